@@ -1,0 +1,24 @@
+# Helpers shared by every component's CMakeLists.
+
+# dravik_program(<name> <library> <main source>): an executable placed in the
+# program folder.
+function(dravik_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DRAVIK_PROGRAM_DIR})
+endfunction()
+
+# dravik_test(<name> SOURCES ... LIBS ...): a GoogleTest executable registered
+# with CTest. Tests find their fixtures through DRAVIK_FIXTURES and the built
+# program folder through DRAVIK_PROGRAM_DIR.
+function(dravik_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    DRAVIK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    DRAVIK_PROGRAM_DIR="${DRAVIK_PROGRAM_DIR}"
+    DRAVIK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+endfunction()

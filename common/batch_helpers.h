@@ -1,0 +1,69 @@
+#pragma once
+// Helpers shared by the four batch programs: the line reader and token
+// splitter with which they read their text input, the decimal rounding they
+// apply to computed values, and a few numeric functions.
+//
+// The batch programs keep CP932 bytes as they are: a line is at most 255 bytes.
+
+#include <string>
+
+#include "platform/text_file.h"
+
+namespace dravik::batch {
+
+// Lines are read at most this many bytes at a time; a longer line comes back
+// in pieces.
+inline constexpr std::size_t kMaxLineBytes = 255;
+
+// The rounding rule of RoundTo for this process: 0 is half up with the 0.501
+// offset (the rule until a program sets it), any other value ties to even
+// within a window. Set at most once per run from the input.
+int RoundingSwitch();
+void SetRoundingSwitch(int value);
+
+// The next line (with its '\n' when it fits) that does not begin with '$'.
+// At the end of the file `line` keeps its previous content, so a reader that
+// runs past the end sees the last line again.
+void ReadDataLine(std::string& line, platform::TextInFile& in);
+
+// Takes the next token off the front of `line`. Blanks and commas separate
+// tokens; a token in single quotes keeps its quotes and its blanks. The
+// newline is not a separator: the last token of a line carries it. Returns 0
+// (and leaves the line as it is) when the token is the end marker "-", else 1.
+int NextCsvToken(std::string& line, std::string& token);
+
+// 1 when a is a prefix of b (also when a is empty), else 0.
+int IsTokenPrefix(const std::string& a, const std::string& b);
+
+// Cuts `buf` at its first newline among the first n bytes and to at most
+// n − 1 bytes.
+void TrimNewline(std::string& buf, std::size_t n);
+
+// The C library's number conversions of a token, always in the C locale:
+// leading blanks skipped, the longest number prefix taken, no number is 0.
+int Atoi(const std::string& token);
+double Atof(const std::string& token);
+
+// Truncation toward zero to a 32-bit integer. Values outside the range or not
+// finite give the nearest limit (0 for NaN).
+int TruncToInt(double x);
+
+// x to an integer power by repeated squaring.
+double PowInt(double x, int k);
+
+// x rounded to n decimals (negative n: tens, hundreds...) by the process's
+// rounding rule.
+double RoundTo(double x, int n);
+
+// x rounded to n significant places counted from the first nonzero digit
+// after the point when 0 < x < 1 (n decimals when x ≥ 1); m ≠ 0 rounds to m
+// decimals instead.
+double RoundSignificant(double x, int n, int m);
+
+// St-Venant torsion coefficient of an a × b rectangle (first three odd terms).
+double RectTorsionCoefficient(double a, double b);
+
+// erf(x) by the composite Simpson rule with about 100 intervals per unit.
+double ErrorFunction(double x);
+
+}  // namespace dravik::batch

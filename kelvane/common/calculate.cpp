@@ -1,0 +1,1 @@
+#include "kelvane/common/calculate.h"

@@ -1,0 +1,1 @@
+#include "kelvane/common/str_tool.h"

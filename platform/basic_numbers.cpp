@@ -1,0 +1,1 @@
+#include "platform/basic_numbers.h"

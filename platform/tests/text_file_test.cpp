@@ -1,0 +1,119 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace dravik::platform {
+namespace {
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("dravik_text_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void Put(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(TextFileTest, Utf8RoundTripWritesWindowsBytesWithCrLf) {
+  const std::vector<std::string> lines = {"計　算　中", "～－‐─│○◎", "ﾊﾞｰｼﾞｮﾝ", "ソ表能", ""};
+  fs::path file = dir_ / "round.txt";
+  ASSERT_TRUE(WriteTextLinesUtf8(file, lines));
+  EXPECT_EQ(Bytes(file),
+            "\x8C\x76\x81\x40\x8E\x5A\x81\x40\x92\x86\r\n"
+            "\x81\x60\x81\x7C\x81\x5D\x84\x9F\x84\xA0\x81\x9B\x81\x9D\r\n"
+            "\xCA\xDE\xB0\xBC\xDE\xAE\xDD\r\n"
+            "\x83\x5C\x95\x5C\x94\x5C\r\n"
+            "\r\n");
+  auto back = ReadTextLinesUtf8(file);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, lines);
+}
+
+TEST_F(TextFileTest, ReadsLfOnlyFilesAndKeepsLoneCarriageReturns) {
+  fs::path file = dir_ / "lf.txt";
+  Put(file, "one\ntwo\r\nthree\rstill three");
+  auto lines = ReadTextLinesBytes(file);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three\rstill three"}));
+}
+
+TEST_F(TextFileTest, GetLineSplitsLongLinesAndLeavesBufferAtEnd) {
+  fs::path file = dir_ / "long.txt";
+  Put(file, std::string(300, 'x') + "\r\nlast\r\n");
+  TextInFile in(file);
+  std::string line;
+  ASSERT_TRUE(in.GetLine(line, 255));
+  EXPECT_EQ(line, std::string(255, 'x'));
+  ASSERT_TRUE(in.GetLine(line, 255));
+  EXPECT_EQ(line, std::string(45, 'x') + "\n");
+  ASSERT_TRUE(in.GetLine(line, 255));
+  EXPECT_EQ(line, "last\n");
+  EXPECT_FALSE(in.GetLine(line, 255));
+  EXPECT_EQ(line, "last\n");
+}
+
+TEST_F(TextFileTest, PrintfTranslatesEveryLineEnd) {
+  fs::path file = dir_ / "out.csv";
+  TextOutFile out(file);
+  out.Printf("%d,%.3f\n", 3, 1.5);
+  out.Write("a\nb\n");
+  ASSERT_TRUE(out.Commit());
+  EXPECT_EQ(Bytes(file), "3,1.500\r\na\r\nb\r\n");
+}
+
+TEST_F(TextFileTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
+  fs::path file = dir_ / "keep.txt";
+  Put(file, "old\r\n");
+  {
+    TextOutFile out(file);
+    out.Write("new\n");
+  }
+  EXPECT_EQ(Bytes(file), "old\r\n");
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(TextFileTest, WriteIntoMissingFolderFails) {
+  auto status = WriteTextLinesUtf8(dir_ / "no" / "such.txt", {"x"});
+  EXPECT_FALSE(status);
+  EXPECT_FALSE(status.error().empty());
+}
+
+TEST_F(TextFileTest, TextOutsideCp932IsRefusedAndNothingIsWritten) {
+  fs::path file = dir_ / "emoji.txt";
+  EXPECT_FALSE(WriteTextLinesUtf8(file, {"ok", "\xF0\x9F\x98\x80"}));
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(TextFileTest, SaveFileAtomicallyWritesBytesAsGiven) {
+  fs::path file = dir_ / "raw.bin";
+  ASSERT_TRUE(SaveFileAtomically(file, std::string("a\nb\0c", 5)));
+  EXPECT_EQ(Bytes(file), std::string("a\nb\0c", 5));
+}
+
+}  // namespace
+}  // namespace dravik::platform

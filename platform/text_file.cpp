@@ -1,0 +1,231 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+
+#include "platform/cp932.h"
+
+namespace dravik::platform {
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- reading
+
+TextInFile::~TextInFile() { Close(); }
+
+bool TextInFile::Open(const fs::path& path) {
+  Close();
+  file_ = std::fopen(path.c_str(), "rb");
+  return file_ != nullptr;
+}
+
+void TextInFile::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+int TextInFile::GetChar() {
+  int c = std::fgetc(file_);
+  if (c == '\r') {
+    int next = std::fgetc(file_);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, file_);
+  }
+  return c;
+}
+
+bool TextInFile::AtEnd() {
+  if (!file_) return true;
+  int c = std::fgetc(file_);
+  if (c == EOF) return true;
+  std::ungetc(c, file_);
+  return false;
+}
+
+bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
+  if (!file_ || maxBytes == 0) return false;
+  std::string read;
+  while (read.size() < maxBytes) {
+    int c = GetChar();
+    if (c == EOF) break;
+    read.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  if (read.empty()) return false;
+  line = std::move(read);
+  return true;
+}
+
+bool TextInFile::ReadLine(std::string& line) {
+  if (!file_) return false;
+  std::string read;
+  bool any = false;
+  for (;;) {
+    int c = GetChar();
+    if (c == EOF) break;
+    any = true;
+    if (c == '\n') break;
+    read.push_back(static_cast<char>(c));
+  }
+  if (!any) return false;
+  line = std::move(read);
+  return true;
+}
+
+// ---------------------------------------------------------------- writing
+
+TextOutFile::~TextOutFile() { Abandon(); }
+
+bool TextOutFile::Open(const fs::path& path) {
+  Abandon();
+  target_ = path;
+  fs::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) return false;
+  // mkstemp creates the file readable by the owner only; a text file of the
+  // program folder gets the ordinary permissions.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  file_ = fdopen(fd, "wb");
+  if (!file_) {
+    close(fd);
+    unlink(pattern.c_str());
+    return false;
+  }
+  temp_ = pattern;
+  failed_ = false;
+  return true;
+}
+
+void TextOutFile::Write(std::string_view bytes) {
+  if (!file_) {
+    failed_ = true;
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      if (std::fwrite(bytes.data() + start, 1, i - start, file_) != i - start) failed_ = true;
+      if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
+      start = i + 1;
+    }
+  }
+  std::size_t rest = bytes.size() - start;
+  if (rest && std::fwrite(bytes.data() + start, 1, rest, file_) != rest) failed_ = true;
+}
+
+void TextOutFile::WriteRaw(std::string_view bytes) {
+  if (!file_) {
+    failed_ = true;
+    return;
+  }
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
+void TextOutFile::Printf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  char small[512];
+  int n = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (n < 0) {
+    failed_ = true;
+  } else if (static_cast<std::size_t>(n) < sizeof small) {
+    Write(std::string_view(small, static_cast<std::size_t>(n)));
+  } else {
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(big.data(), big.size(), format, copy);
+    big.resize(static_cast<std::size_t>(n));
+    Write(big);
+  }
+  va_end(copy);
+}
+
+Status TextOutFile::Commit() {
+  if (!file_) return Fail("cannot create " + target_.string());
+  bool ok = !failed_;
+  if (std::fflush(file_) != 0) ok = false;
+  if (ok && fsync(fileno(file_)) != 0) ok = false;
+  if (std::fclose(file_) != 0) ok = false;
+  file_ = nullptr;
+  if (!ok) {
+    unlink(temp_.c_str());
+    return Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
+  }
+  std::error_code ec;
+  fs::rename(temp_, target_, ec);
+  if (ec) {
+    unlink(temp_.c_str());
+    return Fail("cannot replace " + target_.string() + ": " + ec.message());
+  }
+  return {};
+}
+
+void TextOutFile::Abandon() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+    unlink(temp_.c_str());
+  }
+}
+
+// ---------------------------------------------------------------- whole files
+
+Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
+  TextInFile in;
+  if (!in.Open(path)) return Fail("cannot open " + path.string());
+  std::vector<std::string> lines;
+  std::string line;
+  while (in.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path) {
+  auto bytes = ReadTextLinesBytes(path);
+  if (!bytes) return Error{bytes.error()};
+  std::vector<std::string> lines;
+  lines.reserve(bytes->size());
+  for (std::size_t i = 0; i < bytes->size(); ++i) {
+    auto text = Cp932ToUtf8((*bytes)[i]);
+    if (!text) return Fail(path.string() + ": line " + std::to_string(i + 1) + " is not CP932 text");
+    lines.push_back(std::move(*text));
+  }
+  return lines;
+}
+
+Status WriteTextLinesBytes(const fs::path& path, const std::vector<std::string>& lines) {
+  TextOutFile out;
+  if (!out.Open(path)) return Fail("cannot create " + path.string());
+  for (const auto& line : lines) out.WriteLine(line);
+  return out.Commit();
+}
+
+Status WriteTextLinesUtf8(const fs::path& path, const std::vector<std::string>& lines) {
+  std::vector<std::string> bytes;
+  bytes.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto converted = Utf8ToCp932(lines[i]);
+    if (!converted)
+      return Fail(path.string() + ": line " + std::to_string(i + 1) + " holds a character outside CP932");
+    bytes.push_back(std::move(*converted));
+  }
+  return WriteTextLinesBytes(path, bytes);
+}
+
+Status SaveFileAtomically(const fs::path& path, std::string_view bytes) {
+  TextOutFile out;
+  if (!out.Open(path)) return Fail("cannot create " + path.string());
+  out.WriteRaw(bytes);
+  return out.Commit();
+}
+
+}  // namespace dravik::platform

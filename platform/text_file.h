@@ -1,0 +1,99 @@
+#pragma once
+// The one layer through which every program reads and writes the system's
+// text files: code page 932, CR LF on every line including the last.
+//
+// The batch programs work on the CP932 bytes as they stand (column widths and
+// line limits count bytes); the desktop program works on UTF-8 text and
+// converts at this boundary. Every file is written to a temporary file in the
+// target's folder and renamed over the target only when complete.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace dravik::platform {
+
+// Reads a text file as CP932 bytes. A CR before LF is dropped, so the program
+// sees one '\n' per line whether the file has CR LF or LF ends.
+class TextInFile {
+ public:
+  TextInFile() = default;
+  explicit TextInFile(const std::filesystem::path& path) { Open(path); }
+  ~TextInFile();
+  TextInFile(const TextInFile&) = delete;
+  TextInFile& operator=(const TextInFile&) = delete;
+
+  bool Open(const std::filesystem::path& path);
+  bool IsOpen() const { return file_ != nullptr; }
+  void Close();
+
+  // The C library's line read: at most maxBytes bytes, the '\n' kept when it
+  // fits. Returns false at the end of the file, leaving `line` untouched.
+  bool GetLine(std::string& line, std::size_t maxBytes);
+
+  // A whole line without its '\n'. Returns false at the end of the file.
+  bool ReadLine(std::string& line);
+
+  bool AtEnd();
+
+ private:
+  int GetChar();
+  std::FILE* file_ = nullptr;
+};
+
+// Writes a text file. Everything goes to a temporary file beside the target;
+// Commit() flushes it and renames it over the target. A file that is never
+// committed is removed, so a failed run leaves the previous file or none.
+// Each '\n' written becomes CR LF.
+class TextOutFile {
+ public:
+  TextOutFile() = default;
+  explicit TextOutFile(const std::filesystem::path& path) { Open(path); }
+  ~TextOutFile();
+  TextOutFile(const TextOutFile&) = delete;
+  TextOutFile& operator=(const TextOutFile&) = delete;
+
+  bool Open(const std::filesystem::path& path);
+  bool IsOpen() const { return file_ != nullptr; }
+
+  void Write(std::string_view bytes);
+  // Bytes exactly as given, without line-end translation.
+  void WriteRaw(std::string_view bytes);
+  void WriteLine(std::string_view bytes) {
+    Write(bytes);
+    Write("\n");
+  }
+  void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // True when every write so far succeeded.
+  bool Good() const { return file_ != nullptr && !failed_; }
+
+  Status Commit();
+  void Abandon();
+
+  const std::filesystem::path& path() const { return target_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+};
+
+// Whole-file helpers for the desktop program, which holds UTF-8 text.
+// Lines come back without line ends.
+Result<std::vector<std::string>> ReadTextLinesUtf8(const std::filesystem::path& path);
+Status WriteTextLinesUtf8(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Byte-level whole-file helpers (CP932 bytes, lines without line ends).
+Result<std::vector<std::string>> ReadTextLinesBytes(const std::filesystem::path& path);
+Status WriteTextLinesBytes(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Replaces `path` with `bytes` through a temporary file in the same folder.
+Status SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace dravik::platform
