@@ -1,0 +1,78 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace dravik::platform {
+namespace {
+namespace fs = std::filesystem;
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dravik_process_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Script(const std::string& name, const std::string& body) {
+    fs::path p = dir_ / name;
+    std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(p, fs::perms::owner_all);
+    return p;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ProcessTest, ReportsExitCodesAndRunsInTheWorkingFolder) {
+  fs::path work = dir_ / "work";
+  fs::create_directories(work);
+  auto script = Script("child", "pwd > where.txt; exit \"$1\"");
+  for (int code : {0, 1, 3}) {
+    auto outcome = RunProgramAndWait(script, {std::to_string(code)}, work);
+    ASSERT_TRUE(outcome) << outcome.error();
+    EXPECT_TRUE(outcome->exited);
+    EXPECT_EQ(outcome->exitCode, code);
+    EXPECT_EQ(outcome->Succeeded(), code == 0);
+  }
+  std::ifstream where(work / "where.txt");
+  std::string line;
+  std::getline(where, line);
+  EXPECT_EQ(fs::canonical(line), fs::canonical(work));
+}
+
+TEST_F(ProcessTest, ACrashEndsTheWaitAsAFailure) {
+  auto script = Script("crash", "kill -SEGV $$");
+  int pumps = 0;
+  auto outcome = RunProgramAndWait(script, {}, dir_, [&] { ++pumps; });
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->exited);
+  EXPECT_EQ(outcome->signal, SIGSEGV);
+  EXPECT_FALSE(outcome->Succeeded());
+}
+
+TEST_F(ProcessTest, PumpsWhileWaiting) {
+  auto script = Script("slow", "sleep 0.2");
+  int pumps = 0;
+  auto outcome = RunProgramAndWait(script, {}, dir_, [&] { ++pumps; });
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome->Succeeded());
+  EXPECT_GT(pumps, 1);
+}
+
+TEST_F(ProcessTest, RefusesRelativePathsAndMissingPrograms) {
+  EXPECT_FALSE(RunProgramAndWait("sh", {}, dir_));
+  auto missing = RunProgramAndWait(dir_ / "nothing", {}, dir_);
+  // Either the start fails or the child reports it could not run.
+  EXPECT_TRUE(!missing || !missing->Succeeded());
+}
+
+}  // namespace
+}  // namespace dravik::platform
