@@ -16,7 +16,11 @@ namespace dravik::platform {
 // the number ("12abc" is 12); no number at all is 0. Accepts a sign, a
 // decimal point, an exponent introduced by E or D ("1D3" is 1000), and the
 // radix prefixes &H (hexadecimal) and &O (octal), which read as 16-bit
-// integers when they have at most four (six) digits and as 32-bit otherwise.
+// integers when they have at most four (six) digits and fit 16 bits, and as
+// 32-bit otherwise (two's complement: "&HFFFF" is -1); more than 32 bits read
+// as no number. A decimal number beyond the range of a double reads as an
+// infinity (a caller converting it with CInt or writing it with FormatRight
+// gets an error), one too small as 0.
 double Val(std::string_view text);
 
 // Conversion to a 16-bit integer: halves go to the even neighbour (2.5 → 2,
@@ -34,11 +38,14 @@ double Fix(double value);
 
 // A number formatted with a display pattern ("0", "#0", "##0.000", "+0.000").
 // The value is taken at 15 significant digits and rounded in decimal to as
-// many places as the pattern has "0"s after the point, halves away from zero
-// (0.125 with "0.00" is "0.13"). Before the point "#" adds no character and
-// each "0" is a digit that is always printed; all integer digits are printed.
-// Other characters are copied as they stand. A negative value carries a
-// leading "-"; a value that rounds to zero carries none.
+// many places as the pattern has placeholders after the point, halves away
+// from zero (0.125 with "0.00" is "0.13", 1.005 with "0.00" is "1.01"). Before
+// the point "#" adds no character and the integer part has at least as many
+// digits as there are places from the leftmost "0" to the point; all integer
+// digits are printed. After the point a "0" always prints its digit and a
+// "#" drops a trailing zero. Other characters are copied as they stand. A
+// negative value carries a leading "-" in front of everything; a value that
+// rounds to zero carries none. An empty pattern gives GeneralNumberText.
 std::string FormatNumber(double value, std::string_view pattern);
 
 // The general number text of the files the desktop program writes in free
