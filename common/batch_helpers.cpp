@@ -1,1 +1,264 @@
 #include "common/batch_helpers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <system_error>
+
+namespace dravik::batch {
+namespace {
+
+// Rule 0 until the input selects another one.
+int g_roundingSwitch = 0;
+
+bool IsCSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Position after leading white space and an optional sign; `negative` tells
+// which sign was met.
+const char* SkipBlanksAndSign(const char* p, const char* end, bool& negative) {
+  while (p != end && IsCSpace(*p)) ++p;
+  negative = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  return p;
+}
+
+// A decimal number whose value does not fit a double: true when it is too
+// large (the C library then gives HUGE_VAL), false when it is too small (0).
+// Only the order of magnitude matters, so the digits are only counted.
+bool DecimalOverflows(const char* p, const char* end) {
+  long magnitude = 0;  // decimal exponent of the first significant digit
+  bool seenSignificant = false;
+  bool afterPoint = false;
+  for (; p != end; ++p) {
+    if (*p == '.') {
+      afterPoint = true;
+    } else if (IsDigit(*p)) {
+      if (!seenSignificant && *p != '0') seenSignificant = true;
+      if (!afterPoint && seenSignificant) ++magnitude;
+      if (afterPoint && !seenSignificant) --magnitude;
+    } else {
+      break;
+    }
+  }
+  long exponent = 0;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+      negative = *p == '-';
+      ++p;
+    }
+    for (; p != end && IsDigit(*p); ++p) {
+      if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return magnitude + exponent > 0;
+}
+
+}  // namespace
+
+int RoundingSwitch() { return g_roundingSwitch; }
+
+void SetRoundingSwitch(int value) { g_roundingSwitch = value; }
+
+void ReadDataLine(std::string& line, platform::TextInFile& in) {
+  // Read into a scratch buffer so that comment lines skipped on the way to
+  // the end of the file never replace what the caller holds.
+  std::string read;
+  do {
+    if (!in.GetLine(read, kMaxLineBytes)) return;
+  } while (!read.empty() && read.front() == '$');
+  line = std::move(read);
+}
+
+int NextCsvToken(std::string& line, std::string& token) {
+  const std::size_t size = line.size();
+  std::size_t pos = 0;
+  while (pos < size && (line[pos] == ' ' || line[pos] == ',')) ++pos;
+
+  const std::size_t start = pos;
+  if (pos < size && line[pos] == '\'') {
+    ++pos;
+    while (pos < size && line[pos] != '\'' && line[pos] != ',') ++pos;
+    if (pos < size && line[pos] == '\'') ++pos;  // the closing quote belongs to the token
+  } else {
+    // The newline is not a separator, so the last token of a line keeps it.
+    while (pos < size && line[pos] != ' ' && line[pos] != ',') ++pos;
+  }
+  token.assign(line, start, pos - start);
+
+  // The end marker stays in the line: every further read meets it again.
+  if (!token.empty() && IsTokenPrefix(token, "-")) return 0;
+  line.erase(0, pos);
+  return 1;
+}
+
+int IsTokenPrefix(const std::string& a, const std::string& b) {
+  return a.size() <= b.size() && b.compare(0, a.size(), a) == 0 ? 1 : 0;
+}
+
+void TrimNewline(std::string& buf, std::size_t n) {
+  if (n == 0) {
+    buf.clear();
+    return;
+  }
+  const std::size_t limit = std::min(n, buf.size());
+  for (std::size_t i = 0; i < limit; ++i) {
+    if (buf[i] == '\n' || buf[i] == '\r') {
+      buf.resize(i);
+      break;
+    }
+  }
+  if (buf.size() > n - 1) buf.resize(n - 1);
+}
+
+int Atoi(const std::string& token) {
+  const char* end = token.data() + token.size();
+  bool negative = false;
+  const char* p = SkipBlanksAndSign(token.data(), end, negative);
+  const char* digitsEnd = p;
+  while (digitsEnd != end && IsDigit(*digitsEnd)) ++digitsEnd;
+  if (digitsEnd == p) return 0;
+
+  // Too many digits for an int gives the nearest limit.
+  unsigned long long magnitude = 0;
+  const auto [ptr, ec] = std::from_chars(p, digitsEnd, magnitude);
+  (void)ptr;
+  const unsigned long long limit =
+      negative ? static_cast<unsigned long long>(INT_MAX) + 1 : static_cast<unsigned long long>(INT_MAX);
+  if (ec == std::errc::result_out_of_range || magnitude > limit) {
+    return negative ? INT_MIN : INT_MAX;
+  }
+  if (negative) {
+    return magnitude == limit ? INT_MIN : -static_cast<int>(magnitude);
+  }
+  return static_cast<int>(magnitude);
+}
+
+double Atof(const std::string& token) {
+  const char* end = token.data() + token.size();
+  bool negative = false;
+  const char* p = SkipBlanksAndSign(token.data(), end, negative);
+  // A second sign is not a number.
+  if (p == end || *p == '+' || *p == '-') return 0.0;
+
+  double value = 0.0;
+  const auto result = std::from_chars(p, end, value, std::chars_format::general);
+  if (result.ec == std::errc::invalid_argument) return 0.0;
+  if (result.ec == std::errc::result_out_of_range) {
+    value = DecimalOverflows(p, end) ? HUGE_VAL : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+int TruncToInt(double x) {
+  if (std::isnan(x)) return 0;
+  // Everything above −2147483649 and below 2147483648 truncates into range.
+  if (!(x > -2147483649.0)) return INT_MIN;
+  if (!(x < 2147483648.0)) return INT_MAX;
+  return static_cast<int>(x);
+}
+
+double PowInt(double x, int k) {
+  double result = 1.0;
+  // Unsigned, so that the magnitude of INT_MIN is representable.
+  unsigned int m = k < 0 ? 0u - static_cast<unsigned int>(k) : static_cast<unsigned int>(k);
+  while (m != 0) {
+    if (m & 1u) result *= x;
+    m >>= 1;
+    x *= x;
+  }
+  return k < 0 ? 1.0 / result : result;
+}
+
+double RoundTo(double x, int n) {
+  if (!std::isfinite(x)) return x;
+  const double v = std::fabs(x);
+  if (v == 0.0) return 0.0;
+
+  const double s = PowInt(10.0, n);
+  const double y = v * s;
+  // A scale that underflows means rounding to a power of ten far above the
+  // value: it rounds to 0. One that overflows means more decimals than the
+  // double holds: the value is already exact at that precision.
+  if (y == 0.0) return 0.0;
+  if (!std::isfinite(y)) return x;
+
+  double r = 0.0;
+  if (RoundingSwitch() == 0) {
+    // Half up, and fractions from 0.499 upward count as a half.
+    r = std::floor(y + 0.501);
+  } else {
+    // Ties to even within ±0.0001 of the half, after a correction of one
+    // unit in the 16th significant digit against representation error.
+    const int e = TruncToInt(std::log10(y));
+    const double c = 1.0 / PowInt(10.0, 15 - e);
+    const double l = std::floor(y + c);
+    const double f = y - l;
+    if (f > 0.4999 && f < 0.5001) {
+      // The parity of l itself, so that integers beyond the int range still
+      // go to the even neighbour.
+      r = std::fmod(l, 2.0) == 0.0 ? l : l + 1.0;
+    } else {
+      r = std::floor(y + c + 0.5);
+    }
+  }
+  const double rounded = r / s;
+  return x < 0 ? -rounded : rounded;
+}
+
+double RoundSignificant(double x, int n, int m) {
+  if (m != 0) return RoundTo(x, m);
+  // One more decimal for every factor of ten that brings x to at least 1.
+  int k = 0;
+  double scaled = x;
+  while (scaled < 1.0 && k < 100) {
+    scaled *= 10.0;
+    ++k;
+  }
+  const long long decimals = static_cast<long long>(n) + k;
+  return RoundTo(x, decimals > INT_MAX ? INT_MAX : static_cast<int>(decimals));
+}
+
+double RectTorsionCoefficient(double a, double b) {
+  const double pi = std::acos(-1.0);
+  const double q = pi * a / (2.0 * b);
+  const double series =
+      std::tanh(q) + std::tanh(3.0 * q) / PowInt(3.0, 5) + std::tanh(5.0 * q) / PowInt(5.0, 5);
+  return 1.0 / 3.0 - (64.0 * b / (PowInt(pi, 5) * a)) * series;
+}
+
+double ErrorFunction(double x) {
+  // No interval runs at or below zero nor for a value so small that the
+  // count rounds to zero; a NaN is treated the same way.
+  if (!(x > 0.0)) return 0.0;
+  // erf is 1 to double precision from 6 on; the sum is not run there, which
+  // also keeps the interval count bounded for huge or infinite arguments.
+  if (x >= kErrorFunctionOne) return 1.0;
+
+  double intervals = RoundTo(100.0 * x, 0);
+  if (TruncToInt(intervals) % 2 != 0) intervals += 1.0;
+
+  const double h = x / intervals;
+  auto f = [](double t) { return std::exp(-t * t); };
+  double sum = 0.0;
+  double left = f(0.0);
+  for (int i = 0; i < intervals / 2; ++i) {
+    const double mid = f((2 * i + 1) * h);
+    const double right = f((2 * i + 2) * h);
+    sum += h * (left + 4.0 * mid + right) / 3.0;
+    left = right;
+  }
+  return sum * 2.0 / std::sqrt(std::acos(-1.0));
+}
+
+}  // namespace dravik::batch

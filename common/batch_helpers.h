@@ -22,8 +22,9 @@ int RoundingSwitch();
 void SetRoundingSwitch(int value);
 
 // The next line (with its '\n' when it fits) that does not begin with '$'.
-// At the end of the file `line` keeps its previous content, so a reader that
-// runs past the end sees the last line again.
+// At the end of the file `line` keeps its previous content (comment lines met
+// on the way do not replace it), so a reader that runs past the end sees what
+// is left of the last line again.
 void ReadDataLine(std::string& line, platform::TextInFile& in);
 
 // Takes the next token off the front of `line`. Blanks and commas separate
@@ -35,12 +36,16 @@ int NextCsvToken(std::string& line, std::string& token);
 // 1 when a is a prefix of b (also when a is empty), else 0.
 int IsTokenPrefix(const std::string& a, const std::string& b);
 
-// Cuts `buf` at its first newline among the first n bytes and to at most
-// n − 1 bytes.
+// Cuts `buf` at its first line end (LF or CR) among the first n bytes and to
+// at most n − 1 bytes (n = 0 empties it).
 void TrimNewline(std::string& buf, std::size_t n);
 
 // The C library's number conversions of a token, always in the C locale:
-// leading blanks skipped, the longest number prefix taken, no number is 0.
+// leading white space skipped, an optional sign, the longest decimal number
+// prefix taken ("12abc" is 12, "1e" is 1), no number is 0. Atoi gives the
+// nearest limit for a number beyond the int range; Atof gives ±HUGE_VAL for
+// one too large for a double and 0 for one too small. The files hold no
+// hexadecimal numbers: "0x1A" reads as 0.
 int Atoi(const std::string& token);
 double Atof(const std::string& token);
 
@@ -52,7 +57,8 @@ int TruncToInt(double x);
 double PowInt(double x, int k);
 
 // x rounded to n decimals (negative n: tens, hundreds...) by the process's
-// rounding rule.
+// rounding rule. 0 stays 0; infinity and NaN come back as they are, and so
+// does a value with more decimals asked than a double can hold.
 double RoundTo(double x, int n);
 
 // x rounded to n significant places counted from the first nonzero digit
@@ -63,7 +69,12 @@ double RoundSignificant(double x, int n, int m);
 // St-Venant torsion coefficient of an a × b rectangle (first three odd terms).
 double RectTorsionCoefficient(double a, double b);
 
-// erf(x) by the composite Simpson rule with about 100 intervals per unit.
+// erf(x) by the composite Simpson rule with about 100 intervals per unit (an
+// even count, rounded with RoundTo, so it follows the rounding rule). Zero
+// for x ≤ 0, for an x so small that no interval runs, and for NaN; 1 from
+// kErrorFunctionOne upward (erf is 1 to double precision there), infinity
+// included.
+inline constexpr double kErrorFunctionOne = 6.0;
 double ErrorFunction(double x);
 
 }  // namespace dravik::batch
