@@ -1,0 +1,189 @@
+#include "kelvane/resultfiles/list_items.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/basic_numbers.h"
+
+namespace dravik::kelvane {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- items
+
+std::optional<std::string> ListRealText(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  std::string text = platform::GeneralNumberText(value);
+  // The list form drops the zero in front of the point: ".5", "-.25".
+  if (text.rfind("0.", 0) == 0) {
+    text.erase(0, 1);
+  } else if (text.rfind("-0.", 0) == 0) {
+    text.erase(1, 1);
+  }
+  return text;
+}
+
+std::string ListIntText(std::int16_t value) { return std::to_string(value); }
+
+std::optional<std::string> ListQuotedText(std::string_view text) {
+  if (text.find_first_of("\"\r\n") != std::string_view::npos) return std::nullopt;
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+std::optional<std::vector<ListItem>> SplitListItems(std::string_view line) {
+  std::vector<ListItem> items;
+  std::size_t pos = 0;
+  while (true) {
+    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    ListItem item;
+    if (pos < line.size() && line[pos] == '"') {
+      const std::size_t close = line.find('"', pos + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      item.text = std::string(line.substr(pos + 1, close - pos - 1));
+      item.quoted = true;
+      pos = close + 1;
+      while (pos < line.size() && IsBlank(line[pos])) ++pos;
+      if (pos < line.size() && line[pos] != ',') return std::nullopt;
+    } else {
+      const std::size_t comma = std::min(line.find(',', pos), line.size());
+      item.text = std::string(TrimBlanks(line.substr(pos, comma - pos)));
+      pos = comma;
+    }
+    items.push_back(std::move(item));
+    if (pos >= line.size()) break;
+    ++pos;  // the comma
+  }
+  return items;
+}
+
+std::optional<double> ParseListReal(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  // Digits, a point or a minus sign only: no "nan", "inf" or hexadecimal.
+  const char first = text.front() == '-' && text.size() > 1 ? text[1] : text.front();
+  if (!((first >= '0' && first <= '9') || first == '.')) return std::nullopt;
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+std::optional<std::int16_t> ParseListInt16(std::string_view text) {
+  const auto value = ParseListReal(text);
+  if (!value) return std::nullopt;
+  const auto integer = platform::CInt(*value);
+  if (!integer) return std::nullopt;
+  return *integer;
+}
+
+double ListRealAsPrinted(double value) {
+  const auto text = ListRealText(value);
+  if (!text) return value;
+  const auto back = ParseListReal(*text);
+  return back ? *back : value;
+}
+
+// ---------------------------------------------------------------- reader
+
+const std::string* ListLineReader::Next() {
+  if (next_ >= lines_.size()) {
+    if (!endNoted_) {
+      NoteError(lines_.size() + 1, "the file ends here, further lines are missing");
+      endNoted_ = true;
+    }
+    return nullptr;
+  }
+  number_ = next_ + 1;
+  return &lines_[next_++];
+}
+
+void ListLineReader::LineBeyondRecord(std::string_view what) {
+  if (Next()) NoteError(number_, std::string(what));
+}
+
+void ListLineReader::NoteError(std::size_t lineNumber, std::string message) {
+  errors_.push_back("line " + std::to_string(lineNumber) + ": " + std::move(message));
+}
+
+std::string ListLineReader::ErrorSummary() const {
+  if (errors_.empty()) return {};
+  std::string summary = errors_.front();
+  if (errors_.size() > 1)
+    summary += " (and " + std::to_string(errors_.size() - 1) + " more errors)";
+  return summary;
+}
+
+bool ListLineReader::Take(const ListItem& item, double& value) {
+  if (item.quoted) return false;
+  const auto number = ParseListReal(item.text);
+  if (!number) return false;
+  value = *number;
+  return true;
+}
+
+bool ListLineReader::Take(const ListItem& item, std::int16_t& value) {
+  if (item.quoted) return false;
+  const auto number = ParseListInt16(item.text);
+  if (!number) return false;
+  value = *number;
+  return true;
+}
+
+bool ListLineReader::Take(const ListItem& item, std::string& value) {
+  value = item.text;
+  return true;
+}
+
+// ---------------------------------------------------------------- writer
+
+void ListLineWriter::LineBeyondRecord(std::string_view what) { NoteError(std::string(what)); }
+
+void ListLineWriter::NoteError(std::string message) {
+  errors_.push_back("line " + std::to_string(lines_.size() + 1) + ": " + std::move(message));
+}
+
+void ListLineWriter::Append(std::string& line, double value, bool first) {
+  if (!first) line += ',';
+  const auto text = ListRealText(value);
+  if (!text) {
+    NoteError("a value that is not a number cannot be written");
+    line += '0';
+    return;
+  }
+  line += *text;
+}
+
+void ListLineWriter::Append(std::string& line, std::int16_t value, bool first) {
+  if (!first) line += ',';
+  line += ListIntText(value);
+}
+
+void ListLineWriter::Append(std::string& line, const std::string& value, bool first) {
+  if (!first) line += ',';
+  const auto text = ListQuotedText(value);
+  if (!text) {
+    NoteError("the text \"" + value + "\" holds a double quote or a line end");
+    line += "\"\"";
+    return;
+  }
+  line += *text;
+}
+
+}  // namespace dravik::kelvane

@@ -1,0 +1,170 @@
+#pragma once
+// The item syntax of the check files that the desktop program rewrites: one
+// line is one group of items separated by commas without blanks; integers as
+// plain decimals; reals in general number form with no zero before the point
+// of a magnitude below 1 (".5", "-.25"), exponent form for very small and very
+// large magnitudes ("1E-05"); texts between double quotes.
+//
+// The reader takes what the batch programs write as well ("13.000", "0.500",
+// a bare text up to the next comma). A line is read as a whole: either every
+// item of the line is taken, or none is and the line counts as an error, so
+// one damaged line never leaves half of its values changed.
+//
+// Check file layouts are described once, as functions that call Line(...)
+// with the record fields of each line in order; the same description runs
+// with a ListLineReader to read and with a ListLineWriter to write.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace dravik::kelvane {
+
+// ---------------------------------------------------------------- items
+
+// General number form of a real as the check files carry it (".5", "2",
+// "-14", "1E-05"). Nothing for a value that is not finite.
+std::optional<std::string> ListRealText(double value);
+std::string ListIntText(std::int16_t value);
+// "text" between double quotes; nothing when the text holds a double quote
+// or a line end, which the reader could not take back.
+std::optional<std::string> ListQuotedText(std::string_view text);
+
+// One item of a line: the text between commas with the blanks around it
+// removed, or the text between double quotes.
+struct ListItem {
+  std::string text;
+  bool quoted = false;
+};
+
+// Splits a line into its items. Nothing when a quoted item has no closing
+// quote or is followed by more than blanks before the next comma.
+std::optional<std::vector<ListItem>> SplitListItems(std::string_view line);
+
+// A number in plain or exponent form, with or without a zero before the point
+// and with an optional sign; the whole item must be the number.
+std::optional<double> ParseListReal(std::string_view text);
+// An integer item: the number rounded to the nearest integer (halves to even)
+// and within the 16-bit range.
+std::optional<std::int16_t> ParseListInt16(std::string_view text);
+
+// The value that a reader of the written text gets back: decisions that the
+// reader takes on values it has just read (whether an optional line follows,
+// how many lines a count announces) are taken by the writer on this value.
+double ListRealAsPrinted(double value);
+
+// ---------------------------------------------------------------- lines
+
+// Reads lines one statement at a time. Errors are collected with their line
+// numbers; reading goes on with the next line.
+class ListLineReader {
+ public:
+  explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  // Reads the next line into the items, all or nothing. False (an error
+  // noted) when the file has ended, the line does not hold exactly these
+  // items, or an item cannot be taken.
+  template <class... Items>
+  bool Line(Items&... items) {
+    const std::string* line = Next();
+    if (!line) return false;
+    auto split = SplitListItems(*line);
+    if (!split) {
+      NoteError(number_, "unbalanced double quote");
+      return false;
+    }
+    if (split->size() != sizeof...(Items)) {
+      NoteError(number_, std::to_string(split->size()) + " items where " +
+                             std::to_string(sizeof...(Items)) + " are expected");
+      return false;
+    }
+    std::tuple<std::remove_cvref_t<Items>...> values;
+    const std::size_t failed = TakeAll(*split, values, std::index_sequence_for<Items...>{});
+    if (failed != 0) {
+      NoteError(number_, "item " + std::to_string(failed) + " \"" + (*split)[failed - 1].text +
+                             "\" cannot be read as " + KindNames<Items...>()[failed - 1]);
+      return false;
+    }
+    std::tie(items...) = values;
+    return true;
+  }
+
+  // Passes over a line the record has no room for, as an error.
+  void LineBeyondRecord(std::string_view what);
+
+  // The value a decision is taken on: what was read.
+  double AsPrinted(double value) const { return value; }
+
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  std::size_t LinesRead() const { return next_; }
+  void NoteError(std::size_t lineNumber, std::string message);
+  const std::vector<std::string>& Errors() const { return errors_; }
+  // "line 37: …" for the first error, with the number of further ones.
+  std::string ErrorSummary() const;
+
+ private:
+  const std::string* Next();
+  static bool Take(const ListItem& item, double& value);
+  static bool Take(const ListItem& item, std::int16_t& value);
+  static bool Take(const ListItem& item, std::string& value);
+  // 1-based index of the first item that cannot be taken, 0 when all can.
+  template <class Tuple, std::size_t... I>
+  static std::size_t TakeAll(const std::vector<ListItem>& items, Tuple& values,
+                             std::index_sequence<I...>) {
+    std::size_t failed = 0;
+    ((failed == 0 && !Take(items[I], std::get<I>(values)) ? (failed = I + 1) : 0), ...);
+    return failed;
+  }
+  template <class... Items>
+  static std::array<const char*, sizeof...(Items)> KindNames() {
+    return {KindName(std::remove_cvref_t<Items>{})...};
+  }
+  static const char* KindName(double) { return "a number"; }
+  static const char* KindName(std::int16_t) { return "a 16-bit integer"; }
+  static const char* KindName(const std::string&) { return "a text"; }
+
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+  std::size_t number_ = 0;  // 1-based number of the line last taken
+  bool endNoted_ = false;
+  std::vector<std::string> errors_;
+};
+
+// Writes lines one statement at a time. A value that cannot be written is an
+// error; a caller writes nothing when there is any.
+class ListLineWriter {
+ public:
+  template <class... Items>
+  void Line(const Items&... items) {
+    std::string line;
+    bool first = true;
+    ((Append(line, items, first), first = false), ...);
+    lines_.push_back(std::move(line));
+  }
+
+  // The record has no room for a line the layout asks for.
+  void LineBeyondRecord(std::string_view what);
+
+  double AsPrinted(double value) const { return ListRealAsPrinted(value); }
+
+  void NoteError(std::string message);
+  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
+
+ private:
+  void Append(std::string& line, double value, bool first);
+  void Append(std::string& line, std::int16_t value, bool first);
+  void Append(std::string& line, const std::string& value, bool first);
+
+  std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace dravik::kelvane

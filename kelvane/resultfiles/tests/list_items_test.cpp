@@ -1,0 +1,133 @@
+#include "kelvane/resultfiles/list_items.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace dravik::kelvane {
+namespace {
+
+TEST(ListRealText, IsTheGeneralFormWithoutZeroBeforeThePoint) {
+  const std::pair<double, const char*> cases[] = {
+      {0.5, ".5"},      {-0.25, "-.25"},  {13.0, "13"},      {-14.0, "-14"},
+      {0.0, "0"},       {12.345, "12.345"}, {0.00001, "1E-05"}, {1520.121, "1520.121"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(ListRealText(value).value_or("?"), text) << value;
+  }
+  EXPECT_FALSE(ListRealText(NAN));
+  EXPECT_FALSE(ListRealText(INFINITY));
+}
+
+TEST(ListRealText, ReadsBackToTheSameValue) {
+  for (double value : {0.1, 0.7, 2.0 / 3.0, 1e-7, 123456.789, -0.0123, 99999.0}) {
+    const auto text = ListRealText(value);
+    ASSERT_TRUE(text);
+    const auto back = ParseListReal(*text);
+    ASSERT_TRUE(back) << *text;
+    // 15 significant digits.
+    EXPECT_NEAR(*back, value, std::fabs(value) * 1e-14) << *text;
+  }
+}
+
+TEST(ListRealAsPrinted, IsTheValueTheReaderGetsBack) {
+  const double justAbove = std::nextafter(0.7, 1.0);
+  EXPECT_GT(justAbove, 0.7);
+  EXPECT_EQ(ListRealAsPrinted(justAbove), 0.7);
+  EXPECT_EQ(ListRealAsPrinted(0.701), 0.701);
+}
+
+TEST(ListQuotedText, QuotesAndRefusesWhatCannotComeBack) {
+  EXPECT_EQ(ListQuotedText("Ｔ－２５").value_or("?"), "\"Ｔ－２５\"");
+  EXPECT_EQ(ListQuotedText("").value_or("?"), "\"\"");
+  EXPECT_FALSE(ListQuotedText("a\"b"));
+  EXPECT_FALSE(ListQuotedText("a\nb"));
+}
+
+TEST(SplitListItems, SeparatesAtCommasAndTakesQuotedTextWhole) {
+  auto items = SplitListItems(" 1 , 2.5,\"a, b\" ,Ｔ－２５,");
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->size(), 5u);
+  EXPECT_EQ((*items)[0].text, "1");
+  EXPECT_EQ((*items)[1].text, "2.5");
+  EXPECT_EQ((*items)[2].text, "a, b");
+  EXPECT_TRUE((*items)[2].quoted);
+  EXPECT_EQ((*items)[3].text, "Ｔ－２５");
+  EXPECT_FALSE((*items)[3].quoted);
+  EXPECT_EQ((*items)[4].text, "");
+
+  EXPECT_EQ(SplitListItems("")->size(), 1u);
+  EXPECT_FALSE(SplitListItems("\"open"));
+  EXPECT_FALSE(SplitListItems("\"a\"b,1"));
+}
+
+TEST(ParseListReal, TakesPlainAndExponentFormsOnly) {
+  const std::pair<const char*, double> good[] = {
+      {"13.000", 13.0}, {".5", 0.5}, {"-.25", -0.25}, {"1E-05", 0.00001},
+      {"+3", 3.0},      {" 7 ", 7.0}, {"0.500", 0.5}, {"-14", -14.0}, {"5.", 5.0},
+  };
+  for (const auto& [text, value] : good) {
+    const auto parsed = ParseListReal(text);
+    ASSERT_TRUE(parsed) << text;
+    EXPECT_EQ(*parsed, value) << text;
+  }
+  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10"}) {
+    EXPECT_FALSE(ParseListReal(bad)) << bad;
+  }
+}
+
+TEST(ParseListInt16, RoundsHalvesToEvenWithinSixteenBits) {
+  EXPECT_EQ(ParseListInt16("12").value_or(-1), 12);
+  EXPECT_EQ(ParseListInt16("-3").value_or(0), -3);
+  EXPECT_EQ(ParseListInt16("2.5").value_or(-1), 2);
+  EXPECT_EQ(ParseListInt16("3.5").value_or(-1), 4);
+  EXPECT_EQ(ParseListInt16("32767").value_or(-1), 32767);
+  EXPECT_FALSE(ParseListInt16("40000"));
+  EXPECT_FALSE(ParseListInt16("x"));
+}
+
+TEST(ListLineReader, TakesALineWholeOrNotAtAll) {
+  const std::vector<std::string> lines = {"1,2,x", "4,5", "7,8,9", "\"Ｔ－２５\",3", "Ｔ,3.5"};
+  ListLineReader in(lines);
+  double a = -1, b = -1, c = -1;
+  EXPECT_FALSE(in.Line(a, b, c));  // a bad third item
+  EXPECT_EQ(a, -1);
+  EXPECT_EQ(b, -1);
+  EXPECT_FALSE(in.Line(a, b, c));  // two items for three
+  EXPECT_EQ(a, -1);
+  EXPECT_TRUE(in.Line(a, b, c));
+  EXPECT_EQ(c, 9);
+  std::string name;
+  std::int16_t n = 0;
+  EXPECT_TRUE(in.Line(name, n));
+  EXPECT_EQ(name, "Ｔ－２５");
+  EXPECT_EQ(n, 3);
+  EXPECT_TRUE(in.Line(name, n));
+  EXPECT_EQ(name, "Ｔ");
+  EXPECT_EQ(n, 4);
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_FALSE(in.Line(a));  // past the end
+  EXPECT_FALSE(in.Line(a));
+  ASSERT_EQ(in.Errors().size(), 3u);  // the end is noted once
+  EXPECT_EQ(in.Errors()[0], "line 1: item 3 \"x\" cannot be read as a number");
+  EXPECT_EQ(in.Errors()[1], "line 2: 2 items where 3 are expected");
+  EXPECT_EQ(in.Errors()[2], "line 6: the file ends here, further lines are missing");
+  EXPECT_EQ(in.ErrorSummary(), "line 1: item 3 \"x\" cannot be read as a number (and 2 more errors)");
+}
+
+TEST(ListLineWriter, WritesIntegersRealsAndQuotedTexts) {
+  ListLineWriter out;
+  out.Line(0.5, std::int16_t{-3}, std::string("Ｔ－２５"), 13.0);
+  out.Line(2.0);
+  ASSERT_EQ(out.Lines().size(), 2u);
+  EXPECT_EQ(out.Lines()[0], ".5,-3,\"Ｔ－２５\",13");
+  EXPECT_EQ(out.Lines()[1], "2");
+  EXPECT_TRUE(out.Errors().empty());
+
+  out.Line(1.0, NAN);
+  out.Line(std::string("a\"b"));
+  ASSERT_EQ(out.Errors().size(), 2u);
+  EXPECT_EQ(out.Errors()[0], "line 3: a value that is not a number cannot be written");
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
