@@ -2,4 +2,7 @@
 
 #include "torvane/torvane_run.h"
 
-int main() { return dravik::torvane::Run(std::filesystem::current_path()); }
+int main() {
+  dravik::torvane::LowerToIdlePriority();
+  return dravik::torvane::Run(std::filesystem::current_path());
+}

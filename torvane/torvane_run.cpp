@@ -1,12 +1,67 @@
 #include "torvane/torvane_run.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
+
+#include "torvane/frame_analysis_doc.h"
 
 namespace dravik::torvane {
 
-int Run(const std::filesystem::path&) {
-  std::fprintf(stderr, "torvane: this pass is not available yet\n");
-  return 1;
+namespace {
+
+// Runs the steps in order and stops at the first that fails.
+template <class... Steps>
+Status RunSteps(CFrameAnalysisDoc& doc, Steps... steps) {
+  Status result;
+  ((result = (doc.*steps)(), result.ok()) && ...);
+  return result;
+}
+
+}  // namespace
+
+Status CFrameAnalysisDoc::RunFrameAnalysis() {
+  if (auto ok = ReadFrameCalcFlags(); !ok) return ok;
+  if (auto ok = ReadAnalysisInput(); !ok) return ok;
+
+  // The design values serve every pass.
+  Design->PrepareDesignStrengths();
+  Design->InitFrameBarTable();
+  Design->BuildBarArrangements();
+  Design->CalcStirrupAreas();
+
+  if (Mode == 0 || Mode == 1) {
+    if (auto ok = RunSteps(*this, &CFrameAnalysisDoc::CalcAllPileCharacteristics,
+                           &CFrameAnalysisDoc::BuildMemberMatrices, &CFrameAnalysisDoc::WriteModelListFile);
+        !ok) {
+      return ok;
+    }
+  }
+  // The section forces pick the stiffness state of a load case by the mode.
+  ModeCopy = Mode;
+
+  if (Mode == 1) return RunInfluenceLinePass();
+  Status pass = Mode == 0 ? RunSteps(*this, &CFrameAnalysisDoc::WritePointFlag, &CFrameAnalysisDoc::SolveNormalRun,
+                                     &CFrameAnalysisDoc::WriteCaseForceTable,
+                                     &CFrameAnalysisDoc::WriteNormalRunResults)
+                          : RunSteps(*this, &CFrameAnalysisDoc::WritePointFlag, &CFrameAnalysisDoc::RunMovingLoadPass);
+  if (!pass) return pass;
+  return RunSteps(*this, &CFrameAnalysisDoc::WriteBeamForceSummary, &CFrameAnalysisDoc::WriteBeamResults);
+}
+
+int Run(const std::filesystem::path& folder) {
+  CFrameAnalysisDoc doc(folder);
+  if (auto ok = doc.RunFrameAnalysis(); !ok) {
+    std::fprintf(stderr, "torvane: %s\n", ok.error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+void LowerToIdlePriority() {
+  // The analysis runs in the background of the desktop program; the lowest
+  // priority keeps the desktop responsive. Failing to lower it is harmless.
+  (void)setpriority(PRIO_PROCESS, 0, 19);
 }
 
 }  // namespace dravik::torvane

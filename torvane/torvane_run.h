@@ -9,4 +9,7 @@ namespace dravik::torvane {
 // error).
 int Run(const std::filesystem::path& folder);
 
+// Lowers the scheduling priority of the own process to the lowest (idle).
+void LowerToIdlePriority();
+
 }  // namespace dravik::torvane

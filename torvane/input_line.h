@@ -1,0 +1,35 @@
+#pragma once
+// One line of the analysis input split into its comma-separated numbers and
+// named: a section header (two values, the first a section code) or a data
+// line.
+
+#include <array>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace dravik::torvane {
+
+// A line holds at most this many values.
+inline constexpr int kMaxLineValues = 32;
+
+// Section headers by their code; END for any other two-value line, TH for a
+// line that is not two values (a data line).
+enum class InputLineKind { GAIBU, SYUTYU, TOBUNP, ZAISHITSU, DOSO, SETSUTEN, BUZAI, PILE, END, TH };
+
+const char* InputLineKindName(InputLineKind kind);
+
+class CInputLine {
+ public:
+  std::array<double, kMaxLineValues> Values{};
+  int FieldCount = 0;
+  InputLineKind Kind = InputLineKind::TH;
+};
+
+// Splits `text` (one line, with or without its line end) at commas and the
+// line end, converts each field in the C locale (an empty field is 0) and
+// names the line by its field count and first value. Values the line does not
+// have are 0. Fails when the line holds more than 32 values.
+Status ClassifyInputLine(std::string_view text, CInputLine& line);
+
+}  // namespace dravik::torvane

@@ -1,0 +1,26 @@
+// Steps of the passes that this build of the program does not have yet. Each
+// refuses, so that a run never ends as a success without its results.
+
+#include "torvane/frame_analysis_doc.h"
+
+namespace dravik::torvane {
+
+namespace {
+
+Error NotAvailable(const char* step) { return Fail(std::string(step) + " is not available in this build"); }
+
+}  // namespace
+
+Status CFrameAnalysisDoc::CalcAllPileCharacteristics() { return NotAvailable("the pile characteristic values"); }
+Status CFrameAnalysisDoc::BuildMemberMatrices() { return NotAvailable("the member stiffness matrices"); }
+Status CFrameAnalysisDoc::WriteModelListFile() { return NotAvailable("the model list file"); }
+Status CFrameAnalysisDoc::WritePointFlag() { return NotAvailable("PNT_FLG"); }
+Status CFrameAnalysisDoc::SolveNormalRun() { return NotAvailable("the normal analysis"); }
+Status CFrameAnalysisDoc::WriteCaseForceTable() { return NotAvailable("the case force table"); }
+Status CFrameAnalysisDoc::WriteNormalRunResults() { return NotAvailable("the normal-run results"); }
+Status CFrameAnalysisDoc::RunInfluenceLinePass() { return NotAvailable("the influence-line pass"); }
+Status CFrameAnalysisDoc::RunMovingLoadPass() { return NotAvailable("the moving-load pass"); }
+Status CFrameAnalysisDoc::WriteBeamForceSummary() { return NotAvailable("the beam force summary"); }
+Status CFrameAnalysisDoc::WriteBeamResults() { return NotAvailable("the beam results"); }
+
+}  // namespace dravik::torvane

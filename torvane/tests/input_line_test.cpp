@@ -1,0 +1,73 @@
+#include "torvane/input_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dravik::torvane {
+namespace {
+
+struct ClassifyCase {
+  const char* text;
+  InputLineKind kind;
+  int fields;
+};
+
+class ClassifyInputLineTest : public ::testing::TestWithParam<ClassifyCase> {};
+
+TEST_P(ClassifyInputLineTest, NamesTheLine) {
+  CInputLine line;
+  ASSERT_TRUE(ClassifyInputLine(GetParam().text, line));
+  EXPECT_EQ(line.Kind, GetParam().kind) << GetParam().text;
+  EXPECT_EQ(line.FieldCount, GetParam().fields) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ClassifyInputLineTest,
+    ::testing::Values(ClassifyCase{"1000,5\n", InputLineKind::ZAISHITSU, 2},
+                      ClassifyCase{"1000,5,1\n", InputLineKind::TH, 3},
+                      ClassifyCase{"9999,0\n", InputLineKind::END, 2},
+                      ClassifyCase{"1110.0,2\n", InputLineKind::GAIBU, 2},
+                      ClassifyCase{"1001,3\n", InputLineKind::DOSO, 2},
+                      ClassifyCase{"1011,3\n", InputLineKind::SETSUTEN, 2},
+                      ClassifyCase{"1111,3\n", InputLineKind::BUZAI, 2},
+                      ClassifyCase{"1101,3\n", InputLineKind::PILE, 2},
+                      ClassifyCase{"100,3\n", InputLineKind::SYUTYU, 2},
+                      ClassifyCase{"101,3\n", InputLineKind::TOBUNP, 2},
+                      ClassifyCase{"5,6\n", InputLineKind::END, 2},  // a two-value data line
+                      ClassifyCase{"1000,5,\n", InputLineKind::TH, 3},
+                      ClassifyCase{"1000,5", InputLineKind::ZAISHITSU, 2},  // no line end
+                      ClassifyCase{"$ comment\n", InputLineKind::TH, 1},
+                      ClassifyCase{"", InputLineKind::TH, 0}));
+
+TEST(ClassifyInputLineTest, ValuesInOrderAndMissingOnesZero) {
+  CInputLine line;
+  ASSERT_TRUE(ClassifyInputLine("1,2,3,4,5,6,7,8,9\n", line));
+  ASSERT_TRUE(ClassifyInputLine("0.5,,-2.25e1\r\n", line));
+  EXPECT_EQ(line.FieldCount, 3);
+  EXPECT_DOUBLE_EQ(line.Values[0], 0.5);
+  EXPECT_DOUBLE_EQ(line.Values[1], 0.0);
+  EXPECT_DOUBLE_EQ(line.Values[2], -22.5);
+  EXPECT_DOUBLE_EQ(line.Values[3], 0.0);  // nothing left over from the line before
+}
+
+TEST(ClassifyInputLineTest, TextAfterTheLineEndIsNotRead) {
+  CInputLine line;
+  ASSERT_TRUE(ClassifyInputLine("1000,5\n7,8\n", line));
+  EXPECT_EQ(line.Kind, InputLineKind::ZAISHITSU);
+}
+
+TEST(ClassifyInputLineTest, ThirtyTwoValuesFitAndThirtyThreeAreRefused) {
+  std::string text = "0";
+  for (int i = 1; i < 32; ++i) text += "," + std::to_string(i);
+  CInputLine line;
+  ASSERT_TRUE(ClassifyInputLine(text + "\n", line));
+  EXPECT_EQ(line.FieldCount, 32);
+  EXPECT_DOUBLE_EQ(line.Values[31], 31.0);
+  auto refused = ClassifyInputLine(text + ",32\n", line);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("more than 32 values"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dravik::torvane
