@@ -1,0 +1,131 @@
+#include "kelvane/data/input_lines.h"
+
+#include <cmath>
+
+#include "kelvane/common/str_tool.h"
+#include "platform/basic_numbers.h"
+
+namespace dravik::kelvane {
+namespace {
+
+bool HoldsLineBreak(std::string_view text) {
+  return text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string CannotWriteMessage(int lineNumber, const std::string& what) {
+  return "入力データファイルを書き込めません。\r" + std::to_string(lineNumber) + " 行目: " + what;
+}
+
+std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t count) {
+  auto isLead = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+  std::size_t pos = 0;
+  std::size_t chars = 0;
+  while (pos < utf8.size() && chars < start) {
+    ++pos;
+    while (pos < utf8.size() && !isLead(static_cast<unsigned char>(utf8[pos]))) ++pos;
+    ++chars;
+  }
+  std::size_t begin = pos;
+  chars = 0;
+  while (pos < utf8.size() && chars < count) {
+    ++pos;
+    while (pos < utf8.size() && !isLead(static_cast<unsigned char>(utf8[pos]))) ++pos;
+    ++chars;
+  }
+  return utf8.substr(begin, pos - begin);
+}
+
+std::string EndsEarlyMessage(int lineNumber) {
+  return "開こうとしているファイルは途中で終わっています（" + std::to_string(lineNumber) +
+         " 行目がありません）。\r読み込みを中止しました";
+}
+
+// ---------------------------------------------------------------- writing
+
+void LineWriter::AddText(std::string_view text) {
+  if (!ok()) return;
+  if (HoldsLineBreak(text)) {
+    Fail(CannotWriteMessage(NextLineNumber(), "文字列に改行が含まれています"));
+    return;
+  }
+  lines_.emplace_back(text);
+}
+
+void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view label) {
+  if (!ok()) return;
+  std::string line;
+  bool first = true;
+  for (const Field& f : fields) {
+    double value = f.integer ? static_cast<double>(*f.integer) : *f.real;
+    if (!std::isfinite(value)) {
+      Fail(CannotWriteMessage(NextLineNumber(), "値が数ではありません"));
+      return;
+    }
+    auto text = FormatRight(value, f.pattern, f.width);
+    if (!text) {
+      Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +
+                                             std::to_string(f.width) + " 文字の欄に収まりません"));
+      return;
+    }
+    // The calculation program reads these lines as blank-separated tokens: a
+    // value that fills its field would run into the one before it.
+    if (!first && (text->empty() || (*text)[0] != ' ')) {
+      Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +
+                                             std::to_string(f.width) +
+                                             " 文字の欄を埋め、前の値と区切れません"));
+      return;
+    }
+    line += *text;
+    first = false;
+  }
+  line += label;
+  lines_.push_back(std::move(line));
+}
+
+void LineWriter::Keyword(std::string_view text) { AddText(text); }
+
+void LineWriter::Text(std::string& text) { AddText(text); }
+
+void LineWriter::TextNotRead(const std::string& text) { AddText(text); }
+
+// ---------------------------------------------------------------- reading
+
+const std::string* LineReader::NextLine() {
+  if (!ok()) return nullptr;
+  if (next_ >= lines_.size()) {
+    Fail(EndsEarlyMessage(NextLineNumber()));
+    return nullptr;
+  }
+  return &lines_[next_++];
+}
+
+void LineReader::Fields(std::initializer_list<Field> fields, std::string_view) {
+  const std::string* line = NextLine();
+  if (!line) return;
+  std::size_t column = 0;
+  for (const Field& f : fields) {
+    std::string_view text = CharSlice(*line, column, static_cast<std::size_t>(f.width));
+    column += static_cast<std::size_t>(f.width);
+    if (!f.kept) continue;
+    double value = platform::Val(text);
+    if (f.real) {
+      *f.real = value;
+    } else if (auto integer = platform::CInt(value)) {
+      *f.integer = *integer;
+    }
+    // A number outside the 16-bit range is not stored: the field keeps its
+    // earlier value and the line stays consumed, so the next lines stay in step.
+  }
+}
+
+void LineReader::Keyword(std::string_view) { NextLine(); }
+
+void LineReader::Text(std::string& text) {
+  if (const std::string* line = NextLine()) text = *line;
+}
+
+void LineReader::TextNotRead(const std::string&) { NextLine(); }
+
+}  // namespace dravik::kelvane

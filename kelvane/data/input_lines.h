@@ -1,0 +1,136 @@
+#pragma once
+// The lines of the input data file, described once and walked in either
+// direction. A section describes each of its lines by one call on a
+// SectionIo; the writer formats the fields into text, the reader takes them
+// back from the same columns. So the two directions cannot drift apart.
+//
+// A data line is a run of right-aligned fields (width 11 as a rule) written
+// one after the other, optionally followed by a label ("     $..."), which no
+// reader looks at. The reader takes field n from the columns where the writer
+// put it and reads its leading number: a blank or non-numeric field is 0; a
+// 16-bit integer field is rounded halves to even and keeps its earlier value
+// when the number lies outside −32768..32767.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace dravik::kelvane {
+
+struct Field {
+  std::int16_t* integer = nullptr;
+  double* real = nullptr;
+  std::string_view pattern;
+  int width = 11;
+  bool kept = true;  // false: written, but the reader passes over it
+
+  // The field is written but not taken back by the reader.
+  Field NotRead() const {
+    Field f = *this;
+    f.kept = false;
+    return f;
+  }
+};
+
+inline Field Int(std::int16_t& value, std::string_view pattern, int width = 11) {
+  return Field{&value, nullptr, pattern, width, true};
+}
+inline Field Real(double& value, std::string_view pattern, int width = 11) {
+  return Field{nullptr, &value, pattern, width, true};
+}
+
+class SectionIo {
+ public:
+  virtual ~SectionIo() = default;
+
+  virtual bool Writing() const = 0;
+  bool Reading() const { return !Writing(); }
+
+  // A data line: the fields side by side, then the label (written only).
+  virtual void Fields(std::initializer_list<Field> fields, std::string_view label = {}) = 0;
+  // A section line or group header: written as given, read and passed over
+  // without looking at it.
+  virtual void Keyword(std::string_view text) = 0;
+  // A line that is one text: written exactly as held, read whole.
+  virtual void Text(std::string& text) = 0;
+  // A text that is written but never read back.
+  virtual void TextNotRead(const std::string& text) = 0;
+
+  // The first failure ends the walk: later calls do nothing.
+  void Fail(std::string message) {
+    if (!failed_) {
+      failed_ = true;
+      message_ = std::move(message);
+    }
+  }
+  bool ok() const { return !failed_; }
+  Status status() const { return failed_ ? Status(dravik::Fail(message_)) : Status(); }
+
+  // Number (from 1) of the line the next call writes or reads.
+  virtual int NextLineNumber() const = 0;
+
+  // Reading: whether at least n more lines follow. Writing: always true.
+  virtual bool HasLinesLeft(std::size_t n) const = 0;
+
+ private:
+  bool failed_ = false;
+  std::string message_;
+};
+
+// Builds the file's lines in memory (UTF-8). Every field is checked against
+// its width before anything reaches the disk.
+class LineWriter final : public SectionIo {
+ public:
+  bool Writing() const override { return true; }
+  void Fields(std::initializer_list<Field> fields, std::string_view label = {}) override;
+  void Keyword(std::string_view text) override;
+  void Text(std::string& text) override;
+  void TextNotRead(const std::string& text) override;
+  int NextLineNumber() const override { return static_cast<int>(lines_.size()) + 1; }
+  bool HasLinesLeft(std::size_t) const override { return true; }
+
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  void AddText(std::string_view text);
+  std::vector<std::string> lines_;
+};
+
+// Walks the lines of a file that has been read whole. Running out of lines is
+// a failure: a file that ends early is not taken.
+class LineReader final : public SectionIo {
+ public:
+  explicit LineReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  bool Writing() const override { return false; }
+  void Fields(std::initializer_list<Field> fields, std::string_view label = {}) override;
+  void Keyword(std::string_view text) override;
+  void Text(std::string& text) override;
+  void TextNotRead(const std::string& text) override;
+  int NextLineNumber() const override { return static_cast<int>(next_) + 1; }
+  bool HasLinesLeft(std::size_t n) const override { return lines_.size() - next_ >= n; }
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+
+  // The next line, or nothing (and the walk failed) at the end of the file.
+  const std::string* NextLine();
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// Characters [start, start + count) of a UTF-8 text, counted as characters
+// (not bytes) like the column rule of the file; fewer at the end of the line.
+std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t count);
+
+// Message of a file that ends before the line it needs.
+std::string EndsEarlyMessage(int lineNumber);
+
+// Message of a write refused before anything reached the disk.
+std::string CannotWriteMessage(int lineNumber, const std::string& what);
+
+}  // namespace dravik::kelvane

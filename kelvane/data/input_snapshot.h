@@ -1,0 +1,43 @@
+#pragma once
+// Copies of the input taken after every save, load and import, against which
+// the pages decide whether the engineer changed the pile data, the external
+// loads or the moving loads.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "kelvane/data/external_loads.h"
+#include "kelvane/data/moving_loads.h"
+#include "kelvane/data/pile_grid.h"
+
+namespace dravik::kelvane {
+
+struct InputData;
+
+struct InputSnapshot {
+  std::array<double, 2> SnapshotGridSize{};  // [0] PileRowsPar, [1] PileRowsPerp
+  ExternalLoadData SnapshotExternalLoads;
+  // Holds the row headers' dimension groups, the perpendicular headers'
+  // corrosion groups and every pile's soil group; nothing else is set.
+  std::vector<std::vector<PileRecord>> SnapshotGrid;
+
+  bool operator==(const InputSnapshot&) const = default;
+};
+
+// The moving loads as last written or read.
+struct MovingLoadsSnapshot {
+  std::int16_t MovingLoadsSnapshotCount = 0;
+  std::vector<MovingLoad> Records{MovingLoad{}};  // 0..count; record 0 empty
+
+  bool operator==(const MovingLoadsSnapshot&) const = default;
+};
+
+// Takes the pile-grid and external-load copy. The grid must be dimensioned
+// [0..PileRowsPar][0..PileRowsPerp].
+void SnapshotInputData(const InputData& data, InputSnapshot& snapshot);
+
+// Takes the full copy of the moving loads 1..MovingLoadCount.
+void SnapshotMovingLoads(const InputData& data, MovingLoadsSnapshot& snapshot);
+
+}  // namespace dravik::kelvane

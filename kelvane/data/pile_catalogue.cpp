@@ -1,0 +1,68 @@
+#include "kelvane/data/pile_catalogue.h"
+
+#include <string>
+#include <vector>
+
+#include "kelvane/data/input_lines.h"
+#include "platform/basic_numbers.h"
+#include "platform/text_file.h"
+
+namespace dravik::kelvane {
+namespace {
+
+double FieldAt(const std::string& line, std::size_t column) {
+  return platform::Val(CharSlice(line, column - 1, 11));
+}
+
+}  // namespace
+
+Result<PileCatalogue> ReadPileCatalogue(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  auto lines = platform::ReadTextLinesUtf8(path);
+  if (!lines) return Fail(name + " を読み込めません: " + lines.error());
+
+  std::size_t next = 0;
+  auto nextLine = [&]() -> const std::string* {
+    return next < lines->size() ? &(*lines)[next++] : nullptr;
+  };
+  auto endsEarly = [&]() {
+    return Fail(name + " が途中で終わっています（" + std::to_string(next + 1) + " 行目がありません）");
+  };
+
+  PileCatalogue catalogue;
+  const std::string* line = nextLine();
+  if (!line) return endsEarly();
+  auto last = platform::CInt(platform::Val(*line));
+  if (!last) return Fail(name + " の1行目が杭径の数として読めません");
+  if (*last >= kPileCatalogueGroups)
+    return Fail(name + " の杭径は " + std::to_string(kPileCatalogueGroups) + " 種類までです");
+  catalogue.LastGroup = *last;
+
+  for (int g = 0; g <= catalogue.LastGroup; ++g) {
+    PileCatalogueGroup& group = catalogue.Groups[static_cast<std::size_t>(g)];
+    if (!(line = nextLine())) return endsEarly();
+    group.Diameter = FieldAt(*line, 1);
+    auto rows = platform::CInt(FieldAt(*line, 12));
+    if (!rows || *rows < 0)
+      return Fail(name + " の " + std::to_string(next) + " 行目の行数が正しくありません");
+    group.RowCount = *rows;
+    // One spare element past the rows, holding 0.
+    std::size_t size = static_cast<std::size_t>(group.RowCount) + 1;
+    group.Thickness.assign(size, 0.0);
+    group.Prop1.assign(size, 0.0);
+    group.Prop2.assign(size, 0.0);
+    group.Prop3.assign(size, 0.0);
+    group.Prop4.assign(size, 0.0);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(group.RowCount); ++r) {
+      if (!(line = nextLine())) return endsEarly();
+      group.Thickness[r] = FieldAt(*line, 1);
+      group.Prop1[r] = FieldAt(*line, 12);
+      group.Prop2[r] = FieldAt(*line, 23);
+      group.Prop3[r] = FieldAt(*line, 34);
+      group.Prop4[r] = FieldAt(*line, 45);
+    }
+  }
+  return catalogue;
+}
+
+}  // namespace dravik::kelvane

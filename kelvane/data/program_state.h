@@ -1,0 +1,40 @@
+#pragma once
+// The state of the desktop program that lives as long as it runs: the input
+// data, its snapshots, the version numbers, the change flags, the folders and
+// names of the project, and the pile catalogue read at start-up.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "kelvane/data/input_data.h"
+#include "kelvane/data/input_snapshot.h"
+#include "kelvane/data/pile_catalogue.h"
+
+namespace dravik::kelvane {
+
+struct ProgramState {
+  InputData data;
+  InputSnapshot snapshot;
+  MovingLoadsSnapshot movingLoadsSnapshot;
+
+  // 30000 + 1000a + 100b + c of the installed version a.b.c.
+  std::int16_t ProgramVersion = 0;
+  // Version of the input data: line 1 of the file last read, or
+  // ProgramVersion after a write.
+  std::int16_t FileVersion = 0;
+  std::int16_t DataChanged = 0;  // −1: changed since the last save or load
+  std::int16_t CalcNeeded = 0;   // −1: changed since the last calculation
+  // −1 from the moment a file's pile row positions were read until the
+  // pile-layout page has rebuilt its layout.
+  std::int16_t PileLayoutLoaded = 0;
+
+  std::filesystem::path ProgramFolder;
+  std::filesystem::path DataFolder;
+  std::string ProjectFileName;  // file name with its extension
+  std::string ProjectName;      // file name less its last four characters
+
+  PileCatalogue pileCatalogue;
+};
+
+}  // namespace dravik::kelvane

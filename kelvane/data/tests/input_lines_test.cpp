@@ -1,0 +1,160 @@
+// The line description walked in both directions: how fields are written,
+// checked and taken back by column.
+
+#include "kelvane/data/input_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace dravik::kelvane {
+namespace {
+
+TEST(CharSlice, CountsCharactersNotBytes) {
+  EXPECT_EQ(CharSlice("ab", 0, 11), "ab");
+  EXPECT_EQ(CharSlice("abcdef", 2, 3), "cde");
+  EXPECT_EQ(CharSlice("abc", 5, 3), "");
+  EXPECT_EQ(CharSlice("桟橋abc", 1, 2), "橋a");
+}
+
+TEST(LineWriter, WritesFieldsSideBySideThenTheLabel) {
+  LineWriter out;
+  std::int16_t flag = 1;
+  double length = -99999.0;
+  double half = 0.5;
+  out.Fields({Int(flag, "0"), Real(length, "##0.000"), Real(half, "0.00")}, "     $ラベル");
+  ASSERT_TRUE(out.ok()) << out.status().error();
+  ASSERT_EQ(out.lines().size(), 1u);
+  EXPECT_EQ(out.lines()[0], "          1 -99999.000       0.50     $ラベル");
+}
+
+TEST(LineWriter, WritesFieldsOfOtherWidthsOneAfterAnother) {
+  LineWriter out;
+  std::int16_t a = 1;
+  double cargo = 12345678.9;
+  double containers = 250000;
+  out.Fields({Int(a, "0", 11), Real(cargo, "####0.0", 20), Real(containers, "####0", 20)});
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(out.lines()[0], "          1" + std::string(10, ' ') + "12345678.9" + std::string(14, ' ') + "250000");
+}
+
+struct RefusedValue {
+  const char* what;
+  double first;
+  double second;
+  const char* pattern;
+  int width;
+};
+
+class LineWriterRefuses : public ::testing::TestWithParam<RefusedValue> {};
+
+// A value too wide for its field, a value that fills a field after another
+// one (it would run into it for the token reader), and a value that is no
+// number are refused before anything is written.
+TEST_P(LineWriterRefuses, TheLineAndEveryLaterCall) {
+  const RefusedValue& c = GetParam();
+  LineWriter out;
+  double first = c.first;
+  double second = c.second;
+  out.Fields({Real(first, "0"), Real(second, c.pattern, c.width)});
+  EXPECT_FALSE(out.ok()) << c.what;
+  EXPECT_NE(out.status().error().find("1 行目"), std::string::npos) << out.status().error();
+  out.Keyword("$次");
+  EXPECT_TRUE(out.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineWriterRefuses,
+    ::testing::Values(RefusedValue{"too wide", 1, 10000000.0, "##0.000", 11},
+                      RefusedValue{"negative too wide", 1, -1000000.0, "##0.000", 11},
+                      RefusedValue{"fills the field", 1, 12345678901.0, "0", 11},
+                      RefusedValue{"fills a flag field", 1, 12345, "0", 5},
+                      RefusedValue{"not a number", 1, std::numeric_limits<double>::quiet_NaN(), "0.0", 11},
+                      RefusedValue{"infinite", 1, std::numeric_limits<double>::infinity(), "0.0", 11}));
+
+TEST(LineWriter, TakesAFirstFieldThatFillsItsWidth) {
+  // Nothing stands before the first field, so it cannot run into anything.
+  LineWriter out;
+  double big = 12345678901.0;
+  out.Fields({Real(big, "0")});
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(out.lines()[0], "12345678901");
+}
+
+TEST(LineWriter, RefusesATextWithALineBreak) {
+  LineWriter out;
+  std::string title = "上段\n下段";
+  out.Text(title);
+  EXPECT_FALSE(out.ok());
+  std::string caption = "a\rb";
+  LineWriter out2;
+  out2.TextNotRead(caption);
+  EXPECT_FALSE(out2.ok());
+}
+
+TEST(LineReader, TakesFieldsFromTheirColumns) {
+  LineReader in({"      2.500      3.500-1.5E+2    99999.0     $ラベル 12345"});
+  double a = 0;
+  std::int16_t b = 0;
+  double c = 0;
+  std::int16_t d = 7;
+  in.Fields({Real(a, "0.000"), Int(b, "0.000"), Real(c, "0.000"), Int(d, "0")});
+  ASSERT_TRUE(in.ok());
+  EXPECT_EQ(a, 2.5);
+  EXPECT_EQ(b, 4);      // halves to the even neighbour
+  EXPECT_EQ(c, -150.0);
+  EXPECT_EQ(d, 7);      // beyond 16 bits: the field keeps its value
+}
+
+TEST(LineReader, HalvesGoToTheEvenNeighbour) {
+  LineReader in({"        2.5        3.5       -2.5"});
+  std::int16_t a = 0, b = 0, c = 0;
+  in.Fields({Int(a, "0"), Int(b, "0"), Int(c, "0")});
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 4);
+  EXPECT_EQ(c, -2);
+}
+
+TEST(LineReader, BlankMissingAndNonNumericFieldsReadAsZero) {
+  LineReader in({"           $abc       x"});
+  double a = 9, b = 9, c = 9;
+  in.Fields({Real(a, "0"), Real(b, "0"), Real(c, "0")});
+  EXPECT_EQ(a, 0.0);
+  EXPECT_EQ(b, 0.0);  // "$abc       x" starts with no number
+  EXPECT_EQ(c, 0.0);  // past the end of the line
+}
+
+TEST(LineReader, PassesOverFieldsThatAreNotRead) {
+  LineReader in({"          1          5          6          2"});
+  std::int16_t selected = 0, count = 0;
+  double unused = 42;
+  in.Fields({Int(selected, "#0"), Real(unused, "#0").NotRead(), Real(unused, "#0").NotRead(), Int(count, "#0")});
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(unused, 42);
+  EXPECT_EQ(count, 2);
+}
+
+TEST(LineReader, AFileThatEndsEarlyFailsAndStoresNothingMore) {
+  LineReader in({"$見出し", "          3"});
+  std::int16_t a = 0, b = 5;
+  in.Keyword("$見出し");
+  in.Fields({Int(a, "0")});
+  in.Fields({Int(b, "0")});
+  EXPECT_FALSE(in.ok());
+  EXPECT_EQ(a, 3);
+  EXPECT_EQ(b, 5);
+  EXPECT_NE(in.status().error().find("3 行目がありません"), std::string::npos) << in.status().error();
+}
+
+TEST(LineReader, TakesATextLineWhole) {
+  LineReader in({"  名前 と 空白  ", ""});
+  std::string a, b = "x";
+  in.Text(a);
+  in.Text(b);
+  EXPECT_EQ(a, "  名前 と 空白  ");
+  EXPECT_EQ(b, "");
+}
+
+}  // namespace
+}  // namespace dravik::kelvane

@@ -1,0 +1,244 @@
+// The edge cases of the design-condition and pier-dimension sections, on the
+// section handlers themselves.
+
+#include <gtest/gtest.h>
+
+#include "kelvane/data/input_sections.h"
+#include "sample_input.h"
+
+namespace dravik::kelvane {
+namespace {
+
+using testing::SampleInput;
+using testing::SampleLines;
+
+// Lines from..from+count−1 of the sample file, followed by as many blank
+// lines as the rest of a file holds at least for its 3 × 2 piles.
+std::vector<std::string> Lines(std::size_t from, std::size_t count) {
+  std::vector<std::string> all = SampleLines();
+  std::vector<std::string> lines(all.begin() + static_cast<long>(from - 1),
+                                 all.begin() + static_cast<long>(from - 1 + count));
+  lines.resize(lines.size() + 18);
+  return lines;
+}
+
+TEST(DesignConditionsSection, AllowableStressZeroIsWrittenAs176AndKept) {
+  InputData data = SampleInput();
+  data.conditions.RebarAllowable = 0.0;
+  FileContext context;
+  LineWriter out;
+  ASSERT_TRUE(WriteDesignConditionsHead(out, data, context));
+  ASSERT_EQ(out.lines().size(), 31u);
+  EXPECT_EQ(CharSlice(out.lines()[7], 11, 11), "      176.0");
+  EXPECT_EQ(data.conditions.RebarAllowable, 176.0);
+}
+
+TEST(DesignConditionsSection, ReaderAlwaysChecksBeamsOnInfluenceLines) {
+  std::vector<std::string> head = Lines(3, 31);
+  head.resize(31);
+  head[3] = "          1          0          0";  // line 6: frame check in column 12
+  InputData data;
+  FileContext context;
+  LineReader in(head);
+  ASSERT_TRUE(ReadDesignConditionsHead(in, data, context));
+  EXPECT_EQ(data.conditions.LimitStateDesign, 1);
+  EXPECT_EQ(data.conditions.BeamCalcMethod, 1);
+}
+
+TEST(DesignConditionsSection, ReaderAlwaysChecksOrdinaryAndCraneSituations) {
+  LineReader in({"$検討条件", "          0", "          0", "          1", "          0", "          1", "          0"});
+  InputData data;
+  FileContext context;
+  ASSERT_TRUE(ReadSituationsChecked(in, data, context));
+  EXPECT_EQ(data.conditions.SituationChecked, (std::array<std::int16_t, 6>{1, 1, 1, 0, 1, 0}));
+}
+
+TEST(DesignConditionsSection, CargoVolumeTravelsWholeInItsTwentyColumns) {
+  InputData data = SampleInput();
+  FileContext context;
+  LineWriter out;
+  ASSERT_TRUE(WriteDesignConditionsHead(out, data, context));
+  const std::string& cargo = out.lines()[30];
+  EXPECT_EQ(CharSlice(cargo, 11, 20), "          12345678.9");
+  InputData back;
+  LineReader in(out.lines());
+  ASSERT_TRUE(ReadDesignConditionsHead(in, back, context));
+  EXPECT_EQ(back.conditions.CargoVolume, 12345678.9);
+  EXPECT_EQ(back.conditions.ContainerCount, 250000.0);
+  EXPECT_EQ(back.conditions.SkipFatigueCheck, 0);
+}
+
+TEST(PierDimensionsSection, ThreeRowsGiveFourPositionLinesAndPositionZeroIsZero) {
+  InputData data;
+  data.pier.PileSpacingPar = {7.0, 1.0};  // element 0 of an earlier input
+  FileContext context;
+  LineReader in(Lines(41, 25));  // "$桟橋諸元" to the last perpendicular position
+  ASSERT_TRUE(ReadPierDimensions(in, data, context));
+  ASSERT_TRUE(ReadPileRowPositionsPar(in, data, context));
+  ASSERT_TRUE(ReadPileRowPositionsPerp(in, data, context));
+  EXPECT_TRUE(in.ok());
+  EXPECT_EQ(in.NextLineNumber(), 26);
+  EXPECT_EQ(data.pier.PileSpacingPar, (std::vector<double>{0, 5, 10, 15, 20}));
+  EXPECT_TRUE(context.pileLayoutLoaded);
+}
+
+TEST(PierDimensionsSection, ReadingReplacesThePileGridEvenWhenItsSizeStays) {
+  InputData data = SampleInput();
+  data.PileGrid[1].Piles[1].soil.SoilLayerCount = 4;
+  data.PileGrid[0].Piles[2].corrosion.CorrosionSegmentCount = 3;
+  FileContext context;
+  LineReader in(Lines(41, 16));
+  ASSERT_TRUE(ReadPierDimensions(in, data, context));
+  ASSERT_EQ(data.PileGrid.size(), 4u);
+  ASSERT_EQ(data.PileGrid[3].Piles.size(), 3u);
+  EXPECT_EQ(data.PileGrid[1].Piles[1], PileRecord{});
+  EXPECT_EQ(data.PileGrid[0].Piles[2], PileRecord{});
+}
+
+TEST(PierDimensionsSection, RowCountZeroReadsNoPositionLine) {
+  // A file with no perpendicular pile rows: the keyword is followed directly
+  // by the rounding line.
+  LineReader in({"$法線直角方向の杭間隔", "          1          1     12.750"});
+  InputData data;
+  data.pier.PileRowsPerp = 0;
+  data.pier.PileSpacingPerp = {0.0, 0.0};
+  data.pier.SavedPileSpacingPerp = {0.0, 0.0};
+  FileContext context;
+  ASSERT_TRUE(ReadPileRowPositionsPerp(in, data, context));
+  ASSERT_TRUE(ReadRoundingLine(in, data, context));
+  EXPECT_EQ(data.conditions.RoundingMethod, 1);
+  EXPECT_EQ(data.pier.LoadingWidth, 12.75);
+}
+
+TEST(PierDimensionsSection, WriterRefusesRowCountZero) {
+  // It would write one position line that the reader does not take.
+  InputData data = SampleInput();
+  data.pier.PileRowsPar = 0;
+  FileContext context;
+  LineWriter out;
+  EXPECT_FALSE(WritePileRowPositionsPar(out, data, context));
+}
+
+TEST(PierDimensionsSection, NegativeRowCountIsRefused) {
+  std::vector<std::string> lines = Lines(41, 16);
+  lines[14] = "         -1";
+  InputData data;
+  FileContext context;
+  LineReader in(lines);
+  EXPECT_FALSE(ReadPierDimensions(in, data, context));
+}
+
+TEST(PierDimensionsSection, GridLargerThanTheRestOfTheFileIsRefusedBeforeSizing) {
+  std::vector<std::string> lines = Lines(41, 16);
+  lines[14] = "      30000";
+  lines[15] = "      30000";
+  InputData data;
+  FileContext context;
+  LineReader in(lines);
+  Status read = ReadPierDimensions(in, data, context);
+  EXPECT_FALSE(read);
+  EXPECT_NE(read.error().find("途中で終わっています"), std::string::npos);
+  EXPECT_EQ(data.PileGrid.size(), 1u);
+}
+
+TEST(PierDimensionsSection, CheckPositionLinesCarryRowFromZeroAndPairing) {
+  InputData data = SampleInput();
+  FileContext context;
+  LineWriter out;
+  ASSERT_TRUE(WriteCheckPositions(out, data, context));
+  ASSERT_EQ(out.lines().size(), 4u);
+  EXPECT_EQ(out.lines()[0], "          1          1          1          2     $法線平行方向の検討位置");
+  EXPECT_EQ(out.lines()[1], "2列目～3列目");
+
+  // The reader keeps the selection and the count, not the rows and captions.
+  InputData back;
+  back.pier.SelectedCheckPositionTextPar = "前の見出し";
+  LineReader in(out.lines());
+  ASSERT_TRUE(ReadCheckPositions(in, back, context));
+  EXPECT_EQ(back.pier.SelectedCheckPositionPar, 1);
+  EXPECT_EQ(back.pier.CheckPositionCounts, (std::array<std::int16_t, 2>{2, 2}));
+  EXPECT_TRUE(back.pier.CheckPositionRowsPar.empty());
+  EXPECT_EQ(back.pier.SelectedCheckPositionTextPar, "前の見出し");
+}
+
+struct PileCountCase {
+  const char* what;
+  std::int16_t fileVersion;
+  std::int16_t checkDirection;
+  std::vector<std::string> lines;
+  std::vector<std::int16_t> parCounts;   // rows 1..3 after reading
+  std::vector<std::int16_t> perpCounts;  // rows 1..5 after reading
+  int linesRead;
+};
+
+class PileCountSection : public ::testing::TestWithParam<PileCountCase> {};
+
+TEST_P(PileCountSection, ReadsByVersionAndDirection) {
+  const PileCountCase& c = GetParam();
+  InputData data;
+  data.conditions.CheckDirection = c.checkDirection;
+  data.pier.PileRowsPar = 3;
+  data.pier.PileRowsPerp = 5;
+  ResizePileGrid(data.PileGrid, 3, 5, false);
+  FileContext context;
+  context.FileVersion = c.fileVersion;
+  LineReader in(c.lines);
+  ASSERT_TRUE(ReadPileCounts(in, data, context)) << c.what;
+  EXPECT_EQ(in.NextLineNumber() - 1, c.linesRead) << c.what;
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(data.PileGrid[i + 1].Piles[0].PileCount, c.parCounts[i]) << c.what;
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(data.PileGrid[0].Piles[k + 1].PileCount, c.perpCounts[k]) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PileCountSection,
+    ::testing::Values(
+        PileCountCase{"31003 ends before the pile counts", 31003, 1,
+                      {"$杭本数の設定", "          2", "          2", "          2"},
+                      {0, 0, 0}, {0, 0, 0, 0, 0}, 0},
+        PileCountCase{"31004 reads them, 0 reads as 1", 31004, 1,
+                      {"$杭本数の設定", "          2", "          0", "          7"},
+                      {2, 1, 7}, {0, 0, 0, 0, 0}, 4},
+        PileCountCase{"perpendicular direction", 31200, 0,
+                      {"$杭本数の設定", "          1", "          0", "          3", "          4", "          5"},
+                      {0, 0, 0}, {1, 1, 3, 4, 5}, 6}));
+
+TEST(PileCountSection, WritesTheRowsOfTheCheckDirectionOnly) {
+  InputData data;
+  data.conditions.CheckDirection = 1;
+  data.pier.PileRowsPar = 3;
+  data.pier.PileRowsPerp = 5;
+  ResizePileGrid(data.PileGrid, 3, 5, false);
+  for (int i = 1; i <= 3; ++i) data.PileGrid[static_cast<std::size_t>(i)].Piles[0].PileCount = static_cast<std::int16_t>(i);
+  FileContext context;
+  LineWriter out;
+  ASSERT_TRUE(WritePileCounts(out, data, context));
+  EXPECT_EQ(out.lines(), (std::vector<std::string>{"$杭本数の設定", "          1", "          2", "          3"}));
+}
+
+TEST(VersionLine, WritesABlankAndTheDigits) {
+  InputData data;
+  FileContext context;
+  context.ProgramVersion = 31200;
+  LineWriter out;
+  ASSERT_TRUE(WriteVersionLine(out, data, context));
+  EXPECT_EQ(out.lines()[0], " 31200");
+}
+
+TEST(TitleLine, EmptyTitleIsAnEmptyLine) {
+  InputData data;
+  FileContext context;
+  LineWriter out;
+  ASSERT_TRUE(WriteTitleLine(out, data, context));
+  EXPECT_EQ(out.lines()[0], "");
+}
+
+TEST(SectionTable, HoldsTheTwentyEntriesInFileOrder) {
+  for (std::size_t i = 0; i < kInputFileSections.size(); ++i) {
+    EXPECT_EQ(kInputFileSections[i].entry, static_cast<int>(i) + 1);
+    EXPECT_NE(kInputFileSections[i].write, nullptr);
+    EXPECT_NE(kInputFileSections[i].read, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
