@@ -139,6 +139,39 @@ TEST_F(AnalysisInputTest, MovingLoadPassReadsOnlyTheDesignBlock) {
   EXPECT_EQ(doc.Design->CombinationChecked, (std::array<int, 10>{1, 1, 0, 0, 1, 1, 0, 1, 0, 0}));
 }
 
+// The influence-line pass: 12 load cases, and a twelfth value on each member
+// line marking the inner members of the beam line.
+TEST_F(AnalysisInputTest, InfluencePassReadsTwelveCases) {
+  auto lines = FixtureLines("small_frame", "WIN_QDM2.CAL");
+  lines[0] = "1110,1";
+  auto twelve = [](const std::string& line) {
+    std::size_t at = 0;
+    for (int i = 0; i < 12; ++i) at = line.find(',', at) + 1;
+    return line.substr(0, at - 1);
+  };
+  for (int n = 0; n < 7; ++n) lines[kFirstNodeLine + 2 * n] = twelve(lines[kFirstNodeLine + 2 * n]);
+  for (int m = 0; m < 6; ++m) {
+    lines[kFirstMemberLine - 1 + 2 * m] += m == 4 ? ",1.0" : ",0.0";
+    lines[kFirstMemberLine + 2 * m] = twelve(lines[kFirstMemberLine + 2 * m]);
+  }
+  lines[kFirstPileLine - 1] += ",2";  // the pile count of an influence-pass pile line
+  folder_.WriteLines("WIN_QDM2.CAL", lines);
+  CFrameAnalysisDoc doc(folder_.path());
+  ASSERT_TRUE(doc.ReadAnalysisInput());
+  EXPECT_EQ(doc.Mode, 1);
+  EXPECT_EQ(doc.LoadCaseCount, 12);
+  EXPECT_EQ(doc.Nodes[6]->LoadCount, 12);
+  EXPECT_DOUBLE_EQ(doc.Nodes[6]->NodeLoads[0][1], 100.0);
+  EXPECT_EQ(doc.Members[4]->MemberLoadCount, 12);
+  EXPECT_DOUBLE_EQ(doc.Members[4]->InfluenceCode, 1.0);
+  EXPECT_DOUBLE_EQ(doc.Members[5]->InfluenceCode, 0.0);
+  // The influence model puts the seismic coefficient in cases 8 and 9.
+  EXPECT_DOUBLE_EQ(doc.Members[4]->SeismicByCase[8], 0.2);
+  EXPECT_DOUBLE_EQ(doc.Members[4]->SeismicByCase[1], 0.0);
+  EXPECT_EQ(doc.Piles[0]->Segments.size(), 2u);
+  EXPECT_EQ(doc.Design->CombinationChecked, (std::array<int, 10>{1, 1, 0, 0, 1, 1, 0, 1, 0, 0}));
+}
+
 TEST_F(AnalysisInputTest, WidthFromLoadingWidthWhenNoWebWidth) {
   auto lines = FixtureLines("small_frame", "WIN_QDM2.CAL");
   lines[2] = "24.000,345.000,490.000,28.000,200.000,1.500,0.000,3.000";
