@@ -160,6 +160,8 @@ struct BeamCheckPoint {
   BySide StirrupVariableStress{};   // σwrd
   BySide StirrupFatigueStrength{};  // f'srd
   BySide StirrupFatigueRatio{};
+
+  bool operator==(const BeamCheckPoint&) const = default;
 };
 
 // ---------------------------------------------------------------- beam line
@@ -181,6 +183,8 @@ struct BeamLineRecord {
   // names. Never in a file; they travel with every copy of the record.
   std::array<std::int16_t, 3> CheckPointListCount{};
   std::vector<std::int16_t> CheckPointOfListPos;
+
+  bool operator==(const BeamLineRecord&) const = default;
 };
 
 // ---------------------------------------------------------------- head values
@@ -191,6 +195,8 @@ struct StirrupGroup {
   double Angle = 0.0;     // degrees
   std::int16_t Legs = 0;
   double Area = 0.0;      // mm²
+
+  bool operator==(const StirrupGroup&) const = default;
 };
 
 struct BeamCheckConditions {
@@ -208,6 +214,8 @@ struct BeamCheckConditions {
   std::array<std::int16_t, 20> CarriedInts{};
   // Carried by the saved copy of format 10 and above after BeamLineCount.
   std::int16_t SavedCheckPointCount = 0;
+
+  bool operator==(const BeamCheckConditions&) const = default;
 };
 
 // ---------------------------------------------------------------- by load case
@@ -288,6 +296,8 @@ struct BeamCaseResults {
   CaseTable CaseShear{};           // S, kN
   CaseTable CaseShearStress{};     // τ
   CaseTable CaseRequiredStirrupArea{};  // Awsn
+
+  bool operator==(const BeamCaseResults&) const = default;
 };
 
 // ---------------------------------------------------------------- state
@@ -311,6 +321,8 @@ struct BeamCheckData {
   BeamLineRecord CurrentBeamLine;
 
   BeamCaseResults CaseResults;
+
+  bool operator==(const BeamCheckData&) const = default;
 };
 
 }  // namespace dravik::kelvane

@@ -185,6 +185,22 @@ TEST_F(SlabCheckFileTest, AllowableStressFileIsRewrittenLineForLine) {
   EXPECT_EQ(again, data);
 }
 
+TEST_F(SlabCheckFileTest, AnEmptyGridListHasNoLines) {
+  auto lines = FixtureLines("slab_allowable.sbk");
+  lines[16] = "3,0";  // no perpendicular list: its two lines go
+  lines.erase(lines.begin() + 20, lines.begin() + 22);
+  SlabCheckData data;
+  data.Header.PileGridPerpendicular = {1, 2, 3};
+  ASSERT_TRUE(ReadSlabCheckLines(lines, false, data));
+  EXPECT_EQ(data.Header.PileGridParallel, (std::vector<double>{181, 191, 201}));
+  EXPECT_TRUE(data.Header.PileGridPerpendicular.empty());
+  EXPECT_EQ(data.Header.ConditionValue, 231);  // E+1 follows the first list
+  const auto written = SlabCheckFileLines(data, false);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->size(), 36u + 3 + 0 + 2 * 28);
+  ExpectSameItems(lines, *written);
+}
+
 // ---------------------------------------------------------------- limit state
 
 TEST_F(SlabCheckFileTest, LimitStateBlocksFillTheNamedFields) {
@@ -482,6 +498,21 @@ TEST_F(SlabCheckFileTest, MoreThanTwelveStatesAreAFailureThatStaysInStep) {
   const auto written = SlabCheckFileLines(data, false);
   ASSERT_FALSE(written);
   EXPECT_NE(written.error().find("more than 12 fatigue load states"), std::string::npos);
+}
+
+TEST_F(SlabCheckFileTest, MoreThanTwelveListedLoadsAreAFailureThatStaysInStep) {
+  auto lines = FixtureLines("slab_limit.sbg");
+  // Position 0 lists 3 loads from line 102; make it 13.
+  lines[100] = "13";
+  lines.insert(lines.begin() + 104, 10, "7");
+  SlabCheckData data;
+  const auto status = ReadSlabCheckLines(lines, false, data);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), "line 114: more than 12 listed wheel loads");
+  EXPECT_EQ(data.SlabLimitPoints[0].FatigueLoads[11], 7);
+  EXPECT_EQ(data.SlabLimitPoints[0].PunchFatigueRatio[1][1], 1224);
+  EXPECT_EQ(data.SlabLimitPoints[1].PunchFatigueRatio[1][1], 2064);
+  EXPECT_FALSE(SlabCheckFileLines(data, false));
 }
 
 TEST_F(SlabCheckFileTest, AFailedWriteLeavesThePreviousFileAsItWas) {
