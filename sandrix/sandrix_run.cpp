@@ -2,11 +2,22 @@
 
 #include <cstdio>
 
+#include "common/batch_helpers.h"
+#include "sandrix/builder_doc.h"
+
 namespace dravik::sandrix {
 
-int Run(const std::filesystem::path&) {
-  std::fprintf(stderr, "sandrix: this pass is not available yet\n");
-  return 1;
+int Run(const std::filesystem::path& folder) {
+  // A run starts with rounding rule 0, as the process does: the bar areas
+  // are computed before the control file sets the rule.
+  batch::SetRoundingSwitch(0);
+  CDataBuilderDoc doc(folder);
+  const Status status = doc.RunDataBuilder();
+  if (!status) {
+    std::fprintf(stderr, "%s\n", status.error().c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace dravik::sandrix

@@ -1,0 +1,60 @@
+#pragma once
+// Sequential reading of the control file: data lines (lines beginning with
+// "$" skipped), their tokens, and whole text lines. The first fault found
+// (the file ends early, a count or code outside its record) is kept; the
+// reader checks it after every section and stops there.
+
+#include <cstddef>
+#include <string>
+
+#include "platform/result.h"
+#include "platform/text_file.h"
+
+namespace dravik::sandrix {
+
+class ControlFileCursor {
+ public:
+  explicit ControlFileCursor(platform::TextInFile& in) : in_(in) {}
+
+  // Names the section being read, for the messages.
+  void Section(std::string name) { section_ = std::move(name); }
+
+  // The next data line. A missing line is a fault (the file ends early) and
+  // reads as an empty line, whose values are 0.
+  void NextLine();
+  // The next line as it stands, cut to `maxBytes` bytes of CP932.
+  void NextTextLine(std::string& text, std::size_t maxBytes);
+
+  // The next token of the current line; a missing value reads as 0.
+  int Int();
+  double Real();
+  void Skip();
+
+  // A new line and its first value.
+  int IntLine() {
+    NextLine();
+    return Int();
+  }
+  double RealLine() {
+    NextLine();
+    return Real();
+  }
+
+  // Keeps the first fault.
+  void Damaged(const std::string& what);
+  // False (and a fault) when value is outside lo..hi.
+  bool Within(int value, int lo, int hi, const std::string& what);
+
+  bool failed() const { return failed_; }
+  Status status() const;
+
+ private:
+  platform::TextInFile& in_;
+  std::string line_;
+  std::string token_;
+  std::string section_;
+  bool failed_ = false;
+  std::string message_;
+};
+
+}  // namespace dravik::sandrix

@@ -1,0 +1,38 @@
+// Steps of the run that do nothing yet. Each moves to the file of its subject
+// when it is built.
+
+#include "sandrix/builder_doc.h"
+
+namespace dravik::sandrix {
+
+// Slab coefficient tables (CofData.lst, QxyData.lst).
+Status CDataBuilderDoc::ReadSlabCoefficientTables() { return {}; }
+
+// Input-data check list.
+Status CDataBuilderDoc::WriteCheckListText() { return {}; }
+Status CDataBuilderDoc::CountCheckListPages() { return {}; }
+Status CDataBuilderDoc::WriteCheckListPrintData() { return {}; }
+
+// Slab design and slab result files.
+Status CDataBuilderDoc::BuildSlabPanels() { return {}; }
+Status CDataBuilderDoc::CalcSlabForces() { return {}; }
+
+// Frame model.
+Status CDataBuilderDoc::SortPositionLists() { return {}; }
+Status CDataBuilderDoc::GenerateNodes() { return {}; }
+Status CDataBuilderDoc::GeneratePiles() { return {}; }
+Status CDataBuilderDoc::GenerateLoadItems() { return {}; }
+Status CDataBuilderDoc::CalcMemberSections() { return {}; }
+Status CDataBuilderDoc::BuildConcentratedLoadTable() { return {}; }
+Status CDataBuilderDoc::BuildDistributedLoadTable() { return {}; }
+Status CDataBuilderDoc::WriteSectionSpecFile() { return {}; }
+
+// Analysis input, vehicle and moving-load index files.
+Status CDataBuilderDoc::WriteInfluenceAnalysisInput() { return {}; }
+Status CDataBuilderDoc::WriteInfluenceAnalysisInputParallel() { return {}; }
+Status CDataBuilderDoc::WriteVehicleFile() { return {}; }
+Status CDataBuilderDoc::WriteMovingLoadIndexFiles() { return {}; }
+Status CDataBuilderDoc::WriteAnalysisInput() { return {}; }
+Status CDataBuilderDoc::WriteAnalysisInputParallel() { return {}; }
+
+}  // namespace dravik::sandrix

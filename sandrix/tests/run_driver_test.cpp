@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/batch_helpers.h"
+#include "platform/text_file.h"
+#include "sandrix/builder_doc.h"
+#include "sandrix/sandrix_run.h"
+#include "sandrix/tests/fixture_folder.h"
+
+namespace dravik::sandrix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Cp932;
+using testing::FixtureFolder;
+
+struct RunOutcome {
+  int exitCode;
+  std::string standardError;
+};
+
+RunOutcome RunIn(const fs::path& folder) {
+  ::testing::internal::CaptureStderr();
+  const int code = Run(folder);
+  return {code, ::testing::internal::GetCapturedStderr()};
+}
+
+class RunDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { batch::SetRoundingSwitch(0); }
+  void TearDown() override { batch::SetRoundingSwitch(0); }
+  FixtureFolder folder_;
+};
+
+TEST_F(RunDriverTest, EmptyFolderEndsWithTheMissingFileMessage) {
+  const RunOutcome out = RunIn(folder_.path());
+  EXPECT_EQ(out.exitCode, 1);
+  EXPECT_EQ(out.standardError, "QDM_WIN.CALファイルが見つかりません\n");
+  EXPECT_TRUE(fs::is_empty(folder_.path())) << "no file of the run is written";
+}
+
+TEST_F(RunDriverTest, ControlFileAndRunFlagsGiveSuccess) {
+  folder_.CopyFixture("control_2x3");
+  const RunOutcome out = RunIn(folder_.path());
+  EXPECT_EQ(out.exitCode, 0);
+  EXPECT_EQ(out.standardError, "");
+}
+
+TEST_F(RunDriverTest, InfluenceLinePassInAFreshFolderWithoutCalDataAndTimeDate) {
+  folder_.CopyFixture("control_2x3");
+  fs::remove(folder_.path() / "CAL_DATA");
+  fs::remove(folder_.path() / "TIMEDATE");
+  ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG",
+                                            {"1", Cp932("読込確認データ"), "0,0", "1"}));
+  EXPECT_EQ(RunIn(folder_.path()).exitCode, 0);
+
+  CDataBuilderDoc doc(folder_.path());
+  ASSERT_TRUE(doc.ReadCheckListHeader());
+  EXPECT_EQ(doc.CheckListTitle, "");
+  EXPECT_EQ(doc.CheckListDate, (std::array<int, 6>{}));
+  ASSERT_TRUE(doc.ReadBuilderCalcFlags());
+  EXPECT_EQ(doc.RunFlag, 1);
+}
+
+TEST_F(RunDriverTest, MissingRunFlagFileEndsTheRun) {
+  folder_.CopyFixture("control_2x3");
+  fs::remove(folder_.path() / "CAL_FLG");
+  const RunOutcome out = RunIn(folder_.path());
+  EXPECT_EQ(out.exitCode, 1);
+  EXPECT_NE(out.standardError.find("CAL_FLG"), std::string::npos) << out.standardError;
+}
+
+TEST_F(RunDriverTest, CheckListHeaderFromCalDataAndTimeDate) {
+  folder_.CopyFixture("control_2x3");
+  CDataBuilderDoc doc(folder_.path());
+  ASSERT_TRUE(doc.ReadCheckListHeader());
+  EXPECT_EQ(doc.CheckListTitle, Cp932("読込確認データ"));
+  EXPECT_EQ(doc.CheckListDate, (std::array<int, 6>{26, 12, 13, 14, 5, 9}));
+}
+
+TEST_F(RunDriverTest, ShortTimeDateLinesReadAsZero) {
+  ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "TIMEDATE", {"26/1", ""}));
+  CDataBuilderDoc doc(folder_.path());
+  ASSERT_TRUE(doc.ReadCheckListHeader());
+  EXPECT_EQ(doc.CheckListDate, (std::array<int, 6>{26, 1, 0, 0, 0, 0}));
+}
+
+TEST_F(RunDriverTest, DataNameKeepsItsBytesUntilAPathIsBuilt) {
+  folder_.CopyFixture("control_2x3");
+  CDataBuilderDoc doc(folder_.path());
+  ASSERT_TRUE(doc.ReadBuilderCalcFlags());
+  EXPECT_EQ(doc.RunFlag, 0);
+  EXPECT_EQ(doc.DataName, Cp932("読込確認データ"));
+  auto path = doc.DataFilePath("sbk");
+  ASSERT_TRUE(path) << path.error();
+  EXPECT_EQ(*path, folder_.path() / "DATA" / "読込確認データ.sbk");
+}
+
+TEST_F(RunDriverTest, DataNameIsCutToItsLimitOnACharacterBoundary) {
+  const std::string ascii(200, 'a');
+  std::string wide;
+  for (int k = 0; k < 100; ++k) wide += Cp932("ソ");  // trail byte 0x5C
+  struct Case {
+    std::string name;
+    std::size_t bytes;
+  };
+  for (const Case& c : {Case{ascii, 127}, Case{wide, 126}, Case{"$" + ascii, 127}}) {
+    ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG", {"0", c.name}));
+    CDataBuilderDoc doc(folder_.path());
+    ASSERT_TRUE(doc.ReadBuilderCalcFlags());
+    EXPECT_EQ(doc.DataName, c.name.substr(0, c.bytes));
+  }
+}
+
+TEST_F(RunDriverTest, DataNameThatCannotNameAFileFailsWhenThePathIsBuilt) {
+  ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG", {"0", "..\\a/b"}));
+  CDataBuilderDoc doc(folder_.path());
+  ASSERT_TRUE(doc.ReadBuilderCalcFlags());
+  EXPECT_FALSE(doc.DataFilePath("sbk"));
+}
+
+TEST_F(RunDriverTest, BarAreasFollowRuleZeroWhateverTheInputRounding) {
+  folder_.CopyFixture("control_2x3");  // rounding method 1
+  for (int sw : {0, 1}) {
+    batch::SetRoundingSwitch(sw);
+    const BarTables bars = InitConstantTables();
+    EXPECT_EQ(bars.BarArea[2], 126.677) << "D13, switch " << sw;
+  }
+  batch::SetRoundingSwitch(1);  // left over from an earlier run in this process
+  CDataBuilderDoc doc(folder_.path());
+  ASSERT_TRUE(doc.RunDataBuilder());
+  EXPECT_EQ(batch::RoundingSwitch(), 1);
+  EXPECT_EQ(doc.Bars.BarDesignation[2], 13);
+  EXPECT_EQ(doc.Bars.BarArea[2], 126.677);
+  EXPECT_EQ(doc.Bars.BarArea[0], 31.669);     // π 6.35² / 4 = 31.66922
+  EXPECT_EQ(doc.Bars.BarArea[12], 2026.83);   // π 50.8² / 4 = 2026.82992
+}
+
+// Damaged control files: the run stops with exit code 1 and says why.
+struct DamagedCase {
+  const char* name;
+  const char* anchor;
+  int offset;
+  const char* line;  // nullptr: the last three lines are dropped
+  const char* message;
+};
+
+class DamagedControlFileTest : public ::testing::TestWithParam<DamagedCase> {
+ protected:
+  void SetUp() override { batch::SetRoundingSwitch(0); }
+  void TearDown() override { batch::SetRoundingSwitch(0); }
+};
+
+TEST_P(DamagedControlFileTest, StopsWithAMessage) {
+  const DamagedCase& c = GetParam();
+  FixtureFolder folder;
+  folder.CopyFixture("control_2x3");
+  if (c.line != nullptr) {
+    folder.EditControlLine(c.anchor, c.offset, c.line);
+  } else {
+    folder.TruncateControlFile(3);
+  }
+  const RunOutcome out = RunIn(folder.path());
+  EXPECT_EQ(out.exitCode, 1);
+  EXPECT_NE(out.standardError.find(c.message), std::string::npos) << out.standardError;
+  EXPECT_EQ(out.standardError.rfind("QDM_WIN.CAL", 0), 0u) << out.standardError;
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"NoParallelPileRow", "法線平行方向の杭の列数", 0, "          0", "parallel pile rows is 0"},
+    {"TooManyPerpendicularRows", "法線直角方向の杭の列数", 0, "         99",
+     "perpendicular pile rows is 99"},
+    {"TooManyStudyPositions", "法線平行方向の検討位置", 0, "  0  1  0 22",
+     "study positions of the parallel direction is 22"},
+    {"TooManyCorrosionZones", "杭の腐食設定数", 0, "          9", "corrosion zone count"},
+    {"SlabStirrupBarCode", "せん断補強筋", 0, "         14    250.000       45.0          2",
+     "bar code 14"},
+    {"NegativeBeamStirrupBarCode", "$梁（法線平行方向）", 7, "       -1.0      0.000  90.0  0",
+     "bar code -1"},
+    {"TooManyBarLayers", "$梁（法線直角方向）", 1, "          4          3         20",
+     "bar layer count of the upper side is 4"},
+    {"SmallestBarOutsideTheTable", "120.0          1", 0, "  0.06  120.0  1  13  0",
+     "smallest bar size"},
+    {"PileSteelGrade", "杭種類（接合より下）", 0, "          2", "steel grade below the joint"},
+    {"TooManySoilLayers", "$土質条件", 2, "         30", "soil layer count of pile (1, 1) is 30"},
+    {"KhMethodZero", "Kh値の計算方法", 0, "          0", "Kh method"},
+    {"KhMethodSeven", "Kh値の計算方法", 0, "          7", "Kh method"},
+    {"TooManyConcentratedLoads", "$集中荷重", 1, "         33", "concentrated load count"},
+    {"VehicleSeries", "トラック２５ｔ", 2, "  4  250.000  0", "series of vehicle 1"},
+    {"TooManyPatches", "トラック２５ｔ", 5, "         13", "contact patch count of vehicle 1"},
+    {"TooManyAxles", "トラック２５ｔ", 10, "         21", "axle count of load line 0"},
+    {"NegativeVehicleCount", "$他外力（影響線）", 3, "         -1", "vehicle count"},
+    {"TooManySelfWeightPoints", "等分布荷重変化点", 0, "        199", "slab self weight"},
+    {"TooManyUpliftCoefficients", "$揚圧力の係数の設定", 1, "         23",
+     "uplift coefficient count"},
+    {"StudyRowOutsideThePier", "法線直角方向の検討位置", 0, "  1  2  0  2",
+     "pile row of the study position of the perpendicular direction is 2"},
+    {"SelectedStudyPositionOutsideTheList", "法線直角方向の検討位置", 0, "  2  1  0  2",
+     "selected study position of the perpendicular direction is 2"},
+    {"FileEndsEarly", "", 0, nullptr, "ends before its last line"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedControlFileTest, ::testing::ValuesIn(kDamagedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dravik::sandrix
