@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "torvane/frame_analysis_doc.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane {
@@ -49,6 +50,44 @@ TEST(TorvaneRunTest, RunWithoutItsPassesIsNoSuccess) {
   EXPECT_EQ(torvane::Run(folder.path()), 1);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("not available"), std::string::npos);
 }
+
+
+// The design values are worked out in every mode before the pass of the mode;
+// the moving-load pass (mode 2, and any mode other than 0 and 1) needs no
+// pile characteristic values.
+struct DispatchCase {
+  const char* modeLine;
+  const char* firstStep;
+};
+
+class RunDispatchTest : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(RunDispatchTest, DesignValuesThenThePassOfTheMode) {
+  TestFolder folder;
+  folder.CopyFixture("small_frame");
+  auto lines = FixtureLines("small_frame", "WIN_QDM2.CAL");
+  lines[0] = GetParam().modeLine;
+  if (lines[0] == "1110,1") {
+    lines.resize(28);  // nothing of the model is needed to reach the pass
+    lines.push_back("9999,0");
+  }
+  folder.WriteLines("WIN_QDM2.CAL", lines);
+  CFrameAnalysisDoc doc(folder.path());
+  auto run = doc.RunFrameAnalysis();
+  ASSERT_FALSE(run);
+  EXPECT_NE(run.error().find(GetParam().firstStep), std::string::npos) << run.error();
+  EXPECT_EQ(doc.DataName, "PIER-A1");
+  EXPECT_EQ(doc.BeamLineIndex, 2);
+  EXPECT_DOUBLE_EQ(doc.Design->DesignCompressive[0], 18.462);
+  EXPECT_DOUBLE_EQ(doc.Design->BarArea[12], 2026.83);
+  EXPECT_FALSE(doc.Design->ArrangementArea[0].empty());
+  EXPECT_DOUBLE_EQ(doc.Design->StirrupArea[0], 506.7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RunDispatchTest,
+                         ::testing::Values(DispatchCase{"1110,0", "pile characteristic values"},
+                                           DispatchCase{"1110,1", "pile characteristic values"},
+                                           DispatchCase{"1110,2", "PNT_FLG"}, DispatchCase{"1110,3", "PNT_FLG"}));
 
 }  // namespace
 }  // namespace dravik::torvane
