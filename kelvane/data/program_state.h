@@ -3,6 +3,7 @@
 // data, its snapshots, the version numbers, the change flags, the folders and
 // names of the project, and the pile catalogue read at start-up.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,7 +19,9 @@ struct ProgramState {
   InputSnapshot snapshot;
   MovingLoadsSnapshot movingLoadsSnapshot;
 
-  // 30000 + 1000a + 100b + c of the installed version a.b.c.
+  // The installed version a.b.c as SYSVER.DAT gives it, and
+  // 30000 + 1000a + 100b + c made of it.
+  std::string SystemVersionText;
   std::int16_t ProgramVersion = 0;
   // Version of the input data: line 1 of the file last read, or
   // ProgramVersion after a write.
@@ -35,6 +38,9 @@ struct ProgramState {
   std::string ProjectName;      // file name less its last four characters
 
   PileCatalogue pileCatalogue;
+  // Orientation of the block plan figure from ZPr_Hoko: [0] 0 puts the sea on
+  // the left, [1] 0 labels the upper end of the left edge 左.
+  std::array<std::int16_t, 2> PlanOrientation{};
 };
 
 }  // namespace dravik::kelvane

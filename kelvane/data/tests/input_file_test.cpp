@@ -127,6 +127,8 @@ struct FailedWrite {
   bool missingFolder;
 };
 
+void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.what; }
+
 class InputFileWriterFails : public ::testing::TestWithParam<FailedWrite> {};
 
 // One report, the previous file untouched, and nothing of the state changed:
@@ -237,6 +239,8 @@ std::vector<std::string> RefusedLines(const RefusedFile& c) {
   if (c.keepLines) lines.resize(c.keepLines);
   return lines;
 }
+
+void PrintTo(const RefusedFile& c, std::ostream* os) { *os << c.what; }
 
 class InputFileReaderRefuses : public ::testing::TestWithParam<RefusedFile> {};
 

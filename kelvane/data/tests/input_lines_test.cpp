@@ -47,6 +47,8 @@ struct RefusedValue {
   int width;
 };
 
+void PrintTo(const RefusedValue& c, std::ostream* os) { *os << c.what; }
+
 class LineWriterRefuses : public ::testing::TestWithParam<RefusedValue> {};
 
 // A value too wide for its field, a value that fills a field after another

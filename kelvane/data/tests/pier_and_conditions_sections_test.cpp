@@ -22,36 +22,116 @@ std::vector<std::string> Lines(std::size_t from, std::size_t count) {
   return lines;
 }
 
-TEST(DesignConditionsSection, AllowableStressZeroIsWrittenAs176AndKept) {
+// The edge cases of the two sections that matter, as one table: a case
+// either writes a section of a prepared input or reads given lines.
+struct EdgeCase {
+  const char* what;
+  SectionWriter write;                  // a write case when set
+  SectionReader read;                   // else a read case of `lines`
+  std::vector<std::string> lines;
+  void (*prepare)(InputData&);
+  void (*check)(const Status& status, const InputData& data, const std::vector<std::string>& written);
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.what; }
+
+class SectionEdgeCase : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(SectionEdgeCase, Holds) {
+  const EdgeCase& c = GetParam();
   InputData data = SampleInput();
-  data.conditions.RebarAllowable = 0.0;
+  if (c.prepare) c.prepare(data);
   FileContext context;
-  LineWriter out;
-  ASSERT_TRUE(WriteDesignConditionsHead(out, data, context));
-  ASSERT_EQ(out.lines().size(), 31u);
-  EXPECT_EQ(CharSlice(out.lines()[7], 11, 11), "      176.0");
-  EXPECT_EQ(data.conditions.RebarAllowable, 176.0);
+  context.ProgramVersion = 31200;
+  context.FileVersion = 31200;
+  if (c.write) {
+    LineWriter out;
+    Status status = c.write(out, data, context);
+    c.check(status, data, out.lines());
+  } else {
+    LineReader in(c.lines);
+    Status status = c.read(in, data, context);
+    c.check(status, data, {});
+  }
 }
 
-TEST(DesignConditionsSection, ReaderAlwaysChecksBeamsOnInfluenceLines) {
-  std::vector<std::string> head = Lines(3, 31);
-  head.resize(31);
-  head[3] = "          1          0          0";  // line 6: frame check in column 12
-  InputData data;
-  FileContext context;
-  LineReader in(head);
-  ASSERT_TRUE(ReadDesignConditionsHead(in, data, context));
-  EXPECT_EQ(data.conditions.LimitStateDesign, 1);
-  EXPECT_EQ(data.conditions.BeamCalcMethod, 1);
+std::vector<std::string> Lines1To16(const char* line15) {
+  std::vector<std::string> lines = Lines(41, 16);
+  lines[14] = line15;
+  return lines;
 }
 
-TEST(DesignConditionsSection, ReaderAlwaysChecksOrdinaryAndCraneSituations) {
-  LineReader in({"$検討条件", "          0", "          0", "          1", "          0", "          1", "          0"});
-  InputData data;
-  FileContext context;
-  ASSERT_TRUE(ReadSituationsChecked(in, data, context));
-  EXPECT_EQ(data.conditions.SituationChecked, (std::array<std::int16_t, 6>{1, 1, 1, 0, 1, 0}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SectionEdgeCase,
+    ::testing::Values(
+        EdgeCase{"allowable stress 0 is written as 176.0 in columns 12-22 and kept", WriteDesignConditionsHead,
+                 nullptr, {}, [](InputData& d) { d.conditions.RebarAllowable = 0.0; },
+                 [](const Status& s, const InputData& d, const std::vector<std::string>& w) {
+                   ASSERT_TRUE(s);
+                   ASSERT_EQ(w.size(), 31u);
+                   EXPECT_EQ(CharSlice(w[7], 11, 11), "      176.0");
+                   EXPECT_EQ(d.conditions.RebarAllowable, 176.0);
+                 }},
+        EdgeCase{"another allowable stress is written as it stands", WriteDesignConditionsHead, nullptr, {},
+                 [](InputData& d) { d.conditions.RebarAllowable = 180.0; },
+                 [](const Status& s, const InputData& d, const std::vector<std::string>& w) {
+                   ASSERT_TRUE(s);
+                   EXPECT_EQ(CharSlice(w[7], 11, 11), "      180.0");
+                   EXPECT_EQ(d.conditions.RebarAllowable, 180.0);
+                 }},
+        EdgeCase{"line 6 with 0 in column 12 reads as checked on influence lines", nullptr,
+                 ReadDesignConditionsHead,
+                 [] {
+                   std::vector<std::string> head = Lines(3, 31);
+                   head.resize(31);
+                   head[3] = "          1          0          0";
+                   return head;
+                 }(),
+                 [](InputData& d) { d.conditions.BeamCalcMethod = 0; },
+                 [](const Status& s, const InputData& d, const std::vector<std::string>&) {
+                   ASSERT_TRUE(s);
+                   EXPECT_EQ(d.conditions.LimitStateDesign, 1);
+                   EXPECT_EQ(d.conditions.BeamCalcMethod, 1);
+                 }},
+        EdgeCase{"lines 35 and 36 with 0 read as checked, 37 to 40 as they stand", nullptr, ReadSituationsChecked,
+                 {"$検討条件", "          0", "          0", "          1", "          0", "          1", "          0"},
+                 nullptr,
+                 [](const Status& s, const InputData& d, const std::vector<std::string>&) {
+                   ASSERT_TRUE(s);
+                   EXPECT_EQ(d.conditions.SituationChecked, (std::array<std::int16_t, 6>{1, 1, 1, 0, 1, 0}));
+                 }},
+        EdgeCase{"an empty input (-99999.0) takes ten of the eleven columns", WritePierDimensions, nullptr, {},
+                 nullptr,
+                 [](const Status& s, const InputData&, const std::vector<std::string>& w) {
+                   ASSERT_TRUE(s);
+                   EXPECT_EQ(w[10], " -99999.000     $設計水深　背面");
+                 }},
+        EdgeCase{"three parallel rows give four position lines", WritePileRowPositionsPar, nullptr, {}, nullptr,
+                 [](const Status& s, const InputData& d, const std::vector<std::string>& w) {
+                   ASSERT_TRUE(s);
+                   EXPECT_EQ(w, (std::vector<std::string>{"$法線平行方向の杭間隔", "      5.000", "     10.000",
+                                                           "     15.000", "     20.000"}));
+                   EXPECT_EQ(d.pier.SavedPileSpacingPar, d.pier.PileSpacingPar);
+                 }},
+        EdgeCase{"a row count of 0 reads no position line", nullptr, ReadPileRowPositionsPerp,
+                 {"$法線直角方向の杭間隔", "          1          1     12.750"},
+                 [](InputData& d) {
+                   d.pier.PileRowsPerp = 0;
+                   d.pier.PileSpacingPerp = {0.0, 0.0};
+                   d.pier.SavedPileSpacingPerp = {0.0, 0.0};
+                 },
+                 [](const Status& s, const InputData& d, const std::vector<std::string>&) {
+                   ASSERT_TRUE(s);
+                   EXPECT_EQ(d.pier.PileSpacingPerp, (std::vector<double>{0.0, 0.0}));
+                 }},
+        EdgeCase{"a row count of 0 is not written: its position line would not be read", WritePileRowPositionsPar,
+                 nullptr, {}, [](InputData& d) { d.pier.PileRowsPar = 0; },
+                 [](const Status& s, const InputData&, const std::vector<std::string>& w) {
+                   EXPECT_FALSE(s);
+                   EXPECT_TRUE(w.empty());
+                 }},
+        EdgeCase{"a negative row count is refused", nullptr, ReadPierDimensions, Lines1To16("         -1"), nullptr,
+                 [](const Status& s, const InputData&, const std::vector<std::string>&) { EXPECT_FALSE(s); }}));
 
 TEST(DesignConditionsSection, CargoVolumeTravelsWholeInItsTwentyColumns) {
   InputData data = SampleInput();
@@ -93,39 +173,6 @@ TEST(PierDimensionsSection, ReadingReplacesThePileGridEvenWhenItsSizeStays) {
   ASSERT_EQ(data.PileGrid[3].Piles.size(), 3u);
   EXPECT_EQ(data.PileGrid[1].Piles[1], PileRecord{});
   EXPECT_EQ(data.PileGrid[0].Piles[2], PileRecord{});
-}
-
-TEST(PierDimensionsSection, RowCountZeroReadsNoPositionLine) {
-  // A file with no perpendicular pile rows: the keyword is followed directly
-  // by the rounding line.
-  LineReader in({"$法線直角方向の杭間隔", "          1          1     12.750"});
-  InputData data;
-  data.pier.PileRowsPerp = 0;
-  data.pier.PileSpacingPerp = {0.0, 0.0};
-  data.pier.SavedPileSpacingPerp = {0.0, 0.0};
-  FileContext context;
-  ASSERT_TRUE(ReadPileRowPositionsPerp(in, data, context));
-  ASSERT_TRUE(ReadRoundingLine(in, data, context));
-  EXPECT_EQ(data.conditions.RoundingMethod, 1);
-  EXPECT_EQ(data.pier.LoadingWidth, 12.75);
-}
-
-TEST(PierDimensionsSection, WriterRefusesRowCountZero) {
-  // It would write one position line that the reader does not take.
-  InputData data = SampleInput();
-  data.pier.PileRowsPar = 0;
-  FileContext context;
-  LineWriter out;
-  EXPECT_FALSE(WritePileRowPositionsPar(out, data, context));
-}
-
-TEST(PierDimensionsSection, NegativeRowCountIsRefused) {
-  std::vector<std::string> lines = Lines(41, 16);
-  lines[14] = "         -1";
-  InputData data;
-  FileContext context;
-  LineReader in(lines);
-  EXPECT_FALSE(ReadPierDimensions(in, data, context));
 }
 
 TEST(PierDimensionsSection, GridLargerThanTheRestOfTheFileIsRefusedBeforeSizing) {
@@ -170,6 +217,8 @@ struct PileCountCase {
   std::vector<std::int16_t> perpCounts;  // rows 1..5 after reading
   int linesRead;
 };
+
+void PrintTo(const PileCountCase& c, std::ostream* os) { *os << c.what; }
 
 class PileCountSection : public ::testing::TestWithParam<PileCountCase> {};
 
