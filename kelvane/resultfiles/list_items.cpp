@@ -100,6 +100,13 @@ double ListRealAsPrinted(double value) {
   return back ? *back : value;
 }
 
+std::string SummariseListErrors(const std::vector<std::string>& errors) {
+  if (errors.empty()) return {};
+  std::string summary = errors.front();
+  if (errors.size() > 1) summary += " (and " + std::to_string(errors.size() - 1) + " more errors)";
+  return summary;
+}
+
 // ---------------------------------------------------------------- reader
 
 const std::string* ListLineReader::Next() {
@@ -122,13 +129,6 @@ void ListLineReader::NoteError(std::size_t lineNumber, std::string message) {
   errors_.push_back("line " + std::to_string(lineNumber) + ": " + std::move(message));
 }
 
-std::string ListLineReader::ErrorSummary() const {
-  if (errors_.empty()) return {};
-  std::string summary = errors_.front();
-  if (errors_.size() > 1)
-    summary += " (and " + std::to_string(errors_.size() - 1) + " more errors)";
-  return summary;
-}
 
 bool ListLineReader::Take(const ListItem& item, double& value) {
   if (item.quoted) return false;

@@ -60,6 +60,10 @@ std::optional<std::int16_t> ParseListInt16(std::string_view text);
 // how many lines a count announces) are taken by the writer on this value.
 double ListRealAsPrinted(double value);
 
+// "line 37: …" for the first error, with the number of further ones; empty
+// when there is none.
+std::string SummariseListErrors(const std::vector<std::string>& errors);
+
 // ---------------------------------------------------------------- lines
 
 // Reads lines one statement at a time. Errors are collected with their line
@@ -67,6 +71,7 @@ double ListRealAsPrinted(double value);
 class ListLineReader {
  public:
   explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  ListLineReader(std::vector<std::string>&&) = delete;  // the lines must outlive the reader
 
   // Reads the next line into the items, all or nothing. False (an error
   // noted) when the file has ended, the line does not hold exactly these
@@ -106,8 +111,7 @@ class ListLineReader {
   std::size_t LinesRead() const { return next_; }
   void NoteError(std::size_t lineNumber, std::string message);
   const std::vector<std::string>& Errors() const { return errors_; }
-  // "line 37: …" for the first error, with the number of further ones.
-  std::string ErrorSummary() const;
+  std::string ErrorSummary() const { return SummariseListErrors(errors_); }
 
  private:
   const std::string* Next();
@@ -157,6 +161,7 @@ class ListLineWriter {
   void NoteError(std::string message);
   const std::vector<std::string>& Lines() const { return lines_; }
   const std::vector<std::string>& Errors() const { return errors_; }
+  std::string ErrorSummary() const { return SummariseListErrors(errors_); }
 
  private:
   void Append(std::string& line, double value, bool first);

@@ -141,12 +141,7 @@ Result<std::vector<std::string>> SlabCheckFileLines(const SlabCheckData& data, b
     WriteBlocks(out, data.SlabLimitPoints, count, saved, chloride);
   }
 
-  if (!out.Errors().empty()) {
-    std::string message = out.Errors().front();
-    if (out.Errors().size() > 1)
-      message += " (and " + std::to_string(out.Errors().size() - 1) + " more errors)";
-    return Fail(message);
-  }
+  if (!out.Errors().empty()) return Fail(out.ErrorSummary());
   return out.Lines();
 }
 
