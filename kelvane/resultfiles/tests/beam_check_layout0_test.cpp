@@ -81,10 +81,10 @@ TEST(BeamLayout0, LimitStateItemsLandInTheirFields) {
   EXPECT_EQ(r.CaseSteelRatio[0], 103.12345678);
   EXPECT_EQ(r.CaseBetaN[0], 113.123456);
   EXPECT_EQ(r.CaseStirrupSize, 13);
-  // The single stirrup values stand once per side: the last read stays.
-  EXPECT_EQ(r.CaseStirrupCarried, 211.1);
-  EXPECT_EQ(r.CaseStirrupSpacing, 212.1);
-  EXPECT_EQ(r.CaseStirrupArea, 213.123);
+  // The single stirrup values stand once per side, the same each time.
+  EXPECT_EQ(r.CaseStirrupCarried, 131.1);
+  EXPECT_EQ(r.CaseStirrupSpacing, 132.1);
+  EXPECT_EQ(r.CaseStirrupArea, 133.123);
   EXPECT_EQ(r.CaseStirrupShear[0], 134.123);
   EXPECT_EQ(r.CaseStirrupShear[1], 214.123);
   EXPECT_EQ(r.CaseCrackWidthLimit[1], 224.123);
@@ -102,7 +102,7 @@ TEST(BeamLayout0, LimitStateItemsLandInTheirFields) {
   EXPECT_EQ(r.SvcStirrupStress[0][1], 644.123);
   EXPECT_EQ(r.CaseChlorideWL[0][1], 652.123456);
   EXPECT_EQ(r.CaseChlorideRatio[5][1], 905.123);
-  EXPECT_EQ(r.CaseNetCover, 901.123);  // the last of the six
+  EXPECT_EQ(r.CaseNetCover, 651.123);  // once per case, the same each time
   EXPECT_EQ(r.CaseChlorideWL[0][0], 0.0);  // only the lower side
   EXPECT_EQ(r.FatigueHeadCarried[0][0], 911.123456);
   EXPECT_EQ(r.FatigueHeadCarried[5][1], 926.123456);
@@ -111,13 +111,29 @@ TEST(BeamLayout0, LimitStateItemsLandInTheirFields) {
   EXPECT_EQ(r.FatigueTables[2][0][0], 932.123);
   EXPECT_EQ(r.FatigueTables[27][0][0], 1013.1);   // L31, "%.1f"
   EXPECT_EQ(r.FatigueTables[32][0][0], 1022.123456);
-  EXPECT_EQ(r.FatigueTables[54][0][0], 1131.123);  // L43: 54, 55 before 51, 52
+  EXPECT_EQ(r.FatigueTables[54][0][0], 1131.1);  // L43: 54, 55 before 51, 52
   EXPECT_EQ(r.FatigueTables[51][0][0], 1133.123);
   EXPECT_EQ(r.FatigueTables[0][0][1], 1151.123);   // a 0, s 1 from line 115
   EXPECT_EQ(r.FatigueTables[0][1][0], 1371.123);   // a 1, s 0 from line 137
   EXPECT_EQ(r.FatigueTables[57][1][1], 1802.123);
   EXPECT_EQ(r.FatigueTables[16][0][0], 7.0);
   EXPECT_EQ(r.FatigueTables[24][1][1], 8.0);
+}
+
+TEST(BeamLayout0, RepeatedSingleValueKeepsTheLastRead) {
+  auto lines = FixtureLines("hbz_limit.csv");
+  lines[20] = "7.5,8.5,9.5,214.123";  // the stirrup line of side 1
+  lines[89] = "6.25,902.123456,903.123456,904.123456,905.123";  // chloride, case 5
+  BeamItemReader in(lines);
+  std::int16_t format = -1;
+  in.Line(format);
+  BeamCaseResults r;
+  ReadBeamLayout0(in, r, Switches(1, 1));
+  ASSERT_FALSE(in.Failed()) << in.Error();
+  EXPECT_EQ(r.CaseStirrupCarried, 7.5);
+  EXPECT_EQ(r.CaseStirrupSpacing, 8.5);
+  EXPECT_EQ(r.CaseStirrupArea, 9.5);
+  EXPECT_EQ(r.CaseNetCover, 6.25);
 }
 
 TEST(BeamLayout0, WithoutStirrupsTheStirrupLinesAreAbsentAndTheirFieldsKept) {
