@@ -2,11 +2,35 @@
 
 #include <cstdio>
 
+#include "fennick/effect_control_files.h"
+#include "fennick/effect_records.h"
+#include "fennick/effect_result_files.h"
+#include "fennick/influence_tables.h"
+#include "fennick/moving_load_search.h"
+#include "fennick/vehicle_file.h"
+
 namespace dravik::fennick {
 
-int Run(const std::filesystem::path&) {
-  std::fprintf(stderr, "fennick: this pass is not available yet\n");
-  return 1;
+Status RunEffectCalc(const std::filesystem::path& folder) {
+  // The flag of the previous run goes first: from here on the effect tables
+  // no longer belong to it, and a run that fails leaves no flag at all.
+  if (auto s = RemoveEffectFlag(folder); !s) return s;
+  CEffectDoc doc;
+  if (auto s = ReadEffectCalcFlags(folder, doc); !s) return s;
+  if (auto s = ReadInfluenceLines(folder, doc); !s) return s;
+  if (auto s = ReadVehicleFile(folder, doc); !s) return s;
+  DispatchEffectSearch(doc);
+  if (auto s = WriteEffectFiles(folder, doc); !s) return s;
+  return WriteEffectFlag(folder, doc);
+}
+
+int Run(const std::filesystem::path& folder) {
+  const Status status = RunEffectCalc(folder);
+  if (!status) {
+    std::fprintf(stderr, "fennick: %s\n", status.error().c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace dravik::fennick

@@ -1,0 +1,44 @@
+#pragma once
+// Line and token reading of fennick's input files (CAL_FLG, TK_data.csv and
+// the four influence tables): lines whose first byte is '$' are comments,
+// blanks and commas separate the values, numbers convert as the C library's
+// atoi and atof do. A file that ends before the line a reader needs is damaged
+// input: the reader reports it instead of reading the last line again.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/result.h"
+#include "platform/text_file.h"
+
+namespace dravik::fennick {
+
+class DataLineReader {
+ public:
+  // Opens `folder`/`name`; fails when the file cannot be read.
+  Status Open(const std::filesystem::path& folder, const std::string& name);
+
+  // Moves to the next data line; fails at the end of the file.
+  Status Next();
+
+  // The rest of the current line (the line end included while no token has
+  // taken it).
+  std::string& line() { return line_; }
+
+  // The next token of the current line; an empty token when the line has
+  // none left.
+  std::string Token();
+  int IntToken();
+  double RealToken();
+
+  const std::string& name() const { return name_; }
+  int lineNumber() const { return lineNumber_; }
+
+ private:
+  platform::TextInFile in_;
+  std::string name_;
+  std::string line_;
+  int lineNumber_ = 0;
+};
+
+}  // namespace dravik::fennick

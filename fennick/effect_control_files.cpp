@@ -1,0 +1,50 @@
+#include "fennick/effect_control_files.h"
+
+#include <system_error>
+
+#include "common/batch_helpers.h"
+#include "fennick/data_line_reader.h"
+#include "platform/text_file.h"
+
+namespace dravik::fennick {
+
+Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc) {
+  DataLineReader in;
+  if (auto s = in.Open(folder, kCalcFlagFile); !s) return s;
+  // Line 1, the run status, is not needed here.
+  if (auto s = in.Next(); !s) return s;
+  in.Token();
+
+  // The data name is the whole line: blanks inside it belong to it.
+  if (auto s = in.Next(); !s) return s;
+  doc.DataName = in.line();
+  batch::TrimNewline(doc.DataName, kMaxDataNameBytes + 1);
+
+  if (auto s = in.Next(); !s) return s;
+  doc.CalFlagDirection = in.IntToken();
+  doc.CalFlagDesignMethod = in.IntToken();
+
+  if (auto s = in.Next(); !s) return s;
+  doc.SelectedBeamLine = in.IntToken();
+  return {};
+}
+
+Status RemoveEffectFlag(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::remove(folder / kEffectFlagFile, ec);
+  if (ec) return Fail(std::string(kEffectFlagFile) + " cannot be removed: " + ec.message());
+  return {};
+}
+
+Status WriteEffectFlag(const std::filesystem::path& folder, const CEffectDoc& doc) {
+  platform::TextOutFile out;
+  if (!out.Open(folder / kEffectFlagFile)) return Fail(std::string(kEffectFlagFile) + " cannot be created");
+  out.Printf("%11d\n", 0);
+  out.Write(doc.DataName);
+  out.Write("\n");
+  out.Printf("%11d%11d\n", doc.CalFlagDirection, doc.CalFlagDesignMethod);
+  out.Printf("%11d\n", doc.SelectedBeamLine);
+  return out.Commit();
+}
+
+}  // namespace dravik::fennick

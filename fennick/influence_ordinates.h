@@ -1,0 +1,54 @@
+#pragma once
+// The ordinate of one influence line at any position, as the governing-
+// position search reads it: the first segment in list order whose two load
+// points enclose the position (a position on a load point shared by two
+// segments belongs to the earlier one), linear interpolation on it, and at
+// the checking point of a shear line the larger of the two jump values for
+// the positive search and the smaller for the negative one.
+
+#include <vector>
+
+#include "fennick/effect_records.h"
+
+namespace dravik::fennick {
+
+// The cj pair (settlement considered) serves a vehicle when settlement is
+// considered, or when the vehicle is a gantry crane (series 3) and the crane
+// option asks for settlement; otherwise the fb pair.
+bool UsesSettlementTables(const CEffectDoc& doc, const CEffectVehicle& vehicle);
+
+class InfluenceLine {
+ public:
+  // Line `line` of the chosen pair and force kind; `sign` 0 positive, 1
+  // negative (decides the jump value of a shear line). A position on no
+  // segment gets 0.0 when `zeroOffLine`, else the value on the last segment
+  // extended.
+  InfluenceLine(const CEffectDoc& doc, bool settlement, ForceKind kind, int line, int sign, bool zeroOffLine);
+
+  // The segment of x, or -1.
+  int SegmentAt(double x) const;
+  // y = yA + (yB − yA)·(x − xA)/(xB − xA) on segment `segment` (also outside
+  // its ends).
+  double OnSegment(int segment, double x) const {
+    const std::size_t j = static_cast<std::size_t>(segment);
+    return ay_[j] + (by_[j] - ay_[j]) * (x - ax_[j]) / (bx_[j] - ax_[j]);
+  }
+  // The ordinate an axle at x gets.
+  double At(double x) const { return OnSegmentOrOff(SegmentAt(x), x); }
+  double OnSegmentOrOff(int segment, double x) const {
+    if (segment >= 0) return OnSegment(segment, x);
+    if (zeroOffLine_ || ax_.empty()) return 0.0;
+    return OnSegment(static_cast<int>(ax_.size()) - 1, x);
+  }
+  int SegmentCount() const { return static_cast<int>(ax_.size()); }
+
+ private:
+  // Per segment: the positions and ordinates of its start and end point.
+  std::vector<double> ax_, bx_, ay_, by_;
+  // Positions of the points when the segments join consecutive points in
+  // ascending order (the lookup may then bisect), else empty.
+  std::vector<double> sortedX_;
+  bool zeroOffLine_ = false;
+};
+
+}  // namespace dravik::fennick

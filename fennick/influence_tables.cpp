@@ -1,0 +1,145 @@
+#include "fennick/influence_tables.h"
+
+#include <cmath>
+#include <string>
+
+#include "fennick/data_line_reader.h"
+
+namespace dravik::fennick {
+namespace {
+
+enum class Pair { CJ, FB };
+
+std::vector<double>& MomentOf(CInfluencePoint& p, Pair pair) { return pair == Pair::CJ ? p.MomentCJ : p.MomentFB; }
+std::vector<double>& ShearOf(CInfluencePoint& p, Pair pair) { return pair == Pair::CJ ? p.ShearCJ : p.ShearFB; }
+std::vector<double>& JumpOf(CInfluencePoint& p, Pair pair) { return pair == Pair::CJ ? p.ShearJumpCJ : p.ShearJumpFB; }
+std::vector<int>& MarkOf(CInfluencePoint& p, Pair pair) { return pair == Pair::CJ ? p.JumpMarkCJ : p.JumpMarkFB; }
+
+Status Damaged(const DataLineReader& in, const std::string& what) {
+  return Fail(in.name() + " is damaged at data line " + std::to_string(in.lineNumber()) + ": " + what);
+}
+
+// One data line per load point: position, ordinate.
+Status ReadMomentBlockBody(DataLineReader& in, CEffectDoc& doc, Pair pair) {
+  for (CInfluencePoint& point : doc.Points) {
+    if (auto s = in.Next(); !s) return s;
+    in.Token();  // the position is not compared
+    MomentOf(point, pair).push_back(in.RealToken());
+  }
+  return {};
+}
+
+Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CEffectDoc& doc, Pair pair) {
+  DataLineReader in;
+  if (auto s = in.Open(folder, name); !s) return s;
+  if (auto s = in.Next(); !s) return s;
+  const int supports = in.IntToken();
+  if (supports < 1) return Damaged(in, "no support-part influence line");
+  if (pair == Pair::FB && supports != doc.SupportLineCount) {
+    return Damaged(in, "another number of support-part lines than cj_mmm.csv");
+  }
+
+  // Block 0 gives the load points: the cj table creates them, the fb table
+  // gives their final positions.
+  if (auto s = in.Next(); !s) return s;
+  in.Token();
+  const int count = in.IntToken();
+  if (count < 0) return Damaged(in, "negative number of load points");
+  if (pair == Pair::CJ) {
+    doc.Points.clear();
+    doc.Segments.clear();
+    doc.Points.reserve(static_cast<std::size_t>(count));
+    for (int p = 0; p < count; ++p) {
+      if (auto s = in.Next(); !s) return s;
+      CInfluencePoint point;
+      point.X = in.RealToken();
+      point.MomentCJ.push_back(in.RealToken());
+      if (!std::isfinite(point.X)) return Damaged(in, "load point position is not a number");
+      doc.Points.push_back(std::move(point));
+    }
+    doc.WholeLine = CLoadInterval{};
+    doc.WholeLine.End = doc.Points.empty() ? 0.0 : doc.Points.back().X;
+    for (int j = 0; j + 1 < count; ++j) doc.Segments.push_back(CInfluenceSegment{j, j + 1});
+  } else {
+    if (count != static_cast<int>(doc.Points.size())) return Damaged(in, "another number of load points than cj_mmm.csv");
+    for (CInfluencePoint& point : doc.Points) {
+      if (auto s = in.Next(); !s) return s;
+      point.X = in.RealToken();
+      point.MomentFB.push_back(in.RealToken());
+      if (!std::isfinite(point.X)) return Damaged(in, "load point position is not a number");
+    }
+  }
+  for (int b = 1; b < supports; ++b) {
+    if (auto s = in.Next(); !s) return s;  // header
+    if (auto s = ReadMomentBlockBody(in, doc, pair); !s) return s;
+  }
+
+  if (auto s = in.Next(); !s) return s;
+  const int spans = in.IntToken();
+  if (spans < 0) return Damaged(in, "negative number of span-part lines");
+  if (pair == Pair::FB && spans != doc.SpanLineCount) {
+    return Damaged(in, "another number of span-part lines than cj_mmm.csv");
+  }
+  for (int b = 0; b < spans; ++b) {
+    if (auto s = in.Next(); !s) return s;
+    if (auto s = ReadMomentBlockBody(in, doc, pair); !s) return s;
+  }
+
+  doc.SupportLineCount = supports;
+  doc.SpanLineCount = spans;
+  doc.CheckingPointCount = supports + spans;
+  for (CInfluencePoint& point : doc.Points) {
+    MarkOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0);
+    JumpOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0.0);
+  }
+  return {};
+}
+
+// A shear block of line `line`: one data line per load point, and after the
+// point where the line jumps one more line at the same position.
+Status ReadShearBlock(DataLineReader& in, CEffectDoc& doc, Pair pair, int line) {
+  if (auto s = in.Next(); !s) return s;  // header
+  for (std::size_t p = 0; p < doc.Points.size(); ++p) {
+    if (auto s = in.Next(); !s) return s;
+    const double x = in.RealToken();
+    if (x != doc.Points[p].X) {
+      // The second value of the jump at the previous point.
+      if (p == 0) return Damaged(in, "position differs from the first load point");
+      MarkOf(doc.Points[p - 1], pair)[static_cast<std::size_t>(line)] = line + 1;
+      JumpOf(doc.Points[p - 1], pair)[static_cast<std::size_t>(line)] = in.RealToken();
+      if (auto s = in.Next(); !s) return s;
+      in.Token();
+    }
+    ShearOf(doc.Points[p], pair).push_back(in.RealToken());
+  }
+  return {};
+}
+
+Status ReadShearTable(const std::filesystem::path& folder, const char* name, CEffectDoc& doc, Pair pair) {
+  DataLineReader in;
+  if (auto s = in.Open(folder, name); !s) return s;
+  if (auto s = in.Next(); !s) return s;
+  const int supports = in.IntToken();
+  if (supports != doc.SupportLineCount) return Damaged(in, "another number of support-part lines than the moment table");
+  for (int b = 0; b < supports; ++b) {
+    if (auto s = ReadShearBlock(in, doc, pair, b); !s) return s;
+  }
+  if (auto s = in.Next(); !s) return s;
+  const int spans = in.IntToken();
+  if (spans != doc.SpanLineCount) return Damaged(in, "another number of span-part lines than the moment table");
+  for (int b = 0; b < spans; ++b) {
+    if (auto s = ReadShearBlock(in, doc, pair, doc.SupportLineCount + b); !s) return s;
+  }
+  return {};
+}
+
+}  // namespace
+
+Status ReadInfluenceLines(const std::filesystem::path& folder, CEffectDoc& doc) {
+  if (auto s = ReadMomentTable(folder, "cj_mmm.csv", doc, Pair::CJ); !s) return s;
+  if (auto s = ReadShearTable(folder, "cj_sss.csv", doc, Pair::CJ); !s) return s;
+  if (auto s = ReadMomentTable(folder, "fb_mmm.csv", doc, Pair::FB); !s) return s;
+  return ReadShearTable(folder, "fb_sss.csv", doc, Pair::FB);
+}
+
+}  // namespace dravik::fennick

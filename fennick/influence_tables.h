@@ -1,0 +1,21 @@
+#pragma once
+// Reading of the four influence tables of the frame analysis into the load
+// points of the document: cj_mmm.csv and cj_sss.csv (settlement considered),
+// fb_mmm.csv and fb_sss.csv (without settlement). Every block of every table
+// lists the same load points in the same order; a shear block has one extra
+// line, directly after the point where its line jumps, with the second value
+// of the jump.
+
+#include <filesystem>
+
+#include "fennick/effect_records.h"
+#include "platform/result.h"
+
+namespace dravik::fennick {
+
+// Fills Points, Segments, the three line counts and WholeLine from the four
+// tables in `folder`. Fails on a missing table, a table that ends early, and
+// tables that do not describe one set of load points and checking points.
+Status ReadInfluenceLines(const std::filesystem::path& folder, CEffectDoc& doc);
+
+}  // namespace dravik::fennick

@@ -1,0 +1,462 @@
+#include "fennick/moving_load_search.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "fennick/influence_ordinates.h"
+#include "fennick/search_grid.h"
+#include "fennick/start_effects.h"
+
+namespace dravik::fennick {
+namespace {
+
+// The mark of "no position found".
+constexpr double kNoPosition = -999.0;
+
+bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
+
+// What sets the twelve variants apart, besides the force kind.
+struct Variant {
+  int Pattern = 0;  // 0, 1 or 2 (InfluenceLinePattern, other values as 2)
+  bool ReversedToo = false;
+  bool ShiftsAtLineStart() const { return Pattern != 1; }
+  bool FitsByLastAxle() const { return Pattern == 0; }
+  bool ZeroOffLine() const { return Pattern != 0; }
+};
+
+struct Recorded {
+  double Start;
+  int Reversed;
+};
+
+double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCount - 1]; }
+
+}  // namespace
+
+struct MovingLoadSearch::Impl {
+  struct OrdinateKey {
+    int Line;
+    bool Settlement;
+    ForceKind Kind;
+    int Sign;
+    bool operator==(const OrdinateKey&) const = default;
+  };
+  struct EffectKey {
+    OrdinateKey Ordinates;
+    int Vehicle;
+    int LoadLine;
+    bool operator==(const EffectKey&) const = default;
+  };
+
+  const CEffectDoc& doc;
+  Variant variant;
+  bool lineUsable = false;
+  double lineEndRounded = 0.0;
+  std::vector<std::array<LoadLinePlan, 4>> plans;
+  std::int64_t gridLo = 0;
+  std::vector<int> gridSegments;
+  std::vector<std::pair<OrdinateKey, std::unique_ptr<OrdinateTable>>> ordinateCache;
+  std::vector<std::pair<EffectKey, std::unique_ptr<StartEffects>>> effectCache;
+  std::int64_t literalScans = 0;
+
+  explicit Impl(const CEffectDoc& d);
+  const OrdinateTable& Ordinates(const OrdinateKey& key);
+  StartEffects& Effects(const EffectKey& key);
+};
+
+MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
+  variant.Pattern = doc.InfluenceLinePattern == 0 ? 0 : doc.InfluenceLinePattern == 1 ? 1 : 2;
+  variant.ReversedToo = doc.MovingLoadPattern != 0;
+  lineUsable = doc.Points.size() >= 2 && doc.CheckingPointCount > 0;
+  lineEndRounded = RoundTo3(doc.WholeLine.End);
+  plans.resize(doc.Vehicles.size());
+  if (!lineUsable || !OnIndexedGrid(doc.WholeLine.End)) return;
+
+  const std::int64_t endIndex = RoundTo3Index(doc.WholeLine.End);
+  const std::int64_t lineTrials = std::max<std::int64_t>(endIndex, 0) - std::min<std::int64_t>(endIndex, 0) + 1;
+  // Tables beyond a few line lengths would cost more than they save.
+  const std::int64_t maxStarts = 4 * lineTrials + 400000;
+  std::int64_t lo = 0;
+  std::int64_t hi = -1;
+  for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
+    const CEffectVehicle& vehicle = doc.Vehicles[v];
+    // Trials run from the earliest initial start (−p(n−1) under "パターン２")
+    // to the line end.
+    double earliest = 0.0;
+    for (int L = 0; L < 4; ++L) {
+      if (vehicle.LoadLines[L].AxleCount > 0) earliest = std::min(earliest, 0.0 - LastAxle(vehicle.LoadLines[L]));
+    }
+    if (!OnIndexedGrid(earliest)) continue;
+    const std::int64_t trialLo = std::min(RoundTo3Index(earliest), std::min<std::int64_t>(endIndex, 0)) - 2;
+    const std::int64_t trialHi = std::max<std::int64_t>(endIndex, 0) + 2;
+    for (int L = 0; L < 4; ++L) {
+      LoadLinePlan& plan = plans[v][L];
+      plan = PlanLoadLine(vehicle.LoadLines[L], trialLo, trialHi, maxStarts);
+      if (!plan.Tabulated) continue;
+      const std::int64_t* offsets = plan.AxleOffset;
+      const auto [minOffset, maxOffset] = std::minmax_element(offsets, offsets + plan.Axles);
+      const std::int64_t axleLo = plan.StartLo + *minOffset;
+      const std::int64_t axleHi = plan.StartHi + *maxOffset;
+      if (axleHi - axleLo + 1 > maxStarts) {
+        plan.Tabulated = false;
+        continue;
+      }
+      if (hi < lo) {
+        lo = axleLo;
+        hi = axleHi;
+      } else {
+        lo = std::min(lo, axleLo);
+        hi = std::max(hi, axleHi);
+      }
+    }
+  }
+  if (hi >= lo) {
+    gridLo = lo;
+    const InfluenceLine positions(doc, true, ForceKind::Moment, 0, 0, variant.ZeroOffLine());
+    gridSegments = SegmentsOnGrid(positions, lo, hi);
+  }
+}
+
+const OrdinateTable& MovingLoadSearch::Impl::Ordinates(const OrdinateKey& key) {
+  for (auto& [k, table] : ordinateCache) {
+    if (k == key) return *table;
+  }
+  // The searches go checking point by checking point: tables of another line
+  // are not needed again.
+  std::erase_if(ordinateCache, [&](const auto& entry) { return entry.first.Line != key.Line; });
+  const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, variant.ZeroOffLine());
+  auto table = std::make_unique<OrdinateTable>(TabulateOrdinates(line, gridSegments, gridLo));
+  ordinateCache.emplace_back(key, std::move(table));
+  return *ordinateCache.back().second;
+}
+
+StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
+  for (auto& [k, effects] : effectCache) {
+    if (k == key) return *effects;
+  }
+  if (effectCache.size() >= 8) effectCache.clear();
+  auto effects = std::make_unique<StartEffects>();
+  const LoadLinePlan& plan = plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
+  TabulateStartEffects(plan, doc.Vehicles[static_cast<std::size_t>(key.Vehicle)].LoadLines[key.LoadLine],
+                       Ordinates(key.Ordinates), *effects);
+  effectCache.emplace_back(key, std::move(effects));
+  return *effectCache.back().second;
+}
+
+namespace {
+
+// One search: the vehicle, the line and the state shared by its interval
+// scans.
+class SearchRun {
+ public:
+  SearchRun(const Variant& variant, double lineEndRounded, const CEffectVehicle& vehicle, const InfluenceLine& line,
+            int k, int sign)
+      : variant_(variant), lineEndRounded_(lineEndRounded), vehicle_(vehicle), line_(line), k_(k), sign_(sign) {
+    lines_[0] = k;
+    lines_[1] = k + 2;
+    lineCount_ = variant.ReversedToo ? 2 : 1;
+    extent_ = vehicle.Extent(k);
+  }
+
+  int LoadLine(int c) const { return lines_[c]; }
+  int LineCount() const { return lineCount_; }
+  void UseTables(int c, const LoadLinePlan* plan, StartEffects* effects) {
+    plans_[c] = plan;
+    effects_[c] = effects;
+  }
+  bool Tabulated() const { return effects_[0] != nullptr && (lineCount_ == 1 || effects_[1] != nullptr); }
+
+  double InitialStart() const {
+    if (variant_.Pattern != 1) return 0.0;
+    double last = LastAxle(vehicle_.LoadLines[k_]);
+    if (variant_.ReversedToo) last = std::max(last, LastAxle(vehicle_.LoadLines[k_ + 2]));
+    return 0.0 - last;
+  }
+  double Extent() const { return extent_; }
+
+  // Effect of the load line with its start at x0, axle by axle.
+  double EffectAt(const CLoadPlacement& line, double x0) const {
+    double sum = 0.0;
+    for (int j = 0; j < line.AxleCount; ++j) {
+      const double ordinate = line_.At(RoundTo3(x0 + line.Ordinates[j]));
+      sum = sum + ordinate * line.Products[j];
+    }
+    return sum;
+  }
+
+  void ScanTrialByTrial(const CLoadInterval& interval, double& best, double& position, int& reversed) const;
+  bool ScanTabulated(const CLoadInterval& interval, double& best, double& position, int& reversed) const;
+  PlacementList Placements(const std::vector<Recorded>& recorded, double& value) const;
+
+ private:
+  struct Ends {
+    bool Shift;
+    bool AtEnd;
+  };
+  Ends EndsOf(const CLoadInterval& interval) const {
+    const bool atStart = RoundTo3(interval.Start) == RoundTo3(0.0);
+    return {variant_.ShiftsAtLineStart() && atStart, RoundTo3(interval.End) == lineEndRounded_};
+  }
+  double VehicleStart(const CLoadPlacement& line, double x, bool shift) const {
+    return shift ? RoundTo3(x - line.Ordinates[0]) : RoundTo3(x);
+  }
+  // The value the fit test compares with the interval end.
+  double Tested(const CLoadPlacement& line, double x0, bool atEnd) const {
+    if (!atEnd) return x0 + extent_;
+    return variant_.FitsByLastAxle() ? x0 + LastAxle(line) : x0 + line.Ordinates[0];
+  }
+
+  const Variant& variant_;
+  double lineEndRounded_;
+  const CEffectVehicle& vehicle_;
+  const InfluenceLine& line_;
+  int k_;
+  int sign_;
+  int lines_[2];
+  int lineCount_;
+  double extent_;
+  const LoadLinePlan* plans_[2] = {nullptr, nullptr};
+  StartEffects* effects_[2] = {nullptr, nullptr};
+};
+
+void SearchRun::ScanTrialByTrial(const CLoadInterval& interval, double& best, double& position,
+                                 int& reversed) const {
+  const Ends ends = EndsOf(interval);
+  double x = interval.Start;
+  for (;;) {
+    for (int c = 0; c < lineCount_; ++c) {
+      const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
+      const double x0 = VehicleStart(line, x, ends.Shift);
+      if (Tested(line, x0, ends.AtEnd) > interval.End) {
+        // A reversed line is not tried where the line as read does not fit;
+        // with the line as read only, the trials of the interval end.
+        if (!variant_.ReversedToo) return;
+        break;
+      }
+      const double effect = EffectAt(line, x0);
+      if (Better(effect, best, sign_)) {
+        best = effect;
+        position = x0;
+        reversed = lines_[c] >= 2 ? 1 : 0;
+      }
+    }
+    x = RoundTo3(x + 0.001);
+    if (x > interval.End) return;
+  }
+}
+
+bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, double& position, int& reversed) const {
+  const Ends ends = EndsOf(interval);
+  // Trial positions after the first are the grid indexes first … last.
+  const std::int64_t first = RoundTo3Index(interval.Start + 0.001);
+  std::int64_t last = RoundTo3Index(interval.End);
+  while (GridValue(last) > interval.End) --last;
+  while (GridValue(last + 1) <= interval.End) ++last;
+  const bool tail = first <= last;
+  std::int64_t shift[2] = {0, 0};
+  for (int c = 0; c < lineCount_; ++c) {
+    if (tail && (first < plans_[c]->TrialLo || last > plans_[c]->TrialHi)) return false;
+    if (ends.Shift) shift[c] = plans_[c]->ShiftOffset;
+  }
+
+  double b = best;
+  double p = kNoPosition;
+  int r = 0;
+  // The first trial, at the interval start itself, which need not lie on the
+  // grid.
+  for (int c = 0; c < lineCount_; ++c) {
+    const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
+    const double x0 = VehicleStart(line, interval.Start, ends.Shift);
+    if (Tested(line, x0, ends.AtEnd) > interval.End) {
+      if (!variant_.ReversedToo) {
+        best = b;
+        position = p;
+        reversed = r;
+        return true;
+      }
+      break;
+    }
+    const std::int64_t start = ends.Shift ? RoundTo3Index(interval.Start - line.Ordinates[0])
+                                          : RoundTo3Index(interval.Start);
+    if (!effects_[c]->Covers(start)) return false;
+    const double effect = effects_[c]->At(start);
+    if (Better(effect, b, sign_)) {
+      b = effect;
+      p = x0;
+      r = lines_[c] >= 2 ? 1 : 0;
+    }
+  }
+
+  if (tail) {
+    // The trials that fit form a leading run of the grid positions for each
+    // line; the reversed line is tried only where the line as read fits.
+    std::int64_t upTo[2];
+    for (int c = 0; c < lineCount_; ++c) {
+      const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
+      auto fits = [&](std::int64_t m) {
+        return !(Tested(line, GridValue(m + shift[c]), ends.AtEnd) > interval.End);
+      };
+      std::int64_t lo = first - 1;  // fits up to lo
+      std::int64_t hi = last + 1;   // does not fit from hi
+      while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (fits(mid)) {
+          lo = mid;
+        } else {
+          hi = mid;
+        }
+      }
+      upTo[c] = c == 0 ? lo : std::min(lo, upTo[0]);
+    }
+    int winner = -1;
+    std::int64_t winnerTrial = 0;
+    double winnerEffect = 0.0;
+    for (int c = 0; c < lineCount_; ++c) {
+      if (upTo[c] < first) continue;
+      const std::int64_t l = first + shift[c];
+      const std::int64_t h = upTo[c] + shift[c];
+      if (!effects_[c]->Covers(l) || !effects_[c]->Covers(h)) return false;
+      std::int64_t start = 0;
+      if (!effects_[c]->FirstBest(l, h, sign_, start)) continue;
+      const double effect = effects_[c]->At(start);
+      const std::int64_t trial = start - shift[c];
+      // At one position the line as read comes first.
+      if (winner < 0 || Better(effect, winnerEffect, sign_) ||
+          (!Better(winnerEffect, effect, sign_) && trial < winnerTrial)) {
+        winner = c;
+        winnerTrial = trial;
+        winnerEffect = effect;
+      }
+    }
+    if (winner >= 0 && Better(winnerEffect, b, sign_)) {
+      b = winnerEffect;
+      p = VehicleStart(vehicle_.LoadLines[lines_[winner]], GridValue(winnerTrial), ends.Shift);
+      r = lines_[winner] >= 2 ? 1 : 0;
+    }
+  }
+  best = b;
+  position = p;
+  reversed = r;
+  return true;
+}
+
+PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value) const {
+  PlacementList list;
+  value = 0.0;
+  for (const Recorded& rec : recorded) {
+    const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
+    CLoadPlacement placement;
+    placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
+    placement.StartPosition = rec.Start;
+    placement.Reversed = rec.Reversed;
+    for (int j = 0; j < placement.AxleCount; ++j) {
+      const double ordinate = line_.At(RoundTo3(rec.Start + line.Ordinates[j]));
+      placement.Positions[j] = rec.Start + line.Ordinates[j];
+      placement.Ordinates[j] = ordinate;
+      placement.Products[j] = ordinate * line.Products[j];
+    }
+    list.push_back(placement);
+  }
+  for (const CLoadPlacement& placement : list) {
+    for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
+  }
+  return list;
+}
+
+}  // namespace
+
+MovingLoadSearch::MovingLoadSearch(const CEffectDoc& doc) : impl_(std::make_unique<Impl>(doc)) {}
+MovingLoadSearch::~MovingLoadSearch() = default;
+
+std::int64_t MovingLoadSearch::TrialByTrialScans() const { return impl_->literalScans; }
+
+SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int k, int sign, ForceKind kind) {
+  Impl& impl = *impl_;
+  SearchOutcome outcome;
+  const CEffectVehicle& vehicle = impl.doc.Vehicles[static_cast<std::size_t>(vehicleIndex)];
+  // A line without two load points has no segment to load; a load line
+  // without axles has nothing to place.
+  if (!impl.lineUsable || vehicle.LoadLines[k].AxleCount == 0) return outcome;
+
+  const bool settlement = UsesSettlementTables(impl.doc, vehicle);
+  const int tableSign = kind == ForceKind::Shear ? sign : 0;
+  const InfluenceLine line(impl.doc, settlement, kind, checkingPoint, tableSign, impl.variant.ZeroOffLine());
+  SearchRun run(impl.variant, impl.lineEndRounded, vehicle, line, k, sign);
+  const auto& plans = impl.plans[static_cast<std::size_t>(vehicleIndex)];
+  bool tabulated = true;
+  for (int c = 0; c < run.LineCount(); ++c) tabulated = tabulated && plans[run.LoadLine(c)].Tabulated;
+  if (tabulated) {
+    for (int c = 0; c < run.LineCount(); ++c) {
+      const int L = run.LoadLine(c);
+      const Impl::EffectKey key{{checkingPoint, settlement, kind, tableSign}, vehicleIndex, L};
+      run.UseTables(c, &plans[L], &impl.Effects(key));
+    }
+  }
+
+  std::vector<CLoadInterval> intervals;
+  intervals.push_back(CLoadInterval{0, run.InitialStart(), impl.doc.WholeLine.End});
+  double total = 0.0;
+  double best = 0.0;
+  std::vector<Recorded> recorded;
+  bool open = true;
+  while (open) {
+    for (std::size_t n = 0; n < intervals.size(); ++n) {
+      if (intervals[n].Closed) continue;
+      const CLoadInterval interval = intervals[n];
+      double position = kNoPosition;
+      int reversed = 0;
+      if (interval.Start == interval.End) {
+        intervals[n].Closed = 1;
+      } else if (interval.Start < interval.End) {
+        if (!run.Tabulated() || !run.ScanTabulated(interval, best, position, reversed)) {
+          ++impl.literalScans;
+          run.ScanTrialByTrial(interval, best, position, reversed);
+        }
+      }
+      bool split = false;
+      if (best == 0.0 || position == kNoPosition) {
+        intervals[n].Closed = 1;
+      } else {
+        intervals.push_back(CLoadInterval{0, position + run.Extent(), interval.End});
+        intervals[n].End = position;
+        split = true;
+      }
+      if (position != kNoPosition && Better(total + best, total, sign)) {
+        total = total + best;
+        recorded.push_back(Recorded{position, reversed});
+        best = 0.0;
+        // Every recorded placement must leave less free line: a part that
+        // still spans the whole interval it came from (the vehicle placed at
+        // the interval's end, or standing over its start with its far end)
+        // would receive the same vehicle again pass after pass.
+        if (split && position >= interval.End) intervals[n].Closed = 1;
+        if (split && position + run.Extent() <= interval.Start) intervals.back().Closed = 1;
+        break;
+      }
+    }
+    open = std::any_of(intervals.begin(), intervals.end(), [](const CLoadInterval& i) { return i.Closed == 0; });
+  }
+
+  outcome.Placements = run.Placements(recorded, outcome.Value);
+  return outcome;
+}
+
+void DispatchEffectSearch(CEffectDoc& doc) {
+  MovingLoadSearch search(doc);
+  for (int i = 0; i < doc.CheckingPointCount; ++i) {
+    for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
+      for (int k = 0; k < 2; ++k) {
+        for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+          for (int s = 0; s < 2; ++s) {
+            SearchOutcome outcome = search.Search(i, static_cast<int>(v), k, s, kind);
+            doc.Vehicles[v].AddPlacementList(k, s, kind, std::move(outcome.Placements), outcome.Value);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace dravik::fennick

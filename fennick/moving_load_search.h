@@ -1,0 +1,52 @@
+#pragma once
+// The governing-position search: for one checking point, vehicle, load
+// direction, sign and force kind, the copies of the vehicle that together give
+// the largest positive (sign 0) or negative (sign 1) effect, placed one at a
+// time at the first position of best effect in the first free stretch of the
+// influence line that admits one, until no free stretch can take a vehicle
+// that adds to the effect.
+//
+// The end rules follow InfluenceLinePattern (0 "パターン１": every axle on
+// the line, 1 "パターン２": the vehicle may enter and leave partly, any other
+// value "パターン３": as 0 at the start and as 1 at the end), and
+// MovingLoadPattern (non-zero: the vehicle may also stand turned end for end).
+//
+// Results are the ones of a trial-by-trial scan of the 0.001 m grid, compared
+// strictly in IEEE doubles; the tables only avoid evaluating a trial twice.
+
+#include <cstdint>
+#include <memory>
+
+#include "fennick/effect_records.h"
+
+namespace dravik::fennick {
+
+struct SearchOutcome {
+  double Value = 0.0;
+  PlacementList Placements;
+};
+
+class MovingLoadSearch {
+ public:
+  // `doc` must outlive the search and keep its points and vehicles.
+  explicit MovingLoadSearch(const CEffectDoc& doc);
+  ~MovingLoadSearch();
+  MovingLoadSearch(const MovingLoadSearch&) = delete;
+  MovingLoadSearch& operator=(const MovingLoadSearch&) = delete;
+
+  SearchOutcome Search(int checkingPoint, int vehicle, int k, int sign, ForceKind kind);
+
+  // Number of interval scans that were evaluated trial by trial because the
+  // tables did not cover them (for tests of the tabulated path).
+  std::int64_t TrialByTrialScans() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Every checking point × vehicle × direction: moment sign 0 and 1, then shear
+// sign 0 and 1, each appended to the vehicle's containers.
+void DispatchEffectSearch(CEffectDoc& doc);
+
+}  // namespace dravik::fennick

@@ -1,0 +1,225 @@
+// Reading of CAL_FLG, the four influence tables and TK_data.csv.
+
+#include <gtest/gtest.h>
+
+#include "fennick/effect_control_files.h"
+#include "fennick/influence_ordinates.h"
+#include "fennick/influence_tables.h"
+#include "fennick/vehicle_file.h"
+#include "test_cases.h"
+
+namespace dravik::fennick {
+namespace {
+
+using testing::CopyFixture;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(CalcFlags, ReadsNameAndFlagsAndSkipsCommentLines) {
+  TempFolder dir;
+  WriteBytes(dir.path() / "CAL_FLG", "          1\r\n$ comment\r\nMY DATA 1\r\n          1          0\r\n         12\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadEffectCalcFlags(dir.path(), doc));
+  EXPECT_EQ(doc.DataName, "MY DATA 1");  // no CR, blanks kept
+  EXPECT_EQ(doc.CalFlagDirection, 1);
+  EXPECT_EQ(doc.CalFlagDesignMethod, 0);
+  EXPECT_EQ(doc.SelectedBeamLine, 12);
+}
+
+TEST(CalcFlags, CutsLongDataNameTo143Bytes) {
+  TempFolder dir;
+  const std::string name(200, 'N');
+  WriteBytes(dir.path() / "CAL_FLG", "          1\r\n" + name + "\r\n 0 0\r\n 1\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadEffectCalcFlags(dir.path(), doc));
+  EXPECT_EQ(doc.DataName, std::string(143, 'N'));
+}
+
+TEST(CalcFlags, ShortOrMissingFileFails) {
+  TempFolder dir;
+  CEffectDoc doc;
+  EXPECT_FALSE(ReadEffectCalcFlags(dir.path(), doc));
+  WriteBytes(dir.path() / "CAL_FLG", "          1\r\nNAME\r\n          0          1\r\n");
+  EXPECT_FALSE(ReadEffectCalcFlags(dir.path(), doc));
+}
+
+TEST(InfluenceTables, ReadsPointsJumpsAndPairs) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
+  EXPECT_EQ(doc.SupportLineCount, 2);
+  EXPECT_EQ(doc.SpanLineCount, 1);
+  EXPECT_EQ(doc.CheckingPointCount, 3);
+  ASSERT_EQ(doc.Points.size(), 3u);
+  ASSERT_EQ(doc.Segments.size(), 2u);
+  EXPECT_EQ(doc.WholeLine.Start, 0.0);
+  EXPECT_EQ(doc.WholeLine.End, 10.0);
+  EXPECT_EQ(doc.Points[1].MomentCJ[1], 0.5);
+  EXPECT_EQ(doc.Points[1].MomentFB[1], 0.25);
+  EXPECT_EQ(doc.Points[2].MomentCJ[2], -1.0);
+  // Line 0 jumps at point 1: first value in ShearCJ, second in ShearJumpCJ,
+  // marked with line index + 1.
+  EXPECT_EQ(doc.Points[1].ShearCJ[0], -0.5);
+  EXPECT_EQ(doc.Points[1].ShearJumpCJ[0], 0.5);
+  EXPECT_EQ(doc.Points[1].JumpMarkCJ[0], 1);
+  EXPECT_EQ(doc.Points[1].JumpMarkFB[0], 1);
+  EXPECT_EQ(doc.Points[0].JumpMarkCJ[0], 0);
+  EXPECT_EQ(doc.Points[1].JumpMarkCJ[1], 0);
+  EXPECT_EQ(doc.Points[2].ShearCJ[0], 0.0);
+}
+
+TEST(InfluenceTables, JumpValueFollowsTheSign) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
+  const InfluenceLine positive(doc, true, ForceKind::Shear, 0, 0, false);
+  const InfluenceLine negative(doc, true, ForceKind::Shear, 0, 1, false);
+  EXPECT_EQ(positive.At(5.0), 0.5);
+  EXPECT_EQ(negative.At(5.0), -0.5);
+  // The straight line on either side starts from the chosen value.
+  EXPECT_EQ(positive.At(2.5), 0.25);
+  EXPECT_EQ(negative.At(7.5), -0.25);
+  // A position on the shared point belongs to the earlier segment.
+  EXPECT_EQ(positive.SegmentAt(5.0), 0);
+  EXPECT_EQ(positive.SegmentAt(10.0), 1);
+  EXPECT_EQ(positive.SegmentAt(10.001), -1);
+  EXPECT_EQ(positive.SegmentAt(-0.001), -1);
+}
+
+TEST(InfluenceTables, OffTheLineZeroOrLastSegmentExtended) {
+  CEffectDoc doc = testing::MakeDoc({0.0, 5.0, 10.0}, 1);
+  testing::SetMoment(doc, 0, {0.0, 1.0, 0.5});
+  const InfluenceLine extended(doc, false, ForceKind::Moment, 0, 0, false);
+  const InfluenceLine zero(doc, false, ForceKind::Moment, 0, 0, true);
+  EXPECT_DOUBLE_EQ(extended.At(12.0), 0.3);  // 1 − 0.5·7/5
+  EXPECT_EQ(extended.At(-5.0), 2.0);  // the last segment also serves before the start
+  EXPECT_EQ(zero.At(12.0), 0.0);
+}
+
+TEST(InfluenceTables, TablePairRule) {
+  CEffectDoc doc;
+  CEffectVehicle crane;
+  crane.Series = 3;
+  CEffectVehicle truck;
+  doc.InfluenceSettlement = 0;
+  doc.CraneInfluenceOption = 0;
+  EXPECT_TRUE(UsesSettlementTables(doc, crane));
+  EXPECT_FALSE(UsesSettlementTables(doc, truck));
+  doc.CraneInfluenceOption = 1;
+  EXPECT_FALSE(UsesSettlementTables(doc, crane));
+  doc.InfluenceSettlement = 2;
+  EXPECT_TRUE(UsesSettlementTables(doc, crane));
+  EXPECT_TRUE(UsesSettlementTables(doc, truck));
+}
+
+// Each damaged table makes the reader fail instead of reading past its points.
+struct DamagedTable {
+  const char* name;
+  const char* file;
+  const char* bytes;
+};
+
+class DamagedInfluenceTable : public ::testing::TestWithParam<DamagedTable> {};
+
+TEST_P(DamagedInfluenceTable, Fails) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  WriteBytes(dir.path() / GetParam().file, GetParam().bytes);
+  CEffectDoc doc;
+  EXPECT_FALSE(ReadInfluenceLines(dir.path(), doc));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedInfluenceTable,
+    ::testing::Values(
+        DamagedTable{"CutShort", "cj_mmm.csv", "2\r\n1,3,0\r\n0.000,1.000\r\n5.000,1.000\r\n"},
+        DamagedTable{"NoSupportLine", "cj_mmm.csv", "0\r\n1,2,0\r\n0.000,1.000\r\n10.000,1.000\r\n0\r\n"},
+        DamagedTable{"MoreFbPoints", "fb_mmm.csv",
+                     "2\r\n1,4,0\r\n0,1\r\n5,1\r\n10,1\r\n12,1\r\n2,4,0\r\n0,1\r\n5,1\r\n10,1\r\n12,1\r\n1\r\n3,4,0\r\n"
+                     "0,1\r\n5,1\r\n10,1\r\n12,1\r\n"},
+        DamagedTable{"OtherSpanCount", "fb_sss.csv",
+                     "2\r\n1,3,0\r\n0,0\r\n5,0\r\n10,0\r\n2,3,0\r\n0,0\r\n5,0\r\n10,0\r\n2\r\n3,3,0\r\n0,0\r\n5,0\r\n"
+                     "10,0\r\n"},
+        DamagedTable{"JumpBeforeFirstPoint", "cj_sss.csv",
+                     "2\r\n1,3,0\r\n7,0\r\n0,0\r\n5,0\r\n10,0\r\n2,3,0\r\n0,0\r\n5,0\r\n10,0\r\n1\r\n3,3,0\r\n0,0\r\n"
+                     "5,0\r\n10,0\r\n"},
+        DamagedTable{"PositionNotANumber", "cj_mmm.csv",
+                     "2\r\n1,3,0\r\n0,1\r\ninf,1\r\n10,1\r\n2,3,0\r\n0,1\r\n5,1\r\n10,1\r\n1\r\n3,3,0\r\n0,1\r\n5,1\r\n"
+                     "10,1\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InfluenceTables, MissingTableFails) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  std::filesystem::remove(dir.path() / "fb_sss.csv");
+  CEffectDoc doc;
+  EXPECT_FALSE(ReadInfluenceLines(dir.path(), doc));
+}
+
+TEST(VehicleFile, ReadsOptionsVehiclesAndReversedLines) {
+  TempFolder dir;
+  WriteBytes(dir.path() / "TK_data.csv",
+             "2,1,0,1,0\r\n"
+             "3,1,'GANTRY CRANE'\r\n5.000,8.000,150.000,100.000\r\n2\r\n0.500,50.000\r\n4.000,100.000\r\n0\r\n"
+             "0,0,TRUCK A,B\r\n2.500,12.000,0.000,250.000\r\n1\r\n0.000,10.000\r\n3\r\n0.000,30.000\r\n4.000,"
+             "110.000\r\n8.000,110.000\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadVehicleFile(dir.path(), doc));
+  EXPECT_EQ(doc.InfluenceLinePattern, 1);
+  EXPECT_EQ(doc.InfluenceSettlement, 0);
+  EXPECT_EQ(doc.MovingLoadPattern, 1);
+  EXPECT_EQ(doc.CraneInfluenceOption, 0);
+  ASSERT_EQ(doc.Vehicles.size(), 2u);
+  const CEffectVehicle& crane = doc.Vehicles[0];
+  EXPECT_EQ(crane.Series, 3);
+  EXPECT_EQ(crane.Condition, 1);
+  EXPECT_EQ(crane.Name, "'GANTRY CRANE'");  // quoted: keeps quotes and blank
+  EXPECT_EQ(crane.WidthExtent, 5.0);
+  EXPECT_EQ(crane.ExtraValue, 150.0);
+  EXPECT_EQ(crane.RatedLoad, 100.0);
+  // Extent 5 with 0.5/50 and 4.0/100 reversed: 1.0/100 and 4.5/50.
+  const CLoadPlacement& reversed = crane.LoadLines[2];
+  ASSERT_EQ(reversed.AxleCount, 2);
+  EXPECT_EQ(reversed.Ordinates[0], 1.0);
+  EXPECT_EQ(reversed.Products[0], 100.0);
+  EXPECT_EQ(reversed.Ordinates[1], 4.5);
+  EXPECT_EQ(reversed.Products[1], 50.0);
+  EXPECT_EQ(crane.LoadLines[1].AxleCount, 0);
+  EXPECT_EQ(crane.LoadLines[3].AxleCount, 0);
+  const CEffectVehicle& truck = doc.Vehicles[1];
+  EXPECT_EQ(truck.Name, "TRUCK");  // cut at the blank
+  EXPECT_EQ(truck.LoadLines[3].Ordinates[0], 4.0);
+  EXPECT_EQ(truck.LoadLines[3].Products[2], 30.0);
+}
+
+TEST(VehicleFile, CutsLongNameTo127Bytes) {
+  TempFolder dir;
+  WriteBytes(dir.path() / "TK_data.csv",
+             "1,0,0,0,0\r\n0,0," + std::string(200, 'X') + "\r\n1,1,0,0\r\n0\r\n0\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadVehicleFile(dir.path(), doc));
+  EXPECT_EQ(doc.Vehicles[0].Name.size(), 127u);
+}
+
+TEST(VehicleFile, NoVehicles) {
+  TempFolder dir;
+  WriteBytes(dir.path() / "TK_data.csv", "0,2,1,0,1\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadVehicleFile(dir.path(), doc));
+  EXPECT_TRUE(doc.Vehicles.empty());
+  EXPECT_EQ(doc.InfluenceLinePattern, 2);
+}
+
+TEST(VehicleFile, MoreThanTwentyAxlesOrCutShortFails) {
+  TempFolder dir;
+  CEffectDoc doc;
+  WriteBytes(dir.path() / "TK_data.csv", "1,0,0,0,0\r\n0,0,V\r\n1,1,0,0\r\n21\r\n");
+  EXPECT_FALSE(ReadVehicleFile(dir.path(), doc));
+  WriteBytes(dir.path() / "TK_data.csv", "1,0,0,0,0\r\n0,0,V\r\n1,1,0,0\r\n2\r\n0.000,10.000\r\n");
+  EXPECT_FALSE(ReadVehicleFile(dir.path(), doc));
+}
+
+}  // namespace
+}  // namespace dravik::fennick

@@ -1,0 +1,148 @@
+// The effect tables and CEK_FLG, byte for byte: CP932 labels, printf
+// conversions, CR LF on every line.
+
+#include <gtest/gtest.h>
+
+#include "fennick/effect_control_files.h"
+#include "fennick/effect_result_files.h"
+#include "platform/cp932.h"
+#include "test_cases.h"
+
+namespace dravik::fennick {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+
+TEST(ResultLabels, AreTheCp932BytesOfTheJapaneseLabels) {
+  EXPECT_EQ(platform::Cp932ToUtf8(kActingCountLabel), "荷重作用数");
+  EXPECT_EQ(platform::Cp932ToUtf8(kDirectionLabels[0]), "全幅");
+  EXPECT_EQ(platform::Cp932ToUtf8(kDirectionLabels[1]), "全長");
+  EXPECT_EQ(platform::Cp932ToUtf8(kSignLabels[0]), "正");
+  EXPECT_EQ(platform::Cp932ToUtf8(kSignLabels[1]), "負");
+}
+
+TEST(EffectFlag, LayoutOfCalFlag) {
+  TempFolder dir;
+  CEffectDoc doc;
+  doc.DataName = "\x83\x66\x81\x5b\x83\x5e 1";  // データ 1 (0x5C trail byte kept)
+  doc.CalFlagDirection = 0;
+  doc.CalFlagDesignMethod = 1;
+  doc.SelectedBeamLine = 7;
+  ASSERT_TRUE(WriteEffectFlag(dir.path(), doc));
+  EXPECT_EQ(ReadBytes(dir.path() / "CEK_FLG"),
+            "          0\r\n\x83\x66\x81\x5b\x83\x5e 1\r\n          0          1\r\n          7\r\n");
+  doc.SelectedBeamLine = 12;
+  ASSERT_TRUE(WriteEffectFlag(dir.path(), doc));
+  EXPECT_EQ(ReadBytes(dir.path() / "CEK_FLG"),
+            "          0\r\n\x83\x66\x81\x5b\x83\x5e 1\r\n          0          1\r\n         12\r\n");
+}
+
+// One vehicle, two checking points (one support line, one span line), with
+// hand-made results.
+CEffectDoc ResultDoc() {
+  CEffectDoc doc;
+  doc.InfluenceSettlement = 1;
+  doc.CraneInfluenceOption = 0;
+  doc.SupportLineCount = 3;  // odd: the last support value is not in jtp_data.csv
+  doc.SpanLineCount = 1;
+  doc.CheckingPointCount = 4;
+  CEffectVehicle v;
+  v.Series = 1;
+  v.Condition = 1;
+  v.Name = "\x83\x74\x83\x48\x81\x5b\x83\x4e";  // フォーク
+  v.WidthExtent = 2.5;
+  v.LengthExtent = 4.0;
+  v.ExtraValue = 12.0;
+  v.RatedLoad = 30.0;
+  v.LoadLines[0].AxleCount = 0;
+  v.LoadLines[1].AxleCount = 1;
+  v.LoadLines[1].Ordinates[0] = 1.5;
+  v.LoadLines[1].Products[0] = 20.0;
+  for (int k = 0; k < 2; ++k) {
+    for (int s = 0; s < 2; ++s) {
+      for (int i = 0; i < 4; ++i) {
+        for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+          PlacementList list;
+          double value = 0.0;
+          if (k == 1 && s == 0 && i == 0 && kind == ForceKind::Moment) {
+            CLoadPlacement p;
+            p.AxleCount = 1;
+            p.StartPosition = 2.0;
+            p.Reversed = 1;
+            p.Positions[0] = 3.5;
+            p.Ordinates[0] = 0.1234567;
+            p.Products[0] = 2.469134;
+            list.push_back(p);
+            value = 2.469134;
+          }
+          if (kind == ForceKind::Shear) value = 100.0 * k + 10.0 * s + i;
+          if (kind == ForceKind::Moment && list.empty()) value = -(100.0 * k + 10.0 * s + i);
+          v.AddPlacementList(k, s, kind, list, value);
+        }
+      }
+    }
+  }
+  doc.Vehicles.push_back(v);
+  return doc;
+}
+
+TEST(EffectFiles, MomentTable) {
+  TempFolder dir;
+  ASSERT_TRUE(WriteEffectFiles(dir.path(), ResultDoc()));
+  const std::string name = "\x83\x74\x83\x48\x81\x5b\x83\x4e";
+  const std::string count = kActingCountLabel;
+  const std::string d0 = kDirectionLabels[0], d1 = kDirectionLabels[1], s0 = kSignLabels[0], s1 = kSignLabels[1];
+  std::string expected = "1,1,0\r\n2.500,4.000,1," + name + "\r\n0\r\n";
+  expected += "4," + name + " - " + d0 + " - " + s0 + "\r\n";
+  for (int i = 0; i < 4; ++i) expected += "0," + count + ",-" + std::to_string(i) + ".000\r\n";
+  expected += "4," + name + " - " + d0 + " - " + s1 + "\r\n";
+  for (int i = 0; i < 4; ++i) expected += "0," + count + ",-" + std::to_string(10 + i) + ".000\r\n";
+  expected += "1\r\n1.500,20.000\r\n";
+  expected += "4," + name + " - " + d1 + " - " + s0 + "\r\n";
+  expected += "1," + count + ",2.469\r\n1,2.000,1\r\n3.500,0.123457,2.469\r\n";
+  for (int i = 1; i < 4; ++i) expected += "0," + count + ",-" + std::to_string(100 + i) + ".000\r\n";
+  expected += "4," + name + " - " + d1 + " - " + s1 + "\r\n";
+  for (int i = 0; i < 4; ++i) expected += "0," + count + ",-" + std::to_string(110 + i) + ".000\r\n";
+  EXPECT_EQ(ReadBytes(dir.path() / "cj_m_ek.csv"), expected);
+}
+
+TEST(EffectFiles, ShearTableHasNoVehicleLines) {
+  TempFolder dir;
+  ASSERT_TRUE(WriteEffectFiles(dir.path(), ResultDoc()));
+  const std::string bytes = ReadBytes(dir.path() / "cj_s_ek.csv");
+  const std::string name = "\x83\x74\x83\x48\x81\x5b\x83\x4e";
+  const std::string head = "1\r\n4," + name + " - " + kDirectionLabels[0] + " - " + kSignLabels[0] + "\r\n0," +
+                           kActingCountLabel + ",0.000\r\n";
+  EXPECT_EQ(bytes.substr(0, head.size()), head);
+  const std::string tail = "0," + std::string(kActingCountLabel) + ",113.000\r\n";
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+}
+
+TEST(EffectFiles, LoadPositionTable) {
+  TempFolder dir;
+  ASSERT_TRUE(WriteEffectFiles(dir.path(), ResultDoc()));
+  // Support part: 3 / 2 = 1 support (points 0 and 1), shear then moment;
+  // span part: point 3.
+  std::string expected = "1\r\n1,1,12.000,30.000\r\n";
+  expected += "1\r\n0.000,-0.000,1.000,-1.000\r\n";
+  expected += "1\r\n10.000,-10.000,11.000,-11.000\r\n";
+  expected += "1\r\n100.000,2.469,101.000,-101.000\r\n";
+  expected += "1\r\n110.000,-110.000,111.000,-111.000\r\n";
+  expected += "1\r\n3.000,-3.000\r\n1\r\n13.000,-13.000\r\n1\r\n103.000,-103.000\r\n1\r\n113.000,-113.000\r\n";
+  EXPECT_EQ(ReadBytes(dir.path() / "jtp_data.csv"), expected);
+}
+
+TEST(EffectFiles, NoVehicles) {
+  TempFolder dir;
+  CEffectDoc doc;
+  doc.InfluenceSettlement = 0;
+  doc.CraneInfluenceOption = 1;
+  ASSERT_TRUE(WriteEffectFiles(dir.path(), doc));
+  EXPECT_EQ(ReadBytes(dir.path() / "cj_m_ek.csv"), "0,0,1\r\n");
+  EXPECT_EQ(ReadBytes(dir.path() / "cj_s_ek.csv"), "0\r\n");
+  EXPECT_EQ(ReadBytes(dir.path() / "jtp_data.csv"), "0\r\n");
+}
+
+}  // namespace
+}  // namespace dravik::fennick

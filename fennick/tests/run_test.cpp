@@ -1,0 +1,102 @@
+// The whole pass on a program folder: inputs read, every search done, the
+// three tables written and CEK_FLG last; a failing pass leaves no CEK_FLG.
+
+#include <gtest/gtest.h>
+
+#include "fennick/effect_result_files.h"
+#include "fennick/fennick_run.h"
+#include "test_cases.h"
+
+namespace dravik::fennick {
+namespace {
+
+using testing::CopyFixture;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(EffectRun, SingleAxleExampleEndToEnd) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  WriteBytes(dir.path() / "CEK_FLG", "stale\r\n");
+  ASSERT_EQ(fennick::Run(dir.path()), 0);
+
+  EXPECT_EQ(ReadBytes(dir.path() / "CEK_FLG"), "          0\r\nSAMPLE DATA\r\n          0          1\r\n          7\r\n");
+
+  // Moment line 0 (ordinate 1.0): five vehicles at 0, 2, 4, 6, 8 give 50.0.
+  const std::string count = kActingCountLabel;
+  std::string block = "3,SINGLE - " + std::string(kDirectionLabels[0]) + " - " + kSignLabels[0] + "\r\n5," + count +
+                      ",50.000\r\n";
+  for (int p = 0; p < 10; p += 2) {
+    block += "1," + std::to_string(p) + ".000,0\r\n" + std::to_string(p) + ".000,1.000000,10.000\r\n";
+  }
+  const std::string moments = ReadBytes(dir.path() / "cj_m_ek.csv");
+  EXPECT_EQ(moments.substr(0, 37), "1,0,1\r\n2.000,2.000,0,SINGLE\r\n1\r\n0.000");
+  EXPECT_NE(moments.find(block), std::string::npos) << moments;
+  // Sign 1 on that line: nothing.
+  EXPECT_NE(moments.find("3,SINGLE - " + std::string(kDirectionLabels[0]) + " - " + kSignLabels[1] + "\r\n0," +
+                         count + ",0.000\r\n"),
+            std::string::npos);
+
+  // Governing values: line 0 moment 50, shear ±13 (jump 0.5 | −0.5 at 5,
+  // vehicles at 5, 3, 1, 7, 9); line 1 moment from the fb pair (0.25 × 10 ×
+  // 5); span line 2 moment −50.
+  const std::string support = "1\r\n13.000,50.000,0.000,12.500\r\n1\r\n-13.000,0.000,0.000,0.000\r\n";
+  const std::string span = "1\r\n0.000,0.000\r\n1\r\n0.000,-50.000\r\n";
+  EXPECT_EQ(ReadBytes(dir.path() / "jtp_data.csv"),
+            "1\r\n0,0,10.000,10.000\r\n" + support + support + span + span);
+
+  const std::string shears = ReadBytes(dir.path() / "cj_s_ek.csv");
+  EXPECT_NE(shears.find("5," + count + ",13.000\r\n1,5.000,0\r\n5.000,0.500000,5.000\r\n1,3.000,0\r\n"),
+            std::string::npos)
+      << shears;
+}
+
+TEST(EffectRun, EveryLineEndsInCrLf) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  ASSERT_EQ(fennick::Run(dir.path()), 0);
+  for (const char* name : {"cj_m_ek.csv", "cj_s_ek.csv", "jtp_data.csv", "CEK_FLG"}) {
+    const std::string bytes = ReadBytes(dir.path() / name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n') {
+        ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << " byte " << i;
+      }
+    }
+  }
+}
+
+class FailingRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FailingRun, MissingInputExitsWithOneAndLeavesNoFlag) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  std::filesystem::remove(dir.path() / GetParam());
+  WriteBytes(dir.path() / "CEK_FLG", "          0\r\nSAMPLE DATA\r\n          0          1\r\n          7\r\n");
+  EXPECT_EQ(fennick::Run(dir.path()), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FailingRun,
+                         ::testing::Values("CAL_FLG", "cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv", "fb_sss.csv",
+                                           "TK_data.csv"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& c : n) {
+                             if (c == '.') c = '_';
+                           }
+                           return n;
+                         });
+
+TEST(EffectRun, DamagedVehicleFileExitsWithOneAndLeavesNoFlag) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  WriteBytes(dir.path() / "TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,10.000,10.000\r\n1\r\n");
+  EXPECT_EQ(fennick::Run(dir.path()), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
+}
+
+}  // namespace
+}  // namespace dravik::fennick

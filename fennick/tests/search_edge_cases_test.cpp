@@ -1,0 +1,269 @@
+// The governing-position search on small cases worked out by hand: each case
+// is run through the tabulated search and the plain one, and both must give
+// the expected placements and value.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fennick/moving_load_search.h"
+#include "plain_search.h"
+#include "test_cases.h"
+
+namespace dravik::fennick {
+namespace {
+
+using testing::AddVehicle;
+using testing::MakeDoc;
+using testing::SetMoment;
+
+struct Expected {
+  double Start;
+  int Reversed;
+};
+
+struct EdgeCase {
+  std::string name;
+  std::function<CEffectDoc()> build;
+  int k;
+  int sign;
+  ForceKind kind;
+  double value;
+  std::vector<Expected> placements;
+};
+
+// One axle of 10 kN at the vehicle start, extent 2.0 (across the width).
+CEffectDoc SingleAxleDoc(std::vector<double> xs, std::vector<double> ordinates, int pattern) {
+  CEffectDoc doc = MakeDoc(xs, 1);
+  SetMoment(doc, 0, ordinates);
+  doc.InfluenceLinePattern = pattern;
+  AddVehicle(doc, 2.0, 2.0, {{0.0, 10.0}}, {{0.0, 10.0}});
+  return doc;
+}
+
+// Axles 20 kN at the start and 10 kN 1.0 behind it, extent 1.0, on a line
+// that is 0 up to 9.5 and rises to 1 at the line end 10.
+CEffectDoc SpikeAtEndDoc(int pattern) {
+  CEffectDoc doc = MakeDoc({0.0, 9.5, 10.0}, 1);
+  SetMoment(doc, 0, {0.0, 0.0, 1.0});
+  doc.InfluenceLinePattern = pattern;
+  AddVehicle(doc, 1.0, 1.0, {{0.0, 20.0}, {1.0, 10.0}}, {{0.0, 20.0}, {1.0, 10.0}});
+  return doc;
+}
+
+const std::vector<EdgeCase>& Cases() {
+  static const std::vector<EdgeCase> cases = {
+      // Five vehicles of 2.0 on a 10 m line of ordinate 1: 5 × 10 kN; the
+      // interval 10 to 10 left at the end takes none.
+      {"SingleAxleFillsTheLine", [] { return SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0); }, 0, 0,
+       ForceKind::Moment, 50.0, {{0.0, 0}, {2.0, 0}, {4.0, 0}, {6.0, 0}, {8.0, 0}}},
+      {"SingleAxleNegativeSearchOnPositiveLine", [] { return SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0); }, 0, 1,
+       ForceKind::Moment, 0.0, {}},
+      {"PositiveSearchOnNegativeLine", [] { return SingleAxleDoc({0.0, 10.0}, {-1.0, -0.5}, 0); }, 0, 0,
+       ForceKind::Moment, 0.0, {}},
+      // Triangle 0 → 1 at 5 → 0: the best start is 5, then the part before it
+      // is searched first (vehicle end ≤ 5: start 3, then 1), then the part
+      // after it (7, 9).
+      {"PartBeforeThePlacedVehicleComesFirst",
+       [] { return SingleAxleDoc({0.0, 5.0, 10.0}, {0.0, 1.0, 0.0}, 0); }, 0, 0, ForceKind::Moment, 26.0,
+       {{5.0, 0}, {3.0, 0}, {1.0, 0}, {7.0, 0}, {9.0, 0}}},
+      // Axle span 12 on a 10 m line: fits nowhere under "パターン１".
+      {"AxleSpanLongerThanLineFitsNowhere",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0, 10.0}, 1);
+         SetMoment(doc, 0, {1.0, 1.0});
+         AddVehicle(doc, 12.0, 12.0, {{0.0, 10.0}, {12.0, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Moment, 0.0, {}},
+      // Body of 15 on a 10 m line with an axle span of 9: one vehicle at 0.
+      {"BodyLongerThanLineStillFits",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0, 10.0}, 1);
+         SetMoment(doc, 0, {1.0, 1.0});
+         AddVehicle(doc, 15.0, 15.0, {{0.0, 10.0}, {9.0, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Moment, 20.0, {{0.0, 0}}},
+      // "パターン２": the first trial puts the last axle (3.0) at 0.0; on a
+      // peak 1 at 0 falling to 0 at 0.5 it ties with the start at 0, and the
+      // earlier wins; the next vehicle then starts at 0.
+      {"PatternTwoStartsWithLastAxleAtZero",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0, 0.5, 10.0}, 1);
+         SetMoment(doc, 0, {1.0, 0.0, 0.0});
+         doc.InfluenceLinePattern = 1;
+         AddVehicle(doc, 3.0, 3.0, {{0.0, 10.0}, {3.0, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Moment, 20.0, {{-3.0, 0}, {0.0, 0}}},
+      // A symmetric load line and its reversed line are equal: line k wins at
+      // every position. Rising line 0 → 1: starts 8.5 (last axle at the end),
+      // then vehicle ends at 8.5, 6.5, 4.5, 2.5: 19 + 15 + 11 + 7 + 3.
+      {"ReversedLineLosesTies",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0, 10.0}, 1);
+         SetMoment(doc, 0, {0.0, 1.0});
+         doc.MovingLoadPattern = 1;
+         doc.InfluenceLinePattern = 0;
+         AddVehicle(doc, 2.0, 2.0, {{0.5, 10.0}, {1.5, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Moment, 55.0, {{8.5, 0}, {6.5, 0}, {4.5, 0}, {2.5, 0}, {0.5, 0}}},
+      // Heavy axle in front: on a line that is 0 up to 8 and rises to 1 at
+      // 10 the reversed line (30 kN at its far end) wins at start 8: 30; the
+      // part before it gives nothing.
+      {"ReversedLineWinsWhereBetter",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0, 8.0, 10.0}, 1);
+         SetMoment(doc, 0, {0.0, 0.0, 1.0});
+         doc.MovingLoadPattern = 1;
+         AddVehicle(doc, 2.0, 2.0, {{0.0, 30.0}, {2.0, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Moment, 30.0, {{8.0, 1}}},
+      {"NoAxlesAcrossTheWidth",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0, 10.0}, 1);
+         SetMoment(doc, 0, {1.0, 1.0});
+         AddVehicle(doc, 2.0, 2.0, {}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Shear, 0.0, {}},
+      // An influence line with a single load point has no segment.
+      {"SingleLoadPointGivesNothing",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0}, 1);
+         SetMoment(doc, 0, {1.0});
+         AddVehicle(doc, 2.0, 2.0, {{0.0, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Moment, 0.0, {}},
+      {"NoLoadPointGivesNothing",
+       [] {
+         CEffectDoc doc = MakeDoc({}, 1);
+         AddVehicle(doc, 2.0, 2.0, {{0.0, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       1, 1, ForceKind::Shear, 0.0, {}},
+      // The best position at the interval's end: without progress the same
+      // vehicle would be placed there pass after pass. "パターン１", single
+      // axle at 0, line rising to the end: one vehicle at 10.
+      {"PatternOneBestAtLineEndPlacedOnce",
+       [] { return SingleAxleDoc({0.0, 10.0}, {0.0, 1.0}, 0); }, 0, 0, ForceKind::Moment, 10.0, {{10.0, 0}}},
+      // "パターン２" and "パターン３", first axle at 0 standing on the line end.
+      {"PatternTwoFirstAxleAtLineEndPlacedOnce", [] { return SpikeAtEndDoc(1); }, 0, 0, ForceKind::Moment, 20.0,
+       {{10.0, 0}}},
+      {"PatternThreeFirstAxleAtLineEndPlacedOnce", [] { return SpikeAtEndDoc(2); }, 0, 0, ForceKind::Moment, 20.0,
+       {{10.0, 0}}},
+      {"PatternThreeAsTwoForOtherValues", [] { return SpikeAtEndDoc(7); }, 0, 0, ForceKind::Moment, 20.0,
+       {{10.0, 0}}},
+      // A zero extent: a placement whose free part after it still spans the
+      // whole interval closes that part.
+      {"ZeroExtentPointLoadPlacedOnce",
+       [] {
+         CEffectDoc doc = MakeDoc({0.0, 10.0}, 1);
+         SetMoment(doc, 0, {1.0, 0.0});
+         AddVehicle(doc, 0.0, 0.0, {{0.0, 10.0}}, {{0.0, 10.0}});
+         return doc;
+       },
+       0, 0, ForceKind::Moment, 10.0, {{0.0, 0}}},
+  };
+  return cases;
+}
+
+class SearchEdgeCase : public ::testing::TestWithParam<std::size_t> {};
+
+void ExpectOutcome(const EdgeCase& c, double value, const PlacementList& list) {
+  EXPECT_DOUBLE_EQ(value, c.value);
+  ASSERT_EQ(list.size(), c.placements.size());
+  for (std::size_t n = 0; n < list.size(); ++n) {
+    EXPECT_EQ(list[n].StartPosition, c.placements[n].Start) << "placement " << n;
+    EXPECT_EQ(list[n].Reversed, c.placements[n].Reversed) << "placement " << n;
+  }
+}
+
+TEST_P(SearchEdgeCase, TabulatedAndPlainGiveTheWorkedResult) {
+  const EdgeCase& c = Cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  const CEffectDoc doc = c.build();
+  MovingLoadSearch search(doc);
+  const SearchOutcome fast = search.Search(0, 0, c.k, c.sign, c.kind);
+  ExpectOutcome(c, fast.Value, fast.Placements);
+  const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, c.k, c.sign, c.kind);
+  ExpectOutcome(c, slow.Value, slow.Placements);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchEdgeCase, ::testing::Range<std::size_t>(0, Cases().size()),
+                         [](const auto& info) { return Cases()[info.param].name; });
+
+TEST(SearchPlacement, SingleAxleRecordsOrdinateAndProductPerAxle) {
+  CEffectDoc doc = SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0);
+  MovingLoadSearch search(doc);
+  const SearchOutcome out = search.Search(0, 0, 0, 0, ForceKind::Moment);
+  ASSERT_EQ(out.Placements.size(), 5u);
+  for (const CLoadPlacement& p : out.Placements) {
+    EXPECT_EQ(p.AxleCount, 1);
+    EXPECT_EQ(p.Positions[0], p.StartPosition);
+    EXPECT_EQ(p.Ordinates[0], 1.0);
+    EXPECT_EQ(p.Products[0], 10.0);
+  }
+}
+
+TEST(SearchPlacement, PatternTwoRecordsAxlesOffTheLineWithZero) {
+  // Vehicle start −3: the axle at −3 is off the line (0.0), the one at 0 on
+  // the peak.
+  CEffectDoc doc = MakeDoc({0.0, 0.5, 10.0}, 1);
+  SetMoment(doc, 0, {1.0, 0.0, 0.0});
+  doc.InfluenceLinePattern = 1;
+  AddVehicle(doc, 3.0, 3.0, {{0.0, 10.0}, {3.0, 10.0}}, {{0.0, 10.0}});
+  MovingLoadSearch search(doc);
+  const SearchOutcome out = search.Search(0, 0, 0, 0, ForceKind::Moment);
+  ASSERT_FALSE(out.Placements.empty());
+  const CLoadPlacement& p = out.Placements[0];
+  EXPECT_EQ(p.Positions[0], -3.0);
+  EXPECT_EQ(p.Positions[1], 0.0);
+  EXPECT_EQ(p.Ordinates[0], 0.0);
+  EXPECT_EQ(p.Ordinates[1], 1.0);
+  EXPECT_EQ(p.Products[1], 10.0);
+}
+
+TEST(SearchShear, AxleOnTheJumpTakesTheValueOfTheSearchedSign) {
+  // Shear line −0.4 → jump at 5 from −0.5 to +0.5 → 0.6 at 10 (linear on
+  // each side). A single 10 kN axle with extent 20 (one vehicle only).
+  CEffectDoc doc = MakeDoc({0.0, 5.0, 10.0}, 1);
+  testing::SetShear(doc, 0, {0.0, -0.5, 0.0});
+  testing::SetJump(doc, 0, 1, 0.5);
+  AddVehicle(doc, 20.0, 20.0, {{0.0, 10.0}}, {{0.0, 10.0}});
+  MovingLoadSearch search(doc);
+  const SearchOutcome positive = search.Search(0, 0, 0, 0, ForceKind::Shear);
+  ASSERT_EQ(positive.Placements.size(), 1u);
+  EXPECT_EQ(positive.Placements[0].StartPosition, 5.0);
+  EXPECT_EQ(positive.Value, 5.0);
+  const SearchOutcome negative = search.Search(0, 0, 0, 1, ForceKind::Shear);
+  ASSERT_EQ(negative.Placements.size(), 1u);
+  EXPECT_EQ(negative.Placements[0].StartPosition, 5.0);
+  EXPECT_EQ(negative.Value, -5.0);
+}
+
+TEST(SearchArithmetic, LiteralFitTestDecidesByTheLastBit) {
+  // 1.3 + 0.4 is 1.7000000000000002 > 1.7: on the interval [0, 1.7] (a
+  // vehicle already placed at 1.7) a vehicle of extent 0.4 fits with start
+  // 1.299, not 1.3.
+  CEffectDoc doc = MakeDoc({0.0, 1.7, 3.0}, 1);
+  SetMoment(doc, 0, {0.0, 1.0, 0.0});
+  AddVehicle(doc, 0.4, 0.4, {{0.0, 10.0}}, {{0.0, 10.0}});
+  MovingLoadSearch search(doc);
+  const SearchOutcome out = search.Search(0, 0, 0, 0, ForceKind::Moment);
+  ASSERT_GE(out.Placements.size(), 2u);
+  EXPECT_EQ(out.Placements[0].StartPosition, 1.7);
+  EXPECT_EQ(out.Placements[1].StartPosition, 1.299);
+  const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, 0, ForceKind::Moment);
+  ASSERT_GE(slow.Placements.size(), 2u);
+  EXPECT_EQ(slow.Placements[1].StartPosition, 1.299);
+}
+
+}  // namespace
+}  // namespace dravik::fennick

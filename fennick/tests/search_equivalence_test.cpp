@@ -1,0 +1,126 @@
+// The tabulated search against the plain trial-by-trial search on generated
+// cases: random load points (some ending off the grid), ordinates of both
+// signs, flat stretches, jumps, random vehicles (zero-axle lines, axles on one
+// spot, zero extents), all end patterns, both moving-load patterns, both
+// table pairs, both signs and force kinds. Values and placements must agree to
+// the last bit.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <sstream>
+
+#include "fennick/moving_load_search.h"
+#include "plain_search.h"
+#include "test_cases.h"
+
+namespace dravik::fennick {
+namespace {
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+struct Tally {
+  int searches = 0;
+  int placements = 0;
+  int reversed = 0;
+  int emptyLists = 0;
+};
+
+// Compares one search; returns a description of the first difference.
+std::string Difference(const SearchOutcome& fast, const plain::PlainOutcome& slow, Tally& tally) {
+  std::ostringstream why;
+  ++tally.searches;
+  if (Bits(fast.Value) != Bits(slow.Value)) {
+    why << "value " << fast.Value << " vs " << slow.Value;
+    return why.str();
+  }
+  if (fast.Placements.size() != slow.Placements.size()) {
+    why << "placement count " << fast.Placements.size() << " vs " << slow.Placements.size();
+    return why.str();
+  }
+  if (fast.Placements.empty()) ++tally.emptyLists;
+  for (std::size_t n = 0; n < fast.Placements.size(); ++n) {
+    const CLoadPlacement& a = fast.Placements[n];
+    const CLoadPlacement& b = slow.Placements[n];
+    ++tally.placements;
+    tally.reversed += a.Reversed;
+    if (a.AxleCount != b.AxleCount || Bits(a.StartPosition) != Bits(b.StartPosition) || a.Reversed != b.Reversed) {
+      why << "placement " << n << " start " << a.StartPosition << "/" << a.Reversed << " vs " << b.StartPosition
+          << "/" << b.Reversed;
+      return why.str();
+    }
+    for (int j = 0; j < a.AxleCount; ++j) {
+      if (Bits(a.Positions[j]) != Bits(b.Positions[j]) || Bits(a.Ordinates[j]) != Bits(b.Ordinates[j]) ||
+          Bits(a.Products[j]) != Bits(b.Products[j])) {
+        why << "placement " << n << " axle " << j;
+        return why.str();
+      }
+    }
+  }
+  return {};
+}
+
+void CompareAllSearches(const CEffectDoc& doc, Tally& tally, const std::string& label) {
+  MovingLoadSearch search(doc);
+  for (int i = 0; i < doc.CheckingPointCount; ++i) {
+    for (int v = 0; v < static_cast<int>(doc.Vehicles.size()); ++v) {
+      for (int k = 0; k < 2; ++k) {
+        for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+          for (int s = 0; s < 2; ++s) {
+            const SearchOutcome fast = search.Search(i, v, k, s, kind);
+            const plain::PlainOutcome slow = plain::PlainSearch(doc, i, v, k, s, kind);
+            const std::string diff = Difference(fast, slow, tally);
+            ASSERT_TRUE(diff.empty()) << label << " line " << i << " vehicle " << v << " k " << k << " kind "
+                                      << static_cast<int>(kind) << " sign " << s << ": " << diff;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(SearchEquivalence, TabulatedSearchEqualsPlainOnGeneratedCases) {
+  std::mt19937_64 rng(20261213);
+  Tally tally;
+  constexpr int kCases = 1200;
+  for (int c = 0; c < kCases; ++c) {
+    const CEffectDoc doc = testing::RandomDoc(rng);
+    CompareAllSearches(doc, tally, "case " + std::to_string(c));
+    if (HasFatalFailure()) return;
+  }
+  // The cases must reach what they are meant to compare.
+  EXPECT_GT(tally.placements, 5 * kCases);
+  EXPECT_GT(tally.reversed, kCases / 4);
+  EXPECT_GT(tally.emptyLists, kCases);
+}
+
+TEST(SearchEquivalence, UntabulatedLoadLinesAgreeToo) {
+  // Axle positions with more than three decimals, on the rounding threshold:
+  // whether an axle rounds up then depends on the start, so these lines are
+  // searched trial by trial.
+  std::mt19937_64 rng(7);
+  Tally tally;
+  std::int64_t trialByTrial = 0;
+  for (int c = 0; c < 40; ++c) {
+    CEffectDoc doc = testing::RandomDoc(rng);
+    for (CEffectVehicle& v : doc.Vehicles) {
+      for (int k = 0; k < 2; ++k) {
+        CLoadPlacement& line = v.LoadLines[k];
+        for (int j = 0; j < line.AxleCount; ++j) line.Ordinates[j] += 0.000499;
+      }
+      BuildReversedLoadLines(v);
+    }
+    CompareAllSearches(doc, tally, "case " + std::to_string(c));
+    if (HasFatalFailure()) return;
+    MovingLoadSearch search(doc);
+    for (int i = 0; i < doc.CheckingPointCount; ++i) search.Search(i, 0, 1, 0, ForceKind::Moment);
+    trialByTrial += search.TrialByTrialScans();
+  }
+  EXPECT_GT(tally.placements, 40);
+  EXPECT_GT(trialByTrial, 0);
+}
+
+}  // namespace
+}  // namespace dravik::fennick

@@ -1,0 +1,72 @@
+#include "fennick/vehicle_file.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/batch_helpers.h"
+#include "fennick/data_line_reader.h"
+
+namespace dravik::fennick {
+namespace {
+
+Status Damaged(const DataLineReader& in, const std::string& what) {
+  return Fail(in.name() + " is damaged at data line " + std::to_string(in.lineNumber()) + ": " + what);
+}
+
+Status ReadLoadLine(DataLineReader& in, CLoadPlacement& line) {
+  if (auto s = in.Next(); !s) return s;
+  const int count = in.IntToken();
+  // The record holds kMaxAxles axles; a longer line cannot be evaluated
+  // without dropping loads.
+  if (count < 0 || count > kMaxAxles) return Damaged(in, "axle count outside 0 to 20");
+  line.AxleCount = count;
+  for (int j = 0; j < count; ++j) {
+    if (auto s = in.Next(); !s) return s;
+    line.Ordinates[j] = in.RealToken();
+    line.Products[j] = in.RealToken();
+    if (!std::isfinite(line.Ordinates[j])) return Damaged(in, "axle position is not a number");
+  }
+  return {};
+}
+
+}  // namespace
+
+Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
+  DataLineReader in;
+  if (auto s = in.Open(folder, kVehicleFile); !s) return s;
+  if (auto s = in.Next(); !s) return s;
+  const int count = in.IntToken();
+  doc.InfluenceLinePattern = in.IntToken();
+  doc.InfluenceSettlement = in.IntToken();
+  doc.MovingLoadPattern = in.IntToken();
+  doc.CraneInfluenceOption = in.IntToken();
+  if (count < 0) return Damaged(in, "negative number of vehicles");
+
+  doc.Vehicles.clear();
+  for (int v = 0; v < count; ++v) {
+    CEffectVehicle vehicle;
+    if (auto s = in.Next(); !s) return s;
+    vehicle.Series = in.IntToken();
+    vehicle.Condition = in.IntToken();
+    vehicle.Name = in.Token();
+    batch::TrimNewline(vehicle.Name, kMaxVehicleNameBytes + 1);
+
+    if (auto s = in.Next(); !s) return s;
+    vehicle.WidthExtent = in.RealToken();
+    vehicle.LengthExtent = in.RealToken();
+    vehicle.ExtraValue = in.RealToken();
+    vehicle.RatedLoad = in.RealToken();
+    if (!std::isfinite(vehicle.WidthExtent) || !std::isfinite(vehicle.LengthExtent)) {
+      return Damaged(in, "vehicle width or length is not a number");
+    }
+
+    for (int k = 0; k < 2; ++k) {
+      if (auto s = ReadLoadLine(in, vehicle.LoadLines[k]); !s) return s;
+    }
+    BuildReversedLoadLines(vehicle);
+    doc.Vehicles.push_back(std::move(vehicle));
+  }
+  return {};
+}
+
+}  // namespace dravik::fennick
