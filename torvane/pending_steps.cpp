@@ -7,7 +7,7 @@ namespace dravik::torvane {
 
 namespace {
 
-Error NotAvailable(const char* step) { return Fail(std::string(step) + " is not available in this build"); }
+Error NotAvailable(const char* step) { return Fail(std::string("not available in this build: ") + step); }
 
 }  // namespace
 
