@@ -1,0 +1,50 @@
+#include "kelvane/checks/slab_check_coefficients.h"
+
+#include <cmath>
+
+#include "kelvane/checks/rounding.h"
+
+namespace dravik::kelvane {
+
+double SteelRatioFactor(double steelRatio, bool roundHalfUp) {
+  double beta = std::pow(100.0 * steelRatio, 1.0 / 3.0);
+  if (beta > 1.5) beta = 1.5;
+  return RoundDecimal(beta, 3, roundHalfUp);
+}
+
+double CrackWidthK2(double concreteStrength) { return 15.0 / (concreteStrength + 20.0) + 0.7; }
+
+double NetCoverToBar(double effectiveCover, double largerBar) {
+  return effectiveCover - (10.0 * std::floor(largerBar / 20.0) + 10.0);
+}
+
+double CrackWidthCover(const SlabCheckHeader& header, int side, int i, double largerBar) {
+  if (header.UseInputCover == 0) return side == 0 ? 50.0 : 70.0;
+  return NetCoverToBar(header.EffectiveCover[side][i], largerBar);
+}
+
+double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar) {
+  if (header.UseInputCover == 0) return 70.0;
+  return NetCoverToBar(header.EffectiveCover[1][i], largerBar);
+}
+
+double RoundSixDecimalsHalfEven(double x) {
+  // nearbyint rounds halves to even in the default rounding mode.
+  return std::nearbyint(x * 1e6) / 1e6;
+}
+
+double ConcreteFatigueFactorAfter(double k1, double moment) {
+  if (moment < 0.0) return 1.0;
+  if (moment > 0.0) return 0.85;
+  return k1;
+}
+
+std::optional<int> FatigueStatesInSums(double stateCount) {
+  if (!std::isfinite(stateCount)) return std::nullopt;
+  const double last = std::nearbyint(stateCount - 1.0);
+  if (last < 0.0) return 0;
+  if (last > static_cast<double>(kFatigueListSize - 1)) return std::nullopt;
+  return static_cast<int>(last) + 1;
+}
+
+}  // namespace dravik::kelvane

@@ -1,0 +1,51 @@
+#pragma once
+// Small rules that more than one slab check applies: the steel-ratio factor
+// βp, the crack-width coefficient k2, the covers of the crack-width and
+// chloride checks, the concrete factor k1 and the number of load states of
+// the fatigue check, and the fixed six-decimal rounding of the chloride terms.
+
+#include <optional>
+
+#include "kelvane/resultfiles/slab_check_records.h"
+
+namespace dravik::kelvane {
+
+// βp of the punching and shear-crack capacities: (100·p)^(1/3), at most 1.5,
+// then rounded to 3 decimals by the engineer's rounding option.
+double SteelRatioFactor(double steelRatio, bool roundHalfUp);
+
+// k2 of the crack-width formula: 15 / (f'c + 20) + 0.7, f'c in N/mm².
+double CrackWidthK2(double concreteStrength);
+
+// Cover from the concrete face to the bars (mm) when the input covers are
+// used: the effective cover less 10 mm plus 10 mm for every full 20 of the
+// larger bar designation (D6 to D19 take 10 mm off, D22 to D38 20 mm, D41 and
+// D51 30 mm).
+double NetCoverToBar(double effectiveCover, double largerBar);
+
+// Cover c of the crack width on the tension side (0 upper, 1 lower) of
+// direction i: 50 mm at the upper and 70 mm at the lower face unless the
+// input covers are used.
+double CrackWidthCover(const SlabCheckHeader& header, int side, int i, double largerBar);
+
+// Cover of the chloride check, always at the lower face: 70 mm unless the
+// input covers are used.
+double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar);
+
+// The chloride terms w/l and Dd are rounded to 6 decimals with halves to the
+// even digit whatever the rounding option says.
+double RoundSixDecimalsHalfEven(double x);
+
+// The concrete factor k1 of the fatigue check after one more design moment:
+// 1.0 for a negative moment, 0.85 for a positive one, unchanged for 0. Taken
+// over the permanent and then the variable moment, the variable moment
+// decides unless it is 0; it stays 0 when both are 0.
+double ConcreteFatigueFactorAfter(double k1, double moment);
+
+// Number of load states that enter the fatigue sums: the state count less 1
+// rounded to the nearest whole number (halves to even) is the last state, so
+// 2.5 and 3.5 both give 3 states and 0 gives none. Nothing when the count is
+// not a number or asks for more states than the record holds (12).
+std::optional<int> FatigueStatesInSums(double stateCount);
+
+}  // namespace dravik::kelvane

@@ -1,0 +1,305 @@
+#include "kelvane/checks/slab_fatigue_check.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "kelvane/checks/check_verdict.h"
+#include "slab_check_test_data.h"
+
+namespace dravik::kelvane {
+namespace {
+
+using namespace slab_test;
+
+// Span of direction 0, tension at the lower face, D16 at 125 on both faces,
+// d 200, d' 50, n 15, moments +10 (permanent) and +30 kN·m (variable):
+//   p = p' = 0.00794228; n(p + p') = 0.2382684
+//   k = √(0.2382684² + 2·15·(0.00794228 + 0.00794228·50/200)) − 0.2382684
+//     = √(0.0567718 + 0.2978355) − 0.2382684 = 0.5954892 − 0.2382684 = 0.3572208
+//   jz = 0.8809264; Y = jz·k/2 + n·p'·(k − 0.25)·0.75/k = 0.1573426 + 0.0268188 = 0.1841614
+//   σc = M·10⁶ / (1000·200²) / Y: permanent 0.25 / 0.1841614 = 1.3575046,
+//        variable 0.75 / 0.1841614 = 4.0725139
+//   σst = n·σc·(1 − k)/k = 15 · σc · 1.7993894: 36.640193 and 109.920579
+//   σsc = n·σc·(1 − 50/(k·200)) = 15 · σc · 0.3001468: 6.11 and 18.34, smaller
+//   k1 = 0.85 (variable moment positive)
+//   B = 17 / (0.85 · 24 · (1 − 0.75 · 1.3575046 / 24)) = 17 / 19.5346 = 0.8702511
+// Kind 0, Wu/Wm = 30/100, two states of 2·10⁶ cycles:
+//   state 1: σs = 109.920579 · 30 / 100 = 32.976174, σc = 1.2217542
+//   steel terms 2·10⁶ and 0.3^(1/0.12) · 2·10⁶ = 4.3921496·10⁻⁵ · 2·10⁶ = 87.843
+//   Ns = 2 000 087.843 (3 decimals)
+//   concrete terms 2·10⁶ and 10^(0.8702511 · (1.2217542 − 4.0725139)) · 2·10⁶
+//     = 10^(−2.4808634) · 2·10⁶ = 6609.263; Nc = 2 006 609.263
+//   fsrd = 190 · 10^(0.81 − 0.048) / Ns^0.12 · (1 − 36.640193/450) / 1.05
+//        = 190 · 5.7809605 / 5.7032957 · 0.9185773 / 1.05 = 168.48225
+//   steel ratio = 1.1 · 109.920579 / (168.48225 / 1.0) = 0.717658
+//   fcrd = 0.85 · 24 · (1 − 0.75 · 1.3575046/24) · (1 − log10(Nc)/17)
+//        = 19.534626 · (1 − 6.3024628/17) = 12.292471
+//   concrete ratio = 1.1 · 0.75 · 4.0725139 / 12.292471 = 0.273324
+struct FatigueExpected {
+  double k = 0.3572207522;
+  double concrete[2] = {1.3575046479, 4.0725139438};
+  double steel[2] = {36.6401928341, 109.9205785024};
+  double slope = 0.8702511450;
+  double stateSteel1 = 32.9761735507;
+  double stateConcrete1 = 1.2217541832;
+  double steelTerm1 = 87.8429917098;
+  double concreteTerm1 = 6609.2632402;
+  double steelCycles = 2000087.843;
+  double concreteCycles = 2006609.263;
+  double steelStrength = 168.4822468794;
+  double steelRatio = 0.7176580239;
+  double concreteStrength = 12.2924712577;
+  double concreteRatio = 0.2733237226;
+};
+
+void Near(double actual, double expected) { EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9); }
+
+TEST(SlabFatigueCheck, WorkedCaseKindZero) {
+  SlabCheckPointLimit p = LimitPoint();
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  const FatigueExpected e;
+  Near(p.FatigueSteelArea[0][1], 1588.456);
+  Near(p.FatigueSteelRatio[0][1], 0.00794228);
+  Near(p.FatigueNeutralAxisRatio[0][1], e.k);
+  for (int l = 0; l < 2; ++l) {
+    Near(p.FatigueConcreteStress[0][1][l], e.concrete[l]);
+    Near(p.FatigueSteelStress[0][1][l], e.steel[l]);
+  }
+  Near(p.StateSteelStress[0][1][0], e.steel[1]);
+  Near(p.StateConcreteStress[0][1][0], e.concrete[1]);
+  Near(p.StateSteelStress[0][1][1], e.stateSteel1);
+  Near(p.StateConcreteStress[0][1][1], e.stateConcrete1);
+  Near(p.ConcreteFatigueCoefficient[0][1], e.slope);
+  EXPECT_DOUBLE_EQ(p.SteelMinerTerm[0][1][0], 2e6);
+  EXPECT_DOUBLE_EQ(p.ConcreteMinerTerm[0][1][0], 2e6);
+  Near(p.SteelMinerTerm[0][1][1], e.steelTerm1);
+  Near(p.ConcreteMinerTerm[0][1][1], e.concreteTerm1);
+  EXPECT_DOUBLE_EQ(p.SteelEquivalentCycles[0][1], e.steelCycles);
+  EXPECT_DOUBLE_EQ(p.ConcreteEquivalentCycles[0][1], e.concreteCycles);
+  Near(p.SteelFatigueStrength[0][1], e.steelStrength);
+  Near(p.SteelFatigueRatio[0][1], e.steelRatio);
+  Near(p.ConcreteFatigueStrength[0][1], e.concreteStrength);
+  Near(p.ConcreteFatigueRatio[0][1], e.concreteRatio);
+}
+
+// Punching fatigue with βd 1.5, βp 0.926, βr 1.2, f'pcd 1.2, up 2000, d 200,
+// γb 1.3: Vpcd = 1.5 · 0.926 · 1.2 · 1.2 · 2000 · 200 / 1.3 / 1000 = 615.434.
+// Np = the larger span cycles = 2 006 609.263 (direction 1 still 0):
+//   Vrpd = (1 − 10/615.434) · 615.434 · (1 − 6.3024628/14) = 605.434 · 0.5498241 = 332.88219
+//   ratio = 1.1 · 1.0 · 60 / 332.88219 = 0.198268
+TEST(SlabFatigueCheck, PunchingFatigueOfEveryCellFromTheLargerSpanCycles) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.PunchBetaP = 0.926;
+  p.PunchDepth = 200.0;
+  p.PermanentPunchForce[1][0] = 20.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) EXPECT_DOUBLE_EQ(p.FatiguePunchCapacity[i][j], 615.434);
+  Near(p.PunchFatigueStrength[0][0], 332.8821949601);
+  Near(p.PunchFatigueRatio[0][0], 0.1982683394);
+  // Each cell with its own permanent force: (615.434 − 20) · 0.5498241
+  Near(p.PunchFatigueStrength[1][0], (615.434 - 20.0) * (1.0 - std::log10(2006609.263) / 14.0));
+}
+
+TEST(SlabFatigueCheck, NpIsTheLargerSpanCyclesDirectionZeroOnATie) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.PunchBetaP = 0.926;
+  p.PunchDepth = 200.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);  // Nc(0, 1) = 2 006 609.263
+  p.ConcreteEquivalentCycles[1][1] = 1e7;
+  SlabPunchingFatigueCheck(p, LimitHeader(), Rules());
+  // (615.434 − 10) · (1 − 7/14) = 302.717
+  Near(p.PunchFatigueStrength[0][0], 302.717);
+  p.ConcreteEquivalentCycles[0][1] = 1e7;
+  SlabPunchingFatigueCheck(p, LimitHeader(), Rules());
+  Near(p.PunchFatigueStrength[0][0], 302.717);
+}
+
+// B = 17 / (k1 · f'cd · (1 − 0.75·σcp/f'cd)) with the permanent stresses of
+// +25 kN·m, the same in both cases (the stresses use |M|):
+//   σcp = 0.625 / 0.1841614 = 3.3937616; 24 − 0.75 · 3.3937616 = 21.4546788
+//   k1 1.0  → B = 17 / 21.4546788 = 0.7923680
+//   k1 0.85 → B = 17 / (0.85 · 21.4546788) = 0.9321976
+struct SignCase {
+  double permanent;
+  double variable;
+  double slope;
+};
+const SignCase kSignCases[] = {{25, -40, 0.7923680}, {25, 0, 0.9321976}, {25, 40, 0.9321976},
+                               {-25, 0, 0.7923680}};
+
+TEST(SlabFatigueCheck, ConcreteFactorFollowsTheMomentSigns) {
+  for (const SignCase& c : kSignCases) {
+    SlabCheckPointLimit p = LimitPoint();
+    p.FatigueMoment[0][1] = {c.permanent, c.variable};
+    SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+    EXPECT_NEAR(p.ConcreteFatigueCoefficient[0][1], c.slope, 1e-7)
+        << c.permanent << " / " << c.variable;
+    // The signs change nothing else: the permanent stresses use |M|.
+    EXPECT_NEAR(p.FatigueConcreteStress[0][1][0], 3.3937616, 1e-7);
+  }
+}
+
+// Kind 3: both states carry the variable stresses, every steel term is
+// (σ/σ)^(1/0.12)·n = n and every concrete term 10^0·n = n.
+TEST(SlabFatigueCheck, KindThreeSumsTheCycles) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.FatigueVehicleKind = 3;
+  p.StateCycles[1][0][0] = 1000.0;
+  p.StateCycles[1][0][1] = 2345.5;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 1, 0, 1);
+  EXPECT_DOUBLE_EQ(p.SteelMinerTerm[1][0][0], 1000.0);
+  EXPECT_DOUBLE_EQ(p.SteelMinerTerm[1][0][1], 2345.5);
+  EXPECT_DOUBLE_EQ(p.ConcreteMinerTerm[1][0][1], 2345.5);
+  EXPECT_DOUBLE_EQ(p.SteelEquivalentCycles[1][0], 3345.5);
+  EXPECT_DOUBLE_EQ(p.ConcreteEquivalentCycles[1][0], 3345.5);
+  EXPECT_DOUBLE_EQ(p.StateSteelStress[1][0][1], p.FatigueSteelStress[1][0][1]);
+}
+
+// Kind 1, five states: the 0.9 state's steel term is 0.9^(1/0.12) · n.
+TEST(SlabFatigueCheck, KindOneHasFiveStates) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.FatigueVehicleKind = 1;
+  p.FatigueStateCount[0][1] = 5.0;
+  for (int t = 0; t < 5; ++t) p.StateCycles[0][1][t] = 1000.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  // 0.9^8.3333 = e^(8.3333 · −0.1053605) = e^(−0.8780043) = 0.4156…
+  EXPECT_NEAR(p.SteelMinerTerm[0][1][1], std::pow(0.9, 1.0 / 0.12) * 1000.0, 1e-9);
+  EXPECT_NEAR(p.SteelMinerTerm[0][1][1], 415.6, 0.05);
+  Near(p.StateSteelStress[0][1][3], 0.7 * 109.9205785024);
+  Near(p.StateSteelStress[0][1][4], 109.9205785024 * 30.0 / 100.0);
+}
+
+struct StateCountCase {
+  double count;
+  int statesTaken;
+};
+// 2.5 → last state 1.5 → 2 and 3.5 → 2.5 → 2 (even): three states each.
+const StateCountCase kStateCases[] = {{2.5, 3}, {3.5, 3}, {2.0, 2}, {0.0, 0}};
+
+TEST(SlabFatigueCheck, StateCountRoundsHalvesToEven) {
+  for (const StateCountCase& c : kStateCases) {
+    SlabCheckPointLimit p = LimitPoint();
+    p.FatigueVehicleKind = 3;
+    p.FatigueStateCount[0][1] = c.count;
+    for (int t = 0; t < kFatigueListSize; ++t) {
+      p.StateCycles[0][1][t] = 100.0;
+      p.SteelMinerTerm[0][1][t] = -1.0;  // marks terms left alone
+    }
+    SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+    for (int t = 0; t < kFatigueListSize; ++t) {
+      if (t < c.statesTaken) {
+        // States beyond the kind's two have zero stress and a zero steel term.
+        EXPECT_EQ(p.SteelMinerTerm[0][1][t], t < 2 ? 100.0 : 0.0) << c.count << " state " << t;
+      } else {
+        EXPECT_EQ(p.SteelMinerTerm[0][1][t], -1.0) << c.count << " state " << t;
+      }
+    }
+    EXPECT_DOUBLE_EQ(p.SteelEquivalentCycles[0][1], c.statesTaken >= 2 ? 200.0 : 0.0) << c.count;
+  }
+}
+
+TEST(SlabFatigueCheck, StateEntriesBeyondTheKindKeepTheirValues) {
+  SlabCheckPointLimit p = LimitPoint();  // kind 0: two states
+  p.StateSteelStress[0][1][2] = 77.0;
+  p.StateConcreteStress[0][1][2] = 7.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_EQ(p.StateSteelStress[0][1][2], 77.0);
+  EXPECT_EQ(p.StateConcreteStress[0][1][2], 7.0);
+}
+
+// Kind 2: one state per listed wheel load, W / Wm.
+TEST(SlabFatigueCheck, KindTwoScalesByTheListedLoads) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.FatigueVehicleKind = 2;
+  p.FatigueLoadCount = 3;
+  p.FatigueLoads[0] = 100.0;
+  p.FatigueLoads[1] = 50.0;
+  p.FatigueLoads[2] = 25.0;
+  p.FatigueStateCount[0][1] = 3.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  Near(p.StateSteelStress[0][1][0], 109.9205785024);
+  Near(p.StateSteelStress[0][1][1], 109.9205785024 * 50.0 / 100.0);
+  Near(p.StateConcreteStress[0][1][2], 4.0725139438 * 25.0 / 100.0);
+  // Steel term of the half-load state: 0.5^(1/0.12) · 2·10⁶.
+  Near(p.SteelMinerTerm[0][1][1], std::pow(0.5, 1.0 / 0.12) * 2e6);
+}
+
+struct BarChoiceCase {
+  double size1;
+  double size2;
+  std::int16_t choice;
+  double phi;
+};
+// φ: the first size alone; else the larger (choice 0) or the smaller size.
+const BarChoiceCase kBarChoiceCases[] = {
+    {19, 0, 1, 19}, {19, 22, 0, 22}, {19, 22, 1, 19}, {22, 19, 0, 22}, {22, 19, 1, 19}, {19, 19, 1, 19}};
+
+TEST(SlabFatigueCheck, BarSizeOfTheSteelStrength) {
+  for (const BarChoiceCase& c : kBarChoiceCases) {
+    SlabCheckHeader h = LimitHeader();
+    h.FatigueBarChoice = c.choice;
+    SlabCheckPointLimit p = LimitPoint();
+    p.BarSize1[0][1][1] = c.size1;
+    p.BarSize2[0][1][1] = c.size2;
+    SlabFatigueCheck(p, h, Rules(), 0, 1, 1);
+    const double stressFactor = 1.0 - p.FatigueSteelStress[0][1][0] / 450.0;
+    const double expected = 190.0 * std::pow(10.0, 0.81 - 0.003 * c.phi) /
+                            std::pow(p.SteelEquivalentCycles[0][1], 0.12) * stressFactor / 1.05;
+    Near(p.SteelFatigueStrength[0][1], expected);
+  }
+}
+
+TEST(SlabFatigueCheck, UndefinedSumsAreNeverOk) {
+  // A vehicle kind the check does not know.
+  SlabCheckPointLimit p = LimitPoint();
+  p.FatigueVehicleKind = 7;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_TRUE(std::isnan(p.SteelEquivalentCycles[0][1]));
+  EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
+  EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
+
+  // More load states than the record holds.
+  p = LimitPoint();
+  p.FatigueStateCount[0][1] = 13.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
+  EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
+
+  // No load state: no cycles, no strength.
+  p = LimitPoint();
+  p.FatigueStateCount[0][1] = 0.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
+  EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
+
+  // Both moments 0: k1 stays 0 and σsr is 0.
+  p = LimitPoint();
+  p.FatigueMoment[0][1] = {0.0, 0.0};
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
+  EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
+}
+
+TEST(SlabFatigueCheck, ZeroPunchingCapacityIsNeverOk) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.PunchBetaP = 0.926;
+  p.PunchDepth = 200.0;
+  p.PunchBetaD = 0.0;  // Vpcd = 0: Vrpd = (1 − 10/0) · 0 = NaN
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_FALSE(RatioHolds(p.PunchFatigueRatio[0][0]));
+}
+
+TEST(SlabFatigueCheck, PermanentPunchingForceBeyondTheCapacityIsNeverOk) {
+  // Vpd above Vpcd makes Vrpd negative, and the ratio with it.
+  SlabCheckPointLimit p = LimitPoint();
+  p.PunchBetaP = 0.926;
+  p.PunchDepth = 200.0;
+  p.PermanentPunchForce[0][0] = 700.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_LT(p.PunchFatigueStrength[0][0], 0.0);
+  EXPECT_FALSE(RatioHolds(p.PunchFatigueRatio[0][0]));
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
