@@ -95,7 +95,14 @@ Status ReadBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, bo
     // The working file must be there even when the saved copy is asked for.
     if (DataFileMissing(context.ProgramFolder, work.BeamFileName))
       return Fail(working->string() + " is not in the DATA folder");
-    path = saved ? context.ProgramFolder / "DATA" / work.SavedBeamFileName : *working;
+    if (saved) {
+      auto savedPath =
+          platform::DataFilePath(context.ProgramFolder, context.CalFlagDataName, extension + "B");
+      if (!savedPath) return Fail(savedPath.error());
+      path = *savedPath;
+    } else {
+      path = *working;
+    }
   } else {
     path = context.ProgramFolder / (saved ? kSavedCaseResultsFileName : kCaseResultsFileName);
   }
