@@ -47,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalTable, ::testing::ValuesIn(kCases));
 
 TEST(RoundDecimal, WritesTheResultBackIntoItsArgument) {
   double value = 2.26;
-  EXPECT_DOUBLE_EQ(RoundDecimal(value, 1, true), 2.3);
-  EXPECT_DOUBLE_EQ(value, 2.3);
+  EXPECT_EQ(RoundDecimal(value, 1, true), 2.3);
+  EXPECT_EQ(value, 2.3);
   value = 2.26;
   RoundDecimal(value, 1, false);
-  EXPECT_DOUBLE_EQ(value, 2.3);
+  EXPECT_EQ(value, 2.3);
 }
 
 TEST(RoundDecimal, ZeroStaysZeroUnderBothOptions) {
