@@ -2,7 +2,7 @@
 // The lines of the slab check file, described once for both directions: each
 // function calls io.Line(...) with the fields of one line in file order, and
 // runs with a ListLineReader to read or a ListLineWriter to write. Used only
-// by slab_check_file.cpp (and its tests).
+// by slab_check_file.cpp.
 //
 // Record and field names: slab_check_records.h. The analysis-data builder
 // writes the same lines with fixed decimals; the reader takes both forms.
