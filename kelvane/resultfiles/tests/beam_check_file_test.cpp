@@ -129,6 +129,7 @@ TEST(BeamCheckFile, SetByLoadCaseKeepsFormatZeroAndItsFile) {
     const auto written = ReadLines(folder.path() / "hbz_data.csv");
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.front(), "0");
+    EXPECT_EQ(FileBytes(folder.path() / "hbz_data.csv").substr(0, 3), "0\r\n");
     beam_test::ExpectSameItems(FixtureLines(fixture), written);
 
     BeamCheckData again;
