@@ -115,6 +115,24 @@ TEST(SlabFatigueCheck, NpIsTheLargerSpanCyclesDirectionZeroOnATie) {
   Near(p.PunchFatigueStrength[0][0], 302.717);
 }
 
+// The governing steel stress is the larger of the tension and the
+// compression steel stress. With D25 at 125 (8 · 506.707 = 4053.656 mm²), no
+// bars at the other face and d' = 0:
+//   p = 0.02026828, n·p = 0.3040242; k = √(0.0924307 + 0.6080484) − 0.3040242 = 0.5329221
+//   jz = 0.8223593; σc (30 kN·m) = 0.75 / (0.8223593 · 0.5329221 / 2) = 3.4226770
+//   σst = 15 · 3.4226770 · 0.4670779 / 0.5329221 = 44.996917
+//   σsc = 15 · 3.4226770 · (1 − 0) = 51.340155, the larger
+TEST(SlabFatigueCheck, GoverningSteelStressIsTheLargerOfTheTwo) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.BarSize1[0][1][1] = 25;
+  p.BarSize1[0][1][0] = 0;
+  p.CompressionSteelDepth[0][1] = 0.0;
+  SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  Near(p.FatigueNeutralAxisRatio[0][1], 0.5329221030);
+  Near(p.FatigueConcreteStress[0][1][1], 3.4226770149);
+  Near(p.FatigueSteelStress[0][1][1], 51.3401552233);
+}
+
 // B = 17 / (k1 · f'cd · (1 − 0.75·σcp/f'cd)) with the permanent stresses of
 // +25 kN·m, the same in both cases (the stresses use |M|):
 //   σcp = 0.625 / 0.1841614 = 3.3937616; 24 − 0.75 · 3.3937616 = 21.4546788
