@@ -1,0 +1,141 @@
+#include "sandrix/slab_coefficient_tables.h"
+
+#include <string>
+
+#include "common/batch_helpers.h"
+#include "platform/text_file.h"
+
+namespace dravik::sandrix {
+namespace {
+
+// Reads the next data line. False at the end of the file: the line reader
+// then leaves the buffer as it was, so it is emptied first (a line that was
+// read always holds at least one byte).
+bool NextLine(std::string& line, platform::TextInFile& in) {
+  line.clear();
+  batch::ReadDataLine(line, in);
+  return !line.empty();
+}
+
+std::string Token(std::string& line) {
+  std::string token;
+  batch::NextCsvToken(line, token);
+  return token;
+}
+
+Error EndsEarly(const char* file, const std::string& where) {
+  return Fail(std::string(file) + " ends early (" + where + ")");
+}
+
+Status ReadMomentFile(const std::filesystem::path& path, SlabCoefficientTables& t) {
+  platform::TextInFile in;
+  if (!in.Open(path)) return Fail(std::string(kMomentTableFile) + " cannot be opened");
+  std::string line;
+  for (std::size_t f = 0; f < t.MomentTables.size(); ++f) {
+    const std::string family = "family " + std::to_string(f);
+    if (!NextLine(line, in)) return EndsEarly(kMomentTableFile, family + ", count line");
+    const int n = batch::Atoi(Token(line));
+    for (int e = 0; e < n; ++e) {
+      MomentCoefficientEntry entry;
+      for (int r = 0; r < 12; ++r) {
+        if (!NextLine(line, in)) {
+          return EndsEarly(kMomentTableFile, family + ", entry " + std::to_string(e + 1) + ", row " + std::to_string(r));
+        }
+        Token(line);
+        const std::string key = Token(line);
+        if (r == 0) entry.Key = batch::Atof(key);
+        Token(line);
+        for (double& v : entry.Values[static_cast<std::size_t>(r)]) v = batch::Atof(Token(line));
+      }
+      t.MomentTables[f].push_back(entry);
+    }
+  }
+  return {};
+}
+
+Status ReadShearFile(const std::filesystem::path& path, SlabCoefficientTables& t) {
+  platform::TextInFile in;
+  if (!in.Open(path)) return Fail(std::string(kShearTableFile) + " cannot be opened");
+  std::string line;
+  for (std::size_t g = 0; g < t.ShearTables.size(); ++g) {
+    const std::string group = "group " + std::to_string(g);
+    if (!NextLine(line, in)) return EndsEarly(kShearTableFile, group + ", count line");
+    const int n = batch::Atoi(Token(line));
+    for (int k = 0; k < n; ++k) {
+      if (!NextLine(line, in)) return EndsEarly(kShearTableFile, group + ", record " + std::to_string(k + 1));
+      ShearCoefficientRecord rec;
+      rec.X = batch::Atof(Token(line));
+      rec.Y = batch::Atof(Token(line));
+      rec.Value = batch::Atof(Token(line));
+      t.ShearTables[g].push_back(rec);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<SlabCoefficientTables> ReadSlabCoefficientFiles(const std::filesystem::path& folder) {
+  SlabCoefficientTables t;
+  if (Status s = ReadMomentFile(folder / kMomentTableFile, t); !s) return Fail(s.error());
+  if (Status s = ReadShearFile(folder / kShearTableFile, t); !s) return Fail(s.error());
+  return t;
+}
+
+const MomentCoefficientEntry* FindMomentEntry(const std::vector<MomentCoefficientEntry>& family, double ratio,
+                                              double lower, double upper) {
+  for (std::size_t m = 1; m < family.size(); ++m) {
+    const MomentCoefficientEntry& lo = family[m - 1];
+    const MomentCoefficientEntry& hi = family[m];
+    if (lo.Key <= ratio && ratio <= hi.Key) {
+      if (ratio == lo.Key) return &lo;
+      if (ratio == hi.Key) return &hi;
+      return ratio - lo.Key < hi.Key - ratio ? &lo : &hi;
+    }
+  }
+  if (family.empty()) return nullptr;
+  if (ratio > upper) return &family.back();
+  if (ratio < lower) return &family.front();
+  return nullptr;
+}
+
+MomentCoefficients MomentCoefficientsOf(const MomentCoefficientEntry& e) {
+  MomentCoefficients c;
+  c.X = {e.Values[2][2], e.Values[0][2], e.Values[0][4]};
+  c.Y = {e.Values[5][2], e.Values[3][2], e.Values[3][4]};
+  return c;
+}
+
+std::optional<ShearCoefficients> LookupShearCoefficients(const std::vector<ShearCoefficientRecord>& group,
+                                                         double spanX, double spanY) {
+  if (group.empty()) return std::nullopt;
+  bool exchanged = false;
+  double s = spanY / spanX;
+  if (s < 1.0) {
+    s = spanX / spanY;
+    exchanged = true;
+  }
+  const ShearCoefficientRecord* rec = nullptr;
+  for (std::size_t m = 1; m < group.size() && rec == nullptr; ++m) {
+    const ShearCoefficientRecord& lo = group[m - 1];
+    const ShearCoefficientRecord& hi = group[m];
+    if (lo.X <= s && s <= hi.X) {
+      if (s == lo.X) {
+        rec = &lo;
+      } else if (s == hi.X) {
+        rec = &hi;
+      } else {
+        rec = s - lo.X < hi.X - s ? &lo : &hi;
+      }
+    }
+  }
+  // Beyond the table the nearest end record serves, in the same orientation
+  // as inside it.
+  if (rec == nullptr) rec = s > group.back().X ? &group.back() : &group.front();
+  ShearCoefficients c;
+  c.X = exchanged ? rec->Value : rec->Y;
+  c.Y = exchanged ? rec->Y : rec->Value;
+  return c;
+}
+
+}  // namespace dravik::sandrix
