@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -57,12 +58,20 @@ struct MovingLoadSearch::Impl {
   std::vector<std::array<LoadLinePlan, 4>> plans;
   std::int64_t gridLo = 0;
   std::vector<int> gridSegments;
-  std::vector<std::pair<OrdinateKey, std::unique_ptr<OrdinateTable>>> ordinateCache;
+  struct OrdinateEntry {
+    OrdinateKey Key{};
+    OrdinateTable Table;
+    // Where the table differs from the positive one (negative shear only).
+    std::int64_t DifferLo = 0;
+    std::int64_t DifferHi = -1;
+  };
+  std::deque<OrdinateEntry> ordinateCache;
   std::vector<std::pair<EffectKey, std::unique_ptr<StartEffects>>> effectCache;
+  std::size_t nextEffectSlot = 0;
   std::int64_t literalScans = 0;
 
   explicit Impl(const CEffectDoc& d);
-  const OrdinateTable& Ordinates(const OrdinateKey& key);
+  OrdinateEntry& Ordinates(const OrdinateKey& key);
   StartEffects& Effects(const EffectKey& key);
 };
 
@@ -82,18 +91,27 @@ MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
   std::int64_t hi = -1;
   for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
     const CEffectVehicle& vehicle = doc.Vehicles[v];
-    // Trials run from the earliest initial start (−p(n−1) under "パターン２")
-    // to the line end.
+    // Trials run from the initial start (−p(n−1) under "パターン２") to the
+    // line end.
     double earliest = 0.0;
     for (int L = 0; L < 4; ++L) {
-      if (vehicle.LoadLines[L].AxleCount > 0) earliest = std::min(earliest, 0.0 - LastAxle(vehicle.LoadLines[L]));
+      if (variant.Pattern == 1 && vehicle.LoadLines[L].AxleCount > 0) {
+        earliest = std::min(earliest, 0.0 - LastAxle(vehicle.LoadLines[L]));
+      }
     }
     if (!OnIndexedGrid(earliest)) continue;
     const std::int64_t trialLo = std::min(RoundTo3Index(earliest), std::min<std::int64_t>(endIndex, 0)) - 2;
     const std::int64_t trialHi = std::max<std::int64_t>(endIndex, 0) + 2;
     for (int L = 0; L < 4; ++L) {
+      const CLoadPlacement& loadLine = vehicle.LoadLines[L];
+      if (loadLine.AxleCount == 0) continue;
+      // No start fits whose tested point (the axle of the line-end rule, or
+      // the vehicle end) lies beyond the line end.
+      const double tested = variant.FitsByLastAxle() ? LastAxle(loadLine) : loadLine.Ordinates[0];
+      const double ceiling = doc.WholeLine.End - std::min(tested, vehicle.Extent(L));
+      if (!OnIndexedGrid(ceiling)) continue;
       LoadLinePlan& plan = plans[v][L];
-      plan = PlanLoadLine(vehicle.LoadLines[L], trialLo, trialHi, maxStarts);
+      plan = PlanLoadLine(loadLine, trialLo, trialHi, RoundTo3Index(ceiling) + 2, maxStarts);
       if (!plan.Tabulated) continue;
       const std::int64_t* offsets = plan.AxleOffset;
       const auto [minOffset, maxOffset] = std::minmax_element(offsets, offsets + plan.Axles);
@@ -119,30 +137,69 @@ MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
   }
 }
 
-const OrdinateTable& MovingLoadSearch::Impl::Ordinates(const OrdinateKey& key) {
-  for (auto& [k, table] : ordinateCache) {
-    if (k == key) return *table;
+MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const OrdinateKey& key) {
+  for (OrdinateEntry& entry : ordinateCache) {
+    if (entry.Key == key) return entry;
   }
-  // The searches go checking point by checking point: tables of another line
-  // are not needed again.
-  std::erase_if(ordinateCache, [&](const auto& entry) { return entry.first.Line != key.Line; });
+  // The searches go checking point by checking point: the storage of another
+  // line's table is taken over.
+  OrdinateEntry* entry = nullptr;
+  for (OrdinateEntry& e : ordinateCache) {
+    if (e.Key.Line != key.Line) {
+      entry = &e;
+      break;
+    }
+  }
+  if (!entry) entry = &ordinateCache.emplace_back();
+  entry->Key = key;
   const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, variant.ZeroOffLine());
-  auto table = std::make_unique<OrdinateTable>(TabulateOrdinates(line, gridSegments, gridLo));
-  ordinateCache.emplace_back(key, std::move(table));
-  return *ordinateCache.back().second;
+  TabulateOrdinates(line, gridSegments, gridLo, entry->Table);
+  entry->DifferLo = 0;
+  entry->DifferHi = -1;
+  if (key.Kind == ForceKind::Shear && key.Sign == 1) {
+    OrdinateKey positive = key;
+    positive.Sign = 0;
+    // The entry found first stays valid: the cache only grows while one
+    // line is searched.
+    const OrdinateEntry& base = Ordinates(positive);
+    DifferingRange(base.Table, entry->Table, entry->DifferLo, entry->DifferHi);
+  }
+  return *entry;
 }
 
 StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
   for (auto& [k, effects] : effectCache) {
     if (k == key) return *effects;
   }
-  if (effectCache.size() >= 8) effectCache.clear();
-  auto effects = std::make_unique<StartEffects>();
+  // A few tables serve the searches of one checking point, vehicle and
+  // direction; the oldest is then filled anew in its own storage.
+  constexpr std::size_t kCachedEffects = 8;
+  StartEffects* effects = nullptr;
+  if (effectCache.size() < kCachedEffects) {
+    effectCache.emplace_back(key, std::make_unique<StartEffects>());
+    effects = effectCache.back().second.get();
+  } else {
+    auto& slot = effectCache[nextEffectSlot];
+    nextEffectSlot = (nextEffectSlot + 1) % kCachedEffects;
+    slot.first = key;
+    effects = slot.second.get();
+  }
   const LoadLinePlan& plan = plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
-  TabulateStartEffects(plan, doc.Vehicles[static_cast<std::size_t>(key.Vehicle)].LoadLines[key.LoadLine],
-                       Ordinates(key.Ordinates), *effects);
-  effectCache.emplace_back(key, std::move(effects));
-  return *effectCache.back().second;
+  const CLoadPlacement& line = doc.Vehicles[static_cast<std::size_t>(key.Vehicle)].LoadLines[key.LoadLine];
+  const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
+  // The negative shear differs from the positive one only next to the jump.
+  if (key.Ordinates.Kind == ForceKind::Shear && key.Ordinates.Sign == 1) {
+    EffectKey positive = key;
+    positive.Ordinates.Sign = 0;
+    for (auto& [k, base] : effectCache) {
+      if (k == positive && base.get() != effects) {
+        RetabulateStartEffects(plan, line, ordinates.Table, *base, ordinates.DifferLo, ordinates.DifferHi, *effects);
+        return *effects;
+      }
+    }
+  }
+  TabulateStartEffects(plan, line, ordinates.Table, *effects);
+  return *effects;
 }
 
 namespace {

@@ -34,10 +34,11 @@ struct LoadLinePlan {
 };
 
 // Plans a load line for trial positions between grid indexes trialLo and
-// trialHi. The line is left untabulated when its tables would exceed
+// trialHi; vehicle starts above `startCeiling` never fit and are not
+// tabulated. The line is left untabulated when its tables would exceed
 // `maxStarts` starts.
 LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std::int64_t trialHi,
-                          std::int64_t maxStarts);
+                          std::int64_t startCeiling, std::int64_t maxStarts);
 
 // The ordinates of one influence line on the grid indexes lo … lo + size − 1.
 struct OrdinateTable {
@@ -45,33 +46,45 @@ struct OrdinateTable {
   std::vector<double> Values;
 };
 
+// The grid indexes [lo, hi] outside which two tables of the same grid hold
+// the same values bit for bit (lo > hi when they are equal everywhere). The
+// two shear tables of a line differ only next to its jump.
+void DifferingRange(const OrdinateTable& a, const OrdinateTable& b, std::int64_t& lo, std::int64_t& hi);
+
 // The segment of every grid index from lo to hi (−1 where none), the same for
 // every influence line of the run.
 std::vector<int> SegmentsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi);
 
-OrdinateTable TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo);
+void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo,
+                       OrdinateTable& table);
 
-// First position of the best value in index ranges of a fixed array: the
-// largest (`maximum`) or the smallest; a NaN is never the best, and among
-// equal values the first wins, as in a scan that replaces its best only by a
-// strictly better value.
+// The first position of the largest or of the smallest value in index
+// ranges of a fixed array, as a scan finds it that replaces its best only by
+// a strictly better value: a NaN is never the best, and among equal values
+// the first wins.
 class FirstBestIndex {
  public:
-  void Build(const double* values, std::size_t count, bool maximum);
+  void Build(const double* values, std::size_t count);
   bool Built() const { return values_ != nullptr; }
-  // The index in [l, r], or −1 when the range holds no number.
-  std::int64_t Query(std::int64_t l, std::int64_t r) const;
+  // Forgets the values; the storage stays for the next build.
+  void Reset() { values_ = nullptr; }
+  // The index in [l, r] of the first largest (`maximum`) or first smallest
+  // value, or −1 when the range holds no number.
+  std::int64_t Query(std::int64_t l, std::int64_t r, bool maximum) const;
 
  private:
   static constexpr std::int64_t kBlock = 32;
-  bool Better(double a, double b) const { return maximum_ ? a > b : a < b; }
-  std::int64_t Combine(std::int64_t earlier, std::int64_t later) const;
-  std::int64_t ScanRange(std::int64_t best, std::int64_t l, std::int64_t r) const;
+  double Extreme(std::int64_t l, std::int64_t r, bool maximum, double best) const;
+  std::int64_t FirstEqual(std::int64_t l, std::int64_t r, double value) const;
+  std::int64_t FirstBlock(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t lo,
+                          std::int64_t hi, double value, bool maximum) const;
 
   const double* values_ = nullptr;
-  bool maximum_ = true;
   std::size_t leaves_ = 0;
-  std::vector<std::int64_t> tree_;
+  // Extremes over the blocks of kBlock values, as trees (node n over nodes
+  // 2n and 2n + 1, leaves from index leaves_).
+  std::vector<double> largest_;
+  std::vector<double> smallest_;
 };
 
 // The effect of a vehicle start at every start index of a plan, with the two
@@ -79,8 +92,7 @@ class FirstBestIndex {
 struct StartEffects {
   std::int64_t Lo = 0;
   std::vector<double> Values;
-  FirstBestIndex Largest;
-  FirstBestIndex Smallest;
+  FirstBestIndex Best;
 
   double At(std::int64_t start) const { return Values[static_cast<std::size_t>(start - Lo)]; }
   bool Covers(std::int64_t start) const {
@@ -93,5 +105,13 @@ struct StartEffects {
 
 void TabulateStartEffects(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates,
                           StartEffects& effects);
+
+// The effects of `base` (tabulated with `baseOrdinates`) turned into those
+// with `ordinates`, which differ from `baseOrdinates` only on the grid
+// indexes [differLo, differHi]: only the starts with an axle there are
+// evaluated again.
+void RetabulateStartEffects(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates,
+                            const StartEffects& base, std::int64_t differLo, std::int64_t differHi,
+                            StartEffects& effects);
 
 }  // namespace dravik::fennick
