@@ -1,0 +1,129 @@
+#include "common/print_data.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace dravik::printdata {
+
+std::string Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text;
+  if (n > 0) {
+    text.assign(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, copy);
+    text.resize(static_cast<std::size_t>(n));
+  }
+  va_end(copy);
+  return text;
+}
+
+// ---------------------------------------------------------------- chapter
+
+void ChapterFile::Command(std::string_view head, std::string_view text) {
+  out_.Write(head);
+  out_.Write(text);
+  out_.Write("\n");
+}
+
+void ChapterFile::Title(std::string_view title) { Command("", title); }
+
+void ChapterFile::Header(const std::array<int, 6>& t, std::string_view jobTitle) {
+  Command(Format("%4d%4d%4d%4d%4d%4d        ", t[0], t[1], t[2], t[3], t[4], t[5]), jobTitle);
+}
+
+void ChapterFile::Heading(std::string_view level, std::string_view text) {
+  Command("$" + std::string(level) + " ", text);
+}
+
+void ChapterFile::Place(std::string_view templateName) { Command("$0  ", templateName); }
+
+void ChapterFile::PlaceOnNewPage(std::string_view templateName) { Command("$1  ", templateName); }
+
+void ChapterFile::PlaceWithFigure(bool newPage, std::string_view templateName,
+                                  std::string_view figureName) {
+  Command(newPage ? "$1  " : "$0  ", std::string(templateName) + "   " + std::string(figureName));
+}
+
+void ChapterFile::PlaceFigure(bool newPage, std::string_view figureName) {
+  Command(newPage ? "$1                  " : "$0                  ", figureName);
+}
+
+void ChapterFile::PageHeader(std::string_view templateName) { Command("$H  ", templateName); }
+
+void ChapterFile::PageFooter(std::string_view templateName) { Command("$F  ", templateName); }
+
+void ChapterFile::BlockSize(int lines) { Command(Format("$R  %2d", lines), ""); }
+
+void ChapterFile::GroupBegin() { Command("$T  ", ""); }
+
+void ChapterFile::GroupEnd() { Command("$L  ", ""); }
+
+void ChapterFile::Field(int number, std::string_view value) {
+  Command(Format("%02d  ", number), value);
+}
+
+// ---------------------------------------------------------------- templates
+
+Status WriteTextTemplate(const std::filesystem::path& folder, std::string_view name,
+                         const std::vector<std::string>& lines) {
+  platform::TextOutFile out(folder / std::string(name));
+  out.WriteLine(name);
+  out.WriteLine(Format("%zu", lines.size()));
+  for (const std::string& line : lines) out.WriteLine(line);
+  return out.Commit();
+}
+
+Status TableTemplate::Write(const std::filesystem::path& folder) const {
+  platform::TextOutFile out(folder / Name);
+  out.WriteLine(Name);
+  out.WriteLine(Format("%d,%d,%d,%d", Rows, Columns, Layout, Flag));
+  std::string widths;
+  for (std::size_t k = 0; k < Widths.size(); ++k) {
+    if (k > 0) widths += ',';
+    widths += Format("%d", Widths[k]);
+  }
+  out.WriteLine(widths);
+  for (const TableRow& row : Lines) {
+    out.WriteLine(row.Align);
+    out.WriteLine(row.Texts);
+    out.WriteLine(row.Borders);
+  }
+  if (ClosingBorders) out.WriteLine(*ClosingBorders);
+  return out.Commit();
+}
+
+// ---------------------------------------------------------------- figures
+
+void FigureFile::NameLine(std::string_view text) { out_.WriteLine(text); }
+
+void FigureFile::SizeLine(std::string_view text) { out_.WriteLine(text); }
+
+void FigureFile::Line(int x1, int y1, int x2, int y2, int kind, int pen) {
+  out_.Printf("L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, kind, pen);
+}
+
+void FigureFile::Text(int x, int y, int charWidth, int charHeight, int angle, int pen,
+                      std::string_view text) {
+  out_.Printf("K %4d %4d %4d %4d %4d %d\n", x, y, charWidth, charHeight, angle, pen);
+  out_.WriteLine(text);
+}
+
+void FigureFile::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
+  out_.Printf("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, x2, y2, x3, y3, pen);
+}
+
+void FigureFile::Circle(int x, int y, int r, int pen) {
+  out_.Printf("A %4d %4d %4d %d\n", x, y, r, pen);
+}
+
+void FigureFile::Comment(std::string_view text) {
+  out_.Write("#");
+  out_.WriteLine(text);
+}
+
+}  // namespace dravik::printdata
