@@ -118,6 +118,8 @@ Status WriteInputSections(ProgramState& state, UserInterface& ui, const std::fil
       result = platform::WriteTextLinesUtf8(path, out.lines());
       if (!result)
         result = Fail("入力データファイルを書き込めません。\r" + path.string() + "\r" + result.error());
+      else if (!context.failedAfterWriting.empty())
+        result = Fail(context.failedAfterWriting);
     }
   }
   if (!result) {

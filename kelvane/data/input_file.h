@@ -24,7 +24,10 @@ namespace dravik::kelvane {
 // a project write (mode Project) also names the project after the file
 // (DataFolder, ProjectFileName, ProjectName, caption) and clears DataChanged.
 // On failure one message reports it and nothing of the state changes, so the
-// project still counts as unsaved. CalcNeeded is never touched.
+// project still counts as unsaved. CalcNeeded is never touched. A failure
+// that leaves no line out (a pile's section missing from the pile catalogue,
+// its block written as zeros) lets the file be written whole and then counts
+// as such a failure.
 Status WriteInputFile(ProgramState& state, UserInterface& ui, const std::filesystem::path& path,
                       InputFileMode mode);
 

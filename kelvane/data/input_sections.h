@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "kelvane/data/input_data.h"
@@ -34,6 +35,10 @@ struct FileContext {
   InputFileMode mode = InputFileMode::Project;
   const PileCatalogue* pileCatalogue = nullptr;
   bool pileLayoutLoaded = false;  // reading: the pile row positions were read
+  // Writing: a failure found by a section that still wrote all of its lines,
+  // so the file stays in step for its readers. The file is written whole and
+  // the write then counts as failed with this one message (the first kept).
+  std::string failedAfterWriting;
 };
 
 using SectionWriter = Status (*)(SectionIo& io, InputData& data, FileContext& context);
