@@ -86,7 +86,16 @@ void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view la
 
 void LineWriter::Keyword(std::string_view text) { AddText(text); }
 
-void LineWriter::Text(std::string& text) { AddText(text); }
+// The calculation program skips every line that begins with "$": a text it
+// should read there would vanish and every later value be read one line off.
+void LineWriter::Text(std::string& text) {
+  if (!ok()) return;
+  if (!text.empty() && text[0] == '$') {
+    Fail(CannotWriteMessage(NextLineNumber(), "文字列が「$」で始まっています"));
+    return;
+  }
+  AddText(text);
+}
 
 void LineWriter::TextNotRead(const std::string& text) { AddText(text); }
 

@@ -55,7 +55,8 @@ class SectionIo {
   // A section line or group header: written as given, read and passed over
   // without looking at it.
   virtual void Keyword(std::string_view text) = 0;
-  // A line that is one text: written exactly as held, read whole.
+  // A line that is one text: written exactly as held, read whole. The writer
+  // refuses a text that begins with "$", which would read as a comment line.
   virtual void Text(std::string& text) = 0;
   // A text that is written but never read back.
   virtual void TextNotRead(const std::string& text) = 0;
