@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "kelvane/resultfiles/beam_check_format10.h"
 #include "kelvane/resultfiles/beam_check_items.h"
 #include "kelvane/resultfiles/beam_check_layout0.h"
 #include "kelvane/resultfiles/beam_check_layouts_1_9.h"
@@ -118,7 +119,7 @@ Status ReadBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, bo
     } else if (work.BeamFileFormat < 10) {
       ReadBeamLayout1to9(in, work, switches, saved);
     } else {
-      in.Fail("format " + FormatLabel(work.BeamFileFormat) + " cannot be read yet");
+      ReadBeamFormat10(in, work, switches, saved);
     }
   }
   if (in.Failed()) return Fail(path.string() + ": " + in.Error());
@@ -153,7 +154,7 @@ Status WriteBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, b
   } else if (work.BeamFileFormat < 10) {
     WriteBeamLayout1to9(out, work, switches, saved);
   } else {
-    out.Fail("format " + FormatLabel(work.BeamFileFormat) + " cannot be written yet");
+    WriteBeamFormat10(out, work, switches, saved);
   }
   if (out.Failed()) return Fail(path.string() + ": " + out.Error());
 
