@@ -17,6 +17,13 @@ namespace dravik::fennick {
 // A load line holds at most this many axles.
 inline constexpr int kMaxAxles = 20;
 
+// No beam line or vehicle measures more (m): a position or extent beyond it,
+// or one that is not a number, is damage in the input. It also keeps every
+// trial position on the 0.001 m grid, where a step of 0.001 always advances.
+inline constexpr double kMaxLength = 1e6;
+
+inline bool IsUsableLength(double v) { return v >= -kMaxLength && v <= kMaxLength; }
+
 // Force kind of an influence line and of a result container.
 enum class ForceKind { Moment = 0, Shear = 1 };
 

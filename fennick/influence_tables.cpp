@@ -1,6 +1,5 @@
 #include "fennick/influence_tables.h"
 
-#include <cmath>
 #include <string>
 
 #include "fennick/data_line_reader.h"
@@ -54,19 +53,21 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
       CInfluencePoint point;
       point.X = in.RealToken();
       point.MomentCJ.push_back(in.RealToken());
-      if (!std::isfinite(point.X)) return Damaged(in, "load point position is not a number");
+      if (!IsUsableLength(point.X)) return Damaged(in, "load point position is not a usable length");
       doc.Points.push_back(std::move(point));
     }
     doc.WholeLine = CLoadInterval{};
     doc.WholeLine.End = doc.Points.empty() ? 0.0 : doc.Points.back().X;
     for (int j = 0; j + 1 < count; ++j) doc.Segments.push_back(CInfluenceSegment{j, j + 1});
   } else {
-    if (count != static_cast<int>(doc.Points.size())) return Damaged(in, "another number of load points than cj_mmm.csv");
+    if (count != static_cast<int>(doc.Points.size())) {
+      return Damaged(in, "another number of load points than cj_mmm.csv");
+    }
     for (CInfluencePoint& point : doc.Points) {
       if (auto s = in.Next(); !s) return s;
       point.X = in.RealToken();
       point.MomentFB.push_back(in.RealToken());
-      if (!std::isfinite(point.X)) return Damaged(in, "load point position is not a number");
+      if (!IsUsableLength(point.X)) return Damaged(in, "load point position is not a usable length");
     }
   }
   for (int b = 1; b < supports; ++b) {
@@ -120,7 +121,9 @@ Status ReadShearTable(const std::filesystem::path& folder, const char* name, CEf
   if (auto s = in.Open(folder, name); !s) return s;
   if (auto s = in.Next(); !s) return s;
   const int supports = in.IntToken();
-  if (supports != doc.SupportLineCount) return Damaged(in, "another number of support-part lines than the moment table");
+  if (supports != doc.SupportLineCount) {
+    return Damaged(in, "another number of support-part lines than the moment table");
+  }
   for (int b = 0; b < supports; ++b) {
     if (auto s = ReadShearBlock(in, doc, pair, b); !s) return s;
   }

@@ -305,6 +305,7 @@ void SearchRun::ScanTrialByTrial(const CLoadInterval& interval, double& best, do
 }
 
 bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, double& position, int& reversed) const {
+  if (!OnIndexedGrid(interval.Start) || !OnIndexedGrid(interval.End)) return false;
   const Ends ends = EndsOf(interval);
   // Trial positions after the first are the grid indexes first … last.
   const std::int64_t first = RoundTo3Index(interval.Start + 0.001);

@@ -178,9 +178,13 @@ std::int64_t FirstBestIndex::Query(std::int64_t l, std::int64_t r, bool maximum)
   const std::vector<double>& tree = maximum ? largest_ : smallest_;
   std::int64_t a = bl + 1 + static_cast<std::int64_t>(leaves_);
   std::int64_t b = br + static_cast<std::int64_t>(leaves_);
+  auto take = [&](std::int64_t node) {
+    const double v = tree[static_cast<std::size_t>(node)];
+    best = maximum ? std::max(best, v) : std::min(best, v);
+  };
   while (a < b) {
-    if (a & 1) best = maximum ? std::max(best, tree[static_cast<std::size_t>(a++)]) : std::min(best, tree[static_cast<std::size_t>(a++)]);
-    if (b & 1) best = maximum ? std::max(best, tree[static_cast<std::size_t>(--b)]) : std::min(best, tree[static_cast<std::size_t>(--b)]);
+    if (a & 1) take(a++);
+    if (b & 1) take(--b);
     a >>= 1;
     b >>= 1;
   }

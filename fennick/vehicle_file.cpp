@@ -1,6 +1,5 @@
 #include "fennick/vehicle_file.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -24,7 +23,7 @@ Status ReadLoadLine(DataLineReader& in, CLoadPlacement& line) {
     if (auto s = in.Next(); !s) return s;
     line.Ordinates[j] = in.RealToken();
     line.Products[j] = in.RealToken();
-    if (!std::isfinite(line.Ordinates[j])) return Damaged(in, "axle position is not a number");
+    if (!IsUsableLength(line.Ordinates[j])) return Damaged(in, "axle position is not a usable length");
   }
   return {};
 }
@@ -56,8 +55,8 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
     vehicle.LengthExtent = in.RealToken();
     vehicle.ExtraValue = in.RealToken();
     vehicle.RatedLoad = in.RealToken();
-    if (!std::isfinite(vehicle.WidthExtent) || !std::isfinite(vehicle.LengthExtent)) {
-      return Damaged(in, "vehicle width or length is not a number");
+    if (!IsUsableLength(vehicle.WidthExtent) || !IsUsableLength(vehicle.LengthExtent)) {
+      return Damaged(in, "vehicle width or length is not a usable length");
     }
 
     for (int k = 0; k < 2; ++k) {

@@ -4,8 +4,9 @@
 // beam line with load points every 0.5 m, 20 support and 20 span influence
 // lines with shear jumps, 10 vehicles of 2 to 12 axles, MovingLoadPattern 1),
 // times the whole fennick pass on it, then times the plain trial-by-trial
-// search on the first `plain-points` checking points (default 1) and scales
-// that to all 40. The results of both on those checking points must agree.
+// search on `plain-points` checking points spread over the 40 (default 1)
+// and scales that to all 40. The results of the tabulated and the plain
+// search on those checking points must agree.
 
 #include <unistd.h>
 
@@ -135,6 +136,10 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 int main(int argc, char** argv) {
   const int plainPoints = argc > 1 ? std::atoi(argv[1]) : 1;
+  if (argc > 1 && plainPoints <= 0) {
+    std::fprintf(stderr, "usage: fennick_bench [plain-points (1 to 40)]\n");
+    return 2;
+  }
   std::string pattern = (fs::temp_directory_path() / "fennick-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 2;
   const fs::path folder = pattern;
@@ -156,14 +161,16 @@ int main(int argc, char** argv) {
 
   CEffectDoc doc;
   if (!ReadEffectCalcFlags(folder, doc) || !ReadInfluenceLines(folder, doc) || !ReadVehicleFile(folder, doc)) return 1;
-  const int points = std::min(plainPoints, doc.CheckingPointCount);
+  const int points = std::max(1, std::min(plainPoints, doc.CheckingPointCount));
+  std::vector<int> chosen;
+  for (int j = 0; j < points; ++j) chosen.push_back(j * doc.CheckingPointCount / points);
 
-  // The same searches both ways on the first checking points.
+  // The same searches both ways on the chosen checking points.
   t0 = std::chrono::steady_clock::now();
   std::vector<SearchOutcome> fast;
   {
     MovingLoadSearch search(doc);
-    for (int i = 0; i < points; ++i)
+    for (int i : chosen)
       for (int v = 0; v < static_cast<int>(doc.Vehicles.size()); ++v)
         for (int k = 0; k < 2; ++k)
           for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear})
@@ -175,7 +182,7 @@ int main(int argc, char** argv) {
   std::size_t n = 0;
   int differences = 0;
   int placements = 0;
-  for (int i = 0; i < points; ++i)
+  for (int i : chosen)
     for (int v = 0; v < static_cast<int>(doc.Vehicles.size()); ++v)
       for (int k = 0; k < 2; ++k)
         for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear})

@@ -17,7 +17,8 @@ using testing::WriteBytes;
 
 TEST(CalcFlags, ReadsNameAndFlagsAndSkipsCommentLines) {
   TempFolder dir;
-  WriteBytes(dir.path() / "CAL_FLG", "          1\r\n$ comment\r\nMY DATA 1\r\n          1          0\r\n         12\r\n");
+  WriteBytes(dir.path() / "CAL_FLG",
+             "          1\r\n$ comment\r\nMY DATA 1\r\n          1          0\r\n         12\r\n");
   CEffectDoc doc;
   ASSERT_TRUE(ReadEffectCalcFlags(dir.path(), doc));
   EXPECT_EQ(doc.DataName, "MY DATA 1");  // no CR, blanks kept
@@ -212,12 +213,15 @@ TEST(VehicleFile, NoVehicles) {
   EXPECT_EQ(doc.InfluenceLinePattern, 2);
 }
 
-TEST(VehicleFile, MoreThanTwentyAxlesOrCutShortFails) {
+TEST(VehicleFile, DamagedFileFails) {
   TempFolder dir;
   CEffectDoc doc;
   WriteBytes(dir.path() / "TK_data.csv", "1,0,0,0,0\r\n0,0,V\r\n1,1,0,0\r\n21\r\n");
   EXPECT_FALSE(ReadVehicleFile(dir.path(), doc));
   WriteBytes(dir.path() / "TK_data.csv", "1,0,0,0,0\r\n0,0,V\r\n1,1,0,0\r\n2\r\n0.000,10.000\r\n");
+  EXPECT_FALSE(ReadVehicleFile(dir.path(), doc));
+  // An extent no vehicle has: damage, not a length to search along.
+  WriteBytes(dir.path() / "TK_data.csv", "1,0,0,0,0\r\n0,0,V\r\n2e9,1,0,0\r\n0\r\n0\r\n");
   EXPECT_FALSE(ReadVehicleFile(dir.path(), doc));
 }
 

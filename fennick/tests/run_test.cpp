@@ -21,7 +21,8 @@ TEST(EffectRun, SingleAxleExampleEndToEnd) {
   WriteBytes(dir.path() / "CEK_FLG", "stale\r\n");
   ASSERT_EQ(fennick::Run(dir.path()), 0);
 
-  EXPECT_EQ(ReadBytes(dir.path() / "CEK_FLG"), "          0\r\nSAMPLE DATA\r\n          0          1\r\n          7\r\n");
+  EXPECT_EQ(ReadBytes(dir.path() / "CEK_FLG"),
+            "          0\r\nSAMPLE DATA\r\n          0          1\r\n          7\r\n");
 
   // Moment line 0 (ordinate 1.0): five vehicles at 0, 2, 4, 6, 8 give 50.0.
   const std::string count = kActingCountLabel;
