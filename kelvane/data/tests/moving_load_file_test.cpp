@@ -1,0 +1,170 @@
+// Moving-load definition files: the example vehicle written byte for byte and
+// read back, surplus patch lines consumed in step, and failed loads and saves
+// that leave the vehicle and the file as they were.
+
+#include "kelvane/data/moving_load_file.h"
+
+#include <gtest/gtest.h>
+
+#include "sample_input.h"
+
+namespace dravik::kelvane {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const std::filesystem::path kFixtures = DRAVIK_FIXTURES;
+
+// A truck used for slab and beams, series 0, 245 kN, 2.75 m by 12 m, one
+// patch of 0.5 × 0.2 m at (0, 0) carrying 50 kN, one load of 100 kN at 1.5 m
+// across the width, two of 100 kN at 0 and 4 m along the length.
+MovingLoad ExampleTruck() {
+  MovingLoad m;
+  m.Name = "トラック";
+  m.SlabUse = 1;
+  m.BeamUse = 1;
+  m.Series = 0;
+  m.RatedLoad = 245;
+  m.TotalWidth = 2.75;
+  m.TotalLength = 12;
+  m.Condition = 0;
+  m.PatchCount = 1;
+  m.PatchWidthX[1] = 0.5;
+  m.PatchWidthY[1] = 0.2;
+  m.PatchLoad[1] = 50;
+  m.Lines[0].Count = 1;
+  m.Lines[0].Position[1] = 1.5;
+  m.Lines[0].Load[1] = 100;
+  m.Lines[1].Count = 2;
+  m.Lines[1].Position[2] = 4;
+  m.Lines[1].Load = {0, 100, 100};
+  return m;
+}
+
+// The eleven lines of the example in CP932 with CR LF, spelt out.
+const std::string kExampleBytes =
+    "\x83g\x83\x89\x83\x62\x83N\r\n"  // トラック
+    "          1          1\r\n"
+    "          0    245.000\r\n"
+    "      2.750     12.000          0\r\n"
+    "          1\r\n"
+    "      0.000      0.000      0.500      0.200     50.000\r\n"
+    "          1\r\n"
+    "      1.500    100.000\r\n"
+    "          2\r\n"
+    "      0.000    100.000\r\n"
+    "      4.000    100.000\r\n";
+
+TEST(MovingLoadFile, WritesTheExampleByteForByte) {
+  TempFolder folder;
+  MovingLoadFileBuffer buffer{ExampleTruck()};
+  auto path = folder / "トラック.TKD";
+  ASSERT_TRUE(SaveMovingLoadFile(buffer, path));
+  EXPECT_EQ(ReadBytes(path), kExampleBytes);
+}
+
+TEST(MovingLoadFile, ReadsTheExampleBackAndKeepsWhatTheFileDoesNotHold) {
+  TempFolder folder;
+  WriteBytes(folder / "A.TKD", kExampleBytes);
+  MovingLoadFileBuffer buffer;
+  buffer.record.ListSelected = {1, 1};  // of the vehicle last copied in
+  buffer.record.PatchX[5] = 7.5;        // beyond the file's one patch
+  buffer.record.Name = "古い名前";
+  ASSERT_TRUE(LoadMovingLoadFile(buffer, folder / "A.TKD"));
+  MovingLoad expected = ExampleTruck();
+  expected.ListSelected = {1, 1};
+  expected.PatchX[5] = 7.5;
+  EXPECT_EQ(buffer.record, expected);
+}
+
+TEST(MovingLoadFile, AVehicleWithoutPatchesAndLoadsTakesSevenLines) {
+  TempFolder folder;
+  MovingLoadFileBuffer buffer;
+  buffer.record.Name = "空";
+  buffer.record.RatedLoad = 10;
+  ASSERT_TRUE(SaveMovingLoadFile(buffer, folder / "E.TKD"));
+  EXPECT_EQ(ReadBytes(folder / "E.TKD"),
+            "\x8B\xF3\r\n"  // 空
+            "          0          0\r\n"
+            "          0     10.000\r\n"
+            "      0.000      0.000          0\r\n"
+            "          0\r\n"
+            "          0\r\n"
+            "          0\r\n");
+}
+
+TEST(MovingLoadFile, SurplusPatchLinesAreConsumedAndTheLoadLinesReadInStep) {
+  MovingLoadFileBuffer buffer;
+  ASSERT_TRUE(LoadMovingLoadFile(buffer, kFixtures / "tkd_fourteen_patches.TKD"));
+  const MovingLoad& m = buffer.record;
+  EXPECT_EQ(m.Name, "フォークリフト");
+  EXPECT_EQ(m.Series, 1);
+  EXPECT_EQ(m.RatedLoad, 150.0);
+  EXPECT_EQ(m.TotalWidth, 2.0);
+  EXPECT_EQ(m.TotalLength, 5.0);
+  EXPECT_EQ(m.PatchCount, 12);
+  for (std::size_t j = 1; j <= 12; ++j) {
+    EXPECT_EQ(m.PatchX[j], 0.5 * static_cast<double>(j)) << j;
+    EXPECT_EQ(m.PatchLoad[j], 10.0 * static_cast<double>(j)) << j;
+  }
+  EXPECT_EQ(m.Lines[0].Count, 1);
+  EXPECT_EQ(m.Lines[0].Position[1], 1.25);
+  EXPECT_EQ(m.Lines[0].Load[1], 80.0);
+  EXPECT_EQ(m.Lines[1].Count, 2);
+  EXPECT_EQ(m.Lines[1].Position[2], 3.0);
+  EXPECT_EQ(m.Lines[1].Load[1], 60.0);
+  EXPECT_EQ(m.Lines[1].Load[2], 70.0);
+}
+
+TEST(MovingLoadFile, AFailedLoadLeavesTheBufferAsItWas) {
+  TempFolder folder;
+  // The example cut after its first load line: the length line's two loads are missing.
+  WriteBytes(folder / "short.TKD", kExampleBytes.substr(0, kExampleBytes.find("          2\r\n")));
+  for (const char* name : {"missing.TKD", "short.TKD"}) {
+    SCOPED_TRACE(name);
+    MovingLoadFileBuffer buffer{ExampleTruck()};
+    buffer.record.Name = "編集中";
+    MovingLoad before = buffer.record;
+    EXPECT_FALSE(LoadMovingLoadFile(buffer, folder / name));
+    EXPECT_EQ(buffer.record, before);
+  }
+}
+
+// A save that fails says why and leaves the file that was there.
+TEST(MovingLoadFile, AFailedSaveIsReportedAndKeepsTheOldFile) {
+  struct Case {
+    const char* what;
+    void (*spoil)(MovingLoad&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a name the calculation would skip", [](MovingLoad& m) { m.Name = "$トラック"; }, "「$」で始まっています"},
+      {"a name with a line break", [](MovingLoad& m) { m.Name = "トラ\nック"; }, "改行"},
+      {"a character outside CP932", [](MovingLoad& m) { m.Name = "トラック\xF0\x9F\x9A\x9A"; }, "CP932"},
+      {"13 patches", [](MovingLoad& m) { m.PatchCount = 13; }, "接地面の数 13"},
+      {"21 loads along the length", [](MovingLoad& m) { m.Lines[1].Count = 21; }, "全長方向の荷重の数 21"},
+      {"a load wider than its field", [](MovingLoad& m) { m.PatchLoad[1] = 12345678.0; }, "収まりません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    auto path = folder / "T.TKD";
+    WriteBytes(path, kExampleBytes);
+    MovingLoadFileBuffer buffer{ExampleTruck()};
+    c.spoil(buffer.record);
+    Status saved = SaveMovingLoadFile(buffer, path);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("荷重データファイルを書き込めません"), std::string::npos) << saved.error();
+    EXPECT_NE(saved.error().find(c.reason), std::string::npos) << saved.error();
+    EXPECT_EQ(ReadBytes(path), kExampleBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  }
+  TempFolder folder;
+  MovingLoadFileBuffer buffer{ExampleTruck()};
+  EXPECT_FALSE(SaveMovingLoadFile(buffer, folder / "no such folder" / "T.TKD"));
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
