@@ -109,10 +109,8 @@ std::array<SectionValues, 2> LookUpSections(const PileDimensionGroup& p, int i, 
     missing = "杭径 " + Number(p.Diameter) + " mm";
   } else {
     for (std::size_t s = 0; s < 2; ++s) {
-      if (!FindRow(*group, p.WallThickness[s], values[s])) {
+      if (!FindRow(*group, p.WallThickness[s], values[s]) && missing.empty())
         missing = "杭径 " + Number(p.Diameter) + " mm の肉厚 " + Number(p.WallThickness[s]) + " mm";
-        break;
-      }
     }
   }
   if (!missing.empty() && context.failedAfterWriting.empty()) {
