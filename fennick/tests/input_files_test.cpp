@@ -27,6 +27,14 @@ TEST(CalcFlags, ReadsNameAndFlagsAndSkipsCommentLines) {
   EXPECT_EQ(doc.SelectedBeamLine, 12);
 }
 
+TEST(CalcFlags, DataNameCarriesNoCarriageReturn) {
+  TempFolder dir;
+  WriteBytes(dir.path() / "CAL_FLG", "          1\r\nNAME\r\r\n 0 0\r\n 1\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadEffectCalcFlags(dir.path(), doc));
+  EXPECT_EQ(doc.DataName, "NAME");
+}
+
 TEST(CalcFlags, CutsLongDataNameTo143Bytes) {
   TempFolder dir;
   const std::string name(200, 'N');
@@ -68,6 +76,20 @@ TEST(InfluenceTables, ReadsPointsJumpsAndPairs) {
   EXPECT_EQ(doc.Points[0].JumpMarkCJ[0], 0);
   EXPECT_EQ(doc.Points[1].JumpMarkCJ[1], 0);
   EXPECT_EQ(doc.Points[2].ShearCJ[0], 0.0);
+}
+
+TEST(InfluenceTables, PositionsFromFbLineEndFromCj) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  WriteBytes(dir.path() / "fb_mmm.csv",
+             "2\r\n1,3,0\r\n0,1\r\n4,1\r\n9,1\r\n2,3,0\r\n0,1\r\n4,1\r\n9,1\r\n1\r\n3,3,0\r\n0,1\r\n4,1\r\n9,1\r\n");
+  WriteBytes(dir.path() / "fb_sss.csv",
+             "2\r\n1,3,0\r\n0,0\r\n4,0\r\n9,0\r\n2,3,0\r\n0,0\r\n4,0\r\n9,0\r\n1\r\n3,3,0\r\n0,0\r\n4,0\r\n9,0\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
+  EXPECT_EQ(doc.Points[1].X, 4.0);
+  EXPECT_EQ(doc.Points[2].X, 9.0);
+  EXPECT_EQ(doc.WholeLine.End, 10.0);
 }
 
 TEST(InfluenceTables, JumpValueFollowsTheSign) {

@@ -90,10 +90,28 @@ TEST(SearchEquivalence, TabulatedSearchEqualsPlainOnGeneratedCases) {
     CompareAllSearches(doc, tally, "case " + std::to_string(c));
     if (HasFatalFailure()) return;
   }
+  RecordProperty("searches", tally.searches);
+  RecordProperty("placements", tally.placements);
+  RecordProperty("reversed", tally.reversed);
+  RecordProperty("empty_lists", tally.emptyLists);
   // The cases must reach what they are meant to compare.
   EXPECT_GT(tally.placements, 5 * kCases);
   EXPECT_GT(tally.reversed, kCases / 4);
   EXPECT_GT(tally.emptyLists, kCases);
+}
+
+TEST(SearchEquivalence, LongerLinesWithManyPlacementsAgree) {
+  // Lines of up to some 17 m for vehicles of a metre or two: many passes,
+  // many intervals.
+  std::mt19937_64 rng(1213);
+  Tally tally;
+  for (int c = 0; c < 60; ++c) {
+    const CEffectDoc doc = testing::RandomDoc(rng, 6);
+    CompareAllSearches(doc, tally, "case " + std::to_string(c));
+    if (HasFatalFailure()) return;
+  }
+  RecordProperty("placements", tally.placements);
+  EXPECT_GT(tally.placements, 60 * 20);
 }
 
 TEST(SearchEquivalence, UntabulatedLoadLinesAgreeToo) {

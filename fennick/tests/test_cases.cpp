@@ -78,13 +78,13 @@ double Milli(std::mt19937_64& rng, int lo, int hi) {
 
 }  // namespace
 
-CEffectDoc RandomDoc(std::mt19937_64& rng) {
+CEffectDoc RandomDoc(std::mt19937_64& rng, int spacingScale) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   // Load points from 0 to a few metres, with the last point off the grid now
   // and then.
   std::vector<double> xs = {0.0};
   const int points = pick(1, 5);
-  for (int p = 1; p < points; ++p) xs.push_back(xs.back() + Milli(rng, 50, 700));
+  for (int p = 1; p < points; ++p) xs.push_back(xs.back() + Milli(rng, 50 * spacingScale, 700 * spacingScale));
   if (points > 1 && pick(0, 5) == 0) xs.back() += 0.0004;
   const int lines = pick(1, 2);
   CEffectDoc doc = MakeDoc(xs, lines);
@@ -132,10 +132,10 @@ CEffectDoc RandomDoc(std::mt19937_64& rng) {
       double at = pick(0, 2) == 0 ? 0.0 : Milli(rng, 0, 400);
       for (int j = 0; j < axles; ++j) {
         lines2[k].push_back({at, pick(0, 3) == 0 ? 10.0 : Milli(rng, 1000, 90000)});
-        at += Milli(rng, pick(0, 4) == 0 ? 0 : 1, 900);
+        at += Milli(rng, pick(0, 4) == 0 ? 0 : 1, pick(0, 1) == 0 ? 200 : 900);
       }
       const double span = lines2[k].empty() ? 0.0 : lines2[k].back().first;
-      extents[k] = span + (pick(0, 19) == 0 ? 0.0 : Milli(rng, 200, 1500));
+      extents[k] = span + (pick(0, 19) == 0 ? 0.0 : Milli(rng, pick(0, 2) == 0 ? 20 : 200, 1500));
     }
     CEffectVehicle& vehicle = AddVehicle(doc, extents[0], extents[1], lines2[0], lines2[1]);
     vehicle.Series = pick(0, 3);

@@ -27,10 +27,10 @@ void SetJump(CEffectDoc& doc, int i, int p, double second);
 
 CEffectVehicle& AddVehicle(CEffectDoc& doc, double width, double length, const Axles& across, const Axles& along);
 
-// A random case for comparing the searches: a line of a few metres with
-// random load points, ordinates of both signs, jumps, flat stretches, and
-// random vehicles; options random.
-CEffectDoc RandomDoc(std::mt19937_64& rng);
+// A random case for comparing the searches: a line of a few metres (times
+// `spacingScale`) with random load points, ordinates of both signs, jumps,
+// flat stretches, and random vehicles; options random.
+CEffectDoc RandomDoc(std::mt19937_64& rng, int spacingScale = 1);
 
 // A folder under the system's temporary folder, removed with the object.
 class TempFolder {
