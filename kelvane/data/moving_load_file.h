@@ -13,7 +13,8 @@ namespace dravik::kelvane {
 
 // The one vehicle the files are written from and read into; it lives for the
 // whole run and starts empty. The editor copies the vehicle being edited into
-// it before a save, and copies it over that vehicle after a load.
+// it before a save, and copies it over that vehicle only after a load that
+// succeeded.
 struct MovingLoadFileBuffer {
   MovingLoad record;
 };
