@@ -117,7 +117,7 @@ std::array<SectionValues, 2> LookUpSections(const PileDimensionGroup& p, int i, 
     context.failedAfterWriting = "カタログ値を用いる杭（法線平行方向 " + std::to_string(i) + " 列目、法線直角方向 " +
                                  std::to_string(k) + " 列目）の" + missing +
                                  " が鋼管杭のカタログにありません。\r"
-                                 "この杭のカタログ値は 0.0 として書き込みました。杭寸法を確かめて下さい";
+                                 "カタログにない断面の値は 0.0 として書き込みました。杭寸法を確かめて下さい";
   }
   return values;
 }
