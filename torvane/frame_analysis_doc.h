@@ -3,8 +3,10 @@
 // the analysis input, the design-control record, and the steps of the run.
 // It owns every record for the whole run.
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "torvane/frame_node.h"
 #include "torvane/frame_pile.h"
 #include "torvane/frame_section.h"
+#include "torvane/global_matrix.h"
+#include "torvane/member_loads.h"
 #include "torvane/soil_layer.h"
 
 namespace dravik::torvane {
@@ -64,6 +68,28 @@ class CFrameAnalysisDoc {
   Status WriteBeamForceSummary();
   Status WriteBeamResults();
 
+  // --- Solution of the frame ---
+  // Gives every free node component its degree-of-freedom number (from 1, in
+  // node order and kNodeComponentOrder) and fills DofOwners; DofCount = n.
+  Status NumberDegreesOfFreedom();
+  // The member's DofNumbers from its end nodes.
+  static void CopyNodeDofNumbers(CFrameMember& member);
+  // GlobalMatrices[s] = Σ of the members' global stiffness in state s.
+  void AssembleGlobalMatrix(int state, const std::vector<CFrameMember*>& members);
+  // Factorises GlobalMatrices[s]; a vanishing pivot stops the run, naming the
+  // state and the degree of freedom.
+  Status FactorizeMatrix(int state);
+  // Solves GlobalMatrices[s] u = b in place (b becomes u) and checks the
+  // equilibrium residual with the members' stiffness; `what` names the load
+  // for the message.
+  Status SolveInState(int state, std::span<double> b, const std::vector<CFrameMember*>& members,
+                      const std::string& what) const;
+  // EndForces of every member for the load cases 0 to LoadCaseCount − 1.
+  void CalcMemberEndForces();
+  // Section forces of load case h at x m from end I of the member.
+  void SectionForcesAt(CFrameMember& member, double x, int h);
+  MemberLoadSettings LoadSettings() const;
+
   // A new member owned by the document (not yet in any list).
   CFrameMember* MakeMember(CFrameNode* nodeI, CFrameNode* nodeJ, CFrameSection* section, CSoilLayer* soil,
                            double seismicCoefficient, int kind, int int6, double inclination, int releaseI,
@@ -103,6 +129,19 @@ class CFrameAnalysisDoc {
   int CheckDirection = 0;  // 0 perpendicular to the face line, 1 parallel
   int SelfWeightFactor = 0;
   int ModeCopy = 0;
+
+  // The solution: n free degrees of freedom, the global stiffness of each
+  // stiffness state (its LU factors once factorised), the load vector of each
+  // load case and, by number − 1, the node and component of each degree of
+  // freedom (index into kNodeComponentOrder).
+  struct DofOwner {
+    int Node;
+    int Component;
+  };
+  int DofCount = 0;
+  std::array<GlobalMatrix, kStiffnessStates> GlobalMatrices;
+  std::array<std::vector<double>, kMaxLoadCases> CaseRhs;
+  std::vector<DofOwner> DofOwners;
 };
 
 }  // namespace dravik::torvane

@@ -10,6 +10,7 @@
 #include "torvane/frame_load.h"
 #include "torvane/frame_node.h"
 #include "torvane/frame_section.h"
+#include "torvane/member_stiffness.h"
 #include "torvane/soil_layer.h"
 
 namespace dravik::torvane {
@@ -90,6 +91,20 @@ class CFrameMember {
   int ReleaseI = 0;    // not 0: the bending moment is released at end I
   int ReleaseJ = 0;
   double InclinationAngle = 0;  // degrees
+
+  // Member loads of each load case (equivalent loads): the seismic weight
+  // (kN/m), the seismic load terms at ends I and J (axial, transverse v,
+  // lateral w) and the uniform seismic-weight terms (axial, v, w).
+  std::array<double, kMaxLoadCases> SeismicWeight{};
+  std::array<std::array<double, 6>, kMaxLoadCases> SeismicLoadTerms{};
+  std::array<std::array<double, 3>, kMaxLoadCases> SeismicWeightTerms{};
+
+  // StiffnessSet: global stiffness per state (ResultMatrices), T1ᵀ and T2ᵀ.
+  // ShapeSet: the shape-function coefficients (Work). EndForceSet: k_s T per
+  // state (LocalMatrices), T1 and T2.
+  MemberMatrixSet StiffnessSet;
+  MemberMatrixSet ShapeSet;
+  MemberMatrixSet EndForceSet;
 
  private:
   void ComputeAngles();

@@ -3,6 +3,7 @@
 // restraint codes and the concentrated loads of every load case.
 
 #include <array>
+#include <vector>
 
 #include "torvane/frame_load.h"
 
@@ -10,6 +11,17 @@ namespace dravik::torvane {
 
 // Load cases of the normal analysis; the influence-line pass uses the first 12.
 inline constexpr int kMaxLoadCases = 32;
+
+// The six components of a node in the order of the member degrees of freedom
+// and of every global vector and matrix: set A 1, set A 2, set B 1, set B 3,
+// set B 2, set A 3, each as (set, component) of FreeByCase. Node loads hold
+// their six values in this order too.
+struct NodeComponent {
+  int Set;
+  int Component;
+};
+inline constexpr std::array<NodeComponent, 6> kNodeComponentOrder{
+    {{0, 0}, {0, 1}, {1, 0}, {1, 2}, {1, 1}, {0, 2}}};
 
 class CFrameNode {
  public:
@@ -36,6 +48,16 @@ class CFrameNode {
   std::array<std::array<double, 6>, kMaxLoadCases> NodeLoads{};
   // Free flags of the influence-line model in the order P1, P2, Q1, Q2, Q3, P3.
   std::array<double, 6> InfluenceFree{};
+  // Influence lists, one entry per unit-load position: the moment and the
+  // shear force at end I of the member that starts at the node and at end J
+  // of the member that ends at it.
+  std::vector<double> InfluenceMomentI;
+  std::vector<double> InfluenceMomentJ;
+  std::vector<double> InfluenceShearI;
+  std::vector<double> InfluenceShearJ;
+  // Degree-of-freedom numbers of the six components in kNodeComponentOrder,
+  // from 1; 0 for a held component.
+  std::array<int, 6> DofNumbers{};
   int NodeIndex = 0;  // position in the document's node list
   int SupportCode = 0;
   int SupportVariant = 0;

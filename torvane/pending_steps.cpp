@@ -11,12 +11,6 @@ Error NotAvailable(const char* step) { return Fail(std::string("not available in
 
 }  // namespace
 
-Status CFrameAnalysisDoc::CalcAllPileCharacteristics() { return NotAvailable("the pile characteristic values"); }
-Status CFrameAnalysisDoc::BuildMemberMatrices() { return NotAvailable("the member stiffness matrices"); }
-Status CFrameAnalysisDoc::WriteModelListFile() { return NotAvailable("the model list file"); }
-Status CFrameAnalysisDoc::WritePointFlag() { return NotAvailable("PNT_FLG"); }
-Status CFrameAnalysisDoc::SolveNormalRun() { return NotAvailable("the normal analysis"); }
-Status CFrameAnalysisDoc::WriteCaseForceTable() { return NotAvailable("the case force table"); }
 Status CFrameAnalysisDoc::WriteNormalRunResults() { return NotAvailable("the normal-run results"); }
 Status CFrameAnalysisDoc::RunInfluenceLinePass() { return NotAvailable("the influence-line pass"); }
 Status CFrameAnalysisDoc::RunMovingLoadPass() { return NotAvailable("the moving-load pass"); }

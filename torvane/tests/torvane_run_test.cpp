@@ -54,7 +54,8 @@ TEST(TorvaneRunTest, RunWithoutItsPassesIsNoSuccess) {
 
 // The design values are worked out in every mode before the pass of the mode;
 // the moving-load pass (mode 2, and any mode other than 0 and 1) needs no
-// pile characteristic values.
+// pile characteristic values. The steps after the frame solution are not in
+// this build: each mode stops at its first missing step.
 struct DispatchCase {
   const char* modeLine;
   const char* firstStep;
@@ -85,9 +86,10 @@ TEST_P(RunDispatchTest, DesignValuesThenThePassOfTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RunDispatchTest,
-                         ::testing::Values(DispatchCase{"1110,0", "pile characteristic values"},
-                                           DispatchCase{"1110,1", "pile characteristic values"},
-                                           DispatchCase{"1110,2", "PNT_FLG"}, DispatchCase{"1110,3", "PNT_FLG"}));
+                         ::testing::Values(DispatchCase{"1110,0", "the normal-run results"},
+                                           DispatchCase{"1110,1", "the influence-line pass"},
+                                           DispatchCase{"1110,2", "the moving-load pass"},
+                                           DispatchCase{"1110,3", "the moving-load pass"}));
 
 }  // namespace
 }  // namespace dravik::torvane

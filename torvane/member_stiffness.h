@@ -1,0 +1,87 @@
+#pragma once
+// The matrices of one member of the space frame: its stiffness in local axes
+// for each of the four stiffness states (a straight beam-column with optional
+// end releases, or the exact stiffness of a beam on elastic foundation for a
+// pile segment in soil), the turn to global components, the matrices that
+// give local end forces from global end displacements, and the coefficients
+// of the cubic shape functions from which the equivalent loads are formed.
+//
+// Member degrees of freedom, six at each end (end I 0 to 5, end J 6 to 11):
+// axial u, transverse v (in the frame plane), transverse w, twist, rotation
+// θy, rotation θz. The v-θz plane bends with I, the w-θy plane with IOther;
+// in the w-θy plane θy = −dw/dx, hence the opposite sign of its couplings.
+// Every 12 × 12 matrix is stored by rows: element (r, c) at r × 12 + c.
+
+#include <array>
+
+namespace dravik::torvane {
+
+inline constexpr int kMemberDofs = 12;
+inline constexpr int kStiffnessStates = 4;
+
+using Matrix12 = std::array<double, kMemberDofs * kMemberDofs>;
+using Vector12 = std::array<double, kMemberDofs>;
+
+// a × b and a × v.
+Matrix12 Multiply(const Matrix12& a, const Matrix12& b);
+Vector12 Multiply(const Matrix12& a, const Vector12& v);
+Matrix12 Transpose(const Matrix12& a);
+
+class MemberMatrixSet {
+ public:
+  // True when the member bends on elastic foundation: β of the first plane is
+  // above 0 in states 0 and 1 (both come from one layer spring with opposite
+  // pile angles). Any other member is framed in every state.
+  bool OnElasticFoundation() const;
+
+  // k_s in local axes. A framed member has the same matrix in every state. A
+  // member on elastic foundation ignores its releases; a plane whose β in
+  // this state is not a positive number (a pile battered 30° or more in that
+  // plane, or a pile without a projected length in it) bends as a framed
+  // member, since the foundation element has no meaning there.
+  Matrix12 LocalStiffness(int state) const;
+
+  // T1 and T2 from the direction terms; T = T1 T2 turns global end
+  // displacements into local ones.
+  Matrix12 BuildTurn1() const;
+  Matrix12 BuildTurn2() const;
+
+  // ResultMatrices[s] = Tᵀ k_s T; Turn1 = T1ᵀ, Turn2 = T2ᵀ.
+  void BuildStiffnessMatrices();
+  // LocalMatrices[s] = k_s T; Turn1 = T1, Turn2 = T2.
+  void BuildEndForceMatrices();
+  // Work = C: row r the coefficients of the shape function of DOF r over the
+  // polynomial slots (0, 1: 1, x of u; 2 to 5: 1, x, x², x³ of v; 6, 7 the
+  // twist, never loaded; 8 to 11: 1, x, x², x³ of w).
+  void BuildShapeCoefficients();
+
+  // Copies of the member's values.
+  double A = 0;
+  double E = 0;
+  double I = 0;       // bending in the v-θz plane
+  double IOther = 0;  // bending in the w-θy plane
+  double GJ = 0;
+  std::array<double, kStiffnessStates> Beta1{-1.0, -1.0, -1.0, -1.0};  // v-θz plane, 1/m
+  std::array<double, kStiffnessStates> Beta2{-1.0, -1.0, -1.0, -1.0};  // w-θy plane
+  double LengthExact = 0;  // every matrix uses the unrounded length
+  double DirectionA = 0;
+  double DirectionB = 0;
+  double PlaneYZ = 0;
+  double PlaneXY = 0;
+  int ReleaseI = 0;  // not 0: the bending moments are released at end I
+  int ReleaseJ = 0;
+
+  std::array<Matrix12, kStiffnessStates> LocalMatrices{};
+  Matrix12 Turn1{};
+  Matrix12 Turn2{};
+  Matrix12 Work{};
+  std::array<Matrix12, kStiffnessStates> ResultMatrices{};
+};
+
+// The local stiffness of a framed member (releases as in `set`) and of a
+// member on elastic foundation with the characteristic values beta1 (v-θz)
+// and beta2 (w-θy).
+Matrix12 FramedLocalStiffness(const MemberMatrixSet& set);
+Matrix12 ElasticFoundationLocalStiffness(const MemberMatrixSet& set, double beta1, double beta2);
+
+}  // namespace dravik::torvane

@@ -1,0 +1,195 @@
+// Equivalent loads, release corrections and section forces of one member,
+// against the fixed-end forces of the beam tables.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "torvane/member_loads.h"
+#include "torvane/tests/frame_model_builder.h"
+
+namespace dravik::torvane {
+namespace {
+
+using testing::FrameModelBuilder;
+
+class MemberLoadsTest : public ::testing::Test {
+ protected:
+  // A beam member along +X of length L (kind 1: loads given as X, Y
+  // components), with a distributed load (s, e) of component k in case h.
+  CFrameMember& Beam(double L, int releaseI = 0, int releaseJ = 0) {
+    CFrameSection* section = model_.Section(1.0, 0.5, 0.1, 2.0e7);
+    CSoilLayer* air = model_.Soil();
+    CFrameNode* i = model_.Node(0, 0, 0, 0);
+    CFrameNode* j = model_.Node(L, 0, 3, 3);
+    CFrameMember& m = *model_.Member(i, j, section, air, 1, releaseI, releaseJ);
+    // No displacement until a test sets one.
+    for (CFrameNode* n : {i, j}) n->FreeByCase = {};
+    Prepare(m);
+    return m;
+  }
+  void Prepare(CFrameMember& m) {
+    for (MemberMatrixSet* set : {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet}) {
+      set->A = m.A, set->E = m.E, set->I = m.I, set->IOther = m.IOther, set->GJ = m.GJ;
+      set->LengthExact = m.LengthExact;
+      set->DirectionA = m.DirectionA, set->DirectionB = m.DirectionB;
+      set->PlaneYZ = m.PlaneYZ, set->PlaneXY = m.PlaneXY;
+      set->ReleaseI = m.ReleaseI, set->ReleaseJ = m.ReleaseJ;
+    }
+    m.StiffnessSet.BuildStiffnessMatrices();
+    m.EndForceSet.BuildEndForceMatrices();
+    m.ShapeSet.BuildShapeCoefficients();
+  }
+  static void Load(CFrameMember& m, int h, int k, double s, double e) {
+    m.MemberLoads[k][h] = s;
+    m.MemberLoads[k + 1][h] = e;
+  }
+
+  FrameModelBuilder model_;
+  MemberLoadSettings settings_{0, 0, 0};
+};
+
+// L = 4, q = 10: shears qL/2 = 20, moments ±qL²/12 = ±13.333.
+TEST_F(MemberLoadsTest, UniformTransverseLoad) {
+  CFrameMember& m = Beam(4);
+  Load(m, 0, 2, 10, 10);
+  CalcEquivalentLoads(m, settings_);
+  const Vector12 expected{0, 20, 0, 0, 0, 40.0 / 3, 0, 20, 0, 0, 0, -40.0 / 3};
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(m.LocalEquivalentLoads[0][i], expected[i], 1e-9) << i;
+  // Along +X the global loads are the local ones.
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(m.GlobalEquivalentLoads[0][i], expected[i], 1e-9) << i;
+}
+
+// Propped cantilever, pinned at I: 3qL/8 = 15, 5qL/8 = 25, −qL²/8 = −20.
+TEST_F(MemberLoadsTest, UniformLoadReleasedAtI) {
+  CFrameMember& m = Beam(4, 1, 0);
+  Load(m, 0, 2, 10, 10);
+  CalcEquivalentLoads(m, settings_);
+  const auto& R = m.LocalEquivalentLoads[0];
+  EXPECT_NEAR(R[1], 15, 1e-9);
+  EXPECT_NEAR(R[5], 0, 1e-12);
+  EXPECT_NEAR(R[7], 25, 1e-9);
+  EXPECT_NEAR(R[11], -20, 1e-9);
+}
+
+TEST_F(MemberLoadsTest, UniformLoadReleasedAtJ) {
+  CFrameMember& m = Beam(4, 0, 1);
+  Load(m, 0, 2, 10, 10);
+  CalcEquivalentLoads(m, settings_);
+  const auto& R = m.LocalEquivalentLoads[0];
+  EXPECT_NEAR(R[1], 25, 1e-9);
+  EXPECT_NEAR(R[5], 20, 1e-9);
+  EXPECT_NEAR(R[7], 15, 1e-9);
+  EXPECT_NEAR(R[11], 0, 1e-12);
+}
+
+// Released at both ends the member is simply supported: a load rising from
+// 0 to 12 kN/m over 3 m gives qL/6 = 6 at I and qL/3 = 12 at J.
+TEST_F(MemberLoadsTest, TriangularLoadReleasedAtBothEnds) {
+  CFrameMember& m = Beam(3, 1, 1);
+  Load(m, 0, 2, 0, 12);
+  CalcEquivalentLoads(m, settings_);
+  const auto& R = m.LocalEquivalentLoads[0];
+  EXPECT_NEAR(R[1], 6, 1e-9);
+  EXPECT_NEAR(R[7], 12, 1e-9);
+  for (int i : {4, 5, 10, 11}) EXPECT_EQ(R[i], 0.0) << i;
+}
+
+// A lateral load released at I: the w shears are 3qL/8 and 5qL/8 too, the
+// twist stays unloaded.
+TEST_F(MemberLoadsTest, LateralLoadReleasedAtI) {
+  CFrameMember& m = Beam(4, 1, 0);
+  Load(m, 0, 4, 10, 10);
+  CalcEquivalentLoads(m, settings_);
+  const auto& R = m.LocalEquivalentLoads[0];
+  EXPECT_NEAR(R[2], 15, 1e-9);
+  EXPECT_NEAR(R[8], 25, 1e-9);
+  EXPECT_NEAR(R[4], 0, 1e-12);
+  EXPECT_NEAR(std::fabs(R[10]), 20, 1e-9);
+  EXPECT_EQ(R[3], 0.0);
+  EXPECT_EQ(R[9], 0.0);
+}
+
+TEST_F(MemberLoadsTest, UniformAxialLoad) {
+  CFrameMember& m = Beam(2);
+  Load(m, 0, 0, 3, 3);
+  CalcEquivalentLoads(m, settings_);
+  EXPECT_NEAR(m.LocalEquivalentLoads[0][0], 3, 1e-12);
+  EXPECT_NEAR(m.LocalEquivalentLoads[0][6], 3, 1e-12);
+}
+
+// Cases 20 to 29 of the normal analysis carry no given loads, only the
+// seismic inertia of them.
+TEST_F(MemberLoadsTest, SeismicCaseTakesOnlyTheInertia) {
+  CFrameMember& m = Beam(4);
+  Load(m, 20, 2, 10, 10);
+  m.SeismicByCase[20] = 0.2;
+  CalcEquivalentLoads(m, settings_);
+  const auto& R = m.LocalEquivalentLoads[20];
+  // P = kh × (a × 10) = 2 kN/m, acting along the member (a P) and not across.
+  EXPECT_NEAR(R[0], 4, 1e-9);
+  EXPECT_NEAR(R[6], 4, 1e-9);
+  EXPECT_NEAR(R[1], 0, 1e-12);
+}
+
+TEST_F(MemberLoadsTest, BeamLoadsGivenInXAndYAreTurned) {
+  CFrameMember& m = Beam(4);
+  m.DirectionA = 0;
+  m.DirectionB = 1;
+  Load(m, 3, 0, 1, 2);
+  Load(m, 3, 2, 5, 6);
+  TurnLoadsToLocal(m, 3);
+  EXPECT_EQ(m.MemberLoads[0][3], 5);
+  EXPECT_EQ(m.MemberLoads[1][3], 6);
+  EXPECT_EQ(m.MemberLoads[2][3], -1);
+  EXPECT_EQ(m.MemberLoads[3][3], -2);
+}
+
+// Without span loads the shear is constant and the moment linear.
+TEST_F(MemberLoadsTest, SectionForcesOfAnUnloadedFramedMember) {
+  CFrameMember& m = Beam(4);
+  CalcEquivalentLoads(m, settings_);
+  m.NodeJ->FreeByCase[0][1][0] = 0.01;  // v at J
+  m.NodeJ->FreeByCase[0][2][0] = 0.002;  // θz at J
+  SectionForcesAt(m, 0, 0, settings_);
+  const double V = m.SectionForces[0][1], M0 = m.SectionForces[0][5];
+  EXPECT_NE(V, 0.0);
+  for (double x : {1.0, 2.5, 4.0}) {
+    SectionForcesAt(m, x, 0, settings_);
+    EXPECT_NEAR(m.SectionForces[0][1], V, 1e-9);
+    EXPECT_NEAR(m.SectionForces[0][5], M0 + x * V, 1e-9);
+  }
+}
+
+// A simply supported member: ends held in v, free to rotate. Under q the
+// moment at mid-span is qL²/8 and the shear at I is qL/2.
+TEST_F(MemberLoadsTest, SectionForcesOfASimplySupportedMember) {
+  CFrameMember& m = Beam(4);
+  Load(m, 0, 2, 10, 10);
+  CalcEquivalentLoads(m, settings_);
+  // The end rotations of a simple beam: ±qL³/24EI.
+  const double EI = m.E * m.I, theta = 10 * 64 / (24 * EI);
+  m.NodeI->FreeByCase[0][2][0] = theta;
+  m.NodeJ->FreeByCase[0][2][0] = -theta;
+  SectionForcesAt(m, 2, 0, settings_);
+  EXPECT_NEAR(m.SectionForces[0][5], 20, 1e-6);
+  EXPECT_NEAR(m.SectionForces[0][1], 0, 1e-6);
+  SectionForcesAt(m, 0, 0, settings_);
+  EXPECT_NEAR(m.SectionForces[0][1], 20, 1e-6);
+  EXPECT_NEAR(m.SectionForces[0][5], 0, 1e-6);
+}
+
+TEST(CaseStateTest, NormalAndInfluenceTables) {
+  EXPECT_EQ(CaseState(0, 31), 1);
+  EXPECT_EQ(CaseState(0, 30), 0);
+  EXPECT_EQ(CaseState(0, 1), 2);
+  EXPECT_EQ(CaseState(0, 27), 3);
+  EXPECT_EQ(CaseState(0, 0), 0);
+  EXPECT_EQ(CaseState(1, 11), 1);
+  EXPECT_EQ(CaseState(1, 8), 2);
+  EXPECT_EQ(CaseState(1, 3), 3);
+  EXPECT_EQ(CaseState(1, 10), 0);
+}
+
+}  // namespace
+}  // namespace dravik::torvane
