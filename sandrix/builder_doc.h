@@ -92,6 +92,10 @@ class CDataBuilderDoc {
   // bytes) and year, month, day, hour, minute, second of TIMEDATE.
   std::string CheckListTitle;
   std::array<int, 6> CheckListDate{};
+  // Check-list pages (from 0) after which the load-combination tables are
+  // inserted, and the page after which the pile-head tables are (−1: none).
+  std::vector<int> InsertPages;
+  int PileHeadPage = -1;
 
   int RunFlag = 0;  // 1 influence-line pass, 0 calculation pass
   int SlabStatus = 0;

@@ -8,11 +8,6 @@ namespace dravik::sandrix {
 // Slab coefficient tables (CofData.lst, QxyData.lst).
 Status CDataBuilderDoc::ReadSlabCoefficientTables() { return {}; }
 
-// Input-data check list.
-Status CDataBuilderDoc::WriteCheckListText() { return {}; }
-Status CDataBuilderDoc::CountCheckListPages() { return {}; }
-Status CDataBuilderDoc::WriteCheckListPrintData() { return {}; }
-
 // Slab design and slab result files.
 Status CDataBuilderDoc::BuildSlabPanels() { return {}; }
 Status CDataBuilderDoc::CalcSlabForces() { return {}; }

@@ -138,7 +138,8 @@ void CheckFigure(const fs::path& file, std::vector<std::string>& problems) {
   auto problem = [&](std::size_t line, const std::string& what) {
     problems.push_back(name + " line " + std::to_string(line + 1) + ": " + what);
   };
-  if (Upper(lines[0]).rfind(Upper(name), 0) != 0) problem(0, "does not begin with the figure's name");
+  // Line 1 names the figure or titles it; the writers differ in which.
+  if (lines[0].empty()) problem(0, "no name or title");
   if (lines.size() < 2) return problem(0, "no size line");
   const std::vector<std::string> size = Blanks(lines[1]);
   if (size.size() != 2 || !IsInteger(size[0]) || !IsInteger(size[1])) problem(1, "not a size line");

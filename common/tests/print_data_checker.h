@@ -19,7 +19,7 @@ struct TemplateFields {
 // Reads a template; problems are appended to `problems`.
 TemplateFields ReadTemplate(const std::filesystem::path& file, std::vector<std::string>& problems);
 
-// Reads a figure and checks its name line, size line and commands.
+// Reads a figure and checks its title line, size line and commands.
 void CheckFigure(const std::filesystem::path& file, std::vector<std::string>& problems);
 
 // Checks a chapter file: the title and header lines, every command, every

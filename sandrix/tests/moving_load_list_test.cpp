@@ -1,0 +1,196 @@
+// The moving-load list at the end of the check list and the vehicle drawings.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/batch_helpers.h"
+#include "common/tests/print_data_checker.h"
+#include "platform/text_file.h"
+#include "sandrix/builder_doc.h"
+#include "sandrix/moving_load_list.h"
+#include "sandrix/tests/fixture_folder.h"
+
+namespace dravik::sandrix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Cp932;
+using testing::FixtureFolder;
+
+std::vector<std::string> Lines(const fs::path& file) {
+  auto lines = platform::ReadTextLinesBytes(file);
+  EXPECT_TRUE(lines) << file;
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class MovingLoadListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    batch::SetRoundingSwitch(0);
+    folder_.CopyFixture("control_2x3");
+    doc_ = std::make_unique<CDataBuilderDoc>(folder_.path());
+    ASSERT_TRUE(doc_->ReadCalcControlFile());
+  }
+  void TearDown() override { batch::SetRoundingSwitch(0); }
+
+  // The list written into a chapter file of its own; its lines.
+  std::vector<std::string> WriteList() {
+    EXPECT_TRUE(WriteMovingLoadList(folder_.path()));
+    {
+      printdata::ChapterFile pdt(File("WDX_00CHK.PDT"));
+      pdt.Title("x");
+      pdt.Header({}, "");
+      EXPECT_TRUE(WriteMovingLoadListData(*doc_, pdt));
+      EXPECT_TRUE(pdt.Commit());
+    }
+    std::vector<std::string> lines = Lines(File("WDX_00CHK.PDT"));
+    lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
+    return lines;
+  }
+  fs::path File(const std::string& name) const { return folder_.path() / name; }
+
+  FixtureFolder folder_;
+  std::unique_ptr<CDataBuilderDoc> doc_;
+};
+
+TEST_F(MovingLoadListTest, GantryCraneOnTheBeamsListsConditionAndAxlesAlongItsLength) {
+  const std::vector<std::string> lines = WriteList();
+  // The second vehicle: a gantry crane used on the beams only, seismic, two
+  // axles along its length (stored in ascending position).
+  const auto start = std::find(lines.begin(), lines.end(), "$1  WDX_TKL01.PFM");
+  ASSERT_NE(start, lines.end());
+  const std::vector<std::string> expected = {
+      "$1  WDX_TKL01.PFM",
+      "00  " + Cp932("$ガントリークレーン"),
+      "01  " + Cp932("ガントリークレーン"),
+      "02   400.000",
+      "03    20.000",
+      "04    30.000",
+      "$0  WDX_TKL04.PFM",
+      "00  " + Cp932("地震時"),
+      "$0  WDX_TKL07.PFM",
+      "00  " + Cp932("梁 - 全長方向"),
+      "$0  WDX_TKL11.PFM",
+      "$H  WDX_TKL11.PFM",
+      "$0  WDX_TKL08.PFM",
+      "00    1",
+      "01     0.000",
+      "02   300.000",
+      "$0  WDX_TKL08.PFM",
+      "00    2",
+      "01    16.000",
+      "02   300.000",
+      "$H  ",
+      "$0  WDX_TKL06.PFM",
+      "$0  WDX_TKL06.PFM",
+      "$0                  ZM_TKS11.PZK"};
+  EXPECT_EQ(std::vector<std::string>(start, lines.end()), expected);
+  EXPECT_EQ(lines[0], "$1  WDX_TKL00.PFM");
+  EXPECT_EQ(lines[1], "$0  WDX_TKL01.PFM");
+}
+
+TEST_F(MovingLoadListTest, FiguresFollowThePlaceInTheInputAndSkipUnusedVehicles) {
+  // A third vehicle (a copy of the truck) and the second one used nowhere.
+  doc_->Vehicles.push_back(doc_->Vehicles[0]);
+  doc_->Vehicles[1].BeamUse = 0;
+  doc_->Vehicles[1].SlabUse = 0;
+  const std::vector<std::string> lines = WriteList();
+  EXPECT_TRUE(fs::exists(File("ZM_TKS10.PZK")));
+  EXPECT_FALSE(fs::exists(File("ZM_TKS11.PZK")));
+  EXPECT_TRUE(fs::exists(File("ZM_TKS12.PZK")));
+  EXPECT_TRUE(Contains(lines, "$0                  ZM_TKS12.PZK"));
+  EXPECT_FALSE(Contains(lines, "$0                  ZM_TKS11.PZK"));
+  // The unused vehicle still has its entry, closed by the spacer.
+  const auto second = std::find(lines.begin() + 1, lines.end(), "$1  WDX_TKL01.PFM");
+  ASSERT_NE(second, lines.end());
+  EXPECT_EQ(*(second + 6), "$0  WDX_TKL06.PFM");
+  EXPECT_EQ(*(second + 7), "$1  WDX_TKL01.PFM");
+  EXPECT_EQ(printdata::testing::CheckPrintDataFolder(folder_.path()), std::vector<std::string>{});
+}
+
+TEST_F(MovingLoadListTest, TruckDrawingHasItsOutlineAtTheScaleOfItsPlan) {
+  WriteList();
+  const std::vector<std::string> f = Lines(File("ZM_TKS10.PZK"));
+  ASSERT_GT(f.size(), 10u);
+  EXPECT_EQ(f[0], Cp932("トラック２５ｔ   移動荷重"));
+  EXPECT_EQ(f[1], "46  20");
+  // Patches span x −1.1 to 3.1 and y −2.25 to 1.75; with the length 12 and
+  // 0.5 either side, x runs from −1.6 to 12.5 and the scale is the smaller of
+  // 3800 / 14.1 and 1000 / 4.0, that is 250. X(0) = 100 + 1.6 · 250 = 500,
+  // X(12) = 3500; Y(1.25) = 1400 − 3.5 · 250 = 525, Y(−1.25) = 1150.
+  EXPECT_EQ(f[2], "L  500  525 3500  525 0 2");
+  EXPECT_EQ(f[3], "L  500 1150 3500 1150 0 2");
+  EXPECT_EQ(f[4], "L  500  525  500 1150 0 2");
+  EXPECT_EQ(f[5], "L 3500  525 3500 1150 0 2");
+  // The first patch after sorting, (2.0, 1.5) of 0.2 × 0.5: X 1.9 → 975,
+  // X 2.1 → 1025, Y 1.75 → 400, Y 1.25 → 525.
+  EXPECT_EQ(f[6], "L  975  400 1025  400 0 2");
+  EXPECT_EQ(f[7], "L  975  525 1025  525 0 2");
+  EXPECT_EQ(f[8], "L  975  400  975  525 0 2");
+  EXPECT_EQ(f[9], "L 1025  400 1025  525 0 2");
+  // The wheel lines differ in position: a centre line at Y(0) = 1400 − 562.
+  EXPECT_TRUE(Contains(f, "L  375  838 3625  838 1 2"));
+  // Overall length 12.000 centred between 500 and 3500: 2000 − 6 · 70 / 4.
+  const auto length = std::find(f.begin(), f.end(), "K 1895  100   70   70    0 2");
+  ASSERT_NE(length, f.end());
+  EXPECT_EQ(*(length + 1), "12.000");
+  // Axles across the width at 1.0, 2.5 and 4.0 from the edge: the first
+  // arrow at Y(1.0 − 1.25) = 900, right of X(12.5) + 80 = 3705.
+  EXPECT_TRUE(Contains(f, "L 3765  900 3855  900 0 8"));
+  EXPECT_TRUE(Contains(f, "L 3755 1150 3755  525 0 2"));
+}
+
+TEST_F(MovingLoadListTest, GantryCraneDrawingDimensionsItsAxles) {
+  WriteList();
+  const std::vector<std::string> f = Lines(File("ZM_TKS11.PZK"));
+  // No patches: x from −0.5 to 30.5, y from −10 to 10, scale 50; X(0) = 125,
+  // X(16) = 925, X(30) = 1625. A symmetric vehicle: axis at Y0 + 280.
+  EXPECT_TRUE(Contains(f, "L  125 1680 1625 1680 0 2"));
+  for (const std::string& line : f) {
+    EXPECT_FALSE(line[0] == 'L' && line.substr(line.size() - 4) == " 1 2") << "centre line " << line;
+  }
+  // Spacings on the line at 1650: 0.000 at the start does not fit and moves
+  // up by 20; 16.000 and 14.000 are centred.
+  auto text = [&](const std::string& command, const std::string& value) {
+    const auto at = std::find(f.begin(), f.end(), command);
+    return at != f.end() && at + 1 != f.end() && *(at + 1) == value;
+  };
+  EXPECT_TRUE(text("K   38 1630   70   70    0 2", "0.000"));
+  EXPECT_TRUE(text("K  420 1650   70   70    0 2", "16.000"));
+  EXPECT_TRUE(text("K 1170 1650   70   70    0 2", "14.000"));
+  // Load arrows below the axis, pen 8.
+  EXPECT_TRUE(Contains(f, "L  125 1690  125 1780 0 8"));
+  EXPECT_TRUE(Contains(f, "L  925 1780  935 1750 0 8"));
+  std::vector<std::string> problems;
+  printdata::testing::CheckFigure(File("ZM_TKS11.PZK"), problems);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(MovingLoadListTest, TemplatesHaveTheirFieldsAndSpacers) {
+  ASSERT_TRUE(WriteMovingLoadList(folder_.path()));
+  EXPECT_EQ(Lines(File("WDX_TKL06.PFM")), (std::vector<std::string>{"WDX_TKL06.PFM", "1", ""}));
+  EXPECT_EQ(Lines(File("WDX_TKL03.PFM")),
+            (std::vector<std::string>{"WDX_TKL03.PFM", "1,6,6,0", "4,14,14,14,14,14",
+                                      "3,3,3,3,3,3", "$00,$01,$02,$03,$04,$05",
+                                      "0010,1010,1010,1010,1010,1000"}));
+  const std::vector<std::string> t01 = Lines(File("WDX_TKL01.PFM"));
+  ASSERT_EQ(t01.size(), 8u);
+  EXPECT_EQ(t01[1], "6");
+  EXPECT_EQ(t01[6], Cp932("      定格荷重 : $02^^^^^ (kN)"));
+  EXPECT_EQ(Lines(File("WDX_TKL09.PFM")).size(), 1u + 1u + 22u);
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}) {
+    const std::string name = printdata::Format("WDX_TKL%02d.PFM", k);
+    EXPECT_TRUE(fs::exists(File(name))) << name;
+  }
+}
+
+}  // namespace
+}  // namespace dravik::sandrix
