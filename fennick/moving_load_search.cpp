@@ -254,7 +254,8 @@ class SearchRun {
   };
   Ends EndsOf(const CLoadInterval& interval) const {
     const bool atStart = RoundTo3(interval.Start) == RoundTo3(0.0);
-    return {variant_.ShiftsAtLineStart() && atStart, RoundTo3(interval.End) == lineEndRounded_};
+    const bool atEnd = interval.FitsWhole == 0 && RoundTo3(interval.End) == lineEndRounded_;
+    return {variant_.ShiftsAtLineStart() && atStart, atEnd};
   }
   double VehicleStart(const CLoadPlacement& line, double x, bool shift) const {
     return shift ? RoundTo3(x - line.Ordinates[0]) : RoundTo3(x);
@@ -454,7 +455,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   }
 
   std::vector<CLoadInterval> intervals;
-  intervals.push_back(CLoadInterval{0, run.InitialStart(), impl.doc.WholeLine.End});
+  intervals.push_back(CLoadInterval{0, run.InitialStart(), impl.doc.WholeLine.End, 0});
   double total = 0.0;
   double best = 0.0;
   std::vector<Recorded> recorded;
@@ -477,7 +478,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (best == 0.0 || position == kNoPosition) {
         intervals[n].Closed = 1;
       } else {
-        intervals.push_back(CLoadInterval{0, position + run.Extent(), interval.End});
+        intervals.push_back(CLoadInterval{0, position + run.Extent(), interval.End, 0});
         intervals[n].End = position;
         split = true;
       }
@@ -485,11 +486,20 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         total = total + best;
         recorded.push_back(Recorded{position, reversed});
         best = 0.0;
-        // Every recorded placement must leave less free line: a part that
-        // still spans the whole interval it came from (the vehicle placed at
-        // the interval's end, or standing over its start with its far end)
-        // would receive the same vehicle again pass after pass.
-        if (split && position >= interval.End) intervals[n].Closed = 1;
+        // Every recorded placement must leave less free line, or the same
+        // vehicle would be placed again pass after pass. A vehicle placed at
+        // the interval's end (possible under the end rules of the line) leaves
+        // the interval as it was: further vehicles must then fit in it whole,
+        // before the placed one; when that happens again (a vehicle of no
+        // length), the interval is closed. A free part after the vehicle that
+        // still spans the whole interval (no length again) is closed.
+        if (split && position >= interval.End) {
+          if (interval.FitsWhole) {
+            intervals[n].Closed = 1;
+          } else {
+            intervals[n].FitsWhole = 1;
+          }
+        }
         if (split && position + run.Extent() <= interval.Start) intervals.back().Closed = 1;
         break;
       }

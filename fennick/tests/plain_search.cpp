@@ -13,6 +13,7 @@ struct Interval {
   int Closed = 0;
   double Start = 0.0;
   double End = 0.0;
+  int FitsWhole = 0;  // a vehicle stands at its end
 };
 
 struct Setup {
@@ -112,7 +113,7 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
       } else {
         const Interval I = intervals[idx];
         const bool beginsAtStart = R3(I.Start) == R3(0.0);
-        const bool endsAtEnd = R3(I.End) == R3(lineEnd);
+        const bool endsAtEnd = !I.FitsWhole && R3(I.End) == R3(lineEnd);
         double x = I.Start;
         bool trialsEnd = false;
         while (!trialsEnd) {
@@ -169,9 +170,16 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
         T = T + B;
         recorded.push_back({P, R});
         B = 0.0;
-        // Progress: a part of the split that still spans the whole interval
-        // is closed.
-        if (split && intervals[idx].End >= oldEnd) intervals[idx].Closed = 1;
+        // Progress: a vehicle at the interval's end makes further vehicles
+        // fit whole (the second time: closed); a part after it that still
+        // spans the whole interval is closed.
+        if (split && intervals[idx].End >= oldEnd) {
+          if (intervals[idx].FitsWhole) {
+            intervals[idx].Closed = 1;
+          } else {
+            intervals[idx].FitsWhole = 1;
+          }
+        }
         if (split && intervals.back().Start <= oldStart) intervals.back().Closed = 1;
         break;
       }

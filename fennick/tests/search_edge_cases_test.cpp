@@ -148,18 +148,23 @@ const std::vector<EdgeCase>& Cases() {
          return doc;
        },
        1, 1, ForceKind::Shear, 0.0, {}},
-      // The best position at the interval's end: without progress the same
-      // vehicle would be placed there pass after pass. "パターン１", single
-      // axle at 0, line rising to the end: one vehicle at 10.
-      {"PatternOneBestAtLineEndPlacedOnce",
-       [] { return SingleAxleDoc({0.0, 10.0}, {0.0, 1.0}, 0); }, 0, 0, ForceKind::Moment, 10.0, {{10.0, 0}}},
-      // "パターン２" and "パターン３", first axle at 0 standing on the line end.
-      {"PatternTwoFirstAxleAtLineEndPlacedOnce", [] { return SpikeAtEndDoc(1); }, 0, 0, ForceKind::Moment, 20.0,
-       {{10.0, 0}}},
-      {"PatternThreeFirstAxleAtLineEndPlacedOnce", [] { return SpikeAtEndDoc(2); }, 0, 0, ForceKind::Moment, 20.0,
-       {{10.0, 0}}},
-      {"PatternThreeAsTwoForOtherValues", [] { return SpikeAtEndDoc(7); }, 0, 0, ForceKind::Moment, 20.0,
-       {{10.0, 0}}},
+      // The best position at the interval's end: the split leaves the
+      // interval as it was, and the same vehicle would be placed there pass
+      // after pass. Instead the next vehicles must stand wholly before it.
+      // "パターン１", single axle at 0, line rising to 1 at the end: 10, then
+      // 8, 6, 4, 2 (at 0 it adds nothing): 10 + 8 + 6 + 4 + 2.
+      {"PatternOneBestAtLineEndThenVehiclesBeforeIt",
+       [] { return SingleAxleDoc({0.0, 10.0}, {0.0, 1.0}, 0); }, 0, 0, ForceKind::Moment, 30.0,
+       {{10.0, 0}, {8.0, 0}, {6.0, 0}, {4.0, 0}, {2.0, 0}}},
+      // "パターン２" and "パターン３", first axle (20 kN) at 0 standing on the
+      // line end: 20; then the vehicle before it, ending at 10 with its 10 kN
+      // axle there: 10.
+      {"PatternTwoFirstAxleAtLineEndThenVehicleBeforeIt", [] { return SpikeAtEndDoc(1); }, 0, 0,
+       ForceKind::Moment, 30.0, {{10.0, 0}, {9.0, 0}}},
+      {"PatternThreeFirstAxleAtLineEndThenVehicleBeforeIt", [] { return SpikeAtEndDoc(2); }, 0, 0,
+       ForceKind::Moment, 30.0, {{10.0, 0}, {9.0, 0}}},
+      {"PatternThreeAsTwoForOtherValues", [] { return SpikeAtEndDoc(7); }, 0, 0, ForceKind::Moment, 30.0,
+       {{10.0, 0}, {9.0, 0}}},
       // A zero extent: a placement whose free part after it still spans the
       // whole interval closes that part.
       {"ZeroExtentPointLoadPlacedOnce",
