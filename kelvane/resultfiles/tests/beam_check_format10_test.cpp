@@ -381,6 +381,9 @@ TEST(BeamFormat10, ReaderTakesEveryNumberForm) {
   lines[14] = ".5,1E-05,-.25";           // A3 of point 0, side 0
   lines[13] = "13.0,14.5,15.5";          // A2: Integer items, halves to even
   lines[22] = " 13.000 , 2.5E+2";        // A6
+  lines[12] = ".5";                      // A1 of side 0: an Integer item
+  lines[17] = "1.5";                     // A1 of side 1
+  lines[362] = "1E-05,2.5";              // C1 of point 0, side 0
   BeamCheckData d;
   ASSERT_TRUE(ReadLines(lines, d, kAllowable));
   const auto& p = Point(d, 0, 0);
@@ -392,6 +395,10 @@ TEST(BeamFormat10, ReaderTakesEveryNumberForm) {
   EXPECT_EQ(p.BarCount3[0], 16);
   EXPECT_EQ(p.StirrupSize, 13);
   EXPECT_EQ(p.StirrupSetArea, 250.0);
+  EXPECT_EQ(p.BarLayerCode[0], 0);
+  EXPECT_EQ(p.BarLayerCode[1], 2);
+  EXPECT_EQ(p.GoverningCaseCode[0], 0);
+  EXPECT_EQ(p.ShearCaseCode[0], 2);
 }
 
 TEST(BeamFormat10, IntegerItemOutside16BitsFails) {
