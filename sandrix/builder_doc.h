@@ -67,6 +67,20 @@ class CDataBuilderDoc {
   Status WriteAnalysisInput();
   Status WriteAnalysisInputParallel();
 
+  // Load generators called by GenerateLoadItems, and the spreading of the
+  // situation loads of a beam-line node (end 0 the start, 1 the end node of
+  // member m of BeamMembers) or member over the 32 basic load cases.
+  Status GenerateFrameLoads();
+  Status GenerateFrameLoadsParallel();
+  Status GenerateInfluenceLoads();
+  Status GenerateInfluenceLoadsParallel();
+  void AssembleNodeLoadCases(int m, int end);
+  void AssembleMemberLoadCases(int m);
+
+  // A new node or member of the frame model, owned by the document.
+  CBuilderNode* NewNode();
+  CBuilderMember* NewMember();
+
   // The position in PileCells of the cell of parallel row i and
   // perpendicular row j (both from 0).
   int CellIndex(int i, int j) const { return i * Control->PileRowsPerp + j; }
@@ -152,6 +166,28 @@ class CDataBuilderDoc {
   // direction.
   const CombinationRecord* CurrentCombination = nullptr;
   int MultiPileRow = 0;
+
+  // Frame model. The loading width of the study line of each direction and
+  // its distances to the previous and the next line (m).
+  double TributaryWidthPar = 0.0;
+  std::array<double, 2> NeighbourSpanPar{};
+  double TributaryWidthPerp = 0.0;
+  std::array<double, 2> NeighbourSpanPerp{};
+  // The distinct pile-head nodes of pile row StudyPerp[1] in column order
+  // and of pile column StudyPar[1] in row order.
+  std::vector<CBuilderNode*> StudyNodesPerp;
+  std::vector<CBuilderNode*> StudyNodesPar;
+  // The beam line of the check direction in order: member count + 1 nodes.
+  std::vector<CBuilderNode*> BeamNodes;
+  std::vector<CBuilderMember*> BeamMembers;
+  int BeamMemberCount() const { return static_cast<int>(BeamMembers.size()); }
+  // Runs of consecutive beam members, each written as one group.
+  std::vector<CPileCell> MemberGroups;
+  // Concentrated loads that lie before the start of the beam line.
+  std::vector<SkippedLoad> SkippedLoads;
+  // Every node and member of the frame model, in the order made.
+  std::vector<std::unique_ptr<CBuilderNode>> NodeStore;
+  std::vector<std::unique_ptr<CBuilderMember>> MemberStore;
 
   BarTables Bars;
   std::array<double, 10> SlabConstants{3.0, 5.0, 0.3, 0.3, 3.0, 4.0, 2.0, 1.0, 1.0, 1.0};

@@ -125,6 +125,9 @@ class CControlHeader {
   std::array<int, 6> FrameSituation{};
 
   double ControlConstant200 = 200.0;
+
+  // Reaction of the connecting slab on the beam line, kN.
+  double JointSlabLoad = 0.0;
 };
 
 }  // namespace dravik::sandrix

@@ -13,10 +13,8 @@ Status CDataBuilderDoc::BuildSlabPanels() { return {}; }
 Status CDataBuilderDoc::CalcSlabForces() { return {}; }
 
 // Frame model.
-Status CDataBuilderDoc::SortPositionLists() { return {}; }
-Status CDataBuilderDoc::GenerateNodes() { return {}; }
-Status CDataBuilderDoc::GeneratePiles() { return {}; }
-Status CDataBuilderDoc::GenerateLoadItems() { return {}; }
+Status CDataBuilderDoc::GenerateInfluenceLoads() { return {}; }
+Status CDataBuilderDoc::GenerateInfluenceLoadsParallel() { return {}; }
 Status CDataBuilderDoc::CalcMemberSections() { return {}; }
 Status CDataBuilderDoc::BuildConcentratedLoadTable() { return {}; }
 Status CDataBuilderDoc::BuildDistributedLoadTable() { return {}; }

@@ -73,6 +73,17 @@ class CExternalLoads {
   std::array<std::vector<double>, 2> UpliftCoef;
 
   int UpliftCoefCount(int d) const { return static_cast<int>(UpliftCoef[d].size()); }
+
+  // Per situation slot 0 to 8: 1 when the slot's loads include the uplift.
+  std::array<int, 9> SlotUpliftFlag{};
+};
+
+// A concentrated load of the input that lies before the start of the beam
+// line and so could not be applied; kept for the input-data check list.
+struct SkippedLoad {
+  int LoadCase = 0;   // 0 to 9
+  int Situation = 0;  // 0 to 5
+  ConcentratedLoadInput Load;
 };
 
 }  // namespace dravik::sandrix

@@ -58,6 +58,16 @@ class CSuperstructure {
   int TwoBarTypes = 0;               // 1: the checks use two kinds of bars
   int SmallestBarIndex = 0;          // lowest bar-table index of the slab arrangements
   int BarSizeChoice = 0;             // 0 largest, 1 smallest bar diameter
+
+  // Loads of the beam line of the check direction: the slab panel widths
+  // on either side of the line (m), the dead load of slab and pavement per
+  // area (kN/m²) and the weights of the beam and of the two edge beams (kN/m).
+  double PanelWidthBefore = 0.0;
+  double PanelWidthAfter = 0.0;
+  double DeadLoadPerArea = 0.0;
+  double BeamWeight = 0.0;
+  double StartEdgeBeamWeight = 0.0;
+  double EndEdgeBeamWeight = 0.0;
 };
 
 }  // namespace dravik::sandrix

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/batch_helpers.h"
+#include "sandrix/builder_doc.h"
+#include "sandrix/frame_nodes_piles.h"
+#include "sandrix/tests/fixture_folder.h"
+#include "sandrix/tests/model_doc.h"
+
+namespace dravik::sandrix {
+namespace {
+
+using testing::MakeGridDoc;
+
+TEST(ClassifyMergePointTest, NamesTheLowestElevations) {
+  struct Case {
+    double a, b, c;
+    int code;
+  } const cases[] = {
+      {-1, -2 + 3, 5, 0}, {-1, -3, 5, 1}, {-1, -3, -5, 2}, {-4, -4, 0, 3},
+      {-4, 0, -4, 4},     {0, -4, -4, 5}, {-4, -4, -4, 6}, {-4, -4, -5, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassifyMergePoint(c.a, c.b, c.c), c.code) << c.a << " " << c.b << " " << c.c;
+  }
+}
+
+class FrameNodesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { batch::SetRoundingSwitch(0); }
+  void TearDown() override { batch::SetRoundingSwitch(0); }
+};
+
+TEST_F(FrameNodesTest, PileHeadsHalfwayDownTheDeckAtTheirRowCoordinates) {
+  auto doc = MakeGridDoc({5, 25, 30}, {2, 10, 18, 20});
+  ASSERT_TRUE(doc->GenerateNodes());
+  const CBuilderNode& h = *doc->Cell(1, 2).HeadNode;
+  EXPECT_EQ(h.X, 18.0);
+  EXPECT_EQ(h.Z, 25.0);
+  EXPECT_EQ(h.Y, 2.25);
+  EXPECT_EQ(doc->Cell(1, 2).HeadOffset, 0.0);
+  EXPECT_EQ(doc->StudyNodesPerp.size(), 3u);
+  EXPECT_EQ(doc->StudyNodesPar.size(), 2u);
+}
+
+TEST_F(FrameNodesTest, CoincidentPerpendicularRowsShareOneHead) {
+  // Rows 1 and 2 both at 10 m: one study line of the parallel direction.
+  auto doc = MakeGridDoc({5, 25, 30}, {2, 10, 10, 18, 20});
+  doc->StudyPar = {1, 1, 1};
+  ASSERT_TRUE(doc->GenerateNodes());
+  for (int m = 0; m < 2; ++m) EXPECT_EQ(doc->Cell(m, 1).HeadNode, doc->Cell(m, 2).HeadNode);
+  EXPECT_NE(doc->Cell(0, 0).HeadNode, doc->Cell(0, 1).HeadNode);
+  ASSERT_EQ(doc->StudyNodesPerp.size(), 3u) << "the shared head is listed once";
+  EXPECT_EQ(doc->StudyNodesPerp[1], doc->Cell(0, 1).HeadNode);
+  // The pair's width comes from the rows on either side: (18 − 2) / 2.
+  EXPECT_DOUBLE_EQ(doc->TributaryWidthPar, 8.0);
+  EXPECT_DOUBLE_EQ(doc->NeighbourSpanPar[0], 8.0);
+  EXPECT_DOUBLE_EQ(doc->NeighbourSpanPar[1], 8.0);
+}
+
+TEST_F(FrameNodesTest, CoincidentParallelRowsShareOneHead) {
+  auto doc = MakeGridDoc({5, 15, 15, 25, 30}, {2, 20});
+  doc->StudyPerp = {1, 1, 1};
+  ASSERT_TRUE(doc->GenerateNodes());
+  EXPECT_EQ(doc->Cell(1, 0).HeadNode, doc->Cell(2, 0).HeadNode);
+  EXPECT_EQ(doc->StudyNodesPar.size(), 3u);
+  EXPECT_DOUBLE_EQ(doc->TributaryWidthPerp, 10.0);
+}
+
+TEST_F(FrameNodesTest, HeadOffsetAlongTheAxisWhenLengthCountsFromTheUnderside) {
+  auto doc = MakeGridDoc({5, 30}, {2, 20});
+  doc->Control->PileLengthSetting = 1;
+  doc->Cell(0, 0).Pile->Inclination = 60.0;
+  ASSERT_TRUE(doc->GenerateNodes());
+  // 0.75 m from the head down to the underside, along a pile at 60°: 1.5 m.
+  EXPECT_DOUBLE_EQ(doc->Cell(0, 0).HeadOffset, 1.5);
+}
+
+TEST_F(FrameNodesTest, HorizontalPileIsRefused) {
+  auto doc = MakeGridDoc({5, 30}, {2, 20});
+  doc->Control->PileLengthSetting = 1;
+  doc->Cell(0, 0).Pile->Inclination = -90.0;
+  const Status s = doc->GenerateNodes();
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("inclination of pile (1, 1)"), std::string::npos) << s.error();
+}
+
+// Elevations of the nodes of a pile, tip first.
+std::vector<double> ChainElevations(const CPileCell& cell) {
+  std::vector<double> y;
+  for (const CBuilderNode* n : cell.NodeChain) y.push_back(n->Y);
+  return y;
+}
+
+TEST_F(FrameNodesTest, PlainPileIsOneMemberWithAFreeTip) {
+  auto doc = MakeGridDoc({5, 30}, {2, 20});
+  ASSERT_TRUE(doc->GenerateNodes());
+  ASSERT_TRUE(doc->GeneratePiles());
+  const CPileCell& cell = doc->Cell(0, 0);
+  ASSERT_EQ(cell.MemberChain.size(), 1u);
+  EXPECT_EQ(ChainElevations(cell), (std::vector<double>{2.25 - 40.0, 2.25}));
+  const CBuilderNode& tip = *cell.NodeChain[0];
+  EXPECT_EQ(tip.SupportCode, 0);
+  EXPECT_EQ(tip.SupportVariant, 0);
+  EXPECT_EQ(tip.SupportCode2, 0);
+  EXPECT_EQ(cell.MemberChain[0]->NodeA, &tip);
+  EXPECT_EQ(cell.MemberChain[0]->NodeB, cell.HeadNode);
+  EXPECT_EQ(cell.MemberChain[0]->Length, 40.0);
+}
+
+TEST_F(FrameNodesTest, HingedTipAndLengthFromTheUnderside) {
+  auto doc = MakeGridDoc({5, 30}, {2, 20});
+  doc->Control->PileTipCondition = 1;
+  doc->Control->PileLengthSetting = 1;
+  ASSERT_TRUE(doc->GenerateNodes());
+  ASSERT_TRUE(doc->GeneratePiles());
+  const CBuilderNode& tip = *doc->Cell(0, 0).NodeChain[0];
+  EXPECT_EQ(tip.SupportCode, 1);
+  EXPECT_EQ(tip.SupportVariant, 0);
+  EXPECT_EQ(tip.SupportCode2, 1);
+  // 40 m below the underside at 1.5.
+  EXPECT_DOUBLE_EQ(tip.Y, -38.5);
+}
+
+TEST_F(FrameNodesTest, CorrosionLimitJointAndSoilTopAtOneElevationGiveOneNode) {
+  auto doc = MakeGridDoc({5, 30}, {2, 20});
+  CPileCell& cell = doc->Cell(0, 0);
+  // Head at 2.25: the joint 12 m below it lies at −9.75.
+  cell.Pile->SectionChange = 12.0;
+  cell.SectionCount = 2;
+  auto zone = std::make_shared<CCorrosionZone>();
+  zone->UpperLimit = -9.75;
+  cell.Corrosion.push_back(zone);
+  CInputSoilLayer top, lower;
+  top.TopElevation = -9.75;
+  lower.TopElevation = -20.0;
+  cell.SoilLayers = {CInputSoilLayer{}, top, lower};
+  ASSERT_TRUE(doc->GenerateNodes());
+  ASSERT_TRUE(doc->GeneratePiles());
+
+  EXPECT_EQ(ChainElevations(cell), (std::vector<double>{-37.75, -20.0, -9.75, 2.25}));
+  ASSERT_EQ(cell.MemberChain.size(), 3u);
+  struct Cursors {
+    int a, b, c, joint;
+  } const expected[] = {{1, 1, 2, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}};
+  for (int k = 0; k < 3; ++k) {
+    const CBuilderMember& m = *cell.MemberChain[k];
+    EXPECT_EQ(m.CorrosionCursor, expected[k].a) << k;
+    EXPECT_EQ(m.ThicknessCursor, expected[k].b) << k;
+    EXPECT_EQ(m.SoilCursor, expected[k].c) << k;
+    EXPECT_EQ(m.JointMark, expected[k].joint) << k;
+  }
+  EXPECT_DOUBLE_EQ(cell.MemberChain[0]->Length, 17.75);
+  EXPECT_DOUBLE_EQ(cell.MemberChain[1]->Length, 10.25);
+  EXPECT_DOUBLE_EQ(cell.MemberChain[2]->Length, 12.0);
+}
+
+TEST_F(FrameNodesTest, SectionChangeNodeOnTheAxisOfAVerticalPile) {
+  auto doc = MakeGridDoc({25, 30}, {10, 20});
+  doc->Cell(0, 0).Pile->SectionChange = 10.0;
+  ASSERT_TRUE(doc->GenerateNodes());
+  CPileCell& cell = doc->Cell(0, 0);
+  cell.MakeSectionChangeNode();
+  const CBuilderNode& j = *cell.Pile->SectionChangeNode;
+  EXPECT_DOUBLE_EQ(j.X, 10.0);
+  EXPECT_DOUBLE_EQ(j.Y, -7.75);
+  EXPECT_DOUBLE_EQ(j.Z, 25.0);
+}
+
+TEST_F(FrameNodesTest, SectionChangeNodeOnTheAxisOfAnInclinedPile) {
+  auto doc = MakeGridDoc({25, 30}, {10, 20});
+  doc->Control->PileLengthSetting = 1;
+  doc->Cell(0, 0).Pile->SectionChange = 10.0;
+  doc->Cell(0, 0).Pile->Inclination = 5.0;
+  ASSERT_TRUE(doc->GenerateNodes());
+  CPileCell& cell = doc->Cell(0, 0);
+  // 0.75 / cos 5° = 0.752862 rounded to 0.753: the joint lies 10.753 m along
+  // the axis below the head, the pile leaning towards +X.
+  ASSERT_DOUBLE_EQ(cell.HeadOffset, 0.753);
+  cell.MakeSectionChangeNode();
+  const CBuilderNode& j = *cell.Pile->SectionChangeNode;
+  EXPECT_NEAR(j.X, 10.0 + 10.753 * 0.0871557427, 1e-9);
+  EXPECT_NEAR(j.Y, 2.25 - 10.753 * 0.9961946981, 1e-9);
+  EXPECT_DOUBLE_EQ(j.Z, 25.0);
+}
+
+TEST_F(FrameNodesTest, SegmentOfNoLengthIsRefused) {
+  auto doc = MakeGridDoc({5, 30}, {2, 20});
+  CInputSoilLayer layer;
+  layer.TopElevation = 2.25;  // at the head
+  doc->Cell(0, 0).SoilLayers.push_back(layer);
+  ASSERT_TRUE(doc->GenerateNodes());
+  const Status s = doc->GeneratePiles();
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("no length"), std::string::npos) << s.error();
+}
+
+TEST_F(FrameNodesTest, StudyLineBeyondTheLastRowIsRefused) {
+  auto doc = MakeGridDoc({5, 25, 30}, {2, 20});
+  doc->StudyPerp = {0, 1, 1};
+  ASSERT_TRUE(doc->GenerateNodes());
+  EXPECT_FALSE(doc->GeneratePiles());
+}
+
+TEST_F(FrameNodesTest, GroundSurfaceZoneStartsAtEachPilesOwnGround) {
+  // Both parallel rows share the zones of row 0; their ground differs.
+  auto doc = MakeGridDoc({5, 25, 30}, {2, 20});
+  auto zone = std::make_shared<CCorrosionZone>();
+  zone->UpperLimit = kGroundSurfaceLimit;
+  doc->Cell(0, 0).Corrosion.push_back(zone);
+  doc->Cell(1, 0).Corrosion = doc->Cell(0, 0).Corrosion;
+  CInputSoilLayer layer;
+  layer.TopElevation = -10.0;
+  doc->Cell(0, 0).SoilLayers.push_back(layer);
+  layer.TopElevation = -12.0;
+  doc->Cell(1, 0).SoilLayers.push_back(layer);
+  doc->StudyPerp = {1, 1, 0};
+  ASSERT_TRUE(doc->GenerateNodes());
+  ASSERT_TRUE(doc->GeneratePiles());
+  EXPECT_EQ(ChainElevations(doc->Cell(1, 0)), (std::vector<double>{-37.75, -12.0, 2.25}));
+  EXPECT_EQ(ChainElevations(doc->Cell(0, 0)), (std::vector<double>{-37.75, -10.0, 2.25}));
+}
+
+// Distance of node n from the axis of the pile of `cell`: the line through
+// its head node leaning by the pile's inclination towards +X.
+double DistanceFromAxis(const CPileCell& cell, const CBuilderNode& n) {
+  const double t = cell.Pile->Inclination * std::acos(-1.0) / 180.0;
+  const CBuilderNode& h = *cell.HeadNode;
+  const double dx = n.X - h.X;
+  const double dy = n.Y - h.Y;
+  const double dz = n.Z - h.Z;
+  // |d × (sin t, −cos t, 0)|
+  const double cx = dz * std::cos(t);
+  const double cy = dz * std::sin(t);
+  const double cz = -dx * std::cos(t) - dy * std::sin(t);
+  return std::sqrt(cx * cx + cy * cy + cz * cz);
+}
+
+class InclinedPileAxisTest : public FrameNodesTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+// The fixture's pile row 2 leans 5° with a joint 10 m below the head, a
+// corrosion limit at 1.0 and three soil layers in parallel row 2.
+TEST_P(InclinedPileAxisTest, SegmentNodesLieOnTheAxis) {
+  testing::FixtureFolder folder;
+  folder.CopyFixture("control_2x3");
+  folder.EditControlLine("上部工コンクリートの設計基準強度", -1, GetParam());
+  CDataBuilderDoc doc(folder.path());
+  ASSERT_TRUE(doc.ReadCalcControlFile());
+  ASSERT_TRUE(doc.GenerateNodes());
+  ASSERT_TRUE(doc.GeneratePiles());
+  int inclinedNodes = 0;
+  for (const CPileCell& cell : doc.PileCells) {
+    for (const CBuilderNode* n : cell.NodeChain) {
+      EXPECT_LT(DistanceFromAxis(cell, *n), 1e-9) << n->X << " " << n->Y;
+      if (cell.Pile->Inclination != 0.0) ++inclinedNodes;
+    }
+  }
+  // Both parallel rows of the inclined pile are divided (the perpendicular
+  // study line is row 2, the parallel one column 2): tip, −25, −18, −13,
+  // the joint, the corrosion limit 1.0 and the head in row 2.
+  const CPileCell& cell = doc.Cell(1, 1);
+  ASSERT_EQ(cell.NodeChain.size(), 7u);
+  EXPECT_NEAR(cell.NodeChain[4]->Y, 2.25 - 10.0 * 0.9961946981, 1e-9);
+  EXPECT_EQ(cell.MemberChain[3]->JointMark, 1);
+  EXPECT_DOUBLE_EQ(cell.NodeChain[0]->Y, -39.590);
+  EXPECT_GT(inclinedNodes, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckDirections, InclinedPileAxisTest,
+                         ::testing::Values("          0", "          1"));
+
+}  // namespace
+}  // namespace dravik::sandrix
