@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/check_list_text.h"
+#include "sandrix/sandrix_run.h"
 #include "sandrix/tests/fixture_folder.h"
 
 namespace dravik::sandrix {
@@ -57,6 +58,7 @@ class CheckListTest : public ::testing::Test {
   // Reads the control and run files of the folder into a new document.
   std::unique_ptr<CDataBuilderDoc> ReadDoc() {
     auto doc = std::make_unique<CDataBuilderDoc>(folder_.path());
+    doc->InitConstantTables();
     EXPECT_TRUE(doc->ReadCalcControlFile());
     EXPECT_TRUE(doc->ReadCheckListHeader());
     return doc;
@@ -96,6 +98,58 @@ TEST_F(CheckListTest, EveryWrittenFileIsCp932WithCrLf) {
     EXPECT_EQ(printdata::testing::CheckTextBytes(entry.path()), std::vector<std::string>{});
   }
   EXPECT_GT(files, 40);
+}
+
+// Lines of the fixture's list worked out from its control file by hand.
+TEST_F(CheckListTest, TextLinesShowTheInputValues) {
+  auto doc = ReadDoc();
+  ASSERT_TRUE(WriteCheckList(*doc));
+  const std::vector<std::string> text = Lines(File("CHKLIST.TMP"));
+  const char* const expected[] = {
+      // Rounding method 1.
+      " ◎ 丸め方法　　　　　　　　　　　五捨五入(JIS Z8401 規格B)",
+      "　　◇ 延長　　　　　　　　　　　　 30.000　(m)",
+      // The sea side is connected by a pin, the land side by a vertical roller.
+      "　　◇ 上部工の結合条件            ピン",
+      "　　◇ 連接版の結合条件              鉛直ローラー",
+      // Parallel rows at 5 and 25: spacings 5 and 20.
+      "             5.000  (m)",
+      "            20.000  (m)",
+      // Row 1: a zone up to 2.000 at 0.300 mm a year unprotected, a zone from
+      // the ground surface at 0.020 under cathodic protection.
+      "                          2.000           0.300      　　なし　　    ",
+      "　　　　　　　　　　　仮想地表面　　　　  0.020      　電気防食　    ",
+      "　　◇ 杭 3列目　　　　腐食なし",
+      "　　◇ 地域別震度　　　　　　　　　   0.150",
+      // Beams perpendicular to the face line: 8 and 6 bars above, 10, 8, 4 below.
+      "         上側    1段目  8      2段目  6      ",
+      "         下側    1段目  10      2段目  8      3段目  4      ",
+      // Stirrup code 3 is D13.
+      "          鉄筋径   D13              組数      2 (組)",
+      "    杭径       (mm)       800.0       900.0      1000.0",
+      "    カタログ値         使用せず    使用せず    使用する",
+      // The Kh method is printed as in the input (1 to 6).
+      " 2   -20.000   50.000    0.000 -20.000     6     25.0   15000.0   70000.0",
+      "　　◇ 揚圧力の考慮　　　　　　　　する    ",
+      // A working crane keeps H and M, a resting one has none.
+      "　　　　 1       6.000      200.000   クレーン     作業時      20.000        8.000",
+      "　　　　 2       4.000      150.000   クレーン     休止時       0.000        0.000",
+      "　　◇ 牽引力　　　　　　　　　　　-150.000　(kN)",
+      "        $ガントリークレーン"};
+  for (const char* line : expected) {
+    EXPECT_TRUE(Contains(text, Cp932(line))) << line;
+  }
+  // The situation 4 (crane and seismic) is not checked in the fixture.
+  EXPECT_FALSE(Contains(text, Cp932(" ◎ クレーン設置時＋地震時")));
+}
+
+TEST_F(CheckListTest, RunLeavesPrintDataThatFitsTogether) {
+  ::testing::internal::CaptureStderr();
+  const int code = sandrix::Run(folder_.path());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_TRUE(fs::exists(File("WDX_00CHK.PDT")));
+  EXPECT_EQ(printdata::testing::CheckPrintDataFolder(folder_.path()), std::vector<std::string>{});
 }
 
 TEST_F(CheckListTest, PageTemplatesHoldTheLinesCountedForThem) {

@@ -37,6 +37,7 @@ class MovingLoadListTest : public ::testing::Test {
     batch::SetRoundingSwitch(0);
     folder_.CopyFixture("control_2x3");
     doc_ = std::make_unique<CDataBuilderDoc>(folder_.path());
+    doc_->InitConstantTables();
     ASSERT_TRUE(doc_->ReadCalcControlFile());
   }
   void TearDown() override { batch::SetRoundingSwitch(0); }
