@@ -81,6 +81,13 @@ Status CDataBuilderDoc::GenerateNodes() {
     NeighbourSpanPerp = perp.Neighbour;
   }
   if (rowsPar == 1) TributaryWidthPerp = c.PlanLength;
+  // The loads of the beam line are spread over its loading width: a study
+  // position that is not among the pile rows would leave it at 0.
+  const bool checkFound = c.CheckDirection == 0 ? (perp.Found || rowsPar == 1)
+                                                : (par.Found || rowsPerp == 1);
+  if (!checkFound) {
+    return Fail("QDM_WIN.CAL: the selected study position lies beyond the pile rows");
+  }
 
   // One node per pile head, halfway down the superstructure.
   for (int m = 0; m < rowsPar; ++m) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -50,6 +51,16 @@ TEST(StudyLineWidthTest, OneRowTakesTheWholeDeck) {
   ASSERT_TRUE(doc->GenerateNodes());
   EXPECT_EQ(doc->TributaryWidthPar, 20.0);
   EXPECT_EQ(doc->TributaryWidthPerp, 30.0);
+}
+
+TEST(StudyLineWidthTest, StudyPositionBeyondThePileRowsIsRefused) {
+  auto doc = testing::MakeGridDoc({5, 25, 30}, {2, 10, 20});
+  doc->StudyPerp = {2, 0, 0};
+  const Status s = doc->GenerateNodes();
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("study position"), std::string::npos) << s.error();
+  doc->Control->CheckDirection = 1;
+  EXPECT_TRUE(doc->GenerateNodes()) << "only the line of the check direction is loaded";
 }
 
 class SortPositionListsTest : public ::testing::Test {

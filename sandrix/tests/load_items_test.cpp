@@ -287,6 +287,14 @@ TEST_F(BeamLineTest, UpliftCaseAndSlotFlags) {
                    batch::RoundTo(-10.2 * 3.666 + 40.4 * 1.2 * 3.666, 3));
 }
 
+TEST_F(BeamLineTest, LineWithoutLengthIsRefused) {
+  doc_->Control->PlanWidth = 0.0;
+  doc_->PositionsPerp = {0, 0, 0, 0, 0};
+  const Status s = Build();
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().find("no length"), std::string::npos) << s.error();
+}
+
 TEST_F(BeamLineTest, PileOffTheLineIsRefused) {
   doc_->PositionsPerp = {0, 2, 10, 22, 20};
   const Status s = Build();
