@@ -143,6 +143,15 @@ TEST_F(MovingLoadListTest, TruckDrawingHasItsOutlineAtTheScaleOfItsPlan) {
   const auto length = std::find(f.begin(), f.end(), "K 1895  100   70   70    0 2");
   ASSERT_NE(length, f.end());
   EXPECT_EQ(*(length + 1), "12.000");
+  // A patch 0.2 long (50 units) is too short for its text "0.200" (2 · 70):
+  // arrows from outside above the plan at Y(1.75) − 50 = 350, the text
+  // beside it at 1025 + 30.
+  EXPECT_TRUE(Contains(f, "L  975  350  925  350 0 2"));
+  EXPECT_TRUE(Contains(f, "L 1025  350 1075  350 0 2"));
+  EXPECT_TRUE(Contains(f, "L  975  350  945  360 0 2"));
+  const auto width = std::find(f.begin(), f.end(), "K 1055  350   70   70    0 2");
+  ASSERT_NE(width, f.end());
+  EXPECT_EQ(*(width + 1), "0.200");
   // Axles across the width at 1.0, 2.5 and 4.0 from the edge: the first
   // arrow at Y(1.0 − 1.25) = 900, right of X(12.5) + 80 = 3705.
   EXPECT_TRUE(Contains(f, "L 3765  900 3855  900 0 8"));
@@ -173,6 +182,39 @@ TEST_F(MovingLoadListTest, GantryCraneDrawingDimensionsItsAxles) {
   std::vector<std::string> problems;
   printdata::testing::CheckFigure(File("ZM_TKS11.PZK"), problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(MovingLoadListTest, SymmetricVehicleWithWidePatchesPrintsTheWheelDistanceOnce) {
+  // Two patches 2 m long at x = 3, one wheel line 1 m either side of the
+  // centre; width 4, length 10: x from −0.5 to 10.5, y from −2 to 2, scale
+  // the smaller of 3800 / 11 and 1000 / 4, that is 250.
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.TotalWidth = 4.0;
+  v.TotalLength = 10.0;
+  v.Patches = {{3.0, 1.0, 2.0, 0.5, 10.0}, {3.0, -1.0, 2.0, 0.5, 10.0}};
+  v.Axles = {};
+  v.SortVehiclePatches();
+  WriteList();
+  const std::vector<std::string> f = Lines(File("ZM_TKS10.PZK"));
+  auto text = [&](const std::string& command, const std::string& value) {
+    const auto at = std::find(f.begin(), f.end(), command);
+    return at != f.end() && at + 1 != f.end() && *(at + 1) == value;
+  };
+  // X(2) = 100 + 2.5 · 250 = 725, X(4) = 1225: the width text 2.000 fits
+  // between the patch edges, centred at 975 − 5 · 70 / 4 = 888, above the
+  // plan at Y(2) − 50 = 350 for the upper patch, below it at 1450 + 90 for
+  // the lower one.
+  EXPECT_TRUE(Contains(f, "L  725  350 1225  350 0 2"));
+  EXPECT_TRUE(text("K  888  350   70   70    0 2", "2.000"));
+  EXPECT_TRUE(text("K  888 1540   70   70    0 2", "2.000"));
+  // Symmetric: no centre line, no positions above the plan, and the distance
+  // between the wheel lines once, turned, at X(2) − 50 and Y(0) + 87.
+  for (const std::string& line : f) {
+    EXPECT_FALSE(line[0] == 'L' && line.substr(line.size() - 4) == " 1 2") << line;
+    EXPECT_EQ(line.find(" 1600 "), std::string::npos) << line;
+  }
+  EXPECT_TRUE(text("K  675  987   70   70   90 2", "2.000"));
+  EXPECT_EQ(std::count(f.begin(), f.end(), "2.000"), 3);
 }
 
 TEST_F(MovingLoadListTest, TemplatesHaveTheirFieldsAndSpacers) {
