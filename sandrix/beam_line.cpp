@@ -39,7 +39,7 @@ void CBuilderMember::EndLoadShare(double a, double b) {
   }
 }
 
-BeamLineFrame DescribeBeamLine(const CDataBuilderDoc& doc) {
+BeamLineFrame DescribeBeamLine(CDataBuilderDoc& doc) {
   const CControlHeader& c = *doc.Control;
   BeamLineFrame f;
   f.Direction = c.CheckDirection == 0 ? 0 : 1;
@@ -48,7 +48,7 @@ BeamLineFrame DescribeBeamLine(const CDataBuilderDoc& doc) {
     f.Fixed = doc.PositionsPar[r + 1];
     f.Length = c.PlanWidth;
     for (int j = 0; j < c.PileRowsPerp; ++j) {
-      f.Piles.push_back(const_cast<CPileCell*>(&doc.Cell(r, j)));
+      f.Piles.push_back(&doc.Cell(r, j));
     }
     f.GroupBreaks = &doc.StudyNodesPerp;
     f.UpliftCoef = &doc.ExternalLoads->UpliftCoef[1];
@@ -60,7 +60,7 @@ BeamLineFrame DescribeBeamLine(const CDataBuilderDoc& doc) {
     f.Fixed = doc.PositionsPerp[r + 1];
     f.Length = c.PlanLength;
     for (int i = 0; i < c.PileRowsPar; ++i) {
-      f.Piles.push_back(const_cast<CPileCell*>(&doc.Cell(i, r)));
+      f.Piles.push_back(&doc.Cell(i, r));
     }
     f.GroupBreaks = &doc.StudyNodesPar;
     f.UpliftCoef = &doc.ExternalLoads->UpliftCoef[0];

@@ -26,7 +26,7 @@ struct BeamLineFrame {
   int LoadCaseOf[6] = {-1, -1, -1, -1, -1, -1};
 };
 
-BeamLineFrame DescribeBeamLine(const CDataBuilderDoc& doc);
+BeamLineFrame DescribeBeamLine(CDataBuilderDoc& doc);
 
 // Position of a node along the line and its fixed coordinate.
 inline double LineCoordinate(const CBuilderNode& n, int direction) {
