@@ -152,6 +152,9 @@ Status CFrameAnalysisDoc::FactorizeMatrix(int state) {
 Status CFrameAnalysisDoc::SolveInState(int state, std::span<double> b, const std::vector<CFrameMember*>& members,
                                        const std::string& what) const {
   const GlobalMatrix& K = GlobalMatrices[state];
+  if (!K.Factorized() || static_cast<std::size_t>(K.Size()) != b.size()) {
+    return Fail("stiffness state " + std::to_string(state) + " is not factorised for " + what);
+  }
   const std::vector<double> f(b.begin(), b.end());
   K.Solve(b);
 

@@ -179,6 +179,36 @@ TEST_F(MemberLoadsTest, SectionForcesOfASimplySupportedMember) {
   EXPECT_NEAR(m.SectionForces[0][5], 0, 1e-6);
 }
 
+// The influence-line model carries given loads and own weight in its cases 0
+// to 7 only; 8 to 11 are the seismic and wind cases.
+TEST_F(MemberLoadsTest, InfluenceModelCasesWithoutGivenLoads) {
+  CFrameMember& m = Beam(4);
+  Load(m, 7, 2, 10, 10);
+  Load(m, 8, 2, 10, 10);
+  CalcInfluenceEquivalentLoads(m, settings_);
+  EXPECT_NEAR(m.LocalEquivalentLoads[7][1], 20, 1e-9);
+  EXPECT_EQ(m.LocalEquivalentLoads[8][1], 0.0);
+}
+
+// A cantilever fixed at I under a unit load at J: v = L³/3EI, θ = L²/2EI.
+// The end shear is 1 at both ends, the moment −L at I and 0 at J.
+TEST_F(MemberLoadsTest, InfluenceEndForcesOfAUnitLoad) {
+  CFrameMember& m = Beam(4);
+  const double EI = m.E * m.I;
+  m.NodeJ->InfluenceFree = {0, 64 / (3 * EI), 0, 0, 0, 16 / (2 * EI)};
+  m.NodeI->InfluenceFree = {0, 1.0, 0, 0, 0, 0};  // a unit load left on the support
+  RecordInfluenceEndForces(m, 0);
+  EXPECT_EQ(m.NodeI->InfluenceFree[1], 0.0);
+  ASSERT_EQ(m.NodeI->InfluenceMomentI.size(), 1u);
+  EXPECT_NEAR(m.NodeI->InfluenceMomentI[0], -4, 1e-9);
+  EXPECT_NEAR(m.NodeI->InfluenceShearI[0], 1, 1e-9);
+  ASSERT_EQ(m.NodeJ->InfluenceMomentJ.size(), 1u);
+  EXPECT_NEAR(m.NodeJ->InfluenceMomentJ[0], 0, 1e-9);
+  EXPECT_NEAR(m.NodeJ->InfluenceShearJ[0], 1, 1e-9);
+  RecordInfluenceEndForces(m, 1);
+  EXPECT_EQ(m.NodeI->InfluenceMomentI.size(), 1u) << "flag 1 only clears";
+}
+
 TEST(CaseStateTest, NormalAndInfluenceTables) {
   EXPECT_EQ(CaseState(0, 31), 1);
   EXPECT_EQ(CaseState(0, 30), 0);
