@@ -5,17 +5,42 @@
 // pages, the fixed tables and the moving-load list together.
 
 #include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/batch_helpers.h"
 #include "common/print_data.h"
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/check_list_text.h"
 #include "sandrix/moving_load_list.h"
 
 namespace dravik::sandrix {
+
+std::string Sj(std::string_view utf8) {
+  return platform::Utf8ToCp932(utf8).value_or(std::string());
+}
+
+void CheckListText::Printf(const char* utf8Format, ...) {
+  const std::string format = Sj(utf8Format);
+  va_list args;
+  va_start(args, utf8Format);
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, format.c_str(), args);
+  va_end(args);
+  if (n > 0) {
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format.c_str(), copy);
+    text.resize(static_cast<std::size_t>(n));
+    text_ += text;
+  }
+  va_end(copy);
+}
+
 namespace {
 
 // A line of CHKLIST.TMP that begins with "@" starts a page; its third

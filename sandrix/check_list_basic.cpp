@@ -2,39 +2,13 @@
 // the slab and beam data. Labels are filled with ideographic spaces and
 // blanks to fixed columns; those blanks are part of each label.
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
-#include "platform/cp932.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/check_list_templates.h"
 #include "sandrix/check_list_text.h"
 
-namespace dravik::sandrix {
-
-std::string Sj(std::string_view utf8) {
-  return platform::Utf8ToCp932(utf8).value_or(std::string());
-}
-
-void CheckListText::Printf(const char* utf8Format, ...) {
-  const std::string format = Sj(utf8Format);
-  va_list args;
-  va_start(args, utf8Format);
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format.c_str(), args);
-  va_end(args);
-  if (n > 0) {
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format.c_str(), copy);
-    text.resize(static_cast<std::size_t>(n));
-    text_ += text;
-  }
-  va_end(copy);
-}
-
-namespace check_list {
+namespace dravik::sandrix::check_list {
 namespace {
 
 // Connection of the superstructure or of the connecting slab; an unknown code
@@ -435,5 +409,4 @@ void WriteSlabAndBeams(const CDataBuilderDoc& doc, CheckListText& t) {
   t.Put("\n");
 }
 
-}  // namespace check_list
-}  // namespace dravik::sandrix
+}  // namespace dravik::sandrix::check_list
