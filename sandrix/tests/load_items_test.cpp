@@ -340,6 +340,72 @@ TEST_F(BeamLineTest, ParallelLineWithItsConnectingSlabShare) {
   EXPECT_DOUBLE_EQ(doc_->Control->JointSlabLoad, batch::RoundTo(12.0 * 7.35 * 2.5, 3));
 }
 
+TEST_F(BeamLineTest, TractionAtTheStartKeepsTheEdgeLoad) {
+  doc_->SituationCase = {0, -1, -1, -1, 4, -1};
+  doc_->ExternalLoads->Cases[4].Surcharge = 5.0;
+  doc_->ExternalLoads->Traction[0] = -150.0;
+  ASSERT_TRUE(Build());
+  const CBuilderNode& S = *doc_->BeamNodes.front();
+  EXPECT_DOUBLE_EQ(S.CaseLoads[kH][7], -150.0);
+  EXPECT_DOUBLE_EQ(S.CaseLoads[kH][28], -150.0);
+  // Edge load 67.44 and the surcharge 5 on the end area 3.0.
+  EXPECT_DOUBLE_EQ(S.CaseLoads[kV][7], 67.44 + 15.0);
+  EXPECT_DOUBLE_EQ(S.CaseLoads[kV][18], 15.0);
+  EXPECT_EQ(S.CaseLoads[kH][29], 0.0) << "berthing is not checked";
+}
+
+TEST(BeamLineShapeTest, PilesAtBothEndsReplaceTheEndNodes) {
+  batch::SetRoundingSwitch(0);
+  auto doc = testing::MakeGridDoc({4, 8}, {0, 20, 20});
+  doc->Superstructure->ShapeA = {0.8};
+  doc->Superstructure->ShapeB = {0.5};
+  ASSERT_TRUE(doc->GenerateNodes());
+  ASSERT_TRUE(doc->GeneratePiles());
+  ASSERT_TRUE(doc->GenerateLoadItems());
+  ASSERT_EQ(doc->BeamMemberCount(), 1);
+  EXPECT_EQ(doc->BeamNodes[0], doc->Cell(0, 0).HeadNode);
+  EXPECT_EQ(doc->BeamNodes[1], doc->Cell(0, 1).HeadNode);
+  EXPECT_EQ(doc->BeamMembers[0]->HorizontalLength, 20.0);
+}
+
+TEST(BeamLineShapeTest, PileBeyondTheEndOfTheLineIsRefused) {
+  batch::SetRoundingSwitch(0);
+  auto doc = testing::MakeGridDoc({4, 8}, {25, 30});
+  doc->Control->PlanWidth = 20.0;
+  doc->Superstructure->ShapeA = {0.8};
+  doc->Superstructure->ShapeB = {0.5};
+  ASSERT_TRUE(doc->GenerateNodes());
+  ASSERT_TRUE(doc->GeneratePiles());
+  const Status s = doc->GenerateLoadItems();
+  EXPECT_FALSE(s) << "the pile at 25 m stands beyond the 20 m line";
+}
+
+TEST(BeamLineShapeTest, CoincidentNextRowGivesTheFollowingPanelInTheParallelDirection) {
+  batch::SetRoundingSwitch(0);
+  // Perpendicular rows at 2, 6, 6 and 12 m: the line on the pair at 6 m has
+  // the 4 m panel before it and, after the pair, 12 − 6 = 6 m.
+  auto doc = testing::MakeGridDoc({4, 8}, {2, 6, 6, 12, 14});
+  doc->Control->CheckDirection = 1;
+  doc->StudyPar = {1, 1, 1};
+  doc->Superstructure->ShapeG = {0.8};
+  doc->Superstructure->ShapeH = {0.5};
+  ASSERT_TRUE(doc->GenerateNodes());
+  ASSERT_TRUE(doc->GeneratePiles());
+  ASSERT_TRUE(doc->GenerateLoadItems());
+  EXPECT_DOUBLE_EQ(doc->Superstructure->PanelWidthBefore, 4.0);
+  EXPECT_DOUBLE_EQ(doc->Superstructure->PanelWidthAfter, 6.0);
+
+  // The perpendicular direction keeps the 0 of the pair.
+  auto perp = testing::MakeGridDoc({2, 6, 6, 12, 14}, {4, 8});
+  perp->StudyPerp = {1, 1, 1};
+  perp->Superstructure->ShapeA = {0.8};
+  perp->Superstructure->ShapeB = {0.5};
+  ASSERT_TRUE(perp->GenerateNodes());
+  ASSERT_TRUE(perp->GeneratePiles());
+  ASSERT_TRUE(perp->GenerateLoadItems());
+  EXPECT_DOUBLE_EQ(perp->Superstructure->PanelWidthAfter, 0.0);
+}
+
 class FrameModelRunTest : public ::testing::Test {
  protected:
   void SetUp() override { batch::SetRoundingSwitch(0); }
