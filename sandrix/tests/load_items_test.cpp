@@ -387,8 +387,9 @@ TEST(BeamLineShapeTest, CoincidentNextRowGivesTheFollowingPanelInTheParallelDire
   auto doc = testing::MakeGridDoc({4, 8}, {2, 6, 6, 12, 14});
   doc->Control->CheckDirection = 1;
   doc->StudyPar = {1, 1, 1};
-  doc->Superstructure->ShapeG = {0.8};
-  doc->Superstructure->ShapeH = {0.5};
+  doc->Control->StudyCountPar = 2;
+  doc->Superstructure->ShapeG = {0.8, 0.8};
+  doc->Superstructure->ShapeH = {0.5, 0.5};
   ASSERT_TRUE(doc->GenerateNodes());
   ASSERT_TRUE(doc->GeneratePiles());
   ASSERT_TRUE(doc->GenerateLoadItems());
@@ -398,8 +399,9 @@ TEST(BeamLineShapeTest, CoincidentNextRowGivesTheFollowingPanelInTheParallelDire
   // The perpendicular direction keeps the 0 of the pair.
   auto perp = testing::MakeGridDoc({2, 6, 6, 12, 14}, {4, 8});
   perp->StudyPerp = {1, 1, 1};
-  perp->Superstructure->ShapeA = {0.8};
-  perp->Superstructure->ShapeB = {0.5};
+  perp->Control->StudyCountPerp = 2;
+  perp->Superstructure->ShapeA = {0.8, 0.8};
+  perp->Superstructure->ShapeB = {0.5, 0.5};
   ASSERT_TRUE(perp->GenerateNodes());
   ASSERT_TRUE(perp->GeneratePiles());
   ASSERT_TRUE(perp->GenerateLoadItems());
