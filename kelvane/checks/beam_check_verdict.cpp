@@ -1,0 +1,62 @@
+#include "kelvane/checks/beam_check_verdict.h"
+
+#include <cmath>
+
+namespace dravik::kelvane {
+
+bool BeamRatioHolds(double ratio) { return std::fabs(ratio) <= 1.0; }
+
+bool BeamRatioHolds(double ratio, double capacity) {
+  return BeamRatioHolds(ratio) && capacity > 0.0 && std::isfinite(capacity);
+}
+
+bool BeamSideHasDepth(const BeamCheckPoint& point, int side) {
+  return point.EffectiveDepth[side] > 0.0;
+}
+
+bool BeamBarSpacingDefined(const BeamCheckPoint& point, int side) {
+  return point.BarCount1[side] != 1 && point.BarCount2[side] != 1 && point.BarCount3[side] != 1;
+}
+
+bool BeamBendingFatigueRuns(const BeamCheckPoint& point, int side) {
+  return point.FatigueMoment[1][side] != 0.0 ||
+         (point.UnladenWheelLoad[side] != 0.0 && point.MaxWheelLoad[side] != 0.0);
+}
+
+bool BeamFatigueSectionHasDepth(const BeamCheckPoint& point, const BeamCheckConditions& conditions,
+                                int side) {
+  return BeamSideHasDepth(point, side) && conditions.FatigueEffectiveDepth[side] > 0.0;
+}
+
+BeamLimitVerdicts JudgeBeamLimitSide(const BeamCheckPoint& point,
+                                     const BeamCheckConditions& conditions, int side) {
+  BeamLimitVerdicts v;
+  const int s = side;
+  if (BeamSideHasDepth(point, s)) {
+    v.Bending = BeamRatioHolds(point.BendingRatio[s], point.MomentCapacity[s]);
+    v.Shear = BeamRatioHolds(point.ShearRatio[s], point.TotalShearCapacity[s]);
+    v.WebCrushing = BeamRatioHolds(point.WebCrushingRatio[s], point.WebCrushingCapacity[s]);
+    v.StirrupStressDefined = true;
+    v.CrackWidthDefined = BeamBarSpacingDefined(point, s);
+    v.Chloride = s == 0 || (v.CrackWidthDefined && BeamRatioHolds(point.ChlorideRatio[s]));
+  }
+  if (BeamFatigueSectionHasDepth(point, conditions, s)) {
+    if (BeamBendingFatigueRuns(point, s)) {
+      v.SteelFatigue = BeamRatioHolds(point.SteelFatigueRatio[s], point.SteelFatigueStrength[s]);
+      v.ConcreteFatigue =
+          BeamRatioHolds(point.ConcreteFatigueRatio[s], point.ConcreteFatigueStrength[s]);
+    } else {
+      v.SteelFatigue = true;
+      v.ConcreteFatigue = true;
+    }
+    v.ShearFatigue = BeamRatioHolds(point.ShearFatigueRatio[s], point.ShearFatigueStrength[s]);
+    // No stirrup cycles (every state leaves the stirrups unstressed): the
+    // check stores a strength and a ratio of 0 and there is nothing to fail.
+    v.StirrupFatigue =
+        point.StirrupEquivalentCycles[s] == 0.0 ||
+        BeamRatioHolds(point.StirrupFatigueRatio[s], point.StirrupFatigueStrength[s]);
+  }
+  return v;
+}
+
+}  // namespace dravik::kelvane
