@@ -1,6 +1,5 @@
 #include "torvane/member_loads.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace dravik::torvane {

@@ -6,9 +6,12 @@
 // displacements, the equivalent loads and the loads before the point.
 //
 // Sign convention of the section forces (components 0, 1 and 5 of
-// SectionForces and EndForces): axial force and shear force as −(force on the
-// member at end I), the moment positive where the member sags under a load
-// in +v (for a beam along +X, v points down, as the vertical loads do).
+// SectionForces; 0, 1, 5 at end I and 6, 7, 11 at end J of EndForces): with
+// F the end forces acting on the member in local axes, the axial and shear
+// forces are −F at end I and +F at end J, the moment F at end I and −F at
+// end J. The moment is positive where the member sags under a load in +v (for
+// a beam along +X, v points down, as the vertical loads do); a cantilever
+// fixed at I with P in +v at J has shear +P and moment −P L at I.
 
 #include "torvane/frame_member.h"
 

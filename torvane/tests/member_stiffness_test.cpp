@@ -110,6 +110,18 @@ TEST(MemberStiffnessTest, PlaneWithoutCharacteristicValueBendsFramed) {
   }
 }
 
+// A pile battered 30° or more has no spring and β = 0 (or not a number when
+// its spring is undefined): it is a framed member in every state.
+TEST(MemberStiffnessTest, PileWithoutCharacteristicValueIsFramed) {
+  for (double beta : {0.0, std::nan("")}) {
+    MemberMatrixSet set = Member(2, 1);
+    set.Beta1 = {beta, beta, beta, beta};
+    set.Beta2 = {beta, beta, beta, beta};
+    EXPECT_FALSE(set.OnElasticFoundation());
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(set.LocalStiffness(s), FramedLocalStiffness(set)) << beta;
+  }
+}
+
 TEST(MemberStiffnessTest, ElasticFoundationIgnoresReleasesAndDiffersByState) {
   MemberMatrixSet set = Member(2, 1, 1, 0);
   set.Beta1 = {0.3, 0.3, 0.4, 0.4};
