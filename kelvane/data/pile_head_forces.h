@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "kelvane/data/pier_dimensions.h"
+
 namespace dravik::kelvane {
 
 // One support or span section. [s][r]: s the load situation (0 常時, 1 地震時,
@@ -35,5 +37,13 @@ struct PileHeadForces {
 
   bool operator==(const PileHeadForces&) const = default;
 };
+
+// Sizes the beam-line lists for the check-position counts, keeping every
+// record that still has a place (new records hold 0.0): PileHeadForcesPar to
+// lines 0..CheckPositionCounts[1], each of lines 0..count−1 with supports
+// 0..CheckPositionCounts[0] and spans 0..CheckPositionCounts[0]−1 (0..0 while
+// PileRowsPar is below 1); PileHeadForcesPerp the same the other way round.
+// A list whose upper bound would be below 0 keeps its shape.
+void PreparePileHeadForceLines(PileHeadForces& forces, const PierDimensions& pier);
 
 }  // namespace dravik::kelvane
