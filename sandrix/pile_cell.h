@@ -96,7 +96,8 @@ class CPileCell {
   // Wall loss of every zone over the service life (years). A zone from the
   // ground surface first takes the top of soil layer 1 as its upper limit.
   void ApplyCorrosion(double serviceLife, double protectedYears, double protectionRate);
-  // The joint node of the pile, below the head node; needs HeadNode.
+  // The joint node of the pile on its axis, SectionChange + HeadOffset
+  // below the head node along the pile; needs HeadNode.
   void MakeSectionChangeNode();
   // FreeLength of the pile: the segments of MemberChain above the ground.
   void SumFreeLength();

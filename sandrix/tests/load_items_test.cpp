@@ -340,6 +340,29 @@ TEST_F(BeamLineTest, ParallelLineWithItsConnectingSlabShare) {
   EXPECT_DOUBLE_EQ(doc_->Control->JointSlabLoad, batch::RoundTo(12.0 * 7.35 * 2.5, 3));
 }
 
+TEST_F(BeamLineTest, SeismicForceOfTheCraneSituationIsKhTimesItsVerticalLoads) {
+  doc_->SituationCase = {0, -1, -1, 3, -1, -1};
+  doc_->Control->SeismicCoefficient = 0.15;
+  ConcentratedLoadInput crane;
+  crane.X = 5.0;
+  crane.V = 100.0;
+  crane.CraneFlag = 1;
+  doc_->ExternalLoads->Cases[3].Loads.push_back(crane);
+  AddLoad(3, 12.0, 40.0);
+  ASSERT_TRUE(Build());
+  double h5 = 0.0, h6 = 0.0, h22 = 0.0;
+  for (const CBuilderNode* n : doc_->BeamNodes) {
+    h5 += n->CaseLoads[kH][5];
+    h6 += n->CaseLoads[kH][6];
+    h22 += n->CaseLoads[kH][22];
+  }
+  // kh × (edge loads 67.44 + 74.64 and the loads 100 + 40).
+  EXPECT_NEAR(h5, 0.15 * 282.08, 1e-9);
+  EXPECT_NEAR(h6, -0.15 * 282.08, 1e-9);
+  EXPECT_NEAR(h22, 15.0, 1e-9) << "only the crane at rest";
+  EXPECT_NEAR(TotalVertical(26), 100.0, 1e-9);
+}
+
 TEST_F(BeamLineTest, TractionAtTheStartKeepsTheEdgeLoad) {
   doc_->SituationCase = {0, -1, -1, -1, 4, -1};
   doc_->ExternalLoads->Cases[4].Surcharge = 5.0;
