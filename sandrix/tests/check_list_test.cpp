@@ -453,6 +453,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "the condition of vehicle 2 is 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CheckListTest, CombinationFlagOutsideTheMarksEndsTheRunWithExitCode1) {
+  folder_.EditControlLine("$荷重の組み合わせ", 2, "    0    2    0    1    0");
+  ::testing::internal::CaptureStderr();
+  const int code = sandrix::Run(folder_.path());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("a load-combination flag of the slab is 2"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(File("WDX_00CHK.PDT")));
+}
+
 TEST_F(CheckListTest, SevenPilesInARowAreListedFiveAndTwo) {
   auto doc = ReadDoc();
   // Seven perpendicular piles in one parallel row, each with row 0's first pile.
