@@ -1,0 +1,190 @@
+#include "kelvane/checks/beam_serviceability_check.h"
+
+#include <gtest/gtest.h>
+
+#include "beam_check_test_data.h"
+#include "kelvane/checks/beam_bar_layout.h"
+#include "kelvane/checks/beam_check_verdict.h"
+
+namespace dravik::kelvane {
+namespace {
+
+using namespace beam_test;
+
+constexpr int kUpper = 0;
+constexpr int kLower = 1;
+constexpr int kSpanPoint = 1;
+
+// What the ultimate check of the worked point leaves for this check.
+BeamCheckPoint ServicePoint() {
+  BeamCheckPoint p = WorkedPointAfterUltimate();
+  p.SteelRatio = {0.00422256, 0.00738948};
+  p.SmallestBarSpacing = {280.0, 140.0};
+  return p;
+}
+
+struct Fixture {
+  BeamCheckConditions conditions = Conditions();
+  SlabCheckHeader header = LimitHeader();
+  BeamCheckPoint point = ServicePoint();
+  BeamCheckInputs Inputs() const { return BeamCheckInputs{conditions, header, Rules(), 1}; }
+};
+
+struct AllowanceRow {
+  double designation;
+  double allowance;
+};
+// Int(designation / 20) × 10 + 10.
+const AllowanceRow kAllowances[] = {{13.0, 10.0}, {19.0, 10.0}, {22.0, 20.0}, {25.0, 20.0},
+                                    {38.0, 20.0}, {41.0, 30.0}, {51.0, 30.0}, {0.0, 10.0}};
+
+TEST(BarCoverAllowance, TenMillimetresForEveryFullTwentyOfTheDesignationPlusTen) {
+  for (const AllowanceRow& row : kAllowances)
+    EXPECT_EQ(BarCoverAllowance(row.designation), row.allowance) << row.designation;
+}
+
+TEST(FaceNetCover, ByTheBarArrangementCode) {
+  // Face cover 100, first size D25 (Dm 20), second size D13 (Dm 10).
+  EXPECT_EQ(FaceNetCover(1, 100.0, 25.0, 13.0), 80.0);
+  EXPECT_EQ(FaceNetCover(2, 100.0, 25.0, 13.0), 60.0);
+  EXPECT_EQ(FaceNetCover(3, 100.0, 25.0, 13.0), 50.0);
+  EXPECT_EQ(FaceNetCover(0, 100.0, 25.0, 13.0), 0.0);
+  EXPECT_EQ(FaceNetCover(4, 100.0, 25.0, 13.0), 0.0);
+}
+
+TEST(BeamServiceabilityCheck, WorkedSpanPointOfTheLowerSide) {
+  Fixture f;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  const BeamCheckPoint& p = f.point;
+  // n·Pw = 0.1108422; k = √(0.0122860 + 0.2216844) − 0.1108422 = 0.3728627
+  // → 0.372863; j = 1 − 0.372863/3 = 0.8757123 → 0.875712.
+  EXPECT_DOUBLE_EQ(p.ServiceNeutralAxisRatio[kLower], 0.372863);
+  EXPECT_DOUBLE_EQ(p.ServiceLeverArmRatio[kLower], 0.875712);
+  // Face: 70 − 20 (D25) = 50; side: 60 − 20 (largest D25) = 40: c = 40;
+  // allowable width 40 × 0.0035 = 0.14.
+  EXPECT_EQ(p.NetCover[kLower], 40.0);
+  EXPECT_DOUBLE_EQ(p.CrackWidthLimit[kLower], 0.14);
+  // 200 × 1000 / (0.875712 × 1773.475 × 600) = 0.214631 → 0.215 kN/mm².
+  EXPECT_DOUBLE_EQ(p.SteelStressSe[kLower], 0.215);
+  // ((140 − 13) × 0.7 + 160) × (1 × 1.1 × 1.04 × 1) × (0.215/200 + 0.00015)
+  //   = 248.9 × 1.144 × 0.001225 = 0.348808 → 0.349.
+  EXPECT_DOUBLE_EQ(p.CrackWidth[kLower], 0.349);
+  // 0.904 × 1.136 × 1 × 0.577 × 400 × 600 / 1.0 = 142211.2 N.
+  EXPECT_DOUBLE_EQ(p.ServiceConcreteShear[kLower], 142.211);
+  // σ1 = (180 − 0.7 × 142.211) × 1000 × 200 / (1 × 521.739 × 253.4)
+  //    = 80.4523 × 200000 / 132208.7 = 121.705;
+  // σwd = (|−40| × 1.0 + 142.211) × 121.705 / (142.211 + 180) = 68.8244 → 68.824.
+  EXPECT_DOUBLE_EQ(p.StirrupStress[kLower], 68.824);
+  // w/L = 0.215 × 3 / 200 + 0.00015 = 0.003375.
+  EXPECT_DOUBLE_EQ(p.CrackWidthRatio[kLower], 0.003375);
+  // Dd = (0.349/0.14)² × 0.003375 × 200 + 1.0 × 0.5 = 6.21434 × 0.675 + 0.5
+  //    = 4.694677.
+  EXPECT_DOUBLE_EQ(p.DiffusionCoefficient[kLower], 4.694677);
+  // x = 4 / (2√(50 × 4.694677)) = 0.1305396; erf(x) = 0.1464657;
+  // Cd = 4.5 × 1.3 × 0.8535343 = 4.99318 → 4.993; 1.0 × 4.993 / 1.2 = 4.16083.
+  EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kLower], 4.993);
+  EXPECT_DOUBLE_EQ(p.ChlorideRatio[kLower], 4.161);
+}
+
+TEST(BeamServiceabilityCheck, InputCoverOffKeepsTheCoverAndLimitAsRead) {
+  Fixture f;
+  f.header.UseInputCover = 0;
+  f.point.NetCover[kLower] = 50.0;
+  f.point.CrackWidthLimit[kLower] = 0.2;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  EXPECT_EQ(f.point.NetCover[kLower], 50.0);
+  EXPECT_EQ(f.point.CrackWidthLimit[kLower], 0.2);
+  // (88.9 + 200) × 1.144 × 0.001225 = 0.404864 → 0.405.
+  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kLower], 0.405);
+}
+
+TEST(BeamServiceabilityCheck, EqualFaceAndSideCoversStoreTheSideValue) {
+  Fixture f;
+  f.conditions.FaceCover[kLower] = 60.0;  // 60 − 20 = 40, as the side
+  f.point.ServiceMoment[kLower] = 0.0;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  EXPECT_EQ(f.point.NetCover[kLower], 40.0);
+  // No moment: the shrinkage alone, 248.9 × 1.144 × 0.00015 = 0.042711 → 0.043.
+  EXPECT_EQ(f.point.SteelStressSe[kLower], 0.0);
+  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kLower], 0.043);
+}
+
+TEST(BeamServiceabilityCheck, NoQualifyingGroupCancelsTheSpacingTerm) {
+  Fixture f;
+  f.point.SmallestBarSize[kLower] = kNoBarGroup;
+  f.point.SmallestBarSpacing[kLower] = kNoBarGroup;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  // 160 × 1.144 × 0.001225 = 0.224224 → 0.224.
+  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kLower], 0.224);
+}
+
+TEST(BeamServiceabilityCheck, UpperSideNeverRunsTheChlorideCheck) {
+  Fixture f;
+  f.point.ChlorideRatio = {0.5, 0.5};
+  BeamServiceabilityCheck(f.point, f.Inputs(), kUpper, kSpanPoint);
+  EXPECT_EQ(f.point.ChlorideRatio[kUpper], 0.5);
+  EXPECT_EQ(f.point.ChlorideRatio[kLower], 0.5);
+  f.header.ChlorideCheckOn = 0;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  EXPECT_EQ(f.point.ChlorideRatio[kLower], 0.5);
+}
+
+TEST(BeamServiceabilityCheck, StirrupStressTakesTheOtherSidesSecondShear) {
+  Fixture f;
+  f.point.ServiceShearOther = {-40.0, 10.0};
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  const double withForty = f.point.StirrupStress[kLower];
+  f.point.ServiceShearOther = {-10.0, 40.0};  // now side 1's own value is 40
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  // (10 + 142.211) × 121.705 / 322.211 = 57.4927 → 57.493.
+  EXPECT_DOUBLE_EQ(withForty, 68.824);
+  EXPECT_DOUBLE_EQ(f.point.StirrupStress[kLower], 57.493);
+}
+
+TEST(BeamServiceabilityCheck, StirrupSizeZeroKeepsTheStirrupStress) {
+  Fixture f;
+  f.point.StirrupSize = 0;
+  f.point.StirrupSetArea = 0.0;
+  f.point.StirrupStress[kLower] = 12.5;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  EXPECT_EQ(f.point.StirrupStress[kLower], 12.5);
+  EXPECT_DOUBLE_EQ(f.point.ServiceConcreteShear[kLower], 142.211);
+}
+
+TEST(BeamServiceabilityCheck, AGroupOfOneBarLeavesCrackWidthAndChlorideNotGood) {
+  Fixture f;
+  f.point.BarCount2[kLower] = 1;
+  f.point.SmallestBarSpacing[kLower] = 0.0;  // as the ultimate check leaves it
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  const BeamCheckPoint& p = f.point;
+  EXPECT_EQ(p.CrackWidth[kLower], 0.0);
+  EXPECT_EQ(p.CrackWidthRatio[kLower], 0.0);
+  EXPECT_EQ(p.DiffusionCoefficient[kLower], 0.0);
+  EXPECT_EQ(p.ChlorideConcentration[kLower], 0.0);
+  EXPECT_EQ(p.ChlorideRatio[kLower], 0.0);
+  // The rest of the check stands.
+  EXPECT_DOUBLE_EQ(p.StirrupStress[kLower], 68.824);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
+  EXPECT_FALSE(v.CrackWidthDefined);
+  EXPECT_FALSE(v.Chloride);
+  EXPECT_TRUE(v.StirrupStressDefined);
+}
+
+TEST(BeamServiceabilityCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
+  Fixture f;
+  f.point.EffectiveDepth[kLower] = 0.0;
+  f.point.StirrupStress[kLower] = 12.5;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  const BeamCheckPoint& p = f.point;
+  for (double value : {p.ServiceNeutralAxisRatio[kLower], p.ServiceLeverArmRatio[kLower],
+                       p.SteelStressSe[kLower], p.CrackWidth[kLower], p.ServiceConcreteShear[kLower],
+                       p.StirrupStress[kLower], p.ChlorideRatio[kLower]})
+    EXPECT_EQ(value, 0.0);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
+  EXPECT_FALSE(v.CrackWidthDefined);
+  EXPECT_FALSE(v.StirrupStressDefined);
+  EXPECT_FALSE(v.Chloride);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
