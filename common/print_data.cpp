@@ -57,7 +57,9 @@ void ChapterFile::PageHeader(std::string_view templateName) { Command("$H  ", te
 
 void ChapterFile::PageFooter(std::string_view templateName) { Command("$F  ", templateName); }
 
-void ChapterFile::BlockSize(int lines) { Command(Format("$R  %2d", lines), ""); }
+void ChapterFile::BlockSize(int lines, bool padded) {
+  Command(padded ? Format("$R  %2d", lines) : Format("$R  %d", lines), "");
+}
 
 void ChapterFile::GroupBegin() { Command("$T  ", ""); }
 
@@ -81,7 +83,8 @@ Status WriteTextTemplate(const std::filesystem::path& folder, std::string_view n
 Status TableTemplate::Write(const std::filesystem::path& folder) const {
   platform::TextOutFile out(folder / Name);
   out.WriteLine(Name);
-  out.WriteLine(Format("%d,%d,%d,%d", Rows, Columns, Layout, Flag));
+  out.WriteLine(WithoutFlag ? Format("%d,%d,%d", Rows, Columns, Layout)
+                            : Format("%d,%d,%d,%d", Rows, Columns, Layout, Flag));
   std::string widths;
   for (std::size_t k = 0; k < Widths.size(); ++k) {
     if (k > 0) widths += ',';

@@ -54,8 +54,9 @@ class ChapterFile {
   // name ends it. Likewise "$F  " for the running footer.
   void PageHeader(std::string_view templateName);
   void PageFooter(std::string_view templateName);
-  // "$R  %2d": the line count of the block that follows.
-  void BlockSize(int lines);
+  // "$R  %2d" (or "$R  %d" when not padded): the line count of the block
+  // that follows.
+  void BlockSize(int lines, bool padded = true);
   // "$T  " and "$L  ": the bracket around one block of placements.
   void GroupBegin();
   void GroupEnd();
@@ -97,6 +98,8 @@ struct TableTemplate {
   std::vector<TableRow> Lines;
   // A last line of border codes after the last row, when the table has one.
   std::optional<std::string> ClosingBorders;
+  // A few templates give only "rows,columns,k".
+  bool WithoutFlag = false;
 
   Status Write(const std::filesystem::path& folder) const;
 };

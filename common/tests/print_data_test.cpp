@@ -59,6 +59,7 @@ TEST_F(PrintDataTest, CommandLinesHaveTheirFixedColumns) {
   pdt.PageHeader("C.PFM");
   pdt.PageHeader("");
   pdt.BlockSize(7);
+  pdt.BlockSize(7, false);
   pdt.GroupBegin();
   pdt.GroupEnd();
   pdt.Field(3, "  1.500");
@@ -76,6 +77,7 @@ TEST_F(PrintDataTest, CommandLinesHaveTheirFixedColumns) {
       "$H  C.PFM",
       "$H  ",
       "$R   7",
+      "$R  7",
       "$T  ",
       "$L  ",
       "03    1.500",
@@ -119,6 +121,13 @@ TEST_F(PrintDataTest, TableOfTwoRowsWritesSixLinesAfterShapeAndWidths) {
   EXPECT_EQ(lines->size(), 3u + 6u);
   EXPECT_EQ((*lines)[1], "2,3,6,0");
   EXPECT_EQ((*lines)[2], "4,14,14");
+
+  t.WithoutFlag = true;
+  ASSERT_TRUE(t.Write(folder_));
+  lines = platform::ReadTextLinesBytes(folder_ / "WDX_TKL08.PFM");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ((*lines)[1], "2,3,6");
+  t.WithoutFlag = false;
 
   t.ClosingBorders = "0210,1211,1201";
   ASSERT_TRUE(t.Write(folder_));
