@@ -76,33 +76,53 @@ double Factorial(int k) {
   return f;
 }
 
-// The exact stiffness of a beam on elastic foundation, λ = βL, with
-// Δ = sinh²λ − sin²λ. Below λ = 1 the three differences that cancel as λ
-// shrinks are summed from their power series, so that the element passes
-// smoothly into the framed one.
+// The exact stiffness of a beam on elastic foundation, λ = βL, S = sinh λ,
+// C = cosh λ, s = sin λ, c = cos λ, Δ = S² − s². Below λ = 1 the three
+// differences that cancel as λ shrinks (Δ, C S − c s, s C − S c) are summed
+// from their power series, so that the element passes smoothly into the
+// framed one; from λ = 1 on every ratio is divided through by S², so that a
+// long member does not overflow (its ends then uncouple, as on a
+// semi-infinite beam).
 BendingEntries ElasticBending(double EI, double beta, double L) {
   const double lambda = beta * L;
-  const double S = std::sinh(lambda), C = std::cosh(lambda);
   const double s = std::sin(lambda), c = std::cos(lambda);
-  double delta = S * S - s * s;  // (cosh 2λ + cos 2λ − 2)/2
-  double csMinus = C * S - c * s;  // (sinh 2λ − sin 2λ)/2
-  double sCMinusSc = s * C - S * c;
+  // Each ratio over Δ: (C S + c s), (S² + s²), (S c + s C), S s, (C S − c s),
+  // (s C − S c).
+  double shearRatio, coupleRatio, farRatio, farCoupleRatio, rotationRatio, carryRatio;
   if (lambda < 1.0) {
+    const double S = std::sinh(lambda), C = std::cosh(lambda);
     const double x = 2 * lambda;
-    delta = Series([&](int m) { return std::pow(x, 4 * m + 4) / Factorial(4 * m + 4); });
-    csMinus = Series([&](int m) { return std::pow(x, 4 * m + 3) / Factorial(4 * m + 3); });
-    sCMinusSc = Series([&](int m) {
+    const double delta = Series([&](int m) { return std::pow(x, 4 * m + 4) / Factorial(4 * m + 4); });
+    const double csMinus = Series([&](int m) { return std::pow(x, 4 * m + 3) / Factorial(4 * m + 3); });
+    const double sCMinusSc = Series([&](int m) {
       const double sign = (m % 2 == 0) ? 1.0 : -1.0;
       return sign * std::pow(4.0, m + 1) * std::pow(lambda, 4 * m + 3) / Factorial(4 * m + 3);
     });
+    shearRatio = (C * S + c * s) / delta;
+    coupleRatio = (S * S + s * s) / delta;
+    farRatio = (S * c + s * C) / delta;
+    farCoupleRatio = S * s / delta;
+    rotationRatio = csMinus / delta;
+    carryRatio = sCMinusSc / delta;
+  } else {
+    const double r = 1 / std::sinh(lambda);  // 1/S, 0 once sinh overflows
+    const double k = 1 / std::tanh(lambda);  // C/S
+    const double sr = s * r;
+    const double delta = 1 - sr * sr;  // Δ/S²
+    shearRatio = (k + c * s * r * r) / delta;
+    coupleRatio = (1 + sr * sr) / delta;
+    farRatio = (c * r + sr * k) / delta;
+    farCoupleRatio = sr / delta;
+    rotationRatio = (k - c * s * r * r) / delta;
+    carryRatio = (sr * k - c * r) / delta;
   }
   const double b2 = beta * beta, b3 = b2 * beta;
-  const double shear = 4 * EI * b3 * (C * S + c * s) / delta;
-  const double couple = 2 * EI * b2 * (S * S + s * s) / delta;
-  const double far = -4 * EI * b3 * (S * c + s * C) / delta;
-  const double farCouple = 4 * EI * b2 * S * s / delta;
-  const double rotation = 2 * EI * beta * csMinus / delta;
-  const double carry = 2 * EI * beta * sCMinusSc / delta;
+  const double shear = 4 * EI * b3 * shearRatio;
+  const double couple = 2 * EI * b2 * coupleRatio;
+  const double far = -4 * EI * b3 * farRatio;
+  const double farCouple = 4 * EI * b2 * farCoupleRatio;
+  const double rotation = 2 * EI * beta * rotationRatio;
+  const double carry = 2 * EI * beta * carryRatio;
   return {shear, shear, far, couple, farCouple, rotation, -farCouple, carry, -couple, rotation};
 }
 

@@ -92,6 +92,20 @@ TEST(MemberStiffnessTest, ElasticFoundationEntriesAtUnitLambda) {
   EXPECT_NEAR(K(k, 2, 4), -2 * EI * beta * beta * (S * S + s * s) / delta, 1e-12);
 }
 
+// A member of λ = 1000 (sinh overflows): its ends uncouple into two
+// semi-infinite beams, 4EIβ³, 2EIβ², 2EIβ.
+TEST(MemberStiffnessTest, VeryLongElasticFoundationMember) {
+  MemberMatrixSet set = Member(2000, 1);
+  const double beta = 0.5;
+  const Matrix12 k = ElasticFoundationLocalStiffness(set, beta, beta);
+  for (double v : k) ASSERT_TRUE(std::isfinite(v));
+  EXPECT_NEAR(K(k, 1, 1), 4 * beta * beta * beta, 1e-12);
+  EXPECT_NEAR(K(k, 1, 5), 2 * beta * beta, 1e-12);
+  EXPECT_NEAR(K(k, 5, 5), 2 * beta, 1e-12);
+  EXPECT_EQ(K(k, 1, 7), 0.0);
+  EXPECT_EQ(K(k, 5, 11), 0.0);
+}
+
 // A pile that is vertical in the frame plane has β = 0 in the other plane
 // (no projected length there): that plane bends as a framed member, and no
 // entry is 0/0.
