@@ -50,7 +50,6 @@ void PrepareMemberMatrices(CFrameMember& m, int checkDirection, double cohesiveD
     set->I = m.I;
     set->IOther = m.IOther;
     set->GJ = m.GJ;
-    set->LengthExact = m.LengthExact;
     set->ReleaseI = m.ReleaseI;
     set->ReleaseJ = m.ReleaseJ;
     set->Beta1 = m.BetaByState;
