@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "kelvane/checks/bar_table.h"
+#include "kelvane/checks/beam_bar_layout.h"
 #include "kelvane/checks/beam_check_verdict.h"
 #include "kelvane/checks/check_constants.h"
 #include "kelvane/checks/rounding.h"
@@ -152,13 +154,10 @@ std::vector<FatigueLoadState> ShearLoadStates(double kind, double cycles, double
   return BendingLoadStates(kind, cycles, unladen, maxWheel);
 }
 
-double BeamFatigueBarSize(const BeamCheckPoint& point, std::int16_t fatigueBarChoice) {
-  if (fatigueBarChoice == 0) {
-    return point.LargestBarSize[0] <= point.LargestBarSize[1] ? point.LargestBarSize[1]
-                                                              : point.LargestBarSize[0];
-  }
-  return point.SmallestBarSize[0] >= point.SmallestBarSize[1] ? point.SmallestBarSize[1]
-                                                              : point.SmallestBarSize[0];
+double BeamFatigueBarSize(const BySide& largest, const BySide& smallest,
+                          std::int16_t fatigueBarChoice) {
+  if (fatigueBarChoice == 0) return largest[0] <= largest[1] ? largest[1] : largest[0];
+  return smallest[0] >= smallest[1] ? smallest[1] : smallest[0];
 }
 
 double LastShearState(double stateCount) {
@@ -186,15 +185,34 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
   const double gammaI = h.StructureFactor[5];
   const double gammaBShear = h.MemberFactor[1][3];
 
+  // The other face's bars are the compression steel. Its area and bar sizes
+  // are taken from its bars as they now stand: its stored results may
+  // predate an edit of those bars (a side is rechecked alone, and after a
+  // read of saved bars the upper side is rechecked before the lower one).
+  const int other = 1 - s;
+  BySide area{};
+  area[s] = p.SteelArea[s];
+  area[other] = BeamBarArea(in.Rules.Bars, p.BarSize1[other], p.BarSize2[other], p.BarSize3[other],
+                            p.BarCount1[other], p.BarCount2[other], p.BarCount3[other],
+                            in.Rules.RoundHalfUp);
+  const BeamBarLayout otherLayout =
+      BarLayoutOf(p, other, b - 2.0 * cond.SideCover[other]);
+  BySide largest{};
+  BySide smallest{};
+  largest[s] = p.LargestBarSize[s];
+  smallest[s] = p.SmallestBarSize[s];
+  largest[other] = otherLayout.LargestBarSize;
+  smallest[other] = otherLayout.SmallestBarSize;
+
   // Steel ratios of both faces over this side's depth.
-  double upper = p.SteelArea[0] / (b * p.EffectiveDepth[s]);
+  double upper = area[0] / (b * p.EffectiveDepth[s]);
   p.FatigueUpperSteelRatio[s] = rd(upper, 6);
-  double lower = p.SteelArea[1] / (b * p.EffectiveDepth[s]);
+  double lower = area[1] / (b * p.EffectiveDepth[s]);
   p.FatigueLowerSteelRatio[s] = rd(lower, 6);
   const double pt = s == 0 ? p.FatigueUpperSteelRatio[s] : p.FatigueLowerSteelRatio[s];
   const double pc = s == 0 ? p.FatigueLowerSteelRatio[s] : p.FatigueUpperSteelRatio[s];
 
-  const double phi = BeamFatigueBarSize(p, h.FatigueBarChoice);
+  const double phi = BeamFatigueBarSize(largest, smallest, h.FatigueBarChoice);
 
   // Doubly reinforced cracked section.
   const double d = cond.FatigueEffectiveDepth[s];

@@ -34,10 +34,12 @@ std::vector<FatigueLoadState> BendingLoadStates(double kind, double cycles, doub
 std::vector<FatigueLoadState> ShearLoadStates(double kind, double cycles, double unladen,
                                               double maxWheel);
 
-// φ of the bar fatigue strength, a designation number taken over both faces:
-// the larger of the largest sizes, or (fatigueBarChoice set) the smaller of
-// the smallest sizes; a tie gives the lower face's value.
-double BeamFatigueBarSize(const BeamCheckPoint& point, std::int16_t fatigueBarChoice);
+// φ of the bar fatigue strength, a designation number taken over both faces
+// (largest and smallest sizes by side): the larger of the largest sizes, or
+// (fatigueBarChoice set) the smaller of the smallest sizes; a tie gives the
+// lower face's value.
+double BeamFatigueBarSize(const BySide& largest, const BySide& smallest,
+                          std::int16_t fatigueBarChoice);
 
 // Index of the last shear load state: the state count less one rounded to
 // the nearest whole number with halves to even (2.5 → 1, 3.5 → 2). −1 when
@@ -45,6 +47,9 @@ double BeamFatigueBarSize(const BeamCheckPoint& point, std::int16_t fatigueBarCh
 double LastShearState(double stateCount);
 
 // Recomputes the fatigue results of `side` (the tension side) of `point`.
+// The tension face's area and bar sizes are those the ultimate check of the
+// same recheck has stored; the other face, the compression steel, is taken
+// from its bars as they stand.
 // The bending fatigue (Miner sums, strengths, ratios) runs only under a
 // variable moment or a pair of wheel loads, else those results keep their
 // values; the stresses and the shear results are always recomputed. Without

@@ -41,10 +41,10 @@ const BarChoiceRow kBarChoices[] = {
 
 TEST(BeamFatigueBarSize, LargestOrSmallestOverBothFaces) {
   for (const BarChoiceRow& row : kBarChoices) {
-    BeamCheckPoint p;
-    p.LargestBarSize = {row.largestUpper, row.largestLower};
-    p.SmallestBarSize = {row.smallestUpper, row.smallestLower};
-    EXPECT_EQ(BeamFatigueBarSize(p, row.choice), row.phi) << row.largestUpper << " " << row.choice;
+    const BySide largest = {row.largestUpper, row.largestLower};
+    const BySide smallest = {row.smallestUpper, row.smallestLower};
+    EXPECT_EQ(BeamFatigueBarSize(largest, smallest, row.choice), row.phi)
+        << row.largestUpper << " " << row.choice;
   }
 }
 
@@ -169,7 +169,12 @@ TEST(BeamFatigueCheck, UpperAndLowerSidesTakeDifferentConcreteFactors) {
   Fixture lower;
   Fixture upper;
   // The worked section mirrored: the same stresses with the tension above.
-  upper.point.SteelArea = {1773.475, 1013.414};
+  BeamCheckPoint& m = upper.point;
+  m.SteelArea = {1773.475, 1013.414};
+  m.BarCount1 = {3, 2};
+  m.BarCount2 = {2, 0};
+  m.BarSize2 = {13.0, 0.0};
+  m.SmallestBarSize = {13.0, 25.0};
   upper.point.FatigueMoment[0][kUpper] = 100.0;
   upper.point.FatigueMoment[1][kUpper] = 80.0;
   BeamFatigueCheck(lower.point, lower.Inputs(), kLower, kSpanPoint);
@@ -181,6 +186,19 @@ TEST(BeamFatigueCheck, UpperAndLowerSidesTakeDifferentConcreteFactors) {
   EXPECT_DOUBLE_EQ(lower.point.ConcreteFatigueCoefficient[kLower], 0.940093);  // 17 / 18.08333
   EXPECT_NE(upper.point.ConcreteFatigueStrength[kUpper],
             lower.point.ConcreteFatigueStrength[kLower]);
+}
+
+TEST(BeamFatigueCheck, CompressionSteelComesFromTheOtherFacesBarsAsTheyStand) {
+  Fixture f;
+  // The lower face's stored results predate an edit: D25 × 3 and D13 × 2 now.
+  f.point.SteelArea[kLower] = 0.0;
+  f.point.LargestBarSize[kLower] = 0.0;
+  f.header.FatigueBarChoice = 0;
+  BeamFatigueCheck(f.point, f.Inputs(), kUpper, kSpanPoint);
+  // 1013.414 / 240000 = 0.0042226 → 0.004223; 1773.475 / 240000 → 0.007389.
+  EXPECT_DOUBLE_EQ(f.point.FatigueUpperSteelRatio[kUpper], 0.004223);
+  EXPECT_DOUBLE_EQ(f.point.FatigueLowerSteelRatio[kUpper], 0.007389);
+  EXPECT_EQ(f.point.SteelArea[kLower], 0.0);  // the lower side's own result is its check's
 }
 
 TEST(BeamFatigueCheck, WithoutVariableMomentOrWheelLoadsTheBendingFatigueKeepsItsValues) {
