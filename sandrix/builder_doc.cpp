@@ -12,8 +12,10 @@ void CDataBuilderDoc::InitConstantTables() { Bars = sandrix::InitConstantTables(
 
 Status CDataBuilderDoc::RunDataBuilder() {
   InitConstantTables();
-  if (Status s = ReadSlabCoefficientTables(); !s) return s;
+  // The control file first: without it nothing of the run can go on, and
+  // its absence is what the main program must be told.
   if (Status s = ReadCalcControlFile(); !s) return s;
+  if (Status s = ReadSlabCoefficientTables(); !s) return s;
 
   // The input-data check list is written on every run.
   if (Status s = ReadCheckListHeader(); !s) return s;

@@ -16,6 +16,8 @@
 #include "sandrix/frame_records.h"
 #include "sandrix/input_vehicle.h"
 #include "sandrix/pile_cell.h"
+#include "sandrix/slab_coefficient_tables.h"
+#include "sandrix/slab_panel.h"
 #include "sandrix/superstructure.h"
 
 namespace dravik::sandrix {
@@ -52,6 +54,11 @@ class CDataBuilderDoc {
   Status ReadBuilderCalcFlags();
   Status BuildSlabPanels();
   Status CalcSlabForces();
+  // Steps of the slab design called by CalcSlabForces.
+  void LookupMomentCoefficients();
+  void LookupShearCoefficients();
+  void CalcPanelForces();
+  void CombineSlabLoads();
   Status SortPositionLists();
   Status GenerateNodes();
   Status GeneratePiles();
@@ -191,6 +198,11 @@ class CDataBuilderDoc {
 
   BarTables Bars;
   std::array<double, 10> SlabConstants{3.0, 5.0, 0.3, 0.3, 3.0, 4.0, 2.0, 1.0, 1.0, 1.0};
+
+  // Slab design: the coefficient tables and the distinct panels of the pile
+  // grid in the order made (parallel bays outer, perpendicular bays inner).
+  SlabCoefficientTables SlabTables;
+  std::vector<CSlabPanel> SlabPanels;
 
  private:
   std::filesystem::path folder_;

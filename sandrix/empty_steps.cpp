@@ -5,13 +5,6 @@
 
 namespace dravik::sandrix {
 
-// Slab coefficient tables (CofData.lst, QxyData.lst).
-Status CDataBuilderDoc::ReadSlabCoefficientTables() { return {}; }
-
-// Slab design and slab result files.
-Status CDataBuilderDoc::BuildSlabPanels() { return {}; }
-Status CDataBuilderDoc::CalcSlabForces() { return {}; }
-
 // Frame model.
 Status CDataBuilderDoc::GenerateInfluenceLoads() { return {}; }
 Status CDataBuilderDoc::GenerateInfluenceLoadsParallel() { return {}; }

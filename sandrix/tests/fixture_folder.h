@@ -35,10 +35,15 @@ class FixtureFolder {
 
   const fs::path& path() const { return path_; }
 
-  // Copies every file of fixtures/<name> into the folder.
+  // Copies every file of fixtures/<name> into the folder, with the slab
+  // coefficient tables that every program folder carries.
   void CopyFixture(const std::string& name) {
     for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_FIXTURES) / name)) {
       fs::copy_file(entry.path(), path_ / entry.path().filename());
+    }
+    for (const char* table : {"CofData.lst", "QxyData.lst"}) {
+      const fs::path target = path_ / table;
+      if (!fs::exists(target)) fs::copy_file(fs::path(DRAVIK_SOURCE_DIR) / "support" / table, target);
     }
   }
 
