@@ -1,0 +1,183 @@
+#include "kelvane/data/input_validation.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "platform/basic_numbers.h"
+#include "platform/cp932.h"
+
+namespace dravik::kelvane {
+namespace {
+
+constexpr const char* kSettingError = "設定エラー";
+constexpr const char* kInputError = "入力値エラー";
+
+// Differences that arise only from binary fractions (3.3 − 2.2 − 1.1 is
+// −4.4e-16, not 0) must not decide a check: the inputs are typed with a few
+// decimals, so anything below these margins is equality. Metres and kN use
+// the first, millimetres the second.
+constexpr double kMargin = 1e-9;
+constexpr double kMarginMm = 1e-6;
+
+constexpr double kEmptyInput = -99999.0;
+
+InputCheck Refuse(UserInterface& ui, const std::string& text, const char* title) {
+  ui.ShowMessage(text, title, MessageIcon::Critical);
+  return InputCheck::Failed;
+}
+
+InputCheck RefusePlain(UserInterface& ui, const std::string& text) {
+  ui.ShowMessage(text, "", MessageIcon::None);
+  return InputCheck::Failed;
+}
+
+double BoxValue(const std::string& text) { return platform::Val(text); }
+
+const MovingLoad* Record(const InputData& data, int index) {
+  if (index < 1 || static_cast<std::size_t>(index) >= data.MovingLoads.size()) return nullptr;
+  return &data.MovingLoads[static_cast<std::size_t>(index)];
+}
+
+// Check 9: the moving loads must be set for the slab and for the beams, also
+// when only one of them is designed.
+InputCheck CheckMovingLoadUse(const InputData& data, UserInterface& ui) {
+  int slab = 0;
+  int beam = 0;
+  for (int i = 1; i <= data.MovingLoadCount; ++i) {
+    const MovingLoad* m = Record(data, i);
+    if (!m) break;
+    if (m->SlabUse != 0) ++slab;
+    if (m->BeamUse != 0) ++beam;
+  }
+  if (slab == 0 && beam == 0) return Refuse(ui, "移動荷重が床版・梁で設定されていません", kInputError);
+  if (beam == 0) return Refuse(ui, "移動荷重が梁で設定されていません", kInputError);
+  if (slab == 0) return Refuse(ui, "移動荷重が床版で設定されていません", kInputError);
+  return InputCheck::Passed;
+}
+
+// Check 10: both slab thicknesses less the pavement, in mm, must exceed each
+// of the four effective covers; equality fails.
+InputCheck CheckSlabAgainstCover(const InputData& data, UserInterface& ui) {
+  const double pavement = data.superstructure.PavementThickness;
+  for (double t : data.pier.SlabThickness) {
+    for (const auto& side : data.superstructure.SlabCover) {
+      for (double cover : side) {
+        if ((t - pavement) * 1000 <= cover + kMarginMm)
+          return Refuse(ui, "床版厚が有効かぶりよりも下回っています", kInputError);
+      }
+    }
+  }
+  return InputCheck::Passed;
+}
+
+// The calculation programs skip every line that begins with "$" and read a
+// line of at most 255 bytes: a text that breaks either rule shifts every
+// later value of the control file by a line.
+std::optional<std::string> TextLineFault(const std::string& text, const std::string& what) {
+  if (!text.empty() && text.front() == '$') return what + "の先頭に｢$｣は使用できません";
+  // A text CP932 cannot hold is the writer's to report.
+  if (auto bytes = platform::Utf8ToCp932(text); bytes && bytes->size() > kMaxTextLineBytes)
+    return what + "が長すぎます（半角" + std::to_string(kMaxTextLineBytes) + "文字、全角" +
+           std::to_string(kMaxTextLineBytes / 2) + "文字まで）";
+  return std::nullopt;
+}
+
+InputCheck CheckTextLines(const InputData& data, UserInterface& ui) {
+  if (auto fault = TextLineFault(data.conditions.JobTitle, "業務名称")) return Refuse(ui, *fault, kInputError);
+  for (int i = 1; i <= data.MovingLoadCount; ++i) {
+    const MovingLoad* m = Record(data, i);
+    if (!m) break;
+    if (auto fault = TextLineFault(m->Name, "移動荷重の名称［" + m->Name + "］"))
+      return Refuse(ui, *fault, kInputError);
+  }
+  return InputCheck::Passed;
+}
+
+std::string BoxText(double value) {
+  if (value == kEmptyInput) return "";
+  return platform::GeneralNumberText(value);
+}
+
+}  // namespace
+
+InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
+  const InputBoxTexts boxes = ui.InputBoxesToCheck();
+  if (!boxes.SlabDesignTicked && !boxes.BeamDesignTicked)
+    return Refuse(ui, "｢床版の設計｣｢梁の設計｣がどちらも選択されていません", kSettingError);
+  if (BoxValue(boxes.PlanLength) == 0 || BoxValue(boxes.PlanWidth) == 0)
+    return Refuse(ui, "横桟橋の上部工の寸法が入力されていません", kInputError);
+  if (BoxValue(boxes.SlabThickness[0]) == 0 || BoxValue(boxes.SlabThickness[1]) == 0)
+    return Refuse(ui, "横桟橋の床版厚の寸法が入力されていません", kInputError);
+  const double top = BoxValue(boxes.TopElevation);
+  const double bottom = BoxValue(boxes.BottomElevation);
+  if (bottom >= top) return Refuse(ui, "横桟橋の上部工天端高・上部工下端高の入力が正しくありません", kInputError);
+  if (BoxValue(boxes.PileRowCounts[0]) == 0 || BoxValue(boxes.PileRowCounts[1]) == 0)
+    return Refuse(ui, "杭の本数が入力されていません", kInputError);
+  if (top - bottom - BoxValue(boxes.PavementThickness) < -kMargin)
+    return Refuse(ui, "上部工厚が負の値になります", kInputError);
+
+  if (CheckMovingLoadUse(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckSlabAgainstCover(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckMovingLoadSelection(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckTextLines(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+
+  if (data.conditions.LimitStateDesign == 0) return InputCheck::Passed;
+  if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputError);
+  if (data.conditions.ContainerCount == 0) return Refuse(ui, "総取扱コンテナ数が入力されていません", kInputError);
+  for (int i = 1; i <= data.MovingLoadCount; ++i)
+    if (CheckRatedLoad(data, i, ui) == InputCheck::Failed) return InputCheck::Failed;
+  return InputCheck::Passed;
+}
+
+InputCheck CheckMovingLoadSelection(const InputData& data, UserInterface& ui) {
+  bool slabListed = false;
+  bool beamListed = false;
+  for (int i = 1; i <= data.MovingLoadCount; ++i) {
+    const MovingLoad* m = Record(data, i);
+    if (!m) break;
+    if (m->ListSelected[0] != 0) slabListed = true;
+    if (m->ListSelected[1] != 0) beamListed = true;
+  }
+  if (!slabListed || !beamListed) return RefusePlain(ui, "移動荷重が選択されていません");
+
+  slabListed = false;
+  beamListed = false;
+  for (int i = 1; i <= data.MovingLoadCount; ++i) {
+    const MovingLoad* m = Record(data, i);
+    if (!m) break;
+    if (m->ListSelected[0] != 0 && m->SlabUse != 0) slabListed = true;
+    if (m->ListSelected[1] != 0 && m->BeamUse != 0) beamListed = true;
+  }
+  if (!slabListed) return RefusePlain(ui, "床版に作用する移動荷重が設定されていません");
+  if (!beamListed) return RefusePlain(ui, "梁に作用する移動荷重が設定されていません");
+  return InputCheck::Passed;
+}
+
+InputCheck CheckRatedLoad(const InputData& data, int index, UserInterface& ui) {
+  const MovingLoad* m = Record(data, index);
+  if (!m) return InputCheck::Passed;
+  // Only trucks and trailers (0) and forklifts (1) rest on their patches alone.
+  if (m->Series != 0 && m->Series != 1) return InputCheck::Passed;
+  double sum = 0.0;
+  for (int j = 1; j <= m->PatchCount && static_cast<std::size_t>(j) < m->PatchLoad.size(); ++j)
+    sum += m->PatchLoad[static_cast<std::size_t>(j)];
+  if (m->RatedLoad < sum - kMargin) return InputCheck::Passed;
+  return Refuse(ui, m->Name + "の定格荷重に床版での作用荷重の合計値以上の値が設定されています", kInputError);
+}
+
+InputBoxTexts InputBoxTextsOf(const InputData& data) {
+  InputBoxTexts boxes;
+  boxes.SlabDesignTicked = data.conditions.SlabDesign != 0;
+  boxes.BeamDesignTicked = data.conditions.BeamDesign != 0;
+  boxes.PlanLength = BoxText(data.pier.PlanLength);
+  boxes.PlanWidth = BoxText(data.pier.PlanWidth);
+  boxes.TopElevation = BoxText(data.pier.TopElevation);
+  boxes.BottomElevation = BoxText(data.pier.BottomElevation);
+  boxes.SlabThickness = {BoxText(data.pier.SlabThickness[0]), BoxText(data.pier.SlabThickness[1])};
+  boxes.PileRowCounts = {BoxText(data.pier.PileRowsPar), BoxText(data.pier.PileRowsPerp)};
+  boxes.PavementThickness = BoxText(data.superstructure.PavementThickness);
+  return boxes;
+}
+
+}  // namespace dravik::kelvane

@@ -1,0 +1,445 @@
+// The input checks before a save or a calculation: every check in its place
+// with its own message and title, the first failure winning, the limits of
+// the comparisons worked out by hand, and the checks changing nothing.
+
+#include "kelvane/data/input_validation.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/batch_helpers.h"
+#include "fake_user_interface.h"
+#include "platform/cp932.h"
+#include "platform/text_file.h"
+#include "sample_input.h"
+
+namespace dravik::kelvane {
+namespace {
+
+using testing::FakeUserInterface;
+
+// A project that passes every check: a truck of rated load 100 kN on four
+// patches of 30 kN, used and chosen for the slab and the beams; slabs of 0.40
+// and 0.45 m under 0.1 m of pavement against covers of 70 mm.
+struct Project {
+  InputData data;
+  FakeUserInterface ui;
+
+  Project() {
+    InputBoxTexts& b = ui.boxes;
+    b.SlabDesignTicked = true;
+    b.BeamDesignTicked = true;
+    b.PlanLength = "120";
+    b.PlanWidth = "30.5";
+    b.TopElevation = "3.5";
+    b.BottomElevation = "2.0";
+    b.SlabThickness = {"0.40", "0.45"};
+    b.PileRowCounts = {"3", "2"};
+    b.PavementThickness = "0.1";
+
+    data.conditions.JobTitle = "桟橋上部工の設計";
+    data.conditions.LimitStateDesign = 1;
+    data.conditions.CargoVolume = 1000;
+    data.conditions.ContainerCount = 10;
+    data.pier.SlabThickness = {0.40, 0.45};
+    data.superstructure.PavementThickness = 0.1;
+    data.superstructure.SlabCover = {{{70, 70}, {70, 70}}};
+    data.MovingLoadCount = 1;
+    data.MovingLoads.resize(2);
+    MovingLoad& m = data.MovingLoads[1];
+    m.Name = "トラック";
+    m.Series = 0;
+    m.SlabUse = 1;
+    m.BeamUse = 1;
+    m.ListSelected = {1, 1};
+    m.RatedLoad = 100;
+    m.PatchCount = 4;
+    m.PatchLoad = {0, 30, 30, 30, 30};
+  }
+
+  MovingLoad& truck() { return data.MovingLoads[1]; }
+  InputCheck Check() { return CheckInputData(data, ui); }
+};
+
+struct CheckCase {
+  const char* label;
+  std::function<void(Project&)> breakIt;
+  std::string message;
+  std::string title;  // empty: the program's own title
+  MessageIcon icon;
+};
+
+const std::vector<CheckCase>& CheckTable() {
+  static const std::vector<CheckCase> table = {
+      {"1 no design chosen",
+       [](Project& p) { p.ui.boxes.SlabDesignTicked = p.ui.boxes.BeamDesignTicked = false; },
+       "｢床版の設計｣｢梁の設計｣がどちらも選択されていません", "設定エラー", MessageIcon::Critical},
+      {"2 plan length empty", [](Project& p) { p.ui.boxes.PlanLength = ""; },
+       "横桟橋の上部工の寸法が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"3 plan width without a leading number", [](Project& p) { p.ui.boxes.PlanWidth = "abc"; },
+       "横桟橋の上部工の寸法が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"4 first slab thickness 0", [](Project& p) { p.ui.boxes.SlabThickness[0] = "0"; },
+       "横桟橋の床版厚の寸法が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"5 second slab thickness empty", [](Project& p) { p.ui.boxes.SlabThickness[1] = ""; },
+       "横桟橋の床版厚の寸法が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"6 bottom equal to top", [](Project& p) { p.ui.boxes.BottomElevation = "3.5"; },
+       "横桟橋の上部工天端高・上部工下端高の入力が正しくありません", "入力値エラー", MessageIcon::Critical},
+      {"7 perpendicular pile rows 0", [](Project& p) { p.ui.boxes.PileRowCounts[1] = "0"; },
+       "杭の本数が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"8 pavement thicker than the superstructure", [](Project& p) { p.ui.boxes.PavementThickness = "1.6"; },
+       "上部工厚が負の値になります", "入力値エラー", MessageIcon::Critical},
+      {"9 no moving load used", [](Project& p) { p.truck().SlabUse = p.truck().BeamUse = 0; },
+       "移動荷重が床版・梁で設定されていません", "入力値エラー", MessageIcon::Critical},
+      {"10 cover equal to the slab less pavement", [](Project& p) { p.data.superstructure.SlabCover[1][0] = 300; },
+       "床版厚が有効かぶりよりも下回っています", "入力値エラー", MessageIcon::Critical},
+      {"11 moving load chosen in no list", [](Project& p) { p.truck().ListSelected = {0, 0}; },
+       "移動荷重が選択されていません", "", MessageIcon::None},
+      {"title beginning with $", [](Project& p) { p.data.conditions.JobTitle = "$桟橋"; },
+       "業務名称の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
+      {"moving-load name beginning with $", [](Project& p) { p.truck().Name = "$トラック"; },
+       "移動荷重の名称［$トラック］の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
+      {"13 no cargo volume", [](Project& p) { p.data.conditions.CargoVolume = 0; },
+       "取扱総貨物量が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"14 no container count", [](Project& p) { p.data.conditions.ContainerCount = 0; },
+       "総取扱コンテナ数が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"15 rated load equal to the patch loads", [](Project& p) { p.truck().RatedLoad = 120; },
+       "トラックの定格荷重に床版での作用荷重の合計値以上の値が設定されています", "入力値エラー",
+       MessageIcon::Critical},
+  };
+  return table;
+}
+
+void ExpectOneMessage(const FakeUserInterface& ui, const CheckCase& c) {
+  ASSERT_EQ(ui.messages.size(), 1u) << c.label;
+  EXPECT_EQ(ui.messages[0].text, c.message) << c.label;
+  EXPECT_EQ(ui.messages[0].title, c.title) << c.label;
+  EXPECT_EQ(ui.messages[0].icon, c.icon) << c.label;
+}
+
+TEST(CheckInputData, AProjectThatPassesShowsNothing) {
+  Project p;
+  EXPECT_EQ(p.Check(), InputCheck::Passed);
+  EXPECT_TRUE(p.ui.messages.empty());
+}
+
+TEST(CheckInputData, EachCheckShowsItsOwnMessageAndTitle) {
+  for (const CheckCase& c : CheckTable()) {
+    Project p;
+    c.breakIt(p);
+    EXPECT_EQ(p.Check(), InputCheck::Failed) << c.label;
+    ExpectOneMessage(p.ui, c);
+  }
+}
+
+// Each case broken together with every case after it: its own message is
+// the one shown, so no later check runs ahead of it.
+TEST(CheckInputData, TheFirstFailingCheckWins) {
+  const auto& table = CheckTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    Project p;
+    for (std::size_t j = table.size(); j-- > i;) table[j].breakIt(p);
+    EXPECT_EQ(p.Check(), InputCheck::Failed) << table[i].label;
+    ExpectOneMessage(p.ui, table[i]);
+  }
+}
+
+TEST(CheckInputData, NeitherDesignChosenIsTheOnlyMessageEvenWithEverythingEmpty) {
+  Project p;
+  p.ui.boxes = InputBoxTexts{};
+  p.data = InputData{};
+  EXPECT_EQ(p.Check(), InputCheck::Failed);
+  ASSERT_EQ(p.ui.messages.size(), 1u);
+  EXPECT_EQ(p.ui.messages[0].title, "設定エラー");
+}
+
+struct ThicknessCase {
+  const char* top;
+  const char* bottom;
+  const char* pavement;
+  bool passes;
+};
+
+// top − bottom − pavement < 0 fails; 0 is not negative. 3.3 − 2.2 − 1.1 is
+// exactly 0 for the engineer although binary fractions make it −4.4e-16.
+TEST(CheckInputData, SuperstructureDepthLessPavementMustNotBeNegative) {
+  const ThicknessCase cases[] = {
+      {"3.5", "2.5", "1.0", true},
+      {"3.5", "2.5", "1.001", false},
+      {"3.3", "2.2", "1.1", true},
+      {"3.3", "2.2", "1.1001", false},
+      {"3.5", "2.5", "", true},
+  };
+  for (const ThicknessCase& c : cases) {
+    Project p;
+    p.ui.boxes.TopElevation = c.top;
+    p.ui.boxes.BottomElevation = c.bottom;
+    p.ui.boxes.PavementThickness = c.pavement;
+    EXPECT_EQ(p.Check() == InputCheck::Passed, c.passes) << c.top << " " << c.bottom << " " << c.pavement;
+    if (!c.passes) {
+      EXPECT_EQ(p.ui.messages.at(0).text, "上部工厚が負の値になります");
+    }
+  }
+}
+
+struct CoverCase {
+  double slab;
+  double pavement;
+  double cover;
+  bool passes;
+};
+
+// (t − pavement) · 1000 must exceed every cover; equality fails. 0.16 − 0.055
+// is 105 mm, although in binary it comes out 105.00000000000001.
+TEST(CheckInputData, SlabLessPavementMustExceedEveryCover) {
+  const CoverCase cases[] = {
+      {0.25, 0.0, 250.0, false},
+      {0.25, 0.0, 249.9, true},
+      {0.16, 0.055, 105.0, false},
+      {0.16, 0.055, 104.99, true},
+  };
+  for (const CoverCase& c : cases) {
+    for (int side = 0; side < 2; ++side) {
+      for (int bar = 0; bar < 2; ++bar) {
+        for (int slab = 0; slab < 2; ++slab) {
+          Project p;
+          p.data.pier.SlabThickness[static_cast<std::size_t>(slab)] = c.slab;
+          p.data.superstructure.PavementThickness = c.pavement;
+          p.data.superstructure.SlabCover[static_cast<std::size_t>(side)][static_cast<std::size_t>(bar)] = c.cover;
+          EXPECT_EQ(p.Check() == InputCheck::Passed, c.passes)
+              << c.slab << " " << c.pavement << " " << c.cover << " slab " << slab << " cover " << side << bar;
+        }
+      }
+    }
+  }
+}
+
+TEST(CheckInputData, MovingLoadsMustBeUsedForTheSlabAndForTheBeams) {
+  struct UseCase {
+    std::int16_t slab, beam;
+    const char* message;
+  };
+  const UseCase cases[] = {
+      {0, 0, "移動荷重が床版・梁で設定されていません"},
+      {1, 0, "移動荷重が梁で設定されていません"},
+      {0, 1, "移動荷重が床版で設定されていません"},
+  };
+  for (const UseCase& c : cases) {
+    Project p;
+    p.truck().SlabUse = c.slab;
+    p.truck().BeamUse = c.beam;
+    EXPECT_EQ(p.Check(), InputCheck::Failed);
+    EXPECT_EQ(p.ui.messages.at(0).text, c.message);
+  }
+}
+
+TEST(CheckInputData, NoMovingLoadFailsAlsoWhenOnlyTheSlabIsDesigned) {
+  Project p;
+  p.ui.boxes.BeamDesignTicked = false;
+  p.data.MovingLoadCount = 0;
+  EXPECT_EQ(p.Check(), InputCheck::Failed);
+  EXPECT_EQ(p.ui.messages.at(0).text, "移動荷重が床版・梁で設定されていません");
+}
+
+TEST(CheckMovingLoadSelection, BothListsMustHoldALoadUsedThere) {
+  struct SelectionCase {
+    const char* label;
+    std::function<void(Project&)> change;
+    const char* message;  // nullptr: passes
+  };
+  const SelectionCase cases[] = {
+      {"used for the slab but chosen in no slab list", [](Project& p) { p.truck().ListSelected[0] = 0; },
+       "移動荷重が選択されていません"},
+      {"chosen in the slab list only by a load not used there",
+       [](Project& p) {
+         p.data.MovingLoadCount = 2;
+         p.data.MovingLoads.push_back(p.truck());
+         p.data.MovingLoads[1].ListSelected = {0, 1};
+         p.data.MovingLoads[2].ListSelected = {1, 0};
+         p.data.MovingLoads[2].SlabUse = 0;
+       },
+       "床版に作用する移動荷重が設定されていません"},
+      {"chosen in the beam list only by a load not used there",
+       [](Project& p) {
+         p.data.MovingLoadCount = 2;
+         p.data.MovingLoads.push_back(p.truck());
+         p.data.MovingLoads[1].ListSelected = {1, 0};
+         p.data.MovingLoads[2].ListSelected = {0, 1};
+         p.data.MovingLoads[2].BeamUse = 0;
+       },
+       "梁に作用する移動荷重が設定されていません"},
+      {"each list served by its own load",
+       [](Project& p) {
+         p.data.MovingLoadCount = 2;
+         p.data.MovingLoads.push_back(p.truck());
+         p.data.MovingLoads[1].ListSelected = {1, 0};
+         p.data.MovingLoads[1].BeamUse = 0;
+         p.data.MovingLoads[2].ListSelected = {0, 1};
+         p.data.MovingLoads[2].SlabUse = 0;
+       },
+       nullptr},
+  };
+  for (const SelectionCase& c : cases) {
+    Project p;
+    c.change(p);
+    EXPECT_EQ(CheckMovingLoadSelection(p.data, p.ui) == InputCheck::Passed, c.message == nullptr) << c.label;
+    if (c.message) {
+      ASSERT_EQ(p.ui.messages.size(), 1u) << c.label;
+      EXPECT_EQ(p.ui.messages[0].text, c.message) << c.label;
+      EXPECT_EQ(p.ui.messages[0].title, "") << c.label;
+      EXPECT_EQ(p.ui.messages[0].icon, MessageIcon::None) << c.label;
+    }
+  }
+}
+
+TEST(CheckInputData, AllowableStressDesignSkipsTheLimitStateChecks) {
+  Project p;
+  p.data.conditions.LimitStateDesign = 0;
+  p.data.conditions.CargoVolume = 0;
+  p.data.conditions.ContainerCount = 0;
+  p.truck().RatedLoad = 500;
+  EXPECT_EQ(p.Check(), InputCheck::Passed);
+  EXPECT_TRUE(p.ui.messages.empty());
+}
+
+struct RatedCase {
+  const char* label;
+  std::int16_t series;
+  double rated;
+  std::vector<double> patches;
+  bool passes;
+};
+
+TEST(CheckRatedLoad, TrucksAndForkliftsMustWeighLessThanTheirPatchLoads) {
+  const RatedCase cases[] = {
+      {"forklift 100 on 4 x 30", 1, 100, {30, 30, 30, 30}, true},
+      {"forklift 100 on 4 x 20", 1, 100, {20, 20, 20, 20}, false},
+      {"truck 100 on 4 x 20", 0, 100, {20, 20, 20, 20}, false},
+      {"truck 80 on 4 x 20 (equal)", 0, 80, {20, 20, 20, 20}, false},
+      {"truck 0.3 on 0.1 + 0.2 (equal, 0.30000000000000004 in binary)", 0, 0.3, {0.1, 0.2}, false},
+      {"truck 0.29 on 0.1 + 0.2", 0, 0.29, {0.1, 0.2}, true},
+      {"truck crane 100 on 4 x 20", 2, 100, {20, 20, 20, 20}, true},
+      {"gantry crane 100 on 4 x 20", 3, 100, {20, 20, 20, 20}, true},
+      {"forklift 0 without patches", 1, 0, {}, false},
+  };
+  for (const RatedCase& c : cases) {
+    Project p;
+    p.truck().Name = "フォークリフト２５ｔ";
+    p.truck().Series = c.series;
+    p.truck().RatedLoad = c.rated;
+    p.truck().PatchCount = static_cast<std::int16_t>(c.patches.size());
+    p.truck().PatchLoad = {};
+    for (std::size_t j = 0; j < c.patches.size(); ++j) p.truck().PatchLoad[j + 1] = c.patches[j];
+    EXPECT_EQ(CheckRatedLoad(p.data, 1, p.ui) == InputCheck::Passed, c.passes) << c.label;
+    EXPECT_EQ(p.Check() == InputCheck::Passed, c.passes) << c.label;
+    if (!c.passes) {
+      EXPECT_EQ(p.ui.messages.back().text,
+                "フォークリフト２５ｔの定格荷重に床版での作用荷重の合計値以上の値が設定されています")
+          << c.label;
+      EXPECT_EQ(p.ui.messages.back().title, "入力値エラー");
+    }
+  }
+}
+
+TEST(CheckInputData, TheFirstHeavyLoadEndsTheCheck) {
+  Project p;
+  p.data.MovingLoadCount = 3;
+  p.data.MovingLoads.resize(4, p.truck());
+  p.data.MovingLoads[2].Name = "二台目";
+  p.data.MovingLoads[2].RatedLoad = 200;
+  p.data.MovingLoads[3].Name = "三台目";
+  p.data.MovingLoads[3].RatedLoad = 200;
+  EXPECT_EQ(p.Check(), InputCheck::Failed);
+  ASSERT_EQ(p.ui.messages.size(), 1u);
+  EXPECT_EQ(p.ui.messages[0].text.rfind("二台目の定格荷重", 0), 0u);
+}
+
+// The calculation programs read a line of at most 255 bytes with its line
+// end: a text of 254 bytes is one line, one of 255 bytes becomes two.
+TEST(CheckInputData, TextsLongerThanTheCalculationLineAreRefused) {
+  struct LengthCase {
+    std::string text;
+    bool passes;
+  };
+  std::string kanji127;
+  for (int i = 0; i < 127; ++i) kanji127 += "桟";
+  const LengthCase cases[] = {
+      {std::string(254, 'a'), true},
+      {std::string(255, 'a'), false},
+      {kanji127, true},
+      {kanji127 + "a", false},
+      {"", true},
+  };
+  for (const LengthCase& c : cases) {
+    Project title;
+    title.data.conditions.JobTitle = c.text;
+    EXPECT_EQ(title.Check() == InputCheck::Passed, c.passes) << c.text.size();
+    if (!c.passes) {
+      EXPECT_EQ(title.ui.messages.at(0).text, "業務名称が長すぎます（半角254文字、全角127文字まで）");
+    }
+
+    Project name;
+    name.truck().Name = c.text;
+    name.truck().RatedLoad = 10;  // check 15 names the load: keep it quiet
+    EXPECT_EQ(name.Check() == InputCheck::Passed, c.passes) << c.text.size();
+    if (!c.passes) {
+      EXPECT_EQ(name.ui.messages.at(0).text,
+                "移動荷重の名称［" + c.text + "］が長すぎます（半角254文字、全角127文字まで）");
+    }
+  }
+}
+
+TEST(CheckInputData, TheLimitIsWhatTheCalculationProgramsReadAsOneLine) {
+  testing::TempFolder folder;
+  for (std::size_t bytes : {kMaxTextLineBytes, kMaxTextLineBytes + 1}) {
+    std::string title(bytes, 'a');
+    ASSERT_TRUE(platform::WriteTextLinesBytes(folder / "QDM_WIN.CAL", {" 31200", title, "next"}));
+    platform::TextInFile in(folder / "QDM_WIN.CAL");
+    std::string line;
+    batch::ReadDataLine(line, in);
+    batch::ReadDataLine(line, in);
+    batch::ReadDataLine(line, in);
+    EXPECT_EQ(line == "next\n", bytes == kMaxTextLineBytes) << bytes;
+  }
+}
+
+TEST(CheckInputData, ChangesNothing) {
+  for (const CheckCase& c : CheckTable()) {
+    Project p;
+    c.breakIt(p);
+    InputData before = p.data;
+    (void)p.Check();
+    EXPECT_EQ(p.data, before) << c.label;
+  }
+}
+
+TEST(InputBoxTextsOf, ShowsTheInputAsThePagesDo) {
+  InputData data;
+  data.conditions.SlabDesign = 1;
+  data.pier.PlanLength = 120;
+  data.pier.PlanWidth = -99999.0;  // an empty box
+  data.pier.TopElevation = 3.5;
+  data.pier.BottomElevation = -2.25;
+  data.pier.SlabThickness = {0.4, 0.45};
+  data.pier.PileRowsPar = 3;
+  data.pier.PileRowsPerp = 2;
+  data.superstructure.PavementThickness = 0.1;
+  InputBoxTexts b = InputBoxTextsOf(data);
+  EXPECT_TRUE(b.SlabDesignTicked);
+  EXPECT_FALSE(b.BeamDesignTicked);
+  EXPECT_EQ(b.PlanLength, "120");
+  EXPECT_EQ(b.PlanWidth, "");
+  EXPECT_EQ(b.TopElevation, "3.5");
+  EXPECT_EQ(b.BottomElevation, "-2.25");
+  EXPECT_EQ(b.SlabThickness[0], "0.4");
+  EXPECT_EQ(b.SlabThickness[1], "0.45");
+  EXPECT_EQ(b.PileRowCounts[0], "3");
+  EXPECT_EQ(b.PileRowCounts[1], "2");
+  EXPECT_EQ(b.PavementThickness, "0.1");
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
