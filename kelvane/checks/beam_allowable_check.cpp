@@ -14,9 +14,9 @@ void BeamAllowableStressCheck(BeamCheckPoint& point, const BeamCheckInputs& in, 
   const double n = in.Header.ModularRatio;
   const double steelAllowable = in.Header.AllowableSteelStress;
 
-  point.SteelArea[s] = BeamBarArea(in.Rules.Bars, point.BarSize1[s], point.BarSize2[s],
-                                   point.BarSize3[s], point.BarCount1[s], point.BarCount2[s],
-                                   point.BarCount3[s], up);
+  point.SteelArea[s] =
+      BeamBarArea(in.Rules.Bars, point.BarSize1[s], point.BarSize2[s], point.BarSize3[s],
+                  point.BarCount1[s], point.BarCount2[s], point.BarCount3[s], up);
   if (!BeamSideHasDepth(point, s)) {
     point.SteelRatio[s] = 0.0;
     point.NeutralAxisRatio[s] = 0.0;

@@ -14,8 +14,8 @@ namespace dravik::kelvane {
 inline constexpr double kNoBarGroup = 99999.0;
 
 struct BeamBarLayout {
-  double LargestBarSize = 0.0;         // designation; 0 when no group has bars
-  double SmallestBarSize = kNoBarGroup;  // smallest nonzero designation
+  double LargestBarSize = 0.0;              // designation; 0 when no group has bars
+  double SmallestBarSize = kNoBarGroup;     // smallest nonzero designation
   double SmallestBarSpacing = kNoBarGroup;  // mm; 0 when not defined
   // False when a group holds exactly one bar: its spacing w / (n − 1) does
   // not exist, and neither does the smallest spacing.

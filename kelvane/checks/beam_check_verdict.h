@@ -56,10 +56,10 @@ struct BeamLimitVerdicts {
   bool CrackWidthDefined = false;     // false: N.G. whatever the stored width
   bool StirrupStressDefined = false;  // false: N.G. whatever the stored stress
   bool Chloride = false;              // lower side; true on the upper side
-  bool SteelFatigue = false;     // true without bending fatigue loading
-  bool ConcreteFatigue = false;  // true without bending fatigue loading
-  bool ShearFatigue = false;    // concrete shear fatigue (points without stirrups)
-  bool StirrupFatigue = false;  // points with stirrups; no stirrup cycles pass
+  bool SteelFatigue = false;          // true without bending fatigue loading
+  bool ConcreteFatigue = false;       // true without bending fatigue loading
+  bool ShearFatigue = false;          // concrete shear fatigue (points without stirrups)
+  bool StirrupFatigue = false;        // points with stirrups; no stirrup cycles pass
 };
 
 BeamLimitVerdicts JudgeBeamLimitSide(const BeamCheckPoint& point,

@@ -192,11 +192,10 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
   const int other = 1 - s;
   BySide area{};
   area[s] = p.SteelArea[s];
-  area[other] = BeamBarArea(in.Rules.Bars, p.BarSize1[other], p.BarSize2[other], p.BarSize3[other],
-                            p.BarCount1[other], p.BarCount2[other], p.BarCount3[other],
-                            in.Rules.RoundHalfUp);
-  const BeamBarLayout otherLayout =
-      BarLayoutOf(p, other, b - 2.0 * cond.SideCover[other]);
+  area[other] =
+      BeamBarArea(in.Rules.Bars, p.BarSize1[other], p.BarSize2[other], p.BarSize3[other],
+                  p.BarCount1[other], p.BarCount2[other], p.BarCount3[other], in.Rules.RoundHalfUp);
+  const BeamBarLayout otherLayout = BarLayoutOf(p, other, b - 2.0 * cond.SideCover[other]);
   BySide largest{};
   BySide smallest{};
   largest[s] = p.LargestBarSize[s];
@@ -217,7 +216,8 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
   // Doubly reinforced cracked section.
   const double d = cond.FatigueEffectiveDepth[s];
   const double dc = cond.FatigueCompressionSteelDepth[s];
-  double k = std::sqrt(n * n * (pt + pc) * (pt + pc) + 2.0 * n * (pt + pc * dc / d)) - n * (pt + pc);
+  double k =
+      std::sqrt(n * n * (pt + pc) * (pt + pc) + 2.0 * n * (pt + pc * dc / d)) - n * (pt + pc);
   p.FatigueNeutralAxisRatio[s] = rd(k, 6);
   k = p.FatigueNeutralAxisRatio[s];
   double lever = 1.0 - k / 3.0;
@@ -238,9 +238,10 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
     p.FatigueTensionSteelStress[l][s] = rd(tension, 3);
     double compression = n * sigmaC * (1.0 - dc / (k * d));
     p.FatigueCompressionSteelStress[l][s] = rd(compression, 3);
-    p.FatigueSteelStress[l][s] = p.FatigueTensionSteelStress[l][s] > p.FatigueCompressionSteelStress[l][s]
-                                     ? p.FatigueTensionSteelStress[l][s]
-                                     : p.FatigueCompressionSteelStress[l][s];
+    p.FatigueSteelStress[l][s] =
+        p.FatigueTensionSteelStress[l][s] > p.FatigueCompressionSteelStress[l][s]
+            ? p.FatigueTensionSteelStress[l][s]
+            : p.FatigueCompressionSteelStress[l][s];
     steel[l] = p.FatigueSteelStress[l][s];
     concrete[l] = sigmaC;
   }
@@ -252,8 +253,8 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
   const double vpd = p.PermanentShearForce[s];
   const auto states = ShearLoadStates(p.ShearVehicleKind[s], p.ShearStateCycles[s],
                                       p.ShearUnladenWheelLoad[s], p.ShearMaxWheelLoad[s]);
-  double vcd = p.ShearBetaD[s] * p.ShearBetaP[s] * p.ShearBetaN[s] * fvcd * b * d / gammaBShear /
-               1000.0;
+  double vcd =
+      p.ShearBetaD[s] * p.ShearBetaP[s] * p.ShearBetaN[s] * fvcd * b * d / gammaBShear / 1000.0;
   p.FatigueShearCapacity[s] = rd(vcd, 3);
   vcd = p.FatigueShearCapacity[s];
 
@@ -316,8 +317,8 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
     return;
   }
   double strength = 190.0 * std::pow(10.0, 0.81 - 0.003 * p.StirrupSize) /
-                     std::pow(stirrupCycles, 0.12) * (1.0 - p.StirrupPermanentStress[s] / fud) /
-                     gammaS;
+                    std::pow(stirrupCycles, 0.12) * (1.0 - p.StirrupPermanentStress[s] / fud) /
+                    gammaS;
   p.StirrupFatigueStrength[s] = rd(strength, 3);
   double ratio = gammaI * sigmaWrd / (p.StirrupFatigueStrength[s] / gammaBShear);
   p.StirrupFatigueRatio[s] = rd(ratio, 3);

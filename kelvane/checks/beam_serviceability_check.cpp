@@ -58,8 +58,8 @@ void Chloride(BeamCheckPoint& point, const BeamCheckInputs& in, double steelStre
               h.MaterialFactor[0][1] * h.DiffusionCoefficientDk;
   point.DiffusionCoefficient[1] = RoundDecimal(dd, 6, up);
   // Cover in cm against Dd in cm²/year over the service life in years.
-  const double x =
-      (point.NetCover[1] * 0.1) / (2.0 * std::sqrt(h.DesignServiceLife * point.DiffusionCoefficient[1]));
+  const double x = (point.NetCover[1] * 0.1) /
+                   (2.0 * std::sqrt(h.DesignServiceLife * point.DiffusionCoefficient[1]));
   double cd = h.SurfaceChloride * h.ChlorideSafetyFactor * (1.0 - Erf(x));
   point.ChlorideConcentration[1] = RoundDecimal(cd, 3, up);
   double ratio = h.StructureFactor[4] * point.ChlorideConcentration[1] / h.ChlorideLimit;
@@ -125,9 +125,10 @@ void BeamServiceabilityCheck(BeamCheckPoint& point, const BeamCheckInputs& in, i
     const double cs = point.SmallestBarSpacing[s];
     const double phi = point.SmallestBarSize[s];
     const double c = point.NetCover[s];
-    double width = ((cs - phi) * 0.7 + 4.0 * c) *
-                   (point.CrackFactorK1[s] * 1.1 * point.CrackFactorK2[s] * point.CrackFactorK3[s]) *
-                   (steelStress / h.SteelYoungModulus + h.BeamShrinkageStrain);
+    double width =
+        ((cs - phi) * 0.7 + 4.0 * c) *
+        (point.CrackFactorK1[s] * 1.1 * point.CrackFactorK2[s] * point.CrackFactorK3[s]) *
+        (steelStress / h.SteelYoungModulus + h.BeamShrinkageStrain);
     point.CrackWidth[s] = RoundDecimal(width, 3, up);
   } else {
     point.CrackWidth[s] = 0.0;

@@ -69,9 +69,9 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   point.SmallestBarSize[s] = layout.SmallestBarSize;
   point.SmallestBarSpacing[s] = layout.SmallestBarSpacing;
 
-  const double as = BeamBarArea(in.Rules.Bars, point.BarSize1[s], point.BarSize2[s],
-                                point.BarSize3[s], point.BarCount1[s], point.BarCount2[s],
-                                point.BarCount3[s], up);
+  const double as =
+      BeamBarArea(in.Rules.Bars, point.BarSize1[s], point.BarSize2[s], point.BarSize3[s],
+                  point.BarCount1[s], point.BarCount2[s], point.BarCount3[s], up);
   point.SteelArea[s] = as;
 
   const int part = StirrupPartOf(pointIndex, in.SupportPointCount);
@@ -96,8 +96,7 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   const double gammaI =
       bendingCase.StructureIndex < 0 ? 0.0 : h.StructureFactor[bendingCase.StructureIndex];
 
-  double required =
-      (d - std::sqrt(d * d - 4.0 * gammaB * gammaI * moment / c)) * c / (2.0 * fyd);
+  double required = (d - std::sqrt(d * d - 4.0 * gammaB * gammaI * moment / c)) * c / (2.0 * fyd);
   point.RequiredSteelArea[s] = RoundDecimal(required, 3, up);
 
   double capacity = (1.0 - (pw / 1.7) * fyd / fcd) * fyd * as * d / gammaB / 1000000.0;
@@ -123,8 +122,8 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   point.StirrupShearCapacity[s] = stirrupShear;
 
   const double gammaB2 = h.MemberFactor[1][shearCase.MemberColumn];
-  double concreteShear = betaP * point.ShearBetaD[s] * point.ShearBetaN[s] * fvcd * b * d /
-                         gammaB2 / 1000.0;
+  double concreteShear =
+      betaP * point.ShearBetaD[s] * point.ShearBetaN[s] * fvcd * b * d / gammaB2 / 1000.0;
   RoundDecimal(concreteShear, 3, up);
   point.ConcreteShearCapacity[s] = concreteShear;
 

@@ -21,7 +21,8 @@ BeamCheckData FileData(std::int16_t format = 12) {
 }
 
 TEST(BeamFormatRechecks, OnlyFormatValuesAboveTen) {
-  for (std::int16_t format : {-3, 0, 1, 5, 9, 10}) EXPECT_FALSE(BeamFormatRechecks(format)) << format;
+  for (std::int16_t format : {-3, 0, 1, 5, 9, 10})
+    EXPECT_FALSE(BeamFormatRechecks(format)) << format;
   for (std::int16_t format : {11, 12, 19, 30}) EXPECT_TRUE(BeamFormatRechecks(format)) << format;
 }
 

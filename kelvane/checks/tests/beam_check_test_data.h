@@ -26,7 +26,9 @@ inline const BarTable& Bars() {
   return table;
 }
 
-inline SectionCheckRules Rules(bool roundHalfUp = true) { return SectionCheckRules{Bars(), roundHalfUp}; }
+inline SectionCheckRules Rules(bool roundHalfUp = true) {
+  return SectionCheckRules{Bars(), roundHalfUp};
+}
 
 inline BeamCheckConditions Conditions() {
   BeamCheckConditions c;

@@ -18,9 +18,9 @@ struct RatioCase {
 };
 // The magnitude decides: a negative design moment is as demanding as a
 // positive one.
-const RatioCase kRatioCases[] = {{0.0, true},    {1.0, true},    {-1.0, true},  {0.999, true},
-                                 {-0.5, true},   {1.001, false}, {-1.055, false}, {kNaN, false},
-                                 {kInf, false},  {-kInf, false}};
+const RatioCase kRatioCases[] = {{0.0, true},   {1.0, true},    {-1.0, true},    {0.999, true},
+                                 {-0.5, true},  {1.001, false}, {-1.055, false}, {kNaN, false},
+                                 {kInf, false}, {-kInf, false}};
 
 TEST(BeamRatioHolds, OnTheMagnitudeAndNeverForNaN) {
   for (const RatioCase& c : kRatioCases) EXPECT_EQ(BeamRatioHolds(c.ratio), c.holds) << c.ratio;
@@ -30,7 +30,7 @@ TEST(BeamRatioHolds, OnlyAgainstAPositiveFiniteCapacity) {
   EXPECT_TRUE(BeamRatioHolds(-0.8, 250.0));
   EXPECT_FALSE(BeamRatioHolds(-0.8, -250.0));  // a capacity below zero
   EXPECT_FALSE(BeamRatioHolds(0.0, 0.0));
-  EXPECT_FALSE(BeamRatioHolds(0.0, kInf));     // stirrups at no spacing
+  EXPECT_FALSE(BeamRatioHolds(0.0, kInf));  // stirrups at no spacing
   EXPECT_FALSE(BeamRatioHolds(0.5, kNaN));
   EXPECT_FALSE(BeamRatioHolds(kNaN, 250.0));
 }

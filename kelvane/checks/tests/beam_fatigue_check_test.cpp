@@ -260,16 +260,18 @@ TEST(BeamFatigueCheck, ShearStateCountRoundsHalvesToEven) {
 TEST(BeamFatigueCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
   for (int which = 0; which < 2; ++which) {
     Fixture f;
-    if (which == 0) f.point.EffectiveDepth[kLower] = 0.0;
-    else f.conditions.FatigueEffectiveDepth[kLower] = 0.0;
+    if (which == 0)
+      f.point.EffectiveDepth[kLower] = 0.0;
+    else
+      f.conditions.FatigueEffectiveDepth[kLower] = 0.0;
     f.point.SteelFatigueRatio[kLower] = 0.3;
     f.point.StirrupFatigueRatio[kLower] = 0.2;
     BeamFatigueCheck(f.point, f.Inputs(), kLower, kSpanPoint);
     const BeamCheckPoint& p = f.point;
-    for (double value : {p.FatigueNeutralAxisRatio[kLower], p.FatigueConcreteStress[1][kLower],
-                         p.SteelFatigueRatio[kLower], p.ConcreteFatigueRatio[kLower],
-                         p.ShearFatigueRatio[kLower], p.StirrupFatigueRatio[kLower],
-                         p.SteelMinerTerm[0][kLower], p.ShearLifeSum[kLower]})
+    for (double value :
+         {p.FatigueNeutralAxisRatio[kLower], p.FatigueConcreteStress[1][kLower],
+          p.SteelFatigueRatio[kLower], p.ConcreteFatigueRatio[kLower], p.ShearFatigueRatio[kLower],
+          p.StirrupFatigueRatio[kLower], p.SteelMinerTerm[0][kLower], p.ShearLifeSum[kLower]})
       EXPECT_EQ(value, 0.0) << which;
     const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
     EXPECT_FALSE(v.SteelFatigue);

@@ -56,13 +56,16 @@ inline int ShearRows(const BeamCheckPoint& p, int s) {
   return last < 0.0 ? 0 : static_cast<int>(std::fmin(last, kBeamLoadStates - 1.0)) + 1;
 }
 
-#define DRAVIK_BEAM_FIELD(name, decimals, reason) \
-  BeamResultField { #name, decimals, reason, [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.name[s]}; } }
-#define DRAVIK_BEAM_LOAD_FIELD(name, decimals, reason)                                  \
-  BeamResultField {                                                                     \
-    #name, decimals, reason, [](const BeamCheckPoint& p, int s) {                       \
-      return std::vector<double>{p.name[0][s], p.name[1][s]};                           \
-    }                                                                                   \
+#define DRAVIK_BEAM_FIELD(name, decimals, reason)                                     \
+  BeamResultField {                                                                   \
+#name, decimals, reason,                                                          \
+        [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.name[s]}; } \
+  }
+#define DRAVIK_BEAM_LOAD_FIELD(name, decimals, reason)                        \
+  BeamResultField {                                                           \
+#name, decimals, reason,                                                  \
+        [](const BeamCheckPoint& p,                                           \
+           int s) { return std::vector<double>{p.name[0][s], p.name[1][s]}; } \
   }
 
 // The limit-state results of one side that the rechecks rewrite.
@@ -116,13 +119,21 @@ inline std::vector<BeamResultField> LimitStateFields(bool chlorideCheckOn) {
       DRAVIK_BEAM_FIELD(StirrupFatigueStrength, 3, kStirrupFactors),
       DRAVIK_BEAM_FIELD(StirrupFatigueRatio, 3, kStirrupFactors),
       {"SteelMinerTerm", 3, nullptr,
-       [](const BeamCheckPoint& p, int s) { return HeldRows(p.SteelMinerTerm, BendingRows(p, s), s); }},
+       [](const BeamCheckPoint& p, int s) {
+         return HeldRows(p.SteelMinerTerm, BendingRows(p, s), s);
+       }},
       {"ConcreteMinerTerm", 3, nullptr,
-       [](const BeamCheckPoint& p, int s) { return HeldRows(p.ConcreteMinerTerm, BendingRows(p, s), s); }},
+       [](const BeamCheckPoint& p, int s) {
+         return HeldRows(p.ConcreteMinerTerm, BendingRows(p, s), s);
+       }},
       {"ShearStateLife", 3, nullptr,
-       [](const BeamCheckPoint& p, int s) { return HeldRows(p.ShearStateLife, ShearRows(p, s), s); }},
+       [](const BeamCheckPoint& p, int s) {
+         return HeldRows(p.ShearStateLife, ShearRows(p, s), s);
+       }},
       {"StirrupMinerTerm", 3, kStirrupFactors,
-       [](const BeamCheckPoint& p, int s) { return HeldRows(p.StirrupMinerTerm, ShearRows(p, s), s); }},
+       [](const BeamCheckPoint& p, int s) {
+         return HeldRows(p.StirrupMinerTerm, ShearRows(p, s), s);
+       }},
   };
   if (chlorideCheckOn) {
     // The lower side only; the upper side's values are not in the file.
@@ -132,8 +143,10 @@ inline std::vector<BeamResultField> LimitStateFields(bool chlorideCheckOn) {
       };
     };
     fields.push_back({"CrackWidthRatio", 6, kWlTerm, lower(&BeamCheckPoint::CrackWidthRatio)});
-    fields.push_back({"DiffusionCoefficient", 6, kWlTerm, lower(&BeamCheckPoint::DiffusionCoefficient)});
-    fields.push_back({"ChlorideConcentration", 6, kWlTerm, lower(&BeamCheckPoint::ChlorideConcentration)});
+    fields.push_back(
+        {"DiffusionCoefficient", 6, kWlTerm, lower(&BeamCheckPoint::DiffusionCoefficient)});
+    fields.push_back(
+        {"ChlorideConcentration", 6, kWlTerm, lower(&BeamCheckPoint::ChlorideConcentration)});
     fields.push_back({"ChlorideRatio", 3, kWlTerm, lower(&BeamCheckPoint::ChlorideRatio)});
   }
   return fields;
@@ -142,10 +155,14 @@ inline std::vector<BeamResultField> LimitStateFields(bool chlorideCheckOn) {
 // The allowable-stress results of one side that the recheck rewrites.
 inline std::vector<BeamResultField> AllowableStressFields() {
   return {
-      DRAVIK_BEAM_FIELD(SteelArea, 3, nullptr),        DRAVIK_BEAM_FIELD(SteelRatio, 8, nullptr),
-      DRAVIK_BEAM_FIELD(NeutralAxisRatio, 6, nullptr), DRAVIK_BEAM_FIELD(LeverArmRatio, 6, nullptr),
-      DRAVIK_BEAM_FIELD(RequiredSteelArea, 3, nullptr), DRAVIK_BEAM_FIELD(ConcreteStress, 3, nullptr),
-      DRAVIK_BEAM_FIELD(SteelStress, 3, nullptr),      DRAVIK_BEAM_FIELD(ShearStress, 3, nullptr),
+      DRAVIK_BEAM_FIELD(SteelArea, 3, nullptr),
+      DRAVIK_BEAM_FIELD(SteelRatio, 8, nullptr),
+      DRAVIK_BEAM_FIELD(NeutralAxisRatio, 6, nullptr),
+      DRAVIK_BEAM_FIELD(LeverArmRatio, 6, nullptr),
+      DRAVIK_BEAM_FIELD(RequiredSteelArea, 3, nullptr),
+      DRAVIK_BEAM_FIELD(ConcreteStress, 3, nullptr),
+      DRAVIK_BEAM_FIELD(SteelStress, 3, nullptr),
+      DRAVIK_BEAM_FIELD(ShearStress, 3, nullptr),
       DRAVIK_BEAM_FIELD(RequiredStirrupArea, 3, nullptr),
   };
 }
@@ -167,8 +184,10 @@ inline std::vector<FieldDifference> CompareBeamResults(const std::vector<BeamRes
                                                        FilePrecision precision,
                                                        DesignDifferences designDifferences) {
   std::vector<FieldDifference> out;
-  const std::size_t count = static_cast<std::size_t>(recorded.CheckPointCount > 0 ? recorded.CheckPointCount : 0);
-  for (std::size_t j = 0; j < count && j < recorded.CheckPoints.size() && j < rechecked.CheckPoints.size(); ++j) {
+  const std::size_t count =
+      static_cast<std::size_t>(recorded.CheckPointCount > 0 ? recorded.CheckPointCount : 0);
+  for (std::size_t j = 0;
+       j < count && j < recorded.CheckPoints.size() && j < rechecked.CheckPoints.size(); ++j) {
     for (const BeamResultField& field : fields) {
       if (field.DiffersByDesign && designDifferences == DesignDifferences::Skipped) continue;
       std::size_t element = 0;
@@ -190,7 +209,8 @@ inline std::vector<FieldDifference> CompareBeamResults(const std::vector<BeamRes
 inline std::string DesignDifferenceNote(const std::vector<BeamResultField>& fields) {
   std::string text;
   for (const BeamResultField& field : fields)
-    if (field.DiffersByDesign) text += std::string(field.Name) + ": " + field.DiffersByDesign + "\n";
+    if (field.DiffersByDesign)
+      text += std::string(field.Name) + ": " + field.DiffersByDesign + "\n";
   return text;
 }
 

@@ -66,10 +66,9 @@ TEST(BeamRecheck, LimitStateFileRewrittenAndRecheckedKeepsItsResults) {
 
     BeamCheckData rechecked = recorded;
     RecheckAllBeamSections(rechecked, header, Rules(roundHalfUp));
-    const auto differences =
-        CompareBeamResults(LimitStateFields(true), recorded.CurrentBeamLine,
-                           rechecked.CurrentBeamLine, FilePrecision::AsDesktopWrites,
-                           DesignDifferences::Compared);
+    const auto differences = CompareBeamResults(
+        LimitStateFields(true), recorded.CurrentBeamLine, rechecked.CurrentBeamLine,
+        FilePrecision::AsDesktopWrites, DesignDifferences::Compared);
     EXPECT_TRUE(differences.empty()) << slab_test::Describe(differences);
   }
 }
@@ -81,10 +80,9 @@ TEST(BeamRecheck, AllowableStressFileRewrittenAndRecheckedKeepsItsResults) {
   const BeamCheckData recorded = RoundTrip(data, header);
   BeamCheckData rechecked = recorded;
   RecheckAllBeamSections(rechecked, header, Rules());
-  const auto differences =
-      CompareBeamResults(AllowableStressFields(), recorded.CurrentBeamLine,
-                         rechecked.CurrentBeamLine, FilePrecision::AsDesktopWrites,
-                         DesignDifferences::Compared);
+  const auto differences = CompareBeamResults(
+      AllowableStressFields(), recorded.CurrentBeamLine, rechecked.CurrentBeamLine,
+      FilePrecision::AsDesktopWrites, DesignDifferences::Compared);
   EXPECT_TRUE(differences.empty()) << slab_test::Describe(differences);
 }
 
@@ -92,15 +90,16 @@ TEST(BeamRecheck, TheComparisonFindsAChangedResultAndSkipsDesignDifferencesOnReq
   BeamCheckData data = TwoPointLine();
   RecheckAllBeamSections(data, LimitHeader(), Rules());
   BeamCheckData changed = data;
-  changed.CurrentBeamLine.CheckPoints[1].ShearRatio[1] += 0.0006;   // beyond half a unit of "%.3f"
+  changed.CurrentBeamLine.CheckPoints[1].ShearRatio[1] += 0.0006;    // beyond half a unit of "%.3f"
   changed.CurrentBeamLine.CheckPoints[0].BendingRatio[0] += 0.0004;  // within it
   changed.CurrentBeamLine.CheckPoints[0].CrackWidth[1] += 0.01;      // φ as a designation
   const auto fields = LimitStateFields(true);
   const auto all = CompareBeamResults(fields, data.CurrentBeamLine, changed.CurrentBeamLine,
                                       FilePrecision::AsBuilderPrints, DesignDifferences::Compared);
   ASSERT_EQ(all.size(), 2u) << slab_test::Describe(all);
-  const auto skipped = CompareBeamResults(fields, data.CurrentBeamLine, changed.CurrentBeamLine,
-                                          FilePrecision::AsBuilderPrints, DesignDifferences::Skipped);
+  const auto skipped =
+      CompareBeamResults(fields, data.CurrentBeamLine, changed.CurrentBeamLine,
+                         FilePrecision::AsBuilderPrints, DesignDifferences::Skipped);
   ASSERT_EQ(skipped.size(), 1u) << slab_test::Describe(skipped);
   EXPECT_EQ(skipped[0].Field, "ShearRatio");
   EXPECT_EQ(skipped[0].Position, 1u);

@@ -176,9 +176,10 @@ TEST(BeamServiceabilityCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
   f.point.StirrupStress[kLower] = 12.5;
   BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
   const BeamCheckPoint& p = f.point;
-  for (double value : {p.ServiceNeutralAxisRatio[kLower], p.ServiceLeverArmRatio[kLower],
-                       p.SteelStressSe[kLower], p.CrackWidth[kLower], p.ServiceConcreteShear[kLower],
-                       p.StirrupStress[kLower], p.ChlorideRatio[kLower]})
+  for (double value :
+       {p.ServiceNeutralAxisRatio[kLower], p.ServiceLeverArmRatio[kLower], p.SteelStressSe[kLower],
+        p.CrackWidth[kLower], p.ServiceConcreteShear[kLower], p.StirrupStress[kLower],
+        p.ChlorideRatio[kLower]})
     EXPECT_EQ(value, 0.0);
   const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
   EXPECT_FALSE(v.CrackWidthDefined);

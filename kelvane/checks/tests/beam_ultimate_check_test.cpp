@@ -23,8 +23,8 @@ struct CaseCodeRow {
 };
 // Seismic codes 5 and 6 take the seismic γb column; any other code above 4
 // does too, without a γi of its own; negative codes take column 0.
-const CaseCodeRow kCaseCodes[] = {{0, 0, 0},  {1, 0, 0},  {2, 0, 0},  {3, 2, 0},   {4, 3, 0},
-                                  {5, 1, 1},  {6, 1, 1},  {7, -1, 1}, {99, -1, 1}, {-1, -1, 0}};
+const CaseCodeRow kCaseCodes[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0},  {3, 2, 0},   {4, 3, 0},
+                                  {5, 1, 1}, {6, 1, 1}, {7, -1, 1}, {99, -1, 1}, {-1, -1, 0}};
 
 TEST(CaseFactorsOf, PicksTheStructureFactorAndMemberFactorColumnOfEachCode) {
   for (const CaseCodeRow& row : kCaseCodes) {
