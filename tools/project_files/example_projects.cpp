@@ -1,0 +1,197 @@
+// The example projects: each starts from the new-project template and
+// changes what it shows, so that together they cover what the template
+// leaves out.
+
+#include <cstddef>
+
+#include "tools/project_files/project_files.h"
+#include "tools/project_files/template_parts.h"
+
+namespace dravik::tools {
+
+using namespace kelvane;
+
+namespace {
+
+ConcentratedLoadSet& Loads(InputData& in, LoadCase c) { return in.externalLoads.ConcentratedLoads[c]; }
+
+void AddLoad(InputData& in, LoadCase c, double x, double v, double h = 0.0, double m = 0.0, std::int16_t crane = 0,
+             std::int16_t operating = 0) {
+  auto n = static_cast<std::size_t>(++in.externalLoads.ConcentratedLoadCount[c]);
+  ConcentratedLoadSet& set = Loads(in, c);
+  set.X[n] = x;
+  set.V[n] = v;
+  set.H[n] = h;
+  set.M[n] = m;
+  set.IsCrane[n] = crane;
+  set.CraneOperating[n] = operating;
+}
+
+PileHeadForceRecord Forces(double moment, double shear, bool allSituations) {
+  PileHeadForceRecord r;
+  const double factor[] = {1.0, 1.6, 1.3, 1.4};
+  for (std::size_t s = 0; s < (allSituations ? 4u : 2u); ++s) {
+    r.Moment[s] = {moment * factor[s], -moment * factor[s]};
+    r.Shear[s] = {shear * factor[s], -shear * factor[s]};
+  }
+  return r;
+}
+
+// Allowable-stress design of the beams parallel to the face line: 4 pile
+// rows along the face line, 3 across; a fixed load and a crane in the
+// external forces of the parallel direction; pile-head forces entered for
+// the beam line checked.
+ProjectFile AllowableStressParallel() {
+  InputData in = NewFileTemplate();
+  DesignConditions& d = in.conditions;
+  d.JobTitle = "例題１　許容応力度法・法線平行方向の梁";
+  d.LimitStateDesign = 0;
+  d.CheckDirection = 1;
+  d.SituationChecked = {1, 1, 1, 1, 0, 0};
+  d.RebarAllowable = 0.0;  // written as the default 176.0
+  in.LoadDirectionFlag = -1;
+  SetPileLayout(in, {0.0, 2.0, 9.0, 16.0, 23.0, 25.0}, {0.0, 1.5, 7.5, 13.5, 15.0});
+  in.pier.SelectedCheckPositionPar = 1;
+  in.pier.SelectedCheckPositionPerp = 0;
+  in.PileGrid[2].Piles[0].PileCount = 2;
+  in.PileGrid[3].Piles[0].PileCount = 2;
+
+  AddLoad(in, ParOrdinary, 5.0, 50.0);                        // a fixed installation
+  AddLoad(in, ParCrane, 9.0, 600.0, 60.0, 0.0, 1, 1);         // crane at work
+  AddLoad(in, ParCrane, 16.0, 600.0, 60.0, 0.0, 1, 1);
+  AddLoad(in, ParCraneSeismic, 9.0, 500.0, 75.0, 30.0, 1, 0);  // crane at rest
+  AddLoad(in, ParCraneSeismic, 16.0, 500.0, 75.0, 30.0, 1, 0);
+  Complete(in);
+
+  PileHeadForceLine& line = in.pileHeadForces.PileHeadForcesPar[1];
+  for (std::size_t j = 1; j < line.Sections[0].size(); ++j) line.Sections[0][j] = Forces(120.0, 45.0, false);
+  for (std::size_t j = 1; j < line.Sections[1].size(); ++j) line.Sections[1][j] = Forces(60.0, 20.0, false);
+  return {"allowable_stress_parallel.qdm", in};
+}
+
+// A gantry crane 7.0 m gauge with legs 10.0 m apart
+// (4 wheels of 350 kN), and its wheel loads at work and at rest as
+// concentrated crane loads of the perpendicular direction.
+MovingLoad GantryCrane() {
+  MovingLoad m;
+  m.BeamUse = 1;
+  m.SlabUse = 1;
+  m.ListSelected = {1, 1};
+  m.Name = "ガントリークレーン";
+  m.Series = 3;
+  m.RatedLoad = 300.0;
+  m.TotalWidth = 7.0;
+  m.TotalLength = 10.0;
+  m.PatchCount = 4;
+  const double x[] = {0.0, 7.0, 0.0, 7.0};
+  const double y[] = {0.0, 0.0, 10.0, 10.0};
+  for (std::size_t i = 1; i <= 4; ++i) {
+    m.PatchX[i] = x[i - 1];
+    m.PatchY[i] = y[i - 1];
+    m.PatchWidthX[i] = 0.3;
+    m.PatchWidthY[i] = 0.3;
+    m.PatchLoad[i] = 350.0;
+  }
+  m.Lines[0].Count = 2;
+  m.Lines[0].Position = {0.0, 0.0, 7.0};
+  m.Lines[0].Load = {0.0, 700.0, 700.0};
+  m.Lines[1].Count = 2;
+  m.Lines[1].Position = {0.0, 0.0, 10.0};
+  m.Lines[1].Load = {0.0, 700.0, 700.0};
+  return m;
+}
+
+// Limit-state design perpendicular to the face line on 3 × 3 piles whose
+// sea-side row is raked at 10 degrees, with a gantry crane.
+ProjectFile InclinedPilesCrane() {
+  InputData in = NewFileTemplate();
+  in.conditions.JobTitle = "例題２　斜杭とクレーン荷重";
+  in.conditions.HasInclinedPiles = 1;
+  in.conditions.CraneInfluenceOption = 1;
+  SetPileLayout(in, {0.0, 1.5, 7.5, 13.5, 15.0}, {0.0, 1.5, 8.5, 15.5, 17.0});
+  for (std::size_t i = 1; i < in.PileGrid.size(); ++i) in.PileGrid[i].Piles[1].dimensions.InclinationAngle = 10.0;
+  in.pileOptions.InclinationDirection = 0;
+  in.pier.SelectedCheckPositionPerp = 1;
+
+  AddLoad(in, PerpCrane, 1.5, 700.0, 70.0, 0.0, 1, 1);
+  AddLoad(in, PerpCrane, 8.5, 700.0, 70.0, 0.0, 1, 1);
+  AddLoad(in, PerpCraneSeismic, 1.5, 600.0, 90.0, 0.0, 1, 0);
+  AddLoad(in, PerpCraneSeismic, 8.5, 600.0, 90.0, 0.0, 1, 0);
+  AddLoad(in, PerpOrdinary, 16.0, 80.0);  // bollard on the land side
+  in.MovingLoadCount = 2;
+  in.MovingLoads.push_back(GantryCrane());
+  Complete(in);
+
+  PileHeadForceLine& line = in.pileHeadForces.PileHeadForcesPerp[1];
+  for (std::size_t j = 1; j < line.Sections[0].size(); ++j) line.Sections[0][j] = Forces(250.0, 90.0, true);
+  for (std::size_t j = 1; j < line.Sections[1].size(); ++j) line.Sections[1][j] = Forces(100.0, 35.0, true);
+  return {"inclined_piles_crane.qdm", in};
+}
+
+// A forklift of 150 kN on four wheels, rated load 50 kN.
+MovingLoad Forklift() {
+  MovingLoad m;
+  m.BeamUse = 1;
+  m.SlabUse = 1;
+  m.ListSelected = {1, 1};
+  m.Name = "フォークリフト　５ｔ";
+  m.Series = 1;
+  m.RatedLoad = 50.0;
+  m.TotalWidth = 1.9;
+  m.TotalLength = 3.8;
+  m.PatchCount = 4;
+  const double x[] = {0.3, 1.6, 0.3, 1.6};
+  const double y[] = {0.9, 0.9, 2.8, 2.8};
+  const double load[] = {60.0, 60.0, 15.0, 15.0};
+  for (std::size_t i = 1; i <= 4; ++i) {
+    m.PatchX[i] = x[i - 1];
+    m.PatchY[i] = y[i - 1];
+    m.PatchWidthX[i] = 0.25;
+    m.PatchWidthY[i] = 0.2;
+    m.PatchLoad[i] = load[i - 1];
+  }
+  m.Lines[0].Count = 2;
+  m.Lines[0].Position = {0.0, 0.3, 1.6};
+  m.Lines[0].Load = {0.0, 75.0, 75.0};
+  m.Lines[1].Count = 2;
+  m.Lines[1].Position = {0.0, 0.9, 2.8};
+  m.Lines[1].Load = {0.0, 120.0, 30.0};
+  return m;
+}
+
+// Two vehicles on the influence lines: pattern 3 with settlement, the second
+// placement pattern, uplift 4·γw·H with coefficients per span, the slab
+// self-weight given as loads, and a wind combination added by hand.
+ProjectFile TwoVehiclesInfluence() {
+  InputData in = NewFileTemplate();
+  DesignConditions& d = in.conditions;
+  d.JobTitle = "例題３　２車種の移動荷重と影響線";
+  d.InfluenceLinePattern = 2;
+  d.InfluenceSettlement = 1;
+  d.MovingLoadPattern = 1;
+  d.BeamForceMethod = 1;
+  ExternalLoadData& e = in.externalLoads;
+  e.InfluenceUpliftFormula = 1;
+  e.InfluenceUpliftPressure = 40.0;  // 4·γw·H
+  e.InfluenceUpliftCoefficientsSet = 1;
+  e.CoefficientsPerp = {0.0, 0.5, 1.0, 0.5};
+  e.CoefficientsPar = {0.0, 0.5, 1.0, 1.0, 0.5};
+  in.SlabSelfWeight[1].PointCount = 2;
+  in.SlabSelfWeight[1].Position = {0.0, 0.0, 1.5};
+  in.SlabSelfWeight[1].Load = {0.0, 12.25, 9.8};
+  in.SlabSelfWeight[2].PointCount = 1;
+  in.SlabSelfWeight[2].Load = {0.0, 9.8};
+  in.MovingLoadCount = 2;
+  in.MovingLoads.push_back(Forklift());
+  Complete(in);
+  in.loadCombinations.BeamCombinationsPerp[2].Ultimate[0][BeamWind] = 1;
+  return {"two_vehicles_influence.qdm", in};
+}
+
+}  // namespace
+
+std::vector<ProjectFile> ExampleProjects() {
+  return {AllowableStressParallel(), InclinedPilesCrane(), TwoVehiclesInfluence()};
+}
+
+}  // namespace dravik::tools

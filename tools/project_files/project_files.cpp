@@ -1,0 +1,354 @@
+#include "tools/project_files/project_files.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "kelvane/data/default_load_combinations.h"
+#include "kelvane/data/input_file.h"
+#include "tools/project_files/template_parts.h"
+
+namespace dravik::tools {
+
+using namespace kelvane;
+
+namespace {
+
+
+std::string RowCaption(std::string_view direction, int row) {
+  std::string number = std::to_string(row);
+  return std::string(direction) + std::string(8 - number.size(), ' ') + number + "  列目";
+}
+
+void Conditions(DesignConditions& d) {
+  d.JobTitle = "新規作成データ";
+  d.SlabDesign = 1;
+  d.BeamDesign = 1;
+  d.BeamCalcMethod = 1;  // the reader sets it to 1 whatever the file holds
+  d.PierType = 1;        // RC pier
+  d.LimitStateDesign = 1;
+  d.CheckDirection = 0;
+  d.SituationChecked = {1, 1, 1, 1, 1, 1};
+  d.RoundingMethod = 0;
+
+  d.ClayQuDivisor = 80.0;  // qu = N / 80 N/mm², that is 12.5 N kN/m²
+  d.SeismicCoefficientMethod = 0;
+  d.SeismicCoefficients = {0.15, 0.0, 0.0, 0.0};
+
+  // Concrete f'ck 24 N/mm², Ec 25 kN/mm²; reinforcement SD345.
+  d.ConcreteStrength = 24.0;
+  d.ConcreteModulus = 25.0;
+  d.RebarModulus = 200.0;
+  d.RebarYieldStrength = 345.0;
+  d.RebarTensileStrength = 490.0;
+  d.RebarAllowable = 176.0;
+  d.PileValue200 = 200.0;
+  // Rows: self weight, surcharge ordinary / seismic, seismic force, crane
+  // ordinary / seismic, berthing and traction, uplift, pile head ordinary /
+  // seismic. Columns: the two ultimate factors (larger, smaller),
+  // serviceability, fatigue.
+  d.LoadFactors = {{{1.1, 0.9, 1.0, 1.0},
+                    {1.2, 1.0, 1.0, 1.0},
+                    {1.0, 1.0, 1.0, 1.0},
+                    {1.0, 1.0, 1.0, 1.0},
+                    {1.2, 1.0, 1.0, 1.0},
+                    {1.0, 1.0, 1.0, 1.0},
+                    {1.2, 1.0, 1.0, 1.0},
+                    {1.2, 1.0, 1.0, 1.0},
+                    {1.0, 1.0, 1.0, 1.0},
+                    {1.0, 1.0, 1.0, 1.0}}};
+  // γc and γs for the ultimate, serviceability and fatigue limit states.
+  d.MaterialFactors = {{{1.3, 1.0, 1.3}, {1.0, 1.0, 1.05}}};
+  // γi: ordinary, seismic, traction, berthing, serviceability, fatigue.
+  d.StructureFactors = {1.1, 1.0, 1.1, 1.1, 1.0, 1.1};
+  // γb: bending and axial capacity, then shear, per situation.
+  d.MemberFactors = {{{1.1, 1.1, 1.0, 1.0}, {1.3, 1.3, 1.0, 1.0}}};
+  d.ChlorideSafetyFactor = 1.3;
+  d.CoverOption = 1;
+  d.CrackWidthFactors = {0.0035, 0.0035};        // allowable crack width 0.0035 c
+  d.ShrinkageCreepFactors = {150e-6, 150e-6};    // ε'csd
+  d.ChlorideCheck = 1;
+  d.CorrosionThresholdChloride = 1.2;  // kg/m³
+  d.SurfaceChloride = 13.0;            // kg/m³, splash zone
+  d.ChlorideDiffusion = 0.5;           // cm²/year
+  d.CrackChlorideEffect = 200.0;       // cm²/year
+  d.CargoVolume = 10'000'000.0;        // kN per year
+  d.ContainerCount = 100'000.0;
+  d.CraneTravel = 1;
+}
+
+void Pier(PierDimensions& p) {
+  p.TopElevation = 4.0;
+  p.BottomElevation = 2.5;
+  p.ConnectingSlabWidth = 0.0;
+  p.JointCondition = {1, 1};
+  p.DesignDepthFront = -10.0;
+  p.DesignDepthBack = -10.0;
+  p.SlopePosition = {0.0, 0.0};
+  p.SeaLevel = 2.0;
+  p.SlabCheckPattern = 0;
+  p.SlabThickness = {0.4, 0.4};
+  p.SelectedCheckPositionPar = 0;
+  p.SelectedCheckPositionPerp = 1;  // the middle beam line
+  p.ProtectionRate = 0.9;
+  p.ServiceLife = 50.0;
+  p.ProtectionYears = 30.0;
+}
+
+void Superstructure(SuperstructureData& s) {
+  s.SlabUnitWeight = 24.5;
+  s.PavementThickness = 0.05;
+  s.PavementUnitWeight = 22.5;
+  // Beams 1.2 m wide and 1.1 m deep below the slab, haunches of 0.3 m.
+  s.DimA.fill(1.2);
+  s.DimB.fill(1.1);
+  s.DimG.fill(1.2);
+  s.DimH.fill(1.1);
+  s.DimC = 1.2, s.DimD = 1.2, s.DimE = 1.1, s.DimF = 0.3;
+  s.DimI = 1.2, s.DimJ = 1.2, s.DimK = 1.1, s.DimL = 0.3;
+  s.SlabCover = {{{80.0, 70.0}, {80.0, 70.0}}};
+  // [zone][side][bar direction]: 125 mm at the supports, 250 mm in the
+  // upper layer of the spans.
+  for (auto& zone : s.SlabBarPitch)
+    for (auto& side : zone) side = {125.0, 125.0};
+  s.SlabBarPitch[1][0] = {250.0, 250.0};
+  s.SlabCorrectionFactor = 1.0;
+  s.SlabBeamFactor = 1.0;
+  s.HaunchThird = 1;
+  for (BeamSpec& b : s.Beams) {
+    b.LayerCount = {1, 2};
+    b.BarsPerLayer = {{{6, 0, 0}, {8, 4, 0}}};
+    b.HorizontalCover = {100.0, 100.0};
+    b.VerticalCover = {100.0, 100.0};
+  }
+  s.ShearBars[0] = {0, 0.0, 90.0, 0};
+  for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {4, 150.0, 90.0, 2};  // D16 at supports
+  for (std::size_t k : {2u, 4u}) s.ShearBars[k] = {3, 250.0, 90.0, 2};  // D13 in spans
+  s.FatigueFrequencyFactor = 0.06;
+  s.StressIncreaseLimit = 120.0;
+  s.MinimumBarSize = 2;  // D13
+}
+
+// Steel pipe pile φ800, t 14 mm above and 12 mm below the joint 15 m below
+// the head, SKK400, from the shipped catalogue.
+}  // namespace
+
+PileDimensionGroup Pile() {
+  PileDimensionGroup p;
+  p.PileType = {0, 0};
+  p.PileLength = 35.0;
+  p.EmbedmentLength = 0.1;
+  p.Diameter = 800.0;
+  p.WallThickness = {14.0, 12.0};
+  p.UseCatalogue = 1;
+  p.SectionChangePosition = 15.0;
+  p.PunchingThickness = 1.3;
+  p.PullOutThickness = 1.3;
+  p.PushRebarRatio = 0.005;
+  p.PullRebarRatio = 0.005;
+  p.EdgeDistancePar = {0.6, 0.6};
+  p.EdgeDistancePerp = {0.6, 0.6};
+  p.YieldStress = 235.0;
+  p.PlasticMomentCorrection = 1.0;
+  return p;
+}
+
+// Sand (N 10) from the sea bed at −10.0 m over clay with cohesion rising
+// with depth from −18.0 m.
+PileSoilGroup Soil() {
+  PileSoilGroup s;
+  s.SoilLayerCount = 2;
+  s.LayerTopElevation[1] = -10.0;
+  s.KhMethod[1] = 2;  // Kh = 1500·N
+  s.NValue[1] = 10.0;
+  s.SoilUnitWeight[1] = 10.0;  // submerged, kN/m³
+  s.InternalFrictionAngle[1] = 30.0;
+  s.WallFrictionAngle[1] = 15.0;
+  s.LayerTopElevation[2] = -18.0;
+  s.Cohesion[2] = 40.0;
+  s.CohesionGradient[2] = 2.0;
+  s.CohesionBaseElevation[2] = -18.0;
+  s.KhMethod[2] = 6;  // clay qu → N → Kh
+  s.NValue[2] = 4.0;
+  s.SoilUnitWeight[2] = 7.0;
+  s.InternalFrictionAngle[2] = 0.0;
+  s.WallFrictionAngle[2] = 0.0;
+  return s;
+}
+
+// Splash zone from the superstructure down to −1.0 m, then cathodic
+// protection down to the sea bed, then the rate below the sea bed.
+PileCorrosionGroup Corrosion() {
+  PileCorrosionGroup c;
+  c.CorrosionSegmentCount = 3;
+  c.CorrosionUpperLimitMethod[1] = 2;
+  c.CorrosionRate[1] = 0.3;
+  c.CorrosionUpperLimit[2] = -1.0;
+  c.CorrosionRate[2] = 0.1;
+  c.CorrosionProtection[2] = 1;
+  c.CorrosionUpperLimitMethod[3] = 1;
+  c.CorrosionRate[3] = 0.03;
+  return c;
+}
+
+void SetPileLayout(InputData& in, const std::vector<double>& along, const std::vector<double>& across) {
+  PierDimensions& p = in.pier;
+  p.PileSpacingPar = along;
+  p.PileSpacingPerp = across;
+  p.PileRowsPar = static_cast<std::int16_t>(along.size() - 2);
+  p.PileRowsPerp = static_cast<std::int16_t>(across.size() - 2);
+  p.PlanLength = along.back();
+  p.PlanWidth = across.back();
+  // Spans between the beam lines, and an end span beyond each outer row that
+  // stands back from the edge; every coefficient 1.
+  ExternalLoadData& e = in.externalLoads;
+  auto spans = [](const std::vector<double>& rows) {
+    std::size_t n = rows.size() - 3;
+    if (rows[0] != rows[1]) ++n;
+    if (rows[rows.size() - 2] != rows.back()) ++n;
+    return n;
+  };
+  e.SpanCount = {static_cast<std::int16_t>(spans(along)), static_cast<std::int16_t>(spans(across))};
+  e.CoefficientsPar.assign(spans(along) + 1, 1.0);
+  e.CoefficientsPar[0] = 0.0;
+  e.CoefficientsPerp.assign(spans(across) + 1, 1.0);
+  e.CoefficientsPerp[0] = 0.0;
+  Piles(in);
+}
+
+void Piles(InputData& in) {
+  ResizePileGrid(in.PileGrid, in.pier.PileRowsPar, in.pier.PileRowsPerp, false);
+  for (std::size_t k = 1; k < in.PileGrid[0].Piles.size(); ++k) {
+    in.PileGrid[0].Piles[k].PileCount = 1;
+    in.PileGrid[0].Piles[k].corrosion = Corrosion();
+  }
+  for (std::size_t i = 1; i < in.PileGrid.size(); ++i) {
+    in.PileGrid[i].Piles[0].PileCount = 1;
+    for (std::size_t k = 1; k < in.PileGrid[i].Piles.size(); ++k) {
+      in.PileGrid[i].Piles[k].dimensions = Pile();
+      in.PileGrid[i].Piles[k].soil = Soil();
+    }
+  }
+}
+
+// A two-axle truck of 245 kN: front wheels 24.5 kN, rear wheels 98 kN,
+// axles 4.0 m apart, track 1.75 m; payload 98 kN.
+MovingLoad Truck() {
+  MovingLoad m;
+  m.BeamUse = 1;
+  m.SlabUse = 1;
+  m.ListSelected = {1, 1};
+  m.Name = "トラック　２４５ｋＮ";
+  m.Series = 0;
+  m.RatedLoad = 98.0;
+  m.TotalWidth = 2.5;
+  m.TotalLength = 7.0;
+  m.PatchCount = 4;
+  const double x[] = {0.375, 2.125, 0.375, 2.125};
+  const double y[] = {1.5, 1.5, 5.5, 5.5};
+  const double load[] = {24.5, 24.5, 98.0, 98.0};
+  for (std::size_t i = 1; i <= 4; ++i) {
+    m.PatchX[i] = x[i - 1];
+    m.PatchY[i] = y[i - 1];
+    m.PatchWidthX[i] = 0.5;
+    m.PatchWidthY[i] = 0.2;
+    m.PatchLoad[i] = load[i - 1];
+  }
+  m.Lines[0].Count = 2;
+  m.Lines[0].Position = {0.0, 0.375, 2.125};
+  m.Lines[0].Load = {0.0, 122.5, 122.5};
+  m.Lines[1].Count = 2;
+  m.Lines[1].Position = {0.0, 1.5, 5.5};
+  m.Lines[1].Load = {0.0, 49.0, 196.0};
+  return m;
+}
+
+namespace {
+
+void Loads(InputData& in) {
+  ExternalLoadData& e = in.externalLoads;
+  for (int c : {PerpOrdinary, PerpCrane, PerpTraction, PerpBerthing, ParOrdinary, ParCrane})
+    e.CaseSurcharge[static_cast<std::size_t>(c)] = 10.0;
+  for (int c : {PerpSeismic, PerpCraneSeismic, ParSeismic, ParCraneSeismic})
+    e.CaseSurcharge[static_cast<std::size_t>(c)] = 5.0;
+  e.UpliftConsidered[PerpOrdinary] = 1.0;
+  e.UpliftConsidered[ParOrdinary] = 1.0;
+  e.TractionForce = 150.0;  // kN per pile row
+  e.BerthingForce = 200.0;  // kN per pile row
+  e.SeaWaterUnitWeight = 10.1;
+  e.WaveHeight = 1.0;
+  // Uplift 2·γw·H, 20 kN/m² as the influence-line calculation takes it.
+  e.InfluenceUpliftPressure = 20.0;
+  e.InfluenceSurcharge = {10.0, 5.0};
+  e.InfluenceUpliftConsidered = 1;
+
+  in.MovingLoadCount = 1;
+  in.MovingLoads = {MovingLoad{}, Truck()};
+}
+
+}  // namespace
+
+void Complete(InputData& in) {
+  FillCheckPositionLists(in);
+  PreparePileHeadForceLines(in.pileHeadForces, in.pier);
+  InitEmptyLoadCombinations(in);
+}
+
+namespace {
+
+class QuietInterface final : public UserInterface {
+ public:
+  void ShowMessage(const std::string& text, const std::string&, MessageIcon) override {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+  void SetCaption(const std::string&) override {}
+  void SetBusy(bool) override {}
+  MessageAnswer Ask(const std::string&, const std::string&, MessageIcon, MessageButtons,
+                    MessageAnswer) override {
+    return MessageAnswer::Cancel;
+  }
+  std::optional<std::string> ShowOpenDialog(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> ShowSaveDialog(const FileDialogRequest&) override { return std::nullopt; }
+  void ShowRecentFileMenu(const std::vector<std::string>&) override {}
+  void ResetPageSelections() override {}
+  InputBoxTexts InputBoxesToCheck() override { return {}; }
+};
+
+}  // namespace
+
+void FillCheckPositionLists(InputData& data) {
+  PierDimensions& p = data.pier;
+  p.CheckPositionCounts = {p.PileRowsPar, p.PileRowsPerp};
+  p.CheckPositionRowsPar.assign(1, CheckPositionEntry{});
+  for (std::int16_t k = 1; k <= p.PileRowsPerp; ++k) p.CheckPositionRowsPar.push_back({k, 0});
+  p.CheckPositionRowsPerp.assign(1, CheckPositionEntry{});
+  for (std::int16_t i = 1; i <= p.PileRowsPar; ++i) p.CheckPositionRowsPerp.push_back({i, 0});
+  p.SelectedCheckPositionTextPar = RowCaption("法線直角方向　杭", p.SelectedCheckPositionPar + 1);
+  p.SelectedCheckPositionTextPerp = RowCaption("法線平行方向　杭", p.SelectedCheckPositionPerp + 1);
+  data.loadCombinations.BeamCombinationsPerp.resize(static_cast<std::size_t>(p.CheckPositionCounts[0]) + 1);
+  data.loadCombinations.BeamCombinationsPar.resize(static_cast<std::size_t>(p.CheckPositionCounts[1]) + 1);
+}
+
+InputData NewFileTemplate() {
+  InputData in;
+  Conditions(in.conditions);
+  Pier(in.pier);
+  Superstructure(in.superstructure);
+  in.pileOptions.PileSelfWeight = 1;
+  // 3 pile rows 6.0 m apart along the face line and 2 rows 7.0 m apart
+  // across it, the plan edges 1.5 m beyond the outer rows: 15.0 × 10.0 m.
+  SetPileLayout(in, {0.0, 1.5, 7.5, 13.5, 15.0}, {0.0, 1.5, 8.5, 10.0});
+  Loads(in);
+  Complete(in);
+  return in;
+}
+
+Status WriteProjectFile(const InputData& data, const PileCatalogue& catalogue, const std::filesystem::path& path) {
+  ProgramState state;
+  state.ProgramVersion = kShippedVersion;
+  state.pileCatalogue = catalogue;
+  state.data = data;
+  QuietInterface ui;
+  return WriteInputFile(state, ui, path, InputFileMode::Project);
+}
+
+}  // namespace dravik::tools

@@ -1,0 +1,46 @@
+#pragma once
+// The project files shipped with the program, built as input data and written
+// with the program's own writer: the new-project template NEWFILE.QDM and the
+// example projects of examples/.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kelvane/data/input_data.h"
+#include "kelvane/data/pile_catalogue.h"
+#include "kelvane/data/program_state.h"
+#include "platform/result.h"
+
+namespace dravik::tools {
+
+struct ProjectFile {
+  std::string fileName;
+  kelvane::InputData data;
+};
+
+// The version the files are written with: that of support/SYSVER.DAT (1.2.0).
+inline constexpr std::int16_t kShippedVersion = 31200;
+
+// A small RC pier on 3 × 2 steel pipe piles, limit-state design, the six load
+// situations checked, one truck; every value in the README's section on the
+// template.
+kelvane::InputData NewFileTemplate();
+
+// The examples: allowable-stress design in the parallel direction with
+// concentrated and crane loads; inclined piles under a gantry crane; two
+// vehicles with the influence-line settings switched on.
+std::vector<ProjectFile> ExampleProjects();
+
+// Rebuilds the check-position lists as the main window does from the pile
+// rows: one entry per row ("法線直角方向　杭" and the row number for the
+// parallel direction's list, which counts the perpendicular pile rows, and
+// the other way round), with the captions of the selected entries. None of
+// it is read from a file.
+void FillCheckPositionLists(kelvane::InputData& data);
+
+// Writes one project with the shipped version and the given catalogue.
+Status WriteProjectFile(const kelvane::InputData& data, const kelvane::PileCatalogue& catalogue,
+                        const std::filesystem::path& path);
+
+}  // namespace dravik::tools

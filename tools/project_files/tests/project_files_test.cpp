@@ -1,0 +1,275 @@
+// The shipped project files: NEWFILE.QDM and examples/*.qdm are what the
+// generator writes, every one of them reads and writes back byte for byte,
+// each passes the input checks that run before a save or a calculation, the
+// template holds the values its README section promises, and the examples
+// together cover what the template leaves out.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kelvane/data/input_file.h"
+#include "tools/project_files/project_files.h"
+
+namespace dravik::tools {
+namespace {
+
+using namespace kelvane;
+
+const std::filesystem::path kSource = DRAVIK_SOURCE_DIR;
+const std::filesystem::path kSupport = kSource / "support";
+const std::filesystem::path kExamples = kSource / "examples";
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::filesystem::path> ShippedFiles() {
+  std::vector<std::filesystem::path> files{kSupport / "NEWFILE.QDM"};
+  std::vector<std::filesystem::path> examples;
+  for (const auto& entry : std::filesystem::directory_iterator(kExamples))
+    if (entry.path().extension() == ".qdm") examples.push_back(entry.path());
+  std::sort(examples.begin(), examples.end());
+  files.insert(files.end(), examples.begin(), examples.end());
+  return files;
+}
+
+PileCatalogue Catalogue() {
+  auto catalogue = ReadPileCatalogue(kSupport / "Kt_s_jpn.kui");
+  EXPECT_TRUE(catalogue);
+  return catalogue ? *catalogue : PileCatalogue{};
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("project_files_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class NoQuestions final : public UserInterface {
+ public:
+  void ShowMessage(const std::string& text, const std::string&, MessageIcon) override { messages.push_back(text); }
+  void SetCaption(const std::string&) override {}
+  void SetBusy(bool) override {}
+  MessageAnswer Ask(const std::string&, const std::string&, MessageIcon, MessageButtons, MessageAnswer) override {
+    return MessageAnswer::Cancel;
+  }
+  std::optional<std::string> ShowOpenDialog(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> ShowSaveDialog(const FileDialogRequest&) override { return std::nullopt; }
+  void ShowRecentFileMenu(const std::vector<std::string>&) override {}
+  void ResetPageSelections() override {}
+  InputBoxTexts InputBoxesToCheck() override { return {}; }
+  std::vector<std::string> messages;
+};
+
+// A project read from a shipped file, with the check-position lists the main
+// window rebuilds from the pile rows (they are not in the file).
+ProgramState ReadShipped(const std::filesystem::path& path, NoQuestions& ui) {
+  ProgramState state;
+  state.ProgramVersion = kShippedVersion;
+  state.pileCatalogue = Catalogue();
+  state.ProjectFileName = path.filename().string();
+  EXPECT_TRUE(ReadInputFile(state, ui, path)) << path;
+  FillCheckPositionLists(state.data);
+  return state;
+}
+
+// The input checks run before a save or a calculation, on the values the
+// main window's boxes show (the stored values): the message of the first
+// check that fails, or nothing.
+std::string FirstFailedCheck(const InputData& in) {
+  const DesignConditions& d = in.conditions;
+  const PierDimensions& p = in.pier;
+  const SuperstructureData& s = in.superstructure;
+  if (!d.SlabDesign && !d.BeamDesign) return "｢床版の設計｣｢梁の設計｣がどちらも選択されていません";
+  if (p.PlanLength == 0 || p.PlanWidth == 0) return "横桟橋の上部工の寸法が入力されていません";
+  if (p.SlabThickness[0] == 0 || p.SlabThickness[1] == 0) return "横桟橋の床版厚の寸法が入力されていません";
+  if (p.BottomElevation >= p.TopElevation) return "横桟橋の上部工天端高・上部工下端高の入力が正しくありません";
+  if (p.PileRowsPar == 0 || p.PileRowsPerp == 0) return "杭の本数が入力されていません";
+  if (p.TopElevation - p.BottomElevation - s.PavementThickness < 0) return "上部工厚が負の値になります";
+  int slab = 0, beam = 0;
+  bool slabList = false, beamList = false, slabSelected = false, beamSelected = false;
+  for (int i = 1; i <= in.MovingLoadCount; ++i) {
+    const MovingLoad& m = in.MovingLoads[static_cast<std::size_t>(i)];
+    slab += m.SlabUse != 0;
+    beam += m.BeamUse != 0;
+    slabList = slabList || m.ListSelected[0] != 0;
+    beamList = beamList || m.ListSelected[1] != 0;
+    slabSelected = slabSelected || (m.ListSelected[0] != 0 && m.SlabUse != 0);
+    beamSelected = beamSelected || (m.ListSelected[1] != 0 && m.BeamUse != 0);
+  }
+  if (slab == 0 || beam == 0) return "移動荷重が床版・梁で設定されていません（または一方）";
+  for (double t : p.SlabThickness)
+    for (const auto& side : s.SlabCover)
+      for (double c : side)
+        if ((t - s.PavementThickness) * 1000.0 <= c) return "床版厚が有効かぶりよりも下回っています";
+  if (!slabList || !beamList) return "移動荷重が選択されていません";
+  if (!slabSelected) return "床版に作用する移動荷重が設定されていません";
+  if (!beamSelected) return "梁に作用する移動荷重が設定されていません";
+  if (d.LimitStateDesign == 0) return "";
+  if (d.CargoVolume == 0) return "取扱総貨物量が入力されていません";
+  if (d.ContainerCount == 0) return "総取扱コンテナ数が入力されていません";
+  for (int i = 1; i <= in.MovingLoadCount; ++i) {
+    const MovingLoad& m = in.MovingLoads[static_cast<std::size_t>(i)];
+    if (m.Series != 0 && m.Series != 1) continue;
+    double sum = 0.0;
+    for (int j = 1; j <= m.PatchCount; ++j) sum += m.PatchLoad[static_cast<std::size_t>(j)];
+    if (!(m.RatedLoad < sum)) return m.Name + "の定格荷重に床版での作用荷重の合計値以上の値が設定されています";
+  }
+  return "";
+}
+
+TEST(ProjectFiles, TheShippedFilesAreWhatTheGeneratorWrites) {
+  TempFolder folder;
+  PileCatalogue catalogue = Catalogue();
+  ASSERT_TRUE(WriteProjectFile(NewFileTemplate(), catalogue, folder / "NEWFILE.QDM"));
+  EXPECT_EQ(Bytes(folder / "NEWFILE.QDM"), Bytes(kSupport / "NEWFILE.QDM"));
+  std::set<std::string> generated;
+  for (const ProjectFile& project : ExampleProjects()) {
+    ASSERT_TRUE(WriteProjectFile(project.data, catalogue, folder / project.fileName));
+    EXPECT_EQ(Bytes(folder / project.fileName), Bytes(kExamples / project.fileName)) << project.fileName;
+    generated.insert(project.fileName);
+  }
+  std::set<std::string> shipped;
+  for (const auto& path : ShippedFiles())
+    if (path.parent_path() == kExamples) shipped.insert(path.filename().string());
+  EXPECT_EQ(shipped, generated);
+}
+
+// Every section of the format in both directions: read into a new session and
+// written again, each file gives back its own bytes.
+TEST(ProjectFiles, EveryShippedFileReadsAndWritesBackByteForByte) {
+  TempFolder folder;
+  for (const auto& path : ShippedFiles()) {
+    NoQuestions ui;
+    const ProgramState first = ReadShipped(path, ui);
+    EXPECT_EQ(first.FileVersion, kShippedVersion) << path;
+    ProgramState state = first;
+    ASSERT_TRUE(WriteInputFile(state, ui, folder / "again.qdm", InputFileMode::Project)) << path;
+    EXPECT_TRUE(ui.messages.empty()) << path;
+    EXPECT_EQ(Bytes(folder / "again.qdm"), Bytes(path)) << path;
+
+    // Read again, nothing changes: the file holds all the input it names.
+    ProgramState again = ReadShipped(folder / "again.qdm", ui);
+    EXPECT_EQ(again.data, first.data) << path;
+  }
+}
+
+TEST(ProjectFiles, EveryShippedFilePassesTheInputChecks) {
+  for (const auto& path : ShippedFiles()) {
+    NoQuestions ui;
+    EXPECT_EQ(FirstFailedCheck(ReadShipped(path, ui).data), "") << path;
+  }
+}
+
+// The checks above refuse what they should, so that passing them means something.
+TEST(ProjectFiles, TheInputChecksRefuseABrokenTemplate) {
+  struct Case {
+    void (*breakIt)(InputData&);
+    std::string message;
+  };
+  const Case cases[] = {
+      {[](InputData& in) { in.pier.BottomElevation = in.pier.TopElevation; }, "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
+      {[](InputData& in) { in.superstructure.SlabCover[1][0] = 360.0; }, "床版厚が有効かぶりよりも下回っています"},
+      {[](InputData& in) { in.MovingLoads[1].ListSelected[1] = 0; }, "移動荷重が選択されていません"},
+      {[](InputData& in) { in.conditions.ContainerCount = 0; }, "総取扱コンテナ数が入力されていません"},
+      {[](InputData& in) { in.MovingLoads[1].RatedLoad = 245.0; },
+       "トラック　２４５ｋＮの定格荷重に床版での作用荷重の合計値以上の値が設定されています"},
+  };
+  for (const Case& c : cases) {
+    InputData in = NewFileTemplate();
+    c.breakIt(in);
+    EXPECT_EQ(FirstFailedCheck(in), c.message);
+  }
+}
+
+TEST(ProjectFiles, TheTemplateIsASmallLimitStatePierOnCataloguePiles) {
+  NoQuestions ui;
+  const InputData in = ReadShipped(kSupport / "NEWFILE.QDM", ui).data;
+  EXPECT_EQ(Bytes(kSupport / "NEWFILE.QDM").substr(0, 8), " 31200\r\n");
+  const DesignConditions& d = in.conditions;
+  EXPECT_EQ(d.PierType, 1);
+  EXPECT_EQ(d.LimitStateDesign, 1);
+  EXPECT_EQ(d.CheckDirection, 0);
+  EXPECT_EQ(d.SituationChecked, (std::array<std::int16_t, 6>{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(d.RebarModulus, 200.0);
+  EXPECT_EQ(d.RebarAllowable, 176.0);
+  EXPECT_EQ(d.MaterialFactors[0][0], 1.3);  // γc
+  EXPECT_EQ(d.MaterialFactors[1][0], 1.0);  // γs
+  EXPECT_EQ(d.PileValue200, 200.0);
+  EXPECT_EQ(in.externalLoads.InfluenceUpliftPressure, 20.0);  // 2 · 10.1 · 1.0, whole
+  EXPECT_EQ(in.pier.PileRowsPar, 3);
+  EXPECT_EQ(in.pier.PileRowsPerp, 2);
+
+  const PileCatalogue catalogue = Catalogue();
+  for (std::size_t i = 1; i <= 3; ++i)
+    for (std::size_t k = 1; k <= 2; ++k) {
+      const PileRecord& pile = in.PileGrid[i].Piles[k];
+      EXPECT_EQ(pile.dimensions.UseCatalogue, 1);
+      const auto group = std::find_if(catalogue.Groups.begin(), catalogue.Groups.end(),
+                                       [&](const PileCatalogueGroup& g) { return g.Diameter == pile.dimensions.Diameter; });
+      ASSERT_NE(group, catalogue.Groups.end());
+      for (double t : pile.dimensions.WallThickness)
+        EXPECT_NE(std::find(group->Thickness.begin(), group->Thickness.end() - 1, t), group->Thickness.end() - 1);
+      ASSERT_EQ(pile.soil.SoilLayerCount, 2);
+      for (std::size_t L = 1; L <= 2; ++L) {
+        EXPECT_GT(pile.soil.SoilUnitWeight[L], 0.0);
+        EXPECT_GE(pile.soil.LayerTopElevation[L], -50.0);
+      }
+      EXPECT_EQ(pile.soil.InternalFrictionAngle[1], 30.0);
+      EXPECT_EQ(pile.soil.WallFrictionAngle[1], 15.0);
+    }
+}
+
+// What each example is for, read back from the files.
+TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
+  bool allowableStress = false, parallel = false, inclined = false, craneLoad = false, otherLoad = false,
+       twoVehicles = false, influenceSettings = false;
+  for (const auto& path : ShippedFiles()) {
+    if (path.parent_path() != kExamples) continue;
+    NoQuestions ui;
+    const InputData in = ReadShipped(path, ui).data;
+    allowableStress = allowableStress || in.conditions.LimitStateDesign == 0;
+    parallel = parallel || in.conditions.CheckDirection == 1;
+    for (const PileGridRow& row : in.PileGrid)
+      for (std::size_t k = 1; k < row.Piles.size(); ++k)
+        inclined = inclined || (&row != &in.PileGrid[0] && row.Piles[k].dimensions.InclinationAngle != 0.0);
+    for (int c = 0; c < kLoadCaseCount; ++c)
+      for (int n = 1; n <= in.externalLoads.ConcentratedLoadCount[static_cast<std::size_t>(c)]; ++n) {
+        bool crane = in.externalLoads.ConcentratedLoads[static_cast<std::size_t>(c)].IsCrane[static_cast<std::size_t>(n)];
+        craneLoad = craneLoad || crane;
+        otherLoad = otherLoad || !crane;
+      }
+    twoVehicles = twoVehicles || in.MovingLoadCount >= 2;
+    influenceSettings = influenceSettings ||
+                        (in.conditions.InfluenceLinePattern != 0 && in.externalLoads.InfluenceUpliftCoefficientsSet == 1);
+  }
+  EXPECT_TRUE(allowableStress);
+  EXPECT_TRUE(parallel);
+  EXPECT_TRUE(inclined);
+  EXPECT_TRUE(craneLoad);
+  EXPECT_TRUE(otherLoad);
+  EXPECT_TRUE(twoVehicles);
+  EXPECT_TRUE(influenceSettings);
+}
+
+}  // namespace
+}  // namespace dravik::tools
