@@ -1,0 +1,96 @@
+// The whole input data file, every section in its order, on the shipped
+// template: it reads without a message into the tables its check positions
+// size; check-position counts that are damaged or ask for more lines than
+// the file holds are refused with one message and change nothing.
+
+#include <gtest/gtest.h>
+
+#include "fake_user_interface.h"
+#include "kelvane/data/default_load_combinations.h"
+#include "kelvane/data/input_file.h"
+#include "platform/text_file.h"
+#include "sample_input.h"
+
+namespace dravik::kelvane {
+namespace {
+
+using testing::FakeUserInterface;
+using testing::TempFolder;
+
+const std::filesystem::path kTemplate = std::filesystem::path(DRAVIK_SOURCE_DIR) / "support" / "NEWFILE.QDM";
+
+ProgramState NewSession() {
+  ProgramState state;
+  state.ProgramVersion = 31200;
+  state.ProjectFileName = "NEWFILE.QDM";
+  return state;
+}
+
+TEST(InputFileWhole, TheTemplateReadsWithItsTablesSizedByTheCheckPositions) {
+  FakeUserInterface ui;
+  ProgramState state = NewSession();
+  ASSERT_TRUE(ReadInputFile(state, ui, kTemplate));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(state.FileVersion, 31200);
+  const InputData& in = state.data;
+  ASSERT_EQ(in.pier.CheckPositionCounts, (std::array<std::int16_t, 2>{3, 2}));
+  ASSERT_EQ(in.pileHeadForces.PileHeadForcesPar.size(), 3u);
+  ASSERT_EQ(in.pileHeadForces.PileHeadForcesPerp.size(), 4u);
+  EXPECT_EQ(in.pileHeadForces.PileHeadForcesPar[1].Sections[0].size(), 4u);
+  EXPECT_EQ(in.pileHeadForces.PileHeadForcesPerp[2].Sections[1].size(), 2u);
+  ASSERT_EQ(in.loadCombinations.BeamCombinationsPar.size(), 3u);
+  ASSERT_EQ(in.loadCombinations.BeamCombinationsPerp.size(), 4u);
+  // The template holds the default tables: filling empty tables changes nothing.
+  InputData filled = in;
+  InitEmptyLoadCombinations(filled);
+  EXPECT_EQ(filled.loadCombinations, in.loadCombinations);
+  EXPECT_EQ(in.loadCombinations.BeamCombinationsPerp[3].Ultimate, kDefaultBeamCombinations);
+}
+
+// The template with the count field (columns 34–44) of one check-position
+// line replaced.
+std::filesystem::path TemplateWithCount(const TempFolder& folder, std::string_view label, std::string_view count) {
+  auto lines = platform::ReadTextLinesUtf8(kTemplate);
+  EXPECT_TRUE(lines);
+  for (std::string& line : *lines)
+    if (line.find(label) != std::string::npos) line.replace(33, 11, std::string(11 - count.size(), ' ') + std::string(count));
+  std::filesystem::path path = folder / "damaged.qdm";
+  EXPECT_TRUE(platform::WriteTextLinesUtf8(path, *lines));
+  return path;
+}
+
+TEST(InputFileWhole, DamagedCheckPositionCountsChangeNothing) {
+  struct Case {
+    std::string_view label;
+    std::string_view count;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      // Sections before the pile-head forces already read rows by these
+      // counts: a negative one puts the file out of step, which shows as
+      // a file that ends early.
+      {"$法線平行方向の検討位置", "-1", "開こうとしているファイルは"},
+      {"$法線直角方向の検討位置", "-2", "開こうとしているファイルは"},
+      {"$法線直角方向の検討位置", "3000", "途中で終わっています"},
+      {"$法線平行方向の検討位置", "40", "途中で終わっています"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    FakeUserInterface ui;
+    ProgramState state = NewSession();
+    ASSERT_TRUE(ReadInputFile(state, ui, kTemplate));
+    state.data.conditions.JobTitle = "before";
+    state.DataChanged = -1;
+    const ProgramState before = state;
+    EXPECT_FALSE(ReadInputFile(state, ui, TemplateWithCount(folder, c.label, c.count))) << c.count;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "ファイルエラー");
+    EXPECT_NE(ui.messages[0].text.find(c.message), std::string::npos) << ui.messages[0].text;
+    EXPECT_EQ(state.data, before.data);
+    EXPECT_EQ(state.DataChanged, -1);
+    EXPECT_EQ(state.snapshot, before.snapshot);
+  }
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
