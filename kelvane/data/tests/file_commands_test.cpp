@@ -149,6 +149,22 @@ TEST(NewInputData, ReadsTheTemplateAndMakesTheProjectUntitled) {
   EXPECT_TRUE(d.ui.questions.empty());
 }
 
+// The input stays as it was, but the project is untitled all the same.
+TEST(NewInputData, AMissingTemplateIsReportedOnce) {
+  Desk d;
+  std::string a = d.ProjectFile("A.qdm", "Ａ桟橋");
+  ASSERT_EQ(d.commands.OpenInputFile(true, a), OpenOutcome::Opened);
+  fs::remove(d.state.ProgramFolder / "NEWFILE.QDM");
+  d.ui.messages.clear();
+  EXPECT_FALSE(d.commands.NewInputData());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, (d.state.ProgramFolder / "NEWFILE.QDM").string() + "ファイルを開けません");
+  EXPECT_EQ(d.state.data.conditions.JobTitle, "Ａ桟橋");
+  EXPECT_EQ(d.ui.caption, "Dravik - 無題");
+  EXPECT_EQ(d.state.ProjectFileName, "UNTITLED.CDT");
+  EXPECT_FALSE(d.commands.ProjectHasName());
+}
+
 TEST(OpenInputFile, AFileChosenInTheDialogBecomesTheProject) {
   Desk d;
   std::string a = d.ProjectFile("A.qdm", "Ａ桟橋");
@@ -367,6 +383,24 @@ TEST(SaveInputFileAs, AnExistingFileIsReplacedOnlyAfterYes) {
   EXPECT_EQ(d.RecentKey(1), c);
   EXPECT_EQ(d.RecentKey(2), b);
   EXPECT_EQ(d.ui.caption, "Dravik - C");
+}
+
+// "Less its last four characters" counts characters: a Japanese name keeps
+// all of its own.
+TEST(SaveInputFileAs, TheQuestionNamesTheFileWithoutItsExtension) {
+  Desk d;
+  std::string a = d.ProjectFile("設計.qdm", "古い");
+  ASSERT_EQ(d.commands.OpenInputFile(true, a), OpenOutcome::Opened);
+  EXPECT_EQ(d.ui.caption, "Dravik - 設計");
+  d.ui.dialogResults = {a, a};
+  d.ui.answers = {MessageAnswer::No, MessageAnswer::Yes};
+  ASSERT_TRUE(d.commands.SaveInputFileAs());
+  ASSERT_EQ(d.ui.dialogs.size(), 2u);
+  EXPECT_EQ(d.ui.dialogs[0].request.fileName, "設計");
+  EXPECT_EQ(d.ui.dialogs[0].request.initialFolder, d.jobs);
+  EXPECT_EQ(d.ui.dialogs[1].request.fileName, "設計");
+  ASSERT_EQ(d.ui.questions.size(), 2u);
+  EXPECT_EQ(d.ui.questions[0].text, "既存の［設計］に上書きしますか？");
 }
 
 TEST(SaveInputFileAs, CancelAtTheQuestionOrInTheDialogWritesNothing) {
