@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+#include "torvane/normal_run_forces.h"
+
 namespace dravik::torvane {
 
 inline constexpr int kBarCount = 13;
@@ -118,6 +120,9 @@ class CDesignData {
   double CompressionDepth0 = 0;
   double CompressionDepth1 = 0;
   std::array<double, 2> StirrupArea{};
+
+  // The design section forces of the normal analysis.
+  DesignForceBlock Forces;
 };
 
 }  // namespace dravik::torvane

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "torvane/beam_check_results.h"
 #include "torvane/design_data.h"
 #include "torvane/frame_load.h"
 #include "torvane/frame_member.h"
@@ -114,6 +115,9 @@ class CFrameAnalysisDoc {
   std::vector<std::unique_ptr<CFrameSection>> Sections;
   std::vector<std::unique_ptr<CFramePile>> Piles;
   std::unique_ptr<CDesignData> Design;
+  // The beam check results, made by the check step of the design method.
+  std::unique_ptr<CLimitCheckResults> LimitResults;
+  std::unique_ptr<CAllowableCheckResults> AllowableResults;
 
   SectionCounts Counts;
   int NodeCount = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "torvane/frame_member.h"
+#include "torvane/normal_run_forces.h"
 
 namespace dravik::torvane {
 
@@ -33,6 +34,8 @@ class CFramePile {
   double TotalLength = 0;
   double Beta = 0;  // 1/m
   double InverseBeta = 0;
+  // Span and end values of a beam member group in each situation slot.
+  GroupSlotResults Slots;
 };
 
 }  // namespace dravik::torvane

@@ -11,10 +11,7 @@ Error NotAvailable(const char* step) { return Fail(std::string("not available in
 
 }  // namespace
 
-Status CFrameAnalysisDoc::WriteNormalRunResults() { return NotAvailable("the normal-run results"); }
 Status CFrameAnalysisDoc::RunInfluenceLinePass() { return NotAvailable("the influence-line pass"); }
 Status CFrameAnalysisDoc::RunMovingLoadPass() { return NotAvailable("the moving-load pass"); }
-Status CFrameAnalysisDoc::WriteBeamForceSummary() { return NotAvailable("the beam force summary"); }
-Status CFrameAnalysisDoc::WriteBeamResults() { return NotAvailable("the beam results"); }
 
 }  // namespace dravik::torvane

@@ -17,11 +17,7 @@ class ResultTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.CopyFixture("small_frame");
-    // The run goes as far as this build has steps, then says what is missing.
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(torvane::Run(folder_.path()), 1);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not available in this build: the normal-run results"),
-              std::string::npos);
+    EXPECT_EQ(torvane::Run(folder_.path()), 0);
   }
   std::vector<std::string> Lines(const char* name) {
     auto lines = platform::ReadTextLinesBytes(folder_.path() / name);

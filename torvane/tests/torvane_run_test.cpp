@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "torvane/frame_analysis_doc.h"
 #include "torvane/tests/test_folder.h"
 
@@ -41,21 +43,21 @@ TEST(TorvaneRunTest, DamagedAnalysisInputEndsWithExitCodeOne) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("ends before its end line"), std::string::npos);
 }
 
-// The passes after the design values are not in this build: the run says so
-// and does not end as a success.
-TEST(TorvaneRunTest, RunWithoutItsPassesIsNoSuccess) {
+// A normal run of the small frame goes through and leaves its result files.
+TEST(TorvaneRunTest, NormalRunEndsWithExitCodeZero) {
   TestFolder folder;
   folder.CopyFixture("small_frame");
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(torvane::Run(folder.path()), 1);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("not available"), std::string::npos);
+  EXPECT_EQ(torvane::Run(folder.path()), 0);
+  for (const char* name : {"PNT_FLG", "datalist.csv", "jbkdata.csv", "bzhdata.csv", "hbz_data.csv"}) {
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+  }
 }
-
 
 // The design values are worked out in every mode before the pass of the mode;
 // the moving-load pass (mode 2, and any mode other than 0 and 1) needs no
 // pile characteristic values. The steps after the frame solution are not in
-// this build: each mode stops at its first missing step.
+// this build: modes 1 and 2 stop at their first missing step; a normal run
+// (mode 0) goes through.
 struct DispatchCase {
   const char* modeLine;
   const char* firstStep;
@@ -75,8 +77,12 @@ TEST_P(RunDispatchTest, DesignValuesThenThePassOfTheMode) {
   folder.WriteLines("WIN_QDM2.CAL", lines);
   CFrameAnalysisDoc doc(folder.path());
   auto run = doc.RunFrameAnalysis();
-  ASSERT_FALSE(run);
-  EXPECT_NE(run.error().find(GetParam().firstStep), std::string::npos) << run.error();
+  if (GetParam().firstStep == nullptr) {
+    EXPECT_TRUE(run) << run.error();
+  } else {
+    ASSERT_FALSE(run);
+    EXPECT_NE(run.error().find(GetParam().firstStep), std::string::npos) << run.error();
+  }
   EXPECT_EQ(doc.DataName, "PIER-A1");
   EXPECT_EQ(doc.BeamLineIndex, 2);
   EXPECT_DOUBLE_EQ(doc.Design->DesignCompressive[0], 18.462);
@@ -86,7 +92,7 @@ TEST_P(RunDispatchTest, DesignValuesThenThePassOfTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RunDispatchTest,
-                         ::testing::Values(DispatchCase{"1110,0", "the normal-run results"},
+                         ::testing::Values(DispatchCase{"1110,0", nullptr},
                                            DispatchCase{"1110,1", "the influence-line pass"},
                                            DispatchCase{"1110,2", "the moving-load pass"},
                                            DispatchCase{"1110,3", "the moving-load pass"}));

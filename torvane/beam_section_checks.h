@@ -1,0 +1,69 @@
+#pragma once
+// The section checks of the studied beam and the choice of its main bars.
+// For each side the candidate arrangements (ascending steel area) are tried
+// in order and the first that passes every check is kept; when none passes
+// the last one stays. Limit-state design checks the ultimate limit state
+// (bending, shear, web crushing), the serviceability limit state (crack
+// width, stirrup stress, chloride ion penetration of the lower side) and,
+// after both sides are chosen, the fatigue limit state; allowable-stress
+// design checks the concrete, bar and shear stresses.
+//
+// Side s takes the design forces at position 1 − s: the lower side the
+// largest, the upper side the smallest value. Every check returns the sum of
+// its situations' (fatigue cases') failure codes, 0 when all pass. A value
+// equal to its limit passes; a ratio or checked value that is not a number
+// fails. A side without candidates fails with kNoBarCandidateCode in every
+// situation, and no candidate is looked up.
+
+#include "platform/result.h"
+#include "torvane/beam_check_results.h"
+#include "torvane/design_data.h"
+
+namespace dravik::torvane {
+
+class CFrameAnalysisDoc;
+
+// Index of the structure factor of load situation j (常時, 地震時, 常時,
+// 地震時, 牽引時, 接岸時); 4 is the serviceability, 5 the fatigue factor.
+int SituationStructureFactor(int j);
+bool SeismicSituation(int j);
+
+// Limit-state design. CheckServiceability reads the section values and β
+// that CheckUltimate stored for the same side and candidate.
+int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, int candidate);
+int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int side, int candidate);
+int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int chosen0, int chosen1);
+// The choice of both sides, the fatigue cycles N and the fatigue checks.
+void SelectLimitStateBars(const CDesignData& design, CLimitCheckResults& r);
+
+// Allowable-stress design.
+int CheckAllowableStress(const CDesignData& design, CAllowableCheckResults& r, int side, int candidate);
+void SelectAllowableBars(const CDesignData& design, CAllowableCheckResults& r);
+
+// The steps of the normal analysis: make the result record of the design
+// method and choose the bars. A side without any candidate arrangement stops
+// the run: no result is written for a beam whose bars could not be checked.
+Status CheckBeamLimitStates(CFrameAnalysisDoc& doc);
+Status CheckBeamAllowable(CFrameAnalysisDoc& doc);
+
+namespace beam_checks_detail {
+// The chosen sides of a selection: the reason when one has no candidate.
+Status BothSidesChosen(const std::array<int, 2>& chosen);
+// Value of a check exceeds its limit: greater, or not a number.
+inline bool Exceeds(double value, double limit) { return !(value <= limit); }
+// Section values of candidate c of side s: layer bars, largest and smallest
+// non-zero bar, smallest non-zero spacing (99999 where none).
+struct CandidateBars {
+  std::array<double, 3> Bar{};
+  double MaxBar = 0;
+  double MinBar = 99999;
+  double MinSpacing = 99999;
+  double Area = 0;
+};
+CandidateBars CandidateOf(const CDesignData& design, int side, int candidate);
+bool HasCandidate(const CDesignData& design, int side, int candidate);
+double EffectiveDepth(const CDesignData& design, int side);
+double CompressionDepth(const CDesignData& design, int side);
+}  // namespace beam_checks_detail
+
+}  // namespace dravik::torvane
