@@ -15,6 +15,8 @@
 #include "sandrix/external_loads.h"
 #include "sandrix/frame_records.h"
 #include "sandrix/input_vehicle.h"
+#include "sandrix/load_tables.h"
+#include "sandrix/member_sections.h"
 #include "sandrix/pile_cell.h"
 #include "sandrix/slab_coefficient_tables.h"
 #include "sandrix/slab_panel.h"
@@ -195,6 +197,18 @@ class CDataBuilderDoc {
   // Every node and member of the frame model, in the order made.
   std::vector<std::unique_ptr<CBuilderNode>> NodeStore;
   std::vector<std::unique_ptr<CBuilderMember>> MemberStore;
+  // The frame model of the study line of the check direction as the
+  // analysis input lists it: the position in each list is the record's
+  // number in the file. BeamSection is the record of the beam.
+  std::vector<std::unique_ptr<CBuilderSection>> Sections;
+  std::vector<CInputSoilLayer> SoilRecords;
+  std::vector<CBuilderNode*> Nodes;
+  std::vector<CBuilderMember*> Members;
+  CBuilderSection* BeamSection = nullptr;
+  // Distinct six-value loads of the beam-line nodes and members; record 0
+  // is all zeros.
+  std::vector<CConcentratedLoad> ConcentratedLoads;
+  std::vector<CDistributedLoad> DistributedLoads;
 
   BarTables Bars;
   std::array<double, 10> SlabConstants{3.0, 5.0, 0.3, 0.3, 3.0, 4.0, 2.0, 1.0, 1.0, 1.0};

@@ -33,6 +33,8 @@ class CInputSoilLayer {
   double NValue = 0.0;
   double SubgradeCoef = 0.0;
   double DeformationModulus = 0.0;
+  // Written with the soil records of the analysis input; always 0.
+  int SoilFlag = 0;
 };
 
 class CInputPile {
