@@ -9,6 +9,7 @@
 
 #include "common/batch_helpers.h"
 #include "sandrix/plate_series.h"
+#include "sandrix/slab_combinations.h"
 #include "sandrix/slab_design_forces.h"
 
 namespace dravik::sandrix {
@@ -253,6 +254,45 @@ TEST_F(SlabDesignForces, PanelStepSetsIntensitiesPitchesAndForces) {
   const PlateMoments m = PlateCentreMoments(4.0, 5.0, 0.6, 0.6, 100.0, 0.0, 1.0);
   EXPECT_DOUBLE_EQ(p.DesignMomentX[4][1], batch::RoundTo(m.Mx, 3));
   EXPECT_DOUBLE_EQ(p.DesignMomentY[4][0], -batch::RoundTo(m.My, 3));
+}
+
+TEST_F(SlabDesignForces, CantileverPermanentLoadAndWheelHogTogetherAtTheRoot) {
+  // Cantilever 1.5 × 2.0, slab 0.3 under 0.05 of pavement (e = 0.2), one
+  // patch 0.3 × 0.2 of 100 kN on a vehicle 2 m wide. Permanent load 8.5:
+  // root moment X −1.5² · 8.5 / 2 · 0.8 = −7.65. Wheel group 0.7 × 0.6
+  // spread over 2 (1.5 − 0.35) + 0.6 = 2.9: X root moment 100 / 2.9 · 1.15.
+  CSlabPanel p = Panel(1.5, 2.0);
+  p.IsCantilever = 1;
+  p.Thickness = 0.3;
+  SlabLoadInput in;
+  in.SlabWeight = 24.5;
+  in.PavementThickness = 0.05;
+  in.PavementWeight = 22.5;
+  in.BeamEffect = 0.8;
+  in.CorrectionEta = 1.0;
+  CInputVehicle v;
+  v.SlabUse = 1;
+  v.TotalWidth = 2.0;
+  v.Patches = {{0.0, 0.5, 0.3, 0.2, 100.0}};
+  v.SortVehiclePatches();
+  CalcPanelForces(p, {v}, in);
+  const double wheel = batch::RoundTo(100.0 / 2.9 * 1.15, 3);
+  EXPECT_DOUBLE_EQ(p.DesignMomentX[0][0], -7.65);
+  EXPECT_DOUBLE_EQ(p.DesignMomentX[4][0], -wheel);
+  EXPECT_DOUBLE_EQ(p.ShearX[4], 100.0 / 2.9);
+  // The vehicle as a distributed load: q = 100 / 1.375 / 2, over Y
+  // (t = 2 + 0.6): 2 · q / 2.6 / 2 = 13.986 → 14.0, spread length 2.6.
+  EXPECT_DOUBLE_EQ(p.LoadIntensity[2], 14.0);
+  EXPECT_NEAR(p.CantileverSpreadLength, 2.6, 1e-12);
+
+  // Permanent load with the wheel group at 1.1 and 1.2: both hog.
+  LoadFactorTable lf{};
+  lf[0] = {1.1, 0.9, 1.0, 1.0};
+  lf[1] = {1.2, 1.0, 1.0, 1.0};
+  SlabCombinationFlags flags{};
+  flags[0] = {1, 0, 0, 1, 0};
+  CombinePanelLoads(p, lf, flags);
+  EXPECT_DOUBLE_EQ(p.DesignMoment[0], batch::RoundTo(-(1.1 * 7.65 + 1.2 * wheel), 3));
 }
 
 }  // namespace
