@@ -13,24 +13,11 @@ namespace dravik::kelvane {
 namespace {
 
 namespace fs = std::filesystem;
+using beam_test::Context;
 using beam_test::FileBytes;
 using beam_test::FixtureLines;
 using beam_test::ProgramFolder;
 using beam_test::ReadLines;
-
-BeamFileContext Context(const ProgramFolder& folder, std::int16_t direction,
-                        std::int16_t designMethod, std::int16_t chlorideCheckOn,
-                        std::int16_t selectedBeamLine) {
-  BeamFileContext context;
-  context.ProgramFolder = folder.path();
-  context.CalFlagDataName = "JOB";
-  context.CalFlagDirection = direction;
-  context.CalFlagDesignMethod = designMethod;
-  context.SelectedBeamLine = selectedBeamLine;
-  context.DesignMethod = designMethod;
-  context.ChlorideCheckOn = chlorideCheckOn;
-  return context;
-}
 
 // The moving-load run's file of JOB, perpendicular direction, limit state,
 // chloride check on, line 1 studied.

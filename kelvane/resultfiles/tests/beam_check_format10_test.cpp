@@ -13,15 +13,7 @@ namespace dravik::kelvane {
 namespace {
 
 using beam_test::FixtureLines;
-
-BeamLayoutSwitches Switches(std::int16_t designMethod, std::int16_t chlorideCheckOn,
-                            std::int16_t selectedBeamLine) {
-  BeamLayoutSwitches switches;
-  switches.DesignMethod = designMethod;
-  switches.ChlorideCheckOn = chlorideCheckOn;
-  switches.SelectedBeamLine = selectedBeamLine;
-  return switches;
-}
+using beam_test::Switches;
 
 const BeamLayoutSwitches kAllowable = Switches(0, 0, 0);      // F12.HTk
 const BeamLayoutSwitches kLimit = Switches(1, 0, 0);          // F12.HTg

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the beam check file tests: a program folder of their own, the
+// switches of a layout and the context of a file-level read or write, the
 // fixture lines, and an item-by-item comparison of two files.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/resultfiles/beam_check_file.h"
+#include "kelvane/resultfiles/beam_check_items.h"
 #include "kelvane/resultfiles/list_items.h"
 #include "platform/text_file.h"
 
@@ -47,6 +51,33 @@ class ProgramFolder {
  private:
   fs::path path_;
 };
+
+// The switches of a layout-level read or write.
+inline BeamLayoutSwitches Switches(std::int16_t designMethod, std::int16_t chlorideCheckOn,
+                                   std::int16_t selectedBeamLine) {
+  BeamLayoutSwitches switches;
+  switches.DesignMethod = designMethod;
+  switches.ChlorideCheckOn = chlorideCheckOn;
+  switches.SelectedBeamLine = selectedBeamLine;
+  return switches;
+}
+
+// The context of a file-level read or write in `folder`: data name JOB, the
+// run flags' direction and design method, the studied line, and the slab
+// check file's design method and chloride switch.
+inline BeamFileContext Context(const ProgramFolder& folder, std::int16_t direction,
+                               std::int16_t designMethod, std::int16_t chlorideCheckOn,
+                               std::int16_t selectedBeamLine) {
+  BeamFileContext context;
+  context.ProgramFolder = folder.path();
+  context.CalFlagDataName = "JOB";
+  context.CalFlagDirection = direction;
+  context.CalFlagDesignMethod = designMethod;
+  context.SelectedBeamLine = selectedBeamLine;
+  context.DesignMethod = designMethod;
+  context.ChlorideCheckOn = chlorideCheckOn;
+  return context;
+}
 
 inline std::vector<std::string> ReadLines(const fs::path& path) {
   auto lines = platform::ReadTextLinesUtf8(path);
