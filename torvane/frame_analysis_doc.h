@@ -19,6 +19,7 @@
 #include "torvane/frame_pile.h"
 #include "torvane/frame_section.h"
 #include "torvane/global_matrix.h"
+#include "torvane/influence_records.h"
 #include "torvane/member_loads.h"
 #include "torvane/soil_layer.h"
 
@@ -146,6 +147,35 @@ class CFrameAnalysisDoc {
   std::array<GlobalMatrix, kStiffnessStates> GlobalMatrices;
   std::array<std::vector<double>, kMaxLoadCases> CaseRhs;
   std::vector<DofOwner> DofOwners;
+
+  // --- Influence-line pass (mode 1) ---
+  // Divides every span into ten steps, solves the 12 load cases and the
+  // unit-load positions of both support families; writes nothing.
+  Status RunInfluenceLines();
+  Status BuildInfluenceModel();
+  Status CollectInfluencePoints();
+  Status SolveInfluenceModel();
+  void CollectInfluencePassForces();
+  Status CalcInfluenceLines();
+  Status CalcSupportedBeamInfluenceLines();
+  // Every table of the pass, once all its solutions have succeeded.
+  Status WriteInfluencePassFiles();
+  // The position of a node along the studied beam line (m).
+  double PositionAlongLine(const CFrameNode& node) const { return CheckDirection != 0 ? node.Z : node.X; }
+
+  // Applied load totals [row][load case]: even rows the beam line (node loads
+  // and members of a kind not 0), odd rows the piles; rows 0, 1 vertical,
+  // 2, 3 set B 1, 4, 5 horizontal, 6, 7 in-plane moment.
+  std::array<std::array<double, kMaxLoadCases>, 8> LoadTotals{};
+  std::vector<CFrameMember*> InfluenceBeamMembers;
+  std::vector<CFrameNode*> UnitLoadNodes;
+  std::vector<CFrameNode*> SpanPointNodes;
+  std::vector<CFrameMember*> PileHeadMembers;
+  std::vector<CFrameNode*> SupportNodes;
+  std::vector<CCheckPointForces> SupportCheckPoints;
+  std::vector<CCheckPointForces> SpanCheckPoints;
+  InfluenceFamily FrameInfluence;  // the frame on its piles
+  InfluenceFamily BeamInfluence;   // the beam line on rigid supports
 };
 
 }  // namespace dravik::torvane

@@ -63,6 +63,7 @@ class CFrameNode {
   int SupportVariant = 0;
   int SupportCode2 = 0;
   int LoadCount = 0;
+  int PileHeadMark = 0;  // 1 on the head node of a pile (influence-line pass)
 };
 
 }  // namespace dravik::torvane

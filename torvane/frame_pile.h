@@ -34,6 +34,9 @@ class CFramePile {
   double TotalLength = 0;
   double Beta = 0;  // 1/m
   double InverseBeta = 0;
+  // A beam member group's nodes along the line, as the influence-line pass
+  // divides it.
+  std::vector<CFrameNode*> LineNodes;
   // Span and end values of a beam member group in each situation slot.
   GroupSlotResults Slots;
 };

@@ -11,7 +11,6 @@ Error NotAvailable(const char* step) { return Fail(std::string("not available in
 
 }  // namespace
 
-Status CFrameAnalysisDoc::RunInfluenceLinePass() { return NotAvailable("the influence-line pass"); }
 Status CFrameAnalysisDoc::RunMovingLoadPass() { return NotAvailable("the moving-load pass"); }
 
 }  // namespace dravik::torvane

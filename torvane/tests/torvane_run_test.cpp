@@ -56,7 +56,8 @@ TEST(TorvaneRunTest, NormalRunEndsWithExitCodeZero) {
 // The design values are worked out in every mode before the pass of the mode;
 // the moving-load pass (mode 2, and any mode other than 0 and 1) needs no
 // pile characteristic values. The steps after the frame solution are not in
-// this build: modes 1 and 2 stop at their first missing step; a normal run
+// this build: mode 2 stops at its first missing step; the influence-line
+// pass (mode 1) refuses an analysis input without a beam line; a normal run
 // (mode 0) goes through.
 struct DispatchCase {
   const char* modeLine;
@@ -93,7 +94,7 @@ TEST_P(RunDispatchTest, DesignValuesThenThePassOfTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, RunDispatchTest,
                          ::testing::Values(DispatchCase{"1110,0", nullptr},
-                                           DispatchCase{"1110,1", "the influence-line pass"},
+                                           DispatchCase{"1110,1", "no beam member group"},
                                            DispatchCase{"1110,2", "the moving-load pass"},
                                            DispatchCase{"1110,3", "the moving-load pass"}));
 

@@ -1,0 +1,289 @@
+// The tables of the influence-line pass as a run of the two-span fixture
+// leaves them: layouts and counts, the jump rows of the shear lines, the load
+// totals against the loads of the fixture, the pile-head forces against
+// equilibrium, and the extreme forces of the check points against the
+// influence lines by superposition.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/cp932.h"
+#include "platform/text_file.h"
+#include "torvane/frame_analysis_doc.h"
+#include "torvane/tests/beam_line_input.h"
+#include "torvane/tests/test_folder.h"
+#include "torvane/torvane_run.h"
+
+namespace dravik::torvane {
+namespace {
+
+using testing::FixtureLines;
+using testing::TestFolder;
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> values;
+  const char* p = line.c_str();
+  while (*p != '\0') {
+    char* end = nullptr;
+    values.push_back(std::strtod(p, &end));
+    if (end == p) break;
+    p = *end == ',' ? end + 1 : end;
+  }
+  return values;
+}
+
+std::string Cp932(const char* utf8) { return platform::Utf8ToCp932(utf8).value(); }
+
+class TwoSpanTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.CopyFixture("two_span_influence");
+    auto run = doc_.RunFrameAnalysis();
+    ASSERT_TRUE(run) << run.error();
+  }
+  std::vector<std::string> Lines(const char* name) {
+    auto lines = platform::ReadTextLinesBytes(folder_.path() / name);
+    EXPECT_TRUE(lines) << name;
+    return lines ? *lines : std::vector<std::string>{};
+  }
+
+  TestFolder folder_;
+  CFrameAnalysisDoc doc_{folder_.path()};
+};
+
+TEST(TwoSpanFixtureTest, IsTheGeneratorOutput) {
+  testing::BeamLineSpec spec;
+  spec.PileAt = {0, 10, 20};
+  spec.End = 20;
+  spec.EndMembersInner = true;
+  spec.NodeLoads = {{10.0, 1, 50.0}};
+  spec.BeamLoads = {{0, 10.0}};
+  EXPECT_EQ(FixtureLines("two_span_influence", "WIN_QDM2.CAL"), testing::BeamLineInput(spec));
+}
+
+TEST_F(TwoSpanTablesTest, RunEndsWithExitCodeZero) {
+  TestFolder folder;
+  folder.CopyFixture("two_span_influence");
+  EXPECT_EQ(torvane::Run(folder.path()), 0);
+  for (const char* name : {"t_gryk.csv", "pil_data.csv", "jbkdata.csv", "jbk_data.csv", "cj_mmm.csv", "cj_sss.csv",
+                           "jbp_data.csv", "fb_mmm.csv", "fb_sss.csv", "datalist.csv",
+                           "フレーム計算の確認.csv", "フレーム計算の確認.txt"}) {
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+  }
+  // The influence-line pass writes no mode flag and no beam force summary.
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "PNT_FLG"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "bzhdata.csv"));
+}
+
+// 21 unit-load positions 0 … 20; supports at 0, 10, 20 (2 S = 6 lines of
+// 1 + 21 rows), span points at 5 and 15 (M = 2).
+TEST_F(TwoSpanTablesTest, MomentTableCountsAndHandWorkedRows) {
+  for (const char* name : {"cj_mmm.csv", "fb_mmm.csv"}) {
+    SCOPED_TRACE(name);
+    const auto lines = Lines(name);
+    ASSERT_EQ(lines.size(), 1u + 6u * 22u + 1u + 2u * 22u);
+    EXPECT_EQ(lines[0], "6");
+    EXPECT_EQ(lines[1], "0.000,21,1");
+    EXPECT_EQ(lines[2], "0.000,0.000");  // nothing left of the line's start
+    EXPECT_EQ(lines[1 + 2 * 22], "10.000,21,1");
+    EXPECT_EQ(lines[1 + 3 * 22], "10.000,21,1");
+    EXPECT_EQ(lines[1 + 6 * 22], "2");
+    EXPECT_EQ(lines[2 + 6 * 22], "5.000,21,0");
+    EXPECT_EQ(lines[2 + 7 * 22], "15.000,21,0");
+    EXPECT_EQ(lines.back(), "20.000," + lines.back().substr(7));
+  }
+  // On rigid supports, the unit load at 5.0: −0.9375 at the middle support on
+  // both sides, 2.03125 at 5.0 (printed to three decimals).
+  const auto fb = Lines("fb_mmm.csv");
+  EXPECT_EQ(fb[1 + 2 * 22 + 1 + 5], "5.000,-0.938");
+  EXPECT_EQ(fb[1 + 3 * 22 + 1 + 5], "5.000,-0.938");
+  EXPECT_EQ(fb[2 + 6 * 22 + 1 + 5], "5.000,2.031");
+  // A unit load on a support moves nothing on rigid supports.
+  for (std::size_t i = 0; i < fb.size(); ++i) {
+    const auto v = Numbers(fb[i]);
+    if (v.size() == 2 && (v[0] == 0.0 || v[0] == 10.0 || v[0] == 20.0) && fb[i].find(",21,") == std::string::npos) {
+      EXPECT_EQ(fb[i].substr(fb[i].find(',')), ",0.000") << i;
+    }
+  }
+}
+
+TEST_F(TwoSpanTablesTest, ShearTableCarriesTheJumpOfTheUnitLoad) {
+  const auto fb = Lines("fb_sss.csv");
+  // Support lines have 21 + 1 rows, span lines 22 rows.
+  ASSERT_EQ(fb.size(), 1u + 6u * 23u + 1u + 2u * 23u);
+  EXPECT_EQ(fb[0], "6");
+  const std::size_t left = 1 + 2 * 23, right = 1 + 3 * 23;
+  EXPECT_EQ(fb[left], "10.000,22,1");
+  EXPECT_EQ(fb[left + 1 + 5], "5.000,-0.594");  // R_A − 1 = −0.59375
+  // Just left of the middle support the load standing on it jumps from
+  // entry − 1 to the entry; just right of it from the entry to entry + 1.
+  EXPECT_EQ(fb[left + 1 + 10], "10.000,-1.000");
+  EXPECT_EQ(fb[left + 1 + 11], "10.000,0.000");
+  EXPECT_EQ(fb[left + 1 + 12], "11.000," + fb[left + 1 + 12].substr(7));
+  EXPECT_EQ(fb[right], "10.000,22,1");
+  EXPECT_EQ(fb[right + 1 + 5], "5.000,0.094");  // 0.9375 / 10
+  EXPECT_EQ(fb[right + 1 + 10], "10.000,0.000");
+  EXPECT_EQ(fb[right + 1 + 11], "10.000,1.000");
+  // Span point 5.0: the load at 5.0 twice, just right of the point
+  // (R_A − 1) and then just left of it (R_A).
+  const std::size_t span = 2 + 6 * 23;
+  EXPECT_EQ(fb[span - 1], "2");
+  EXPECT_EQ(fb[span], "5.000,22,0");
+  EXPECT_EQ(fb[span + 1 + 5], "5.000000,-0.593750");
+  EXPECT_EQ(fb[span + 1 + 6], "5.000000,0.406250");
+  EXPECT_EQ(fb[span + 1 + 7].substr(0, 9), "6.000000,");
+
+  // In the frame family the jump rows differ by exactly 1 as well.
+  const auto cj = Lines("cj_sss.csv");
+  ASSERT_EQ(cj.size(), fb.size());
+  EXPECT_NEAR(Numbers(cj[left + 1 + 11])[1] - Numbers(cj[left + 1 + 10])[1], 1.0, 0.0015);
+  EXPECT_NEAR(Numbers(cj[right + 1 + 11])[1] - Numbers(cj[right + 1 + 10])[1], 1.0, 0.0015);
+}
+
+// Case 0: 10 kN/m on 20 m = 200 kN on the beam line; case 1: 50 kN at the
+// middle pile head; nothing else is loaded.
+TEST_F(TwoSpanTablesTest, LoadTotalsOfTheFixture) {
+  const auto lines = Lines("t_gryk.csv");
+  ASSERT_EQ(lines.size(), 12u);
+  const auto case0 = Numbers(lines[0]);
+  ASSERT_EQ(case0.size(), 8u);
+  EXPECT_NEAR(case0[1], 200.0, 1e-6);  // row 0: vertical on the beam line
+  for (int k : {0, 2, 3, 4, 5, 6, 7}) EXPECT_NEAR(case0[k], 0.0, 1e-6) << k;
+  EXPECT_EQ(lines[1], "0.000000,50.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000");
+  for (int h = 2; h < 12; ++h) {
+    EXPECT_EQ(lines[h], "0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000") << h;
+  }
+}
+
+// The piles carry what is applied: their vertical forces sum to the applied
+// total with the opposite sign (compression is negative), their horizontal
+// forces to nothing.
+TEST_F(TwoSpanTablesTest, FrameCheckTableBalancesTheAppliedLoads) {
+  const auto lines = Lines("フレーム計算の確認.csv");
+  const std::size_t block = 1 + 3 + 1 + 3 + 1 + 3;  // lines per load case
+  ASSERT_EQ(lines.size(), 12 * block);
+  const double applied[] = {200.0, 50.0};
+  for (int c = 0; c < 2; ++c) {
+    const std::size_t b = c * block;
+    EXPECT_EQ(lines[b + 1], Cp932("鉛直力(kN),水平力(kN)"));
+    EXPECT_NEAR(Numbers(lines[b + 2])[0], applied[c], 1e-6);
+    EXPECT_EQ(lines[b + 3], "");
+    EXPECT_EQ(lines[b + 4], Cp932("杭,傾斜角,軸力,せん断力,曲げモーメント,鉛直力,水平力"));
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(lines[b + 5 + p].substr(0, 3), Cp932("杭") + std::to_string(p + 1));
+    EXPECT_EQ(lines[b + 9], Cp932("杭鉛直力の合計値,杭水平力の合計値"));
+    const auto sums = Numbers(lines[b + 10]);
+    EXPECT_NEAR(sums[0], -applied[c], 0.002);
+    EXPECT_NEAR(sums[1], 0.0, 0.002);
+  }
+  EXPECT_EQ(lines[0], Cp932("永久荷重"));
+  EXPECT_EQ(lines[block], Cp932("上載荷重　常　時"));
+  EXPECT_EQ(lines[11 * block], Cp932("風荷重　(←)"));
+
+  const auto txt = Lines("フレーム計算の確認.txt");
+  ASSERT_EQ(txt.size(), lines.size());
+  EXPECT_EQ(txt[1], Cp932("    鉛直力(kN)    水平力(kN)"));
+  EXPECT_EQ(txt[2].size(), 28u);
+  EXPECT_EQ(txt[5].size(), 2u + 2u + 6u + 5u * 16u);  // 杭 is two bytes
+  EXPECT_EQ(txt[5].substr(0, 4), Cp932("杭") + " 1");
+  EXPECT_EQ(txt[9], Cp932("  杭鉛直力の合計値  杭水平力の合計値"));
+  EXPECT_NEAR(Numbers(txt[10].substr(0, 18))[0], -200.0, 0.002);
+}
+
+TEST_F(TwoSpanTablesTest, PileTableFromHeadToTip) {
+  const auto lines = Lines("pil_data.csv");
+  const std::size_t block = 1 + 3 * 6;
+  ASSERT_EQ(lines.size(), 1 + 12 * block);
+  EXPECT_EQ(lines[0], Cp932("杭の本数") + ",3");
+  EXPECT_EQ(lines[1], Cp932("永久荷重"));
+  EXPECT_EQ(lines[2], Cp932("杭") + "1");
+  EXPECT_EQ(lines[3], Cp932("杭長,軸直角変位,軸力,せん断力,曲げモーメント"));
+  // Head, then the lower ends of the 5 m and the 15 m segment.
+  EXPECT_EQ(Numbers(lines[4]).size(), 5u);
+  EXPECT_EQ(Numbers(lines[4])[0], 0.0);
+  EXPECT_EQ(Numbers(lines[5])[0], 5.0);
+  EXPECT_EQ(Numbers(lines[6])[0], 20.0);
+  EXPECT_EQ(lines[7], "");
+  // The three pile-head axial forces of case 0 take the 200 kN.
+  double axial = 0;
+  for (int p = 0; p < 3; ++p) axial += Numbers(lines[4 + 6 * p])[2];
+  EXPECT_NEAR(axial, -200.0, 0.002);
+}
+
+TEST_F(TwoSpanTablesTest, CaseTablesOfTheBeamGroups) {
+  const auto jbk = Lines("jbk_data.csv");
+  ASSERT_EQ(jbk.size(), 12u * (1 + 2 * 11 + 1));
+  EXPECT_EQ(jbk[0], Cp932("永久荷重"));
+  EXPECT_EQ(Numbers(jbk[11])[0], 10.0);  // end of the first group
+  EXPECT_EQ(Numbers(jbk[12])[0], 0.0);   // the second group restarts
+  EXPECT_EQ(Numbers(jbk[22])[0], 10.0);
+  EXPECT_EQ(jbk[23], "");
+  const auto jbkdata = Lines("jbkdata.csv");
+  ASSERT_EQ(jbkdata.size(), 1u + 2u * (1 + 12 * 11));
+  EXPECT_EQ(jbkdata[0], "2");
+  EXPECT_EQ(jbkdata[1], "11");
+}
+
+// Case 1 is 50 kN at the middle pile head: by superposition its forces at a
+// check point are 50 times the influence ordinates of the unit load there.
+TEST_F(TwoSpanTablesTest, CheckPointForcesBySuperposition) {
+  const auto lines = Lines("jbp_data.csv");
+  ASSERT_EQ(lines.size(), 1u + 3u * 8u + 1u + 2u * 8u);
+  EXPECT_EQ(lines[0], "3");
+  EXPECT_EQ(lines[25], "2");
+  const InfluenceFamily& cj = doc_.FrameInfluence;
+  const std::size_t j = 10;  // the unit load at the middle pile head
+  ASSERT_EQ(cj.LoadPositions[j], 10.0);
+  const NodeInfluenceLines& mid = cj.Supports[1];
+  const double moments[] = {50 * mid.MomentI[j], 50 * mid.MomentJ[j]};
+  const double shears[] = {50 * mid.ShearI[j], 50 * mid.ShearJ[j]};
+  const auto item1 = Numbers(lines[1 + 8 + 1]);  // second support, item 1
+  ASSERT_EQ(item1.size(), 4u);
+  EXPECT_NEAR(item1[0], std::max({0.0, shears[0], shears[1]}), 0.0006);
+  EXPECT_NEAR(item1[1], std::min({0.0, shears[0], shears[1]}), 0.0006);
+  EXPECT_NEAR(item1[2], std::max({0.0, moments[0], moments[1]}), 0.0006);
+  EXPECT_NEAR(item1[3], std::min({0.0, moments[0], moments[1]}), 0.0006);
+  // The span point at 5.0 (the first span record) takes the forces just
+  // right of it.
+  const NodeInfluenceLines& span = cj.Spans[0];
+  const auto spanItem1 = Numbers(lines[26 + 1]);
+  ASSERT_EQ(spanItem1.size(), 4u);
+  EXPECT_NEAR(spanItem1[0], std::max(0.0, 50 * span.ShearI[j]), 0.0006);
+  EXPECT_NEAR(spanItem1[1], std::min(0.0, 50 * span.ShearI[j]), 0.0006);
+  EXPECT_NEAR(spanItem1[2], std::max(0.0, 50 * span.MomentI[j]), 0.0006);
+  EXPECT_NEAR(spanItem1[3], std::min(0.0, 50 * span.MomentI[j]), 0.0006);
+  EXPECT_GT(std::fabs(50 * span.MomentI[j]) + std::fabs(50 * span.ShearI[j]), 0.01);
+  // Item 14 (wind) is not loaded in the fixture.
+  EXPECT_EQ(lines[1 + 8 + 7], "0.000,0.000,0.000,0.000");
+}
+
+TEST(InfluenceTablesTest, UnwritableTableEndsWithExitCodeOne) {
+  TestFolder folder;
+  folder.CopyFixture("two_span_influence");
+  // A folder in the place of the table: the new table cannot replace it.
+  std::filesystem::create_directory(folder.path() / "cj_mmm.csv");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(torvane::Run(folder.path()), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cj_mmm.csv cannot be written"), std::string::npos);
+}
+
+// A run that fails in its solution leaves no table of the pass behind.
+TEST(InfluenceTablesTest, UnstableBeamModelWritesNothing) {
+  TestFolder folder;
+  testing::BeamLineSpec spec;
+  spec.PileAt = {5};  // one support: the beam on rigid supports can turn about it
+  spec.End = 10;
+  folder.WriteLines("CAL_FLG", testing::RunFlagLines());
+  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(spec));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(torvane::Run(folder.path()), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("rigid supports"), std::string::npos);
+  for (const char* name : {"t_gryk.csv", "cj_mmm.csv", "jbp_data.csv", "fb_mmm.csv", "pil_data.csv"}) {
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace dravik::torvane
