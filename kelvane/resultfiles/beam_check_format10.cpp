@@ -85,15 +85,8 @@ std::size_t PointLinesAtLeast(const BeamLayoutSwitches& switches) {
 
 void ReadWorking(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitches& switches) {
   HeadLines(in, data, false);
-  if (in.Failed()) return;
-  if (data.BeamLineCount < 0) {
-    in.Fail("negative beam-line count");
-    return;
-  }
   // Each beam line takes at least its B1 and B2 lines.
-  if (!in.LinesLeft(static_cast<std::size_t>(data.BeamLineCount) * 2)) return;
-  // Indexes 0 to BeamLineCount; the last element is a spare that stays empty.
-  data.BeamLines.assign(static_cast<std::size_t>(data.BeamLineCount) + 1, BeamLineRecord{});
+  if (!beam_lines::MakeBeamLineTable(in, data)) return;
   for (int i = 0; i < data.BeamLineCount && !in.Failed(); ++i) {
     auto& line = data.BeamLines[i];
     in.Line(line.LineFlag, line.EditMethod);
@@ -108,13 +101,7 @@ void ReadWorking(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitch
     line.CheckPoints.resize(static_cast<std::size_t>(n) + 1);  // with a zero spare
     CheckPointPasses(in, line.CheckPoints, n, switches);
   }
-  if (in.Failed()) return;
-  if (!beam_lines::StudiedLineExists(data, switches)) {
-    in.Fail("the studied beam line " + std::to_string(switches.SelectedBeamLine) +
-            " is not in the file");
-    return;
-  }
-  data.CurrentBeamLine = data.BeamLines[switches.SelectedBeamLine];
+  beam_lines::TakeStudiedLine(in, data, switches);
 }
 
 void WriteWorking(BeamItemWriter& out, BeamCheckData& data, const BeamLayoutSwitches& switches) {

@@ -137,23 +137,11 @@ void CompleteCurrentBeamLine(BeamCheckData& data, bool limitState) {
 // Head lines H1 to H9 are the lines H2 to H10 of format 10 and above.
 void ReadWorking(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitches& switches) {
   beam_lines::HeadLines(in, data.Conditions, data.BeamLineCount, false);
-  if (in.Failed()) return;
-  if (data.BeamLineCount < 0) {
-    in.Fail("negative beam-line count");
-    return;
-  }
   // Each beam line takes at least its P1 and P-last lines.
-  if (!in.LinesLeft(static_cast<std::size_t>(data.BeamLineCount) * 2)) return;
-  data.BeamLines.assign(static_cast<std::size_t>(data.BeamLineCount) + 1, BeamLineRecord{});
+  if (!beam_lines::MakeBeamLineTable(in, data)) return;
   for (int i = 0; i < data.BeamLineCount && !in.Failed(); ++i)
     BeamLineBody(in, data.BeamLines[i], data.Conditions, switches);
-  if (in.Failed()) return;
-  if (!beam_lines::StudiedLineExists(data, switches)) {
-    in.Fail("the studied beam line " + std::to_string(switches.SelectedBeamLine) +
-            " is not in the file");
-    return;
-  }
-  data.CurrentBeamLine = data.BeamLines[switches.SelectedBeamLine];
+  if (!beam_lines::TakeStudiedLine(in, data, switches)) return;
   CompleteCurrentBeamLine(data, switches.DesignMethod != 0);
 }
 

@@ -3,7 +3,7 @@
 // (layouts 1 to 9 and format 10 and above) have in common, described once
 // for both layouts and both directions: the head lines, the combination
 // block of a check point, the per-point result lines of every pass, and
-// the storing of the studied line. Each description runs with a
+// the table of beam lines with its studied line. Each description runs with a
 // BeamItemReader or a BeamItemWriter (beam_check_items.h); the layouts say
 // only where their lines differ. Line names follow format 10 and above
 // (beam_check_format10.h); layouts 1 to 9 number the same lines one lower
@@ -192,7 +192,7 @@ void ResultPasses(Io& io, std::vector<BeamCheckPoint>& points, int n,
   }
 }
 
-// ---------------------------------------------------------------- the studied line
+// ---------------------------------------------------------------- line table and studied line
 
 inline bool StudiedLineExists(const BeamCheckData& data, const BeamLayoutSwitches& switches) {
   return switches.SelectedBeamLine >= 0 &&
@@ -209,6 +209,35 @@ bool StoreCurrentLine(Io& io, BeamCheckData& data, const BeamLayoutSwitches& swi
     return false;
   }
   data.BeamLines[switches.SelectedBeamLine] = data.CurrentBeamLine;
+  return true;
+}
+
+// After the head lines of a working read: the table of beam lines, indexes 0
+// to BeamLineCount (the last element a spare that stays empty). False (and
+// the pass failed) for a negative count or one the file cannot hold: each
+// beam line takes at least its first and last line.
+inline bool MakeBeamLineTable(BeamItemReader& in, BeamCheckData& data) {
+  if (in.Failed()) return false;
+  if (data.BeamLineCount < 0) {
+    in.Fail("negative beam-line count");
+    return false;
+  }
+  if (!in.LinesLeft(static_cast<std::size_t>(data.BeamLineCount) * 2)) return false;
+  data.BeamLines.assign(static_cast<std::size_t>(data.BeamLineCount) + 1, BeamLineRecord{});
+  return true;
+}
+
+// At the end of a working read: CurrentBeamLine taken from the studied line.
+// False (and the pass failed) when the file has no such line.
+inline bool TakeStudiedLine(BeamItemReader& in, BeamCheckData& data,
+                            const BeamLayoutSwitches& switches) {
+  if (in.Failed()) return false;
+  if (!StudiedLineExists(data, switches)) {
+    in.Fail("the studied beam line " + std::to_string(switches.SelectedBeamLine) +
+            " is not in the file");
+    return false;
+  }
+  data.CurrentBeamLine = data.BeamLines[switches.SelectedBeamLine];
   return true;
 }
 
