@@ -1,0 +1,465 @@
+// The beam section checks on a section worked out by hand: b = 1000 mm,
+// d = 1000 mm, d' = 100 mm, one layer of D25 at 100 mm with As = 5000 mm²
+// (pw = 0.005), f'cd = 20, fyd = 300, fud = 400, fvcd = 0.5, fwcd = 5,
+// fwyd = 200 N/mm², n = 8, Es = 200 kN/mm², stirrups D13 (Aw = 253.4 mm²,
+// sw = 250 mm, θ = 90°). Arithmetic in the comments; every value is rounded
+// half up to the decimals the checks name.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "torvane/beam_section_checks.h"
+
+namespace dravik::torvane {
+namespace {
+
+constexpr int kUpper = 0;
+constexpr int kLower = 1;
+
+void AddCandidate(CDesignData& d, int side, double area, double bar, double spacing) {
+  d.ArrangementArea[side].push_back(area);
+  d.ArrangementBar[side][0].push_back(bar);
+  d.ArrangementSpacing[side][0].push_back(spacing);
+  for (int k = 1; k < 3; ++k) {
+    d.ArrangementBar[side][k].push_back(0);
+    d.ArrangementSpacing[side][k].push_back(0);
+  }
+}
+
+CDesignData HandSection() {
+  CDesignData d;
+  d.LimitStateDesign = 1;
+  d.BeamWidth = 1000;
+  d.BeamDepth = 1200;
+  d.EffectiveDepth0 = d.EffectiveDepth1 = 1000;
+  d.CompressionDepth0 = d.CompressionDepth1 = 100;
+  d.ReinforcementDepth0 = d.ReinforcementDepth1 = 100;
+  d.SideCover = {90, 90};
+  d.DesignCompressive = {20, 20, 20};
+  d.DesignYield = {300, 300, 300};
+  d.DesignTensile = {400, 400, 400};
+  d.ShearStrength = {0.5, 0.5, 0.5};
+  d.WebCrushingStrength = {5, 5, 5};
+  d.RebarShearYield = 200;
+  d.ModularRatio = 8;
+  d.RebarModulus = 200;
+  d.StructureFactor = {1.0, 1.0, 1.1, 1.0, 1.0, 1.0};
+  d.MemberFactorBending = {1.1, 1.0, 1.0, 1.0};
+  d.MemberFactorShear = {1.3, 1.0, 1.0, 1.0};
+  d.MaterialFactorConcrete = {1.3, 1.0, 1.3};
+  d.MaterialFactorRebar = {1.0, 1.0, 1.05};
+  d.BarLayers = {1, 1};
+  d.StirrupUsed = {1, 0};
+  d.StirrupDiameter = {13, 0};
+  d.StirrupArea = {253.4, 0};
+  d.StirrupSpacing = {250, 0};
+  d.StirrupAngle = {90, 0};
+  d.StirrupLegs = {2, 0};
+  d.ShearReduction = 0.5;
+  d.StirrupStressLimit = 120;
+  d.CoverMode = 0;
+  d.ShrinkageStrain = 150e-6;
+  d.CrackWidthCoefUpper = d.CrackWidthCoefLower = 0.005;
+  d.AllowableConcreteStress = 9;
+  d.AllowableRebarStress = 250;
+  d.AllowableShear1 = 0.5;
+  d.AllowableShear2 = 1.0;
+  for (int s = 0; s < 2; ++s) AddCandidate(d, s, 5000, 25, 100);
+  return d;
+}
+
+// The lower side takes the values at position 0 (the largest).
+void SetUltimate(CDesignData& d, int j, double m, double v) {
+  d.Forces.DesignUltimateM[j][0] = m;
+  d.Forces.DesignUltimateV[j][0] = v;
+}
+
+// One situation per rule, lower side. C = 1.7·1000·20 = 34000;
+// Mud = 5000·300·1000·(1 − 0.005·300/34)/γbM·10⁻⁶ = 1303.476 (γbM 1.1),
+// 1433.824 (γbM 1.0); βd = (1000/1000)^¼ = 1, βp = 0.5^⅓ = 0.794;
+// Vcd = 0.794·1000·0.5·1000/1.3·10⁻³ = 305.385 (γbV 1.3), 397.000 (1.0);
+// Vsd = 253.4·200·(1 + cos 90°)·(1000/1.15)/250/γbM·10⁻³ = 160.253 (1.1),
+// 176.278 (1.0); Vwcd = 5·1000·1000/1.3·10⁻³ = 3846.154.
+TEST(BeamUltimateCheckTest, CodesWorkedByHand) {
+  CDesignData d = HandSection();
+  // 0: Md = Mud: Asreq = 34000·(1000 − √(1000² − 4·1303.476e6·1.1/34000))/600
+  //    = 5000.000 = As and ratioM = 1.000, both pass; Vd = Vyd: ratioV = 1.000.
+  SetUltimate(d, 0, 1303.476, 465.638);
+  // 1 (seismic, γbM = γbV = 1.0): |−1000|/1433.824 = 0.697; 100/573.278 = 0.174.
+  SetUltimate(d, 1, -1000, 100);
+  // 2: 1 kN·m more: Asreq = 5000.004 > As, code 1; ratioM still 1.000.
+  SetUltimate(d, 2, 1303.477, 0);
+  // 3 (seismic): 1500/1433.824 = 1.046 > 1, code 2 (after code 1).
+  SetUltimate(d, 3, 1500, 0);
+  // 4 (牽引時, γi = 1.1): 1.1·430/465.638 = 1.016 > 1, code 3.
+  SetUltimate(d, 4, 0, 430);
+  // 5: 4000/3846.154 = 1.040 > 1, code 4 (after code 3).
+  SetUltimate(d, 5, 0, 4000);
+
+  CLimitCheckResults r;
+  EXPECT_EQ(CheckUltimate(d, r, kLower, 0), 0 + 0 + 1 + 2 + 3 + 4);
+  const int codes[6] = {0, 0, 1, 2, 3, 4};
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(r.UltimateCode[j][kLower], codes[j]) << j;
+
+  EXPECT_DOUBLE_EQ(r.SteelRatio[kLower], 0.005);
+  EXPECT_DOUBLE_EQ(r.RequiredArea[0][kLower], 5000.0);
+  EXPECT_DOUBLE_EQ(r.Mud[0][kLower], 1303.476);
+  EXPECT_DOUBLE_EQ(r.RatioM[0][kLower], 1.0);
+  EXPECT_DOUBLE_EQ(r.Md[1][kLower], 1000.0);
+  EXPECT_DOUBLE_EQ(r.Mud[1][kLower], 1433.824);
+  EXPECT_DOUBLE_EQ(r.RatioM[1][kLower], 0.697);
+  EXPECT_DOUBLE_EQ(r.RequiredArea[2][kLower], 5000.004);
+  EXPECT_DOUBLE_EQ(r.RatioM[3][kLower], 1.046);
+  EXPECT_DOUBLE_EQ(r.BetaD[kLower], 1.0);
+  EXPECT_DOUBLE_EQ(r.BetaP[kLower], 0.794);
+  EXPECT_DOUBLE_EQ(r.Vcd[0][kLower], 305.385);
+  EXPECT_DOUBLE_EQ(r.Vyd[0][kLower], 305.385 + 160.253);
+  EXPECT_DOUBLE_EQ(r.RatioV[0][kLower], 1.0);
+  EXPECT_DOUBLE_EQ(r.Vcd[1][kLower], 397.0);
+  EXPECT_DOUBLE_EQ(r.Vyd[1][kLower], 397.0 + 176.278);
+  EXPECT_DOUBLE_EQ(r.RatioV[1][kLower], 0.174);
+  EXPECT_DOUBLE_EQ(r.RatioV[4][kLower], 1.016);
+  EXPECT_DOUBLE_EQ(r.Vwcd[5][kLower], 3846.154);
+  EXPECT_DOUBLE_EQ(r.RatioW[5][kLower], 1.04);
+  // The side keeps the Vsd of the last situation (ordinary, γbM 1.1).
+  EXPECT_DOUBLE_EQ(r.Vsd[kLower][0], 160.253);
+}
+
+// The upper side takes the smallest value (position 1), by magnitude.
+TEST(BeamUltimateCheckTest, UpperSideTakesTheSmallestValue) {
+  CDesignData d = HandSection();
+  d.Forces.DesignUltimateM[0] = {700, -1000};
+  CLimitCheckResults r;
+  CheckUltimate(d, r, kUpper, 0);
+  EXPECT_DOUBLE_EQ(r.Md[0][kUpper], 1000.0);
+  EXPECT_DOUBLE_EQ(r.RatioM[0][kUpper], 0.767);  // 1000/1303.476
+}
+
+TEST(BeamUltimateCheckTest, WithoutStirrupsTheConcreteAloneCarries) {
+  CDesignData d = HandSection();
+  d.StirrupDiameter[0] = 0;
+  SetUltimate(d, 0, 0, 305.385);
+  CLimitCheckResults r;
+  EXPECT_EQ(CheckUltimate(d, r, kLower, 0), 0);
+  EXPECT_DOUBLE_EQ(r.Vsd[kLower][0], 0.0);
+  EXPECT_DOUBLE_EQ(r.Vyd[0][kLower], 305.385);
+  EXPECT_DOUBLE_EQ(r.RatioV[0][kLower], 1.0);
+}
+
+// A zero capacity (here fyd = 0: Mud = 0) makes the ratio 0/0, not a
+// number: the section fails, it never passes.
+TEST(BeamUltimateCheckTest, RatioThatIsNotANumberFails) {
+  CDesignData d = HandSection();
+  d.DesignYield[0] = 0;
+  CLimitCheckResults r;
+  EXPECT_NE(CheckUltimate(d, r, kLower, 0), 0);
+  EXPECT_TRUE(std::isnan(r.RatioM[0][kLower]));
+  EXPECT_EQ(r.UltimateCode[0][kLower], 2);
+}
+
+struct LimitCase {
+  double value, limit;
+  bool exceeds;
+};
+class ExceedsTest : public ::testing::TestWithParam<LimitCase> {};
+TEST_P(ExceedsTest, EqualPassesNotANumberFails) {
+  EXPECT_EQ(beam_checks_detail::Exceeds(GetParam().value, GetParam().limit), GetParam().exceeds);
+}
+INSTANTIATE_TEST_SUITE_P(Rules, ExceedsTest,
+                         ::testing::Values(LimitCase{1.0, 1.0, false}, LimitCase{0.999, 1.0, false},
+                                           LimitCase{1.001, 1.0, true},
+                                           LimitCase{std::numeric_limits<double>::quiet_NaN(), 1.0, true},
+                                           LimitCase{std::numeric_limits<double>::infinity(), 1.0, true}));
+
+// Serviceability of the lower side: k = √(0.04² + 2·0.04) − 0.04 = 0.245657,
+// j = 1 − k/3 = 0.918114; cover 70 (mode 0); k2 = 15/(20 + 20) + 0.7 = 1.075,
+// k3 = 5·3/15 = 1; σse = 600·1000/(5000·0.918114·1000) = 0.131 kN/mm²;
+// w = 1.1·1.075·1·(4·70 + 0.7·(100 − 25))·(0.131/200 + 0.00015) = 0.317
+// ≤ wa = 0.005·70 = 0.35. Vcds = 0.794·1000·0.5·1000/1.0·10⁻³ = 397.000;
+// 0.7·397 = 277.9 < 300: σwpd = (100 + 397)/(300 + 397)·(300 − 0.5·397)·250
+// ·1000/(1·(1000/1.15)·253.4) = 82.115 ≤ 120.
+TEST(BeamServiceabilityCheckTest, CrackWidthAndStirrupStressWorkedByHand) {
+  CDesignData d = HandSection();
+  d.Forces.DesignServiceM[0][0] = 600;
+  d.Forces.DesignServiceV[0][0] = 300;
+  d.Forces.DesignServiceV[1][0] = 277.9;  // 0.7·Vcds is not below it: no stirrup stress
+  d.Forces.ShearParts[0][kLower][0] = 100;  // Vpd: permanent shear of slot 0 at position 1
+  CLimitCheckResults r;
+  CheckUltimate(d, r, kLower, 0);
+  EXPECT_EQ(CheckServiceability(d, r, kLower, 0), 0);
+  EXPECT_DOUBLE_EQ(r.K[kLower], 0.245657);
+  EXPECT_DOUBLE_EQ(r.Jz[kLower], 0.918114);
+  EXPECT_DOUBLE_EQ(r.Cover[kLower], 70.0);
+  EXPECT_DOUBLE_EQ(r.K2[kLower], 1.075);
+  EXPECT_DOUBLE_EQ(r.K3[kLower], 1.0);
+  EXPECT_DOUBLE_EQ(r.SteelStressSe[0][kLower], 0.131);
+  EXPECT_DOUBLE_EQ(r.CrackWidth[0][kLower], 0.317);
+  EXPECT_DOUBLE_EQ(r.AllowableCrackWidth[kLower], 0.35);
+  EXPECT_DOUBLE_EQ(r.Vcds[0][kLower], 397.0);
+  EXPECT_DOUBLE_EQ(r.StirrupStress[0][kLower], 82.115);
+  EXPECT_DOUBLE_EQ(r.StirrupStress[1][kLower], 0.0);
+
+  // The stirrup stress equal to its limit passes; one step above fails.
+  d.StirrupStressLimit = 82.115;
+  EXPECT_EQ(CheckServiceability(d, r, kLower, 0), 0);
+  d.StirrupStressLimit = 82.114;
+  EXPECT_EQ(CheckServiceability(d, r, kLower, 0), 3);
+  // A crack width over its limit: wa = 0.0045·70 = 0.315 < 0.317.
+  d.StirrupStressLimit = 120;
+  d.CrackWidthCoefLower = 0.0045;
+  EXPECT_EQ(CheckServiceability(d, r, kLower, 0), 1);
+}
+
+// Without stirrups a shear beyond 0.7·Vcds fails with code 2; below it needs
+// no stirrups.
+TEST(BeamServiceabilityCheckTest, NoStirrupsGivesCodeTwo) {
+  CDesignData d = HandSection();
+  d.StirrupDiameter[0] = 0;
+  d.Forces.DesignServiceV[0][0] = 300;    // > 0.7·397
+  d.Forces.DesignServiceV[1][0] = 277.9;  // = 0.7·397
+  CLimitCheckResults r;
+  CheckUltimate(d, r, kLower, 0);
+  EXPECT_EQ(CheckServiceability(d, r, kLower, 0), 2);
+  EXPECT_EQ(r.ServiceCode[0][kLower], 2);
+  EXPECT_EQ(r.ServiceCode[1][kLower], 0);
+  EXPECT_DOUBLE_EQ(r.StirrupStress[0][kLower], 0.0);
+}
+
+struct CoverCase {
+  int mode, side, layers;
+  double bar0, bar1;
+  double cover;
+};
+class CoverTest : public ::testing::TestWithParam<CoverCase> {};
+
+// Mode 0 uses 50 mm (upper) and 70 mm (lower) whatever the bars. Otherwise
+// D25 counts as φ' = (⌊1.25⌋ + 1)·10 = 20 mm, ψ = 20: e = 100 − 20 = 80
+// (one layer), 100 − 40 = 60 (two), 100 − 40 − 20 = 40 (three); the side
+// cover less ψ, 90 − 20 = 70, bounds it.
+TEST_P(CoverTest, CoverOfTheCrackCheck) {
+  const CoverCase& c = GetParam();
+  CDesignData d = HandSection();
+  d.CoverMode = c.mode;
+  d.BarLayers[c.side] = c.layers;
+  d.ArrangementBar[c.side][0][0] = c.bar0;
+  d.ArrangementBar[c.side][1][0] = c.bar1;
+  CLimitCheckResults r;
+  CheckUltimate(d, r, c.side, 0);
+  CheckServiceability(d, r, c.side, 0);
+  EXPECT_DOUBLE_EQ(r.Cover[c.side], c.cover);
+}
+INSTANTIATE_TEST_SUITE_P(Rules, CoverTest,
+                         ::testing::Values(CoverCase{0, kUpper, 1, 51, 0, 50}, CoverCase{0, kLower, 3, 51, 51, 70},
+                                           CoverCase{1, kLower, 1, 25, 0, 70}, CoverCase{1, kLower, 2, 25, 25, 60},
+                                           CoverCase{1, kUpper, 3, 25, 25, 40}));
+
+// Chloride ion penetration of the lower side, with the crack width above
+// (w = 0.317, wa = 0.35, c = 70): εcr = 3·0.131/200 + 0.00015 = 0.002115;
+// Dd = (0.317/0.35)²·0.002115·200 + 1.0·0.3 = 0.646995;
+// Cd = (1 − erf(7/(2·√(0.646995·50))))·9.0·1.3 = (1 − erf(0.615365))·11.7
+// = 4.495; ratio = 1.0·4.495/1.2 = 3.746 > 1: code 4.
+TEST(BeamServiceabilityCheckTest, ChlorideOfTheLowerSideOnly) {
+  CDesignData d = HandSection();
+  d.ChlorideCheck = 1;
+  d.ChlorideSafetyFactor = 1.3;
+  d.ChlorideLimit = 1.2;
+  d.SurfaceChloride = 9.0;
+  d.DiffusionCoef = 0.3;
+  d.DiffusionCrack = 200;
+  d.ServiceLife = 50;
+  d.Forces.DesignServiceM[0] = {600, -600};
+  CLimitCheckResults r;
+  for (int s = 0; s < 2; ++s) {
+    CheckUltimate(d, r, s, 0);
+    CheckServiceability(d, r, s, 0);
+  }
+  EXPECT_EQ(r.ServiceCode[0][kLower], 4);
+  EXPECT_DOUBLE_EQ(r.ChlorideCover[kLower], 70.0);
+  EXPECT_DOUBLE_EQ(r.CrackStrain[0][kLower], 0.002115);
+  EXPECT_DOUBLE_EQ(r.DiffusionDesign[0][kLower], 0.646995);
+  EXPECT_DOUBLE_EQ(r.ChlorideDesign[0][kLower], 4.495);
+  EXPECT_DOUBLE_EQ(r.RatioCl[0][kLower], 3.746);
+  EXPECT_EQ(r.ServiceCode[0][kUpper], 0);
+  EXPECT_DOUBLE_EQ(r.RatioCl[0][kUpper], 0.0);
+  EXPECT_DOUBLE_EQ(r.ChlorideCover[kUpper], 0.0);
+}
+
+// Fatigue of the lower side in the crane situation (slots 3 and 4 at
+// position 0), crane traversing: N = 1 000 000 cycles, all in state 0.
+// pT = pC = 5000/(1000·1000) = 0.005, d'/d = 0.1;
+// kf = √(8·(2·(0.005 + 0.0005) + 8·0.01²)) − 8·0.01 = 0.227246;
+// κ = 8·0.005/0.227246·(0.227246 − 0.1)·0.9 + 0.227246·(1 − 0.075749)/2
+// = 0.125174. σc(500) = 500e6/(1000²·1000)/0.125174 = 3.994,
+// σs(500) = (1 − 0.227246)·3.994·8/0.227246 = 108.653, σs'(500) =
+// (1 − 100/227.246)·3.994·8 = 17.891; σs(350) = 76.063, σc(350) = 2.796.
+// slope = 17/(0.85·20·(1 − 0.75·3.994/20)) = 1.176159;
+// frds = 10^(0.81 − 0.075)·190/10⁶^0.12·(1 − 108.653/400)/1.05 = 136.432;
+// frdc = 20·(1 − 6/17)·(1 − 0.75·3.994/20)·0.85 = 9.352;
+// ratioS = 76.063/136.432 = 0.558, ratioC = 0.75·2.796/9.352 = 0.224.
+// Shear: Vpd = 150, Vrd = 120, Vcdf = 0.794·1.0·1000·0.5·1000·10⁻³ = 397;
+// Nv = 10^(11·(1 − 100/247)) + 10^(11·(1 − 120/247)) = 3 972 892.5;
+// Vrcd = 397·(1 − log10(3 972 892.5)/11)·(1 − 150/397) = 98.820;
+// ratioVf = 120/98.82 = 1.214 (sets no code with stirrups).
+// Stirrups: A = 253.4·(1000/1.15)·1; σwrd = 1000·120·(150 + 120 − 198.5)
+// ·250/A/(120 + 397 + 150) = 14.595; σw(120) = 1000·(150 + 120 − 198.5)
+// ·250/A·547/667 = 66.527; frdw = 10^(0.81 − 0.039)·190/10⁶^0.12
+// ·(1 − 14.595/400)/1.05 = 196.075; ratioWf = 66.527/196.075 = 0.339.
+TEST(BeamFatigueCheckTest, StrengthsAndRatiosWorkedByHand) {
+  CDesignData d = HandSection();
+  d.FatigueSwitch = {1, 0};
+  d.CraneTravel = 0;
+  d.ContainerCount = 1e6;
+  auto& f = d.Forces;
+  f.MomentParts[3][0][0] = 500;
+  f.MomentParts[4][0][0] = 450;
+  f.MomentParts[3][0][3] = 300;
+  f.MomentParts[4][0][3] = -350;
+  f.ShearParts[3][0][0] = 150;
+  f.ShearParts[4][0][0] = 140;
+  f.ShearParts[3][0][3] = 100;
+  f.ShearParts[4][0][3] = 120;
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  ASSERT_EQ(r.Chosen[kLower], 0);
+  EXPECT_DOUBLE_EQ(r.FatigueCycles, 1e6);
+  EXPECT_DOUBLE_EQ(r.DepthRatio[kLower], 0.1);
+  EXPECT_DOUBLE_EQ(r.Kf[kLower], 0.227246);
+  EXPECT_DOUBLE_EQ(r.Kappa[kLower], 0.125174);
+  EXPECT_DOUBLE_EQ(r.SigmaCMp[0][kLower][0], 3.994);
+  EXPECT_DOUBLE_EQ(r.SigmaSMp[0][kLower][0], 108.653);
+  EXPECT_DOUBLE_EQ(r.SigmaS2Mp[0][kLower][0], 17.891);
+  EXPECT_DOUBLE_EQ(r.Mr[0][kLower][1], 350.0);
+  EXPECT_DOUBLE_EQ(r.SigmaSr[0][kLower], 76.063);
+  EXPECT_DOUBLE_EQ(r.SigmaCr[0][kLower], 2.796);
+  EXPECT_DOUBLE_EQ(r.NsState[0][kLower][0], 1e6);
+  EXPECT_DOUBLE_EQ(r.NsState[0][kLower][1], 0.0);
+  EXPECT_DOUBLE_EQ(r.Slope[0][kLower], 1.176159);
+  EXPECT_DOUBLE_EQ(r.Frds[0][kLower], 136.432);
+  EXPECT_DOUBLE_EQ(r.Frdc[0][kLower], 9.352);
+  EXPECT_DOUBLE_EQ(r.RatioS[0][kLower], 0.558);
+  EXPECT_DOUBLE_EQ(r.RatioC[0][kLower], 0.224);
+  EXPECT_DOUBLE_EQ(r.Vcdf[0][kLower], 397.0);
+  EXPECT_NEAR(r.Nv[0][kLower], 3972892.5, 0.1);
+  EXPECT_DOUBLE_EQ(r.Vrcd[0][kLower], 98.82);
+  EXPECT_DOUBLE_EQ(r.RatioVf[0][kLower], 1.214);
+  EXPECT_DOUBLE_EQ(r.SigmaWrd[0][kLower], 14.595);
+  EXPECT_DOUBLE_EQ(r.SigmaWMax[0][kLower], 66.527);
+  EXPECT_DOUBLE_EQ(r.Frdw[0][kLower], 196.075);
+  EXPECT_DOUBLE_EQ(r.RatioWf[0][kLower], 0.339);
+  EXPECT_EQ(r.FatigueCode[kLower], 0);
+
+  // Without stirrups the concrete's shear fatigue decides: 1.214 > 1, code 3.
+  d.StirrupDiameter[0] = 0;
+  EXPECT_EQ(CheckFatigue(d, r, kLower, 0, 0), 3);
+}
+
+TEST(BeamFatigueCheckTest, NothingWithoutTheCraneSwitches) {
+  CDesignData d = HandSection();
+  d.Forces.MomentParts[3][0][0] = 500;
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  EXPECT_DOUBLE_EQ(r.Kf[kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.Frds[0][kLower], 0.0);
+}
+
+// The first candidate that passes is kept, and the record holds its values.
+TEST(BeamBarSelectionTest, FirstPassingCandidateIsChosen) {
+  CDesignData d = HandSection();
+  for (int s = 0; s < 2; ++s) {
+    d.ArrangementArea[s].clear();
+    for (int k = 0; k < 3; ++k) d.ArrangementBar[s][k].clear(), d.ArrangementSpacing[s][k].clear();
+    AddCandidate(d, s, 2000, 16, 100);  // Mud = 2000·300·1000·(1 − 0.002·300/34)/1.1 = 535.8 < 1000
+    AddCandidate(d, s, 5000, 25, 100);
+    AddCandidate(d, s, 8000, 32, 100);
+  }
+  SetUltimate(d, 0, 1000, 0);
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  EXPECT_EQ(r.Chosen[kLower], 1);
+  EXPECT_DOUBLE_EQ(r.SteelArea[kLower], 5000.0);
+  EXPECT_DOUBLE_EQ(r.LayerDiameter[kLower][0], 25.0);
+  EXPECT_EQ(r.Chosen[kUpper], 0);  // no force on the upper side
+
+  // When none passes the last stays chosen.
+  SetUltimate(d, 0, 5000, 0);
+  CLimitCheckResults none;
+  SelectLimitStateBars(d, none);
+  EXPECT_EQ(none.Chosen[kLower], 2);
+  EXPECT_DOUBLE_EQ(none.SteelArea[kLower], 8000.0);
+  EXPECT_EQ(none.UltimateCode[0][kLower], 2);
+}
+
+// A side without candidates fails with its own code and is never looked up.
+TEST(BeamBarSelectionTest, SideWithoutCandidatesFailsWithItsOwnCode) {
+  CDesignData d = HandSection();
+  d.ArrangementArea[kUpper].clear();
+  for (int k = 0; k < 3; ++k) d.ArrangementBar[kUpper][k].clear(), d.ArrangementSpacing[kUpper][k].clear();
+  d.FatigueSwitch = {1, 1};
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  EXPECT_EQ(r.Chosen[kUpper], -1);
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(r.UltimateCode[j][kUpper], kNoBarCandidateCode);
+  EXPECT_EQ(r.FatigueCode[kUpper], 2 * kNoBarCandidateCode);
+  EXPECT_EQ(CheckUltimate(d, r, kUpper, -1), 6 * kNoBarCandidateCode);
+  const Status chosen = beam_checks_detail::BothSidesChosen(r.Chosen);
+  ASSERT_FALSE(chosen);
+  EXPECT_NE(chosen.error().find("upper side"), std::string::npos);
+
+  CAllowableCheckResults a;
+  d.LimitStateDesign = 0;
+  SelectAllowableBars(d, a);
+  EXPECT_EQ(a.Chosen[kUpper], -1);
+  EXPECT_EQ(a.Code[0][kUpper], kNoBarCandidateCode);
+}
+
+// Allowable stresses of the lower side: p = 0.005, k = √(0.04·2.04) − 0.04
+// = 0.2456571, j = 0.9181143; σc = 2·M·10⁶/(1000·1000²·k·j),
+// σs = M·10⁶/(1000·1000²·j·0.005), τ = V·1000/(1000·1000·j).
+// σca = 9, σsa = 250, τa1 = 0.5 (no stirrups): ×1.5 for σ in situations 1, 3.
+TEST(BeamAllowableCheckTest, SeismicIncreaseOfTheStressesOnly) {
+  CDesignData d = HandSection();
+  d.LimitStateDesign = 0;
+  d.StirrupUsed[0] = 0;
+  // 0: M 1000: σc 8.868 ≤ 9, σs 217.838 ≤ 250.
+  SetUltimate(d, 0, 1000, 0);
+  // 1 (seismic): M 1300: σc 11.528 ≤ 13.5, σs 283.189 ≤ 375.
+  SetUltimate(d, 1, 1300, 0);
+  // 2: M 1100: σc 9.754 > 9, code 1; σs 239.622 ≤ 250.
+  SetUltimate(d, 2, 1100, 0);
+  // 3 (seismic): V 600: τ 0.6535 > 0.5, code 3; τ is never raised.
+  SetUltimate(d, 3, 0, 600);
+  // 4: M −1300: σc > 9 (code 1), σs 283.189 > 250 (code 2, the last).
+  SetUltimate(d, 4, -1300, 0);
+  // 5: V 459: τ 0.49994 ≤ 0.5.
+  SetUltimate(d, 5, 0, 459);
+  CAllowableCheckResults r;
+  EXPECT_EQ(CheckAllowableStress(d, r, kLower, 0), 0 + 0 + 1 + 3 + 2 + 0);
+  const int codes[6] = {0, 0, 1, 3, 2, 0};
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(r.Code[j][kLower], codes[j]) << j;
+  EXPECT_NEAR(r.K[kLower], 0.2456571, 1e-7);
+  EXPECT_NEAR(r.Jz[kLower], 0.9181143, 1e-7);
+  EXPECT_NEAR(r.SigmaC[0][kLower], 8.8676, 1e-4);
+  EXPECT_NEAR(r.SigmaS[0][kLower], 217.8378, 1e-4);
+  EXPECT_NEAR(r.Tau[3][kLower], 0.653513, 1e-6);
+  // Awreq = 600·1000/(1.5·250·1000·j)·1000 = 1742.70 mm²/m: the increase
+  // applies to the bar stress in it.
+  EXPECT_NEAR(r.RequiredStirrupArea[3][kLower], 1742.702, 1e-3);
+  EXPECT_NEAR(r.RequiredArea[0][kLower], 1000e6 / (250 * 0.875 * 1000), 1e-9);
+  EXPECT_DOUBLE_EQ(r.M[4][kLower], 1300.0);
+
+  // With the stirrup switch on (even without a diameter) τ is judged
+  // against τa2 = 1.0: situation 3 passes.
+  d.StirrupUsed[0] = 1;
+  d.StirrupDiameter[0] = 0;
+  CAllowableCheckResults with;
+  CheckAllowableStress(d, with, kLower, 0);
+  EXPECT_EQ(with.Code[3][kLower], 0);
+  d.AllowableShear2 = 0.6;
+  CheckAllowableStress(d, with, kLower, 0);
+  EXPECT_EQ(with.Code[3][kLower], 4);
+}
+
+}  // namespace
+}  // namespace dravik::torvane
