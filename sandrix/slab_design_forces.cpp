@@ -6,6 +6,7 @@
 #include "common/batch_helpers.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/plate_series.h"
+#include "sandrix/slab_result_files.h"
 #include "sandrix/slab_vehicle_loads.h"
 
 namespace dravik::sandrix {
@@ -208,7 +209,7 @@ Status CDataBuilderDoc::CalcSlabForces() {
   LookupShearCoefficients();
   CalcPanelForces();
   CombineSlabLoads();
-  return {};
+  return DesignSlabPanels(*this);
 }
 
 }  // namespace dravik::sandrix
