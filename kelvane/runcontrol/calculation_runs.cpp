@@ -1,0 +1,277 @@
+#include "kelvane/runcontrol/calculation_runs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "kelvane/data/input_file.h"
+#include "kelvane/resultfiles/beam_check_file.h"
+#include "kelvane/resultfiles/slab_check_file.h"
+
+namespace dravik::kelvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Between two looks at a running program the windows handle their events;
+// the pause keeps the wait from spinning.
+constexpr std::chrono::milliseconds kPollPause{10};
+
+constexpr const char* kNotCurrentQuestion = "データは更新されていますが、計算が実行されていません。";
+constexpr const char* kEffectsStaleQuestion = "選択された梁は断面力、設計部材力等の計算が実行されていません。";
+constexpr const char* kPrintQuestion = "\r\r帳票印刷しますか？";
+
+std::string Lowercase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsRunOutput(const std::string& fileName) {
+  const std::string name = Lowercase(fileName);
+  if (name == "pnt_flg") return true;
+  for (const char* tail : {".csv", ".pfm", ".pdt", ".pzk"})
+    if (EndsWith(name, tail)) return true;
+  return false;
+}
+
+std::string DescribeAbnormalEnd(const platform::ProcessOutcome& outcome) {
+  if (outcome.exited) return "終了コード " + std::to_string(outcome.exitCode);
+  return "シグナル " + std::to_string(outcome.signal);
+}
+
+}  // namespace
+
+const std::vector<std::string>& ChapterPrintFiles() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> names = {"WDX_02FBP.PDT", "WDX_03FBD.PDT", "WDX_04KYK.PDT", "WDX_041GK.PDT",
+                                      "WDX_042GK.PDT", "WDX_043GK.PDT", "WDX_05JBK.PDT", "WDX_05SGN.PDT",
+                                      "WDX_06TKM.PDT", "WDX_06TKS.PDT"};
+    for (int digit = 0; digit <= 9; ++digit) names.push_back("WDX_06JB" + std::to_string(digit) + ".PDT");
+    for (const char* name : {"WDX_07HRD.PDT", "WDX_081GK.PDT", "WDX_082GK.PDT", "WDX_083GK.PDT", "WDX_080HK.PDT",
+                             "WDX_90RLT.PDT", "WDX_91RLT.PDT"})
+      names.push_back(name);
+    return names;
+  }();
+  return files;
+}
+
+Status DeleteRunOutputs(const fs::path& programFolder) {
+  std::error_code error;
+  std::vector<fs::path> doomed;
+  for (fs::directory_iterator it(programFolder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kindError;
+    if (it->is_regular_file(kindError) && IsRunOutput(it->path().filename().string())) doomed.push_back(it->path());
+  }
+  if (error) return Fail(programFolder.string() + ": " + error.message());
+  for (const fs::path& path : doomed) {
+    if (!fs::remove(path, error) && error) return Fail(path.string() + ": " + error.message());
+  }
+  return {};
+}
+
+CalculationRuns::CalculationRuns(ProgramState& state, UserInterface& ui, RunWindow& window, RunServices services)
+    : state_(state), ui_(ui), window_(window), services_(std::move(services)) {
+  if (!services_.checkInput) services_.checkInput = [this] { return CheckInputData(state_.data, ui_); };
+  if (!services_.confirmSave) services_.confirmSave = [] { return SaveAnswer::SavedOrUnchanged; };
+  if (!services_.startProgram) services_.startProgram = platform::RunProgramAndWait;
+  if (!services_.clock) services_.clock = LocalTimeNow;
+}
+
+void CalculationRuns::ReportFileFailure(const std::string& reason) {
+  ui_.ShowMessage("計算に必要なファイルを処理できません。\r" + reason, "", MessageIcon::Exclamation);
+}
+
+bool CalculationRuns::StartProgramAndWait(const char* name, const std::vector<std::string>& arguments) {
+  const fs::path program = folder() / name;
+  auto outcome = services_.startProgram(program, arguments, folder(), [this] { window_.ProcessEvents(); }, kPollPause);
+  if (!outcome) {
+    ui_.ShowMessage(std::string(name) + " を起動できません。\r" + outcome.error(), "", MessageIcon::Critical);
+    return false;
+  }
+  if (outcome->Succeeded()) return true;
+  // Exit code 1 is the program's own report of a failure, with its reason
+  // already given; anything else is an abnormal end nobody has reported.
+  if (!(outcome->exited && outcome->exitCode == 1))
+    ui_.ShowMessage(std::string(name) + " が異常終了しました（" + DescribeAbnormalEnd(*outcome) + "）。", "",
+                    MessageIcon::Critical);
+  return false;
+}
+
+// A control file that could not be written whole must stop the chain: the
+// programs would otherwise compute from a damaged or earlier file. The writer
+// has shown its own message.
+bool CalculationRuns::WriteControlFile() {
+  return static_cast<bool>(WriteInputFile(state_, ui_, folder() / kControlFileName, InputFileMode::Calculation));
+}
+
+bool CalculationRuns::WriteFlag(RunStatus status) {
+  auto written = WriteCalcFlag(folder(), status, state_.ProjectName, window_.CalcFlagControlsShown(), flags_);
+  if (!written) ReportFileFailure(written.error());
+  return static_cast<bool>(written);
+}
+
+bool CalculationRuns::CalculationRequest() {
+  window_.ClosePlacementWindow();
+  window_.CommitCurrentPage();
+  if (services_.checkInput() == InputCheck::Failed) return false;
+  if (services_.confirmSave() == SaveAnswer::Cancel) return false;
+
+  if (auto deleted = DeleteRunOutputs(folder()); !deleted) {
+    ReportFileFailure(deleted.error());
+    return false;
+  }
+  window_.EnablePrintCommand();
+  window_.SetMainWindowEnabled(false);
+  window_.ShowRunMessage(kCalculatingText);
+
+  bool opened = false;
+  [&] {
+    // A failed influence-line pass does not stop the request, which writes
+    // its own control files and starts sandrix again; control files that
+    // cannot be written do.
+    if (RunInfluenceCalc(false) == InfluenceOutcome::ControlFileFailed) return;
+    window_.ShowRunMessage(kCalculatingText);
+
+    if (!WriteControlFile()) return;
+    const std::string dataName = ProjectNameOf(state_.ProjectFileName).value_or(state_.ProjectName);
+    if (auto written = WriteCalcData(folder(), dataName); !written) return ReportFileFailure(written.error());
+    if (auto written = WriteTimeDate(folder(), services_.clock()); !written)
+      return ReportFileFailure(written.error());
+    if (!WriteFlag(RunStatus::Calculation)) return;
+    state_.CalcNeeded = 0;
+
+    if (!StartProgramAndWait(kSlabProgram)) return;
+    auto slabResult = Read_Chk_B(folder(), ui_);
+    if (!slabResult) {
+      ui_.ShowMessage("床版の計算結果を読み込めません。\r" + slabResult.error(), "", MessageIcon::Critical);
+      return;
+    }
+    if (*slabResult != 0) {
+      window_.CloseRunMessage();
+      window_.SetMainWindowEnabled(true);
+      window_.FocusMainWindow();
+      return;
+    }
+    if (!StartProgramAndWait(kFrameProgram)) return;
+
+    window_.CloseRunMessage();
+    window_.SetMainWindowEnabled(true);
+    window_.FocusMainWindow();
+    opened = ShowResults();
+  }();
+  UpdateMainFormEnabled(window_);
+  window_.CloseRunMessage();
+  return opened;
+}
+
+InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
+  if (interactive) {
+    window_.CommitCurrentPage();
+    if (services_.checkInput() == InputCheck::Failed) return InfluenceOutcome::Stopped;
+    if (services_.confirmSave() == SaveAnswer::Cancel) return InfluenceOutcome::Stopped;
+  }
+  window_.ShowRunMessage(kInfluenceCalculatingText);
+
+  InfluenceOutcome outcome = InfluenceOutcome::Succeeded;
+  if (!WriteControlFile()) {
+    outcome = InfluenceOutcome::ControlFileFailed;
+  } else {
+    state_.CalcNeeded = 0;
+    if (!WriteFlag(RunStatus::InfluenceLines)) {
+      outcome = InfluenceOutcome::ControlFileFailed;
+    } else {
+      for (const char* program : {kSlabProgram, kFrameProgram, kEffectProgram}) {
+        if (!StartProgramAndWait(program)) {
+          outcome = InfluenceOutcome::ProgramFailed;
+          break;
+        }
+      }
+    }
+  }
+
+  if (interactive) {
+    window_.CloseRunMessage();
+    window_.SetMainWindowEnabled(true);
+    if (outcome == InfluenceOutcome::Succeeded) window_.FocusMainWindow();
+  }
+  if (outcome == InfluenceOutcome::Succeeded) window_.RefillExternalForcePage();
+  return outcome;
+}
+
+InfluenceOutcome CalculationRuns::InfluenceLineButton() {
+  window_.SetMainWindowEnabled(false);
+  InfluenceOutcome outcome = RunInfluenceCalc(true);
+  window_.SetMainWindowEnabled(true);
+  return outcome;
+}
+
+bool CalculationRuns::ShowResults() {
+  bool read = false;
+  if (state_.FileVersion > kPileCountsAfter) {
+    // The readers name their files by the run flag as read back, so it is
+    // written first; a flag that cannot be written or read leaves no
+    // results to show.
+    if (WriteFlag(RunStatus::Calculation)) {
+      InitBarTable(results_.bars);
+      if (ReadCalcFlag(folder(), flags_)) {
+        const CalcFlagValues& flag = flags_.calFlag;
+        // Missing flags keep their last values; the check files decide.
+        (void)ReadCombinationFlags(results_.combinations, folder(), flag.DataName);
+        auto slab = ReadSlabCheckFile(folder(), flag.DataName, flag.DesignMethod, false, results_.slab);
+        BeamFileContext context{folder(),
+                                flag.DataName,
+                                flag.Direction,
+                                flag.DesignMethod,
+                                flag.BeamLine,
+                                results_.slab.Header.DesignMethod,
+                                results_.slab.Header.ChlorideCheckOn};
+        auto beam = ReadBeamCheckFile(results_.beam, context, false);
+        read = slab && beam;
+      }
+    }
+  }
+  if (!read) {
+    ui_.ShowMessage(kCalculateFirstMessage, "", MessageIcon::None);
+    return false;
+  }
+  window_.OpenResultsWindow();
+  return true;
+}
+
+bool CalculationRuns::PrintRun() {
+  if (!WriteFlag(RunStatus::Calculation)) return false;
+  for (const std::string& name : ChapterPrintFiles()) {
+    std::error_code error;
+    if (!fs::remove(folder() / name, error) && error) {
+      ReportFileFailure((folder() / name).string() + ": " + error.message());
+      return false;
+    }
+  }
+  auto ask = [this](const std::string& text) {
+    return ui_.Ask(text + kPrintQuestion, "確認", MessageIcon::Exclamation, MessageButtons::YesNo,
+                   MessageAnswer::No) == MessageAnswer::Yes;
+  };
+  if (state_.CalcNeeded != 0 && !ask(kNotCurrentQuestion)) return false;
+  if (auto read = ReadCalcFlag(folder(), flags_); !read) {
+    ReportFileFailure(read.error());
+    return false;
+  }
+  if (EffectResultsAreStale(folder(), flags_, state_.ProjectName, state_.data.conditions.CheckDirection,
+                            window_.CalcFlagControlsShown()) &&
+      !ask(kEffectsStaleQuestion))
+    return false;
+
+  window_.SetMainWindowEnabled(false);
+  bool viewed = StartProgramAndWait(kReportProgram) && StartProgramAndWait(kViewerProgram, {"/NotEdit", "/PDTOPEN"});
+  window_.SetMainWindowEnabled(true);
+  if (viewed) window_.FocusMainWindow();
+  return viewed;
+}
+
+}  // namespace dravik::kelvane

@@ -1,0 +1,129 @@
+#pragma once
+// The four commands that drive the batch programs and the results: the
+// calculation request, the influence-line run, show results and the print
+// run. Each starts its programs one at a time from the program folder, by
+// absolute path and with the program folder as current folder, and waits for
+// each while the windows keep handling their events. Only exit code 0 is
+// success: 1, any other code, a crash or a program that cannot start ends the
+// chain, and the main window and the message window return to their state at
+// rest.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kelvane/checks/bar_table.h"
+#include "kelvane/data/file_commands.h"
+#include "kelvane/data/input_validation.h"
+#include "kelvane/data/program_state.h"
+#include "kelvane/data/user_interface.h"
+#include "kelvane/resultfiles/beam_check_data.h"
+#include "kelvane/resultfiles/combination_flags.h"
+#include "kelvane/resultfiles/slab_check_records.h"
+#include "kelvane/runcontrol/run_control_files.h"
+#include "kelvane/runcontrol/run_window.h"
+#include "platform/process.h"
+
+namespace dravik::kelvane {
+
+// The batch programs and the outside viewer, by their file names in the
+// program folder.
+inline constexpr const char* kSlabProgram = "sandrix";
+inline constexpr const char* kFrameProgram = "torvane";
+inline constexpr const char* kEffectProgram = "fennick";
+inline constexpr const char* kReportProgram = "mirolet";
+inline constexpr const char* kViewerProgram = "ZOROZIV2.EXE";
+
+inline constexpr const char* kControlFileName = "QDM_WIN.CAL";
+inline constexpr const char* kCalculateFirstMessage = "計算をしてから選択して下さい";
+
+// The chapter print-data files that the print run deletes before the report
+// program writes them again (the input-data check list is not among them).
+const std::vector<std::string>& ChapterPrintFiles();
+
+// Deletes the previous run's tables and print files from the program folder:
+// every file whose name ends in ".csv", ".pfm", ".pdt" or ".pzk", and
+// PNT_FLG, whatever the letter case (the programs write ".PDT", ".PFM",
+// ".PZK"). A file that cannot be deleted is an error, named.
+Status DeleteRunOutputs(const std::filesystem::path& programFolder);
+
+// Starts a program and waits for it: the signature of RunProgramAndWait.
+using ProgramStarter = std::function<Result<platform::ProcessOutcome>(
+    const std::filesystem::path& program, const std::vector<std::string>& arguments,
+    const std::filesystem::path& workingFolder, const std::function<void()>& pump,
+    std::chrono::milliseconds pause)>;
+
+// What the runs call outside themselves; each has the program's own default.
+struct RunServices {
+  // The input checks before a run (default: CheckInputData).
+  std::function<InputCheck()> checkInput;
+  // The save question before a run (default: none to ask, go on).
+  std::function<SaveAnswer()> confirmSave;
+  ProgramStarter startProgram = platform::RunProgramAndWait;
+  std::function<CalendarTime()> clock = LocalTimeNow;
+};
+
+// The results as show results reads them for the results window.
+struct ResultsData {
+  BarTable bars;
+  CombinationFlags combinations;
+  SlabCheckData slab;
+  BeamCheckData beam;
+};
+
+// How an influence-line run ended.
+enum class InfluenceOutcome {
+  Succeeded,
+  Stopped,             // input check or save question stopped it
+  ControlFileFailed,   // QDM_WIN.CAL or CAL_FLG could not be written
+  ProgramFailed        // a program failed; its results are not current
+};
+
+class CalculationRuns {
+ public:
+  CalculationRuns(ProgramState& state, UserInterface& ui, RunWindow& window, RunServices services = {});
+
+  // Menu 計算 - 実行 and the toolbar key "Cal": checks the input, offers to
+  // save, deletes the last run's outputs, runs the influence-line chain, then
+  // sandrix and torvane, and shows the results. True when the results were
+  // read and the results window opened.
+  bool CalculationRequest();
+
+  // The influence-line chain: sandrix, torvane and fennick with CAL_FLG
+  // status 1. Interactive (from the button 影響線計算): commits the page,
+  // checks, asks to save, and closes the message window at its end.
+  InfluenceOutcome RunInfluenceCalc(bool interactive);
+
+  // The button 影響線計算: the main window stays disabled through the run.
+  InfluenceOutcome InfluenceLineButton();
+
+  // Menu 計算 - 結果表示: reads the run flag, combination flags and check
+  // files and opens the results window; otherwise "計算をしてから選択して下さい".
+  bool ShowResults();
+
+  // Menu 帳票印刷: deletes the chapter print files, asks before printing
+  // results that are not current, runs mirolet and opens its output in the
+  // outside viewer. True when the viewer was started and ended.
+  bool PrintRun();
+
+  RunFlagState& flags() { return flags_; }
+  ResultsData& results() { return results_; }
+
+ private:
+  bool StartProgramAndWait(const char* name, const std::vector<std::string>& arguments = {});
+  bool WriteControlFile();
+  bool WriteFlag(RunStatus status);
+  void ReportFileFailure(const std::string& reason);
+  const std::filesystem::path& folder() const { return state_.ProgramFolder; }
+
+  ProgramState& state_;
+  UserInterface& ui_;
+  RunWindow& window_;
+  RunServices services_;
+  RunFlagState flags_;
+  ResultsData results_;
+};
+
+}  // namespace dravik::kelvane

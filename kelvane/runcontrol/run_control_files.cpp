@@ -1,0 +1,148 @@
+#include "kelvane/runcontrol/run_control_files.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+#include "kelvane/common/str_tool.h"
+#include "platform/basic_numbers.h"
+#include "platform/text_file.h"
+
+namespace dravik::kelvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every number of CAL_FLG and CEK_FLG sits right-aligned in 11 characters;
+// the readers in the desktop program take them by these columns.
+constexpr int kFieldWidth = 11;
+
+Result<std::string> Field(std::int16_t value, std::string_view pattern) {
+  return FormatRight(value, pattern, kFieldWidth);
+}
+
+// The leading number of characters [first, first + count) of a line, taken to
+// the nearest 16-bit integer; a line too short for the piece reads as 0.
+Result<std::int16_t> NumberAt(const std::string& line, std::size_t first, std::size_t count) {
+  std::string_view piece;
+  if (first < line.size()) piece = std::string_view(line).substr(first, count);
+  return platform::CInt(platform::Val(piece));
+}
+
+}  // namespace
+
+std::int16_t StudyPositionIndex(const StudyPositionList& list) {
+  for (std::size_t i = 0; i < list.entries.size(); ++i)
+    if (list.entries[i] == list.shownText) return static_cast<std::int16_t>(i);
+  return static_cast<std::int16_t>(list.entries.size());
+}
+
+const StudyPositionList& StudyPositionListOf(const CalcFlagControls& controls, std::int16_t direction) {
+  return direction == 1 ? controls.parallelList : controls.perpendicularList;
+}
+
+Result<std::vector<std::string>> CalcFlagLines(RunStatus status, const CalcFlagValues& values) {
+  auto statusField = Field(static_cast<std::int16_t>(status), "0");
+  auto direction = Field(values.Direction, "#0");
+  auto method = Field(values.DesignMethod, "#0");
+  auto beamLine = Field(values.BeamLine, "#0");
+  for (const auto* field : {&statusField, &direction, &method, &beamLine})
+    if (!*field) return Fail(field->error());
+  return std::vector<std::string>{*statusField, values.DataName, *direction + *method, *beamLine};
+}
+
+Result<CalcFlagValues> ParseCalcFlagLines(const std::vector<std::string>& lines) {
+  if (lines.size() < 4) return Fail("only " + std::to_string(lines.size()) + " of 4 lines");
+  auto direction = NumberAt(lines[2], 0, kFieldWidth);
+  auto method = NumberAt(lines[2], kFieldWidth, kFieldWidth);
+  auto beamLine = NumberAt(lines[3], 0, kFieldWidth);
+  for (const auto* number : {&direction, &method, &beamLine})
+    if (!*number) return Fail(number->error());
+  return CalcFlagValues{lines[1], *direction, *method, *beamLine};
+}
+
+Status WriteCalcFlag(const fs::path& programFolder, RunStatus status, const std::string& projectName,
+                     const CalcFlagControls& controls, RunFlagState& flags) {
+  CalcFlagValues values;
+  values.DataName = projectName;
+  values.Direction = controls.perpendicularSelected ? 0 : 1;
+  values.DesignMethod = controls.allowableStressSelected ? 0 : 1;
+  values.BeamLine = StudyPositionIndex(StudyPositionListOf(controls, values.Direction));
+  const fs::path path = programFolder / kCalcFlagFileName;
+  auto lines = CalcFlagLines(status, values);
+  if (!lines) return Fail(path.string() + ": " + lines.error());
+  if (auto written = platform::WriteTextLinesUtf8(path, *lines); !written) return written;
+  flags.calFlag = values;
+  return {};
+}
+
+Status ReadCalcFlag(const fs::path& programFolder, RunFlagState& flags) {
+  const fs::path path = programFolder / kCalcFlagFileName;
+  auto lines = platform::ReadTextLinesUtf8(path);
+  if (!lines) return Fail(lines.error());
+  auto values = ParseCalcFlagLines(*lines);
+  if (!values) return Fail(path.string() + ": " + values.error());
+  flags.calFlag = *values;
+  return {};
+}
+
+int ReadEffectFlag(const fs::path& programFolder, RunFlagState& flags) {
+  auto lines = platform::ReadTextLinesUtf8(programFolder / kEffectFlagFileName);
+  if (!lines) return 1;
+  auto values = ParseCalcFlagLines(*lines);
+  if (!values) return 1;
+  flags.effectFlag = *values;
+  return 0;
+}
+
+bool EffectResultsAreStale(const fs::path& programFolder, RunFlagState& flags, const std::string& projectName,
+                           std::int16_t checkDirection, const CalcFlagControls& controls) {
+  if (ReadEffectFlag(programFolder, flags) != 0) return true;
+  const std::int16_t index = StudyPositionIndex(StudyPositionListOf(controls, flags.calFlag.Direction));
+  const CalcFlagValues& effect = flags.effectFlag;
+  return effect.DataName != projectName || effect.Direction != checkDirection || effect.BeamLine != index;
+}
+
+Status WriteCalcData(const fs::path& programFolder, const std::string& projectName) {
+  return platform::WriteTextLinesUtf8(programFolder / kCalcDataFileName, {projectName});
+}
+
+CalendarTime LocalTimeNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+Status WriteTimeDate(const fs::path& programFolder, const CalendarTime& time) {
+  const fs::path path = programFolder / kTimeDateFileName;
+  const int fields[] = {time.year, time.month, time.day, time.hour, time.minute, time.second};
+  for (int f : fields)
+    if (f < 0) return Fail(path.string() + ": a negative date or time field");
+  // The readers take each number at a fixed column, so each field is two
+  // digits: the year of the century.
+  char date[16];
+  char clock[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%02d", time.year % 100, time.month % 100, time.day % 100);
+  std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", time.hour % 100, time.minute % 100, time.second % 100);
+  return platform::WriteTextLinesUtf8(path, {date, clock});
+}
+
+Result<std::int16_t> ReadSlabResult(const fs::path& programFolder) {
+  const fs::path path = programFolder / kSlabResultFileName;
+  auto lines = platform::ReadTextLinesUtf8(path);
+  if (!lines) return Fail(lines.error());
+  if (lines->empty()) return Fail(path.string() + " is empty");
+  auto value = platform::CInt(platform::Val(lines->front()));
+  if (!value) return Fail(path.string() + ": " + value.error());
+  return *value;
+}
+
+Result<std::int16_t> Read_Chk_B(const fs::path& programFolder, UserInterface& ui) {
+  auto value = ReadSlabResult(programFolder);
+  if (value && *value != 0) ui.ShowMessage(kSlabTooThinMessage, kSlabTooThinTitle, MessageIcon::Critical);
+  return value;
+}
+
+}  // namespace dravik::kelvane
