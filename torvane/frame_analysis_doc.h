@@ -154,6 +154,9 @@ class CFrameAnalysisDoc {
   Status RunInfluenceLines();
   Status BuildInfluenceModel();
   Status CollectInfluencePoints();
+  // Numbers the free components as NumberDegreesOfFreedom does, in an
+  // order of the nodes that keeps the matrix profile narrow.
+  Status NumberInfluenceModel();
   Status SolveInfluenceModel();
   void CollectInfluencePassForces();
   Status CalcInfluenceLines();

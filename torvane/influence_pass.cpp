@@ -108,7 +108,86 @@ void ClearInfluenceLists(CFrameNode& node) {
   node.InfluenceShearJ.clear();
 }
 
+// The nodes in an order of small profile (reverse Cuthill-McKee over the
+// members): a division node appended at the end of the node list would
+// otherwise couple the first rows of the matrix with its last, and every
+// factorisation and unit-load solve would sweep the whole matrix. The order
+// changes where each degree of freedom sits, not the solution.
+std::vector<int> ProfileOrder(const CFrameAnalysisDoc& doc) {
+  const int count = static_cast<int>(doc.Nodes.size());
+  std::vector<std::vector<int>> neighbours(count);
+  for (const CFrameMember* m : doc.Members) {
+    const int i = m->NodeI->NodeIndex, j = m->NodeJ->NodeIndex;
+    if (i == j) continue;
+    neighbours[i].push_back(j);
+    neighbours[j].push_back(i);
+  }
+  for (auto& list : neighbours) {
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+  }
+  auto byDegree = [&neighbours](int a, int b) {
+    return neighbours[a].size() != neighbours[b].size() ? neighbours[a].size() < neighbours[b].size() : a < b;
+  };
+  // Breadth-first from `start` over the unvisited nodes, neighbours by
+  // ascending degree; appends to `order`.
+  std::vector<char> visited(count, 0);
+  auto sweep = [&](int start, std::vector<int>& order) {
+    const std::size_t first = order.size();
+    order.push_back(start);
+    visited[start] = 1;
+    for (std::size_t k = first; k < order.size(); ++k) {
+      std::vector<int> next;
+      for (int n : neighbours[order[k]]) {
+        if (!visited[n]) next.push_back(n);
+      }
+      std::sort(next.begin(), next.end(), byDegree);
+      for (int n : next) {
+        visited[n] = 1;
+        order.push_back(n);
+      }
+    }
+  };
+  std::vector<int> order;
+  for (int seed = 0; seed < count; ++seed) {
+    if (visited[seed]) continue;
+    // Start from a far end of the seed's part of the frame: the last node of
+    // a first sweep, which is then undone.
+    std::vector<int> trial;
+    sweep(seed, trial);
+    for (int n : trial) visited[n] = 0;
+    sweep(trial.back(), order);
+  }
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
 }  // namespace
+
+// Numbers the free components as NumberDegreesOfFreedom does, node by node
+// in ProfileOrder.
+Status CFrameAnalysisDoc::NumberInfluenceModel() {
+  DofOwners.clear();
+  for (const auto& node : Nodes) node->DofNumbers.fill(0);
+  for (int index : ProfileOrder(*this)) {
+    CFrameNode& node = *Nodes[index];
+    for (int k = 0; k < 6; ++k) {
+      const NodeComponent c = kNodeComponentOrder[k];
+      const double flag = node.FreeByCase[c.Set][c.Component][0];
+      if (flag == 0) continue;
+      if (flag != 1) {
+        return Fail("the analysis input is damaged: node " + std::to_string(node.NodeIndex) +
+                    " has support codes " + std::to_string(node.SupportCode) + ", " +
+                    std::to_string(node.SupportVariant) + ", " + std::to_string(node.SupportCode2) +
+                    " that free no valid set of components");
+      }
+      DofOwners.push_back({node.NodeIndex, k});
+      node.DofNumbers[k] = static_cast<int>(DofOwners.size());
+    }
+  }
+  DofCount = static_cast<int>(DofOwners.size());
+  return {};
+}
 
 Status CFrameAnalysisDoc::RunInfluenceLinePass() {
   if (auto ok = RunInfluenceLines(); !ok) return ok;
@@ -126,7 +205,7 @@ Status CFrameAnalysisDoc::RunInfluenceLines() {
 }
 
 Status CFrameAnalysisDoc::SolveInfluenceModel() {
-  if (auto ok = NumberDegreesOfFreedom(); !ok) return ok;
+  if (auto ok = NumberInfluenceModel(); !ok) return ok;
   const MemberLoadSettings settings = LoadSettings();
   for (CFrameMember* m : Members) {
     CopyNodeDofNumbers(*m);
