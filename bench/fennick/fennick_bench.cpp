@@ -1,4 +1,4 @@
-// fennick_bench [plain-points]
+// fennick_bench [plain-points]   (0: the fennick pass only)
 //
 // Generates a large moving-load case in a temporary program folder (a 100 m
 // beam line with load points every 0.5 m, 20 support and 20 span influence
@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,7 +137,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 int main(int argc, char** argv) {
   const int plainPoints = argc > 1 ? std::atoi(argv[1]) : 1;
-  if (argc > 1 && plainPoints <= 0) {
+  if (argc > 1 && plainPoints < 0) {
     std::fprintf(stderr, "usage: fennick_bench [plain-points (1 to 40)]\n");
     return 2;
   }
@@ -154,10 +155,18 @@ int main(int argc, char** argv) {
   WriteVehicles(folder);
 
   auto t0 = std::chrono::steady_clock::now();
+  const std::clock_t c0 = std::clock();
   const int rc = fennick::Run(folder);
   const double fastSeconds = Seconds(t0);
-  std::printf("fennick run (read, search, write): %.3f s, exit code %d\n", fastSeconds, rc);
+  const double fastCpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+  std::printf("fennick run (read, search, write): %.3f s (processor time %.3f s), exit code %d\n", fastSeconds,
+              fastCpu, rc);
+  std::fflush(stdout);
   if (rc != 0) return 1;
+  if (plainPoints == 0) {
+    fs::remove_all(folder);
+    return 0;
+  }
 
   CEffectDoc doc;
   if (!ReadEffectCalcFlags(folder, doc) || !ReadInfluenceLines(folder, doc) || !ReadVehicleFile(folder, doc)) return 1;
@@ -179,6 +188,7 @@ int main(int argc, char** argv) {
   const double fastSubset = Seconds(t0);
 
   t0 = std::chrono::steady_clock::now();
+  const std::clock_t c1 = std::clock();
   std::size_t n = 0;
   int differences = 0;
   int placements = 0;
@@ -198,12 +208,13 @@ int main(int argc, char** argv) {
             if (!same) ++differences;
           }
   const double plainSubset = Seconds(t0);
+  const double plainCpu = static_cast<double>(std::clock() - c1) / CLOCKS_PER_SEC;
   const double plainAll = plainSubset * doc.CheckingPointCount / points;
 
   std::printf("searches on %d of %d checking points: %zu (%d placements)\n", points, doc.CheckingPointCount, n,
               placements);
-  std::printf("  tabulated: %.3f s   plain: %.3f s   ratio %.0f   differences: %d\n", fastSubset, plainSubset,
-              plainSubset / fastSubset, differences);
+  std::printf("  tabulated: %.3f s   plain: %.3f s (processor time %.1f s)   ratio %.0f   differences: %d\n",
+              fastSubset, plainSubset, plainCpu, plainSubset / fastSubset, differences);
   std::printf("plain search on all %d checking points (scaled): %.0f s; whole run vs plain: %.0f times faster\n",
               doc.CheckingPointCount, plainAll, plainAll / fastSeconds);
   fs::remove_all(folder);
