@@ -1,0 +1,412 @@
+// The runs with small stand-in batch programs: shell scripts in a temporary
+// program folder that log their order and the CAL_FLG status they saw, copy
+// fixture results, and exit with a chosen code or crash. The windows are
+// faked and record what the runs did to them.
+
+#include "kelvane/runcontrol/calculation_runs.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "kelvane/data/input_file.h"
+#include "kelvane/data/pile_catalogue.h"
+#include "kelvane/data/tests/fake_user_interface.h"
+#include "kelvane/runcontrol/study_positions.h"
+#include "run_test_folder.h"
+
+namespace dravik::kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeUserInterface;
+using testing::RunTestFolder;
+
+const fs::path kSupport = fs::path(DRAVIK_SOURCE_DIR) / "support";
+const fs::path kFixtures = DRAVIK_FIXTURES;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<std::string> LogLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadBytes(path));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class FakeRunWindow : public RunWindow {
+ public:
+  void ShowRunMessage(const std::string& text) override {
+    messageText = text;
+    messageShown = true;
+    shownTexts.push_back(text);
+  }
+  void CloseRunMessage() override { messageShown = false; }
+  void SetMainWindowEnabled(bool enabled) override {
+    mainEnabled = enabled;
+    if (!enabled) ++disabledCount;
+  }
+  void FocusMainWindow() override { ++focused; }
+  void EnablePrintCommand() override { printEnabled = true; }
+  void ProcessEvents() override { ++eventsPumped; }
+  void CommitCurrentPage() override { ++commits; }
+  void ClosePlacementWindow() override { ++placementClosed; }
+  void RefillExternalForcePage() override { ++pageRefilled; }
+  CalcFlagControls CalcFlagControlsShown() override { return controls; }
+  void OpenResultsWindow() override { resultsOpen = true; }
+  bool ResultWindowsOpen() override { return resultsOpen; }
+
+  CalcFlagControls controls;
+  std::string messageText;
+  std::vector<std::string> shownTexts;
+  bool messageShown = false;
+  bool mainEnabled = true;
+  int disabledCount = 0;
+  int focused = 0;
+  bool printEnabled = false;
+  int eventsPumped = 0;
+  int commits = 0;
+  int placementClosed = 0;
+  int pageRefilled = 0;
+  bool resultsOpen = false;
+};
+
+// What a stand-in does in the pass of one run status.
+struct StandInPass {
+  std::string commands;  // shell commands before the end
+  std::string end = "exit 0";
+};
+
+// A stand-in program: logs "<name> <status>" and runs the pass of the status
+// CAL_FLG names.
+void WriteStandIn(const fs::path& folder, const std::string& name, const StandInPass& influence,
+                  const StandInPass& calculation) {
+  const fs::path path = folder / name;
+  std::ofstream out(path, std::ios::binary);
+  out << "#!/bin/sh\n"
+      << "status=$(head -n 1 CAL_FLG | tr -d ' \\r')\n"
+      << "echo \"" << name << " $status\" >> run.log\n"
+      << "if [ \"$status\" = 1 ]; then\n"
+      << influence.commands << "\n"
+      << influence.end << "\n"
+      << "fi\n"
+      << calculation.commands << "\n"
+      << calculation.end << "\n";
+  out.close();
+  ::chmod(path.c_str(), 0755);
+}
+
+const std::string kCrash = "kill -SEGV $$";
+
+std::string SlabVerdict(int value) {
+  return "printf '" + std::to_string(value) + "\\r\\n' > B_RSLT; cp '" + (kFixtures / "abc.sbk").string() +
+         "' DATA/abc.sbk";
+}
+
+std::string BeamResults() {
+  return "cp '" + (kFixtures / "hbz_data.csv").string() + "' hbz_data.csv; printf '0\\r\\n' > PNT_FLG";
+}
+
+// A project "abc" read from the template, a program folder with stand-ins
+// that succeed, the windows faked and a fixed clock.
+struct Desk {
+  RunTestFolder folder;
+  FakeUserInterface ui;
+  FakeRunWindow window;
+  ProgramState state;
+  std::unique_ptr<CalculationRuns> runs;
+
+  Desk() {
+    state.ProgramVersion = 31200;
+    state.ProgramFolder = folder.path();
+    fs::create_directories(folder / "DATA");
+    auto catalogue = ReadPileCatalogue(kSupport / "Kt_s_jpn.kui");
+    EXPECT_TRUE(catalogue) << catalogue.error();
+    if (catalogue) state.pileCatalogue = *catalogue;
+    state.ProjectFileName = "abc.qdm";
+    EXPECT_TRUE(ReadInputFile(state, ui, kSupport / "NEWFILE.QDM"));
+    state.ProjectName = "abc";
+    state.CalcNeeded = -1;
+    ui.boxes = InputBoxTextsOf(state.data);
+    window.controls = StudyPositionControls(state.data);
+    // The fixture check files are of allowable-stress design.
+    window.controls.allowableStressSelected = true;
+    RunServices services;
+    services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+    runs = std::make_unique<CalculationRuns>(state, ui, window, services);
+    Programs();
+  }
+
+  // The three calculation programs; each pass may be replaced.
+  void Programs(StandInPass sandrix1 = {}, StandInPass torvane1 = {}, StandInPass fennick1 = {},
+                StandInPass sandrix0 = {SlabVerdict(0)}, StandInPass torvane0 = {BeamResults()}) {
+    WriteStandIn(folder.path(), "sandrix", sandrix1, sandrix0);
+    WriteStandIn(folder.path(), "torvane", torvane1, torvane0);
+    WriteStandIn(folder.path(), "fennick", fennick1, {});
+  }
+
+  std::vector<std::string> Log() const { return LogLines(folder / "run.log"); }
+
+  // The main window and the message window as they are at rest.
+  void ExpectAtRest() const {
+    EXPECT_TRUE(window.mainEnabled);
+    EXPECT_FALSE(window.messageShown);
+  }
+};
+
+const std::vector<std::string> kInfluencePass = {"sandrix 1", "torvane 1", "fennick 1"};
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+TEST(CalculationRequest, RunsTheInfluencePassThenTheCalculationAndShowsTheResults) {
+  Desk d;
+  EXPECT_TRUE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0", "torvane 0"}));
+  EXPECT_TRUE(d.ui.messages.empty()) << d.ui.messages[0].text;
+  EXPECT_TRUE(d.window.resultsOpen);
+  EXPECT_FALSE(d.window.mainEnabled);  // the results window keeps it disabled
+  EXPECT_FALSE(d.window.messageShown);
+  EXPECT_TRUE(d.window.printEnabled);
+  EXPECT_EQ(d.window.shownTexts, (std::vector<std::string>{"計　算　中", "影 響 線 計 算 中", "計　算　中"}));
+  EXPECT_EQ(d.window.commits, 1);
+  EXPECT_EQ(d.window.placementClosed, 1);
+  EXPECT_EQ(d.window.pageRefilled, 1);
+  EXPECT_GT(d.window.eventsPumped, 0);
+  EXPECT_EQ(d.state.CalcNeeded, 0);
+  EXPECT_EQ(ReadBytes(d.folder / "CAL_DATA"), "abc\r\n");
+  EXPECT_EQ(ReadBytes(d.folder / "TIMEDATE"), "24/04/03\r\n09:05:07\r\n");
+  EXPECT_EQ(ReadBytes(d.folder / "CAL_FLG"), "          0\r\nabc\r\n          0          0\r\n          1\r\n");
+  EXPECT_EQ(d.runs->flags().calFlag, (CalcFlagValues{"abc", 0, 0, 1}));
+  EXPECT_EQ(d.runs->results().slab.SlabFileName, "abc.sbk");
+  EXPECT_EQ(d.runs->results().bars.Designation[0], 6.0);
+  // The control file the programs read is the input as written in mode 1.
+  EXPECT_EQ(ReadBytes(d.folder / "QDM_WIN.CAL").substr(0, 8), " 31200\r\n");
+}
+
+TEST(CalculationRequest, ASlabTooThinStopsBeforeTheFrameAnalysis) {
+  Desk d;
+  d.Programs({}, {}, {}, {SlabVerdict(1)});
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0"}));
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, "床版厚の不足により必要鉄筋量が計算できません");
+  EXPECT_EQ(d.ui.messages[0].title, "入力値エラー");
+  d.ExpectAtRest();
+  EXPECT_TRUE(d.window.printEnabled);
+  EXPECT_FALSE(d.window.resultsOpen);
+}
+
+TEST(CalculationRequest, AMissingSlabVerdictIsAFailedRun) {
+  Desk d;
+  d.Programs({}, {}, {}, {"true"});
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0"}));
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_NE(d.ui.messages[0].text.find("B_RSLT"), std::string::npos);
+  d.ExpectAtRest();
+  EXPECT_FALSE(d.window.resultsOpen);
+}
+
+TEST(CalculationRequest, AFailedInputCheckDeletesNothingAndStartsNothing) {
+  Desk d;
+  d.ui.boxes = {};  // nothing to design
+  for (const char* name : {"old.csv", "X.PDT", "PNT_FLG"}) WriteBytes(d.folder / name, "1\r\n");
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.ui.messages.size(), 1u);
+  for (const char* name : {"old.csv", "X.PDT", "PNT_FLG"}) EXPECT_TRUE(fs::exists(d.folder / name)) << name;
+  EXPECT_FALSE(fs::exists(d.folder / "run.log"));
+  EXPECT_FALSE(fs::exists(d.folder / "QDM_WIN.CAL"));
+  EXPECT_FALSE(d.window.printEnabled);
+  EXPECT_TRUE(d.window.shownTexts.empty());
+  EXPECT_EQ(d.window.disabledCount, 0);
+}
+
+TEST(CalculationRequest, CancelAtTheSaveQuestionChangesNothing) {
+  Desk d;
+  RunServices services;
+  services.confirmSave = [] { return SaveAnswer::Cancel; };
+  CalculationRuns runs(d.state, d.ui, d.window, services);
+  WriteBytes(d.folder / "old.csv", "1\r\n");
+  EXPECT_FALSE(runs.CalculationRequest());
+  EXPECT_TRUE(fs::exists(d.folder / "old.csv"));
+  EXPECT_FALSE(fs::exists(d.folder / "run.log"));
+  EXPECT_FALSE(d.window.printEnabled);
+  EXPECT_EQ(d.state.CalcNeeded, -1);
+}
+
+TEST(CalculationRequest, DeletesTheLastRunsOutputsWhateverTheirLetterCase) {
+  Desk d;
+  const std::vector<std::string> doomed = {"a.csv", "B.CSV", "c.Pdt", "D.PFM", "e.pzk", "F.PZK", "PNT_FLG", "pnt_flg"};
+  const std::vector<std::string> kept = {"hbz_data.csvB", "x.csv.bak", "QDM_WIN.CAL", "CEK_FLG", "csv"};
+  for (const auto& name : doomed) WriteBytes(d.folder / name, "1\r\n");
+  for (const auto& name : kept) WriteBytes(d.folder / name, "1\r\n");
+  fs::create_directories(d.folder / "folder.csv");
+  ASSERT_TRUE(DeleteRunOutputs(d.folder.path()));
+  for (const auto& name : doomed) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(d.folder / name)) << name;
+  EXPECT_TRUE(fs::exists(d.folder / "folder.csv"));
+}
+
+TEST(CalculationRequest, AControlFileThatCannotBeWrittenStartsNoProgram) {
+  Desk d;
+  fs::create_directories(d.folder / "QDM_WIN.CAL");  // a folder in the file's place
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_FALSE(fs::exists(d.folder / "run.log"));
+  EXPECT_FALSE(fs::exists(d.folder / "CAL_FLG"));
+  EXPECT_FALSE(d.ui.messages.empty());
+  d.ExpectAtRest();
+  EXPECT_EQ(d.state.CalcNeeded, -1);
+}
+
+// A program that ends otherwise than with 0 in the calculation pass.
+struct FailureCase {
+  const char* what;
+  bool inSandrix;  // else in torvane
+  std::string end;
+  bool reported;  // kelvane shows a message of its own
+};
+
+class CalculationFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CalculationFailureTest, EndsTheChainWithTheMainWindowEnabled) {
+  const FailureCase& c = GetParam();
+  Desk d;
+  if (c.inSandrix)
+    d.Programs({}, {}, {}, {"", c.end});
+  else
+    d.Programs({}, {}, {}, {SlabVerdict(0)}, {"", c.end});
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), Then(kInfluencePass, c.inSandrix ? std::vector<std::string>{"sandrix 0"}
+                                                      : std::vector<std::string>{"sandrix 0", "torvane 0"}));
+  d.ExpectAtRest();
+  EXPECT_FALSE(d.window.resultsOpen);
+  EXPECT_EQ(d.ui.messages.size(), c.reported ? 1u : 0u);
+  if (c.reported && !d.ui.messages.empty()) {
+    EXPECT_NE(d.ui.messages[0].text.find(c.inSandrix ? "sandrix" : "torvane"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculationFailureTest,
+                         ::testing::Values(FailureCase{"sandrix exit 1", true, "exit 1", false},
+                                           FailureCase{"sandrix exit 3", true, "exit 3", true},
+                                           FailureCase{"sandrix crash", true, kCrash, true},
+                                           FailureCase{"torvane exit 3", false, "exit 3", true},
+                                           FailureCase{"torvane crash", false, kCrash, true}));
+
+TEST(CalculationRequest, AFailedInfluencePassDoesNotStopTheCalculation) {
+  Desk d;
+  d.Programs({}, {"", kCrash});
+  EXPECT_TRUE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1", "torvane 1", "sandrix 0", "torvane 0"}));
+  EXPECT_EQ(d.window.pageRefilled, 0);
+  EXPECT_TRUE(d.window.resultsOpen);
+}
+
+TEST(CalculationRequest, AProgramThatCannotStartEndsTheChain) {
+  Desk d;
+  fs::remove(d.folder / "torvane");
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1", "sandrix 0"}));
+  d.ExpectAtRest();
+  EXPECT_FALSE(d.ui.messages.empty());
+}
+
+TEST(InfluenceLineButton, RefillsTheExternalForcePageOnlyAfterAllThreePrograms) {
+  Desk d;
+  EXPECT_EQ(d.runs->InfluenceLineButton(), InfluenceOutcome::Succeeded);
+  EXPECT_EQ(d.Log(), kInfluencePass);
+  EXPECT_EQ(d.window.pageRefilled, 1);
+  EXPECT_EQ(d.state.CalcNeeded, 0);
+  EXPECT_FALSE(fs::exists(d.folder / "CAL_DATA"));
+  EXPECT_FALSE(fs::exists(d.folder / "TIMEDATE"));
+  d.ExpectAtRest();
+
+  Desk f;
+  f.Programs({}, {"", "exit 3"});
+  EXPECT_EQ(f.runs->InfluenceLineButton(), InfluenceOutcome::ProgramFailed);
+  EXPECT_EQ(f.Log(), (std::vector<std::string>{"sandrix 1", "torvane 1"}));
+  EXPECT_EQ(f.window.pageRefilled, 0);
+  f.ExpectAtRest();
+}
+
+TEST(ShowResults, AFileOfVersion31003IsNotRead) {
+  Desk d;
+  d.state.FileVersion = 31003;
+  EXPECT_FALSE(d.runs->ShowResults());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, "計算をしてから選択して下さい");
+  EXPECT_EQ(d.ui.messages[0].icon, MessageIcon::None);
+  EXPECT_FALSE(fs::exists(d.folder / "CAL_FLG"));
+}
+
+TEST(ShowResults, MissingCheckFilesAskForACalculation) {
+  Desk d;
+  d.state.FileVersion = 31004;
+  EXPECT_FALSE(d.runs->ShowResults());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, "計算をしてから選択して下さい");
+  EXPECT_TRUE(fs::exists(d.folder / "CAL_FLG"));
+  EXPECT_FALSE(d.window.resultsOpen);
+}
+
+// The report program and the viewer as stand-ins that log their start.
+void PrintPrograms(const fs::path& folder, const std::string& miroletEnd) {
+  WriteStandIn(folder, "mirolet", {}, {"", miroletEnd});
+  WriteStandIn(folder, "ZOROZIV2.EXE", {}, {"echo \"viewer $*\" >> run.log"});
+}
+
+TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
+  Desk d;
+  PrintPrograms(d.folder.path(), "exit 0");
+  for (const auto& name : ChapterPrintFiles()) WriteBytes(d.folder / name, "x\r\n");
+  WriteBytes(d.folder / "WDX_00CHK.PDT", "x\r\n");
+  d.ui.answers = {MessageAnswer::No};
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_EQ(ChapterPrintFiles().size(), 27u);
+  for (const auto& name : ChapterPrintFiles()) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
+  EXPECT_TRUE(fs::exists(d.folder / "WDX_00CHK.PDT"));
+  ASSERT_EQ(d.ui.questions.size(), 1u);
+  EXPECT_EQ(d.ui.questions[0].text, "データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？");
+  EXPECT_EQ(d.ui.questions[0].title, "確認");
+  EXPECT_EQ(d.ui.questions[0].defaultButton, MessageAnswer::No);
+  EXPECT_FALSE(fs::exists(d.folder / "run.log"));
+  EXPECT_EQ(d.window.disabledCount, 0);
+}
+
+TEST(PrintRun, StaleMovingLoadResultsAskAgainThenTheReportOpensInTheViewer) {
+  Desk d;
+  d.state.CalcNeeded = 0;
+  PrintPrograms(d.folder.path(), "exit 0");
+  d.ui.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(d.runs->PrintRun());
+  ASSERT_EQ(d.ui.questions.size(), 1u);
+  EXPECT_EQ(d.ui.questions[0].text,
+            "選択された梁は断面力、設計部材力等の計算が実行されていません。\r\r帳票印刷しますか？");
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0", "ZOROZIV2.EXE 0", "viewer /NotEdit /PDTOPEN"}));
+  EXPECT_EQ(d.window.disabledCount, 1);
+  d.ExpectAtRest();
+}
+
+TEST(PrintRun, AFailedReportStartsNoViewer) {
+  Desk d;
+  d.state.CalcNeeded = 0;
+  PrintPrograms(d.folder.path(), "exit 1");
+  d.ui.answers = {MessageAnswer::Yes};
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0"}));
+  d.ExpectAtRest();
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
