@@ -154,6 +154,21 @@ Status WriteBeamCheckLayout0(const std::filesystem::path& file, const CDesignDat
   if (limitState ? limit == nullptr : allowable == nullptr) {
     return Fail(name + " cannot be written: the beam has not been checked");
   }
+  if (limitState) {
+    // The one value the checks leave undefined by design: no bar area can
+    // carry a moment beyond the section's compression capacity.
+    static const char* const kSide[2] = {"upper", "lower"};
+    for (int j = 0; j < 6; ++j) {
+      for (int s = 0; s < 2; ++s) {
+        if (std::isnan(limit->RequiredArea[j][s])) {
+          return Fail(name + " cannot be written: the design moment " + std::to_string(limit->Md[j][s]) +
+                      " kN m of load situation " + std::to_string(j) + " on the " + kSide[s] +
+                      " side exceeds what the beam section can carry with any bars (no required steel area "
+                      "exists); the beam section has to be enlarged");
+        }
+      }
+    }
+  }
   platform::TextOutFile out;
   if (!out.Open(file)) return Fail(name + " cannot be written in " + file.parent_path().string());
   CheckFileLines lines(out);

@@ -5,10 +5,14 @@
 
 #include "torvane/normal_run_results.h"
 
+#include "torvane/beam_check_file_layout0.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -279,6 +283,35 @@ INSTANTIATE_TEST_SUITE_P(Switches, BeamFilesTest,
                                            FileCase{"symmetric_frame", "1", "13", "1", "1", 180},
                                            FileCase{"small_frame", "0", "13", "1", "0", 38},
                                            FileCase{"symmetric_frame", "0", "0", "0", "0", 38}));
+
+// Neither reader could take "nan" or "inf": the file is not written, and the
+// message says why.
+TEST(BeamCheckFileTest, ValuesThatAreNotNumbersAreNotWritten) {
+  TestFolder folder;
+  CDesignData d;
+  d.LimitStateDesign = 1;
+  CLimitCheckResults r;
+  const auto file = folder.path() / "hbz_data.csv";
+  ASSERT_TRUE(WriteBeamCheckLayout0(file, d, &r, nullptr));
+  EXPECT_EQ(FileLines(file).size(), 160u);  // no stirrups, no chloride
+  std::filesystem::remove(file);
+
+  // frds of the last fatigue block (lines 142 to 160): its 12th line, 153.
+  r.Frds[1][1] = std::numeric_limits<double>::infinity();
+  Status written = WriteBeamCheckLayout0(file, d, &r, nullptr);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().find("line 153 "), std::string::npos) << written.error();
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  // A moment beyond the section: its required area has no value.
+  r.RequiredArea[2][1] = std::numeric_limits<double>::quiet_NaN();
+  r.Md[2][1] = 9000;
+  written = WriteBeamCheckLayout0(file, d, &r, nullptr);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().find("9000.000000 kN m of load situation 2 on the lower side"), std::string::npos)
+      << written.error();
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
 
 }  // namespace
 }  // namespace dravik::torvane
