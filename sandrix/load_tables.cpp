@@ -12,7 +12,11 @@ int FindOrAppendLoad(std::vector<CLoadRecord>& table, const std::array<double, 6
   for (std::size_t k = 0; k < table.size(); ++k) {
     if (table[k].Values == values) return static_cast<int>(k);
   }
-  table.push_back(CLoadRecord{values});
+  // A zero that came out negative (a factor 0 times a negative value) is
+  // stored as 0, so that the file never shows "-0.000".
+  CLoadRecord record{values};
+  for (double& v : record.Values) v += 0.0;
+  table.push_back(record);
   return static_cast<int>(table.size()) - 1;
 }
 
