@@ -47,13 +47,17 @@ void ForEachPile(const CFrameAnalysisDoc& doc, Visit visit) {
 }
 
 // Vertical and horizontal components of the pile-head axial force N and
-// shear force Q of a pile inclined by `inclination` degrees.
+// shear force Q of a pile inclined by `inclination` degrees. With φ = −angle
+// the pile's axis is turned back to the vertical: (V, H) = (N cos φ − Q sin φ,
+// Q cos φ + N sin φ), a rotation, so that the components of all piles add up
+// to the applied loads. (N cos φ + Q sin φ would not be a component of the
+// force: it leaves a battered pile's vertical force short by 2 Q sin φ.)
 struct HeadForces {
   double Vertical, Horizontal;
 };
 HeadForces Resolve(double N, double Q, double inclination) {
   const double phi = -inclination * kPi / 180.0;
-  return {Round3(N * std::cos(phi) + Q * std::sin(phi)), Round3(Q * std::cos(phi) + N * std::sin(phi))};
+  return {Round3(N * std::cos(phi) - Q * std::sin(phi)), Round3(Q * std::cos(phi) + N * std::sin(phi))};
 }
 
 // One row of the frame check tables: the pile-head forces of one pile.
@@ -69,7 +73,8 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
     const auto& f = top.EndForces[c];
     const double N = Round3(f[6]), Q = Round3(f[7]);
     const HeadForces vh = Resolve(N, Q, top.InclinationAngle);
-    rows.push_back({i + 1, -top.InclinationAngle, N, Q, Round3(f[11]), vh.Vertical, vh.Horizontal});
+    // A vertical pile's angle is written 0, not -0.
+    rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, Round3(f[11]), vh.Vertical, vh.Horizontal});
   });
   return rows;
 }

@@ -1,6 +1,7 @@
 #include "torvane/tests/beam_line_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -110,9 +111,10 @@ std::vector<std::string> BeamLineInput(const BeamLineSpec& spec) {
     out.push_back(Format(alongZ ? "%.3f,%.3f,%.3f,%d,0,%d,0" : "%.6f,%.6f,%.6f,%d,0,%d,0", x, y, z, code, code2));
     out.push_back(IndexLine(loads, cases));
   };
+  const double batter = std::tan(spec.PileAngle * std::acos(-1.0) / 180.0);
   for (double p : spec.PileAt) {
-    node(p, -20.0, 0, 0, {});
-    node(p, -5.0, 3, 3, {});
+    node(p + 20.0 * batter, -20.0, 0, 0, {});
+    node(p + 5.0 * batter, -5.0, 3, 3, {});
   }
   for (double b : beam) {
     auto it = nodeLoads.find(b);
@@ -127,7 +129,9 @@ std::vector<std::string> BeamLineInput(const BeamLineSpec& spec) {
   out.push_back(Format("1111,%d", 2 * piles + beamMembers));
   int number = 0;
   auto member = [&](int i, int j, int section, int soil, int kind, double inner) {
-    const std::string head = Format("%d,%d,%d,%d,0.000,%d,0,0.000,0,0,%d", i, j, section, soil, kind, number++);
+    const double angle = kind == 0 ? spec.PileAngle : 0.0;
+    const std::string head =
+        Format("%d,%d,%d,%d,0.000,%d,0,%.3f,0,0,%d", i, j, section, soil, kind, angle, number++);
     out.push_back(spec.Mode == 0 ? head : head + Format(",%.1f", inner));
   };
   for (int p = 0; p < piles; ++p) {

@@ -14,6 +14,9 @@ struct BeamLineSpec {
   int Mode = 1;            // 1 influence-line pass (12 load cases), 0 normal analysis (32)
   int CheckDirection = 0;  // 0 the line runs along X, 1 along Z
   std::vector<double> PileAt;        // pile positions along the line (m)
+  // Inclination of every pile (degrees, the value the analysis input gives):
+  // the tip lies tan(angle) × depth further along the line than the head.
+  double PileAngle = 0;
   double Start = 0;                  // ends of the beam line; a cantilever
   double End = 0;                    // where it reaches past a pile
   std::vector<double> ExtraNodes;    // further beam nodes inside the spans

@@ -172,7 +172,9 @@ TEST_F(TwoSpanTablesTest, FrameCheckTableBalancesTheAppliedLoads) {
     EXPECT_NEAR(Numbers(lines[b + 2])[0], applied[c], 1e-6);
     EXPECT_EQ(lines[b + 3], "");
     EXPECT_EQ(lines[b + 4], Cp932("杭,傾斜角,軸力,せん断力,曲げモーメント,鉛直力,水平力"));
-    for (int p = 0; p < 3; ++p) EXPECT_EQ(lines[b + 5 + p].substr(0, 3), Cp932("杭") + std::to_string(p + 1));
+    for (int p = 0; p < 3; ++p) {
+      EXPECT_EQ(lines[b + 5 + p].substr(0, 13), Cp932("杭") + std::to_string(p + 1) + ",0.000000,");
+    }
     EXPECT_EQ(lines[b + 9], Cp932("杭鉛直力の合計値,杭水平力の合計値"));
     const auto sums = Numbers(lines[b + 10]);
     EXPECT_NEAR(sums[0], -applied[c], 0.002);
@@ -257,6 +259,49 @@ TEST_F(TwoSpanTablesTest, CheckPointForcesBySuperposition) {
   EXPECT_GT(std::fabs(50 * span.MomentI[j]) + std::fabs(50 * span.ShearI[j]), 0.01);
   // Item 14 (wind) is not loaded in the fixture.
   EXPECT_EQ(lines[1 + 8 + 7], "0.000,0.000,0.000,0.000");
+}
+
+// Battered piles (10 degrees, tips further along the line than the heads):
+// the pile-head line gains the vertical and horizontal components of the
+// axial and shear force, and these balance the applied loads of each case.
+TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
+  TestFolder folder;
+  testing::BeamLineSpec spec;
+  spec.PileAt = {1.5, 11.5};
+  spec.End = 13;
+  spec.PileAngle = 10;
+  spec.BeamLoads = {{0, 10.0}};
+  spec.NodeLoads = {{0.0, 1, 30.0}};
+  folder.WriteLines("CAL_FLG", testing::RunFlagLines());
+  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(spec));
+  ASSERT_EQ(torvane::Run(folder.path()), 0);
+
+  auto pil = platform::ReadTextLinesBytes(folder.path() / "pil_data.csv");
+  ASSERT_TRUE(pil);
+  EXPECT_EQ((*pil)[3], Cp932("杭長,軸直角変位,軸力,せん断力,曲げモーメント,鉛直力,水平力"));
+  const auto head = Numbers((*pil)[4]);
+  ASSERT_EQ(head.size(), 7u);
+  // φ = −10°: the axis turned back to the vertical, V = N cos φ − Q sin φ,
+  // H = Q cos φ + N sin φ.
+  const double phi = -10 * std::acos(-1.0) / 180;
+  EXPECT_NEAR(head[5], head[2] * std::cos(phi) - head[3] * std::sin(phi), 0.002);
+  EXPECT_NEAR(head[6], head[3] * std::cos(phi) + head[2] * std::sin(phi), 0.002);
+  EXPECT_EQ(Numbers((*pil)[5]).size(), 5u);  // the lines down the pile keep five values
+
+  auto check = platform::ReadTextLinesBytes(folder.path() / "フレーム計算の確認.csv");
+  ASSERT_TRUE(check);
+  const std::size_t block = 1 + 3 + 1 + 2 + 1 + 3;
+  // Case 0: 10 kN/m on 13 m; case 1: 30 kN at the cantilever tip.
+  const double applied[] = {130.0, 30.0};
+  for (int c = 0; c < 2; ++c) {
+    const std::size_t b = c * block;
+    EXPECT_NEAR(Numbers((*check)[b + 2])[0], applied[c], 1e-6);
+    EXPECT_EQ((*check)[b + 5].substr(0, 3), Cp932("杭") + "1");
+    EXPECT_NEAR(Numbers((*check)[b + 5].substr(2))[1], -10.0, 1e-9);  // the angle column
+    const auto sums = Numbers((*check)[b + 9]);
+    EXPECT_NEAR(sums[0], -applied[c], 0.003);
+    EXPECT_NEAR(sums[1], 0.0, 0.003);
+  }
 }
 
 TEST(InfluenceTablesTest, UnwritableTableEndsWithExitCodeOne) {
