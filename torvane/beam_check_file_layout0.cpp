@@ -182,7 +182,8 @@ Status WriteBeamCheckLayout0(const std::filesystem::path& file, const CDesignDat
   if (lines.BadLine() != 0) {
     out.Abandon();
     return Fail(name + " line " + std::to_string(lines.BadLine()) +
-                " would hold a value that is not a number (a division by zero: a zero capacity, depth, bar area or fatigue stress range); "
+                " would hold a value that is not a number (a division by zero: a zero capacity, depth, bar area "
+                "or fatigue stress range); "
                 "the beam check results are not written");
   }
   if (auto ok = out.Commit(); !ok) return Fail(name + " cannot be written: " + ok.error());
