@@ -7,11 +7,16 @@
 //
 // Prints, per line, the positions, the degrees of freedom of the frame and
 // of the beam model, and the time of each step of the pass in ms (one core).
+// Each line runs twice: first in a fresh process, where the first touch of
+// the four dense stiffness matrices (4 n² doubles) costs page faults, then
+// again with the freed memory kept in the process, which leaves the
+// arithmetic.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <vector>
 
 #include <unistd.h>
@@ -35,7 +40,7 @@ bool Check(const Status& s, const char* step) {
   return s.ok();
 }
 
-int RunLine(int spans, const std::filesystem::path& folder) {
+int RunLine(int spans, const std::filesystem::path& folder, const char* run) {
   testing::BeamLineSpec spec;
   spec.Start = 0;
   for (int p = 0; p <= spans; ++p) spec.PileAt.push_back(1.5 + 10.0 * p);
@@ -75,8 +80,8 @@ int RunLine(int spans, const std::filesystem::path& folder) {
   if (!Check(doc.WriteInfluencePassFiles(), "tables")) return 1;
   const auto t6 = Clock::now();
 
-  std::printf("%4d spans: %4zu unit-load positions, %5d / %4d DOF (frame / beam), %5zu members\n", spans,
-              doc.UnitLoadNodes.size(), frameDofs, beamDofs, doc.Members.size());
+  std::printf("%4d spans, %s: %4zu unit-load positions, %5d / %4d DOF (frame / beam), %5zu members\n", spans,
+              run, doc.UnitLoadNodes.size(), frameDofs, beamDofs, doc.Members.size());
   std::printf("  read + piles + matrices %8.1f ms\n", Ms(t0, t1));
   std::printf("  division + points       %8.1f ms\n", Ms(t1, t2));
   std::printf("  12 load cases (4 LU)    %8.1f ms\n", Ms(t2, t3));
@@ -96,10 +101,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) spans.push_back(std::atoi(argv[i]));
   if (spans.empty()) spans = {30, 60, 100};
   const auto base = std::filesystem::temp_directory_path() / ("torvane_influence_bench_" + std::to_string(getpid()));
+  // Freed memory stays with the process for the repeat runs.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, -1);
   int result = 0;
   for (int n : spans) {
     if (n < 1) continue;
-    result |= RunLine(n, base / std::to_string(n));
+    result |= RunLine(n, base / std::to_string(n), "first run");
+    result |= RunLine(n, base / std::to_string(n), "repeat run");
   }
   std::error_code ignored;
   std::filesystem::remove_all(base, ignored);
