@@ -227,8 +227,10 @@ class SlabRunTest : public ::testing::Test {
 
 TEST_F(SlabRunTest, RunDesignsTheInteriorPanelWithTheShippedTables) {
   folder_.CopyFixture("control_2x3");
+  fs::create_directories(folder_.path() / "DATA");  // as in every program folder
   CDataBuilderDoc doc(folder_.path());
-  ASSERT_TRUE(doc.RunDataBuilder());
+  const Status run = doc.RunDataBuilder();
+  ASSERT_TRUE(run) << run.error();
   // Division 1 (interior bays) on parallel rows 5, 25 and perpendicular rows
   // 2, 10, 18: one bay pair 20 × 8 (twice), slab 0.40 less pavement 0.10.
   ASSERT_EQ(doc.SlabPanels.size(), 1u);
