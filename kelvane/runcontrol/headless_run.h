@@ -1,0 +1,42 @@
+#pragma once
+// The calculation request without a window: a project (or the template as a
+// new project) goes through the whole chain in a fresh copy of the program
+// folder, exactly as the desktop program drives it. Messages go to standard
+// error; questions take their default answer.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "kelvane/runcontrol/calculation_runs.h"
+#include "platform/result.h"
+
+namespace dravik::kelvane {
+
+struct HeadlessRun {
+  std::filesystem::path programFolder;  // the fresh copy the chain ran in
+  bool resultsRead = false;             // the chain ended with the results read
+  std::vector<std::string> messages;    // every message the run showed
+  ResultsData results;                  // as show results read them
+};
+
+// Copies `builtProgramFolder` into `runFolder` (which must not exist yet),
+// reads `project` (NEWFILE.QDM of the copy as a new project when none is
+// given) and runs the calculation request there. A folder that cannot be
+// copied, a start-up file or a project that cannot be read is an error;
+// a chain that stops is a HeadlessRun with resultsRead false.
+Result<HeadlessRun> RunCalculationHeadless(const std::filesystem::path& builtProgramFolder,
+                                           const std::filesystem::path& runFolder,
+                                           const std::optional<std::filesystem::path>& project,
+                                           std::ostream& progress,
+                                           std::function<CalendarTime()> clock = LocalTimeNow);
+
+// The result files a run left in `programFolder` and its DATA folder, by
+// path relative to the program folder, sorted: tables, flag files, the
+// analysis input and the check files.
+std::vector<std::string> ResultFilesOf(const std::filesystem::path& programFolder);
+
+}  // namespace dravik::kelvane

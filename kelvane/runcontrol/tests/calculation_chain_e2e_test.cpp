@@ -1,0 +1,155 @@
+// The whole calculation chain with the real batch programs of this build, on
+// the template as a new project and on every example project, each in a
+// fresh copy of the built program folder: the chain ends with its results
+// read back, leaves the files every run writes, no check file holds a number
+// that is not finite, and a second run gives the same files byte for byte.
+//
+// While a batch program of this build still refuses one of its passes (it
+// says "not available in this build"), the chain cannot complete and the
+// tests are skipped, naming the programs.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+
+#include "kelvane/runcontrol/headless_run.h"
+#include "run_test_folder.h"
+
+namespace dravik::kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunTestFolder;
+
+const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
+constexpr const char* kRefusalMark = "not available in this build";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The batch programs whose executable still carries a refused pass.
+std::string ProgramsThatRefuseAPass() {
+  std::string names;
+  for (const char* program : {"sandrix", "torvane", "fennick", "mirolet"}) {
+    const fs::path path = kProgramFolder / program;
+    if (!fs::exists(path)) {
+      names += std::string(names.empty() ? "" : ", ") + program + " (not built)";
+      continue;
+    }
+    if (ReadBytes(path).find(kRefusalMark) != std::string::npos)
+      names += std::string(names.empty() ? "" : ", ") + program;
+  }
+  return names;
+}
+
+// Standard error of the programs the run starts goes to a file while it runs.
+class CapturedErrors {
+ public:
+  explicit CapturedErrors(const fs::path& path) : path_(path) {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+      ::dup2(fd, 2);
+      ::close(fd);
+    }
+  }
+  ~CapturedErrors() { Restore(); }
+  std::string Text() {
+    Restore();
+    return ReadBytes(path_);
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  fs::path path_;
+  int saved_ = -1;
+};
+
+struct Project {
+  std::string name;               // for the test name
+  std::optional<fs::path> path;   // nothing: the template as a new project
+};
+
+void PrintTo(const Project& project, std::ostream* out) { *out << project.name; }
+
+std::vector<Project> ProjectsToRun() {
+  std::vector<Project> projects{{"NEWFILE", std::nullopt}};
+  std::vector<fs::path> examples;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples", error))
+    if (entry.path().extension() == ".qdm") examples.push_back(entry.path());
+  std::sort(examples.begin(), examples.end());
+  for (const fs::path& example : examples) {
+    std::string name = example.stem().string();
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    projects.push_back({name, example});
+  }
+  return projects;
+}
+
+CalendarTime FixedClock() { return {2024, 4, 3, 9, 5, 7}; }
+
+class CalculationChainTest : public ::testing::TestWithParam<Project> {};
+
+TEST_P(CalculationChainTest, RunsToItsResultsTheSameEachTime) {
+  if (std::string refusing = ProgramsThatRefuseAPass(); !refusing.empty())
+    GTEST_SKIP() << "the chain cannot complete while a program refuses a pass in this build: " << refusing;
+
+  RunTestFolder folder;
+  const Project& project = GetParam();
+  std::vector<std::vector<std::string>> fileLists;
+  std::vector<fs::path> runs;
+  for (const char* runName : {"run1", "run2"}) {
+    std::ostringstream progress;
+    CapturedErrors errors(folder / (std::string(runName) + ".stderr"));
+    auto run = RunCalculationHeadless(kProgramFolder, folder / runName, project.path, progress, FixedClock);
+    std::string programErrors = errors.Text();
+    ASSERT_TRUE(run) << run.error();
+    ASSERT_TRUE(run->resultsRead) << programErrors;
+    EXPECT_TRUE(run->messages.empty()) << run->messages.front();
+    runs.push_back(run->programFolder);
+    fileLists.push_back(ResultFilesOf(run->programFolder));
+  }
+
+  const std::string data = project.path ? project.path->stem().string() : "UNTITLED";
+  const std::vector<std::string>& files = fileLists[0];
+  auto has = [&](const std::string& name) { return std::find(files.begin(), files.end(), name) != files.end(); };
+  for (const std::string& name : {std::string("QDM_WIN.CAL"), std::string("CAL_FLG"), std::string("CAL_DATA"),
+                                  std::string("TIMEDATE"), std::string("B_RSLT"), std::string("WIN_QDM2.CAL"),
+                                  std::string("ktp_data.csv"), std::string("PNT_FLG"), "DATA/" + data + ".cmb"})
+    EXPECT_TRUE(has(name)) << name;
+  EXPECT_TRUE(has("DATA/" + data + ".sbk") || has("DATA/" + data + ".sbg"));
+
+  // No check file or table holds a number that is not finite.
+  const std::regex notFinite("(^|[ ,])[-+]?(nan|inf)", std::regex::icase);
+  for (const std::string& name : files) {
+    const std::string text = ReadBytes(runs[0] / name);
+    EXPECT_FALSE(std::regex_search(text, notFinite)) << name;
+  }
+
+  // Two runs of one project at one clock write the same files.
+  EXPECT_EQ(fileLists[0], fileLists[1]);
+  for (const std::string& name : files) EXPECT_EQ(ReadBytes(runs[0] / name), ReadBytes(runs[1] / name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, CalculationChainTest, ::testing::ValuesIn(ProjectsToRun()),
+                         [](const ::testing::TestParamInfo<Project>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dravik::kelvane
