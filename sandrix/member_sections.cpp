@@ -182,8 +182,8 @@ Status CalcBeamSection(const CDataBuilderDoc& doc, CBuilderSection& s) {
   }
   // The frame analysis divides by the area and the inertia of every member.
   if (!(s.Area > 0.0) || !(s.Inertia > 0.0)) {
-    return Fail("QDM_WIN.CAL: the beam of the study line has no section (web " +
-                std::to_string(bw) + " x " + std::to_string(h) + " m, slab " +
+    return Fail("QDM_WIN.CAL: the beam of the study line has no section: its area or its second "
+                "moment is 0 (web " + std::to_string(bw) + " x " + std::to_string(h) + " m, slab " +
                 std::to_string(t) + " m)");
   }
   s.CalcArea = RoundTo(s.Area * 10000.0, 1);
