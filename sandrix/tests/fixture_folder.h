@@ -35,9 +35,11 @@ class FixtureFolder {
 
   const fs::path& path() const { return path_; }
 
-  // Copies every file of fixtures/<name> into the folder, with the slab
-  // coefficient tables that every program folder carries.
+  // Copies every file of fixtures/<name> into the folder, with the DATA
+  // folder and the slab coefficient tables that every program folder carries.
   void CopyFixture(const std::string& name) {
+    // A program folder carries its DATA folder for the per-project files.
+    fs::create_directories(path_ / "DATA");
     for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_FIXTURES) / name)) {
       fs::copy_file(entry.path(), path_ / entry.path().filename());
     }
