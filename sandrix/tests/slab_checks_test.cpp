@@ -1,0 +1,373 @@
+// The slab checks on hand-made panels, against values worked by hand from
+// the design formulas (arithmetic in the comments).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "common/batch_helpers.h"
+#include "sandrix/constant_tables.h"
+#include "sandrix/slab_allowable_checks.h"
+#include "sandrix/slab_bar_candidates.h"
+#include "sandrix/slab_fatigue_checks.h"
+#include "sandrix/slab_limit_state_checks.h"
+#include "sandrix/slab_result_files.h"
+
+namespace dravik::sandrix {
+namespace {
+
+constexpr int kD13 = 2;
+constexpr int kD16 = 3;
+
+class SlabChecksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    batch::SetRoundingSwitch(0);
+    bars_ = InitConstantTables();
+    // Slab 250 mm, covers 50 mm: d = 200 mm on every face; bars at 150 mm.
+    panel_.Thickness = 0.25;
+    for (auto& side : sup_.SlabCover) side = {50.0, 50.0};
+    for (auto& part : panel_.BarPitch)
+      for (auto& side : part) side = {150.0, 150.0};
+    ctl_.StructureFactor = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    ctl_.MemberFactor = {{{1.15, 1.15, 1.0, 1.0}, {1.3, 1.3, 1.0, 1.0}}};
+    ctl_.ConcreteDesign = {24.0 / 1.3, 24.0, 24.0 / 1.3};
+    ctl_.RebarYieldDesign = {345.0, 345.0, 345.0};
+    ctl_.RebarTensileDesign = {490.0, 490.0, 466.667};
+    ctl_.RebarModulus = 200.0;
+    ctl_.ModularRatio = 8.0;
+    ctl_.ShrinkageCoef = {150e-6, 150e-6};
+    ctl_.CrackWidthCoef = {0.0035, 0.0035};
+    ctl_.MaterialFactor = {{{1.3, 1.0, 1.3}, {1.0, 1.0, 1.05}}};
+  }
+  SlabPanelChecks Checks() {
+    SlabPanelChecks c;
+    c.Candidates = *BuildBarCandidates(panel_.BarPitch, bars_, 0, 0);
+    return c;
+  }
+  SlabCheckContext Context() { return {ctl_, sup_, bars_, vehicles_}; }
+
+  BarTables bars_;
+  CControlHeader ctl_;
+  CSuperstructure sup_;
+  std::vector<CInputVehicle> vehicles_;
+  CSlabPanel panel_;
+};
+
+// ---------------------------------------------------------------- arrangements
+
+TEST_F(SlabChecksTest, TwoBarTypesFromTheSmallestBarGive169ArrangementsInAreaOrder) {
+  const Result<SlabBarCandidates> c = BuildBarCandidates(panel_.BarPitch, bars_, 0, 1);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Count(), 169);  // 13 alone + 13 · 12 pairs
+  for (int n = 0; n < 8; ++n) {
+    ASSERT_EQ(static_cast<int>(c->Area[n].size()), 169);
+    for (int k = 1; k < 169; ++k) EXPECT_LE(c->Area[n][k - 1], c->Area[n][k]);
+  }
+  // D13 + D16 and D16 + D13 have equal areas and keep the order made.
+  int first = -1;
+  int second = -1;
+  for (int k = 0; k < 169; ++k) {
+    if (c->Bar1[0][k] == 13.0 && c->Bar2[0][k] == 16.0) first = k;
+    if (c->Bar1[0][k] == 16.0 && c->Bar2[0][k] == 13.0) second = k;
+  }
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(second, first + 1);
+  EXPECT_EQ(c->Bar1[0][0], 6.0);  // the smallest arrangement is one D6
+}
+
+TEST_F(SlabChecksTest, PitchSetsTheBarsPerMetre) {
+  panel_.BarPitch[0][0][0] = 150.0;  // cell 0: 1000 / 150 → 6 bars
+  panel_.BarPitch[1][1][1] = 300.0;  // cell 7: 1000 / 300 → 3 bars
+  const Result<SlabBarCandidates> c = BuildBarCandidates(panel_.BarPitch, bars_, kD16, 0);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Count(), 10);  // D16 to D51
+  EXPECT_NEAR(c->Area[0][0], 6 * 198.557, 1e-9);
+  EXPECT_NEAR(c->Area[7][0], 3 * 198.557, 1e-9);
+}
+
+TEST_F(SlabChecksTest, SmallestBarD51AloneGivesOneArrangement) {
+  const Result<SlabBarCandidates> c = BuildBarCandidates(panel_.BarPitch, bars_, 12, 0);
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->Count(), 1);
+  EXPECT_EQ(c->Bar1[3][0], 51.0);
+  EXPECT_EQ(c->Bar2[3][0], 0.0);
+}
+
+TEST_F(SlabChecksTest, SmallestBarOutsideTheTableIsAFailure) {
+  EXPECT_FALSE(BuildBarCandidates(panel_.BarPitch, bars_, 13, 0));
+  EXPECT_FALSE(BuildBarCandidates(panel_.BarPitch, bars_, -1, 0));
+}
+
+TEST(SlabEffectiveDepth, AHaunchAddsOneThirdOfItsHeightAtTheUpperSupportFaceOnly) {
+  batch::SetRoundingSwitch(0);
+  // 500 − 50 + 0.3 m / 3 = 550 mm.
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 0, 1, 0.3), 550.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 1, 0, 1, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 1, 1, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 0, 0, 0.3), 450.0);
+}
+
+// ---------------------------------------------------------------- limit states
+
+TEST_F(SlabChecksTest, UltimateBendingOfD16At150) {
+  // Lower span cell of direction 0 (cell 3), d = 200, Md = 30 kN·m,
+  // f'cd = 24 / 1.3 = 18.4615, fyd = 345, γb = 1.15, γi = 1.0.
+  panel_.DesignMoment[3] = 30.0;
+  SlabPanelChecks c = Checks();
+  const SlabCheckContext ctx = Context();
+  const int verdict = CheckSlabUltimate(ctx, panel_, c, 1, 0, 1, kD16);
+  // d² − 4·10⁶·1.15·30 / (1700·18.4615) = 40000 − 4397.06 = 35602.94, root 188.687;
+  // As,req = (200 − 188.687)·1700·18.4615·0.5 / 345 = 514.55 mm².
+  EXPECT_NEAR(c.RequiredArea[3], 514.55, 0.005);
+  // As = 6·198.557 = 1191.342; p = 0.00595671;
+  // Mud = 1191.342·345·(1 − 0.00595671·345 / 31.3846)·200 / 1.15·10⁻⁶ = 66.80 kN·m.
+  EXPECT_NEAR(c.ProvidedArea[3], 1191.342, 1e-9);
+  EXPECT_NEAR(c.BendingCapacity[3], 66.80, 0.005);
+  EXPECT_NEAR(c.BendingRatio[3], 30.0 / 66.80, 1e-4);
+  EXPECT_EQ(verdict, 0);
+  EXPECT_EQ(c.UltimateDepth[3], 200.0);
+  EXPECT_EQ(c.UltimatePitch[3], 150.0);
+  // D10 at 150 (6·71.33 = 428.0 mm²) is below the required area.
+  EXPECT_EQ(CheckSlabUltimate(ctx, panel_, c, 1, 0, 1, 1), 1);
+}
+
+TEST_F(SlabChecksTest, SlabTooThinForTheRequiredArea) {
+  // d = 200: the root vanishes at Md = 40000·1700·18.4615 / (4·10⁶·1.15) = 272.9 kN·m.
+  panel_.DesignMoment[3] = 272.0;
+  EXPECT_EQ(CheckSlabDepth(Context(), panel_, 1, 0, 1), 0);
+  panel_.DesignMoment[3] = 274.0;
+  EXPECT_EQ(CheckSlabDepth(Context(), panel_, 1, 0, 1), 1);
+}
+
+TEST_F(SlabChecksTest, CrackWidthOfD16At150UnderASteelStressOf150) {
+  // Lower span face, cover from the input: c = 60 − (floor(0.05·16) + 1)·10 = 50.
+  ctl_.CoverFromInput = 1;
+  sup_.SlabCover[1][0] = 60.0;  // d = 250 − 60 = 190
+  const double d = 190.0;
+  const double as = 6 * 198.557;
+  // Moment for σs = 0.15 kN/mm²: Ms = σs·As·(1 − k/3)·d with
+  // k = √((np)² + 2np) − np, n = 8, p = As / (1000 d).
+  const double np = 8.0 * as / (1000.0 * d);
+  const double k = std::sqrt(np * np + 2.0 * np) - np;
+  panel_.ServiceMoment[0][1] = 0.15 * as * (1.0 - k / 3.0) * d / 1000.0;  // kN·m
+  SlabPanelChecks c = Checks();
+  const Result<int> verdict = CheckSlabServiceability(Context(), panel_, c, 1, 0, 1, kD16);
+  ASSERT_TRUE(verdict);
+  EXPECT_NEAR(c.ServiceSteelStress[1], 0.15, 1e-12);
+  EXPECT_EQ(c.CrackCover[1], 50.0);
+  EXPECT_EQ(c.CrackBarSpacing[1], 150.0);
+  EXPECT_EQ(c.CrackBarDiameter[1], 15.9);
+  // w = 1.1·(15/44 + 0.7)·(4·50 + 0.7·(150 − 15.9))·(0.15/200 + 150·10⁻⁶)
+  //   = 1.1·1.040909·293.87·0.0009 = 0.3028 mm; wa = 0.0035·50 = 0.175.
+  EXPECT_NEAR(c.CrackWidth[1], 0.3028, 0.00005);
+  EXPECT_DOUBLE_EQ(c.AllowableCrackWidth[1], 0.175);
+  EXPECT_EQ(*verdict, 1);
+}
+
+TEST_F(SlabChecksTest, FixedCoversWhenTheInputCoversAreNotUsed) {
+  panel_.ServiceMoment[0][0] = -10.0;
+  panel_.ServiceMoment[0][1] = 10.0;
+  SlabPanelChecks c = Checks();
+  ASSERT_TRUE(CheckSlabServiceability(Context(), panel_, c, 0, 0, 0, kD16));
+  ASSERT_TRUE(CheckSlabServiceability(Context(), panel_, c, 1, 0, 1, kD16));
+  EXPECT_EQ(c.CrackCover[0], 50.0);  // upper face
+  EXPECT_EQ(c.CrackCover[1], 70.0);  // lower face
+}
+
+TEST_F(SlabChecksTest, SupportShearWithStirrupsInNewtonPerSquareMillimetre) {
+  ctl_.ConcreteTerm2 = {0.5, 0.5, 0.5};
+  ctl_.MemberFactor[1][2] = 1.0;
+  panel_.ServiceShear[0] = 150.0;
+  sup_.SlabStirrup = {3, 250.0, 90.0, 1, 13};
+  sup_.FatigueK2 = 1.0;
+  sup_.StressIncreaseLimit = 120.0;
+  SlabPanelChecks c = Checks();
+  const Result<int> verdict = CheckSlabServiceability(Context(), panel_, c, 0, 0, 0, kD16);
+  ASSERT_TRUE(verdict);
+  // d' = 200; pw = 1191.342 / 200000 = 0.0059567: βp = 0.5957^(1/3) = 0.841,
+  // βd = 5^(1/4) = 1.495; Vcd = 0.5·0.841·1.495·200·1000·0.001 = 125.7295 kN.
+  EXPECT_EQ(c.ShearBetaP[0], 0.841);
+  EXPECT_EQ(c.ShearBetaD[0], 1.495);
+  EXPECT_NEAR(c.ShearCapacity[0], 125.7295, 1e-9);
+  EXPECT_NEAR(c.ShearCapacityRatio[0], 150.0 / 125.7295, 1e-12);
+  // Aw = 2·126.677 = 253.354 mm², z = 200 / 1.15 = 173.913 mm;
+  // σw = (150 − 125.7295)·1000·250 / (253.354·173.913) = 137.71 N/mm² > 120.
+  EXPECT_NEAR(c.SlabStirrupArea, 253.354, 1e-9);
+  EXPECT_NEAR(c.StirrupStress[0], 137.71, 0.005);
+  EXPECT_GE(*verdict, 1);
+  sup_.StressIncreaseLimit = 140.0;
+  const int crackOnly = *CheckSlabServiceability(Context(), panel_, c, 0, 0, 0, kD16);
+  EXPECT_EQ(*verdict - crackOnly, 1);
+}
+
+TEST_F(SlabChecksTest, ShearDepthFactorIsCappedAt1point5) {
+  panel_.Thickness = 0.15;  // d' = 100: (1000/100)^(1/4) = 1.778 → 1.5
+  SlabPanelChecks c = Checks();
+  ASSERT_TRUE(CheckSlabServiceability(Context(), panel_, c, 0, 0, 0, kD16));
+  EXPECT_EQ(c.ShearBetaD[0], 1.5);
+}
+
+TEST_F(SlabChecksTest, StirrupBarOutsideTheBarTableIsAFailure) {
+  ctl_.ConcreteTerm2 = {0.5, 0.5, 0.5};
+  ctl_.MemberFactor[1][2] = 1.0;
+  panel_.ServiceShear[0] = 150.0;
+  sup_.SlabStirrup = {3, 250.0, 90.0, 1, 14};  // no D14
+  SlabPanelChecks c = Checks();
+  EXPECT_FALSE(CheckSlabServiceability(Context(), panel_, c, 0, 0, 0, kD16));
+}
+
+TEST_F(SlabChecksTest, ChlorideWithoutDiffusionReachesNoBar) {
+  ctl_.ChlorideValues = {1.2, 13.0, 0.5, 200.0};
+  ctl_.ChlorideSafetyFactor = 1.3;
+  ctl_.ServiceLife = 0.0;  // Dd·t = 0: the argument of erf is infinite
+  SlabPanelChecks c = Checks();
+  c.ServiceSteelStress[1] = 0.1;
+  c.CrackWidth[1] = 0.1;
+  c.AllowableCrackWidth[1] = 0.2;
+  EXPECT_EQ(CheckSlabChloride(Context(), c, 1, 0, 1), 0);
+  EXPECT_EQ(c.ChlorideConcentration[1], 0.0);
+  EXPECT_EQ(c.ChlorideRatio[1], 0.0);
+  // X = 3·(0.1/200 + 0.00015) = 0.00195; Dd = 0.25·200·0.00195 + 0.5·1.0 = 0.5975.
+  EXPECT_DOUBLE_EQ(c.CrackStrainRatio[1], 0.00195);
+  EXPECT_DOUBLE_EQ(c.DiffusionCoefficient[1], 0.5975);
+  // The upper face takes no chloride check.
+  EXPECT_EQ(CheckSlabChloride(Context(), c, 0, 0, 0), 0);
+  EXPECT_EQ(c.ChlorideCover[0], 0.0);
+}
+
+TEST(SlabVerdicts, ARatioThatIsNotANumberNeverPasses) {
+  EXPECT_TRUE(Exceeds(std::numeric_limits<double>::quiet_NaN(), 1.0));
+  EXPECT_FALSE(Exceeds(1.0, 1.0));  // equal to its limit passes
+  EXPECT_TRUE(Exceeds(1.0000001, 1.0));
+}
+
+// ---------------------------------------------------------------- fatigue
+
+class SlabFatigueTest : public SlabChecksTest {
+ protected:
+  void SetUp() override {
+    SlabChecksTest::SetUp();
+    CInputVehicle v;
+    v.SlabUse = 1;
+    v.Name = "V";
+    v.RatedLoad = 200.0;
+    v.Patches = {{0.0, 1.0, 0.2, 0.2, 100.0}, {0.0, -1.0, 0.2, 0.2, 100.0}};
+    v.PatchGroups = {std::vector<ContactPatch>{v.Patches[0]}, std::vector<ContactPatch>{v.Patches[1]}};
+    vehicles_ = {CInputVehicle{}, v};  // the first is not a slab vehicle
+    panel_.DesignMomentX[0][1] = 10.0;
+    panel_.DesignMomentX[2][1] = 20.0;
+    ctl_.CargoVolume = 100000.0;
+    ctl_.ServiceLife = 50.0;
+  }
+  SlabPanelChecks Run(int series) {
+    vehicles_[1].Series = series;
+    SlabPanelChecks c = Checks();
+    c.ServiceDepth[1] = 200.0;
+    result_ = CheckSlabFatigue(Context(), panel_, c, 1, 0, 1, kD16);
+    EXPECT_TRUE(result_) << (result_ ? "" : result_.error());
+    return c;
+  }
+  Result<int> result_ = 0;
+};
+
+TEST_F(SlabFatigueTest, GantryCraneTravellingGivesTwoLevelsOf30000Cycles) {
+  ctl_.CraneTravel = 1;
+  const SlabPanelChecks c = Run(3);
+  EXPECT_EQ(c.FatigueVehiclePosition, 1);
+  ASSERT_EQ(c.FatigueLevelCount[1], 2);
+  EXPECT_EQ(c.LevelCycles[1][0], 30000.0);  // 600 · 50 years
+  EXPECT_EQ(c.LevelCycles[1][1], 30000.0);
+  EXPECT_DOUBLE_EQ(c.SteelEquivalentCycles[1], 60000.0);
+  EXPECT_DOUBLE_EQ(c.ConcreteEquivalentCycles[1], 60000.0);
+  EXPECT_EQ(c.ConcreteFatigueFactor[1], 0.85);  // vehicle moment 20 > 0
+}
+
+TEST_F(SlabFatigueTest, TruckWhoseRatedLoadIsItsPatchLoadGivesTwiceN) {
+  // N = 100000 / 200 = 500; both levels at the full stress: Ns = 2N = 1000.
+  const SlabPanelChecks c = Run(0);
+  ASSERT_EQ(c.FatigueLevelCount[1], 2);
+  EXPECT_EQ(c.LevelCycles[1][0], 500.0);
+  EXPECT_DOUBLE_EQ(c.SteelEquivalentCycles[1], 1000.0);
+  EXPECT_DOUBLE_EQ(c.FatigueVehicleLoad, 200.0);
+}
+
+TEST_F(SlabFatigueTest, DoublyReinforcedSectionStressesInEquilibrium) {
+  const SlabPanelChecks c = Run(0);
+  // Compression steel at d' = 50 on the upper face (D6 at 150: the
+  // selected arrangement 0 of cell 2), tension D16 at 150, d = 200, n = 8.
+  const double d = 200.0, dc = 50.0, n = 8.0;
+  const double as = 6 * 198.557, asc = 6 * 31.669;
+  const double x = c.FatigueNeutralAxis[1] * d;
+  // First moment of the transformed section about the neutral axis is zero.
+  const double firstMoment = 1000.0 * x * x / 2.0 + n * asc * (x - dc) - n * as * (d - x);
+  EXPECT_NEAR(firstMoment / (n * as * d), 0.0, 1e-9);
+  // Concrete stress and moment: M = C·(lever arms) about the tension steel.
+  const double sc = c.FatigueConcreteStress[1][1];
+  const double concreteForce = 0.5 * sc * x * 1000.0;
+  const double steelForce = n * sc * (x - dc) / x * asc;
+  const double moment = concreteForce * (d - x / 3.0) + steelForce * (d - dc);
+  EXPECT_NEAR(moment / 20e6, 1.0, 1e-9);
+  EXPECT_NEAR(c.FatigueSteelStress[1][1], n * sc * (d - x) / x, 1e-9);
+}
+
+TEST_F(SlabFatigueTest, ASeriesWithoutStressLevelsIsAFailure) {
+  vehicles_[1].Series = 5;
+  SlabPanelChecks c = Checks();
+  c.ServiceDepth[1] = 200.0;
+  EXPECT_FALSE(CheckSlabFatigue(Context(), panel_, c, 1, 0, 1, kD16));
+}
+
+TEST_F(SlabFatigueTest, AMissingFatigueVehicleIsAFailure) {
+  panel_.FatigueVehicleIndex = 1;  // only one slab vehicle
+  SlabPanelChecks c = Checks();
+  c.ServiceDepth[1] = 200.0;
+  EXPECT_FALSE(CheckSlabFatigue(Context(), panel_, c, 1, 0, 1, kD16));
+}
+
+// ---------------------------------------------------------------- allowable
+
+TEST_F(SlabChecksTest, AllowableRequiredAreaOnASevenEighthsLeverArm) {
+  ctl_.RebarAllowable = 180.0;
+  ctl_.AllowableStressA = 9.0;
+  ctl_.AllowableStressB = 0.45;
+  panel_.DesignMoment[3] = 31.5;
+  SlabPanelChecks c = Checks();
+  SlabAllowableCell(Context(), panel_, c, 1, 0, 1, kD16);
+  // 31 500 000 / (180·200·0.875) = 1000 mm².
+  EXPECT_NEAR(c.RequiredArea[3], 1000.0, 1e-9);
+  // k = √(np(np + 2)) − np with np = 8·0.0059567 = 0.047654: k = 0.26472,
+  // j = 0.91176; σs = M / (As·j·d) = 31.5e6 / (1191.342·0.91176·200) = 145.00.
+  EXPECT_NEAR(c.AllowableNeutralAxis[3], 0.26472, 0.00001);
+  EXPECT_NEAR(c.SteelStress[3], 145.00, 0.005);
+  // σc = 2M / (b·k·j·d²) = 63e6 / (1000·0.26472·0.91176·40000) = 6.53.
+  EXPECT_NEAR(c.ConcreteStress[3], 6.53, 0.005);
+}
+
+TEST_F(SlabChecksTest, AllowableZeroForcesTakeTheSmallestArrangement) {
+  ctl_.RebarAllowable = 180.0;
+  ctl_.AllowableStressA = 9.0;
+  ctl_.AllowableStressB = 0.45;
+  std::vector<SlabPanelChecks> checks;
+  ASSERT_TRUE(CheckSlabAllowable(Context(), {panel_}, checks));
+  ASSERT_EQ(checks.size(), 1u);
+  for (int n = 0; n < 8; ++n) EXPECT_EQ(checks[0].SelectedCandidate[n], 0);
+  EXPECT_EQ(checks[0].SteelStress[3], 0.0);
+}
+
+// ---------------------------------------------------------------- stirrup line
+
+TEST(StirrupStressLine, DecidedOnTheRatioAsPrinted) {
+  EXPECT_TRUE(StirrupStressLineFollows("150.000,125.730,0.701,13.000\n"));
+  EXPECT_FALSE(StirrupStressLineFollows("150.000,125.730,0.700,13.000\n"));
+  EXPECT_FALSE(StirrupStressLineFollows("150.000,125.730,0.701,0.000\n"));
+  // A ratio just above 0.7 prints as 0.700: no line, whatever the value held.
+  char line[64];
+  std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f,%.3f\n", 1.0, 1.0, 0.7004, 13.0);
+  EXPECT_FALSE(StirrupStressLineFollows(line));
+}
+
+}  // namespace
+}  // namespace dravik::sandrix
