@@ -135,6 +135,7 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
   }
   if (auto read = ReadInputFile(state, ui, input); !read) return Fail(input.string() + ": " + read.error());
   state.ProjectName = ProjectNameOf(state.ProjectFileName).value_or("");
+  run.influenceLines = state.data.conditions.BeamCalcMethod == 1;
 
   // As the basic-conditions page shows a project once it is read.
   ConsoleRunWindow window(StudyPositionControls(state.data), progress);

@@ -19,6 +19,7 @@ namespace dravik::kelvane {
 struct HeadlessRun {
   std::filesystem::path programFolder;  // the fresh copy the chain ran in
   bool resultsRead = false;             // the chain ended with the results read
+  bool influenceLines = false;          // the beams are studied on influence lines
   std::vector<std::string> messages;    // every message the run showed
   ResultsData results;                  // as show results read them
 };
