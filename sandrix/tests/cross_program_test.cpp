@@ -8,14 +8,17 @@
 
 #include "common/batch_helpers.h"
 #include "fennick/effect_records.h"
+#include "fennick/fennick_run.h"
 #include "fennick/vehicle_file.h"
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
+#include "sandrix/sandrix_run.h"
 #include "sandrix/tests/fixture_folder.h"
 #include "torvane/frame_analysis_doc.h"
 #include "torvane/frame_member.h"
 #include "torvane/frame_pile.h"
 #include "torvane/frame_section.h"
+#include "torvane/torvane_run.h"
 
 namespace dravik::sandrix {
 namespace {
@@ -79,7 +82,9 @@ TEST_P(AnalysisInputAcrossProgramsTest, FrameAnalysisReadsTheModelAsBuilt) {
   }
   for (std::size_t k = 0; k < built.Members.size(); ++k) {
     const torvane::CFrameMember& m = *read.InputMembers[k];
-    if (influence) EXPECT_EQ(m.InfluenceCode, built.Members[k]->InnerMember) << k;
+    if (influence) {
+      EXPECT_EQ(m.InfluenceCode, built.Members[k]->InnerMember) << k;
+    }
   }
   for (std::size_t p = 0; p < read.Piles.size(); ++p) {
     const bool pile = p < piles.size();
@@ -133,6 +138,70 @@ TEST(VehicleFileAcrossProgramsTest, MovingLoadProgramReadsTheVehiclesAsBuilt) {
     }
   }
 }
+
+// The passes of a calculation with the builder's files: the frame analysis
+// solves the model in both directions, on the normal run and on the
+// influence-line chain (builder, frame analysis, moving loads, then builder
+// and frame analysis of the calculation pass). The fixture's first corrosion
+// zone is made 5 mm over the service life: its 15 mm would eat through the
+// 12 mm wall, and the frame analysis refuses such a pile as unstable.
+struct ChainCase {
+  int direction;
+  int beamCalcMethod;
+};
+
+class CalculationChainTest : public ::testing::TestWithParam<ChainCase> {
+ protected:
+  void TearDown() override { batch::SetRoundingSwitch(0); }
+};
+
+int RunQuietly(int (*run)(const fs::path&), const fs::path& folder, std::string& err) {
+  ::testing::internal::CaptureStderr();
+  const int code = run(folder);
+  err = ::testing::internal::GetCapturedStderr();
+  return code;
+}
+
+TEST_P(CalculationChainTest, FrameAnalysisSolvesTheBuiltModel) {
+  const ChainCase& c = GetParam();
+  FixtureFolder folder;
+  folder.CopyFixture("control_2x3");
+  fs::create_directories(folder.path() / "DATA");
+  folder.EditControlLine("上部工コンクリートの設計基準強度", -2,
+                         "          0          " + std::to_string(c.beamCalcMethod) + "          0");
+  folder.EditControlLine("上部工コンクリートの設計基準強度", -1, "          " + std::to_string(c.direction));
+  folder.EditControlLine("杭の腐食設定数", 1, "      2.000      0.100          0          0");
+  auto flags = [&](int status) {
+    ASSERT_TRUE(platform::WriteTextLinesBytes(folder.path() / "CAL_FLG",
+                                              {std::to_string(status), "chain", "0,0", "0"}));
+  };
+  std::string err;
+  if (c.beamCalcMethod != 0) {
+    flags(1);
+    ASSERT_EQ(RunQuietly(sandrix::Run, folder.path(), err), 0) << err;
+    ASSERT_EQ(RunQuietly(torvane::Run, folder.path(), err), 0) << err;
+    ASSERT_EQ(RunQuietly(fennick::Run, folder.path(), err), 0) << err;
+  }
+  flags(0);
+  ASSERT_EQ(RunQuietly(sandrix::Run, folder.path(), err), 0) << err;
+  ASSERT_EQ(RunQuietly(torvane::Run, folder.path(), err), 0) << err;
+  if (c.beamCalcMethod != 0) {
+    // The beam check file of the moving-load pass (its extension follows the
+    // direction and the design method).
+    bool written = false;
+    for (const auto& entry : fs::directory_iterator(folder.path() / "DATA")) {
+      const std::string name = entry.path().filename().string();
+      written = written || name.rfind("chain.H", 0) == 0;
+    }
+    EXPECT_TRUE(written);
+  } else {
+    EXPECT_TRUE(fs::exists(folder.path() / "hbz_data.csv"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirectionsBothMethods, CalculationChainTest,
+                         ::testing::Values(ChainCase{0, 0}, ChainCase{1, 0}, ChainCase{0, 1},
+                                           ChainCase{1, 1}));
 
 }  // namespace
 }  // namespace dravik::sandrix
