@@ -17,16 +17,21 @@
 #include "kelvane/data/tests/fake_user_interface.h"
 #include "kelvane/runcontrol/study_positions.h"
 #include "run_test_folder.h"
+#include "stand_in_programs.h"
 
 namespace dravik::kelvane {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::FakeUserInterface;
+using testing::BeamResults;
+using testing::kCrash;
 using testing::RunTestFolder;
+using testing::SlabVerdict;
+using testing::StandInPass;
+using testing::WriteStandIn;
 
 const fs::path kSupport = fs::path(DRAVIK_SOURCE_DIR) / "support";
-const fs::path kFixtures = DRAVIK_FIXTURES;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -79,42 +84,6 @@ class FakeRunWindow : public RunWindow {
   bool resultsOpen = false;
 };
 
-// What a stand-in does in the pass of one run status.
-struct StandInPass {
-  std::string commands;  // shell commands before the end
-  std::string end = "exit 0";
-};
-
-// A stand-in program: logs "<name> <status>" and runs the pass of the status
-// CAL_FLG names.
-void WriteStandIn(const fs::path& folder, const std::string& name, const StandInPass& influence,
-                  const StandInPass& calculation) {
-  const fs::path path = folder / name;
-  std::ofstream out(path, std::ios::binary);
-  out << "#!/bin/sh\n"
-      << "status=$(head -n 1 CAL_FLG | tr -d ' \\r')\n"
-      << "echo \"" << name << " $status\" >> run.log\n"
-      << "if [ \"$status\" = 1 ]; then\n"
-      << influence.commands << "\n"
-      << influence.end << "\n"
-      << "fi\n"
-      << calculation.commands << "\n"
-      << calculation.end << "\n";
-  out.close();
-  ::chmod(path.c_str(), 0755);
-}
-
-const std::string kCrash = "kill -SEGV $$";
-
-std::string SlabVerdict(int value) {
-  return "printf '" + std::to_string(value) + "\\r\\n' > B_RSLT; cp '" + (kFixtures / "abc.sbk").string() +
-         "' DATA/abc.sbk";
-}
-
-std::string BeamResults() {
-  return "cp '" + (kFixtures / "hbz_data.csv").string() + "' hbz_data.csv; printf '0\\r\\n' > PNT_FLG";
-}
-
 // A project "abc" read from the template, a program folder with stand-ins
 // that succeed, the windows faked and a fixed clock.
 struct Desk {
@@ -147,7 +116,7 @@ struct Desk {
 
   // The three calculation programs; each pass may be replaced.
   void Programs(StandInPass sandrix1 = {}, StandInPass torvane1 = {}, StandInPass fennick1 = {},
-                StandInPass sandrix0 = {SlabVerdict(0)}, StandInPass torvane0 = {BeamResults()}) {
+                StandInPass sandrix0 = {SlabVerdict(0, "abc")}, StandInPass torvane0 = {BeamResults()}) {
     WriteStandIn(folder.path(), "sandrix", sandrix1, sandrix0);
     WriteStandIn(folder.path(), "torvane", torvane1, torvane0);
     WriteStandIn(folder.path(), "fennick", fennick1, {});
@@ -196,7 +165,7 @@ TEST(CalculationRequest, RunsTheInfluencePassThenTheCalculationAndShowsTheResult
 
 TEST(CalculationRequest, ASlabTooThinStopsBeforeTheFrameAnalysis) {
   Desk d;
-  d.Programs({}, {}, {}, {SlabVerdict(1)});
+  d.Programs({}, {}, {}, {SlabVerdict(1, "abc")});
   EXPECT_FALSE(d.runs->CalculationRequest());
   EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0"}));
   ASSERT_EQ(d.ui.messages.size(), 1u);
@@ -285,7 +254,7 @@ TEST_P(CalculationFailureTest, EndsTheChainWithTheMainWindowEnabled) {
   if (c.inSandrix)
     d.Programs({}, {}, {}, {"", c.end});
   else
-    d.Programs({}, {}, {}, {SlabVerdict(0)}, {"", c.end});
+    d.Programs({}, {}, {}, {SlabVerdict(0, "abc")}, {"", c.end});
   EXPECT_FALSE(d.runs->CalculationRequest());
   EXPECT_EQ(d.Log(), Then(kInfluencePass, c.inSandrix ? std::vector<std::string>{"sandrix 0"}
                                                       : std::vector<std::string>{"sandrix 0", "torvane 0"}));

@@ -1,0 +1,92 @@
+// The run without a window over a program folder of stand-in batch programs
+// and the shipped start-up files: it works in a fresh copy, names the project
+// after its file (or UNTITLED for the template) and lists what the run left.
+
+#include "kelvane/runcontrol/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "run_test_folder.h"
+#include "stand_in_programs.h"
+
+namespace dravik::kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BeamResults;
+using testing::RunTestFolder;
+using testing::SlabVerdict;
+using testing::WriteStandIn;
+
+const fs::path kSource = DRAVIK_SOURCE_DIR;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A built program folder: the shipped files and stand-ins that succeed and
+// leave allowable-stress results under `dataName`.
+fs::path ProgramFolder(const RunTestFolder& folder, const std::string& dataName) {
+  const fs::path program = folder / "built";
+  fs::create_directories(program / "DATA");
+  for (const char* name : {"SYSVER.DAT", "Kt_s_jpn.kui", "NEWFILE.QDM"})
+    fs::copy_file(kSource / "support" / name, program / name);
+  WriteStandIn(program, "sandrix", {}, {SlabVerdict(0, dataName)});
+  WriteStandIn(program, "torvane", {}, {BeamResults()});
+  WriteStandIn(program, "fennick", {}, {});
+  return program;
+}
+
+CalendarTime FixedClock() { return {2024, 4, 3, 9, 5, 7}; }
+
+TEST(HeadlessRun, RunsAProjectInAFreshCopyAndListsItsResults) {
+  RunTestFolder folder;
+  const fs::path built = ProgramFolder(folder, "allowable_stress_parallel");
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(built, folder / "run", kSource / "examples" / "allowable_stress_parallel.qdm",
+                                    progress, FixedClock);
+  ASSERT_TRUE(run) << run.error();
+  EXPECT_TRUE(run->resultsRead);
+  EXPECT_TRUE(run->messages.empty()) << run->messages.front();
+  EXPECT_EQ(run->programFolder, folder / "run");
+  EXPECT_EQ(progress.str(), "計　算　中\n影 響 線 計 算 中\n計　算　中\n");
+  // Allowable-stress design of the beams parallel to the face line.
+  EXPECT_EQ(ReadBytes(folder / "run" / "CAL_FLG").substr(0, 13 + 27 + 24),
+            "          0\r\nallowable_stress_parallel\r\n          1          0\r\n");
+  EXPECT_EQ(ReadBytes(folder / "run" / "TIMEDATE"), "24/04/03\r\n09:05:07\r\n");
+  EXPECT_FALSE(fs::exists(built / "run.log"));  // the built folder is left as it was
+  const auto files = ResultFilesOf(run->programFolder);
+  for (const char* name : {"DATA/allowable_stress_parallel.sbk", "hbz_data.csv", "PNT_FLG", "B_RSLT", "CAL_FLG",
+                           "QDM_WIN.CAL"})
+    EXPECT_NE(std::find(files.begin(), files.end(), name), files.end()) << name;
+  EXPECT_EQ(std::find(files.begin(), files.end(), "run.log"), files.end());
+}
+
+TEST(HeadlessRun, TheTemplateIsAnUntitledProject) {
+  RunTestFolder folder;
+  const fs::path built = ProgramFolder(folder, "UNTITLED");
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock);
+  ASSERT_TRUE(run) << run.error();
+  EXPECT_EQ(ReadBytes(folder / "run" / "CAL_DATA"), "UNTITLED\r\n");
+  EXPECT_EQ(ReadBytes(folder / "run" / "run.log"),
+            "sandrix 1\ntorvane 1\nfennick 1\nsandrix 0\ntorvane 0\n");
+}
+
+TEST(HeadlessRun, NeedsAFolderThatDoesNotExistYet) {
+  RunTestFolder folder;
+  const fs::path built = ProgramFolder(folder, "UNTITLED");
+  fs::create_directories(folder / "run");
+  std::ostringstream progress;
+  EXPECT_FALSE(RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock));
+  EXPECT_TRUE(fs::is_empty(folder / "run"));
+}
+
+}  // namespace
+}  // namespace dravik::kelvane
