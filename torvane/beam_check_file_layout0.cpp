@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/text_file.h"
+#include "torvane/beam_check_file_data.h"
 #include "torvane/frame_analysis_doc.h"
 
 namespace dravik::torvane {
@@ -195,7 +196,7 @@ Status WriteBeamCheckLayout0(const std::filesystem::path& file, const CDesignDat
 // check file.
 Status CFrameAnalysisDoc::WriteBeamResults() {
   if (Mode == 1) return {};
-  if (Mode != 0) return Fail("not available in this build: the beam check file of the moving-load pass");
+  if (Mode != 0) return WriteMovingLoadBeamResults(*this);
   return WriteBeamCheckLayout0(ProgramFolder / kBeamCheckFileName, *Design, LimitResults.get(),
                                AllowableResults.get());
 }

@@ -25,6 +25,8 @@
 
 namespace dravik::torvane {
 
+struct MovingLoadState;
+
 // Counts of the section headers as read.
 struct SectionCounts {
   int ConcentratedLoads = 0;
@@ -119,6 +121,8 @@ class CFrameAnalysisDoc {
   // The beam check results, made by the check step of the design method.
   std::unique_ptr<CLimitCheckResults> LimitResults;
   std::unique_ptr<CAllowableCheckResults> AllowableResults;
+  // The check points and combinations of the moving-load pass (mode 2).
+  std::shared_ptr<MovingLoadState> MovingLoad;
 
   SectionCounts Counts;
   int NodeCount = 0;

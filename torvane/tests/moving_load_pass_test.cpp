@@ -1,0 +1,375 @@
+// The moving-load pass: combinations worked by hand on single check points,
+// the fixed-load variant's arrangement of shear pairs, the combination index
+// and the flags written back to the combination file, the fatigue spectrum
+// of a forklift, and the DATA beam check file of a whole run on the
+// moving_load_pass fixture (see its README), with the refusals that leave
+// no file behind.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "torvane/beam_check_file_data.h"
+#include "torvane/frame_analysis_doc.h"
+#include "torvane/moving_load_pass.h"
+#include "torvane/placed_load_checks.h"
+#include "torvane/tests/test_folder.h"
+#include "torvane/torvane_run.h"
+
+namespace dravik::torvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FixtureLines;
+using testing::TestFolder;
+
+std::vector<std::string> ReadLines(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string FlagRow(std::initializer_list<int> columns) {
+  std::string row;
+  for (int c = 0; c < kFlagColumns; ++c) {
+    bool on = false;
+    for (int x : columns) on = on || x == c;
+    row += std::string(c ? "," : "") + (on ? "1" : "0");
+  }
+  return row;
+}
+
+CDesignData DesignWithAllSituations() {
+  CDesignData d;
+  d.SituationChecked = {1, 1, 1, 1, 1, 1};
+  for (int r = 0; r < 10; ++r) d.LoadFactor[r] = {1.0 + 0.01 * r, 1.1 + 0.01 * r, 1.2 + 0.01 * r, 1.3 + 0.01 * r};
+  return d;
+}
+
+// One ultimate and one serviceability combination of the given columns; the
+// other rows are empty.
+MovingLoadState OneCombination(std::initializer_list<int> columns, const CDesignData& d) {
+  MovingLoadState state;
+  for (int c : columns) {
+    state.Tables.Ultimate[0][c] = 1;
+    state.Tables.Service[0][c] = 1;
+  }
+  EXPECT_TRUE(BuildCombinationIndex(state.Tables, d));
+  return state;
+}
+
+TEST(MovingLoadCombination, WorstFactorsOfSelfWeightAndSurcharge) {
+  const CDesignData d = DesignWithAllSituations();
+  MovingLoadState state = OneCombination({0, 1}, d);
+  CPlacedCheckPoint p;
+  p.ItemMoment[0] = {100, -50};
+  p.ItemMoment[1] = {40, -20};
+  p.ItemShear[0] = {60, -30};
+  state.Supports.push_back(p);
+  CombineLoadItems(state, d, 0);
+  const CPlacedCheckPoint& r = state.Supports[0];
+  // Both second columns: 1.10·100 + 1.11·40 = 154.4 and −1.10·50 − 1.11·20 = −77.2.
+  EXPECT_NEAR(r.UltMoment[0][0], 154.4, 1e-9);
+  EXPECT_NEAR(r.UltMoment[0][1], -77.2, 1e-9);
+  EXPECT_DOUBLE_EQ(r.UltMomentFactors[0][1][0], 1.11);
+  EXPECT_DOUBLE_EQ(r.Md[1], 154.4);  // pair index 0 is the lower side
+  EXPECT_DOUBLE_EQ(r.Md[0], 77.2);
+  EXPECT_DOUBLE_EQ(r.Vd[1], 66.0);
+  // Serviceability: 1.20·100 + 1.21·40, no search.
+  EXPECT_DOUBLE_EQ(r.Ms[1], 168.4);
+  EXPECT_DOUBLE_EQ(r.SvcMomentFactors[0][1][0], 1.21);
+  // Fatigue loads of the lower side from pair index 0.
+  EXPECT_DOUBLE_EQ(r.Fatigue[1].Mp, 100);
+  EXPECT_DOUBLE_EQ(r.Fatigue[0].Vp, 30);
+  // A combination without entries gives 0.
+  EXPECT_DOUBLE_EQ(r.UltMoment[1][0], 0);
+}
+
+TEST(MovingLoadCombination, CodeOfTheGoverningCombination) {
+  CDesignData d = DesignWithAllSituations();
+  MovingLoadState state;
+  state.Tables.Ultimate[0][0] = state.Tables.Ultimate[0][1] = state.Tables.Ultimate[0][5] = 1;  // berthing
+  state.Tables.Ultimate[1][0] = state.Tables.Ultimate[1][2] = 1;                                // seismic surcharge
+  ASSERT_TRUE(BuildCombinationIndex(state.Tables, d));
+  CPlacedCheckPoint p;
+  p.ItemMoment[5] = {50, -10};
+  p.ItemMoment[2] = {20, -40};
+  state.Spans.push_back(p);
+  CombineLoadItems(state, d, 0);
+  EXPECT_EQ(state.Spans[0].MomentCode[1], 2);  // lower side: berthing governs
+  EXPECT_EQ(state.Spans[0].MomentCode[0], 5);  // upper side: the seismic surcharge
+}
+
+struct CrossCase {
+  ForcePair item;
+  ForcePair expected;
+  const char* shows;
+};
+
+class FixedVariantShear : public ::testing::TestWithParam<CrossCase> {};
+
+TEST_P(FixedVariantShear, SpanPointPairArrangedThenSigned) {
+  CDesignData d = DesignWithAllSituations();
+  d.LoadFactor[0] = {1, 1, 1, 1};
+  MovingLoadState state = OneCombination({0}, d);
+  CPlacedCheckPoint p;
+  p.ItemShear[0] = GetParam().item;  // added crosswise: (item[1], item[0])
+  state.Spans.push_back(p);
+  CombineLoadItems(state, d, 1);
+  EXPECT_EQ(state.Spans[0].UltShear[0], GetParam().expected) << GetParam().shows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FixedVariantShear,
+    ::testing::Values(CrossCase{{30, -20}, {30, -20}, "(-20, 30) turned to (30, -20)"},
+                      CrossCase{{25, 10}, {25, 0}, "(10, 25): 25 on the lower side, the upper side 0"},
+                      CrossCase{{-5, -15}, {0, -15}, "(-15, -5): no turn, the lower side 0"}));
+
+TEST(MovingLoadCombination, FixedVariantTakesOneSignedLoadOnBothSides) {
+  CDesignData d = DesignWithAllSituations();
+  d.LoadFactor[1] = {1, 1, 1, 1};
+  MovingLoadState state = OneCombination({1}, d);
+  CPlacedCheckPoint p;
+  p.ItemMoment[1] = {0, -40};
+  p.FixedMoment[1] = -40;
+  state.Supports.push_back(p);
+  CombineLoadItems(state, d, 1);
+  // −40 on both indexes; index 0 keeps no negative value.
+  EXPECT_EQ(state.Supports[0].UltMoment[0], (ForcePair{0, -40}));
+}
+
+TEST(MovingLoadCombination, IndexClearsLoadsThatDoNotApply) {
+  CDesignData d = DesignWithAllSituations();
+  d.SituationChecked[3] = 0;  // 牽引時 off
+  d.FatigueSwitch = {0, 1};   // a crane of condition 地震時 only
+  CombinationTables t;
+  for (int c : {0, 4, 8, 9, 12}) t.Ultimate[0][c] = 1;
+  for (int c : {0, 8, 9}) t.Service[0][c] = 1;
+  ASSERT_TRUE(BuildCombinationIndex(t, d));
+  EXPECT_EQ(t.Ultimate[0][4], 0);
+  EXPECT_EQ(t.Ultimate[0][12], 0);
+  EXPECT_EQ(t.Ultimate[0][8], 0);
+  EXPECT_EQ(t.Ultimate[0][9], 1);
+  ASSERT_EQ(t.UltimateEntries[0].size(), 2u);
+  EXPECT_EQ(t.UltimateEntries[0][1].Item, 11);
+  EXPECT_EQ(t.UltimateEntries[0][1].FactorRow, 5);
+  // Column 9 takes no part in serviceability and keeps its flag.
+  EXPECT_EQ(t.Service[0][8], 0);
+  EXPECT_EQ(t.Service[0][9], 1);
+  EXPECT_EQ(t.ServiceEntries[0].size(), 1u);
+}
+
+TEST(MovingLoadCombination, RefusesMoreLoadsThanACombinationHolds) {
+  const CDesignData d = DesignWithAllSituations();
+  CombinationTables t;
+  for (int c : {0, 1, 2, 3, 5, 6, 7, 14}) t.Ultimate[3][c] = 1;  // eight loads
+  const Status ok = BuildCombinationIndex(t, d);
+  ASSERT_FALSE(ok);
+  EXPECT_NE(ok.error().find("ultimate combination 4"), std::string::npos) << ok.error();
+
+  CombinationTables s;
+  for (int c : {0, 1, 4, 5, 7, 14}) s.Service[0][c] = 1;  // six loads
+  EXPECT_FALSE(BuildCombinationIndex(s, d));
+}
+
+TEST(MovingLoadCombination, PlacedLoadsOfLargestMagnitude) {
+  std::vector<CPlacedCheckPoint> points(1);
+  points[0].Vehicles[0].Moment = {30, -45, 45};
+  points[0].Cranes[1][1].Moment = {-12};
+  TakeGoverningPlacedLoads(points);
+  EXPECT_DOUBLE_EQ(points[0].ItemMoment[9][0], -45);  // the first of equal magnitudes
+  EXPECT_DOUBLE_EQ(points[0].ItemMoment[11][1], -12);
+  EXPECT_DOUBLE_EQ(points[0].ItemMoment[10][0], 0);
+}
+
+// --- Runs on the fixture ---
+
+class MovingLoadRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.CopyFixture("moving_load_pass");
+    fs::rename(folder_.path() / "PIER-A1.cmb", Data("PIER-A1.cmb"));
+  }
+  fs::path Data(const std::string& name) const { return folder_.path() / "DATA" / name; }
+  void Replace(const std::string& file, int index, const std::string& line) {
+    auto lines = FixtureLines("moving_load_pass", file);
+    lines.at(index) = line;
+    folder_.WriteLines(file, lines);
+  }
+  // The 165 flags of perpendicular record r of the combination file.
+  std::vector<std::string> PerpendicularRecord(int r) {
+    const auto lines = ReadLines(Data("PIER-A1.cmb"));
+    return {lines.begin() + 9 + 11 * (1 + r), lines.begin() + 9 + 11 * (2 + r)};
+  }
+
+  TestFolder folder_;
+};
+
+TEST_F(MovingLoadRun, WritesOneBlockPerStudyPosition) {
+  ASSERT_EQ(torvane::Run(folder_.path()), 0);
+  const auto lines = ReadLines(Data("PIER-A1.HTg"));
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "12");
+  EXPECT_EQ(lines[8], "1,1,1,0,1,1,0,1");  // the 地震時 crane switches on fatigue case 1
+  EXPECT_EQ(lines[9], "3");
+  // Positions 0 and 1 are empty: flag 0, two support points and one span
+  // point of zeros. A point of zeros takes 183 lines of section, items and
+  // combinations, 8 of ultimate, 5 of serviceability (with the chloride
+  // line) and 2 × 14 of fatigue with no spectrum rows: 224 lines.
+  constexpr std::size_t kEmptyBlock = 2 + 3 * 224;
+  for (std::size_t at : {std::size_t{10}, 10 + kEmptyBlock}) {
+    EXPECT_EQ(lines[at], "0,0") << at;
+    EXPECT_EQ(lines[at + 1], "2,1,3") << at;
+    for (std::size_t i = at + 2; i < at + kEmptyBlock; ++i) {
+      EXPECT_EQ(lines[i].find_first_not_of("0.,"), std::string::npos) << i << ": " << lines[i];
+    }
+  }
+  const std::size_t studied = 10 + 2 * kEmptyBlock;
+  EXPECT_EQ(lines[studied], "1,0");
+  EXPECT_EQ(lines[studied + 1], "2,1,3");
+  // Spectrum rows make the studied block longer.
+  EXPECT_GT(lines.size() - studied, kEmptyBlock);
+}
+
+TEST_F(MovingLoadRun, CombinationFileKeepsTheCraneOfItsCondition) {
+  const auto before = ReadLines(Data("PIER-A1.cmb"));
+  ASSERT_EQ(torvane::Run(folder_.path()), 0);
+  const auto after = ReadLines(Data("PIER-A1.cmb"));
+  ASSERT_EQ(after.size(), before.size());
+  // Only the studied record changes.
+  for (std::size_t i = 0; i < 9 + 11 * 3; ++i) EXPECT_EQ(after[i], before[i]) << i;
+  const auto rec = PerpendicularRecord(2);
+  EXPECT_EQ(rec[1], FlagRow({0, 1}));         // the 常時 crane: column 8 cleared
+  EXPECT_EQ(rec[2], FlagRow({0, 2, 6, 9}));   // the 地震時 crane: column 9 kept
+  EXPECT_EQ(rec[4], FlagRow({0, 1}));         // 牽引時 off: columns 4 and 12 cleared
+  EXPECT_EQ(rec[8], FlagRow({0, 1}));         // serviceability row 1 without the crane
+}
+
+TEST_F(MovingLoadRun, WithoutCranesBothCraneColumnsAreCleared) {
+  auto lines = FixtureLines("moving_load_pass", "jtp_data.csv");
+  lines[0] = "1";
+  lines.resize(1 + 1 + 4 * 3 + 4 * 2);  // the forklift only
+  folder_.WriteLines("jtp_data.csv", lines);
+  ASSERT_EQ(torvane::Run(folder_.path()), 0);
+  const auto rec = PerpendicularRecord(2);
+  EXPECT_EQ(rec[1], FlagRow({0, 1}));
+  EXPECT_EQ(rec[2], FlagRow({0, 2, 6}));
+  EXPECT_EQ(ReadLines(Data("PIER-A1.HTg"))[8], "1,1,1,0,1,1,0,0");
+}
+
+TEST_F(MovingLoadRun, ForkliftGivesFiveBendingLevels) {
+  // The forklift alone: it governs the span point's lower side with 95 kN·m.
+  auto lines = FixtureLines("moving_load_pass", "jtp_data.csv");
+  lines[0] = "1";
+  lines.resize(1 + 1 + 4 * 3 + 4 * 2);
+  folder_.WriteLines("jtp_data.csv", lines);
+  CFrameAnalysisDoc alone(folder_.path());
+  ASSERT_TRUE(alone.RunFrameAnalysis());
+  const PlacedFatigue& g = alone.MovingLoad->Spans[0].Fatigue[1];
+  EXPECT_EQ(g.SeriesM, 1);
+  EXPECT_DOUBLE_EQ(g.Mr, 95);
+  EXPECT_DOUBLE_EQ(g.RatedM, 50);
+  EXPECT_DOUBLE_EQ(g.TotalM, 80);
+  ASSERT_EQ(g.LevelsM, 5);
+  // V = 1000: R0(0.4·1000/50) = 8 cycles at 1, 0.9, 0.8, 0.7 and
+  // R0(1.6·1000/50) = 32 at ρ = 50/80; the bar cycles are R0(f^(1/0.12)·n):
+  // 8, 3.3 → 3, 1.2 → 1, 0.41 → 0, 0.64 → 1.
+  EXPECT_DOUBLE_EQ(g.N0M, 8);
+  const double ns[5] = {8, 3, 1, 0, 1};
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(g.NsLevel[i], ns[i]) << i;
+  EXPECT_DOUBLE_EQ(g.SumNs, 13);
+}
+
+TEST_F(MovingLoadRun, EveryCheckPointCarriesTheChosenBars) {
+  CFrameAnalysisDoc doc(folder_.path());
+  ASSERT_TRUE(doc.RunFrameAnalysis());
+  const CLimitCheckResults& r = *doc.LimitResults;
+  for (const auto* list : {&doc.MovingLoad->Supports, &doc.MovingLoad->Spans}) {
+    for (const CPlacedCheckPoint& p : *list) {
+      for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(p.SteelArea[s], r.SteelArea[s]);
+        // ratioM = γi·Md / Mud with the point's own values.
+        const double gi = doc.Design->StructureFactor[CodeStructureFactor(p.MomentCode[s])];
+        EXPECT_NEAR(p.RatioM[s], gi * p.Md[s] / p.Mud[s], 6e-4);
+      }
+    }
+  }
+  // The lower side of the first support point: pile-head item A adds
+  // (10, −4) to the moments; the studied combination 0 holds self weight,
+  // surcharge and vehicles.
+  const CPlacedCheckPoint& p = doc.MovingLoad->Supports[0];
+  EXPECT_EQ(p.ItemMoment[7], (ForcePair{10, -4}));
+  EXPECT_EQ(p.ItemShear[7], (ForcePair{5, -2}));
+}
+
+struct RefusalCase {
+  const char* what;
+  const char* file;
+  int line;             // −1: remove the file
+  const char* content;
+  const char* message;
+};
+
+class MovingLoadRefusal : public MovingLoadRun, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(MovingLoadRefusal, ExitsOneAndLeavesTheOldFile) {
+  const RefusalCase& c = GetParam();
+  {
+    std::ofstream old(Data("PIER-A1.HTg"), std::ios::binary);
+    old << "earlier\r\n";
+  }
+  const auto cmbBefore = ReadLines(Data("PIER-A1.cmb"));
+  if (c.line < 0) {
+    folder_.Remove(c.file);
+  } else {
+    Replace(c.file, c.line, c.content);
+  }
+  CFrameAnalysisDoc doc(folder_.path());
+  const Status run = doc.RunFrameAnalysis();
+  ASSERT_FALSE(run) << c.what;
+  EXPECT_NE(run.error().find(c.message), std::string::npos) << run.error();
+  EXPECT_EQ(ReadLines(Data("PIER-A1.HTg")), std::vector<std::string>{"earlier"});
+  EXPECT_EQ(ReadLines(Data("PIER-A1.cmb")), cmbBefore);
+  for (const auto& e : fs::directory_iterator(folder_.path() / "DATA")) {
+    EXPECT_TRUE(e.path().filename() == "PIER-A1.HTg" || e.path().filename() == "PIER-A1.cmb") << e.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovingLoadRefusal,
+    ::testing::Values(
+        RefusalCase{"missing placements", "jtp_data.csv", -1, "", "jtp_data.csv cannot be opened"},
+        RefusalCase{"missing check points", "jbp_data.csv", -1, "", "jbp_data.csv cannot be opened"},
+        RefusalCase{"missing flag tables", "ktp_data.csv", -1, "", "ktp_data.csv cannot be opened"},
+        RefusalCase{"short placements", "jtp_data.csv", 0, "3", "jtp_data.csv ends before"},
+        RefusalCase{"eight loads in one combination", "ktp_data.csv", 6, "1,1,1,1,0,1,1,1,0,0,1,0,0,0,1",
+                    "selects more than 7"},
+        RefusalCase{"beam line beyond the study positions", "CAL_FLG", 4, "3", "the selected beam line 4"}));
+
+TEST_F(MovingLoadRun, MissingCombinationFileIsRefused) {
+  fs::remove(Data("PIER-A1.cmb"));
+  EXPECT_EQ(torvane::Run(folder_.path()), 1);
+  EXPECT_FALSE(fs::exists(Data("PIER-A1.HTg")));
+}
+
+TEST_F(MovingLoadRun, AllowableStressDesignWritesHTk) {
+  Replace("WIN_QDM2.CAL", 1, "0,2.0,0,0,1,2,3,2,3,0");
+  ASSERT_EQ(torvane::Run(folder_.path()), 0);
+  const auto lines = ReadLines(Data("PIER-A1.HTk"));
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "12");
+  EXPECT_EQ(lines[9], "3");
+  EXPECT_FALSE(fs::exists(Data("PIER-A1.HTg")));
+}
+
+}  // namespace
+}  // namespace dravik::torvane
