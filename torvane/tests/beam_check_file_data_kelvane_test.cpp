@@ -1,0 +1,106 @@
+// The DATA beam check file of the moving-load pass (format 12), written by a
+// run on the moving_load_pass fixture and read back by the desktop
+// program's reader: every study position is a beam line, the studied one
+// carries the run's check points field by field, and the others are empty.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "kelvane/resultfiles/beam_check_file.h"
+#include "torvane/frame_analysis_doc.h"
+#include "torvane/moving_load_pass.h"
+#include "torvane/tests/test_folder.h"
+
+namespace dravik::torvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FixtureLines;
+using testing::TestFolder;
+
+// The value as printed with "%.3f" and read back.
+double Printed3(double x) { return std::stod(std::to_string(std::round(x * 1000) / 1000)); }
+
+class DataBeamFileAcross : public ::testing::TestWithParam<int> {
+ protected:
+  void Run() {
+    folder_.CopyFixture("moving_load_pass");
+    fs::rename(folder_.path() / "PIER-A1.cmb", folder_.path() / "DATA" / "PIER-A1.cmb");
+    const int method = GetParam();
+    auto lines = FixtureLines("moving_load_pass", "WIN_QDM2.CAL");
+    lines[1] = "0,2.0,0," + std::to_string(method) + ",1,2,3,2,3,0";
+    folder_.WriteLines("WIN_QDM2.CAL", lines);
+    const Status run = doc_.RunFrameAnalysis();
+    ASSERT_TRUE(run) << run.error();
+
+    kelvane::BeamFileContext context;
+    context.ProgramFolder = folder_.path();
+    context.CalFlagDataName = "PIER-A1";
+    context.CalFlagDirection = 0;
+    context.CalFlagDesignMethod = static_cast<std::int16_t>(method);
+    context.SelectedBeamLine = 2;
+    context.DesignMethod = static_cast<std::int16_t>(method);
+    context.ChlorideCheckOn = static_cast<std::int16_t>(doc_.Design->ChlorideCheck);
+    const Status read = kelvane::ReadBeamCheckFile(data_, context, false);
+    ASSERT_TRUE(read) << read.error();
+  }
+
+  TestFolder folder_;
+  CFrameAnalysisDoc doc_{folder_.path()};
+  kelvane::BeamCheckData data_;
+};
+
+TEST_P(DataBeamFileAcross, StudiedLineCarriesThePointsOfTheRun) {
+  Run();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(data_.BeamFileFormat, 12);
+  EXPECT_EQ(data_.BeamFileName, std::string("PIER-A1.") + (GetParam() ? "HTg" : "HTk"));
+  ASSERT_GE(data_.BeamLines.size(), 3u);
+  for (int line = 0; line < 2; ++line) {
+    const kelvane::BeamLineRecord& empty = data_.BeamLines[line];
+    EXPECT_EQ(empty.LineFlag, 0) << line;
+    EXPECT_EQ(empty.SupportPointCount, 2) << line;
+    EXPECT_EQ(empty.SpanPointCount, 1) << line;
+    EXPECT_DOUBLE_EQ(empty.CheckPoints.at(0).SteelArea[0], 0) << line;
+  }
+  const kelvane::BeamLineRecord& line = data_.CurrentBeamLine;
+  EXPECT_EQ(line.LineFlag, 1);
+  ASSERT_EQ(line.CheckPointCount, 3);
+  const MovingLoadState& state = *doc_.MovingLoad;
+  for (int k = 0; k < 3; ++k) {
+    const CPlacedCheckPoint& p = k < 2 ? state.Supports[k] : state.Spans[0];
+    const kelvane::BeamCheckPoint& q = line.CheckPoints.at(k);
+    EXPECT_EQ(q.StirrupSize, static_cast<std::int16_t>(p.StirrupDiameter)) << k;
+    for (int s = 0; s < 2; ++s) {
+      EXPECT_EQ(q.BarCount1[s], p.BarCount[s][0]) << k << s;
+      EXPECT_DOUBLE_EQ(q.SteelArea[s], Printed3(p.SteelArea[s])) << k << s;
+      EXPECT_EQ(q.GoverningCaseCode[s], p.MomentCode[s]) << k << s;
+      EXPECT_EQ(q.ShearCaseCode[s], p.ShearCode[s]) << k << s;
+      EXPECT_DOUBLE_EQ(q.DesignMoment[s], Printed3(p.Md[s])) << k << s;
+      EXPECT_DOUBLE_EQ(q.DesignShear[s], Printed3(p.Vd[s])) << k << s;
+      if (GetParam() == 0) {
+        EXPECT_DOUBLE_EQ(q.SteelStress[s], Printed3(p.SigmaS[s])) << k << s;
+        EXPECT_DOUBLE_EQ(q.ShearStress[s], Printed3(p.Tau[s])) << k << s;
+        continue;
+      }
+      EXPECT_DOUBLE_EQ(q.BendingRatio[s], Printed3(p.RatioM[s])) << k << s;
+      EXPECT_DOUBLE_EQ(q.WebCrushingRatio[s], Printed3(p.RatioW[s])) << k << s;
+      EXPECT_DOUBLE_EQ(q.CrackWidth[s], Printed3(p.CrackWidth[s])) << k << s;
+      // The last fields of a side: the fatigue spectra and the stirrup ratio.
+      EXPECT_EQ(q.FatigueStateCount[s], p.Fatigue[s].LevelsM) << k << s;
+      EXPECT_DOUBLE_EQ(q.ShearFatigueRatio[s], Printed3(p.Fatigue[s].RatioVf)) << k << s;
+      EXPECT_DOUBLE_EQ(q.StirrupFatigueRatio[s], Printed3(p.Fatigue[s].RatioWf)) << k << s;
+    }
+    if (GetParam() != 0 && doc_.Design->ChlorideCheck != 0) {
+      EXPECT_DOUBLE_EQ(q.ChlorideRatio[1], Printed3(p.RatioCl)) << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, DataBeamFileAcross, ::testing::Values(1, 0));
+
+}  // namespace
+}  // namespace dravik::torvane
