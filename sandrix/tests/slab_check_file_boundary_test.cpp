@@ -15,6 +15,8 @@
 #include "kelvane/checks/tests/slab_recheck_comparison.h"
 #include "kelvane/resultfiles/slab_check_file.h"
 #include "sandrix/builder_doc.h"
+#include "sandrix/slab_bar_candidates.h"
+#include "sandrix/slab_result_files.h"
 #include "slab_run_folder.h"
 
 namespace dravik::sandrix::testing {
@@ -153,6 +155,136 @@ INSTANTIATE_TEST_SUITE_P(Projects, SlabCheckBoundaryTest,
                            return std::string(std::get<0>(info.param).Tag) +
                                   (std::get<1>(info.param) != 0 ? "_limit" : "_allowable");
                          });
+
+// Area (mm²) of one deformed bar of a designation, from its nominal diameter.
+double OneBarArea(double designation) {
+  static const double kSizes[13][2] = {{6, 6.35},   {10, 9.53},  {13, 12.7}, {16, 15.9}, {19, 19.1},
+                                       {22, 22.2},  {25, 25.4},  {29, 28.6}, {32, 31.8}, {35, 34.9},
+                                       {38, 38.1},  {41, 41.3},  {51, 50.8}};
+  for (const auto& size : kSizes) {
+    if (size[0] == designation) return std::round(std::acos(-1.0) * size[1] * size[1] / 4.0 * 1000.0) / 1000.0;
+  }
+  return designation == 0.0 ? 0.0 : std::nan("");
+}
+double DiameterOf(double designation) {
+  static const double kSizes[13][2] = {{6, 6.35},   {10, 9.53},  {13, 12.7}, {16, 15.9}, {19, 19.1},
+                                       {22, 22.2},  {25, 25.4},  {29, 28.6}, {32, 31.8}, {35, 34.9},
+                                       {38, 38.1},  {41, 41.3},  {51, 50.8}};
+  for (const auto& size : kSizes) {
+    if (size[0] == designation) return size[1];
+  }
+  return std::nan("");
+}
+double AreaPerMetre(double bar1, double bar2, double pitch) {
+  return std::floor(1000.0 / pitch) * (OneBarArea(bar1) + OneBarArea(bar2));
+}
+
+// Every bending capacity, steel stress and crack width of the template's
+// limit-state check file follows from the forces, bars and depths written
+// beside it, recomputed here from the textbook formulas: Mud of the
+// rectangular stress block, σs of the cracked elastic section and the crack
+// width of the design code.
+TEST(SlabCheckFileConsistency, ResultsFollowFromTheValuesBesideThem) {
+  SlabRunFolder folder("consistency", fs::path(DRAVIK_SOURCE_DIR) / "support/NEWFILE.QDM");
+  folder.SetDesignMethod(1);
+  std::string error;
+  ASSERT_EQ(folder.Run(&error), 0) << error;
+  SlabCheckData data;
+  ASSERT_TRUE(kelvane::ReadSlabCheckFile(folder.path(), "SLAB", 1, false, data));
+  const kelvane::SlabCheckHeader& h = data.Header;
+  const double fcd = h.ConcreteDesignStrength[0];
+  const double fyd = h.SteelDesignYieldStrength[0];
+  ASSERT_FALSE(data.SlabLimitPoints.empty());
+  int checked = 0;
+  for (const kelvane::SlabCheckPointLimit& p : data.SlabLimitPoints) {
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        // Ultimate bending at the tension side of the position (the cells
+        // whose bars the file holds last).
+        const int k = j;  // upper face at the support, lower in the span
+        const double d = p.EffectiveDepth[i][j][k];
+        const double as = AreaPerMetre(p.BarSize1[i][j][k], p.BarSize2[i][j][k], p.BarSpacing[i][j][k]);
+        const double ratio = as / (1000.0 * d);
+        const double mud = as * fyd * (1.0 - ratio * fyd / (1.7 * fcd)) * d / h.MemberFactor[0][0] * 1e-6;
+        EXPECT_NEAR(p.MomentCapacity[i][j][k], mud, 0.0006) << "Mud " << i << j;
+
+        // Steel stress under the service moment (kN·m printed to 3 decimals).
+        const double ms = std::fabs(p.CrackMoment[i][j]);
+        const double dc = p.CrackDepth[i][j];
+        const double n = h.ModularRatio;
+        const double np = n * as / (1000.0 * dc);
+        const double kx = std::sqrt(np * np + 2.0 * np) - np;
+        const double sigma = ms * 1e6 / (as * (1.0 - kx / 3.0) * dc);  // N/mm²
+        const double slack = ms > 0.0 ? 0.0005 / ms : 0.0;
+        EXPECT_NEAR(p.SteelStressSe[i][j], sigma, sigma * slack + 0.0006) << "σs " << i << j;
+
+        // Crack width with the cover of the side less the bar to 10 mm.
+        const int side = p.CrackMoment[i][j] > 0.0 ? 1 : 0;
+        const double b1 = p.BarSize1[i][j][k];
+        const double b2 = p.BarSize2[i][j][k];
+        const double larger = std::max(b1, b2);
+        const double cover = h.UseInputCover == 0 ? (side == 0 ? 50.0 : 70.0)
+                                                  : h.EffectiveCover[side][i] -
+                                                        (std::floor(0.05 * larger) + 1.0) * 10.0;
+        const double phi = DiameterOf(b2 == 0.0 ? b1 : std::min(b1, b2));
+        const double cs = b2 == 0.0 ? p.BarSpacing[i][j][k] : p.BarSpacing[i][j][k] / 2.0;
+        const double k2 = 15.0 / (h.ConcreteDesignStrength[1] + 20.0) + 0.7;
+        const double w = 1.1 * k2 * (4.0 * cover + 0.7 * (cs - phi)) *
+                         (sigma / 1000.0 / h.SteelYoungModulus + h.SlabShrinkageStrain);
+        EXPECT_NEAR(p.CrackWidth[i][j], w, w * slack + 0.0006) << "w " << i << j;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// The stirrup-stress line follows the second shear line only when the ratio
+// as printed is above 0.7 and a stirrup bar is set: a ratio of 0.7004 prints
+// as 0.700 and takes no line, so the reader stays in step.
+TEST(SlabCheckFileStirrupLine, ReaderStaysInStepWithTheRatioAsPrinted) {
+  SlabRunFolder folder("stirrup_line", fs::path(DRAVIK_SOURCE_DIR) / "sandrix/tests/fixtures/control_2x3");
+  CDataBuilderDoc doc(folder.path());
+  doc.InitConstantTables();
+  ASSERT_TRUE(doc.ReadCalcControlFile());
+  batch::SetRoundingSwitch(0);
+  doc.Control->LimitStateDesign = 1;
+  doc.Control->ChlorideCheck = 1;
+  doc.Superstructure->SlabStirrup.Bar = 13;
+  CInputVehicle vehicle;
+  vehicle.SlabUse = 1;
+  vehicle.Name = "TRUCK";
+  doc.Vehicles = {vehicle};
+  CSlabPanel panel;
+  for (auto& part : panel.BarPitch)
+    for (auto& side : part) side = {125.0, 125.0};
+  doc.SlabPanels = {panel, panel};
+  std::vector<SlabPanelChecks> checks(2);
+  for (SlabPanelChecks& c : checks) {
+    c.Candidates = *BuildBarCandidates(panel.BarPitch, doc.Bars, 0, 0);
+    c.FatigueVehiclePosition = 0;
+  }
+  checks[0].ShearCapacityRatio = {0.7004, 1.25};
+  checks[0].StirrupStress = {55.5, 66.6};
+  checks[1].ShearCapacityRatio = {0.7006, 0.5};
+  checks[1].StirrupStress = {77.7, 88.8};
+  const Result<std::string> text = SlabCheckFileText(doc, checks);
+  ASSERT_TRUE(text) << text.error();
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text->size();) {
+    const std::size_t end = text->find('\n', start);
+    lines.push_back(text->substr(start, end - start));
+    start = end + 1;
+  }
+  SlabCheckData data;
+  const Status read = kelvane::ReadSlabCheckLines(lines, false, data);
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(data.SlabLimitPoints.size(), 2u);
+  EXPECT_EQ(data.SlabLimitPoints[0].StirrupStress[0], 0.0);  // 0.700: no line
+  EXPECT_EQ(data.SlabLimitPoints[0].StirrupStress[1], 66.6);
+  EXPECT_EQ(data.SlabLimitPoints[1].StirrupStress[0], 77.7);  // 0.701
+  EXPECT_EQ(data.SlabLimitPoints[1].StirrupStress[1], 0.0);
+}
 
 }  // namespace
 }  // namespace dravik::sandrix::testing
