@@ -105,7 +105,7 @@ std::vector<std::string> ResultFilesOf(const fs::path& programFolder) {
 
 Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, const fs::path& runFolder,
                                            const std::optional<fs::path>& project, std::ostream& progress,
-                                           std::function<CalendarTime()> clock) {
+                                           RunServices services) {
   std::error_code error;
   if (fs::exists(runFolder, error)) return Fail(runFolder.string() + " exists already: a run needs a fresh folder");
   fs::copy(builtProgramFolder, runFolder, fs::copy_options::recursive, error);
@@ -139,8 +139,8 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
 
   // As the basic-conditions page shows a project once it is read.
   ConsoleRunWindow window(StudyPositionControls(state.data), progress);
-  RunServices services;
-  services.clock = std::move(clock);
+  services.checkInput = nullptr;
+  services.confirmSave = nullptr;
   CalculationRuns runs(state, ui, window, services);
   run.resultsRead = runs.CalculationRequest();
   run.results = runs.results();

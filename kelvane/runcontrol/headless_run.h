@@ -5,7 +5,6 @@
 // error; questions take their default answer.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,12 +27,13 @@ struct HeadlessRun {
 // reads `project` (NEWFILE.QDM of the copy as a new project when none is
 // given) and runs the calculation request there. A folder that cannot be
 // copied, a start-up file or a project that cannot be read is an error;
-// a chain that stops is a HeadlessRun with resultsRead false.
+// a chain that stops is a HeadlessRun with resultsRead false. `services`
+// may replace the clock and the starting of programs; the input checks are
+// the program's own and no save question is asked.
 Result<HeadlessRun> RunCalculationHeadless(const std::filesystem::path& builtProgramFolder,
                                            const std::filesystem::path& runFolder,
                                            const std::optional<std::filesystem::path>& project,
-                                           std::ostream& progress,
-                                           std::function<CalendarTime()> clock = LocalTimeNow);
+                                           std::ostream& progress, RunServices services = {});
 
 // The result files a run left in `programFolder` and its DATA folder, by
 // path relative to the program folder, sorted: tables, flag files, the

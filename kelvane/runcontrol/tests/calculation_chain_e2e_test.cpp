@@ -93,7 +93,11 @@ std::vector<Project> ProjectsToRun() {
   return projects;
 }
 
-CalendarTime FixedClock() { return {2024, 4, 3, 9, 5, 7}; }
+RunServices FixedClock() {
+  RunServices services;
+  services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+  return services;
+}
 
 class CalculationChainTest : public ::testing::TestWithParam<Project> {};
 
@@ -106,7 +110,7 @@ TEST_P(CalculationChainTest, RunsToItsResultsTheSameEachTime) {
   for (const char* runName : {"run1", "run2"}) {
     std::ostringstream progress;
     CapturedErrors errors(folder / (std::string(runName) + ".stderr"));
-    auto run = RunCalculationHeadless(kProgramFolder, folder / runName, project.path, progress, FixedClock);
+    auto run = RunCalculationHeadless(kProgramFolder, folder / runName, project.path, progress, FixedClock());
     std::string programErrors = errors.Text();
     ASSERT_TRUE(run) << run.error();
     if (!kEveryPassIsBuilt && !run->resultsRead && run->messages.empty())

@@ -43,14 +43,18 @@ fs::path ProgramFolder(const RunTestFolder& folder, const std::string& dataName)
   return program;
 }
 
-CalendarTime FixedClock() { return {2024, 4, 3, 9, 5, 7}; }
+RunServices FixedClock() {
+  RunServices services;
+  services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+  return services;
+}
 
 TEST(HeadlessRun, RunsAProjectInAFreshCopyAndListsItsResults) {
   RunTestFolder folder;
   const fs::path built = ProgramFolder(folder, "allowable_stress_parallel");
   std::ostringstream progress;
   auto run = RunCalculationHeadless(built, folder / "run", kSource / "examples" / "allowable_stress_parallel.qdm",
-                                    progress, FixedClock);
+                                    progress, FixedClock());
   ASSERT_TRUE(run) << run.error();
   EXPECT_TRUE(run->resultsRead);
   EXPECT_TRUE(run->messages.empty()) << run->messages.front();
@@ -72,7 +76,7 @@ TEST(HeadlessRun, TheTemplateIsAnUntitledProject) {
   RunTestFolder folder;
   const fs::path built = ProgramFolder(folder, "UNTITLED");
   std::ostringstream progress;
-  auto run = RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock);
+  auto run = RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock());
   ASSERT_TRUE(run) << run.error();
   EXPECT_EQ(ReadBytes(folder / "run" / "CAL_DATA"), "UNTITLED\r\n");
   EXPECT_EQ(ReadBytes(folder / "run" / "run.log"),
@@ -84,7 +88,7 @@ TEST(HeadlessRun, NeedsAFolderThatDoesNotExistYet) {
   const fs::path built = ProgramFolder(folder, "UNTITLED");
   fs::create_directories(folder / "run");
   std::ostringstream progress;
-  EXPECT_FALSE(RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock));
+  EXPECT_FALSE(RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock()));
   EXPECT_TRUE(fs::is_empty(folder / "run"));
 }
 
