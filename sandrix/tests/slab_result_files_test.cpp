@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "sandrix/builder_doc.h"
+#include "sandrix/slab_result_files.h"
 #include "slab_run_folder.h"
 
 namespace dravik::sandrix::testing {
@@ -73,6 +75,44 @@ TEST(SlabResultFiles, ACheckFileThatCannotBeWrittenEndsTheRunWithExit1) {
   EXPECT_EQ(folder.Run(&error), 1);
   EXPECT_NE(error.find("SLAB.sbg"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(folder.path() / "B_RSLT"));
+}
+
+TEST(SlabMemberForces, NoVehicleAndNoPanelLeaveTheCountsAlone) {
+  CDataBuilderDoc doc(fs::temp_directory_path());
+  doc.Superstructure = std::make_unique<CSuperstructure>();
+  doc.Superstructure->BeamEffect = 0.8;
+  const Result<std::string> text = SlabMemberForcesText(doc);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(*text, "0\n0\n0,0.800\n0\n");
+}
+
+TEST(SlabMemberForces, PanelLoadLineEndsWithACommaAndTheTurnedWheelGroupSwapsItsWidths) {
+  CDataBuilderDoc doc(fs::temp_directory_path());
+  doc.Superstructure = std::make_unique<CSuperstructure>();
+  CInputVehicle vehicle;
+  vehicle.SlabUse = 1;
+  vehicle.Name = "T25";
+  doc.Vehicles = {CInputVehicle{}, vehicle};
+  CSlabPanel panel;
+  panel.VehicleLoadSums = {100.0};
+  panel.VehicleUniformLoads = {5.0};
+  panel.VehicleWidths = {2.5};
+  panel.LoadIntensity = {6.0, 10.0, 5.0, -20.2};
+  panel.GroupWidthX[0] = {0.6};
+  panel.GroupWidthY[0] = {0.4};
+  panel.GroupLoad[0] = {100.0};
+  panel.SeriesMomentX[0] = {11.0};
+  panel.SeriesMomentX[1] = {12.0};
+  doc.SlabPanels = {panel};
+  const Result<std::string> text = SlabMemberForcesText(doc);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->rfind("1\nT25\n1\n1\n100.000,5.000,2.500\n6.000,10.000,5.000,-20.200,\n", 0), 0u) << *text;
+  EXPECT_NE(text->find("\n11.000,0.000,0.000,0.000,0.600,0.400,100.000\n"
+                       "12.000,0.000,0.000,0.000,0.400,0.600,100.000\n"),
+            std::string::npos)
+      << *text;
+  // The vehicle section names only the slab vehicle.
+  EXPECT_NE(text->find("\n1\n0,0,T25\n0.000,0.000\n0\n"), std::string::npos) << *text;
 }
 
 }  // namespace
