@@ -166,7 +166,10 @@ Result<int> CheckSlabFatigue(const SlabCheckContext& ctx, const CSlabPanel& pane
     c.LevelCycles[m][q] = level.Cycles;
     c.LevelSteelStress[m][q] = ss1 * level.Factor;
     c.LevelConcreteStress[m][q] = sc1 * level.Factor;
-    c.LevelSteelCycles[m][q] = level.Cycles * std::pow(c.LevelSteelStress[m][q] / ss1, kSteelSlopeInverse);
+    // The level's stress over the vehicle's is its factor; without a vehicle
+    // stress the factor still says how the levels compare.
+    const double relative = ss1 != 0.0 ? c.LevelSteelStress[m][q] / ss1 : level.Factor;
+    c.LevelSteelCycles[m][q] = level.Cycles * std::pow(relative, kSteelSlopeInverse);
     c.LevelConcreteCycles[m][q] = level.Cycles * std::pow(10.0, (c.LevelConcreteStress[m][q] - sc1) * slope);
     steelCycles += c.LevelSteelCycles[m][q];
     concreteCycles += c.LevelConcreteCycles[m][q];

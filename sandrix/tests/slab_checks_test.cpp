@@ -294,6 +294,15 @@ TEST_F(SlabFatigueTest, TruckWhoseRatedLoadIsItsPatchLoadGivesTwiceN) {
   EXPECT_DOUBLE_EQ(c.FatigueVehicleLoad, 200.0);
 }
 
+TEST_F(SlabFatigueTest, NoVehicleMomentGivesCyclesThatAreNumbersAndFactor1) {
+  panel_.DesignMomentX[2][1] = 0.0;
+  const SlabPanelChecks c = Run(0);
+  EXPECT_EQ(c.FatigueSteelStress[1][1], 0.0);
+  EXPECT_DOUBLE_EQ(c.SteelEquivalentCycles[1], 1000.0);  // 500 · 1 + 500 · (200/200)^8.33
+  EXPECT_EQ(c.ConcreteFatigueFactor[1], 1.0);            // vehicle moment not positive
+  EXPECT_EQ(c.SteelFatigueRatio[1], 0.0);
+}
+
 TEST_F(SlabFatigueTest, DoublyReinforcedSectionStressesInEquilibrium) {
   const SlabPanelChecks c = Run(0);
   // Compression steel at d' = 50 on the upper face (D6 at 150: the
