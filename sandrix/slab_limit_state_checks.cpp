@@ -234,7 +234,11 @@ int CheckSlabChloride(const SlabCheckContext& ctx, SlabPanelChecks& c, int s, in
   // no diffusion (Dd·t not positive) nothing penetrates: the argument is
   // infinite and the error function 1.
   const double dt = dd * ctl.ServiceLife;
-  const double erf = dt > 0.0 ? batch::ErrorFunction(0.1 * cover / (2.0 * std::sqrt(dt))) : 1.0;
+  // A coefficient that is not a number leaves a concentration that is not
+  // one, which never passes.
+  const double erf = std::isnan(dt) ? dt
+                     : dt > 0.0     ? batch::ErrorFunction(0.1 * cover / (2.0 * std::sqrt(dt)))
+                                    : 1.0;
   c.ChlorideConcentration[m] = (1.0 - erf) * surface * ctl.ChlorideSafetyFactor;
   c.ChlorideRatio[m] = c.ChlorideConcentration[m] * ctl.StructureFactor[4] / limit;
   return Exceeds(c.ChlorideRatio[m], 1.0) ? 1 : 0;
