@@ -190,7 +190,9 @@ Status WriteMovingLoadBeamFile(const std::filesystem::path& file, const CDesignD
   f.Line("%.3f,%.3f,%.3f,%.3f,%.3f\n", d.SideCover[0], d.SideCover[1], d.ReinforcementDepth0, d.ReinforcementDepth1,
          d.ReinforcementOffset);
   f.Line("%.3f,%.3f,%.3f,%.3f\n", d.EffectiveDepth0, d.EffectiveDepth1, d.CompressionDepth0, d.CompressionDepth1);
-  for (int s = 0; s < 2; ++s) f.Line("%d,%d,%d,%d\n", d.BarLayers[s], d.BarCount[s][0], d.BarCount[s][1], d.BarCount[s][2]);
+  for (int s = 0; s < 2; ++s) {
+    f.Line("%d,%d,%d,%d\n", d.BarLayers[s], d.BarCount[s][0], d.BarCount[s][1], d.BarCount[s][2]);
+  }
   f.Line("%.1f,%.1f,%.1f,%.1f,%.1f,%.1f,%.1f,%.1f,%d,%d\n", d.StirrupDiameter[0], d.StirrupDiameter[1],
          d.StirrupArea[0], d.StirrupArea[1], d.StirrupSpacing[0], d.StirrupSpacing[1], d.StirrupAngle[0],
          d.StirrupAngle[1], d.StirrupLegs[0], d.StirrupLegs[1]);
