@@ -134,6 +134,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossCase{{25, 10}, {25, 0}, "(10, 25): 25 on the lower side, the upper side 0"},
                       CrossCase{{-5, -15}, {0, -15}, "(-15, -5): no turn, the lower side 0"}));
 
+TEST(MovingLoadCombination, FixedVariantAddsTheUpliftShearCrosswise) {
+  CDesignData d = DesignWithAllSituations();
+  for (auto& row : d.LoadFactor) row = {1, 1, 1, 1};
+  MovingLoadState state = OneCombination({0, 3}, d);  // self weight and uplift
+  CPlacedCheckPoint p;
+  p.ItemShear[0] = {50, -10};
+  p.ItemShear[3] = {6, -8};
+  state.Supports.push_back(p);
+  state.Supports.push_back(p);
+  CombineLoadItems(state, d, 1);
+  // At a support point the uplift entry, not the first, goes crosswise:
+  // (50 − 8, −10 + 6).
+  EXPECT_EQ(state.Supports[0].UltShear[0], (ForcePair{42, -4}));
+  // Variant 0 adds both pairs as they are.
+  CombineLoadItems(state, d, 0);
+  EXPECT_EQ(state.Supports[1].UltShear[0], (ForcePair{56, -18}));
+}
+
 TEST(MovingLoadCombination, FixedVariantTakesOneSignedLoadOnBothSides) {
   CDesignData d = DesignWithAllSituations();
   d.LoadFactor[1] = {1, 1, 1, 1};
