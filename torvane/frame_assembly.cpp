@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "torvane/frame_analysis_doc.h"
 
@@ -117,8 +118,11 @@ void CFrameAnalysisDoc::CopyNodeDofNumbers(CFrameMember& member) {
 }
 
 void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrameMember*>& members) {
-  GlobalMatrix& K = GlobalMatrices[state];
-  K.Reset(DofCount);
+  // The envelope: each row from the first column, and each column from the
+  // first row, that a member's stiffness reaches with a non-zero entry.
+  const int n = std::max(DofCount, 0);
+  std::vector<int> firstColumn(n), firstRow(n);
+  for (int d = 0; d < n; ++d) firstColumn[d] = firstRow[d] = d;
   for (const CFrameMember* m : members) {
     const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
     for (int i = 0; i < kMemberDofs; ++i) {
@@ -126,7 +130,25 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
       if (r <= 0) continue;
       for (int j = 0; j < kMemberDofs; ++j) {
         const int c = static_cast<int>(m->DofNumbers[j]);
-        if (c > 0) K.At(r - 1, c - 1) += k[i * kMemberDofs + j];
+        if (c <= 0 || k[i * kMemberDofs + j] == 0) continue;
+        firstColumn[r - 1] = std::min(firstColumn[r - 1], c - 1);
+        firstRow[c - 1] = std::min(firstRow[c - 1], r - 1);
+      }
+    }
+  }
+  GlobalMatrix& K = GlobalMatrices[state];
+  K.Reset(n, firstColumn, firstRow);
+  // A zero adds nothing to an entry (none is a negative zero), so skipping
+  // it leaves every sum as it was.
+  for (const CFrameMember* m : members) {
+    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    for (int i = 0; i < kMemberDofs; ++i) {
+      const int r = static_cast<int>(m->DofNumbers[i]);
+      if (r <= 0) continue;
+      for (int j = 0; j < kMemberDofs; ++j) {
+        const int c = static_cast<int>(m->DofNumbers[j]);
+        const double v = k[i * kMemberDofs + j];
+        if (c > 0 && v != 0) K.At(r - 1, c - 1) += v;
       }
     }
   }

@@ -6,10 +6,11 @@
 //   torvane_influence_bench [spans ...]      (default: 30 60 100)
 //
 // Prints, per line, the positions, the degrees of freedom of the frame and
-// of the beam model, and the time of each step of the pass in ms (one core).
-// Each line runs twice: first in a fresh process, where the first touch of
-// the four dense stiffness matrices (4 n² doubles) costs page faults, then
-// again with the freed memory kept in the process, which leaves the
+// of the beam model, the memory the stiffness matrices take within their
+// envelope (against n² doubles each if they were held full), and the time of
+// each step of the pass in ms (one core). Each line runs twice: first in a
+// fresh process, where the first touch of new memory costs page faults,
+// then again with the freed memory kept in the process, which leaves the
 // arithmetic.
 
 #include <chrono>
@@ -71,17 +72,25 @@ int RunLine(int spans, const std::filesystem::path& folder, const char* run) {
   if (!Check(doc.SolveInfluenceModel(), "12 load cases")) return 1;
   doc.CollectInfluencePassForces();
   const int frameDofs = doc.DofCount;
+  std::size_t frameEntries = 0;
+  for (const GlobalMatrix& k : doc.GlobalMatrices) frameEntries += k.StoredEntries();
   const auto t3 = Clock::now();
   if (!Check(doc.CalcInfluenceLines(), "frame lines")) return 1;
   const auto t4 = Clock::now();
   if (!Check(doc.CalcSupportedBeamInfluenceLines(), "beam lines")) return 1;
   const int beamDofs = doc.DofCount;
+  const std::size_t beamEntries = doc.GlobalMatrices[0].StoredEntries();
   const auto t5 = Clock::now();
   if (!Check(doc.WriteInfluencePassFiles(), "tables")) return 1;
   const auto t6 = Clock::now();
 
   std::printf("%4d spans, %s: %4zu unit-load positions, %5d / %4d DOF (frame / beam), %5zu members\n", spans,
               run, doc.UnitLoadNodes.size(), frameDofs, beamDofs, doc.Members.size());
+  const auto mb = [](double doubles) { return doubles * sizeof(double) / (1024.0 * 1024.0); };
+  const double frameFull = 4.0 * frameDofs * frameDofs, beamFull = 1.0 * beamDofs * beamDofs;
+  std::printf("  stiffness matrices      %8.2f MB frame (4 states), %.2f MB beam; full n x n: %.1f MB, %.1f MB\n",
+              mb(static_cast<double>(frameEntries)), mb(static_cast<double>(beamEntries)), mb(frameFull),
+              mb(beamFull));
   std::printf("  read + piles + matrices %8.1f ms\n", Ms(t0, t1));
   std::printf("  division + points       %8.1f ms\n", Ms(t1, t2));
   std::printf("  12 load cases (4 LU)    %8.1f ms\n", Ms(t2, t3));

@@ -1,4 +1,4 @@
-// The frame solution: the dense LU, a cantilever, a pile on elastic
+// The frame solution: the LU of the global matrix, a cantilever, a pile on elastic
 // foundation against the closed forms of a long pile, the refusal of an
 // unstable frame, and equilibrium of whole frames read from the analysis
 // input.
