@@ -161,7 +161,7 @@ Status WriteBasicConditions4(const CDataBuilderDoc& doc, CheckListText& t) {
                       std::to_string(zone.Method) + ", outside 0 to 2");
         }
         const std::string method = Sj(kProtection[zone.Method]);
-        if (zone.AtGroundSurface) {
+        if (zone.FromGroundSurface()) {
           t.Printf("　　　　　　　　　　　仮想地表面　　　　 %6.3f      %-16s\n",
                    zone.Rate * 1000.0, method.c_str());
         } else {

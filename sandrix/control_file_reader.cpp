@@ -211,8 +211,12 @@ void ReadCorrosion(ControlFileCursor& cur, CDataBuilderDoc& doc) {
       zone->Rate = cur.Real() * 0.001;  // mm to m per year
       zone->Method = cur.Int();
       zone->AtGroundSurface = cur.Int();
-      if (zone->AtGroundSurface != 0) {
-        cur.Skip();
+      if (zone->AtGroundSurface != 0) cur.Skip();
+      // A zone "up to the underside of the superstructure" reaches the
+      // elevation read with the pier dimensions, not the ground surface.
+      if (zone->AtGroundSurface == kFromSuperstructureUnderside) {
+        zone->UpperLimit = doc.Control->BottomElevation;
+      } else if (zone->FromGroundSurface()) {
         zone->UpperLimit = kGroundSurfaceLimit;
       }
       cell.Corrosion.push_back(std::move(zone));

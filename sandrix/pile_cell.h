@@ -14,13 +14,23 @@ namespace dravik::sandrix {
 // the top of the cell's first soil layer when corrosion is applied.
 inline constexpr double kGroundSurfaceLimit = 99909.0;
 
+// The flag of a zone whose upper limit is the underside of the
+// superstructure: the reader gives it that elevation.
+inline constexpr int kFromSuperstructureUnderside = 2;
+
 class CCorrosionZone {
  public:
   double UpperLimit = 0.0;  // m
   double Rate = 0.0;        // m per year (read in mm per year)
   int Method = 0;           // 0 unprotected, 1 cathodic protection
+  // 0 the upper limit as read, 2 the underside of the superstructure, any
+  // other value the ground surface.
   int AtGroundSurface = 0;
   double Loss = 0.0;        // m of wall lost over the service life
+
+  bool FromGroundSurface() const {
+    return AtGroundSurface != 0 && AtGroundSurface != kFromSuperstructureUnderside;
+  }
 };
 
 class CInputSoilLayer {
