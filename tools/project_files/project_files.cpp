@@ -175,13 +175,18 @@ PileSoilGroup Soil() {
   return s;
 }
 
-// Splash zone from the superstructure down to −1.0 m, then cathodic
-// protection down to the sea bed, then the rate below the sea bed.
+// Splash and tidal zone from the underside of the superstructure down to
+// −1.0 m, then the sea water down to the sea bed, both under cathodic
+// protection (90 % for the first 30 of the 50 years), then the sea bed
+// unprotected. Over the service life: (30 × 0.1 + 20) × 0.3 = 6.9 mm,
+// 23 × 0.1 = 2.3 mm and 50 × 0.03 = 1.5 mm, each well inside the walls of
+// 14 and 12 mm.
 PileCorrosionGroup Corrosion() {
   PileCorrosionGroup c;
   c.CorrosionSegmentCount = 3;
   c.CorrosionUpperLimitMethod[1] = 2;
   c.CorrosionRate[1] = 0.3;
+  c.CorrosionProtection[1] = 1;
   c.CorrosionUpperLimit[2] = -1.0;
   c.CorrosionRate[2] = 0.1;
   c.CorrosionProtection[2] = 1;

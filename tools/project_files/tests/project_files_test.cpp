@@ -180,6 +180,35 @@ TEST(ProjectFiles, EveryShippedFilePassesTheInputChecks) {
   }
 }
 
+// Over the service life every corrosion zone leaves at least 40 % of the
+// thinner wall of every pile, wherever the zone lies: the calculation refuses
+// a pile whose wall is eaten through, and a shipped project should not come
+// near it. Loss as the
+// calculation takes it: life × rate, or under cathodic protection
+// (years × (1 − rate of protection) + life − years) × rate.
+TEST(ProjectFiles, EveryCorrosionZoneLeavesMostOfTheWall) {
+  for (const auto& path : ShippedFiles()) {
+    NoQuestions ui;
+    const InputData in = ReadShipped(path, ui).data;
+    const PierDimensions& p = in.pier;
+    double thinnest = 1e9;  // mm
+    for (std::size_t i = 1; i < in.PileGrid.size(); ++i)
+      for (std::size_t k = 1; k < in.PileGrid[i].Piles.size(); ++k)
+        for (double t : in.PileGrid[i].Piles[k].dimensions.WallThickness)
+          if (t > 0.0) thinnest = std::min(thinnest, t);
+    ASSERT_LT(thinnest, 1e9) << path;
+    for (std::size_t k = 1; k < in.PileGrid[0].Piles.size(); ++k) {
+      const PileCorrosionGroup& c = in.PileGrid[0].Piles[k].corrosion;
+      for (int z = 1; z <= c.CorrosionSegmentCount; ++z) {
+        const double years = c.CorrosionProtection[z] == 1
+                                 ? p.ProtectionYears * (1.0 - p.ProtectionRate) + p.ServiceLife - p.ProtectionYears
+                                 : p.ServiceLife;
+        EXPECT_LE(years * c.CorrosionRate[z], 0.6 * thinnest) << path << " pile row " << k << " zone " << z;
+      }
+    }
+  }
+}
+
 // The checks above refuse what they should, so that passing them means something.
 TEST(ProjectFiles, TheInputChecksRefuseABrokenTemplate) {
   struct Case {
