@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -152,6 +153,23 @@ Status CDataBuilderDoc::GenerateNodes() {
 
 namespace {
 
+// A pipe whose corrosion loss reaches its wall thickness has no section
+// left: its area would come out negative and the frame would be nonsense.
+// A rectangular section keeps its dimensions whatever the loss.
+Status CheckRemainingWall(const CPileCell& cell, int i, int j, int zone, int part) {
+  const CInputPile& pile = *cell.Pile;
+  if (pile.CatalogueFlag == 1 || zone <= 0 || zone >= cell.CorrosionCount()) return {};
+  const double wall = part == 0 ? pile.ThicknessAbove : pile.ThicknessBelow;
+  const double loss = cell.Corrosion[zone]->Loss;
+  if (loss <= 0.0 || wall - loss > 0.0) return {};
+  const char* where = !pile.SectionChangeNode ? "" : part == 0 ? " above the joint" : " below the joint";
+  char text[160];
+  std::snprintf(text, sizeof text, "a loss of %.3f mm over the service life on a wall of %.3f mm%s",
+                loss * 1000.0, wall * 1000.0, where);
+  return Fail("QDM_WIN.CAL: pile " + CellName(i, j) + ": corrosion zone " +
+              std::to_string(zone) + " leaves no wall: " + text);
+}
+
 // Divides the pile of one cell into segments from its tip to its head.
 Status DividePile(CDataBuilderDoc& doc, int i, int j) {
   const CControlHeader& c = *doc.Control;
@@ -193,6 +211,7 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
   cell.NodeChain.push_back(tip);
 
   auto addSegment = [&](CBuilderNode* upper, int a, int b, int s, bool joint) -> Status {
+    if (Status st = CheckRemainingWall(cell, i, j, a, b); !st) return st;
     CBuilderMember* member = doc.NewMember();
     member->NodeA = cell.NodeChain.back();
     member->NodeB = upper;

@@ -115,9 +115,9 @@ TEST_F(CheckListTest, TextLinesShowTheInputValues) {
       // Parallel rows at 5 and 25: spacings 5 and 20.
       "             5.000  (m)",
       "            20.000  (m)",
-      // Row 1: a zone up to 2.000 at 0.300 mm a year unprotected, a zone from
+      // Row 1: a zone up to 2.000 at 0.100 mm a year unprotected, a zone from
       // the ground surface at 0.020 under cathodic protection.
-      "                          2.000           0.300      　　なし　　    ",
+      "                          2.000           0.100      　　なし　　    ",
       "　　　　　　　　　　　仮想地表面　　　　  0.020      　電気防食　    ",
       "　　◇ 杭 3列目　　　　腐食なし",
       "　　◇ 地域別震度　　　　　　　　　   0.150",

@@ -98,11 +98,29 @@ TEST_F(ControlFileReaderTest, CorrosionZonesWithTheGroundSurfaceZone) {
   ASSERT_EQ(row1.CorrosionCount(), 3);  // the empty entry 0 and two zones
   EXPECT_EQ(row1.Corrosion[0]->UpperLimit, 0.0);
   EXPECT_DOUBLE_EQ(row1.Corrosion[1]->UpperLimit, 2.0);
-  EXPECT_DOUBLE_EQ(row1.Corrosion[1]->Rate, 0.0003);  // 0.3 mm per year
+  EXPECT_DOUBLE_EQ(row1.Corrosion[1]->Rate, 0.0001);  // 0.1 mm per year
   EXPECT_EQ(row1.Corrosion[2]->UpperLimit, 99909.0);
   EXPECT_EQ(row1.Corrosion[2]->Method, 1);
   EXPECT_EQ(row1.Corrosion[2]->AtGroundSurface, 1);
   EXPECT_EQ(doc->Cell(0, 2).CorrosionCount(), 1);
+}
+
+// The flag of a zone line: 1 from the ground surface, 2 up to the underside
+// of the superstructure (1.5 in the fixture), 0 the elevation of the line.
+TEST_F(ControlFileReaderTest, CorrosionZoneUpperLimitByItsFlag) {
+  struct Case {
+    int flag;
+    double upperLimit;
+  } const cases[] = {{0, 1.0}, {1, 99909.0}, {2, 1.5}};
+  for (const Case& c : cases) {
+    folder_.EditControlLine("杭の腐食設定数", 5,
+                            "      1.000      0.100          0          " + std::to_string(c.flag));
+    auto doc = Read();
+    const CCorrosionZone& zone = *doc->Cell(0, 1).Corrosion.at(1);
+    EXPECT_EQ(zone.UpperLimit, c.upperLimit) << c.flag;
+    EXPECT_EQ(zone.AtGroundSurface, c.flag);
+    EXPECT_EQ(zone.FromGroundSurface(), c.flag == 1) << c.flag;
+  }
 }
 
 TEST_F(ControlFileReaderTest, SeismicCoefficientFromTheThreeFactors) {

@@ -142,9 +142,7 @@ TEST(VehicleFileAcrossProgramsTest, MovingLoadProgramReadsTheVehiclesAsBuilt) {
 // The passes of a calculation with the builder's files: the frame analysis
 // solves the model in both directions, on the normal run and on the
 // influence-line chain (builder, frame analysis, moving loads, then builder
-// and frame analysis of the calculation pass). The fixture's first corrosion
-// zone is made 5 mm over the service life: its 15 mm would eat through the
-// 12 mm wall, and the frame analysis refuses such a pile as unstable.
+// and frame analysis of the calculation pass).
 struct ChainCase {
   int direction;
   int beamCalcMethod;
@@ -170,7 +168,6 @@ TEST_P(CalculationChainTest, FrameAnalysisSolvesTheBuiltModel) {
   folder.EditControlLine("上部工コンクリートの設計基準強度", -2,
                          "          0          " + std::to_string(c.beamCalcMethod) + "          0");
   folder.EditControlLine("上部工コンクリートの設計基準強度", -1, "          " + std::to_string(c.direction));
-  folder.EditControlLine("杭の腐食設定数", 1, "      2.000      0.100          0          0");
   auto flags = [&](int status) {
     ASSERT_TRUE(platform::WriteTextLinesBytes(folder.path() / "CAL_FLG",
                                               {std::to_string(status), "chain", "0,0", "0"}));

@@ -175,6 +175,10 @@ const DamagedCase kDamagedCases[] = {
     {"TooManyStudyPositions", "法線平行方向の検討位置", 0, "  0  1  0 22",
      "study positions of the parallel direction is 22"},
     {"TooManyCorrosionZones", "杭の腐食設定数", 0, "          9", "corrosion zone count"},
+    // 0.3 mm a year for 50 years: 15 mm, more than the wall of 12 mm.
+    {"CorrosionEatsThroughTheWall", "杭の腐食設定数", 1, "      2.000      0.300          0          0",
+     "corrosion zone 1 leaves no wall: a loss of 15.000 mm over the service life on a wall of "
+     "12.000 mm"},
     {"SlabStirrupBarCode", "せん断補強筋", 0, "         14    250.000       45.0          2",
      "bar code 14"},
     {"NegativeBeamStirrupBarCode", "$梁（法線平行方向）", 7, "       -1.0      0.000  90.0  0",

@@ -82,12 +82,12 @@ TEST_F(SectionSpecFileTest, LayoutOfTheFixture) {
   EXPECT_EQ(lines[plan], "30.000,20.000,3.000,1.500,5.000,0,1,4");
   EXPECT_EQ(lines[plan + 1], "-12.000,-8.000,0.000,10.000");
   EXPECT_EQ(lines[plan + 2], "2,3,200.000000,3,2");
-  // Corrosion of row 2: pile 1 with a zone up to 2.000 m losing 0.3 mm a year
-  // for 50 years (15 mm) and one from the ground (−14.000, its first layer)
+  // Corrosion of row 2: pile 1 with a zone up to 2.000 m losing 0.1 mm a year
+  // for 50 years (5 mm) and one from the ground (−14.000, its first layer)
   // under cathodic protection: (30 × 0.1 + 20) × 0.02 = 0.46 mm. Head at
   // (3.0 + 1.5) / 2 = 2.25, tip 40 m below.
   EXPECT_EQ(lines[plan + 3], "2,2.250,-37.750");
-  EXPECT_EQ(lines[plan + 4], "2.000,0.300000,0,15.000000");
+  EXPECT_EQ(lines[plan + 4], "2.000,0.100000,0,5.000000");
   EXPECT_EQ(lines[plan + 5], "-14.000,0.020000,1,0.460000");
   EXPECT_EQ(lines[plan + 6].substr(0, 2), "1,");
   EXPECT_EQ(lines[plan + 8].substr(0, 2), "0,") << "pile 3 without corrosion";
