@@ -24,6 +24,18 @@ constexpr double kBarSlopeExponent = 8.333333333333334;
 // The first value unless the second is greater.
 double Larger(double a, double b) { return b > a ? b : a; }
 
+// A state's share of the equivalent cycles of bars or stirrups at their S-N
+// slope, from the state's stress and the largest stress of the case. A stress
+// range of zero does no fatigue damage, and neither does a state whose steel
+// is not in tension (a negative stirrup stress: the concrete alone carries
+// the shear), nor any state of a case whose largest stress is no tension:
+// such a state adds no cycles rather than a quotient 0/0 or a negative base
+// raised to a fractional power.
+double SteelStateCycles(double stress, double largest, double cycles) {
+  if (!(stress > 0 && largest > 0)) return 0;
+  return R(std::pow(stress / largest, kBarSlopeExponent) * cycles, 0);
+}
+
 }  // namespace
 
 int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int chosen0, int chosen1) {
@@ -111,7 +123,7 @@ int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int
       r.SigmaSrState[u][s][t] = srt;
       double nst, nct;
       if (travels) {
-        nst = R(std::pow(srt / ssrMax, kBarSlopeExponent) * cycles, 0);
+        nst = SteelStateCycles(srt, ssrMax, cycles);
         nct = R(std::pow(10.0, (v[t].c - scr) * slope) * cycles, 0);
       } else {
         nst = t == 0 ? cycles : 0;
@@ -125,13 +137,16 @@ int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int
     r.Ns[u][s] = ns;
     r.Nc[u][s] = nc;
 
-    const double frds = R(std::pow(10.0, 0.81 - 0.003 * phiMin) * 190 / std::pow(ns, 0.12) *
-                              (1 - Larger(ssp, ssp2) / fud) / design.MaterialFactorRebar[2],
-                          3);
+    // Bars without a single stress cycle have no fatigue check: strength
+    // and ratio stay 0, as for stirrups without cycles.
+    const double frds = ns == 0 ? 0.0
+                                : R(std::pow(10.0, 0.81 - 0.003 * phiMin) * 190 / std::pow(ns, 0.12) *
+                                        (1 - Larger(ssp, ssp2) / fud) / design.MaterialFactorRebar[2],
+                                    3);
     const double frdc = R(fcd * (1 - std::log10(nc) / 17) * (1 - 0.75 * scp / fcd) * k1f, 3);
     r.Frds[u][s] = frds;
     r.Frdc[u][s] = frdc;
-    r.RatioS[u][s] = R(gi * ssr / (frds / design.MemberFactorBending[3]), 3);
+    r.RatioS[u][s] = ns == 0 ? 0.0 : R(gi * ssr / (frds / design.MemberFactorBending[3]), 3);
     r.RatioC[u][s] = R(gi * 0.75 * scr / (frdc / design.MemberFactorBending[3]), 3);
     if (Exceeds(r.RatioS[u][s], 1)) code = 1;
     if (Exceeds(r.RatioC[u][s], 1)) code = 2;
@@ -179,7 +194,7 @@ int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int
         r.SigmaW[u][s][t] = stirrupStress(vr[t]);
         double nwt;
         if (travels) {
-          nwt = R(std::pow(r.SigmaW[u][s][t] / swMax, kBarSlopeExponent) * cycles, 0);
+          nwt = SteelStateCycles(r.SigmaW[u][s][t], swMax, cycles);
         } else {
           nwt = t == 0 ? cycles : 0;
         }
@@ -187,10 +202,16 @@ int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int
         nw += nwt;
       }
       r.Nw[u][s] = nw;
-      r.Frdw[u][s] = R(std::pow(10.0, 0.81 - 0.003 * design.StirrupDiameter[0]) * 190 / std::pow(nw, 0.12) *
-                           (1 - r.SigmaWrd[u][s] / fud) / design.MaterialFactorRebar[2],
-                       3);
-      r.RatioWf[u][s] = R(swMax * gi / (r.Frdw[u][s] / design.MemberFactorShear[3]), 3);
+      // Stirrups never in tension have no stress cycle and no fatigue check.
+      if (nw != 0) {
+        r.Frdw[u][s] = R(std::pow(10.0, 0.81 - 0.003 * design.StirrupDiameter[0]) * 190 / std::pow(nw, 0.12) *
+                             (1 - r.SigmaWrd[u][s] / fud) / design.MaterialFactorRebar[2],
+                         3);
+        r.RatioWf[u][s] = R(swMax * gi / (r.Frdw[u][s] / design.MemberFactorShear[3]), 3);
+      } else {
+        r.Frdw[u][s] = 0;
+        r.RatioWf[u][s] = 0;
+      }
       if (Exceeds(r.RatioWf[u][s], 1)) code = 4;
     } else if (Exceeds(r.RatioVf[u][s], 1)) {
       code = 3;

@@ -9,8 +9,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "platform/text_file.h"
 #include "torvane/beam_section_checks.h"
+#include "torvane/tests/test_folder.h"
+#include "torvane/torvane_run.h"
 
 namespace dravik::torvane {
 namespace {
@@ -362,6 +367,208 @@ TEST(BeamFatigueCheckTest, NothingWithoutTheCraneSwitches) {
   SelectLimitStateBars(d, r);
   EXPECT_DOUBLE_EQ(r.Kf[kLower], 0.0);
   EXPECT_DOUBLE_EQ(r.Frds[0][kLower], 0.0);
+}
+
+// A travelling crane (CraneTravel = 1) on the hand section, lower side:
+// N = tL·600 = 50·600 = 30 000 cycles for each state, and each state's share
+// of the bars' and stirrups' cycles is (σ_t/σmax)^(1/0.12)·N.
+CDesignData TravellingCrane() {
+  CDesignData d = HandSection();
+  d.FatigueSwitch = {1, 0};
+  d.CraneTravel = 1;
+  d.ServiceLife = 50;
+  auto& f = d.Forces;
+  f.MomentParts[3][0][0] = 500;  // σcp = σc(500) = 3.994, σsp = 108.653
+  f.MomentParts[4][0][0] = 450;
+  f.ShearParts[3][0][0] = 150;
+  f.ShearParts[4][0][0] = 140;
+  f.ShearParts[3][0][3] = 100;
+  f.ShearParts[4][0][3] = 120;
+  return d;
+}
+
+struct BendingRangeCase {
+  const char* name;
+  double mr0, mr1;              // variable moments of the two states
+  double ns0, ns1, frds, ratioS;
+  double nc0, nc1, frdc, ratioC;
+};
+
+class BendingRangeTest : public ::testing::TestWithParam<BendingRangeCase> {};
+
+TEST_P(BendingRangeTest, BarCyclesOfTheTravellingCrane) {
+  const BendingRangeCase& c = GetParam();
+  CDesignData d = TravellingCrane();
+  d.Forces.MomentParts[3][0][3] = c.mr0;
+  d.Forces.MomentParts[4][0][3] = c.mr1;
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  ASSERT_DOUBLE_EQ(r.FatigueCycles, 30000.0);
+  EXPECT_DOUBLE_EQ(r.Slope[0][kLower], 1.176159);
+  EXPECT_DOUBLE_EQ(r.NsState[0][kLower][0], c.ns0);
+  EXPECT_DOUBLE_EQ(r.NsState[0][kLower][1], c.ns1);
+  EXPECT_DOUBLE_EQ(r.Ns[0][kLower], c.ns0 + c.ns1);
+  EXPECT_DOUBLE_EQ(r.Frds[0][kLower], c.frds);
+  EXPECT_DOUBLE_EQ(r.RatioS[0][kLower], c.ratioS);
+  EXPECT_DOUBLE_EQ(r.NcState[0][kLower][0], c.nc0);
+  EXPECT_DOUBLE_EQ(r.NcState[0][kLower][1], c.nc1);
+  EXPECT_DOUBLE_EQ(r.Nc[0][kLower], c.nc0 + c.nc1);
+  EXPECT_DOUBLE_EQ(r.Frdc[0][kLower], c.frdc);
+  EXPECT_DOUBLE_EQ(r.RatioC[0][kLower], c.ratioC);
+  EXPECT_EQ(r.FatigueCode[kLower], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BendingRangeTest,
+    ::testing::Values(
+        // No variable moment in either state: σsr_t = σsrmax = 0, no stress
+        // range and so no bar cycles (not 0/0); without cycles the bars have
+        // no fatigue strength or ratio. The concrete's terms stay as they
+        // were: 10^((0 − 0)·slope)·N = 30 000 each, Nc = 60 000, frdc =
+        // 20·(1 − log10 60 000/17)·(1 − 0.75·3.994/20)·0.85
+        // = 20·(1 − 4.778151/17)·0.850225·0.85 = 10.391, ratioC = 0.
+        BendingRangeCase{"NoVariableMoment", 0, 0, 0, 0, 0, 0, 30000, 30000, 10.391, 0},
+        // Both states stressed (the travelling crane's ordinary case, kept):
+        // σc(300) = 300e6/10⁹/0.125174 = 2.397, σs(300) = 0.772754·2.397·8
+        // /0.227246 = 65.208, σs'(300) = (1 − 100/227.246)·2.397·8 = 10.738;
+        // σsrmax = σs(350) = 76.063. Ns_0 = (65.208/76.063)^(1/0.12)·30 000
+        // = 0.857289^8.333·30 000 = 0.277159·30 000 = 8 315 (R0 of
+        // 8 314.76), Ns_1 = 30 000, Ns = 38 315; frds = 10^0.735·190
+        // /38 315^0.12·(1 − 108.653/400)/1.05 = 5.432503·190/3.548169
+        // ·0.728368/1.05 = 201.795; ratioS = 76.063/201.795 = 0.377.
+        // Nc_0 = 10^((2.397 − 2.796)·1.176159)·30 000 = 0.339401·30 000
+        // = 10 182, Nc = 40 182; frdc = 20·(1 − 4.604032/17)·0.850225·0.85
+        // = 10.539; ratioC = 0.75·2.796/10.539 = 0.199.
+        BendingRangeCase{"BothStatesStressed", 300, -350, 8315, 30000, 201.795, 0.377, 10182, 30000, 10.539,
+                         0.199}),
+    [](const ::testing::TestParamInfo<BendingRangeCase>& i) { return std::string(i.param.name); });
+
+// Stirrups of the travelling crane: A = 253.4·(1000/1.15) = 220 347.83 mm²,
+// kr·Vcdf = 0.5·397 = 198.5 kN, σw(V) = 1000·(Vpd + V − 198.5)·250/A
+// ·(397 + Vpd)/(V + 397 + Vpd), rising with V; σwmax = σw(Vrd). A stirrup
+// whose stress is not positive is not in tension (the concrete alone carries
+// the shear): its state does no fatigue damage and adds no cycles, and when
+// no state adds any, the stirrups have no fatigue strength or ratio.
+struct StirrupRangeCase {
+  const char* name;
+  double vp0, vp1, vr0, vr1;
+  double sigmaW0, sigmaW1, sigmaWMax;
+  double nw0, nw1, frdw, ratioWf;
+};
+
+class StirrupRangeTest : public ::testing::TestWithParam<StirrupRangeCase> {};
+
+TEST_P(StirrupRangeTest, StirrupCyclesOfTheTravellingCrane) {
+  const StirrupRangeCase& c = GetParam();
+  CDesignData d = TravellingCrane();
+  auto& f = d.Forces;
+  f.MomentParts[3][0][3] = 300;
+  f.MomentParts[4][0][3] = -350;
+  f.ShearParts[3][0][0] = c.vp0;
+  f.ShearParts[4][0][0] = c.vp1;
+  f.ShearParts[3][0][3] = c.vr0;
+  f.ShearParts[4][0][3] = c.vr1;
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  ASSERT_DOUBLE_EQ(r.Vcdf[0][kLower], 397.0);
+  EXPECT_DOUBLE_EQ(r.SigmaW[0][kLower][0], c.sigmaW0);
+  EXPECT_DOUBLE_EQ(r.SigmaW[0][kLower][1], c.sigmaW1);
+  EXPECT_DOUBLE_EQ(r.SigmaWMax[0][kLower], c.sigmaWMax);
+  EXPECT_DOUBLE_EQ(r.NwState[0][kLower][0], c.nw0);
+  EXPECT_DOUBLE_EQ(r.NwState[0][kLower][1], c.nw1);
+  EXPECT_DOUBLE_EQ(r.Nw[0][kLower], c.nw0 + c.nw1);
+  EXPECT_DOUBLE_EQ(r.Frdw[0][kLower], c.frdw);
+  EXPECT_DOUBLE_EQ(r.RatioWf[0][kLower], c.ratioWf);
+  EXPECT_EQ(r.FatigueCode[kLower], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StirrupRangeTest,
+    ::testing::Values(
+        // One state in compression: Vpd = 150, Vrd = 120. σw(20) =
+        // 1000·(150 + 20 − 198.5)·250/A·547/567 = −31.195 (its term would be
+        // a negative base to the power 1/0.12): 0 cycles; σw(120) = 1000·71.5
+        // ·250/A·547/667 = 66.527 = σwmax: 30 000. σwrd = 1000·120·71.5·250
+        // /A/667 = 14.595; frdw = 10^0.771·190/30 000^0.12·(1 − 14.595/400)
+        // /1.05 = 5.902011·190/3.445518·0.963513/1.05 = 298.653; ratioWf =
+        // 66.527/298.653 = 0.223.
+        StirrupRangeCase{"OneStateInCompression", 150, 140, 20, 120, -31.195, 66.527, 66.527, 0, 30000, 298.653,
+                         0.223},
+        // Every state in compression: Vrd = 20, σwmax = σw(20) = −31.195,
+        // σw(10) = 1000·(150 + 10 − 198.5)·250/A·547/557 = −42.897. No
+        // tension, no cycles (the quotient of two compressions, 1.375^8.333
+        // ·30 000 = 426 551 cycles, is no stress range), and no strength or
+        // ratio.
+        StirrupRangeCase{"AllStatesInCompression", 150, 140, 20, 10, -31.195, -42.897, -31.195, 0, 0, 0, 0},
+        // Tension from the permanent shear but no variable shear: Vpd = 250,
+        // σw(0) = σwmax = 1000·(250 − 198.5)·250/A = 58.430 in both states,
+        // whose terms count as they stand: 30 000 each, Nw = 60 000;
+        // σwrd = 0, frdw = 10^0.771·190/60 000^0.12/1.05 = 5.902011·190
+        // /3.744365/1.05 = 285.224; ratioWf = 58.430/285.224 = 0.205.
+        StirrupRangeCase{"PermanentTensionOnly", 250, 240, 0, 0, 58.43, 58.43, 58.43, 30000, 30000, 285.224,
+                         0.205}),
+    [](const ::testing::TestParamInfo<StirrupRangeCase>& i) { return std::string(i.param.name); });
+
+// `line` with its comma-separated field `index` replaced by `value`.
+std::string WithField(const std::string& line, std::size_t index, const std::string& value) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const auto comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  fields.at(index) = value;
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
+  return out;
+}
+
+// The small frame with a travelling crane in both crane situations: its
+// crane slots carry no load, so every stress of the four fatigue blocks is 0
+// and every stirrup stress is the compression σw(0) = −1000·kr·Vcdf·sw/A. The
+// run completes, and each block of hbz_data.csv (its last 4 × 22 lines, upper
+// side first) holds no bar cycles, strength or ratio, and no stirrup cycles,
+// strength or ratio. The concrete keeps its terms: N = tL·600 = 50·600 =
+// 30 000 per state, Nc = 60 000, and with σcp = 0, f'cd = 24/1.0:
+// frdc = 24·(1 − log10 60 000/17)·k1f = 24·0.718932·k1f = 17.254 (upper,
+// k1f 1.0) and 14.666 (lower, k1f 0.85).
+TEST(BeamFatigueCheckTest, SmallFrameWithATravellingCraneRuns) {
+  testing::TestFolder folder;
+  folder.CopyFixture("small_frame");
+  auto lines = testing::FixtureLines("small_frame", "WIN_QDM2.CAL");
+  lines[26] = WithField(lines[26], 0, "1");                               // the crane travels
+  lines[27] = WithField(WithField(lines[27], 2, "1"), 3, "1");            // both crane situations
+  ASSERT_EQ(lines[22].substr(0, 5), "1,13,");                             // stirrups D13 in group 0
+  folder.WriteLines("WIN_QDM2.CAL", lines);
+  ASSERT_EQ(torvane::Run(folder.path()), 0);
+
+  const auto hbz = platform::ReadTextLinesBytes(folder.path() / "hbz_data.csv");
+  ASSERT_TRUE(hbz);
+  ASSERT_EQ(hbz->size(), 180u);  // limit-state body with stirrups and chloride
+  for (const std::string& l : *hbz) {
+    EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+    EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+  }
+  const char* frdc[2] = {"0.000,17.254", "0.000,14.666"};
+  for (std::size_t block = 0; block < 4; ++block) {
+    const auto at = [&](std::size_t i) { return (*hbz)[180 - 88 + 22 * block + i]; };
+    SCOPED_TRACE(block);
+    EXPECT_EQ(at(6), "0.000,0.000,0.000");  // σcp, σsp, σsp'
+    EXPECT_EQ(at(7), "0.000,0.000,0.000");  // σcr, σsr, σsr'
+    EXPECT_EQ(at(8), "0.0,0.0,0.0");        // Ns_0, Ns_1, Ns
+    EXPECT_EQ(at(10), "30000.0,30000.0,60000.0");
+    EXPECT_EQ(at(11), frdc[block % 2]);     // frds, frdc
+    EXPECT_EQ(at(12), "0.000,0.000");       // ratioS, ratioC
+    const std::string stress = at(19);      // σwrd, σwmax, Nw
+    const std::string sigmaWMax = stress.substr(6, stress.rfind(',') - 6);
+    EXPECT_EQ(stress.substr(0, 6), "0.000,");
+    EXPECT_EQ(sigmaWMax.substr(0, 1), "-");
+    EXPECT_EQ(stress.substr(stress.rfind(',')), ",0.000");
+    EXPECT_EQ(at(20), "0.0,0.0," + sigmaWMax + "," + sigmaWMax);
+    EXPECT_EQ(at(21), "0.000,0.000");       // frdw, ratioWf
+  }
 }
 
 // The first candidate that passes is kept, and the record holds its values.
