@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,6 +142,29 @@ TEST_F(CheckListTest, TextLinesShowTheInputValues) {
   }
   // The situation 4 (crane and seismic) is not checked in the fixture.
   EXPECT_FALSE(Contains(text, Cp932(" ◎ クレーン設置時＋地震時")));
+}
+
+// A zone up to the underside of the superstructure lists that elevation
+// (1.500 in the fixture) like a zone given by its elevation, not as one
+// from the ground surface.
+TEST_F(CheckListTest, ZoneUpToTheSuperstructureShowsItsElevation) {
+  auto listFor = [&](int flag) {
+    folder_.EditControlLine("杭の腐食設定数", 5,
+                            "      1.000      0.100          0          " + std::to_string(flag));
+    auto doc = ReadDoc();
+    EXPECT_TRUE(WriteCheckList(*doc));
+    return Lines(File("CHKLIST.TMP"));
+  };
+  auto groundZones = [](const std::vector<std::string>& text) {
+    return std::count_if(text.begin(), text.end(), [](const std::string& line) {
+      return line.find(Cp932("仮想地表面")) != std::string::npos;
+    });
+  };
+  const std::vector<std::string> direct = listFor(0);
+  const std::vector<std::string> underside = listFor(2);
+  EXPECT_TRUE(Contains(direct, Cp932("                          1.000           0.100      　　なし　　    ")));
+  EXPECT_TRUE(Contains(underside, Cp932("                          1.500           0.100      　　なし　　    ")));
+  EXPECT_EQ(groundZones(underside), groundZones(direct));
 }
 
 TEST_F(CheckListTest, RunLeavesPrintDataThatFitsTogether) {
