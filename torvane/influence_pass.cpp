@@ -149,12 +149,12 @@ std::vector<int> ProfileOrder(const CFrameAnalysisDoc& doc) {
     }
   };
   std::vector<int> order;
-  for (int seed = 0; seed < count; ++seed) {
-    if (visited[seed]) continue;
-    // Start from a far end of the seed's part of the frame: the last node of
+  for (int start = 0; start < count; ++start) {
+    if (visited[start]) continue;
+    // Start from a far end of this part of the frame: the last node of
     // a first sweep, which is then undone.
     std::vector<int> trial;
-    sweep(seed, trial);
+    sweep(start, trial);
     for (int n : trial) visited[n] = 0;
     sweep(trial.back(), order);
   }

@@ -42,14 +42,14 @@ bool Check(const Status& s, const char* step) {
 }
 
 int RunLine(int spans, const std::filesystem::path& folder, const char* run) {
-  testing::BeamLineSpec spec;
-  spec.Start = 0;
-  for (int p = 0; p <= spans; ++p) spec.PileAt.push_back(1.5 + 10.0 * p);
-  spec.End = 1.5 + 10.0 * spans + 1.5;
-  spec.BeamLoads = {{0, 10.0}, {1, 5.0}};
+  testing::BeamLineLayout layout;
+  layout.Start = 0;
+  for (int p = 0; p <= spans; ++p) layout.PileAt.push_back(1.5 + 10.0 * p);
+  layout.End = 1.5 + 10.0 * spans + 1.5;
+  layout.BeamLoads = {{0, 10.0}, {1, 5.0}};
   std::filesystem::create_directories(folder);
   if (!platform::WriteTextLinesBytes(folder / "CAL_FLG", testing::RunFlagLines()) ||
-      !platform::WriteTextLinesBytes(folder / "WIN_QDM2.CAL", testing::BeamLineInput(spec))) {
+      !platform::WriteTextLinesBytes(folder / "WIN_QDM2.CAL", testing::BeamLineInput(layout))) {
     std::fprintf(stderr, "cannot write the input in %s\n", folder.string().c_str());
     return 1;
   }

@@ -58,34 +58,34 @@ std::string IndexLine(const std::map<int, int>& loads, int cases) {
 
 }  // namespace
 
-std::vector<std::string> BeamLineInput(const BeamLineSpec& spec) {
-  const int cases = spec.Mode == 0 ? 32 : 12;
-  const bool alongZ = spec.CheckDirection != 0;
+std::vector<std::string> BeamLineInput(const BeamLineLayout& layout) {
+  const int cases = layout.Mode == 0 ? 32 : 12;
+  const bool alongZ = layout.CheckDirection != 0;
   std::vector<std::string> out;
-  out.push_back(Format("1110,%d", spec.Mode));
-  out.push_back(Format("0,2.0,%d,1,1,1,2,1,1,0", spec.CheckDirection));
+  out.push_back(Format("1110,%d", layout.Mode));
+  out.push_back(Format("0,2.0,%d,1,1,1,2,1,1,0", layout.CheckDirection));
   for (const char* line : kDesignBlock) out.push_back(line);
 
   // The beam nodes, in order along the line.
-  std::vector<double> beam{spec.Start, spec.End};
-  beam.insert(beam.end(), spec.PileAt.begin(), spec.PileAt.end());
-  beam.insert(beam.end(), spec.ExtraNodes.begin(), spec.ExtraNodes.end());
+  std::vector<double> beam{layout.Start, layout.End};
+  beam.insert(beam.end(), layout.PileAt.begin(), layout.PileAt.end());
+  beam.insert(beam.end(), layout.ExtraNodes.begin(), layout.ExtraNodes.end());
   std::sort(beam.begin(), beam.end());
   beam.erase(std::unique(beam.begin(), beam.end()), beam.end());
 
-  out.push_back(Format("100,%d", 1 + static_cast<int>(spec.NodeLoads.size())));
+  out.push_back(Format("100,%d", 1 + static_cast<int>(layout.NodeLoads.size())));
   out.push_back("0.000,0.000,0.000,0.000,0.000,0.000,0");
   std::map<double, std::map<int, int>> nodeLoads;  // position → case → record
-  for (std::size_t i = 0; i < spec.NodeLoads.size(); ++i) {
-    const auto& l = spec.NodeLoads[i];
+  for (std::size_t i = 0; i < layout.NodeLoads.size(); ++i) {
+    const auto& l = layout.NodeLoads[i];
     out.push_back(Format("0.000,%.3f,0.000,0.000,0.000,0.000,%d", l.V, static_cast<int>(i + 1)));
     nodeLoads[l.At][l.Case] = static_cast<int>(i + 1);
   }
-  out.push_back(Format("101,%d", 1 + static_cast<int>(spec.BeamLoads.size())));
+  out.push_back(Format("101,%d", 1 + static_cast<int>(layout.BeamLoads.size())));
   out.push_back("0.000,0.000,0.000,0.000,0.000,0.000,0");
   std::map<int, int> beamLoads;
-  for (std::size_t i = 0; i < spec.BeamLoads.size(); ++i) {
-    const auto& l = spec.BeamLoads[i];
+  for (std::size_t i = 0; i < layout.BeamLoads.size(); ++i) {
+    const auto& l = layout.BeamLoads[i];
     out.push_back(Format("0.000,0.000,%.3f,%.3f,0.000,0.000,%d", l.Q, l.Q, static_cast<int>(i + 1)));
     beamLoads[l.Case] = static_cast<int>(i + 1);
   }
@@ -103,7 +103,7 @@ std::vector<std::string> BeamLineInput(const BeamLineSpec& spec) {
   out.push_back("10.000,0.000,0.000,3,0.000,0.000,0.000,0,1");
 
   // Nodes: tip and soil surface of each pile, then the beam nodes.
-  const int piles = static_cast<int>(spec.PileAt.size());
+  const int piles = static_cast<int>(layout.PileAt.size());
   const int beamNodes = static_cast<int>(beam.size());
   out.push_back(Format("1011,%d", 2 * piles + beamNodes));
   auto node = [&](double along, double y, int code, int code2, const std::map<int, int>& loads) {
@@ -111,8 +111,8 @@ std::vector<std::string> BeamLineInput(const BeamLineSpec& spec) {
     out.push_back(Format(alongZ ? "%.3f,%.3f,%.3f,%d,0,%d,0" : "%.6f,%.6f,%.6f,%d,0,%d,0", x, y, z, code, code2));
     out.push_back(IndexLine(loads, cases));
   };
-  const double batter = std::tan(spec.PileAngle * std::acos(-1.0) / 180.0);
-  for (double p : spec.PileAt) {
+  const double batter = std::tan(layout.PileAngle * std::acos(-1.0) / 180.0);
+  for (double p : layout.PileAt) {
     node(p + 20.0 * batter, -20.0, 0, 0, {});
     node(p + 5.0 * batter, -5.0, 3, 3, {});
   }
@@ -129,20 +129,20 @@ std::vector<std::string> BeamLineInput(const BeamLineSpec& spec) {
   out.push_back(Format("1111,%d", 2 * piles + beamMembers));
   int number = 0;
   auto member = [&](int i, int j, int section, int soil, int kind, double inner) {
-    const double angle = kind == 0 ? spec.PileAngle : 0.0;
+    const double angle = kind == 0 ? layout.PileAngle : 0.0;
     const std::string head =
         Format("%d,%d,%d,%d,0.000,%d,0,%.3f,0,0,%d", i, j, section, soil, kind, angle, number++);
-    out.push_back(spec.Mode == 0 ? head : head + Format(",%.1f", inner));
+    out.push_back(layout.Mode == 0 ? head : head + Format(",%.1f", inner));
   };
   for (int p = 0; p < piles; ++p) {
     member(2 * p, 2 * p + 1, 0, 1, 0, 0.0);
     out.push_back(IndexLine({}, cases));
-    member(2 * p + 1, beamNode(spec.PileAt[p]), 0, 0, 0, 0.0);
+    member(2 * p + 1, beamNode(layout.PileAt[p]), 0, 0, 0, 0.0);
     out.push_back(IndexLine({}, cases));
   }
   for (int m = 0; m < beamMembers; ++m) {
     const bool endMember = m == 0 || m == beamMembers - 1;
-    member(2 * piles + m, 2 * piles + m + 1, 1, 0, 1, endMember && !spec.EndMembersInner ? 0.0 : 1.0);
+    member(2 * piles + m, 2 * piles + m + 1, 1, 0, 1, endMember && !layout.EndMembersInner ? 0.0 : 1.0);
     out.push_back(IndexLine(beamLoads, cases));
   }
 
@@ -150,7 +150,7 @@ std::vector<std::string> BeamLineInput(const BeamLineSpec& spec) {
   std::vector<std::vector<int>> groups(1);
   for (int m = 0; m < beamMembers; ++m) {
     const double start = beam[m];
-    const bool head = std::find(spec.PileAt.begin(), spec.PileAt.end(), start) != spec.PileAt.end();
+    const bool head = std::find(layout.PileAt.begin(), layout.PileAt.end(), start) != layout.PileAt.end();
     if (head && m > 0) groups.emplace_back();
     groups.back().push_back(2 * piles + m);
   }

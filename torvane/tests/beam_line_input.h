@@ -10,7 +10,7 @@
 
 namespace dravik::torvane::testing {
 
-struct BeamLineSpec {
+struct BeamLineLayout {
   int Mode = 1;            // 1 influence-line pass (12 load cases), 0 normal analysis (32)
   int CheckDirection = 0;  // 0 the line runs along X, 1 along Z
   std::vector<double> PileAt;        // pile positions along the line (m)
@@ -37,7 +37,7 @@ struct BeamLineSpec {
 };
 
 // The lines of WIN_QDM2.CAL, without line ends.
-std::vector<std::string> BeamLineInput(const BeamLineSpec& spec);
+std::vector<std::string> BeamLineInput(const BeamLineLayout& layout);
 
 // CAL_FLG of a test run.
 std::vector<std::string> RunFlagLines();

@@ -22,7 +22,7 @@ namespace dravik::torvane {
 namespace {
 
 using testing::BeamLineInput;
-using testing::BeamLineSpec;
+using testing::BeamLineLayout;
 using testing::RunFlagLines;
 using testing::TestFolder;
 
@@ -159,7 +159,7 @@ void ExpectSameFactorsAndSolutions(GlobalMatrix& held, DenseLu& full,
 // --- Random profiles ---
 
 struct RandomProfile {
-  unsigned seed;
+  unsigned start;
   int n;
   int width;         // how far left of the diagonal a row or column may start
   bool symmetric;    // one start per row and column, as a frame's numbering gives
@@ -170,7 +170,7 @@ class RandomProfileTest : public ::testing::TestWithParam<RandomProfile> {};
 
 TEST_P(RandomProfileTest, FactorsAndSolutionsEqualTheFullMatrix) {
   const RandomProfile p = GetParam();
-  std::mt19937 random(p.seed);
+  std::mt19937 random(p.start);
   std::uniform_int_distribution<int> reach(0, p.width);
   std::uniform_real_distribution<double> value(-1.0, 1.0);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -353,18 +353,18 @@ class GeneratedLineTest : public ::testing::TestWithParam<GeneratedCase> {};
 
 TEST_P(GeneratedLineTest, MatricesAsTheFullMatrix) {
   const GeneratedCase g = GetParam();
-  BeamLineSpec spec;
-  spec.Mode = g.mode;
-  spec.CheckDirection = g.checkDirection;
-  spec.PileAngle = g.pileAngle;
-  for (int p = 0; p <= g.spans; ++p) spec.PileAt.push_back(1.5 + 8.0 * p);
-  spec.End = 1.5 + 8.0 * g.spans + 1.5;
-  spec.ExtraNodes = {5.5};
-  spec.NodeLoads = {{5.5, 0, 40.0}, {1.5 + 8.0 * g.spans, 1, 15.0}};
-  spec.BeamLoads = {{0, 10.0}, {1, 5.0}, {2, 7.5}};
+  BeamLineLayout layout;
+  layout.Mode = g.mode;
+  layout.CheckDirection = g.checkDirection;
+  layout.PileAngle = g.pileAngle;
+  for (int p = 0; p <= g.spans; ++p) layout.PileAt.push_back(1.5 + 8.0 * p);
+  layout.End = 1.5 + 8.0 * g.spans + 1.5;
+  layout.ExtraNodes = {5.5};
+  layout.NodeLoads = {{5.5, 0, 40.0}, {1.5 + 8.0 * g.spans, 1, 15.0}};
+  layout.BeamLoads = {{0, 10.0}, {1, 5.0}, {2, 7.5}};
   TestFolder folder;
   folder.WriteLines("CAL_FLG", RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(spec));
+  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
   CFrameAnalysisDoc doc(folder.path());
   ASSERT_TRUE(doc.ReadFrameCalcFlags());
   ASSERT_TRUE(doc.ReadAnalysisInput());
@@ -383,12 +383,12 @@ TEST_P(GeneratedLineTest, MatricesAsTheFullMatrix) {
 // The profile of a long line, in the numbering of the influence model, holds
 // a small part of the full matrix.
 TEST(GeneratedLineProfileTest, LongLineHoldsAFractionOfTheFullMatrix) {
-  BeamLineSpec spec;
-  for (int p = 0; p <= 12; ++p) spec.PileAt.push_back(1.5 + 10.0 * p);
-  spec.End = 1.5 + 10.0 * 12 + 1.5;
+  BeamLineLayout layout;
+  for (int p = 0; p <= 12; ++p) layout.PileAt.push_back(1.5 + 10.0 * p);
+  layout.End = 1.5 + 10.0 * 12 + 1.5;
   TestFolder folder;
   folder.WriteLines("CAL_FLG", RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(spec));
+  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
   CFrameAnalysisDoc doc(folder.path());
   ASSERT_TRUE(doc.ReadFrameCalcFlags());
   ASSERT_TRUE(doc.ReadAnalysisInput());

@@ -14,7 +14,7 @@ namespace dravik::torvane {
 namespace {
 
 using testing::BeamLineInput;
-using testing::BeamLineSpec;
+using testing::BeamLineLayout;
 using testing::FrameModelBuilder;
 using testing::RunFlagLines;
 using testing::TestFolder;
@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Runs of generated beam lines ---
 
-// A document that has read `spec` as its analysis input and worked out its
+// A document that has read `layout` as its analysis input and worked out its
 // pile characteristic values and member matrices.
 class GeneratedLine {
  public:
-  explicit GeneratedLine(const BeamLineSpec& spec) : doc(folder.path()) {
+  explicit GeneratedLine(const BeamLineLayout& layout) : doc(folder.path()) {
     folder.WriteLines("CAL_FLG", RunFlagLines());
-    folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(spec));
+    folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
     EXPECT_TRUE(doc.ReadFrameCalcFlags());
     EXPECT_TRUE(doc.ReadAnalysisInput());
     EXPECT_TRUE(doc.CalcAllPileCharacteristics());
@@ -130,8 +130,8 @@ TwoSpanForces ContinuousBeam(double x) {
   return {MB, MB / 2, MB / L, -MB / L + d / L};
 }
 
-BeamLineSpec TwoEqualSpans() {
-  BeamLineSpec s;
+BeamLineLayout TwoEqualSpans() {
+  BeamLineLayout s;
   s.PileAt = {0, 10, 20};
   s.Start = 0;
   s.End = 20;
@@ -183,9 +183,9 @@ TEST(SupportedBeamInfluenceTest, EveryPositionAgainstTheContinuousBeam) {
 }
 
 TEST(SupportedBeamInfluenceTest, ParallelLineGivesTheSameLines) {
-  BeamLineSpec spec = TwoEqualSpans();
-  spec.CheckDirection = 1;
-  GeneratedLine line(spec);
+  BeamLineLayout layout = TwoEqualSpans();
+  layout.CheckDirection = 1;
+  GeneratedLine line(layout);
   ASSERT_TRUE(line.doc.RunInfluenceLines());
   ASSERT_TRUE(line.doc.CalcSupportedBeamInfluenceLines());
   const InfluenceFamily& fb = line.doc.BeamInfluence;
@@ -205,12 +205,12 @@ TEST(SupportedBeamInfluenceTest, ParallelLineGivesTheSameLines) {
 // nodes 3 and 14 inside the spans, at the middle pile head, at a cantilever
 // tip and at the first pile head.
 TEST(FrameInfluenceTest, OrdinatesEqualDirectSolutionsOfOneUnitLoad) {
-  BeamLineSpec spec;
-  spec.PileAt = {0, 10, 20};
-  spec.Start = -1.5;
-  spec.End = 21.5;
-  spec.ExtraNodes = {3, 14};
-  GeneratedLine influence(spec);
+  BeamLineLayout layout;
+  layout.PileAt = {0, 10, 20};
+  layout.Start = -1.5;
+  layout.End = 21.5;
+  layout.ExtraNodes = {3, 14};
+  GeneratedLine influence(layout);
   ASSERT_TRUE(influence.doc.RunInfluenceLines());
   const InfluenceFamily& cj = influence.doc.FrameInfluence;
 
@@ -220,9 +220,9 @@ TEST(FrameInfluenceTest, OrdinatesEqualDirectSolutionsOfOneUnitLoad) {
     double At;
   };
   const Load loads[] = {{0, 3.0}, {3, 10.0}, {8, 14.0}, {9, -1.5}, {11, 0.0}};
-  spec.Mode = 0;
-  for (const Load& l : loads) spec.NodeLoads.push_back({l.At, l.Case, 1.0});
-  GeneratedLine normal(spec);
+  layout.Mode = 0;
+  for (const Load& l : loads) layout.NodeLoads.push_back({l.At, l.Case, 1.0});
+  GeneratedLine normal(layout);
   ASSERT_TRUE(normal.doc.SolveNormalRun());
 
   // The beam members of the normal model that end and start at x.
@@ -266,11 +266,11 @@ TEST(FrameInfluenceTest, OrdinatesEqualDirectSolutionsOfOneUnitLoad) {
 }
 
 TEST(FrameInfluenceTest, CantileverIsNotDividedButCarriesTheUnitLoad) {
-  BeamLineSpec spec;
-  spec.PileAt = {2, 12};
-  spec.Start = 0;
-  spec.End = 14;
-  GeneratedLine line(spec);
+  BeamLineLayout layout;
+  layout.PileAt = {2, 12};
+  layout.Start = 0;
+  layout.End = 14;
+  GeneratedLine line(layout);
   ASSERT_TRUE(line.doc.RunInfluenceLines());
   std::vector<double> positions;
   for (const CFrameNode* n : line.doc.UnitLoadNodes) positions.push_back(n->X);

@@ -22,13 +22,13 @@ double Printed(double v) { return std::round(v * 1000) / 1000; }
 
 TEST(InfluenceTablesAcrossProgramsTest, MovingLoadReaderTakesBothFamilies) {
   // Three spans of 8 m with cantilevers of 1.5 m: the line starts at 0.
-  testing::BeamLineSpec spec;
-  spec.PileAt = {1.5, 9.5, 17.5, 25.5};
-  spec.Start = 0;
-  spec.End = 27;
+  testing::BeamLineLayout layout;
+  layout.PileAt = {1.5, 9.5, 17.5, 25.5};
+  layout.Start = 0;
+  layout.End = 27;
   TestFolder folder;
   folder.WriteLines("CAL_FLG", testing::RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(spec));
+  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(layout));
   CFrameAnalysisDoc doc(folder.path());
   auto run = doc.RunFrameAnalysis();
   ASSERT_TRUE(run) << run.error();

@@ -55,13 +55,13 @@ class TwoSpanTablesTest : public ::testing::Test {
 };
 
 TEST(TwoSpanFixtureTest, IsTheGeneratorOutput) {
-  testing::BeamLineSpec spec;
-  spec.PileAt = {0, 10, 20};
-  spec.End = 20;
-  spec.EndMembersInner = true;
-  spec.NodeLoads = {{10.0, 1, 50.0}};
-  spec.BeamLoads = {{0, 10.0}};
-  EXPECT_EQ(FixtureLines("two_span_influence", "WIN_QDM2.CAL"), testing::BeamLineInput(spec));
+  testing::BeamLineLayout layout;
+  layout.PileAt = {0, 10, 20};
+  layout.End = 20;
+  layout.EndMembersInner = true;
+  layout.NodeLoads = {{10.0, 1, 50.0}};
+  layout.BeamLoads = {{0, 10.0}};
+  EXPECT_EQ(FixtureLines("two_span_influence", "WIN_QDM2.CAL"), testing::BeamLineInput(layout));
 }
 
 TEST_F(TwoSpanTablesTest, RunEndsWithExitCodeZero) {
@@ -266,14 +266,14 @@ TEST_F(TwoSpanTablesTest, CheckPointForcesBySuperposition) {
 // axial and shear force, and these balance the applied loads of each case.
 TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
   TestFolder folder;
-  testing::BeamLineSpec spec;
-  spec.PileAt = {1.5, 11.5};
-  spec.End = 13;
-  spec.PileAngle = 10;
-  spec.BeamLoads = {{0, 10.0}};
-  spec.NodeLoads = {{0.0, 1, 30.0}};
+  testing::BeamLineLayout layout;
+  layout.PileAt = {1.5, 11.5};
+  layout.End = 13;
+  layout.PileAngle = 10;
+  layout.BeamLoads = {{0, 10.0}};
+  layout.NodeLoads = {{0.0, 1, 30.0}};
   folder.WriteLines("CAL_FLG", testing::RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(spec));
+  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(layout));
   ASSERT_EQ(torvane::Run(folder.path()), 0);
 
   auto pil = platform::ReadTextLinesBytes(folder.path() / "pil_data.csv");
@@ -317,11 +317,11 @@ TEST(InfluenceTablesTest, UnwritableTableEndsWithExitCodeOne) {
 // A run that fails in its solution leaves no table of the pass behind.
 TEST(InfluenceTablesTest, UnstableBeamModelWritesNothing) {
   TestFolder folder;
-  testing::BeamLineSpec spec;
-  spec.PileAt = {5};  // one support: the beam on rigid supports can turn about it
-  spec.End = 10;
+  testing::BeamLineLayout layout;
+  layout.PileAt = {5};  // one support: the beam on rigid supports can turn about it
+  layout.End = 10;
   folder.WriteLines("CAL_FLG", testing::RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(spec));
+  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(layout));
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(torvane::Run(folder.path()), 1);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("rigid supports"), std::string::npos);

@@ -1,7 +1,7 @@
 // WriteSectionSpecFile: rc_shgn.csv, the design data of the studied beam line
 // and of its piles that the report prints beside the results.
 
-#include "sandrix/section_spec_file.h"
+#include "sandrix/section_table_file.h"
 
 #include <string>
 #include <vector>

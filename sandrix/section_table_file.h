@@ -1,5 +1,5 @@
 #pragma once
-// rc_shgn.csv, the section specification of the studied beam line for the
+// rc_shgn.csv, the section table of the studied beam line for the
 // report: superstructure dimensions and loads of the check direction, the
 // beam members with their loading widths, plan, connecting-slab and water
 // data, the corrosion of the piles of the perpendicular study row, for every

@@ -9,7 +9,7 @@
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/sandrix_run.h"
-#include "sandrix/section_spec_file.h"
+#include "sandrix/section_table_file.h"
 #include "sandrix/tests/fixture_folder.h"
 
 namespace dravik::sandrix {
