@@ -1,7 +1,9 @@
 #include "torvane/placed_load_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -272,11 +274,24 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
     f.NvLevel = {};
     f.NwLevel = {};
     f.SumNv = f.SumNw = 0;
+    // Nv_i = 10^e_i. A shear range well over the concrete's share (Vcdf -
+    // Vpd) gives levels far below 0.001, or below the smallest double; their
+    // sum, rounded or underflowed to zero, would make log10(ΣNv) -inf and the
+    // reduced capacity infinite. log10(ΣNv) is therefore taken from the
+    // exponents: e_max + log10(Σ 10^(e_i - e_max)), the same value wherever
+    // the plain sum is representable. The listed levels stay rounded.
+    std::array<double, kMaxSpectrumLevels> exponent{};
+    double largest = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < levels.size(); ++i) {
-      f.NvLevel[i] = R(std::pow(10.0, 11 * (1 - levels[i].Factor * f.Vrd / (f.Vcdf - f.Vpd))), 3);
-      f.SumNv += f.NvLevel[i];
+      exponent[i] = 11 * (1 - levels[i].Factor * f.Vrd / (f.Vcdf - f.Vpd));
+      f.NvLevel[i] = R(std::pow(10.0, exponent[i]), 3);
+      largest = std::max(largest, exponent[i]);
     }
-    f.Vrcd = R(f.Vcdf * (1 - std::log10(f.SumNv) / 11) * (1 - f.Vpd / f.Vcdf), 3);
+    double scaled = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) scaled += std::pow(10.0, exponent[i] - largest);
+    const double log10Nv = largest + std::log10(scaled);
+    f.SumNv = std::pow(10.0, log10Nv);
+    f.Vrcd = R(f.Vcdf * (1 - log10Nv / 11) * (1 - f.Vpd / f.Vcdf), 3);
     f.RatioVf = R(f.Vrd * gi / f.Vrcd, 3);
     f.SigmaWrd = f.SigmaWr = f.Frdw = f.RatioWf = 0;
     if (design.StirrupDiameter[g] != 0) {

@@ -80,6 +80,58 @@ TEST(PlacedUltimate, OneFailingPointRejectsTheCandidate) {
   EXPECT_EQ(CheckPlacedUltimate(d, r, state, 0, 1), 0);
 }
 
+// Shear fatigue of the concrete at a support point (no stirrups): Vcdf =
+// 1·1.0·1000·0.5·800 × 10⁻³ = 400 kN; Nv_i = 10^(11·(1 − factor_i·Vrd /
+// (Vcdf − Vpd))); Vrcd = Vcdf·(1 − log10(ΣNv)/11)·(1 − Vpd/Vcdf).
+struct ShearFatigueCase {
+  const char* what;
+  int series;
+  double vp, vr;
+  double sumNv, vrcd, ratio;
+  int code;
+};
+
+TEST(PlacedFatigue, ConcreteShearCapacityStaysFiniteWhenTheLevelsVanish) {
+  const ShearFatigueCase cases[] = {
+      // Levels 1 and ρ = 100/200 = 0.5: Nv = 10^5.5 + 10^8.25 = 316227.766 +
+      // 177827941.004 = 178144168.770, log10 = 8.2507716; Vrcd = 400·(1 −
+      // 8.2507716/11)·0.75 = 74.979; ratio = 150/74.979 = 2.001 > 1.
+      {"an ordinary spectrum", 0, 100, 150, 178144168.770, 74.979, 2.001, 3},
+      // A crane (one level of factor 1), Vcdf − Vpd = 10: Nv = 10^(11·(1 −
+      // 30)) = 10^-319, below 0.001. With one level log10(Nv)/11 = 1 −
+      // Vrd/(Vcdf − Vpd), so Vrcd = (Vcdf − Vpd)·Vrd/(Vcdf − Vpd) = Vrd =
+      // 300 and the ratio is γi = 1.0 (not over 1).
+      {"levels rounded to zero", 3, 390, 300, 0, 300, 1.0, 0},
+      // Vcdf − Vpd = 5: Nv = 10^-649 is below the smallest double; still
+      // Vrcd = Vrd = 300.
+      {"levels below the smallest double", 3, 395, 300, 0, 300, 1.0, 0},
+  };
+  for (const ShearFatigueCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDesignData d = Section();
+    d.CargoVolume = 1e6;
+    d.ContainerCount = 100000;
+    d.ModularRatio = 15;
+    MovingLoadState state;
+    state.Supports.resize(1);
+    PlacedFatigue& f = state.Supports[0].Fatigue[1];
+    f.SeriesV = c.series;
+    f.RatedV = 100;
+    f.TotalV = 200;
+    f.Vp = -c.vp;
+    f.Vr = c.vr;
+    CLimitCheckResults r;
+    r.EffectiveDepth = {800, 800};
+    r.SteelArea = {2000, 2000};
+    r.BetaD = r.BetaP = r.BetaN = {1, 1};
+    EXPECT_EQ(CheckPlacedFatigue(d, r, state, 1), c.code);
+    EXPECT_DOUBLE_EQ(f.Vcdf, 400);
+    EXPECT_NEAR(f.SumNv, c.sumNv, 1e-3);
+    EXPECT_DOUBLE_EQ(f.Vrcd, c.vrcd);
+    EXPECT_DOUBLE_EQ(f.RatioVf, c.ratio);
+  }
+}
+
 TEST(PlacedUltimate, BerthingAndUpliftCodesMapLikeTheRecheck) {
   EXPECT_EQ(CodeStructureFactor(0), 0);
   EXPECT_EQ(CodeStructureFactor(2), 0);  // berthing force
