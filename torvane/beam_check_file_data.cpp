@@ -1,55 +1,20 @@
 #include "torvane/beam_check_file_data.h"
 
-#include <cmath>
 #include <string>
-#include <type_traits>
 
 #include "platform/text_file.h"
+#include "torvane/beam_check_file_lines.h"
 
 namespace dravik::torvane {
 
 namespace {
 
-// The lines of the file; the first value that is not finite stops the
-// writing and keeps its line number for the message.
-class DataFileLines {
- public:
-  explicit DataFileLines(platform::TextOutFile& out) : out_(out) {}
-
-  template <class... V>
-  void Line(const char* format, V... values) {
-    ++line_;
-    if (badLine_ != 0) return;
-    if (!(Finite(values) && ...)) {
-      badLine_ = line_;
-      return;
-    }
-    out_.Printf(format, values...);
-  }
-
-  int BadLine() const { return badLine_; }
-
- private:
-  template <class V>
-  static bool Finite(V v) {
-    if constexpr (std::is_floating_point_v<V>) {
-      return std::isfinite(v);
-    } else {
-      return true;
-    }
-  }
-
-  platform::TextOutFile& out_;
-  int line_ = 0;
-  int badLine_ = 0;
-};
-
-void PairLine(DataFileLines& f, const ForcePair& shear, const ForcePair& moment) {
+void PairLine(CheckFileLines& f, const ForcePair& shear, const ForcePair& moment) {
   f.Line("%.3f,%.3f,%.3f,%.3f\n", shear[0], shear[1], moment[0], moment[1]);
 }
 
 // The load items and the combinations of a point, common to both methods.
-void ItemsAndCombinations(DataFileLines& f, const CPlacedCheckPoint& p) {
+void ItemsAndCombinations(CheckFileLines& f, const CPlacedCheckPoint& p) {
   f.Line("%.1f,%.3f\n", p.StirrupDiameter, p.StirrupArea);
   for (int q = 0; q < kPlacedItems; ++q) PairLine(f, p.ItemShear[q], p.ItemMoment[q]);
   for (int r = 0; r < kUltimateCombinations; ++r) {
@@ -68,7 +33,7 @@ void ItemsAndCombinations(DataFileLines& f, const CPlacedCheckPoint& p) {
   }
 }
 
-void BarLines(DataFileLines& f, const CPlacedCheckPoint& p, int s) {
+void BarLines(CheckFileLines& f, const CPlacedCheckPoint& p, int s) {
   f.Line("%d\n", p.BarLayers[s]);
   f.Line("%d,%d,%d\n", p.BarCount[s][0], p.BarCount[s][1], p.BarCount[s][2]);
   f.Line("%.1f,%.1f,%.1f\n", p.LayerDiameter[s][0], p.LayerDiameter[s][1], p.LayerDiameter[s][2]);
@@ -80,7 +45,7 @@ void ForPoints(const BeamLineHolder& h, F f) {
   for (const CPlacedCheckPoint& p : h.Spans) f(p);
 }
 
-void LimitStateLine(DataFileLines& f, const BeamLineHolder& h, const CDesignData& d) {
+void LimitStateLine(CheckFileLines& f, const BeamLineHolder& h, const CDesignData& d) {
   ForPoints(h, [&](const CPlacedCheckPoint& p) {
     for (int s = 0; s < 2; ++s) {
       BarLines(f, p, s);
@@ -135,7 +100,7 @@ void LimitStateLine(DataFileLines& f, const BeamLineHolder& h, const CDesignData
   });
 }
 
-void AllowableLine(DataFileLines& f, const BeamLineHolder& h) {
+void AllowableLine(CheckFileLines& f, const BeamLineHolder& h) {
   ForPoints(h, [&](const CPlacedCheckPoint& p) {
     for (int s = 0; s < 2; ++s) {
       BarLines(f, p, s);
@@ -184,7 +149,7 @@ Status WriteMovingLoadBeamFile(const std::filesystem::path& file, const CDesignD
 
   platform::TextOutFile out;
   if (!out.Open(file)) return Fail(name + " cannot be written in " + file.parent_path().string());
-  DataFileLines f(out);
+  CheckFileLines f(out);
   f.Line("%d\n", 12);
   f.Line("%.3f,%.3f,%.3f,%d,%d\n", d.BeamWidth, d.BeamDepth, d.ShearReduction, d.PileRowsPar, d.PileRowsPerp);
   f.Line("%.3f,%.3f,%.3f,%.3f,%.3f\n", d.SideCover[0], d.SideCover[1], d.ReinforcementDepth0, d.ReinforcementDepth1,

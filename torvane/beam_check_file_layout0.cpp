@@ -2,50 +2,15 @@
 
 #include <cmath>
 #include <string>
-#include <type_traits>
 
 #include "platform/text_file.h"
 #include "torvane/beam_check_file_data.h"
+#include "torvane/beam_check_file_lines.h"
 #include "torvane/frame_analysis_doc.h"
 
 namespace dravik::torvane {
 
 namespace {
-
-// The lines of the file, each a printf format and its values. The first value
-// that is not finite stops the writing: nothing more is printed and the line
-// number is kept for the message.
-class CheckFileLines {
- public:
-  explicit CheckFileLines(platform::TextOutFile& out) : out_(out) {}
-
-  template <class... V>
-  void Line(const char* format, V... values) {
-    ++line_;
-    if (badLine_ != 0) return;
-    if (!(Finite(values) && ...)) {
-      badLine_ = line_;
-      return;
-    }
-    out_.Printf(format, values...);
-  }
-
-  int BadLine() const { return badLine_; }
-
- private:
-  template <class V>
-  static bool Finite(V v) {
-    if constexpr (std::is_floating_point_v<V>) {
-      return std::isfinite(v);
-    } else {
-      return true;
-    }
-  }
-
-  platform::TextOutFile& out_;
-  int line_ = 0;
-  int badLine_ = 0;
-};
 
 // Lines 2 to 7, common to both bodies.
 void HeaderLines(CheckFileLines& f, const CDesignData& d) {
