@@ -56,6 +56,28 @@ class CFrameAnalysisDoc {
   // length (normal analysis).
   void BuildNormalRunModel();
 
+  // How the members of a beam member group are divided into pieces of one
+  // step, counted along the whole group.
+  struct MemberDivision {
+    double Step = 0;           // m
+    double EndTolerance = 0;   // m: a point within Step + this of node J is the last
+    int MemberLoadCases = 0;   // member load cases each piece takes its part of
+    int NodeLoadCases = 0;     // copies of the first concentrated load at a new node
+    bool RecordLineNodes = false;     // new nodes and node J go to the group's LineNodes
+    bool ListInFrameMembers = false;  // pieces go to FrameMembers too
+  };
+  // Where the division of a group stands between its members: the distance
+  // from node I of the next member to its first point, and whether a point
+  // has been placed in the group yet.
+  struct DivisionProgress {
+    double Offset = 0;  // m
+    bool Started = false;
+  };
+  // Divides member `p` of `group` into pieces that take their parts of its
+  // linearly varying member loads; appends them to Members and the group's
+  // model segments and moves `progress` on to the next member.
+  void DivideGroupMember(CFrameMember& p, CFramePile& group, const MemberDivision& how, DivisionProgress& progress);
+
   // <program folder>/DATA/<data name>.<extension>.
   Result<std::filesystem::path> DataFilePath(std::string_view extension) const;
 
