@@ -99,7 +99,9 @@ TEST_P(ExampleEquilibriumTest, ReactionsBalanceTheLoadsInEveryCase) {
     const Force reactions = Reactions(doc, h);
     if (scale > 0) ++loadedCases;
     const double tolerance = 1e-6 * std::max(scale, 1.0);
-    if (alongLineBalanceKnown) EXPECT_NEAR(reactions.X + applied.X, 0.0, tolerance) << "case " << h;
+    if (alongLineBalanceKnown) {
+      EXPECT_NEAR(reactions.X + applied.X, 0.0, tolerance) << "case " << h;
+    }
     EXPECT_NEAR(reactions.V + applied.V, 0.0, tolerance) << "case " << h;
   }
   EXPECT_GE(loadedCases, 1) << "the project loads its frame";
