@@ -31,10 +31,6 @@ namespace fs = std::filesystem;
 using testing::RunTestFolder;
 
 const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
-// Set once every batch program completes its passes on these projects: a
-// program's own failure then fails the test like any other.
-constexpr bool kEveryPassIsBuilt = false;
-
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -113,8 +109,6 @@ TEST_P(CalculationChainTest, RunsToItsResultsTheSameEachTime) {
     auto run = RunCalculationHeadless(kProgramFolder, folder / runName, project.path, progress, FixedClock());
     std::string programErrors = errors.Text();
     ASSERT_TRUE(run) << run.error();
-    if (!kEveryPassIsBuilt && !run->resultsRead && run->messages.empty())
-      GTEST_SKIP() << "a batch program of this build refuses its pass:\n" << programErrors;
     ASSERT_TRUE(run->resultsRead) << programErrors;
     EXPECT_TRUE(run->messages.empty()) << run->messages.front();
     runs.push_back(run->programFolder);
