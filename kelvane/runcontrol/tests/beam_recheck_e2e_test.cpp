@@ -1,0 +1,168 @@
+// The beam checks of the desktop program against the frame analysis: every
+// shipped project runs through the whole chain in a fresh copy of the built
+// program folder, and every beam line of the beam check file the frame
+// analysis wrote is rechecked here, with the bars it chose, the slab check
+// file's header and the project's rounding option. Results and verdicts must
+// agree to the decimals the frame analysis prints, except in the fields
+// where the two checks differ by design; the test names those fields and
+// their reasons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <sstream>
+
+#include "kelvane/checks/beam_check_dispatch.h"
+#include "kelvane/checks/beam_check_verdict.h"
+#include "kelvane/checks/tests/beam_recheck_comparison.h"
+#include "kelvane/data/input_file.h"
+#include "kelvane/data/tests/fake_user_interface.h"
+#include "kelvane/runcontrol/headless_run.h"
+#include "kelvane/runcontrol/startup_files.h"
+#include "run_test_folder.h"
+
+namespace dravik::kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace beam_test;
+
+const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
+
+struct Project {
+  std::string name;              // for the test name
+  std::optional<fs::path> path;  // nothing: the template as a new project
+};
+
+void PrintTo(const Project& project, std::ostream* out) { *out << project.name; }
+
+std::vector<Project> ProjectsToRun() {
+  std::vector<Project> projects{{"NEWFILE", std::nullopt}};
+  std::vector<fs::path> examples;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples", error))
+    if (entry.path().extension() == ".qdm") examples.push_back(entry.path());
+  std::sort(examples.begin(), examples.end());
+  for (const fs::path& example : examples) {
+    std::string name = example.stem().string();
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    projects.push_back({name, example});
+  }
+  return projects;
+}
+
+RunServices FixedClock() {
+  RunServices services;
+  services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+  return services;
+}
+
+// The rounding option of the project as the basic-conditions page holds it
+// (0 rounds halves up, as the frame analysis does under the same option).
+Result<bool> RoundsHalfUp(const fs::path& programFolder, const fs::path& projectFile) {
+  ProgramState state;
+  state.ProgramFolder = programFolder;
+  state.DataFolder = programFolder / "DATA";
+  auto versionText = ReadSystemVersion(programFolder);
+  if (!versionText) return Fail(versionText.error());
+  auto version = MakeVersionNumber(*versionText);
+  if (!version) return Fail(version.error());
+  state.SystemVersionText = *versionText;
+  state.ProgramVersion = *version;
+  testing::FakeUserInterface ui;
+  if (auto read = ReadInputFile(state, ui, projectFile); !read) return Fail(read.error());
+  return state.data.conditions.RoundingMethod == 0;
+}
+
+// The limit-state verdicts of one side that both checks reach alike.
+std::vector<std::pair<const char*, bool>> ComparableVerdicts(const BeamCheckPoint& point,
+                                                             const BeamCheckConditions& conditions,
+                                                             const SlabCheckHeader& header, int side) {
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(point, conditions, side);
+  return {{"Bending", v.Bending},
+          {"Shear", v.Shear},
+          {"WebCrushing", v.WebCrushing},
+          {"CrackWidthDefined", v.CrackWidthDefined},
+          {"StirrupStressDefined", v.StirrupStressDefined},
+          {"StirrupStressWithinLimit", point.StirrupStress[side] <= header.StirrupStressLimit},
+          {"ConcreteFatigue", v.ConcreteFatigue},
+          {"ShearFatigue", v.ShearFatigue}};
+}
+
+class BeamRecheckChainTest : public ::testing::TestWithParam<Project> {};
+
+// Disabled until the two programs agree: the recheck differs from the frame
+// analysis in the seismic required stirrup area (a factor 1.5), the face
+// order of the fatigue steel ratios, the concrete shear fatigue values, the
+// stirrup stress, the "no bar" value of the smallest bar and the rounding of
+// a few intermediate values. Run it with --gtest_also_run_disabled_tests.
+TEST_P(BeamRecheckChainTest, DISABLED_DesktopChecksAgreeWithTheFrameAnalysis) {
+  testing::RunTestFolder folder;
+  const Project& project = GetParam();
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(kProgramFolder, folder / "run", project.path, progress, FixedClock());
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << progress.str();
+  ASSERT_TRUE(run->influenceLines);
+
+  // The results as the show-results command read them: the slab check file
+  // and the beam check file of the moving-load pass, not yet rechecked.
+  const ResultsData& results = run->results;
+  const BeamCheckData& recorded = results.beam;
+  ASSERT_TRUE(BeamFormatRechecks(recorded.BeamFileFormat)) << recorded.BeamFileFormat;
+  ASSERT_GT(recorded.BeamLineCount, 0);
+  ASSERT_GE(recorded.BeamLines.size(), static_cast<std::size_t>(recorded.BeamLineCount));
+
+  const fs::path projectFile = project.path ? *project.path : run->programFolder / "NEWFILE.QDM";
+  const auto roundHalfUp = RoundsHalfUp(run->programFolder, projectFile);
+  ASSERT_TRUE(roundHalfUp) << roundHalfUp.error();
+  const SectionCheckRules rules{results.bars, *roundHalfUp};
+  const SlabCheckHeader& header = results.slab.Header;
+  const bool limitState = header.DesignMethod != 0;
+  const std::vector<BeamResultField> fields =
+      limitState ? LimitStateFields(header.ChlorideCheckOn != 0) : AllowableStressFields();
+  const std::string note = DesignDifferenceNote(fields);
+  if (!note.empty()) std::cout << "Left out, differing by design:\n" << note;
+
+  int pointsCompared = 0;
+  for (int i = 0; i < recorded.BeamLineCount; ++i) {
+    SCOPED_TRACE("beam line " + std::to_string(i));
+    const BeamLineRecord& line = recorded.BeamLines[static_cast<std::size_t>(i)];
+    BeamCheckData rechecked = recorded;
+    rechecked.CurrentBeamLine = line;
+    RecheckAllBeamSections(rechecked, header, rules);
+
+    const auto differences = CompareBeamResults(fields, line, rechecked.CurrentBeamLine,
+                                                FilePrecision::AsBuilderPrints, DesignDifferences::Skipped);
+    EXPECT_TRUE(differences.empty()) << slab_test::Describe(differences);
+
+    const std::size_t count = static_cast<std::size_t>(std::max<int>(line.CheckPointCount, 0));
+    ASSERT_GE(line.CheckPoints.size(), count);
+    for (std::size_t j = 0; j < count; ++j, ++pointsCompared) {
+      for (int s = 0; s < 2; ++s) {
+        const BeamCheckPoint& before = line.CheckPoints[j];
+        const BeamCheckPoint& after = rechecked.CurrentBeamLine.CheckPoints[j];
+        if (!limitState) {
+          EXPECT_EQ(BeamAllowableSideDefined(after, s), BeamAllowableSideDefined(before, s))
+              << "point " << j << " side " << s;
+          continue;
+        }
+        const auto file = ComparableVerdicts(before, recorded.Conditions, header, s);
+        const auto desktop = ComparableVerdicts(after, rechecked.Conditions, header, s);
+        for (std::size_t k = 0; k < file.size(); ++k)
+          EXPECT_EQ(desktop[k].second, file[k].second)
+              << file[k].first << " point " << j << " side " << s;
+      }
+    }
+  }
+  EXPECT_GT(pointsCompared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, BeamRecheckChainTest, ::testing::ValuesIn(ProjectsToRun()),
+                         [](const ::testing::TestParamInfo<Project>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dravik::kelvane
