@@ -87,6 +87,8 @@ Result<std::vector<Level>> StressLevels(const SlabCheckContext& ctx, const CInpu
 
 }  // namespace
 
+bool NoFatigueCycles(double equivalentCycles) { return equivalentCycles == 0.0; }
+
 Result<int> CheckSlabFatigue(const SlabCheckContext& ctx, const CSlabPanel& panel,
                              SlabPanelChecks& c, int f, int i, int j, int k) {
   const CControlHeader& ctl = ctx.Control;
@@ -178,15 +180,25 @@ Result<int> CheckSlabFatigue(const SlabCheckContext& ctx, const CSlabPanel& pane
   c.ConcreteEquivalentCycles[m] = RoundTo(concreteCycles, 3);
 
   const double ssp = c.FatigueSteelStress[m][0];
-  c.SteelFatigueStrength[m] = 190.0 * std::pow(10.0, 0.81 - 0.003 * c.FatigueBarSize[m]) /
-                              std::pow(c.SteelEquivalentCycles[m], 0.12) *
-                              (1.0 - ssp / ctl.RebarTensileDesign[2]) / ctl.MaterialFactor[1][2];
-  c.ConcreteFatigueStrength[m] = k1f * fd * (1.0 - sp / fd) *
-                                 (1.0 - std::log10(c.ConcreteEquivalentCycles[m]) / 17.0);
   const double gammaI = ctl.StructureFactor[5];
   const double gammaB = ctl.MemberFactor[0][3];
-  c.SteelFatigueRatio[m] = gammaI * ss1 / (c.SteelFatigueStrength[m] / gammaB);
-  c.ConcreteFatigueRatio[m] = gammaI * 0.75 * sc1 / (c.ConcreteFatigueStrength[m] / gammaB);
+  if (NoFatigueCycles(c.SteelEquivalentCycles[m])) {
+    c.SteelFatigueStrength[m] = 0.0;
+    c.SteelFatigueRatio[m] = 0.0;
+  } else {
+    c.SteelFatigueStrength[m] = 190.0 * std::pow(10.0, 0.81 - 0.003 * c.FatigueBarSize[m]) /
+                                std::pow(c.SteelEquivalentCycles[m], 0.12) *
+                                (1.0 - ssp / ctl.RebarTensileDesign[2]) / ctl.MaterialFactor[1][2];
+    c.SteelFatigueRatio[m] = gammaI * ss1 / (c.SteelFatigueStrength[m] / gammaB);
+  }
+  if (NoFatigueCycles(c.ConcreteEquivalentCycles[m])) {
+    c.ConcreteFatigueStrength[m] = 0.0;
+    c.ConcreteFatigueRatio[m] = 0.0;
+  } else {
+    c.ConcreteFatigueStrength[m] = k1f * fd * (1.0 - sp / fd) *
+                                   (1.0 - std::log10(c.ConcreteEquivalentCycles[m]) / 17.0);
+    c.ConcreteFatigueRatio[m] = gammaI * 0.75 * sc1 / (c.ConcreteFatigueStrength[m] / gammaB);
+  }
   return (Exceeds(c.SteelFatigueRatio[m], 1.0) || Exceeds(c.ConcreteFatigueRatio[m], 1.0)) ? 1 : 0;
 }
 
@@ -206,6 +218,11 @@ void CheckSlabFatiguePunching(const SlabCheckContext& ctx, const CSlabPanel& pan
   const double nx = c.ConcreteEquivalentCycles[PositionOf(1, 0)];
   const double ny = c.ConcreteEquivalentCycles[PositionOf(1, 1)];
   const double cycles = nx > ny ? nx : ny;
+  if (NoFatigueCycles(cycles)) {
+    c.FatiguePunchingReduced[t] = 0.0;
+    c.FatiguePunchingRatio[t] = 0.0;
+    return;
+  }
   const double reduced = RoundTo(vpcd * (1.0 - vpd / vpcd) * (1.0 - std::log10(cycles) * 0.07142857142857142), 3);
   c.FatiguePunchingReduced[t] = reduced;
   c.FatiguePunchingRatio[t] = ctl.StructureFactor[5] * ctl.LoadFactor[1][3] * panel.WheelGroupLoad / reduced;

@@ -240,8 +240,18 @@ int CheckSlabChloride(const SlabCheckContext& ctx, SlabPanelChecks& c, int s, in
                      : dt > 0.0     ? batch::ErrorFunction(0.1 * cover / (2.0 * std::sqrt(dt)))
                                     : 1.0;
   c.ChlorideConcentration[m] = (1.0 - erf) * surface * ctl.ChlorideSafetyFactor;
-  c.ChlorideRatio[m] = c.ChlorideConcentration[m] * ctl.StructureFactor[4] / limit;
+  c.ChlorideRatio[m] = ChlorideRatio(c.ChlorideConcentration[m], ctl.StructureFactor[4], limit);
   return Exceeds(c.ChlorideRatio[m], 1.0) ? 1 : 0;
+}
+
+double ChlorideRatio(double concentration, double structureFactor, double limit) {
+  const double demand = concentration * structureFactor;
+  if (limit == 0.0) {
+    // A limit of 0 allows no chloride at the bars: none passes, any fails.
+    if (demand == 0.0) return 0.0;
+    if (demand > 0.0) return kChlorideRatioBeyondZeroLimit;
+  }
+  return demand / limit;
 }
 
 Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<CSlabPanel>& panels,

@@ -47,6 +47,16 @@ Result<int> CheckSlabServiceability(const SlabCheckContext& ctx, const CSlabPane
 // Chloride-ion penetration at the lower face; 0 when satisfied.
 int CheckSlabChloride(const SlabCheckContext& ctx, SlabPanelChecks& checks, int s, int i, int j);
 
+// The ratio that a chloride concentration at the bars takes against a limit
+// of 0 when there is any: far beyond 1, and short enough for the fields of
+// the slab check file and of the report.
+inline constexpr double kChlorideRatioBeyondZeroLimit = 999.999;
+
+// Cd·γi / Clim. A limit of 0 allows no chloride at all: no chloride gives 0
+// and any chloride kChlorideRatioBeyondZeroLimit, in place of 0/0 and of an
+// infinite ratio.
+double ChlorideRatio(double concentration, double structureFactor, double limit);
+
 // Every panel in order. The value is 1 when a slab is too thin (the panels
 // after it are not checked), else 0; `checks` gets one entry per panel
 // checked. A failure when an input value indexes outside a table.

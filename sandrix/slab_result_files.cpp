@@ -1,8 +1,12 @@
 #include "sandrix/slab_result_files.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/batch_helpers.h"
 #include "platform/text_file.h"
@@ -14,18 +18,85 @@ namespace dravik::sandrix {
 
 namespace {
 
-// printf-style text appended to a file image.
+// Whether every floating-point value of a printf-style argument list is
+// finite, found by walking the conversions of `format` (flags, width,
+// precision, the length modifiers l, ll and z, and the conversions the
+// writers use). The compiler has checked the arguments against the format.
+bool FloatingArgumentsFinite(const char* format, va_list args) {
+  auto digits = [](const char*& p) {
+    while (*p >= '0' && *p <= '9') ++p;
+  };
+  for (const char* p = format; *p != '\0'; ++p) {
+    if (*p != '%') continue;
+    ++p;
+    if (*p == '%') continue;
+    while (*p != '\0' && std::strchr("-+ #0", *p) != nullptr) ++p;
+    if (*p == '*') {
+      (void)va_arg(args, int);
+      ++p;
+    } else {
+      digits(p);
+    }
+    if (*p == '.') {
+      ++p;
+      if (*p == '*') {
+        (void)va_arg(args, int);
+        ++p;
+      } else {
+        digits(p);
+      }
+    }
+    int longs = 0;
+    while (*p == 'l') {
+      ++longs;
+      ++p;
+    }
+    const bool sizeType = *p == 'z';
+    if (sizeType) ++p;
+    switch (*p) {
+      case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
+        if (sizeType) {
+          (void)va_arg(args, std::size_t);
+        } else if (longs >= 2) {
+          (void)va_arg(args, long long);
+        } else if (longs == 1) {
+          (void)va_arg(args, long);
+        } else {
+          (void)va_arg(args, int);
+        }
+        break;
+      case 's':
+        (void)va_arg(args, const char*);
+        break;
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+        if (!std::isfinite(va_arg(args, double))) return false;
+        break;
+      default:
+        return true;  // nothing further can be told apart
+    }
+  }
+  return true;
+}
+
+// printf-style text appended to a file image. A value that is not a finite
+// number is never to reach a file ("inf" and "nan" are not numbers to any
+// reader of these files): the first line that would hold one is remembered,
+// and the writers refuse the file.
 class Text {
  public:
   void operator()(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
+    va_list check;
+    va_copy(check, args);
+    if (badLine_ == 0 && !FloatingArgumentsFinite(format, check)) badLine_ = lines_ + 1;
+    va_end(check);
     char buffer[512];
     const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (n < 0) return;
     if (static_cast<std::size_t>(n) < sizeof buffer) {
-      text_.append(buffer, static_cast<std::size_t>(n));
+      Append(std::string_view(buffer, static_cast<std::size_t>(n)));
       return;
     }
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
@@ -33,14 +104,38 @@ class Text {
     std::vsnprintf(big.data(), big.size(), format, args);
     va_end(args);
     big.resize(static_cast<std::size_t>(n));
-    text_ += big;
+    Append(big);
   }
-  void Raw(const std::string& s) { text_ += s; }
+  // Text formatted elsewhere from the values given, which are checked as
+  // the operator above checks its own.
+  void Raw(const std::string& s, std::initializer_list<double> values) {
+    for (double v : values) {
+      if (badLine_ == 0 && !std::isfinite(v)) badLine_ = lines_ + 1;
+    }
+    Append(s);
+  }
+  // The number (from 1) of the first line with a value that is not a finite
+  // number, 0 when there is none.
+  int BadLine() const { return badLine_; }
   std::string Take() { return std::move(text_); }
 
  private:
+  void Append(std::string_view s) {
+    text_ += s;
+    for (char ch : s) lines_ += ch == '\n' ? 1 : 0;
+  }
   std::string text_;
+  int lines_ = 0;
+  int badLine_ = 0;
 };
+
+// The failure of a file image with a value that is not a finite number.
+Status RefuseNonFinite(const Text& out, const std::string& what) {
+  if (out.BadLine() == 0) return {};
+  return Fail(what + " line " + std::to_string(out.BadLine()) +
+              " would hold a value that is not a finite number (the slab design divides by zero or "
+              "takes a logarithm or a power outside its range there); the file is not written");
+}
 
 // A line of four values with the conversion `f` ("%.3f" unless named).
 void Four(Text& out, double a, double b, double c, double d, const char* f = "%.3f") {
@@ -282,7 +377,7 @@ Status LimitStateBlock(Text& out, const CDataBuilderDoc& doc, const CSlabPanel& 
     char line[256];
     std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f,%.3f\n", p.ServiceShear[i], c.ShearCapacity[i],
                   c.ShearCapacityRatio[i], static_cast<double>(sup.SlabStirrup.Bar));
-    out.Raw(line);
+    out.Raw(line, {p.ServiceShear[i], c.ShearCapacity[i], c.ShearCapacityRatio[i]});
     if (StirrupStressLineFollows(line)) out("%.3f\n", c.StirrupStress[i]);
   }
 
@@ -372,6 +467,7 @@ Result<std::string> SlabMemberForcesText(const CDataBuilderDoc& doc) {
       out("%.3f,%.3f,%.3f,%.3f,%.3f\n", patch.X, patch.Y, patch.WidthX, patch.WidthY, patch.Load);
     }
   }
+  if (Status s = RefuseNonFinite(out, "the slab member-force file"); !s) return Fail(s.error());
   return out.Take();
 }
 
@@ -387,6 +483,7 @@ Result<std::string> SlabCheckFileText(const CDataBuilderDoc& doc, const std::vec
       AllowableBlock(out, doc.SlabPanels[k], checks[k]);
     }
   }
+  if (Status s = RefuseNonFinite(out, "the slab check file"); !s) return Fail(s.error());
   return out.Take();
 }
 

@@ -28,6 +28,16 @@ double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar) {
   return NetCoverToBar(header.EffectiveCover[1][i], largerBar);
 }
 
+double ChlorideRatio(double structureFactor, double concentration, double limit) {
+  const double demand = structureFactor * concentration;
+  if (limit == 0.0) {
+    // A limit of 0 allows no chloride at the bars: none passes, any fails.
+    if (demand == 0.0) return 0.0;
+    if (demand > 0.0) return kChlorideRatioBeyondZeroLimit;
+  }
+  return demand / limit;
+}
+
 double RoundSixDecimalsHalfEven(double x) {
   // nearbyint rounds halves to even in the default rounding mode.
   return std::nearbyint(x * 1e6) / 1e6;

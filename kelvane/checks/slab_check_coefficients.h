@@ -1,8 +1,9 @@
 #pragma once
 // Small rules that more than one slab check applies: the steel-ratio factor
 // βp, the crack-width coefficient k2, the covers of the crack-width and
-// chloride checks, the concrete factor k1 and the number of load states of
-// the fatigue check, and the fixed six-decimal rounding of the chloride terms.
+// chloride checks, the chloride ratio, the concrete factor k1 and the number
+// of load states of the fatigue check, and the fixed six-decimal rounding of
+// the chloride terms.
 
 #include <optional>
 
@@ -31,6 +32,16 @@ double CrackWidthCover(const SlabCheckHeader& header, int side, int i, double la
 // Cover of the chloride check, always at the lower face: 70 mm unless the
 // input covers are used.
 double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar);
+
+// The ratio that a chloride concentration at the bars takes against a limit
+// of 0 when there is any: far beyond 1, and short enough for the fields of
+// the slab check file and of the report.
+inline constexpr double kChlorideRatioBeyondZeroLimit = 999.999;
+
+// γi·Cd / Clim. A limit of 0 allows no chloride at all: no chloride gives 0
+// and any chloride kChlorideRatioBeyondZeroLimit (N.G.), in place of 0/0 and
+// of an infinite ratio. The builder of the slab check file does the same.
+double ChlorideRatio(double structureFactor, double concentration, double limit);
 
 // The chloride terms w/l and Dd are rounded to 6 decimals with halves to the
 // even digit whatever the rounding option says.

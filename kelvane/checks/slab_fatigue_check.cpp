@@ -152,20 +152,31 @@ void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
   point.SteelEquivalentCycles[i][j] = steelCycles;
   point.ConcreteEquivalentCycles[i][j] = concreteCycles;
 
-  // No cycles at all leave the fatigue strengths without meaning.
-  const double steelStrength =
-      steelCycles > 0.0 ? 190.0 * std::pow(10.0, 0.81 - 0.003 * phi) / std::pow(steelCycles, 0.12) *
-                              (1.0 - sigmaSp / fud) / gammaS
-                        : kNaN;
-  point.SteelFatigueStrength[i][j] = steelStrength;
-  point.SteelFatigueRatio[i][j] = gammaI * sigmaSr / (steelStrength / gammaB);
+  // Without cycles nothing is damaged (NoFatigueCycles); negative cycles
+  // leave the strengths without meaning.
+  if (NoFatigueCycles(steelCycles)) {
+    point.SteelFatigueStrength[i][j] = 0.0;
+    point.SteelFatigueRatio[i][j] = 0.0;
+  } else {
+    const double steelStrength =
+        steelCycles > 0.0 ? 190.0 * std::pow(10.0, 0.81 - 0.003 * phi) / std::pow(steelCycles, 0.12) *
+                                (1.0 - sigmaSp / fud) / gammaS
+                          : kNaN;
+    point.SteelFatigueStrength[i][j] = steelStrength;
+    point.SteelFatigueRatio[i][j] = gammaI * sigmaSr / (steelStrength / gammaB);
+  }
 
-  const double concreteStrength =
-      concreteCycles > 0.0
-          ? k1 * fcd * (1.0 - 0.75 * sigmaCp / fcd) * (1.0 - Log10(concreteCycles) / 17.0)
-          : kNaN;
-  point.ConcreteFatigueStrength[i][j] = concreteStrength;
-  point.ConcreteFatigueRatio[i][j] = gammaI * 0.75 * sigmaCr / (concreteStrength / gammaB);
+  if (NoFatigueCycles(concreteCycles)) {
+    point.ConcreteFatigueStrength[i][j] = 0.0;
+    point.ConcreteFatigueRatio[i][j] = 0.0;
+  } else {
+    const double concreteStrength =
+        concreteCycles > 0.0
+            ? k1 * fcd * (1.0 - 0.75 * sigmaCp / fcd) * (1.0 - Log10(concreteCycles) / 17.0)
+            : kNaN;
+    point.ConcreteFatigueStrength[i][j] = concreteStrength;
+    point.ConcreteFatigueRatio[i][j] = gammaI * 0.75 * sigmaCr / (concreteStrength / gammaB);
+  }
 
   SlabPunchingFatigueCheck(point, header, rules);
 }
@@ -189,6 +200,11 @@ void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader&
   for (int i = 0; i < 2; ++i) {
     for (int j = 0; j < 2; ++j) {
       point.FatiguePunchCapacity[i][j] = capacity;
+      if (NoFatigueCycles(np)) {
+        point.PunchFatigueStrength[i][j] = 0.0;
+        point.PunchFatigueRatio[i][j] = 0.0;
+        continue;
+      }
       const double permanent = point.PermanentPunchForce[i][j];
       const double strength =
           np > 0.0 ? (1.0 - permanent / capacity) * capacity * (1.0 - Log10(np) / 14.0) : kNaN;
@@ -197,5 +213,7 @@ void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader&
     }
   }
 }
+
+bool NoFatigueCycles(double equivalentCycles) { return equivalentCycles == 0.0; }
 
 }  // namespace dravik::kelvane

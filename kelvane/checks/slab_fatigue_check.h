@@ -22,11 +22,16 @@ namespace dravik::kelvane {
 // states. Load-state entries of the record beyond those of the kind keep
 // their values.
 //
+// Equivalent cycles of 0 (no load state, or states without cycles: no
+// containers handled, no cargo) are no fatigue loading (NoFatigueCycles):
+// the strength of that sum and its ratio are 0, which passes.
+//
 // Where the fatigue sums have no meaning — a vehicle kind other than 0 to 3,
 // more listed loads or load states than the record holds — the equivalent
 // cycles are NaN, and so are the strengths and ratios after them, which the
 // verdicts treat as N.G. Other inputs outside the domain (no tension steel,
-// both moments 0, Wm = 0) come out as infinities or NaN by the same token.
+// both moments 0, Wm = 0, negative cycles) come out as infinities or NaN by
+// the same token.
 void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                       const SectionCheckRules& rules, int i, int j, int side);
 
@@ -34,8 +39,16 @@ void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
 // permanent punching force: the capacity Vpcd with the fatigue factors (kN, 3
 // decimals), Vrpd = (1 − Vpd/Vpcd)·Vpcd·(1 − log10(Np)/14) with Np the larger
 // of the concrete equivalent cycles of the two span parts, and γi·Vrd/Vrpd.
-// The result view shows cell (0, 0).
+// The result view shows cell (0, 0). With Np = 0 there is no fatigue
+// loading: Vrpd and the ratio are 0.
 void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                               const SectionCheckRules& rules);
+
+// Whether an equivalent number of cycles means no fatigue loading at all, so
+// that nothing is damaged. The fatigue strengths grow without bound as the
+// cycles go to 0 and have no value there; such a strength is stored as 0 and
+// its ratio as 0, as for stirrups without cycles. The builder of the slab
+// check file applies the same rule, so a recheck gives what it recorded.
+bool NoFatigueCycles(double equivalentCycles);
 
 }  // namespace dravik::kelvane

@@ -103,7 +103,8 @@ void SlabServiceabilityCheck(SlabCheckPointLimit& point, const SlabCheckHeader& 
       const double concentration =
           header.ChlorideSafetyFactor * header.SurfaceChloride * (1.0 - Erf(z));
       point.ChlorideConcentration[i][j] = concentration;
-      point.ChlorideRatio[i][j] = header.StructureFactor[4] * concentration / header.ChlorideLimit;
+      point.ChlorideRatio[i][j] =
+          ChlorideRatio(header.StructureFactor[4], concentration, header.ChlorideLimit);
     }
   }
 

@@ -2,7 +2,9 @@
 // from the fixture, the new-project template and the example projects under
 // both design methods, then read by the desktop program's reader, rewritten
 // and read again with every value kept, and rechecked by the desktop
-// program's slab checks to the results the builder recorded.
+// program's slab checks to the results the builder recorded. The crane
+// example also runs with inputs whose checks have no finite textbook value:
+// no fatigue cycles, and a chloride limit of 0.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "kelvane/checks/bar_table.h"
+#include "kelvane/checks/check_verdict.h"
 #include "kelvane/checks/slab_check_dispatch.h"
 #include "kelvane/checks/tests/slab_recheck_comparison.h"
 #include "kelvane/resultfiles/slab_check_file.h"
@@ -28,7 +31,32 @@ namespace slab_test = kelvane::slab_test;
 struct Project {
   const char* Tag;
   const char* Path;
+  void (*Edit)(SlabRunFolder&) = nullptr;  // changes made to the project's control file
 };
+
+// Edits of the crane example (limit-state design, the gantry crane as the
+// fatigue vehicle of every panel, chloride check on with Clim 1.2 and C0 13
+// kg/m³). The fatigue line follows the chloride line: crane travel flag,
+// total cargo, number of containers, the one-level switch and the
+// fatigue-check-off flag.
+constexpr const char* kChlorideLine = "$塩化物イオン濃度";
+
+// The crane does not travel and no container is handled: one stress level of
+// 0 cycles, no fatigue loading.
+void NoFatigueCycles(SlabRunFolder& folder) {
+  folder.ReplaceControlLine(kChlorideLine, 1,
+                            "          0          10000000.0                   0          0          0");
+}
+// A chloride limit of 0 with chloride at the surface.
+void ChlorideLimitZero(SlabRunFolder& folder) {
+  folder.ReplaceControlLine(kChlorideLine, 0,
+                            "          1      0.000     13.000        0.5      200.0     $塩化物イオン濃度");
+}
+// A chloride limit of 0 with no chloride at the surface either.
+void NoChlorideAndLimitZero(SlabRunFolder& folder) {
+  folder.ReplaceControlLine(kChlorideLine, 0,
+                            "          1      0.000      0.000        0.5      200.0     $塩化物イオン濃度");
+}
 
 const Project kProjects[] = {
     {"fixture", "sandrix/tests/fixtures/control_2x3"},
@@ -36,6 +64,9 @@ const Project kProjects[] = {
     {"allowable_parallel", "examples/allowable_stress_parallel.qdm"},
     {"inclined_crane", "examples/inclined_piles_crane.qdm"},
     {"two_vehicles", "examples/two_vehicles_influence.qdm"},
+    {"crane_no_fatigue_cycles", "examples/inclined_piles_crane.qdm", NoFatigueCycles},
+    {"crane_chloride_limit_0", "examples/inclined_piles_crane.qdm", ChlorideLimitZero},
+    {"crane_no_chloride_limit_0", "examples/inclined_piles_crane.qdm", NoChlorideAndLimitZero},
 };
 
 const kelvane::BarTable& KelvaneBars() {
@@ -105,6 +136,7 @@ class SlabCheckBoundaryTest : public ::testing::TestWithParam<std::tuple<Project
         std::string("boundary_") + project.Tag + "_" + std::to_string(limitState),
         fs::path(DRAVIK_SOURCE_DIR) / project.Path);
     folder_->SetDesignMethod(limitState);
+    if (project.Edit != nullptr) project.Edit(*folder_);
     std::string error;
     ASSERT_EQ(folder_->Run(&error), 0) << error;
     const Status read = kelvane::ReadSlabCheckFile(folder_->path(), "SLAB",
@@ -155,6 +187,104 @@ INSTANTIATE_TEST_SUITE_P(Projects, SlabCheckBoundaryTest,
                            return std::string(std::get<0>(info.param).Tag) +
                                   (std::get<1>(info.param) != 0 ? "_limit" : "_allowable");
                          });
+
+// Runs the builder on the crane example with an edit and reads its slab
+// check file as the desktop program does.
+SlabCheckData CraneRun(const std::string& tag, void (*edit)(SlabRunFolder&)) {
+  SlabRunFolder folder(tag, fs::path(DRAVIK_SOURCE_DIR) / "examples/inclined_piles_crane.qdm");
+  folder.SetDesignMethod(1);
+  edit(folder);
+  std::string error;
+  EXPECT_EQ(folder.Run(&error), 0) << error;
+  // Only numbers reach the file: "inf" and "nan" are nothing to its readers.
+  const std::string text = folder.FileBytes(folder.Data("sbg"));
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  SlabCheckData data;
+  const Status read = kelvane::ReadSlabCheckFile(folder.path(), "SLAB", 1, false, data);
+  EXPECT_TRUE(read) << read.error();
+  EXPECT_FALSE(data.SlabLimitPoints.empty());
+  return data;
+}
+
+// No fatigue cycles mean no fatigue damage: in every panel the equivalent
+// cycles are 0 and the fatigue strengths and ratios of steel, concrete and
+// punching are 0, which the verdicts pass; the desktop program's recheck
+// (above, with the other projects) agrees.
+TEST(SlabCheckFileZeroInputs, NoFatigueCyclesPassTheFatigueChecks) {
+  const SlabCheckData data = CraneRun("no_fatigue_cycles", NoFatigueCycles);
+  for (const kelvane::SlabCheckPointLimit& p : data.SlabLimitPoints) {
+    EXPECT_EQ(p.FatigueVehicleKind, 3);  // the gantry crane
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        ASSERT_EQ(p.FatigueStateCount[i][j], 1.0);
+        EXPECT_EQ(p.StateCycles[i][j][0], 0.0);
+        EXPECT_GT(p.FatigueSteelStress[i][j][1], 0.0);  // the crane still stresses the bars
+        EXPECT_EQ(p.SteelEquivalentCycles[i][j], 0.0);
+        EXPECT_EQ(p.ConcreteEquivalentCycles[i][j], 0.0);
+        EXPECT_EQ(p.SteelFatigueStrength[i][j], 0.0);
+        EXPECT_EQ(p.ConcreteFatigueStrength[i][j], 0.0);
+        EXPECT_EQ(p.PunchFatigueStrength[i][j], 0.0);
+        EXPECT_TRUE(kelvane::RatioHolds(p.SteelFatigueRatio[i][j]));
+        EXPECT_TRUE(kelvane::RatioHolds(p.ConcreteFatigueRatio[i][j]));
+        EXPECT_TRUE(kelvane::RatioHolds(p.PunchFatigueRatio[i][j]));
+        EXPECT_EQ(p.SteelFatigueRatio[i][j] + p.ConcreteFatigueRatio[i][j] + p.PunchFatigueRatio[i][j], 0.0);
+      }
+    }
+  }
+}
+
+// A chloride limit of 0 allows no chloride: where chloride reaches the bars
+// (the lower face) the ratio is 999.999 and N.G., elsewhere 0; with no
+// chloride at the surface nothing reaches the bars and every ratio is 0.
+TEST(SlabCheckFileZeroInputs, AChlorideLimitOfZeroFailsAnyChloride) {
+  const SlabCheckData data = CraneRun("chloride_limit_0", ChlorideLimitZero);
+  ASSERT_EQ(data.Header.ChlorideLimit, 0.0);
+  ASSERT_NE(data.Header.ChlorideCheckOn, 0);
+  int failed = 0;
+  for (const kelvane::SlabCheckPointLimit& p : data.SlabLimitPoints) {
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        if (p.ChlorideConcentration[i][j] > 0.0) {
+          EXPECT_EQ(p.ChlorideRatio[i][j], 999.999);
+          EXPECT_FALSE(kelvane::RatioHolds(p.ChlorideRatio[i][j]));
+          ++failed;
+        } else {
+          EXPECT_EQ(p.ChlorideRatio[i][j], 0.0);
+        }
+      }
+    }
+  }
+  EXPECT_GT(failed, 0);
+
+  const SlabCheckData none = CraneRun("no_chloride_limit_0", NoChlorideAndLimitZero);
+  for (const kelvane::SlabCheckPointLimit& p : none.SlabLimitPoints) {
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        EXPECT_EQ(p.ChlorideConcentration[i][j], 0.0);
+        EXPECT_EQ(p.ChlorideRatio[i][j], 0.0);
+        EXPECT_TRUE(kelvane::RatioHolds(p.ChlorideRatio[i][j]));
+      }
+    }
+  }
+}
+
+// A value that cannot be computed never reaches the file: a negative number
+// of containers gives the crane's fatigue a negative number of cycles, whose
+// fatigue strength is no number; the run fails with the line named, and the
+// file of the earlier run is left as it was.
+TEST(SlabCheckFileZeroInputs, AValueThatIsNotANumberFailsTheRun) {
+  SlabRunFolder folder("negative_cycles", fs::path(DRAVIK_SOURCE_DIR) / "examples/inclined_piles_crane.qdm");
+  folder.SetDesignMethod(1);
+  folder.ReplaceControlLine(kChlorideLine, 1,
+                            "          0          10000000.0                 -10          0          0");
+  ASSERT_TRUE(platform::WriteTextLinesBytes(folder.Data("sbg"), {"earlier run"}));
+  std::string error;
+  EXPECT_EQ(folder.Run(&error), 1);
+  EXPECT_NE(error.find("slab check file line "), std::string::npos) << error;
+  EXPECT_NE(error.find("not a finite number"), std::string::npos) << error;
+  EXPECT_EQ(folder.FileBytes(folder.Data("sbg")), "earlier run\n");
+}
 
 // Area (mm²) of one deformed bar of a designation, from its nominal diameter.
 double OneBarArea(double designation) {

@@ -238,6 +238,53 @@ TEST_F(SlabChecksTest, ChlorideWithoutDiffusionReachesNoBar) {
   EXPECT_EQ(c.ChlorideCover[0], 0.0);
 }
 
+// A chloride limit of 0 allows no chloride at the bars. The case above with
+// 50 years of service: z = 0.1 · 70 / (2 · √(0.5975 · 50)) = 7 / 10.931606
+// = 0.640345; Cd = (1 − erf z) · 13 · 1.3 = 6.17… kg/m³ > 0, so the ratio is
+// 999.999 and the cell fails; with C0 = 0 nothing reaches the bar, the ratio
+// is 0 and the cell passes.
+TEST_F(SlabChecksTest, ChlorideLimitOfZeroAllowsNoChloride) {
+  ctl_.ChlorideValues = {0.0, 13.0, 0.5, 200.0};
+  ctl_.ChlorideSafetyFactor = 1.3;
+  ctl_.ServiceLife = 50.0;
+  SlabPanelChecks c = Checks();
+  c.ServiceSteelStress[1] = 0.1;
+  c.CrackWidth[1] = 0.1;
+  c.AllowableCrackWidth[1] = 0.2;
+  EXPECT_EQ(CheckSlabChloride(Context(), c, 1, 0, 1), 1);
+  const double z = 7.0 / (2.0 * std::sqrt(0.5975 * 50.0));
+  EXPECT_NEAR(c.ChlorideConcentration[1], (1.0 - std::erf(z)) * 13.0 * 1.3, 1e-5);
+  EXPECT_EQ(c.ChlorideRatio[1], 999.999);
+
+  ctl_.ChlorideValues[1] = 0.0;
+  EXPECT_EQ(CheckSlabChloride(Context(), c, 1, 0, 1), 0);
+  EXPECT_EQ(c.ChlorideConcentration[1], 0.0);
+  EXPECT_EQ(c.ChlorideRatio[1], 0.0);
+}
+
+struct ChlorideRatioCase {
+  double concentration;
+  double structureFactor;
+  double limit;
+  double expected;
+};
+
+TEST(SlabChlorideRatio, ALimitOfZeroAllowsNoChloride) {
+  const ChlorideRatioCase cases[] = {
+      {0.6, 1.1, 1.2, 0.55},  // 0.66 / 1.2
+      {2.4, 1.0, 1.2, 2.0},
+      {6.17, 1.0, 0.0, 999.999},
+      {1e-9, 1.0, 0.0, 999.999},  // any chloride at all
+      {0.0, 1.0, 0.0, 0.0},
+      {2.0, 0.0, 0.0, 0.0},  // γi = 0 asks nothing of the limit
+  };
+  for (const ChlorideRatioCase& c : cases) {
+    EXPECT_DOUBLE_EQ(ChlorideRatio(c.concentration, c.structureFactor, c.limit), c.expected)
+        << c.concentration << " " << c.structureFactor << " " << c.limit;
+  }
+  EXPECT_TRUE(std::isnan(ChlorideRatio(std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0)));
+}
+
 TEST(SlabVerdicts, ARatioThatIsNotANumberNeverPasses) {
   EXPECT_TRUE(Exceeds(std::numeric_limits<double>::quiet_NaN(), 1.0));
   EXPECT_FALSE(Exceeds(1.0, 1.0));  // equal to its limit passes
@@ -320,6 +367,72 @@ TEST_F(SlabFatigueTest, DoublyReinforcedSectionStressesInEquilibrium) {
   const double moment = concreteForce * (d - x / 3.0) + steelForce * (d - dc);
   EXPECT_NEAR(moment / 20e6, 1.0, 1e-9);
   EXPECT_NEAR(c.FatigueSteelStress[1][1], n * sc * (d - x) / x, 1e-9);
+}
+
+// A gantry crane that does not travel, with no container handled: one level
+// of 0 cycles. Nothing is damaged: the equivalent cycles are 0 and so are the
+// strengths and ratios; the verdict passes although the crane stresses the
+// bars.
+TEST_F(SlabFatigueTest, GantryCraneWithoutTravelOrContainersIsNoFatigueLoading) {
+  ctl_.CraneTravel = 0;
+  ctl_.ContainerCount = 0.0;
+  const SlabPanelChecks c = Run(3);
+  EXPECT_EQ(*result_, 0);
+  ASSERT_EQ(c.FatigueLevelCount[1], 1);
+  EXPECT_EQ(c.LevelCycles[1][0], 0.0);
+  EXPECT_GT(c.FatigueSteelStress[1][1], 0.0);
+  EXPECT_EQ(c.SteelEquivalentCycles[1], 0.0);
+  EXPECT_EQ(c.ConcreteEquivalentCycles[1], 0.0);
+  EXPECT_EQ(c.SteelFatigueStrength[1], 0.0);
+  EXPECT_EQ(c.SteelFatigueRatio[1], 0.0);
+  EXPECT_EQ(c.ConcreteFatigueStrength[1], 0.0);
+  EXPECT_EQ(c.ConcreteFatigueRatio[1], 0.0);
+}
+
+// The same with the one-level switch and a truck with no cargo.
+TEST_F(SlabFatigueTest, NoContainersOrNoCargoIsNoFatigueLoadingForEverySeries) {
+  ctl_.ContainerCount = 0.0;
+  ctl_.FatigueFlag2 = 1;
+  SlabPanelChecks c = Run(1);
+  EXPECT_EQ(c.SteelFatigueRatio[1], 0.0);
+  EXPECT_EQ(c.ConcreteFatigueRatio[1], 0.0);
+  ctl_.FatigueFlag2 = 0;
+  ctl_.CargoVolume = 0.0;
+  c = Run(0);  // N = 0 / 200 = 0 for both levels
+  EXPECT_EQ(c.SteelEquivalentCycles[1], 0.0);
+  EXPECT_EQ(c.SteelFatigueStrength[1], 0.0);
+  EXPECT_EQ(c.ConcreteFatigueStrength[1], 0.0);
+  EXPECT_EQ(*result_, 0);
+}
+
+// Fatigue punching without concrete cycles in either span: the capacity
+// stands, Vpcd = 1.2 · 2000 · 1.2 · 0.926 · 1.5 · 200 / 1.0 · 0.001
+// = 800.064 kN (d = 250 − 50 mm), while the reduced capacity and the ratio
+// are 0. Cycles in one span only: Np is that span's, and
+// Vrpcd = (800.064 − 2) · (1 − log10(60000) / 14) = 798.064 · 0.6587…
+TEST_F(SlabFatigueTest, PunchingWithoutCyclesInEitherSpanIsNoFatigueLoading) {
+  ctl_.ConcreteTerm1 = {1.2, 1.2, 1.2};
+  ctl_.LoadFactor[1] = {1.0, 1.0, 1.0, 1.0};
+  panel_.LoadIntensity = {50.0, 0.0, 0.0, 0.0};
+  panel_.WheelGroupWidthX = 0.2;
+  panel_.WheelGroupWidthY = 0.2;  // Vpd = 50 · 0.2 · 0.2 = 2 kN
+  panel_.WheelGroupLoad = 100.0;
+  SlabPanelChecks c = Checks();
+  c.CriticalPerimeter = 2000.0;
+  c.PunchingBetaR = 1.2;
+  c.PunchingBetaP = 0.926;
+  c.PunchingBetaD = 1.5;
+  CheckSlabFatiguePunching(Context(), panel_, c, 0, 0);
+  EXPECT_NEAR(c.FatiguePunchingCapacity[0], 800.064, 1e-9);
+  EXPECT_NEAR(c.FatiguePunchingPermanent[0], 2.0, 1e-12);
+  EXPECT_EQ(c.FatiguePunchingReduced[0], 0.0);
+  EXPECT_EQ(c.FatiguePunchingRatio[0], 0.0);
+
+  c.ConcreteEquivalentCycles[PositionOf(1, 1)] = 60000.0;
+  CheckSlabFatiguePunching(Context(), panel_, c, 0, 0);
+  const double reduced = 798.064 * (1.0 - std::log10(60000.0) / 14.0);
+  EXPECT_NEAR(c.FatiguePunchingReduced[0], reduced, 0.0005);
+  EXPECT_NEAR(c.FatiguePunchingRatio[0], 100.0 / reduced, 1e-6);
 }
 
 TEST_F(SlabFatigueTest, ASeriesWithoutStressLevelsIsAFailure) {

@@ -1,13 +1,18 @@
 // The slab result files of a calculation run: which files a run writes for
-// each design method, a slab too thin for its reinforcement, and a result
-// file that cannot be written.
+// each design method, a slab too thin for its reinforcement, a result file
+// that cannot be written, and a value that is not a finite number.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "common/batch_helpers.h"
 #include "sandrix/builder_doc.h"
+#include "sandrix/slab_bar_candidates.h"
 #include "sandrix/slab_result_files.h"
 #include "slab_run_folder.h"
 
@@ -75,6 +80,78 @@ TEST(SlabResultFiles, ACheckFileThatCannotBeWrittenEndsTheRunWithExit1) {
   EXPECT_EQ(folder.Run(&error), 1);
   EXPECT_NE(error.find("SLAB.sbg"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(folder.path() / "B_RSLT"));
+}
+
+// The number (from 1) of the line of `text` that holds `needle`, 0 if none.
+int LineHolding(const std::string& text, const std::string& needle) {
+  const std::size_t at = text.find(needle);
+  if (at == std::string::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// A value that is not a finite number never reaches a slab file: the text of
+// the file is refused with the number of the line that would hold it, for
+// an infinity and a NaN alike, and in any line.
+TEST(SlabCheckFileText, RefusesAValueThatIsNotAFiniteNumberNamingItsLine) {
+  SlabRunFolder folder("non_finite", fs::path(DRAVIK_SOURCE_DIR) / "sandrix/tests/fixtures/control_2x3");
+  CDataBuilderDoc doc(folder.path());
+  doc.InitConstantTables();
+  ASSERT_TRUE(doc.ReadCalcControlFile());
+  batch::SetRoundingSwitch(0);
+  doc.Control->LimitStateDesign = 1;
+  CInputVehicle vehicle;
+  vehicle.SlabUse = 1;
+  vehicle.Name = "TRUCK";
+  doc.Vehicles = {vehicle};
+  CSlabPanel panel;
+  for (auto& part : panel.BarPitch)
+    for (auto& side : part) side = {125.0, 125.0};
+  doc.SlabPanels = {panel, panel};
+  std::vector<SlabPanelChecks> checks(2);
+  for (SlabPanelChecks& c : checks) {
+    c.Candidates = *BuildBarCandidates(panel.BarPitch, doc.Bars, 0, 0);
+    c.FatigueVehiclePosition = 0;
+  }
+
+  // Where the values stand, found with numbers that are easy to find.
+  checks[1].BendingRatio[6] = 4321.125;      // a four-value line of the second panel
+  checks[1].ShearCapacityRatio[1] = 0.375;   // the shear line written whole
+  checks[1].ShearCapacity[1] = 8765.5;
+  const Result<std::string> text = SlabCheckFileText(doc, checks);
+  ASSERT_TRUE(text) << text.error();
+  const int bendingLine = LineHolding(*text, "4321.125");
+  const int shearLine = LineHolding(*text, "8765.500");
+  ASSERT_GT(bendingLine, 0);
+  ASSERT_GT(shearLine, bendingLine);
+
+  struct Case {
+    double* field;
+    double value;
+    int line;
+  };
+  const Case cases[] = {
+      {&checks[1].BendingRatio[6], std::numeric_limits<double>::infinity(), bendingLine},
+      {&checks[1].BendingRatio[6], std::numeric_limits<double>::quiet_NaN(), bendingLine},
+      {&checks[1].ShearCapacity[1], -std::numeric_limits<double>::infinity(), shearLine},
+  };
+  for (const Case& c : cases) {
+    const double kept = *c.field;
+    *c.field = c.value;
+    const Result<std::string> refused = SlabCheckFileText(doc, checks);
+    *c.field = kept;
+    ASSERT_FALSE(refused) << c.value;
+    EXPECT_NE(refused.error().find("line " + std::to_string(c.line) + " would hold a value that is not a finite number"),
+              std::string::npos)
+        << refused.error();
+  }
+
+  // The member-force file alike: the load intensities of the first panel.
+  doc.SlabPanels[0].LoadIntensity[2] = std::numeric_limits<double>::quiet_NaN();
+  const Result<std::string> forces = SlabMemberForcesText(doc);
+  ASSERT_FALSE(forces);
+  // Vehicle count, its name, panel count, the panel's width count, then the
+  // intensities: line 5.
+  EXPECT_NE(forces.error().find("line 5 would hold"), std::string::npos) << forces.error();
 }
 
 TEST(SlabMemberForces, NoVehicleAndNoPanelLeaveTheCountsAlone) {

@@ -67,6 +67,24 @@ class SlabRunFolder {
     FAIL() << "no slab division line";
   }
 
+  // Replaces the line `offset` lines after the first line that ends with
+  // `label` (0: that line) by `text`. Labels may begin alike
+  // ("$塩化物イオン濃度" and "$塩化物イオン濃度の安全係数"), so the whole
+  // end of the line is compared.
+  void ReplaceControlLine(const std::string& label, std::size_t offset, const std::string& text) {
+    std::vector<std::string> lines = ControlLines();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const std::string& line = lines[k];
+      if (line.size() < label.size() || line.compare(line.size() - label.size(), label.size(), label) != 0)
+        continue;
+      ASSERT_LT(k + offset, lines.size());
+      lines[k + offset] = text;
+      ASSERT_TRUE(platform::WriteTextLinesUtf8(path_ / "QDM_WIN.CAL", lines));
+      return;
+    }
+    FAIL() << "no line ends with " << label;
+  }
+
   // Runs the builder; the exit code, the message in `error`.
   int Run(std::string* error = nullptr) {
     batch::SetRoundingSwitch(0);

@@ -28,6 +28,34 @@ TEST(SteelRatioFactor, IsCubeRootOfPercentCappedAndRounded) {
   }
 }
 
+struct ChlorideRatioCase {
+  double structureFactor;
+  double concentration;
+  double limit;
+  double expected;
+};
+
+// γi·Cd/Clim; a limit of 0 allows nothing: 0 without chloride, 999.999 with.
+const ChlorideRatioCase kChlorideRatioCases[] = {
+    {1.1, 0.6, 1.2, 0.55},      // 0.66 / 1.2
+    {1.0, 2.4, 1.2, 2.0},
+    {1.0, 0.0, 1.2, 0.0},
+    {1.0, 2.162335, 0.0, 999.999},
+    {1.0, 1e-9, 0.0, 999.999},  // any chloride at all
+    {1.0, 0.0, 0.0, 0.0},
+    {0.0, 2.0, 0.0, 0.0},       // γi = 0 asks nothing of the limit
+};
+
+TEST(ChlorideRatio, ALimitOfZeroAllowsNoChloride) {
+  for (const ChlorideRatioCase& c : kChlorideRatioCases) {
+    EXPECT_DOUBLE_EQ(ChlorideRatio(c.structureFactor, c.concentration, c.limit), c.expected)
+        << c.structureFactor << " " << c.concentration << " " << c.limit;
+  }
+  // A concentration that is not a number stays one.
+  EXPECT_TRUE(std::isnan(ChlorideRatio(1.0, std::numeric_limits<double>::quiet_NaN(), 0.0)));
+  EXPECT_TRUE(std::isnan(ChlorideRatio(1.0, std::numeric_limits<double>::quiet_NaN(), 1.2)));
+}
+
 TEST(CrackWidthK2, FollowsConcreteStrength) {
   // 15 / (24 + 20) + 0.7 = 0.340909… + 0.7 = 1.040909…
   EXPECT_NEAR(CrackWidthK2(24.0), 1.0409090909, 1e-9);

@@ -284,9 +284,10 @@ TEST(SlabFatigueCheck, UndefinedSumsAreNeverOk) {
   EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
   EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
 
-  // No load state: no cycles, no strength.
+  // Negative cycles: not "no cycles", and no strength.
   p = LimitPoint();
-  p.FatigueStateCount[0][1] = 0.0;
+  p.StateCycles[0][1][0] = -2e6;
+  p.StateCycles[0][1][1] = -2e6;
   SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
   EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
   EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
@@ -297,6 +298,72 @@ TEST(SlabFatigueCheck, UndefinedSumsAreNeverOk) {
   SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
   EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
   EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
+}
+
+// No fatigue loading: a gantry crane (kind 3) that does not travel, with no
+// containers handled, passes its one state with 0 cycles; or the record has
+// no load state at all. Nothing is damaged: the equivalent cycles are 0, the
+// strengths and ratios of steel and concrete 0 (O.K.), while the stresses are
+// those of the worked case (σsr = 109.920579, σcr = 4.0725139 N/mm²).
+TEST(SlabFatigueCheck, NoCyclesIsNoFatigueLoadingAndPasses) {
+  struct NoLoadingCase {
+    const char* what;
+    double kind;
+    double stateCount;
+  };
+  const NoLoadingCase cases[] = {{"crane without travel, no containers", 3, 1.0},
+                                 {"truck with no cargo", 0, 2.0},
+                                 {"no load state", 0, 0.0}};
+  for (const NoLoadingCase& c : cases) {
+    SlabCheckPointLimit p = LimitPoint();
+    p.FatigueVehicleKind = static_cast<std::int16_t>(c.kind);
+    FillQuad(p.FatigueStateCount, c.stateCount);
+    for (auto& byPart : p.StateCycles)
+      for (auto& byState : byPart) byState.fill(0.0);
+    SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+    const FatigueExpected e;
+    Near(p.FatigueSteelStress[0][1][1], e.steel[1]);
+    Near(p.FatigueConcreteStress[0][1][1], e.concrete[1]);
+    EXPECT_EQ(p.SteelEquivalentCycles[0][1], 0.0) << c.what;
+    EXPECT_EQ(p.ConcreteEquivalentCycles[0][1], 0.0) << c.what;
+    EXPECT_EQ(p.SteelFatigueStrength[0][1], 0.0) << c.what;
+    EXPECT_EQ(p.SteelFatigueRatio[0][1], 0.0) << c.what;
+    EXPECT_EQ(p.ConcreteFatigueStrength[0][1], 0.0) << c.what;
+    EXPECT_EQ(p.ConcreteFatigueRatio[0][1], 0.0) << c.what;
+    EXPECT_TRUE(RatioHolds(p.SteelFatigueRatio[0][1])) << c.what;
+    EXPECT_TRUE(RatioHolds(p.ConcreteFatigueRatio[0][1])) << c.what;
+  }
+}
+
+// Punching fatigue without cycles in either span: Vpcd is still the fatigue
+// capacity, 1.5 · 0.926 · 1.2 · 1.2 · 2000 · 200 / 1.3 / 1000
+// = 800 064 / 1300 = 615.433846 → 615.434 kN; Vrpd and the ratio are 0.
+// With cycles in one span only, Np is that span's and Vrpd the usual one.
+TEST(SlabFatigueCheck, PunchingWithoutCyclesInEitherSpanPasses) {
+  SlabCheckData data = LimitData();
+  SlabCheckPointLimit& p = data.SlabLimitPoints[0];
+  p.PunchBetaP = 0.926;
+  p.PunchDepth = 200.0;
+  for (auto& byPart : p.StateCycles)
+    for (auto& byState : byPart) byState.fill(0.0);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) SlabFatigueCheck(p, data.Header, Rules(), i, j, 1);
+  EXPECT_NEAR(p.FatiguePunchCapacity[0][0], 615.434, 1e-9);
+  EXPECT_EQ(p.PunchFatigueStrength[0][0], 0.0);
+  EXPECT_EQ(p.PunchFatigueRatio[0][0], 0.0);
+  EXPECT_TRUE(RatioHolds(p.PunchFatigueRatio[0][0]));
+
+  // Direction 1 loaded again: Np = Nc(1, 1) = 2 006 609.263 (the worked
+  // case); Vrpd = (1 − 10/615.434) · 615.434 · (1 − 6.3024628/14)
+  //            = 605.434 · 0.5498241 = 332.882…; ratio = 1.1 · 60 / Vrpd.
+  p.StateCycles[1][1][0] = 2e6;
+  p.StateCycles[1][1][1] = 2e6;
+  SlabFatigueCheck(p, data.Header, Rules(), 1, 1, 1);
+  const FatigueExpected e;
+  Near(p.ConcreteEquivalentCycles[1][1], e.concreteCycles);
+  const double vrpd = 605.434 * (1.0 - std::log10(e.concreteCycles) / 14.0);
+  Near(p.PunchFatigueStrength[0][0], vrpd);
+  Near(p.PunchFatigueRatio[0][0], 1.1 * 60.0 / vrpd);
 }
 
 TEST(SlabFatigueCheck, ZeroPunchingCapacityIsNeverOk) {
