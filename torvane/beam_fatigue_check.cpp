@@ -38,6 +38,28 @@ double SteelStateCycles(double stress, double largest, double cycles) {
 
 }  // namespace
 
+namespace beam_checks_detail {
+
+bool ConcreteShareExhausted(double vcdf, double vpd) { return !(vcdf - vpd > 0) || vcdf == 0; }
+
+double ConcreteShearLife(double v, double vcdf, double vpd) {
+  if (ConcreteShareExhausted(vcdf, vpd)) return 0;
+  return std::pow(10.0, 11 * (1 - v / (vcdf - vpd)));
+}
+
+double GuardedLifeSum(double lifeSum) { return std::fabs(lifeSum) < 0.0001 ? 1.0 : lifeSum; }
+
+double ReducedConcreteShear(double vcdf, double vpd, double lifeSum) {
+  if (ConcreteShareExhausted(vcdf, vpd)) return 0;
+  return R(vcdf * (1 - std::log10(GuardedLifeSum(lifeSum)) / 11) * (1 - vpd / vcdf), 3);
+}
+
+double FatigueCapacityRatio(double load, double capacity) {
+  return capacity == 0 ? kNoCapacityRatio : R(load / capacity, 3);
+}
+
+}  // namespace beam_checks_detail
+
 int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int chosen0, int chosen1) {
   if (design.FatigueSwitch[0] == 0 && design.FatigueSwitch[1] == 0) return 0;
   const int s = side;
@@ -143,11 +165,13 @@ int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int
                                 : R(std::pow(10.0, 0.81 - 0.003 * phiMin) * 190 / std::pow(ns, 0.12) *
                                         (1 - Larger(ssp, ssp2) / fud) / design.MaterialFactorRebar[2],
                                     3);
-    const double frdc = R(fcd * (1 - std::log10(nc) / 17) * (1 - 0.75 * scp / fcd) * k1f, 3);
+    // Nor has the concrete (no containers handled, no service life): the
+    // logarithm of no cycles would make its strength infinite.
+    const double frdc = nc == 0 ? 0.0 : R(fcd * (1 - std::log10(nc) / 17) * (1 - 0.75 * scp / fcd) * k1f, 3);
     r.Frds[u][s] = frds;
     r.Frdc[u][s] = frdc;
     r.RatioS[u][s] = ns == 0 ? 0.0 : R(gi * ssr / (frds / design.MemberFactorBending[3]), 3);
-    r.RatioC[u][s] = R(gi * 0.75 * scr / (frdc / design.MemberFactorBending[3]), 3);
+    r.RatioC[u][s] = nc == 0 ? 0.0 : R(gi * 0.75 * scr / (frdc / design.MemberFactorBending[3]), 3);
     if (Exceeds(r.RatioS[u][s], 1)) code = 1;
     if (Exceeds(r.RatioC[u][s], 1)) code = 2;
 
@@ -171,12 +195,12 @@ int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int
     r.Vcdf[u][s] = vcdf;
     double nv = 0;
     for (int t = 0; t < 2; ++t) {
-      r.NvState[u][s][t] = std::pow(10.0, 11 * (1 - vr[t] / (vcdf - vpd)));
+      r.NvState[u][s][t] = ConcreteShearLife(vr[t], vcdf, vpd);
       nv += r.NvState[u][s][t];
     }
-    r.Nv[u][s] = nv;
-    r.Vrcd[u][s] = R(vcdf * (1 - std::log10(nv) / 11) * (1 - vpd / vcdf), 3);
-    r.RatioVf[u][s] = R(vrd * gi / r.Vrcd[u][s], 3);
+    r.Nv[u][s] = GuardedLifeSum(nv);
+    r.Vrcd[u][s] = ReducedConcreteShear(vcdf, vpd, r.Nv[u][s]);
+    r.RatioVf[u][s] = FatigueCapacityRatio(vrd * gi, r.Vrcd[u][s]);
 
     if (design.StirrupDiameter[0] != 0) {
       const double theta = design.StirrupAngle[0] * kDegree;

@@ -240,6 +240,9 @@ int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int si
         r.StirrupStress[j][s] = 0;
         code = 2;
       }
+    } else {
+      // Not needed: 0, not the stress an earlier candidate left here.
+      r.StirrupStress[j][s] = 0;
     }
 
     if (design.ChlorideCheck != 0 && s == 1) {

@@ -64,6 +64,23 @@ CandidateBars CandidateOf(const CDesignData& design, int side, int candidate);
 bool HasCandidate(const CDesignData& design, int side, int candidate);
 double EffectiveDepth(const CDesignData& design, int side);
 double CompressionDepth(const CDesignData& design, int side);
+
+// Shear fatigue of the concrete. The concrete's share left for the variable
+// shear is Vcdf − Vpd; where the permanent shear takes all of it (or more)
+// the concrete has no fatigue capacity: every state's life is 0, Vrcd is 0
+// and the ratio is kNoCapacityRatio, never a division by zero.
+inline constexpr double kNoCapacityRatio = 99999.0;
+bool ConcreteShareExhausted(double vcdf, double vpd);
+// 10^(11·(1 − v / (Vcdf − Vpd))), the life of a state of variable shear v.
+double ConcreteShearLife(double v, double vcdf, double vpd);
+// The summed lives as log10 takes them: a sum below 0.0001 (lives rounded
+// or underflowed to 0, a variable shear far beyond the share) counts as 1,
+// so that the capacity is the share itself, not an infinite one.
+double GuardedLifeSum(double lifeSum);
+// Vrcd = R3(Vcdf·(1 − log10(ΣN)/11)·(1 − Vpd/Vcdf)) with the guarded sum.
+double ReducedConcreteShear(double vcdf, double vpd, double lifeSum);
+// R3(load / capacity); kNoCapacityRatio against a capacity of 0.
+double FatigueCapacityRatio(double load, double capacity);
 }  // namespace beam_checks_detail
 
 }  // namespace dravik::torvane

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -179,6 +178,11 @@ int CheckPlacedServiceability(const CDesignData& design, CLimitCheckResults& r, 
         pt.StirrupStress[s] = 0;
         code = 2;
       }
+    } else {
+      // The concrete carries the shear: no stirrup stress to check. An
+      // earlier candidate's stress, which this point may hold, is not this
+      // candidate's.
+      pt.StirrupStress[s] = 0;
     }
     if (design.ChlorideCheck != 0 && s == 1) {
       pt.ChlorideCover = r.Cover[1];
@@ -255,11 +259,18 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
         f.SumNs += f.NsLevel[i];
         f.SumNc += f.NcLevel[i];
       }
-      f.Frds = R(std::pow(10.0, 0.81 - 0.003 * phi) * 190 / std::pow(f.SumNs, 0.12) * (1 - ssp / fud) / gs, 3);
-      f.Frdc = R(fcd * (1 - std::log10(f.SumNc) / 17) * (1 - 0.75 * scp / fcd) * k1f, 3);
-      f.RatioS = R(ssr * gi / (f.Frds / design.MemberFactorBending[3]), 3);
+      // A spectrum without cycles (no cargo, no containers) does no fatigue
+      // damage: strength and ratio stay 0 rather than infinite.
+      f.Frds = f.Frdc = f.RatioS = f.RatioC = 0;
+      if (f.SumNs != 0) {
+        f.Frds = R(std::pow(10.0, 0.81 - 0.003 * phi) * 190 / std::pow(f.SumNs, 0.12) * (1 - ssp / fud) / gs, 3);
+        f.RatioS = R(ssr * gi / (f.Frds / design.MemberFactorBending[3]), 3);
+      }
+      if (f.SumNc != 0) {
+        f.Frdc = R(fcd * (1 - std::log10(f.SumNc) / 17) * (1 - 0.75 * scp / fcd) * k1f, 3);
+        f.RatioC = R(scr * gi * 0.75 / (f.Frdc / design.MemberFactorBending[3]), 3);
+      }
       if (Exceeds(f.RatioS, 1)) code = 1;
-      f.RatioC = R(scr * gi * 0.75 / (f.Frdc / design.MemberFactorBending[3]), 3);
       if (Exceeds(f.RatioC, 1)) code = 2;
     } else {
       f.LevelsM = 1;
@@ -274,25 +285,15 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
     f.NvLevel = {};
     f.NwLevel = {};
     f.SumNv = f.SumNw = 0;
-    // Nv_i = 10^e_i. A shear range well over the concrete's share (Vcdf -
-    // Vpd) gives levels far below 0.001, or below the smallest double; their
-    // sum, rounded or underflowed to zero, would make log10(ΣNv) -inf and the
-    // reduced capacity infinite. log10(ΣNv) is therefore taken from the
-    // exponents: e_max + log10(Σ 10^(e_i - e_max)), the same value wherever
-    // the plain sum is representable. The listed levels stay rounded.
-    std::array<double, kMaxSpectrumLevels> exponent{};
-    double largest = -std::numeric_limits<double>::infinity();
+    // The levels' lives as listed, rounded; their sum is the one log10
+    // takes, guarded where the lives vanish.
     for (std::size_t i = 0; i < levels.size(); ++i) {
-      exponent[i] = 11 * (1 - levels[i].Factor * f.Vrd / (f.Vcdf - f.Vpd));
-      f.NvLevel[i] = R(std::pow(10.0, exponent[i]), 3);
-      largest = std::max(largest, exponent[i]);
+      f.NvLevel[i] = R(ConcreteShearLife(levels[i].Factor * f.Vrd, f.Vcdf, f.Vpd), 3);
+      f.SumNv += f.NvLevel[i];
     }
-    double scaled = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i) scaled += std::pow(10.0, exponent[i] - largest);
-    const double log10Nv = largest + std::log10(scaled);
-    f.SumNv = std::pow(10.0, log10Nv);
-    f.Vrcd = R(f.Vcdf * (1 - log10Nv / 11) * (1 - f.Vpd / f.Vcdf), 3);
-    f.RatioVf = R(f.Vrd * gi / f.Vrcd, 3);
+    f.SumNv = GuardedLifeSum(f.SumNv);
+    f.Vrcd = ReducedConcreteShear(f.Vcdf, f.Vpd, f.SumNv);
+    f.RatioVf = FatigueCapacityRatio(f.Vrd * gi, f.Vrcd);
     f.SigmaWrd = f.SigmaWr = f.Frdw = f.RatioWf = 0;
     if (design.StirrupDiameter[g] != 0) {
       const double a = design.StirrupArea[g] * (d / 1.15) * AngleTerm(design, g);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "torvane/beam_check_file_layout0.h"
 #include "torvane/beam_section_checks.h"
 #include "torvane/tests/test_folder.h"
 #include "torvane/torvane_run.h"
@@ -358,6 +359,71 @@ TEST(BeamFatigueCheckTest, StrengthsAndRatiosWorkedByHand) {
   // Without stirrups the concrete's shear fatigue decides: 1.214 > 1, code 3.
   d.StirrupDiameter[0] = 0;
   EXPECT_EQ(CheckFatigue(d, r, kLower, 0, 0), 3);
+}
+
+// A traversing crane with no containers handled: N = 0, so both states have
+// no cycles. No cycles, no fatigue damage: the strengths and ratios of the
+// bars, the concrete and the stirrups are 0 (log10 of no cycles would make
+// the concrete's strength infinite), and hbz_data.csv is written with them.
+// The concrete's shear fatigue counts no cycles and is checked as before.
+TEST(BeamFatigueCheckTest, NoContainersHandledDoNoFatigueDamage) {
+  CDesignData d = HandSection();
+  d.FatigueSwitch = {1, 0};
+  d.CraneTravel = 0;
+  d.ContainerCount = 0;
+  auto& f = d.Forces;
+  f.MomentParts[3][0][0] = 500;
+  f.MomentParts[3][0][3] = 300;
+  f.ShearParts[3][0][0] = 150;
+  f.ShearParts[3][0][3] = 100;
+  f.ShearParts[4][0][3] = 120;
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  EXPECT_DOUBLE_EQ(r.FatigueCycles, 0.0);
+  EXPECT_DOUBLE_EQ(r.Ns[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.Nc[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.Frds[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.Frdc[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.RatioS[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.RatioC[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.Nw[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.Frdw[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.RatioWf[0][kLower], 0.0);
+  // As in the worked case: Vrcd = 98.820, ratioVf = 1.214.
+  EXPECT_DOUBLE_EQ(r.Vrcd[0][kLower], 98.82);
+  EXPECT_DOUBLE_EQ(r.RatioVf[0][kLower], 1.214);
+  EXPECT_EQ(r.FatigueCode[kLower], 0);
+
+  testing::TestFolder folder;
+  const auto file = folder.path() / "hbz_data.csv";
+  d.LimitStateDesign = 1;
+  const Status written = WriteBeamCheckLayout0(file, d, &r, nullptr);
+  EXPECT_TRUE(written) << written.error();
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// Where the permanent shear takes the concrete's whole fatigue share (Vcdf =
+// Vpd = 397) the concrete has no shear fatigue capacity: no division by
+// Vcdf − Vpd = 0, Vrcd = 0 and the ratio 99999, which fails.
+TEST(BeamFatigueCheckTest, AShareTakenByThePermanentShearLeavesNoCapacity) {
+  CDesignData d = HandSection();
+  d.FatigueSwitch = {1, 0};
+  d.CraneTravel = 0;
+  d.ContainerCount = 1e6;
+  d.StirrupDiameter[0] = 0;
+  auto& f = d.Forces;
+  f.MomentParts[3][0][0] = 500;
+  f.ShearParts[3][0][0] = 397;
+  f.ShearParts[3][0][3] = 100;
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  ASSERT_DOUBLE_EQ(r.Vcdf[0][kLower], 397.0);
+  EXPECT_DOUBLE_EQ(r.Vpd[0][kLower], 397.0);
+  EXPECT_DOUBLE_EQ(r.NvState[0][kLower][0], 0.0);
+  EXPECT_DOUBLE_EQ(r.Nv[0][kLower], 1.0);
+  EXPECT_DOUBLE_EQ(r.Vrcd[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.RatioVf[0][kLower], beam_checks_detail::kNoCapacityRatio);
+  EXPECT_EQ(r.FatigueCode[kLower], 3);
 }
 
 TEST(BeamFatigueCheckTest, NothingWithoutTheCraneSwitches) {

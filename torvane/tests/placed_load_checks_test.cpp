@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "torvane/beam_section_checks.h"
 #include "torvane/placed_load_checks.h"
 
 namespace dravik::torvane {
 namespace {
+
+using beam_checks_detail::kNoCapacityRatio;
 
 // b = 1000 mm, d = 800 mm on both sides, f'cd = 20, fyd = 300 N/mm²; two
 // candidates per side (2000 and 4000 mm²); stirrups in the span group only
@@ -81,8 +84,9 @@ TEST(PlacedUltimate, OneFailingPointRejectsTheCandidate) {
 }
 
 // Shear fatigue of the concrete at a support point (no stirrups): Vcdf =
-// 1·1.0·1000·0.5·800 × 10⁻³ = 400 kN; Nv_i = 10^(11·(1 − factor_i·Vrd /
-// (Vcdf − Vpd))); Vrcd = Vcdf·(1 − log10(ΣNv)/11)·(1 − Vpd/Vcdf).
+// 1·1.0·1000·0.5·800 × 10⁻³ = 400 kN; Nv_i = R3(10^(11·(1 − factor_i·Vrd /
+// (Vcdf − Vpd)))); Vrcd = Vcdf·(1 − log10(ΣNv)/11)·(1 − Vpd/Vcdf), with a sum
+// below 0.0001 taken as 1; γi = 1.0.
 struct ShearFatigueCase {
   const char* what;
   int series;
@@ -91,20 +95,24 @@ struct ShearFatigueCase {
   int code;
 };
 
-TEST(PlacedFatigue, ConcreteShearCapacityStaysFiniteWhenTheLevelsVanish) {
+TEST(PlacedFatigue, ConcreteShearCapacityNeverExceedsTheShareLeftByThePermanentShear) {
   const ShearFatigueCase cases[] = {
       // Levels 1 and ρ = 100/200 = 0.5: Nv = 10^5.5 + 10^8.25 = 316227.766 +
       // 177827941.004 = 178144168.770, log10 = 8.2507716; Vrcd = 400·(1 −
       // 8.2507716/11)·0.75 = 74.979; ratio = 150/74.979 = 2.001 > 1.
       {"an ordinary spectrum", 0, 100, 150, 178144168.770, 74.979, 2.001, 3},
       // A crane (one level of factor 1), Vcdf − Vpd = 10: Nv = 10^(11·(1 −
-      // 30)) = 10^-319, below 0.001. With one level log10(Nv)/11 = 1 −
-      // Vrd/(Vcdf − Vpd), so Vrcd = (Vcdf − Vpd)·Vrd/(Vcdf − Vpd) = Vrd =
-      // 300 and the ratio is γi = 1.0 (not over 1).
-      {"levels rounded to zero", 3, 390, 300, 0, 300, 1.0, 0},
-      // Vcdf − Vpd = 5: Nv = 10^-649 is below the smallest double; still
-      // Vrcd = Vrd = 300.
-      {"levels below the smallest double", 3, 395, 300, 0, 300, 1.0, 0},
+      // 30)) = 10^-319 rounds to 0, so ΣNv counts as 1 and Vrcd is the share
+      // itself: 400·(1 − 0)·(1 − 390/400) = 10; ratio 300/10 = 30.
+      {"lives rounded to zero", 3, 390, 300, 1, 10, 30, 3},
+      // Vcdf − Vpd = 5: Nv = 10^-649 is below the smallest double; Vrcd =
+      // 400·(1 − 395/400) = 5, ratio 60.
+      {"lives below the smallest double", 3, 395, 300, 1, 5, 60, 3},
+      // The permanent shear takes the whole share: no fatigue capacity.
+      {"a share taken by the permanent shear", 3, 400, 300, 1, 0, kNoCapacityRatio, 3},
+      {"a permanent shear beyond the share", 3, 450, 300, 1, 0, kNoCapacityRatio, 3},
+      // No variable shear either: 0 / 0 is no ratio, and so not O.K.
+      {"no variable shear on an exhausted share", 3, 400, 0, 1, 0, kNoCapacityRatio, 3},
   };
   for (const ShearFatigueCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,6 +137,76 @@ TEST(PlacedFatigue, ConcreteShearCapacityStaysFiniteWhenTheLevelsVanish) {
     EXPECT_NEAR(f.SumNv, c.sumNv, 1e-3);
     EXPECT_DOUBLE_EQ(f.Vrcd, c.vrcd);
     EXPECT_DOUBLE_EQ(f.RatioVf, c.ratio);
+  }
+}
+
+// A crane that does not travel with no containers handled: one level with 0
+// cycles. No cycles, no fatigue damage: the strengths and ratios of the bars
+// and the concrete are 0, not the infinite strengths of log10(0) and 0^0.12.
+TEST(PlacedFatigue, ASpectrumWithoutCyclesDoesNoBendingDamage) {
+  CDesignData d = Section();
+  d.ModularRatio = 15;
+  d.DesignTensile = {450, 450, 450};
+  d.MaterialFactorRebar = {1, 1, 1};
+  d.CraneTravel = 0;
+  d.ContainerCount = 0;
+  MovingLoadState state;
+  state.Supports.resize(1);
+  PlacedFatigue& f = state.Supports[0].Fatigue[0];
+  f.SeriesM = 3;
+  f.Mp = 100;
+  f.Mr = 200;
+  f.SeriesV = 3;
+  f.Vp = 100;
+  f.Vr = 50;
+  CLimitCheckResults r;
+  r.EffectiveDepth = {800, 800};
+  r.SteelArea = {2000, 2000};
+  r.BetaD = r.BetaP = r.BetaN = {1, 1};
+  EXPECT_EQ(CheckPlacedFatigue(d, r, state, 0), 0);
+  EXPECT_EQ(f.LevelsM, 1);
+  EXPECT_EQ(f.SumNs, 0);
+  EXPECT_EQ(f.SumNc, 0);
+  EXPECT_EQ(f.Frds, 0);
+  EXPECT_EQ(f.Frdc, 0);
+  EXPECT_EQ(f.RatioS, 0);
+  EXPECT_EQ(f.RatioC, 0);
+  // The shear fatigue does not count cycles: Nv = 10^(11·(1 − 50/300)) =
+  // 10^9.1666667 = 1467799267.622; Vrcd = 400·(1 − 9.1666667/11)·0.75 = 50.
+  EXPECT_DOUBLE_EQ(f.SumNv, 1467799267.622);
+  EXPECT_DOUBLE_EQ(f.Vrcd, 50);
+}
+
+// Stirrup stress of the lower side at a span point, first candidate (2000
+// mm²): βd = R3((1000/800)^(1/4)) = 1.057, βp = R3(0.25^(1/3)) = 0.630;
+// Vcds = 1.057·0.630·1000·0.5·800 × 10⁻³ = 266.364, 0.7·Vcds = 186.455. With
+// Vs = 300 the stirrups are needed: Vpd = |−100|·1.0 and kr = 0.5 give
+// σwpd = (100 + 266.364)·(300 − 133.182)·250·1000 / (1·253.4·800/1.15) /
+// (266.364 + 300) = 153.039. With Vs = 150 the concrete carries the shear
+// and the point holds 0, not the stress left by an earlier candidate.
+TEST(PlacedServiceability, StirrupStressOnlyWhereTheConcreteIsShort) {
+  CDesignData d = Section();
+  d.ModularRatio = 15;
+  d.RebarModulus = 200;
+  d.ShearReduction = 0.5;
+  d.StirrupStressLimit = 1000;
+  d.LoadFactor[0][2] = 1.0;
+  struct Case {
+    double vs, before, after;
+  };
+  for (const Case& c : {Case{300, 0, 153.039}, Case{150, 20.325, 0}}) {
+    SCOPED_TRACE(c.vs);
+    MovingLoadState state;
+    state.Spans.resize(1);
+    CPlacedCheckPoint& pt = state.Spans[0];
+    pt.Vs[1] = c.vs;
+    pt.ItemShear[0][0] = -100;
+    pt.StirrupStress[1] = c.before;
+    CLimitCheckResults r;
+    CheckPlacedUltimate(d, r, state, 1, 0);
+    CheckPlacedServiceability(d, r, state, 1, 0);
+    EXPECT_DOUBLE_EQ(pt.Vcds[1], 266.364);
+    EXPECT_DOUBLE_EQ(pt.StirrupStress[1], c.after);
   }
 }
 
