@@ -42,8 +42,13 @@ BeamLimitVerdicts JudgeBeamLimitSide(const BeamCheckPoint& point,
   }
   if (BeamFatigueSectionHasDepth(point, conditions, s)) {
     if (BeamBendingFatigueRuns(point, s)) {
-      v.SteelFatigue = BeamRatioHolds(point.SteelFatigueRatio[s], point.SteelFatigueStrength[s]);
+      // No cycles do no damage: the check stores a strength and a ratio of
+      // 0, as for the stirrups.
+      v.SteelFatigue =
+          point.SteelEquivalentCycles[s] == 0.0 ||
+          BeamRatioHolds(point.SteelFatigueRatio[s], point.SteelFatigueStrength[s]);
       v.ConcreteFatigue =
+          point.ConcreteEquivalentCycles[s] == 0.0 ||
           BeamRatioHolds(point.ConcreteFatigueRatio[s], point.ConcreteFatigueStrength[s]);
     } else {
       v.SteelFatigue = true;

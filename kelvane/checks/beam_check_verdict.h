@@ -56,8 +56,8 @@ struct BeamLimitVerdicts {
   bool CrackWidthDefined = false;     // false: N.G. whatever the stored width
   bool StirrupStressDefined = false;  // false: N.G. whatever the stored stress
   bool Chloride = false;              // lower side; true on the upper side
-  bool SteelFatigue = false;          // true without bending fatigue loading
-  bool ConcreteFatigue = false;       // true without bending fatigue loading
+  bool SteelFatigue = false;          // true without bending fatigue loading or cycles
+  bool ConcreteFatigue = false;       // true without bending fatigue loading or cycles
   bool ShearFatigue = false;          // concrete shear fatigue (points without stirrups)
   bool StirrupFatigue = false;        // points with stirrups; no stirrup cycles pass
 };

@@ -119,18 +119,30 @@ void BendingFatigue(BeamCheckPoint& p, const BeamCheckInputs& in, int s, double 
   p.SteelEquivalentCycles[s] = steelCycles;
   p.ConcreteEquivalentCycles[s] = concreteCycles;
 
-  double steelStrength = 190.0 * std::pow(10.0, 0.81 - 0.003 * phi) / std::pow(steelCycles, 0.12) *
-                         (1.0 - sigmaSp / fud) / gammaS;
-  p.SteelFatigueStrength[s] = rd(steelStrength, 3);
-  double concreteStrength =
-      (1.0 - Log10(concreteCycles) / 17.0) * (1.0 - 0.75 * sigmaCp / fcd) * fcd * k1;
-  p.ConcreteFatigueStrength[s] = rd(concreteStrength, 3);
-
-  double steelRatio = gammaI * sigmaSr / (p.SteelFatigueStrength[s] / gammaB);
-  p.SteelFatigueRatio[s] = rd(steelRatio, 3);
-  double concreteRatio = gammaI * sigmaCr * 0.75 / (p.ConcreteFatigueStrength[s] / gammaB);
-  p.ConcreteFatigueRatio[s] = rd(concreteRatio, 3);
+  // No cycles, no damage: strength and ratio 0.
+  p.SteelFatigueStrength[s] = 0.0;
+  p.SteelFatigueRatio[s] = 0.0;
+  if (steelCycles != 0.0) {
+    double steelStrength = 190.0 * std::pow(10.0, 0.81 - 0.003 * phi) /
+                           std::pow(steelCycles, 0.12) * (1.0 - sigmaSp / fud) / gammaS;
+    p.SteelFatigueStrength[s] = rd(steelStrength, 3);
+    double steelRatio = gammaI * sigmaSr / (p.SteelFatigueStrength[s] / gammaB);
+    p.SteelFatigueRatio[s] = rd(steelRatio, 3);
+  }
+  p.ConcreteFatigueStrength[s] = 0.0;
+  p.ConcreteFatigueRatio[s] = 0.0;
+  if (concreteCycles != 0.0) {
+    double concreteStrength =
+        (1.0 - Log10(concreteCycles) / 17.0) * (1.0 - 0.75 * sigmaCp / fcd) * fcd * k1;
+    p.ConcreteFatigueStrength[s] = rd(concreteStrength, 3);
+    double concreteRatio = gammaI * sigmaCr * 0.75 / (p.ConcreteFatigueStrength[s] / gammaB);
+    p.ConcreteFatigueRatio[s] = rd(concreteRatio, 3);
+  }
 }
+
+// The concrete's share left for the variable shear, Vcd − Vpd: none where
+// the permanent shear takes all of it (or the concrete has no capacity).
+bool ConcreteShareExhausted(double vcd, double vpd) { return !(vcd - vpd > 0.0) || vcd == 0.0; }
 
 }  // namespace
 
@@ -263,20 +275,26 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
   const double last = LastShearState(p.ShearStateCount[s]);
   const bool beyondRecord = !(last < kBeamLoadStates);  // NaN included
   const int lastState = beyondRecord ? kBeamLoadStates - 1 : static_cast<int>(last);
+  const bool exhausted = ConcreteShareExhausted(vcd, vpd);
   double lifeSum = 0.0;
   for (int t = 0; t <= lastState; ++t) {
     const double v = StateValue(vrd, StateAt(states, t));
-    double life = std::pow(10.0, 11.0 * (1.0 - v / (vcd - vpd)));
+    double life = exhausted ? 0.0 : std::pow(10.0, 11.0 * (1.0 - v / (vcd - vpd)));
     p.ShearStateLife[t][s] = rd(life, 3);
     lifeSum += p.ShearStateLife[t][s];
   }
   if (beyondRecord) lifeSum = kNaN;
   if (std::fabs(lifeSum) < 0.0001) lifeSum = 1.0;
   p.ShearLifeSum[s] = lifeSum;
-  double shearStrength = (1.0 - Log10(lifeSum) / 11.0) * (1.0 - vpd / vcd) * vcd;
-  p.ShearFatigueStrength[s] = rd(shearStrength, 3);
-  double shearRatio = gammaI * vrd / p.ShearFatigueStrength[s];
-  p.ShearFatigueRatio[s] = rd(shearRatio, 3);
+  if (exhausted) {
+    p.ShearFatigueStrength[s] = 0.0;
+    p.ShearFatigueRatio[s] = kNoShearCapacityRatio;
+  } else {
+    double shearStrength = (1.0 - Log10(lifeSum) / 11.0) * (1.0 - vpd / vcd) * vcd;
+    p.ShearFatigueStrength[s] = rd(shearStrength, 3);
+    double shearRatio = gammaI * vrd / p.ShearFatigueStrength[s];
+    p.ShearFatigueRatio[s] = rd(shearRatio, 3);
+  }
 
   if (p.StirrupSize == 0) return;
 

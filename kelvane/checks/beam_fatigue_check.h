@@ -60,7 +60,14 @@ double LastShearState(double stateCount);
 // fatigue effective depth stores 0 in every result of the side (N.G. by the
 // views). More load states than the record holds (5) give sums, strengths
 // and ratios that are not numbers (N.G.); the per-state terms are stored for
-// the states the record holds.
+// the states the record holds. No cycles of the bars or of the concrete (no
+// load state with cycles) do no damage: that strength and ratio are 0, not
+// the infinite strength of no cycles. Where the permanent shear takes the
+// concrete's whole fatigue share (Vcd − Vpd not above 0, or Vcd 0) the
+// concrete has no shear fatigue capacity: every state's life is 0, the
+// strength 0 and the ratio kNoShearCapacityRatio (N.G.), with no division
+// by zero.
+inline constexpr double kNoShearCapacityRatio = 99999.0;
 void BeamFatigueCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int side, int pointIndex);
 
 }  // namespace dravik::kelvane

@@ -46,6 +46,8 @@ TEST(JudgeBeamLimitSide, UpperSideHasNoChlorideCheck) {
 
 TEST(JudgeBeamLimitSide, NegativeFatigueStrengthIsNotGood) {
   BeamCheckPoint p = beam_test::WorkedPoint();
+  p.SteelEquivalentCycles[1] = 1623.0;
+  p.ConcreteEquivalentCycles[1] = 2017.0;
   p.SteelFatigueStrength[1] = -20.0;  // permanent stress beyond fud
   p.SteelFatigueRatio[1] = -0.5;
   p.ConcreteFatigueStrength[1] = 14.5;
@@ -53,6 +55,22 @@ TEST(JudgeBeamLimitSide, NegativeFatigueStrengthIsNotGood) {
   const BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam_test::Conditions(), 1);
   EXPECT_FALSE(v.SteelFatigue);
   EXPECT_TRUE(v.ConcreteFatigue);
+}
+
+// Without cycles the bending fatigue stores a strength and a ratio of 0 and
+// there is nothing to fail; with cycles a strength of 0 is not O.K.
+TEST(JudgeBeamLimitSide, NoBendingCyclesPassWithTheirZeros) {
+  BeamCheckPoint p = beam_test::WorkedPoint();
+  p.SteelFatigueStrength[1] = p.ConcreteFatigueStrength[1] = 0.0;
+  p.SteelFatigueRatio[1] = p.ConcreteFatigueRatio[1] = 0.0;
+  p.SteelEquivalentCycles[1] = p.ConcreteEquivalentCycles[1] = 0.0;
+  BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam_test::Conditions(), 1);
+  EXPECT_TRUE(v.SteelFatigue);
+  EXPECT_TRUE(v.ConcreteFatigue);
+  p.SteelEquivalentCycles[1] = p.ConcreteEquivalentCycles[1] = 1000.0;
+  v = JudgeBeamLimitSide(p, beam_test::Conditions(), 1);
+  EXPECT_FALSE(v.SteelFatigue);
+  EXPECT_FALSE(v.ConcreteFatigue);
 }
 
 }  // namespace

@@ -245,6 +245,62 @@ TEST(BeamFatigueCheck, StirrupsUnstressedByEveryStateGiveNoCyclesAndPass) {
   EXPECT_TRUE(JudgeBeamLimitSide(f.point, f.conditions, kLower).StirrupFatigue);
 }
 
+// The concrete's shear fatigue against the share the permanent shear leaves,
+// Vcd − Vpd, Vcd = 109.393, states Vrd and 0.3·Vrd, γi = 1.1.
+struct ShearShareRow {
+  const char* what;
+  double vpd, vrd;
+  double life0, lifeSum, strength, ratio;
+};
+const ShearShareRow kShearShares[] = {
+    // Share 9.393: 10^(11·(1 − 60/9.393)) and 10^(11·(1 − 18/9.393)) =
+    // 10^−10.08 round to 0; the sum counts as 1, so Vrcd is the share
+    // itself, (1 − 100/109.393)·109.393 = 9.393; 1.1·60/9.393 = 7.027.
+    {"lives rounded to zero", 100.0, 60.0, 0.0, 1.0, 9.393, 7.027},
+    // No share left: no life, no capacity, a ratio far above 1.
+    {"a share taken by the permanent shear", 109.393, 60.0, 0.0, 1.0, 0.0,
+     kNoShearCapacityRatio},
+    {"a permanent shear beyond the share", 150.0, 60.0, 0.0, 1.0, 0.0, kNoShearCapacityRatio},
+    {"no variable shear on an exhausted share", 109.393, 0.0, 0.0, 1.0, 0.0,
+     kNoShearCapacityRatio},
+};
+
+TEST(BeamFatigueCheck, ConcreteShearCapacityIsAtMostTheShareLeftByThePermanentShear) {
+  for (const ShearShareRow& row : kShearShares) {
+    SCOPED_TRACE(row.what);
+    Fixture f;
+    f.point.PermanentShearForce[kLower] = row.vpd;
+    f.point.VariableShearForce[kLower] = row.vrd;
+    BeamFatigueCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+    const BeamCheckPoint& p = f.point;
+    EXPECT_DOUBLE_EQ(p.FatigueShearCapacity[kLower], 109.393);
+    EXPECT_DOUBLE_EQ(p.ShearStateLife[0][kLower], row.life0);
+    EXPECT_DOUBLE_EQ(p.ShearLifeSum[kLower], row.lifeSum);
+    EXPECT_DOUBLE_EQ(p.ShearFatigueStrength[kLower], row.strength);
+    EXPECT_DOUBLE_EQ(p.ShearFatigueRatio[kLower], row.ratio);
+    EXPECT_FALSE(JudgeBeamLimitSide(p, f.conditions, kLower).ShearFatigue);
+  }
+}
+
+// No cycles of a loaded state (nb = 0): every Miner term is 0 and so are
+// both sums. No cycles, no damage: strengths and ratios 0, both O.K.
+TEST(BeamFatigueCheck, NoCyclesDoNoBendingDamage) {
+  Fixture f;
+  f.point.BendingStateCycles[kLower] = 0.0;
+  f.point.SteelFatigueStrength[kLower] = 7.0;
+  BeamFatigueCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  const BeamCheckPoint& p = f.point;
+  EXPECT_EQ(p.SteelEquivalentCycles[kLower], 0.0);
+  EXPECT_EQ(p.ConcreteEquivalentCycles[kLower], 0.0);
+  EXPECT_EQ(p.SteelFatigueStrength[kLower], 0.0);
+  EXPECT_EQ(p.ConcreteFatigueStrength[kLower], 0.0);
+  EXPECT_EQ(p.SteelFatigueRatio[kLower], 0.0);
+  EXPECT_EQ(p.ConcreteFatigueRatio[kLower], 0.0);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
+  EXPECT_TRUE(v.SteelFatigue);
+  EXPECT_TRUE(v.ConcreteFatigue);
+}
+
 TEST(BeamFatigueCheck, ShearStateCountRoundsHalvesToEven) {
   Fixture f;
   f.point.ShearStateCount[kLower] = 3.5;  // states 0 to 2
