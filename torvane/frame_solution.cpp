@@ -84,14 +84,17 @@ void CFrameAnalysisDoc::CalcMemberEndForces() {
       }
       const Vector12 g = Multiply(m->EndForceSet.LocalMatrices[CaseState(settings.Mode, h)], d);
       const Vector12& R = m->LocalEquivalentLoads[h];
-      // Section forces at both ends in one sign convention (see member_loads.h).
+      // Section forces at both ends in one sign convention (see member_loads.h):
+      // forces (0, 1, 2) −F at end I and +F at end J, moments (3, 4, 5) F at
+      // end I and −F at end J. The w-θy plane is the frame plane of a pile in
+      // the parallel direction.
       auto& out = m->EndForces[h];
-      out[0] = -g[0] + R[0];
-      out[1] = -g[1] + R[1];
-      out[5] = g[5] - R[5];
-      out[6] = g[6] - R[6];
-      out[7] = g[7] - R[7];
-      out[11] = -(g[11] - R[11]);
+      for (int k = 0; k < 3; ++k) {
+        out[k] = -g[k] + R[k];
+        out[6 + k] = g[6 + k] - R[6 + k];
+        out[3 + k] = g[3 + k] - R[3 + k];
+        out[9 + k] = -(g[9 + k] - R[9 + k]);
+      }
     }
     m->Length = batch::RoundTo(m->Length, 3);
   }

@@ -11,7 +11,10 @@
 // forces are −F at end I and +F at end J, the moment F at end I and −F at
 // end J. The moment is positive where the member sags under a load in +v (for
 // a beam along +X, v points down, as the vertical loads do); a cantilever
-// fixed at I with P in +v at J has shear +P and moment −P L at I.
+// fixed at I with P in +v at J has shear +P and moment −P L at I. EndForces
+// also hold the w shear (2, 8), the twist (3, 9) and the moment about local
+// y (4, 10) in the same convention: a pile bends in its w-θy plane in the
+// parallel check direction, whose frame lies in the Y-Z plane.
 
 #include "torvane/frame_member.h"
 

@@ -88,10 +88,9 @@ TEST_P(ExampleEquilibriumTest, ReactionsBalanceTheLoadsInEveryCase) {
   const Status solved = doc.RunInfluenceLines();
   ASSERT_TRUE(solved) << solved.error();
 
-  // In the parallel check direction the horizontal load along the line is
-  // solved in node component 2, which the recorded end forces do not hold,
-  // so only the vertical balance can be checked there yet.
-  const bool alongLineBalanceKnown = doc.CheckDirection == 0;
+  // Both horizontal components: the frame lies in the X-Y plane in the
+  // perpendicular check direction and in the Y-Z plane in the parallel one,
+  // where the horizontal loads along the line are held in component 2.
   int loadedCases = 0;
   for (int h = 0; h < doc.LoadCaseCount; ++h) {
     double scale = 0;
@@ -99,17 +98,11 @@ TEST_P(ExampleEquilibriumTest, ReactionsBalanceTheLoadsInEveryCase) {
     const Force reactions = Reactions(doc, h);
     if (scale > 0) ++loadedCases;
     const double tolerance = 1e-6 * std::max(scale, 1.0);
-    if (alongLineBalanceKnown) {
-      EXPECT_NEAR(reactions.X + applied.X, 0.0, tolerance) << "case " << h;
-    }
+    EXPECT_NEAR(reactions.X + applied.X, 0.0, tolerance) << "case " << h;
     EXPECT_NEAR(reactions.V + applied.V, 0.0, tolerance) << "case " << h;
+    EXPECT_NEAR(reactions.Z + applied.Z, 0.0, tolerance) << "case " << h;
   }
   EXPECT_GE(loadedCases, 1) << "the project loads its frame";
-  if (!alongLineBalanceKnown) {
-    GTEST_SKIP() << "horizontal balance along the line in the parallel check direction not checked: "
-                    "the along-line load is solved in node component 2 and the member end forces keep "
-                    "only the in-plane components";
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedProjects, ExampleEquilibriumTest, ::testing::ValuesIn(ShippedProjects()),

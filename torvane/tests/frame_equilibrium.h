@@ -10,21 +10,30 @@
 
 namespace dravik::torvane::testing {
 
-// Forces in global X and global component 2 (vertical, downward positive).
+// Forces in global components 0 (X, across), 1 (vertical, downward
+// positive) and 2 (set B 1: along Z, positive towards −Z; the horizontal
+// along the beam line in the parallel check direction, whose frame lies in
+// the Y-Z plane).
 struct Force {
   double X = 0;
   double V = 0;
+  double Z = 0;
   Force& operator+=(const Force& f) {
     X += f.X;
     V += f.V;
+    Z += f.Z;
     return *this;
   }
 };
 
-// A local (axial, transverse) pair of a member in the frame plane, turned to
-// global components (the transpose of the member's turn T1).
-inline Force Global(const CFrameMember& m, double axial, double transverse) {
-  return {m.DirectionA * axial - m.DirectionB * transverse, m.DirectionB * axial + m.DirectionA * transverse};
+// A local (axial, transverse v, lateral w) triple of a member turned to
+// global components: Tᵀ f with T = T1 T2, written out from the member's
+// direction terms. For a member in the X-Y plane T2 is the identity; for one
+// in the Y-Z plane it is the quarter turn that takes its axis to component 2.
+inline Force Global(const CFrameMember& m, double axial, double transverse, double lateral = 0) {
+  const double a = m.DirectionA, b = m.DirectionB, p = m.PlaneYZ, c = m.PlaneXY;
+  const double first = a * axial - b * transverse;
+  return {c * first + p * lateral, b * axial + a * transverse, -p * first + c * lateral};
 }
 
 inline bool InSoilLayer(const CFrameMember& m) { return m.NValue > 0 || m.CohesionTop > 0; }
@@ -38,9 +47,9 @@ inline Force AppliedLoads(const CFrameAnalysisDoc& doc, int h, double& scale) {
   Force total;
   auto add = [&](Force f) {
     total += f;
-    scale += std::fabs(f.X) + std::fabs(f.V);
+    scale += std::fabs(f.X) + std::fabs(f.V) + std::fabs(f.Z);
   };
-  for (const auto& n : doc.Nodes) add({n->NodeLoads[h][0], n->NodeLoads[h][1]});
+  for (const auto& n : doc.Nodes) add({n->NodeLoads[h][0], n->NodeLoads[h][1], n->NodeLoads[h][2]});
   const SpanFactors f = CaseSpanFactors(doc.ModeCopy, h);
   for (const CFrameMember* m : doc.Members) {
     const double L = m->LengthExact;
@@ -52,7 +61,9 @@ inline Force AppliedLoads(const CFrameAnalysisDoc& doc, int h, double& scale) {
     const double transverse = f.Given * (m->MemberLoads[2][h] + m->MemberLoads[3][h]) / 2 * L +
                               (seismic[2] + seismic[3]) / 2 * L +
                               ((InSoilLayer(*m) ? 0.0 : own * m->PileSin) + weight[1]) * L;
-    add(Global(*m, axial, transverse));
+    const double lateral = f.Given * (m->MemberLoads[4][h] + m->MemberLoads[5][h]) / 2 * L +
+                           (seismic[4] + seismic[5]) / 2 * L + weight[2] * L;
+    add(Global(*m, axial, transverse, lateral));
   }
   return total;
 }
@@ -67,11 +78,12 @@ inline Force Reactions(const CFrameAnalysisDoc& doc, int h) {
     Force onNode;
     for (const CFrameMember* m : doc.Members) {
       const auto& ef = m->EndForces[h];
-      if (m->NodeI == n.get()) onNode += Global(*m, -ef[0], -ef[1]);
-      if (m->NodeJ == n.get()) onNode += Global(*m, ef[6], ef[7]);
+      if (m->NodeI == n.get()) onNode += Global(*m, -ef[0], -ef[1], -ef[2]);
+      if (m->NodeJ == n.get()) onNode += Global(*m, ef[6], ef[7], ef[8]);
     }
     if (n->DofNumbers[0] == 0) total.X += onNode.X - n->NodeLoads[h][0];
     if (n->DofNumbers[1] == 0) total.V += onNode.V - n->NodeLoads[h][1];
+    if (n->DofNumbers[2] == 0) total.Z += onNode.Z - n->NodeLoads[h][2];
   }
   for (const CFrameMember* m : doc.Members) {
     if (!InSoilLayer(*m)) continue;
@@ -79,7 +91,8 @@ inline Force Reactions(const CFrameAnalysisDoc& doc, int h) {
     const auto& R = m->LocalEquivalentLoads[h];
     const double axial = (-ef[0] + R[0]) + (ef[6] + R[6]);
     const double transverse = (-ef[1] + R[1]) + (ef[7] + R[7]);
-    const Force spring = Global(*m, -axial, -transverse);
+    const double lateral = (-ef[2] + R[2]) + (ef[8] + R[8]);
+    const Force spring = Global(*m, -axial, -transverse, -lateral);
     total += spring;
   }
   return total;
