@@ -45,8 +45,13 @@ void LimitStateSectionLines(Io& io, BeamCheckPoint& p, int s) {
   io.Line(p.ServiceNeutralAxisRatio[s], p.ServiceLeverArmRatio[s], p.NetCover[s],
           p.CrackWidthLimit[s]);
   io.Line(p.CrackFactorK1[s], p.CrackFactorK2[s], p.CrackFactorK3[s]);
-  io.Line(p.FatigueUpperSteelRatio[s], p.FatigueLowerSteelRatio[s], p.FatigueNeutralAxisRatio[s],
-          p.FatigueLeverArmRatio[s], p.FatigueSectionFactor[s]);
+  // The frame analysis writes the fatigue section of side s with its
+  // tension steel ratio first (the bars of face s) and its compression steel
+  // ratio second (the other face); the record keeps them by face.
+  double& tension = s == 0 ? p.FatigueUpperSteelRatio[s] : p.FatigueLowerSteelRatio[s];
+  double& compression = s == 0 ? p.FatigueLowerSteelRatio[s] : p.FatigueUpperSteelRatio[s];
+  io.Line(tension, compression, p.FatigueNeutralAxisRatio[s], p.FatigueLeverArmRatio[s],
+          p.FatigueSectionFactor[s]);
 }
 
 template <class Io>

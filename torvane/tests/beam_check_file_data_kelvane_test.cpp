@@ -89,6 +89,13 @@ TEST_P(DataBeamFileAcross, StudiedLineCarriesThePointsOfTheRun) {
       EXPECT_DOUBLE_EQ(q.BendingRatio[s], Printed3(p.RatioM[s])) << k << s;
       EXPECT_DOUBLE_EQ(q.WebCrushingRatio[s], Printed3(p.RatioW[s])) << k << s;
       EXPECT_DOUBLE_EQ(q.CrackWidth[s], Printed3(p.CrackWidth[s])) << k << s;
+      // The fatigue section's tension ratio is that of face s, its
+      // compression ratio that of the other face.
+      const double upper = s == 0 ? p.TensionRatio[s] : p.CompressionRatio[s];
+      const double lower = s == 0 ? p.CompressionRatio[s] : p.TensionRatio[s];
+      EXPECT_NEAR(q.FatigueUpperSteelRatio[s], upper, 5e-7) << k << s;
+      EXPECT_NEAR(q.FatigueLowerSteelRatio[s], lower, 5e-7) << k << s;
+      EXPECT_NE(upper, lower) << k << s;
       // The last fields of a side: the fatigue spectra and the stirrup ratio.
       EXPECT_EQ(q.FatigueStateCount[s], p.Fatigue[s].LevelsM) << k << s;
       EXPECT_DOUBLE_EQ(q.ShearFatigueRatio[s], Printed3(p.Fatigue[s].RatioVf)) << k << s;

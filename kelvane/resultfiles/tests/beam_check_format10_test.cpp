@@ -194,7 +194,11 @@ TEST(BeamFormat10, LimitStateFileWithoutChlorideOrStatesIs458Lines) {
   EXPECT_EQ(q.NetCover[1], V(p1 + 6, 3));
   EXPECT_EQ(q.CrackWidthLimit[1], V(p1 + 6, 4));
   EXPECT_EQ(q.CrackFactorK2[1], V(p1 + 7, 2, kSix));
-  EXPECT_EQ(q.FatigueUpperSteelRatio[1], V(p1 + 8, 1, kSix));
+  // Tension (the lower face's bars for side 1) first, compression second.
+  EXPECT_EQ(q.FatigueLowerSteelRatio[1], V(p1 + 8, 1, kSix));
+  EXPECT_EQ(q.FatigueUpperSteelRatio[1], V(p1 + 8, 2, kSix));
+  EXPECT_EQ(Point(d, 0, 0).FatigueUpperSteelRatio[0], V(21, 1, kSix));  // side 0: upper face
+  EXPECT_EQ(Point(d, 0, 0).FatigueLowerSteelRatio[0], V(21, 2, kSix));
   EXPECT_EQ(q.FatigueSectionFactor[1], V(p1 + 8, 5, kSix));
   EXPECT_EQ(q.StirrupSize, (p1 + 9) * 10 + 1);
   EXPECT_EQ(q.CombinationDetail4[7][3][4], V(13 + 2 * 183 - 1, 4));
