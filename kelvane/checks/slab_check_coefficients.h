@@ -34,9 +34,10 @@ double CrackWidthCover(const SlabCheckHeader& header, int side, int i, double la
 double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar);
 
 // The ratio that a chloride concentration at the bars takes against a limit
-// of 0 when there is any: far beyond 1, and short enough for the fields of
-// the slab check file and of the report.
-inline constexpr double kChlorideRatioBeyondZeroLimit = 999.999;
+// of 0 when there is any: the value the checks give every ratio against
+// nothing (as the beams' shear fatigue without capacity), far beyond 1 and
+// short enough for the fields of the slab check file and of the report.
+inline constexpr double kChlorideRatioBeyondZeroLimit = 99999.0;
 
 // γi·Cd / Clim. A limit of 0 allows no chloride at all: no chloride gives 0
 // and any chloride kChlorideRatioBeyondZeroLimit (N.G.), in place of 0/0 and

@@ -235,7 +235,7 @@ TEST(SlabCheckFileZeroInputs, NoFatigueCyclesPassTheFatigueChecks) {
 }
 
 // A chloride limit of 0 allows no chloride: where chloride reaches the bars
-// (the lower face) the ratio is 999.999 and N.G., elsewhere 0; with no
+// (the lower face) the ratio is 99999 and N.G., elsewhere 0; with no
 // chloride at the surface nothing reaches the bars and every ratio is 0.
 TEST(SlabCheckFileZeroInputs, AChlorideLimitOfZeroFailsAnyChloride) {
   const SlabCheckData data = CraneRun("chloride_limit_0", ChlorideLimitZero);
@@ -246,7 +246,7 @@ TEST(SlabCheckFileZeroInputs, AChlorideLimitOfZeroFailsAnyChloride) {
     for (int i = 0; i < 2; ++i) {
       for (int j = 0; j < 2; ++j) {
         if (p.ChlorideConcentration[i][j] > 0.0) {
-          EXPECT_EQ(p.ChlorideRatio[i][j], 999.999);
+          EXPECT_EQ(p.ChlorideRatio[i][j], 99999.0);
           EXPECT_FALSE(kelvane::RatioHolds(p.ChlorideRatio[i][j]));
           ++failed;
         } else {

@@ -241,7 +241,7 @@ TEST_F(SlabChecksTest, ChlorideWithoutDiffusionReachesNoBar) {
 // A chloride limit of 0 allows no chloride at the bars. The case above with
 // 50 years of service: z = 0.1 · 70 / (2 · √(0.5975 · 50)) = 7 / 10.931606
 // = 0.640345; Cd = (1 − erf z) · 13 · 1.3 = 6.17… kg/m³ > 0, so the ratio is
-// 999.999 and the cell fails; with C0 = 0 nothing reaches the bar, the ratio
+// 99999 and the cell fails; with C0 = 0 nothing reaches the bar, the ratio
 // is 0 and the cell passes.
 TEST_F(SlabChecksTest, ChlorideLimitOfZeroAllowsNoChloride) {
   ctl_.ChlorideValues = {0.0, 13.0, 0.5, 200.0};
@@ -254,7 +254,7 @@ TEST_F(SlabChecksTest, ChlorideLimitOfZeroAllowsNoChloride) {
   EXPECT_EQ(CheckSlabChloride(Context(), c, 1, 0, 1), 1);
   const double z = 7.0 / (2.0 * std::sqrt(0.5975 * 50.0));
   EXPECT_NEAR(c.ChlorideConcentration[1], (1.0 - std::erf(z)) * 13.0 * 1.3, 1e-5);
-  EXPECT_EQ(c.ChlorideRatio[1], 999.999);
+  EXPECT_EQ(c.ChlorideRatio[1], 99999.0);
 
   ctl_.ChlorideValues[1] = 0.0;
   EXPECT_EQ(CheckSlabChloride(Context(), c, 1, 0, 1), 0);
@@ -273,8 +273,8 @@ TEST(SlabChlorideRatio, ALimitOfZeroAllowsNoChloride) {
   const ChlorideRatioCase cases[] = {
       {0.6, 1.1, 1.2, 0.55},  // 0.66 / 1.2
       {2.4, 1.0, 1.2, 2.0},
-      {6.17, 1.0, 0.0, 999.999},
-      {1e-9, 1.0, 0.0, 999.999},  // any chloride at all
+      {6.17, 1.0, 0.0, 99999.0},
+      {1e-9, 1.0, 0.0, 99999.0},  // any chloride at all
       {0.0, 1.0, 0.0, 0.0},
       {2.0, 0.0, 0.0, 0.0},  // γi = 0 asks nothing of the limit
   };

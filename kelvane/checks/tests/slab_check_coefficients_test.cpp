@@ -35,13 +35,13 @@ struct ChlorideRatioCase {
   double expected;
 };
 
-// γi·Cd/Clim; a limit of 0 allows nothing: 0 without chloride, 999.999 with.
+// γi·Cd/Clim; a limit of 0 allows nothing: 0 without chloride, 99999 with.
 const ChlorideRatioCase kChlorideRatioCases[] = {
     {1.1, 0.6, 1.2, 0.55},      // 0.66 / 1.2
     {1.0, 2.4, 1.2, 2.0},
     {1.0, 0.0, 1.2, 0.0},
-    {1.0, 2.162335, 0.0, 999.999},
-    {1.0, 1e-9, 0.0, 999.999},  // any chloride at all
+    {1.0, 2.162335, 0.0, 99999.0},
+    {1.0, 1e-9, 0.0, 99999.0},  // any chloride at all
     {1.0, 0.0, 0.0, 0.0},
     {0.0, 2.0, 0.0, 0.0},       // γi = 0 asks nothing of the limit
 };

@@ -57,7 +57,7 @@ TEST(SlabServiceabilityCheck, WorkedCaseLowerFace) {
 }
 
 // A chloride limit of 0 allows no chloride at the bars. With the worked
-// case's Cd = 2.162335 kg/m³ the ratio is the finite 999.999 (N.G.); with no
+// case's Cd = 2.162335 kg/m³ the ratio is the finite 99999 (N.G.); with no
 // chloride at the surface (C0 = 0, so Cd = 0) it is 0 (O.K.).
 TEST(SlabServiceabilityCheck, ChlorideLimitOfZeroAllowsNoChloride) {
   SlabCheckHeader h = LimitHeader();
@@ -65,7 +65,7 @@ TEST(SlabServiceabilityCheck, ChlorideLimitOfZeroAllowsNoChloride) {
   SlabCheckPointLimit p = LimitPoint();
   SlabServiceabilityCheck(p, h, Rules(), 0, 1, 1);
   EXPECT_NEAR(p.ChlorideConcentration[0][1], 2.162335, 2e-6);
-  EXPECT_EQ(p.ChlorideRatio[0][1], 999.999);
+  EXPECT_EQ(p.ChlorideRatio[0][1], 99999.0);
   EXPECT_FALSE(RatioHolds(p.ChlorideRatio[0][1]));
 
   h.SurfaceChloride = 0.0;
