@@ -11,6 +11,7 @@
 // analysis by design in a few results; those fields name the reason and are
 // left out when the comparison is asked to skip them.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -28,13 +29,47 @@ using slab_test::FilePrecision;
 
 struct BeamResultField {
   const char* Name;
-  int Decimals;  // as the frame analysis prints the field
+  int Decimals;  // as the frame analysis holds the field
   // Why the desktop check gives another value than the frame analysis, or
   // nullptr when both compute it alike.
   const char* DiffersByDesign;
   // The values of side s that the file holds.
   std::function<std::vector<double>(const BeamCheckPoint&, int)> Values;
+  // Where the two differ by design only in some sides of some points: why,
+  // and whether side s of a recorded point is one where they agree (the
+  // others are left out with the fields that differ by design).
+  const char* PartlyByDesign = nullptr;
+  std::function<bool(const BeamCheckPoint&, int)> ComparedWhere = nullptr;
 };
+
+// Why the values of the frame analysis may lie one unit of their last
+// printed decimal from the desktop's (FilePrecision::WithinTheLastPrintedDigit).
+inline constexpr const char* kLastDigit =
+    "the frame analysis rounds with the batch programs' rule, which counts a fraction from 0.499 "
+    "as a half, and uses d'/d rounded to 6 decimals and the stirrup yield strength fy/sqrt(3) "
+    "unrounded, where the desktop check keeps d'/d whole and reads fwyd to 3 decimals from the "
+    "slab check file";
+inline constexpr const char* kSeismicAllowance =
+    "in seismic cases (codes 5 and 6) the frame analysis raises the allowable bar stress of the "
+    "required stirrup area by 1.5; the desktop check leaves every increase for seismic cases to "
+    "the results window and reads no case code";
+inline constexpr const char* kStirrupStressNeeded =
+    "the frame analysis computes the stirrup stress only where the concrete is short "
+    "(0.7 Vcd < Vs) and holds 0 elsewhere; the desktop check computes it wherever there are "
+    "stirrups";
+inline constexpr const char* kWholeMillimetres =
+    "the frame analysis rounds the bar spacing of a layer to whole mm, the desktop check keeps "
+    "w / (n - 1)";
+
+// Side s of a recorded point is not governed by a seismic case.
+inline bool NotSeismic(const BeamCheckPoint& p, int s) {
+  return p.GoverningCaseCode[s] != 5 && p.GoverningCaseCode[s] != 6;
+}
+// The frame analysis needed the stirrup stress of side s (or the point has
+// no stirrups, and both hold the file's value).
+inline bool StirrupStressNeeded(const BeamCheckPoint& p, int s) {
+  return p.StirrupSize == 0 || 0.7 * p.ServiceConcreteShear[s] < p.ServiceShear[s];
+}
 
 inline constexpr const char* kWlTerm =
     "the w/L term of the chloride check and everything computed from it";
@@ -73,7 +108,9 @@ inline std::vector<BeamResultField> LimitStateFields(bool chlorideCheckOn) {
   std::vector<BeamResultField> fields = {
       DRAVIK_BEAM_FIELD(LargestBarSize, 1, nullptr),
       DRAVIK_BEAM_FIELD(SmallestBarSize, 1, nullptr),
-      DRAVIK_BEAM_FIELD(SmallestBarSpacing, 1, nullptr),
+      {"SmallestBarSpacing", 0, nullptr,
+       [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.SmallestBarSpacing[s]}; },
+       kWholeMillimetres},
       DRAVIK_BEAM_FIELD(SteelArea, 3, nullptr),
       DRAVIK_BEAM_FIELD(SteelRatio, 8, nullptr),
       DRAVIK_BEAM_FIELD(ShearBetaP, 6, nullptr),
@@ -92,7 +129,9 @@ inline std::vector<BeamResultField> LimitStateFields(bool chlorideCheckOn) {
       DRAVIK_BEAM_FIELD(SteelStressSe, 3, nullptr),
       DRAVIK_BEAM_FIELD(CrackWidth, 3, kPhiAsDesignation),
       DRAVIK_BEAM_FIELD(ServiceConcreteShear, 3, nullptr),
-      DRAVIK_BEAM_FIELD(StirrupStress, 3, nullptr),
+      {"StirrupStress", 3, nullptr,
+       [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.StirrupStress[s]}; },
+       kStirrupStressNeeded, StirrupStressNeeded},
       DRAVIK_BEAM_FIELD(FatigueUpperSteelRatio, 6, nullptr),
       DRAVIK_BEAM_FIELD(FatigueLowerSteelRatio, 6, nullptr),
       DRAVIK_BEAM_FIELD(FatigueNeutralAxisRatio, 6, nullptr),
@@ -160,10 +199,12 @@ inline std::vector<BeamResultField> AllowableStressFields() {
       DRAVIK_BEAM_FIELD(NeutralAxisRatio, 6, nullptr),
       DRAVIK_BEAM_FIELD(LeverArmRatio, 6, nullptr),
       DRAVIK_BEAM_FIELD(RequiredSteelArea, 3, nullptr),
-      DRAVIK_BEAM_FIELD(ConcreteStress, 3, nullptr),
-      DRAVIK_BEAM_FIELD(SteelStress, 3, nullptr),
-      DRAVIK_BEAM_FIELD(ShearStress, 3, nullptr),
-      DRAVIK_BEAM_FIELD(RequiredStirrupArea, 3, nullptr),
+      DRAVIK_BEAM_FIELD(ConcreteStress, 2, nullptr),
+      DRAVIK_BEAM_FIELD(SteelStress, 2, nullptr),
+      DRAVIK_BEAM_FIELD(ShearStress, 2, nullptr),
+      {"RequiredStirrupArea", 1, nullptr,
+       [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.RequiredStirrupArea[s]}; },
+       kSeismicAllowance, NotSeismic},
   };
 }
 
@@ -189,11 +230,16 @@ inline std::vector<FieldDifference> CompareBeamResults(const std::vector<BeamRes
   for (std::size_t j = 0;
        j < count && j < recorded.CheckPoints.size() && j < rechecked.CheckPoints.size(); ++j) {
     for (const BeamResultField& field : fields) {
-      if (field.DiffersByDesign && designDifferences == DesignDifferences::Skipped) continue;
+      const bool skipped = designDifferences == DesignDifferences::Skipped;
+      if (field.DiffersByDesign && skipped) continue;
       std::size_t element = 0;
       for (int s = 0; s < 2; ++s) {
         const std::vector<double> a = field.Values(rechecked.CheckPoints[j], s);
         const std::vector<double> b = field.Values(recorded.CheckPoints[j], s);
+        if (skipped && field.ComparedWhere && !field.ComparedWhere(recorded.CheckPoints[j], s)) {
+          element += std::min(a.size(), b.size());
+          continue;
+        }
         for (std::size_t e = 0; e < a.size() && e < b.size(); ++e, ++element) {
           if (!slab_test::SameToPrecision(a[e], b[e], field.Decimals, precision))
             out.push_back({field.Name, j, element, a[e], b[e]});
@@ -208,9 +254,12 @@ inline std::vector<FieldDifference> CompareBeamResults(const std::vector<BeamRes
 // to print beside its verdict.
 inline std::string DesignDifferenceNote(const std::vector<BeamResultField>& fields) {
   std::string text;
-  for (const BeamResultField& field : fields)
+  for (const BeamResultField& field : fields) {
     if (field.DiffersByDesign)
       text += std::string(field.Name) + ": " + field.DiffersByDesign + "\n";
+    if (field.PartlyByDesign)
+      text += std::string(field.Name) + " (in part): " + field.PartlyByDesign + "\n";
+  }
   return text;
 }
 

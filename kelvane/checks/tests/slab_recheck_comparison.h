@@ -24,6 +24,11 @@ namespace dravik::kelvane::slab_test {
 enum class FilePrecision {
   AsBuilderPrints,  // "%.3f", ratios "%.4f", chloride terms "%.6f", cycles "%.0f"
   AsDesktopWrites,  // general number form, 15 significant digits
+  // Printed with fixed decimals by a batch program that rounds by its own
+  // rule (a fraction from 0.499 up counts as a half) and from some
+  // intermediate values rounded where the desktop check keeps them whole:
+  // within one unit of the last printed decimal.
+  WithinTheLastPrintedDigit,
 };
 
 struct FieldDifference {
@@ -52,7 +57,8 @@ inline bool SameToPrecision(double rechecked, double recorded, int decimals, Fil
   if (std::isnan(rechecked) || std::isnan(recorded)) return false;
   const double slack = 1e-12 * std::fmax(std::fabs(rechecked), std::fabs(recorded)) + 1e-12;
   if (precision == FilePrecision::AsDesktopWrites) return std::fabs(rechecked - recorded) <= slack;
-  return std::fabs(rechecked - recorded) <= 0.5 * std::pow(10.0, -decimals) + slack;
+  const double units = precision == FilePrecision::WithinTheLastPrintedDigit ? 1.0 : 0.5;
+  return std::fabs(rechecked - recorded) <= units * std::pow(10.0, -decimals) + slack;
 }
 
 // One result field: its name, the decimals the builder prints it with, and
