@@ -60,6 +60,41 @@ HeadForces Resolve(double N, double Q, double inclination) {
   return {Round3(N * std::cos(phi) - Q * std::sin(phi)), Round3(Q * std::cos(phi) + N * std::sin(phi))};
 }
 
+// The components of a pile in the plane of the frame. In the perpendicular
+// check direction the frame lies in the X-Y plane and a pile bends in its
+// v-θz plane; in the parallel direction it lies in the Y-Z plane and a pile
+// (battered, if at all, across it) bends in its w-θy plane. Across the pile:
+// the displacement and the shear force at end I (`across`) and at end J
+// (`across` + 6); the moment at end I (`moment`) and end J (`moment` + 6),
+// times `momentSign` so that both planes read alike (θy = −dw/dx turns the
+// sign of the moment about local y against the moment about local z).
+struct PilePlane {
+  int across;
+  int moment;
+  double momentSign;
+};
+PilePlane FramePlane(const CFrameAnalysisDoc& doc) {
+  return doc.CheckDirection != 0 ? PilePlane{2, 4, -1.0} : PilePlane{1, 5, 1.0};
+}
+
+// The horizontal load total of the beam line along the line: set A 1 in the
+// perpendicular direction, set B 1 in the parallel one.
+double HorizontalTotal(const CFrameAnalysisDoc& doc, int c) {
+  return doc.LoadTotals[doc.CheckDirection != 0 ? 2 : 4][c];
+}
+
+// The vertical and horizontal pile-head forces from the axial force N and the
+// shear forces in the pile's v and w directions. A pile is battered across
+// the perpendicular frame plane (X-Y): there its vertical and horizontal
+// forces are a rotation of N and the v shear. In the parallel direction the
+// horizontal force along the line is the w shear, and the vertical force is
+// the same rotation of N and the v shear.
+HeadForces PileHeadForces(const CFrameAnalysisDoc& doc, double N, double Qv, double Qw, double inclination) {
+  const HeadForces inPlaneXY = Resolve(N, Qv, inclination);
+  if (doc.CheckDirection == 0) return inPlaneXY;
+  return {inPlaneXY.Vertical, Round3(Qw)};
+}
+
 // One row of the frame check tables: the pile-head forces of one pile.
 struct PileHeadRow {
   int Number;
@@ -67,19 +102,22 @@ struct PileHeadRow {
 };
 
 std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
+  const PilePlane plane = FramePlane(doc);
   std::vector<PileHeadRow> rows;
   ForEachPile(doc, [&](int i, const CFramePile& pile) {
     const CFrameMember& top = *pile.ModelSegments.back();
     const auto& f = top.EndForces[c];
-    const double N = Round3(f[6]), Q = Round3(f[7]);
-    const HeadForces vh = Resolve(N, Q, top.InclinationAngle);
+    const double N = Round3(f[6]), Q = Round3(f[plane.across + 6]);
+    const HeadForces vh = PileHeadForces(doc, N, Round3(f[7]), Round3(f[8]), top.InclinationAngle);
     // A vertical pile's angle is written 0, not -0.
-    rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, Round3(f[11]), vh.Vertical, vh.Horizontal});
+    rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, Round3(plane.momentSign * f[plane.moment + 6]),
+                    vh.Vertical, vh.Horizontal});
   });
   return rows;
 }
 
 void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
+  const PilePlane plane = FramePlane(doc);
   int piles = 0;
   ForEachPile(doc, [&piles](int, const CFramePile&) { ++piles; });
   out.Write(Cp932("杭の本数"));
@@ -99,10 +137,10 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
       // The pile head (end J of the top member): displacement across the
       // pile in mm, axial force, shear force, moment.
       const auto& f = top.EndForces[c];
-      out.Printf("%f,%f,%f,%f,%f", 0.0, Round3(top.LocalEndDisplacements[c][7] * 1000), Round3(f[6]),
-                 Round3(f[7]), Round3(-f[11]));
+      out.Printf("%f,%f,%f,%f,%f", 0.0, Round3(top.LocalEndDisplacements[c][plane.across + 6] * 1000),
+                 Round3(f[6]), Round3(f[plane.across + 6]), Round3(-plane.momentSign * f[plane.moment + 6]));
       if (inclined) {
-        const HeadForces vh = Resolve(f[6], f[7], top.InclinationAngle);
+        const HeadForces vh = PileHeadForces(doc, f[6], f[7], f[8], top.InclinationAngle);
         out.Printf(",%f,%f", vh.Vertical, vh.Horizontal);
       }
       out.Write("\n");
@@ -112,8 +150,8 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
         const CFrameMember& member = **m;
         z += Round3(member.Length);
         const auto& e = member.EndForces[c];
-        out.Printf("%f,%f,%f,%f,%f\n", z, Round3(member.LocalEndDisplacements[c][1] * 1000), Round3(e[0]),
-                   Round3(e[1]), Round3(-e[5]));
+        out.Printf("%f,%f,%f,%f,%f\n", z, Round3(member.LocalEndDisplacements[c][plane.across] * 1000),
+                   Round3(e[0]), Round3(e[plane.across]), Round3(-plane.momentSign * e[plane.moment]));
       }
       out.Write("\n");
     });
@@ -124,7 +162,7 @@ void WriteCheckTableCsv(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
   for (int c = 0; c < kInfluenceCases; ++c) {
     out.WriteLine(InfluenceCaseTitle(c));
     out.WriteLine(Cp932("鉛直力(kN),水平力(kN)"));
-    out.Printf("%f,%f\n", doc.LoadTotals[0][c], doc.LoadTotals[4][c]);
+    out.Printf("%f,%f\n", doc.LoadTotals[0][c], HorizontalTotal(doc, c));
     out.Write("\n");
     out.WriteLine(Cp932("杭,傾斜角,軸力,せん断力,曲げモーメント,鉛直力,水平力"));
     double sumV = 0, sumH = 0;
@@ -146,7 +184,7 @@ void WriteCheckTableTxt(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
   for (int c = 0; c < kInfluenceCases; ++c) {
     out.WriteLine(InfluenceCaseTitle(c));
     out.WriteLine(Cp932("    鉛直力(kN)    水平力(kN)"));
-    out.Printf("%14.3f%14.3f\n", doc.LoadTotals[0][c], doc.LoadTotals[4][c]);
+    out.Printf("%14.3f%14.3f\n", doc.LoadTotals[0][c], HorizontalTotal(doc, c));
     out.Write("\n");
     out.WriteLine(Cp932("  杭  傾斜角          軸力        せん断力  曲げモーメント          鉛直力          水平力"));
     double sumV = 0, sumH = 0;

@@ -73,13 +73,19 @@ std::vector<std::string> BeamLineInput(const BeamLineLayout& layout) {
   std::sort(beam.begin(), beam.end());
   beam.erase(std::unique(beam.begin(), beam.end()), beam.end());
 
-  out.push_back(Format("100,%d", 1 + static_cast<int>(layout.NodeLoads.size())));
+  const int nodeLoadCount = static_cast<int>(layout.NodeLoads.size() + layout.HorizontalLoads.size());
+  out.push_back(Format("100,%d", 1 + nodeLoadCount));
   out.push_back("0.000,0.000,0.000,0.000,0.000,0.000,0");
   std::map<double, std::map<int, int>> nodeLoads;  // position → case → record
-  for (std::size_t i = 0; i < layout.NodeLoads.size(); ++i) {
-    const auto& l = layout.NodeLoads[i];
-    out.push_back(Format("0.000,%.3f,0.000,0.000,0.000,0.000,%d", l.V, static_cast<int>(i + 1)));
-    nodeLoads[l.At][l.Case] = static_cast<int>(i + 1);
+  int record = 0;
+  for (const auto& l : layout.NodeLoads) {
+    out.push_back(Format("0.000,%.3f,0.000,0.000,0.000,0.000,%d", l.V, ++record));
+    nodeLoads[l.At][l.Case] = record;
+  }
+  for (const auto& l : layout.HorizontalLoads) {
+    out.push_back(alongZ ? Format("0.000,0.000,%.3f,0.000,0.000,0.000,%d", l.H, ++record)
+                         : Format("%.3f,0.000,0.000,0.000,0.000,0.000,%d", l.H, ++record));
+    nodeLoads[l.At][l.Case] = record;
   }
   out.push_back(Format("101,%d", 1 + static_cast<int>(layout.BeamLoads.size())));
   out.push_back("0.000,0.000,0.000,0.000,0.000,0.000,0");

@@ -29,6 +29,14 @@ struct BeamLineLayout {
     double V;  // kN, downward positive
   };
   std::vector<NodeLoad> NodeLoads;
+  // Horizontal node loads along the line, in the component of the line as
+  // the analysis-data builder writes it (set B 1 when the line runs along Z).
+  struct HorizontalLoad {
+    double At;
+    int Case;
+    double H;  // kN
+  };
+  std::vector<HorizontalLoad> HorizontalLoads;
   struct BeamLoad {
     int Case;
     double Q;  // kN/m, downward positive, on every beam member

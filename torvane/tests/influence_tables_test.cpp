@@ -304,6 +304,81 @@ TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
   }
 }
 
+// A horizontal load along the line in the parallel direction: the frame lies
+// in the Y-Z plane, the load in set B 1 (which counts towards −Z) and the
+// piles bend in their w-θy plane. On a symmetric line (piles at 0, 10 and
+// 20 m) 60 kN of wind at the start node in the perpendicular direction (+X)
+// and 60 kN at the end node in the parallel direction (set B 1, towards the
+// start) are mirror images: pile p of the one carries what pile 4 − p of the
+// other carries, with the same signs (displacement and shear in the sense of
+// the load, dM/dz = +Q down the free part of the pile), and the tables show
+// the applied 60 kN and the pile-head shears that carry it.
+TEST(InfluenceTablesTest, ParallelLineTablesMirrorThePerpendicularOnes) {
+  constexpr int kWind = 10;  // 風荷重 (→)
+  auto run = [&](int direction, TestFolder& folder) {
+    testing::BeamLineLayout layout;
+    layout.CheckDirection = direction;
+    layout.PileAt = {0, 10, 20};
+    layout.End = 20;
+    layout.EndMembersInner = true;
+    layout.HorizontalLoads = {{direction == 0 ? 0.0 : 20.0, kWind, 60.0}};
+    folder.WriteLines("CAL_FLG", testing::RunFlagLines());
+    folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(layout));
+    ASSERT_EQ(torvane::Run(folder.path()), 0);
+  };
+  TestFolder perpendicular, parallel;
+  run(0, perpendicular);
+  run(1, parallel);
+  auto lines = [](TestFolder& folder, const char* name) {
+    auto read = platform::ReadTextLinesBytes(folder.path() / name);
+    EXPECT_TRUE(read) << name;
+    return read ? *read : std::vector<std::string>{};
+  };
+
+  // pil_data.csv: a count line, then per case the title and per pile its
+  // label, header, head line and the lower ends of its two segments.
+  const auto pilX = lines(perpendicular, "pil_data.csv");
+  const auto pilZ = lines(parallel, "pil_data.csv");
+  const std::size_t pileBlock = 6, caseBlock = 1 + 3 * pileBlock;
+  ASSERT_EQ(pilX.size(), 1 + 12 * caseBlock);
+  ASSERT_EQ(pilZ.size(), pilX.size());
+  const std::size_t wind = 1 + kWind * caseBlock;
+  EXPECT_EQ(pilZ[wind], Cp932("風荷重　(→)"));
+  double headShears = 0;
+  for (int p = 0; p < 3; ++p) {
+    for (int row = 2; row < 5; ++row) {
+      const auto x = Numbers(pilX[wind + 1 + pileBlock * p + row]);
+      const auto z = Numbers(pilZ[wind + 1 + pileBlock * (2 - p) + row]);
+      ASSERT_EQ(x.size(), 5u);
+      ASSERT_EQ(z.size(), 5u);
+      for (int k = 0; k < 5; ++k) EXPECT_NEAR(z[k], x[k], 0.002) << "pile " << p + 1 << " row " << row << " value " << k;
+    }
+    const auto head = Numbers(pilZ[wind + 1 + pileBlock * p + 2]);
+    const auto free = Numbers(pilZ[wind + 1 + pileBlock * p + 3]);  // 5 m below the head
+    headShears += head[3];
+    EXPECT_GT(head[1], 0.0) << "the head moves with the load";
+    EXPECT_NEAR(free[4] - head[4], 5.0 * head[3], 0.01) << "pile " << p + 1;
+  }
+  EXPECT_NEAR(headShears, 60.0, 0.003);
+
+  // The frame check table of the parallel line: the applied horizontal load
+  // and the pile-head shears that carry it.
+  const auto check = lines(parallel, "フレーム計算の確認.csv");
+  const std::size_t block = 1 + 3 + 1 + 3 + 1 + 3;
+  ASSERT_EQ(check.size(), 12 * block);
+  const std::size_t b = kWind * block;
+  EXPECT_NEAR(Numbers(check[b + 2])[1], 60.0, 1e-6);
+  for (int p = 0; p < 3; ++p) {
+    const auto row = Numbers(check[b + 5 + p].substr(2));  // after 杭
+    const auto head = Numbers(pilZ[wind + 1 + pileBlock * p + 2]);
+    EXPECT_NEAR(row[3], head[3], 1e-9) << "shear";
+    EXPECT_NEAR(row[4], -head[4], 1e-9) << "moment, in the sign of the end forces";
+    EXPECT_NEAR(row[6], head[3], 1e-9) << "horizontal force of a vertical pile";
+  }
+  const auto sums = Numbers(check[b + 10]);
+  EXPECT_NEAR(sums[1], 60.0, 0.003);
+}
+
 TEST(InfluenceTablesTest, UnwritableTableEndsWithExitCodeOne) {
   TestFolder folder;
   folder.CopyFixture("two_span_influence");
