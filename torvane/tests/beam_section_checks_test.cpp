@@ -193,6 +193,7 @@ TEST(BeamServiceabilityCheckTest, CrackWidthAndStirrupStressWorkedByHand) {
   d.Forces.DesignServiceV[1][0] = 277.9;  // 0.7·Vcds is not below it: no stirrup stress
   d.Forces.ShearParts[0][kLower][0] = 100;  // Vpd: permanent shear of slot 0 at position 1
   CLimitCheckResults r;
+  r.StirrupStress[1][kLower] = 95.0;  // as an earlier candidate may leave it
   CheckUltimate(d, r, kLower, 0);
   EXPECT_EQ(CheckServiceability(d, r, kLower, 0), 0);
   EXPECT_DOUBLE_EQ(r.K[kLower], 0.245657);
@@ -205,7 +206,7 @@ TEST(BeamServiceabilityCheckTest, CrackWidthAndStirrupStressWorkedByHand) {
   EXPECT_DOUBLE_EQ(r.AllowableCrackWidth[kLower], 0.35);
   EXPECT_DOUBLE_EQ(r.Vcds[0][kLower], 397.0);
   EXPECT_DOUBLE_EQ(r.StirrupStress[0][kLower], 82.115);
-  EXPECT_DOUBLE_EQ(r.StirrupStress[1][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.StirrupStress[1][kLower], 0.0);  // not needed: 0, not the earlier 95
 
   // The stirrup stress equal to its limit passes; one step above fails.
   d.StirrupStressLimit = 82.115;
