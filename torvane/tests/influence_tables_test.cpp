@@ -351,7 +351,9 @@ TEST(InfluenceTablesTest, ParallelLineTablesMirrorThePerpendicularOnes) {
       const auto z = Numbers(pilZ[wind + 1 + pileBlock * (2 - p) + row]);
       ASSERT_EQ(x.size(), 5u);
       ASSERT_EQ(z.size(), 5u);
-      for (int k = 0; k < 5; ++k) EXPECT_NEAR(z[k], x[k], 0.002) << "pile " << p + 1 << " row " << row << " value " << k;
+      for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(z[k], x[k], 0.002) << "pile " << p + 1 << " row " << row << " value " << k;
+      }
     }
     const auto head = Numbers(pilZ[wind + 1 + pileBlock * p + 2]);
     const auto free = Numbers(pilZ[wind + 1 + pileBlock * p + 3]);  // 5 m below the head
