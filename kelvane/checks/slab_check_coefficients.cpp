@@ -1,6 +1,7 @@
 #include "kelvane/checks/slab_check_coefficients.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "kelvane/checks/rounding.h"
 
@@ -43,10 +44,12 @@ double RoundSixDecimalsHalfEven(double x) {
   return std::nearbyint(x * 1e6) / 1e6;
 }
 
-double ConcreteFatigueFactorAfter(double k1, double moment) {
-  if (moment < 0.0) return 1.0;
-  if (moment > 0.0) return 0.85;
-  return k1;
+double ConcreteFatigueFactor(double permanentMoment, double variableMoment) {
+  for (const double moment : {variableMoment, permanentMoment}) {
+    if (moment < 0.0) return 1.0;
+    if (moment > 0.0) return 0.85;
+  }
+  return 1.0;
 }
 
 std::optional<int> FatigueStatesInSums(double stateCount) {

@@ -48,11 +48,13 @@ double ChlorideRatio(double structureFactor, double concentration, double limit)
 // even digit whatever the rounding option says.
 double RoundSixDecimalsHalfEven(double x);
 
-// The concrete factor k1 of the fatigue check after one more design moment:
-// 1.0 for a negative moment, 0.85 for a positive one, unchanged for 0. Taken
-// over the permanent and then the variable moment, the variable moment
-// decides unless it is 0; it stays 0 when both are 0.
-double ConcreteFatigueFactorAfter(double k1, double moment);
+// The concrete factor k1 of the fatigue check: 1.0 for a negative moment,
+// 0.85 for a positive one. The variable moment decides, the permanent moment
+// when the variable moment is 0. With both 0 no sign decides and k1 is 1.0,
+// the factor of a moment that is not positive, as the builder of the slab
+// check file takes it (a factor of 0 would leave the concrete's S-N slope
+// without a value).
+double ConcreteFatigueFactor(double permanentMoment, double variableMoment);
 
 // Number of load states that enter the fatigue sums: the state count less 1
 // rounded to the nearest whole number (halves to even) is the last state, so

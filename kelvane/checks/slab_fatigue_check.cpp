@@ -89,12 +89,11 @@ void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
   const double jz = 1.0 - k / 3.0;
 
   // Stresses under the permanent (l = 0) and the variable (l = 1) moment.
-  double k1 = 0.0;
+  const double k1 = ConcreteFatigueFactor(point.FatigueMoment[i][j][0], point.FatigueMoment[i][j][1]);
   std::array<double, 2> steel{};
   std::array<double, 2> concrete{};
   for (int l = 0; l < 2; ++l) {
     const double moment = point.FatigueMoment[i][j][l];
-    k1 = ConcreteFatigueFactorAfter(k1, moment);
     const double m = std::fabs(moment) * 1e6;  // N·mm
     const double sigmaC =
         (m / (kWidth * d * d)) / (jz * k / 2.0 + n * pc * (k - dc / d) * (1.0 - dc / d) / k);
@@ -115,10 +114,12 @@ void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
   // zero here and keep their record entries.
   std::array<double, kFatigueListSize> stateSteel{};
   std::array<double, kFatigueListSize> stateConcrete{};
+  std::array<double, kFatigueListSize> stateFactor{};
   const auto states = VehicleStates(point);
   if (states) {
     for (std::size_t t = 0; t < states->size(); ++t) {
       const StateScale& s = (*states)[t];
+      stateFactor[t] = s.Numerator / s.Denominator;
       stateSteel[t] = sigmaSr * s.Numerator / s.Denominator;
       stateConcrete[t] = sigmaCr * s.Numerator / s.Denominator;
       point.StateSteelStress[i][j][t] = stateSteel[t];
@@ -139,7 +140,12 @@ void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
     concreteCycles = 0.0;
     for (int t = 0; t < *stateCount; ++t) {
       const double cycles = point.StateCycles[i][j][t];
-      const double steelTerm = std::pow(stateSteel[t] / sigmaSr, 1.0 / 0.12) * cycles;
+      // A state's steel stress over the variable one is the state's factor.
+      // Where the vehicle puts no moment on the section both stresses are 0
+      // and the factor alone weighs the state: a zero moment does no damage,
+      // and the sums stay those of the vehicle's states.
+      const double relative = sigmaSr != 0.0 ? stateSteel[t] / sigmaSr : stateFactor[t];
+      const double steelTerm = std::pow(relative, 1.0 / 0.12) * cycles;
       point.SteelMinerTerm[i][j][t] = steelTerm;
       steelCycles += steelTerm;
       const double concreteTerm = std::pow(10.0, slope * (stateConcrete[t] - sigmaCr)) * cycles;

@@ -26,12 +26,17 @@ namespace dravik::kelvane {
 // containers handled, no cargo) are no fatigue loading (NoFatigueCycles):
 // the strength of that sum and its ratio are 0, which passes.
 //
+// A variable moment of 0 (the vehicle puts no moment on the section) does no
+// damage: the states are weighed by their own factors (1, Wu/Wm, W/Wm, ...)
+// in place of their stresses over the variable stress, which are 0/0, so the
+// equivalent cycles and strengths are finite and both ratios 0. With both
+// moments 0 the concrete factor k1 is 1.0 (ConcreteFatigueFactor).
+//
 // Where the fatigue sums have no meaning — a vehicle kind other than 0 to 3,
 // more listed loads or load states than the record holds — the equivalent
 // cycles are NaN, and so are the strengths and ratios after them, which the
 // verdicts treat as N.G. Other inputs outside the domain (no tension steel,
-// both moments 0, Wm = 0, negative cycles) come out as infinities or NaN by
-// the same token.
+// Wm = 0, negative cycles) come out as infinities or NaN by the same token.
 void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                       const SectionCheckRules& rules, int i, int j, int side);
 

@@ -113,13 +113,13 @@ struct K1Case {
 };
 
 // k1 follows the sign of the variable moment, or of the permanent moment when
-// the variable moment is 0: negative 1.0, positive 0.85; both 0 leave 0.
-const K1Case kK1Cases[] = {{25, -40, 1.0}, {25, 0, 0.85}, {-25, 0, 1.0},
-                           {-25, 40, 0.85}, {0, 0, 0.0}, {0, -1, 1.0}};
+// the variable moment is 0: negative 1.0, positive 0.85; both 0 give 1.0.
+const K1Case kK1Cases[] = {{25, -40, 1.0},  {25, 0, 0.85}, {-25, 0, 1.0}, {-25, 40, 0.85},
+                           {0, 0, 1.0},     {0, -1, 1.0},  {0, 1, 0.85},  {-0.0, 0.0, 1.0}};
 
 TEST(ConcreteFatigueFactor, FollowsTheMomentSigns) {
   for (const K1Case& c : kK1Cases) {
-    const double k1 = ConcreteFatigueFactorAfter(ConcreteFatigueFactorAfter(0.0, c.permanent), c.variable);
+    const double k1 = ConcreteFatigueFactor(c.permanent, c.variable);
     EXPECT_DOUBLE_EQ(k1, c.expected) << c.permanent << " / " << c.variable;
   }
 }

@@ -291,13 +291,88 @@ TEST(SlabFatigueCheck, UndefinedSumsAreNeverOk) {
   SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
   EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
   EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
+}
 
-  // Both moments 0: k1 stays 0 and σsr is 0.
-  p = LimitPoint();
-  p.FatigueMoment[0][1] = {0.0, 0.0};
+// The vehicle puts no moment on the cell (σsr = σcr = 0): every state
+// stress is 0 and a state's steel stress over the variable one is 0/0. The
+// state's own factor says how the states compare, so the steel terms are
+// factor^(1/0.12)·n and the concrete terms 10^0·n = n; a zero fatigue moment
+// does no damage, and both ratios are 0.
+// Worked case (kind 0, Wu/Wm = 0.3, two states of 2·10⁶ cycles), moments
+// +10 (permanent) and 0 (variable):
+//   σsp = 36.640193, σcp = 1.3575046 as in the worked case; σsr = σcr = 0
+//   k1 = 0.85 (the permanent moment decides), B = 0.8702511 as there
+//   steel terms 2·10⁶ and 0.3^(1/0.12)·2·10⁶ = 87.843; Ns = 2 000 087.843
+//   concrete terms 2·10⁶ and 2·10⁶; Nc = 4 000 000
+//   fsrd = 168.48225 as in the worked case (same Ns and σsp); ratio 0
+//   fcrd = 0.85·(24 − 0.75·1.3575046)·(1 − log10(4·10⁶)/17)
+//        = 19.5345908 · (1 − 6.6020600/17) = 11.9482061; ratio 0
+// Permanent moment −10: k1 = 1.0, B = 17 / 22.9818715 and fcrd 1/0.85 times
+// the above. Both moments 0: no sign decides k1, which is 1.0 as for a
+// moment that is not positive; σsp = σcp = 0:
+//   B = 17 / (1.0 · 24) = 0.7083333
+//   fsrd = 190 · 10^0.762 / 2 000 087.843^0.12 / 1.05 = 183.4165049
+//   fcrd = 24 · (1 − 6.6020600/17) = 14.6794447
+TEST(SlabFatigueCheck, ZeroVehicleMomentDoesNoDamage) {
+  struct ZeroCase {
+    double permanent;
+    double slope;
+    double steelStrength;
+    double concreteStrength;
+  };
+  const ZeroCase cases[] = {{10.0, 0.8702511450, 168.4822468794, 11.9482060645},
+                            {-10.0, 17.0 / 19.5345907870 * 0.85, 168.4822468794, 11.9482060645 / 0.85},
+                            {0.0, 17.0 / 24.0, 183.4165048982, 14.6794447181}};
+  for (const ZeroCase& c : cases) {
+    SlabCheckPointLimit p = LimitPoint();
+    p.FatigueMoment[0][1] = {c.permanent, 0.0};
+    SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+    EXPECT_EQ(p.FatigueSteelStress[0][1][1], 0.0);
+    EXPECT_EQ(p.StateSteelStress[0][1][1], 0.0);
+    EXPECT_EQ(p.StateConcreteStress[0][1][1], 0.0);
+    Near(p.ConcreteFatigueCoefficient[0][1], c.slope);
+    EXPECT_DOUBLE_EQ(p.SteelMinerTerm[0][1][0], 2e6) << c.permanent;
+    Near(p.SteelMinerTerm[0][1][1], 87.8429917098);
+    EXPECT_DOUBLE_EQ(p.ConcreteMinerTerm[0][1][0], 2e6) << c.permanent;
+    EXPECT_DOUBLE_EQ(p.ConcreteMinerTerm[0][1][1], 2e6) << c.permanent;
+    EXPECT_DOUBLE_EQ(p.SteelEquivalentCycles[0][1], 2000087.843) << c.permanent;
+    EXPECT_DOUBLE_EQ(p.ConcreteEquivalentCycles[0][1], 4e6) << c.permanent;
+    Near(p.SteelFatigueStrength[0][1], c.steelStrength);
+    Near(p.ConcreteFatigueStrength[0][1], c.concreteStrength);
+    EXPECT_EQ(p.SteelFatigueRatio[0][1], 0.0) << c.permanent;
+    EXPECT_EQ(p.ConcreteFatigueRatio[0][1], 0.0) << c.permanent;
+    EXPECT_TRUE(RatioHolds(p.SteelFatigueRatio[0][1])) << c.permanent;
+    EXPECT_TRUE(RatioHolds(p.ConcreteFatigueRatio[0][1])) << c.permanent;
+  }
+}
+
+// Kind 2 with no vehicle moment: the states' factors W/Wm weigh the steel
+// cycles, 1, 0.5^(1/0.12) and 0.25^(1/0.12) times 10⁵ each:
+//   0.5^8.3333 = 0.0031003927, 0.25^8.3333 = 0.0000096124
+//   Ns = 100 000 + 310.03927 + 0.96124 = 100 311.00051 → 100 311.001
+// and a fourth state beyond the three listed loads has no stress and adds
+// no steel cycles (its concrete term is its 10⁵ cycles).
+TEST(SlabFatigueCheck, ZeroVehicleMomentWeighsTheListedLoads) {
+  SlabCheckPointLimit p = LimitPoint();
+  p.FatigueMoment[0][1] = {10.0, 0.0};
+  p.FatigueVehicleKind = 2;
+  p.FatigueLoadCount = 3;
+  p.FatigueLoads[0] = 100.0;
+  p.FatigueLoads[1] = 50.0;
+  p.FatigueLoads[2] = 25.0;
+  p.FatigueStateCount[0][1] = 4.0;
+  for (int t = 0; t < 4; ++t) p.StateCycles[0][1][t] = 1e5;
   SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
-  EXPECT_FALSE(RatioHolds(p.SteelFatigueRatio[0][1]));
-  EXPECT_FALSE(RatioHolds(p.ConcreteFatigueRatio[0][1]));
+  EXPECT_DOUBLE_EQ(p.SteelMinerTerm[0][1][0], 1e5);
+  Near(p.SteelMinerTerm[0][1][1], std::pow(0.5, 1.0 / 0.12) * 1e5);
+  EXPECT_NEAR(p.SteelMinerTerm[0][1][1], 310.039, 0.0005);
+  EXPECT_NEAR(p.SteelMinerTerm[0][1][2], 0.961, 0.0005);
+  EXPECT_EQ(p.SteelMinerTerm[0][1][3], 0.0);
+  EXPECT_DOUBLE_EQ(p.ConcreteMinerTerm[0][1][3], 1e5);
+  EXPECT_DOUBLE_EQ(p.SteelEquivalentCycles[0][1], 100311.001);
+  EXPECT_DOUBLE_EQ(p.ConcreteEquivalentCycles[0][1], 4e5);
+  EXPECT_EQ(p.SteelFatigueRatio[0][1], 0.0);
+  EXPECT_EQ(p.ConcreteFatigueRatio[0][1], 0.0);
 }
 
 // No fatigue loading: a gantry crane (kind 3) that does not travel, with no

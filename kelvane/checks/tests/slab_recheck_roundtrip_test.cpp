@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kelvane/checks/slab_check_dispatch.h"
 #include "kelvane/resultfiles/slab_check_file.h"
 #include "slab_check_test_data.h"
@@ -63,6 +65,31 @@ TEST(SlabRecheck, LimitStateFileRewrittenAndRecheckedKeepsItsResults) {
     const auto differences = CompareLimitResults(recorded, rechecked, FilePrecision::AsDesktopWrites);
     EXPECT_TRUE(differences.empty()) << Describe(differences);
   }
+}
+
+// A panel on which the fatigue vehicle puts no moment in the span parts
+// (with a permanent moment in direction 0, none at all in direction 1):
+// the recheck stays finite, the working copy is written, and reading and
+// rechecking it again keeps the results.
+TEST(SlabRecheck, ZeroVehicleMomentIsRecheckedAndSaved) {
+  SlabCheckData data = LimitData();
+  data.SlabLimitPoints[0].FatigueMoment[0][1] = {10.0, 0.0};
+  data.SlabLimitPoints[0].FatigueMoment[1][1] = {0.0, 0.0};
+  RecheckAllSlabSections(data, Rules());
+  const SlabCheckPointLimit& p = data.SlabLimitPoints[0];
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(p.SteelFatigueRatio[i][1], 0.0) << i;
+    EXPECT_EQ(p.ConcreteFatigueRatio[i][1], 0.0) << i;
+    EXPECT_DOUBLE_EQ(p.ConcreteEquivalentCycles[i][1], 4e6) << i;
+  }
+  EXPECT_TRUE(std::isfinite(p.PunchFatigueRatio[0][0]));
+
+  const SlabCheckData recorded = RoundTrip(data);
+  ASSERT_EQ(recorded.SlabLimitPoints.size(), 1u);
+  SlabCheckData rechecked = recorded;
+  RecheckAllSlabSections(rechecked, Rules());
+  const auto differences = CompareLimitResults(recorded, rechecked, FilePrecision::AsDesktopWrites);
+  EXPECT_TRUE(differences.empty()) << Describe(differences);
 }
 
 TEST(SlabRecheck, AllowableStressFileRewrittenAndRecheckedKeepsItsResults) {
