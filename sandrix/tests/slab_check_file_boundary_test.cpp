@@ -58,6 +58,27 @@ void NoChlorideAndLimitZero(SlabRunFolder& folder) {
                             "          1      0.000      0.000        0.5      200.0     $塩化物イオン濃度");
 }
 
+// The truck no longer loads the slab, and the gantry crane, the fatigue
+// vehicle, stands on it with wheel loads of 0.1 N: it still forms its wheel
+// group (a crane of no load at all forms none and leaves the punching checks
+// without a perimeter), while its moments come to 0 kN·m at every position;
+// the permanent load still bends the slab. The vehicle lines are the name,
+// the slab and beam switches, then series, rated load and condition, two list
+// flags, the overall size, the contact patches (x, y, widths, load) and the
+// two axle lines (position, load).
+void CraneWithoutMoment(SlabRunFolder& folder) {
+  folder.ReplaceControlLine("トラック　２４５ｋＮ", 1, "          0          1");
+  const char* patches[] = {"      0.000      0.000      0.300      0.300     0.0001",
+                           "      7.000      0.000      0.300      0.300     0.0001",
+                           "      0.000     10.000      0.300      0.300     0.0001",
+                           "      7.000     10.000      0.300      0.300     0.0001"};
+  for (std::size_t k = 0; k < 4; ++k) folder.ReplaceControlLine("ガントリークレーン", 6 + k, patches[k]);
+  folder.ReplaceControlLine("ガントリークレーン", 11, "      0.000     0.0002");
+  folder.ReplaceControlLine("ガントリークレーン", 12, "      7.000     0.0002");
+  folder.ReplaceControlLine("ガントリークレーン", 14, "      0.000     0.0002");
+  folder.ReplaceControlLine("ガントリークレーン", 15, "     10.000     0.0002");
+}
+
 const Project kProjects[] = {
     {"fixture", "sandrix/tests/fixtures/control_2x3"},
     {"newfile", "support/NEWFILE.QDM"},
@@ -67,6 +88,7 @@ const Project kProjects[] = {
     {"crane_no_fatigue_cycles", "examples/inclined_piles_crane.qdm", NoFatigueCycles},
     {"crane_chloride_limit_0", "examples/inclined_piles_crane.qdm", ChlorideLimitZero},
     {"crane_no_chloride_limit_0", "examples/inclined_piles_crane.qdm", NoChlorideAndLimitZero},
+    {"crane_without_moment", "examples/inclined_piles_crane.qdm", CraneWithoutMoment},
 };
 
 const kelvane::BarTable& KelvaneBars() {
@@ -102,7 +124,13 @@ bool RoundsHalfUp(const fs::path& folder) {
 //    over half a cycle, plus the last printed digit;
 //  - limit-state design, support shear: the desktop program takes the shear
 //    steel of a support from its upper bars, the builder from the bars of the
-//    crack-width side, the lower face under a sagging service moment.
+//    crack-width side, the lower face under a sagging service moment;
+//  - limit-state design, concrete fatigue where the vehicle puts no moment on
+//    the section and the permanent moment sags: the desktop program's k1
+//    follows the permanent moment (0.85), the builder's is 1.0 for every
+//    vehicle moment that is not positive, so the desktop program's slope B is
+//    1/0.85 times and its f'rd 0.85 times the builder's (the ratio is 0 in
+//    both), to the last printed digit.
 bool DeliberateDifference(const SlabCheckData& data, const slab_test::FieldDifference& d) {
   const double gap = std::fabs(d.Rechecked - d.Recorded);
   if (data.Header.DesignMethod == 0) {
@@ -117,6 +145,13 @@ bool DeliberateDifference(const SlabCheckData& data, const slab_test::FieldDiffe
     const double span = p.FatiguePunchCapacity[i][j] - p.PermanentPunchForce[i][j];
     const double slope = span * 0.5 / (n * std::log(10.0) * 14.0);
     return n > 0.0 && gap <= slope + 0.0005 + 1e-9;
+  }
+  if (d.Field == "ConcreteFatigueCoefficient" || d.Field == "ConcreteFatigueStrength") {
+    const std::size_t i = d.Element / 2;
+    const std::size_t j = d.Element % 2;
+    if (i >= 2 || p.FatigueMoment[i][j][1] != 0.0 || !(p.FatigueMoment[i][j][0] > 0.0)) return false;
+    const double builder = d.Field == "ConcreteFatigueCoefficient" ? d.Rechecked * 0.85 : d.Rechecked / 0.85;
+    return std::fabs(builder - d.Recorded) <= 0.0005 + 1e-9;
   }
   const bool shearField = d.Field == "ShearSteelArea" || d.Field == "ShearSteelRatio" ||
                           d.Field == "ShearBetaP" || d.Field == "ShearCapacity" ||
@@ -232,6 +267,58 @@ TEST(SlabCheckFileZeroInputs, NoFatigueCyclesPassTheFatigueChecks) {
       }
     }
   }
+}
+
+// A vehicle that puts no moment on the slab does no fatigue damage. The
+// builder records the crane's moment as 0 at every position, its two stress
+// levels of 600 · 50 = 30 000 cycles each (a travelling crane over a service
+// life of 50 years) and ratios of 0. The desktop program's recheck of that
+// file gives the same: no stress, Ns = Nc = 2 · 30 000 = 60 000 (each level
+// weighed by its factor 1 in place of its stress over the vehicle's, 0/0),
+// strengths from 60 000 cycles and ratios of 0, all finite, and the rechecked
+// file is saved. Checked by hand at each position:
+//   fsrd = 190 · 10^(0.81 − 0.003·φ) / 60 000^0.12 · (1 − σsp/fud) / γs
+//   f'rd = k1 · f'cd · (1 − 0.75·σcp/f'cd) · (1 − log10(60 000)/17)
+// with k1 = 1.0 under a hogging and 0.85 under a sagging permanent moment.
+TEST(SlabCheckFileZeroInputs, AVehicleWithoutMomentDoesNoFatigueDamage) {
+  const SlabCheckData data = CraneRun("crane_without_moment", CraneWithoutMoment);
+  SlabCheckData rechecked = data;
+  kelvane::RecheckAllSlabSections(rechecked, kelvane::SectionCheckRules{KelvaneBars(), true});
+  const kelvane::SlabCheckHeader& h = data.Header;
+  const double fcd = h.ConcreteDesignStrength[2];
+  const double cyclesTerm = 1.0 - std::log10(60000.0) / 17.0;
+  for (std::size_t k = 0; k < data.SlabLimitPoints.size(); ++k) {
+    const kelvane::SlabCheckPointLimit& file = data.SlabLimitPoints[k];
+    const kelvane::SlabCheckPointLimit& p = rechecked.SlabLimitPoints[k];
+    EXPECT_EQ(file.FatigueVehicleKind, 3);
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        ASSERT_EQ(file.FatigueMoment[i][j][1], 0.0) << k << i << j;
+        ASSERT_NE(file.FatigueMoment[i][j][0], 0.0) << k << i << j;
+        for (const kelvane::SlabCheckPointLimit* q : {&file, &p}) {
+          EXPECT_EQ(q->SteelEquivalentCycles[i][j], 60000.0) << k << i << j;
+          EXPECT_EQ(q->ConcreteEquivalentCycles[i][j], 60000.0) << k << i << j;
+          EXPECT_EQ(q->SteelFatigueRatio[i][j], 0.0) << k << i << j;
+          EXPECT_EQ(q->ConcreteFatigueRatio[i][j], 0.0) << k << i << j;
+        }
+        const int side = p.FatigueSideValue[i][j] > 0.0 ? 1 : 0;
+        const double b1 = p.BarSize1[i][j][side];
+        const double b2 = p.BarSize2[i][j][side];
+        const double phi = b2 == 0.0 ? b1 : (h.FatigueBarChoice == 0 ? std::max(b1, b2) : std::min(b1, b2));
+        const double fsrd = 190.0 * std::pow(10.0, 0.81 - 0.003 * phi) / std::pow(60000.0, 0.12) *
+                            (1.0 - p.FatigueSteelStress[i][j][0] / h.SteelDesignTensileStrength[2]) /
+                            h.MaterialFactor[1][2];
+        EXPECT_NEAR(p.SteelFatigueStrength[i][j], fsrd, 1e-9 * fsrd) << k << i << j;
+        EXPECT_NEAR(file.SteelFatigueStrength[i][j], fsrd, 0.0005 + 1e-9) << k << i << j;
+        const double k1 = file.FatigueMoment[i][j][0] > 0.0 ? 0.85 : 1.0;
+        const double frd = k1 * fcd * (1.0 - 0.75 * p.FatigueConcreteStress[i][j][0] / fcd) * cyclesTerm;
+        EXPECT_NEAR(p.ConcreteFatigueStrength[i][j], frd, 1e-9 * frd) << k << i << j;
+        EXPECT_TRUE(std::isfinite(p.PunchFatigueRatio[i][j])) << k << i << j;
+      }
+    }
+  }
+  const auto lines = kelvane::SlabCheckFileLines(rechecked, false);
+  EXPECT_TRUE(lines) << (lines ? "" : lines.error());
 }
 
 // A chloride limit of 0 allows no chloride: where chloride reaches the bars
