@@ -58,6 +58,16 @@ bool HasCandidate(const CDesignData& design, int side, int candidate) {
   return true;
 }
 
+double ChlorideRatio(double structureFactor, double concentration, double limit) {
+  const double demand = structureFactor * concentration;
+  if (limit == 0.0) {
+    // A limit of 0 allows no chloride at the bars: none passes, any fails.
+    if (demand == 0.0) return 0.0;
+    if (demand > 0.0) return kNoCapacityRatio;
+  }
+  return demand / limit;
+}
+
 CandidateBars CandidateOf(const CDesignData& design, int side, int candidate) {
   CandidateBars b;
   b.Area = design.ArrangementArea[side][candidate];
@@ -258,7 +268,7 @@ int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int si
                               design.SurfaceChloride * design.ChlorideSafetyFactor,
                           3);
       r.ChlorideDesign[j][1] = cd;
-      r.RatioCl[j][1] = R(design.StructureFactor[4] * cd / design.ChlorideLimit, 3);
+      r.RatioCl[j][1] = R(ChlorideRatio(design.StructureFactor[4], cd, design.ChlorideLimit), 3);
       if (Exceeds(r.RatioCl[j][1], 1)) code = 4;
     }
     r.ServiceCode[j][s] = code;

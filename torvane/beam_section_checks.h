@@ -81,6 +81,12 @@ double GuardedLifeSum(double lifeSum);
 double ReducedConcreteShear(double vcdf, double vpd, double lifeSum);
 // R3(load / capacity); kNoCapacityRatio against a capacity of 0.
 double FatigueCapacityRatio(double load, double capacity);
+
+// γi·Cd / Clim of the chloride check. A limit of 0 allows no chloride at the
+// bars: no chloride gives 0 and any chloride kNoCapacityRatio (N.G.), in
+// place of 0/0 and of an infinite ratio; the concentration is kept as
+// computed. The slab checks apply the same rule.
+double ChlorideRatio(double structureFactor, double concentration, double limit);
 }  // namespace beam_checks_detail
 
 }  // namespace dravik::torvane

@@ -195,7 +195,7 @@ int CheckPlacedServiceability(const CDesignData& design, CLimitCheckResults& r, 
       const double depth = 0.1 * pt.ChlorideCover / (2 * std::sqrt(design.ServiceLife * pt.DiffusionDesign));
       pt.ChlorideDesign =
           R((1 - batch::ErrorFunction(depth)) * design.SurfaceChloride * design.ChlorideSafetyFactor, 3);
-      pt.RatioCl = R(design.StructureFactor[4] * pt.ChlorideDesign / design.ChlorideLimit, 3);
+      pt.RatioCl = R(ChlorideRatio(design.StructureFactor[4], pt.ChlorideDesign, design.ChlorideLimit), 3);
       if (Exceeds(pt.RatioCl, 1)) code = 4;
     }
   });

@@ -7,6 +7,7 @@
 #include "kelvane/checks/check_constants.h"
 #include "kelvane/checks/error_function.h"
 #include "kelvane/checks/rounding.h"
+#include "kelvane/checks/slab_check_coefficients.h"
 
 namespace dravik::kelvane {
 
@@ -62,7 +63,9 @@ void Chloride(BeamCheckPoint& point, const BeamCheckInputs& in, double steelStre
                    (2.0 * std::sqrt(h.DesignServiceLife * point.DiffusionCoefficient[1]));
   double cd = h.SurfaceChloride * h.ChlorideSafetyFactor * (1.0 - Erf(x));
   point.ChlorideConcentration[1] = RoundDecimal(cd, 3, up);
-  double ratio = h.StructureFactor[4] * point.ChlorideConcentration[1] / h.ChlorideLimit;
+  // A limit of 0 allows no chloride: 0 without any, 99999 (N.G.) with some.
+  double ratio =
+      ChlorideRatio(h.StructureFactor[4], point.ChlorideConcentration[1], h.ChlorideLimit);
   point.ChlorideRatio[1] = RoundDecimal(ratio, 3, up);
 }
 

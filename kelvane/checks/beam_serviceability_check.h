@@ -29,7 +29,9 @@ double FaceNetCover(std::int16_t barLayerCode, double faceCover, double barSize1
 //   (Vcd + Vs) (3 decimals); without stirrups σwd keeps its value;
 //   lower side with the chloride check: w/L = 3σse/Es + ε'csd, Dd = (W/wa)²·
 //   (w/L)·D0 + γc·Dk (6 decimals each), Cd = C0·γcl·(1 − erf(0.1c /
-//   (2√(t·Dd)))) and γi·Cd/Clim (3 decimals each).
+//   (2√(t·Dd)))) and γi·Cd/Clim (3 decimals each); a limit of 0 allows no
+//   chloride at the bars, so the ratio is 0 without chloride and 99999
+//   (N.G.) with any, as in the slab check, never 0/0 or an infinite ratio.
 //
 // Results that are not defined are 0 and N.G. by the views: everything but
 // the net cover and crack limit on a side without a positive effective depth;

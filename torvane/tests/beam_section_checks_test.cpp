@@ -293,6 +293,68 @@ TEST(BeamServiceabilityCheckTest, ChlorideOfTheLowerSideOnly) {
   EXPECT_DOUBLE_EQ(r.ChlorideCover[kUpper], 0.0);
 }
 
+// γi·Cd/Clim; a limit of 0 allows no chloride at the bars: 0 without
+// chloride, kNoCapacityRatio (99999) with any.
+struct ChlorideRatioCase {
+  double structureFactor, concentration, limit, expected;
+};
+TEST(BeamChlorideRatioTest, ALimitOfZeroAllowsNoChloride) {
+  const ChlorideRatioCase cases[] = {
+      {1.1, 0.6, 1.2, 0.55},  // 0.66 / 1.2
+      {1.0, 2.4, 1.2, 2.0},
+      {1.0, 0.0, 1.2, 0.0},
+      {1.0, 4.495, 0.0, 99999.0},
+      {1.0, 0.001, 0.0, 99999.0},  // the smallest concentration the file holds
+      {1.0, 0.0, 0.0, 0.0},
+      {0.0, 4.495, 0.0, 0.0},  // γi = 0 asks nothing of the limit
+  };
+  for (const ChlorideRatioCase& c : cases) {
+    EXPECT_DOUBLE_EQ(beam_checks_detail::ChlorideRatio(c.structureFactor, c.concentration, c.limit), c.expected)
+        << c.structureFactor << " " << c.concentration << " " << c.limit;
+  }
+  EXPECT_EQ(beam_checks_detail::kNoCapacityRatio, 99999.0);
+  EXPECT_TRUE(std::isnan(beam_checks_detail::ChlorideRatio(1.0, std::numeric_limits<double>::quiet_NaN(), 0.0)));
+}
+
+// The worked chloride case above against other limits and surface
+// concentrations; 1 − erf(0.615365) = 0.384160, so Cd = 0.384160·C0·1.3:
+// C0 9 gives 4.495, C0 0.004 gives 0.001998 → 0.002, C0 0.0005 gives
+// 0.000250 → 0.000. A limit of 0 fails whatever chloride the stored Cd holds
+// (99999, code 4) and passes where it holds none; Cd stays as computed.
+struct ChlorideLimitCase {
+  double limit, surface;
+  double cd, ratio;
+  int code;
+};
+class ChlorideLimitTest : public ::testing::TestWithParam<ChlorideLimitCase> {};
+TEST_P(ChlorideLimitTest, RatioAndCodeOfTheLowerSide) {
+  const ChlorideLimitCase& c = GetParam();
+  CDesignData d = HandSection();
+  d.ChlorideCheck = 1;
+  d.ChlorideSafetyFactor = 1.3;
+  d.ChlorideLimit = c.limit;
+  d.SurfaceChloride = c.surface;
+  d.DiffusionCoef = 0.3;
+  d.DiffusionCrack = 200;
+  d.ServiceLife = 50;
+  d.Forces.DesignServiceM[0] = {600, -600};
+  CLimitCheckResults r;
+  CheckUltimate(d, r, kLower, 0);
+  CheckServiceability(d, r, kLower, 0);
+  EXPECT_DOUBLE_EQ(r.DiffusionDesign[0][kLower], 0.646995);
+  EXPECT_DOUBLE_EQ(r.ChlorideDesign[0][kLower], c.cd);
+  EXPECT_DOUBLE_EQ(r.RatioCl[0][kLower], c.ratio);
+  EXPECT_EQ(r.ServiceCode[0][kLower], c.code);
+  for (int j = 0; j < 6; ++j) EXPECT_TRUE(std::isfinite(r.RatioCl[j][kLower])) << j;
+}
+INSTANTIATE_TEST_SUITE_P(Limits, ChlorideLimitTest,
+                         ::testing::Values(ChlorideLimitCase{1.2, 9.0, 4.495, 3.746, 4},
+                                           ChlorideLimitCase{4.495, 9.0, 4.495, 1.0, 0},  // equal passes
+                                           ChlorideLimitCase{0.0, 9.0, 4.495, 99999.0, 4},
+                                           ChlorideLimitCase{0.0, 0.004, 0.002, 99999.0, 4},
+                                           ChlorideLimitCase{0.0, 0.0005, 0.0, 0.0, 0},
+                                           ChlorideLimitCase{0.0, 0.0, 0.0, 0.0, 0}));
+
 // Fatigue of the lower side in the crane situation (slots 3 and 4 at
 // position 0), crane traversing: N = 1 000 000 cycles, all in state 0.
 // pT = pC = 5000/(1000·1000) = 0.005, d'/d = 0.1;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "torvane/beam_section_checks.h"
 #include "torvane/placed_load_checks.h"
 
@@ -207,6 +210,59 @@ TEST(PlacedServiceability, StirrupStressOnlyWhereTheConcreteIsShort) {
     CheckPlacedServiceability(d, r, state, 1, 0);
     EXPECT_DOUBLE_EQ(pt.Vcds[1], 266.364);
     EXPECT_DOUBLE_EQ(pt.StirrupStress[1], c.after);
+  }
+}
+
+// Chloride of the lower side at a support point, first candidate (2000 mm²,
+// D16 at 100 mm, one layer), Ms = 200 kN·m, n = 15, Es = 200 kN/mm²:
+// n·pw = 0.0375, k = √(0.0375² + 0.075) − 0.0375 = 0.238917,
+// jz = 0.920361; σse = 200·1000/(800·0.920361·2000) = 0.136;
+// w = 1.1·1.075·1·(4·70 + 0.7·(100 − 16))·(0.136/200 + 0.00015) = 0.333
+// ≤ wa = 0.005·70 = 0.35; εcr = 3·0.136/200 + 0.00015 = 0.00219;
+// Dd = (0.333/0.35)²·200·0.00219 + 0.3·1.0 = 0.696485;
+// 1 − erf(7/(2·√(50·0.696485))) = 1 − erf(0.593099) = 0.401599, so
+// Cd = 0.401599·C0·1.3: 4.699 for C0 9, 0.001044 → 0.001 for C0 0.002,
+// 0.000261 → 0.000 for C0 0.0005. Against 1.2 the ratio is 3.916; a limit
+// of 0 fails any chloride with 99999 and passes none with 0.
+TEST(PlacedServiceability, AChlorideLimitOfZeroFailsAnyChlorideAtTheBars) {
+  CDesignData d = Section();
+  d.ModularRatio = 15;
+  d.RebarModulus = 200;
+  d.ShrinkageStrain = 150e-6;
+  d.BarLayers = {1, 1};
+  d.CoverMode = 0;
+  d.CrackWidthCoefLower = 0.005;
+  d.MaterialFactorConcrete = {1.3, 1.0, 1.3};
+  d.ChlorideCheck = 1;
+  d.ChlorideSafetyFactor = 1.3;
+  d.DiffusionCoef = 0.3;
+  d.DiffusionCrack = 200;
+  d.ServiceLife = 50;
+  struct Case {
+    double limit, surface, cd, ratio;
+    int code;
+  };
+  for (const Case& c : {Case{1.2, 9.0, 4.699, 3.916, 4}, Case{0.0, 9.0, 4.699, 99999.0, 4},
+                        Case{0.0, 0.002, 0.001, 99999.0, 4}, Case{0.0, 0.0005, 0.0, 0.0, 0},
+                        Case{0.0, 0.0, 0.0, 0.0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.limit) + " " + std::to_string(c.surface));
+    d.ChlorideLimit = c.limit;
+    d.SurfaceChloride = c.surface;
+    MovingLoadState state;
+    state.Supports.resize(1);
+    CPlacedCheckPoint& pt = state.Supports[0];
+    pt.Ms[1] = 200;
+    CLimitCheckResults r;
+    CheckPlacedUltimate(d, r, state, 1, 0);
+    EXPECT_EQ(CheckPlacedServiceability(d, r, state, 1, 0), c.code);
+    EXPECT_DOUBLE_EQ(pt.SteelStressSe[1], 0.136);
+    EXPECT_DOUBLE_EQ(pt.CrackWidth[1], 0.333);
+    EXPECT_DOUBLE_EQ(pt.DiffusionDesign, 0.696485);
+    EXPECT_DOUBLE_EQ(pt.ChlorideDesign, c.cd);
+    EXPECT_DOUBLE_EQ(pt.RatioCl, c.ratio);
+    // The candidate's section values come from the check of the normal
+    // analysis, whose chloride ratios must stay finite as well.
+    for (int j = 0; j < 6; ++j) EXPECT_TRUE(std::isfinite(r.RatioCl[j][1])) << j;
   }
 }
 

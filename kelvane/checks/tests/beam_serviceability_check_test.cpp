@@ -86,6 +86,44 @@ TEST(BeamServiceabilityCheck, WorkedSpanPointOfTheLowerSide) {
   EXPECT_DOUBLE_EQ(p.ChlorideRatio[kLower], 4.161);
 }
 
+// The worked lower side against other chloride limits and surface
+// concentrations: Cd = C0 × 1.3 × (1 − erf(0.1305396)) = C0 × 1.3 × 0.8535343,
+// 4.993 for C0 4.5, 0.00111 → 0.001 for C0 0.001, 0.000111 → 0.000 for C0
+// 0.0001. A limit of 0 allows no chloride: any that the stored Cd holds is
+// 99999 and N.G., none is 0 and O.K.; Cd stays as computed. γi = 0 asks
+// nothing of the limit.
+struct ChlorideLimitRow {
+  double limit, surface, structureFactor;
+  double concentration, ratio;
+  bool holds;
+};
+const ChlorideLimitRow kChlorideLimits[] = {
+    {1.2, 4.5, 1.0, 4.993, 4.161, false},     // 4.993 / 1.2 = 4.16083
+    {12.0, 4.5, 1.0, 4.993, 0.416, true},     // 4.993 / 12 = 0.41608
+    {4.993, 4.5, 1.0, 4.993, 1.0, true},      // equal passes
+    {0.0, 4.5, 1.0, 4.993, 99999.0, false},
+    {0.0, 0.001, 1.0, 0.001, 99999.0, false},
+    {0.0, 0.0001, 1.0, 0.0, 0.0, true},
+    {0.0, 0.0, 1.0, 0.0, 0.0, true},
+    {0.0, 4.5, 0.0, 4.993, 0.0, true},
+};
+
+TEST(BeamServiceabilityCheck, AChlorideLimitOfZeroFailsAnyChlorideAtTheBars) {
+  for (const ChlorideLimitRow& row : kChlorideLimits) {
+    SCOPED_TRACE(testing::Message() << row.limit << " " << row.surface << " " << row.structureFactor);
+    Fixture f;
+    f.header.ChlorideLimit = row.limit;
+    f.header.SurfaceChloride = row.surface;
+    f.header.StructureFactor[4] = row.structureFactor;
+    BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+    const BeamCheckPoint& p = f.point;
+    EXPECT_DOUBLE_EQ(p.DiffusionCoefficient[kLower], 4.694677);
+    EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kLower], row.concentration);
+    EXPECT_DOUBLE_EQ(p.ChlorideRatio[kLower], row.ratio);
+    EXPECT_EQ(JudgeBeamLimitSide(p, f.conditions, kLower).Chloride, row.holds);
+  }
+}
+
 TEST(BeamServiceabilityCheck, InputCoverOffKeepsTheCoverAndLimitAsRead) {
   Fixture f;
   f.header.UseInputCover = 0;
