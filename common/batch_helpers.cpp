@@ -261,4 +261,12 @@ double ErrorFunction(double x) {
   return sum * 2.0 / std::sqrt(std::acos(-1.0));
 }
 
+double RatioToLimit(double demand, double limit) {
+  if (limit == 0.0) {
+    if (demand == 0.0) return 0.0;
+    if (demand > 0.0) return kRatioWithoutCapacity;
+  }
+  return demand / limit;
+}
+
 }  // namespace dravik::batch

@@ -77,4 +77,14 @@ double RectTorsionCoefficient(double a, double b);
 inline constexpr double kErrorFunctionOne = 6.0;
 double ErrorFunction(double x);
 
+// The ratio the checks write where a demand meets no capacity at all (a limit
+// of 0, a capacity the loads have used up): far beyond 1, so every reader
+// judges it N.G., and short enough for the fields of every result file.
+inline constexpr double kRatioWithoutCapacity = 99999.0;
+
+// demand / limit, where a limit of 0 allows nothing: no demand gives 0 and
+// any positive demand kRatioWithoutCapacity, in place of 0/0 and of an
+// infinite ratio.
+double RatioToLimit(double demand, double limit);
+
 }  // namespace dravik::batch

@@ -245,13 +245,7 @@ int CheckSlabChloride(const SlabCheckContext& ctx, SlabPanelChecks& c, int s, in
 }
 
 double ChlorideRatio(double concentration, double structureFactor, double limit) {
-  const double demand = concentration * structureFactor;
-  if (limit == 0.0) {
-    // A limit of 0 allows no chloride at the bars: none passes, any fails.
-    if (demand == 0.0) return 0.0;
-    if (demand > 0.0) return kChlorideRatioBeyondZeroLimit;
-  }
-  return demand / limit;
+  return batch::RatioToLimit(concentration * structureFactor, limit);
 }
 
 Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<CSlabPanel>& panels,

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "common/batch_helpers.h"
 #include "platform/result.h"
 #include "sandrix/constant_tables.h"
 #include "sandrix/control_header.h"
@@ -48,10 +49,8 @@ Result<int> CheckSlabServiceability(const SlabCheckContext& ctx, const CSlabPane
 int CheckSlabChloride(const SlabCheckContext& ctx, SlabPanelChecks& checks, int s, int i, int j);
 
 // The ratio that a chloride concentration at the bars takes against a limit
-// of 0 when there is any: the value the checks give every ratio against
-// nothing (as the beams' shear fatigue without capacity), far beyond 1 and
-// short enough for the fields of the slab check file and of the report.
-inline constexpr double kChlorideRatioBeyondZeroLimit = 99999.0;
+// of 0 when there is any.
+inline constexpr double kChlorideRatioBeyondZeroLimit = batch::kRatioWithoutCapacity;
 
 // Cd·γi / Clim. A limit of 0 allows no chloride at all: no chloride gives 0
 // and any chloride kChlorideRatioBeyondZeroLimit, in place of 0/0 and of an

@@ -59,13 +59,7 @@ bool HasCandidate(const CDesignData& design, int side, int candidate) {
 }
 
 double ChlorideRatio(double structureFactor, double concentration, double limit) {
-  const double demand = structureFactor * concentration;
-  if (limit == 0.0) {
-    // A limit of 0 allows no chloride at the bars: none passes, any fails.
-    if (demand == 0.0) return 0.0;
-    if (demand > 0.0) return kNoCapacityRatio;
-  }
-  return demand / limit;
+  return batch::RatioToLimit(structureFactor * concentration, limit);
 }
 
 CandidateBars CandidateOf(const CDesignData& design, int side, int candidate) {

@@ -15,6 +15,7 @@
 // fails. A side without candidates fails with kNoBarCandidateCode in every
 // situation, and no candidate is looked up.
 
+#include "common/batch_helpers.h"
 #include "platform/result.h"
 #include "torvane/beam_check_results.h"
 #include "torvane/design_data.h"
@@ -69,7 +70,7 @@ double CompressionDepth(const CDesignData& design, int side);
 // shear is Vcdf − Vpd; where the permanent shear takes all of it (or more)
 // the concrete has no fatigue capacity: every state's life is 0, Vrcd is 0
 // and the ratio is kNoCapacityRatio, never a division by zero.
-inline constexpr double kNoCapacityRatio = 99999.0;
+inline constexpr double kNoCapacityRatio = batch::kRatioWithoutCapacity;
 bool ConcreteShareExhausted(double vcdf, double vpd);
 // 10^(11·(1 − v / (Vcdf − Vpd))), the life of a state of variable shear v.
 double ConcreteShearLife(double v, double vcdf, double vpd);
