@@ -32,6 +32,7 @@
 #include "platform/text_file.h"
 #include "sandrix/sandrix_run.h"
 #include "torvane/torvane_run.h"
+#include "project_rounding.h"
 #include "run_test_folder.h"
 
 namespace dravik::kelvane {
@@ -91,22 +92,6 @@ fs::path CraneWithChlorideLimitZero(const fs::path& folder, bool influenceLines,
   return project;
 }
 
-// The rounding option of the project (0 rounds halves up).
-Result<bool> RoundsHalfUp(const fs::path& programFolder, const fs::path& projectFile) {
-  ProgramState state;
-  state.ProgramFolder = programFolder;
-  state.DataFolder = programFolder / "DATA";
-  auto versionText = ReadSystemVersion(programFolder);
-  if (!versionText) return Fail(versionText.error());
-  auto version = MakeVersionNumber(*versionText);
-  if (!version) return Fail(version.error());
-  state.SystemVersionText = *versionText;
-  state.ProgramVersion = *version;
-  testing::FakeUserInterface ui;
-  if (auto read = ReadInputFile(state, ui, projectFile); !read) return Fail(read.error());
-  return state.data.conditions.RoundingMethod == 0;
-}
-
 // Runs the project through the chain; the run must end with its results
 // read, show no message and leave no number that is not finite.
 HeadlessRun RunToResults(const testing::RunTestFolder& folder, const fs::path& project) {
@@ -151,7 +136,7 @@ TEST_P(ChlorideLimitZeroChainTest, MovingLoadPassFailsAnyChlorideAndTheRecheckAg
   const SlabCheckHeader& header = results.slab.Header;
   ASSERT_NE(header.DesignMethod, 0);
   ASSERT_TRUE(BeamFormatRechecks(recorded.BeamFileFormat)) << recorded.BeamFileFormat;
-  const auto roundHalfUp = RoundsHalfUp(run.programFolder, project);
+  const auto roundHalfUp = testing::RoundsHalfUp(run.programFolder, project);
   ASSERT_TRUE(roundHalfUp) << roundHalfUp.error();
   const SectionCheckRules rules{results.bars, *roundHalfUp};
   const std::vector<BeamResultField> fields = LimitStateFields(true);

@@ -23,6 +23,7 @@
 #include "kelvane/data/tests/fake_user_interface.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/startup_files.h"
+#include "project_rounding.h"
 #include "run_test_folder.h"
 
 namespace dravik::kelvane {
@@ -62,23 +63,6 @@ RunServices FixedClock() {
   return services;
 }
 
-// The rounding option of the project as the basic-conditions page holds it
-// (0 rounds halves up, as the frame analysis does under the same option).
-Result<bool> RoundsHalfUp(const fs::path& programFolder, const fs::path& projectFile) {
-  ProgramState state;
-  state.ProgramFolder = programFolder;
-  state.DataFolder = programFolder / "DATA";
-  auto versionText = ReadSystemVersion(programFolder);
-  if (!versionText) return Fail(versionText.error());
-  auto version = MakeVersionNumber(*versionText);
-  if (!version) return Fail(version.error());
-  state.SystemVersionText = *versionText;
-  state.ProgramVersion = *version;
-  testing::FakeUserInterface ui;
-  if (auto read = ReadInputFile(state, ui, projectFile); !read) return Fail(read.error());
-  return state.data.conditions.RoundingMethod == 0;
-}
-
 // The limit-state verdicts of one side that both checks reach alike.
 std::vector<std::pair<const char*, bool>> ComparableVerdicts(const BeamCheckPoint& point,
                                                              const BeamCheckConditions& conditions,
@@ -114,7 +98,7 @@ TEST_P(BeamRecheckChainTest, DesktopChecksAgreeWithTheFrameAnalysis) {
   ASSERT_GE(recorded.BeamLines.size(), static_cast<std::size_t>(recorded.BeamLineCount));
 
   const fs::path projectFile = project.path ? *project.path : run->programFolder / "NEWFILE.QDM";
-  const auto roundHalfUp = RoundsHalfUp(run->programFolder, projectFile);
+  const auto roundHalfUp = testing::RoundsHalfUp(run->programFolder, projectFile);
   ASSERT_TRUE(roundHalfUp) << roundHalfUp.error();
   const SectionCheckRules rules{results.bars, *roundHalfUp};
   const SlabCheckHeader& header = results.slab.Header;
