@@ -34,6 +34,7 @@
 #include "torvane/torvane_run.h"
 #include "project_rounding.h"
 #include "run_test_folder.h"
+#include "shipped_projects.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -41,17 +42,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace beam_test;
 
+using testing::FixedClock;
+
 const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 const fs::path kCraneExample = fs::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm";
 
 // The ratio of any chloride at the bars against a limit of 0.
 constexpr double kBeyondZeroLimit = 99999.0;
-
-RunServices FixedClock() {
-  RunServices services;
-  services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
-  return services;
-}
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <sstream>
 
@@ -25,6 +24,7 @@
 #include "kelvane/runcontrol/startup_files.h"
 #include "project_rounding.h"
 #include "run_test_folder.h"
+#include "shipped_projects.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -32,36 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace beam_test;
 
+using testing::ShippedProject;
+using testing::ShippedProjects;
+using testing::FixedClock;
+
 const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
-
-struct Project {
-  std::string name;              // for the test name
-  std::optional<fs::path> path;  // nothing: the template as a new project
-};
-
-void PrintTo(const Project& project, std::ostream* out) { *out << project.name; }
-
-std::vector<Project> ProjectsToRun() {
-  std::vector<Project> projects{{"NEWFILE", std::nullopt}};
-  std::vector<fs::path> examples;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples", error))
-    if (entry.path().extension() == ".qdm") examples.push_back(entry.path());
-  std::sort(examples.begin(), examples.end());
-  for (const fs::path& example : examples) {
-    std::string name = example.stem().string();
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    projects.push_back({name, example});
-  }
-  return projects;
-}
-
-RunServices FixedClock() {
-  RunServices services;
-  services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
-  return services;
-}
 
 // The limit-state verdicts of one side that both checks reach alike.
 std::vector<std::pair<const char*, bool>> ComparableVerdicts(const BeamCheckPoint& point,
@@ -78,11 +53,11 @@ std::vector<std::pair<const char*, bool>> ComparableVerdicts(const BeamCheckPoin
           {"ShearFatigue", v.ShearFatigue}};
 }
 
-class BeamRecheckChainTest : public ::testing::TestWithParam<Project> {};
+class BeamRecheckChainTest : public ::testing::TestWithParam<ShippedProject> {};
 
 TEST_P(BeamRecheckChainTest, DesktopChecksAgreeWithTheFrameAnalysis) {
   testing::RunTestFolder folder;
-  const Project& project = GetParam();
+  const ShippedProject& project = GetParam();
   std::ostringstream progress;
   auto run = RunCalculationHeadless(kProgramFolder, folder / "run", project.path, progress, FixedClock());
   ASSERT_TRUE(run) << run.error();
@@ -149,8 +124,8 @@ TEST_P(BeamRecheckChainTest, DesktopChecksAgreeWithTheFrameAnalysis) {
   EXPECT_GT(pointsCompared, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Projects, BeamRecheckChainTest, ::testing::ValuesIn(ProjectsToRun()),
-                         [](const ::testing::TestParamInfo<Project>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Projects, BeamRecheckChainTest, ::testing::ValuesIn(ShippedProjects()),
+                         [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dravik::kelvane

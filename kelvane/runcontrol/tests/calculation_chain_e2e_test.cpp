@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -23,12 +22,17 @@
 
 #include "kelvane/runcontrol/headless_run.h"
 #include "run_test_folder.h"
+#include "shipped_projects.h"
 
 namespace dravik::kelvane {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::RunTestFolder;
+
+using testing::ShippedProject;
+using testing::ShippedProjects;
+using testing::FixedClock;
 
 const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 std::string ReadBytes(const fs::path& path) {
@@ -66,40 +70,11 @@ class CapturedErrors {
   int saved_ = -1;
 };
 
-struct Project {
-  std::string name;               // for the test name
-  std::optional<fs::path> path;   // nothing: the template as a new project
-};
-
-void PrintTo(const Project& project, std::ostream* out) { *out << project.name; }
-
-std::vector<Project> ProjectsToRun() {
-  std::vector<Project> projects{{"NEWFILE", std::nullopt}};
-  std::vector<fs::path> examples;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples", error))
-    if (entry.path().extension() == ".qdm") examples.push_back(entry.path());
-  std::sort(examples.begin(), examples.end());
-  for (const fs::path& example : examples) {
-    std::string name = example.stem().string();
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    projects.push_back({name, example});
-  }
-  return projects;
-}
-
-RunServices FixedClock() {
-  RunServices services;
-  services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
-  return services;
-}
-
-class CalculationChainTest : public ::testing::TestWithParam<Project> {};
+class CalculationChainTest : public ::testing::TestWithParam<ShippedProject> {};
 
 TEST_P(CalculationChainTest, RunsToItsResultsTheSameEachTime) {
   RunTestFolder folder;
-  const Project& project = GetParam();
+  const ShippedProject& project = GetParam();
   std::vector<std::vector<std::string>> fileLists;
   std::vector<fs::path> runs;
   bool influenceLines = false;
@@ -142,8 +117,8 @@ TEST_P(CalculationChainTest, RunsToItsResultsTheSameEachTime) {
   for (const std::string& name : files) EXPECT_EQ(ReadBytes(runs[0] / name), ReadBytes(runs[1] / name)) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Projects, CalculationChainTest, ::testing::ValuesIn(ProjectsToRun()),
-                         [](const ::testing::TestParamInfo<Project>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Projects, CalculationChainTest, ::testing::ValuesIn(ShippedProjects()),
+                         [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dravik::kelvane
