@@ -11,6 +11,8 @@
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/pile_layout.h"
 #include "kelvane/data/tests/fake_user_interface.h"
+#include "kelvane/data/tests/sample_input.h"
+#include "platform/basic_numbers.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -186,6 +188,53 @@ TEST(StudyPositions, ThePageAndTheRunAgreeOnEveryShippedProject) {
     EXPECT_EQ(state.data.loadCombinations, run.loadCombinations);
     EXPECT_TRUE(ui.messages.empty());
   }
+}
+
+// The template made into a project with 30 parallel rows 0.5 m apart (every
+// row a copy of row 1): the page lays out 20, and the store writes 20 rows,
+// their positions and the block length as the 21st line.
+TEST(StudyPositions, AProjectWithThirtyRowsIsSavedWithTwenty) {
+  testing::FakeUserInterface ui;
+  testing::TempFolder folder;
+  ProgramState state;
+  state.ProgramVersion = 31200;
+  state.ProjectFileName = "NEWFILE.QDM";
+  const std::filesystem::path support = std::filesystem::path(DRAVIK_SOURCE_DIR) / "support";
+  auto catalogue = ReadPileCatalogue(support / "Kt_s_jpn.kui");
+  ASSERT_TRUE(catalogue);
+  state.pileCatalogue = *catalogue;
+  ASSERT_TRUE(ReadInputFile(state, ui, support / "NEWFILE.QDM"));
+  PierDimensions& pier = state.data.pier;
+  pier.PlanLength = 16.0;
+  pier.PileRowsPar = 30;
+  pier.SavedPileSpacingPar.assign(32, 0.0);
+  for (std::size_t k = 1; k <= 30; ++k) pier.SavedPileSpacingPar[k] = 0.5 * static_cast<double>(k);
+  pier.SavedPileSpacingPar[31] = 16.0;
+  pier.PileSpacingPar = pier.SavedPileSpacingPar;
+  ResizePileGrid(state.data.PileGrid, 30, pier.PileRowsPerp, true);
+  for (std::size_t i = 4; i <= 30; ++i) state.data.PileGrid[i] = state.data.PileGrid[1];
+
+  PileLayoutPage page;
+  std::array<std::string, 2> boxes = {StoredCountText(pier.PileRowsPar), StoredCountText(pier.PileRowsPerp)};
+  ApplyLoadedPileLayout(boxes, {16.0, pier.PlanWidth}, state, page, ui);
+  ASSERT_EQ(boxes[0], "20");
+  StudyRowTables tables;
+  FillStudyPositionLists(state.data, page.PlanRowCounts, tables);
+  // The page store: the counts from the boxes.
+  pier.PileRowsPar = *platform::CInt(platform::Val(boxes[0]));
+  pier.PileRowsPerp = *platform::CInt(platform::Val(boxes[1]));
+  ASSERT_TRUE(WriteInputFile(state, ui, folder / "thirty.qdm", InputFileMode::Project)) << ui.messages.back().text;
+
+  ProgramState reread;
+  reread.ProgramVersion = 31200;
+  reread.ProjectFileName = "thirty.qdm";
+  reread.pileCatalogue = *catalogue;
+  ASSERT_TRUE(ReadInputFile(reread, ui, folder / "thirty.qdm"));
+  EXPECT_EQ(reread.data.pier.PileRowsPar, 20);
+  ASSERT_EQ(reread.data.pier.PileSpacingPar.size(), 22u);
+  EXPECT_DOUBLE_EQ(reread.data.pier.PileSpacingPar[20], 10.0);
+  EXPECT_DOUBLE_EQ(reread.data.pier.PileSpacingPar[21], 16.0);
+  ASSERT_EQ(ui.messages.size(), 1u);  // the cap, nothing from the files
 }
 
 }  // namespace
