@@ -1,6 +1,7 @@
 // The study-position lists built from the pile rows: neighbouring rows at one
-// position make one entry, and a stored selection beyond the list falls back
-// to the first entry.
+// position make one entry, a stored selection beyond the list falls back to
+// the first entry, the beam tables follow the entries, and the page (counts
+// in force) and the run without a window (stored counts) build the same.
 
 #include "kelvane/runcontrol/study_positions.h"
 
