@@ -16,11 +16,8 @@ double Angle(const InputData& data, int i, int k) {
 
 }  // namespace
 
-std::array<int, 2> StudyPositionCountsOf(const InputData& data) {
-  // The lists are built on a copy: reading the counts must not change the
-  // stored check positions.
-  InputData copy = data;
-  CalcFlagControls controls = StudyPositionControls(copy);
+std::array<int, 2> StudyPositionCountsOf(InputData& data) {
+  CalcFlagControls controls = StudyPositionControls(data);
   return {static_cast<int>(controls.parallelList.entries.size()),
           static_cast<int>(controls.perpendicularList.entries.size())};
 }

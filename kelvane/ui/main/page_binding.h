@@ -41,9 +41,11 @@ class PageSection {
 // [1] those of the perpendicular direction (from the PileRowsPar rows).
 using StudyPositionCounts = std::function<std::array<int, 2>()>;
 
-// The counts as page 1 would list them for the input data, for a window
-// whose page 1 is not built.
-std::array<int, 2> StudyPositionCountsOf(const InputData& data);
+// For a window whose page 1 is not built: the lists are rebuilt from the
+// pile row positions and their selections stored, as page 1's commit would
+// (the input data file's reader keeps only the selections, and the writer
+// needs the lists); returns their counts.
+std::array<int, 2> StudyPositionCountsOf(InputData& data);
 
 class PageBinding {
  public:
