@@ -4,7 +4,7 @@
 # write their pictures into figshots/ of the build tree.
 function(dravik_ui_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/kelvane/ui/common/sanitizer_suppressions.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} kelvane_ui_testkit GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE
     DRAVIK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"

@@ -31,9 +31,13 @@ struct ProgramState {
   // −1 from the moment a file's pile row positions were read until the
   // pile-layout page has rebuilt its layout.
   std::int16_t PileLayoutLoaded = 0;
+  int ImportedRowFlag = 0;
 
   std::filesystem::path ProgramFolder;
   std::filesystem::path DataFolder;
+  // The initial folder of the moving-load editor's file dialogs: the program
+  // folder's TKDATA.
+  std::filesystem::path MovingLoadFolder;
   std::string ProjectFileName;  // file name with its extension
   std::string ProjectName;      // file name less its last four characters
 
