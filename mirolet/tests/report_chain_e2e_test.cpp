@@ -263,9 +263,7 @@ TEST_F(TemplateRunTest, ADataNameOutsideTheDataFolderIsRefused) {
 TEST_F(TemplateRunTest, AChapterThatCannotBeWrittenEndsWithExit1NamingIt) {
   ChapterWriters writers;
   writers.ResultsSummary = [](ReportGenerator& r) {
-    printdata::ChapterFile chapter(r.ProgramFile("WDX_90RLT.PDT"));
-    r.BeginChapter(chapter, "x");
-    return chapter.Commit();
+    return r.WriteChapterFile("WDX_90RLT.PDT", "x", [](printdata::ChapterFile&) -> Status { return {}; });
   };
   // A folder the program may not write into; the superuser may write
   // anywhere, so there a folder stands where the chapter would go.
