@@ -59,19 +59,6 @@ bool IsCp932LeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-void CutCp932(std::string& text, std::size_t maxBytes) {
-  const std::size_t lineEnd = text.find_first_of("\r\n");
-  if (lineEnd != std::string::npos) text.resize(lineEnd);
-  if (text.size() <= maxBytes) return;
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-    if (end + width > maxBytes) break;
-    end += width;
-  }
-  text.resize(end);
-}
-
 std::size_t Cp932CharCount(std::string_view cp932) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < cp932.size(); ++i, ++count) {

@@ -23,8 +23,4 @@ std::size_t Cp932CharCount(std::string_view cp932);
 // True when the byte at `index` is the lead byte of a double-byte character.
 bool IsCp932LeadByte(unsigned char byte);
 
-// Cuts `text` at its first line end and to at most `maxBytes` bytes, never
-// between the two bytes of a double-byte character.
-void CutCp932(std::string& text, std::size_t maxBytes);
-
 }  // namespace dravik::platform

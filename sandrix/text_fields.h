@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/cp932.h"
 #include "platform/text_file.h"
 
 namespace dravik::sandrix {
 
-using platform::CutCp932;
+// Cuts `text` at its first line end and to at most `maxBytes` bytes, never
+// between the two bytes of a double-byte character.
+void CutCp932(std::string& text, std::size_t maxBytes);
 
 // The next line of the file as it stands, whatever its first character (a
 // title or a vehicle name may begin with "$"), cut by CutCp932. Returns false
