@@ -3,10 +3,12 @@
 #include <system_error>
 
 #include "common/batch_helpers.h"
-#include "fennick/data_line_reader.h"
+#include "common/data_line_reader.h"
 #include "platform/text_file.h"
 
 namespace dravik::fennick {
+
+using batch::DataLineReader;
 
 Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc) {
   DataLineReader in;

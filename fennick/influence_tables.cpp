@@ -2,9 +2,12 @@
 
 #include <string>
 
-#include "fennick/data_line_reader.h"
+#include "common/data_line_reader.h"
 
 namespace dravik::fennick {
+
+using batch::DataLineReader;
+
 namespace {
 
 enum class Pair { CJ, FB };

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "common/batch_helpers.h"
-#include "fennick/data_line_reader.h"
+#include "common/data_line_reader.h"
 
 namespace dravik::fennick {
+
+using batch::DataLineReader;
+
 namespace {
 
 Status Damaged(const DataLineReader& in, const std::string& what) {

@@ -17,7 +17,7 @@ Status ReadAnalysisModel(const std::filesystem::path& folder, const ReportRunKey
   ReportLineReader in(folder / "datalist.csv", "datalist.csv");
   r.Model = std::make_unique<DatalistModel>();
   DatalistModel& model = *r.Model;
-  for (auto& counts : r.CaseCounts) counts.fill(0);
+  for (auto& counts : r.ModelCaseCounts) counts.fill(0);
   int nodes = 0, members = 0;
   {
     ReportLine line = in.Next();
@@ -66,7 +66,7 @@ Status ReadAnalysisModel(const std::filesystem::path& folder, const ReportRunKey
       ReportLine line = in.Next();
       node.VerticalLoad[c] = line.Real();
       node.HorizontalLoad[c] = line.Real();
-      if (node.VerticalLoad[c] != 0.0 || node.HorizontalLoad[c] != 0.0) ++r.CaseCounts[0][c];
+      if (node.VerticalLoad[c] != 0.0 || node.HorizontalLoad[c] != 0.0) ++r.ModelCaseCounts[0][c];
     }
   for (DatalistMember& m : model.Members)
     for (int c = 0; c < model.CaseCount; ++c) {
@@ -84,7 +84,7 @@ Status ReadAnalysisModel(const std::filesystem::path& folder, const ReportRunKey
       if (m.LoadFactor[c] != 0.0) m.LoadI[c] = m.LoadJ[c] = 0.0;
       if (m.SpringKh > 0.0) m.HorizontalLoadI[c] = m.HorizontalLoadJ[c] = 0.0;
       if (m.LoadI[c] != 0.0 || m.LoadJ[c] != 0.0 || m.HorizontalLoadI[c] != 0.0 || m.HorizontalLoadJ[c] != 0.0)
-        ++r.CaseCounts[1][c];
+        ++r.ModelCaseCounts[1][c];
     }
   return in.Finish(&r.FileEnds);
 }

@@ -6,6 +6,8 @@
 
 #include "mirolet/report_readers.h"
 
+#include "mirolet/beam_chapter_driver.h"
+
 #include <functional>
 
 namespace dravik::mirolet {
@@ -404,8 +406,8 @@ void CreateBeamResultRecords(const ReportRunKeys& run, ReportRecords& r) {
   r.FrameResults.assign(static_cast<std::size_t>(frames), BeamFrameResult{});
   for (int p = 0; p < 2; ++p) {
     r.FrameMembersByPosition[p].clear();
-    for (int f = 0; f < frames; ++f)
-      r.FrameMembersByPosition[p].emplace_back(static_cast<std::size_t>(p == 0 ? lines : lines - 1));
+    // n support sections and n - 1 span sections per frame.
+    for (int f = 0; f < frames; ++f) AddBeamMemberList(r, p).resize(static_cast<std::size_t>(p == 0 ? lines : lines - 1));
   }
 }
 

@@ -2,11 +2,18 @@
 
 #include <cstdio>
 
+#include "mirolet/report_generator.h"
+
 namespace dravik::mirolet {
 
-int Run(const std::filesystem::path&) {
-  std::fprintf(stderr, "mirolet: this pass is not available yet\n");
-  return 1;
+int Run(const std::filesystem::path& folder) {
+  ReportGenerator report(folder);
+  const Status status = report.RunReport();
+  if (!status) {
+    std::fprintf(stderr, "mirolet: %s\n", status.error().c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace dravik::mirolet

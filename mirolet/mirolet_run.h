@@ -4,9 +4,9 @@
 
 namespace dravik::mirolet {
 
-// One pass of the program in `folder` (the program folder). Returns the
-// process exit code: 0 success, 1 failure (the reason printed on standard
-// error).
+// One report run in `folder` (the program folder): reads every input, then
+// writes the print data. Returns the process exit code: 0 success, 1
+// failure (one line on standard error naming the file and the reason).
 int Run(const std::filesystem::path& folder);
 
 }  // namespace dravik::mirolet

@@ -5,7 +5,7 @@
 
 #include "mirolet/report_readers.h"
 
-#include "platform/cp932.h"
+#include "common/cp932_text.h"
 
 namespace dravik::mirolet {
 namespace {
@@ -114,7 +114,7 @@ Status ReadMomentEffects(const std::filesystem::path& folder, ReportRecords& r) 
       e.Kind = head.Int();
       // The vehicle's name is the rest of the line: it may hold blanks.
       e.Label = head.Rest();
-      platform::CutCp932(e.Label, kEffectLabelBytes);
+      batch::CutCp932(e.Label, kEffectLabelBytes);
     }
     for (int d = 0; d < 2; ++d) {
       LoadPositionRecord& axles = e.Axles[d];

@@ -44,33 +44,16 @@ std::string ReportLine::Rest() const {
 
 ReportLineReader::ReportLineReader(const std::filesystem::path& path, std::string name)
     : name_(std::move(name)) {
-  if (!in_.Open(path)) failure_ = name_ + ": cannot be opened";
-}
-
-bool ReportLineReader::FetchLine(std::string& line, int& number) {
-  // The batch programs' line reader: at most kMaxLineBytes a time (a longer
-  // line comes in pieces, each read as a line), lines that begin with '$'
-  // skipped. Messages number the lines of the file from 1.
-  std::string read;
-  do {
-    if (!in_.GetLine(read, batch::kMaxLineBytes)) return false;
-    number = linesDone_ + 1;
-    if (!read.empty() && read.back() == '\n') ++linesDone_;
-  } while (!read.empty() && read.front() == '$');
-  line = std::move(read);
-  return true;
+  if (!in_.Open(path.parent_path(), path.filename().string())) failure_ = name_ + ": cannot be opened";
 }
 
 ReportLine ReportLineReader::Next() {
-  if (!ok()) return ReportLine(this, std::string(), lastDataLine_);
-  std::string line;
-  int number = 0;
-  if (!FetchLine(line, number)) {
-    FailAtLine(linesDone_ + 1, "the file ends before a line its layout calls for");
-    return ReportLine(this, std::string(), lastDataLine_);
+  if (!ok()) return ReportLine(this, std::string(), in_.lineNumber());
+  if (!in_.Next()) {
+    FailAtLine(in_.lineNumber() + 1, "the file ends before a line its layout calls for");
+    return ReportLine(this, std::string(), in_.lineNumber());
   }
-  lastDataLine_ = number;
-  return ReportLine(this, std::move(line), lastDataLine_);
+  return ReportLine(this, in_.line(), in_.lineNumber());
 }
 
 void ReportLineReader::SkipLines(int n) {
@@ -86,7 +69,7 @@ int ReportLineReader::Count(int value, int max, const char* what) {
   return value;
 }
 
-void ReportLineReader::Fail(const std::string& reason) { FailAtLine(lastDataLine_, reason); }
+void ReportLineReader::Fail(const std::string& reason) { FailAtLine(in_.lineNumber(), reason); }
 
 void ReportLineReader::FailAtLine(int line, const std::string& reason) {
   if (!ok()) return;
@@ -97,9 +80,7 @@ Status ReportLineReader::Finish(std::vector<FileEnd>* ends) {
   if (!ok()) return dravik::Fail(failure_);
   if (ends != nullptr) {
     FileEnd end{name_, 0};
-    std::string line;
-    int number = 0;
-    while (FetchLine(line, number)) ++end.unreadLines;
+    while (in_.Next()) ++end.unreadLines;
     ends->push_back(end);
   }
   return {};

@@ -1,8 +1,8 @@
 #pragma once
-// The line reader of the report's input files. Lines and items are taken as
-// every batch program takes them (ReadDataLine, NextCsvToken, Atoi, Atof:
-// lines beginning with '$' skipped, items separated by blanks and commas, an
-// item missing from a line reads as 0), but a file that ends before a line its
+// The line reader of the report's input files, on the batch programs' data
+// line reader (lines beginning with '$' skipped, items separated by blanks
+// and commas, converted as atoi and atof convert them, an item missing from a
+// line read as 0). A file that ends before a line its
 // layout calls for, a real that is not finite and a count beyond the table it
 // fills are failures naming the file and line. The first failure sticks:
 // afterwards every line is empty and every count 0, so no loop runs on and
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/result.h"
-#include "platform/text_file.h"
+#include "common/data_line_reader.h"
 
 namespace dravik::mirolet {
 
@@ -55,6 +55,7 @@ class ReportLine {
 class ReportLineReader {
  public:
   // `name` is the file's name in messages ("rc_shgn.csv", "DATA/X.sgp").
+  // Data lines are numbered from 1, comment lines not counted.
   ReportLineReader(const std::filesystem::path& path, std::string name);
 
   bool ok() const { return failure_.empty(); }
@@ -77,13 +78,9 @@ class ReportLineReader {
   Status Finish(std::vector<FileEnd>* ends);
 
  private:
-  bool FetchLine(std::string& line, int& number);
-
-  platform::TextInFile in_;
+  batch::DataLineReader in_;
   std::string name_;
   std::string failure_;
-  int linesDone_ = 0;  // lines of the file read to their end
-  int lastDataLine_ = 0;
 };
 
 }  // namespace dravik::mirolet

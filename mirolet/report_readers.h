@@ -56,8 +56,8 @@ struct ReportRecords {
   BeamFrameResult* ReportedFrame = nullptr;
   // The reported frame's members of positions 0 and 1 (set by the beam
   // chapter driver).
-  std::array<const std::vector<BeamMemberResult>*, 2> FrameMemberLists{};
-  std::array<std::vector<const BeamMemberResult*>, 2> PositionMembers;
+  std::array<std::vector<BeamMemberResult>*, 2> FrameMemberLists{};
+  std::array<std::vector<BeamMemberResult*>, 2> PositionMembers;
 
   Table2<int, 4, 5> UltimateCombinationTable{};
   Table2<int, 3, 4> ServiceCombinationTable{};
@@ -74,7 +74,7 @@ struct ReportRecords {
 
   std::unique_ptr<DatalistModel> Model;
   std::array<std::vector<JbkForceRecord>, kMaxModelCases> CaseForces;
-  ModelCaseCounts CaseCounts{};
+  LoadedCaseCounts ModelCaseCounts{};
 
   // How each reader left its file, in reading order.
   std::vector<FileEnd> FileEnds;

@@ -98,6 +98,6 @@ struct JbkForceRecord {
 };
 
 // [0][c] loaded nodes, [1][c] loaded members of load case c.
-using ModelCaseCounts = Table2<int, 2, kMaxModelCases>;
+using LoadedCaseCounts = Table2<int, 2, kMaxModelCases>;
 
 }  // namespace dravik::mirolet

@@ -6,7 +6,7 @@
 
 #include "common/batch_helpers.h"
 #include "mirolet/report_line_reader.h"
-#include "platform/cp932.h"
+#include "common/cp932_text.h"
 
 namespace dravik::mirolet {
 namespace {
@@ -39,7 +39,7 @@ void ReadSgpPanels(ReportLineReader& in, ReportConditions& c, std::vector<SlabPa
     ReportLine line = in.Next();
     // The whole line is the name; a cut never splits a character.
     std::string name = line.Rest();
-    platform::CutCp932(name, kVehicleNameBytes);
+    batch::CutCp932(name, kVehicleNameBytes);
     c.VehicleNames[i] = name;
   }
   const int panelCount = in.Count(in.Next().Int(), 100000, "the panel count");
@@ -155,7 +155,7 @@ void ReadSgpVehicles(ReportLineReader& in, std::vector<SgpExtraRecord>& extras) 
     // The name is the last item of its line: without its line end, which
     // would otherwise break the chapter line that prints it.
     r.Name = first.Token();
-    platform::CutCp932(r.Name, kSgpNameBytes);
+    batch::CutCp932(r.Name, kSgpNameBytes);
     ReportLine second = in.Next();
     r.Value1 = second.Real();
     r.Value2 = second.Real();

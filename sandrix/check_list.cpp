@@ -20,10 +20,6 @@
 
 namespace dravik::sandrix {
 
-std::string Sj(std::string_view utf8) {
-  return platform::Utf8ToCp932(utf8).value_or(std::string());
-}
-
 void CheckListText::Printf(const char* utf8Format, ...) {
   const std::string format = Sj(utf8Format);
   va_list args;

@@ -6,15 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/cp932_text.h"
 #include "platform/result.h"
 
 namespace dravik::sandrix {
 
 class CDataBuilderDoc;
 
-// CP932 bytes of a literal of the program (UTF-8 in the source). Widths of
-// printf conversions count these bytes: "しない" is 6 bytes.
-std::string Sj(std::string_view utf8);
+using batch::Sj;
 
 class CheckListText {
  public:

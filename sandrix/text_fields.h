@@ -5,13 +5,12 @@
 #include <cstddef>
 #include <string>
 
+#include "common/cp932_text.h"
 #include "platform/text_file.h"
 
 namespace dravik::sandrix {
 
-// Cuts `text` at its first line end and to at most `maxBytes` bytes, never
-// between the two bytes of a double-byte character.
-void CutCp932(std::string& text, std::size_t maxBytes);
+using batch::CutCp932;
 
 // The next line of the file as it stands, whatever its first character (a
 // title or a vehicle name may begin with "$"), cut by CutCp932. Returns false

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "common/print_file_names.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/resultfiles/beam_check_file.h"
 #include "kelvane/resultfiles/slab_check_file.h"
@@ -47,19 +48,7 @@ std::string DescribeAbnormalEnd(const platform::ProcessOutcome& outcome) {
 
 }  // namespace
 
-const std::vector<std::string>& ChapterPrintFiles() {
-  static const std::vector<std::string> files = [] {
-    std::vector<std::string> names = {"WDX_02FBP.PDT", "WDX_03FBD.PDT", "WDX_04KYK.PDT", "WDX_041GK.PDT",
-                                      "WDX_042GK.PDT", "WDX_043GK.PDT", "WDX_05JBK.PDT", "WDX_05SGN.PDT",
-                                      "WDX_06TKM.PDT", "WDX_06TKS.PDT"};
-    for (int digit = 0; digit <= 9; ++digit) names.push_back("WDX_06JB" + std::to_string(digit) + ".PDT");
-    for (const char* name : {"WDX_07HRD.PDT", "WDX_081GK.PDT", "WDX_082GK.PDT", "WDX_083GK.PDT", "WDX_080HK.PDT",
-                             "WDX_90RLT.PDT", "WDX_91RLT.PDT"})
-      names.push_back(name);
-    return names;
-  }();
-  return files;
-}
+const std::vector<std::string>& ChapterPrintFiles() { return printdata::AllChapterFileNames(); }
 
 Status DeleteRunOutputs(const fs::path& programFolder) {
   std::error_code error;

@@ -40,7 +40,9 @@ inline constexpr const char* kControlFileName = "QDM_WIN.CAL";
 inline constexpr const char* kCalculateFirstMessage = "計算をしてから選択して下さい";
 
 // The chapter print-data files that the print run deletes before the report
-// program writes them again (the input-data check list is not among them).
+// program writes them again: every chapter name a print can leave, so that
+// no chapter of an earlier print is shown as current (the input-data check
+// list is not among them).
 const std::vector<std::string>& ChapterPrintFiles();
 
 // Deletes the previous run's tables and print files from the program folder:

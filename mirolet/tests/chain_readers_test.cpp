@@ -112,8 +112,9 @@ void ExpectBeamValuesAsDesktop(const ReportRecords& r, const kelvane::BeamCheckD
             EXPECT_EQ(m.Value(kMemberShearStressTau, s), q.ShearStress[s]) << where;
           }
         }
-        if (limit && r.Conditions.ChlorideCheck != 0)
+        if (limit && r.Conditions.ChlorideCheck != 0) {
           EXPECT_EQ(m.Value(kMemberChlorideRatio), q.ChlorideRatio[1]) << where;
+        }
       }
   }
 }

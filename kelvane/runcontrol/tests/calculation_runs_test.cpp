@@ -342,7 +342,10 @@ TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
   WriteBytes(d.folder / "WDX_00CHK.PDT", "x\r\n");
   d.ui.answers = {MessageAnswer::No};
   EXPECT_FALSE(d.runs->PrintRun());
-  EXPECT_EQ(ChapterPrintFiles().size(), 27u);
+  // The fixed chapters and the section-force chapters of both kinds:
+  // WDX_06JB0-8 of a normal run, WDX_06JB00-09 of the saved results
+  // (WDX_06JB10 and 11 are names of both).
+  EXPECT_EQ(ChapterPrintFiles().size(), 18u + 9u + 10u + 2u);
   for (const auto& name : ChapterPrintFiles()) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
   EXPECT_TRUE(fs::exists(d.folder / "WDX_00CHK.PDT"));
   ASSERT_EQ(d.ui.questions.size(), 1u);
@@ -351,6 +354,26 @@ TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
   EXPECT_EQ(d.ui.questions[0].defaultButton, MessageAnswer::No);
   EXPECT_FALSE(fs::exists(d.folder / "run.log"));
   EXPECT_EQ(d.window.disabledCount, 0);
+}
+
+// An earlier print's slab conditions and a section-force chapter of the
+// saved results are gone when the report program starts; the input check
+// list is kept.
+TEST(PrintRun, EveryChapterOfAnEarlierPrintIsGoneWhenTheReportStarts) {
+  Desk d;
+  d.state.CalcNeeded = 0;
+  WriteStandIn(d.folder.path(), "mirolet", {},
+               {"for f in WDX_01FBK.PDT WDX_06JB11.PDT WDX_00CHK.PDT; do [ -e $f ] && echo \"$f\" >> seen.log; done",
+                "exit 0"});
+  WriteStandIn(d.folder.path(), "ZOROZIV2.EXE", {}, {"", "exit 0"});
+  for (const char* name : {"WDX_01FBK.PDT", "WDX_06JB11.PDT", "WDX_00CHK.PDT"}) WriteBytes(d.folder / name, "x\r\n");
+  d.ui.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(d.runs->PrintRun());
+  std::ifstream seen(d.folder / "seen.log");
+  std::string line;
+  std::vector<std::string> present;
+  while (std::getline(seen, line)) present.push_back(line);
+  EXPECT_EQ(present, std::vector<std::string>{"WDX_00CHK.PDT"});
 }
 
 TEST(PrintRun, StaleMovingLoadResultsAskAgainThenTheReportOpensInTheViewer) {

@@ -1,9 +1,9 @@
 #pragma once
-// Line and token reading of fennick's input files (CAL_FLG, TK_data.csv and
-// the four influence tables): lines whose first byte is '$' are comments,
-// blanks and commas separate the values, numbers convert as the C library's
-// atoi and atof do. A file that ends before the line a reader needs is damaged
-// input: the reader reports it instead of reading the last line again.
+// Line and token reading of the batch programs' input files: lines whose
+// first byte is '$' are comments, blanks and commas separate the values,
+// numbers convert as the C library's atoi and atof do. A file that ends
+// before the line a reader needs is damaged input: the reader reports it
+// instead of reading the last line again.
 
 #include <filesystem>
 #include <string>
@@ -11,15 +11,20 @@
 #include "platform/result.h"
 #include "platform/text_file.h"
 
-namespace dravik::fennick {
+namespace dravik::batch {
 
 class DataLineReader {
  public:
-  // Opens `folder`/`name`; fails when the file cannot be read.
+  // Opens `folder`/`name`; fails when the file cannot be opened. `name` is
+  // how the messages call the file.
   Status Open(const std::filesystem::path& folder, const std::string& name);
 
   // Moves to the next data line; fails at the end of the file.
   Status Next();
+
+  // Drops what is left of a line longer than a line read takes, so that the
+  // next line read is the file's next line.
+  void DropRestOfLine();
 
   // The rest of the current line (the line end included while no token has
   // taken it).
@@ -41,4 +46,4 @@ class DataLineReader {
   int lineNumber_ = 0;
 };
 
-}  // namespace dravik::fennick
+}  // namespace dravik::batch

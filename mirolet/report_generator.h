@@ -1,0 +1,226 @@
+#pragma once
+// The one report object of mirolet. A run builds it on the program folder,
+// reads every input into its members (ReadReportInputs) and then writes the
+// chapters from them (WriteReport). Every reader and chapter writer is an
+// operation on this object and exchanges data only through its members.
+//
+// Texts are CP932 bytes as the files hold them. Nothing is written before
+// every input has been read, so an input that cannot be read leaves the
+// previous print data of the folder as it was.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/print_data.h"
+#include "mirolet/report_readers.h"
+#include "mirolet/report_records.h"
+#include "platform/result.h"
+
+namespace dravik::mirolet {
+
+class ReportGenerator;
+
+// The chapter writers, reached through one table so that the report can be
+// driven with writers that record what they were asked to do. An empty entry
+// writes nothing. Each writer follows the writing order of print data:
+// templates and static figures, then generated figures, then the chapter.
+struct ChapterWriters {
+  using Writer = std::function<Status(ReportGenerator&)>;
+
+  // Slab chapters, in the order WriteSlabChapters calls them.
+  Writer SlabConditions;    // WDX_01FBK
+  Writer SlabLoads;         // WDX_02FBP
+  Writer SlabMemberForces;  // WDX_03FBD
+  Writer SlabAllowable;     // WDX_04KYK (allowable-stress design)
+  Writer SlabLimitState;    // WDX_041GK, WDX_042GK, WDX_043GK (limit-state design)
+
+  // The beam chapter driver (WriteBeamChapters) and the beam chapters it
+  // calls.
+  Writer BeamChapters;
+  Writer BeamConditions;        // ZM_HKB figure, WDX_05JBK
+  Writer Specifications;        // ZM_FRM figure, WDX_05SGN
+  Writer SectionForces;         // WDX_06JB<n>
+  Writer MovingLoadForces;      // WDX_06TKM, WDX_06TKS
+  Writer BeamMemberForces;      // WDX_07HRD
+  Writer BeamAllowable;         // WDX_080HK, base result layout
+  Writer BeamLimitState;        // WDX_081GK-083GK, base result layout
+  Writer BeamAllowableExt;      // WDX_080HK, extended result layout
+  Writer BeamLimitStateExt;     // WDX_081GK-083GK, extended result layout
+
+  // The results lists of slab and beams (WDX_90RLT, WDX_91RLT), always.
+  Writer ResultsSummary;
+};
+
+// The writers of the program (mirolet/chapter_writers.cpp).
+const ChapterWriters& StandardChapterWriters();
+
+inline constexpr int kLabelSlots = 27;
+inline constexpr int kFigureFileNameSlot = 26;
+inline constexpr int kBeamCaseLabelSlot = 14;  // slots 14-25: beam load cases L0-L11
+inline constexpr int kLoadCases = 12;          // beam load cases of a report
+inline constexpr int kModelTableSize = 256;    // nodes and members of the figure tables
+
+// Longest texts kept, in bytes; a cut never splits a double-byte character.
+inline constexpr std::size_t kJobTitleBytes = 63;
+inline constexpr std::size_t kDataNameBytes = 143;
+inline constexpr std::size_t kLabelBytes = 31;
+
+// The records the readers fill (ReportRecords) are members of the report
+// object, as every chapter writer reads them.
+class ReportGenerator : public ReportRecords {
+ public:
+  explicit ReportGenerator(std::filesystem::path programFolder,
+                           ChapterWriters chapters = StandardChapterWriters());
+  ~ReportGenerator();
+  ReportGenerator(const ReportGenerator&) = delete;
+  ReportGenerator& operator=(const ReportGenerator&) = delete;
+
+  // ---------------------------------------------------------------- the run
+
+  // The whole report: ReadReportInputs, then WriteReport. The first failure
+  // ends the run and is returned ("CAL_FLG: cannot be opened").
+  Status RunReport();
+
+  // Steps 1 to 10: labels, run identity, run control, design data and
+  // results, combinations, plan orientation, active load-case lists.
+  Status ReadReportInputs();
+
+  // Steps 11 to 13: the slab chapters when the slab is checked (by the design
+  // method), the beam chapters when the beams are checked, and the results
+  // summary always.
+  Status WriteReport();
+
+  // Called with the name of each step of RunReport as it begins.
+  std::function<void(std::string_view step)> StepTrace;
+
+  // ---------------------------------------------------------------- steps 1-5, 9
+
+  // Slots 0-13 of Labels, PositionLabels, DirectionLabels, RowLabels.
+  void FillLabels();
+  // CAL_DATA and TIMEDATE into JobTitle and the six run-time integers.
+  Status ReadTitleAndDate();
+  // CAL_FLG into DataName, CalDirection, CalDesignMethod, CalFrame.
+  Status ReadRunFlags();
+  // CEK_FLG into EffectDataName, EffectDirection, EffectDesignMethod,
+  // EffectFrame. A missing CEK_FLG is no failure: there are no moving-load
+  // results of any job, and EffectPresent stays 0.
+  Status ReadEffectRunFlags();
+  // MovingLoadResultsCurrent: 1 when CEK_FLG names the data, direction and
+  // frame of CAL_FLG (the design method is not compared).
+  void CheckEffectResultsCurrent();
+  // PNT_FLG into PrintFlag; the first thing ReadBeamData does.
+  Status ReadPrintFlag();
+  // ZPr_Hoko into SeaSideFlag and LeftRightFlag; both 0 when it is missing.
+  Status ReadDirectionFlags();
+
+  // ---------------------------------------------------------------- steps 6-8, 10, 12
+  // Readers of the design and result files and the beam chapter driver
+  // (mirolet/report_readers_pending.cpp until they are written).
+
+  // Creates Conditions; DATA/<name>.sgp and the slab check file.
+  Status ReadSlabData();
+  // PNT_FLG, rc_shgn.csv, bzhdata.csv, the beam check results.
+  Status ReadBeamData();
+  // DATA/<name>.cmb.
+  Status ReadCombinations();
+  Status BuildActiveLoadCaseLists();
+  // The beam chapters of the reported frame, through Chapters.
+  Status WriteBeamChapters();
+
+  // ---------------------------------------------------------------- writing
+
+  // Steps 11 and 13 (the summary through Chapters.ResultsSummary).
+  Status WriteSlabChapters();
+  Status WriteResultsSummary();
+
+  // Line 2 of every chapter file: the run time and JobTitle.
+  void WritePrintHeader(printdata::ChapterFile& chapter) const;
+  // Lines 1 and 2 of a chapter file: its title (CP932 bytes) and the header.
+  void BeginChapter(printdata::ChapterFile& chapter, std::string_view title) const;
+
+  // A file of the program folder, and DATA/<DataName>.<extension> (a data
+  // name that cannot be a file name is refused).
+  std::filesystem::path ProgramFile(std::string_view name) const;
+  Result<std::filesystem::path> DataFile(std::string_view extension) const;
+
+  const std::filesystem::path& ProgramFolder() const { return folder_; }
+
+  // Runs one writer of the table; an empty entry writes nothing.
+  Status RunChapter(const ChapterWriters::Writer& writer);
+
+  ChapterWriters Chapters;
+
+  // ---------------------------------------------------------------- run identity and texts
+
+  int FigureIndex = 0;
+  std::string JobTitle;
+  int RunHour = 0, RunMinute = 0, RunSecond = 0;
+  int RunYear = 0, RunMonth = 0, RunDay = 0;  // the year as its two digits
+  std::array<std::string, kLabelSlots> Labels;
+  std::string& FigureFileName() { return Labels[kFigureFileNameSlot]; }
+  std::string DataName;
+  std::array<std::string, 2> PositionLabels;   // support section, span section
+  std::array<std::string, 2> DirectionLabels;  // full width, full length
+  std::array<std::string, 3> RowLabels;        // one row, front row, rear row
+
+  // ---------------------------------------------------------------- run control
+
+  int PrintFlag = 0;  // 0 results of a normal run in the csv files; else the saved files
+  int MovingLoadResultsCurrent = 0;
+  int CalDirection = 0, CalDesignMethod = 0, CalFrame = 0;
+  int EffectPresent = 0;  // 1 when CEK_FLG was read
+  std::string EffectDataName;
+  int EffectDirection = 0, EffectDesignMethod = 0, EffectFrame = 0;
+  int SeaSideFlag = 0, LeftRightFlag = 0;
+
+  // ---------------------------------------------------------------- records, cursors, lists
+  // Cursors point into the lists; the lists are complete before the first
+  // cursor is set, since every reader runs before the first writer.
+
+  SlabPanelRecord* CurrentSlab = nullptr;
+  BeamMemberResult* CurrentMember = nullptr;
+  JbkForceRecord* CurrentCaseForce = nullptr;
+  InfluenceTable* CurrentInfluence = nullptr;
+  MovingLoadEffectRecord* CurrentEffect = nullptr;
+  SgpExtraRecord* CurrentSgpExtra = nullptr;
+  LoadPositionRecord* CurrentLoadPosition = nullptr;
+  ShgnMember* CurrentShgnMember = nullptr;
+
+  // Drawing tables of the frame-model and load figures.
+  int ModelNodeCount = 0;
+  std::array<double, kModelTableSize> ModelNodeX{}, ModelNodeY{};
+  std::array<int, kModelTableSize> ModelNodeSupport{};
+  std::array<std::array<double, kLoadCases>, kModelTableSize> ModelNodeLoadV{}, ModelNodeLoadH{};
+  int ModelMemberCount = 0;
+  std::array<int, kModelTableSize> ModelMemberStart{}, ModelMemberEnd{};
+  std::array<std::array<double, kLoadCases>, kModelTableSize> ModelMemberLoadHStart{},
+      ModelMemberLoadHEnd{}, ModelMemberLoadVStart{}, ModelMemberLoadVEnd{};
+  std::array<int, kModelTableSize> ModelMemberAxialFlag{};
+
+
+  // Figure state: the model window and scale, the two text sizes (set by the
+  // first figure of either half of the report), the value axes (index 0
+  // shear, 1 moment) and the load scaling.
+  double FigXMin = 0, FigXMax = 0, FigYMin = 0, FigYMax = 0, FigScale = 0;
+  int FigTextSize = 0, FigSmallTextSize = 0;
+  std::array<double, 2> FigValueMax{}, FigValueMin{}, FigValueStep{}, FigValueScale{};
+  std::array<int, 2> FigValueDivisions{};
+  double FigLengthScale = 0;
+  int FigOriginX = 0, FigOriginY = 0;
+  double FigMaxLoad = 0, FigLoadRoom = -1, FigLoadScale = 0;
+
+  BeamMemberResult* CurrentMemberResult = nullptr;
+  BeamFrameResult* ReadFrame = nullptr;
+
+
+ private:
+  void Trace(std::string_view step);
+  std::filesystem::path folder_;
+};
+
+}  // namespace dravik::mirolet

@@ -1,0 +1,114 @@
+// The small control files that say which job the report shows: CAL_FLG of
+// the desktop program, CEK_FLG of the moving-load program, PNT_FLG of the
+// frame analysis and the plan orientation ZPr_Hoko.
+
+#include <filesystem>
+#include <string>
+
+#include "common/cp932_text.h"
+#include "common/data_line_reader.h"
+#include "mirolet/report_generator.h"
+#include "platform/file_names.h"
+
+namespace dravik::mirolet {
+namespace {
+
+using batch::DataLineReader;
+
+struct RunFlagLines {
+  std::string DataName;
+  int Direction = 0;
+  int DesignMethod = 0;
+  int Frame = 0;
+};
+
+// CAL_FLG and CEK_FLG have one layout: line 1 the status (not used here),
+// line 2 the data name (the whole line, blanks included), line 3 the
+// direction and design-method flags, line 4 the frame index.
+Status ReadRunFlagFile(DataLineReader& in, RunFlagLines& flags) {
+  if (auto s = in.Next(); !s) return s;
+  in.Token();
+  if (auto s = in.Next(); !s) return s;
+  in.DropRestOfLine();
+  flags.DataName = in.line();
+  batch::CutCp932(flags.DataName, kDataNameBytes);
+  if (auto s = in.Next(); !s) return s;
+  flags.Direction = in.IntToken();
+  flags.DesignMethod = in.IntToken();
+  if (auto s = in.Next(); !s) return s;
+  flags.Frame = in.IntToken();
+  return {};
+}
+
+}  // namespace
+
+Status ReportGenerator::ReadRunFlags() {
+  DataLineReader in;
+  if (auto s = in.Open(ProgramFolder(), "CAL_FLG"); !s) return s;
+  RunFlagLines flags;
+  if (auto s = ReadRunFlagFile(in, flags); !s) return s;
+  // Every file of the job is named after the data name: one that could
+  // leave the DATA folder is refused here, before anything is read by it.
+  if (auto name = platform::FileNameFromCp932(flags.DataName); !name) {
+    return Fail("CAL_FLG: the data name cannot be a file name: " + name.error());
+  }
+  DataName = flags.DataName;
+  CalDirection = flags.Direction;
+  CalDesignMethod = flags.DesignMethod;
+  CalFrame = flags.Frame;
+  return {};
+}
+
+Status ReportGenerator::ReadEffectRunFlags() {
+  EffectPresent = 0;
+  // CEK_FLG exists only after a moving-load run, and the moving-load
+  // program removes it before a run and writes it last. Without it, or with
+  // one that is cut short, no moving-load results are known to belong to any
+  // job: they are not current, as the desktop program has already told the
+  // engineer before the print.
+  if (!std::filesystem::exists(ProgramFile("CEK_FLG"))) return {};
+  DataLineReader in;
+  if (!in.Open(ProgramFolder(), "CEK_FLG")) return {};
+  RunFlagLines flags;
+  if (!ReadRunFlagFile(in, flags)) return {};
+  EffectDataName = flags.DataName;
+  EffectDirection = flags.Direction;
+  EffectDesignMethod = flags.DesignMethod;
+  EffectFrame = flags.Frame;
+  EffectPresent = 1;
+  return {};
+}
+
+void ReportGenerator::CheckEffectResultsCurrent() {
+  // The names compare exactly, as cut: case and blanks count. The design
+  // method is not compared, since the moving-load results do not depend on
+  // it.
+  MovingLoadResultsCurrent = EffectPresent != 0 && DataName == EffectDataName &&
+                                     CalDirection == EffectDirection && CalFrame == EffectFrame
+                                 ? 1
+                                 : 0;
+}
+
+Status ReportGenerator::ReadPrintFlag() {
+  DataLineReader in;
+  if (auto s = in.Open(ProgramFolder(), "PNT_FLG"); !s) return s;
+  if (auto s = in.Next(); !s) return s;
+  PrintFlag = in.IntToken();
+  return {};
+}
+
+Status ReportGenerator::ReadDirectionFlags() {
+  SeaSideFlag = 0;
+  LeftRightFlag = 0;
+  if (!std::filesystem::exists(ProgramFile("ZPr_Hoko"))) return {};
+  DataLineReader in;
+  if (auto s = in.Open(ProgramFolder(), "ZPr_Hoko"); !s) return s;
+  if (auto s = in.Next(); !s) return s;
+  const int seaSide = in.IntToken();
+  if (auto s = in.Next(); !s) return s;
+  SeaSideFlag = seaSide;
+  LeftRightFlag = in.IntToken();
+  return {};
+}
+
+}  // namespace dravik::mirolet
