@@ -2,12 +2,10 @@
 
 #include <cstdio>
 
-#include "mirolet/report_generator.h"
-
 namespace dravik::mirolet {
 
-int Run(const std::filesystem::path& folder) {
-  ReportGenerator report(folder);
+int Run(const std::filesystem::path& folder, const ChapterWriters& chapters) {
+  ReportGenerator report(folder, chapters);
   const Status status = report.RunReport();
   if (!status) {
     std::fprintf(stderr, "mirolet: %s\n", status.error().c_str());

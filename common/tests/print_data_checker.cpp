@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -14,6 +15,13 @@ namespace dravik::printdata::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Longest job title of a header line, in bytes.
+constexpr std::size_t kJobTitleBytes = 63;
+// Column (from 0) of the figure name in a figure-only placement: "$1" and
+// eighteen blanks, where a template name of 13 characters and three blanks
+// would stand.
+constexpr std::size_t kFigureColumn = 20;
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -63,6 +71,30 @@ void CollectFields(const std::string& line, std::set<int>& fields) {
   }
 }
 
+// Inline markup: "$S" (subscript) or "$U" (superscript) opens, "$Z" closes,
+// within one text; none nests. An empty result when the text is sound.
+std::string MarkupProblem(const std::string& text) {
+  bool open = false;
+  for (std::size_t k = 0; k + 1 < text.size(); ++k) {
+    if (platform::IsCp932LeadByte(static_cast<unsigned char>(text[k]))) {
+      ++k;
+      continue;
+    }
+    if (text[k] != '$') continue;
+    const char code = text[k + 1];
+    if (code == 'S' || code == 'U') {
+      if (open) return std::string("\"$") + code + "\" inside an open \"$S\" or \"$U\"";
+      open = true;
+      ++k;
+    } else if (code == 'Z') {
+      if (!open) return "\"$Z\" without \"$S\" or \"$U\"";
+      open = false;
+      ++k;
+    }
+  }
+  return open ? "\"$S\" or \"$U\" not closed by \"$Z\"" : std::string();
+}
+
 std::vector<std::string> Lines(const fs::path& file, std::vector<std::string>& problems) {
   auto lines = platform::ReadTextLinesBytes(file);
   if (!lines) {
@@ -72,14 +104,41 @@ std::vector<std::string> Lines(const fs::path& file, std::vector<std::string>& p
   return *lines;
 }
 
+// One line of codes of a table row: alignment codes 1 to 3, or border codes
+// of four digits 0 to 3; "@" for a cell joined to its left neighbour.
+std::string CodeProblem(const std::string& code, bool borders) {
+  if (code == "@") return {};
+  if (borders) {
+    const bool ok = code.size() == 4 &&
+                    std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '3'; });
+    return ok ? std::string() : "\"" + code + "\" is not a border code (four digits 0-3)";
+  }
+  return code.size() == 1 && code[0] >= '1' && code[0] <= '3'
+             ? std::string()
+             : "\"" + code + "\" is not an alignment code (1-3)";
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+void AppendAll(std::vector<std::string>& to, std::vector<std::string> from) {
+  for (std::string& item : from) to.push_back(std::move(item));
+}
+
 }  // namespace
 
-TemplateFields ReadTemplate(const fs::path& file, std::vector<std::string>& problems) {
+TemplateFields ReadTemplate(const fs::path& file, Findings& findings) {
   TemplateFields result;
   const std::string name = file.filename().string();
-  const std::vector<std::string> lines = Lines(file, problems);
+  const std::vector<std::string> lines = Lines(file, findings.Problems);
   if (lines.empty()) return result;
-  auto problem = [&](const std::string& what) { problems.push_back(name + ": " + what); };
+  auto problem = [&](const std::string& what) { findings.Problems.push_back(name + ": " + what); };
+  auto lineProblem = [&](std::size_t k, const std::string& what) {
+    problem("line " + std::to_string(k + 1) + ": " + what);
+  };
   if (lines[0] != name) problem("line 1 is \"" + lines[0] + "\", not its own name");
   if (lines.size() < 2) {
     problem("no line count or table shape");
@@ -95,7 +154,10 @@ TemplateFields ReadTemplate(const fs::path& file, std::vector<std::string>& prob
       problem("holds " + std::to_string(lines.size() - 2) + " text lines, its count says " +
               std::to_string(n));
     }
-    for (std::size_t k = 2; k < lines.size(); ++k) CollectFields(lines[k], result.Fields);
+    for (std::size_t k = 2; k < lines.size(); ++k) {
+      CollectFields(lines[k], result.Fields);
+      if (const std::string markup = MarkupProblem(lines[k]); !markup.empty()) lineProblem(k, markup);
+    }
     return result;
   }
   result.Table = true;
@@ -105,30 +167,55 @@ TemplateFields ReadTemplate(const fs::path& file, std::vector<std::string>& prob
     problem("line 2 is not a table shape: " + lines[1]);
     return result;
   }
+  const std::size_t columns = static_cast<std::size_t>(std::max(0, std::stoi(shape[1])));
   if (lines.size() < 3) {
     problem("no column widths");
     return result;
   }
-  for (const std::string& width : Split(lines[2], ',')) {
+  const std::vector<std::string> widths = Split(lines[2], ',');
+  for (const std::string& width : widths) {
     if (!IsInteger(width)) problem("column width \"" + width + "\" is not a number");
+  }
+  if (widths.size() != columns) {
+    problem("line 3 gives " + std::to_string(widths.size()) + " column widths for " +
+            std::to_string(columns) + " declared columns");
   }
   const std::size_t body = lines.size() - 3;
   if (body % 3 == 2) problem("a row is cut short");
+  std::vector<std::string> otherCounts;
   for (std::size_t k = 3; k < lines.size(); ++k) {
-    const std::size_t role = (k - 3) % 3;
+    const std::size_t role = (k - 3) % 3;  // 0 alignment, 1 texts, 2 borders
     const bool closing = (k == lines.size() - 1) && body % 3 == 1;
-    if (role == 1 && !closing) CollectFields(lines[k], result.Fields);
-    if (role != 1 || closing) {
-      // Alignment and border codes: digits or "@" for a joined cell.
-      for (const std::string& code : Split(lines[k], ',')) {
-        if (code != "@" && !IsInteger(code)) {
-          problem("line " + std::to_string(k + 1) + ": \"" + code + "\" is not a code");
-          break;
-        }
+    const std::vector<std::string> cells = Split(lines[k], ',');
+    if (cells.size() != columns) {
+      otherCounts.push_back(std::to_string(k + 1) + " (" + std::to_string(cells.size()) + ")");
+    }
+    if (role == 1 && !closing) {
+      CollectFields(lines[k], result.Fields);
+      for (const std::string& cell : cells) {
+        if (const std::string markup = MarkupProblem(cell); !markup.empty()) lineProblem(k, markup);
+      }
+      continue;
+    }
+    for (const std::string& code : cells) {
+      if (const std::string bad = CodeProblem(code, closing || role == 2); !bad.empty()) {
+        lineProblem(k, bad);
+        break;
       }
     }
   }
+  if (!otherCounts.empty()) {
+    findings.Deviations.push_back(name + ": the cell count differs from the " + std::to_string(columns) +
+                                  " declared columns on lines " + Joined(otherCounts));
+  }
   return result;
+}
+
+TemplateFields ReadTemplate(const fs::path& file, std::vector<std::string>& problems) {
+  Findings findings;
+  TemplateFields fields = ReadTemplate(file, findings);
+  AppendAll(problems, std::move(findings.Problems));
+  return fields;
 }
 
 void CheckFigure(const fs::path& file, std::vector<std::string>& problems) {
@@ -163,8 +250,9 @@ void CheckFigure(const fs::path& file, std::vector<std::string>& problems) {
   }
 }
 
-std::vector<std::string> CheckChapterFile(const fs::path& file) {
-  std::vector<std::string> problems;
+Findings InspectChapterFile(const fs::path& file) {
+  Findings findings;
+  std::vector<std::string>& problems = findings.Problems;
   const fs::path folder = file.parent_path();
   const std::string name = file.filename().string();
   const std::vector<std::string> lines = Lines(file, problems);
@@ -173,17 +261,27 @@ std::vector<std::string> CheckChapterFile(const fs::path& file) {
   };
   if (lines.size() < 2) {
     problems.push_back(name + ": no title and header lines");
-    return problems;
+    return findings;
   }
-  // "%4d" six times and eight blanks.
+  // "%4d" six times, eight blanks and the job title: each number must read
+  // back to the same four characters.
   const std::string& header = lines[1];
   bool headerOk = header.size() >= 32 && header.compare(24, 8, "        ") == 0;
   for (int k = 0; headerOk && k < 6; ++k) {
     const std::string field = header.substr(4 * k, 4);
     const std::size_t first = field.find_first_not_of(' ');
     headerOk = first != std::string::npos && IsInteger(field.substr(first));
+    if (headerOk) {
+      char again[16];
+      std::snprintf(again, sizeof again, "%4d", std::stoi(field.substr(first)));
+      headerOk = field == again;
+    }
   }
-  if (!headerOk) problem(1, "not a run header line");
+  if (!headerOk) {
+    problem(1, "not a run header line (six numbers \"%4d\" and eight blanks)");
+  } else if (header.size() - 32 > kJobTitleBytes) {
+    problem(1, "a job title of " + std::to_string(header.size() - 32) + " bytes, more than 63");
+  }
 
   std::map<std::string, TemplateFields> templates;
   const TemplateFields* current = nullptr;
@@ -191,19 +289,41 @@ std::vector<std::string> CheckChapterFile(const fs::path& file) {
   auto useTemplate = [&](const std::string& templateName, std::size_t line) {
     current = nullptr;
     currentName = templateName;
+    if (!EndsWith(Upper(templateName), ".PFM")) {
+      problem(line, "not a template: " + templateName);
+      return;
+    }
     if (!fs::exists(folder / templateName)) {
       problem(line, "template " + templateName + " does not exist");
       return;
     }
     auto it = templates.find(templateName);
     if (it == templates.end()) {
-      it = templates.emplace(templateName, ReadTemplate(folder / templateName, problems)).first;
+      it = templates.emplace(templateName, ReadTemplate(folder / templateName, findings)).first;
     }
     current = &it->second;
   };
   std::set<std::string> figures;
+  auto useFigure = [&](const std::string& figureName, std::size_t line) {
+    if (!EndsWith(Upper(figureName), ".PZK")) {
+      problem(line, "not a figure: " + figureName);
+    } else if (!fs::exists(folder / figureName)) {
+      problem(line, "figure " + figureName + " does not exist");
+    } else if (figures.insert(figureName).second) {
+      CheckFigure(folder / figureName, problems);
+    }
+  };
+  auto markup = [&](std::size_t line, const std::string& text) {
+    if (const std::string bad = MarkupProblem(text); !bad.empty()) problem(line, bad);
+  };
+
+  bool groupOpen = false;
+  bool figureHeading = false;  // the line before was "$N1 "
   for (std::size_t k = 2; k < lines.size(); ++k) {
     const std::string& line = lines[k];
+    const bool afterFigureHeading = figureHeading;
+    figureHeading = false;
+    bool figureOnly = false;
     if (line.size() >= 4 && IsDigit(line[0]) && IsDigit(line[1]) && line.compare(2, 2, "  ") == 0) {
       const int number = (line[0] - '0') * 10 + (line[1] - '0');
       if (!current) {
@@ -212,55 +332,76 @@ std::vector<std::string> CheckChapterFile(const fs::path& file) {
       } else if (!current->Fields.count(number)) {
         problem(k, currentName + " has no field " + line.substr(0, 2));
       }
-      continue;
-    }
-    if (line.size() < 2 || line[0] != '$') {
+      markup(k, line.substr(4));
+    } else if (line.size() < 2 || line[0] != '$') {
       problem(k, "not a command: " + line);
-      continue;
-    }
-    const std::string head = line.substr(0, 2);
-    if (head == "$N" || head == "$M") {
-      if (line.size() < 4 || !IsDigit(line[2]) || line[3] != ' ') problem(k, "not a heading");
-      continue;
-    }
-    if (head == "$0" || head == "$1") {
-      const std::vector<std::string> names = Blanks(line.substr(2));
-      if (names.empty() || names.size() > 2) problem(k, "a placement without a name");
-      for (const std::string& placed : names) {
-        const std::string upper = Upper(placed);
-        if (EndsWith(upper, ".PFM")) {
-          useTemplate(placed, k);
-        } else if (EndsWith(upper, ".PZK")) {
-          if (!fs::exists(folder / placed)) {
-            problem(k, "figure " + placed + " does not exist");
-          } else if (figures.insert(placed).second) {
-            CheckFigure(folder / placed, problems);
-          }
-        } else {
-          problem(k, "neither a template nor a figure: " + placed);
-        }
+    } else if (const std::string head = line.substr(0, 2); head == "$N" || head == "$M") {
+      if (line.size() < 4 || !IsDigit(line[2]) || line[3] != ' ') {
+        problem(k, "not a heading");
+      } else {
+        markup(k, line.substr(4));
+        figureHeading = line.compare(0, 4, "$N1 ") == 0;
       }
-      continue;
-    }
-    if (head == "$H" || head == "$F") {
+    } else if (head == "$0" || head == "$1") {
+      // "$0  " + template [+ three blanks + figure], or "$1" + eighteen
+      // blanks + figure.
+      const std::size_t nameAt = line.find_first_not_of(' ', 2);
+      if (nameAt == std::string::npos) {
+        problem(k, "a placement without a name");
+      } else if (nameAt == 4) {
+        const std::size_t nameEnd = std::min(line.find(' ', nameAt), line.size());
+        useTemplate(line.substr(nameAt, nameEnd - nameAt), k);
+        if (nameEnd < line.size()) {
+          const std::size_t figureAt = line.find_first_not_of(' ', nameEnd);
+          if (figureAt == std::string::npos) {
+            problem(k, "blanks after the template name");
+          } else {
+            if (figureAt - nameEnd != 3) {
+              problem(k, std::to_string(figureAt - nameEnd) + " blanks between template and figure, not 3");
+            }
+            const std::string figure = line.substr(figureAt);
+            if (figure.find(' ') != std::string::npos) problem(k, "more than a template and a figure");
+            useFigure(figure.substr(0, figure.find(' ')), k);
+          }
+        }
+      } else {
+        figureOnly = true;
+        if (nameAt != kFigureColumn) {
+          problem(k, "a figure-only placement with the figure name at column " + std::to_string(nameAt + 1) +
+                         ", not 21");
+        }
+        const std::string figure = line.substr(nameAt);
+        if (figure.find(' ') != std::string::npos) problem(k, "more than a figure");
+        useFigure(figure.substr(0, figure.find(' ')), k);
+      }
+    } else if (head == "$H" || head == "$F") {
       if (line.compare(0, 4, head + "  ") != 0 && line != head) {
         problem(k, "not a running header or footer line");
-        continue;
+      } else {
+        const std::vector<std::string> names = Blanks(line.substr(2));
+        if (names.size() == 1) useTemplate(names[0], k);
+        if (names.size() > 1) problem(k, "more than one template");
       }
-      const std::vector<std::string> names = Blanks(line.substr(2));
-      if (names.size() == 1) useTemplate(names[0], k);
-      continue;
-    }
-    if (head == "$R") {
+    } else if (head == "$R") {
       const std::vector<std::string> n = Blanks(line.substr(2));
       if (n.size() != 1 || !IsInteger(n[0])) problem(k, "not a block size");
-      continue;
+    } else if (head == "$T") {
+      if (groupOpen) problem(k, "\"$T\" inside an open group");
+      groupOpen = true;
+    } else if (head == "$L") {
+      if (!groupOpen) problem(k, "\"$L\" without \"$T\"");
+      groupOpen = false;
+    } else {
+      problem(k, "unknown command: " + line);
     }
-    if (head == "$T" || head == "$L") continue;
-    problem(k, "unknown command: " + line);
+    if (afterFigureHeading && !figureOnly) problem(k, "\"$N1\" not followed by a figure-only placement");
   }
-  return problems;
+  if (figureHeading) problem(lines.size() - 1, "\"$N1\" not followed by a figure-only placement");
+  if (groupOpen) problems.push_back(name + ": \"$T\" not closed by \"$L\"");
+  return findings;
 }
+
+std::vector<std::string> CheckChapterFile(const fs::path& file) { return InspectChapterFile(file).Problems; }
 
 std::vector<std::string> CheckTextBytes(const fs::path& file) {
   std::vector<std::string> problems;
@@ -292,21 +433,32 @@ std::vector<std::string> CheckTextBytes(const fs::path& file) {
   return problems;
 }
 
-std::vector<std::string> CheckPrintDataFolder(const fs::path& folder) {
-  std::vector<std::string> problems;
+Findings InspectPrintDataFolder(const fs::path& folder) {
+  Findings findings;
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
     const std::string extension = Upper(file.extension().string());
     if (extension == ".PDT") {
-      for (std::string& p : CheckChapterFile(file)) problems.push_back(std::move(p));
+      Findings chapter = InspectChapterFile(file);
+      AppendAll(findings.Problems, std::move(chapter.Problems));
+      // A template placed by several chapters deviates once.
+      for (std::string& deviation : chapter.Deviations) {
+        if (std::find(findings.Deviations.begin(), findings.Deviations.end(), deviation) ==
+            findings.Deviations.end())
+          findings.Deviations.push_back(std::move(deviation));
+      }
     }
     if (extension == ".PDT" || extension == ".PFM" || extension == ".PZK") {
-      for (std::string& p : CheckTextBytes(file)) problems.push_back(std::move(p));
+      AppendAll(findings.Problems, CheckTextBytes(file));
     }
   }
-  return problems;
+  return findings;
+}
+
+std::vector<std::string> CheckPrintDataFolder(const fs::path& folder) {
+  return InspectPrintDataFolder(folder).Problems;
 }
 
 }  // namespace dravik::printdata::testing
