@@ -15,6 +15,7 @@
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/report_readers.h"
+#include "platform/text_file.h"
 #include "report_test_support.h"
 
 namespace dravik::mirolet {
@@ -119,12 +120,12 @@ void ExpectBeamValuesAsDesktop(const ReportRecords& r, const kelvane::BeamCheckD
   }
 }
 
-class ChainReadersTest : public ::testing::TestWithParam<ShippedProject> {};
-
-TEST_P(ChainReadersTest, ReadsEveryFileToItsEndAsTheDesktopProgramDoes) {
-  RunTestFolder folder;
+// Runs `project` (the template when none) through the chain and checks the
+// report's readers on the run folder.
+void ExpectChainFilesReadAsDesktop(const RunTestFolder& folder, const std::optional<fs::path>& project,
+                                   const std::string& name) {
   std::ostringstream progress;
-  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
+  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", project, progress, FixedClock());
   ASSERT_TRUE(run) << run.error();
   ASSERT_TRUE(run->resultsRead) << progress.str();
   const fs::path programFolder = run->programFolder;
@@ -136,7 +137,7 @@ TEST_P(ChainReadersTest, ReadsEveryFileToItsEndAsTheDesktopProgramDoes) {
   const Status read = ReadDesignAndResults(programFolder, keys, r);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   ASSERT_TRUE(read) << read.error();
-  std::cout << GetParam().name << ": every input read in "
+  std::cout << name << ": every input read in "
             << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << " us\n";
 
   ExpectEveryFileReadToItsEnd(r);
@@ -160,6 +161,31 @@ TEST_P(ChainReadersTest, ReadsEveryFileToItsEndAsTheDesktopProgramDoes) {
   EXPECT_FALSE(r.InfluenceTables[0].empty());
   ASSERT_TRUE(r.Model);
   EXPECT_FALSE(r.Model->Members.empty());
+}
+
+class ChainReadersTest : public ::testing::TestWithParam<ShippedProject> {};
+
+TEST_P(ChainReadersTest, ReadsEveryFileToItsEndAsTheDesktopProgramDoes) {
+  RunTestFolder folder;
+  ExpectChainFilesReadAsDesktop(folder, GetParam().path, GetParam().name);
+}
+
+// The template without span stirrups: the frame program still writes the
+// stirrup fatigue lines of every check position in the extended layout.
+TEST(ChainReadersWithoutSpanStirrupsTest, ReadsTheStirrupFatigueLinesOfEveryCheckPosition) {
+  RunTestFolder folder;
+  auto lines = platform::ReadTextLinesUtf8(fs::path(DRAVIK_SOURCE_DIR) / "support" / "NEWFILE.QDM");
+  ASSERT_TRUE(lines);
+  int edited = 0;
+  for (std::size_t k = 0; k + 8 < lines->size(); ++k)
+    if ((*lines)[k] == "$梁（法線直角方向）" || (*lines)[k] == "$梁（法線平行方向）") {
+      (*lines)[k + 8] = "        0.0    250.000       90.0          2     $せん断補強筋";
+      ++edited;
+    }
+  ASSERT_EQ(edited, 2);
+  const fs::path project = folder / "no_span_stirrups.qdm";
+  ASSERT_TRUE(platform::WriteTextLinesUtf8(project, *lines));
+  ExpectChainFilesReadAsDesktop(folder, project, "NoSpanStirrups");
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedProjects, ChainReadersTest,
