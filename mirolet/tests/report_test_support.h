@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ inline std::vector<std::string> Lines(const std::filesystem::path& file) {
   auto lines = platform::ReadTextLinesBytes(file);
   EXPECT_TRUE(lines) << file;
   return lines ? *lines : std::vector<std::string>{};
+}
+
+inline std::string ReadBytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
