@@ -15,12 +15,7 @@ const std::vector<std::string>& AllChapterFileNames() {
     std::vector<std::string> all;
     for (std::string_view code : kChapterCodes) all.push_back(ChapterFileName(code));
     for (int c = 0; c < kNormalRunCases; ++c) all.push_back(SectionForceChapterName(c, false));
-    for (int c = 0; c < kSavedResultCases; ++c) {
-      std::string name = SectionForceChapterName(c, true);
-      bool known = false;
-      for (const std::string& n : all) known = known || n == name;
-      if (!known) all.push_back(std::move(name));
-    }
+    for (int c = 0; c < kSavedResultCases; ++c) all.push_back(SectionForceChapterName(c, true));
     return all;
   }();
   return names;

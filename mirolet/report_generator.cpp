@@ -82,6 +82,16 @@ void ReportGenerator::BeginChapter(printdata::ChapterFile& chapter, std::string_
   WritePrintHeader(chapter);
 }
 
+Status ReportGenerator::WriteChapterFile(std::string_view fileName, std::string_view title,
+                                         const std::function<Status(printdata::ChapterFile&)>& body) {
+  printdata::ChapterFile chapter(ProgramFile(fileName));
+  BeginChapter(chapter, title);
+  // A body that fails leaves the chapter uncommitted: the file is not
+  // replaced, and no half chapter is left for the viewer.
+  if (auto s = body(chapter); !s) return s;
+  return chapter.Commit();
+}
+
 std::filesystem::path ReportGenerator::ProgramFile(std::string_view name) const {
   return folder_ / std::string(name);
 }

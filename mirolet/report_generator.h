@@ -142,6 +142,12 @@ class ReportGenerator : public ReportRecords {
   void WritePrintHeader(printdata::ChapterFile& chapter) const;
   // Lines 1 and 2 of a chapter file: its title (CP932 bytes) and the header.
   void BeginChapter(printdata::ChapterFile& chapter, std::string_view title) const;
+  // The last step of a chapter writer, after its templates and static
+  // figures (always written) and the generated figures it places: the
+  // chapter file `fileName` of the program folder with its title, the header
+  // and the body, replaced only when the body and every write succeeded.
+  Status WriteChapterFile(std::string_view fileName, std::string_view title,
+                          const std::function<Status(printdata::ChapterFile&)>& body);
 
   // A file of the program folder, and DATA/<DataName>.<extension> (a data
   // name that cannot be a file name is refused).

@@ -57,10 +57,10 @@ TEST(Labels, HoldTheFixedTextsWithTheirBlanks) {
 ChapterWriters SummaryWriting(const std::string& file) {
   ChapterWriters writers;
   writers.ResultsSummary = [file](ReportGenerator& r) {
-    printdata::ChapterFile chapter(r.ProgramFile(file));
-    r.BeginChapter(chapter, Sj("床版 - 検討結果一覧"));
-    chapter.Heading("M0", "x");
-    return chapter.Commit();
+    return r.WriteChapterFile(file, Sj("床版 - 検討結果一覧"), [](printdata::ChapterFile& chapter) -> Status {
+      chapter.Heading("M0", "x");
+      return {};
+    });
   };
   return writers;
 }
@@ -74,6 +74,18 @@ TEST(PrintHeader, CarriesTheRunTimeAndTitleOfTheCalculation) {
   ASSERT_TRUE(report.WriteReport());
   EXPECT_EQ(ReadBytes(folder / "WDX_90RLT.PDT"),
             Sj("床版 - 検討結果一覧") + "\r\n   7   4  24  15  30   5        ABC\r\n$M0 x\r\n");
+}
+
+TEST(PrintHeader, AChapterWhoseBodyFailsLeavesTheFileItReplaces) {
+  ReportTestFolder folder;
+  folder.Bytes("WDX_90RLT.PDT", "old\r\n");
+  ReportGenerator report(folder.path());
+  const Status status =
+      report.WriteChapterFile("WDX_90RLT.PDT", "x", [](printdata::ChapterFile&) -> Status { return Fail("body"); });
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), "body");
+  EXPECT_EQ(ReadBytes(folder / "WDX_90RLT.PDT"), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // DATA and the chapter
 }
 
 struct TimeCase {

@@ -343,9 +343,8 @@ TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
   d.ui.answers = {MessageAnswer::No};
   EXPECT_FALSE(d.runs->PrintRun());
   // The fixed chapters and the section-force chapters of both kinds:
-  // WDX_06JB0-8 of a normal run, WDX_06JB00-09 of the saved results
-  // (WDX_06JB10 and 11 are names of both).
-  EXPECT_EQ(ChapterPrintFiles().size(), 18u + 9u + 10u + 2u);
+  // WDX_06JB0-8 of a normal run, WDX_06JB00-11 of the saved results.
+  EXPECT_EQ(ChapterPrintFiles().size(), 18u + 9u + 12u);
   for (const auto& name : ChapterPrintFiles()) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
   EXPECT_TRUE(fs::exists(d.folder / "WDX_00CHK.PDT"));
   ASSERT_EQ(d.ui.questions.size(), 1u);

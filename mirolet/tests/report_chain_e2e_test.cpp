@@ -1,0 +1,297 @@
+// The report program after the whole calculation chain of this build, on the
+// template as a new project and on every example project, each in a fresh
+// copy of the built program folder: it ends without complaint, reads the
+// run-control files as the desktop program and the moving-load program wrote
+// them, and the print data the chain left passes the print-data checker.
+// Then the template's run folder with one input removed, cut short or
+// naming a job outside the DATA folder: the report ends with exit code 1,
+// names the file and leaves every file of the folder as it was.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/print_data.h"
+#include "common/tests/print_data_checker.h"
+#include "kelvane/runcontrol/run_control_files.h"
+#include "kelvane/runcontrol/tests/run_test_folder.h"
+#include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "mirolet/mirolet_run.h"
+#include "mirolet/report_generator.h"
+#include "platform/cp932.h"
+#include "platform/text_file.h"
+
+namespace dravik::mirolet {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::testing::FixedClock;
+using kelvane::testing::RunTestFolder;
+using kelvane::testing::ShippedProject;
+using kelvane::testing::ShippedProjects;
+
+const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
+const fs::path kPdtlint = DRAVIK_PDTLINT;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+struct ProgramEnd {
+  int exitCode = -1;
+  std::string errors;  // standard error
+};
+
+// A program of this build started in `folder` without arguments, as the
+// print run starts the report.
+ProgramEnd RunIn(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments = {}) {
+  const fs::path errors = folder.parent_path() / (folder.filename().string() + ".stderr");
+  std::string command = "cd " + Quoted(folder) + " && " + Quoted(program);
+  for (const std::string& argument : arguments) command += " " + argument;
+  command += " > /dev/null 2> " + Quoted(errors);
+  const int status = std::system(command.c_str());
+  ProgramEnd end;
+  end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  end.errors = ReadBytes(errors);
+  fs::remove(errors);
+  return end;
+}
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+  }
+  return files;
+}
+
+// The templates named by the deviations of the checker.
+std::set<std::string> DeviatingTemplates(const std::vector<std::string>& deviations) {
+  std::set<std::string> names;
+  for (const std::string& deviation : deviations) names.insert(deviation.substr(0, deviation.find(':')));
+  return names;
+}
+
+kelvane::CalcFlagValues FlagsOf(const fs::path& file) {
+  auto lines = platform::ReadTextLinesUtf8(file);
+  EXPECT_TRUE(lines) << file;
+  if (!lines) return {};
+  auto values = kelvane::ParseCalcFlagLines(*lines);
+  EXPECT_TRUE(values) << file;
+  return values ? *values : kelvane::CalcFlagValues{};
+}
+
+const std::vector<std::string> kReadingSteps = {
+    "FillLabels",   "ReadTitleAndDate", "ReadRunFlags",     "ReadEffectRunFlags", "CheckEffectResultsCurrent",
+    "ReadSlabData", "ReadBeamData",     "ReadCombinations", "ReadDirectionFlags", "BuildActiveLoadCaseLists"};
+
+// ---------------------------------------------------------------- every project
+
+class ReportChainTest : public ::testing::TestWithParam<ShippedProject> {};
+
+TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
+  RunTestFolder folder;
+  std::ostringstream progress;
+  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << progress.str();
+  const fs::path runFolder = run->programFolder;
+
+  // The program as the print run starts it.
+  const ProgramEnd end = RunIn(kProgramFolder / "mirolet", runFolder);
+  EXPECT_EQ(end.exitCode, 0) << end.errors;
+  EXPECT_EQ(end.errors, "");
+
+  // What it read, against the files as the other programs' readers see them.
+  std::vector<std::string> steps;
+  ReportGenerator report(runFolder);
+  report.StepTrace = [&steps](std::string_view step) { steps.emplace_back(step); };
+  const Status read = report.ReadReportInputs();
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(steps, kReadingSteps);
+  const std::string data = GetParam().path ? GetParam().path->stem().string() : "UNTITLED";
+  const kelvane::CalcFlagValues cal = FlagsOf(runFolder / "CAL_FLG");
+  const kelvane::CalcFlagValues effect = FlagsOf(runFolder / "CEK_FLG");
+  EXPECT_EQ(cal.DataName, data);
+  EXPECT_EQ(report.DataName, platform::Utf8ToCp932(data).value());
+  EXPECT_EQ(report.CalDirection, cal.Direction);
+  EXPECT_EQ(report.CalDesignMethod, cal.DesignMethod);
+  EXPECT_EQ(report.CalFrame, cal.BeamLine);
+  EXPECT_EQ(report.EffectDataName, platform::Utf8ToCp932(effect.DataName).value());
+  EXPECT_EQ(report.EffectDirection, effect.Direction);
+  EXPECT_EQ(report.EffectDesignMethod, effect.DesignMethod);
+  EXPECT_EQ(report.EffectFrame, effect.BeamLine);
+  EXPECT_EQ(report.MovingLoadResultsCurrent, 1);
+  EXPECT_EQ(ReadBytes(runFolder / "PNT_FLG"), "2\r\n");
+  EXPECT_EQ(report.PrintFlag, 2);
+  EXPECT_EQ(report.JobTitle, platform::Utf8ToCp932(data).value());
+  // The fixed clock of the run: 2024-04-03 09:05:07.
+  EXPECT_EQ((std::array<int, 6>{report.RunYear, report.RunMonth, report.RunDay, report.RunHour, report.RunMinute,
+                                report.RunSecond}),
+            (std::array<int, 6>{24, 4, 3, 9, 5, 7}));
+  // The shipped plan orientation.
+  EXPECT_EQ(report.SeaSideFlag, 0);
+  EXPECT_EQ(report.LeftRightFlag, 0);
+
+  // The builder's check list and its templates: sound, with only the beam
+  // combination tables (and, under limit-state design, the serviceability
+  // tables) of another cell count than their declared columns.
+  const printdata::testing::Findings findings = printdata::testing::InspectPrintDataFolder(runFolder);
+  EXPECT_EQ(findings.Problems, std::vector<std::string>{});
+  const std::set<std::string> expected =
+      cal.DesignMethod == 1 ? std::set<std::string>{"KJULIST01.PFM", "KJULIST02.PFM", "KJULIST03.PFM"}
+                            : std::set<std::string>{"KJULIST02.PFM"};
+  EXPECT_EQ(DeviatingTemplates(findings.Deviations), expected);
+  const ProgramEnd lint = RunIn(kPdtlint, runFolder, {"."});
+  EXPECT_EQ(lint.exitCode, 0) << lint.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, ReportChainTest, ::testing::ValuesIn(ShippedProjects()),
+                         [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- the template, damaged
+
+// One run of the chain on the template for every test below; each test
+// works on its own copy.
+class TemplateRunTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = fs::temp_directory_path() / ("mirolet_template_run_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    std::ostringstream progress;
+    auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder_ / "run", std::nullopt, progress, FixedClock());
+    if (run && run->resultsRead) runFolder_ = run->programFolder;
+  }
+  static void TearDownTestSuite() {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(runFolder_.empty()) << "the chain did not run";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->name());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    copy_ = runFolder_.parent_path() / ("copy_" + name);
+    fs::remove_all(copy_);
+    fs::copy(runFolder_, copy_, fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::permissions(copy_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(copy_, error);
+  }
+
+  static fs::path folder_;
+  static fs::path runFolder_;
+  fs::path copy_;
+};
+
+fs::path TemplateRunTest::folder_;
+fs::path TemplateRunTest::runFolder_;
+
+struct Damage {
+  const char* what;
+  const char* file;
+  int keepLines;  // -1: remove the file; else keep this many lines
+  const char* message;  // what standard error says after "mirolet: "
+};
+
+class DamagedInputTest : public TemplateRunTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedInputTest, EndsWithExit1NamingTheFileAndChangesNothing) {
+  const fs::path file = copy_ / GetParam().file;
+  if (GetParam().keepLines < 0) {
+    fs::remove(file);
+  } else {
+    auto lines = platform::ReadTextLinesBytes(file);
+    ASSERT_TRUE(lines);
+    ASSERT_GT(lines->size(), static_cast<std::size_t>(GetParam().keepLines));
+    lines->resize(static_cast<std::size_t>(GetParam().keepLines));
+    ASSERT_TRUE(platform::WriteTextLinesBytes(file, *lines));
+  }
+  const auto before = Snapshot(copy_);
+  const ProgramEnd end = RunIn(kProgramFolder / "mirolet", copy_);
+  EXPECT_EQ(end.exitCode, 1);
+  EXPECT_EQ(end.errors, "mirolet: " + std::string(GetParam().message) + "\n");
+  EXPECT_TRUE(Snapshot(copy_) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedInputTest,
+    ::testing::Values(Damage{"NoCalData", "CAL_DATA", -1, "CAL_DATA: cannot be opened"},
+                      Damage{"NoTimeDate", "TIMEDATE", -1, "TIMEDATE: cannot be opened"},
+                      Damage{"NoCalFlg", "CAL_FLG", -1, "CAL_FLG: cannot be opened"},
+                      Damage{"NoPntFlg", "PNT_FLG", -1, "PNT_FLG: cannot be opened"},
+                      Damage{"CalDataCut", "CAL_DATA", 0, "CAL_DATA: has no line 1 (the job title)"},
+                      Damage{"TimeDateCut", "TIMEDATE", 1, "TIMEDATE: has no line 2 (the time)"},
+                      Damage{"CalFlgCut", "CAL_FLG", 3, "CAL_FLG: ends before data line 4"},
+                      Damage{"PntFlgCut", "PNT_FLG", 0, "PNT_FLG: ends before data line 1"}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
+
+TEST_F(TemplateRunTest, ADataNameOutsideTheDataFolderIsRefused) {
+  ASSERT_TRUE(platform::WriteTextLinesBytes(copy_ / "CAL_FLG",
+                                            {"          0", "../x", "          0          1", "          1"}));
+  const auto before = Snapshot(copy_);
+  const ProgramEnd end = RunIn(kProgramFolder / "mirolet", copy_);
+  EXPECT_EQ(end.exitCode, 1);
+  EXPECT_EQ(end.errors.rfind("mirolet: CAL_FLG: the data name cannot be a file name", 0), 0u) << end.errors;
+  EXPECT_TRUE(Snapshot(copy_) == before);
+}
+
+TEST_F(TemplateRunTest, AChapterThatCannotBeWrittenEndsWithExit1NamingIt) {
+  ChapterWriters writers;
+  writers.ResultsSummary = [](ReportGenerator& r) {
+    return r.WriteChapterFile("WDX_90RLT.PDT", "x", [](printdata::ChapterFile&) -> Status { return {}; });
+  };
+  // A folder the program may not write into; the superuser may write
+  // anywhere, so there a folder stands where the chapter would go.
+  if (::geteuid() == 0) {
+    fs::create_directory(copy_ / "WDX_90RLT.PDT");
+  } else {
+    fs::permissions(copy_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  const auto before = Snapshot(copy_);
+  ::testing::internal::CaptureStderr();
+  const int code = mirolet::Run(copy_, writers);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(errors.find((copy_ / "WDX_90RLT.PDT").string()), std::string::npos) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_TRUE(Snapshot(copy_) == before);
+}
+
+TEST_F(TemplateRunTest, PdtlintFailsOnABrokenChapter) {
+  auto lines = platform::ReadTextLinesBytes(copy_ / "WDX_00CHK.PDT");
+  ASSERT_TRUE(lines);
+  ASSERT_GE(lines->size(), 2u);
+  (*lines)[1] = "0" + (*lines)[1].substr(1);  // a header number with a leading zero
+  ASSERT_TRUE(platform::WriteTextLinesBytes(copy_ / "WDX_00CHK.PDT", *lines));
+  const ProgramEnd lint = RunIn(kPdtlint, copy_, {"."});
+  EXPECT_EQ(lint.exitCode, 1);
+}
+
+}  // namespace
+}  // namespace dravik::mirolet
