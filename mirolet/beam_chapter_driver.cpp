@@ -83,7 +83,8 @@ Status ReportGenerator::WriteBeamChapters() {
     if (auto s = RunChapter(Chapters.MovingLoadForces); !s) return s;
   for (int p = 0; p < 2; ++p) {
     PositionMembers[p].clear();
-    if (!SelectBeamMemberList(*this, p, CalFrame)) continue;  // a normal run has no member lists
+    // A normal run's results are by load case: there are no member lists.
+    if (PrintFlag == 0 || !SelectBeamMemberList(*this, p, CalFrame)) continue;
     for (BeamMemberResult& member : *FrameMemberLists[p]) {
       CurrentMemberResult = &member;
       PositionMembers[p].push_back(&member);

@@ -66,8 +66,10 @@ Status ReadCombinations(const std::filesystem::path& folder, const ReportRunKeys
     for (int& flag : row) flag = line.Int();
   }
   std::array<int, 2> counts{};
+  int controlLine = 0;
   {
     ReportLine line = in.Next();
+    controlLine = line.number();
     line.Skip(1);
     r.CombinationSelect[0] = line.Int();
     r.CombinationSelect[1] = line.Int();
@@ -80,7 +82,7 @@ Status ReadCombinations(const std::filesystem::path& folder, const ReportRunKeys
   const int list = run.CalDirection != 0 ? 0 : 1;
   const int select = r.CombinationSelect[list];
   if (in.ok() && (select < 0 || select >= static_cast<int>(r.CombinationRecords[list].size())))
-    in.Fail("the selected combination " + std::to_string(select) + " is not one of the " +
+    in.FailAtLine(controlLine, "the selected combination " + std::to_string(select) + " is not one of the " +
             std::to_string(r.CombinationRecords[list].size()) + " of its list");
   if (in.ok()) {
     const CombinationRecord& current = r.CombinationRecords[list][select];
@@ -89,7 +91,7 @@ Status ReadCombinations(const std::filesystem::path& folder, const ReportRunKeys
       for (int flag : current.Flags[row])
         if (flag != 0) ++marked;
       if (marked > 7)
-        in.Fail("the selected combination's row " + std::to_string(row + 1) + " marks " + std::to_string(marked) +
+        in.FailAtLine(controlLine, "the selected combination's row " + std::to_string(row + 1) + " marks " + std::to_string(marked) +
                 " load columns, more than 7");
     }
     if (in.ok()) r.CurrentCombination = current;

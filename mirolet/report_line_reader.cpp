@@ -37,7 +37,8 @@ void ReportLine::Skip(int n) {
 }
 
 std::string ReportLine::Rest() const {
-  std::string rest = text_;
+  const std::size_t start = text_.find_first_not_of(" ,");
+  std::string rest = start == std::string::npos ? std::string() : text_.substr(start);
   batch::TrimNewline(rest, rest.size() + 1);
   return rest;
 }

@@ -41,7 +41,7 @@ class ReportLine {
   std::string Token();
   // Skips n items.
   void Skip(int n);
-  // What is left of the line, without its line end.
+  // What is left of the line from its next item on, without its line end.
   std::string Rest() const;
   int number() const { return number_; }
 
