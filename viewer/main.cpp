@@ -44,7 +44,7 @@ bool ReadOptions(int argc, char* argv[], Options& options) {
       options.withPdf = true;
       continue;
     }
-    if (!arg.empty() && arg[0] != '-' && arg[0] != '/' && !folderGiven) {
+    if (!arg.empty() && arg[0] != '-' && !folderGiven) {
       options.folder = arg;
       folderGiven = true;
       continue;

@@ -204,9 +204,10 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
   for (std::size_t r = 0; r < used; ++r) {
     const std::size_t k = 3 + 3 * r;
     t.rows.push_back({Cells(lines[k], t.columns), Cells(lines[k + 1], t.columns), Cells(lines[k + 2], t.columns)});
-    for (const std::string& cell : t.rows.back().texts) {
-      for (int f : FieldNumbers(cell)) t.fields.push_back(f);
-    }
+  }
+  // A field the file holds may be filled even where its column is not drawn.
+  for (std::size_t r = 0; r < complete; ++r) {
+    for (int f : FieldNumbers(lines[3 + 3 * r + 1])) t.fields.push_back(f);
   }
   if (body % 3 == 1) t.closing = Cells(lines.back(), t.columns);
   if (body % 3 == 2) malformed(static_cast<int>(lines.size()), "a table row is cut short");
