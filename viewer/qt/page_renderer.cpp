@@ -8,6 +8,10 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <map>
+#include <memory>
+
+#include <QHash>
 
 namespace dravik::viewer {
 namespace {
@@ -26,13 +30,32 @@ double BorderWidth(int code) {
   return widths[std::clamp(code, 1, 3)] / kMillimetresPerUnit;
 }
 
-QFont GlyphFont(double size) {
-  QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setKerning(false);
-  return font;
+// The font at one pixel size with the advances of the characters drawn in
+// it so far: a page draws thousands of characters in a handful of sizes.
+struct SizedFont {
+  explicit SizedFont(int pixelSize) : font(QStringLiteral("Noto Sans Mono CJK JP")), metrics(font) {
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    metrics = QFontMetricsF(font);
+  }
+  double Advance(const QString& text) {
+    auto found = advances.constFind(text);
+    if (found == advances.constEnd()) found = advances.insert(text, metrics.horizontalAdvance(text));
+    return *found;
+  }
+  QFont font;
+  QFontMetricsF metrics;
+  QHash<QString, double> advances;
+};
+
+SizedFont& FontOfSize(double size) {
+  static std::map<int, std::unique_ptr<SizedFont>> fonts;
+  const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+  auto& font = fonts[pixels];
+  if (!font) font = std::make_unique<SizedFont>(pixels);
+  return *font;
 }
 
 }  // namespace
@@ -54,18 +77,32 @@ void QtPagePainter::Text(const PageText& t) {
   painter_.rotate(-t.angle);
   // A double-byte character is one em of the font: stretch to its width.
   painter_.scale(t.charWidth / t.charHeight, 1.0);
-  const QFont font = GlyphFont(size);
-  painter_.setFont(font);
+  SizedFont& font = FontOfSize(size);
+  painter_.setFont(font.font);
   painter_.setPen(Qt::black);
-  const QFontMetricsF metrics(font);
+  // Characters whose advance is their slot (the font's half- and full-width
+  // glyphs) are drawn together; any other is centred in its own slot.
+  QString batch;
+  double batchStart = 0;
   double x = 0;
+  auto flush = [&] {
+    if (!batch.isEmpty()) painter_.drawText(QPointF(batchStart, baseline), batch);
+    batch.clear();
+  };
   for (const Glyph& g : t.glyphs) {
-    const double slot = g.columns * t.charHeight / 2;
+    const double slot = g.columns * size / 2 / scale;
     const QString text = QString::fromUtf8(g.utf8.data(), static_cast<qsizetype>(g.utf8.size()));
-    const double advance = metrics.horizontalAdvance(text);
-    painter_.drawText(QPointF(x + (slot - advance) / 2, baseline), text);
+    const double advance = font.Advance(text);
+    if (t.script == Script::Normal && std::abs(advance - slot) < 1e-3 * slot) {
+      if (batch.isEmpty()) batchStart = x;
+      batch += text;
+    } else {
+      flush();
+      painter_.drawText(QPointF(x + (slot - advance) / 2, baseline), text);
+    }
     x += slot;
   }
+  flush();
   painter_.restore();
 }
 

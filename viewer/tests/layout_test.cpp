@@ -298,6 +298,36 @@ TEST(PageLayout, HeadingsAreNumberedAcrossTheReportAndStandWhereTheirBlockLands)
   EXPECT_EQ(p3.LineText(1), "line 1");
 }
 
+// A running header takes the field lines after "$H"; a running footer takes
+// its lines at the foot of every page that breaks while it is active, and
+// both end with "$H  " / "$F  ".
+TEST(PageLayout, RunningHeaderAndFooterFillTheirFieldsAndReserveTheirLines) {
+  PrintDataFolder f;
+  f.Write("HD.PFM", {"HD.PFM", "2", "head $00^^^^", "----"});
+  f.Write("FT.PFM", {"FT.PFM", "1", "foot $00^^"});
+  f.Lines("L1.PFM", 1);
+  std::vector<std::string> body = {"$H  HD.PFM", "00  kept", "$F  FT.PFM", "00  ok"};
+  for (int k = 0; k < 100; ++k) body.push_back("$0  L1.PFM");
+  body.insert(body.end(), {"$H  ", "$F  ", "$1  L1.PFM"});
+  f.Chapter("WDX_01A.PDT", body);
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  // Page 1: 64 lines and the footer in line 65; page 2: the head, 36 lines,
+  // no footer (the page does not break while the footer is active); page 3:
+  // neither.
+  ASSERT_EQ(report.pages.size(), 3u);
+  const RecordingPainter p1 = Record(report, 0), p2 = Record(report, 1), p3 = Record(report, 2);
+  EXPECT_EQ(p1.LineText(0), "line 1");
+  EXPECT_EQ(p1.LineText(63), "line 1");
+  EXPECT_EQ(p1.LineText(64), "foot ok");
+  EXPECT_EQ(p2.LineText(0), "head kept");
+  EXPECT_EQ(p2.LineText(1), "----");
+  EXPECT_EQ(p2.LineText(37), "line 1");
+  EXPECT_EQ(p2.LineText(38), "");
+  EXPECT_EQ(p2.LineText(64), "");
+  EXPECT_EQ(p3.LineText(0), "line 1");
+}
+
 TEST(PageLayout, AFigureOnlyPageHasItsHeadingInLineOneAboveTheFrame) {
   PrintDataFolder f;
   f.Lines("L10.PFM", 10);
