@@ -10,6 +10,7 @@
 
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/input_snapshot.h"
+#include "kelvane/data/pile_layout.h"
 #include "kelvane/data/sister_import_lines.h"
 #include "platform/text_file.h"
 
@@ -23,9 +24,6 @@ using qnb::Lines;
 constexpr const char* kDataErrorTitle = "データエラー";
 constexpr const char* kCaptionPrefix = "Dravik - ";
 
-// The limit of the pile-row boxes of the main window; the grid is sized from
-// the counts, so a larger count is refused before anything is sized.
-constexpr int kMaxPileRows = 20;
 constexpr int kMaxCorrosionRanges = 8;
 constexpr int kMaxChangePoints = 50;
 constexpr double kVirtualGroundSurfaceLimit = 99909.0;
@@ -34,7 +32,9 @@ QnbRefusal PcPierRefusal() { return {"PC桟橋では対応しておりません"
 QnbRefusal EndsEarlyRefusal() {
   return {"開こうとしているファイルは途中で終わっています。\r読み込みを中止しました", kDataErrorTitle};
 }
-QnbRefusal TooManyRowsRefusal() { return {"杭の最大本数は２０本までです", kDataErrorTitle}; }
+// The limit of the pile-row boxes: the grid is sized from the counts, so a
+// larger count is refused before anything is sized.
+QnbRefusal TooManyRowsRefusal() { return {kPileCountTooLargeMessage, kDataErrorTitle}; }
 QnbRefusal NegativeRowsRefusal() {
   return {"開こうとしているファイルは杭の列数が正しくないため読み込めません", kDataErrorTitle};
 }
