@@ -61,9 +61,6 @@ struct MovingLoadSearch::Impl {
   struct OrdinateEntry {
     OrdinateKey Key{};
     OrdinateTable Table;
-    // Where the table differs from the positive one (negative shear only).
-    std::int64_t DifferLo = 0;
-    std::int64_t DifferHi = -1;
   };
   std::deque<OrdinateEntry> ordinateCache;
   std::vector<std::pair<EffectKey, std::unique_ptr<StartEffects>>> effectCache;
@@ -92,16 +89,19 @@ MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
   for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
     const CEffectVehicle& vehicle = doc.Vehicles[v];
     // Trials run from the initial start (−p(n−1) under "パターン２") to the
-    // line end.
+    // line end, or beyond it to the start of a vehicle placed at the line
+    // end shifted back by a first axle before the vehicle start (−p0): that
+    // start ends the free stretch before it.
     double earliest = 0.0;
+    double beyond = 0.0;
     for (int L = 0; L < 4; ++L) {
-      if (variant.Pattern == 1 && vehicle.LoadLines[L].AxleCount > 0) {
-        earliest = std::min(earliest, 0.0 - LastAxle(vehicle.LoadLines[L]));
-      }
+      if (vehicle.LoadLines[L].AxleCount == 0) continue;
+      if (variant.Pattern == 1) earliest = std::min(earliest, 0.0 - LastAxle(vehicle.LoadLines[L]));
+      if (variant.ShiftsAtLineStart()) beyond = std::max(beyond, 0.0 - vehicle.LoadLines[L].Ordinates[0]);
     }
-    if (!OnIndexedGrid(earliest)) continue;
+    if (!OnIndexedGrid(earliest) || !OnIndexedGrid(beyond)) continue;
     const std::int64_t trialLo = std::min(RoundTo3Index(earliest), std::min<std::int64_t>(endIndex, 0)) - 2;
-    const std::int64_t trialHi = std::max<std::int64_t>(endIndex, 0) + 2;
+    const std::int64_t trialHi = std::max<std::int64_t>(endIndex, 0) + RoundTo3Index(beyond) + 2;
     for (int L = 0; L < 4; ++L) {
       const CLoadPlacement& loadLine = vehicle.LoadLines[L];
       if (loadLine.AxleCount == 0) continue;
@@ -142,7 +142,7 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
     if (entry.Key == key) return entry;
   }
   // The searches go checking point by checking point: the storage of another
-  // line's table is taken over.
+  // line's table is taken over, and the effects summed from it are dropped.
   OrdinateEntry* entry = nullptr;
   for (OrdinateEntry& e : ordinateCache) {
     if (e.Key.Line != key.Line) {
@@ -150,20 +150,16 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
       break;
     }
   }
-  if (!entry) entry = &ordinateCache.emplace_back();
+  if (entry) {
+    for (auto& [k, effects] : effectCache) {
+      if (k.Ordinates == entry->Key) k.Vehicle = -1;
+    }
+  } else {
+    entry = &ordinateCache.emplace_back();
+  }
   entry->Key = key;
   const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, variant.ZeroOffLine());
   TabulateOrdinates(line, gridSegments, gridLo, entry->Table);
-  entry->DifferLo = 0;
-  entry->DifferHi = -1;
-  if (key.Kind == ForceKind::Shear && key.Sign == 1) {
-    OrdinateKey positive = key;
-    positive.Sign = 0;
-    // The entry found first stays valid: the cache only grows while one
-    // line is searched.
-    const OrdinateEntry& base = Ordinates(positive);
-    DifferingRange(base.Table, entry->Table, entry->DifferLo, entry->DifferHi);
-  }
   return *entry;
 }
 
@@ -171,8 +167,11 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
   for (auto& [k, effects] : effectCache) {
     if (k == key) return *effects;
   }
+  // The ordinates first: taking over another line's table drops the effects
+  // summed from it.
+  const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
   // A few tables serve the searches of one checking point, vehicle and
-  // direction; the oldest is then filled anew in its own storage.
+  // direction; the oldest is then prepared anew in its own storage.
   constexpr std::size_t kCachedEffects = 8;
   StartEffects* effects = nullptr;
   if (effectCache.size() < kCachedEffects) {
@@ -186,19 +185,7 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
   }
   const LoadLinePlan& plan = plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
   const CLoadPlacement& line = doc.Vehicles[static_cast<std::size_t>(key.Vehicle)].LoadLines[key.LoadLine];
-  const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
-  // The negative shear differs from the positive one only next to the jump.
-  if (key.Ordinates.Kind == ForceKind::Shear && key.Ordinates.Sign == 1) {
-    EffectKey positive = key;
-    positive.Ordinates.Sign = 0;
-    for (auto& [k, base] : effectCache) {
-      if (k == positive && base.get() != effects) {
-        RetabulateStartEffects(plan, line, ordinates.Table, *base, ordinates.DifferLo, ordinates.DifferHi, *effects);
-        return *effects;
-      }
-    }
-  }
-  TabulateStartEffects(plan, line, ordinates.Table, *effects);
+  effects->Tabulate(plan, line, ordinates.Table);
   return *effects;
 }
 
