@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <deque>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -498,15 +500,48 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   return outcome;
 }
 
-void DispatchEffectSearch(CEffectDoc& doc) {
-  MovingLoadSearch search(doc);
-  for (int i = 0; i < doc.CheckingPointCount; ++i) {
-    for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
+int EffectSearchThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min(cores, 8u));
+}
+
+void DispatchEffectSearch(CEffectDoc& doc, int threads) {
+  // The searches of one checking point share their ordinate and effect
+  // tables; those of different checking points share nothing, so whole
+  // checking points go to the threads, and the outcomes are appended in the
+  // order of a single thread afterwards.
+  const int points = std::max(doc.CheckingPointCount, 0);
+  const std::size_t vehicles = doc.Vehicles.size();
+  constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
+  std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
+  std::atomic<int> nextPoint{0};
+  auto work = [&] {
+    MovingLoadSearch search(doc);
+    for (int i = nextPoint++; i < points; i = nextPoint++) {
+      std::size_t n = static_cast<std::size_t>(i) * vehicles * kPerVehicle;
+      for (std::size_t v = 0; v < vehicles; ++v) {
+        for (int k = 0; k < 2; ++k) {
+          for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+            for (int s = 0; s < 2; ++s) outcomes[n++] = search.Search(i, static_cast<int>(v), k, s, kind);
+          }
+        }
+      }
+    }
+  };
+  const int helpers = std::min(std::max(threads, 1), std::max(points, 1)) - 1;
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(helpers));
+  for (int t = 0; t < helpers; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& thread : pool) thread.join();
+
+  std::size_t n = 0;
+  for (int i = 0; i < points; ++i) {
+    for (std::size_t v = 0; v < vehicles; ++v) {
       for (int k = 0; k < 2; ++k) {
         for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
-          for (int s = 0; s < 2; ++s) {
-            SearchOutcome outcome = search.Search(i, static_cast<int>(v), k, s, kind);
-            doc.Vehicles[v].AddPlacementList(k, s, kind, std::move(outcome.Placements), outcome.Value);
+          for (int s = 0; s < 2; ++s, ++n) {
+            doc.Vehicles[v].AddPlacementList(k, s, kind, std::move(outcomes[n].Placements), outcomes[n].Value);
           }
         }
       }

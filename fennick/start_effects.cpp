@@ -107,8 +107,10 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
 
 namespace {
 
-// The effects of the starts StartLo + from … StartLo + to.
-void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates, double* values,
+// The effects of the starts StartLo + from … StartLo + to. Wider vectors
+// where the processor has them: every lane still rounds each product and
+// each sum on its own, in axle order.
+[[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates, double* values,
               std::size_t from, std::size_t to) {
   double* __restrict sum = values + from;
   const std::size_t count = to - from + 1;
@@ -124,6 +126,20 @@ void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line, const Ordina
     } else {
       for (std::size_t t = 0; t < count; ++t) sum[t] = sum[t] + ordinate[t] * load;
     }
+  }
+}
+
+// Adds one axle's share to the bounds and magnitudes of the blocks.
+[[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
+                                                           double* __restrict magnitude,
+                                                           const double* __restrict top,
+                                                           const double* __restrict bottom,
+                                                           const double* __restrict size, double load, double weight,
+                                                           std::size_t blocks) {
+  for (std::size_t b = 0; b < blocks; ++b) {
+    hi[b] += top[b] * load;
+    lo[b] += bottom[b] * load;
+    magnitude[b] += size[b] * weight;
   }
 }
 
@@ -171,11 +187,7 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     const double* bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
     const double* size = ordinates.PairSize.data() + q0;
     const double weight = std::fabs(load);
-    for (std::size_t b = 0; b < blocks; ++b) {
-      hi[b] += top[b] * load;
-      lo[b] += bottom[b] * load;
-      magnitude[b] += size[b] * weight;
-    }
+    AddAxleBounds(hi, lo, magnitude, top, bottom, size, load, weight, blocks);
   }
   for (std::size_t b = 0; b < blocks; ++b) {
     if (magnitude[b] == 0.0 && finiteLoads) {
