@@ -107,8 +107,7 @@ void Record(const std::string& project, const std::map<std::string, std::string>
   for (const auto& [file, hash] : files) list << project << " " << file << " " << hash << "\n";
 }
 
-void CheckRun(const std::string& name, const std::optional<fs::path>& project) {
-  RunTestFolder folder;
+void CheckRun(const RunTestFolder& folder, const std::string& name, const std::optional<fs::path>& project) {
   const fs::path programs = ProgramFolder();
   std::ostringstream progress;
   auto run = RunCalculationHeadless(programs, folder / "run", project, progress, FixedClock());
@@ -135,10 +134,24 @@ void CheckRun(const std::string& name, const std::optional<fs::path>& project) {
 
 class ResultHashesTest : public ::testing::TestWithParam<ShippedProject> {};
 
-TEST_P(ResultHashesTest, EveryWrittenFileAsBefore) { CheckRun(GetParam().name, GetParam().path); }
+TEST_P(ResultHashesTest, EveryWrittenFileAsBefore) {
+  RunTestFolder folder;
+  CheckRun(folder, GetParam().name, GetParam().path);
+}
 
 INSTANTIATE_TEST_SUITE_P(Projects, ResultHashesTest, ::testing::ValuesIn(testing::ShippedProjects()),
                          [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
+
+// The largest pier, written by the generator of the shipped projects.
+TEST(ResultHashesLargestPier, EveryWrittenFileAsBefore) {
+  if (kSanitized) GTEST_SKIP() << "left to the builds without sanitizers";
+  RunTestFolder folder;
+  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+  ASSERT_TRUE(catalogue) << catalogue.error();
+  const fs::path project = folder / "largest_pier.qdm";
+  ASSERT_TRUE(tools::WriteProjectFile(tools::LargestPier(), *catalogue, project));
+  CheckRun(folder, "largest_pier", project);
+}
 
 }  // namespace
 }  // namespace dravik::kelvane
