@@ -392,6 +392,7 @@ bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, doubl
 
 PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value) const {
   PlacementList list;
+  list.reserve(recorded.size());
   value = 0.0;
   for (const Recorded& rec : recorded) {
     const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
