@@ -54,7 +54,7 @@ struct MainWindowOptions {
   FileDialogs* dialogs = nullptr;      // not owned
   HelpOpener helpOpener;
   LinkOpener linkOpener;
-  QnbReader qnbReader = RefuseQnbFile;
+  QnbReader qnbReader = ReadQnbFile;
   std::vector<PageInstaller> pages;
 };
 
