@@ -394,3 +394,30 @@ TEST(Warnings, EachFaultIsNamedByFileAndLineAndNothingCrashes) {
 
 }  // namespace
 }  // namespace dravik::viewer
+
+namespace dravik::viewer {
+namespace {
+
+// Counts and sizes no writer gives are warned about and not followed: the
+// lines present are drawn, the damaged width and size are dropped.
+TEST(Warnings, DamagedCountsAndSizesAreNotFollowed) {
+  PrintDataFolder f;
+  f.Write("T.PFM", {"T.PFM", "999999999", "only line"});
+  f.Write("W.PFM", {"W.PFM", "1,2,0,0", "999999999,10", "3,3", "a,b", "1111,1111"});
+  f.Write("F.PZK", {"F.PZK", "46 999999999", "L 0 0 100 100 0 2"});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "$0  W.PFM", "$0                  F.PZK", "$0  T.PFM"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report),
+            "T.PFM:2: the count says 999999999 lines, the template holds 1\n"
+            "W.PFM:3: not a column width: \"999999999\"\n"
+            "F.PZK:2: malformed figure size line: 46 999999999\n");
+  ASSERT_EQ(report.pages.size(), 1u);
+  const RecordingPainter p = Record(report, 0);
+  EXPECT_EQ(p.LineText(0), "only line");
+  EXPECT_EQ(p.LineText(1), "a   b");  // the first column 0 wide
+  EXPECT_EQ(p.LineText(2), "only line");  // the figure takes no lines
+  EXPECT_EQ(p.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dravik::viewer
