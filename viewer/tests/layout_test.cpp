@@ -168,6 +168,31 @@ TEST(TableLayout, DeclaredColumnsWinOverTheWidthsAndCells) {
   EXPECT_EQ(p.LineText(0), "    S1床版          λ= 1.500");
 }
 
+// A head text wider than its cell ("節点番号", 8 columns, in a cell of 6 at
+// k 6, x 600 to 900) is set narrower to stay inside the cell.
+TEST(TableLayout, ATextWiderThanItsCellIsSetNarrowerToFit) {
+  PrintDataFolder f;
+  f.Write("H.PFM", {"H.PFM", "1,3,6,0", "6,12,12,12", "3,3,3,3", "$01,$02,$03,$04", "1111,1111,1111,1111"});
+  f.Chapter("WDX_01A.PDT", {"$0  H.PFM", "01  節点番号", "02  鉛  直  力", "04  モーメント"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  bool found = false;
+  for (const PageText& t : p.texts) {
+    if (t.Utf8() != "節点番号") continue;
+    found = true;
+    EXPECT_DOUBLE_EQ(t.charWidth, 75);
+    EXPECT_EQ(t.Bounds().left, 600);
+    EXPECT_EQ(t.Bounds().right, 900);
+  }
+  EXPECT_TRUE(found);
+  // Its neighbour keeps its place (10 columns centred in 12 from column 18),
+  // and the fourth cell is not drawn: the table declares three columns.
+  ASSERT_EQ(p.texts.size(), 5u);  // two cells, the job title, the date, the page number
+  EXPECT_EQ(p.texts[1].Utf8(), "鉛  直  力");
+  EXPECT_EQ(p.texts[1].x, 19 * kColumnWidth);
+}
+
 // A run of one-row placements under a running head: the closing codes come
 // under the last row of the run on every page, the head repeats on top of
 // the next page.

@@ -114,6 +114,12 @@ TEST(ViewerWindow, ShowsTheFirstPageAndTurnsPagesByChapterAndKey) {
     if (button->text() == QStringLiteral("次のページ")) button->click();
   }
   EXPECT_EQ(window.page(), second);
+  // Clicking the chapter of the page shown goes back to its first page.
+  QTest::keyClick(&window, Qt::Key_PageDown);
+  ASSERT_EQ(chapters->currentRow(), 1);
+  const QRect item = chapters->visualItemRect(chapters->item(1));
+  QTest::mouseClick(chapters->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_EQ(window.page(), second);
   window.ShowPage(pages + 5);
   EXPECT_EQ(window.counterText(), QStringLiteral("%1 / %1").arg(pages));
   window.ShowPage(pages - 1);
