@@ -136,8 +136,11 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
       else if (align == "2") offset = 0;
       else offset = (width - used) / 2;
       offset = std::max(offset, 0);
+      // A text wider than its cell is set narrower to fit it, so that it
+      // neither crosses the cell's edge nor runs into its neighbour.
+      const double charWidth = used > width && width > 0 ? kLineHeight * width / used : kLineHeight;
       const std::vector<Glyph> glyphs = Glyphs(text);
-      AddRuns(page, glyphs, edge[c] + offset * kColumnWidth, y + kLineHeight, kLineHeight, kLineHeight, 0);
+      AddRuns(page, glyphs, edge[c] + offset * kColumnWidth, y + kLineHeight, charWidth, kLineHeight, 0);
       c = end;
     }
   }

@@ -22,6 +22,12 @@
 #include "viewer/qt/viewer_window.h"
 #include "viewer/report_layout.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig, under Qt's fonts, keeps what it allocates until the process
+// ends; the leak checker of the sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace {
 
 constexpr const char* kNothingToShow = "表示する帳票がありません";

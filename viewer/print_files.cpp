@@ -23,6 +23,11 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Sizes beyond these are not print data but damage: a column width, the
+// columns and lines of a figure's size line.
+constexpr int kMostColumns = 1000;
+constexpr int kMostLines = 1000;
+
 std::optional<int> Integer(const std::string& token) {
   std::size_t k = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
   if (k >= token.size() || token.size() > 9) return std::nullopt;
@@ -148,7 +153,7 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
   if (lines[1].find(',') == std::string::npos) {
     const auto count = Integer(Trim(lines[1]));
     if (!count || *count < 0) {
-      malformed(2, "not a line count: " + lines[1]);
+      malformed(2, "not a line count: " + ToUtf8(lines[1]));
       return t;
     }
     const std::size_t n = static_cast<std::size_t>(*count);
@@ -156,8 +161,8 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
       malformed(2, "the count says " + std::to_string(n) + " lines, the template holds " +
                        std::to_string(lines.size() - 2));
     }
-    t.lines.assign(lines.begin() + 2, lines.begin() + 2 + std::min(n, lines.size() - 2));
-    t.lines.resize(n);
+    // The lines present, however many the count promises.
+    t.lines.assign(lines.begin() + 2, lines.begin() + 2 + static_cast<std::ptrdiff_t>(std::min(n, lines.size() - 2)));
     for (const std::string& line : t.lines) {
       for (int f : FieldNumbers(line)) t.fields.push_back(f);
     }
@@ -172,7 +177,7 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
   }
   if ((shape.size() != 3 && shape.size() != 4) || numbers.size() != shape.size() || numbers[0] < 0 ||
       numbers[1] < 0 || numbers[2] < 0) {
-    malformed(2, "not a table shape: " + lines[1]);
+    malformed(2, "not a table shape: " + ToUtf8(lines[1]));
     t.table = false;
     return t;
   }
@@ -185,8 +190,8 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
   }
   for (const std::string& w : Cells(lines[2], t.columns)) {
     const auto n = Integer(Trim(w));
-    if (!n || *n < 0) {
-      malformed(3, "not a column width: \"" + w + "\"");
+    if (!n || *n < 0 || *n > kMostColumns) {
+      malformed(3, "not a column width: \"" + ToUtf8(w) + "\"");
       t.widths.push_back(0);
     } else {
       t.widths.push_back(*n);
@@ -233,8 +238,8 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
   const std::vector<std::string> size = Blanks(lines[1]);
   const auto columns = size.size() == 2 ? Integer(size[0]) : std::nullopt;
   const auto height = size.size() == 2 ? Integer(size[1]) : std::nullopt;
-  if (!columns || !height || *columns < 0 || *height < 0) {
-    Warn(name, 2, "malformed figure size line: " + lines[1]);
+  if (!columns || !height || *columns < 0 || *height < 0 || *columns > kMostColumns || *height > kMostLines) {
+    Warn(name, 2, "malformed figure size line: " + ToUtf8(lines[1]));
   } else {
     f.columns = 2 * *columns;
     f.lines = *height;
@@ -246,7 +251,7 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
     const std::vector<std::string> tokens = Blanks(lines[k]);
     const auto count = tokens.empty() ? counts.end() : counts.find(tokens[0]);
     if (count == counts.end()) {
-      Warn(name, lineNumber, "malformed figure command: " + lines[k]);
+      Warn(name, lineNumber, "malformed figure command: " + ToUtf8(lines[k]));
       continue;
     }
     FigureCommand command;
@@ -266,7 +271,7 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
       command.text = lines[++k];
     }
     if (!ok) {
-      Warn(name, lineNumber, "malformed figure command: " + lines[lineNumber - 1]);
+      Warn(name, lineNumber, "malformed figure command: " + ToUtf8(lines[static_cast<std::size_t>(lineNumber - 1)]));
       continue;
     }
     f.commands.push_back(std::move(command));

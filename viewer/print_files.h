@@ -36,7 +36,8 @@ struct PageTemplate {
   std::string name;
   bool missing = false;  // drawn as an empty frame with its name
   bool table = false;
-  // Text kind: its lines, exactly as many as the count line declares.
+  // Text kind: its lines, as many as the count line declares where the
+  // file holds them.
   std::vector<std::string> lines;
   // Table kind: the declared shape, the widths of the declared columns, the
   // rows and the closing border codes.

@@ -253,15 +253,11 @@ class PageDrawer {
 };
 
 PageText MarginText(const std::string& cp932, double column, double baseline) {
-  Page scratch;
-  DrawTextLine(scratch, 0, 0, cp932);
   PageText text;
   text.x = column * kColumnWidth;
   text.y = baseline;
   text.charWidth = text.charHeight = kLineHeight;
-  for (const PageText& run : scratch.texts) {
-    for (const Glyph& g : run.glyphs) text.glyphs.push_back(g);
-  }
+  text.glyphs = Glyphs(cp932);
   return text;
 }
 

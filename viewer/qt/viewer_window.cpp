@@ -83,16 +83,15 @@ ViewerWindow::ViewerWindow(Report report) : QWidget(nullptr), report_(std::move(
           [this] { ShowPage(page_ + 1); });
   connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this,
           [this] { ShowPage(page_ - 1); });
-  connect(chapters_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row < 0 || row >= static_cast<int>(report_.chapters.size())) return;
-    const ChapterInfo& chapter = report_.chapters[static_cast<std::size_t>(row)];
-    // Choosing a chapter shows its first page, unless the page shown is
-    // already one of its own.
-    const int end = row + 1 < static_cast<int>(report_.chapters.size())
-                        ? report_.chapters[static_cast<std::size_t>(row) + 1].firstPage
-                        : pageCount();
-    if (page_ < chapter.firstPage || page_ >= end) ShowPage(chapter.firstPage);
-  });
+  // Choosing a chapter, by click or key, shows its first page.
+  auto showChapter = [this](int row) {
+    if (row >= 0 && row < static_cast<int>(report_.chapters.size())) {
+      ShowPage(report_.chapters[static_cast<std::size_t>(row)].firstPage);
+    }
+  };
+  connect(chapters_, &QListWidget::currentRowChanged, this, showChapter);
+  connect(chapters_, &QListWidget::itemClicked, this,
+          [this, showChapter](QListWidgetItem* item) { showChapter(chapters_->row(item)); });
 
   const bool empty = report_.pages.empty();
   view_->setVisible(!empty);

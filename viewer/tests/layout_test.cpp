@@ -168,6 +168,31 @@ TEST(TableLayout, DeclaredColumnsWinOverTheWidthsAndCells) {
   EXPECT_EQ(p.LineText(0), "    S1床版          λ= 1.500");
 }
 
+// A head text wider than its cell ("節点番号", 8 columns, in a cell of 6 at
+// k 6, x 600 to 900) is set narrower to stay inside the cell.
+TEST(TableLayout, ATextWiderThanItsCellIsSetNarrowerToFit) {
+  PrintDataFolder f;
+  f.Write("H.PFM", {"H.PFM", "1,3,6,0", "6,12,12,12", "3,3,3,3", "$01,$02,$03,$04", "1111,1111,1111,1111"});
+  f.Chapter("WDX_01A.PDT", {"$0  H.PFM", "01  節点番号", "02  鉛  直  力", "04  モーメント"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  bool found = false;
+  for (const PageText& t : p.texts) {
+    if (t.Utf8() != "節点番号") continue;
+    found = true;
+    EXPECT_DOUBLE_EQ(t.charWidth, 75);
+    EXPECT_EQ(t.Bounds().left, 600);
+    EXPECT_EQ(t.Bounds().right, 900);
+  }
+  EXPECT_TRUE(found);
+  // Its neighbour keeps its place (10 columns centred in 12 from column 18),
+  // and the fourth cell is not drawn: the table declares three columns.
+  ASSERT_EQ(p.texts.size(), 5u);  // two cells, the job title, the date, the page number
+  EXPECT_EQ(p.texts[1].Utf8(), "鉛  直  力");
+  EXPECT_EQ(p.texts[1].x, 19 * kColumnWidth);
+}
+
 // A run of one-row placements under a running head: the closing codes come
 // under the last row of the run on every page, the head repeats on top of
 // the next page.
@@ -390,6 +415,33 @@ TEST(Warnings, EachFaultIsNamedByFileAndLineAndNothingCrashes) {
   EXPECT_EQ(p.LineText(3), "  NONE.PFM");
   EXPECT_EQ(p.LineText(6), "  NOFIG.PZK");
   EXPECT_EQ(p.lines.size(), 8u);
+}
+
+}  // namespace
+}  // namespace dravik::viewer
+
+namespace dravik::viewer {
+namespace {
+
+// Counts and sizes no writer gives are warned about and not followed: the
+// lines present are drawn, the damaged width and size are dropped.
+TEST(Warnings, DamagedCountsAndSizesAreNotFollowed) {
+  PrintDataFolder f;
+  f.Write("T.PFM", {"T.PFM", "999999999", "only line"});
+  f.Write("W.PFM", {"W.PFM", "1,2,0,0", "999999999,10", "3,3", "a,b", "1111,1111"});
+  f.Write("F.PZK", {"F.PZK", "46 999999999", "L 0 0 100 100 0 2"});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "$0  W.PFM", "$0                  F.PZK", "$0  T.PFM"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report),
+            "T.PFM:2: the count says 999999999 lines, the template holds 1\n"
+            "W.PFM:3: not a column width: \"999999999\"\n"
+            "F.PZK:2: malformed figure size line: 46 999999999\n");
+  ASSERT_EQ(report.pages.size(), 1u);
+  const RecordingPainter p = Record(report, 0);
+  EXPECT_EQ(p.LineText(0), "only line");
+  EXPECT_EQ(p.LineText(1), "a   b");  // the first column 0 wide
+  EXPECT_EQ(p.LineText(2), "only line");  // the figure takes no lines
+  EXPECT_EQ(p.lines.size(), 1u);
 }
 
 }  // namespace

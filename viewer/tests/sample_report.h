@@ -148,7 +148,8 @@ inline void WriteLoadListChapter(const PrintDataFolder& f) {
                              "05  番号", "02  鉛  直  力", "03  水  平  力", "04  モーメント", "06  (kN)", "07  (kN)",
                              "08  (kN・m)", "$H  QNB_GLT03.PFM", "01  節点番号", "02  鉛  直  力", "03  水  平  力",
                              "06  (kN)", "07  (kN)"});
-    for (int p = 1; p <= 16; ++p) {
+    // The third case is longer than a page: it breaks under its footer.
+    for (int p = 1; p <= (c == 3 ? 70 : 16); ++p) {
       char row[3][32];
       std::snprintf(row[0], sizeof row[0], "00  %3d", p);
       std::snprintf(row[1], sizeof row[1], "01  %9.3f", 12.5 * p + c);

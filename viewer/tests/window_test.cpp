@@ -21,6 +21,12 @@
 #include "viewer/qt/viewer_window.h"
 #include "viewer_test_kit.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig, under Qt's fonts, keeps what it allocates until the process
+// ends; the leak checker of the sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace dravik::viewer {
 namespace {
 
@@ -107,6 +113,12 @@ TEST(ViewerWindow, ShowsTheFirstPageAndTurnsPagesByChapterAndKey) {
   for (QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->text() == QStringLiteral("次のページ")) button->click();
   }
+  EXPECT_EQ(window.page(), second);
+  // Clicking the chapter of the page shown goes back to its first page.
+  QTest::keyClick(&window, Qt::Key_PageDown);
+  ASSERT_EQ(chapters->currentRow(), 1);
+  const QRect item = chapters->visualItemRect(chapters->item(1));
+  QTest::mouseClick(chapters->viewport(), Qt::LeftButton, {}, item.center());
   EXPECT_EQ(window.page(), second);
   window.ShowPage(pages + 5);
   EXPECT_EQ(window.counterText(), QStringLiteral("%1 / %1").arg(pages));
