@@ -55,6 +55,8 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   return Convert("CP932", "UTF-8", utf8);
 }
 
+bool IsUtf8(std::string_view bytes) { return IsAscii(bytes) || Convert("UTF-8", "UTF-8", bytes).has_value(); }
+
 bool IsCp932LeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }

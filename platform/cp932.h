@@ -16,6 +16,10 @@ std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 // is not valid UTF-8.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
+// True when the bytes are valid UTF-8 (text another program wrote may be
+// either encoding).
+bool IsUtf8(std::string_view bytes);
+
 // Number of characters of a CP932 byte string (a lead byte and its trail
 // byte are one character).
 std::size_t Cp932CharCount(std::string_view cp932);

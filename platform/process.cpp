@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -12,6 +15,62 @@
 extern char** environ;
 
 namespace dravik::platform {
+
+namespace {
+
+// The unnamed temporary file a child writes its standard error to, read back
+// when it has ended. Without one (no temporary folder) the child writes to
+// ours, as it would have anyway.
+class ErrorCapture {
+ public:
+  ErrorCapture() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error) folder = "/tmp";
+    std::string name = (folder / "dravik-stderr-XXXXXX").string();
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ >= 0) ::unlink(name.c_str());
+  }
+  ~ErrorCapture() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  int fd() const { return fd_; }
+
+  // Copies everything the child wrote to our standard error and keeps the
+  // first kErrorOutputKept bytes.
+  std::string Collect() {
+    std::string kept;
+    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) < 0) return kept;
+    char buffer[4096];
+    for (;;) {
+      ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      CopyToOwnError(buffer, static_cast<std::size_t>(n));
+      if (kept.size() < kErrorOutputKept)
+        kept.append(buffer, std::min(static_cast<std::size_t>(n), kErrorOutputKept - kept.size()));
+    }
+    return kept;
+  }
+
+ private:
+  static void CopyToOwnError(const char* bytes, std::size_t size) {
+    while (size > 0) {
+      ssize_t n = ::write(STDERR_FILENO, bytes, size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      bytes += n;
+      size -= static_cast<std::size_t>(n);
+    }
+  }
+
+  int fd_ = -1;
+};
+
+}  // namespace
 
 Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
                                          const std::vector<std::string>& arguments,
@@ -30,6 +89,8 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  ErrorCapture errors;
+  if (errors.fd() >= 0) posix_spawn_file_actions_adddup2(&actions, errors.fd(), STDERR_FILENO);
 
   pid_t pid = 0;
   int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -49,6 +110,7 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
       }
       // A program that could not be executed after the fork shows as exit
       // code 127 from the spawn helper; it is a failure like any other code.
+      outcome.errorOutput = errors.Collect();
       return outcome;
     }
     if (done < 0 && errno != EINTR) return Fail(std::string("lost the child process: ") + std::strerror(errno));

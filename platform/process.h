@@ -16,17 +16,27 @@ struct ProcessOutcome {
   bool exited = false;  // ended through exit(), not a signal
   int exitCode = -1;    // valid when exited
   int signal = 0;       // the signal that ended it, when !exited
+  // What the program wrote on its standard error (its own report of a
+  // failure), at most kErrorOutputKept bytes of it; the whole of it has been
+  // copied to this program's standard error as well.
+  std::string errorOutput;
 
   // Only an ordinary exit with code 0 is success.
   bool Succeeded() const { return exited && exitCode == 0; }
 };
 
+// The part of a child's standard error kept for a message; a program that
+// writes more is reporting something other than one failure.
+inline constexpr std::size_t kErrorOutputKept = 16 * 1024;
+
 // Starts `program` (an absolute path: never looked up on the PATH) with
 // `arguments`, in `workingFolder`, and waits until it ends. Between polls the
 // caller's `pump` runs (to let a window process its events), then the wait
 // pauses for `pause`. The wait always ends when the process ends, whatever
-// its exit code or the signal that ended it. A program that cannot be
-// started is an error.
+// its exit code or the signal that ended it. The child's standard error goes
+// to a temporary file outside the working folder (removed at once, so nothing
+// is left behind whatever happens) and is read when the child has ended. A
+// program that cannot be started is an error.
 Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
                                          const std::vector<std::string>& arguments,
                                          const std::filesystem::path& workingFolder,

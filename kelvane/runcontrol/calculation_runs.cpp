@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/print_file_names.h"
+#include "platform/cp932.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/resultfiles/beam_check_file.h"
 #include "kelvane/resultfiles/slab_check_file.h"
@@ -46,7 +47,69 @@ std::string DescribeAbnormalEnd(const platform::ProcessOutcome& outcome) {
   return "シグナル " + std::to_string(outcome.signal);
 }
 
+std::string ReadableLine(const std::string& bytes) {
+  if (platform::IsUtf8(bytes)) return bytes;
+  if (auto text = platform::Cp932ToUtf8(bytes)) return *text;
+  std::string line = bytes;
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return line;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+RunMessage AbnormalEnd(const std::string& name, const platform::ProcessOutcome& outcome) {
+  std::string text = name + " が異常終了しました（" + DescribeAbnormalEnd(outcome) + "）。";
+  if (std::string report = ProgramReportText(outcome.errorOutput); !report.empty()) text += "\r" + report;
+  return {text, "", MessageIcon::Critical};
+}
+
 }  // namespace
+
+std::string ProgramReportText(const std::string& errorOutput) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < errorOutput.size()) {
+    std::size_t end = errorOutput.find('\n', start);
+    if (end == std::string::npos) end = errorOutput.size();
+    std::string line = errorOutput.substr(start, end - start);
+    while (!line.empty() && IsBlank(line.back())) line.pop_back();
+    lines.push_back(ReadableLine(line));
+    start = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::string text;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k == static_cast<std::size_t>(kReportLinesShown)) {
+      text += "\r…";
+      break;
+    }
+    if (k > 0) text += "\r";
+    text += lines[k];
+  }
+  return text;
+}
+
+std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platform::ProcessOutcome& outcome) {
+  if (outcome.Succeeded()) return std::nullopt;
+  if (outcome.exited && outcome.exitCode == 1) {
+    std::string report = ProgramReportText(outcome.errorOutput);
+    if (report.empty()) return std::nullopt;
+    return RunMessage{report, "error", MessageIcon::Critical};
+  }
+  return AbnormalEnd(name, outcome);
+}
+
+std::optional<RunMessage> ViewerEndMessage(const platform::ProcessOutcome& outcome) {
+  if (outcome.exited && outcome.exitCode >= 0 && outcome.exitCode <= 2) return std::nullopt;
+  return AbnormalEnd(kViewerProgram, outcome);
+}
+
+ViewerLauncher ProgramFolderViewer(ProgramStarter starter) {
+  return [starter = std::move(starter)](const fs::path& programFolder, const std::function<void()>& pump) {
+    return starter(programFolder / kViewerProgram, {"/NotEdit", "/PDTOPEN"}, programFolder, pump, kPollPause);
+  };
+}
 
 const std::vector<std::string>& ChapterPrintFiles() { return printdata::AllChapterFileNames(); }
 
@@ -69,6 +132,7 @@ CalculationRuns::CalculationRuns(ProgramState& state, UserInterface& ui, RunWind
   if (!services_.checkInput) services_.checkInput = [this] { return CheckInputData(state_.data, ui_); };
   if (!services_.confirmSave) services_.confirmSave = [] { return SaveAnswer::SavedOrUnchanged; };
   if (!services_.startProgram) services_.startProgram = platform::RunProgramAndWait;
+  if (!services_.launchViewer) services_.launchViewer = ProgramFolderViewer(services_.startProgram);
   if (!services_.clock) services_.clock = LocalTimeNow;
 }
 
@@ -76,20 +140,28 @@ void CalculationRuns::ReportFileFailure(const std::string& reason) {
   ui_.ShowMessage("計算に必要なファイルを処理できません。\r" + reason, "", MessageIcon::Exclamation);
 }
 
-bool CalculationRuns::StartProgramAndWait(const char* name, const std::vector<std::string>& arguments) {
+bool CalculationRuns::StartProgramAndWait(const char* name) {
   const fs::path program = folder() / name;
-  auto outcome = services_.startProgram(program, arguments, folder(), [this] { window_.ProcessEvents(); }, kPollPause);
+  auto outcome = services_.startProgram(program, {}, folder(), [this] { window_.ProcessEvents(); }, kPollPause);
   if (!outcome) {
     ui_.ShowMessage(std::string(name) + " を起動できません。\r" + outcome.error(), "", MessageIcon::Critical);
     return false;
   }
-  if (outcome->Succeeded()) return true;
-  // Exit code 1 is the program's own report of a failure, with its reason
-  // already given; anything else is an abnormal end nobody has reported.
-  if (!(outcome->exited && outcome->exitCode == 1))
-    ui_.ShowMessage(std::string(name) + " が異常終了しました（" + DescribeAbnormalEnd(*outcome) + "）。", "",
+  if (auto message = ProgramEndMessage(name, *outcome)) ui_.ShowMessage(message->text, message->title, message->icon);
+  return outcome->Succeeded();
+}
+
+// The viewer's end is no failure of the print run: whatever it ended with,
+// the engineer has seen its window.
+bool CalculationRuns::RunViewer() {
+  auto outcome = services_.launchViewer(folder(), [this] { window_.ProcessEvents(); });
+  if (!outcome) {
+    ui_.ShowMessage(std::string(kViewerProgram) + " を起動できません。\r" + outcome.error(), "",
                     MessageIcon::Critical);
-  return false;
+    return false;
+  }
+  if (auto message = ViewerEndMessage(*outcome)) ui_.ShowMessage(message->text, message->title, message->icon);
+  return true;
 }
 
 // A control file that could not be written whole must stop the chain: the
@@ -106,6 +178,30 @@ bool CalculationRuns::WriteFlag(RunStatus status) {
 }
 
 bool CalculationRuns::CalculationRequest() {
+  if (running_) return false;
+  Guard guard(running_);
+  return Calculate();
+}
+
+InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
+  if (running_) return InfluenceOutcome::Stopped;
+  Guard guard(running_);
+  return InfluencePass(interactive);
+}
+
+bool CalculationRuns::ShowResults() {
+  if (running_) return false;
+  Guard guard(running_);
+  return ReadAndShowResults();
+}
+
+bool CalculationRuns::PrintRun() {
+  if (running_) return false;
+  Guard guard(running_);
+  return Print();
+}
+
+bool CalculationRuns::Calculate() {
   window_.ClosePlacementWindow();
   window_.CommitCurrentPage();
   if (services_.checkInput() == InputCheck::Failed) return false;
@@ -124,7 +220,7 @@ bool CalculationRuns::CalculationRequest() {
     // A failed influence-line pass does not stop the request, which writes
     // its own control files and starts sandrix again; control files that
     // cannot be written do.
-    if (RunInfluenceCalc(false) == InfluenceOutcome::ControlFileFailed) return;
+    if (InfluencePass(false) == InfluenceOutcome::ControlFileFailed) return;
     window_.ShowRunMessage(kCalculatingText);
 
     if (!WriteControlFile()) return;
@@ -152,14 +248,14 @@ bool CalculationRuns::CalculationRequest() {
     window_.CloseRunMessage();
     window_.SetMainWindowEnabled(true);
     window_.FocusMainWindow();
-    opened = ShowResults();
+    opened = ReadAndShowResults();
   }();
   UpdateMainFormEnabled(window_);
   window_.CloseRunMessage();
   return opened;
 }
 
-InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
+InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
   if (interactive) {
     window_.CommitCurrentPage();
     if (services_.checkInput() == InputCheck::Failed) return InfluenceOutcome::Stopped;
@@ -194,13 +290,15 @@ InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
 }
 
 InfluenceOutcome CalculationRuns::InfluenceLineButton() {
+  if (running_) return InfluenceOutcome::Stopped;
+  Guard guard(running_);
   window_.SetMainWindowEnabled(false);
-  InfluenceOutcome outcome = RunInfluenceCalc(true);
+  InfluenceOutcome outcome = InfluencePass(true);
   window_.SetMainWindowEnabled(true);
   return outcome;
 }
 
-bool CalculationRuns::ShowResults() {
+bool CalculationRuns::ReadAndShowResults() {
   bool read = false;
   if (state_.FileVersion > kPileCountsAfter) {
     // The readers name their files by the run flag as read back, so it is
@@ -233,7 +331,7 @@ bool CalculationRuns::ShowResults() {
   return true;
 }
 
-bool CalculationRuns::PrintRun() {
+bool CalculationRuns::Print() {
   if (!WriteFlag(RunStatus::Calculation)) return false;
   for (const std::string& name : ChapterPrintFiles()) {
     std::error_code error;
@@ -257,7 +355,7 @@ bool CalculationRuns::PrintRun() {
     return false;
 
   window_.SetMainWindowEnabled(false);
-  bool viewed = StartProgramAndWait(kReportProgram) && StartProgramAndWait(kViewerProgram, {"/NotEdit", "/PDTOPEN"});
+  const bool viewed = StartProgramAndWait(kReportProgram) && RunViewer();
   window_.SetMainWindowEnabled(true);
   if (viewed) window_.FocusMainWindow();
   return viewed;

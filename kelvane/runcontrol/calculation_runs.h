@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,16 @@ using ProgramStarter = std::function<Result<platform::ProcessOutcome>(
     const std::filesystem::path& workingFolder, const std::function<void()>& pump,
     std::chrono::milliseconds pause)>;
 
+// Starts the print-data viewer on the print files of the program folder and
+// waits for it, `pump` letting the windows handle their events between polls.
+using ViewerLauncher = std::function<Result<platform::ProcessOutcome>(const std::filesystem::path& programFolder,
+                                                                      const std::function<void()>& pump)>;
+
+// The viewer as the print run starts it through `starter`: kViewerProgram of
+// the program folder by absolute path, with the arguments "/NotEdit" and
+// "/PDTOPEN", the program folder as current folder, polled every 10 ms.
+ViewerLauncher ProgramFolderViewer(ProgramStarter starter);
+
 // What the runs call outside themselves; each has the program's own default.
 struct RunServices {
   // The input checks before a run (default: CheckInputData).
@@ -64,8 +75,41 @@ struct RunServices {
   // The save question before a run (default: none to ask, go on).
   std::function<SaveAnswer()> confirmSave;
   ProgramStarter startProgram = platform::RunProgramAndWait;
+  // Default: ProgramFolderViewer(startProgram).
+  ViewerLauncher launchViewer;
   std::function<CalendarTime()> clock = LocalTimeNow;
 };
+
+// A box the runs show.
+struct RunMessage {
+  std::string text;
+  std::string title;  // empty: the application's title
+  MessageIcon icon = MessageIcon::Critical;
+  bool operator==(const RunMessage&) const = default;
+};
+
+// At most this many lines of a program's report are shown in a box; all of
+// it has gone to the desktop program's own standard error.
+inline constexpr int kReportLinesShown = 20;
+
+// What a program wrote on its standard error, as the lines of a box: each
+// line UTF-8 (a line that is not is read as CP932, then with its other bytes
+// as "?"), lines broken by "\r", blank lines and blanks at the end dropped.
+std::string ProgramReportText(const std::string& errorOutput);
+
+// The box after a batch program ended as `outcome`. None after exit code 0,
+// nor after 1 when the program wrote nothing. After 1 its own words, with
+// the stop icon and the title "error" (the caption of the slab program's own
+// box): the batch programs report a failure on their standard error, which
+// the engineer at the desktop never sees. After any other end (another code,
+// a crash) the abnormal-end message, with what the program wrote on the
+// lines after it.
+std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platform::ProcessOutcome& outcome);
+
+// The box after the viewer ended: none after its own codes 0 (shown), 1
+// (nothing to show, said in its window) and 2 (shown with warnings); an
+// abnormal end as for a batch program.
+std::optional<RunMessage> ViewerEndMessage(const platform::ProcessOutcome& outcome);
 
 // The results as show results reads them for the results window.
 struct ResultsData {
@@ -83,9 +127,16 @@ enum class InfluenceOutcome {
   ProgramFailed        // a program failed; its results are not current
 };
 
+// Only one command runs at a time: while one waits for a program the
+// windows handle their events, and a second command reaching the runs then
+// (the main window is disabled, so only a stray event can) is refused and
+// does nothing.
 class CalculationRuns {
  public:
   CalculationRuns(ProgramState& state, UserInterface& ui, RunWindow& window, RunServices services = {});
+
+  // True from the start of a command to its end.
+  bool Running() const { return running_; }
 
   // Menu 計算 - 実行 and the toolbar key "Cal": checks the input, offers to
   // save, deletes the last run's outputs, runs the influence-line chain, then
@@ -95,7 +146,8 @@ class CalculationRuns {
 
   // The influence-line chain: sandrix, torvane and fennick with CAL_FLG
   // status 1. Interactive (from the button 影響線計算): commits the page,
-  // checks, asks to save, and closes the message window at its end.
+  // checks, asks to save, and closes the message window at its end. Refused
+  // (Stopped) while another command runs.
   InfluenceOutcome RunInfluenceCalc(bool interactive);
 
   // The button 影響線計算: the main window stays disabled through the run.
@@ -107,14 +159,33 @@ class CalculationRuns {
 
   // Menu 帳票印刷: deletes the chapter print files, asks before printing
   // results that are not current, runs mirolet and opens its output in the
-  // print-data viewer. True when the viewer was started and ended.
+  // print-data viewer; the main window is disabled from the report program's
+  // start to the viewer's end and focused afterwards. True when the viewer
+  // was started and has ended.
   bool PrintRun();
 
   RunFlagState& flags() { return flags_; }
   ResultsData& results() { return results_; }
 
  private:
-  bool StartProgramAndWait(const char* name, const std::vector<std::string>& arguments = {});
+  // Marks a command as running for its lifetime.
+  class Guard {
+   public:
+    explicit Guard(bool& running) : running_(running) { running_ = true; }
+    ~Guard() { running_ = false; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+   private:
+    bool& running_;
+  };
+
+  bool Calculate();
+  InfluenceOutcome InfluencePass(bool interactive);
+  bool ReadAndShowResults();
+  bool Print();
+  bool StartProgramAndWait(const char* name);
+  bool RunViewer();
   bool WriteControlFile();
   bool WriteFlag(RunStatus status);
   void ReportFileFailure(const std::string& reason);
@@ -126,6 +197,7 @@ class CalculationRuns {
   RunServices services_;
   RunFlagState flags_;
   ResultsData results_;
+  bool running_ = false;
 };
 
 }  // namespace dravik::kelvane

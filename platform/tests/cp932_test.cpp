@@ -40,6 +40,13 @@ TEST(Cp932, RefusesWhatItCannotRepresent) {
   EXPECT_FALSE(Cp932ToUtf8("\x81"));               // a lead byte alone
 }
 
+TEST(Cp932, TellsUtf8FromOtherBytes) {
+  EXPECT_TRUE(IsUtf8(""));
+  EXPECT_TRUE(IsUtf8("QDM_WIN.CALファイルが見つかりません"));
+  EXPECT_FALSE(IsUtf8("\x83\x74\x83\x40\x83\x43\x83\x8B"));  // ファイル in CP932
+  EXPECT_FALSE(IsUtf8("abc\xC3"));                              // cut off
+}
+
 TEST(Cp932, CountsCharactersNotBytes) {
   EXPECT_EQ(Cp932CharCount("\x8C\x76\x81\x40\x8E\x5A"), 3u);
   EXPECT_EQ(Cp932CharCount("\xCA\xDE" "ab"), 4u);  // half-width katakana are one byte

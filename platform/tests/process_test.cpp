@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 namespace dravik::platform {
@@ -65,6 +66,43 @@ TEST_F(ProcessTest, PumpsWhileWaiting) {
   ASSERT_TRUE(outcome);
   EXPECT_TRUE(outcome->Succeeded());
   EXPECT_GT(pumps, 1);
+}
+
+// The child's own report of a failure is kept for a message and copied to
+// our standard error; no file of it remains, neither in the working folder
+// nor in the temporary folder.
+TEST_F(ProcessTest, KeepsWhatTheChildWritesOnStandardError) {
+  fs::path work = dir_ / "work";
+  fs::path temp = dir_ / "temp";
+  fs::create_directories(work);
+  fs::create_directories(temp);
+  const char* savedTemp = std::getenv("TMPDIR");
+  const std::string saved = savedTemp ? savedTemp : "";
+  ::setenv("TMPDIR", temp.c_str(), 1);
+  auto script = Script("failing", "echo 'on standard output'; printf 'QDM_WIN.CALファイルが見つかりません\\n' >&2; exit 1");
+  ::testing::internal::CaptureStderr();
+  auto outcome = RunProgramAndWait(script, {}, work);
+  const std::string ours = ::testing::internal::GetCapturedStderr();
+  if (savedTemp) ::setenv("TMPDIR", saved.c_str(), 1); else ::unsetenv("TMPDIR");
+  ASSERT_TRUE(outcome) << outcome.error();
+  EXPECT_EQ(outcome->exitCode, 1);
+  EXPECT_EQ(outcome->errorOutput, "QDM_WIN.CALファイルが見つかりません\n");
+  EXPECT_EQ(ours, "QDM_WIN.CALファイルが見つかりません\n");
+  EXPECT_TRUE(fs::is_empty(work));
+  EXPECT_TRUE(fs::is_empty(temp));
+}
+
+TEST_F(ProcessTest, KeepsTheBeginningOfALongReport) {
+  // 40000 bytes, more than is kept.
+  auto script = Script("talkative", "i=0; while [ $i -lt 4000 ]; do printf '123456789\\n' >&2; i=$((i+1)); done");
+  ::testing::internal::CaptureStderr();
+  auto outcome = RunProgramAndWait(script, {}, dir_);
+  const std::string ours = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome->Succeeded());
+  EXPECT_EQ(outcome->errorOutput.size(), kErrorOutputKept);
+  EXPECT_EQ(outcome->errorOutput.substr(0, 10), "123456789\n");
+  EXPECT_EQ(ours.size(), 40000u);
 }
 
 TEST_F(ProcessTest, RefusesRelativePathsAndMissingPrograms) {

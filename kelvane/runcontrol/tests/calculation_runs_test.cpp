@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -396,6 +397,183 @@ TEST(PrintRun, AFailedReportStartsNoViewer) {
   d.ui.answers = {MessageAnswer::Yes};
   EXPECT_FALSE(d.runs->PrintRun());
   EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0"}));
+  d.ExpectAtRest();
+}
+
+// How a program's end is told to the engineer.
+struct EndCase {
+  const char* what;
+  bool exited;
+  int code;  // exit code or signal
+  std::string errorOutput;
+  std::optional<RunMessage> expected;
+};
+
+platform::ProcessOutcome Outcome(const EndCase& c) {
+  platform::ProcessOutcome outcome;
+  outcome.exited = c.exited;
+  if (c.exited)
+    outcome.exitCode = c.code;
+  else
+    outcome.signal = c.code;
+  outcome.errorOutput = c.errorOutput;
+  return outcome;
+}
+
+TEST(ProgramEndMessage, TheProgramsOwnWordsOrTheAbnormalEndWithThem) {
+  const std::string abnormal3 = "sandrix が異常終了しました（終了コード 3）。";
+  const std::string crashed = "sandrix が異常終了しました（シグナル 11）。";
+  const EndCase cases[] = {
+      {"success, whatever it wrote", true, 0, "note\n", std::nullopt},
+      {"failure without a word", true, 1, "", std::nullopt},
+      {"failure with only blank lines", true, 1, "\n \r\n", std::nullopt},
+      {"failure in its own words", true, 1, "QDM_WIN.CALファイルが見つかりません\n",
+       RunMessage{"QDM_WIN.CALファイルが見つかりません", "error", MessageIcon::Critical}},
+      {"two lines, either line end", true, 1, "first line\r\nsecond line  \n\n",
+       RunMessage{"first line\rsecond line", "error", MessageIcon::Critical}},
+      {"words in CP932", true, 1, "\x83\x74\x83\x40\x83\x43\x83\x8B\n",
+       RunMessage{"ファイル", "error", MessageIcon::Critical}},
+      {"bytes of no encoding", true, 1, "a\x80\x80z\n", RunMessage{"a??z", "error", MessageIcon::Critical}},
+      {"another code, silent", true, 3, "", RunMessage{abnormal3, "", MessageIcon::Critical}},
+      {"another code, with words", true, 3, "partial\n",
+       RunMessage{abnormal3 + "\rpartial", "", MessageIcon::Critical}},
+      {"a crash", false, 11, "before the crash\n",
+       RunMessage{crashed + "\rbefore the crash", "", MessageIcon::Critical}},
+  };
+  for (const EndCase& c : cases) EXPECT_EQ(ProgramEndMessage("sandrix", Outcome(c)), c.expected) << c.what;
+}
+
+TEST(ProgramEndMessage, ALongReportShowsItsFirstLines) {
+  std::string output;
+  for (int k = 1; k <= 50; ++k) output += "line " + std::to_string(k) + "\n";
+  const std::string text = ProgramReportText(output);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), kReportLinesShown);
+  EXPECT_EQ(text.substr(0, 13), "line 1\rline 2");
+  EXPECT_EQ(text.substr(text.size() - 11), "line 20\r…");
+}
+
+TEST(ViewerEndMessage, ItsOwnCodesAreQuietAnAbnormalEndIsTold) {
+  for (int code : {0, 1, 2}) EXPECT_EQ(ViewerEndMessage(Outcome({"", true, code, "warning\n", {}})), std::nullopt);
+  auto message = ViewerEndMessage(Outcome({"", false, 6, "aborted\n", {}}));
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->text, "dravik-viewer が異常終了しました（シグナル 6）。\raborted");
+}
+
+// The calculation pass's sandrix reports its failure on standard error.
+struct ReportedFailureCase {
+  const char* what;
+  std::string end;
+  std::string expectedText;
+  std::string expectedTitle;
+};
+
+class ReportedFailureTest : public ::testing::TestWithParam<ReportedFailureCase> {};
+
+TEST_P(ReportedFailureTest, OneBoxAndTheChainEnds) {
+  const ReportedFailureCase& c = GetParam();
+  Desk d;
+  d.Programs({}, {}, {}, {"printf 'QDM_WIN.CALファイルが見つかりません\\n' >&2", c.end});
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0"}));
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, c.expectedText);
+  EXPECT_EQ(d.ui.messages[0].title, c.expectedTitle);
+  EXPECT_EQ(d.ui.messages[0].icon, MessageIcon::Critical);
+  d.ExpectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportedFailureTest,
+    ::testing::Values(
+        ReportedFailureCase{"exit 1", "exit 1", "QDM_WIN.CALファイルが見つかりません", "error"},
+        ReportedFailureCase{"exit 3", "exit 3",
+                            "sandrix が異常終了しました（終了コード 3）。\rQDM_WIN.CALファイルが見つかりません", ""},
+        ReportedFailureCase{"crash", kCrash,
+                            "sandrix が異常終了しました（シグナル 11）。\rQDM_WIN.CALファイルが見つかりません", ""}));
+
+// A starter that runs the stand-ins and, at the first event pump of each
+// program, tries every command again.
+TEST(CalculationRuns, ASecondCommandDuringARunIsRefused) {
+  Desk d;
+  std::vector<std::string> refused;
+  bool tried = false;
+  RunServices services;
+  services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+  CalculationRuns* self = nullptr;
+  services.startProgram = [&](const fs::path& program, const std::vector<std::string>& arguments,
+                              const fs::path& folder, const std::function<void()>& pump,
+                              std::chrono::milliseconds pause) {
+    auto again = [&] {
+      pump();
+      if (tried) return;
+      tried = true;
+      EXPECT_TRUE(self->Running());
+      if (!self->CalculationRequest()) refused.push_back("calculation");
+      if (self->RunInfluenceCalc(true) == InfluenceOutcome::Stopped) refused.push_back("influence");
+      if (self->InfluenceLineButton() == InfluenceOutcome::Stopped) refused.push_back("button");
+      if (!self->ShowResults()) refused.push_back("results");
+      if (!self->PrintRun()) refused.push_back("print");
+    };
+    return platform::RunProgramAndWait(program, arguments, folder, again, pause);
+  };
+  CalculationRuns runs(d.state, d.ui, d.window, services);
+  self = &runs;
+  EXPECT_FALSE(runs.Running());
+  EXPECT_TRUE(runs.CalculationRequest());
+  EXPECT_FALSE(runs.Running());
+  EXPECT_EQ(refused, (std::vector<std::string>{"calculation", "influence", "button", "results", "print"}));
+  EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0", "torvane 0"}));
+  EXPECT_TRUE(d.ui.messages.empty());
+  EXPECT_EQ(d.window.commits, 1);
+}
+
+TEST(PrintRun, TheViewerStartsFromTheProgramFolderWithItsTwoArguments) {
+  struct Start {
+    fs::path program;
+    std::vector<std::string> arguments;
+    fs::path folder;
+    std::chrono::milliseconds pause;
+  };
+  std::vector<Start> starts;
+  auto starter = [&](const fs::path& program, const std::vector<std::string>& arguments, const fs::path& folder,
+                     const std::function<void()>&, std::chrono::milliseconds pause) -> Result<platform::ProcessOutcome> {
+    starts.push_back({program, arguments, folder, pause});
+    platform::ProcessOutcome ended;
+    ended.exited = true;
+    ended.exitCode = 0;
+    return ended;
+  };
+  auto launch = ProgramFolderViewer(starter);
+  ASSERT_TRUE(launch("/opt/dravik", [] {}));
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].program, fs::path("/opt/dravik/dravik-viewer"));
+  EXPECT_EQ(starts[0].arguments, (std::vector<std::string>{"/NotEdit", "/PDTOPEN"}));
+  EXPECT_EQ(starts[0].folder, fs::path("/opt/dravik"));
+  EXPECT_EQ(starts[0].pause, std::chrono::milliseconds(10));
+}
+
+TEST(PrintRun, NoViewerInTheFolderIsToldByName) {
+  Desk d;
+  d.state.CalcNeeded = 0;
+  WriteStandIn(d.folder.path(), "mirolet", {}, {"", "exit 0"});
+  d.ui.answers = {MessageAnswer::Yes};
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0"}));
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text.rfind("dravik-viewer を起動できません。\r", 0), 0u) << d.ui.messages[0].text;
+  d.ExpectAtRest();
+  EXPECT_EQ(d.window.focused, 0);
+}
+
+TEST(PrintRun, AViewerThatEndsWithItsOwnCodeLeavesTheMainWindowFocused) {
+  Desk d;
+  d.state.CalcNeeded = 0;
+  PrintPrograms(d.folder.path(), "exit 0");
+  WriteStandIn(d.folder.path(), kViewerProgram, {}, {"echo 'nothing to show' >&2", "exit 1"});
+  d.ui.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(d.runs->PrintRun());
+  EXPECT_TRUE(d.ui.messages.empty());
+  EXPECT_EQ(d.window.focused, 1);
   d.ExpectAtRest();
 }
 
