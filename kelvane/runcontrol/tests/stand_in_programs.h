@@ -11,6 +11,11 @@
 
 namespace dravik::kelvane::testing {
 
+// The run control tests' fixtures, also for the windows' tests of the runs.
+inline std::filesystem::path RunFixtures() {
+  return std::filesystem::path(DRAVIK_SOURCE_DIR) / "kelvane" / "runcontrol" / "tests" / "fixtures";
+}
+
 // What a stand-in does in the pass of one run status.
 struct StandInPass {
   std::string commands;  // shell commands before the end
@@ -41,14 +46,14 @@ inline void WriteStandIn(const std::filesystem::path& folder, const std::string&
 // The slab design's verdict and the allowable-stress slab check file of the
 // fixtures under the data name.
 inline std::string SlabVerdict(int value, const std::string& dataName) {
-  const std::filesystem::path fixtures = DRAVIK_FIXTURES;
+  const std::filesystem::path fixtures = RunFixtures();
   return "printf '" + std::to_string(value) + "\\r\\n' > B_RSLT; cp '" + (fixtures / "abc.sbk").string() +
          "' 'DATA/" + dataName + ".sbk'";
 }
 
 // The beam check file by load case of a normal run.
 inline std::string BeamResults() {
-  const std::filesystem::path fixtures = DRAVIK_FIXTURES;
+  const std::filesystem::path fixtures = RunFixtures();
   return "cp '" + (fixtures / "hbz_data.csv").string() + "' hbz_data.csv; printf '0\\r\\n' > PNT_FLG";
 }
 

@@ -14,6 +14,7 @@
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/artwork.h"
+#include "kelvane/ui/main/run_commands.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -107,12 +108,21 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   PlaceTwips(visibleButton_, 660, 11280, 195, 150);
   connect(visibleButton_, &CommandButton::Click, this, [this] { VisibleButtonClick(); });
 
+  RunServices services;
+  services.startProgram = options_.startProgram;
+  services.launchViewer = options_.launchViewer;
+  runs_ = std::make_unique<RunCommands>(*this, std::move(services));
+  hooks_.runCalculation = [this] { runs_->CalculationRequest(); };
+  hooks_.showResults = [this] { runs_->ShowResults(); };
+  hooks_.printReport = [this] { runs_->PrintRun(); };
+
   for (const PageInstaller& install : options_.pages)
     if (install) install(*this);
 }
 
 MainWindow::~MainWindow() {
   if (splash_) delete splash_.data();
+  runs_.reset();
 }
 
 QAction* MainWindow::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler) {
@@ -552,6 +562,12 @@ bool MainWindow::QueryUnload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // In the middle of a run the page must not be committed nor the save
+  // question asked; the run ends by itself.
+  if (runs_->IsRunning()) {
+    event->ignore();
+    return;
+  }
   if (!QueryUnload()) {
     event->ignore();
     return;

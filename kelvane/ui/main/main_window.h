@@ -24,6 +24,7 @@
 #include "kelvane/data/program_state.h"
 #include "kelvane/data/recent_files.h"
 #include "kelvane/data/user_interface.h"
+#include "kelvane/runcontrol/calculation_runs.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/file_dialogs.h"
 #include "kelvane/ui/common/help_launcher.h"
@@ -41,6 +42,7 @@
 namespace dravik::kelvane::ui {
 
 class MainWindow;
+class RunCommands;
 
 // Builds a page's controls into the main window's frames and registers its
 // section and hooks; runs once, before the start-up.
@@ -56,6 +58,9 @@ struct MainWindowOptions {
   LinkOpener linkOpener;
   QnbReader qnbReader = ReadQnbFile;
   std::vector<PageInstaller> pages;
+  // How the runs start a program and the viewer; empty: as the program does.
+  ProgramStarter startProgram;
+  ViewerLauncher launchViewer;
 };
 
 // The idle state of the two views' mouse and display modes; −1 is idle.
@@ -111,6 +116,9 @@ class MainWindow : public QMainWindow, public UserInterface {
   void SetPageButtonEnabled(int page, bool enabled);
 
   ProgramState& State() { return state_; }
+  // The calculation, result and print runs, the message window and the
+  // result-window flags.
+  RunCommands& Runs() { return *runs_; }
   PageBinding& Binding() { return binding_; }
   PageHooks& Hooks() { return hooks_; }
   FileCommands& Files() { return *files_; }
@@ -183,6 +191,7 @@ class MainWindow : public QMainWindow, public UserInterface {
   std::array<std::vector<QFrame*>, 6> frames_{};
   std::array<CommandButton*, 13> helpButtons_{};
   CommandButton* visibleButton_ = nullptr;
+  std::unique_ptr<RunCommands> runs_;
 };
 
 }  // namespace dravik::kelvane::ui

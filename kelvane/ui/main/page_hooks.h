@@ -10,6 +10,7 @@
 #include <map>
 
 #include "kelvane/data/user_interface.h"
+#include "kelvane/runcontrol/run_control_files.h"
 
 namespace dravik::kelvane::ui {
 
@@ -82,10 +83,18 @@ struct PageHooks {
   // load-position window first.
   std::function<void()> closeLoadPositionWindow;
 
-  // The runs: 計算 - 実行 and Cal, 計算 - 結果表示, 帳票印刷 and print.
+  // The runs: 計算 - 実行 and Cal, 計算 - 結果表示, 帳票印刷 and print (the
+  // main window sets them to its RunCommands).
   std::function<void()> runCalculation;
   std::function<void()> showResults;
   std::function<void()> printReport;
+  // Page 1's direction and design-method options and study-position lists,
+  // which the run flag file records; without it they are worked out from the
+  // input data as the page would show them.
+  std::function<CalcFlagControls()> calcFlagControls;
+  // Opens the results window on the results just read (a top-level window
+  // without a parent that sets and clears its DialogOpenFlags entry).
+  std::function<void()> openResultsWindow;
 };
 
 }  // namespace dravik::kelvane::ui

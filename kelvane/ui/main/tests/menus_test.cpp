@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <fstream>
 
+#include "kelvane/ui/main/run_commands.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 
 namespace dravik::kelvane::ui::testing {
@@ -94,6 +95,7 @@ TEST_F(Menus, ToolbarButtonsSeparatorsAndToolTips) {
   EXPECT_EQ(calculations + prints, 0);
   w.Toolbar1()->Press("Cal");
   w.MenuItem("Menu_RunCal")->trigger();
+  w.Runs().EnablePrintCommand();  // disabled until the first calculation request
   w.Toolbar1()->Press("print");
   w.MenuItem("Menu_FilePrint")->trigger();
   EXPECT_EQ(calculations, 2);

@@ -1,0 +1,60 @@
+#include "kelvane/ui/main/run_message_window.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+#include <algorithm>
+
+#include "kelvane/ui/common/placement.h"
+
+namespace dravik::kelvane::ui {
+
+RunMessageWindow::RunMessageWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("frmMSG");
+  setWindowTitle("Dravik");
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFixedSize(ToPixels(kRunMessageWidthTwips), ToPixels(kRunMessageHeightTwips));
+
+  label_ = new QLabel(this);
+  label_->setObjectName("Label1");
+  label_->setAlignment(Qt::AlignCenter);
+  // The label is one line of the application's font high at least: a font
+  // taller than the design's 195 twips must not lose the lower part of its
+  // text.
+  const int height = std::max(ToPixels(kRunMessageLabelHeightTwips), label_->fontMetrics().height());
+  label_->setGeometry(ToPixels(kRunMessageLabelLeftTwips), ToPixels(kRunMessageLabelTopTwips),
+                      ToPixels(kRunMessageLabelWidthTwips), height);
+}
+
+void RunMessageWindow::ShowText(const QString& text, QWidget* main) {
+  label_->setText(text);
+  if (isVisible()) return;
+  if (main) {
+    if (!windowHandle()) create();
+    if (QWindow* owner = main->window()->windowHandle()) windowHandle()->setTransientParent(owner);
+    CentreOn(main->window());
+  }
+  show();
+}
+
+void RunMessageWindow::CloseWindow() {
+  closing_ = true;
+  close();
+  closing_ = false;
+}
+
+void RunMessageWindow::CentreOn(const QWidget* main) {
+  const QRect outer = main->frameGeometry();
+  const QRect own = frameGeometry();
+  move(outer.x() + outer.width() / 2 - own.width() / 2, outer.y() + outer.height() / 2 - own.height() / 2);
+}
+
+void RunMessageWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,49 @@
+#pragma once
+// The message window frmMSG: one centred line, "計　算　中" or
+// "影 響 線 計 算 中", that tells the engineer what is being computed while the
+// batch programs run and the main window is disabled.
+//
+// It is a top-level window without a parent, so that disabling the main
+// window does not disable it (its text stays legible); it is kept above the
+// main window by the window system instead. It has no close, minimise or
+// maximise button and no task-bar entry, and a close request from outside is
+// ignored: only the run closes it.
+
+#include <QLabel>
+#include <QWidget>
+
+namespace dravik::kelvane::ui {
+
+// The client area and the label, in twips.
+inline constexpr int kRunMessageWidthTwips = 2025;
+inline constexpr int kRunMessageHeightTwips = 930;
+inline constexpr int kRunMessageLabelLeftTwips = 210;
+inline constexpr int kRunMessageLabelTopTwips = 360;
+inline constexpr int kRunMessageLabelWidthTwips = 1605;
+inline constexpr int kRunMessageLabelHeightTwips = 195;
+
+class RunMessageWindow : public QWidget {
+  Q_OBJECT
+ public:
+  RunMessageWindow();
+
+  // Shows the window with `text`. A window not shown yet first centres
+  // itself on `main` (outer sizes: Left = main Left + main Width / 2 − own
+  // Width / 2, Top likewise) and stays above it.
+  void ShowText(const QString& text, QWidget* main);
+  // Closes the window; nothing when it is not shown.
+  void CloseWindow();
+  // The centring of ShowText.
+  void CentreOn(const QWidget* main);
+
+  QLabel* Label() const { return label_; }  // Label1
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QLabel* label_ = nullptr;
+  bool closing_ = false;
+};
+
+}  // namespace dravik::kelvane::ui
