@@ -1,0 +1,88 @@
+// The runs from the main window with the real batch programs of this build,
+// in a copy of the built program folder: an example project opened and
+// calculated through the menu, then printed by the real report program into
+// a stand-in viewer; and a print without a calculation, which the report
+// program refuses in its own words.
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "kelvane/runcontrol/tests/stand_in_programs.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/main/tests/run_test_kit.h"
+
+namespace dravik::kelvane::ui::testing {
+namespace {
+
+using kelvane::testing::WriteStandIn;
+
+std::vector<std::string> LogLines(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct RealPrograms : RunWindowFixture {
+  RealPrograms() {
+    // The built programs and their data files over the support files; the
+    // viewer is a stand-in that logs its start.
+    for (const auto& entry : fs::directory_iterator(DRAVIK_PROGRAM_DIR)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name == "kelvane" || name == "dravik-viewer") continue;
+      fs::copy_file(entry.path(), program / name, fs::copy_options::overwrite_existing);
+    }
+    WriteStandIn(program, "dravik-viewer", {}, {"echo \"viewer $*\" >> run.log"});
+  }
+};
+
+TEST_F(RealPrograms, AnExampleCalculatedAndPrintedFromTheMenus) {
+  MainWindow& w = StartRecording();
+  ASSERT_TRUE(loaded);
+  dialogs.results = {CopyExample("two_vehicles_influence.qdm").string()};
+  w.FileOpen();
+  ASSERT_EQ(w.State().ProjectName, "two_vehicles_influence");
+
+  w.MenuItem("Menu_RunCal")->trigger();
+  for (const auto& m : messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+  ASSERT_EQ(StartedPrograms(), (std::vector<std::string>{"sandrix", "torvane", "fennick", "sandrix", "torvane"}));
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    EXPECT_FALSE(starts[k].mainEnabled);
+    EXPECT_EQ(starts[k].messageText, k < 3 ? "影 響 線 計 算 中" : "計　算　中");
+  }
+  EXPECT_EQ(w.Runs().ResultsWindowRequests(), 1);
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_FALSE(w.Runs().MessageWindow()->isVisible());
+  EXPECT_TRUE(w.Runs().PrintCommandEnabled());
+  // The results as the results window will show them were read.
+  EXPECT_EQ(w.Runs().Core().results().slab.SlabFileName.rfind("two_vehicles_influence.sb", 0), 0u);
+  testkit::Figshot(&w, "run-main-window-after-calculation");
+
+  // The moving-load results belong to this input: no question.
+  starts.clear();
+  w.MenuItem("Menu_FilePrint")->trigger();
+  for (const auto& m : messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+  ASSERT_EQ(StartedPrograms(), (std::vector<std::string>{"mirolet", "dravik-viewer"}));
+  EXPECT_EQ(starts[1].arguments, (std::vector<std::string>{"/NotEdit", "/PDTOPEN"}));
+  EXPECT_FALSE(starts[1].mainEnabled);
+  EXPECT_EQ(LogLines(program / "run.log"), (std::vector<std::string>{"dravik-viewer 0", "viewer /NotEdit /PDTOPEN"}));
+  EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(RealPrograms, APrintWithoutACalculationEndsWithTheReportProgramsOwnWords) {
+  MainWindow& w = StartRecording();
+  w.Runs().EnablePrintCommand();
+  messages.answers = {MessageAnswer::Yes};  // no moving-load results yet
+  w.MenuItem("Menu_FilePrint")->trigger();
+  EXPECT_EQ(StartedPrograms(), (std::vector<std::string>{"mirolet"}));
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].text, "mirolet: CAL_DATA: cannot be opened");
+  EXPECT_EQ(messages.shown[1].title, "error");
+  EXPECT_EQ(messages.shown[1].icon, MessageIcon::Critical);
+  EXPECT_FALSE(fs::exists(program / "run.log"));  // no viewer
+  EXPECT_TRUE(w.isEnabled());
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui::testing
