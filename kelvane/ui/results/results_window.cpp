@@ -132,8 +132,10 @@ void SyncGrid(const ResultGrid& model, FlexGrid* grid, std::uint64_t& shownRevis
   }
   for (int r = 0; r < model.Rows(); ++r)
     if (grid->RowHeight(r) != model.RowHeight(r)) grid->SetRowHeight(r, model.RowHeight(r));
-  const QColor base = grid->palette().color(QPalette::Base);
-  const QColor text = grid->palette().color(QPalette::Text);
+  // The colours of an enabled grid, whatever the grid's state now: a grid
+  // filled while its tab set is hidden must not keep the greyed colours.
+  const QColor base = grid->palette().color(QPalette::Active, QPalette::Base);
+  const QColor text = grid->palette().color(QPalette::Active, QPalette::Text);
   const QColor fixed = ToQColor(model.BackColorFixed());
   for (int r = 0; r < model.Rows(); ++r) {
     for (int c = 0; c < model.Cols(); ++c) {
@@ -152,6 +154,9 @@ void SyncGrid(const ResultGrid& model, FlexGrid* grid, std::uint64_t& shownRevis
     if (model.Row() >= model.FixedRows() && model.Col() >= model.FixedCols()) {
       grid->SetRow(model.Row());
       grid->SetCol(model.Col());
+      // The current cell carries a focus mark only, as a single cell of the
+      // display grid does; no highlight hides a verdict's colour.
+      grid->clearSelection();
     }
   }
 }
@@ -438,8 +443,8 @@ void ResultsWindow::Sync() {
 }
 
 void ResultsWindow::OpenEditMethodDialog() {
-  if (editDialog_) {
-    editDialog_->show();
+  // A dialog that was closed waits for its deletion hidden: it is gone.
+  if (editDialog_ && editDialog_->isVisible()) {
     editDialog_->raise();
     editDialog_->activateWindow();
     return;
