@@ -9,6 +9,8 @@
 
 #include <sstream>
 
+#include "kelvane/checks/beam_allowable_check.h"
+#include "kelvane/checks/beam_check_dispatch.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "platform/basic_numbers.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
@@ -146,6 +148,27 @@ TEST_F(AllowableExample, BeamPage) {
   EXPECT_EQ(v.view.Cmb_Kyok1.Text(), "支間部 3");
   EXPECT_EQ(bending.Text(3, 1),
             platform::FormatNumber(v.results.beam.CurrentBeamLine.CheckPoints[6].DesignMoment[0], "##0.000"));
+}
+
+// A recheck without edits keeps the required stirrup area the frame analysis
+// wrote, on the seismic sides too (which it divides by 1.5 σsa).
+TEST_F(AllowableExample, RecheckKeepsTheRequiredStirrupAreaOfSeismicSides) {
+  BeamCheckData beam = run_->results.beam;
+  ASSERT_TRUE(BeamFormatRechecks(beam.BeamFileFormat));
+  const BeamLineRecord recorded = beam.CurrentBeamLine;
+  RecheckAllBeamSections(beam, run_->results.slab.Header, SectionCheckRules{run_->results.bars, true});
+  int seismicSides = 0;
+  for (int j = 0; j < recorded.CheckPointCount; ++j) {
+    for (int s = 0; s < 2; ++s) {
+      const BeamCheckPoint& before = recorded.CheckPoints[static_cast<std::size_t>(j)];
+      const BeamCheckPoint& after = beam.CurrentBeamLine.CheckPoints[static_cast<std::size_t>(j)];
+      if (IsSeismicCaseCode(before.GoverningCaseCode[s])) ++seismicSides;
+      // One unit of the printed decimal: the two programs' rules for halves differ.
+      EXPECT_NEAR(after.RequiredStirrupArea[s], before.RequiredStirrupArea[s], 0.1 + 1e-9)
+          << "point " << j << " side " << s;
+    }
+  }
+  EXPECT_EQ(seismicSides, 13);
 }
 
 TEST(TemplateProject, LimitStateTabSets) {
