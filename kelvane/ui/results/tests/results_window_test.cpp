@@ -19,6 +19,7 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/results/beam_edit_method_dialog.h"
 #include "kelvane/ui/results/results_window.h"
+#include "platform/basic_numbers.h"
 #include "results_fakes.h"
 
 namespace dravik::kelvane::ui {
@@ -126,6 +127,12 @@ TEST_F(AllowableWindow, SlabAndBeamPages) {
   w.window.Bt_gmk[3]->click();
   EXPECT_EQ(w.window.Cmb_Kyok0[0]->currentText(), "S4 床版");
   testkit::Figshot(&w.window, "results-allowable-slab-s4-lower");
+  // An entry the engineer picks runs the same selection.
+  w.window.Cmb_Kyok0[0]->setCurrentIndex(1);
+  emit w.window.Cmb_Kyok0[0]->activated(1);
+  EXPECT_EQ(w.window.view().state().SlabPageMember[0], 1);
+  EXPECT_EQ(w.window.GridofKyok[0]->TextMatrix(3, 1),
+            platform::FormatNumber(results.slab.SlabAllowablePoints[1].EffectiveDepth[0][0][1], "##0"));  // 下側
 
   w.window.Toolbar1->Press("Bm");
   QApplication::processEvents();
