@@ -35,6 +35,7 @@ class FlexGrid : public QTableWidget {
   QString CellText(int row, int col) const;
   void SetTextMatrix(int row, int col, const QString& text);
   void SetTextMatrix(int row, int col, const std::string& text) { SetTextMatrix(row, col, QString::fromStdString(text)); }
+  void SetTextMatrix(int row, int col, const char* text) { SetTextMatrix(row, col, QString::fromUtf8(text)); }
   // Writes a whole row from "a\tb\t…", starting at column 0.
   void SetRowText(int row, const QString& tabSeparated);
   // Appends a row with the texts of "a\tb\t…".
