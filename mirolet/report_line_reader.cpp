@@ -70,6 +70,12 @@ int ReportLineReader::Count(int value, int max, const char* what) {
   return value;
 }
 
+double ReportLineReader::Computed(double value, const char* what) {
+  if (std::isfinite(value)) return value;
+  Fail(std::string(what) + " computed from this line is not a finite number");
+  return 0.0;
+}
+
 void ReportLineReader::Fail(const std::string& reason) { FailAtLine(in_.lineNumber(), reason); }
 
 void ReportLineReader::FailAtLine(int line, const std::string& reason) {

@@ -70,6 +70,10 @@ class ReportLineReader {
   // follow: 0 to max, else a failure and 0.
   int Count(int value, int max, const char* what);
 
+  // A value computed from the file's values: one that is not finite (an
+  // overflow) is a failure at the current line, and 0.
+  double Computed(double value, const char* what);
+
   // Records a failure at the current line (the first one sticks).
   void Fail(const std::string& reason);
   void FailAtLine(int line, const std::string& reason);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
 #include "report_test_support.h"
@@ -225,7 +227,7 @@ TEST(ExtendedLayoutTest, LimitStateStoresTheThirdPassShearInTheFirstLoadColumn) 
   EXPECT_EQ(m.MemberValues[908], 5.0);
 }
 
-TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAndALayoutAboveNineAfterANormalRun) {
+TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAnOverflowAndALayoutAboveNineAfterANormalRun) {
   {
     RunTestFolder folder;
     fs::create_directories(folder / "DATA");
@@ -234,6 +236,21 @@ TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAndALayoutAboveNi
     const Status read = ReadExtended(folder.path(), false, r);
     ASSERT_FALSE(read);
     EXPECT_NE(read.error().find("DATA/X.HTk line 10: the file holds 2 beam lines"), std::string::npos) << read.error();
+  }
+  {
+    // A spacing so small that the bars of a metre overflow.
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    auto lines = ExtendedFile(false, "22,19,0", "");
+    lines[6] = "13,13,127,127,1e-300,200,90,90,2,2";
+    *std::find(lines.begin(), lines.end(), "13,127") = "13,1e10";
+    testing::WriteLines(folder / "DATA" / "X.HTk", lines);
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), false, r);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find("the stirrup area per metre computed from this line is not a finite number"),
+              std::string::npos)
+        << read.error();
   }
   {
     RunTestFolder folder;
