@@ -16,6 +16,7 @@
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/report_readers.h"
 #include "platform/text_file.h"
+#include "finite_records.h"
 #include "report_test_support.h"
 
 namespace dravik::mirolet {
@@ -145,6 +146,7 @@ void ExpectChainFilesReadAsDesktop(const RunTestFolder& folder, const std::optio
   // the model, the section forces and the six moving-load files.
   EXPECT_EQ(r.FileEnds.size(), 13u);
   ExpectTablesFinite(r);
+  EXPECT_EQ(testing::FirstNotFinite(r), std::nullopt);
   EXPECT_EQ(r.Conditions.LeftRightLabels, keys.CalDirection);
   EXPECT_GE(r.BeamResultLayout, 10);
   ExpectSlabValuesAsDesktop(r, run->results.slab);

@@ -14,6 +14,7 @@
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
 #include "platform/text_file.h"
+#include "finite_records.h"
 #include "report_test_support.h"
 #include "sandrix/sandrix_run.h"
 #include "torvane/torvane_run.h"
@@ -123,6 +124,7 @@ TEST_P(NormalRunReadersTest, ReadsTheCaseResultsAsTheDesktopProgramDoes) {
   EXPECT_NE(std::find(names.begin(), names.end(), "hbz_data.csv"), names.end());
   EXPECT_EQ(r.Conditions.LimitStateDesign != 0, c.limitState);
   EXPECT_EQ(r.BeamResultLayout, 0);
+  EXPECT_EQ(testing::FirstNotFinite(r), std::nullopt);
   EXPECT_EQ(r.Conditions.ShearBar[0][0] != 0.0, c.supportStirrups);
   ASSERT_TRUE(r.BzhData);
   ASSERT_NE(r.ReportedFrame, nullptr);

@@ -6,6 +6,7 @@
 
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
+#include "finite_records.h"
 #include "report_test_support.h"
 
 namespace dravik::mirolet {
@@ -257,6 +258,20 @@ TEST(SlabCheckFileTest, RefusesAHeadOfTheOtherMethodAndMoreThanTwelveLoadStates)
     EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
     EXPECT_NE(read.error().find("DATA/X.sbg line "), std::string::npos) << read.error();
   }
+}
+
+}  // namespace
+}  // namespace dravik::mirolet
+
+namespace dravik::mirolet {
+namespace {
+
+TEST(FiniteRecordsTest, NamesTheFirstValueThatIsNotFinite) {
+  ReportRecords r;
+  r.SlabPanels.resize(2);
+  EXPECT_EQ(testing::FirstNotFinite(r), std::nullopt);
+  r.SlabPanels[1].CrackWidth[1][0] = std::nan("");
+  EXPECT_EQ(testing::FirstNotFinite(r), "SlabPanels[1].CrackWidth[1][0]");
 }
 
 }  // namespace
