@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/print_data.h"
+#include "mirolet/report_readers.h"
 #include "mirolet/report_records.h"
 #include "platform/result.h"
 
@@ -58,12 +59,6 @@ struct ChapterWriters {
 // The writers of the program (mirolet/chapter_writers.cpp).
 const ChapterWriters& StandardChapterWriters();
 
-// A list of active load cases of one combination.
-struct ActiveCases {
-  std::array<int, 7> Cases{};
-  int Count = 0;
-};
-
 inline constexpr int kLabelSlots = 27;
 inline constexpr int kFigureFileNameSlot = 26;
 inline constexpr int kBeamCaseLabelSlot = 14;  // slots 14-25: beam load cases L0-L11
@@ -75,7 +70,9 @@ inline constexpr std::size_t kJobTitleBytes = 63;
 inline constexpr std::size_t kDataNameBytes = 143;
 inline constexpr std::size_t kLabelBytes = 31;
 
-class ReportGenerator {
+// The records the readers fill (ReportRecords) are members of the report
+// object, as every chapter writer reads them.
+class ReportGenerator : public ReportRecords {
  public:
   explicit ReportGenerator(std::filesystem::path programFolder,
                            ChapterWriters chapters = StandardChapterWriters());
@@ -181,7 +178,6 @@ class ReportGenerator {
 
   int PrintFlag = 0;  // 0 results of a normal run in the csv files; else the saved files
   int MovingLoadResultsCurrent = 0;
-  int BeamResultLayout = 0;  // above 9: extended layout
   int CalDirection = 0, CalDesignMethod = 0, CalFrame = 0;
   int EffectPresent = 0;  // 1 when CEK_FLG was read
   std::string EffectDataName;
@@ -192,28 +188,14 @@ class ReportGenerator {
   // Cursors point into the lists; the lists are complete before the first
   // cursor is set, since every reader runs before the first writer.
 
-  ReportConditions Conditions;
   SlabPanelRecord* CurrentSlab = nullptr;
-  BeamFrameResult* ReportedFrame = nullptr;
-  std::unique_ptr<BzhDataRecord> BzhData;  // PrintFlag 0 only
   BeamMemberResult* CurrentMember = nullptr;
   JbkForceRecord* CurrentCaseForce = nullptr;
   InfluenceTable* CurrentInfluence = nullptr;
   MovingLoadEffectRecord* CurrentEffect = nullptr;
   SgpExtraRecord* CurrentSgpExtra = nullptr;
   LoadPositionRecord* CurrentLoadPosition = nullptr;
-  ShgnHeader ShgnHead;
-  std::array<int, 3> FrameResultCounts{};
-  std::vector<SlabPanelRecord> SlabPanels;
-  // Members of the reported frame by position (support, span); they refer to
-  // records of FrameMembersByPosition.
-  std::array<std::vector<BeamMemberResult*>, 2> PositionMembers;
-  std::array<std::vector<JbkForceRecord>, kLoadCases> CaseForces;
-  std::array<std::vector<InfluenceTable>, 2> InfluenceTables;
-  std::vector<MovingLoadEffectRecord> EffectRecords;
-  std::vector<SgpExtraRecord> SgpExtras;
   ShgnMember* CurrentShgnMember = nullptr;
-  std::vector<ShgnMember> ShgnMembers;
 
   // Drawing tables of the frame-model and load figures.
   int ModelNodeCount = 0;
@@ -226,8 +208,6 @@ class ReportGenerator {
       ModelMemberLoadHEnd{}, ModelMemberLoadVStart{}, ModelMemberLoadVEnd{};
   std::array<int, kModelTableSize> ModelMemberAxialFlag{};
 
-  std::unique_ptr<DatalistModel> Model;
-  std::array<std::array<int, kLoadCases>, 2> ModelCaseCounts{};
 
   // Figure state: the model window and scale, the two text sizes (set by the
   // first figure of either half of the report), the value axes (index 0
@@ -242,21 +222,7 @@ class ReportGenerator {
 
   BeamMemberResult* CurrentMemberResult = nullptr;
   BeamFrameResult* ReadFrame = nullptr;
-  std::array<std::vector<BeamMemberResult>*, 2> FrameMemberLists{};
-  std::vector<BeamFrameResult> FrameResults;
-  // Per position (support, span), per frame in FrameResults order, that
-  // frame's members.
-  std::array<std::vector<std::vector<BeamMemberResult>>, 2> FrameMembersByPosition;
 
-  std::array<std::array<int, 5>, 4> UltimateCombinationTable{};
-  std::array<std::array<int, 4>, 3> ServiceCombinationTable{};
-  CombinationRecord* CurrentCombination = nullptr;
-  std::array<std::vector<CombinationRecord>, 2> CombinationRecords;
-  std::array<int, 2> CombinationSelect{};
-  std::array<ActiveCases, 4> UltimateCases{};
-  std::array<ActiveCases, 3> ServiceCases{};
-  std::array<ActiveCases, 7> BeamCombinationCases{};
-  std::array<ActiveCases, 4> BeamCombinationCases2{};
 
  private:
   void Trace(std::string_view step);

@@ -1,0 +1,181 @@
+// The moving-load results of the report: the influence tables the frame
+// analysis writes (cj_mmm.csv, cj_sss.csv, fb_mmm.csv, fb_sss.csv) and the
+// governing placements the moving-load program writes (cj_m_ek.csv,
+// cj_s_ek.csv).
+
+#include "mirolet/report_readers.h"
+
+#include "common/cp932_text.h"
+
+namespace dravik::mirolet {
+namespace {
+
+// Limits of counts the format leaves open; far beyond any beam line.
+constexpr int kMaxTables = 1000;
+constexpr int kMaxRows = 100000;
+constexpr int kMaxGroups = 1000;
+constexpr int kMaxRecords = 1000;
+
+// Returns the size of the first group.
+std::size_t ReadMomentTables(ReportLineReader& in, std::vector<InfluenceTable>& tables) {
+  std::size_t firstGroup = 0;
+  for (int group = 0; group < 2 && in.ok(); ++group) {
+    if (group == 1) firstGroup = tables.size();
+    const int count = in.Count(in.Next().Int(), kMaxTables, "the table count");
+    for (int q = 0; q < count && in.ok(); ++q) {
+      InfluenceTable& t = tables.emplace_back();
+      ReportLine head = in.Next();
+      head.Skip(1);
+      const int rows = in.Count(head.Int(), kMaxRows, "the row count");
+      for (int k = 0; k < rows; ++k) {
+        ReportLine line = in.Next();
+        t.MomentPosition.push_back(line.Real());
+        t.MomentValue.push_back(line.Real());
+      }
+    }
+  }
+  return in.ok() ? firstGroup : 0;
+}
+
+void ReadShearTable(ReportLineReader& in, InfluenceTable& t) {
+  ReportLine head = in.Next();
+  const double section = head.Real();
+  const int rows = in.Count(head.Int(), kMaxRows, "the row count");
+  for (int k = 0; k < rows; ++k) {
+    ReportLine line = in.Next();
+    const double position = line.Real();
+    t.ShearPosition.push_back(position);
+    t.ShearValue.push_back(line.Real());
+    // The shear jumps at the section: the row after the jump is the last
+    // with the section's position.
+    if (position == section) t.SectionRow = k;
+  }
+}
+
+// The shear file's groups pair with the moment file's: its first group holds
+// as many tables as the moment file's first group.
+void ReadShearTables(ReportLineReader& in, std::vector<InfluenceTable>& tables, std::size_t firstGroup) {
+  in.SkipLines(1);
+  for (std::size_t q = 0; q < firstGroup && in.ok(); ++q) ReadShearTable(in, tables[q]);
+  in.SkipLines(1);
+  for (std::size_t q = firstGroup; q < tables.size() && in.ok(); ++q) ReadShearTable(in, tables[q]);
+}
+
+Status ReadInfluenceTables(const std::filesystem::path& folder, ReportRecords& r) {
+  static const char* const kFiles[2][2] = {{"cj_mmm.csv", "cj_sss.csv"}, {"fb_mmm.csv", "fb_sss.csv"}};
+  for (int f = 0; f < 2; ++f) {
+    std::vector<InfluenceTable>& tables = r.InfluenceTables[f];
+    tables.clear();
+    std::size_t firstGroup = 0;
+    {
+      ReportLineReader in(folder / kFiles[f][0], kFiles[f][0]);
+      firstGroup = ReadMomentTables(in, tables);
+      if (Status read = in.Finish(&r.FileEnds); !read) return read;
+    }
+    ReportLineReader in(folder / kFiles[f][1], kFiles[f][1]);
+    ReadShearTables(in, tables, firstGroup);
+    if (Status read = in.Finish(&r.FileEnds); !read) return read;
+  }
+  return {};
+}
+
+// One load group: its header and its placements.
+void ReadLoadGroup(ReportLineReader& in, MovingLoadEffectRecord& e, int d, int s, int shear) {
+  LoadGroup& group = e.AddLoadGroup(d, s, shear);
+  ReportLine head = in.Next();
+  const int positions = in.Count(head.Int(), kMaxRows, "the placement count");
+  head.Skip(1);
+  (shear != 0 ? e.ShearGroupValues : e.MomentGroupValues)[d][s].push_back(head.Real());
+  for (int k = 0; k < positions && in.ok(); ++k) {
+    LoadPositionRecord& place = group.emplace_back();
+    ReportLine line = in.Next();
+    place.PointCount = in.Count(line.Int(), kMaxAxles, "the axle count");
+    place.Position = line.Real();
+    place.Orientation = line.Int();
+    for (int row = 0; row < place.PointCount; ++row) {
+      ReportLine axle = in.Next();
+      place.ThirdValues[row] = axle.Real();
+      place.SecondValues[row] = axle.Real();
+      place.FirstValues[row] = axle.Real();
+    }
+  }
+}
+
+Status ReadMomentEffects(const std::filesystem::path& folder, ReportRecords& r) {
+  ReportLineReader in(folder / "cj_m_ek.csv", "cj_m_ek.csv");
+  r.EffectRecords.clear();
+  const int count = in.Count(in.Next().Int(), kMaxRecords, "the record count");
+  for (int n = 0; n < count && in.ok(); ++n) {
+    MovingLoadEffectRecord& e = r.EffectRecords.emplace_back();
+    {
+      ReportLine head = in.Next();
+      e.AxleLength[0] = head.Real();
+      e.AxleLength[1] = head.Real();
+      e.Kind = head.Int();
+      // The vehicle's name is the rest of the line: it may hold blanks.
+      e.Label = head.Rest();
+      batch::CutCp932(e.Label, kEffectLabelBytes);
+    }
+    for (int d = 0; d < 2; ++d) {
+      LoadPositionRecord& axles = e.Axles[d];
+      axles.PointCount = in.Count(in.Next().Int(), kMaxAxles, "the axle count");
+      for (int row = 0; row < axles.PointCount; ++row) {
+        ReportLine line = in.Next();
+        axles.SecondValues[row] = line.Real();
+        axles.FirstValues[row] = line.Real();
+      }
+      e.ReverseAxles(d);
+      for (int s = 0; s < 2; ++s) {
+        const int groups = in.Count(in.Next().Int(), kMaxGroups, "the group count");
+        for (int g = 0; g < groups && in.ok(); ++g) ReadLoadGroup(in, e, d, s, 0);
+      }
+    }
+  }
+  return in.Finish(&r.FileEnds);
+}
+
+Status ReadShearEffects(const std::filesystem::path& folder, ReportRecords& r) {
+  ReportLineReader in(folder / "cj_s_ek.csv", "cj_s_ek.csv");
+  in.SkipLines(1);
+  for (MovingLoadEffectRecord& e : r.EffectRecords)
+    for (int d = 0; d < 2; ++d)
+      for (int s = 0; s < 2; ++s) {
+        in.SkipLines(1);
+        const std::size_t groups = e.MomentGroups[d][s].size();
+        for (std::size_t g = 0; g < groups && in.ok(); ++g) ReadLoadGroup(in, e, d, s, 1);
+      }
+  return in.Finish(&r.FileEnds);
+}
+
+}  // namespace
+
+void MovingLoadEffectRecord::SelectLoadGroup(int d, int s, int shear, int k) {
+  const std::vector<LoadGroup>& groups = (shear != 0 ? ShearGroups : MomentGroups)[d][s];
+  CurrentGroup = k >= 0 && k < static_cast<int>(groups.size()) ? &groups[k] : nullptr;
+}
+
+LoadGroup& MovingLoadEffectRecord::AddLoadGroup(int d, int s, int shear) {
+  LoadGroup& group = (shear != 0 ? ShearGroups : MomentGroups)[d][s].emplace_back();
+  CurrentGroup = &group;
+  return group;
+}
+
+void MovingLoadEffectRecord::ReverseAxles(int d) {
+  const LoadPositionRecord& from = Axles[d];
+  LoadPositionRecord& to = Axles[d + 2];
+  const int n = from.PointCount;
+  to.PointCount = n;
+  for (int j = 0; j < n; ++j) {
+    const int i = n - 1 - j;
+    to.SecondValues[j] = AxleLength[d] - from.SecondValues[i];
+    to.FirstValues[j] = from.FirstValues[i];
+  }
+}
+
+Status ReadMovingLoadResults(const std::filesystem::path& folder, ReportRecords& r) {
+  if (Status read = ReadInfluenceTables(folder, r); !read) return read;
+  if (Status read = ReadMomentEffects(folder, r); !read) return read;
+  return ReadShearEffects(folder, r);
+}
+
+}  // namespace dravik::mirolet

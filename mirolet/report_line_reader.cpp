@@ -1,0 +1,90 @@
+#include "mirolet/report_line_reader.h"
+
+#include <cmath>
+
+#include "common/batch_helpers.h"
+
+namespace dravik::mirolet {
+
+double ReportLine::Real() {
+  ++item_;
+  std::string token;
+  batch::NextCsvToken(text_, token);
+  const double value = batch::Atof(token);
+  if (!std::isfinite(value)) {
+    reader_->FailAtLine(number_, "item " + std::to_string(item_) + " is not a finite number");
+    return 0.0;
+  }
+  return value;
+}
+
+int ReportLine::Int() {
+  ++item_;
+  std::string token;
+  batch::NextCsvToken(text_, token);
+  return batch::Atoi(token);
+}
+
+std::string ReportLine::Token() {
+  ++item_;
+  std::string token;
+  batch::NextCsvToken(text_, token);
+  return token;
+}
+
+void ReportLine::Skip(int n) {
+  for (int k = 0; k < n; ++k) Token();
+}
+
+std::string ReportLine::Rest() const {
+  const std::size_t start = text_.find_first_not_of(" ,");
+  std::string rest = start == std::string::npos ? std::string() : text_.substr(start);
+  batch::TrimNewline(rest, rest.size() + 1);
+  return rest;
+}
+
+ReportLineReader::ReportLineReader(const std::filesystem::path& path, std::string name)
+    : name_(std::move(name)) {
+  if (!in_.Open(path.parent_path(), path.filename().string())) failure_ = name_ + ": cannot be opened";
+}
+
+ReportLine ReportLineReader::Next() {
+  if (!ok()) return ReportLine(this, std::string(), in_.lineNumber());
+  if (!in_.Next()) {
+    FailAtLine(in_.lineNumber() + 1, "the file ends before a line its layout calls for");
+    return ReportLine(this, std::string(), in_.lineNumber());
+  }
+  return ReportLine(this, in_.line(), in_.lineNumber());
+}
+
+void ReportLineReader::SkipLines(int n) {
+  for (int k = 0; k < n && ok(); ++k) Next();
+}
+
+int ReportLineReader::Count(int value, int max, const char* what) {
+  if (!ok()) return 0;
+  if (value < 0 || value > max) {
+    Fail(std::string(what) + " " + std::to_string(value) + " is outside 0 to " + std::to_string(max));
+    return 0;
+  }
+  return value;
+}
+
+void ReportLineReader::Fail(const std::string& reason) { FailAtLine(in_.lineNumber(), reason); }
+
+void ReportLineReader::FailAtLine(int line, const std::string& reason) {
+  if (!ok()) return;
+  failure_ = name_ + " line " + std::to_string(line) + ": " + reason;
+}
+
+Status ReportLineReader::Finish(std::vector<FileEnd>* ends) {
+  if (!ok()) return dravik::Fail(failure_);
+  if (ends != nullptr) {
+    FileEnd end{name_, 0};
+    while (in_.Next()) ++end.unreadLines;
+    ends->push_back(end);
+  }
+  return {};
+}
+
+}  // namespace dravik::mirolet

@@ -1,0 +1,86 @@
+#pragma once
+// The line reader of the report's input files, on the batch programs' data
+// line reader (lines beginning with '$' skipped, items separated by blanks
+// and commas, converted as atoi and atof convert them, an item missing from a
+// line read as 0). A file that ends before a line its
+// layout calls for, a real that is not finite and a count beyond the table it
+// fills are failures naming the file and line. The first failure sticks:
+// afterwards every line is empty and every count 0, so no loop runs on and
+// no table is written past; the reader then returns the failure.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/result.h"
+#include "common/data_line_reader.h"
+
+namespace dravik::mirolet {
+
+// How a reader left its file: the data lines it did not read (0 when the
+// reader ended exactly at the file's last line).
+struct FileEnd {
+  std::string name;
+  int unreadLines = 0;
+};
+
+class ReportLineReader;
+
+// One data line, its items taken from the front.
+class ReportLine {
+ public:
+  ReportLine(ReportLineReader* reader, std::string text, int number)
+      : reader_(reader), text_(std::move(text)), number_(number) {}
+
+  // The next item as a real (as atof converts it; a value that is not a
+  // finite number is a failure) or as an integer (as atoi converts it).
+  double Real();
+  int Int();
+  // The next item as NextCsvToken returns it (the last item of a line keeps
+  // the line end).
+  std::string Token();
+  // Skips n items.
+  void Skip(int n);
+  // What is left of the line from its next item on, without its line end.
+  std::string Rest() const;
+  int number() const { return number_; }
+
+ private:
+  ReportLineReader* reader_;
+  std::string text_;
+  int number_;
+  int item_ = 0;
+};
+
+class ReportLineReader {
+ public:
+  // `name` is the file's name in messages ("rc_shgn.csv", "DATA/X.sgp").
+  // Data lines are numbered from 1, comment lines not counted.
+  ReportLineReader(const std::filesystem::path& path, std::string name);
+
+  bool ok() const { return failure_.empty(); }
+  const std::string& name() const { return name_; }
+
+  // The next data line. A file that has none left is a failure.
+  ReportLine Next();
+  // Reads and drops n data lines.
+  void SkipLines(int n);
+
+  // A count read from the file that decides how many lines or table rows
+  // follow: 0 to max, else a failure and 0.
+  int Count(int value, int max, const char* what);
+
+  // Records a failure at the current line (the first one sticks).
+  void Fail(const std::string& reason);
+  void FailAtLine(int line, const std::string& reason);
+
+  // The reader's status; on success also how many data lines were left.
+  Status Finish(std::vector<FileEnd>* ends);
+
+ private:
+  batch::DataLineReader in_;
+  std::string name_;
+  std::string failure_;
+};
+
+}  // namespace dravik::mirolet

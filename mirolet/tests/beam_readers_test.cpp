@@ -1,0 +1,250 @@
+// The beam readers on small fixtures: rc_shgn.csv's case switches, member
+// blocks and exponents, the frame and member records of a moving-load pass,
+// the area of the shear reinforcement per metre, and the extended layout.
+
+#include <gtest/gtest.h>
+
+#include "kelvane/runcontrol/tests/run_test_folder.h"
+#include "mirolet/report_readers.h"
+#include "report_test_support.h"
+
+namespace dravik::mirolet {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::testing::RunTestFolder;
+
+std::vector<std::string> Repeat(int n, const std::string& line) { return std::vector<std::string>(n, line); }
+void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// rc_shgn.csv of one segment and `items` item records (no rows), `frames`
+// frames of `members` member blocks (2 layers, 1 point, 1 row).
+std::vector<std::string> ShgnLines(int extraCases, int rowCount1, int rowCount2, int lastFrame) {
+  std::vector<std::string> l{"1.2,2.55,0.5,0.5,0.6,0.1,0.3", "1,2,0.4,0.5,0.4,0.5",
+                             "0.4,24.5,0.05,22.5,0.4,0.45,0,0," + std::to_string(extraCases), "34.5,33.4,33.4",
+                             "36.6,10.0,5.0", "1,6.000,6.000", "7.000,4.530", "1.5,1.0", "3.9,5.2", "0",
+                             "15.0,10.0,4.0,2.5"};
+  l.push_back(std::to_string(rowCount1) + "," + std::to_string(rowCount2) + ",200.0,2,3");
+  for (int k = 0; k < rowCount2; ++k) l.push_back("0,3.25,-31.75");
+  l.push_back("0");
+  l.push_back(std::to_string(lastFrame));
+  return l;
+}
+
+void AppendMembers(std::vector<std::string>& l, int blocks) {
+  for (int b = 0; b < blocks; ++b) {
+    l.push_back("2,1");
+    l.push_back("800,35,13.25,0.1,0,1.5,-10");
+    l.push_back("15.0," + std::to_string(b) + ".5,7.5");
+    l.push_back("14,345.7,267050,0");
+    l.push_back("1");
+    l.push_back("-10,10,0,0,0,0,0");
+    Append(l, Repeat(2, "3.25,2.5,0.75,800,14,345.7,267050"));
+  }
+}
+
+void AppendShgnTail(std::vector<std::string>& l, const std::string& sections) {
+  Append(l, {"1,1.2,2.55,0,0,0", sections, "0,0,0,0,0,0,0", "0,1", "0,0,0", "1,1"});
+}
+
+struct ShgnCase {
+  const char* name;
+  int extraCases;
+  int leftRight;
+  int rowCount1, rowCount2, lastFrame;
+  int blocks;
+  int expectedCasePresent;
+};
+
+TEST(ShgnFileTest, ReadsTheCaseSwitchesAndOneMemberBlockPerPileOfEachFrame) {
+  const ShgnCase cases[] = {
+      {"extra cases 5", 5, 0, 1, 1, 0, 1, 1},
+      {"extra cases 0", 0, 0, 1, 1, 0, 1, 0},
+      {"left/right labels, rows 2 and 3, frames 0 and 1", 0, 1, 2, 3, 1, 4, 0},
+      {"sea/land labels, rows 2 and 3, frames 0 and 1", 0, 0, 2, 3, 1, 6, 0},
+  };
+  for (const ShgnCase& c : cases) {
+    RunTestFolder folder;
+    auto lines = ShgnLines(c.extraCases, c.rowCount1, c.rowCount2, c.lastFrame);
+    AppendMembers(lines, c.blocks);
+    AppendShgnTail(lines, "2.5e7,3.2,0.05");
+    testing::WriteLines(folder / "rc_shgn.csv", lines);
+    ReportRecords r;
+    r.Conditions.LeftRightLabels = c.leftRight;
+    const Status read = ReadShgnFile(folder.path(), r);
+    ASSERT_TRUE(read) << c.name << ": " << read.error();
+    EXPECT_EQ(r.FileEnds.at(0).unreadLines, 0) << c.name;
+    EXPECT_EQ(r.Conditions.CasePresent[10], c.expectedCasePresent) << c.name;
+    EXPECT_EQ(r.Conditions.CasePresent[11], c.expectedCasePresent) << c.name;
+    EXPECT_EQ(static_cast<int>(r.ShgnMembers.size()), c.blocks) << c.name;
+    EXPECT_EQ(r.ShgnMembers.back().PlanPosition[0], (c.blocks - 1) + 0.5) << c.name;
+    EXPECT_EQ(r.ShgnMembers.back().Layers[6][1], 267050.0) << c.name;
+    EXPECT_EQ(r.ShgnHead.ExponentE, 7) << c.name;
+    EXPECT_EQ(r.ShgnHead.ExponentA, 0) << c.name;
+    EXPECT_EQ(r.ShgnHead.ExponentI, -2) << c.name;
+    EXPECT_EQ(r.ShgnHead.BeamFormCode[0], 1);  // the reported line's index
+    EXPECT_EQ(r.ShgnHead.BeamFormCode[1], 2);  // the last line's index
+    EXPECT_EQ(r.Conditions.SlabCheckOn, 1);
+    EXPECT_EQ(r.Conditions.BeamCheckOn, 1);
+  }
+}
+
+TEST(DecimalExponentTest, CountsTheStepsIntoOneToTen) {
+  const struct {
+    double x;
+    int n;
+  } cases[] = {{2.5e7, 7}, {3.2, 0}, {1.0, 0}, {9.999, 0}, {10.0, 1}, {0.05, -2},
+               {1e19, 19}, {1e25, 20}, {1e-25, -20}, {0.0, -20}, {-5.0, -20}};
+  for (const auto& c : cases) EXPECT_EQ(DecimalExponent(c.x), c.n) << c.x;
+}
+
+TEST(BzhDataTest, IsNotReadAfterAMovingLoadPass) {
+  RunTestFolder folder;
+  testing::WriteLines(folder / "bzhdata.csv", {"0", "damaged"});
+  ReportRecords r;
+  ReportRunKeys keys;
+  keys.PrintFlag = 2;
+  ASSERT_TRUE(ReadBzhData(folder.path(), keys, r));
+  EXPECT_FALSE(r.BzhData);
+  keys.PrintFlag = 0;
+  EXPECT_FALSE(ReadBzhData(folder.path(), keys, r));
+}
+
+TEST(BeamResultRecordsTest, OneFrameEachGridLineOfTheOtherDirection) {
+  ReportRecords r;
+  r.Conditions.GridLineCountA = 4;
+  r.Conditions.GridLineCountB = 6;
+  ReportRunKeys keys;
+  keys.CalDirection = 1;
+  CreateBeamResultRecords(keys, r);
+  ASSERT_EQ(r.FrameResults.size(), 4u);
+  for (int f = 0; f < 4; ++f) {
+    EXPECT_EQ(r.FrameMembersByPosition[0][f].size(), 6u);
+    EXPECT_EQ(r.FrameMembersByPosition[1][f].size(), 5u);
+  }
+  keys.CalDirection = 0;
+  CreateBeamResultRecords(keys, r);
+  EXPECT_EQ(r.FrameResults.size(), 6u);
+  EXPECT_EQ(r.FrameMembersByPosition[0][5].size(), 4u);
+}
+
+TEST(AreaPerMetreTest, CountsTheWholeBarsOfAMetre) {
+  EXPECT_EQ(AreaPerMetre(250.0, 127.0), 508.0);
+  EXPECT_EQ(AreaPerMetre(300.0, 127.0), 381.0);
+  EXPECT_EQ(AreaPerMetre(200.0, 127.0), 635.0);
+  EXPECT_EQ(AreaPerMetre(0.0, 127.0), 0.0);
+  EXPECT_EQ(AreaPerMetre(-100.0, 127.0), 0.0);
+}
+
+// An extended-layout file of one frame with one support position (no
+// span): the head, then the member's section block, stirrup line, load
+// columns and combinations, then the passes of the design method.
+std::vector<std::string> ExtendedFile(bool limitState, const std::string& diameters, const std::string& thirdPass,
+                                      const std::string& beamLines = "1") {
+  std::vector<std::string> l{"12", "300,800,0.06,1,1", "100,100,100,100,0", "700,700,100,100", "2,4,0,0", "2,4,0,0",
+                             "13,13,127,127,200,200,90,90,2,2", "1,1,1,1,1,1,0,0,0,0", "1,1,1,1,1,1,0,0", beamLines,
+                             "1,0", "1,0,1"};
+  for (int s = 0; s < 2; ++s) {
+    Append(l, {"2", "4,0,0", diameters});
+    if (limitState) Append(l, Repeat(6, "0,0,0,0,0"));
+    else Append(l, {"700,1548,0.007", "0.3,0.9"});
+  }
+  l.push_back("13,127");
+  Append(l, Repeat(15 + 7 * 15 + 4 * 11, "0,0,0,0"));
+  if (!limitState) {
+    for (int s = 0; s < 2; ++s) Append(l, {"0,0", "100,200,5.5,150.5", "50,0.3,0"});
+    return l;
+  }
+  for (int s = 0; s < 2; ++s) Append(l, {"0,0", "1,2,3,0.45", "1,2,3,4,0.55", "1,0.65"});
+  for (int s = 0; s < 2; ++s) Append(l, {"1,2,0.1", thirdPass});
+  for (int s = 0; s < 2; ++s) {
+    Append(l, Repeat(3, "1,2,3,4"));
+    Append(l, {"1,2,3", "0,1", "5,6", "1,2,3", "1,2,0.25,0.35", "1,2,3", "1,2,3", "0,0", "1,2", "1,0.45", "1,2",
+               "1,0.15"});
+  }
+  return l;
+}
+
+Status ReadExtended(const fs::path& folder, bool limitState, ReportRecords& r) {
+  ReportRunKeys keys;
+  r.Conditions.LimitStateDesign = limitState ? 1 : 0;
+  r.Conditions.GridLineCountA = 1;
+  r.Conditions.GridLineCountB = 1;
+  keys.DataName = "X";
+  keys.PrintFlag = 2;
+  keys.CalDesignMethod = limitState ? 1 : 0;
+  return ReadBeamCheckResults(folder, keys, r);
+}
+
+TEST(ExtendedLayoutTest, AllowableStressTakesWholeBarSizesAndTheAreaPerMetre) {
+  RunTestFolder folder;
+  fs::create_directories(folder / "DATA");
+  testing::WriteLines(folder / "DATA" / "X.HTk", ExtendedFile(false, "22.5,19,0", ""));
+  ReportRecords r;
+  const Status read = ReadExtended(folder.path(), false, r);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(r.FileEnds.at(0).unreadLines, 0);
+  EXPECT_EQ(r.BeamResultLayout, 12);
+  const BeamMemberResult& m = r.FrameMembersByPosition[0][0][0];
+  EXPECT_EQ(m.MemberValues[1], 22.0);
+  EXPECT_EQ(m.MemberValues[4], 22.0);
+  EXPECT_EQ(m.MemberValues[2], 19.0);
+  EXPECT_EQ(m.MemberValues[14], 635.0);  // 5 bars of 127 mm² a metre
+  EXPECT_EQ(m.MemberValues[21], 1548.0);
+  EXPECT_EQ(m.Value(kMemberConcreteStress, 1), 5.5);
+  EXPECT_EQ(m.Value(kMemberSteelStress, 0), 150.5);
+  // The head's area stays as written.
+  EXPECT_EQ(r.Conditions.ShearBar[0][3], 127.0);
+  EXPECT_EQ(r.FrameResults[0].FrameHasResults, 1);
+}
+
+TEST(ExtendedLayoutTest, LimitStateStoresTheThirdPassShearInTheFirstLoadColumn) {
+  RunTestFolder folder;
+  fs::create_directories(folder / "DATA");
+  testing::WriteLines(folder / "DATA" / "X.HTg", ExtendedFile(true, "22.5,19,0", "10,7.5,20,30"));
+  ReportRecords r;
+  const Status read = ReadExtended(folder.path(), true, r);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(r.FileEnds.at(0).unreadLines, 0);
+  const BeamMemberResult& m = r.FrameMembersByPosition[0][0][0];
+  EXPECT_EQ(m.MemberValues[1], 22.5);
+  EXPECT_EQ(m.MemberValues[14], 127.0);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_EQ(m.MemberValues[97 + s], 7.5);
+    EXPECT_EQ(m.MemberValues[632 + s], 0.0);
+    EXPECT_EQ(m.Value(kMemberBendCheckRatio, s), 0.45);
+    EXPECT_EQ(m.Value(kMemberShearCheckRatio, s), 0.55);
+    EXPECT_EQ(m.Value(kMemberWebCheckRatio, s), 0.65);
+    EXPECT_EQ(m.Value(kMemberFatigueConcreteRatio, s), 0.35);
+    EXPECT_EQ(m.Value(kMemberFatigueShearRatio, s), 0.45);
+    EXPECT_EQ(m.Value(kMemberFatigueShearBarRatio, s), 0.15);
+  }
+  EXPECT_EQ(m.StateCounts[4], 1);
+  EXPECT_EQ(m.MemberValues[908], 5.0);
+}
+
+TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAndALayoutAboveNineAfterANormalRun) {
+  {
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    testing::WriteLines(folder / "DATA" / "X.HTk", ExtendedFile(false, "22,19,0", "", "2"));
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), false, r);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find("DATA/X.HTk line 10: the file holds 2 beam lines"), std::string::npos) << read.error();
+  }
+  {
+    RunTestFolder folder;
+    testing::WriteLines(folder / "hbz_data.csv", ExtendedFile(false, "22,19,0", ""));
+    ReportRecords r;
+    ReportRunKeys keys;
+    const Status read = ReadBeamCheckResults(folder.path(), keys, r);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find("hbz_data.csv line 1: layout 12"), std::string::npos) << read.error();
+  }
+}
+
+}  // namespace
+}  // namespace dravik::mirolet

@@ -1,0 +1,55 @@
+#pragma once
+// What the report readers' tests share: the run-control keys of a run
+// folder as the report takes them, and a copy of a text file with one line
+// changed or cut.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/batch_helpers.h"
+#include "mirolet/report_readers.h"
+#include "platform/text_file.h"
+
+namespace dravik::mirolet::testing {
+
+// CAL_FLG (data name, direction, design method, frame) and PNT_FLG.
+inline ReportRunKeys RunKeysOf(const std::filesystem::path& folder) {
+  ReportRunKeys keys;
+  auto cal = platform::ReadTextLinesBytes(folder / "CAL_FLG");
+  EXPECT_TRUE(cal && cal->size() >= 4) << "CAL_FLG";
+  if (!cal || cal->size() < 4) return keys;
+  keys.DataName = (*cal)[1];
+  std::string line = (*cal)[2], token;
+  batch::NextCsvToken(line, token);
+  keys.CalDirection = batch::Atoi(token);
+  batch::NextCsvToken(line, token);
+  keys.CalDesignMethod = batch::Atoi(token);
+  line = (*cal)[3];
+  batch::NextCsvToken(line, token);
+  keys.CalFrame = batch::Atoi(token);
+  auto pnt = platform::ReadTextLinesBytes(folder / "PNT_FLG");
+  if (pnt && !pnt->empty()) keys.PrintFlag = batch::Atoi((*pnt)[0]);
+  return keys;
+}
+
+inline std::vector<std::string> Lines(const std::filesystem::path& file) {
+  auto lines = platform::ReadTextLinesBytes(file);
+  EXPECT_TRUE(lines) << file;
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+inline std::string ReadBytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  ASSERT_TRUE(platform::WriteTextLinesBytes(file, lines)) << file;
+}
+
+}  // namespace dravik::mirolet::testing
