@@ -1,8 +1,8 @@
 #pragma once
-// Print data for the outside viewer, as the batch programs write it: chapter
-// files (.PDT) that place page templates and figures and fill their numbered
-// fields, page templates (.PFM) of text or table kind, and figures (.PZK)
-// made of drawing commands.
+// Print data for the print-data viewer (viewer/), as the batch programs write
+// it: chapter files (.PDT) that place page templates and figures and fill
+// their numbered fields, page templates (.PFM) of text or table kind, and
+// figures (.PZK) made of drawing commands.
 //
 // Every file is CP932 bytes with CR LF line ends, replaced through a temporary
 // file (platform::TextOutFile). Texts handed to these writers are CP932 bytes
@@ -120,7 +120,9 @@ class FigureFile {
   // (0 or 90 as a rule) right-aligned in five columns.
   void Text(int x, int y, int charWidth, int charHeight, int angle, int pen,
             std::string_view text);
-  // "P x1 y1 x2 y2 x3 y3 pen": a filled triangle.
+  // "P x1 y1 x2 y2 x3 y3 pen": a circular arc centred at (x2, y2) from
+  // (x1, y1) to (x3, y3), counter-clockwise as seen on the page. Every use
+  // draws the brackets and braces of formulas; the name is the writers'.
   void Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen);
   // "A x y r pen": a circle mark.
   void Circle(int x, int y, int r, int pen);

@@ -1,6 +1,7 @@
 #include "fennick/effect_result_files.h"
 
 #include <string>
+#include <thread>
 
 #include "platform/text_file.h"
 
@@ -93,8 +94,13 @@ Status WriteLoadPositions(const std::filesystem::path& folder, const CEffectDoc&
 }  // namespace
 
 Status WriteEffectFiles(const std::filesystem::path& folder, const CEffectDoc& doc) {
-  if (auto s = WriteMomentEffects(folder, doc); !s) return s;
-  if (auto s = WriteShearEffects(folder, doc); !s) return s;
+  // The two large tables share nothing: they are written side by side.
+  Status shear;
+  std::thread shearWriter([&] { shear = WriteShearEffects(folder, doc); });
+  Status moment = WriteMomentEffects(folder, doc);
+  shearWriter.join();
+  if (!moment) return moment;
+  if (!shear) return shear;
   return WriteLoadPositions(folder, doc);
 }
 

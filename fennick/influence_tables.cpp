@@ -100,21 +100,34 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
 }
 
 // A shear block of line `line`: one data line per load point, and after the
-// point where the line jumps one more line at the same position.
+// point where the line jumps (the point at the header's position) one more
+// line at the same position with the second value of the jump. The jump may
+// sit at the last load point, so its line can also close the block.
 Status ReadShearBlock(DataLineReader& in, CEffectDoc& doc, Pair pair, int line) {
   if (auto s = in.Next(); !s) return s;  // header
+  const double jumpAt = in.RealToken();
+  bool jumped = false;
+  auto readJump = [&](std::size_t p) {
+    MarkOf(doc.Points[p], pair)[static_cast<std::size_t>(line)] = line + 1;
+    JumpOf(doc.Points[p], pair)[static_cast<std::size_t>(line)] = in.RealToken();
+    jumped = true;
+  };
   for (std::size_t p = 0; p < doc.Points.size(); ++p) {
     if (auto s = in.Next(); !s) return s;
     const double x = in.RealToken();
     if (x != doc.Points[p].X) {
       // The second value of the jump at the previous point.
       if (p == 0) return Damaged(in, "position differs from the first load point");
-      MarkOf(doc.Points[p - 1], pair)[static_cast<std::size_t>(line)] = line + 1;
-      JumpOf(doc.Points[p - 1], pair)[static_cast<std::size_t>(line)] = in.RealToken();
+      readJump(p - 1);
       if (auto s = in.Next(); !s) return s;
       in.Token();
     }
     ShearOf(doc.Points[p], pair).push_back(in.RealToken());
+  }
+  if (!jumped && !doc.Points.empty() && jumpAt == doc.Points.back().X) {
+    if (auto s = in.Next(); !s) return s;
+    if (in.RealToken() != jumpAt) return Damaged(in, "position differs from the last load point");
+    readJump(doc.Points.size() - 1);
   }
   return {};
 }

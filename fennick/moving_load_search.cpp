@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <deque>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -61,9 +63,6 @@ struct MovingLoadSearch::Impl {
   struct OrdinateEntry {
     OrdinateKey Key{};
     OrdinateTable Table;
-    // Where the table differs from the positive one (negative shear only).
-    std::int64_t DifferLo = 0;
-    std::int64_t DifferHi = -1;
   };
   std::deque<OrdinateEntry> ordinateCache;
   std::vector<std::pair<EffectKey, std::unique_ptr<StartEffects>>> effectCache;
@@ -92,16 +91,19 @@ MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
   for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
     const CEffectVehicle& vehicle = doc.Vehicles[v];
     // Trials run from the initial start (−p(n−1) under "パターン２") to the
-    // line end.
+    // line end, or beyond it to the start of a vehicle placed at the line
+    // end shifted back by a first axle before the vehicle start (−p0): that
+    // start ends the free stretch before it.
     double earliest = 0.0;
+    double beyond = 0.0;
     for (int L = 0; L < 4; ++L) {
-      if (variant.Pattern == 1 && vehicle.LoadLines[L].AxleCount > 0) {
-        earliest = std::min(earliest, 0.0 - LastAxle(vehicle.LoadLines[L]));
-      }
+      if (vehicle.LoadLines[L].AxleCount == 0) continue;
+      if (variant.Pattern == 1) earliest = std::min(earliest, 0.0 - LastAxle(vehicle.LoadLines[L]));
+      if (variant.ShiftsAtLineStart()) beyond = std::max(beyond, 0.0 - vehicle.LoadLines[L].Ordinates[0]);
     }
-    if (!OnIndexedGrid(earliest)) continue;
+    if (!OnIndexedGrid(earliest) || !OnIndexedGrid(beyond)) continue;
     const std::int64_t trialLo = std::min(RoundTo3Index(earliest), std::min<std::int64_t>(endIndex, 0)) - 2;
-    const std::int64_t trialHi = std::max<std::int64_t>(endIndex, 0) + 2;
+    const std::int64_t trialHi = std::max<std::int64_t>(endIndex, 0) + RoundTo3Index(beyond) + 2;
     for (int L = 0; L < 4; ++L) {
       const CLoadPlacement& loadLine = vehicle.LoadLines[L];
       if (loadLine.AxleCount == 0) continue;
@@ -142,7 +144,7 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
     if (entry.Key == key) return entry;
   }
   // The searches go checking point by checking point: the storage of another
-  // line's table is taken over.
+  // line's table is taken over, and the effects summed from it are dropped.
   OrdinateEntry* entry = nullptr;
   for (OrdinateEntry& e : ordinateCache) {
     if (e.Key.Line != key.Line) {
@@ -150,20 +152,16 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
       break;
     }
   }
-  if (!entry) entry = &ordinateCache.emplace_back();
+  if (entry) {
+    for (auto& [k, effects] : effectCache) {
+      if (k.Ordinates == entry->Key) k.Vehicle = -1;
+    }
+  } else {
+    entry = &ordinateCache.emplace_back();
+  }
   entry->Key = key;
   const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, variant.ZeroOffLine());
   TabulateOrdinates(line, gridSegments, gridLo, entry->Table);
-  entry->DifferLo = 0;
-  entry->DifferHi = -1;
-  if (key.Kind == ForceKind::Shear && key.Sign == 1) {
-    OrdinateKey positive = key;
-    positive.Sign = 0;
-    // The entry found first stays valid: the cache only grows while one
-    // line is searched.
-    const OrdinateEntry& base = Ordinates(positive);
-    DifferingRange(base.Table, entry->Table, entry->DifferLo, entry->DifferHi);
-  }
   return *entry;
 }
 
@@ -171,8 +169,11 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
   for (auto& [k, effects] : effectCache) {
     if (k == key) return *effects;
   }
+  // The ordinates first: taking over another line's table drops the effects
+  // summed from it.
+  const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
   // A few tables serve the searches of one checking point, vehicle and
-  // direction; the oldest is then filled anew in its own storage.
+  // direction; the oldest is then prepared anew in its own storage.
   constexpr std::size_t kCachedEffects = 8;
   StartEffects* effects = nullptr;
   if (effectCache.size() < kCachedEffects) {
@@ -186,19 +187,7 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
   }
   const LoadLinePlan& plan = plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
   const CLoadPlacement& line = doc.Vehicles[static_cast<std::size_t>(key.Vehicle)].LoadLines[key.LoadLine];
-  const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
-  // The negative shear differs from the positive one only next to the jump.
-  if (key.Ordinates.Kind == ForceKind::Shear && key.Ordinates.Sign == 1) {
-    EffectKey positive = key;
-    positive.Ordinates.Sign = 0;
-    for (auto& [k, base] : effectCache) {
-      if (k == positive && base.get() != effects) {
-        RetabulateStartEffects(plan, line, ordinates.Table, *base, ordinates.DifferLo, ordinates.DifferHi, *effects);
-        return *effects;
-      }
-    }
-  }
-  TabulateStartEffects(plan, line, ordinates.Table, *effects);
+  effects->Tabulate(plan, line, ordinates.Table);
   return *effects;
 }
 
@@ -403,6 +392,7 @@ bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, doubl
 
 PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value) const {
   PlacementList list;
+  list.reserve(recorded.size());
   value = 0.0;
   for (const Recorded& rec : recorded) {
     const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
@@ -511,15 +501,48 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   return outcome;
 }
 
-void DispatchEffectSearch(CEffectDoc& doc) {
-  MovingLoadSearch search(doc);
-  for (int i = 0; i < doc.CheckingPointCount; ++i) {
-    for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
+int EffectSearchThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min(cores, 8u));
+}
+
+void DispatchEffectSearch(CEffectDoc& doc, int threads) {
+  // The searches of one checking point share their ordinate and effect
+  // tables; those of different checking points share nothing, so whole
+  // checking points go to the threads, and the outcomes are appended in the
+  // order of a single thread afterwards.
+  const int points = std::max(doc.CheckingPointCount, 0);
+  const std::size_t vehicles = doc.Vehicles.size();
+  constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
+  std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
+  std::atomic<int> nextPoint{0};
+  auto work = [&] {
+    MovingLoadSearch search(doc);
+    for (int i = nextPoint++; i < points; i = nextPoint++) {
+      std::size_t n = static_cast<std::size_t>(i) * vehicles * kPerVehicle;
+      for (std::size_t v = 0; v < vehicles; ++v) {
+        for (int k = 0; k < 2; ++k) {
+          for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+            for (int s = 0; s < 2; ++s) outcomes[n++] = search.Search(i, static_cast<int>(v), k, s, kind);
+          }
+        }
+      }
+    }
+  };
+  const int helpers = std::min(std::max(threads, 1), std::max(points, 1)) - 1;
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(helpers));
+  for (int t = 0; t < helpers; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& thread : pool) thread.join();
+
+  std::size_t n = 0;
+  for (int i = 0; i < points; ++i) {
+    for (std::size_t v = 0; v < vehicles; ++v) {
       for (int k = 0; k < 2; ++k) {
         for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
-          for (int s = 0; s < 2; ++s) {
-            SearchOutcome outcome = search.Search(i, static_cast<int>(v), k, s, kind);
-            doc.Vehicles[v].AddPlacementList(k, s, kind, std::move(outcome.Placements), outcome.Value);
+          for (int s = 0; s < 2; ++s, ++n) {
+            doc.Vehicles[v].AddPlacementList(k, s, kind, std::move(outcomes[n].Placements), outcomes[n].Value);
           }
         }
       }

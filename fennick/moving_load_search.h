@@ -45,8 +45,13 @@ class MovingLoadSearch {
   std::unique_ptr<Impl> impl_;
 };
 
+// The threads the searches of a run use: one per processor, at most 8.
+int EffectSearchThreads();
+
 // Every checking point × vehicle × direction: moment sign 0 and 1, then shear
-// sign 0 and 1, each appended to the vehicle's containers.
-void DispatchEffectSearch(CEffectDoc& doc);
+// sign 0 and 1, each appended to the vehicle's containers. The checking
+// points are shared out among `threads` threads; the containers are the
+// same whatever their number.
+void DispatchEffectSearch(CEffectDoc& doc, int threads = EffectSearchThreads());
 
 }  // namespace dravik::fennick

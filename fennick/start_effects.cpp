@@ -2,12 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "fennick/search_grid.h"
 
@@ -77,139 +72,45 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
   for (std::size_t t = 0; t < segments.size(); ++t) {
     table.Values[t] = line.OnSegmentOrOff(segments[t], GridValue(lo + static_cast<std::int64_t>(t)));
   }
-}
-
-void DifferingRange(const OrdinateTable& a, const OrdinateTable& b, std::int64_t& lo, std::int64_t& hi) {
-  lo = 0;
-  hi = -1;
-  const std::size_t n = std::min(a.Values.size(), b.Values.size());
-  for (std::size_t t = 0; t < n; ++t) {
-    if (std::memcmp(&a.Values[t], &b.Values[t], sizeof(double)) != 0) {
-      if (hi < lo) lo = a.Lo + static_cast<std::int64_t>(t);
-      hi = a.Lo + static_cast<std::int64_t>(t);
-    }
-  }
-}
-
-void FirstBestIndex::Build(const double* values, std::size_t count) {
-  values_ = values;
-  const std::size_t blocks = (count + kBlock - 1) / kBlock;
-  leaves_ = 1;
-  while (leaves_ < blocks) leaves_ *= 2;
   const double inf = std::numeric_limits<double>::infinity();
-  largest_.assign(2 * leaves_, -inf);
-  smallest_.assign(2 * leaves_, inf);
-  // Block extremes: max(v, e) as v > e ? v : e keeps e when v is NaN, so a
-  // NaN never counts.
-  const std::size_t whole = count / kBlock;
-  for (std::size_t b = 0; b < whole; ++b) {
-    const double* v = values + b * kBlock;
-#if defined(__SSE2__)
-    __m128d hi = _mm_set1_pd(-inf);
-    __m128d lo = _mm_set1_pd(inf);
-    for (std::int64_t c = 0; c < kBlock; c += 2) {
-      const __m128d x = _mm_loadu_pd(v + c);
-      hi = _mm_max_pd(x, hi);
-      lo = _mm_min_pd(x, lo);
+  const std::size_t blocks = (segments.size() + kBoundBlock - 1) / kBoundBlock;
+  table.PairMax.resize(blocks);
+  table.PairMin.resize(blocks);
+  table.PairSize.resize(blocks);
+  for (std::size_t q = 0; q < blocks; ++q) {
+    double hi = -inf;
+    double lo = inf;
+    bool nan = false;
+    const std::size_t end = std::min(segments.size(), (q + 1) * kBoundBlock);
+    for (std::size_t t = q * kBoundBlock; t < end; ++t) {
+      const double v = table.Values[t];
+      hi = v > hi ? v : hi;
+      lo = v < lo ? v : lo;
+      nan = nan || std::isnan(v);
     }
-    double h[2], l[2];
-    _mm_storeu_pd(h, hi);
-    _mm_storeu_pd(l, lo);
-    largest_[leaves_ + b] = h[1] > h[0] ? h[1] : h[0];
-    smallest_[leaves_ + b] = l[1] < l[0] ? l[1] : l[0];
-#else
-    const std::int64_t first = static_cast<std::int64_t>(b) * kBlock;
-    largest_[leaves_ + b] = Extreme(first, first + kBlock - 1, true, -inf);
-    smallest_[leaves_ + b] = Extreme(first, first + kBlock - 1, false, inf);
-#endif
+    // A NaN bounds nothing.
+    if (nan) {
+      hi = inf;
+      lo = -inf;
+    }
+    table.PairMax[q] = hi;
+    table.PairMin[q] = lo;
   }
-  if (whole < blocks) {
-    const std::int64_t first = static_cast<std::int64_t>(whole) * kBlock;
-    const std::int64_t last = static_cast<std::int64_t>(count) - 1;
-    largest_[leaves_ + whole] = Extreme(first, last, true, -inf);
-    smallest_[leaves_ + whole] = Extreme(first, last, false, inf);
+  for (std::size_t q = 0; q < blocks; ++q) {
+    if (q + 1 < blocks) {
+      table.PairMax[q] = std::max(table.PairMax[q], table.PairMax[q + 1]);
+      table.PairMin[q] = std::min(table.PairMin[q], table.PairMin[q + 1]);
+    }
+    table.PairSize[q] = std::max(std::fabs(table.PairMax[q]), std::fabs(table.PairMin[q]));
   }
-  for (std::size_t n = leaves_ - 1; n >= 1; --n) {
-    largest_[n] = std::max(largest_[2 * n], largest_[2 * n + 1]);
-    smallest_[n] = std::min(smallest_[2 * n], smallest_[2 * n + 1]);
-  }
-}
-
-double FirstBestIndex::Extreme(std::int64_t l, std::int64_t r, bool maximum, double best) const {
-  if (maximum) {
-    for (std::int64_t c = l; c <= r; ++c) best = values_[c] > best ? values_[c] : best;
-  } else {
-    for (std::int64_t c = l; c <= r; ++c) best = values_[c] < best ? values_[c] : best;
-  }
-  return best;
-}
-
-std::int64_t FirstBestIndex::FirstEqual(std::int64_t l, std::int64_t r, double value) const {
-  for (std::int64_t c = l; c <= r; ++c) {
-    if (values_[c] == value) return c;
-  }
-  return -1;
-}
-
-std::int64_t FirstBestIndex::FirstBlock(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t lo,
-                                        std::int64_t hi, double value, bool maximum) const {
-  if (nodeHi < lo || nodeLo > hi) return -1;
-  const double extreme = maximum ? largest_[node] : smallest_[node];
-  if (maximum ? extreme < value : extreme > value) return -1;
-  if (node >= leaves_) return nodeLo;
-  const std::int64_t mid = nodeLo + (nodeHi - nodeLo) / 2;
-  const std::int64_t left = FirstBlock(2 * node, nodeLo, mid, lo, hi, value, maximum);
-  return left >= 0 ? left : FirstBlock(2 * node + 1, mid + 1, nodeHi, lo, hi, value, maximum);
-}
-
-std::int64_t FirstBestIndex::Query(std::int64_t l, std::int64_t r, bool maximum) const {
-  if (r < l) return -1;
-  const double none = maximum ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  const std::int64_t bl = l / kBlock;
-  const std::int64_t br = r / kBlock;
-  if (bl == br) {
-    const double best = Extreme(l, r, maximum, none);
-    return FirstEqual(l, r, best);
-  }
-  // The extreme of the range: the two partial blocks and the whole blocks
-  // between them (by the tree).
-  double best = Extreme(l, (bl + 1) * kBlock - 1, maximum, none);
-  best = Extreme(br * kBlock, r, maximum, best);
-  const std::vector<double>& tree = maximum ? largest_ : smallest_;
-  std::int64_t a = bl + 1 + static_cast<std::int64_t>(leaves_);
-  std::int64_t b = br + static_cast<std::int64_t>(leaves_);
-  auto take = [&](std::int64_t node) {
-    const double v = tree[static_cast<std::size_t>(node)];
-    best = maximum ? std::max(best, v) : std::min(best, v);
-  };
-  while (a < b) {
-    if (a & 1) take(a++);
-    if (b & 1) take(--b);
-    a >>= 1;
-    b >>= 1;
-  }
-  // Its first position.
-  std::int64_t at = FirstEqual(l, (bl + 1) * kBlock - 1, best);
-  if (at >= 0) return at;
-  if (bl + 1 <= br - 1) {
-    const std::int64_t block = FirstBlock(1, 0, static_cast<std::int64_t>(leaves_) - 1, bl + 1, br - 1, best, maximum);
-    if (block >= 0) return FirstEqual(block * kBlock, block * kBlock + kBlock - 1, best);
-  }
-  return FirstEqual(br * kBlock, r, best);
-}
-
-bool StartEffects::FirstBest(std::int64_t l, std::int64_t r, int sign, std::int64_t& start) {
-  if (!Best.Built()) Best.Build(Values.data(), Values.size());
-  const std::int64_t at = Best.Query(l - Lo, r - Lo, sign == 0);
-  if (at < 0) return false;
-  start = at + Lo;
-  return true;
 }
 
 namespace {
 
-// The effects of the starts StartLo + from … StartLo + to.
-void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates, double* values,
+// The effects of the starts StartLo + from … StartLo + to. Wider vectors
+// where the processor has them: every lane still rounds each product and
+// each sum on its own, in axle order.
+[[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates, double* values,
               std::size_t from, std::size_t to) {
   double* __restrict sum = values + from;
   const std::size_t count = to - from + 1;
@@ -228,32 +129,183 @@ void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line, const Ordina
   }
 }
 
-}  // namespace
-
-void TabulateStartEffects(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates,
-                          StartEffects& effects) {
-  const std::size_t count = static_cast<std::size_t>(plan.StartHi - plan.StartLo + 1);
-  effects.Lo = plan.StartLo;
-  effects.Values.resize(count);
-  effects.Best.Reset();
-  SumAxles(plan, line, ordinates, effects.Values.data(), 0, count - 1);
+// Adds one axle's share to the bounds and magnitudes of the blocks.
+[[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
+                                                           double* __restrict magnitude,
+                                                           const double* __restrict top,
+                                                           const double* __restrict bottom,
+                                                           const double* __restrict size, double load, double weight,
+                                                           std::size_t blocks) {
+  for (std::size_t b = 0; b < blocks; ++b) {
+    hi[b] += top[b] * load;
+    lo[b] += bottom[b] * load;
+    magnitude[b] += size[b] * weight;
+  }
 }
 
-void RetabulateStartEffects(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates,
-                            const StartEffects& base, std::int64_t differLo, std::int64_t differHi,
-                            StartEffects& effects) {
-  effects.Lo = base.Lo;
-  effects.Values = base.Values;
-  effects.Best.Reset();
-  if (differHi < differLo) return;
-  // A start has an axle on [differLo, differHi] when start + offset lies
-  // there for some axle.
-  const auto [minOffset, maxOffset] = std::minmax_element(plan.AxleOffset, plan.AxleOffset + plan.Axles);
-  const std::int64_t first = std::max(differLo - *maxOffset, plan.StartLo);
-  const std::int64_t last = std::min(differHi - *minOffset, plan.StartHi);
-  if (last < first) return;
-  SumAxles(plan, line, ordinates, effects.Values.data(), static_cast<std::size_t>(first - plan.StartLo),
-           static_cast<std::size_t>(last - plan.StartLo));
+// The margin added to a bound: the rounding of a sum of at most kMaxAxles
+// products stays below 1e-14 of the sum of their magnitudes, and an
+// underflow below 1e-300.
+constexpr double kRelativeMargin = 1e-9;
+constexpr double kAbsoluteMargin = 1e-300;
+
+}  // namespace
+
+void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates) {
+  plan_ = &plan;
+  line_ = &line;
+  ordinates_ = &ordinates;
+  lo_ = plan.StartLo;
+  count_ = plan.StartHi - plan.StartLo + 1;
+  blocks_ = (count_ + kBoundBlock - 1) / kBoundBlock;
+  const std::size_t blocks = static_cast<std::size_t>(blocks_);
+  values_.resize(static_cast<std::size_t>(count_));
+  evaluated_.assign(blocks, 0);
+  blockMax_.resize(blocks);
+  blockMin_.resize(blocks);
+  leaves_ = 1;
+  while (leaves_ < blocks) leaves_ *= 2;
+  const double inf = std::numeric_limits<double>::infinity();
+  upper_.assign(2 * leaves_, -inf);
+  lower_.assign(2 * leaves_, inf);
+
+  // Axle j of the starts of block b stands on the ordinates of blocks q and
+  // q + 1 for q = q0(j) + b: the pair extremes bound its ordinate.
+  double* hi = upper_.data() + leaves_;
+  double* lo = lower_.data() + leaves_;
+  magnitude_.assign(blocks, 0.0);
+  double* magnitude = magnitude_.data();
+  std::fill(hi, hi + blocks, 0.0);
+  std::fill(lo, lo + blocks, 0.0);
+  bool finiteLoads = true;
+  for (int j = 0; j < plan.Axles; ++j) {
+    const std::int64_t first = plan.StartLo + plan.AxleOffset[j] - ordinates.Lo;
+    const std::size_t q0 = static_cast<std::size_t>(first / kBoundBlock);
+    const double load = line.Products[j];
+    finiteLoads = finiteLoads && std::isfinite(load);
+    const double* top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
+    const double* bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
+    const double* size = ordinates.PairSize.data() + q0;
+    const double weight = std::fabs(load);
+    AddAxleBounds(hi, lo, magnitude, top, bottom, size, load, weight, blocks);
+  }
+  for (std::size_t b = 0; b < blocks; ++b) {
+    if (magnitude[b] == 0.0 && finiteLoads) {
+      // 0 × load is ±0 and 0.0 + ±0 is +0.0: every effect of the block.
+      hi[b] = 0.0;
+      lo[b] = 0.0;
+      blockMax_[b] = 0.0;
+      blockMin_[b] = 0.0;
+      evaluated_[b] = 2;
+      continue;
+    }
+    const double margin = magnitude[b] * kRelativeMargin + kAbsoluteMargin;
+    const double h = hi[b] + margin;
+    const double l = lo[b] - margin;
+    // A bound that is not a number (infinite ordinates or loads) bounds
+    // nothing: the block is always evaluated.
+    hi[b] = std::isnan(h) ? inf : h;
+    lo[b] = std::isnan(l) ? -inf : l;
+  }
+  for (std::size_t n = leaves_ - 1; n >= 1; --n) {
+    upper_[n] = std::max(upper_[2 * n], upper_[2 * n + 1]);
+    lower_[n] = std::min(lower_[2 * n], lower_[2 * n + 1]);
+  }
+}
+
+void StartEffects::Evaluate(std::int64_t block) {
+  const std::size_t b = static_cast<std::size_t>(block);
+  if (evaluated_[b] == 1) return;
+  const std::int64_t from = block * kBoundBlock;
+  const std::int64_t to = std::min(from + kBoundBlock, count_) - 1;
+  SumAxles(*plan_, *line_, *ordinates_, values_.data(), static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  double largest = -std::numeric_limits<double>::infinity();
+  double smallest = std::numeric_limits<double>::infinity();
+  for (std::int64_t t = from; t <= to; ++t) {
+    const double v = values_[static_cast<std::size_t>(t)];
+    largest = v > largest ? v : largest;
+    smallest = v < smallest ? v : smallest;
+  }
+  blockMax_[b] = largest;
+  blockMin_[b] = smallest;
+  evaluated_[b] = 1;
+}
+
+// Raises `best` (lowers it for the minimum) to the best effect of the blocks
+// under `node` on the starts [a, b], skipping every subtree whose bound
+// cannot reach the best found so far; the more promising child goes first.
+void StartEffects::Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b,
+                         bool maximum, double& best) {
+  const std::int64_t blockA = a / kBoundBlock;
+  const std::int64_t blockB = b / kBoundBlock;
+  if (nodeHi < blockA || nodeLo > blockB) return;
+  if (maximum ? upper_[node] < best : lower_[node] > best) return;
+  if (node >= leaves_) {
+    if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) {
+      best = maximum ? (0.0 > best ? 0.0 : best) : (0.0 < best ? 0.0 : best);
+      return;
+    }
+    Evaluate(nodeLo);
+    const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
+    const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
+    if (from == nodeLo * kBoundBlock && to == std::min(nodeLo * kBoundBlock + kBoundBlock, count_) - 1) {
+      const double v = maximum ? blockMax_[static_cast<std::size_t>(nodeLo)] : blockMin_[static_cast<std::size_t>(nodeLo)];
+      best = maximum ? (v > best ? v : best) : (v < best ? v : best);
+      return;
+    }
+    for (std::int64_t t = from; t <= to; ++t) {
+      const double v = values_[static_cast<std::size_t>(t)];
+      best = maximum ? (v > best ? v : best) : (v < best ? v : best);
+    }
+    return;
+  }
+  const std::int64_t mid = nodeLo + (nodeHi - nodeLo) / 2;
+  const std::size_t left = 2 * node;
+  const std::size_t right = 2 * node + 1;
+  const bool rightFirst = maximum ? upper_[right] > upper_[left] : lower_[right] < lower_[left];
+  if (rightFirst) {
+    Visit(right, mid + 1, nodeHi, a, b, maximum, best);
+    Visit(left, nodeLo, mid, a, b, maximum, best);
+  } else {
+    Visit(left, nodeLo, mid, a, b, maximum, best);
+    Visit(right, mid + 1, nodeHi, a, b, maximum, best);
+  }
+}
+
+// The first start in [a, b] whose effect equals `best`, or −1. Every block
+// whose bound reaches `best` has been evaluated by Visit.
+std::int64_t StartEffects::First(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a,
+                                 std::int64_t b, bool maximum, double best) const {
+  const std::int64_t blockA = a / kBoundBlock;
+  const std::int64_t blockB = b / kBoundBlock;
+  if (nodeHi < blockA || nodeLo > blockB) return -1;
+  if (maximum ? upper_[node] < best : lower_[node] > best) return -1;
+  if (node >= leaves_) {
+    const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
+    const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
+    if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) return best == 0.0 ? from : -1;
+    for (std::int64_t t = from; t <= to; ++t) {
+      if (values_[static_cast<std::size_t>(t)] == best) return t;
+    }
+    return -1;
+  }
+  const std::int64_t mid = nodeLo + (nodeHi - nodeLo) / 2;
+  const std::int64_t left = First(2 * node, nodeLo, mid, a, b, maximum, best);
+  return left >= 0 ? left : First(2 * node + 1, mid + 1, nodeHi, a, b, maximum, best);
+}
+
+bool StartEffects::FirstBest(std::int64_t l, std::int64_t r, int sign, std::int64_t& start) {
+  const std::int64_t a = l - lo_;
+  const std::int64_t b = r - lo_;
+  if (b < a) return false;
+  const bool maximum = sign == 0;
+  double best = maximum ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  const std::int64_t top = static_cast<std::int64_t>(leaves_) - 1;
+  Visit(1, 0, top, a, b, maximum, best);
+  const std::int64_t at = First(1, 0, top, a, b, maximum, best);
+  if (at < 0) return false;
+  start = at + lo_;
+  return true;
 }
 
 }  // namespace dravik::fennick

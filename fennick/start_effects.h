@@ -40,16 +40,20 @@ struct LoadLinePlan {
 LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std::int64_t trialHi,
                           std::int64_t startCeiling, std::int64_t maxStarts);
 
-// The ordinates of one influence line on the grid indexes lo … lo + size − 1.
+// The ordinates of one influence line on the grid indexes lo … lo + size − 1,
+// with the largest and smallest ordinate (NaNs left out) of every two
+// neighbouring blocks of kBoundBlock values (block q: indexes from
+// Lo + q·kBoundBlock), from which the effects bound their blocks.
+inline constexpr std::int64_t kBoundBlock = 64;
+
 struct OrdinateTable {
   std::int64_t Lo = 0;
   std::vector<double> Values;
+  std::vector<double> PairMax;
+  std::vector<double> PairMin;
+  // max(|PairMax|, |PairMin|).
+  std::vector<double> PairSize;
 };
-
-// The grid indexes [lo, hi] outside which two tables of the same grid hold
-// the same values bit for bit (lo > hi when they are equal everywhere). The
-// two shear tables of a line differ only next to its jump.
-void DifferingRange(const OrdinateTable& a, const OrdinateTable& b, std::int64_t& lo, std::int64_t& hi);
 
 // The segment of every grid index from lo to hi (−1 where none), the same for
 // every influence line of the run.
@@ -58,60 +62,59 @@ std::vector<int> SegmentsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, s
 void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo,
                        OrdinateTable& table);
 
-// The first position of the largest or of the smallest value in index
-// ranges of a fixed array, as a scan finds it that replaces its best only by
-// a strictly better value: a NaN is never the best, and among equal values
-// the first wins.
-class FirstBestIndex {
+// The effect of a vehicle start (grid index) for every start of a plan,
+// evaluated block by block only where a query needs it: the searches ask for
+// the first start with the best effect in a range, and a block whose bound
+// shows that it cannot hold that best is never summed. Bounds carry a margin
+// far above the rounding of the sums, so the answer is that of a scan of
+// every start in the range that replaces its best only by a strictly better
+// value (a NaN is never the best, among equal values the first wins).
+class StartEffects {
  public:
-  void Build(const double* values, std::size_t count);
-  bool Built() const { return values_ != nullptr; }
-  // Forgets the values; the storage stays for the next build.
-  void Reset() { values_ = nullptr; }
-  // The index in [l, r] of the first largest (`maximum`) or first smallest
-  // value, or −1 when the range holds no number.
-  std::int64_t Query(std::int64_t l, std::int64_t r, bool maximum) const;
+  // Prepares the starts of `plan` with `ordinates`; the three must stay
+  // unchanged while the effects are used.
+  void Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates);
+
+  bool Covers(std::int64_t start) const { return start >= lo_ && start - lo_ < count_; }
+  // The effect of a covered start.
+  double At(std::int64_t start) {
+    const std::int64_t t = start - lo_;
+    Evaluate(t / kBoundBlock);
+    return values_[static_cast<std::size_t>(t)];
+  }
+  // The first best start in [l, r] (covered grid indexes): the largest
+  // effect for sign 0, the smallest for sign 1; false when the range holds no
+  // number.
+  bool FirstBest(std::int64_t l, std::int64_t r, int sign, std::int64_t& start);
 
  private:
-  static constexpr std::int64_t kBlock = 32;
-  double Extreme(std::int64_t l, std::int64_t r, bool maximum, double best) const;
-  std::int64_t FirstEqual(std::int64_t l, std::int64_t r, double value) const;
-  std::int64_t FirstBlock(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t lo,
-                          std::int64_t hi, double value, bool maximum) const;
+  void Evaluate(std::int64_t block);
+  void Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b, bool maximum,
+             double& best);
+  std::int64_t First(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b,
+                     bool maximum, double best) const;
 
-  const double* values_ = nullptr;
+  const LoadLinePlan* plan_ = nullptr;
+  const CLoadPlacement* line_ = nullptr;
+  const OrdinateTable* ordinates_ = nullptr;
+  std::int64_t lo_ = 0;
+  std::int64_t count_ = 0;
+  std::int64_t blocks_ = 0;
+  std::vector<double> values_;
+  // Per block: 1 once evaluated; 2 while every axle of every start stands
+  // on an ordinate 0 with a finite load, so that every effect is +0.0 and
+  // nothing need be summed to know it.
+  std::vector<unsigned char> evaluated_;
+  std::vector<double> magnitude_;
+  // Per block, once evaluated: its largest and smallest effect.
+  std::vector<double> blockMax_;
+  std::vector<double> blockMin_;
+  // Bounds of the blocks with their margin, as trees (node n over nodes 2n
+  // and 2n + 1, leaves from index leaves_): no effect of a block exceeds
+  // upper_ or falls below lower_.
   std::size_t leaves_ = 0;
-  // Extremes over the blocks of kBlock values, as trees (node n over nodes
-  // 2n and 2n + 1, leaves from index leaves_).
-  std::vector<double> largest_;
-  std::vector<double> smallest_;
+  std::vector<double> upper_;
+  std::vector<double> lower_;
 };
-
-// The effect of a vehicle start at every start index of a plan, with the two
-// range queries.
-struct StartEffects {
-  std::int64_t Lo = 0;
-  std::vector<double> Values;
-  FirstBestIndex Best;
-
-  double At(std::int64_t start) const { return Values[static_cast<std::size_t>(start - Lo)]; }
-  bool Covers(std::int64_t start) const {
-    return start >= Lo && start - Lo < static_cast<std::int64_t>(Values.size());
-  }
-  // The first best start in [l, r] (grid indexes), or −1 as a flag with
-  // `found` false.
-  bool FirstBest(std::int64_t l, std::int64_t r, int sign, std::int64_t& start);
-};
-
-void TabulateStartEffects(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates,
-                          StartEffects& effects);
-
-// The effects of `base` (tabulated with `baseOrdinates`) turned into those
-// with `ordinates`, which differ from `baseOrdinates` only on the grid
-// indexes [differLo, differHi]: only the starts with an axle there are
-// evaluated again.
-void RetabulateStartEffects(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates,
-                            const StartEffects& base, std::int64_t differLo, std::int64_t differHi,
-                            StartEffects& effects);
 
 }  // namespace dravik::fennick

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/cp932.h"
+#include "platform/simple_format.h"
 
 namespace dravik::platform {
 namespace fs = std::filesystem;
@@ -134,19 +135,32 @@ void TextOutFile::Printf(const char* format, ...) {
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  char small[512];
-  int n = std::vsnprintf(small, sizeof small, format, args);
+  // The common conversions without the C library's formatter; the same
+  // text either way.
+  thread_local std::string text;
+  text.clear();
+  const bool simple = AppendSimpleFormat(text, format, args);
   va_end(args);
+  if (simple) {
+    Write(text);
+    va_end(copy);
+    return;
+  }
+  va_list again;
+  va_copy(again, copy);
+  char small[512];
+  int n = std::vsnprintf(small, sizeof small, format, copy);
   if (n < 0) {
     failed_ = true;
   } else if (static_cast<std::size_t>(n) < sizeof small) {
     Write(std::string_view(small, static_cast<std::size_t>(n)));
   } else {
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, copy);
+    std::vsnprintf(big.data(), big.size(), format, again);
     big.resize(static_cast<std::size_t>(n));
     Write(big);
   }
+  va_end(again);
   va_end(copy);
 }
 

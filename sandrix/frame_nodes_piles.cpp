@@ -153,6 +153,8 @@ Status CDataBuilderDoc::GenerateNodes() {
 
 namespace {
 
+constexpr double kNoWallLeft = 1e-6;  // m
+
 // A pipe whose corrosion loss reaches its wall thickness has no section
 // left: its area would come out negative and the frame would be nonsense.
 // A rectangular section keeps its dimensions whatever the loss.
@@ -161,7 +163,9 @@ Status CheckRemainingWall(const CPileCell& cell, int i, int j, int zone, int par
   if (pile.CatalogueFlag == 1 || zone <= 0 || zone >= cell.CorrosionCount()) return {};
   const double wall = part == 0 ? pile.ThicknessAbove : pile.ThicknessBelow;
   const double loss = cell.Corrosion[zone]->Loss;
-  if (loss <= 0.0 || wall - loss > 0.0) return {};
+  // The loss is a product of decimal inputs (30 years × 0.3 mm is not
+  // exactly 9 mm in binary): a wall left thinner than a micrometre is none.
+  if (loss <= 0.0 || wall - loss > kNoWallLeft) return {};
   const char* where = !pile.SectionChangeNode ? "" : part == 0 ? " above the joint" : " below the joint";
   char text[160];
   std::snprintf(text, sizeof text, "a loss of %.3f mm over the service life on a wall of %.3f mm%s",

@@ -223,9 +223,16 @@ void CheckSlabFatiguePunching(const SlabCheckContext& ctx, const CSlabPanel& pan
     c.FatiguePunchingRatio[t] = 0.0;
     return;
   }
-  const double reduced = RoundTo(vpcd * (1.0 - vpd / vpcd) * (1.0 - std::log10(cycles) * 0.07142857142857142), 3);
+  // A panel without punching capacity keeps none for fatigue either (the
+  // permanent share of nothing is not a number).
+  const double reduced =
+      vpcd == 0.0 ? 0.0
+                  : RoundTo(vpcd * (1.0 - vpd / vpcd) * (1.0 - std::log10(cycles) * 0.07142857142857142), 3);
   c.FatiguePunchingReduced[t] = reduced;
-  c.FatiguePunchingRatio[t] = ctl.StructureFactor[5] * ctl.LoadFactor[1][3] * panel.WheelGroupLoad / reduced;
+  // No punching force does no fatigue damage, also where nothing is left to
+  // take it; any force against nothing is N.G.
+  c.FatiguePunchingRatio[t] =
+      batch::RatioToLimit(ctl.StructureFactor[5] * ctl.LoadFactor[1][3] * panel.WheelGroupLoad, reduced);
 }
 
 }  // namespace dravik::sandrix

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Sets up and builds Dravik, then runs it from its program folder:
 #   bash scripts/run.sh [project.qdm]
-# With a display the desktop program starts. Without one (and until the
-# desktop program has its windows) the calculation chain runs without a
-# window on the project named, or on the template NEWFILE.QDM as a new
-# project, in a fresh copy of the program folder, and the result files are
-# listed.
+# With a display the desktop program kelvane starts in build/program (it
+# reads no arguments: open a project named here with ファイル - 開く). Without a
+# display the calculation chain runs without a window on the project named,
+# or on the template NEWFILE.QDM as a new project, in a fresh copy of the
+# program folder, and the result files are listed.
 set -euo pipefail
 project=""
 if [ $# -gt 0 ]; then project="$(realpath "$1")"; fi
@@ -15,14 +15,14 @@ bash scripts/build.sh build
 program="$PWD/build/program"
 echo "Program folder: $program"
 
-# The desktop program's windows are not built yet; set to 1 once they are.
-windows_ready=0
-if [ "$windows_ready" = 1 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  if [ -n "$project" ]; then
+    echo "kelvane reads no arguments: open $project with ファイル - 開く."
+  fi
+  echo "Starting kelvane in $program"
   cd "$program" && exec ./kelvane
 fi
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  echo "The desktop program has no windows yet: running the calculation without a window instead."
-fi
+echo "No display: running the calculation without a window instead."
 
 run="$(mktemp -d "${TMPDIR:-/tmp}/dravik-run.XXXXXX")"
 echo "Calculating ${project:-NEWFILE.QDM (new project)} in $run/program"

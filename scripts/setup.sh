@@ -7,7 +7,8 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth xdotool
+  poppler-utils
 )
 
 missing=()

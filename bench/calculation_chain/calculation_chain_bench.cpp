@@ -1,14 +1,20 @@
-// calculation_chain_bench [project.qdm]
+// calculation_chain_bench [--programs <program folder>] [project.qdm ...]
 //
-// Runs the calculation request without a window on the project named, or on
-// the largest example project, in a fresh copy of the built program folder,
-// and prints the wall-clock time of every program in the order started, with
-// its run status and outcome, and the time of the whole request.
+// Runs the calculation request without a window, in a fresh copy of the
+// program folder (by default the one of this build), on each project named,
+// or else on piers made by the project-file generator: 5 × 5, 10 × 10 and
+// 20 × 20 pile rows, each with 20 vehicles (the last the largest pier the
+// input allows). Prints the wall-clock time of every program in the order
+// started, with its run status and outcome, the time of each whole request,
+// and at the end one line per project: pile rows × vehicles and the time per
+// pile row and vehicle, which stays level when the cost grows no faster than
+// linearly with their product.
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -16,6 +22,7 @@
 #include <vector>
 
 #include "kelvane/runcontrol/headless_run.h"
+#include "tools/project_files/project_files.h"
 
 namespace fs = std::filesystem;
 using namespace dravik;
@@ -23,19 +30,6 @@ using namespace dravik::kelvane;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-fs::path LargestExample() {
-  fs::path largest;
-  std::uintmax_t size = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples")) {
-    if (entry.path().extension() != ".qdm") continue;
-    if (entry.file_size() > size) {
-      size = entry.file_size();
-      largest = entry.path();
-    }
-  }
-  return largest;
-}
 
 // The run status in CAL_FLG as the program about to start will read it.
 std::string StatusInCalcFlag(const fs::path& folder) {
@@ -49,11 +43,18 @@ std::string StatusInCalcFlag(const fs::path& folder) {
   return first == std::string::npos ? "?" : status.substr(first, last - first + 1);
 }
 
-}  // namespace
+struct Project {
+  fs::path path;
+  int pileRows = 0;  // 0: not generated here
+  int vehicles = 0;
+};
 
-int main(int argc, char** argv) {
-  const fs::path project = argc > 1 ? fs::path(argv[1]) : LargestExample();
-  const fs::path runFolder = fs::temp_directory_path() / ("calculation_chain_bench_" + std::to_string(::getpid()));
+// Runs one request; the seconds of the whole request, or a negative value.
+double RunOne(const fs::path& programs, const fs::path& project) {
+  const fs::path runFolder =
+      fs::temp_directory_path() / ("calculation_chain_bench_" + std::to_string(::getpid()) + "_run");
+  std::error_code ignored;
+  fs::remove_all(runFolder, ignored);
 
   RunServices services;
   services.startProgram = [](const fs::path& program, const std::vector<std::string>& arguments,
@@ -71,15 +72,73 @@ int main(int argc, char** argv) {
   std::printf("project %s\n", project.string().c_str());
   std::ostringstream progress;
   const auto start = Clock::now();
-  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, runFolder, project, progress, services);
+  auto run = RunCalculationHeadless(programs, runFolder, project, progress, services);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::error_code ignored;
   fs::remove_all(runFolder, ignored);
   if (!run) {
     std::fprintf(stderr, "%s\n", run.error().c_str());
-    return 1;
+    return -1.0;
   }
   std::printf("whole request %9.3f s, %s\n", seconds,
               run->resultsRead ? "results read back" : "the chain did not complete");
-  return run->resultsRead ? 0 : 1;
+  return run->resultsRead ? seconds : -1.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path programs = DRAVIK_PROGRAM_DIR;
+  std::vector<Project> projects;
+  for (int a = 1; a < argc; ++a) {
+    if (std::strcmp(argv[a], "--programs") == 0 && a + 1 < argc) {
+      programs = argv[++a];
+    } else {
+      projects.push_back({argv[a]});
+    }
+  }
+
+  const fs::path generated =
+      fs::temp_directory_path() / ("calculation_chain_bench_" + std::to_string(::getpid()) + "_piers");
+  if (projects.empty()) {
+    auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+    if (!catalogue) {
+      std::fprintf(stderr, "%s\n", catalogue.error().c_str());
+      return 1;
+    }
+    fs::create_directories(generated);
+    for (int rows : {5, 10, tools::kMaxPileRows}) {
+      const int vehicles = tools::kMaxVehicles;
+      const fs::path path =
+          generated / ("pier_" + std::to_string(rows) + "x" + std::to_string(rows) + "_" + std::to_string(vehicles) +
+                       "_vehicles.qdm");
+      if (Status s = tools::WriteProjectFile(tools::LargePier(rows, vehicles), *catalogue, path); !s) {
+        std::fprintf(stderr, "%s\n", s.error().c_str());
+        return 1;
+      }
+      projects.push_back({path, rows, vehicles});
+    }
+  }
+
+  std::printf("programs %s\n", programs.string().c_str());
+  bool ok = true;
+  std::vector<double> seconds;
+  for (const Project& project : projects) {
+    seconds.push_back(RunOne(programs, project.path));
+    ok = ok && seconds.back() >= 0.0;
+  }
+  std::error_code ignored;
+  fs::remove_all(generated, ignored);
+
+  std::printf("\n%-28s %12s %12s %16s\n", "pier", "rows x veh", "request s", "ms per row x veh");
+  for (std::size_t i = 0; i < projects.size(); ++i) {
+    const Project& p = projects[i];
+    if (p.pileRows == 0) {
+      std::printf("%-28s %12s %12.3f %16s\n", p.path.filename().string().c_str(), "-", seconds[i], "-");
+      continue;
+    }
+    const int product = p.pileRows * p.pileRows * p.vehicles;
+    std::printf("%-28s %12d %12.3f %16.3f\n", p.path.filename().string().c_str(), product, seconds[i],
+                1000.0 * seconds[i] / product);
+  }
+  return ok ? 0 : 1;
 }

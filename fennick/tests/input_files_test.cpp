@@ -111,6 +111,38 @@ TEST(InfluenceTables, JumpValueFollowsTheSign) {
   EXPECT_EQ(positive.SegmentAt(-0.001), -1);
 }
 
+// A support at the last load point: torvane writes the second value of the
+// jump after that point, so the line that closes the block belongs to it and
+// the next block starts one line later.
+TEST(InfluenceTables, JumpAtTheLastLoadPointClosesTheBlock) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  const char* shear =
+      "2\r\n10.000,4,1\r\n0.000,0.000\r\n5.000,0.000\r\n10.000,-1.000\r\n10.000,0.000\r\n"
+      "10.000,4,1\r\n0.000,0.100\r\n5.000,0.200\r\n10.000,0.300\r\n10.000,1.300\r\n"
+      "1\r\n5.000,4,0\r\n0.000,0.000\r\n5.000,-0.500\r\n5.000,0.500\r\n10.000,0.250\r\n";
+  WriteBytes(dir.path() / "cj_sss.csv", shear);
+  WriteBytes(dir.path() / "fb_sss.csv", shear);
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
+  for (const CInfluencePoint& p : doc.Points) ASSERT_EQ(p.ShearCJ.size(), 3u);
+  // Left of the support: −1 up to the support, 0 after the load has passed it.
+  EXPECT_EQ(doc.Points[2].ShearCJ[0], -1.0);
+  EXPECT_EQ(doc.Points[2].ShearJumpCJ[0], 0.0);
+  EXPECT_EQ(doc.Points[2].JumpMarkCJ[0], 1);
+  // Right of it: the jump of +1 at the last point.
+  EXPECT_EQ(doc.Points[1].ShearCJ[1], 0.2);
+  EXPECT_EQ(doc.Points[2].ShearCJ[1], 0.3);
+  EXPECT_EQ(doc.Points[2].ShearJumpFB[1], 1.3);
+  EXPECT_EQ(doc.Points[2].JumpMarkFB[1], 2);
+  // The span line after them is read from its own lines.
+  EXPECT_EQ(doc.Points[1].ShearCJ[2], -0.5);
+  EXPECT_EQ(doc.Points[1].ShearJumpCJ[2], 0.5);
+  EXPECT_EQ(doc.Points[1].JumpMarkCJ[2], 3);
+  EXPECT_EQ(doc.Points[2].ShearCJ[2], 0.25);
+  EXPECT_EQ(doc.Points[2].JumpMarkCJ[2], 0);
+}
+
 TEST(InfluenceTables, OffTheLineZeroOrLastSegmentExtended) {
   CEffectDoc doc = testing::MakeDoc({0.0, 5.0, 10.0}, 1);
   testing::SetMoment(doc, 0, {0.0, 1.0, 0.5});

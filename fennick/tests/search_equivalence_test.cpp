@@ -140,5 +140,39 @@ TEST(SearchEquivalence, UntabulatedLoadLinesAgreeToo) {
   EXPECT_GT(trialByTrial, 0);
 }
 
+TEST(SearchThreads, AnyNumberOfThreadsFillsTheSameContainers) {
+  // Longer lines, so that the checking points are many and the threads
+  // take them in varying order.
+  std::mt19937_64 rng(55);
+  for (int c = 0; c < 8; ++c) {
+    const CEffectDoc doc = testing::RandomDoc(rng, 4);
+    CEffectDoc one = doc;
+    DispatchEffectSearch(one, 1);
+    for (int threads : {2, 3, 7}) {
+      CEffectDoc many = doc;
+      DispatchEffectSearch(many, threads);
+      for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
+        for (int k = 0; k < 2; ++k) {
+          for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+            for (int s = 0; s < 2; ++s) {
+              for (int i = 0; i < doc.CheckingPointCount; ++i) {
+                const SearchOutcome a{one.Vehicles[v].SelectValue(k, s, kind, i),
+                                      one.Vehicles[v].SelectPlacementList(k, s, kind, i)};
+                plain::PlainOutcome b;
+                b.Value = many.Vehicles[v].SelectValue(k, s, kind, i);
+                b.Placements = many.Vehicles[v].SelectPlacementList(k, s, kind, i);
+                Tally tally;
+                const std::string diff = Difference(a, b, tally);
+                ASSERT_TRUE(diff.empty()) << "case " << c << " threads " << threads << " vehicle " << v << " line "
+                                          << i << ": " << diff;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravik::fennick

@@ -29,14 +29,17 @@ double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar) {
   return NetCoverToBar(header.EffectiveCover[1][i], largerBar);
 }
 
-double ChlorideRatio(double structureFactor, double concentration, double limit) {
-  const double demand = structureFactor * concentration;
+double RatioToLimit(double demand, double limit) {
   if (limit == 0.0) {
-    // A limit of 0 allows no chloride at the bars: none passes, any fails.
     if (demand == 0.0) return 0.0;
     if (demand > 0.0) return kChlorideRatioBeyondZeroLimit;
   }
   return demand / limit;
+}
+
+double ChlorideRatio(double structureFactor, double concentration, double limit) {
+  // A limit of 0 allows no chloride at the bars: none passes, any fails.
+  return RatioToLimit(structureFactor * concentration, limit);
 }
 
 double RoundSixDecimalsHalfEven(double x) {

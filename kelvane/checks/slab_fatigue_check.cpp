@@ -212,10 +212,15 @@ void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader&
         continue;
       }
       const double permanent = point.PermanentPunchForce[i][j];
+      // A panel without punching capacity keeps none for fatigue either; no
+      // punching force does no fatigue damage, any force against nothing is
+      // N.G., as the builder of the slab check file judges.
       const double strength =
-          np > 0.0 ? (1.0 - permanent / capacity) * capacity * (1.0 - Log10(np) / 14.0) : kNaN;
+          capacity == 0.0 ? 0.0
+          : np > 0.0      ? (1.0 - permanent / capacity) * capacity * (1.0 - Log10(np) / 14.0)
+                          : kNaN;
       point.PunchFatigueStrength[i][j] = strength;
-      point.PunchFatigueRatio[i][j] = header.StructureFactor[5] * variableForce / strength;
+      point.PunchFatigueRatio[i][j] = RatioToLimit(header.StructureFactor[5] * variableForce, strength);
     }
   }
 }

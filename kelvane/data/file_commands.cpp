@@ -40,12 +40,6 @@ SplitName SplitPath(const std::string& path) {
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-Status RefuseQnbFile(ProgramState&, UserInterface& ui, const std::string& path) {
-  std::string message = path + "\r横桟橋のデータファイルの読み込みには対応していません";
-  ui.ShowMessage(message, "ファイルエラー", MessageIcon::Exclamation);
-  return Fail(message);
-}
-
 Status FileCommands::NewInputData() {
   Status read = ReadInputFile(state_, ui_, state_.ProgramFolder / kTemplateName);
   ui_.SetCaption(kUntitledCaption);

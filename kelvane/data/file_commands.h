@@ -15,6 +15,7 @@
 
 #include "kelvane/data/program_state.h"
 #include "kelvane/data/recent_files.h"
+#include "kelvane/data/sister_import.h"
 #include "kelvane/data/user_interface.h"
 #include "platform/result.h"
 
@@ -39,12 +40,9 @@ enum class SaveAnswer { SavedOrUnchanged = 0, NotSaved = 1, Cancel = 2 };
 // and changes nothing when it fails.
 using QnbReader = std::function<Status(ProgramState&, UserInterface&, const std::string& path)>;
 
-// The sister-program reader of this version: it refuses every file.
-Status RefuseQnbFile(ProgramState& state, UserInterface& ui, const std::string& path);
-
 class FileCommands {
  public:
-  FileCommands(ProgramState& state, UserInterface& ui, RecentFileList& recent, QnbReader readQnb = RefuseQnbFile)
+  FileCommands(ProgramState& state, UserInterface& ui, RecentFileList& recent, QnbReader readQnb = ReadQnbFile)
       : state_(state), ui_(ui), recent_(recent), readQnb_(std::move(readQnb)) {}
 
   // Reads the template NEWFILE.QDM of the program folder and makes the

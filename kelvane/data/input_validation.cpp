@@ -1,5 +1,6 @@
 #include "kelvane/data/input_validation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -94,6 +95,45 @@ InputCheck CheckTextLines(const InputData& data, UserInterface& ui) {
   return InputCheck::Passed;
 }
 
+// Corrosion loss over the service life, mm: a zone under cathodic
+// protection loses only the unprotected share while the protection lasts.
+double CorrosionLoss(const PierDimensions& pier, const PileCorrosionGroup& zones, int s) {
+  const double rate = zones.CorrosionRate[static_cast<std::size_t>(s)];
+  if (zones.CorrosionProtection[static_cast<std::size_t>(s)] == 0) return pier.ServiceLife * rate;
+  return (pier.ProtectionYears * (1.0 - pier.ProtectionRate) + (pier.ServiceLife - pier.ProtectionYears)) * rate;
+}
+
+// A steel pipe pile whose corrosion loss reaches its wall leaves no section
+// in that zone: the frame would stand on members of no area and no stiffness.
+// A zone is refused where its loss reaches the wall above the joint and,
+// where the pile has a joint, also the wall below it: such a zone eats the
+// wall wherever on the pile it lies.
+InputCheck CheckPileWallsAgainstCorrosion(const InputData& data, UserInterface& ui) {
+  const PierDimensions& pier = data.pier;
+  for (int k = 1; k <= pier.PileRowsPerp; ++k) {
+    if (data.PileGrid.empty() || static_cast<std::size_t>(k) >= data.PileGrid[0].Piles.size()) break;
+    const PileCorrosionGroup& zones = data.PileGrid[0].Piles[static_cast<std::size_t>(k)].corrosion;
+    for (int i = 1; i <= pier.PileRowsPar && static_cast<std::size_t>(i) < data.PileGrid.size(); ++i) {
+      const auto& row = data.PileGrid[static_cast<std::size_t>(i)].Piles;
+      if (static_cast<std::size_t>(k) >= row.size()) continue;
+      const PileDimensionGroup& pile = row[static_cast<std::size_t>(k)].dimensions;
+      const bool joint = pile.SectionChangePosition > 0.0;
+      const double wall = joint ? std::max(pile.WallThickness[0], pile.WallThickness[1]) : pile.WallThickness[0];
+      for (int s = 1; s <= zones.CorrosionSegmentCount && s < 9; ++s) {
+        const double loss = CorrosionLoss(pier, zones, s);
+        if (loss <= 0.0 || loss < wall - kMarginMm) continue;
+        return Refuse(ui,
+                      "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " + std::to_string(k) +
+                          " 列目）の腐食区間 " + std::to_string(s) + " で腐食量 " +
+                          platform::FormatNumber(loss, "0.000") + "mm が肉厚 " +
+                          platform::FormatNumber(wall, "0.000") + "mm 以上になります",
+                      kInputError);
+      }
+    }
+  }
+  return InputCheck::Passed;
+}
+
 std::string BoxText(double value) {
   if (value == kEmptyInput) return "";
   return platform::GeneralNumberText(value);
@@ -121,6 +161,7 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckSlabAgainstCover(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckMovingLoadSelection(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckTextLines(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckPileWallsAgainstCorrosion(data, ui) == InputCheck::Failed) return InputCheck::Failed;
 
   if (data.conditions.LimitStateDesign == 0) return InputCheck::Passed;
   if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputError);

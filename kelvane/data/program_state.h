@@ -31,9 +31,26 @@ struct ProgramState {
   // −1 from the moment a file's pile row positions were read until the
   // pile-layout page has rebuilt its layout.
   std::int16_t PileLayoutLoaded = 0;
+  int ImportedRowFlag = 0;
+
+  // Values that only the import of a sister-program data file sets. No
+  // project file carries them, so New, Open and Save leave them alone; each
+  // lives until the next import.
+  // 1: a PC pier looks for inclined piles along the perpendicular row headers
+  // [0][k], as an RC pier always does; 0: along the parallel ones [i][0].
+  int ImportedRowFlag = 0;
+  // The form of the per-pile groups of the sister file last imported; the
+  // cross-section view reads it too.
+  std::int16_t QnbPileGroupForm = 0;
+  // Percent applied to the pile spacings (and an RC pier's plan width) where
+  // the cross-section view places its points; 0 until a file is imported.
+  double SectionPointPercent = 0.0;
 
   std::filesystem::path ProgramFolder;
   std::filesystem::path DataFolder;
+  // The initial folder of the moving-load editor's file dialogs: the program
+  // folder's TKDATA.
+  std::filesystem::path MovingLoadFolder;
   std::string ProjectFileName;  // file name with its extension
   std::string ProjectName;      // file name less its last four characters
 

@@ -34,7 +34,6 @@ struct ShearBarSet {
 struct SuperstructureData {
   double PavementThickness = 0.0;
   double PavementUnitWeight = 0.0;
-  double SuperstructureGradient = 0.0;  // percent; set only by the sister-data import, not in the file
   std::int16_t SectionPattern = 0;
   std::int16_t BeamShapePattern = 0;
   double SlabUnitWeight = 0.0;

@@ -28,13 +28,13 @@
 
 namespace dravik::kelvane {
 
-// The batch programs and the outside viewer, by their file names in the
+// The batch programs and the print-data viewer, by their file names in the
 // program folder.
 inline constexpr const char* kSlabProgram = "sandrix";
 inline constexpr const char* kFrameProgram = "torvane";
 inline constexpr const char* kEffectProgram = "fennick";
 inline constexpr const char* kReportProgram = "mirolet";
-inline constexpr const char* kViewerProgram = "ZOROZIV2.EXE";
+inline constexpr const char* kViewerProgram = "dravik-viewer";
 
 inline constexpr const char* kControlFileName = "QDM_WIN.CAL";
 inline constexpr const char* kCalculateFirstMessage = "計算をしてから選択して下さい";
@@ -107,7 +107,7 @@ class CalculationRuns {
 
   // Menu 帳票印刷: deletes the chapter print files, asks before printing
   // results that are not current, runs mirolet and opens its output in the
-  // outside viewer. True when the viewer was started and ended.
+  // print-data viewer. True when the viewer was started and ended.
   bool PrintRun();
 
   RunFlagState& flags() { return flags_; }

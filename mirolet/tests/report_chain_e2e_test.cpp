@@ -48,11 +48,6 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 struct ProgramEnd {
@@ -195,7 +190,17 @@ class TemplateRunTest : public ::testing::Test {
       if (c == '/') c = '_';
     copy_ = runFolder_.parent_path() / ("copy_" + name);
     fs::remove_all(copy_);
-    fs::copy(runFolder_, copy_, fs::copy_options::recursive);
+    // The files of the run without the programs: the report is started from
+    // the built program folder.
+    for (const auto& entry : fs::recursive_directory_iterator(runFolder_)) {
+      const fs::path to = copy_ / fs::relative(entry.path(), runFolder_);
+      if (entry.is_directory()) {
+        fs::create_directories(to);
+      } else if ((entry.status().permissions() & fs::perms::owner_exec) == fs::perms::none) {
+        fs::create_directories(to.parent_path());
+        fs::copy_file(entry.path(), to);
+      }
+    }
   }
   void TearDown() override {
     std::error_code error;

@@ -159,28 +159,32 @@ TEST_F(FrameNodesTest, CorrosionLimitJointAndSoilTopAtOneElevationGiveOneNode) {
 
 // A pipe whose wall the corrosion of a zone eats through has no section:
 // the piles are refused with the pile and the zone named. Loss = service
-// life × rate; the zone lies from −5.0 down to the tip, in the wall of 12 mm.
+// life × rate; the zone lies from −5.0 down to the tip, in the wall.
 TEST_F(FrameNodesTest, CorrosionThatLeavesNoWallIsRefused) {
   struct Case {
     const char* name;
     double serviceLife, rate;  // years, m per year
+    double wall;               // m
     int kind;                  // 0 pipe, 1 rectangle, 2 pipe of given values
     const char* message;       // nullptr: accepted
   } const cases[] = {
-      {"loss below the wall", 50.0, 0.0002, 0, nullptr},
-      {"loss equal to the wall", 1.0, 0.012, 0,
+      {"loss below the wall", 50.0, 0.0002, 0.012, 0, nullptr},
+      {"loss equal to the wall", 1.0, 0.012, 0.012, 0,
        "QDM_WIN.CAL: pile (1, 1): corrosion zone 1 leaves no wall: a loss of 12.000 mm over "
        "the service life on a wall of 12.000 mm"},
-      {"loss beyond the wall", 50.0, 0.0003, 2,
+      {"loss equal to the wall in binary fractions", 30.0, 0.3 * 0.001, 0.009, 2,
+       "QDM_WIN.CAL: pile (1, 1): corrosion zone 1 leaves no wall: a loss of 9.000 mm over "
+       "the service life on a wall of 9.000 mm"},
+      {"loss beyond the wall", 50.0, 0.0003, 0.012, 2,
        "QDM_WIN.CAL: pile (1, 1): corrosion zone 1 leaves no wall: a loss of 15.000 mm over "
        "the service life on a wall of 12.000 mm"},
-      {"rectangle", 50.0, 0.0003, 1, nullptr},
+      {"rectangle", 50.0, 0.0003, 0.012, 1, nullptr},
   };
   for (const Case& c : cases) {
     auto doc = MakeGridDoc({5, 30}, {2, 20});
     doc->Control->ServiceLife = c.serviceLife;
     CPileCell& cell = doc->Cell(0, 0);
-    cell.Pile->ThicknessAbove = 0.012;
+    cell.Pile->ThicknessAbove = c.wall;
     cell.Pile->CatalogueFlag = c.kind;
     auto zone = std::make_shared<CCorrosionZone>();
     zone->UpperLimit = -5.0;

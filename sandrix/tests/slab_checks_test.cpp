@@ -435,6 +435,38 @@ TEST_F(SlabFatigueTest, PunchingWithoutCyclesInEitherSpanIsNoFatigueLoading) {
   EXPECT_NEAR(c.FatiguePunchingRatio[0], 100.0 / reduced, 1e-6);
 }
 
+// A panel without punching capacity (no critical perimeter): with no
+// punching force there is no fatigue damage (ratio 0, O.K.); a force
+// against nothing is N.G. Never 0/0.
+TEST_F(SlabFatigueTest, PunchingWithoutCapacityIsZeroWithoutForceAndNgWithOne) {
+  struct Case {
+    const char* name;
+    double intensity;
+    double wheelGroupLoad;
+    double ratio;
+  };
+  const Case cases[] = {
+      {"no force at all", 0.0, 0.0, 0.0},
+      {"a permanent force only", 50.0, 0.0, 0.0},
+      {"a wheel group load", 0.0, 100.0, batch::kRatioWithoutCapacity},
+  };
+  ctl_.LoadFactor[1] = {1.0, 1.0, 1.0, 1.0};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    panel_.LoadIntensity = {k.intensity, 0.0, 0.0, 0.0};
+    panel_.WheelGroupWidthX = 0.2;
+    panel_.WheelGroupWidthY = 0.2;
+    panel_.WheelGroupLoad = k.wheelGroupLoad;
+    SlabPanelChecks c = Checks();
+    c.CriticalPerimeter = 0.0;
+    c.ConcreteEquivalentCycles[PositionOf(1, 1)] = 60000.0;
+    CheckSlabFatiguePunching(Context(), panel_, c, 0, 0);
+    EXPECT_EQ(c.FatiguePunchingCapacity[0], 0.0);
+    EXPECT_EQ(c.FatiguePunchingReduced[0], 0.0);
+    EXPECT_EQ(c.FatiguePunchingRatio[0], k.ratio);
+  }
+}
+
 TEST_F(SlabFatigueTest, ASeriesWithoutStressLevelsIsAFailure) {
   vehicles_[1].Series = 5;
   SlabPanelChecks c = Checks();

@@ -1,17 +1,34 @@
 // Writes the shipped project files: NEWFILE.QDM into the support folder and
 // the example projects into the examples folder, each with the program's own
-// writer and the pile catalogue of the support folder.
+// writer and the pile catalogue of the support folder; or, with
+// --large-pier, a pier for timing the calculation (by default the largest
+// the input allows: 20 × 20 pile rows, 20 vehicles).
 //
 //   project_files <support folder> <examples folder>
+//   project_files --large-pier <support folder> <file.qdm> [pile rows [vehicles]]
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "tools/project_files/project_files.h"
 
 int main(int argc, char** argv) {
   using namespace dravik;
+  if (argc >= 4 && argc <= 6 && std::string(argv[1]) == "--large-pier") {
+    auto catalogue = kelvane::ReadPileCatalogue(std::filesystem::path(argv[2]) / "Kt_s_jpn.kui");
+    if (!catalogue) {
+      std::fprintf(stderr, "%s\n", catalogue.error().c_str());
+      return 1;
+    }
+    const int rows = argc > 4 ? std::atoi(argv[4]) : tools::kMaxPileRows;
+    const int vehicles = argc > 5 ? std::atoi(argv[5]) : tools::kMaxVehicles;
+    return tools::WriteProjectFile(tools::LargePier(rows, vehicles), *catalogue, argv[3]) ? 0 : 1;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: project_files <support folder> <examples folder>\n");
+    std::fprintf(stderr,
+                 "usage: project_files <support folder> <examples folder>\n"
+                 "       project_files --large-pier <support folder> <file.qdm> [pile rows [vehicles]]\n");
     return 1;
   }
   const std::filesystem::path support = argv[1];

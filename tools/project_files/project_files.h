@@ -32,6 +32,21 @@ kelvane::InputData NewFileTemplate();
 // vehicles with the influence-line settings switched on.
 std::vector<ProjectFile> ExampleProjects();
 
+// The most pile rows the main window takes in each direction, and the most
+// vehicles of the moving-load table.
+inline constexpr int kMaxPileRows = 20;
+inline constexpr int kMaxVehicles = 20;
+
+// A pier for timing the calculation: the template grown to `pileRows` pile
+// rows each way (6.0 m apart along the face line, 7.0 m across it), every
+// pile in 20 soil layers, 20 concentrated loads in every load case, and
+// `vehicles` vehicles of the four series in turn, each with 12 contact
+// patches and 20 points on each load line, on the slab and on the beams; the
+// beams on influence lines. LargePier(20, 20) is the largest the input
+// allows.
+kelvane::InputData LargePier(int pileRows, int vehicles);
+inline kelvane::InputData LargestPier() { return LargePier(kMaxPileRows, kMaxVehicles); }
+
 // Rebuilds the check-position lists as the main window does from the pile
 // rows: one entry per row ("法線直角方向　杭" and the row number for the
 // parallel direction's list, which counts the perpendicular pile rows, and

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kelvane/checks/check_verdict.h"
+#include "kelvane/checks/slab_check_coefficients.h"
 #include "slab_check_test_data.h"
 
 namespace dravik::kelvane {
@@ -99,6 +100,23 @@ TEST(SlabFatigueCheck, PunchingFatigueOfEveryCellFromTheLargerSpanCycles) {
   Near(p.PunchFatigueRatio[0][0], 0.1982683394);
   // Each cell with its own permanent force: (615.434 − 20) · 0.5498241
   Near(p.PunchFatigueStrength[1][0], (615.434 - 20.0) * (1.0 - std::log10(2006609.263) / 14.0));
+}
+
+// Without punching capacity (no depth) the strength is 0: no punching force
+// gives the ratio 0, a force the ratio that says N.G., as the builder
+// writes them; never 0/0.
+TEST(SlabFatigueCheck, PunchingFatigueWithoutCapacity) {
+  for (const double force : {0.0, 60.0}) {
+    SCOPED_TRACE(force);
+    SlabCheckPointLimit p = LimitPoint();
+    p.PunchBetaP = 0.926;
+    p.PunchDepth = 0.0;
+    p.PunchShearForce[0] = force;
+    SlabFatigueCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+    EXPECT_EQ(p.FatiguePunchCapacity[0][0], 0.0);
+    EXPECT_EQ(p.PunchFatigueStrength[0][0], 0.0);
+    EXPECT_EQ(p.PunchFatigueRatio[0][0], force == 0.0 ? 0.0 : kChlorideRatioBeyondZeroLimit);
+  }
 }
 
 TEST(SlabFatigueCheck, NpIsTheLargerSpanCyclesDirectionZeroOnATie) {

@@ -483,7 +483,7 @@ TEST(ConfirmSaveChanges, AnswersForEachChoice) {
   }
 }
 
-TEST(ImportQnbData, ThisVersionRefusesTheFileAndChangesNothing) {
+TEST(ImportQnbData, AFileThatCannotBeOpenedChangesNothing) {
   Desk d;
   Unchanged before(d);
   d.ui.dialogResults = {d.jobs + "sister.qnb"};

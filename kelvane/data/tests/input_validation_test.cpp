@@ -65,6 +65,30 @@ struct Project {
   InputCheck Check() { return CheckInputData(data, ui); }
 };
 
+// One pile at parallel row 2 and perpendicular row 1 of a 2 × 1 grid, a
+// wall of `above` mm (and `below` mm under a joint when below > 0), and one
+// corrosion zone of `rate` mm a year over 30 years (protected: 20 of them
+// at a rate of 90 %).
+void SetPileCorrosion(InputData& data, double above, double below, double rate, bool protectedZone) {
+  data.pier.PileRowsPar = 2;
+  data.pier.PileRowsPerp = 1;
+  data.pier.ServiceLife = 30;
+  data.pier.ProtectionYears = 20;
+  data.pier.ProtectionRate = 0.9;
+  ResizePileGrid(data.PileGrid, 2, 1, false);
+  for (int i = 1; i <= 2; ++i) {
+    PileDimensionGroup& d = data.PileGrid[static_cast<std::size_t>(i)].Piles[1].dimensions;
+    d.Diameter = 700;
+    d.WallThickness = {i == 2 ? above : 20.0, below};
+    d.SectionChangePosition = below > 0 ? 10.0 : 0.0;
+  }
+  PileCorrosionGroup& z = data.PileGrid[0].Piles[1].corrosion;
+  z.CorrosionSegmentCount = 1;
+  z.CorrosionUpperLimit[1] = 3.0;
+  z.CorrosionRate[1] = rate;
+  z.CorrosionProtection[1] = protectedZone ? 1 : 0;
+}
+
 struct CheckCase {
   const char* label;
   std::function<void(Project&)> breakIt;
@@ -102,6 +126,9 @@ const std::vector<CheckCase>& CheckTable() {
        "業務名称の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
       {"moving-load name beginning with $", [](Project& p) { p.truck().Name = "$トラック"; },
        "移動荷重の名称［$トラック］の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
+      {"corrosion that eats the wall of a pile", [](Project& p) { SetPileCorrosion(p.data, 9, 0, 0.3, false); },
+       "杭（法線平行方向 2 列目・法線直角方向 1 列目）の腐食区間 1 で腐食量 9.000mm が肉厚 9.000mm 以上になります",
+       "入力値エラー", MessageIcon::Critical},
       {"13 no cargo volume", [](Project& p) { p.data.conditions.CargoVolume = 0; },
        "取扱総貨物量が入力されていません", "入力値エラー", MessageIcon::Critical},
       {"14 no container count", [](Project& p) { p.data.conditions.ContainerCount = 0; },
@@ -292,6 +319,32 @@ TEST(CheckMovingLoadSelection, BothListsMustHoldALoadUsedThere) {
       EXPECT_EQ(p.ui.messages[0].title, "") << c.label;
       EXPECT_EQ(p.ui.messages[0].icon, MessageIcon::None) << c.label;
     }
+  }
+}
+
+// Loss = 30 years × rate, or with protection (20 · 0.1 + 10) · rate = 12 ·
+// rate. A loss equal to the wall leaves nothing (30 × 0.3 = 9 is 9 also in
+// binary fractions); a joint refuses a zone only when it eats both walls.
+TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
+  struct Case {
+    const char* label;
+    double above, below, rate;
+    bool protectedZone;
+    bool passes;
+  } const cases[] = {
+      {"loss 8.97 below 9", 9, 0, 0.299, false, true},
+      {"loss 9 equal to 9", 9, 0, 0.3, false, false},
+      {"protected loss 9.6 below 10", 10, 0, 0.8, true, true},
+      {"protected loss 12 beyond 10", 10, 0, 1.0, true, false},
+      {"loss 9 through the wall below the joint only", 12, 9, 0.3, false, true},
+      {"loss 12 through both walls", 12, 9, 0.4, false, false},
+      {"no corrosion on no wall", 0, 0, 0.0, false, true},
+  };
+  for (const Case& c : cases) {
+    Project p;
+    SetPileCorrosion(p.data, c.above, c.below, c.rate, c.protectedZone);
+    EXPECT_EQ(p.Check(), c.passes ? InputCheck::Passed : InputCheck::Failed) << c.label;
+    EXPECT_EQ(p.ui.messages.size(), c.passes ? 0u : 1u) << c.label;
   }
 }
 

@@ -132,13 +132,11 @@ TEST(SuperstructureSection, WritesTheLinesWorkedOutByHand) {
 
 TEST(SuperstructureSection, ReadsBackEveryValueAndWritesTheSameLines) {
   InputData data = Empty();
-  data.superstructure.SuperstructureGradient = 2.5;  // not carried by the file
+  data.superstructure.SlabCorrectionFactor = 2.5;  // overwritten by the file
   auto read = ReadSection(ReadSuperstructureSection, SampleLines(), data);
   ASSERT_TRUE(read.status) << read.status.error();
   EXPECT_EQ(read.linesLeft, 0);
-  SuperstructureData expected = Sample().superstructure;
-  expected.SuperstructureGradient = 2.5;
-  EXPECT_EQ(data.superstructure, expected);
+  EXPECT_EQ(data.superstructure, Sample().superstructure);
   EXPECT_EQ(WriteSection(WriteSuperstructureSection, data).lines, SampleLines());
 }
 

@@ -332,7 +332,7 @@ TEST(ShowResults, MissingCheckFilesAskForACalculation) {
 // The report program and the viewer as stand-ins that log their start.
 void PrintPrograms(const fs::path& folder, const std::string& miroletEnd) {
   WriteStandIn(folder, "mirolet", {}, {"", miroletEnd});
-  WriteStandIn(folder, "ZOROZIV2.EXE", {}, {"echo \"viewer $*\" >> run.log"});
+  WriteStandIn(folder, kViewerProgram, {}, {"echo \"viewer $*\" >> run.log"});
 }
 
 TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
@@ -384,7 +384,7 @@ TEST(PrintRun, StaleMovingLoadResultsAskAgainThenTheReportOpensInTheViewer) {
   ASSERT_EQ(d.ui.questions.size(), 1u);
   EXPECT_EQ(d.ui.questions[0].text,
             "選択された梁は断面力、設計部材力等の計算が実行されていません。\r\r帳票印刷しますか？");
-  EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0", "ZOROZIV2.EXE 0", "viewer /NotEdit /PDTOPEN"}));
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0", "dravik-viewer 0", "viewer /NotEdit /PDTOPEN"}));
   EXPECT_EQ(d.window.disabledCount, 1);
   d.ExpectAtRest();
 }

@@ -1,17 +1,33 @@
-#include <QApplication>
-#include <QMainWindow>
+// kelvane: the desktop program. It reads no arguments; it starts from its own
+// folder, which holds the start-up files, the template and the batch
+// programs.
 
-#include <clocale>
+#include <QApplication>
+
+#include "kelvane/ui/common/application_setup.h"
+#include "kelvane/ui/common/file_dialogs.h"
+#include "kelvane/ui/common/help_launcher.h"
+#include "kelvane/ui/common/message_service.h"
+#include "kelvane/ui/main/installed_pages.h"
+#include "kelvane/ui/main/main_window.h"
 
 int main(int argc, char* argv[]) {
+  using namespace dravik::kelvane::ui;
   QApplication app(argc, argv);
-  // QApplication takes the locale from the environment; every number the
-  // program reads or writes uses the C locale's decimal point.
-  std::setlocale(LC_NUMERIC, "C");
+  SetUpApplication();
 
-  QMainWindow window;
-  window.setWindowTitle("Dravik");
-  window.resize(800, 600);
+  QtMessageService messages;
+  QtFileDialogs dialogs;
+  MainWindowOptions options;
+  options.programFolder = QCoreApplication::applicationDirPath().toStdString();
+  options.messages = &messages;
+  options.dialogs = &dialogs;
+  options.helpOpener = OpenWithDesktop;
+  options.pages = InstalledPages();
+  MainWindow window(std::move(options));
+  messages.SetParent(&window);
+  dialogs.SetParent(&window);
+  if (!window.Load()) return window.ExitCode();
   window.show();
   return app.exec();
 }

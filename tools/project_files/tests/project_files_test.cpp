@@ -180,6 +180,34 @@ TEST(ProjectFiles, EveryShippedFilePassesTheInputChecks) {
   }
 }
 
+// The pier for timing the calculation is as large as the input allows,
+// passes the input checks and reads back as it was written.
+TEST(ProjectFiles, TheLargestPierFillsTheInputLimitsAndPassesTheChecks) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteProjectFile(LargestPier(), Catalogue(), folder / "largest.qdm"));
+  NoQuestions ui;
+  const ProgramState state = ReadShipped(folder / "largest.qdm", ui);
+  const InputData& in = state.data;
+  EXPECT_EQ(FirstFailedCheck(in), "");
+  EXPECT_EQ(in.pier.PileRowsPar, kMaxPileRows);
+  EXPECT_EQ(in.pier.PileRowsPerp, kMaxPileRows);
+  EXPECT_EQ(in.MovingLoadCount, kMaxVehicles);
+  for (int c = 0; c < kLoadCaseCount; ++c) EXPECT_EQ(in.externalLoads.ConcentratedLoadCount[c], 20) << c;
+  for (std::size_t i = 1; i < in.PileGrid.size(); ++i)
+    for (std::size_t k = 1; k < in.PileGrid[i].Piles.size(); ++k)
+      ASSERT_EQ(in.PileGrid[i].Piles[k].soil.SoilLayerCount, 20) << i << " " << k;
+  for (int n = 1; n <= in.MovingLoadCount; ++n) {
+    const MovingLoad& m = in.MovingLoads[static_cast<std::size_t>(n)];
+    EXPECT_EQ(m.PatchCount, 12) << n;
+    EXPECT_EQ(m.Lines[0].Count, 20) << n;
+    EXPECT_EQ(m.Lines[1].Count, 20) << n;
+  }
+  ProgramState again = state;
+  ASSERT_TRUE(WriteInputFile(again, ui, folder / "again.qdm", InputFileMode::Project));
+  EXPECT_EQ(Bytes(folder / "again.qdm"), Bytes(folder / "largest.qdm"));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 // Over the service life every corrosion zone leaves at least 40 % of the
 // thinner wall of every pile, wherever the zone lies: the calculation refuses
 // a pile whose wall is eaten through, and a shipped project should not come

@@ -1,0 +1,15 @@
+#pragma once
+// Which texts of the input pages' boxes and in-cell editors count as numbers.
+
+#include <string_view>
+
+namespace dravik::kelvane {
+
+// True for blanks, an optional sign, digits with at most one decimal point
+// (at least one digit), and blanks: " 12", "-1.5", ".5", "3.". Exponents,
+// thousands separators and radix prefixes are not numbers here, although
+// platform::Val reads them: an engineer typing "1e3" meant no count of 1000.
+// The value of a numeric text is platform::Val of it.
+bool IsNumericText(std::string_view text);
+
+}  // namespace dravik::kelvane

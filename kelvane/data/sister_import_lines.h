@@ -1,0 +1,93 @@
+#pragma once
+// The walk over the lines of a sister-program data file, shared by the block
+// readers of the import, and the blocks that follow the pile options.
+//
+// Fields are 11 characters (field n covers columns 11n − 10 to 11n), counted
+// in decoded characters; a field beyond the end of its line is empty. A field
+// yields the number at the start of its text by the rule of the input file
+// reader; a whole-number field is rounded halves to even and stores nothing
+// when it falls outside −32768..32767, so its target keeps its value.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelvane/data/input_data.h"
+#include "kelvane/data/input_lines.h"
+#include "kelvane/data/sister_import.h"
+#include "platform/basic_numbers.h"
+
+namespace dravik::kelvane::qnb {
+
+// One line of the file.
+class Line {
+ public:
+  explicit Line(std::string_view text) : text_(text) {}
+
+  // Field n (from 1) as a double.
+  double Real(int n) const { return platform::Val(Field(n)); }
+  // The field of columns 1–15.
+  double WideReal() const { return platform::Val(CharSlice(text_, 0, 15)); }
+  // Field n into a 16-bit target; out of range leaves the target.
+  void Whole(int n, std::int16_t& target) const {
+    if (auto v = platform::CInt(Real(n))) target = *v;
+  }
+  // The whole line as one number, for the version line.
+  void WholeLine(std::int16_t& target) const {
+    if (auto v = platform::CInt(platform::Val(text_))) target = *v;
+  }
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::string_view Field(int n) const { return CharSlice(text_, static_cast<std::size_t>(11 * (n - 1)), 11); }
+  std::string_view text_;
+};
+
+// The lines in file order. A read past the end gives an empty line and marks
+// the file as ended; the loops stop there and the import refuses the file.
+class Lines {
+ public:
+  explicit Lines(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  Line Next() {
+    if (next_ >= lines_.size()) {
+      ended_ = true;
+      return Line({});
+    }
+    return Line(lines_[next_++]);
+  }
+  void Skip(int count = 1) {
+    for (int n = 0; n < count && !ended_; ++n) Next();
+  }
+  bool Ended() const { return ended_; }
+  bool ok() const { return !ended_; }
+  int Read() const { return static_cast<int>(next_); }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+  bool ended_ = false;
+};
+
+// What the blocks after the pile options need of the earlier ones.
+struct Context {
+  std::int16_t version = 0;  // line 1, held only while the import runs
+  int par = 0;               // PileRowsPar, at least 0
+  int perp = 0;              // PileRowsPerp, at least 0
+};
+
+inline PileRecord& Cell(InputData& data, int i, int k) {
+  return data.PileGrid[static_cast<std::size_t>(i)].Piles[static_cast<std::size_t>(k)];
+}
+
+// The pile dimensions of either layout, the six-line group and the per-pile
+// form groups (sister_import_piles.cpp).
+void ReadPileBlocks(Lines& in, InputData& data, QnbImportValues& values, const Context& context);
+
+// Soil, external forces, pile counts and uplift coefficients
+// (sister_import_loads.cpp).
+void ReadSoilAndLoadBlocks(Lines& in, InputData& data, const Context& context);
+
+}  // namespace dravik::kelvane::qnb

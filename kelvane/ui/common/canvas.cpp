@@ -1,0 +1,159 @@
+#include "kelvane/ui/common/canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+#include "kelvane/ui/common/application_setup.h"
+#include "kelvane/ui/common/twips.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// 96 dots per inch is 3780 dots per metre: 15 twips to the dot.
+const QImage& MetricsDevice() {
+  static const QImage image = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(3780);
+    i.setDotsPerMeterY(3780);
+    return i;
+  }();
+  return image;
+}
+
+}  // namespace
+
+double TextWidthTwips(const QFont& font, const QString& text) {
+  QFontMetricsF metrics(font, &MetricsDevice());
+  return metrics.horizontalAdvance(text) * kTwipsPerPixel;
+}
+
+double TextHeightTwips(const QFont& font) {
+  QFontMetricsF metrics(font, &MetricsDevice());
+  return metrics.height() * kTwipsPerPixel;
+}
+
+Canvas::Canvas(double widthTwips, double heightTwips) : areaWidth_(widthTwips), areaHeight_(heightTwips) {
+  ScaleTwips();
+}
+
+void Canvas::RemoveDevice(CanvasDevice* device) {
+  devices_.erase(std::remove(devices_.begin(), devices_.end(), device), devices_.end());
+}
+
+void Canvas::SetArea(double widthTwips, double heightTwips) {
+  areaWidth_ = widthTwips;
+  areaHeight_ = heightTwips;
+  if (!userScale_) ScaleTwips();
+}
+
+void Canvas::ScaleTwips() {
+  userScale_ = false;
+  left_ = 0.0;
+  top_ = 0.0;
+  width_ = areaWidth_;
+  height_ = areaHeight_;
+}
+
+void Canvas::Scale(double x1, double y1, double x2, double y2) {
+  userScale_ = true;
+  left_ = x1;
+  top_ = y1;
+  width_ = x2 - x1;
+  height_ = y2 - y1;
+}
+
+double Canvas::XToTwips(double x) const { return width_ == 0.0 ? 0.0 : (x - left_) * areaWidth_ / width_; }
+double Canvas::YToTwips(double y) const { return height_ == 0.0 ? 0.0 : (y - top_) * areaHeight_ / height_; }
+double Canvas::WidthToTwips(double w) const { return width_ == 0.0 ? 0.0 : w * areaWidth_ / width_; }
+double Canvas::HeightToTwips(double h) const { return height_ == 0.0 ? 0.0 : h * areaHeight_ / height_; }
+QPointF Canvas::ToTwips(double x, double y) const { return {XToTwips(x), YToTwips(y)}; }
+
+QPointF Canvas::FromTwips(QPointF t) const {
+  double x = areaWidth_ == 0.0 ? left_ : left_ + t.x() * width_ / areaWidth_;
+  double y = areaHeight_ == 0.0 ? top_ : top_ + t.y() * height_ / areaHeight_;
+  return {x, y};
+}
+
+QFont Canvas::CurrentFont() const {
+  QFont font = JapaneseFont(fontSize_);
+  font.setBold(bold_);
+  return font;
+}
+
+StrokeStyle Canvas::Pen(const std::optional<QColor>& color) const { return {color.value_or(fore_), drawWidth_}; }
+
+QColor Canvas::AreaFill(const QColor& line, bool filledWithLineColor) const {
+  if (filledWithLineColor) return line;
+  return fill_ == FillStyle::Solid ? fillColor_ : QColor();
+}
+
+void Canvas::Cls() {
+  for (CanvasDevice* d : devices_) d->Clear(back_);
+  currentX_ = left_;
+  currentY_ = top_;
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
+  StrokeStyle pen = Pen(color);
+  QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
+  for (CanvasDevice* d : devices_) d->Line(a, b, pen);
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void Canvas::LineTo(double x2, double y2, std::optional<QColor> color) { Line(currentX_, currentY_, x2, y2, color); }
+
+void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<QColor> color, bool filledWithLineColor) {
+  StrokeStyle pen = Pen(color);
+  QRectF rect = QRectF(ToTwips(x1, y1), ToTwips(x2, y2)).normalized();
+  QColor fill = AreaFill(pen.color, filledWithLineColor);
+  for (CanvasDevice* d : devices_) d->Box(rect, pen, fill);
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void Canvas::Circle(double x, double y, double r, std::optional<QColor> color) {
+  StrokeStyle pen = Pen(color);
+  double radius = std::fabs(WidthToTwips(r));
+  QPointF centre = ToTwips(x, y);
+  QColor fill = AreaFill(pen.color, false);
+  for (CanvasDevice* d : devices_) d->Ellipse(centre, radius, radius, pen, fill);
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void Canvas::PSet(double x, double y, std::optional<QColor> color) {
+  QPointF at = ToTwips(x, y);
+  for (CanvasDevice* d : devices_) d->Point(at, color.value_or(fore_));
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void Canvas::Print(const QString& text) {
+  QFont font = CurrentFont();
+  QPointF at = ToTwips(currentX_, currentY_);
+  for (CanvasDevice* d : devices_) d->Text(at, text, font, fore_);
+  // The next line lies below on the screen, whichever way y runs.
+  currentX_ = left_;
+  if (areaHeight_ != 0.0) currentY_ += TextHeightTwips(font) * height_ / areaHeight_;
+}
+
+void Canvas::PrintAt(double x, double y, const QString& text) {
+  currentX_ = x;
+  currentY_ = y;
+  Print(text);
+}
+
+double Canvas::TextWidth(const QString& text) const {
+  double twips = TextWidthTwips(CurrentFont(), text);
+  return areaWidth_ == 0.0 ? 0.0 : std::fabs(twips * width_ / areaWidth_);
+}
+
+double Canvas::TextHeight(const QString&) const {
+  double twips = TextHeightTwips(CurrentFont());
+  return areaHeight_ == 0.0 ? 0.0 : std::fabs(twips * height_ / areaHeight_);
+}
+
+}  // namespace dravik::kelvane::ui

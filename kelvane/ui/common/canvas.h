@@ -1,0 +1,144 @@
+#pragma once
+// Drawing of the figures and diagrams, as the picture boxes of the windows
+// draw: lines, boxes, circles and text in the picture's own scale, with a
+// current point, colours, fill style and font size kept between calls.
+//
+// The scale is twips with the origin at the top-left corner until Scale sets
+// a user scale: Scale(x1, y1, x2, y2) maps (x1, y1) to the top-left and
+// (x2, y2) to the bottom-right corner of the drawing area, so y may grow
+// upward. Every primitive is turned into twips and handed to the canvas's
+// devices: a picture box paints its image, a RecordingCanvas logs it, so a
+// test checks a figure as numbers in twips.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace dravik::kelvane::ui {
+
+// What a primitive looks like once in twips.
+struct StrokeStyle {
+  QColor color;
+  int width = 1;  // pixels, as DrawWidth
+};
+
+// One device the primitives reach, in twips from the drawing area's corner.
+class CanvasDevice {
+ public:
+  virtual ~CanvasDevice() = default;
+  virtual void Clear(const QColor& back) = 0;
+  virtual void Line(QPointF from, QPointF to, const StrokeStyle& pen) = 0;
+  // `fill` invalid: outline only.
+  virtual void Box(const QRectF& rect, const StrokeStyle& pen, const QColor& fill) = 0;
+  virtual void Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) = 0;
+  virtual void Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) = 0;
+  virtual void Point(QPointF at, const QColor& color) = 0;
+};
+
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+class Canvas {
+ public:
+  Canvas(double widthTwips, double heightTwips);
+  virtual ~Canvas() = default;
+
+  void AddDevice(CanvasDevice* device) { devices_.push_back(device); }
+  void RemoveDevice(CanvasDevice* device);
+
+  // The drawing area in twips.
+  double AreaWidthTwips() const { return areaWidth_; }
+  double AreaHeightTwips() const { return areaHeight_; }
+
+  // Twips from the top-left corner (the default scale).
+  void ScaleTwips();
+  void Scale(double x1, double y1, double x2, double y2);
+  double ScaleLeft() const { return left_; }
+  double ScaleTop() const { return top_; }
+  double ScaleWidth() const { return width_; }
+  double ScaleHeight() const { return height_; }
+  // A point or a length of the scale in twips of the drawing area.
+  QPointF ToTwips(double x, double y) const;
+  double XToTwips(double x) const;
+  double YToTwips(double y) const;
+  double WidthToTwips(double w) const;   // signed
+  double HeightToTwips(double h) const;  // signed
+  // A point in twips in the scale.
+  QPointF FromTwips(QPointF twips) const;
+
+  QColor BackColor() const { return back_; }
+  void SetBackColor(const QColor& color) { back_ = color; }
+  QColor ForeColor() const { return fore_; }
+  void SetForeColor(const QColor& color) { fore_ = color; }
+  QColor FillColor() const { return fillColor_; }
+  void SetFillColor(const QColor& color) { fillColor_ = color; }
+  FillStyle Fill() const { return fill_; }
+  void SetFillStyle(FillStyle style) { fill_ = style; }
+  int DrawWidth() const { return drawWidth_; }
+  void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+  double FontSize() const { return fontSize_; }
+  void SetFontSize(double points) { fontSize_ = points; }
+  bool FontBold() const { return bold_; }
+  void SetFontBold(bool bold) { bold_ = bold; }
+  QFont CurrentFont() const;
+
+  double CurrentX() const { return currentX_; }
+  double CurrentY() const { return currentY_; }
+  void SetCurrentX(double x) { currentX_ = x; }
+  void SetCurrentY(double y) { currentY_ = y; }
+
+  // Clears to the back colour; the current point goes to the top-left corner.
+  void Cls();
+  // A line in the fore colour unless a colour is given; the current point
+  // moves to its end.
+  void Line(double x1, double y1, double x2, double y2, std::optional<QColor> color = std::nullopt);
+  // A line from the current point.
+  void LineTo(double x2, double y2, std::optional<QColor> color = std::nullopt);
+  // A box with corners (x1, y1) and (x2, y2): its outline in the given or
+  // fore colour, filled with the fill colour when the fill style is solid,
+  // or filled with the outline colour with `filledWithLineColor` (BF).
+  void Box(double x1, double y1, double x2, double y2, std::optional<QColor> color = std::nullopt,
+           bool filledWithLineColor = false);
+  // A circle of radius r in horizontal units of the scale, filled as Box.
+  void Circle(double x, double y, double r, std::optional<QColor> color = std::nullopt);
+  void PSet(double x, double y, std::optional<QColor> color = std::nullopt);
+  // The text with its top-left corner at the current point; the current
+  // point moves to the start of the next line.
+  void Print(const QString& text);
+  // Print at (x, y).
+  void PrintAt(double x, double y, const QString& text);
+  // The size of a text in the current font, in units of the scale.
+  double TextWidth(const QString& text) const;
+  double TextHeight(const QString& text) const;
+
+ protected:
+  // The drawing area changed size (a picture box was resized).
+  void SetArea(double widthTwips, double heightTwips);
+
+ private:
+  StrokeStyle Pen(const std::optional<QColor>& color) const;
+  QColor AreaFill(const QColor& line, bool filledWithLineColor) const;
+
+  std::vector<CanvasDevice*> devices_;
+  double areaWidth_;
+  double areaHeight_;
+  bool userScale_ = false;
+  double left_ = 0.0, top_ = 0.0, width_ = 0.0, height_ = 0.0;
+  QColor back_ = Qt::white;
+  QColor fore_ = Qt::black;
+  QColor fillColor_ = Qt::black;
+  FillStyle fill_ = FillStyle::Transparent;
+  int drawWidth_ = 1;
+  double fontSize_ = 9.0;
+  bool bold_ = false;
+  double currentX_ = 0.0, currentY_ = 0.0;
+};
+
+// The metrics of a font as drawn on the canvases (96 dots per inch), in twips.
+double TextWidthTwips(const QFont& font, const QString& text);
+double TextHeightTwips(const QFont& font);
+
+}  // namespace dravik::kelvane::ui

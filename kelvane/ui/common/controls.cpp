@@ -1,0 +1,165 @@
+#include "kelvane/ui/common/controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "kelvane/ui/common/option_group.h"
+
+namespace dravik::kelvane::ui {
+
+bool RaisesFocusEvents(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+int KeyAsciiOf(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Tab:
+      return 9;
+    default:
+      break;
+  }
+  QString text = event->text();
+  if (text.isEmpty()) return 0;
+  return static_cast<int>(text.at(0).unicode());
+}
+
+// Posts the focus events so they run after the handler that moved the focus;
+// both are posted, so LostFocus of the control left comes before GotFocus of
+// the control entered.
+#define DRAVIK_DEFINE_CONTROL_EVENTS(Class, Base)                                               \
+  void Class::focusInEvent(QFocusEvent* event) {                                                \
+    Base::focusInEvent(event);                                                                  \
+    if (RaisesFocusEvents(event->reason()))                                                     \
+      QMetaObject::invokeMethod(this, [this] { emit GotFocus(); }, Qt::QueuedConnection);       \
+  }                                                                                             \
+  void Class::focusOutEvent(QFocusEvent* event) {                                               \
+    Base::focusOutEvent(event);                                                                 \
+    if (RaisesFocusEvents(event->reason()))                                                     \
+      QMetaObject::invokeMethod(this, [this] { emit LostFocus(); }, Qt::QueuedConnection);      \
+  }                                                                                             \
+  void Class::mouseMoveEvent(QMouseEvent* event) {                                              \
+    Base::mouseMoveEvent(event);                                                                \
+    emit MouseMove();                                                                           \
+  }
+
+DRAVIK_DEFINE_CONTROL_EVENTS(TextBox, QLineEdit)
+DRAVIK_DEFINE_CONTROL_EVENTS(CheckBox, QCheckBox)
+DRAVIK_DEFINE_CONTROL_EVENTS(OptionButton, QRadioButton)
+DRAVIK_DEFINE_CONTROL_EVENTS(ComboBox, QComboBox)
+DRAVIK_DEFINE_CONTROL_EVENTS(CommandButton, QPushButton)
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  setMouseTracking(true);
+  connect(this, &QLineEdit::textEdited, this, [this] { emit Change(); });
+}
+
+void TextBox::SetText(const QString& text) {
+  {
+    QSignalBlocker block(this);
+    setText(text);
+  }
+  emit Change();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  int key = KeyAsciiOf(event);
+  if (key != 0) {
+    emit KeyPress(key);
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  emit DblClick();
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+  setMouseTracking(true);
+  connect(this, &QCheckBox::toggled, this, [this] { emit Click(); });
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+  setMouseTracking(true);
+  connect(this, &QRadioButton::toggled, this, [this](bool on) {
+    if (!on) return;
+    if (group_) group_->ClearOthers(this);
+    emit Click();
+  });
+}
+
+void OptionButton::nextCheckState() {
+  if (!isChecked()) setChecked(true);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  setMouseTracking(true);
+  connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+  connect(this, &QComboBox::editTextChanged, this, [this] {
+    if (lineEdit() && lineEdit()->isModified()) emit Change();
+  });
+}
+
+void ComboBox::SetListIndex(int index) {
+  if (index == currentIndex()) return;
+  {
+    QSignalBlocker block(this);
+    setCurrentIndex(index);
+  }
+  emit Click();
+}
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  setMouseTracking(true);
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setMouseTracking(true); }
+
+void Frame::SetBorderless(bool borderless) {
+  setFlat(borderless);
+  setStyleSheet(borderless ? "QGroupBox { border: 0; margin: 0; padding: 0; }" : "");
+}
+
+void Frame::mouseMoveEvent(QMouseEvent* event) {
+  QGroupBox::mouseMoveEvent(event);
+  emit MouseMove();
+}
+
+void FillCombo(ComboBox* combo, const QStringList& items) {
+  QSignalBlocker block(combo);
+  combo->clear();
+  combo->addItems(items);
+}
+
+void Selector(ComboBox* combo, const QString& text) {
+  {
+    QSignalBlocker block(combo);
+    int index = combo->findText(text, Qt::MatchExactly);
+    if (index >= 0) {
+      combo->setCurrentIndex(index);
+    } else if (combo->isEditable()) {
+      combo->setEditText(text);
+    } else {
+      combo->setCurrentIndex(-1);
+    }
+  }
+  emit combo->Click();
+}
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,240 @@
+#include "kelvane/ui/common/edit_grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include "kelvane/ui/common/controls.h"
+#include "kelvane/ui/common/status_label.h"
+#include "kelvane/ui/common/twips.h"
+#include "platform/basic_numbers.h"
+
+namespace dravik::kelvane::ui {
+
+// Opens a choice list in list columns and a text box elsewhere, and hands
+// what was typed to the grid, which formats and writes it.
+class EditGridDelegate : public QStyledItemDelegate {
+ public:
+  explicit EditGridDelegate(EditGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStringList items = grid_->ColList(index.column());
+    if (!items.isEmpty()) {
+      auto* combo = new QComboBox(parent);
+      combo->addItems(items);
+      return combo;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      combo->setCurrentIndex(combo->findText(index.data().toString()));
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    QString typed;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      typed = combo->currentText();
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      typed = line->text();
+    }
+    grid_->Written(index.row(), index.column(), typed);
+  }
+
+ private:
+  EditGrid* grid_;
+};
+
+EditGrid::EditGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(ToPixels(240));
+  setItemDelegate(new EditGridDelegate(this));
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                  QAbstractItemView::EditKeyPressed);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setWordWrap(false);
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+    if (row < 0 || col < 0) return;
+    ShowHelp(col);
+    emit CellChange(row, col);
+  });
+}
+
+void EditGrid::Reset() {
+  QSignalBlocker block(this);
+  clear();
+  setRowCount(0);
+  setColumnCount(0);
+  formats_.clear();
+  lists_.clear();
+  help_.clear();
+  lockRules_.clear();
+}
+
+void EditGrid::StyleAll() {
+  for (int r = 0; r < rowCount(); ++r) {
+    for (int c = 0; c < columnCount(); ++c) {
+      QTableWidgetItem* cell = item(r, c);
+      if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(r, c, cell);
+      }
+      bool fixed = r < fixedRows_ || c < fixedCols_;
+      cell->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+      if (fixed) cell->setBackground(QColor(0xC0, 0xC0, 0xC0));
+    }
+  }
+}
+
+void EditGrid::SetRows(int rows) {
+  QSignalBlocker block(this);
+  setRowCount(std::max(rows, 0));
+  StyleAll();
+}
+void EditGrid::SetCols(int cols) {
+  QSignalBlocker block(this);
+  setColumnCount(std::max(cols, 0));
+  StyleAll();
+}
+void EditGrid::SetFixedRows(int rows) {
+  fixedRows_ = rows;
+  StyleAll();
+}
+void EditGrid::SetFixedCols(int cols) {
+  fixedCols_ = cols;
+  StyleAll();
+}
+
+int EditGrid::ColWidth(int col) const { return ToTwips(columnWidth(col)); }
+void EditGrid::SetColWidth(int col, int twips) { setColumnWidth(col, ToPixels(twips)); }
+int EditGrid::RowHeight(int row) const { return ToTwips(rowHeight(row)); }
+void EditGrid::SetRowHeight(int row, int twips) { setRowHeight(row, ToPixels(twips)); }
+
+QString EditGrid::CellText(int row, int col) const {
+  QTableWidgetItem* cell = item(row, col);
+  return cell ? cell->text() : QString();
+}
+std::string EditGrid::TextMatrix(int row, int col) const { return CellText(row, col).toStdString(); }
+
+void EditGrid::SetTextMatrix(int row, int col, const QString& text) {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+  QSignalBlocker block(this);
+  if (QTableWidgetItem* cell = item(row, col)) {
+    cell->setText(text);
+  } else {
+    setItem(row, col, new QTableWidgetItem(text));
+    StyleAll();
+  }
+}
+
+QString EditGrid::RowText(int row) const {
+  QStringList cells;
+  for (int c = 0; c < columnCount(); ++c) cells << CellText(row, c);
+  return cells.join('\t');
+}
+
+void EditGrid::SetRowText(int row, const QString& tabSeparated) {
+  QStringList parts = tabSeparated.split('\t');
+  for (int c = 0; c < parts.size() && c < columnCount(); ++c) SetTextMatrix(row, c, parts[c]);
+}
+
+void EditGrid::SetColFormat(int col, const std::string& pattern) { formats_[col] = pattern; }
+
+void EditGrid::SetColList(int col, const QString& items) {
+  if (items.isEmpty()) {
+    lists_.erase(col);
+  } else {
+    lists_[col] = items.split('|');
+  }
+}
+
+QStringList EditGrid::ColList(int col) const {
+  auto it = lists_.find(col);
+  return it == lists_.end() ? QStringList() : it->second;
+}
+
+void EditGrid::SetColHelp(int col, const QString& text) { help_[col] = text; }
+
+void EditGrid::AddLockRule(int lockedCol, int sourceCol, const QString& text) {
+  lockRules_.push_back({lockedCol, sourceCol, text});
+}
+
+bool EditGrid::IsEditable(int row, int col) const {
+  if (row < fixedRows_ || col < fixedCols_ || row >= rowCount() || col >= columnCount()) return false;
+  for (const LockRule& rule : lockRules_)
+    if (rule.lockedCol == col && CellText(row, rule.sourceCol) == rule.text) return false;
+  return true;
+}
+
+bool EditGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (trigger != QAbstractItemView::NoEditTriggers && index.isValid() && !IsEditable(index.row(), index.column()))
+    return false;
+  return QTableWidget::edit(index, trigger, event);
+}
+
+bool EditGrid::BeginEdit() {
+  QModelIndex index = currentIndex();
+  if (!index.isValid() || !IsEditable(index.row(), index.column())) return false;
+  return edit(index, QAbstractItemView::DoubleClicked, nullptr) && IsEditing();
+}
+
+void EditGrid::EndEdit() {
+  if (!IsEditing()) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) editor = focusWidget();
+  if (editor && editor != this) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+QString EditGrid::Formatted(int col, const QString& typed) const {
+  auto it = formats_.find(col);
+  QString trimmed = typed.trimmed();
+  if (it == formats_.end() || trimmed.isEmpty()) return typed;
+  bool isNumber = false;
+  trimmed.toDouble(&isNumber);
+  if (!isNumber) return typed;
+  return QString::fromStdString(platform::FormatNumber(platform::Val(trimmed.toStdString()), it->second));
+}
+
+void EditGrid::Written(int row, int col, const QString& typed) {
+  SetTextMatrix(row, col, Formatted(col, typed));
+  emit Change();
+}
+
+void EditGrid::ShowHelp(int col) {
+  if (!helpVisible_ || !helpLabel_) return;
+  auto it = help_.find(col);
+  if (it != help_.end()) helpLabel_->setText(it->second);
+}
+
+void EditGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  if (currentColumn() >= 0) ShowHelp(currentColumn());
+  if (RaisesFocusEvents(event->reason()))
+    QMetaObject::invokeMethod(this, [this] { emit GotFocus(); }, Qt::QueuedConnection);
+}
+
+void EditGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  // The grid's own cell editor taking the focus is no loss of focus of the grid.
+  QWidget* next = QApplication::focusWidget();
+  if (next && isAncestorOf(next)) return;
+  if (RaisesFocusEvents(event->reason()))
+    QMetaObject::invokeMethod(this, [this] { emit LostFocus(); }, Qt::QueuedConnection);
+}
+
+}  // namespace dravik::kelvane::ui

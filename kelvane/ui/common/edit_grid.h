@@ -1,0 +1,125 @@
+#pragma once
+// The input grid that edits its own cells: the engineer types into a cell,
+// or picks from a choice list in the columns that have one, and the grid
+// writes the cell. Rules the page sets up decide what may be edited and how
+// a typed number is shown:
+//
+// - a display format per column ("##0.000"): a number typed into the column
+//   is shown in it; an empty cell stays empty; other text stays as typed;
+// - choice-list columns, their entries given as one text "a|b|c";
+// - lock rules: column c of a row cannot be edited while column s of that
+//   row shows the text t;
+// - per-column help sentences written into a status-bar panel when the
+//   current cell moves into the column, while the help display is on.
+//
+// Row 0 and column 0 are fixed (headers) unless set otherwise, inside the
+// same index space as the data cells. Notifications: CellChange when the
+// current cell moves, Change when an edit has written a cell, GotFocus and
+// LostFocus (posted, as for the other controls).
+
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dravik::kelvane::ui {
+
+class StatusLabel;
+
+class EditGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit EditGrid(QWidget* parent = nullptr);
+
+  // Painting off while a page fills the grid, on again afterwards.
+  void SetRedraw(bool on) { setUpdatesEnabled(on); }
+  // Empties the grid and forgets its formats, lists, help texts and rules.
+  void Reset();
+
+  int Rows() const { return rowCount(); }
+  int Cols() const { return columnCount(); }
+  void SetRows(int rows);
+  void SetCols(int cols);
+  int FixedRows() const { return fixedRows_; }
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedRows(int rows);
+  void SetFixedCols(int cols);
+  int ColWidth(int col) const;  // twips
+  void SetColWidth(int col, int twips);
+  int RowHeight(int row) const;  // twips
+  void SetRowHeight(int row, int twips);
+
+  std::string TextMatrix(int row, int col) const;
+  QString CellText(int row, int col) const;
+  // Writes a cell from code; raises no Change.
+  void SetTextMatrix(int row, int col, const QString& text);
+  void SetTextMatrix(int row, int col, const std::string& text) { SetTextMatrix(row, col, QString::fromStdString(text)); }
+  // A whole row as one text, its cells separated by tabs, from column 0.
+  QString RowText(int row) const;
+  void SetRowText(int row, const QString& tabSeparated);
+
+  void SetColFormat(int col, const std::string& pattern);
+  // "a|b|c": the entries of the column's choice list; empty removes it.
+  void SetColList(int col, const QString& items);
+  QStringList ColList(int col) const;
+  void SetColHelp(int col, const QString& text);
+  // The panel the help sentences go to, and whether they are shown.
+  void SetHelpLabel(StatusLabel* label) { helpLabel_ = label; }
+  void SetHelpVisible(bool visible) { helpVisible_ = visible; }
+  // Column `lockedCol` is not editable in a row whose column `sourceCol`
+  // shows exactly `text`.
+  void AddLockRule(int lockedCol, int sourceCol, const QString& text);
+  void ClearLockRules() { lockRules_.clear(); }
+  // Whether the engineer may edit the cell now: not fixed, not locked.
+  bool IsEditable(int row, int col) const;
+
+  // Opens the editor over the current cell, as a double click does; false
+  // when the cell may not be edited.
+  bool BeginEdit();
+  // Writes and closes the edit in progress, if any.
+  void EndEdit();
+  bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+
+  int Row() const { return currentRow(); }
+  int Col() const { return currentColumn(); }
+  void SetRow(int row) { setCurrentCell(row, std::max(currentColumn(), fixedCols_)); }
+  void SetCol(int col) { setCurrentCell(std::max(currentRow(), fixedRows_), col); }
+
+  // What the grid writes for a text the engineer typed into column `col`.
+  QString Formatted(int col, const QString& typed) const;
+
+ signals:
+  void CellChange(int row, int col);
+  void Change();
+  void GotFocus();
+  void LostFocus();
+
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  friend class EditGridDelegate;
+  void Written(int row, int col, const QString& typed);
+  void StyleAll();
+  void ShowHelp(int col);
+
+  struct LockRule {
+    int lockedCol;
+    int sourceCol;
+    QString text;
+  };
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  std::map<int, std::string> formats_;
+  std::map<int, QStringList> lists_;
+  std::map<int, QString> help_;
+  std::vector<LockRule> lockRules_;
+  StatusLabel* helpLabel_ = nullptr;
+  bool helpVisible_ = false;
+};
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,208 @@
+#include "kelvane/ui/common/flex_grid.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+
+#include "kelvane/ui/common/controls.h"
+#include "kelvane/ui/common/twips.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+constexpr int kDefaultColWidthTwips = 960;
+constexpr int kDefaultRowHeightTwips = 240;
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setDefaultSectionSize(ToPixels(kDefaultColWidthTwips));
+  verticalHeader()->setDefaultSectionSize(ToPixels(kDefaultRowHeightTwips));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setWordWrap(false);
+  SetRows(2);
+  SetCols(2);
+}
+
+QTableWidgetItem* FlexGrid::Item(int row, int col) const {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return nullptr;
+  QTableWidgetItem* cell = item(row, col);
+  if (!cell) {
+    cell = new QTableWidgetItem;
+    const_cast<FlexGrid*>(this)->setItem(row, col, cell);
+    const_cast<FlexGrid*>(this)->StyleCell(row, col);
+  }
+  return cell;
+}
+
+void FlexGrid::StyleCell(int row, int col) {
+  QTableWidgetItem* cell = item(row, col);
+  if (!cell) return;
+  bool fixed = IsFixed(row, col);
+  Qt::ItemFlags flags = Qt::ItemIsEnabled;
+  if (!fixed) flags |= Qt::ItemIsSelectable;
+  cell->setFlags(flags);
+  if (fixed) cell->setBackground(fixedColor_);
+  std::size_t c = static_cast<std::size_t>(col);
+  const auto& alignments = fixed ? fixedAlignment_ : colAlignment_;
+  Qt::Alignment a = c < alignments.size() && alignments[c] ? alignments[c] : (Qt::AlignLeft | Qt::AlignVCenter);
+  cell->setTextAlignment(a);
+}
+
+void FlexGrid::StyleAll() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c) StyleCell(r, c);
+}
+
+// Every cell has its item, so fixed cells show their colour before any text
+// is written into them.
+void FlexGrid::EnsureItems() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c) Item(r, c);
+}
+
+void FlexGrid::SetRows(int rows) {
+  setRowCount(std::max(rows, 0));
+  EnsureItems();
+}
+void FlexGrid::SetCols(int cols) {
+  setColumnCount(std::max(cols, 0));
+  colAlignment_.resize(static_cast<std::size_t>(columnCount()));
+  fixedAlignment_.resize(static_cast<std::size_t>(columnCount()));
+  EnsureItems();
+}
+void FlexGrid::SetFixedRows(int rows) {
+  fixedRows_ = rows;
+  StyleAll();
+}
+void FlexGrid::SetFixedCols(int cols) {
+  fixedCols_ = cols;
+  StyleAll();
+}
+
+QString FlexGrid::CellText(int row, int col) const {
+  QTableWidgetItem* cell = item(row, col);
+  return cell ? cell->text() : QString();
+}
+
+std::string FlexGrid::TextMatrix(int row, int col) const { return CellText(row, col).toStdString(); }
+
+void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+  if (QTableWidgetItem* cell = Item(row, col)) cell->setText(text);
+}
+
+void FlexGrid::SetRowText(int row, const QString& tabSeparated) {
+  QStringList parts = tabSeparated.split('\t');
+  for (int c = 0; c < parts.size() && c < columnCount(); ++c) SetTextMatrix(row, c, parts[c]);
+}
+
+void FlexGrid::AddItem(const QString& tabSeparated) {
+  SetRows(rowCount() + 1);
+  SetRowText(rowCount() - 1, tabSeparated);
+}
+
+void FlexGrid::SetRow(int row) { setCurrentCell(row, std::max(currentColumn(), 0)); }
+void FlexGrid::SetCol(int col) { setCurrentCell(std::max(currentRow(), 0), col); }
+
+int FlexGrid::ColWidth(int col) const { return ToTwips(columnWidth(col)); }
+void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, ToPixels(twips)); }
+int FlexGrid::RowHeight(int row) const { return ToTwips(rowHeight(row)); }
+void FlexGrid::SetRowHeight(int row, int twips) { setRowHeight(row, ToPixels(twips)); }
+
+// The viewport lies inside the grid's frame; the place of a cell is counted
+// from the grid's outer corner, as an editor laid over it needs.
+int FlexGrid::CellLeft() const { return ToTwips(viewport()->x() + columnViewportPosition(currentColumn())); }
+int FlexGrid::CellTop() const { return ToTwips(viewport()->y() + rowViewportPosition(currentRow())); }
+int FlexGrid::CellWidth() const { return ColWidth(currentColumn()); }
+int FlexGrid::CellHeight() const { return RowHeight(currentRow()); }
+
+void FlexGrid::SetColAlignment(int col, Qt::Alignment alignment) {
+  if (col < 0 || col >= columnCount()) return;
+  colAlignment_[static_cast<std::size_t>(col)] = alignment;
+  for (int r = 0; r < rowCount(); ++r) StyleCell(r, col);
+}
+
+void FlexGrid::SetFixedAlignment(int col, Qt::Alignment alignment) {
+  if (col < 0 || col >= columnCount()) return;
+  fixedAlignment_[static_cast<std::size_t>(col)] = alignment;
+  for (int r = 0; r < rowCount(); ++r) StyleCell(r, col);
+}
+
+void FlexGrid::SetBackColorFixed(const QColor& color) {
+  fixedColor_ = color;
+  StyleAll();
+}
+
+void FlexGrid::SetCellBackColor(int row, int col, const QColor& color) {
+  if (QTableWidgetItem* cell = Item(row, col)) cell->setBackground(color);
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const {
+  QTableWidgetItem* cell = item(row, col);
+  if (!cell || cell->background().style() == Qt::NoBrush) return palette().color(QPalette::Base);
+  return cell->background().color();
+}
+
+void FlexGrid::SetCellForeColor(int row, int col, const QColor& color) {
+  if (QTableWidgetItem* cell = Item(row, col)) cell->setForeground(color);
+}
+
+void FlexGrid::MergeCells(int row, int col, int rowSpan, int colSpan) { setSpan(row, col, rowSpan, colSpan); }
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  QPoint p = event->position().toPoint() + viewport()->pos();
+  emit MouseDown(static_cast<int>(event->button()), ToTwips(p.x()), ToTwips(p.y()));
+  // A click on a fixed cell does not make it current.
+  QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid() && IsFixed(index.row(), index.column())) {
+    pressed_ = true;
+    return;
+  }
+  QTableWidget::mousePressEvent(event);
+  pressed_ = true;
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableWidget::mouseReleaseEvent(event);
+  if (pressed_) {
+    pressed_ = false;
+    emit Click();
+  }
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableWidget::mouseDoubleClickEvent(event);
+  emit DblClick();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+  int key = KeyAsciiOf(event);
+  if (key != 0 && key != 9) {
+    emit KeyPress(key);
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  if (RaisesFocusEvents(event->reason()))
+    QMetaObject::invokeMethod(this, [this] { emit GotFocus(); }, Qt::QueuedConnection);
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  if (RaisesFocusEvents(event->reason()))
+    QMetaObject::invokeMethod(this, [this] { emit LostFocus(); }, Qt::QueuedConnection);
+}
+
+}  // namespace dravik::kelvane::ui

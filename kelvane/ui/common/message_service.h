@@ -1,0 +1,48 @@
+#pragma once
+// Message boxes, questions and the busy pointer of the windows. The program
+// uses QtMessageService; tests use the test kit's FakeMessages, which records
+// every box and answers from a script.
+
+#include <QMessageBox>
+#include <memory>
+#include <string>
+
+#include "kelvane/data/user_interface.h"
+
+namespace dravik::kelvane::ui {
+
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  // A modal box with an OK button; "\r" in the text breaks the line and an
+  // empty title shows the application's title "Dravik".
+  virtual void Show(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  // A modal question; returns the button pressed (Escape answers Cancel, or
+  // No without a Cancel button).
+  virtual MessageAnswer Ask(const std::string& text, const std::string& title, MessageIcon icon,
+                            MessageButtons buttons, MessageAnswer defaultButton) = 0;
+  // The hourglass pointer over every window while set.
+  virtual void SetBusy(bool busy) = 0;
+};
+
+// The box as it will be shown, without showing it: tests look at its text,
+// title, icon, buttons and default button.
+std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& title, MessageIcon icon,
+                                             MessageButtons buttons, MessageAnswer defaultButton,
+                                             QWidget* parent = nullptr);
+
+class QtMessageService : public MessageService {
+ public:
+  explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  void Show(const std::string& text, const std::string& title, MessageIcon icon) override;
+  MessageAnswer Ask(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+                    MessageAnswer defaultButton) override;
+  void SetBusy(bool busy) override;
+
+ private:
+  QWidget* parent_;
+  int busyDepth_ = 0;
+};
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,155 @@
+#include "kelvane/ui/common/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/common/twips.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+QPointF Px(QPointF twips) { return twips / kTwipsPerPixel; }
+
+QPen PenOf(const StrokeStyle& style) {
+  QPen pen(style.color);
+  pen.setWidth(style.width);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+void PrepareImage(QImage& image) {
+  // 96 dots per inch, so fonts are drawn at the size the metrics give.
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+}
+
+}  // namespace
+
+void ImageDevice::Clear(const QColor& back) { image_.fill(back); }
+
+void ImageDevice::Line(QPointF from, QPointF to, const StrokeStyle& pen) {
+  QPainter p(&image_);
+  p.setPen(PenOf(pen));
+  p.drawLine(Px(from), Px(to));
+}
+
+void ImageDevice::Box(const QRectF& rect, const StrokeStyle& pen, const QColor& fill) {
+  QPainter p(&image_);
+  QRectF r(Px(rect.topLeft()), Px(rect.bottomRight()));
+  if (fill.isValid()) p.fillRect(r, fill);
+  p.setPen(PenOf(pen));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r);
+}
+
+void ImageDevice::Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) {
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(PenOf(pen));
+  p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+  p.drawEllipse(Px(centre), radiusX / kTwipsPerPixel, radiusY / kTwipsPerPixel);
+}
+
+void ImageDevice::Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) {
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setFont(font);
+  p.setPen(color);
+  QFontMetricsF metrics(font, &image_);
+  p.drawText(Px(topLeft) + QPointF(0.0, metrics.ascent()), text);
+}
+
+void ImageDevice::Point(QPointF at, const QColor& color) {
+  QPoint p = Px(at).toPoint();
+  if (image_.rect().contains(p)) image_.setPixelColor(p, color);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Canvas(0.0, 0.0), device_(image_) {
+  setMouseTracking(true);
+  AddDevice(&device_);
+  Reallocate(QSize(1, 1));
+}
+
+void PictureBox::Reallocate(QSize pixels) {
+  pixels = pixels.expandedTo(QSize(1, 1));
+  if (image_.size() == pixels) return;
+  QImage grown(pixels, QImage::Format_RGB32);
+  PrepareImage(grown);
+  grown.fill(BackColor());
+  if (!image_.isNull()) {
+    QPainter p(&grown);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = grown;
+  SetArea(kTwipsPerPixel * pixels.width(), kTwipsPerPixel * pixels.height());
+}
+
+// A hidden widget gets its resize event only when shown; a page draws its
+// figures before that.
+void PictureBox::SetSizeTwips(int width, int height) {
+  resize(ToPixels(width), ToPixels(height));
+  Reallocate(size());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Reallocate(size());
+}
+
+void PictureBox::SetRecorder(RecordingCanvas* recorder) {
+  if (recorder_) RemoveDevice(&recorder_->Log());
+  recorder_ = recorder;
+  if (recorder_) AddDevice(&recorder_->Log());
+}
+
+void PictureBox::SetRubberBox(QPointF from, QPointF to) {
+  rubber_ = RubberBand{true, ToTwips(from.x(), from.y()), ToTwips(to.x(), to.y())};
+  update();
+}
+
+void PictureBox::SetRubberLine(QPointF from, QPointF to) {
+  rubber_ = RubberBand{false, ToTwips(from.x(), from.y()), ToTwips(to.x(), to.y())};
+  update();
+}
+
+void PictureBox::ClearRubberBand() {
+  rubber_.reset();
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, image_);
+  if (!rubber_) return;
+  // Dashed, in a colour that shows on the black and the white pictures.
+  QPen pen(QColor(255, 128, 0));
+  pen.setStyle(Qt::DashLine);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  if (rubber_->box) {
+    p.drawRect(QRectF(Px(rubber_->from), Px(rubber_->to)).normalized());
+  } else {
+    p.drawLine(Px(rubber_->from), Px(rubber_->to));
+  }
+}
+
+QPointF PictureBox::ScalePointOf(QPointF pixel) const { return FromTwips(pixel * kTwipsPerPixel); }
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  QPointF at = ScalePointOf(event->position());
+  emit MouseDown(static_cast<int>(event->button()), at.x(), at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  QPointF at = ScalePointOf(event->position());
+  emit MouseMove(static_cast<int>(event->buttons()), at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  QPointF at = ScalePointOf(event->position());
+  emit MouseUp(static_cast<int>(event->button()), at.x(), at.y());
+}
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,157 @@
+// The event order the page code relies on.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "kelvane/ui/common/control_array.h"
+#include "kelvane/ui/common/controls.h"
+#include "kelvane/ui/common/option_group.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// Shows and activates a window so focus changes reach its controls.
+void Activate(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+}
+
+TEST(TextBox, WritingATextRaisesChangeAlsoWhenEqual) {
+  TextBox box;
+  int changes = 0;
+  QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
+  box.SetText(std::string("30"));
+  box.SetText(std::string("30"));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(box.Text(), "30");
+}
+
+TEST(ComboBox, FillComboRunsNoHandler) {
+  ComboBox combo;
+  int clicks = 0;
+  QObject::connect(&combo, &ComboBox::Click, [&] { ++clicks; });
+  FillCombo(&combo, {"固定", "ピン", "水平ローラー"});
+  FillCombo(&combo, {"固定", "ピン"});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(combo.ListCount(), 2);
+}
+
+TEST(ComboBox, SelectorRunsClickOnceAlsoForTheCurrentEntry) {
+  ComboBox combo;
+  FillCombo(&combo, {"固定", "ピン"});
+  std::vector<std::string> seen;
+  QObject::connect(&combo, &ComboBox::Click, [&] { seen.push_back(combo.Text()); });
+  Selector(&combo, "ピン");
+  EXPECT_EQ(seen, (std::vector<std::string>{"ピン"}));
+  Selector(&combo, "ピン");  // already current
+  EXPECT_EQ(seen, (std::vector<std::string>{"ピン", "ピン"}));
+  EXPECT_EQ(combo.ListIndex(), 1);
+}
+
+TEST(OptionGroup, OneSelectedAtATimeAndNoneIsLegal) {
+  QWidget frame;
+  OptionGroup group;
+  ControlArray<OptionButton> options;
+  for (int i = 0; i < 3; ++i) {
+    options.Add(i, new OptionButton(QString::number(i), &frame));
+    group.Add(i, options[i]);
+  }
+  std::vector<int> clicks;
+  options.On(&OptionButton::Click, [&](int index) { clicks.push_back(index); });
+
+  EXPECT_EQ(group.Selected(), -1);
+  group.Select(1);
+  group.Select(2);
+  EXPECT_EQ(group.Selected(), 2);
+  EXPECT_FALSE(options[1]->Value());
+  group.Select(2);  // no change of state, no Click
+  EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+  group.Clear();
+  EXPECT_EQ(group.Selected(), -1);
+  EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST(CheckBox, ClickRunsWhenTheStateChanges) {
+  CheckBox box;
+  int clicks = 0;
+  QObject::connect(&box, &CheckBox::Click, [&] { ++clicks; });
+  box.SetValue(1);
+  box.SetValue(5);  // still checked
+  box.SetValue(0);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST(ControlArray, HandlersGetTheIndexAlsoForControlsAddedLater) {
+  ControlArray<TextBox> boxes;
+  boxes.Add(0, new TextBox);
+  std::vector<int> changed;
+  boxes.On(&TextBox::Change, [&](int index) { changed.push_back(index); });
+  boxes.Add(65, new TextBox);  // gaps are legal
+  boxes[65]->SetText(std::string("1"));
+  boxes[0]->SetText(std::string("2"));
+  EXPECT_EQ(changed, (std::vector<int>{65, 0}));
+  EXPECT_EQ(boxes.Indexes(), (std::vector<int>{0, 65}));
+  EXPECT_EQ(boxes[3], nullptr);
+  delete boxes[0];
+  delete boxes[65];
+}
+
+TEST(FocusEvents, LostFocusComesAfterTheKeyPressHandlerThatMovedTheFocus) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  ControlArray<TextBox> boxes;
+  for (int i = 0; i < 2; ++i) {
+    boxes.Add(i, new TextBox);
+    layout->addWidget(boxes[i]);
+  }
+  std::vector<std::string> log;
+  boxes.On(&TextBox::KeyPress, [&](int index, int& key) {
+    log.push_back("KeyPress " + std::to_string(index));
+    if (key == 13) {
+      boxes[1 - index]->setFocus(Qt::OtherFocusReason);
+      key = 0;
+    }
+    log.push_back("KeyPress end");
+  });
+  boxes.On(&TextBox::LostFocus, [&](int index) { log.push_back("LostFocus " + std::to_string(index)); });
+  boxes.On(&TextBox::GotFocus, [&](int index) { log.push_back("GotFocus " + std::to_string(index)); });
+  Activate(window);
+  boxes[0]->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  log.clear();
+
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(boxes[0], &enter);
+  QApplication::processEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{"KeyPress 0", "KeyPress end", "LostFocus 0", "GotFocus 1"}));
+}
+
+TEST(FocusEvents, NoLostFocusWhenTheWindowIsDeactivated) {
+  EXPECT_TRUE(RaisesFocusEvents(Qt::MouseFocusReason));
+  EXPECT_TRUE(RaisesFocusEvents(Qt::TabFocusReason));
+  EXPECT_FALSE(RaisesFocusEvents(Qt::ActiveWindowFocusReason));
+  EXPECT_FALSE(RaisesFocusEvents(Qt::PopupFocusReason));
+
+  QWidget window;
+  auto* box = new TextBox(&window);
+  int lost = 0;
+  QObject::connect(box, &TextBox::LostFocus, [&] { ++lost; });
+  Activate(window);
+  box->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(box, &out);
+  QApplication::processEvents();
+  EXPECT_EQ(lost, 0);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

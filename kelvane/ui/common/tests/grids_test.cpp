@@ -1,0 +1,132 @@
+// The display grid's geometry in twips and the input grid's edit rules.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStatusBar>
+
+#include "kelvane/ui/common/edit_grid.h"
+#include "kelvane/ui/common/flex_grid.h"
+#include "kelvane/ui/common/status_label.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+TEST(FlexGrid, CellPlaceAndSizeInTwipsForAnEditorLaidOverIt) {
+  FlexGrid grid;
+  grid.setFrameShape(QFrame::NoFrame);
+  grid.SetRows(4);
+  grid.SetCols(3);
+  grid.SetColWidth(0, 600);
+  grid.SetColWidth(1, 1200);
+  grid.SetColWidth(2, 900);
+  for (int r = 0; r < 4; ++r) grid.SetRowHeight(r, 300);
+  grid.resize(200, 120);
+  grid.show();
+  QApplication::processEvents();
+
+  grid.SetRow(2);
+  grid.SetCol(2);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.Col(), 2);
+  // Left of column 2: columns 0 and 1 (600 + 1200); top of row 2: rows 0 and 1.
+  EXPECT_EQ(grid.CellLeft(), 1800);
+  EXPECT_EQ(grid.CellTop(), 600);
+  EXPECT_EQ(grid.CellWidth(), 900);
+  EXPECT_EQ(grid.CellHeight(), 300);
+  EXPECT_EQ(grid.ColWidth(1), 1200);
+}
+
+TEST(FlexGrid, FixedCellsShareTheIndexSpace) {
+  FlexGrid grid;
+  grid.SetCols(3);
+  grid.SetRows(1);
+  grid.SetRowText(0, "\ta (m)\tb (m)");
+  grid.AddItem("1\t2.500\t1.000");
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.TextMatrix(0, 1), "a (m)");
+  EXPECT_EQ(grid.TextMatrix(1, 0), "1");
+  EXPECT_EQ(grid.TextMatrix(1, 2), "1.000");
+  EXPECT_EQ(grid.CellBackColor(0, 1), QColor(0xC0, 0xC0, 0xC0));
+  grid.SetCellBackColor(1, 1, QColor(255, 255, 0));
+  EXPECT_EQ(grid.CellBackColor(1, 1), QColor(255, 255, 0));
+  EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+  grid.MergeCells(0, 1, 1, 2);
+  EXPECT_EQ(grid.columnSpan(0, 1), 2);
+  testkit::Figshot(&grid, "flex-grid");
+}
+
+struct EditGridFixture : ::testing::Test {
+  EditGridFixture() {
+    grid.SetCols(4);
+    grid.SetRows(3);
+    grid.SetRowText(0, "\t方法\t上限\t速度");
+    grid.SetColList(1, "直接入力|仮想地表面|上部工下端");
+    grid.SetColFormat(2, "##0.000");
+    // The upper limit is typed only while the method is 直接入力.
+    grid.AddLockRule(2, 1, "仮想地表面");
+    grid.AddLockRule(2, 1, "上部工下端");
+  }
+  EditGrid grid;
+};
+
+TEST_F(EditGridFixture, ALockRuleRefusesTheLockedCell) {
+  grid.SetTextMatrix(1, 1, std::string("仮想地表面"));
+  grid.SetTextMatrix(2, 1, std::string("直接入力"));
+  EXPECT_FALSE(grid.IsEditable(1, 2));
+  EXPECT_TRUE(grid.IsEditable(2, 2));
+  EXPECT_TRUE(grid.IsEditable(1, 3));
+  EXPECT_FALSE(grid.IsEditable(0, 2));  // fixed row
+  EXPECT_FALSE(grid.IsEditable(1, 0));  // fixed column
+
+  grid.show();
+  QApplication::processEvents();
+  grid.setCurrentCell(1, 2);
+  EXPECT_FALSE(grid.BeginEdit());
+  EXPECT_FALSE(grid.IsEditing());
+  grid.setCurrentCell(2, 2);
+  EXPECT_TRUE(grid.BeginEdit());
+  EXPECT_TRUE(grid.IsEditing());
+}
+
+TEST_F(EditGridFixture, AnEditIsWrittenInTheColumnFormatAndRaisesChange) {
+  grid.show();
+  QApplication::processEvents();
+  int changes = 0;
+  QObject::connect(&grid, &EditGrid::Change, [&] { ++changes; });
+  grid.setCurrentCell(2, 2);
+  ASSERT_TRUE(grid.BeginEdit());
+  auto* editor = grid.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("1.2344");
+  grid.EndEdit();
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.TextMatrix(2, 2), "1.234");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(grid.Formatted(2, ""), "");
+  EXPECT_EQ(grid.Formatted(2, "abc"), "abc");
+  EXPECT_EQ(grid.Formatted(3, "1.2344"), "1.2344");  // no format
+  EXPECT_EQ(grid.ColList(1), (QStringList{"直接入力", "仮想地表面", "上部工下端"}));
+  EXPECT_EQ(grid.RowText(2).toStdString(), "\t\t1.234\t");
+}
+
+TEST_F(EditGridFixture, ColumnHelpGoesToTheStatusLabelWhileShown) {
+  QStatusBar bar;
+  StatusLabel label(&bar);
+  label.SetText("前の文");
+  grid.SetHelpLabel(&label);
+  grid.SetColHelp(2, "腐食の上限を入力します");
+  grid.setCurrentCell(1, 2);
+  EXPECT_EQ(label.Text(), "前の文");  // help display off
+  grid.SetHelpVisible(true);
+  grid.setCurrentCell(2, 2);
+  EXPECT_EQ(label.Text(), "腐食の上限を入力します");
+  grid.setCurrentCell(2, 3);  // a column without help keeps the text
+  EXPECT_EQ(label.Text(), "腐食の上限を入力します");
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,101 @@
+// A figure drawn through the canvas: its twips on the recorder and its pixels
+// on the picture box.
+
+#include <gtest/gtest.h>
+
+#include "kelvane/ui/common/picture_box.h"
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/twips.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// A 3000 × 1500 twips picture (200 × 100 px) scaled to a 20 m × 10 m block
+// with y upward: Scale (0, 10)-(20, 0). One metre is 150 twips (10 px).
+void DrawBlock(Canvas& c) {
+  c.SetBackColor(Qt::white);
+  c.Cls();
+  c.Scale(0.0, 10.0, 20.0, 0.0);
+  c.Box(2.0, 8.0, 18.0, 2.0, QColor(0, 0, 255));
+  c.SetFillStyle(FillStyle::Solid);
+  c.SetFillColor(QColor(255, 0, 0));
+  c.Circle(10.0, 5.0, 1.0, QColor(255, 0, 0));
+  c.SetFillStyle(FillStyle::Transparent);
+  c.Line(2.0, 5.0, 18.0, 5.0, QColor(0, 128, 0));
+  c.SetCurrentX(2.0);
+  c.SetCurrentY(9.5);
+  c.Print("法線平行方向");
+}
+
+TEST(Canvas, ScaleMapsTheCornersAndYRunsUp) {
+  RecordingCanvas c(3000, 1500);
+  c.Scale(0.0, 10.0, 20.0, 0.0);
+  EXPECT_EQ(c.ToTwips(0.0, 10.0), QPointF(0, 0));
+  EXPECT_EQ(c.ToTwips(20.0, 0.0), QPointF(3000, 1500));
+  EXPECT_EQ(c.ToTwips(2.0, 8.0), QPointF(300, 300));
+  EXPECT_DOUBLE_EQ(c.FromTwips(QPointF(1500, 750)).x(), 10.0);
+  EXPECT_DOUBLE_EQ(c.FromTwips(QPointF(1500, 750)).y(), 5.0);
+  c.ScaleTwips();
+  EXPECT_EQ(c.ToTwips(120.0, 45.0), QPointF(120, 45));
+}
+
+TEST(PictureBox, AFigureRecordsItsTwipsAndSetsItsPixels) {
+  PictureBox box;
+  box.SetSizeTwips(3000, 1500);
+  RecordingCanvas recorder(3000, 1500);
+  box.SetRecorder(&recorder);
+  DrawBlock(box);
+
+  const auto boxes = recorder.Of(DrawRecord::Kind::Box);
+  ASSERT_EQ(boxes.size(), 1u) << recorder.Dump();
+  EXPECT_EQ(boxes[0].a, QPointF(300, 300));
+  EXPECT_EQ(boxes[0].b, QPointF(2700, 1200));
+  EXPECT_FALSE(boxes[0].fill.isValid());
+  const auto circles = recorder.Of(DrawRecord::Kind::Ellipse);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_EQ(circles[0].a, QPointF(1500, 750));
+  EXPECT_EQ(circles[0].b, QPointF(150, 150));  // 1 m in x units
+  EXPECT_EQ(circles[0].fill, QColor(255, 0, 0));
+  const auto lines = recorder.Of(DrawRecord::Kind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].a, QPointF(300, 750));
+  EXPECT_EQ(lines[0].b, QPointF(2700, 750));
+  const auto texts = recorder.TextsEqual("法線平行方向");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].a, QPointF(300, 75));  // top-left corner at the current point
+  EXPECT_DOUBLE_EQ(box.CurrentX(), 0.0);    // Print moves to the next line
+  EXPECT_LT(box.CurrentY(), 9.5);
+
+  // Pixels: the box edge at x = 20 px, the filled circle at the centre
+  // (100, 50), the line at y = 50 px, white outside.
+  EXPECT_EQ(box.PixelAt(20, 40), QColor(0, 0, 255));
+  EXPECT_EQ(box.PixelAt(100, 46), QColor(255, 0, 0));
+  EXPECT_EQ(box.PixelAt(40, 50), QColor(0, 128, 0));
+  EXPECT_EQ(box.PixelAt(5, 95), QColor(Qt::white));
+  testkit::Figshot(box.Image(), "picture-box-block");
+}
+
+TEST(PictureBox, TheRubberBandIsNotDrawnIntoTheImage) {
+  PictureBox box;
+  box.SetSizeTwips(1500, 1500);
+  box.SetBackColor(Qt::black);
+  box.Cls();
+  box.SetRubberBox(QPointF(150, 150), QPointF(1200, 1200));
+  EXPECT_TRUE(box.HasRubberBand());
+  EXPECT_EQ(box.PixelAt(10, 10), QColor(Qt::black));
+  box.ClearRubberBand();
+  EXPECT_FALSE(box.HasRubberBand());
+}
+
+TEST(Twips, FixedScaleOfTheScreen) {
+  EXPECT_EQ(kMainWindowWidthTwips, 12000);
+  EXPECT_EQ(kMainWindowHeightTwips, 9000);
+  EXPECT_EQ(LabelOffsetPx, 12);
+  EXPECT_EQ(ToPixels(11715), 781);
+  EXPECT_DOUBLE_EQ(ArrowHeadLength, 80.0);
+  EXPECT_DOUBLE_EQ(ArrowHeadHalfWidth, 30.0);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

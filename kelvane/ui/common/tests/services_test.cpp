@@ -1,0 +1,134 @@
+// Message boxes and file dialogs as built (never shown), the single-copy
+// lock, the help launcher and the font of the windows.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
+#include <fstream>
+
+#include "kelvane/ui/common/application_setup.h"
+#include "kelvane/ui/common/file_dialogs.h"
+#include "kelvane/ui/common/help_launcher.h"
+#include "kelvane/ui/common/message_service.h"
+#include "kelvane/ui/common/single_instance.h"
+#include "kelvane/ui/common/testkit/fakes.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+TEST(MessageService, CarriageReturnBreaksTheLineAndEmptyTitleIsDravik) {
+  auto box = BuildMessageBox("a.qdm\r読み込めません", "", MessageIcon::Critical, MessageButtons::Ok,
+                             MessageAnswer::Ok);
+  EXPECT_EQ(box->text().toStdString(), "a.qdm\n読み込めません");
+  EXPECT_EQ(box->windowTitle().toStdString(), "Dravik");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+}
+
+TEST(MessageService, QuestionButtonsAndDefault) {
+  struct Case {
+    MessageButtons buttons;
+    MessageAnswer preferred;
+    QMessageBox::StandardButtons expected;
+    QMessageBox::StandardButton defaultButton;
+  };
+  const Case cases[] = {
+      {MessageButtons::YesNoCancel, MessageAnswer::Yes, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::Yes},
+      {MessageButtons::YesNo, MessageAnswer::No, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+  };
+  for (const Case& c : cases) {
+    auto box = BuildMessageBox("データは更新されています。保存しますか？", "保存確認", MessageIcon::Exclamation,
+                               c.buttons, c.preferred);
+    EXPECT_EQ(box->standardButtons(), c.expected);
+    EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->windowTitle().toStdString(), "保存確認");
+  }
+}
+
+TEST(FileDialogs, ProjectFilterFolderAndNoOverwriteQuestion) {
+  FileDialogRequest request{"Untitled.qdm", "Dravik(*.qdm)", {"*.qdm", "*.QDM"}, "/tmp", "qdm"};
+  EXPECT_EQ(FilterOf(request).toStdString(), "Dravik(*.qdm) (*.qdm *.QDM)");
+  auto dialog = BuildFileDialog(request, true);
+  EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+  EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Dravik(*.qdm) (*.qdm *.QDM)"});
+  EXPECT_EQ(dialog->directory().absolutePath(), QDir("/tmp").absolutePath());
+  EXPECT_EQ(dialog->defaultSuffix(), "qdm");
+  auto open = BuildFileDialog(request, false);
+  EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+}
+
+TEST(SingleInstance, ASecondCopyOfOneProgramFolderIsRefused) {
+  QTemporaryDir folder;
+  std::filesystem::path program = folder.path().toStdString();
+  SingleInstance first(program);
+  EXPECT_TRUE(first.IsFirst());
+  {
+    SingleInstance second(program);
+    EXPECT_FALSE(second.IsFirst());
+  }
+  SingleInstance other(program / "elsewhere");
+  EXPECT_TRUE(other.IsFirst());
+}
+
+TEST(SingleInstance, TheLockOfACopyThatDiedDoesNotBlock) {
+  QTemporaryDir folder;
+  std::filesystem::path program = folder.path().toStdString();
+  // A process that has ended leaves its id in the lock file.
+  QProcess dead;
+  dead.start("true", {});
+  ASSERT_TRUE(dead.waitForFinished());
+  qint64 pid = dead.processId();
+  if (pid == 0) pid = 999999;
+  {
+    QFile lock(SingleInstance::LockPathFor(program));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\nkelvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  SingleInstance copy(program);
+  EXPECT_TRUE(copy.IsFirst());
+}
+
+TEST(HelpLauncher, TopicGoesToTheOpenerOnlyWhenTheFileExists) {
+  QTemporaryDir folder;
+  std::filesystem::path program = folder.path().toStdString();
+  testkit::FakeHelpOpener opener;
+  HelpLauncher help(program, opener.Opener());
+  EXPECT_FALSE(help.Show(1));
+  EXPECT_TRUE(opener.calls.empty());
+
+  std::ofstream(program / "WIN_HVT.chm") << "help";
+  EXPECT_TRUE(help.Show(5));
+  ASSERT_EQ(opener.calls.size(), 1u);
+  EXPECT_EQ(opener.calls[0].file, program / "WIN_HVT.chm");
+  EXPECT_EQ(opener.calls[0].topic, 5);
+  // A folder ending in a separator gets no second one.
+  HelpLauncher rooted(folder.path().toStdString() + "/", opener.Opener());
+  EXPECT_EQ(rooted.HelpFile(), program / "WIN_HVT.chm");
+}
+
+TEST(ApplicationSetUp, JapaneseTextIsDrawnWithANotoCjkFace) {
+  QFont font = QApplication::font();
+  QString family = ResolvedFamily(font);
+  EXPECT_TRUE(family.startsWith("Noto Sans CJK")) << family.toStdString();
+  QFontMetrics metrics(font);
+  for (QChar c : QString("計算中")) EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
+  // The Gothic faces the windows name are drawn with it too.
+  QString gothic = ResolvedFamily(QFont(QString::fromUtf8("ＭＳ ゴシック")));
+  EXPECT_TRUE(gothic.startsWith("Noto Sans CJK")) << gothic.toStdString();
+  EXPECT_EQ(std::string(std::localeconv()->decimal_point), ".");
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,80 @@
+#pragma once
+// A page section made of bindings, one per control, each following one of
+// the conventions every page keeps:
+//
+// - number box: shown with its display pattern (or as plain decimal text
+//   when the pattern is empty), stored as the leading number of its text
+//   (empty text or no number: 0), compared exactly as numbers. An Integer
+//   field takes the number rounded halves to even; a number outside
+//   −32768..32767 is stored as the nearer limit (and differs from it);
+// - option group with a reference option: 0 while the reference option is
+//   selected, 1 otherwise; shown: 0 selects the reference option, any other
+//   value the other option;
+// - option list: the value of the selected option (a table of values and
+//   options), a value of none selects the fallback option;
+// - check box: 1 when checked, else 0; shown checked for any value but 0;
+// - choice list: the 0-based position of the first entry equal to the shown
+//   text (the number of entries when none is); shown: the entry at the stored
+//   position; compared as texts;
+// - free text: the exact string.
+//
+// Fields are reached through accessors, so a binding follows the input data
+// when a file replaces them. Steps of a page's own (grids, dialogs) join with
+// AddStep.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kelvane/ui/common/controls.h"
+#include "kelvane/ui/common/option_group.h"
+#include "kelvane/ui/main/page_binding.h"
+
+namespace dravik::kelvane::ui {
+
+template <class T>
+using FieldRef = std::function<T&()>;
+
+// The value a number box stands for.
+double NumberBoxValue(const std::string& text);
+// The Integer a number box stands for: rounded halves to even, kept within
+// −32768..32767.
+std::int16_t IntegerBoxValue(const std::string& text);
+// The text a number box shows for `value`.
+std::string NumberBoxText(double value, const std::string& pattern);
+// The stored position of a choice list's shown text.
+int ChoicePosition(const ComboBox& combo);
+
+class BoundSection : public PageSection {
+ public:
+  void Number(TextBox* box, FieldRef<double> field, std::string pattern);
+  void Integer(TextBox* box, FieldRef<std::int16_t> field, std::string pattern);
+  void TwoOption(OptionGroup* group, int referenceOption, int otherOption, FieldRef<std::int16_t> field);
+  void OptionList(OptionGroup* group, std::vector<std::pair<std::int16_t, int>> valueToOption, int fallbackOption,
+                  FieldRef<std::int16_t> field);
+  void Check(CheckBox* box, FieldRef<std::int16_t> field);
+  void Choice(ComboBox* combo, FieldRef<std::int16_t> field);
+  void Text(TextBox* box, FieldRef<std::string> field);
+
+  // A step of the page's own; `check` returns true on a difference. Steps
+  // run in the order added, after nothing and before nothing else: a page
+  // adds its bindings and steps in the order its comparisons must run.
+  struct Step {
+    std::function<bool(PageBinding&)> check;
+    std::function<void(PageBinding&)> store;
+    std::function<void(PageBinding&)> show;
+  };
+  void AddStep(Step step) { steps_.push_back(std::move(step)); }
+
+  bool Check(PageBinding& binding) override;
+  void Store(PageBinding& binding) override;
+  void Show(PageBinding& binding) override;
+
+ private:
+  std::vector<Step> steps_;
+};
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,103 @@
+#pragma once
+// The binding of the six input pages to the input data. The controls of a
+// page are not the input data: leaving a page commits it (its controls are
+// compared with the input data, any difference setting both change flags,
+// then stored, then the derived span counts recomputed), and showing a page
+// fills its controls from the input data.
+//
+// Each page issue registers one PageSection for its page (1 to 5; page 6
+// holds no input). A page without a section compares, stores and shows
+// nothing.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "kelvane/data/program_state.h"
+
+namespace dravik::kelvane::ui {
+
+class PageBinding;
+
+// The binding of one page.
+class PageSection {
+ public:
+  virtual ~PageSection() = default;
+  // One pass over every comparison of the page (it goes on after the first
+  // difference); true when any control or related data differs from the
+  // input data or its snapshots. A step that must store a grid before it can
+  // compare it stores it and calls binding.MarkGridStored().
+  virtual bool Check(PageBinding& binding) = 0;
+  // Copies the controls into the input data. A grid step begins with
+  // binding.TakeGridStored(): true means Check stored the grid already.
+  virtual void Store(PageBinding& binding) = 0;
+  // Fills the controls from the input data and sets the enabled state of the
+  // controls that depend on them; changes no change flag.
+  virtual void Show(PageBinding& binding) = 0;
+};
+
+// The entry counts of the two study-position lists of page 1: [0] the
+// beam lines of the parallel direction (built from the PileRowsPerp rows),
+// [1] those of the perpendicular direction (from the PileRowsPar rows).
+using StudyPositionCounts = std::function<std::array<int, 2>()>;
+
+// For a window whose page 1 is not built: the lists are rebuilt from the
+// pile row positions and their selections stored, as page 1's commit would
+// (the input data file's reader keeps only the selections, and the writer
+// needs the lists); returns their counts.
+std::array<int, 2> StudyPositionCountsOf(InputData& data);
+
+class PageBinding {
+ public:
+  explicit PageBinding(ProgramState& state);
+
+  ProgramState& State() { return state_; }
+
+  // The section of page 1..6; nullptr removes it.
+  void Register(int page, PageSection* section);
+  PageSection* Section(int page) const;
+  // Where UpdateSpanCounts reads the study-position list counts (page 1
+  // gives its two lists; by default they are worked out from the data).
+  void SetStudyPositionCounts(StudyPositionCounts counts) { counts_ = std::move(counts); }
+
+  // The page shown, 1 to 6, or −1 while none is.
+  std::int16_t CurrentPage = -1;
+  // −1 between the two calls of one commit when Check stored the page's grid.
+  std::int16_t PageGridStored = 0;
+  void MarkGridStored() { PageGridStored = -1; }
+  // True (and cleared) when Check stored the grid already.
+  bool TakeGridStored();
+
+  // CheckPageChanged, StorePage and UpdateSpanCounts of CurrentPage, always
+  // all three and in this order: the comparison sees the data as they were
+  // before this commit.
+  void CommitCurrentPage();
+  // Sets DataChanged and CalcNeeded to −1 when the page differs; never
+  // clears them. Nothing for a negative page or a page outside 1..5.
+  void CheckPageChanged(int page);
+  void StorePage(int page);
+  void ShowPage(int page);
+  // HasInclinedPiles and the uplift span counts and coefficients.
+  void UpdateSpanCounts();
+
+ private:
+  ProgramState& state_;
+  std::array<PageSection*, 7> sections_{};
+  StudyPositionCounts counts_;
+};
+
+// HasInclinedPiles of the input: for an RC pier (or a PC pier whose rows come
+// from an import) a row perpendicular to the face line, else a row parallel
+// to it, counts as inclined when its header or any pile of the row has an
+// angle other than 0. Any other pier type gives 0.
+std::int16_t InclinedPilesOf(const InputData& data, int importedRowFlag);
+
+// One direction's span count: the beam lines less one, plus an end span at
+// either end whose two spacing entries differ; never below 0.
+std::int16_t SpanCountOf(int studyPositions, const std::vector<double>& spacing, int rows);
+
+// Resizes a coefficient array to 0..spanCount, keeping the values that
+// remain; an element 1..spanCount that is exactly 0 becomes 1.
+void FitCoefficients(std::vector<double>& coefficients, int spanCount);
+
+}  // namespace dravik::kelvane::ui

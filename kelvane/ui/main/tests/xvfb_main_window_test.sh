@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The real kelvane on a virtual X display, driven as an engineer would:
+#   xvfb_main_window_test.sh <program folder> <examples folder> <grab tool> <figshots folder>
+# It opens examples/two_vehicles_influence.qdm through ファイル - 開く, keeps a
+# picture of the screen, starts a second copy (which shows its ロードエラー
+# box and ends after Return), then ends the first with 終了 (exit code 0, no
+# question). Skipped (77) without Xvfb or xdotool.
+set -uo pipefail
+program_src="$1"
+examples="$2"
+grab="$3"
+figshots="$4"
+
+command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 77; }
+command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/dravik-xvfb.XXXXXX")"
+xvfb_pid=""
+first_pid=""
+second_pid=""
+cleanup() {
+  for pid in $second_pid $first_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cp -r "$program_src" "$work/program"
+rm -f "$work/program/WIN_HVT.chm"
+mkdir -p "$work/jobs" "$work/config" "$work/runtime" "$figshots"
+chmod 700 "$work/runtime"
+cp "$examples/two_vehicles_influence.qdm" "$work/jobs/"
+
+# A free display number, chosen by the server itself.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+
+# The visible window whose title is exactly $1, waiting up to $2 seconds.
+wait_window() {
+  local deadline=$((SECONDS + $2)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for process $1 to end; its exit code in $exit_code.
+wait_exit() {
+  local deadline=$((SECONDS + $2))
+  while [ $SECONDS -lt $deadline ]; do
+    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; exit_code=$?; return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Opens the File menu by a click on its title, then chooses an item by its key.
+file_menu() {
+  local id="$1" key="$2" x y
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool mousemove $((X + 30)) $((Y + 10)) click 1
+  sleep 0.8
+  xdotool key "$key"
+}
+
+(cd "$work/program" && exec ./kelvane) > "$work/first.log" 2>&1 &
+first_pid=$!
+main="$(wait_window "Dravik - 無題" 30)" || fail "the main window did not appear"
+
+file_menu "$main" o
+dialog="$(wait_window "ファイルを開く" 15)" || fail "the open dialog did not appear"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 5 "$work/jobs/two_vehicles_influence.qdm"
+xdotool key Return
+wait_window "Dravik - two_vehicles_influence" 15 > /dev/null || fail "the project did not open"
+sleep 0.5
+"$grab" "$figshots/xvfb-main-window.png" || fail "no picture of the screen"
+
+(cd "$work/program" && exec ./kelvane) > "$work/second.log" 2>&1 &
+second_pid=$!
+box="$(wait_window "ロードエラー" 30)" || fail "the second copy showed no ロードエラー box"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+wait_exit "$second_pid" 15 || fail "the second copy did not end"
+second_pid=""
+
+file_menu "$main" x
+wait_exit "$first_pid" 15 || fail "終了 did not end the program (a question?)"
+first_pid=""
+[ "$exit_code" = 0 ] || { cat "$work/first.log"; fail "exit code $exit_code"; }
+echo "passed"

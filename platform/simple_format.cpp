@@ -1,0 +1,84 @@
+#include "platform/simple_format.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace dravik::platform {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits of a width or precision; false beyond what the buffer below takes.
+bool ReadCount(const char*& p, int& count) {
+  count = 0;
+  while (IsDigit(*p)) {
+    count = count * 10 + (*p++ - '0');
+    if (count > 60) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AppendSimpleFormat(std::string& out, const char* format, va_list args) {
+  for (const char* p = format; *p != '\0'; ++p) {
+    if (*p != '%') {
+      out.push_back(*p);
+      continue;
+    }
+    ++p;
+    if (*p == '%') {
+      out.push_back('%');
+      continue;
+    }
+    const bool left = *p == '-';
+    if (left) ++p;
+    // Other flags ('0', '+', ' ', '#', a second '-') and '*' are left to
+    // the C library.
+    if (*p == '0' || *p == '+' || *p == ' ' || *p == '#' || *p == '-' || *p == '*') return false;
+    int width = 0;
+    if (!ReadCount(p, width)) return false;
+    int precision = -1;
+    if (*p == '.') {
+      ++p;
+      if (!ReadCount(p, precision)) return false;
+    }
+    // A double as wide as 1e308 with 60 decimals fits.
+    char buffer[400];
+    const char* text = buffer;
+    std::size_t length = 0;
+    switch (*p) {
+      case 'd': {
+        if (precision >= 0) return false;
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, va_arg(args, int));
+        length = static_cast<std::size_t>(result.ptr - buffer);
+        break;
+      }
+      case 'f': {
+        const double value = va_arg(args, double);
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                          precision < 0 ? 6 : precision);
+        if (result.ec != std::errc()) return false;
+        length = static_cast<std::size_t>(result.ptr - buffer);
+        break;
+      }
+      case 's': {
+        if (precision >= 0) return false;
+        text = va_arg(args, const char*);
+        if (text == nullptr) return false;
+        length = std::char_traits<char>::length(text);
+        break;
+      }
+      default:
+        return false;
+    }
+    const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
+    if (!left) out.append(pad, ' ');
+    out.append(text, length);
+    if (left) out.append(pad, ' ');
+  }
+  return true;
+}
+
+}  // namespace dravik::platform

@@ -1,0 +1,19 @@
+#pragma once
+// printf's own text for the conversions the batch programs write most: %d,
+// %s and %f with an optional '-' flag, a width and (for %f) a precision, and
+// %%, produced without the C library's general formatter, which spends most
+// of a large table's writing time. std::to_chars gives printf's digits
+// exactly: both write the correctly rounded decimal of the binary value,
+// halfway cases to even, and nan, inf and the sign of −0 alike.
+
+#include <cstdarg>
+#include <string>
+
+namespace dravik::platform {
+
+// Appends `format` with `args` to `out` and returns true, or returns false
+// (with `out` holding a part) where the format asks for anything else; the
+// caller then formats with vsnprintf from its own copy of the arguments.
+bool AppendSimpleFormat(std::string& out, const char* format, va_list args);
+
+}  // namespace dravik::platform

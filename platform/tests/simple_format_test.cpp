@@ -1,0 +1,122 @@
+// The formatter of the common conversions against the C library's own:
+// the same bytes for every format the batch programs use on doubles of every
+// kind (random bit patterns, halfway cases of each precision, values next to
+// a rounding boundary, −0, NaN, infinities, the largest and the smallest),
+// on integers and on strings; and no claim on the formats it leaves to the C
+// library.
+
+#include "platform/simple_format.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace dravik::platform {
+namespace {
+
+struct Formatted {
+  bool simple;
+  std::string text;
+};
+
+Formatted Simple(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Formatted f;
+  f.simple = AppendSimpleFormat(f.text, format, args);
+  va_end(args);
+  return f;
+}
+
+std::string Library(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  char buffer[1024];
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+std::vector<double> Doubles() {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> values{0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1.0005, 2.0005, 0.0005,
+                             -0.0005, 0.00049999999999999999, 1e-7, -1e-7, 123456.789, 1e15, 1e22, 1e300,
+                             -1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(), inf, -inf,
+                             std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+  // Exact halfway cases of 0 to 7 decimals, and their neighbours.
+  for (int decimals = 0; decimals <= 7; ++decimals) {
+    for (int k = 1; k < 40; ++k) {
+      const double half = (2.0 * k + 1.0) / (2.0 * std::pow(10.0, decimals));
+      for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9)}) {
+        values.push_back(v);
+        values.push_back(-v);
+      }
+    }
+  }
+  std::mt19937_64 rng(932);
+  // Any bit pattern, and numbers of the size a table holds.
+  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(rng()));
+  std::uniform_real_distribution<double> table(-5000.0, 5000.0);
+  for (int i = 0; i < 20000; ++i) values.push_back(table(rng));
+  for (int i = 0; i < 5000; ++i) values.push_back(std::round(table(rng) * 1000.0) / 1000.0);
+  return values;
+}
+
+TEST(SimpleFormat, DoublesAsTheCLibraryWritesThem) {
+  const char* formats[] = {"%f",    "%.0f",  "%.1f",  "%.2f",   "%.3f",   "%.6f",  "%.8f",  "%9.7f",
+                           "%4.0f", "%8.3f", "%16.3f", "%-10.2f", "%3f",   "%.f",   "%.30f", "x%.3f,y\n"};
+  int compared = 0;
+  for (double v : Doubles()) {
+    for (const char* format : formats) {
+      const Formatted f = Simple(format, v);
+      ASSERT_TRUE(f.simple) << format;
+      const std::string expected = Library(format, v);
+      ASSERT_EQ(f.text, expected) << format << " of " << std::hexfloat << v;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 500000);
+}
+
+TEST(SimpleFormat, IntegersStringsAndWholeLines) {
+  struct Case {
+    const char* format;
+    int a;
+    const char* s;
+    double d;
+  };
+  const Case cases[] = {
+      {"%d", 0, "", 0.0},
+      {"%d,%s,%.3f\n", -2147483647 - 1, "abc", -0.0004},
+      {"%4d|%-8s|%8.3f", 42, "名前", 3.14159},
+      {"%11d %s %%", 2147483647, "", 1.0},
+      {"%-6d|%2d", -5, "x", 2.0},
+      {"100%% %d%s", 7, "-tail", 0.0},
+  };
+  for (const Case& c : cases) {
+    const Formatted f = Simple(c.format, c.a, c.s, c.d);
+    ASSERT_TRUE(f.simple) << c.format;
+    EXPECT_EQ(f.text, Library(c.format, c.a, c.s, c.d)) << c.format;
+  }
+}
+
+TEST(SimpleFormat, LeavesOtherConversionsToTheCLibrary) {
+  for (const char* format : {"%05d", "%+d", "% d", "%#f", "%*d", "%ld", "%zu", "%e", "%g", "%x", "%c", "%.2d",
+                             "%.3s", "%--5d", "%5.100f"}) {
+    std::string text;
+    EXPECT_FALSE(Simple(format, 1L, 1L).simple) << format;
+  }
+  EXPECT_FALSE(Simple("%s", static_cast<const char*>(nullptr)).simple);
+}
+
+}  // namespace
+}  // namespace dravik::platform

@@ -1,0 +1,396 @@
+// The layout of small print-data folders written here, checked on a
+// recording painter in figure units against positions worked by hand from
+// the grid (a column 50 wide, a line 100 high, the body 92 × 65).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "viewer/report_layout.h"
+#include "viewer_test_kit.h"
+
+namespace dravik::viewer {
+namespace {
+
+using testing::PrintDataFolder;
+using testing::Record;
+using testing::RecordingPainter;
+using testing::WarningsText;
+
+const std::string kSpacer = "$0  SP.PFM";
+
+void WriteSpacer(const PrintDataFolder& f) { f.Write("SP.PFM", {"SP.PFM", "1", ""}); }
+
+// ---------------------------------------------------------------- figures
+
+// The frame-and-title strip of the full-page figures and the formula
+// brackets, on a figure-only page.
+TEST(FigureLayout, ArcsAndTextsLandWhereTheCommandsSay) {
+  PrintDataFolder f;
+  f.Write("FIG.PZK", {"FIG.PZK", "46 65", "P 1175 1100 1475 1250 1175 1400 3", "P  950 2050  950 2040  960 2040 3",
+                      "K  260 6100  120  120   90 2", "〔床版形状図〕", "K 1515  336   70   70    0 2", "l ",
+                      "A  500  600   15 2", "L  100  300 4000  300 1 3", "#    せん断力  S"});
+  f.Chapter("WDX_01A.PDT", {"$1                  FIG.PZK"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  ASSERT_EQ(report.pages.size(), 1u);
+  const RecordingPainter p = Record(report, 0);
+
+  ASSERT_EQ(p.arcs.size(), 2u);
+  // Centre (1475, 1250), radius √(300² + 150²) = 335.41, from 153.43° to
+  // 206.57° as seen: 53.13° through 180°, so the middle is at x 1475 − 335.41.
+  EXPECT_DOUBLE_EQ(p.arcs[0].cx, 1475);
+  EXPECT_DOUBLE_EQ(p.arcs[0].cy, 1250);
+  EXPECT_NEAR(p.arcs[0].radius, 335.41, 0.01);
+  EXPECT_NEAR(p.arcs[0].sweep, 53.13, 0.01);
+  EXPECT_NEAR(p.arcs[0].Middle().x, 1139.59, 0.01);
+  EXPECT_NEAR(p.arcs[0].Middle().y, 1250, 1e-9);
+  EXPECT_EQ(p.arcs[0].pen, 3);
+  // Centre (950, 2040), radius 10, from straight down (270°) to the right
+  // (360°): a quarter, its middle at 315°, (950 + 7.07, 2040 + 7.07).
+  EXPECT_DOUBLE_EQ(p.arcs[1].radius, 10);
+  EXPECT_NEAR(p.arcs[1].sweep, 90, 1e-9);
+  EXPECT_NEAR(p.arcs[1].Middle().x, 957.07, 0.01);
+  EXPECT_NEAR(p.arcs[1].Middle().y, 2047.07, 0.01);
+
+  // Seven double-byte characters of 120 turned 90°: 840 up from y 6100,
+  // standing 120 to the left of x 260.
+  const PageText* title = nullptr;
+  const PageText* label = nullptr;
+  for (const PageText& t : p.texts) {
+    if (t.Utf8() == "〔床版形状図〕") title = &t;
+    if (t.Utf8() == "l ") label = &t;
+  }
+  ASSERT_TRUE(title && label);
+  EXPECT_EQ(title->Bounds().left, 140);
+  EXPECT_EQ(title->Bounds().right, 260);
+  EXPECT_EQ(title->Bounds().top, 5260);
+  EXPECT_EQ(title->Bounds().bottom, 6100);
+  // Two single-byte characters of 70 / 2 each, standing on y 336.
+  EXPECT_EQ(label->Bounds().left, 1515);
+  EXPECT_EQ(label->Bounds().right, 1585);
+  EXPECT_EQ(label->Bounds().top, 266);
+  EXPECT_EQ(label->Bounds().bottom, 336);
+
+  ASSERT_EQ(p.circles.size(), 1u);
+  EXPECT_EQ(p.circles[0].radius, 15);
+  ASSERT_EQ(p.lines.size(), 1u);
+  EXPECT_TRUE(p.lines[0].dashed);
+  EXPECT_EQ(p.lines[0].pen, 3);
+}
+
+// A figure placed with a template starts at the template's top-left corner;
+// a figure-only "$0" at the current line.
+TEST(FigureLayout, OriginIsTheTemplateOrTheCurrentLine) {
+  PrintDataFolder f;
+  f.Lines("T5.PFM", 5);
+  f.Lines("T2.PFM", 2);
+  f.Write("F.PZK", {"F.PZK   図", "46  3", "L    0    0  100  100 0 2"});
+  f.Chapter("WDX_01A.PDT", {"$0  T5.PFM", "$0  T2.PFM   F.PZK", "$0                  F.PZK", "$0  T2.PFM"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  ASSERT_EQ(p.lines.size(), 2u);
+  EXPECT_EQ(p.lines[0].y1, 500);  // after the five lines of T5
+  // T2 with its figure takes the figure's 3 lines: the figure alone then
+  // starts at line 8, and the last T2 after its 3 lines.
+  EXPECT_EQ(p.lines[1].y1, 800);
+  EXPECT_EQ(p.LineText(11), "line 1");
+}
+
+// ---------------------------------------------------------------- tables
+
+// The column heads of the slab summary table after a one-line heading: k 1
+// indents by two columns (x 100), widths 12, 14, 14, 14, 20.
+TEST(TableLayout, ColumnEdgesAndBorderCodesOfTheSummaryHead) {
+  PrintDataFolder f;
+  f.Write("WDX_FBK01.PFM", {"WDX_FBK01.PFM", "3,5,1,0", "12,14,14,14,20", "3,3,3,3,3",
+                            ",法線平行方向,法線直角方向,,", "0013,1013,1013,1013,1003", "3,3,3,3,3",
+                            "床 版 名,スパン長,スパン長,辺 長 比,版  形  状", "0010,1010,1010,1010,1000",
+                            "3,3,3,3,3", ",l$Sx$Z,l$Sy$Z,λ = l$Sx$Z/l$Sy$Z,", "0310,1310,1310,1310,1300"});
+  f.Chapter("WDX_01FBK.PDT", {"$M0 床版の設計条件", "$0  WDX_FBK01.PFM"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  EXPECT_EQ(p.LineText(0), "1. 床版の設計条件");
+
+  const double x[] = {100, 700, 1400, 2100, 2800, 3800};
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(p.BorderCode(x[c], 100, x[c + 1], 100), 3) << "top of column " << c;
+  // Cell 1 of row 1: heavy top, thin right edge, no left edge.
+  EXPECT_EQ(p.BorderCode(100, 100, 700, 100), 3);
+  EXPECT_EQ(p.BorderCode(700, 100, 700, 200), 1);
+  EXPECT_EQ(p.BorderCode(100, 100, 100, 200), 0);
+  EXPECT_EQ(p.BorderCode(3800, 100, 3800, 200), 0);
+  // Under the third row a heavy rule.
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(p.BorderCode(x[c], 400, x[c + 1], 400), 3);
+  // Centred texts: "スパン長" (8 columns) in 14 columns starts 3 columns in.
+  EXPECT_EQ(p.LineText(2), "    床 版 名     スパン長      スパン長      辺 長 比        版  形  状");
+  // "lx" centred in column 2 (from column 14): l at 20, its x lowered at 21.
+  EXPECT_EQ(p.ScriptAt(3, 20), Script::Normal);
+  EXPECT_EQ(p.ScriptAt(3, 21), Script::Sub);
+}
+
+// Declared shapes win: 9 of 11 columns without uplift; the fourth head
+// number unused; "@" joins a cell to its left neighbour.
+TEST(TableLayout, DeclaredColumnsWinOverTheWidthsAndCells) {
+  PrintDataFolder f;
+  f.Write("WDX_FBP06.PFM",
+          {"WDX_FBP06.PFM", "2,9,1,0", "3,8,8,8,8,8,8,8,8,8,8", "3,@,3,@,@,3,@,@,@,3,3",
+           "$99,@,$98,@,@,$95,@,@,@,,", "0200,@,0200,@,@,0200,@,@,@,0200,0200", "3,3,@,3,@,3,@,3,@,3,@",
+           "点,係    数,@,固定荷重,@,上載荷重,@,車両荷重,@,揚 圧 力,@", "1112,1112,@,1112,@,1112,@,1112,@,1112,@"});
+  f.Chapter("WDX_02FBP.PDT", {"$0  WDX_FBP06.PFM", "99  S$S1$Z床版", "98  λ= 1.500"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  // Row 2's top edges: one per column, 9 columns from x 100 to
+  // 100 + (3 + 8 × 8) × 50 = 3450.
+  int columns = 0;
+  double right = 0;
+  for (const PageBorder& b : p.borders) {
+    if (b.y1 == 100 && b.y2 == 100) {
+      ++columns;
+      right = std::max(right, b.x2);
+    }
+  }
+  EXPECT_EQ(columns, 9);
+  EXPECT_EQ(right, 3450);
+  // Row 2's vertical edges: none inside a joined cell ("係    数" spans
+  // columns 2 and 3, x 250 to 1050).
+  EXPECT_EQ(p.BorderCode(250, 100, 250, 200), 1);
+  EXPECT_EQ(p.BorderCode(650, 100, 650, 200), 0);
+  EXPECT_EQ(p.BorderCode(1050, 100, 1050, 200), 1);
+  // The medium rule under row 1 is kept where row 2's top is thin.
+  EXPECT_EQ(p.BorderCode(100, 100, 250, 100), 2);
+  // The joined head cells centre their field values: "S1床版" (6 columns)
+  // in 11 columns from column 2, "λ= 1.500" (9) in 24 from column 13.
+  EXPECT_EQ(p.LineText(0), "    S1床版          λ= 1.500");
+}
+
+// A run of one-row placements under a running head: the closing codes come
+// under the last row of the run on every page, the head repeats on top of
+// the next page.
+TEST(TableLayout, ARunAcrossAPageBreakRepeatsItsHeadAndClosesOnBothPages) {
+  PrintDataFolder f;
+  f.Write("HEAD.PFM", {"HEAD.PFM", "1,2,0,0", "10,10", "3,3", "名,値", "0012,1012"});
+  f.Write("ROW.PFM", {"ROW.PFM", "1,2,0,0", "10,10", "3,1", "$00,$01", "0111,1111", "0311,1311"});
+  std::vector<std::string> body = {"$0  HEAD.PFM", "$H  HEAD.PFM"};
+  for (int k = 1; k <= 70; ++k) {
+    body.push_back("$0  ROW.PFM");
+    body.push_back("00  S" + std::to_string(k));
+    body.push_back("01  " + std::to_string(k * 10));
+  }
+  body.push_back("$H  ");
+  body.push_back(kSpacer);
+  WriteSpacer(f);
+  f.Chapter("WDX_01A.PDT", body);
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  ASSERT_EQ(report.pages.size(), 2u);
+  const RecordingPainter p1 = Record(report, 0), p2 = Record(report, 1);
+  // Page 1: the head and rows 1 to 64; only the last has the heavy rule.
+  EXPECT_EQ(p1.LineText(64), "   S64           640");
+  EXPECT_EQ(p1.BorderCode(0, 6500, 500, 6500), 3);
+  EXPECT_EQ(p1.BorderCode(0, 6400, 500, 6400), 1);
+  // Page 2: the head again, rows 65 to 70, the heavy rule under row 70.
+  EXPECT_EQ(p2.LineText(0), "    名        値");
+  EXPECT_EQ(p2.BorderCode(0, 0, 500, 0), 2);
+  EXPECT_EQ(p2.BorderCode(0, 100, 500, 100), 1);
+  EXPECT_EQ(p2.LineText(1), "   S65           650");
+  EXPECT_EQ(p2.LineText(6), "   S70           700");
+  EXPECT_EQ(p2.BorderCode(0, 700, 500, 700), 3);
+  EXPECT_EQ(p2.BorderCode(0, 600, 500, 600), 1);
+}
+
+// ---------------------------------------------------------------- fields and markup
+
+TEST(TextLayout, FieldsAreFilledLeftAlignedAndMarkupTakesNoColumn) {
+  PrintDataFolder f;
+  f.Write("T.PFM", {"T.PFM", "4", "$00^^^|", "   V$Spcd$Z $27V$Sd$Z|", "$01|", "$02^^^^^床版"});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "00  12.5", "27  ≧", "01  1234567", "02  S$S1$Z", "02  S$S12$Z"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  EXPECT_EQ(p.LineText(0), "12.5  |");
+  // "$27" is three columns: "≧" and one blank, then V at column 11.
+  EXPECT_EQ(p.LineText(1), "   Vpcd ≧ Vd|");
+  EXPECT_EQ(p.ScriptAt(1, 4), Script::Sub);
+  EXPECT_EQ(p.ScriptAt(1, 11), Script::Normal);
+  EXPECT_EQ(p.ScriptAt(1, 12), Script::Sub);
+  // A longer value pushes the rest of the line right.
+  EXPECT_EQ(p.LineText(2), "1234567|");
+  // The value written last wins; its markers take no column.
+  EXPECT_EQ(p.LineText(3), "S12     床版");
+  EXPECT_EQ(p.ScriptAt(3, 1), Script::Sub);
+}
+
+// ---------------------------------------------------------------- pages
+
+struct BreakCase {
+  const char* name;
+  std::vector<std::string> body;
+  int pages;
+  int pageOfLast;  // where the last placement starts
+  int lineOfLast;
+};
+
+class PageBreaks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(PageBreaks, PlaceTheLastBlock) {
+  PrintDataFolder f;
+  f.Lines("L20.PFM", 20);
+  f.Lines("L25.PFM", 25);
+  f.Lines("L45.PFM", 45);
+  f.Lines("L48.PFM", 48);
+  f.Lines("L120.PFM", 120);
+  f.Lines("L1.PFM", 1);
+  f.Lines("L10.PFM", 10);
+  f.Write("LAST.PFM", {"LAST.PFM", "1", "LAST"});
+  std::vector<std::string> body = GetParam().body;
+  body.push_back("$0  LAST.PFM");
+  f.Chapter("WDX_01A.PDT", body);
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  ASSERT_EQ(static_cast<int>(report.pages.size()), GetParam().pages);
+  EXPECT_EQ(Record(report, GetParam().pageOfLast).LineText(GetParam().lineOfLast), "LAST");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, PageBreaks,
+    ::testing::Values(
+        // 20 + 48 > 65: the 48 lines go to page 2, LAST after them.
+        BreakCase{"TemplateThatFitsAnEmptyPageMoves", {"$0  L20.PFM", "$0  L48.PFM"}, 2, 1, 48},
+        // 120 lines: 65 on page 1, 55 on page 2.
+        BreakCase{"LongTemplateSplitsAtLineEnds", {"$0  L120.PFM"}, 2, 1, 55},
+        // 20 lines used leave 45 for the 30 kept: no break.
+        BreakCase{"KeptBlockThatFitsStays", {"$0  L25.PFM", "$R  30", "$0  L20.PFM", "$0  L10.PFM"}, 1, 0, 55},
+        // 45 lines used leave 20 for the 30 kept: a break first.
+        BreakCase{"KeptBlockThatDoesNotFitBreaksFirst", {"$0  L45.PFM", "$R  30", "$0  L20.PFM", "$0  L10.PFM"}, 2,
+                  1, 30},
+        // A group of 40 lines after 45: to the next page.
+        BreakCase{"GroupMovesWhole", {"$0  L45.PFM", "$T  ", "$0  L20.PFM", "$0  L20.PFM", "$L  "}, 2, 1, 40},
+        // "$1" on a page holding nothing yet starts no page.
+        BreakCase{"NewPageAfterAHeadingOnAFreshPage", {"$M0 A", "$1  L10.PFM"}, 1, 0, 11},
+        BreakCase{"NewPageAfterContent", {"$0  L1.PFM", "$1  L10.PFM"}, 2, 1, 10}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+TEST(PageLayout, HeadingsAreNumberedAcrossTheReportAndStandWhereTheirBlockLands) {
+  PrintDataFolder f;
+  WriteSpacer(f);
+  f.Lines("L60.PFM", 60);
+  f.Chapter("WDX_01A.PDT", {"$M0 A", kSpacer, "$M1 B", kSpacer, "$M1 C", kSpacer, "$M2 D", kSpacer});
+  f.Chapter("WDX_02B.PDT", {"$M0 E", kSpacer, "$N0 F", kSpacer, "$0  L60.PFM", "$M0 x", "$1  L60.PFM"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  // Two chapter files start two pages; "x" stands on top of the new page.
+  ASSERT_EQ(report.pages.size(), 3u);
+  ASSERT_EQ(report.chapters.size(), 2u);
+  EXPECT_EQ(report.chapters[1].firstPage, 1);
+  const RecordingPainter p1 = Record(report, 0), p2 = Record(report, 1), p3 = Record(report, 2);
+  EXPECT_EQ(p1.LineText(0), "1. A");
+  EXPECT_EQ(p1.LineText(2), "1-1. B");
+  EXPECT_EQ(p1.LineText(4), "1-2. C");
+  EXPECT_EQ(p1.LineText(6), "1-2-1. D");
+  EXPECT_EQ(p2.LineText(0), "2. E");
+  EXPECT_EQ(p2.LineText(2), "F");
+  EXPECT_EQ(p3.LineText(0), "3. x");
+  EXPECT_EQ(p3.LineText(1), "line 1");
+}
+
+// A running header takes the field lines after "$H"; a running footer takes
+// its lines at the foot of every page that breaks while it is active, and
+// both end with "$H  " / "$F  ".
+TEST(PageLayout, RunningHeaderAndFooterFillTheirFieldsAndReserveTheirLines) {
+  PrintDataFolder f;
+  f.Write("HD.PFM", {"HD.PFM", "2", "head $00^^^^", "----"});
+  f.Write("FT.PFM", {"FT.PFM", "1", "foot $00^^"});
+  f.Lines("L1.PFM", 1);
+  std::vector<std::string> body = {"$H  HD.PFM", "00  kept", "$F  FT.PFM", "00  ok"};
+  for (int k = 0; k < 100; ++k) body.push_back("$0  L1.PFM");
+  body.insert(body.end(), {"$H  ", "$F  ", "$1  L1.PFM"});
+  f.Chapter("WDX_01A.PDT", body);
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  // Page 1: 64 lines and the footer in line 65; page 2: the head, 36 lines,
+  // no footer (the page does not break while the footer is active); page 3:
+  // neither.
+  ASSERT_EQ(report.pages.size(), 3u);
+  const RecordingPainter p1 = Record(report, 0), p2 = Record(report, 1), p3 = Record(report, 2);
+  EXPECT_EQ(p1.LineText(0), "line 1");
+  EXPECT_EQ(p1.LineText(63), "line 1");
+  EXPECT_EQ(p1.LineText(64), "foot ok");
+  EXPECT_EQ(p2.LineText(0), "head kept");
+  EXPECT_EQ(p2.LineText(1), "----");
+  EXPECT_EQ(p2.LineText(37), "line 1");
+  EXPECT_EQ(p2.LineText(38), "");
+  EXPECT_EQ(p2.LineText(64), "");
+  EXPECT_EQ(p3.LineText(0), "line 1");
+}
+
+TEST(PageLayout, AFigureOnlyPageHasItsHeadingInLineOneAboveTheFrame) {
+  PrintDataFolder f;
+  f.Lines("L10.PFM", 10);
+  f.Write("ZK_FSGN.PZK", {"ZK_FSGN.PZK   床版図", "46 65", "L  100  300 4000  300 0 3", "L 4000  300 4000 6200 0 3",
+                          "L 4000 6200  100 6200 0 3", "L  100 6200  100  300 0 3"});
+  f.Chapter("WDX_01A.PDT", {"$0  L10.PFM", "$N1 床版形状図", "$1                  ZK_FSGN.PZK"});
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  ASSERT_EQ(report.pages.size(), 2u);
+  const RecordingPainter p = Record(report, 1);
+  EXPECT_EQ(p.LineText(0), "床版形状図");
+  ASSERT_EQ(p.lines.size(), 4u);
+  EXPECT_EQ(p.lines[0].y1, 300);
+  EXPECT_EQ(p.lines[2].y1, 6200);
+}
+
+TEST(PageLayout, MarginsHoldTheJobTitleTheRunDateAndThePageNumber) {
+  PrintDataFolder f;
+  f.Lines("L10.PFM", 10);
+  f.Chapter("WDX_01A.PDT", {"$0  L10.PFM"});
+  const Report report = LayOutFolder(f.path());
+  const RecordingPainter p = Record(report, 0);
+  std::vector<std::string> margins;
+  for (const PageText& t : p.texts) {
+    if (t.y < 0 || t.y > kBodyHeight) margins.push_back(t.Utf8());
+  }
+  EXPECT_EQ(margins, (std::vector<std::string>{"TESTJOB", "26/12/13 20:25", "- 1 -"}));
+  EXPECT_EQ(report.chapters[0].title, "章");
+}
+
+// ---------------------------------------------------------------- warnings
+
+TEST(Warnings, EachFaultIsNamedByFileAndLineAndNothingCrashes) {
+  PrintDataFolder f;
+  f.Write("T.PFM", {"T.PFM", "2", "$00^^", std::string(93, 'x')});
+  f.Write("W.PFM", {"W.PFM", "1,2,1,0", "50,41", "2,2", "a,b", "1111,1111"});
+  f.Write("BAD.PZK", {"BAD.PZK", "46 10", "L 1 2 3", "Q 1 2", "K 1 2 3 4 0"});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "00  v", "05  x", "$X  what", "$0  NONE.PFM", "00  ignored",
+                            "$0                  NOFIG.PZK", "$0  W.PFM", "$0                  BAD.PZK"});
+  f.Chapter("WDX_02B.PDT", {"01  no template"});
+  // Bytes that are not CP932 in a chapter file.
+  ASSERT_TRUE(platform::WriteTextLinesBytes(f.path() / "WDX_03C.PDT",
+                                            {"T", "  26  12  13  20  25  29        J", "$N0 \x81\x7f\xff"}));
+  const Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report),
+            "WDX_01A.PDT:5: T.PFM has no field 05\n"
+            "WDX_01A.PDT:6: unknown command: $X  what\n"
+            "WDX_01A.PDT:7: missing template NONE.PFM\n"
+            "WDX_01A.PDT:9: missing figure NOFIG.PZK\n"
+            "BAD.PZK:3: malformed figure command: L 1 2 3\n"
+            "BAD.PZK:4: malformed figure command: Q 1 2\n"
+            "BAD.PZK:5: malformed figure command: a text command without its text\n"
+            "WDX_02B.PDT:3: a field line with no template to fill\n"
+            "WDX_03C.PDT:3: bytes that are not CP932\n"
+            "WDX_01A.PDT:3: T.PFM line 4 is 93 columns wide, wider than 92\n"
+            "WDX_01A.PDT:10: W.PFM is 93 columns wide, wider than 92\n");
+  // The missing template and figure stand as frames with their names.
+  ASSERT_EQ(report.pages.size(), 3u);
+  const RecordingPainter p = Record(report, 0);
+  EXPECT_EQ(p.LineText(3), "  NONE.PFM");
+  EXPECT_EQ(p.LineText(6), "  NOFIG.PZK");
+  EXPECT_EQ(p.lines.size(), 8u);
+}
+
+}  // namespace
+}  // namespace dravik::viewer

@@ -1,0 +1,114 @@
+// The print data the calculation chain leaves, through the viewer: for the
+// template as a new project and every example project, the whole chain runs
+// in a fresh copy of the program folder, then the report program, then
+// `dravik-viewer --pdf`. Every chapter file present is laid out (the input
+// check list of the builder among them) with exit code 0 and no warning, the
+// PDF holds every page, and the pages of the first two projects go to
+// figshots/ as PNG.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "kelvane/runcontrol/headless_run.h"
+#include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "viewer/report_layout.h"
+
+namespace dravik::viewer {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::testing::FixedClock;
+using kelvane::testing::ShippedProject;
+using kelvane::testing::ShippedProjects;
+
+const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
+const fs::path kFigshots = DRAVIK_FIGSHOTS_DIR;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class PrintChain : public ::testing::TestWithParam<ShippedProject> {
+ protected:
+  PrintChain() {
+    folder_ = fs::temp_directory_path() / ("dravik_viewer_chain_" + GetParam().name + "_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "runtime");
+    fs::permissions(folder_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  }
+  ~PrintChain() override { fs::remove_all(folder_); }
+  fs::path folder_;
+};
+
+TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
+  std::ostringstream progress;
+  const auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder_ / "program", GetParam().path, progress,
+                                                   FixedClock());
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << progress.str();
+  const fs::path program = run->programFolder;
+  const std::string env = "XDG_RUNTIME_DIR='" + (folder_ / "runtime").string() + "' ";
+
+  // The report program, as the print run starts it; while its chapters are
+  // being built it may end with its own failure report, and the viewer
+  // shows what there is.
+  const int report = Shell("cd '" + program.string() + "' && ./mirolet > mirolet.out 2> mirolet.err");
+  EXPECT_TRUE(report == 0 || report == 1) << report;
+  if (report != 0) std::cout << "mirolet: " << ReadText(program / "mirolet.err");
+
+  std::vector<std::string> chapters;
+  for (const auto& entry : fs::directory_iterator(program)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("WDX_", 0) == 0 && name.size() > 8 && name.substr(name.size() - 4) == ".PDT") chapters.push_back(name);
+  }
+  std::sort(chapters.begin(), chapters.end());
+  ASSERT_FALSE(chapters.empty());
+  EXPECT_NE(std::find(chapters.begin(), chapters.end(), "WDX_00CHK.PDT"), chapters.end());
+
+  const int viewer = Shell("cd '" + program.string() + "' && " + env + "'" + (program / "dravik-viewer").string() +
+                           "' /NotEdit /PDTOPEN --pdf report.pdf 2> viewer.err");
+  EXPECT_EQ(viewer, 0);
+  EXPECT_EQ(ReadText(program / "viewer.err"), "");
+
+  // Every chapter present has its pages, and the PDF holds them all.
+  const Report layout = LayOutFolder(program);
+  ASSERT_EQ(layout.chapters.size(), chapters.size());
+  for (std::size_t k = 0; k < chapters.size(); ++k) {
+    EXPECT_EQ(layout.chapters[k].fileName, chapters[k]);
+    const int end = k + 1 < chapters.size() ? layout.chapters[k + 1].firstPage : static_cast<int>(layout.pages.size());
+    EXPECT_GT(end, layout.chapters[k].firstPage) << chapters[k];
+  }
+  ASSERT_EQ(Shell("pdfinfo '" + (program / "report.pdf").string() + "' > '" + (program / "pdfinfo.txt").string() + "'"), 0);
+  std::istringstream info(ReadText(program / "pdfinfo.txt"));
+  int pages = -1;
+  for (std::string line; std::getline(info, line);) {
+    if (line.rfind("Pages:", 0) == 0) pages = std::stoi(line.substr(6));
+  }
+  EXPECT_EQ(pages, static_cast<int>(layout.pages.size()));
+
+  const std::vector<ShippedProject> projects = ShippedProjects();
+  if (GetParam().name == projects.at(0).name || (projects.size() > 1 && GetParam().name == projects[1].name)) {
+    fs::create_directories(kFigshots);
+    EXPECT_EQ(Shell("pdftoppm -r 80 -png '" + (program / "report.pdf").string() + "' '" +
+                    (kFigshots / ("viewer_report_" + GetParam().name)).string() + "'"),
+              0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, PrintChain, ::testing::ValuesIn(ShippedProjects()),
+                         [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dravik::viewer

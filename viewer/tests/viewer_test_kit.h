@@ -1,0 +1,137 @@
+#pragma once
+// Small print-data folders written by the tests, and a painter that records
+// what a page draws in figure units.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/text_file.h"
+#include "viewer/page.h"
+#include "viewer/report_layout.h"
+
+namespace dravik::viewer::testing {
+
+inline std::string Sj(const std::string& utf8) { return platform::Utf8ToCp932(utf8).value_or("?"); }
+
+// A fresh folder per test, removed afterwards. Files are given as UTF-8
+// lines and written as CP932 with CR LF.
+class PrintDataFolder {
+ public:
+  PrintDataFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = "dravik_viewer_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                       std::to_string(::getpid());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    path_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~PrintDataFolder() { std::filesystem::remove_all(path_); }
+  PrintDataFolder(const PrintDataFolder&) = delete;
+  PrintDataFolder& operator=(const PrintDataFolder&) = delete;
+
+  void Write(const std::string& name, const std::vector<std::string>& utf8Lines) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : utf8Lines) lines.push_back(Sj(line));
+    ASSERT_TRUE(platform::WriteTextLinesBytes(path_ / name, lines));
+  }
+  // A chapter file: its title, a run header line and the body lines.
+  void Chapter(const std::string& name, const std::vector<std::string>& body,
+               const std::string& title = "章") const {
+    std::vector<std::string> lines = {title, "  26  12  13  20  25  29        TESTJOB"};
+    lines.insert(lines.end(), body.begin(), body.end());
+    Write(name, lines);
+  }
+  // A text template of `n` lines, line k reading "line k".
+  void Lines(const std::string& name, int n) const {
+    std::vector<std::string> lines = {name, std::to_string(n)};
+    for (int k = 1; k <= n; ++k) lines.push_back("line " + std::to_string(k));
+    Write(name, lines);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Everything a page draws, as the painter receives it.
+class RecordingPainter : public PagePainter {
+ public:
+  void Text(const PageText& t) override { texts.push_back(t); }
+  void Border(const PageBorder& b) override { borders.push_back(b); }
+  void Line(const PageLine& l) override { lines.push_back(l); }
+  void Arc(const PageArc& a) override { arcs.push_back(a); }
+  void Circle(const PageCircle& c) override { circles.push_back(c); }
+
+  // Body line `line` as it reads, each character at its column and blanks
+  // between; trailing blanks dropped.
+  std::string LineText(int line) const {
+    std::map<int, Glyph> columns;
+    for (const PageText& t : texts) {
+      if (t.angle != 0 || t.charHeight != kLineHeight || t.y != (line + 1) * kLineHeight) continue;
+      double x = t.x;
+      for (const Glyph& g : t.glyphs) {
+        columns[static_cast<int>(x / kColumnWidth)] = g;
+        x += g.columns * kColumnWidth;
+      }
+    }
+    std::string text;
+    int next = 0;
+    for (const auto& [column, glyph] : columns) {
+      if (column < next) continue;
+      text.append(static_cast<std::size_t>(column - next), ' ');
+      text += glyph.utf8;
+      next = column + glyph.columns;
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  }
+  // The script of the character at a column of a line.
+  std::optional<Script> ScriptAt(int line, int column) const {
+    for (const PageText& t : texts) {
+      if (t.angle != 0 || t.y != (line + 1) * kLineHeight) continue;
+      double x = t.x;
+      for (const Glyph& g : t.glyphs) {
+        if (static_cast<int>(x / kColumnWidth) == column) return g.script;
+        x += g.columns * kColumnWidth;
+      }
+    }
+    return std::nullopt;
+  }
+  // The border on a segment, 0 when none.
+  int BorderCode(double x1, double y1, double x2, double y2) const {
+    for (const PageBorder& b : borders) {
+      if (b.x1 == x1 && b.y1 == y1 && b.x2 == x2 && b.y2 == y2) return b.code;
+    }
+    return 0;
+  }
+
+  std::vector<PageText> texts;
+  std::vector<PageBorder> borders;
+  std::vector<PageLine> lines;
+  std::vector<PageArc> arcs;
+  std::vector<PageCircle> circles;
+};
+
+inline RecordingPainter Record(const Report& report, int page) {
+  RecordingPainter painter;
+  PaintPage(report, page, painter);
+  return painter;
+}
+
+inline std::string WarningsText(const Report& report) {
+  std::string text;
+  for (const Warning& w : report.warnings) text += FormatWarning(w) + "\n";
+  return text;
+}
+
+}  // namespace dravik::viewer::testing

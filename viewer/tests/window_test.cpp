@@ -1,0 +1,188 @@
+// The window and the PDF of a hand-written report that uses every line kind,
+// offscreen: the window's controls, its picture and the PDF's pages as PNG
+// in figshots/, and the program's exit codes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "sample_report.h"
+#include "viewer/qt/page_renderer.h"
+#include "viewer/qt/viewer_window.h"
+#include "viewer_test_kit.h"
+
+namespace dravik::viewer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PrintDataFolder;
+using testing::WarningsText;
+
+const fs::path kFigshots = DRAVIK_FIGSHOTS_DIR;
+const fs::path kViewer = fs::path(DRAVIK_PROGRAM_DIR) / "dravik-viewer";
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "viewer_window_tests";
+  static char* argv[] = {name, nullptr};
+  // The tests never need a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs a shell command; its exit code.
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Qt wants a private runtime folder; the program's standard error must hold
+// only its own warnings.
+std::string RuntimeFolder(const PrintDataFolder& f) {
+  const fs::path runtime = f.path() / "runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+  return "XDG_RUNTIME_DIR='" + runtime.string() + "' ";
+}
+
+int PdfPages(const fs::path& pdf) {
+  const fs::path info = pdf.string() + ".info";
+  if (Shell("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'") != 0) return -1;
+  std::istringstream in(ReadText(info));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
+  }
+  return -1;
+}
+
+TEST(ViewerWindow, ShowsTheFirstPageAndTurnsPagesByChapterAndKey) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const int pages = static_cast<int>(report.pages.size());
+  const int second = report.chapters.at(1).firstPage;
+  ViewerWindow window(std::move(report));
+  window.resize(900, 1000);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.counterText(), QStringLiteral("1 / %1").arg(pages));
+  EXPECT_EQ(window.emptyText(), QString());
+
+  fs::create_directories(kFigshots);
+  EXPECT_TRUE(window.grab().save(QString::fromStdString((kFigshots / "viewer_window.png").string())));
+
+  auto* chapters = window.findChild<QListWidget*>();
+  ASSERT_NE(chapters, nullptr);
+  ASSERT_EQ(chapters->count(), 3);
+  EXPECT_EQ(chapters->item(0)->text(), QStringLiteral("床版の設計条件"));
+  chapters->setCurrentRow(1);
+  EXPECT_EQ(window.page(), second);
+  QTest::keyClick(&window, Qt::Key_PageDown);
+  EXPECT_EQ(window.page(), second + 1);
+  QTest::keyClick(&window, Qt::Key_PageUp);
+  QTest::keyClick(&window, Qt::Key_PageUp);
+  EXPECT_EQ(window.page(), second - 1);
+  EXPECT_EQ(chapters->currentRow(), 0);
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("次のページ")) button->click();
+  }
+  EXPECT_EQ(window.page(), second);
+  window.ShowPage(pages + 5);
+  EXPECT_EQ(window.counterText(), QStringLiteral("%1 / %1").arg(pages));
+  window.ShowPage(pages - 1);
+  window.grab().save(QString::fromStdString((kFigshots / "viewer_window_last_page.png").string()));
+}
+
+TEST(ViewerWindow, AFolderWithoutChapterFilesSaysSo) {
+  App();
+  PrintDataFolder f;
+  ViewerWindow window(LayOutFolder(f.path()));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.emptyText(), QStringLiteral("表示する帳票がありません"));
+  EXPECT_EQ(window.counterText(), QStringLiteral("0 / 0"));
+  fs::create_directories(kFigshots);
+  window.grab().save(QString::fromStdString((kFigshots / "viewer_window_empty.png").string()));
+}
+
+TEST(ViewerWindow, PdfSaveWritesTheChosenFileOrShowsWhyNot) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  ViewerWindow window(LayOutFolder(f.path()));
+  const fs::path pdf = f.path() / "saved";  // ".pdf" is added
+  window.askPdfFile = [&] { return QString::fromStdString(pdf.string()); };
+  QString error;
+  window.showError = [&](const QString& text) { error = text; };
+  window.SavePdf();
+  EXPECT_TRUE(fs::exists(f.path() / "saved.pdf"));
+  EXPECT_EQ(error, QString());
+  window.askPdfFile = [&] { return QString::fromStdString((f.path() / "no" / "such" / "x.pdf").string()); };
+  window.SavePdf();
+  EXPECT_FALSE(error.isEmpty());
+  window.askPdfFile = [] { return QString(); };  // cancelled
+  error.clear();
+  window.SavePdf();
+  EXPECT_EQ(error, QString());
+}
+
+// The sample's pages through the program, as PNG for the eye: the slab table
+// run over two pages under its head, the plan figure, the formula brackets in
+// the blanks of their lines, the load tables kept case by case.
+TEST(ViewerProgram, WritesEveryPageOfTheSampleAsPdf) {
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  const Report report = LayOutFolder(f.path());
+  const fs::path pdf = f.path() / "sample.pdf";
+  const std::string run = "cd '" + f.path().string() + "' && " + RuntimeFolder(f) + "'" + kViewer.string() +
+                          "' /NotEdit /PDTOPEN --pdf sample.pdf 2> err.txt";
+  EXPECT_EQ(Shell(run), 0);
+  EXPECT_EQ(ReadText(f.path() / "err.txt"), "");
+  EXPECT_EQ(PdfPages(pdf), static_cast<int>(report.pages.size()));
+  fs::create_directories(kFigshots);
+  EXPECT_EQ(Shell("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (kFigshots / "viewer_sample").string() + "'"), 0);
+}
+
+TEST(ViewerProgram, ExitCodesTellNothingToShowAndWarnings) {
+  PrintDataFolder empty;
+  const std::string env = RuntimeFolder(empty);
+  EXPECT_EQ(Shell(env + "'" + kViewer.string() + "' --pdf '" + (empty.path() / "x.pdf").string() + "' '" +
+                  empty.path().string() + "' 2> '" + (empty.path() / "err.txt").string() + "'"),
+            1);
+  EXPECT_FALSE(fs::exists(empty.path() / "x.pdf"));
+  EXPECT_NE(ReadText(empty.path() / "err.txt").find("表示する帳票がありません"), std::string::npos);
+
+  PrintDataFolder f;
+  f.Write("T.PFM", {"T.PFM", "1", "$00^^"});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "00  v", "$Q", "$0  NONE.PFM"});
+  EXPECT_EQ(Shell(env + "'" + kViewer.string() + "' --pdf '" + (f.path() / "x.pdf").string() + "' '" +
+                  f.path().string() + "' 2> '" + (f.path() / "err.txt").string() + "'"),
+            2);
+  EXPECT_TRUE(fs::exists(f.path() / "x.pdf"));
+  EXPECT_EQ(ReadText(f.path() / "err.txt"),
+            "WDX_01A.PDT:5: unknown command: $Q\nWDX_01A.PDT:6: missing template NONE.PFM\n");
+}
+
+}  // namespace
+}  // namespace dravik::viewer
