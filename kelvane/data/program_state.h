@@ -31,7 +31,6 @@ struct ProgramState {
   // −1 from the moment a file's pile row positions were read until the
   // pile-layout page has rebuilt its layout.
   std::int16_t PileLayoutLoaded = 0;
-  int ImportedRowFlag = 0;
 
   // Values that only the import of a sister-program data file sets. No
   // project file carries them, so New, Open and Save leave them alone; each
