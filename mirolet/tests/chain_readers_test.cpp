@@ -14,6 +14,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "mirolet/report_generator.h"
 #include "mirolet/report_readers.h"
 #include "platform/text_file.h"
 #include "finite_records.h"
@@ -163,6 +164,20 @@ void ExpectChainFilesReadAsDesktop(const RunTestFolder& folder, const std::optio
   EXPECT_FALSE(r.InfluenceTables[0].empty());
   ASSERT_TRUE(r.Model);
   EXPECT_FALSE(r.Model->Members.empty());
+
+  // The report object reads the same and its beam chapter driver takes the
+  // check positions of the reported line.
+  ReportGenerator report(programFolder, ChapterWriters{});
+  const Status inputs = report.ReadReportInputs();
+  ASSERT_TRUE(inputs) << inputs.error();
+  ASSERT_TRUE(report.WriteBeamChapters());
+  const kelvane::BeamLineRecord& line = run->results.beam.BeamLines[keys.CalFrame];
+  EXPECT_EQ(static_cast<int>(report.FrameResults.size()), run->results.beam.BeamLineCount);
+  EXPECT_EQ(static_cast<int>(report.PositionMembers[0].size()), line.SupportPointCount);
+  EXPECT_EQ(static_cast<int>(report.PositionMembers[1].size()), line.SpanPointCount);
+  EXPECT_EQ(report.ReportedFrame, &report.FrameResults[keys.CalFrame]);
+  EXPECT_EQ(report.Conditions.LeftRightLabels, report.CalDirection);
+  EXPECT_EQ(report.FileEnds.size(), r.FileEnds.size());
 }
 
 class ChainReadersTest : public ::testing::TestWithParam<ShippedProject> {};
