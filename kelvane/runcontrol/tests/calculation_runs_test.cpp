@@ -364,7 +364,7 @@ TEST(PrintRun, EveryChapterOfAnEarlierPrintIsGoneWhenTheReportStarts) {
   WriteStandIn(d.folder.path(), "mirolet", {},
                {"for f in WDX_01FBK.PDT WDX_06JB11.PDT WDX_00CHK.PDT; do [ -e $f ] && echo \"$f\" >> seen.log; done",
                 "exit 0"});
-  WriteStandIn(d.folder.path(), "ZOROZIV2.EXE", {}, {"", "exit 0"});
+  WriteStandIn(d.folder.path(), kViewerProgram, {}, {"", "exit 0"});
   for (const char* name : {"WDX_01FBK.PDT", "WDX_06JB11.PDT", "WDX_00CHK.PDT"}) WriteBytes(d.folder / name, "x\r\n");
   d.ui.answers = {MessageAnswer::Yes};
   EXPECT_TRUE(d.runs->PrintRun());
