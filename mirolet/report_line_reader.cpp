@@ -43,6 +43,12 @@ std::string ReportLine::Rest() const {
   return rest;
 }
 
+std::string ReportLine::Text() const {
+  std::string text = text_;
+  batch::TrimNewline(text, text.size() + 1);
+  return text;
+}
+
 ReportLineReader::ReportLineReader(const std::filesystem::path& path, std::string name)
     : name_(std::move(name)) {
   if (!in_.Open(path.parent_path(), path.filename().string())) failure_ = name_ + ": cannot be opened";

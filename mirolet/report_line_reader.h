@@ -43,6 +43,9 @@ class ReportLine {
   void Skip(int n);
   // What is left of the line from its next item on, without its line end.
   std::string Rest() const;
+  // What is left of the line as it stands (blanks included), without its
+  // line end.
+  std::string Text() const;
   int number() const { return number_; }
 
  private:

@@ -118,6 +118,11 @@ TEST(SlabDesignFileTest, NeverSplitsACharacterWhenItCutsAName) {
   ReportRecords r;
   ASSERT_TRUE(ReadSlabDesignFile(folder.path(), Keys(1), r));
   EXPECT_EQ(r.Conditions.VehicleNames[0], std::string(126, 'A'));
+  // The whole line is the name, leading blanks and commas too.
+  testing::WriteLines(folder / "DATA" / "X.sgp", SgpLines(" T-20, 2", ""));
+  ReportRecords again;
+  ASSERT_TRUE(ReadSlabDesignFile(folder.path(), Keys(1), again));
+  EXPECT_EQ(again.Conditions.VehicleNames[0], " T-20, 2");
 }
 
 struct SgpDamage {
