@@ -366,8 +366,11 @@ bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, doubl
       const std::int64_t l = first + shift[c];
       const std::int64_t h = upTo[c] + shift[c];
       if (!effects_[c]->Covers(l) || !effects_[c]->Covers(h)) return false;
+      // A line whose best does not beat the best of the pass cannot win:
+      // neither against the other line, which then wins if it beats it,
+      // nor on its own.
       std::int64_t start = 0;
-      if (!effects_[c]->FirstBest(l, h, sign_, start)) continue;
+      if (!effects_[c]->FirstBetter(l, h, sign_, b, start)) continue;
       const double effect = effects_[c]->At(start);
       const std::int64_t trial = start - shift[c];
       // At one position the line as read comes first.
