@@ -78,11 +78,9 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
   const double inf = std::numeric_limits<double>::infinity();
   const std::size_t n = segments.size();
   const std::size_t block = static_cast<std::size_t>(kBoundBlock);
-  thread_local std::vector<double> prefixMax, prefixMin, suffixMax, suffixMin;
+  thread_local std::vector<double> prefixMax, prefixMin;
   prefixMax.resize(n);
   prefixMin.resize(n);
-  suffixMax.resize(n);
-  suffixMin.resize(n);
   // A NaN bounds nothing.
   auto high = [inf](double v) { return std::isnan(v) ? inf : v; };
   auto low = [inf](double v) { return std::isnan(v) ? -inf : v; };
@@ -92,26 +90,23 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
     prefixMax[t] = first ? high(v) : std::max(prefixMax[t - 1], high(v));
     prefixMin[t] = first ? low(v) : std::min(prefixMin[t - 1], low(v));
   }
-  for (std::size_t t = n; t-- > 0;) {
-    const double v = table.Values[t];
-    const bool last = t + 1 == n || (t + 1) % block == 0;
-    suffixMax[t] = last ? high(v) : std::max(suffixMax[t + 1], high(v));
-    suffixMin[t] = last ? low(v) : std::min(suffixMin[t + 1], low(v));
-  }
   table.WindowStride = (n + block - 1) / block;
   const std::size_t slots = block * table.WindowStride;
   table.WindowMax.assign(slots, inf);
   table.WindowMin.assign(slots, -inf);
-  table.WindowSize.assign(slots, inf);
-  for (std::size_t t = 0; t < n; ++t) {
+  // From the end: the extremes from t to the end of its aligned block.
+  double suffixMax = -inf;
+  double suffixMin = inf;
+  for (std::size_t t = n; t-- > 0;) {
+    const double v = table.Values[t];
+    const bool last = t + 1 == n || (t + 1) % block == 0;
+    suffixMax = last ? high(v) : std::max(suffixMax, high(v));
+    suffixMin = last ? low(v) : std::min(suffixMin, low(v));
     const std::size_t end = std::min(t + block - 1, n - 1);
     const bool aligned = t % block == 0;
-    const double hi = aligned ? suffixMax[t] : std::max(suffixMax[t], prefixMax[end]);
-    const double lo = aligned ? suffixMin[t] : std::min(suffixMin[t], prefixMin[end]);
     const std::size_t w = table.Window(t);
-    table.WindowMax[w] = hi;
-    table.WindowMin[w] = lo;
-    table.WindowSize[w] = std::max(std::fabs(hi), std::fabs(lo));
+    table.WindowMax[w] = aligned ? suffixMax : std::max(suffixMax, prefixMax[end]);
+    table.WindowMin[w] = aligned ? suffixMin : std::min(suffixMin, prefixMin[end]);
   }
 }
 
@@ -144,13 +139,12 @@ namespace {
 [[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
                                                            double* __restrict magnitude,
                                                            const double* __restrict top,
-                                                           const double* __restrict bottom,
-                                                           const double* __restrict size, double load, double weight,
-                                                           std::size_t blocks) {
+                                                           const double* __restrict bottom, double load,
+                                                           double weight, std::size_t blocks) {
   for (std::size_t b = 0; b < blocks; ++b) {
     hi[b] += top[b] * load;
     lo[b] += bottom[b] * load;
-    magnitude[b] += size[b] * weight;
+    magnitude[b] += std::max(std::fabs(top[b]), std::fabs(bottom[b])) * weight;
   }
 }
 
@@ -197,9 +191,8 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     finiteLoads = finiteLoads && std::isfinite(load);
     const double* top = (load >= 0.0 ? ordinates.WindowMax.data() : ordinates.WindowMin.data()) + first;
     const double* bottom = (load >= 0.0 ? ordinates.WindowMin.data() : ordinates.WindowMax.data()) + first;
-    const double* size = ordinates.WindowSize.data() + first;
     const double weight = std::fabs(load);
-    AddAxleBounds(hi, lo, magnitude, top, bottom, size, load, weight, blocks);
+    AddAxleBounds(hi, lo, magnitude, top, bottom, load, weight, blocks);
   }
   for (std::size_t b = 0; b < blocks; ++b) {
     if (magnitude[b] == 0.0 && finiteLoads) {

@@ -55,8 +55,6 @@ struct OrdinateTable {
   std::size_t WindowStride = 0;  // windows a residue
   std::vector<double> WindowMax;
   std::vector<double> WindowMin;
-  // max(|WindowMax|, |WindowMin|).
-  std::vector<double> WindowSize;
   std::size_t Window(std::size_t index) const {
     return (index % kBoundBlock) * WindowStride + index / kBoundBlock;
   }
