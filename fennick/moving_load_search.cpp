@@ -1,5 +1,7 @@
 #include "fennick/moving_load_search.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -505,8 +507,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
 }
 
 int EffectSearchThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(std::min(cores, 8u));
+  // The processors this process may run on, which a machine shared out by
+  // affinity has fewer of than it has in all.
+  int cores = 0;
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+  if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, 8);
 }
 
 void DispatchEffectSearch(CEffectDoc& doc, int threads) {
