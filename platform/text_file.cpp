@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/cp932.h"
+#include "platform/file_numbers.h"
 
 namespace dravik::platform {
 namespace fs = std::filesystem;
@@ -19,6 +20,8 @@ TextInFile::~TextInFile() { Close(); }
 
 bool TextInFile::Open(const fs::path& path) {
   Close();
+  lineEnds_ = 0;
+  lineNumber_ = 0;
   file_ = std::fopen(path.c_str(), "rb");
   return file_ != nullptr;
 }
@@ -32,9 +35,13 @@ int TextInFile::GetChar() {
   int c = std::fgetc(file_);
   if (c == '\r') {
     int next = std::fgetc(file_);
-    if (next == '\n') return '\n';
+    if (next == '\n') {
+      ++lineEnds_;
+      return '\n';
+    }
     if (next != EOF) std::ungetc(next, file_);
   }
+  if (c == '\n') ++lineEnds_;
   return c;
 }
 
@@ -48,6 +55,7 @@ bool TextInFile::AtEnd() {
 
 bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
   if (!file_ || maxBytes == 0) return false;
+  const int startLine = lineEnds_ + 1;
   std::string read;
   while (read.size() < maxBytes) {
     int c = GetChar();
@@ -57,11 +65,13 @@ bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
   }
   if (read.empty()) return false;
   line = std::move(read);
+  lineNumber_ = startLine;
   return true;
 }
 
 bool TextInFile::ReadLine(std::string& line) {
   if (!file_) return false;
+  const int startLine = lineEnds_ + 1;
   std::string read;
   bool any = false;
   for (;;) {
@@ -73,6 +83,7 @@ bool TextInFile::ReadLine(std::string& line) {
   }
   if (!any) return false;
   line = std::move(read);
+  lineNumber_ = startLine;
   return true;
 }
 
@@ -101,6 +112,9 @@ bool TextOutFile::Open(const fs::path& path) {
   }
   temp_ = pattern;
   failed_ = false;
+  lineEnds_ = 0;
+  unwritableLine_ = 0;
+  unwritableValue_ = 0.0;
   return true;
 }
 
@@ -112,6 +126,7 @@ void TextOutFile::Write(std::string_view bytes) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\n') {
+      ++lineEnds_;
       if (std::fwrite(bytes.data() + start, 1, i - start, file_) != i - start) failed_ = true;
       if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
       start = i + 1;
@@ -134,6 +149,15 @@ void TextOutFile::Printf(const char* format, ...) {
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
+  if (unwritableLine_ == 0) {
+    va_list check;
+    va_copy(check, args);
+    if (auto bad = FirstUnwritableNumber(format, check)) {
+      unwritableLine_ = lineEnds_ + 1;
+      unwritableValue_ = *bad;
+    }
+    va_end(check);
+  }
   char small[512];
   int n = std::vsnprintf(small, sizeof small, format, args);
   va_end(args);
@@ -152,6 +176,13 @@ void TextOutFile::Printf(const char* format, ...) {
 
 Status TextOutFile::Commit() {
   if (!file_) return Fail("cannot create " + target_.string());
+  if (unwritableLine_ != 0) {
+    Abandon();
+    return Fail(target_.filename().string() + " line " + std::to_string(unwritableLine_) + " would hold " +
+                UnwritableNumberText(unwritableValue_) +
+                ", not a finite number of the size these files hold (the calculation overflows or divides by "
+                "zero there); the file is not written");
+  }
   bool ok = !failed_;
   if (std::fflush(file_) != 0) ok = false;
   if (ok && fsync(fileno(file_)) != 0) ok = false;
