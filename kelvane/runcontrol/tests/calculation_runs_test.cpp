@@ -489,7 +489,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedFailureCase{"exit 3", "exit 3",
                             "sandrix が異常終了しました（終了コード 3）。\rQDM_WIN.CALファイルが見つかりません", ""},
         ReportedFailureCase{"crash", kCrash,
-                            "sandrix が異常終了しました（シグナル 11）。\rQDM_WIN.CALファイルが見つかりません", ""}));
+                            "sandrix が異常終了しました（シグナル 11）。\rQDM_WIN.CALファイルが見つかりません", ""}),
+    [](const ::testing::TestParamInfo<ReportedFailureCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
 
 // A starter that runs the stand-ins and, at the first event pump of each
 // program, tries every command again.

@@ -197,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"exit 3", "exit 3",
                                  "sandrix が異常終了しました（終了コード 3）。\rQDM_WIN.CALファイルが見つかりません", ""},
                       ReportCase{"crash", kCrash,
-                                 "sandrix が異常終了しました（シグナル 11）。\rQDM_WIN.CALファイルが見つかりません", ""}));
+                                 "sandrix が異常終了しました（シグナル 11）。\rQDM_WIN.CALファイルが見つかりません", ""}),
+    [](const ::testing::TestParamInfo<ReportCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
 
 TEST_F(Runs, ACloseRequestDuringARunIsIgnored) {
   CountingSection section;

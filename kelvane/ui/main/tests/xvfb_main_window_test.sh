@@ -3,8 +3,11 @@
 #   xvfb_main_window_test.sh <program folder> <examples folder> <grab tool> <figshots folder>
 # It opens examples/two_vehicles_influence.qdm through ファイル - 開く, keeps a
 # picture of the screen, starts a second copy (which shows its ロードエラー
-# box and ends after Return), then ends the first with 終了 (exit code 0, no
-# question). Skipped (77) without Xvfb or xdotool.
+# box and ends after Return), runs the calculation by keyboard (計算 - 実行)
+# with a slab program that waits 3 s before it works, keeps a picture while
+# the message window shows, waits for the chain to end, then ends the first
+# copy with 終了 (exit code 0, no question). Skipped (77) without Xvfb or
+# xdotool.
 set -uo pipefail
 program_src="$1"
 examples="$2"
@@ -28,6 +31,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cp -r "$program_src" "$work/program"
 rm -f "$work/program/WIN_HVT.chm"
+# The slab program waits 3 s and then runs, so that the message window stays
+# long enough to be seen.
+mv "$work/program/sandrix" "$work/program/sandrix.real"
+cat > "$work/program/sandrix" <<'WRAPPER'
+#!/bin/sh
+sleep 3
+exec "$(dirname "$0")/sandrix.real" "$@"
+WRAPPER
+chmod +x "$work/program/sandrix"
 mkdir -p "$work/jobs" "$work/config" "$work/runtime" "$figshots"
 chmod 700 "$work/runtime"
 cp "$examples/two_vehicles_influence.qdm" "$work/jobs/"
@@ -67,9 +79,9 @@ wait_exit() {
 file_menu() {
   local id="$1" key="$2" x y
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
   xdotool mousemove $((X + 30)) $((Y + 10)) click 1
-  sleep 0.8
+  sleep 1
   xdotool key "$key"
 }
 
@@ -77,9 +89,15 @@ file_menu() {
 first_pid=$!
 main="$(wait_window "Dravik - 無題" 30)" || fail "the main window did not appear"
 
-file_menu "$main" o
-dialog="$(wait_window "ファイルを開く" 15)" || fail "the open dialog did not appear"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+# A busy machine may open the menu late: try again after Escape.
+dialog=""
+for attempt in 1 2 3; do
+  file_menu "$main" o
+  dialog="$(wait_window "ファイルを開く" 10)" && break
+  xdotool key Escape
+done
+[ -n "$dialog" ] || fail "the open dialog did not appear"
+timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/jobs/two_vehicles_influence.qdm"
@@ -91,14 +109,49 @@ sleep 0.5
 (cd "$work/program" && exec ./kelvane) > "$work/second.log" 2>&1 &
 second_pid=$!
 box="$(wait_window "ロードエラー" 30)" || fail "the second copy showed no ロードエラー box"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
 wait_exit "$second_pid" 15 || fail "the second copy did not end"
 second_pid=""
 
-file_menu "$main" x
-wait_exit "$first_pid" 15 || fail "終了 did not end the program (a question?)"
+# 計算 - 実行 by keyboard: the message window (caption "Dravik") shows over
+# the disabled main window while the influence-line pass runs.
+message=""
+for attempt in 1 2 3; do
+  timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null || true
+  sleep 0.3
+  xdotool key alt+c
+  sleep 1
+  xdotool key s
+  message="$(wait_window "Dravik" 10)" && break
+  xdotool key Escape
+done
+[ -n "$message" ] || fail "no message window during the calculation"
+sleep 0.5
+"$grab" "$figshots/xvfb-run-window.png" || fail "no picture of the screen during the run"
+# The chain has ended when the slab and beam check files of the project are
+# in DATA and the message window has closed.
+deadline=$((SECONDS + 120))
+until ls "$work/program/DATA/two_vehicles_influence".sb? > /dev/null 2>&1 &&
+      ls "$work/program/DATA/two_vehicles_influence".H[TH]? > /dev/null 2>&1 &&
+      [ -z "$(xdotool search --onlyvisible --name '^Dravik$' 2>/dev/null)" ]; do
+  if [ $SECONDS -ge $deadline ]; then
+    ls "$work/program" "$work/program/DATA"
+    cat "$work/first.log"
+    fail "the calculation did not end"
+  fi
+  sleep 0.5
+done
+sleep 1
+
+ended=0
+for attempt in 1 2 3; do
+  file_menu "$main" x
+  if wait_exit "$first_pid" 10; then ended=1; break; fi
+  xdotool key Escape
+done
+[ "$ended" = 1 ] || fail "終了 did not end the program (a question?)"
 first_pid=""
 [ "$exit_code" = 0 ] || { cat "$work/first.log"; fail "exit code $exit_code"; }
 echo "passed"
