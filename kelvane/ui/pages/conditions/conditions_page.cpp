@@ -237,8 +237,11 @@ void ConditionsPage::Bind() {
                    text() = combo->Text();
                  }
                },
-               [this, combo, position, p, i](PageBinding&) {
+               [this, combo, position, text, p, i](PageBinding&) {
                  ShowCheckPosition(combo, i == 0 ? p().PileRowsPar : p().PileRowsPerp, position());
+                 // The text only names the entry the position selects; it
+                 // follows the rebuilt list as the next commit would store it.
+                 if (MatchedEntry(*combo) && combo->ListIndex() == position()) text() = combo->Text();
                }});
   }
 
@@ -435,7 +438,10 @@ void ConditionsPage::DesignChoiceClick(int index) {
     hooks.PileCountLostFocus(0);
   DesignChoiceSelection selection{};
   for (int i = 0; i <= 20; ++i) selection[static_cast<std::size_t>(i)] = Selected(Op_gm0, i);
-  choices_ = DesignChoiceStateOf(selection, index);
+  DesignChoiceState next = DesignChoiceStateOf(selection, index);
+  // Only a click of a method option moves page 5 to another tab.
+  if (!next.currentTab) next.currentTab = choices_.currentTab;
+  choices_ = next;
   for (int box : {0, 1, 4, 5}) Enable(Chk_gm00[box], choices_.frameSituations);
   for (int box : {2, 3}) Enable(Chk_gm00[box], choices_.berthingSituations);
   Enable(Cmb_gm010[0], choices_.parallelStudyList);
