@@ -45,6 +45,10 @@ void InstallConditionsPage(MainWindow& window) {
   };
   auto* holder = new ConditionsPageHolder(window, std::move(host));
   ConditionsPage* page = &holder->page;
+  // The pictures reach into the corner of the sub-tabs' help buttons, which
+  // stay on top.
+  for (int s = 0; s < 5; ++s)
+    if (CommandButton* help = window.HelpButton(s)) help->raise();
 
   window.Binding().Register(1, &page->Section());
   window.Binding().SetStudyPositionCounts([page] { return page->StudyPositionCounts(); });

@@ -24,6 +24,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
   return label;
 }
 
+// Column headers of the factor tables: a size smaller, so that a
+// four-character header fits over its box.
+QLabel* Header(QLabel* label) {
+  QFont font = label->font();
+  font.setPointSizeF(font.pointSizeF() - 1.0);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
 }  // namespace
 
 QString ControlName(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
@@ -241,31 +251,31 @@ void ConditionsPage::BuildConditions4(QWidget* f) {
 void ConditionsPage::BuildConditions5(QWidget* f) {
   BUILDER;
   // 荷重係数: ten rows of four boxes, columns 終局限界 (two), 使用限界, 疲労限界.
-  Frame* load = b.MakeFrame(f, 26, "荷重係数", 120, 60, 4300, 3750);
-  MakeLabel(load, "終局限界", 1700, 240, 1160, 260)->setAlignment(Qt::AlignCenter);
-  MakeLabel(load, "使用限界", 2900, 240, 580, 260)->setAlignment(Qt::AlignCenter);
-  MakeLabel(load, "疲労限界", 3500, 240, 580, 260)->setAlignment(Qt::AlignCenter);
+  Frame* load = b.MakeFrame(f, 26, "荷重係数", 120, 60, 4440, 3750);
+  Header(MakeLabel(load, "終局限界", 1640, 240, 1280, 260));
+  Header(MakeLabel(load, "使用限界", 2960, 240, 680, 260));
+  Header(MakeLabel(load, "疲労限界", 3640, 240, 680, 260));
   const char* loadRows[] = {"自重", "常時　積載", "地震時　積載", "地震力", "常時　クレーン",
                             "地震時　クレーン", "接岸力・牽引力", "揚圧力", "杭頭　常時", "杭頭　地震時"};
   for (int r = 0; r < 10; ++r) {
     const int y = 520 + 310 * r;
-    MakeLabel(load, loadRows[r], 100, y + 20, 1560);
+    MakeLabel(load, loadRows[r], 100, y + 20, 1520);
     for (int c = 0; c < 4; ++c) {
       const int index = r < 8 ? 15 + 4 * r + c : 71 + 4 * (r - 8) + c;
-      b.Box(Txt_gm03, "Txt_gm03", index, load, 1700 + 600 * c, y, 560);
+      b.Box(Txt_gm03, "Txt_gm03", index, load, 1640 + 680 * c, y, 600);
     }
   }
-  Frame* structure = b.MakeFrame(f, 25, "構造物係数 γi", 120, 3880, 4300, 1000);
+  Frame* structure = b.MakeFrame(f, 25, "構造物係数 γi", 120, 3880, 4440, 1000);
   const char* structures[] = {"常時", "地震時", "牽引時", "接岸時", "使用限界", "疲労限界"};
   for (int i = 0; i < 6; ++i) {
-    const int x = 100 + 1400 * (i % 3);
+    const int x = 100 + 1440 * (i % 3);
     const int y = 300 + 330 * (i / 3);
     MakeLabel(structure, structures[i], x, y + 20, 750);
     b.Box(Txt_gm03, "Txt_gm03", 3 + i, structure, x + 780, y, 540);
   }
-  Frame* material = b.MakeFrame(f, 23, "材料係数", 120, 4960, 4300, 1200);
+  Frame* material = b.MakeFrame(f, 23, "材料係数", 120, 4960, 4440, 1200);
   const char* states[] = {"終局限界", "使用限界", "疲労限界"};
-  for (int s = 0; s < 3; ++s) MakeLabel(material, states[s], 1300 + 900 * s, 240, 800, 260)->setAlignment(Qt::AlignCenter);
+  for (int s = 0; s < 3; ++s) Header(MakeLabel(material, states[s], 1300 + 900 * s, 240, 800, 260));
   const char* materials[] = {"コンクリート", "鉄筋"};
   for (int m = 0; m < 2; ++m) {
     const int y = 520 + 320 * m;
@@ -274,46 +284,46 @@ void ConditionsPage::BuildConditions5(QWidget* f) {
   }
 
   // 部材係数: the columns 牽引時 and 索引時 are hidden and bound to nothing.
-  Frame* member = b.MakeFrame(f, 27, "部材係数", 4540, 60, 4500, 1300);
+  Frame* member = b.MakeFrame(f, 27, "部材係数", 4680, 60, 4350, 1300);
   const char* memberCols[] = {"常時", "地震時", "使用限界", "疲労限界"};
-  for (int c = 0; c < 4; ++c) MakeLabel(member, memberCols[c], 1500 + 740 * c, 240, 700, 260)->setAlignment(Qt::AlignCenter);
-  MakeLabel(member, "曲げ・軸方向耐力", 100, 540, 1380);
-  MakeLabel(member, "せん断耐力", 100, 880, 1380);
+  for (int c = 0; c < 4; ++c) Header(MakeLabel(member, memberCols[c], 1555 + 690 * c, 240, 690, 260));
+  MakeLabel(member, "曲げ・軸方向耐力", 100, 540, 1480);
+  MakeLabel(member, "せん断耐力", 100, 880, 1480);
   const int bending[] = {47, 48, 51, 52};
   const int shear[] = {53, 54, 57, 58};
   for (int c = 0; c < 4; ++c) {
-    b.Box(Txt_gm03, "Txt_gm03", bending[c], member, 1500 + 740 * c, 520, 640);
-    b.Box(Txt_gm03, "Txt_gm03", shear[c], member, 1500 + 740 * c, 860, 640);
+    b.Box(Txt_gm03, "Txt_gm03", bending[c], member, 1600 + 690 * c, 520, 600);
+    b.Box(Txt_gm03, "Txt_gm03", shear[c], member, 1600 + 690 * c, 860, 600);
   }
   const int unbound[] = {49, 50, 55, 56};
-  for (int k = 0; k < 4; ++k) b.Box(Txt_gm03, "Txt_gm03", unbound[k], member, 2980 + 740 * (k % 2), k < 2 ? 520 : 860, 640);
+  for (int k = 0; k < 4; ++k) b.Box(Txt_gm03, "Txt_gm03", unbound[k], member, 2980 + 690 * (k % 2), k < 2 ? 520 : 860, 600);
 
-  Frame* service = b.MakeFrame(f, 29, "使用限界の検討", 4540, 1460, 4500, 2950);
-  Frame* cover = b.MakeFrame(service, 30, "かぶり", 100, 240, 4300, 640);
+  Frame* service = b.MakeFrame(f, 29, "使用限界の検討", 4680, 1460, 4350, 2950);
+  Frame* cover = b.MakeFrame(service, 30, "かぶり", 100, 240, 4150, 640);
   OptionGroup* coverGroup = b.NewGroup();
   b.Option(Op_gm03, "Op_gm03", 0, coverGroup, cover, "最小かぶりを使用", 150, 280, 2000);
   b.Option(Op_gm03, "Op_gm03", 1, coverGroup, cover, "入力値を使用", 2250, 280, 1900);
-  Frame* crack = b.MakeFrame(service, 31, "許容ひび割れ幅の係数", 100, 920, 4300, 640);
+  Frame* crack = b.MakeFrame(service, 31, "許容ひび割れ幅の係数", 100, 920, 4150, 640);
   b.Row(Txt_gm03, "Txt_gm03", 61, crack, "上側", 270, 150, 700, 1000);
   b.Row(Txt_gm03, "Txt_gm03", 62, crack, "下側", 270, 2000, 2550, 1000);
-  Frame* shrink = b.MakeFrame(service, 34, "コンクリートの乾燥収縮及び", 100, 1600, 4300, 900);
-  MakeLabel(shrink, "クリープによるひび割れを考慮するための数値", 150, 240, 4000, 260);
+  Frame* shrink = b.MakeFrame(service, 34, "コンクリートの乾燥収縮及び", 100, 1600, 4150, 900);
+  MakeLabel(shrink, "クリープによるひび割れを考慮するための数値", 150, 240, 3900, 260);
   b.Row(Txt_gm03, "Txt_gm03", 63, shrink, "床版", 530, 150, 700, 1200);
   b.Row(Txt_gm03, "Txt_gm03", 64, shrink, "梁", 530, 2000, 2450, 1200);
   b.Row(Txt_gm03, "Txt_gm03", 80, service, "鉄筋応力度増加量の制限値 (N/mm²)", 2560, 150, 3200, 1000);
 
-  Frame* chloride = b.MakeFrame(f, 38, "塩化物イオン濃度の検討", 4540, 4500, 4500, 1400);
+  Frame* chloride = b.MakeFrame(f, 38, "塩化物イオン濃度の検討", 4680, 4500, 4350, 1400);
   OptionGroup* chlorideGroup = b.NewGroup();
   b.Option(Op_gm03, "Op_gm03", 2, chlorideGroup, chloride, "しない", 150, 280, 1000);
   b.Option(Op_gm03, "Op_gm03", 3, chlorideGroup, chloride, "する", 1200, 280, 1000);
-  b.Row(Txt_gm03, "Txt_gm03", 59, chloride, "γcl", 270, 2600, 3200, 900);
+  b.Row(Txt_gm03, "Txt_gm03", 59, chloride, "γcl", 270, 2600, 3200, 900 - 170);
   const std::pair<int, const char*> chlorides[] = {
       {65, "Clim (kg/m²)"}, {66, "C0   (kg/m²)"}, {67, "Dk (cm²/年)"}, {68, "D0 (cm²/年)"}};
   for (int k = 0; k < 4; ++k) {
-    const int x = k % 2 == 0 ? 150 : 2350;
+    const int x = k % 2 == 0 ? 150 : 2250;
     const int y = 620 + 340 * (k / 2);
     Lbl_gm1.Add(80 + k, MakeLabel(chloride, chlorides[k].second, x, y + 20, 1250));
-    b.Box(Txt_gm03, "Txt_gm03", chlorides[k].first, chloride, x + 1280, y, 780);
+    b.Box(Txt_gm03, "Txt_gm03", chlorides[k].first, chloride, x + 1280, y, 700);
   }
 
   Frame* fatigue = b.MakeFrame(f, 18, "疲労限界の検討", 9160, 60, 2300, 640);
@@ -321,7 +331,7 @@ void ConditionsPage::BuildConditions5(QWidget* f) {
   b.Option(Op_gm03, "Op_gm03", 9, fatigueGroup, fatigue, "する", 150, 280, 900);
   b.Option(Op_gm03, "Op_gm03", 8, fatigueGroup, fatigue, "しない", 1100, 280, 1000);
   Frame* frequency = b.MakeFrame(f, 21, "変動荷重の頻度の影響を", 9160, 760, 2300, 700);
-  b.Row(Txt_gm03, "Txt_gm03", 79, frequency, "考慮する係数　k₂", 300, 150, 1500, 700);
+  b.Row(Txt_gm03, "Txt_gm03", 79, frequency, "考慮する係数　k₂", 300, 150, 1760, 480);
   Frame* moving = b.MakeFrame(f, 28, "疲労限界－移動荷重", 9160, 1520, 2300, 1820);
   Lbl_gm1.Add(92, MakeLabel(moving, "取扱総貨物量", 150, 260, 1400, 270));
   b.Box(Txt_gm03, "Txt_gm03", 69, moving, 150, 540, 1300);

@@ -47,6 +47,9 @@ void ConditionsPage::SetupCorrosionGrid() {
   // superstructure underside is not entered.
   g.AddLockRule(2, 1, kCorrosionVirtualGround);
   g.AddLockRule(2, 1, kCorrosionUnderside);
+  // The headers are two lines in columns narrower than their text.
+  g.setWordWrap(true);
+  g.setTextElideMode(Qt::ElideNone);
   g.SetRowHeight(0, 600);
   const int widths[] = {300, 1000, 900, 900, 900};
   for (int c = 0; c < 5; ++c) g.SetColWidth(c, widths[c]);

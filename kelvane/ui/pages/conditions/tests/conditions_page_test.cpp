@@ -510,7 +510,9 @@ TEST_F(ConditionsPageTest, NoVisibleControlsOverlapAndAllStayInTheirFrames) {
 
 void Figshots(MainWindow& window, const QString& prefix) {
   TabControl* tabs = window.Container(1);
+  window.show();
   window.resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
+  QApplication::processEvents();
   for (int s = 0; s < 5; ++s) {
     tabs->SetTabEnabled(s, true);
     tabs->SetTab(s);
