@@ -449,7 +449,7 @@ void ConditionsPage::DesignChoiceClick(int index) {
   Enable(Cmb_gm010[1], choices_.perpendicularStudyList);
   Enable(Lbl_gm1[111], choices_.perpendicularStudyList);
   state_.data.LoadDirectionFlag = choices_.LoadDirectionFlag;
-  state_.RoundHalfUp = choices_.RoundHalfUp;
+  state_.RoundHalfUp = static_cast<std::int16_t>(choices_.RoundHalfUp);
   SetTabEnabled(4, choices_.limitStateTab);
   if (hooks.ApplyDesignChoices) hooks.ApplyDesignChoices(choices_);
   if (hooks.DrawSuperstructureFigure) hooks.DrawSuperstructureFigure(-1);
