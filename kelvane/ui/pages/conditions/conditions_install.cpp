@@ -61,6 +61,7 @@ void InstallConditionsPage(MainWindow& window) {
   Chain(hooks.resetForNewProject, [page] { page->ResetForNewProject(); });
   Chain(hooks.resetPageSelections, [page] { page->ResetPageSelections(); });
   hooks.inputBoxesToCheck = [page] { return page->InputBoxesToCheck(); };
+  hooks.calcFlagControlsShown = [page] { return page->CalcFlagControlsShown(); };
   hooks.showCraneInfluenceFrame = [page] {
     if (Frame* frame = page->Frm_gm1[42]) {
       frame->show();

@@ -101,6 +101,26 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
   EXPECT_TRUE(s.loadDirectionPerp);
   EXPECT_FALSE(s.loadDirectionPar);
   EXPECT_EQ(State().RoundHalfUp, 1);
+  // The loaded layout: sub-tab 条件その４ and the page buttons usable.
+  EXPECT_TRUE(window->Container(1)->TabEnabled(3));
+  for (int p = 2; p <= 6; ++p) EXPECT_TRUE(window->Toolbar2()->ButtonAt(p)->isEnabled()) << p;
+  EXPECT_EQ(page->Layout().PlanRowCounts, (std::array<std::int16_t, 2>{3, 2}));
+}
+
+TEST_F(ConditionsPageTest, HoverSwapsPicturesAndShowsHelp) {
+  page->FrameMouseMove(9);
+  EXPECT_FALSE(page->Pic_bm1[2]->isHidden());
+  EXPECT_TRUE(page->Pic_bm1[0]->isHidden());
+  EXPECT_EQ(window->Status()->Text(), "杭の本数・設置位置を入力します");
+  page->FrameMouseMove(37);
+  EXPECT_FALSE(page->Pic_bm1[0]->isHidden());
+  EXPECT_TRUE(page->Pic_bm1[2]->isHidden());
+  emit page->Bt_gm1->MouseMove();
+  EXPECT_EQ(window->Status()->Text(), "各杭の腐食データを現在表示してあるデータに全てコピーします");
+  page->Txt03GotFocus(61);
+  EXPECT_EQ(window->Status()->Text(), "許容ひび割れ幅の係数を入力します");
+  page->Txt01GotFocus(0);
+  EXPECT_EQ(window->Status()->Text(), "上部工の長さを入力します");
 }
 
 TEST_F(ConditionsPageTest, ShowingAndLeavingChangesNothing) {
@@ -203,6 +223,19 @@ TEST_F(ConditionsPageTest, BindingEdgeCases) {
   page->GroupOf(page->Op_gm0, 4).Clear();
   EXPECT_FALSE(Commit());
   EXPECT_EQ(Data().conditions.RoundingMethod, 1);
+
+  // Values the page keeps as they are.
+  Data().conditions.SituationChecked[1] = 1;
+  Data().conditions.SituationChecked[2] = 0;
+  Data().pier.SlabCheckPattern = 2;
+  ShowAgain();
+  EXPECT_TRUE(page->Op_gm02[2]->Value());
+  EXPECT_EQ(page->Chk_gm00[4]->Value(), 1);
+  EXPECT_EQ(page->Chk_gm00[1]->Value(), 0);
+  EXPECT_FALSE(Commit());
+  EXPECT_EQ(Data().conditions.SituationChecked[1], 1);
+  EXPECT_EQ(Data().conditions.SituationChecked[2], 0);
+  EXPECT_EQ(Data().pier.SlabCheckPattern, 2);
 
   // A stored joint outside the list shows nothing and is kept.
   Data().pier.JointCondition[1] = 9;
@@ -455,6 +488,7 @@ TEST_F(ConditionsPageTest, CalcFlagControlsFollowThePage) {
 
 TEST_F(ConditionsPageTest, ShowingTheLargestExampleIsQuick) {
   Open("allowable_stress_parallel.qdm");
+  State().PileLayoutLoaded = -1;  // with the loading pass of a file just read
   auto start = std::chrono::steady_clock::now();
   ShowAgain();
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
