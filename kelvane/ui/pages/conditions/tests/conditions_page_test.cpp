@@ -107,6 +107,19 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
   EXPECT_EQ(page->Layout().PlanRowCounts, (std::array<std::int16_t, 2>{3, 2}));
 }
 
+TEST_F(ConditionsPageTest, FileNewShowsTheTemplateAgain) {
+  Open("inclined_piles_crane.qdm");
+  page->CorrosionNavigate(3);
+  ASSERT_GT(page->CorrosionPileRow, 1);
+  window->FileNew();
+  EXPECT_EQ(page->Txt_gm00->Text(), "新規作成データ");
+  EXPECT_EQ(page->Layout().PlanRowCounts, (std::array<std::int16_t, 2>{3, 2}));
+  EXPECT_EQ(page->CorrosionPileRow, 1);
+  EXPECT_EQ(page->GridofFsk->RowText(1), "1\t上部工下端\t0.000\t0.300\t電気防食");
+  EXPECT_EQ(State().DataChanged, 0);
+  EXPECT_TRUE(window->Container(1)->TabEnabled(3));
+}
+
 TEST_F(ConditionsPageTest, HoverSwapsPicturesAndShowsHelp) {
   page->FrameMouseMove(9);
   EXPECT_FALSE(page->Pic_bm1[2]->isHidden());
