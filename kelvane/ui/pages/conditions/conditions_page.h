@@ -5,7 +5,7 @@
 // pile-row selector. The page works on widgets that need not be shown, so
 // tests drive it without a main window.
 //
-// The figures of the page (issue of the explanatory figures) and the pile
+// The explanatory figures of the page and the pile
 // layout editing of 条件その３ plug in through `Hooks`; an empty hook does
 // nothing.
 
