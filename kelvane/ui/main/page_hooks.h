@@ -106,10 +106,6 @@ struct PageHooks {
   std::function<void()> runCalculation;
   std::function<void()> showResults;
   std::function<void()> printReport;
-  // Page 1's direction and design-method options and study-position lists,
-  // which the run flag file records; without it they are worked out from the
-  // input data as the page would show them.
-  std::function<CalcFlagControls()> calcFlagControls;
   // Opens the results window on the results just read (a top-level window
   // without a parent that sets and clears its DialogOpenFlags entry).
   std::function<void()> openResultsWindow;

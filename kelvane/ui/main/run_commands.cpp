@@ -61,7 +61,7 @@ void RunCommands::ClosePlacementWindow() {
 void RunCommands::RefillExternalForcePage() { window_.Binding().ShowPage(5); }
 
 CalcFlagControls RunCommands::CalcFlagControlsShown() {
-  if (window_.Hooks().calcFlagControls) return window_.Hooks().calcFlagControls();
+  if (window_.Hooks().calcFlagControlsShown) return window_.Hooks().calcFlagControlsShown();
   // Without the basic-conditions page: its options and lists as it would
   // show the input data, built on a copy so that nothing is stored.
   InputData shown = window_.State().data;
