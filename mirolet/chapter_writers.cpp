@@ -7,6 +7,9 @@ namespace dravik::mirolet {
 const ChapterWriters& StandardChapterWriters() {
   static const ChapterWriters writers = [] {
     ChapterWriters w;
+    w.SlabConditions = [](ReportGenerator& r) { return r.WriteSlabConditionsChapter(); };
+    w.SlabLoads = [](ReportGenerator& r) { return r.WriteSlabLoadsChapter(); };
+    w.SlabMemberForces = [](ReportGenerator& r) { return r.WriteSlabMemberForcesChapter(); };
     w.BeamChapters = [](ReportGenerator& r) { return r.WriteBeamChapters(); };
     return w;
   }();

@@ -138,6 +138,36 @@ class ReportGenerator : public ReportRecords {
   Status WriteSlabChapters();
   Status WriteResultsSummary();
 
+  // ---------------------------------------------------------------- slab chapters
+  // (mirolet/chapters, one file per chapter; figures in mirolet/figures)
+
+  // WDX_01FBK: templates FBK00-02, the slab plan, the summary table.
+  Status WriteSlabConditionsChapter();
+  Status WriteSlabConditionsTemplates();
+  void WriteSlabConditionsData(printdata::ChapterFile& chapter);
+  // ZK_FSGN.PZK.
+  Status WriteSlabPlanFigure();
+  void WriteSlabPlanFrame(printdata::FigureFile& figure) const;
+  void DrawSlabPlan(printdata::FigureFile& figure) const;
+  // The one scale-to-fit rule of every generated plan or model figure: sets
+  // the two text sizes and FigScale from the model window the caller set, and
+  // centres the model in the box height unless `keepBottom`.
+  void FitFigureScale(bool keepBottom);
+
+  // WDX_02FBP: templates, ZK_FBP00.PZK, the loads of every panel.
+  Status WriteSlabLoadsChapter();
+  Status WriteSlabLoadsTemplates();
+  Status WriteSlabConcentratedLoadFigure();
+  void WriteSlabLoadsData(printdata::ChapterFile& chapter);
+
+  // WDX_03FBD: the load cases and combinations of every panel.
+  Status WriteSlabMemberForcesChapter();
+  Status WriteSlabMemberForcesTemplates();
+  void WriteSlabMemberForcesData(printdata::ChapterFile& chapter);
+  // The name of an active combination row (count 1 to 5 of case numbers
+  // 0 D, 1 S, 2 M1, 3 M2, 4 Wu); `factors` null in allowable-stress design.
+  std::string CombinationName(const int* cases, int count, const double* factors) const;
+
   // Line 2 of every chapter file: the run time and JobTitle.
   void WritePrintHeader(printdata::ChapterFile& chapter) const;
   // Lines 1 and 2 of a chapter file: its title (CP932 bytes) and the header.
