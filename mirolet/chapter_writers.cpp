@@ -10,6 +10,8 @@ const ChapterWriters& StandardChapterWriters() {
     w.SlabConditions = [](ReportGenerator& r) { return r.WriteSlabConditionsChapter(); };
     w.SlabLoads = [](ReportGenerator& r) { return r.WriteSlabLoadsChapter(); };
     w.SlabMemberForces = [](ReportGenerator& r) { return r.WriteSlabMemberForcesChapter(); };
+    w.SlabAllowable = [](ReportGenerator& r) { return r.WriteSlabAllowableChapter(); };
+    w.ResultsSummary = [](ReportGenerator& r) { return r.WriteResultsSummaryLists(); };
     w.BeamChapters = [](ReportGenerator& r) { return r.WriteBeamChapters(); };
     return w;
   }();

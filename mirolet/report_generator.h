@@ -54,6 +54,8 @@ struct ChapterWriters {
 
   // The results lists of slab and beams (WDX_90RLT, WDX_91RLT), always.
   Writer ResultsSummary;
+  // The beam results list (WDX_91RLT), which the results summary calls.
+  Writer BeamResultsList;
 };
 
 // The writers of the program (mirolet/chapter_writers.cpp).
@@ -164,6 +166,22 @@ class ReportGenerator : public ReportRecords {
   Status WriteSlabMemberForcesChapter();
   Status WriteSlabMemberForcesTemplates();
   void WriteSlabMemberForcesData(printdata::ChapterFile& chapter);
+  // WDX_04KYK (allowable-stress design).
+  Status WriteSlabAllowableChapter();
+  Status WriteSlabAllowableTemplates();
+  void WriteSlabAllowableData(printdata::ChapterFile& chapter);
+
+  // The results summary: WDX_KEK00.PFM, the slab list, the beam list.
+  Status WriteResultsSummaryLists();
+  // WDX_90RLT.PDT in the form of the design method.
+  Status WriteSlabResultsList();
+  Status WriteSlabListAllowableTemplates();
+  void WriteSlabListAllowableRows(printdata::ChapterFile& chapter);
+  Status WriteSlabListLimitTemplates();
+  void WriteSlabListLimitRows(printdata::ChapterFile& chapter);
+  // WDX_91RLT.PDT through Chapters.BeamResultsList.
+  Status WriteBeamResultsList();
+
   // The name of an active combination row (count 1 to 5 of case numbers
   // 0 D, 1 S, 2 M1, 3 M2, 4 Wu); `factors` null in allowable-stress design.
   std::string CombinationName(const int* cases, int count, const double* factors) const;

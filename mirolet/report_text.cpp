@@ -89,12 +89,16 @@ bool CapacityPasses(double capacity, double demand) {
   return std::isfinite(capacity) && std::isfinite(demand) && capacity >= demand;
 }
 
+std::string LimitSign(bool holds, bool beamList) {
+  if (holds) return Sj(" ≦");
+  return beamList ? " > " : "  >";
+}
+
+std::string CapacitySign(bool holds) { return holds ? Sj(" ≧") : std::string("  <"); }
+
 std::string BarText(double diameter1, double diameter2) {
-  auto one = [](double d) {
-    return std::isfinite(d) && std::fabs(d) < 1e6 ? Format("D%d", static_cast<int>(d)) : std::string("D**");
-  };
-  if (diameter2 != 0.0) return one(diameter1) + "," + one(diameter2);
-  return one(diameter1);
+  if (diameter2 != 0.0) return Real("D%.0f", diameter1) + "," + Real("D%.0f", diameter2);
+  return "  " + Real("D%.0f", diameter1) + "  ";
 }
 
 Status WriteTextTemplateUtf8(const std::filesystem::path& folder, std::string_view name,

@@ -40,9 +40,14 @@ inline std::string_view Verdict(bool passes, std::string_view ok, std::string_vi
   return passes ? ok : ng;
 }
 
-// Bar text of a layer: "D%d" of the first diameter, or "D%d,D%d" when a
-// second diameter is set (not 0), as the allowable-stress and limit-state
-// chapters print their bars. A diameter that is not finite prints as "**".
+// The relation signs of the results lists (CP932): " ≦" when a value holds
+// against its limit, "  >" (slab list) or " > " (beam list) when it does
+// not; " ≧" / "  <" for a capacity against its action.
+std::string LimitSign(bool holds, bool beamList = false);
+std::string CapacitySign(bool holds);
+
+// Bar text of a cell: "D%.0f,D%.0f" of both diameters when the second is
+// not 0, else "  D%.0f  " of the first (two blanks before and after).
 std::string BarText(double diameter1, double diameter2);
 
 // A text template (".PFM") from UTF-8 lines: its name, the line count and
