@@ -171,6 +171,19 @@ class ReportGenerator : public ReportRecords {
   Status WriteSlabAllowableTemplates();
   void WriteSlabAllowableData(printdata::ChapterFile& chapter);
 
+  // The limit-state chapters: WDX_041GK, WDX_042GK and, unless the fatigue
+  // check is off, WDX_043GK.
+  Status WriteSlabLimitStateChapters();
+  Status WriteSlabUltimateChapter();
+  Status WriteSlabUltimateTemplates();
+  void WriteSlabUltimateData(printdata::ChapterFile& chapter);
+  Status WriteSlabServiceabilityChapter();
+  Status WriteSlabServiceabilityTemplates();
+  void WriteSlabServiceabilityData(printdata::ChapterFile& chapter);
+  Status WriteSlabFatigueChapter();
+  Status WriteSlabFatigueTemplates();
+  void WriteSlabFatigueData(printdata::ChapterFile& chapter);
+
   // The results summary: WDX_KEK00.PFM, the slab list, the beam list.
   Status WriteResultsSummaryLists();
   // WDX_90RLT.PDT in the form of the design method.
