@@ -6,6 +6,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/file_numbers.h"
+
 namespace dravik::batch {
 namespace {
 
@@ -259,6 +261,33 @@ double ErrorFunction(double x) {
     left = right;
   }
   return sum * 2.0 / std::sqrt(std::acos(-1.0));
+}
+
+std::optional<double> FileNumber(const std::string& token) {
+  const double value = Atof(token);
+  if (!platform::IsFileNumber(value)) return std::nullopt;
+  return value;
+}
+
+std::string NotAFileNumber(const std::string& file, int line, int field, const std::string& token) {
+  std::string shown = token;
+  TrimNewline(shown, shown.size() + 1);
+  return file + " line " + std::to_string(line) + " field " + std::to_string(field) + ": \"" + shown +
+         "\" is not a finite number of the size these files hold";
+}
+
+std::optional<LineFault> UnreadNumberFault(std::string line, int field) {
+  std::string token;
+  while (!line.empty()) {
+    const std::size_t before = line.size();
+    const int more = NextCsvToken(line, token);
+    ++field;
+    const std::size_t first = token.find_first_not_of(" \t");
+    if (first != std::string::npos && token[first] == '$') break;
+    if (!FileNumber(token)) return LineFault{field, token};
+    if (more == 0 || line.size() == before) break;
+  }
+  return std::nullopt;
 }
 
 double RatioToLimit(double demand, double limit) {

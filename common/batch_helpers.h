@@ -5,6 +5,7 @@
 //
 // The batch programs keep CP932 bytes as they are: a line is at most 255 bytes.
 
+#include <optional>
 #include <string>
 
 #include "platform/text_file.h"
@@ -48,6 +49,27 @@ void TrimNewline(std::string& buf, std::size_t n);
 // hexadecimal numbers: "0x1A" reads as 0.
 int Atoi(const std::string& token);
 double Atof(const std::string& token);
+
+// A token of a run file read as a number: Atof's reading, when it is one the
+// run files may hold (finite, below platform::kLargestFileNumber in
+// magnitude); nothing for "inf", "nan", "1e308" or a number that overflows.
+// A token without a number ("", "abc") keeps Atof's reading, 0.
+std::optional<double> FileNumber(const std::string& token);
+
+// The message of a reader that meets a token FileNumber refuses: the file,
+// the line (from 1) and the field (from 1) named, the token as it stands.
+std::string NotAFileNumber(const std::string& file, int line, int field, const std::string& token);
+
+// The first token left on `line` (tokens as NextCsvToken takes them, up to a
+// comment that begins with '$') that FileNumber refuses, with its field
+// counted on from `field`; nothing when every one reads as a number or text.
+// A reader calls it before it leaves a data line, so that a field it does
+// not use is no hiding place for a value that is not a number.
+struct LineFault {
+  int Field = 0;
+  std::string Token;
+};
+std::optional<LineFault> UnreadNumberFault(std::string line, int field);
 
 // Truncation toward zero to a 32-bit integer. Values outside the range or not
 // finite give the nearest limit (0 for NaN).

@@ -33,8 +33,12 @@ class DataLineReader {
   // The next token of the current line; an empty token when the line has
   // none left.
   std::string Token();
+  // A number token. One that is not a finite number of the size the files
+  // hold ("inf", "nan", "1e308") reads as 0 and is kept as the reader's
+  // fault: Next() and status() fail with it, naming its line and field.
   int IntToken();
   double RealToken();
+  Status status() const;
 
   const std::string& name() const { return name_; }
   int lineNumber() const { return lineNumber_; }
@@ -42,8 +46,12 @@ class DataLineReader {
  private:
   platform::TextInFile in_;
   std::string name_;
+  std::string NumberToken();
+
   std::string line_;
   int lineNumber_ = 0;
+  int field_ = 0;
+  std::string fault_;
 };
 
 }  // namespace dravik::batch

@@ -15,7 +15,7 @@ Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc)
   if (auto s = in.Open(folder, kCalcFlagFile); !s) return s;
   // Line 1, the run status, is not needed here.
   if (auto s = in.Next(); !s) return s;
-  in.Token();
+  in.IntToken();
 
   // The data name is the whole line: blanks inside it belong to it.
   if (auto s = in.Next(); !s) return s;
@@ -28,7 +28,7 @@ Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc)
 
   if (auto s = in.Next(); !s) return s;
   doc.SelectedBeamLine = in.IntToken();
-  return {};
+  return in.status();
 }
 
 Status RemoveEffectFlag(const std::filesystem::path& folder) {

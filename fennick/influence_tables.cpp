@@ -1,5 +1,6 @@
 #include "fennick/influence_tables.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/data_line_reader.h"
@@ -18,6 +19,9 @@ std::vector<double>& JumpOf(CInfluencePoint& p, Pair pair) { return pair == Pair
 std::vector<int>& MarkOf(CInfluencePoint& p, Pair pair) { return pair == Pair::CJ ? p.JumpMarkCJ : p.JumpMarkFB; }
 
 Status Damaged(const DataLineReader& in, const std::string& what) {
+  // A token that is not a number comes first: what follows from reading it
+  // as 0 is no damage of its own.
+  if (auto s = in.status(); !s) return s;
   return Fail(in.name() + " is damaged at data line " + std::to_string(in.lineNumber()) + ": " + what);
 }
 
@@ -25,7 +29,7 @@ Status Damaged(const DataLineReader& in, const std::string& what) {
 Status ReadMomentBlockBody(DataLineReader& in, CEffectDoc& doc, Pair pair) {
   for (CInfluencePoint& point : doc.Points) {
     if (auto s = in.Next(); !s) return s;
-    in.Token();  // the position is not compared
+    in.RealToken();  // the position is not compared
     MomentOf(point, pair).push_back(in.RealToken());
   }
   return {};
@@ -44,13 +48,14 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
   // Block 0 gives the load points: the cj table creates them, the fb table
   // gives their final positions.
   if (auto s = in.Next(); !s) return s;
-  in.Token();
+  in.RealToken();
   const int count = in.IntToken();
   if (count < 0) return Damaged(in, "negative number of load points");
   if (pair == Pair::CJ) {
     doc.Points.clear();
     doc.Segments.clear();
-    doc.Points.reserve(static_cast<std::size_t>(count));
+    // The count is the file's word: memory follows the lines actually read.
+    doc.Points.reserve(static_cast<std::size_t>(std::min(count, 4096)));
     for (int p = 0; p < count; ++p) {
       if (auto s = in.Next(); !s) return s;
       CInfluencePoint point;
@@ -96,7 +101,7 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
     MarkOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0);
     JumpOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0.0);
   }
-  return {};
+  return in.status();
 }
 
 // A shear block of line `line`: one data line per load point, and after the
@@ -120,7 +125,7 @@ Status ReadShearBlock(DataLineReader& in, CEffectDoc& doc, Pair pair, int line) 
       if (p == 0) return Damaged(in, "position differs from the first load point");
       readJump(p - 1);
       if (auto s = in.Next(); !s) return s;
-      in.Token();
+      in.RealToken();
     }
     ShearOf(doc.Points[p], pair).push_back(in.RealToken());
   }
@@ -149,7 +154,7 @@ Status ReadShearTable(const std::filesystem::path& folder, const char* name, CEf
   for (int b = 0; b < spans; ++b) {
     if (auto s = ReadShearBlock(in, doc, pair, doc.SupportLineCount + b); !s) return s;
   }
-  return {};
+  return in.status();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "fennick/moving_load_search.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -366,8 +368,11 @@ bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, doubl
       const std::int64_t l = first + shift[c];
       const std::int64_t h = upTo[c] + shift[c];
       if (!effects_[c]->Covers(l) || !effects_[c]->Covers(h)) return false;
+      // A line whose best does not beat the best of the pass cannot win:
+      // neither against the other line, which then wins if it beats it,
+      // nor on its own.
       std::int64_t start = 0;
-      if (!effects_[c]->FirstBest(l, h, sign_, start)) continue;
+      if (!effects_[c]->FirstBetter(l, h, sign_, b, start)) continue;
       const double effect = effects_[c]->At(start);
       const std::int64_t trial = start - shift[c];
       // At one position the line as read comes first.
@@ -502,8 +507,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
 }
 
 int EffectSearchThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(std::min(cores, 8u));
+  // The processors this process may run on, which a machine shared out by
+  // affinity has fewer of than it has in all.
+  int cores = 0;
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+  if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, 8);
 }
 
 void DispatchEffectSearch(CEffectDoc& doc, int threads) {

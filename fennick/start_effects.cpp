@@ -72,36 +72,41 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
   for (std::size_t t = 0; t < segments.size(); ++t) {
     table.Values[t] = line.OnSegmentOrOff(segments[t], GridValue(lo + static_cast<std::int64_t>(t)));
   }
+  // The extreme of a window of kBoundBlock values: the extreme from its
+  // start to the end of its aligned block and from the start of the next
+  // aligned block to its end (van Herk / Gil-Werman).
   const double inf = std::numeric_limits<double>::infinity();
-  const std::size_t blocks = (segments.size() + kBoundBlock - 1) / kBoundBlock;
-  table.PairMax.resize(blocks);
-  table.PairMin.resize(blocks);
-  table.PairSize.resize(blocks);
-  for (std::size_t q = 0; q < blocks; ++q) {
-    double hi = -inf;
-    double lo = inf;
-    bool nan = false;
-    const std::size_t end = std::min(segments.size(), (q + 1) * kBoundBlock);
-    for (std::size_t t = q * kBoundBlock; t < end; ++t) {
-      const double v = table.Values[t];
-      hi = v > hi ? v : hi;
-      lo = v < lo ? v : lo;
-      nan = nan || std::isnan(v);
-    }
-    // A NaN bounds nothing.
-    if (nan) {
-      hi = inf;
-      lo = -inf;
-    }
-    table.PairMax[q] = hi;
-    table.PairMin[q] = lo;
+  const std::size_t n = segments.size();
+  const std::size_t block = static_cast<std::size_t>(kBoundBlock);
+  thread_local std::vector<double> prefixMax, prefixMin;
+  prefixMax.resize(n);
+  prefixMin.resize(n);
+  // A NaN bounds nothing.
+  auto high = [inf](double v) { return std::isnan(v) ? inf : v; };
+  auto low = [inf](double v) { return std::isnan(v) ? -inf : v; };
+  for (std::size_t t = 0; t < n; ++t) {
+    const double v = table.Values[t];
+    const bool first = t % block == 0;
+    prefixMax[t] = first ? high(v) : std::max(prefixMax[t - 1], high(v));
+    prefixMin[t] = first ? low(v) : std::min(prefixMin[t - 1], low(v));
   }
-  for (std::size_t q = 0; q < blocks; ++q) {
-    if (q + 1 < blocks) {
-      table.PairMax[q] = std::max(table.PairMax[q], table.PairMax[q + 1]);
-      table.PairMin[q] = std::min(table.PairMin[q], table.PairMin[q + 1]);
-    }
-    table.PairSize[q] = std::max(std::fabs(table.PairMax[q]), std::fabs(table.PairMin[q]));
+  table.WindowStride = (n + block - 1) / block;
+  const std::size_t slots = block * table.WindowStride;
+  table.WindowMax.assign(slots, inf);
+  table.WindowMin.assign(slots, -inf);
+  // From the end: the extremes from t to the end of its aligned block.
+  double suffixMax = -inf;
+  double suffixMin = inf;
+  for (std::size_t t = n; t-- > 0;) {
+    const double v = table.Values[t];
+    const bool last = t + 1 == n || (t + 1) % block == 0;
+    suffixMax = last ? high(v) : std::max(suffixMax, high(v));
+    suffixMin = last ? low(v) : std::min(suffixMin, low(v));
+    const std::size_t end = std::min(t + block - 1, n - 1);
+    const bool aligned = t % block == 0;
+    const std::size_t w = table.Window(t);
+    table.WindowMax[w] = aligned ? suffixMax : std::max(suffixMax, prefixMax[end]);
+    table.WindowMin[w] = aligned ? suffixMin : std::min(suffixMin, prefixMin[end]);
   }
 }
 
@@ -129,17 +134,17 @@ namespace {
   }
 }
 
-// Adds one axle's share to the bounds and magnitudes of the blocks.
+// Adds one axle's share to the bounds and magnitudes of the blocks (the
+// window extremes of block b at b).
 [[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
                                                            double* __restrict magnitude,
                                                            const double* __restrict top,
-                                                           const double* __restrict bottom,
-                                                           const double* __restrict size, double load, double weight,
-                                                           std::size_t blocks) {
+                                                           const double* __restrict bottom, double load,
+                                                           double weight, std::size_t blocks) {
   for (std::size_t b = 0; b < blocks; ++b) {
     hi[b] += top[b] * load;
     lo[b] += bottom[b] * load;
-    magnitude[b] += size[b] * weight;
+    magnitude[b] += std::max(std::fabs(top[b]), std::fabs(bottom[b])) * weight;
   }
 }
 
@@ -169,8 +174,7 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   upper_.assign(2 * leaves_, -inf);
   lower_.assign(2 * leaves_, inf);
 
-  // Axle j of the starts of block b stands on the ordinates of blocks q and
-  // q + 1 for q = q0(j) + b: the pair extremes bound its ordinate.
+  // Every axle's ordinate lies between the extremes of its window.
   double* hi = upper_.data() + leaves_;
   double* lo = lower_.data() + leaves_;
   magnitude_.assign(blocks, 0.0);
@@ -179,15 +183,16 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   std::fill(lo, lo + blocks, 0.0);
   bool finiteLoads = true;
   for (int j = 0; j < plan.Axles; ++j) {
-    const std::int64_t first = plan.StartLo + plan.AxleOffset[j] - ordinates.Lo;
-    const std::size_t q0 = static_cast<std::size_t>(first / kBoundBlock);
+    // Axle j of the starts of block b stands on the ordinates from index
+    // first + b·kBoundBlock on.
+    const std::size_t first =
+        ordinates.Window(static_cast<std::size_t>(plan.StartLo + plan.AxleOffset[j] - ordinates.Lo));
     const double load = line.Products[j];
     finiteLoads = finiteLoads && std::isfinite(load);
-    const double* top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
-    const double* bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
-    const double* size = ordinates.PairSize.data() + q0;
+    const double* top = (load >= 0.0 ? ordinates.WindowMax.data() : ordinates.WindowMin.data()) + first;
+    const double* bottom = (load >= 0.0 ? ordinates.WindowMin.data() : ordinates.WindowMax.data()) + first;
     const double weight = std::fabs(load);
-    AddAxleBounds(hi, lo, magnitude, top, bottom, size, load, weight, blocks);
+    AddAxleBounds(hi, lo, magnitude, top, bottom, load, weight, blocks);
   }
   for (std::size_t b = 0; b < blocks; ++b) {
     if (magnitude[b] == 0.0 && finiteLoads) {
@@ -294,14 +299,17 @@ std::int64_t StartEffects::First(std::size_t node, std::int64_t nodeLo, std::int
   return left >= 0 ? left : First(2 * node + 1, mid + 1, nodeHi, a, b, maximum, best);
 }
 
-bool StartEffects::FirstBest(std::int64_t l, std::int64_t r, int sign, std::int64_t& start) {
+bool StartEffects::FirstBetter(std::int64_t l, std::int64_t r, int sign, double threshold, std::int64_t& start) {
   const std::int64_t a = l - lo_;
   const std::int64_t b = r - lo_;
   if (b < a) return false;
   const bool maximum = sign == 0;
-  double best = maximum ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  // Visit raises the best only by strictly better values: it stays at the
+  // threshold when nothing beats it.
+  double best = threshold;
   const std::int64_t top = static_cast<std::int64_t>(leaves_) - 1;
   Visit(1, 0, top, a, b, maximum, best);
+  if (!(maximum ? best > threshold : best < threshold)) return false;
   const std::int64_t at = First(1, 0, top, a, b, maximum, best);
   if (at < 0) return false;
   start = at + lo_;

@@ -41,18 +41,23 @@ LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std:
                           std::int64_t startCeiling, std::int64_t maxStarts);
 
 // The ordinates of one influence line on the grid indexes lo … lo + size − 1,
-// with the largest and smallest ordinate (NaNs left out) of every two
-// neighbouring blocks of kBoundBlock values (block q: indexes from
-// Lo + q·kBoundBlock), from which the effects bound their blocks.
+// with the largest and smallest ordinate (a NaN counting as any value) of
+// the kBoundBlock ordinates from each index on (fewer at the end), from
+// which the effects bound their blocks of kBoundBlock starts. The window
+// extremes are kept by index residue: the window from index r + q·kBoundBlock
+// at Window(r) + q, so that the windows of one axle over successive blocks
+// lie side by side.
 inline constexpr std::int64_t kBoundBlock = 64;
 
 struct OrdinateTable {
   std::int64_t Lo = 0;
   std::vector<double> Values;
-  std::vector<double> PairMax;
-  std::vector<double> PairMin;
-  // max(|PairMax|, |PairMin|).
-  std::vector<double> PairSize;
+  std::size_t WindowStride = 0;  // windows a residue
+  std::vector<double> WindowMax;
+  std::vector<double> WindowMin;
+  std::size_t Window(std::size_t index) const {
+    return (index % kBoundBlock) * WindowStride + index / kBoundBlock;
+  }
 };
 
 // The segment of every grid index from lo to hi (−1 where none), the same for
@@ -84,8 +89,10 @@ class StartEffects {
   }
   // The first best start in [l, r] (covered grid indexes): the largest
   // effect for sign 0, the smallest for sign 1; false when the range holds no
-  // number.
-  bool FirstBest(std::int64_t l, std::int64_t r, int sign, std::int64_t& start);
+  // effect better than `threshold` (larger for sign 0, smaller for sign 1).
+  // A search has no use for a start that does not beat the best it holds,
+  // and the blocks that cannot are never summed.
+  bool FirstBetter(std::int64_t l, std::int64_t r, int sign, double threshold, std::int64_t& start);
 
  private:
   void Evaluate(std::int64_t block);

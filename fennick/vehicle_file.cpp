@@ -12,6 +12,9 @@ using batch::DataLineReader;
 namespace {
 
 Status Damaged(const DataLineReader& in, const std::string& what) {
+  // A token that is not a number comes first: what follows from reading it
+  // as 0 is no damage of its own.
+  if (auto s = in.status(); !s) return s;
   return Fail(in.name() + " is damaged at data line " + std::to_string(in.lineNumber()) + ": " + what);
 }
 
@@ -52,6 +55,7 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
     vehicle.Condition = in.IntToken();
     vehicle.Name = in.Token();
     batch::TrimNewline(vehicle.Name, kMaxVehicleNameBytes + 1);
+    in.line().clear();  // the name closes the line: what follows is not a number field
 
     if (auto s = in.Next(); !s) return s;
     vehicle.WidthExtent = in.RealToken();
@@ -68,7 +72,7 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
     BuildReversedLoadLines(vehicle);
     doc.Vehicles.push_back(std::move(vehicle));
   }
-  return {};
+  return in.status();
 }
 
 }  // namespace dravik::fennick

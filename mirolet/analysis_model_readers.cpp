@@ -79,8 +79,8 @@ Status ReadAnalysisModel(const std::filesystem::path& folder, const ReportRunKey
         const int axialCase = run.PrintFlag != 0 ? 0 : c;
         m.LoadI[axialCase] = m.LoadJ[axialCase] = batch::RoundTo(m.AxialLoad, 3);
       }
-      m.HorizontalLoadI[c] = batch::RoundTo(m.LoadI[c] * m.LoadFactor[c], 3);
-      m.HorizontalLoadJ[c] = batch::RoundTo(m.LoadJ[c] * m.LoadFactor[c], 3);
+      m.HorizontalLoadI[c] = in.Computed(batch::RoundTo(m.LoadI[c] * m.LoadFactor[c], 3), "the horizontal load");
+      m.HorizontalLoadJ[c] = in.Computed(batch::RoundTo(m.LoadJ[c] * m.LoadFactor[c], 3), "the horizontal load");
       if (m.LoadFactor[c] != 0.0) m.LoadI[c] = m.LoadJ[c] = 0.0;
       if (m.SpringKh > 0.0) m.HorizontalLoadI[c] = m.HorizontalLoadJ[c] = 0.0;
       if (m.LoadI[c] != 0.0 || m.LoadJ[c] != 0.0 || m.HorizontalLoadI[c] != 0.0 || m.HorizontalLoadJ[c] != 0.0)

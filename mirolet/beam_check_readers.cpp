@@ -198,7 +198,8 @@ void LimitStatePasses(ReportLineReader& in, ReportRecords& r, std::size_t f, boo
 void ReadBeamFileAllowable(ReportLineReader& in, ReportRecords& r) {
   ReportConditions& c = r.Conditions;
   CommonHead(in, c);
-  for (int p = 0; p < 2; ++p) c.ShearBar[p][3] = AreaPerMetre(c.ShearBar[p][1], c.ShearBar[p][3]);
+  for (int p = 0; p < 2; ++p)
+    c.ShearBar[p][3] = in.Computed(AreaPerMetre(c.ShearBar[p][1], c.ShearBar[p][3]), "the stirrup area per metre");
   BeamLineCount(in, r);
   for (std::size_t f = 0; f < r.FrameResults.size() && in.ok(); ++f) {
     BeamFrameResult& fr = r.FrameResults[f];
@@ -273,7 +274,8 @@ void ReadBeamExtended(ReportLineReader& in, ReportRecords& r, bool limitState) {
         }
       }
       Values(in.Next(), m, {13, 14});
-      if (!limitState) m.MemberValues[14] = AreaPerMetre(c.ShearBar[p][1], m.MemberValues[14]);
+      if (!limitState)
+        m.MemberValues[14] = in.Computed(AreaPerMetre(c.ShearBar[p][1], m.MemberValues[14]), "the stirrup area per metre");
       LoadColumnsAndCombinations(in, m);
     });
     if (limitState) LimitStatePasses(in, r, f, true);
@@ -301,7 +303,7 @@ void ReadBeamCsvAllowable(ReportLineReader& in, ReportRecords& r) {
     c.ShearBar[0][0] = line.Real();
     c.ShearBar[0][3] = line.Real();
     c.ShearBar[0][1] = line.Real();
-    c.ShearBar[0][3] = AreaPerMetre(c.ShearBar[0][1], c.ShearBar[0][3]);
+    c.ShearBar[0][3] = in.Computed(AreaPerMetre(c.ShearBar[0][1], c.ShearBar[0][3]), "the stirrup area per metre");
   }
   for (int k = 0; k < 6; ++k)
     for (int s = 0; s < 2; ++s) {

@@ -43,6 +43,12 @@ std::string ReportLine::Rest() const {
   return rest;
 }
 
+std::string ReportLine::Text() const {
+  std::string text = text_;
+  batch::TrimNewline(text, text.size() + 1);
+  return text;
+}
+
 ReportLineReader::ReportLineReader(const std::filesystem::path& path, std::string name)
     : name_(std::move(name)) {
   if (!in_.Open(path.parent_path(), path.filename().string())) failure_ = name_ + ": cannot be opened";
@@ -68,6 +74,12 @@ int ReportLineReader::Count(int value, int max, const char* what) {
     return 0;
   }
   return value;
+}
+
+double ReportLineReader::Computed(double value, const char* what) {
+  if (std::isfinite(value)) return value;
+  Fail(std::string(what) + " computed from this line is not a finite number");
+  return 0.0;
 }
 
 void ReportLineReader::Fail(const std::string& reason) { FailAtLine(in_.lineNumber(), reason); }

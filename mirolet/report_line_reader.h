@@ -43,6 +43,9 @@ class ReportLine {
   void Skip(int n);
   // What is left of the line from its next item on, without its line end.
   std::string Rest() const;
+  // What is left of the line as it stands (blanks included), without its
+  // line end.
+  std::string Text() const;
   int number() const { return number_; }
 
  private:
@@ -69,6 +72,10 @@ class ReportLineReader {
   // A count read from the file that decides how many lines or table rows
   // follow: 0 to max, else a failure and 0.
   int Count(int value, int max, const char* what);
+
+  // A value computed from the file's values: one that is not finite (an
+  // overflow) is a failure at the current line, and 0.
+  double Computed(double value, const char* what);
 
   // Records a failure at the current line (the first one sticks).
   void Fail(const std::string& reason);

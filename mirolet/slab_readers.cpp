@@ -38,7 +38,7 @@ void ReadSgpPanels(ReportLineReader& in, ReportConditions& c, std::vector<SlabPa
   for (int i = 0; i < c.VehicleCount; ++i) {
     ReportLine line = in.Next();
     // The whole line is the name; a cut never splits a character.
-    std::string name = line.Rest();
+    std::string name = line.Text();
     batch::CutCp932(name, kVehicleNameBytes);
     c.VehicleNames[i] = name;
   }

@@ -72,7 +72,8 @@ struct SignificantDigits {
 
 SignificantDigits FifteenDigits(double magnitude) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+  // printf's "%.14e" text, without its general formatter.
+  *std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14).ptr = '\0';
   // "d.dddddddddddddde±xx": the C locale is never changed in these programs,
   // but the point is taken by position, so a different radix character would
   // not matter either.

@@ -7,9 +7,28 @@
 namespace dravik::platform {
 namespace {
 
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+// One conversion descriptor per direction and thread, opened on first use
+// and kept: opening one costs far more than converting a line.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (Usable()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool Usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t Handle() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+std::optional<std::string> Convert(const Converter& converter, std::string_view in) {
+  if (!converter.Usable()) return std::nullopt;
+  iconv_t cd = converter.Handle();
+  // Back to the initial state, whatever a failed conversion before left.
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string out;
   out.resize(in.size() * 4 + 16);
   char* inPtr = const_cast<char*>(in.data());
@@ -31,7 +50,6 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
     }
   }
   if (ok && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) ok = false;
-  iconv_close(cd);
   if (!ok) return std::nullopt;
   out.resize(out.size() - outLeft);
   return out;
@@ -47,12 +65,14 @@ bool IsAscii(std::string_view s) {
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
   if (IsAscii(cp932)) return std::string(cp932);
-  return Convert("UTF-8", "CP932", cp932);
+  thread_local const Converter toUtf8("UTF-8", "CP932");
+  return Convert(toUtf8, cp932);
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  return Convert("CP932", "UTF-8", utf8);
+  thread_local const Converter toCp932("CP932", "UTF-8");
+  return Convert(toCp932, utf8);
 }
 
 bool IsCp932LeadByte(unsigned char byte) {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/cp932.h"
+#include "platform/file_numbers.h"
 #include "platform/simple_format.h"
 
 namespace dravik::platform {
@@ -20,6 +21,8 @@ TextInFile::~TextInFile() { Close(); }
 
 bool TextInFile::Open(const fs::path& path) {
   Close();
+  lineEnds_ = 0;
+  lineNumber_ = 0;
   file_ = std::fopen(path.c_str(), "rb");
   return file_ != nullptr;
 }
@@ -33,9 +36,13 @@ int TextInFile::GetChar() {
   int c = std::fgetc(file_);
   if (c == '\r') {
     int next = std::fgetc(file_);
-    if (next == '\n') return '\n';
+    if (next == '\n') {
+      ++lineEnds_;
+      return '\n';
+    }
     if (next != EOF) std::ungetc(next, file_);
   }
+  if (c == '\n') ++lineEnds_;
   return c;
 }
 
@@ -49,6 +56,7 @@ bool TextInFile::AtEnd() {
 
 bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
   if (!file_ || maxBytes == 0) return false;
+  const int startLine = lineEnds_ + 1;
   std::string read;
   while (read.size() < maxBytes) {
     int c = GetChar();
@@ -58,11 +66,13 @@ bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
   }
   if (read.empty()) return false;
   line = std::move(read);
+  lineNumber_ = startLine;
   return true;
 }
 
 bool TextInFile::ReadLine(std::string& line) {
   if (!file_) return false;
+  const int startLine = lineEnds_ + 1;
   std::string read;
   bool any = false;
   for (;;) {
@@ -74,6 +84,7 @@ bool TextInFile::ReadLine(std::string& line) {
   }
   if (!any) return false;
   line = std::move(read);
+  lineNumber_ = startLine;
   return true;
 }
 
@@ -102,6 +113,9 @@ bool TextOutFile::Open(const fs::path& path) {
   }
   temp_ = pattern;
   failed_ = false;
+  lineEnds_ = 0;
+  unwritableLine_ = 0;
+  unwritableValue_ = 0.0;
   return true;
 }
 
@@ -113,6 +127,7 @@ void TextOutFile::Write(std::string_view bytes) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\n') {
+      ++lineEnds_;
       if (std::fwrite(bytes.data() + start, 1, i - start, file_) != i - start) failed_ = true;
       if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
       start = i + 1;
@@ -135,6 +150,15 @@ void TextOutFile::Printf(const char* format, ...) {
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
+  if (unwritableLine_ == 0) {
+    va_list check;
+    va_copy(check, args);
+    if (auto bad = FirstUnwritableNumber(format, check)) {
+      unwritableLine_ = lineEnds_ + 1;
+      unwritableValue_ = *bad;
+    }
+    va_end(check);
+  }
   // The common conversions without the C library's formatter; the same
   // text either way.
   thread_local std::string text;
@@ -166,6 +190,13 @@ void TextOutFile::Printf(const char* format, ...) {
 
 Status TextOutFile::Commit() {
   if (!file_) return Fail("cannot create " + target_.string());
+  if (unwritableLine_ != 0) {
+    Abandon();
+    return Fail(target_.filename().string() + " line " + std::to_string(unwritableLine_) + " would hold " +
+                UnwritableNumberText(unwritableValue_) +
+                ", not a finite number of the size these files hold (the calculation overflows or divides by "
+                "zero there); the file is not written");
+  }
   bool ok = !failed_;
   if (std::fflush(file_) != 0) ok = false;
   if (ok && fsync(fileno(file_)) != 0) ok = false;

@@ -40,9 +40,15 @@ class TextInFile {
 
   bool AtEnd();
 
+  // The line (from 1) on which the text the last GetLine or ReadLine gave
+  // begins; a line longer than GetLine's limit comes in pieces of one line.
+  int LineNumber() const { return lineNumber_; }
+
  private:
   int GetChar();
   std::FILE* file_ = nullptr;
+  int lineEnds_ = 0;
+  int lineNumber_ = 0;
 };
 
 // Writes a text file. Everything goes to a temporary file beside the target;
@@ -67,10 +73,13 @@ class TextOutFile {
     Write(bytes);
     Write("\n");
   }
+  // A floating-point argument that is not a number of the run files
+  // (platform/file_numbers.h) is written, but Commit() then refuses the file
+  // naming the first line that holds one.
   void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   // True when every write so far succeeded.
-  bool Good() const { return file_ != nullptr && !failed_; }
+  bool Good() const { return file_ != nullptr && !failed_ && unwritableLine_ == 0; }
 
   Status Commit();
   void Abandon();
@@ -80,6 +89,9 @@ class TextOutFile {
  private:
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  int lineEnds_ = 0;
+  int unwritableLine_ = 0;  // from 1; 0 while every number written is one
+  double unwritableValue_ = 0.0;
   std::filesystem::path target_;
   std::filesystem::path temp_;
 };

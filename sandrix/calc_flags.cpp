@@ -35,6 +35,7 @@ Status CDataBuilderDoc::ReadBuilderCalcFlags() {
   batch::ReadDataLine(line, in);
   std::string token;
   batch::NextCsvToken(line, token);
+  if (!batch::FileNumber(token)) return Fail(batch::NotAFileNumber("CAL_FLG", in.LineNumber(), 1, token));
   RunFlag = batch::Atoi(token);
   // The data name is the whole line as written, whatever it begins with.
   ReadTextLine(in, DataName, 127);

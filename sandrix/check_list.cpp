@@ -4,6 +4,7 @@
 // CHKLIST<n>.PFM per page and the chapter file WDX_00CHK.PDT that strings the
 // pages, the fixed tables and the moving-load list together.
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "common/batch_helpers.h"
 #include "common/print_data.h"
 #include "platform/cp932.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/check_list_text.h"
@@ -26,6 +28,14 @@ void CheckListText::Printf(const char* utf8Format, ...) {
   va_start(args, utf8Format);
   va_list copy;
   va_copy(copy, args);
+  if (unwritableLine_ == 0) {
+    va_list check;
+    va_copy(check, args);
+    if (platform::FirstUnwritableNumber(format.c_str(), check)) {
+      unwritableLine_ = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+    }
+    va_end(check);
+  }
   const int n = std::vsnprintf(nullptr, 0, format.c_str(), args);
   va_end(args);
   if (n > 0) {
@@ -76,6 +86,10 @@ Status CDataBuilderDoc::WriteCheckListText() {
     if (Status s = check_list::WriteBerthingAndPileHead(*this, t); !s) return s;
   }
 
+  if (t.UnwritableLine() != 0) {
+    return Fail("the input-data check list would hold a value that is not a finite number of the size the "
+                "files hold at its line " + std::to_string(t.UnwritableLine()) + "; it is not written");
+  }
   platform::TextOutFile out(FolderFile("CHKLIST.TMP"));
   out.Write(t.Bytes());
   return out.Commit();

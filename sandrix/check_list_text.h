@@ -22,13 +22,19 @@ class CheckListText {
   // CP932 bytes as they stand (names and titles of the input).
   void PutBytes(std::string_view cp932) { text_ += cp932; }
   // printf with a literal format of the program; string arguments are CP932
-  // bytes. Input texts are only ever arguments, never the format.
+  // bytes. Input texts are only ever arguments, never the format. A value
+  // that is not a number of the run files (platform/file_numbers.h) is
+  // remembered with its line, and the list is refused.
   void Printf(const char* utf8Format, ...) __attribute__((format(printf, 2, 3)));
 
   const std::string& Bytes() const { return text_; }
+  // The line (from 1) of the first value that may not stand in the list; 0
+  // when there is none.
+  int UnwritableLine() const { return unwritableLine_; }
 
  private:
   std::string text_;
+  int unwritableLine_ = 0;
 };
 
 // The sections, in the order of the list. Each fails only when a code of the

@@ -5,30 +5,49 @@
 
 namespace dravik::sandrix {
 
+void ControlFileCursor::LeaveLine() {
+  if (auto fault = batch::UnreadNumberFault(line_, field_)) NotANumber(fault->Field, fault->Token);
+  line_.clear();
+  field_ = 0;
+}
+
+void ControlFileCursor::NotANumber(int field, const std::string& token) {
+  if (failed_) return;
+  failed_ = true;
+  message_ = batch::NotAFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token);
+  if (!section_.empty()) message_ += " (" + section_ + ")";
+}
+
 void ControlFileCursor::NextLine() {
+  LeaveLine();
   // A line that was read is never empty (it holds at least its line end), so
   // an empty buffer after the read means the end of the file.
   line_.clear();
+  field_ = 0;
   batch::ReadDataLine(line_, in_);
   if (line_.empty()) Damaged("the file ends before its last line");
 }
 
 void ControlFileCursor::NextTextLine(std::string& text, std::size_t maxBytes) {
+  LeaveLine();
   if (!ReadTextLine(in_, text, maxBytes)) Damaged("the file ends before its last line");
   line_.clear();
+  field_ = 0;
 }
 
-int ControlFileCursor::Int() {
+bool ControlFileCursor::NextNumberToken() {
   batch::NextCsvToken(line_, token_);
-  return batch::Atoi(token_);
+  ++field_;
+  if (batch::FileNumber(token_)) return true;
+  NotANumber(field_, token_);
+  return false;
 }
 
-double ControlFileCursor::Real() {
-  batch::NextCsvToken(line_, token_);
-  return batch::Atof(token_);
-}
+int ControlFileCursor::Int() { return NextNumberToken() ? batch::Atoi(token_) : 0; }
 
-void ControlFileCursor::Skip() { batch::NextCsvToken(line_, token_); }
+double ControlFileCursor::Real() { return NextNumberToken() ? batch::Atof(token_) : 0.0; }
+
+void ControlFileCursor::Skip() { NextNumberToken(); }
 
 void ControlFileCursor::Damaged(const std::string& what) {
   if (failed_) return;

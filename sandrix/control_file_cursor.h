@@ -20,12 +20,15 @@ class ControlFileCursor {
   void Section(std::string name) { section_ = std::move(name); }
 
   // The next data line. A missing line is a fault (the file ends early) and
-  // reads as an empty line, whose values are 0.
+  // reads as an empty line, whose values are 0. A field of the line left
+  // that was not read must still be a number (or text, or a "$" comment).
   void NextLine();
   // The next line as it stands, cut to `maxBytes` bytes of CP932.
   void NextTextLine(std::string& text, std::size_t maxBytes);
 
-  // The next token of the current line; a missing value reads as 0.
+  // The next token of the current line; a missing value reads as 0. A token
+  // that is not a finite number of the size the files hold ("inf", "nan",
+  // "1e308") is a fault naming its line and field, and reads as 0.
   int Int();
   double Real();
   void Skip();
@@ -49,8 +52,14 @@ class ControlFileCursor {
   Status status() const;
 
  private:
+  bool NextNumberToken();
+  // Checks the fields of the current line that were not read.
+  void LeaveLine();
+  void NotANumber(int field, const std::string& token);
+
   platform::TextInFile& in_;
   std::string line_;
+  int field_ = 0;
   std::string token_;
   std::string section_;
   bool failed_ = false;

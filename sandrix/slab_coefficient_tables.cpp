@@ -8,69 +8,101 @@
 namespace dravik::sandrix {
 namespace {
 
-// Reads the next data line. False at the end of the file: the line reader
-// then leaves the buffer as it was, so it is emptied first (a line that was
-// read always holds at least one byte).
-bool NextLine(std::string& line, platform::TextInFile& in) {
-  line.clear();
-  batch::ReadDataLine(line, in);
-  return !line.empty();
-}
+// The data lines of one table file and the numbers on them. A token that is
+// not a finite number of the size the files hold is damage: the first is
+// kept, named with its line and field, and reads as 0.
+class TableReader {
+ public:
+  explicit TableReader(const char* file) : file_(file) {}
+  bool Open(const std::filesystem::path& path) { return in_.Open(path); }
 
-std::string Token(std::string& line) {
-  std::string token;
-  batch::NextCsvToken(line, token);
-  return token;
-}
+  // False at the end of the file: the line reader then leaves the buffer as
+  // it was, so it is emptied first (a line that was read always holds at
+  // least one byte).
+  bool NextLine() {
+    // A field not taken must still be a number.
+    if (auto fault = batch::UnreadNumberFault(line_, field_); fault && fault_.empty()) {
+      fault_ = batch::NotAFileNumber(file_, in_.LineNumber(), fault->Field, fault->Token);
+    }
+    line_.clear();
+    field_ = 0;
+    batch::ReadDataLine(line_, in_);
+    return !line_.empty();
+  }
+  void Skip() { Token(); }
+  double Real() { return NumberToken() ? batch::Atof(token_) : 0.0; }
+  int Int() { return NumberToken() ? batch::Atoi(token_) : 0; }
+  Status status() const {
+    if (!fault_.empty()) return Fail(fault_);
+    return {};
+  }
+
+ private:
+  void Token() {
+    batch::NextCsvToken(line_, token_);
+    ++field_;
+  }
+  bool NumberToken() {
+    Token();
+    if (batch::FileNumber(token_)) return true;
+    if (fault_.empty()) fault_ = batch::NotAFileNumber(file_, in_.LineNumber(), field_, token_);
+    return false;
+  }
+
+  const char* file_;
+  platform::TextInFile in_;
+  std::string line_;
+  std::string token_;
+  int field_ = 0;
+  std::string fault_;
+};
 
 Error EndsEarly(const char* file, const std::string& where) {
   return Fail(std::string(file) + " ends early (" + where + ")");
 }
 
 Status ReadMomentFile(const std::filesystem::path& path, SlabCoefficientTables& t) {
-  platform::TextInFile in;
+  TableReader in(kMomentTableFile);
   if (!in.Open(path)) return Fail(std::string(kMomentTableFile) + " cannot be opened");
-  std::string line;
   for (std::size_t f = 0; f < t.MomentTables.size(); ++f) {
     const std::string family = "family " + std::to_string(f);
-    if (!NextLine(line, in)) return EndsEarly(kMomentTableFile, family + ", count line");
-    const int n = batch::Atoi(Token(line));
-    for (int e = 0; e < n; ++e) {
+    if (!in.NextLine()) return EndsEarly(kMomentTableFile, family + ", count line");
+    const int n = in.Int();
+    for (int e = 0; e < n && in.status(); ++e) {
       MomentCoefficientEntry entry;
       for (int r = 0; r < 12; ++r) {
-        if (!NextLine(line, in)) {
+        if (!in.NextLine()) {
           return EndsEarly(kMomentTableFile, family + ", entry " + std::to_string(e + 1) + ", row " + std::to_string(r));
         }
-        Token(line);
-        const std::string key = Token(line);
-        if (r == 0) entry.Key = batch::Atof(key);
-        Token(line);
-        for (double& v : entry.Values[static_cast<std::size_t>(r)]) v = batch::Atof(Token(line));
+        in.Skip();
+        const double key = in.Real();
+        if (r == 0) entry.Key = key;
+        in.Skip();
+        for (double& v : entry.Values[static_cast<std::size_t>(r)]) v = in.Real();
       }
       t.MomentTables[f].push_back(entry);
     }
   }
-  return {};
+  return in.status();
 }
 
 Status ReadShearFile(const std::filesystem::path& path, SlabCoefficientTables& t) {
-  platform::TextInFile in;
+  TableReader in(kShearTableFile);
   if (!in.Open(path)) return Fail(std::string(kShearTableFile) + " cannot be opened");
-  std::string line;
   for (std::size_t g = 0; g < t.ShearTables.size(); ++g) {
     const std::string group = "group " + std::to_string(g);
-    if (!NextLine(line, in)) return EndsEarly(kShearTableFile, group + ", count line");
-    const int n = batch::Atoi(Token(line));
-    for (int k = 0; k < n; ++k) {
-      if (!NextLine(line, in)) return EndsEarly(kShearTableFile, group + ", record " + std::to_string(k + 1));
+    if (!in.NextLine()) return EndsEarly(kShearTableFile, group + ", count line");
+    const int n = in.Int();
+    for (int k = 0; k < n && in.status(); ++k) {
+      if (!in.NextLine()) return EndsEarly(kShearTableFile, group + ", record " + std::to_string(k + 1));
       ShearCoefficientRecord rec;
-      rec.X = batch::Atof(Token(line));
-      rec.Y = batch::Atof(Token(line));
-      rec.Value = batch::Atof(Token(line));
+      rec.X = in.Real();
+      rec.Y = in.Real();
+      rec.Value = in.Real();
       t.ShearTables[g].push_back(rec);
     }
   }
-  return {};
+  return in.status();
 }
 
 }  // namespace

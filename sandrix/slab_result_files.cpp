@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/slab_allowable_checks.h"
@@ -17,66 +18,6 @@
 namespace dravik::sandrix {
 
 namespace {
-
-// Whether every floating-point value of a printf-style argument list is
-// finite, found by walking the conversions of `format` (flags, width,
-// precision, the length modifiers l, ll and z, and the conversions the
-// writers use). The compiler has checked the arguments against the format.
-bool FloatingArgumentsFinite(const char* format, va_list args) {
-  auto digits = [](const char*& p) {
-    while (*p >= '0' && *p <= '9') ++p;
-  };
-  for (const char* p = format; *p != '\0'; ++p) {
-    if (*p != '%') continue;
-    ++p;
-    if (*p == '%') continue;
-    while (*p != '\0' && std::strchr("-+ #0", *p) != nullptr) ++p;
-    if (*p == '*') {
-      (void)va_arg(args, int);
-      ++p;
-    } else {
-      digits(p);
-    }
-    if (*p == '.') {
-      ++p;
-      if (*p == '*') {
-        (void)va_arg(args, int);
-        ++p;
-      } else {
-        digits(p);
-      }
-    }
-    int longs = 0;
-    while (*p == 'l') {
-      ++longs;
-      ++p;
-    }
-    const bool sizeType = *p == 'z';
-    if (sizeType) ++p;
-    switch (*p) {
-      case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
-        if (sizeType) {
-          (void)va_arg(args, std::size_t);
-        } else if (longs >= 2) {
-          (void)va_arg(args, long long);
-        } else if (longs == 1) {
-          (void)va_arg(args, long);
-        } else {
-          (void)va_arg(args, int);
-        }
-        break;
-      case 's':
-        (void)va_arg(args, const char*);
-        break;
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-        if (!std::isfinite(va_arg(args, double))) return false;
-        break;
-      default:
-        return true;  // nothing further can be told apart
-    }
-  }
-  return true;
-}
 
 // printf-style text appended to a file image. A value that is not a finite
 // number is never to reach a file ("inf" and "nan" are not numbers to any
@@ -89,7 +30,7 @@ class Text {
     va_start(args, format);
     va_list check;
     va_copy(check, args);
-    if (badLine_ == 0 && !FloatingArgumentsFinite(format, check)) badLine_ = lines_ + 1;
+    if (badLine_ == 0 && platform::FirstUnwritableNumber(format, check)) badLine_ = lines_ + 1;
     va_end(check);
     char buffer[512];
     const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
@@ -110,7 +51,7 @@ class Text {
   // the operator above checks its own.
   void Raw(const std::string& s, std::initializer_list<double> values) {
     for (double v : values) {
-      if (badLine_ == 0 && !std::isfinite(v)) badLine_ = lines_ + 1;
+      if (badLine_ == 0 && !platform::IsFileNumber(v)) badLine_ = lines_ + 1;
     }
     Append(s);
   }

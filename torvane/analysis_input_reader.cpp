@@ -35,6 +35,9 @@ class InputLines {
     return {};
   }
 
+  // Whether another line follows; false at the end of the file.
+  bool More() { return !in_.AtEnd(); }
+
   Error Damaged(const std::string& why) const {
     return Fail(std::string(kInputName) + " line " + std::to_string(number_) + ": " + why);
   }
@@ -377,7 +380,12 @@ Status CFrameAnalysisDoc::ReadAnalysisInput() {
     return ReadModelSections(*this, lines, line, true);
   }
   // The moving-load pass takes its model from the files of the influence-line
-  // pass.
+  // pass; the model lines up to the end line are still numbers, or the file
+  // is damaged.
+  while (lines.More()) {
+    if (auto ok = lines.Next(line, "its end line"); !ok) return ok;
+    if (line.Kind == InputLineKind::END) break;
+  }
   return {};
 }
 

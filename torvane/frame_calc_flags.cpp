@@ -44,6 +44,7 @@ Status CFrameAnalysisDoc::ReadFrameCalcFlags() {
   std::string token;
   std::string rest = lines[3];
   batch::NextCsvToken(rest, token);
+  if (!batch::FileNumber(token)) return Fail(batch::NotAFileNumber("CAL_FLG", in.LineNumber(), 1, token));
   BeamLineIndex = batch::Atoi(token);
   return {};
 }

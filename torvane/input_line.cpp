@@ -1,5 +1,6 @@
 #include "torvane/input_line.h"
 
+#include <optional>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -46,7 +47,12 @@ Status ClassifyInputLine(std::string_view text, CInputLine& line) {
     if (line.FieldCount >= kMaxLineValues) {
       return Fail("a line holds more than " + std::to_string(kMaxLineValues) + " values");
     }
-    line.Values[line.FieldCount++] = batch::Atof(field);
+    const std::optional<double> value = batch::FileNumber(field);
+    if (!value) {
+      return Fail("field " + std::to_string(line.FieldCount + 1) + ": \"" + field +
+                  "\" is not a finite number of the size these files hold");
+    }
+    line.Values[line.FieldCount++] = *value;
     field.clear();
     return {};
   };

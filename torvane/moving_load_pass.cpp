@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -34,12 +35,13 @@ class ValueLines {
     if (!in_.ReadLine(line)) return Fail(name_ + " ends before " + what + " (line " + std::to_string(lineNo_) + ")");
     values.assign(count, 0.0);
     std::size_t start = 0;
-    for (std::size_t i = 0; i < count && start <= line.size(); ++i) {
+    // Every field is a number, also one beyond those the pass takes.
+    for (std::size_t i = 0; start <= line.size(); ++i) {
       const auto comma = line.find(',', start);
-      values[i] = batch::Atof(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-      if (!std::isfinite(values[i])) {
-        return Fail(name_ + " line " + std::to_string(lineNo_) + " holds a value that is not a number");
-      }
+      const std::string token = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      const std::optional<double> value = batch::FileNumber(token);
+      if (!value) return Fail(batch::NotAFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token));
+      if (i < count) values[i] = *value;
       if (comma == std::string::npos) break;
       start = comma + 1;
     }

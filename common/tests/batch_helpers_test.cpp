@@ -64,6 +64,46 @@ const RoundCase kRoundCases[] = {
     {2147483647.5, 0, 2147483648.0, 2147483648.0},
 };
 
+// The numbers a run file may hold: finite and below 1e15 in magnitude. Text
+// keeps Atof's reading (0); the C library's other readings of "inf", "nan"
+// and of numbers beyond a double are refused.
+TEST(FileNumberTest, RefusesWhatNoWriterWrites) {
+  struct Case {
+    const char* token;
+    bool number;
+    double value;
+  } const cases[] = {
+      {"12.5", true, 12.5},     {"-3", true, -3.0},       {"", true, 0.0},
+      {"abc", true, 0.0},       {"$comment", true, 0.0},  {"7\n", true, 7.0},
+      {"999999999999999", true, 999999999999999.0},       {"1e15", false, 0.0},
+      {"-1e308", false, 0.0},   {"1e308", false, 0.0},    {"1e999", false, 0.0},
+      {"inf", false, 0.0},      {"-INF", false, 0.0},     {"nan", false, 0.0},
+      {"infinity", false, 0.0}, {" nan\n", false, 0.0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> v = FileNumber(c.token);
+    EXPECT_EQ(v.has_value(), c.number) << c.token;
+    if (v) {
+      EXPECT_EQ(*v, c.value) << c.token;
+    }
+  }
+}
+
+TEST(FileNumberTest, UnreadFieldsUpToTheCommentAreChecked) {
+  EXPECT_FALSE(UnreadNumberFault("  1.0  2.0  $ nan inf\n", 0));
+  EXPECT_FALSE(UnreadNumberFault("", 3));
+  EXPECT_FALSE(UnreadNumberFault("'a name',x\n", 1));
+  const auto fault = UnreadNumberFault(" 2.0, inf  $label\n", 2);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->Field, 4);
+  EXPECT_EQ(fault->Token, "inf");
+  const auto last = UnreadNumberFault(" 2.0 1e308\n", 0);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->Field, 2);
+  EXPECT_EQ(NotAFileNumber("X.CAL", 7, last->Field, last->Token),
+            "X.CAL line 7 field 2: \"1e308\" is not a finite number of the size these files hold");
+}
+
 TEST(RoundToTest, RoundsByBothRules) {
   for (const RoundCase& c : kRoundCases) {
     SCOPED_TRACE(::testing::Message() << "x=" << c.x << " n=" << c.n);

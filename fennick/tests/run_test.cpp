@@ -99,5 +99,51 @@ TEST(EffectRun, DamagedVehicleFileExitsWithOneAndLeavesNoFlag) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
 }
 
+// A value that is not a finite number of the size the run files hold, in a
+// number field of an input, stops the pass at that file, line and field; a
+// wheel load that is finite but so large that the effects overflow stops it
+// at the result file that would hold them. Either way no file written holds
+// "inf" or "nan" and no CEK_FLG claims the tables are current.
+TEST(EffectRun, ValuesThatAreNotNumbersStopThePass) {
+  struct Case {
+    const char* file;
+    const char* bytes;
+    const char* message;
+  } const cases[] = {
+      {"TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,10.000,10.000\r\n1\r\n0.000,inf\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 5 field 2: \"inf\" is not a finite number"},
+      {"TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,nan,10.000\r\n1\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 3 field 3: \"nan\""},
+      {"TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,10.000,1e308\r\n1\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 3 field 4: \"1e308\""},
+      {"TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,10.000,10.000\r\n1\r\n0.000,-4e14\r\n1\r\n0.000,-4e14\r\n",
+       "cj_m_ek.csv line "},
+      {"cj_sss.csv",
+       "2\r\n1,3,0\r\n0.000,0.000\r\n5.000,-0.500\r\n5.000,-inf\r\n10.000,0.000\r\n2,3,0\r\n0.000,0.000\r\n5.000,0.000\r\n"
+       "10.000,0.000\r\n1\r\n3,3,0\r\n0.000,0.000\r\n5.000,0.000\r\n10.000,0.000\r\n",
+       "cj_sss.csv line 5 field 2: \"-inf\""},
+      {"fb_mmm.csv", "2\r\n1,3,0\r\n0,1\r\n5,1\r\n10,1\r\n2,3,0\r\n0,1\r\n5,1e308\r\n10,1\r\n1\r\n3,3,0\r\n0,1\r\n5,1\r\n10,1\r\n",
+       "fb_mmm.csv line 8 field 2: \"1e308\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder dir;
+    CopyFixture("single_axle", dir.path());
+    WriteBytes(dir.path() / c.file, c.bytes);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(fennick::Run(dir.path()), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      const std::string bytes = ReadBytes(entry.path());
+      EXPECT_EQ(bytes.find("inf"), entry.path().filename() == c.file ? bytes.find("inf") : std::string::npos)
+          << entry.path();
+      EXPECT_EQ(bytes.find("nan"), entry.path().filename() == c.file ? bytes.find("nan") : std::string::npos)
+          << entry.path();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravik::fennick

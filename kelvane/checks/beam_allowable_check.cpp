@@ -49,7 +49,11 @@ void BeamAllowableStressCheck(BeamCheckPoint& point, const BeamCheckInputs& in, 
   const double shear = std::fabs(point.DesignShear[s] * 1000.0);  // N
   double tau = shear / (b * j * d);
   point.ShearStress[s] = RoundDecimal(tau, 2, up);
-  double stirrups = shear / (steelAllowable * j * d) * 1000.0;
+  // A seismic side (governing case 5 or 6) may stress its stirrups half as
+  // much again, as the frame analysis allows when it writes the file: a
+  // recheck without an edit then gives back the area the file holds.
+  const double seismic = IsSeismicCaseCode(point.GoverningCaseCode[s]) ? 1.5 : 1.0;
+  double stirrups = shear / (seismic * steelAllowable * j * d) * 1000.0;
   point.RequiredStirrupArea[s] = RoundDecimal(stirrups, 1, up);
 }
 

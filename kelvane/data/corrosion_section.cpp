@@ -34,7 +34,7 @@ void RowLines(SectionIo& io, PileCorrosionGroup& c, int row) {
   }
   const int countLine = io.NextLineNumber();
   io.Fields({Int(c.CorrosionSegmentCount, "#0")}, "     $杭の腐食設定数");
-  if (io.Reading() && io.ok() && c.CorrosionSegmentCount > kMaxCorrosionSegments) {
+  if (io.Reading() && io.ok() && (c.CorrosionSegmentCount > kMaxCorrosionSegments || c.CorrosionSegmentCount < 0)) {
     RefuseCountAbove(io, countLine, "杭の腐食設定数", c.CorrosionSegmentCount, kMaxCorrosionSegments);
     return;
   }

@@ -12,6 +12,12 @@ bool HoldsLineBreak(std::string_view text) {
   return text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 std::string CannotWriteMessage(int lineNumber, const std::string& what) {
@@ -123,9 +129,14 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view) {
       *f.real = value;
     } else if (auto integer = platform::CInt(value)) {
       *f.integer = *integer;
+    } else {
+      // No writer puts a number outside −32768..32767 into a 16-bit field: a
+      // count read as anything else would make rows, layers or loads vanish
+      // silently, so the file is damaged. A field without a number reads 0.
+      Fail("開こうとしているファイルは壊れています（" + std::to_string(NextLineNumber() - 1) + " 行目の " +
+           std::string(Trimmed(text)) + " は整数の欄に収まりません）。\r読み込みを中止しました");
+      return;
     }
-    // A number outside the 16-bit range is not stored: the field keeps its
-    // earlier value and the line stays consumed, so the next lines stay in step.
   }
 }
 

@@ -8,8 +8,8 @@
 // one after the other, optionally followed by a label ("     $..."), which no
 // reader looks at. The reader takes field n from the columns where the writer
 // put it and reads its leading number: a blank or non-numeric field is 0; a
-// 16-bit integer field is rounded halves to even and keeps its earlier value
-// when the number lies outside −32768..32767.
+// 16-bit integer field is rounded halves to even, and a number outside
+// −32768..32767 there is damage: the walk fails with "ファイルが壊れています".
 
 #include <cstdint>
 #include <initializer_list>

@@ -41,11 +41,13 @@ inline bool PileGridHolds(SectionIo& io, const InputData& data) {
   return holds;
 }
 
-// A count read from the file that a pile record cannot hold. Nothing says how
+// A count read from the file that a pile record cannot hold (above its limit
+// or negative). Nothing says how
 // to read such a file, so it counts as damaged and is not taken at all.
 inline void RefuseCountAbove(SectionIo& io, int lineNumber, std::string_view what, std::int16_t count, int limit) {
   io.Fail("開こうとしているファイルは壊れています（" + std::to_string(lineNumber) + " 行目の" + std::string(what) +
-          " " + std::to_string(count) + " は " + std::to_string(limit) + " までです）。\r読み込みを中止しました");
+          " " + std::to_string(count) + " は " + (count < 0 ? "0 から " : "") + std::to_string(limit) +
+          " までです）。\r読み込みを中止しました");
 }
 
 // A count of the input that the format cannot carry: refused before anything

@@ -31,6 +31,7 @@ struct ProgramState {
   // −1 from the moment a file's pile row positions were read until the
   // pile-layout page has rebuilt its layout.
   std::int16_t PileLayoutLoaded = 0;
+  std::int16_t RoundHalfUp = 0;  // 1: the section checks round halves away from zero
 
   // Values that only the import of a sister-program data file sets. No
   // project file carries them, so New, Open and Save leave them alone; each

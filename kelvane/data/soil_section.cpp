@@ -40,7 +40,7 @@ void PileLines(SectionIo& io, PileSoilGroup& s, int perpendicularRow) {
   }
   const int countLine = io.NextLineNumber();
   io.Fields({Int(s.SoilLayerCount, "#0")}, "     $土層数");
-  if (io.Reading() && io.ok() && s.SoilLayerCount > kMaxSoilLayers) {
+  if (io.Reading() && io.ok() && (s.SoilLayerCount > kMaxSoilLayers || s.SoilLayerCount < 0)) {
     RefuseCountAbove(io, countLine, "土層数", s.SoilLayerCount, kMaxSoilLayers);
     return;
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
 #include "report_test_support.h"
@@ -88,6 +90,34 @@ TEST(ShgnFileTest, ReadsTheCaseSwitchesAndOneMemberBlockPerPileOfEachFrame) {
     EXPECT_EQ(r.ShgnHead.BeamFormCode[1], 2);  // the last line's index
     EXPECT_EQ(r.Conditions.SlabCheckOn, 1);
     EXPECT_EQ(r.Conditions.BeamCheckOn, 1);
+  }
+}
+
+TEST(ShgnFileTest, RefusesCountsBeyondTheTables) {
+  const struct {
+    const char* name;
+    int line;  // from the end of the member block's head; -1 the segment line
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"21 segments", -1, "21,6.000,6.000", "the segment count 21 is outside 0 to 20"},
+      {"26 layers", 0, "26,1", "the layer count 26 is outside 0 to 25"},
+      {"3 points", 0, "2,3", "the point count 3 is outside 0 to 2"},
+      {"26 rows", 4, "26", "the row count 26 is outside 0 to 25"},
+  };
+  for (const auto& c : cases) {
+    RunTestFolder folder;
+    auto lines = ShgnLines(0, 1, 1, 0);
+    const std::size_t block = lines.size();
+    AppendMembers(lines, 1);
+    AppendShgnTail(lines, "2.5e7,3.2,0.05");
+    lines[c.line < 0 ? 5 : block + c.line] = c.text;
+    testing::WriteLines(folder / "rc_shgn.csv", lines);
+    ReportRecords r;
+    const Status read = ReadShgnFile(folder.path(), r);
+    ASSERT_FALSE(read) << c.name;
+    EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
+    EXPECT_NE(read.error().find("rc_shgn.csv line "), std::string::npos) << read.error();
   }
 }
 
@@ -225,7 +255,7 @@ TEST(ExtendedLayoutTest, LimitStateStoresTheThirdPassShearInTheFirstLoadColumn) 
   EXPECT_EQ(m.MemberValues[908], 5.0);
 }
 
-TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAndALayoutAboveNineAfterANormalRun) {
+TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAnOverflowAndALayoutAboveNineAfterANormalRun) {
   {
     RunTestFolder folder;
     fs::create_directories(folder / "DATA");
@@ -236,6 +266,21 @@ TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAndALayoutAboveNi
     EXPECT_NE(read.error().find("DATA/X.HTk line 10: the file holds 2 beam lines"), std::string::npos) << read.error();
   }
   {
+    // A spacing so small that the bars of a metre overflow.
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    auto lines = ExtendedFile(false, "22,19,0", "");
+    lines[6] = "13,13,127,127,1e-300,200,90,90,2,2";
+    *std::find(lines.begin(), lines.end(), "13,127") = "13,1e10";
+    testing::WriteLines(folder / "DATA" / "X.HTk", lines);
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), false, r);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find("the stirrup area per metre computed from this line is not a finite number"),
+              std::string::npos)
+        << read.error();
+  }
+  {
     RunTestFolder folder;
     testing::WriteLines(folder / "hbz_data.csv", ExtendedFile(false, "22,19,0", ""));
     ReportRecords r;
@@ -244,6 +289,87 @@ TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAndALayoutAboveNi
     ASSERT_FALSE(read);
     EXPECT_NE(read.error().find("hbz_data.csv line 1: layout 12"), std::string::npos) << read.error();
   }
+}
+
+// A base-layout DATA file (number 9) of one frame with one support
+// position; `stirrups` is the support stirrup diameter of the head.
+std::vector<std::string> BaseFile(bool limitState, const std::string& stirrups, int fatigueRows = 1) {
+  std::vector<std::string> l{"9", "300,800,0.06", "100,100,100,100,0", "700,700,100,100", "2,4,0,0", "2,4,0,0",
+                             stirrups + ",13,127,127,250,300,90,90,2,2", "1,1,1,1,1,1,0,0,0,0", "1,1,1,1,1,1,0,0", "1",
+                             "1"};
+  for (int s = 0; s < 2; ++s) {
+    if (limitState) {
+      Append(l, {"22,19,0", "1,2,3", "700,1548,0.007", "0.1,0.2,0.3", "150,151", "0.3,0.9,50,0.2", "1,2,3",
+                 "1,2,3,4,5"});
+    } else {
+      Append(l, {"22,19,0", "700,1548,0.007", "0.3,0.9"});
+    }
+  }
+  l.push_back("1,0,1");
+  Append(l, Repeat(164, "1,1,1,1"));
+  if (!limitState) {
+    for (int s = 0; s < 2; ++s) Append(l, {"0,0", "100,200,5.5,150.5", "50,0.3,0"});
+    return l;
+  }
+  for (int s = 0; s < 2; ++s) Append(l, {"0,0", "1,2,3,0.45", "1,2,3,4,0.55", "1,0.65"});
+  for (int s = 0; s < 2; ++s) Append(l, {"1,2,0.1", "10,7.5,20,30"});
+  for (int s = 0; s < 2; ++s) {
+    Append(l, Repeat(3, "1,2,3,4"));
+    Append(l, {"1,2,3", "0," + std::to_string(fatigueRows)});
+    Append(l, Repeat(fatigueRows, "5,6"));
+    Append(l, {"1,2,3", "1,2,0.25,0.35", "1,2,3", "1,2,3", "0,0", "1,2", "1,0.45"});
+    if (stirrups != "0") Append(l, {"1,2", "1,0.15"});
+  }
+  return l;
+}
+
+TEST(BaseLayoutTest, ReadsTheFrameSectionDataAndTheStirrupLinesOnlyWithStirrups) {
+  for (const char* stirrups : {"13", "0"}) {
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    testing::WriteLines(folder / "DATA" / "X.HTg", BaseFile(true, stirrups));
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), true, r);
+    ASSERT_TRUE(read) << stirrups << ": " << read.error();
+    EXPECT_EQ(r.FileEnds.at(0).unreadLines, 0) << stirrups;
+    EXPECT_EQ(r.BeamResultLayout, 9);
+    const BeamFrameResult& frame = r.FrameResults[0];
+    EXPECT_EQ(frame.FrameValues[2], 22.0);
+    EXPECT_EQ(frame.FrameValues[17], 1548.0);  // As of the lower side
+    EXPECT_EQ(frame.FrameValues[32], 150.0);   // Vsd of the lower side
+    EXPECT_EQ(frame.FrameValues[41], 0.2);     // Wlim of the lower side
+    EXPECT_EQ(frame.FrameValues[61], 5.0);
+    const BeamMemberResult& m = r.FrameMembersByPosition[0][0][0];
+    EXPECT_EQ(m.MemberValues[632], 7.5);  // the base layout keeps its own index
+    EXPECT_EQ(m.Value(kMemberBendCheckRatio, 1), 0.45);
+    EXPECT_EQ(m.Value(kMemberFatigueShearRatio, 1), 0.45);
+    EXPECT_EQ(m.Value(kMemberFatigueShearBarRatio, 1), std::string(stirrups) == "0" ? 0.0 : 0.15);
+    EXPECT_EQ(r.Conditions.ShearBar[0][3], 127.0);  // limit state: the area as written
+  }
+}
+
+TEST(BaseLayoutTest, AllowableStressTakesTheStirrupAreaPerMetre) {
+  RunTestFolder folder;
+  fs::create_directories(folder / "DATA");
+  testing::WriteLines(folder / "DATA" / "X.HTk", BaseFile(false, "13"));
+  ReportRecords r;
+  const Status read = ReadExtended(folder.path(), false, r);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(r.FileEnds.at(0).unreadLines, 0);
+  EXPECT_EQ(r.Conditions.ShearBar[0][3], 508.0);  // spacing 250
+  EXPECT_EQ(r.Conditions.ShearBar[1][3], 381.0);  // spacing 300
+  EXPECT_EQ(r.FrameResults[0].FrameValues[22], 0.9);
+  EXPECT_EQ(r.FrameMembersByPosition[0][0][0].Value(kMemberSteelStress, 1), 150.5);
+}
+
+TEST(BaseLayoutTest, RefusesASixthFatigueRow) {
+  RunTestFolder folder;
+  fs::create_directories(folder / "DATA");
+  testing::WriteLines(folder / "DATA" / "X.HTg", BaseFile(true, "13", 6));
+  ReportRecords r;
+  const Status read = ReadExtended(folder.path(), true, r);
+  ASSERT_FALSE(read);
+  EXPECT_NE(read.error().find("the fatigue row count 6 is outside 0 to 5"), std::string::npos) << read.error();
 }
 
 }  // namespace

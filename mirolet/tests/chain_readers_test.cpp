@@ -14,8 +14,11 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "mirolet/mirolet_run.h"
+#include "mirolet/report_generator.h"
 #include "mirolet/report_readers.h"
 #include "platform/text_file.h"
+#include "finite_records.h"
 #include "report_test_support.h"
 
 namespace dravik::mirolet {
@@ -145,6 +148,7 @@ void ExpectChainFilesReadAsDesktop(const RunTestFolder& folder, const std::optio
   // the model, the section forces and the six moving-load files.
   EXPECT_EQ(r.FileEnds.size(), 13u);
   ExpectTablesFinite(r);
+  EXPECT_EQ(testing::FirstNotFinite(r), std::nullopt);
   EXPECT_EQ(r.Conditions.LeftRightLabels, keys.CalDirection);
   EXPECT_GE(r.BeamResultLayout, 10);
   ExpectSlabValuesAsDesktop(r, run->results.slab);
@@ -161,6 +165,20 @@ void ExpectChainFilesReadAsDesktop(const RunTestFolder& folder, const std::optio
   EXPECT_FALSE(r.InfluenceTables[0].empty());
   ASSERT_TRUE(r.Model);
   EXPECT_FALSE(r.Model->Members.empty());
+
+  // The report object reads the same and its beam chapter driver takes the
+  // check positions of the reported line.
+  ReportGenerator report(programFolder, ChapterWriters{});
+  const Status inputs = report.ReadReportInputs();
+  ASSERT_TRUE(inputs) << inputs.error();
+  ASSERT_TRUE(report.WriteBeamChapters());
+  const kelvane::BeamLineRecord& line = run->results.beam.BeamLines[keys.CalFrame];
+  EXPECT_EQ(static_cast<int>(report.FrameResults.size()), run->results.beam.BeamLineCount);
+  EXPECT_EQ(static_cast<int>(report.PositionMembers[0].size()), line.SupportPointCount);
+  EXPECT_EQ(static_cast<int>(report.PositionMembers[1].size()), line.SpanPointCount);
+  EXPECT_EQ(report.ReportedFrame, &report.FrameResults[keys.CalFrame]);
+  EXPECT_EQ(report.Conditions.LeftRightLabels, report.CalDirection);
+  EXPECT_EQ(report.FileEnds.size(), r.FileEnds.size());
 }
 
 class ChainReadersTest : public ::testing::TestWithParam<ShippedProject> {};
@@ -186,6 +204,33 @@ TEST(ChainReadersWithoutSpanStirrupsTest, ReadsTheStirrupFatigueLinesOfEveryChec
   const fs::path project = folder / "no_span_stirrups.qdm";
   ASSERT_TRUE(platform::WriteTextLinesUtf8(project, *lines));
   ExpectChainFilesReadAsDesktop(folder, project, "NoSpanStirrups");
+}
+
+// The template with the slab or the beams not designed: every file is still
+// there and read, and the report ends well.
+TEST(ChainReadersWithOneCheckOffTest, ReadsEveryFileAndTheReportEndsWell) {
+  for (const char* designs : {"          1          0", "          0          1"}) {
+    RunTestFolder folder;
+    auto lines = platform::ReadTextLinesUtf8(fs::path(DRAVIK_SOURCE_DIR) / "support" / "NEWFILE.QDM");
+    ASSERT_TRUE(lines && lines->size() > 5);
+    (*lines)[4] = std::string(designs) + "          0          0          0          0";
+    const fs::path project = folder / "one_check.qdm";
+    ASSERT_TRUE(platform::WriteTextLinesUtf8(project, *lines));
+    std::ostringstream progress;
+    auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", project, progress, FixedClock());
+    ASSERT_TRUE(run && run->resultsRead) << progress.str();
+    ReportRecords r;
+    const Status read = ReadDesignAndResults(run->programFolder, RunKeysOf(run->programFolder), r);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(r.Conditions.SlabCheckOn, designs[10] == '1' ? 1 : 0);
+    EXPECT_EQ(r.Conditions.BeamCheckOn, designs[21] == '1' ? 1 : 0);
+    for (const FileEnd& end : r.FileEnds) EXPECT_EQ(end.unreadLines, 0) << end.name;
+    ::testing::internal::CaptureStderr();
+    const int exit = mirolet::Run(run->programFolder, StandardChapterWriters());
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit, 0) << errors;
+    EXPECT_EQ(errors, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedProjects, ChainReadersTest,

@@ -14,6 +14,7 @@
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
 #include "platform/text_file.h"
+#include "finite_records.h"
 #include "report_test_support.h"
 #include "sandrix/sandrix_run.h"
 #include "torvane/torvane_run.h"
@@ -123,6 +124,7 @@ TEST_P(NormalRunReadersTest, ReadsTheCaseResultsAsTheDesktopProgramDoes) {
   EXPECT_NE(std::find(names.begin(), names.end(), "hbz_data.csv"), names.end());
   EXPECT_EQ(r.Conditions.LimitStateDesign != 0, c.limitState);
   EXPECT_EQ(r.BeamResultLayout, 0);
+  EXPECT_EQ(testing::FirstNotFinite(r), std::nullopt);
   EXPECT_EQ(r.Conditions.ShearBar[0][0] != 0.0, c.supportStirrups);
   ASSERT_TRUE(r.BzhData);
   ASSERT_NE(r.ReportedFrame, nullptr);
@@ -193,6 +195,41 @@ TEST_P(NormalRunReadersTest, ReadsTheNewBarAfterTheDesktopProgramRewritesTheFile
   EXPECT_EQ(after.BzhData->CasePresent, before.BzhData->CasePresent);
   EXPECT_EQ(after.Conditions.ShearBar, before.Conditions.ShearBar);
   EXPECT_EQ(after.Conditions.BeamSection, before.Conditions.BeamSection);
+}
+
+// hbz_data.csv and bzhdata.csv damaged: cut before the last line, missing, or
+// with 1e999 in a value.
+TEST(NormalRunBadInputTest, NamesTheFileAndLine) {
+  RunTestFolder folder;
+  const fs::path run = folder / "run";
+  RunNormalAnalysis(folder.path(), run, {"Template", "support/NEWFILE.QDM", "UNTITLED", "0,1", true, true});
+  if (HasFatalFailure()) return;
+  const ReportRunKeys keys = RunKeysOf(run);
+  for (const char* name : {"hbz_data.csv", "bzhdata.csv"}) {
+    const fs::path file = run / name;
+    const std::vector<std::string> good = testing::Lines(file);
+    const struct {
+      const char* damage;
+      int line;  // replaced by 1e999 in its first item, or -1
+      bool cut;
+      bool remove;
+      std::string expected;
+    } cases[] = {{"cut", -1, true, false, std::string(name) + " line "},
+                 {"missing", -1, false, true, std::string(name) + ": cannot be opened"},
+                 {"1e999", 3, false, false, std::string(name) + " line 4: item 1 is not a finite number"}};
+    for (const auto& c : cases) {
+      std::vector<std::string> lines = good;
+      if (c.cut) lines.pop_back();
+      if (c.line >= 0) lines[c.line] = "1e999" + lines[c.line].substr(lines[c.line].find(','));
+      testing::WriteLines(file, lines);
+      if (c.remove) fs::remove(file);
+      ReportRecords r;
+      const Status read = ReadDesignAndResults(run, keys, r);
+      ASSERT_FALSE(read) << name << " " << c.damage;
+      EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
+    }
+    testing::WriteLines(file, good);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
+#include "finite_records.h"
 #include "report_test_support.h"
 
 namespace dravik::mirolet {
@@ -117,6 +118,11 @@ TEST(SlabDesignFileTest, NeverSplitsACharacterWhenItCutsAName) {
   ReportRecords r;
   ASSERT_TRUE(ReadSlabDesignFile(folder.path(), Keys(1), r));
   EXPECT_EQ(r.Conditions.VehicleNames[0], std::string(126, 'A'));
+  // The whole line is the name, leading blanks and commas too.
+  testing::WriteLines(folder / "DATA" / "X.sgp", SgpLines(" T-20, 2", ""));
+  ReportRecords again;
+  ASSERT_TRUE(ReadSlabDesignFile(folder.path(), Keys(1), again));
+  EXPECT_EQ(again.Conditions.VehicleNames[0], " T-20, 2");
 }
 
 struct SgpDamage {
@@ -257,6 +263,20 @@ TEST(SlabCheckFileTest, RefusesAHeadOfTheOtherMethodAndMoreThanTwelveLoadStates)
     EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
     EXPECT_NE(read.error().find("DATA/X.sbg line "), std::string::npos) << read.error();
   }
+}
+
+}  // namespace
+}  // namespace dravik::mirolet
+
+namespace dravik::mirolet {
+namespace {
+
+TEST(FiniteRecordsTest, NamesTheFirstValueThatIsNotFinite) {
+  ReportRecords r;
+  r.SlabPanels.resize(2);
+  EXPECT_EQ(testing::FirstNotFinite(r), std::nullopt);
+  r.SlabPanels[1].CrackWidth[1][0] = std::nan("");
+  EXPECT_EQ(testing::FirstNotFinite(r), "SlabPanels[1].CrackWidth[1][0]");
 }
 
 }  // namespace

@@ -40,6 +40,17 @@ TEST(Cp932, RefusesWhatItCannotRepresent) {
   EXPECT_FALSE(Cp932ToUtf8("\x81"));               // a lead byte alone
 }
 
+// A refused text leaves nothing behind for the next one: each conversion
+// starts afresh, also on the threads of a program.
+TEST(Cp932, ARefusedTextDoesNotSpoilTheNext) {
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_FALSE(Utf8ToCp932("計\xC3"));
+    EXPECT_EQ(Utf8ToCp932("計　算　中"), "\x8C\x76\x81\x40\x8E\x5A\x81\x40\x92\x86");
+    EXPECT_FALSE(Cp932ToUtf8("\x8C\x76\x81"));
+    EXPECT_EQ(Cp932ToUtf8("\x8C\x76\x81\x40"), "計　");
+  }
+}
+
 TEST(Cp932, CountsCharactersNotBytes) {
   EXPECT_EQ(Cp932CharCount("\x8C\x76\x81\x40\x8E\x5A"), 3u);
   EXPECT_EQ(Cp932CharCount("\xCA\xDE" "ab"), 4u);  // half-width katakana are one byte

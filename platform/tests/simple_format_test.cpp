@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -85,6 +86,16 @@ TEST(SimpleFormat, DoublesAsTheCLibraryWritesThem) {
     }
   }
   EXPECT_GT(compared, 500000);
+}
+
+// The number formatting of the batch helpers takes its fifteen significant
+// digits from std::to_chars in place of "%.14e": the same text.
+TEST(SimpleFormat, ScientificDigitsAsTheCLibraryWritesThem) {
+  for (double v : Doubles()) {
+    char buffer[64];
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(v), std::chars_format::scientific, 14).ptr = '\0';
+    ASSERT_EQ(std::string(buffer), Library("%.14e", std::fabs(v))) << std::hexfloat << v;
+  }
 }
 
 TEST(SimpleFormat, IntegersStringsAndWholeLines) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,6 +84,63 @@ TEST_F(TextFileTest, PrintfTranslatesEveryLineEnd) {
   out.Write("a\nb\n");
   ASSERT_TRUE(out.Commit());
   EXPECT_EQ(Bytes(file), "3,1.500\r\na\r\nb\r\n");
+}
+
+// A value that is not a number of the run files is refused at Commit(),
+// naming the first line that would hold one; the old file stays, and no
+// temporary is left. Values just inside the limit are written.
+TEST_F(TextFileTest, NumbersTheFilesCannotHoldRefuseTheFile) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    const char* text;  // nullptr: written
+  } const cases[] = {
+      {inf, "out.csv line 2 would hold inf,"},
+      {-inf, "out.csv line 2 would hold -inf,"},
+      {std::numeric_limits<double>::quiet_NaN(), "out.csv line 2 would hold nan,"},
+      {-1e308, "out.csv line 2 would hold -1e+308,"},
+      {1e15, "out.csv line 2 would hold 1e+15,"},
+      {-999999999999999.0, nullptr},
+  };
+  for (const Case& c : cases) {
+    fs::path file = dir_ / "out.csv";
+    Put(file, "old\r\n");
+    TextOutFile out(file);
+    out.Printf("%d,%s\n", 1, "a");
+    out.Printf("%5.1f,%d,%.3f\n", 1.0, 2, c.value);
+    out.Printf("%.3f\n", inf);  // a later one is not the one named
+    if (c.text == nullptr) {
+      // The last line breaks the rule too; the value itself is written.
+      const Status done = out.Commit();
+      ASSERT_FALSE(done);
+      EXPECT_NE(done.error().find("line 3 would hold inf"), std::string::npos) << done.error();
+      continue;
+    }
+    EXPECT_FALSE(out.Good());
+    const Status done = out.Commit();
+    ASSERT_FALSE(done) << c.value;
+    EXPECT_NE(done.error().find(c.text), std::string::npos) << done.error();
+    EXPECT_EQ(Bytes(file), "old\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
+    EXPECT_EQ(entries, 1);
+  }
+}
+
+TEST_F(TextFileTest, LineNumberCountsEveryLineAlsoInPieces) {
+  fs::path file = dir_ / "in.txt";
+  Put(file, "$a\r\n" + std::string(300, 'x') + "\nlast");
+  TextInFile in(file);
+  std::string line;
+  ASSERT_TRUE(in.GetLine(line, 255));
+  EXPECT_EQ(in.LineNumber(), 1);
+  ASSERT_TRUE(in.GetLine(line, 255));
+  EXPECT_EQ(in.LineNumber(), 2);
+  ASSERT_TRUE(in.GetLine(line, 255));  // the rest of the long line
+  EXPECT_EQ(in.LineNumber(), 2);
+  ASSERT_TRUE(in.ReadLine(line));
+  EXPECT_EQ(line, "last");
+  EXPECT_EQ(in.LineNumber(), 3);
 }
 
 TEST_F(TextFileTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {

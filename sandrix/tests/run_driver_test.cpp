@@ -204,6 +204,15 @@ const DamagedCase kDamagedCases[] = {
     {"SelectedStudyPositionOutsideTheList", "法線直角方向の検討位置", 0, "  2  1  0  2",
      "selected study position of the perpendicular direction is 2"},
     {"FileEndsEarly", "", 0, nullptr, "ends before its last line"},
+    // Numbers that are not finite, or beyond what the files hold, are named
+    // by line and field; a field the builder does not use counts too.
+    {"TensileStrengthInfinite", "上部工鉄筋の引張強度", 0, "        inf     $上部工鉄筋の引張強度",
+     "line 12 field 1: \"inf\" is not a finite number"},
+    {"EmbedmentLengthNotANumber", "埋め込み長,全塑性", 0, "        nan       1.00",
+     "line 142 field 1: \"nan\""},
+    {"SubgradeReactionHuge", "地盤反力係数", 0, "          1e308     $地盤反力係数", "field 1: \"1e308\""},
+    {"UnusedYieldStressHuge", "傾斜角,降伏応力度", 0, "        0.0     -1e308     $傾斜角,降伏応力度",
+     "line 143 field 2: \"-1e308\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedControlFileTest, ::testing::ValuesIn(kDamagedCases),

@@ -69,5 +69,19 @@ TEST(ClassifyInputLineTest, ThirtyTwoValuesFitAndThirtyThreeAreRefused) {
   EXPECT_NE(refused.error().find("more than 32 values"), std::string::npos);
 }
 
+// A field that is not a finite number of the size the run files hold is
+// refused with its field named; the C library would read it as a number.
+TEST(ClassifyInputLine, RefusesValuesThatAreNotNumbers) {
+  for (const char* token : {"inf", "-inf", "nan", "1e308", "-1e308", "1e15", "1e999"}) {
+    CInputLine line;
+    const Status s = ClassifyInputLine(std::string("1,2.5,") + token + ",4\n", line);
+    ASSERT_FALSE(s) << token;
+    EXPECT_EQ(s.error(), std::string("field 3: \"") + token + "\" is not a finite number of the size these files hold");
+  }
+  CInputLine line;
+  EXPECT_TRUE(ClassifyInputLine("1,2.5,999999999999999,,abc\n", line));
+  EXPECT_EQ(line.Values[2], 999999999999999.0);
+}
+
 }  // namespace
 }  // namespace dravik::torvane

@@ -54,6 +54,26 @@ TEST(BeamAllowableStressCheck, WorkedLowerSide) {
   EXPECT_DOUBLE_EQ(p.RequiredStirrupArea[kLower], 1258.4);
 }
 
+struct SeismicRow {
+  std::int16_t code;
+  double expected;  // Awsn, mm² per 1000 mm
+};
+// 120e3 / (f × 180 × 0.882956 × 600) × 1000: f = 1.5 for codes 5 and 6
+// (1258.40 / 1.5 = 838.93), else 1.
+const SeismicRow kSeismicRows[] = {{0, 1258.4}, {1, 1258.4}, {4, 1258.4},
+                                   {5, 838.9},  {6, 838.9},  {7, 1258.4}};
+
+TEST(BeamAllowableStressCheck, SeismicSideAllowsHalfAgainOnTheStirrups) {
+  for (const SeismicRow& row : kSeismicRows) {
+    Fixture f;
+    f.point.GoverningCaseCode[kLower] = row.code;
+    BeamAllowableStressCheck(f.point, f.Inputs(), kLower);
+    EXPECT_DOUBLE_EQ(f.point.RequiredStirrupArea[kLower], row.expected) << "code " << row.code;
+    // The bending stresses carry no factor: the views raise the allowables.
+    EXPECT_DOUBLE_EQ(f.point.SteelStress[kLower], 186.26) << "code " << row.code;
+  }
+}
+
 struct RequiredAreaRow {
   double moment;     // kN·m
   double allowable;  // σsa, N/mm²

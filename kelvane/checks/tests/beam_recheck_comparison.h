@@ -49,10 +49,6 @@ inline constexpr const char* kLastDigit =
     "as a half, and uses d'/d rounded to 6 decimals and the stirrup yield strength fy/sqrt(3) "
     "unrounded, where the desktop check keeps d'/d whole and reads fwyd to 3 decimals from the "
     "slab check file";
-inline constexpr const char* kSeismicAllowance =
-    "in seismic cases (codes 5 and 6) the frame analysis raises the allowable bar stress of the "
-    "required stirrup area by 1.5; the desktop check leaves every increase for seismic cases to "
-    "the results window and reads no case code";
 inline constexpr const char* kStirrupStressNeeded =
     "the frame analysis computes the stirrup stress only where the concrete is short "
     "(0.7 Vcd < Vs) and holds 0 elsewhere; the desktop check computes it wherever there are "
@@ -61,10 +57,6 @@ inline constexpr const char* kWholeMillimetres =
     "the frame analysis rounds the bar spacing of a layer to whole mm, the desktop check keeps "
     "w / (n - 1)";
 
-// Side s of a recorded point is not governed by a seismic case.
-inline bool NotSeismic(const BeamCheckPoint& p, int s) {
-  return p.GoverningCaseCode[s] != 5 && p.GoverningCaseCode[s] != 6;
-}
 // The frame analysis needed the stirrup stress of side s (or the point has
 // no stirrups, and both hold the file's value).
 inline bool StirrupStressNeeded(const BeamCheckPoint& p, int s) {
@@ -202,9 +194,7 @@ inline std::vector<BeamResultField> AllowableStressFields() {
       DRAVIK_BEAM_FIELD(ConcreteStress, 2, nullptr),
       DRAVIK_BEAM_FIELD(SteelStress, 2, nullptr),
       DRAVIK_BEAM_FIELD(ShearStress, 2, nullptr),
-      {"RequiredStirrupArea", 1, nullptr,
-       [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.RequiredStirrupArea[s]}; },
-       kSeismicAllowance, NotSeismic},
+      DRAVIK_BEAM_FIELD(RequiredStirrupArea, 1, nullptr),
   };
 }
 

@@ -67,12 +67,12 @@ TEST(InputFileWhole, DamagedCheckPositionCountsChangeNothing) {
   };
   const Case cases[] = {
       // Sections before the pile-head forces already read rows by these
-      // counts: a negative one puts the file out of step, which shows as
-      // a file that ends early.
+      // counts: a wrong one puts the file out of step, which shows as a
+      // file that ends early or as a count later on that is out of range.
       {"$法線平行方向の検討位置", "-1", "開こうとしているファイルは"},
       {"$法線直角方向の検討位置", "-2", "開こうとしているファイルは"},
-      {"$法線直角方向の検討位置", "3000", "途中で終わっています"},
-      {"$法線平行方向の検討位置", "40", "途中で終わっています"},
+      {"$法線直角方向の検討位置", "3000", "開こうとしているファイルは"},
+      {"$法線平行方向の検討位置", "40", "開こうとしているファイルは"},
   };
   for (const Case& c : cases) {
     TempFolder folder;

@@ -96,17 +96,42 @@ TEST(LineWriter, RefusesATextWithALineBreak) {
 }
 
 TEST(LineReader, TakesFieldsFromTheirColumns) {
-  LineReader in({"      2.500      3.500-1.5E+2    99999.0     $ラベル 12345"});
+  LineReader in({"      2.500      3.500-1.5E+2     $ラベル 12345"});
   double a = 0;
   std::int16_t b = 0;
   double c = 0;
-  std::int16_t d = 7;
-  in.Fields({Real(a, "0.000"), Int(b, "0.000"), Real(c, "0.000"), Int(d, "0")});
+  in.Fields({Real(a, "0.000"), Int(b, "0.000"), Real(c, "0.000")});
   ASSERT_TRUE(in.ok());
   EXPECT_EQ(a, 2.5);
   EXPECT_EQ(b, 4);      // halves to the even neighbour
   EXPECT_EQ(c, -150.0);
-  EXPECT_EQ(d, 7);      // beyond 16 bits: the field keeps its value
+}
+
+// A 16-bit field holds −32768..32767 and no writer puts anything else there:
+// a count of 40000 or 99999999 is damage, never a count of 0. A field without
+// a number reads 0, as it always has.
+TEST(LineReader, IntegerBeyondSixteenBitsIsDamage) {
+  struct Case {
+    const char* field;
+    bool ok;
+    std::int16_t value;
+  } const cases[] = {
+      {"      32767", true, 32767},   {"     -32768", true, -32768}, {"        abc", true, 0},
+      {"           ", true, 0},       {"      40000", false, 7},     {"   99999999", false, 7},
+      {"     -32769", false, 7},      {"     1E+300", false, 7},
+  };
+  for (const Case& c : cases) {
+    LineReader in({std::string("      1.000") + c.field, "next"});
+    double first = 0;
+    std::int16_t count = 7;
+    in.Fields({Real(first, "0.000"), Int(count, "#0")});
+    EXPECT_EQ(in.ok(), c.ok) << c.field;
+    if (c.ok) {
+      EXPECT_EQ(count, c.value) << c.field;
+    } else {
+      EXPECT_NE(in.status().error().find("ファイルは壊れています（1 行目の"), std::string::npos) << in.status().error();
+    }
+  }
 }
 
 TEST(LineReader, HalvesGoToTheEvenNeighbour) {

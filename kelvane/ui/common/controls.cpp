@@ -57,6 +57,7 @@ DRAVIK_DEFINE_CONTROL_EVENTS(CheckBox, QCheckBox)
 DRAVIK_DEFINE_CONTROL_EVENTS(OptionButton, QRadioButton)
 DRAVIK_DEFINE_CONTROL_EVENTS(ComboBox, QComboBox)
 DRAVIK_DEFINE_CONTROL_EVENTS(CommandButton, QPushButton)
+DRAVIK_DEFINE_CONTROL_EVENTS(ListBox, QListWidget)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMouseTracking(true);
@@ -127,6 +128,32 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushBut
   setMouseTracking(true);
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  setMouseTracking(true);
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) emit Click();
+  });
+}
+
+std::string ListBox::List(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry ? entry->text().toStdString() : std::string();
+}
+
+bool ListBox::Selected(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry && entry->isSelected();
+}
+
+void ListBox::SetSelected(int index, bool selected) {
+  if (QListWidgetItem* entry = item(index)) entry->setSelected(selected);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  emit DblClick();
 }
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setMouseTracking(true); }

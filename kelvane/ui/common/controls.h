@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -51,6 +52,7 @@ class TextBox : public QLineEdit {
   // Writes the text and raises Change, equal or not.
   void SetText(const QString& text);
   void SetText(const std::string& text) { SetText(QString::fromStdString(text)); }
+  void SetText(const char* text) { SetText(QString::fromUtf8(text)); }
   // Selects the whole text, or puts the caret after the last character.
   void SelectAllText() { selectAll(); }
   void CaretToEnd() { deselect(); setCursorPosition(static_cast<int>(text().size())); }
@@ -155,6 +157,34 @@ class CommandButton : public QPushButton {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// A list of entries; Click runs when the current entry changes, by the
+// engineer or by code.
+class ListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+  int ListIndex() const { return currentRow(); }
+  void SetListIndex(int index) { setCurrentRow(index); }
+  int ListCount() const { return count(); }
+  std::string List(int index) const;
+  void AddItem(const QString& text) { addItem(text); }
+  // Whether entry `index` is selected (lists that allow several).
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+ signals:
+  void Click();
+  void DblClick();
+  void GotFocus();
+  void LostFocus();
+  void MouseMove();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A frame with a caption grouping controls; its pointer moves feed the

@@ -56,6 +56,7 @@ class EditGrid : public QTableWidget {
   // Writes a cell from code; raises no Change.
   void SetTextMatrix(int row, int col, const QString& text);
   void SetTextMatrix(int row, int col, const std::string& text) { SetTextMatrix(row, col, QString::fromStdString(text)); }
+  void SetTextMatrix(int row, int col, const char* text) { SetTextMatrix(row, col, QString::fromUtf8(text)); }
   // A whole row as one text, its cells separated by tabs, from column 0.
   QString RowText(int row) const;
   void SetRowText(int row, const QString& tabSeparated);

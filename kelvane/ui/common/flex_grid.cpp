@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/twips.h"
@@ -30,6 +31,76 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setWordWrap(false);
   SetRows(2);
   SetCols(2);
+
+  // A second view of the same cells shows the fixed rows over the top of
+  // the viewport; mouse events pass through to the grid.
+  frozenRows_ = new QTableView(this);
+  frozenRows_->setModel(model());
+  frozenRows_->setFocusPolicy(Qt::NoFocus);
+  frozenRows_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frozenRows_->horizontalHeader()->hide();
+  frozenRows_->verticalHeader()->hide();
+  frozenRows_->horizontalHeader()->setMinimumSectionSize(1);
+  frozenRows_->verticalHeader()->setMinimumSectionSize(1);
+  frozenRows_->setFrameShape(QFrame::NoFrame);
+  frozenRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozenRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozenRows_->setSelectionMode(QAbstractItemView::NoSelection);
+  frozenRows_->setWordWrap(false);
+  frozenRows_->setHorizontalScrollMode(horizontalScrollMode());
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+    frozenRows_->setColumnWidth(col, size);
+    PlaceFrozenRows();
+  });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+    frozenRows_->setRowHeight(row, size);
+    PlaceFrozenRows();
+  });
+  connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { PlaceFrozenRows(); });
+  connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { PlaceFrozenRows(); });
+  PlaceFrozenRows();
+}
+
+int FlexGrid::FixedRowsHeightPx() const {
+  int height = 0;
+  for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) height += rowHeight(r);
+  return height;
+}
+
+void FlexGrid::PlaceFrozenRows() {
+  if (!frozenRows_) return;
+  for (int c = 0; c < columnCount(); ++c) frozenRows_->setColumnWidth(c, columnWidth(c));
+  for (int r = 0; r < rowCount(); ++r) frozenRows_->setRowHeight(r, rowHeight(r));
+  frozenRows_->clearSpans();
+  // The merged header cells, each once from its top-left cell.
+  std::vector<std::vector<bool>> covered(static_cast<std::size_t>(std::max(rowCount(), 0)),
+                                         std::vector<bool>(static_cast<std::size_t>(std::max(columnCount(), 0))));
+  for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+    for (int c = 0; c < columnCount(); ++c) {
+      int rows = rowSpan(r, c), cols = columnSpan(r, c);
+      if (covered[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] || (rows == 1 && cols == 1)) continue;
+      frozenRows_->setSpan(r, c, rows, cols);
+      for (int rr = r; rr < r + rows && rr < rowCount(); ++rr)
+        for (int cc = c; cc < c + cols && cc < columnCount(); ++cc)
+          covered[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] = true;
+    }
+  }
+  int height = FixedRowsHeightPx();
+  QRect area = viewport()->geometry();
+  frozenRows_->setGeometry(area.x(), area.y(), area.width(), std::min(height, area.height()));
+  frozenRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  // Only needed once the data rows have scrolled under it.
+  frozenRows_->setVisible(height > 0 && verticalScrollBar()->value() > 0);
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  PlaceFrozenRows();
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  PlaceFrozenRows();
 }
 
 QTableWidgetItem* FlexGrid::Item(int row, int col) const {
@@ -82,6 +153,7 @@ void FlexGrid::SetCols(int cols) {
 void FlexGrid::SetFixedRows(int rows) {
   fixedRows_ = rows;
   StyleAll();
+  PlaceFrozenRows();
 }
 void FlexGrid::SetFixedCols(int cols) {
   fixedCols_ = cols;
@@ -155,14 +227,19 @@ void FlexGrid::SetCellForeColor(int row, int col, const QColor& color) {
   if (QTableWidgetItem* cell = Item(row, col)) cell->setForeground(color);
 }
 
-void FlexGrid::MergeCells(int row, int col, int rowSpan, int colSpan) { setSpan(row, col, rowSpan, colSpan); }
+void FlexGrid::MergeCells(int row, int col, int rowSpan, int colSpan) {
+  setSpan(row, col, rowSpan, colSpan);
+  PlaceFrozenRows();
+}
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
   QPoint p = event->position().toPoint() + viewport()->pos();
   emit MouseDown(static_cast<int>(event->button()), ToTwips(p.x()), ToTwips(p.y()));
-  // A click on a fixed cell does not make it current.
+  // A click on a fixed cell does not make it current (the fixed rows cover
+  // the data rows scrolled under them).
   QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && IsFixed(index.row(), index.column())) {
+  bool onFrozenRows = frozenRows_->isVisible() && event->position().y() < FixedRowsHeightPx();
+  if (onFrozenRows || (index.isValid() && IsFixed(index.row(), index.column()))) {
     pressed_ = true;
     return;
   }

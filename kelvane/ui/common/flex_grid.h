@@ -5,9 +5,11 @@
 // label. Sizes and places are in twips. The grid does not edit: a page lays
 // its own editor over the current cell (CellLeft, CellTop, CellWidth,
 // CellHeight) on DblClick or KeyPress and writes the cell back itself.
+// The fixed rows stay in place at the top while the data rows scroll.
 
 #include <QColor>
 #include <QString>
+#include <QTableView>
 #include <QTableWidget>
 #include <string>
 
@@ -33,6 +35,7 @@ class FlexGrid : public QTableWidget {
   QString CellText(int row, int col) const;
   void SetTextMatrix(int row, int col, const QString& text);
   void SetTextMatrix(int row, int col, const std::string& text) { SetTextMatrix(row, col, QString::fromStdString(text)); }
+  void SetTextMatrix(int row, int col, const char* text) { SetTextMatrix(row, col, QString::fromUtf8(text)); }
   // Writes a whole row from "a\tb\t…", starting at column 0.
   void SetRowText(int row, const QString& tabSeparated);
   // Appends a row with the texts of "a\tb\t…".
@@ -84,8 +87,13 @@ class FlexGrid : public QTableWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // The fixed rows drawn over the top of the scrolled data rows.
+  void PlaceFrozenRows();
+  int FixedRowsHeightPx() const;
   QTableWidgetItem* Item(int row, int col) const;
   bool IsFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void StyleCell(int row, int col);
@@ -98,6 +106,7 @@ class FlexGrid : public QTableWidget {
   std::vector<Qt::Alignment> colAlignment_;
   std::vector<Qt::Alignment> fixedAlignment_;
   bool pressed_ = false;
+  QTableView* frozenRows_ = nullptr;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -5,7 +5,8 @@
 namespace dravik::kelvane::ui {
 
 OptionGroup::~OptionGroup() {
-  for (auto& [index, button] : buttons_) button->group_ = nullptr;
+  for (auto& [index, button] : buttons_)
+    if (button) button->group_ = nullptr;
 }
 
 void OptionGroup::Add(int index, OptionButton* button) {
@@ -16,26 +17,27 @@ void OptionGroup::Add(int index, OptionButton* button) {
 
 int OptionGroup::Selected() const {
   for (const auto& [index, button] : buttons_)
-    if (button->isChecked()) return index;
+    if (button && button->isChecked()) return index;
   return -1;
 }
 
 void OptionGroup::Select(int index) {
   auto it = buttons_.find(index);
-  if (it != buttons_.end()) it->second->SetValue(true);
+  if (it != buttons_.end() && it->second) it->second->SetValue(true);
 }
 
 void OptionGroup::Clear() {
   for (auto& [index, button] : buttons_) {
-    QSignalBlocker block(button);
+    if (!button) continue;
+    QSignalBlocker block(button.data());
     button->setChecked(false);
   }
 }
 
 void OptionGroup::ClearOthers(OptionButton* selected) {
   for (auto& [index, button] : buttons_) {
-    if (button == selected || !button->isChecked()) continue;
-    QSignalBlocker block(button);
+    if (!button || button == selected || !button->isChecked()) continue;
+    QSignalBlocker block(button.data());
     button->setChecked(false);
   }
 }

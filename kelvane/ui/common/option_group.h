@@ -3,6 +3,7 @@
 // option selected is a legal state (a page fill may leave a group empty when
 // the stored value names none of its options).
 
+#include <QPointer>
 #include <map>
 
 #include "kelvane/ui/common/controls.h"
@@ -30,7 +31,8 @@ class OptionGroup {
  private:
   friend class OptionButton;
   void ClearOthers(OptionButton* selected);
-  std::map<int, OptionButton*> buttons_;
+  // A button may be destroyed before its group (both belong to one frame).
+  std::map<int, QPointer<OptionButton>> buttons_;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -10,8 +10,12 @@
 // - option group with a reference option: 0 while the reference option is
 //   selected, 1 otherwise; shown: 0 selects the reference option, any other
 //   value the other option;
+// - three-option group: 0 while the first option is selected, else 1 while
+//   the second is, else 2; shown: 0 selects the first, 1 the second, any
+//   other value the third;
 // - option list: the value of the selected option (a table of values and
-//   options), a value of none selects the fallback option;
+//   options); with none selected, the fallback option's value; a value of
+//   none of the options selects the fallback option;
 // - check box: 1 when checked, else 0; shown checked for any value but 0;
 // - choice list: the 0-based position of the first entry equal to the shown
 //   text (the number of entries when none is); shown: the entry at the stored
@@ -53,6 +57,9 @@ class BoundSection : public PageSection {
   void Number(TextBox* box, FieldRef<double> field, std::string pattern);
   void Integer(TextBox* box, FieldRef<std::int16_t> field, std::string pattern);
   void TwoOption(OptionGroup* group, int referenceOption, int otherOption, FieldRef<std::int16_t> field);
+  void ThreeOption(OptionGroup* group, int first, int second, int third, FieldRef<std::int16_t> field) {
+    OptionList(group, {{0, first}, {1, second}, {2, third}}, third, std::move(field));
+  }
   void OptionList(OptionGroup* group, std::vector<std::pair<std::int16_t, int>> valueToOption, int fallbackOption,
                   FieldRef<std::int16_t> field);
   void Check(CheckBox* box, FieldRef<std::int16_t> field);

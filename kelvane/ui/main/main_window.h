@@ -36,6 +36,7 @@
 #include "kelvane/ui/main/page_binding.h"
 #include "kelvane/ui/main/page_hooks.h"
 #include "kelvane/ui/main/splash_window.h"
+#include "kelvane/ui/main/status_help.h"
 #include "platform/settings_store.h"
 
 namespace dravik::kelvane::ui {
@@ -125,6 +126,10 @@ class MainWindow : public QMainWindow, public UserInterface {
   KeyedToolBar* Toolbar1() const { return toolbar1_; }
   KeyedToolBar* Toolbar2() const { return toolbar2_; }
   StatusLabel* Status() const { return status_; }
+  // Panel 1 shows the sentence; an empty sentence clears it, none keeps it.
+  void ShowHelpSentence(const HelpSentence& sentence) {
+    if (sentence) status_->SetText(*sentence);
+  }
   // A menu item by its control name ("Menu_FileOpen", "Menu_DataInput(2)",
   // "Menu_RecentFile(1)"); nullptr when there is none.
   QAction* MenuItem(const QString& name) const;

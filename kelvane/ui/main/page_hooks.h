@@ -4,6 +4,20 @@
 // and the start-up order; each page issue installs its controls into the
 // frames and registers here the procedures the main window calls at fixed
 // places. An empty hook is skipped.
+//
+// A page installs itself from installed_pages.cpp, for example:
+//
+//   PageInstaller InstallSoilPage() {
+//     return [](MainWindow& w) {
+//       // The page object is a QObject child of the window: it lives as long
+//       // as the window and builds its controls into the sub-tab frames.
+//       auto* page = new SoilPage(w, w.SubTabFrame(4, 0));
+//       w.Binding().Register(4, &page->Section());   // a BoundSection member
+//       w.Hooks().setUp[SetUpProcedure::SetupSoilGrid] = [page] { page->SetupSoilGrid(); };
+//     };
+//   }
+//
+// A control's status-bar help: w.ShowHelpSentence(ShowHelpPage4(i, 2, 1)).
 
 #include <array>
 #include <functional>

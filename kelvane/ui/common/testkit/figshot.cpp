@@ -1,6 +1,8 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 
 namespace dravik::kelvane::ui::testkit {
@@ -16,10 +18,23 @@ QString Figshot(const QImage& image, const QString& name) {
   return image.save(path, "PNG") ? path : QString();
 }
 
+// A window is shown under a title strip with its caption, which the
+// offscreen platform draws no frame for.
 QString Figshot(QWidget* widget, const QString& name) {
   widget->ensurePolished();
   if (!widget->isVisible()) widget->adjustSize();
-  return Figshot(widget->grab().toImage(), name);
+  QImage content = widget->grab().toImage();
+  if (!widget->isWindow() || widget->windowTitle().isEmpty()) return Figshot(content, name);
+  const int strip = 24;
+  QImage framed(content.width(), content.height() + strip, QImage::Format_RGB32);
+  framed.fill(QColor(60, 60, 70));
+  QPainter p(&framed);
+  p.setPen(Qt::white);
+  p.setFont(QApplication::font());
+  p.drawText(QRect(8, 0, content.width() - 16, strip), Qt::AlignVCenter | Qt::AlignLeft, widget->windowTitle());
+  p.drawImage(0, strip, content);
+  p.end();
+  return Figshot(framed, name);
 }
 
 }  // namespace dravik::kelvane::ui::testkit

@@ -12,8 +12,9 @@ namespace dravik::kelvane::ui::testkit {
 // The folder the pictures go to (made when missing).
 QString FigshotFolder();
 
-// Renders `widget` (shown or not) and writes it; returns the file's path, or
-// an empty string when it could not be written.
+// Renders `widget` (shown or not; a window under a strip with its caption)
+// and writes it; returns the file's path, or an empty string when it could
+// not be written.
 QString Figshot(QWidget* widget, const QString& name);
 QString Figshot(const QImage& image, const QString& name);
 

@@ -28,7 +28,7 @@ TEST(TextBox, WritingATextRaisesChangeAlsoWhenEqual) {
   TextBox box;
   int changes = 0;
   QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
-  box.SetText(std::string("30"));
+  box.SetText("30");
   box.SetText(std::string("30"));
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(box.Text(), "30");
@@ -54,6 +54,18 @@ TEST(ComboBox, SelectorRunsClickOnceAlsoForTheCurrentEntry) {
   Selector(&combo, "ピン");  // already current
   EXPECT_EQ(seen, (std::vector<std::string>{"ピン", "ピン"}));
   EXPECT_EQ(combo.ListIndex(), 1);
+}
+
+TEST(ListBox, ClickRunsWhenTheCurrentEntryChanges) {
+  ListBox list;
+  for (const char* name : {"トラック", "フォークリフト"}) list.AddItem(QString::fromUtf8(name));
+  int clicks = 0;
+  QObject::connect(&list, &ListBox::Click, [&] { ++clicks; });
+  list.SetListIndex(1);
+  list.SetListIndex(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list.List(1), "フォークリフト");
+  EXPECT_EQ(list.List(5), "");
 }
 
 TEST(OptionGroup, OneSelectedAtATimeAndNoneIsLegal) {

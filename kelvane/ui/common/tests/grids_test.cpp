@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include "kelvane/ui/common/edit_grid.h"
@@ -57,6 +58,30 @@ TEST(FlexGrid, FixedCellsShareTheIndexSpace) {
   grid.MergeCells(0, 1, 1, 2);
   EXPECT_EQ(grid.columnSpan(0, 1), 2);
   testkit::Figshot(&grid, "flex-grid");
+}
+
+TEST(FlexGrid, TheFixedRowStaysAtTheTopWhileTheDataRowsScroll) {
+  FlexGrid grid;
+  grid.setFrameShape(QFrame::NoFrame);
+  grid.SetCols(2);
+  grid.SetRows(12);
+  grid.SetColWidth(0, 600);
+  grid.SetColWidth(1, 1200);
+  grid.SetRowText(0, "\t間隔 (m)");
+  for (int r = 1; r < 12; ++r) grid.SetRowText(r, QString("%1\t%2.000").arg(r).arg(r));
+  for (int r = 0; r < 12; ++r) grid.SetRowHeight(r, 300);
+  grid.resize(140, 100);
+  grid.show();
+  QApplication::processEvents();
+  grid.verticalScrollBar()->setValue(4);
+  QApplication::processEvents();
+  QImage shot = grid.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(70, 3), QColor(0xC0, 0xC0, 0xC0));  // the header, not row 4
+  // The place of a data row for an editor is where it is shown.
+  grid.SetRow(6);
+  grid.SetCol(1);
+  EXPECT_EQ(grid.CellTop(), (6 - 4) * 300);
+  testkit::Figshot(&grid, "flex-grid-scrolled");
 }
 
 struct EditGridFixture : ::testing::Test {

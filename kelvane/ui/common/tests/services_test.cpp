@@ -1,6 +1,7 @@
 // Message boxes and file dialogs as built (never shown), the single-copy
 // lock, the help launcher and the font of the windows.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -116,6 +117,22 @@ TEST(HelpLauncher, TopicGoesToTheOpenerOnlyWhenTheFileExists) {
   // A folder ending in a separator gets no second one.
   HelpLauncher rooted(folder.path().toStdString() + "/", opener.Opener());
   EXPECT_EQ(rooted.HelpFile(), program / "WIN_HVT.chm");
+}
+
+TEST(Fakes, AnUnscriptedQuestionOrDialogFailsTheTest) {
+  testkit::FakeMessages messages;
+  EXPECT_NONFATAL_FAILURE(
+      EXPECT_EQ(messages.Ask("保存しますか？", "保存確認", MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                             MessageAnswer::Yes),
+                MessageAnswer::Cancel),
+      "unscripted question");
+  messages.answers = {MessageAnswer::No};
+  EXPECT_EQ(messages.Ask("?", "", MessageIcon::None, MessageButtons::YesNo, MessageAnswer::No), MessageAnswer::No);
+  messages.Show("a", "b", MessageIcon::Critical);
+  EXPECT_EQ(messages.shown.size(), 3u);
+  EXPECT_EQ(messages.Questions().size(), 2u);
+  testkit::FakeFileDialogs dialogs;
+  EXPECT_NONFATAL_FAILURE(dialogs.Open({}), "unscripted open dialog");
 }
 
 TEST(ApplicationSetUp, JapaneseTextIsDrawnWithANotoCjkFace) {

@@ -187,6 +187,32 @@ TEST_F(Binding, OptionGroupsCheckBoxesChoiceListsAndTexts) {
   EXPECT_EQ(method, 1);
 }
 
+TEST_F(Binding, ThreeOptionGroups) {
+  QWidget frame;
+  OptionGroup group;
+  OptionButton a("パターン１", &frame), b("パターン２", &frame), c("パターン３", &frame);
+  group.Add(8, &a);
+  group.Add(9, &b);
+  group.Add(18, &c);
+  std::int16_t pattern = 7;
+  BoundSection page;
+  page.ThreeOption(&group, 8, 9, 18, [&]() -> std::int16_t& { return pattern; });
+  page.Show(binding);
+  EXPECT_TRUE(c.Value());  // any other value shows the third option
+  EXPECT_TRUE(page.Check(binding));
+  page.Store(binding);
+  EXPECT_EQ(pattern, 2);
+  for (auto [value, option] : {std::pair<std::int16_t, OptionButton*>{0, &a}, {1, &b}, {2, &c}}) {
+    pattern = value;
+    page.Show(binding);
+    EXPECT_TRUE(option->Value()) << value;
+    EXPECT_FALSE(page.Check(binding)) << value;
+  }
+  group.Clear();  // none selected stores 2
+  page.Store(binding);
+  EXPECT_EQ(pattern, 2);
+}
+
 TEST(InclinedPiles, WhichRowsDecide) {
   InputData data;
   data.pier.PileRowsPar = 2;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <fstream>
 
 #include "kelvane/ui/main/tests/main_window_fixture.h"
@@ -201,6 +202,19 @@ TEST_F(Menus, HelpTopicsByTheHelpTable) {
   EXPECT_EQ(w.HelpButton(9)->parent(), w.SubTabFrame(5, 1));
   EXPECT_TRUE(w.SubTabFrame(5, 0)->findChildren<CommandButton*>().empty());
   EXPECT_EQ(w.HelpButton(2)->text().toStdString(), "ヘルプ");
+}
+
+TEST_F(Menus, StatusHelpSentencesReachPanelOne) {
+  MainWindow& w = Start();
+  w.ShowHelpSentence(ShowHelpPage2(8, 1, 1));
+  EXPECT_EQ(w.Status()->Text(), "梁に関する諸元を入力します");
+  w.ShowHelpSentence(ShowHelpPage2(9, 1, 1));  // 使用鉄筋径: kept
+  EXPECT_EQ(w.Status()->Text(), "梁に関する諸元を入力します");
+  w.ShowHelpSentence(ShowHelpPage2(10, 1, 1));  // 鉄筋の組合せ照査: cleared
+  EXPECT_EQ(w.Status()->Text(), "");
+  w.statusBar()->showMessage("temporary");
+  w.ShowHelpSentence(ShowHelpPage1(0, 0, 0));
+  EXPECT_TRUE(w.Status()->isVisibleTo(&w));
 }
 
 TEST_F(Menus, VisibleButtonRunsThePageOneHook) {

@@ -80,6 +80,15 @@ TEST_F(StartUp, DataFolderIsTheMostRecentProjectsFolder) {
   EXPECT_FALSE(w.MenuItem("Menu_RecentFile(5)")->isVisible());
 }
 
+TEST_F(StartUp, AnUnreadableSettingsStoreOnlyEmptiesTheRecentFiles) {
+  fs::create_directories(settings / "QDM_SI.ini");  // a folder where the file should be
+  MainWindow& w = Start();
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(w.MenuItem("Menu_RecentFile(1)")->isVisible());
+  EXPECT_EQ(w.State().DataFolder, program / "DATA");
+}
+
 TEST_F(StartUp, ASecondCopyShowsOneBoxAndReadsNothing) {
   SingleInstance running(program);
   ASSERT_TRUE(running.IsFirst());

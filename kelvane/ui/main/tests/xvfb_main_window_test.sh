@@ -67,9 +67,9 @@ wait_exit() {
 file_menu() {
   local id="$1" key="$2" x y
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
   xdotool mousemove $((X + 30)) $((Y + 10)) click 1
-  sleep 0.8
+  sleep 1
   xdotool key "$key"
 }
 
@@ -77,9 +77,15 @@ file_menu() {
 first_pid=$!
 main="$(wait_window "Dravik - 無題" 30)" || fail "the main window did not appear"
 
-file_menu "$main" o
-dialog="$(wait_window "ファイルを開く" 15)" || fail "the open dialog did not appear"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+# A busy machine may open the menu late: try again after Escape.
+dialog=""
+for attempt in 1 2 3; do
+  file_menu "$main" o
+  dialog="$(wait_window "ファイルを開く" 10)" && break
+  xdotool key Escape
+done
+[ -n "$dialog" ] || fail "the open dialog did not appear"
+timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/jobs/two_vehicles_influence.qdm"
@@ -91,14 +97,19 @@ sleep 0.5
 (cd "$work/program" && exec ./kelvane) > "$work/second.log" 2>&1 &
 second_pid=$!
 box="$(wait_window "ロードエラー" 30)" || fail "the second copy showed no ロードエラー box"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
 wait_exit "$second_pid" 15 || fail "the second copy did not end"
 second_pid=""
 
-file_menu "$main" x
-wait_exit "$first_pid" 15 || fail "終了 did not end the program (a question?)"
+ended=0
+for attempt in 1 2 3; do
+  file_menu "$main" x
+  if wait_exit "$first_pid" 10; then ended=1; break; fi
+  xdotool key Escape
+done
+[ "$ended" = 1 ] || fail "終了 did not end the program (a question?)"
 first_pid=""
 [ "$exit_code" = 0 ] || { cat "$work/first.log"; fail "exit code $exit_code"; }
 echo "passed"

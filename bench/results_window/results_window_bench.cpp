@@ -1,0 +1,102 @@
+// results_window_bench
+//
+// Runs the calculation request without a window on the template and on every
+// example project, each in a fresh copy of the built program folder, then
+// opens the results window offscreen on the results read and prints the time
+// of the opening (start-up and the first drawing of every page) and the
+// longest and mean time of a member change on the slab and the beam page
+// (both grids refilled and copied into the window).
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "kelvane/runcontrol/headless_run.h"
+#include "kelvane/ui/common/message_service.h"
+#include "kelvane/ui/results/results_window.h"
+
+namespace fs = std::filesystem;
+using namespace dravik::kelvane;
+using namespace dravik::kelvane::ui;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class Host : public ResultsWindowHost {
+ public:
+  void SetDialogOpenFlag(int, bool) override {}
+  bool RoundHalfUp() const override { return true; }
+};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Every entry of a selector in turn through the window, as the engineer
+// chooses them; the longest and the mean time.
+std::pair<double, double> MemberChanges(ResultsWindow& window, ComboBox* combo) {
+  double longest = 0.0;
+  double sum = 0.0;
+  const int n = combo->count();
+  for (int i = 0; i < n; ++i) {
+    const auto start = Clock::now();
+    combo->setCurrentIndex(i);
+    emit combo->Click();
+    const double t = Ms(Clock::now() - start);
+    longest = std::max(longest, t);
+    sum += t;
+  }
+  (void)window;
+  return {longest, n > 0 ? sum / n : 0.0};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  std::vector<std::optional<fs::path>> projects{std::nullopt};
+  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples"))
+    if (entry.path().extension() == ".qdm") projects.push_back(entry.path());
+
+  for (const auto& project : projects) {
+    const fs::path folder = fs::temp_directory_path() / ("results_window_bench_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    std::ostringstream progress;
+    auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress);
+    const std::string name = project ? project->filename().string() : "NEWFILE.QDM";
+    if (!run || !run->resultsRead) {
+      std::cout << name << ": the chain did not end with results\n";
+      fs::remove_all(folder);
+      continue;
+    }
+    ResultWindowState state;
+    Host host;
+    NoLimitStateResults limitState;
+    QtMessageService messages;
+    ResultsWindow window(run->results, state, host, limitState, ResultFileContext{run->programFolder, {}},
+                         messages);
+    const auto start = Clock::now();
+    window.Load();
+    window.show();
+    QApplication::processEvents();
+    std::cout << name << ": open " << Ms(Clock::now() - start) << " ms";
+    if (window.view().LimitStateDesign()) {
+      std::cout << " (limit-state pages are drawn by their own views)\n";
+    } else {
+      auto [slabMax, slabMean] = MemberChanges(window, window.Cmb_Kyok0[0]);
+      window.Toolbar1->Press("Bm");
+      auto [beamMax, beamMean] = MemberChanges(window, window.Cmb_Kyok1[0]);
+      std::cout << "; slab member change max " << slabMax << " ms, mean " << slabMean << " ms; beam member change max "
+                << beamMax << " ms, mean " << beamMean << " ms\n";
+    }
+    window.close();
+    fs::remove_all(folder);
+  }
+  return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The cell routines every result page writes with, the limit-state pages
+// too: a value through a display pattern, a verdict with its colour, the mark
+// of a check that does not apply, the mark of an editable cell and a blank
+// cell.
+
+#include <string>
+#include <string_view>
+
+#include "kelvane/ui/results/result_grid.h"
+
+namespace dravik::kelvane::ui {
+
+inline constexpr const char* kOkText = "O.K.";
+inline constexpr const char* kNgText = "N.G.";
+// Four U+2500: the check does not apply.
+inline constexpr const char* kNotApplicableText = "────";
+// A value that is not a number or is infinite: never a figure to sign under.
+inline constexpr const char* kNoValueText = "*****";
+
+// The value through the display pattern ("##0.000"); "*****" when it is not
+// finite.
+std::string ValueText(double value, std::string_view pattern);
+void WriteValue(ResultGrid& grid, int row, int col, double value, std::string_view pattern);
+
+// "O.K." in blue or "N.G." in red, set through the current cell: Col, then
+// Row, so the current cell ends on the verdict.
+void WriteVerdict(ResultGrid& grid, int row, int col, bool ok);
+
+// "────" in the grid's normal text colour: it never keeps a verdict's red or
+// blue.
+void WriteNotApplicable(ResultGrid& grid, int row, int col);
+
+// Gives the cell the back colour of the page's list editor, through the
+// current cell (Row, then Col).
+void MarkEditable(ResultGrid& grid, int row, int col, Rgb editorBackColor = kEditorBackColor);
+
+// Empties the cell and takes its colours away, leaving the current cell.
+void BlankCell(ResultGrid& grid, int row, int col);
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,196 @@
+#pragma once
+// The results window without its widgets: the four tab sets with their
+// grids, selectors and header boxes as plain values, the start-up, the
+// toolbar, the chloride toggle, the selections and the navigation, and the
+// allowable-stress slab and beam pages. The window (results_window.h) shows
+// these values and forwards its events here; tests drive this class alone.
+//
+// Control names are those of the window: Tab_gm(0) limit-state slab,
+// Tab_gm(1) limit-state beam, Tab_gm(2) allowable-stress slab, Tab_gm(3)
+// allowable-stress beam. Page indexes of the repeated buttons run 0 to 2
+// (Tab_gm(0)), 3 to 5 (Tab_gm(1)), 6 (Tab_gm(2)) and 7 (Tab_gm(3)).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kelvane/runcontrol/calculation_runs.h"
+#include "kelvane/ui/results/limit_state_results.h"
+#include "kelvane/ui/results/result_grid.h"
+#include "kelvane/ui/results/result_window_state.h"
+#include "kelvane/ui/results/results_window_host.h"
+
+namespace dravik::kelvane::ui {
+
+inline constexpr const char* kResultsWindowCaption = "計算結果";
+inline constexpr int kResultsWindowWidth = 11880;  // twips
+inline constexpr int kResultsWindowHeight = 8595;
+inline constexpr int kTabSetLeft = 0;
+inline constexpr int kTabSetTop = 630;
+inline constexpr int kTabSetWidth = 11865;
+inline constexpr int kTabSetHeight = 7635;
+
+inline constexpr const char* kSlabKey = "FB";
+inline constexpr const char* kBeamKey = "Bm";
+inline constexpr const char* kUpperSide = "上側";
+inline constexpr const char* kLowerSide = "下側";
+inline constexpr const char* kCrackCheckCaption = "曲げひび割れの検討";
+inline constexpr const char* kChlorideCheckCaption = "塩化物イオン濃度の検討";
+
+// Load case names by index.
+const std::array<std::string, 6>& LoadCaseNames();
+
+struct TabSetModel {
+  std::vector<std::string> Captions;
+  std::vector<bool> PageEnabled;
+  int Tab = 0;  // current page
+  bool Visible = false;
+  bool Enabled = false;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// A locked borderless text box laid over a grid's header cells.
+struct HeaderBox {
+  std::string Text;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  bool Enabled = true;
+  Rgb BackColor = kFixedBackColor;
+};
+
+// A floating text editor: hidden and disabled until an edit starts.
+struct EditorBox {
+  bool Visible = false;
+  bool Enabled = false;
+};
+
+// The four navigation arrays, each in groups of four: "<<", "<", ">", ">>".
+enum class NavigationButtons { Bt_gm, Bt_gm1, Bt_gmk, Bt_gmk1 };
+// The side buttons "<", ">".
+enum class SideButtons { Bt_Pmg, Bt_Pmk };
+
+class ResultsView {
+ public:
+  ResultsView(ResultsData& results, ResultWindowState& state, ResultsWindowHost& host,
+              LimitStateResults& limitState);
+  ResultsView(const ResultsView&) = delete;
+  ResultsView& operator=(const ResultsView&) = delete;
+
+  // ---- the shell
+  // The Load event: InitResultWindow, "FB" pressed, SelectInitialView.
+  void Load();
+  void InitResultWindow();
+  void SelectInitialView();
+  // Button index 1 "FB", 2 "Bm"; any other index hides every tab set.
+  void ToolbarButtonClick(int index);
+  // Bt_Change(index): 0 slab, 1 beam serviceability page.
+  void ChlorideToggle(int index);
+  // ｷｬﾝｾﾙ and the close box: nothing is written; the main window is released.
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  // ---- selection and navigation
+  void NavigationClick(NavigationButtons buttons, int index);
+  void SideButtonClick(SideButtons buttons, int index);
+
+  // ---- the allowable-stress slab page
+  void FillSlabAllowSideList();
+  void FillSlabAllowMemberList(int listIndex);
+  void SetupSlabAllowGrid(int grid);
+  void PlaceSlabAllowHeaderBoxes();
+  void ShowSlabAllowResults(int grid, int position, int side);
+
+  // ---- the allowable-stress beam page
+  void FillBeamAllowMemberList(int index);
+  void SetupBeamAllowGrid(int grid);
+  void ShowBeamAllowResults(int grid, int member);
+  void ShowBeamAllowResultsByCase(int grid, int loadCase);
+  void ShowBeamAllowResultsByCheckPoint(int grid, int point);
+
+  // The beam member list of a beam page, for the allowable-stress page and the
+  // limit-state pages alike: check points, load cases in use or, on the
+  // limit-state fatigue page by load case, the crane cases whose fatigue
+  // results are present. Builds the maps; selects nothing.
+  void FillBeamMemberEntries(ResultList& list, int page, bool fatiguePage);
+
+  // Results by load case, as latched by InitResultWindow: the lists, maps and
+  // selections keep the kind they were built for, also after a save raised
+  // the format value.
+  bool BeamByCase() const { return beamByCase_; }
+  bool LimitStateDesign() const { return results_.slab.Header.DesignMethod != 0; }
+
+  ResultsData& results() { return results_; }
+  ResultWindowState& state() { return state_; }
+  BeamLineRecord& currentBeamLine() { return results_.beam.CurrentBeamLine; }
+  // Slab check positions that have a record.
+  int SlabPositionCount() const;
+  // Check points of CurrentBeamLine that have a record.
+  int BeamCheckPointCount() const;
+
+  // ---- the controls, as values
+  bool SlabButtonEnabled = true;  // toolbar "FB"
+  bool BeamButtonEnabled = true;  // toolbar "Bm"
+  std::string PressedKey;
+  std::array<TabSetModel, 4> Tab_gm;
+
+  std::array<ResultGrid, 9> GridofGenk;
+  std::array<ResultGrid, 9> GridofGnk_h;
+  std::array<ResultGrid, 2> GridofKyok;
+  std::array<ResultGrid, 2> GridofKyk_h;
+
+  std::array<ResultList, 3> Cmb_Genk0;
+  ResultList Cmb_GnP;
+  std::array<ResultList, 3> Cmb_Genk1;
+  ResultList Cmb_Kyok0;
+  ResultList Cmb_KyP;
+  ResultList Cmb_Kyok1;
+
+  // Bar-diameter editors and the spacing boxes.
+  std::array<ResultList, 3> Cmb_Glist;
+  std::array<ResultList, 6> Cmb_Glist1;
+  ResultList Cmb_Klist;
+  ResultList Cmb_Klist1;
+  std::array<EditorBox, 3> Txt_Glist;
+  EditorBox Txt_Klist;
+
+  std::array<HeaderBox, 18> Txt_Lbl;
+  std::array<HeaderBox, 12> Txt_Dmy;
+  std::array<HeaderBox, 3> Txt_Lblk;
+  std::array<HeaderBox, 2> Txt_Dmyk;
+
+  // Captions the chloride toggle changes: Lbl_gm(2), Lbl_gm1(2), Bt_Change(0..1).
+  std::string Lbl_gm2Caption;
+  std::string Lbl_gm1_2Caption;
+  std::array<std::string, 2> Bt_ChangeCaption;
+
+ private:
+  void PlaceTabSets();
+  void FillDiameterList(ResultList& list, bool emptyLast);
+  void HideEditor(ResultList& list);
+  void OnSlabLimitMemberClick(int page);
+  void OnSlabLimitSideClick();
+  void OnBeamLimitMemberClick(int page);
+  void OnSlabAllowMemberClick();
+  void OnSlabAllowSideClick();
+  void OnBeamAllowMemberClick();
+  // The member a beam list position stands for on beam page `page`; −1 when
+  // the position is not in the map.
+  int BeamMemberOf(int page, int position) const;
+  void ShowCheckPointBending(const BeamCheckPoint& point);
+  void ShowCheckPointShear(const BeamCheckPoint& point, int pointIndex);
+
+  ResultsData& results_;
+  ResultWindowState& state_;
+  ResultsWindowHost& host_;
+  LimitStateResults& limitState_;
+  bool beamByCase_ = false;
+  bool open_ = false;
+};
+
+}  // namespace dravik::kelvane::ui

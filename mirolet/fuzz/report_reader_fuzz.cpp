@@ -1,0 +1,129 @@
+#include "mirolet/fuzz/report_reader_fuzz.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "mirolet/report_readers.h"
+
+namespace dravik::mirolet {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Scratch() {
+  static const fs::path folder = [] {
+    fs::path path = fs::temp_directory_path() / ("mirolet_fuzz_" + std::to_string(::getpid()));
+    fs::create_directories(path / "DATA");
+    return path;
+  }();
+  return folder;
+}
+
+// The frame and position counts a beam file was written for (its beam-line
+// count and its first frame's support count), so that inputs taken from
+// real files reach the frames; 2 and 3 otherwise.
+void GridOf(std::string_view body, int& lines, int& frames) {
+  lines = 2;
+  frames = 3;
+  int number = 0;
+  std::size_t start = 0;
+  while (start < body.size() && number < 12) {
+    const std::size_t end = body.find('\n', start);
+    const std::string line(body.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    ++number;
+    const int value = std::atoi(line.c_str());
+    if (number == 10 && value >= 1 && value <= 50) frames = value;
+    if (number == 12 && value >= 1 && value <= 50) lines = value;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+}
+
+void Write(const fs::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+void RunReportReaderOnce(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;
+  const auto kind = static_cast<ReportFuzzFile>(data[0] % static_cast<std::uint8_t>(ReportFuzzFile::Count));
+  const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
+  const fs::path& folder = Scratch();
+  ReportRunKeys keys;
+  keys.DataName = "F";
+  ReportRecords r;
+  switch (kind) {
+    case ReportFuzzFile::SlabDesign:
+      Write(folder / "DATA" / "F.sgp", body);
+      (void)ReadSlabDesignFile(folder, keys, r);
+      break;
+    case ReportFuzzFile::SlabCheckLimit:
+    case ReportFuzzFile::SlabCheckAllowable: {
+      const bool limit = kind == ReportFuzzFile::SlabCheckLimit;
+      keys.CalDesignMethod = limit ? 1 : 0;
+      Write(folder / "DATA" / (limit ? "F.sbg" : "F.sbk"), body);
+      r.SlabPanels.resize(2);
+      (void)ReadSlabCheckResults(folder, keys, r);
+      break;
+    }
+    case ReportFuzzFile::Shgn:
+      Write(folder / "rc_shgn.csv", body);
+      (void)ReadShgnFile(folder, r);
+      break;
+    case ReportFuzzFile::Bzh:
+      Write(folder / "bzhdata.csv", body);
+      (void)ReadBzhData(folder, keys, r);
+      break;
+    case ReportFuzzFile::BeamFileLimit:
+    case ReportFuzzFile::BeamFileAllowable:
+    case ReportFuzzFile::CaseFileLimit:
+    case ReportFuzzFile::CaseFileAllowable: {
+      const bool limit = kind == ReportFuzzFile::BeamFileLimit || kind == ReportFuzzFile::CaseFileLimit;
+      const bool byFrame = kind == ReportFuzzFile::BeamFileLimit || kind == ReportFuzzFile::BeamFileAllowable;
+      r.Conditions.LimitStateDesign = limit ? 1 : 0;
+      r.Conditions.ChlorideCheck = 1;
+      GridOf(body, r.Conditions.GridLineCountA, r.Conditions.GridLineCountB);
+      keys.CalDesignMethod = limit ? 1 : 0;
+      keys.PrintFlag = byFrame ? 2 : 0;
+      Write(byFrame ? folder / "DATA" / (limit ? "F.HTg" : "F.HTk") : folder / "hbz_data.csv", body);
+      (void)ReadBeamCheckResults(folder, keys, r);
+      break;
+    }
+    case ReportFuzzFile::Combinations:
+      Write(folder / "DATA" / "F.cmb", body);
+      if (ReadCombinations(folder, keys, r)) BuildActiveLoadCaseLists(r);
+      break;
+    case ReportFuzzFile::AnalysisModel:
+      Write(folder / "datalist.csv", body);
+      (void)ReadAnalysisModel(folder, keys, r);
+      break;
+    case ReportFuzzFile::SectionForces:
+      keys.PrintFlag = 2;
+      Write(folder / "jbkdata.csv", body);
+      (void)ReadSectionForces(folder, keys, r);
+      break;
+    case ReportFuzzFile::MovingLoads: {
+      static const char* const kFiles[6] = {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv",
+                                            "fb_sss.csv", "cj_m_ek.csv", "cj_s_ek.csv"};
+      std::string_view rest = body;
+      for (const char* name : kFiles) {
+        const std::size_t end = rest.find("\n====\n");
+        Write(folder / name, rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 6);
+      }
+      (void)ReadMovingLoadResults(folder, r);
+      break;
+    }
+    case ReportFuzzFile::Count:
+      break;
+  }
+}
+
+}  // namespace dravik::mirolet
