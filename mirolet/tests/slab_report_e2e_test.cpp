@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,11 +171,14 @@ TEST_P(SlabReportChainTest, WritesTheSlabChaptersAndTheSummary) {
 
   // The slab chapters alone, timed once in-process for the record.
   {
+    // Wall time includes the flush to disk of every file replaced.
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     ASSERT_TRUE(report.WriteSlabChapters());
+    const double cpu = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "slab chapters of " << GetParam().name << ": " << ms << " ms, " << report.SlabPanels.size()
-              << " panels\n";
+    std::cout << "slab chapters of " << GetParam().name << ": " << ms << " ms wall, " << cpu << " ms processor, "
+              << report.SlabPanels.size() << " panels\n";
   }
 
   // The viewer renders the whole print without a warning; the pages of the
