@@ -20,8 +20,8 @@ struct DesignConditions {
   std::int16_t HasInclinedPiles = 0;
   std::int16_t LimitStateDesign = 0;  // 1 limit-state design, 0 allowable-stress design
   std::int16_t CheckDirection = 0;    // 0 perpendicular to the face line, 1 parallel
-  // [0] 常時, [1] クレーン荷重設置時, [2] 地震時, [3] クレーン荷重設置時＋地震時,
-  // [4] 牽引時, [5] 接岸時
+  // In the load-case order sandrix reads: [0] 常時, [1] 常時＋地震時,
+  // [2] クレーン荷重設置時, [3] クレーン荷重設置時＋地震時, [4] 牽引時, [5] 接岸時
   std::array<std::int16_t, 6> SituationChecked{};
   std::int16_t RoundingMethod = 0;  // 0 JIS Z8402 rule B, 1 JIS Z8401 rule A
   std::int16_t InfluenceLinePattern = 0;

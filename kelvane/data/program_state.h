@@ -31,7 +31,10 @@ struct ProgramState {
   // −1 from the moment a file's pile row positions were read until the
   // pile-layout page has rebuilt its layout.
   std::int16_t PileLayoutLoaded = 0;
-  std::int16_t RoundHalfUp = 0;  // 1: the section checks round halves away from zero
+  // The rounding rule of the section checks, as the rounding option of the
+  // basic-conditions page last set it: 1 rounds halves away from zero
+  // (四捨五入), 0 to the even neighbour (五捨五入, JIS Z8401 rule A).
+  std::int16_t RoundHalfUp = 0;
 
   // Values that only the import of a sister-program data file sets. No
   // project file carries them, so New, Open and Save leave them alone; each

@@ -24,6 +24,7 @@
 #include <map>
 
 #include "kelvane/data/user_interface.h"
+#include "kelvane/runcontrol/run_control_files.h"
 
 namespace dravik::kelvane::ui {
 
@@ -90,6 +91,10 @@ struct PageHooks {
   // The boxes of pages 1 and 2 the input checks read; without it the boxes
   // are read from the input data as the pages would show them.
   std::function<InputBoxTexts()> inputBoxesToCheck;
+  // The direction and design-method options and the two study-position
+  // lists of page 1 as the engineer left them (CAL_FLG); without it the
+  // main window works them out from the input data.
+  std::function<CalcFlagControls()> calcFlagControlsShown;
   // Bt_Visible: shows and enables Frm_gm1(42) of page 1.
   std::function<void()> showCraneInfluenceFrame;
   // Closing the main window (and a calculation request) closes the

@@ -1,0 +1,169 @@
+#pragma once
+// Page 1 of the main window, 基本条件: its controls on the five sub-tabs
+// 条件その１ to 条件その５, its binding section (fill, change check, store),
+// the handlers of its options and fields, and the corrosion grid with its
+// pile-row selector. The page works on widgets that need not be shown, so
+// tests drive it without a main window.
+//
+// The explanatory figures of the page and the pile
+// layout editing of 条件その３ plug in through `Hooks`; an empty hook does
+// nothing.
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kelvane/data/pile_layout.h"
+#include "kelvane/data/program_state.h"
+#include "kelvane/data/user_interface.h"
+#include "kelvane/runcontrol/run_control_files.h"
+#include "kelvane/runcontrol/study_positions.h"
+#include "kelvane/ui/common/control_array.h"
+#include "kelvane/ui/common/controls.h"
+#include "kelvane/ui/common/edit_grid.h"
+#include "kelvane/ui/common/option_group.h"
+#include "kelvane/ui/common/picture_box.h"
+#include "kelvane/ui/common/status_label.h"
+#include "kelvane/ui/common/tab_control.h"
+#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/pages/conditions/conditions_rules.h"
+
+namespace dravik::kelvane::ui {
+
+class ConditionsPage {
+ public:
+  // Where the page lives: the five sub-tab frames Frm_gm01(0..4), the page
+  // container (its sub-tabs are enabled by the page; may be null), the
+  // status label for the help sentences (may be null) and the services.
+  struct Host {
+    std::array<QWidget*, 5> frames{};
+    TabControl* container = nullptr;
+    StatusLabel* status = nullptr;
+    UserInterface* ui = nullptr;  // messages and questions
+    // Toolbar2 buttons 2..6 (and their Data menu items).
+    std::function<void(bool)> enablePageButtons;
+  };
+
+  struct Hooks {
+    std::function<void(int item)> DrawSuperstructureFigure;
+    std::function<void()> DrawBlockPlan;
+    std::function<void(int zone)> DrawSlabThicknessPlan;
+    std::function<void(int pattern)> SlabPatternClick;  // Click of Op_gm02
+    // LostFocus of Txt_gm02(index) outside the loading pass.
+    std::function<void(int index)> PileCountLostFocus;
+    // The part of the design choices pages 2 and 5 apply.
+    std::function<void(const DesignChoiceState&)> ApplyDesignChoices;
+    std::function<void()> OpenCombinationDialog;  // Bt_Combi
+    std::function<void()> OpenPileCountDialog;    // Bt_KSel
+    // After the study-position lists were rebuilt.
+    std::function<void()> StudyListsRefilled;
+  };
+
+  ConditionsPage(ProgramState& state, Host host);
+  ~ConditionsPage();
+  ConditionsPage(const ConditionsPage&) = delete;
+  ConditionsPage& operator=(const ConditionsPage&) = delete;
+
+  Hooks hooks;
+  PageSection& Section() { return section_; }
+
+  // ---- Start-up, File New and replaced input ----
+  void HideStartUpControls();         // the first table of page 1
+  void HideSubTabStartUpControls();   // the second table
+  void FillJointConditionList();
+  void SetupCorrosionGrid();
+  void FillCorrosionPileList();
+  // File New: the pile layout state of the page and the corrosion row.
+  void ResetForNewProject();
+  // Input replaced by another file: no corrosion row, no working rows.
+  void ResetPageSelections();
+
+  // ---- What other windows read ----
+  InputBoxTexts InputBoxesToCheck() const;
+  CalcFlagControls CalcFlagControlsShown() const;
+  std::array<int, 2> StudyPositionCounts() const;
+  const DesignChoiceState& DesignChoices() const { return choices_; }
+  PileLayoutPage& Layout() { return layout_; }
+  double EnteredBlockLength = 0.0;
+  double EnteredBlockWidth = 0.0;
+  double EnteredJointSlabWidth = 0.0;
+  // The perpendicular pile row the corrosion grid shows; 0 for none.
+  int CorrosionPileRow = 0;
+  int CorrosionListIndex = 0;
+  std::string CorrosionShownText;
+  StudyRowTables StudyRows;
+
+  // ---- Handlers (the controls' events call them; tests may call them) ----
+  void DesignChoiceClick(int index);  // Op_gm0
+  void Txt01Change(int index);
+  void Txt01GotFocus(int index);
+  void Txt01LostFocus(int index);
+  void Txt03GotFocus(int index);
+  void Txt03LostFocus(int index);
+  void FactorOptionClick();   // Op_gm03
+  void SeismicOptionClick();  // Op_gm1
+  void LoadingWidthClick();   // Chk_gm10
+  void CorrosionSelectorClick();
+  void CorrosionNavigate(int index);  // Bt_gm11
+  void CorrosionCopyToAll();          // Bt_gm1
+  void FrameMouseMove(int index);     // Frm_gm1
+  void StudyListGotFocus();           // Cmb_gm010
+  void StoreCorrosionGrid();
+  void ShowCorrosionGrid();
+
+  // ---- Controls, by their names ----
+  TextBox* Txt_gm00 = nullptr;
+  ControlArray<CheckBox> Chk_gm0, Chk_gm00;
+  CheckBox* Chk_gm10 = nullptr;
+  CheckBox* Chk_gm01 = nullptr;
+  ControlArray<OptionButton> Op_gm0, Op_gm01, Op_gm02, Op_gm03, Op_gm1;
+  ControlArray<TextBox> Txt_gm01, Txt_gm02, Txt_gm03;
+  ControlArray<ComboBox> Cmb_gm001, Cmb_gm010;
+  ComboBox* Cmb_gm1 = nullptr;
+  ControlArray<CommandButton> Bt_gm11;
+  CommandButton* Bt_gm1 = nullptr;
+  CommandButton* Bt_Combi = nullptr;
+  CommandButton* Bt_KSel = nullptr;
+  ControlArray<Frame> Frm_gm1;
+  ControlArray<QLabel> Lbl_gm1;
+  ControlArray<PictureBox> Pic_bm1;
+  EditGrid* GridofFsk = nullptr;
+
+  // The option groups: one per frame.
+  OptionGroup& GroupOf(const ControlArray<OptionButton>& array, int index);
+
+ private:
+  void Build();
+  void BuildConditions1(QWidget* frame);
+  void BuildConditions2(QWidget* frame);
+  void BuildConditions3(QWidget* frame);
+  void BuildConditions4(QWidget* frame);
+  void BuildConditions5(QWidget* frame);
+  void Connect();
+  void Bind();
+  void ShowPileLayout();
+  void FillStudyLists();
+  void ShowCheckPosition(ComboBox* combo, int rows, std::int16_t position);
+  void SetTabEnabled(int tab, bool enabled);
+  void ShowHelp(int index, int group, int pointerFlag);
+  void Message(const std::string& text);
+  bool Selected(const ControlArray<OptionButton>& array, int index) const;
+  static std::string Text(TextBox* box) { return box ? box->Text() : std::string(); }
+
+  ProgramState& state_;
+  Host host_;
+  BoundSection section_;
+  PileLayoutPage layout_;
+  DesignChoiceState choices_;
+  std::vector<std::unique_ptr<OptionGroup>> groups_;
+  std::map<const void*, std::map<int, OptionGroup*>> groupOf_;
+};
+
+// Names a control for the layout test and the figshots.
+QString ControlName(const char* array, int index);
+
+}  // namespace dravik::kelvane::ui
