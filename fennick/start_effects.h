@@ -2,9 +2,10 @@
 // Tabulated quantities of the governing-position search. Every axle of a trial
 // stands on the 0.001 m grid, so the ordinates of an influence line are
 // computed once per grid point, and the effect of a vehicle start (the sum of
-// ordinate × load over the axles, in axle order, from 0.0) once per start and
-// search rather than once per pass. The passes then ask only for the first
-// start with the best effect in a range of starts.
+// ordinate × load over the axles, in axle order, from 0.0) at most once per
+// start and search rather than once per pass, and only in the blocks of
+// starts whose bounds can reach what a pass asks for: the first start with
+// the best effect in a range of starts, if it beats the best of the pass.
 
 #include <cstdint>
 #include <vector>
