@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-noto-cjk
   xvfb xauth
+  clang libclang-rt-dev
 )
 
 missing=()
