@@ -276,6 +276,23 @@ std::string NotAFileNumber(const std::string& file, int line, int field, const s
          "\" is not a finite number of the size these files hold";
 }
 
+namespace {
+
+// A token that is a number and nothing else ("inf", "-1e308"; not "infra"),
+// blanks and the line end around it aside.
+bool IsWholeNumber(const std::string& token) {
+  std::size_t begin = token.find_first_not_of(" \t\r\n");
+  std::size_t end = token.find_last_not_of(" \t\r\n");
+  if (begin == std::string::npos) return false;
+  ++end;
+  if (token[begin] == '+' || token[begin] == '-') ++begin;
+  double value = 0.0;
+  const auto result = std::from_chars(token.data() + begin, token.data() + end, value);
+  return result.ec != std::errc::invalid_argument && result.ptr == token.data() + end;
+}
+
+}  // namespace
+
 std::optional<LineFault> UnreadNumberFault(std::string line, int field) {
   std::string token;
   while (!line.empty()) {
@@ -284,7 +301,7 @@ std::optional<LineFault> UnreadNumberFault(std::string line, int field) {
     ++field;
     const std::size_t first = token.find_first_not_of(" \t");
     if (first != std::string::npos && token[first] == '$') break;
-    if (!FileNumber(token)) return LineFault{field, token};
+    if (!FileNumber(token) && IsWholeNumber(token)) return LineFault{field, token};
     if (more == 0 || line.size() == before) break;
   }
   return std::nullopt;

@@ -61,8 +61,9 @@ std::optional<double> FileNumber(const std::string& token);
 std::string NotAFileNumber(const std::string& file, int line, int field, const std::string& token);
 
 // The first token left on `line` (tokens as NextCsvToken takes them, up to a
-// comment that begins with '$') that FileNumber refuses, with its field
-// counted on from `field`; nothing when every one reads as a number or text.
+// comment that begins with '$') that is a number and nothing else but one
+// FileNumber refuses, with its field counted on from `field`; nothing when
+// every one is a number the files hold or text ("infra" is text).
 // A reader calls it before it leaves a data line, so that a field it does
 // not use is no hiding place for a value that is not a number.
 struct LineFault {

@@ -21,6 +21,7 @@ Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc)
   if (auto s = in.Next(); !s) return s;
   doc.DataName = in.line();
   batch::TrimNewline(doc.DataName, kMaxDataNameBytes + 1);
+  in.line().clear();  // the name is text, whatever its words look like
 
   if (auto s = in.Next(); !s) return s;
   doc.CalFlagDirection = in.IntToken();

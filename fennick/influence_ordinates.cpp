@@ -68,4 +68,22 @@ int InfluenceLine::SegmentAt(double x) const {
   return -1;
 }
 
+void InfluenceLine::OnSegmentOrOffRun(int segment, std::int64_t m0, std::size_t count, double* out) const {
+  if (segment < 0 && (zeroOffLine_ || ax_.empty())) {
+    std::fill(out, out + count, 0.0);
+    return;
+  }
+  const std::size_t j = segment >= 0 ? static_cast<std::size_t>(segment) : ax_.size() - 1;
+  const double ax = ax_[j];
+  const double bx = bx_[j];
+  const double ay = ay_[j];
+  const double by = by_[j];
+  // m/1000 is GridValue(m) for either sign: a quotient's rounding does not
+  // depend on the signs. The same expression as OnSegment, lane by lane.
+  for (std::size_t i = 0; i < count; ++i) {
+    const double x = static_cast<double>(m0 + static_cast<std::int64_t>(i)) / 1000.0;
+    out[i] = ay + (by - ay) * (x - ax) / (bx - ax);
+  }
+}
+
 }  // namespace dravik::fennick

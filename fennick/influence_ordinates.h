@@ -6,6 +6,8 @@
 // the checking point of a shear line the larger of the two jump values for
 // the positive search and the smaller for the negative one.
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "fennick/effect_records.h"
@@ -41,6 +43,9 @@ class InfluenceLine {
     return OnSegment(static_cast<int>(ax_.size()) - 1, x);
   }
   int SegmentCount() const { return static_cast<int>(ax_.size()); }
+  // OnSegmentOrOff(segment, x) for the `count` grid positions x = m/1000
+  // from grid index m0 on, into out[0 … count − 1], bit for bit.
+  void OnSegmentOrOffRun(int segment, std::int64_t m0, std::size_t count, double* out) const;
 
  private:
   // Per segment: the positions and ordinates of its start and end point.

@@ -68,45 +68,37 @@ std::vector<int> SegmentsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, s
 void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo,
                        OrdinateTable& table) {
   table.Lo = lo;
-  table.Values.resize(segments.size());
-  for (std::size_t t = 0; t < segments.size(); ++t) {
-    table.Values[t] = line.OnSegmentOrOff(segments[t], GridValue(lo + static_cast<std::int64_t>(t)));
-  }
-  // The extreme of a window of kBoundBlock values: the extreme from its
-  // start to the end of its aligned block and from the start of the next
-  // aligned block to its end (van Herk / Gil-Werman).
-  const double inf = std::numeric_limits<double>::infinity();
   const std::size_t n = segments.size();
-  const std::size_t block = static_cast<std::size_t>(kBoundBlock);
-  thread_local std::vector<double> prefixMax, prefixMin;
-  prefixMax.resize(n);
-  prefixMin.resize(n);
-  // A NaN bounds nothing.
-  auto high = [inf](double v) { return std::isnan(v) ? inf : v; };
-  auto low = [inf](double v) { return std::isnan(v) ? -inf : v; };
-  for (std::size_t t = 0; t < n; ++t) {
-    const double v = table.Values[t];
-    const bool first = t % block == 0;
-    prefixMax[t] = first ? high(v) : std::max(prefixMax[t - 1], high(v));
-    prefixMin[t] = first ? low(v) : std::min(prefixMin[t - 1], low(v));
+  table.Values.resize(n);
+  // A run of grid points on one segment at a time.
+  for (std::size_t t = 0; t < n;) {
+    std::size_t end = t + 1;
+    while (end < n && segments[end] == segments[t]) ++end;
+    line.OnSegmentOrOffRun(segments[t], lo + static_cast<std::int64_t>(t), end - t, table.Values.data() + t);
+    t = end;
   }
-  table.WindowStride = (n + block - 1) / block;
-  const std::size_t slots = block * table.WindowStride;
-  table.WindowMax.assign(slots, inf);
-  table.WindowMin.assign(slots, -inf);
-  // From the end: the extremes from t to the end of its aligned block.
-  double suffixMax = -inf;
-  double suffixMin = inf;
-  for (std::size_t t = n; t-- > 0;) {
-    const double v = table.Values[t];
-    const bool last = t + 1 == n || (t + 1) % block == 0;
-    suffixMax = last ? high(v) : std::max(suffixMax, high(v));
-    suffixMin = last ? low(v) : std::min(suffixMin, low(v));
-    const std::size_t end = std::min(t + block - 1, n - 1);
-    const bool aligned = t % block == 0;
-    const std::size_t w = table.Window(t);
-    table.WindowMax[w] = aligned ? suffixMax : std::max(suffixMax, prefixMax[end]);
-    table.WindowMin[w] = aligned ? suffixMin : std::min(suffixMin, prefixMin[end]);
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::size_t blocks = (n + kBoundBlock - 1) / kBoundBlock;
+  table.PairMax.resize(blocks);
+  table.PairMin.resize(blocks);
+  for (std::size_t q = 0; q < blocks; ++q) {
+    double hi = -inf;
+    double lo = inf;
+    bool nan = false;
+    const std::size_t end = std::min(n, (q + 1) * kBoundBlock);
+    for (std::size_t t = q * kBoundBlock; t < end; ++t) {
+      const double v = table.Values[t];
+      hi = v > hi ? v : hi;
+      lo = v < lo ? v : lo;
+      nan = nan || std::isnan(v);
+    }
+    // A NaN bounds nothing.
+    table.PairMax[q] = nan ? inf : hi;
+    table.PairMin[q] = nan ? -inf : lo;
+  }
+  for (std::size_t q = 0; q + 1 < blocks; ++q) {
+    table.PairMax[q] = std::max(table.PairMax[q], table.PairMax[q + 1]);
+    table.PairMin[q] = std::min(table.PairMin[q], table.PairMin[q + 1]);
   }
 }
 
@@ -115,8 +107,9 @@ namespace {
 // The effects of the starts StartLo + from … StartLo + to. Wider vectors
 // where the processor has them: every lane still rounds each product and
 // each sum on its own, in axle order.
-[[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates, double* values,
-              std::size_t from, std::size_t to) {
+[[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line,
+                                                      const OrdinateTable& ordinates, double* values,
+                                                      std::size_t from, std::size_t to) {
   double* __restrict sum = values + from;
   const std::size_t count = to - from + 1;
   // Axle by axle over all starts: each start's sum is still formed in axle
@@ -135,7 +128,7 @@ namespace {
 }
 
 // Adds one axle's share to the bounds and magnitudes of the blocks (the
-// window extremes of block b at b).
+// ordinate extremes of block b at b).
 [[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
                                                            double* __restrict magnitude,
                                                            const double* __restrict top,
@@ -174,7 +167,8 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   upper_.assign(2 * leaves_, -inf);
   lower_.assign(2 * leaves_, inf);
 
-  // Every axle's ordinate lies between the extremes of its window.
+  // Every axle's ordinate lies between the extremes of the blocks it
+  // stands on.
   double* hi = upper_.data() + leaves_;
   double* lo = lower_.data() + leaves_;
   magnitude_.assign(blocks, 0.0);
@@ -183,14 +177,14 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   std::fill(lo, lo + blocks, 0.0);
   bool finiteLoads = true;
   for (int j = 0; j < plan.Axles; ++j) {
-    // Axle j of the starts of block b stands on the ordinates from index
-    // first + b·kBoundBlock on.
-    const std::size_t first =
-        ordinates.Window(static_cast<std::size_t>(plan.StartLo + plan.AxleOffset[j] - ordinates.Lo));
+    // Axle j of the starts of block b stands on the ordinates of blocks q
+    // and q + 1 for q = q0 + b.
+    const std::int64_t first = plan.StartLo + plan.AxleOffset[j] - ordinates.Lo;
+    const std::size_t q0 = static_cast<std::size_t>(first / kBoundBlock);
     const double load = line.Products[j];
     finiteLoads = finiteLoads && std::isfinite(load);
-    const double* top = (load >= 0.0 ? ordinates.WindowMax.data() : ordinates.WindowMin.data()) + first;
-    const double* bottom = (load >= 0.0 ? ordinates.WindowMin.data() : ordinates.WindowMax.data()) + first;
+    const double* top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
+    const double* bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
     const double weight = std::fabs(load);
     AddAxleBounds(hi, lo, magnitude, top, bottom, load, weight, blocks);
   }

@@ -2,9 +2,10 @@
 // Tabulated quantities of the governing-position search. Every axle of a trial
 // stands on the 0.001 m grid, so the ordinates of an influence line are
 // computed once per grid point, and the effect of a vehicle start (the sum of
-// ordinate × load over the axles, in axle order, from 0.0) once per start and
-// search rather than once per pass. The passes then ask only for the first
-// start with the best effect in a range of starts.
+// ordinate × load over the axles, in axle order, from 0.0) at most once per
+// start and search rather than once per pass, and only in the blocks of
+// starts whose bounds can reach what a pass asks for: the first start with
+// the best effect in a range of starts, if it beats the best of the pass.
 
 #include <cstdint>
 #include <vector>
@@ -42,22 +43,17 @@ LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std:
 
 // The ordinates of one influence line on the grid indexes lo … lo + size − 1,
 // with the largest and smallest ordinate (a NaN counting as any value) of
-// the kBoundBlock ordinates from each index on (fewer at the end), from
-// which the effects bound their blocks of kBoundBlock starts. The window
-// extremes are kept by index residue: the window from index r + q·kBoundBlock
-// at Window(r) + q, so that the windows of one axle over successive blocks
-// lie side by side.
+// every two neighbouring blocks of kBoundBlock values (block q: indexes from
+// Lo + q·kBoundBlock), from which the effects bound their blocks of
+// kBoundBlock starts: the ordinates an axle stands on for the starts of one
+// block lie in two neighbouring blocks.
 inline constexpr std::int64_t kBoundBlock = 64;
 
 struct OrdinateTable {
   std::int64_t Lo = 0;
   std::vector<double> Values;
-  std::size_t WindowStride = 0;  // windows a residue
-  std::vector<double> WindowMax;
-  std::vector<double> WindowMin;
-  std::size_t Window(std::size_t index) const {
-    return (index % kBoundBlock) * WindowStride + index / kBoundBlock;
-  }
+  std::vector<double> PairMax;
+  std::vector<double> PairMin;
 };
 
 // The segment of every grid index from lo to hi (−1 where none), the same for

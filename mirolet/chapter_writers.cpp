@@ -7,6 +7,12 @@ namespace dravik::mirolet {
 const ChapterWriters& StandardChapterWriters() {
   static const ChapterWriters writers = [] {
     ChapterWriters w;
+    w.SlabConditions = [](ReportGenerator& r) { return r.WriteSlabConditionsChapter(); };
+    w.SlabLoads = [](ReportGenerator& r) { return r.WriteSlabLoadsChapter(); };
+    w.SlabMemberForces = [](ReportGenerator& r) { return r.WriteSlabMemberForcesChapter(); };
+    w.SlabAllowable = [](ReportGenerator& r) { return r.WriteSlabAllowableChapter(); };
+    w.SlabLimitState = [](ReportGenerator& r) { return r.WriteSlabLimitStateChapters(); };
+    w.ResultsSummary = [](ReportGenerator& r) { return r.WriteResultsSummaryLists(); };
     w.BeamChapters = [](ReportGenerator& r) { return r.WriteBeamChapters(); };
     return w;
   }();

@@ -54,6 +54,8 @@ struct ChapterWriters {
 
   // The results lists of slab and beams (WDX_90RLT, WDX_91RLT), always.
   Writer ResultsSummary;
+  // The beam results list (WDX_91RLT), which the results summary calls.
+  Writer BeamResultsList;
 };
 
 // The writers of the program (mirolet/chapter_writers.cpp).
@@ -137,6 +139,65 @@ class ReportGenerator : public ReportRecords {
   // Steps 11 and 13 (the summary through Chapters.ResultsSummary).
   Status WriteSlabChapters();
   Status WriteResultsSummary();
+
+  // ---------------------------------------------------------------- slab chapters
+  // (mirolet/chapters, one file per chapter; figures in mirolet/figures)
+
+  // WDX_01FBK: templates FBK00-02, the slab plan, the summary table.
+  Status WriteSlabConditionsChapter();
+  Status WriteSlabConditionsTemplates();
+  void WriteSlabConditionsData(printdata::ChapterFile& chapter);
+  // ZK_FSGN.PZK.
+  Status WriteSlabPlanFigure();
+  void WriteSlabPlanFrame(printdata::FigureFile& figure) const;
+  void DrawSlabPlan(printdata::FigureFile& figure) const;
+  // The one scale-to-fit rule of every generated plan or model figure: sets
+  // the two text sizes and FigScale from the model window the caller set, and
+  // centres the model in the box height unless `keepBottom`.
+  void FitFigureScale(bool keepBottom);
+
+  // WDX_02FBP: templates, ZK_FBP00.PZK, the loads of every panel.
+  Status WriteSlabLoadsChapter();
+  Status WriteSlabLoadsTemplates();
+  Status WriteSlabConcentratedLoadFigure();
+  void WriteSlabLoadsData(printdata::ChapterFile& chapter);
+
+  // WDX_03FBD: the load cases and combinations of every panel.
+  Status WriteSlabMemberForcesChapter();
+  Status WriteSlabMemberForcesTemplates();
+  void WriteSlabMemberForcesData(printdata::ChapterFile& chapter);
+  // WDX_04KYK (allowable-stress design).
+  Status WriteSlabAllowableChapter();
+  Status WriteSlabAllowableTemplates();
+  void WriteSlabAllowableData(printdata::ChapterFile& chapter);
+
+  // The limit-state chapters: WDX_041GK, WDX_042GK and, unless the fatigue
+  // check is off, WDX_043GK.
+  Status WriteSlabLimitStateChapters();
+  Status WriteSlabUltimateChapter();
+  Status WriteSlabUltimateTemplates();
+  void WriteSlabUltimateData(printdata::ChapterFile& chapter);
+  Status WriteSlabServiceabilityChapter();
+  Status WriteSlabServiceabilityTemplates();
+  void WriteSlabServiceabilityData(printdata::ChapterFile& chapter);
+  Status WriteSlabFatigueChapter();
+  Status WriteSlabFatigueTemplates();
+  void WriteSlabFatigueData(printdata::ChapterFile& chapter);
+
+  // The results summary: WDX_KEK00.PFM, the slab list, the beam list.
+  Status WriteResultsSummaryLists();
+  // WDX_90RLT.PDT in the form of the design method.
+  Status WriteSlabResultsList();
+  Status WriteSlabListAllowableTemplates();
+  void WriteSlabListAllowableRows(printdata::ChapterFile& chapter);
+  Status WriteSlabListLimitTemplates();
+  void WriteSlabListLimitRows(printdata::ChapterFile& chapter);
+  // WDX_91RLT.PDT through Chapters.BeamResultsList.
+  Status WriteBeamResultsList();
+
+  // The name of an active combination row (count 1 to 5 of case numbers
+  // 0 D, 1 S, 2 M1, 3 M2, 4 Wu); `factors` null in allowable-stress design.
+  std::string CombinationName(const int* cases, int count, const double* factors) const;
 
   // Line 2 of every chapter file: the run time and JobTitle.
   void WritePrintHeader(printdata::ChapterFile& chapter) const;

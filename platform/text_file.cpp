@@ -124,17 +124,19 @@ void TextOutFile::Write(std::string_view bytes) {
     failed_ = true;
     return;
   }
+  // The line ends turned into CR LF in one piece, handed over in one call.
+  thread_local std::string translated;
+  translated.clear();
   std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') {
-      ++lineEnds_;
-      if (std::fwrite(bytes.data() + start, 1, i - start, file_) != i - start) failed_ = true;
-      if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
-      start = i + 1;
-    }
+  for (std::size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n', start)) {
+    ++lineEnds_;
+    translated.append(bytes.data() + start, i - start);
+    translated.append("\r\n", 2);
+    start = i + 1;
   }
-  std::size_t rest = bytes.size() - start;
-  if (rest && std::fwrite(bytes.data() + start, 1, rest, file_) != rest) failed_ = true;
+  translated.append(bytes.data() + start, bytes.size() - start);
+  if (!translated.empty() && std::fwrite(translated.data(), 1, translated.size(), file_) != translated.size())
+    failed_ = true;
 }
 
 void TextOutFile::WriteRaw(std::string_view bytes) {

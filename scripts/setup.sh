@@ -9,6 +9,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool
   poppler-utils
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -93,6 +93,7 @@ TEST(FileNumberTest, UnreadFieldsUpToTheCommentAreChecked) {
   EXPECT_FALSE(UnreadNumberFault("  1.0  2.0  $ nan inf\n", 0));
   EXPECT_FALSE(UnreadNumberFault("", 3));
   EXPECT_FALSE(UnreadNumberFault("'a name',x\n", 1));
+  EXPECT_FALSE(UnreadNumberFault("infra nano\n", 1));  // words, not numbers
   const auto fault = UnreadNumberFault(" 2.0, inf  $label\n", 2);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->Field, 4);

@@ -35,6 +35,20 @@ TEST(CalcFlags, DataNameCarriesNoCarriageReturn) {
   EXPECT_EQ(doc.DataName, "NAME");
 }
 
+// The data name is text: words that read like numbers the files cannot hold
+// are part of it, not damage.
+TEST(CalcFlags, DataNameMayLookLikeNumbers) {
+  TempFolder dir;
+  WriteBytes(dir.path() / "CAL_FLG", "          1\r\ninf nan 1e308\r\n 0 0\r\n 1\r\n");
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadEffectCalcFlags(dir.path(), doc));
+  EXPECT_EQ(doc.DataName, "inf nan 1e308");
+  WriteBytes(dir.path() / "CAL_FLG", "          1\r\nNAME\r\n 0 inf\r\n 1\r\n");
+  const Status damaged = ReadEffectCalcFlags(dir.path(), doc);
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.error(), "CAL_FLG line 3 field 2: \"inf\" is not a finite number of the size these files hold");
+}
+
 TEST(CalcFlags, CutsLongDataNameTo143Bytes) {
   TempFolder dir;
   const std::string name(200, 'N');

@@ -1,0 +1,26 @@
+#pragma once
+// What every fuzz target needs: a folder of its own in which it hands the
+// bytes to a reader as the file that reader opens, and the fixed files a
+// reader needs beside the one fuzzed.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace dravik::fuzz {
+
+// A fresh folder for this process, made once: under $DRAVIK_FUZZ_TMPDIR, else
+// /dev/shm, else $TMPDIR or /tmp.
+const std::filesystem::path& Folder();
+
+// Replaces `name` in Folder() (a relative path; its folders are made).
+std::filesystem::path Put(const std::filesystem::path& name, std::string_view bytes);
+inline std::filesystem::path Put(const std::filesystem::path& name, const std::uint8_t* data, std::size_t size) {
+  return Put(name, std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+// Copies the files of fuzz/base/<name> into Folder() (once per process).
+void CopyBase(const char* name);
+
+}  // namespace dravik::fuzz

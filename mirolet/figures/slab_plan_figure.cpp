@@ -1,0 +1,165 @@
+// The slab plan ZK_FSGN.PZK: the deck outline with its pile-grid lines, the
+// dimension lines of both directions and a label in every grid cell that is a
+// slab panel. The plan's first direction (X) runs along the figure's y axis.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/batch_helpers.h"
+#include "common/cp932_text.h"
+#include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+using batch::TruncToInt;
+using printdata::Format;
+
+namespace {
+
+constexpr double kMatchTolerance = 0.0001;
+
+// The model-to-figure mapping of the plan box (x 1000..3500, y 500..5000).
+struct PlanMap {
+  double xMin, yMin, scale;
+  int X(double x) const { return 1000 + TruncToInt((x - xMin) * scale); }
+  int Y(double y) const { return 5000 - TruncToInt((y - yMin) * scale); }
+};
+
+int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
+
+}  // namespace
+
+Status ReportGenerator::WriteSlabPlanFigure() {
+  FigXMin = 0;
+  FigXMax = Conditions.PlanExtentY;
+  FigYMin = 0;
+  FigYMax = Conditions.PlanExtentX;
+  printdata::FigureFile figure(ProgramFile("ZK_FSGN.PZK"));
+  figure.NameLine(Sj("ZK_FSGN.PZK   床版図"));
+  figure.SizeLine("46 65");
+  FitFigureScale(true);
+  WriteSlabPlanFrame(figure);
+  DrawSlabPlan(figure);
+  return figure.Commit();
+}
+
+void ReportGenerator::WriteSlabPlanFrame(printdata::FigureFile& figure) const {
+  figure.Line(100, 300, 4000, 300, 0, 3);
+  figure.Line(4000, 300, 4000, 6200, 0, 3);
+  figure.Line(4000, 6200, 100, 6200, 0, 3);
+  figure.Line(100, 6200, 100, 300, 0, 3);
+  figure.Line(300, 300, 300, 6200, 0, 3);
+  figure.Text(260, 6100, 120, 120, 90, 2, Sj("〔床版形状図〕"));
+}
+
+void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f) const {
+  const PlanMap map{FigXMin, FigYMin, FigScale};
+  const int T = FigTextSize;
+  const int t = TruncToInt(0.2 * T);
+  const int xL = map.X(FigXMin), xR = map.X(FigXMax), yB = map.Y(FigYMin), yT = map.Y(FigYMax);
+  const std::vector<double>& A = Conditions.GridCoordX;
+  const std::vector<double>& B = Conditions.GridCoordY;
+  auto line = [&f](int x1, int y1, int x2, int y2) { f.Line(x1, y1, x2, y2, 0, 2); };
+
+  // 1. Outline; 2. grid lines.
+  line(xL, yB, xL, yT);
+  line(xR, yB, xR, yT);
+  line(xL, yB, xR, yB);
+  line(xL, yT, xR, yT);
+  for (double a : A) line(xL, map.Y(a), xR, map.Y(a));
+  for (double b : B) line(map.X(b), yB, map.X(b), yT);
+
+  // 3-5. Extension lines, overall and span dimensions on the left.
+  line(500, yB, 900, yB);
+  line(500, yT, 900, yT);
+  for (double a : A) line(700, map.Y(a), 900, map.Y(a));
+  line(550, yB, 550, yT);
+  {
+    const std::string text = Format("%.3f", Conditions.PlanExtentX);
+    f.Text(550 - t, (yB + yT) / 2 + TextLength(text) * T / 4, T, T, 90, 2, text);
+  }
+  line(550, yB, 560, yB - 40);
+  line(550, yB, 540, yB - 40);
+  line(550, yT, 560, yT + 40);
+  line(550, yT, 540, yT + 40);
+  line(750, yB, 750, yT);
+  int y1 = yB;
+  for (std::size_t i = 1; i < A.size(); ++i) {
+    const int from = y1;
+    const int y2 = map.Y(A[i]);
+    line(750, from, 760, from - 40);
+    line(750, from, 740, from - 40);
+    line(750, y2, 760, y2 + 40);
+    line(750, y2, 740, y2 + 40);
+    const double d = A[i] - A[i - 1];
+    if (d != 0.0) {
+      const std::string text = Format("%.3f", d);
+      f.Text(750 - t, (from + y2) / 2 + TextLength(text) * T / 4, T, T, 90, 2, text);
+    }
+    y1 = y2;
+  }
+
+  // 6-8. Extension lines, overall and span dimensions below.
+  line(xL, 5500, xL, 5100);
+  line(xR, 5500, xR, 5100);
+  for (double b : B) line(map.X(b), 5300, map.X(b), 5100);
+  line(xL, 5450, xR, 5450);
+  {
+    const std::string text = Format("%.3f", Conditions.PlanExtentY);
+    f.Text((xL + xR) / 2 + TextLength(text) * T / 4, 5450 + t, T, T, 180, 2, text);
+  }
+  line(xL, 5450, xL + 40, 5460);
+  line(xL, 5450, xL + 40, 5440);
+  line(xR, 5450, xR - 40, 5460);
+  line(xR, 5450, xR - 40, 5440);
+  line(xL, 5250, xR, 5250);
+  int x1 = xL;
+  for (std::size_t j = 1; j < B.size(); ++j) {
+    const int x2 = map.X(B[j]);
+    line(x1, 5250, x1 + 40, 5260);
+    line(x1, 5250, x1 + 40, 5240);
+    line(x2, 5250, x2 - 40, 5260);
+    line(x2, 5250, x2 - 40, 5240);
+    const double d = B[j] - B[j - 1];
+    if (d != 0.0) {
+      const std::string text = Format("%.3f", d);
+      f.Text((x1 + x2) / 2 + TextLength(text) * T / 4, 5250 + t, T, T, 180, 2, text);
+    }
+    x1 = x2;
+  }
+
+  // 9. Cell labels: the first panel whose spans match the cell's.
+  const bool everyCell = Conditions.PlanLabelStyle == 0;
+  const std::size_t firstI = everyCell ? 1 : 2, firstJ = everyCell ? 1 : 2;
+  const std::size_t endI = everyCell ? A.size() : (A.size() >= 2 ? A.size() - 1 : 0);
+  const std::size_t endJ = everyCell ? B.size() : (B.size() >= 2 ? B.size() - 1 : 0);
+  for (std::size_t i = firstI; i < endI; ++i) {
+    for (std::size_t j = firstJ; j < endJ; ++j) {
+      const double dA = A[i] - A[i - 1], dB = B[j] - B[j - 1];
+      if (!(dA > 0.0 && dB > 0.0)) continue;
+      int panel = -1;
+      for (std::size_t k = 0; k < SlabPanels.size(); ++k) {
+        if (std::fabs(SlabPanels[k].SpanX - dA) < kMatchTolerance &&
+            std::fabs(SlabPanels[k].SpanY - dB) < kMatchTolerance) {
+          panel = static_cast<int>(k);
+          break;
+        }
+      }
+      if (panel < 0) continue;
+      const int cx = map.X((B[j] + B[j - 1]) / 2) + T / 2;
+      const int cy = map.Y((A[i] + A[i - 1]) / 2);
+      if (everyCell) {
+        f.Text(cx, cy, T / 2, T / 2, 90, 2, Format("%d", panel + 1));
+        f.Text(cx, cy + T / 2, T, T, 90, 2, "S ");
+      } else {
+        const std::string text = Format("[%d]", panel + 1);
+        f.Text(cx, cy + TextLength(text) * T / 4, T, T, 90, 2, text);
+      }
+    }
+  }
+}
+
+}  // namespace dravik::mirolet

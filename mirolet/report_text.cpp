@@ -1,0 +1,133 @@
+#include "mirolet/report_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/cp932_text.h"
+#include "common/print_data.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+using printdata::Format;
+
+std::string SlabLabel(int n) { return Format("S$S%d$Z", n); }
+
+namespace {
+
+// The one conversion of `format`: where it begins and ends, and its width.
+struct Conversion {
+  std::size_t begin = std::string::npos, end = std::string::npos;
+  int width = 0;
+};
+
+Conversion FindConversion(std::string_view format) {
+  Conversion c;
+  for (std::size_t k = 0; k + 1 < format.size(); ++k) {
+    if (format[k] != '%') continue;
+    if (format[k + 1] == '%') {
+      ++k;
+      continue;
+    }
+    std::size_t p = k + 1;
+    while (p < format.size() && std::string_view("-+ #0").find(format[p]) != std::string_view::npos) ++p;
+    int width = 0;
+    while (p < format.size() && std::isdigit(static_cast<unsigned char>(format[p]))) {
+      width = width * 10 + (format[p] - '0');
+      ++p;
+    }
+    if (p < format.size() && format[p] == '.') {
+      ++p;
+      while (p < format.size() && std::isdigit(static_cast<unsigned char>(format[p]))) ++p;
+    }
+    while (p < format.size() && std::string_view("hlLqjzt").find(format[p]) != std::string_view::npos) ++p;
+    c.begin = k;
+    c.end = p + 1;
+    c.width = width;
+    return c;
+  }
+  return c;
+}
+
+}  // namespace
+
+std::string Real(const char* format, double value) {
+  if (std::isfinite(value)) {
+    const int n = std::snprintf(nullptr, 0, format, value);
+    std::string text(n > 0 ? static_cast<std::size_t>(n) + 1 : 1, '\0');
+    if (n > 0) std::snprintf(text.data(), text.size(), format, value);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text;
+  }
+  const std::string_view f(format);
+  const Conversion c = FindConversion(f);
+  if (c.begin == std::string::npos) return std::string(f);
+  // The literal parts keep their "%%" as printf would print them.
+  auto literal = [](std::string_view part) {
+    std::string out;
+    for (std::size_t k = 0; k < part.size(); ++k) {
+      out += part[k];
+      if (part[k] == '%' && k + 1 < part.size() && part[k + 1] == '%') ++k;
+    }
+    return out;
+  };
+  return literal(f.substr(0, c.begin)) + std::string(static_cast<std::size_t>(std::max(c.width, 1)), '*') +
+         literal(f.substr(c.end));
+}
+
+bool RatioPasses(double ratio) { return std::isfinite(ratio) && ratio <= 1.0; }
+
+bool WithinLimit(double value, double limit) {
+  return std::isfinite(value) && std::isfinite(limit) && value <= limit;
+}
+
+bool CapacityPasses(double capacity, double demand) {
+  return std::isfinite(capacity) && std::isfinite(demand) && capacity >= demand;
+}
+
+std::string LimitSign(bool holds, bool beamList) {
+  if (holds) return Sj(" ≦");
+  return beamList ? " > " : "  >";
+}
+
+std::string CapacitySign(bool holds) { return holds ? Sj(" ≧") : std::string("  <"); }
+
+std::string BarText(double diameter1, double diameter2) {
+  if (diameter2 != 0.0) return Real("D%.0f", diameter1) + "," + Real("D%.0f", diameter2);
+  return "  " + Real("D%.0f", diameter1) + "  ";
+}
+
+Status WriteTextTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
+                             std::initializer_list<const char*> lines) {
+  std::vector<std::string> bytes;
+  bytes.reserve(lines.size());
+  for (const char* line : lines) bytes.push_back(Sj(line));
+  return printdata::WriteTextTemplate(folder, name, bytes);
+}
+
+Status WriteTableTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
+                              std::string_view shape, std::string_view widths,
+                              std::initializer_list<TableRowText> rows, const char* closing) {
+  printdata::TableTemplate t;
+  t.Name = std::string(name);
+  const std::string s(shape);
+  const int read = std::sscanf(s.c_str(), "%d,%d,%d,%d", &t.Rows, &t.Columns, &t.Layout, &t.Flag);
+  if (read < 3) return Fail("template " + t.Name + ": bad shape line " + s);
+  t.WithoutFlag = read == 3;
+  std::string w(widths);
+  for (std::size_t at = 0; at < w.size();) {
+    std::size_t comma = w.find(',', at);
+    if (comma == std::string::npos) comma = w.size();
+    t.Widths.push_back(std::atoi(w.substr(at, comma - at).c_str()));
+    at = comma + 1;
+  }
+  for (const TableRowText& row : rows) t.Lines.push_back({row[0], Sj(row[1]), row[2]});
+  if (closing != nullptr) t.ClosingBorders = std::string(closing);
+  return t.Write(folder);
+}
+
+}  // namespace dravik::mirolet

@@ -1,0 +1,69 @@
+#pragma once
+// Texts every report chapter shares: the slab label, number conversions that
+// never print "nan" or "inf", the one rule for verdicts and relation signs,
+// and the writers of constant templates whose texts stand in the source as
+// UTF-8 literals.
+//
+// A check decides on the stored value, never on the printed one, and a check
+// whose value or limit is not a finite number fails: a damaged result must
+// never read as O.K. on a page an engineer signs.
+
+#include <array>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace dravik::mirolet {
+
+// "S$S%d$Z": the letter S with the panel's 1-based position as subscript.
+std::string SlabLabel(int n);
+
+// printf of one real with a format holding exactly one floating conversion
+// (and any literal text around it). A value that is not finite prints as
+// asterisks in the conversion's width (at least one), the rest of the text
+// as it stands: "%6.3f" of NaN is "******".
+std::string Real(const char* format, double value);
+
+// The verdict rules. A ratio passes when it is at most 1.0; a value passes
+// when it does not exceed its limit; a capacity passes when it is at least
+// its demand. Anything not finite fails.
+bool RatioPasses(double ratio);
+bool WithinLimit(double value, double limit);
+bool CapacityPasses(double capacity, double demand);
+
+// The verdict text of a check: `ok` when it passes, else `ng` (the chapters
+// give the words with their blanks, " O.K. " or "O.K.").
+inline std::string_view Verdict(bool passes, std::string_view ok, std::string_view ng) {
+  return passes ? ok : ng;
+}
+
+// The relation signs of the results lists (CP932): " ≦" when a value holds
+// against its limit, "  >" (slab list) or " > " (beam list) when it does
+// not; " ≧" / "  <" for a capacity against its action.
+std::string LimitSign(bool holds, bool beamList = false);
+std::string CapacitySign(bool holds);
+
+// Bar text of a cell: "D%.0f,D%.0f" of both diameters when the second is
+// not 0, else "  D%.0f  " of the first (two blanks before and after).
+std::string BarText(double diameter1, double diameter2);
+
+// A text template (".PFM") from UTF-8 lines: its name, the line count and
+// the lines, each converted to CP932.
+Status WriteTextTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
+                             std::initializer_list<const char*> lines);
+
+// One row of a table template: alignment codes, cell texts (UTF-8), border
+// codes.
+using TableRowText = std::array<const char*, 3>;
+
+// A table template (".PFM"): the shape line ("rows,columns,k,flag" as the
+// template declares it), the width line, the rows and an optional closing
+// border line. Texts are converted to CP932.
+Status WriteTableTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
+                              std::string_view shape, std::string_view widths,
+                              std::initializer_list<TableRowText> rows, const char* closing = nullptr);
+
+}  // namespace dravik::mirolet

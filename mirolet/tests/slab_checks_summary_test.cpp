@@ -1,0 +1,265 @@
+// The slab member-force chapter, the allowable-stress chapter and the slab
+// results list on records filled in the test: combination names, verdicts at
+// and just beyond their limits, and values that are not numbers.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "slab_chapter_test_support.h"
+
+namespace dravik::mirolet {
+namespace {
+
+using testing::ChapterTest;
+using testing::Sj;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// ---------------------------------------------------------------- member forces
+
+class MemberForcesTest : public ChapterTest {
+ protected:
+  std::vector<std::string> Write() {
+    EXPECT_TRUE(report.WriteSlabMemberForcesChapter());
+    ExpectSound("WDX_03FBD.PDT");
+    return File("WDX_03FBD.PDT");
+  }
+  void Ultimate(int q, std::vector<int> cases) {
+    report.UltimateCases[q].Count = static_cast<int>(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) report.UltimateCases[q].Cases[k] = cases[k];
+  }
+};
+
+TEST_F(MemberForcesTest, TwoPanelsAPage) {
+  for (int k = 0; k < 3; ++k) AddPanel(6, 4);
+  const auto lines = Write();
+  EXPECT_EQ(Count(lines, "$0  WDX_SGP00.PFM"), 2);
+  EXPECT_EQ(Count(lines, "$1  WDX_SGP00.PFM"), 1);
+  EXPECT_EQ(FieldsAfter(lines, "$1  WDX_SGP00.PFM"), std::vector<std::string>{Sj("00  S$S3$Z床版の設計部材力")});
+}
+
+TEST_F(MemberForcesTest, AllowableStressNames) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  Ultimate(0, {0});
+  Ultimate(1, {0, 1});
+  Ultimate(2, {0, 1, 2});
+  p.CombMx[1][0] = -12.345;
+  const auto lines = Write();
+  // Four load-case rows, then the allowable-stress heading and three rows.
+  EXPECT_EQ(Count(lines, "$0  WDX_SGP01.PFM"), 7);
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP04.PFM"), std::vector<std::string>{Sj("00    許容応力度法  ")});
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 4)[0], "00          (D)");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 5)[0], "00      (D) + (S)");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 5)[1], "01   -12.35");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 6)[0], "00  (D) + (S) + (M$S1$Z)");
+}
+
+TEST_F(MemberForcesTest, LimitStateNamesUpliftAndFatigueRows) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  report.Conditions.LimitStateDesign = 1;
+  report.Conditions.UpliftIncluded = 1;
+  Ultimate(0, {0, 2});
+  p.CombFactors[0] = {1.1, 1.0, 1.2, 1.0, 1.0};
+  report.ServiceCases[0].Count = 1;
+  p.SvcFactors[0][0] = 1.0;
+  p.FatFactors = {{{1.0, 1.0}, {1.0, 1.0}}};
+  p.FatMx[1][0] = 123.456;
+  p.CaseMx[3][0] = 7.0;  // uplift, printed last
+  const auto lines = Write();
+  // Five load-case rows, one ultimate, one serviceability, two fatigue.
+  EXPECT_EQ(Count(lines, "$0  WDX_SGP01.PFM"), 9);
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 4)[0], Sj("00    揚   圧   力(W$Su$Z)"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 4)[1], "01     7.00");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 5)[0], "00      1.1(D)+1.2(M$S1$Z)");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 6)[0], "00          1.0(D)");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 7)[0], "00      1.0(D) + 1.0(M$S1$Z)");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGP01.PFM", 8),
+            (std::vector<std::string>{"00      1.0(D) + 1.0(M$S2$Z)", "01    123.46", "02      0.00", "03      0.00",
+                                      "04      0.00", "05      0.00", "06      0.00"}));
+}
+
+TEST_F(MemberForcesTest, ValuesThatAreNotNumbersPrintAsAsterisks) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.CaseSy[0] = kNaN;
+  EXPECT_EQ(FieldsAfter(Write(), "$0  WDX_SGP01.PFM", 0)[6], "06  *******");
+  ExpectNoNonNumbers();
+}
+
+// ---------------------------------------------------------------- allowable stress
+
+class AllowableTest : public ChapterTest {
+ protected:
+  AllowableTest() {
+    report.Conditions.AllowableConcreteStress = 9.0;
+    report.Conditions.AllowableSteelStress = 176.0;
+    report.Conditions.AllowableShearStress = 0.9;
+  }
+  std::vector<std::string> Write() {
+    EXPECT_TRUE(report.WriteSlabAllowableChapter());
+    ExpectSound("WDX_04KYK.PDT");
+    return File("WDX_04KYK.PDT");
+  }
+  // The field line `number` of the table placed by `placement`.
+  static std::string FieldOf(const std::vector<std::string>& block, int number) {
+    const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
+    for (const std::string& l : block)
+      if (l.rfind(head, 0) == 0) return l;
+    return "";
+  }
+};
+
+TEST_F(AllowableTest, VerdictsAtTheAllowableStressAndBarTexts) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.ConcreteStress[0][0][0] = 9.0;      // equal: O.K.
+  p.ConcreteStress[0][1][0] = 9.0001;   // above: N.G.
+  p.SteelStress[1][0][0] = kNaN;        // not a number: N.G.
+  p.ShearStressTau[0][0] = 0.9;
+  p.ShearStressTau[1][0] = 0.91;
+  p.BendBarDia1[0][0][0] = 16;
+  p.BendBarPitch[0][0][0] = 125;
+  p.BendBarDia1[0][1][0] = 16;
+  p.BendBarDia2[0][1][0] = 19;
+  p.BendBarPitch[0][1][0] = 125;
+  const auto lines = Write();
+  const auto bend = FieldsAfter(lines, "$0  WDX_KYF02.PFM", 0);
+  EXPECT_EQ(bend[0], Sj("00  S$S1$Z床版 - 上側"));
+  EXPECT_EQ(FieldOf(bend, 14), "14    D16   125 mm");
+  EXPECT_EQ(FieldOf(bend, 34), "34  D16,D19 125 mm");
+  EXPECT_EQ(FieldOf(bend, 21), "21   O.K. ");
+  EXPECT_EQ(FieldOf(bend, 41), "41   N.G. ");
+  EXPECT_EQ(FieldOf(bend, 62), "62  ******");
+  EXPECT_EQ(FieldOf(bend, 64), "64   N.G. ");
+  EXPECT_EQ(FieldOf(bend, 10), "10  1000");
+  const auto shear = FieldsAfter(lines, "$0  WDX_KYF04.PFM", 0);
+  EXPECT_EQ(FieldOf(shear, 18), "18   O.K. ");
+  EXPECT_EQ(FieldOf(shear, 38), "38   N.G. ");
+  ExpectNoNonNumbers();
+}
+
+TEST_F(AllowableTest, EveryLaterPanelStartsAPage) {
+  AddPanel(6, 4);
+  AddPanel(6, 4);
+  const auto lines = Write();
+  EXPECT_EQ(Count(lines, "$0  WDX_KYF02.PFM"), 3);
+  EXPECT_EQ(Count(lines, "$1  WDX_KYF02.PFM"), 1);
+  EXPECT_EQ(Count(lines, "$0  WDX_KYF04.PFM"), 3);
+  EXPECT_EQ(Count(lines, "$1  WDX_KYF04.PFM"), 1);
+}
+
+// ---------------------------------------------------------------- results summary
+
+class SummaryTest : public ChapterTest {
+ protected:
+  SummaryTest() {
+    report.Conditions.SlabCheckOn = 1;
+    report.Conditions.AllowableConcreteStress = 9.0;
+    report.Conditions.AllowableSteelStress = 176.0;
+    report.Conditions.AllowableShearStress = 0.9;
+  }
+  std::vector<std::string> Write() {
+    EXPECT_TRUE(report.WriteResultsSummaryLists());
+    ExpectSound("WDX_90RLT.PDT");
+    return File("WDX_90RLT.PDT");
+  }
+  static std::string FieldOf(const std::vector<std::string>& block, int number) {
+    const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
+    for (const std::string& l : block)
+      if (l.rfind(head, 0) == 0) return l;
+    return "<none>";
+  }
+};
+
+TEST_F(SummaryTest, AllowableFormVerdictsAndGaps) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.ConcreteStress[1][0][0] = 8.5;
+  p.SteelStress[0][0][1] = 176.01;
+  p.ShearStressTau[0][0] = kNaN;
+  AddPanel(6, 4);
+  const auto lines = Write();
+  const auto rows = FieldsAfter(lines, "$0  WDX_FBR01.PFM", 0);
+  EXPECT_EQ(FieldOf(rows, 0), Sj("00  S$S1$Z 床版"));
+  EXPECT_EQ(FieldOf(rows, 50), Sj("50  σ$Sc$Z =   8.50"));
+  EXPECT_EQ(FieldOf(rows, 51), Sj("51   ≦  9.00"));
+  EXPECT_EQ(FieldOf(rows, 24), "24    >176.00");
+  EXPECT_EQ(FieldOf(rows, 16), Sj("16  τ = ******"));
+  EXPECT_EQ(FieldOf(rows, 17), "17    >  0.90");
+  EXPECT_EQ(rows.size(), 41u);
+  EXPECT_EQ(Count(lines, "$0  WDX_FBR00.PFM"), 2);
+  EXPECT_EQ(Count(lines, "$1  WDX_FBR01.PFM"), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "WDX_KEK00.PFM"));
+  ExpectNoNonNumbers();
+}
+
+TEST_F(SummaryTest, LimitStateFormRatiosAndSigns) {
+  report.Conditions.LimitStateDesign = 1;
+  report.Conditions.ChlorideCheck = 1;
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.BendCheckRatio[0][0][0] = 1.0004;
+  p.BendCheckRatio[0][1][0] = 1.0;
+  p.BendCheckRatio[1][0][0] = kNaN;
+  p.PunchCapacity = 200.0;
+  p.PunchShear = 200.0;
+  p.CrackWidth[0][0] = 0.2;
+  p.CrackWidthLimit[0][0] = 0.2;
+  p.ShearRatio[1] = 1.0;
+  p.ChlorideRatio[0][1] = 0.5;
+  AddPanel(6, 4).PunchShear = 1.0;  // capacity 0 below it
+  const auto lines = Write();
+  const auto first = FieldsAfter(lines, "$0  WDX_FBR01.PFM", 0);
+  EXPECT_EQ(FieldOf(first, 10), "10   1.000");
+  EXPECT_EQ(FieldOf(first, 11), "11    > 1.00");
+  EXPECT_EQ(FieldOf(first, 31), Sj("31   ≦ 1.00"));
+  EXPECT_EQ(FieldOf(first, 50), "50  ******");
+  EXPECT_EQ(FieldOf(first, 51), "51    > 1.00");
+  EXPECT_EQ(FieldOf(first, 1), "01  V$Spcd$Z =    200.0");
+  EXPECT_EQ(FieldOf(first, 2), Sj("02           ≧    200.0"));
+  const auto second = FieldsAfter(lines, "$1  WDX_FBR01.PFM", 0);
+  EXPECT_EQ(FieldOf(second, 2), "02            <      1.0");
+  const auto crack = FieldsAfter(lines, "$0  WDX_FBR02.PFM", 0);
+  EXPECT_EQ(FieldOf(crack, 11), Sj("11   ≦  0.200"));
+  EXPECT_EQ(FieldOf(crack, 54), Sj("54   ≦ 1.00"));
+  const auto chloride = FieldsAfter(lines, "$0  WDX_FBR03.PFM", 0);
+  EXPECT_EQ(chloride, (std::vector<std::string>{"10  __________", "30   0.500", Sj("31   ≦ 1.00"), "50  __________",
+                                                "70   0.000", Sj("71   ≦ 1.00")}));
+  EXPECT_EQ(Count(lines, "$0  WDX_FBR05.PFM"), 2);
+  EXPECT_EQ(Count(lines, "$0  WDX_FBR07.PFM"), 2);
+  ExpectNoNonNumbers();
+}
+
+TEST_F(SummaryTest, SwitchesLeaveOutChlorideAndFatigue) {
+  report.Conditions.LimitStateDesign = 1;
+  report.Conditions.FatigueCheckOff = 1;
+  AddPanel(6, 4);
+  const auto lines = Write();
+  for (const char* t : {"$0  WDX_FBR03.PFM", "$0  WDX_FBR05.PFM", "$0  WDX_FBR06.PFM", "$0  WDX_FBR07.PFM"})
+    EXPECT_FALSE(Has(lines, t)) << t;
+  EXPECT_TRUE(Has(lines, "$0  WDX_FBR99.PFM"));
+}
+
+TEST_F(SummaryTest, NoSlabCheckWritesTheSpacerOnly) {
+  report.Conditions.SlabCheckOn = 0;
+  AddPanel(6, 4);
+  ASSERT_TRUE(report.WriteResultsSummaryLists());
+  EXPECT_TRUE(std::filesystem::exists(folder / "WDX_KEK00.PFM"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "WDX_90RLT.PDT"));
+}
+
+TEST_F(SummaryTest, TheBeamListIsCalledForAReportedFrameWithResults) {
+  int calls = 0;
+  report.Chapters.BeamResultsList = [&calls](ReportGenerator&) -> Status {
+    ++calls;
+    return {};
+  };
+  BeamFrameResult frame;
+  report.Conditions.BeamCheckOn = 1;
+  report.ReportedFrame = &frame;
+  ASSERT_TRUE(report.WriteResultsSummaryLists());
+  EXPECT_EQ(calls, 0);
+  frame.FrameHasResults = 1;
+  ASSERT_TRUE(report.WriteResultsSummaryLists());
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace dravik::mirolet

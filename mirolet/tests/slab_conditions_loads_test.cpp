@@ -1,0 +1,342 @@
+// The slab conditions chapter with the slab plan, and the slab loads chapter,
+// on records filled in the test. Expected figure coordinates and values are
+// worked by hand from the drawing rules and the load formulas.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "slab_chapter_test_support.h"
+
+namespace dravik::mirolet {
+namespace {
+
+using testing::ChapterTest;
+using testing::Sj;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// ---------------------------------------------------------------- scale to fit
+
+struct ScaleCase {
+  const char* what;
+  double xMin, xMax, yMin, yMax;
+  bool keepBottom;
+  double scale, yMinAfter;
+};
+
+class FitFigureScaleTest : public ChapterTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(FitFigureScaleTest, TheSmallerScaleOfTheBoxAndTheCentredHeight) {
+  const ScaleCase& c = GetParam();
+  report.FigXMin = c.xMin;
+  report.FigXMax = c.xMax;
+  report.FigYMin = c.yMin;
+  report.FigYMax = c.yMax;
+  report.FitFigureScale(c.keepBottom);
+  EXPECT_EQ(report.FigTextSize, 70);
+  EXPECT_EQ(report.FigSmallTextSize, 60);
+  EXPECT_DOUBLE_EQ(report.FigScale, c.scale);
+  EXPECT_DOUBLE_EQ(report.FigYMin, c.yMinAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitFigureScaleTest,
+    ::testing::Values(
+        // 2500 / 20 = 125 < 4500 / 5; (4500 - 625) / 2 / 125 = 15.5 lower.
+        ScaleCase{"Wide", 0, 20, 0, 5, false, 125, -15.5},
+        ScaleCase{"WideKeepsBottom", 0, 20, 0, 5, true, 125, 0},
+        // The slab plan of 10 by 6: min(250, 750).
+        ScaleCase{"Plan", 0, 10, 0, 6, true, 250, 0},
+        // A side of zero does not limit the scale; neither side: 1.
+        ScaleCase{"ZeroWidth", 0, 0, 0, 9, true, 500, 0},
+        ScaleCase{"ZeroBoth", 0, 0, 0, 0, false, 1, -2250},
+        ScaleCase{"NaNHeight", 0, 10, 0, kNaN, true, 250, 0}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.what); });
+
+// ---------------------------------------------------------------- slab plan
+
+class SlabPlanTest : public ChapterTest {
+ protected:
+  void Plan(std::vector<double> x, std::vector<double> y, int style = 0) {
+    report.Conditions.PlanExtentX = x.back();
+    report.Conditions.PlanExtentY = y.back();
+    report.Conditions.GridCoordX = std::move(x);
+    report.Conditions.GridCoordY = std::move(y);
+    report.Conditions.PlanLabelStyle = style;
+    ASSERT_TRUE(report.WriteSlabPlanFigure());
+    figure = File("ZK_FSGN.PZK");
+  }
+  // The texts of the figure, each with its K line.
+  std::vector<std::pair<std::string, std::string>> Texts() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t i = 0; i + 1 < figure.size(); ++i)
+      if (figure[i].rfind("K ", 0) == 0) out.emplace_back(figure[i], figure[i + 1]);
+    return out;
+  }
+  bool HasText(const std::string& k, const std::string& text) const {
+    for (const auto& t : Texts())
+      if (t.first == k && t.second == text) return true;
+    return false;
+  }
+  int CountText(const std::string& text) const {
+    int n = 0;
+    for (const auto& t : Texts()) n += t.second == text;
+    return n;
+  }
+  std::vector<std::string> figure;
+};
+
+TEST_F(SlabPlanTest, DimensionsAndLabelsOfTwoPanels) {
+  AddPanel(6, 4);
+  AddPanel(6, 6);
+  Plan({0, 6}, {0, 4, 10});
+  EXPECT_DOUBLE_EQ(report.FigScale, 250);
+  ASSERT_GE(figure.size(), 2u);
+  EXPECT_EQ(figure[0], Sj("ZK_FSGN.PZK   床版図"));
+  EXPECT_EQ(figure[1], "46 65");
+  // Overall 6 at x 550 - 14, y (5000 + 3500) / 2 + 5 * 70 / 4.
+  EXPECT_TRUE(HasText("K  536 4337   70   70   90 2", "6.000"));
+  // Overall 10 below: x (1000 + 3500) / 2 + 6 * 70 / 4, y 5450 + 14.
+  EXPECT_TRUE(HasText("K 2355 5464   70   70  180 2", "10.000"));
+  // Span texts below: 4 between x 1000 and 2000, 6 between 2000 and 3500.
+  EXPECT_TRUE(HasText("K 1587 5264   70   70  180 2", "4.000"));
+  EXPECT_TRUE(HasText("K 2837 5264   70   70  180 2", "6.000"));
+  // Cell 1: centre of 0..4 is x 1500 + 35, of 0..6 is y 5000 - 750.
+  EXPECT_TRUE(HasText("K 1535 4250   35   35   90 2", "1"));
+  EXPECT_TRUE(HasText("K 1535 4285   70   70   90 2", "S "));
+  // Cell 2: centre of 4..10 is x 1000 + 1750 + 35.
+  EXPECT_TRUE(HasText("K 2785 4250   35   35   90 2", "2"));
+  EXPECT_TRUE(Has(figure, "L 1000 5000 1000 3500 0 2"));
+  EXPECT_TRUE(Has(figure, "L 2000 5000 2000 3500 0 2"));
+  EXPECT_EQ(Sj("〔床版形状図〕"), Texts().front().second);
+}
+
+TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
+  AddPanel(6, 4);
+  AddPanel(6, 4);
+  Plan({0, 6}, {0, 4, 8});
+  EXPECT_EQ(CountText("1"), 2);
+  EXPECT_EQ(CountText("2"), 0);
+}
+
+TEST_F(SlabPlanTest, ACellMatchingNoPanelHasNoLabel) {
+  AddPanel(6, 4);
+  AddPanel(6.0002, 6);  // outside 0.0001
+  Plan({0, 6}, {0, 4, 10});
+  EXPECT_EQ(CountText("1"), 1);
+  EXPECT_EQ(CountText("S "), 1);
+  EXPECT_EQ(CountText("2"), 0);
+}
+
+TEST_F(SlabPlanTest, AZeroSpanGetsArrowHeadsButNoTextOrLabel) {
+  AddPanel(6, 4);
+  AddPanel(6, 0);
+  Plan({0, 6}, {0, 4, 4, 10});
+  // Spans below: 4.000 and 6.000, none for the zero span; arrows at x 2000
+  // for all three spans (two heads each end).
+  EXPECT_EQ(CountText("4.000"), 1);
+  EXPECT_EQ(CountText("0.000"), 0);
+  EXPECT_EQ(Count(figure, "L 2000 5250 2040 5260 0 2"), 2);  // x1 of spans 2 and 3
+  EXPECT_EQ(Count(figure, "L 2000 5250 1960 5260 0 2"), 2);  // x2 of spans 1 and 2
+  EXPECT_EQ(CountText("S "), 1);
+}
+
+TEST_F(SlabPlanTest, StyleOneLabelsInnerCellsOnly) {
+  AddPanel(1, 1);
+  AddPanel(6, 4);
+  Plan({0, 1, 7, 8}, {0, 1, 5, 6}, 1);
+  EXPECT_EQ(CountText("[1]"), 0);
+  EXPECT_EQ(CountText("[2]"), 1);
+  EXPECT_EQ(CountText("S "), 0);
+}
+
+// ---------------------------------------------------------------- conditions chapter
+
+TEST_F(ChapterTest, ConditionsChapterRowsAndFigurePage) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.SupportType = 0;
+  AddPanel(6, 6).SupportType = 7;  // no shape of that number: an empty cell
+  report.Conditions.PlanExtentX = 6;
+  report.Conditions.PlanExtentY = 10;
+  report.Conditions.GridCoordX = {0, 6};
+  report.Conditions.GridCoordY = {0, 4, 10};
+  ASSERT_TRUE(report.WriteSlabConditionsChapter());
+  const auto lines = File("WDX_01FBK.PDT");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], Sj("床版の設計条件"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBK02.PFM", 0),
+            (std::vector<std::string>{"00  S$S1$Z", "10   6.000", "11   4.000", "12   1.500",
+                                      Sj("13  四  辺  固  定  版")}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBK02.PFM", 1).back(), "13  ");
+  EXPECT_EQ(lines[lines.size() - 2], Sj("$N1 床版形状図"));
+  EXPECT_EQ(lines.back(), "$1                  ZK_FSGN.PZK");
+  ExpectSound("WDX_01FBK.PDT");
+}
+
+// ---------------------------------------------------------------- loads chapter
+
+class LoadsTest : public ChapterTest {
+ protected:
+  LoadsTest() {
+    auto& k = report.Conditions;
+    k.SlabThickness = 0.40;
+    k.EndSlabThickness = 0.40;
+    k.SelfWeightLayer = 0.05;
+    k.UnitWeightSlab = 24.5;
+    k.UnitWeightLayer = 22.5;
+    report.FigTextSize = 70;
+  }
+  std::vector<std::string> Write() {
+    EXPECT_TRUE(report.WriteSlabLoadsChapter());
+    if (report.Conditions.UpliftIncluded != 0) {
+      ExpectSound("WDX_02FBP.PDT");
+    } else {
+      ExpectSound("WDX_02FBP.PDT", {"WDX_FBP01.PFM", "WDX_FBP02.PFM", "WDX_FBP06.PFM", "WDX_FBP08.PFM"});
+    }
+    return File("WDX_02FBP.PDT");
+  }
+  // One vehicle of the sgp data and its arrangements on panel p.
+  void Vehicle(SlabPanelRecord& p, const std::string& name, std::array<std::array<double, 3>, 3> puv) {
+    const std::size_t v = report.SgpExtras.size();
+    report.SgpExtras.emplace_back().Name = name;
+    report.Conditions.VehicleNames[v] = name;
+    report.Conditions.VehicleCount = static_cast<int>(v) + 1;
+    for (int n = 0; n < 3; ++n) {
+      for (int r = 0; r < 2; ++r) {
+        p.VehicleP[n][r].push_back(puv[n][0]);
+        p.VehicleU[n][r].push_back(puv[n][1]);
+        p.VehicleV[n][r].push_back(puv[n][2]);
+        for (auto* list : {&p.VehicleMx, &p.VehicleMy, &p.VehicleSx, &p.VehicleSy}) (*list)[n][r].push_back(1.0);
+      }
+    }
+  }
+};
+
+TEST_F(LoadsTest, SelfWeightOfOneThickness) {
+  AddPanel(6, 4);
+  const auto lines = Write();
+  // (0.40 - 0.05) x 24.5 + 0.05 x 22.5 = 8.575 + 1.125 = 9.700
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP14.PFM"),
+            (std::vector<std::string>{"00   0.350", "01  24.5", "02   0.050", "03  22.5", "04   9.700"}));
+  EXPECT_FALSE(Has(lines, "$0  WDX_FBP26.PFM"));
+}
+
+TEST_F(LoadsTest, SelfWeightOfTwoThicknesses) {
+  AddPanel(6, 4);
+  report.Conditions.EndSlabThickness = 0.45;
+  const auto lines = Write();
+  // (0.45 - 0.05) x 24.5 + 1.125 = 10.925
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP26.PFM"),
+            (std::vector<std::string>{"00   0.350", "01  24.5", "02   0.050", "03  22.5", "04   9.700", "05   0.400",
+                                      "06  24.5", "07   0.050", "08  22.5", "09  10.925"}));
+  const auto two = File("WDX_FBP26.PFM");
+  ASSERT_EQ(two.size(), 6u);
+  EXPECT_EQ(two[1], "4");
+  // A uniform self weight keeps the one-line form.
+  report.Conditions.UniformSelfWeight = 1;
+  EXPECT_TRUE(Has(Write(), "$0  WDX_FBP14.PFM"));
+}
+
+TEST_F(LoadsTest, ColumnCountsFollowTheUplift) {
+  AddPanel(6, 4);
+  for (int u = 0; u < 2; ++u) {
+    report.Conditions.UpliftIncluded = u;
+    const auto lines = Write();
+    EXPECT_EQ(File("WDX_FBP01.PFM")[1], u ? "2,5,1,0" : "2,4,1,0");
+    EXPECT_EQ(File("WDX_FBP02.PFM")[1], u ? "1,5,1,0" : "1,4,1,0");
+    EXPECT_EQ(File("WDX_FBP06.PFM")[1], u ? "6,11,1,0" : "6,9,1,0");
+    EXPECT_EQ(File("WDX_FBP08.PFM")[1], u ? "5,11,1,0" : "5,9,1,0");
+    EXPECT_EQ(Has(lines, "$0  WDX_FBP18.PFM"), u == 1);
+    EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP02.PFM").size(), u ? 5u : 4u);
+    EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP06.PFM").size(), 3u + 3 * (u ? 10 : 8));
+    EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP08.PFM").size(), 5u + 2 * (u ? 8 : 6) - 0);
+  }
+}
+
+TEST_F(LoadsTest, UpliftLine) {
+  AddPanel(6, 4);
+  report.Conditions.UpliftIncluded = 1;
+  report.Conditions.UpliftFactorFour = 1;
+  report.Conditions.UpliftValues = {10.1, 1.0, 40.4};
+  EXPECT_EQ(FieldsAfter(Write(), "$0  WDX_FBP18.PFM"),
+            (std::vector<std::string>{"00  4.0", "01  10.1", "02  1.000", "03   40.4"}));
+}
+
+TEST_F(LoadsTest, ConvertedVehicleLoads) {
+  SlabPanelRecord& p = AddPanel(1.5, 1.5);
+  p.UniformLoads[1] = 10.0;
+  report.SgpExtras.resize(2);
+  report.SgpExtras[0].Name = "A";
+  report.SgpExtras[1].Name = "B";
+  p.VehicleWheelLoad = {98.0, 50.0};
+  p.VehicleLaneWidth = {2.5, 2.5};
+  // 98 / (2.5 x (0.25 x 1.5 + 0.5 x 1.5)) = 34.844, rounded to one decimal.
+  p.VehicleEquivalentLoad = {98.0 / (2.5 * 1.125), 0.0};
+  const auto lines = Write();
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP25.PFM"), std::vector<std::string>{"05  10.000"});
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP16.PFM"),
+            (std::vector<std::string>{"10  A", "00    98.000", "01   2.500", "02   1.500", "03   1.500", "04  34.800"}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP24.PFM"), (std::vector<std::string>{"10  B", "04   0.000"}));
+}
+
+TEST_F(LoadsTest, AnEmptyPanelListPlacesTheSuperimposedLoadWithoutValue) {
+  const auto lines = Write();
+  EXPECT_TRUE(Has(lines, "$0  WDX_FBP25.PFM"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP25.PFM"), std::vector<std::string>{});
+}
+
+TEST_F(LoadsTest, PrintedArrangementsAndBlockSize) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  Vehicle(p, "SAME", {{{10, 0.5, 0.4}, {10, 0.5, 0.4}, {10, 0.5, 0.4}}});   // one row, FBP13
+  Vehicle(p, "NONE", {{{0, 0.5, 0.4}, {0, 0.5, 0.4}, {0, 0.2, 0.2}}});      // J 2, M 2: none
+  Vehicle(p, "THREE", {{{10, 0.5, 0.4}, {20, 0.5, 0.4}, {30, 0.5, 0.4}}});  // FBP11, 12, 13
+  const auto lines = Write();
+  EXPECT_TRUE(Has(lines, "$R  13"));  // 2 x 4 rows + 5
+  const auto rows = FieldsAfter(lines, "$0  WDX_FBP13.PFM", 0);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "00  SAME");
+  EXPECT_EQ(rows[1], "01    10.0");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP11.PFM")[0], "00  THREE");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP12.PFM")[0], "01    20.0");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP13.PFM", 1)[0], "01    30.0");
+  for (const std::string& l : lines) EXPECT_NE(l, "00  NONE");
+}
+
+TEST_F(LoadsTest, NoVehiclesGiveTheHeadsAlone) {
+  AddPanel(6, 4);
+  const auto lines = Write();
+  EXPECT_TRUE(Has(lines, "$R   5"));
+  EXPECT_FALSE(Has(lines, "$0  WDX_FBP13.PFM"));
+}
+
+TEST_F(LoadsTest, ConcentratedLoadFigure) {
+  AddPanel(6, 4);
+  Write();
+  const auto f = File("ZK_FBP00.PZK");
+  for (const char* k : {"K 1515  336   70   70    0 2", "K 1532  336   35   35    0 2", "K 1036 1085   70   70   90 2",
+                        "K 1036 1068   35   35   90 2"})
+    EXPECT_TRUE(Has(f, k)) << k;
+  EXPECT_EQ(f.back(), "L 1600 1150 1600 1150 0 2");
+  EXPECT_EQ(f[1], "46 18");
+}
+
+TEST_F(LoadsTest, ValuesThatAreNotNumbersPrintAsAsterisks) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  report.Conditions.UnitWeightSlab = kNaN;
+  p.CoefX[0] = kNaN;
+  p.UniformLoads[0] = std::numeric_limits<double>::infinity();
+  report.SgpExtras.resize(1);
+  p.VehicleLaneWidth = {2.5};
+  p.VehicleWheelLoad = {kNaN};
+  p.VehicleEquivalentLoad = {kNaN};
+  const auto lines = Write();
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP14.PFM")[4], "04  ******");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP02.PFM")[1], "01  ******");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP16.PFM")[1], "00  ********");
+  ExpectNoNonNumbers();
+}
+
+}  // namespace
+}  // namespace dravik::mirolet

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer (in build-fuzz) and runs a
+# campaign: fuzz.sh [seconds per target] [parallel targets]. Each target
+# starts from its corpus in fuzz/corpus and writes what it finds into
+# build-fuzz/fuzz/campaign/<target>, never into the repository; a crash, leak
+# or sanitizer report stops that target and leaves its input beside the log.
+# The executions of each target are listed at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+parallel="${2:-2}"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDRAVIK_FUZZ=ON -DDRAVIK_BUILD_GUI=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --target dravik_fuzz_targets -j"$(nproc)"
+
+out=build-fuzz/fuzz/campaign
+mkdir -p "$out"
+targets=()
+for f in fuzz/*_fuzz.cpp; do
+  t="$(basename "$f" _fuzz.cpp)"
+  targets+=("$t")
+done
+
+run_one() {
+  local t="$1"
+  mkdir -p "$out/$t/new" "$out/$t/findings"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$out/$t/findings/" "$out/$t/new" "fuzz/corpus/$t" >"$out/$t/log" 2>&1 || true
+}
+export -f run_one
+export out seconds
+printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_one {}'
+
+status=0
+printf '%-28s %14s %10s %s\n' target executions per-second findings
+for t in "${targets[@]}"; do
+  runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/$t/log" | grep -o '[0-9]*$' || echo 0)"
+  rate="$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$out/$t/log" | grep -o '[0-9]*$' || echo 0)"
+  found="$(find "$out/$t/findings" -type f | wc -l)"
+  printf '%-28s %14s %10s %s\n' "$t" "$runs" "$rate" "$found"
+  if [ "$found" -ne 0 ]; then status=1; fi
+done
+exit "$status"
