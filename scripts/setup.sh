@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-noto-cjk
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3
   poppler-utils
   clang libclang-rt-dev
 )

@@ -1,9 +1,10 @@
 #include "kelvane/ui/main/installed_pages.h"
 
 #include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/results/results_install.h"
 
 namespace dravik::kelvane::ui {
 
-std::vector<PageInstaller> InstalledPages() { return {InstallConditionsPage}; }
+std::vector<PageInstaller> InstalledPages() { return {InstallConditionsPage, InstallResultsWindow}; }
 
 }  // namespace dravik::kelvane::ui

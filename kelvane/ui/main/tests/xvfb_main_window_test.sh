@@ -5,8 +5,9 @@
 # picture of the screen, starts a second copy (which shows its ロードエラー
 # box and ends after Return), runs the calculation by keyboard (計算 - 実行)
 # with a slab program that waits 3 s before it works, keeps a picture while
-# the message window shows, waits for the chain to end, then ends the first
-# copy with 終了 (exit code 0, no question). Skipped (77) without Xvfb or
+# the message window shows, waits for the chain to end, closes the results
+# window it opens, then ends the first copy with 終了 (exit code 0, no
+# question). Skipped (77) without Xvfb or
 # xdotool.
 set -uo pipefail
 program_src="$1"
@@ -142,6 +143,17 @@ until ls "$work/program/DATA/two_vehicles_influence".sb? > /dev/null 2>&1 &&
     fail "the calculation did not end"
   fi
   sleep 0.5
+done
+# A calculation that succeeds opens the results window over the disabled
+# main window; the engineer closes it with its close box.
+results="$(wait_window "計算結果" 30)" || { cat "$work/first.log"; fail "no results window after the calculation"; }
+sleep 1
+"$grab" "$figshots/xvfb-results-window.png" || fail "no picture of the results window"
+python3 "$(dirname "$0")/close_window.py" "$results" || fail "cannot ask the results window to close"
+deadline=$((SECONDS + 15))
+while [ -n "$(xdotool search --onlyvisible --name '^計算結果$' 2>/dev/null)" ]; do
+  [ $SECONDS -ge $deadline ] && fail "the results window did not close"
+  sleep 0.2
 done
 sleep 1
 
