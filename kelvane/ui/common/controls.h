@@ -31,6 +31,8 @@
 #include <QStringList>
 #include <string>
 
+class QKeyEvent;
+
 namespace dravik::kelvane::ui {
 
 class OptionGroup;
@@ -41,7 +43,7 @@ bool RaisesFocusEvents(Qt::FocusReason reason);
 
 // The character code of a key as the KeyPress handlers see it; 0 for keys
 // that carry no character (arrows, function keys).
-int KeyAsciiOf(const class QKeyEvent* event);
+int KeyAsciiOf(const QKeyEvent* event);
 
 class TextBox : public QLineEdit {
   Q_OBJECT

@@ -27,9 +27,12 @@ class EditGridDelegate : public QStyledItemDelegate {
     if (!items.isEmpty()) {
       auto* combo = new QComboBox(parent);
       combo->addItems(items);
+      combo->installEventFilter(grid_);
       return combo;
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) editor->installEventFilter(grid_);
+    return editor;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -221,20 +224,43 @@ void EditGrid::ShowHelp(int col) {
   if (it != help_.end()) helpLabel_->setText(it->second);
 }
 
+// The grid and its cell editor count as one control: focus moving between
+// them raises nothing; focus entering either from outside raises GotFocus,
+// leaving both raises LostFocus.
+bool EditGrid::Holds(const QWidget* widget) const { return widget && (widget == this || isAncestorOf(widget)); }
+
+// focusInside_ follows the focus whatever moved it; only a move between
+// controls raises an event.
+void EditGrid::FocusEntered(Qt::FocusReason reason) {
+  bool was = focusInside_;
+  focusInside_ = true;
+  if (!was && RaisesFocusEvents(reason))
+    QMetaObject::invokeMethod(this, [this] { emit GotFocus(); }, Qt::QueuedConnection);
+}
+
+void EditGrid::FocusLeft(Qt::FocusReason reason) {
+  if (Holds(QApplication::focusWidget())) return;
+  bool was = focusInside_;
+  focusInside_ = false;
+  if (was && RaisesFocusEvents(reason))
+    QMetaObject::invokeMethod(this, [this] { emit LostFocus(); }, Qt::QueuedConnection);
+}
+
 void EditGrid::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
   if (currentColumn() >= 0) ShowHelp(currentColumn());
-  if (RaisesFocusEvents(event->reason()))
-    QMetaObject::invokeMethod(this, [this] { emit GotFocus(); }, Qt::QueuedConnection);
+  FocusEntered(event->reason());
 }
 
 void EditGrid::focusOutEvent(QFocusEvent* event) {
   QTableWidget::focusOutEvent(event);
-  // The grid's own cell editor taking the focus is no loss of focus of the grid.
-  QWidget* next = QApplication::focusWidget();
-  if (next && isAncestorOf(next)) return;
-  if (RaisesFocusEvents(event->reason()))
-    QMetaObject::invokeMethod(this, [this] { emit LostFocus(); }, Qt::QueuedConnection);
+  FocusLeft(event->reason());
+}
+
+bool EditGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) FocusEntered(static_cast<QFocusEvent*>(event)->reason());
+  if (event->type() == QEvent::FocusOut) FocusLeft(static_cast<QFocusEvent*>(event)->reason());
+  return QTableWidget::eventFilter(watched, event);
 }
 
 }  // namespace dravik::kelvane::ui

@@ -15,7 +15,8 @@
 // Row 0 and column 0 are fixed (headers) unless set otherwise, inside the
 // same index space as the data cells. Notifications: CellChange when the
 // current cell moves, Change when an edit has written a cell, GotFocus and
-// LostFocus (posted, as for the other controls).
+// LostFocus (posted, as for the other controls; the grid and its own cell
+// editor count as one control).
 
 #include <QString>
 #include <QStringList>
@@ -101,9 +102,13 @@ class EditGrid : public QTableWidget {
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class EditGridDelegate;
+  bool Holds(const QWidget* widget) const;
+  void FocusEntered(Qt::FocusReason reason);
+  void FocusLeft(Qt::FocusReason reason);
   void Written(int row, int col, const QString& typed);
   void StyleAll();
   void ShowHelp(int col);
@@ -121,6 +126,7 @@ class EditGrid : public QTableWidget {
   std::vector<LockRule> lockRules_;
   StatusLabel* helpLabel_ = nullptr;
   bool helpVisible_ = false;
+  bool focusInside_ = false;  // the grid or its cell editor has the focus
 };
 
 }  // namespace dravik::kelvane::ui

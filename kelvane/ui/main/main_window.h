@@ -53,8 +53,8 @@ struct MainWindowOptions {
   std::filesystem::path programFolder;
   // The settings store's folder; empty: the user's.
   std::filesystem::path settingsFolder;
-  MessageService* messages = nullptr;  // not owned
-  FileDialogs* dialogs = nullptr;      // not owned
+  MessageService* messages = nullptr;  // required, not owned
+  FileDialogs* dialogs = nullptr;      // required, not owned
   HelpOpener helpOpener;
   LinkOpener linkOpener;
   QnbReader qnbReader = ReadQnbFile;

@@ -11,7 +11,9 @@
 
 #include "kelvane/ui/common/control_array.h"
 #include "kelvane/ui/common/controls.h"
+#include "kelvane/ui/common/keyed_toolbar.h"
 #include "kelvane/ui/common/option_group.h"
+#include "kelvane/ui/common/tab_control.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -163,6 +165,49 @@ TEST(FocusEvents, NoLostFocusWhenTheWindowIsDeactivated) {
   QApplication::sendEvent(box, &out);
   QApplication::processEvents();
   EXPECT_EQ(lost, 0);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+TEST(TabControl, ClickCarriesThePreviousSubTab) {
+  TabControl tabs;
+  for (const char* caption : {"他外力１", "他外力２", "他外力３", "影響線"}) tabs.AddTab(QString::fromUtf8(caption));
+  std::vector<std::pair<int, int>> clicks;  // previous, current
+  QObject::connect(&tabs, &TabControl::Click, [&](int previous) { clicks.push_back({previous, tabs.Tab()}); });
+  tabs.SetTab(2);
+  tabs.SetTab(3);
+  tabs.SetTab(3);  // no change, no Click
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{0, 2}, {2, 3}}));
+  tabs.SetTabCaption(0, "FRAMEで照査");
+  tabs.SetTabEnabled(1, false);
+  tabs.SetTabVisible(2, false);
+  EXPECT_EQ(tabs.TabCaption(0).toStdString(), "FRAMEで照査");
+  EXPECT_FALSE(tabs.TabEnabled(1));
+  EXPECT_FALSE(tabs.TabVisible(2));
+  EXPECT_EQ(tabs.Tabs(), 4);
+}
+
+TEST(KeyedToolBar, SeparatorsKeepTheirIndexAndPressRunsTheButton) {
+  KeyedToolBar bar("Toolbar2", true);
+  bar.AddButton("kihon", "基本条件", "");
+  bar.AddSeparator();
+  bar.AddButton("gai", "他外力", "");
+  std::vector<int> clicked;
+  QObject::connect(&bar, &KeyedToolBar::ButtonClick, [&](int index, const QString&) { clicked.push_back(index); });
+  EXPECT_EQ(bar.IndexOf("gai"), 3);
+  EXPECT_TRUE(bar.IsSeparator(2));
+  EXPECT_EQ(bar.ButtonAt(2), nullptr);
+  bar.Button("gai")->setEnabled(false);
+  bar.Press("gai");  // from code, also while disabled
+  EXPECT_EQ(clicked, std::vector<int>{3});
+  EXPECT_EQ(bar.PressedKey(), "gai");
+  bar.Button("kihon")->trigger();
+  EXPECT_EQ(bar.PressedKey(), "kihon");  // one pressed at a time
+  EXPECT_EQ(clicked, (std::vector<int>{3, 1}));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "kelvane/ui/common/controls.h"
 
 #include "kelvane/ui/common/edit_grid.h"
 #include "kelvane/ui/common/flex_grid.h"
@@ -136,6 +139,38 @@ TEST_F(EditGridFixture, AnEditIsWrittenInTheColumnFormatAndRaisesChange) {
   EXPECT_EQ(grid.Formatted(3, "1.2344"), "1.2344");  // no format
   EXPECT_EQ(grid.ColList(1), (QStringList{"直接入力", "仮想地表面", "上部工下端"}));
   EXPECT_EQ(grid.RowText(2).toStdString(), "\t\t1.234\t");
+}
+
+TEST_F(EditGridFixture, ItsOwnCellEditorTakingTheFocusIsNoLossOfFocus) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  grid.setParent(&window);
+  layout->addWidget(&grid);
+  auto* other = new TextBox;
+  layout->addWidget(other);
+  std::vector<std::string> log;
+  QObject::connect(&grid, &EditGrid::GotFocus, [&] { log.push_back("GotFocus"); });
+  QObject::connect(&grid, &EditGrid::LostFocus, [&] { log.push_back("LostFocus"); });
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  other->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  log.clear();
+
+  grid.setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  grid.setCurrentCell(2, 3);
+  ASSERT_TRUE(grid.BeginEdit());
+  QApplication::processEvents();
+  EXPECT_EQ(log, std::vector<std::string>{"GotFocus"});
+  other->setFocus(Qt::OtherFocusReason);  // leaves the editor
+  QApplication::processEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{"GotFocus", "LostFocus"}));
+  grid.setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{"GotFocus", "LostFocus", "GotFocus"}));
+  grid.setParent(nullptr);
 }
 
 TEST_F(EditGridFixture, ColumnHelpGoesToTheStatusLabelWhileShown) {

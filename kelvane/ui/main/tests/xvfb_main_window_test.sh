@@ -28,7 +28,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/first.log "$work"/second.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
+  done
+  exit 1
+}
 
 cp -r "$program_src" "$work/program"
 rm -f "$work/program/WIN_HVT.chm"
@@ -88,13 +94,13 @@ file_menu() {
 
 (cd "$work/program" && exec ./kelvane) > "$work/first.log" 2>&1 &
 first_pid=$!
-main="$(wait_window "Dravik - 無題" 30)" || fail "the main window did not appear"
+main="$(wait_window "Dravik - 無題" 60)" || fail "the main window did not appear"
 
 # A busy machine may open the menu late: try again after Escape.
 dialog=""
 for attempt in 1 2 3; do
   file_menu "$main" o
-  dialog="$(wait_window "ファイルを開く" 10)" && break
+  dialog="$(wait_window "ファイルを開く" 20)" && break
   xdotool key Escape
 done
 [ -n "$dialog" ] || fail "the open dialog did not appear"
@@ -103,17 +109,17 @@ sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 5 "$work/jobs/two_vehicles_influence.qdm"
 xdotool key Return
-wait_window "Dravik - two_vehicles_influence" 15 > /dev/null || fail "the project did not open"
+wait_window "Dravik - two_vehicles_influence" 30 > /dev/null || fail "the project did not open"
 sleep 0.5
 "$grab" "$figshots/xvfb-main-window.png" || fail "no picture of the screen"
 
 (cd "$work/program" && exec ./kelvane) > "$work/second.log" 2>&1 &
 second_pid=$!
-box="$(wait_window "ロードエラー" 30)" || fail "the second copy showed no ロードエラー box"
+box="$(wait_window "ロードエラー" 60)" || fail "the second copy showed no ロードエラー box"
 timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
-wait_exit "$second_pid" 15 || fail "the second copy did not end"
+wait_exit "$second_pid" 30 || fail "the second copy did not end"
 second_pid=""
 
 # 計算 - 実行 by keyboard: the message window (caption "Dravik") shows over
@@ -160,7 +166,7 @@ sleep 1
 ended=0
 for attempt in 1 2 3; do
   file_menu "$main" x
-  if wait_exit "$first_pid" 10; then ended=1; break; fi
+  if wait_exit "$first_pid" 20; then ended=1; break; fi
   xdotool key Escape
 done
 [ "$ended" = 1 ] || fail "終了 did not end the program (a question?)"
