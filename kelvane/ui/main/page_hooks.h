@@ -100,6 +100,9 @@ struct PageHooks {
   // Closing the main window (and a calculation request) closes the
   // load-position window first.
   std::function<void()> closeLoadPositionWindow;
+  // 設定 of page 5 (either Bt_PYat): the modal uplift-coefficient dialog
+  // over the set of the direction page 1 shows.
+  std::function<void()> openUpliftCoefficients;
 
   // The runs: 計算 - 実行 and Cal, 計算 - 結果表示, 帳票印刷 and print (the
   // main window sets them to its RunCommands).
