@@ -4,8 +4,6 @@
 // that what the reader accepted is also what the search can take.
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
 #include "fennick/effect_records.h"
 #include "fennick/influence_tables.h"
@@ -18,28 +16,7 @@ using namespace dravik;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const char* const kFiles[] = {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv", "fb_sss.csv"};
   if (size == 0) return 0;
-  fuzz::CopyBase("influence_tables");
-  static std::string sound[4];
-  static bool kept = false;
-  if (!kept) {
-    for (int k = 0; k < 4; ++k) {
-      std::FILE* f = std::fopen((fuzz::Folder() / kFiles[k]).c_str(), "rb");
-      if (!f) std::abort();
-      char buffer[4096];
-      std::size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) sound[k].append(buffer, n);
-      std::fclose(f);
-    }
-    kept = true;
-  }
-  const int chosen = data[0] % 4;
-  for (int k = 0; k < 4; ++k) {
-    if (k == chosen) {
-      fuzz::Put(kFiles[k], data + 1, size - 1);
-    } else {
-      fuzz::Put(kFiles[k], sound[k]);
-    }
-  }
+  fuzz::PutOneDamaged("influence_tables", kFiles, data, size);
   fennick::CEffectDoc doc;
   if (!fennick::ReadInfluenceLines(fuzz::Folder(), doc)) return 0;
   if (!fennick::ReadVehicleFile(fuzz::Folder(), doc)) return 0;

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dravik::fuzz {
 
@@ -49,6 +51,36 @@ void CopyBase(const char* name) {
   if (!copied.insert(name).second) return;
   const fs::path base = fs::path(DRAVIK_FUZZ_BASE) / name;
   fs::copy(base, Folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+namespace {
+
+std::string ReadWhole(const fs::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) std::abort();
+  std::string bytes;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+}  // namespace
+
+void PutOneDamaged(const char* base, std::span<const char* const> files, const std::uint8_t* data, std::size_t size) {
+  CopyBase(base);
+  static std::map<std::string, std::vector<std::string>> soundOf;
+  auto& sound = soundOf[base];
+  if (sound.empty())
+    for (const char* name : files) sound.push_back(ReadWhole(Folder() / name));
+  const std::size_t chosen = data[0] % files.size();
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (k == chosen)
+      Put(files[k], data + 1, size - 1);
+    else
+      Put(files[k], sound[k]);
+  }
 }
 
 }  // namespace dravik::fuzz

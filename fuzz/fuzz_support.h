@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace dravik::fuzz {
@@ -22,5 +23,11 @@ inline std::filesystem::path Put(const std::filesystem::path& name, const std::u
 
 // Copies the files of fuzz/base/<name> into Folder() (once per process).
 void CopyBase(const char* name);
+
+// One damaged file among sound ones: copies fuzz/base/<base> into Folder(),
+// keeps the sound bytes of `files` from there (once per process), then writes
+// the input's first byte's choice among `files` with the rest of the input and
+// every other file with its sound bytes. `size` must not be 0.
+void PutOneDamaged(const char* base, std::span<const char* const> files, const std::uint8_t* data, std::size_t size);
 
 }  // namespace dravik::fuzz

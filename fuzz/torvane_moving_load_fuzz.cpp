@@ -12,28 +12,7 @@ using namespace dravik;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const char* const kFiles[] = {"jbp_data.csv", "jtp_data.csv", "ktp_data.csv", "DATA/F.cmb"};
   if (size == 0) return 0;
-  fuzz::CopyBase("moving_load_pass");
-  static std::string sound[4];
-  static bool kept = false;
-  if (!kept) {
-    for (int k = 0; k < 4; ++k) {
-      std::FILE* f = std::fopen((fuzz::Folder() / kFiles[k]).c_str(), "rb");
-      if (!f) std::abort();
-      char buffer[4096];
-      std::size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) sound[k].append(buffer, n);
-      std::fclose(f);
-    }
-    kept = true;
-  }
-  const int chosen = data[0] % 4;
-  for (int k = 0; k < 4; ++k) {
-    if (k == chosen) {
-      fuzz::Put(kFiles[k], data + 1, size - 1);
-    } else {
-      fuzz::Put(kFiles[k], sound[k]);
-    }
-  }
+  fuzz::PutOneDamaged("moving_load_pass", kFiles, data, size);
   torvane::CFrameAnalysisDoc doc(fuzz::Folder());
   (void)doc.RunFrameAnalysis();
   return 0;

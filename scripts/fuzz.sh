@@ -21,15 +21,20 @@ for f in fuzz/*_fuzz.cpp; do
   t="$(basename "$f" _fuzz.cpp)"
   targets+=("$t")
 done
+# The report readers' target keeps its corpus beside mirolet.
+targets+=(mirolet_report_readers)
+corpus_of() {
+  if [ "$1" = mirolet_report_readers ]; then echo mirolet/fuzz/corpus; else echo "fuzz/corpus/$1"; fi
+}
 
 run_one() {
   local t="$1"
   mkdir -p "$out/$t/new" "$out/$t/findings"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/$t/findings/" "$out/$t/new" "fuzz/corpus/$t" >"$out/$t/log" 2>&1 || true
+    -artifact_prefix="$out/$t/findings/" "$out/$t/new" "$(corpus_of "$t")" >"$out/$t/log" 2>&1 || true
 }
-export -f run_one
+export -f run_one corpus_of
 export out seconds
 printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_one {}'
 
