@@ -649,6 +649,44 @@ TEST(SlabLimitFatigue, SideChangeLeavesThePageAlone) {
   for (int s = 1; s <= 8; ++s) EXPECT_EQ(v.grid(s).Revision(), revisions[static_cast<std::size_t>(s)]) << s;
 }
 
+// ---------------------------------------------------------------- non-finite values
+
+struct NonFiniteCase {
+  const char* name;
+  void (*set)(SlabCheckPointLimit&, double);
+  int slot, page;
+  int verdictRow, valueRow;
+};
+
+const NonFiniteCase kNonFinite[] = {
+    {"bending ratio", [](SlabCheckPointLimit& p, double v) { p.BendingRatio[0][0][0] = v; }, 0, 0, 15, 14},
+    {"punching capacity", [](SlabCheckPointLimit& p, double v) { p.PunchCapacity = v; }, 3, 0, 10, 9},
+    {"crack width", [](SlabCheckPointLimit& p, double v) { p.CrackWidth[0][0] = v; }, 1, 1, 13, 11},
+    {"shear ratio", [](SlabCheckPointLimit& p, double v) { p.ShearRatio[0] = v; }, 4, 1, 12, 11},
+    {"chloride ratio", [](SlabCheckPointLimit& p, double v) { p.ChlorideRatio[0][0] = v; }, 7, 1, 12, 11},
+    {"steel fatigue ratio", [](SlabCheckPointLimit& p, double v) { p.SteelFatigueRatio[0][0] = v; }, 5, 2, 4, 3},
+    {"concrete fatigue ratio", [](SlabCheckPointLimit& p, double v) { p.ConcreteFatigueRatio[0][0] = v; }, 5, 2, 7,
+     6},
+    {"punching fatigue ratio", [](SlabCheckPointLimit& p, double v) { p.PunchFatigueRatio[0][0] = v; }, 8, 2, 5, 4},
+};
+
+TEST(SlabLimitVerdicts, ValuesThatAreNotFiniteAreNeverOk) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (const NonFiniteCase& c : kNonFinite) {
+    for (double value : {kNaN, kInf, -kInf}) {
+      ResultsData data = Results(2);
+      c.set(data.slab.SlabLimitPoints[1], value);
+      LimitView v(std::move(data));
+      v.view.Load();
+      v.view.Cmb_Genk0[static_cast<std::size_t>(c.page)].Select(1);
+      const ResultGrid& g = v.grid(c.slot);
+      EXPECT_EQ(g.Text(c.valueRow, 1), "*****") << c.name << " " << value;
+      EXPECT_EQ(g.Text(c.verdictRow, 1), "N.G.") << c.name << " " << value;
+      EXPECT_EQ(g.ForeColorAt(c.verdictRow, 1), kNgColor) << c.name << " " << value;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- refresh
 
 TEST(SlabLimitRefresh, EveryPageShowsItsOwnPanel) {
