@@ -5,7 +5,8 @@
 // opens the results window offscreen on the results read and prints the time
 // of the opening (start-up and the first drawing of every page) and the
 // longest and mean time of a member change on the slab and the beam page
-// (both grids refilled and copied into the window).
+// (both grids refilled and copied into the window) or, in limit-state design,
+// of a panel change on each slab page (its three grids).
 
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/ui/common/message_service.h"
+#include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/results_window.h"
 
 namespace fs = std::filesystem;
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     }
     ResultWindowState state;
     Host host;
-    NoLimitStateResults limitState;
+    LimitStateViews limitState;
     QtMessageService messages;
     ResultsWindow window(run->results, state, host, limitState, ResultFileContext{run->programFolder, {}},
                          messages);
@@ -87,7 +89,13 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     std::cout << name << ": open " << Ms(Clock::now() - start) << " ms";
     if (window.view().LimitStateDesign()) {
-      std::cout << " (limit-state pages are drawn by their own views)\n";
+      // The three grids of each slab page, refilled and copied into the window.
+      for (int page = 0; page < 3; ++page) {
+        window.Tab_gm[0]->SetTab(page);
+        auto [max, mean] = MemberChanges(window, window.Cmb_Genk0[page]);
+        std::cout << "; slab page " << page << " panel change max " << max << " ms, mean " << mean << " ms";
+      }
+      std::cout << "\n";
     } else {
       auto [slabMax, slabMean] = MemberChanges(window, window.Cmb_Kyok0[0]);
       window.Toolbar1->Press("Bm");

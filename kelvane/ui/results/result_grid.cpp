@@ -123,4 +123,30 @@ int ChosenPosition(const ResultList& list) {
   return static_cast<int>(it - items.begin());
 }
 
+void LayOutResultGrid(ResultGrid& grid, int rows, int fixedRows, const std::vector<int>& widths) {
+  grid.SetCols(static_cast<int>(widths.size()));
+  grid.SetRows(rows);
+  grid.SetFixedCols(1);
+  grid.SetFixedRows(fixedRows);
+  int width = 100;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    grid.SetColWidth(static_cast<int>(c), widths[c]);
+    width += grid.ColWidth(static_cast<int>(c));
+  }
+  int height = 100;
+  for (int r = 0; r < rows; ++r) {
+    grid.SetRowHeight(r, kResultRowHeight);
+    height += grid.RowHeight(r);
+  }
+  grid.SetCentred(true);
+  grid.SetSize(width, height);
+}
+
+int HeaderCaptionDrop(int rowHeight) {
+  const int twice = rowHeight - 225;
+  const int floor = twice >= 0 ? twice / 2 : -((-twice + 1) / 2);
+  if (twice % 2 == 0) return floor;
+  return floor % 2 == 0 ? floor : floor + 1;
+}
+
 }  // namespace dravik::kelvane::ui

@@ -149,6 +149,19 @@ class ResultList {
   bool enabled_ = true;
 };
 
+// Every row of a result grid is this high (twips).
+inline constexpr int kResultRowHeight = 300;
+
+// Lays out a result grid as every result page does: Cols, Rows, FixedCols 1
+// and FixedRows, the column widths, every row kResultRowHeight high, every
+// cell centred, and the size 100 twips beyond the sums of the widths and
+// heights as the grid then holds them.
+void LayOutResultGrid(ResultGrid& grid, int rows, int fixedRows, const std::vector<int>& widths);
+
+// How far a direction caption box lies below the top of its header row:
+// half of (row height − 225), halves to the even integer (300 gives 38).
+int HeaderCaptionDrop(int rowHeight);
+
 // The position of the first entry whose text equals the text the list shows
 // (the chosen position of every selector's Click handling); −1 when nothing
 // is shown.

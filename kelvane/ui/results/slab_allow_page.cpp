@@ -17,7 +17,6 @@ constexpr int kBendingLeft = 240;
 constexpr int kBendingTop = 1200;
 constexpr int kShearLeft = 6900;
 constexpr int kShearTop = 1200;
-constexpr int kRowHeight = 300;
 
 const char* const kBendingLabels[] = {
     "",
@@ -44,35 +43,6 @@ const char* const kShearLabels[] = {
     "", "せん断力 S(kN)", "使用鉄筋量 As", "鉄筋比 Pw", "中立軸比 j", "応力度 τ", "許容応力度 τa", "検討結果の照査",
 };
 
-// Lays out a grid: column widths, every row 300 high, every cell centred,
-// and the size 100 twips beyond the sums.
-void LayOut(ResultGrid& grid, int rows, int fixedRows, const std::vector<int>& widths) {
-  grid.SetCols(static_cast<int>(widths.size()));
-  grid.SetRows(rows);
-  grid.SetFixedCols(1);
-  grid.SetFixedRows(fixedRows);
-  int width = 100;
-  for (std::size_t c = 0; c < widths.size(); ++c) {
-    grid.SetColWidth(static_cast<int>(c), widths[c]);
-    width += grid.ColWidth(static_cast<int>(c));
-  }
-  int height = 100;
-  for (int r = 0; r < rows; ++r) {
-    grid.SetRowHeight(r, kRowHeight);
-    height += grid.RowHeight(r);
-  }
-  grid.SetCentred(true);
-  grid.SetSize(width, height);
-}
-
-// Half of (h − 225), rounded to the nearest integer with halves to even.
-int CaptionDrop(int rowHeight) {
-  const int twice = rowHeight - 225;
-  const int floor = twice >= 0 ? twice / 2 : -((-twice + 1) / 2);
-  if (twice % 2 == 0) return floor;
-  return floor % 2 == 0 ? floor : floor + 1;
-}
-
 }  // namespace
 
 void ResultsView::FillSlabAllowSideList() {
@@ -95,7 +65,7 @@ void ResultsView::SetupSlabAllowGrid(int grid) {
   if (grid == 0) {
     ResultGrid& g = GridofKyok[0];
     g.SetPlace(kBendingLeft, kBendingTop);
-    LayOut(g, 18, 2, {1800, 900, 900, 900, 900});
+    LayOutResultGrid(g, 18, 2, {1800, 900, 900, 900, 900});
     const char* const parts[] = {"支 点 部", "支 間 部", "支 点 部", "支 間 部"};
     for (int c = 1; c <= 4; ++c) g.SetText(1, c, parts[c - 1]);
     for (int r = 0; r < 18; ++r) g.SetText(r, 0, kBendingLabels[r]);
@@ -105,7 +75,7 @@ void ResultsView::SetupSlabAllowGrid(int grid) {
   } else if (grid == 1) {
     ResultGrid& g = GridofKyok[1];
     g.SetPlace(kShearLeft, kShearTop);
-    LayOut(g, 8, 1, {1800, 1200, 1200});
+    LayOutResultGrid(g, 8, 1, {1800, 1200, 1200});
     g.SetText(0, 1, "法線平行方向");
     g.SetText(0, 2, "法線直角方向");
     for (int r = 0; r < 8; ++r) g.SetText(r, 0, kShearLabels[r]);
@@ -119,7 +89,7 @@ void ResultsView::PlaceSlabAllowHeaderBoxes() {
   const int w0 = g.ColWidth(0), w1 = g.ColWidth(1), w2 = g.ColWidth(2), w3 = g.ColWidth(3),
             w4 = g.ColWidth(4);
   const int h = g.RowHeight(0);
-  const int a = CaptionDrop(h);
+  const int a = HeaderCaptionDrop(h);
   const Rgb back = g.BackColorFixed();
   auto place = [back](HeaderBox& box, const char* text, int left, int top, int width, int height) {
     box.Text = text;
