@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "kelvane/ui/main/run_commands.h"
-#include "kelvane/ui/results/limit_state_results.h"
+#include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/open_results_window.h"
 #include "kelvane/ui/results/result_window_state.h"
 #include "kelvane/ui/results/results_window_host.h"
@@ -33,7 +33,7 @@ class ResultsWindowConnection : public QObject, public ResultsWindowHost {
  private:
   MainWindow& window_;
   ResultWindowState state_;
-  NoLimitStateResults limitState_;
+  LimitStateViews limitState_;
 };
 
 }  // namespace
