@@ -19,6 +19,10 @@ constexpr int kRowHeight = 300;
 // Width and height are the sums of the columns and rows plus this.
 constexpr int kGridMargin = 100;
 
+// The places the form gives the slots in their page frames (slot 6 none).
+constexpr int kGridLeft[] = {1020, 1020, 1020, 6330, 6330, 6330, 0, 1020, 6330};
+constexpr int kGridTop[] = {1020, 1020, 1020, 1020, 1020, 1020, 0, 1020, 3510};
+
 const char* const kWidthCaption = "部材幅   b(mm)";
 
 // Rows 1 on of each slot; "" for the rows whose caption the variant or the
@@ -69,6 +73,7 @@ bool IsBeamSlot(int grid) { return grid >= 0 && grid <= 8 && grid != 6; }
 void LayOut(ResultGrid& g, int grid) {
   const std::vector<const char*>& captions = CaptionsOf(grid);
   const int rows = static_cast<int>(captions.size()) + 1;
+  g.SetPlace(kGridLeft[grid], kGridTop[grid]);
   g.SetCols(3);
   g.SetRows(rows);
   int height = kGridMargin;
