@@ -144,6 +144,7 @@ TEST_P(ByCheckPoint, EveryPointOfEveryStudiedLineFillsEveryPage) {
   const ResultsData chain = ChainResults(GetParam().path, "kelvane_beam_limit_" + GetParam().name);
   ASSERT_NE(chain.slab.Header.DesignMethod, 0);
   ASSERT_NE(chain.beam.BeamFileFormat, 0);
+  EXPECT_EQ(chain.beam.BeamFileFormat, 12);
   int lines = 0;
   int fills = 0;
   for (const BeamLineRecord& line : chain.beam.BeamLines) {
