@@ -1,12 +1,11 @@
 #include "kelvane/ui/results/limit_state_views.h"
 
+#include "kelvane/ui/results/beam_limit_views.h"
 #include "kelvane/ui/results/slab_limit_views.h"
 
 namespace dravik::kelvane::ui {
 
-void LimitStateViews::SetupSlabLimitGrid(ResultsView& view, int grid) {
-  ui::SetupSlabLimitGrid(view, grid);
-}
+void LimitStateViews::SetupSlabLimitGrid(ResultsView& view, int grid) { ui::SetupSlabLimitGrid(view, grid); }
 
 void LimitStateViews::FillSlabLimitMemberList(ResultsView& view, int page) {
   ui::FillSlabLimitMemberList(view, page);
@@ -18,11 +17,14 @@ void LimitStateViews::ShowSlabLimitResults(ResultsView& view, int grid, int pane
   ui::ShowSlabLimitResults(view, grid, panel, side);
 }
 
-// The beam pages: not drawn by these views yet.
-void LimitStateViews::SetupBeamLimitGrid(ResultsView&, int) {}
+void LimitStateViews::SetupBeamLimitGrid(ResultsView& view, int grid) { ui::SetupBeamLimitGrid(view, grid); }
 
-void LimitStateViews::FillBeamLimitMemberList(ResultsView&, int) {}
+void LimitStateViews::FillBeamLimitMemberList(ResultsView& view, int page) {
+  ui::FillBeamLimitMemberList(view, page);
+}
 
-void LimitStateViews::ShowBeamLimitResults(ResultsView&, int, int) {}
+void LimitStateViews::ShowBeamLimitResults(ResultsView& view, int grid, int member) {
+  ui::ShowBeamLimitResults(view, grid, member);
+}
 
 }  // namespace dravik::kelvane::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The limit-state result views the results window runs with: the slab pages
-// (slab_limit_views.h) and the beam pages.
+// (slab_limit_views.h) and the beam pages (beam_limit_views.h).
 
 #include "kelvane/ui/results/limit_state_results.h"
 

@@ -1,0 +1,328 @@
+// The limit-state beam grids filled from the results by load case
+// (BeamCaseResults, format 0): one load case c on the ultimate and
+// serviceability slots, one crane fatigue entry e on the fatigue slots.
+//
+// Fields by the caption of the row that shows them ([s] side, [c] case;
+// the case tables are held [c][s]):
+//   b MemberWidth; d CaseEffectiveDepth; 鉄筋径 CaseBarSize1..3;
+//   使用本数 CaseBarCounts[s][1..3]; As CaseSteelArea; Pw CaseSteelRatio;
+//   Bd, Bp, Bn CaseBetaD, CaseBetaP, CaseBetaN; 補強鉄筋径 CaseStirrupSize
+//   (0: no stirrups); 配置間隔 CaseStirrupSpacing; Aw CaseStirrupArea;
+//   Vsd CaseStirrupShear; k CaseCrackK; j CaseCrackJ; 許容ひび割れ幅
+//   CaseCrackWidthLimit;
+//   ultimate: Md UltMoment, Asn UltRequiredSteel, Mu UltMomentCapacity,
+//   γi･Md/Mu UltMomentRatio, Vd UltShear, Vcd UltConcreteShear, Vyd
+//   UltShearCapacity, γi･Vd/Vyd UltShearRatio, Vwcd UltWebCrushing,
+//   γi･Vd/Vwcd UltWebRatio;
+//   serviceability: Md SvcMoment, σse SvcSteelStressIncrease, W SvcCrackWidth,
+//   Vd SvcShear, Vcd SvcConcreteShear, σwd SvcStirrupStress;
+//   chloride (lower side only; the upper side has no cover and no check):
+//   純かぶり CaseNetCover, w/L CaseChlorideWL, Dd CaseDiffusionCoefficient,
+//   Cd CaseChlorideConcentration, γi･Cd/Clim CaseChlorideRatio;
+//   fatigue: the numbered FatigueTables below, entry [e][s].
+// Design values of the slab check file's head: f'cd ConcreteDesignStrength,
+// fyd SteelDesignYieldStrength, f'vcd ShearDesignStrength (element 0
+// ultimate, 1 serviceability), σwd limit StirrupStressLimit, D0
+// DiffusionCoefficientD0, Dk DiffusionCoefficientDk, C0 SurfaceChloride,
+// Clim ChlorideLimit.
+
+#include <cmath>
+
+#include "kelvane/checks/beam_check_verdict.h"
+#include "kelvane/checks/check_verdict.h"
+#include "kelvane/ui/results/beam_limit_cells.h"
+#include "kelvane/ui/results/beam_limit_views.h"
+#include "kelvane/ui/results/result_cells.h"
+#include "kelvane/ui/results/results_view.h"
+
+namespace dravik::kelvane::ui {
+
+namespace {
+
+// The fatigue tables shown, each by the hbz_data.csv line that carries it.
+enum FatigueTableIndex : int {
+  kPermanentMoment1 = 0,          // L23, first item: Md under permanent load, candidate 1
+  kPermanentMoment2 = 1,          // L26, first item: candidate 2
+  kVariableMoment1 = 2,           // L23, second item: Md under variable load, candidate 1
+  kVariableMoment2 = 3,           // L26, second item: candidate 2
+  kPermanentConcreteStress = 18,  // L29: σpc under permanent load
+  kPermanentSteelStress = 19,     // L29: σps under permanent load
+  kVariableConcreteStress = 21,   // L30: σpc under variable load
+  kVariableSteelStress = 22,      // L30: σps under variable load
+  kBendingLifeNs = 27,            // L31: Ns in bending
+  kBendingLifeNc = 30,            // L33: Nc in bending
+  kSteelFatigueStrength = 33,     // L34: fsrd
+  kConcreteFatigueStrength = 34,  // L34: fcrd
+  kSteelFatigueRatio = 35,        // L35: γi･σrd/(fsrd/γb)
+  kConcreteFatigueRatio = 36,     // L35: γi･σrd/(fcrd/γb)
+  kShearVrdSeaToLand = 39,        // L37: Vrd(海→陸)
+  kShearVrdLandToSea = 40,        // L37: Vrd(陸→海)
+  kShearVpd = 41,                 // L38: Vpd
+  kShearVrd = 42,                 // L38: Vrd
+  kShearVcd = 43,                 // L39: Vcd
+  kShearLifeNc = 44,              // L39: Nc in shear, without stirrups
+  kShearFatigueCapacity = 47,     // L41: Vrcd
+  kShearFatigueRatio = 48,        // L41: Vrd/Vrcd
+  kStirrupPermanentStress = 49,   // L42: σwpd (with stirrups only, as L43, L44)
+  kStirrupVariableStress = 50,    // L42: σwrd
+  kShearLifeNs = 53,              // L42: Ns in shear, of the stirrups
+  kStirrupFatigueStrength = 56,   // L44: f'srd
+  kStirrupFatigueRatio = 57,      // L44: γi･σwrd/(f'srd/γb)
+};
+
+struct CaseFill {
+  const BeamCaseResults& r;
+  const SlabCheckHeader& h;
+  ResultGrid& g;
+  bool stirrups;
+};
+
+std::array<BeamSideBars, 2> BarsOf(const BeamCaseResults& r) {
+  std::array<BeamSideBars, 2> sides;
+  for (std::size_t s = 0; s < 2; ++s) {
+    sides[s].size = {r.CaseBarSize1[s], r.CaseBarSize2[s], r.CaseBarSize3[s]};
+    const auto& counts = r.CaseBarCounts[s];
+    sides[s].count = {double(counts[1]), double(counts[2]), double(counts[3])};
+  }
+  return sides;
+}
+
+// A ratio against a capacity that is positive and finite, judged on its
+// magnitude, as the check-point views judge theirs.
+void WriteRatioVerdicts(ResultGrid& g, int row, const BySide& ratio, const BySide& capacity) {
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, row, s + 1, BeamRatioHolds(ratio[s], capacity[s]));
+}
+
+void UltimateBending(const CaseFill& f, std::size_t c) {
+  const BeamCaseResults& r = f.r;
+  ResultGrid& g = f.g;
+  WriteBothColumns(g, 1, r.MemberWidth, "##0");
+  WriteSideColumns(g, 2, r.CaseEffectiveDepth, "##0");
+  WriteSideColumns(g, 3, r.UltMoment[c], "##0.000");
+  WriteSideColumns(g, 4, r.UltRequiredSteel[c], "##0.0");
+  WriteBeamBarRows(g, 5, BarsOf(r));
+  WriteSideColumns(g, 11, r.CaseSteelArea, "##0.0");
+  WriteSideColumns(g, 12, r.CaseSteelRatio, "0.0000");
+  WriteBothColumns(g, 13, f.h.ConcreteDesignStrength[0], "##0.0");
+  WriteBothColumns(g, 14, f.h.SteelDesignYieldStrength[0], "##0.0");
+  WriteSideColumns(g, 15, r.UltMomentCapacity[c], "##0.0");
+  WriteSideColumns(g, 16, r.UltMomentRatio[c], "0.000");
+  WriteRatioVerdicts(g, 17, r.UltMomentRatio[c], r.UltMomentCapacity[c]);
+}
+
+// Rows 6 to 9 of the shear slots 3 and 4: the stirrups and the lever arm.
+void StirrupRows(const CaseFill& f) {
+  const BeamCaseResults& r = f.r;
+  WriteBothColumns(f.g, 6, r.CaseStirrupSize, "##0");
+  WriteBothColumns(f.g, 7, r.CaseStirrupSpacing, "##0");
+  WriteBothColumns(f.g, 8, r.CaseStirrupArea, "##0.0");
+  for (int s = 0; s < 2; ++s) WriteValue(f.g, 9, s + 1, r.CaseEffectiveDepth[s] / kLeverArmDivisor, "##0.0");
+}
+
+void UltimateShear(const CaseFill& f, std::size_t c) {
+  const BeamCaseResults& r = f.r;
+  ResultGrid& g = f.g;
+  WriteSideColumns(g, 1, r.UltShear[c], "##0.000");
+  WriteSideColumns(g, 2, r.CaseBetaD, "#0.000");
+  WriteSideColumns(g, 3, r.CaseBetaP, "#0.000");
+  WriteSideColumns(g, 4, r.CaseBetaN, "#0.000");
+  WriteBothColumns(g, 5, f.h.ShearDesignStrength[0], "##0.000");
+  if (f.stirrups) {
+    StirrupRows(f);
+    WriteSideColumns(g, 11, r.CaseStirrupShear, "##0.0");
+  } else {
+    for (int row : {6, 7, 8, 9, 11}) WriteNotApplicableRow(g, row);
+  }
+  WriteSideColumns(g, 10, r.UltConcreteShear[c], "##0.0");
+  WriteSideColumns(g, 12, r.UltShearCapacity[c], "##0.0");
+  WriteSideColumns(g, 13, r.UltShearRatio[c], "0.000");
+  WriteRatioVerdicts(g, 14, r.UltShearRatio[c], r.UltShearCapacity[c]);
+  WriteSideColumns(g, 15, r.UltWebCrushing[c], "##0.0");
+  WriteSideColumns(g, 16, r.UltWebRatio[c], "0.000");
+  WriteRatioVerdicts(g, 17, r.UltWebRatio[c], r.UltWebCrushing[c]);
+}
+
+void CrackWidth(const CaseFill& f, std::size_t c) {
+  const BeamCaseResults& r = f.r;
+  ResultGrid& g = f.g;
+  WriteBothColumns(g, 1, r.MemberWidth, "##0");
+  WriteSideColumns(g, 2, r.CaseEffectiveDepth, "##0");
+  WriteSideColumns(g, 3, r.SvcMoment[c], "##0.000");
+  WriteBeamBarRows(g, 4, BarsOf(r));
+  WriteSideColumns(g, 10, r.CaseSteelArea, "##0.0");
+  WriteSideColumns(g, 11, r.CaseSteelRatio, "0.0000");
+  WriteSideColumns(g, 12, r.CaseCrackK, "0.000");
+  WriteSideColumns(g, 13, r.CaseCrackJ, "0.000");
+  WriteSideColumns(g, 14, r.SvcSteelStressIncrease[c], "##0.00");
+  WriteSideColumns(g, 15, r.SvcCrackWidth[c], "##0.000");
+  WriteSideColumns(g, 16, r.CaseCrackWidthLimit, "##0.000");
+  for (int s = 0; s < 2; ++s)
+    WriteVerdict(g, 17, s + 1, WithinLimit(r.SvcCrackWidth[c][s], r.CaseCrackWidthLimit[s]));
+}
+
+void ServiceShear(const CaseFill& f, std::size_t c) {
+  const BeamCaseResults& r = f.r;
+  ResultGrid& g = f.g;
+  WriteSideColumns(g, 1, r.SvcShear[c], "##0.000");
+  WriteSideColumns(g, 2, r.CaseBetaD, "0.000");
+  WriteSideColumns(g, 3, r.CaseBetaP, "0.000");
+  WriteSideColumns(g, 4, r.CaseBetaN, "0.000");
+  WriteBothColumns(g, 5, f.h.ShearDesignStrength[1], "##0.000");
+  if (f.stirrups) {
+    StirrupRows(f);
+    WriteSideColumns(g, 12, r.SvcStirrupStress[c], "##0.0");
+    WriteBothColumns(g, 13, f.h.StirrupStressLimit, "##0.0");
+  } else {
+    for (int row : {6, 7, 8, 9, 12, 13}) WriteNotApplicableRow(g, row);
+  }
+  WriteSideColumns(g, 10, r.SvcConcreteShear[c], "##0.000");
+  for (int s = 0; s < 2; ++s)
+    WriteValue(g, 11, s + 1, kServiceConcreteShare * r.SvcConcreteShear[c][s], "##0.000");
+  for (int s = 0; s < 2; ++s) {
+    // The concrete alone carries the shear, or else the stirrups do within
+    // their stress limit.
+    const bool concrete = WithinLimit(r.SvcShear[c][s], kServiceConcreteShare * r.SvcConcreteShear[c][s]);
+    const bool stirrups = f.stirrups && WithinLimit(r.SvcStirrupStress[c][s], f.h.StirrupStressLimit);
+    WriteVerdict(g, 14, s + 1, concrete || stirrups);
+  }
+}
+
+void Chloride(const CaseFill& f, std::size_t c) {
+  const BeamCaseResults& r = f.r;
+  const SlabCheckHeader& h = f.h;
+  ResultGrid& g = f.g;
+  // The file carries the cover of the lower side only.
+  const BySide cover{0.0, r.CaseNetCover};
+  for (int s = 0; s < 2; ++s) {
+    const int col = s + 1;
+    if (cover[s] == 0.0) {
+      for (int row = 1; row <= 11; ++row) WriteNotApplicable(g, row, col);
+      continue;
+    }
+    WriteValue(g, 1, col, cover[s], "##0.0");
+    WriteValue(g, 2, col, r.SvcSteelStressIncrease[c][s], "##0.00");
+    WriteValue(g, 3, col, r.CaseChlorideWL[c][s], "0.000000");
+    WriteValue(g, 4, col, h.DiffusionCoefficientD0, "##0.0");
+    WriteValue(g, 5, col, h.DiffusionCoefficientDk, "##0.0");
+    WriteValue(g, 6, col, r.CaseDiffusionCoefficient[c][s], "##0.000");
+    WriteValue(g, 7, col, h.SurfaceChloride, "##0.000");
+    WriteValue(g, 8, col, r.CaseChlorideConcentration[c][s], "##0.000");
+    WriteValue(g, 9, col, h.ChlorideLimit, "##0.000");
+    WriteValue(g, 10, col, r.CaseChlorideRatio[c][s], "0.000");
+    WriteVerdict(g, 11, col, BeamRatioHolds(r.CaseChlorideRatio[c][s]));
+  }
+}
+
+// The table value of entry e for both sides.
+BySide Table(const BeamCaseResults& r, int table, std::size_t e) {
+  return r.FatigueTables[static_cast<std::size_t>(table)][e];
+}
+
+// Of two candidates the one of larger magnitude, with its sign; the second
+// on a tie.
+BySide LargerCandidate(const BySide& first, const BySide& second) {
+  BySide shown{};
+  for (std::size_t s = 0; s < 2; ++s)
+    shown[s] = std::fabs(second[s]) >= std::fabs(first[s]) ? second[s] : first[s];
+  return shown;
+}
+
+void FatigueStresses(const CaseFill& f, std::size_t e) {
+  const BeamCaseResults& r = f.r;
+  ResultGrid& g = f.g;
+  WriteBothColumns(g, 1, r.MemberWidth, "##0");
+  WriteSideColumns(g, 2, r.CaseEffectiveDepth, "##0");
+  WriteBeamBarRows(g, 3, BarsOf(r));
+  WriteSideColumns(g, 9, LargerCandidate(Table(r, kPermanentMoment1, e), Table(r, kPermanentMoment2, e)),
+                   "##0.000");
+  WriteSideColumns(g, 10, Table(r, kPermanentConcreteStress, e), "##0.000");
+  WriteSideColumns(g, 11, Table(r, kPermanentSteelStress, e), "##0.000");
+  WriteSideColumns(g, 12, LargerCandidate(Table(r, kVariableMoment1, e), Table(r, kVariableMoment2, e)),
+                   "##0.000");
+  WriteSideColumns(g, 13, Table(r, kVariableConcreteStress, e), "##0.000");
+  WriteSideColumns(g, 14, Table(r, kVariableSteelStress, e), "##0.000");
+  WriteSideColumns(g, 15, Table(r, kBendingLifeNs, e), "###0");
+  WriteSideColumns(g, 16, Table(r, kBendingLifeNc, e), "###0");
+  WriteSideColumns(g, 17, Table(r, f.stirrups ? kShearLifeNs : kShearLifeNc, e), "###0");
+  WriteFatigueLifeCaption(g, f.stirrups);
+}
+
+// A fatigue ratio: no cycles do no damage (the check stores a strength and a
+// ratio of 0); otherwise the ratio against a positive strength.
+bool FatigueHolds(double cycles, double ratio, double strength) {
+  return cycles == 0.0 || BeamRatioHolds(ratio, strength);
+}
+
+void BendingFatigue(const CaseFill& f, std::size_t e) {
+  const BeamCaseResults& r = f.r;
+  ResultGrid& g = f.g;
+  const BySide ns = Table(r, kBendingLifeNs, e);
+  const BySide nc = Table(r, kBendingLifeNc, e);
+  const BySide fsrd = Table(r, kSteelFatigueStrength, e);
+  const BySide fcrd = Table(r, kConcreteFatigueStrength, e);
+  const BySide steel = Table(r, kSteelFatigueRatio, e);
+  const BySide concrete = Table(r, kConcreteFatigueRatio, e);
+  WriteSideColumns(g, 1, fsrd, "##0.000");
+  WriteSideColumns(g, 2, steel, "##0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 3, s + 1, FatigueHolds(ns[s], steel[s], fsrd[s]));
+  WriteSideColumns(g, 4, fcrd, "##0.000");
+  WriteSideColumns(g, 5, concrete, "##0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 6, s + 1, FatigueHolds(nc[s], concrete[s], fcrd[s]));
+}
+
+void ShearFatigue(const CaseFill& f, std::size_t e) {
+  const BeamCaseResults& r = f.r;
+  ResultGrid& g = f.g;
+  WriteShearFatigueCaptions(g, f.stirrups, true);
+  WriteSideColumns(g, 1, Table(r, kShearVpd, e), "##0.0");
+  WriteSideColumns(g, 2, Table(r, kShearVrd, e), "##0.0");
+  WriteSideColumns(g, 3, Table(r, kShearVcd, e), "##0.0");
+  if (f.stirrups) {
+    const BySide ns = Table(r, kShearLifeNs, e);
+    const BySide strength = Table(r, kStirrupFatigueStrength, e);
+    const BySide ratio = Table(r, kStirrupFatigueRatio, e);
+    WriteSideColumns(g, 4, Table(r, kStirrupPermanentStress, e), "##0.000");
+    WriteSideColumns(g, 5, Table(r, kStirrupVariableStress, e), "##0.000");
+    WriteSideColumns(g, 6, strength, "##0.000");
+    WriteSideColumns(g, 7, ratio, "##0.000");
+    for (int s = 0; s < 2; ++s) WriteVerdict(g, 8, s + 1, FatigueHolds(ns[s], ratio[s], strength[s]));
+    return;
+  }
+  const BySide capacity = Table(r, kShearFatigueCapacity, e);
+  const BySide ratio = Table(r, kShearFatigueRatio, e);
+  WriteSideColumns(g, 4, Table(r, kShearVrdSeaToLand, e), "##0.0");
+  WriteSideColumns(g, 5, Table(r, kShearVrdLandToSea, e), "##0.0");
+  WriteSideColumns(g, 6, capacity, "##0.0");
+  WriteSideColumns(g, 7, ratio, "0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 8, s + 1, BeamRatioHolds(ratio[s], capacity[s]));
+}
+
+}  // namespace
+
+void ShowBeamLimitResultsByCase(ResultsView& view, int grid, int member) {
+  if (grid < 0 || grid > 8 || grid == 6) return;
+  const BeamCaseResults& r = view.results().beam.CaseResults;
+  const CaseFill f{r, view.results().slab.Header, view.GridofGnk_h[static_cast<std::size_t>(grid)],
+                   r.CaseStirrupSize != 0};
+  if (grid % 3 == 2) {
+    // A fatigue entry that is not listed has no results to show.
+    if (member < 0 || member > 1 || r.CraneFatigueUsed[static_cast<std::size_t>(member)] == 0) return;
+    const auto e = static_cast<std::size_t>(member);
+    if (grid == 2) FatigueStresses(f, e);
+    if (grid == 5) BendingFatigue(f, e);
+    if (grid == 8) ShearFatigue(f, e);
+    return;
+  }
+  if (member < 0 || member > 5) return;
+  const auto c = static_cast<std::size_t>(member);
+  switch (grid) {
+    case 0: UltimateBending(f, c); break;
+    case 3: UltimateShear(f, c); break;
+    case 1: CrackWidth(f, c); break;
+    case 4: ServiceShear(f, c); break;
+    case 7: Chloride(f, c); break;
+    default: break;
+  }
+}
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,267 @@
+// The limit-state beam grids filled from the results by check point: one
+// BeamCheckPoint of CurrentBeamLine. The verdicts are those the stored
+// results allow (JudgeBeamLimitSide): a ratio on its magnitude against a
+// positive capacity, and no verdict but N.G. for a side without depth.
+//
+// Fields by the caption of the row that shows them (all [s] unless said):
+//   b Conditions.SectionWidth (one value); 鉄筋径 BarSize1..3; 使用本数
+//   BarCount1..3; d EffectiveDepth; As SteelArea; Pw SteelRatio;
+//   ultimate: Md DesignMoment, Asn RequiredSteelArea, Mu MomentCapacity,
+//   γi･Md/Mu BendingRatio, Vd DesignShear, Bd, Bp, Bn ShearBetaD, ShearBetaP,
+//   ShearBetaN, 補強鉄筋径 StirrupSize (one value; 0: no stirrups),
+//   配置間隔 Conditions.StirrupGroups[part].Spacing, Aw StirrupSetArea (one
+//   value), Vcd ConcreteShearCapacity, Vsd StirrupShearCapacity, Vyd
+//   TotalShearCapacity, γi･Vd/Vyd ShearRatio, Vwcd WebCrushingCapacity,
+//   γi･Vd/Vwcd WebCrushingRatio;
+//   crack width: Md ServiceMoment, k ServiceNeutralAxisRatio, j
+//   ServiceLeverArmRatio, σse SteelStressSe, W CrackWidth, 許容ひび割れ幅
+//   CrackWidthLimit;
+//   serviceability shear: Vd ServiceShear, Vcd ServiceConcreteShear, σwd
+//   StirrupStress;
+//   chloride: 純かぶり ChlorideNetCover (0: no check on that side), w/L
+//   CrackWidthRatio, Dd DiffusionCoefficient, Cd ChlorideConcentration,
+//   γi･Cd/Clim ChlorideRatio;
+//   fatigue ([0] permanent, [1] variable load): Md FatigueMoment, σps
+//   FatigueSteelStress, σpc FatigueConcreteStress, Ns－曲げ
+//   SteelEquivalentCycles, Nc－曲げ ConcreteEquivalentCycles, fsrd, fcrd
+//   SteelFatigueStrength, ConcreteFatigueStrength, their ratios
+//   SteelFatigueRatio, ConcreteFatigueRatio; Vpd PermanentShearForce, Vrd
+//   VariableShearForce, Vcd FatigueShearCapacity, Ns－せん断
+//   StirrupEquivalentCycles, Nc－せん断 and Nc(回) ShearLifeSum, Vrcd
+//   ShearFatigueStrength, Vrd/Vrcd ShearFatigueRatio, σwpd
+//   StirrupPermanentStress, σwrd StirrupVariableStress, f'srd
+//   StirrupFatigueStrength, γi･σwrd/(f'srd/γb) StirrupFatigueRatio.
+// The part of a point (0 support, 1 span) picks Conditions.StirrupGroups.
+
+#include "kelvane/checks/beam_check_verdict.h"
+#include "kelvane/checks/check_verdict.h"
+#include "kelvane/ui/results/beam_limit_cells.h"
+#include "kelvane/ui/results/beam_limit_views.h"
+#include "kelvane/ui/results/result_cells.h"
+#include "kelvane/ui/results/results_view.h"
+
+namespace dravik::kelvane::ui {
+
+namespace {
+
+struct PointFill {
+  const BeamCheckPoint& p;
+  const BeamCheckConditions& conditions;
+  const SlabCheckHeader& h;
+  ResultGrid& g;
+  const StirrupGroup& part;  // the stirrups of the point's part
+  std::array<BeamLimitVerdicts, 2> verdicts;
+};
+
+std::array<BeamSideBars, 2> BarsOf(const BeamCheckPoint& p) {
+  std::array<BeamSideBars, 2> sides;
+  for (std::size_t s = 0; s < 2; ++s) {
+    sides[s].size = {p.BarSize1[s], p.BarSize2[s], p.BarSize3[s]};
+    sides[s].count = {double(p.BarCount1[s]), double(p.BarCount2[s]), double(p.BarCount3[s])};
+  }
+  return sides;
+}
+
+void UltimateBending(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  ResultGrid& g = f.g;
+  WriteBothColumns(g, 1, f.conditions.SectionWidth, "##0");
+  WriteSideColumns(g, 2, p.EffectiveDepth, "##0");
+  WriteSideColumns(g, 3, p.DesignMoment, "##0.000");
+  WriteSideColumns(g, 4, p.RequiredSteelArea, "##0.0");
+  WriteBeamBarRows(g, 5, BarsOf(p));
+  WriteSideColumns(g, 11, p.SteelArea, "##0.0");
+  WriteSideColumns(g, 12, p.SteelRatio, "0.0000");
+  WriteBothColumns(g, 13, f.h.ConcreteDesignStrength[0], "##0.0");
+  WriteBothColumns(g, 14, f.h.SteelDesignYieldStrength[0], "##0.0");
+  WriteSideColumns(g, 15, p.MomentCapacity, "##0.0");
+  WriteSideColumns(g, 16, p.BendingRatio, "0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 17, s + 1, f.verdicts[s].Bending);
+}
+
+// Rows 6 to 9 of the shear grids 3 and 4: the stirrups, editable, and the
+// lever arm.
+void StirrupRows(const PointFill& f) {
+  for (int s = 0; s < 2; ++s) MarkEditable(f.g, 6, s + 1);
+  WriteBothColumns(f.g, 6, f.p.StirrupSize, "##0");
+  WriteBothColumns(f.g, 7, f.part.Spacing, "##0");
+  WriteBothColumns(f.g, 8, f.p.StirrupSetArea, "##0.0");
+  for (int s = 0; s < 2; ++s) WriteValue(f.g, 9, s + 1, f.p.EffectiveDepth[s] / kLeverArmDivisor, "##0.0");
+}
+
+void UltimateShear(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  ResultGrid& g = f.g;
+  WriteSideColumns(g, 1, p.DesignShear, "##0.000");
+  WriteSideColumns(g, 2, p.ShearBetaD, "#0.000");
+  WriteSideColumns(g, 3, p.ShearBetaP, "#0.000");
+  WriteSideColumns(g, 4, p.ShearBetaN, "#0.000");
+  WriteBothColumns(g, 5, f.h.ShearDesignStrength[0], "#0.000");
+  if (p.StirrupSize != 0) {
+    StirrupRows(f);
+    WriteSideColumns(g, 11, p.StirrupShearCapacity, "##0.0");
+  } else {
+    for (int row : {6, 7, 8, 9, 11}) WriteNotApplicableRow(g, row);
+  }
+  WriteSideColumns(g, 10, p.ConcreteShearCapacity, "##0.0");
+  WriteSideColumns(g, 12, p.TotalShearCapacity, "##0.0");
+  WriteSideColumns(g, 13, p.ShearRatio, "0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 14, s + 1, f.verdicts[s].Shear);
+  WriteSideColumns(g, 15, p.WebCrushingCapacity, "##0.0");
+  WriteSideColumns(g, 16, p.WebCrushingRatio, "0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 17, s + 1, f.verdicts[s].WebCrushing);
+}
+
+void CrackWidth(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  ResultGrid& g = f.g;
+  WriteBothColumns(g, 1, f.conditions.SectionWidth, "##0");
+  WriteSideColumns(g, 2, p.EffectiveDepth, "##0");
+  WriteSideColumns(g, 3, p.ServiceMoment, "##0.000");
+  WriteBeamBarRows(g, 4, BarsOf(p));
+  WriteSideColumns(g, 10, p.SteelArea, "##0.0");
+  WriteSideColumns(g, 11, p.SteelRatio, "0.0000");
+  WriteSideColumns(g, 12, p.ServiceNeutralAxisRatio, "0.000");
+  WriteSideColumns(g, 13, p.ServiceLeverArmRatio, "0.000");
+  WriteSideColumns(g, 14, p.SteelStressSe, "##0.00");
+  WriteSideColumns(g, 15, p.CrackWidth, "##0.000");
+  WriteSideColumns(g, 16, p.CrackWidthLimit, "##0.000");
+  for (int s = 0; s < 2; ++s)
+    WriteVerdict(g, 17, s + 1,
+                 f.verdicts[s].CrackWidthDefined && WithinLimit(p.CrackWidth[s], p.CrackWidthLimit[s]));
+}
+
+void ServiceShear(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  ResultGrid& g = f.g;
+  const bool stirrups = p.StirrupSize != 0;
+  WriteSideColumns(g, 1, p.ServiceShear, "##0.000");
+  WriteSideColumns(g, 2, p.ShearBetaD, "#0.000");
+  WriteSideColumns(g, 3, p.ShearBetaP, "#0.000");
+  WriteSideColumns(g, 4, p.ShearBetaN, "#0.000");
+  WriteBothColumns(g, 5, f.h.ShearDesignStrength[1], "#0.000");
+  if (stirrups) {
+    StirrupRows(f);
+    WriteSideColumns(g, 12, p.StirrupStress, "##0.0");
+    WriteBothColumns(g, 13, f.h.StirrupStressLimit, "##0.0");
+  } else {
+    for (int row : {6, 7, 8, 9, 12, 13}) WriteNotApplicableRow(g, row);
+  }
+  WriteSideColumns(g, 10, p.ServiceConcreteShear, "##0.000");
+  for (int s = 0; s < 2; ++s)
+    WriteValue(g, 11, s + 1, kServiceConcreteShare * p.ServiceConcreteShear[s], "##0.000");
+  for (int s = 0; s < 2; ++s) {
+    // The concrete alone carries the shear, or else the stirrups do within
+    // their stress limit.
+    const bool concrete = WithinLimit(p.ServiceShear[s], kServiceConcreteShare * p.ServiceConcreteShear[s]);
+    const bool byStirrups = stirrups && WithinLimit(p.StirrupStress[s], f.h.StirrupStressLimit);
+    WriteVerdict(g, 14, s + 1, f.verdicts[s].StirrupStressDefined && (concrete || byStirrups));
+  }
+}
+
+void Chloride(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  const SlabCheckHeader& h = f.h;
+  ResultGrid& g = f.g;
+  for (int s = 0; s < 2; ++s) {
+    const int col = s + 1;
+    if (p.ChlorideNetCover[s] == 0.0) {
+      for (int row = 1; row <= 11; ++row) WriteNotApplicable(g, row, col);
+      continue;
+    }
+    WriteValue(g, 1, col, p.ChlorideNetCover[s], "##0.0");
+    WriteValue(g, 2, col, p.SteelStressSe[s], "##0.00");
+    WriteValue(g, 3, col, p.CrackWidthRatio[s], "0.000000");
+    WriteValue(g, 4, col, h.DiffusionCoefficientD0, "##0.0");
+    WriteValue(g, 5, col, h.DiffusionCoefficientDk, "##0.0");
+    WriteValue(g, 6, col, p.DiffusionCoefficient[s], "##0.000");
+    WriteValue(g, 7, col, h.SurfaceChloride, "##0.000");
+    WriteValue(g, 8, col, p.ChlorideConcentration[s], "##0.000");
+    WriteValue(g, 9, col, h.ChlorideLimit, "##0.000");
+    WriteValue(g, 10, col, p.ChlorideRatio[s], "0.000");
+    WriteVerdict(g, 11, col, f.verdicts[s].Chloride && BeamRatioHolds(p.ChlorideRatio[s]));
+  }
+}
+
+void FatigueStresses(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  ResultGrid& g = f.g;
+  const bool partStirrups = f.part.Size != 0;
+  WriteBothColumns(g, 1, f.conditions.SectionWidth, "##0");
+  WriteSideColumns(g, 2, p.EffectiveDepth, "##0");
+  WriteBeamBarRows(g, 3, BarsOf(p));
+  WriteSideColumns(g, 9, p.FatigueMoment[0], "##0.000");
+  WriteSideColumns(g, 10, p.FatigueSteelStress[0], "##0.000");
+  WriteSideColumns(g, 11, p.FatigueConcreteStress[0], "##0.000");
+  WriteSideColumns(g, 12, p.FatigueMoment[1], "##0.000");
+  WriteSideColumns(g, 13, p.FatigueSteelStress[1], "##0.000");
+  WriteSideColumns(g, 14, p.FatigueConcreteStress[1], "##0.000");
+  WriteSideColumns(g, 15, p.SteelEquivalentCycles, "##0");
+  WriteSideColumns(g, 16, p.ConcreteEquivalentCycles, "##0");
+  WriteSideColumns(g, 17, partStirrups ? p.StirrupEquivalentCycles : p.ShearLifeSum, "##0");
+  WriteFatigueLifeCaption(g, partStirrups);
+}
+
+void BendingFatigue(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  ResultGrid& g = f.g;
+  WriteSideColumns(g, 1, p.SteelFatigueStrength, "##0.000");
+  WriteSideColumns(g, 2, p.SteelFatigueRatio, "0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 3, s + 1, f.verdicts[s].SteelFatigue);
+  WriteSideColumns(g, 4, p.ConcreteFatigueStrength, "##0.000");
+  WriteSideColumns(g, 5, p.ConcreteFatigueRatio, "0.000");
+  for (int s = 0; s < 2; ++s) WriteVerdict(g, 6, s + 1, f.verdicts[s].ConcreteFatigue);
+}
+
+void ShearFatigue(const PointFill& f) {
+  const BeamCheckPoint& p = f.p;
+  ResultGrid& g = f.g;
+  const bool stirrups = p.StirrupSize != 0;
+  WriteShearFatigueCaptions(g, stirrups, false);
+  WriteSideColumns(g, 1, p.PermanentShearForce, "##0.000");
+  WriteSideColumns(g, 2, p.VariableShearForce, "##0.000");
+  WriteSideColumns(g, 3, p.FatigueShearCapacity, "##0.000");
+  if (stirrups) {
+    WriteSideColumns(g, 4, p.StirrupPermanentStress, "##0.000");
+    WriteSideColumns(g, 5, p.StirrupVariableStress, "##0.000");
+    WriteSideColumns(g, 6, p.StirrupFatigueStrength, "##0.000");
+    WriteSideColumns(g, 7, p.StirrupFatigueRatio, "0.000");
+  } else {
+    WriteSideColumns(g, 4, p.VariableShearForce, "##0.000");
+    WriteSideColumns(g, 5, p.ShearLifeSum, "##0");
+    WriteSideColumns(g, 6, p.ShearFatigueStrength, "##0.000");
+    WriteSideColumns(g, 7, p.ShearFatigueRatio, "0.000");
+  }
+  for (int s = 0; s < 2; ++s)
+    WriteVerdict(g, 8, s + 1, stirrups ? f.verdicts[s].StirrupFatigue : f.verdicts[s].ShearFatigue);
+}
+
+}  // namespace
+
+void ShowBeamLimitResultsByCheckPoint(ResultsView& view, int grid, int checkPoint) {
+  if (grid < 0 || grid > 8 || grid == 6) return;
+  if (checkPoint < 0 || checkPoint >= view.BeamCheckPointCount()) return;
+  const BeamCheckData& beam = view.results().beam;
+  const BeamLineRecord& line = beam.CurrentBeamLine;
+  const BeamCheckPoint& p = line.CheckPoints[static_cast<std::size_t>(checkPoint)];
+  const int span = checkPoint >= line.SupportPointCount ? 1 : 0;
+  const PointFill f{p,
+                    beam.Conditions,
+                    view.results().slab.Header,
+                    view.GridofGnk_h[static_cast<std::size_t>(grid)],
+                    beam.Conditions.StirrupGroups[static_cast<std::size_t>(span)],
+                    {JudgeBeamLimitSide(p, beam.Conditions, 0), JudgeBeamLimitSide(p, beam.Conditions, 1)}};
+  switch (grid) {
+    case 0: UltimateBending(f); break;
+    case 1: CrackWidth(f); break;
+    case 2: FatigueStresses(f); break;
+    case 3: UltimateShear(f); break;
+    case 4: ServiceShear(f); break;
+    case 5: BendingFatigue(f); break;
+    case 7: Chloride(f); break;
+    case 8: ShearFatigue(f); break;
+    default: break;
+  }
+}
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,109 @@
+// The limit-state beam pages in the results window, on the crane example's
+// results by check point (the whole chain) and by load case (its normal
+// analysis): the grids stand where the form puts them, show what the views
+// wrote, and each page is written to figshots/ in both variants.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <iostream>
+
+#include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/testkit/fakes.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/results/limit_state_views.h"
+#include "kelvane/ui/results/results_window.h"
+#include "beam_limit_runs.h"
+#include "results_fakes.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+using namespace results_test;
+
+struct Window {
+  explicit Window(ResultsData& results) : window(results, state, host, views, ResultFileContext{}, messages) {}
+  ResultWindowState state;
+  FakeHost host;
+  LimitStateViews views;
+  testkit::FakeMessages messages;
+  ResultsWindow window;
+};
+
+void ExpectPlace(QWidget* widget, TwipsRect expected) {
+  const TwipsRect shown = GeometryTwips(widget);
+  EXPECT_NEAR(shown.left, expected.left, 15);
+  EXPECT_NEAR(shown.top, expected.top, 15);
+  EXPECT_NEAR(shown.width, expected.width, 15);
+  EXPECT_NEAR(shown.height, expected.height, 15);
+}
+
+// Opens the beam tab set and writes each page, and the chloride grid, to
+// figshots/ as results-limit-beam-<variant>-<page>.
+void ShootBeamPages(Window& w, const std::string& variant) {
+  w.window.Load();
+  w.window.show();
+  w.window.Toolbar1->Press("Bm");
+  QApplication::processEvents();
+  TabControl* beam = w.window.Tab_gm[1];
+  ASSERT_TRUE(beam->isVisible());
+  ExpectPlace(w.window.GridofGnk_h[0], TwipsRect{1020, 1020, 4300, 5500});
+  ExpectPlace(w.window.GridofGnk_h[3], TwipsRect{6330, 1020, 4300, 5500});
+  const ResultsView& view = w.window.view();
+  for (int g : {0, 3}) {
+    for (int r = 0; r < view.GridofGnk_h[g].Rows(); ++r)
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(w.window.GridofGnk_h[g]->TextMatrix(r, c), view.GridofGnk_h[g].Text(r, c));
+  }
+  EXPECT_EQ(w.window.GridofGnk_h[0]->CellBackColor(5, 1), QColor(128, 255, 255));
+  testkit::Figshot(&w.window, QString::fromStdString("results-limit-beam-" + variant + "-ultimate"));
+  beam->SetTab(1);
+  QApplication::processEvents();
+  ExpectPlace(w.window.GridofGnk_h[4], TwipsRect{6330, 1020, 4300, 4600});
+  testkit::Figshot(&w.window, QString::fromStdString("results-limit-beam-" + variant + "-serviceability"));
+  w.window.Bt_Change[1]->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.window.GridofGnk_h[7]->isVisible());
+  ExpectPlace(w.window.GridofGnk_h[7], TwipsRect{1020, 1020, 4300, 3700});
+  testkit::Figshot(&w.window, QString::fromStdString("results-limit-beam-" + variant + "-chloride"));
+  beam->SetTab(2);
+  QApplication::processEvents();
+  ExpectPlace(w.window.GridofGnk_h[5], TwipsRect{6330, 1020, 4300, 2200});
+  ExpectPlace(w.window.GridofGnk_h[8], TwipsRect{6330, 3510, 4300, 2800});
+  testkit::Figshot(&w.window, QString::fromStdString("results-limit-beam-" + variant + "-fatigue"));
+}
+
+TEST(BeamLimitWindow, ByCheckPoint) {
+  ResultsData results = ChainResults(std::filesystem::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm",
+                                     "kelvane_beam_limit_window_point");
+  for (const BeamLineRecord& line : results.beam.BeamLines)
+    if (line.LineFlag != 0 && line.CheckPointCount > 0) results.beam.CurrentBeamLine = line;
+  ASSERT_NE(results.beam.BeamFileFormat, 0);
+  Window w(results);
+  ShootBeamPages(w, "point");
+  // Choosing another check point: the view's fill and the copy into the
+  // window, as the engineer sees it.
+  ComboBox* points = w.window.Cmb_Genk1[2];
+  ASSERT_GT(points->count(), 1);
+  QElapsedTimer timer;
+  timer.start();
+  points->setCurrentIndex(points->count() - 1);
+  emit points->activated(points->count() - 1);
+  QApplication::processEvents();
+  std::cout << "Choosing another check point took " << timer.nsecsElapsed() / 1.0e6 << " ms\n";
+  EXPECT_EQ(w.window.view().state().BeamPageMember[2], points->count() - 1);
+  testkit::Figshot(&w.window, "results-limit-beam-point-fatigue-last");
+  w.window.close();
+}
+
+TEST(BeamLimitWindow, ByLoadCase) {
+  ResultsData results = NormalAnalysisResults("kelvane_beam_limit_window_case");
+  ASSERT_EQ(results.beam.BeamFileFormat, 0);
+  Window w(results);
+  ShootBeamPages(w, "case");
+  EXPECT_EQ(w.window.Cmb_Genk1[2]->itemText(0), "クレーン時");
+  w.window.close();
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
