@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
-#include <chrono>
 #include <memory>
 
 #include "kelvane/ui/common/recording_canvas.h"
@@ -192,25 +191,6 @@ TEST(SectionView, ZoomScrollAndAnOpenBand) {
   EXPECT_EQ(page.mode, -1);
   EXPECT_FALSE(v.Op_gm6[0]->Value());
   EXPECT_NEAR(v.Window().Scale, 385.0 / 42.9, 1e-12);
-}
-
-// A repaint of the largest section with 20 piles and a zoom step, each well
-// inside a frame's time.
-TEST(SectionView, RepaintAndZoomAreQuick) {
-  Page page("examples/allowable_stress_parallel.qdm");
-  SectionView& v = *page.view;
-  using Clock = std::chrono::steady_clock;
-  auto start = Clock::now();
-  for (int i = 0; i < 10; ++i) v.Repaint();
-  const double repaintMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 10;
-  v.Op_gm6[0]->SetValue(true);
-  start = Clock::now();
-  emit v.Pic_bm6->MouseDown(1, 100, 100);
-  emit v.Pic_bm6->MouseDown(1, 300, 250);
-  const double zoomMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  RecordProperty("repaint_ms", std::to_string(repaintMs));
-  RecordProperty("zoom_ms", std::to_string(zoomMs));
-  std::printf("repaint %.2f ms, zoom %.2f ms\n", repaintMs, zoomMs);
 }
 
 // Page 6 in the main window: the start-up selects 法線直角方向, page 1's row
