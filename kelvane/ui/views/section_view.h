@@ -60,7 +60,8 @@ class SectionView : public QObject {
   const SectionGeometry& Geometry() const { return geometry_; }
   const ViewWindow& Window() const { return window_; }
   ViewNavigator& Navigator() { return navigator_; }
-  bool Perpendicular() const { return directionGroup_.Selected() != 1; }
+  // Across the face line only while 法線直角方向 is selected.
+  bool Perpendicular() const { return directionGroup_.Selected() == 0; }
 
   // ---- Procedures and handlers ----
   // Builds, fits and scales the section chosen now (nothing when there is

@@ -147,6 +147,28 @@ TEST(PaintSectionView, AnElevationBeyondSevenCharactersIsPrintedInFull) {
   EXPECT_EQ(t.Texts("-31.750").size(), 2u);
 }
 
+TEST(PaintSectionView, TwentyPilesWithChangesOfSectionAreAllDrawn) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  InputData& d = p.state.data;
+  d.pier.PileRowsPerp = 20;
+  d.pier.PlanWidth = 40.0;
+  d.pier.ConnectingSlabWidth = 2.0;
+  d.pier.PileSpacingPerp.assign(22, 0.0);
+  for (int i = 1; i <= 20; ++i) d.pier.PileSpacingPerp[static_cast<std::size_t>(i)] = 2.0 * i - 1.0;
+  d.pier.PileSpacingPerp[21] = 40.0;
+  const PileRecord pile = d.PileGrid[1].Piles[1];
+  ResizePileGrid(d.PileGrid, d.pier.PileRowsPar, 20, true);
+  for (auto& row : d.PileGrid)
+    for (std::size_t k = 1; k < row.Piles.size(); ++k) row.Piles[k] = pile;
+  Painted t(std::move(p));
+  EXPECT_EQ(t.g.SectionPoints.Count, 307);
+  EXPECT_EQ(t.Texts("-31.750").size(), 20u);   // every tip
+  EXPECT_EQ(t.Texts("-11.750").size(), 20u);   // every change of section
+  EXPECT_EQ(t.Texts("-18.000").size(), 20u);   // every layer top
+  EXPECT_EQ(t.Lines(kWhite, 3).size(), 20u);   // every axis
+  EXPECT_EQ(t.Lines(kRed, 2).size(), 19u + 2u);  // 19 joins, 2 continuations
+}
+
 TEST(SectionLabels, ElevationTexts) {
   const std::pair<double, const char*> cases[] = {
       {5.0, " +5.000"}, {-12.5, "-12.500"}, {0.0, " +0.000"}, {99.999, "+99.999"},
