@@ -28,6 +28,8 @@ inline constexpr int kSectionPictureWidth = 473;
 inline constexpr int kSectionPictureHeight = 385;
 
 class SectionView : public QObject {
+  Q_OBJECT
+
  public:
   struct Host {
     QWidget* frame = nullptr;                    // the page's frame Frm_gm06(0)
