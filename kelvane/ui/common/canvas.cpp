@@ -82,7 +82,7 @@ QFont Canvas::CurrentFont() const {
   return font;
 }
 
-StrokeStyle Canvas::Pen(const std::optional<QColor>& color) const { return {color.value_or(fore_), drawWidth_}; }
+StrokeStyle Canvas::Pen(const std::optional<QColor>& color) const { return {color.value_or(fore_), drawWidth_, drawStyle_}; }
 
 QColor Canvas::AreaFill(const QColor& line, bool filledWithLineColor) const {
   if (filledWithLineColor) return line;

@@ -24,6 +24,7 @@ namespace dravik::kelvane::ui {
 struct StrokeStyle {
   QColor color;
   int width = 1;  // pixels, as DrawWidth
+  int style = 0;  // DrawStyle: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
 };
 
 // One device the primitives reach, in twips from the drawing area's corner.
@@ -79,6 +80,10 @@ class Canvas {
   void SetFillStyle(FillStyle style) { fill_ = style; }
   int DrawWidth() const { return drawWidth_; }
   void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+  // The pen's line style for lines and outlines: 0 solid, 1 dash, 2 dot,
+  // 3 dash-dot, 4 dash-dot-dot; other values draw solid.
+  int DrawStyle() const { return drawStyle_; }
+  void SetDrawStyle(int style) { drawStyle_ = style >= 0 && style <= 4 ? style : 0; }
   double FontSize() const { return fontSize_; }
   void SetFontSize(double points) { fontSize_ = points; }
   bool FontBold() const { return bold_; }
@@ -132,6 +137,7 @@ class Canvas {
   QColor fillColor_ = Qt::black;
   FillStyle fill_ = FillStyle::Transparent;
   int drawWidth_ = 1;
+  int drawStyle_ = 0;
   double fontSize_ = 9.0;
   bool bold_ = false;
   double currentX_ = 0.0, currentY_ = 0.0;

@@ -16,6 +16,9 @@ QPen PenOf(const StrokeStyle& style) {
   QPen pen(style.color);
   pen.setWidth(style.width);
   pen.setCapStyle(Qt::FlatCap);
+  static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                             Qt::DashDotDotLine};
+  if (style.style > 0 && style.style <= 4) pen.setStyle(kStyles[style.style]);
   return pen;
 }
 

@@ -18,6 +18,7 @@ void DrawingLog::Line(QPointF from, QPointF to, const StrokeStyle& pen) {
   r.b = to;
   r.color = pen.color;
   r.width = pen.width;
+  r.style = pen.style;
   records_.push_back(r);
 }
 

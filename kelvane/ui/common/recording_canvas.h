@@ -25,6 +25,7 @@ struct DrawRecord {
   QColor color;  // line, text or point colour; back colour for Clear
   QColor fill;   // invalid when not filled
   int width = 1;
+  int style = 0;  // the pen's DrawStyle (lines and boxes)
   QString text;
   double fontSize = 0.0;
   bool bold = false;

@@ -2,9 +2,25 @@
 
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/results/results_install.h"
+#include "kelvane/ui/views/views_install.h"
 
 namespace dravik::kelvane::ui {
 
-std::vector<PageInstaller> InstalledPages() { return {InstallConditionsPage, InstallResultsWindow}; }
+namespace {
+
+// Page 1's rebuild of its study-position lists refills page 6's row list.
+void ConnectSectionRowList(MainWindow& w) {
+  ConditionsPage* page = InstalledConditionsPage(w);
+  if (!page) return;
+  std::function<void()> before = page->hooks.StudyListsRefilled;
+  page->hooks.StudyListsRefilled = [before, page, &w] {
+    if (before) before();
+    if (w.Hooks().refillSectionRows) w.Hooks().refillSectionRows(page->Layout().PlanRowCounts, page->StudyRows);
+  };
+}
+
+}  // namespace
+
+std::vector<PageInstaller> InstalledPages() { return {InstallConditionsPage, InstallResultsWindow, InstallSectionView, ConnectSectionRowList}; }
 
 }  // namespace dravik::kelvane::ui

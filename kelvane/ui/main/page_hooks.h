@@ -25,6 +25,7 @@
 
 #include "kelvane/data/user_interface.h"
 #include "kelvane/runcontrol/run_control_files.h"
+#include "kelvane/runcontrol/study_positions.h"
 
 namespace dravik::kelvane::ui {
 
@@ -112,6 +113,10 @@ struct PageHooks {
   // Opens the results window on the results just read (a top-level window
   // without a parent that sets and clears its DialogOpenFlags entry).
   std::function<void()> openResultsWindow;
+  // Page 1 rebuilt its study-position lists: the cross-section's pile-row
+  // list (page 6) is rebuilt from the row counts entered ([0] parallel, [1]
+  // perpendicular) and the row tables, and its first entry shown.
+  std::function<void(const std::array<std::int16_t, 2>& rowCounts, const StudyRowTables& rows)> refillSectionRows;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -1,0 +1,128 @@
+// section_view_bench [project] [runs]
+//
+// Opens page 6's view offscreen on a project (the largest example unless one
+// is named) and on the template widened to 20 piles across the face line,
+// each with a change of section, and prints the mean and longest time of a
+// repaint (the section already built) and of a zoom step (band, zoom,
+// repaint). Both should stay well under 20 ms.
+
+#include <QApplication>
+#include <QFrame>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "kelvane/data/input_file.h"
+#include "kelvane/data/pile_grid.h"
+#include "kelvane/data/tests/fake_user_interface.h"
+#include "kelvane/runcontrol/study_positions.h"
+#include "kelvane/ui/common/application_setup.h"
+#include "kelvane/ui/views/section_view.h"
+
+namespace fs = std::filesystem;
+using namespace dravik::kelvane;
+using namespace dravik::kelvane::ui;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+fs::path LargestExample() {
+  fs::path largest;
+  std::uintmax_t size = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples")) {
+    if (entry.path().extension() != ".qdm") continue;
+    if (entry.file_size() > size) {
+      size = entry.file_size();
+      largest = entry.path();
+    }
+  }
+  return largest;
+}
+
+bool Read(ProgramState& state, const fs::path& path) {
+  testing::FakeUserInterface ui;
+  state.ProgramVersion = 31200;
+  state.ProjectFileName = path.filename().string();
+  return static_cast<bool>(ReadInputFile(state, ui, path));
+}
+
+void Measure(const char* name, ProgramState& state, int runs) {
+  std::array<std::int16_t, 2> counts = {state.data.pier.PileRowsPar, state.data.pier.PileRowsPerp};
+  StudyRowTables rows;
+  FillStudyPositionLists(state.data, counts, rows);
+  QFrame frame;
+  std::int16_t sw = -1, mode = -1;
+  SectionView::Host host;
+  host.frame = &frame;
+  host.input = [&state] { return SectionInput{&state.data, state.SectionPointPercent, state.QnbPileGroupForm}; };
+  host.bandState = &sw;
+  host.zoomMode = &mode;
+  auto* view = new SectionView(host);
+  view->Op_gm61[0]->SetValue(true);
+  view->RefillRowList(counts, rows.Perp, rows.Par);
+  view->BeforeShow();
+
+  double longest = 0.0, sum = 0.0;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = Clock::now();
+    view->Repaint();
+    const double t = Ms(Clock::now() - start);
+    longest = std::max(longest, t);
+    sum += t;
+  }
+  double zoomLongest = 0.0, zoomSum = 0.0;
+  view->Op_gm6[0]->SetValue(true);
+  for (int i = 0; i < runs; ++i) {
+    view->Navigator().FitButton();
+    view->Op_gm6[0]->SetValue(true);
+    const auto start = Clock::now();
+    emit view->Pic_bm6->MouseDown(1, 100, 80);
+    emit view->Pic_bm6->MouseMove(1, 300, 250);
+    emit view->Pic_bm6->MouseDown(1, 300, 250);
+    const double t = Ms(Clock::now() - start);
+    zoomLongest = std::max(zoomLongest, t);
+    zoomSum += t;
+  }
+  std::cout << name << ": " << view->Geometry().PileTipPoint.size() << " piles, "
+            << view->Geometry().SectionPoints.Count << " points; repaint mean " << sum / runs << " ms, longest "
+            << longest << " ms; zoom step mean " << zoomSum / runs << " ms, longest " << zoomLongest << " ms\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  SetUpApplication();
+  const fs::path project = argc > 1 ? fs::path(argv[1]) : LargestExample();
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
+
+  ProgramState example;
+  if (!Read(example, project)) {
+    std::cerr << "cannot read " << project << "\n";
+    return 1;
+  }
+  Measure(project.filename().string().c_str(), example, runs);
+
+  // The template with 20 perpendicular rows 2 m apart, every pile a copy of
+  // the first.
+  ProgramState wide;
+  if (!Read(wide, fs::path(DRAVIK_SOURCE_DIR) / "support" / "NEWFILE.QDM")) return 1;
+  PierDimensions& pier = wide.data.pier;
+  pier.PileRowsPerp = 20;
+  pier.PlanWidth = 40.0;
+  pier.ConnectingSlabWidth = 2.0;
+  pier.PileSpacingPerp.assign(22, 0.0);
+  for (int i = 1; i <= 20; ++i) pier.PileSpacingPerp[static_cast<std::size_t>(i)] = 2.0 * i - 1.0;
+  pier.PileSpacingPerp[21] = 40.0;
+  const PileRecord pile = wide.data.PileGrid[1].Piles[1];
+  ResizePileGrid(wide.data.PileGrid, pier.PileRowsPar, 20, true);
+  for (auto& row : wide.data.PileGrid)
+    for (std::size_t k = 1; k < row.Piles.size(); ++k) row.Piles[k] = pile;
+  Measure("template with 20 piles", wide, runs);
+  return 0;
+}

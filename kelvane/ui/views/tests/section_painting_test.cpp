@@ -1,0 +1,206 @@
+#include "kelvane/ui/views/section_painting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/views/section_labels.h"
+#include "kelvane/ui/views/tests/section_fixtures.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+using testing::LoadProject;
+
+// The picture of page 6, 473 × 385 pixels, drawn in pixels and recorded in
+// twips (15 a pixel).
+struct Picture {
+  RecordingCanvas canvas{7095, 5775};
+  Picture() { canvas.Scale(0, 0, 473, 385); }
+};
+
+struct Painted {
+  testing::LoadedProject p;
+  SectionGeometry g;
+  ViewWindow w;
+  Picture picture;
+
+  explicit Painted(testing::LoadedProject project, bool perpendicular = true, int entry = 0, int mode = 0)
+      : p(std::move(project)) {
+    DrawSectionView(p.Input(), p.Choice(perpendicular, entry), g, w, 473, 385);
+    PaintSectionView(picture.canvas, {p.Input(), &g, &w, 12}, mode);
+  }
+  std::vector<DrawRecord> Texts(const char* text) const { return picture.canvas.TextsEqual(QString::fromUtf8(text)); }
+  std::vector<DrawRecord> Lines(QColor color, int style) const {
+    std::vector<DrawRecord> found;
+    for (const DrawRecord& r : picture.canvas.Of(DrawRecord::Kind::Line))
+      if (r.color == color && r.style == style) found.push_back(r);
+    return found;
+  }
+};
+
+QPointF Twips(double x, double y) { return {x * 15.0, y * 15.0}; }
+
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+// The template across the face line: Scale 385 / 42.9, x from
+// 5 − 473 / Scale / 2 = −21.352857; in pixels the pile axes lie at 205 and
+// 267, the outlines of pile 1 at 201 and 208; the deck top at 32, the sea
+// bed at 157, the layer tops −10 / −18 m at 157 / 229, the change of section
+// at 173, the tips at 352.
+TEST(PaintSectionView, TemplateAcrossTheFaceLine) {
+  Painted t(LoadProject("support/NEWFILE.QDM"));
+  const RecordingCanvas& c = t.picture.canvas;
+  ASSERT_EQ(t.Texts("-31.750").size(), 2u);
+  EXPECT_EQ(t.Texts("-31.750")[0].a, Twips(205 + 12, 352 - 6));
+  EXPECT_EQ(t.Texts("-31.750")[1].a, Twips(267 + 12, 352 - 6));
+  EXPECT_EQ(t.Texts("-31.750")[0].color, kWhite);
+  // The mark runs from 201 to 208 at 173; its text stands off its right end.
+  ASSERT_EQ(t.Texts("-11.750").size(), 2u);
+  EXPECT_EQ(t.Texts("-11.750")[0].a, Twips(208 + 6, 173 - 6));
+  // Layer tops on each pile.
+  ASSERT_EQ(t.Texts("-10.000").size(), 2u);
+  EXPECT_EQ(t.Texts("-10.000")[0].a, Twips(205 + 12, 157 - 12));
+  ASSERT_EQ(t.Texts("-18.000").size(), 2u);
+  EXPECT_EQ(t.Texts("-18.000")[1].a, Twips(267 + 12, 229 - 12));
+  // Soil values, light green: between the piles at px(5) = 236, midway down
+  // the layer (157 + 229) / 2 = 193 or 10 below the last top; beyond the
+  // last pile midway from its tip (267) to the margin (465): 366.
+  ASSERT_EQ(t.Texts("N=10").size(), 2u);
+  EXPECT_EQ(t.Texts("N=10")[0].a, Twips(236, 193 - 6));
+  EXPECT_EQ(t.Texts("N=10")[0].color, kGreen);
+  EXPECT_EQ(t.Texts("N=10")[1].a, Twips(366, 193 - 6));
+  ASSERT_EQ(t.Texts("C=40.00+2.00Z").size(), 2u);
+  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[0].a, Twips(236, 229 + 10 - 6));
+  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[1].color, kGreen);
+  // Deck top: the mark from 8 to 8 + 9 × 12 / 2 = 62, the text above it.
+  ASSERT_EQ(t.Texts(" +4.000").size(), 1u);
+  EXPECT_EQ(t.Texts(" +4.000")[0].a, Twips(14, 20));
+  // The soil boundary: the two −18 m tops joined, then on to ±999.
+  const auto red = t.Lines(kRed, 2);
+  ASSERT_EQ(red.size(), 3u);
+  EXPECT_EQ(red[0].a, Twips(205, 229));
+  EXPECT_EQ(red[0].b, Twips(267, 229));
+  EXPECT_EQ(red[1].b, Twips(999, 229));
+  EXPECT_EQ(red[2].b, Twips(-999, 229));
+  // White solid lines: the sea bed flat at −10 m (slope start and end at 0:
+  // 8 → 191 → 191 → 465), the deck-top mark, and the solid section lines.
+  const auto white = t.Lines(kWhite, 0);
+  auto has = [&](QPointF a, QPointF b) {
+    return std::any_of(white.begin(), white.end(), [&](const DrawRecord& r) { return r.a == a && r.b == b; });
+  };
+  EXPECT_TRUE(has(Twips(8, 157), Twips(191, 157)));
+  EXPECT_TRUE(has(Twips(191, 157), Twips(465, 157)));
+  EXPECT_TRUE(has(Twips(8, 32), Twips(62, 32)));
+  EXPECT_TRUE(has(Twips(201, 173), Twips(208, 173)));  // the change of section
+  // Mode 0 leaves out the lines to the front design depth: 20 of the 26
+  // segments are drawn (4 deck, per pile 3 dotted, 1 dash-dot, 3 solid and
+  // the mark).
+  EXPECT_EQ(t.Lines(kWhite, 2).size(), 6u);
+  EXPECT_EQ(t.Lines(kWhite, 3).size(), 2u);
+  EXPECT_EQ(white.size(), 4u + 2u * 4u + 4u);
+  // Texts go on top: none before the last section line.
+  EXPECT_FALSE(c.Records().empty());
+}
+
+TEST(PaintSectionView, ModeOneDrawsThePilesToTheFrontDesignDepth) {
+  Painted t(LoadProject("support/NEWFILE.QDM"), true, 0, 1);
+  // Each axis now ends at −10 m (157) instead of the tip.
+  const auto axes = t.Lines(kWhite, 3);
+  ASSERT_EQ(axes.size(), 2u);
+  EXPECT_EQ(axes[0].b.y(), 157 * 15.0);
+}
+
+TEST(PaintSectionView, TemplateAlongTheFaceLine) {
+  Painted t(LoadProject("support/NEWFILE.QDM"), false, 0);
+  ASSERT_EQ(t.g.PileTipPoint.size(), 3u);
+  EXPECT_EQ(t.Texts("-31.750").size(), 3u);
+  // The sea bed lies flat at the top of layer 1 of the first pile, −10 m.
+  const int bed = PictureY(t.w, -10.0);
+  const auto white = t.Lines(kWhite, 0);
+  EXPECT_TRUE(std::any_of(white.begin(), white.end(), [&](const DrawRecord& r) {
+    return r.a == Twips(8, bed) && r.b == Twips(465, bed);
+  }));
+  // Two joins and the two continuations of the −18 m boundary.
+  EXPECT_EQ(t.Lines(kRed, 2).size(), 4u);
+}
+
+TEST(PaintSectionView, NothingBeforeASectionIsBuilt) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  SectionGeometry g;
+  ViewWindow w;
+  Picture picture;
+  PaintSectionView(picture.canvas, {p.Input(), &g, &w, 12}, 0);
+  EXPECT_TRUE(picture.canvas.Records().empty());
+}
+
+TEST(PaintSectionView, AnElevationBeyondSevenCharactersIsPrintedInFull) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  p.state.data.PileGrid[1].Piles[1].soil.LayerTopElevation[2] = -123.456;
+  Painted t(std::move(p));
+  EXPECT_EQ(t.Texts("-123.456").size(), 1u);
+  // The paint went on to the deck top and the tips.
+  EXPECT_EQ(t.Texts(" +4.000").size(), 1u);
+  EXPECT_EQ(t.Texts("-31.750").size(), 2u);
+}
+
+TEST(PaintSectionView, TwentyPilesWithChangesOfSectionAreAllDrawn) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  InputData& d = p.state.data;
+  d.pier.PileRowsPerp = 20;
+  d.pier.PlanWidth = 40.0;
+  d.pier.ConnectingSlabWidth = 2.0;
+  d.pier.PileSpacingPerp.assign(22, 0.0);
+  for (int i = 1; i <= 20; ++i) d.pier.PileSpacingPerp[static_cast<std::size_t>(i)] = 2.0 * i - 1.0;
+  d.pier.PileSpacingPerp[21] = 40.0;
+  const PileRecord pile = d.PileGrid[1].Piles[1];
+  ResizePileGrid(d.PileGrid, d.pier.PileRowsPar, 20, true);
+  for (auto& row : d.PileGrid)
+    for (std::size_t k = 1; k < row.Piles.size(); ++k) row.Piles[k] = pile;
+  Painted t(std::move(p));
+  EXPECT_EQ(t.g.SectionPoints.Count, 307);
+  EXPECT_EQ(t.Texts("-31.750").size(), 20u);   // every tip
+  EXPECT_EQ(t.Texts("-11.750").size(), 20u);   // every change of section
+  EXPECT_EQ(t.Texts("-18.000").size(), 20u);   // every layer top
+  EXPECT_EQ(t.Lines(kWhite, 3).size(), 20u);   // every axis
+  EXPECT_EQ(t.Lines(kRed, 2).size(), 19u + 2u);  // 19 joins, 2 continuations
+}
+
+TEST(SectionLabels, ElevationTexts) {
+  const std::pair<double, const char*> cases[] = {
+      {5.0, " +5.000"}, {-12.5, "-12.500"}, {0.0, " +0.000"}, {99.999, "+99.999"},
+      {-99.999, "-99.999"}, {-123.456, "-123.456"}, {150.0, "+150.000"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(ElevationText(value), text) << value;
+}
+
+TEST(SectionLabels, SoilTexts) {
+  struct Case {
+    double c0, k, n;
+    std::int16_t mode;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, 12, 0, "N=12"},
+      {0, 1.5, 12, 2, "N=12"},
+      {25, 0, 3, 0, "C=25.00"},
+      {25, 1.5, 3, 0, "C=25.00+1.50Z"},
+      {25, 0, 3, 2, "C=25.00 , N=3"},
+      {25, 1.5, 3, 2, "C=25.00+1.50Z , N=3"},
+      {25, 1.5, 0, 2, "C=25.00+1.50Z"},
+      {25, 0.00005, 3, 1, "C=25.00"},
+  };
+  for (const Case& c : cases) {
+    PileSoilGroup soil;
+    soil.SoilLayerCount = 1;
+    soil.Cohesion[1] = c.c0;
+    soil.CohesionGradient[1] = c.k;
+    soil.NValue[1] = c.n;
+    EXPECT_EQ(SoilText(soil, 1, c.mode), c.text) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
