@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "kelvane/data/input_file.h"
 #include "kelvane/data/pile_grid.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/dialogs/tests/dialogs_fixture.h"
@@ -371,25 +370,27 @@ TEST_F(CombinationWindowTest, NoRecordShowsEmptyBeamRowsAndStoresTheSlabOnly) {
   EXPECT_TRUE(Closed());
 }
 
-TEST_F(CombinationWindowTest, NewProjectWithoutPileRowsClosesTheWindow) {
-  // A template of no pile rows.
-  ProgramState scratch = State();
-  scratch.data.pier.PileRowsPar = 0;
-  scratch.data.pier.PileRowsPerp = 0;
-  ResizePileGrid(scratch.data.PileGrid, 0, 0, false);
-  scratch.data.pier.PileSpacingPar.assign(2, 0.0);
-  scratch.data.pier.PileSpacingPerp.assign(2, 0.0);
-  const std::filesystem::path zero = root / "zero.qdm";
-  if (!WriteInputFile(scratch, *window, zero, InputFileMode::Project)) GTEST_SKIP() << "no template of 0 rows";
-  std::filesystem::copy_file(zero, program / "NEWFILE.QDM", std::filesystem::copy_options::overwrite_existing);
-  messages.shown.clear();
-
+TEST_F(CombinationWindowTest, ReplacedInputClosesTheWindowWhateverTheRows) {
   LoadCombinationWindow* w = OpenWindow();
   ASSERT_NE(w, nullptr);
   messages.answers.push_back(MessageAnswer::No);  // the save question, if asked
   window->FileNew();
-  ASSERT_EQ(Data().pier.PileRowsPar, 0);
   EXPECT_TRUE(Closed());
+
+  // Input without pile rows (the file writer refuses to write such a
+  // template, so the replaced input is made here), shown as New, Open and
+  // Import show it: no page current.
+  w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  const LoadCombinationFlags before = Data().loadCombinations;
+  w->GridofCombi[0]->SetTextMatrix(1, 5, O);
+  Data().pier.PileRowsPar = 0;
+  Data().pier.PileRowsPerp = 0;
+  ResizePileGrid(Data().PileGrid, 0, 0, false);
+  window->Binding().CurrentPage = -1;
+  window->PageSelector(1);
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(Data().loadCombinations, before);
 }
 
 }  // namespace
