@@ -1,5 +1,6 @@
 #include "kelvane/ui/dialogs/dialogs_install.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -12,12 +13,25 @@ namespace dravik::kelvane::ui {
 namespace {
 
 // Lives as a child of the main window; the combination window has no owner
-// window, so the connection closes it when the main window goes.
+// window, so the connection closes it, without storing, when the main window
+// closes (its input is then committed and saved or given up: a later O.K.
+// would change input nobody saves) and deletes it when the main window goes.
 class DialogsConnection : public QObject {
  public:
-  explicit DialogsConnection(MainWindow& window) : QObject(&window) { setObjectName("DialogsConnection"); }
+  explicit DialogsConnection(MainWindow& window) : QObject(&window) {
+    setObjectName("DialogsConnection");
+    window.installEventFilter(this);
+  }
   ~DialogsConnection() override { delete combination.data(); }
   QPointer<LoadCombinationWindow> combination;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A closed window is hidden by the program; a minimised one by the
+    // window system.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && combination) combination->close();
+    return QObject::eventFilter(watched, event);
+  }
 };
 
 DialogsConnection* Connection(MainWindow& window) {

@@ -342,6 +342,19 @@ TEST_F(CombinationWindowTest, PageOneShownAgainClosesWithoutStoring) {
   EXPECT_EQ(Data().loadCombinations, before);
 }
 
+TEST_F(CombinationWindowTest, ClosingTheMainWindowClosesIt) {
+  window->show();
+  QApplication::processEvents();
+  LoadCombinationWindow* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  const LoadCombinationFlags before = Data().loadCombinations;
+  w->GridofCombi[0]->SetTextMatrix(1, 5, O);
+  messages.answers.push_back(MessageAnswer::No);  // the save question, if asked
+  ASSERT_TRUE(window->close());
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(Data().loadCombinations, before);
+}
+
 TEST_F(CombinationWindowTest, NoRecordShowsEmptyBeamRowsAndStoresTheSlabOnly) {
   LoadCombinationWindow* w = OpenWindow();
   ASSERT_NE(w, nullptr);
