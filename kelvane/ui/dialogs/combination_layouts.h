@@ -23,8 +23,9 @@ enum class CombinationDirection { Perpendicular = 0, Parallel = 1 };
 inline constexpr int kCombinationGridCount = 4;
 inline constexpr int kCombinationRowLabelWidth = 720;  // column 0 of every grid
 inline constexpr int kCombinationRowHeight = 240;      // the grids' default row height
-// The widths the two serviceability grids are created with; a grid hidden by
-// its set-up keeps it.
+// The widths the grids are created with. Only the serviceability grids can
+// be left hidden by their set-up, and then keep it and still count for the
+// window's width; the ultimate grids are always set up.
 inline constexpr std::array<int, kCombinationGridCount> kCombinationCreatedWidths = {9820, 5475, 13780, 11715};
 // Boxes per beam grid: Txt_Dmy(11 × (grid − 2) + n), n = 0..10.
 inline constexpr int kHeaderBoxesPerGrid = 11;

@@ -56,14 +56,6 @@ void CloseCombinationWindow(MainWindow& window) {
   if (LoadCombinationWindow* open = OpenedCombinationWindow(window)) open->close();
 }
 
-void Chain(std::function<void()>& hook, std::function<void()> added) {
-  std::function<void()> before = hook;
-  hook = [before, added] {
-    if (before) before();
-    added();
-  };
-}
-
 }  // namespace
 
 CombinationChoices ShownCombinationChoices(MainWindow& window) {
@@ -126,7 +118,11 @@ void InstallDialogs(MainWindow& window) {
   new DialogsConnection(window);
   MainWindow* w = &window;
   PageHooks& hooks = window.Hooks();
-  Chain(hooks.afterShow[1], [w] { CombinationsAtPageOneShow(*w); });
+  // After whatever else page 1 runs there.
+  hooks.afterShow[1] = [before = hooks.afterShow[1], w] {
+    if (before) before();
+    CombinationsAtPageOneShow(*w);
+  };
   hooks.openUpliftCoefficients = [w] {
     UpliftCoefficientDialog dialog(w->State(), [w] { return ShownCheckDirection(*w); }, w);
     dialog.Load();

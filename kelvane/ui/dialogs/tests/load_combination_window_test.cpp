@@ -242,6 +242,9 @@ TEST_F(CombinationWindowTest, ParallelStoreLeavesWhatItDoesNotShow) {
   EditGrid* beam = w->GridofCombi[2];
   for (int r = 2; r < beam->Rows(); ++r)
     for (int c = 1; c < beam->Cols(); ++c) beam->SetTextMatrix(r, c, QString());
+  // Limit-state design chosen on page 1 meanwhile: the hidden serviceability
+  // grid is still not stored (as blanks).
+  page->Op_gm0[7]->SetValue(true);
   emit w->Bt_OK[1]->Click();
   EXPECT_TRUE(Closed());
   for (int c = 0; c < 7; ++c)
