@@ -186,7 +186,7 @@ std::vector<HeaderBoxPlace> HeaderBoxPlaces(int grid, CombinationDirection direc
   const double trim = grid == 3 && direction == CombinationDirection::Perpendicular ? 30 : 10;
   std::vector<HeaderBoxPlace> places;
   for (std::size_t n = 0; n < layout.boxes.size(); ++n) {
-    const HeaderBoxSpec& box = layout.boxes[n];
+    const GroupHeaderBox& box = layout.boxes[n];
     const double e = n == 0 ? 0 : w0;
     const double wn = layout.ColWidth(static_cast<int>(n));
     const double left = gridLeft + e + w1 * box.start + 50;

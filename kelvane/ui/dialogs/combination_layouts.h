@@ -33,7 +33,7 @@ inline constexpr int kHeaderBoxesPerGrid = 11;
 // A group caption laid over the header rows of a beam grid: its start in
 // data-column widths counted from grid column 1 (box 0 covers column 0), the
 // header rows it covers (1: row 0 only, 2: both) and the columns it spans.
-struct HeaderBoxSpec {
+struct GroupHeaderBox {
   std::string caption;
   int start = 0;
   int rowSpan = 1;
@@ -61,7 +61,7 @@ struct CombinationGridLayout {
   // (0.., the grid row fixedRows + k) for case rowMap[k].
   std::vector<int> columnMap;
   std::vector<int> rowMap;
-  std::vector<HeaderBoxSpec> boxes;  // beam grids only
+  std::vector<GroupHeaderBox> boxes;  // beam grids only
   std::vector<CombinationLock> locks;
 
   int CaseRows() const { return static_cast<int>(rowMap.size()); }
