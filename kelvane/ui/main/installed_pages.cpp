@@ -1,5 +1,6 @@
 #include "kelvane/ui/main/installed_pages.h"
 
+#include "kelvane/ui/dialogs/dialogs_install.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
@@ -21,6 +22,15 @@ void ConnectSectionRowList(MainWindow& w) {
 
 }  // namespace
 
-std::vector<PageInstaller> InstalledPages() { return {InstallConditionsPage, InstallResultsWindow, InstallSectionView, ConnectSectionRowList}; }
+// One installer a line, in the order they run.
+std::vector<PageInstaller> InstalledPages() {
+  return {
+      InstallConditionsPage,
+      InstallDialogs,
+      InstallResultsWindow,
+      InstallSectionView,
+      ConnectSectionRowList,
+  };
+}
 
 }  // namespace dravik::kelvane::ui
