@@ -202,6 +202,19 @@ TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
     EXPECT_GT(figures.size(), 2u + 12u);
   }
 
+  // The template's plan, worked by hand: 15 x 10 m at 250 units a metre,
+  // the beam line along figure x at 7.5 m (y = 5000 - 1875 = 3125), spans
+  // 1.5, 7 and 1.5 m, 6 m to the neighbouring beams on both sides. The first
+  // span is a triangle with its apex at fx(0.75) = 1187, fy(6.75) = 3313;
+  // the second a trapezoid from x 1375 through 2125 and 2375 (fy(4.5) =
+  // 3875) to 3125, its outer lines from fy(1.5) = 4625.
+  if (!GetParam().path) {
+    const auto hkb = Lines(runFolder / "ZM_HKB.PZK");
+    for (const char* line : {"L 1000 3125 1187 3313 0 2", "L 1187 3313 1375 3125 0 2", "L 1375 3125 2125 3875 0 2",
+                             "L 2125 3875 2375 3875 0 2", "L 2375 3875 3125 3125 0 2", "L 1375 4625 2125 3875 0 2"})
+      EXPECT_NE(std::find(hkb.begin(), hkb.end(), line), hkb.end()) << line;
+  }
+
   // The list: one table per check point of the reported frame, the first
   // ultimate ratio as the check record holds it.
   const auto list = Lines(runFolder / "WDX_91RLT.PDT");
