@@ -133,11 +133,11 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   for (int e = 0; e < 2; ++e) {
     const int a = e == 0 ? -400 : 400, b = e == 0 ? -80 : 80, c = 30;
     CurrentEffect->SelectLoadGroup(d, e, shear ? 1 : 0, g);
-    const LoadGroup* group = CurrentEffect->CurrentGroup;
-    if (group == nullptr || group->empty()) continue;
+    if (CurrentEffect->CurrentGroup == nullptr || CurrentEffect->CurrentGroup->empty()) continue;
+    LoadGroup& group = (shear ? CurrentEffect->ShearGroups : CurrentEffect->MomentGroups)[d][e][g];
     std::vector<double> chain;
-    for (const LoadPositionRecord& R : *group) {
-      CurrentLoadPosition = const_cast<LoadPositionRecord*>(&R);
+    for (LoadPositionRecord& R : group) {
+      CurrentLoadPosition = &R;
       const int axles = std::clamp(R.PointCount, 0, kMaxAxles);
       for (int k = 0; k < axles; ++k)
         if (std::isfinite(R.ThirdValues[k])) chain.push_back(R.ThirdValues[k]);

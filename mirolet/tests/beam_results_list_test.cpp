@@ -113,12 +113,20 @@ TEST_F(BeamResultsListTest, AllowableByCaseRaisesTheSeismicCasesOnly) {
   BzhDataRecord& b = *report.BzhData;
   b.CasePresent = {1, 1, 1, 1, 0, 1};
   for (int c = 0; c < 6; ++c)
-    for (int s = 0; s < 2; ++s) b.CaseValues[kCaseConcreteStress + 2 * c + s] = 10.0;
+    for (int s = 0; s < 2; ++s) {
+      b.CaseValues[kCaseConcreteStress + 2 * c + s] = 10.0;
+      b.CaseValues[kCaseSteelStress + 2 * c + s] = 200.0;
+      b.CaseValues[kCaseShearStressTau + 2 * c + s] = 0.5;
+    }
   const auto lines = List();
   EXPECT_EQ(Count(lines, "$0  WDX_HBR01.PFM"), 5);
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 0)[1], F("10  10.000 >  9.000"));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 1)[0], F("00  地震時"));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 1)[1], F("10  10.000 ≦13.500"));
+  // σsa 180 raised to 270; τa never raised.
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 1)[2], F("13  200.000 ≦270.000"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 1)[3], F("16   0.500 >  0.390"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 2)[2], F("13  200.000 > 180.000"));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 2)[1], F("10  10.000 >  9.000"));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 3)[0], F("00  クレーン + 地震時"));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM", 3)[1], F("10  10.000 ≦13.500"));
