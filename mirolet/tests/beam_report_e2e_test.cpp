@@ -149,7 +149,7 @@ void RenderBeamPages(const fs::path& run, const fs::path& scratch, const std::ve
   ASSERT_TRUE(fs::exists(pdf));
   if (!shots.empty()) {
     fs::create_directories(kFigshots);
-    EXPECT_EQ(RunIn(scratch, "pdftoppm -r 50 -png " + Quoted(pdf) + " " + Quoted(kFigshots / shots), errors), 0)
+    EXPECT_EQ(RunIn(scratch, "pdftoppm -r 60 -png " + Quoted(pdf) + " " + Quoted(kFigshots / shots), errors), 0)
         << errors;
   }
 }
