@@ -28,6 +28,7 @@
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
+#include "beam_figure_run.h"
 #include "normal_run_harness.h"
 #include "report_test_support.h"
 
@@ -54,47 +55,6 @@ int RunIn(const fs::path& folder, const std::string& command, std::string& error
   errors = ReadBytesOf(err);
   fs::remove(err);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Every beam figure of the run, as the beam chapters write them; the names
-// written, in order.
-std::vector<std::string> WriteBeamFigures(ReportGenerator& r) {
-  std::vector<std::string> names;
-  EXPECT_TRUE(r.WriteLoadSharingFigure());
-  names.emplace_back(printdata::kLoadSharingFigure);
-  EXPECT_TRUE(r.WriteFrameModelFigure());
-  names.emplace_back(printdata::kFrameModelFigure);
-  const int cases = r.PrintFlag != 0 ? printdata::kSavedResultCases : printdata::kNormalRunCases;
-  for (int c = 0; c < cases; ++c) {
-    if (r.ModelCaseCounts[0][c] + r.ModelCaseCounts[1][c] > 0) {
-      EXPECT_TRUE(r.WriteLoadFigure(c));
-      names.push_back(printdata::LoadFigureName(c));
-    }
-  }
-  for (int c = 0; c < cases; ++c) {
-    if (r.CaseForces[c].empty()) continue;
-    EXPECT_TRUE(r.WriteSectionForceFigure(c));
-    names.push_back(r.FigureFileName());
-  }
-  for (std::size_t i = 0; i < r.EffectRecords.size(); ++i) {
-    MovingLoadEffectRecord& e = r.EffectRecords[i];
-    r.CurrentEffect = &e;
-    for (int shear = 0; shear < 2; ++shear) {
-      for (int d = 0; d < 2; ++d) {
-        const auto& groups = shear != 0 ? e.ShearGroups : e.MomentGroups;
-        const std::size_t sections = std::max(groups[d][0].size(), groups[d][1].size());
-        for (std::size_t g = 0; g < sections; ++g) {
-          const bool placed = (g < groups[d][0].size() && !groups[d][0][g].empty()) ||
-                              (g < groups[d][1].size() && !groups[d][1][g].empty());
-          if (!placed) continue;
-          const int gi = static_cast<int>(g), ii = static_cast<int>(i);
-          EXPECT_TRUE(shear != 0 ? r.WriteMovingLoadShearFigure(d, gi, ii) : r.WriteMovingLoadMomentFigure(d, gi, ii));
-          names.push_back(r.FigureFileName());
-        }
-      }
-    }
-  }
-  return names;
 }
 
 // A chapter of the test that places every figure on a page of its own, so
@@ -186,8 +146,10 @@ TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
   ASSERT_TRUE(report.WriteBeamChapters());  // names the cases, the reported frame and its members
 
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<std::string> figures = WriteBeamFigures(report);
+  const testing::BeamFigures written = testing::WriteBeamFigures(report);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(written.failures, std::vector<std::string>{});
+  const std::vector<std::string>& figures = written.names;
   std::cout << "beam figures of " << GetParam().name << ": " << figures.size() << " in " << ms << " ms\n";
 
   // The figures the run calls for.
@@ -275,7 +237,9 @@ TEST_P(BeamReportNormalRunTest, WritesTheListByCaseAndTheFigures) {
     EXPECT_EQ(std::count(list.begin(), list.end(), stirrups ? "$0  WDX_HBR02.PFM" : "$0  WDX_HBR01.PFM"), cases);
   }
 
-  const std::vector<std::string> figures = WriteBeamFigures(report);
+  const testing::BeamFigures written = testing::WriteBeamFigures(report);
+  EXPECT_EQ(written.failures, std::vector<std::string>{});
+  const std::vector<std::string>& figures = written.names;
   for (int k = 0; k < printdata::kNormalRunCases; ++k)
     EXPECT_TRUE(fs::exists(run / printdata::SectionForceFigureName(k))) << k;
   WriteFigureChapter(run, figures);
