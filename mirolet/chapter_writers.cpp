@@ -14,6 +14,7 @@ const ChapterWriters& StandardChapterWriters() {
     w.SlabLimitState = [](ReportGenerator& r) { return r.WriteSlabLimitStateChapters(); };
     w.ResultsSummary = [](ReportGenerator& r) { return r.WriteResultsSummaryLists(); };
     w.BeamChapters = [](ReportGenerator& r) { return r.WriteBeamChapters(); };
+    w.BeamResultsList = [](ReportGenerator& r) { return r.WriteBeamResultsListChapter(); };
     return w;
   }();
   return writers;
