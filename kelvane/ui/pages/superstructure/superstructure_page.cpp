@@ -45,7 +45,7 @@ int SuperstructurePage::CheckDirection() const {
 
 bool SuperstructurePage::PictureShown(int index) const {
   PictureBox* picture = Pic_bm2[index];
-  return picture && !picture->isHidden() && picture->isEnabled();
+  return picture && !picture->isHidden() && picture->isEnabledTo(picture->parentWidget());
 }
 
 void SuperstructurePage::ShowPicture(int index, bool on) {
