@@ -40,9 +40,9 @@ struct Builder {
   // A caption over a box with its unit beside it.
   TextBox* Stacked(QWidget* parent, int index, const QString& caption, const QString& unit, int y,
                    int captionLabel = -1, int unitLabel = -1) {
-    Label(parent, caption, 100, y, 1350, captionLabel);
-    TextBox* box = Box(parent, index, 100, y + 250, 800);
-    if (!unit.isEmpty()) Label(parent, unit, 950, y + 265, 520, unitLabel);
+    Label(parent, caption, 100, y, 1450, captionLabel);
+    TextBox* box = Box(parent, index, 100, y + 230, 800);
+    if (!unit.isEmpty()) Label(parent, unit, 950, y + 245, 650, unitLabel);
     return box;
   }
   OptionButton* Option(ControlArray<OptionButton>& array, const char* name, int index, OptionGroup& group,
@@ -86,32 +86,37 @@ void SuperstructurePage::BuildShapeTab(QWidget* f) {
   Builder b{*this};
   for (int index : {0, 1, 2, 3, 4, 5, 8, 9, 10}) b.Picture(f, index, 240, 330, 6825, 2715);
 
-  Frame* pattern = b.MakeFrame(f, 3, "断面諸元のとり方", 7200, 60, 1500, 1080);
+  Frame* pattern = b.MakeFrame(f, 3, "断面諸元のとり方", 7150, 60, 1650, 1080);
   const char* patterns[] = {"パターンＡ", "パターンB", "パターンC"};
-  for (int k = 0; k < 3; ++k) b.Option(Op_gm2, "Op_gm2", k, *sectionGroup_, pattern, patterns[k], 120, 250 + 270 * k, 1300);
-  Frame* shape = b.MakeFrame(f, 17, "梁の形状", 7200, 1200, 1500, 780);
-  for (int k = 0; k < 2; ++k) b.Option(Op_gm20, "Op_gm20", k, *beamShapeGroup_, shape, patterns[k], 120, 250 + 250 * k, 1300);
+  for (int k = 0; k < 3; ++k) b.Option(Op_gm2, "Op_gm2", k, *sectionGroup_, pattern, patterns[k], 120, 280 + 250 * k, 1400);
+  Frame* shape = b.MakeFrame(f, 17, "梁の形状", 7150, 1200, 1650, 780);
+  for (int k = 0; k < 2; ++k) b.Option(Op_gm20, "Op_gm20", k, *beamShapeGroup_, shape, patterns[k], 120, 280 + 230 * k, 1400);
 
-  Frame* section = b.MakeFrame(f, 2, "上部工の断面諸元", 7200, 2040, 1500, 1950);
-  b.Stacked(section, 8, "床版自重", "kN/m3", 230);
-  b.Stacked(section, 9, "舗装厚", "m", 790);
-  b.Stacked(section, 10, "舗装自重", "kN/m3", 1350);
+  Frame* section = b.MakeFrame(f, 2, "上部工の断面諸元", 7150, 2040, 1650, 1950);
+  b.Stacked(section, 8, "床版自重", "kN/m3", 280);
+  b.Stacked(section, 9, "舗装厚", "m", 810);
+  b.Stacked(section, 10, "舗装自重", "kN/m3", 1340);
 
-  Frame* joint = b.MakeFrame(f, 4, "連接版諸元", 7200, 4050, 1500, 2300);
-  b.Stacked(joint, 11, "連接版厚さ", "m", 230, 15, 22);
-  b.Stacked(joint, 12, "連接版自重", "kN/m3", 740, 16, 23);
-  b.Stacked(joint, 13, "連接版舗装厚", "m", 1250, 17, 24);
-  b.Stacked(joint, 14, "舗装自重", "kN/m3", 1760, 18, 25);
+  Frame* joint = b.MakeFrame(f, 4, "連接版諸元", 7150, 4020, 1650, 2280);
+  b.Stacked(joint, 11, "連接版厚さ", "m", 280, 15, 22);
+  b.Stacked(joint, 12, "連接版自重", "kN/m3", 760, 16, 23);
+  b.Stacked(joint, 13, "連接版舗装厚", "m", 1240, 17, 24);
+  b.Stacked(joint, 14, "舗装自重", "kN/m3", 1720, 18, 25);
   // Below the visible part of the frame: filled and stored all the same.
   b.Stacked(joint, 15, "連接版勾配", "%", 2400, 19, 28);
 
-  Frame* weight = b.MakeFrame(f, 15, "RC床板自重", 8800, 60, 2700, 4560);
-  GridofJijyu = b.Grid(weight, "GridofJijyu", 150, 250);
+  Frame* weight = b.MakeFrame(f, 15, "RC床板自重", 8850, 60, 2650, 4560);
+  GridofJijyu = b.Grid(weight, "GridofJijyu", 40, 300);
   Txt_gm100 = b.CellEditor(weight, "Txt_gm100");
 
-  Frame* depth = b.MakeFrame(f, 18, "上部工版厚の設定", 8800, 4700, 2700, 1000);
-  b.Option(Op_gm21, "Op_gm21", 0, *depthGroup_, depth, "上部工天端高－上部工下端高", 120, 270, 2500);
-  b.Option(Op_gm21, "Op_gm21", 1, *depthGroup_, depth, "床版厚（内部）", 120, 580, 2500);
+  Frame* depth = b.MakeFrame(f, 18, "上部工版厚の設定", 8850, 4700, 2650, 1000);
+  OptionButton* topLessBottom =
+      b.Option(Op_gm21, "Op_gm21", 0, *depthGroup_, depth, "上部工天端高－上部工下端高", 60, 300, 2560);
+  // The long caption fits its frame a size smaller.
+  QFont small = topLessBottom->font();
+  small.setPointSizeF(small.pointSizeF() - 1.0);
+  topLessBottom->setFont(small);
+  b.Option(Op_gm21, "Op_gm21", 1, *depthGroup_, depth, "床版厚（内部）", 60, 600, 2560);
 
   const char* captions[2] = {"上部工形状 (m)－法線平行方向", "上部工形状 (m)－法線直角方向"};
   const char* letters[2][4] = {{"c", "d", "e", "f"}, {"i", "j", "k", "l"}};
@@ -135,8 +140,8 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
 
   Frame* slab = b.MakeFrame(f, 5, "床版諸元", 150, 3150, 7000, 3150);
   Frame* cover = b.MakeFrame(slab, 6, "有効かぶり (mm)", 100, 230, 3300, 1150);
-  b.Label(cover, "上側", 1850, 230, 500);
-  b.Label(cover, "下側", 2650, 230, 500);
+  b.Label(cover, "上側", 1850, 260, 500);
+  b.Label(cover, "下側", 2650, 260, 500);
   const char* rows[2] = {"法線直角方向鉄筋", "法線平行方向鉄筋"};
   const int coverBoxes[2][2] = {{16, 17}, {18, 19}};
   const char* coverLetters[2][2] = {{"a", "c"}, {"b", "d"}};
@@ -179,23 +184,23 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
   b.Box(shear, 31, 700, 480, 500);
 
   Frame* beams = b.MakeFrame(f, 8, "梁諸元", 7250, 60, 4250, 3150);
-  b.Label(beams, "鉄筋本数 (本)", 100, 230, 2000);
+  b.Label(beams, "鉄筋本数 (本)", 100, 280, 2000);
   const char* faces[2] = {"上側", "下側"};
   for (int i = 0; i < 2; ++i) {
     b.Label(beams, faces[i], 100 + 1250 * i, 500, 600);
     GridofTkNum.Add(i, b.Grid(beams, Name("GridofTkNum", i), 100 + 1250 * i, 750));
     Txt_gm110.Add(i, b.CellEditor(beams, Name("Txt_gm110", i)));
   }
-  b.Label(beams, "上側", 2300, 1900, 500);
-  b.Label(beams, "下側", 3100, 1900, 500);
-  b.Label(beams, "有効かぶり(縦) (mm)", 100, 2165, 1950);
-  b.Box(beams, 24, 2150, 2150, 700);
-  b.Box(beams, 25, 2950, 2150, 700);
-  b.Label(beams, "有効かぶり(横) (mm)", 100, 2465, 1950);
-  b.Box(beams, 26, 2150, 2450, 700);
-  b.Box(beams, 27, 2950, 2450, 700);
-  b.Label(beams, "有効かぶりの低減厚 (mm)", 100, 2765, 2050);
-  b.Box(beams, 28, 2150, 2750, 700);
+  b.Label(beams, "上側", 2550, 1900, 500);
+  b.Label(beams, "下側", 3300, 1900, 500);
+  b.Label(beams, "有効かぶり(縦) (mm)", 100, 2165, 2200);
+  b.Box(beams, 24, 2400, 2150, 650);
+  b.Box(beams, 25, 3150, 2150, 650);
+  b.Label(beams, "有効かぶり(横) (mm)", 100, 2465, 2200);
+  b.Box(beams, 26, 2400, 2450, 650);
+  b.Box(beams, 27, 3150, 2450, 650);
+  b.Label(beams, "有効かぶりの低減厚 (mm)", 100, 2765, 2250);
+  b.Box(beams, 28, 2400, 2750, 650);
 
   Frame* stirrups = b.MakeFrame(f, 11, "せん断補強筋 - スターラップ", 7250, 3250, 4250, 1650);
   const int stirrupBoxes[2][3] = {{33, 34, 35}, {39, 40, 41}};

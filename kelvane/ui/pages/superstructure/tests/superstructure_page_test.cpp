@@ -553,6 +553,36 @@ TEST_F(SuperstructurePageTest, Figshots) {
   Figshots(*window, "superstructure_template");
   Open("two_vehicles_influence.qdm");
   Figshots(*window, "superstructure_two_vehicles_influence");
+
+  // The slab self-weight grid of an imported-load design, with its profile
+  // over the section figure.
+  window->PageSelector(1);
+  conditions->Op_gm0[11]->SetValue(true);
+  conditions->Op_gm0[3]->SetValue(true);
+  SlabWeightProfile& record = Data().SlabSelfWeight[1];
+  record.PointCount = 3;
+  const double points[3][2] = {{0.0, 12.0}, {4.0, 12.0}, {7.5, 18.0}};
+  for (int k = 1; k <= 3; ++k) {
+    record.Position[static_cast<std::size_t>(k)] = points[k - 1][0];
+    record.Load[static_cast<std::size_t>(k)] = points[k - 1][1];
+  }
+  window->PageSelector(2);
+  EXPECT_FALSE(page->Frm_gm2[15]->isHidden());
+  page->FrameMouseMove(15);
+  page->SlabWeightGridClick();
+  Figshots(*window, "superstructure_slab_weight");
+}
+
+// Showing page 2 fills five grids and draws three figures; it should take
+// well under the 100 ms an engineer would notice. The time is printed, not
+// asserted: speed goals belong to the benchmark.
+TEST_F(SuperstructurePageTest, ShowingThePageIsQuick) {
+  const int rounds = 20;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < rounds; ++i) ShowAgain();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / rounds;
+  std::printf("page 2 shown in %.2f ms\n", ms);
+  SUCCEED();
 }
 
 }  // namespace
