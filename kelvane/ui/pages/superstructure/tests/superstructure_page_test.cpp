@@ -467,6 +467,23 @@ TEST_F(SlabWeightTest, DeletingTheLastRowIsAChange) {
   EXPECT_EQ(record.PointCount, 0);
 }
 
+TEST_F(SlabWeightTest, AFiftyPointRecordRoundTrips) {
+  Direction(3);
+  SlabWeightProfile& record = Data().SlabSelfWeight[1];
+  record = {};
+  record.PointCount = 50;
+  for (int k = 1; k <= 50; ++k) {
+    record.Position[static_cast<std::size_t>(k)] = 0.25 * k;
+    record.Load[static_cast<std::size_t>(k)] = 10.0 + k;
+  }
+  const SlabWeightProfile before = record;
+  ShowAgain();
+  EXPECT_EQ(grid()->Rows(), 51);
+  EXPECT_EQ(grid()->width(), ToPixels(2576));
+  EXPECT_FALSE(Commit());
+  EXPECT_EQ(record, before);
+}
+
 TEST_F(SlabWeightTest, StoreAndCompaction) {
   Direction(3);
   grid()->SetTextMatrix(1, 1, "0.00");
