@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "kelvane/data/input_validation.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "platform/basic_numbers.h"
 
@@ -77,6 +78,13 @@ void InstallSuperstructurePage(MainWindow& window) {
   hooks.setUp[SetUpProcedure::SetupRebarCountGrid0] = [page] { page->SetupRebarCountGrid(0); };
   hooks.setUp[SetUpProcedure::SetupRebarCountGrid1] = [page] { page->SetupRebarCountGrid(1); };
   Chain(hooks.afterShow[2], [page] { page->DrawJointSlabFigure(-1); });
+  // The input checks read the pavement thickness as page 2 shows it.
+  std::function<InputBoxTexts()> boxes = hooks.inputBoxesToCheck;
+  hooks.inputBoxesToCheck = [boxes, page, w] {
+    InputBoxTexts texts = boxes ? boxes() : InputBoxTextsOf(w->State().data);
+    texts.PavementThickness = page->Txt_gm11[9]->Text();
+    return texts;
+  };
   if (ConditionsPage* conditions = InstalledConditionsPage(window))
     Chain(conditions->hooks.ApplyDesignChoices, [page](const DesignChoiceState& choices) {
       page->ApplySlabWeightChoice(choices.slabWeightFrame, choices.SlabWeightDirection);

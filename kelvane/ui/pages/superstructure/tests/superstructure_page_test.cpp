@@ -206,6 +206,12 @@ TEST_F(SuperstructurePageTest, WithoutAConnectingSlabItsBoxesAreDisabledButBound
   for (int i = 11; i <= 14; ++i) EXPECT_TRUE(Box(i)->isEnabled()) << i;
 }
 
+TEST_F(SuperstructurePageTest, TheInputChecksReadThePavementAsShown) {
+  Box(9)->SetText("0.08");
+  EXPECT_EQ(window->InputBoxesToCheck().PavementThickness, "0.08");
+  EXPECT_EQ(window->InputBoxesToCheck().PlanLength, conditions->Txt_gm01[0]->Text());
+}
+
 TEST_F(SuperstructurePageTest, ACommitWithoutChangesKeepsTheFlags) {
   State().DataChanged = -1;
   State().CalcNeeded = -1;
