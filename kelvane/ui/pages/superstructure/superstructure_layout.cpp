@@ -20,10 +20,10 @@ T* Place(T* widget, const QString& name, int left, int top, int width, int heigh
 struct Builder {
   SuperstructurePage& page;
 
-  QLabel* Label(QWidget* parent, const QString& text, int l, int t, int w, int index = -1) {
+  QLabel* Label(QWidget* parent, const QString& text, int l, int t, int w, int index = -1, int h = 240) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(index >= 0 ? Name("Lbl_gm2", index) : QString("Label"));
-    PlaceTwips(label, l, t, w, 240);
+    PlaceTwips(label, l, t, w, h);
     if (index >= 0) page.Lbl_gm2.Add(index, label);
     return label;
   }
@@ -40,14 +40,14 @@ struct Builder {
   // A caption over a box with its unit beside it.
   TextBox* Stacked(QWidget* parent, int index, const QString& caption, const QString& unit, int y,
                    int captionLabel = -1, int unitLabel = -1) {
-    Label(parent, caption, 100, y, 1450, captionLabel);
-    TextBox* box = Box(parent, index, 100, y + 230, 800);
-    if (!unit.isEmpty()) Label(parent, unit, 950, y + 245, 650, unitLabel);
+    Label(parent, caption, 100, y, 1450, captionLabel, 225);
+    TextBox* box = Box(parent, index, 100, y + 225, 800);
+    if (!unit.isEmpty()) Label(parent, unit, 950, y + 240, 650, unitLabel, 225);
     return box;
   }
   OptionButton* Option(ControlArray<OptionButton>& array, const char* name, int index, OptionGroup& group,
                        QWidget* parent, const QString& caption, int l, int t, int w) {
-    auto* button = Place(new OptionButton(caption, parent), Name(name, index), l, t, w, 250);
+    auto* button = Place(new OptionButton(caption, parent), Name(name, index), l, t, w, 225);
     array.Add(index, button);
     group.Add(index, button);
     return button;
@@ -88,9 +88,9 @@ void SuperstructurePage::BuildShapeTab(QWidget* f) {
 
   Frame* pattern = b.MakeFrame(f, 3, "断面諸元のとり方", 7150, 60, 1650, 1080);
   const char* patterns[] = {"パターンＡ", "パターンB", "パターンC"};
-  for (int k = 0; k < 3; ++k) b.Option(Op_gm2, "Op_gm2", k, *sectionGroup_, pattern, patterns[k], 120, 280 + 250 * k, 1400);
+  for (int k = 0; k < 3; ++k) b.Option(Op_gm2, "Op_gm2", k, *sectionGroup_, pattern, patterns[k], 120, 270 + 255 * k, 1400);
   Frame* shape = b.MakeFrame(f, 17, "梁の形状", 7150, 1200, 1650, 780);
-  for (int k = 0; k < 2; ++k) b.Option(Op_gm20, "Op_gm20", k, *beamShapeGroup_, shape, patterns[k], 120, 280 + 230 * k, 1400);
+  for (int k = 0; k < 2; ++k) b.Option(Op_gm20, "Op_gm20", k, *beamShapeGroup_, shape, patterns[k], 120, 270 + 255 * k, 1400);
 
   Frame* section = b.MakeFrame(f, 2, "上部工の断面諸元", 7150, 2040, 1650, 1950);
   b.Stacked(section, 8, "床版自重", "kN/m3", 280);
@@ -98,10 +98,10 @@ void SuperstructurePage::BuildShapeTab(QWidget* f) {
   b.Stacked(section, 10, "舗装自重", "kN/m3", 1340);
 
   Frame* joint = b.MakeFrame(f, 4, "連接版諸元", 7150, 4020, 1650, 2280);
-  b.Stacked(joint, 11, "連接版厚さ", "m", 280, 15, 22);
-  b.Stacked(joint, 12, "連接版自重", "kN/m3", 760, 16, 23);
-  b.Stacked(joint, 13, "連接版舗装厚", "m", 1240, 17, 24);
-  b.Stacked(joint, 14, "舗装自重", "kN/m3", 1720, 18, 25);
+  b.Stacked(joint, 11, "連接版厚さ", "m", 270, 15, 22);
+  b.Stacked(joint, 12, "連接版自重", "kN/m3", 765, 16, 23);
+  b.Stacked(joint, 13, "連接版舗装厚", "m", 1260, 17, 24);
+  b.Stacked(joint, 14, "舗装自重", "kN/m3", 1755, 18, 25);
   // Below the visible part of the frame: filled and stored all the same.
   b.Stacked(joint, 15, "連接版勾配", "%", 2400, 19, 28);
 
@@ -161,8 +161,8 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
   Chk_gm11 = Place(new CheckBox("ハンチ1/3を考慮する", slab), "Chk_gm11", 150, 2450, 3000, 270);
 
   Frame* pitch = b.MakeFrame(slab, 19, "配筋ピッチ (mm)", 3500, 200, 3400, 2100);
-  b.Label(pitch, "上側", 1900, 200, 500);
-  b.Label(pitch, "下側", 2650, 200, 500);
+  b.Label(pitch, "上側", 1900, 180, 500);
+  b.Label(pitch, "下側", 2650, 180, 500);
   const int pitchBoxes[2][2][2] = {{{20, 21}, {22, 23}}, {{32, 36}, {42, 43}}};
   const char* parts[2] = {"支点部", "支間部"};
   for (int part = 0; part < 2; ++part) {
@@ -184,11 +184,11 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
   b.Box(shear, 31, 700, 480, 500);
 
   Frame* beams = b.MakeFrame(f, 8, "梁諸元", 7250, 60, 4250, 3150);
-  b.Label(beams, "鉄筋本数 (本)", 100, 280, 2000);
+  b.Label(beams, "鉄筋本数 (本)", 100, 270, 2000);
   const char* faces[2] = {"上側", "下側"};
   for (int i = 0; i < 2; ++i) {
-    b.Label(beams, faces[i], 100 + 1250 * i, 500, 600);
-    GridofTkNum.Add(i, b.Grid(beams, Name("GridofTkNum", i), 100 + 1250 * i, 750));
+    b.Label(beams, faces[i], 100 + 1250 * i, 525, 600);
+    GridofTkNum.Add(i, b.Grid(beams, Name("GridofTkNum", i), 100 + 1250 * i, 780));
     Txt_gm110.Add(i, b.CellEditor(beams, Name("Txt_gm110", i)));
   }
   b.Label(beams, "上側", 2550, 1900, 500);

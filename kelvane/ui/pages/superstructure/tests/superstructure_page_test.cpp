@@ -557,6 +557,55 @@ TEST_F(SuperstructurePageTest, BarCountEditor) {
   EXPECT_EQ(Sup().Beams[static_cast<std::size_t>(page->CheckDirection())].LayerCount[0], 1);
 }
 
+// ---- Layout -------------------------------------------------------------------------------------
+
+// Box 15 and the two stirrup angles lie below the visible part of their
+// frames, with their labels.
+bool BelowTheFrame(const QWidget* w, const QWidget* parent) {
+  const QString frame = parent->objectName();
+  if (frame == "Frm_gm2(4)") return w->y() >= ToPixels(2400);
+  if (frame == "Frm_gm2(13)" || frame == "Frm_gm2(14)") return w->y() >= ToPixels(1400);
+  return false;
+}
+
+void CheckLayout(QWidget* parent, const QString& where) {
+  QList<QWidget*> children;
+  for (QObject* o : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || !w->isVisibleTo(parent) || BelowTheFrame(w, parent)) continue;
+    if (w->objectName().startsWith("qt_")) continue;
+    children << w;
+  }
+  for (QWidget* w : children) {
+    EXPECT_TRUE(parent->rect().contains(w->geometry()))
+        << where.toStdString() << ": " << w->objectName().toStdString() << " outside its frame";
+    if (qobject_cast<Frame*>(w)) CheckLayout(w, where + "/" + w->objectName());
+  }
+  for (int i = 0; i < children.size(); ++i)
+    for (int j = i + 1; j < children.size(); ++j) {
+      const QString a = children[i]->objectName();
+      const QString b = children[j]->objectName();
+      if (a.startsWith("Pic_bm2") && b.startsWith("Pic_bm2")) continue;  // stacked in one place
+      EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+          << where.toStdString() << ": " << a.toStdString() << " overlaps " << b.toStdString();
+    }
+}
+
+TEST_F(SuperstructurePageTest, NoVisibleControlsOverlapAndAllStayInTheirFrames) {
+  window->PageSelector(1);
+  conditions->Op_gm0[11]->SetValue(true);  // the self-weight frame shown
+  window->PageSelector(2);
+  window->show();
+  window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
+  QApplication::processEvents();
+  for (int s = 0; s < 2; ++s) {
+    window->Container(2)->SetTab(s);
+    QApplication::processEvents();
+    QWidget* frame = window->SubTabFrame(2, s);
+    CheckLayout(frame, QString("Frm_gm02(%1) %2x%3").arg(s).arg(frame->width()).arg(frame->height()));
+  }
+}
+
 // ---- Pictures for the eye, and the time to show the page ----------------------------------------
 
 void Figshots(MainWindow& window, const QString& prefix) {
