@@ -2,6 +2,7 @@
 
 #include "kelvane/ui/dialogs/dialogs_install.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/superstructure/superstructure_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
 
@@ -26,6 +27,7 @@ void ConnectSectionRowList(MainWindow& w) {
 std::vector<PageInstaller> InstalledPages() {
   return {
       InstallConditionsPage,
+      InstallSuperstructurePage,
       InstallDialogs,
       InstallResultsWindow,
       InstallSectionView,
