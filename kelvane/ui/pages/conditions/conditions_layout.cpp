@@ -34,6 +34,16 @@ QLabel* Header(QLabel* label) {
   return label;
 }
 
+// A figure picture: black, and with its image from the start, since the
+// page draws into pictures that are hidden or not yet shown.
+PictureBox* Picture(QWidget* parent, int index) {
+  auto* picture = Place(new PictureBox(parent), ControlName("Pic_bm1", index), 5700, 330, 5400, 5800);
+  picture->SetBackColor(Qt::black);
+  picture->SetSizeTwips(5400, 5800);
+  picture->Cls();
+  return picture;
+}
+
 }  // namespace
 
 QString ControlName(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
@@ -171,7 +181,7 @@ void ConditionsPage::BuildConditions2(QWidget* f) {
   for (int i = 0; i < 5; ++i)
     b.Row(Txt_gm01, "Txt_gm01", 5 + i, ground, grounds[i], 300 + 330 * i, 200, 2500, 1200, "(m)");
 
-  Pic_bm1.Add(1, Place(new PictureBox(f), ControlName("Pic_bm1", 1), 5700, 330, 5400, 5800));
+  Pic_bm1.Add(1, Picture(f, 1));
 }
 
 void ConditionsPage::BuildConditions3(QWidget* f) {
@@ -201,8 +211,8 @@ void ConditionsPage::BuildConditions3(QWidget* f) {
   b.Box(Txt_gm01, "Txt_gm01", 12, width, 1600, 280, 800);
   Lbl_gm1.Add(115, MakeLabel(width, "(m)", 2450, 300, 450));
 
-  Pic_bm1.Add(0, Place(new PictureBox(f), ControlName("Pic_bm1", 0), 5700, 330, 5400, 5800));
-  Pic_bm1.Add(2, Place(new PictureBox(f), ControlName("Pic_bm1", 2), 5700, 330, 5400, 5800));
+  Pic_bm1.Add(0, Picture(f, 0));
+  Pic_bm1.Add(2, Picture(f, 2));
 }
 
 void ConditionsPage::BuildConditions4(QWidget* f) {

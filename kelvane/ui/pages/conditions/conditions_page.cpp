@@ -41,6 +41,7 @@ ConditionsPage::ConditionsPage(ProgramState& state, Host host) : state_(state), 
     if (!frame) frame = new QWidget;  // a page without a window (tests) owns loose frames
   Build();
   Connect();
+  ConnectFigures();
   Bind();
 }
 
@@ -364,6 +365,7 @@ void ConditionsPage::ShowPileLayout() {
       FillStudyLists();
     }
     if (out.drawBlockPlan && hooks.DrawBlockPlan) hooks.DrawBlockPlan();
+    if (out.redrawPilePlan) RedrawPilePlan();
     if (out.enableConditionsTab4) SetTabEnabled(3, true);
     if (out.enablePageButtons && host_.enablePageButtons) host_.enablePageButtons(true);
   }

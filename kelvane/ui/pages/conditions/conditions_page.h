@@ -5,9 +5,9 @@
 // pile-row selector. The page works on widgets that need not be shown, so
 // tests drive it without a main window.
 //
-// The explanatory figures of the page and the pile
-// layout editing of 条件その３ plug in through `Hooks`; an empty hook does
-// nothing.
+// The explanatory figures (conditions_figures.cpp) are reached through
+// `Hooks`, which the page sets to its own figure procedures; a test may
+// replace them, and an empty hook does nothing.
 
 #include <QLabel>
 #include <QWidget>
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kelvane/data/pile_layout.h"
@@ -31,6 +32,7 @@
 #include "kelvane/ui/common/tab_control.h"
 #include "kelvane/ui/main/bound_section.h"
 #include "kelvane/ui/pages/conditions/conditions_rules.h"
+#include "kelvane/ui/pages/conditions/plan_figure_view.h"
 
 namespace dravik::kelvane::ui {
 
@@ -115,6 +117,24 @@ class ConditionsPage {
   void StoreCorrosionGrid();
   void ShowCorrosionGrid();
 
+  // ---- Figures (conditions_figures.cpp) ----
+  void DrawSuperstructureFigure(int item);  // Pic_bm1(1)
+  void DrawBlockPlan();                     // Pic_bm1(2), keeps the block plan frame
+  void DrawSlabThicknessPlan(int zone);     // Pic_bm1(0)
+  void DrawSlabSupportFigure(int pattern);  // Pic_bm1(0)
+  void SlabPatternClick(int index);         // Op_gm02
+  void SlabPatternGotFocus(int index);      // Op_gm02
+  void RedrawPilePlan();
+  void RedrawPilePlanAfterEdit();
+  void HighlightSelectedPile(int direction);
+  void DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp);
+  // What the plan figures read of the page state now.
+  PlanFigureView PlanView() const;
+  // The frame of the last DrawBlockPlan; nothing while it had no block.
+  const std::optional<PlanFigureFrame>& BlockPlanFrame() const { return blockPlanFrame_; }
+  // The colour the pile markers are drawn in; the redraws set it.
+  QColor PileMarkerColour{255, 255, 255};
+
   // ---- Controls, by their names ----
   TextBox* Txt_gm00 = nullptr;
   ControlArray<CheckBox> Chk_gm0, Chk_gm00;
@@ -144,6 +164,7 @@ class ConditionsPage {
   void BuildConditions4(QWidget* frame);
   void BuildConditions5(QWidget* frame);
   void Connect();
+  void ConnectFigures();
   void Bind();
   void ShowPileLayout();
   void FillStudyLists();
@@ -159,6 +180,7 @@ class ConditionsPage {
   BoundSection section_;
   PileLayoutPage layout_;
   DesignChoiceState choices_;
+  std::optional<PlanFigureFrame> blockPlanFrame_;
   std::vector<std::unique_ptr<OptionGroup>> groups_;
   std::map<const void*, std::map<int, OptionGroup*>> groupOf_;
 };
