@@ -26,6 +26,7 @@
 #include "kelvane/ui/common/control_array.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/edit_grid.h"
+#include "kelvane/ui/common/flex_grid.h"
 #include "kelvane/ui/common/option_group.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/status_label.h"
@@ -55,8 +56,13 @@ class ConditionsPage {
     std::function<void()> DrawBlockPlan;
     std::function<void(int zone)> DrawSlabThicknessPlan;
     std::function<void(int pattern)> SlabPatternClick;  // Click of Op_gm02
-    // LostFocus of Txt_gm02(index) outside the loading pass.
+    // LostFocus of Txt_gm02(index); the page sets it to PileCountLostFocus.
     std::function<void(int index)> PileCountLostFocus;
+    // The pile-row lists of the other pages, refilled after a count was
+    // applied (pages 3 and 4, page 5); empty until those pages plug in.
+    std::function<void()> FillPileRowLists;
+    std::function<void()> FillSoilPileLists;
+    std::function<void()> FillPileHeadSectionList;
     // The part of the design choices pages 2 and 5 apply.
     std::function<void(const DesignChoiceState&)> ApplyDesignChoices;
     std::function<void()> OpenCombinationDialog;  // Bt_Combi
@@ -117,6 +123,24 @@ class ConditionsPage {
   void StoreCorrosionGrid();
   void ShowCorrosionGrid();
 
+  // ---- Pile rows of 条件その３ (pile_rows.cpp) ----
+  void SetupPileGrids();
+  // File Open, a recent file and Import: the grids back to their header row.
+  void CutPileGrids();
+  void PileCountLostFocus(int index);  // Txt_gm02
+  void PileCountGotFocus(int index);
+  void PileGridClick(int index);  // GridofPile
+  void PileGridDblClick(int index);
+  void PileGridKeyPress(int index, int& keyAscii);
+  void PileGridGotFocus(int index);
+  void PileEditorGotFocus(int index);  // Txt_gm021
+  void PileEditorKeyPress(int index, int& keyAscii);
+  void PileEditorLostFocus(int index);
+  // How the last in-cell editor was opened: 10 double click, 20 key.
+  std::int16_t CellEditorOpenMode = 0;
+  // 10 from an Enter commit until the editor's loss of focus that follows.
+  std::int16_t EnterCommitted = 0;
+
   // ---- Figures (conditions_figures.cpp) ----
   void DrawSuperstructureFigure(int item);  // Pic_bm1(1)
   void DrawBlockPlan();                     // Pic_bm1(2), keeps the block plan frame
@@ -152,6 +176,9 @@ class ConditionsPage {
   ControlArray<QLabel> Lbl_gm1;
   ControlArray<PictureBox> Pic_bm1;
   EditGrid* GridofFsk = nullptr;
+  ControlArray<FlexGrid> GridofPile;
+  ControlArray<TextBox> Txt_gm021;  // the in-cell editors of GridofPile
+  QLabel* Lbl_gm01 = nullptr;       // names the edited row on Pic_bm1(2)
 
   // The option groups: one per frame.
   OptionGroup& GroupOf(const ControlArray<OptionButton>& array, int index);
@@ -167,6 +194,11 @@ class ConditionsPage {
   void ConnectFigures();
   void Bind();
   void ShowPileLayout();
+  void ConnectPileRows();
+  void ActOnPileCount(int index, const PileCountOutcome& out, const std::string& boxText);
+  void OpenPileEditor(int index, std::int16_t mode);
+  void DropPileEditor(int index);
+  void ActOnPileEditor(int index, int row, const PileEditorOutcome& out);
   void FillStudyLists();
   void ShowCheckPosition(ComboBox* combo, int rows, std::int16_t position);
   void SetTabEnabled(int tab, bool enabled);
@@ -181,6 +213,9 @@ class ConditionsPage {
   PileLayoutPage layout_;
   DesignChoiceState choices_;
   std::optional<PlanFigureFrame> blockPlanFrame_;
+  // An editor opened by the engineer and not yet closed by its own commit or
+  // loss of focus; a count applied or File New drops it without a check.
+  std::array<bool, 2> editorOpen_{};
   std::vector<std::unique_ptr<OptionGroup>> groups_;
   std::map<const void*, std::map<int, OptionGroup*>> groupOf_;
 };
