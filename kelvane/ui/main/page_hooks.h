@@ -112,6 +112,12 @@ struct PageHooks {
   // Opens the results window on the results just read (a top-level window
   // without a parent that sets and clears its DialogOpenFlags entry).
   std::function<void()> openResultsWindow;
+
+  // Page 1 applied a pile-row count and laid the rows out anew: the pile-row
+  // lists of the pile pages (FillPileRowLists) and of the soil page
+  // (FillSoilPileLists). Page 5's FillPileHeadSectionList is its setUp entry.
+  std::function<void()> fillPileRowLists;
+  std::function<void()> fillSoilPileLists;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -66,6 +66,19 @@ void InstallConditionsPage(MainWindow& window) {
       if (FlexGrid* grid = page->GridofPile[i]; grid && grid->Rows() > 1) grid->SetRow(1);
   };
   Chain(hooks.cutPileGrids, [page] { page->CutPileGrids(); });
+  // The lists of the pages other helpers build, through the main window's
+  // hooks as those pages register them (looked up at each call).
+  PageHooks* shared = &hooks;
+  page->hooks.FillPileRowLists = [shared] {
+    if (shared->fillPileRowLists) shared->fillPileRowLists();
+  };
+  page->hooks.FillSoilPileLists = [shared] {
+    if (shared->fillSoilPileLists) shared->fillSoilPileLists();
+  };
+  page->hooks.FillPileHeadSectionList = [shared] {
+    auto it = shared->setUp.find(SetUpProcedure::FillPileHeadSectionList);
+    if (it != shared->setUp.end() && it->second) it->second();
+  };
   Chain(hooks.resetForNewProject, [page] { page->ResetForNewProject(); });
   Chain(hooks.resetPageSelections, [page] { page->ResetPageSelections(); });
   hooks.inputBoxesToCheck = [page] { return page->InputBoxesToCheck(); };

@@ -136,6 +136,8 @@ class ConditionsPage {
   void PileEditorGotFocus(int index);  // Txt_gm021
   void PileEditorKeyPress(int index, int& keyAscii);
   void PileEditorLostFocus(int index);
+  // Closes the editor of a direction without checking what it holds.
+  void DropPileEditor(int index);
   // How the last in-cell editor was opened: 10 double click, 20 key.
   std::int16_t CellEditorOpenMode = 0;
   // 10 from an Enter commit until the editor's loss of focus that follows.
@@ -197,7 +199,6 @@ class ConditionsPage {
   void ConnectPileRows();
   void ActOnPileCount(int index, const PileCountOutcome& out, const std::string& boxText);
   void OpenPileEditor(int index, std::int16_t mode);
-  void DropPileEditor(int index);
   void ActOnPileEditor(int index, int row, const PileEditorOutcome& out);
   void FillStudyLists();
   void ShowCheckPosition(ComboBox* combo, int rows, std::int16_t position);

@@ -128,6 +128,8 @@ void ConditionsPage::OpenPileEditor(int index, std::int16_t mode) {
   if (!CanOpenPileEditor(Text(Txt_gm02[index]), layout_, index, row)) return;
   TextBox& editor = *Txt_gm021[index];
   editor.SetText(g.TextMatrix(row, 1));
+  // The spacing column is the one data column; the cell laid over is its.
+  if (g.Col() != 1) g.SetCol(1);
   const QRect cell(g.x() + ToPixels(g.CellLeft()), g.y() + ToPixels(g.CellTop()), ToPixels(g.CellWidth()),
                    ToPixels(g.CellHeight()));
   editor.setGeometry(cell);
