@@ -118,6 +118,9 @@ struct PageHooks {
   // (FillSoilPileLists). Page 5's FillPileHeadSectionList is its setUp entry.
   std::function<void()> fillPileRowLists;
   std::function<void()> fillSoilPileLists;
+  // Page 1 rebuilt its study-position lists (Cmb_gm010): the cross-section
+  // view's list of study rows (Cmb_gm60) follows them.
+  std::function<void()> studyPositionListsRefilled;
 };
 
 }  // namespace dravik::kelvane::ui

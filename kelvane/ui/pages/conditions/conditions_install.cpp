@@ -75,6 +75,9 @@ void InstallConditionsPage(MainWindow& window) {
   page->hooks.FillSoilPileLists = [shared] {
     if (shared->fillSoilPileLists) shared->fillSoilPileLists();
   };
+  page->hooks.StudyListsRefilled = [shared] {
+    if (shared->studyPositionListsRefilled) shared->studyPositionListsRefilled();
+  };
   page->hooks.FillPileHeadSectionList = [shared] {
     auto it = shared->setUp.find(SetUpProcedure::FillPileHeadSectionList);
     if (it != shared->setUp.end() && it->second) it->second();
