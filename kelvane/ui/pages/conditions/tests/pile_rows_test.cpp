@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/recording_canvas.h"
@@ -372,6 +373,79 @@ TEST_F(PileRowsTest, RowLabelNamesTheEditedRowOnThePlan) {
     EXPECT_NEAR(at.top, c.top, 15) << c.direction;
     EXPECT_EQ(label->font().pointSizeF(), 9.0);
     page->DropPileEditor(c.direction);
+  }
+}
+
+// Real key and focus events: the editor's loss of focus after an Enter commit
+// arrives after the key handler, checks nothing again and ends the edit.
+TEST_F(PileRowsTest, KeysThroughTheGridAndTheEditor) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  CaseB();
+  Messages();
+  FlexGrid* grid = page->GridofPile[0];
+  grid->SetRow(2);
+  grid->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  auto key = [](QWidget* target, int code, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::processEvents();
+  };
+  key(grid, Qt::Key_7, "7");
+  TextBox* editor = page->Txt_gm021[0];
+  ASSERT_TRUE(EditorShown(0));
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_EQ(editor->Text(), "7");
+  EXPECT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+  key(editor, Qt::Key_Return, "\r");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_DOUBLE_EQ(Positions(0)[2], 7.5);
+  EXPECT_EQ(Cell(0, 3, 1), "5.666");
+  EXPECT_FALSE(EditorShown(0));
+  EXPECT_EQ(page->EnterCommitted, 0);  // the loss of focus came after and ended the edit
+  EXPECT_FALSE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+  EXPECT_TRUE(grid->hasFocus());
+  EXPECT_EQ(grid->Row(), 3);
+  // Enter in the grid opens the next row with its value.
+  key(grid, Qt::Key_Return, "\r");
+  ASSERT_TRUE(EditorShown(0));
+  EXPECT_EQ(editor->Text(), "5.666");
+}
+
+TEST_F(PileRowsTest, LeavingOutOfRangeWithTheFocus) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  CaseB();
+  Messages();
+  for (int i : {1, 0}) {
+    FlexGrid* grid = page->GridofPile[i];
+    grid->SetRow(2);
+    grid->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QKeyEvent nine(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, "9");
+    QApplication::sendEvent(grid, &nine);
+    QApplication::processEvents();
+    TextBox* editor = page->Txt_gm021[i];
+    editor->SetText(std::string("99"));
+    page->Txt_gm01[21]->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages().size(), 1u) << i;
+    EXPECT_TRUE(EditorShown(i)) << i;
+    if (i == 1) {
+      EXPECT_TRUE(page->Txt_gm01[21]->hasFocus());
+      EXPECT_EQ(editor->Text(), "99");
+      page->DropPileEditor(1);
+    } else {
+      EXPECT_TRUE(editor->hasFocus());
+      EXPECT_EQ(editor->Text(), "6.333");
+    }
   }
 }
 
