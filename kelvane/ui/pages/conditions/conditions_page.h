@@ -1,13 +1,14 @@
 #pragma once
 // Page 1 of the main window, 基本条件: its controls on the five sub-tabs
 // 条件その１ to 条件その５, its binding section (fill, change check, store),
-// the handlers of its options and fields, and the corrosion grid with its
-// pile-row selector. The page works on widgets that need not be shown, so
-// tests drive it without a main window.
+// the handlers of its options and fields, the corrosion grid with its
+// pile-row selector, the pile rows of 条件その３ (pile_rows.cpp) and the
+// explanatory figures (conditions_figures.cpp). The page works on widgets
+// that need not be shown, so tests drive it without a main window.
 //
-// The explanatory figures (conditions_figures.cpp) are reached through
-// `Hooks`, which the page sets to its own figure procedures; a test may
-// replace them, and an empty hook does nothing.
+// The figures and the count procedure are reached through `Hooks`, which the
+// page sets to its own procedures (a test may replace them); the lists of
+// other pages are hooks the installer connects. An empty hook does nothing.
 
 #include <QLabel>
 #include <QWidget>

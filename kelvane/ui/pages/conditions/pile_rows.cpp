@@ -228,7 +228,7 @@ void ConditionsPage::DropPileEditor(int index) {
     editor->setText(QString());
   }
   ShowAndEnable(editor, false);
-  if (index == 0 || index == 1) Lbl_gm01->hide();
+  Lbl_gm01->hide();
 }
 
 }  // namespace dravik::kelvane::ui
