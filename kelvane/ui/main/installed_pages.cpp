@@ -8,21 +8,6 @@
 
 namespace dravik::kelvane::ui {
 
-namespace {
-
-// Page 1's rebuild of its study-position lists refills page 6's row list.
-void ConnectSectionRowList(MainWindow& w) {
-  ConditionsPage* page = InstalledConditionsPage(w);
-  if (!page) return;
-  std::function<void()> before = page->hooks.StudyListsRefilled;
-  page->hooks.StudyListsRefilled = [before, page, &w] {
-    if (before) before();
-    if (w.Hooks().refillSectionRows) w.Hooks().refillSectionRows(page->Layout().PlanRowCounts, page->StudyRows);
-  };
-}
-
-}  // namespace
-
 // One installer a line, in the order they run.
 std::vector<PageInstaller> InstalledPages() {
   return {
@@ -31,7 +16,6 @@ std::vector<PageInstaller> InstalledPages() {
       InstallDialogs,
       InstallResultsWindow,
       InstallSectionView,
-      ConnectSectionRowList,
   };
 }
 
