@@ -36,6 +36,7 @@ void SnapshotInputData(const InputData& data, InputSnapshot& snapshot) {
   snapshot.SnapshotGridSize = {static_cast<double>(data.pier.PileRowsPar),
                                static_cast<double>(data.pier.PileRowsPerp)};
   snapshot.SnapshotExternalLoads = data.externalLoads;
+  snapshot.SnapshotPileHeadForces = data.pileHeadForces;
 }
 
 void SnapshotMovingLoads(const InputData& data, MovingLoadsSnapshot& snapshot) {

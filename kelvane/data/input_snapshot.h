@@ -10,6 +10,7 @@
 #include "kelvane/data/external_loads.h"
 #include "kelvane/data/moving_loads.h"
 #include "kelvane/data/pile_grid.h"
+#include "kelvane/data/pile_head_forces.h"
 
 namespace dravik::kelvane {
 
@@ -21,6 +22,8 @@ struct InputSnapshot {
   // Holds the row headers' dimension groups, the perpendicular headers'
   // corrosion groups and every pile's soil group; nothing else is set.
   std::vector<std::vector<PileRecord>> SnapshotGrid;
+  // The pile-head forces, compared as the input data file writes them.
+  PileHeadForces SnapshotPileHeadForces;
 
   bool operator==(const InputSnapshot&) const = default;
 };
@@ -33,7 +36,7 @@ struct MovingLoadsSnapshot {
   bool operator==(const MovingLoadsSnapshot&) const = default;
 };
 
-// Takes the pile-grid and external-load copy. The grid must be dimensioned
+// Takes the pile-grid, external-load and pile-head force copy. The grid must be dimensioned
 // [0..PileRowsPar][0..PileRowsPerp].
 void SnapshotInputData(const InputData& data, InputSnapshot& snapshot);
 
