@@ -30,6 +30,13 @@ void Superscript(QLabel* label) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+// The grids' headers ("M (kN･m)") fit their columns a size smaller.
+void SmallerFont(QWidget* widget) {
+  QFont font = widget->font();
+  font.setPointSizeF(font.pointSizeF() - 1.0);
+  widget->setFont(font);
+}
+
 }  // namespace
 
 struct ExternalForceBuilder {
@@ -92,16 +99,20 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
     Bt_gm51.Add(i, button);
   }
   GridofGPow = Place(new FlexGrid(cases), "GridofGPow", 150, 720, kForceGridWidth, 2260);
+  SmallerFont(GridofGPow);
   for (int i = 0; i < 4; ++i) {
     auto* overlay = Place(new TextBox(cases), Name("Txt_gm6D", i), 0, 0, 830, 200);
     overlay->setFrame(false);
     overlay->setReadOnly(true);
+    overlay->setTextMargins(0, 0, 0, 0);
+    overlay->setStyleSheet("padding: 0px");
+    SmallerFont(overlay);
     Txt_gm6D.Add(i, overlay);
   }
   Txt_gm500 = Place(new TextBox(cases), "Txt_gm500", 0, 0, 850, 240);
   Cmb_gm500 = Place(new ComboBox(cases), "Cmb_gm500", 0, 0, 850, 300);
   b.Loose(cases, "上載荷重 (kN/m  )", 150, 3150, 1700);
-  Superscript(b.Loose(cases, "2", 1530, 3110, 200, 200));
+  Superscript(b.Loose(cases, "2", 1410, 3110, 200, 200));
   b.Box(cases, 2, 1900, 3110, 1100);
   Bt_gm5 = Place(new CommandButton("一括コピー", cases), "Bt_gm5", 4450, 3080, 1300, 360);
 
@@ -130,7 +141,7 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
   auto* set = Place(new CommandButton("設定", f), Name("Bt_PYat", 1), 8300, 2310, 900, 340);
   Bt_PYat.Add(1, set);
   b.Label(f, 5, "γw (kN/m  )", 6530, 2780, 1700);
-  Superscript(b.Label(f, 7, "3", 7620, 2740, 200, 200));
+  Superscript(b.Label(f, 7, "3", 7330, 2740, 200, 200));
   b.Box(f, 4, 8300, 2750);
   b.Label(f, 6, "入射波高 (m)", 6530, 3140, 1700);
   b.Box(f, 5, 8300, 3110);
@@ -164,16 +175,16 @@ void ExternalForcePage::BuildSubTab1(QWidget* f) {
 
   Frame* water = b.MakeFrame(f, 9, {}, 120, 1100, 3500, 1000);
   b.Loose(water, "γw  (kN/m  )", 150, 290, 1700);
-  Superscript(b.Loose(water, "3", 1300, 250, 200, 200));
+  Superscript(b.Loose(water, "3", 1000, 250, 200, 200));
   b.Box(water, 6, 2100, 260);
   b.Loose(water, "入射波高H (m)", 150, 650, 1700);
   b.Box(water, 7, 2100, 620);
   Frame* surcharge = b.MakeFrame(f, 10, "上載荷重", 3760, 1100, 3500, 1000);
   b.Loose(surcharge, "常時   (kN/m  )", 150, 290, 1700);
-  Superscript(b.Loose(surcharge, "2", 1340, 250, 200, 200));
+  Superscript(b.Loose(surcharge, "2", 1190, 250, 200, 200));
   b.Box(surcharge, 8, 2100, 260);
   b.Loose(surcharge, "地震時(kN/m  )", 150, 650, 1700);
-  Superscript(b.Loose(surcharge, "2", 1340, 610, 200, 200));
+  Superscript(b.Loose(surcharge, "2", 1190, 610, 200, 200));
   b.Box(surcharge, 9, 2100, 620);
 }
 
@@ -183,6 +194,7 @@ void ExternalForcePage::BuildSubTab2(QWidget* f) {
   Cmb_gm53 = Place(new ComboBox(heads), "Cmb_gm53", 270, 300, 1995, 300);
   GridofDMN = Place(new EditGrid(heads), "GridofDMN", 240, 690, 7700, 5380);
   GridofDMN->setProperty("Key", "DMN");
+  SmallerFont(GridofDMN);
   for (int i = 0; i < 4; ++i) {
     auto* under = Place(new TextBox(heads), Name("Txt_Dmy2", i), 0, 0, 100, 100);
     under->setFrame(false);
@@ -194,16 +206,19 @@ void ExternalForcePage::BuildSubTab2(QWidget* f) {
     caption->setFrame(false);
     caption->setReadOnly(true);
     caption->setAlignment(Qt::AlignCenter);
+    caption->setTextMargins(0, 0, 0, 0);
+    caption->setStyleSheet("padding: 0px");
+    SmallerFont(caption);
     Txt_Dmy.Add(i, caption);
   }
-  Frame* wind = b.MakeFrame(f, 12, {}, 8340, 60, 3300, 620);
-  b.Label(wind, 22, "風荷重 (kN/列)", 150, 270, 1700);
-  b.Box(wind, 14, 1950, 240);
-  b.Label(f, 25, "接岸力 (kN/列)", 8490, 880, 1700);
-  b.Box(f, 11, 10290, 850);
-  b.Label(f, 24, "牽引力 (kN/列)", 8490, 1240, 1700);
-  b.Box(f, 12, 10290, 1210);
-  Frame* berthing = b.MakeFrame(f, 13, "接岸時の考え方", 8340, 1660, 3300, 620);
+  Frame* wind = b.MakeFrame(f, 12, {}, 8340, 60, 3100, 620);
+  b.Label(wind, 22, "風荷重 (kN/列)", 150, 270, 1600);
+  b.Box(wind, 14, 1850, 240);
+  b.Label(f, 25, "接岸力 (kN/列)", 8490, 880, 1600);
+  b.Box(f, 11, 10190, 850);
+  b.Label(f, 24, "牽引力 (kN/列)", 8490, 1240, 1600);
+  b.Box(f, 12, 10190, 1210);
+  Frame* berthing = b.MakeFrame(f, 13, "接岸時の考え方", 8340, 1660, 3100, 620);
   b.Pair(berthing, 13, "常時", 12, "異常時", false, 1100);
 }
 

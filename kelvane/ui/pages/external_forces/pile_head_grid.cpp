@@ -37,6 +37,12 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
   g.SetColWidth(0, 400);
   for (int c = 1; c < cols; ++c) {
     g.SetTextMatrix(1, c, c % 2 == 1 ? "M (kN・m)" : "S (kN)");
+    // The moment's unit fits its 900 twips only a size smaller.
+    if (QTableWidgetItem* header = g.item(1, c)) {
+      QFont font = g.font();
+      font.setPointSizeF(font.pointSizeF() - 1.5);
+      header->setFont(font);
+    }
     g.SetColWidth(c, 900);
     // The grid's own display format would rewrite a typed value rounded to
     // three places before the store reads it; the show formats instead.
