@@ -174,6 +174,8 @@ void ExternalForcePage::SetUpPage5Controls() {
   HideAndDisable(Txt_gm500);
   HideAndDisable(Cmb_gm500);
   Enable(Frm_gm5[1], false);
+  // 設定 is usable only while its check box is checked.
+  for (int i = 0; i < 2; ++i) Enable(Bt_PYat[i], false);
 }
 
 void ExternalForcePage::ApplyDesignChoices(const DesignChoiceState& choices) {
@@ -297,10 +299,15 @@ void ExternalForcePage::CopyToAll() {
   if (host_.ui->Ask(kCopyQuestion, kCopyTitle, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes) !=
       MessageAnswer::Yes)
     return;
-  EndOpenEditor();
+  // The shown case is stored first and shown again after the copy: the
+  // store before the next case switch would otherwise cut the copied rows
+  // of the shown case at their first gap, or drop its unstored crane
+  // entries.
+  StoreForceGrid();
   CopySource source{GridRows(), NumberBoxValue(Txt_gm5[0]->Text()), NumberBoxValue(Txt_gm5[1]->Text()),
                     NumberBoxValue(Txt_gm5[2]->Text())};
   CopyForcesToAll(source, LoadDirection(), state_.data.externalLoads);
+  if (caseShown_) ShowForceGrid();
 }
 
 // ---- Options, check boxes, text boxes ------------------------------------------------

@@ -108,12 +108,23 @@ TEST_F(ExternalForcePageTest, CaseListFollowsPage1) {
   EXPECT_EQ(page->SelectedLoadCase, 6);
   PickCase("クレーン設置時＋地震時");
   EXPECT_EQ(page->SelectedLoadCase, 9);
+  // Navigation stays within the list.
+  page->Navigate(3);
+  EXPECT_EQ(page->Cmb_gm50->Text(), "クレーン設置時＋地震時");
+  page->Navigate(2);
+  EXPECT_EQ(page->CaseListIndex, 3);
+  page->Navigate(0);
+  page->Navigate(1);
+  EXPECT_EQ(page->CaseListIndex, 0);
+  EXPECT_EQ(page->SelectedLoadCase, 6);
+  page->Navigate(2);
+  EXPECT_EQ(page->SelectedLoadCase, 7);
   // No situation checked: an empty list keeps the case.
   window->PageSelector(1);
   for (int b = 0; b < 6; ++b) page1->Chk_gm00[b]->SetValue(0);
   ShowPage5();
   EXPECT_EQ(page->Cmb_gm50->count(), 0);
-  EXPECT_EQ(page->SelectedLoadCase, 9);
+  EXPECT_EQ(page->SelectedLoadCase, 7);
 }
 
 TEST_F(ExternalForcePageTest, CraneAndOtherCasesOfTheFrameMethod) {
@@ -338,6 +349,11 @@ TEST_F(ExternalForcePageTest, CopyToAllAsksFirst) {
   EXPECT_EQ(Loads().ConcentratedLoads[2].IsCrane[1], 1);
   EXPECT_EQ(Loads().ConcentratedLoads[2].H[1], 70.0);
   EXPECT_EQ(Loads().ConcentratedLoadCount[6], before.ConcentratedLoadCount[6]);
+  // The shown case shows what was copied and keeps it at the next switch.
+  EXPECT_EQ(RowText(4), "4 | 0.000 | 0.000 |  |  |  | ");
+  PickCase("接岸時");
+  EXPECT_EQ(Loads().ConcentratedLoadCount[0], 5);
+  EXPECT_EQ(Cell(5, 1), "5.000");
 }
 
 // ---- Mended: what sub-tab 0 holds reaches the input data ------------------------------------
@@ -482,6 +498,24 @@ TEST_F(ExternalForcePageTest, WindIsStoredWithTheInfluenceMethodOnly) {
   page->Txt_gm5[14]->SetText("7");
   EXPECT_FALSE(Commit());
   EXPECT_EQ(Loads().WindLoad, 5.0);
+}
+
+TEST_F(ExternalForcePageTest, HelpAndNumberBoxes) {
+  ShowPage5();
+  page->TextGotFocus(6);
+  EXPECT_EQ(window->Status()->Text(), "海水の単位体積重量を入力します");
+  page->FrameMouseMove(11);
+  EXPECT_EQ(window->Status()->Text(), "杭頭断面力を入力します");
+  page->FrameMouseMove(1);  // no sentence: the panel keeps its text
+  EXPECT_EQ(window->Status()->Text(), "杭頭断面力を入力します");
+  page->Txt_gm5[4]->SetText("12");
+  page->TextLostFocus(4);
+  EXPECT_EQ(page->Txt_gm5[4]->Text(), "12.0");
+  EXPECT_EQ(page->Txt_gm5[6]->Text(), "12.0");
+  page->Txt_gm5[2]->SetText("abc");
+  page->TextLostFocus(2);
+  EXPECT_EQ(page->Txt_gm5[2]->Text(), "0.000");
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // ---- Pile-head forces --------------------------------------------------------------------------
