@@ -24,6 +24,7 @@ T* Place(T* widget, const QString& name, int left, int top, int width, int heigh
 
 // The small raised "2" or "3" of a unit written as "(kN/m  )".
 void Superscript(QLabel* label) {
+  label->setObjectName("Superscript");
   QFont font = label->font();
   font.setPointSizeF(font.pointSizeF() * 0.7);
   label->setFont(font);
@@ -138,7 +139,7 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
   b.Pair(formula, 14, "P = 4・γw・H", 15, "P = 2・γw・H", true, 2200);
   auto* arbitrary = Place(new CheckBox("任意指定(梁)", f), Name("Chk_gm51", 1), 6530, 2340, 1700, 300);
   Chk_gm51.Add(1, arbitrary);
-  auto* set = Place(new CommandButton("設定", f), Name("Bt_PYat", 1), 8300, 2310, 900, 340);
+  auto* set = Place(new CommandButton("設定", f), Name("Bt_PYat", 1), 8250, 2310, 800, 340);
   Bt_PYat.Add(1, set);
   b.Label(f, 5, "γw (kN/m  )", 6530, 2780, 1700);
   Superscript(b.Label(f, 7, "3", 7330, 2740, 200, 200));

@@ -584,6 +584,58 @@ TEST_F(ExternalForcePageTest, PileHeadGridOfTheParallelDirection) {
   EXPECT_EQ(g.Rows(), 26);
 }
 
+// ---- Layout ------------------------------------------------------------------------------
+
+// Controls laid over others on purpose: the header boxes over the grids, the
+// raised unit digits over their labels.
+bool OverlapsOnPurpose(const QString& a, const QString& b) {
+  auto over = [](const QString& top, const QString& under) {
+    return ((top.startsWith("Txt_gm6D") || top.startsWith("Txt_gm50")) && under == "GridofGPow") ||
+           ((top.startsWith("Txt_Dmy")) && (under == "GridofDMN" || under.startsWith("Txt_Dmy"))) ||
+           (top == "Superscript" && (under == "Label" || under.startsWith("Lbl_gm5")));
+  };
+  return over(a, b) || over(b, a);
+}
+
+void CheckLayout(QWidget* parent, const QString& where) {
+  QList<QWidget*> children;
+  for (QObject* o : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || !w->isVisibleTo(parent) || w->objectName().startsWith("qt_")) continue;
+    if (w->width() == 0 || w->height() == 0) continue;
+    children << w;
+  }
+  const QRect inside = parent->rect();
+  for (QWidget* w : children) {
+    EXPECT_TRUE(inside.contains(w->geometry())) << where.toStdString() << ": " << w->objectName().toStdString()
+                                                << " outside its frame";
+    if (qobject_cast<Frame*>(w)) CheckLayout(w, where + "/" + w->objectName());
+  }
+  for (int i = 0; i < children.size(); ++i)
+    for (int j = i + 1; j < children.size(); ++j) {
+      const QString a = children[i]->objectName();
+      const QString b = children[j]->objectName();
+      if (OverlapsOnPurpose(a, b) || a.startsWith("Bt_Help") || b.startsWith("Bt_Help")) continue;
+      EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+          << where.toStdString() << ": " << a.toStdString() << " overlaps " << b.toStdString();
+    }
+}
+
+TEST_F(ExternalForcePageTest, NoVisibleControlsOverlapAndAllStayInTheirFrames) {
+  Open("inclined_piles_crane.qdm");
+  Page1Option(0);
+  ShowPage5();
+  window->show();
+  window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
+  for (int s = 0; s < 3; ++s) {
+    window->Container(5)->SetTabVisible(s, true);
+    window->Container(5)->SetTab(s);
+    QApplication::processEvents();
+    QWidget* frame = window->SubTabFrame(5, s);
+    CheckLayout(frame, QString("Frm_gm05(%1) %2x%3").arg(s).arg(frame->width()).arg(frame->height()));
+  }
+}
+
 // ---- Pictures and speed ------------------------------------------------------------------------
 
 void Figshot(MainWindow& window, int subTab, const QString& name) {
