@@ -12,6 +12,7 @@
 #include "kelvane/data/input_snapshot.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
+#include "kelvane/ui/main/run_commands.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/pages/external_forces/external_forces_install.h"
@@ -485,6 +486,25 @@ TEST_F(ExternalForcePageTest, TemplateIsShown) {
   window->Hooks().openUpliftCoefficients = [&opened] { ++opened; };
   page->Bt_PYat[0]->click();
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ExternalForcePageTest, CurrentResultsAreReadAndDrawn) {
+  RecordingView view;
+  page->SetInfluenceView(&view);
+  Open("inclined_piles_crane.qdm");
+  CalcFlagValues effect;
+  effect.DataName = State().ProjectName;
+  effect.Direction = Data().conditions.CheckDirection;
+  effect.BeamLine = StudyPositionIndex(window->Runs().CalcFlagControlsShown().perpendicularList);
+  Result<std::vector<std::string>> lines = CalcFlagLines(RunStatus::Calculation, effect);
+  ASSERT_TRUE(lines);
+  {
+    std::ofstream out(program / "CEK_FLG", std::ios::binary);
+    for (const std::string& line : *lines) out << line << "\r\n";
+  }
+  ShowPage5();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"read", "enable", "draw"}));
+  EXPECT_EQ(page->InfluenceResultsLoaded, -1);
 }
 
 TEST_F(ExternalForcePageTest, WindIsStoredWithTheInfluenceMethodOnly) {
