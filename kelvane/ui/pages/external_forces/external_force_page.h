@@ -51,8 +51,8 @@ struct BasicConditions {
 // The same read from the input data, for a window without page 1.
 BasicConditions BasicConditionsFromData(ProgramState& state);
 
-// The influence-line view of sub-tab 3 as the page fill drives it. The
-// influence-view issue implements it; by default nothing happens.
+// The influence-line view of sub-tab 3 as the page fill drives it; the view
+// implements it, and without one nothing happens.
 class InfluenceView {
  public:
   virtual ~InfluenceView() = default;
@@ -78,7 +78,7 @@ class ExternalForcePage {
     std::function<bool()> effectResultsStale;
   };
 
-  // The moving-load steps of the binding (the moving-load table's issue).
+  // The moving-load steps of the binding, which the moving-load table sets.
   struct Hooks {
     std::function<void()> StoreMovingLoadUseSelection;  // store step 1
     std::function<bool()> MovingLoadsDiffer;             // compare step 8
