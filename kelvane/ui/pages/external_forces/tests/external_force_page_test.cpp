@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <chrono>
 #include <fstream>
 
@@ -312,6 +313,54 @@ TEST_F(ExternalForcePageTest, ChoiceEditorFillsTheCraneColumns) {
   EXPECT_EQ(Loads().ConcentratedLoadCount[2], 3);
   EXPECT_EQ(Loads().ConcentratedLoads[2].IsCrane[1], 0);
   EXPECT_EQ(Loads().ConcentratedLoads[2].IsCrane[3], 1);
+}
+
+// The editors with real keys and focus: the loss of focus posted after
+// Enter closes them.
+TEST_F(ExternalForcePageTest, KeysAndFocusOfTheRealEditors) {
+  Open("inclined_piles_crane.qdm");
+  Page1Option(0);
+  ShowPage5();
+  PickCase("常時");
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->Container(5)->SetTab(0);
+  QApplication::processEvents();
+  FlexGrid* g = page->GridofGPow;
+  auto key = [](QWidget* w, Qt::Key k, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QApplication::processEvents();
+  };
+  g->setFocus();
+  g->setCurrentCell(2, 1);
+  QApplication::processEvents();
+  key(g, Qt::Key_3, "3");
+  ASSERT_FALSE(page->Txt_gm500->isHidden());
+  EXPECT_EQ(page->Txt_gm500->Text(), "3");
+  key(page->Txt_gm500, Qt::Key_Period, ".");
+  key(page->Txt_gm500, Qt::Key_5, "5");
+  key(page->Txt_gm500, Qt::Key_Return, "\r");
+  EXPECT_TRUE(page->Txt_gm500->isHidden());
+  EXPECT_EQ(page->EditorClosedByEnter, 0);
+  EXPECT_EQ(Cell(2, 1), "3.500");
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 2);
+
+  PickCase("クレーン設置時");
+  g->setFocus();
+  g->setCurrentCell(1, 3);
+  QApplication::processEvents();
+  key(g, Qt::Key_Return, "\r");
+  ASSERT_FALSE(page->Cmb_gm500->isHidden());
+  EXPECT_EQ(page->Cmb_gm500->currentText().toStdString(), "クレーン");
+  page->Cmb_gm500->setCurrentIndex(0);
+  key(page->Cmb_gm500, Qt::Key_Return, "\r");
+  EXPECT_TRUE(page->Cmb_gm500->isHidden());
+  EXPECT_EQ(RowText(1), "1 | 1.500 | 700.000 | ──── | ──── | ──── | ────");
+  EXPECT_EQ(g->Col(), 4);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ExternalForcePageTest, CopyToAllAsksFirst) {
