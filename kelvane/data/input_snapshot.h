@@ -36,8 +36,8 @@ struct MovingLoadsSnapshot {
   bool operator==(const MovingLoadsSnapshot&) const = default;
 };
 
-// Takes the pile-grid, external-load and pile-head force copy. The grid must be dimensioned
-// [0..PileRowsPar][0..PileRowsPerp].
+// Takes the pile-grid, external-load and pile-head force copy. The grid
+// must be dimensioned [0..PileRowsPar][0..PileRowsPerp].
 void SnapshotInputData(const InputData& data, InputSnapshot& snapshot);
 
 // Takes the full copy of the moving loads 1..MovingLoadCount.

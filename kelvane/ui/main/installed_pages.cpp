@@ -6,7 +6,8 @@
 
 namespace dravik::kelvane::ui {
 
-std::vector<PageInstaller> InstalledPages() { return {InstallConditionsPage, InstallResultsWindow,
-          InstallExternalForcePage}; }
+std::vector<PageInstaller> InstalledPages() {
+  return {InstallConditionsPage, InstallResultsWindow, InstallExternalForcePage};
+}
 
 }  // namespace dravik::kelvane::ui
