@@ -40,6 +40,7 @@ void SnapshotInputData(const InputData& data, InputSnapshot& snapshot) {
   snapshot.SnapshotGridSize = {static_cast<double>(data.pier.PileRowsPar),
                                static_cast<double>(data.pier.PileRowsPerp)};
   snapshot.SnapshotExternalLoads = data.externalLoads;
+  snapshot.SnapshotPileHeadForces = data.pileHeadForces;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "kelvane/data/external_loads.h"
 #include "kelvane/data/moving_loads.h"
 #include "kelvane/data/pile_grid.h"
+#include "kelvane/data/pile_head_forces.h"
 
 namespace dravik::kelvane {
 
@@ -22,6 +23,8 @@ struct InputSnapshot {
   // perpendicular headers' corrosion groups and every pile's soil group;
   // nothing else is set.
   std::vector<std::vector<PileRecord>> SnapshotGrid;
+  // The pile-head forces, compared as the input data file writes them.
+  PileHeadForces SnapshotPileHeadForces;
 
   bool operator==(const InputSnapshot&) const = default;
 };
@@ -34,8 +37,8 @@ struct MovingLoadsSnapshot {
   bool operator==(const MovingLoadsSnapshot&) const = default;
 };
 
-// Takes the pile-grid and external-load copy. The grid must be dimensioned
-// [0..PileRowsPar][0..PileRowsPerp].
+// Takes the pile-grid, external-load and pile-head force copy. The grid
+// must be dimensioned [0..PileRowsPar][0..PileRowsPerp].
 void SnapshotInputData(const InputData& data, InputSnapshot& snapshot);
 
 // Whether a pile [i][k] (i, k ≥ 1: the piles the input file writes) differs

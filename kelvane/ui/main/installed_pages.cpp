@@ -2,6 +2,7 @@
 
 #include "kelvane/ui/dialogs/dialogs_install.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/external_forces/external_forces_install.h"
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
@@ -16,6 +17,7 @@ std::vector<PageInstaller> InstalledPages() {
       InstallDialogs,
       InstallResultsWindow,
       InstallSectionView,
+      InstallExternalForcePage,
   };
 }
 
