@@ -20,6 +20,7 @@ const ChapterWriters& StandardChapterWriters() {
     w.Specifications = WriteSpecificationsChapter;
     w.SectionForces = WriteSectionForceChapters;
     w.MovingLoadForces = WriteMovingLoadForceChapters;
+    w.BeamMemberForces = WriteBeamMemberForceChapter;
     return w;
   }();
   return writers;

@@ -54,6 +54,10 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r);
 void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool shear);
 
 // ---------------------------------------------------------------- WDX_07HRD
+// Nothing unless the moving-load results are current; the saved-result
+// variant after a moving-load pass, the force-summary variant after a
+// normal run.
 Status WriteBeamMemberForceChapter(ReportGenerator& r);
+Status WriteBeamMemberForceSummary(ReportGenerator& r);
 
 }  // namespace dravik::mirolet
