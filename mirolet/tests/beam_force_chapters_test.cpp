@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/print_data.h"
+#include "mirolet/beam_chapter_driver.h"
 #include "mirolet/chapters/beam_force_chapters.h"
 #include "slab_chapter_test_support.h"
 
@@ -415,6 +416,223 @@ TEST_F(BeamChapterTest, MovingLoadTablesAndFigures) {
   for (const std::string& l : File("WDX_06TKS.PDT")) EXPECT_EQ(l.find("ZS_EK"), std::string::npos) << l;
   ExpectSound("WDX_06TKM.PDT");
   ExpectSound("WDX_06TKS.PDT");
+}
+
+// ---------------------------------------------------------------- member forces
+
+class MemberForceTest : public BeamChapterTest {
+ protected:
+  MemberForceTest() {
+    report.Conditions.LimitStateDesign = 1;
+    members.resize(3);
+    report.PositionMembers[0] = {&members[0], &members[1]};
+    report.PositionMembers[1] = {&members[2]};
+  }
+  static void Char(BeamMemberResult& m, bool shear, int k, double plus, double minus) {
+    m.MemberValues[(shear ? 97 : 67) + 2 * k] = plus;
+    m.MemberValues[(shear ? 98 : 68) + 2 * k] = minus;
+  }
+  static void Design(BeamMemberResult& m, bool shear, int c, double plus, double minus) {
+    m.MemberValues[(shear ? 220 : 206) + 2 * c] = plus;
+    m.MemberValues[(shear ? 221 : 207) + 2 * c] = minus;
+  }
+  static void Entry(BeamMemberResult& m, bool shear, int c, int d, int s, double factor, double value) {
+    m.MemberValues[(shear ? 332 : 234) + 14 * c + 2 * d + s] = value;
+    m.MemberValues[(shear ? 528 : 430) + 14 * c + 2 * d + s] = factor;
+  }
+  void Combination(int c, std::vector<int> loads) {
+    ActiveCases<7>& list = report.BeamCombinationCases[c];
+    list.Count = static_cast<int>(loads.size());
+    for (std::size_t d = 0; d < loads.size(); ++d) list.Cases[d] = loads[d];
+  }
+  std::vector<std::string> Write() {
+    EXPECT_TRUE(WriteBeamMemberForceChapter(report));
+    return File("WDX_07HRD.PDT");
+  }
+  std::vector<BeamMemberResult> members;
+};
+
+TEST_F(MemberForceTest, NotCurrentWritesNothing) {
+  report.MovingLoadResultsCurrent = 0;
+  ASSERT_TRUE(WriteBeamMemberForceChapter(report));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_NE(entry.path().filename().string().rfind("WDX_", 0), 0u) << entry.path();
+}
+
+TEST_F(MemberForceTest, NoCheckPointsLeaveTheHeadingsOnly) {
+  report.PositionMembers[0].clear();
+  report.PositionMembers[1].clear();
+  const auto lines = Write();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], Sj("設計部材力－梁"));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+            (std::vector<std::string>{Sj("$M0 梁の設計部材力"), "$1  WDX_HRP00.PFM",
+                                      Sj("$M1 検討パターンと荷重の組み合わせ"), "$0  WDX_HRP00.PFM"}));
+}
+
+TEST_F(MemberForceTest, LabelsCaptionsAndOneSignedTables) {
+  BeamMemberResult& m = members[0];
+  Char(m, false, 0, 150.0, -20.0);
+  Char(m, false, 11, 7.0, -8.0);
+  report.Conditions.SideChecked = {0, 1};  // crane-seismic only
+  // Combination 0: loads 0, uplift and pile heads (normal); moment "+"
+  // only, shear "-" only.
+  Combination(0, {0, 3, 7});
+  Design(m, false, 0, 100.0, 0.0);
+  Design(m, true, 0, 0.0, -50.0);
+  Entry(m, false, 0, 0, 0, 1.1, 90.0);
+  Entry(m, false, 0, 2, 0, 1.0, 10.0);
+  Entry(m, true, 0, 1, 1, 1.2, -50.0);
+  // Combination 1: no design value at all; combination 2: both signs.
+  Combination(1, {0, 1});
+  Combination(2, {0, 2});
+  Design(m, false, 2, 5.0, -6.0);
+  Entry(m, false, 2, 1, 1, 1.2, -6.0);
+  const auto lines = Write();
+  ExpectSound("WDX_07HRD.PDT");
+  ExpectNoNonNumbers();
+  // Captions: the first on the current page, later ones (span included, from 1) on new pages.
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP02.PFM", 0)[0], Sj("00  支点部 1"));
+  EXPECT_EQ(Count(lines, "$1  WDX_HRP02.PFM"), 2);
+  EXPECT_EQ(FieldsAfter(lines, "$1  WDX_HRP02.PFM", 1)[0], Sj("00  支間部 1"));
+  const auto chars = FieldsAfter(lines, "$0  WDX_HRP03.PFM");
+  EXPECT_EQ(chars[1], Sj("50  [1]永久荷重"));
+  EXPECT_TRUE(Has(chars, "10     150.000"));
+  EXPECT_TRUE(Has(chars, "30     -20.000"));
+  // Flags 0: the seismic force is the next table, [7]; the crane-seismic
+  // load alone takes [10]; the pile head in use is tabled with zeros as [12].
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP05.PFM", 0)[0], Sj("00  [7]地 震 力"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP05.PFM", 2),
+            (std::vector<std::string>{Sj("00  [10]クレーン荷重"), "10       7.000", "30      -8.000"}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP09.PFM", 0),
+            (std::vector<std::string>{Sj("99  杭頭断面力"), Sj("00  [12]常  時"), "10       0.000", "30       0.000"}));
+  EXPECT_EQ(Count(lines, "$0  WDX_HRP09.PFM"), 2 * 3);  // per pass, per check point
+  // The combination lines keep the reserved number of the uplift.
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP31.PFM", 0), (std::vector<std::string>{"00  case-1", "01   [1]+[4]+[12]"}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP31.PFM", 1), (std::vector<std::string>{"00  case-2", "01   [1]+[2]"}));
+  EXPECT_TRUE(Has(lines, "00  " + Sj("終局限界状態")));
+  EXPECT_TRUE(Has(lines, "00  " + Sj("使用限界状態")));
+  // Moments: "+" only in HRP34, the "18" line first, no "28".
+  const auto plus = FieldsAfter(lines, "$0  WDX_HRP34.PFM");
+  EXPECT_EQ(plus, (std::vector<std::string>{"18     100.000", "00  case-1", "40  [1]", "10  1.10", "40    90.000",
+                                            "41  [4]", "11  0.00", "41     0.000", "42  [12]", "12  1.00",
+                                            "42    10.000"}));
+  // Shears: "-" only in HRP35, fields 10 + d and 40 + d.
+  const auto minus = FieldsAfter(lines, "$0  WDX_HRP35.PFM");
+  EXPECT_EQ(minus[0], "18     -50.000");
+  EXPECT_TRUE(Has(minus, "11  1.20"));
+  EXPECT_TRUE(Has(minus, "41   -50.000"));
+  // The combination without design values has no table but keeps its
+  // number: the two-signed table is case-3.
+  const auto both = FieldsAfter(lines, "$0  WDX_HRP33.PFM");
+  EXPECT_EQ(both[0], "00  case-3");
+  EXPECT_TRUE(Has(both, "51    -6.000"));
+  EXPECT_TRUE(Has(both, "18       5.000"));
+  EXPECT_TRUE(Has(both, "28      -6.000"));
+  EXPECT_EQ(Count(lines, "$0  WDX_HRP33.PFM"), 1);
+  EXPECT_TRUE(Has(lines, "99  " + Sj("支点部 1  [ モーメント - 終局限界状態 ]")));
+}
+
+TEST_F(MemberForceTest, FlagsNumberTheOptionalTables) {
+  report.Conditions.CaseFlags = {0, 0, 0, 1, 1, 1};
+  report.Conditions.SideChecked = {1, 1};
+  report.Conditions.ExtraCasesPresent = 1;
+  const auto lines = Write();
+  const std::vector<std::string> expected = {Sj("00  [4]揚 圧 力"), Sj("00  [5]牽 引 力"), Sj("00  [6]接 岸 力"),
+                                             Sj("00  [7]地 震 力"), Sj("00  [8]車輌荷重"), Sj("00  [11]風 荷 重")};
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP05.PFM", static_cast<int>(k))[0], expected[k]) << k;
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP06.PFM")[0], Sj("00  [9]常  時"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP06.PFM")[1], Sj("01  [10]地震時"));
+  EXPECT_EQ(Count(lines, "$0  WDX_HRP09.PFM"), 0);  // no pile head in use and all zero
+}
+
+TEST_F(MemberForceTest, AllowableStressHasSectionForcesAndNoServiceability) {
+  report.Conditions.LimitStateDesign = 0;
+  Combination(0, {0});
+  Design(members[0], false, 0, 12.0, -13.0);
+  Entry(members[0], false, 0, 0, 0, 1.0, 12.0);
+  Entry(members[0], false, 0, 0, 1, 1.0, -13.0);
+  const auto lines = Write();
+  ExpectSound("WDX_07HRD.PDT");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP03.PFM")[1], Sj("50  [1]自　　重"));
+  EXPECT_TRUE(Has(lines, Sj("00  断 面 力(kN・m)")));
+  EXPECT_TRUE(Has(lines, Sj("00  断 面 力 ( kN )")));
+  EXPECT_TRUE(Has(lines, "99  " + Sj("支点部 1  [ モーメント ]")));
+  EXPECT_FALSE(Has(lines, "00  " + Sj("終局限界状態")));
+  for (const std::string& l : lines) EXPECT_EQ(l.find(Sj("使用限界状態")), std::string::npos) << l;
+  // No factor cells in these tables.
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP33.PFM"),
+            (std::vector<std::string>{"00  case-1", "40  [1]", "40    12.000", "50   -13.000", "18      12.000",
+                                      "28     -13.000"}));
+}
+
+TEST_F(MemberForceTest, FixedLoadMethodPrintsTheOneSignedValueForBothSigns) {
+  report.Conditions.MemberForceFlag = 1;
+  BeamMemberResult& m = members[0];
+  Char(m, false, 0, 150.0, 0.0);
+  Char(m, true, 3, 40.0, -30.0);  // both signs: the uplift shear takes the other sign
+  Combination(0, {0, 3});
+  Design(m, false, 0, 200.0, -210.0);
+  Design(m, true, 0, 60.0, -70.0);
+  Entry(m, false, 0, 0, 0, 1.1, 165.0);
+  Entry(m, false, 0, 0, 1, 0.9, -1.0);
+  Entry(m, true, 0, 1, 0, 1.0, 40.0);
+  Entry(m, true, 0, 1, 1, 1.0, -30.0);
+  const auto lines = Write();
+  const auto moment = FieldsAfter(lines, "$0  WDX_HRP33.PFM", 0);
+  EXPECT_EQ(moment[0], "00  case-1");
+  EXPECT_TRUE(Has(moment, "40   150.000"));
+  EXPECT_TRUE(Has(moment, "50   150.000"));
+  EXPECT_TRUE(Has(moment, "10  1.10"));
+  EXPECT_FALSE(Has(moment, "40  [1]"));  // no labels in the two-signed ultimate tables
+  const auto shear = FieldsAfter(lines, "$0  WDX_HRP33.PFM", 1);
+  EXPECT_TRUE(Has(shear, "41   -30.000"));
+  EXPECT_TRUE(Has(shear, "51    40.000"));
+}
+
+// ---------------------------------------------------------------- force summary
+
+TEST_F(BeamChapterTest, ForceSummaryAfterANormalRun) {
+  report.PrintFlag = 0;
+  report.BzhData = std::make_unique<BzhDataRecord>();
+  BzhDataRecord& b = *report.BzhData;
+  b.CaseCount[0] = b.CaseCount[2] = 1;
+  b.PointForce1[0][0][4] = 11.0;  // uplift of situation 0
+  b.PointForce2[0][0][4] = 1.1;
+  b.PointForce1[2][1][2] = -22.0;  // seismic force of situation 2
+  b.EndForce1[0][2][0] = 33.0;
+  b.CasePresent[1] = 1;
+  b.CombForce1[2][1][1] = -44.0;  // fatigue moment "-" of check case 1
+  b.CombForce2[0][1][0] = 55.0;
+  const auto labels = BeamCaseLabels(0, 1, 1, 0);
+  for (int k = 0; k < 9; ++k) report.Labels[kBeamCaseLabelSlot + k] = labels[k];
+  for (int limitState : {1, 0}) {
+    report.Conditions.LimitStateDesign = limitState;
+    ASSERT_TRUE(WriteBeamMemberForceChapter(report));
+    const auto lines = File("WDX_07HRD.PDT");
+    ExpectSound("WDX_07HRD.PDT");
+    const auto first = FieldsAfter(lines, "$0  WDX_HRP02.PFM", 0);
+    const auto second = FieldsAfter(lines, "$0  WDX_HRP02.PFM", 1);
+    EXPECT_EQ(first[0], Sj("00  常時"));
+    EXPECT_EQ(Has(first, Sj("01  終局限界状態")), limitState == 1);
+    EXPECT_TRUE(Has(first, Sj("02  揚 圧 力")));
+    EXPECT_TRUE(Has(first, "12     11.000"));
+    EXPECT_TRUE(Has(first, "22  1.10"));
+    // The driver's label of case 2: the left/right words of the run.
+    EXPECT_EQ(second[0], "00  " + labels[2]);
+    EXPECT_NE(labels[2].find(Sj("(右 → 左)")), std::string::npos);
+    EXPECT_TRUE(Has(second, Sj("02  地 震 力")));
+    EXPECT_TRUE(Has(second, "17    -22.000"));
+    EXPECT_TRUE(Has(second, "14     33.000"));
+    EXPECT_EQ(Has(lines, "$1  WDX_HRP03.PFM"), limitState == 1);
+    if (limitState == 1) {
+      const auto summary = FieldsAfter(lines, "$0  WDX_HRP04.PFM");
+      EXPECT_EQ(summary[0], Sj("00  地震時"));
+      EXPECT_TRUE(Has(summary, "31    -44.000"));
+      EXPECT_TRUE(Has(summary, "12     55.000"));
+    }
+  }
 }
 
 }  // namespace
