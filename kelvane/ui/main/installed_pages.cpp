@@ -4,6 +4,7 @@
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
+#include "kelvane/ui/views/influence_install.h"
 
 namespace dravik::kelvane::ui {
 
@@ -30,6 +31,7 @@ std::vector<PageInstaller> InstalledPages() {
       InstallResultsWindow,
       InstallSectionView,
       ConnectSectionRowList,
+      InstallInfluenceView,
   };
 }
 

@@ -117,6 +117,10 @@ struct PageHooks {
   // list (page 6) is rebuilt from the row counts entered ([0] parallel, [1]
   // perpendicular) and the row tables, and its first entry shown.
   std::function<void(const std::array<std::int16_t, 2>& rowCounts, const StudyRowTables& rows)> refillSectionRows;
+  // Page 5's show, its influence-view step: the moving-load results on disk
+  // checked against the current input (EffectResultsAreStale),
+  // InfluenceResultsLoaded set, and the influence view filled or disabled.
+  std::function<void()> showInfluenceView;
 };
 
 }  // namespace dravik::kelvane::ui
