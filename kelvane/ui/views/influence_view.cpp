@@ -1,6 +1,7 @@
 #include "kelvane/ui/views/influence_view.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/views/influence_extents.h"
@@ -166,6 +167,10 @@ void InfluenceView::Build(QWidget* frame) {
 
   GridofTKPos = new FlexGrid(frame);
   GridofTKPos->setObjectName("GridofTKPos");
+  // The header 載荷位置(m) fits its 1100 twips at this size.
+  QFont gridFont = GridofTKPos->font();
+  gridFont.setPointSizeF(8.0);
+  GridofTKPos->setFont(gridFont);
   connect(GridofTKPos, &FlexGrid::Click, this, [this] { PlacementGridClick(); });
   connect(GridofTKPos, &FlexGrid::LostFocus, this, [this] { PlacementGridLostFocus(); });
 }

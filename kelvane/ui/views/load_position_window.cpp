@@ -1,6 +1,7 @@
 #include "kelvane/ui/views/load_position_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "kelvane/ui/common/placement.h"
 
@@ -15,11 +16,17 @@ LoadPositionWindow::LoadPositionWindow(QPoint topLeft)
   GridofETK->setObjectName("GridofETK");
   C_Exit = new CommandButton("OK", this);
   C_Exit->setObjectName("C_Exit(0)");
-  PlaceTwips(C_Exit, 3120, 5040, 1485, 315);
   connect(C_Exit, &CommandButton::Click, this, [this] { close(); });
   SetupPlacementLoadGrid();
-  // The grid's width and a narrow border; the design height.
-  setFixedSize(GridofETK->width() + ToPixels(90), ToPixels(kLoadPositionWindowHeight));
+  // OK below the grid, whose 22 rows may need more than the design's 5055
+  // twips on this screen: the sum row is never hidden behind the button.
+  const int gridBottom = ToTwips(GridofETK->geometry().bottom() + 1);
+  const int buttonTop = std::max(5040, gridBottom + 60);
+  PlaceTwips(C_Exit, 3120, buttonTop, 1485, 315);
+  // The grid's width and a narrow border; the design height or what the
+  // button needs.
+  setFixedSize(GridofETK->width() + ToPixels(90),
+               ToPixels(std::max(kLoadPositionWindowHeight, buttonTop + 315 + 90)));
   move(topLeft);
 }
 
