@@ -377,6 +377,37 @@ TEST(InfluenceView, TemplateRun) {
   v.Figshot("page5_influence_template");
 }
 
+TEST(InfluenceView, FamilyFollowsTheRunsOptionsAndTheSeries) {
+  // inclined_piles_crane.qdm ran without settlement (0) and with the crane's
+  // influence lines without it (1): fb for the truck and for the gantry crane.
+  View v(RunOf(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm", "crane"));
+  InfluenceView& iv = *v.view;
+  ASSERT_EQ(v.conditions.InfluenceSettlement, 0);
+  ASSERT_EQ(v.conditions.CraneInfluenceOption, 1);
+  iv.Bt_gm53[2]->click();  // 支点部 1　右: its first ordinate is −1.452 in cj, −1.500 in fb
+  auto firstOrdinate = [&v] {
+    for (const DrawRecord& r : v.Record().Of(DrawRecord::Kind::Line))
+      if (r.color == QColor(0, 255, 255)) return r.a;
+    return QPointF(-1, -1);
+  };
+  const ViewWindow& w = iv.Window();
+  const QPointF fb(PictureX(w, 0.0), PictureY(w, 1.5));
+  const QPointF cj(PictureX(w, 0.0), PictureY(w, 1.452));
+  ASSERT_NE(fb, cj);
+  EXPECT_EQ(firstOrdinate(), fb);  // the truck
+  iv.Bt_gm53[7]->click();
+  EXPECT_EQ(v.Shown(2), U("ガントリークレーン"));
+  EXPECT_EQ(iv.Selection.SelectedLoadSeries, 3);
+  EXPECT_EQ(firstOrdinate(), fb);
+  // A gantry crane run with its influence lines considering settlement: cj.
+  v.conditions.CraneInfluenceOption = 0;
+  EXPECT_EQ(firstOrdinate(), cj);
+  iv.Bt_gm53[4]->click();  // the truck again: fb
+  EXPECT_EQ(firstOrdinate(), fb);
+  v.conditions.InfluenceSettlement = 1;  // settlement: cj for every load
+  EXPECT_EQ(firstOrdinate(), cj);
+}
+
 // ---------------------------------------------------------------- in the main window
 
 // Page 5 as the external-force page will call the view: its show runs the
