@@ -371,9 +371,27 @@ TEST(InfluenceView, StaleResultsAndNavigation) {
 
 TEST(InfluenceView, TemplateRun) {
   View v(RunOf(std::nullopt, "template"));
-  // The template studies its beams without moving loads on influence lines:
-  // whatever the run left is shown, nothing more.
+  // The template's run is without settlement: its truck is drawn on the fb
+  // tables.
+  EXPECT_EQ(v.conditions.InfluenceSettlement, 0);
+  EXPECT_EQ(v.conditions.CraneInfluenceOption, 0);
+  EXPECT_EQ(v.Shown(2), U("トラック　２４５ｋＮ"));
+  EXPECT_FALSE(DrawsCJFamily(v.conditions.InfluenceSettlement, v.conditions.CraneInfluenceOption,
+                             v.view->Selection.SelectedLoadSeries));
   v.view->Bt_gm53[2]->click();
+  const PointList* fb = v.view->Results.tables.LinesFB[0].Line(0, 1);
+  ASSERT_TRUE(fb);
+  ASSERT_GT(fb->Count, 1);
+  const ViewWindow& w = v.view->Window();
+  const QPointF first(PictureX(w, fb->XAt(0)), PictureY(w, -fb->YAt(0)));
+  bool drawn = false;
+  for (const DrawRecord& r : v.Record().Of(DrawRecord::Kind::Line))
+    if (r.color == QColor(0, 255, 255)) {
+      EXPECT_EQ(r.a, first);
+      drawn = true;
+      break;
+    }
+  EXPECT_TRUE(drawn);
   v.Figshot("page5_influence_template");
 }
 
