@@ -395,7 +395,11 @@ void InfluenceView::PlacementGridClick() {
   const bool wasOpen = LoadPositionWindowOpen();
   if (!wasOpen) {
     placementWindow_ = new LoadPositionWindow(placementPlace_);
-    connect(placementWindow_, &LoadPositionWindow::Closing, this, [this](QPoint place) { placementPlace_ = place; });
+    // Closed (and deleted later): open no more from this moment on.
+    connect(placementWindow_, &LoadPositionWindow::Closing, this, [this](QPoint place) {
+      placementPlace_ = place;
+      placementWindow_ = nullptr;
+    });
     placementWindow_->show();
   }
   placementWindow_->Set_FormCaption(Cmb_gm52[2]->currentText(), Cmb_gm52[4]->currentText());

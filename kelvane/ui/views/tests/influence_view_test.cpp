@@ -314,8 +314,8 @@ TEST(InfluenceView, LoadPositionWindow) {
   QApplication::processEvents();
   const QPoint place = w->pos();
   w->C_Exit->click();
+  EXPECT_FALSE(iv.LoadPositionWindowOpen());  // at once, before the window is deleted
   QApplication::processEvents();
-  EXPECT_FALSE(iv.LoadPositionWindowOpen());
   v.ClickRow(2);
   ASSERT_TRUE(iv.PlacementWindow());
   EXPECT_EQ(iv.PlacementWindow()->pos(), place);
