@@ -26,6 +26,9 @@ class InfluenceItemReader {
 
   bool Opened() const { return opened_; }
   bool AtEnd() const { return next_ >= items_.size(); }
+  // Items not read yet: a count announcing more blocks than the rest of the
+  // file can hold is damaged, and sizing tables by it would only take memory.
+  std::size_t Remaining() const { return items_.size() - next_; }
 
   // A number: the whole item, blanks around it allowed.
   std::optional<double> Real();

@@ -21,7 +21,8 @@ void Resize(std::vector<T>& list, int count) {
 bool ReadGroup(InfluenceItemReader& in, std::int16_t& count, std::int16_t& segmentCount, std::vector<double>* xs,
                std::vector<PointList>& lines, std::vector<SegmentList>& segments) {
   bool ok = true;
-  if (std::optional<std::int16_t> c = in.Count()) {
+  // Each point's block holds at least three items.
+  if (std::optional<std::int16_t> c = in.Count(); c && static_cast<std::size_t>(*c) * 3 <= in.Remaining()) {
     count = *c;
   } else {
     ok = false;

@@ -9,6 +9,9 @@ bool ReadSignBlock(InfluenceItemReader& in, MovingLoadResult& o, int j, int k, i
   bool ok = true;
   std::optional<std::int16_t> pointCount = in.Count();
   ok = in.Text().has_value() && ok;  // the title
+  // A count beyond what the rest of the table can hold (three items a point,
+  // three a placement) is damaged: nothing is sized by it.
+  if (pointCount && static_cast<std::size_t>(*pointCount) * 3 > in.Remaining()) pointCount.reset();
   const int points = pointCount.value_or(0);
   ok = pointCount && o.RedimAg2(j, k, points, f) && ok;
   for (int m = 0; m < points; ++m) {
@@ -16,6 +19,7 @@ bool ReadSignBlock(InfluenceItemReader& in, MovingLoadResult& o, int j, int k, i
     ok = in.Text().has_value() && ok;  // 荷重作用数
     std::optional<double> governing = in.Real();
     ok = governing && o.SetTkpSp(j, k, m, f, *governing) && ok;
+    if (placementCount && static_cast<std::size_t>(*placementCount) * 3 > in.Remaining()) placementCount.reset();
     const int placements = placementCount.value_or(0);
     ok = placementCount && o.RedimTkp(j, k, m, placements, f) && ok;
     for (int n = 0; n < placements; ++n) {
@@ -46,6 +50,8 @@ bool ReadMoments(InfluenceItemReader& in, std::vector<MovingLoadResult>& objects
   if (!count || !settlement || !crane) return false;
   conditions.InfluenceSettlement = *settlement;
   conditions.CraneInfluenceOption = *crane;
+  // Each moving load holds at least its four vehicle items.
+  if (static_cast<std::size_t>(*count) * 4 > in.Remaining()) return false;
   objects.assign(static_cast<std::size_t>(*count), MovingLoadResult{});
   for (MovingLoadResult& o : objects) {
     std::optional<double> width = in.Real();

@@ -222,7 +222,8 @@ TEST(InfluenceTableReader, ABlockOfMoreThan256OrdinatesKeepsTheFirstAndStaysInSt
 }
 
 TEST(InfluenceTableReader, ANegativeOrFractionalCountFailsItsStep) {
-  for (const char* count : {"-2", "1.5", "x"}) {
+  // 30000 points cannot be held by a file of two lines: damaged as well.
+  for (const char* count : {"-2", "1.5", "x", "30000"}) {
     Folder f;
     f.Write("cj_mmm.csv", std::string(count) + "\n");
     f.Write("cj_sss.csv", kShears);
@@ -317,6 +318,14 @@ TEST(MovingLoadEffectReader, LeavesNoResultsTheFilesDidNotGive) {
   fs::remove(f.path / "cj_s_ek.csv");
   EXPECT_EQ(ReadMovingLoadEffects(f.path, e, c), 1);
   EXPECT_EQ(e.Count, 1);
+
+  // Counts beyond what the rest of the table holds: nothing sized by them.
+  f.Write("cj_m_ek.csv", "30000,1,0\n");
+  EXPECT_EQ(ReadMovingLoadEffects(f.path, e, c), 1);
+  EXPECT_EQ(e.Count, 0);
+  f.Write("cj_m_ek.csv", "1,1,0\n2.000,6.000,0,w\n0\n30000,w\n1,荷重作用数,1.000\n30000,0.000,0\n");
+  EXPECT_EQ(ReadMovingLoadEffects(f.path, e, c), 1);
+  EXPECT_EQ(e.Count, 0);
 
   // A placement of 21 loads cannot be held: the moment table fails.
   std::string wide = "1,1,0\n2.000,6.000,0,w\n0\n1,w\n1,荷重作用数,1.000\n21,0.000,0\n";
