@@ -6,6 +6,7 @@
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
+#include "kelvane/ui/views/influence_install.h"
 
 namespace dravik::kelvane::ui {
 
@@ -18,6 +19,7 @@ std::vector<PageInstaller> InstalledPages() {
       InstallResultsWindow,
       InstallSectionView,
       InstallExternalForcePage,
+      InstallInfluenceView,
   };
 }
 
