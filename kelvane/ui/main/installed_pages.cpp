@@ -1,6 +1,7 @@
 #include "kelvane/ui/main/installed_pages.h"
 
 #include "kelvane/ui/dialogs/dialogs_install.h"
+#include "kelvane/ui/dialogs/moving_load_table.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
@@ -30,6 +31,7 @@ std::vector<PageInstaller> InstalledPages() {
       InstallResultsWindow,
       InstallSectionView,
       ConnectSectionRowList,
+      InstallMovingLoadTable,
   };
 }
 
