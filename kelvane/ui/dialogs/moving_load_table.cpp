@@ -10,6 +10,7 @@ namespace dravik::kelvane::ui {
 namespace {
 
 constexpr const char* kTableObjectName = "MovingLoadTable";
+constexpr int kTableRowHeight = 240;  // twips: the 21 rows stay inside the sub-tab
 
 }  // namespace
 
@@ -17,10 +18,11 @@ MovingLoadTable::MovingLoadTable(MainWindow& window, QWidget* frame) : QObject(&
   setObjectName(kTableObjectName);
   GridofTKList = new FlexGrid(frame);
   GridofTKList->setObjectName("GridofTKList");
+  // No fixed column before the cells exist, so none of them starts grey.
+  GridofTKList->SetFixedCols(0);
+  GridofTKList->SetFixedRows(1);
   GridofTKList->SetRows(kMaxMovingLoads + 1);
   GridofTKList->SetCols(1);
-  GridofTKList->SetFixedRows(1);
-  GridofTKList->SetFixedCols(0);
   GridofTKList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PlaceTwips(GridofTKList, 720, 1350, 2865, 4000);
   const char* captions[2] = {"使用する移動荷重（床版）", "使用する移動荷重（梁）"};
@@ -60,6 +62,7 @@ QAction* MovingLoadTable::MenuAction(const char* name) const {
 
 void MovingLoadTable::SetupMovingLoadGrid() {
   GridofTKList->SetColWidth(0, 2765);
+  for (int r = 0; r < GridofTKList->Rows(); ++r) GridofTKList->SetRowHeight(r, kTableRowHeight);
   const TwipsRect place = GeometryTwips(GridofTKList);
   PlaceTwips(GridofTKList, place.left, place.top, 2865, 21 * GridofTKList->RowHeight(0) + 105);
   GridofTKList->SetTextMatrix(0, 0, QString::fromUtf8("移動荷重一覧"));

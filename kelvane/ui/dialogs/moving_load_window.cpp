@@ -26,6 +26,8 @@ constexpr int kRatedBox[2] = {1, 3};
 constexpr int kWidthBox[2] = {4, 6};
 constexpr int kLengthBox[2] = {5, 7};
 
+constexpr int kTKGridRowHeight = 225;  // twips
+
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
 std::string Three(double value) { return platform::FormatNumber(value, "##0.000"); }
@@ -96,6 +98,9 @@ void MovingLoadWindow::BuildTab(int t) {
 
   auto* grid = new EditGrid(frame);
   grid->setObjectName(QString("GridofTKList(%1)").arg(t));
+  QFont small = grid->font();
+  small.setPointSizeF(8);
+  grid->setFont(small);
   PlaceTwips(grid, 600, 4650, 3000, 2500);
   GridofTKList[static_cast<std::size_t>(t)] = grid;
   connect(grid, &EditGrid::CellChange, this, [this, t](int row, int col) { GridCellChange(t, row, col); });
@@ -279,6 +284,9 @@ void MovingLoadWindow::ShowTKGrid(int kind, int line) {
   grid->SetFixedCols(1);
   grid->SetColWidth(0, 400);
   for (int c = 1; c < cols; ++c) grid->SetColWidth(c, 1200);
+  // Rows of 225 twips: 13 of them fit above the window's buttons, and the
+  // 8-point font keeps the headers whole in their 1200 twips.
+  for (int r = 0; r < grid->Rows(); ++r) grid->SetRowHeight(r, kTKGridRowHeight);
   for (int c = 0; c < cols; ++c) {
     grid->SetTextMatrix(0, c, Q(kind == kPatchGrid ? kPatchHeaders[c] : kLineHeaders[c]));
     if (c == 0) continue;

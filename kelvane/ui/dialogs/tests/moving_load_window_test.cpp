@@ -145,9 +145,13 @@ TEST_F(MovingLoadFixture, PageFiveSubTabPicture) {
   EXPECT_EQ(table->GridofTKList->TextMatrix(3, 0), "");
   EXPECT_NEAR(GeometryTwips(table->GridofTKList).width, 2865, kTwipsPerPixel);
   EXPECT_EQ(Marked(0).size(), 2u);
-  QFrame* frame = window->SubTabFrame(5, 1);
-  frame->resize(std::max(frame->width(), ToPixels(10900)), std::max(frame->height(), ToPixels(6400)));
-  EXPECT_FALSE(testkit::Figshot(frame, "moving-load-table-crane").isEmpty());
+  window->show();
+  window->PageSelector(5);
+  window->Container(5)->SetTab(1);
+  QApplication::processEvents();
+  table->Lst_gm50[1]->SetSelected(1, false);
+  EXPECT_TRUE(window->SubTabFrame(5, 1)->isEnabled());
+  EXPECT_FALSE(testkit::Figshot(window.get(), "moving-load-table-crane").isEmpty());
 }
 
 // ---- the definition window ---------------------------------------------------------
