@@ -255,6 +255,32 @@ TEST_F(MovingLoadFixture, MirrorTheLoadLineShown) {
   });
 }
 
+TEST_F(MovingLoadFixture, DirectionChangeShowsTheOtherLine) {
+  OpenExample("NEWFILE.QDM");
+  DoubleClick(1, [](MovingLoadWindow& w) {
+    w.Record().Lines[0].Count = 15;
+    w.Record().Lines[1].Count = 5;
+    w.ShowTKForm();
+    w.Tab_gm->SetTab(1);
+    EditGrid* grid = w.GridofTKList[1];
+    EXPECT_EQ(grid->TextMatrix(15, 0), "15");
+    w.Bt_gm1[1]->click();
+    EXPECT_EQ(w.Cmb_gm1->Text(), "全長方向");
+    EXPECT_EQ(grid->TextMatrix(5, 0), "5");
+    for (int r = 6; r <= 20; ++r)
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(grid->TextMatrix(r, c), "") << r << "," << c;
+    // Patches typed in rows 1, 2 and 4 of the patch grid store two.
+    EditGrid* patches = w.GridofTKList[0];
+    patches->SetRowText(1, "1\t1\t0\t0.5\t0.2\t10");
+    patches->SetRowText(2, "2\t2\t0\t0.5\t0.2\t10");
+    patches->SetRowText(3, "\t\t\t\t\t");
+    patches->SetRowText(4, "\t4\t0\t0.5\t0.2\t10");
+    w.StoreTKGrid(kPatchGrid, -1);
+    EXPECT_EQ(w.Record().PatchCount, 2);
+    w.Cancel();
+  });
+}
+
 TEST_F(MovingLoadFixture, SaveAsksBeforeReplacingAndWritesTheFileFormat) {
   OpenExample("NEWFILE.QDM");
   const fs::path truck = program / "TKDATA" / "truck.TKD";
