@@ -135,6 +135,10 @@ void MovingLoadWindow::BuildTab(int t) {
     PlaceTwips(box, x, y, width, 300);
     Txt_gm[static_cast<std::size_t>(index)] = box;
     connect(box, &TextBox::LostFocus, this, [this, index] { TextLostFocus(index); });
+    if (index == kNameBox[0] || index == kNameBox[1]) return;
+    // A number box offers its whole text for retyping.
+    connect(box, &TextBox::GotFocus, box, [box] { box->SelectAllText(); });
+    connect(box, &TextBox::DblClick, box, [box] { box->SelectAllText(); });
   };
   AddLabel(fields, "名称", 60, 600, left - 90);
   addBox(kNameBox[t], left, 600, 3015);
