@@ -1,6 +1,7 @@
 #include "kelvane/ui/main/installed_pages.h"
 
 #include "kelvane/ui/dialogs/dialogs_install.h"
+#include "kelvane/ui/dialogs/moving_load_table.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/pages/external_forces/external_forces_install.h"
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
@@ -20,6 +21,7 @@ std::vector<PageInstaller> InstalledPages() {
       InstallSectionView,
       InstallExternalForcePage,
       InstallInfluenceView,
+      InstallMovingLoadTable,
   };
 }
 
