@@ -14,6 +14,10 @@ const ChapterWriters& StandardChapterWriters() {
     w.SlabLimitState = [](ReportGenerator& r) { return r.WriteSlabLimitStateChapters(); };
     w.ResultsSummary = [](ReportGenerator& r) { return r.WriteResultsSummaryLists(); };
     w.BeamChapters = [](ReportGenerator& r) { return r.WriteBeamChapters(); };
+    w.BeamAllowable = [](ReportGenerator& r) { return r.WriteBeamAllowableChapter(); };
+    w.BeamLimitState = [](ReportGenerator& r) { return r.WriteBeamLimitStateChapters(); };
+    w.BeamAllowableExt = [](ReportGenerator& r) { return r.WriteBeamAllowableChapterExt(); };
+    w.BeamLimitStateExt = [](ReportGenerator& r) { return r.WriteBeamLimitStateChaptersExt(); };
     return w;
   }();
   return writers;
