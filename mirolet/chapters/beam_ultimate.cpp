@@ -205,19 +205,22 @@ Status ReportGenerator::WriteBeamLimitStateChapters() {
 Status ReportGenerator::WriteBeamLimitStateChaptersByCase() {
   if (auto s = WriteBeamUltimateChapterByCase(); !s) return s;
   if (auto s = WriteBeamServiceabilityChapterByCase(); !s) return s;
-  return {};
+  if (Conditions.FatigueCheckOff != 0) return {};
+  return WriteBeamFatigueChapterByCase();
 }
 
 Status ReportGenerator::WriteBeamLimitStateChaptersByCheckPoint() {
   if (auto s = WriteBeamUltimateChapter(); !s) return s;
   if (auto s = WriteBeamServiceabilityChapter(); !s) return s;
-  return {};
+  if (Conditions.FatigueCheckOff != 0) return {};
+  return WriteBeamFatigueChapter();
 }
 
 Status ReportGenerator::WriteBeamLimitStateChaptersExt() {
   if (auto s = WriteBeamUltimateChapterExt(); !s) return s;
   if (auto s = WriteBeamServiceabilityChapterExt(); !s) return s;
-  return {};
+  if (Conditions.FatigueCheckOff != 0) return {};
+  return WriteBeamFatigueChapterExt();
 }
 
 // ---------------------------------------------------------------- chapters
