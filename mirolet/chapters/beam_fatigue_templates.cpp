@@ -221,6 +221,9 @@ std::string AlphaLine() { return "                           α = 11 x { 1 - V$S
 
 Status ReportGenerator::WriteBeamFatigueTemplates() {
   const auto& d = ProgramFolder();
+  // The spacer of the ultimate chapter's set, written again so that the
+  // chapter never depends on another chapter's files.
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK60.PFM", {"　桟橋上部工疲労限界状態モデル荷重", ""}); !s) return s;
   static const char* const kA = "3,@,@,3,3";
   static const char* const kB = "3,3,3,3,3";

@@ -444,6 +444,9 @@ Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
 
 Status ReportGenerator::WriteBeamServiceabilityTemplates() {
   const auto& d = ProgramFolder();
+  // The spacer of the ultimate chapter's set, written again so that the
+  // chapter never depends on another chapter's files.
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK30.PFM", CrackText()); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK31.PFM", ShearCrackText(true)); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK32.PFM", ChlorideHead()); !s) return s;
