@@ -211,7 +211,9 @@ TEST_P(BeamReportChainTest, WritesTheBeamCheckChapters) {
     EXPECT_TRUE(fs::exists(runFolder / "WDX_080HK.PDT"));
     EXPECT_FALSE(fs::exists(runFolder / "WDX_081GK.PDT"));
   }
-  if (GetParam().name == "allowable_stress_parallel") EXPECT_EQ(k.LimitStateDesign, 0);
+  if (GetParam().name == "allowable_stress_parallel") {
+    EXPECT_EQ(k.LimitStateDesign, 0);
+  }
   ExpectCheckPointValues(runFolder, report);
   LintBeamChapters(runFolder, folder / "lint");
   const bool pages = GetParam().name == "NEWFILE" || GetParam().name == "allowable_stress_parallel";
