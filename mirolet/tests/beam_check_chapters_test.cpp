@@ -462,6 +462,43 @@ TEST_F(FatigueChapterTest, WithoutStirrupsTheExponentTableHasTwoRows) {
   EXPECT_TRUE(Has(lines, "$0  WDX_HGK63.PFM"));
 }
 
+TEST_F(BeamChapterTest, FatigueLoadCaseLayoutPrintsTheRecordsRows) {
+  report.PrintFlag = 0;
+  report.BzhData = std::make_unique<BzhDataRecord>();
+  BzhDataRecord& b = *report.BzhData;
+  report.Conditions.SideChecked = {0, 1};  // クレーン + 地震時 only
+  report.Conditions.ShearBar[0][0] = 0;    // no stirrups: the exponent table
+  frame.FrameValues[48] = 2500;            // n
+  frame.FrameFlag = 1;                     // row table
+  // Case p = 1, side s: t = 2 + s; row u at base + 2t + u, side values at base + t.
+  b.CaseValues[1251 + 2 * 2 + 0] = 31.25;  // σsri, upper, row 0
+  b.CaseValues[1251 + 2 * 2 + 1] = 12.5;
+  b.CaseValues[1355 + 2 * 2 + 1] = 40.0;   // Vrdi, upper, row 1
+  b.CaseValues[1363 + 2] = 50.0;           // Vpd upper
+  b.CaseValues[1371 + 2] = 150.0;          // Vcd upper
+  b.CaseValues[kCaseFatigueShearRatio + 2] = 1.0001;
+  ASSERT_TRUE(report.WriteBeamFatigueChapterByCase());
+  const auto lines = Chapter("WDX_083GK.PDT");
+  EXPECT_EQ(Count(lines, "$1  WDX_HGK66.PFM"), 1);
+  EXPECT_EQ(FieldsAfter(lines, "$1  WDX_HGK66.PFM", 0)[0], Sj("00  クレーン + 地震時"));
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HGK75.PFM", 0), 0), "00      2500");
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HGK75.PFM", 0), 1), "01    31.250");
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HGK75.PFM", 1), 1), "01    12.500");
+  const auto row1 = FieldsAfter(lines, "$0  WDX_HGK90.PFM", 1);
+  EXPECT_EQ(FieldOf(row1, 11), "11     40.000");
+  EXPECT_EQ(FieldOf(row1, 12), "12    6.6000");
+  const auto check = FieldsAfter(lines, "$0  WDX_HGK93.PFM", 0);
+  EXPECT_EQ(FieldOf(check, 4), "04   >");
+  EXPECT_EQ(FieldOf(check, 5), "05  N.G.");
+  EXPECT_TRUE(Has(lines, "$0  WDX_HGK63.PFM"));
+
+  frame.FrameFlag = 0;  // no row table: the totals
+  ASSERT_TRUE(report.WriteBeamFatigueChapterByCase());
+  const auto totals = Chapter("WDX_083GK.PDT");
+  EXPECT_EQ(Count(totals, "$0  WDX_HGK77.PFM"), 2);
+  EXPECT_EQ(Count(totals, "$0  WDX_HGK74.PFM"), 0);
+}
+
 // ---------------------------------------------------------------- allowable stress
 
 class AllowableTest : public BeamChapterTest {
@@ -504,6 +541,27 @@ TEST_F(AllowableTest, SpansWithoutStirrupsAndAnEmptySupportList) {
   EXPECT_EQ(lines[6], "$1  WDX_HKY01.PFM");
   EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HKY04.PFM", 0), 17), "17    0.39");
   EXPECT_FALSE(Has(lines, "$0  WDX_HKY06.PFM"));
+}
+
+TEST_F(AllowableTest, ExtendedLayoutTakesTheCheckPointsSection) {
+  BeamMemberResult& m = members[1][0];
+  m.SectionInts = {1, 0};
+  m.BarInts[0] = {6, 0, 0};
+  m.MemberValues[1] = 32;
+  m.MemberValues[21] = 4765.4;  // As
+  m.MemberValues[31] = 0.2345;  // k
+  m.MemberValues[33] = 0.9218;  // j
+  m.MemberValues[13] = 0;       // no stirrups at this point
+  ASSERT_TRUE(report.WriteBeamAllowableChapterExt());
+  const auto lines = Chapter("WDX_080HK.PDT");
+  const auto bend = FieldsAfter(lines, "$0  WDX_HKY03.PFM", 2);
+  EXPECT_EQ(FieldOf(bend, 10), "10    4765.4");
+  EXPECT_EQ(FieldOf(bend, 12), "12  0.2345");
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HKY04.PFM", 2), 15), "15  0.9218");
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HKY04.PFM", 2), 17), "17    0.39");
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HKY02.PFM", 0), 30), Sj("30  ───────"));
+  EXPECT_EQ(Count(lines, "$0  WDX_HKY02.PFM"), 1);
+  EXPECT_EQ(Count(lines, "$0  WDX_HKY06.PFM"), 0);  // the support points have no stirrups of their own
 }
 
 TEST_F(AllowableTest, LoadCaseLayoutRaisesTheSeismicCase) {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -193,7 +195,12 @@ TEST_P(BeamReportChainTest, WritesTheBeamCheckChapters) {
   ASSERT_TRUE(run->resultsRead) << progress.str();
   const fs::path runFolder = run->programFolder;
   std::string errors;
+  // The whole report, slab and beam chapters with their figures, timed once
+  // for the record (wall time of the process, files flushed).
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(RunIn(runFolder, Quoted(kProgramFolder / "mirolet"), errors), 0) << errors;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "whole report of " << GetParam().name << ": " << ms << " ms\n";
   EXPECT_EQ(errors, "");
 
   ReportGenerator report(runFolder);
