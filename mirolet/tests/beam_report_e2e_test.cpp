@@ -222,6 +222,17 @@ TEST_P(BeamReportChainTest, WritesTheBeamCheckChapters) {
     EXPECT_EQ(k.LimitStateDesign, 0);
   }
   ExpectCheckPointValues(runFolder, report);
+  {
+    const auto t0 = std::chrono::steady_clock::now();
+    const Status slab = report.WriteSlabChapters();
+    const auto t1 = std::chrono::steady_clock::now();
+    const Status beam = report.WriteBeamChapters();
+    const auto t2 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(slab);
+    EXPECT_TRUE(beam);
+    std::cout << "in-process: slab chapters " << std::chrono::duration<double, std::milli>(t1 - t0).count()
+              << " ms, beam chapters " << std::chrono::duration<double, std::milli>(t2 - t1).count() << " ms\n";
+  }
   LintBeamChapters(runFolder, folder / "lint");
   const bool pages = GetParam().name == "NEWFILE" || GetParam().name == "allowable_stress_parallel";
   Render(folder.path(), folder / "lint", pages ? "mirolet_beam_" + GetParam().name : "");
