@@ -39,26 +39,6 @@ AllowableSide OfCase(const BzhDataRecord& b, int c, int s) {
           b.CaseValues[kCaseShearBarRequired + o]};
 }
 
-Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
-  std::vector<std::string> bytes;
-  bytes.reserve(lines.size());
-  for (const std::string& l : lines) bytes.push_back(Sj(l));
-  return printdata::WriteTextTemplate(folder, name, bytes);
-}
-
-std::array<std::string, 3> Row(const char* label, int field, int width) {
-  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
-}
-
-// Rows separated by light rules; `trailing`: a separator after the last too.
-void AddRows(std::vector<std::string>& lines, std::initializer_list<std::array<std::string, 3>> rows, bool trailing) {
-  std::size_t k = 0;
-  for (const auto& row : rows) {
-    lines.push_back(RuledRow(row[0], row[1], row[2]));
-    if (++k < rows.size() || trailing) lines.push_back(LightRule());
-  }
-}
-
 // The stress verdict of the bending rows, six characters in every layout.
 std::string_view StressVerdict(double stress, double allowable) {
   return Verdict(WithinLimit(stress, allowable), " O.K. ", " N.G. ");
@@ -280,35 +260,32 @@ Status ReportGenerator::WriteBeamAllowableTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HKY00.PFM", {"梁の検討‐許容応力度法", ""}); !s) return s;
   std::vector<std::string> t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    曲げに対する検討", "上側", "下側"),
                                 HeavyRule(1)};
-  AddRows(t,
-          {Row("　  部 材 幅　          b    (mm)", 10, 4), Row("　  有効高さ　          d    (mm)", 11, 4),
-           Row("　  モーメント          M (kN・m)", 12, 9), Row("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)},
-          true);
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  モーメント          M (kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HKY01.PFM", t); !s) return s;
   t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
                 FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
        LightRule()};
   if (auto s = WriteUtf8Lines(d, "WDX_HKY02.PFM", t); !s) return s;
   t.clear();
-  AddRows(t,
-          {Row("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), Row("　  鉄 筋 比　          pw", 11, 6),
-           Row("　  中立軸比　          k", 12, 6), Row("　  応  力  度　        σ$Sc$Z", 13, 6),
-           Row("　  許容応力度　        σ$Sca$Z", 14, 6), Row("　  検討結果の照査", 15, 6),
-           Row("　  応  力  度　        σ$Ss$Z", 16, 6), Row("　  許容応力度　        σ$Ssa$Z", 17, 6),
-           Row("　  検討結果の照査", 18, 6)},
-          false);
+  AddRuledRows(t,
+          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
+           FieldRow("　  中立軸比　          k", 12, 6), FieldRow("　  応  力  度　        σ$Sc$Z", 13, 6),
+           FieldRow("　  許容応力度　        σ$Sca$Z", 14, 6), FieldRow("　  検討結果の照査", 15, 6),
+           FieldRow("　  応  力  度　        σ$Ss$Z", 16, 6), FieldRow("　  許容応力度　        σ$Ssa$Z", 17, 6),
+           FieldRow("　  検討結果の照査", 18, 6)}, RowsEnd::kNothing);
   t.push_back(HeavyRule(2));
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HKY03.PFM", t); !s) return s;
   t = {HeavyRule(0), RuledRow("    せん断に対する検討", "上側", "下側"), HeavyRule(1)};
-  AddRows(t,
-          {Row("　  部 材 幅　          b    (mm)", 10, 4), Row("　  有効高さ　          d    (mm)", 11, 4),
-           Row("　  せん断力            S  (kN)", 12, 9), Row("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           Row("　  鉄 筋 比　          pw", 14, 6), Row("　  中立軸比　          j", 15, 6),
-           Row("　  応  力  度　        τ", 16, 6), Row("　  許容応力度　        τ$Sa$Z", 17, 6),
-           Row("　  検討結果の照査", 18, 6)},
-          false);
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  せん断力            S  (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
+           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  中立軸比　          j", 15, 6),
+           FieldRow("　  応  力  度　        τ", 16, 6), FieldRow("　  許容応力度　        τ$Sa$Z", 17, 6),
+           FieldRow("　  検討結果の照査", 18, 6)}, RowsEnd::kNothing);
   if (auto s = WriteUtf8Lines(d, "WDX_HKY04.PFM", t); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HKY05.PFM", {HeavyRule(2), ""}); !s) return s;
   t = {LightRule(), RuledRow("　  補強筋の使用鉄筋量(mm$U2$Z/m)", FieldMark(16, 8), FieldMark(36, 8)), LightRule(),

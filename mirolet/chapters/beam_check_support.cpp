@@ -175,6 +175,26 @@ std::string HeavyRule(int kind) {
          Repeat("━", kValueColumns / 2);
 }
 
+Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
+  std::vector<std::string> bytes;
+  bytes.reserve(lines.size());
+  for (const std::string& l : lines) bytes.push_back(Sj(l));
+  return printdata::WriteTextTemplate(folder, name, bytes);
+}
+
+RuledRowText FieldRow(const char* label, int field, int width) {
+  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
+}
+
+void AddRuledRows(std::vector<std::string>& lines, std::initializer_list<RuledRowText> rows, RowsEnd end) {
+  std::size_t k = 0;
+  for (const RuledRowText& row : rows) {
+    lines.push_back(RuledRow(row[0], row[1], row[2]));
+    if (++k < rows.size() || end == RowsEnd::kSeparator) lines.push_back(LightRule());
+  }
+  if (end == RowsEnd::kHeavyRule) lines.push_back(HeavyRule(2));
+}
+
 std::string LightRule() {
   return Repeat("─", kLabelColumns / 2) + "┼" + Repeat("─", kValueColumns / 2) + "┼" + Repeat("─", kValueColumns / 2);
 }

@@ -11,12 +11,15 @@
 // per layout fills BeamSectionData, so that a page sequence is written once.
 
 #include <array>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "mirolet/beam_records.h"
 #include "mirolet/slab_records.h"
+#include "platform/result.h"
 
 namespace dravik::mirolet {
 
@@ -80,5 +83,17 @@ std::string LightRule();
 // Display columns of a UTF-8 text as the template shows it (markup of sub-
 // and superscripts not counted).
 int DisplayColumns(std::string_view text);
+
+// A text template of UTF-8 lines (converted to CP932).
+Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines);
+
+// A ruled row of a label and the upper and lower field of `field` (lower =
+// field + 20), each `width` characters.
+using RuledRowText = std::array<std::string, 3>;
+RuledRowText FieldRow(const char* label, int field, int width);
+// Rows with a light rule between them; after the last: a light rule, nothing
+// or the heavy closing rule.
+enum class RowsEnd { kSeparator, kNothing, kHeavyRule };
+void AddRuledRows(std::vector<std::string>& lines, std::initializer_list<RuledRowText> rows, RowsEnd end);
 
 }  // namespace dravik::mirolet

@@ -17,13 +17,6 @@ using batch::Sj;
 
 namespace {
 
-Status Text(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
-  std::vector<std::string> bytes;
-  bytes.reserve(lines.size());
-  for (const std::string& l : lines) bytes.push_back(Sj(l));
-  return printdata::WriteTextTemplate(folder, name, bytes);
-}
-
 // A row of a ruled text table: cells centred in their display widths; the
 // separator before cell k is `bars[k]` ("│" or "┃").
 std::string GridRow(const std::vector<std::string>& cells, const std::vector<int>& widths,
@@ -58,7 +51,7 @@ const std::vector<const char*> kAlphaBars = {"", "│", "│"};
 
 Status ExplanationPages(const ReportGenerator& r) {
   const auto& d = r.ProgramFolder();
-  if (auto s = Text(d, "WDX_HGK61.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK61.PFM",
                     {"", "　マイナー則による等価繰返し回数", "", "  鉄筋", "              m",
                      "        N = Σ n$Si$Z(σ$Sri$Z/σ$Srd$Z)$U1/κ$Z", "             i=1", "", "  コンクリート",
                      "              m", "        N = Σ n$Si$Z・10$Uα$Z", "             i=1", "",
@@ -70,7 +63,7 @@ Status ExplanationPages(const ReportGenerator& r) {
                      "     σ$Sri$Z : 変動荷重による応力度        σ$Srd$Z : 変動荷重による最大応力度", ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK62.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK62.PFM",
                     {"　曲げモーメントに対する検討", "",
                      "　各設計疲労強度(f$Srd$Z)が各設計変動応力度(σ$Srd$Z)以上であることを確かめる", "",
                      "    γ$Si$Zσ$Srd$Z/(f$Srd$Z/γ$Sb$Z) ≦ 1.0", "", "      γ$Si$Z : 構造物係数",
@@ -91,7 +84,7 @@ Status ExplanationPages(const ReportGenerator& r) {
                      "       N : 疲労寿命 (N ≦ 2×10$U6$Z)", "       K : 17", ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK63.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK63.PFM",
                     {"", "　せん断力に対する検討", "",
                      "　設計押抜きせん断疲労耐力(V$Srpd$Z)が設計押抜きせん断力(V$Srd$Z)以上であることを確かめる", "",
                      "    γ$Si$ZV$Srd$Z/V$Srpd$Z ≦ 1.0", "",
@@ -100,7 +93,7 @@ Status ExplanationPages(const ReportGenerator& r) {
                      "      V$Srd$Z : 変動荷重による設計せん断力 (kN)", "        N : 疲労寿命 (回)", "", "", "", "", ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK64.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK64.PFM",
                     {"", "  せん断力に対する検討", "",
                      "    せん断補強筋の応力度(σ$Swd$Z)が設計疲労強度(f$Ssrd$Z)より小さいことを確認すればよい", "",
                      "    γ$Si$Zσ$Swd$Z/(f$Ssrd$Z/γ$Sb$Z) ≦ 1.0", "", "      γ$Si$Z : 構造物係数",
@@ -150,22 +143,22 @@ Status ExplanationPages(const ReportGenerator& r) {
 
 // The text pages both sets hold alike.
 Status CommonTextPages(const std::filesystem::path& d) {
-  if (auto s = Text(d, "WDX_HGK65.PFM", {"    曲げに対する検討", ""}); !s) return s;
-  if (auto s = Text(d, "WDX_HGK72.PFM", {"  " + FieldMark(0, 27), "", "    梁 - " + FieldMark(1, 6), ""}); !s) return s;
-  if (auto s = Text(d, "WDX_HGK73.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK65.PFM", {"    曲げに対する検討", ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK72.PFM", {"  " + FieldMark(0, 27), "", "    梁 - " + FieldMark(1, 6), ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK73.PFM",
                     {"    σ$Ssrd$Z = " + FieldMark(0, 8) + " (N/mm$U2$Z) , σ$Scrd$Z = " + FieldMark(1, 8) +
                      " (N/mm$U2$Z) , B = " + FieldMark(2, 7)});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK77.PFM", {"          Ns = " + FieldMark(0, 8) + "  ,  Nc = " + FieldMark(1, 8), ""}); !s)
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK77.PFM", {"          Ns = " + FieldMark(0, 8) + "  ,  Nc = " + FieldMark(1, 8), ""}); !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK78.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK78.PFM",
                     {"                 f$Ssrd$Z = " + FieldMark(0, 8) + " (N/mm$U2$Z)  ,  f$Scrd$Z = " + FieldMark(1, 8) +
                          " (N/mm$U2$Z)",
                      ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK79.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK79.PFM",
                     {"      安全性の照査", "", "        鉄筋", "",
                      "        " + FieldMark(0, 4) + "・" + FieldMark(1, 7) + " / (" + FieldMark(2, 7) + " / " +
                          FieldMark(3, 4) + ") = " + FieldMark(4, 6) + FieldMark(5, 3) + " 1.0  ・・・" + FieldMark(6, 4),
@@ -176,8 +169,8 @@ Status CommonTextPages(const std::filesystem::path& d) {
                      "", ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK80.PFM", {"    せん断に対する検討", ""}); !s) return s;
-  if (auto s = Text(d, "WDX_HGK81.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK80.PFM", {"    せん断に対する検討", ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK81.PFM",
                     {"      V$Spd$Z = " + FieldMark(0, 8) + " (kN) , V$Srd$Z = " + FieldMark(1, 8) + " (kN)", "",
                      "      V$Scd$Z = " + FieldMark(2, 5) + " x " + FieldMark(3, 5) + " x " + FieldMark(4, 5) + " x " +
                          FieldMark(5, 5) + " x " + FieldMark(6, 4) + " x " + FieldMark(7, 4) + " / " + FieldMark(8, 4) +
@@ -185,7 +178,7 @@ Status CommonTextPages(const std::filesystem::path& d) {
                      "          = " + FieldMark(9, 8) + " (kN)", ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK82.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK82.PFM",
                     {"      A$Sw$Z = " + FieldMark(0, 8) + " (mm$U2$Z) , α$Ss$Z = " + FieldMark(1, 4) + " (度) , f$Sud$Z = " +
                          FieldMark(2, 5) + " (N/mm$U2$Z)",
                      "",
@@ -194,9 +187,9 @@ Status CommonTextPages(const std::filesystem::path& d) {
                      ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK86.PFM", {"          Ns = " + FieldMark(0, 8), ""}); !s) return s;
-  if (auto s = Text(d, "WDX_HGK87.PFM", {"      f$Ssrd$Z = " + FieldMark(0, 8) + " (N/mm$U2$Z)", ""}); !s) return s;
-  return Text(d, "WDX_HGK88.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK86.PFM", {"          Ns = " + FieldMark(0, 8), ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK87.PFM", {"      f$Ssrd$Z = " + FieldMark(0, 8) + " (N/mm$U2$Z)", ""}); !s) return s;
+  return WriteUtf8Lines(d, "WDX_HGK88.PFM",
               {"      安全性の照査", "",
                "        " + FieldMark(0, 4) + "・" + FieldMark(1, 8) + " / (" + FieldMark(2, 8) + " / " + FieldMark(3, 4) +
                    ") = " + FieldMark(4, 6) + FieldMark(5, 3) + " 1.0  ・・・" + FieldMark(6, 4),
@@ -313,7 +306,7 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
                                       {{"3,3,@,3", ",Ns,@,$00", "0000,2212,@,1202"}});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK89.PFM", {AlphaLine()}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM", {AlphaLine()}); !s) return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK70.PFM", "4,3,14,0", "14,10,20",
                                       {{"3,3,3", "V$Srdi$Z,α,10$Uα$Z", "0212,1212,1202"},
                                        {"3,3,3", "$11,$12,$13", "0012,1012,1002"},
@@ -321,8 +314,8 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
                                        {"3,@,3", "Nc,@,$00", "0212,@,1202"}});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK90.PFM", VrcdLines()); !s) return s;
-  return Text(d, "WDX_HGK91.PFM", ShearCheckLines());
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK90.PFM", VrcdLines()); !s) return s;
+  return WriteUtf8Lines(d, "WDX_HGK91.PFM", ShearCheckLines());
 }
 
 Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
@@ -341,91 +334,82 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
                                   row("クレーン  ", "走", "海側", "作業時最大輪荷重", "600"),
                                   row("          ", "行", "陸側", "作業時最大輪荷重", "600"),
                                   rule("━", "┷"), "", "", "", ""};
-    if (auto s = Text(d, "WDX_HGK60.PFM", t); !s) return s;
+    if (auto s = WriteUtf8Lines(d, "WDX_HGK60.PFM", t); !s) return s;
   }
   if (auto s = ExplanationPages(*this); !s) return s;
   if (auto s = CommonTextPages(d); !s) return s;
-  auto rows = [](std::vector<std::string>& t, std::initializer_list<std::array<std::string, 3>> list) {
-    for (const auto& r : list) {
-      t.push_back(RuledRow(r[0], r[1], r[2]));
-      t.push_back(LightRule());
-    }
-  };
-  auto row = [](const char* label, int field, int width) -> std::array<std::string, 3> {
-    return {label, FieldMark(field, width), FieldMark(field + 20, width)};
-  };
   std::vector<std::string> t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    応力度", "上側", "下側"), HeavyRule(1)};
-  rows(t, {row("　  部 材 幅　          b    (mm)", 10, 4), row("　  有効高さ　          d    (mm)", 11, 4),
-           row("　  圧縮側鉄筋かぶり    d'   (mm)", 12, 4)});
-  if (auto s = Text(d, "WDX_HGK66.PFM", t); !s) return s;
+  AddRuledRows(t, {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  圧縮側鉄筋かぶり    d'   (mm)", 12, 4)}, RowsEnd::kSeparator);
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK66.PFM", t); !s) return s;
   t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
                 FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
        LightRule()};
-  if (auto s = Text(d, "WDX_HGK67.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK67.PFM", t); !s) return s;
   t.clear();
-  rows(t, {row("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), row("　  鉄 筋 比　          pw", 11, 6),
-           row("　  中立軸比            k", 12, 6), row("　  j = 1 - k / 3", 13, 6), row("　  C$Sc$Z", 14, 6),
-           row("　  設計用値(永久荷重)  M$Sd$Z(kN・m)", 15, 9), row("　  (永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", 16, 8),
-           row("　  (永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", 17, 8)});
-  if (auto s = Text(d, "WDX_HGK68.PFM", t); !s) return s;
+  AddRuledRows(t, {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
+           FieldRow("　  中立軸比            k", 12, 6), FieldRow("　  j = 1 - k / 3", 13, 6), FieldRow("　  C$Sc$Z", 14, 6),
+           FieldRow("　  設計用値(永久荷重)  M$Sd$Z(kN・m)", 15, 9), FieldRow("　  (永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", 16, 8),
+           FieldRow("　  (永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", 17, 8)}, RowsEnd::kSeparator);
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK68.PFM", t); !s) return s;
   t = {RuledRow("　  設計用値(変動荷重)  M$Sd$Z(kN・m)", FieldMark(10, 9), FieldMark(30, 9)), LightRule(),
        RuledRow("　  (変動荷重)       σ$Ss$Z  (N/mm$U2$Z)", FieldMark(11, 8), FieldMark(31, 8)), LightRule(),
        RuledRow("　  (変動荷重)       σ$Sc$Z  (N/mm$U2$Z)", FieldMark(12, 8), FieldMark(32, 8))};
-  if (auto s = Text(d, "WDX_HGK69.PFM", t); !s) return s;
-  if (auto s = Text(d, "WDX_HGK70.PFM", {LightRule()}); !s) return s;
-  if (auto s = Text(d, "WDX_HGK71.PFM", {HeavyRule(2), "", ""}); !s) return s;
-  if (auto s = Text(d, "WDX_HGK74.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK69.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK70.PFM", {LightRule()}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK71.PFM", {HeavyRule(2), "", ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK74.PFM",
                     {GridRule(kBendWidths, "━", "┯"),
                      GridRow({"n$Si$Z", "σ$Ssri$Z", "n$Si$Z(σ$Ssri$Z/σ$Ssrd$Z)$U1/κ$Z", "σ$Scri$Z", "n$Si$Z・10$Uα$Z"},
                              kBendWidths, kBendBars),
                      GridRule(kBendWidths, "━", "┿")});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK75.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK75.PFM",
                     {GridRow({FieldMark(0, 8), FieldMark(1, 8), FieldMark(2, 8), FieldMark(3, 8), FieldMark(4, 8)},
                              kBendWidths, kBendBars)});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK76.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK76.PFM",
                     {GridRule(kBendWidths, "━", "┿"),
                      GridRow({"", "Ns", FieldMark(0, 8), "Nc", FieldMark(1, 8)}, kBendWidths, kBendBars),
                      GridRule(kBendWidths, "━", "┷"), ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK83.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK83.PFM",
                     {GridRule(kStirrupWidths, "━", "┯"),
                      GridRow({"n$Si$Z", "V$Srdi$Z", "σ$Swri$Z", "n$Si$Z(σ$Swri$Z/σ$Swrd$Z)$U1/κ$Z"}, kStirrupWidths,
                              kStirrupBars),
                      GridRule(kStirrupWidths, "━", "┿")});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK84.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK84.PFM",
                     {GridRow({FieldMark(0, 8), FieldMark(1, 9), FieldMark(2, 8), FieldMark(3, 8)}, kStirrupWidths,
                              kStirrupBars)});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK85.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK85.PFM",
                     {GridRule(kStirrupWidths, "━", "┿"),
                      GridRow({"", "Ns", "", FieldMark(0, 8)}, kStirrupWidths, kStirrupBars),
                      GridRule(kStirrupWidths, "━", "┷"), ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK89.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM",
                     {AlphaLine(), GridRule(kAlphaWidths, "━", "┯"),
                      GridRow({"V$Srdi$Z", "α", "10$Uα$Z"}, kAlphaWidths, kAlphaBars), GridRule(kAlphaWidths, "━", "┿")});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK90.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK90.PFM",
                     {GridRow({FieldMark(11, 9), FieldMark(12, 8), FieldMark(13, 8)}, kAlphaWidths, kAlphaBars)});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK91.PFM",
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK91.PFM",
                     {GridRule(kAlphaWidths, "━", "┿"), GridRow({"Nc", "", FieldMark(0, 8)}, kAlphaWidths, kAlphaBars),
                      GridRule(kAlphaWidths, "━", "┷"), ""});
       !s)
     return s;
-  if (auto s = Text(d, "WDX_HGK92.PFM", VrcdLines()); !s) return s;
-  return Text(d, "WDX_HGK93.PFM", ShearCheckLines());
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK92.PFM", VrcdLines()); !s) return s;
+  return WriteUtf8Lines(d, "WDX_HGK93.PFM", ShearCheckLines());
 }
 
 }  // namespace dravik::mirolet

@@ -62,28 +62,8 @@ ServiceSide OfCase(const BzhDataRecord& b, int c, int s) {
   return v;
 }
 
-Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
-  std::vector<std::string> bytes;
-  bytes.reserve(lines.size());
-  for (const std::string& l : lines) bytes.push_back(Sj(l));
-  return printdata::WriteTextTemplate(folder, name, bytes);
-}
-
 void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
   to.insert(to.end(), lines.begin(), lines.end());
-}
-
-std::array<std::string, 3> Row(const char* label, int field, int width) {
-  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
-}
-
-void AddRows(std::vector<std::string>& lines, std::initializer_list<std::array<std::string, 3>> rows, bool closeLast) {
-  std::size_t k = 0;
-  for (const auto& row : rows) {
-    lines.push_back(RuledRow(row[0], row[1], row[2]));
-    if (++k < rows.size() || !closeLast) lines.push_back(LightRule());
-  }
-  if (closeLast) lines.push_back(HeavyRule(2));
 }
 
 // A small ruled table of an explanation page (load-case set only).
@@ -387,58 +367,52 @@ Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
     if (auto s = f.Commit(); !s) return s;
   }
   t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    曲げひび割れに対する検討", "上側", "下側"), HeavyRule(1)};
-  AddRows(t,
-          {Row("　  部 材 幅　          b    (mm)", 10, 4), Row("　  有効高さ　          d    (mm)", 11, 4),
-           Row("　  設計用値            M$Sd$Z(kN・m)", 12, 9), Row("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8)},
-          false);
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK33.PFM", t); !s) return s;
   t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
                 FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
        LightRule()};
   if (auto s = WriteUtf8Lines(d, "WDX_HGK34.PFM", t); !s) return s;
   t.clear();
-  AddRows(t,
-          {Row("　  鉄 筋 比　          pw", 10, 6), Row("　  中立軸比           k", 11, 6),
-           Row("　  j = 1 - k / 3", 12, 6), Row("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", 13, 8),
-           Row("　  ひび割れ幅         W     (mm)", 14, 6), Row("　  許容ひび割れ幅   W$Slim$Z    (mm)", 15, 6),
-           Row("　  検討結果の照査", 16, 4)},
-          true);
+  AddRuledRows(t,
+          {FieldRow("　  鉄 筋 比　          pw", 10, 6), FieldRow("　  中立軸比           k", 11, 6),
+           FieldRow("　  j = 1 - k / 3", 12, 6), FieldRow("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", 13, 8),
+           FieldRow("　  ひび割れ幅         W     (mm)", 14, 6), FieldRow("　  許容ひび割れ幅   W$Slim$Z    (mm)", 15, 6),
+           FieldRow("　  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK35.PFM", t); !s) return s;
   t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    せん断に対する検討", "上側", "下側"), HeavyRule(1)};
-  AddRows(t,
-          {Row("　  部 材 幅　          b    (mm)", 10, 4), Row("　  有効高さ　          d    (mm)", 11, 4),
-           Row("　  設計用値              V$Sd$Z (kN)", 12, 9), Row("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           Row("　  鉄 筋 比　          pw", 14, 6), Row("　  β$Sd$Z", 15, 6), Row("　  β$Sp$Z", 16, 6),
-           Row("　  β$Sn$Z", 17, 6), Row("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6)},
-          false);
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
+           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  β$Sd$Z", 15, 6), FieldRow("　  β$Sp$Z", 16, 6),
+           FieldRow("　  β$Sn$Z", 17, 6), FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK36.PFM", t); !s) return s;
   t.clear();
-  AddRows(t,
+  AddRuledRows(t,
           {{"  せん断補強鉄筋径       配置間隔", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
             FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)},
-           Row("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), Row("  部材軸となす角度        α$Ss$Z (度)", 14, 4)},
-          false);
+           FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK37.PFM", t); !s) return s;
   t.clear();
-  AddRows(t,
-          {Row("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 8), Row("  V$Scd$Z x 70%             (kN)", 11, 8),
-           Row("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12, 8), Row("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13, 8),
-           Row("  検討結果の照査", 14, 4)},
-          true);
+  AddRuledRows(t,
+          {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 8), FieldRow("  V$Scd$Z x 70%             (kN)", 11, 8),
+           FieldRow("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12, 8), FieldRow("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13, 8),
+           FieldRow("  検討結果の照査", 14, 4)}, RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK38.PFM", t); !s) return s;
   t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    塩化物イオン濃度に対する検討", "上側", "下側"), HeavyRule(1)};
-  AddRows(t,
-          {Row("  純かぶり     c           (mm)", 10, 10), Row("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", 11, 10),
-           Row("  w/L", 12, 10), Row("              D$S0$Z       (cm$U2$Z/年)", 13, 10),
-           Row("              D$Sk$Z       (cm$U2$Z/年)", 14, 10), Row("              D$Sd$Z       (cm$U2$Z/年)", 15, 10),
-           Row("              C$S0$Z        (kg/m$U3$Z)", 16, 10), Row("              C$Sd$Z        (kg/m$U3$Z)", 17, 10),
-           Row("             C$Slim$Z       (kg/m$U3$Z)", 18, 10), Row("  γ$Si$Z・C$Sd$Z/C$Slim$Z", 19, 10),
-           Row("  検討結果の照査", 20, 10)},
-          true);
+  AddRuledRows(t,
+          {FieldRow("  純かぶり     c           (mm)", 10, 10), FieldRow("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", 11, 10),
+           FieldRow("  w/L", 12, 10), FieldRow("              D$S0$Z       (cm$U2$Z/年)", 13, 10),
+           FieldRow("              D$Sk$Z       (cm$U2$Z/年)", 14, 10), FieldRow("              D$Sd$Z       (cm$U2$Z/年)", 15, 10),
+           FieldRow("              C$S0$Z        (kg/m$U3$Z)", 16, 10), FieldRow("              C$Sd$Z        (kg/m$U3$Z)", 17, 10),
+           FieldRow("             C$Slim$Z       (kg/m$U3$Z)", 18, 10), FieldRow("  γ$Si$Z・C$Sd$Z/C$Slim$Z", 19, 10),
+           FieldRow("  検討結果の照査", 20, 10)}, RowsEnd::kHeavyRule);
   return WriteUtf8Lines(d, "WDX_HGK39.PFM", t);
 }
 

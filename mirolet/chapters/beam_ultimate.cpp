@@ -141,13 +141,6 @@ std::vector<std::string> ShearExplanation(const char* gammaB1) {
           ""};
 }
 
-Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
-  std::vector<std::string> bytes;
-  bytes.reserve(lines.size());
-  for (const std::string& l : lines) bytes.push_back(Sj(l));
-  return printdata::WriteTextTemplate(folder, name, bytes);
-}
-
 // The brackets of the two formulas of WDX_HGK00.PFM, `dy` below the place
 // they have under the check-point set's text.
 Status WriteBracketFigure(const std::filesystem::path& path, int dy) {
@@ -172,23 +165,6 @@ std::vector<std::string> CaseTableHead(const char* subject) {
           "                                    部材係数 γ$Sb$Z = " + FieldMark(1, 4) + " , 構造物係数 γ$Si$Z = " +
               FieldMark(2, 4),
           HeavyRule(0), RuledRow(subject, "上側", "下側"), HeavyRule(1)};
-}
-
-// Rows with a separator after each; `closeLast`: no separator after the
-// last, a heavy rule instead.
-void AddRows(std::vector<std::string>& lines, std::initializer_list<std::array<std::string, 3>> rows,
-             bool closeLast) {
-  std::size_t k = 0;
-  for (const auto& row : rows) {
-    lines.push_back(RuledRow(row[0], row[1], row[2]));
-    ++k;
-    if (k < rows.size() || !closeLast) lines.push_back(LightRule());
-  }
-  if (closeLast) lines.push_back(HeavyRule(2));
-}
-
-std::array<std::string, 3> Row(const char* label, int field, int width) {
-  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
 }
 
 }  // namespace
@@ -259,10 +235,9 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(=1.3)")); !s) return s;
 
   std::vector<std::string> t = CaseTableHead("    曲げに対する検討");
-  AddRows(t,
-          {Row("　  部 材 幅　          b    (mm)", 10, 4), Row("　  有効高さ　          d    (mm)", 11, 4),
-           Row("　  設計用値            M$Sd$Z(kN・m)", 12, 9), Row("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)},
-          false);
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK02.PFM", t); !s) return s;
 
   t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
@@ -271,42 +246,38 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK03.PFM", t); !s) return s;
 
   t.clear();
-  AddRows(t,
-          {Row("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), Row("　  鉄 筋 比　          pw", 11, 6),
-           Row("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
-           Row("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6), Row("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9),
-           Row("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6), Row("　  検討結果の照査", 16, 4)},
-          true);
+  AddRuledRows(t,
+          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
+           FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
+           FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6), FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9),
+           FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6), FieldRow("　  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK04.PFM", t); !s) return s;
 
   t = CaseTableHead("    せん断に対する検討");
-  AddRows(t,
-          {Row("　  部 材 幅　          b    (mm)", 10, 4), Row("　  有効高さ　          d    (mm)", 11, 4),
-           Row("　  設計用値              V$Sd$Z (kN)", 12, 9), Row("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           Row("　  鉄 筋 比　          pw", 14, 6), Row("　  β$Sd$Z", 15, 6), Row("　  β$Sp$Z", 16, 6),
-           Row("　  β$Sn$Z", 17, 6), Row("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6),
-           Row("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6)},
-          false);
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
+           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  β$Sd$Z", 15, 6), FieldRow("　  β$Sp$Z", 16, 6),
+           FieldRow("　  β$Sn$Z", 17, 6), FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6),
+           FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK05.PFM", t); !s) return s;
 
   t.clear();
-  AddRows(t,
+  AddRuledRows(t,
           {{"  せん断補強鉄筋径       配置間隔", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
             FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)},
-           Row("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), Row("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
-           Row("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4), Row("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)},
-          false);
+           FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
+           FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4), FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK06.PFM", t); !s) return s;
 
   t.clear();
-  AddRows(t,
-          {Row("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), Row("  せん断耐力              V$Syd$Z(kN)", 11, 9),
-           Row("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), Row("  検討結果の照査", 13, 4),
-           Row("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), Row("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
-           Row("  検討結果の照査", 16, 4)},
-          true);
+  AddRuledRows(t,
+          {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), FieldRow("  せん断耐力              V$Syd$Z(kN)", 11, 9),
+           FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), FieldRow("  検討結果の照査", 13, 4),
+           FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
+           FieldRow("  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK07.PFM", t); !s) return s;
   return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 300);
 }
