@@ -121,7 +121,7 @@ void FigureFile::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pe
 }
 
 void FigureFile::Circle(int x, int y, int r, int pen) {
-  out_.Printf("A %4d %4d %4d %d\n", x, y, r, pen);
+  out_.Printf("A %4d %4d %d %d\n", x, y, r, pen);
 }
 
 void FigureFile::Comment(std::string_view text) {

@@ -124,7 +124,8 @@ class FigureFile {
   // (x1, y1) to (x3, y3), counter-clockwise as seen on the page. Every use
   // draws the brackets and braces of formulas; the name is the writers'.
   void Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen);
-  // "A x y r pen": a circle mark.
+  // "A x y r pen": a circle mark (x and y in four columns, r and pen as they
+  // are: "A 1000 2000 15 2").
   void Circle(int x, int y, int r, int pen);
   // A line that draws nothing; `text` follows the "#".
   void Comment(std::string_view text);

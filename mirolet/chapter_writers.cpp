@@ -18,6 +18,7 @@ const ChapterWriters& StandardChapterWriters() {
     w.BeamLimitState = [](ReportGenerator& r) { return r.WriteBeamLimitStateChapters(); };
     w.BeamAllowableExt = [](ReportGenerator& r) { return r.WriteBeamAllowableChapterExt(); };
     w.BeamLimitStateExt = [](ReportGenerator& r) { return r.WriteBeamLimitStateChaptersExt(); };
+    w.BeamResultsList = [](ReportGenerator& r) { return r.WriteBeamResultsListChapter(); };
     return w;
   }();
   return writers;

@@ -150,7 +150,10 @@ class ReportGenerator : public ReportRecords {
   // ZK_FSGN.PZK.
   Status WriteSlabPlanFigure();
   void WriteSlabPlanFrame(printdata::FigureFile& figure) const;
-  void DrawSlabPlan(printdata::FigureFile& figure) const;
+  // Steps 1 to 8 of the plan (outline, grid, dimensions); the cell labels
+  // of step 9 only with `cellLabels`, which the load-sharing figure leaves
+  // out.
+  void DrawSlabPlan(printdata::FigureFile& figure, bool cellLabels = true) const;
   // The one scale-to-fit rule of every generated plan or model figure: sets
   // the two text sizes and FigScale from the model window the caller set, and
   // centres the model in the box height unless `keepBottom`.
@@ -243,6 +246,57 @@ class ReportGenerator : public ReportRecords {
   // WDX_91RLT.PDT through Chapters.BeamResultsList.
   Status WriteBeamResultsList();
 
+  // ---------------------------------------------------------------- beam results list
+  // (mirolet/chapters/beam_results_list.cpp)
+
+  // The standard entry of Chapters.BeamResultsList: WDX_91RLT.PDT in the
+  // form of the design method.
+  Status WriteBeamResultsListChapter();
+  Status WriteBeamListAllowableTemplates();
+  Status WriteBeamListLimitTemplates();
+  // Choose the row writer: by case after a normal run, else by check point
+  // in the base or the extended layout.
+  void WriteBeamListAllowableRows(printdata::ChapterFile& chapter);
+  void WriteBeamListLimitRows(printdata::ChapterFile& chapter);
+  void WriteBeamListAllowableByCase(printdata::ChapterFile& chapter);
+  void WriteBeamListAllowableByCheckPoint(printdata::ChapterFile& chapter);
+  void WriteBeamListAllowableByCheckPointExt(printdata::ChapterFile& chapter);
+  void WriteBeamListLimitByCase(printdata::ChapterFile& chapter);
+  void WriteBeamListLimitByCheckPoint(printdata::ChapterFile& chapter);
+  void WriteBeamListLimitByCheckPointExt(printdata::ChapterFile& chapter);
+
+  // ---------------------------------------------------------------- beam figures
+  // (mirolet/figures, one file per figure kind)
+
+  // The value axis of kind k (0 shear, 1 moment) of the section-force and
+  // moving-load figures: step, divisions and scale so that the axis is
+  // symmetric about 0 and holds every finite value of `values`.
+  void SetValueAxisScale(int kind, const std::vector<double>& values);
+  // The ticks and their value labels along the value axis of kind k at
+  // FigOriginX, FigOriginY.
+  void WriteValueAxisTicks(printdata::FigureFile& figure, int kind) const;
+  // ZM_JB<n>.PZK: the shear and moment diagrams of load case n.
+  Status WriteSectionForceFigure(int loadCase);
+  // ZM_EK / ZS_EK: the influence line of section g in direction d and the
+  // governing placements of moving load p (CurrentEffect) on both sides.
+  Status WriteMovingLoadMomentFigure(int direction, int section, int effect);
+  Status WriteMovingLoadShearFigure(int direction, int section, int effect);
+  Status WriteMovingLoadFigure(bool shear, int direction, int section, int effect);
+  // ZM_FRM.PZK; fills the drawing tables and, once a run, the load scale.
+  Status WriteFrameModelFigure();
+  // ZM_FLD<n + 1>.PZK: the loads of case n on the frame of the drawing tables.
+  Status WriteLoadFigure(int loadCase);
+  // ZM_HKB.PZK: the deck plan with the load-sharing areas of the beam line.
+  Status WriteLoadSharingFigure();
+  // The drawing-table member m: its line, its support symbols, and (after
+  // the caller's loads) its node and member numbers.
+  void DrawModelMember(printdata::FigureFile& figure, int member) const;
+  void WriteModelMemberNumbers(printdata::FigureFile& figure, int member) const;
+  // Model to figure for the frame-model and load figures (the model centred
+  // on x = 1900, the bottom at y = 6000).
+  int ModelFigureX(double x) const;
+  int ModelFigureY(double y) const;
+
   // The name of an active combination row (count 1 to 5 of case numbers
   // 0 D, 1 S, 2 M1, 3 M2, 4 Wu); `factors` null in allowable-stress design.
   std::string CombinationName(const int* cases, int count, const double* factors) const;
@@ -309,13 +363,13 @@ class ReportGenerator : public ReportRecords {
   // Drawing tables of the frame-model and load figures.
   int ModelNodeCount = 0;
   std::array<double, kModelTableSize> ModelNodeX{}, ModelNodeY{};
-  std::array<int, kModelTableSize> ModelNodeSupport{};
+  std::array<std::array<int, 2>, kModelTableSize> ModelNodeSupport{};  // support code, roller direction
   std::array<std::array<double, kLoadCases>, kModelTableSize> ModelNodeLoadV{}, ModelNodeLoadH{};
   int ModelMemberCount = 0;
   std::array<int, kModelTableSize> ModelMemberStart{}, ModelMemberEnd{};
   std::array<std::array<double, kLoadCases>, kModelTableSize> ModelMemberLoadHStart{},
       ModelMemberLoadHEnd{}, ModelMemberLoadVStart{}, ModelMemberLoadVEnd{};
-  std::array<int, kModelTableSize> ModelMemberAxialFlag{};
+  std::array<double, kModelTableSize> ModelMemberAxialFlag{};
 
 
   // Figure state: the model window and scale, the two text sizes (set by the

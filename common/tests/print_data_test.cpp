@@ -154,7 +154,7 @@ TEST_F(PrintDataTest, FigureCommandsUseFourColumnNumbers) {
                                        "K  260 6100  120  120   90 2\r\n12.000\r\n"
                                        "K    5   60   70   70    0 2\r\nx\r\n"
                                        "P    1    2    3    4    5    6 3\r\n"
-                                       "A   10   20   15 2\r\n"
+                                       "A   10   20 15 2\r\n"
                                        "#    x\r\n");
 }
 

@@ -29,13 +29,75 @@ void SnapshotInputData(const InputData& data, InputSnapshot& snapshot) {
     if (const PileRecord* r = source(i, 0)) target(i, 0).dimensions = r->dimensions;
   for (int k = 1; k <= perp; ++k)
     if (const PileRecord* r = source(0, k)) target(0, k).dimensions = r->dimensions;
+  // The pile page edits single piles, and those are what the file writes.
   for (int i = 1; i <= par; ++i)
     for (int k = 1; k <= perp; ++k)
-      if (const PileRecord* r = source(i, k)) target(i, k).soil = r->soil;
+      if (const PileRecord* r = source(i, k)) {
+        target(i, k).soil = r->soil;
+        target(i, k).dimensions = r->dimensions;
+      }
 
   snapshot.SnapshotGridSize = {static_cast<double>(data.pier.PileRowsPar),
                                static_cast<double>(data.pier.PileRowsPerp)};
   snapshot.SnapshotExternalLoads = data.externalLoads;
+  snapshot.SnapshotPileHeadForces = data.pileHeadForces;
+}
+
+namespace {
+
+// Calls `differs` on each pile [i][k] present in both the data and the copy;
+// true at the first difference. Nothing while the counts differ.
+template <class Differs>
+bool AnyPileDiffers(const InputData& data, const InputSnapshot& snapshot, Differs differs) {
+  const int par = data.pier.PileRowsPar;
+  const int perp = data.pier.PileRowsPerp;
+  if (snapshot.SnapshotGridSize[0] != static_cast<double>(par) ||
+      snapshot.SnapshotGridSize[1] != static_cast<double>(perp))
+    return false;
+  for (int i = 1; i <= par; ++i) {
+    const auto ui = static_cast<std::size_t>(i);
+    if (ui >= data.PileGrid.size() || ui >= snapshot.SnapshotGrid.size()) break;
+    for (int k = 1; k <= perp; ++k) {
+      const auto uk = static_cast<std::size_t>(k);
+      if (uk >= data.PileGrid[ui].Piles.size() || uk >= snapshot.SnapshotGrid[ui].size()) break;
+      if (differs(data.PileGrid[ui].Piles[uk], snapshot.SnapshotGrid[ui][uk])) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PileDimensionsChanged(const InputData& data, const InputSnapshot& snapshot) {
+  return AnyPileDiffers(data, snapshot, [](const PileRecord& now, const PileRecord& then) {
+    const PileDimensionGroup& a = now.dimensions;
+    const PileDimensionGroup& b = then.dimensions;
+    return a.PileType[0] != b.PileType[0] || a.PileType[1] != b.PileType[1] ||
+           a.WallThickness[0] != b.WallThickness[0] || a.WallThickness[1] != b.WallThickness[1] ||
+           a.PileLength != b.PileLength || a.EmbedmentLength != b.EmbedmentLength ||
+           a.InclinationAngle != b.InclinationAngle || a.SectionChangePosition != b.SectionChangePosition ||
+           a.JointStressReduction != b.JointStressReduction || a.UseCatalogue != b.UseCatalogue ||
+           a.Diameter != b.Diameter;
+  });
+}
+
+bool SoilLayersChanged(const InputData& data, const InputSnapshot& snapshot) {
+  return AnyPileDiffers(data, snapshot, [](const PileRecord& now, const PileRecord& then) {
+    const PileSoilGroup& a = now.soil;
+    const PileSoilGroup& b = then.soil;
+    if (a.SoilLayerCount != b.SoilLayerCount) return true;
+    const int layers = std::clamp<int>(a.SoilLayerCount, 0, 20);
+    for (int n = 1; n <= layers; ++n) {
+      const auto l = static_cast<std::size_t>(n);
+      if (a.LayerTopElevation[l] != b.LayerTopElevation[l] || a.Cohesion[l] != b.Cohesion[l] ||
+          a.CohesionGradient[l] != b.CohesionGradient[l] || a.CohesionBaseElevation[l] != b.CohesionBaseElevation[l] ||
+          a.KhMethod[l] != b.KhMethod[l] || a.NValue[l] != b.NValue[l] ||
+          a.SubgradeReactionCoefficient[l] != b.SubgradeReactionCoefficient[l] ||
+          a.DeformationModulus[l] != b.DeformationModulus[l])
+        return true;
+    }
+    return false;
+  });
 }
 
 void SnapshotMovingLoads(const InputData& data, MovingLoadsSnapshot& snapshot) {

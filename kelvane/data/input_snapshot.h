@@ -10,6 +10,7 @@
 #include "kelvane/data/external_loads.h"
 #include "kelvane/data/moving_loads.h"
 #include "kelvane/data/pile_grid.h"
+#include "kelvane/data/pile_head_forces.h"
 
 namespace dravik::kelvane {
 
@@ -18,9 +19,12 @@ struct InputData;
 struct InputSnapshot {
   std::array<double, 2> SnapshotGridSize{};  // [0] PileRowsPar, [1] PileRowsPerp
   ExternalLoadData SnapshotExternalLoads;
-  // Holds the row headers' dimension groups, the perpendicular headers'
-  // corrosion groups and every pile's soil group; nothing else is set.
+  // Holds the dimension groups of the row headers and of every pile, the
+  // perpendicular headers' corrosion groups and every pile's soil group;
+  // nothing else is set.
   std::vector<std::vector<PileRecord>> SnapshotGrid;
+  // The pile-head forces, compared as the input data file writes them.
+  PileHeadForces SnapshotPileHeadForces;
 
   bool operator==(const InputSnapshot&) const = default;
 };
@@ -33,9 +37,21 @@ struct MovingLoadsSnapshot {
   bool operator==(const MovingLoadsSnapshot&) const = default;
 };
 
-// Takes the pile-grid and external-load copy. The grid must be dimensioned
-// [0..PileRowsPar][0..PileRowsPerp].
+// Takes the pile-grid, external-load and pile-head force copy. The grid
+// must be dimensioned [0..PileRowsPar][0..PileRowsPerp].
 void SnapshotInputData(const InputData& data, InputSnapshot& snapshot);
+
+// Whether a pile [i][k] (i, k ≥ 1: the piles the input file writes) differs
+// from the copy in a dimension the pile page edits: the two grades, the two
+// wall thicknesses, the length, embedment, inclination, section change,
+// joint reduction, catalogue flag and diameter. Nothing differs while the
+// pile row counts differ from the copy's.
+bool PileDimensionsChanged(const InputData& data, const InputSnapshot& snapshot);
+
+// Whether the soil of a pile [i][k] differs from the copy: its layer count,
+// or with equal counts a value of layers 1..count that the soil page edits.
+// Nothing differs while the pile row counts differ from the copy's.
+bool SoilLayersChanged(const InputData& data, const InputSnapshot& snapshot);
 
 // Takes the full copy of the moving loads 1..MovingLoadCount.
 void SnapshotMovingLoads(const InputData& data, MovingLoadsSnapshot& snapshot);

@@ -55,7 +55,7 @@ void ReportGenerator::WriteSlabPlanFrame(printdata::FigureFile& figure) const {
   figure.Text(260, 6100, 120, 120, 90, 2, Sj("〔床版形状図〕"));
 }
 
-void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f) const {
+void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) const {
   const PlanMap map{FigXMin, FigYMin, FigScale};
   const int T = FigTextSize;
   const int t = TruncToInt(0.2 * T);
@@ -132,6 +132,7 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f) const {
   }
 
   // 9. Cell labels: the first panel whose spans match the cell's.
+  if (!cellLabels) return;
   const bool everyCell = Conditions.PlanLabelStyle == 0;
   const std::size_t firstI = everyCell ? 1 : 2, firstJ = everyCell ? 1 : 2;
   const std::size_t endI = everyCell ? A.size() : (A.size() >= 2 ? A.size() - 1 : 0);

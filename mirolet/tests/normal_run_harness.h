@@ -1,7 +1,9 @@
 #pragma once
-// A normal analysis for the report's tests: the builder and the frame
-// program alone on a project edited to analyse the frame without influence
-// lines, so that the beam check results stand by load case in hbz_data.csv.
+// The normal-run harness of the report tests: the builder and the frame
+// program alone on an edited project, the frame analysed without influence
+// lines (the control file's design-method line), so that the beam results
+// are those of a normal run (PNT_FLG 0, hbz_data.csv, bzhdata.csv). The
+// desktop program never makes such a run itself.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ namespace dravik::mirolet::testing {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kSource = DRAVIK_SOURCE_DIR;
+inline const fs::path kNormalRunSource = DRAVIK_SOURCE_DIR;
 
 struct ProjectEdit {
   const char* anchor;  // the line that ends with this label
@@ -70,10 +72,10 @@ inline void RunNormalAnalysis(const fs::path& scratch, const fs::path& run, cons
   fs::create_directories(run / "DATA");
   std::vector<ProjectEdit> edits{kFrameAlone[c.limitState ? 1 : 0]};
   if (!c.supportStirrups) edits.insert(edits.end(), std::begin(kNoSupportStirrups), std::end(kNoSupportStirrups));
-  EditProject(kSource / c.project, run / "QDM_WIN.CAL", edits);
+  EditProject(kNormalRunSource / c.project, run / "QDM_WIN.CAL", edits);
   if (::testing::Test::HasFatalFailure()) return;
   for (const char* table : {"CofData.lst", "QxyData.lst", "Kt_s_jpn.kui"})
-    fs::copy_file(kSource / "support" / table, run / table);
+    fs::copy_file(kNormalRunSource / "support" / table, run / table);
   ASSERT_TRUE(platform::WriteTextLinesBytes(run / "CAL_FLG", {"0", c.dataName, c.direction, "0"}));
   (void)scratch;
   ::testing::internal::CaptureStderr();

@@ -25,8 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using kelvane::testing::RunTestFolder;
-using testing::NormalRunCase;
 using testing::RunKeysOf;
+
+
+using testing::NormalRunCase;
 using testing::RunNormalAnalysis;
 
 kelvane::BeamFileContext ContextOf(const fs::path& run, const ReportRecords& r) {

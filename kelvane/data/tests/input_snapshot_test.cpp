@@ -54,7 +54,7 @@ TEST(SnapshotInputData, HoldsHeaderDimensionsPerpendicularCorrosionAndPileSoil) 
       const double mark = 10.0 * i + k;
       const bool header = (i == 0) != (k == 0);
       const bool pile = i > 0 && k > 0;
-      EXPECT_EQ(r.dimensions.PileLength, header ? mark : 0.0) << i << "," << k;
+      EXPECT_EQ(r.dimensions.PileLength, header || pile ? mark : 0.0) << i << "," << k;
       EXPECT_EQ(r.corrosion.CorrosionRate[1], i == 0 && k > 0 ? mark : 0.0) << i << "," << k;
       EXPECT_EQ(r.soil.NValue[1], pile ? mark : 0.0) << i << "," << k;
       EXPECT_EQ(r.PileCount, 0) << i << "," << k;
@@ -84,6 +84,46 @@ TEST(SnapshotInputData, FollowsTheGridWhenItShrinks) {
   EXPECT_EQ(At(s, 1, 1).soil.NValue[1], 55.0);
   EXPECT_EQ(s.SnapshotGridSize[0], 2.0);
   EXPECT_EQ(s.SnapshotGridSize[1], 2.0);
+}
+
+// Page 3 compares the piles the file writes; page 4 their soil layers.
+TEST(SnapshotComparisons, APileOrItsSoilChangedAfterTheCopy) {
+  struct Case {
+    const char* name;
+    void (*edit)(InputData&);
+    bool piles, soil;
+  } cases[] = {
+      {"nothing", [](InputData&) {}, false, false},
+      {"pile length", [](InputData& d) { d.PileGrid[2].Piles[3].dimensions.PileLength = 1.5; }, true, false},
+      {"second grade", [](InputData& d) { d.PileGrid[1].Piles[1].dimensions.PileType[1] = 1; }, true, false},
+      {"diameter", [](InputData& d) { d.PileGrid[1].Piles[2].dimensions.Diameter = 800; }, true, false},
+      {"joint reduction", [](InputData& d) { d.PileGrid[2].Piles[1].dimensions.JointStressReduction = 5; }, true, false},
+      {"a field the page does not edit", [](InputData& d) { d.PileGrid[1].Piles[1].dimensions.YieldStress = 9; },
+       false, false},
+      {"a header only", [](InputData& d) { d.PileGrid[0].Piles[1].dimensions.PileLength = 77; }, false, false},
+      {"layer count", [](InputData& d) { d.PileGrid[1].Piles[3].soil.SoilLayerCount = 2; }, false, true},
+      {"N value", [](InputData& d) { d.PileGrid[2].Piles[2].soil.NValue[1] = 4; }, false, true},
+      {"a layer past the count", [](InputData& d) { d.PileGrid[2].Piles[2].soil.NValue[2] = 4; }, false, false},
+  };
+  for (const Case& c : cases) {
+    InputData data = MarkedGrid(2, 3);
+    InputSnapshot s;
+    SnapshotInputData(data, s);
+    c.edit(data);
+    EXPECT_EQ(PileDimensionsChanged(data, s), c.piles) << c.name;
+    EXPECT_EQ(SoilLayersChanged(data, s), c.soil) << c.name;
+  }
+}
+
+TEST(SnapshotComparisons, CountsThatDifferFromTheCopyReportNothing) {
+  InputData data = MarkedGrid(2, 3);
+  InputSnapshot s;
+  SnapshotInputData(data, s);
+  data.pier.PileRowsPerp = 2;
+  data.PileGrid[1].Piles[1].dimensions.PileLength = 1.5;
+  data.PileGrid[1].Piles[1].soil.SoilLayerCount = 3;
+  EXPECT_FALSE(PileDimensionsChanged(data, s));
+  EXPECT_FALSE(SoilLayersChanged(data, s));
 }
 
 }  // namespace

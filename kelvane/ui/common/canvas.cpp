@@ -124,6 +124,15 @@ void Canvas::Circle(double x, double y, double r, std::optional<QColor> color) {
   currentY_ = y;
 }
 
+void Canvas::FilledPolygon(const std::vector<QPointF>& points, std::optional<QColor> color) {
+  if (points.empty()) return;
+  StrokeStyle pen = Pen(color);
+  std::vector<QPointF> twips;
+  twips.reserve(points.size());
+  for (const QPointF& p : points) twips.push_back(ToTwips(p.x(), p.y()));
+  for (CanvasDevice* d : devices_) d->Polygon(twips, pen, pen.color);
+}
+
 void Canvas::PSet(double x, double y, std::optional<QColor> color) {
   QPointF at = ToTwips(x, y);
   for (CanvasDevice* d : devices_) d->Point(at, color.value_or(fore_));

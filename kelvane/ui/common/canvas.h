@@ -38,6 +38,12 @@ class CanvasDevice {
   virtual void Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) = 0;
   virtual void Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) = 0;
   virtual void Point(QPointF at, const QColor& color) = 0;
+  // A closed outline filled with `fill` (invalid: outline only). Devices
+  // that know no polygon draw its outline.
+  virtual void Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) {
+    (void)fill;
+    for (std::size_t i = 0; i < points.size(); ++i) Line(points[i], points[(i + 1) % points.size()], pen);
+  }
 };
 
 enum class FillStyle { Solid = 0, Transparent = 1 };
@@ -110,6 +116,9 @@ class Canvas {
   // A circle of radius r in horizontal units of the scale, filled as Box.
   void Circle(double x, double y, double r, std::optional<QColor> color = std::nullopt);
   void PSet(double x, double y, std::optional<QColor> color = std::nullopt);
+  // A closed polygon through the points (units of the scale), outlined and
+  // filled in the given or fore colour: an area under a drawn profile.
+  void FilledPolygon(const std::vector<QPointF>& points, std::optional<QColor> color = std::nullopt);
   // The text with its top-left corner at the current point; the current
   // point moves to the start of the next line.
   void Print(const QString& text);

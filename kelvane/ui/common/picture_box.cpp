@@ -47,6 +47,15 @@ void ImageDevice::Box(const QRectF& rect, const StrokeStyle& pen, const QColor& 
   p.drawRect(r);
 }
 
+void ImageDevice::Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) {
+  QPolygonF polygon;
+  for (const QPointF& p : points) polygon << Px(p);
+  QPainter p(&image_);
+  p.setPen(PenOf(pen));
+  p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+  p.drawPolygon(polygon);
+}
+
 void ImageDevice::Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) {
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);

@@ -27,6 +27,7 @@ class ImageDevice : public CanvasDevice {
   void Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) override;
   void Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) override;
   void Point(QPointF at, const QColor& color) override;
+  void Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) override;
 
  private:
   QImage& image_;

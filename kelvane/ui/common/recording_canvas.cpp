@@ -63,8 +63,19 @@ void DrawingLog::Point(QPointF at, const QColor& color) {
   records_.push_back(r);
 }
 
+void DrawingLog::Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) {
+  DrawRecord r;
+  r.kind = DrawRecord::Kind::Polygon;
+  r.points = points;
+  if (!points.empty()) r.a = points.front();
+  r.color = pen.color;
+  r.fill = fill;
+  r.width = pen.width;
+  records_.push_back(r);
+}
+
 std::string DrawRecord::ToString() const {
-  static const char* const names[] = {"Clear", "Line", "Box", "Ellipse", "Text", "Point"};
+  static const char* const names[] = {"Clear", "Line", "Box", "Ellipse", "Text", "Point", "Polygon"};
   char buffer[256];
   std::snprintf(buffer, sizeof buffer, "%s (%.1f, %.1f) (%.1f, %.1f) %s", names[static_cast<int>(kind)], a.x(), a.y(),
                 b.x(), b.y(), color.name().toStdString().c_str());

@@ -16,10 +16,11 @@
 namespace dravik::kelvane::ui {
 
 struct DrawRecord {
-  enum class Kind { Clear, Line, Box, Ellipse, Text, Point };
+  enum class Kind { Clear, Line, Box, Ellipse, Text, Point, Polygon };
   Kind kind = Kind::Line;
   // Line: from a to b. Box: corners a (top-left) and b (bottom-right).
   // Ellipse: centre a, radii b. Text: top-left corner a. Point: a.
+  // Polygon: its corners in `points`, a the first.
   QPointF a;
   QPointF b;
   QColor color;  // line, text or point colour; back colour for Clear
@@ -29,6 +30,7 @@ struct DrawRecord {
   QString text;
   double fontSize = 0.0;
   bool bold = false;
+  std::vector<QPointF> points;
 
   std::string ToString() const;
 };
@@ -42,6 +44,7 @@ class DrawingLog : public CanvasDevice {
   void Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) override;
   void Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) override;
   void Point(QPointF at, const QColor& color) override;
+  void Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) override;
 
   const std::vector<DrawRecord>& Records() const { return records_; }
   void Reset() { records_.clear(); }

@@ -117,6 +117,12 @@ struct PageHooks {
   // list (page 6) is rebuilt from the row counts entered ([0] parallel, [1]
   // perpendicular) and the row tables, and its first entry shown.
   std::function<void(const std::array<std::int16_t, 2>& rowCounts, const StudyRowTables& rows)> refillSectionRows;
+
+  // Page 1 applied a pile-row count and laid the rows out anew: the pile-row
+  // lists of the pile pages (FillPileRowLists) and of the soil page
+  // (FillSoilPileLists). Page 5's FillPileHeadSectionList is its setUp entry.
+  std::function<void()> fillPileRowLists;
+  std::function<void()> fillSoilPileLists;
 };
 
 }  // namespace dravik::kelvane::ui

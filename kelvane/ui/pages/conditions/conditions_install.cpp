@@ -58,6 +58,30 @@ void InstallConditionsPage(MainWindow& window) {
   hooks.setUp[SetUpProcedure::HidePage1SubTabControls] = [page] { page->HideSubTabStartUpControls(); };
   hooks.setUp[SetUpProcedure::FillJointConditionList] = [page] { page->FillJointConditionList(); };
   hooks.setUp[SetUpProcedure::SetupCorrosionGrid] = [page] { page->SetupCorrosionGrid(); };
+  hooks.setUp[SetUpProcedure::SetupPileGrids] = [page] { page->SetupPileGrids(); };
+  hooks.setUp[SetUpProcedure::ResetPileArrangementEditor] = [page] {
+    page->Layout().SelectedPileRowPar = 1;
+    page->Layout().SelectedPileRowPerp = 1;
+    for (int i = 0; i < 2; ++i)
+      if (FlexGrid* grid = page->GridofPile[i]; grid && grid->Rows() > 1) grid->SetRow(1);
+  };
+  Chain(hooks.cutPileGrids, [page] { page->CutPileGrids(); });
+  // The lists of the other pages, through the main window's hooks as those
+  // pages register them (looked up at each call).
+  PageHooks* shared = &hooks;
+  page->hooks.FillPileRowLists = [shared] {
+    if (shared->fillPileRowLists) shared->fillPileRowLists();
+  };
+  page->hooks.FillSoilPileLists = [shared] {
+    if (shared->fillSoilPileLists) shared->fillSoilPileLists();
+  };
+  page->hooks.StudyListsRefilled = [shared, page] {
+    if (shared->refillSectionRows) shared->refillSectionRows(page->Layout().PlanRowCounts, page->StudyRows);
+  };
+  page->hooks.FillPileHeadSectionList = [shared] {
+    auto it = shared->setUp.find(SetUpProcedure::FillPileHeadSectionList);
+    if (it != shared->setUp.end() && it->second) it->second();
+  };
   Chain(hooks.resetForNewProject, [page] { page->ResetForNewProject(); });
   Chain(hooks.resetPageSelections, [page] { page->ResetPageSelections(); });
   hooks.inputBoxesToCheck = [page] { return page->InputBoxesToCheck(); };

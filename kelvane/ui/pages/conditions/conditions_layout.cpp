@@ -3,6 +3,7 @@
 // grids of 条件その３ come with the pile layout and take the free part of the
 // frame 杭配置位置.
 
+#include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 
@@ -32,6 +33,16 @@ QLabel* Header(QLabel* label) {
   label->setFont(font);
   label->setAlignment(Qt::AlignCenter);
   return label;
+}
+
+// A figure picture: black, and with its image from the start, since the
+// page draws into pictures that are hidden or not yet shown.
+PictureBox* Picture(QWidget* parent, int index) {
+  auto* picture = Place(new PictureBox(parent), ControlName("Pic_bm1", index), 5700, 330, 5400, 5800);
+  picture->SetBackColor(Qt::black);
+  picture->SetSizeTwips(5400, 5800);
+  picture->Cls();
+  return picture;
 }
 
 }  // namespace
@@ -171,38 +182,57 @@ void ConditionsPage::BuildConditions2(QWidget* f) {
   for (int i = 0; i < 5; ++i)
     b.Row(Txt_gm01, "Txt_gm01", 5 + i, ground, grounds[i], 300 + 330 * i, 200, 2500, 1200, "(m)");
 
-  Pic_bm1.Add(1, Place(new PictureBox(f), ControlName("Pic_bm1", 1), 5700, 330, 5400, 5800));
+  Pic_bm1.Add(1, Picture(f, 1));
 }
 
 void ConditionsPage::BuildConditions3(QWidget* f) {
   BUILDER;
-  Frame* piles = b.MakeFrame(f, 9, "杭配置位置", 120, 60, 5460, 2500);
+  Frame* piles = b.MakeFrame(f, 9, "杭配置位置", 120, 60, 5460, 3000);
   b.Row(Txt_gm02, "Txt_gm02", 0, piles, "法線平行方向の杭の本数（本）", 300, 200, 3300, 700);
   b.Row(Txt_gm02, "Txt_gm02", 1, piles, "法線直角方向の杭の本数（本）", 630, 200, 3300, 700);
   Bt_KSel = Place(new CommandButton("杭の本数設定", piles), "Bt_KSel", 4100, 290, 1250, 330);
+  // The position grids, parallel rows left and perpendicular right, each
+  // sized by SetupPileGrids (two columns, seven rows) and widened for a
+  // scroll bar from seven rows on; an editor is laid over the current cell.
+  for (int i = 0; i < 2; ++i) {
+    auto* grid = Place(new FlexGrid(piles), ControlName("GridofPile", i), 200 + 2700 * i, 1000, 2040, 1872);
+    grid->SetRows(2);
+    grid->SetCols(2);
+    GridofPile.Add(i, grid);
+    auto* editor = Place(new TextBox(piles), ControlName("Txt_gm021", i), 200 + 2700 * i, 1240, 960, 240);
+    editor->hide();
+    editor->setEnabled(false);
+    Txt_gm021.Add(i, editor);
+  }
 
-  Frame* study = b.MakeFrame(f, 14, "計算検討箇所", 120, 2640, 5460, 1000);
+  Frame* study = b.MakeFrame(f, 14, "計算検討箇所", 120, 3140, 5460, 1000);
   Lbl_gm1.Add(110, MakeLabel(study, "法線平行方向の検討位置", 150, 320, 2150));
   Lbl_gm1.Add(111, MakeLabel(study, "法線直角方向の検討位置", 150, 650, 2150));
   for (int i = 0; i < 2; ++i)
     Cmb_gm010.Add(i, Place(new ComboBox(study), ControlName("Cmb_gm010", i), 2350, 300 + 330 * i, 3000, 300));
 
-  Frame* pattern = b.MakeFrame(f, 20, "床版の検討方法", 120, 3740, 2600, 1260);
+  Frame* pattern = b.MakeFrame(f, 20, "床版の検討方法", 120, 4240, 2600, 1260);
   OptionGroup* group = b.NewGroup();
   const char* patterns[] = {"パターン１", "パターン２", "パターン３"};
   for (int i = 0; i < 3; ++i) b.Option(Op_gm02, "Op_gm02", i, group, pattern, patterns[i], 200, 300 + 300 * i, 2200);
 
-  Frame* thickness = b.MakeFrame(f, 37, "床版厚（m）", 2840, 3740, 2740, 1000);
+  Frame* thickness = b.MakeFrame(f, 37, "床版厚（m）", 2840, 4240, 2740, 1000);
   b.Row(Txt_gm01, "Txt_gm01", 21, thickness, "内部", 300, 200, 1000, 1000);
   b.Row(Txt_gm01, "Txt_gm01", 22, thickness, "端部", 630, 200, 1000, 1000);
 
-  Frame* width = b.MakeFrame(f, 24, "上部工幅", 120, 5100, 3000, 700);
+  Frame* width = b.MakeFrame(f, 24, "上部工幅", 120, 5600, 3000, 700);
   Chk_gm10 = Place(new CheckBox("入力値を用いる", width), "Chk_gm10", 150, 300, 1400, 270);
   b.Box(Txt_gm01, "Txt_gm01", 12, width, 1600, 280, 800);
   Lbl_gm1.Add(115, MakeLabel(width, "(m)", 2450, 300, 450));
 
-  Pic_bm1.Add(0, Place(new PictureBox(f), ControlName("Pic_bm1", 0), 5700, 330, 5400, 5800));
-  Pic_bm1.Add(2, Place(new PictureBox(f), ControlName("Pic_bm1", 2), 5700, 330, 5400, 5800));
+  Pic_bm1.Add(0, Picture(f, 0));
+  Pic_bm1.Add(2, Picture(f, 2));
+  // The row label of the position editor, on the block plan.
+  Lbl_gm01 = new QLabel(Pic_bm1[2]);
+  Lbl_gm01->setObjectName("Lbl_gm01");
+  Lbl_gm01->setFont(JapaneseFont(kPileRowLabelFontSize));
+  Lbl_gm01->setStyleSheet("color: rgb(0, 255, 255); background: transparent;");
+  Lbl_gm01->hide();
 }
 
 void ConditionsPage::BuildConditions4(QWidget* f) {

@@ -41,6 +41,8 @@ ConditionsPage::ConditionsPage(ProgramState& state, Host host) : state_(state), 
     if (!frame) frame = new QWidget;  // a page without a window (tests) owns loose frames
   Build();
   Connect();
+  ConnectFigures();
+  ConnectPileRows();
   Bind();
 }
 
@@ -114,6 +116,8 @@ void ConditionsPage::HideStartUpControls() {
 
 void ConditionsPage::HideSubTabStartUpControls() {
   HideAndDisable(Pic_bm1[0]);
+  for (int i = 0; i < 2; ++i) HideAndDisable(Txt_gm021[i]);
+  Lbl_gm01->hide();
   HideAndDisable(Op_gm02[2]);
   HideAndDisable(Frm_gm1[24]);
   HideAndDisable(Bt_KSel);
@@ -126,6 +130,7 @@ void ConditionsPage::FillJointConditionList() {
 }
 
 void ConditionsPage::ResetForNewProject() {
+  CutPileGrids();
   ResetPileLayoutPage(layout_);
   CorrosionPileRow = 0;
 }
@@ -357,15 +362,7 @@ void ConditionsPage::ShowPileLayout() {
   std::array<PileCountOutcome, 2> outcomes = ApplyLoadedPileLayout(boxes, entered, state_, layout_, *host_.ui);
   for (int i = 0; i < 2; ++i) {
     const PileCountOutcome& out = outcomes[static_cast<std::size_t>(i)];
-    if (!out.applied) continue;
-    Txt_gm02[i]->SetText(boxes[static_cast<std::size_t>(i)]);
-    if (out.listsRefilled) {
-      FillCorrosionPileList();
-      FillStudyLists();
-    }
-    if (out.drawBlockPlan && hooks.DrawBlockPlan) hooks.DrawBlockPlan();
-    if (out.enableConditionsTab4) SetTabEnabled(3, true);
-    if (out.enablePageButtons && host_.enablePageButtons) host_.enablePageButtons(true);
+    if (out.applied) ActOnPileCount(i, out, boxes[static_cast<std::size_t>(i)]);
   }
 }
 

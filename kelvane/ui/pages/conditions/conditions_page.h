@@ -1,13 +1,14 @@
 #pragma once
 // Page 1 of the main window, 基本条件: its controls on the five sub-tabs
 // 条件その１ to 条件その５, its binding section (fill, change check, store),
-// the handlers of its options and fields, and the corrosion grid with its
-// pile-row selector. The page works on widgets that need not be shown, so
-// tests drive it without a main window.
+// the handlers of its options and fields, the corrosion grid with its
+// pile-row selector, the pile rows of 条件その３ (pile_rows.cpp) and the
+// explanatory figures (conditions_figures.cpp). The page works on widgets
+// that need not be shown, so tests drive it without a main window.
 //
-// The explanatory figures of the page and the pile
-// layout editing of 条件その３ plug in through `Hooks`; an empty hook does
-// nothing.
+// The figures and the count procedure are reached through `Hooks`, which the
+// page sets to its own procedures (a test may replace them); the lists of
+// other pages are hooks the installer connects. An empty hook does nothing.
 
 #include <QLabel>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kelvane/data/pile_layout.h"
@@ -25,12 +27,14 @@
 #include "kelvane/ui/common/control_array.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/edit_grid.h"
+#include "kelvane/ui/common/flex_grid.h"
 #include "kelvane/ui/common/option_group.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/tab_control.h"
 #include "kelvane/ui/main/bound_section.h"
 #include "kelvane/ui/pages/conditions/conditions_rules.h"
+#include "kelvane/ui/pages/conditions/plan_figure_view.h"
 
 namespace dravik::kelvane::ui {
 
@@ -53,8 +57,13 @@ class ConditionsPage {
     std::function<void()> DrawBlockPlan;
     std::function<void(int zone)> DrawSlabThicknessPlan;
     std::function<void(int pattern)> SlabPatternClick;  // Click of Op_gm02
-    // LostFocus of Txt_gm02(index) outside the loading pass.
+    // LostFocus of Txt_gm02(index); the page sets it to PileCountLostFocus.
     std::function<void(int index)> PileCountLostFocus;
+    // The pile-row lists of the other pages, refilled after a count was
+    // applied (pages 3 and 4, page 5); empty until those pages plug in.
+    std::function<void()> FillPileRowLists;
+    std::function<void()> FillSoilPileLists;
+    std::function<void()> FillPileHeadSectionList;
     // The part of the design choices pages 2 and 5 apply.
     std::function<void(const DesignChoiceState&)> ApplyDesignChoices;
     std::function<void()> OpenCombinationDialog;  // Bt_Combi
@@ -115,6 +124,44 @@ class ConditionsPage {
   void StoreCorrosionGrid();
   void ShowCorrosionGrid();
 
+  // ---- Pile rows of 条件その３ (pile_rows.cpp) ----
+  void SetupPileGrids();
+  // File Open, a recent file and Import: the grids back to their header row.
+  void CutPileGrids();
+  void PileCountLostFocus(int index);  // Txt_gm02
+  void PileCountGotFocus(int index);
+  void PileGridClick(int index);  // GridofPile
+  void PileGridDblClick(int index);
+  void PileGridKeyPress(int index, int& keyAscii);
+  void PileGridGotFocus(int index);
+  void PileEditorGotFocus(int index);  // Txt_gm021
+  void PileEditorKeyPress(int index, int& keyAscii);
+  void PileEditorLostFocus(int index);
+  // Closes the editor of a direction without checking what it holds.
+  void DropPileEditor(int index);
+  // How the last in-cell editor was opened: 10 double click, 20 key.
+  std::int16_t CellEditorOpenMode = 0;
+  // 10 from an Enter commit until the editor's loss of focus that follows.
+  std::int16_t EnterCommitted = 0;
+
+  // ---- Figures (conditions_figures.cpp) ----
+  void DrawSuperstructureFigure(int item);  // Pic_bm1(1)
+  void DrawBlockPlan();                     // Pic_bm1(2), keeps the block plan frame
+  void DrawSlabThicknessPlan(int zone);     // Pic_bm1(0)
+  void DrawSlabSupportFigure(int pattern);  // Pic_bm1(0)
+  void SlabPatternClick(int index);         // Op_gm02
+  void SlabPatternGotFocus(int index);      // Op_gm02
+  void RedrawPilePlan();
+  void RedrawPilePlanAfterEdit();
+  void HighlightSelectedPile(int direction);
+  void DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp);
+  // What the plan figures read of the page state now.
+  PlanFigureView PlanView() const;
+  // The frame of the last DrawBlockPlan; nothing while it had no block.
+  const std::optional<PlanFigureFrame>& BlockPlanFrame() const { return blockPlanFrame_; }
+  // The colour the pile markers are drawn in; the redraws set it.
+  QColor PileMarkerColour{255, 255, 255};
+
   // ---- Controls, by their names ----
   TextBox* Txt_gm00 = nullptr;
   ControlArray<CheckBox> Chk_gm0, Chk_gm00;
@@ -132,6 +179,9 @@ class ConditionsPage {
   ControlArray<QLabel> Lbl_gm1;
   ControlArray<PictureBox> Pic_bm1;
   EditGrid* GridofFsk = nullptr;
+  ControlArray<FlexGrid> GridofPile;
+  ControlArray<TextBox> Txt_gm021;  // the in-cell editors of GridofPile
+  QLabel* Lbl_gm01 = nullptr;       // names the edited row on Pic_bm1(2)
 
   // The option groups: one per frame.
   OptionGroup& GroupOf(const ControlArray<OptionButton>& array, int index);
@@ -144,8 +194,13 @@ class ConditionsPage {
   void BuildConditions4(QWidget* frame);
   void BuildConditions5(QWidget* frame);
   void Connect();
+  void ConnectFigures();
   void Bind();
   void ShowPileLayout();
+  void ConnectPileRows();
+  void ActOnPileCount(int index, const PileCountOutcome& out, const std::string& boxText);
+  void OpenPileEditor(int index, std::int16_t mode);
+  void ActOnPileEditor(int index, int row, const PileEditorOutcome& out);
   void FillStudyLists();
   void ShowCheckPosition(ComboBox* combo, int rows, std::int16_t position);
   void SetTabEnabled(int tab, bool enabled);
@@ -159,6 +214,10 @@ class ConditionsPage {
   BoundSection section_;
   PileLayoutPage layout_;
   DesignChoiceState choices_;
+  std::optional<PlanFigureFrame> blockPlanFrame_;
+  // An editor opened by the engineer and not yet closed by its own commit or
+  // loss of focus; a count applied or File New drops it without a check.
+  std::array<bool, 2> editorOpen_{};
   std::vector<std::unique_ptr<OptionGroup>> groups_;
   std::map<const void*, std::map<int, OptionGroup*>> groupOf_;
 };

@@ -205,11 +205,6 @@ TEST_F(SectionPageInWindow, ShowsTheTemplateSection) {
   InstallSectionView(*window);
   ConditionsPage* conditions = InstalledConditionsPage(*window);
   ASSERT_TRUE(conditions);
-  ConditionsPage* page1 = conditions;
-  MainWindow* w = window.get();
-  page1->hooks.StudyListsRefilled = [page1, w] {
-    w->Hooks().refillSectionRows(page1->Layout().PlanRowCounts, page1->StudyRows);
-  };
   ASSERT_TRUE(window->Load());
   SectionView* view = InstalledSectionView(*window);
   ASSERT_TRUE(view);

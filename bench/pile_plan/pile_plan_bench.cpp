@@ -1,0 +1,61 @@
+// pile_plan_bench
+//
+// Paints the block plan of page 1 (DrawBlockPlan) and then every pile marker
+// with both dimension chains (RedrawPilePlan) for 20 × 20 pile rows into a
+// picture box offscreen, and prints the longest and the mean time of a
+// complete redraw over a number of rounds after the first, which also loads
+// the font.
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "kelvane/ui/common/picture_box.h"
+#include "kelvane/ui/pages/conditions/block_plan_figure.h"
+#include "kelvane/ui/pages/conditions/pile_plan_figure.h"
+
+using namespace dravik::kelvane::ui;
+using Clock = std::chrono::steady_clock;
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  PictureBox picture;
+  picture.SetSizeTwips(static_cast<int>(kFigurePictureWidth), static_cast<int>(kFigurePictureHeight));
+  // 20 rows evenly in a 40 × 30 m block with a 5 m slab.
+  auto rows = [](double d) {
+    std::vector<double> p = {0.0};
+    for (int k = 0; k < 20; ++k) p.push_back(0.5 + k * (d - 1.0) / 19.0);
+    p.push_back(d);
+    return p;
+  };
+  const std::vector<double> par = rows(40.0);
+  const std::vector<double> perp = rows(30.0);
+  PlanFigureView view;
+  view.blockLength = 40.0;
+  view.blockWidth = 30.0;
+  view.jointSlabWidth = 5.0;
+  view.rowCounts = {20, 20};
+  view.positions = {&par, &perp};
+  QColor colour;
+  const int rounds = 50;
+  double first = 0.0, longest = 0.0, sum = 0.0;
+  for (int r = 0; r < rounds; ++r) {
+    const auto start = Clock::now();
+    std::optional<PlanFigureFrame> frame = DrawBlockPlan(picture, view);
+    PilePlanOverlay(picture, frame, view, colour).RedrawPilePlan();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    // The first round also loads the Japanese font.
+    if (r == 0) {
+      first = ms;
+      continue;
+    }
+    longest = std::max(longest, ms);
+    sum += ms;
+  }
+  std::printf("DrawBlockPlan + RedrawPilePlan, 20 x 20 piles: first %.2f ms (font loaded), then longest %.2f ms, "
+              "mean %.2f ms over %d rounds\n",
+              first, longest, sum / (rounds - 1), rounds - 1);
+  return 0;
+}

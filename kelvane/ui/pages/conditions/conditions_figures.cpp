@@ -1,0 +1,90 @@
+// The explanatory figures of page 1 on their pictures: the elevation of
+// 条件その２ on Pic_bm1(1); on 条件その３ the block plan with the pile layout
+// on Pic_bm1(2) and the slab-thickness and slab-support plans on Pic_bm1(0),
+// which share its place. Each figure draws whether its picture is shown or
+// not; the picture keeps what was drawn last.
+
+#include "kelvane/ui/pages/conditions/block_plan_figure.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
+#include "kelvane/ui/pages/conditions/elevation_figure.h"
+#include "kelvane/ui/pages/conditions/pile_plan_figure.h"
+#include "kelvane/ui/pages/conditions/slab_support_figure.h"
+
+namespace dravik::kelvane::ui {
+
+namespace {
+
+void ShowPicture(QWidget* picture, bool shown) {
+  if (!picture) return;
+  picture->setVisible(shown);
+  picture->setEnabled(shown);
+}
+
+}  // namespace
+
+void ConditionsPage::ConnectFigures() {
+  hooks.DrawSuperstructureFigure = [this](int item) { DrawSuperstructureFigure(item); };
+  hooks.DrawBlockPlan = [this] { DrawBlockPlan(); };
+  hooks.DrawSlabThicknessPlan = [this](int zone) { DrawSlabThicknessPlan(zone); };
+  hooks.SlabPatternClick = [this](int index) { SlabPatternClick(index); };
+  Op_gm02.On(&OptionButton::GotFocus, [this](int index) { SlabPatternGotFocus(index); });
+}
+
+PlanFigureView ConditionsPage::PlanView() const {
+  return PlanFigureViewOf(layout_, state_.data.pier, EnteredJointSlabWidth, state_.PlanOrientation);
+}
+
+void ConditionsPage::DrawSuperstructureFigure(int item) {
+  if (PictureBox* picture = Pic_bm1[1]) ui::DrawSuperstructureFigure(*picture, item);
+}
+
+void ConditionsPage::DrawBlockPlan() {
+  if (PictureBox* picture = Pic_bm1[2]) blockPlanFrame_ = ui::DrawBlockPlan(*picture, PlanView());
+}
+
+void ConditionsPage::DrawSlabThicknessPlan(int zone) {
+  if (PictureBox* picture = Pic_bm1[0]) ui::DrawSlabThicknessPlan(*picture, PlanView(), zone);
+}
+
+void ConditionsPage::DrawSlabSupportFigure(int pattern) {
+  if (PictureBox* picture = Pic_bm1[0]) ui::DrawSlabSupportFigure(*picture, PlanView(), pattern);
+}
+
+void ConditionsPage::SlabPatternClick(int index) { DrawSlabSupportFigure(index); }
+
+void ConditionsPage::SlabPatternGotFocus(int index) {
+  ShowPicture(Pic_bm1[0], true);
+  ShowPicture(Pic_bm1[2], false);
+  DrawSlabSupportFigure(index);
+}
+
+void ConditionsPage::RedrawPilePlan() {
+  if (PictureBox* picture = Pic_bm1[2]) {
+    const PlanFigureView view = PlanView();
+    PilePlanOverlay(*picture, blockPlanFrame_, view, PileMarkerColour).RedrawPilePlan();
+  }
+}
+
+void ConditionsPage::RedrawPilePlanAfterEdit() {
+  if (PictureBox* picture = Pic_bm1[2]) {
+    const PlanFigureView view = PlanView();
+    PilePlanOverlay(*picture, blockPlanFrame_, view, PileMarkerColour).RedrawPilePlanAfterEdit();
+  }
+}
+
+void ConditionsPage::HighlightSelectedPile(int direction) {
+  if (PictureBox* picture = Pic_bm1[2]) {
+    const PlanFigureView view = PlanView();
+    PilePlanOverlay(*picture, blockPlanFrame_, view, PileMarkerColour).HighlightSelectedPile(direction);
+  }
+}
+
+void ConditionsPage::DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp) {
+  if (PictureBox* picture = Pic_bm1[2]) {
+    const PlanFigureView view = PlanView();
+    PilePlanOverlay(*picture, blockPlanFrame_, view, PileMarkerColour)
+        .DrawPilePlanDimensions(selectedRowPar, selectedRowPerp);
+  }
+}
+
+}  // namespace dravik::kelvane::ui

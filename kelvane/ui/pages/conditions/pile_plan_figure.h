@@ -1,0 +1,55 @@
+#pragma once
+// The pile layout drawn over the block plan on Pic_bm1(2): one marker per
+// pile (a disc where a row stands at the position of the row before it),
+// the row being edited in cyan, and the dimension chains of the rows below
+// and left of the block. Nothing here clears the picture: the callers that
+// start a fresh plan draw the block plan first.
+//
+// Everything is drawn in the block plan frame the last DrawBlockPlan made;
+// while there is none (no block applied) nothing is drawn, and neither when a
+// direction's positions do not hold its rows.
+
+#include <QColor>
+#include <optional>
+
+#include "kelvane/ui/common/canvas.h"
+#include "kelvane/ui/pages/conditions/plan_figure_view.h"
+
+namespace dravik::kelvane::ui {
+
+class PilePlanOverlay {
+ public:
+  // `markerColour` is the page's PileMarkerColour: the marker procedures
+  // draw in it, the redraw procedures set it and it keeps the last value.
+  PilePlanOverlay(Canvas& canvas, const std::optional<PlanFigureFrame>& blockPlanFrame, const PlanFigureView& view,
+                  QColor& markerColour);
+
+  // The marker of the pile at (u, v) m: a circle of radius 60 twips and a
+  // cross of ±60.
+  void DrawPileMarker(double u, double v);
+  // The same with a disc of radius 30, for a row at its previous row's place.
+  void DrawCoincidentPileMarker(double u, double v);
+  // Every marker in white and both chains, when both directions have rows.
+  void RedrawPilePlan();
+  // The same without the test on the counts.
+  void RedrawPilePlanAfterEdit();
+  // Every marker white, then the selected row of direction 0 (any other
+  // value: 1) in cyan. A selected row outside 1..count adds nothing.
+  void HighlightSelectedPile(int direction);
+  // Both chains; the label of row selectedRowPar (vertical chain) and
+  // selectedRowPerp (horizontal chain) in cyan, 0 for none.
+  void DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp);
+
+ private:
+  bool Drawable() const;
+  void AllPiles();
+  void HorizontalChain(int selected);
+  void VerticalChain(int selected);
+
+  Canvas& c_;
+  const std::optional<PlanFigureFrame>& frame_;
+  const PlanFigureView& view_;
+  QColor& colour_;
+};
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,159 @@
+// The figures of page 1 on their pictures in the main window: what the page
+// fill draws, the slab study pattern's handlers, the slab-thickness plan on
+// focus, and pictures of the three figures for the template and an example.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/main/tests/main_window_fixture.h"
+#include "kelvane/ui/pages/conditions/block_plan_figure.h"
+#include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/conditions/figure_colours.h"
+#include "kelvane/ui/pages/conditions/pile_plan_figure.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+using testing::MainWindowFixture;
+using Kind = DrawRecord::Kind;
+
+struct ConditionsFiguresTest : MainWindowFixture {
+  void SetUp() override {
+    Start(InstallConditionsPage);
+    ASSERT_TRUE(loaded);
+    page = InstalledConditionsPage(*window);
+    ASSERT_NE(page, nullptr);
+  }
+  void Open(const std::string& name) {
+    std::filesystem::path path = CopyExample(name);
+    (void)window->Files().OpenInputFile(true, path.string());
+    window->Binding().CurrentPage = -1;
+    window->PageSelector(1);
+  }
+  // The pixels of a picture that are not background.
+  static int Drawn(const PictureBox* picture) {
+    const QImage& image = picture->Image();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) != QColor(0, 0, 0)) ++drawn;
+    return drawn;
+  }
+  void Shots(const QString& prefix) {
+    for (int i = 0; i < 3; ++i)
+      EXPECT_FALSE(testkit::Figshot(page->Pic_bm1[i]->Image(), QString("%1_Pic_bm1_%2").arg(prefix).arg(i)).isEmpty());
+  }
+  ConditionsPage* page = nullptr;
+};
+
+TEST_F(ConditionsFiguresTest, TemplateIsDrawnByTheLoadingPass) {
+  // NEWFILE.QDM: block 15 × 10, rows 1.5/7.5/13.5 and 1.5/8.5.
+  ASSERT_TRUE(page->BlockPlanFrame());
+  EXPECT_EQ(page->Layout().PlanRowCounts, (std::array<std::int16_t, 2>{3, 2}));
+  for (int i = 0; i < 3; ++i) EXPECT_GT(Drawn(page->Pic_bm1[i]), 1000) << i;
+  EXPECT_FALSE(page->Pic_bm1[0]->isVisibleTo(page->Pic_bm1[0]->parentWidget()));
+  // The markers stand where the layout puts them in the block plan frame.
+  RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[2]->SetRecorder(&rec);
+  page->RedrawPilePlanAfterEdit();
+  page->Pic_bm1[2]->SetRecorder(nullptr);
+  const PlanFigureFrame f = *page->BlockPlanFrame();
+  const std::vector<DrawRecord> circles = rec.Of(Kind::Ellipse);
+  ASSERT_EQ(circles.size(), 6u);
+  EXPECT_NEAR(circles[0].a.x(), f.left + f.scale * 1.5, 1e-9);
+  EXPECT_NEAR(circles[0].a.y(), f.top + f.scale * 1.5, 1e-9);
+  EXPECT_NEAR(circles[5].a.x(), f.left + f.scale * 8.5, 1e-9);
+  EXPECT_NEAR(circles[5].a.y(), f.top + f.scale * 13.5, 1e-9);
+  Shots("conditions_figures_template");
+}
+
+TEST_F(ConditionsFiguresTest, WidthGovernsTheScaleOfTheCraneExample) {
+  Open("inclined_piles_crane.qdm");
+  ASSERT_TRUE(page->BlockPlanFrame());
+  EXPECT_NEAR(page->BlockPlanFrame()->scale, 3500.0 / 17.0, 1e-9);
+  Shots("conditions_figures_inclined_piles_crane");
+}
+
+TEST_F(ConditionsFiguresTest, SlabPatternFocusShowsTheSupportFigure) {
+  RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[0]->SetRecorder(&rec);
+  page->Pic_bm1[2]->show();
+  page->SlabPatternGotFocus(1);
+  EXPECT_TRUE(page->Pic_bm1[0]->isVisibleTo(page->Pic_bm1[0]->parentWidget()));
+  EXPECT_TRUE(page->Pic_bm1[0]->isEnabledTo(page->Pic_bm1[0]->parentWidget()));
+  EXPECT_FALSE(page->Pic_bm1[2]->isVisibleTo(page->Pic_bm1[2]->parentWidget()));
+  EXPECT_EQ(rec.TextsEqual("：検討しない").size(), 1u);
+  rec.Log().Reset();
+  // A click draws the clicked pattern and leaves the pictures as they are.
+  ASSERT_TRUE(page->Op_gm02[0]->Value());  // the template's パターン１
+  page->Op_gm02[1]->SetValue(true);
+  EXPECT_EQ(rec.TextsEqual("：検討しない").size(), 1u);
+  EXPECT_TRUE(page->Pic_bm1[0]->isVisibleTo(page->Pic_bm1[0]->parentWidget()));
+  rec.Log().Reset();
+  // Focus on the interior thickness: the slab-thickness plan, zone 0.
+  page->Txt01GotFocus(21);
+  std::vector<DrawRecord> boxes = rec.Of(Kind::Box);
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].fill, figure_colour::kGreen);
+  page->Pic_bm1[0]->SetRecorder(nullptr);
+}
+
+TEST_F(ConditionsFiguresTest, StoredPatternThreeSelectsTheHiddenOption) {
+  window->State().data.pier.SlabCheckPattern = 3;
+  RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[0]->SetRecorder(&rec);
+  window->Binding().CurrentPage = -1;
+  window->PageSelector(1);
+  page->Pic_bm1[0]->SetRecorder(nullptr);
+  EXPECT_TRUE(page->Op_gm02[2]->Value());
+  EXPECT_FALSE(page->Op_gm02[0]->Value());
+  EXPECT_FALSE(page->Op_gm02[1]->Value());
+  // The last drawing of the fill is パターン３ with its three legend lines.
+  ASSERT_FALSE(rec.TextsEqual("：二辺固定二辺自由版(片持)").empty());
+  EXPECT_EQ(rec.Records().back().text, "：二辺固定二辺自由版(片持)");
+}
+
+TEST_F(ConditionsFiguresTest, ElevationFollowsTheFocusedBox) {
+  RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[1]->SetRecorder(&rec);
+  page->Txt01GotFocus(8);
+  EXPECT_EQ(rec.TextsEqual("法勾配終点位置").size(), 1u);
+  rec.Log().Reset();
+  page->Txt01GotFocus(12);  // no item of the elevation: not redrawn
+  EXPECT_TRUE(rec.Records().empty());
+  page->Pic_bm1[1]->SetRecorder(nullptr);
+  EXPECT_FALSE(testkit::Figshot(page->Pic_bm1[1]->Image(), "conditions_figures_elevation_item8").isEmpty());
+}
+
+// Case A (block 30 × 20 with a 5 m slab), rows 4 × 3, with row 2 of the
+// parallel rows being edited: the chain label and the markers in cyan.
+TEST(ConditionsFiguresPicture, CaseAWithRowTwoHighlighted) {
+  PictureBox picture;
+  picture.SetSizeTwips(static_cast<int>(kFigurePictureWidth), static_cast<int>(kFigurePictureHeight));
+  const std::vector<double> par = {0.0, 0.5, 10.167, 19.834, 29.501, 30.0};
+  const std::vector<double> perp = {0.0, 0.5, 10.0, 19.5, 20.0};
+  PlanFigureView view;
+  view.blockLength = 30;
+  view.blockWidth = 20;
+  view.jointSlabWidth = 5;
+  view.rowCounts = {4, 3};
+  view.positions = {&par, &perp};
+  view.selectedRows = {2, 1};
+  std::optional<PlanFigureFrame> frame = DrawBlockPlan(picture, view);
+  QColor colour;
+  PilePlanOverlay overlay(picture, frame, view, colour);
+  overlay.RedrawPilePlan();
+  overlay.DrawPilePlanDimensions(2, 0);
+  overlay.HighlightSelectedPile(0);
+  const QImage& image = picture.Image();
+  const QPoint marker(static_cast<int>(std::lround(frame->X(10.0) / 15)),
+                      static_cast<int>(std::lround(frame->Y(10.167) / 15)));
+  EXPECT_EQ(image.pixelColor(marker), figure_colour::kCyan);
+  EXPECT_FALSE(testkit::Figshot(image, "conditions_figures_caseA_row2").isEmpty());
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

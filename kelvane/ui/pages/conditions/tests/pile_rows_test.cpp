@@ -1,0 +1,471 @@
+// The pile rows of 条件その３ in the main window: the count boxes laying out
+// the grids, the lists and the plan; the position grids with their in-cell
+// editors, the row label on the block plan, and the editors a count or File
+// New drops. Positions are worked by hand: n rows in a block D start at
+// 0.5 m and step by (D − 1) / (n − 1) rounded to 3 decimals.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/main/tests/main_window_fixture.h"
+#include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/conditions/figure_colours.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+using testing::MainWindowFixture;
+using Kind = DrawRecord::Kind;
+
+struct PileRowsTest : MainWindowFixture {
+  void SetUp() override {
+    Start(InstallConditionsPage);
+    ASSERT_TRUE(loaded);
+    page = InstalledConditionsPage(*window);
+    ASSERT_NE(page, nullptr);
+  }
+  ProgramState& State() { return window->State(); }
+  std::vector<double>& Positions(int i) { return i == 0 ? State().data.pier.PileSpacingPar : State().data.pier.PileSpacingPerp; }
+  // The block as typed into 延長, 幅 and 連接版幅.
+  void Block(const char* length, const char* width, const char* slab) {
+    page->Txt_gm01[0]->SetText(length);
+    page->Txt_gm01[1]->SetText(width);
+    page->Txt_gm01[4]->SetText(slab);
+  }
+  void Count(int i, const std::string& text) {
+    page->Txt_gm02[i]->SetText(text);
+    page->PileCountLostFocus(i);
+  }
+  // The 20 × 16 m block with a 4 m slab, 4 parallel and 3 perpendicular rows.
+  void CaseB() {
+    Block("20", "16", "4");
+    Count(0, "4");
+    Count(1, "3");
+  }
+  std::vector<std::string> Messages() {
+    std::vector<std::string> out;
+    for (std::size_t k = seen; k < messages.shown.size(); ++k) out.push_back(messages.shown[k].text);
+    seen = messages.shown.size();
+    return out;
+  }
+  void ExpectPositions(int i, const std::vector<double>& expected) {
+    ASSERT_EQ(Positions(i).size(), expected.size()) << i;
+    for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_DOUBLE_EQ(Positions(i)[k], expected[k]) << i << " " << k;
+  }
+  std::string Cell(int i, int row, int col) { return page->GridofPile[i]->TextMatrix(row, col); }
+  // Opens the editor of row `row` by a double click and gives it the focus.
+  void Open(int i, int row) {
+    page->GridofPile[i]->SetRow(row);
+    page->PileGridDblClick(i);
+    page->PileEditorGotFocus(i);
+  }
+  void Enter(int i, const std::string& text) {
+    page->Txt_gm021[i]->SetText(text);
+    int key = 13;
+    page->PileEditorKeyPress(i, key);
+    EXPECT_EQ(key, 0);
+  }
+  bool EditorShown(int i) { return page->Txt_gm021[i]->isVisibleTo(page->Txt_gm021[i]->parentWidget()); }
+  ConditionsPage* page = nullptr;
+  std::size_t seen = 0;
+};
+
+TEST_F(PileRowsTest, SetUpGridsHaveTheirHeadersAndSize) {
+  for (int i = 0; i < 2; ++i) {
+    FlexGrid* g = page->GridofPile[i];
+    EXPECT_EQ(g->TextMatrix(0, 0), "杭列");
+    EXPECT_EQ(g->TextMatrix(0, 1), "列間隔");
+    EXPECT_EQ(ToTwips(g->height()), 7 * g->RowHeight(0) + 195) << "7 rows and 192 twips, in whole pixels";
+    EXPECT_FALSE(EditorShown(i));
+  }
+}
+
+TEST_F(PileRowsTest, CountLaysOutTheGridAndKeepsTheBoxAsShown) {
+  Block("20", "16", "4");
+  Count(0, "4");
+  EXPECT_EQ(page->Txt_gm02[0]->Text(), "4");
+  FlexGrid* g = page->GridofPile[0];
+  ASSERT_EQ(g->Rows(), 5);
+  const char* spacings[] = {"0.500", "6.333", "6.333", "6.333"};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(Cell(0, k, 0), std::to_string(k) + "列目");
+    EXPECT_EQ(Cell(0, k, 1), spacings[k - 1]);
+  }
+  ExpectPositions(0, {0.0, 0.5, 6.833, 13.166, 19.499, 20.0});
+  EXPECT_TRUE(Messages().empty());
+
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int rows;  // grid rows with the header
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"25", "20", 21, {"杭の最大本数は２０本までです"}},
+      {"2.6", "3", 4, {}},
+      {"0", "0", 4, {}},  // nothing changes
+      {"", "3", 4, {"適切な値を入力して下さい"}},
+      {"abc", "", 4, {"適切な値を入力して下さい"}},
+      {"-1", "", 4, {"適切な値を入力して下さい"}},
+  };
+  for (const Case& c : cases) {
+    Count(0, c.typed);
+    EXPECT_EQ(page->Txt_gm02[0]->Text(), c.shown) << c.typed;
+    EXPECT_EQ(g->Rows(), c.rows) << c.typed;
+    EXPECT_EQ(Messages(), c.messages) << c.typed;
+  }
+  EXPECT_EQ(page->Layout().PlanRowCounts[0], 3);
+  ExpectPositions(0, {0.0, 0.5, 10.0, 19.5, 20.0});
+}
+
+TEST_F(PileRowsTest, SevenRowsMakeTheGridWiderForItsScrollBar) {
+  Block("20", "16", "4");
+  Count(1, "6");
+  const int six = page->GridofPile[1]->width();
+  Count(1, "7");
+  EXPECT_EQ(ToTwips(page->GridofPile[1]->width() - six), 270);
+}
+
+TEST_F(PileRowsTest, BothCountsUnlockTheOtherPages) {
+  window->FileNew();
+  for (int p = 2; p <= 6; ++p) window->SetPageButtonEnabled(p, false);
+  window->Container(1)->SetTabEnabled(3, false);
+  Count(0, "");  // the template's box emptied: no count in this direction
+  Messages();
+  Block("20", "16", "0");
+  page->Txt_gm02[1]->SetText(std::string());
+  Count(0, "4");
+  EXPECT_FALSE(window->Container(1)->TabEnabled(3));
+  EXPECT_FALSE(page->GridofPile[0]->isEnabled());
+  Count(1, "3");
+  EXPECT_TRUE(window->Container(1)->TabEnabled(3));
+  for (int p = 2; p <= 6; ++p) EXPECT_TRUE(window->Toolbar2()->ButtonAt(p)->isEnabled()) << p;
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(page->GridofPile[i]->isEnabledTo(page->GridofPile[i]->parentWidget()));
+}
+
+TEST_F(PileRowsTest, ACountRefillsTheListsAndDrawsThePlan) {
+  int clicks = 0;
+  QObject::connect(page->Cmb_gm1, &ComboBox::Click, [&clicks] { ++clicks; });
+  int pileLists = 0, soilLists = 0, headLists = 0;
+  window->Hooks().fillPileRowLists = [&pileLists] { ++pileLists; };
+  window->Hooks().fillSoilPileLists = [&soilLists] { ++soilLists; };
+  window->Hooks().setUp[SetUpProcedure::FillPileHeadSectionList] = [&headLists] { ++headLists; };
+  RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[2]->SetRecorder(&rec);
+  CaseB();
+  page->Pic_bm1[2]->SetRecorder(nullptr);
+  EXPECT_EQ(clicks, 2);  // once a count
+  EXPECT_EQ(pileLists, 2);
+  EXPECT_EQ(soilLists, 2);
+  EXPECT_EQ(headLists, 2);
+  EXPECT_EQ(page->Cmb_gm1->count(), 3);
+  EXPECT_EQ(page->Cmb_gm010[1]->count(), 4);
+  // The plan as drawn after the second count: 12 markers in case B's frame.
+  ASSERT_TRUE(page->BlockPlanFrame());
+  EXPECT_EQ(page->BlockPlanFrame()->left, 1450);
+  std::vector<DrawRecord> circles;
+  for (const DrawRecord& r : rec.Of(Kind::Ellipse)) circles.push_back(r);
+  ASSERT_EQ(circles.size(), 8u + 12u);  // after the first count 4 × 2 (the template's 2 rows), then 12
+  EXPECT_EQ(circles[8].a, QPointF(1537.5, 1337.5));
+}
+
+TEST_F(PileRowsTest, TheLoadingPassDrawsTheTemplatesMarkersOnce) {
+  RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[2]->SetRecorder(&rec);
+  window->FileNew();
+  page->Pic_bm1[2]->SetRecorder(nullptr);
+  ExpectPositions(0, {0.0, 1.5, 7.5, 13.5, 15.0});
+  ExpectPositions(1, {0.0, 1.5, 8.5, 10.0});
+  EXPECT_EQ(rec.Of(Kind::Ellipse).size(), 6u);
+  EXPECT_EQ(Cell(0, 2, 1), "6.000");
+  EXPECT_EQ(Cell(1, 2, 1), "7.000");
+}
+
+TEST_F(PileRowsTest, AStoredCountOfThirtyOpensWithTwentyRows) {
+  PierDimensions& pier = State().data.pier;
+  pier.PileRowsPar = 30;
+  pier.SavedPileSpacingPar.assign(32, 0.0);
+  for (int k = 1; k <= 30; ++k) pier.SavedPileSpacingPar[static_cast<std::size_t>(k)] = 0.5 * k;
+  pier.SavedPileSpacingPar[31] = pier.PlanLength;
+  State().PileLayoutLoaded = -1;
+  window->Binding().CurrentPage = -1;
+  window->PageSelector(1);
+  EXPECT_EQ(page->Txt_gm02[0]->Text(), "20");
+  EXPECT_EQ(page->GridofPile[0]->Rows(), 21);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"杭の最大本数は２０本までです"});
+  ASSERT_EQ(pier.PileSpacingPar.size(), 22u);
+  EXPECT_EQ(pier.PileSpacingPar[20], 10.0);
+  EXPECT_EQ(pier.PileSpacingPar[21], pier.PlanLength);
+  window->Binding().StorePage(1);
+  EXPECT_EQ(pier.PileRowsPar, 20);
+}
+
+TEST_F(PileRowsTest, APerpendicularCountWithoutParallelRowsStaysInBounds) {
+  PierDimensions& pier = State().data.pier;
+  pier.PileRowsPar = 0;
+  State().PileLayoutLoaded = -1;
+  window->Binding().CurrentPage = -1;
+  window->PageSelector(1);
+  page->ResetPageSelections();  // as Open leaves the counts in force: none
+  Count(1, "5");
+  EXPECT_EQ(page->Layout().PlanRowCounts[1], 5);
+  ASSERT_FALSE(State().data.PileGrid.empty());
+  EXPECT_EQ(State().data.PileGrid[0].Piles.size(), 6u);
+}
+
+// ---- Editor ----------------------------------------------------------------------
+
+TEST_F(PileRowsTest, EditorChecksCommitsAndMovesOn) {
+  CaseB();
+  Messages();
+  Open(0, 2);
+  ASSERT_TRUE(EditorShown(0));
+  EXPECT_EQ(page->Txt_gm021[0]->Text(), "6.333");
+  EXPECT_EQ(page->Txt_gm021[0]->selectedText(), "6.333");  // a double click selects
+  // The editor lies over the spacing cell.
+  FlexGrid* g = page->GridofPile[0];
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_EQ(page->Txt_gm021[0]->geometry().topLeft(),
+            g->geometry().topLeft() + QPoint(ToPixels(g->CellLeft()), ToPixels(g->CellTop())));
+
+  Enter(0, "13");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"0～12.666の範囲で値を入力して下さい"});
+  EXPECT_EQ(page->Txt_gm021[0]->Text(), "6.333");
+  EXPECT_TRUE(EditorShown(0));
+  EXPECT_DOUBLE_EQ(Positions(0)[2], 6.833);
+
+  Enter(0, "7");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_DOUBLE_EQ(Positions(0)[2], 7.5);
+  EXPECT_EQ(Cell(0, 2, 1), "7.000");
+  EXPECT_EQ(Cell(0, 3, 1), "5.666");
+  EXPECT_FALSE(EditorShown(0));
+  EXPECT_EQ(page->Layout().SelectedPileRowPar, 3);
+  EXPECT_EQ(g->Row(), 3);
+  EXPECT_EQ(page->EnterCommitted, 10);
+  // The loss of focus that follows checks nothing again.
+  page->PileEditorLostFocus(0);
+  EXPECT_EQ(page->EnterCommitted, 0);
+  EXPECT_TRUE(Messages().empty());
+
+  // Spacing 0: refused, the old spacing with three decimals.
+  Open(0, 3);
+  Enter(0, "0");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"同じ位置に配置することはできません"});
+  EXPECT_EQ(page->Txt_gm021[0]->Text(), "5.666");
+  page->DropPileEditor(0);
+
+  // Enter on the last row commits and selects row 1.
+  Open(0, 4);
+  Enter(0, "6.333");
+  EXPECT_EQ(page->Layout().SelectedPileRowPar, 1);
+  page->PileEditorLostFocus(0);
+}
+
+TEST_F(PileRowsTest, EnterOnAnEmptyEditorAsksForAValue) {
+  CaseB();
+  Messages();
+  Open(1, 1);
+  Enter(1, "");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"値を入力して下さい"});
+  EXPECT_TRUE(EditorShown(1));
+}
+
+TEST_F(PileRowsTest, AKeyOpensTheEditorWithItsCharacter) {
+  CaseB();
+  page->GridofPile[0]->SetRow(2);
+  int key = '5';
+  page->PileGridKeyPress(0, key);
+  page->PileEditorGotFocus(0);
+  ASSERT_TRUE(EditorShown(0));
+  EXPECT_EQ(page->Txt_gm021[0]->Text(), "5");
+  EXPECT_EQ(page->Txt_gm021[0]->cursorPosition(), 1);
+  EXPECT_FALSE(page->Txt_gm021[0]->hasSelectedText());
+  EXPECT_EQ(page->CellEditorOpenMode, 20);
+}
+
+TEST_F(PileRowsTest, OutOfRangeOnLeavingKeepsTheEditorAndChangesNothing) {
+  CaseB();
+  Messages();
+  for (int i : {0, 1}) {
+    Open(i, 2);
+    const std::vector<double> before = Positions(i);
+    const std::string cell = Cell(i, 2, 1);
+    RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+    page->Pic_bm1[2]->SetRecorder(&rec);
+    page->Txt_gm021[i]->SetText(std::string("99"));
+    page->PileEditorLostFocus(i);
+    page->Pic_bm1[2]->SetRecorder(nullptr);
+    EXPECT_EQ(Messages().size(), 1u) << i;
+    EXPECT_TRUE(EditorShown(i)) << i;
+    EXPECT_EQ(page->Txt_gm021[i]->Text(), i == 0 ? "6.333" : "99") << i;
+    EXPECT_EQ(Positions(i), before) << i;
+    EXPECT_EQ(Cell(i, 2, 1), cell) << i;
+    EXPECT_TRUE(rec.Records().empty()) << i;
+    page->DropPileEditor(i);
+  }
+}
+
+TEST_F(PileRowsTest, PerpendicularRowsMayShareAPositionTwoAtATime) {
+  Block("20", "20", "0");
+  Count(0, "3");
+  Count(1, "4");  // 0.5, 6.833, 13.166, 19.499
+  Messages();
+  Open(1, 3);
+  Enter(1, "0");  // row 3 onto row 2
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(page->Layout().CoincidentRowFlags[1], 1);
+  page->PileEditorLostFocus(1);
+  Open(1, 4);
+  Enter(1, "0");  // row 4 onto the place of rows 2 and 3: the third
+  EXPECT_EQ(Messages(), std::vector<std::string>{"３つ以上杭の配置を重複させることは出来ません"});
+  EXPECT_DOUBLE_EQ(Positions(1)[4], 19.499);
+}
+
+TEST_F(PileRowsTest, NoEditorWithoutRowsAndCountsDropOpenEditors) {
+  CaseB();
+  Messages();
+  // A "0" box on a direction without rows: no editor.
+  messages.answers.push_back(MessageAnswer::No);  // 保存しますか？
+  window->FileNew();
+  page->ResetPageSelections();
+  page->Txt_gm02[1]->SetText(std::string("0"));
+  page->GridofPile[1]->setEnabled(true);
+  page->PileGridDblClick(1);
+  EXPECT_FALSE(EditorShown(1));
+
+  // Lowering a count closes the direction-1 editor left open, silently.
+  CaseB();
+  Messages();
+  Open(1, 3);
+  page->Txt_gm021[1]->SetText(std::string("99"));
+  page->PileEditorLostFocus(1);  // refused; the editor stays
+  ASSERT_EQ(Messages().size(), 1u);
+  ASSERT_TRUE(EditorShown(1));
+  Count(1, "2");
+  EXPECT_FALSE(EditorShown(1));
+  page->PileEditorLostFocus(1);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(page->Layout().SelectedPileRowPerp, 1);
+}
+
+TEST_F(PileRowsTest, RowLabelNamesTheEditedRowOnThePlan) {
+  Block("20", "16", "4");
+  Count(0, "4");
+  Count(1, "3");  // 0.5, 8.0, 15.5
+  struct Case {
+    int direction;
+    double left, top;
+  };
+  const Case cases[] = {{0, 947.5, 2535.775}, {1, 2580, 4942.325}};
+  for (const Case& c : cases) {
+    Open(c.direction, 2);
+    QLabel* label = page->Lbl_gm01;
+    EXPECT_TRUE(label->isVisibleTo(page->Pic_bm1[2]));
+    EXPECT_EQ(label->text(), "2列目");
+    const TwipsRect at = GeometryTwips(label);
+    EXPECT_NEAR(at.left, c.left, 15) << c.direction;
+    EXPECT_NEAR(at.top, c.top, 15) << c.direction;
+    EXPECT_EQ(label->font().pointSizeF(), 9.0);
+    page->DropPileEditor(c.direction);
+  }
+}
+
+// Real key and focus events: the editor's loss of focus after an Enter commit
+// arrives after the key handler, checks nothing again and ends the edit.
+TEST_F(PileRowsTest, KeysThroughTheGridAndTheEditor) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  CaseB();
+  Messages();
+  FlexGrid* grid = page->GridofPile[0];
+  grid->SetRow(2);
+  grid->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  auto key = [](QWidget* target, int code, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::processEvents();
+  };
+  key(grid, Qt::Key_7, "7");
+  TextBox* editor = page->Txt_gm021[0];
+  ASSERT_TRUE(EditorShown(0));
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_EQ(editor->Text(), "7");
+  EXPECT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+  key(editor, Qt::Key_Return, "\r");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_DOUBLE_EQ(Positions(0)[2], 7.5);
+  EXPECT_EQ(Cell(0, 3, 1), "5.666");
+  EXPECT_FALSE(EditorShown(0));
+  EXPECT_EQ(page->EnterCommitted, 0);  // the loss of focus came after and ended the edit
+  EXPECT_FALSE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+  EXPECT_TRUE(grid->hasFocus());
+  EXPECT_EQ(grid->Row(), 3);
+  // Enter in the grid opens the next row with its value.
+  key(grid, Qt::Key_Return, "\r");
+  ASSERT_TRUE(EditorShown(0));
+  EXPECT_EQ(editor->Text(), "5.666");
+}
+
+TEST_F(PileRowsTest, LeavingOutOfRangeWithTheFocus) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  CaseB();
+  Messages();
+  for (int i : {1, 0}) {
+    FlexGrid* grid = page->GridofPile[i];
+    grid->SetRow(2);
+    grid->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QKeyEvent nine(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, "9");
+    QApplication::sendEvent(grid, &nine);
+    QApplication::processEvents();
+    TextBox* editor = page->Txt_gm021[i];
+    editor->SetText(std::string("99"));
+    page->Txt_gm01[21]->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages().size(), 1u) << i;
+    EXPECT_TRUE(EditorShown(i)) << i;
+    if (i == 1) {
+      EXPECT_TRUE(page->Txt_gm01[21]->hasFocus());
+      EXPECT_EQ(editor->Text(), "99");
+      page->DropPileEditor(1);
+    } else {
+      EXPECT_TRUE(editor->hasFocus());
+      EXPECT_EQ(editor->Text(), "6.333");
+    }
+  }
+}
+
+TEST_F(PileRowsTest, Figshots) {
+  window->show();
+  window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
+  window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  EXPECT_FALSE(testkit::Figshot(window.get(), "pile_rows_template").isEmpty());
+  std::filesystem::path path = CopyExample("allowable_stress_parallel.qdm");
+  (void)window->Files().OpenInputFile(true, path.string());
+  window->Binding().CurrentPage = -1;
+  window->PageSelector(1);
+  window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  EXPECT_FALSE(testkit::Figshot(window.get(), "pile_rows_allowable_stress_parallel").isEmpty());
+  Open(0, 2);
+  QApplication::processEvents();
+  EXPECT_FALSE(testkit::Figshot(window.get(), "pile_rows_allowable_stress_parallel_editor").isEmpty());
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

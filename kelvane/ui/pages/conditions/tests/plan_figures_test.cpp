@@ -1,0 +1,652 @@
+// The explanatory figures of page 1 on the recording canvas, in twips, against
+// values worked from the figures' rules: the plan frame, the annotations, the
+// pile markers and their highlight, the dimension chains, the slab-thickness
+// and slab-support plans and the elevation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/pages/conditions/block_plan_figure.h"
+#include "kelvane/ui/pages/conditions/elevation_figure.h"
+#include "kelvane/ui/pages/conditions/figure_colours.h"
+#include "kelvane/ui/pages/conditions/pile_plan_figure.h"
+#include "kelvane/ui/pages/conditions/slab_support_figure.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+using Kind = DrawRecord::Kind;
+using namespace figure_colour;
+
+constexpr double kTol = 1e-6;
+
+bool Near(QPointF p, double x, double y) { return std::fabs(p.x() - x) < kTol && std::fabs(p.y() - y) < kTol; }
+
+// A picture of page 1.
+struct Picture : RecordingCanvas {
+  Picture() : RecordingCanvas(kFigurePictureWidth, kFigurePictureHeight) {}
+  int Count(Kind kind) const { return static_cast<int>(Of(kind).size()); }
+  // The records of one kind with the colour given.
+  std::vector<DrawRecord> Coloured(Kind kind, const QColor& colour) const {
+    std::vector<DrawRecord> out;
+    for (const DrawRecord& r : Of(kind))
+      if (r.color == colour) out.push_back(r);
+    return out;
+  }
+  bool HasLine(double x1, double y1, double x2, double y2, const QColor& colour = kWhite) const {
+    for (const DrawRecord& r : Of(Kind::Line))
+      if (r.color == colour && ((Near(r.a, x1, y1) && Near(r.b, x2, y2)) || (Near(r.a, x2, y2) && Near(r.b, x1, y1))))
+        return true;
+    return false;
+  }
+  // The one text record of `text`; fails the test unless there is exactly one.
+  DrawRecord Text(const QString& text) const {
+    std::vector<DrawRecord> found = TextsEqual(text);
+    EXPECT_EQ(found.size(), 1u) << text.toStdString() << "\n" << Dump();
+    return found.empty() ? DrawRecord{} : found.front();
+  }
+  void ExpectText(const QString& text, double x, double y, const QColor& colour) const {
+    DrawRecord r = Text(text);
+    EXPECT_TRUE(Near(r.a, x, y)) << text.toStdString() << " at " << r.a.x() << ", " << r.a.y();
+    EXPECT_EQ(r.color, colour) << text.toStdString();
+  }
+};
+
+// The page state of a case: block, connecting slab and the rows laid out.
+struct PlanCase {
+  double length = 0.0, width = 0.0, slab = 0.0;
+  std::vector<double> par, perp;  // elements 0..n + 1
+  PlanFigureView View() const {
+    PlanFigureView v;
+    v.blockLength = length;
+    v.blockWidth = width;
+    v.jointSlabWidth = slab;
+    v.rowCounts = {par.empty() ? 0 : static_cast<int>(par.size()) - 2, perp.empty() ? 0 : static_cast<int>(perp.size()) - 2};
+    v.positions = {&par, &perp};
+    return v;
+  }
+};
+
+// Positions as the row-count handler lays them out.
+const std::vector<double> kFourIn20 = {0.0, 0.5, 6.833, 13.166, 19.499, 20.0};
+const std::vector<double> kThreeIn16 = {0.0, 0.5, 8.0, 15.5, 16.0};
+
+PlanCase CaseA() { return {30.0, 20.0, 5.0, {}, {}}; }
+PlanCase CaseB() { return {20.0, 16.0, 4.0, kFourIn20, kThreeIn16}; }
+
+// ---- Frame ---------------------------------------------------------------------
+
+TEST(PlanFrame, ScaleTakesTheLargerOfLengthAndOverallWidth) {
+  struct Case {
+    PlanCase plan;
+    double scale, left, top, joint, right, bottom;
+  };
+  const Case cases[] = {
+      {CaseA(), 3500.0 / 30, 1741.6666666666667, 1250, 4075, 4658.333333333333, 4750},
+      {CaseB(), 175, 1450, 1250, 4250, 4950, 4750},  // a tie takes the width
+      {{10, 30, 0, {}, {}}, 3500.0 / 30, 1450, 2416.6666666666665, 4950, 4950, 3583.3333333333335},
+  };
+  for (const Case& c : cases) {
+    const PlanFigureView view = c.plan.View();
+    std::optional<PlanFigureFrame> f = SetPilePlanFrame(view, kBlockPlanShiftX, kBlockPlanShiftY);
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f->scale, c.scale, kTol);
+    EXPECT_NEAR(f->left, c.left, kTol);
+    EXPECT_NEAR(f->top, c.top, kTol);
+    EXPECT_NEAR(f->jointX, c.joint, kTol);
+    EXPECT_NEAR(f->right, c.right, kTol);
+    EXPECT_NEAR(f->bottom, c.bottom, kTol);
+    EXPECT_NEAR(f->bottomAll, c.bottom, kTol);
+    EXPECT_NEAR(f->centreX, 3200, kTol);
+    EXPECT_NEAR(f->centreY, 3000, kTol);
+  }
+  // Case B: both extents are 3500.
+  const PlanFigureView b = CaseB().View();
+  std::optional<PlanFigureFrame> f = SetPilePlanFrame(b, 0, 0);
+  EXPECT_NEAR(f->right - f->left, 3500, kTol);
+  EXPECT_NEAR(f->bottom - f->top, 3500, kTol);
+}
+
+TEST(PlanFrame, NoFrameWithoutABlock) {
+  for (PlanCase c : {PlanCase{0, 10, 1, {}, {}}, PlanCase{10, 0, 1, {}, {}}, PlanCase{-1, 10, 0, {}, {}}}) {
+    EXPECT_FALSE(SetPilePlanFrame(c.View(), 0, 0));
+    Picture pic;
+    EXPECT_FALSE(DrawBlockPlan(pic, c.View()));
+    ASSERT_EQ(pic.Records().size(), 1u);  // cleared, nothing else
+    EXPECT_EQ(pic.Records()[0].kind, Kind::Clear);
+    EXPECT_EQ(pic.Records()[0].color, kBlack);
+  }
+}
+
+TEST(PlanFrame, PositionsAreReadOnlyInsideTheRows) {
+  PlanCase c = CaseB();
+  PlanFigureView v = c.View();
+  EXPECT_EQ(v.Position(0, 0), 0.0);
+  EXPECT_EQ(v.Position(0, 4), 19.499);
+  EXPECT_EQ(v.Position(0, 5), 20.0);
+  // The far edge is the plan dimension, whatever the array holds there.
+  c.perp.back() = 99.0;
+  EXPECT_EQ(v.Position(1, 4), 16.0);
+  // A direction not laid out: nothing past the array, the edge from the plan.
+  std::vector<double> empty;
+  v.positions[0] = &empty;
+  EXPECT_FALSE(v.HasPositions(0));
+  v.rowCounts[0] = 0;
+  EXPECT_TRUE(v.HasPositions(0));
+  EXPECT_EQ(v.Position(0, 1), 20.0);
+}
+
+// ---- Block plan and annotations ------------------------------------------------
+
+TEST(BlockPlan, OutlinesAndAnnotationsOfCaseA) {
+  Picture pic;
+  const PlanCase a = CaseA();
+  ASSERT_TRUE(DrawBlockPlan(pic, a.View()));
+  std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(Near(boxes[0].a, 1741.6666666666667, 1250) && Near(boxes[0].b, 4075, 4750));
+  EXPECT_TRUE(Near(boxes[1].a, 1741.6666666666667, 1250) && Near(boxes[1].b, 4658.333333333333, 4750));
+  for (const DrawRecord& r : boxes) EXPECT_FALSE(r.fill.isValid());
+  struct T {
+    const char* text;
+    double x, y, size;
+    QColor colour;
+  };
+  const T texts[] = {
+      {"海←", 290, 50, 12, kWhite},
+      {"→陸", 4870, 50, 12, kWhite},
+      {"左", 50, 340, 12, kWhite},
+      {"↑", 50, 600, 12, kWhite},
+      {"↓", 50, 5250, 12, kWhite},
+      {"右", 50, 5510, 12, kWhite},
+      {"法線直角方向", 2600, 280, 10, kWhite},
+      {"25.000", 2900, 500, 10, kMagenta},
+      {"30.000", 491.6666666666667, 2900, 10, kMagenta},
+      {"20.000", 2608.3333333333335, 720, 10, kMagenta},
+      {"5.000", 4116.666666666667, 720, 10, kMagenta},
+      {"連", 4266.666666666667, 2680, 10, kWhite},
+      {"接", 4266.666666666667, 2900, 10, kWhite},
+      {"版", 4266.666666666667, 3125, 10, kWhite},
+      {"法", 4748.333333333333, 2600, 10, kWhite},
+      {"向", 4748.333333333333, 3200, 10, kWhite},
+  };
+  for (const T& t : texts) {
+    pic.ExpectText(t.text, t.x, t.y, t.colour);
+    EXPECT_EQ(pic.Text(t.text).fontSize, t.size) << t.text;
+  }
+  // Every line of the annotations is white.
+  for (const DrawRecord& r : pic.Of(Kind::Line)) EXPECT_EQ(r.color, kWhite) << r.ToString();
+  // The overall width line with its heads; the block segment ends at the joint.
+  EXPECT_TRUE(pic.HasLine(1741.6666666666667, 700, 4658.333333333333, 700));
+  EXPECT_TRUE(pic.HasLine(1741.6666666666667, 700, 1821.6666666666667, 670));
+  EXPECT_TRUE(pic.HasLine(4658.333333333333, 700, 4578.333333333333, 730));
+  EXPECT_TRUE(pic.HasLine(4075, 920, 3995, 890));
+  EXPECT_TRUE(pic.HasLine(4075, 920, 4155, 950));
+  EXPECT_TRUE(pic.HasLine(4075, 800, 4075, 1150));
+  // The length dimension left of the block, its heads pointing out.
+  EXPECT_TRUE(pic.HasLine(791.6666666666667, 1250, 791.6666666666667, 4750));
+  EXPECT_TRUE(pic.HasLine(791.6666666666667, 1250, 761.6666666666667, 1330));
+  EXPECT_TRUE(pic.HasLine(791.6666666666667, 4750, 821.6666666666667, 4670));
+}
+
+TEST(BlockPlan, OrientationSwapsTheLabelsOnly) {
+  Picture pic;
+  PlanFigureView v = CaseA().View();
+  v.orientation = {1, 1};
+  DrawBlockPlan(pic, v);
+  pic.ExpectText("陸←", 290, 50, kWhite);
+  pic.ExpectText("→海", 4870, 50, kWhite);
+  pic.ExpectText("右", 50, 340, kWhite);
+  pic.ExpectText("左", 50, 5510, kWhite);
+  Picture plain;
+  DrawBlockPlan(plain, CaseA().View());
+  EXPECT_EQ(pic.Of(Kind::Line).size(), plain.Of(Kind::Line).size());
+}
+
+TEST(BlockPlan, ConnectingSlabDimensionsOnlyWithASlab) {
+  Picture none;
+  PlanCase noSlab = CaseA();
+  noSlab.slab = 0.0;
+  std::optional<PlanFigureFrame> f = DrawBlockPlan(none, noSlab.View());
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->jointX, f->right);
+  std::vector<DrawRecord> boxes = none.Of(Kind::Box);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].a, boxes[1].a);
+  EXPECT_EQ(boxes[0].b, boxes[1].b);
+  for (const char* text : {"連", "接", "版"}) EXPECT_TRUE(none.TextsEqual(text).empty()) << text;
+  // The overall width is the block width, written once.
+  EXPECT_EQ(none.TextsEqual("20.000").size(), 1u);
+  EXPECT_FALSE(none.HasLine(f->left, f->top - 330, f->right, f->top - 330));
+  Picture slab;
+  DrawBlockPlan(slab, CaseA().View());
+  EXPECT_EQ(slab.Of(Kind::Line).size(), none.Of(Kind::Line).size() + 10);
+
+  // A 1 m slab is 116.667 twips on screen, narrower than one character.
+  PlanCase narrow = CaseA();
+  narrow.slab = 1.0;
+  Picture n;
+  f = DrawBlockPlan(n, narrow.View());
+  EXPECT_LT(f->right - f->jointX, 200.0);
+  EXPECT_NEAR(n.Text("連").a.x(), f->right + 20, kTol);
+}
+
+// ---- Pile markers --------------------------------------------------------------
+
+struct Overlay {
+  Picture pic;
+  PlanCase plan = CaseB();
+  PlanFigureView view = plan.View();
+  std::optional<PlanFigureFrame> frame;
+  QColor colour{1, 2, 3};
+  Overlay() {
+    frame = DrawBlockPlan(pic, view);
+    pic.Log().Reset();
+  }
+  PilePlanOverlay Draw() { return PilePlanOverlay(pic, frame, view, colour); }
+  void Refresh() { view = plan.View(); }
+};
+
+TEST(PilePlan, MarkersStandOnThePilePositions) {
+  Overlay o;
+  o.Draw().RedrawPilePlan();
+  std::vector<DrawRecord> circles = o.pic.Of(Kind::Ellipse);
+  ASSERT_EQ(circles.size(), 12u);
+  EXPECT_TRUE(Near(circles[0].a, 1537.5, 1337.5));
+  EXPECT_EQ(circles[0].b, QPointF(60, 60));
+  EXPECT_FALSE(circles[0].fill.isValid());
+  EXPECT_TRUE(Near(circles[11].a, 4162.5, 4662.325));  // pile (3, 4)
+  EXPECT_TRUE(o.pic.HasLine(1477.5, 1337.5, 1597.5, 1337.5));
+  EXPECT_TRUE(o.pic.HasLine(1537.5, 1277.5, 1537.5, 1397.5));
+  for (const DrawRecord& c : circles) EXPECT_EQ(c.color, kWhite);
+  EXPECT_EQ(o.colour, kWhite);
+}
+
+TEST(PilePlan, OnlyARowAtThePreviousRowsPlaceGetsDiscs) {
+  struct Case {
+    std::vector<double> perp;
+    int discs;
+  };
+  const Case cases[] = {
+      {{0.0, 0.5, 8.0, 8.0, 16.0}, 4},  // row 3 on row 2: its four piles
+      {{0.0, 0.0, 8.0, 15.5, 16.0}, 0},  // a first row on the edge stays plain
+      {{0.0, 0.5, 8.0, 15.5, 16.0}, 0},
+  };
+  for (const Case& c : cases) {
+    Overlay o;
+    o.plan.perp = c.perp;
+    o.Refresh();
+    o.Draw().RedrawPilePlan();
+    int discs = 0;
+    for (const DrawRecord& r : o.pic.Of(Kind::Ellipse))
+      if (r.b.x() == 30) {
+        ++discs;
+        EXPECT_EQ(r.fill, kWhite);
+        EXPECT_NEAR(r.a.x(), 1450 + 175 * 8.0, kTol);  // row 3
+      }
+    EXPECT_EQ(discs, c.discs);
+    EXPECT_EQ(o.pic.Fill(), FillStyle::Transparent);
+  }
+}
+
+TEST(PilePlan, HighlightRedrawsWhiteThenTheSelectedRowInCyan) {
+  Overlay o;
+  o.view.selectedRows = {2, 1};
+  o.Draw().HighlightSelectedPile(0);
+  std::vector<DrawRecord> circles = o.pic.Of(Kind::Ellipse);
+  ASSERT_EQ(circles.size(), 15u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(circles[static_cast<std::size_t>(i)].color, kWhite);
+  const double xs[] = {1537.5, 2850, 4162.5};
+  for (int i = 0; i < 3; ++i) {
+    const DrawRecord& r = circles[static_cast<std::size_t>(12 + i)];
+    EXPECT_EQ(r.color, kCyan);
+    EXPECT_TRUE(Near(r.a, xs[i], 1250 + 175 * 6.833)) << r.ToString();
+  }
+  EXPECT_EQ(o.colour, kCyan);
+
+  // Row 1 of a direction: plain markers only.
+  Overlay first;
+  first.plan.par = {0.0, 0.5, 0.5, 13.166, 19.499, 20.0};
+  first.Refresh();
+  first.view.selectedRows = {1, 1};
+  first.Draw().HighlightSelectedPile(0);
+  EXPECT_EQ(first.pic.Count(Kind::Ellipse), 15);
+  // Row 2 on row 1: cyan discs.
+  Overlay second;
+  second.plan.par = first.plan.par;
+  second.Refresh();
+  second.view.selectedRows = {2, 1};
+  second.Draw().HighlightSelectedPile(0);
+  // Three crosses with circles, then over each the circle and disc again.
+  EXPECT_EQ(second.pic.Coloured(Kind::Ellipse, kCyan).size(), 9u);
+
+  // The other direction: row 2 of the perpendicular rows, four piles.
+  Overlay perp;
+  perp.view.selectedRows = {1, 2};
+  perp.Draw().HighlightSelectedPile(1);
+  std::vector<DrawRecord> cyan = perp.pic.Coloured(Kind::Ellipse, kCyan);
+  ASSERT_EQ(cyan.size(), 4u);
+  for (const DrawRecord& r : cyan) EXPECT_NEAR(r.a.x(), 2850, kTol);
+}
+
+TEST(PilePlan, SelectedRowOutsideTheRowsDrawsOnlyTheWhitePass) {
+  for (int row : {0, 5, -1}) {
+    Overlay o;
+    o.view.selectedRows = {row, row};
+    o.Draw().HighlightSelectedPile(0);
+    EXPECT_EQ(o.pic.Count(Kind::Ellipse), 12) << row;
+    EXPECT_TRUE(o.pic.Coloured(Kind::Ellipse, kCyan).empty()) << row;
+  }
+}
+
+TEST(PilePlan, NothingWithoutRowsPositionsOrFrame) {
+  {
+    Overlay o;  // a direction with no rows
+    o.plan.par = {0.0, 20.0};
+    o.Refresh();
+    o.Draw().RedrawPilePlan();
+    EXPECT_TRUE(o.pic.Records().empty());
+  }
+  {
+    Overlay o;  // counts in force but an empty array
+    std::vector<double> empty;
+    o.view.positions[0] = &empty;
+    o.Draw().RedrawPilePlanAfterEdit();
+    o.Draw().HighlightSelectedPile(0);
+    o.Draw().DrawPilePlanDimensions(1, 1);
+    EXPECT_TRUE(o.pic.Records().empty());
+  }
+  {
+    Overlay o;  // a length of 0 applied after the layout: no block plan frame
+    o.plan.length = 0.0;
+    o.Refresh();
+    o.frame = DrawBlockPlan(o.pic, o.view);
+    o.pic.Log().Reset();
+    o.Draw().RedrawPilePlan();
+    o.Draw().HighlightSelectedPile(1);
+    o.Draw().DrawPilePlanDimensions(0, 0);
+    EXPECT_TRUE(o.pic.Records().empty());
+  }
+}
+
+// ---- Dimension chains ----------------------------------------------------------
+
+TEST(PilePlan, HorizontalChainLabelsAndHeads) {
+  Overlay o;
+  o.Draw().DrawPilePlanDimensions(0, 0);
+  const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
+  ASSERT_EQ(texts.size(), 9u);  // 4 across, then 5 along
+  const char* labels[] = {"0.500", "7.500", "7.500", "0.500"};
+  const double lefts[] = {1253.75, 1953.75, 3266.25, 3956.25};
+  for (int k = 0; k < 4; ++k) {
+    const DrawRecord& r = texts[static_cast<std::size_t>(k)];
+    EXPECT_EQ(r.text.toStdString(), labels[k]);
+    EXPECT_TRUE(Near(r.a, lefts[k], 5250)) << r.ToString();
+    EXPECT_EQ(r.color, kMagenta);
+    EXPECT_EQ(r.fontSize, 10.0);
+  }
+  EXPECT_TRUE(o.pic.HasLine(1450, 5450, 1530, 5420));
+  EXPECT_TRUE(o.pic.HasLine(1450, 5450, 1530, 5480));
+  EXPECT_TRUE(o.pic.HasLine(4250, 5450, 4170, 5420));
+  EXPECT_TRUE(o.pic.HasLine(1450, 5450, 4250, 5450));
+  for (double x : {1450.0, 4250.0, 1537.5, 2850.0, 4162.5}) EXPECT_TRUE(o.pic.HasLine(x, 4850, x, 5550)) << x;
+  // Row 2 closes segment 2 and opens segment 3.
+  EXPECT_TRUE(o.pic.HasLine(2850, 5450, 2770, 5420));
+  EXPECT_TRUE(o.pic.HasLine(2850, 5450, 2930, 5480));
+  EXPECT_EQ(o.pic.ForeColor(), kMagenta);
+}
+
+TEST(PilePlan, VerticalChainLabels) {
+  Overlay o;
+  o.Draw().DrawPilePlanDimensions(0, 0);
+  const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
+  ASSERT_EQ(texts.size(), 9u);
+  struct L {
+    const char* text;
+    double top;
+  };
+  const L labels[] = {{"0.500", 1193.75}, {"6.333", 1791.6375}, {"6.333", 2899.9125}, {"6.333", 4008.1875},
+                      {"0.501", 4606.1625}};
+  for (int k = 0; k < 5; ++k) {
+    const DrawRecord& r = texts[static_cast<std::size_t>(4 + k)];
+    EXPECT_EQ(r.text.toStdString(), labels[k].text);
+    EXPECT_TRUE(Near(r.a, 1025, labels[k].top)) << r.ToString();
+  }
+  // No extension lines at the block's top and bottom edges; one per row.
+  EXPECT_TRUE(o.pic.HasLine(850, 1337.5, 1350, 1337.5));
+  EXPECT_FALSE(o.pic.HasLine(850, 1250, 1350, 1250));
+  EXPECT_TRUE(o.pic.HasLine(950, 1250, 920, 1330));
+  EXPECT_TRUE(o.pic.HasLine(950, 4750, 980, 4670));
+}
+
+TEST(PilePlan, CrowdedLabelsGoBelowTheLine) {
+  Overlay o;
+  o.plan.perp = {0.0, 0.5, 1.0, 15.0, 16.0};
+  o.Refresh();
+  o.Draw().DrawPilePlanDimensions(0, 0);
+  const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
+  EXPECT_TRUE(Near(texts[0].a, 1253.75, 5250));
+  EXPECT_TRUE(Near(texts[1].a, 1341.25, 5480));
+  EXPECT_EQ(texts[2].text.toStdString(), "14.000");
+  EXPECT_TRUE(Near(texts[2].a, 2560, 5250));
+  // The last segment starts at its estimated half width, unshifted.
+  EXPECT_TRUE(Near(texts[3].a, 1450 + 175 * 15.5 - 250, 5250));
+}
+
+TEST(PilePlan, SelectedLabelIsCyanAndTheLastSegmentNever) {
+  struct Case {
+    int par, perp;
+    std::size_t cyan;  // index of the cyan text; 99 none
+  };
+  const Case cases[] = {{2, 0, 5}, {0, 3, 2}, {0, 4, 99}, {5, 0, 99}, {0, 1, 0}, {4, 0, 7}};
+  for (const Case& c : cases) {
+    Overlay o;
+    o.Draw().DrawPilePlanDimensions(c.par, c.perp);
+    const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      EXPECT_EQ(texts[i].color, i == c.cyan ? kCyan : kMagenta) << c.par << " " << c.perp << " " << i;
+  }
+}
+
+TEST(PilePlan, ZeroSegmentHasBlankLabelAndNoHeadOnThatSide) {
+  Overlay o;
+  o.plan.perp = {0.0, 0.0, 8.0, 8.0, 16.0};
+  o.Refresh();
+  o.Draw().DrawPilePlanDimensions(0, 0);
+  const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
+  EXPECT_EQ(texts[0].text, "");
+  EXPECT_EQ(texts[1].text, "8.000");
+  EXPECT_EQ(texts[2].text, "");
+  EXPECT_EQ(texts[3].text, "8.000");
+  // Row 1 on the edge: the edge head, and no head closing segment 1 at x 1450
+  // other than it; row 2 closes segment 2, row 3 does not close segment 3.
+  EXPECT_TRUE(o.pic.HasLine(1450, 5450, 1530, 5420));
+  EXPECT_FALSE(o.pic.HasLine(1450, 5450, 1370, 5420));
+  EXPECT_TRUE(o.pic.HasLine(2850, 5450, 2770, 5420));
+  int closing = 0;
+  for (const DrawRecord& r : o.pic.Of(Kind::Line))
+    if (Near(r.a, 2850, 5450) && Near(r.b, 2770, 5420)) ++closing;
+  EXPECT_EQ(closing, 1);
+  EXPECT_FALSE(o.pic.HasLine(2850, 5450, 2930, 5420) && closing > 1);
+}
+
+// ---- Slab-thickness plan -------------------------------------------------------
+
+TEST(SlabThicknessPlan, ZonesOfCaseB) {
+  const PlanCase b = CaseB();
+  {
+    Picture pic;
+    DrawSlabThicknessPlan(pic, b.View(), 0);
+    std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(Near(boxes[0].a, 950, 1150) && Near(boxes[0].b, 3750, 4650));
+    EXPECT_TRUE(Near(boxes[1].a, 1037.5, 1237.5) && Near(boxes[1].b, 3662.5, 4562.325));
+    EXPECT_EQ(boxes[1].fill, kGreen);
+    EXPECT_EQ(boxes[2].color, kWhite);
+    EXPECT_EQ(pic.Count(Kind::Line), 7);
+  }
+  {
+    Picture pic;
+    DrawSlabThicknessPlan(pic, b.View(), 1);
+    std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].fill, kGreen);
+    EXPECT_TRUE(Near(boxes[1].a, 950, 1150) && Near(boxes[1].b, 3750, 4650));
+    EXPECT_EQ(boxes[2].fill, kBlack);
+    EXPECT_TRUE(Near(boxes[2].a, 1037.5, 1237.5));
+  }
+  PlanCase none = b;
+  none.par = {0.0, 20.0};
+  Picture outline;
+  DrawSlabThicknessPlan(outline, none.View(), 0);
+  EXPECT_EQ(outline.Count(Kind::Box), 1);
+  EXPECT_EQ(outline.Count(Kind::Line), 0);
+}
+
+TEST(SlabThicknessPlan, LeavesTheBlockPlanFrameAlone) {
+  Overlay o;
+  DrawSlabThicknessPlan(o.pic, o.view, 0);
+  o.pic.Log().Reset();
+  o.Draw().RedrawPilePlan();
+  EXPECT_TRUE(Near(o.pic.Of(Kind::Ellipse)[0].a, 1537.5, 1337.5));  // left 1450
+}
+
+// ---- Slab support --------------------------------------------------------------
+
+PlanCase TenByTen() { return {10, 10, 0, {0.0, 1.0, 9.0, 10.0}, {0.0, 1.0, 9.0, 10.0}}; }
+
+TEST(SlabSupport, RegionsAndLegendByPattern) {
+  const PlanCase c = TenByTen();
+  {
+    Picture pic;
+    DrawSlabSupportFigure(pic, c.View(), 1);
+    std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[1].fill, kGrey);
+    EXPECT_TRUE(Near(boxes[1].a, 950, 1150) && Near(boxes[1].b, 4450, 4650));
+    EXPECT_EQ(boxes[2].fill, kBlue);
+    EXPECT_TRUE(Near(boxes[2].a, 1300, 1500) && Near(boxes[2].b, 4100, 4300));
+    const std::vector<DrawRecord> texts = pic.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_TRUE(Near(texts[0].a, 2700, 5000));
+    EXPECT_EQ(texts[0].text, "■");
+    EXPECT_EQ(texts[0].color, kBlue);
+    EXPECT_TRUE(Near(texts[1].a, 2880, 5000));
+    EXPECT_EQ(texts[1].text, "：四辺固定版");
+    EXPECT_EQ(texts[2].color, kGrey);
+    EXPECT_TRUE(Near(texts[3].a, 2880, 5250));
+    EXPECT_EQ(texts[3].text, "：検討しない");
+    EXPECT_EQ(pic.Coloured(Kind::Line, kCyan).size(), 4u);
+  }
+  for (int pattern : {2, 3}) {
+    Picture pic;
+    DrawSlabSupportFigure(pic, c.View(), pattern);
+    std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
+    ASSERT_EQ(boxes.size(), 8u);
+    EXPECT_EQ(boxes[1].fill, kYellow);
+    const double corners[4][2] = {{950, 1150}, {1300 + 2800, 1150}, {950, 1500 + 2800}, {4100, 4300}};
+    for (int i = 0; i < 4; ++i) {
+      const DrawRecord& r = boxes[static_cast<std::size_t>(3 + i)];
+      EXPECT_EQ(r.fill, kRed);
+      EXPECT_NEAR(r.b.x() - r.a.x(), 350, kTol);
+      EXPECT_NEAR(r.b.y() - r.a.y(), 350, kTol);
+      EXPECT_TRUE(Near(r.a, corners[i][0], corners[i][1]) || Near(r.a, corners[i][0], corners[i][1] - 350))
+          << r.ToString();
+    }
+    EXPECT_TRUE(Near(boxes[3].a, 950, 1150));  // top-left first
+    EXPECT_TRUE(Near(boxes[6].b, 4450, 4650));  // bottom-right last
+    pic.ExpectText("：二辺固定二辺自由版(片持)", 2880, 5500, kWhite);
+  }
+  {
+    Picture pic;
+    DrawSlabSupportFigure(pic, c.View(), 0);
+    EXPECT_EQ(pic.Count(Kind::Box), 4);
+    EXPECT_EQ(pic.Of(Kind::Box)[1].fill, kYellow);
+    EXPECT_EQ(pic.Count(Kind::Text), 4);
+    pic.ExpectText("：三辺固定一辺自由版", 2880, 5250, kWhite);
+  }
+}
+
+TEST(SlabSupport, EmptyWithoutABlockOutlineOnlyWithoutRows) {
+  PlanCase c = TenByTen();
+  c.width = 0;
+  Picture empty;
+  DrawSlabSupportFigure(empty, c.View(), 1);
+  EXPECT_EQ(empty.Records().size(), 1u);
+  c = TenByTen();
+  c.perp = {0.0, 10.0};
+  Picture outline;
+  DrawSlabSupportFigure(outline, c.View(), 1);
+  EXPECT_EQ(outline.Count(Kind::Box), 1);
+  EXPECT_EQ(outline.Count(Kind::Text), 0);
+}
+
+// ---- Elevation -----------------------------------------------------------------
+
+TEST(Elevation, BaseDrawingOnlyForUnknownItems) {
+  for (int item : {-1, 11, 9}) {
+    Picture pic;
+    DrawSuperstructureFigure(pic, item);
+    std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_FALSE(boxes[0].fill.isValid());
+    EXPECT_FALSE(boxes[1].fill.isValid());
+    EXPECT_EQ(boxes[2].fill, kWhite);
+    EXPECT_EQ(boxes[3].fill, kWhite);
+    EXPECT_EQ(pic.Count(Kind::Line), 3 + 202);
+    EXPECT_TRUE(pic.HasLine(3600, 1400, 2900, 4900));
+    EXPECT_TRUE(pic.HasLine(3500, 1400, 4200, 4900));  // the landward one, i = 0
+    EXPECT_TRUE(pic.HasLine(3600, 1400, 4300, 4880));  // and i = 100
+    EXPECT_EQ(pic.Count(Kind::Text), 0);
+    EXPECT_TRUE(pic.Coloured(Kind::Line, kCyan).empty());
+  }
+}
+
+TEST(Elevation, HighlightedItems) {
+  {
+    Picture pic;
+    DrawSuperstructureFigure(pic, 8);
+    std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_TRUE(Near(boxes[4].a, 2500, 2500) && Near(boxes[4].b, 3900, 2690));
+    EXPECT_EQ(boxes[4].fill, kBlack);
+    pic.ExpectText("法勾配終点位置", 2500, 2500, kCyan);
+    std::vector<DrawRecord> dots = pic.Of(Kind::Ellipse);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_TRUE(Near(dots[0].a, 3100, 2900));
+    EXPECT_EQ(dots[0].b.x(), 40);
+    EXPECT_EQ(dots[0].fill, kCyan);
+    EXPECT_TRUE(pic.HasLine(2900, 2700, 2500, 2700, kCyan));
+    EXPECT_EQ(pic.Fill(), FillStyle::Transparent);
+  }
+  {
+    Picture pic;
+    DrawSuperstructureFigure(pic, 1);
+    pic.ExpectText("ブロック幅", 2000, 650, kCyan);
+    EXPECT_TRUE(pic.HasLine(1300, 850, 3700, 850, kCyan));
+    EXPECT_TRUE(pic.HasLine(1300, 850, 1380, 880, kCyan));
+    EXPECT_TRUE(pic.HasLine(1300, 850, 1380, 820, kCyan));
+    EXPECT_TRUE(pic.HasLine(3700, 850, 3620, 880, kCyan));
+  }
+  struct Caption {
+    int item;
+    const char* text;
+    double x, y;
+  };
+  const Caption captions[] = {{0, "ブロック延長", 300, 1900},   {2, "上部工天端高", 500, 700},
+                              {3, "上部工下端高", 500, 1610},   {4, "連接版幅", 3800, 650},
+                              {5, "設計水深　前面", 100, 3200}, {6, "設計水深　背面", 3300, 2690},
+                              {7, "法勾配始点位置", 900, 3000}};
+  for (const Caption& c : captions) {
+    Picture pic;
+    DrawSuperstructureFigure(pic, c.item);
+    pic.ExpectText(c.text, c.x, c.y, kCyan);
+    EXPECT_EQ(pic.Text(c.text).fontSize, 10.0);
+    EXPECT_EQ(pic.Fill(), FillStyle::Transparent) << c.item;
+  }
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,96 @@
+#include "kelvane/ui/pages/external_forces/external_forces_install.h"
+
+#include <QObject>
+
+#include "kelvane/ui/main/run_commands.h"
+#include "kelvane/ui/pages/conditions/conditions_install.h"
+
+namespace dravik::kelvane::ui {
+
+namespace {
+
+// Keeps the page for the life of the main window.
+class ExternalForcePageHolder : public QObject {
+ public:
+  ExternalForcePageHolder(MainWindow& window, ExternalForcePage::Host host)
+      : QObject(&window), page(window.State(), std::move(host)) {
+    setObjectName("ExternalForcePageHolder");
+  }
+  ExternalForcePage page;
+};
+
+void Chain(std::function<void()>& hook, std::function<void()> added) {
+  std::function<void()> before = hook;
+  hook = [before, added] {
+    if (before) before();
+    added();
+  };
+}
+
+// Page 1's controls as they stand; without page 1, the input data.
+BasicConditions BasicConditionsOf(MainWindow& window) {
+  ConditionsPage* p1 = InstalledConditionsPage(window);
+  if (!p1) return BasicConditionsFromData(window.State());
+  BasicConditions page1;
+  page1.designOption = [p1](int index) {
+    OptionButton* button = p1->Op_gm0[index];
+    return button && button->Value();
+  };
+  page1.situationBox = [p1](int box) {
+    CheckBox* check = p1->Chk_gm00[box];
+    return check ? check->Value() : 0;
+  };
+  page1.outlineText = [p1](int index) {
+    TextBox* box = p1->Txt_gm01[index];
+    return box ? box->Text() : std::string();
+  };
+  page1.studyListCounts = [p1] { return p1->StudyPositionCounts(); };
+  return page1;
+}
+
+}  // namespace
+
+ExternalForcePage* InstalledExternalForcePage(MainWindow& window) {
+  auto* holder = window.findChild<ExternalForcePageHolder*>("ExternalForcePageHolder", Qt::FindDirectChildrenOnly);
+  return holder ? &holder->page : nullptr;
+}
+
+void InstallExternalForcePage(MainWindow& window) {
+  ExternalForcePage::Host host;
+  for (int s = 0; s < 4; ++s) host.frames[static_cast<std::size_t>(s)] = window.SubTabFrame(5, s);
+  host.container = window.Container(5);
+  host.status = window.Status();
+  host.ui = &window;
+  host.page1 = BasicConditionsOf(window);
+  MainWindow* w = &window;
+  host.openUpliftCoefficients = [w] {
+    if (w->Hooks().openUpliftCoefficients) w->Hooks().openUpliftCoefficients();
+  };
+  host.effectResultsStale = [w] {
+    ProgramState& state = w->State();
+    return EffectResultsAreStale(state.ProgramFolder, w->Runs().Core().flags(), state.ProjectName,
+                                 state.data.conditions.CheckDirection, w->Runs().CalcFlagControlsShown());
+  };
+  auto* holder = new ExternalForcePageHolder(window, std::move(host));
+  ExternalForcePage* page = &holder->page;
+  window.Binding().Register(5, &page->Section());
+
+  PageHooks& hooks = window.Hooks();
+  hooks.setUp[SetUpProcedure::SetUpPage5Controls] = [page] { page->SetUpPage5Controls(); };
+  hooks.setUp[SetUpProcedure::FillLoadCaseList] = [page] { page->FillLoadCaseList(); };
+  hooks.setUp[SetUpProcedure::SetupForceGrid] = [page] { page->SetupForceGrid(); };
+  hooks.setUp[SetUpProcedure::SetupPileHeadForceGrid] = [page] { page->SetupPileHeadForceGrid(); };
+  hooks.setUp[SetUpProcedure::FillPileHeadSectionList] = [page] { page->FillPileHeadSectionList(); };
+  // New, Open and Import replace the input the controls of sub-tab 0 show.
+  Chain(hooks.resetForNewProject, [page] { page->ForgetShownCase(); });
+  Chain(hooks.resetPageSelections, [page] { page->ForgetShownCase(); });
+  if (ConditionsPage* p1 = InstalledConditionsPage(window)) {
+    std::function<void(const DesignChoiceState&)> before = p1->hooks.ApplyDesignChoices;
+    p1->hooks.ApplyDesignChoices = [before, page](const DesignChoiceState& choices) {
+      if (before) before(choices);
+      page->ApplyDesignChoices(choices);
+    };
+  }
+}
+
+}  // namespace dravik::kelvane::ui

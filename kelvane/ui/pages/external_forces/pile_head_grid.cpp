@@ -1,0 +1,130 @@
+// The pile-head force grid GridofDMN of sub-tab 2: one section (supports or
+// spans) of the beam line chosen as study position of the check direction,
+// moment and shear per load situation, a row per sign. The captions over the
+// column pairs are the boxes Txt_Dmy laid over row 0.
+
+#include <QApplication>
+#include <QPalette>
+
+#include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/pages/external_forces/external_force_page.h"
+
+namespace dravik::kelvane::ui {
+
+namespace {
+
+int Situations(bool perpendicular) { return perpendicular ? 4 : 2; }
+
+}  // namespace
+
+void ExternalForcePage::FillPileHeadSectionList() {
+  ShownPileHeadSection = kSupportSection;
+  FillCombo(Cmb_gm53, {kSupportSection, kSpanSection});
+  Selector(Cmb_gm53, kSupportSection);
+}
+
+void ExternalForcePage::SetupPileHeadForceGrid() {
+  EditGrid& g = *GridofDMN;
+  const bool perpendicular = host_.page1.designOption(3);
+  const std::int16_t direction = state_.data.conditions.CheckDirection;
+  g.SetRedraw(false);
+  g.Reset();
+  const int cols = perpendicular ? 9 : 5;
+  g.SetCols(cols);
+  g.SetRows(PileHeadGridRows(state_.data.pier, direction));
+  g.SetFixedRows(2);
+  g.SetFixedCols(1);
+  g.SetColWidth(0, 400);
+  for (int c = 1; c < cols; ++c) {
+    g.SetTextMatrix(1, c, c % 2 == 1 ? "M (kN・m)" : "S (kN)");
+    // The moment's unit fits its 900 twips only a size smaller.
+    if (QTableWidgetItem* header = g.item(1, c)) {
+      QFont font = g.font();
+      font.setPointSizeF(font.pointSizeF() - 1.5);
+      header->setFont(font);
+    }
+    g.SetColWidth(c, 900);
+    // The grid's own display format would rewrite a typed value rounded to
+    // three places before the store reads it; the show formats instead.
+    g.SetColHelp(c, QString::fromUtf8(kPileHeadHelp[static_cast<std::size_t>(c - 1)]));
+  }
+  g.SetHelpLabel(host_.status);
+  g.SetHelpVisible(true);
+  g.SetRedraw(true);
+  PileHeadGridWidthTwips = 400 + 900 * (cols - 1) + 100;
+  const TwipsRect place = GeometryTwips(&g);
+  const int rowHeight = g.RowHeight(0);
+  PlaceTwips(&g, place.left, place.top, PileHeadGridWidthTwips, 22 * rowHeight + 100);
+
+  for (int i = 0; i < 4; ++i) {
+    Txt_Dmy[i]->SetText(kPileHeadCaptions[static_cast<std::size_t>(i)]);
+    for (TextBox* box : {Txt_Dmy[i], Txt_Dmy2[i]}) {
+      box->hide();
+      box->setEnabled(false);
+    }
+  }
+  const int w = 2 * 900;
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  for (int i = 0; i < Situations(perpendicular); ++i) {
+    const int left = place.left + 400 + w * i + 50;
+    TextBox* under = Txt_Dmy2[i];
+    TextBox* caption = Txt_Dmy[i];
+    under->SetText(std::string());
+    for (TextBox* box : {under, caption}) {
+      QPalette palette = box->palette();
+      palette.setColor(QPalette::Base, face);
+      box->setPalette(palette);
+      box->show();
+      box->setEnabled(true);
+    }
+    PlaceTwips(under, left, place.top + 50, w - 10, rowHeight - 10);
+    PlaceTwips(caption, left, place.top + 60, w - 10, rowHeight - 30);
+    under->raise();
+    caption->raise();
+  }
+}
+
+void ExternalForcePage::ShowPileHeadForceGrid(int section) {
+  EditGrid& g = *GridofDMN;
+  g.SetRedraw(false);
+  SetupPileHeadForceGrid();
+  g.SetRedraw(false);
+  InputData& data = state_.data;
+  PreparePileHeadForceLines(data.pileHeadForces, data.pier);
+  const std::int16_t direction = data.conditions.CheckDirection;
+  const int items = PileHeadItemCount(data.pier, direction, section);
+  const std::vector<PileHeadForceRecord>* records = PileHeadSectionOf(data.pileHeadForces, data.pier, direction, section);
+  const std::vector<std::string> texts = PileHeadRowTexts(records, items, Situations(host_.page1.designOption(3)));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (!texts[i].empty()) g.SetRowText(static_cast<int>(i) + 2, QString::fromStdString(texts[i]));
+  for (int r = std::max(2 * items + 2, 2); r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, QString());
+  g.SetRedraw(true);
+}
+
+void ExternalForcePage::StorePileHeadForceGrid(int section) {
+  EditGrid& g = *GridofDMN;
+  g.EndEdit();
+  InputData& data = state_.data;
+  const std::int16_t direction = data.conditions.CheckDirection;
+  std::vector<PileHeadForceRecord>* records = PileHeadSectionOf(data.pileHeadForces, data.pier, direction, section);
+  if (!records) return;
+  const int items = PileHeadItemCount(data.pier, direction, section);
+  // The parallel direction shows 常時 and 地震時 only; 牽引時 and 接岸時 keep
+  // their values.
+  const int situations = std::min(Situations(direction == 0), (g.Cols() - 1) / 2);
+  StorePileHeadRows(*records, std::min(items, (g.Rows() - 2) / 2), situations,
+                    [&g](int row, int col) { return g.TextMatrix(row, col); });
+}
+
+int ExternalForcePage::PileHeadSectionPosition() const { return ChoicePosition(*Cmb_gm53); }
+
+void ExternalForcePage::PileHeadSectionClick() {
+  const std::string shown = Cmb_gm53->Text();
+  if (shown == ShownPileHeadSection) return;
+  if (!ShownPileHeadSection.empty()) StorePileHeadForceGrid(ShownPileHeadSection == Cmb_gm53->List(0) ? 0 : 1);
+  ShowPileHeadForceGrid(shown == Cmb_gm53->List(0) ? 0 : 1);
+  ShownPileHeadSection = shown;
+}
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,249 @@
+// The in-cell editors of page 2's grids: a text box laid over the current
+// cell, opened by a double click or a key on the grid, committed by Enter
+// (which moves the cursor and hands the focus back to the grid) or by the
+// loss of focus. No key cancels an edit; a refusal keeps the editor open
+// with its text and leaves the cell as it was.
+
+#include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/twips.h"
+#include "kelvane/ui/pages/superstructure/superstructure_page.h"
+
+namespace dravik::kelvane::ui {
+
+namespace {
+
+constexpr std::int16_t kEnterCommitted = 10;
+constexpr std::int16_t kOpenedByDoubleClick = 10;
+constexpr std::int16_t kOpenedByKey = 20;
+
+// The text a key press on the grid seeds the editor with: a digit, "-" or
+// "." replaces the cell's text, Enter keeps it, any other key empties it.
+QString Seeded(int key, const QString& cell) {
+  if ((key >= '0' && key <= '9') || key == '-' || key == '.') return QString(QChar(key));
+  if (key == 13) return cell;
+  return {};
+}
+
+void Close(TextBox* editor) {
+  editor->hide();
+  editor->setEnabled(false);
+}
+
+}  // namespace
+
+void SuperstructurePage::OpenEditor(FlexGrid* grid, TextBox* editor, QWidget*) {
+  const TwipsRect g = GeometryTwips(grid);
+  PlaceTwips(editor, g.left + grid->CellLeft(), g.top + grid->CellTop(), grid->CellWidth(), grid->CellHeight());
+  editor->SetText(grid->CellText(grid->Row(), grid->Col()));
+  editor->show();
+  editor->setEnabled(true);
+  editor->raise();
+  editor->setFocus();
+}
+
+// ---- Shape grids -----------------------------------------------------------------------------------
+
+void SuperstructurePage::ShapeGridGotFocus(int i) {
+  const bool shapeA = Op_gm20[0]->Value();
+  const int a = i == 0 ? 0 : 1;
+  const int b = i == 0 ? 9 : 10;
+  ShowPicture(shapeA ? b : a, false);
+  ShowPicture(shapeA ? a : b, true);
+  static constexpr std::array<int, 7> kOthers[2] = {{1, 2, 3, 4, 5, 8, 10}, {0, 2, 3, 4, 5, 8, 9}};
+  for (int p : kOthers[i == 0 ? 0 : 1]) ShowPicture(p, false);
+}
+
+void SuperstructurePage::ShapeGridOpen(int i, int key) {
+  FlexGrid* grid = GridofJbkSun[i];
+  TextBox* editor = Txt_gm111[i];
+  // A grid without a beam line has no cell to edit.
+  if (!grid || grid->Rows() < 2) return;
+  if (grid->Row() < 1 || grid->Col() < 1) grid->setCurrentCell(std::max(grid->Row(), 1), std::max(grid->Col(), 1));
+  shapeOpen_ = shapeCursor_ = {grid->Row(), grid->Col()};
+  OpenEditor(grid, editor, nullptr);
+  if (key == 0) {
+    CellEditorOpenMode = kOpenedByDoubleClick;
+    editor->SelectAllText();
+  } else {
+    CellEditorOpenMode = kOpenedByKey;
+    editor->SetText(Seeded(key, editor->text()));
+    editor->CaretToEnd();
+  }
+}
+
+void SuperstructurePage::ShapeEditorKeyPress(int i, int& key) {
+  if (key != 13) return;
+  key = 0;
+  FlexGrid* grid = GridofJbkSun[i];
+  TextBox* editor = Txt_gm111[i];
+  const std::string text = editor->Text();
+  if (std::optional<std::string> refusal = ShapeEntryRefusal(text)) {
+    Refuse(*refusal);
+    return;
+  }
+  grid->SetTextMatrix(shapeCursor_.row, shapeCursor_.col, ShapeCellText(text));
+  shapeCursor_ = NextShapeCell(shapeCursor_, grid->Rows());
+  grid->setCurrentCell(shapeCursor_.row, shapeCursor_.col);
+  EnterCommitted = kEnterCommitted;
+  grid->setFocus();
+}
+
+void SuperstructurePage::ShapeEditorLostFocus(int i) {
+  FlexGrid* grid = GridofJbkSun[i];
+  TextBox* editor = Txt_gm111[i];
+  if (EnterCommitted != kEnterCommitted) {
+    const std::string text = editor->Text();
+    if (std::optional<std::string> refusal = ShapeEntryRefusal(text)) {
+      Refuse(*refusal);
+      return;
+    }
+    grid->SetTextMatrix(shapeOpen_.row, shapeOpen_.col, ShapeCellText(text));
+  }
+  EnterCommitted = 0;
+  Close(editor);
+}
+
+// ---- Slab self-weight grid -------------------------------------------------------------------------
+
+void SuperstructurePage::SlabWeightGridClick() {
+  DrawSuperstructureSectionFigure(-1);
+  DrawSlabWeightFigure();
+}
+
+void SuperstructurePage::SlabWeightGridOpen(int key) {
+  FlexGrid* grid = GridofJijyu;
+  if (grid->Rows() < 2) return;
+  if (grid->Row() < 1 || grid->Col() < 1) grid->setCurrentCell(std::max(grid->Row(), 1), std::max(grid->Col(), 1));
+  weightOpen_ = weightCursor_ = {grid->Row(), grid->Col()};
+  OpenEditor(grid, Txt_gm100, nullptr);
+  if (key == 0) {
+    CellEditorOpenMode = kOpenedByDoubleClick;
+    Txt_gm100->setCursorPosition(0);
+  } else {
+    CellEditorOpenMode = kOpenedByKey;
+    Txt_gm100->SetText(Seeded(key, Txt_gm100->text()));
+    Txt_gm100->CaretToEnd();
+  }
+}
+
+void SuperstructurePage::SlabWeightEditorKeyPress(int& key) {
+  if (key != 13) return;
+  key = 0;
+  FlexGrid* grid = GridofJijyu;
+  CellTable table = TableOf(*grid);
+  const SlabWeightEdit edit =
+      EditSlabWeight(table, weightCursor_, Txt_gm100->Text(), {SlabWeightDirection, BoundText()}, true);
+  if (edit.message) {
+    Refuse(*edit.message);
+    Txt_gm100->SelectAllText();
+    if (edit.hideEditor) {
+      // The loss of focus that follows adds nothing to the message.
+      Txt_gm100->hide();
+      EnterCommitted = kEnterCommitted;
+      grid->setFocus();
+    }
+    return;
+  }
+  table[static_cast<std::size_t>(weightCursor_.row)][static_cast<std::size_t>(weightCursor_.col)] = edit.cellText;
+  const SlabWeightMove move = NextSlabWeightCell(weightCursor_, grid->Rows());
+  if (move.addRow) {
+    table.push_back(std::vector<std::string>(3));
+    grid->resize(ToPixels(kSlabWeightWide), grid->height());
+  }
+  weightCursor_ = move.cursor;
+  CommitSlabWeightCell(table);
+  WriteTable(*grid, table);
+  grid->setCurrentCell(weightCursor_.row, weightCursor_.col);
+  EnterCommitted = kEnterCommitted;
+  grid->setFocus();
+}
+
+void SuperstructurePage::SlabWeightEditorLostFocus() {
+  FlexGrid* grid = GridofJijyu;
+  if (EnterCommitted != kEnterCommitted) {
+    CellTable table = TableOf(*grid);
+    const SlabWeightEdit edit =
+        EditSlabWeight(table, weightOpen_, Txt_gm100->Text(), {SlabWeightDirection, BoundText()}, false);
+    if (edit.message) {
+      Refuse(*edit.message);
+      Txt_gm100->SelectAllText();
+      if (edit.hideEditor) {
+        Txt_gm100->hide();
+        grid->setFocus();
+      }
+      return;
+    }
+    table[static_cast<std::size_t>(weightOpen_.row)][static_cast<std::size_t>(weightOpen_.col)] = edit.cellText;
+    CommitSlabWeightCell(table);
+    WriteTable(*grid, table);
+  }
+  EnterCommitted = 0;
+  Close(Txt_gm100);
+  DrawSuperstructureSectionFigure(-1);
+  DrawSlabWeightFigure();
+}
+
+// ---- Bar-count grids ---------------------------------------------------------------------------------
+
+void SuperstructurePage::RebarGridGotFocus(int) {
+  ShowPicture(6, false);
+  ShowPicture(7, true);
+  DrawCoverFigure(-1);
+}
+
+void SuperstructurePage::RebarGridOpen(int i, int key) {
+  FlexGrid* grid = GridofTkNum[i];
+  TextBox* editor = Txt_gm110[i];
+  grid->setCurrentCell(std::clamp(grid->Row(), 1, kBarLayers), 1);
+  rebarOpen_ = rebarCursor_ = grid->Row();
+  OpenEditor(grid, editor, nullptr);
+  if (key == 0) {
+    CellEditorOpenMode = kOpenedByDoubleClick;
+    editor->SelectAllText();
+  } else {
+    CellEditorOpenMode = kOpenedByKey;
+    editor->SetText(Seeded(key, editor->text()));
+    editor->CaretToEnd();
+  }
+}
+
+void SuperstructurePage::RebarEditorKeyPress(int i, int& key) {
+  if (key != 13) return;
+  key = 0;
+  FlexGrid* grid = GridofTkNum[i];
+  TextBox* editor = Txt_gm110[i];
+  const std::string text = editor->Text();
+  if (std::optional<std::string> refusal = RebarEntryRefusal(text)) {
+    Refuse(*refusal);
+    return;
+  }
+  grid->SetTextMatrix(rebarCursor_, 1, RebarCellText(text));
+  rebarCursor_ = NextRebarRow(rebarCursor_);
+  grid->setCurrentCell(rebarCursor_, 1);
+  EnterCommitted = kEnterCommitted;
+  grid->setFocus();
+}
+
+void SuperstructurePage::RebarEditorLostFocus(int i) {
+  FlexGrid* grid = GridofTkNum[i];
+  TextBox* editor = Txt_gm110[i];
+  const int o = rebarOpen_;
+  grid->SetTextMatrix(o, 0, grid->CellText(o, 1).isEmpty() ? QString() : QString::number(o));
+  if (EnterCommitted != kEnterCommitted) {
+    const std::string text = editor->Text();
+    if (std::optional<std::string> refusal = RebarEntryRefusal(text)) {
+      Refuse(*refusal);
+      return;
+    }
+    grid->SetTextMatrix(o, 1, RebarCellText(text));
+  }
+  EnterCommitted = 0;
+  Close(editor);
+  CellTable table = TableOf(*grid);
+  CompactRebarCountGrid(table);
+  WriteTable(*grid, table);
+  ShownLayerCounts[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(RebarLayerCount(table));
+  DrawCoverFigure(-1);
+}
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,357 @@
+// The beam results list WDX_91RLT.PDT, the last chapter of the report: for
+// the upper and the lower side of every reported table the governing
+// stresses (allowable-stress design) or the check ratios and limit
+// comparisons (limit-state design), each with its relation sign.
+//
+// After a normal run the results are by load case (BzhData); after the
+// moving-load pass they are by check point of the reported frame
+// (PositionMembers), in the base layout or in the extended layout, which
+// carries the shear reinforcement and the crack-width limit per member.
+//
+// Every comparison is made on the stored value; a value or limit that is
+// not a finite number fails (report_text.h).
+
+#include <cmath>
+#include <string>
+
+#include "common/cp932_text.h"
+#include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+using printdata::Format;
+
+namespace {
+
+constexpr const char* kCaseNames[6] = {"常時", "地震時", "クレーン時", "クレーン + 地震時", "牽引時", "接岸時"};
+
+// The seismic cases raise the allowable stresses of concrete and steel by
+// half; the allowable shear stress stands as it is.
+constexpr double kSeismicFactor = 1.5;
+double CaseFactor(int c) { return c == 1 || c == 3 ? kSeismicFactor : 1.0; }
+double CaseCodeFactor(int code) { return code == 5 || code == 6 ? kSeismicFactor : 1.0; }
+
+constexpr const char* kLimitWidths = "4,16,26,26";
+
+std::string Sign(bool holds) { return LimitSign(holds, true); }
+
+// A ratio against 1.0: "%6.3f", the sign, "1.00" (no blank before it).
+std::string RatioCell(double ratio) { return Real("%6.3f", ratio) + Sign(RatioPasses(ratio)) + "1.00"; }
+
+// A value against its limit in one conversion for both.
+std::string LimitCell(const char* format, double value, double limit) {
+  return Real(format, value) + Sign(WithinLimit(value, limit)) + Real(format, limit);
+}
+
+// The chloride cell: a dash rule where the side has no chloride check.
+std::string ChlorideCell(double applies, double ratio) {
+  if (applies == 0.0) return Sj("────── ");
+  return Real(Sj(RatioPasses(ratio) ? "%6.3f ≦1.00" : "%6.3f > 1.00").c_str(), ratio);
+}
+
+// "支点部 1", "支間部 1": the position and the member's number within it.
+std::string CheckPointLabel(const ReportGenerator& r, int position, int j) {
+  return Format("%-6s %d", r.PositionLabels[position].c_str(), j + 1);
+}
+
+// Where the shear-reinforcement data of a table come from.
+struct ShearReinforcement {
+  bool present = false;  // F
+  double provided = 0;   // A, mm² per metre
+};
+
+ShearReinforcement FromPosition(const ReportConditions& k, int position) {
+  return {k.ShearBar[position][0] != 0.0, k.ShearBar[position][3]};
+}
+
+ShearReinforcement FromMember(const BeamMemberResult& m) { return {m.MemberValues[13] != 0.0, m.MemberValues[14]}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the chapter
+
+Status ReportGenerator::WriteBeamResultsListChapter() {
+  const bool limitState = Conditions.LimitStateDesign != 0;
+  if (auto s = limitState ? WriteBeamListLimitTemplates() : WriteBeamListAllowableTemplates(); !s) return s;
+  return WriteChapterFile("WDX_91RLT.PDT", Sj("梁 - 検討結果一覧"), [&](printdata::ChapterFile& c) -> Status {
+    // With the slab list before it, the beam list continues its chapter.
+    if (Conditions.SlabCheckOn == 0) {
+      c.Heading("M0", Sj("計算結果一覧"));
+      c.PlaceOnNewPage("WDX_KEK00.PFM");
+    }
+    c.Heading("M1", Sj("梁 - 検討結果一覧"));
+    c.Place("WDX_KEK00.PFM");
+    if (limitState) {
+      WriteBeamListLimitRows(c);
+    } else {
+      WriteBeamListAllowableRows(c);
+    }
+    return {};
+  });
+}
+
+void ReportGenerator::WriteBeamListAllowableRows(printdata::ChapterFile& c) {
+  if (PrintFlag == 0) {
+    WriteBeamListAllowableByCase(c);
+  } else if (BeamResultLayout > 9) {
+    WriteBeamListAllowableByCheckPointExt(c);
+  } else {
+    WriteBeamListAllowableByCheckPoint(c);
+  }
+}
+
+void ReportGenerator::WriteBeamListLimitRows(printdata::ChapterFile& c) {
+  if (PrintFlag == 0) {
+    WriteBeamListLimitByCase(c);
+  } else if (BeamResultLayout > 9) {
+    WriteBeamListLimitByCheckPointExt(c);
+  } else {
+    WriteBeamListLimitByCheckPoint(c);
+  }
+}
+
+// ---------------------------------------------------------------- allowable-stress form
+
+Status ReportGenerator::WriteBeamListAllowableTemplates() {
+  const auto& d = ProgramFolder();
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_HBR00.PFM", {""}); !s) return s;
+  const TableRowText head{"2,@,@", "$00,@,@", "0100,@,@"};
+  const TableRowText sides{"3,3,3", ",上      側,下      側", "1011,1111,1111"};
+  const TableRowText bending{"3,3,3", "曲げに対する照査,$10,$50", "1010,1111,1111"};
+  const TableRowText steel{"3,3,3", ",$13,$53", "1110,1111,1111"};
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR01.PFM", "5,3,2,0", "20,26,26",
+                                      {head, sides, bending, steel,
+                                       {"3,3,3", "せん断に対する照査,$16,$56", "1111,1111,1111"}});
+      !s)
+    return s;
+  return WriteTableTemplateUtf8(d, "WDX_HBR02.PFM", "6,3,2,0", "20,26,26",
+                                {head, sides, bending, steel,
+                                 {"3,3,3", "せん断に対する照査,$16,$56", "1011,1111,1111"},
+                                 {"3,3,3", ",$19,$59", "1110,1111,1111"}});
+}
+
+// One table per load case with results. The value, its sign and its limit
+// stand in the one field that the template shows.
+void ReportGenerator::WriteBeamListAllowableByCase(printdata::ChapterFile& c) {
+  if (!BzhData) return;
+  const BzhDataRecord& b = *BzhData;
+  const ShearReinforcement shear = FromPosition(Conditions, 0);
+  const double tauA = Conditions.BeamAllowableShearStress[shear.present ? 1 : 0];
+  for (int k = 0; k < 6; ++k) {
+    if (b.CasePresent[k] == 0) continue;
+    const double f = CaseFactor(k);
+    c.Place(shear.present ? "WDX_HBR02.PFM" : "WDX_HBR01.PFM");
+    c.Field(0, Sj(kCaseNames[k]));
+    for (int s = 0; s < 2; ++s) {
+      const int B = 40 * s;
+      c.Field(B + 10, LimitCell("%6.3f", b.Value(kCaseConcreteStress, k, s), f * Conditions.AllowableConcreteStress));
+      c.Field(B + 13, LimitCell("%6.3f", b.Value(kCaseSteelStress, k, s), f * Conditions.AllowableSteelStress));
+      c.Field(B + 16, LimitCell("%6.3f", b.Value(kCaseShearStressTau, k, s), tauA));
+      if (shear.present) c.Field(B + 19, LimitCell("%8.1f", b.Value(kCaseShearBarRequired, k, s), shear.provided));
+    }
+  }
+}
+
+namespace {
+
+// The rows of one member by check point, allowable-stress form.
+void AllowableMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMemberResult& m,
+                         const std::string& label, ShearReinforcement shear) {
+  const ReportConditions& k = r.Conditions;
+  const double tauA = k.BeamAllowableShearStress[shear.present ? 1 : 0];
+  c.Place(shear.present ? "WDX_HBR02.PFM" : "WDX_HBR01.PFM");
+  c.Field(0, label);
+  static const std::string sigmaC = Sj("σ$Sc$Z = "), sigmaS = Sj("σ$Ss$Z = "), tau = Sj("τ = ");
+  for (int s = 0; s < 2; ++s) {
+    const int B = 40 * s;
+    const double f = CaseCodeFactor(m.CaseCode[s]);
+    c.Field(B + 10, sigmaC + LimitCell("%6.2f", m.Value(kMemberConcreteStress, s), f * k.AllowableConcreteStress));
+    c.Field(B + 13, sigmaS + LimitCell("%6.2f", m.Value(kMemberSteelStress, s), f * k.AllowableSteelStress));
+    c.Field(B + 16, tau + LimitCell("%6.2f", m.Value(kMemberShearStressTau, s), tauA));
+    if (shear.present) c.Field(B + 19, LimitCell("%8.1f", m.Value(kMemberShearBarRequired, s), shear.provided));
+  }
+  c.Place("WDX_HBR00.PFM");
+}
+
+}  // namespace
+
+void ReportGenerator::WriteBeamListAllowableByCheckPoint(printdata::ChapterFile& c) {
+  for (int p = 0; p < 2; ++p) {
+    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
+      CurrentMember = PositionMembers[p][j];
+      AllowableMemberRows(*this, c, *CurrentMember, CheckPointLabel(*this, p, static_cast<int>(j)),
+                          FromPosition(Conditions, p));
+    }
+  }
+}
+
+void ReportGenerator::WriteBeamListAllowableByCheckPointExt(printdata::ChapterFile& c) {
+  for (int p = 0; p < 2; ++p) {
+    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
+      CurrentMember = PositionMembers[p][j];
+      AllowableMemberRows(*this, c, *CurrentMember, CheckPointLabel(*this, p, static_cast<int>(j)),
+                          FromMember(*CurrentMember));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- limit-state form
+
+Status ReportGenerator::WriteBeamListLimitTemplates() {
+  const auto& d = ProgramFolder();
+  const TableRowText sides{"3,@,3,3", "曲げに対する検討,@,上      側,下      側", "1011,@,1111,1111"};
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR01.PFM", "6,4,2,0", kLimitWidths,
+                                      {{"2,@,@,@", "$00,@,@,@", "0100,@,@,@"},
+                                       {"3,@,@,@", "終 局 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
+                                       sides,
+                                       {"3,@,3,3", ",@,$10,$50", "1110,@,1111,1111"},
+                                       {"3,@,3,3", "せん断に対する照査,@,$13,$53", "1011,@,1111,1111"},
+                                       {"3,@,3,3", ",@,$16,$56", "1110,@,1111,1111"}});
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR02.PFM", "4,4,2,0", kLimitWidths,
+                                      {{"3,@,@,@", "使 用 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
+                                       sides,
+                                       {"3,@,3,3", ",@,$10,$50", "1110,@,1111,1111"},
+                                       {"3,@,3,3", "せん断に対する照査,@,$13,$53", "1111,@,1111,1111"}});
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR03.PFM", "1,4,2,0", kLimitWidths,
+                                      {{"3,@,3,3", "塩化物イオンの検討,@,$10,$50", "1111,@,1111,1111"}});
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR04.PFM", "5,4,2,0", kLimitWidths,
+                                      {{"3,@,@,@", "疲 労 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
+                                       {"3,@,3,3", "曲げに対する照査,@,上      側,下      側", "1011,@,1111,1111"},
+                                       {"3,3,3,3", ",鉄筋,$10,$50", "1010,1111,1111,1111"},
+                                       {"3,3,3,3", ",コンクリート,$13,$53", "1010,1111,1111,1111"},
+                                       {"3,@,3,3", "せん断に対する照査,@,$16,$56", "1111,@,1111,1111"}});
+      !s)
+    return s;
+  return WriteTextTemplateUtf8(d, "WDX_HBR99.PFM", {""});
+}
+
+// One table per load case with results, every one on a new page. The
+// fatigue results exist for the two crane cases only (entry 0 "クレーン時",
+// entry 1 "クレーン + 地震時"); the other cases have no fatigue section, and
+// none is written when the fatigue check is off.
+void ReportGenerator::WriteBeamListLimitByCase(printdata::ChapterFile& c) {
+  if (!BzhData) return;
+  const BzhDataRecord& b = *BzhData;
+  const ShearReinforcement shear = FromPosition(Conditions, 0);
+  for (int k = 0; k < 6; ++k) {
+    if (b.CasePresent[k] == 0) continue;
+    c.PlaceOnNewPage("WDX_HBR01.PFM");
+    c.Field(0, Sj(kCaseNames[k]));
+    for (int s = 0; s < 2; ++s) {
+      const int B = 40 * s;
+      c.Field(B + 10, RatioCell(b.Value(kCaseBendCheckRatio, k, s)));
+      c.Field(B + 13, RatioCell(b.Value(kCaseShearCheckRatio, k, s)));
+      c.Field(B + 16, RatioCell(b.Value(kCaseWebCheckRatio, k, s)));
+    }
+    c.Place("WDX_HBR02.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int B = 40 * s;
+      const double wlim = ReportedFrame != nullptr ? ReportedFrame->FrameValues[40 + s] : NAN;
+      c.Field(B + 10, LimitCell("%6.3f", b.Value(kCaseCrackWidth, k, s), wlim));
+      if (!shear.present) {
+        c.Field(B + 13, LimitCell("%6.1f", b.Value(kCaseSvcShearForce, k, s), 0.7 * b.Value(kCaseSvcShearCapacity, k, s)));
+      } else {
+        c.Field(B + 13, LimitCell("%6.1f", b.Value(kCaseShearBarStress, k, s), Conditions.ShearCrackParams[4]));
+      }
+    }
+    if (Conditions.ChlorideCheck != 0) {
+      c.Place("WDX_HBR03.PFM");
+      for (int s = 0; s < 2; ++s)
+        c.Field(40 * s + 10, ChlorideCell(b.CaseValues[kCaseChlorideApplies - 1 + s], b.Value(kCaseChlorideRatio, k, s)));
+    }
+    const int crane = k == 2 ? 0 : k == 3 ? 1 : -1;
+    if (crane >= 0 && Conditions.FatigueCheckOff == 0) {
+      c.Place("WDX_HBR04.PFM");
+      for (int s = 0; s < 2; ++s) {
+        const int B = 40 * s;
+        c.Field(B + 10, RatioCell(b.Value(kCaseFatigueSteelRatio, crane, s)));
+        c.Field(B + 13, RatioCell(b.Value(kCaseFatigueConcreteRatio, crane, s)));
+        c.Field(B + 16, RatioCell(b.Value(shear.present ? kCaseFatigueShearBarRatio : kCaseFatigueShearRatio, crane, s)));
+      }
+    }
+  }
+}
+
+namespace {
+
+// The tables of one member by check point, limit-state form; `wlim` the
+// crack-width limit of each side.
+void LimitMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMemberResult& m,
+                     const std::string& label, bool newPage, ShearReinforcement shear,
+                     const std::array<double, 2>& wlim) {
+  const ReportConditions& k = r.Conditions;
+  if (newPage) {
+    c.PlaceOnNewPage("WDX_HBR01.PFM");
+  } else {
+    c.Place("WDX_HBR01.PFM");
+  }
+  c.Field(0, label);
+  for (int s = 0; s < 2; ++s) {
+    const int B = 40 * s;
+    c.Field(B + 10, RatioCell(m.Value(kMemberBendCheckRatio, s)));
+    c.Field(B + 13, RatioCell(m.Value(kMemberShearCheckRatio, s)));
+    c.Field(B + 16, RatioCell(m.Value(kMemberWebCheckRatio, s)));
+  }
+  c.Place("WDX_HBR02.PFM");
+  for (int s = 0; s < 2; ++s) {
+    const int B = 40 * s;
+    c.Field(B + 10, LimitCell("%6.3f", m.Value(kMemberCrackWidth, s), wlim[s]));
+    if (!shear.present) {
+      c.Field(B + 13, LimitCell("%6.1f", m.Value(kMemberSvcShearForce, s), 0.7 * m.Value(kMemberSvcShearCapacity, s)));
+    } else {
+      c.Field(B + 13, LimitCell("%6.1f", m.Value(kMemberShearBarStress, s), k.ShearCrackParams[4]));
+    }
+  }
+  if (k.ChlorideCheck != 0) {
+    c.Place("WDX_HBR03.PFM");
+    for (int s = 0; s < 2; ++s)
+      c.Field(40 * s + 10,
+              ChlorideCell(m.MemberValues[kMemberChlorideApplies - 1 + s], m.MemberValues[kMemberChlorideRatio - 1 + s]));
+  }
+  if (k.FatigueCheckOff == 0) {
+    c.Place("WDX_HBR04.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int B = 40 * s;
+      c.Field(B + 10, RatioCell(m.Value(kMemberFatigueSteelRatio, s)));
+      c.Field(B + 13, RatioCell(m.Value(kMemberFatigueConcreteRatio, s)));
+      c.Field(B + 16, RatioCell(m.Value(shear.present ? kMemberFatigueShearBarRatio : kMemberFatigueShearRatio, s)));
+    }
+  }
+  c.Place("WDX_HBR99.PFM");
+}
+
+}  // namespace
+
+void ReportGenerator::WriteBeamListLimitByCheckPoint(printdata::ChapterFile& c) {
+  const std::array<double, 2> wlim =
+      ReportedFrame != nullptr ? std::array<double, 2>{ReportedFrame->FrameValues[40], ReportedFrame->FrameValues[41]}
+                               : std::array<double, 2>{NAN, NAN};
+  for (int p = 0; p < 2; ++p) {
+    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
+      CurrentMember = PositionMembers[p][j];
+      LimitMemberRows(*this, c, *CurrentMember, CheckPointLabel(*this, p, static_cast<int>(j)), p != 0 || j != 0,
+                      FromPosition(Conditions, p), wlim);
+    }
+  }
+}
+
+void ReportGenerator::WriteBeamListLimitByCheckPointExt(printdata::ChapterFile& c) {
+  for (int p = 0; p < 2; ++p) {
+    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
+      CurrentMember = PositionMembers[p][j];
+      const BeamMemberResult& m = *CurrentMember;
+      LimitMemberRows(*this, c, m, CheckPointLabel(*this, p, static_cast<int>(j)), p != 0 || j != 0, FromMember(m),
+                      {m.MemberValues[37], m.MemberValues[38]});
+    }
+  }
+}
+
+}  // namespace dravik::mirolet

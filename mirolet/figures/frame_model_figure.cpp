@@ -1,0 +1,194 @@
+// ZM_FRM.PZK: the analysis model of the reported frame, every member a line
+// with its node numbers, its member number in parentheses and the support
+// symbol of both ends. On the way the model is copied into the drawing
+// tables and the load-arrow scale is fixed, which the load figures of the
+// same chapter draw with.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/batch_helpers.h"
+#include "common/cp932_text.h"
+#include "common/print_file_names.h"
+#include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/report_generator.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+using batch::TruncToInt;
+using printdata::Format;
+
+namespace {
+
+// A member is drawn only when both its end indexes name a node of the
+// tables: the tables are indexed by them.
+bool Drawable(const ReportGenerator& r, int m) {
+  const int i = r.ModelMemberStart[m], j = r.ModelMemberEnd[m];
+  const int nodes = std::min(r.ModelNodeCount, kModelTableSize);
+  return i >= 0 && i < nodes && j >= 0 && j < nodes;
+}
+
+}  // namespace
+
+int ReportGenerator::ModelFigureX(double x) const {
+  return 1900 - TruncToInt((FigXMax - FigXMin) / 2 * FigScale) + TruncToInt((x - FigXMin) * FigScale);
+}
+
+int ReportGenerator::ModelFigureY(double y) const { return 6000 - TruncToInt((y - FigYMin) * FigScale); }
+
+void DrawSupportSymbol(printdata::FigureFile& f, int x, int y, int code, int rollerDirection, int endFlag) {
+  auto line = [&f](int x1, int y1, int x2, int y2) { f.Line(x1, y1, x2, y2, 0, 2); };
+  if (code == 3) {
+    f.Circle(x, y, 15, 2);
+  } else if (code == 2 && rollerDirection == 0) {
+    line(x, y, x - 20, y + 35);
+    line(x, y, x + 20, y + 35);
+    line(x - 20, y + 35, x + 20, y + 35);
+    line(x - 20, y + 47, x + 20, y + 47);
+  } else if (code == 2) {
+    line(x, y, x + 35, y - 20);
+    line(x, y, x + 35, y + 20);
+    line(x + 35, y - 20, x + 35, y + 20);
+    line(x + 47, y - 20, x + 47, y + 20);
+  } else if (code == 1) {
+    line(x, y, x - 20, y + 35);
+    line(x, y, x + 20, y + 35);
+    line(x - 20, y + 35, x + 20, y + 35);
+  } else if (endFlag == 0) {
+    line(x - 20, y, x + 20, y);
+    line(x - 15, y, x - 25, y + 26);
+    line(x - 5, y, x - 15, y + 26);
+    line(x + 5, y, x - 5, y + 26);
+    line(x + 15, y, x + 5, y + 26);
+  } else {
+    line(x, y - 20, x, y + 20);
+    line(x, y - 15, x + 26, y - 25);
+    line(x, y - 5, x + 26, y - 15);
+    line(x, y + 5, x + 26, y - 5);
+    line(x, y + 15, x + 26, y + 5);
+  }
+}
+
+void ReportGenerator::DrawModelMember(printdata::FigureFile& f, int m) const {
+  const int i = ModelMemberStart[m], j = ModelMemberEnd[m];
+  const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
+  const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
+  f.Line(x1, y1, x2, y2, 0, 2);
+  DrawSupportSymbol(f, x1, y1, ModelNodeSupport[i][0], ModelNodeSupport[i][1], 0);
+  DrawSupportSymbol(f, x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1);
+}
+
+void ReportGenerator::WriteModelMemberNumbers(printdata::FigureFile& f, int m) const {
+  const int T = FigTextSize;
+  const int i = ModelMemberStart[m], j = ModelMemberEnd[m];
+  const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
+  const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
+  f.Text(x1 + 10, y1, T, T, 0, 2, Format("%d", i + 1));
+  f.Text(x2 + 10, y2, T, T, 0, 2, Format("%d", j + 1));
+  // A steep member (between 45 and 135 degrees, both excluded) has its
+  // number beside its middle, any other above it. Comparing the two
+  // projections decides exactly at 45 and 135 degrees, where the angle
+  // through acos may land a rounding either side, and gives a member of no
+  // length the flat placement.
+  const double dx = ModelNodeX[j] - ModelNodeX[i], dy = ModelNodeY[j] - ModelNodeY[i];
+  const bool steep = std::fabs(dy) > std::fabs(dx);
+  int tx, ty;
+  if (steep) {
+    const int w = m < 10 ? 3 : m < 100 ? 4 : 5;
+    tx = (x1 + x2) / 2 - w * (T / 2);
+    ty = (y1 + y2) / 2 + T / 2;
+  } else {
+    tx = (x1 + x2) / 2 - T;
+    ty = (y1 + y2) / 2 + T;
+  }
+  f.Text(tx, ty, T, T, 0, 2, Format("(%d)", m + 1));
+}
+
+Status ReportGenerator::WriteFrameModelFigure() {
+  printdata::FigureFile f(ProgramFile(printdata::kFrameModelFigure));
+  f.NameLine(Sj("zm_frm.pzk    フレームモデル図"));
+  f.SizeLine("46 64");
+
+  // 2. The drawing tables.
+  ModelNodeCount = 0;
+  ModelMemberCount = 0;
+  FigMaxLoad = 0;
+  const int nodeCount = Model ? std::min(static_cast<int>(Model->Nodes.size()), kModelTableSize) : 0;
+  const int memberCount = Model ? std::min(static_cast<int>(Model->Members.size()), kModelTableSize) : 0;
+  auto widen = [this](double v) {
+    if (std::isfinite(v)) FigMaxLoad = std::fmax(FigMaxLoad, std::fabs(v));
+  };
+  for (int m = 0; m < memberCount; ++m) {
+    const DatalistMember& member = Model->Members[m];
+    for (int i : {member.NodeI, member.NodeJ}) {
+      if (i < 0 || i >= nodeCount) continue;
+      const DatalistNode& node = Model->Nodes[i];
+      ModelNodeX[i] = Conditions.LeftRightLabels == 0 ? node.Coordinate[0]
+                      : Conditions.LastFrameIndex == 0 ? node.Coordinate[2]
+                                                       : node.Coordinate[0] + node.Coordinate[2];
+      ModelNodeY[i] = node.Coordinate[1];
+      ModelNodeSupport[i] = {node.Fixity[0], node.Fixity[1]};
+      for (int c = 0; c < kLoadCases; ++c) {
+        ModelNodeLoadV[i][c] = node.VerticalLoad[c];
+        ModelNodeLoadH[i][c] = node.HorizontalLoad[c];
+        widen(node.VerticalLoad[c]);
+        widen(node.HorizontalLoad[c]);
+      }
+    }
+    ModelMemberStart[m] = member.NodeI;
+    ModelMemberEnd[m] = member.NodeJ;
+    for (int c = 0; c < kLoadCases; ++c) {
+      ModelMemberLoadHStart[m][c] = member.HorizontalLoadI[c];
+      ModelMemberLoadHEnd[m][c] = member.HorizontalLoadJ[c];
+      ModelMemberLoadVStart[m][c] = member.LoadI[c];
+      ModelMemberLoadVEnd[m][c] = member.LoadJ[c];
+      for (double v : {member.HorizontalLoadI[c], member.HorizontalLoadJ[c], member.LoadI[c], member.LoadJ[c]}) widen(v);
+    }
+    ModelMemberAxialFlag[m] = member.AxialLoad;
+  }
+  ModelNodeCount = nodeCount;
+  ModelMemberCount = memberCount;
+
+  // 3. Frame and title.
+  f.Line(100, 300, 4000, 300, 0, 3);
+  f.Line(4000, 300, 4000, 6200, 0, 3);
+  f.Line(4000, 6200, 100, 6200, 0, 3);
+  f.Line(100, 6200, 100, 300, 0, 3);
+  f.Line(100, 500, 4000, 500, 0, 3);
+  f.Text(300, 460, 120, 120, 0, 2, Sj("《 解 析 モ デ ル 図 》"));
+
+  // 4, 5. The model window over the member ends, fitted to the box.
+  FigXMin = FigYMin = 999.9;
+  FigXMax = FigYMax = -999.9;
+  for (int m = 0; m < ModelMemberCount; ++m) {
+    if (!Drawable(*this, m)) continue;
+    for (int i : {ModelMemberStart[m], ModelMemberEnd[m]}) {
+      FigXMin = std::fmin(FigXMin, ModelNodeX[i]);
+      FigXMax = std::fmax(FigXMax, ModelNodeX[i]);
+      FigYMin = std::fmin(FigYMin, ModelNodeY[i]);
+      FigYMax = std::fmax(FigYMax, ModelNodeY[i]);
+    }
+  }
+  FitFigureScale(false);
+
+  // 6. Members, supports, numbers; the topmost member end.
+  int top = 9999;
+  for (int m = 0; m < ModelMemberCount; ++m) {
+    if (!Drawable(*this, m)) continue;
+    DrawModelMember(f, m);
+    WriteModelMemberNumbers(f, m);
+    top = std::min({top, ModelFigureY(ModelNodeY[ModelMemberStart[m]]), ModelFigureY(ModelNodeY[ModelMemberEnd[m]])});
+  }
+
+  // 7. The load-arrow scale, once a run: the longest load reaches from the
+  // topmost member end to about y = 600. Without any load it is 0.
+  if (FigLoadRoom < 0) {
+    FigLoadRoom = top - 600;
+    FigLoadScale = FigMaxLoad > 0 ? FigLoadRoom / FigMaxLoad : 0.0;
+  }
+  return f.Commit();
+}
+
+}  // namespace dravik::mirolet

@@ -1,0 +1,178 @@
+// ZM_JB<n>.PZK: the shear-force and bending-moment diagrams of one load case
+// along the whole beam line. The members of the case lie end to end along
+// the page's long side (figure y decreases along the beam); the force runs
+// across the page on a value axis of its own for each kind (0 shear, dashed;
+// 1 moment, solid), all texts turned by 90 degrees.
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/batch_helpers.h"
+#include "common/cp932_text.h"
+#include "common/print_file_names.h"
+#include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/report_generator.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+using batch::TruncToInt;
+using printdata::Format;
+
+namespace {
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+// The figure point of value v of kind k at beam position p, or nothing when
+// either is not a finite number: no coordinate is made from such a value.
+std::optional<Point> Map(const ReportGenerator& r, int kind, double v, double p) {
+  const double x = (v - r.FigValueMin[kind]) * r.FigValueScale[kind];
+  const double y = p * r.FigLengthScale;
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  return Point{r.FigOriginX + TruncToInt(x), r.FigOriginY - TruncToInt(y)};
+}
+
+// One segment of a curve; a segment with an end left out is not drawn.
+void Segment(printdata::FigureFile& f, const std::optional<Point>& a, const std::optional<Point>& b, int kind,
+             int pen) {
+  if (a && b) f.Line(a->x, a->y, b->x, b->y, kind, pen);
+}
+
+void WriteFrameAndLegends(printdata::FigureFile& f, const std::string& caseLabel) {
+  f.Line(100, 300, 4000, 300, 0, 3);
+  f.Line(4000, 300, 4000, 6200, 0, 3);
+  f.Line(4000, 6200, 100, 6200, 0, 3);
+  f.Line(100, 6200, 100, 300, 0, 3);
+  f.Line(300, 300, 300, 6200, 0, 3);
+  f.Text(260, 6100, 120, 120, 90, 2, Sj("〔上部工〕") + caseLabel);
+  f.Line(500, 5050, 3900, 5050, 0, 3);
+  f.Line(500, 5700, 3900, 5700, 0, 3);
+  f.Line(2200, 5700, 2200, 550, 1, 3);
+  // Moment legend, solid line sample.
+  f.Text(390, 5500, 70, 70, 90, 2, Sj("モーメント"));
+  f.Text(460, 5500, 70, 70, 90, 2, Sj(" M (kN・m)"));
+  f.Line(320, 5520, 320, 4920, 0, 2);
+  f.Line(460, 5520, 460, 4920, 0, 2);
+  f.Line(320, 5520, 460, 5520, 0, 2);
+  f.Line(320, 4920, 460, 4920, 0, 2);
+  f.Line(320, 5140, 460, 5140, 0, 2);
+  f.Line(390, 5100, 390, 4960, 0, 6);
+  // Shear legend, dashed line sample.
+  f.Text(390, 6150, 70, 70, 90, 2, Sj(" せん断力 "));
+  f.Text(460, 6150, 70, 70, 90, 2, Sj("  S ( kN )"));
+  f.Line(320, 6170, 320, 5570, 0, 2);
+  f.Line(460, 6170, 460, 5570, 0, 2);
+  f.Line(320, 6170, 460, 6170, 0, 2);
+  f.Line(320, 5570, 460, 5570, 0, 2);
+  f.Line(320, 5790, 460, 5790, 0, 2);
+  f.Line(390, 5750, 390, 5610, 1, 2);
+}
+
+}  // namespace
+
+Status ReportGenerator::WriteSectionForceFigure(int n) {
+  FigureFileName() = printdata::SectionForceFigureName(n);
+  printdata::FigureFile f(ProgramFile(FigureFileName()));
+  f.NameLine(FigureFileName() + Sj("   モーメント図"));
+  f.SizeLine("46  65");
+  WriteFrameAndLegends(f, Labels[kBeamCaseLabelSlot + n]);
+
+  std::vector<JbkForceRecord>& records = CaseForces[n];
+  // 3. Scales: the value axes of both kinds, the beam length rounded up to
+  // the next whole metre.
+  {
+    std::vector<double> shear, moment;
+    double length = 0.0;
+    for (JbkForceRecord& r : records) {
+      CurrentCaseForce = &r;
+      shear.insert(shear.end(), r.Shear.begin(), r.Shear.end());
+      moment.insert(moment.end(), r.Moment.begin(), r.Moment.end());
+      if (!r.Position.empty() && std::isfinite(r.Position.back())) length += r.Position.back();
+    }
+    SetValueAxisScale(0, shear);
+    SetValueAxisScale(1, moment);
+    FigYMax = std::trunc(length) + 1.0;
+    FigLengthScale = 4700.0 / FigYMax;
+  }
+
+  // 4. Ticks of both axes.
+  FigOriginX = 500;
+  FigOriginY = 5700;
+  WriteValueAxisTicks(f, 0);
+  FigOriginY = 5050;
+  WriteValueAxisTicks(f, 1);
+
+  // 5. Length labels every 10 m beside the zero line, without ticks.
+  const int T = FigTextSize;
+  for (int v = 0; v <= FigYMax; v += 10) {
+    const std::string t = Format("%1.0f", static_cast<double>(v));
+    f.Text(2200 - static_cast<int>(t.size()) * T / 4 + T, 5050 - TruncToInt(v * FigLengthScale), T, T, 90, 2, t);
+  }
+
+  // 6. Curves: all shear curves, then all moment curves, member after member
+  // with the member's positions offset by the length of those before it.
+  int k = 0;  // the interval of the last step, kept from record to record
+  for (int kind = 0; kind < 2; ++kind) {
+    const int pen = kind == 0 ? 2 : 6;
+    double offset = 0.0;
+    std::optional<Point> previousEnd = Point{0, 0};
+    for (JbkForceRecord& r : records) {
+      CurrentCaseForce = &r;
+      const std::vector<double>& s = r.Position;
+      const std::vector<double>& values = kind == 0 ? r.Shear : r.Moment;
+      f.Comment(Sj(kind == 0 ? "    せん断力  S" : "   モーメント M"));
+      const int count = static_cast<int>(std::min(s.size(), values.size()));
+      if (count == 0) continue;
+      const int m = count - 1;
+      const double h = kind == 0 ? 10.0 / FigLengthScale : 0.05;
+      const int steps = TruncToInt(batch::RoundTo(s[m] / h, 1));
+
+      std::optional<Point> P = Map(*this, kind, values[0], offset + s[0]);
+      const bool joinable = previousEnd && P && previousEnd->x != 0 && previousEnd->y != 0 && P->x != 0 && P->y != 0;
+      if (joinable) f.Line(previousEnd->x, previousEnd->y, P->x, P->y, kind == 0 ? 1 : 0, pen);
+
+      // The shear curve is dashed: every second segment is left out.
+      bool skip = false;
+      auto step = [&](const std::optional<Point>& Q) {
+        if (kind == 1) {
+          Segment(f, P, Q, 0, pen);
+        } else if (!skip) {
+          Segment(f, P, Q, 0, pen);
+          skip = true;
+        } else {
+          skip = false;
+        }
+        P = Q;
+      };
+      const int c = m >= 3 ? 4 : m == 2 ? 3 : m == 1 ? 2 : 0;
+      for (int i = 1; i < steps; ++i) {
+        const double p = s[0] + i * h;
+        for (int j = 0; j < m; ++j) {
+          if (s[j] <= p && p <= s[j + 1]) {
+            k = j;
+            break;
+          }
+        }
+        double value = 0.0;
+        if (c > 0) {
+          // The interval kept from a longer record is taken inside this one.
+          const int kk = std::min(k, m - 1);
+          int j0 = kk == 0 ? 0 : kk == m - 1 ? kk - 2 : kk - 1;
+          j0 = std::max(0, std::min(j0, count - c));
+          value = LagrangeInterpolate(c, &s[j0], &values[j0], p);
+        }
+        step(Map(*this, kind, value, offset + p));
+      }
+      step(Map(*this, kind, values[m], offset + s[m]));
+      previousEnd = P;
+      offset += s[m];
+    }
+  }
+  return f.Commit();
+}
+
+}  // namespace dravik::mirolet

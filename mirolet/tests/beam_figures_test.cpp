@@ -1,0 +1,359 @@
+// The generated figures of the beam chapters on records filled in the test:
+// the value-axis scale rule and its ticks, the section-force diagrams, the
+// moving-load placements, the frame model with its support symbols, the load
+// figures and the load-sharing plan. Coordinates are worked by hand from the
+// mappings of each figure.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/batch_helpers.h"
+#include "common/cp932_text.h"
+#include "common/print_file_names.h"
+#include "common/tests/print_data_checker.h"
+#include "mirolet/figures/beam_figure_helpers.h"
+#include "slab_chapter_test_support.h"
+
+namespace dravik::mirolet {
+namespace {
+
+using batch::Sj;
+using testing::ChapterTest;
+
+// The lines of a figure after the text `head` (a command line), up to the
+// end; empty when `head` is not there.
+std::vector<std::string> After(const std::vector<std::string>& lines, const std::string& head) {
+  auto it = std::find(lines.begin(), lines.end(), head);
+  if (it == lines.end()) return {};
+  return {it + 1, lines.end()};
+}
+
+bool HasText(const std::vector<std::string>& lines, const std::string& command, const std::string& text) {
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    if (lines[k] == command && lines[k + 1] == text) return true;
+  return false;
+}
+
+// The lines whose last number (the pen) is `pen`, in order.
+std::vector<std::string> LinesOfPen(const std::vector<std::string>& lines, const std::string& tail) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.rfind("L ", 0) == 0 && l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0)
+      out.push_back(l);
+  return out;
+}
+
+void ExpectFigureSound(const std::filesystem::path& file) {
+  std::vector<std::string> problems;
+  printdata::testing::CheckFigure(file, problems);
+  EXPECT_EQ(problems, std::vector<std::string>{}) << file;
+  EXPECT_EQ(printdata::testing::CheckTextBytes(file), std::vector<std::string>{}) << file;
+}
+
+// ---------------------------------------------------------------- value axis
+
+struct AxisCase {
+  std::vector<double> values;
+  double step;
+  int divisions;
+  double max;
+};
+
+class ValueAxisTest : public ChapterTest, public ::testing::WithParamInterface<AxisCase> {};
+
+TEST_P(ValueAxisTest, TakesTheFirstStepThatFitsInFiveDivisions) {
+  const AxisCase& c = GetParam();
+  report.SetValueAxisScale(1, c.values);
+  EXPECT_DOUBLE_EQ(report.FigValueStep[1], c.step);
+  EXPECT_EQ(report.FigValueDivisions[1], c.divisions);
+  EXPECT_DOUBLE_EQ(report.FigValueMax[1], c.max);
+  EXPECT_DOUBLE_EQ(report.FigValueMin[1], -c.max);
+  EXPECT_DOUBLE_EQ(report.FigValueScale[1], 3400.0 / (2 * c.max));
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueAxisTest,
+    ::testing::Values(AxisCase{{-50.0, 123.4}, 25.0, 5, 125.0},  // 3400 / 250 = 13.6
+                      AxisCase{{-123.4, -3.0}, 25.0, 5, 125.0},  // all negative: the same
+                      AxisCase{{1.0}, 0.25, 5, 1.25}, AxisCase{{7.0, -2.0}, 2.0, 4, 8.0},
+                      AxisCase{{30.0}, 10.0, 4, 40.0},           // a multiple still gets the next one
+                      AxisCase{{kNaN, 7.0, kInf, -kInf}, 2.0, 4, 8.0}));  // not a number sizes nothing
+
+TEST_F(ChapterTest, ValueAxisTicksRunFromTheLowerToTheUpperEnd) {
+  report.SetValueAxisScale(1, {123.4});
+  EXPECT_DOUBLE_EQ(report.FigValueScale[1], 13.6);
+  report.FigTextSize = 70;
+  report.FigOriginX = 500;
+  report.FigOriginY = 5050;
+  {
+    printdata::FigureFile f(folder / "T.PZK");
+    f.NameLine("T.PZK");
+    f.SizeLine("46  65");
+    report.WriteValueAxisTicks(f, 1);
+    ASSERT_TRUE(f.Commit());
+  }
+  const auto lines = File("T.PZK");
+  ASSERT_EQ(lines.size(), 2u + 11 * 3);
+  EXPECT_EQ(lines[2], "L  500 5050  500 5070 0 2");
+  EXPECT_EQ(lines[3], "K  535 5316   70   70   90 2");
+  EXPECT_EQ(lines[4], "-125.00");
+  EXPECT_EQ(lines[2 + 5 * 3], "L 2200 5050 2200 5070 0 2");
+  EXPECT_EQ(lines[4 + 5 * 3], "0.00");
+  EXPECT_EQ(lines[2 + 10 * 3], "L 3900 5050 3900 5070 0 2");
+  EXPECT_EQ(lines.back(), "125.00");
+}
+
+// ---------------------------------------------------------------- interpolation
+
+TEST(LagrangeInterpolateTest, PolynomialThroughThePoints) {
+  const double s[] = {0, 1, 2}, f[] = {0, 1, 4};
+  EXPECT_DOUBLE_EQ(LagrangeInterpolate(3, s, f, 1.5), 2.25);
+  EXPECT_DOUBLE_EQ(LagrangeInterpolate(2, s, f, 0.25), 0.25);  // two points: the straight line
+  const double repeated[] = {0, 0, 1}, g[] = {0, 5, 1};
+  EXPECT_DOUBLE_EQ(LagrangeInterpolate(3, repeated, g, 0.5), 0.5);  // the repeated position left out
+  const double same[] = {2, 2}, h[] = {3, 7};
+  EXPECT_DOUBLE_EQ(LagrangeInterpolate(2, same, h, 9.0), 3.0);  // one point left: its value
+  EXPECT_DOUBLE_EQ(LagrangeInterpolate(0, s, f, 1.0), 0.0);
+}
+
+// ---------------------------------------------------------------- section forces
+
+class SectionForceFigureTest : public ChapterTest {
+ protected:
+  SectionForceFigureTest() {
+    report.FigTextSize = 70;
+    report.Labels[kBeamCaseLabelSlot + 0] = Sj("常時");
+  }
+  JbkForceRecord& Add(int c, std::vector<double> s, std::vector<double> shear, std::vector<double> moment) {
+    JbkForceRecord& r = report.CaseForces[c].emplace_back();
+    r.Position = s;
+    r.Displacement.assign(s.size(), 0.0);
+    r.Shear = shear;
+    r.Moment = moment;
+    return r;
+  }
+};
+
+TEST_F(SectionForceFigureTest, LengthLabelsEveryTenMetres) {
+  Add(0, {0, 5, 10}, {1, 0, -1}, {0, 2, 0});
+  Add(0, {0, 6.7, 13.4}, {1, 0, -1}, {0, 2, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  EXPECT_EQ(report.FigureFileName(), "ZM_JB0.PZK");
+  EXPECT_DOUBLE_EQ(report.FigYMax, 24.0);  // 23.4 rounded up
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_EQ(lines[0], "ZM_JB0.PZK" + Sj("   モーメント図"));
+  EXPECT_EQ(lines[1], "46  65");
+  // 2200 - 2 x 70 / 4 + 70 = 2235; 5050 - trunc(10 x 4700 / 24) = 3092.
+  EXPECT_TRUE(HasText(lines, "K 2253 5050   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 2235 3092   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2235 1134   70   70   90 2", "20"));
+  EXPECT_TRUE(HasText(lines, "K  260 6100  120  120   90 2", Sj("〔上部工〕常時")));
+  EXPECT_EQ(Count(lines, "#" + Sj("    せん断力  S")), 2);
+  EXPECT_EQ(Count(lines, "#" + Sj("   モーメント M")), 2);
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
+TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
+  ASSERT_TRUE(report.WriteSectionForceFigure(10));
+  EXPECT_EQ(report.FigureFileName(), "ZM_JB10.PZK");
+  EXPECT_DOUBLE_EQ(report.FigLengthScale, 4700.0);
+  const auto lines = File("ZM_JB10.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2253 5050   70   70   90 2", "0"));
+  EXPECT_EQ(Count(lines, "#" + Sj("    せん断力  S")), 0);
+  // The labels run while v <= 1: no "10".
+  EXPECT_EQ(Count(lines, "10"), 0);
+}
+
+TEST_F(SectionForceFigureTest, TwoPointMemberIsStraight) {
+  // Moment 0 to 10 over 1 m: axis +-12.5 (scale 136), L = 2 (scale 2350).
+  // At 0.5 m: x = 500 + (5 + 12.5) x 136 = 2880, y = 5050 - 1175 = 3875.
+  Add(0, {0, 1}, {0, 0}, {0, 10});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  const auto moment = After(lines, "#" + Sj("   モーメント M"));
+  ASSERT_EQ(moment.size(), 20u);  // 19 steps and the end point
+  bool found = false;
+  for (const std::string& l : moment) found = found || l.find("2880 3875 0 6") != std::string::npos;
+  EXPECT_TRUE(found);
+  // The end point: 10 kN·m at 1 m, x = 500 + 22.5 x 136 = 3560, y = 2700.
+  EXPECT_NE(moment.back().find("3560 2700 0 6"), std::string::npos) << moment.back();
+}
+
+TEST_F(SectionForceFigureTest, StepBeyondTheLastPointKeepsThePreviousInterval) {
+  // Positions from 1 m: the steps run to 1 + 69 x 0.05 = 4.45 m beyond the
+  // last point (3 m). At 3.5 m the cubic through the last four points
+  // (0, 0, 0, 1 at 1.5 ... 3) gives 4: x = 500 + (4 + 1.25) x 1360 = 7640
+  // (the cubic through the first four would give 0); y = 5050 - trunc(3.5 x
+  // 1175) = 938.
+  Add(0, {1, 1.5, 2, 2.5, 3}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto moment = After(File("ZM_JB0.PZK"), "#" + Sj("   モーメント M"));
+  int x = 0;
+  for (const std::string& l : moment) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && y2 == 938) x = x2;
+  }
+  EXPECT_GE(x, 7639);
+  EXPECT_LE(x, 7640);
+}
+
+TEST_F(SectionForceFigureTest, ShearIsDashedAndMembersAreJoined) {
+  Add(0, {0, 1}, {5, 5}, {1, 1});
+  Add(0, {0, 1}, {-5, -5}, {1, 1});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  // Shear: 10 figure units a step; of the segments every second is drawn.
+  // Moment: the join of two members is a solid line of pen 6.
+  const auto shear = After(lines, "#" + Sj("    せん断力  S"));
+  ASSERT_FALSE(shear.empty());
+  // axis +-6 (step 2, scale 283.33); L = 3, 1566.67 per metre: 156 steps of 10 units per member.
+  std::vector<std::string> secondMember = After(shear, "#" + Sj("    せん断力  S"));
+  ASSERT_FALSE(secondMember.empty());
+  // The join of the two shear curves: dashed (kind 1), from +5 to -5 at 1 m.
+  EXPECT_EQ(secondMember[0], "L 3616 3484  783 3484 1 2");
+}
+
+TEST_F(SectionForceFigureTest, NoCoordinateFromAValueThatIsNotANumber) {
+  Add(0, {0, 1, 2}, {1, kNaN, 1}, {kInf, 2, 3});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  ExpectNoNonNumbers();
+  ExpectFigureSound(folder / "ZM_JB0.PZK");
+}
+
+// ---------------------------------------------------------------- moving loads
+
+TEST(MovingLoadFigureNameTest, SectionInTwoDigitsTheOthersAsTheyAre) {
+  EXPECT_EQ(printdata::MovingLoadFigureName(false, 0, 3, 12), "ZM_EK00312.PZK");
+  EXPECT_EQ(printdata::MovingLoadFigureName(false, 1, 9, 0), "ZM_EK1090.PZK");
+  EXPECT_EQ(printdata::MovingLoadFigureName(true, 0, 10, 2), "ZS_EK0102.PZK");
+}
+
+class MovingLoadFigureTest : public ChapterTest {
+ protected:
+  MovingLoadFigureTest() {
+    report.FigTextSize = 70;
+    report.FigSmallTextSize = 60;
+    report.FrameResultCounts[0] = 2;  // two supports: sections 0-3 at supports
+    report.Conditions.PlanExtentY = 10.0;
+    // A symmetric influence line over 10 m in both families: z = 2200, L = 11.
+    for (auto& family : report.InfluenceTables) {
+      for (int g = 0; g < 5; ++g) {
+        InfluenceTable& t = family.emplace_back();
+        t.MomentPosition = t.ShearPosition = {0, 5, 10};
+        t.MomentValue = t.ShearValue = {0, 1, -1};
+      }
+    }
+    effect = &report.EffectRecords.emplace_back();
+    effect->Label = "T-25";
+    effect->AxleLength = {3.0, 3.0};
+    effect->Axles[0].PointCount = 2;
+    effect->Axles[0].FirstValues[0] = 98.0;
+    effect->Axles[0].FirstValues[1] = 98.0;
+    report.CurrentEffect = effect;
+  }
+  // A placement in the load group of section g (the group's index).
+  LoadPositionRecord& Place(int side, bool shear, int g, double position, std::vector<double> axles) {
+    auto& groups = (shear ? effect->ShearGroups : effect->MomentGroups)[0][side];
+    while (static_cast<int>(groups.size()) <= g) groups.emplace_back();
+    LoadPositionRecord& r = groups[g].emplace_back();
+    r.Position = position;
+    r.PointCount = static_cast<int>(axles.size());
+    for (std::size_t k = 0; k < axles.size(); ++k) {
+      r.ThirdValues[k] = axles[k];
+      r.SecondValues[k] = 0.5;
+      r.FirstValues[k] = 49.0;
+    }
+    return r;
+  }
+  MovingLoadEffectRecord* effect = nullptr;
+};
+
+TEST_F(MovingLoadFigureTest, AxleArrowsLabelsAndChains) {
+  Place(0, false, 0, 4.0, {5.0, 10.0});
+  Place(1, false, 0, 0.0, {2.5});
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 12));
+  EXPECT_EQ(report.FigureFileName(), "ZM_EK00012.PZK");
+  const auto lines = File("ZM_EK00012.PZK");
+  EXPECT_EQ(lines[0], "ZM_EK00012.PZK" + Sj("   モーメント図"));
+  EXPECT_TRUE(HasText(lines, "K  260 6100  120  120   90 2",
+                      Sj("〔曲げモーメント - 支点部 1 - 左〕T-25 - 全幅方向")));
+  // y(5) = 5500 - trunc(5 x 5200 / 11) = 3137; side 0: the arrow from the
+  // axis 2200 to 1800, the label at 1800 - 35 - 29 x 35 = 750.
+  EXPECT_TRUE(Has(lines, "L 2200 3137 1800 3137 0 8"));
+  EXPECT_TRUE(Has(lines, "L 2200 3137 2120 3167 0 8"));
+  EXPECT_TRUE(Has(lines, "L 2200 3137 2120 3107 0 8"));
+  EXPECT_TRUE(HasText(lines, "K  750 3172   70   70    0 2", "0.500000 x  98.000 =   49.000"));
+  // The vehicle's extent 4 to 7 m: 3610 to 2191 at x 1800.
+  EXPECT_TRUE(Has(lines, "L 1800 3610 1800 2191 0 6"));
+  // Side 1: 2.5 m, y = 4319, the label right of 2600 + 35.
+  EXPECT_TRUE(HasText(lines, "K 2635 4354   70   70    0 2", "0.500000 x  98.000 =   49.000"));
+  // Chains: side 0 at x 500 from 0 to 5 (%5.3f) and 5 to 10 (%6.3f, exactly
+  // 10 away would be too), side 1 at 3900: 0-2.5 and 2.5-10.
+  EXPECT_TRUE(HasText(lines, "K  500 4393   60   60   90 2", "5.000"));
+  EXPECT_TRUE(Has(lines, "L  500 5500  500 3137 0 1"));
+  EXPECT_TRUE(HasText(lines, "K 3900 4984   60   60   90 2", "2.500"));
+  EXPECT_TRUE(HasText(lines, "K 3900 2621   60   60   90 2", "7.500"));
+  ExpectFigureSound(folder / "ZM_EK00012.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, TenMetresPrintWithSixDigitsAndZeroOnce) {
+  Place(0, true, 9, 0.0, {0.0, 10.0});
+  ASSERT_TRUE(report.WriteMovingLoadShearFigure(0, 9, 1));
+  EXPECT_EQ(report.FigureFileName(), "ZS_EK0091.PZK");
+  const auto lines = File("ZS_EK0091.PZK");
+  EXPECT_EQ(lines[0], "ZS_EK0091.PZK" + Sj("   モーメント図"));  // the moment figure's title line
+  // 0, 10 and the deck's 10: one dimension of 10.000 and nothing else.
+  int chains = 0;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    if (lines[k].rfind("K  500", 0) == 0 && lines[k].find("60   60   90 2") != std::string::npos) {
+      ++chains;
+      EXPECT_EQ(lines[k + 1], "10.000");
+    }
+  EXPECT_EQ(chains, 1);
+  EXPECT_TRUE(HasText(lines, "K  260 6100  120  120   90 2", Sj("〔せん断力 - 支間部 6〕T-25 - 全幅方向")));
+}
+
+TEST_F(MovingLoadFigureTest, ArrowsOutsideTheBandAreLeftOutTheExtentIsClamped) {
+  // An axle at -1 m lies at 5972, beyond 5700: no arrow, no label; the
+  // extent -2 .. 1 m runs from 6445 (clamped to 5700) to 5028.
+  Place(0, false, 2, -2.0, {-1.0, 0.5});
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 2, 0));
+  const auto lines = File("ZM_EK0020.PZK");
+  EXPECT_TRUE(Has(lines, "L 1800 5700 1800 5028 0 6"));
+  EXPECT_EQ(LinesOfPen(lines, " 0 8").size(), 3u);  // the axle at 0.5 m only
+  EXPECT_TRUE(Has(lines, "L 2200 5264 1800 5264 0 8"));
+}
+
+TEST_F(MovingLoadFigureTest, NoTableNoInfluenceLineNoFamiliesLengthOne) {
+  for (auto& family : report.InfluenceTables) family.clear();
+  Place(0, false, 0, 0.0, {0.5});
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 0));
+  EXPECT_DOUBLE_EQ(report.FigYMax, 1.0);
+  const auto lines = File("ZM_EK0000.PZK");
+  EXPECT_TRUE(LinesOfPen(lines, " 0 2").size() > 0);
+  // The axle at 0.5 m of a 1 m beam: 5500 - 2600.
+  EXPECT_TRUE(Has(lines, "L 2200 2900 1800 2900 0 8"));
+  ExpectFigureSound(folder / "ZM_EK0000.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, InfluenceLineOfTheSectionClosedOntoTheAxis) {
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(1, 1, 0));
+  const auto lines = File("ZM_EK1010.PZK");
+  // Axis +-1.25 (scale 1360): x(1) = 3560, x(-1) = 840; y(5) = 3137, y(10) = 773.
+  EXPECT_TRUE(Has(lines, "L 2200 5500 2200 5500 0 2"));
+  EXPECT_TRUE(Has(lines, "L 2200 5500 3560 3137 0 2"));
+  EXPECT_TRUE(Has(lines, "L 3560 3137  840  773 0 2"));
+  EXPECT_TRUE(Has(lines, "L  840  773 2200  773 0 2"));
+}
+
+}  // namespace
+}  // namespace dravik::mirolet

@@ -1,0 +1,336 @@
+// The frame model, load and load-sharing figures of the beam chapters on
+// records filled in the test, with coordinates worked by hand from the
+// model-to-figure mappings.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/cp932_text.h"
+#include "common/tests/print_data_checker.h"
+#include "mirolet/figures/beam_figure_helpers.h"
+#include "slab_chapter_test_support.h"
+
+namespace dravik::mirolet {
+namespace {
+
+using batch::Sj;
+using testing::ChapterTest;
+
+bool HasText(const std::vector<std::string>& lines, const std::string& command, const std::string& text) {
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    if (lines[k] == command && lines[k + 1] == text) return true;
+  return false;
+}
+
+std::vector<std::string> LinesEndingIn(const std::vector<std::string>& lines, const std::string& tail) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.rfind("L ", 0) == 0 && l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0)
+      out.push_back(l);
+  return out;
+}
+
+// `expected` stands in `lines` in this order, other lines between.
+void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+  std::size_t k = 0;
+  for (const std::string& l : lines)
+    if (k < expected.size() && l == expected[k]) ++k;
+  EXPECT_EQ(k, expected.size()) << "missing from: " << (k < expected.size() ? expected[k] : "");
+}
+
+void ExpectFigureSound(const std::filesystem::path& file) {
+  std::vector<std::string> problems;
+  printdata::testing::CheckFigure(file, problems);
+  EXPECT_EQ(problems, std::vector<std::string>{}) << file;
+}
+
+// ---------------------------------------------------------------- support symbols
+
+struct SymbolCase {
+  int code, roller, end;
+  std::vector<std::string> lines;
+};
+
+class SupportSymbolTest : public ChapterTest, public ::testing::WithParamInterface<SymbolCase> {};
+
+TEST_P(SupportSymbolTest, DrawsTheSymbolOfTheCode) {
+  const SymbolCase& c = GetParam();
+  {
+    printdata::FigureFile f(folder / "S.PZK");
+    DrawSupportSymbol(f, 1000, 2000, c.code, c.roller, c.end);
+    ASSERT_TRUE(f.Commit());
+  }
+  EXPECT_EQ(File("S.PZK"), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SupportSymbolTest,
+    ::testing::Values(
+        SymbolCase{0, 0, 0,
+                   {"L  980 2000 1020 2000 0 2", "L  985 2000  975 2026 0 2", "L  995 2000  985 2026 0 2",
+                    "L 1005 2000  995 2026 0 2", "L 1015 2000 1005 2026 0 2"}},
+        SymbolCase{0, 0, 1,
+                   {"L 1000 1980 1000 2020 0 2", "L 1000 1985 1026 1975 0 2", "L 1000 1995 1026 1985 0 2",
+                    "L 1000 2005 1026 1995 0 2", "L 1000 2015 1026 2005 0 2"}},
+        SymbolCase{1, 0, 0, {"L 1000 2000  980 2035 0 2", "L 1000 2000 1020 2035 0 2", "L  980 2035 1020 2035 0 2"}},
+        SymbolCase{2, 0, 1,
+                   {"L 1000 2000  980 2035 0 2", "L 1000 2000 1020 2035 0 2", "L  980 2035 1020 2035 0 2",
+                    "L  980 2047 1020 2047 0 2"}},
+        SymbolCase{2, 1, 0,
+                   {"L 1000 2000 1035 1980 0 2", "L 1000 2000 1035 2020 0 2", "L 1035 1980 1035 2020 0 2",
+                    "L 1047 1980 1047 2020 0 2"}},
+        SymbolCase{3, 0, 0, {"A 1000 2000 15 2"}},
+        SymbolCase{7, 0, 0,  // an unknown code is drawn as fixed
+                   {"L  980 2000 1020 2000 0 2", "L  985 2000  975 2026 0 2", "L  995 2000  985 2026 0 2",
+                    "L 1005 2000  995 2026 0 2", "L 1015 2000 1005 2026 0 2"}}));
+
+// ---------------------------------------------------------------- frame model
+
+class FrameModelFigureTest : public ChapterTest {
+ protected:
+  FrameModelFigureTest() { report.Model = std::make_unique<DatalistModel>(); }
+  int Node(double x, double y, int fixity = 3, double z = 0) {
+    DatalistNode& n = report.Model->Nodes.emplace_back();
+    n.Coordinate = {x, y, z};
+    n.Fixity = {fixity, 0, 0};
+    return static_cast<int>(report.Model->Nodes.size()) - 1;
+  }
+  DatalistMember& Member(int i, int j) {
+    DatalistMember& m = report.Model->Members.emplace_back();
+    m.NodeI = i;
+    m.NodeJ = j;
+    return m;
+  }
+};
+
+// Window 10 x 10 m: scale min(2500 / 10, 4500 / 10) = 250, centred in the
+// 4500 height: FigYMin = -4. fx(0) = 1900 - 1250 = 650, fx(10) = 3150;
+// fy(0) = 6000 - 1000 = 5000, fy(10) = 2500.
+TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelledAsFlat) {
+  const int a = Node(0, 0, 0), b = Node(10, 10, 1), c = Node(10, 0, 2), d = Node(0, 10, 3);
+  Member(a, b);  // 45 degrees
+  Member(c, d);  // 135 degrees
+  Member(a, d);  // 90 degrees: steep
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  EXPECT_DOUBLE_EQ(report.FigScale, 250.0);
+  const auto lines = File("ZM_FRM.PZK");
+  EXPECT_EQ(lines[0], Sj("zm_frm.pzk    フレームモデル図"));
+  EXPECT_EQ(lines[1], "46 64");
+  EXPECT_TRUE(HasText(lines, "K  300  460  120  120    0 2", Sj("《 解 析 モ デ ル 図 》")));
+  EXPECT_TRUE(Has(lines, "L  650 5000 3150 2500 0 2"));
+  EXPECT_TRUE(HasText(lines, "K  660 5000   70   70    0 2", "1"));
+  EXPECT_TRUE(HasText(lines, "K 3160 2500   70   70    0 2", "2"));
+  // Flat: (1900 - 70, 3750 + 70).
+  EXPECT_TRUE(HasText(lines, "K 1830 3820   70   70    0 2", "(1)"));
+  EXPECT_TRUE(HasText(lines, "K 1830 3820   70   70    0 2", "(2)"));
+  // Steep, member 2 (< 10: three half characters): (650 - 105, 3750 + 35).
+  EXPECT_TRUE(HasText(lines, "K  545 3785   70   70    0 2", "(3)"));
+  // Supports: fixed at the start of member 1 and of member 3, pin and
+  // roller at their ends, free as a circle.
+  EXPECT_EQ(Count(lines, "L  630 5000  670 5000 0 2"), 2);
+  EXPECT_TRUE(Has(lines, "A  650 2500 15 2"));
+  ExpectFigureSound(folder / "ZM_FRM.PZK");
+}
+
+TEST_F(FrameModelFigureTest, NodeXByThePlanLabelsAndTheLastFrame) {
+  const int a = Node(1, 0, 3, 2), b = Node(4, 0, 3, 5);
+  Member(a, b);
+  struct Case {
+    int leftRight, lastFrame;
+    double x;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 1}, Case{1, 0, 2}, Case{1, 1, 3}}) {
+    report.Conditions.LeftRightLabels = c.leftRight;
+    report.Conditions.LastFrameIndex = c.lastFrame;
+    ASSERT_TRUE(report.WriteFrameModelFigure());
+    EXPECT_DOUBLE_EQ(report.ModelNodeX[a], c.x) << c.leftRight << c.lastFrame;
+  }
+}
+
+TEST_F(FrameModelFigureTest, LoadRoomFromTheTopmostEndSetOnce) {
+  const int a = Node(0, 0), b = Node(10, 10);
+  Member(a, b).LoadI[3] = -40.0;
+  report.Model->Nodes[a].HorizontalLoad[11] = 25.0;
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  EXPECT_DOUBLE_EQ(report.FigMaxLoad, 40.0);
+  EXPECT_DOUBLE_EQ(report.FigLoadRoom, 2500 - 600);
+  EXPECT_DOUBLE_EQ(report.FigLoadScale, 1900.0 / 40.0);
+  // A second figure rewrites the tables but keeps the scale.
+  report.Model->Members[0].LoadI[3] = -80.0;
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  EXPECT_DOUBLE_EQ(report.FigMaxLoad, 80.0);
+  EXPECT_DOUBLE_EQ(report.FigLoadScale, 1900.0 / 40.0);
+}
+
+TEST_F(FrameModelFigureTest, NoLoadGivesScaleZeroAndAMemberWithoutANodeIsLeftOut) {
+  const int a = Node(0, 0), b = Node(10, 0);
+  Member(a, b);
+  Member(a, 7);  // names no node
+  Member(b, b);  // no length: flat placement
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  EXPECT_DOUBLE_EQ(report.FigLoadScale, 0.0);
+  const auto lines = File("ZM_FRM.PZK");
+  EXPECT_EQ(Count(lines, "(2)"), 0);
+  EXPECT_EQ(Count(lines, "(3)"), 1);
+  ExpectNoNonNumbers();
+}
+
+// ---------------------------------------------------------------- load figures
+
+class LoadFigureTest : public ChapterTest {
+ protected:
+  // Node 0 at (1000, 2000), node 1 at (2000, 2000): scale 1, window 0 wide
+  // so that fx(X) = 1900 + X, and fy(Y) = 6000 - Y.
+  LoadFigureTest() {
+    report.FigTextSize = 70;
+    report.FigScale = 1;
+    report.FigXMin = report.FigXMax = report.FigYMin = 0;
+    report.ModelNodeCount = 2;
+    report.ModelMemberCount = 1;
+    report.ModelNodeX[0] = -900;
+    report.ModelNodeX[1] = 100;
+    report.ModelNodeY[0] = report.ModelNodeY[1] = 4000;
+    report.ModelNodeSupport[0] = report.ModelNodeSupport[1] = {3, 0};
+    report.ModelMemberStart[0] = 0;
+    report.ModelMemberEnd[0] = 1;
+    report.FigLoadScale = 2;
+    report.Labels[kBeamCaseLabelSlot + 0] = Sj("自重");
+  }
+};
+
+TEST_F(LoadFigureTest, NodeLoadArrows) {
+  report.ModelNodeLoadV[0][0] = 100;  // 200 long, toward smaller y
+  report.ModelNodeLoadV[1][0] = 0.4;  // truncates to 0: the rule of v <= 0
+  report.ModelNodeLoadH[1][0] = -10;  // 20 long toward smaller x
+  ASSERT_TRUE(report.WriteLoadFigure(0));
+  const auto lines = File("ZM_FLD1.PZK");
+  EXPECT_EQ(lines[0], Sj("zm_fld1.pzk    荷重図"));
+  EXPECT_EQ(lines[1], "46  64");
+  EXPECT_TRUE(HasText(lines, "K  300  460  120  120    0 2", Sj("《 荷 重 図 》  自重")));
+  ExpectInOrder(lines, {"L 1000 1985 1000 1785 0 8", "L 1000 1985 1020 1945 0 8", "L 1000 1985  980 1945 0 8",
+                        "L 2000 2015 2000 2015 0 8", "L 2000 2015 2020 2055 0 8", "L 2000 2015 1980 2055 0 8",
+                        "L 1985 2000 1965 2000 0 8", "L 1965 2000 2005 2020 0 8", "L 1965 2000 2005 1980 0 8"});
+  EXPECT_EQ(LinesEndingIn(lines, " 0 8").size(), 9u);
+  ExpectFigureSound(folder / "ZM_FLD1.PZK");
+}
+
+TEST_F(LoadFigureTest, MemberLoadOutlinesAndTheirHeads) {
+  // Vertical 0 at i and 50 at j: outline, no heads. Horizontal -10 at both
+  // ends: outline on the larger-y side with the head at i toward smaller x.
+  report.ModelMemberLoadVStart[0][11] = 0;
+  report.ModelMemberLoadVEnd[0][11] = 50;
+  report.ModelMemberLoadHStart[0][11] = -10;
+  report.ModelMemberLoadHEnd[0][11] = -10;
+  ASSERT_TRUE(report.WriteLoadFigure(11));
+  const auto lines = File("ZM_FLD12.PZK");
+  EXPECT_EQ(lines[0], Sj("zm_fld12.pzk    荷重図"));
+  EXPECT_EQ(LinesEndingIn(lines, " 0 4"),
+            (std::vector<std::string>{"L 1000 2015 1000 2035 0 4", "L 2000 2015 2000 2035 0 4",
+                                      "L 1000 2035 2000 2035 0 4", "L 1000 2035 1040 2055 0 4",
+                                      "L 1000 2035 1040 2015 0 4", "L 1000 1985 1000 1985 0 4",
+                                      "L 2000 1985 2000 1885 0 4", "L 1000 1985 2000 1885 0 4"}));
+}
+
+TEST_F(LoadFigureTest, PositiveVerticalPairHasHeadsAtTheMemberAnAxialOneNothing) {
+  report.ModelMemberLoadVStart[0][2] = 10;
+  report.ModelMemberLoadVEnd[0][2] = 10;
+  ASSERT_TRUE(report.WriteLoadFigure(2));
+  EXPECT_EQ(LinesEndingIn(File("ZM_FLD3.PZK"), " 0 4").size(), 7u);
+  report.ModelMemberAxialFlag[0] = 1;
+  ASSERT_TRUE(report.WriteLoadFigure(2));
+  EXPECT_EQ(LinesEndingIn(File("ZM_FLD3.PZK"), " 0 4").size(), 0u);
+}
+
+// ---------------------------------------------------------------- load sharing
+
+class LoadSharingFigureTest : public ChapterTest {
+ protected:
+  // A 12 x 10 m plan (scale min(2500 / 10, 4500 / 12) = 250), sea/land
+  // labels: the beam line runs along figure x at plan coordinate 6.0, y =
+  // 5000 - 1500 = 3500.
+  LoadSharingFigureTest() {
+    report.Conditions.PlanExtentX = 12;
+    report.Conditions.PlanExtentY = 10;
+    report.Conditions.GridCoordX = {0, 6, 12};
+    report.Conditions.GridCoordY = {0, 5, 10};
+    report.ShgnMembers.emplace_back().PlanPosition = {3.0, 6.0};
+  }
+  void Spans(std::vector<double> lengths, double side0, double side1) {
+    report.ShgnHead.SegmentCount = static_cast<int>(lengths.size());
+    for (std::size_t r = 0; r < lengths.size(); ++r) report.ShgnHead.SegmentLength[r] = lengths[r];
+    report.ShgnHead.SlabSpan = {side0, side1};
+  }
+};
+
+TEST_F(LoadSharingFigureTest, TrapezoidAndItsHatching) {
+  Spans({5}, 4, 4);
+  ASSERT_TRUE(report.WriteLoadSharingFigure());
+  EXPECT_DOUBLE_EQ(report.FigScale, 250.0);
+  EXPECT_EQ(report.FigTextSize, 70);
+  const auto lines = File("ZM_HKB.PZK");
+  EXPECT_EQ(lines[0], Sj("ZM_HKB.PZK   梁の荷重分担域図"));
+  EXPECT_EQ(lines[1], "46 65");
+  EXPECT_TRUE(HasText(lines, "K  260 6100  120  120   90 2", Sj("〔梁の荷重分担域図〕")));
+  ExpectInOrder(lines, {"L 1000 3500 1500 4000 0 2", "L 1500 4000 1750 4000 0 2", "L 1750 4000 2250 3500 0 2",
+                        "L 1010 3510 1020 3500 0 1", "L 1520 4000 2020 3500 0 1", "L 1000 4500 1500 4000 0 2",
+                        "L 1750 4000 2250 4500 0 2",
+                        // side 1 mirrored toward smaller figure y
+                        "L 1000 3500 1500 3000 0 2", "L 1500 3000 1750 3000 0 2", "L 1750 3000 2250 3500 0 2"});
+  const auto hatch = LinesEndingIn(lines, " 0 1");
+  ASSERT_GT(hatch.size(), 51u);
+  EXPECT_EQ(hatch[0], "L 1010 3510 1020 3500 0 1");
+  EXPECT_EQ(hatch[50], "L 1520 4000 2020 3500 0 1");
+  // No cell labels of the slab plan.
+  EXPECT_EQ(Count(lines, "S "), 0);
+  ExpectFigureSound(folder / "ZM_HKB.PZK");
+}
+
+TEST_F(LoadSharingFigureTest, SpanAsLongAsTheSideWidthIsATriangleSidesIndependent) {
+  Spans({4, 5}, 4, 6);
+  ASSERT_TRUE(report.WriteLoadSharingFigure());
+  const auto lines = File("ZM_HKB.PZK");
+  // Span 0-4, side 0: X = fx(2) = 1500, y1 = fy(4) = 4000; H = fy(2) =
+  // 4500, U = fy(6 - 2) = 4000.
+  ExpectInOrder(lines, {"L 1000 3500 1500 4000 0 2", "L 1500 4000 2000 3500 0 2", "L 1500 4000 1500 4000 0 2",
+                        "L 1000 4500 1500 4000 0 2", "L 1500 4000 2000 4500 0 2"});
+  // Span 4-9: side 0 (width 4) a trapezoid, side 1 (width 6) a triangle
+  // with its apex at fx(6.5) = 2625, fy(8.5) = 2875.
+  ExpectInOrder(lines, {"L 2000 3500 2500 4000 0 2", "L 2500 4000 2750 4000 0 2", "L 2000 3500 2625 2875 0 2",
+                        "L 2625 2875 3250 3500 0 2"});
+}
+
+TEST_F(LoadSharingFigureTest, NarrowAreaHasNoHatchAndNoBeamLineLeavesThePlan) {
+  Spans({0.05}, 4, 4);
+  ASSERT_TRUE(report.WriteLoadSharingFigure());
+  EXPECT_EQ(LinesEndingIn(File("ZM_HKB.PZK"), " 0 1").size(), 0u);
+  report.ShgnMembers.clear();
+  ASSERT_TRUE(report.WriteLoadSharingFigure());
+  EXPECT_EQ(LinesEndingIn(File("ZM_HKB.PZK"), " 0 1").size(), 0u);
+  ExpectFigureSound(folder / "ZM_HKB.PZK");
+}
+
+TEST_F(LoadSharingFigureTest, BeamAlongFigureYWhenLeftRight) {
+  // Left/right labels: the beam line at plan 3.0 is vertical, x = fx(3) =
+  // 1750; span 0-5 from y 5000 to 3750; side 0 toward smaller x.
+  report.Conditions.LeftRightLabels = 1;
+  Spans({5}, 4, 4);
+  ASSERT_TRUE(report.WriteLoadSharingFigure());
+  const auto lines = File("ZM_HKB.PZK");
+  ExpectInOrder(lines, {"L 1750 5000 1250 4500 0 2", "L 1250 4500 1250 4250 0 2", "L 1250 4250 1750 3750 0 2"});
+  EXPECT_GT(LinesEndingIn(lines, " 0 1").size(), 0u);
+  ExpectFigureSound(folder / "ZM_HKB.PZK");
+}
+
+TEST(IntersectSegmentLinesTest, CrossingAndParallelLines) {
+  const auto p = IntersectSegmentLines({0, 0}, {10, 10}, {0, 10}, {10, 0});
+  ASSERT_TRUE(p);
+  EXPECT_DOUBLE_EQ(p->x, 5.0);
+  EXPECT_DOUBLE_EQ(p->y, 5.0);
+  EXPECT_FALSE(IntersectSegmentLines({0, 0}, {10, 10}, {0, 1}, {10, 11}));
+}
+
+}  // namespace
+}  // namespace dravik::mirolet
