@@ -235,7 +235,7 @@ TEST_P(BeamReportChainTest, WritesTheBeamCheckChapters) {
   }
   LintBeamChapters(runFolder, folder / "lint");
   const bool pages = GetParam().name == "NEWFILE" || GetParam().name == "allowable_stress_parallel";
-  Render(folder.path(), folder / "lint", pages ? "mirolet_beam_" + GetParam().name : "");
+  Render(folder.path(), folder / "lint", pages ? "mirolet_beamcheck_" + GetParam().name : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, BeamReportChainTest, ::testing::ValuesIn(ShippedProjects()),
@@ -301,7 +301,7 @@ TEST_P(BeamReportNormalRunTest, WritesTheLoadCaseLayout) {
     EXPECT_GT(page, 0);
   }
   LintBeamChapters(run, folder / "lint");
-  Render(folder.path(), folder / "lint", std::string("mirolet_beam_case_") + c.name);
+  Render(folder.path(), folder / "lint", std::string("mirolet_beamcheck_case_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
