@@ -15,6 +15,10 @@ const ChapterWriters& StandardChapterWriters() {
     w.SlabLimitState = [](ReportGenerator& r) { return r.WriteSlabLimitStateChapters(); };
     w.ResultsSummary = [](ReportGenerator& r) { return r.WriteResultsSummaryLists(); };
     w.BeamChapters = [](ReportGenerator& r) { return r.WriteBeamChapters(); };
+    w.BeamAllowable = [](ReportGenerator& r) { return r.WriteBeamAllowableChapter(); };
+    w.BeamLimitState = [](ReportGenerator& r) { return r.WriteBeamLimitStateChapters(); };
+    w.BeamAllowableExt = [](ReportGenerator& r) { return r.WriteBeamAllowableChapterExt(); };
+    w.BeamLimitStateExt = [](ReportGenerator& r) { return r.WriteBeamLimitStateChaptersExt(); };
     w.BeamResultsList = [](ReportGenerator& r) { return r.WriteBeamResultsListChapter(); };
     w.BeamConditions = WriteBeamConditionsChapter;
     w.Specifications = WriteSpecificationsChapter;

@@ -187,6 +187,54 @@ class ReportGenerator : public ReportRecords {
   Status WriteSlabFatigueTemplates();
   void WriteSlabFatigueData(printdata::ChapterFile& chapter);
 
+  // ---------------------------------------------------------------- beam check chapters
+  // (mirolet/chapters/beam_*.cpp). Three result layouts: by load case (a
+  // normal run), by check point (the moving-load pass) and by check point
+  // with each check point's own section (the extended layout, "Ext").
+
+  // WDX_081GK, WDX_082GK and, unless the fatigue check is off, WDX_083GK.
+  Status WriteBeamLimitStateChapters();
+  Status WriteBeamLimitStateChaptersExt();
+  Status WriteBeamLimitStateChaptersByCase();
+  Status WriteBeamLimitStateChaptersByCheckPoint();
+  // WDX_081GK.PDT, the ultimate limit state.
+  Status WriteBeamUltimateChapterByCase();
+  Status WriteBeamUltimateChapter();
+  Status WriteBeamUltimateChapterExt();
+  Status WriteBeamUltimateTemplatesByCase();
+  Status WriteBeamUltimateTemplates();
+  void WriteBeamUltimateDataByCase(printdata::ChapterFile& chapter);
+  void WriteBeamUltimateData(printdata::ChapterFile& chapter);
+  void WriteBeamUltimateDataExt(printdata::ChapterFile& chapter);
+  // WDX_082GK.PDT, the serviceability limit state.
+  Status WriteBeamServiceabilityChapterByCase();
+  Status WriteBeamServiceabilityChapter();
+  Status WriteBeamServiceabilityChapterExt();
+  Status WriteBeamServiceabilityTemplatesByCase();
+  Status WriteBeamServiceabilityTemplates();
+  void WriteBeamServiceabilityDataByCase(printdata::ChapterFile& chapter);
+  void WriteBeamServiceabilityData(printdata::ChapterFile& chapter);
+  void WriteBeamServiceabilityDataExt(printdata::ChapterFile& chapter);
+  // WDX_083GK.PDT, the fatigue limit state.
+  Status WriteBeamFatigueChapterByCase();
+  Status WriteBeamFatigueChapter();
+  Status WriteBeamFatigueChapterExt();
+  Status WriteBeamFatigueTemplatesByCase();
+  Status WriteBeamFatigueTemplates();
+  void WriteBeamFatigueDataByCase(printdata::ChapterFile& chapter);
+  void WriteBeamFatigueData(printdata::ChapterFile& chapter);
+  void WriteBeamFatigueDataExt(printdata::ChapterFile& chapter);
+  // WDX_080HK.PDT, allowable-stress design.
+  Status WriteBeamAllowableChapter();
+  Status WriteBeamAllowableChapterExt();
+  Status WriteBeamAllowableByCase();
+  Status WriteBeamAllowableByCheckPoint();
+  Status WriteBeamAllowableTemplatesByCase();
+  Status WriteBeamAllowableTemplates();
+  void WriteBeamAllowableDataByCase(printdata::ChapterFile& chapter);
+  void WriteBeamAllowableData(printdata::ChapterFile& chapter);
+  void WriteBeamAllowableDataExt(printdata::ChapterFile& chapter);
+
   // The results summary: WDX_KEK00.PFM, the slab list, the beam list.
   Status WriteResultsSummaryLists();
   // WDX_90RLT.PDT in the form of the design method.

@@ -1,0 +1,323 @@
+// WDX_080HK.PDT "梁－許容応力度法": the bending and shear stresses of the
+// reported frame against the allowable stresses, by load case, by check
+// point, and by check point with its own section. The allowable stresses of
+// concrete and steel rise by half for the seismic cases, never τa.
+
+#include <string>
+#include <vector>
+
+#include "common/cp932_text.h"
+#include "common/print_data.h"
+#include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+
+namespace {
+
+struct AllowableSide {
+  double M = 0, Asn = 0, SigmaC = 0, SigmaS = 0, S = 0, Tau = 0, StirrupRequired = 0;
+};
+
+AllowableSide OfMember(const BeamMemberResult& m, int s) {
+  return {m.Value(kMemberDesignMoment, s),   m.Value(kMemberSteelRequired, s), m.Value(kMemberConcreteStress, s),
+          m.Value(kMemberSteelStress, s),    m.Value(kMemberDesignShear, s),   m.Value(kMemberShearStressTau, s),
+          m.Value(kMemberShearBarRequired, s)};
+}
+
+AllowableSide OfCase(const BzhDataRecord& b, int c, int s) {
+  const int o = 2 * c + s;
+  return {b.CaseValues[956 + o],
+          b.CaseValues[968 + o],
+          b.CaseValues[kCaseConcreteStress + o],
+          b.CaseValues[kCaseSteelStress + o],
+          b.CaseValues[1004 + o],
+          b.CaseValues[kCaseShearStressTau + o],
+          b.CaseValues[kCaseShearBarRequired + o]};
+}
+
+// The stress verdict of the bending rows, six characters in every layout.
+std::string_view StressVerdict(double stress, double allowable) {
+  return Verdict(WithinLimit(stress, allowable), " O.K. ", " N.G. ");
+}
+
+// The values of one check point or case, with the factor of each side.
+struct AllowablePage {
+  std::string Label;
+  BeamSectionData Section;
+  AllowableSide Side[2];
+  double Factor[2] = {1.0, 1.0};
+};
+
+void BarRows(printdata::ChapterFile& c, const BeamSectionData& sec, bool byCase) {
+  for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
+    c.Place("WDX_HKY02.PFM");
+    if (byCase) {
+      c.Field(0, printdata::Format("%3d", row + 1));
+    } else {
+      c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
+    }
+    for (int s = 0; s < 2; ++s) {
+      const auto p = BarPieces(sec, s, row);
+      if (byCase) {
+        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
+      } else {
+        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
+      }
+    }
+  }
+}
+
+// One check point or case: the bending table, the bar rows, the stresses,
+// then the shear table and, with stirrups, the stirrup area. `byCase`
+// chooses the load-case layout's formats, verdict widths and pages.
+void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePage& pg, bool newPage, bool byCase) {
+  const ReportConditions& k = r.Conditions;
+  const BeamSectionData& sec = pg.Section;
+  const char* stress = byCase ? "%6.1f" : "%6.2f";
+  if (newPage) {
+    c.PlaceOnNewPage("WDX_HKY01.PFM");
+  } else {
+    c.Place("WDX_HKY01.PFM");
+  }
+  c.Field(0, pg.Label);
+  for (int s = 0; s < 2; ++s) {
+    const int f = 20 * s;
+    c.Field(10 + f, Real("%4.0f", k.BeamWidth));
+    c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
+    c.Field(12 + f, Real("%9.3f", pg.Side[s].M));
+    c.Field(13 + f, Real("%8.1f", pg.Side[s].Asn));
+  }
+  BarRows(c, sec, byCase);
+  c.Place("WDX_HKY03.PFM");
+  for (int s = 0; s < 2; ++s) {
+    const int f = 20 * s;
+    const AllowableSide& v = pg.Side[s];
+    const double ca = pg.Factor[s] * k.AllowableConcreteStress, sa = pg.Factor[s] * k.AllowableSteelStress;
+    c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
+    c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
+    c.Field(12 + f, Real("%6.4f", sec.NeutralAxis[s]));
+    c.Field(13 + f, Real(stress, v.SigmaC));
+    c.Field(14 + f, Real(stress, ca));
+    c.Field(15 + f, StressVerdict(v.SigmaC, ca));
+    c.Field(16 + f, Real(stress, v.SigmaS));
+    c.Field(17 + f, Real(stress, sa));
+    c.Field(18 + f, StressVerdict(v.SigmaS, sa));
+  }
+  if (!byCase) c.Place("WDX_HKY99.PFM");
+  const bool stirrups = sec.StirrupSize != 0.0;
+  const double tauA = k.BeamAllowableShearStress[stirrups ? 1 : 0];
+  const std::string_view ok = byCase ? " O.K. " : "O.K.", ng = byCase ? " N.G. " : "N.G.";
+  if (byCase) {
+    c.PlaceOnNewPage("WDX_HKY04.PFM");
+  } else {
+    c.Place("WDX_HKY04.PFM");
+    c.Field(0, pg.Label);
+  }
+  for (int s = 0; s < 2; ++s) {
+    const int f = 20 * s;
+    const AllowableSide& v = pg.Side[s];
+    c.Field(10 + f, Real("%4.0f", k.BeamWidth));
+    c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
+    c.Field(12 + f, Real("%9.3f", v.S));
+    c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
+    c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
+    c.Field(15 + f, Real("%6.4f", sec.LeverArm[s]));
+    c.Field(16 + f, Real(stress, v.Tau));
+    c.Field(17 + f, Real(stress, tauA));
+    c.Field(18 + f, Verdict(WithinLimit(v.Tau, tauA), ok, ng));
+  }
+  if (stirrups) {
+    c.Place("WDX_HKY06.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(16 + f, Real("%8.1f", sec.StirrupArea));
+      c.Field(17 + f, Real("%8.1f", pg.Side[s].StirrupRequired));
+      c.Field(18 + f, Verdict(WithinLimit(pg.Side[s].StirrupRequired, sec.StirrupArea), ok, ng));
+    }
+  }
+  c.Place(byCase ? "WDX_HKY05.PFM" : "WDX_HKY99.PFM");
+}
+
+template <class SectionOf>
+void AllowableByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf) {
+  bool first = true;
+  for (int kind = 0; kind < 2; ++kind) {
+    int n = 0;
+    for (BeamMemberResult* m : r.PositionMembers[kind]) {
+      r.CurrentMember = m;
+      AllowablePage pg;
+      pg.Label = CheckPointLabel(kind, ++n);
+      pg.Section = sectionOf(*m, kind);
+      for (int s = 0; s < 2; ++s) {
+        pg.Side[s] = OfMember(*m, s);
+        pg.Factor[s] = AllowableStressFactor(m->CaseCode[s]);
+      }
+      // Only the first support check point shares the heading's page.
+      WritePage(r, c, pg, !(first && kind == 0), false);
+      first = false;
+    }
+  }
+}
+
+}  // namespace
+
+Status ReportGenerator::WriteBeamAllowableChapter() {
+  return PrintFlag != 0 ? WriteBeamAllowableByCheckPoint() : WriteBeamAllowableByCase();
+}
+
+Status ReportGenerator::WriteBeamAllowableByCase() {
+  if (auto s = WriteBeamAllowableTemplatesByCase(); !s) return s;
+  return WriteChapterFile("WDX_080HK.PDT", Sj("梁－許容応力度法"), [this](printdata::ChapterFile& c) -> Status {
+    WriteBeamAllowableDataByCase(c);
+    return {};
+  });
+}
+
+namespace {
+
+Status AllowableByCheckPointChapter(ReportGenerator& r, bool extended) {
+  if (auto s = r.WriteBeamAllowableTemplates(); !s) return s;
+  return r.WriteChapterFile("WDX_080HK.PDT", Sj("梁 - 許容応力度法"), [&r, extended](printdata::ChapterFile& c) -> Status {
+    c.Heading("M0", Sj("梁の検討"));
+    c.PlaceOnNewPage("WDX_HKY00.PFM");
+    c.Heading("M1", Sj("梁 - 許容応力度法"));
+    c.Place("WDX_HKY00.PFM");
+    if (extended) {
+      r.WriteBeamAllowableDataExt(c);
+    } else {
+      r.WriteBeamAllowableData(c);
+    }
+    return {};
+  });
+}
+
+}  // namespace
+
+Status ReportGenerator::WriteBeamAllowableByCheckPoint() { return AllowableByCheckPointChapter(*this, false); }
+Status ReportGenerator::WriteBeamAllowableChapterExt() { return AllowableByCheckPointChapter(*this, true); }
+
+Status ReportGenerator::WriteBeamAllowableTemplates() {
+  const auto& d = ProgramFolder();
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_HKY00.PFM", {""}); !s) return s;
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_HKY99.PFM", {""}); !s) return s;
+  static const char* const kRow = "3,3,3";
+  static const char* const kBorder = "0111,1111,1101";
+  static const char* const kWidths = "36,22,22";
+  static const char* const kClose = "0311,1311,1301";
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY01.PFM", "6,3,1,0", kWidths,
+                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
+                                       {kRow, "曲げに対する検討,上    側,下    側", "0313,1313,1303"},
+                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
+                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
+                                       {kRow, "モーメント          M (kN・m),$12,$32", kBorder},
+                                       {kRow, "必要鉄筋量          A$Ssn$Z (mm$U2$Z),$13,$33", kBorder}});
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY02.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY03.PFM", "9,3,1,0", kWidths,
+                                      {{kRow, "使用鉄筋量          A$Ss$Z  (mm$U2$Z),$10,$30", kBorder},
+                                       {kRow, "鉄 筋 比　         pw        ,$11,$31", kBorder},
+                                       {kRow, "中立軸比　         k         ,$12,$32", kBorder},
+                                       {kRow, "応  力  度　      σ$Sc$Z        ,$13,$33", kBorder},
+                                       {kRow, "許容応力度　      σ$Sca$Z       ,$14,$34", kBorder},
+                                       {kRow, "検討結果の照査,$15,$35", kBorder},
+                                       {kRow, "応  力  度　      σ$Ss$Z        ,$16,$36", kBorder},
+                                       {kRow, "許容応力度　      σ$Ssa$Z       ,$17,$37", kBorder},
+                                       {kRow, "検討結果の照査,$18,$38", kBorder}},
+                                      kClose);
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY04.PFM", "11,3,1,0", kWidths,
+                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
+                                       {kRow, "せん断に対する検討,上    側,下    側", "0313,1313,1303"},
+                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
+                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
+                                       {kRow, "せん断力              S  (kN),$12,$32", kBorder},
+                                       {kRow, "使用鉄筋量           A$Ss$Z  (mm$U2$Z),$13,$33", kBorder},
+                                       {kRow, "鉄 筋 比　         pw        ,$14,$34", kBorder},
+                                       {kRow, "中立軸比　         j         ,$15,$35", kBorder},
+                                       {kRow, "応  力  度　      τ         ,$16,$36", kBorder},
+                                       {kRow, "許容応力度　      τ$Sa$Z        ,$17,$37", kBorder},
+                                       {kRow, "検討結果の照査,$18,$38", kBorder}},
+                                      kClose);
+      !s)
+    return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY05.PFM", {HeavyRule(2), ""}); !s) return s;
+  return WriteTableTemplateUtf8(d, "WDX_HKY06.PFM", "3,3,1,0", kWidths,
+                                {{kRow, "補強筋の使用鉄筋量(mm$U2$Z/m),$16,$36", kBorder},
+                                 {kRow, "補強筋の必要鉄筋量(mm$U2$Z/m),$17,$37", kBorder},
+                                 {kRow, "検討結果の照査,$18,$38", kBorder}},
+                                kClose);
+}
+
+Status ReportGenerator::WriteBeamAllowableTemplatesByCase() {
+  const auto& d = ProgramFolder();
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY00.PFM", {"梁の検討‐許容応力度法", ""}); !s) return s;
+  std::vector<std::string> t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    曲げに対する検討", "上側", "下側"),
+                                HeavyRule(1)};
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  モーメント          M (kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY01.PFM", t); !s) return s;
+  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
+                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
+       LightRule()};
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY02.PFM", t); !s) return s;
+  t.clear();
+  AddRuledRows(t,
+          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
+           FieldRow("　  中立軸比　          k", 12, 6), FieldRow("　  応  力  度　        σ$Sc$Z", 13, 6),
+           FieldRow("　  許容応力度　        σ$Sca$Z", 14, 6), FieldRow("　  検討結果の照査", 15, 6),
+           FieldRow("　  応  力  度　        σ$Ss$Z", 16, 6), FieldRow("　  許容応力度　        σ$Ssa$Z", 17, 6),
+           FieldRow("　  検討結果の照査", 18, 6)}, RowsEnd::kNothing);
+  t.push_back(HeavyRule(2));
+  t.push_back("");
+  t.push_back("");
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY03.PFM", t); !s) return s;
+  t = {HeavyRule(0), RuledRow("    せん断に対する検討", "上側", "下側"), HeavyRule(1)};
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  せん断力            S  (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
+           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  中立軸比　          j", 15, 6),
+           FieldRow("　  応  力  度　        τ", 16, 6), FieldRow("　  許容応力度　        τ$Sa$Z", 17, 6),
+           FieldRow("　  検討結果の照査", 18, 6)}, RowsEnd::kNothing);
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY04.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY05.PFM", {HeavyRule(2), ""}); !s) return s;
+  t = {LightRule(), RuledRow("　  補強筋の使用鉄筋量(mm$U2$Z/m)", FieldMark(16, 8), FieldMark(36, 8)), LightRule(),
+       RuledRow("　  補強筋の必要鉄筋量(mm$U2$Z/m)", FieldMark(17, 8), FieldMark(37, 8)), LightRule(),
+       RuledRow("　  検討結果の照査", FieldMark(18, 6), FieldMark(38, 6))};
+  return WriteUtf8Lines(d, "WDX_HKY06.PFM", t);
+}
+
+void ReportGenerator::WriteBeamAllowableData(printdata::ChapterFile& c) {
+  const BeamFrameResult& frame = *ReportedFrame;
+  AllowableByCheckPoint(*this, c,
+                        [&](const BeamMemberResult&, int kind) { return FrameSection(Conditions, frame, kind, false); });
+}
+
+void ReportGenerator::WriteBeamAllowableDataExt(printdata::ChapterFile& c) {
+  AllowableByCheckPoint(*this, c, [&](const BeamMemberResult& m, int kind) { return MemberSection(Conditions, m, kind); });
+}
+
+void ReportGenerator::WriteBeamAllowableDataByCase(printdata::ChapterFile& c) {
+  if (!BzhData || ReportedFrame == nullptr) return;
+  const BeamSectionData sec = FrameSection(Conditions, *ReportedFrame, 0, false);
+  for (int cs = 0; cs < kBeamCheckCases; ++cs) {
+    if (BzhData->CasePresent[cs] == 0) continue;
+    AllowablePage pg;
+    pg.Label = BeamCheckCaseName(cs);
+    pg.Section = sec;
+    for (int s = 0; s < 2; ++s) {
+      pg.Side[s] = OfCase(*BzhData, cs, s);
+      pg.Factor[s] = AllowableStressFactor(BeamCheckCaseCode(cs));
+    }
+    WritePage(*this, c, pg, true, true);
+  }
+}
+
+}  // namespace dravik::mirolet

@@ -1,0 +1,202 @@
+#include "mirolet/chapters/beam_check_support.h"
+
+#include <algorithm>
+
+#include "common/cp932_text.h"
+#include "common/print_data.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+
+namespace {
+
+void Stirrups(const ReportConditions& c, int kind, BeamSectionData& d) {
+  const int p = kind == 0 ? 0 : 1;
+  d.StirrupSize = c.ShearBar[p][0];
+  d.StirrupSpacing = c.ShearBar[p][1];
+  d.StirrupAngle = c.ShearBar[p][2];
+  d.StirrupArea = c.ShearBar[p][3];
+}
+
+}  // namespace
+
+BeamSectionData FrameSection(const ReportConditions& c, const BeamFrameResult& frame, int kind, bool limitState) {
+  BeamSectionData d;
+  const auto& v = frame.FrameValues;
+  for (int s = 0; s < 2; ++s) {
+    d.Arrangements[s] = c.BarLayerCount[s];
+    for (int r = 0; r < 3; ++r) {
+      d.BarCounts[s][r] = c.BarsPerLayer[s][r];
+      d.BarSizes[s][r] = v[2 + 3 * s + r];
+    }
+    d.SteelArea[s] = v[16 + s];
+    d.SteelRatio[s] = v[18 + s];
+    d.BetaD[s] = v[24 + s];
+    d.BetaP[s] = v[26 + s];
+    d.BetaN[s] = v[28 + s];
+    d.NeutralAxis[s] = limitState ? v[34 + s] : v[20 + s];
+    d.LeverArm[s] = limitState ? v[36 + s] : v[22 + s];
+    d.CrackFactor[s] = v[38 + s];
+    d.CrackLimit[s] = v[40 + s];
+  }
+  Stirrups(c, kind, d);
+  return d;
+}
+
+BeamSectionData MemberSection(const ReportConditions& c, const BeamMemberResult& m, int kind) {
+  BeamSectionData d;
+  const auto& v = m.MemberValues;
+  for (int s = 0; s < 2; ++s) {
+    d.Arrangements[s] = m.SectionInts[s];
+    for (int r = 0; r < 3; ++r) {
+      d.BarCounts[s][r] = m.BarInts[s][r];
+      d.BarSizes[s][r] = v[1 + 3 * s + r];
+    }
+    d.SteelArea[s] = v[21 + s];
+    d.SteelRatio[s] = v[23 + s];
+    d.BetaD[s] = v[25 + s];
+    d.BetaP[s] = v[27 + s];
+    d.BetaN[s] = v[29 + s];
+    d.NeutralAxis[s] = v[31 + s];
+    d.LeverArm[s] = v[33 + s];
+    d.CrackFactor[s] = v[35 + s];
+    d.CrackLimit[s] = v[37 + s];
+  }
+  Stirrups(c, kind, d);
+  d.StirrupSize = v[13];
+  d.StirrupArea = v[14];
+  return d;
+}
+
+std::string BeamCheckCaseName(int c) {
+  static const char* const kNames[kBeamCheckCases] = {"常時", "地震時", "クレーン時", "クレーン + 地震時", "牽引時",
+                                                      "接岸時"};
+  return Sj(kNames[c]);
+}
+
+int BeamCheckCaseCode(int c) {
+  static const int kCodes[kBeamCheckCases] = {0, 5, 1, 6, 3, 4};
+  return kCodes[c];
+}
+
+std::string CheckPointLabel(int kind, int n) {
+  return printdata::Format("%-6s %d", Sj(kind == 0 ? "支点部" : "支間部").c_str(), n);
+}
+
+bool StructureFactorFor(const ReportConditions& c, int code, double& factor) {
+  switch (code) {
+    case 0:
+    case 1:
+    case 2:
+      factor = c.StructureFactor[0];
+      return true;
+    case 3:
+      factor = c.StructureFactor[2];
+      return true;
+    case 4:
+      factor = c.StructureFactor[3];
+      return true;
+    case 5:
+    case 6:
+      factor = c.StructureFactor[1];
+      return true;
+    default:
+      return false;
+  }
+}
+
+double BendingMemberFactor(const ReportConditions& c, int code) {
+  return code > 4 ? c.MemberFactor[1] : c.MemberFactor[0];
+}
+
+double ShearMemberFactor(const ReportConditions& c, int code) {
+  return code > 4 ? c.MemberFactor[5] : c.MemberFactor[4];
+}
+
+double AllowableStressFactor(int code) { return code == 5 || code == 6 ? 1.5 : 1.0; }
+
+std::array<std::string, 3> BarPieces(const BeamSectionData& section, int s, int r) {
+  const int count = section.BarCounts[s][r];
+  if (count == 0) return {Sj("───"), Sj("──"), Sj("──")};
+  return {Real("D%2.0f   ", section.BarSizes[s][r]), printdata::Format("%4d", count), Sj(" 本 ")};
+}
+
+// ---------------------------------------------------------------- ruled text grid
+
+namespace {
+
+constexpr int kLabelColumns = 34;
+constexpr int kValueColumns = 22;
+
+std::string Repeat(std::string_view piece, int n) {
+  std::string out;
+  for (int k = 0; k < n; ++k) out += piece;
+  return out;
+}
+
+std::string Pad(std::string_view text, int columns) {
+  return std::string(text) + std::string(static_cast<std::size_t>(std::max(0, columns - DisplayColumns(text))), ' ');
+}
+
+std::string Centre(std::string_view text, int columns) {
+  const int room = std::max(0, columns - DisplayColumns(text));
+  return std::string(static_cast<std::size_t>(room / 2), ' ') + std::string(text) +
+         std::string(static_cast<std::size_t>(room - room / 2), ' ');
+}
+
+}  // namespace
+
+int DisplayColumns(std::string_view text) {
+  std::string plain;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '$' && k + 1 < text.size() && (text[k + 1] == 'S' || text[k + 1] == 'U' || text[k + 1] == 'Z')) {
+      ++k;
+      continue;
+    }
+    plain += text[k];
+  }
+  // A CP932 byte is one display column.
+  return static_cast<int>(Sj(plain).size());
+}
+
+std::string FieldMark(int number, int width) {
+  return printdata::Format("$%02d", number) + std::string(static_cast<std::size_t>(std::max(0, width - 3)), '^');
+}
+
+std::string RuledRow(std::string_view label, std::string_view upper, std::string_view lower) {
+  return Pad(label, kLabelColumns) + "│" + Centre(upper, kValueColumns) + "│" + Centre(lower, kValueColumns);
+}
+
+std::string HeavyRule(int kind) {
+  const char* joint = kind == 0 ? "┯" : kind == 1 ? "┿" : "┷";
+  return Repeat("━", kLabelColumns / 2) + joint + Repeat("━", kValueColumns / 2) + joint +
+         Repeat("━", kValueColumns / 2);
+}
+
+Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
+  std::vector<std::string> bytes;
+  bytes.reserve(lines.size());
+  for (const std::string& l : lines) bytes.push_back(Sj(l));
+  return printdata::WriteTextTemplate(folder, name, bytes);
+}
+
+RuledRowText FieldRow(const char* label, int field, int width) {
+  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
+}
+
+void AddRuledRows(std::vector<std::string>& lines, std::initializer_list<RuledRowText> rows, RowsEnd end) {
+  std::size_t k = 0;
+  for (const RuledRowText& row : rows) {
+    lines.push_back(RuledRow(row[0], row[1], row[2]));
+    if (++k < rows.size() || end == RowsEnd::kSeparator) lines.push_back(LightRule());
+  }
+  if (end == RowsEnd::kHeavyRule) lines.push_back(HeavyRule(2));
+}
+
+std::string LightRule() {
+  return Repeat("─", kLabelColumns / 2) + "┼" + Repeat("─", kValueColumns / 2) + "┼" + Repeat("─", kValueColumns / 2);
+}
+
+}  // namespace dravik::mirolet

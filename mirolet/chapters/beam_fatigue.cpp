@@ -1,0 +1,536 @@
+// WDX_083GK.PDT "梁－疲労限界状態設計法": the fatigue checks of the reported
+// frame by load case, by check point, and by check point with its own
+// section: bars and concrete in bending by Miner's rule, stirrups or the
+// concrete of members without stirrups in shear.
+//
+// The check-point layouts compute the load rows of each vehicle kind, the
+// stirrup stress of every shear row and the exponent α of members without
+// stirrups. A computed value that is not a number prints as asterisks and
+// fails the check it belongs to.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/batch_helpers.h"
+#include "common/cp932_text.h"
+#include "common/print_data.h"
+#include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_fatigue_rows.h"
+#include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+
+std::vector<FatigueRow> FatigueLoadRows(int kind, int count, double x, double n, double pe, double pm) {
+  std::vector<FatigueRow> rows;
+  switch (kind) {
+    case 0:
+      rows = {{x, n}, {pe * x / pm, n}};
+      break;
+    case 1:
+      rows = {{x, n}, {0.9 * x, n}, {0.8 * x, n}, {0.7 * x, n}, {pe * x / pm, 4 * n}};
+      break;
+    case 2:
+    case 3:
+      rows = {{x, n}, {x, n}};
+      break;
+    default:
+      // No stress is defined for another kind: no rows.
+      break;
+  }
+  if (count < static_cast<int>(rows.size())) rows.resize(static_cast<std::size_t>(std::max(count, 0)));
+  return rows;
+}
+
+double StirrupRowStress(double vpd, double vrdi, double k2, double vcd, double spacing, double angle, double aw,
+                        double d) {
+  const long double pi = std::acos(-1.0L);
+  const long double a = pi * static_cast<long double>(angle) / 180.0L;
+  const long double z = static_cast<long double>(d) / 1.15L;
+  const long double v = ((vpd + static_cast<long double>(vrdi) - k2 * static_cast<long double>(vcd)) * spacing) /
+                        ((std::cos(a) + std::sin(a)) * (aw * z)) * (vpd + static_cast<long double>(vcd)) /
+                        (vpd + static_cast<long double>(vrdi) + vcd) * 1000.0L;
+  return static_cast<double>(std::fabs(v));
+}
+
+double ShearRowExponent(double vrdi, double vcd, double vpd) {
+  return batch::RoundTo(11.0 * (1.0 - vrdi / (vcd - vpd)), 4);
+}
+
+namespace {
+
+// " ≦" and "O.K." when the ratio holds; a ratio that is not a number, or a
+// computed value of the check that is not, fails.
+void RatioFields(printdata::ChapterFile& c, int signField, int verdictField, double ratio, bool computedOk = true) {
+  const bool holds = RatioPasses(ratio) && computedOk;
+  c.Field(signField, holds ? Sj(" ≦") : std::string(" >"));
+  c.Field(verdictField, holds ? "O.K." : "N.G.");
+}
+
+// The fatigue values of one side of a check point.
+struct FatigueSide {
+  double Mpd, Mrd, SigmaSp, SigmaCp, SigmaSrd, SigmaCrd, B, Ns, Nc, Fsrd, Fcrd, SteelRatio, ConcreteRatio;
+  double BendN, BendPm, BendPe, ShearN, ShearPm, ShearPe;
+  double Vpd, Vrd, Vcd, Vrcd, ShearRatio, ShearNc;
+  double Swpd, Swrd, StirrupNs, StirrupFsrd, StirrupRatio;
+  int BendKind, BendRows, ShearKind, ShearRows;
+};
+
+FatigueSide OfMember(const BeamMemberResult& m, int s) {
+  const auto& v = m.MemberValues;
+  FatigueSide f{};
+  f.Mpd = v[862 + s];
+  f.Mrd = v[864 + s];
+  f.SigmaCp = v[870 + s];
+  f.SigmaSp = v[876 + s];
+  f.SigmaCrd = v[878 + s];
+  f.SigmaSrd = v[884 + s];
+  f.BendPm = v[860 + s];
+  f.BendPe = v[856 + s];
+  f.BendN = v[850 + s];
+  f.BendKind = m.StateCounts[s];
+  f.BendRows = m.StateCounts[4 + s];
+  f.B = v[886 + s];
+  f.Ns = v[928 + s];
+  f.Nc = v[930 + s];
+  f.Fsrd = v[932 + s];
+  f.Fcrd = v[934 + s];
+  f.SteelRatio = v[kMemberFatigueSteelRatio + s];
+  f.ConcreteRatio = v[kMemberFatigueConcreteRatio + s];
+  f.ShearPm = v[858 + s];
+  f.ShearPe = v[854 + s];
+  f.ShearN = v[852 + s];
+  f.Vpd = v[940 + s];
+  f.Vrd = v[942 + s];
+  f.Vcd = v[944 + s];
+  f.ShearKind = m.StateCounts[2 + s];
+  f.ShearRows = m.StateCounts[6 + s];
+  f.StirrupNs = v[972 + s];
+  f.ShearNc = v[960 + s];
+  f.Vrcd = v[946 + s];
+  f.ShearRatio = v[kMemberFatigueShearRatio + s];
+  f.Swpd = v[974 + s];
+  f.Swrd = v[976 + s];
+  f.StirrupFsrd = v[978 + s];
+  f.StirrupRatio = v[kMemberFatigueShearBarRatio + s];
+  return f;
+}
+
+// The fatigue section of a side: As, pw, k, j and Cc of the fatigue check.
+struct FatigueSection {
+  std::array<double, 2> As{}, Pw{}, K{}, J{}, Cc{};
+};
+
+FatigueSection FrameFatigueSection(const BeamFrameResult& fr) {
+  FatigueSection f;
+  for (int s = 0; s < 2; ++s) {
+    f.As[s] = fr.FrameValues[16 + s];
+    f.Pw[s] = fr.FrameValues[50 + 2 * s];
+    f.K[s] = fr.FrameValues[56 + s];
+    f.J[s] = fr.FrameValues[58 + s];
+    f.Cc[s] = fr.FrameValues[60 + s];
+  }
+  return f;
+}
+
+FatigueSection MemberFatigueSection(const BeamMemberResult& m) {
+  FatigueSection f;
+  for (int s = 0; s < 2; ++s) {
+    f.As[s] = m.MemberValues[21 + s];
+    f.Pw[s] = m.MemberValues[45 + 2 * s];
+    f.K[s] = m.MemberValues[49 + s];
+    f.J[s] = m.MemberValues[51 + s];
+    f.Cc[s] = m.MemberValues[53 + s];
+  }
+  return f;
+}
+
+std::string SideName(int s) { return Sj(s == 0 ? "上側" : "下側"); }
+
+void SectionTables(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec,
+                   const FatigueSection& fs, const std::string& label, bool byCase, const double mpd[2],
+                   const double sp[2], const double cp[2]) {
+  c.PlaceOnNewPage("WDX_HGK66.PFM");
+  c.Field(0, label);
+  for (int s = 0; s < 2; ++s) {
+    c.Field(10 + 20 * s, Real("%4.0f", k.BeamWidth));
+    c.Field(11 + 20 * s, Real("%4.0f", k.BeamSection[7 + s]));
+    c.Field(12 + 20 * s, Real("%4.0f", k.BeamSection[9 + s]));
+  }
+  for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
+    c.Place("WDX_HGK67.PFM");
+    if (byCase) {
+      c.Field(0, printdata::Format("%3d", row + 1));
+    } else {
+      c.Field(0, Sj(printdata::Format("配筋%3d        (鉄筋径と本数)", row + 1)));
+    }
+    for (int s = 0; s < 2; ++s) {
+      const auto p = BarPieces(sec, s, row);
+      if (byCase) {
+        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
+      } else {
+        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
+      }
+    }
+  }
+  c.Place("WDX_HGK68.PFM");
+  for (int s = 0; s < 2; ++s) {
+    const int f = 20 * s;
+    c.Field(10 + f, Real("%8.1f", fs.As[s]));
+    c.Field(11 + f, Real("%6.4f", fs.Pw[s]));
+    c.Field(12 + f, Real("%6.4f", fs.K[s]));
+    c.Field(13 + f, Real("%6.4f", fs.J[s]));
+    c.Field(14 + f, Real("%6.4f", fs.Cc[s]));
+    c.Field(15 + f, Real("%9.3f", mpd[s]));
+    c.Field(16 + f, Real("%8.3f", sp[s]));
+    c.Field(17 + f, Real("%8.3f", cp[s]));
+  }
+}
+
+void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, double sigmaSrd, double sigmaCrd, double fsrd,
+                  double fcrd, double steelRatio, double concreteRatio) {
+  const double gi = k.StructureFactor[5], gb = k.MemberFactor[3];
+  c.Place("WDX_HGK78.PFM");
+  c.Field(0, Real("%8.3f", fsrd));
+  c.Field(1, Real("%8.3f", fcrd));
+  c.Place("WDX_HGK79.PFM");
+  c.Field(0, Real("%4.2f", gi));
+  c.Field(1, Real("%7.3f", sigmaSrd));
+  c.Field(2, Real("%7.3f", fsrd));
+  c.Field(3, Real("%4.2f", gb));
+  c.Field(4, Real("%6.3f", steelRatio));
+  RatioFields(c, 5, 6, steelRatio);
+  c.Field(10, Real("%4.2f", gi));
+  c.Field(11, Real("%7.3f", sigmaCrd));
+  c.Field(12, Real("%7.3f", fcrd));
+  c.Field(13, Real("%4.2f", gb));
+  c.Field(14, Real("%6.3f", concreteRatio));
+  RatioFields(c, 15, 16, concreteRatio);
+}
+
+void ConcreteShearCapacity(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, int s,
+                           double vpd, double vrd, double vcd) {
+  c.Place("WDX_HGK80.PFM");
+  c.Place("WDX_HGK81.PFM");
+  c.Field(0, Real("%8.3f", vpd));
+  c.Field(1, Real("%8.3f", vrd));
+  c.Field(2, Real("%5.3f", sec.BetaD[s]));
+  c.Field(3, Real("%5.3f", sec.BetaP[s]));
+  c.Field(4, Real("%5.3f", sec.BetaN[s]));
+  c.Field(5, Real("%5.3f", k.DesignStrength[4][2]));
+  c.Field(6, Real("%4.0f", k.BeamWidth));
+  c.Field(7, Real("%4.0f", k.BeamSection[7 + s]));
+  c.Field(8, Real("%4.2f", k.MemberFactor[7]));
+  c.Field(9, Real("%8.3f", vcd));
+}
+
+void StirrupHead(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, double swpd,
+                 double swrd) {
+  c.Place("WDX_HGK82.PFM");
+  c.Field(0, Real("%8.1f", sec.StirrupArea));
+  c.Field(1, Real("%4.1f", sec.StirrupAngle));
+  c.Field(2, Real("%5.1f", k.DesignStrength[2][2]));
+  c.Field(10, Real("%8.3f", swpd));
+  c.Field(11, Real("%8.3f", swrd));
+}
+
+void StirrupCheck(printdata::ChapterFile& c, const ReportConditions& k, double swrd, double fsrd, double ratio,
+                  bool computedOk) {
+  c.Place("WDX_HGK87.PFM");
+  c.Field(0, Real("%8.3f", fsrd));
+  c.Place("WDX_HGK88.PFM");
+  c.Field(0, Real("%4.2f", k.StructureFactor[5]));
+  c.Field(1, Real("%8.3f", swrd));
+  c.Field(2, Real("%8.3f", fsrd));
+  c.Field(3, Real("%4.2f", k.MemberFactor[7]));
+  c.Field(4, Real("%5.3f", ratio));
+  RatioFields(c, 5, 6, ratio, computedOk);
+}
+
+template <class SectionOf, class FatigueSectionOf>
+void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf,
+                         FatigueSectionOf fatigueSectionOf) {
+  const ReportConditions& k = r.Conditions;
+  c.Heading("M1", Sj("梁 - 疲労限界状態設計法"));
+  c.PlaceOnNewPage("WDX_HGK99.PFM");
+  c.Place("WDX_HGK60.PFM");
+  c.Place("WDX_HGK95.PFM");
+  c.Place("WDX_HGK61.PFM");
+  c.PlaceWithFigure(true, "WDX_HGK62.PFM", "WDX_HGK62.PZK");
+  if (k.ShearBar[0][0] != 0.0) {
+    c.PlaceWithFigure(false, "WDX_HGK64.PFM", "WDX_HGK64.PZK");
+  } else {
+    c.Place("WDX_HGK63.PFM");
+  }
+  for (int kind = 0; kind < 2; ++kind) {
+    int n = 0;
+    for (BeamMemberResult* m : r.PositionMembers[kind]) {
+      r.CurrentMember = m;
+      const std::string label = CheckPointLabel(kind, ++n);
+      const BeamSectionData sec = sectionOf(*m, kind);
+      const FatigueSection fs = fatigueSectionOf(*m);
+      const FatigueSide v[2] = {OfMember(*m, 0), OfMember(*m, 1)};
+      const double mpd[2] = {v[0].Mpd, v[1].Mpd}, sp[2] = {v[0].SigmaSp, v[1].SigmaSp},
+                   cp[2] = {v[0].SigmaCp, v[1].SigmaCp};
+      SectionTables(c, k, sec, fs, label, false, mpd, sp, cp);
+      c.Place("WDX_HGK69.PFM");
+      for (int s = 0; s < 2; ++s) {
+        c.Field(10 + 20 * s, Real("%9.3f", v[s].Mrd));
+        c.Field(11 + 20 * s, Real("%9.3f", v[s].SigmaSrd));
+        c.Field(12 + 20 * s, Real("%9.3f", v[s].SigmaCrd));
+      }
+      for (int s = 0; s < 2; ++s) {
+        const FatigueSide& f = v[s];
+        c.PlaceOnNewPage("WDX_HGK72.PFM");
+        c.Field(0, label);
+        c.Field(1, SideName(s));
+        c.Place("WDX_HGK65.PFM");
+        c.Place("WDX_HGK73.PFM");
+        c.Field(0, Real("%8.3f", f.SigmaSrd));
+        c.Field(1, Real("%8.3f", f.SigmaCrd));
+        c.Field(2, Real("%7.3f", f.B));
+        if (f.BendRows == 1 || (f.BendKind < 0 || f.BendKind > 3)) {
+          c.Place("WDX_HGK77.PFM");
+          c.Field(0, Real("%8.0f", f.Ns));
+          c.Field(1, Real("%8.0f", f.Nc));
+        } else {
+          const auto steel = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaSrd, f.BendN, f.BendPe, f.BendPm);
+          const auto concrete = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaCrd, f.BendN, f.BendPe, f.BendPm);
+          c.Place("WDX_HGK74.PFM");
+          c.PageHeader("WDX_HGK74.PFM");
+          for (std::size_t i = 0; i < steel.size(); ++i) {
+            c.Place("WDX_HGK75.PFM");
+            c.Field(0, Real("%8.0f", steel[i].Cycles));
+            c.Field(1, Real("%8.3f", steel[i].Value));
+            c.Field(2, Real("%8.0f", m->MemberValues[908 + 5 * s + i]));
+            c.Field(3, Real("%8.3f", concrete[i].Value));
+            c.Field(4, Real("%8.0f", m->MemberValues[918 + 5 * s + i]));
+          }
+          c.Place("WDX_HGK76.PFM");
+          c.Field(0, Real("%8.0f", f.Ns));
+          c.Field(1, Real("%8.0f", f.Nc));
+          c.PageHeader("");
+        }
+        BendingCheck(c, k, f.SigmaSrd, f.SigmaCrd, f.Fsrd, f.Fcrd, f.SteelRatio, f.ConcreteRatio);
+
+        const auto shear = FatigueLoadRows(f.ShearKind, f.ShearRows, f.Vrd, f.ShearN, f.ShearPe, f.ShearPm);
+        ConcreteShearCapacity(c, k, sec, s, f.Vpd, f.Vrd, f.Vcd);
+        if (sec.StirrupSize != 0.0) {
+          StirrupHead(c, k, sec, f.Swpd, f.Swrd);
+          bool finite = true;
+          if (f.ShearRows == 1 || (f.ShearKind < 0 || f.ShearKind > 3)) {
+            c.Place("WDX_HGK86.PFM");
+            c.Field(0, Real("%8.0f", f.StirrupNs));
+          } else {
+            c.Place("WDX_HGK83.PFM");
+            c.PageHeader("WDX_HGK83.PFM");
+            for (std::size_t i = 0; i < shear.size(); ++i) {
+              const double sw = StirrupRowStress(f.Vpd, shear[i].Value, k.BeamSection[5], f.Vcd, sec.StirrupSpacing,
+                                                 sec.StirrupAngle, sec.StirrupArea, k.BeamSection[7 + s]);
+              finite = finite && std::isfinite(sw);
+              c.Place("WDX_HGK84.PFM");
+              c.Field(0, Real("%8.0f", shear[i].Cycles));
+              c.Field(1, Real("%9.3f", shear[i].Value));
+              c.Field(2, Real("%8.3f", sw));
+              c.Field(3, Real("%8.0f", m->MemberValues[962 + 5 * s + i]));
+            }
+            c.Place("WDX_HGK85.PFM");
+            c.Field(0, Real("%8.0f", f.StirrupNs));
+            c.PageHeader("");
+          }
+          StirrupCheck(c, k, f.Swrd, f.StirrupFsrd, f.StirrupRatio, finite);
+        } else {
+          c.Place("WDX_HGK89.PFM");
+          c.Place("WDX_HGK70.PFM");
+          bool finite = true;
+          // The table has cells for two rows: a forklift's further rows
+          // would be field lines without a cell.
+          for (std::size_t i = 0; i < shear.size() && i < 2; ++i) {
+            const double alpha = ShearRowExponent(shear[i].Value, f.Vcd, f.Vpd);
+            finite = finite && std::isfinite(alpha);
+            c.Field(static_cast<int>(10 * i + 11), Real("%9.3f", shear[i].Value));
+            c.Field(static_cast<int>(10 * i + 12), Real("%8.4f", alpha));
+            c.Field(static_cast<int>(10 * i + 13), Real("%8.0f", m->MemberValues[950 + 5 * s + i]));
+          }
+          c.Field(0, Real("%8.0f", f.ShearNc));
+          c.Place("WDX_HGK90.PFM");
+          c.Field(0, Real("%8.3f", f.Vcd));
+          c.Field(1, Real("%8.3f", f.Vpd));
+          c.Field(2, Real("%8.0f", f.ShearNc));
+          c.Field(3, Real("%8.3f", f.Vrcd));
+          c.Place("WDX_HGK91.PFM");
+          c.Field(0, Real("%4.2f", k.StructureFactor[5]));
+          c.Field(1, Real("%8.3f", f.Vrd));
+          c.Field(2, Real("%8.3f", f.Vrcd));
+          c.Field(3, Real("%6.3f", f.ShearRatio));
+          RatioFields(c, 4, 5, f.ShearRatio, finite);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Status ReportGenerator::WriteBeamFatigueChapterByCase() {
+  if (auto s = WriteBeamFatigueTemplatesByCase(); !s) return s;
+  return WriteChapterFile("WDX_083GK.PDT", Sj("梁－疲労限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
+    WriteBeamFatigueDataByCase(c);
+    return {};
+  });
+}
+
+Status ReportGenerator::WriteBeamFatigueChapter() {
+  if (auto s = WriteBeamFatigueTemplates(); !s) return s;
+  return WriteChapterFile("WDX_083GK.PDT", Sj("梁－疲労限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
+    WriteBeamFatigueData(c);
+    return {};
+  });
+}
+
+Status ReportGenerator::WriteBeamFatigueChapterExt() {
+  if (auto s = WriteBeamFatigueTemplates(); !s) return s;
+  return WriteChapterFile("WDX_083GK.PDT", Sj("梁－疲労限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
+    WriteBeamFatigueDataExt(c);
+    return {};
+  });
+}
+
+void ReportGenerator::WriteBeamFatigueData(printdata::ChapterFile& c) {
+  const BeamFrameResult& frame = *ReportedFrame;
+  FatigueByCheckPoint(
+      *this, c, [&](const BeamMemberResult&, int kind) { return FrameSection(Conditions, frame, kind, true); },
+      [&](const BeamMemberResult&) { return FrameFatigueSection(frame); });
+}
+
+void ReportGenerator::WriteBeamFatigueDataExt(printdata::ChapterFile& c) {
+  FatigueByCheckPoint(
+      *this, c, [&](const BeamMemberResult& m, int kind) { return MemberSection(Conditions, m, kind); },
+      [&](const BeamMemberResult& m) { return MemberFatigueSection(m); });
+}
+
+void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
+  const ReportConditions& k = Conditions;
+  c.PlaceOnNewPage("WDX_HGK60.PFM");
+  c.Place("WDX_HGK61.PFM");
+  c.PlaceWithFigure(true, "WDX_HGK62.PFM", "WDX_HGK62.PZK");
+  if (k.ShearBar[0][0] != 0.0) {
+    c.PlaceWithFigure(false, "WDX_HGK64.PFM", "WDX_HGK64.PZK");
+  } else {
+    c.Place("WDX_HGK63.PFM");
+  }
+  if (!BzhData || ReportedFrame == nullptr) return;
+  const BzhDataRecord& b = *BzhData;
+  const BeamFrameResult& frame = *ReportedFrame;
+  const BeamSectionData sec = FrameSection(k, frame, 0, true);
+  const FatigueSection fs = FrameFatigueSection(frame);
+  const double n = frame.FrameValues[48];
+  const bool rowTable = frame.FrameFlag != 0;
+  static const char* const kCaseNames[2] = {"クレーン時", "クレーン + 地震時"};
+  for (int p = 0; p < 2; ++p) {
+    // The flags of the two fatigue cases of a normal run, read from the
+    // line that carries the number of cycles.
+    if (k.SideChecked[p] == 0) continue;
+    const std::string name = Sj(kCaseNames[p]);
+    auto at = [&](int base, int s) { return b.CaseValues[base + 2 * p + s]; };
+    // Row values: base + 2t + row with t = 2p + s.
+    auto row = [&](int base, int s, int u) { return b.CaseValues[base + 2 * (2 * p + s) + u]; };
+    double mpd[2], sp[2], cp[2];
+    for (int s = 0; s < 2; ++s) {
+      mpd[s] = std::max(row(1211, s, 0), row(1211, s, 1));
+      sp[s] = at(1279, s);
+      cp[s] = at(1275, s);
+    }
+    SectionTables(c, k, sec, fs, name, true, mpd, sp, cp);
+    c.Place("WDX_HGK69.PFM");
+    for (int s = 0; s < 2; ++s) {
+      c.Field(10 + 20 * s, Real("%9.3f", row(1219, s, 0)));
+      c.Field(11 + 20 * s, Real("%8.3f", row(1251, s, 0)));
+      c.Field(12 + 20 * s, Real("%8.3f", row(1235, s, 0)));
+    }
+    c.Place("WDX_HGK70.PFM");
+    c.Place("WDX_HGK71.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const double srd = at(1291, s), crd = at(1287, s), ns = at(1307, s), nc = at(1319, s);
+      c.PlaceOnNewPage("WDX_HGK72.PFM");
+      c.Field(0, name);
+      c.Field(1, SideName(s));
+      c.Place("WDX_HGK65.PFM");
+      c.Place("WDX_HGK73.PFM");
+      c.Field(0, Real("%8.3f", srd));
+      c.Field(1, Real("%8.3f", crd));
+      c.Field(2, Real("%7.3f", at(1327, s)));
+      if (!rowTable) {
+        c.Place("WDX_HGK77.PFM");
+        c.Field(0, Real("%8.0f", ns));
+        c.Field(1, Real("%8.0f", nc));
+      } else {
+        c.Place("WDX_HGK74.PFM");
+        for (int u = 0; u < 2; ++u) {
+          c.Place("WDX_HGK75.PFM");
+          c.Field(0, Real("%8.0f", n));
+          c.Field(1, Real("%8.3f", row(1251, s, u)));
+          c.Field(2, Real("%8.0f", row(1299, s, u)));
+          c.Field(3, Real("%8.3f", row(1235, s, u)));
+          c.Field(4, Real("%8.0f", row(1311, s, u)));
+        }
+        c.Place("WDX_HGK76.PFM");
+        c.Field(0, Real("%8.0f", ns));
+        c.Field(1, Real("%8.0f", nc));
+      }
+      BendingCheck(c, k, srd, crd, at(1331, s), at(1335, s), at(kCaseFatigueSteelRatio, s),
+                   at(kCaseFatigueConcreteRatio, s));
+      const double vpd = at(1363, s), vrd = at(1367, s), vcd = at(1371, s), shearNc = at(1375, s);
+      ConcreteShearCapacity(c, k, sec, s, vpd, vrd, vcd);
+      if (sec.StirrupSize != 0.0) {
+        const double swpd = at(1395, s), swrd = at(1399, s), stirrupNs = at(1411, s);
+        StirrupHead(c, k, sec, swpd, swrd);
+        if (!rowTable) {
+          c.Place("WDX_HGK86.PFM");
+          c.Field(0, Real("%8.0f", stirrupNs));
+        } else {
+          c.Place("WDX_HGK83.PFM");
+          for (int u = 0; u < 2; ++u) {
+            c.Place("WDX_HGK84.PFM");
+            c.Field(0, Real("%8.0f", n));
+            c.Field(1, Real("%9.3f", row(1355, s, u)));
+            c.Field(2, Real("%8.3f", row(1403, s, u)));
+            c.Field(3, Real("%8.0f", row(1415, s, u)));
+          }
+          c.Place("WDX_HGK85.PFM");
+          c.Field(0, Real("%8.0f", stirrupNs));
+        }
+        StirrupCheck(c, k, swrd, at(1423, s), at(kCaseFatigueShearBarRatio, s), true);
+      } else {
+        c.Place("WDX_HGK89.PFM");
+        bool finite = true;
+        for (int u = 0; u < 2; ++u) {
+          const double alpha = ShearRowExponent(row(1355, s, u), vcd, vpd);
+          finite = finite && std::isfinite(alpha);
+          c.Place("WDX_HGK90.PFM");
+          c.Field(11, Real("%9.3f", row(1355, s, u)));
+          c.Field(12, Real("%8.4f", alpha));
+          c.Field(13, Real("%8.0f", row(1379, s, u)));
+        }
+        c.Place("WDX_HGK91.PFM");
+        c.Field(0, Real("%8.0f", shearNc));
+        c.Place("WDX_HGK92.PFM");
+        c.Field(0, Real("%8.3f", vcd));
+        c.Field(1, Real("%8.3f", vpd));
+        c.Field(2, Real("%8.0f", shearNc));
+        c.Field(3, Real("%8.3f", at(1387, s)));
+        c.Place("WDX_HGK93.PFM");
+        c.Field(0, Real("%4.2f", k.StructureFactor[5]));
+        c.Field(1, Real("%8.3f", vrd));
+        c.Field(2, Real("%8.3f", at(1387, s)));
+        c.Field(3, Real("%6.3f", at(kCaseFatigueShearRatio, s)));
+        RatioFields(c, 4, 5, at(kCaseFatigueShearRatio, s), finite);
+      }
+    }
+  }
+}
+
+}  // namespace dravik::mirolet

@@ -1,0 +1,557 @@
+// The limit-state beam chapters in their order, and WDX_081GK.PDT
+// "梁－終局限界状態設計法": the bending and shear checks of the reported frame
+// by load case, by check point, and by check point with its own section.
+
+#include <string>
+#include <vector>
+
+#include "common/cp932_text.h"
+#include "common/print_data.h"
+#include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+
+namespace {
+
+std::string_view RatioVerdict(double ratio) { return Verdict(RatioPasses(ratio), "O.K.", "N.G."); }
+
+// Result values of one side in one layout.
+struct UltimateSide {
+  double Md = 0, Asn = 0, Mud = 0, BendRatio = 0;
+  double Vd = 0, Vcd = 0, Vsd = 0, Vyd = 0, ShearRatio = 0, Vwcd = 0, WebRatio = 0;
+};
+
+UltimateSide OfMember(const BeamMemberResult& m, int s) {
+  UltimateSide u;
+  u.Md = m.Value(kMemberDesignMoment, s);
+  u.Asn = m.Value(kMemberSteelRequired, s);
+  u.Mud = m.Value(kMemberBendCapacity, s);
+  u.BendRatio = m.Value(kMemberBendCheckRatio, s);
+  u.Vd = m.Value(kMemberDesignShear, s);
+  u.Vcd = m.Value(kMemberConcreteShearCapacity, s);
+  u.Vsd = m.Value(kMemberShearBarCapacity, s);
+  u.Vyd = m.Value(kMemberShearCapacity, s);
+  u.ShearRatio = m.Value(kMemberShearCheckRatio, s);
+  u.Vwcd = m.Value(kMemberWebCrushingCapacity, s);
+  u.WebRatio = m.Value(kMemberWebCheckRatio, s);
+  return u;
+}
+
+// Case c of hbz_data.csv; Vsd is the frame's.
+UltimateSide OfCase(const BzhDataRecord& b, const BeamFrameResult& frame, int c, int s) {
+  const int o = 2 * c + s;
+  UltimateSide u;
+  u.Md = b.CaseValues[956 + o];
+  u.Asn = b.CaseValues[968 + o];
+  u.Mud = b.CaseValues[980 + o];
+  u.BendRatio = b.CaseValues[kCaseBendCheckRatio + o];
+  u.Vd = b.CaseValues[1004 + o];
+  u.Vcd = b.CaseValues[1016 + o];
+  u.Vyd = b.CaseValues[1028 + o];
+  u.ShearRatio = b.CaseValues[kCaseShearCheckRatio + o];
+  u.Vwcd = b.CaseValues[1052 + o];
+  u.WebRatio = b.CaseValues[kCaseWebCheckRatio + o];
+  u.Vsd = frame.FrameValues[30 + 2 * s];
+  return u;
+}
+
+// ---------------------------------------------------------------- templates
+
+// The bending explanation after its headings; the load-case set puts the
+// chapter headings above it, the figure's brackets move with it.
+std::vector<std::string> BendingExplanation(const char* sentence) {
+  return {"",
+          "  曲げモーメントに対する検討",
+          "",
+          "　　断面耐力の設計用値(M$Sud$Z)が断面力の設計用値(M$Sd$Z)以上であることを確かめる",
+          "",
+          // The formula line closes its subscript, or it would run to the end.
+          "　　　γ$Si$Z・M$Sd$Z",
+          "　　　──── ≦ 1.0",
+          "　　　　M$Sud$Z                               γ$Si$Z : 構造物係数",
+          "",
+          sentence,
+          "",
+          "　　　　　　　　　　　　　　 pw   f$Syd$Z",
+          "    　M$Sud$Z = A$Ss$Z・f$Syd$Z・d　1 - ──・──  /γ$Sb$Z",
+          "                            1.7 　f'$Scd$Z",
+          "",
+          "",
+          "　　　　　　　　　　 　　　4γ$Sb$Zγ$Si$ZMd",
+          "      A$Ssn$Z = A$Sn$Z  d -   d$U2$Z - ─────　 /(2・f$Syd$Z)",
+          "　　　　　　　　　　 　　　　　A$Sn$Z",
+          "",
+          "　　  A$Ss$Z : 使用鉄筋量                                       (mm$U2$Z)",
+          "　　 f$Syd$Z : 引張鉄筋の設計引張降伏強度                     (N/mm$U2$Z)",
+          "　　f'$Scd$Z : コンクリートの設計圧縮強度                     (N/mm$U2$Z)",
+          "　　   d : 有効高さ                                          (mm)",
+          "　　  pw : 引張鉄筋比",
+          "　　  A$Sn$Z : 1.7b$Sw$Zf'$Scd$Z",
+          "　　  b$Sw$Z : 部材の腹部幅                                      (mm)",
+          "　　 γ$Sb$Z : 部材係数",
+          "　　 γ$Si$Z : 鉄筋の材料係数",
+          "",
+          ""};
+}
+
+std::vector<std::string> ShearExplanation(const char* gammaB1) {
+  return {"　せん断に対する検討",
+          "",
+          "　1.せん断力の検討",
+          "　　せん断耐力の設計用値(V$Syd$Z)がせん断力の設計用値(V$Sd$Z)以上であることを確かめる",
+          "",
+          "       V$Syd$Z = Vcd + Vsd",
+          "       V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sr$Zf$Svcd$Zb$Sw$Zd / γ$Sb1$Z",
+          "       V$Ssd$Z = {A$Sw$Zf$Swyd$Z(sinα$Ss$Z + cosα$Ss$Z)/S$Ss$Z}Z/γ$Sb2$Z",
+          "",
+          "    f$Svcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",
+          "    f'$Scd$Z : コンクリートの設計圧縮強度                   (N/mm$U2$Z)",
+          "     β$Sd$Z : (1000/d)$U1/4$Z       β$Sd$Z > 1.5の場合  β$Sd$Z = 1.5",
+          "     β$Sp$Z : (100・pw)$U1/3$Z      β$Sp$Z > 1.5の場合  β$Sp$Z = 1.5",
+          "     β$Sn$Z : 1.00(最小値を考慮して)",
+          "      b$Sw$Z : 部材の腹部幅                                    (mm)",
+          "       d : 有効高さ                                        (mm)",
+          "      pw : 引張鉄筋比",
+          gammaB1,
+          "      A$Sw$Z : 区間S$Ss$Zにおけるせん断補強鉄筋の総断面積         (mm$U2$Z)",
+          "    f$Swyd$Z : せん断補強鉄筋の設計降伏強度                 (N/mm$U2$Z)",
+          "      S$Ss$Z : せん断補強鉄筋の配置間隔                       (mm)",
+          "       Z : 全圧縮応力の作用点から引張鉄筋断面の図心までの距離(d/1.15としてよい)",
+          "     α$Ss$Z : せん断補強筋と部材角のなす角度(=90°)",
+          "    γ$Sb2$Z : 部材係数(1.15)",
+          "",
+          "",
+          "  2.腹部コンクリートの斜め圧縮破壊力の検討",
+          "　　腹部コンクリートの斜め圧縮破壊耐力の設計用値(V$Swcd$Z)が",
+          "　　せん断力の設計用値(V$Sd$Z)以上であることを確かめる",
+          "",
+          "      V$Swcd$Z = f$Swcd$Zb$Sw$Zd/γ$Sb1$Z",
+          "",
+          "    f$Swcd$Z : 1.25(f'$Scd$Z)$U1/2$Z",
+          "      b$Sw$Z : 部材の腹部幅                                    (mm)",
+          "       d : 有効高さ                                        (mm)",
+          "    γ$Sb1$Z : 部材係数",
+          "",
+          "",
+          "",
+          ""};
+}
+
+// The brackets of the two formulas of WDX_HGK00.PFM, `dy` below the place
+// they have under the check-point set's text.
+Status WriteBracketFigure(const std::filesystem::path& path, int dy) {
+  printdata::FigureFile f(path);
+  f.NameLine("WDX_HGK00.PZK");
+  f.SizeLine("42 26");
+  f.Triangle(1175, 1100 + dy, 1475, 1250 + dy, 1175, 1400 + dy, 3);
+  f.Triangle(1925, 1400 + dy, 1625, 1250 + dy, 1925, 1100 + dy, 3);
+  f.Line(1045, 1580 + dy, 1840, 1580 + dy, 0, 3);
+  f.Line(1045, 1580 + dy, 970, 1880 + dy, 0, 3);
+  f.Line(970, 1880 + dy, 960, 1870 + dy, 0, 3);
+  f.Line(960, 1870 + dy, 955, 1875 + dy, 0, 3);
+  f.Triangle(775, 1600 + dy, 1075, 1750 + dy, 775, 1900 + dy, 3);
+  f.Triangle(1925, 1900 + dy, 1625, 1750 + dy, 1925, 1600 + dy, 3);
+  return f.Commit();
+}
+
+// The head of a load-case table: the case name, the two factors, the rules
+// and the head row.
+std::vector<std::string> CaseTableHead(const char* subject) {
+  return {"  " + FieldMark(0, 27),
+          "                                    部材係数 γ$Sb$Z = " + FieldMark(1, 4) + " , 構造物係数 γ$Si$Z = " +
+              FieldMark(2, 4),
+          HeavyRule(0), RuledRow(subject, "上側", "下側"), HeavyRule(1)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- dispatch
+
+Status ReportGenerator::WriteBeamLimitStateChapters() {
+  return PrintFlag == 0 ? WriteBeamLimitStateChaptersByCase() : WriteBeamLimitStateChaptersByCheckPoint();
+}
+
+// Every layout writes the fatigue chapter only when the fatigue check is on:
+// fatigue verdicts of a check the engineer switched off would be read as
+// results.
+Status ReportGenerator::WriteBeamLimitStateChaptersByCase() {
+  if (auto s = WriteBeamUltimateChapterByCase(); !s) return s;
+  if (auto s = WriteBeamServiceabilityChapterByCase(); !s) return s;
+  if (Conditions.FatigueCheckOff != 0) return {};
+  return WriteBeamFatigueChapterByCase();
+}
+
+Status ReportGenerator::WriteBeamLimitStateChaptersByCheckPoint() {
+  if (auto s = WriteBeamUltimateChapter(); !s) return s;
+  if (auto s = WriteBeamServiceabilityChapter(); !s) return s;
+  if (Conditions.FatigueCheckOff != 0) return {};
+  return WriteBeamFatigueChapter();
+}
+
+Status ReportGenerator::WriteBeamLimitStateChaptersExt() {
+  if (auto s = WriteBeamUltimateChapterExt(); !s) return s;
+  if (auto s = WriteBeamServiceabilityChapterExt(); !s) return s;
+  if (Conditions.FatigueCheckOff != 0) return {};
+  return WriteBeamFatigueChapterExt();
+}
+
+// ---------------------------------------------------------------- chapters
+
+Status ReportGenerator::WriteBeamUltimateChapterByCase() {
+  if (auto s = WriteBeamUltimateTemplatesByCase(); !s) return s;
+  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
+    WriteBeamUltimateDataByCase(c);
+    return {};
+  });
+}
+
+Status ReportGenerator::WriteBeamUltimateChapter() {
+  if (auto s = WriteBeamUltimateTemplates(); !s) return s;
+  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
+    WriteBeamUltimateData(c);
+    return {};
+  });
+}
+
+Status ReportGenerator::WriteBeamUltimateChapterExt() {
+  if (auto s = WriteBeamUltimateTemplates(); !s) return s;
+  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
+    WriteBeamUltimateDataExt(c);
+    return {};
+  });
+}
+
+Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
+  const auto& d = ProgramFolder();
+  std::vector<std::string> bending = {"梁の検討", "", "a)終局限界状態"};
+  for (std::string& l : BendingExplanation(
+           "　　断面耐力の設計用値とγ$Si$Z・M$Sd$Z/M$Sud$Z = 1.0となる場合の必要鉄筋量A$Ssn$Zは次式により求める"))
+    bending.push_back(std::move(l));
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK00.PFM", bending); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(=1.3)")); !s) return s;
+
+  std::vector<std::string> t = CaseTableHead("    曲げに対する検討");
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK02.PFM", t); !s) return s;
+
+  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
+                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
+       LightRule()};
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK03.PFM", t); !s) return s;
+
+  t.clear();
+  AddRuledRows(t,
+          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
+           FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
+           FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6), FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9),
+           FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6), FieldRow("　  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+  t.push_back("");
+  t.push_back("");
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK04.PFM", t); !s) return s;
+
+  t = CaseTableHead("    せん断に対する検討");
+  AddRuledRows(t,
+          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+           FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
+           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  β$Sd$Z", 15, 6), FieldRow("　  β$Sp$Z", 16, 6),
+           FieldRow("　  β$Sn$Z", 17, 6), FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6),
+           FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6)}, RowsEnd::kSeparator);
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK05.PFM", t); !s) return s;
+
+  t.clear();
+  AddRuledRows(t,
+          {{"  せん断補強鉄筋径       配置間隔", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
+            FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)},
+           FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
+           FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4), FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)}, RowsEnd::kSeparator);
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK06.PFM", t); !s) return s;
+
+  t.clear();
+  AddRuledRows(t,
+          {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), FieldRow("  せん断耐力              V$Syd$Z(kN)", 11, 9),
+           FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), FieldRow("  検討結果の照査", 13, 4),
+           FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
+           FieldRow("  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK07.PFM", t); !s) return s;
+  return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 300);
+}
+
+Status ReportGenerator::WriteBeamUltimateTemplates() {
+  const auto& d = ProgramFolder();
+  if (auto s = WriteUtf8Lines(
+          d, "WDX_HGK00.PFM",
+          BendingExplanation(
+              "　　断面耐力の設計用値とγ$Si$Z・M$Sd$Z/M$Sud$Z=1.0となる場合の必要鉄筋量A$Ssn$Zは次式により求める"));
+      !s)
+    return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(1.3)")); !s) return s;
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
+
+  static const char* const kRow = "3,3,3";
+  static const char* const kBorder = "0111,1111,1101";
+  static const char* const kWidths = "36,22,22";
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK02.PFM", "8,3,1,0", kWidths,
+                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
+                                       {kRow, "曲げに対する検討,上    側,下    側", "0313,1313,1303"},
+                                       {kRow, "部 材 幅　            b    (mm),$10,$30", kBorder},
+                                       {kRow, "有効高さ　            d    (mm),$11,$31", kBorder},
+                                       {kRow, "断面力の設計用値      M$Sd$Z(kN・m),$12,$32", kBorder},
+                                       {kRow, "必要鉄筋量            A$Ssn$Z (mm$U2$Z),$13,$33", kBorder},
+                                       {kRow, "部材係数　            γ$Sb$Z,$14,$34", kBorder},
+                                       {kRow, "構造物係数            γ$Si$Z,$15,$35", kBorder}});
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK03.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK04.PFM", "7,3,1,0", kWidths,
+                                      {{kRow, "使用鉄筋量            A$Ss$Z  (mm$U2$Z),$10,$30", kBorder},
+                                       {kRow, "鉄 筋 比　         pw        ,$11,$31", kBorder},
+                                       {kRow, "設計圧縮強度       f'$Scd$Z (N/mm$U2$Z),$12,$32", kBorder},
+                                       {kRow, "設計引張降伏強度     f$Syd$Z(N/mm$U2$Z),$13,$33", kBorder},
+                                       {kRow, "断面耐力の設計用値  M$Sud$Z (kN・m),$14,$34", kBorder},
+                                       {kRow, "γ$Si$Z・M$Sd$Z/M$Sud$Z,$15,$35", kBorder},
+                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
+                                      "0311,1311,1301");
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK05.PFM", "14,3,1,0", kWidths,
+                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
+                                       {kRow, "せん断に対する検討,上    側,下    側", "0313,1313,1303"},
+                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
+                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
+                                       {kRow, "せん断力の設計用値    V$Sd$Z (kN),$12,$32", kBorder},
+                                       {kRow, "使用鉄筋量           A$Ss$Z  (mm$U2$Z),$13,$33", kBorder},
+                                       {kRow, "鉄 筋 比　         pw        ,$14,$34", kBorder},
+                                       {kRow, "β$Sd$Z,$15,$35", kBorder},
+                                       {kRow, "β$Sp$Z,$16,$36", kBorder},
+                                       {kRow, "β$Sn$Z,$17,$37", kBorder},
+                                       {kRow, "f'$Svcd$Z      (N/mm$U2$Z),$18,$38", kBorder},
+                                       {kRow, "f$Swyd$Z       (N/mm$U2$Z),$19,$39", kBorder},
+                                       {kRow, "部材係数　          γ$Sb$Z,$20,$40", kBorder},
+                                       {kRow, "構造物係数          γ$Si$Z,$21,$41", kBorder}});
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK06.PFM", "5,3,1,0", kWidths,
+                                      {{kRow, "せん断補強鉄筋径        配置間隔,$10,$30", kBorder},
+                                       {kRow, "せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z),$13,$33", kBorder},
+                                       {kRow, "部材軸となす角度        α$Ss$Z (度),$14,$34", kBorder},
+                                       {kRow, "せん断補強筋の部材係数       γ$Sb$Z,$15,$35", kBorder},
+                                       {kRow, "せん断補強筋のせん断耐力 V$Ssd$Z(kN),$16,$36", kBorder}});
+      !s)
+    return s;
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK07.PFM", "7,3,1,0", kWidths,
+                                      {{kRow, "コンクリートのせん断耐力 V$Scd$Z(kN),$10,$30", kBorder},
+                                       {kRow, "せん断耐力の設計用値     V$Syd$Z(kN),$11,$31", kBorder},
+                                       {kRow, "γ$Si$Z・V$Sd$Z/V$Syd$Z,$12,$32", kBorder},
+                                       {kRow, "検討結果の照査,$13,$33", kBorder},
+                                       {kRow, "斜め圧縮破壊力        V$Swcd$Z (kN),$14,$34", kBorder},
+                                       {kRow, "γ$Si$Z・V$Sd$Z/V$Swcd$Z,$15,$35", kBorder},
+                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
+                                      "0311,1311,1301");
+      !s)
+    return s;
+  return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 0);
+}
+
+// ---------------------------------------------------------------- data
+
+namespace {
+
+// The check-point sequence, with the section of each check point taken by
+// `sectionOf` (the frame's or its own).
+template <class SectionOf>
+void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf) {
+  const ReportConditions& k = r.Conditions;
+  c.Heading("M0", Sj("梁の検討"));
+  c.PlaceOnNewPage("WDX_HGK99.PFM");
+  c.Heading("M1", Sj("梁 - 終局限界状態設計法"));
+  c.PlaceWithFigure(false, "WDX_HGK00.PFM", "WDX_HGK00.PZK");
+  c.Place("WDX_HGK01.PFM");
+  const double fcd = k.DesignStrength[0][0], fyd = k.DesignStrength[1][0], fvcd = k.DesignStrength[4][0];
+  const double fwyd = k.StrengthLineValue;
+  for (int kind = 0; kind < 2; ++kind) {
+    int n = 0;
+    for (BeamMemberResult* m : r.PositionMembers[kind]) {
+      r.CurrentMember = m;
+      const std::string label = CheckPointLabel(kind, ++n);
+      const BeamSectionData sec = sectionOf(*m, kind);
+      double gi = 0;
+
+      c.PlaceOnNewPage("WDX_HGK02.PFM");
+      c.Field(0, label);
+      for (int s = 0; s < 2; ++s) {
+        const int f = 20 * s;
+        const UltimateSide u = OfMember(*m, s);
+        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
+        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
+        c.Field(12 + f, Real("%9.3f", u.Md));
+        c.Field(13 + f, Real("%8.1f", u.Asn));
+        c.Field(14 + f, Real("%4.2f", BendingMemberFactor(k, m->CaseCode[s])));
+        if (StructureFactorFor(k, m->CaseCode[s], gi)) c.Field(15 + f, Real("%4.2f", gi));
+      }
+      for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
+        c.Place("WDX_HGK03.PFM");
+        c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
+        for (int s = 0; s < 2; ++s) {
+          const auto p = BarPieces(sec, s, row);
+          c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
+        }
+      }
+      c.Place("WDX_HGK04.PFM");
+      for (int s = 0; s < 2; ++s) {
+        const int f = 20 * s;
+        const UltimateSide u = OfMember(*m, s);
+        c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
+        c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
+        c.Field(12 + f, Real("%4.1f", fcd));
+        c.Field(13 + f, Real("%4.1f", fyd));
+        c.Field(14 + f, Real("%9.3f", u.Mud));
+        c.Field(15 + f, Real("%6.3f", u.BendRatio));
+        c.Field(16 + f, RatioVerdict(u.BendRatio));
+      }
+      c.Place("WDX_HGK99.PFM");
+      c.Place("WDX_HGK05.PFM");
+      c.Field(0, label);
+      for (int s = 0; s < 2; ++s) {
+        const int f = 20 * s;
+        const UltimateSide u = OfMember(*m, s);
+        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
+        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
+        c.Field(12 + f, Real("%9.3f", u.Vd));
+        c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
+        c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
+        c.Field(15 + f, Real("%6.3f", sec.BetaD[s]));
+        c.Field(16 + f, Real("%6.3f", sec.BetaP[s]));
+        c.Field(17 + f, Real("%6.3f", sec.BetaN[s]));
+        c.Field(18 + f, Real("%6.3f", fvcd));
+        c.Field(19 + f, Real("%6.1f", fwyd));
+        c.Field(20 + f, Real("%4.2f", ShearMemberFactor(k, m->ShearCaseCode[s])));
+        if (StructureFactorFor(k, m->ShearCaseCode[s], gi)) c.Field(21 + f, Real("%4.2f", gi));
+      }
+      if (sec.StirrupSize != 0.0) {
+        c.Place("WDX_HGK06.PFM");
+        for (int s = 0; s < 2; ++s) {
+          const int f = 20 * s;
+          c.Field(10 + f, Real("D%2.0f   ", sec.StirrupSize) + Real("%4.0f", sec.StirrupSpacing) + " mm ");
+          c.Field(13 + f, Real("%8.1f", sec.StirrupArea));
+          c.Field(14 + f, Real("%4.1f", sec.StirrupAngle));
+          c.Field(15 + f, Real("%4.2f", BendingMemberFactor(k, m->ShearCaseCode[s])));
+          c.Field(16 + f, Real("%9.3f", OfMember(*m, s).Vsd));
+        }
+      }
+      c.Place("WDX_HGK07.PFM");
+      for (int s = 0; s < 2; ++s) {
+        const int f = 20 * s;
+        const UltimateSide u = OfMember(*m, s);
+        c.Field(10 + f, Real("%9.3f", u.Vcd));
+        c.Field(11 + f, Real("%9.3f", u.Vyd));
+        c.Field(12 + f, Real("%6.3f", u.ShearRatio));
+        c.Field(13 + f, RatioVerdict(u.ShearRatio));
+        c.Field(14 + f, Real("%9.3f", u.Vwcd));
+        c.Field(15 + f, Real("%6.3f", u.WebRatio));
+        c.Field(16 + f, RatioVerdict(u.WebRatio));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void ReportGenerator::WriteBeamUltimateData(printdata::ChapterFile& c) {
+  const BeamFrameResult& frame = *ReportedFrame;
+  UltimateByCheckPoint(*this, c,
+                       [&](const BeamMemberResult&, int kind) { return FrameSection(Conditions, frame, kind, true); });
+}
+
+void ReportGenerator::WriteBeamUltimateDataExt(printdata::ChapterFile& c) {
+  UltimateByCheckPoint(*this, c, [&](const BeamMemberResult& m, int kind) { return MemberSection(Conditions, m, kind); });
+}
+
+void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
+  const ReportConditions& k = Conditions;
+  c.PlaceWithFigure(true, "WDX_HGK00.PFM", "WDX_HGK00.PZK");
+  c.Place("WDX_HGK01.PFM");
+  if (!BzhData || ReportedFrame == nullptr) return;
+  const BzhDataRecord& b = *BzhData;
+  const BeamSectionData sec = FrameSection(k, *ReportedFrame, 0, true);
+  const double fcd = k.DesignStrength[0][0], fyd = k.DesignStrength[1][0], fvcd = k.DesignStrength[4][0];
+  const double fwyd = k.StrengthLineValue;
+  for (int cs = 0; cs < kBeamCheckCases; ++cs) {
+    if (b.CasePresent[cs] == 0) continue;
+    const int code = BeamCheckCaseCode(cs);
+    double gi = 0;
+    StructureFactorFor(k, code, gi);
+    UltimateSide u[2] = {OfCase(b, *ReportedFrame, cs, 0), OfCase(b, *ReportedFrame, cs, 1)};
+    auto both = [&](int field, const char* format, auto value) {
+      for (int s = 0; s < 2; ++s) c.Field(field + 20 * s, Real(format, value(s)));
+    };
+
+    c.PlaceOnNewPage("WDX_HGK02.PFM");
+    c.Field(0, BeamCheckCaseName(cs));
+    c.Field(1, Real("%4.2f", BendingMemberFactor(k, code)));
+    c.Field(2, Real("%4.2f", gi));
+    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
+    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
+    both(12, "%9.3f", [&](int s) { return u[s].Md; });
+    both(13, "%8.1f", [&](int s) { return u[s].Asn; });
+    for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
+      c.Place("WDX_HGK03.PFM");
+      c.Field(0, printdata::Format("%3d", row + 1));
+      for (int s = 0; s < 2; ++s) {
+        const auto p = BarPieces(sec, s, row);
+        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
+      }
+    }
+    c.Place("WDX_HGK04.PFM");
+    both(10, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
+    both(11, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    both(12, "%4.1f", [&](int) { return fcd; });
+    both(13, "%4.1f", [&](int) { return fyd; });
+    both(14, "%9.3f", [&](int s) { return u[s].Mud; });
+    both(15, "%6.3f", [&](int s) { return u[s].BendRatio; });
+    for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].BendRatio));
+
+    c.PlaceOnNewPage("WDX_HGK05.PFM");
+    c.Field(0, BeamCheckCaseName(cs));
+    c.Field(1, Real("%4.2f", ShearMemberFactor(k, code)));
+    c.Field(2, Real("%4.2f", gi));
+    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
+    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
+    both(12, "%9.3f", [&](int s) { return u[s].Vd; });
+    both(13, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
+    both(14, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    both(15, "%6.3f", [&](int s) { return sec.BetaD[s]; });
+    both(16, "%6.3f", [&](int s) { return sec.BetaP[s]; });
+    both(17, "%6.3f", [&](int s) { return sec.BetaN[s]; });
+    both(18, "%6.3f", [&](int) { return fvcd; });
+    both(19, "%6.1f", [&](int) { return fwyd; });
+    if (sec.StirrupSize != 0.0) {
+      c.Place("WDX_HGK06.PFM");
+      for (int s = 0; s < 2; ++s) {
+        c.Field(10 + 20 * s, Real("D%2.0f   ", sec.StirrupSize));
+        c.Field(11 + 20 * s, Real("%4.0f", sec.StirrupSpacing));
+        c.Field(12 + 20 * s, " mm ");
+      }
+      both(13, "%8.1f", [&](int) { return sec.StirrupArea; });
+      both(14, "%4.1f", [&](int) { return sec.StirrupAngle; });
+      both(15, "%4.2f", [&](int) { return BendingMemberFactor(k, code); });
+      both(16, "%9.3f", [&](int s) { return u[s].Vsd; });
+    }
+    c.Place("WDX_HGK07.PFM");
+    both(10, "%9.3f", [&](int s) { return u[s].Vcd; });
+    both(11, "%9.3f", [&](int s) { return u[s].Vyd; });
+    both(12, "%6.3f", [&](int s) { return u[s].ShearRatio; });
+    for (int s = 0; s < 2; ++s) c.Field(13 + 20 * s, RatioVerdict(u[s].ShearRatio));
+    both(14, "%9.3f", [&](int s) { return u[s].Vwcd; });
+    both(15, "%6.3f", [&](int s) { return u[s].WebRatio; });
+    for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].WebRatio));
+  }
+}
+
+}  // namespace dravik::mirolet

@@ -1,0 +1,315 @@
+// The beam check chapters after the whole calculation chain, on the template
+// as a new project and on every example (check results by check point, the
+// extended layout the frame program writes), and after a normal analysis of
+// the template and of the allowable-stress example (results by load case):
+// the report program writes the chapters of the design method, the print
+// data pass the checker, every ratio and stress printed is the check file's
+// to its decimals with the verdict of the stored value, and the viewer
+// renders the pages (PNGs into figshots/).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/tests/print_data_checker.h"
+#include "kelvane/runcontrol/tests/run_test_folder.h"
+#include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "mirolet/beam_chapter_driver.h"
+#include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
+#include "normal_run_harness.h"
+#include "report_test_support.h"
+
+namespace dravik::mirolet {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::testing::FixedClock;
+using kelvane::testing::RunTestFolder;
+using kelvane::testing::ShippedProject;
+using kelvane::testing::ShippedProjects;
+using testing::Lines;
+using testing::ReadBytesOf;
+
+const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
+const fs::path kFigshots = DRAVIK_FIGSHOT_DIR;
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+int RunIn(const fs::path& folder, const std::string& command, std::string& errors) {
+  const fs::path err = folder.parent_path() / (folder.filename().string() + ".stderr");
+  const int status = std::system(("cd " + Quoted(folder) + " && " + command + " > /dev/null 2> " + Quoted(err)).c_str());
+  errors = ReadBytesOf(err);
+  fs::remove(err);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> FieldsAfter(const std::vector<std::string>& lines, const std::string& placement, int k) {
+  std::vector<std::string> out;
+  int seen = -1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != placement || ++seen != k) continue;
+    for (std::size_t j = i + 1; j < lines.size() && (lines[j].empty() || lines[j][0] != '$'); ++j) out.push_back(lines[j]);
+    break;
+  }
+  return out;
+}
+
+std::string FieldOf(const std::vector<std::string>& block, int number) {
+  const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
+  for (const std::string& l : block)
+    if (l.rfind(head, 0) == 0) return l;
+  return "<none>";
+}
+
+std::string Line(int field, const std::string& value) {
+  return (field < 10 ? "0" : "") + std::to_string(field) + "  " + value;
+}
+
+bool IsBeamCheckFile(const std::string& name) {
+  for (const char* prefix : {"WDX_08", "WDX_HGK", "WDX_HKY"})
+    if (name.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+// The beam check chapters alone in a folder of their own, for pdtlint; no
+// chapter or file of the folder holds "nan" or "inf".
+void LintBeamChapters(const fs::path& runFolder, const fs::path& lintFolder) {
+  fs::create_directories(lintFolder);
+  for (const auto& entry : fs::directory_iterator(runFolder)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsBeamCheckFile(name)) continue;
+    fs::copy_file(entry.path(), lintFolder / name, fs::copy_options::overwrite_existing);
+    // Line 1 names the file and line 2 the job ("influence" is a word).
+    const auto lines = Lines(entry.path());
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].find("nan"), std::string::npos) << name << ": " << lines[i];
+      EXPECT_EQ(lines[i].find("inf"), std::string::npos) << name << ": " << lines[i];
+    }
+  }
+  std::string errors;
+  EXPECT_EQ(RunIn(lintFolder, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;
+  const auto findings = printdata::testing::InspectPrintDataFolder(lintFolder);
+  EXPECT_EQ(findings.Problems, std::vector<std::string>{});
+  EXPECT_EQ(findings.Deviations, std::vector<std::string>{});
+}
+
+// The viewer renders the print without a warning; `pages`: PNGs of the
+// beam check pages into figshots/ under that prefix.
+void Render(const fs::path& folder, const fs::path& printFolder, const std::string& pages) {
+  const fs::path viewer = kProgramFolder / "dravik-viewer";
+  if (!fs::exists(viewer)) return;
+  const fs::path pdf = folder / "beam.pdf";
+  std::string errors;
+  EXPECT_EQ(RunIn(printFolder, "QT_QPA_PLATFORM=offscreen " + Quoted(viewer) + " --pdf " + Quoted(pdf) + " .", errors), 0)
+      << errors;
+  std::istringstream warnings(errors);
+  for (std::string line; std::getline(warnings, line);) {
+    if (line.find("XDG_RUNTIME_DIR") != std::string::npos) continue;
+    ADD_FAILURE() << "viewer: " << line;
+  }
+  if (pages.empty() || !fs::exists(pdf)) return;
+  fs::create_directories(kFigshots);
+  EXPECT_EQ(RunIn(folder, "pdftoppm -r 60 -png " + Quoted(pdf) + " " + Quoted(kFigshots / pages), errors), 0) << errors;
+}
+
+// The check-point chapters against the records: every ratio and stress as
+// the check file holds it, the verdicts of the stored values.
+void ExpectCheckPointValues(const fs::path& runFolder, ReportGenerator& report) {
+  const ReportConditions& k = report.Conditions;
+  std::vector<const BeamMemberResult*> points;
+  for (int p = 0; p < 2; ++p) {
+    ASSERT_TRUE(SelectBeamMemberList(report, p, report.CalFrame));
+    for (const BeamMemberResult& m : *report.FrameMemberLists[p]) points.push_back(&m);
+  }
+  ASSERT_FALSE(points.empty());
+  if (k.LimitStateDesign != 0) {
+    const auto gk = Lines(runFolder / "WDX_081GK.PDT");
+    const auto svc = Lines(runFolder / "WDX_082GK.PDT");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const BeamMemberResult& m = *points[i];
+      const int n = static_cast<int>(i);
+      const auto bend = FieldsAfter(gk, "$0  WDX_HGK04.PFM", n);
+      const auto shear = FieldsAfter(gk, "$0  WDX_HGK07.PFM", n);
+      const auto crack = FieldsAfter(svc, "$0  WDX_HGK35.PFM", n);
+      for (int s = 0; s < 2; ++s) {
+        const int f = 20 * s;
+        const double rb = m.Value(kMemberBendCheckRatio, s), rv = m.Value(kMemberShearCheckRatio, s),
+                     rw = m.Value(kMemberWebCheckRatio, s);
+        EXPECT_EQ(FieldOf(bend, 15 + f), Line(15 + f, Real("%6.3f", rb))) << i;
+        EXPECT_EQ(FieldOf(bend, 16 + f), Line(16 + f, RatioPasses(rb) ? "O.K." : "N.G.")) << i;
+        EXPECT_EQ(FieldOf(shear, 12 + f), Line(12 + f, Real("%6.3f", rv))) << i;
+        EXPECT_EQ(FieldOf(shear, 13 + f), Line(13 + f, RatioPasses(rv) ? "O.K." : "N.G.")) << i;
+        EXPECT_EQ(FieldOf(shear, 15 + f), Line(15 + f, Real("%6.3f", rw))) << i;
+        EXPECT_EQ(FieldOf(shear, 16 + f), Line(16 + f, RatioPasses(rw) ? "O.K." : "N.G.")) << i;
+        EXPECT_EQ(FieldOf(crack, 14 + f), Line(14 + f, Real("%6.3f", m.Value(kMemberCrackWidth, s)))) << i;
+      }
+    }
+    if (k.FatigueCheckOff == 0) {
+      const auto fat = Lines(runFolder / "WDX_083GK.PDT");
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        for (int s = 0; s < 2; ++s) {
+          const auto check = FieldsAfter(fat, "$0  WDX_HGK79.PFM", static_cast<int>(2 * i) + s);
+          const double rs = points[i]->Value(kMemberFatigueSteelRatio, s);
+          const double rc = points[i]->Value(kMemberFatigueConcreteRatio, s);
+          EXPECT_EQ(FieldOf(check, 4), Line(4, Real("%6.3f", rs))) << i;
+          EXPECT_EQ(FieldOf(check, 6), Line(6, RatioPasses(rs) ? "O.K." : "N.G.")) << i;
+          EXPECT_EQ(FieldOf(check, 14), Line(14, Real("%6.3f", rc))) << i;
+          EXPECT_EQ(FieldOf(check, 16), Line(16, RatioPasses(rc) ? "O.K." : "N.G.")) << i;
+        }
+      }
+    }
+  } else {
+    const auto hk = Lines(runFolder / "WDX_080HK.PDT");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const BeamMemberResult& m = *points[i];
+      const auto bend = FieldsAfter(hk, "$0  WDX_HKY03.PFM", static_cast<int>(i));
+      const auto shear = FieldsAfter(hk, "$0  WDX_HKY04.PFM", static_cast<int>(i));
+      for (int s = 0; s < 2; ++s) {
+        const int f = 20 * s;
+        const double sc = m.Value(kMemberConcreteStress, s);
+        const double ca = (m.CaseCode[s] == 5 || m.CaseCode[s] == 6 ? 1.5 : 1.0) * k.AllowableConcreteStress;
+        EXPECT_EQ(FieldOf(bend, 13 + f), Line(13 + f, Real("%6.2f", sc))) << i;
+        EXPECT_EQ(FieldOf(bend, 15 + f), Line(15 + f, WithinLimit(sc, ca) ? " O.K. " : " N.G. ")) << i;
+        EXPECT_EQ(FieldOf(bend, 16 + f), Line(16 + f, Real("%6.2f", m.Value(kMemberSteelStress, s)))) << i;
+        EXPECT_EQ(FieldOf(shear, 16 + f), Line(16 + f, Real("%6.2f", m.Value(kMemberShearStressTau, s)))) << i;
+      }
+    }
+  }
+}
+
+class BeamReportChainTest : public ::testing::TestWithParam<ShippedProject> {};
+
+TEST_P(BeamReportChainTest, WritesTheBeamCheckChapters) {
+  RunTestFolder folder;
+  std::ostringstream progress;
+  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << progress.str();
+  const fs::path runFolder = run->programFolder;
+  std::string errors;
+  // The whole report, slab and beam chapters with their figures, timed once
+  // for the record (wall time of the process, files flushed).
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunIn(runFolder, Quoted(kProgramFolder / "mirolet"), errors), 0) << errors;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "whole report of " << GetParam().name << ": " << ms << " ms\n";
+  EXPECT_EQ(errors, "");
+
+  ReportGenerator report(runFolder);
+  ASSERT_TRUE(report.ReadReportInputs());
+  const ReportConditions& k = report.Conditions;
+  ASSERT_NE(k.BeamCheckOn, 0);
+  EXPECT_NE(report.PrintFlag, 0);
+  EXPECT_EQ(report.BeamResultLayout, 12);
+  if (k.LimitStateDesign != 0) {
+    EXPECT_TRUE(fs::exists(runFolder / "WDX_081GK.PDT"));
+    EXPECT_TRUE(fs::exists(runFolder / "WDX_082GK.PDT"));
+    EXPECT_EQ(fs::exists(runFolder / "WDX_083GK.PDT"), k.FatigueCheckOff == 0);
+    EXPECT_FALSE(fs::exists(runFolder / "WDX_080HK.PDT"));
+  } else {
+    EXPECT_TRUE(fs::exists(runFolder / "WDX_080HK.PDT"));
+    EXPECT_FALSE(fs::exists(runFolder / "WDX_081GK.PDT"));
+  }
+  if (GetParam().name == "allowable_stress_parallel") {
+    EXPECT_EQ(k.LimitStateDesign, 0);
+  }
+  ExpectCheckPointValues(runFolder, report);
+  {
+    const auto t0 = std::chrono::steady_clock::now();
+    const Status slab = report.WriteSlabChapters();
+    const auto t1 = std::chrono::steady_clock::now();
+    const Status beam = report.WriteBeamChapters();
+    const auto t2 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(slab);
+    EXPECT_TRUE(beam);
+    std::cout << "in-process: slab chapters " << std::chrono::duration<double, std::milli>(t1 - t0).count()
+              << " ms, beam chapters " << std::chrono::duration<double, std::milli>(t2 - t1).count() << " ms\n";
+  }
+  LintBeamChapters(runFolder, folder / "lint");
+  const bool pages = GetParam().name == "NEWFILE" || GetParam().name == "allowable_stress_parallel";
+  Render(folder.path(), folder / "lint", pages ? "mirolet_beamcheck_" + GetParam().name : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, BeamReportChainTest, ::testing::ValuesIn(ShippedProjects()),
+                         [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- normal run
+
+class BeamReportNormalRunTest : public ::testing::TestWithParam<testing::NormalRunCase> {};
+
+TEST_P(BeamReportNormalRunTest, WritesTheLoadCaseLayout) {
+  const testing::NormalRunCase& c = GetParam();
+  RunTestFolder folder;
+  const fs::path run = folder / "run";
+  testing::RunNormalAnalysis(folder.path(), run, c);
+  if (HasFatalFailure()) return;
+  // The run identity the desktop program writes before a run.
+  testing::WriteLines(run / "CAL_DATA", {"NORMAL RUN"});
+  testing::WriteLines(run / "TIMEDATE", {"26/12/14", "01:02:03"});
+  ReportGenerator report(run);
+  const Status read = report.ReadReportInputs();
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(report.PrintFlag, 0);
+  ASSERT_TRUE(report.BzhData);
+  Status written = c.limitState ? report.WriteBeamLimitStateChapters() : report.WriteBeamAllowableChapter();
+  ASSERT_TRUE(written) << written.error();
+  const BzhDataRecord& b = *report.BzhData;
+  const ReportConditions& k = report.Conditions;
+  if (c.limitState) {
+    const auto gk = Lines(run / "WDX_081GK.PDT");
+    int page = 0;
+    for (int cs = 0; cs < 6; ++cs) {
+      if (b.CasePresent[cs] == 0) continue;
+      const auto bend = FieldsAfter(gk, "$0  WDX_HGK04.PFM", page);
+      const auto shear = FieldsAfter(gk, "$0  WDX_HGK07.PFM", page);
+      ++page;
+      for (int s = 0; s < 2; ++s) {
+        const int f = 20 * s;
+        const double rb = b.Value(kCaseBendCheckRatio, cs, s), rv = b.Value(kCaseShearCheckRatio, cs, s);
+        EXPECT_EQ(FieldOf(bend, 15 + f), Line(15 + f, Real("%6.3f", rb))) << cs;
+        EXPECT_EQ(FieldOf(bend, 16 + f), Line(16 + f, RatioPasses(rb) ? "O.K." : "N.G.")) << cs;
+        EXPECT_EQ(FieldOf(shear, 12 + f), Line(12 + f, Real("%6.3f", rv))) << cs;
+      }
+    }
+    EXPECT_GT(page, 0);
+    EXPECT_TRUE(fs::exists(run / "WDX_082GK.PDT"));
+    EXPECT_EQ(fs::exists(run / "WDX_083GK.PDT"), k.FatigueCheckOff == 0);
+  } else {
+    const auto hk = Lines(run / "WDX_080HK.PDT");
+    int page = 0;
+    for (int cs = 0; cs < 6; ++cs) {
+      if (b.CasePresent[cs] == 0) continue;
+      const double f15 = cs == 1 || cs == 3 ? 1.5 : 1.0;
+      const auto bend = FieldsAfter(hk, "$0  WDX_HKY03.PFM", page++);
+      for (int s = 0; s < 2; ++s) {
+        const double sc = b.Value(kCaseConcreteStress, cs, s);
+        EXPECT_EQ(FieldOf(bend, 13 + 20 * s), Line(13 + 20 * s, Real("%6.1f", sc))) << cs;
+        EXPECT_EQ(FieldOf(bend, 14 + 20 * s), Line(14 + 20 * s, Real("%6.1f", f15 * k.AllowableConcreteStress))) << cs;
+        EXPECT_EQ(FieldOf(bend, 15 + 20 * s),
+                  Line(15 + 20 * s, WithinLimit(sc, f15 * k.AllowableConcreteStress) ? " O.K. " : " N.G. "))
+            << cs;
+      }
+    }
+    EXPECT_GT(page, 0);
+  }
+  LintBeamChapters(run, folder / "lint");
+  Render(folder.path(), folder / "lint", std::string("mirolet_beamcheck_case_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, BeamReportNormalRunTest,
+    ::testing::Values(testing::NormalRunCase{"Template", "support/NEWFILE.QDM", "UNTITLED", "0,1", true, true},
+                      testing::NormalRunCase{"AllowableParallel", "examples/allowable_stress_parallel.qdm",
+                                             "ASP", "1,0", false, true}),
+    [](const ::testing::TestParamInfo<testing::NormalRunCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dravik::mirolet
