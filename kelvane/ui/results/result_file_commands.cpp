@@ -113,6 +113,7 @@ void ResultsView::LayOutListWindow() {
 
 void ResultsView::FillResultListMarks(int tab) {
   if (tab != 0 && tab != 1) return;
+  ++ListWindow.Generation;
   ResultGrid& grid = ListWindow.GridofRTList[static_cast<std::size_t>(tab)];
   if (LimitStateDesign())
     Set_GridofRTList_Genk_Data(grid, tab, results_.slab, results_.beam);

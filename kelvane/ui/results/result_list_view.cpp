@@ -99,6 +99,7 @@ void PlaceHeaderBoxes(ResultListView& list, int tab, bool chloride) {
 }  // namespace
 
 void LayOutResultList(ResultListView& list, const ListLayoutInputs& inputs) {
+  ++list.Generation;
   list.TabVisible = {inputs.slabDesigned, inputs.beamsDesigned};
   // The slab tab comes first; without it the beam tab is in front.
   list.CurrentTab = inputs.slabDesigned || !inputs.beamsDesigned ? 0 : 1;

@@ -6,6 +6,7 @@
 // design method of the run; the marks are result_list_marks.h's.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct ResultListView {
   std::array<ListHeaderBox, 8> Txt_Lbl{};
   std::array<ListHeaderBox, 6> Txt_Dmy{};
   bool Loaded = false;
+  // Counts every layout and fill, so the window redraws only what changed.
+  std::uint64_t Generation = 0;
 };
 
 // What the layout reads besides the selectors' entries.

@@ -6,6 +6,7 @@
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/results/beam_edit_method_dialog.h"
+#include "kelvane/ui/results/result_list_window.h"
 
 namespace dravik::kelvane::ui {
 
@@ -183,7 +184,12 @@ void SyncHeaderBox(const HeaderBox& model, TextBox* box) {
 
 ResultsWindow::ResultsWindow(ResultsData& results, ResultWindowState& state, ResultsWindowHost& host,
                              LimitStateResults& limitState, ResultFileContext files, MessageService& messages)
-    : QWidget(nullptr), view_(results, state, host, limitState), files_(std::move(files)), messages_(messages) {
+    : QWidget(nullptr),
+      view_(results, state, host, limitState),
+      files_(std::move(files)),
+      messages_(messages),
+      state_(state),
+      host_(host) {
   setWindowTitle(QString::fromUtf8(kResultsWindowCaption));
   resize(ToPixels(kResultsWindowWidth), ToPixels(kResultsWindowHeight));
 
@@ -199,9 +205,23 @@ ResultsWindow::ResultsWindow(ResultsData& results, ResultWindowState& state, Res
 
   BuildPages();
   Connect();
+  ConnectEditors();
+  ConnectFileCommands();
+  view_.ShowMessage = [this](const std::string& text) { messages_.Show(text, "", MessageIcon::None); };
 }
 
-ResultsWindow::~ResultsWindow() = default;
+ResultsWindow::~ResultsWindow() {
+  // The list window outlives this window: its close sequence then needs
+  // only the state and the main window.
+  if (listWindow_) {
+    ResultWindowState& state = state_;
+    ResultsWindowHost& host = host_;
+    listWindow_->SetClosed([&state, &host] {
+      state.ListWindowOpen = 0;
+      host.SetDialogOpenFlag(1, false);
+    });
+  }
+}
 
 void ResultsWindow::BuildCommonControls(QWidget* frame, int n) {
   ComboBox* selector = MakeList(frame, 300, 300, 2025);
@@ -430,6 +450,9 @@ void ResultsWindow::Sync() {
   SyncEditor(view_.Cmb_Klist1, Cmb_Klist1[0]);
   Txt_Klist[0]->setVisible(view_.Txt_Klist.Visible);
   Txt_Klist[0]->setEnabled(view_.Txt_Klist.Enabled);
+  SyncEditors();
+  // An open list follows every committed edit.
+  if (listWindow_) listWindow_->Show(view_.ListWindow);
 
   for (int b : Txt_Dmy.Indexes()) SyncHeaderBox(view_.Txt_Dmy[static_cast<std::size_t>(b)], Txt_Dmy[b]);
   for (int b : Txt_Lbl.Indexes()) SyncHeaderBox(view_.Txt_Lbl[static_cast<std::size_t>(b)], Txt_Lbl[b]);
