@@ -28,6 +28,18 @@ TextBox* MakeHeaderBox(QWidget* parent) {
   return box;
 }
 
+// The 600-twip header row of the limit-state lists shows its captions on two
+// lines: split at the blank nearest the middle, else in the middle.
+QString TwoLines(const std::string& text) {
+  QString caption = QString::fromStdString(text);
+  const QString trimmed = caption.trimmed();
+  if (trimmed.size() < 4) return caption;
+  const int blank = trimmed.indexOf(QLatin1Char(' '));
+  if (blank > 0) return trimmed.left(blank) + QLatin1Char('\n') + trimmed.mid(blank + 1);
+  const int half = static_cast<int>((trimmed.size() + 1) / 2);
+  return trimmed.left(half) + QLatin1Char('\n') + trimmed.mid(half);
+}
+
 void ShowGrid(const ResultGrid& model, FlexGrid* grid) {
   grid->SetCols(model.Cols());
   grid->SetRows(model.Rows());
@@ -40,7 +52,10 @@ void ShowGrid(const ResultGrid& model, FlexGrid* grid) {
   }
   for (int r = 0; r < model.Rows(); ++r) grid->SetRowHeight(r, model.RowHeight(r));
   for (int r = 0; r < model.Rows(); ++r)
-    for (int c = 0; c < model.Cols(); ++c) grid->SetTextMatrix(r, c, model.Text(r, c));
+    for (int c = 0; c < model.Cols(); ++c) {
+      const bool twoLines = model.FixedRows() == 2 && r == 1 && c > 0;
+      grid->SetTextMatrix(r, c, twoLines ? TwoLines(model.Text(r, c)) : QString::fromStdString(model.Text(r, c)));
+    }
   PlaceTwips(grid, model.Left(), model.Top(), model.Width(), model.Height());
 }
 

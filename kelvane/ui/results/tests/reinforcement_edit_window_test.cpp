@@ -263,7 +263,7 @@ TEST(TemplateWindow, LimitStateListAndEditor) {
     EXPECT_EQ(listWindow->Txt_Lbl[2]->text(), "使用限界状態");
     EXPECT_EQ(listWindow->Txt_Lbl[3]->text(), "疲労限界状態");
     EXPECT_TRUE(listWindow->Txt_Lbl[1]->isVisible());
-    EXPECT_EQ(listWindow->GridofRTList[1]->TextMatrix(1, 3), " 腹部 せん断");
+    EXPECT_EQ(model.GridofRTList[1].Text(1, 3), " 腹部 せん断");
     testkit::Figshot(listWindow, "result-list-limit-slab");
     listWindow->Tab_gm->SetTab(1);
     testkit::Figshot(listWindow, "result-list-limit-beam");
