@@ -16,6 +16,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/run_control_files.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/result_list_marks.h"
 #include "results_fakes.h"
 
@@ -31,13 +32,15 @@ struct ChainRun {
   ResultFileContext files;
 };
 
-ChainRun RunExample(const std::string& name) {
+ChainRun RunExample(const std::string& name, bool templateProject = false) {
   ChainRun out;
   out.folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
   fs::remove_all(out.folder);
   std::ostringstream progress;
   auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, out.folder,
-                                    fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm",
+                                    templateProject ? std::optional<fs::path>()
+                                                    : fs::path(DRAVIK_SOURCE_DIR) / "examples" /
+                                                          "allowable_stress_parallel.qdm",
                                     progress, testing::FixedClock());
   EXPECT_TRUE(run) << (run ? "" : run.error());
   if (run) out.run = *run;
@@ -506,6 +509,65 @@ TEST_F(AllowableEdits, ListWindowLayout) {
   for (int t = 0; t < 2; ++t)
     for (int r = 1; r < list.GridofRTList[t].Rows(); ++r)
       for (int c = 1; c <= 2; ++c) EXPECT_EQ(list.GridofRTList[t].Text(r, c), "○") << t << r << c;
+}
+
+// "O.K." unless one of the verdict cells (row, col) of the grid says "N.G.";
+// "────" and blank cells carry no verdict.
+bool GridPasses(const ResultGrid& g, std::vector<std::pair<int, int>> cells) {
+  for (auto [r, c] : cells)
+    if (g.Text(r, c) == "N.G.") return false;
+  return true;
+}
+
+// On the template run (limit-state design): every mark of the list says what
+// the result grids say for the same member, both sides and all cells.
+TEST(TemplateMarks, FollowTheGrids) {
+  ChainRun chain = RunExample("kelvane_edit_template", true);
+  ResultsData results = chain.run.results;
+  ResultWindowState state;
+  FakeHost host;
+  LimitStateViews pages;
+  ResultsView view(results, state, host, pages);
+  view.Load();
+  view.ShowResultList();
+  const bool chloride = results.slab.Header.ChlorideCheckOn != 0;
+  const ResultGrid& slabList = view.ListWindow.GridofRTList[0];
+  auto row = [](int r, int n) {
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 1; c <= n; ++c) cells.push_back({r, c});
+    return cells;
+  };
+  for (int n = 0; n < view.Cmb_Genk0[0].ListCount(); ++n) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk0[static_cast<std::size_t>(p)].Select(n);
+    std::vector<bool> expected;
+    bool bending = true;
+    for (int side = 0; side < 2; ++side) {
+      view.SideButtonClick(SideButtons::Bt_Pmg, side);
+      bending = bending && GridPasses(view.GridofGenk[0], row(15, 4));
+    }
+    expected = {bending, GridPasses(view.GridofGenk[3], row(10, 1)), GridPasses(view.GridofGenk[1], row(13, 4)),
+                GridPasses(view.GridofGenk[4], row(12, 2))};
+    if (chloride) expected.push_back(GridPasses(view.GridofGenk[7], row(12, 4)));
+    expected.push_back(GridPasses(view.GridofGenk[5], row(4, 4)) && GridPasses(view.GridofGenk[5], row(7, 4)));
+    expected.push_back(GridPasses(view.GridofGenk[8], row(5, 1)));
+    for (std::size_t c = 0; c < expected.size(); ++c)
+      EXPECT_EQ(slabList.Text(n + 2, static_cast<int>(c) + 1), expected[c] ? "○" : "×") << "S" << n + 1 << " col " << c + 1;
+  }
+  const ResultGrid& beamList = view.ListWindow.GridofRTList[1];
+  ASSERT_NE(results.beam.BeamFileFormat, 0);
+  for (int n = 0; n < view.Cmb_Genk1[0].ListCount(); ++n) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk1[static_cast<std::size_t>(p)].Select(n);
+    std::vector<bool> expected{GridPasses(view.GridofGnk_h[0], row(17, 2)), GridPasses(view.GridofGnk_h[3], row(14, 2)),
+                               GridPasses(view.GridofGnk_h[3], row(17, 2)), GridPasses(view.GridofGnk_h[1], row(17, 2)),
+                               GridPasses(view.GridofGnk_h[4], row(14, 2))};
+    if (chloride) expected.push_back(GridPasses(view.GridofGnk_h[7], {{11, 2}}));
+    expected.push_back(GridPasses(view.GridofGnk_h[5], row(3, 2)) && GridPasses(view.GridofGnk_h[5], row(6, 2)));
+    expected.push_back(GridPasses(view.GridofGnk_h[8], row(8, 2)));
+    for (std::size_t c = 0; c < expected.size(); ++c)
+      EXPECT_EQ(beamList.Text(n + 2, static_cast<int>(c) + 1), expected[c] ? "○" : "×")
+          << view.Cmb_Genk1[0].List(n) << " col " << c + 1;
+  }
+  fs::remove_all(chain.folder);
 }
 
 }  // namespace
