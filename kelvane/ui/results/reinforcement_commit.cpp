@@ -69,6 +69,17 @@ std::vector<int> ResultsView::BeamEditScope(int point) const {
   return scope;
 }
 
+void ResultsView::CommitPendingEdits() {
+  const std::pair<EditorKind, int> editors[] = {
+      {EditorKind::Cmb_Glist, 0},  {EditorKind::Cmb_Glist, 1},  {EditorKind::Cmb_Glist, 2},
+      {EditorKind::Txt_Glist, 0},  {EditorKind::Txt_Glist, 1},  {EditorKind::Txt_Glist, 2},
+      {EditorKind::Cmb_Klist, 0},  {EditorKind::Txt_Klist, 0},  {EditorKind::Cmb_Glist1, 0},
+      {EditorKind::Cmb_Glist1, 1}, {EditorKind::Cmb_Glist1, 2}, {EditorKind::Cmb_Glist1, 3},
+      {EditorKind::Cmb_Glist1, 4}, {EditorKind::Cmb_Klist1, 0}};
+  for (auto [kind, index] : editors)
+    if (Editor(kind, index).Cell) CommitEditor(kind, index);
+}
+
 void ResultsView::CommitEditor(EditorKind kind, int index) {
   if (EditorSlot(kind, index) < 0) return;
   EditorState& editor = Editor(kind, index);

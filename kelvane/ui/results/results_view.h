@@ -181,6 +181,9 @@ class ResultsView {
   // The loss of focus of an editor: commits the edit it was opened for, if
   // any is still pending.
   void CommitEditor(EditorKind kind, int index);
+  // Commits every edit still open: a command button pressed while an editor
+  // is open acts on the edited value.
+  void CommitPendingEdits();
   EditorState& Editor(EditorKind kind, int index);
   const EditorState& Editor(EditorKind kind, int index) const;
   // The grid an editor serves.

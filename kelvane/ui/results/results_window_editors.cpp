@@ -158,17 +158,31 @@ void ResultsWindow::FocusOpenEditor() {
 }
 
 void ResultsWindow::ConnectFileCommands() {
+  // A button pressed while an editor is open: the edit is committed first,
+  // before its posted loss of focus arrives.
   Bt_OK.On(&CommandButton::Click, [this](int) {
+    view_.CommitPendingEdits();
+    Sync();
     if (view_.WriteWorkingFiles(files_)) close();
   });
-  Bt_Save.On(&CommandButton::Click, [this](int) { view_.WriteSavedCopies(files_); });
+  Bt_Save.On(&CommandButton::Click, [this](int) {
+    view_.CommitPendingEdits();
+    Sync();
+    view_.WriteSavedCopies(files_);
+  });
   Bt_Read.On(&CommandButton::Click, [this](int index) {
+    view_.CommitPendingEdits();
+    Sync();
     if (!view_.ReadSavedCopies(files_, index)) return;
     Sync();
     Toolbar1->SetPressed(QString::fromStdString(view_.PressedKey));
     if (listWindow_) listWindow_->Show(view_.ListWindow);
   });
-  Bt_ShowList.On(&CommandButton::Click, [this](int) { OpenListWindow(); });
+  Bt_ShowList.On(&CommandButton::Click, [this](int) {
+    view_.CommitPendingEdits();
+    Sync();
+    OpenListWindow();
+  });
 }
 
 void ResultsWindow::OpenListWindow() {

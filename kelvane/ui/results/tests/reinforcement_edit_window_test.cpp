@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <sstream>
 
+#include "kelvane/resultfiles/slab_check_file.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/run_control_files.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
@@ -140,6 +141,7 @@ TEST_F(AllowableWindow, SlabBarList) {
   PressEnter(list);
   EXPECT_FALSE(list->isVisible());
   EXPECT_FALSE(list->isEnabled());
+  EXPECT_TRUE(grid->hasFocus());
   EXPECT_EQ(grid->Row(), 6);
   EXPECT_EQ(grid->Col(), 1);
   EXPECT_EQ(grid->TextMatrix(6, 1), "16");
@@ -189,6 +191,42 @@ TEST_F(AllowableWindow, SpacingBoxCommitsToTheCellItOpenedOn) {
   EXPECT_EQ(w.messages.shown[0].text, "適切な数値を入力して下さい");
   EXPECT_EQ(grid->TextMatrix(8, 2), "140");
   win.close();
+}
+
+TEST_F(AllowableWindow, OkKeepsTheWindowWhenAFileCannotBeWritten) {
+  ChainRun own = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm",
+                            "kelvane_editw_ok");
+  ResultsData results = own.run.results;
+  Window w(results, own.files);
+  ResultsWindow& win = w.window;
+  win.Bt_gmk[2]->click();
+  FlexGrid* grid = win.GridofKyok[0];
+  // O.K. pressed while the list is still open: the edit is written.
+  DoubleClickCell(grid, 6, 1);
+  ComboBox* list = win.Cmb_Klist[0];
+  list->setCurrentIndex(list->findText("  16"));
+  emit list->activated(list->currentIndex());
+  const fs::path slabFile = own.files.ProgramFolder / "DATA" / "allowable_stress_parallel.sbk";
+  const fs::path blocked = slabFile.string() + ".held";
+  fs::rename(slabFile, blocked);
+  fs::create_directories(slabFile / "x");
+  win.Bt_OK[6]->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.messages.shown.size(), 1u);
+  EXPECT_EQ(w.messages.shown[0].text.substr(0, w.messages.shown[0].text.find('\r')), "計算結果を書き込めませんでした");
+  EXPECT_TRUE(win.isVisible());
+  EXPECT_EQ(grid->TextMatrix(6, 1), "16");
+  EXPECT_EQ(results.slab.SlabAllowablePoints[1].BarSize1[0][0][0], 16);
+  fs::remove_all(slabFile);
+  fs::rename(blocked, slabFile);
+  win.Bt_OK[6]->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(win.isVisible());
+  SlabCheckData written = own.run.results.slab;
+  ASSERT_TRUE(ReadSlabCheckFile(own.files.ProgramFolder, own.files.CalFlag.DataName, 0, false, written));
+  EXPECT_EQ(written.SlabAllowablePoints[1].BarSize1[0][0][0], 16);
+  EXPECT_TRUE(w.host.mainWindowEnabled);
+  fs::remove_all(own.folder);
 }
 
 TEST_F(AllowableWindow, ListWindow) {
