@@ -64,12 +64,18 @@ ComboBox* MakeEditorList(QWidget* frame) {
   return list;
 }
 
-TextBox* MakeEditorBox(QWidget* frame) {
+// A spacing box: no border, so it covers its cell exactly.
+TextBox* MakeEditorBox(QWidget* frame, Qt::Alignment alignment) {
   auto* box = new TextBox(frame);
+  box->setFrame(false);
+  box->setAlignment(alignment | Qt::AlignVCenter);
+  box->setFont(GridFont());
   PlaceTwips(box, 4380, 1200, 1035, 300);
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, ToQColor(kEditorBackColor));
   box->setPalette(palette);
+  box->setStyleSheet(QStringLiteral("border: none; padding: 0px; background-color: %1;")
+                         .arg(ToQColor(kEditorBackColor).name()));
   box->hide();
   box->setEnabled(false);
   return box;
@@ -303,7 +309,7 @@ void ResultsWindow::BuildPages() {
   const int dmyLast[] = {1, 5, 11};
   for (int p = 0; p < 3; ++p) {
     Cmb_Glist.Add(p, MakeEditorList(Frm_gm0[p]));
-    Txt_Glist.Add(p, MakeEditorBox(Frm_gm0[p]));
+    Txt_Glist.Add(p, MakeEditorBox(Frm_gm0[p], p == 0 ? Qt::AlignHCenter : Qt::AlignLeft));
     for (int b = dmyFirst[p]; b <= dmyLast[p]; ++b) Txt_Dmy.Add(b, MakeHeaderBox(Frm_gm0[p]));
     for (int b = lblFirst[p]; b <= lblLast[p]; ++b) Txt_Lbl.Add(b, MakeHeaderBox(Frm_gm0[p]));
   }
@@ -345,7 +351,7 @@ void ResultsWindow::BuildPages() {
   Bt_Pmk.Add(0, MakeButton(Frm_gm2, "<", 3420, 660, 525, 300));
   Bt_Pmk.Add(1, MakeButton(Frm_gm2, ">", 3930, 660, 525, 300));
   Cmb_Klist.Add(0, MakeEditorList(Frm_gm2));
-  Txt_Klist.Add(0, MakeEditorBox(Frm_gm2));
+  Txt_Klist.Add(0, MakeEditorBox(Frm_gm2, Qt::AlignHCenter));
   for (int b = 0; b < 2; ++b) Txt_Dmyk.Add(b, MakeHeaderBox(Frm_gm2));
   for (int b = 0; b < 3; ++b) Txt_Lblk.Add(b, MakeHeaderBox(Frm_gm2));
 
