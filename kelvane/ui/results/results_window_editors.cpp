@@ -129,20 +129,45 @@ void ResultsWindow::EditorEnter(EditorKind kind, int index) {
 }
 
 void ResultsWindow::SyncEditors() {
-  for (int i : Cmb_Glist.Indexes()) PlaceEditor(Cmb_Glist[i], view_.Editor(EditorKind::Cmb_Glist, i).Place);
-  for (int i : Cmb_Glist1.Indexes()) PlaceEditor(Cmb_Glist1[i], view_.Editor(EditorKind::Cmb_Glist1, i).Place);
-  PlaceEditor(Cmb_Klist[0], view_.Editor(EditorKind::Cmb_Klist, 0).Place);
-  PlaceEditor(Cmb_Klist1[0], view_.Editor(EditorKind::Cmb_Klist1, 0).Place);
-  auto syncBox = [](TextBox* box, const EditorBox& model, const EditorPlace& place) {
+  // An open editor lies over its cell as the grid on screen places it; the
+  // logic's place (grid Left + CellLeft …) is the same cell in the grid's own
+  // twips.
+  auto place = [this](QWidget* editor, EditorKind kind, int index) {
+    const EditorState& state = view_.Editor(kind, index);
+    FlexGrid* grid = GridWidget(FamilyOf(kind), index);
+    if (!state.Cell || !grid) {
+      PlaceEditor(editor, state.Place);
+      return;
+    }
+    {
+      QSignalBlocker block(grid);
+      grid->SetRow(state.Cell->row);
+      grid->SetCol(state.Cell->col);
+    }
+    const TwipsRect g = GeometryTwips(grid);
+    EditorPlace shown;
+    shown.Left = g.left + grid->CellLeft();
+    shown.Top = g.top + grid->CellTop();
+    shown.Width = grid->CellWidth() + (IsListEditor(kind) ? kListEditorExtraWidth : 0);
+    shown.Height = IsListEditor(kind) ? 0 : grid->CellHeight();
+    PlaceEditor(editor, shown);
+  };
+  for (int i : Cmb_Glist.Indexes()) place(Cmb_Glist[i], EditorKind::Cmb_Glist, i);
+  for (int i : Cmb_Glist1.Indexes()) place(Cmb_Glist1[i], EditorKind::Cmb_Glist1, i);
+  place(Cmb_Klist[0], EditorKind::Cmb_Klist, 0);
+  place(Cmb_Klist1[0], EditorKind::Cmb_Klist1, 0);
+  auto syncText = [](TextBox* box, const EditorBox& model) {
     if (box->text().toStdString() != model.Text) {
       QSignalBlocker block(box);
       box->setText(QString::fromStdString(model.Text));
     }
-    PlaceEditor(box, place);
   };
-  for (int i : Txt_Glist.Indexes())
-    syncBox(Txt_Glist[i], view_.Txt_Glist[static_cast<std::size_t>(i)], view_.Editor(EditorKind::Txt_Glist, i).Place);
-  syncBox(Txt_Klist[0], view_.Txt_Klist, view_.Editor(EditorKind::Txt_Klist, 0).Place);
+  for (int i : Txt_Glist.Indexes()) {
+    syncText(Txt_Glist[i], view_.Txt_Glist[static_cast<std::size_t>(i)]);
+    place(Txt_Glist[i], EditorKind::Txt_Glist, i);
+  }
+  syncText(Txt_Klist[0], view_.Txt_Klist);
+  place(Txt_Klist[0], EditorKind::Txt_Klist, 0);
 }
 
 void ResultsWindow::FocusOpenEditor() {

@@ -102,8 +102,8 @@ void TypeInto(TextBox* box, const QString& text) {
 void ExpectOverCell(QWidget* editor, FlexGrid* grid, int extraWidth) {
   const TwipsRect e = GeometryTwips(editor);
   const TwipsRect g = GeometryTwips(grid);
-  EXPECT_NEAR(e.left, g.left + grid->CellLeft(), 30);
-  EXPECT_NEAR(e.top, g.top + grid->CellTop(), 30);
+  EXPECT_NEAR(e.left, g.left + grid->CellLeft(), 15);
+  EXPECT_NEAR(e.top, g.top + grid->CellTop(), 15);
   EXPECT_NEAR(e.width, grid->CellWidth() + extraWidth, 15);
 }
 
