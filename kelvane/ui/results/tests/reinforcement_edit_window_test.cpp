@@ -229,6 +229,40 @@ TEST_F(AllowableWindow, OkKeepsTheWindowWhenAFileCannotBeWritten) {
   fs::remove_all(own.folder);
 }
 
+TEST_F(AllowableWindow, ReadShowsTheTabSetOfThePressedButton) {
+  ChainRun own = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm",
+                            "kelvane_editw_read");
+  ResultsData results = own.run.results;
+  Window w(results, own.files);
+  ResultsWindow& win = w.window;
+  win.Bt_gmk[2]->click();
+  DoubleClickCell(win.GridofKyok[0], 6, 1);
+  ComboBox* list = win.Cmb_Klist[0];
+  list->setCurrentIndex(list->findText("  10"));
+  emit list->activated(list->currentIndex());
+  PressEnter(list);
+  win.Bt_Save[6]->click();
+  DoubleClickCell(win.GridofKyok[0], 6, 1);
+  list->setCurrentIndex(list->findText("  16"));
+  emit list->activated(list->currentIndex());
+  PressEnter(list);
+  EXPECT_EQ(win.GridofKyok[0]->TextMatrix(15, 1), "101.27");
+  win.Toolbar1->Press("Bm");
+  win.Bt_Read[7]->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.messages.shown.empty());
+  EXPECT_EQ(win.Toolbar1->PressedKey(), "Bm");
+  EXPECT_TRUE(win.Tab_gm[3]->isVisible());
+  EXPECT_EQ(win.Cmb_Kyok1[0]->currentIndex(), 0);
+  win.Toolbar1->Press("FB");
+  EXPECT_EQ(win.Cmb_Kyok0[0]->currentText(), "S1 床版");
+  win.Bt_gmk[2]->click();
+  EXPECT_EQ(win.GridofKyok[0]->TextMatrix(6, 1), "10");
+  EXPECT_EQ(win.GridofKyok[0]->TextMatrix(15, 1), "273.53");
+  win.close();
+  fs::remove_all(own.folder);
+}
+
 TEST_F(AllowableWindow, ListWindow) {
   ResultsData results = chain_->run.results;
   Window w(results, chain_->files);
