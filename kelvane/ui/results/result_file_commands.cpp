@@ -29,10 +29,6 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-}  // namespace
-
-namespace {
-
 // Both files of one kind (working or saved), the slab file first. The first
 // failure stops the writing and is returned.
 Status WriteCheckFiles(ResultsData& results, const ResultFileContext& files, bool saved) {

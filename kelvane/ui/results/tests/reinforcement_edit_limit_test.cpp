@@ -205,5 +205,31 @@ TEST(LimitStateEdits, OpenListIsRefilledAfterEachCommit) {
   EXPECT_EQ(v.view.ListWindow.Generation, before + 1);
 }
 
+// Results by load case: one set of bars for all cases, stored and shown,
+// nothing recomputed.
+TEST(AllowableByCaseEdits, BarIsStoredAndShownWithoutARecheck) {
+  OpenView v(CaseResults({1, 1, 0, 0, 0, 0}));
+  v.view.Load();
+  const BeamCaseResults before = v.results.beam.CaseResults;
+  v.view.Cmb_Kyok1.Select(1);
+  ResultGrid& grid = v.view.GridofKyk_h[0];
+  grid.SetRow(4);
+  grid.SetCol(2);
+  v.view.GridClick(EditFamily::BeamAllow, 0);
+  v.view.GridDblClick(EditFamily::BeamAllow, 0);
+  ASSERT_TRUE(v.view.Cmb_Klist1.Visible());
+  EXPECT_EQ(v.view.Cmb_Klist1.Text(), "  25");
+  const auto& items = v.view.Cmb_Klist1.Items();
+  v.view.Cmb_Klist1.Select(static_cast<int>(std::find(items.begin(), items.end(), "  32") - items.begin()));
+  v.view.CommitEditor(EditorKind::Cmb_Klist1, 0);
+  EXPECT_EQ(v.results.beam.CaseResults.CaseBarSize1[1], 32);
+  EXPECT_EQ(v.results.beam.CaseResults.CaseSteelStress, before.CaseSteelStress);
+  EXPECT_EQ(grid.Text(4, 2), "32");
+  EXPECT_EQ(grid.Row(), 4);
+  EXPECT_EQ(grid.Col(), 2);
+  // The stirrups by load case are not offered.
+  EXPECT_EQ(v.view.GridofKyk_h[1].BackColorAt(8, 1), std::nullopt);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
