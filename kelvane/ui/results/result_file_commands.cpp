@@ -81,6 +81,8 @@ bool ResultsView::ReadSavedCopies(const ResultFileContext& files, int index) {
   }
   results_.slab = std::move(slab);
   results_.beam = std::move(beamCopy);
+  // No edit opened on the results replaced may land on the new ones.
+  editors_ = {};
   const SectionCheckRules rules = CheckRules();
   RecheckAllSlabSections(results_.slab, rules);
   RecheckAllBeamSections(results_.beam, results_.slab.Header, rules);

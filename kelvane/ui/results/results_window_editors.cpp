@@ -50,7 +50,16 @@ void ResultsWindow::ConnectEditors() {
       Sync();
       FocusOpenEditor();
     });
+    // Enter opens on the cell the keys moved to: it is recorded first, so
+    // that place, preset and commit name the cell the engineer sees.
     grids.On(&FlexGrid::KeyPress, [this, family](int i, int& key) {
+      if (key == kEnterKey) {
+        FlexGrid* grid = GridWidget(family, i);
+        ResultGrid& model = view_.GridOf(family, i);
+        model.SetRow(grid->Row());
+        model.SetCol(grid->Col());
+        view_.GridClick(family, i);
+      }
       view_.GridKeyPress(family, i, key);
       Sync();
       FocusOpenEditor();

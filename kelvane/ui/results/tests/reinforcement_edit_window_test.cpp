@@ -147,6 +147,17 @@ TEST_F(AllowableWindow, SlabBarList) {
   EXPECT_EQ(grid->TextMatrix(6, 1), "16");
   EXPECT_EQ(grid->TextMatrix(15, 1), "101.27");
   EXPECT_EQ(win.GridofKyok[1]->TextMatrix(4, 1), "0.923");
+
+  // Keys move the current cell, Enter opens over the cell they reached.
+  grid->SetRow(6);
+  grid->SetCol(3);
+  PressEnter(grid);
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->currentText(), "  16");
+  ExpectOverCell(list, grid, 270);
+  PressEnter(list);
+  EXPECT_EQ(grid->TextMatrix(6, 3), "16");
+  EXPECT_EQ(grid->TextMatrix(6, 1), "16");
   win.close();
 }
 
