@@ -208,6 +208,78 @@ TEST(LimitMarks, Slab) {
   }
 }
 
+// A check point that passes every limit-state check on both sides.
+ResultsData PassingLimitPoint(bool chloride, bool fatigueOff) {
+  ResultsData r = CheckPointResults(1, 0);
+  r.slab.Header.DesignMethod = 1;
+  r.slab.Header.ChlorideCheckOn = chloride ? 1 : 0;
+  r.slab.Header.FatigueCheckOff = fatigueOff ? 1 : 0;
+  r.slab.Header.StirrupStressLimit = 120;
+  r.beam.Conditions.FatigueEffectiveDepth = {900, 900};
+  BeamCheckPoint& p = r.beam.CurrentBeamLine.CheckPoints[0];
+  p.StirrupSize = 0;
+  p.FatigueUpperSteelRatio = {0.004, 0.004};
+  p.FatigueLowerSteelRatio = {0.004, 0.004};
+  p.BendingRatio = {0.5, -0.5};
+  p.MomentCapacity = {100, 100};
+  p.ShearRatio = {0.5, 0.5};
+  p.TotalShearCapacity = {100, 100};
+  p.WebCrushingRatio = {0.5, 0.5};
+  p.WebCrushingCapacity = {100, 100};
+  p.CrackWidth = {0.1, 0.1};
+  p.CrackWidthLimit = {0.2, 0.2};
+  p.ServiceShear = {50, 50};
+  p.ServiceConcreteShear = {100, 100};
+  p.ChlorideRatio = {0.5, 0.5};
+  p.ShearFatigueRatio = {0.5, 0.5};
+  p.ShearFatigueStrength = {100, 100};
+  return r;
+}
+
+TEST(LimitMarks, BeamByCheckPoint) {
+  struct Case {
+    const char* name;
+    bool chloride;
+    bool fatigueOff;
+    void (*change)(BeamCheckPoint&);
+    std::vector<std::string> marks;
+  };
+  const Case cases[] = {
+      {"within", false, false, [](BeamCheckPoint&) {}, {O, O, O, O, O, O, O}},
+      {"a signed ratio beyond 1 in magnitude", false, false, [](BeamCheckPoint& p) { p.BendingRatio[1] = -1.1; },
+       {X, O, O, O, O, O, O}},
+      {"a negative capacity", false, false, [](BeamCheckPoint& p) { p.WebCrushingCapacity[0] = -5; },
+       {O, O, X, O, O, O, O}},
+      // The check-point grid lets a crack width equal to its limit pass.
+      {"crack width equal to its limit", false, false, [](BeamCheckPoint& p) { p.CrackWidth[1] = 0.2; },
+       {O, O, O, O, O, O, O}},
+      {"a bar group of one bar: no crack width", false, false, [](BeamCheckPoint& p) { p.BarCount1[0] = 1; },
+       {O, O, O, X, O, O, O}},
+      {"0.7 Vcd equal to Vd", false, false, [](BeamCheckPoint& p) { p.ServiceShear[0] = 70; },
+       {O, O, O, O, O, O, O}},
+      {"0.7 Vcd below Vd", false, false, [](BeamCheckPoint& p) { p.ServiceShear[0] = 70.1; },
+       {O, O, O, O, X, O, O}},
+      {"upper chloride beyond 1 is not judged", true, false, [](BeamCheckPoint& p) { p.ChlorideRatio[0] = 2; },
+       {O, O, O, O, O, O, O, O}},
+      {"lower chloride beyond 1", true, false, [](BeamCheckPoint& p) { p.ChlorideRatio[1] = 1.2; },
+       {O, O, O, O, O, X, O, O}},
+      {"fatigue switched off", false, true, [](BeamCheckPoint& p) { p.ShearFatigueRatio[0] = 3; },
+       {O, O, O, O, O, "─", "─"}},
+      {"shear fatigue beyond 1", false, false, [](BeamCheckPoint& p) { p.ShearFatigueRatio[0] = 1.5; },
+       {O, O, O, O, O, O, X}},
+      // Nothing of the side can be judged, fatigue included.
+      {"a side without depth", false, false, [](BeamCheckPoint& p) { p.EffectiveDepth[0] = 0; },
+       {X, X, X, X, X, X, X}},
+  };
+  for (const Case& c : cases) {
+    ResultsData r = PassingLimitPoint(c.chloride, c.fatigueOff);
+    c.change(r.beam.CurrentBeamLine.CheckPoints[0]);
+    const ListMarks marks = LimitListMarks(1, r.slab, r.beam);
+    ASSERT_EQ(marks.size(), 1u) << c.name;
+    EXPECT_EQ(marks[0], c.marks) << c.name;
+  }
+}
+
 TEST(LimitMarks, BeamByLoadCase) {
   ResultsData r = CaseResults({1, 1, 1, 1, 0, 0});
   r.slab.Header.DesignMethod = 1;
