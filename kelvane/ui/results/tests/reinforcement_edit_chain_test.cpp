@@ -511,6 +511,72 @@ TEST_F(AllowableEdits, ListWindowLayout) {
       for (int c = 1; c <= 2; ++c) EXPECT_EQ(list.GridofRTList[t].Text(r, c), "○") << t << r << c;
 }
 
+std::vector<std::string> AllTexts(const std::array<ResultGrid, 9>& grids) {
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < grids.size(); ++k)
+    for (int r = 0; r < grids[k].Rows(); ++r)
+      for (int c = 0; c < grids[k].Cols(); ++c)
+        texts.push_back(std::to_string(k) + "(" + std::to_string(r) + "," + std::to_string(c) + ") " +
+                        grids[k].Text(r, c));
+  return texts;
+}
+
+// On the template run: picking the designation a cell already shows
+// rechecks to what the analysis computed, slab and beam, every page — except
+// the cells listed, where the desktop checks of stage A and the analysis
+// programs differ (reported, not mended here; pinned until decided): the last
+// digit of σse in the slab crack-width grid and of the permanent-load steel
+// stress in the beam fatigue grid, and σwd of the beam serviceability shear
+// grid, which the analysis leaves 0.0 on sides whose concrete carries the
+// shear while the desktop check computes it (the verdict is the same: the
+// concrete carries the shear).
+TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
+  ChainRun chain = RunExample("kelvane_edit_template_same", true);
+  ResultsData results = chain.run.results;
+  ResultWindowState state;
+  FakeHost host;
+  LimitStateViews pages;
+  ResultsView view(results, state, host, pages);
+  view.Load();
+  std::vector<std::string> differences;
+  auto compare = [&differences](const std::string& member, const std::vector<std::string>& before,
+                                const std::vector<std::string>& after) {
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (after[i] != before[i]) differences.push_back(member + " " + before[i] + " -> " + after[i].substr(after[i].find(' ') + 1));
+  };
+  for (int member = 0; member < view.Cmb_Genk0[0].ListCount(); ++member) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk0[static_cast<std::size_t>(p)].Select(member);
+    const auto before = AllTexts(view.GridofGenk);
+    for (int col = 1; col <= 4; ++col) {
+      Open(view, EditFamily::SlabLimit, 0, 6, col);
+      ASSERT_TRUE(view.Cmb_Glist[0].Visible());
+      view.CommitEditor(EditorKind::Cmb_Glist, 0);
+    }
+    compare(view.Cmb_Genk0[0].List(member), before, AllTexts(view.GridofGenk));
+  }
+  results.beam.CurrentBeamLine.EditMethod = 2;
+  for (int member = 0; member < view.Cmb_Genk1[0].ListCount(); ++member) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk1[static_cast<std::size_t>(p)].Select(member);
+    const auto before = AllTexts(view.GridofGnk_h);
+    for (int col = 1; col <= 2; ++col) {
+      Open(view, EditFamily::BeamLimit, 0, 5, col);
+      ASSERT_TRUE(view.Cmb_Glist1[0].Visible());
+      view.CommitEditor(EditorKind::Cmb_Glist1, 0);
+    }
+    compare(view.Cmb_Genk1[0].List(member), before, AllTexts(view.GridofGnk_h));
+  }
+  EXPECT_EQ(differences, (std::vector<std::string>{
+                             "S2 床版 1(10,4) 2.00 -> 1.99",
+                             "S3 床版 1(10,2) 2.14 -> 2.13",
+                             "支点部 1 2(10,1) 49.922 -> 49.921",
+                             "支点部 2 4(12,2) 0.0 -> 23.6",
+                             "支間部 1 4(12,1) 0.0 -> 16.6",
+                             "支間部 1 4(12,2) 0.0 -> 40.4",
+                         }));
+  fs::remove_all(chain.folder);
+}
+
 // "O.K." unless one of the verdict cells (row, col) of the grid says "N.G.";
 // "────" and blank cells carry no verdict.
 bool GridPasses(const ResultGrid& g, std::vector<std::pair<int, int>> cells) {
