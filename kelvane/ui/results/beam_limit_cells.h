@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kelvane/resultfiles/beam_check_data.h"
+#include "kelvane/checks/beam_check_verdict.h"
 #include "kelvane/ui/results/result_grid.h"
 
 namespace dravik::kelvane::ui {
@@ -28,6 +29,43 @@ struct BeamSideBars {
 // marked editable. A group 2 or 3 that a side lacks is blanked and unmarked:
 // it never shows the bar of a point shown before, nor opens an editor.
 void WriteBeamBarRows(ResultGrid& grid, int firstRow, const std::array<BeamSideBars, 2>& sides);
+
+// The fatigue tables shown, each by the hbz_data.csv line that carries it.
+enum FatigueTableIndex : int {
+  kPermanentMoment1 = 0,          // L23, first item: Md under permanent load, candidate 1
+  kPermanentMoment2 = 1,          // L26, first item: candidate 2
+  kVariableMoment1 = 2,           // L23, second item: Md under variable load, candidate 1
+  kVariableMoment2 = 3,           // L26, second item: candidate 2
+  kPermanentConcreteStress = 18,  // L29: σpc under permanent load
+  kPermanentSteelStress = 19,     // L29: σps under permanent load
+  kVariableConcreteStress = 21,   // L30: σpc under variable load
+  kVariableSteelStress = 22,      // L30: σps under variable load
+  kBendingLifeNs = 27,            // L31: Ns in bending
+  kBendingLifeNc = 30,            // L33: Nc in bending
+  kSteelFatigueStrength = 33,     // L34: fsrd
+  kConcreteFatigueStrength = 34,  // L34: fcrd
+  kSteelFatigueRatio = 35,        // L35: γi･σrd/(fsrd/γb)
+  kConcreteFatigueRatio = 36,     // L35: γi･σrd/(fcrd/γb)
+  kShearVrdSeaToLand = 39,        // L37: Vrd(海→陸)
+  kShearVrdLandToSea = 40,        // L37: Vrd(陸→海)
+  kShearVpd = 41,                 // L38: Vpd
+  kShearVrd = 42,                 // L38: Vrd
+  kShearVcd = 43,                 // L39: Vcd
+  kShearLifeNc = 44,              // L39: Nc in shear, without stirrups
+  kShearFatigueCapacity = 47,     // L41: Vrcd
+  kShearFatigueRatio = 48,        // L41: Vrd/Vrcd
+  kStirrupPermanentStress = 49,   // L42: σwpd (with stirrups only, as L43, L44)
+  kStirrupVariableStress = 50,    // L42: σwrd
+  kShearLifeNs = 53,              // L42: Ns in shear, of the stirrups
+  kStirrupFatigueStrength = 56,   // L44: f'srd
+  kStirrupFatigueRatio = 57,      // L44: γi･σwrd/(f'srd/γb)
+};
+
+// A fatigue ratio: no cycles do no damage (the check stores a strength and a
+// ratio of 0); otherwise the ratio against a positive strength.
+inline bool FatigueHolds(double cycles, double ratio, double strength) {
+  return cycles == 0.0 || BeamRatioHolds(ratio, strength);
+}
 
 // One value in both columns.
 void WriteBothColumns(ResultGrid& grid, int row, double value, std::string_view pattern);

@@ -22,6 +22,10 @@ class LimitStateResults {
   // member: a load case (0 to 5), a fatigue case (0, 1) on the fatigue grids
   // by load case, or a check point of CurrentBeamLine.
   virtual void ShowBeamLimitResults(ResultsView& view, int grid, int member) = 0;
+  // After a committed reinforcement edit: every page refilled with the
+  // member its own selector names.
+  virtual void RefreshSlabLimitPages(ResultsView& view) = 0;
+  virtual void RefreshBeamLimitPages(ResultsView& view) = 0;
 };
 
 class NoLimitStateResults : public LimitStateResults {
@@ -33,6 +37,8 @@ class NoLimitStateResults : public LimitStateResults {
   void SetupBeamLimitGrid(ResultsView&, int) override {}
   void FillBeamLimitMemberList(ResultsView&, int) override {}
   void ShowBeamLimitResults(ResultsView&, int, int) override {}
+  void RefreshSlabLimitPages(ResultsView&) override {}
+  void RefreshBeamLimitPages(ResultsView&) override {}
 };
 
 }  // namespace dravik::kelvane::ui

@@ -27,4 +27,8 @@ void LimitStateViews::ShowBeamLimitResults(ResultsView& view, int grid, int memb
   ui::ShowBeamLimitResults(view, grid, member);
 }
 
+void LimitStateViews::RefreshSlabLimitPages(ResultsView& view) { ui::RefreshSlabLimitPages(view); }
+
+void LimitStateViews::RefreshBeamLimitPages(ResultsView& view) { ui::RefreshBeamLimitPages(view); }
+
 }  // namespace dravik::kelvane::ui

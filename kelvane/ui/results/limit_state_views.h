@@ -15,6 +15,8 @@ class LimitStateViews : public LimitStateResults {
   void SetupBeamLimitGrid(ResultsView& view, int grid) override;
   void FillBeamLimitMemberList(ResultsView& view, int page) override;
   void ShowBeamLimitResults(ResultsView& view, int grid, int member) override;
+  void RefreshSlabLimitPages(ResultsView& view) override;
+  void RefreshBeamLimitPages(ResultsView& view) override;
 };
 
 }  // namespace dravik::kelvane::ui

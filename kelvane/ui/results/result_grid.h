@@ -134,6 +134,8 @@ class ResultList {
   // Selects entry `index` and runs Click; an index outside the list selects
   // nothing and runs nothing.
   void Select(int index);
+  // Shows no entry; runs nothing.
+  void Deselect() { index_ = -1; }
 
   bool Visible() const { return visible_; }
   bool Enabled() const { return enabled_; }

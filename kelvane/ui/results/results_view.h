@@ -11,11 +11,15 @@
 // (Tab_gm(0)), 3 to 5 (Tab_gm(1)), 6 (Tab_gm(2)) and 7 (Tab_gm(3)).
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "kelvane/checks/section_check_rules.h"
 #include "kelvane/runcontrol/calculation_runs.h"
 #include "kelvane/ui/results/limit_state_results.h"
+#include "kelvane/ui/results/reinforcement_edit.h"
+#include "kelvane/ui/results/result_list_view.h"
 #include "kelvane/ui/results/result_grid.h"
 #include "kelvane/ui/results/result_window_state.h"
 #include "kelvane/ui/results/results_window_host.h"
@@ -68,6 +72,7 @@ struct HeaderBox {
 struct EditorBox {
   bool Visible = false;
   bool Enabled = false;
+  std::string Text;
 };
 
 // The four navigation arrays, each in groups of four: "<<", "<", ">", ">>".
@@ -164,10 +169,56 @@ class ResultsView {
   std::array<HeaderBox, 3> Txt_Lblk;
   std::array<HeaderBox, 2> Txt_Dmyk;
 
+  // ---- in-grid reinforcement editors (reinforcement_editors.cpp) and their
+  // commits (reinforcement_commit.cpp)
+  // Click of a grid whose Row and Col already name the clicked cell.
+  void GridClick(EditFamily family, int index);
+  void GridDblClick(EditFamily family, int index);
+  void GridKeyPress(EditFamily family, int index, int keyAscii);
+  // Enter in an open editor: hides and disables it; the commit follows with
+  // the loss of focus.
+  void EditorEnter(EditorKind kind, int index);
+  // The loss of focus of an editor: commits the edit it was opened for, if
+  // any is still pending.
+  void CommitEditor(EditorKind kind, int index);
+  // Commits every edit still open: a command button pressed while an editor
+  // is open acts on the edited value.
+  void CommitPendingEdits();
+  EditorState& Editor(EditorKind kind, int index);
+  const EditorState& Editor(EditorKind kind, int index) const;
+  // The grid an editor serves.
+  ResultGrid& GridOf(EditFamily family, int index);
+  // Message boxes of the commits (OK only, no title of its own); unset shows
+  // nothing.
+  std::function<void(const std::string&)> ShowMessage;
+
+  // ---- result file commands (result_file_commands.cpp)
+  // O.K.: the working check files; false (the message shown) when a write
+  // failed, and the window must stay open.
+  bool WriteWorkingFiles(const ResultFileContext& files);
+  // 計算結果保存.
+  bool WriteSavedCopies(const ResultFileContext& files);
+  // 計算結果読込 pressed on page `index`; false when nothing was read.
+  bool ReadSavedCopies(const ResultFileContext& files, int index);
+  // 一覧表示: ListWindowOpen 1; lays out and fills the list the first time.
+  // True when the list window must be created.
+  bool ShowResultList();
+  // The close sequence of the list window.
+  void CloseResultList();
+  // Lays the list window out for the design method and the selectors' entries.
+  void LayOutListWindow();
+  // Set_GridofRTList_Kyok_Data / Set_GridofRTList_Genk_Data of the design
+  // method for tab 0 (slab) or 1 (beam).
+  void FillResultListMarks(int tab);
+  ResultListView ListWindow;
+
   // Captions the chloride toggle changes: Lbl_gm(2), Lbl_gm1(2), Bt_Change(0..1).
   std::string Lbl_gm2Caption;
   std::string Lbl_gm1_2Caption;
   std::array<std::string, 2> Bt_ChangeCaption;
+
+ private:
+  std::array<EditorState, kEditorSlots> editors_{};
 
  private:
   void PlaceTabSets();
@@ -184,6 +235,15 @@ class ResultsView {
   int BeamMemberOf(int page, int position) const;
   void ShowCheckPointBending(const BeamCheckPoint& point);
   void ShowCheckPointShear(const BeamCheckPoint& point, int pointIndex);
+  void OpenSlabEditor(EditFamily family, int index);
+  void OpenBeamEditor(EditFamily family, int index);
+  void CommitSlabBar(EditorKind kind, int index, const EditedCell& cell, double v);
+  void CommitSlabSpacing(EditorKind kind, int index, const EditedCell& cell, const std::string& text);
+  void CommitBeamBar(EditorKind kind, int index, const EditedCell& cell, double v);
+  void CommitBeamStirrups(int index, double v);
+  void FinishCommit(EditFamily family, int index);
+  std::vector<int> BeamEditScope(int point) const;
+  SectionCheckRules CheckRules() const;
 
   ResultsData& results_;
   ResultWindowState& state_;

@@ -6,6 +6,7 @@
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/results/beam_edit_method_dialog.h"
+#include "kelvane/ui/results/result_list_window.h"
 
 namespace dravik::kelvane::ui {
 
@@ -63,12 +64,18 @@ ComboBox* MakeEditorList(QWidget* frame) {
   return list;
 }
 
-TextBox* MakeEditorBox(QWidget* frame) {
+// A spacing box: no border, so it covers its cell exactly.
+TextBox* MakeEditorBox(QWidget* frame, Qt::Alignment alignment) {
   auto* box = new TextBox(frame);
+  box->setFrame(false);
+  box->setAlignment(alignment | Qt::AlignVCenter);
+  box->setFont(GridFont());
   PlaceTwips(box, 4380, 1200, 1035, 300);
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, ToQColor(kEditorBackColor));
   box->setPalette(palette);
+  box->setStyleSheet(QStringLiteral("border: none; padding: 0px; background-color: %1;")
+                         .arg(ToQColor(kEditorBackColor).name()));
   box->hide();
   box->setEnabled(false);
   return box;
@@ -183,7 +190,12 @@ void SyncHeaderBox(const HeaderBox& model, TextBox* box) {
 
 ResultsWindow::ResultsWindow(ResultsData& results, ResultWindowState& state, ResultsWindowHost& host,
                              LimitStateResults& limitState, ResultFileContext files, MessageService& messages)
-    : QWidget(nullptr), view_(results, state, host, limitState), files_(std::move(files)), messages_(messages) {
+    : QWidget(nullptr),
+      view_(results, state, host, limitState),
+      files_(std::move(files)),
+      messages_(messages),
+      state_(state),
+      host_(host) {
   setWindowTitle(QString::fromUtf8(kResultsWindowCaption));
   resize(ToPixels(kResultsWindowWidth), ToPixels(kResultsWindowHeight));
 
@@ -199,9 +211,23 @@ ResultsWindow::ResultsWindow(ResultsData& results, ResultWindowState& state, Res
 
   BuildPages();
   Connect();
+  ConnectEditors();
+  ConnectFileCommands();
+  view_.ShowMessage = [this](const std::string& text) { messages_.Show(text, "", MessageIcon::None); };
 }
 
-ResultsWindow::~ResultsWindow() = default;
+ResultsWindow::~ResultsWindow() {
+  // The list window outlives this window: its close sequence then needs
+  // only the state and the main window.
+  if (listWindow_) {
+    ResultWindowState& state = state_;
+    ResultsWindowHost& host = host_;
+    listWindow_->SetClosed([&state, &host] {
+      state.ListWindowOpen = 0;
+      host.SetDialogOpenFlag(1, false);
+    });
+  }
+}
 
 void ResultsWindow::BuildCommonControls(QWidget* frame, int n) {
   ComboBox* selector = MakeList(frame, 300, 300, 2025);
@@ -283,7 +309,7 @@ void ResultsWindow::BuildPages() {
   const int dmyLast[] = {1, 5, 11};
   for (int p = 0; p < 3; ++p) {
     Cmb_Glist.Add(p, MakeEditorList(Frm_gm0[p]));
-    Txt_Glist.Add(p, MakeEditorBox(Frm_gm0[p]));
+    Txt_Glist.Add(p, MakeEditorBox(Frm_gm0[p], p == 0 ? Qt::AlignHCenter : Qt::AlignLeft));
     for (int b = dmyFirst[p]; b <= dmyLast[p]; ++b) Txt_Dmy.Add(b, MakeHeaderBox(Frm_gm0[p]));
     for (int b = lblFirst[p]; b <= lblLast[p]; ++b) Txt_Lbl.Add(b, MakeHeaderBox(Frm_gm0[p]));
   }
@@ -325,7 +351,7 @@ void ResultsWindow::BuildPages() {
   Bt_Pmk.Add(0, MakeButton(Frm_gm2, "<", 3420, 660, 525, 300));
   Bt_Pmk.Add(1, MakeButton(Frm_gm2, ">", 3930, 660, 525, 300));
   Cmb_Klist.Add(0, MakeEditorList(Frm_gm2));
-  Txt_Klist.Add(0, MakeEditorBox(Frm_gm2));
+  Txt_Klist.Add(0, MakeEditorBox(Frm_gm2, Qt::AlignHCenter));
   for (int b = 0; b < 2; ++b) Txt_Dmyk.Add(b, MakeHeaderBox(Frm_gm2));
   for (int b = 0; b < 3; ++b) Txt_Lblk.Add(b, MakeHeaderBox(Frm_gm2));
 
@@ -430,6 +456,9 @@ void ResultsWindow::Sync() {
   SyncEditor(view_.Cmb_Klist1, Cmb_Klist1[0]);
   Txt_Klist[0]->setVisible(view_.Txt_Klist.Visible);
   Txt_Klist[0]->setEnabled(view_.Txt_Klist.Enabled);
+  SyncEditors();
+  // An open list follows every committed edit.
+  if (listWindow_) listWindow_->Show(view_.ListWindow);
 
   for (int b : Txt_Dmy.Indexes()) SyncHeaderBox(view_.Txt_Dmy[static_cast<std::size_t>(b)], Txt_Dmy[b]);
   for (int b : Txt_Lbl.Indexes()) SyncHeaderBox(view_.Txt_Lbl[static_cast<std::size_t>(b)], Txt_Lbl[b]);

@@ -23,6 +23,7 @@
 namespace dravik::kelvane::ui {
 
 class BeamEditMethodDialog;
+class ResultListWindow;
 
 class ResultsWindow : public QWidget {
   Q_OBJECT
@@ -39,6 +40,8 @@ class ResultsWindow : public QWidget {
   void Sync();
   // The beam edit method dialog while it is open.
   BeamEditMethodDialog* EditMethodDialog() const;
+  // The result list window while it is open.
+  ResultListWindow* ListWindow() const;
 
   KeyedToolBar* Toolbar1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
@@ -93,17 +96,32 @@ class ResultsWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter in a list editor, which a drop-down list passes on.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildPages();
   void BuildCommonControls(QWidget* frame, int page);
   void Connect();
   void OpenEditMethodDialog();
+  void ConnectEditors();
+  void ConnectFileCommands();
+  void SyncEditors();
+  // Gives the focus to the editor an open has just shown.
+  void FocusOpenEditor();
+  void OpenListWindow();
+  // Enter in editor (kind, index): hidden, the focus back on its grid, the
+  // edit committed.
+  void EditorEnter(EditorKind kind, int index);
+  FlexGrid* GridWidget(EditFamily family, int index);
 
   ResultsView view_;
   ResultFileContext files_;
   MessageService& messages_;
   QPointer<BeamEditMethodDialog> editDialog_;
+  QPointer<ResultListWindow> listWindow_;
+  ResultWindowState& state_;
+  ResultsWindowHost& host_;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -46,6 +46,8 @@ class RecordingLimitState : public LimitStateResults {
   void ShowBeamLimitResults(ResultsView&, int grid, int member) override {
     Log("ShowBeamLimitResults", {grid, member});
   }
+  void RefreshSlabLimitPages(ResultsView&) override { Log("RefreshSlabLimitPages", {}); }
+  void RefreshBeamLimitPages(ResultsView&) override { Log("RefreshBeamLimitPages", {}); }
 
   void Log(const std::string& name, std::vector<int> args) {
     std::string text = name + "(";

@@ -1,0 +1,640 @@
+// Reinforcement edits, the result file commands and the list marks on the
+// results of the whole chain: the shipped allowable-stress example run in a
+// fresh copy of the built program folder, the window logic opened on the
+// results as the show-results command read them.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <sstream>
+
+#include "kelvane/checks/bar_table.h"
+#include "kelvane/resultfiles/beam_check_file.h"
+#include "kelvane/resultfiles/slab_check_file.h"
+#include "kelvane/runcontrol/headless_run.h"
+#include "kelvane/runcontrol/run_control_files.h"
+#include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "kelvane/ui/results/limit_state_views.h"
+#include "kelvane/ui/results/result_list_marks.h"
+#include "results_fakes.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace results_test;
+
+struct ChainRun {
+  fs::path folder;
+  HeadlessRun run;
+  ResultFileContext files;
+};
+
+ChainRun RunExample(const std::string& name, bool templateProject = false) {
+  ChainRun out;
+  out.folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  fs::remove_all(out.folder);
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, out.folder,
+                                    templateProject ? std::optional<fs::path>()
+                                                    : fs::path(DRAVIK_SOURCE_DIR) / "examples" /
+                                                          "allowable_stress_parallel.qdm",
+                                    progress, testing::FixedClock());
+  EXPECT_TRUE(run) << (run ? "" : run.error());
+  if (run) out.run = *run;
+  EXPECT_TRUE(out.run.resultsRead) << progress.str();
+  RunFlagState flags;
+  EXPECT_TRUE(ReadCalcFlag(out.run.programFolder, flags));
+  out.files = ResultFileContext{out.run.programFolder, flags.calFlag};
+  return out;
+}
+
+// The view with the messages it shows.
+struct EditView : OpenView {
+  explicit EditView(ResultsData data) : OpenView(std::move(data)) {
+    view.ShowMessage = [this](const std::string& text) { messages.push_back(text); };
+    view.Load();
+  }
+  std::vector<std::string> messages;
+};
+
+// A click on cell (row, col) of a grid, then a double click.
+void Open(ResultsView& view, EditFamily family, int index, int row, int col) {
+  ResultGrid& grid = view.GridOf(family, index);
+  grid.SetRow(row);
+  grid.SetCol(col);
+  view.GridClick(family, index);
+  view.GridDblClick(family, index);
+}
+
+// Picks the entry of the list that reads `text`, then Enter and the loss of focus.
+void Pick(ResultsView& view, ResultList& list, EditorKind kind, const std::string& text) {
+  int entry = -1;
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == text) entry = i;
+  ASSERT_GE(entry, 0) << text;
+  list.Select(entry);
+  view.EditorEnter(kind, 0);
+  view.CommitEditor(kind, 0);
+}
+
+void Type(ResultsView& view, const std::string& text) {
+  view.Txt_Klist.Text = text;
+  view.EditorEnter(EditorKind::Txt_Klist, 0);
+  view.CommitEditor(EditorKind::Txt_Klist, 0);
+}
+
+std::vector<std::string> Column(const ResultGrid& g, int col, std::vector<int> rows) {
+  std::vector<std::string> texts;
+  for (int r : rows) texts.push_back(g.Text(r, col));
+  return texts;
+}
+
+class AllowableEdits : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { chain_ = new ChainRun(RunExample("kelvane_edit_allow")); }
+  static void TearDownTestSuite() {
+    fs::remove_all(chain_->folder);
+    delete chain_;
+    chain_ = nullptr;
+  }
+  static ChainRun* chain_;
+};
+ChainRun* AllowableEdits::chain_ = nullptr;
+
+
+const std::vector<int> kBendingRows{6, 7, 8, 9, 10, 11, 12, 15, 17};
+
+TEST_F(AllowableEdits, SlabBarRechecksTheEditedCellOnly) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  view.Cmb_Kyok0.Select(1);  // S2, 上側
+  const ResultGrid& g = view.GridofKyok[0];
+  std::vector<std::vector<std::string>> before;
+  for (int c = 2; c <= 4; ++c) before.push_back(Column(g, c, kBendingRows));
+
+  Open(view, EditFamily::SlabAllow, 0, 6, 1);
+  ASSERT_TRUE(view.Cmb_Klist.Visible());
+  EXPECT_EQ(view.Cmb_Klist.Text(), "  13");
+  // Over the cell, 270 twips wider: grid at (240, 1200), its cells 50 inside.
+  const EditorPlace& place = view.Editor(EditorKind::Cmb_Klist, 0).Place;
+  EXPECT_EQ(place.Left, 240 + 50 + 1800);
+  EXPECT_EQ(place.Top, 1200 + 50 + 6 * 300);
+  EXPECT_EQ(place.Width, 900 + 270);
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  16");
+  EXPECT_FALSE(view.Cmb_Klist.Visible());
+  EXPECT_FALSE(view.Cmb_Klist.Enabled());
+  EXPECT_EQ(g.Row(), 6);
+  EXPECT_EQ(g.Col(), 1);
+  EXPECT_EQ(Column(g, 1, kBendingRows),
+            (std::vector<std::string>{"16", "", "125", "1588.5", "0.0043", "0.230", "3.78", "101.27", "O.K."}));
+  EXPECT_EQ(Column(view.GridofKyok[1], 1, {2, 3, 4, 5}),
+            (std::vector<std::string>{"1588.5", "0.0043", "0.923", "0.06"}));
+  for (int c = 2; c <= 4; ++c) EXPECT_EQ(Column(g, c, kBendingRows), before[static_cast<std::size_t>(c - 2)]) << c;
+
+  // Worked by hand from the shown d, M and S: p = As / (b d), k = √(2np +
+  // (np)²) − np, j = 1 − k/3, σc = 2M / (k j b d²), σs = M / (As j d),
+  // τ = S / (b j d), with the file's modular ratio n.
+  const double n = chain_->run.results.slab.Header.ModularRatio;
+  const double b = 1000, d = 370, M = 54.957e6, S = 21.399e3, As = 1588.5;
+  const double np = n * As / (b * d);
+  const double k = std::sqrt(2 * np + np * np) - np;
+  const double j = 1 - k / 3;
+  EXPECT_NEAR(std::stod(g.Text(11, 1)), k, 0.0006);
+  EXPECT_NEAR(std::stod(g.Text(12, 1)), 2 * M / (k * j * b * d * d), 0.006);
+  EXPECT_NEAR(std::stod(g.Text(15, 1)), M / (As * j * d), 0.006);
+  EXPECT_NEAR(std::stod(view.GridofKyok[1].Text(4, 1)), j, 0.0006);
+  EXPECT_NEAR(std::stod(view.GridofKyok[1].Text(5, 1)), S / (b * j * d), 0.006);
+}
+
+TEST_F(AllowableEdits, SmallerBarFailsAndTheOpenListFollows) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  EXPECT_TRUE(view.ShowResultList());
+  EXPECT_FALSE(v.host.mainWindowEnabled);
+  const ResultGrid& list = view.ListWindow.GridofRTList[0];
+  for (int r = 1; r < list.Rows(); ++r)
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(list.Text(r, c), "○") << r << "," << c;
+  view.Cmb_Kyok0.Select(1);
+  Open(view, EditFamily::SlabAllow, 0, 6, 1);
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  10");
+  const ResultGrid& g = view.GridofKyok[0];
+  EXPECT_EQ(g.Text(15, 1), "273.53");
+  EXPECT_EQ(g.Text(17, 1), "N.G.");
+  EXPECT_EQ(g.ForeColorAt(17, 1), kNgColor);
+  EXPECT_EQ(list.Text(2, 1), "×");  // S2 曲げ
+  for (int r = 1; r < list.Rows(); ++r)
+    for (int c = 1; c <= 2; ++c)
+      if (r != 2 || c != 1) {
+        EXPECT_EQ(list.Text(r, c), "○") << r << "," << c;
+      }
+  // 一覧表示 again: the same window, not laid out again.
+  EXPECT_FALSE(view.ShowResultList());
+  view.CloseResultList();
+  EXPECT_EQ(v.state.ListWindowOpen, 0);
+  EXPECT_FALSE(v.host.flags[1]);
+}
+
+TEST_F(AllowableEdits, EmptyEntry) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  view.Cmb_Kyok0.Select(1);
+  const SlabCheckPointAllowable before = v.results.slab.SlabAllowablePoints[1];
+  // First bar: the empty entry changes nothing.
+  Open(view, EditFamily::SlabAllow, 0, 6, 1);
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "");
+  EXPECT_EQ(v.results.slab.SlabAllowablePoints[1], before);
+  // An empty second-bar cell opens on the empty entry: left as it is, still empty.
+  Open(view, EditFamily::SlabAllow, 0, 7, 1);
+  EXPECT_EQ(view.Cmb_Klist.Text(), "");
+  view.CommitEditor(EditorKind::Cmb_Klist, 0);
+  EXPECT_EQ(view.GridofKyok[0].Text(7, 1), "");
+  EXPECT_EQ(v.results.slab.SlabAllowablePoints[1].BarSize2[0][0][0], 0.0);
+  // A second bar, then the empty entry takes it away and rechecks.
+  const std::string sigmaS = view.GridofKyok[0].Text(15, 1);
+  Open(view, EditFamily::SlabAllow, 0, 7, 1);
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  13");
+  EXPECT_EQ(view.GridofKyok[0].Text(7, 1), "13");
+  EXPECT_NE(view.GridofKyok[0].Text(15, 1), sigmaS);
+  Open(view, EditFamily::SlabAllow, 0, 7, 1);
+  EXPECT_EQ(view.Cmb_Klist.Text(), "  13");
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "");
+  EXPECT_EQ(view.GridofKyok[0].Text(7, 1), "");
+  EXPECT_EQ(view.GridofKyok[0].Text(15, 1), sigmaS);
+  EXPECT_EQ(v.results.slab.SlabAllowablePoints[1].BarSize2, before.BarSize2);
+  EXPECT_EQ(v.results.slab.SlabAllowablePoints[1].BarSize1, before.BarSize1);
+}
+
+TEST_F(AllowableEdits, Spacing) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  view.SideButtonClick(SideButtons::Bt_Pmk, 1);  // S1 下側
+  const ResultGrid& g = view.GridofKyok[0];
+  const SlabCheckPointAllowable before = v.results.slab.SlabAllowablePoints[0];
+  for (const std::string text : {"0", "-5", "abc", ""}) {
+    Open(view, EditFamily::SlabAllow, 0, 8, 2);
+    ASSERT_TRUE(view.Txt_Klist.Visible);
+    EXPECT_EQ(view.Txt_Klist.Text, g.Text(8, 2));
+    Type(view, text);
+    ASSERT_EQ(v.messages.size(), 1u) << text;
+    EXPECT_EQ(v.messages[0], "適切な数値を入力して下さい");
+    v.messages.clear();
+    EXPECT_EQ(v.results.slab.SlabAllowablePoints[0], before) << text;
+    EXPECT_FALSE(view.Txt_Klist.Visible);
+  }
+  Open(view, EditFamily::SlabAllow, 0, 8, 2);
+  const EditorPlace& place = view.Editor(EditorKind::Txt_Klist, 0).Place;
+  EXPECT_EQ(place.Left, 240 + 50 + 1800 + 900);
+  EXPECT_EQ(place.Width, 900);
+  EXPECT_EQ(place.Height, 300);
+  Type(view, "100");
+  EXPECT_TRUE(v.messages.empty());
+  EXPECT_EQ(g.Text(8, 2), "100");
+  EXPECT_EQ(g.Text(9, 2), "1266.8");
+  EXPECT_EQ(g.Text(15, 2), "36.57");
+  // A box opened on (8, 2), then a click on (8, 3) recorded before the box
+  // loses the focus: column 2 gets the spacing, column 3 keeps its own.
+  const std::string col3 = g.Text(8, 3);
+  Open(view, EditFamily::SlabAllow, 0, 8, 2);
+  view.Txt_Klist.Text = "150";
+  view.GridofKyok[0].SetRow(8);
+  view.GridofKyok[0].SetCol(3);
+  view.GridClick(EditFamily::SlabAllow, 0);
+  view.CommitEditor(EditorKind::Txt_Klist, 0);
+  EXPECT_EQ(g.Text(8, 2), "150");
+  EXPECT_EQ(g.Text(8, 3), col3);
+  EXPECT_EQ(g.Row(), 8);
+  EXPECT_EQ(g.Col(), 3);
+}
+
+TEST_F(AllowableEdits, CellsThatOpenNothing) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  view.Cmb_Kyok1.Select(0);  // 支点部 1
+  for (auto [row, col] : {std::pair{5, 1}, {7, 1}, {10, 1}, {4, 0}}) {
+    Open(view, EditFamily::BeamAllow, 0, row, col);
+    EXPECT_FALSE(view.Cmb_Klist1.Visible()) << row << "," << col;
+  }
+  ASSERT_EQ(view.GridofKyk_h[0].Text(6, 1), "");  // no second group
+  Open(view, EditFamily::BeamAllow, 0, 6, 1);
+  EXPECT_FALSE(view.Cmb_Klist1.Visible());
+  Open(view, EditFamily::BeamAllow, 1, 1, 1);
+  view.GridKeyPress(EditFamily::BeamAllow, 1, kEnterKey);
+  Open(view, EditFamily::SlabAllow, 1, 1, 1);
+  view.GridKeyPress(EditFamily::SlabAllow, 1, kEnterKey);
+  EXPECT_FALSE(view.Cmb_Klist1.Visible());
+  EXPECT_FALSE(view.Cmb_Klist.Visible());
+  EXPECT_FALSE(view.Txt_Klist.Visible);
+  // Enter on an editable cell opens like a double click.
+  view.GridofKyk_h[0].SetRow(4);
+  view.GridofKyk_h[0].SetCol(1);
+  view.GridClick(EditFamily::BeamAllow, 0);
+  view.GridKeyPress(EditFamily::BeamAllow, 0, kEnterKey);
+  EXPECT_TRUE(view.Cmb_Klist1.Visible());
+}
+
+TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  BeamLineRecord& line = v.results.beam.CurrentBeamLine;
+  ASSERT_EQ(line.EditMethod, 0);
+  ASSERT_EQ(line.CheckPointCount, 7);
+  view.Cmb_Kyok1.Select(1);  // 支点部 2
+  Open(view, EditFamily::BeamAllow, 0, 4, 1);
+  ASSERT_TRUE(view.Cmb_Klist1.Visible());
+  EXPECT_EQ(view.Cmb_Klist1.Text(), "  51");
+  const auto start = std::chrono::steady_clock::now();
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  std::cout << "A beam commit took "
+            << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
+            << " ms\n";
+  for (int n = 0; n < 7; ++n) EXPECT_EQ(line.CheckPoints[static_cast<std::size_t>(n)].BarSize1[0], 41) << n;
+  EXPECT_EQ(line.LineValues[0][0], 41);
+  const ResultGrid& b = view.GridofKyk_h[0];
+  const ResultGrid& s = view.GridofKyk_h[1];
+  EXPECT_EQ(Column(b, 1, {4, 10, 11, 12, 15, 16, 17}),
+            (std::vector<std::string>{"41", "0.0027", "0.188", "6.91", "238.27", "264.00", "O.K."}));
+  // The upper side of 支点部 2 is governed by a seismic case: its stirrups may
+  // carry 1.5 σsa, as the frame analysis allows them.
+  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"8037.9", "0.66", "3007.4", "O.K."}));
+  // Worked from the shown S, d and j: Awsn = S / (1.5 σsa j d) per 1000 mm.
+  const double S = std::stod(s.Text(1, 1)) * 1000, d = std::stod(b.Text(2, 1)), j = std::stod(s.Text(4, 1));
+  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3007.4 * 0.002);
+  view.Cmb_Kyok1.Select(0);
+  EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "115.48");
+}
+
+TEST_F(AllowableEdits, BeamEditMethodScopes) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  BeamLineRecord& line = v.results.beam.CurrentBeamLine;
+  const int supports = line.SupportPointCount;
+  const BeamLineRecord before = line;
+  auto sizes = [&line] {
+    std::vector<double> out;
+    for (int n = 0; n < line.CheckPointCount; ++n) out.push_back(line.CheckPoints[static_cast<std::size_t>(n)].BarSize1[1]);
+    return out;
+  };
+  line.EditMethod = 1;
+  view.Cmb_Kyok1.Select(supports + 1);  // 支間部 2
+  Open(view, EditFamily::BeamAllow, 0, 4, 2);
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  19");
+  std::vector<double> expected;
+  for (int n = 0; n < line.CheckPointCount; ++n)
+    expected.push_back(n >= supports ? 19 : before.CheckPoints[static_cast<std::size_t>(n)].BarSize1[1]);
+  EXPECT_EQ(sizes(), expected);
+  line.EditMethod = 2;
+  view.Cmb_Kyok1.Select(0);
+  Open(view, EditFamily::BeamAllow, 0, 4, 2);
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  22");
+  expected[0] = 22;
+  EXPECT_EQ(sizes(), expected);
+}
+
+// An unchanged bar rechecks to what the frame analysis computed; only Awsn of
+// a side governed by a seismic case differs (the desktop check leaves out
+// the seismic allowance of the analysis).
+TEST_F(AllowableEdits, SaveAndReadWithoutEdits) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  const ResultFileContext& files = chain_->files;
+  std::vector<std::vector<std::string>> slabShown, beamShown;
+  auto collect = [&view](std::vector<std::vector<std::string>>& out) {
+    out.clear();
+    for (int m = 0; m < view.Cmb_Kyok0.ListCount(); ++m)
+      for (int side = 0; side < 2; ++side) {
+        view.SideButtonClick(SideButtons::Bt_Pmk, side);
+        view.Cmb_Kyok0.Select(m);
+        for (int g = 0; g < 2; ++g)
+          for (int c = 1; c < view.GridofKyok[g].Cols(); ++c) out.push_back(Column(view.GridofKyok[g], c, {3, 4, 9, 10, 11, 12, 15, 17}));
+      }
+    view.SideButtonClick(SideButtons::Bt_Pmk, 0);
+    for (int m = 0; m < view.Cmb_Kyok1.ListCount(); ++m) {
+      view.Cmb_Kyok1.Select(m);
+      for (int g = 0; g < 2; ++g)
+        for (int c = 1; c <= 2; ++c) {
+          std::vector<std::string> col;
+          for (int r = 1; r < view.GridofKyk_h[g].Rows(); ++r) col.push_back(view.GridofKyk_h[g].Text(r, c));
+          out.push_back(col);
+        }
+    }
+  };
+  std::vector<std::vector<std::string>> before, after;
+  collect(before);
+  ASSERT_TRUE(view.WriteSavedCopies(files));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(view.ReadSavedCopies(files, 7));
+  std::cout << "計算結果読込 took "
+            << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
+            << " ms\n";
+  EXPECT_EQ(view.PressedKey, "Bm");
+  collect(after);
+  ASSERT_EQ(before.size(), after.size());
+  int differences = 0;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    for (std::size_t r = 0; r < before[i].size(); ++r)
+      if (before[i][r] != after[i][r]) {
+        ++differences;
+        std::cout << "differs: " << i << " row " << r + 1 << ": " << before[i][r] << " -> " << after[i][r] << "\n";
+      }
+  EXPECT_EQ(differences, 0);
+  EXPECT_TRUE(v.messages.empty());
+}
+
+TEST_F(AllowableEdits, ReadRestoresTheSavedState) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  const ResultFileContext& files = chain_->files;
+  view.Cmb_Kyok0.Select(1);
+  Open(view, EditFamily::SlabAllow, 0, 6, 1);
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  10");
+  view.Cmb_Kyok1.Select(1);
+  Open(view, EditFamily::BeamAllow, 0, 4, 1);
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  ASSERT_TRUE(view.WriteSavedCopies(files));
+  const fs::path data = files.ProgramFolder / "DATA";
+  EXPECT_TRUE(fs::exists(data / "allowable_stress_parallel.sbkB"));
+  EXPECT_TRUE(fs::exists(data / "allowable_stress_parallel.HHkB"));
+  // Stage A's readers read the copies back with the edited bars.
+  SlabCheckData slab = chain_->run.results.slab;
+  ASSERT_TRUE(ReadSlabCheckFile(files.ProgramFolder, files.CalFlag.DataName, files.CalFlag.DesignMethod, true, slab));
+  EXPECT_EQ(slab.SlabAllowablePoints[1].BarSize1[0][0][0], 10);
+  BeamCheckData beam = chain_->run.results.beam;
+  ASSERT_TRUE(ReadBeamCheckFile(beam, BeamFileContextOf(files, 0, 0), true));
+  for (int n = 0; n < 7; ++n) EXPECT_EQ(beam.CurrentBeamLine.CheckPoints[static_cast<std::size_t>(n)].BarSize1[0], 41);
+
+  // Further edits, then 計算結果読込 on the slab page.
+  view.Cmb_Kyok0.Select(1);
+  Open(view, EditFamily::SlabAllow, 0, 6, 1);
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  16");
+  EXPECT_EQ(view.GridofKyok[0].Text(15, 1), "101.27");
+  view.Cmb_Kyok0.Select(3);
+  ASSERT_TRUE(view.ReadSavedCopies(files, 6));
+  EXPECT_EQ(view.PressedKey, "FB");
+  EXPECT_TRUE(view.Tab_gm[2].Visible);
+  EXPECT_EQ(view.Cmb_Kyok0.ListIndex(), 0);
+  EXPECT_EQ(view.Cmb_KyP.Items(), (std::vector<std::string>{"上側", "下側"}));
+  view.Cmb_Kyok0.Select(1);
+  EXPECT_EQ(view.GridofKyok[0].Text(6, 1), "10");
+  EXPECT_EQ(view.GridofKyok[0].Text(15, 1), "273.53");
+  EXPECT_EQ(view.GridofKyok[0].Text(17, 1), "N.G.");
+}
+
+TEST_F(AllowableEdits, OkWritesTheWorkingFiles) {
+  // A folder of its own: the working files are replaced.
+  ChainRun own = RunExample("kelvane_edit_ok");
+  EditView v(own.run.results);
+  ResultsView& view = v.view;
+  view.Cmb_Kyok0.Select(1);
+  Open(view, EditFamily::SlabAllow, 0, 8, 3);
+  Type(view, "100");
+  view.Cmb_Kyok1.Select(1);
+  Open(view, EditFamily::BeamAllow, 0, 4, 1);
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  const std::string sigmaS = view.GridofKyok[0].Text(15, 3);
+  const std::string beamSigmaS = view.GridofKyk_h[0].Text(15, 1);
+  ASSERT_TRUE(view.WriteWorkingFiles(own.files));
+  // 結果表示 again: the files as the show-results command reads them.
+  ResultsData again = own.run.results;
+  ASSERT_TRUE(ReadSlabCheckFile(own.files.ProgramFolder, own.files.CalFlag.DataName, own.files.CalFlag.DesignMethod,
+                                false, again.slab));
+  ASSERT_TRUE(ReadBeamCheckFile(again.beam, BeamFileContextOf(own.files, 0, 0), false));
+  EXPECT_EQ(again.slab.SlabAllowablePoints[1].BarSpacing[1][0][0], 100);
+  EXPECT_EQ(again.beam.CurrentBeamLine.CheckPoints[1].BarSize1[0], 41);
+  EditView shown(again);
+  shown.view.Cmb_Kyok0.Select(1);
+  EXPECT_EQ(shown.view.GridofKyok[0].Text(8, 3), "100");
+  EXPECT_EQ(shown.view.GridofKyok[0].Text(15, 3), sigmaS);
+  shown.view.Cmb_Kyok1.Select(1);
+  EXPECT_EQ(shown.view.GridofKyk_h[0].Text(4, 1), "41");
+  EXPECT_EQ(shown.view.GridofKyk_h[0].Text(15, 1), beamSigmaS);
+
+  // A working file that cannot be replaced: the message, and the edits stay.
+  const fs::path slabFile = own.files.ProgramFolder / "DATA" / "allowable_stress_parallel.sbk";
+  fs::remove(slabFile);
+  fs::create_directories(slabFile / "blocked");
+  const ResultsData held = v.results;
+  EXPECT_FALSE(view.WriteWorkingFiles(own.files));
+  ASSERT_EQ(v.messages.size(), 1u);
+  EXPECT_EQ(v.messages[0].substr(0, v.messages[0].find('\r')), "計算結果を書き込めませんでした");
+  EXPECT_EQ(v.results.slab, held.slab);
+  fs::remove_all(own.folder);
+}
+
+TEST_F(AllowableEdits, ReadWithoutSavedCopies) {
+  ChainRun own = RunExample("kelvane_edit_nosave");
+  EditView v(own.run.results);
+  ResultsView& view = v.view;
+  view.Cmb_Kyok0.Select(1);
+  Open(view, EditFamily::SlabAllow, 0, 6, 1);
+  Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  16");
+  const ResultsData held = v.results;
+  EXPECT_FALSE(view.ReadSavedCopies(own.files, 7));
+  ASSERT_EQ(v.messages.size(), 1u);
+  EXPECT_EQ(v.messages[0], "保存された計算結果がありません");
+  EXPECT_EQ(v.results.slab, held.slab);
+  EXPECT_EQ(v.results.beam, held.beam);
+  EXPECT_EQ(view.PressedKey, "FB");
+  EXPECT_EQ(view.Cmb_Kyok0.ListIndex(), 1);
+  EXPECT_EQ(view.GridofKyok[0].Text(6, 1), "16");
+  fs::remove_all(own.folder);
+}
+
+TEST_F(AllowableEdits, ListWindowLayout) {
+  EditView v(chain_->run.results);
+  ResultsView& view = v.view;
+  view.ShowResultList();
+  const ResultListView& list = view.ListWindow;
+  EXPECT_EQ(list.GridofRTList[0].Cols(), 3);
+  EXPECT_EQ(list.GridofRTList[0].Rows(), 5);
+  EXPECT_EQ(list.GridofRTList[1].Cols(), 3);
+  EXPECT_EQ(list.GridofRTList[1].Rows(), 8);
+  EXPECT_EQ(list.GridofRTList[0].Width(), 3900);
+  EXPECT_EQ(list.GridofRTList[1].Width(), 3900);
+  EXPECT_EQ(list.TabWidth, 4620);
+  EXPECT_EQ(list.FormWidth, 4760);
+  EXPECT_EQ(list.FormHeight, 5000);
+  EXPECT_EQ(list.TabHeight, 4580);
+  EXPECT_EQ(list.Bt_OK[0].Left, 3095);
+  EXPECT_EQ(list.Bt_OK[1].Left, 3095);
+  EXPECT_EQ(list.Bt_OK[0].Top, 600 + list.GridofRTList[0].Height() + 150);
+  EXPECT_EQ(list.GridofRTList[1].Text(0, 1), "曲げ");
+  EXPECT_EQ(list.GridofRTList[1].Text(0, 2), "せん断");
+  EXPECT_EQ(list.GridofRTList[0].Text(2, 0), "S2 床版");
+  EXPECT_EQ(list.GridofRTList[1].Text(5, 0), "支間部 1");
+  for (const ListHeaderBox& box : list.Txt_Lbl) EXPECT_FALSE(box.Visible);
+  for (const ListHeaderBox& box : list.Txt_Dmy) EXPECT_FALSE(box.Visible);
+  for (int t = 0; t < 2; ++t)
+    for (int r = 1; r < list.GridofRTList[t].Rows(); ++r)
+      for (int c = 1; c <= 2; ++c) EXPECT_EQ(list.GridofRTList[t].Text(r, c), "○") << t << r << c;
+}
+
+std::vector<std::string> AllTexts(const std::array<ResultGrid, 9>& grids) {
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < grids.size(); ++k)
+    for (int r = 0; r < grids[k].Rows(); ++r)
+      for (int c = 0; c < grids[k].Cols(); ++c)
+        texts.push_back(std::to_string(k) + "(" + std::to_string(r) + "," + std::to_string(c) + ") " +
+                        grids[k].Text(r, c));
+  return texts;
+}
+
+// On the template run: picking the designation a cell already shows
+// rechecks to what the analysis computed, slab and beam, every page — except
+// the cells listed, where the desktop checks of stage A and the analysis
+// programs differ (reported, not mended here; pinned until decided): the last
+// digit of σse in the slab crack-width grid and of the permanent-load steel
+// stress in the beam fatigue grid, and σwd of the beam serviceability shear
+// grid, which the analysis leaves 0.0 on sides whose concrete carries the
+// shear while the desktop check computes it (the verdict is the same: the
+// concrete carries the shear).
+TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
+  ChainRun chain = RunExample("kelvane_edit_template_same", true);
+  ResultsData results = chain.run.results;
+  ResultWindowState state;
+  FakeHost host;
+  LimitStateViews pages;
+  ResultsView view(results, state, host, pages);
+  view.Load();
+  std::vector<std::string> differences;
+  auto compare = [&differences](const std::string& member, const std::vector<std::string>& before,
+                                const std::vector<std::string>& after) {
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (after[i] != before[i]) differences.push_back(member + " " + before[i] + " -> " + after[i].substr(after[i].find(' ') + 1));
+  };
+  for (int member = 0; member < view.Cmb_Genk0[0].ListCount(); ++member) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk0[static_cast<std::size_t>(p)].Select(member);
+    const auto before = AllTexts(view.GridofGenk);
+    for (int col = 1; col <= 4; ++col) {
+      Open(view, EditFamily::SlabLimit, 0, 6, col);
+      ASSERT_TRUE(view.Cmb_Glist[0].Visible());
+      view.CommitEditor(EditorKind::Cmb_Glist, 0);
+    }
+    compare(view.Cmb_Genk0[0].List(member), before, AllTexts(view.GridofGenk));
+  }
+  results.beam.CurrentBeamLine.EditMethod = 2;
+  for (int member = 0; member < view.Cmb_Genk1[0].ListCount(); ++member) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk1[static_cast<std::size_t>(p)].Select(member);
+    const auto before = AllTexts(view.GridofGnk_h);
+    for (int col = 1; col <= 2; ++col) {
+      Open(view, EditFamily::BeamLimit, 0, 5, col);
+      ASSERT_TRUE(view.Cmb_Glist1[0].Visible());
+      view.CommitEditor(EditorKind::Cmb_Glist1, 0);
+    }
+    compare(view.Cmb_Genk1[0].List(member), before, AllTexts(view.GridofGnk_h));
+  }
+  EXPECT_EQ(differences, (std::vector<std::string>{
+                             "S2 床版 1(10,4) 2.00 -> 1.99",
+                             "S3 床版 1(10,2) 2.14 -> 2.13",
+                             "支点部 1 2(10,1) 49.922 -> 49.921",
+                             "支点部 2 4(12,2) 0.0 -> 23.6",
+                             "支間部 1 4(12,1) 0.0 -> 16.6",
+                             "支間部 1 4(12,2) 0.0 -> 40.4",
+                         }));
+  fs::remove_all(chain.folder);
+}
+
+// "O.K." unless one of the verdict cells (row, col) of the grid says "N.G.";
+// "────" and blank cells carry no verdict.
+bool GridPasses(const ResultGrid& g, std::vector<std::pair<int, int>> cells) {
+  for (auto [r, c] : cells)
+    if (g.Text(r, c) == "N.G.") return false;
+  return true;
+}
+
+// On the template run (limit-state design): every mark of the list says what
+// the result grids say for the same member, both sides and all cells.
+TEST(TemplateMarks, FollowTheGrids) {
+  ChainRun chain = RunExample("kelvane_edit_template", true);
+  ResultsData results = chain.run.results;
+  ResultWindowState state;
+  FakeHost host;
+  LimitStateViews pages;
+  ResultsView view(results, state, host, pages);
+  view.Load();
+  view.ShowResultList();
+  const bool chloride = results.slab.Header.ChlorideCheckOn != 0;
+  const ResultGrid& slabList = view.ListWindow.GridofRTList[0];
+  auto row = [](int r, int n) {
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 1; c <= n; ++c) cells.push_back({r, c});
+    return cells;
+  };
+  for (int n = 0; n < view.Cmb_Genk0[0].ListCount(); ++n) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk0[static_cast<std::size_t>(p)].Select(n);
+    std::vector<bool> expected;
+    bool bending = true;
+    for (int side = 0; side < 2; ++side) {
+      view.SideButtonClick(SideButtons::Bt_Pmg, side);
+      bending = bending && GridPasses(view.GridofGenk[0], row(15, 4));
+    }
+    expected = {bending, GridPasses(view.GridofGenk[3], row(10, 1)), GridPasses(view.GridofGenk[1], row(13, 4)),
+                GridPasses(view.GridofGenk[4], row(12, 2))};
+    if (chloride) expected.push_back(GridPasses(view.GridofGenk[7], row(12, 4)));
+    expected.push_back(GridPasses(view.GridofGenk[5], row(4, 4)) && GridPasses(view.GridofGenk[5], row(7, 4)));
+    expected.push_back(GridPasses(view.GridofGenk[8], row(5, 1)));
+    for (std::size_t c = 0; c < expected.size(); ++c)
+      EXPECT_EQ(slabList.Text(n + 2, static_cast<int>(c) + 1), expected[c] ? "○" : "×") << "S" << n + 1 << " col " << c + 1;
+  }
+  const ResultGrid& beamList = view.ListWindow.GridofRTList[1];
+  ASSERT_NE(results.beam.BeamFileFormat, 0);
+  for (int n = 0; n < view.Cmb_Genk1[0].ListCount(); ++n) {
+    for (int p = 0; p < 3; ++p) view.Cmb_Genk1[static_cast<std::size_t>(p)].Select(n);
+    std::vector<bool> expected{GridPasses(view.GridofGnk_h[0], row(17, 2)), GridPasses(view.GridofGnk_h[3], row(14, 2)),
+                               GridPasses(view.GridofGnk_h[3], row(17, 2)), GridPasses(view.GridofGnk_h[1], row(17, 2)),
+                               GridPasses(view.GridofGnk_h[4], row(14, 2))};
+    if (chloride) expected.push_back(GridPasses(view.GridofGnk_h[7], {{11, 2}}));
+    expected.push_back(GridPasses(view.GridofGnk_h[5], row(3, 2)) && GridPasses(view.GridofGnk_h[5], row(6, 2)));
+    expected.push_back(GridPasses(view.GridofGnk_h[8], row(8, 2)));
+    for (std::size_t c = 0; c < expected.size(); ++c)
+      EXPECT_EQ(beamList.Text(n + 2, static_cast<int>(c) + 1), expected[c] ? "○" : "×")
+          << view.Cmb_Genk1[0].List(n) << " col " << c + 1;
+  }
+  fs::remove_all(chain.folder);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
