@@ -8,6 +8,7 @@
 #include "fennick/influence_tables.h"
 #include "fennick/moving_load_search.h"
 #include "fennick/vehicle_file.h"
+#include "platform/deferred_sync.h"
 
 namespace dravik::fennick {
 
@@ -15,13 +16,18 @@ Status RunEffectCalc(const std::filesystem::path& folder) {
   // The flag of the previous run goes first: from here on the effect tables
   // no longer belong to it, and a run that fails leaves no flag at all.
   if (auto s = RemoveEffectFlag(folder); !s) return s;
+  // The tables are on the disk before the flag that declares them current
+  // is written, and the flag before success is reported.
+  platform::DeferredFileSync durable;
   CEffectDoc doc;
   if (auto s = ReadEffectCalcFlags(folder, doc); !s) return s;
   if (auto s = ReadInfluenceLines(folder, doc); !s) return s;
   if (auto s = ReadVehicleFile(folder, doc); !s) return s;
   DispatchEffectSearch(doc);
   if (auto s = WriteEffectFiles(folder, doc); !s) return s;
-  return WriteEffectFlag(folder, doc);
+  if (auto s = durable.Finish(); !s) return s;
+  if (auto s = WriteEffectFlag(folder, doc); !s) return s;
+  return durable.Finish();
 }
 
 int Run(const std::filesystem::path& folder) {

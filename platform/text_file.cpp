@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/cp932.h"
+#include "platform/deferred_sync.h"
 #include "platform/file_numbers.h"
 #include "platform/simple_format.h"
 
@@ -201,7 +202,7 @@ Status TextOutFile::Commit() {
   }
   bool ok = !failed_;
   if (std::fflush(file_) != 0) ok = false;
-  if (ok && fsync(fileno(file_)) != 0) ok = false;
+  if (ok && !DeferSyncOf(target_) && fsync(fileno(file_)) != 0) ok = false;
   if (std::fclose(file_) != 0) ok = false;
   file_ = nullptr;
   if (!ok) {

@@ -52,7 +52,8 @@ class TextInFile {
 };
 
 // Writes a text file. Everything goes to a temporary file beside the target;
-// Commit() flushes it and renames it over the target. A file that is never
+// Commit() flushes it (at once, or at the end of a DeferredFileSync scope)
+// and renames it over the target. A file that is never
 // committed is removed, so a failed run leaves the previous file or none.
 // Each '\n' written becomes CR LF.
 class TextOutFile {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/batch_helpers.h"
+#include "platform/deferred_sync.h"
 #include "sandrix/builder_doc.h"
 
 namespace dravik::sandrix {
@@ -11,8 +12,11 @@ int Run(const std::filesystem::path& folder) {
   // A run starts with rounding rule 0, as the process does: the bar areas
   // are computed before the control file sets the rule.
   batch::SetRoundingSwitch(0);
+  // Success is reported only once every file written is on the disk.
+  platform::DeferredFileSync durable;
   CDataBuilderDoc doc(folder);
-  const Status status = doc.RunDataBuilder();
+  Status status = doc.RunDataBuilder();
+  if (status) status = durable.Finish();
   if (!status) {
     std::fprintf(stderr, "%s\n", status.error().c_str());
     return 1;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/deferred_sync.h"
 #include "torvane/frame_analysis_doc.h"
 
 namespace dravik::torvane {
@@ -50,8 +51,12 @@ Status CFrameAnalysisDoc::RunFrameAnalysis() {
 }
 
 int Run(const std::filesystem::path& folder) {
+  // Success is reported only once every file written is on the disk.
+  platform::DeferredFileSync durable;
   CFrameAnalysisDoc doc(folder);
-  if (auto ok = doc.RunFrameAnalysis(); !ok) {
+  Status ok = doc.RunFrameAnalysis();
+  if (ok) ok = durable.Finish();
+  if (!ok) {
     std::fprintf(stderr, "torvane: %s\n", ok.error().c_str());
     return 1;
   }

@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/deferred_sync.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,40 @@ TEST_F(TextFileTest, SaveFileAtomicallyWritesBytesAsGiven) {
   fs::path file = dir_ / "raw.bin";
   ASSERT_TRUE(SaveFileAtomically(file, std::string("a\nb\0c", 5)));
   EXPECT_EQ(Bytes(file), std::string("a\nb\0c", 5));
+}
+
+
+// Inside a deferred-sync scope a committed file is in place at once (a
+// program reads back what it wrote earlier in the run); Finish() flushes the
+// folders written, and fails when one of them is gone, so the program
+// reports the failure instead of success.
+TEST_F(TextFileTest, DeferredSyncKeepsFilesInPlaceAndFailsWhenAFolderIsGone) {
+  EXPECT_FALSE(DeferSyncOf(dir_ / "a.txt"));  // outside a scope: flushed at once
+  {
+    DeferredFileSync durable;
+    fs::create_directories(dir_ / "DATA");
+    TextOutFile out(dir_ / "DATA" / "a.txt");
+    out.WriteLine("1");
+    ASSERT_TRUE(out.Commit());
+    EXPECT_EQ(Bytes(dir_ / "DATA" / "a.txt"), "1\r\n");
+    {
+      DeferredFileSync inner;  // a nested scope leaves the outer one's folders
+    }
+    EXPECT_TRUE(durable.Finish());
+    EXPECT_TRUE(durable.Finish());  // nothing written since: nothing to flush
+  }
+  {
+    DeferredFileSync durable;
+    fs::create_directories(dir_ / "gone");
+    TextOutFile out(dir_ / "gone" / "b.txt");
+    out.WriteLine("2");
+    ASSERT_TRUE(out.Commit());
+    fs::remove_all(dir_ / "gone");
+    const Status flushed = durable.Finish();
+    ASSERT_FALSE(flushed);
+    EXPECT_NE(flushed.error().find("gone"), std::string::npos) << flushed.error();
+  }
+  EXPECT_FALSE(DeferSyncOf(dir_ / "c.txt"));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "platform/deferred_sync.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace dravik::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Commit() may run on several threads (a program writes independent tables
+// side by side), so the scope's state is guarded.
+struct Pending {
+  std::mutex lock;
+  int scopes = 0;
+  std::set<std::string> folders;
+};
+
+Pending& State() {
+  static Pending pending;
+  return pending;
+}
+
+}  // namespace
+
+DeferredFileSync::DeferredFileSync() {
+  std::lock_guard<std::mutex> guard(State().lock);
+  ++State().scopes;
+}
+
+DeferredFileSync::~DeferredFileSync() {
+  std::lock_guard<std::mutex> guard(State().lock);
+  if (--State().scopes == 0) State().folders.clear();
+}
+
+Status DeferredFileSync::Finish() {
+  std::set<std::string> folders;
+  {
+    std::lock_guard<std::mutex> guard(State().lock);
+    folders.swap(State().folders);
+  }
+  // One flush per folder: syncfs writes out the whole file system the folder
+  // lies on, data and names, so the renames are on the disk too.
+  for (const std::string& folder : folders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail("cannot open " + folder + " to write its files to the disk: " + std::strerror(errno));
+    const bool synced = ::syncfs(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced) return Fail("cannot write the files of " + folder + " to the disk: " + std::strerror(error));
+  }
+  return {};
+}
+
+bool DeferSyncOf(const fs::path& target) {
+  std::lock_guard<std::mutex> guard(State().lock);
+  if (State().scopes == 0) return false;
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  State().folders.insert(folder.string());
+  return true;
+}
+
+}  // namespace dravik::platform
