@@ -3,6 +3,7 @@
 #include "kelvane/ui/dialogs/dialogs_install.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/pages/external_forces/external_forces_install.h"
+#include "kelvane/ui/pages/piles/piles_install.h"
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
@@ -18,6 +19,7 @@ std::vector<PageInstaller> InstalledPages() {
       InstallResultsWindow,
       InstallSectionView,
       InstallExternalForcePage,
+      InstallPileSoilPages,
   };
 }
 
