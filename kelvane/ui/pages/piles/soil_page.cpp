@@ -103,9 +103,12 @@ void SoilPage::SetupSoilGrid() {
   g.SetCols(kSoilGridCols);
   g.SetFixedRows(1);
   g.SetFixedCols(1);
-  g.SetRowHeight(0, 600);
-  g.SetColWidth(0, 400);
-  for (int c = 1; c < kSoilGridCols; ++c) g.SetColWidth(c, 900);
+  // Widths and heights in twips as set (the widget keeps whole pixels).
+  const int rowHeights[2] = {600, g.RowHeight(1)};
+  const int colWidths[2] = {400, 900};
+  g.SetRowHeight(0, rowHeights[0]);
+  g.SetColWidth(0, colWidths[0]);
+  for (int c = 1; c < kSoilGridCols; ++c) g.SetColWidth(c, colWidths[1]);
   // The headers are two lines in columns narrower than their text.
   g.setWordWrap(true);
   g.setTextElideMode(Qt::ElideNone);
@@ -121,10 +124,8 @@ void SoilPage::SetupSoilGrid() {
   // Kh is entered only with method 1, E0 only with method 5.
   for (const char* method : {"2", "3", "4", "5"}) g.AddLockRule(7, 5, method);
   for (const char* method : {"1", "2", "3", "4"}) g.AddLockRule(8, 5, method);
-  GridWidthTwips = 100;
-  for (int c = 0; c < kSoilGridCols; ++c) GridWidthTwips += g.ColWidth(c);
-  GridHeightTwips = 105;
-  for (int r = 0; r <= kSoilGridRows; ++r) GridHeightTwips += g.RowHeight(r);
+  GridWidthTwips = colWidths[0] + (kSoilGridCols - 1) * colWidths[1] + 100;
+  GridHeightTwips = rowHeights[0] + kSoilGridRows * rowHeights[1] + 105;
   g.resize(ToPixels(GridWidthTwips), ToPixels(GridHeightTwips));
   g.SetRedraw(true);
 }
