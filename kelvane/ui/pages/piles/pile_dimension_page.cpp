@@ -3,6 +3,7 @@
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/main/pile_soil_sections.h"
 #include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/pages/piles/pile_picture.h"
 #include "platform/basic_numbers.h"
 
 namespace dravik::kelvane::ui {
@@ -58,8 +59,11 @@ void PileDimensionPage::Build() {
     auto* picture = new PictureBox(page);
     picture->setObjectName(QString("Pic_bm3(%1)").arg(i));
     PlaceTwips(picture, 330, 900, 3825, 4545);
+    picture->SetSizeTwips(3825, 4545);
+    picture->SetBackColor(Qt::black);
     Pic_bm3.Add(i, picture);
   }
+  DrawPileDimensionPicture(*Pic_bm3[0]);
   Pic_bm3[1]->hide();
 
   auto* dims = new Frame(Q("形状寸法"), page);
