@@ -1,6 +1,7 @@
 // The chapter writers of the report, one entry per chapter family.
 
 #include "mirolet/report_generator.h"
+#include "mirolet/chapters/beam_force_chapters.h"
 
 namespace dravik::mirolet {
 
@@ -15,6 +16,11 @@ const ChapterWriters& StandardChapterWriters() {
     w.ResultsSummary = [](ReportGenerator& r) { return r.WriteResultsSummaryLists(); };
     w.BeamChapters = [](ReportGenerator& r) { return r.WriteBeamChapters(); };
     w.BeamResultsList = [](ReportGenerator& r) { return r.WriteBeamResultsListChapter(); };
+    w.BeamConditions = WriteBeamConditionsChapter;
+    w.Specifications = WriteSpecificationsChapter;
+    w.SectionForces = WriteSectionForceChapters;
+    w.MovingLoadForces = WriteMovingLoadForceChapters;
+    w.BeamMemberForces = WriteBeamMemberForceChapter;
     return w;
   }();
   return writers;

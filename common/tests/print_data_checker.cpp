@@ -176,10 +176,13 @@ TemplateFields ReadTemplate(const fs::path& file, Findings& findings) {
   for (const std::string& width : widths) {
     if (!IsInteger(width)) problem("column width \"" + width + "\" is not a number");
   }
-  if (widths.size() != columns) {
-    problem("line 3 gives " + std::to_string(widths.size()) + " column widths for " +
-            std::to_string(columns) + " declared columns");
-  }
+  // Fewer widths than columns leave a column without a width; more are the
+  // templates that declare an optional last column away (the viewer uses
+  // the first ones).
+  const std::string widthText = "line 3 gives " + std::to_string(widths.size()) + " column widths for " +
+                                std::to_string(columns) + " declared columns";
+  if (widths.size() < columns) problem(widthText);
+  if (widths.size() > columns) findings.Deviations.push_back(name + ": " + widthText);
   const std::size_t body = lines.size() - 3;
   if (body % 3 == 2) problem("a row is cut short");
   std::vector<std::string> otherCounts;

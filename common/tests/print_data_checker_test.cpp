@@ -161,5 +161,17 @@ TEST_F(CheckerTest, ARowOfOtherCellCountIsADeviationNamingItsLines) {
                                      "7 (2), 8 (4)"});
 }
 
+// A table that declares an optional last column away keeps its width and
+// cells: a deviation, not a problem (the viewer uses the first widths).
+TEST_F(CheckerTest, AColumnDeclaredAwayIsADeviation) {
+  Files files = SoundPrintData();
+  files["WDX_TST02.PFM"][1] = "2,2,6,0";
+  Write(files);
+  const Findings findings = InspectPrintDataFolder(folder_);
+  EXPECT_EQ(findings.Problems, std::vector<std::string>{});
+  ASSERT_EQ(findings.Deviations.size(), 2u);
+  EXPECT_EQ(findings.Deviations[0], "WDX_TST02.PFM: line 3 gives 3 column widths for 2 declared columns");
+}
+
 }  // namespace
 }  // namespace dravik::printdata::testing

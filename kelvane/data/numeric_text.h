@@ -12,4 +12,7 @@ namespace dravik::kelvane {
 // The value of a numeric text is platform::Val of it.
 bool IsNumericText(std::string_view text);
 
+// What a page says when a box or an in-cell editor holds no number.
+inline constexpr const char* kBadNumberMessage = "適切な値を入力して下さい";
+
 }  // namespace dravik::kelvane

@@ -35,6 +35,10 @@ struct ProgramState {
   // basic-conditions page last set it: 1 rounds halves away from zero
   // (四捨五入), 0 to the even neighbour (五捨五入, JIS Z8401 rule A).
   std::int16_t RoundHalfUp = 0;
+  // −1 while the influence view of page 5 shows moving-load results that
+  // belong to the current input (page 5's show found them current), 0 after
+  // it found them stale; the influence diagram paints only while it is −1.
+  std::int16_t InfluenceResultsLoaded = 0;
 
   // Values that only the import of a sister-program data file sets. No
   // project file carries them, so New, Open and Save leave them alone; each

@@ -12,7 +12,7 @@ namespace dravik::kelvane {
 enum class MessageIcon { None, Exclamation, Critical, Information, Question };
 
 // The buttons of a question box and the answer the engineer gave.
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // An open or save dialog for one kind of file.

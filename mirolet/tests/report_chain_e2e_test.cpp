@@ -152,9 +152,17 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   // tables) of another cell count than their declared columns.
   const printdata::testing::Findings findings = printdata::testing::InspectPrintDataFolder(runFolder);
   EXPECT_EQ(findings.Problems, std::vector<std::string>{});
-  const std::set<std::string> expected =
+  std::set<std::string> expected =
       cal.DesignMethod == 1 ? std::set<std::string>{"KJULIST01.PFM", "KJULIST02.PFM", "KJULIST03.PFM"}
                             : std::set<std::string>{"KJULIST02.PFM"};
+  // The beam load lists declare no moment column; without uplift the load
+  // tables of slab and beam declare the uplift column away.
+  if (report.Conditions.BeamCheckOn != 0) expected.insert({"QNB_GLT03.PFM", "QNB_GLT04.PFM"});
+  if (report.Conditions.UpliftIncluded == 0) {
+    expected.insert({"WDX_FBP01.PFM", "WDX_FBP02.PFM", "WDX_FBP06.PFM", "WDX_FBP08.PFM"});
+    if (report.Conditions.BeamCheckOn != 0)
+      expected.insert({"WDX_JGN06.PFM", "WDX_JGN07.PFM", "WDX_JGN16.PFM", "WDX_JGN18.PFM"});
+  }
   EXPECT_EQ(DeviatingTemplates(findings.Deviations), expected);
   const ProgramEnd lint = RunIn(kPdtlint, runFolder, {"."});
   EXPECT_EQ(lint.exitCode, 0) << lint.errors;

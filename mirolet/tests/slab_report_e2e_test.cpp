@@ -113,7 +113,17 @@ TEST_P(SlabReportChainTest, WritesTheSlabChaptersAndTheSummary) {
     if (!upliftWidths) problems.push_back(p);
   }
   EXPECT_EQ(problems, std::vector<std::string>{});
-  for (const std::string& d : findings.Deviations) EXPECT_EQ(d.rfind("KJULIST", 0), 0u) << d;
+  for (const std::string& d : findings.Deviations) {
+    // The check list's combination tables, the beam load lists without a
+    // moment column and, without uplift, the tables that declare the uplift
+    // column away.
+    bool known = d.rfind("KJULIST", 0) == 0 || d.rfind("QNB_GLT03", 0) == 0 || d.rfind("QNB_GLT04", 0) == 0;
+    if (k.UpliftIncluded == 0)
+      for (const char* name : {"WDX_FBP01", "WDX_FBP02", "WDX_FBP06", "WDX_FBP08", "WDX_JGN06", "WDX_JGN07",
+                               "WDX_JGN16", "WDX_JGN18"})
+        known = known || d.rfind(name, 0) == 0;
+    EXPECT_TRUE(known) << d;
+  }
   if (k.UpliftIncluded != 0) {
     EXPECT_EQ(RunIn(runFolder, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;
   }

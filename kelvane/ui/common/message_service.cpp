@@ -63,6 +63,10 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       box->setEscapeButton(QMessageBox::Cancel);
       break;
+    case MessageButtons::OkCancel:
+      box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box->setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   QMessageBox::StandardButton preferred = ButtonOf(defaultButton);
   if (box->button(preferred)) box->setDefaultButton(preferred);

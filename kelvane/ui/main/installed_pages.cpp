@@ -1,12 +1,14 @@
 #include "kelvane/ui/main/installed_pages.h"
 
 #include "kelvane/ui/dialogs/dialogs_install.h"
+#include "kelvane/ui/dialogs/moving_load_table.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/pages/external_forces/external_forces_install.h"
 #include "kelvane/ui/pages/piles/piles_install.h"
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
+#include "kelvane/ui/views/influence_install.h"
 
 namespace dravik::kelvane::ui {
 
@@ -19,6 +21,8 @@ std::vector<PageInstaller> InstalledPages() {
       InstallResultsWindow,
       InstallSectionView,
       InstallExternalForcePage,
+      InstallInfluenceView,
+      InstallMovingLoadTable,
       InstallPileSoilPages,
   };
 }

@@ -123,6 +123,10 @@ struct PageHooks {
   // (FillSoilPileLists). Page 5's FillPileHeadSectionList is its setUp entry.
   std::function<void()> fillPileRowLists;
   std::function<void()> fillSoilPileLists;
+  // Page 5's show, its influence-view step: the moving-load results on disk
+  // checked against the current input (EffectResultsAreStale),
+  // InfluenceResultsLoaded set, and the influence view filled or disabled.
+  std::function<void()> showInfluenceView;
 };
 
 }  // namespace dravik::kelvane::ui

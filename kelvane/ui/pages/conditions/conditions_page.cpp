@@ -476,7 +476,7 @@ void ConditionsPage::Txt01LostFocus(int index) {
   if (out.empty) return;
   if (!out.accepted) {
     box->SetText(std::string());
-    Message(kBadValueMessage);
+    Message(kBadNumberMessage);
     return;
   }
   box->SetText(out.text);
@@ -500,7 +500,7 @@ void ConditionsPage::Txt03LostFocus(int index) {
   TextBox* box = Txt_gm03[index];
   const Txt03Outcome out = LeaveTxt03(index, box->Text());
   if (!out.accepted) {
-    Message(kBadValueMessage);
+    Message(kBadNumberMessage);
     return;
   }
   box->SetText(out.text);

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "kelvane/data/pile_grid.h"
+#include "kelvane/data/numeric_text.h"
 
 namespace dravik::kelvane::ui {
-
-inline constexpr const char* kBadValueMessage = "適切な値を入力して下さい";
 
 // ---- Txt_gm01: superstructure, ground, materials, seismic -------------------
 

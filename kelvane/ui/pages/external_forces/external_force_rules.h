@@ -14,6 +14,7 @@
 
 #include "kelvane/data/external_loads.h"
 #include "kelvane/data/input_data.h"
+#include "kelvane/data/numeric_text.h"
 
 namespace dravik::kelvane::ui {
 
@@ -91,7 +92,6 @@ struct CopySource {
 };
 void CopyForcesToAll(const CopySource& source, Direction loadDirection, ExternalLoadData& loads);
 
-inline constexpr const char* kBadNumberMessage = "適切な値を入力して下さい";
 inline constexpr const char* kBeyondWidthMessage = "ブロック幅よりも大きい値は入力しないで下さい";
 inline constexpr const char* kBeyondLengthMessage = "ブロック長よりも大きい値は入力しないで下さい";
 inline constexpr const char* kDuplicateMessage = "荷重作用位置は重複させないで下さい";

@@ -21,6 +21,7 @@
 
 #include "kelvane/data/slab_self_weight.h"
 #include "kelvane/data/superstructure.h"
+#include "kelvane/data/numeric_text.h"
 
 namespace dravik::kelvane::ui {
 
@@ -34,8 +35,6 @@ struct GridCell {
   int col = 1;
   bool operator==(const GridCell&) const = default;
 };
-
-inline constexpr const char* kBadNumberMessage = "適切な値を入力して下さい";
 
 // ---- Shape grids --------------------------------------------------------------
 

@@ -1,0 +1,52 @@
+#pragma once
+// The item syntax of the influence tables and the moving-load effect tables
+// that the frame analysis and the effect program write into the program
+// folder: items one after the other, each ended by a comma or a line end, so
+// only their order counts. Numbers in the C locale; a text item runs to the
+// next comma or line end.
+//
+// Each read answers nothing when it fails (the file could not be opened, it
+// has ended, or the item is not what was asked for); a failed item has still
+// been taken, so the reading stays in step with the table.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dravik::kelvane::ui {
+
+class InfluenceItemReader {
+ public:
+  // Reads the whole CP932 file; a file that cannot be opened reads as no items.
+  explicit InfluenceItemReader(const std::filesystem::path& path);
+  // The items of a text already in memory (UTF-8), for tests and fuzzing.
+  static InfluenceItemReader FromText(const std::string& text);
+
+  bool Opened() const { return opened_; }
+  bool AtEnd() const { return next_ >= items_.size(); }
+  // Items not read yet: a count announcing more blocks than the rest of the
+  // file can hold is damaged, and sizing tables by it would only take memory.
+  std::size_t Remaining() const { return items_.size() - next_; }
+
+  // A number: the whole item, blanks around it allowed.
+  std::optional<double> Real();
+  // A whole number of 16 bits, rounded as the forms run time rounds (halves
+  // to the even neighbour).
+  std::optional<std::int16_t> Int();
+  // A count: a whole number from 0 to 32766 written without a fraction.
+  std::optional<std::int16_t> Count();
+  std::optional<std::string> Text();
+
+ private:
+  InfluenceItemReader() = default;
+  void AddLine(const std::string& line);
+  const std::string* Next();
+
+  bool opened_ = false;
+  std::vector<std::string> items_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,151 @@
+#include "kelvane/ui/views/influence_tables.h"
+
+#include <cmath>
+
+#include "kelvane/ui/views/influence_items.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// Sizes a list to 0..count keeping the entries below.
+template <class T>
+void Resize(std::vector<T>& list, int count) {
+  list.resize(At(count + 1));
+}
+
+// One group (support side or span) of one table file.
+bool ReadGroup(InfluenceItemReader& in, std::int16_t& count, std::int16_t& segmentCount, std::vector<double>* xs,
+               std::vector<PointList>& lines, std::vector<SegmentList>& segments) {
+  bool ok = true;
+  // Each point's block holds at least three items.
+  if (std::optional<std::int16_t> c = in.Count(); c && static_cast<std::size_t>(*c) * 3 <= in.Remaining()) {
+    count = *c;
+  } else {
+    ok = false;
+  }
+  segmentCount = count;
+  Resize(lines, count);
+  Resize(segments, count);
+  if (xs) Resize(*xs, count);
+  for (int i = 0; i < count; ++i) {
+    PointList& line = lines[At(i)];
+    std::optional<double> x = in.Real();
+    if (x && xs) (*xs)[At(i)] = *x;
+    ok = ok && x.has_value();
+    int n = line.Count;
+    if (std::optional<std::int16_t> c = in.Count()) {
+      n = *c;
+    } else {
+      ok = false;
+    }
+    if (!in.Text()) ok = false;  // the node flag
+    // Room for 256 ordinates: the rest is read and dropped.
+    line.Count = static_cast<std::int16_t>(n < line.Room() ? n : line.Room());
+    if (n > line.Room()) ok = false;
+    for (int k = 0; k < n; ++k) {
+      std::optional<double> ux = in.Real();
+      std::optional<double> e = in.Real();
+      if (k >= line.Room()) continue;
+      if (ux) line.X[At(k)] = *ux;
+      if (e) line.Y[At(k)] = *e;
+      ok = ok && ux && e;
+    }
+  }
+  return ok;
+}
+
+// One table file into one section force of a family; false when any step
+// failed.
+bool ReadTable(const fs::path& path, InfluenceLineSet& lines, InfluenceSegmentSet& segments, bool positions) {
+  InfluenceItemReader in(path);
+  bool ok = in.Opened();
+  ok = ReadGroup(in, lines.SupportCount, segments.SupportCount, positions ? &lines.SupportX : nullptr,
+                 lines.SupportLines, segments.SupportSegments) &&
+       ok;
+  ok = ReadGroup(in, lines.SpanCount, segments.SpanCount, positions ? &lines.SpanX : nullptr, lines.SpanLines,
+                 segments.SpanSegments) &&
+       ok;
+  return ok;
+}
+
+void BuildSegments(const std::vector<PointList>& lines, std::vector<SegmentList>& segments) {
+  for (std::size_t i = 0; i < lines.size() && i < segments.size(); ++i) {
+    SegmentList& s = segments[i];
+    const int n = lines[i].Count;
+    for (int k = 0; k + 1 < n && k < s.Room(); ++k) {
+      s.Style[At(k)] = kSolid;
+      s.Kind[At(k)] = 0;
+      s.From[At(k)] = static_cast<std::int16_t>(k);
+      s.To[At(k)] = static_cast<std::int16_t>(k + 1);
+    }
+    s.Count = static_cast<std::int16_t>(n - 1);
+  }
+}
+
+int ReadFamily(const fs::path& folder, const char* moment, const char* shear, std::array<InfluenceLineSet, 2>& lines,
+               std::array<InfluenceSegmentSet, 2>& segments, std::vector<std::int16_t>* order) {
+  int result = 0;
+  if (!ReadTable(folder / moment, lines[0], segments[0], true)) result = 1;
+  if (order) *order = BuildInfluencePointOrder(lines[0].SupportCount, lines[0].SpanCount);
+  if (!ReadTable(folder / shear, lines[1], segments[1], false)) result = 1;
+  for (std::size_t s = 0; s < 2; ++s) {
+    BuildSegments(lines[s].SupportLines, segments[s].SupportSegments);
+    BuildSegments(lines[s].SpanLines, segments[s].SpanSegments);
+  }
+  return result;
+}
+
+}  // namespace
+
+const PointList* InfluenceLineSet::Line(int kind, int number) const {
+  const int count = kind == 0 ? SupportCount : SpanCount;
+  const std::vector<PointList>& list = kind == 0 ? SupportLines : SpanLines;
+  if (number < 0 || number >= count || At(number) >= list.size()) return nullptr;
+  return &list[At(number)];
+}
+
+const SegmentList* InfluenceSegmentSet::Segments(int kind, int number) const {
+  const int count = kind == 0 ? SupportCount : SpanCount;
+  const std::vector<SegmentList>& list = kind == 0 ? SupportSegments : SpanSegments;
+  if (number < 0 || number >= count || At(number) >= list.size()) return nullptr;
+  return &list[At(number)];
+}
+
+std::optional<std::int16_t> InfluenceTables::PointOfEntry(int q) const {
+  if (q < 0 || At(q) >= InfluencePointOrder.size()) return std::nullopt;
+  return InfluencePointOrder[At(q)];
+}
+
+std::vector<std::int16_t> BuildInfluencePointOrder(int supportCount, int spanCount) {
+  const int n1 = supportCount < 0 ? 0 : supportCount;
+  const int n2 = spanCount < 0 ? 0 : spanCount;
+  std::vector<std::int16_t> order(At(n1 + n2 + 1), 0);
+  std::size_t q = 0;
+  int a = 0, b = 0;
+  const int supports = static_cast<int>(std::nearbyint(n1 / 2.0));  // halves to even
+  auto put = [&](int value) {
+    if (q >= order.size()) return false;
+    order[q++] = static_cast<std::int16_t>(value);
+    return true;
+  };
+  for (int i = 1; i <= supports; ++i) {
+    if (!put(a++) || !put(a++)) break;
+    if (n1 / 2.0 > i && !put(n1 + b++)) break;
+  }
+  return order;
+}
+
+int ReadInfluenceLinesCJ(const std::filesystem::path& programFolder, InfluenceTables& tables) {
+  return ReadFamily(programFolder, "cj_mmm.csv", "cj_sss.csv", tables.LinesCJ, tables.SegmentsCJ,
+                    &tables.InfluencePointOrder);
+}
+
+int ReadInfluenceLinesFB(const std::filesystem::path& programFolder, InfluenceTables& tables) {
+  return ReadFamily(programFolder, "fb_mmm.csv", "fb_sss.csv", tables.LinesFB, tables.SegmentsFB, nullptr);
+}
+
+}  // namespace dravik::kelvane::ui

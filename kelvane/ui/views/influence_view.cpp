@@ -1,0 +1,423 @@
+#include "kelvane/ui/views/influence_view.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/views/influence_extents.h"
+#include "kelvane/ui/views/influence_painting.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList Items(const std::vector<std::string>& entries) {
+  QStringList items;
+  for (const std::string& e : entries) items << Q(e);
+  return items;
+}
+
+// The list index of the text shown: the first equal item, else the count.
+int IndexOfText(const ComboBox* combo) {
+  const QString text = combo->currentText();
+  for (int i = 0; i < combo->count(); ++i)
+    if (combo->itemText(i) == text) return i;
+  return combo->count();
+}
+
+}  // namespace
+
+InfluenceView::InfluenceView(Host host)
+    : QObject(host.frame),
+      host_(std::move(host)),
+      navigator_(ViewNavigation{&window_, host_.bandState, host_.zoomMode, kInfluenceScrollStep,
+                                [this] {
+                                  // 全　体: the picture extents stay those of the last set-up.
+                                  FitInfluenceExtents(window_, Results.tables, Selection.SelectedSectionForce);
+                                  SetInfluenceScale(window_);
+                                },
+                                [this] { Repaint(); }, [this] { ShowBand(); }, [this] { zoomGroup_.Clear(); }}) {
+  Build(host_.frame);
+  SetupLoadPositionGrid();
+}
+
+InfluenceView::~InfluenceView() {
+  if (placementWindow_) delete placementWindow_.data();
+}
+
+void InfluenceView::Build(QWidget* frame) {
+  Bt_gm52 = new CommandButton(QString::fromUtf8("影響線計算"), frame);
+  Bt_gm52->setObjectName("Bt_gm52(0)");
+  PlaceTwips(Bt_gm52, 9150, 90, 2055, 435);
+  connect(Bt_gm52, &CommandButton::Click, this, [this] { InfluenceLineButtonClick(); });
+
+  // The five selectors side by side above the picture, each with its label
+  // and its step buttons below it.
+  struct SelectorPlace {
+    const char* label;
+    const char* labelName;
+    int left, width;
+  };
+  const SelectorPlace places[] = {{"断面力", "Lbl_gm5(13)", 120, 1500},
+                                  {"着目点", "Lbl_gm5(14)", 1740, 2000},
+                                  {"作用荷重", "Lbl_gm5(15)", 3860, 2700},
+                                  {"符号", "Lbl_gm5(11)", 6680, 900},
+                                  {"方向", "Lbl_gm5(26)", 7700, 1100}};
+  for (int i = 0; i < 5; ++i) {
+    const SelectorPlace& p = places[i];
+    auto* label = new QLabel(QString::fromUtf8(p.label), frame);
+    label->setObjectName(p.labelName);
+    PlaceTwips(label, p.left, 60, p.width, 240);
+    SelectorLabels[static_cast<std::size_t>(i)] = label;
+    auto* combo = new ComboBox(frame);
+    combo->setObjectName(QString("Cmb_gm52(%1)").arg(i));
+    PlaceTwips(combo, p.left, 300, p.width, 330);
+    connect(combo, &ComboBox::Click, this, [this, i] { SelectorClick(i); });
+    connect(combo, &ComboBox::GotFocus, this, [this, i] {
+      if (host_.showHelp) host_.showHelp(ShowHelpPage5(i, 5, 0));
+    });
+    Cmb_gm52[static_cast<std::size_t>(i)] = combo;
+  }
+  const char* stepCaptions[] = {"<<", "<", ">", ">>"};
+  for (int i = 0; i < 8; ++i) {
+    const SelectorPlace& p = places[i < 4 ? 1 : 2];
+    auto* b = new CommandButton(QString::fromUtf8(stepCaptions[i % 4]), frame);
+    b->setObjectName(QString("Bt_gm53(%1)").arg(i));
+    PlaceTwips(b, p.left + (i % 4) * 500, 660, 480, 300);
+    connect(b, &CommandButton::Click, this, [this, i] { PointStepClick(i); });
+    connect(b, &CommandButton::MouseMove, this, [this, i] {
+      if (host_.showHelp) host_.showHelp(ShowHelpPage5(i, 7, 1));
+    });
+    Bt_gm53[static_cast<std::size_t>(i)] = b;
+  }
+  const int endSelectors[] = {0, 3, 4};
+  for (int i = 0; i < 6; ++i) {
+    const SelectorPlace& p = places[endSelectors[i / 2]];
+    const int width = p.width / 2 - 15;
+    auto* b = new CommandButton(QString::fromUtf8(i % 2 == 0 ? "<" : ">"), frame);
+    b->setObjectName(QString("Bt_gm54(%1)").arg(i));
+    PlaceTwips(b, p.left + (i % 2) * (width + 30), 660, width, 300);
+    connect(b, &CommandButton::Click, this, [this, i] { EndStepClick(i); });
+    connect(b, &CommandButton::MouseMove, this, [this, i] {
+      if (host_.showHelp) host_.showHelp(ShowHelpPage5(i, 8, 1));
+    });
+    Bt_gm54[static_cast<std::size_t>(i)] = b;
+  }
+
+  Frm_gm5_15 = new Frame(QString::fromUtf8("最大断面力"), frame);
+  Frm_gm5_15->setObjectName("Frm_gm5(15)");
+  PlaceTwips(Frm_gm5_15, 9150, 600, 2055, 780);
+  Txt_gm5_13 = new TextBox(Frm_gm5_15);
+  Txt_gm5_13->setObjectName("Txt_gm5(13)");
+  Txt_gm5_13->setReadOnly(true);
+  Txt_gm5_13->setAlignment(Qt::AlignRight);
+  PlaceTwips(Txt_gm5_13, 120, 300, 1155, 330);
+  Lbl_gm51 = new QLabel(QString::fromUtf8("(kN･m)"), Frm_gm5_15);
+  Lbl_gm51->setObjectName("Lbl_gm51");
+  PlaceTwips(Lbl_gm51, 1320, 330, 700, 270);
+
+  Pic_bm51 = new PictureBox(frame);
+  Pic_bm51->setObjectName("Pic_bm51");
+  Pic_bm51->SetSizeTwips(kInfluencePictureWidth, kInfluencePictureHeight);
+  PlaceTwips(Pic_bm51, 450, 1230, kInfluencePictureWidth, kInfluencePictureHeight);
+  Pic_bm51->SetBackColor(QColor(0, 0, 0));
+  Pic_bm51->Cls();
+  connect(Pic_bm51, &PictureBox::MouseDown, this,
+          [this](int button, double x, double y) { navigator_.MouseDown(button, x, y); });
+  connect(Pic_bm51, &PictureBox::MouseMove, this, [this](int, double x, double y) { navigator_.MouseMove(x, y); });
+
+  // The arrow strips: the ends of the two scroll bars behind the picture.
+  struct Strip {
+    const char* caption;
+    const char* name;
+    int left, top, width, height;
+    bool horizontal;
+    int value;
+  };
+  const Strip strips[] = {{"▲", "Vsb_gm_e(up)", 450, 990, 8385, 240, false, -1},
+                          {"▼", "Vsb_gm_e(down)", 450, 6075, 8385, 240, false, 1},
+                          {"◀", "Hsb_gm_e(left)", 240, 1230, 210, 4845, true, -1},
+                          {"▶", "Hsb_gm_e(right)", 8835, 1230, 240, 4845, true, 1}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Strip& s = strips[i];
+    auto* b = new CommandButton(QString::fromUtf8(s.caption), frame);
+    b->setObjectName(s.name);
+    b->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(b, s.left, s.top, s.width, s.height);
+    const bool horizontal = s.horizontal;
+    const int value = s.value;
+    connect(b, &CommandButton::Click, this, [this, horizontal, value] { navigator_.ArrowClick(horizontal, value); });
+    ArrowStrips[i] = b;
+  }
+
+  const char* zoomCaptions[] = {"拡　大", "縮　小"};
+  for (int i = 0; i < 2; ++i) {
+    auto* op = new OptionButton(QString::fromUtf8(zoomCaptions[i]), frame);
+    op->setObjectName(QString("Op_gm50(%1)").arg(i));
+    PlaceTwips(op, 9150, 1470 + 450 * i, 2055, 315);
+    zoomGroup_.Add(i, op);
+    connect(op, &OptionButton::Click, this, [this, i] { navigator_.ZoomModeClick(i); });
+    Op_gm50[static_cast<std::size_t>(i)] = op;
+  }
+  Bt_gm50 = new CommandButton(QString::fromUtf8("全　体"), frame);
+  Bt_gm50->setObjectName("Bt_gm50");
+  PlaceTwips(Bt_gm50, 9150, 2370, 2055, 315);
+  connect(Bt_gm50, &CommandButton::Click, this, [this] { navigator_.FitButton(); });
+
+  GridofTKPos = new FlexGrid(frame);
+  GridofTKPos->setObjectName("GridofTKPos");
+  // The header 載荷位置(m) fits its 1100 twips at this size.
+  QFont gridFont = GridofTKPos->font();
+  gridFont.setPointSizeF(8.0);
+  GridofTKPos->setFont(gridFont);
+  connect(GridofTKPos, &FlexGrid::Click, this, [this] { PlacementGridClick(); });
+  connect(GridofTKPos, &FlexGrid::LostFocus, this, [this] { PlacementGridLostFocus(); });
+}
+
+void InfluenceView::SetupLoadPositionGrid() {
+  FlexGrid* g = GridofTKPos;
+  g->SetCols(2);
+  g->SetRows(kPlacementGridVisibleRows);
+  g->SetTextMatrix(0, 0, "作用数");
+  g->SetTextMatrix(0, 1, "載荷位置(m)");
+  g->SetColWidth(0, 800);
+  g->SetColWidth(1, 1100);
+  g->SetColAlignment(0, Qt::AlignCenter);
+  PlaceTwips(g, 9150, 2790, 800 + 1100 + 100, kPlacementGridVisibleRows * g->RowHeight(0) + 100);
+}
+
+// ---------------------------------------------------------------- the page
+
+void InfluenceView::ShowCurrent() {
+  const std::filesystem::path folder = host_.programFolder ? host_.programFolder() : std::filesystem::path();
+  (void)ReadInfluenceLinesCJ(folder, Results.tables);
+  (void)ReadInfluenceLinesFB(folder, Results.tables);
+  if (host_.conditions) (void)ReadMovingLoadEffects(folder, Results.effects, host_.conditions());
+  EnableInfluenceView(true);
+  FillSectionForceList();
+  FillMovingLoadNameList();
+  FillSignList();
+  DrawInfluenceView();
+  Repaint();
+}
+
+void InfluenceView::ShowStale() { EnableInfluenceView(false); }
+
+void InfluenceView::BeforeShow() { DrawInfluenceView(); }
+
+void InfluenceView::AfterShow() {
+  zoomGroup_.Clear();
+  if (host_.bandState) *host_.bandState = -1;
+  if (host_.zoomMode) *host_.zoomMode = -1;
+  ShowBand();
+}
+
+void InfluenceView::SubTabChanged() {
+  if (Loaded()) FillMovingLoadNameList();
+}
+
+void InfluenceView::ClosePlacementWindow() {
+  if (placementWindow_) placementWindow_->close();
+}
+
+void InfluenceView::EnableInfluenceView(bool enabled) {
+  for (int i : {0, 1, 2}) SelectorLabels[static_cast<std::size_t>(i)]->setEnabled(enabled);
+  Bt_gm50->setEnabled(enabled);
+  for (CommandButton* b : Bt_gm53) b->setEnabled(enabled);
+  for (CommandButton* b : Bt_gm54) b->setEnabled(enabled);
+  for (int i : {0, 1, 2}) Cmb_gm52[static_cast<std::size_t>(i)]->setEnabled(enabled);
+  GridofTKPos->setEnabled(enabled);
+  for (OptionButton* op : Op_gm50) op->setEnabled(enabled);
+  for (CommandButton* b : ArrowStrips) b->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------- fills
+
+void InfluenceView::FillSectionForceList() {
+  const QStringList items{QString::fromUtf8(kSectionForceItems[0]), QString::fromUtf8(kSectionForceItems[1])};
+  FillCombo(Cmb_gm52[0], items);
+  Selector(Cmb_gm52[0], items.front());
+}
+
+void InfluenceView::FillInfluencePointList(int sectionForce) {
+  const QStringList items = Items(InfluencePointEntries(Results.tables, sectionForce));
+  FillCombo(Cmb_gm52[1], items);
+  if (!items.isEmpty()) Selector(Cmb_gm52[1], items.front());
+}
+
+void InfluenceView::FillSignList() {
+  const QStringList items{QString::fromUtf8(kSignItems[0]), QString::fromUtf8(kSignItems[1])};
+  FillCombo(Cmb_gm52[3], items);
+  Selector(Cmb_gm52[3], items.front());
+}
+
+void InfluenceView::FillLoadLineDirectionList() {
+  const QString remembered = Cmb_gm52[4]->currentIndex() >= 0 ? Cmb_gm52[4]->currentText() : QString();
+  const QStringList items =
+      Items(LoadLineDirectionEntries(Results.effects.At(Selection.InfluenceSelectorIndex[2])));
+  FillCombo(Cmb_gm52[4], items);
+  if (items.isEmpty()) return;
+  Selector(Cmb_gm52[4], items.contains(remembered) ? remembered : items.front());
+}
+
+void InfluenceView::FillMovingLoadNameList() {
+  QStringList items;
+  for (int i = 0; i < Results.effects.Count; ++i) items << Q(Results.effects.At(i).tkpNm());
+  FillCombo(Cmb_gm52[2], items);
+  Cmb_gm52[2]->setEnabled(!items.isEmpty());
+  if (!items.isEmpty()) Selector(Cmb_gm52[2], items.front());
+}
+
+void InfluenceView::ShowLoadPositionGrid() {
+  const PlacementGridContent content = PlacementGrid(Selection, Results);
+  FlexGrid* g = GridofTKPos;
+  g->SetRows(content.rows);
+  const TwipsRect place = GeometryTwips(g);
+  PlaceTwips(g, place.left, place.top, content.widthTwips, place.height);
+  for (int r = 1; r < content.rows; ++r) {
+    const auto& cells = content.cells[static_cast<std::size_t>(r - 1)];
+    g->SetTextMatrix(r, 0, cells[0]);
+    g->SetTextMatrix(r, 1, cells[1]);
+  }
+  Txt_gm5_13->SetText(content.governing);
+  Lbl_gm51->setText(Q(content.unit));
+}
+
+// ---------------------------------------------------------------- diagram
+
+void InfluenceView::DrawInfluenceView() {
+  ui::DrawInfluenceView(window_, Pic_bm51->ScaleLeft(), Pic_bm51->ScaleWidth(), Pic_bm51->ScaleTop(),
+                        Pic_bm51->ScaleHeight(), Results.tables, Selection.SelectedSectionForce);
+}
+
+void InfluenceView::Repaint() {
+  Pic_bm51->Cls();
+  InfluencePaint paint;
+  paint.results = &Results;
+  paint.selection = &Selection;
+  paint.window = &window_;
+  paint.loaded = Loaded();
+  if (host_.conditions) {
+    const DesignConditions& c = host_.conditions();
+    paint.influenceSettlement = c.InfluenceSettlement;
+    paint.craneInfluenceOption = c.CraneInfluenceOption;
+  }
+  paint.sectionForceText = Cmb_gm52[0]->currentText();
+  paint.pointText = Cmb_gm52[1]->currentText();
+  PaintInfluenceDiagram(*Pic_bm51, paint);
+  ShowBand();
+  Pic_bm51->update();
+}
+
+void InfluenceView::ShowBand() {
+  if (std::optional<BandCorners> band = navigator_.Band()) {
+    Pic_bm51->SetRubberBox(QPointF(band->xa, band->ya), QPointF(band->xb, band->yb));
+  } else {
+    Pic_bm51->ClearRubberBand();
+  }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void InfluenceView::SelectorClick(int index) {
+  if (index < 0 || index > 4) return;
+  ComboBox* combo = Cmb_gm52[static_cast<std::size_t>(index)];
+  const int k = IndexOfText(combo);
+  Selection.InfluenceSelectorIndex[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(k);
+  const std::string text = combo->currentText().toStdString();
+  switch (index) {
+    case 0:
+      Selection.SelectedSectionForce = static_cast<std::int16_t>(k == 0 ? 0 : 1);
+      DrawInfluenceView();
+      FillInfluencePointList(Selection.SelectedSectionForce);
+      return;
+    case 1:
+      SelectPointEntry(Selection, text);
+      break;
+    case 2:
+      Selection.SelectedLoadSeries = Results.effects.At(k).tkpSrs();
+      FillLoadLineDirectionList();
+      return;
+    case 3:
+      Selection.SelectedSign = static_cast<std::int16_t>(text == "正" ? 0 : 1);
+      break;
+    case 4:
+      Selection.SelectedDirection = static_cast<std::int16_t>(text == "全幅" ? 0 : 1);
+      break;
+  }
+  Repaint();
+  ShowLoadPositionGrid();
+}
+
+void InfluenceView::Select(int selector, int index) {
+  ComboBox* combo = Cmb_gm52[static_cast<std::size_t>(selector)];
+  Selection.InfluenceSelectorIndex[static_cast<std::size_t>(selector)] = static_cast<std::int16_t>(index);
+  Selector(combo, combo->itemText(index));
+}
+
+void InfluenceView::PointStepClick(int index) {
+  if (index < 0 || index > 7) return;
+  const int a = index < 4 ? 1 : 2;
+  const int count = Cmb_gm52[static_cast<std::size_t>(a)]->count();
+  if (count < 1) return;  // nothing to step through
+  int k = Selection.InfluenceSelectorIndex[static_cast<std::size_t>(a)];
+  switch (index % 4) {
+    case 0: k = 0; break;
+    case 1: k = k - 1 < 0 ? 0 : k - 1; break;
+    case 2: k = k + 1 > count - 1 ? count - 1 : k + 1; break;
+    default: k = count - 1; break;
+  }
+  if (k > count - 1) k = count - 1;
+  Select(a, k);
+}
+
+void InfluenceView::EndStepClick(int index) {
+  if (index < 0 || index > 5) return;
+  const int selectors[] = {0, 3, 4};
+  const int a = selectors[index / 2];
+  const int count = Cmb_gm52[static_cast<std::size_t>(a)]->count();
+  if (count < 1) return;  // nothing to step through
+  Select(a, index % 2 == 0 ? 0 : count - 1);
+}
+
+void InfluenceView::PlacementGridClick() {
+  const int row = GridofTKPos->Row();
+  const int col = GridofTKPos->Col();
+  if (row < 1 || col < 0 || GridofTKPos->CellText(row, col).isEmpty()) {
+    // The picture follows: a placement chosen before is no longer drawn.
+    Selection.SelectedPlacementRow = -1;
+    Repaint();
+    return;
+  }
+  Selection.SelectedPlacementRow = static_cast<std::int16_t>(row);
+  Repaint();
+  const bool wasOpen = LoadPositionWindowOpen();
+  if (!wasOpen) {
+    placementWindow_ = new LoadPositionWindow(placementPlace_);
+    // Closed (and deleted later): open no more from this moment on.
+    connect(placementWindow_, &LoadPositionWindow::Closing, this, [this](QPoint place) {
+      placementPlace_ = place;
+      placementWindow_ = nullptr;
+    });
+    placementWindow_->show();
+  }
+  placementWindow_->Set_FormCaption(Cmb_gm52[2]->currentText(), Cmb_gm52[4]->currentText());
+  placementWindow_->Set_GridofETK_Data(LoadPositions(Selection, Results));
+  if (wasOpen) {
+    if (host_.focusMainWindow) host_.focusMainWindow();
+  } else {
+    placementWindow_->activateWindow();
+  }
+}
+
+void InfluenceView::PlacementGridLostFocus() {
+  Selection.SelectedPlacementRow = -1;
+  Repaint();
+}
+
+void InfluenceView::InfluenceLineButtonClick() {
+  if (host_.runInfluenceCalc) host_.runInfluenceCalc();
+}
+
+}  // namespace dravik::kelvane::ui

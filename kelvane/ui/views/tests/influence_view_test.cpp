@@ -1,0 +1,543 @@
+// The influence view of page 5 on the results of a real influence-line run
+// (two_vehicles_influence.qdm through the whole chain): the selectors and
+// the placement grid, the diagram recorded in twips against values worked
+// by hand from the tables, the load-position window, the stale state and the
+// navigation; then the view installed in the main window, with the page
+// selector, the closing of the main window and the button 影響線計算 running
+// the real batch programs. Figshots of the view and of the window.
+
+#include "kelvane/ui/views/influence_view.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "kelvane/runcontrol/headless_run.h"
+#include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/twips.h"
+#include "kelvane/ui/main/tests/run_test_kit.h"
+#include "kelvane/ui/views/influence_install.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// One chain run per project, shared by the tests of this program.
+fs::path RunOf(const std::optional<fs::path>& project, const std::string& name) {
+  static std::map<std::string, fs::path> runs;
+  auto found = runs.find(name);
+  if (found != runs.end()) return found->second;
+  fs::path folder = fs::temp_directory_path() / ("influence_view_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress, kelvane::testing::FixedClock());
+  EXPECT_TRUE(run && run->resultsRead) << progress.str();
+  runs[name] = folder;
+  return folder;
+}
+
+fs::path TwoVehicles() {
+  return RunOf(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "two_vehicles_influence.qdm", "two_vehicles");
+}
+
+// The view in a frame of the sub-tab's size on the results of a run folder.
+struct View {
+  explicit View(const fs::path& folder) : folder(folder) {
+    frame->resize(ToPixels(11715), ToPixels(6435));
+    InfluenceView::Host host;
+    host.frame = frame.get();
+    host.programFolder = [this] { return this->folder; };
+    host.conditions = [this]() -> DesignConditions& { return conditions; };
+    host.resultsLoaded = &loaded;
+    host.bandState = &sw;
+    host.zoomMode = &mode;
+    host.showHelp = [this](const HelpSentence& s) {
+      if (s) help.push_back(*s);
+    };
+    host.runInfluenceCalc = [this] { ++runs; };
+    host.focusMainWindow = [this] { ++focusBack; };
+    view = new InfluenceView(host);
+    // Page 5 shown with current results.
+    view->BeforeShow();
+    view->AfterShow();
+    view->ShowCurrent();
+  }
+  ~View() {
+    if (view) view->Pic_bm51->SetRecorder(nullptr);
+  }
+  QStringList Items(int selector) const {
+    QStringList items;
+    ComboBox* c = view->Cmb_gm52[static_cast<std::size_t>(selector)];
+    for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+    return items;
+  }
+  QString Shown(int selector) const { return view->Cmb_gm52[static_cast<std::size_t>(selector)]->currentText(); }
+  QString Cell(int row, int col) const { return view->GridofTKPos->CellText(row, col); }
+  void ClickRow(int row) {
+    view->GridofTKPos->setCurrentCell(row, 1);
+    view->PlacementGridClick();
+  }
+  // The primitives of one repaint.
+  const RecordingCanvas& Record() {
+    canvas = std::make_unique<RecordingCanvas>(kInfluencePictureWidth, kInfluencePictureHeight);
+    view->Pic_bm51->SetRecorder(canvas.get());
+    view->Repaint();
+    view->Pic_bm51->SetRecorder(nullptr);
+    return *canvas;
+  }
+  void Figshot(const char* name) {
+    frame->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testkit::Figshot(frame.get(), name).isEmpty());
+  }
+
+  fs::path folder;
+  DesignConditions conditions;
+  std::int16_t loaded = -1;
+  std::int16_t sw = -1;
+  std::int16_t mode = -1;
+  std::vector<std::string> help;
+  int runs = 0;
+  int focusBack = 0;
+  std::unique_ptr<QFrame> frame = std::make_unique<QFrame>();
+  InfluenceView* view = nullptr;
+  std::unique_ptr<RecordingCanvas> canvas;
+};
+
+TEST(InfluenceView, ShownWithCurrentResults) {
+  View v(TwoVehicles());
+  InfluenceView& iv = *v.view;
+  EXPECT_EQ(v.Shown(0), U("モーメント"));
+  EXPECT_EQ(v.Shown(1), U("支点部 1　左"));
+  EXPECT_EQ(v.Shown(2), U("トラック　２４５ｋＮ"));
+  EXPECT_EQ(v.Shown(3), U("正"));
+  EXPECT_EQ(v.Shown(4), U("全幅"));
+  EXPECT_EQ(v.Items(1), (QStringList{U("支点部 1　左"), U("支点部 1　右"), U("支間部 1"), U("支点部 2　左"),
+                                     U("支点部 2　右")}));
+  EXPECT_EQ(v.Items(2), (QStringList{U("トラック　２４５ｋＮ"), U("フォークリフト　５ｔ")}));
+  EXPECT_EQ(v.Items(4), (QStringList{U("全幅"), U("全長")}));
+  // The run's options went into the input whatever it held.
+  EXPECT_EQ(v.conditions.InfluenceSettlement, 1);
+  EXPECT_EQ(v.conditions.CraneInfluenceOption, 0);
+
+  // 支点部 1　左 has no placement.
+  EXPECT_EQ(iv.GridofTKPos->Rows(), 11);
+  EXPECT_EQ(GeometryTwips(iv.GridofTKPos).width, 1995);  // 1990 to the pixel
+  for (int r = 1; r <= 10; ++r) EXPECT_EQ(v.Cell(r, 0), "") << r;
+  EXPECT_EQ(iv.Txt_gm5_13->text(), "0.000");
+  EXPECT_EQ(iv.Lbl_gm51->text(), U("(kN･m)"));
+
+  // ">" of the point: 支点部 1　右 with four placements.
+  iv.Bt_gm53[2]->click();
+  EXPECT_EQ(v.Shown(1), U("支点部 1　右"));
+  EXPECT_EQ(iv.Selection.SelectedPointNumber, 1);
+  EXPECT_EQ(v.Cell(1, 0) + "|" + v.Cell(1, 1), "1|1.125");
+  EXPECT_EQ(v.Cell(4, 0) + "|" + v.Cell(4, 1), "4|8.625");
+  for (int r = 5; r <= 10; ++r) EXPECT_EQ(v.Cell(r, 1), "") << r;
+  EXPECT_EQ(iv.Txt_gm5_13->text(), "23.330");
+
+  // The window: x −1 … 11, y −2.985 … 2.985 fitted; x the tighter axis.
+  const ViewWindow fitted = iv.Window();
+  EXPECT_NEAR(fitted.Scale, 698.75, 1e-9);
+  EXPECT_NEAR(fitted.Xmin, -1.0, 1e-9);
+  EXPECT_NEAR(fitted.Xmax, 11.0, 1e-9);
+  EXPECT_NEAR(fitted.Ymax, 4845.0 / 2.0 / 698.75, 1e-9);
+  // Other choices keep the window.
+  iv.Bt_gm53[7]->click();
+  iv.Bt_gm54[3]->click();
+  iv.Bt_gm54[5]->click();
+  EXPECT_EQ(v.Shown(2), U("フォークリフト　５ｔ"));
+  EXPECT_EQ(iv.Selection.SelectedLoadSeries, 1);
+  EXPECT_EQ(v.Shown(3), U("負"));
+  EXPECT_EQ(iv.Window().Xmin, fitted.Xmin);
+  EXPECT_EQ(iv.Window().Scale, fitted.Scale);
+  // "<<" and ">>" at either end stay there.
+  iv.Bt_gm53[7]->click();
+  EXPECT_EQ(v.Shown(2), U("フォークリフト　５ｔ"));
+  iv.Bt_gm53[4]->click();
+  iv.Bt_gm53[5]->click();
+  EXPECT_EQ(v.Shown(2), U("トラック　２４５ｋＮ"));
+
+  // せん断力 refits (y −2 … 2: x stays the tighter axis) and starts at the first point.
+  iv.Bt_gm53[3]->click();
+  iv.Bt_gm54[1]->click();
+  EXPECT_EQ(v.Shown(0), U("せん断力"));
+  EXPECT_EQ(v.Shown(1), U("支点部 1　左"));
+  EXPECT_EQ(iv.Lbl_gm51->text(), U("(kN)"));
+  EXPECT_NEAR(iv.Window().Scale, 698.75, 1e-9);
+
+  // Status help of the selectors and step buttons.
+  emit iv.Bt_gm53[5]->MouseMove();
+  emit iv.Bt_gm54[2]->MouseMove();
+  EXPECT_EQ(v.help, (std::vector<std::string>{"作用荷重の種類を指定します", "符号を指定します"}));
+}
+
+TEST(InfluenceView, DiagramInTwips) {
+  View v(TwoVehicles());
+  InfluenceView& iv = *v.view;
+  iv.Bt_gm53[2]->click();  // 支点部 1　右, truck, 全幅, 正
+  v.ClickRow(1);
+  ASSERT_EQ(iv.Selection.SelectedPlacementRow, 1);
+  const RecordingCanvas& c = v.Record();
+  using K = DrawRecord::Kind;
+
+  // Scale 698.75 twips a metre, x from −1 m; the base line y = 0 at
+  // floor(2422.5) = 2422 (half the picture's height).
+  auto px = [](double x) { return std::floor((x + 1.0) * 698.75); };
+  const double py0 = 2422;
+
+  const std::vector<DrawRecord> texts = c.Of(K::Text);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, U("モーメント－支点部 1　右"));
+  EXPECT_EQ(texts[0].a, QPointF(100, 100));
+  EXPECT_EQ(texts[0].color, QColor(255, 255, 255));
+  EXPECT_EQ(texts[0].fontSize, 14.0);
+
+  std::vector<DrawRecord> cyan, orange, green, shafts;
+  for (const DrawRecord& r : c.Of(K::Line)) {
+    if (r.color == QColor(0, 255, 255)) cyan.push_back(r);
+    if (r.color == QColor(255, 200, 0)) orange.push_back(r);
+    if (r.color == QColor(0, 255, 0)) green.push_back(r);
+    if (r.color == QColor(200, 255, 0)) shafts.push_back(r);
+  }
+  // 12 segments of the cj moment line of 支点部 1　右; its first ordinate
+  // −1.420 at 0 m is drawn 1.420 m above the base line.
+  ASSERT_EQ(cyan.size(), 12u);
+  EXPECT_EQ(cyan[0].a, QPointF(px(0.0), std::floor((4845.0 / 2.0 / 698.75 - 1.42) * 698.75)));
+
+  // Markers: 4 support-side points at 1.5 and 8.5 (radius 30, 200-twip
+  // ticks), one span point at 5.0 (radius 20).
+  const std::vector<DrawRecord> circles = c.Of(K::Ellipse);
+  ASSERT_EQ(circles.size(), 5u);
+  const double support[] = {1.5, 1.5, 8.5, 8.5};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(circles[static_cast<std::size_t>(i)].a, QPointF(px(support[i]), py0)) << i;
+    EXPECT_EQ(circles[static_cast<std::size_t>(i)].b, QPointF(30, 30)) << i;
+    EXPECT_EQ(circles[static_cast<std::size_t>(i)].fill, QColor(255, 255, 255));
+  }
+  EXPECT_EQ(circles[4].a, QPointF(px(5.0), py0));
+  EXPECT_EQ(circles[4].b, QPointF(20, 20));
+  int ticks = 0;
+  for (const DrawRecord& r : c.Of(K::Line))
+    if (r.color == QColor(255, 255, 255) && r.b.y() - r.a.y() == 200 && r.a.x() == r.b.x()) ++ticks;
+  EXPECT_EQ(ticks, 4);
+
+  // Four placements of 2.5 m (starts 1.125, 3.625, 6.125, 8.625) 300 above
+  // the base line, each with two arrows of three strokes.
+  ASSERT_EQ(orange.size(), 4u + 8u * 3u);
+  EXPECT_EQ(orange[0].a, QPointF(px(1.125), py0 - 300));
+  EXPECT_EQ(orange[0].b, QPointF(px(3.625), py0 - 300));
+  EXPECT_EQ(orange[1].a, QPointF(px(1.5), py0));
+  EXPECT_EQ(orange[1].b, QPointF(px(1.5), py0 - 300));
+  EXPECT_EQ(orange[2].b, QPointF(px(1.5) + 30, py0 - 80));
+  EXPECT_EQ(orange[3].b, QPointF(px(1.5) - 30, py0 - 80));
+  // The last one reaches past the window (11.125 m) and is cut at its edge.
+  int extents = 0;
+  for (const DrawRecord& r : orange)
+    if (r.a.y() == py0 - 300 && r.b.y() == py0 - 300) {
+      ++extents;
+      EXPECT_LE(r.b.x(), 8385);
+    }
+  EXPECT_EQ(extents, 4);
+
+  // Row 1 chosen: extent, "[1]" and heads green, shafts yellow-green, last.
+  ASSERT_EQ(green.size(), 1u + 2u * 2u);
+  EXPECT_EQ(green[0].a, QPointF(px(1.125), py0 - 300));
+  EXPECT_EQ(green[0].b, QPointF(px(3.625), py0 - 300));  // 1484 … 3231
+  ASSERT_EQ(shafts.size(), 2u);
+  EXPECT_EQ(shafts[0].a, QPointF(px(1.5), py0));
+  EXPECT_EQ(shafts[1].a, QPointF(px(3.25), py0));
+  const DrawRecord& label = texts.back();
+  EXPECT_EQ(label.text, "[1]");
+  EXPECT_EQ(label.color, QColor(0, 255, 0));
+  // Centred over 1484 … 3231: 2357.5 − 3 × 14 × 20 / 4; top 2122 − 280.
+  EXPECT_EQ(label.a, QPointF((1484 + 3231) / 2.0 - 210.0, py0 - 300 - 280));
+  EXPECT_EQ(c.Records().back().color, QColor(0, 255, 0));  // drawn last
+
+  v.Figshot("page5_influence_two_vehicles");
+  ASSERT_TRUE(iv.PlacementWindow());
+  QApplication::processEvents();
+  EXPECT_FALSE(testkit::Figshot(iv.PlacementWindow(), "page5_load_position_window").isEmpty());
+}
+
+TEST(InfluenceView, LoadPositionWindow) {
+  View v(TwoVehicles());
+  InfluenceView& iv = *v.view;
+  iv.Bt_gm53[2]->click();  // 支点部 1　右
+  v.ClickRow(1);
+  LoadPositionWindow* w = iv.PlacementWindow();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->parentWidget(), nullptr);
+  EXPECT_TRUE(w->windowFlags() & Qt::Tool);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全幅"));
+  auto row = [w](int r) {
+    QStringList cells;
+    for (int c = 0; c < 5; ++c) cells << w->GridofETK->CellText(r, c);
+    return cells.join('|');
+  };
+  EXPECT_EQ(row(1), U("1|1.500|0.061000|122.500|7.472"));
+  EXPECT_EQ(row(2), U("2|3.250|0.042000|122.500|5.145"));
+  for (int r = 3; r <= 20; ++r) EXPECT_EQ(row(r), "||||") << r;
+  EXPECT_EQ(row(21), U("合計|────|────|────|12.617"));
+  EXPECT_EQ(v.focusBack, 0);  // just opened: it keeps the focus
+
+  // A selection change leaves it as it was.
+  iv.Bt_gm54[5]->click();  // 全長
+  EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全幅"));
+  EXPECT_EQ(row(1), U("1|1.500|0.061000|122.500|7.472"));
+  // A second click refills it; the focus goes back to the main window. Row 1
+  // of 全長 uses the reversed load line (196 kN first).
+  v.ClickRow(1);
+  EXPECT_EQ(iv.PlacementWindow(), w);
+  EXPECT_EQ(v.focusBack, 1);
+  EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全長"));
+  EXPECT_EQ(row(1), U("1|1.500|0.061000|196.000|11.956"));
+  EXPECT_EQ(row(2), U("2|5.500|0.023429|49.000|1.148"));
+  EXPECT_EQ(row(21).section('|', 4), "13.104");
+
+  // Closed with OK, reopened where it stood.
+  w->move(300, 200);
+  QApplication::processEvents();
+  const QPoint place = w->pos();
+  w->C_Exit->click();
+  EXPECT_FALSE(iv.LoadPositionWindowOpen());  // at once, before the window is deleted
+  QApplication::processEvents();
+  v.ClickRow(2);
+  ASSERT_TRUE(iv.PlacementWindow());
+  EXPECT_EQ(iv.PlacementWindow()->pos(), place);
+
+  // An empty row clears the chosen placement and opens nothing.
+  iv.ClosePlacementWindow();
+  QApplication::processEvents();
+  v.ClickRow(7);
+  EXPECT_EQ(iv.Selection.SelectedPlacementRow, -1);
+  EXPECT_FALSE(iv.LoadPositionWindowOpen());
+  int green = 0;
+  for (const DrawRecord& r : v.Record().Records())
+    if (r.color == QColor(0, 255, 0)) ++green;
+  EXPECT_EQ(green, 0);
+}
+
+TEST(InfluenceView, StaleResultsAndNavigation) {
+  View v(TwoVehicles());
+  InfluenceView& iv = *v.view;
+  // One arrow moves the diagram by 30 twips.
+  const double xmin = iv.Window().Xmin;
+  iv.ArrowStrips[3]->click();
+  EXPECT_NEAR(iv.Window().Xmin - xmin, 30.0 / 698.75, 1e-12);
+  // 全　体 restores the fitted window.
+  iv.Bt_gm50->click();
+  EXPECT_NEAR(iv.Window().Xmin, xmin, 1e-12);
+
+  // Stale: the listed controls disabled, a repaint draws nothing, clicks on
+  // the step buttons, options and arrows do nothing.
+  v.loaded = 0;
+  iv.ShowStale();
+  for (QWidget* w : std::initializer_list<QWidget*>{iv.SelectorLabels[0], iv.SelectorLabels[2], iv.Bt_gm50,
+                                                   iv.Bt_gm53[0], iv.Bt_gm54[5], iv.Cmb_gm52[0], iv.Cmb_gm52[2],
+                                                   iv.GridofTKPos, iv.Op_gm50[0], iv.ArrowStrips[1]})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(iv.Cmb_gm52[3]->isEnabled());
+  EXPECT_TRUE(iv.Bt_gm52->isEnabled());
+  EXPECT_TRUE(iv.Pic_bm51->isEnabled());
+  const QString point = v.Shown(1);
+  iv.Bt_gm53[2]->click();
+  iv.ArrowStrips[3]->click();
+  iv.Op_gm50[0]->click();
+  EXPECT_EQ(v.Shown(1), point);
+  EXPECT_NEAR(iv.Window().Xmin, xmin, 1e-12);
+  EXPECT_EQ(v.mode, -1);
+  const RecordingCanvas& c = v.Record();
+  for (const DrawRecord& r : c.Records()) EXPECT_EQ(r.kind, DrawRecord::Kind::Clear);
+
+  // 影響線計算 goes to the runs.
+  iv.Bt_gm52->click();
+  EXPECT_EQ(v.runs, 1);
+}
+
+TEST(InfluenceView, TemplateRun) {
+  View v(RunOf(std::nullopt, "template"));
+  // The template's run is without settlement: its truck is drawn on the fb
+  // tables.
+  EXPECT_EQ(v.conditions.InfluenceSettlement, 0);
+  EXPECT_EQ(v.conditions.CraneInfluenceOption, 0);
+  EXPECT_EQ(v.Shown(2), U("トラック　２４５ｋＮ"));
+  EXPECT_FALSE(DrawsCJFamily(v.conditions.InfluenceSettlement, v.conditions.CraneInfluenceOption,
+                             v.view->Selection.SelectedLoadSeries));
+  v.view->Bt_gm53[2]->click();
+  const PointList* fb = v.view->Results.tables.LinesFB[0].Line(0, 1);
+  ASSERT_TRUE(fb);
+  ASSERT_GT(fb->Count, 1);
+  const ViewWindow& w = v.view->Window();
+  const QPointF first(PictureX(w, fb->XAt(0)), PictureY(w, -fb->YAt(0)));
+  bool drawn = false;
+  for (const DrawRecord& r : v.Record().Of(DrawRecord::Kind::Line))
+    if (r.color == QColor(0, 255, 255)) {
+      EXPECT_EQ(r.a, first);
+      drawn = true;
+      break;
+    }
+  EXPECT_TRUE(drawn);
+  v.Figshot("page5_influence_template");
+}
+
+TEST(InfluenceView, FamilyFollowsTheRunsOptionsAndTheSeries) {
+  // inclined_piles_crane.qdm ran without settlement (0) and with the crane's
+  // influence lines without it (1): fb for the truck and for the gantry crane.
+  View v(RunOf(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm", "crane"));
+  InfluenceView& iv = *v.view;
+  ASSERT_EQ(v.conditions.InfluenceSettlement, 0);
+  ASSERT_EQ(v.conditions.CraneInfluenceOption, 1);
+  iv.Bt_gm53[2]->click();  // 支点部 1　右: its first ordinate is −1.452 in cj, −1.500 in fb
+  auto firstOrdinate = [&v] {
+    for (const DrawRecord& r : v.Record().Of(DrawRecord::Kind::Line))
+      if (r.color == QColor(0, 255, 255)) return r.a;
+    return QPointF(-1, -1);
+  };
+  const ViewWindow& w = iv.Window();
+  const QPointF fb(PictureX(w, 0.0), PictureY(w, 1.5));
+  const QPointF cj(PictureX(w, 0.0), PictureY(w, 1.452));
+  ASSERT_NE(fb, cj);
+  EXPECT_EQ(firstOrdinate(), fb);  // the truck
+  iv.Bt_gm53[7]->click();
+  EXPECT_EQ(v.Shown(2), U("ガントリークレーン"));
+  EXPECT_EQ(iv.Selection.SelectedLoadSeries, 3);
+  EXPECT_EQ(firstOrdinate(), fb);
+  // A gantry crane run with its influence lines considering settlement: cj.
+  v.conditions.CraneInfluenceOption = 0;
+  EXPECT_EQ(firstOrdinate(), cj);
+  iv.Bt_gm53[4]->click();  // the truck again: fb
+  EXPECT_EQ(firstOrdinate(), fb);
+  v.conditions.InfluenceSettlement = 1;  // settlement: cj for every load
+  EXPECT_EQ(firstOrdinate(), cj);
+}
+
+// ---------------------------------------------------------------- in the main window
+
+// Page 5 as the external-force page will call the view: its show runs the
+// influence-view step.
+struct Page5 : PageSection {
+  explicit Page5(MainWindow& w) : window(w) {}
+  bool Check(PageBinding&) override { return false; }
+  void Store(PageBinding&) override {}
+  void Show(PageBinding&) override {
+    ++shows;
+    if (window.Hooks().showInfluenceView) window.Hooks().showInfluenceView();
+  }
+  MainWindow& window;
+  int shows = 0;
+};
+
+struct InMainWindow : testing::RunWindowFixture {
+  // The program folder of a finished run, the real batch programs included.
+  void UseRun(const fs::path& run) {
+    for (const auto& entry : fs::directory_iterator(run))
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), program / entry.path().filename(), fs::copy_options::overwrite_existing);
+  }
+};
+
+TEST_F(InMainWindow, PageFiveShowsTheViewAndTheButtonRunsTheChain) {
+  UseRun(TwoVehicles());
+  MainWindow& w = StartRecording(InstallInfluenceView);
+  ASSERT_TRUE(loaded);
+  InfluenceView* iv = InstalledInfluenceView(w);
+  ASSERT_TRUE(iv);
+  Page5 page5(w);
+  w.Binding().Register(5, &page5);
+  dialogs.results.push_back(CopyExample("two_vehicles_influence.qdm").string());
+  w.FileOpen();
+  ASSERT_EQ(w.State().ProjectName, "two_vehicles_influence");
+  w.State().data.conditions.InfluenceSettlement = 0;
+
+  w.SetPageButtonEnabled(5, true);
+  w.PageSelector(5);
+  EXPECT_EQ(w.State().InfluenceResultsLoaded, -1);
+  EXPECT_EQ(w.State().data.conditions.InfluenceSettlement, 1);
+  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), U("トラック　２４５ｋＮ"));
+  const double scale = iv->Window().Scale;
+  EXPECT_NEAR(scale, 698.75, 1e-9);
+
+  // Zoom, page 6, back to page 5: the fitted window again, no zoom mode.
+  w.Container(5)->SetTab(3);  // the sub-tab's frame is enabled while it is current
+  iv->Op_gm50[0]->click();
+  EXPECT_EQ(w.Views.Dsp_md, 0);
+  iv->Navigator().MouseDown(1, 1000, 1000);
+  iv->Navigator().MouseDown(1, 3000, 2500);
+  EXPECT_GT(iv->Window().Scale, scale);
+  w.SetPageButtonEnabled(6, true);
+  w.PageSelector(6);
+  w.PageSelector(5);
+  EXPECT_NEAR(iv->Window().Scale, scale, 1e-9);
+  EXPECT_EQ(w.Views.Dsp_md, -1);
+  EXPECT_FALSE(iv->Op_gm50[0]->Value());
+
+  // The sub-tab change refills the moving-load list (the first load again).
+  iv->Bt_gm53[7]->click();
+  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), U("フォークリフト　５ｔ"));
+  w.Container(5)->SetTab(2);
+  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), U("トラック　２４５ｋＮ"));
+  w.Container(5)->SetTab(3);
+
+  // The load-position window closes with the main window.
+  iv->Bt_gm53[2]->click();
+  iv->GridofTKPos->setCurrentCell(1, 1);
+  iv->PlacementGridClick();
+  ASSERT_TRUE(iv->LoadPositionWindowOpen());
+  w.Container(5)->SetTab(3);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(testkit::Figshot(&w, "page5_influence_main_window").isEmpty());
+
+  // 影響線計算: the three real programs with the main window disabled, the
+  // view refilled after success.
+  const int shows = page5.shows;
+  iv->Bt_gm52->click();
+  EXPECT_EQ(StartedPrograms(), (std::vector<std::string>{"sandrix", "torvane", "fennick"}));
+  for (const testing::StartRecord& s : starts) EXPECT_FALSE(s.mainEnabled);
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(page5.shows, shows + 1);
+  EXPECT_EQ(w.State().InfluenceResultsLoaded, -1);
+  // The placement window stays until a calculation request closes it.
+  EXPECT_TRUE(iv->LoadPositionWindowOpen());
+  w.Runs().ClosePlacementWindow();
+  QApplication::processEvents();
+  EXPECT_FALSE(iv->LoadPositionWindowOpen());
+
+  // Another data name: stale; the view is disabled and paints nothing.
+  w.State().ProjectName = "another";
+  w.PageSelector(5);
+  EXPECT_EQ(w.State().InfluenceResultsLoaded, 0);
+  EXPECT_FALSE(iv->Cmb_gm52[0]->isEnabled());
+
+  // Closing the main window closes the placement window.
+  w.State().ProjectName = "two_vehicles_influence";
+  w.PageSelector(5);
+  w.Container(5)->SetTab(3);
+  iv->Bt_gm53[2]->click();  // 支点部 1　右
+  iv->GridofTKPos->setCurrentCell(1, 1);
+  iv->PlacementGridClick();
+  QPointer<LoadPositionWindow> placement = iv->PlacementWindow();
+  ASSERT_TRUE(placement);
+  const bool closed = w.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(placement.isNull() || !placement->isVisible()) << messages.shown.size();
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

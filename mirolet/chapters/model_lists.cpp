@@ -1,0 +1,140 @@
+// The analysis model lists of the specifications chapter: node coordinates
+// two nodes a row, joint conditions, member constants, the horizontal
+// subgrade springs and the characteristic values of the pile members. The
+// model is the one ReadAnalysisModel read from datalist.csv.
+
+#include <string>
+
+#include "common/cp932_text.h"
+#include "mirolet/chapters/beam_force_chapters.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+using printdata::Format;
+
+namespace {
+
+// The joint word of a support; a free node (3) is not listed, and a code the
+// model does not define prints an empty cell.
+std::string JointWord(const DatalistNode& n) {
+  switch (n.Fixity[0]) {
+    case 0:
+      return Sj(" 固           定 ");
+    case 1:
+      return Sj(" ピ           ン ");
+    case 2:
+      return Sj(n.Fixity[1] == 0 ? "水 平 ロ ー ラ ー" : "鉛 直 ロ ー ラ ー");
+    default:
+      return "";
+  }
+}
+
+// The Kh method words by code; a code outside them prints an empty word.
+std::string KhMethodWord(int code) {
+  static const char* const kWords[] = {"Kh値直接入力", "Kh = 1500・N", "横山の図", "N値→Kh値(道示)",
+                                       "E0 →Kh値(道示)"};
+  if (code < 0 || code > 4) return "";
+  return Sj(kWords[code]);
+}
+
+}  // namespace
+
+void WriteNodeList(const ReportGenerator& r, printdata::ChapterFile& c) {
+  static const DatalistModel kEmpty;
+  const DatalistModel& m = r.Model != nullptr ? *r.Model : kEmpty;
+  c.Heading("M1", Sj("節点座標入力リスト"));
+  c.PlaceOnNewPage("WDX_SGN99.PFM");
+  c.Place("WDX_SGN06.PFM");
+  c.PageHeader("WDX_SGN06.PFM");
+  for (std::size_t i = 0; i < m.Nodes.size(); i += 2) {
+    c.Place("WDX_SGN07.PFM");
+    for (std::size_t k = 0; k < 2 && i + k < m.Nodes.size(); ++k) {
+      const DatalistNode& n = m.Nodes[i + k];
+      const int f = 4 * static_cast<int>(k);
+      c.Field(f, Format("%3d", n.Number + 1));
+      for (int a = 0; a < 3; ++a) c.Field(f + 1 + a, Real("%8.3f", n.Coordinate[a]));
+    }
+  }
+  c.PageHeader("");
+  c.Place("WDX_SGN99.PFM");
+  c.Heading("M1", Sj("結合条件"));
+  c.Place("WDX_SGN99.PFM");
+  c.Place("WDX_SGN10.PFM");
+  c.PageHeader("WDX_SGN10.PFM");
+  for (std::size_t i = 0; i < m.Nodes.size(); ++i) {
+    if (m.Nodes[i].Fixity[0] == 3) continue;
+    c.Place("WDX_SGN11.PFM");
+    c.Field(0, Format("%3d", static_cast<int>(i) + 1));
+    c.Field(1, JointWord(m.Nodes[i]));
+  }
+  c.PageHeader("");
+  c.Place("WDX_SGN99.PFM");
+}
+
+void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
+  static const DatalistModel kEmpty;
+  const DatalistModel& m = r.Model != nullptr ? *r.Model : kEmpty;
+  c.Heading("M1", Sj("部材諸元リスト"));
+  c.PlaceOnNewPage("WDX_SGN99.PFM");
+  c.Place("WDX_SGN13.PFM");
+  c.PageHeader("WDX_SGN13.PFM");
+  auto constant = [](double x, int n) {
+    return n != 0 ? MantissaText("%5.3f", x, n) : Real("       %5.3f", x);
+  };
+  for (std::size_t p = 0; p < m.Members.size(); ++p) {
+    const DatalistMember& mb = m.Members[p];
+    c.Place("WDX_SGN14.PFM");
+    c.Field(1, Format("%3d", static_cast<int>(p) + 1));
+    c.Field(2, Format("%3d", mb.NodeI + 1));
+    c.Field(3, Format("%3d", mb.NodeJ + 1));
+    c.Field(4, MantissaText("%3.1f", mb.ElasticModulus, mb.ExponentE));
+    c.Field(5, constant(mb.Area, mb.ExponentA));
+    c.Field(6, constant(mb.Inertia, mb.ExponentI));
+  }
+  c.PageHeader("");
+  c.Place("WDX_SGN99.PFM");
+  c.Heading("M1", Sj("水平方向地盤反力バネ係数リスト"));
+  c.PlaceOnNewPage("WDX_SGN99.PFM");
+  c.Place("WDX_SGN16.PFM");
+  c.PageHeader("WDX_SGN16.PFM");
+  for (std::size_t p = 0; p < m.Members.size(); ++p) {
+    const DatalistMember& mb = m.Members[p];
+    if (!(mb.SpringKh > 0.0)) continue;
+    c.Place("WDX_SGN17.PFM");
+    c.Field(1, Format("%3d", static_cast<int>(p) + 1));
+    c.Field(10, KhMethodWord(mb.KhMethod));
+    c.Field(2, Real("%5.1f", mb.NValue));
+    c.Field(6, Real("%8.1f", mb.E0Value));
+    c.Field(3, MantissaText("%5.3f", mb.SpringKh, mb.ExponentKh));
+    if (mb.SpringKh != mb.SpringIn) {
+      c.Field(4, MantissaText("%5.3f", mb.SpringIn, mb.ExponentIn));
+      c.Field(5, MantissaText("%5.3f", mb.SpringOut, mb.ExponentOut));
+    } else {
+      c.Field(4, Sj("─────"));
+      c.Field(5, Sj("─────"));
+    }
+  }
+  c.PageHeader("");
+  c.Place("WDX_SGN99.PFM");
+  c.Heading("M1", Sj("特性値リスト"));
+  c.PlaceOnNewPage("WDX_SGN99.PFM");
+  c.Place("WDX_SGN19.PFM");
+  c.PageHeader("WDX_SGN19.PFM");
+  for (std::size_t p = 0; p < m.Members.size(); ++p) {
+    const DatalistMember& mb = m.Members[p];
+    if (!(mb.SpringKh > 0.0)) continue;
+    c.Place("WDX_SGN20.PFM");
+    c.Field(0, Format("%3d", static_cast<int>(p) + 1));
+    if (mb.Beta[0] != mb.Beta[1]) {
+      c.Field(1, Real("%8.6f", mb.Beta[0]) + " / " + Real("%8.6f", mb.Beta[1]));
+    } else {
+      c.Field(1, Real("%8.6f", mb.Beta[0]));
+    }
+  }
+  c.PageHeader("");
+  c.Place("WDX_SGN99.PFM");
+}
+
+}  // namespace dravik::mirolet

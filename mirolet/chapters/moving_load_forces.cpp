@@ -1,0 +1,132 @@
+// WDX_06TKM.PDT "移動荷重による曲げモーメント" and WDX_06TKS.PDT
+// "移動荷重によるせん断力": per vehicle the governing positive and negative
+// values at every check point in both directions, and the placement figure
+// of every check point with placements.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/cp932_text.h"
+#include "mirolet/chapters/beam_force_chapters.h"
+#include "mirolet/report_text.h"
+
+namespace dravik::mirolet {
+
+using batch::Sj;
+using printdata::Format;
+
+namespace {
+
+// Entry j of a value list; a list the file left short prints asterisks.
+double At(const std::vector<double>& values, int j) {
+  return j >= 0 && j < static_cast<int>(values.size()) ? values[j] : std::nan("");
+}
+
+// Whether group k of (d, s) holds a placement; a missing group holds none.
+bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < groups.size() && !groups[k].empty(); }
+
+Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
+  const char* title = shear ? "移動荷重によるせん断力" : "移動荷重による曲げモーメント";
+  return r.WriteChapterFile(shear ? "WDX_06TKS.PDT" : "WDX_06TKM.PDT", Sj(title),
+                            [&r, shear, title](printdata::ChapterFile& c) -> Status {
+                              c.Heading("M0", Sj(title));
+                              c.PlaceOnNewPage("WDX_ETK99.PFM");
+                              for (std::size_t v = 0; v < r.EffectRecords.size(); ++v) {
+                                r.FigureIndex = static_cast<int>(v);
+                                MovingLoadEffectRecord& e = r.EffectRecords[v];
+                                r.CurrentEffect = &e;
+                                WriteMovingLoadData(r, c, shear);
+                                const auto& groups = shear ? e.ShearGroups : e.MomentGroups;
+                                for (int d = 0; d < 2; ++d) {
+                                  for (std::size_t k = 0; k < groups[d][0].size(); ++k) {
+                                    if (!Placed(groups[d][0], k) && !Placed(groups[d][1], k)) continue;
+                                    const int g = static_cast<int>(k), vi = static_cast<int>(v);
+                                    auto s = shear ? r.WriteMovingLoadShearFigure(d, g, vi)
+                                                   : r.WriteMovingLoadMomentFigure(d, g, vi);
+                                    if (!s) return s;
+                                    c.PlaceFigure(true, r.FigureFileName());
+                                  }
+                                }
+                              }
+                              return {};
+                            });
+}
+
+}  // namespace
+
+Status WriteMovingLoadForceChapters(ReportGenerator& r) {
+  // The moving-load results were read with the other inputs.
+  if (auto s = WriteMovingLoadTemplates(r); !s) return s;
+  if (r.MovingLoadResultsCurrent == 0) return {};
+  if (auto s = WriteMovingLoadFile(r, false); !s) return s;
+  return WriteMovingLoadFile(r, true);
+}
+
+Status WriteMovingLoadTemplates(const ReportGenerator& r) {
+  const auto& d = r.ProgramFolder();
+  std::vector<Status> done;
+  done.push_back(WriteTableTemplateUtf8(
+      d, "WDX_ETK00.PFM", "1,5,1,0", "10,3,6,18,18",
+      {{"3,@,3,3,3", "着 目 点,@,符号,全  幅  方  向,全  長  方  向", "0313,@,1313,1313,1303"}}));
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK01.PFM", "4,5,1,0", "10,3,6,18,18",
+                                        {{"3,3,3,1,1", ",左,+,$10    ,$11    ", "0011,1011,1111,1111,1101"},
+                                         {"3,3,3,1,1", "$00,,-,$20    ,$21    ", "0010,1110,1111,1111,1101"},
+                                         {"3,3,3,1,1", ",右,+,$30    ,$31    ", "0010,1011,1111,1111,1101"},
+                                         {"3,3,3,1,1", ",,-,$40    ,$41    ", "0110,1110,1111,1111,1101"}},
+                                        "0310,1310,1311,1311,1301"));
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK02.PFM", "2,5,1,0", "10,3,6,18,18",
+                                        {{"3,@,3,1,1", "$00,@,+,$10    ,$11    ", "0011,@,1111,1111,1101"},
+                                         {"3,@,3,1,1", ",@,-,$20    ,$21    ", "0110,@,1111,1111,1101"}},
+                                        "0310,@,1311,1311,1301"));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK03.PFM", {"─────┼─┼──┼─────────┼─────────"}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK04.PFM", {"─────┴─┼──┼─────────┼─────────"}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK05.PFM", {"━━━━━┷━┷━━┷━━━━━━━━━┷━━━━━━━━━", "", ""}));
+  done.push_back(WriteTextTemplateUtf8(
+      d, "WDX_ETK06.PFM",
+      {"$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", "", "━━━━━━━┯━━┯━━━━━━━━━┯━━━━━━━━━",
+       "   着 目 点   │符号│  全  幅  方  向  │  全  長  方  向  ", "━━━━━━━┿━━┿━━━━━━━━━┿━━━━━━━━━"}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK07.PFM", {"───────┼──┼─────────┼─────────"}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK08.PFM", {"━━━━━━━┷━━┷━━━━━━━━━┷━━━━━━━━━", "", ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK99.PFM", {""}));
+  for (Status& s : done)
+    if (!s) return s;
+  return {};
+}
+
+void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool shear) {
+  const MovingLoadEffectRecord& e = *r.CurrentEffect;
+  const auto& values = shear ? e.ShearGroupValues : e.MomentGroupValues;
+  c.Heading("M1", e.Label + Sj(shear ? " -せん断力" : " - 曲げモーメント"));
+  if (r.FigureIndex != 0) {
+    c.PlaceOnNewPage("WDX_ETK99.PFM");
+  } else {
+    c.Place("WDX_ETK99.PFM");
+  }
+  const int supports = r.FrameResultCounts[0], spans = r.FrameResultCounts[1];
+  c.Place("WDX_ETK00.PFM");
+  c.PageHeader("WDX_ETK00.PFM");
+  for (int i = 0; i < supports; ++i) {
+    c.Place("WDX_ETK01.PFM");
+    c.Field(0, Sj("支点部") + Format("%2d", i + 1));
+    for (int d = 0; d < 2; ++d)
+      for (int g = 0; g < 2; ++g) {
+        c.Field(10 + d + 10 * g, Real("%10.3f", At(values[d][g], 2 * i)));
+        c.Field(30 + d + 10 * g, Real("%10.3f", At(values[d][g], 2 * i + 1)));
+      }
+  }
+  c.PageHeader("");
+  c.Place("WDX_ETK99.PFM");
+  c.Place("WDX_ETK00.PFM");
+  c.PageHeader("WDX_ETK00.PFM");
+  for (int i = 0; i < spans; ++i) {
+    c.Place("WDX_ETK02.PFM");
+    c.Field(0, Sj("支間部") + Format("%2d", i + 1));
+    for (int d = 0; d < 2; ++d)
+      for (int g = 0; g < 2; ++g) c.Field(10 + d + 10 * g, Real("%10.3f", At(values[d][g], 2 * supports + i)));
+  }
+  c.PageHeader("");
+  c.Place("WDX_ETK99.PFM");
+}
+
+}  // namespace dravik::mirolet
