@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "kelvane/data/input_snapshot.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
@@ -282,6 +283,41 @@ TEST_F(PileSoilPagesTest, CopyToAllCommands) {
   p3->CopyToAll(1);
   EXPECT_EQ(Pile(1, 1).dimensions.PileLength, 40.0);
   EXPECT_EQ(Pile(2, 1).dimensions.PileLength, 31.5);
+}
+
+TEST_F(PileSoilPagesTest, OptionsAndTheChangeCheck) {
+  window->PageSelector(3);
+  p3->Op_gm3[1]->SetValue(true);
+  p3->Op_gm3[4]->SetValue(true);
+  window->State().DataChanged = 0;
+  window->Binding().CommitCurrentPage();
+  EXPECT_EQ(Data().pileOptions.TipCondition, 1);
+  EXPECT_EQ(Data().pileOptions.HeadPosition, 1);
+  EXPECT_EQ(window->State().DataChanged, -1);
+  // A pile's dimension typed and committed is a change of the page.
+  window->State().DataChanged = 0;
+  SnapshotInputData(Data(), window->State().snapshot);
+  window->Binding().CommitCurrentPage();
+  EXPECT_EQ(window->State().DataChanged, 0);
+  Type(2, "5");
+  window->Binding().CommitCurrentPage();
+  EXPECT_EQ(Pile(1, 1).dimensions.InclinationAngle, 5.0);
+  EXPECT_EQ(window->State().DataChanged, -1);
+}
+
+TEST_F(PileSoilPagesTest, StatusHelp) {
+  window->PageSelector(3);
+  p3->TextGotFocus(0);
+  EXPECT_EQ(window->Status()->Text(), "杭頭位置を基準にした杭長を入力します");
+  emit p3->Chk_gm03->MouseMove();
+  EXPECT_EQ(window->Status()->Text(), "杭径・杭厚さをカタログ値で指定します");
+  emit p3->Frm_gm3[0]->MouseMove();  // no sentence: the panel keeps its text
+  EXPECT_EQ(window->Status()->Text(), "杭径・杭厚さをカタログ値で指定します");
+  emit p3->Cmb_gm32[1]->GotFocus();
+  EXPECT_EQ(window->Status()->Text(), "杭厚さを指定します");
+  window->PageSelector(4);
+  emit p4->Bt_gm4[2]->MouseMove();
+  EXPECT_EQ(window->Status()->Text(), "各杭の仮想地表面を自動的に計算します");
 }
 
 // ---- Page 4 --------------------------------------------------------------------------------
