@@ -240,6 +240,26 @@ TEST_F(PileSoilPagesTest, OpenStartsWithNoSelectionAndStoresNothing) {
   EXPECT_EQ(Text(0), platform::FormatNumber(Pile(1, 1).dimensions.PileLength, "#0.000"));
 }
 
+TEST_F(PileSoilPagesTest, NewShowsTheTemplatesFirstPile) {
+  Open("inclined_piles_crane.qdm");
+  window->PageSelector(3);
+  p3->Navigate(6);
+  ASSERT_EQ(p3->SelectedRowPar, 2);
+  window->PageSelector(4);
+  p4->Navigate(3);
+  ASSERT_GT(p4->SelectedRowPar, 1);
+  window->FileNew();
+  EXPECT_EQ(window->State().DataChanged, 0);
+  window->PageSelector(3);
+  EXPECT_EQ(p3->SelectedRowPar, 1);
+  EXPECT_EQ(p3->SelectedRowPerp, 1);
+  EXPECT_EQ(Text(2), platform::FormatNumber(Pile(1, 1).dimensions.InclinationAngle, "#0.000"));
+  window->PageSelector(4);
+  EXPECT_EQ(p4->SelectedRowPar, 1);
+  EXPECT_EQ(p4->SelectedRowPerp, 1);
+  EXPECT_EQ(Cell(1, 1), platform::FormatNumber(Pile(1, 1).soil.LayerTopElevation[1], "#0.000"));
+}
+
 TEST_F(PileSoilPagesTest, CopyToAllCommands) {
   window->PageSelector(3);
   const RowCounts counts{Counts()[0], Counts()[1]};
@@ -361,6 +381,18 @@ TEST_F(PileSoilPagesTest, SoilGridStoreAndShow) {
   p4->ShowSoilGrid();
   for (int r = 1; r <= 20; ++r)
     for (int c = 0; c < 9; ++c) EXPECT_EQ(Cell(r, c), "") << r << "," << c;
+}
+
+TEST_F(PileSoilPagesTest, SoilCommitIsAChange) {
+  window->PageSelector(4);
+  SnapshotInputData(Data(), window->State().snapshot);
+  window->State().DataChanged = 0;
+  window->Binding().CommitCurrentPage();
+  EXPECT_EQ(window->State().DataChanged, 0);
+  p4->GridofDoso->SetTextMatrix(1, 3, "1.5");
+  window->Binding().CommitCurrentPage();
+  EXPECT_EQ(Pile(1, 1).soil.CohesionGradient[1], 1.5);
+  EXPECT_EQ(window->State().DataChanged, -1);
 }
 
 TEST_F(PileSoilPagesTest, SoilCopies) {
