@@ -144,6 +144,28 @@ TEST_F(PileSoilPagesTest, FieldEditorsAndGrades) {
   EXPECT_EQ(Pile(1, 1).dimensions.JointStressReduction, 12.35);
 }
 
+TEST_F(PileSoilPagesTest, RealFocusFormatsTheBoxes) {
+  window->PageSelector(3);
+  p3->Chk_gm03->SetValue(0);
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  QApplication::processEvents();
+  p3->Txt_gm2[0]->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(window->Status()->Text(), "杭頭位置を基準にした杭長を入力します");
+  EXPECT_TRUE(p3->Txt_gm2[0]->hasSelectedText());
+  p3->Txt_gm2[0]->setText("12.34567");
+  p3->Txt_gm2[3]->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(Text(0), "12.346");
+  EXPECT_EQ(window->Status()->Text(), "杭径を入力します");
+  p3->Txt_gm2[3]->setText("812.84");
+  p3->Txt_gm2[6]->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(Text(3), "812.8");
+}
+
 TEST_F(PileSoilPagesTest, CatalogueSwitchByHand) {
   window->PageSelector(3);
   // Cleared: the boxes keep what they showed; set again: the saved texts.
