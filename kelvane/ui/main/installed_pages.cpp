@@ -4,6 +4,7 @@
 #include "kelvane/ui/dialogs/moving_load_table.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/pages/external_forces/external_forces_install.h"
+#include "kelvane/ui/pages/piles/piles_install.h"
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
 #include "kelvane/ui/results/results_install.h"
 #include "kelvane/ui/views/views_install.h"
@@ -22,6 +23,7 @@ std::vector<PageInstaller> InstalledPages() {
       InstallExternalForcePage,
       InstallInfluenceView,
       InstallMovingLoadTable,
+      InstallPileSoilPages,
   };
 }
 
