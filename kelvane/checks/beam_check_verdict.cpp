@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kelvane/checks/check_constants.h"
+
 namespace dravik::kelvane {
 
 bool BeamRatioHolds(double ratio) { return std::fabs(ratio) <= 1.0; }
@@ -16,6 +18,10 @@ bool BeamSideHasDepth(const BeamCheckPoint& point, int side) {
 
 bool BeamBarSpacingDefined(const BeamCheckPoint& point, int side) {
   return point.BarCount1[side] != 1 && point.BarCount2[side] != 1 && point.BarCount3[side] != 1;
+}
+
+bool BeamConcreteCarriesServiceShear(const BeamCheckPoint& point, int side) {
+  return point.ServiceShear[side] <= kServiceConcreteShare * point.ServiceConcreteShear[side];
 }
 
 bool BeamBendingFatigueRuns(const BeamCheckPoint& point, int side) {

@@ -36,6 +36,11 @@ bool BeamSideHasDepth(const BeamCheckPoint& point, int side);
 // penetration, are defined.
 bool BeamBarSpacingDefined(const BeamCheckPoint& point, int side);
 
+// The concrete carries the serviceability shear of the side: Vs ≤ 0.7 Vcd
+// (equality holds). The stirrup stress is then not checked. A value that is
+// not a number never carries it.
+bool BeamConcreteCarriesServiceShear(const BeamCheckPoint& point, int side);
+
 // The bending fatigue of the side is checked only under a variable moment or
 // a pair of wheel loads; without either there is no fatigue loading and its
 // results are not recomputed.

@@ -29,8 +29,17 @@ void CoverFromBars(BeamCheckPoint& point, const BeamCheckInputs& in, int s) {
   point.CrackWidthLimit[s] = point.NetCover[s] * in.Header.CrackWidthCoefficient[s];
 }
 
-// Stress of the stirrups (N/mm²) under the serviceability shear.
+// Stress of the stirrups (N/mm²) under the serviceability shear. Where the
+// concrete carries the shear (Vs ≤ 0.7 Vcd) the stirrup stress is not
+// checked: the formula, which presumes shear cracks, does not apply there,
+// and the stress is 0 as the frame analysis writes it and the report omits
+// it. A stress from the formula there would also change a shown result of an
+// unchanged section at its first recheck.
 void StirrupStress(BeamCheckPoint& point, const BeamCheckInputs& in, int s, int pointIndex) {
+  if (BeamConcreteCarriesServiceShear(point, s)) {
+    point.StirrupStress[s] = 0.0;
+    return;
+  }
   const StirrupGroup& group =
       in.Conditions.StirrupGroups[StirrupPartOf(pointIndex, in.SupportPointCount)];
   const double theta = group.Angle * kCheckPi / 180.0;

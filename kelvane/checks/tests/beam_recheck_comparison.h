@@ -35,11 +35,9 @@ struct BeamResultField {
   const char* DiffersByDesign;
   // The values of side s that the file holds.
   std::function<std::vector<double>(const BeamCheckPoint&, int)> Values;
-  // Where the two differ by design only in some sides of some points: why,
-  // and whether side s of a recorded point is one where they agree (the
-  // others are left out with the fields that differ by design).
+  // Where the two differ by design only in some cases: why (the field is
+  // still compared; the note is printed beside the verdict).
   const char* PartlyByDesign = nullptr;
-  std::function<bool(const BeamCheckPoint&, int)> ComparedWhere = nullptr;
 };
 
 // Why the values of the frame analysis may lie one unit of their last
@@ -49,19 +47,9 @@ inline constexpr const char* kLastDigit =
     "as a half, and uses d'/d rounded to 6 decimals and the stirrup yield strength fy/sqrt(3) "
     "unrounded, where the desktop check keeps d'/d whole and reads fwyd to 3 decimals from the "
     "slab check file";
-inline constexpr const char* kStirrupStressNeeded =
-    "the frame analysis computes the stirrup stress only where the concrete is short "
-    "(0.7 Vcd < Vs) and holds 0 elsewhere; the desktop check computes it wherever there are "
-    "stirrups";
 inline constexpr const char* kWholeMillimetres =
     "the frame analysis rounds the bar spacing of a layer to whole mm, the desktop check keeps "
     "w / (n - 1)";
-
-// The frame analysis needed the stirrup stress of side s (or the point has
-// no stirrups, and both hold the file's value).
-inline bool StirrupStressNeeded(const BeamCheckPoint& p, int s) {
-  return p.StirrupSize == 0 || 0.7 * p.ServiceConcreteShear[s] < p.ServiceShear[s];
-}
 
 inline constexpr const char* kWlTerm =
     "the w/L term of the chloride check and everything computed from it";
@@ -121,9 +109,7 @@ inline std::vector<BeamResultField> LimitStateFields(bool chlorideCheckOn) {
       DRAVIK_BEAM_FIELD(SteelStressSe, 3, nullptr),
       DRAVIK_BEAM_FIELD(CrackWidth, 3, kPhiAsDesignation),
       DRAVIK_BEAM_FIELD(ServiceConcreteShear, 3, nullptr),
-      {"StirrupStress", 3, nullptr,
-       [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.StirrupStress[s]}; },
-       kStirrupStressNeeded, StirrupStressNeeded},
+      DRAVIK_BEAM_FIELD(StirrupStress, 3, nullptr),
       DRAVIK_BEAM_FIELD(FatigueUpperSteelRatio, 6, nullptr),
       DRAVIK_BEAM_FIELD(FatigueLowerSteelRatio, 6, nullptr),
       DRAVIK_BEAM_FIELD(FatigueNeutralAxisRatio, 6, nullptr),
@@ -226,10 +212,6 @@ inline std::vector<FieldDifference> CompareBeamResults(const std::vector<BeamRes
       for (int s = 0; s < 2; ++s) {
         const std::vector<double> a = field.Values(rechecked.CheckPoints[j], s);
         const std::vector<double> b = field.Values(recorded.CheckPoints[j], s);
-        if (skipped && field.ComparedWhere && !field.ComparedWhere(recorded.CheckPoints[j], s)) {
-          element += std::min(a.size(), b.size());
-          continue;
-        }
         for (std::size_t e = 0; e < a.size() && e < b.size(); ++e, ++element) {
           if (!slab_test::SameToPrecision(a[e], b[e], field.Decimals, precision))
             out.push_back({field.Name, j, element, a[e], b[e]});

@@ -111,27 +111,27 @@ TEST(BeamRecheck, TheComparisonFindsAChangedResultAndSkipsDesignDifferencesOnReq
 }
 
 // Against the frame analysis's file: one unit of the last printed decimal
-// is allowed, and the stirrup stress is compared only where the frame
-// analysis needed it (0.7·Vcd < Vs).
-TEST(BeamRecheck, TheFrameAnalysisFileIsComparedWithinItsLastDigitAndWhereItChecks) {
+// is allowed; the stirrup stress is compared on every side, also where the
+// concrete carries the shear and both hold 0.
+TEST(BeamRecheck, TheFrameAnalysisFileIsComparedWithinItsLastDigitOnEverySide) {
   BeamCheckData data = TwoPointLine();
   RecheckAllBeamSections(data, LimitHeader(), Rules());
   BeamCheckPoint& point = data.CurrentBeamLine.CheckPoints[0];
   point.ServiceConcreteShear = {100.0, 100.0};
   point.ServiceShear = {70.0, 71.0};  // side 0: the concrete carries it; side 1: short
-  point.StirrupStress = {0.0, 0.0};
+  point.StirrupStress = {0.0, 23.645};
   BeamCheckData changed = data;
   BeamCheckPoint& c = changed.CurrentBeamLine.CheckPoints[0];
-  c.StirrupStress = {16.605, 23.645};
-  c.BendingRatio[0] += 0.0009;  // within one unit of "%.3f"
-  c.ShearRatio[1] += 0.0011;    // beyond it
+  c.StirrupStress = {16.605, 23.6455};  // side 0 a stress where none is checked
+  c.BendingRatio[0] += 0.0009;          // within one unit of "%.3f"
+  c.ShearRatio[1] += 0.0011;            // beyond it
   const auto differences =
       CompareBeamResults(LimitStateFields(true), data.CurrentBeamLine, changed.CurrentBeamLine,
                          FilePrecision::WithinTheLastPrintedDigit, DesignDifferences::Skipped);
   ASSERT_EQ(differences.size(), 2u) << slab_test::Describe(differences);
   EXPECT_EQ(differences[0].Field, "ShearRatio");
   EXPECT_EQ(differences[1].Field, "StirrupStress");
-  EXPECT_EQ(differences[1].Element, 1u);  // side 1 only
+  EXPECT_EQ(differences[1].Element, 0u);  // side 0
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "beam_check_test_data.h"
 #include "kelvane/checks/beam_bar_layout.h"
 #include "kelvane/checks/beam_check_verdict.h"
@@ -84,6 +86,44 @@ TEST(BeamServiceabilityCheck, WorkedSpanPointOfTheLowerSide) {
   // Cd = 4.5 × 1.3 × 0.8535343 = 4.99318 → 4.993; 1.0 × 4.993 / 1.2 = 4.16083.
   EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kLower], 4.993);
   EXPECT_DOUBLE_EQ(p.ChlorideRatio[kLower], 4.161);
+}
+
+// The stirrup stress of the worked lower side (Vcd 142.211, 0.7 Vcd = 99.5477)
+// by its serviceability shear: where the concrete carries the shear
+// (Vs ≤ 0.7 Vcd, equality holds) no stirrup stress is checked and it is 0,
+// whatever the side held; above it the formula. With k2 = 0.5 and Vs 99.548:
+// σ1 = (99.548 − 71.1055) × 1000 × 200 / (521.739 × 253.4) = 43.0267;
+// σwd = (40 × 1.0 + 142.211) × 43.0267 / (142.211 + 99.548) = 32.4287 → 32.429.
+struct StirrupShearRow {
+  double shear, reduction, stress;
+};
+const StirrupShearRow kStirrupShears[] = {
+    {99.547, 0.5, 0.0},       // the concrete carries it
+    {99.5477, 0.5, 0.0},      // equal: the concrete carries it
+    {0.0, 0.5, 0.0},          // no shear
+    {99.548, 0.5, 32.429},    // short: the stirrups take their share
+    {180.0, 0.7, 68.824},     // the worked side
+};
+
+TEST(BeamServiceabilityCheck, NoStirrupStressWhereTheConcreteCarriesTheShear) {
+  for (const StirrupShearRow& row : kStirrupShears) {
+    SCOPED_TRACE(testing::Message() << row.shear << " " << row.reduction);
+    Fixture f;
+    f.conditions.ServiceShearReduction = row.reduction;
+    f.point.ServiceShear[kLower] = row.shear;
+    f.point.StirrupStress[kLower] = 11.0;  // held from before
+    BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+    ASSERT_DOUBLE_EQ(f.point.ServiceConcreteShear[kLower], 142.211);
+    EXPECT_DOUBLE_EQ(f.point.StirrupStress[kLower], row.stress);
+    EXPECT_EQ(BeamConcreteCarriesServiceShear(f.point, kLower), row.stress == 0.0);
+  }
+  // A shear that is not a number is never carried: the stress stays NaN and
+  // the view's verdict N.G.
+  Fixture f;
+  f.point.ServiceShear[kLower] = std::nan("");
+  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  EXPECT_FALSE(BeamConcreteCarriesServiceShear(f.point, kLower));
+  EXPECT_TRUE(std::isnan(f.point.StirrupStress[kLower]));
 }
 
 // The worked lower side against other chloride limits and surface

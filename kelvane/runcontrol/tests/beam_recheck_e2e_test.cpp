@@ -112,9 +112,6 @@ TEST_P(BeamRecheckChainTest, DesktopChecksAgreeWithTheFrameAnalysis) {
         const auto file = ComparableVerdicts(before, recorded.Conditions, header, s);
         const auto desktop = ComparableVerdicts(after, rechecked.Conditions, header, s);
         for (std::size_t k = 0; k < file.size(); ++k) {
-          if (file[k].first == std::string("StirrupStressWithinLimit") &&
-              !StirrupStressNeeded(before, s))
-            continue;  // the frame analysis holds 0 where it needs no stirrup stress
           EXPECT_EQ(desktop[k].second, file[k].second)
               << file[k].first << " point " << j << " side " << s;
         }

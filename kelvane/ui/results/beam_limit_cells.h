@@ -8,14 +8,13 @@
 
 #include "kelvane/resultfiles/beam_check_data.h"
 #include "kelvane/checks/beam_check_verdict.h"
+#include "kelvane/checks/check_constants.h"
 #include "kelvane/ui/results/result_grid.h"
 
 namespace dravik::kelvane::ui {
 
 // Z = d / 1.15, the lever arm of the shear grids.
 inline constexpr double kLeverArmDivisor = 1.15;
-// The share of Vcd the serviceability shear carries without stirrups.
-inline constexpr double kServiceConcreteShare = 0.7;
 
 // The bars of one side: size (designation, 0 = no such group) and count of
 // groups 1 to 3.

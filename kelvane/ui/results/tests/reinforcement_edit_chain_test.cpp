@@ -32,16 +32,13 @@ struct ChainRun {
   ResultFileContext files;
 };
 
-ChainRun RunExample(const std::string& name, bool templateProject = false) {
+// The chain run on `project` (the template when none) in a fresh folder.
+ChainRun RunProject(const std::string& name, const std::optional<fs::path>& project) {
   ChainRun out;
   out.folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
   fs::remove_all(out.folder);
   std::ostringstream progress;
-  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, out.folder,
-                                    templateProject ? std::optional<fs::path>()
-                                                    : fs::path(DRAVIK_SOURCE_DIR) / "examples" /
-                                                          "allowable_stress_parallel.qdm",
-                                    progress, testing::FixedClock());
+  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, out.folder, project, progress, testing::FixedClock());
   EXPECT_TRUE(run) << (run ? "" : run.error());
   if (run) out.run = *run;
   EXPECT_TRUE(out.run.resultsRead) << progress.str();
@@ -49,6 +46,12 @@ ChainRun RunExample(const std::string& name, bool templateProject = false) {
   EXPECT_TRUE(ReadCalcFlag(out.run.programFolder, flags));
   out.files = ResultFileContext{out.run.programFolder, flags.calFlag};
   return out;
+}
+
+ChainRun RunExample(const std::string& name, bool templateProject = false) {
+  return RunProject(name, templateProject ? std::optional<fs::path>()
+                                          : fs::path(DRAVIK_SOURCE_DIR) / "examples" /
+                                                "allowable_stress_parallel.qdm");
 }
 
 // The view with the messages it shows.
@@ -522,16 +525,27 @@ std::vector<std::string> AllTexts(const std::array<ResultGrid, 9>& grids) {
 }
 
 // On the template run: picking the designation a cell already shows
-// rechecks to what the analysis computed, slab and beam, every page — except
-// the cells listed, where the desktop checks of stage A and the analysis
-// programs differ (reported, not mended here; pinned until decided): the last
-// digit of σse in the slab crack-width grid and of the permanent-load steel
-// stress in the beam fatigue grid, and σwd of the beam serviceability shear
-// grid, which the analysis leaves 0.0 on sides whose concrete carries the
-// shear while the desktop check computes it (the verdict is the same: the
-// concrete carries the shear).
-TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
-  ChainRun chain = RunExample("kelvane_edit_template_same", true);
+// rechecks to what the analysis computed, slab and beam, every page. The
+// stirrup stress σwd agrees too: where the concrete carries the shear
+// (Vs ≤ 0.7 Vcd) the desktop check leaves it 0, as the frame analysis writes
+// it. Three shown values differ in their last digit, and are meant to:
+// - σse of the slab crack-width grid ("##0.00"): the builder prints it to 3
+//   decimals into the slab check file, so the grid rounds a rounded value
+//   (1.9947 is held as 1.995 and shown as 2.00; 2.1348 as 2.135, shown 2.14),
+//   while the desktop check keeps σse whole and shows the value correctly
+//   rounded (1.99, 2.13). Rounding the desktop's σse to the file's 3
+//   decimals would show the less exact figure.
+// - the permanent-load steel stress of the beam fatigue grid: the frame
+//   analysis rounds with the batch programs' rule, which takes a fraction
+//   from 0.499 as a half (n σc (1 − k)/k = 8 × 0.809 × 0.885235 / 0.114765 =
+//   49.9214998 gives 49.922), the desktop check with the engineer's rounding
+//   option (49.921). The two rules are kept apart on
+//   purpose; every result the frame analysis writes may lie one unit of its
+//   last decimal from the desktop's (kelvane_beam_recheck_e2e_tests).
+// Every slab panel and beam check point of a limit-state run, an unchanged
+// bar picked again (four slab columns, both beam sides, EditMethod 2): the
+// shown values that change, as "member grid(row,col) before -> after".
+std::vector<std::string> UnchangedBarDifferences(ChainRun& chain) {
   ResultsData results = chain.run.results;
   ResultWindowState state;
   FakeHost host;
@@ -541,40 +555,87 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
   std::vector<std::string> differences;
   auto compare = [&differences](const std::string& member, const std::vector<std::string>& before,
                                 const std::vector<std::string>& after) {
-    ASSERT_EQ(after.size(), before.size());
-    for (std::size_t i = 0; i < after.size(); ++i)
+    EXPECT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size() && i < before.size(); ++i)
       if (after[i] != before[i]) differences.push_back(member + " " + before[i] + " -> " + after[i].substr(after[i].find(' ') + 1));
   };
+  std::vector<SlabQuad> fileSe;
+  for (const SlabCheckPointLimit& point : results.slab.SlabLimitPoints) fileSe.push_back(point.SteelStressSe);
   for (int member = 0; member < view.Cmb_Genk0[0].ListCount(); ++member) {
     for (int p = 0; p < 3; ++p) view.Cmb_Genk0[static_cast<std::size_t>(p)].Select(member);
     const auto before = AllTexts(view.GridofGenk);
     for (int col = 1; col <= 4; ++col) {
       Open(view, EditFamily::SlabLimit, 0, 6, col);
-      ASSERT_TRUE(view.Cmb_Glist[0].Visible());
+      EXPECT_TRUE(view.Cmb_Glist[0].Visible());
       view.CommitEditor(EditorKind::Cmb_Glist, 0);
     }
     compare(view.Cmb_Genk0[0].List(member), before, AllTexts(view.GridofGenk));
   }
+  // σse rechecks to the builder's value to the 3 decimals it printed.
+  for (std::size_t m = 0; m < fileSe.size(); ++m)
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        EXPECT_NEAR(results.slab.SlabLimitPoints[m].SteelStressSe[i][j], fileSe[m][i][j], 0.0005)
+            << "S" << m + 1 << " " << i << j;
   results.beam.CurrentBeamLine.EditMethod = 2;
   for (int member = 0; member < view.Cmb_Genk1[0].ListCount(); ++member) {
     for (int p = 0; p < 3; ++p) view.Cmb_Genk1[static_cast<std::size_t>(p)].Select(member);
     const auto before = AllTexts(view.GridofGnk_h);
     for (int col = 1; col <= 2; ++col) {
       Open(view, EditFamily::BeamLimit, 0, 5, col);
-      ASSERT_TRUE(view.Cmb_Glist1[0].Visible());
+      EXPECT_TRUE(view.Cmb_Glist1[0].Visible());
       view.CommitEditor(EditorKind::Cmb_Glist1, 0);
     }
     compare(view.Cmb_Genk1[0].List(member), before, AllTexts(view.GridofGnk_h));
   }
-  EXPECT_EQ(differences, (std::vector<std::string>{
-                             "S2 床版 1(10,4) 2.00 -> 1.99",
-                             "S3 床版 1(10,2) 2.14 -> 2.13",
-                             "支点部 1 2(10,1) 49.922 -> 49.921",
-                             "支点部 2 4(12,2) 0.0 -> 23.6",
-                             "支間部 1 4(12,1) 0.0 -> 16.6",
-                             "支間部 1 4(12,2) 0.0 -> 40.4",
-                         }));
+  return differences;
+}
+
+TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
+  ChainRun chain = RunExample("kelvane_edit_template_same", true);
+  ASSERT_NE(chain.run.results.slab.Header.DesignMethod, 0);
+  EXPECT_EQ(UnchangedBarDifferences(chain), (std::vector<std::string>{
+                                                "S2 床版 1(10,4) 2.00 -> 1.99",
+                                                "S3 床版 1(10,2) 2.14 -> 2.13",
+                                                "支点部 1 2(10,1) 49.922 -> 49.921",
+                                            }));
   fs::remove_all(chain.folder);
+}
+
+// The shipped limit-state examples: the same agreement, with last digits
+// that differ for reasons of the same kind:
+// - σse of the slab crack-width grid, as on the template (same slab).
+// - the variable-load steel stress of the beam fatigue grid: the frame
+//   analysis takes d'/d to 6 decimals into k (0.150482 here), the desktop
+//   check keeps d'/d whole (0.150483): 8 × 0.699 × (1 − k)/k is 31.56859 and
+//   31.56834, 8 × 0.619 × (1 − k)/k 27.95559 and 27.95537.
+// - Vrpd of the slab punching fatigue grid: the slab check file holds the
+//   concrete's equivalent cycles of the span cells in whole cycles, and the
+//   recheck of the edited support cell takes the larger of them as it stands
+//   (131878 for the builder's 131877.837): Vrpd = Vpcd (1 − Vpd/Vpcd)
+//   (1 − log10 N / 14) is 0.00015 kN lower, 2449.26846 against the builder's
+//   2449.2686, which its rounding rule holds as 2449.269.
+struct ExampleDifferences {
+  const char* example;
+  std::vector<std::string> differences;
+};
+
+TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
+  const ExampleDifferences examples[] = {
+      {"inclined_piles_crane",
+       {"支点部 3 2(13,1) 31.569 -> 31.568", "支間部 1 2(13,1) 27.956 -> 27.955"}},
+      {"two_vehicles_influence",
+       {"S2 床版 1(10,4) 2.00 -> 1.99", "S3 床版 1(10,2) 2.14 -> 2.13",
+        "S4 床版 8(3,1) 2449.269 -> 2449.268"}},
+  };
+  for (const ExampleDifferences& row : examples) {
+    SCOPED_TRACE(row.example);
+    ChainRun chain = RunProject(std::string("kelvane_edit_same_") + row.example,
+                                fs::path(DRAVIK_SOURCE_DIR) / "examples" / (std::string(row.example) + ".qdm"));
+    ASSERT_NE(chain.run.results.slab.Header.DesignMethod, 0);
+    EXPECT_EQ(UnchangedBarDifferences(chain), row.differences);
+    fs::remove_all(chain.folder);
+  }
 }
 
 // "O.K." unless one of the verdict cells (row, col) of the grid says "N.G.";
