@@ -18,6 +18,7 @@
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/dialogs/moving_load_table.h"
 #include "kelvane/ui/main/installed_pages.h"
+#include "kelvane/ui/main/run_commands.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/external_forces/external_forces_install.h"
 #include "kelvane/ui/views/influence_install.h"
@@ -168,9 +169,23 @@ TEST_F(Page5Joined, NewShowStoreSubTabsAndOpenOfAnInfluenceExample) {
   ExpectWholeAndApart(window->SubTabFrame(5, 1));
   EXPECT_FALSE(testkit::Figshot(window.get(), "page5_joined_two_vehicles_1").isEmpty());
   SubTab(3);
+  // The view's sub-tab step still runs: leaving and coming back shows the
+  // first moving load again.
+  view->Bt_gm53[7]->click();
+  EXPECT_EQ(view->Cmb_gm52[2]->currentText(), U("フォークリフト　５ｔ"));
+  SubTab(1);
+  SubTab(3);
+  EXPECT_EQ(view->Cmb_gm52[2]->currentText(), U("トラック　２４５ｋＮ"));
   view->Bt_gm53[2]->click();  // 支点部 1　右, which has placements
+  view->GridofTKPos->setCurrentCell(1, 1);
   QApplication::processEvents();
   EXPECT_FALSE(testkit::Figshot(window.get(), "page5_joined_two_vehicles_3").isEmpty());
+  // The load-position window still closes on a calculation request.
+  view->PlacementGridClick();
+  ASSERT_TRUE(view->LoadPositionWindowOpen());
+  window->Runs().ClosePlacementWindow();
+  QApplication::processEvents();
+  EXPECT_FALSE(view->LoadPositionWindowOpen());
   // Unchanged after the open: leaving the page reports nothing.
   window->State().DataChanged = 0;
   window->Binding().CommitCurrentPage();
