@@ -101,7 +101,9 @@ void ExpectWholeAndApart(QWidget* frame) {
 }
 
 TEST_F(Page5Joined, NewShowStoreSubTabsAndOpenOfAnInfluenceExample) {
-  UseRun(RunOfExample("two_vehicles_influence.qdm"));
+  const fs::path run = RunOfExample("two_vehicles_influence.qdm");
+  UseRun(run);
+  fs::remove_all(run);  // the run's own folder is large; the program folder holds the copy
   // The influence view's hooks survive the installers after it.
   const PageHooks& hooks = window->Hooks();
   EXPECT_TRUE(hooks.beforeShow[5] && hooks.afterShow[5] && hooks.afterSubTab[5] && hooks.closeLoadPositionWindow &&
