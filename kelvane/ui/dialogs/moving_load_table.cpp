@@ -10,7 +10,9 @@ namespace dravik::kelvane::ui {
 namespace {
 
 constexpr const char* kTableObjectName = "MovingLoadTable";
-constexpr int kTableRowHeight = 240;  // twips: the 21 rows stay inside the sub-tab
+// twips: the 21 rows of the table from 1350 end at 6180 with the lists
+// beside it, inside the sub-tab of the main window at its start-up size.
+constexpr int kTableRowHeight = 225;
 
 }  // namespace
 
@@ -179,6 +181,9 @@ void InstallMovingLoadTable(MainWindow& window) {
   QFrame* frame = window.SubTabFrame(5, 1);
   if (!frame) return;
   auto* table = new MovingLoadTable(window, frame);
+  // The sub-tab's help button would lie on the beam list at its usual place
+  // low on the right: it goes above the list, right of the label.
+  if (CommandButton* help = window.HelpButton(9)) PlaceTwips(help, 10320, 1230, 1095, 375);
   PageHooks& hooks = window.Hooks();
   hooks.setUp[SetUpProcedure::ClearMovingLoadCopy] = [table] { table->ClearMovingLoadCopy(); };
   hooks.setUp[SetUpProcedure::SetupMovingLoadGrid] = [table] { table->SetupMovingLoadGrid(); };

@@ -164,29 +164,32 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
 }
 
 void ExternalForcePage::BuildSubTab1(QWidget* f) {
+  // One band across the top: the moving-load table (from 1350 twips) and
+  // its two lists with their labels (from 1680) take the rest of the
+  // sub-tab.
   ExternalForceBuilder b{*this, groups_, groupOf_};
-  Frame* uplift = b.MakeFrame(f, 8, "揚圧力の考慮", 120, 60, 2600, 620);
-  b.Pair(uplift, 8, "する", 9, "しない", false, 1000);
-  Frame* formula = b.MakeFrame(f, 14, "揚圧力の計算式", 2840, 60, 2600, 920);
-  b.Pair(formula, 11, "P = 4・γw・H", 10, "P = 2・γw・H", true, 2200);
-  auto* arbitrary = Place(new CheckBox("任意指定(梁)", f), Name("Chk_gm51", 0), 5600, 160, 1700, 300);
+  Frame* uplift = b.MakeFrame(f, 8, "揚圧力の考慮", 120, 60, 2200, 620);
+  b.Pair(uplift, 8, "する", 9, "しない", false, 900);
+  auto* arbitrary = Place(new CheckBox("任意指定(梁)", f), Name("Chk_gm51", 0), 120, 800, 1500, 300);
   Chk_gm51.Add(0, arbitrary);
-  auto* set = Place(new CommandButton("設定", f), Name("Bt_PYat", 0), 7400, 130, 900, 340);
+  auto* set = Place(new CommandButton("設定", f), Name("Bt_PYat", 0), 1640, 770, 680, 340);
   Bt_PYat.Add(0, set);
+  Frame* formula = b.MakeFrame(f, 14, "揚圧力の計算式", 2420, 60, 2600, 920);
+  b.Pair(formula, 11, "P = 4・γw・H", 10, "P = 2・γw・H", true, 2200);
 
-  Frame* water = b.MakeFrame(f, 9, {}, 120, 1100, 3500, 1000);
+  Frame* water = b.MakeFrame(f, 9, {}, 5120, 60, 3160, 1000);
   b.Loose(water, "γw  (kN/m  )", 150, 290, 1700);
   Superscript(b.Loose(water, "3", 1000, 250, 200, 200));
-  b.Box(water, 6, 2100, 260);
+  b.Box(water, 6, 1950, 260, 1050);
   b.Loose(water, "入射波高H (m)", 150, 650, 1700);
-  b.Box(water, 7, 2100, 620);
-  Frame* surcharge = b.MakeFrame(f, 10, "上載荷重", 3760, 1100, 3500, 1000);
+  b.Box(water, 7, 1950, 620, 1050);
+  Frame* surcharge = b.MakeFrame(f, 10, "上載荷重", 8380, 60, 3160, 1000);
   b.Loose(surcharge, "常時   (kN/m  )", 150, 290, 1700);
   Superscript(b.Loose(surcharge, "2", 1190, 250, 200, 200));
-  b.Box(surcharge, 8, 2100, 260);
+  b.Box(surcharge, 8, 1950, 260, 1050);
   b.Loose(surcharge, "地震時(kN/m  )", 150, 650, 1700);
   Superscript(b.Loose(surcharge, "2", 1190, 610, 200, 200));
-  b.Box(surcharge, 9, 2100, 620);
+  b.Box(surcharge, 9, 1950, 620, 1050);
 }
 
 void ExternalForcePage::BuildSubTab2(QWidget* f) {

@@ -506,15 +506,7 @@ void ExternalForcePage::Bind() {
                // 11.
                if (hooks.ShowMovingLoads) hooks.ShowMovingLoads();
                // 12.
-               if (host_.effectResultsStale && !host_.effectResultsStale()) {
-                 influence_->ReadResults();
-                 InfluenceResultsLoaded = -1;
-                 influence_->EnableInfluenceView(true);
-                 influence_->FillAndDraw();
-               } else {
-                 InfluenceResultsLoaded = 0;
-                 influence_->EnableInfluenceView(false);
-               }
+               if (hooks.ShowInfluenceView) hooks.ShowInfluenceView();
              }});
 }
 

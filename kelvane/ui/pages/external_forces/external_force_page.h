@@ -10,8 +10,8 @@
 // What the page reads of page 1 (the method, direction and situation
 // controls, the block's length and width, the study-position lists) comes
 // through `BasicConditions`; the moving-load table of sub-tab 1 and the
-// influence-line view of sub-tab 3 plug in through `Hooks` and
-// `InfluenceView`. An empty hook does nothing.
+// influence-line view of sub-tab 3 plug in through `Hooks`. An empty hook
+// does nothing.
 
 #include <QLabel>
 #include <QObject>
@@ -51,19 +51,6 @@ struct BasicConditions {
 // The same read from the input data, for a window without page 1.
 BasicConditions BasicConditionsFromData(ProgramState& state);
 
-// The influence-line view of sub-tab 3 as the page fill drives it; the view
-// implements it, and without one nothing happens.
-class InfluenceView {
- public:
-  virtual ~InfluenceView() = default;
-  virtual void EnableInfluenceView(bool /*enabled*/) {}
-  // ReadInfluenceLinesCJ, ReadInfluenceLinesFB and ReadMovingLoadEffects.
-  virtual void ReadResults() {}
-  // FillSectionForceList, FillMovingLoadNameList, FillSignList,
-  // DrawInfluenceView and the repaint of Pic_bm51.
-  virtual void FillAndDraw() {}
-};
-
 class ExternalForcePage {
  public:
   struct Host {
@@ -74,15 +61,17 @@ class ExternalForcePage {
     BasicConditions page1;
     // 設定 of either Bt_PYat: the uplift-coefficient dialog.
     std::function<void()> openUpliftCoefficients;
-    // Fill step 12: whether the moving-load results belong to another input.
-    std::function<bool()> effectResultsStale;
   };
 
-  // The moving-load steps of the binding, which the moving-load table sets.
+  // The steps of the binding that the moving-load table and the influence
+  // view of the other sub-tabs carry out; the installer connects them.
   struct Hooks {
     std::function<void()> StoreMovingLoadUseSelection;  // store step 1
     std::function<bool()> MovingLoadsDiffer;             // compare step 8
     std::function<void()> ShowMovingLoads;  // fill step 11: ShowMovingLoadNames, FillMovingLoadUseLists
+    // Fill step 12: the moving-load results on disk checked against the
+    // input, InfluenceResultsLoaded set, the view filled or disabled.
+    std::function<void()> ShowInfluenceView;
   };
 
   ExternalForcePage(ProgramState& state, Host host);
@@ -91,7 +80,6 @@ class ExternalForcePage {
   ExternalForcePage& operator=(const ExternalForcePage&) = delete;
 
   Hooks hooks;
-  void SetInfluenceView(InfluenceView* view) { influence_ = view ? view : &noView_; }
   PageSection& Section() { return section_; }
 
   // ---- Start-up, File New and replaced input ----
@@ -111,8 +99,6 @@ class ExternalForcePage {
   int CaseListIndex = 0;
   int CaseListFilling = 0;
   std::string ShownPileHeadSection;
-  // −1 when the last fill found the moving-load results current.
-  std::int16_t InfluenceResultsLoaded = 0;
   // The grid's width in twips as set (the widget holds it in whole pixels).
   int ForceGridWidthTwips = kForceGridWidth;
   int PileHeadGridWidthTwips = 0;
@@ -201,8 +187,6 @@ class ExternalForcePage {
   ProgramState& state_;
   Host host_;
   BoundSection section_;
-  InfluenceView noView_;
-  InfluenceView* influence_ = &noView_;
   bool caseShown_ = false;
   bool syncingTwins_ = false;
   std::vector<std::unique_ptr<OptionGroup>> groups_;

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "kelvane/ui/main/run_commands.h"
+#include "kelvane/ui/dialogs/moving_load_table.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 
 namespace dravik::kelvane::ui {
@@ -66,14 +66,20 @@ void InstallExternalForcePage(MainWindow& window) {
   host.openUpliftCoefficients = [w] {
     if (w->Hooks().openUpliftCoefficients) w->Hooks().openUpliftCoefficients();
   };
-  host.effectResultsStale = [w] {
-    ProgramState& state = w->State();
-    return EffectResultsAreStale(state.ProgramFolder, w->Runs().Core().flags(), state.ProjectName,
-                                 state.data.conditions.CheckDirection, w->Runs().CalcFlagControlsShown());
-  };
   auto* holder = new ExternalForcePageHolder(window, std::move(host));
   ExternalForcePage* page = &holder->page;
   window.Binding().Register(5, &page->Section());
+  // The vehicle steps are the moving-load table's (nothing without it); the
+  // store of its use lists comes first in the store, the vehicles are
+  // compared after it.
+  page->hooks.ShowMovingLoads = [w] { FillMovingLoadSubTab(*w); };
+  page->hooks.StoreMovingLoadUseSelection = [w] { StoreMovingLoadSubTab(*w); };
+  page->hooks.MovingLoadsDiffer = [w] { return MovingLoadsChanged(*w); };
+  // Fill step 12 is the influence view's; it is installed after the page,
+  // so the main window's hook is looked up when the page is shown.
+  page->hooks.ShowInfluenceView = [w] {
+    if (w->Hooks().showInfluenceView) w->Hooks().showInfluenceView();
+  };
 
   PageHooks& hooks = window.Hooks();
   hooks.setUp[SetUpProcedure::SetUpPage5Controls] = [page] { page->SetUpPage5Controls(); };

@@ -17,6 +17,7 @@
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/pages/external_forces/external_forces_install.h"
+#include "kelvane/ui/views/influence_install.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -500,17 +501,27 @@ TEST_F(ExternalForcePageTest, InfluenceMethodStoresSubTab1EntriesThroughTheirTwi
 
 // ---- The template -------------------------------------------------------------------------
 
-struct RecordingView : InfluenceView {
-  void EnableInfluenceView(bool enabled) override { calls.push_back(enabled ? "enable" : "disable"); }
-  void ReadResults() override { calls.push_back("read"); }
-  void FillAndDraw() override { calls.push_back("draw"); }
+// Records fill steps 11 and 12 in the order the show runs them; step 12 is
+// the influence view's own step (without a view installed it only decides
+// whether the results on disk are current).
+struct RecordedSteps {
+  RecordedSteps(MainWindow& window, ExternalForcePage& page) {
+    page.hooks.ShowMovingLoads = [this, before = page.hooks.ShowMovingLoads] {
+      calls.push_back("moving loads");
+      if (before) before();
+    };
+    window.Hooks().showInfluenceView = [this, &window] {
+      calls.push_back("influence view");
+      ShowInfluenceStep(window);
+    };
+  }
   std::vector<std::string> calls;
 };
 
 TEST_F(ExternalForcePageTest, TemplateIsShown) {
-  RecordingView view;
-  page->SetInfluenceView(&view);
+  RecordedSteps steps(*window, *page);
   std::ofstream(program / "CEK_FLG") << "0\r\nother\r\n";
+  State().InfluenceResultsLoaded = -1;
   ShowPage5();
   const std::pair<int, const char*> boxes[] = {{6, "10.1"},    {7, "1.000"},    {8, "10.000"}, {9, "5.000"},
                                                {11, "200.000"}, {12, "150.000"}, {14, "0.000"}};
@@ -520,8 +531,8 @@ TEST_F(ExternalForcePageTest, TemplateIsShown) {
   EXPECT_TRUE(page->Op_gm5[13]->Value());
   EXPECT_EQ(page->Chk_gm51[0]->Value(), 0);
   EXPECT_FALSE(Enabled(page->Bt_PYat[0]));
-  EXPECT_EQ(view.calls, std::vector<std::string>{"disable"});
-  EXPECT_EQ(page->InfluenceResultsLoaded, 0);
+  EXPECT_EQ(steps.calls, (std::vector<std::string>{"moving loads", "influence view"}));
+  EXPECT_EQ(State().InfluenceResultsLoaded, 0);
   EXPECT_EQ(window->Container(5)->Tab(), 1);
   EXPECT_FALSE(window->Container(5)->TabVisible(0));
   EXPECT_EQ(window->Container(5)->TabCaption(1).toStdString(), "他外力１");
@@ -538,8 +549,7 @@ TEST_F(ExternalForcePageTest, TemplateIsShown) {
 }
 
 TEST_F(ExternalForcePageTest, CurrentResultsAreReadAndDrawn) {
-  RecordingView view;
-  page->SetInfluenceView(&view);
+  RecordedSteps steps(*window, *page);
   Open("inclined_piles_crane.qdm");
   CalcFlagValues effect;
   effect.DataName = State().ProjectName;
@@ -551,9 +561,10 @@ TEST_F(ExternalForcePageTest, CurrentResultsAreReadAndDrawn) {
     std::ofstream out(program / "CEK_FLG", std::ios::binary);
     for (const std::string& line : *lines) out << line << "\r\n";
   }
+  steps.calls.clear();
   ShowPage5();
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"read", "enable", "draw"}));
-  EXPECT_EQ(page->InfluenceResultsLoaded, -1);
+  EXPECT_EQ(steps.calls, (std::vector<std::string>{"moving loads", "influence view"}));
+  EXPECT_EQ(State().InfluenceResultsLoaded, -1);
 }
 
 TEST_F(ExternalForcePageTest, WindIsStoredWithTheInfluenceMethodOnly) {
