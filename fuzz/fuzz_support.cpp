@@ -25,13 +25,16 @@ const fs::path& Folder() {
                                                      : "/tmp";
     std::string pattern = root + "/dravik_fuzz.XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
-    const fs::path made = pattern;
     // The folder goes with the process; libFuzzer leaves through exit().
+    // The handler keeps its own copy of the name: registered while this
+    // static is being made, it runs after the static is destroyed.
+    static char madeName[4096];
+    pattern.copy(madeName, sizeof madeName - 1);
     std::atexit([] {
       std::error_code ec;
-      fs::remove_all(Folder(), ec);
+      fs::remove_all(madeName, ec);
     });
-    return made;
+    return fs::path(pattern);
   }();
   return folder;
 }

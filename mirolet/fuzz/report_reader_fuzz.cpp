@@ -19,6 +19,14 @@ const fs::path& Scratch() {
   static const fs::path folder = [] {
     fs::path path = fs::temp_directory_path() / ("mirolet_fuzz_" + std::to_string(::getpid()));
     fs::create_directories(path / "DATA");
+    // The folder goes with the process (libFuzzer leaves through exit()).
+    // The handler keeps its own copy: it runs after this static is gone.
+    static char made[4096];
+    path.string().copy(made, sizeof made - 1);
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(made, ignored);
+    });
     return path;
   }();
   return folder;

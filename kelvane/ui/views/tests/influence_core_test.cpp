@@ -417,6 +417,15 @@ struct InfluenceRun {
   bool ok = false;
 };
 
+// Removes a run folder when the program ends.
+struct RemovedAtExit {
+  fs::path folder;
+  ~RemovedAtExit() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
 const InfluenceRun& TwoVehicles() {
   static InfluenceRun run = [] {
     InfluenceRun r;
@@ -429,6 +438,7 @@ const InfluenceRun& TwoVehicles() {
     r.ok = chain && chain->resultsRead;
     return r;
   }();
+  static const RemovedAtExit cleanup{run.folder};
   return run;
 }
 

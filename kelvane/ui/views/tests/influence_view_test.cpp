@@ -33,9 +33,19 @@ namespace fs = std::filesystem;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-// One chain run per project, shared by the tests of this program.
+// One chain run per project, shared by the tests of this program; the run
+// folders go when the program ends.
+struct SharedRuns {
+  std::map<std::string, fs::path> folders;
+  ~SharedRuns() {
+    std::error_code ignored;
+    for (const auto& [name, folder] : folders) fs::remove_all(folder, ignored);
+  }
+};
+
 fs::path RunOf(const std::optional<fs::path>& project, const std::string& name) {
-  static std::map<std::string, fs::path> runs;
+  static SharedRuns shared;
+  auto& runs = shared.folders;
   auto found = runs.find(name);
   if (found != runs.end()) return found->second;
   fs::path folder = fs::temp_directory_path() / ("influence_view_" + name + "_" + std::to_string(::getpid()));
