@@ -138,9 +138,6 @@ void InstallDialogs(MainWindow& window) {
     dialog.Load();
     dialog.exec();
   };
-  // The start-up hides 杭の本数設定 again with the page's other unused controls.
-  if (page->Bt_Combi) page->Bt_Combi->setEnabled(true);
-  if (page->Bt_KSel) page->Bt_KSel->setEnabled(true);
 }
 
 }  // namespace dravik::kelvane::ui

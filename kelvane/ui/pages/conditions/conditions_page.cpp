@@ -98,10 +98,6 @@ void ConditionsPage::Connect() {
   QObject::connect(Bt_KSel, &CommandButton::Click, Bt_KSel, [this] {
     if (hooks.OpenPileCountDialog) hooks.OpenPileCountDialog();
   });
-  // The two dialogs come with their own windows; until then the buttons
-  // cannot be pressed.
-  Bt_Combi->setEnabled(false);
-  Bt_KSel->setEnabled(false);
 }
 
 // ---- Start-up and replaced input ---------------------------------------------
