@@ -19,6 +19,8 @@ mkdir -p "$out"
 targets=()
 for f in fuzz/*_fuzz.cpp; do
   t="$(basename "$f" _fuzz.cpp)"
+  # Targets of the windows' readers are not built without the desktop program.
+  [ -x "build-fuzz/fuzz/fuzz_$t" ] || continue
   targets+=("$t")
 done
 # The report readers' target keeps its corpus beside mirolet.
