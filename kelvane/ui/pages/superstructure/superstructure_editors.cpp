@@ -16,9 +16,9 @@ constexpr std::int16_t kEnterCommitted = 10;
 constexpr std::int16_t kOpenedByDoubleClick = 10;
 constexpr std::int16_t kOpenedByKey = 20;
 
-// The text a key press on the grid seeds the editor with: a digit, "-" or
+// The text a key press on the grid starts the editor with: a digit, "-" or
 // "." replaces the cell's text, Enter keeps it, any other key empties it.
-QString Seeded(int key, const QString& cell) {
+QString StartingText(int key, const QString& cell) {
   if ((key >= '0' && key <= '9') || key == '-' || key == '.') return QString(QChar(key));
   if (key == 13) return cell;
   return {};
@@ -66,7 +66,7 @@ void SuperstructurePage::ShapeGridOpen(int i, int key) {
     editor->SelectAllText();
   } else {
     CellEditorOpenMode = kOpenedByKey;
-    editor->SetText(Seeded(key, editor->text()));
+    editor->SetText(StartingText(key, editor->text()));
     editor->CaretToEnd();
   }
 }
@@ -121,7 +121,7 @@ void SuperstructurePage::SlabWeightGridOpen(int key) {
     Txt_gm100->setCursorPosition(0);
   } else {
     CellEditorOpenMode = kOpenedByKey;
-    Txt_gm100->SetText(Seeded(key, Txt_gm100->text()));
+    Txt_gm100->SetText(StartingText(key, Txt_gm100->text()));
     Txt_gm100->CaretToEnd();
   }
 }
@@ -202,7 +202,7 @@ void SuperstructurePage::RebarGridOpen(int i, int key) {
     editor->SelectAllText();
   } else {
     CellEditorOpenMode = kOpenedByKey;
-    editor->SetText(Seeded(key, editor->text()));
+    editor->SetText(StartingText(key, editor->text()));
     editor->CaretToEnd();
   }
 }
