@@ -8,12 +8,17 @@
 // started, with its run status and outcome, the time of each whole request,
 // and at the end one line per project: pile rows × vehicles and the time per
 // pile row and vehicle, which stays level when the cost grows no faster than
-// linearly with their product.
+// linearly with their product. The request is timed from the engineer's
+// command to the results read back; copying the program folder and reading
+// the project before it are the bench's own set-up, shown apart. With
+// DRAVIK_BENCH_KEEP_RUN set the run folder is left in place, so a profiler
+// can still find the programs' symbols after the run.
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -74,14 +79,14 @@ double RunOne(const fs::path& programs, const fs::path& project) {
   const auto start = Clock::now();
   auto run = RunCalculationHeadless(programs, runFolder, project, progress, services);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  fs::remove_all(runFolder, ignored);
+  if (!std::getenv("DRAVIK_BENCH_KEEP_RUN")) fs::remove_all(runFolder, ignored);
   if (!run) {
     std::fprintf(stderr, "%s\n", run.error().c_str());
     return -1.0;
   }
-  std::printf("whole request %9.3f s, %s\n", seconds,
-              run->resultsRead ? "results read back" : "the chain did not complete");
-  return run->resultsRead ? seconds : -1.0;
+  std::printf("whole request %9.3f s, %s (%.3f s with copying the program folder and reading the project)\n",
+              run->requestSeconds, run->resultsRead ? "results read back" : "the chain did not complete", seconds);
+  return run->resultsRead ? run->requestSeconds : -1.0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <system_error>
 
@@ -142,7 +143,9 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
   services.checkInput = nullptr;
   services.confirmSave = nullptr;
   CalculationRuns runs(state, ui, window, services);
+  const auto start = std::chrono::steady_clock::now();
   run.resultsRead = runs.CalculationRequest();
+  run.requestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.results = runs.results();
   return run;
 }

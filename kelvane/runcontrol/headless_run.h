@@ -21,6 +21,7 @@ struct HeadlessRun {
   bool influenceLines = false;          // the beams are studied on influence lines
   std::vector<std::string> messages;    // every message the run showed
   ResultsData results;                  // as show results read them
+  double requestSeconds = 0.0;          // wall time of the request alone (no copy, no project read)
 };
 
 // Copies `builtProgramFolder` into `runFolder` (which must not exist yet),
