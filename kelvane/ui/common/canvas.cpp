@@ -1,9 +1,13 @@
 #include "kelvane/ui/common/canvas.h"
 
+#include <QByteArray>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/twips.h"
@@ -22,6 +26,37 @@ const QImage& MetricsDevice() {
   return image;
 }
 
+// The em of the font in pixels at 96 dots per inch.
+double EmPixels(const QFont& font) {
+  if (font.pixelSize() > 0) return font.pixelSize();
+  return font.pointSizeF() * 96.0 / 72.0;
+}
+
+// The typographic ascent of the face as a fraction of its em (the OS/2
+// table's sTypoAscender over unitsPerEm); without that table, the share of
+// the ascent in the face's line height.
+double AscentFraction(const QFont& font) {
+  static QHash<QString, double> known;
+  const QString key = font.family() + QLatin1Char('/') + QString::number(font.weight()) +
+                      (font.italic() ? QStringLiteral("i") : QString());
+  if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+  double fraction = 0.0;
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+  constexpr int kTypoAscenderAt = 68;
+  if (os2.size() >= kTypoAscenderAt + 2 && raw.unitsPerEm() > 0) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(os2.constData()) + kTypoAscenderAt;
+    const auto ascender = static_cast<std::int16_t>((bytes[0] << 8) | bytes[1]);
+    fraction = ascender / raw.unitsPerEm();
+  }
+  if (!(fraction > 0.5 && fraction <= 1.0)) {
+    QFontMetricsF metrics(font, &MetricsDevice());
+    fraction = metrics.height() > 0.0 ? metrics.ascent() / metrics.height() : 0.8;
+  }
+  known.insert(key, fraction);
+  return fraction;
+}
+
 }  // namespace
 
 double TextWidthTwips(const QFont& font, const QString& text) {
@@ -29,10 +64,9 @@ double TextWidthTwips(const QFont& font, const QString& text) {
   return metrics.horizontalAdvance(text) * kTwipsPerPixel;
 }
 
-double TextHeightTwips(const QFont& font) {
-  QFontMetricsF metrics(font, &MetricsDevice());
-  return metrics.height() * kTwipsPerPixel;
-}
+double TextHeightTwips(const QFont& font) { return std::round(EmPixels(font)) * kTwipsPerPixel; }
+
+double TextAscentTwips(const QFont& font) { return AscentFraction(font) * EmPixels(font) * kTwipsPerPixel; }
 
 Canvas::Canvas(double widthTwips, double heightTwips) : areaWidth_(widthTwips), areaHeight_(heightTwips) {
   ScaleTwips();

@@ -154,6 +154,17 @@ class Canvas {
 
 // The metrics of a font as drawn on the canvases (96 dots per inch), in twips.
 double TextWidthTwips(const QFont& font, const QString& text);
+// The height of the text cell: what the Gothic faces the figures were laid
+// out for give at the font's size, the em in whole pixels with no leading
+// (180 twips at 9 points). The face drawn has much taller line metrics
+// (ascent 1.16 em, descent 0.29 em); the figures place their texts by the
+// cell, so the cell keeps the laid-out height.
 double TextHeightTwips(const QFont& font);
+// From the top of the text cell down to the baseline the glyphs are drawn
+// on: the face's typographic ascent (0.88 em for the Japanese face), which
+// puts the em box of a kanji exactly in the cell, top on top, as the laid-out
+// faces drew it. Drawn at the face's own ascent instead, every text would
+// sit about a quarter of an em lower than its figure expects.
+double TextAscentTwips(const QFont& font);
 
 }  // namespace dravik::kelvane::ui

@@ -69,8 +69,9 @@ void ImageDevice::Text(QPointF topLeft, const QString& text, const QFont& font, 
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setFont(font);
   p.setPen(color);
-  QFontMetricsF metrics(font, &image_);
-  p.drawText(Px(topLeft) + QPointF(0.0, metrics.ascent()), text);
+  // The recorded place is the top-left corner of the text cell; the glyphs
+  // stand on the cell's baseline, not on the face's taller line.
+  p.drawText(Px(topLeft + QPointF(0.0, TextAscentTwips(font))), text);
 }
 
 void ImageDevice::Point(QPointF at, const QColor& color) {

@@ -88,6 +88,56 @@ TEST(PictureBox, TheRubberBandIsNotDrawnIntoTheImage) {
   EXPECT_FALSE(box.HasRubberBand());
 }
 
+// The text cell of the laid-out Gothic faces: the em in whole pixels at 96
+// dots per inch (points × 96 / 72, rounded), 15 twips a pixel.
+TEST(Canvas, TheTextCellIsTheLaidOutHeightOfThePointSize) {
+  struct Case {
+    double points;
+    double twips;
+  };
+  for (const Case& c : {Case{9, 180}, Case{10, 195}, Case{12, 240}, Case{14, 285}}) {
+    RecordingCanvas canvas(3000, 3000);
+    canvas.SetFontSize(c.points);
+    EXPECT_DOUBLE_EQ(canvas.TextHeight("右"), c.twips) << c.points;
+    canvas.PrintAt(100, 300, "右");
+    EXPECT_DOUBLE_EQ(canvas.CurrentY(), 300 + c.twips) << c.points;  // the next line
+    EXPECT_EQ(canvas.TextsEqual("右").at(0).a, QPointF(100, 300)) << c.points;
+  }
+}
+
+// A kanji printed at a point stands in the text cell below it, top on top,
+// as the figures place it: its ink starts within a fifth of the cell below
+// the point and ends inside the cell, so a label printed a cell's height
+// above a line stays clear of it. (Drawn on the face's own ascent, the
+// kanji sank a quarter of an em, past the cell's bottom.)
+TEST(PictureBox, AKanjiStandsInsideItsTextCell) {
+  for (double points : {9.0, 10.0, 12.0, 14.0}) {
+    PictureBox box;
+    box.SetSizeTwips(1500, 1500);
+    box.SetBackColor(Qt::black);
+    box.Cls();
+    box.SetForeColor(Qt::white);
+    box.SetFontSize(points);
+    const int top = 40;  // px, 600 twips
+    box.PrintAt(150, 600, "右");
+    const int cell = ToPixels(box.TextHeight("右"));
+    int first = -1, last = -1;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        if (box.PixelAt(x, y).lightness() < 128) continue;
+        if (first < 0) first = y;
+        last = y;
+      }
+    }
+    ASSERT_GE(first, 0) << points;
+    // One pixel of edge shading either side: the em of 10 and 14 points is
+    // a third of a pixel off the whole-pixel cell.
+    EXPECT_GE(first, top - 1) << points;
+    EXPECT_LE(first, top + cell / 5) << points;
+    EXPECT_LE(last, top + cell) << points;
+  }
+}
+
 TEST(Twips, FixedScaleOfTheScreen) {
   EXPECT_EQ(kMainWindowWidthTwips, 12000);
   EXPECT_EQ(kMainWindowHeightTwips, 9000);
