@@ -93,7 +93,9 @@ void ShapeA(Canvas& canvas, const FigureCentre& c, bool parallel) {
   Dimension(canvas, c, -3000, kSlabBottom, -3000, 450, cc, -200, -100);
   Dimension(canvas, c, 3000, kSlabBottom, 3000, 300, d, 60, -100);
   Dimension(canvas, c, -2800, 650, -2350, 650, e, -50, 20);
-  Dimension(canvas, c, -800, -300, -650, -300, f, 160, -260);
+  // The haunch: its letter under the short line, in the open corner beside
+  // the beam, clear of the slab's underside and of the b dimension.
+  Dimension(canvas, c, -800, -300, -650, -300, f, -35, 60);
 }
 
 void ShapeB(Canvas& canvas, const FigureCentre& c, bool parallel) {
@@ -106,7 +108,9 @@ void ShapeB(Canvas& canvas, const FigureCentre& c, bool parallel) {
   canvas.SetFontSize(10);
   Dimension(canvas, c, -1100, 350, -800, 350, a, -50, 20);
   Dimension(canvas, c, -600, kSlabBottom, -600, 150, b, 40, -100);
-  Dimension(canvas, c, -800, -300, -650, -300, f, 160, -260);
+  // The haunch: its letter under the short line, in the open corner beside
+  // the beam, clear of the slab's underside and of the b dimension.
+  Dimension(canvas, c, -800, -300, -650, -300, f, -35, 60);
 }
 
 // One beam with its slab; `pattern` 0, 1, 2 fills what the pattern counts.
