@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScrollBar>
 
 #include "kelvane/ui/common/controls.h"
@@ -15,6 +16,20 @@ namespace {
 
 constexpr int kDefaultColWidthTwips = 960;
 constexpr int kDefaultRowHeightTwips = 240;
+
+// The cells keep one pixel of room on either side of their text, where the
+// style would keep three: the column widths were laid out for a narrower
+// face (its kana proportional), and the longest captions would otherwise
+// lose their last letters ("許容ひび割れ幅 Wlim", 115 pixels, in a column
+// of 1800 twips, 119 pixels inside its grid line).
+class CellTextMarginStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    // An item view's text margin is this margin plus one.
+    if (metric == PM_FocusFrameHMargin) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 }  // namespace
 
@@ -29,6 +44,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
+  auto* cellStyle = new CellTextMarginStyle;
+  cellStyle->setParent(this);
+  setStyle(cellStyle);
   SetRows(2);
   SetCols(2);
 
@@ -36,6 +54,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   // the viewport; mouse events pass through to the grid.
   frozenRows_ = new QTableView(this);
   frozenRows_->setModel(model());
+  frozenRows_->setStyle(cellStyle);
   frozenRows_->setFocusPolicy(Qt::NoFocus);
   frozenRows_->setAttribute(Qt::WA_TransparentForMouseEvents);
   frozenRows_->horizontalHeader()->hide();
