@@ -31,11 +31,13 @@ std::string JointWord(const DatalistNode& n) {
   }
 }
 
-// The Kh method words by code; a code outside them prints an empty word.
+// The Kh method words by code, one for each method of the project file
+// (code 5: clay, N from qu); a code outside them prints an empty word.
 std::string KhMethodWord(int code) {
   static const char* const kWords[] = {"Kh値直接入力", "Kh = 1500・N", "横山の図", "N値→Kh値(道示)",
-                                       "E0 →Kh値(道示)"};
-  if (code < 0 || code > 4) return "";
+                                       "E0 →Kh値(道示)", "qu→N値→Kh値"};
+  constexpr int kCount = static_cast<int>(std::size(kWords));
+  if (code < 0 || code >= kCount) return "";
   return Sj(kWords[code]);
 }
 

@@ -290,6 +290,14 @@ TEST_F(ModelTest, NodeAndMemberLists) {
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_SGN20.PFM")[1], "01  0.250000 / 0.300000");
 }
 
+// Code 5 is the sixth method of the project file (clay: N from qu, then
+// Kh = 1500·N): it has its word like the other five.
+TEST_F(ModelTest, TheClayKhMethodPrintsItsWord) {
+  report.Model->Members[0].KhMethod = 5;
+  const auto lines = Body([&](printdata::ChapterFile& c) { WriteMemberList(report, c); });
+  EXPECT_TRUE(Has(FieldsAfter(lines, "$0  WDX_SGN17.PFM"), Sj("10  qu→N値→Kh値")));
+}
+
 TEST_F(ModelTest, UnknownKhMethodPrintsNoWord) {
   report.Model->Members[1].SpringKh = 100;
   const auto lines = Body([&](printdata::ChapterFile& c) { WriteMemberList(report, c); });

@@ -73,11 +73,12 @@ void SoilPage::Build() {
   }
   auto* legend = new Frame(Q("Kh値の計算方法"), page);
   legend->setObjectName("Frm_gm04(4)");
-  PlaceTwips(legend, x, 3060, 3300, 1860);
+  PlaceTwips(legend, x, 3060, 3300, 2160);
   Frm_gm04.Add(4, legend);
   const char* methods[] = {"1：Kｈ値直接入力", "2：Kｈ = 1500･N", "3： N値→Kｈ値       (横山の図)",
-                           "4： N値→Kｈ値           (道路橋示方書)", "5：E0値→Kｈ値          (道路橋示方書)"};
-  for (int i = 1; i <= 5; ++i) {
+                           "4： N値→Kｈ値           (道路橋示方書)", "5：E0値→Kｈ値          (道路橋示方書)",
+                           "6：粘性土qu→N値→Kｈ値"};
+  for (int i = 1; i <= 6; ++i) {
     auto* label = new QLabel(Q(methods[i - 1]), legend);
     label->setObjectName(QString("Lbl_gm4(%1)").arg(i));
     PlaceTwips(label, 150, 270 + 300 * (i - 1), 3100, 270);
@@ -118,12 +119,14 @@ void SoilPage::SetupSoilGrid() {
     g.SetColFormat(c, kColumns[c].format);
     g.SetColHelp(c, Q(kColumns[c].help));
   }
-  g.SetColList(5, "1|2|3|4|5");
+  // Every method the project file knows, 6 (clay: N from qu) too, so a
+  // layer read with it shows a method of the list and of the legend.
+  g.SetColList(5, "1|2|3|4|5|6");
   g.SetHelpLabel(host_.status);
   g.SetHelpVisible(true);
   // Kh is entered only with method 1, E0 only with method 5.
-  for (const char* method : {"2", "3", "4", "5"}) g.AddLockRule(7, 5, method);
-  for (const char* method : {"1", "2", "3", "4"}) g.AddLockRule(8, 5, method);
+  for (const char* method : {"2", "3", "4", "5", "6"}) g.AddLockRule(7, 5, method);
+  for (const char* method : {"1", "2", "3", "4", "6"}) g.AddLockRule(8, 5, method);
   GridWidthTwips = colWidths[0] + (kSoilGridCols - 1) * colWidths[1] + 100;
   GridHeightTwips = rowHeights[0] + kSoilGridRows * rowHeights[1] + 105;
   g.resize(ToPixels(GridWidthTwips), ToPixels(GridHeightTwips));

@@ -371,8 +371,8 @@ TEST_F(PileSoilPagesTest, SoilGridLayoutAndLocks) {
   EXPECT_EQ(g.Cols(), 9);
   EXPECT_EQ(p4->GridWidthTwips, 7700);
   EXPECT_EQ(g.TextMatrix(0, 1), "層上限の標高(m)");
-  EXPECT_EQ(g.ColList(5), QStringList({"1", "2", "3", "4", "5"}));
-  for (int m = 1; m <= 5; ++m) {
+  EXPECT_EQ(g.ColList(5), QStringList({"1", "2", "3", "4", "5", "6"}));
+  for (int m = 1; m <= 6; ++m) {
     g.SetTextMatrix(3, 5, std::to_string(m));
     EXPECT_EQ(g.IsEditable(3, 7), m == 1) << m;
     EXPECT_EQ(g.IsEditable(3, 8), m == 5) << m;
