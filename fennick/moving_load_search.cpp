@@ -40,6 +40,21 @@ double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCou
 
 }  // namespace
 
+// What every search of a run shares and never changes: the variant, the
+// load line plans and the segments of the grid. It is prepared once per run
+// and read by every thread.
+struct SearchLayout {
+  const CEffectDoc& doc;
+  Variant variant;
+  bool lineUsable = false;
+  double lineEndRounded = 0.0;
+  std::vector<std::array<LoadLinePlan, 4>> plans;
+  std::int64_t gridLo = 0;
+  std::vector<int> gridSegments;
+
+  explicit SearchLayout(const CEffectDoc& d);
+};
+
 struct MovingLoadSearch::Impl {
   struct OrdinateKey {
     int Line;
@@ -55,13 +70,8 @@ struct MovingLoadSearch::Impl {
     bool operator==(const EffectKey&) const = default;
   };
 
+  std::shared_ptr<const SearchLayout> layout;
   const CEffectDoc& doc;
-  Variant variant;
-  bool lineUsable = false;
-  double lineEndRounded = 0.0;
-  std::vector<std::array<LoadLinePlan, 4>> plans;
-  std::int64_t gridLo = 0;
-  std::vector<int> gridSegments;
   struct OrdinateEntry {
     OrdinateKey Key{};
     OrdinateTable Table;
@@ -71,12 +81,12 @@ struct MovingLoadSearch::Impl {
   std::size_t nextEffectSlot = 0;
   std::int64_t literalScans = 0;
 
-  explicit Impl(const CEffectDoc& d);
+  explicit Impl(std::shared_ptr<const SearchLayout> l) : layout(std::move(l)), doc(layout->doc) {}
   OrdinateEntry& Ordinates(const OrdinateKey& key);
   StartEffects& Effects(const EffectKey& key);
 };
 
-MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
+SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
   variant.Pattern = doc.InfluenceLinePattern == 0 ? 0 : doc.InfluenceLinePattern == 1 ? 1 : 2;
   variant.ReversedToo = doc.MovingLoadPattern != 0;
   lineUsable = doc.Points.size() >= 2 && doc.CheckingPointCount > 0;
@@ -162,8 +172,8 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
     entry = &ordinateCache.emplace_back();
   }
   entry->Key = key;
-  const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, variant.ZeroOffLine());
-  TabulateOrdinates(line, gridSegments, gridLo, entry->Table);
+  const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, layout->variant.ZeroOffLine());
+  TabulateOrdinates(line, layout->gridSegments, layout->gridLo, entry->Table);
   return *entry;
 }
 
@@ -187,7 +197,7 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
     slot.first = key;
     effects = slot.second.get();
   }
-  const LoadLinePlan& plan = plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
+  const LoadLinePlan& plan = layout->plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
   const CLoadPlacement& line = doc.Vehicles[static_cast<std::size_t>(key.Vehicle)].LoadLines[key.LoadLine];
   effects->Tabulate(plan, line, ordinates.Table);
   return *effects;
@@ -421,24 +431,28 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
 
 }  // namespace
 
-MovingLoadSearch::MovingLoadSearch(const CEffectDoc& doc) : impl_(std::make_unique<Impl>(doc)) {}
+MovingLoadSearch::MovingLoadSearch(const CEffectDoc& doc)
+    : impl_(std::make_unique<Impl>(std::make_shared<const SearchLayout>(doc))) {}
+MovingLoadSearch::MovingLoadSearch(std::shared_ptr<const SearchLayout> layout)
+    : impl_(std::make_unique<Impl>(std::move(layout))) {}
 MovingLoadSearch::~MovingLoadSearch() = default;
 
 std::int64_t MovingLoadSearch::TrialByTrialScans() const { return impl_->literalScans; }
 
 SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int k, int sign, ForceKind kind) {
   Impl& impl = *impl_;
+  const SearchLayout& layout = *impl.layout;
   SearchOutcome outcome;
   const CEffectVehicle& vehicle = impl.doc.Vehicles[static_cast<std::size_t>(vehicleIndex)];
   // A line without two load points has no segment to load; a load line
   // without axles has nothing to place.
-  if (!impl.lineUsable || vehicle.LoadLines[k].AxleCount == 0) return outcome;
+  if (!layout.lineUsable || vehicle.LoadLines[k].AxleCount == 0) return outcome;
 
   const bool settlement = UsesSettlementTables(impl.doc, vehicle);
   const int tableSign = kind == ForceKind::Shear ? sign : 0;
-  const InfluenceLine line(impl.doc, settlement, kind, checkingPoint, tableSign, impl.variant.ZeroOffLine());
-  SearchRun run(impl.variant, impl.lineEndRounded, vehicle, line, k, sign);
-  const auto& plans = impl.plans[static_cast<std::size_t>(vehicleIndex)];
+  const InfluenceLine line(impl.doc, settlement, kind, checkingPoint, tableSign, layout.variant.ZeroOffLine());
+  SearchRun run(layout.variant, layout.lineEndRounded, vehicle, line, k, sign);
+  const auto& plans = layout.plans[static_cast<std::size_t>(vehicleIndex)];
   bool tabulated = true;
   for (int c = 0; c < run.LineCount(); ++c) tabulated = tabulated && plans[run.LoadLine(c)].Tabulated;
   if (tabulated) {
@@ -526,8 +540,9 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
   std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
   std::atomic<int> nextPoint{0};
+  const auto layout = std::make_shared<const SearchLayout>(doc);
   auto work = [&] {
-    MovingLoadSearch search(doc);
+    MovingLoadSearch search(layout);
     for (int i = nextPoint++; i < points; i = nextPoint++) {
       std::size_t n = static_cast<std::size_t>(i) * vehicles * kPerVehicle;
       for (std::size_t v = 0; v < vehicles; ++v) {

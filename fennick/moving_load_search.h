@@ -21,6 +21,8 @@
 
 namespace dravik::fennick {
 
+struct SearchLayout;
+
 struct SearchOutcome {
   double Value = 0.0;
   PlacementList Placements;
@@ -30,6 +32,9 @@ class MovingLoadSearch {
  public:
   // `doc` must outlive the search and keep its points and vehicles.
   explicit MovingLoadSearch(const CEffectDoc& doc);
+  // A search on a layout prepared once for the run and shared by the
+  // searches of every thread.
+  explicit MovingLoadSearch(std::shared_ptr<const SearchLayout> layout);
   ~MovingLoadSearch();
   MovingLoadSearch(const MovingLoadSearch&) = delete;
   MovingLoadSearch& operator=(const MovingLoadSearch&) = delete;

@@ -104,13 +104,12 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
 
 namespace {
 
-// The effects of the starts StartLo + from … StartLo + to. Wider vectors
-// where the processor has them: every lane still rounds each product and
-// each sum on its own, in axle order.
+// The effects of the starts StartLo + from … StartLo + to, into sum[0] …
+// sum[to − from]. Wider vectors where the processor has them: every lane
+// still rounds each product and each sum on its own, in axle order.
 [[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line,
-                                                      const OrdinateTable& ordinates, double* values,
+                                                      const OrdinateTable& ordinates, double* __restrict sum,
                                                       std::size_t from, std::size_t to) {
-  double* __restrict sum = values + from;
   const std::size_t count = to - from + 1;
   // Axle by axle over all starts: each start's sum is still formed in axle
   // order, ordinate × load added to the running sum that began at 0.0.
@@ -157,7 +156,8 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   count_ = plan.StartHi - plan.StartLo + 1;
   blocks_ = (count_ + kBoundBlock - 1) / kBoundBlock;
   const std::size_t blocks = static_cast<std::size_t>(blocks_);
-  values_.resize(static_cast<std::size_t>(count_));
+  summedBlocks_ = 0;
+  blockSlot_.resize(blocks);
   evaluated_.assign(blocks, 0);
   blockMax_.resize(blocks);
   blockMin_.resize(blocks);
@@ -217,11 +217,15 @@ void StartEffects::Evaluate(std::int64_t block) {
   if (evaluated_[b] == 1) return;
   const std::int64_t from = block * kBoundBlock;
   const std::int64_t to = std::min(from + kBoundBlock, count_) - 1;
-  SumAxles(*plan_, *line_, *ordinates_, values_.data(), static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  const std::size_t needed = (summedBlocks_ + 1) * kBoundBlock;
+  if (summed_.size() < needed) summed_.resize(std::max(needed, 2 * summed_.size()));
+  blockSlot_[b] = static_cast<std::uint32_t>(summedBlocks_++);
+  double* values = summed_.data() + static_cast<std::size_t>(blockSlot_[b]) * kBoundBlock;
+  SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   double largest = -std::numeric_limits<double>::infinity();
   double smallest = std::numeric_limits<double>::infinity();
-  for (std::int64_t t = from; t <= to; ++t) {
-    const double v = values_[static_cast<std::size_t>(t)];
+  for (std::int64_t t = 0; t <= to - from; ++t) {
+    const double v = values[t];
     largest = v > largest ? v : largest;
     smallest = v < smallest ? v : smallest;
   }
@@ -252,8 +256,9 @@ void StartEffects::Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nod
       best = maximum ? (v > best ? v : best) : (v < best ? v : best);
       return;
     }
+    const double* values = BlockValues(nodeLo);
     for (std::int64_t t = from; t <= to; ++t) {
-      const double v = values_[static_cast<std::size_t>(t)];
+      const double v = values[t - nodeLo * kBoundBlock];
       best = maximum ? (v > best ? v : best) : (v < best ? v : best);
     }
     return;
@@ -283,8 +288,9 @@ std::int64_t StartEffects::First(std::size_t node, std::int64_t nodeLo, std::int
     const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
     const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
     if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) return best == 0.0 ? from : -1;
+    const double* values = BlockValues(nodeLo);
     for (std::int64_t t = from; t <= to; ++t) {
-      if (values_[static_cast<std::size_t>(t)] == best) return t;
+      if (values[t - nodeLo * kBoundBlock] == best) return t;
     }
     return -1;
   }

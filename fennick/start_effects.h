@@ -81,7 +81,7 @@ class StartEffects {
   double At(std::int64_t start) {
     const std::int64_t t = start - lo_;
     Evaluate(t / kBoundBlock);
-    return values_[static_cast<std::size_t>(t)];
+    return BlockValues(t / kBoundBlock)[t % kBoundBlock];
   }
   // The first best start in [l, r] (covered grid indexes): the largest
   // effect for sign 0, the smallest for sign 1; false when the range holds no
@@ -92,6 +92,9 @@ class StartEffects {
 
  private:
   void Evaluate(std::int64_t block);
+  const double* BlockValues(std::int64_t block) const {
+    return summed_.data() + static_cast<std::size_t>(blockSlot_[static_cast<std::size_t>(block)]) * kBoundBlock;
+  }
   void Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b, bool maximum,
              double& best);
   std::int64_t First(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b,
@@ -103,7 +106,14 @@ class StartEffects {
   std::int64_t lo_ = 0;
   std::int64_t count_ = 0;
   std::int64_t blocks_ = 0;
-  std::vector<double> values_;
+  // The effects of the evaluated blocks, kBoundBlock values each, side by
+  // side in the order they were summed (block b at slot blockSlot_[b]). A
+  // search sums only a few blocks of each table: storage indexed by start
+  // would be touched thinly all over, while this stays as small as what was
+  // summed and is kept from one tabulation to the next.
+  std::vector<double> summed_;
+  std::size_t summedBlocks_ = 0;
+  std::vector<std::uint32_t> blockSlot_;
   // Per block: 1 once evaluated; 2 while every axle of every start stands
   // on an ordinate 0 with a finite load, so that every effect is +0.0 and
   // nothing need be summed to know it.
