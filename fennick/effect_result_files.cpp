@@ -1,27 +1,133 @@
 #include "fennick/effect_result_files.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+#include "fennick/moving_load_search.h"
+#include "platform/file_numbers.h"
+#include "platform/simple_format.h"
 #include "platform/text_file.h"
 
 namespace dravik::fennick {
 namespace {
 
-// One result block: the count line, then per checking point the number of
-// vehicles acting together and the governing value, each placement and its
-// axles.
-void WriteResultBlock(platform::TextOutFile& out, const CEffectDoc& doc, const CEffectVehicle& vehicle, int k, int s,
-                      ForceKind kind) {
-  out.Printf("%d,%s - %s - %s\n", doc.CheckingPointCount, vehicle.Name.c_str(), kDirectionLabels[k], kSignLabels[s]);
-  for (int i = 0; i < doc.CheckingPointCount; ++i) {
-    const PlacementList& list = vehicle.SelectPlacementList(k, s, kind, i);
-    out.Printf("%d,%s,%.3f\n", static_cast<int>(list.size()), kActingCountLabel, vehicle.SelectValue(k, s, kind, i));
-    for (const CLoadPlacement& placement : list) {
-      out.Printf("%d,%.3f,%d\n", placement.AxleCount, placement.StartPosition, placement.Reversed);
-      for (int j = 0; j < placement.AxleCount; ++j) {
-        out.Printf("%.3f,%.6f,%.3f\n", placement.Positions[j], placement.Ordinates[j], placement.Products[j]);
+// The text of a part of a result table, formatted apart from its file so
+// that the parts can be formatted side by side: the conversions of TextOutFile::Printf, and a note
+// of any number the run files may not hold (the file is then written line by
+// line, and refused naming the line, as without this text).
+class PointText {
+ public:
+  void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  std::string_view Text() const { return text_; }
+  // False when the text holds a number the run files may not hold, or could
+  // not be formatted.
+  bool Usable() const { return usable_; }
+
+ private:
+  std::string text_;
+  bool usable_ = true;
+};
+
+void PointText::Printf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list check;
+  va_copy(check, args);
+  if (platform::FirstUnwritableNumber(format, check)) usable_ = false;
+  va_end(check);
+  va_list again;
+  va_copy(again, args);
+  const std::size_t size = text_.size();
+  if (!platform::AppendSimpleFormat(text_, format, args)) {
+    text_.resize(size);
+    va_list sizing;
+    va_copy(sizing, again);
+    const int n = std::vsnprintf(nullptr, 0, format, sizing);
+    va_end(sizing);
+    if (n < 0) {
+      usable_ = false;
+    } else {
+      text_.resize(size + static_cast<std::size_t>(n) + 1);
+      std::vsnprintf(text_.data() + size, static_cast<std::size_t>(n) + 1, format, again);
+      text_.resize(size + static_cast<std::size_t>(n));
+    }
+  }
+  va_end(again);
+  va_end(args);
+}
+
+// The lines of checking point i in a result block: the number of vehicles
+// acting together and the governing value, each placement and its axles.
+// `Out` is platform::TextOutFile or PointText.
+template <class Out>
+void WriteResultPoint(Out& out, const CEffectVehicle& vehicle, int k, int s, ForceKind kind, int i) {
+  const PlacementList& list = vehicle.SelectPlacementList(k, s, kind, i);
+  out.Printf("%d,%s,%.3f\n", static_cast<int>(list.size()), kActingCountLabel, vehicle.SelectValue(k, s, kind, i));
+  for (const CLoadPlacement& placement : list) {
+    out.Printf("%d,%.3f,%d\n", placement.AxleCount, placement.StartPosition, placement.Reversed);
+    for (int j = 0; j < placement.AxleCount; ++j) {
+      out.Printf("%.3f,%.6f,%.3f\n", placement.Positions[j], placement.Ordinates[j], placement.Products[j]);
+    }
+  }
+}
+
+// The lines of every checking point of every result block of both large
+// tables, formatted side by side: most of the bytes of a run. Small pieces
+// (one checking point of one block each) keep the text in the threads' own
+// heaps rather than in large blocks mapped and unmapped while it grows.
+class FormattedPoints {
+ public:
+  explicit FormattedPoints(const CEffectDoc& doc)
+      : points_(static_cast<std::size_t>(std::max(doc.CheckingPointCount, 0))),
+        pieces_(doc.Vehicles.size() * 8 * points_) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t n = next++; n < pieces_.size(); n = next++) {
+        const std::size_t block = n / points_;
+        const int slot = static_cast<int>(block % 8);
+        const ForceKind kind = slot < 4 ? ForceKind::Moment : ForceKind::Shear;
+        WriteResultPoint(pieces_[n], doc.Vehicles[block / 8], slot % 4 / 2, slot % 2, kind,
+                         static_cast<int>(n % points_));
       }
+    };
+    const int helpers = static_cast<int>(std::min<std::size_t>(EffectSearchThreads(), pieces_.size())) - 1;
+    std::vector<std::thread> pool;
+    for (int t = 0; t < helpers; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool) thread.join();
+    usable_ = std::all_of(pieces_.begin(), pieces_.end(), [](const PointText& p) { return p.Usable(); });
+  }
+
+  // False when the tables must be written line by line.
+  bool Usable() const { return usable_; }
+  std::string_view Text(std::size_t vehicle, int k, int s, ForceKind kind, int i) const {
+    const std::size_t slot = (kind == ForceKind::Moment ? 0 : 4) + static_cast<std::size_t>(2 * k + s);
+    return pieces_[(8 * vehicle + slot) * points_ + static_cast<std::size_t>(i)].Text();
+  }
+
+ private:
+  std::size_t points_;
+  std::vector<PointText> pieces_;
+  bool usable_ = false;
+};
+
+// One result block: the count line, then the lines of every checking point,
+// from their formatted text where there is one.
+void WriteResultBlock(platform::TextOutFile& out, const CEffectDoc& doc, std::size_t vehicle, int k, int s,
+                      ForceKind kind, const FormattedPoints* formatted) {
+  const CEffectVehicle& v = doc.Vehicles[vehicle];
+  out.Printf("%d,%s - %s - %s\n", doc.CheckingPointCount, v.Name.c_str(), kDirectionLabels[k], kSignLabels[s]);
+  for (int i = 0; i < doc.CheckingPointCount; ++i) {
+    if (formatted) {
+      out.Write(formatted->Text(vehicle, k, s, kind, i));
+    } else {
+      WriteResultPoint(out, v, k, s, kind, i);
     }
   }
 }
@@ -31,29 +137,32 @@ Status Open(platform::TextOutFile& out, const std::filesystem::path& folder, con
   return {};
 }
 
-Status WriteMomentEffects(const std::filesystem::path& folder, const CEffectDoc& doc) {
+Status WriteMomentEffects(const std::filesystem::path& folder, const CEffectDoc& doc,
+                          const FormattedPoints* formatted) {
   platform::TextOutFile out;
   if (auto s = Open(out, folder, kMomentEffectFile); !s) return s;
   out.Printf("%d,%d,%d\n", static_cast<int>(doc.Vehicles.size()), doc.InfluenceSettlement, doc.CraneInfluenceOption);
-  for (const CEffectVehicle& vehicle : doc.Vehicles) {
+  for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
+    const CEffectVehicle& vehicle = doc.Vehicles[v];
     out.Printf("%.3f,%.3f,%d,%s\n", vehicle.WidthExtent, vehicle.LengthExtent, vehicle.Series, vehicle.Name.c_str());
     for (int k = 0; k < 2; ++k) {
       const CLoadPlacement& line = vehicle.LoadLines[k];
       out.Printf("%d\n", line.AxleCount);
       for (int j = 0; j < line.AxleCount; ++j) out.Printf("%.3f,%.3f\n", line.Ordinates[j], line.Products[j]);
-      for (int s = 0; s < 2; ++s) WriteResultBlock(out, doc, vehicle, k, s, ForceKind::Moment);
+      for (int s = 0; s < 2; ++s) WriteResultBlock(out, doc, v, k, s, ForceKind::Moment, formatted);
     }
   }
   return out.Commit();
 }
 
-Status WriteShearEffects(const std::filesystem::path& folder, const CEffectDoc& doc) {
+Status WriteShearEffects(const std::filesystem::path& folder, const CEffectDoc& doc,
+                         const FormattedPoints* formatted) {
   platform::TextOutFile out;
   if (auto s = Open(out, folder, kShearEffectFile); !s) return s;
   out.Printf("%d\n", static_cast<int>(doc.Vehicles.size()));
-  for (const CEffectVehicle& vehicle : doc.Vehicles) {
+  for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
     for (int k = 0; k < 2; ++k) {
-      for (int s = 0; s < 2; ++s) WriteResultBlock(out, doc, vehicle, k, s, ForceKind::Shear);
+      for (int s = 0; s < 2; ++s) WriteResultBlock(out, doc, v, k, s, ForceKind::Shear, formatted);
     }
   }
   return out.Commit();
@@ -94,10 +203,15 @@ Status WriteLoadPositions(const std::filesystem::path& folder, const CEffectDoc&
 }  // namespace
 
 Status WriteEffectFiles(const std::filesystem::path& folder, const CEffectDoc& doc) {
+  // The lines of the checking points are formatted side by side first; a
+  // number the files may not hold sends the tables back to line-by-line
+  // writing, which refuses the file naming that line.
+  const FormattedPoints points(doc);
+  const FormattedPoints* formatted = points.Usable() ? &points : nullptr;
   // The two large tables share nothing: they are written side by side.
   Status shear;
-  std::thread shearWriter([&] { shear = WriteShearEffects(folder, doc); });
-  Status moment = WriteMomentEffects(folder, doc);
+  std::thread shearWriter([&] { shear = WriteShearEffects(folder, doc, formatted); });
+  Status moment = WriteMomentEffects(folder, doc, formatted);
   shearWriter.join();
   if (!moment) return moment;
   if (!shear) return shear;

@@ -156,6 +156,10 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   count_ = plan.StartHi - plan.StartLo + 1;
   blocks_ = (count_ + kBoundBlock - 1) / kBoundBlock;
   const std::size_t blocks = static_cast<std::size_t>(blocks_);
+  if (blocks > summedRoom_) {
+    summed_ = std::make_unique_for_overwrite<double[]>(blocks * kBoundBlock);
+    summedRoom_ = blocks;
+  }
   summedBlocks_ = 0;
   blockSlot_.resize(blocks);
   evaluated_.assign(blocks, 0);
@@ -217,10 +221,9 @@ void StartEffects::Evaluate(std::int64_t block) {
   if (evaluated_[b] == 1) return;
   const std::int64_t from = block * kBoundBlock;
   const std::int64_t to = std::min(from + kBoundBlock, count_) - 1;
-  const std::size_t needed = (summedBlocks_ + 1) * kBoundBlock;
-  if (summed_.size() < needed) summed_.resize(std::max(needed, 2 * summed_.size()));
+  // Every block is summed at most once per tabulation: the room suffices.
   blockSlot_[b] = static_cast<std::uint32_t>(summedBlocks_++);
-  double* values = summed_.data() + static_cast<std::size_t>(blockSlot_[b]) * kBoundBlock;
+  double* values = summed_.get() + static_cast<std::size_t>(blockSlot_[b]) * kBoundBlock;
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   double largest = -std::numeric_limits<double>::infinity();
   double smallest = std::numeric_limits<double>::infinity();

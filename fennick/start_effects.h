@@ -8,6 +8,7 @@
 // the best effect in a range of starts, if it beats the best of the pass.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "fennick/effect_records.h"
@@ -93,7 +94,7 @@ class StartEffects {
  private:
   void Evaluate(std::int64_t block);
   const double* BlockValues(std::int64_t block) const {
-    return summed_.data() + static_cast<std::size_t>(blockSlot_[static_cast<std::size_t>(block)]) * kBoundBlock;
+    return summed_.get() + static_cast<std::size_t>(blockSlot_[static_cast<std::size_t>(block)]) * kBoundBlock;
   }
   void Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b, bool maximum,
              double& best);
@@ -109,9 +110,11 @@ class StartEffects {
   // The effects of the evaluated blocks, kBoundBlock values each, side by
   // side in the order they were summed (block b at slot blockSlot_[b]). A
   // search sums only a few blocks of each table: storage indexed by start
-  // would be touched thinly all over, while this stays as small as what was
-  // summed and is kept from one tabulation to the next.
-  std::vector<double> summed_;
+  // would be touched thinly all over, while this is touched only as far as
+  // it was filled. It is left unfilled, has room for every block, and is
+  // kept from one tabulation to the next.
+  std::unique_ptr<double[]> summed_;
+  std::size_t summedRoom_ = 0;  // blocks
   std::size_t summedBlocks_ = 0;
   std::vector<std::uint32_t> blockSlot_;
   // Per block: 1 once evaluated; 2 while every axle of every start stands
