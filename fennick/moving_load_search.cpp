@@ -50,7 +50,7 @@ struct SearchLayout {
   double lineEndRounded = 0.0;
   std::vector<std::array<LoadLinePlan, 4>> plans;
   std::int64_t gridLo = 0;
-  std::vector<int> gridSegments;
+  std::vector<SegmentRun> gridRuns;
 
   explicit SearchLayout(const CEffectDoc& d);
 };
@@ -147,7 +147,7 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
   if (hi >= lo) {
     gridLo = lo;
     const InfluenceLine positions(doc, true, ForceKind::Moment, 0, 0, variant.ZeroOffLine());
-    gridSegments = SegmentsOnGrid(positions, lo, hi);
+    gridRuns = SegmentRunsOnGrid(positions, lo, hi);
   }
 }
 
@@ -173,7 +173,7 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
   }
   entry->Key = key;
   const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, layout->variant.ZeroOffLine());
-  TabulateOrdinates(line, layout->gridSegments, layout->gridLo, entry->Table);
+  TabulateOrdinates(line, layout->gridRuns, layout->gridLo, entry->Table);
   return *entry;
 }
 

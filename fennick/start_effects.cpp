@@ -57,30 +57,31 @@ LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std:
   return plan;
 }
 
-std::vector<int> SegmentsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi) {
-  std::vector<int> segments;
-  if (hi < lo) return segments;
-  segments.resize(static_cast<std::size_t>(hi - lo + 1));
-  for (std::int64_t m = lo; m <= hi; ++m) segments[static_cast<std::size_t>(m - lo)] = anyLine.SegmentAt(GridValue(m));
-  return segments;
+std::vector<SegmentRun> SegmentRunsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi) {
+  std::vector<SegmentRun> runs;
+  for (std::int64_t m = lo; m <= hi; ++m) {
+    const int segment = anyLine.SegmentAt(GridValue(m));
+    if (runs.empty() || runs.back().Segment != segment) runs.push_back(SegmentRun{segment, m, 0});
+    ++runs.back().Count;
+  }
+  return runs;
 }
 
-void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo,
+void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>& runs, std::int64_t lo,
                        OrdinateTable& table) {
   table.Lo = lo;
-  const std::size_t n = segments.size();
+  std::size_t n = 0;
+  for (const SegmentRun& run : runs) n += run.Count;
   table.Values.resize(n);
-  // A run of grid points on one segment at a time.
-  for (std::size_t t = 0; t < n;) {
-    std::size_t end = t + 1;
-    while (end < n && segments[end] == segments[t]) ++end;
-    line.OnSegmentOrOffRun(segments[t], lo + static_cast<std::int64_t>(t), end - t, table.Values.data() + t);
-    t = end;
+  for (const SegmentRun& run : runs) {
+    line.OnSegmentOrOffRun(run.Segment, run.First, run.Count,
+                           table.Values.data() + static_cast<std::size_t>(run.First - lo));
   }
-  const double inf = std::numeric_limits<double>::infinity();
   const std::size_t blocks = (n + kBoundBlock - 1) / kBoundBlock;
   table.PairMax.resize(blocks);
   table.PairMin.resize(blocks);
+  table.PairMagnitude.resize(blocks);
+  const double inf = std::numeric_limits<double>::infinity();
   for (std::size_t q = 0; q < blocks; ++q) {
     double hi = -inf;
     double lo = inf;
@@ -96,9 +97,12 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
     table.PairMax[q] = nan ? inf : hi;
     table.PairMin[q] = nan ? -inf : lo;
   }
-  for (std::size_t q = 0; q + 1 < blocks; ++q) {
-    table.PairMax[q] = std::max(table.PairMax[q], table.PairMax[q + 1]);
-    table.PairMin[q] = std::min(table.PairMin[q], table.PairMin[q + 1]);
+  for (std::size_t q = 0; q < blocks; ++q) {
+    if (q + 1 < blocks) {
+      table.PairMax[q] = std::max(table.PairMax[q], table.PairMax[q + 1]);
+      table.PairMin[q] = std::min(table.PairMin[q], table.PairMin[q + 1]);
+    }
+    table.PairMagnitude[q] = std::max(std::fabs(table.PairMax[q]), std::fabs(table.PairMin[q]));
   }
 }
 
@@ -127,16 +131,17 @@ namespace {
 }
 
 // Adds one axle's share to the bounds and magnitudes of the blocks (the
-// ordinate extremes of block b at b).
+// ordinate extremes of block b and their larger magnitude at b).
 [[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
                                                            double* __restrict magnitude,
                                                            const double* __restrict top,
-                                                           const double* __restrict bottom, double load,
+                                                           const double* __restrict bottom,
+                                                           const double* __restrict size, double load,
                                                            double weight, std::size_t blocks) {
   for (std::size_t b = 0; b < blocks; ++b) {
     hi[b] += top[b] * load;
     lo[b] += bottom[b] * load;
-    magnitude[b] += std::max(std::fabs(top[b]), std::fabs(bottom[b])) * weight;
+    magnitude[b] += size[b] * weight;
   }
 }
 
@@ -168,8 +173,11 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   leaves_ = 1;
   while (leaves_ < blocks) leaves_ *= 2;
   const double inf = std::numeric_limits<double>::infinity();
-  upper_.assign(2 * leaves_, -inf);
-  lower_.assign(2 * leaves_, inf);
+  // Leaves past the last block bound nothing; every other node is set below.
+  upper_.resize(2 * leaves_);
+  lower_.resize(2 * leaves_);
+  std::fill(upper_.begin() + static_cast<std::ptrdiff_t>(leaves_ + blocks), upper_.end(), -inf);
+  std::fill(lower_.begin() + static_cast<std::ptrdiff_t>(leaves_ + blocks), lower_.end(), inf);
 
   // Every axle's ordinate lies between the extremes of the blocks it
   // stands on.
@@ -189,8 +197,9 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     finiteLoads = finiteLoads && std::isfinite(load);
     const double* top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
     const double* bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
+    const double* size = ordinates.PairMagnitude.data() + q0;
     const double weight = std::fabs(load);
-    AddAxleBounds(hi, lo, magnitude, top, bottom, load, weight, blocks);
+    AddAxleBounds(hi, lo, magnitude, top, bottom, size, load, weight, blocks);
   }
   for (std::size_t b = 0; b < blocks; ++b) {
     if (magnitude[b] == 0.0 && finiteLoads) {

@@ -45,9 +45,9 @@ LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std:
 // The ordinates of one influence line on the grid indexes lo … lo + size − 1,
 // with the largest and smallest ordinate (a NaN counting as any value) of
 // every two neighbouring blocks of kBoundBlock values (block q: indexes from
-// Lo + q·kBoundBlock), from which the effects bound their blocks of
-// kBoundBlock starts: the ordinates an axle stands on for the starts of one
-// block lie in two neighbouring blocks.
+// Lo + q·kBoundBlock) and the larger of their magnitudes, from which the
+// effects bound their blocks of kBoundBlock starts: the ordinates an axle
+// stands on for the starts of one block lie in two neighbouring blocks.
 inline constexpr std::int64_t kBoundBlock = 64;
 
 struct OrdinateTable {
@@ -55,13 +55,23 @@ struct OrdinateTable {
   std::vector<double> Values;
   std::vector<double> PairMax;
   std::vector<double> PairMin;
+  std::vector<double> PairMagnitude;  // max(|PairMax|, |PairMin|)
 };
 
-// The segment of every grid index from lo to hi (−1 where none), the same for
-// every influence line of the run.
-std::vector<int> SegmentsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi);
+// A run of grid indexes First … First + Count − 1 on one segment (−1: on
+// none).
+struct SegmentRun {
+  int Segment = -1;
+  std::int64_t First = 0;
+  std::size_t Count = 0;
+};
 
-void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo,
+// The runs of the grid indexes lo … hi, in order, the same for every
+// influence line of the run.
+std::vector<SegmentRun> SegmentRunsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi);
+
+// The table of `line` on the grid indexes of `runs`, which begin at `lo`.
+void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>& runs, std::int64_t lo,
                        OrdinateTable& table);
 
 // The effect of a vehicle start (grid index) for every start of a plan,
