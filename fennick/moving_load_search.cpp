@@ -411,7 +411,7 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
   value = 0.0;
   for (const Recorded& rec : recorded) {
     const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
-    CLoadPlacement placement;
+    CLoadPlacement& placement = list.emplace_back();
     placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
     placement.StartPosition = rec.Start;
     placement.Reversed = rec.Reversed;
@@ -421,7 +421,6 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
       placement.Ordinates[j] = ordinate;
       placement.Products[j] = ordinate * line.Products[j];
     }
-    list.push_back(placement);
   }
   for (const CLoadPlacement& placement : list) {
     for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
