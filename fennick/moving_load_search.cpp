@@ -184,9 +184,11 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
   // The ordinates first: taking over another line's table drops the effects
   // summed from it.
   const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
-  // A few tables serve the searches of one checking point, vehicle and
-  // direction; the oldest is then prepared anew in its own storage.
-  constexpr std::size_t kCachedEffects = 8;
+  // The searches of one checking point, vehicle and direction use six
+  // tables (the line as read and turned, for the moment and the two shear
+  // signs); the oldest is then prepared anew in its own storage, which is
+  // first touched once per thread and table kept.
+  constexpr std::size_t kCachedEffects = 6;
   StartEffects* effects = nullptr;
   if (effectCache.size() < kCachedEffects) {
     effectCache.emplace_back(key, std::make_unique<StartEffects>());
