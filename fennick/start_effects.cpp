@@ -109,24 +109,37 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
 namespace {
 
 // The effects of the starts StartLo + from … StartLo + to, into sum[0] …
-// sum[to − from]. Wider vectors where the processor has them: every lane
-// still rounds each product and each sum on its own, in axle order.
+// sum[to − from]. Each start's sum is formed in axle order, ordinate × load
+// added to a running sum that begins at 0.0. Eight starts at a time are
+// carried through all the axles side by side (wider vectors where the
+// processor has them), so that the running sums stay in registers: every
+// lane still rounds each product and each sum on its own, in axle order.
 [[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line,
                                                       const OrdinateTable& ordinates, double* __restrict sum,
                                                       std::size_t from, std::size_t to) {
   const std::size_t count = to - from + 1;
-  // Axle by axle over all starts: each start's sum is still formed in axle
-  // order, ordinate × load added to the running sum that began at 0.0.
-  for (int j = 0; j < plan.Axles; ++j) {
-    const double* __restrict ordinate = ordinates.Values.data() +
-                                        (plan.StartLo + static_cast<std::int64_t>(from) + plan.AxleOffset[j] -
-                                         ordinates.Lo);
-    const double load = line.Products[j];
-    if (j == 0) {
-      for (std::size_t t = 0; t < count; ++t) sum[t] = 0.0 + ordinate[t] * load;
-    } else {
-      for (std::size_t t = 0; t < count; ++t) sum[t] = sum[t] + ordinate[t] * load;
+  const int axles = plan.Axles;
+  const double* ordinate[kMaxAxles];
+  for (int j = 0; j < axles; ++j) {
+    ordinate[j] = ordinates.Values.data() +
+                  (plan.StartLo + static_cast<std::int64_t>(from) + plan.AxleOffset[j] - ordinates.Lo);
+  }
+  constexpr std::size_t kLanes = 8;
+  std::size_t t = 0;
+  for (; t + kLanes <= count; t += kLanes) {
+    double running[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k) running[k] = 0.0;
+    for (int j = 0; j < axles; ++j) {
+      const double* __restrict o = ordinate[j] + t;
+      const double load = line.Products[j];
+      for (std::size_t k = 0; k < kLanes; ++k) running[k] = running[k] + o[k] * load;
     }
+    for (std::size_t k = 0; k < kLanes; ++k) sum[t + k] = running[k];
+  }
+  for (; t < count; ++t) {
+    double running = 0.0;
+    for (int j = 0; j < axles; ++j) running = running + ordinate[j][t] * line.Products[j];
+    sum[t] = running;
   }
 }
 
