@@ -143,18 +143,60 @@ namespace {
   }
 }
 
-// Adds one axle's share to the bounds and magnitudes of the blocks (the
-// ordinate extremes of block b and their larger magnitude at b).
-[[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
-                                                           double* __restrict magnitude,
-                                                           const double* __restrict top,
-                                                           const double* __restrict bottom,
-                                                           const double* __restrict size, double load,
-                                                           double weight, std::size_t blocks) {
-  for (std::size_t b = 0; b < blocks; ++b) {
-    hi[b] += top[b] * load;
-    lo[b] += bottom[b] * load;
-    magnitude[b] += size[b] * weight;
+// Where one axle's share of the block bounds comes from: the ordinate
+// extremes (top for the upper bound, bottom for the lower) and their larger
+// magnitude, for block b at b.
+struct AxleShare {
+  const double* Top;
+  const double* Bottom;
+  const double* Size;
+  double Load;
+  double Weight;  // |Load|
+};
+
+// The bounds and magnitudes of the blocks, each summed from 0.0 in axle
+// order. Eight blocks at a time are carried through all the axles side by
+// side, so that the running sums stay in registers.
+[[gnu::target_clones("avx2", "default")]] void SumAxleBounds(double* __restrict hi, double* __restrict lo,
+                                                           double* __restrict magnitude, const AxleShare* axles,
+                                                           int axleCount, std::size_t blocks) {
+  constexpr std::size_t kLanes = 8;
+  std::size_t b = 0;
+  for (; b + kLanes <= blocks; b += kLanes) {
+    double h[kLanes];
+    double l[kLanes];
+    double m[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      h[k] = 0.0;
+      l[k] = 0.0;
+      m[k] = 0.0;
+    }
+    for (int j = 0; j < axleCount; ++j) {
+      const AxleShare& a = axles[j];
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        h[k] = h[k] + a.Top[b + k] * a.Load;
+        l[k] = l[k] + a.Bottom[b + k] * a.Load;
+        m[k] = m[k] + a.Size[b + k] * a.Weight;
+      }
+    }
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      hi[b + k] = h[k];
+      lo[b + k] = l[k];
+      magnitude[b + k] = m[k];
+    }
+  }
+  for (; b < blocks; ++b) {
+    double h = 0.0;
+    double l = 0.0;
+    double m = 0.0;
+    for (int j = 0; j < axleCount; ++j) {
+      h = h + axles[j].Top[b] * axles[j].Load;
+      l = l + axles[j].Bottom[b] * axles[j].Load;
+      m = m + axles[j].Size[b] * axles[j].Weight;
+    }
+    hi[b] = h;
+    lo[b] = l;
+    magnitude[b] = m;
   }
 }
 
@@ -196,11 +238,10 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   // stands on.
   double* hi = upper_.data() + leaves_;
   double* lo = lower_.data() + leaves_;
-  magnitude_.assign(blocks, 0.0);
+  magnitude_.resize(blocks);
   double* magnitude = magnitude_.data();
-  std::fill(hi, hi + blocks, 0.0);
-  std::fill(lo, lo + blocks, 0.0);
   bool finiteLoads = true;
+  AxleShare shares[kMaxAxles];
   for (int j = 0; j < plan.Axles; ++j) {
     // Axle j of the starts of block b stands on the ordinates of blocks q
     // and q + 1 for q = q0 + b.
@@ -208,12 +249,13 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     const std::size_t q0 = static_cast<std::size_t>(first / kBoundBlock);
     const double load = line.Products[j];
     finiteLoads = finiteLoads && std::isfinite(load);
-    const double* top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
-    const double* bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
-    const double* size = ordinates.PairMagnitude.data() + q0;
-    const double weight = std::fabs(load);
-    AddAxleBounds(hi, lo, magnitude, top, bottom, size, load, weight, blocks);
+    shares[j].Top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
+    shares[j].Bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
+    shares[j].Size = ordinates.PairMagnitude.data() + q0;
+    shares[j].Load = load;
+    shares[j].Weight = std::fabs(load);
   }
+  SumAxleBounds(hi, lo, magnitude, shares, plan.Axles, blocks);
   for (std::size_t b = 0; b < blocks; ++b) {
     if (magnitude[b] == 0.0 && finiteLoads) {
       // 0 × load is ±0 and 0.0 + ±0 is +0.0: every effect of the block.
