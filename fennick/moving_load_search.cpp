@@ -81,9 +81,14 @@ struct MovingLoadSearch::Impl {
   std::size_t nextEffectSlot = 0;
   std::int64_t literalScans = 0;
 
-  explicit Impl(std::shared_ptr<const SearchLayout> l) : layout(std::move(l)), doc(layout->doc) {}
+  bool oneTableAtATime = false;
+
+  Impl(std::shared_ptr<const SearchLayout> l, bool oneTable)
+      : layout(std::move(l)), doc(layout->doc), oneTableAtATime(oneTable) {}
   OrdinateEntry& Ordinates(const OrdinateKey& key);
-  StartEffects& Effects(const EffectKey& key);
+  // The effect table of `key`; the table `inUse` (of the other load line of
+  // the same search) is never the one prepared anew.
+  StartEffects& Effects(const EffectKey& key, const StartEffects* inUse);
 };
 
 SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
@@ -155,11 +160,12 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
   for (OrdinateEntry& entry : ordinateCache) {
     if (entry.Key == key) return entry;
   }
-  // The searches go checking point by checking point: the storage of another
-  // line's table is taken over, and the effects summed from it are dropped.
+  // The searches go checking point by checking point (and table by table
+  // when so asked): the storage of another line's table (of any other
+  // table) is taken over, and the effects summed from it are dropped.
   OrdinateEntry* entry = nullptr;
   for (OrdinateEntry& e : ordinateCache) {
-    if (e.Key.Line != key.Line) {
+    if (e.Key.Line != key.Line || oneTableAtATime) {
       entry = &e;
       break;
     }
@@ -177,7 +183,7 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
   return *entry;
 }
 
-StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
+StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartEffects* inUse) {
   for (auto& [k, effects] : effectCache) {
     if (k == key) return *effects;
   }
@@ -186,16 +192,18 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
   const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
   // The searches of one checking point, vehicle and direction use six
   // tables (the line as read and turned, for the moment and the two shear
-  // signs); the oldest is then prepared anew in its own storage, which is
-  // first touched once per thread and table kept.
-  constexpr std::size_t kCachedEffects = 6;
+  // signs), two when they come table by table; the oldest is then prepared
+  // anew in its own storage, which is first touched once per thread and
+  // table kept.
+  const std::size_t cachedEffects = oneTableAtATime ? 2 : 6;
   StartEffects* effects = nullptr;
-  if (effectCache.size() < kCachedEffects) {
+  if (effectCache.size() < cachedEffects) {
     effectCache.emplace_back(key, std::make_unique<StartEffects>());
     effects = effectCache.back().second.get();
   } else {
+    if (effectCache[nextEffectSlot].second.get() == inUse) nextEffectSlot = (nextEffectSlot + 1) % cachedEffects;
     auto& slot = effectCache[nextEffectSlot];
-    nextEffectSlot = (nextEffectSlot + 1) % kCachedEffects;
+    nextEffectSlot = (nextEffectSlot + 1) % cachedEffects;
     slot.first = key;
     effects = slot.second.get();
   }
@@ -433,9 +441,9 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
 }  // namespace
 
 MovingLoadSearch::MovingLoadSearch(const CEffectDoc& doc)
-    : impl_(std::make_unique<Impl>(std::make_shared<const SearchLayout>(doc))) {}
-MovingLoadSearch::MovingLoadSearch(std::shared_ptr<const SearchLayout> layout)
-    : impl_(std::make_unique<Impl>(std::move(layout))) {}
+    : impl_(std::make_unique<Impl>(std::make_shared<const SearchLayout>(doc), false)) {}
+MovingLoadSearch::MovingLoadSearch(std::shared_ptr<const SearchLayout> layout, bool oneTableAtATime)
+    : impl_(std::make_unique<Impl>(std::move(layout), oneTableAtATime)) {}
 MovingLoadSearch::~MovingLoadSearch() = default;
 
 std::int64_t MovingLoadSearch::TrialByTrialScans() const { return impl_->literalScans; }
@@ -457,10 +465,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   bool tabulated = true;
   for (int c = 0; c < run.LineCount(); ++c) tabulated = tabulated && plans[run.LoadLine(c)].Tabulated;
   if (tabulated) {
+    const StartEffects* inUse = nullptr;
     for (int c = 0; c < run.LineCount(); ++c) {
       const int L = run.LoadLine(c);
       const Impl::EffectKey key{{checkingPoint, settlement, kind, tableSign}, vehicleIndex, L};
-      run.UseTables(c, &plans[L], &impl.Effects(key));
+      StartEffects& effects = impl.Effects(key, inUse);
+      run.UseTables(c, &plans[L], &effects);
+      inUse = &effects;
     }
   }
 
@@ -535,21 +546,39 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   // The searches of one checking point share their ordinate and effect
   // tables; those of different checking points share nothing, so whole
   // checking points go to the threads, and the outcomes are appended in the
-  // order of a single thread afterwards.
+  // order of a single thread afterwards. Within a checking point the
+  // searches go influence table by influence table (settlement, moment,
+  // shear of either sign), so that a thread keeps one ordinate table at a
+  // time.
   const int points = std::max(doc.CheckingPointCount, 0);
   const std::size_t vehicles = doc.Vehicles.size();
   constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
   std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
+  struct TableGroup {
+    ForceKind Kind;
+    int FirstSign;
+    int LastSign;
+  };
+  // The moment searches of either sign read one table; shear ones one per sign.
+  constexpr TableGroup kGroups[] = {{ForceKind::Moment, 0, 1}, {ForceKind::Shear, 0, 0}, {ForceKind::Shear, 1, 1}};
   std::atomic<int> nextPoint{0};
   const auto layout = std::make_shared<const SearchLayout>(doc);
   auto work = [&] {
-    MovingLoadSearch search(layout);
+    MovingLoadSearch search(layout, true);
     for (int i = nextPoint++; i < points; i = nextPoint++) {
-      std::size_t n = static_cast<std::size_t>(i) * vehicles * kPerVehicle;
-      for (std::size_t v = 0; v < vehicles; ++v) {
-        for (int k = 0; k < 2; ++k) {
-          for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
-            for (int s = 0; s < 2; ++s) outcomes[n++] = search.Search(i, static_cast<int>(v), k, s, kind);
+      const std::size_t first = static_cast<std::size_t>(i) * vehicles * kPerVehicle;
+      for (bool settlement : {false, true}) {
+        for (const TableGroup& group : kGroups) {
+          for (std::size_t v = 0; v < vehicles; ++v) {
+            if (UsesSettlementTables(doc, doc.Vehicles[v]) != settlement) continue;
+            for (int k = 0; k < 2; ++k) {
+              for (int s = group.FirstSign; s <= group.LastSign; ++s) {
+                // The slot of the order of a single thread: k, force kind, sign.
+                const int slot = 4 * k + (group.Kind == ForceKind::Shear ? 2 : 0) + s;
+                const std::size_t n = first + v * kPerVehicle + static_cast<std::size_t>(slot);
+                outcomes[n] = search.Search(i, static_cast<int>(v), k, s, group.Kind);
+              }
+            }
           }
         }
       }

@@ -33,8 +33,11 @@ class MovingLoadSearch {
   // `doc` must outlive the search and keep its points and vehicles.
   explicit MovingLoadSearch(const CEffectDoc& doc);
   // A search on a layout prepared once for the run and shared by the
-  // searches of every thread.
-  explicit MovingLoadSearch(std::shared_ptr<const SearchLayout> layout);
+  // searches of every thread. With `oneTableAtATime` the caller makes the
+  // searches of one checking point that read one influence table (force
+  // kind, table sign, settlement) follow each other, and the search keeps
+  // only that table.
+  MovingLoadSearch(std::shared_ptr<const SearchLayout> layout, bool oneTableAtATime);
   ~MovingLoadSearch();
   MovingLoadSearch(const MovingLoadSearch&) = delete;
   MovingLoadSearch& operator=(const MovingLoadSearch&) = delete;
