@@ -24,6 +24,8 @@ namespace {
 class PointText {
  public:
   void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Room for `bytes` of text, so that the text is not copied as it grows.
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
   std::string_view Text() const { return text_; }
   // False when the text holds a number the run files may not hold, or could
   // not be formatted.
@@ -92,8 +94,17 @@ class FormattedPoints {
         const std::size_t block = n / points_;
         const int slot = static_cast<int>(block % 8);
         const ForceKind kind = slot < 4 ? ForceKind::Moment : ForceKind::Shear;
-        WriteResultPoint(pieces_[n], doc.Vehicles[block / 8], slot % 4 / 2, slot % 2, kind,
-                         static_cast<int>(n % points_));
+        const CEffectVehicle& vehicle = doc.Vehicles[block / 8];
+        const int k = slot % 4 / 2;
+        const int s = slot % 2;
+        const int i = static_cast<int>(n % points_);
+        // A line of the run files' numbers rarely passes 32 bytes.
+        std::size_t lines = 1;
+        for (const CLoadPlacement& placement : vehicle.SelectPlacementList(k, s, kind, i)) {
+          lines += 1 + static_cast<std::size_t>(std::max(placement.AxleCount, 0));
+        }
+        pieces_[n].Reserve(lines * 32);
+        WriteResultPoint(pieces_[n], vehicle, k, s, kind, i);
       }
     };
     const int helpers = static_cast<int>(std::min<std::size_t>(EffectSearchThreads(), pieces_.size())) - 1;
