@@ -41,8 +41,8 @@ double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCou
 }  // namespace
 
 // What every search of a run shares and never changes: the variant, the
-// load line plans and the segments of the grid. It is prepared once per run
-// and read by every thread.
+// load line plans and the runs of grid points on one segment. It is
+// prepared once per run and read by every thread.
 struct SearchLayout {
   const CEffectDoc& doc;
   Variant variant;
