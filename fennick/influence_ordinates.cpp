@@ -1,6 +1,7 @@
 #include "fennick/influence_ordinates.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace dravik::fennick {
 
@@ -68,22 +69,41 @@ int InfluenceLine::SegmentAt(double x) const {
   return -1;
 }
 
+namespace {
+
+// y = ay + (by − ay)·(x − ax)/(bx − ax) at x = m/1000 for the grid indexes m =
+// m0 … m0 + count − 1, into out. m0 + i is formed as the double m0 plus the
+// double i: both whole numbers far below 2^53, so the sum is exact and equal
+// to the conversion of m0 + i, and the loop takes wider vectors where the
+// processor has them (every lane doing the same operations in the same
+// order).
+[[gnu::target_clones("avx2", "default")]] void OrdinatesOnSegment(double ax, double bx, double ay, double by,
+                                                                 std::int64_t m0, std::size_t count,
+                                                                 double* __restrict out) {
+  const double first = static_cast<double>(m0);
+  constexpr std::size_t kChunk = std::size_t{1} << 30;  // i stays an int
+  for (std::size_t done = 0; done < count; done += kChunk) {
+    const std::int32_t n = static_cast<std::int32_t>(std::min(kChunk, count - done));
+    const double base = first + static_cast<double>(done);
+    double* chunk = out + done;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const double x = (base + static_cast<double>(i)) / 1000.0;
+      chunk[i] = ay + (by - ay) * (x - ax) / (bx - ax);
+    }
+  }
+}
+
+}  // namespace
+
 void InfluenceLine::OnSegmentOrOffRun(int segment, std::int64_t m0, std::size_t count, double* out) const {
   if (segment < 0 && (zeroOffLine_ || ax_.empty())) {
     std::fill(out, out + count, 0.0);
     return;
   }
   const std::size_t j = segment >= 0 ? static_cast<std::size_t>(segment) : ax_.size() - 1;
-  const double ax = ax_[j];
-  const double bx = bx_[j];
-  const double ay = ay_[j];
-  const double by = by_[j];
   // m/1000 is GridValue(m) for either sign: a quotient's rounding does not
   // depend on the signs. The same expression as OnSegment, lane by lane.
-  for (std::size_t i = 0; i < count; ++i) {
-    const double x = static_cast<double>(m0 + static_cast<std::int64_t>(i)) / 1000.0;
-    out[i] = ay + (by - ay) * (x - ax) / (bx - ax);
-  }
+  OrdinatesOnSegment(ax_[j], bx_[j], ay_[j], by_[j], m0, count, out);
 }
 
 }  // namespace dravik::fennick

@@ -40,6 +40,21 @@ double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCou
 
 }  // namespace
 
+// What every search of a run shares and never changes: the variant, the
+// load line plans and the runs of grid points on one segment. It is
+// prepared once per run and read by every thread.
+struct SearchLayout {
+  const CEffectDoc& doc;
+  Variant variant;
+  bool lineUsable = false;
+  double lineEndRounded = 0.0;
+  std::vector<std::array<LoadLinePlan, 4>> plans;
+  std::int64_t gridLo = 0;
+  std::vector<SegmentRun> gridRuns;
+
+  explicit SearchLayout(const CEffectDoc& d);
+};
+
 struct MovingLoadSearch::Impl {
   struct OrdinateKey {
     int Line;
@@ -55,13 +70,8 @@ struct MovingLoadSearch::Impl {
     bool operator==(const EffectKey&) const = default;
   };
 
+  std::shared_ptr<const SearchLayout> layout;
   const CEffectDoc& doc;
-  Variant variant;
-  bool lineUsable = false;
-  double lineEndRounded = 0.0;
-  std::vector<std::array<LoadLinePlan, 4>> plans;
-  std::int64_t gridLo = 0;
-  std::vector<int> gridSegments;
   struct OrdinateEntry {
     OrdinateKey Key{};
     OrdinateTable Table;
@@ -71,12 +81,17 @@ struct MovingLoadSearch::Impl {
   std::size_t nextEffectSlot = 0;
   std::int64_t literalScans = 0;
 
-  explicit Impl(const CEffectDoc& d);
+  bool oneTableAtATime = false;
+
+  Impl(std::shared_ptr<const SearchLayout> l, bool oneTable)
+      : layout(std::move(l)), doc(layout->doc), oneTableAtATime(oneTable) {}
   OrdinateEntry& Ordinates(const OrdinateKey& key);
-  StartEffects& Effects(const EffectKey& key);
+  // The effect table of `key`; the table `inUse` (of the other load line of
+  // the same search) is never the one prepared anew.
+  StartEffects& Effects(const EffectKey& key, const StartEffects* inUse);
 };
 
-MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
+SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
   variant.Pattern = doc.InfluenceLinePattern == 0 ? 0 : doc.InfluenceLinePattern == 1 ? 1 : 2;
   variant.ReversedToo = doc.MovingLoadPattern != 0;
   lineUsable = doc.Points.size() >= 2 && doc.CheckingPointCount > 0;
@@ -137,7 +152,7 @@ MovingLoadSearch::Impl::Impl(const CEffectDoc& d) : doc(d) {
   if (hi >= lo) {
     gridLo = lo;
     const InfluenceLine positions(doc, true, ForceKind::Moment, 0, 0, variant.ZeroOffLine());
-    gridSegments = SegmentsOnGrid(positions, lo, hi);
+    gridRuns = SegmentRunsOnGrid(positions, lo, hi);
   }
 }
 
@@ -145,11 +160,12 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
   for (OrdinateEntry& entry : ordinateCache) {
     if (entry.Key == key) return entry;
   }
-  // The searches go checking point by checking point: the storage of another
-  // line's table is taken over, and the effects summed from it are dropped.
+  // The searches go checking point by checking point (and table by table
+  // when so asked): the storage of another line's table (of any other
+  // table) is taken over, and the effects summed from it are dropped.
   OrdinateEntry* entry = nullptr;
   for (OrdinateEntry& e : ordinateCache) {
-    if (e.Key.Line != key.Line) {
+    if (e.Key.Line != key.Line || oneTableAtATime) {
       entry = &e;
       break;
     }
@@ -162,32 +178,36 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
     entry = &ordinateCache.emplace_back();
   }
   entry->Key = key;
-  const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, variant.ZeroOffLine());
-  TabulateOrdinates(line, gridSegments, gridLo, entry->Table);
+  const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, layout->variant.ZeroOffLine());
+  TabulateOrdinates(line, layout->gridRuns, layout->gridLo, entry->Table);
   return *entry;
 }
 
-StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key) {
+StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartEffects* inUse) {
   for (auto& [k, effects] : effectCache) {
     if (k == key) return *effects;
   }
   // The ordinates first: taking over another line's table drops the effects
   // summed from it.
   const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
-  // A few tables serve the searches of one checking point, vehicle and
-  // direction; the oldest is then prepared anew in its own storage.
-  constexpr std::size_t kCachedEffects = 8;
+  // The searches of one checking point, vehicle and direction use six
+  // tables (the line as read and turned, for the moment and the two shear
+  // signs), two when they come table by table; the oldest is then prepared
+  // anew in its own storage, which is first touched once per thread and
+  // table kept.
+  const std::size_t cachedEffects = oneTableAtATime ? 2 : 6;
   StartEffects* effects = nullptr;
-  if (effectCache.size() < kCachedEffects) {
+  if (effectCache.size() < cachedEffects) {
     effectCache.emplace_back(key, std::make_unique<StartEffects>());
     effects = effectCache.back().second.get();
   } else {
+    if (effectCache[nextEffectSlot].second.get() == inUse) nextEffectSlot = (nextEffectSlot + 1) % cachedEffects;
     auto& slot = effectCache[nextEffectSlot];
-    nextEffectSlot = (nextEffectSlot + 1) % kCachedEffects;
+    nextEffectSlot = (nextEffectSlot + 1) % cachedEffects;
     slot.first = key;
     effects = slot.second.get();
   }
-  const LoadLinePlan& plan = plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
+  const LoadLinePlan& plan = layout->plans[static_cast<std::size_t>(key.Vehicle)][key.LoadLine];
   const CLoadPlacement& line = doc.Vehicles[static_cast<std::size_t>(key.Vehicle)].LoadLines[key.LoadLine];
   effects->Tabulate(plan, line, ordinates.Table);
   return *effects;
@@ -401,7 +421,7 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
   value = 0.0;
   for (const Recorded& rec : recorded) {
     const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
-    CLoadPlacement placement;
+    CLoadPlacement& placement = list.emplace_back();
     placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
     placement.StartPosition = rec.Start;
     placement.Reversed = rec.Reversed;
@@ -411,7 +431,6 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
       placement.Ordinates[j] = ordinate;
       placement.Products[j] = ordinate * line.Products[j];
     }
-    list.push_back(placement);
   }
   for (const CLoadPlacement& placement : list) {
     for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
@@ -421,31 +440,38 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
 
 }  // namespace
 
-MovingLoadSearch::MovingLoadSearch(const CEffectDoc& doc) : impl_(std::make_unique<Impl>(doc)) {}
+MovingLoadSearch::MovingLoadSearch(const CEffectDoc& doc)
+    : impl_(std::make_unique<Impl>(std::make_shared<const SearchLayout>(doc), false)) {}
+MovingLoadSearch::MovingLoadSearch(std::shared_ptr<const SearchLayout> layout, bool oneTableAtATime)
+    : impl_(std::make_unique<Impl>(std::move(layout), oneTableAtATime)) {}
 MovingLoadSearch::~MovingLoadSearch() = default;
 
 std::int64_t MovingLoadSearch::TrialByTrialScans() const { return impl_->literalScans; }
 
 SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int k, int sign, ForceKind kind) {
   Impl& impl = *impl_;
+  const SearchLayout& layout = *impl.layout;
   SearchOutcome outcome;
   const CEffectVehicle& vehicle = impl.doc.Vehicles[static_cast<std::size_t>(vehicleIndex)];
   // A line without two load points has no segment to load; a load line
   // without axles has nothing to place.
-  if (!impl.lineUsable || vehicle.LoadLines[k].AxleCount == 0) return outcome;
+  if (!layout.lineUsable || vehicle.LoadLines[k].AxleCount == 0) return outcome;
 
   const bool settlement = UsesSettlementTables(impl.doc, vehicle);
   const int tableSign = kind == ForceKind::Shear ? sign : 0;
-  const InfluenceLine line(impl.doc, settlement, kind, checkingPoint, tableSign, impl.variant.ZeroOffLine());
-  SearchRun run(impl.variant, impl.lineEndRounded, vehicle, line, k, sign);
-  const auto& plans = impl.plans[static_cast<std::size_t>(vehicleIndex)];
+  const InfluenceLine line(impl.doc, settlement, kind, checkingPoint, tableSign, layout.variant.ZeroOffLine());
+  SearchRun run(layout.variant, layout.lineEndRounded, vehicle, line, k, sign);
+  const auto& plans = layout.plans[static_cast<std::size_t>(vehicleIndex)];
   bool tabulated = true;
   for (int c = 0; c < run.LineCount(); ++c) tabulated = tabulated && plans[run.LoadLine(c)].Tabulated;
   if (tabulated) {
+    const StartEffects* inUse = nullptr;
     for (int c = 0; c < run.LineCount(); ++c) {
       const int L = run.LoadLine(c);
       const Impl::EffectKey key{{checkingPoint, settlement, kind, tableSign}, vehicleIndex, L};
-      run.UseTables(c, &plans[L], &impl.Effects(key));
+      StartEffects& effects = impl.Effects(key, inUse);
+      run.UseTables(c, &plans[L], &effects);
+      inUse = &effects;
     }
   }
 
@@ -520,20 +546,39 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   // The searches of one checking point share their ordinate and effect
   // tables; those of different checking points share nothing, so whole
   // checking points go to the threads, and the outcomes are appended in the
-  // order of a single thread afterwards.
+  // order of a single thread afterwards. Within a checking point the
+  // searches go influence table by influence table (settlement, moment,
+  // shear of either sign), so that a thread keeps one ordinate table at a
+  // time.
   const int points = std::max(doc.CheckingPointCount, 0);
   const std::size_t vehicles = doc.Vehicles.size();
   constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
   std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
+  struct TableGroup {
+    ForceKind Kind;
+    int FirstSign;
+    int LastSign;
+  };
+  // The moment searches of either sign read one table; shear ones one per sign.
+  constexpr TableGroup kGroups[] = {{ForceKind::Moment, 0, 1}, {ForceKind::Shear, 0, 0}, {ForceKind::Shear, 1, 1}};
   std::atomic<int> nextPoint{0};
+  const auto layout = std::make_shared<const SearchLayout>(doc);
   auto work = [&] {
-    MovingLoadSearch search(doc);
+    MovingLoadSearch search(layout, true);
     for (int i = nextPoint++; i < points; i = nextPoint++) {
-      std::size_t n = static_cast<std::size_t>(i) * vehicles * kPerVehicle;
-      for (std::size_t v = 0; v < vehicles; ++v) {
-        for (int k = 0; k < 2; ++k) {
-          for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
-            for (int s = 0; s < 2; ++s) outcomes[n++] = search.Search(i, static_cast<int>(v), k, s, kind);
+      const std::size_t first = static_cast<std::size_t>(i) * vehicles * kPerVehicle;
+      for (bool settlement : {false, true}) {
+        for (const TableGroup& group : kGroups) {
+          for (std::size_t v = 0; v < vehicles; ++v) {
+            if (UsesSettlementTables(doc, doc.Vehicles[v]) != settlement) continue;
+            for (int k = 0; k < 2; ++k) {
+              for (int s = group.FirstSign; s <= group.LastSign; ++s) {
+                // The slot of the order of a single thread: k, force kind, sign.
+                const int slot = 4 * k + (group.Kind == ForceKind::Shear ? 2 : 0) + s;
+                const std::size_t n = first + v * kPerVehicle + static_cast<std::size_t>(slot);
+                outcomes[n] = search.Search(i, static_cast<int>(v), k, s, group.Kind);
+              }
+            }
           }
         }
       }

@@ -21,6 +21,8 @@
 
 namespace dravik::fennick {
 
+struct SearchLayout;
+
 struct SearchOutcome {
   double Value = 0.0;
   PlacementList Placements;
@@ -30,6 +32,12 @@ class MovingLoadSearch {
  public:
   // `doc` must outlive the search and keep its points and vehicles.
   explicit MovingLoadSearch(const CEffectDoc& doc);
+  // A search on a layout prepared once for the run and shared by the
+  // searches of every thread. With `oneTableAtATime` the caller makes the
+  // searches of one checking point that read one influence table (force
+  // kind, table sign, settlement) follow each other, and the search keeps
+  // only that table.
+  MovingLoadSearch(std::shared_ptr<const SearchLayout> layout, bool oneTableAtATime);
   ~MovingLoadSearch();
   MovingLoadSearch(const MovingLoadSearch&) = delete;
   MovingLoadSearch& operator=(const MovingLoadSearch&) = delete;

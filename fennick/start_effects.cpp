@@ -57,30 +57,31 @@ LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std:
   return plan;
 }
 
-std::vector<int> SegmentsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi) {
-  std::vector<int> segments;
-  if (hi < lo) return segments;
-  segments.resize(static_cast<std::size_t>(hi - lo + 1));
-  for (std::int64_t m = lo; m <= hi; ++m) segments[static_cast<std::size_t>(m - lo)] = anyLine.SegmentAt(GridValue(m));
-  return segments;
+std::vector<SegmentRun> SegmentRunsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi) {
+  std::vector<SegmentRun> runs;
+  for (std::int64_t m = lo; m <= hi; ++m) {
+    const int segment = anyLine.SegmentAt(GridValue(m));
+    if (runs.empty() || runs.back().Segment != segment) runs.push_back(SegmentRun{segment, m, 0});
+    ++runs.back().Count;
+  }
+  return runs;
 }
 
-void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo,
+void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>& runs, std::int64_t lo,
                        OrdinateTable& table) {
   table.Lo = lo;
-  const std::size_t n = segments.size();
+  std::size_t n = 0;
+  for (const SegmentRun& run : runs) n += run.Count;
   table.Values.resize(n);
-  // A run of grid points on one segment at a time.
-  for (std::size_t t = 0; t < n;) {
-    std::size_t end = t + 1;
-    while (end < n && segments[end] == segments[t]) ++end;
-    line.OnSegmentOrOffRun(segments[t], lo + static_cast<std::int64_t>(t), end - t, table.Values.data() + t);
-    t = end;
+  for (const SegmentRun& run : runs) {
+    line.OnSegmentOrOffRun(run.Segment, run.First, run.Count,
+                           table.Values.data() + static_cast<std::size_t>(run.First - lo));
   }
-  const double inf = std::numeric_limits<double>::infinity();
   const std::size_t blocks = (n + kBoundBlock - 1) / kBoundBlock;
   table.PairMax.resize(blocks);
   table.PairMin.resize(blocks);
+  table.PairMagnitude.resize(blocks);
+  const double inf = std::numeric_limits<double>::infinity();
   for (std::size_t q = 0; q < blocks; ++q) {
     double hi = -inf;
     double lo = inf;
@@ -96,48 +97,106 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segmen
     table.PairMax[q] = nan ? inf : hi;
     table.PairMin[q] = nan ? -inf : lo;
   }
-  for (std::size_t q = 0; q + 1 < blocks; ++q) {
-    table.PairMax[q] = std::max(table.PairMax[q], table.PairMax[q + 1]);
-    table.PairMin[q] = std::min(table.PairMin[q], table.PairMin[q + 1]);
+  for (std::size_t q = 0; q < blocks; ++q) {
+    if (q + 1 < blocks) {
+      table.PairMax[q] = std::max(table.PairMax[q], table.PairMax[q + 1]);
+      table.PairMin[q] = std::min(table.PairMin[q], table.PairMin[q + 1]);
+    }
+    table.PairMagnitude[q] = std::max(std::fabs(table.PairMax[q]), std::fabs(table.PairMin[q]));
   }
 }
 
 namespace {
 
-// The effects of the starts StartLo + from … StartLo + to. Wider vectors
-// where the processor has them: every lane still rounds each product and
-// each sum on its own, in axle order.
+// The effects of the starts StartLo + from … StartLo + to, into sum[0] …
+// sum[to − from]. Each start's sum is formed in axle order, ordinate × load
+// added to a running sum that begins at 0.0. Eight starts at a time are
+// carried through all the axles side by side (wider vectors where the
+// processor has them), so that the running sums stay in registers: every
+// lane still rounds each product and each sum on its own, in axle order.
 [[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line,
-                                                      const OrdinateTable& ordinates, double* values,
+                                                      const OrdinateTable& ordinates, double* __restrict sum,
                                                       std::size_t from, std::size_t to) {
-  double* __restrict sum = values + from;
   const std::size_t count = to - from + 1;
-  // Axle by axle over all starts: each start's sum is still formed in axle
-  // order, ordinate × load added to the running sum that began at 0.0.
-  for (int j = 0; j < plan.Axles; ++j) {
-    const double* __restrict ordinate = ordinates.Values.data() +
-                                        (plan.StartLo + static_cast<std::int64_t>(from) + plan.AxleOffset[j] -
-                                         ordinates.Lo);
-    const double load = line.Products[j];
-    if (j == 0) {
-      for (std::size_t t = 0; t < count; ++t) sum[t] = 0.0 + ordinate[t] * load;
-    } else {
-      for (std::size_t t = 0; t < count; ++t) sum[t] = sum[t] + ordinate[t] * load;
+  const int axles = plan.Axles;
+  const double* ordinate[kMaxAxles];
+  for (int j = 0; j < axles; ++j) {
+    ordinate[j] = ordinates.Values.data() +
+                  (plan.StartLo + static_cast<std::int64_t>(from) + plan.AxleOffset[j] - ordinates.Lo);
+  }
+  constexpr std::size_t kLanes = 8;
+  std::size_t t = 0;
+  for (; t + kLanes <= count; t += kLanes) {
+    double running[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k) running[k] = 0.0;
+    for (int j = 0; j < axles; ++j) {
+      const double* __restrict o = ordinate[j] + t;
+      const double load = line.Products[j];
+      for (std::size_t k = 0; k < kLanes; ++k) running[k] = running[k] + o[k] * load;
     }
+    for (std::size_t k = 0; k < kLanes; ++k) sum[t + k] = running[k];
+  }
+  for (; t < count; ++t) {
+    double running = 0.0;
+    for (int j = 0; j < axles; ++j) running = running + ordinate[j][t] * line.Products[j];
+    sum[t] = running;
   }
 }
 
-// Adds one axle's share to the bounds and magnitudes of the blocks (the
-// ordinate extremes of block b at b).
-[[gnu::target_clones("avx2", "default")]] void AddAxleBounds(double* __restrict hi, double* __restrict lo,
-                                                           double* __restrict magnitude,
-                                                           const double* __restrict top,
-                                                           const double* __restrict bottom, double load,
-                                                           double weight, std::size_t blocks) {
-  for (std::size_t b = 0; b < blocks; ++b) {
-    hi[b] += top[b] * load;
-    lo[b] += bottom[b] * load;
-    magnitude[b] += std::max(std::fabs(top[b]), std::fabs(bottom[b])) * weight;
+// Where one axle's share of the block bounds comes from: the ordinate
+// extremes (top for the upper bound, bottom for the lower) and their larger
+// magnitude, for block b at b.
+struct AxleShare {
+  const double* Top;
+  const double* Bottom;
+  const double* Size;
+  double Load;
+  double Weight;  // |Load|
+};
+
+// The bounds and magnitudes of the blocks, each summed from 0.0 in axle
+// order. Eight blocks at a time are carried through all the axles side by
+// side, so that the running sums stay in registers.
+[[gnu::target_clones("avx2", "default")]] void SumAxleBounds(double* __restrict hi, double* __restrict lo,
+                                                           double* __restrict magnitude, const AxleShare* axles,
+                                                           int axleCount, std::size_t blocks) {
+  constexpr std::size_t kLanes = 8;
+  std::size_t b = 0;
+  for (; b + kLanes <= blocks; b += kLanes) {
+    double h[kLanes];
+    double l[kLanes];
+    double m[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      h[k] = 0.0;
+      l[k] = 0.0;
+      m[k] = 0.0;
+    }
+    for (int j = 0; j < axleCount; ++j) {
+      const AxleShare& a = axles[j];
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        h[k] = h[k] + a.Top[b + k] * a.Load;
+        l[k] = l[k] + a.Bottom[b + k] * a.Load;
+        m[k] = m[k] + a.Size[b + k] * a.Weight;
+      }
+    }
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      hi[b + k] = h[k];
+      lo[b + k] = l[k];
+      magnitude[b + k] = m[k];
+    }
+  }
+  for (; b < blocks; ++b) {
+    double h = 0.0;
+    double l = 0.0;
+    double m = 0.0;
+    for (int j = 0; j < axleCount; ++j) {
+      h = h + axles[j].Top[b] * axles[j].Load;
+      l = l + axles[j].Bottom[b] * axles[j].Load;
+      m = m + axles[j].Size[b] * axles[j].Weight;
+    }
+    hi[b] = h;
+    lo[b] = l;
+    magnitude[b] = m;
   }
 }
 
@@ -157,25 +216,32 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   count_ = plan.StartHi - plan.StartLo + 1;
   blocks_ = (count_ + kBoundBlock - 1) / kBoundBlock;
   const std::size_t blocks = static_cast<std::size_t>(blocks_);
-  values_.resize(static_cast<std::size_t>(count_));
+  if (blocks > summedRoom_) {
+    summed_ = std::make_unique_for_overwrite<double[]>(blocks * kBoundBlock);
+    summedRoom_ = blocks;
+  }
+  summedBlocks_ = 0;
+  blockSlot_.resize(blocks);
   evaluated_.assign(blocks, 0);
   blockMax_.resize(blocks);
   blockMin_.resize(blocks);
   leaves_ = 1;
   while (leaves_ < blocks) leaves_ *= 2;
   const double inf = std::numeric_limits<double>::infinity();
-  upper_.assign(2 * leaves_, -inf);
-  lower_.assign(2 * leaves_, inf);
+  // Leaves past the last block bound nothing; every other node is set below.
+  upper_.resize(2 * leaves_);
+  lower_.resize(2 * leaves_);
+  std::fill(upper_.begin() + static_cast<std::ptrdiff_t>(leaves_ + blocks), upper_.end(), -inf);
+  std::fill(lower_.begin() + static_cast<std::ptrdiff_t>(leaves_ + blocks), lower_.end(), inf);
 
   // Every axle's ordinate lies between the extremes of the blocks it
   // stands on.
   double* hi = upper_.data() + leaves_;
   double* lo = lower_.data() + leaves_;
-  magnitude_.assign(blocks, 0.0);
+  magnitude_.resize(blocks);
   double* magnitude = magnitude_.data();
-  std::fill(hi, hi + blocks, 0.0);
-  std::fill(lo, lo + blocks, 0.0);
   bool finiteLoads = true;
+  AxleShare shares[kMaxAxles];
   for (int j = 0; j < plan.Axles; ++j) {
     // Axle j of the starts of block b stands on the ordinates of blocks q
     // and q + 1 for q = q0 + b.
@@ -183,11 +249,13 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     const std::size_t q0 = static_cast<std::size_t>(first / kBoundBlock);
     const double load = line.Products[j];
     finiteLoads = finiteLoads && std::isfinite(load);
-    const double* top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
-    const double* bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
-    const double weight = std::fabs(load);
-    AddAxleBounds(hi, lo, magnitude, top, bottom, load, weight, blocks);
+    shares[j].Top = (load >= 0.0 ? ordinates.PairMax.data() : ordinates.PairMin.data()) + q0;
+    shares[j].Bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
+    shares[j].Size = ordinates.PairMagnitude.data() + q0;
+    shares[j].Load = load;
+    shares[j].Weight = std::fabs(load);
   }
+  SumAxleBounds(hi, lo, magnitude, shares, plan.Axles, blocks);
   for (std::size_t b = 0; b < blocks; ++b) {
     if (magnitude[b] == 0.0 && finiteLoads) {
       // 0 × load is ±0 and 0.0 + ±0 is +0.0: every effect of the block.
@@ -217,11 +285,14 @@ void StartEffects::Evaluate(std::int64_t block) {
   if (evaluated_[b] == 1) return;
   const std::int64_t from = block * kBoundBlock;
   const std::int64_t to = std::min(from + kBoundBlock, count_) - 1;
-  SumAxles(*plan_, *line_, *ordinates_, values_.data(), static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  // Every block is summed at most once per tabulation: the room suffices.
+  blockSlot_[b] = static_cast<std::uint32_t>(summedBlocks_++);
+  double* values = summed_.get() + static_cast<std::size_t>(blockSlot_[b]) * kBoundBlock;
+  SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   double largest = -std::numeric_limits<double>::infinity();
   double smallest = std::numeric_limits<double>::infinity();
-  for (std::int64_t t = from; t <= to; ++t) {
-    const double v = values_[static_cast<std::size_t>(t)];
+  for (std::int64_t t = 0; t <= to - from; ++t) {
+    const double v = values[t];
     largest = v > largest ? v : largest;
     smallest = v < smallest ? v : smallest;
   }
@@ -252,8 +323,9 @@ void StartEffects::Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nod
       best = maximum ? (v > best ? v : best) : (v < best ? v : best);
       return;
     }
+    const double* values = BlockValues(nodeLo);
     for (std::int64_t t = from; t <= to; ++t) {
-      const double v = values_[static_cast<std::size_t>(t)];
+      const double v = values[t - nodeLo * kBoundBlock];
       best = maximum ? (v > best ? v : best) : (v < best ? v : best);
     }
     return;
@@ -283,8 +355,9 @@ std::int64_t StartEffects::First(std::size_t node, std::int64_t nodeLo, std::int
     const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
     const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
     if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) return best == 0.0 ? from : -1;
+    const double* values = BlockValues(nodeLo);
     for (std::int64_t t = from; t <= to; ++t) {
-      if (values_[static_cast<std::size_t>(t)] == best) return t;
+      if (values[t - nodeLo * kBoundBlock] == best) return t;
     }
     return -1;
   }

@@ -8,6 +8,7 @@
 // the best effect in a range of starts, if it beats the best of the pass.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "fennick/effect_records.h"
@@ -44,9 +45,9 @@ LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std:
 // The ordinates of one influence line on the grid indexes lo … lo + size − 1,
 // with the largest and smallest ordinate (a NaN counting as any value) of
 // every two neighbouring blocks of kBoundBlock values (block q: indexes from
-// Lo + q·kBoundBlock), from which the effects bound their blocks of
-// kBoundBlock starts: the ordinates an axle stands on for the starts of one
-// block lie in two neighbouring blocks.
+// Lo + q·kBoundBlock) and the larger of their magnitudes, from which the
+// effects bound their blocks of kBoundBlock starts: the ordinates an axle
+// stands on for the starts of one block lie in two neighbouring blocks.
 inline constexpr std::int64_t kBoundBlock = 64;
 
 struct OrdinateTable {
@@ -54,13 +55,23 @@ struct OrdinateTable {
   std::vector<double> Values;
   std::vector<double> PairMax;
   std::vector<double> PairMin;
+  std::vector<double> PairMagnitude;  // max(|PairMax|, |PairMin|)
 };
 
-// The segment of every grid index from lo to hi (−1 where none), the same for
-// every influence line of the run.
-std::vector<int> SegmentsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi);
+// A run of grid indexes First … First + Count − 1 on one segment (−1: on
+// none).
+struct SegmentRun {
+  int Segment = -1;
+  std::int64_t First = 0;
+  std::size_t Count = 0;
+};
 
-void TabulateOrdinates(const InfluenceLine& line, const std::vector<int>& segments, std::int64_t lo,
+// The runs of the grid indexes lo … hi, in order, the same for every
+// influence line of the run.
+std::vector<SegmentRun> SegmentRunsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi);
+
+// The table of `line` on the grid indexes of `runs`, which begin at `lo`.
+void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>& runs, std::int64_t lo,
                        OrdinateTable& table);
 
 // The effect of a vehicle start (grid index) for every start of a plan,
@@ -81,7 +92,7 @@ class StartEffects {
   double At(std::int64_t start) {
     const std::int64_t t = start - lo_;
     Evaluate(t / kBoundBlock);
-    return values_[static_cast<std::size_t>(t)];
+    return BlockValues(t / kBoundBlock)[t % kBoundBlock];
   }
   // The first best start in [l, r] (covered grid indexes): the largest
   // effect for sign 0, the smallest for sign 1; false when the range holds no
@@ -92,6 +103,9 @@ class StartEffects {
 
  private:
   void Evaluate(std::int64_t block);
+  const double* BlockValues(std::int64_t block) const {
+    return summed_.get() + static_cast<std::size_t>(blockSlot_[static_cast<std::size_t>(block)]) * kBoundBlock;
+  }
   void Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b, bool maximum,
              double& best);
   std::int64_t First(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b,
@@ -103,7 +117,16 @@ class StartEffects {
   std::int64_t lo_ = 0;
   std::int64_t count_ = 0;
   std::int64_t blocks_ = 0;
-  std::vector<double> values_;
+  // The effects of the evaluated blocks, kBoundBlock values each, side by
+  // side in the order they were summed (block b at slot blockSlot_[b]). A
+  // search sums only a few blocks of each table: storage indexed by start
+  // would be touched thinly all over, while this is touched only as far as
+  // it was filled. It is left unfilled, has room for every block, and is
+  // kept from one tabulation to the next.
+  std::unique_ptr<double[]> summed_;
+  std::size_t summedRoom_ = 0;  // blocks
+  std::size_t summedBlocks_ = 0;
+  std::vector<std::uint32_t> blockSlot_;
   // Per block: 1 once evaluated; 2 while every axle of every start stands
   // on an ordinate 0 with a finite load, so that every effect is +0.0 and
   // nothing need be summed to know it.

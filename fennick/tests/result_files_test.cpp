@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "fennick/effect_control_files.h"
 #include "fennick/effect_result_files.h"
 #include "platform/cp932.h"
@@ -131,6 +134,46 @@ TEST(EffectFiles, LoadPositionTable) {
   expected += "1\r\n110.000,-110.000,111.000,-111.000\r\n";
   expected += "1\r\n3.000,-3.000\r\n1\r\n13.000,-13.000\r\n1\r\n103.000,-103.000\r\n1\r\n113.000,-113.000\r\n";
   EXPECT_EQ(ReadBytes(dir.path() / "jtp_data.csv"), expected);
+}
+
+// A governing value or axle figure the run files may not hold refuses its
+// table naming the line (counted by hand from the layout of MomentTable),
+// whichever checking point of whichever block it stands in; no table is
+// left half written.
+TEST(EffectFiles, NumberTheFilesMayNotHoldRefusesItsTableNamingTheLine) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    ForceKind kind;
+    int k, s, i;
+    bool axleOrdinate;  // else the governing value
+    double value;
+    const char* message;
+  } const cases[] = {
+      {ForceKind::Moment, 1, 1, 2, false, inf, "cj_m_ek.csv line 26 would hold inf"},
+      {ForceKind::Moment, 0, 0, 0, false, -inf, "cj_m_ek.csv line 5 would hold -inf"},
+      {ForceKind::Moment, 1, 0, 0, true, std::nan(""), "cj_m_ek.csv line 19 would hold nan"},
+      {ForceKind::Moment, 0, 1, 3, false, 2e15, "cj_m_ek.csv line 13 would hold 2e+15"},
+      {ForceKind::Shear, 0, 0, 0, false, inf, "cj_s_ek.csv line 3 would hold inf"},
+      {ForceKind::Shear, 1, 1, 3, false, inf, "cj_s_ek.csv line 21 would hold inf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder dir;
+    CEffectDoc doc = ResultDoc();
+    CEffectVehicle& v = doc.Vehicles[0];
+    const int slot = 2 * c.k + c.s;
+    if (c.axleOrdinate) {
+      v.MomentLists[slot][c.i][0].Ordinates[0] = c.value;
+    } else if (c.kind == ForceKind::Moment) {
+      v.MomentValues[slot][c.i] = c.value;
+    } else {
+      v.ShearValues[slot][c.i] = c.value;
+    }
+    const Status status = WriteEffectFiles(dir.path(), doc);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find(c.message), std::string::npos) << status.error();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / (c.kind == ForceKind::Moment ? "cj_m_ek.csv" : "cj_s_ek.csv")));
+  }
 }
 
 TEST(EffectFiles, NoVehicles) {

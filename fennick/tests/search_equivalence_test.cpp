@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "fennick/influence_ordinates.h"
 #include "fennick/moving_load_search.h"
 #include "plain_search.h"
 #include "test_cases.h"
@@ -138,6 +139,52 @@ TEST(SearchEquivalence, UntabulatedLoadLinesAgreeToo) {
   }
   EXPECT_GT(tally.placements, 40);
   EXPECT_GT(trialByTrial, 0);
+}
+
+// The run goes influence table by influence table within a checking point
+// (settlement, moment, shear of either sign) and keeps one ordinate table
+// and two effect tables per thread: every container must still hold what
+// the plain search gives for that search alone, with vehicles of both table
+// pairs in one run.
+TEST(SearchThreads, TheRunFillsWhatThePlainSearchGives) {
+  std::mt19937_64 rng(91);
+  Tally tally;
+  int mixedRuns = 0;
+  for (int c = 0; c < 24; ++c) {
+    CEffectDoc doc = testing::RandomDoc(rng);
+    // Three vehicles, the gantry crane in the middle: without settlement
+    // considered but with the crane option asking for it, the crane reads
+    // the cj pair and the others the fb pair.
+    for (int extra = 0; extra < 2; ++extra) doc.Vehicles.push_back(testing::RandomDoc(rng).Vehicles.front());
+    for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) doc.Vehicles[v].Series = v == 1 ? 3 : static_cast<int>(v);
+    if (c % 2 == 0) {
+      doc.InfluenceSettlement = 0;
+      doc.CraneInfluenceOption = 0;
+    }
+    bool pairs[2] = {false, false};
+    for (const CEffectVehicle& v : doc.Vehicles) pairs[UsesSettlementTables(doc, v) ? 1 : 0] = true;
+    mixedRuns += pairs[0] && pairs[1] ? 1 : 0;
+    CEffectDoc run = doc;
+    DispatchEffectSearch(run, 2);
+    for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
+      for (int k = 0; k < 2; ++k) {
+        for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+          for (int s = 0; s < 2; ++s) {
+            for (int i = 0; i < doc.CheckingPointCount; ++i) {
+              const SearchOutcome fast{run.Vehicles[v].SelectValue(k, s, kind, i),
+                                       run.Vehicles[v].SelectPlacementList(k, s, kind, i)};
+              const plain::PlainOutcome slow = plain::PlainSearch(doc, i, static_cast<int>(v), k, s, kind);
+              const std::string diff = Difference(fast, slow, tally);
+              ASSERT_TRUE(diff.empty()) << "case " << c << " vehicle " << v << " k " << k << " sign " << s
+                                        << " line " << i << ": " << diff;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(mixedRuns, 0);
+  EXPECT_GT(tally.placements, 24);
 }
 
 TEST(SearchThreads, AnyNumberOfThreadsFillsTheSameContainers) {
