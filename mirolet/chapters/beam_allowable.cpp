@@ -52,25 +52,6 @@ struct AllowablePage {
   double Factor[2] = {1.0, 1.0};
 };
 
-void BarRows(printdata::ChapterFile& c, const BeamSectionData& sec, bool byCase) {
-  for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-    c.Place("WDX_HKY02.PFM");
-    if (byCase) {
-      c.Field(0, printdata::Format("%3d", row + 1));
-    } else {
-      c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
-    }
-    for (int s = 0; s < 2; ++s) {
-      const auto p = BarPieces(sec, s, row);
-      if (byCase) {
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
-      } else {
-        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
-      }
-    }
-  }
-}
-
 // One check point or case: the bending table, the bar rows, the stresses,
 // then the shear table and, with stirrups, the stirrup area. `byCase`
 // chooses the load-case layout's formats, verdict widths and pages.
@@ -84,14 +65,8 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
     c.Place("WDX_HKY01.PFM");
   }
   c.Field(0, pg.Label);
-  for (int s = 0; s < 2; ++s) {
-    const int f = 20 * s;
-    c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-    c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-    c.Field(12 + f, Real("%9.3f", pg.Side[s].M));
-    c.Field(13 + f, Real("%8.1f", pg.Side[s].Asn));
-  }
-  BarRows(c, sec, byCase);
+  for (int s = 0; s < 2; ++s) SectionHeadSide(c, k, s, pg.Side[s].M, pg.Side[s].Asn);
+  PlaceBarRows(c, "WDX_HKY02.PFM", sec, byCase);
   c.Place("WDX_HKY03.PFM");
   for (int s = 0; s < 2; ++s) {
     const int f = 20 * s;
@@ -120,10 +95,7 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
   for (int s = 0; s < 2; ++s) {
     const int f = 20 * s;
     const AllowableSide& v = pg.Side[s];
-    c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-    c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-    c.Field(12 + f, Real("%9.3f", v.S));
-    c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
+    SectionHeadSide(c, k, s, v.S, sec.SteelArea[s]);
     c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
     c.Field(15 + f, Real("%6.4f", sec.LeverArm[s]));
     c.Field(16 + f, Real(stress, v.Tau));
@@ -144,23 +116,17 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
 
 template <class SectionOf>
 void AllowableByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf) {
-  bool first = true;
-  for (int kind = 0; kind < 2; ++kind) {
-    int n = 0;
-    for (BeamMemberResult* m : r.PositionMembers[kind]) {
-      r.CurrentMember = m;
-      AllowablePage pg;
-      pg.Label = CheckPointLabel(kind, ++n);
-      pg.Section = sectionOf(*m, kind);
-      for (int s = 0; s < 2; ++s) {
-        pg.Side[s] = OfMember(*m, s);
-        pg.Factor[s] = AllowableStressFactor(m->CaseCode[s]);
-      }
-      // Only the first support check point shares the heading's page.
-      WritePage(r, c, pg, !(first && kind == 0), false);
-      first = false;
+  ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
+    AllowablePage pg;
+    pg.Label = CheckPointLabel(kind, n);
+    pg.Section = sectionOf(m, kind);
+    for (int s = 0; s < 2; ++s) {
+      pg.Side[s] = OfMember(m, s);
+      pg.Factor[s] = AllowableStressFactor(m.CaseCode[s]);
     }
-  }
+    // Only the first support check point shares the heading's page.
+    WritePage(r, c, pg, !(kind == 0 && n == 1), false);
+  });
 }
 
 }  // namespace
@@ -170,11 +136,8 @@ Status ReportGenerator::WriteBeamAllowableChapter() {
 }
 
 Status ReportGenerator::WriteBeamAllowableByCase() {
-  if (auto s = WriteBeamAllowableTemplatesByCase(); !s) return s;
-  return WriteChapterFile("WDX_080HK.PDT", Sj("梁－許容応力度法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamAllowableDataByCase(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamAllowableTemplatesByCase, "WDX_080HK.PDT",
+                               "梁－許容応力度法", &ReportGenerator::WriteBeamAllowableDataByCase);
 }
 
 namespace {

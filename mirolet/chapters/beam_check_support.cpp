@@ -123,6 +123,91 @@ std::array<std::string, 3> BarPieces(const BeamSectionData& section, int s, int 
   return {Real("D%2.0f   ", section.BarSizes[s][r]), printdata::Format("%4d", count), Sj(" 本 ")};
 }
 
+// ---------------------------------------------------------------- chapter files and pages
+
+Status WriteBeamCheckChapter(ReportGenerator& r, Status (ReportGenerator::*templates)(), std::string_view fileName,
+                             const char* title, void (ReportGenerator::*data)(printdata::ChapterFile&)) {
+  if (auto s = (r.*templates)(); !s) return s;
+  return r.WriteChapterFile(fileName, Sj(title), [&r, data](printdata::ChapterFile& c) -> Status {
+    (r.*data)(c);
+    return {};
+  });
+}
+
+void PlaceBarRows(printdata::ChapterFile& c, const char* name, const BeamSectionData& section, bool byCase,
+                  int labelDigits) {
+  for (int row = 0; row < section.LargerArrangementCount() && row < 3; ++row) {
+    c.Place(name);
+    if (byCase) {
+      c.Field(0, printdata::Format("%3d", row + 1));
+    } else {
+      c.Field(0, Sj(printdata::Format("配筋%*d        (鉄筋径と本数)", labelDigits, row + 1)));
+    }
+    for (int s = 0; s < 2; ++s) {
+      const auto p = BarPieces(section, s, row);
+      if (byCase) {
+        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
+      } else {
+        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
+      }
+    }
+  }
+}
+
+void SectionHeadSide(printdata::ChapterFile& c, const ReportConditions& k, int s, double moment, double steelArea) {
+  const int f = 20 * s;
+  c.Field(10 + f, Real("%4.0f", k.BeamWidth));
+  c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
+  c.Field(12 + f, Real("%9.3f", moment));
+  c.Field(13 + f, Real("%8.1f", steelArea));
+}
+
+void SectionHeadByCase(printdata::ChapterFile& c, const ReportConditions& k, const std::array<double, 2>& moment,
+                       const std::array<double, 2>& steelArea) {
+  BothSides(c, 10, "%4.0f", [&](int) { return k.BeamWidth; });
+  BothSides(c, 11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
+  BothSides(c, 12, "%9.3f", [&](int s) { return moment[s]; });
+  BothSides(c, 13, "%8.1f", [&](int s) { return steelArea[s]; });
+}
+
+void ShearSectionSide(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section, int s,
+                      double vd, double fvcd) {
+  const int f = 20 * s;
+  SectionHeadSide(c, k, s, vd, section.SteelArea[s]);
+  c.Field(14 + f, Real("%6.4f", section.SteelRatio[s]));
+  c.Field(15 + f, Real("%6.3f", section.BetaD[s]));
+  c.Field(16 + f, Real("%6.3f", section.BetaP[s]));
+  c.Field(17 + f, Real("%6.3f", section.BetaN[s]));
+  c.Field(18 + f, Real("%6.3f", fvcd));
+}
+
+void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section,
+                        const std::array<double, 2>& vd, double fvcd) {
+  SectionHeadByCase(c, k, vd, section.SteelArea);
+  BothSides(c, 14, "%6.4f", [&](int s) { return section.SteelRatio[s]; });
+  BothSides(c, 15, "%6.3f", [&](int s) { return section.BetaD[s]; });
+  BothSides(c, 16, "%6.3f", [&](int s) { return section.BetaP[s]; });
+  BothSides(c, 17, "%6.3f", [&](int s) { return section.BetaN[s]; });
+  BothSides(c, 18, "%6.3f", [&](int) { return fvcd; });
+}
+
+void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s) {
+  const int f = 20 * s;
+  c.Field(10 + f, Real("D%2.0f   ", section.StirrupSize) + Real("%4.0f", section.StirrupSpacing) + " mm ");
+  c.Field(13 + f, Real("%8.1f", section.StirrupArea));
+  c.Field(14 + f, Real("%4.1f", section.StirrupAngle));
+}
+
+void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section) {
+  for (int s = 0; s < 2; ++s) {
+    c.Field(10 + 20 * s, Real("D%2.0f   ", section.StirrupSize));
+    c.Field(11 + 20 * s, Real("%4.0f", section.StirrupSpacing));
+    c.Field(12 + 20 * s, " mm ");
+  }
+  BothSides(c, 13, "%8.1f", [&](int) { return section.StirrupArea; });
+  BothSides(c, 14, "%4.1f", [&](int) { return section.StirrupAngle; });
+}
+
 // ---------------------------------------------------------------- ruled text grid
 
 namespace {

@@ -312,28 +312,24 @@ std::string_view CrackVerdict(double w, double limit) { return Verdict(WithinLim
 
 }  // namespace
 
+namespace {
+const char* const kServiceabilityFile = "WDX_082GK.PDT";
+const char* const kServiceabilityTitle = "梁－使用限界状態設計法";
+}  // namespace
+
 Status ReportGenerator::WriteBeamServiceabilityChapterByCase() {
-  if (auto s = WriteBeamServiceabilityTemplatesByCase(); !s) return s;
-  return WriteChapterFile("WDX_082GK.PDT", Sj("梁－使用限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamServiceabilityDataByCase(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamServiceabilityTemplatesByCase, kServiceabilityFile,
+                               kServiceabilityTitle, &ReportGenerator::WriteBeamServiceabilityDataByCase);
 }
 
 Status ReportGenerator::WriteBeamServiceabilityChapter() {
-  if (auto s = WriteBeamServiceabilityTemplates(); !s) return s;
-  return WriteChapterFile("WDX_082GK.PDT", Sj("梁－使用限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamServiceabilityData(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamServiceabilityTemplates, kServiceabilityFile,
+                               kServiceabilityTitle, &ReportGenerator::WriteBeamServiceabilityData);
 }
 
 Status ReportGenerator::WriteBeamServiceabilityChapterExt() {
-  if (auto s = WriteBeamServiceabilityTemplates(); !s) return s;
-  return WriteChapterFile("WDX_082GK.PDT", Sj("梁－使用限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamServiceabilityDataExt(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamServiceabilityTemplates, kServiceabilityFile,
+                               kServiceabilityTitle, &ReportGenerator::WriteBeamServiceabilityDataExt);
 }
 
 Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
@@ -550,85 +546,52 @@ void ServiceabilityByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, S
     c.PlaceWithFigure(false, "WDX_HGK53.PFM", "WDX_HGK53.PZK");
   }
   const double fvcd = k.DesignStrength[4][1];
-  for (int kind = 0; kind < 2; ++kind) {
-    int n = 0;
-    for (BeamMemberResult* m : r.PositionMembers[kind]) {
-      r.CurrentMember = m;
-      const std::string label = CheckPointLabel(kind, ++n);
-      const BeamSectionData sec = sectionOf(*m, kind);
-      const ServiceSide v[2] = {OfMember(*m, 0), OfMember(*m, 1)};
+  ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
+    const std::string label = CheckPointLabel(kind, n);
+    const BeamSectionData sec = sectionOf(m, kind);
+    const ServiceSide v[2] = {OfMember(m, 0), OfMember(m, 1)};
 
-      c.PlaceOnNewPage("WDX_HGK33.PFM");
-      c.Field(0, label);
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", v[s].Md));
-        c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
-      }
-      for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-        c.Place("WDX_HGK34.PFM");
-        c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
-        for (int s = 0; s < 2; ++s) {
-          const auto p = BarPieces(sec, s, row);
-          c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
-        }
-      }
-      c.Place("WDX_HGK35.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(11 + f, Real("%6.3f", sec.NeutralAxis[s]));
-        c.Field(12 + f, Real("%6.3f", sec.LeverArm[s]));
-        c.Field(13 + f, Real("%8.3f", v[s].SigmaSe));
-        c.Field(14 + f, Real("%6.3f", v[s].W));
-        c.Field(15 + f, Real("%6.3f", sec.CrackLimit[s]));
-        c.Field(16 + f, CrackVerdict(v[s].W, sec.CrackLimit[s]));
-      }
-      c.Place("WDX_HGK99.PFM");
-      c.Place("WDX_HGK36.PFM");
-      c.Field(0, label);
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", v[s].Vd));
-        c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
-        c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(15 + f, Real("%6.3f", sec.BetaD[s]));
-        c.Field(16 + f, Real("%6.3f", sec.BetaP[s]));
-        c.Field(17 + f, Real("%6.3f", sec.BetaN[s]));
-        c.Field(18 + f, Real("%6.3f", fvcd));
-      }
-      const bool stirrups = sec.StirrupSize != 0.0;
-      if (stirrups) {
-        c.Place("WDX_HGK37.PFM");
-        for (int s = 0; s < 2; ++s) {
-          const int f = 20 * s;
-          c.Field(10 + f, Real("D%2.0f   ", sec.StirrupSize) + Real("%4.0f", sec.StirrupSpacing) + " mm ");
-          c.Field(13 + f, Real("%8.1f", sec.StirrupArea));
-          c.Field(14 + f, Real("%4.1f", sec.StirrupAngle));
-        }
-      }
-      c.Place("WDX_HGK38.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%8.3f", v[s].Vcd));
-        c.Field(11 + f, Real("%8.3f", 0.7 * v[s].Vcd));
-        c.Field(15 + f, Real("%8.3f", v[s].Vpd));
-        c.Field(16 + f, Real("%8.3f", k.BeamSection[5]));
-        ShearCrackFields(c, k, v[s], s, stirrups, Sj("────"));
-      }
-      c.Place("WDX_HGK99.PFM");
-      if (chloride) {
-        c.Place("WDX_HGK39.PFM");
-        c.Field(0, label);
-        for (int s = 0; s < 2; ++s) ChlorideFields(c, k, v[s], s);
-        c.Place("WDX_HGK99.PFM");
-      }
+    c.PlaceOnNewPage("WDX_HGK33.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) SectionHeadSide(c, k, s, v[s].Md, sec.SteelArea[s]);
+    PlaceBarRows(c, "WDX_HGK34.PFM", sec, false);
+    c.Place("WDX_HGK35.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%6.4f", sec.SteelRatio[s]));
+      c.Field(11 + f, Real("%6.3f", sec.NeutralAxis[s]));
+      c.Field(12 + f, Real("%6.3f", sec.LeverArm[s]));
+      c.Field(13 + f, Real("%8.3f", v[s].SigmaSe));
+      c.Field(14 + f, Real("%6.3f", v[s].W));
+      c.Field(15 + f, Real("%6.3f", sec.CrackLimit[s]));
+      c.Field(16 + f, CrackVerdict(v[s].W, sec.CrackLimit[s]));
     }
-  }
+    c.Place("WDX_HGK99.PFM");
+    c.Place("WDX_HGK36.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) ShearSectionSide(c, k, sec, s, v[s].Vd, fvcd);
+    const bool stirrups = sec.StirrupSize != 0.0;
+    if (stirrups) {
+      c.Place("WDX_HGK37.PFM");
+      for (int s = 0; s < 2; ++s) StirrupSide(c, sec, s);
+    }
+    c.Place("WDX_HGK38.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%8.3f", v[s].Vcd));
+      c.Field(11 + f, Real("%8.3f", 0.7 * v[s].Vcd));
+      c.Field(15 + f, Real("%8.3f", v[s].Vpd));
+      c.Field(16 + f, Real("%8.3f", k.BeamSection[5]));
+      ShearCrackFields(c, k, v[s], s, stirrups, Sj("────"));
+    }
+    c.Place("WDX_HGK99.PFM");
+    if (chloride) {
+      c.Place("WDX_HGK39.PFM");
+      c.Field(0, label);
+      for (int s = 0; s < 2; ++s) ChlorideFields(c, k, v[s], s);
+      c.Place("WDX_HGK99.PFM");
+    }
+  });
 }
 
 }  // namespace
@@ -655,57 +618,30 @@ void ReportGenerator::WriteBeamServiceabilityDataByCase(printdata::ChapterFile& 
   for (int cs = 0; cs < kBeamCheckCases; ++cs) {
     if (BzhData->CasePresent[cs] == 0) continue;
     const ServiceSide v[2] = {OfCase(*BzhData, cs, 0), OfCase(*BzhData, cs, 1)};
-    auto both = [&](int field, const char* format, auto value) {
-      for (int s = 0; s < 2; ++s) c.Field(field + 20 * s, Real(format, value(s)));
-    };
     c.PlaceOnNewPage("WDX_HGK33.PFM");
     c.Field(0, BeamCheckCaseName(cs));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return v[s].Md; });
-    both(13, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-      c.Place("WDX_HGK34.PFM");
-      c.Field(0, printdata::Format("%3d", row + 1));
-      for (int s = 0; s < 2; ++s) {
-        const auto p = BarPieces(sec, s, row);
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
-      }
-    }
+    SectionHeadByCase(c, k, {v[0].Md, v[1].Md}, sec.SteelArea);
+    PlaceBarRows(c, "WDX_HGK34.PFM", sec, true);
     c.Place("WDX_HGK35.PFM");
-    both(10, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(11, "%6.3f", [&](int s) { return sec.NeutralAxis[s]; });
-    both(12, "%6.3f", [&](int s) { return sec.LeverArm[s]; });
-    both(13, "%8.3f", [&](int s) { return v[s].SigmaSe; });
-    both(14, "%6.3f", [&](int s) { return v[s].W; });
-    both(15, "%6.3f", [&](int s) { return sec.CrackLimit[s]; });
+    BothSides(c, 10, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    BothSides(c, 11, "%6.3f", [&](int s) { return sec.NeutralAxis[s]; });
+    BothSides(c, 12, "%6.3f", [&](int s) { return sec.LeverArm[s]; });
+    BothSides(c, 13, "%8.3f", [&](int s) { return v[s].SigmaSe; });
+    BothSides(c, 14, "%6.3f", [&](int s) { return v[s].W; });
+    BothSides(c, 15, "%6.3f", [&](int s) { return sec.CrackLimit[s]; });
     for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, CrackVerdict(v[s].W, sec.CrackLimit[s]));
 
     c.PlaceOnNewPage("WDX_HGK36.PFM");
     c.Field(0, BeamCheckCaseName(cs));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return v[s].Vd; });
-    both(13, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    both(14, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(15, "%6.3f", [&](int s) { return sec.BetaD[s]; });
-    both(16, "%6.3f", [&](int s) { return sec.BetaP[s]; });
-    both(17, "%6.3f", [&](int s) { return sec.BetaN[s]; });
-    both(18, "%6.3f", [&](int) { return fvcd; });
+    ShearSectionByCase(c, k, sec, {v[0].Vd, v[1].Vd}, fvcd);
     const bool stirrups = sec.StirrupSize != 0.0;
     if (stirrups) {
       c.Place("WDX_HGK37.PFM");
-      for (int s = 0; s < 2; ++s) {
-        c.Field(10 + 20 * s, Real("D%2.0f   ", sec.StirrupSize));
-        c.Field(11 + 20 * s, Real("%4.0f", sec.StirrupSpacing));
-        c.Field(12 + 20 * s, " mm ");
-      }
-      both(13, "%8.1f", [&](int) { return sec.StirrupArea; });
-      both(14, "%4.1f", [&](int) { return sec.StirrupAngle; });
+      StirrupsByCase(c, sec);
     }
     c.Place("WDX_HGK38.PFM");
-    both(10, "%8.3f", [&](int s) { return v[s].Vcd; });
-    both(11, "%8.3f", [&](int s) { return 0.7 * v[s].Vcd; });
+    BothSides(c, 10, "%8.3f", [&](int s) { return v[s].Vcd; });
+    BothSides(c, 11, "%8.3f", [&](int s) { return 0.7 * v[s].Vcd; });
     for (int s = 0; s < 2; ++s) ShearCrackFields(c, k, v[s], s, stirrups, "O.K.");
     if (k.ChlorideCheck != 0) {
       c.Place("WDX_HGK39.PFM");

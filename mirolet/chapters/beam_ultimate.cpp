@@ -201,28 +201,24 @@ Status ReportGenerator::WriteBeamLimitStateChaptersExt() {
 
 // ---------------------------------------------------------------- chapters
 
+namespace {
+const char* const kUltimateFile = "WDX_081GK.PDT";
+const char* const kUltimateTitle = "梁－終局限界状態設計法";
+}  // namespace
+
 Status ReportGenerator::WriteBeamUltimateChapterByCase() {
-  if (auto s = WriteBeamUltimateTemplatesByCase(); !s) return s;
-  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamUltimateDataByCase(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamUltimateTemplatesByCase, kUltimateFile, kUltimateTitle,
+                               &ReportGenerator::WriteBeamUltimateDataByCase);
 }
 
 Status ReportGenerator::WriteBeamUltimateChapter() {
-  if (auto s = WriteBeamUltimateTemplates(); !s) return s;
-  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamUltimateData(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamUltimateTemplates, kUltimateFile, kUltimateTitle,
+                               &ReportGenerator::WriteBeamUltimateData);
 }
 
 Status ReportGenerator::WriteBeamUltimateChapterExt() {
-  if (auto s = WriteBeamUltimateTemplates(); !s) return s;
-  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamUltimateDataExt(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamUltimateTemplates, kUltimateFile, kUltimateTitle,
+                               &ReportGenerator::WriteBeamUltimateDataExt);
 }
 
 Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
@@ -375,90 +371,63 @@ void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Section
   c.Place("WDX_HGK01.PFM");
   const double fcd = k.DesignStrength[0][0], fyd = k.DesignStrength[1][0], fvcd = k.DesignStrength[4][0];
   const double fwyd = k.StrengthLineValue;
-  for (int kind = 0; kind < 2; ++kind) {
-    int n = 0;
-    for (BeamMemberResult* m : r.PositionMembers[kind]) {
-      r.CurrentMember = m;
-      const std::string label = CheckPointLabel(kind, ++n);
-      const BeamSectionData sec = sectionOf(*m, kind);
-      double gi = 0;
+  ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
+    const std::string label = CheckPointLabel(kind, n);
+    const BeamSectionData sec = sectionOf(m, kind);
+    const UltimateSide u[2] = {OfMember(m, 0), OfMember(m, 1)};
+    double gi = 0;
 
-      c.PlaceOnNewPage("WDX_HGK02.PFM");
-      c.Field(0, label);
+    c.PlaceOnNewPage("WDX_HGK02.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      SectionHeadSide(c, k, s, u[s].Md, u[s].Asn);
+      c.Field(14 + f, Real("%4.2f", BendingMemberFactor(k, m.CaseCode[s])));
+      if (StructureFactorFor(k, m.CaseCode[s], gi)) c.Field(15 + f, Real("%4.2f", gi));
+    }
+    PlaceBarRows(c, "WDX_HGK03.PFM", sec, false);
+    c.Place("WDX_HGK04.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
+      c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
+      c.Field(12 + f, Real("%4.1f", fcd));
+      c.Field(13 + f, Real("%4.1f", fyd));
+      c.Field(14 + f, Real("%9.3f", u[s].Mud));
+      c.Field(15 + f, Real("%6.3f", u[s].BendRatio));
+      c.Field(16 + f, RatioVerdict(u[s].BendRatio));
+    }
+    c.Place("WDX_HGK99.PFM");
+    c.Place("WDX_HGK05.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      ShearSectionSide(c, k, sec, s, u[s].Vd, fvcd);
+      c.Field(19 + f, Real("%6.1f", fwyd));
+      c.Field(20 + f, Real("%4.2f", ShearMemberFactor(k, m.ShearCaseCode[s])));
+      if (StructureFactorFor(k, m.ShearCaseCode[s], gi)) c.Field(21 + f, Real("%4.2f", gi));
+    }
+    if (sec.StirrupSize != 0.0) {
+      c.Place("WDX_HGK06.PFM");
       for (int s = 0; s < 2; ++s) {
         const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", u.Md));
-        c.Field(13 + f, Real("%8.1f", u.Asn));
-        c.Field(14 + f, Real("%4.2f", BendingMemberFactor(k, m->CaseCode[s])));
-        if (StructureFactorFor(k, m->CaseCode[s], gi)) c.Field(15 + f, Real("%4.2f", gi));
-      }
-      for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-        c.Place("WDX_HGK03.PFM");
-        c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
-        for (int s = 0; s < 2; ++s) {
-          const auto p = BarPieces(sec, s, row);
-          c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
-        }
-      }
-      c.Place("WDX_HGK04.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
-        c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(12 + f, Real("%4.1f", fcd));
-        c.Field(13 + f, Real("%4.1f", fyd));
-        c.Field(14 + f, Real("%9.3f", u.Mud));
-        c.Field(15 + f, Real("%6.3f", u.BendRatio));
-        c.Field(16 + f, RatioVerdict(u.BendRatio));
-      }
-      c.Place("WDX_HGK99.PFM");
-      c.Place("WDX_HGK05.PFM");
-      c.Field(0, label);
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", u.Vd));
-        c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
-        c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(15 + f, Real("%6.3f", sec.BetaD[s]));
-        c.Field(16 + f, Real("%6.3f", sec.BetaP[s]));
-        c.Field(17 + f, Real("%6.3f", sec.BetaN[s]));
-        c.Field(18 + f, Real("%6.3f", fvcd));
-        c.Field(19 + f, Real("%6.1f", fwyd));
-        c.Field(20 + f, Real("%4.2f", ShearMemberFactor(k, m->ShearCaseCode[s])));
-        if (StructureFactorFor(k, m->ShearCaseCode[s], gi)) c.Field(21 + f, Real("%4.2f", gi));
-      }
-      if (sec.StirrupSize != 0.0) {
-        c.Place("WDX_HGK06.PFM");
-        for (int s = 0; s < 2; ++s) {
-          const int f = 20 * s;
-          c.Field(10 + f, Real("D%2.0f   ", sec.StirrupSize) + Real("%4.0f", sec.StirrupSpacing) + " mm ");
-          c.Field(13 + f, Real("%8.1f", sec.StirrupArea));
-          c.Field(14 + f, Real("%4.1f", sec.StirrupAngle));
-          c.Field(15 + f, Real("%4.2f", BendingMemberFactor(k, m->ShearCaseCode[s])));
-          c.Field(16 + f, Real("%9.3f", OfMember(*m, s).Vsd));
-        }
-      }
-      c.Place("WDX_HGK07.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%9.3f", u.Vcd));
-        c.Field(11 + f, Real("%9.3f", u.Vyd));
-        c.Field(12 + f, Real("%6.3f", u.ShearRatio));
-        c.Field(13 + f, RatioVerdict(u.ShearRatio));
-        c.Field(14 + f, Real("%9.3f", u.Vwcd));
-        c.Field(15 + f, Real("%6.3f", u.WebRatio));
-        c.Field(16 + f, RatioVerdict(u.WebRatio));
+        StirrupSide(c, sec, s);
+        c.Field(15 + f, Real("%4.2f", BendingMemberFactor(k, m.ShearCaseCode[s])));
+        c.Field(16 + f, Real("%9.3f", u[s].Vsd));
       }
     }
-  }
+    c.Place("WDX_HGK07.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%9.3f", u[s].Vcd));
+      c.Field(11 + f, Real("%9.3f", u[s].Vyd));
+      c.Field(12 + f, Real("%6.3f", u[s].ShearRatio));
+      c.Field(13 + f, RatioVerdict(u[s].ShearRatio));
+      c.Field(14 + f, Real("%9.3f", u[s].Vwcd));
+      c.Field(15 + f, Real("%6.3f", u[s].WebRatio));
+      c.Field(16 + f, RatioVerdict(u[s].WebRatio));
+    }
+  });
 }
 
 }  // namespace
@@ -488,68 +457,41 @@ void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
     double gi = 0;
     StructureFactorFor(k, code, gi);
     UltimateSide u[2] = {OfCase(b, *ReportedFrame, cs, 0), OfCase(b, *ReportedFrame, cs, 1)};
-    auto both = [&](int field, const char* format, auto value) {
-      for (int s = 0; s < 2; ++s) c.Field(field + 20 * s, Real(format, value(s)));
-    };
 
     c.PlaceOnNewPage("WDX_HGK02.PFM");
     c.Field(0, BeamCheckCaseName(cs));
     c.Field(1, Real("%4.2f", BendingMemberFactor(k, code)));
     c.Field(2, Real("%4.2f", gi));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return u[s].Md; });
-    both(13, "%8.1f", [&](int s) { return u[s].Asn; });
-    for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-      c.Place("WDX_HGK03.PFM");
-      c.Field(0, printdata::Format("%3d", row + 1));
-      for (int s = 0; s < 2; ++s) {
-        const auto p = BarPieces(sec, s, row);
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
-      }
-    }
+    SectionHeadByCase(c, k, {u[0].Md, u[1].Md}, {u[0].Asn, u[1].Asn});
+    PlaceBarRows(c, "WDX_HGK03.PFM", sec, true);
     c.Place("WDX_HGK04.PFM");
-    both(10, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    both(11, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(12, "%4.1f", [&](int) { return fcd; });
-    both(13, "%4.1f", [&](int) { return fyd; });
-    both(14, "%9.3f", [&](int s) { return u[s].Mud; });
-    both(15, "%6.3f", [&](int s) { return u[s].BendRatio; });
+    BothSides(c, 10, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
+    BothSides(c, 11, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    BothSides(c, 12, "%4.1f", [&](int) { return fcd; });
+    BothSides(c, 13, "%4.1f", [&](int) { return fyd; });
+    BothSides(c, 14, "%9.3f", [&](int s) { return u[s].Mud; });
+    BothSides(c, 15, "%6.3f", [&](int s) { return u[s].BendRatio; });
     for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].BendRatio));
 
     c.PlaceOnNewPage("WDX_HGK05.PFM");
     c.Field(0, BeamCheckCaseName(cs));
     c.Field(1, Real("%4.2f", ShearMemberFactor(k, code)));
     c.Field(2, Real("%4.2f", gi));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return u[s].Vd; });
-    both(13, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    both(14, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(15, "%6.3f", [&](int s) { return sec.BetaD[s]; });
-    both(16, "%6.3f", [&](int s) { return sec.BetaP[s]; });
-    both(17, "%6.3f", [&](int s) { return sec.BetaN[s]; });
-    both(18, "%6.3f", [&](int) { return fvcd; });
-    both(19, "%6.1f", [&](int) { return fwyd; });
+    ShearSectionByCase(c, k, sec, {u[0].Vd, u[1].Vd}, fvcd);
+    BothSides(c, 19, "%6.1f", [&](int) { return fwyd; });
     if (sec.StirrupSize != 0.0) {
       c.Place("WDX_HGK06.PFM");
-      for (int s = 0; s < 2; ++s) {
-        c.Field(10 + 20 * s, Real("D%2.0f   ", sec.StirrupSize));
-        c.Field(11 + 20 * s, Real("%4.0f", sec.StirrupSpacing));
-        c.Field(12 + 20 * s, " mm ");
-      }
-      both(13, "%8.1f", [&](int) { return sec.StirrupArea; });
-      both(14, "%4.1f", [&](int) { return sec.StirrupAngle; });
-      both(15, "%4.2f", [&](int) { return BendingMemberFactor(k, code); });
-      both(16, "%9.3f", [&](int s) { return u[s].Vsd; });
+      StirrupsByCase(c, sec);
+      BothSides(c, 15, "%4.2f", [&](int) { return BendingMemberFactor(k, code); });
+      BothSides(c, 16, "%9.3f", [&](int s) { return u[s].Vsd; });
     }
     c.Place("WDX_HGK07.PFM");
-    both(10, "%9.3f", [&](int s) { return u[s].Vcd; });
-    both(11, "%9.3f", [&](int s) { return u[s].Vyd; });
-    both(12, "%6.3f", [&](int s) { return u[s].ShearRatio; });
+    BothSides(c, 10, "%9.3f", [&](int s) { return u[s].Vcd; });
+    BothSides(c, 11, "%9.3f", [&](int s) { return u[s].Vyd; });
+    BothSides(c, 12, "%6.3f", [&](int s) { return u[s].ShearRatio; });
     for (int s = 0; s < 2; ++s) c.Field(13 + 20 * s, RatioVerdict(u[s].ShearRatio));
-    both(14, "%9.3f", [&](int s) { return u[s].Vwcd; });
-    both(15, "%6.3f", [&](int s) { return u[s].WebRatio; });
+    BothSides(c, 14, "%9.3f", [&](int s) { return u[s].Vwcd; });
+    BothSides(c, 15, "%6.3f", [&](int s) { return u[s].WebRatio; });
     for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].WebRatio));
   }
 }
