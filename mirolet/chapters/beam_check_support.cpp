@@ -1,7 +1,5 @@
 #include "mirolet/chapters/beam_check_support.h"
 
-#include <algorithm>
-
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/report_text.h"
@@ -206,82 +204,6 @@ void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section) {
   }
   BothSides(c, 13, "%8.1f", [&](int) { return section.StirrupArea; });
   BothSides(c, 14, "%4.1f", [&](int) { return section.StirrupAngle; });
-}
-
-// ---------------------------------------------------------------- ruled text grid
-
-namespace {
-
-constexpr int kLabelColumns = 34;
-constexpr int kValueColumns = 22;
-
-std::string Repeat(std::string_view piece, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += piece;
-  return out;
-}
-
-std::string Pad(std::string_view text, int columns) {
-  return std::string(text) + std::string(static_cast<std::size_t>(std::max(0, columns - DisplayColumns(text))), ' ');
-}
-
-std::string Centre(std::string_view text, int columns) {
-  const int room = std::max(0, columns - DisplayColumns(text));
-  return std::string(static_cast<std::size_t>(room / 2), ' ') + std::string(text) +
-         std::string(static_cast<std::size_t>(room - room / 2), ' ');
-}
-
-}  // namespace
-
-int DisplayColumns(std::string_view text) {
-  std::string plain;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == '$' && k + 1 < text.size() && (text[k + 1] == 'S' || text[k + 1] == 'U' || text[k + 1] == 'Z')) {
-      ++k;
-      continue;
-    }
-    plain += text[k];
-  }
-  // A CP932 byte is one display column.
-  return static_cast<int>(Sj(plain).size());
-}
-
-std::string FieldMark(int number, int width) {
-  return printdata::Format("$%02d", number) + std::string(static_cast<std::size_t>(std::max(0, width - 3)), '^');
-}
-
-std::string RuledRow(std::string_view label, std::string_view upper, std::string_view lower) {
-  return Pad(label, kLabelColumns) + "│" + Centre(upper, kValueColumns) + "│" + Centre(lower, kValueColumns);
-}
-
-std::string HeavyRule(int kind) {
-  const char* joint = kind == 0 ? "┯" : kind == 1 ? "┿" : "┷";
-  return Repeat("━", kLabelColumns / 2) + joint + Repeat("━", kValueColumns / 2) + joint +
-         Repeat("━", kValueColumns / 2);
-}
-
-Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
-  std::vector<std::string> bytes;
-  bytes.reserve(lines.size());
-  for (const std::string& l : lines) bytes.push_back(Sj(l));
-  return printdata::WriteTextTemplate(folder, name, bytes);
-}
-
-RuledRowText FieldRow(const char* label, int field, int width) {
-  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
-}
-
-void AddRuledRows(std::vector<std::string>& lines, std::initializer_list<RuledRowText> rows, RowsEnd end) {
-  std::size_t k = 0;
-  for (const RuledRowText& row : rows) {
-    lines.push_back(RuledRow(row[0], row[1], row[2]));
-    if (++k < rows.size() || end == RowsEnd::kSeparator) lines.push_back(LightRule());
-  }
-  if (end == RowsEnd::kHeavyRule) lines.push_back(HeavyRule(2));
-}
-
-std::string LightRule() {
-  return Repeat("─", kLabelColumns / 2) + "┼" + Repeat("─", kValueColumns / 2) + "┼" + Repeat("─", kValueColumns / 2);
 }
 
 }  // namespace dravik::mirolet

@@ -1,8 +1,8 @@
 #pragma once
 // What the beam check chapters share: the section data of a check point in
 // each result layout, the check points of the reported frame, the partial
-// factors chosen by the governing load case, the bar texts, and the ruled
-// text grid of the load-case templates.
+// factors chosen by the governing load case, the bar texts, and the field
+// groups and page steps every chapter writes alike.
 //
 // Three result layouts reach the chapters: by load case (a normal run, the
 // frame record holds the section), by check point (the moving-load pass, the
@@ -11,8 +11,6 @@
 // per layout fills BeamSectionData, so that a page sequence is written once.
 
 #include <array>
-#include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,33 +125,5 @@ void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, co
 // load-case page writes them as fields 10 to 12 of each side first.
 void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s);
 void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section);
-
-// ---------------------------------------------------------------- ruled text grid
-// The text-kind templates of the load-case layout: a label column of 34
-// display columns and the upper and lower columns of 22. Texts are UTF-8.
-
-// "$NN" widened by "^" to `width` characters.
-std::string FieldMark(int number, int width);
-// A row: the label padded to 34 columns, then each cell centred in 22.
-std::string RuledRow(std::string_view label, std::string_view upper, std::string_view lower);
-// Heavy rules: kind 0 top ("┯"), 1 middle ("┿"), 2 bottom ("┷"); light
-// separator "─" with "┼".
-std::string HeavyRule(int kind);
-std::string LightRule();
-// Display columns of a UTF-8 text as the template shows it (markup of sub-
-// and superscripts not counted).
-int DisplayColumns(std::string_view text);
-
-// A text template of UTF-8 lines (converted to CP932).
-Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines);
-
-// A ruled row of a label and the upper and lower field of `field` (lower =
-// field + 20), each `width` characters.
-using RuledRowText = std::array<std::string, 3>;
-RuledRowText FieldRow(const char* label, int field, int width);
-// Rows with a light rule between them; after the last: a light rule, nothing
-// or the heavy closing rule.
-enum class RowsEnd { kSeparator, kNothing, kHeavyRule };
-void AddRuledRows(std::vector<std::string>& lines, std::initializer_list<RuledRowText> rows, RowsEnd end);
 
 }  // namespace dravik::mirolet

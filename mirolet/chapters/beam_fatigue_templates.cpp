@@ -8,6 +8,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -246,35 +247,29 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
     return s;
   if (auto s = ExplanationPages(*this); !s) return s;
   if (auto s = CommonTextPages(d); !s) return s;
-  static const char* const kRow = "3,3,3";
-  static const char* const kBorder = "0111,1111,1101";
-  static const char* const kWidths = "36,22,22";
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK66.PFM", "5,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "応力度,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "圧縮側鉄筋かぶり    d'   (mm),$12,$32", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK66.PFM", "応力度",
+                              {{"部 材 幅　          b    (mm)", 10},
+                               {"有効高さ　          d    (mm)", 11},
+                               {"圧縮側鉄筋かぶり    d'   (mm)", 12}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK67.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK68.PFM", "8,3,1,0", kWidths,
-                                      {{kRow, "使用鉄筋量          A$Ss$Z  (mm$U2$Z),$10,$30", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$11,$31", kBorder},
-                                       {kRow, "中立軸比           k         ,$12,$32", kBorder},
-                                       {kRow, "j = 1 - k / 3,$13,$33", kBorder},
-                                       {kRow, "C$Sc$Z,$14,$34", kBorder},
-                                       {kRow, "設計用値(永久荷重)  M$Sd$Z(kN・m),$15,$35", kBorder},
-                                       {kRow, "(永久荷重)       σ$Ss$Z  (N/mm$U2$Z),$16,$36", kBorder},
-                                       {kRow, "(永久荷重)       σ$Sc$Z  (N/mm$U2$Z),$17,$37", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK67.PFM", nullptr, {{"$00", 10}}); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK68.PFM", nullptr,
+                              {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10},
+                               {"鉄 筋 比　         pw        ", 11},
+                               {"中立軸比           k         ", 12},
+                               {"j = 1 - k / 3", 13},
+                               {"C$Sc$Z", 14},
+                               {"設計用値(永久荷重)  M$Sd$Z(kN・m)", 15},
+                               {"(永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", 16},
+                               {"(永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", 17}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK69.PFM", "3,3,1,0", kWidths,
-                                      {{kRow, "設計用値(変動荷重)  M$Sd$Z(kN・m),$10,$30", kBorder},
-                                       {kRow, "(変動荷重)       σ$Ss$Z  (N/mm$U2$Z),$11,$31", kBorder},
-                                       {kRow, "(変動荷重)       σ$Sc$Z  (N/mm$U2$Z),$12,$32", kBorder}},
-                                      "0311,1311,1301");
+  if (auto s = WriteSideTable(d, "WDX_HGK69.PFM", nullptr,
+                              {{"設計用値(変動荷重)  M$Sd$Z(kN・m)", 10},
+                               {"(変動荷重)       σ$Ss$Z  (N/mm$U2$Z)", 11},
+                               {"(変動荷重)       σ$Sc$Z  (N/mm$U2$Z)", 12}},
+                              true);
       !s)
     return s;
   static const char* const kBend = "10,10,20,10,20";
@@ -338,14 +333,11 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
   }
   if (auto s = ExplanationPages(*this); !s) return s;
   if (auto s = CommonTextPages(d); !s) return s;
-  std::vector<std::string> t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    応力度", "上側", "下側"), HeavyRule(1)};
+  std::vector<std::string> t = CaseTableHead("    応力度");
   AddRuledRows(t, {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
            FieldRow("　  圧縮側鉄筋かぶり    d'   (mm)", 12, 4)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK66.PFM", t); !s) return s;
-  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
-       LightRule()};
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK67.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK67.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
   AddRuledRows(t, {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
            FieldRow("　  中立軸比            k", 12, 6), FieldRow("　  j = 1 - k / 3", 13, 6), FieldRow("　  C$Sc$Z", 14, 6),

@@ -10,6 +10,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -362,53 +363,53 @@ Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
     DiffusionDrawing(f, 3300);
     if (auto s = f.Commit(); !s) return s;
   }
-  t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    曲げひび割れに対する検討", "上側", "下側"), HeavyRule(1)};
+  t = CaseTableHead("    曲げひび割れに対する検討");
   AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
+               {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+                FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9),
+                FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK33.PFM", t); !s) return s;
-  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
-       LightRule()};
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK34.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK34.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
   AddRuledRows(t,
-          {FieldRow("　  鉄 筋 比　          pw", 10, 6), FieldRow("　  中立軸比           k", 11, 6),
-           FieldRow("　  j = 1 - k / 3", 12, 6), FieldRow("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", 13, 8),
-           FieldRow("　  ひび割れ幅         W     (mm)", 14, 6), FieldRow("　  許容ひび割れ幅   W$Slim$Z    (mm)", 15, 6),
-           FieldRow("　  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("　  鉄 筋 比　          pw", 10, 6), FieldRow("　  中立軸比           k", 11, 6),
+                FieldRow("　  j = 1 - k / 3", 12, 6), FieldRow("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", 13, 8),
+                FieldRow("　  ひび割れ幅         W     (mm)", 14, 6),
+                FieldRow("　  許容ひび割れ幅   W$Slim$Z    (mm)", 15, 6), FieldRow("　  検討結果の照査", 16, 4)},
+               RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK35.PFM", t); !s) return s;
-  t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    せん断に対する検討", "上側", "下側"), HeavyRule(1)};
-  AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  β$Sd$Z", 15, 6), FieldRow("　  β$Sp$Z", 16, 6),
-           FieldRow("　  β$Sn$Z", 17, 6), FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6)}, RowsEnd::kSeparator);
+  t = CaseTableHead("    せん断に対する検討");
+  AddRuledRows(t, CaseShearSectionRows(), RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK36.PFM", t); !s) return s;
   t.clear();
   AddRuledRows(t,
-          {{"  せん断補強鉄筋径       配置間隔", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-            FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)},
-           FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4)}, RowsEnd::kSeparator);
+               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"), FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8),
+                FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK37.PFM", t); !s) return s;
   t.clear();
   AddRuledRows(t,
-          {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 8), FieldRow("  V$Scd$Z x 70%             (kN)", 11, 8),
-           FieldRow("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12, 8), FieldRow("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13, 8),
-           FieldRow("  検討結果の照査", 14, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 8), FieldRow("  V$Scd$Z x 70%             (kN)", 11, 8),
+                FieldRow("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12, 8),
+                FieldRow("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13, 8), FieldRow("  検討結果の照査", 14, 4)},
+               RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK38.PFM", t); !s) return s;
-  t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    塩化物イオン濃度に対する検討", "上側", "下側"), HeavyRule(1)};
+  t = CaseTableHead("    塩化物イオン濃度に対する検討");
   AddRuledRows(t,
-          {FieldRow("  純かぶり     c           (mm)", 10, 10), FieldRow("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", 11, 10),
-           FieldRow("  w/L", 12, 10), FieldRow("              D$S0$Z       (cm$U2$Z/年)", 13, 10),
-           FieldRow("              D$Sk$Z       (cm$U2$Z/年)", 14, 10), FieldRow("              D$Sd$Z       (cm$U2$Z/年)", 15, 10),
-           FieldRow("              C$S0$Z        (kg/m$U3$Z)", 16, 10), FieldRow("              C$Sd$Z        (kg/m$U3$Z)", 17, 10),
-           FieldRow("             C$Slim$Z       (kg/m$U3$Z)", 18, 10), FieldRow("  γ$Si$Z・C$Sd$Z/C$Slim$Z", 19, 10),
-           FieldRow("  検討結果の照査", 20, 10)}, RowsEnd::kHeavyRule);
+               {FieldRow("  純かぶり     c           (mm)", 10, 10), FieldRow("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", 11, 10),
+                FieldRow("  w/L", 12, 10), FieldRow("              D$S0$Z       (cm$U2$Z/年)", 13, 10),
+                FieldRow("              D$Sk$Z       (cm$U2$Z/年)", 14, 10),
+                FieldRow("              D$Sd$Z       (cm$U2$Z/年)", 15, 10),
+                FieldRow("              C$S0$Z        (kg/m$U3$Z)", 16, 10),
+                FieldRow("              C$Sd$Z        (kg/m$U3$Z)", 17, 10),
+                FieldRow("             C$Slim$Z       (kg/m$U3$Z)", 18, 10), FieldRow("  γ$Si$Z・C$Sd$Z/C$Slim$Z", 19, 10),
+                FieldRow("  検討結果の照査", 20, 10)},
+               RowsEnd::kHeavyRule);
   return WriteUtf8Lines(d, "WDX_HGK39.PFM", t);
 }
 
@@ -455,78 +456,56 @@ Status ReportGenerator::WriteBeamServiceabilityTemplates() {
            {"3,3,3,3,3,3", "13.0,9.0,4.5,3.0,2.0,1.5", "1111,1111,1111,1111,1111,1111"}});
       !s)
     return s;
-  static const char* const kRow = "3,3,3";
-  static const char* const kBorder = "0111,1111,1101";
-  static const char* const kWidths = "36,22,22";
-  static const char* const kClose = "0311,1311,1301";
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK33.PFM", "6,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "曲げひび割れに対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "断面力の設計用値    M$Sd$Z(kN・m),$12,$32", kBorder},
-                                       {kRow, "使用鉄筋量          A$Ss$Z  (mm$U2$Z),$13,$33", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK33.PFM", "曲げひび割れに対する検討",
+                              {{"部 材 幅　          b    (mm)", 10},
+                               {"有効高さ　          d    (mm)", 11},
+                               {"断面力の設計用値    M$Sd$Z(kN・m)", 12},
+                               {"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK34.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK35.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "鉄 筋 比　        pw         ,$10,$30", kBorder},
-                                       {kRow, "中立軸比           k         ,$11,$31", kBorder},
-                                       {kRow, "j = 1 - k / 3,$12,$32", kBorder},
-                                       {kRow, "増加引張応力度  σ$Sse$Z (kN/mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "ひび割れ幅         W     (mm),$14,$34", kBorder},
-                                       {kRow, "許容ひび割れ幅   W$Slim$Z    (mm),$15,$35", kBorder},
-                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
-                                      kClose);
+  if (auto s = WriteSideTable(d, "WDX_HGK34.PFM", nullptr, {{"$00", 10}}); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK35.PFM", nullptr,
+                              {{"鉄 筋 比　        pw         ", 10},
+                               {"中立軸比           k         ", 11},
+                               {"j = 1 - k / 3", 12},
+                               {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", 13},
+                               {"ひび割れ幅         W     (mm)", 14},
+                               {"許容ひび割れ幅   W$Slim$Z    (mm)", 15},
+                               {"検討結果の照査", 16}},
+                              true);
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK36.PFM", "11,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "せん断に対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "せん断力の設計用値    V$Sd$Z (kN),$12,$32", kBorder},
-                                       {kRow, "使用鉄筋量           A$Ss$Z  (mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$14,$34", kBorder},
-                                       {kRow, "β$Sd$Z,$15,$35", kBorder},
-                                       {kRow, "β$Sp$Z,$16,$36", kBorder},
-                                       {kRow, "β$Sn$Z,$17,$37", kBorder},
-                                       {kRow, "f'$Svcd$Z      (N/mm$U2$Z),$18,$38", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK36.PFM", "せん断に対する検討", SideShearSectionRows()); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK37.PFM", nullptr,
+                              {{"せん断補強鉄筋径       配置間隔", 10},
+                               {"せん断補強鉄筋断面積    A$Sw$Z(mm$U2$Z)", 13},
+                               {"部材軸となす角度       α$Ss$Z (度)", 14}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK37.PFM", "3,3,1,0", kWidths,
-                                      {{kRow, "せん断補強鉄筋径       配置間隔,$10,$30", kBorder},
-                                       {kRow, "せん断補強鉄筋断面積    A$Sw$Z(mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "部材軸となす角度       α$Ss$Z (度),$14,$34", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK38.PFM", nullptr,
+                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", 10},
+                               {"           V$Scd$Z x 70%        (kN)", 11},
+                               {"永久荷重におけるせん断力 V$Spd$Z(kN)", 15},
+                               {"変動荷重の頻度を考慮する係数 k$S2$Z ", 16},
+                               {"せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12},
+                               {"鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13},
+                               {"検討結果の照査", 14}},
+                              true);
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK38.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "コンクリートのせん断耐力 V$Scd$Z(kN),$10,$30", kBorder},
-                                       {kRow, "           V$Scd$Z x 70%        (kN),$11,$31", kBorder},
-                                       {kRow, "永久荷重におけるせん断力 V$Spd$Z(kN),$15,$35", kBorder},
-                                       {kRow, "変動荷重の頻度を考慮する係数 k$S2$Z ,$16,$36", kBorder},
-                                       {kRow, "せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z),$12,$32", kBorder},
-                                       {kRow, "鉄筋応力度増加量の制限値 (N/mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "検討結果の照査,$14,$34", kBorder}},
-                                      kClose);
-      !s)
-    return s;
-  return WriteTableTemplateUtf8(d, "WDX_HGK39.PFM", "13,3,1,0", kWidths,
-                                {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                 {kRow, "塩化物イオン濃度に対する検討,上    側,下    側", "0313,1313,1303"},
-                                 {kRow, "純かぶり     c           (mm),$10,$30", kBorder},
-                                 {kRow, "増加引張応力度  σ$Sse$Z (kN/mm$U2$Z),$11,$31", kBorder},
-                                 {kRow, "w/L,$12,$32", kBorder},
-                                 {kRow, "            D$S0$Z       (cm$U2$Z/年),$13,$33", kBorder},
-                                 {kRow, "            D$Sk$Z       (cm$U2$Z/年),$14,$34", kBorder},
-                                 {kRow, "            D$Sd$Z       (cm$U2$Z/年),$15,$35", kBorder},
-                                 {kRow, "            C$S0$Z        (kg/m$U3$Z),$16,$36", kBorder},
-                                 {kRow, "            C$Sd$Z        (kg/m$U3$Z),$17,$37", kBorder},
-                                 {kRow, "           C$Slim$Z       (kg/m$U3$Z),$18,$38", kBorder},
-                                 {kRow, "γ$Si$Z・C$Sd$Z/C$Slim$Z,$19,$39", kBorder},
-                                 {kRow, "検討結果の照査,$20,$40", kBorder}},
-                                kClose);
+  return WriteSideTable(d, "WDX_HGK39.PFM", "塩化物イオン濃度に対する検討",
+                        {{"純かぶり     c           (mm)", 10},
+                         {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", 11},
+                         {"w/L", 12},
+                         {"            D$S0$Z       (cm$U2$Z/年)", 13},
+                         {"            D$Sk$Z       (cm$U2$Z/年)", 14},
+                         {"            D$Sd$Z       (cm$U2$Z/年)", 15},
+                         {"            C$S0$Z        (kg/m$U3$Z)", 16},
+                         {"            C$Sd$Z        (kg/m$U3$Z)", 17},
+                         {"           C$Slim$Z       (kg/m$U3$Z)", 18},
+                         {"γ$Si$Z・C$Sd$Z/C$Slim$Z", 19},
+                         {"検討結果の照査", 20}},
+                        true);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -158,13 +159,12 @@ Status WriteBracketFigure(const std::filesystem::path& path, int dy) {
   return f.Commit();
 }
 
-// The head of a load-case table: the case name, the two factors, the rules
-// and the head row.
-std::vector<std::string> CaseTableHead(const char* subject) {
-  return {"  " + FieldMark(0, 27),
-          "                                    部材係数 γ$Sb$Z = " + FieldMark(1, 4) + " , 構造物係数 γ$Si$Z = " +
-              FieldMark(2, 4),
-          HeavyRule(0), RuledRow(subject, "上側", "下側"), HeavyRule(1)};
+// The head of a load-case table with the two factors under the case name.
+std::vector<std::string> FactoredCaseTableHead(const char* subject) {
+  std::vector<std::string> t = CaseTableHead(subject);
+  t.insert(t.begin() + 1, "                                    部材係数 γ$Sb$Z = " + FieldMark(1, 4) +
+                              " , 構造物係数 γ$Si$Z = " + FieldMark(2, 4));
+  return t;
 }
 
 }  // namespace
@@ -230,50 +230,49 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK00.PFM", bending); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(=1.3)")); !s) return s;
 
-  std::vector<std::string> t = CaseTableHead("    曲げに対する検討");
+  std::vector<std::string> t = FactoredCaseTableHead("    曲げに対する検討");
   AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
+               {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+                FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9),
+                FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK02.PFM", t); !s) return s;
-
-  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
-       LightRule()};
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK03.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK03.PFM", CaseBarRowLines()); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
-           FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
-           FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6), FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9),
-           FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6), FieldRow("　  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
+                FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
+                FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6),
+                FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9), FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6),
+                FieldRow("　  検討結果の照査", 16, 4)},
+               RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK04.PFM", t); !s) return s;
 
-  t = CaseTableHead("    せん断に対する検討");
-  AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  β$Sd$Z", 15, 6), FieldRow("　  β$Sp$Z", 16, 6),
-           FieldRow("　  β$Sn$Z", 17, 6), FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6),
-           FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6)}, RowsEnd::kSeparator);
+  t = FactoredCaseTableHead("    せん断に対する検討");
+  std::vector<RuledRowText> shear = CaseShearSectionRows();
+  shear.push_back(FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6));
+  AddRuledRows(t, shear, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK05.PFM", t); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-          {{"  せん断補強鉄筋径       配置間隔", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-            FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)},
-           FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
-           FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4), FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)}, RowsEnd::kSeparator);
+               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"), FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8),
+                FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
+                FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4),
+                FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK06.PFM", t); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-          {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), FieldRow("  せん断耐力              V$Syd$Z(kN)", 11, 9),
-           FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), FieldRow("  検討結果の照査", 13, 4),
-           FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
-           FieldRow("  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), FieldRow("  せん断耐力              V$Syd$Z(kN)", 11, 9),
+                FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), FieldRow("  検討結果の照査", 13, 4),
+                FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
+                FieldRow("  検討結果の照査", 16, 4)},
+               RowsEnd::kHeavyRule);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK07.PFM", t); !s) return s;
   return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 300);
 }
@@ -289,67 +288,49 @@ Status ReportGenerator::WriteBeamUltimateTemplates() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(1.3)")); !s) return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
 
-  static const char* const kRow = "3,3,3";
-  static const char* const kBorder = "0111,1111,1101";
-  static const char* const kWidths = "36,22,22";
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK02.PFM", "8,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "曲げに対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　            b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　            d    (mm),$11,$31", kBorder},
-                                       {kRow, "断面力の設計用値      M$Sd$Z(kN・m),$12,$32", kBorder},
-                                       {kRow, "必要鉄筋量            A$Ssn$Z (mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "部材係数　            γ$Sb$Z,$14,$34", kBorder},
-                                       {kRow, "構造物係数            γ$Si$Z,$15,$35", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK02.PFM", "曲げに対する検討",
+                              {{"部 材 幅　            b    (mm)", 10},
+                               {"有効高さ　            d    (mm)", 11},
+                               {"断面力の設計用値      M$Sd$Z(kN・m)", 12},
+                               {"必要鉄筋量            A$Ssn$Z (mm$U2$Z)", 13},
+                               {"部材係数　            γ$Sb$Z", 14},
+                               {"構造物係数            γ$Si$Z", 15}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK03.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK04.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "使用鉄筋量            A$Ss$Z  (mm$U2$Z),$10,$30", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$11,$31", kBorder},
-                                       {kRow, "設計圧縮強度       f'$Scd$Z (N/mm$U2$Z),$12,$32", kBorder},
-                                       {kRow, "設計引張降伏強度     f$Syd$Z(N/mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "断面耐力の設計用値  M$Sud$Z (kN・m),$14,$34", kBorder},
-                                       {kRow, "γ$Si$Z・M$Sd$Z/M$Sud$Z,$15,$35", kBorder},
-                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
-                                      "0311,1311,1301");
+  if (auto s = WriteSideTable(d, "WDX_HGK03.PFM", nullptr, {{"$00", 10}}); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK04.PFM", nullptr,
+                              {{"使用鉄筋量            A$Ss$Z  (mm$U2$Z)", 10},
+                               {"鉄 筋 比　         pw        ", 11},
+                               {"設計圧縮強度       f'$Scd$Z (N/mm$U2$Z)", 12},
+                               {"設計引張降伏強度     f$Syd$Z(N/mm$U2$Z)", 13},
+                               {"断面耐力の設計用値  M$Sud$Z (kN・m)", 14},
+                               {"γ$Si$Z・M$Sd$Z/M$Sud$Z", 15},
+                               {"検討結果の照査", 16}},
+                              true);
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK05.PFM", "14,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "せん断に対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "せん断力の設計用値    V$Sd$Z (kN),$12,$32", kBorder},
-                                       {kRow, "使用鉄筋量           A$Ss$Z  (mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$14,$34", kBorder},
-                                       {kRow, "β$Sd$Z,$15,$35", kBorder},
-                                       {kRow, "β$Sp$Z,$16,$36", kBorder},
-                                       {kRow, "β$Sn$Z,$17,$37", kBorder},
-                                       {kRow, "f'$Svcd$Z      (N/mm$U2$Z),$18,$38", kBorder},
-                                       {kRow, "f$Swyd$Z       (N/mm$U2$Z),$19,$39", kBorder},
-                                       {kRow, "部材係数　          γ$Sb$Z,$20,$40", kBorder},
-                                       {kRow, "構造物係数          γ$Si$Z,$21,$41", kBorder}});
+  std::vector<SideRow> shear = SideShearSectionRows();
+  shear.insert(shear.end(), {{"f$Swyd$Z       (N/mm$U2$Z)", 19},
+                             {"部材係数　          γ$Sb$Z", 20},
+                             {"構造物係数          γ$Si$Z", 21}});
+  if (auto s = WriteSideTable(d, "WDX_HGK05.PFM", "せん断に対する検討", shear); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK06.PFM", nullptr,
+                              {{"せん断補強鉄筋径        配置間隔", 10},
+                               {"せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13},
+                               {"部材軸となす角度        α$Ss$Z (度)", 14},
+                               {"せん断補強筋の部材係数       γ$Sb$Z", 15},
+                               {"せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK06.PFM", "5,3,1,0", kWidths,
-                                      {{kRow, "せん断補強鉄筋径        配置間隔,$10,$30", kBorder},
-                                       {kRow, "せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "部材軸となす角度        α$Ss$Z (度),$14,$34", kBorder},
-                                       {kRow, "せん断補強筋の部材係数       γ$Sb$Z,$15,$35", kBorder},
-                                       {kRow, "せん断補強筋のせん断耐力 V$Ssd$Z(kN),$16,$36", kBorder}});
-      !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK07.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "コンクリートのせん断耐力 V$Scd$Z(kN),$10,$30", kBorder},
-                                       {kRow, "せん断耐力の設計用値     V$Syd$Z(kN),$11,$31", kBorder},
-                                       {kRow, "γ$Si$Z・V$Sd$Z/V$Syd$Z,$12,$32", kBorder},
-                                       {kRow, "検討結果の照査,$13,$33", kBorder},
-                                       {kRow, "斜め圧縮破壊力        V$Swcd$Z (kN),$14,$34", kBorder},
-                                       {kRow, "γ$Si$Z・V$Sd$Z/V$Swcd$Z,$15,$35", kBorder},
-                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
-                                      "0311,1311,1301");
+  if (auto s = WriteSideTable(d, "WDX_HGK07.PFM", nullptr,
+                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", 10},
+                               {"せん断耐力の設計用値     V$Syd$Z(kN)", 11},
+                               {"γ$Si$Z・V$Sd$Z/V$Syd$Z", 12},
+                               {"検討結果の照査", 13},
+                               {"斜め圧縮破壊力        V$Swcd$Z (kN)", 14},
+                               {"γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15},
+                               {"検討結果の照査", 16}},
+                              true);
       !s)
     return s;
   return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 0);
