@@ -259,9 +259,7 @@ Status WriteBeamConditionTemplates(const ReportGenerator& r) {
     done.push_back(f.Commit());
   }
   done.push_back(WriteReactionSketch(r));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c) {

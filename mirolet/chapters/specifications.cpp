@@ -125,9 +125,7 @@ Status WriteSpecificationTemplates(const ReportGenerator& r) {
       d, "WDX_SGN21.PFM",
       {"      ├──┼────────────────────┤", "      │ $00│           $01^^^^^ / $02^^^^^          │"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_SGN22.PFM", {"      └──┴────────────────────┘", ""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 Status WriteLoadListTemplates(const ReportGenerator& r) {
@@ -151,9 +149,7 @@ Status WriteLoadListTemplates(const ReportGenerator& r) {
                                         {{"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"}},
                                         "1111,1111,1111,1111"));
   done.push_back(WriteTextTemplateUtf8(d, "QNB_GLT08.PFM", {"                        鉛直方向↓ + 、 水平方向→ +", ""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void WriteSpecificationConstants(const ReportGenerator& r, printdata::ChapterFile& c) {
