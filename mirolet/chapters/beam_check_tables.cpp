@@ -85,6 +85,25 @@ std::string LightRule() {
   return Repeat("─", kLabelColumns / 2) + "┼" + Repeat("─", kValueColumns / 2) + "┼" + Repeat("─", kValueColumns / 2);
 }
 
+std::string GridRow(const std::vector<std::string>& cells, const std::vector<int>& widths,
+                    const std::vector<const char*>& bars, int indent) {
+  std::string t(static_cast<std::size_t>(indent), ' ');
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    if (k != 0) t += bars[k];
+    t += Centre(cells[k], widths[k]);
+  }
+  return t;
+}
+
+std::string GridRule(const std::vector<int>& widths, const char* line, const char* joint, int indent) {
+  std::string t(static_cast<std::size_t>(indent), ' ');
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    if (k != 0) t += joint;
+    t += Repeat(line, widths[k] / 2);
+  }
+  return t;
+}
+
 RuledRowText ThreeFieldRow(const char* label) {
   return {label, FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
           FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)};

@@ -44,6 +44,13 @@ RuledRowText ThreeFieldRow(const char* label);
 enum class RowsEnd { kSeparator, kNothing, kHeavyRule };
 void AddRuledRows(std::vector<std::string>& lines, const std::vector<RuledRowText>& rows, RowsEnd end);
 
+// A ruled text table of centred cells, `indent` blanks in: a row, where
+// bars[k] stands before cell k ("│" or "┃"), and a rule of `line` with
+// `joint` between the cells.
+std::string GridRow(const std::vector<std::string>& cells, const std::vector<int>& widths,
+                    const std::vector<const char*>& bars, int indent = 4);
+std::string GridRule(const std::vector<int>& widths, const char* line, const char* joint, int indent = 4);
+
 // The head of a load-case table: the case name field $00 (when `caseName`),
 // the heavy top rule, the subject with the side names "上側" and "下側", and
 // the heavy middle rule.

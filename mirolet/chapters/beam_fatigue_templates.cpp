@@ -18,27 +18,17 @@ using batch::Sj;
 
 namespace {
 
-// A row of a ruled text table: cells centred in their display widths; the
-// separator before cell k is `bars[k]` ("│" or "┃").
-std::string GridRow(const std::vector<std::string>& cells, const std::vector<int>& widths,
-                    const std::vector<const char*>& bars) {
-  std::string t = "    ";
-  for (std::size_t k = 0; k < cells.size(); ++k) {
-    if (k != 0) t += bars[k];
-    const int room = std::max(0, widths[k] - DisplayColumns(cells[k]));
-    t += std::string(static_cast<std::size_t>(room / 2), ' ') + cells[k] +
-         std::string(static_cast<std::size_t>(room - room / 2), ' ');
-  }
-  return t;
+// The head of a row table: the heavy top rule, the column names, the heavy
+// middle rule.
+std::vector<std::string> GridHead(const std::vector<std::string>& names, const std::vector<int>& widths,
+                                  const std::vector<const char*>& bars) {
+  return {GridRule(widths, "━", "┯"), GridRow(names, widths, bars), GridRule(widths, "━", "┿")};
 }
 
-std::string GridRule(const std::vector<int>& widths, const char* line, const char* joint) {
-  std::string t = "    ";
-  for (std::size_t k = 0; k < widths.size(); ++k) {
-    if (k != 0) t += joint;
-    for (int i = 0; i < widths[k] / 2; ++i) t += line;
-  }
-  return t;
+// The total row under a row table between heavy rules, then a blank line.
+std::vector<std::string> GridTotal(const std::vector<std::string>& cells, const std::vector<int>& widths,
+                                   const std::vector<const char*>& bars) {
+  return {GridRule(widths, "━", "┿"), GridRow(cells, widths, bars), GridRule(widths, "━", "┷"), ""};
 }
 
 const std::vector<int> kBendWidths = {10, 10, 20, 10, 20};
@@ -351,10 +341,9 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK70.PFM", {LightRule()}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK71.PFM", {HeavyRule(2), "", ""}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK74.PFM",
-                    {GridRule(kBendWidths, "━", "┯"),
-                     GridRow({"n$Si$Z", "σ$Ssri$Z", "n$Si$Z(σ$Ssri$Z/σ$Ssrd$Z)$U1/κ$Z", "σ$Scri$Z", "n$Si$Z・10$Uα$Z"},
-                             kBendWidths, kBendBars),
-                     GridRule(kBendWidths, "━", "┿")});
+                              GridHead({"n$Si$Z", "σ$Ssri$Z", "n$Si$Z(σ$Ssri$Z/σ$Ssrd$Z)$U1/κ$Z", "σ$Scri$Z",
+                                        "n$Si$Z・10$Uα$Z"},
+                                       kBendWidths, kBendBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK75.PFM",
@@ -363,16 +352,12 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK76.PFM",
-                    {GridRule(kBendWidths, "━", "┿"),
-                     GridRow({"", "Ns", FieldMark(0, 8), "Nc", FieldMark(1, 8)}, kBendWidths, kBendBars),
-                     GridRule(kBendWidths, "━", "┷"), ""});
+                              GridTotal({"", "Ns", FieldMark(0, 8), "Nc", FieldMark(1, 8)}, kBendWidths, kBendBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK83.PFM",
-                    {GridRule(kStirrupWidths, "━", "┯"),
-                     GridRow({"n$Si$Z", "V$Srdi$Z", "σ$Swri$Z", "n$Si$Z(σ$Swri$Z/σ$Swrd$Z)$U1/κ$Z"}, kStirrupWidths,
-                             kStirrupBars),
-                     GridRule(kStirrupWidths, "━", "┿")});
+                              GridHead({"n$Si$Z", "V$Srdi$Z", "σ$Swri$Z", "n$Si$Z(σ$Swri$Z/σ$Swrd$Z)$U1/κ$Z"},
+                                       kStirrupWidths, kStirrupBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK84.PFM",
@@ -381,23 +366,17 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK85.PFM",
-                    {GridRule(kStirrupWidths, "━", "┿"),
-                     GridRow({"", "Ns", "", FieldMark(0, 8)}, kStirrupWidths, kStirrupBars),
-                     GridRule(kStirrupWidths, "━", "┷"), ""});
+                              GridTotal({"", "Ns", "", FieldMark(0, 8)}, kStirrupWidths, kStirrupBars));
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM",
-                    {AlphaLine(), GridRule(kAlphaWidths, "━", "┯"),
-                     GridRow({"V$Srdi$Z", "α", "10$Uα$Z"}, kAlphaWidths, kAlphaBars), GridRule(kAlphaWidths, "━", "┿")});
-      !s)
-    return s;
+  std::vector<std::string> alpha = GridHead({"V$Srdi$Z", "α", "10$Uα$Z"}, kAlphaWidths, kAlphaBars);
+  alpha.insert(alpha.begin(), AlphaLine());
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM", alpha); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK90.PFM",
                     {GridRow({FieldMark(11, 9), FieldMark(12, 8), FieldMark(13, 8)}, kAlphaWidths, kAlphaBars)});
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK91.PFM",
-                    {GridRule(kAlphaWidths, "━", "┿"), GridRow({"Nc", "", FieldMark(0, 8)}, kAlphaWidths, kAlphaBars),
-                     GridRule(kAlphaWidths, "━", "┷"), ""});
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK91.PFM", GridTotal({"Nc", "", FieldMark(0, 8)}, kAlphaWidths, kAlphaBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK92.PFM", VrcdLines()); !s) return s;

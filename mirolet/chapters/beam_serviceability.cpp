@@ -67,30 +67,15 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& lines)
   to.insert(to.end(), lines.begin(), lines.end());
 }
 
-// A small ruled table of an explanation page (load-case set only).
+// A small ruled table of an explanation page (load-case set only): cells of
+// `cellColumns` display columns, six blanks in.
 std::vector<std::string> SmallTable(std::initializer_list<std::vector<std::string>> rows, int cellColumns) {
-  std::vector<std::string> out;
-  std::size_t columns = rows.begin()->size();
-  auto rule = [&](const char* line, const char* joint) {
-    std::string t = "      ";
-    for (std::size_t k = 0; k < columns; ++k) {
-      if (k != 0) t += joint;
-      for (int i = 0; i < cellColumns / 2; ++i) t += line;
-    }
-    return t;
-  };
-  out.push_back(rule("─", "┬"));
+  const std::vector<int> widths(rows.begin()->size(), cellColumns);
+  std::vector<std::string> out = {GridRule(widths, "─", "┬", 6)};
   std::size_t r = 0;
   for (const auto& row : rows) {
-    std::string t = "      ";
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      if (k != 0) t += "│";
-      const int room = std::max(0, cellColumns - DisplayColumns(row[k]));
-      t += std::string(static_cast<std::size_t>(room / 2), ' ') + row[k] +
-           std::string(static_cast<std::size_t>(room - room / 2), ' ');
-    }
-    out.push_back(t);
-    out.push_back(++r < rows.size() ? rule("─", "┼") : rule("─", "┴"));
+    out.push_back(GridRow(row, std::vector<int>(row.size(), cellColumns), std::vector<const char*>(row.size(), "│"), 6));
+    out.push_back(GridRule(widths, "─", ++r < rows.size() ? "┼" : "┴", 6));
   }
   return out;
 }
