@@ -13,6 +13,7 @@
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
 #include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 
 namespace dravik::mirolet {
@@ -111,12 +112,7 @@ Status ReportGenerator::WriteLoadSharingFigure() {
   f.NameLine(Sj("ZM_HKB.PZK   梁の荷重分担域図"));
   f.SizeLine("46 65");
   FitFigureScale(true);
-  f.Line(100, 300, 4000, 300, 0, 3);
-  f.Line(4000, 300, 4000, 6200, 0, 3);
-  f.Line(4000, 6200, 100, 6200, 0, 3);
-  f.Line(100, 6200, 100, 300, 0, 3);
-  f.Line(300, 300, 300, 6200, 0, 3);
-  f.Text(260, 6100, 120, 120, 90, 2, Sj("〔梁の荷重分担域図〕"));
+  DrawFrameWithTitleColumn(f, Sj("〔梁の荷重分担域図〕"));
   DrawSlabPlan(f, false);
 
   // Without a beam line the plan stands alone.

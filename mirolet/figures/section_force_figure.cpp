@@ -13,6 +13,7 @@
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
 #include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 
 namespace dravik::mirolet {
@@ -57,12 +58,7 @@ void Legend(printdata::FigureFile& f, int top, const char* name, const char* uni
 }
 
 void WriteFrameAndLegends(printdata::FigureFile& f, const std::string& caseLabel) {
-  f.Line(100, 300, 4000, 300, 0, 3);
-  f.Line(4000, 300, 4000, 6200, 0, 3);
-  f.Line(4000, 6200, 100, 6200, 0, 3);
-  f.Line(100, 6200, 100, 300, 0, 3);
-  f.Line(300, 300, 300, 6200, 0, 3);
-  f.Text(260, 6100, 120, 120, 90, 2, Sj("〔上部工〕") + caseLabel);
+  DrawFrameWithTitleColumn(f, Sj("〔上部工〕") + caseLabel);
   f.Line(500, 5050, 3900, 5050, 0, 3);
   f.Line(500, 5700, 3900, 5700, 0, 3);
   f.Line(2200, 5700, 2200, 550, 1, 3);
