@@ -70,6 +70,9 @@ double AllowableStressFactor(int code);
 std::array<std::string, 3> BarPieces(const BeamSectionData& section, int s, int r);
 
 // ---------------------------------------------------------------- chapter files and pages
+// The layouts write a table's fields in their own order, which the print
+// data keeps: a check-point page side by side (every upper field, then every
+// lower one), a load-case page field by field (upper, lower, next field).
 
 // A beam check chapter in one layout: its templates, then the chapter file
 // `fileName` titled `title` (UTF-8) with the pages `data` writes.

@@ -355,11 +355,9 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
   });
 }
 
-}  // namespace
-
-namespace {
 const char* const kFatigueFile = "WDX_083GK.PDT";
 const char* const kFatigueTitle = "梁－疲労限界状態設計法";
+
 }  // namespace
 
 Status ReportGenerator::WriteBeamFatigueChapterByCase() {

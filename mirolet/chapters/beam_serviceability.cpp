@@ -296,11 +296,9 @@ void ShearCrackFields(printdata::ChapterFile& c, const ReportConditions& k, cons
 
 std::string_view CrackVerdict(double w, double limit) { return Verdict(WithinLimit(w, limit), "O.K.", "N.G."); }
 
-}  // namespace
-
-namespace {
 const char* const kServiceabilityFile = "WDX_082GK.PDT";
 const char* const kServiceabilityTitle = "梁－使用限界状態設計法";
+
 }  // namespace
 
 Status ReportGenerator::WriteBeamServiceabilityChapterByCase() {
