@@ -175,7 +175,7 @@ Status ReportGenerator::WriteBeamAllowableTemplates() {
                                {"必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13}});
       !s)
     return s;
-  if (auto s = WriteSideTable(d, "WDX_HKY02.PFM", nullptr, {{"$00", 10}}); !s) return s;
+  if (auto s = WriteSideBarRowTable(d, "WDX_HKY02.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HKY03.PFM", nullptr,
                               {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10},
                                {"鉄 筋 比　         pw        ", 11},

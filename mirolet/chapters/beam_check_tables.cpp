@@ -145,6 +145,10 @@ Status WriteSideTable(const std::filesystem::path& folder, std::string_view name
   return t.Write(folder);
 }
 
+Status WriteSideBarRowTable(const std::filesystem::path& folder, std::string_view name) {
+  return WriteSideTable(folder, name, nullptr, {{"$00", 10}});
+}
+
 // ---------------------------------------------------------------- shared rows
 
 std::vector<RuledRowText> CaseShearSectionRows() {

@@ -75,6 +75,10 @@ struct SideRow {
 Status WriteSideTable(const std::filesystem::path& folder, std::string_view name, const char* subject,
                       const std::vector<SideRow>& rows, bool closed = false);
 
+// The template of one bar row: the label $00 and the joined bar pieces of
+// each side in $10 and $30.
+Status WriteSideBarRowTable(const std::filesystem::path& folder, std::string_view name);
+
 // ---------------------------------------------------------------- shared rows
 // The rows of the shear section the ultimate and serviceability chapters
 // both show, fields 10 to 18: the width, the depth, Vd, As, pw, βd, βp, βn

@@ -243,7 +243,7 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
                                {"圧縮側鉄筋かぶり    d'   (mm)", 12}});
       !s)
     return s;
-  if (auto s = WriteSideTable(d, "WDX_HGK67.PFM", nullptr, {{"$00", 10}}); !s) return s;
+  if (auto s = WriteSideBarRowTable(d, "WDX_HGK67.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK68.PFM", nullptr,
                               {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10},
                                {"鉄 筋 比　         pw        ", 11},

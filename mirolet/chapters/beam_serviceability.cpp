@@ -446,7 +446,7 @@ Status ReportGenerator::WriteBeamServiceabilityTemplates() {
                                {"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13}});
       !s)
     return s;
-  if (auto s = WriteSideTable(d, "WDX_HGK34.PFM", nullptr, {{"$00", 10}}); !s) return s;
+  if (auto s = WriteSideBarRowTable(d, "WDX_HGK34.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK35.PFM", nullptr,
                               {{"鉄 筋 比　        pw         ", 10},
                                {"中立軸比           k         ", 11},

@@ -297,7 +297,7 @@ Status ReportGenerator::WriteBeamUltimateTemplates() {
                                {"構造物係数            γ$Si$Z", 15}});
       !s)
     return s;
-  if (auto s = WriteSideTable(d, "WDX_HGK03.PFM", nullptr, {{"$00", 10}}); !s) return s;
+  if (auto s = WriteSideBarRowTable(d, "WDX_HGK03.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK04.PFM", nullptr,
                               {{"使用鉄筋量            A$Ss$Z  (mm$U2$Z)", 10},
                                {"鉄 筋 比　         pw        ", 11},
