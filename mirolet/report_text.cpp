@@ -130,4 +130,10 @@ Status WriteTableTemplateUtf8(const std::filesystem::path& folder, std::string_v
   return t.Write(folder);
 }
 
+Status FirstFailure(const std::vector<Status>& done) {
+  for (const Status& s : done)
+    if (!s) return s;
+  return {};
+}
+
 }  // namespace dravik::mirolet

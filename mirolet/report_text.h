@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -65,5 +66,9 @@ using TableRowText = std::array<const char*, 3>;
 Status WriteTableTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
                               std::string_view shape, std::string_view widths,
                               std::initializer_list<TableRowText> rows, const char* closing = nullptr);
+
+// The first failure of template writes that all ran (a chapter writes every
+// template even after one failed), or success.
+Status FirstFailure(const std::vector<Status>& done);
 
 }  // namespace dravik::mirolet

@@ -9,6 +9,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -52,25 +53,6 @@ struct AllowablePage {
   double Factor[2] = {1.0, 1.0};
 };
 
-void BarRows(printdata::ChapterFile& c, const BeamSectionData& sec, bool byCase) {
-  for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-    c.Place("WDX_HKY02.PFM");
-    if (byCase) {
-      c.Field(0, printdata::Format("%3d", row + 1));
-    } else {
-      c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
-    }
-    for (int s = 0; s < 2; ++s) {
-      const auto p = BarPieces(sec, s, row);
-      if (byCase) {
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
-      } else {
-        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
-      }
-    }
-  }
-}
-
 // One check point or case: the bending table, the bar rows, the stresses,
 // then the shear table and, with stirrups, the stirrup area. `byCase`
 // chooses the load-case layout's formats, verdict widths and pages.
@@ -84,14 +66,8 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
     c.Place("WDX_HKY01.PFM");
   }
   c.Field(0, pg.Label);
-  for (int s = 0; s < 2; ++s) {
-    const int f = 20 * s;
-    c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-    c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-    c.Field(12 + f, Real("%9.3f", pg.Side[s].M));
-    c.Field(13 + f, Real("%8.1f", pg.Side[s].Asn));
-  }
-  BarRows(c, sec, byCase);
+  for (int s = 0; s < 2; ++s) SectionHeadSide(c, k, s, pg.Side[s].M, pg.Side[s].Asn);
+  PlaceBarRows(c, "WDX_HKY02.PFM", sec, byCase);
   c.Place("WDX_HKY03.PFM");
   for (int s = 0; s < 2; ++s) {
     const int f = 20 * s;
@@ -120,10 +96,7 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
   for (int s = 0; s < 2; ++s) {
     const int f = 20 * s;
     const AllowableSide& v = pg.Side[s];
-    c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-    c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-    c.Field(12 + f, Real("%9.3f", v.S));
-    c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
+    SectionHeadSide(c, k, s, v.S, sec.SteelArea[s]);
     c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
     c.Field(15 + f, Real("%6.4f", sec.LeverArm[s]));
     c.Field(16 + f, Real(stress, v.Tau));
@@ -144,23 +117,17 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
 
 template <class SectionOf>
 void AllowableByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf) {
-  bool first = true;
-  for (int kind = 0; kind < 2; ++kind) {
-    int n = 0;
-    for (BeamMemberResult* m : r.PositionMembers[kind]) {
-      r.CurrentMember = m;
-      AllowablePage pg;
-      pg.Label = CheckPointLabel(kind, ++n);
-      pg.Section = sectionOf(*m, kind);
-      for (int s = 0; s < 2; ++s) {
-        pg.Side[s] = OfMember(*m, s);
-        pg.Factor[s] = AllowableStressFactor(m->CaseCode[s]);
-      }
-      // Only the first support check point shares the heading's page.
-      WritePage(r, c, pg, !(first && kind == 0), false);
-      first = false;
+  ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
+    AllowablePage pg;
+    pg.Label = CheckPointLabel(kind, n);
+    pg.Section = sectionOf(m, kind);
+    for (int s = 0; s < 2; ++s) {
+      pg.Side[s] = OfMember(m, s);
+      pg.Factor[s] = AllowableStressFactor(m.CaseCode[s]);
     }
-  }
+    // Only the first support check point shares the heading's page.
+    WritePage(r, c, pg, !(kind == 0 && n == 1), false);
+  });
 }
 
 }  // namespace
@@ -170,11 +137,8 @@ Status ReportGenerator::WriteBeamAllowableChapter() {
 }
 
 Status ReportGenerator::WriteBeamAllowableByCase() {
-  if (auto s = WriteBeamAllowableTemplatesByCase(); !s) return s;
-  return WriteChapterFile("WDX_080HK.PDT", Sj("梁－許容応力度法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamAllowableDataByCase(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamAllowableTemplatesByCase, "WDX_080HK.PDT",
+                               "梁－許容応力度法", &ReportGenerator::WriteBeamAllowableDataByCase);
 }
 
 namespace {
@@ -204,70 +168,57 @@ Status ReportGenerator::WriteBeamAllowableTemplates() {
   const auto& d = ProgramFolder();
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HKY00.PFM", {""}); !s) return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HKY99.PFM", {""}); !s) return s;
-  static const char* const kRow = "3,3,3";
-  static const char* const kBorder = "0111,1111,1101";
-  static const char* const kWidths = "36,22,22";
-  static const char* const kClose = "0311,1311,1301";
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY01.PFM", "6,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "曲げに対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "モーメント          M (kN・m),$12,$32", kBorder},
-                                       {kRow, "必要鉄筋量          A$Ssn$Z (mm$U2$Z),$13,$33", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HKY01.PFM", "曲げに対する検討",
+                              {{"部 材 幅　          b    (mm)", 10},
+                               {"有効高さ　          d    (mm)", 11},
+                               {"モーメント          M (kN・m)", 12},
+                               {"必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY02.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY03.PFM", "9,3,1,0", kWidths,
-                                      {{kRow, "使用鉄筋量          A$Ss$Z  (mm$U2$Z),$10,$30", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$11,$31", kBorder},
-                                       {kRow, "中立軸比　         k         ,$12,$32", kBorder},
-                                       {kRow, "応  力  度　      σ$Sc$Z        ,$13,$33", kBorder},
-                                       {kRow, "許容応力度　      σ$Sca$Z       ,$14,$34", kBorder},
-                                       {kRow, "検討結果の照査,$15,$35", kBorder},
-                                       {kRow, "応  力  度　      σ$Ss$Z        ,$16,$36", kBorder},
-                                       {kRow, "許容応力度　      σ$Ssa$Z       ,$17,$37", kBorder},
-                                       {kRow, "検討結果の照査,$18,$38", kBorder}},
-                                      kClose);
+  if (auto s = WriteSideBarRowTable(d, "WDX_HKY02.PFM"); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HKY03.PFM", nullptr,
+                              {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10},
+                               {"鉄 筋 比　         pw        ", 11},
+                               {"中立軸比　         k         ", 12},
+                               {"応  力  度　      σ$Sc$Z        ", 13},
+                               {"許容応力度　      σ$Sca$Z       ", 14},
+                               {"検討結果の照査", 15},
+                               {"応  力  度　      σ$Ss$Z        ", 16},
+                               {"許容応力度　      σ$Ssa$Z       ", 17},
+                               {"検討結果の照査", 18}},
+                              true);
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HKY04.PFM", "11,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "せん断に対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "せん断力              S  (kN),$12,$32", kBorder},
-                                       {kRow, "使用鉄筋量           A$Ss$Z  (mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$14,$34", kBorder},
-                                       {kRow, "中立軸比　         j         ,$15,$35", kBorder},
-                                       {kRow, "応  力  度　      τ         ,$16,$36", kBorder},
-                                       {kRow, "許容応力度　      τ$Sa$Z        ,$17,$37", kBorder},
-                                       {kRow, "検討結果の照査,$18,$38", kBorder}},
-                                      kClose);
+  if (auto s = WriteSideTable(d, "WDX_HKY04.PFM", "せん断に対する検討",
+                              {{"部 材 幅　          b    (mm)", 10},
+                               {"有効高さ　          d    (mm)", 11},
+                               {"せん断力              S  (kN)", 12},
+                               {"使用鉄筋量           A$Ss$Z  (mm$U2$Z)", 13},
+                               {"鉄 筋 比　         pw        ", 14},
+                               {"中立軸比　         j         ", 15},
+                               {"応  力  度　      τ         ", 16},
+                               {"許容応力度　      τ$Sa$Z        ", 17},
+                               {"検討結果の照査", 18}},
+                              true);
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HKY05.PFM", {HeavyRule(2), ""}); !s) return s;
-  return WriteTableTemplateUtf8(d, "WDX_HKY06.PFM", "3,3,1,0", kWidths,
-                                {{kRow, "補強筋の使用鉄筋量(mm$U2$Z/m),$16,$36", kBorder},
-                                 {kRow, "補強筋の必要鉄筋量(mm$U2$Z/m),$17,$37", kBorder},
-                                 {kRow, "検討結果の照査,$18,$38", kBorder}},
-                                kClose);
+  return WriteSideTable(d, "WDX_HKY06.PFM", nullptr,
+                        {{"補強筋の使用鉄筋量(mm$U2$Z/m)", 16},
+                         {"補強筋の必要鉄筋量(mm$U2$Z/m)", 17},
+                         {"検討結果の照査", 18}},
+                        true);
 }
 
 Status ReportGenerator::WriteBeamAllowableTemplatesByCase() {
   const auto& d = ProgramFolder();
   if (auto s = WriteUtf8Lines(d, "WDX_HKY00.PFM", {"梁の検討‐許容応力度法", ""}); !s) return s;
-  std::vector<std::string> t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    曲げに対する検討", "上側", "下側"),
-                                HeavyRule(1)};
+  std::vector<std::string> t = CaseTableHead("    曲げに対する検討");
   AddRuledRows(t,
           {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
            FieldRow("　  モーメント          M (kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HKY01.PFM", t); !s) return s;
-  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
-       LightRule()};
-  if (auto s = WriteUtf8Lines(d, "WDX_HKY02.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HKY02.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
   AddRuledRows(t,
           {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
@@ -279,7 +230,8 @@ Status ReportGenerator::WriteBeamAllowableTemplatesByCase() {
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HKY03.PFM", t); !s) return s;
-  t = {HeavyRule(0), RuledRow("    せん断に対する検討", "上側", "下側"), HeavyRule(1)};
+  // The shear table continues the case's page: no case name above it.
+  t = CaseTableHead("    せん断に対する検討", false);
   AddRuledRows(t,
           {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
            FieldRow("　  せん断力            S  (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),

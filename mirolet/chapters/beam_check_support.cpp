@@ -1,7 +1,5 @@
 #include "mirolet/chapters/beam_check_support.h"
 
-#include <algorithm>
-
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/report_text.h"
@@ -123,80 +121,89 @@ std::array<std::string, 3> BarPieces(const BeamSectionData& section, int s, int 
   return {Real("D%2.0f   ", section.BarSizes[s][r]), printdata::Format("%4d", count), Sj(" 本 ")};
 }
 
-// ---------------------------------------------------------------- ruled text grid
+// ---------------------------------------------------------------- chapter files and pages
 
-namespace {
-
-constexpr int kLabelColumns = 34;
-constexpr int kValueColumns = 22;
-
-std::string Repeat(std::string_view piece, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += piece;
-  return out;
+Status WriteBeamCheckChapter(ReportGenerator& r, Status (ReportGenerator::*templates)(), std::string_view fileName,
+                             const char* title, void (ReportGenerator::*data)(printdata::ChapterFile&)) {
+  if (auto s = (r.*templates)(); !s) return s;
+  return r.WriteChapterFile(fileName, Sj(title), [&r, data](printdata::ChapterFile& c) -> Status {
+    (r.*data)(c);
+    return {};
+  });
 }
 
-std::string Pad(std::string_view text, int columns) {
-  return std::string(text) + std::string(static_cast<std::size_t>(std::max(0, columns - DisplayColumns(text))), ' ');
-}
-
-std::string Centre(std::string_view text, int columns) {
-  const int room = std::max(0, columns - DisplayColumns(text));
-  return std::string(static_cast<std::size_t>(room / 2), ' ') + std::string(text) +
-         std::string(static_cast<std::size_t>(room - room / 2), ' ');
-}
-
-}  // namespace
-
-int DisplayColumns(std::string_view text) {
-  std::string plain;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == '$' && k + 1 < text.size() && (text[k + 1] == 'S' || text[k + 1] == 'U' || text[k + 1] == 'Z')) {
-      ++k;
-      continue;
+void PlaceBarRows(printdata::ChapterFile& c, const char* name, const BeamSectionData& section, bool byCase,
+                  int labelDigits) {
+  for (int row = 0; row < section.LargerArrangementCount() && row < 3; ++row) {
+    c.Place(name);
+    if (byCase) {
+      c.Field(0, printdata::Format("%3d", row + 1));
+    } else {
+      c.Field(0, Sj(printdata::Format("配筋%*d        (鉄筋径と本数)", labelDigits, row + 1)));
     }
-    plain += text[k];
+    for (int s = 0; s < 2; ++s) {
+      const auto p = BarPieces(section, s, row);
+      if (byCase) {
+        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
+      } else {
+        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
+      }
+    }
   }
-  // A CP932 byte is one display column.
-  return static_cast<int>(Sj(plain).size());
 }
 
-std::string FieldMark(int number, int width) {
-  return printdata::Format("$%02d", number) + std::string(static_cast<std::size_t>(std::max(0, width - 3)), '^');
+void SectionHeadSide(printdata::ChapterFile& c, const ReportConditions& k, int s, double moment, double steelArea) {
+  const int f = 20 * s;
+  c.Field(10 + f, Real("%4.0f", k.BeamWidth));
+  c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
+  c.Field(12 + f, Real("%9.3f", moment));
+  c.Field(13 + f, Real("%8.1f", steelArea));
 }
 
-std::string RuledRow(std::string_view label, std::string_view upper, std::string_view lower) {
-  return Pad(label, kLabelColumns) + "│" + Centre(upper, kValueColumns) + "│" + Centre(lower, kValueColumns);
+void SectionHeadByCase(printdata::ChapterFile& c, const ReportConditions& k, const std::array<double, 2>& moment,
+                       const std::array<double, 2>& steelArea) {
+  BothSides(c, 10, "%4.0f", [&](int) { return k.BeamWidth; });
+  BothSides(c, 11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
+  BothSides(c, 12, "%9.3f", [&](int s) { return moment[s]; });
+  BothSides(c, 13, "%8.1f", [&](int s) { return steelArea[s]; });
 }
 
-std::string HeavyRule(int kind) {
-  const char* joint = kind == 0 ? "┯" : kind == 1 ? "┿" : "┷";
-  return Repeat("━", kLabelColumns / 2) + joint + Repeat("━", kValueColumns / 2) + joint +
-         Repeat("━", kValueColumns / 2);
+void ShearSectionSide(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section, int s,
+                      double vd, double fvcd) {
+  const int f = 20 * s;
+  SectionHeadSide(c, k, s, vd, section.SteelArea[s]);
+  c.Field(14 + f, Real("%6.4f", section.SteelRatio[s]));
+  c.Field(15 + f, Real("%6.3f", section.BetaD[s]));
+  c.Field(16 + f, Real("%6.3f", section.BetaP[s]));
+  c.Field(17 + f, Real("%6.3f", section.BetaN[s]));
+  c.Field(18 + f, Real("%6.3f", fvcd));
 }
 
-Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines) {
-  std::vector<std::string> bytes;
-  bytes.reserve(lines.size());
-  for (const std::string& l : lines) bytes.push_back(Sj(l));
-  return printdata::WriteTextTemplate(folder, name, bytes);
+void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section,
+                        const std::array<double, 2>& vd, double fvcd) {
+  SectionHeadByCase(c, k, vd, section.SteelArea);
+  BothSides(c, 14, "%6.4f", [&](int s) { return section.SteelRatio[s]; });
+  BothSides(c, 15, "%6.3f", [&](int s) { return section.BetaD[s]; });
+  BothSides(c, 16, "%6.3f", [&](int s) { return section.BetaP[s]; });
+  BothSides(c, 17, "%6.3f", [&](int s) { return section.BetaN[s]; });
+  BothSides(c, 18, "%6.3f", [&](int) { return fvcd; });
 }
 
-RuledRowText FieldRow(const char* label, int field, int width) {
-  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
+void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s) {
+  const int f = 20 * s;
+  c.Field(10 + f, Real("D%2.0f   ", section.StirrupSize) + Real("%4.0f", section.StirrupSpacing) + " mm ");
+  c.Field(13 + f, Real("%8.1f", section.StirrupArea));
+  c.Field(14 + f, Real("%4.1f", section.StirrupAngle));
 }
 
-void AddRuledRows(std::vector<std::string>& lines, std::initializer_list<RuledRowText> rows, RowsEnd end) {
-  std::size_t k = 0;
-  for (const RuledRowText& row : rows) {
-    lines.push_back(RuledRow(row[0], row[1], row[2]));
-    if (++k < rows.size() || end == RowsEnd::kSeparator) lines.push_back(LightRule());
+void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section) {
+  for (int s = 0; s < 2; ++s) {
+    c.Field(10 + 20 * s, Real("D%2.0f   ", section.StirrupSize));
+    c.Field(11 + 20 * s, Real("%4.0f", section.StirrupSpacing));
+    c.Field(12 + 20 * s, " mm ");
   }
-  if (end == RowsEnd::kHeavyRule) lines.push_back(HeavyRule(2));
-}
-
-std::string LightRule() {
-  return Repeat("─", kLabelColumns / 2) + "┼" + Repeat("─", kValueColumns / 2) + "┼" + Repeat("─", kValueColumns / 2);
+  BothSides(c, 13, "%8.1f", [&](int) { return section.StirrupArea; });
+  BothSides(c, 14, "%4.1f", [&](int) { return section.StirrupAngle; });
 }
 
 }  // namespace dravik::mirolet

@@ -1,8 +1,8 @@
 #pragma once
 // What the beam check chapters share: the section data of a check point in
 // each result layout, the check points of the reported frame, the partial
-// factors chosen by the governing load case, the bar texts, and the ruled
-// text grid of the load-case templates.
+// factors chosen by the governing load case, the bar texts, and the field
+// groups and page steps every chapter writes alike.
 //
 // Three result layouts reach the chapters: by load case (a normal run, the
 // frame record holds the section), by check point (the moving-load pass, the
@@ -11,13 +11,14 @@
 // per layout fills BeamSectionData, so that a page sequence is written once.
 
 #include <array>
-#include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/print_data.h"
 #include "mirolet/beam_records.h"
+#include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
 #include "mirolet/slab_records.h"
 #include "platform/result.h"
 
@@ -68,32 +69,64 @@ double AllowableStressFactor(int code);
 // has bars in arrangement r (0-based), else the rule texts (CP932).
 std::array<std::string, 3> BarPieces(const BeamSectionData& section, int s, int r);
 
-// ---------------------------------------------------------------- ruled text grid
-// The text-kind templates of the load-case layout: a label column of 34
-// display columns and the upper and lower columns of 22. Texts are UTF-8.
+// ---------------------------------------------------------------- chapter files and pages
+// The layouts write a table's fields in their own order, which the print
+// data keeps: a check-point page side by side (every upper field, then every
+// lower one), a load-case page field by field (upper, lower, next field).
 
-// "$NN" widened by "^" to `width` characters.
-std::string FieldMark(int number, int width);
-// A row: the label padded to 34 columns, then each cell centred in 22.
-std::string RuledRow(std::string_view label, std::string_view upper, std::string_view lower);
-// Heavy rules: kind 0 top ("┯"), 1 middle ("┿"), 2 bottom ("┷"); light
-// separator "─" with "┼".
-std::string HeavyRule(int kind);
-std::string LightRule();
-// Display columns of a UTF-8 text as the template shows it (markup of sub-
-// and superscripts not counted).
-int DisplayColumns(std::string_view text);
+// A beam check chapter in one layout: its templates, then the chapter file
+// `fileName` titled `title` (UTF-8) with the pages `data` writes.
+Status WriteBeamCheckChapter(ReportGenerator& r, Status (ReportGenerator::*templates)(), std::string_view fileName,
+                             const char* title, void (ReportGenerator::*data)(printdata::ChapterFile&));
 
-// A text template of UTF-8 lines (converted to CP932).
-Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name, const std::vector<std::string>& lines);
+// Every check point of the reported frame, supports (kind 0) before spans
+// (kind 1), as the current member: visit(member, kind, n) with n counted
+// from 1 within its kind.
+template <class Visit>
+void ForEachCheckPoint(ReportGenerator& r, Visit visit) {
+  for (int kind = 0; kind < 2; ++kind) {
+    int n = 0;
+    for (BeamMemberResult* m : r.PositionMembers[kind]) {
+      r.CurrentMember = m;
+      visit(*m, kind, ++n);
+    }
+  }
+}
 
-// A ruled row of a label and the upper and lower field of `field` (lower =
-// field + 20), each `width` characters.
-using RuledRowText = std::array<std::string, 3>;
-RuledRowText FieldRow(const char* label, int field, int width);
-// Rows with a light rule between them; after the last: a light rule, nothing
-// or the heavy closing rule.
-enum class RowsEnd { kSeparator, kNothing, kHeavyRule };
-void AddRuledRows(std::vector<std::string>& lines, std::initializer_list<RuledRowText> rows, RowsEnd end);
+// Field `field` of the upper side and field + 20 of the lower, written field
+// by field as the load-case pages do: value(s) formatted by `format`.
+template <class Value>
+void BothSides(printdata::ChapterFile& c, int field, const char* format, Value value) {
+  for (int s = 0; s < 2; ++s) c.Field(field + 20 * s, Real(format, value(s)));
+}
+
+// The bar rows of a section: template `name` placed once per arrangement (at
+// most three). A load-case page numbers a row "%3d" and gives each side the
+// three bar pieces as fields; a check-point page labels it "配筋" with the
+// number `labelDigits` wide and gives each side the pieces joined.
+void PlaceBarRows(printdata::ChapterFile& c, const char* name, const BeamSectionData& section, bool byCase,
+                  int labelDigits = 2);
+
+// The head rows of a bending table, one side of a check point: fields 10 to
+// 13 (+20 for the lower side), the member width, the effective depth, the
+// moment and the steel area of the table.
+void SectionHeadSide(printdata::ChapterFile& c, const ReportConditions& k, int s, double moment, double steelArea);
+// The same, both sides field by field (load-case pages).
+void SectionHeadByCase(printdata::ChapterFile& c, const ReportConditions& k, const std::array<double, 2>& moment,
+                       const std::array<double, 2>& steelArea);
+
+// The section rows of a shear table of the limit-state checks: fields 10 to
+// 18, the width, the depth, Vd, As, pw, βd, βp, βn and f'vcd; one side of a
+// check point, or both sides field by field.
+void ShearSectionSide(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section, int s,
+                      double vd, double fvcd);
+void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section,
+                        const std::array<double, 2>& vd, double fvcd);
+
+// The stirrup rows: the size and spacing, the area Aw (field 13) and the
+// angle (field 14). A check-point side joins size and spacing in field 10; a
+// load-case page writes them as fields 10 to 12 of each side first.
+void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s);
+void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section);
 
 }  // namespace dravik::mirolet

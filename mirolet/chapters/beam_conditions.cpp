@@ -65,6 +65,24 @@ SideArea WriteSideArea(printdata::ChapterFile& c, double a, double b) {
   return {s, 0};
 }
 
+// The panel of a sketch: the beam along the bottom, the span above it and
+// the panel's sides dashed.
+void SketchPanel(printdata::FigureFile& f, int x0, int x1, int yBeam, int ySpan) {
+  f.Line(x0, yBeam, x1, yBeam, 0, 2);
+  f.Line(x0, ySpan, x1, ySpan, 1, 2);
+  f.Line(x0, ySpan, x0, yBeam, 1, 2);
+  f.Line(x1, ySpan, x1, yBeam, 1, 2);
+}
+
+// A vertical dimension at x from yTop to yBottom with a tick at each end and
+// its letter at textX.
+void SketchDimension(printdata::FigureFile& f, int x, int yTop, int yBottom, int textX, const char* letter) {
+  f.Line(x, yTop, x, yBottom, 0, 2);
+  f.Line(x - 50, yTop, x + 50, yTop, 0, 2);
+  f.Line(x - 50, yBottom, x + 50, yBottom, 0, 2);
+  f.Text(textX, (yTop + yBottom) / 2, 70, 70, 90, 2, letter);
+}
+
 // The static sketch of the secondary-beam page: a trapezoidal and a
 // triangular load-sharing area in the blank lines of WDX_JGN95.PFM that
 // follow their headings (lines 16-26 and 28-34).
@@ -77,10 +95,7 @@ Status WriteReactionSketch(const ReportGenerator& r) {
   // sharing area cut by the 45-degree lines from the beam ends at h = a/2.
   {
     const int x0 = 1200, x1 = 3200, yBeam = 2350, ySpan = 1600, yH = 1975;
-    f.Line(x0, yBeam, x1, yBeam, 0, 2);
-    f.Line(x0, ySpan, x1, ySpan, 1, 2);
-    f.Line(x0, ySpan, x0, yBeam, 1, 2);
-    f.Line(x1, ySpan, x1, yBeam, 1, 2);
+    SketchPanel(f, x0, x1, yBeam, ySpan);
     f.Line(x0, yBeam, x0 + (yBeam - yH), yH, 0, 2);
     f.Line(x1, yBeam, x1 - (yBeam - yH), yH, 0, 2);
     f.Line(x0 + (yBeam - yH), yH, x1 - (yBeam - yH), yH, 0, 2);
@@ -89,30 +104,18 @@ Status WriteReactionSketch(const ReportGenerator& r) {
     f.Line(x0, 2380, x0, 2460, 0, 2);
     f.Line(x1, 2380, x1, 2460, 0, 2);
     f.Text((x0 + x1) / 2, 2560, kText, kText, 90, 2, "b");
-    f.Line(3400, ySpan, 3400, yBeam, 0, 2);
-    f.Line(3350, ySpan, 3450, ySpan, 0, 2);
-    f.Line(3350, yBeam, 3450, yBeam, 0, 2);
-    f.Text(3500 + kText, (ySpan + yBeam) / 2, kText, kText, 90, 2, "a");
-    f.Line(1000, yH, 1000, yBeam, 0, 2);
-    f.Line(950, yH, 1050, yH, 0, 2);
-    f.Line(950, yBeam, 1050, yBeam, 0, 2);
-    f.Text(900, (yH + yBeam) / 2, kText, kText, 90, 2, "h");
+    SketchDimension(f, 3400, ySpan, yBeam, 3500 + kText, "a");
+    SketchDimension(f, 1000, yH, yBeam, 900, "h");
   }
   // Triangle: a short beam (b ≤ a), the area a triangle of height b/2.
   {
     const int x0 = 1600, x1 = 2400, yBeam = 3250, ySpan = 2800, yH = 2850;
-    f.Line(x0, yBeam, x1, yBeam, 0, 2);
-    f.Line(x0, ySpan, x1, ySpan, 1, 2);
-    f.Line(x0, ySpan, x0, yBeam, 1, 2);
-    f.Line(x1, ySpan, x1, yBeam, 1, 2);
+    SketchPanel(f, x0, x1, yBeam, ySpan);
     f.Line(x0, yBeam, (x0 + x1) / 2, yH, 0, 2);
     f.Line(x1, yBeam, (x0 + x1) / 2, yH, 0, 2);
     f.Line(x0, 3310, x1, 3310, 0, 2);
     f.Text((x0 + x1) / 2, 3390, kText, kText, 90, 2, "b");
-    f.Line(2600, ySpan, 2600, yBeam, 0, 2);
-    f.Line(2550, ySpan, 2650, ySpan, 0, 2);
-    f.Line(2550, yBeam, 2650, yBeam, 0, 2);
-    f.Text(2700 + kText, (ySpan + yBeam) / 2, kText, kText, 90, 2, "a");
+    SketchDimension(f, 2600, ySpan, yBeam, 2700 + kText, "a");
     f.Line(1400, yH, 1400, yBeam, 0, 2);
     f.Line(1350, yH, 1450, yH, 0, 2);
     f.Text(1300, (yH + yBeam) / 2, kText, kText, 90, 2, "h");
@@ -259,9 +262,7 @@ Status WriteBeamConditionTemplates(const ReportGenerator& r) {
     done.push_back(f.Commit());
   }
   done.push_back(WriteReactionSketch(r));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c) {

@@ -160,22 +160,8 @@ void SectionTables(printdata::ChapterFile& c, const ReportConditions& k, const B
     c.Field(11 + 20 * s, Real("%4.0f", k.BeamSection[7 + s]));
     c.Field(12 + 20 * s, Real("%4.0f", k.BeamSection[9 + s]));
   }
-  for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-    c.Place("WDX_HGK67.PFM");
-    if (byCase) {
-      c.Field(0, printdata::Format("%3d", row + 1));
-    } else {
-      c.Field(0, Sj(printdata::Format("配筋%3d        (鉄筋径と本数)", row + 1)));
-    }
-    for (int s = 0; s < 2; ++s) {
-      const auto p = BarPieces(sec, s, row);
-      if (byCase) {
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
-      } else {
-        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
-      }
-    }
-  }
+  // The fatigue pages number the bar rows three wide.
+  PlaceBarRows(c, "WDX_HGK67.PFM", sec, byCase, 3);
   c.Place("WDX_HGK68.PFM");
   for (int s = 0; s < 2; ++s) {
     const int f = 20 * s;
@@ -265,138 +251,128 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
   } else {
     c.Place("WDX_HGK63.PFM");
   }
-  for (int kind = 0; kind < 2; ++kind) {
-    int n = 0;
-    for (BeamMemberResult* m : r.PositionMembers[kind]) {
-      r.CurrentMember = m;
-      const std::string label = CheckPointLabel(kind, ++n);
-      const BeamSectionData sec = sectionOf(*m, kind);
-      const FatigueSection fs = fatigueSectionOf(*m);
-      const FatigueSide v[2] = {OfMember(*m, 0), OfMember(*m, 1)};
-      const double mpd[2] = {v[0].Mpd, v[1].Mpd}, sp[2] = {v[0].SigmaSp, v[1].SigmaSp},
-                   cp[2] = {v[0].SigmaCp, v[1].SigmaCp};
-      SectionTables(c, k, sec, fs, label, false, mpd, sp, cp);
-      c.Place("WDX_HGK69.PFM");
-      for (int s = 0; s < 2; ++s) {
-        c.Field(10 + 20 * s, Real("%9.3f", v[s].Mrd));
-        c.Field(11 + 20 * s, Real("%9.3f", v[s].SigmaSrd));
-        c.Field(12 + 20 * s, Real("%9.3f", v[s].SigmaCrd));
+  ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
+    const std::string label = CheckPointLabel(kind, n);
+    const BeamSectionData sec = sectionOf(m, kind);
+    const FatigueSection fs = fatigueSectionOf(m);
+    const FatigueSide v[2] = {OfMember(m, 0), OfMember(m, 1)};
+    const double mpd[2] = {v[0].Mpd, v[1].Mpd}, sp[2] = {v[0].SigmaSp, v[1].SigmaSp},
+                 cp[2] = {v[0].SigmaCp, v[1].SigmaCp};
+    SectionTables(c, k, sec, fs, label, false, mpd, sp, cp);
+    c.Place("WDX_HGK69.PFM");
+    for (int s = 0; s < 2; ++s) {
+      c.Field(10 + 20 * s, Real("%9.3f", v[s].Mrd));
+      c.Field(11 + 20 * s, Real("%9.3f", v[s].SigmaSrd));
+      c.Field(12 + 20 * s, Real("%9.3f", v[s].SigmaCrd));
+    }
+    for (int s = 0; s < 2; ++s) {
+      const FatigueSide& f = v[s];
+      c.PlaceOnNewPage("WDX_HGK72.PFM");
+      c.Field(0, label);
+      c.Field(1, SideName(s));
+      c.Place("WDX_HGK65.PFM");
+      c.Place("WDX_HGK73.PFM");
+      c.Field(0, Real("%8.3f", f.SigmaSrd));
+      c.Field(1, Real("%8.3f", f.SigmaCrd));
+      c.Field(2, Real("%7.3f", f.B));
+      if (f.BendRows == 1 || (f.BendKind < 0 || f.BendKind > 3)) {
+        c.Place("WDX_HGK77.PFM");
+        c.Field(0, Real("%8.0f", f.Ns));
+        c.Field(1, Real("%8.0f", f.Nc));
+      } else {
+        const auto steel = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaSrd, f.BendN, f.BendPe, f.BendPm);
+        const auto concrete = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaCrd, f.BendN, f.BendPe, f.BendPm);
+        c.Place("WDX_HGK74.PFM");
+        c.PageHeader("WDX_HGK74.PFM");
+        for (std::size_t i = 0; i < steel.size(); ++i) {
+          c.Place("WDX_HGK75.PFM");
+          c.Field(0, Real("%8.0f", steel[i].Cycles));
+          c.Field(1, Real("%8.3f", steel[i].Value));
+          c.Field(2, Real("%8.0f", m.MemberValues[908 + 5 * s + i]));
+          c.Field(3, Real("%8.3f", concrete[i].Value));
+          c.Field(4, Real("%8.0f", m.MemberValues[918 + 5 * s + i]));
+        }
+        c.Place("WDX_HGK76.PFM");
+        c.Field(0, Real("%8.0f", f.Ns));
+        c.Field(1, Real("%8.0f", f.Nc));
+        c.PageHeader("");
       }
-      for (int s = 0; s < 2; ++s) {
-        const FatigueSide& f = v[s];
-        c.PlaceOnNewPage("WDX_HGK72.PFM");
-        c.Field(0, label);
-        c.Field(1, SideName(s));
-        c.Place("WDX_HGK65.PFM");
-        c.Place("WDX_HGK73.PFM");
-        c.Field(0, Real("%8.3f", f.SigmaSrd));
-        c.Field(1, Real("%8.3f", f.SigmaCrd));
-        c.Field(2, Real("%7.3f", f.B));
-        if (f.BendRows == 1 || (f.BendKind < 0 || f.BendKind > 3)) {
-          c.Place("WDX_HGK77.PFM");
-          c.Field(0, Real("%8.0f", f.Ns));
-          c.Field(1, Real("%8.0f", f.Nc));
+      BendingCheck(c, k, f.SigmaSrd, f.SigmaCrd, f.Fsrd, f.Fcrd, f.SteelRatio, f.ConcreteRatio);
+
+      const auto shear = FatigueLoadRows(f.ShearKind, f.ShearRows, f.Vrd, f.ShearN, f.ShearPe, f.ShearPm);
+      ConcreteShearCapacity(c, k, sec, s, f.Vpd, f.Vrd, f.Vcd);
+      if (sec.StirrupSize != 0.0) {
+        StirrupHead(c, k, sec, f.Swpd, f.Swrd);
+        bool finite = true;
+        if (f.ShearRows == 1 || (f.ShearKind < 0 || f.ShearKind > 3)) {
+          c.Place("WDX_HGK86.PFM");
+          c.Field(0, Real("%8.0f", f.StirrupNs));
         } else {
-          const auto steel = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaSrd, f.BendN, f.BendPe, f.BendPm);
-          const auto concrete = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaCrd, f.BendN, f.BendPe, f.BendPm);
-          c.Place("WDX_HGK74.PFM");
-          c.PageHeader("WDX_HGK74.PFM");
-          for (std::size_t i = 0; i < steel.size(); ++i) {
-            c.Place("WDX_HGK75.PFM");
-            c.Field(0, Real("%8.0f", steel[i].Cycles));
-            c.Field(1, Real("%8.3f", steel[i].Value));
-            c.Field(2, Real("%8.0f", m->MemberValues[908 + 5 * s + i]));
-            c.Field(3, Real("%8.3f", concrete[i].Value));
-            c.Field(4, Real("%8.0f", m->MemberValues[918 + 5 * s + i]));
+          c.Place("WDX_HGK83.PFM");
+          c.PageHeader("WDX_HGK83.PFM");
+          for (std::size_t i = 0; i < shear.size(); ++i) {
+            const double sw = StirrupRowStress(f.Vpd, shear[i].Value, k.BeamSection[5], f.Vcd, sec.StirrupSpacing,
+                                               sec.StirrupAngle, sec.StirrupArea, k.BeamSection[7 + s]);
+            finite = finite && std::isfinite(sw);
+            c.Place("WDX_HGK84.PFM");
+            c.Field(0, Real("%8.0f", shear[i].Cycles));
+            c.Field(1, Real("%9.3f", shear[i].Value));
+            c.Field(2, Real("%8.3f", sw));
+            c.Field(3, Real("%8.0f", m.MemberValues[962 + 5 * s + i]));
           }
-          c.Place("WDX_HGK76.PFM");
-          c.Field(0, Real("%8.0f", f.Ns));
-          c.Field(1, Real("%8.0f", f.Nc));
+          c.Place("WDX_HGK85.PFM");
+          c.Field(0, Real("%8.0f", f.StirrupNs));
           c.PageHeader("");
         }
-        BendingCheck(c, k, f.SigmaSrd, f.SigmaCrd, f.Fsrd, f.Fcrd, f.SteelRatio, f.ConcreteRatio);
-
-        const auto shear = FatigueLoadRows(f.ShearKind, f.ShearRows, f.Vrd, f.ShearN, f.ShearPe, f.ShearPm);
-        ConcreteShearCapacity(c, k, sec, s, f.Vpd, f.Vrd, f.Vcd);
-        if (sec.StirrupSize != 0.0) {
-          StirrupHead(c, k, sec, f.Swpd, f.Swrd);
-          bool finite = true;
-          if (f.ShearRows == 1 || (f.ShearKind < 0 || f.ShearKind > 3)) {
-            c.Place("WDX_HGK86.PFM");
-            c.Field(0, Real("%8.0f", f.StirrupNs));
-          } else {
-            c.Place("WDX_HGK83.PFM");
-            c.PageHeader("WDX_HGK83.PFM");
-            for (std::size_t i = 0; i < shear.size(); ++i) {
-              const double sw = StirrupRowStress(f.Vpd, shear[i].Value, k.BeamSection[5], f.Vcd, sec.StirrupSpacing,
-                                                 sec.StirrupAngle, sec.StirrupArea, k.BeamSection[7 + s]);
-              finite = finite && std::isfinite(sw);
-              c.Place("WDX_HGK84.PFM");
-              c.Field(0, Real("%8.0f", shear[i].Cycles));
-              c.Field(1, Real("%9.3f", shear[i].Value));
-              c.Field(2, Real("%8.3f", sw));
-              c.Field(3, Real("%8.0f", m->MemberValues[962 + 5 * s + i]));
-            }
-            c.Place("WDX_HGK85.PFM");
-            c.Field(0, Real("%8.0f", f.StirrupNs));
-            c.PageHeader("");
-          }
-          StirrupCheck(c, k, f.Swrd, f.StirrupFsrd, f.StirrupRatio, finite);
-        } else {
-          c.Place("WDX_HGK89.PFM");
-          c.Place("WDX_HGK70.PFM");
-          bool finite = true;
-          // The table has cells for two rows: a forklift's further rows
-          // would be field lines without a cell.
-          for (std::size_t i = 0; i < shear.size() && i < 2; ++i) {
-            const double alpha = ShearRowExponent(shear[i].Value, f.Vcd, f.Vpd);
-            finite = finite && std::isfinite(alpha);
-            c.Field(static_cast<int>(10 * i + 11), Real("%9.3f", shear[i].Value));
-            c.Field(static_cast<int>(10 * i + 12), Real("%8.4f", alpha));
-            c.Field(static_cast<int>(10 * i + 13), Real("%8.0f", m->MemberValues[950 + 5 * s + i]));
-          }
-          c.Field(0, Real("%8.0f", f.ShearNc));
-          c.Place("WDX_HGK90.PFM");
-          c.Field(0, Real("%8.3f", f.Vcd));
-          c.Field(1, Real("%8.3f", f.Vpd));
-          c.Field(2, Real("%8.0f", f.ShearNc));
-          c.Field(3, Real("%8.3f", f.Vrcd));
-          c.Place("WDX_HGK91.PFM");
-          c.Field(0, Real("%4.2f", k.StructureFactor[5]));
-          c.Field(1, Real("%8.3f", f.Vrd));
-          c.Field(2, Real("%8.3f", f.Vrcd));
-          c.Field(3, Real("%6.3f", f.ShearRatio));
-          RatioFields(c, 4, 5, f.ShearRatio, finite);
+        StirrupCheck(c, k, f.Swrd, f.StirrupFsrd, f.StirrupRatio, finite);
+      } else {
+        c.Place("WDX_HGK89.PFM");
+        c.Place("WDX_HGK70.PFM");
+        bool finite = true;
+        // The table has cells for two rows: a forklift's further rows
+        // would be field lines without a cell.
+        for (std::size_t i = 0; i < shear.size() && i < 2; ++i) {
+          const double alpha = ShearRowExponent(shear[i].Value, f.Vcd, f.Vpd);
+          finite = finite && std::isfinite(alpha);
+          c.Field(static_cast<int>(10 * i + 11), Real("%9.3f", shear[i].Value));
+          c.Field(static_cast<int>(10 * i + 12), Real("%8.4f", alpha));
+          c.Field(static_cast<int>(10 * i + 13), Real("%8.0f", m.MemberValues[950 + 5 * s + i]));
         }
+        c.Field(0, Real("%8.0f", f.ShearNc));
+        c.Place("WDX_HGK90.PFM");
+        c.Field(0, Real("%8.3f", f.Vcd));
+        c.Field(1, Real("%8.3f", f.Vpd));
+        c.Field(2, Real("%8.0f", f.ShearNc));
+        c.Field(3, Real("%8.3f", f.Vrcd));
+        c.Place("WDX_HGK91.PFM");
+        c.Field(0, Real("%4.2f", k.StructureFactor[5]));
+        c.Field(1, Real("%8.3f", f.Vrd));
+        c.Field(2, Real("%8.3f", f.Vrcd));
+        c.Field(3, Real("%6.3f", f.ShearRatio));
+        RatioFields(c, 4, 5, f.ShearRatio, finite);
       }
     }
-  }
+  });
 }
+
+const char* const kFatigueFile = "WDX_083GK.PDT";
+const char* const kFatigueTitle = "梁－疲労限界状態設計法";
 
 }  // namespace
 
 Status ReportGenerator::WriteBeamFatigueChapterByCase() {
-  if (auto s = WriteBeamFatigueTemplatesByCase(); !s) return s;
-  return WriteChapterFile("WDX_083GK.PDT", Sj("梁－疲労限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamFatigueDataByCase(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamFatigueTemplatesByCase, kFatigueFile, kFatigueTitle,
+                               &ReportGenerator::WriteBeamFatigueDataByCase);
 }
 
 Status ReportGenerator::WriteBeamFatigueChapter() {
-  if (auto s = WriteBeamFatigueTemplates(); !s) return s;
-  return WriteChapterFile("WDX_083GK.PDT", Sj("梁－疲労限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamFatigueData(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamFatigueTemplates, kFatigueFile, kFatigueTitle,
+                               &ReportGenerator::WriteBeamFatigueData);
 }
 
 Status ReportGenerator::WriteBeamFatigueChapterExt() {
-  if (auto s = WriteBeamFatigueTemplates(); !s) return s;
-  return WriteChapterFile("WDX_083GK.PDT", Sj("梁－疲労限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamFatigueDataExt(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamFatigueTemplates, kFatigueFile, kFatigueTitle,
+                               &ReportGenerator::WriteBeamFatigueDataExt);
 }
 
 void ReportGenerator::WriteBeamFatigueData(printdata::ChapterFile& c) {

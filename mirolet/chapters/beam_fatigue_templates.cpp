@@ -8,6 +8,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -17,27 +18,17 @@ using batch::Sj;
 
 namespace {
 
-// A row of a ruled text table: cells centred in their display widths; the
-// separator before cell k is `bars[k]` ("│" or "┃").
-std::string GridRow(const std::vector<std::string>& cells, const std::vector<int>& widths,
-                    const std::vector<const char*>& bars) {
-  std::string t = "    ";
-  for (std::size_t k = 0; k < cells.size(); ++k) {
-    if (k != 0) t += bars[k];
-    const int room = std::max(0, widths[k] - DisplayColumns(cells[k]));
-    t += std::string(static_cast<std::size_t>(room / 2), ' ') + cells[k] +
-         std::string(static_cast<std::size_t>(room - room / 2), ' ');
-  }
-  return t;
+// The head of a row table: the heavy top rule, the column names, the heavy
+// middle rule.
+std::vector<std::string> GridHead(const std::vector<std::string>& names, const std::vector<int>& widths,
+                                  const std::vector<const char*>& bars) {
+  return {GridRule(widths, "━", "┯"), GridRow(names, widths, bars), GridRule(widths, "━", "┿")};
 }
 
-std::string GridRule(const std::vector<int>& widths, const char* line, const char* joint) {
-  std::string t = "    ";
-  for (std::size_t k = 0; k < widths.size(); ++k) {
-    if (k != 0) t += joint;
-    for (int i = 0; i < widths[k] / 2; ++i) t += line;
-  }
-  return t;
+// The total row under a row table between heavy rules, then a blank line.
+std::vector<std::string> GridTotal(const std::vector<std::string>& cells, const std::vector<int>& widths,
+                                   const std::vector<const char*>& bars) {
+  return {GridRule(widths, "━", "┿"), GridRow(cells, widths, bars), GridRule(widths, "━", "┷"), ""};
 }
 
 const std::vector<int> kBendWidths = {10, 10, 20, 10, 20};
@@ -246,35 +237,29 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
     return s;
   if (auto s = ExplanationPages(*this); !s) return s;
   if (auto s = CommonTextPages(d); !s) return s;
-  static const char* const kRow = "3,3,3";
-  static const char* const kBorder = "0111,1111,1101";
-  static const char* const kWidths = "36,22,22";
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK66.PFM", "5,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "応力度,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "圧縮側鉄筋かぶり    d'   (mm),$12,$32", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK66.PFM", "応力度",
+                              {{"部 材 幅　          b    (mm)", 10},
+                               {"有効高さ　          d    (mm)", 11},
+                               {"圧縮側鉄筋かぶり    d'   (mm)", 12}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK67.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK68.PFM", "8,3,1,0", kWidths,
-                                      {{kRow, "使用鉄筋量          A$Ss$Z  (mm$U2$Z),$10,$30", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$11,$31", kBorder},
-                                       {kRow, "中立軸比           k         ,$12,$32", kBorder},
-                                       {kRow, "j = 1 - k / 3,$13,$33", kBorder},
-                                       {kRow, "C$Sc$Z,$14,$34", kBorder},
-                                       {kRow, "設計用値(永久荷重)  M$Sd$Z(kN・m),$15,$35", kBorder},
-                                       {kRow, "(永久荷重)       σ$Ss$Z  (N/mm$U2$Z),$16,$36", kBorder},
-                                       {kRow, "(永久荷重)       σ$Sc$Z  (N/mm$U2$Z),$17,$37", kBorder}});
+  if (auto s = WriteSideBarRowTable(d, "WDX_HGK67.PFM"); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK68.PFM", nullptr,
+                              {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10},
+                               {"鉄 筋 比　         pw        ", 11},
+                               {"中立軸比           k         ", 12},
+                               {"j = 1 - k / 3", 13},
+                               {"C$Sc$Z", 14},
+                               {"設計用値(永久荷重)  M$Sd$Z(kN・m)", 15},
+                               {"(永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", 16},
+                               {"(永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", 17}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK69.PFM", "3,3,1,0", kWidths,
-                                      {{kRow, "設計用値(変動荷重)  M$Sd$Z(kN・m),$10,$30", kBorder},
-                                       {kRow, "(変動荷重)       σ$Ss$Z  (N/mm$U2$Z),$11,$31", kBorder},
-                                       {kRow, "(変動荷重)       σ$Sc$Z  (N/mm$U2$Z),$12,$32", kBorder}},
-                                      "0311,1311,1301");
+  if (auto s = WriteSideTable(d, "WDX_HGK69.PFM", nullptr,
+                              {{"設計用値(変動荷重)  M$Sd$Z(kN・m)", 10},
+                               {"(変動荷重)       σ$Ss$Z  (N/mm$U2$Z)", 11},
+                               {"(変動荷重)       σ$Sc$Z  (N/mm$U2$Z)", 12}},
+                              true);
       !s)
     return s;
   static const char* const kBend = "10,10,20,10,20";
@@ -338,14 +323,11 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
   }
   if (auto s = ExplanationPages(*this); !s) return s;
   if (auto s = CommonTextPages(d); !s) return s;
-  std::vector<std::string> t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    応力度", "上側", "下側"), HeavyRule(1)};
+  std::vector<std::string> t = CaseTableHead("    応力度");
   AddRuledRows(t, {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
            FieldRow("　  圧縮側鉄筋かぶり    d'   (mm)", 12, 4)}, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK66.PFM", t); !s) return s;
-  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
-       LightRule()};
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK67.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK67.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
   AddRuledRows(t, {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
            FieldRow("　  中立軸比            k", 12, 6), FieldRow("　  j = 1 - k / 3", 13, 6), FieldRow("　  C$Sc$Z", 14, 6),
@@ -359,10 +341,9 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK70.PFM", {LightRule()}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK71.PFM", {HeavyRule(2), "", ""}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK74.PFM",
-                    {GridRule(kBendWidths, "━", "┯"),
-                     GridRow({"n$Si$Z", "σ$Ssri$Z", "n$Si$Z(σ$Ssri$Z/σ$Ssrd$Z)$U1/κ$Z", "σ$Scri$Z", "n$Si$Z・10$Uα$Z"},
-                             kBendWidths, kBendBars),
-                     GridRule(kBendWidths, "━", "┿")});
+                              GridHead({"n$Si$Z", "σ$Ssri$Z", "n$Si$Z(σ$Ssri$Z/σ$Ssrd$Z)$U1/κ$Z", "σ$Scri$Z",
+                                        "n$Si$Z・10$Uα$Z"},
+                                       kBendWidths, kBendBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK75.PFM",
@@ -371,16 +352,12 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK76.PFM",
-                    {GridRule(kBendWidths, "━", "┿"),
-                     GridRow({"", "Ns", FieldMark(0, 8), "Nc", FieldMark(1, 8)}, kBendWidths, kBendBars),
-                     GridRule(kBendWidths, "━", "┷"), ""});
+                              GridTotal({"", "Ns", FieldMark(0, 8), "Nc", FieldMark(1, 8)}, kBendWidths, kBendBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK83.PFM",
-                    {GridRule(kStirrupWidths, "━", "┯"),
-                     GridRow({"n$Si$Z", "V$Srdi$Z", "σ$Swri$Z", "n$Si$Z(σ$Swri$Z/σ$Swrd$Z)$U1/κ$Z"}, kStirrupWidths,
-                             kStirrupBars),
-                     GridRule(kStirrupWidths, "━", "┿")});
+                              GridHead({"n$Si$Z", "V$Srdi$Z", "σ$Swri$Z", "n$Si$Z(σ$Swri$Z/σ$Swrd$Z)$U1/κ$Z"},
+                                       kStirrupWidths, kStirrupBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK84.PFM",
@@ -389,23 +366,17 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK85.PFM",
-                    {GridRule(kStirrupWidths, "━", "┿"),
-                     GridRow({"", "Ns", "", FieldMark(0, 8)}, kStirrupWidths, kStirrupBars),
-                     GridRule(kStirrupWidths, "━", "┷"), ""});
+                              GridTotal({"", "Ns", "", FieldMark(0, 8)}, kStirrupWidths, kStirrupBars));
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM",
-                    {AlphaLine(), GridRule(kAlphaWidths, "━", "┯"),
-                     GridRow({"V$Srdi$Z", "α", "10$Uα$Z"}, kAlphaWidths, kAlphaBars), GridRule(kAlphaWidths, "━", "┿")});
-      !s)
-    return s;
+  std::vector<std::string> alpha = GridHead({"V$Srdi$Z", "α", "10$Uα$Z"}, kAlphaWidths, kAlphaBars);
+  alpha.insert(alpha.begin(), AlphaLine());
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM", alpha); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK90.PFM",
                     {GridRow({FieldMark(11, 9), FieldMark(12, 8), FieldMark(13, 8)}, kAlphaWidths, kAlphaBars)});
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK91.PFM",
-                    {GridRule(kAlphaWidths, "━", "┿"), GridRow({"Nc", "", FieldMark(0, 8)}, kAlphaWidths, kAlphaBars),
-                     GridRule(kAlphaWidths, "━", "┷"), ""});
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK91.PFM", GridTotal({"Nc", "", FieldMark(0, 8)}, kAlphaWidths, kAlphaBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK92.PFM", VrcdLines()); !s) return s;

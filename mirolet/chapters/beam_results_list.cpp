@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/cp932_text.h"
+#include "mirolet/chapters/beam_check_support.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -178,23 +179,15 @@ void AllowableMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const Be
 }  // namespace
 
 void ReportGenerator::WriteBeamListAllowableByCheckPoint(printdata::ChapterFile& c) {
-  for (int p = 0; p < 2; ++p) {
-    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
-      CurrentMember = PositionMembers[p][j];
-      AllowableMemberRows(*this, c, *CurrentMember, CheckPointLabel(*this, p, static_cast<int>(j)),
-                          FromPosition(Conditions, p));
-    }
-  }
+  ForEachCheckPoint(*this, [&](const BeamMemberResult& m, int p, int n) {
+    AllowableMemberRows(*this, c, m, CheckPointLabel(*this, p, n - 1), FromPosition(Conditions, p));
+  });
 }
 
 void ReportGenerator::WriteBeamListAllowableByCheckPointExt(printdata::ChapterFile& c) {
-  for (int p = 0; p < 2; ++p) {
-    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
-      CurrentMember = PositionMembers[p][j];
-      AllowableMemberRows(*this, c, *CurrentMember, CheckPointLabel(*this, p, static_cast<int>(j)),
-                          FromMember(*CurrentMember));
-    }
-  }
+  ForEachCheckPoint(*this, [&](const BeamMemberResult& m, int p, int n) {
+    AllowableMemberRows(*this, c, m, CheckPointLabel(*this, p, n - 1), FromMember(m));
+  });
 }
 
 // ---------------------------------------------------------------- limit-state form
@@ -334,24 +327,16 @@ void ReportGenerator::WriteBeamListLimitByCheckPoint(printdata::ChapterFile& c) 
   const std::array<double, 2> wlim =
       ReportedFrame != nullptr ? std::array<double, 2>{ReportedFrame->FrameValues[40], ReportedFrame->FrameValues[41]}
                                : std::array<double, 2>{NAN, NAN};
-  for (int p = 0; p < 2; ++p) {
-    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
-      CurrentMember = PositionMembers[p][j];
-      LimitMemberRows(*this, c, *CurrentMember, CheckPointLabel(*this, p, static_cast<int>(j)), p != 0 || j != 0,
-                      FromPosition(Conditions, p), wlim);
-    }
-  }
+  ForEachCheckPoint(*this, [&](const BeamMemberResult& m, int p, int n) {
+    LimitMemberRows(*this, c, m, CheckPointLabel(*this, p, n - 1), p != 0 || n != 1, FromPosition(Conditions, p), wlim);
+  });
 }
 
 void ReportGenerator::WriteBeamListLimitByCheckPointExt(printdata::ChapterFile& c) {
-  for (int p = 0; p < 2; ++p) {
-    for (std::size_t j = 0; j < PositionMembers[p].size(); ++j) {
-      CurrentMember = PositionMembers[p][j];
-      const BeamMemberResult& m = *CurrentMember;
-      LimitMemberRows(*this, c, m, CheckPointLabel(*this, p, static_cast<int>(j)), p != 0 || j != 0, FromMember(m),
-                      {m.MemberValues[37], m.MemberValues[38]});
-    }
-  }
+  ForEachCheckPoint(*this, [&](const BeamMemberResult& m, int p, int n) {
+    LimitMemberRows(*this, c, m, CheckPointLabel(*this, p, n - 1), p != 0 || n != 1, FromMember(m),
+                    {m.MemberValues[37], m.MemberValues[38]});
+  });
 }
 
 }  // namespace dravik::mirolet

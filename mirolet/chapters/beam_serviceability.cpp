@@ -10,6 +10,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -66,30 +67,15 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& lines)
   to.insert(to.end(), lines.begin(), lines.end());
 }
 
-// A small ruled table of an explanation page (load-case set only).
+// A small ruled table of an explanation page (load-case set only): cells of
+// `cellColumns` display columns, six blanks in.
 std::vector<std::string> SmallTable(std::initializer_list<std::vector<std::string>> rows, int cellColumns) {
-  std::vector<std::string> out;
-  std::size_t columns = rows.begin()->size();
-  auto rule = [&](const char* line, const char* joint) {
-    std::string t = "      ";
-    for (std::size_t k = 0; k < columns; ++k) {
-      if (k != 0) t += joint;
-      for (int i = 0; i < cellColumns / 2; ++i) t += line;
-    }
-    return t;
-  };
-  out.push_back(rule("─", "┬"));
+  const std::vector<int> widths(rows.begin()->size(), cellColumns);
+  std::vector<std::string> out = {GridRule(widths, "─", "┬", 6)};
   std::size_t r = 0;
   for (const auto& row : rows) {
-    std::string t = "      ";
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      if (k != 0) t += "│";
-      const int room = std::max(0, cellColumns - DisplayColumns(row[k]));
-      t += std::string(static_cast<std::size_t>(room / 2), ' ') + row[k] +
-           std::string(static_cast<std::size_t>(room - room / 2), ' ');
-    }
-    out.push_back(t);
-    out.push_back(++r < rows.size() ? rule("─", "┼") : rule("─", "┴"));
+    out.push_back(GridRow(row, std::vector<int>(row.size(), cellColumns), std::vector<const char*>(row.size(), "│"), 6));
+    out.push_back(GridRule(widths, "─", ++r < rows.size() ? "┼" : "┴", 6));
   }
   return out;
 }
@@ -310,30 +296,24 @@ void ShearCrackFields(printdata::ChapterFile& c, const ReportConditions& k, cons
 
 std::string_view CrackVerdict(double w, double limit) { return Verdict(WithinLimit(w, limit), "O.K.", "N.G."); }
 
+const char* const kServiceabilityFile = "WDX_082GK.PDT";
+const char* const kServiceabilityTitle = "梁－使用限界状態設計法";
+
 }  // namespace
 
 Status ReportGenerator::WriteBeamServiceabilityChapterByCase() {
-  if (auto s = WriteBeamServiceabilityTemplatesByCase(); !s) return s;
-  return WriteChapterFile("WDX_082GK.PDT", Sj("梁－使用限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamServiceabilityDataByCase(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamServiceabilityTemplatesByCase, kServiceabilityFile,
+                               kServiceabilityTitle, &ReportGenerator::WriteBeamServiceabilityDataByCase);
 }
 
 Status ReportGenerator::WriteBeamServiceabilityChapter() {
-  if (auto s = WriteBeamServiceabilityTemplates(); !s) return s;
-  return WriteChapterFile("WDX_082GK.PDT", Sj("梁－使用限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamServiceabilityData(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamServiceabilityTemplates, kServiceabilityFile,
+                               kServiceabilityTitle, &ReportGenerator::WriteBeamServiceabilityData);
 }
 
 Status ReportGenerator::WriteBeamServiceabilityChapterExt() {
-  if (auto s = WriteBeamServiceabilityTemplates(); !s) return s;
-  return WriteChapterFile("WDX_082GK.PDT", Sj("梁－使用限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamServiceabilityDataExt(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamServiceabilityTemplates, kServiceabilityFile,
+                               kServiceabilityTitle, &ReportGenerator::WriteBeamServiceabilityDataExt);
 }
 
 Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
@@ -366,53 +346,53 @@ Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
     DiffusionDrawing(f, 3300);
     if (auto s = f.Commit(); !s) return s;
   }
-  t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    曲げひび割れに対する検討", "上側", "下側"), HeavyRule(1)};
+  t = CaseTableHead("    曲げひび割れに対する検討");
   AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
+               {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+                FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9),
+                FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK33.PFM", t); !s) return s;
-  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
-       LightRule()};
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK34.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK34.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
   AddRuledRows(t,
-          {FieldRow("　  鉄 筋 比　          pw", 10, 6), FieldRow("　  中立軸比           k", 11, 6),
-           FieldRow("　  j = 1 - k / 3", 12, 6), FieldRow("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", 13, 8),
-           FieldRow("　  ひび割れ幅         W     (mm)", 14, 6), FieldRow("　  許容ひび割れ幅   W$Slim$Z    (mm)", 15, 6),
-           FieldRow("　  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("　  鉄 筋 比　          pw", 10, 6), FieldRow("　  中立軸比           k", 11, 6),
+                FieldRow("　  j = 1 - k / 3", 12, 6), FieldRow("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", 13, 8),
+                FieldRow("　  ひび割れ幅         W     (mm)", 14, 6),
+                FieldRow("　  許容ひび割れ幅   W$Slim$Z    (mm)", 15, 6), FieldRow("　  検討結果の照査", 16, 4)},
+               RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK35.PFM", t); !s) return s;
-  t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    せん断に対する検討", "上側", "下側"), HeavyRule(1)};
-  AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  β$Sd$Z", 15, 6), FieldRow("　  β$Sp$Z", 16, 6),
-           FieldRow("　  β$Sn$Z", 17, 6), FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6)}, RowsEnd::kSeparator);
+  t = CaseTableHead("    せん断に対する検討");
+  AddRuledRows(t, CaseShearSectionRows(), RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK36.PFM", t); !s) return s;
   t.clear();
   AddRuledRows(t,
-          {{"  せん断補強鉄筋径       配置間隔", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-            FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)},
-           FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4)}, RowsEnd::kSeparator);
+               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"), FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8),
+                FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK37.PFM", t); !s) return s;
   t.clear();
   AddRuledRows(t,
-          {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 8), FieldRow("  V$Scd$Z x 70%             (kN)", 11, 8),
-           FieldRow("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12, 8), FieldRow("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13, 8),
-           FieldRow("  検討結果の照査", 14, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 8), FieldRow("  V$Scd$Z x 70%             (kN)", 11, 8),
+                FieldRow("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12, 8),
+                FieldRow("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13, 8), FieldRow("  検討結果の照査", 14, 4)},
+               RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK38.PFM", t); !s) return s;
-  t = {"  " + FieldMark(0, 27), HeavyRule(0), RuledRow("    塩化物イオン濃度に対する検討", "上側", "下側"), HeavyRule(1)};
+  t = CaseTableHead("    塩化物イオン濃度に対する検討");
   AddRuledRows(t,
-          {FieldRow("  純かぶり     c           (mm)", 10, 10), FieldRow("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", 11, 10),
-           FieldRow("  w/L", 12, 10), FieldRow("              D$S0$Z       (cm$U2$Z/年)", 13, 10),
-           FieldRow("              D$Sk$Z       (cm$U2$Z/年)", 14, 10), FieldRow("              D$Sd$Z       (cm$U2$Z/年)", 15, 10),
-           FieldRow("              C$S0$Z        (kg/m$U3$Z)", 16, 10), FieldRow("              C$Sd$Z        (kg/m$U3$Z)", 17, 10),
-           FieldRow("             C$Slim$Z       (kg/m$U3$Z)", 18, 10), FieldRow("  γ$Si$Z・C$Sd$Z/C$Slim$Z", 19, 10),
-           FieldRow("  検討結果の照査", 20, 10)}, RowsEnd::kHeavyRule);
+               {FieldRow("  純かぶり     c           (mm)", 10, 10), FieldRow("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", 11, 10),
+                FieldRow("  w/L", 12, 10), FieldRow("              D$S0$Z       (cm$U2$Z/年)", 13, 10),
+                FieldRow("              D$Sk$Z       (cm$U2$Z/年)", 14, 10),
+                FieldRow("              D$Sd$Z       (cm$U2$Z/年)", 15, 10),
+                FieldRow("              C$S0$Z        (kg/m$U3$Z)", 16, 10),
+                FieldRow("              C$Sd$Z        (kg/m$U3$Z)", 17, 10),
+                FieldRow("             C$Slim$Z       (kg/m$U3$Z)", 18, 10), FieldRow("  γ$Si$Z・C$Sd$Z/C$Slim$Z", 19, 10),
+                FieldRow("  検討結果の照査", 20, 10)},
+               RowsEnd::kHeavyRule);
   return WriteUtf8Lines(d, "WDX_HGK39.PFM", t);
 }
 
@@ -459,78 +439,56 @@ Status ReportGenerator::WriteBeamServiceabilityTemplates() {
            {"3,3,3,3,3,3", "13.0,9.0,4.5,3.0,2.0,1.5", "1111,1111,1111,1111,1111,1111"}});
       !s)
     return s;
-  static const char* const kRow = "3,3,3";
-  static const char* const kBorder = "0111,1111,1101";
-  static const char* const kWidths = "36,22,22";
-  static const char* const kClose = "0311,1311,1301";
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK33.PFM", "6,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "曲げひび割れに対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "断面力の設計用値    M$Sd$Z(kN・m),$12,$32", kBorder},
-                                       {kRow, "使用鉄筋量          A$Ss$Z  (mm$U2$Z),$13,$33", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK33.PFM", "曲げひび割れに対する検討",
+                              {{"部 材 幅　          b    (mm)", 10},
+                               {"有効高さ　          d    (mm)", 11},
+                               {"断面力の設計用値    M$Sd$Z(kN・m)", 12},
+                               {"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK34.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK35.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "鉄 筋 比　        pw         ,$10,$30", kBorder},
-                                       {kRow, "中立軸比           k         ,$11,$31", kBorder},
-                                       {kRow, "j = 1 - k / 3,$12,$32", kBorder},
-                                       {kRow, "増加引張応力度  σ$Sse$Z (kN/mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "ひび割れ幅         W     (mm),$14,$34", kBorder},
-                                       {kRow, "許容ひび割れ幅   W$Slim$Z    (mm),$15,$35", kBorder},
-                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
-                                      kClose);
+  if (auto s = WriteSideBarRowTable(d, "WDX_HGK34.PFM"); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK35.PFM", nullptr,
+                              {{"鉄 筋 比　        pw         ", 10},
+                               {"中立軸比           k         ", 11},
+                               {"j = 1 - k / 3", 12},
+                               {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", 13},
+                               {"ひび割れ幅         W     (mm)", 14},
+                               {"許容ひび割れ幅   W$Slim$Z    (mm)", 15},
+                               {"検討結果の照査", 16}},
+                              true);
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK36.PFM", "11,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "せん断に対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "せん断力の設計用値    V$Sd$Z (kN),$12,$32", kBorder},
-                                       {kRow, "使用鉄筋量           A$Ss$Z  (mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$14,$34", kBorder},
-                                       {kRow, "β$Sd$Z,$15,$35", kBorder},
-                                       {kRow, "β$Sp$Z,$16,$36", kBorder},
-                                       {kRow, "β$Sn$Z,$17,$37", kBorder},
-                                       {kRow, "f'$Svcd$Z      (N/mm$U2$Z),$18,$38", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK36.PFM", "せん断に対する検討", SideShearSectionRows()); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK37.PFM", nullptr,
+                              {{"せん断補強鉄筋径       配置間隔", 10},
+                               {"せん断補強鉄筋断面積    A$Sw$Z(mm$U2$Z)", 13},
+                               {"部材軸となす角度       α$Ss$Z (度)", 14}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK37.PFM", "3,3,1,0", kWidths,
-                                      {{kRow, "せん断補強鉄筋径       配置間隔,$10,$30", kBorder},
-                                       {kRow, "せん断補強鉄筋断面積    A$Sw$Z(mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "部材軸となす角度       α$Ss$Z (度),$14,$34", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK38.PFM", nullptr,
+                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", 10},
+                               {"           V$Scd$Z x 70%        (kN)", 11},
+                               {"永久荷重におけるせん断力 V$Spd$Z(kN)", 15},
+                               {"変動荷重の頻度を考慮する係数 k$S2$Z ", 16},
+                               {"せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12},
+                               {"鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13},
+                               {"検討結果の照査", 14}},
+                              true);
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK38.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "コンクリートのせん断耐力 V$Scd$Z(kN),$10,$30", kBorder},
-                                       {kRow, "           V$Scd$Z x 70%        (kN),$11,$31", kBorder},
-                                       {kRow, "永久荷重におけるせん断力 V$Spd$Z(kN),$15,$35", kBorder},
-                                       {kRow, "変動荷重の頻度を考慮する係数 k$S2$Z ,$16,$36", kBorder},
-                                       {kRow, "せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z),$12,$32", kBorder},
-                                       {kRow, "鉄筋応力度増加量の制限値 (N/mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "検討結果の照査,$14,$34", kBorder}},
-                                      kClose);
-      !s)
-    return s;
-  return WriteTableTemplateUtf8(d, "WDX_HGK39.PFM", "13,3,1,0", kWidths,
-                                {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                 {kRow, "塩化物イオン濃度に対する検討,上    側,下    側", "0313,1313,1303"},
-                                 {kRow, "純かぶり     c           (mm),$10,$30", kBorder},
-                                 {kRow, "増加引張応力度  σ$Sse$Z (kN/mm$U2$Z),$11,$31", kBorder},
-                                 {kRow, "w/L,$12,$32", kBorder},
-                                 {kRow, "            D$S0$Z       (cm$U2$Z/年),$13,$33", kBorder},
-                                 {kRow, "            D$Sk$Z       (cm$U2$Z/年),$14,$34", kBorder},
-                                 {kRow, "            D$Sd$Z       (cm$U2$Z/年),$15,$35", kBorder},
-                                 {kRow, "            C$S0$Z        (kg/m$U3$Z),$16,$36", kBorder},
-                                 {kRow, "            C$Sd$Z        (kg/m$U3$Z),$17,$37", kBorder},
-                                 {kRow, "           C$Slim$Z       (kg/m$U3$Z),$18,$38", kBorder},
-                                 {kRow, "γ$Si$Z・C$Sd$Z/C$Slim$Z,$19,$39", kBorder},
-                                 {kRow, "検討結果の照査,$20,$40", kBorder}},
-                                kClose);
+  return WriteSideTable(d, "WDX_HGK39.PFM", "塩化物イオン濃度に対する検討",
+                        {{"純かぶり     c           (mm)", 10},
+                         {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", 11},
+                         {"w/L", 12},
+                         {"            D$S0$Z       (cm$U2$Z/年)", 13},
+                         {"            D$Sk$Z       (cm$U2$Z/年)", 14},
+                         {"            D$Sd$Z       (cm$U2$Z/年)", 15},
+                         {"            C$S0$Z        (kg/m$U3$Z)", 16},
+                         {"            C$Sd$Z        (kg/m$U3$Z)", 17},
+                         {"           C$Slim$Z       (kg/m$U3$Z)", 18},
+                         {"γ$Si$Z・C$Sd$Z/C$Slim$Z", 19},
+                         {"検討結果の照査", 20}},
+                        true);
 }
 
 namespace {
@@ -550,85 +508,52 @@ void ServiceabilityByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, S
     c.PlaceWithFigure(false, "WDX_HGK53.PFM", "WDX_HGK53.PZK");
   }
   const double fvcd = k.DesignStrength[4][1];
-  for (int kind = 0; kind < 2; ++kind) {
-    int n = 0;
-    for (BeamMemberResult* m : r.PositionMembers[kind]) {
-      r.CurrentMember = m;
-      const std::string label = CheckPointLabel(kind, ++n);
-      const BeamSectionData sec = sectionOf(*m, kind);
-      const ServiceSide v[2] = {OfMember(*m, 0), OfMember(*m, 1)};
+  ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
+    const std::string label = CheckPointLabel(kind, n);
+    const BeamSectionData sec = sectionOf(m, kind);
+    const ServiceSide v[2] = {OfMember(m, 0), OfMember(m, 1)};
 
-      c.PlaceOnNewPage("WDX_HGK33.PFM");
-      c.Field(0, label);
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", v[s].Md));
-        c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
-      }
-      for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-        c.Place("WDX_HGK34.PFM");
-        c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
-        for (int s = 0; s < 2; ++s) {
-          const auto p = BarPieces(sec, s, row);
-          c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
-        }
-      }
-      c.Place("WDX_HGK35.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(11 + f, Real("%6.3f", sec.NeutralAxis[s]));
-        c.Field(12 + f, Real("%6.3f", sec.LeverArm[s]));
-        c.Field(13 + f, Real("%8.3f", v[s].SigmaSe));
-        c.Field(14 + f, Real("%6.3f", v[s].W));
-        c.Field(15 + f, Real("%6.3f", sec.CrackLimit[s]));
-        c.Field(16 + f, CrackVerdict(v[s].W, sec.CrackLimit[s]));
-      }
-      c.Place("WDX_HGK99.PFM");
-      c.Place("WDX_HGK36.PFM");
-      c.Field(0, label);
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", v[s].Vd));
-        c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
-        c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(15 + f, Real("%6.3f", sec.BetaD[s]));
-        c.Field(16 + f, Real("%6.3f", sec.BetaP[s]));
-        c.Field(17 + f, Real("%6.3f", sec.BetaN[s]));
-        c.Field(18 + f, Real("%6.3f", fvcd));
-      }
-      const bool stirrups = sec.StirrupSize != 0.0;
-      if (stirrups) {
-        c.Place("WDX_HGK37.PFM");
-        for (int s = 0; s < 2; ++s) {
-          const int f = 20 * s;
-          c.Field(10 + f, Real("D%2.0f   ", sec.StirrupSize) + Real("%4.0f", sec.StirrupSpacing) + " mm ");
-          c.Field(13 + f, Real("%8.1f", sec.StirrupArea));
-          c.Field(14 + f, Real("%4.1f", sec.StirrupAngle));
-        }
-      }
-      c.Place("WDX_HGK38.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%8.3f", v[s].Vcd));
-        c.Field(11 + f, Real("%8.3f", 0.7 * v[s].Vcd));
-        c.Field(15 + f, Real("%8.3f", v[s].Vpd));
-        c.Field(16 + f, Real("%8.3f", k.BeamSection[5]));
-        ShearCrackFields(c, k, v[s], s, stirrups, Sj("────"));
-      }
-      c.Place("WDX_HGK99.PFM");
-      if (chloride) {
-        c.Place("WDX_HGK39.PFM");
-        c.Field(0, label);
-        for (int s = 0; s < 2; ++s) ChlorideFields(c, k, v[s], s);
-        c.Place("WDX_HGK99.PFM");
-      }
+    c.PlaceOnNewPage("WDX_HGK33.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) SectionHeadSide(c, k, s, v[s].Md, sec.SteelArea[s]);
+    PlaceBarRows(c, "WDX_HGK34.PFM", sec, false);
+    c.Place("WDX_HGK35.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%6.4f", sec.SteelRatio[s]));
+      c.Field(11 + f, Real("%6.3f", sec.NeutralAxis[s]));
+      c.Field(12 + f, Real("%6.3f", sec.LeverArm[s]));
+      c.Field(13 + f, Real("%8.3f", v[s].SigmaSe));
+      c.Field(14 + f, Real("%6.3f", v[s].W));
+      c.Field(15 + f, Real("%6.3f", sec.CrackLimit[s]));
+      c.Field(16 + f, CrackVerdict(v[s].W, sec.CrackLimit[s]));
     }
-  }
+    c.Place("WDX_HGK99.PFM");
+    c.Place("WDX_HGK36.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) ShearSectionSide(c, k, sec, s, v[s].Vd, fvcd);
+    const bool stirrups = sec.StirrupSize != 0.0;
+    if (stirrups) {
+      c.Place("WDX_HGK37.PFM");
+      for (int s = 0; s < 2; ++s) StirrupSide(c, sec, s);
+    }
+    c.Place("WDX_HGK38.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%8.3f", v[s].Vcd));
+      c.Field(11 + f, Real("%8.3f", 0.7 * v[s].Vcd));
+      c.Field(15 + f, Real("%8.3f", v[s].Vpd));
+      c.Field(16 + f, Real("%8.3f", k.BeamSection[5]));
+      ShearCrackFields(c, k, v[s], s, stirrups, Sj("────"));
+    }
+    c.Place("WDX_HGK99.PFM");
+    if (chloride) {
+      c.Place("WDX_HGK39.PFM");
+      c.Field(0, label);
+      for (int s = 0; s < 2; ++s) ChlorideFields(c, k, v[s], s);
+      c.Place("WDX_HGK99.PFM");
+    }
+  });
 }
 
 }  // namespace
@@ -655,57 +580,30 @@ void ReportGenerator::WriteBeamServiceabilityDataByCase(printdata::ChapterFile& 
   for (int cs = 0; cs < kBeamCheckCases; ++cs) {
     if (BzhData->CasePresent[cs] == 0) continue;
     const ServiceSide v[2] = {OfCase(*BzhData, cs, 0), OfCase(*BzhData, cs, 1)};
-    auto both = [&](int field, const char* format, auto value) {
-      for (int s = 0; s < 2; ++s) c.Field(field + 20 * s, Real(format, value(s)));
-    };
     c.PlaceOnNewPage("WDX_HGK33.PFM");
     c.Field(0, BeamCheckCaseName(cs));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return v[s].Md; });
-    both(13, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-      c.Place("WDX_HGK34.PFM");
-      c.Field(0, printdata::Format("%3d", row + 1));
-      for (int s = 0; s < 2; ++s) {
-        const auto p = BarPieces(sec, s, row);
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
-      }
-    }
+    SectionHeadByCase(c, k, {v[0].Md, v[1].Md}, sec.SteelArea);
+    PlaceBarRows(c, "WDX_HGK34.PFM", sec, true);
     c.Place("WDX_HGK35.PFM");
-    both(10, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(11, "%6.3f", [&](int s) { return sec.NeutralAxis[s]; });
-    both(12, "%6.3f", [&](int s) { return sec.LeverArm[s]; });
-    both(13, "%8.3f", [&](int s) { return v[s].SigmaSe; });
-    both(14, "%6.3f", [&](int s) { return v[s].W; });
-    both(15, "%6.3f", [&](int s) { return sec.CrackLimit[s]; });
+    BothSides(c, 10, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    BothSides(c, 11, "%6.3f", [&](int s) { return sec.NeutralAxis[s]; });
+    BothSides(c, 12, "%6.3f", [&](int s) { return sec.LeverArm[s]; });
+    BothSides(c, 13, "%8.3f", [&](int s) { return v[s].SigmaSe; });
+    BothSides(c, 14, "%6.3f", [&](int s) { return v[s].W; });
+    BothSides(c, 15, "%6.3f", [&](int s) { return sec.CrackLimit[s]; });
     for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, CrackVerdict(v[s].W, sec.CrackLimit[s]));
 
     c.PlaceOnNewPage("WDX_HGK36.PFM");
     c.Field(0, BeamCheckCaseName(cs));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return v[s].Vd; });
-    both(13, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    both(14, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(15, "%6.3f", [&](int s) { return sec.BetaD[s]; });
-    both(16, "%6.3f", [&](int s) { return sec.BetaP[s]; });
-    both(17, "%6.3f", [&](int s) { return sec.BetaN[s]; });
-    both(18, "%6.3f", [&](int) { return fvcd; });
+    ShearSectionByCase(c, k, sec, {v[0].Vd, v[1].Vd}, fvcd);
     const bool stirrups = sec.StirrupSize != 0.0;
     if (stirrups) {
       c.Place("WDX_HGK37.PFM");
-      for (int s = 0; s < 2; ++s) {
-        c.Field(10 + 20 * s, Real("D%2.0f   ", sec.StirrupSize));
-        c.Field(11 + 20 * s, Real("%4.0f", sec.StirrupSpacing));
-        c.Field(12 + 20 * s, " mm ");
-      }
-      both(13, "%8.1f", [&](int) { return sec.StirrupArea; });
-      both(14, "%4.1f", [&](int) { return sec.StirrupAngle; });
+      StirrupsByCase(c, sec);
     }
     c.Place("WDX_HGK38.PFM");
-    both(10, "%8.3f", [&](int s) { return v[s].Vcd; });
-    both(11, "%8.3f", [&](int s) { return 0.7 * v[s].Vcd; });
+    BothSides(c, 10, "%8.3f", [&](int s) { return v[s].Vcd; });
+    BothSides(c, 11, "%8.3f", [&](int s) { return 0.7 * v[s].Vcd; });
     for (int s = 0; s < 2; ++s) ShearCrackFields(c, k, v[s], s, stirrups, "O.K.");
     if (k.ChlorideCheck != 0) {
       c.Place("WDX_HGK39.PFM");

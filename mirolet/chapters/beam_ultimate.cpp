@@ -8,6 +8,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -158,13 +159,12 @@ Status WriteBracketFigure(const std::filesystem::path& path, int dy) {
   return f.Commit();
 }
 
-// The head of a load-case table: the case name, the two factors, the rules
-// and the head row.
-std::vector<std::string> CaseTableHead(const char* subject) {
-  return {"  " + FieldMark(0, 27),
-          "                                    部材係数 γ$Sb$Z = " + FieldMark(1, 4) + " , 構造物係数 γ$Si$Z = " +
-              FieldMark(2, 4),
-          HeavyRule(0), RuledRow(subject, "上側", "下側"), HeavyRule(1)};
+// The head of a load-case table with the two factors under the case name.
+std::vector<std::string> FactoredCaseTableHead(const char* subject) {
+  std::vector<std::string> t = CaseTableHead(subject);
+  t.insert(t.begin() + 1, "                                    部材係数 γ$Sb$Z = " + FieldMark(1, 4) +
+                              " , 構造物係数 γ$Si$Z = " + FieldMark(2, 4));
+  return t;
 }
 
 }  // namespace
@@ -201,28 +201,24 @@ Status ReportGenerator::WriteBeamLimitStateChaptersExt() {
 
 // ---------------------------------------------------------------- chapters
 
+namespace {
+const char* const kUltimateFile = "WDX_081GK.PDT";
+const char* const kUltimateTitle = "梁－終局限界状態設計法";
+}  // namespace
+
 Status ReportGenerator::WriteBeamUltimateChapterByCase() {
-  if (auto s = WriteBeamUltimateTemplatesByCase(); !s) return s;
-  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamUltimateDataByCase(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamUltimateTemplatesByCase, kUltimateFile, kUltimateTitle,
+                               &ReportGenerator::WriteBeamUltimateDataByCase);
 }
 
 Status ReportGenerator::WriteBeamUltimateChapter() {
-  if (auto s = WriteBeamUltimateTemplates(); !s) return s;
-  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamUltimateData(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamUltimateTemplates, kUltimateFile, kUltimateTitle,
+                               &ReportGenerator::WriteBeamUltimateData);
 }
 
 Status ReportGenerator::WriteBeamUltimateChapterExt() {
-  if (auto s = WriteBeamUltimateTemplates(); !s) return s;
-  return WriteChapterFile("WDX_081GK.PDT", Sj("梁－終局限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
-    WriteBeamUltimateDataExt(c);
-    return {};
-  });
+  return WriteBeamCheckChapter(*this, &ReportGenerator::WriteBeamUltimateTemplates, kUltimateFile, kUltimateTitle,
+                               &ReportGenerator::WriteBeamUltimateDataExt);
 }
 
 Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
@@ -234,50 +230,49 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK00.PFM", bending); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(=1.3)")); !s) return s;
 
-  std::vector<std::string> t = CaseTableHead("    曲げに対する検討");
+  std::vector<std::string> t = FactoredCaseTableHead("    曲げに対する検討");
   AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
+               {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
+                FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9),
+                FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK02.PFM", t); !s) return s;
-
-  t = {RuledRow("    配筋$00        (鉄筋径と本数)", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-                FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)),
-       LightRule()};
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK03.PFM", t); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK03.PFM", CaseBarRowLines()); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
-           FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
-           FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6), FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9),
-           FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6), FieldRow("　  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
+                FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
+                FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6),
+                FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9), FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6),
+                FieldRow("　  検討結果の照査", 16, 4)},
+               RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK04.PFM", t); !s) return s;
 
-  t = CaseTableHead("    せん断に対する検討");
-  AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  β$Sd$Z", 15, 6), FieldRow("　  β$Sp$Z", 16, 6),
-           FieldRow("　  β$Sn$Z", 17, 6), FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6),
-           FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6)}, RowsEnd::kSeparator);
+  t = FactoredCaseTableHead("    せん断に対する検討");
+  std::vector<RuledRowText> shear = CaseShearSectionRows();
+  shear.push_back(FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6));
+  AddRuledRows(t, shear, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK05.PFM", t); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-          {{"  せん断補強鉄筋径       配置間隔", FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-            FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)},
-           FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8), FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
-           FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4), FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)}, RowsEnd::kSeparator);
+               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"), FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8),
+                FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
+                FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4),
+                FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK06.PFM", t); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-          {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), FieldRow("  せん断耐力              V$Syd$Z(kN)", 11, 9),
-           FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), FieldRow("  検討結果の照査", 13, 4),
-           FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
-           FieldRow("  検討結果の照査", 16, 4)}, RowsEnd::kHeavyRule);
+               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), FieldRow("  せん断耐力              V$Syd$Z(kN)", 11, 9),
+                FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), FieldRow("  検討結果の照査", 13, 4),
+                FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
+                FieldRow("  検討結果の照査", 16, 4)},
+               RowsEnd::kHeavyRule);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK07.PFM", t); !s) return s;
   return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 300);
 }
@@ -293,67 +288,49 @@ Status ReportGenerator::WriteBeamUltimateTemplates() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(1.3)")); !s) return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
 
-  static const char* const kRow = "3,3,3";
-  static const char* const kBorder = "0111,1111,1101";
-  static const char* const kWidths = "36,22,22";
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK02.PFM", "8,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "曲げに対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　            b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　            d    (mm),$11,$31", kBorder},
-                                       {kRow, "断面力の設計用値      M$Sd$Z(kN・m),$12,$32", kBorder},
-                                       {kRow, "必要鉄筋量            A$Ssn$Z (mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "部材係数　            γ$Sb$Z,$14,$34", kBorder},
-                                       {kRow, "構造物係数            γ$Si$Z,$15,$35", kBorder}});
+  if (auto s = WriteSideTable(d, "WDX_HGK02.PFM", "曲げに対する検討",
+                              {{"部 材 幅　            b    (mm)", 10},
+                               {"有効高さ　            d    (mm)", 11},
+                               {"断面力の設計用値      M$Sd$Z(kN・m)", 12},
+                               {"必要鉄筋量            A$Ssn$Z (mm$U2$Z)", 13},
+                               {"部材係数　            γ$Sb$Z", 14},
+                               {"構造物係数            γ$Si$Z", 15}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK03.PFM", "1,3,1,0", kWidths, {{kRow, "$00,$10,$30", kBorder}}); !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK04.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "使用鉄筋量            A$Ss$Z  (mm$U2$Z),$10,$30", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$11,$31", kBorder},
-                                       {kRow, "設計圧縮強度       f'$Scd$Z (N/mm$U2$Z),$12,$32", kBorder},
-                                       {kRow, "設計引張降伏強度     f$Syd$Z(N/mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "断面耐力の設計用値  M$Sud$Z (kN・m),$14,$34", kBorder},
-                                       {kRow, "γ$Si$Z・M$Sd$Z/M$Sud$Z,$15,$35", kBorder},
-                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
-                                      "0311,1311,1301");
+  if (auto s = WriteSideBarRowTable(d, "WDX_HGK03.PFM"); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK04.PFM", nullptr,
+                              {{"使用鉄筋量            A$Ss$Z  (mm$U2$Z)", 10},
+                               {"鉄 筋 比　         pw        ", 11},
+                               {"設計圧縮強度       f'$Scd$Z (N/mm$U2$Z)", 12},
+                               {"設計引張降伏強度     f$Syd$Z(N/mm$U2$Z)", 13},
+                               {"断面耐力の設計用値  M$Sud$Z (kN・m)", 14},
+                               {"γ$Si$Z・M$Sd$Z/M$Sud$Z", 15},
+                               {"検討結果の照査", 16}},
+                              true);
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK05.PFM", "14,3,1,0", kWidths,
-                                      {{"2,@,@", "$00,@,@", "0300,@,@"},
-                                       {kRow, "せん断に対する検討,上    側,下    側", "0313,1313,1303"},
-                                       {kRow, "部 材 幅　          b    (mm),$10,$30", kBorder},
-                                       {kRow, "有効高さ　          d    (mm),$11,$31", kBorder},
-                                       {kRow, "せん断力の設計用値    V$Sd$Z (kN),$12,$32", kBorder},
-                                       {kRow, "使用鉄筋量           A$Ss$Z  (mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "鉄 筋 比　         pw        ,$14,$34", kBorder},
-                                       {kRow, "β$Sd$Z,$15,$35", kBorder},
-                                       {kRow, "β$Sp$Z,$16,$36", kBorder},
-                                       {kRow, "β$Sn$Z,$17,$37", kBorder},
-                                       {kRow, "f'$Svcd$Z      (N/mm$U2$Z),$18,$38", kBorder},
-                                       {kRow, "f$Swyd$Z       (N/mm$U2$Z),$19,$39", kBorder},
-                                       {kRow, "部材係数　          γ$Sb$Z,$20,$40", kBorder},
-                                       {kRow, "構造物係数          γ$Si$Z,$21,$41", kBorder}});
+  std::vector<SideRow> shear = SideShearSectionRows();
+  shear.insert(shear.end(), {{"f$Swyd$Z       (N/mm$U2$Z)", 19},
+                             {"部材係数　          γ$Sb$Z", 20},
+                             {"構造物係数          γ$Si$Z", 21}});
+  if (auto s = WriteSideTable(d, "WDX_HGK05.PFM", "せん断に対する検討", shear); !s) return s;
+  if (auto s = WriteSideTable(d, "WDX_HGK06.PFM", nullptr,
+                              {{"せん断補強鉄筋径        配置間隔", 10},
+                               {"せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13},
+                               {"部材軸となす角度        α$Ss$Z (度)", 14},
+                               {"せん断補強筋の部材係数       γ$Sb$Z", 15},
+                               {"せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK06.PFM", "5,3,1,0", kWidths,
-                                      {{kRow, "せん断補強鉄筋径        配置間隔,$10,$30", kBorder},
-                                       {kRow, "せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z),$13,$33", kBorder},
-                                       {kRow, "部材軸となす角度        α$Ss$Z (度),$14,$34", kBorder},
-                                       {kRow, "せん断補強筋の部材係数       γ$Sb$Z,$15,$35", kBorder},
-                                       {kRow, "せん断補強筋のせん断耐力 V$Ssd$Z(kN),$16,$36", kBorder}});
-      !s)
-    return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK07.PFM", "7,3,1,0", kWidths,
-                                      {{kRow, "コンクリートのせん断耐力 V$Scd$Z(kN),$10,$30", kBorder},
-                                       {kRow, "せん断耐力の設計用値     V$Syd$Z(kN),$11,$31", kBorder},
-                                       {kRow, "γ$Si$Z・V$Sd$Z/V$Syd$Z,$12,$32", kBorder},
-                                       {kRow, "検討結果の照査,$13,$33", kBorder},
-                                       {kRow, "斜め圧縮破壊力        V$Swcd$Z (kN),$14,$34", kBorder},
-                                       {kRow, "γ$Si$Z・V$Sd$Z/V$Swcd$Z,$15,$35", kBorder},
-                                       {kRow, "検討結果の照査,$16,$36", kBorder}},
-                                      "0311,1311,1301");
+  if (auto s = WriteSideTable(d, "WDX_HGK07.PFM", nullptr,
+                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", 10},
+                               {"せん断耐力の設計用値     V$Syd$Z(kN)", 11},
+                               {"γ$Si$Z・V$Sd$Z/V$Syd$Z", 12},
+                               {"検討結果の照査", 13},
+                               {"斜め圧縮破壊力        V$Swcd$Z (kN)", 14},
+                               {"γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15},
+                               {"検討結果の照査", 16}},
+                              true);
       !s)
     return s;
   return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 0);
@@ -375,90 +352,63 @@ void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Section
   c.Place("WDX_HGK01.PFM");
   const double fcd = k.DesignStrength[0][0], fyd = k.DesignStrength[1][0], fvcd = k.DesignStrength[4][0];
   const double fwyd = k.StrengthLineValue;
-  for (int kind = 0; kind < 2; ++kind) {
-    int n = 0;
-    for (BeamMemberResult* m : r.PositionMembers[kind]) {
-      r.CurrentMember = m;
-      const std::string label = CheckPointLabel(kind, ++n);
-      const BeamSectionData sec = sectionOf(*m, kind);
-      double gi = 0;
+  ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
+    const std::string label = CheckPointLabel(kind, n);
+    const BeamSectionData sec = sectionOf(m, kind);
+    const UltimateSide u[2] = {OfMember(m, 0), OfMember(m, 1)};
+    double gi = 0;
 
-      c.PlaceOnNewPage("WDX_HGK02.PFM");
-      c.Field(0, label);
+    c.PlaceOnNewPage("WDX_HGK02.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      SectionHeadSide(c, k, s, u[s].Md, u[s].Asn);
+      c.Field(14 + f, Real("%4.2f", BendingMemberFactor(k, m.CaseCode[s])));
+      if (StructureFactorFor(k, m.CaseCode[s], gi)) c.Field(15 + f, Real("%4.2f", gi));
+    }
+    PlaceBarRows(c, "WDX_HGK03.PFM", sec, false);
+    c.Place("WDX_HGK04.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
+      c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
+      c.Field(12 + f, Real("%4.1f", fcd));
+      c.Field(13 + f, Real("%4.1f", fyd));
+      c.Field(14 + f, Real("%9.3f", u[s].Mud));
+      c.Field(15 + f, Real("%6.3f", u[s].BendRatio));
+      c.Field(16 + f, RatioVerdict(u[s].BendRatio));
+    }
+    c.Place("WDX_HGK99.PFM");
+    c.Place("WDX_HGK05.PFM");
+    c.Field(0, label);
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      ShearSectionSide(c, k, sec, s, u[s].Vd, fvcd);
+      c.Field(19 + f, Real("%6.1f", fwyd));
+      c.Field(20 + f, Real("%4.2f", ShearMemberFactor(k, m.ShearCaseCode[s])));
+      if (StructureFactorFor(k, m.ShearCaseCode[s], gi)) c.Field(21 + f, Real("%4.2f", gi));
+    }
+    if (sec.StirrupSize != 0.0) {
+      c.Place("WDX_HGK06.PFM");
       for (int s = 0; s < 2; ++s) {
         const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", u.Md));
-        c.Field(13 + f, Real("%8.1f", u.Asn));
-        c.Field(14 + f, Real("%4.2f", BendingMemberFactor(k, m->CaseCode[s])));
-        if (StructureFactorFor(k, m->CaseCode[s], gi)) c.Field(15 + f, Real("%4.2f", gi));
-      }
-      for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-        c.Place("WDX_HGK03.PFM");
-        c.Field(0, Sj(printdata::Format("配筋%2d        (鉄筋径と本数)", row + 1)));
-        for (int s = 0; s < 2; ++s) {
-          const auto p = BarPieces(sec, s, row);
-          c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
-        }
-      }
-      c.Place("WDX_HGK04.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
-        c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(12 + f, Real("%4.1f", fcd));
-        c.Field(13 + f, Real("%4.1f", fyd));
-        c.Field(14 + f, Real("%9.3f", u.Mud));
-        c.Field(15 + f, Real("%6.3f", u.BendRatio));
-        c.Field(16 + f, RatioVerdict(u.BendRatio));
-      }
-      c.Place("WDX_HGK99.PFM");
-      c.Place("WDX_HGK05.PFM");
-      c.Field(0, label);
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-        c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-        c.Field(12 + f, Real("%9.3f", u.Vd));
-        c.Field(13 + f, Real("%8.1f", sec.SteelArea[s]));
-        c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
-        c.Field(15 + f, Real("%6.3f", sec.BetaD[s]));
-        c.Field(16 + f, Real("%6.3f", sec.BetaP[s]));
-        c.Field(17 + f, Real("%6.3f", sec.BetaN[s]));
-        c.Field(18 + f, Real("%6.3f", fvcd));
-        c.Field(19 + f, Real("%6.1f", fwyd));
-        c.Field(20 + f, Real("%4.2f", ShearMemberFactor(k, m->ShearCaseCode[s])));
-        if (StructureFactorFor(k, m->ShearCaseCode[s], gi)) c.Field(21 + f, Real("%4.2f", gi));
-      }
-      if (sec.StirrupSize != 0.0) {
-        c.Place("WDX_HGK06.PFM");
-        for (int s = 0; s < 2; ++s) {
-          const int f = 20 * s;
-          c.Field(10 + f, Real("D%2.0f   ", sec.StirrupSize) + Real("%4.0f", sec.StirrupSpacing) + " mm ");
-          c.Field(13 + f, Real("%8.1f", sec.StirrupArea));
-          c.Field(14 + f, Real("%4.1f", sec.StirrupAngle));
-          c.Field(15 + f, Real("%4.2f", BendingMemberFactor(k, m->ShearCaseCode[s])));
-          c.Field(16 + f, Real("%9.3f", OfMember(*m, s).Vsd));
-        }
-      }
-      c.Place("WDX_HGK07.PFM");
-      for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        const UltimateSide u = OfMember(*m, s);
-        c.Field(10 + f, Real("%9.3f", u.Vcd));
-        c.Field(11 + f, Real("%9.3f", u.Vyd));
-        c.Field(12 + f, Real("%6.3f", u.ShearRatio));
-        c.Field(13 + f, RatioVerdict(u.ShearRatio));
-        c.Field(14 + f, Real("%9.3f", u.Vwcd));
-        c.Field(15 + f, Real("%6.3f", u.WebRatio));
-        c.Field(16 + f, RatioVerdict(u.WebRatio));
+        StirrupSide(c, sec, s);
+        c.Field(15 + f, Real("%4.2f", BendingMemberFactor(k, m.ShearCaseCode[s])));
+        c.Field(16 + f, Real("%9.3f", u[s].Vsd));
       }
     }
-  }
+    c.Place("WDX_HGK07.PFM");
+    for (int s = 0; s < 2; ++s) {
+      const int f = 20 * s;
+      c.Field(10 + f, Real("%9.3f", u[s].Vcd));
+      c.Field(11 + f, Real("%9.3f", u[s].Vyd));
+      c.Field(12 + f, Real("%6.3f", u[s].ShearRatio));
+      c.Field(13 + f, RatioVerdict(u[s].ShearRatio));
+      c.Field(14 + f, Real("%9.3f", u[s].Vwcd));
+      c.Field(15 + f, Real("%6.3f", u[s].WebRatio));
+      c.Field(16 + f, RatioVerdict(u[s].WebRatio));
+    }
+  });
 }
 
 }  // namespace
@@ -488,68 +438,41 @@ void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
     double gi = 0;
     StructureFactorFor(k, code, gi);
     UltimateSide u[2] = {OfCase(b, *ReportedFrame, cs, 0), OfCase(b, *ReportedFrame, cs, 1)};
-    auto both = [&](int field, const char* format, auto value) {
-      for (int s = 0; s < 2; ++s) c.Field(field + 20 * s, Real(format, value(s)));
-    };
 
     c.PlaceOnNewPage("WDX_HGK02.PFM");
     c.Field(0, BeamCheckCaseName(cs));
     c.Field(1, Real("%4.2f", BendingMemberFactor(k, code)));
     c.Field(2, Real("%4.2f", gi));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return u[s].Md; });
-    both(13, "%8.1f", [&](int s) { return u[s].Asn; });
-    for (int row = 0; row < sec.LargerArrangementCount() && row < 3; ++row) {
-      c.Place("WDX_HGK03.PFM");
-      c.Field(0, printdata::Format("%3d", row + 1));
-      for (int s = 0; s < 2; ++s) {
-        const auto p = BarPieces(sec, s, row);
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
-      }
-    }
+    SectionHeadByCase(c, k, {u[0].Md, u[1].Md}, {u[0].Asn, u[1].Asn});
+    PlaceBarRows(c, "WDX_HGK03.PFM", sec, true);
     c.Place("WDX_HGK04.PFM");
-    both(10, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    both(11, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(12, "%4.1f", [&](int) { return fcd; });
-    both(13, "%4.1f", [&](int) { return fyd; });
-    both(14, "%9.3f", [&](int s) { return u[s].Mud; });
-    both(15, "%6.3f", [&](int s) { return u[s].BendRatio; });
+    BothSides(c, 10, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
+    BothSides(c, 11, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    BothSides(c, 12, "%4.1f", [&](int) { return fcd; });
+    BothSides(c, 13, "%4.1f", [&](int) { return fyd; });
+    BothSides(c, 14, "%9.3f", [&](int s) { return u[s].Mud; });
+    BothSides(c, 15, "%6.3f", [&](int s) { return u[s].BendRatio; });
     for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].BendRatio));
 
     c.PlaceOnNewPage("WDX_HGK05.PFM");
     c.Field(0, BeamCheckCaseName(cs));
     c.Field(1, Real("%4.2f", ShearMemberFactor(k, code)));
     c.Field(2, Real("%4.2f", gi));
-    both(10, "%4.0f", [&](int) { return k.BeamWidth; });
-    both(11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-    both(12, "%9.3f", [&](int s) { return u[s].Vd; });
-    both(13, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    both(14, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    both(15, "%6.3f", [&](int s) { return sec.BetaD[s]; });
-    both(16, "%6.3f", [&](int s) { return sec.BetaP[s]; });
-    both(17, "%6.3f", [&](int s) { return sec.BetaN[s]; });
-    both(18, "%6.3f", [&](int) { return fvcd; });
-    both(19, "%6.1f", [&](int) { return fwyd; });
+    ShearSectionByCase(c, k, sec, {u[0].Vd, u[1].Vd}, fvcd);
+    BothSides(c, 19, "%6.1f", [&](int) { return fwyd; });
     if (sec.StirrupSize != 0.0) {
       c.Place("WDX_HGK06.PFM");
-      for (int s = 0; s < 2; ++s) {
-        c.Field(10 + 20 * s, Real("D%2.0f   ", sec.StirrupSize));
-        c.Field(11 + 20 * s, Real("%4.0f", sec.StirrupSpacing));
-        c.Field(12 + 20 * s, " mm ");
-      }
-      both(13, "%8.1f", [&](int) { return sec.StirrupArea; });
-      both(14, "%4.1f", [&](int) { return sec.StirrupAngle; });
-      both(15, "%4.2f", [&](int) { return BendingMemberFactor(k, code); });
-      both(16, "%9.3f", [&](int s) { return u[s].Vsd; });
+      StirrupsByCase(c, sec);
+      BothSides(c, 15, "%4.2f", [&](int) { return BendingMemberFactor(k, code); });
+      BothSides(c, 16, "%9.3f", [&](int s) { return u[s].Vsd; });
     }
     c.Place("WDX_HGK07.PFM");
-    both(10, "%9.3f", [&](int s) { return u[s].Vcd; });
-    both(11, "%9.3f", [&](int s) { return u[s].Vyd; });
-    both(12, "%6.3f", [&](int s) { return u[s].ShearRatio; });
+    BothSides(c, 10, "%9.3f", [&](int s) { return u[s].Vcd; });
+    BothSides(c, 11, "%9.3f", [&](int s) { return u[s].Vyd; });
+    BothSides(c, 12, "%6.3f", [&](int s) { return u[s].ShearRatio; });
     for (int s = 0; s < 2; ++s) c.Field(13 + 20 * s, RatioVerdict(u[s].ShearRatio));
-    both(14, "%9.3f", [&](int s) { return u[s].Vwcd; });
-    both(15, "%6.3f", [&](int s) { return u[s].WebRatio; });
+    BothSides(c, 14, "%9.3f", [&](int s) { return u[s].Vwcd; });
+    BothSides(c, 15, "%6.3f", [&](int s) { return u[s].WebRatio; });
     for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].WebRatio));
   }
 }

@@ -367,9 +367,7 @@ Status WriteBeamMemberForceTemplates(const ReportGenerator& r) {
           "0310,1310,1310,1310,1310,1310,1310,1301"));
     }
   }
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 }  // namespace

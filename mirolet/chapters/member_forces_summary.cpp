@@ -58,9 +58,7 @@ Status WriteSummaryTemplates(const ReportGenerator& r) {
        " 疲労限界状態 │ $30^^^^^^│ $31^^^^^^│ $32^^^^^^│ $33^^^^^^",
        "━━━━━━━┷━━━━━┷━━━━━┷━━━━━┷━━━━━",
        ""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void WriteSummaryData(const ReportGenerator& r, printdata::ChapterFile& c) {

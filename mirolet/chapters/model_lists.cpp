@@ -41,102 +41,100 @@ std::string KhMethodWord(int code) {
   return Sj(kWords[code]);
 }
 
+// One list of the model under its heading: the spacer on a new page (or on
+// the heading's page), the head template placed and kept as the head of
+// every page the rows run on to, then the spacer after the rows.
+template <class Rows>
+void ModelList(printdata::ChapterFile& c, const char* title, bool newPage, const char* head, Rows rows) {
+  c.Heading("M1", Sj(title));
+  if (newPage) {
+    c.PlaceOnNewPage("WDX_SGN99.PFM");
+  } else {
+    c.Place("WDX_SGN99.PFM");
+  }
+  c.Place(head);
+  c.PageHeader(head);
+  rows();
+  c.PageHeader("");
+  c.Place("WDX_SGN99.PFM");
+}
+
 }  // namespace
 
 void WriteNodeList(const ReportGenerator& r, printdata::ChapterFile& c) {
   static const DatalistModel kEmpty;
   const DatalistModel& m = r.Model != nullptr ? *r.Model : kEmpty;
-  c.Heading("M1", Sj("節点座標入力リスト"));
-  c.PlaceOnNewPage("WDX_SGN99.PFM");
-  c.Place("WDX_SGN06.PFM");
-  c.PageHeader("WDX_SGN06.PFM");
-  for (std::size_t i = 0; i < m.Nodes.size(); i += 2) {
-    c.Place("WDX_SGN07.PFM");
-    for (std::size_t k = 0; k < 2 && i + k < m.Nodes.size(); ++k) {
-      const DatalistNode& n = m.Nodes[i + k];
-      const int f = 4 * static_cast<int>(k);
-      c.Field(f, Format("%3d", n.Number + 1));
-      for (int a = 0; a < 3; ++a) c.Field(f + 1 + a, Real("%8.3f", n.Coordinate[a]));
+  ModelList(c, "節点座標入力リスト", true, "WDX_SGN06.PFM", [&] {
+    for (std::size_t i = 0; i < m.Nodes.size(); i += 2) {
+      c.Place("WDX_SGN07.PFM");
+      for (std::size_t k = 0; k < 2 && i + k < m.Nodes.size(); ++k) {
+        const DatalistNode& n = m.Nodes[i + k];
+        const int f = 4 * static_cast<int>(k);
+        c.Field(f, Format("%3d", n.Number + 1));
+        for (int a = 0; a < 3; ++a) c.Field(f + 1 + a, Real("%8.3f", n.Coordinate[a]));
+      }
     }
-  }
-  c.PageHeader("");
-  c.Place("WDX_SGN99.PFM");
-  c.Heading("M1", Sj("結合条件"));
-  c.Place("WDX_SGN99.PFM");
-  c.Place("WDX_SGN10.PFM");
-  c.PageHeader("WDX_SGN10.PFM");
-  for (std::size_t i = 0; i < m.Nodes.size(); ++i) {
-    if (m.Nodes[i].Fixity[0] == 3) continue;
-    c.Place("WDX_SGN11.PFM");
-    c.Field(0, Format("%3d", static_cast<int>(i) + 1));
-    c.Field(1, JointWord(m.Nodes[i]));
-  }
-  c.PageHeader("");
-  c.Place("WDX_SGN99.PFM");
+  });
+  ModelList(c, "結合条件", false, "WDX_SGN10.PFM", [&] {
+    for (std::size_t i = 0; i < m.Nodes.size(); ++i) {
+      if (m.Nodes[i].Fixity[0] == 3) continue;
+      c.Place("WDX_SGN11.PFM");
+      c.Field(0, Format("%3d", static_cast<int>(i) + 1));
+      c.Field(1, JointWord(m.Nodes[i]));
+    }
+  });
 }
 
 void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
   static const DatalistModel kEmpty;
   const DatalistModel& m = r.Model != nullptr ? *r.Model : kEmpty;
-  c.Heading("M1", Sj("部材諸元リスト"));
-  c.PlaceOnNewPage("WDX_SGN99.PFM");
-  c.Place("WDX_SGN13.PFM");
-  c.PageHeader("WDX_SGN13.PFM");
   auto constant = [](double x, int n) {
     return n != 0 ? MantissaText("%5.3f", x, n) : Real("       %5.3f", x);
   };
-  for (std::size_t p = 0; p < m.Members.size(); ++p) {
-    const DatalistMember& mb = m.Members[p];
-    c.Place("WDX_SGN14.PFM");
-    c.Field(1, Format("%3d", static_cast<int>(p) + 1));
-    c.Field(2, Format("%3d", mb.NodeI + 1));
-    c.Field(3, Format("%3d", mb.NodeJ + 1));
-    c.Field(4, MantissaText("%3.1f", mb.ElasticModulus, mb.ExponentE));
-    c.Field(5, constant(mb.Area, mb.ExponentA));
-    c.Field(6, constant(mb.Inertia, mb.ExponentI));
-  }
-  c.PageHeader("");
-  c.Place("WDX_SGN99.PFM");
-  c.Heading("M1", Sj("水平方向地盤反力バネ係数リスト"));
-  c.PlaceOnNewPage("WDX_SGN99.PFM");
-  c.Place("WDX_SGN16.PFM");
-  c.PageHeader("WDX_SGN16.PFM");
-  for (std::size_t p = 0; p < m.Members.size(); ++p) {
-    const DatalistMember& mb = m.Members[p];
-    if (!(mb.SpringKh > 0.0)) continue;
-    c.Place("WDX_SGN17.PFM");
-    c.Field(1, Format("%3d", static_cast<int>(p) + 1));
-    c.Field(10, KhMethodWord(mb.KhMethod));
-    c.Field(2, Real("%5.1f", mb.NValue));
-    c.Field(6, Real("%8.1f", mb.E0Value));
-    c.Field(3, MantissaText("%5.3f", mb.SpringKh, mb.ExponentKh));
-    if (mb.SpringKh != mb.SpringIn) {
-      c.Field(4, MantissaText("%5.3f", mb.SpringIn, mb.ExponentIn));
-      c.Field(5, MantissaText("%5.3f", mb.SpringOut, mb.ExponentOut));
-    } else {
-      c.Field(4, Sj("─────"));
-      c.Field(5, Sj("─────"));
+  ModelList(c, "部材諸元リスト", true, "WDX_SGN13.PFM", [&] {
+    for (std::size_t p = 0; p < m.Members.size(); ++p) {
+      const DatalistMember& mb = m.Members[p];
+      c.Place("WDX_SGN14.PFM");
+      c.Field(1, Format("%3d", static_cast<int>(p) + 1));
+      c.Field(2, Format("%3d", mb.NodeI + 1));
+      c.Field(3, Format("%3d", mb.NodeJ + 1));
+      c.Field(4, MantissaText("%3.1f", mb.ElasticModulus, mb.ExponentE));
+      c.Field(5, constant(mb.Area, mb.ExponentA));
+      c.Field(6, constant(mb.Inertia, mb.ExponentI));
     }
-  }
-  c.PageHeader("");
-  c.Place("WDX_SGN99.PFM");
-  c.Heading("M1", Sj("特性値リスト"));
-  c.PlaceOnNewPage("WDX_SGN99.PFM");
-  c.Place("WDX_SGN19.PFM");
-  c.PageHeader("WDX_SGN19.PFM");
-  for (std::size_t p = 0; p < m.Members.size(); ++p) {
-    const DatalistMember& mb = m.Members[p];
-    if (!(mb.SpringKh > 0.0)) continue;
-    c.Place("WDX_SGN20.PFM");
-    c.Field(0, Format("%3d", static_cast<int>(p) + 1));
-    if (mb.Beta[0] != mb.Beta[1]) {
-      c.Field(1, Real("%8.6f", mb.Beta[0]) + " / " + Real("%8.6f", mb.Beta[1]));
-    } else {
-      c.Field(1, Real("%8.6f", mb.Beta[0]));
+  });
+  ModelList(c, "水平方向地盤反力バネ係数リスト", true, "WDX_SGN16.PFM", [&] {
+    for (std::size_t p = 0; p < m.Members.size(); ++p) {
+      const DatalistMember& mb = m.Members[p];
+      if (!(mb.SpringKh > 0.0)) continue;
+      c.Place("WDX_SGN17.PFM");
+      c.Field(1, Format("%3d", static_cast<int>(p) + 1));
+      c.Field(10, KhMethodWord(mb.KhMethod));
+      c.Field(2, Real("%5.1f", mb.NValue));
+      c.Field(6, Real("%8.1f", mb.E0Value));
+      c.Field(3, MantissaText("%5.3f", mb.SpringKh, mb.ExponentKh));
+      if (mb.SpringKh != mb.SpringIn) {
+        c.Field(4, MantissaText("%5.3f", mb.SpringIn, mb.ExponentIn));
+        c.Field(5, MantissaText("%5.3f", mb.SpringOut, mb.ExponentOut));
+      } else {
+        c.Field(4, Sj("─────"));
+        c.Field(5, Sj("─────"));
+      }
     }
-  }
-  c.PageHeader("");
-  c.Place("WDX_SGN99.PFM");
+  });
+  ModelList(c, "特性値リスト", true, "WDX_SGN19.PFM", [&] {
+    for (std::size_t p = 0; p < m.Members.size(); ++p) {
+      const DatalistMember& mb = m.Members[p];
+      if (!(mb.SpringKh > 0.0)) continue;
+      c.Place("WDX_SGN20.PFM");
+      c.Field(0, Format("%3d", static_cast<int>(p) + 1));
+      if (mb.Beta[0] != mb.Beta[1]) {
+        c.Field(1, Real("%8.6f", mb.Beta[0]) + " / " + Real("%8.6f", mb.Beta[1]));
+      } else {
+        c.Field(1, Real("%8.6f", mb.Beta[0]));
+      }
+    }
+  });
 }
 
 }  // namespace dravik::mirolet

@@ -89,9 +89,7 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK07.PFM", {"───────┼──┼─────────┼─────────"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK08.PFM", {"━━━━━━━┷━━┷━━━━━━━━━┷━━━━━━━━━", "", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK99.PFM", {""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool shear) {

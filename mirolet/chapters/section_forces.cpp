@@ -61,9 +61,7 @@ Status WriteSectionForceTemplates(const ReportGenerator& r) {
   done.push_back(WriteTableTemplateUtf8(d, "WDX_JBK14.PFM", "1,5,7,0", "10,12,12,12,6",
                                         {{"1,1,1,1,3", "$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,0000"}},
                                         "1110,1110,1110,1110,0000"));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void WriteSectionForceData(ReportGenerator& r, printdata::ChapterFile& c, int a) {

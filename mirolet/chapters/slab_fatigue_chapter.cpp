@@ -201,9 +201,7 @@ Status ReportGenerator::WriteSlabFatigueTemplates() {
       d, "WDX_GKH23.PFM",
       {"      安全性の照査", "", "        $00^^・$01^^^^^ / $02^^^^^        = $03^^^$04 1.0  ・・・$05", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH99.PFM", {""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {

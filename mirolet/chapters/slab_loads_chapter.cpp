@@ -179,9 +179,7 @@ Status ReportGenerator::WriteSlabLoadsTemplates() {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP24.PFM",
                                        {"    $10^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", "", "                      載荷できない",
                                         "                        $04^^^ (kN/m$U2$Z)", "", ""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {

@@ -164,9 +164,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
                                          {kRow, "検討結果の照査,$19,$39,$59,$79", kBorder}},
                                         "0310,1311,1311,1311,1301"));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKS99.PFM", {""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {

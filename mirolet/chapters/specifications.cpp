@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/cp932_text.h"
@@ -123,9 +125,7 @@ Status WriteSpecificationTemplates(const ReportGenerator& r) {
       d, "WDX_SGN21.PFM",
       {"      ├──┼────────────────────┤", "      │ $00│           $01^^^^^ / $02^^^^^          │"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_SGN22.PFM", {"      └──┴────────────────────┘", ""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 Status WriteLoadListTemplates(const ReportGenerator& r) {
@@ -149,9 +149,7 @@ Status WriteLoadListTemplates(const ReportGenerator& r) {
                                         {{"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"}},
                                         "1111,1111,1111,1111"));
   done.push_back(WriteTextTemplateUtf8(d, "QNB_GLT08.PFM", {"                        鉛直方向↓ + 、 水平方向→ +", ""}));
-  for (Status& s : done)
-    if (!s) return s;
-  return {};
+  return FirstFailure(done);
 }
 
 void WriteSpecificationConstants(const ReportGenerator& r, printdata::ChapterFile& c) {
@@ -211,6 +209,25 @@ void WriteSpecificationConstants(const ReportGenerator& r, printdata::ChapterFil
   }
 }
 
+namespace {
+
+// The column head of a load table, placed under its title and again as the
+// head of every page the table runs on to: the first column's "<what>番号"
+// over two lines on the first page, on one line on the others; then the
+// other columns' texts by field (UTF-8).
+void LoadTableHead(printdata::ChapterFile& c, const char* name, const std::string& what,
+                   std::initializer_list<std::pair<int, const char*>> columns) {
+  c.Place(name);
+  c.Field(1, Sj(what));
+  c.Field(5, Sj("番号"));
+  for (const auto& [field, text] : columns) c.Field(field, Sj(text));
+  c.PageHeader(name);
+  c.Field(1, Sj(what + "番号"));
+  for (const auto& [field, text] : columns) c.Field(field, Sj(text));
+}
+
+}  // namespace
+
 void WriteLoadList(ReportGenerator& r, printdata::ChapterFile& c, int i, bool figure) {
   c.Heading("M2", r.Labels[kBeamCaseLabelSlot + i]);
   if (r.FigureIndex != 0) {
@@ -224,23 +241,8 @@ void WriteLoadList(ReportGenerator& r, printdata::ChapterFile& c, int i, bool fi
   if (nodes != 0) {
     c.Place("QNB_GLT02.PFM");
     c.Field(0, Sj("集中荷重"));
-    c.Place("QNB_GLT03.PFM");
-    c.Field(1, Sj("節点"));
-    c.Field(5, Sj("番号"));
-    c.Field(2, Sj("鉛  直  力"));
-    c.Field(3, Sj("水  平  力"));
-    c.Field(4, Sj("モーメント"));
-    c.Field(6, "(kN)");
-    c.Field(7, "(kN)");
-    c.Field(8, Sj("(kN・m)"));
-    c.PageHeader("QNB_GLT03.PFM");
-    c.Field(1, Sj("節点番号"));
-    c.Field(2, Sj("鉛  直  力"));
-    c.Field(3, Sj("水  平  力"));
-    c.Field(4, Sj("モーメント"));
-    c.Field(6, "(kN)");
-    c.Field(7, "(kN)");
-    c.Field(8, Sj("(kN・m)"));
+    LoadTableHead(c, "QNB_GLT03.PFM", "節点",
+                  {{2, "鉛  直  力"}, {3, "水  平  力"}, {4, "モーメント"}, {6, "(kN)"}, {7, "(kN)"}, {8, "(kN・m)"}});
     for (std::size_t p = 0; p < m.Nodes.size(); ++p) {
       const DatalistNode& node = m.Nodes[p];
       if (node.HorizontalLoad[i] == 0.0 && node.VerticalLoad[i] == 0.0) continue;
@@ -255,21 +257,8 @@ void WriteLoadList(ReportGenerator& r, printdata::ChapterFile& c, int i, bool fi
   if (members != 0) {
     c.Place("QNB_GLT02.PFM");
     c.Field(0, Sj("等変分布荷重"));
-    c.Place("QNB_GLT06.PFM");
-    c.Field(1, Sj("部材"));
-    c.Field(5, Sj("番号"));
-    c.Field(2, Sj("荷重種類"));
-    c.Field(3, Sj("i端側荷重"));
-    c.Field(4, Sj("j端側荷重"));
-    c.Field(7, "(kN/m)");
-    c.Field(8, "(kN/m)");
-    c.PageHeader("QNB_GLT06.PFM");
-    c.Field(1, Sj("部材番号"));
-    c.Field(2, Sj("荷重種類"));
-    c.Field(3, Sj("i端側荷重"));
-    c.Field(4, Sj("j端側荷重"));
-    c.Field(7, "(kN/m)");
-    c.Field(8, "(kN/m)");
+    LoadTableHead(c, "QNB_GLT06.PFM", "部材",
+                  {{2, "荷重種類"}, {3, "i端側荷重"}, {4, "j端側荷重"}, {7, "(kN/m)"}, {8, "(kN/m)"}});
     for (std::size_t p = 0; p < m.Members.size(); ++p) {
       const DatalistMember& mb = m.Members[p];
       auto row = [&](const char* kind, double vi, double vj) {

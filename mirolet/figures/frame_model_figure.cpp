@@ -12,6 +12,7 @@
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
 #include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 
 namespace dravik::mirolet {
@@ -152,12 +153,7 @@ Status ReportGenerator::WriteFrameModelFigure() {
   ModelMemberCount = memberCount;
 
   // 3. Frame and title.
-  f.Line(100, 300, 4000, 300, 0, 3);
-  f.Line(4000, 300, 4000, 6200, 0, 3);
-  f.Line(4000, 6200, 100, 6200, 0, 3);
-  f.Line(100, 6200, 100, 300, 0, 3);
-  f.Line(100, 500, 4000, 500, 0, 3);
-  f.Text(300, 460, 120, 120, 0, 2, Sj("《 解 析 モ デ ル 図 》"));
+  DrawFrameWithTitleBand(f, Sj("《 解 析 モ デ ル 図 》"));
 
   // 4, 5. The model window over the member ends, fitted to the box.
   FigXMin = FigYMin = 999.9;

@@ -12,6 +12,7 @@
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
 #include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 
 namespace dravik::mirolet {
@@ -55,12 +56,7 @@ Status ReportGenerator::WriteLoadFigure(int n) {
   printdata::FigureFile f(ProgramFile(printdata::LoadFigureName(n)));
   f.NameLine(Format("zm_fld%d.pzk", n + 1) + Sj("    荷重図"));
   f.SizeLine("46  64");
-  f.Line(100, 300, 4000, 300, 0, 3);
-  f.Line(4000, 300, 4000, 6200, 0, 3);
-  f.Line(4000, 6200, 100, 6200, 0, 3);
-  f.Line(100, 6200, 100, 300, 0, 3);
-  f.Line(100, 500, 4000, 500, 0, 3);
-  f.Text(300, 460, 120, 120, 0, 2, Sj("《 荷 重 図 》  ") + Labels[kBeamCaseLabelSlot + n]);
+  DrawFrameWithTitleBand(f, Sj("《 荷 重 図 》  ") + Labels[kBeamCaseLabelSlot + n]);
 
   const int nodes = std::min(ModelNodeCount, kModelTableSize);
   auto scaled = [this](double load) { return TruncToInt(load * FigLoadScale); };

@@ -13,6 +13,7 @@
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
 #include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 
 namespace dravik::mirolet {
@@ -111,12 +112,7 @@ Status ReportGenerator::WriteLoadSharingFigure() {
   f.NameLine(Sj("ZM_HKB.PZK   梁の荷重分担域図"));
   f.SizeLine("46 65");
   FitFigureScale(true);
-  f.Line(100, 300, 4000, 300, 0, 3);
-  f.Line(4000, 300, 4000, 6200, 0, 3);
-  f.Line(4000, 6200, 100, 6200, 0, 3);
-  f.Line(100, 6200, 100, 300, 0, 3);
-  f.Line(300, 300, 300, 6200, 0, 3);
-  f.Text(260, 6100, 120, 120, 90, 2, Sj("〔梁の荷重分担域図〕"));
+  DrawFrameWithTitleColumn(f, Sj("〔梁の荷重分担域図〕"));
   DrawSlabPlan(f, false);
 
   // Without a beam line the plan stands alone.
@@ -126,7 +122,6 @@ Status ReportGenerator::WriteLoadSharingFigure() {
   const double s = FigScale;
   auto fx = [&](double x) { return 1000 + TruncToInt((x - FigXMin) * s); };
   auto fy = [&](double y) { return 5000 - TruncToInt((y - FigYMin) * s); };
-  auto line = [&f](int x1, int y1, int x2, int y2) { f.Line(x1, y1, x2, y2, 0, 2); };
   const bool vertical = Conditions.LeftRightLabels != 0;
   const double B = CurrentShgnMember->PlanPosition[vertical ? 0 : 1];
   double Q = 0.0;
@@ -137,48 +132,29 @@ Status ReportGenerator::WriteLoadSharingFigure() {
     for (int side = 0; side < 2; ++side) {
       const double Wd = ShgnHead.SlabSpan[side];
       const double sigma = side == 0 ? 1.0 : -1.0;  // side 0 toward smaller plan coordinates
-      if (vertical) {
-        const int xb = fx(B), t = fy(Q), w = fy(end);
-        if (L > Wd) {
-          const int X = fx(B - sigma * Wd / 2), ya = fy(Q + Wd / 2), yb = fy(end - Wd / 2);
-          line(xb, t, X, ya);
-          line(X, ya, X, yb);
-          line(X, yb, xb, w);
-          HatchArea(f, true, 4, {xb, t}, {xb, w}, {X, ya}, {X, yb});
-          const int Fx = fx(B - sigma * Wd);
-          line(Fx, t, X, ya);
-          line(X, yb, Fx, w);
-        } else {
-          const int X = fx(B - sigma * L / 2), ya = fy(Q + L / 2);
-          line(xb, t, X, ya);
-          line(X, ya, xb, w);
-          HatchArea(f, true, 3, {xb, t}, {xb, w}, {X, ya}, {});
-          const int Fx = fx(B - sigma * Wd), V = fx(B - sigma * (Wd - L / 2));
-          line(X, ya, V, ya);
-          line(Fx, t, V, ya);
-          line(V, ya, Fx, w);
-        }
+      // The beam line runs along y in a vertical plan, along x otherwise: a
+      // point is given along the beam line and across it.
+      auto at = [&](double along, double across) {
+        return vertical ? P{fx(across), fy(along)} : P{fx(along), fy(across)};
+      };
+      auto line = [&f](P a, P b) { f.Line(a.x, a.y, b.x, b.y, 0, 2); };
+      const P base0 = at(Q, B), base1 = at(end, B), far0 = at(Q, B - sigma * Wd), far1 = at(end, B - sigma * Wd);
+      if (L > Wd) {
+        const P apex0 = at(Q + Wd / 2, B - sigma * Wd / 2), apex1 = at(end - Wd / 2, B - sigma * Wd / 2);
+        line(base0, apex0);
+        line(apex0, apex1);
+        line(apex1, base1);
+        HatchArea(f, vertical, 4, base0, base1, apex0, apex1);
+        line(far0, apex0);
+        line(apex1, far1);
       } else {
-        const int yl = fy(B), xa = fx(Q), xe = fx(end);
-        if (L > Wd) {
-          const int y1 = fy(B - sigma * Wd / 2), X = fx(Q + Wd / 2), V = fx(end - Wd / 2);
-          line(xa, yl, X, y1);
-          line(X, y1, V, y1);
-          line(V, y1, xe, yl);
-          HatchArea(f, false, 4, {xa, yl}, {xe, yl}, {X, y1}, {V, y1});
-          const int H = fy(B - sigma * Wd);
-          line(xa, H, X, y1);
-          line(V, y1, xe, H);
-        } else {
-          const int y1 = fy(B - sigma * L / 2), X = fx(Q + L / 2);
-          line(xa, yl, X, y1);
-          line(X, y1, xe, yl);
-          HatchArea(f, false, 3, {xa, yl}, {xe, yl}, {X, y1}, {});
-          const int H = fy(B - sigma * Wd), U = fy(B - sigma * (Wd - L / 2));
-          line(X, y1, X, U);
-          line(xa, H, X, U);
-          line(X, U, xe, H);
-        }
+        const P apex = at(Q + L / 2, B - sigma * L / 2), foot = at(Q + L / 2, B - sigma * (Wd - L / 2));
+        line(base0, apex);
+        line(apex, base1);
+        HatchArea(f, vertical, 3, base0, base1, apex, {});
+        line(apex, foot);
+        line(far0, foot);
+        line(foot, far1);
       }
     }
     Q = end;

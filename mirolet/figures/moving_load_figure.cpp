@@ -17,6 +17,7 @@
 #include "common/batch_helpers.h"
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -56,13 +57,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       g < 2 * supports ? Format("%s %d - %s", PositionLabels[0].c_str(), g / 2 + 1, Sj(g % 2 == 0 ? "左" : "右").c_str())
                        : Format("%s %d", PositionLabels[1].c_str(), g - 2 * supports + 1);
   const std::string load = (effect != nullptr ? effect->Label : std::string()) + " - " + DirectionLabels[d];
-  f.Line(100, 300, 4000, 300, 0, 3);
-  f.Line(4000, 300, 4000, 6200, 0, 3);
-  f.Line(4000, 6200, 100, 6200, 0, 3);
-  f.Line(100, 6200, 100, 300, 0, 3);
-  f.Line(300, 300, 300, 6200, 0, 3);
-  f.Text(260, 6100, 120, 120, 90, 2,
-         Sj(shear ? "〔せん断力 - " : "〔曲げモーメント - ") + section + Sj("〕") + load);
+  DrawFrameWithTitleColumn(f, Sj(shear ? "〔せん断力 - " : "〔曲げモーメント - ") + section + Sj("〕") + load);
   f.Line(500, 5700, 3900, 5700, 0, 3);
   f.Line(2200, 5700, 2200, 550, 1, 3);
 

@@ -13,6 +13,7 @@
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
 #include "mirolet/figures/beam_figure_helpers.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 
 namespace dravik::mirolet {
@@ -42,34 +43,28 @@ void Segment(printdata::FigureFile& f, const std::optional<Point>& a, const std:
   if (a && b) f.Line(a->x, a->y, b->x, b->y, kind, pen);
 }
 
+// A legend box of the vertical text: the kind's name and unit in two
+// columns from `top` down, a rule 380 below `top` and under it a sample of
+// the curve's line (kind and pen).
+void Legend(printdata::FigureFile& f, int top, const char* name, const char* unit, int kind, int pen) {
+  f.Text(390, top - 20, 70, 70, 90, 2, Sj(name));
+  f.Text(460, top - 20, 70, 70, 90, 2, Sj(unit));
+  f.Line(320, top, 320, top - 600, 0, 2);
+  f.Line(460, top, 460, top - 600, 0, 2);
+  f.Line(320, top, 460, top, 0, 2);
+  f.Line(320, top - 600, 460, top - 600, 0, 2);
+  f.Line(320, top - 380, 460, top - 380, 0, 2);
+  f.Line(390, top - 420, 390, top - 560, kind, pen);
+}
+
 void WriteFrameAndLegends(printdata::FigureFile& f, const std::string& caseLabel) {
-  f.Line(100, 300, 4000, 300, 0, 3);
-  f.Line(4000, 300, 4000, 6200, 0, 3);
-  f.Line(4000, 6200, 100, 6200, 0, 3);
-  f.Line(100, 6200, 100, 300, 0, 3);
-  f.Line(300, 300, 300, 6200, 0, 3);
-  f.Text(260, 6100, 120, 120, 90, 2, Sj("〔上部工〕") + caseLabel);
+  DrawFrameWithTitleColumn(f, Sj("〔上部工〕") + caseLabel);
   f.Line(500, 5050, 3900, 5050, 0, 3);
   f.Line(500, 5700, 3900, 5700, 0, 3);
   f.Line(2200, 5700, 2200, 550, 1, 3);
-  // Moment legend, solid line sample.
-  f.Text(390, 5500, 70, 70, 90, 2, Sj("モーメント"));
-  f.Text(460, 5500, 70, 70, 90, 2, Sj(" M (kN・m)"));
-  f.Line(320, 5520, 320, 4920, 0, 2);
-  f.Line(460, 5520, 460, 4920, 0, 2);
-  f.Line(320, 5520, 460, 5520, 0, 2);
-  f.Line(320, 4920, 460, 4920, 0, 2);
-  f.Line(320, 5140, 460, 5140, 0, 2);
-  f.Line(390, 5100, 390, 4960, 0, 6);
-  // Shear legend, dashed line sample.
-  f.Text(390, 6150, 70, 70, 90, 2, Sj(" せん断力 "));
-  f.Text(460, 6150, 70, 70, 90, 2, Sj("  S ( kN )"));
-  f.Line(320, 6170, 320, 5570, 0, 2);
-  f.Line(460, 6170, 460, 5570, 0, 2);
-  f.Line(320, 6170, 460, 6170, 0, 2);
-  f.Line(320, 5570, 460, 5570, 0, 2);
-  f.Line(320, 5790, 460, 5790, 0, 2);
-  f.Line(390, 5750, 390, 5610, 1, 2);
+  // Moment legend, solid line sample; shear legend, dashed line sample.
+  Legend(f, 5520, "モーメント", " M (kN・m)", 0, 6);
+  Legend(f, 6170, " せん断力 ", "  S ( kN )", 1, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "common/batch_helpers.h"
 #include "common/cp932_text.h"
+#include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -47,12 +48,7 @@ Status ReportGenerator::WriteSlabPlanFigure() {
 }
 
 void ReportGenerator::WriteSlabPlanFrame(printdata::FigureFile& figure) const {
-  figure.Line(100, 300, 4000, 300, 0, 3);
-  figure.Line(4000, 300, 4000, 6200, 0, 3);
-  figure.Line(4000, 6200, 100, 6200, 0, 3);
-  figure.Line(100, 6200, 100, 300, 0, 3);
-  figure.Line(300, 300, 300, 6200, 0, 3);
-  figure.Text(260, 6100, 120, 120, 90, 2, Sj("〔床版形状図〕"));
+  DrawFrameWithTitleColumn(figure, Sj("〔床版形状図〕"));
 }
 
 void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) const {
