@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/main/page_binding.h"
 #include "kelvane/ui/main/status_help.h"
 #include "platform/basic_numbers.h"
@@ -10,16 +11,6 @@
 namespace dravik::kelvane::ui {
 
 namespace {
-
-void Enable(QWidget* widget, bool enabled) {
-  if (widget) widget->setEnabled(enabled);
-}
-
-void HideAndDisable(QWidget* widget) {
-  if (!widget) return;
-  widget->hide();
-  widget->setEnabled(false);
-}
 
 constexpr const char* kCopyQuestion = "全部の外力データを現在表示している外力データでコピーします\rよろしいですか？";
 constexpr const char* kCopyTitle = "データのコピー";

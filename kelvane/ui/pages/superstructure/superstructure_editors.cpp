@@ -5,6 +5,7 @@
 // with its text and leaves the cell as it was.
 
 #include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/superstructure/superstructure_page.h"
 
@@ -22,11 +23,6 @@ QString StartingText(int key, const QString& cell) {
   if ((key >= '0' && key <= '9') || key == '-' || key == '.') return QString(QChar(key));
   if (key == 13) return cell;
   return {};
-}
-
-void Close(TextBox* editor) {
-  editor->hide();
-  editor->setEnabled(false);
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ void SuperstructurePage::ShapeEditorLostFocus(int i) {
     grid->SetTextMatrix(shapeOpen_.row, shapeOpen_.col, ShapeCellText(text));
   }
   EnterCommitted = 0;
-  Close(editor);
+  HideAndDisable(editor);
 }
 
 // ---- Slab self-weight grid -------------------------------------------------------------------------
@@ -178,7 +174,7 @@ void SuperstructurePage::SlabWeightEditorLostFocus() {
     WriteTable(*grid, table);
   }
   EnterCommitted = 0;
-  Close(Txt_gm100);
+  HideAndDisable(Txt_gm100);
   DrawSuperstructureSectionFigure(-1);
   DrawSlabWeightFigure();
 }
@@ -238,7 +234,7 @@ void SuperstructurePage::RebarEditorLostFocus(int i) {
     grid->SetTextMatrix(o, 1, RebarCellText(text));
   }
   EnterCommitted = 0;
-  Close(editor);
+  HideAndDisable(editor);
   CellTable table = TableOf(*grid);
   CompactRebarCountGrid(table);
   WriteTable(*grid, table);
