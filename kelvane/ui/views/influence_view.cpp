@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/views/influence_extents.h"
 #include "kelvane/ui/views/influence_painting.h"
@@ -336,13 +337,7 @@ void InfluenceView::PointStepClick(int index) {
   const int a = index < 4 ? 1 : 2;
   const int count = Cmb_gm52[static_cast<std::size_t>(a)]->count();
   if (count < 1) return;  // nothing to step through
-  int k = Selection.InfluenceSelectorIndex[static_cast<std::size_t>(a)];
-  switch (index % 4) {
-    case 0: k = 0; break;
-    case 1: k = k - 1 < 0 ? 0 : k - 1; break;
-    case 2: k = k + 1 > count - 1 ? count - 1 : k + 1; break;
-    default: k = count - 1; break;
-  }
+  int k = SteppedPosition(index % 4, Selection.InfluenceSelectorIndex[static_cast<std::size_t>(a)], count);
   if (k > count - 1) k = count - 1;
   Select(a, k);
 }

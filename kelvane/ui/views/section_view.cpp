@@ -1,6 +1,7 @@
 #include "kelvane/ui/views/section_view.h"
 
 #include "kelvane/common/str_tool.h"
+#include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/views/navigation_controls.h"
 
@@ -171,23 +172,8 @@ void SectionView::RowListClick() {
 void SectionView::StepButtonClick(int index) {
   const int count = Cmb_gm60->count();
   if (count < 1) return;  // nothing to step through
-  int next = SectionRowIndex;
-  switch (index) {
-    case 0:
-      next = 0;
-      break;
-    case 1:
-      next = SectionRowIndex - 1 <= 0 ? 0 : SectionRowIndex - 1;
-      break;
-    case 2:
-      next = SectionRowIndex + 1 >= count - 1 ? count - 1 : SectionRowIndex + 1;
-      break;
-    case 3:
-      next = count - 1;
-      break;
-    default:
-      return;
-  }
+  if (index < 0 || index > 3) return;
+  int next = SteppedPosition(index, SectionRowIndex, count);
   // An index left from a longer list stays within this one.
   if (next > count - 1) next = count - 1;
   if (next < 0) next = 0;
