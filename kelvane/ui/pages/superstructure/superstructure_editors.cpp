@@ -37,6 +37,17 @@ void SuperstructurePage::OpenEditor(FlexGrid* grid, TextBox* editor, QWidget*) {
   editor->setFocus();
 }
 
+bool SuperstructurePage::StartFromKey(TextBox* editor, int key) {
+  if (key == 0) {
+    CellEditorOpenMode = kOpenedByDoubleClick;
+    return false;
+  }
+  CellEditorOpenMode = kOpenedByKey;
+  editor->SetText(StartingText(key, editor->text()));
+  editor->CaretToEnd();
+  return true;
+}
+
 // ---- Shape grids -----------------------------------------------------------------------------------
 
 void SuperstructurePage::ShapeGridGotFocus(int i) {
@@ -57,14 +68,7 @@ void SuperstructurePage::ShapeGridOpen(int i, int key) {
   if (grid->Row() < 1 || grid->Col() < 1) grid->setCurrentCell(std::max(grid->Row(), 1), std::max(grid->Col(), 1));
   shapeOpen_ = shapeCursor_ = {grid->Row(), grid->Col()};
   OpenEditor(grid, editor, nullptr);
-  if (key == 0) {
-    CellEditorOpenMode = kOpenedByDoubleClick;
-    editor->SelectAllText();
-  } else {
-    CellEditorOpenMode = kOpenedByKey;
-    editor->SetText(StartingText(key, editor->text()));
-    editor->CaretToEnd();
-  }
+  if (!StartFromKey(editor, key)) editor->SelectAllText();
 }
 
 void SuperstructurePage::ShapeEditorKeyPress(int i, int& key) {
@@ -112,14 +116,7 @@ void SuperstructurePage::SlabWeightGridOpen(int key) {
   if (grid->Row() < 1 || grid->Col() < 1) grid->setCurrentCell(std::max(grid->Row(), 1), std::max(grid->Col(), 1));
   weightOpen_ = weightCursor_ = {grid->Row(), grid->Col()};
   OpenEditor(grid, Txt_gm100, nullptr);
-  if (key == 0) {
-    CellEditorOpenMode = kOpenedByDoubleClick;
-    Txt_gm100->setCursorPosition(0);
-  } else {
-    CellEditorOpenMode = kOpenedByKey;
-    Txt_gm100->SetText(StartingText(key, Txt_gm100->text()));
-    Txt_gm100->CaretToEnd();
-  }
+  if (!StartFromKey(Txt_gm100, key)) Txt_gm100->setCursorPosition(0);
 }
 
 void SuperstructurePage::SlabWeightEditorKeyPress(int& key) {
@@ -193,14 +190,7 @@ void SuperstructurePage::RebarGridOpen(int i, int key) {
   grid->setCurrentCell(std::clamp(grid->Row(), 1, kBarLayers), 1);
   rebarOpen_ = rebarCursor_ = grid->Row();
   OpenEditor(grid, editor, nullptr);
-  if (key == 0) {
-    CellEditorOpenMode = kOpenedByDoubleClick;
-    editor->SelectAllText();
-  } else {
-    CellEditorOpenMode = kOpenedByKey;
-    editor->SetText(StartingText(key, editor->text()));
-    editor->CaretToEnd();
-  }
+  if (!StartFromKey(editor, key)) editor->SelectAllText();
 }
 
 void SuperstructurePage::RebarEditorKeyPress(int i, int& key) {
