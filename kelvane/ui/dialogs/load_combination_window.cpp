@@ -5,6 +5,7 @@
 
 #include "kelvane/data/default_load_combinations.h"
 #include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/twips.h"
 
 namespace dravik::kelvane::ui {
@@ -14,11 +15,6 @@ namespace {
 void Place(QWidget* widget, const TwipsBox& box) {
   widget->setGeometry(ToPixels(box.left), ToPixels(box.top), ToPixels(box.left + box.width) - ToPixels(box.left),
                       ToPixels(box.top + box.height) - ToPixels(box.top));
-}
-
-void ShowAndEnable(QWidget* widget, bool on) {
-  widget->setVisible(on);
-  widget->setEnabled(on);
 }
 
 // The header boxes stand on the grids' header cells and take their colour.

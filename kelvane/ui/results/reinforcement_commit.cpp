@@ -129,30 +129,19 @@ int StoringSide(EditFamily family, int index, int part, int resultSide) {
 
 }  // namespace
 
-void ResultsView::CommitSlabBar(EditorKind kind, int index, const EditedCell& cell, double v) {
-  const EditFamily family = FamilyOf(kind);
-  const SlabEditRows rows = SlabRowsOf(family, index);
-  if (cell.col < 1 || cell.col > 4) return;
-  const int d = DirectionOfColumn(cell.col);
-  const int p = PartOfColumn(cell.col);
-  const int s = StoringSide(family, index, p, state_.ResultSide);
-  const int position = state_.SlabPageMember[static_cast<std::size_t>(family == EditFamily::SlabLimit ? index : 0)];
-  if (position < 0 || position >= SlabPositionCount()) return;
-  const auto pos = static_cast<std::size_t>(position);
-  SlabCells& size1 = family == EditFamily::SlabLimit ? results_.slab.SlabLimitPoints[pos].BarSize1
-                                                     : results_.slab.SlabAllowablePoints[pos].BarSize1;
-  SlabCells& size2 = family == EditFamily::SlabLimit ? results_.slab.SlabLimitPoints[pos].BarSize2
-                                                     : results_.slab.SlabAllowablePoints[pos].BarSize2;
-  if (cell.row == rows.bar1) {
-    // The first bar cannot be taken away.
-    if (v == 0.0) return;
-    size1[d][p][s] = v;
-  } else if (cell.row == rows.bar2) {
-    size2[d][p][s] = v;
-  } else {
-    return;
-  }
-  CheckSlabSection(results_.slab, CheckRules(), position, d, p, s);
+std::optional<SlabEditTarget> ResultsView::SlabEditTargetOf(EditFamily family, int index, int col) const {
+  if (col < 1 || col > 4) return std::nullopt;
+  SlabEditTarget t;
+  t.direction = DirectionOfColumn(col);
+  t.part = PartOfColumn(col);
+  t.side = StoringSide(family, index, t.part, state_.ResultSide);
+  t.position = state_.SlabPageMember[static_cast<std::size_t>(family == EditFamily::SlabLimit ? index : 0)];
+  if (t.position < 0 || t.position >= SlabPositionCount()) return std::nullopt;
+  return t;
+}
+
+void ResultsView::RecheckSlabEdit(EditFamily family, int index, const SlabEditTarget& t) {
+  CheckSlabSection(results_.slab, CheckRules(), t.position, t.direction, t.part, t.side);
   if (family == EditFamily::SlabLimit) {
     limitState_.RefreshSlabLimitPages(*this);
   } else {
@@ -162,6 +151,28 @@ void ResultsView::CommitSlabBar(EditorKind kind, int index, const EditedCell& ce
   FinishCommit(family, index);
 }
 
+void ResultsView::CommitSlabBar(EditorKind kind, int index, const EditedCell& cell, double v) {
+  const EditFamily family = FamilyOf(kind);
+  const SlabEditRows rows = SlabRowsOf(family, index);
+  const std::optional<SlabEditTarget> t = SlabEditTargetOf(family, index, cell.col);
+  if (!t) return;
+  const auto pos = static_cast<std::size_t>(t->position);
+  SlabCells& size1 = family == EditFamily::SlabLimit ? results_.slab.SlabLimitPoints[pos].BarSize1
+                                                     : results_.slab.SlabAllowablePoints[pos].BarSize1;
+  SlabCells& size2 = family == EditFamily::SlabLimit ? results_.slab.SlabLimitPoints[pos].BarSize2
+                                                     : results_.slab.SlabAllowablePoints[pos].BarSize2;
+  if (cell.row == rows.bar1) {
+    // The first bar cannot be taken away.
+    if (v == 0.0) return;
+    size1[t->direction][t->part][t->side] = v;
+  } else if (cell.row == rows.bar2) {
+    size2[t->direction][t->part][t->side] = v;
+  } else {
+    return;
+  }
+  RecheckSlabEdit(family, index, *t);
+}
+
 void ResultsView::CommitSlabSpacing(EditorKind kind, int index, const EditedCell& cell, const std::string& text) {
   const EditFamily family = FamilyOf(kind);
   const double spacing = IsNumericText(text) ? platform::Val(text) : 0.0;
@@ -169,24 +180,14 @@ void ResultsView::CommitSlabSpacing(EditorKind kind, int index, const EditedCell
     if (ShowMessage) ShowMessage(kBadSpacingMessage);
     return;
   }
-  if (cell.row != SlabRowsOf(family, index).spacing || cell.col < 1 || cell.col > 4) return;
-  const int d = DirectionOfColumn(cell.col);
-  const int p = PartOfColumn(cell.col);
-  const int s = StoringSide(family, index, p, state_.ResultSide);
-  const int position = state_.SlabPageMember[static_cast<std::size_t>(family == EditFamily::SlabLimit ? index : 0)];
-  if (position < 0 || position >= SlabPositionCount()) return;
-  const auto pos = static_cast<std::size_t>(position);
+  if (cell.row != SlabRowsOf(family, index).spacing) return;
+  const std::optional<SlabEditTarget> t = SlabEditTargetOf(family, index, cell.col);
+  if (!t) return;
+  const auto pos = static_cast<std::size_t>(t->position);
   SlabCells& spacings = family == EditFamily::SlabLimit ? results_.slab.SlabLimitPoints[pos].BarSpacing
                                                         : results_.slab.SlabAllowablePoints[pos].BarSpacing;
-  spacings[d][p][s] = spacing;
-  CheckSlabSection(results_.slab, CheckRules(), position, d, p, s);
-  if (family == EditFamily::SlabLimit) {
-    limitState_.RefreshSlabLimitPages(*this);
-  } else {
-    ShowSlabAllowResults(0, state_.SlabPageMember[0], state_.ResultSide);
-    ShowSlabAllowResults(1, state_.SlabPageMember[0], state_.ResultSide);
-  }
-  FinishCommit(family, index);
+  spacings[t->direction][t->part][t->side] = spacing;
+  RecheckSlabEdit(family, index, *t);
 }
 
 void ResultsView::CommitBeamBar(EditorKind kind, int index, const EditedCell& cell, double v) {

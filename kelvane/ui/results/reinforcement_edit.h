@@ -95,6 +95,16 @@ constexpr SlabEditRows SlabRowsOf(EditFamily family, int index) {
   return {6, 7, 8};
 }
 
+// The slab section an edit of columns 1 to 4 stores into and checks again:
+// the direction and part of the column, the side stored and the check
+// position the page shows.
+struct SlabEditTarget {
+  int direction = 0;
+  int part = 0;
+  int side = 0;
+  int position = 0;
+};
+
 // The bar group (0 to 2) of a beam grid row, or −1 for a row that holds no
 // designation (the count rows, the stirrup row).
 constexpr int BeamBarGroupOf(EditFamily family, int index, int row) {

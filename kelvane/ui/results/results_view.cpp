@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kelvane/common/str_tool.h"
+#include "kelvane/ui/common/list_steps.h"
 
 namespace dravik::kelvane::ui {
 
@@ -245,14 +246,7 @@ void ResultsView::NavigationClick(NavigationButtons buttons, int index) {
   // An empty list has no member to step to.
   const int n = list->ListCount();
   if (n == 0) return;
-  int m = *member;
-  switch (index % 4) {
-    case 0: m = 0; break;
-    case 1: m = std::max(m - 1, 0); break;
-    case 2: m = std::min(m + 1, n - 1); break;
-    case 3: m = n - 1; break;
-  }
-  m = std::clamp(m, 0, n - 1);
+  const int m = std::clamp(SteppedPosition(index % 4, *member, n), 0, n - 1);
   *member = static_cast<std::int16_t>(m);
   list->Select(m);
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,10 @@ class ResultsView {
   void OpenBeamEditor(EditFamily family, int index);
   void CommitSlabBar(EditorKind kind, int index, const EditedCell& cell, double v);
   void CommitSlabSpacing(EditorKind kind, int index, const EditedCell& cell, const std::string& text);
+  // Nothing where the column or the page's position holds no slab section.
+  std::optional<SlabEditTarget> SlabEditTargetOf(EditFamily family, int index, int col) const;
+  // The edited section checked again and the pages showing it refilled.
+  void RecheckSlabEdit(EditFamily family, int index, const SlabEditTarget& target);
   void CommitBeamBar(EditorKind kind, int index, const EditedCell& cell, double v);
   void CommitBeamStirrups(int index, double v);
   void FinishCommit(EditFamily family, int index);

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFont>
 
+#include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/views/influence_extents.h"
 #include "kelvane/ui/views/influence_painting.h"
+#include "kelvane/ui/views/navigation_controls.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -123,47 +125,21 @@ void InfluenceView::Build(QWidget* frame) {
   PlaceTwips(Pic_bm51, 450, 1230, kInfluencePictureWidth, kInfluencePictureHeight);
   Pic_bm51->SetBackColor(QColor(0, 0, 0));
   Pic_bm51->Cls();
-  connect(Pic_bm51, &PictureBox::MouseDown, this,
-          [this](int button, double x, double y) { navigator_.MouseDown(button, x, y); });
-  connect(Pic_bm51, &PictureBox::MouseMove, this, [this](int, double x, double y) { navigator_.MouseMove(x, y); });
-
-  // The arrow strips: the ends of the two scroll bars behind the picture.
-  struct Strip {
-    const char* caption;
-    const char* name;
-    int left, top, width, height;
-    bool horizontal;
-    int value;
-  };
-  const Strip strips[] = {{"▲", "Vsb_gm_e(up)", 450, 990, 8385, 240, false, -1},
-                          {"▼", "Vsb_gm_e(down)", 450, 6075, 8385, 240, false, 1},
-                          {"◀", "Hsb_gm_e(left)", 240, 1230, 210, 4845, true, -1},
-                          {"▶", "Hsb_gm_e(right)", 8835, 1230, 240, 4845, true, 1}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const Strip& s = strips[i];
-    auto* b = new CommandButton(QString::fromUtf8(s.caption), frame);
-    b->setObjectName(s.name);
-    b->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(b, s.left, s.top, s.width, s.height);
-    const bool horizontal = s.horizontal;
-    const int value = s.value;
-    connect(b, &CommandButton::Click, this, [this, horizontal, value] { navigator_.ArrowClick(horizontal, value); });
-    ArrowStrips[i] = b;
-  }
-
-  const char* zoomCaptions[] = {"拡　大", "縮　小"};
-  for (int i = 0; i < 2; ++i) {
-    auto* op = new OptionButton(QString::fromUtf8(zoomCaptions[i]), frame);
-    op->setObjectName(QString("Op_gm50(%1)").arg(i));
-    PlaceTwips(op, 9150, 1470 + 450 * i, 2055, 315);
-    zoomGroup_.Add(i, op);
-    connect(op, &OptionButton::Click, this, [this, i] { navigator_.ZoomModeClick(i); });
-    Op_gm50[static_cast<std::size_t>(i)] = op;
-  }
-  Bt_gm50 = new CommandButton(QString::fromUtf8("全　体"), frame);
-  Bt_gm50->setObjectName("Bt_gm50");
-  PlaceTwips(Bt_gm50, 9150, 2370, 2055, 315);
-  connect(Bt_gm50, &CommandButton::Click, this, [this] { navigator_.FitButton(); });
+  const NavigationControls navigation = BuildNavigationControls(
+      frame, this, navigator_, zoomGroup_, Pic_bm51,
+      {.strips = {{
+           {"Vsb_gm_e(up)", {450, 990, 8385, 240}},
+           {"Vsb_gm_e(down)", {450, 6075, 8385, 240}},
+           {"Hsb_gm_e(left)", {240, 1230, 210, 4845}},
+           {"Hsb_gm_e(right)", {8835, 1230, 240, 4845}}}},
+       .zoomArray = "Op_gm50",
+       .zoomIn = {9150, 1470, 2055, 315},
+       .zoomPitch = 450,
+       .fitName = "Bt_gm50",
+       .fitTop = 2370});
+  ArrowStrips = navigation.arrowStrips;
+  Op_gm50 = navigation.zoomOptions;
+  Bt_gm50 = navigation.fitButton;
 
   GridofTKPos = new FlexGrid(frame);
   GridofTKPos->setObjectName("GridofTKPos");
@@ -361,13 +337,7 @@ void InfluenceView::PointStepClick(int index) {
   const int a = index < 4 ? 1 : 2;
   const int count = Cmb_gm52[static_cast<std::size_t>(a)]->count();
   if (count < 1) return;  // nothing to step through
-  int k = Selection.InfluenceSelectorIndex[static_cast<std::size_t>(a)];
-  switch (index % 4) {
-    case 0: k = 0; break;
-    case 1: k = k - 1 < 0 ? 0 : k - 1; break;
-    case 2: k = k + 1 > count - 1 ? count - 1 : k + 1; break;
-    default: k = count - 1; break;
-  }
+  int k = SteppedPosition(index % 4, Selection.InfluenceSelectorIndex[static_cast<std::size_t>(a)], count);
   if (k > count - 1) k = count - 1;
   Select(a, k);
 }

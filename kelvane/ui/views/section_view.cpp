@@ -1,7 +1,9 @@
 #include "kelvane/ui/views/section_view.h"
 
 #include "kelvane/common/str_tool.h"
+#include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/views/navigation_controls.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -32,47 +34,21 @@ void SectionView::Build(QWidget* frame) {
   Pic_bm6->SetBackColor(QColor(0, 0, 0));
   Pic_bm6->SetFontSize(9.0);
   Pic_bm6->Cls();
-  connect(Pic_bm6, &PictureBox::MouseDown, this,
-          [this](int button, double x, double y) { navigator_.MouseDown(button, x, y); });
-  connect(Pic_bm6, &PictureBox::MouseMove, this, [this](int, double x, double y) { navigator_.MouseMove(x, y); });
-
-  // The arrow strips: the ends of the two scroll bars behind the picture.
-  struct Strip {
-    const char* caption;
-    const char* name;
-    int left, top, width, height;
-    bool horizontal;
-    int value;
-  };
-  const Strip strips[] = {{"▲", "Vsb_gm(up)", 600, 90, 7095, 240, false, -1},
-                          {"▼", "Vsb_gm(down)", 600, 6105, 7095, 240, false, 1},
-                          {"◀", "Hsb_gm(left)", 360, 330, 240, 5775, true, -1},
-                          {"▶", "Hsb_gm(right)", 7695, 330, 240, 5775, true, 1}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const Strip& s = strips[i];
-    auto* b = new CommandButton(QString::fromUtf8(s.caption), frame);
-    b->setObjectName(s.name);
-    b->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(b, s.left, s.top, s.width, s.height);
-    const bool horizontal = s.horizontal;
-    const int value = s.value;
-    connect(b, &CommandButton::Click, this, [this, horizontal, value] { navigator_.ArrowClick(horizontal, value); });
-    ArrowStrips[i] = b;
-  }
-
-  const char* zoomCaptions[] = {"拡　大", "縮　小"};
-  for (int i = 0; i < 2; ++i) {
-    auto* op = new OptionButton(QString::fromUtf8(zoomCaptions[i]), frame);
-    op->setObjectName(QString("Op_gm6(%1)").arg(i));
-    PlaceTwips(op, 9180, 2910 + 630 * i, 1155, 555);
-    zoomGroup_.Add(i, op);
-    connect(op, &OptionButton::Click, this, [this, i] { navigator_.ZoomModeClick(i); });
-    Op_gm6[static_cast<std::size_t>(i)] = op;
-  }
-  Bt_gm6 = new CommandButton(QString::fromUtf8("全　体"), frame);
-  Bt_gm6->setObjectName("Bt_gm6(0)");
-  PlaceTwips(Bt_gm6, 9180, 4170, 1155, 555);
-  connect(Bt_gm6, &CommandButton::Click, this, [this] { navigator_.FitButton(); });
+  const NavigationControls navigation = BuildNavigationControls(
+      frame, this, navigator_, zoomGroup_, Pic_bm6,
+      {.strips = {{
+           {"Vsb_gm(up)", {600, 90, 7095, 240}},
+           {"Vsb_gm(down)", {600, 6105, 7095, 240}},
+           {"Hsb_gm(left)", {360, 330, 240, 5775}},
+           {"Hsb_gm(right)", {7695, 330, 240, 5775}}}},
+       .zoomArray = "Op_gm6",
+       .zoomIn = {9180, 2910, 1155, 555},
+       .zoomPitch = 630,
+       .fitName = "Bt_gm6(0)",
+       .fitTop = 4170});
+  ArrowStrips = navigation.arrowStrips;
+  Op_gm6 = navigation.zoomOptions;
+  Bt_gm6 = navigation.fitButton;
 
   Frm_gm06[1] = new Frame(QString(), frame);
   Frm_gm06[1]->setObjectName("Frm_gm06(1)");
@@ -196,23 +172,8 @@ void SectionView::RowListClick() {
 void SectionView::StepButtonClick(int index) {
   const int count = Cmb_gm60->count();
   if (count < 1) return;  // nothing to step through
-  int next = SectionRowIndex;
-  switch (index) {
-    case 0:
-      next = 0;
-      break;
-    case 1:
-      next = SectionRowIndex - 1 <= 0 ? 0 : SectionRowIndex - 1;
-      break;
-    case 2:
-      next = SectionRowIndex + 1 >= count - 1 ? count - 1 : SectionRowIndex + 1;
-      break;
-    case 3:
-      next = count - 1;
-      break;
-    default:
-      return;
-  }
+  if (index < 0 || index > 3) return;
+  int next = SteppedPosition(index, SectionRowIndex, count);
   // An index left from a longer list stays within this one.
   if (next > count - 1) next = count - 1;
   if (next < 0) next = 0;

@@ -2,6 +2,7 @@
 
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
+#include "kelvane/ui/pages/conditions/slab_plan.h"
 
 namespace dravik::kelvane::ui {
 
@@ -129,29 +130,17 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
 }
 
 void DrawSlabThicknessPlan(Canvas& c, const PlanFigureView& view, int zone) {
-  c.SetBackColor(kBlack);
-  c.SetFillStyle(FillStyle::Transparent);
-  c.Cls();
-  std::optional<PlanFigureFrame> frame = SetPilePlanFrame(view, 0.0, 0.0);
-  if (!frame) return;
-  const PlanFigureFrame& f = *frame;
-  c.Box(f.left, f.top, f.jointX, f.bottom, kWhite);
-  const int p = view.Count(0);
-  const int q = view.Count(1);
-  if (p == 0 || q == 0 || !view.HasPositions(0) || !view.HasPositions(1)) return;
-  const double x1 = f.X(view.Position(1, 1));
-  const double x2 = f.X(view.Position(1, q));
-  const double y1 = f.Y(view.Position(0, 1));
-  const double y2 = f.Y(view.Position(0, p));
+  const std::optional<SlabPlan> plan = BeginSlabPlan(c, view);
+  if (!plan) return;
+  const PlanFigureFrame& f = plan->frame;
+  const double x1 = plan->innerLeft, y1 = plan->innerTop, x2 = plan->innerRight, y2 = plan->innerBottom;
   if (zone == 0) {
     c.Box(x1, y1, x2, y2, kGreen, true);
   } else {
     c.Box(f.left, f.top, f.jointX, f.bottom, kGreen, true);
     c.Box(x1, y1, x2, y2, kBlack, true);
   }
-  c.Box(f.left, f.top, f.jointX, f.bottom, kWhite);
-  for (int i = 1; i <= p; ++i) White(c, f.left, f.Y(view.Position(0, i)), f.jointX, f.Y(view.Position(0, i)));
-  for (int i = 1; i <= q; ++i) White(c, f.X(view.Position(1, i)), f.top, f.X(view.Position(1, i)), f.bottom);
+  FinishSlabPlan(c, *plan, view, kWhite);
 }
 
 }  // namespace dravik::kelvane::ui

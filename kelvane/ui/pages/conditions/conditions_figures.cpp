@@ -4,6 +4,7 @@
 // which share its place. Each figure draws whether its picture is shown or
 // not; the picture keeps what was drawn last.
 
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/pages/conditions/block_plan_figure.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/elevation_figure.h"
@@ -11,16 +12,6 @@
 #include "kelvane/ui/pages/conditions/slab_support_figure.h"
 
 namespace dravik::kelvane::ui {
-
-namespace {
-
-void ShowPicture(QWidget* picture, bool shown) {
-  if (!picture) return;
-  picture->setVisible(shown);
-  picture->setEnabled(shown);
-}
-
-}  // namespace
 
 void ConditionsPage::ConnectFigures() {
   hooks.DrawSuperstructureFigure = [this](int item) { DrawSuperstructureFigure(item); };
@@ -53,8 +44,8 @@ void ConditionsPage::DrawSlabSupportFigure(int pattern) {
 void ConditionsPage::SlabPatternClick(int index) { DrawSlabSupportFigure(index); }
 
 void ConditionsPage::SlabPatternGotFocus(int index) {
-  ShowPicture(Pic_bm1[0], true);
-  ShowPicture(Pic_bm1[2], false);
+  ShowAndEnable(Pic_bm1[0], true);
+  ShowAndEnable(Pic_bm1[2], false);
   DrawSlabSupportFigure(index);
 }
 

@@ -11,13 +11,6 @@ namespace dravik::kelvane::ui {
 
 namespace {
 
-template <class T>
-T* Place(T* widget, const QString& name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  PlaceTwips(widget, left, top, width, height);
-  return widget;
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height = 300) {
   auto* label = new QLabel(text, parent);
   label->setObjectName("Label");
@@ -38,7 +31,7 @@ QLabel* Header(QLabel* label) {
 // A figure picture: black, and with its image from the start, since the
 // page draws into pictures that are hidden or not yet shown.
 PictureBox* Picture(QWidget* parent, int index) {
-  auto* picture = Place(new PictureBox(parent), ControlName("Pic_bm1", index), 5700, 330, 5400, 5800);
+  auto* picture = PlaceNamed(new PictureBox(parent), ControlName("Pic_bm1", index), 5700, 330, 5400, 5800);
   picture->SetBackColor(Qt::black);
   picture->SetSizeTwips(5400, 5800);
   picture->Cls();
@@ -46,8 +39,6 @@ PictureBox* Picture(QWidget* parent, int index) {
 }
 
 }  // namespace
-
-QString ControlName(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
 
 OptionGroup& ConditionsPage::GroupOf(const ControlArray<OptionButton>& array, int index) {
   return *groupOf_.at(&array).at(index);
@@ -71,13 +62,13 @@ struct Builder {
   std::map<const void*, std::map<int, OptionGroup*>>& groupOf;
 
   Frame* MakeFrame(QWidget* parent, int index, const QString& caption, int l, int t, int w, int h) {
-    auto* frame = Place(new Frame(caption, parent), ControlName("Frm_gm1", index), l, t, w, h);
+    auto* frame = PlaceNamed(new Frame(caption, parent), ControlName("Frm_gm1", index), l, t, w, h);
     page.Frm_gm1.Add(index, frame);
     return frame;
   }
   TextBox* Box(ControlArray<TextBox>& array, const char* name, int index, QWidget* parent, int l, int t, int w,
                int h = 300) {
-    auto* box = Place(new TextBox(parent), ControlName(name, index), l, t, w, h);
+    auto* box = PlaceNamed(new TextBox(parent), ControlName(name, index), l, t, w, h);
     array.Add(index, box);
     return box;
   }
@@ -87,7 +78,7 @@ struct Builder {
   }
   OptionButton* Option(ControlArray<OptionButton>& array, const char* name, int index, OptionGroup* group,
                        QWidget* parent, const QString& caption, int l, int t, int w, int h = 270) {
-    auto* button = Place(new OptionButton(caption, parent), ControlName(name, index), l, t, w, h);
+    auto* button = PlaceNamed(new OptionButton(caption, parent), ControlName(name, index), l, t, w, h);
     array.Add(index, button);
     group->Add(index, button);
     groupOf[&array][index] = group;
@@ -110,11 +101,11 @@ struct Builder {
 void ConditionsPage::BuildConditions1(QWidget* f) {
   BUILDER;
   Frame* title = b.MakeFrame(f, 0, "業務名称　（半角６０文字まで）", 120, 60, 11280, 660);
-  Txt_gm00 = Place(new TextBox(title), "Txt_gm00", 150, 270, 10950, 300);
+  Txt_gm00 = PlaceNamed(new TextBox(title), "Txt_gm00", 150, 270, 10950, 300);
 
   Frame* design = b.MakeFrame(f, 1, "上部工の設計", 120, 840, 2200, 960);
   for (int i = 0; i < 2; ++i) {
-    auto* box = Place(new CheckBox(i == 0 ? "床版の設計" : "  梁 の設計", design), ControlName("Chk_gm0", i), 200,
+    auto* box = PlaceNamed(new CheckBox(i == 0 ? "床版の設計" : "  梁 の設計", design), ControlName("Chk_gm0", i), 200,
                       300 + 300 * i, 1800, 270);
     Chk_gm0.Add(i, box);
   }
@@ -153,7 +144,7 @@ void ConditionsPage::BuildConditions1(QWidget* f) {
   int y = 300;
   for (const auto& [index, caption] : boxes) {
     if (y == 900) y = 1000;
-    Chk_gm00.Add(index, Place(new CheckBox(caption, situations), ControlName("Chk_gm00", index), 200, y, 1900, 270));
+    Chk_gm00.Add(index, PlaceNamed(new CheckBox(caption, situations), ControlName("Chk_gm00", index), 200, y, 1900, 270));
     y += 300;
   }
 }
@@ -165,7 +156,7 @@ void ConditionsPage::BuildConditions2(QWidget* f) {
   for (int i = 0; i < 4; ++i)
     b.Row(Txt_gm01, "Txt_gm01", i, outline, captions[i], 300 + 330 * i, 200, 2500, 1200, "(m)");
   MakeLabel(outline, "上部工の結合条件", 200, 1640, 2200);
-  Cmb_gm001.Add(0, Place(new ComboBox(outline), ControlName("Cmb_gm001", 0), 2500, 1620, 1800, 300));
+  Cmb_gm001.Add(0, PlaceNamed(new ComboBox(outline), ControlName("Cmb_gm001", 0), 2500, 1620, 1800, 300));
 
   Frame* slab = b.MakeFrame(f, 7, "連接版形状", 120, 2160, 5460, 660);
   b.Row(Txt_gm01, "Txt_gm01", 4, slab, "連接版幅", 270, 200, 2500, 1200, "(m)");
@@ -175,7 +166,7 @@ void ConditionsPage::BuildConditions2(QWidget* f) {
   b.Option(Op_gm01, "Op_gm01", 0, group, method, "部材として計算", 200, 300, 2400);
   b.Option(Op_gm01, "Op_gm01", 1, group, method, "荷重として計算", 2700, 300, 2400);
   MakeLabel(method, "連接版の結合条件", 200, 640, 2200);
-  Cmb_gm001.Add(1, Place(new ComboBox(method), ControlName("Cmb_gm001", 1), 2500, 620, 1800, 300));
+  Cmb_gm001.Add(1, PlaceNamed(new ComboBox(method), ControlName("Cmb_gm001", 1), 2500, 620, 1800, 300));
 
   Frame* ground = b.MakeFrame(f, 8, "地表面の設定", 120, 4020, 5460, 2000);
   const char* grounds[] = {"設計水深　前面", "設計水深　背面", "法勾配開始位置", "法勾配終点位置", "海面高度"};
@@ -190,16 +181,16 @@ void ConditionsPage::BuildConditions3(QWidget* f) {
   Frame* piles = b.MakeFrame(f, 9, "杭配置位置", 120, 60, 5460, 3000);
   b.Row(Txt_gm02, "Txt_gm02", 0, piles, "法線平行方向の杭の本数（本）", 300, 200, 3300, 700);
   b.Row(Txt_gm02, "Txt_gm02", 1, piles, "法線直角方向の杭の本数（本）", 630, 200, 3300, 700);
-  Bt_KSel = Place(new CommandButton("杭の本数設定", piles), "Bt_KSel", 4100, 290, 1250, 330);
+  Bt_KSel = PlaceNamed(new CommandButton("杭の本数設定", piles), "Bt_KSel", 4100, 290, 1250, 330);
   // The position grids, parallel rows left and perpendicular right, each
   // sized by SetupPileGrids (two columns, seven rows) and widened for a
   // scroll bar from seven rows on; an editor is laid over the current cell.
   for (int i = 0; i < 2; ++i) {
-    auto* grid = Place(new FlexGrid(piles), ControlName("GridofPile", i), 200 + 2700 * i, 1000, 2040, 1872);
+    auto* grid = PlaceNamed(new FlexGrid(piles), ControlName("GridofPile", i), 200 + 2700 * i, 1000, 2040, 1872);
     grid->SetRows(2);
     grid->SetCols(2);
     GridofPile.Add(i, grid);
-    auto* editor = Place(new TextBox(piles), ControlName("Txt_gm021", i), 200 + 2700 * i, 1240, 960, 240);
+    auto* editor = PlaceNamed(new TextBox(piles), ControlName("Txt_gm021", i), 200 + 2700 * i, 1240, 960, 240);
     editor->hide();
     editor->setEnabled(false);
     Txt_gm021.Add(i, editor);
@@ -209,7 +200,7 @@ void ConditionsPage::BuildConditions3(QWidget* f) {
   Lbl_gm1.Add(110, MakeLabel(study, "法線平行方向の検討位置", 150, 320, 2150));
   Lbl_gm1.Add(111, MakeLabel(study, "法線直角方向の検討位置", 150, 650, 2150));
   for (int i = 0; i < 2; ++i)
-    Cmb_gm010.Add(i, Place(new ComboBox(study), ControlName("Cmb_gm010", i), 2350, 300 + 330 * i, 3000, 300));
+    Cmb_gm010.Add(i, PlaceNamed(new ComboBox(study), ControlName("Cmb_gm010", i), 2350, 300 + 330 * i, 3000, 300));
 
   Frame* pattern = b.MakeFrame(f, 20, "床版の検討方法", 120, 4240, 2600, 1260);
   OptionGroup* group = b.NewGroup();
@@ -221,7 +212,7 @@ void ConditionsPage::BuildConditions3(QWidget* f) {
   b.Row(Txt_gm01, "Txt_gm01", 22, thickness, "端部", 630, 200, 1000, 1000);
 
   Frame* width = b.MakeFrame(f, 24, "上部工幅", 120, 5600, 3000, 700);
-  Chk_gm10 = Place(new CheckBox("入力値を用いる", width), "Chk_gm10", 150, 300, 1400, 270);
+  Chk_gm10 = PlaceNamed(new CheckBox("入力値を用いる", width), "Chk_gm10", 150, 300, 1400, 270);
   b.Box(Txt_gm01, "Txt_gm01", 12, width, 1600, 280, 800);
   Lbl_gm1.Add(115, MakeLabel(width, "(m)", 2450, 300, 450));
 
@@ -267,15 +258,15 @@ void ConditionsPage::BuildConditions4(QWidget* f) {
   b.Row(Txt_gm03, "Txt_gm03", 0, corrosion, "電気防食効率", 280, 150, 3000, 900);
   b.Row(Txt_gm03, "Txt_gm03", 1, corrosion, "電気防食有効年数　（年）", 600, 150, 3000, 900);
   b.Row(Txt_gm03, "Txt_gm03", 2, corrosion, "耐用年数　（年）", 920, 150, 3000, 900);
-  Cmb_gm1 = Place(new ComboBox(corrosion), "Cmb_gm1", 150, 1320, 2000, 300);
+  Cmb_gm1 = PlaceNamed(new ComboBox(corrosion), "Cmb_gm1", 150, 1320, 2000, 300);
   const char* arrows[] = {"<<", "<", ">", ">>"};
   for (int i = 0; i < 4; ++i)
-    Bt_gm11.Add(i, Place(new CommandButton(arrows[i], corrosion), ControlName("Bt_gm11", i), 2250 + 460 * i, 1310,
+    Bt_gm11.Add(i, PlaceNamed(new CommandButton(arrows[i], corrosion), ControlName("Bt_gm11", i), 2250 + 460 * i, 1310,
                          440, 330));
-  Bt_gm1 = Place(new CommandButton("一括コピー", corrosion), "Bt_gm1", 4200, 1310, 1400, 330);
-  GridofFsk = Place(new EditGrid(corrosion), "GridofFsk", 150, 1740, 4110, 2300);
+  Bt_gm1 = PlaceNamed(new CommandButton("一括コピー", corrosion), "Bt_gm1", 4200, 1310, 1400, 330);
+  GridofFsk = PlaceNamed(new EditGrid(corrosion), "GridofFsk", 150, 1740, 4110, 2300);
 
-  Bt_Combi = Place(new CommandButton("荷重の組み合わせ", f), "Bt_Combi", 7800, 5880, 2300, 375);
+  Bt_Combi = PlaceNamed(new CommandButton("荷重の組み合わせ", f), "Bt_Combi", 7800, 5880, 2300, 375);
 }
 
 void ConditionsPage::BuildConditions5(QWidget* f) {
@@ -369,7 +360,7 @@ void ConditionsPage::BuildConditions5(QWidget* f) {
   Lbl_gm1.Add(94, MakeLabel(moving, "総取扱ｺﾝﾃﾅ数", 150, 880, 1400, 270));
   b.Box(Txt_gm03, "Txt_gm03", 70, moving, 150, 1160, 1300);
   Lbl_gm1.Add(95, MakeLabel(moving, "(個)", 1500, 1180, 700));
-  Chk_gm01 = Place(new CheckBox("常に総取扱コンテナ数を用いる", moving), "Chk_gm01", 150, 1500, 2100, 270);
+  Chk_gm01 = PlaceNamed(new CheckBox("常に総取扱コンテナ数を用いる", moving), "Chk_gm01", 150, 1500, 2100, 270);
   Frame* crane = b.MakeFrame(f, 32, "クレーン移動", 9160, 3400, 2300, 640);
   OptionGroup* craneGroup = b.NewGroup();
   b.Option(Op_gm03, "Op_gm03", 4, craneGroup, crane, "横行", 150, 280, 900);

@@ -5,27 +5,12 @@
 #include "kelvane/data/default_load_combinations.h"
 #include "kelvane/data/input_validation.h"
 #include "kelvane/data/numeric_text.h"
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/main/status_help.h"
 
 namespace dravik::kelvane::ui {
 
 namespace {
-
-void Enable(QWidget* widget, bool enabled) {
-  if (widget) widget->setEnabled(enabled);
-}
-
-void HideAndDisable(QWidget* widget) {
-  if (!widget) return;
-  widget->hide();
-  widget->setEnabled(false);
-}
-
-void ShowAndEnable(QWidget* widget, bool on) {
-  if (!widget) return;
-  widget->setVisible(on);
-  widget->setEnabled(on);
-}
 
 // The first entry equal to the shown text, or nothing.
 std::optional<int> MatchedEntry(const ComboBox& combo) {

@@ -222,7 +222,4 @@ class ConditionsPage {
   std::map<const void*, std::map<int, OptionGroup*>> groupOf_;
 };
 
-// Names a control for the layout test and the figshots.
-QString ControlName(const char* array, int index);
-
 }  // namespace dravik::kelvane::ui

@@ -4,6 +4,7 @@
 // rows and when page 1 is left.
 
 #include "kelvane/ui/common/twips.h"
+#include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 
 namespace dravik::kelvane::ui {
@@ -113,15 +114,8 @@ void ConditionsPage::CorrosionSelectorClick() {
 
 void ConditionsPage::CorrosionNavigate(int index) {
   const int last = Cmb_gm1->count() - 1;
-  if (last < 0) return;
-  switch (index) {
-    case 0: CorrosionListIndex = 0; break;
-    case 1: CorrosionListIndex = std::max(0, CorrosionListIndex - 1); break;
-    case 2: CorrosionListIndex = std::min(last, CorrosionListIndex + 1); break;
-    case 3: CorrosionListIndex = last; break;
-    default: return;
-  }
-  CorrosionListIndex = std::clamp(CorrosionListIndex, 0, last);
+  if (last < 0 || index < 0 || index > 3) return;
+  CorrosionListIndex = std::clamp(SteppedPosition(index, CorrosionListIndex, last + 1), 0, last);
   Selector(Cmb_gm1, Cmb_gm1->itemText(CorrosionListIndex));
 }
 

@@ -7,20 +7,11 @@
 #include <QSignalBlocker>
 
 #include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 
 namespace dravik::kelvane::ui {
-
-namespace {
-
-void ShowAndEnable(QWidget* widget, bool on) {
-  if (!widget) return;
-  widget->setVisible(on);
-  widget->setEnabled(on);
-}
-
-}  // namespace
 
 void ConditionsPage::ConnectPileRows() {
   hooks.PileCountLostFocus = [this](int index) { PileCountLostFocus(index); };

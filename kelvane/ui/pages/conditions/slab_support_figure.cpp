@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kelvane/ui/pages/conditions/figure_colours.h"
+#include "kelvane/ui/pages/conditions/slab_plan.h"
 
 namespace dravik::kelvane::ui {
 
@@ -23,21 +24,10 @@ const SupportType kNotStudied{"：検討しない", kGrey};
 }  // namespace
 
 void DrawSlabSupportFigure(Canvas& c, const PlanFigureView& view, int pattern) {
-  c.SetBackColor(kBlack);
-  c.SetFillStyle(FillStyle::Transparent);
-  c.Cls();
-  std::optional<PlanFigureFrame> frame = SetPilePlanFrame(view, 0.0, 0.0);
-  if (!frame) return;
-  const PlanFigureFrame& f = *frame;
-  c.Box(f.left, f.top, f.jointX, f.bottom, kWhite);
-  const int p = view.Count(0);
-  const int q = view.Count(1);
-  if (p == 0 || q == 0 || !view.HasPositions(0) || !view.HasPositions(1)) return;
-
-  const double xa = f.X(view.Position(1, 1));
-  const double xb = f.X(view.Position(1, q));
-  const double ya = f.Y(view.Position(0, 1));
-  const double yb = f.Y(view.Position(0, p));
+  const std::optional<SlabPlan> plan = BeginSlabPlan(c, view);
+  if (!plan) return;
+  const PlanFigureFrame& f = plan->frame;
+  const double xa = plan->innerLeft, ya = plan->innerTop, xb = plan->innerRight, yb = plan->innerBottom;
   const double l = f.left, t = f.top, r = f.jointX, b = f.bottom;
   c.Box(l, t, r, b, pattern == 1 ? kGrey : kYellow, true);
   c.Box(xa, ya, xb, yb, kBlue, true);
@@ -47,9 +37,7 @@ void DrawSlabSupportFigure(Canvas& c, const PlanFigureView& view, int pattern) {
     c.Box(l, b, xa, yb, kRed, true);
     c.Box(r, b, xb, yb, kRed, true);
   }
-  c.Box(l, t, r, b, kWhite);
-  for (int i = 1; i <= p; ++i) c.Line(l, f.Y(view.Position(0, i)), r, f.Y(view.Position(0, i)), kCyan);
-  for (int k = 1; k <= q; ++k) c.Line(f.X(view.Position(1, k)), t, f.X(view.Position(1, k)), b, kCyan);
+  FinishSlabPlan(c, *plan, view, kCyan);
 
   std::vector<SupportType> legend = {kFourFixed};
   if (pattern == 0) {

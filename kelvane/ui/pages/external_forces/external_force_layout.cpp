@@ -13,15 +13,6 @@ namespace dravik::kelvane::ui {
 
 namespace {
 
-QString Name(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
-
-template <class T>
-T* Place(T* widget, const QString& name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  PlaceTwips(widget, left, top, width, height);
-  return widget;
-}
-
 // The small raised "2" or "3" of a unit written as "(kN/m  )".
 void Superscript(QLabel* label) {
   label->setObjectName("Superscript");
@@ -46,21 +37,21 @@ struct ExternalForceBuilder {
   std::map<int, OptionGroup*>& groupOf;
 
   Frame* MakeFrame(QWidget* parent, int index, const QString& caption, int l, int t, int w, int h) {
-    auto* frame = Place(new Frame(caption, parent), Name("Frm_gm5", index), l, t, w, h);
+    auto* frame = PlaceNamed(new Frame(caption, parent), ControlName("Frm_gm5", index), l, t, w, h);
     page.Frm_gm5.Add(index, frame);
     return frame;
   }
   QLabel* Label(QWidget* parent, int index, const QString& text, int l, int t, int w, int h = 270) {
-    auto* label = Place(new QLabel(text, parent), Name("Lbl_gm5", index), l, t, w, h);
+    auto* label = PlaceNamed(new QLabel(text, parent), ControlName("Lbl_gm5", index), l, t, w, h);
     if (index >= 0) page.Lbl_gm5.Add(index, label);
     return label;
   }
   QLabel* Loose(QWidget* parent, const QString& text, int l, int t, int w, int h = 270) {
-    auto* label = Place(new QLabel(text, parent), "Label", l, t, w, h);
+    auto* label = PlaceNamed(new QLabel(text, parent), "Label", l, t, w, h);
     return label;
   }
   TextBox* Box(QWidget* parent, int index, int l, int t, int w = 1100) {
-    auto* box = Place(new TextBox(parent), Name("Txt_gm5", index), l, t, w, 300);
+    auto* box = PlaceNamed(new TextBox(parent), ControlName("Txt_gm5", index), l, t, w, 300);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     page.Txt_gm5.Add(index, box);
     return box;
@@ -75,7 +66,7 @@ struct ExternalForceBuilder {
     for (int k = 0; k < 2; ++k) {
       const int l = stacked ? 150 : 150 + k * (width + 100);
       const int t = stacked ? 270 + k * 300 : 270;
-      auto* button = Place(new OptionButton(captions[k], frame), Name("Op_gm5", indexes[k]), l, t, width, 270);
+      auto* button = PlaceNamed(new OptionButton(captions[k], frame), ControlName("Op_gm5", indexes[k]), l, t, width, 270);
       page.Op_gm5.Add(indexes[k], button);
       group->Add(indexes[k], button);
       groupOf[indexes[k]] = group;
@@ -93,16 +84,16 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
   ExternalForceBuilder b{*this, groups_, groupOf_};
   // 外力の設定: room for the grid widened by the scroll bar.
   Frame* cases = b.MakeFrame(f, 0, "外力の設定", 120, 60, 6240, 3660);
-  Cmb_gm50 = Place(new ComboBox(cases), "Cmb_gm50", 150, 300, 2900, 300);
+  Cmb_gm50 = PlaceNamed(new ComboBox(cases), "Cmb_gm50", 150, 300, 2900, 300);
   const char* arrows[] = {"<<", "<", ">", ">>"};
   for (int i = 0; i < 4; ++i) {
-    auto* button = Place(new CommandButton(arrows[i], cases), Name("Bt_gm51", i), 3200 + 450 * i, 290, 420, 320);
+    auto* button = PlaceNamed(new CommandButton(arrows[i], cases), ControlName("Bt_gm51", i), 3200 + 450 * i, 290, 420, 320);
     Bt_gm51.Add(i, button);
   }
-  GridofGPow = Place(new FlexGrid(cases), "GridofGPow", 150, 720, kForceGridWidth, 2260);
+  GridofGPow = PlaceNamed(new FlexGrid(cases), "GridofGPow", 150, 720, kForceGridWidth, 2260);
   SmallerFont(GridofGPow);
   for (int i = 0; i < 4; ++i) {
-    auto* overlay = Place(new TextBox(cases), Name("Txt_gm6D", i), 0, 0, 830, 200);
+    auto* overlay = PlaceNamed(new TextBox(cases), ControlName("Txt_gm6D", i), 0, 0, 830, 200);
     overlay->setFrame(false);
     overlay->setReadOnly(true);
     overlay->setTextMargins(0, 0, 0, 0);
@@ -110,17 +101,17 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
     SmallerFont(overlay);
     Txt_gm6D.Add(i, overlay);
   }
-  Txt_gm500 = Place(new TextBox(cases), "Txt_gm500", 0, 0, 850, 240);
-  Cmb_gm500 = Place(new ComboBox(cases), "Cmb_gm500", 0, 0, 850, 300);
+  Txt_gm500 = PlaceNamed(new TextBox(cases), "Txt_gm500", 0, 0, 850, 240);
+  Cmb_gm500 = PlaceNamed(new ComboBox(cases), "Cmb_gm500", 0, 0, 850, 300);
   b.Loose(cases, "上載荷重 (kN/m  )", 150, 3150, 1700);
   Superscript(b.Loose(cases, "2", 1410, 3110, 200, 200));
   b.Box(cases, 2, 1900, 3110, 1100);
-  Bt_gm5 = Place(new CommandButton("一括コピー", cases), "Bt_gm5", 4450, 3080, 1300, 360);
+  Bt_gm5 = PlaceNamed(new CommandButton("一括コピー", cases), "Bt_gm5", 4450, 3080, 1300, 360);
 
-  auto* moment = Place(new Frame({}, f), Name("Frm_gm6", 9), 120, 3780, 6240, 660);
+  auto* moment = PlaceNamed(new Frame({}, f), ControlName("Frm_gm6", 9), 120, 3780, 6240, 660);
   Frm_gm6.Add(9, moment);
-  Chk_gm50 = Place(new CheckBox("地震時にモーメントを作用", moment), "Chk_gm50", 150, 260, 2900, 300);
-  auto* height = Place(new QLabel("作用高さ(m)", moment), Name("Lbl_gm6", 10), 3300, 275, 1100, 270);
+  Chk_gm50 = PlaceNamed(new CheckBox("地震時にモーメントを作用", moment), "Chk_gm50", 150, 260, 2900, 300);
+  auto* height = PlaceNamed(new QLabel("作用高さ(m)", moment), ControlName("Lbl_gm6", 10), 3300, 275, 1100, 270);
   Lbl_gm6.Add(10, height);
   b.Box(moment, 10, 4450, 250, 1100);
 
@@ -137,9 +128,9 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
   b.Pair(uplift, 5, "する", 4, "しない", false, 1000);
   Frame* formula = b.MakeFrame(f, 16, "揚圧力の計算式", 9100, 1580, 2500, 920);
   b.Pair(formula, 14, "P = 4・γw・H", 15, "P = 2・γw・H", true, 2200);
-  auto* arbitrary = Place(new CheckBox("任意指定(梁)", f), Name("Chk_gm51", 1), 6530, 2340, 1700, 300);
+  auto* arbitrary = PlaceNamed(new CheckBox("任意指定(梁)", f), ControlName("Chk_gm51", 1), 6530, 2340, 1700, 300);
   Chk_gm51.Add(1, arbitrary);
-  auto* set = Place(new CommandButton("設定", f), Name("Bt_PYat", 1), 8250, 2310, 800, 340);
+  auto* set = PlaceNamed(new CommandButton("設定", f), ControlName("Bt_PYat", 1), 8250, 2310, 800, 340);
   Bt_PYat.Add(1, set);
   b.Label(f, 5, "γw (kN/m  )", 6530, 2780, 1700);
   Superscript(b.Label(f, 7, "3", 7330, 2740, 200, 200));
@@ -149,14 +140,14 @@ void ExternalForcePage::BuildSubTab0(QWidget* f) {
   for (int i = 0; i < 2; ++i) {
     // The explanatory pictures hold no figure; only the one of the load
     // direction shown is visible.
-    auto* picture = Place(new PictureBox(f), Name("Pic_bm5", i), 6480, 3560, 0, 0);
+    auto* picture = PlaceNamed(new PictureBox(f), ControlName("Pic_bm5", i), 6480, 3560, 0, 0);
     Pic_bm5.Add(i, picture);
   }
 
   // The crane frame stays hidden: crane loads are entered per grid row.
   Frame* crane = b.MakeFrame(f, 4, {}, 6480, 3560, 5100, 1300);
-  Place(new QLabel("クレーン位置", crane), "Label", 150, 250, 1200, 270);
-  Cmb_gm51 = Place(new ComboBox(crane), "Cmb_gm51", 1400, 220, 1200, 300);
+  PlaceNamed(new QLabel("クレーン位置", crane), "Label", 150, 250, 1200, 270);
+  Cmb_gm51 = PlaceNamed(new ComboBox(crane), "Cmb_gm51", 1400, 220, 1200, 300);
   Frame* state = b.MakeFrame(crane, 2, "クレーンの状態", 2800, 120, 2200, 620);
   b.Pair(state, 2, "休止時", 3, "作業時", false, 900);
   b.Label(crane, 3, "クレーン水平荷重         (kN)", 150, 850, 2600);
@@ -170,9 +161,9 @@ void ExternalForcePage::BuildSubTab1(QWidget* f) {
   ExternalForceBuilder b{*this, groups_, groupOf_};
   Frame* uplift = b.MakeFrame(f, 8, "揚圧力の考慮", 120, 60, 2200, 620);
   b.Pair(uplift, 8, "する", 9, "しない", false, 900);
-  auto* arbitrary = Place(new CheckBox("任意指定(梁)", f), Name("Chk_gm51", 0), 120, 800, 1500, 300);
+  auto* arbitrary = PlaceNamed(new CheckBox("任意指定(梁)", f), ControlName("Chk_gm51", 0), 120, 800, 1500, 300);
   Chk_gm51.Add(0, arbitrary);
-  auto* set = Place(new CommandButton("設定", f), Name("Bt_PYat", 0), 1640, 770, 680, 340);
+  auto* set = PlaceNamed(new CommandButton("設定", f), ControlName("Bt_PYat", 0), 1640, 770, 680, 340);
   Bt_PYat.Add(0, set);
   Frame* formula = b.MakeFrame(f, 14, "揚圧力の計算式", 2420, 60, 2600, 920);
   b.Pair(formula, 11, "P = 4・γw・H", 10, "P = 2・γw・H", true, 2200);
@@ -195,18 +186,18 @@ void ExternalForcePage::BuildSubTab1(QWidget* f) {
 void ExternalForcePage::BuildSubTab2(QWidget* f) {
   ExternalForceBuilder b{*this, groups_, groupOf_};
   Frame* heads = b.MakeFrame(f, 11, "杭頭断面力", 120, 60, 8100, 6180);
-  Cmb_gm53 = Place(new ComboBox(heads), "Cmb_gm53", 270, 300, 1995, 300);
-  GridofDMN = Place(new EditGrid(heads), "GridofDMN", 240, 690, 7700, 5380);
+  Cmb_gm53 = PlaceNamed(new ComboBox(heads), "Cmb_gm53", 270, 300, 1995, 300);
+  GridofDMN = PlaceNamed(new EditGrid(heads), "GridofDMN", 240, 690, 7700, 5380);
   GridofDMN->setProperty("Key", "DMN");
   SmallerFont(GridofDMN);
   for (int i = 0; i < 4; ++i) {
-    auto* under = Place(new TextBox(heads), Name("Txt_Dmy2", i), 0, 0, 100, 100);
+    auto* under = PlaceNamed(new TextBox(heads), ControlName("Txt_Dmy2", i), 0, 0, 100, 100);
     under->setFrame(false);
     under->setReadOnly(true);
     Txt_Dmy2.Add(i, under);
   }
   for (int i = 0; i < 4; ++i) {
-    auto* caption = Place(new TextBox(heads), Name("Txt_Dmy", i), 0, 0, 100, 100);
+    auto* caption = PlaceNamed(new TextBox(heads), ControlName("Txt_Dmy", i), 0, 0, 100, 100);
     caption->setFrame(false);
     caption->setReadOnly(true);
     caption->setAlignment(Qt::AlignCenter);

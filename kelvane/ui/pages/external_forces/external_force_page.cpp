@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "kelvane/ui/common/list_steps.h"
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/main/page_binding.h"
 #include "kelvane/ui/main/status_help.h"
 #include "platform/basic_numbers.h"
@@ -10,16 +12,6 @@
 namespace dravik::kelvane::ui {
 
 namespace {
-
-void Enable(QWidget* widget, bool enabled) {
-  if (widget) widget->setEnabled(enabled);
-}
-
-void HideAndDisable(QWidget* widget) {
-  if (!widget) return;
-  widget->hide();
-  widget->setEnabled(false);
-}
 
 constexpr const char* kCopyQuestion = "全部の外力データを現在表示している外力データでコピーします\rよろしいですか？";
 constexpr const char* kCopyTitle = "データのコピー";
@@ -225,15 +217,8 @@ void ExternalForcePage::CaseSwitch() {
 
 void ExternalForcePage::Navigate(int index) {
   const int count = Cmb_gm50->count();
-  if (count == 0) return;
-  int next = CaseListIndex;
-  switch (index) {
-    case 0: next = 0; break;
-    case 1: next = std::max(CaseListIndex - 1, 0); break;
-    case 2: next = std::min(CaseListIndex + 1, count - 1); break;
-    case 3: next = count - 1; break;
-    default: return;
-  }
+  if (count == 0 || index < 0 || index > 3) return;
+  const int next = SteppedPosition(index, CaseListIndex, count);
   CaseListIndex = next;
   Selector(Cmb_gm50, QString::fromStdString(Cmb_gm50->List(next)));
 }

@@ -19,6 +19,15 @@ void Arrowhead(Canvas& canvas, double x, double y, double backX, double backY, c
   canvas.Line(x, y, baseX + sideX * halfWidth, baseY + sideY * halfWidth, color);
 }
 
+void LoadArrowRow(Canvas& canvas, double left, int count, double from, double tip, double headLength,
+                  double headHalfWidth) {
+  for (int i = 0; i <= count; ++i) {
+    const double x = left + 200.0 * i;
+    canvas.Line(x, from, x, tip, kCyan);
+    Arrowhead(canvas, x, tip, 0, -1, kCyan, headLength, headHalfWidth);
+  }
+}
+
 double EstimatedTextWidth(const QString& text, double points) {
   double width = 0.0;
   for (QChar ch : text) width += (ch.unicode() < 0x80 || (ch.unicode() >= 0xFF61 && ch.unicode() <= 0xFF9F)) ? 10.0 * points

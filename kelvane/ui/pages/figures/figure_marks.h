@@ -31,6 +31,11 @@ FigureCentre CentreOf(const Canvas& canvas);
 void Arrowhead(Canvas& canvas, double x, double y, double backX, double backY, const QColor& color,
                double length = 80.0, double halfWidth = 30.0);
 
+// The load arrows over a member, in cyan: `count` + 1 shafts every 200 twips
+// from x = left, each from y = from down to its head at y = tip.
+void LoadArrowRow(Canvas& canvas, double left, int count, double from, double tip, double headLength = 80.0,
+                  double headHalfWidth = 30.0);
+
 // The estimated width of `text` at `points`: 20·points for each full-width
 // character, 10·points for each half-width one.
 double EstimatedTextWidth(const QString& text, double points);

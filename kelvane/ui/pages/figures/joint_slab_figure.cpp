@@ -22,11 +22,7 @@ void DrawJointSlabFigure(Canvas& canvas, int item, const std::string& pavementTe
   canvas.Box(c.x - 1800, c.y - 200, c.x + 1800, c.y + 400, kWhite);
 
   auto arrows = [&](double from, double tip) {
-    for (int i = 0; i <= 18; ++i) {
-      const double x = c.x - 1800 + 200.0 * i;
-      canvas.Line(x, c.y + from, x, c.y + tip, kCyan);
-      Arrowhead(canvas, x, c.y + tip, 0, -1, kCyan, kLoadHeadLength, kLoadHeadHalfWidth);
-    }
+    LoadArrowRow(canvas, c.x - 1800, 18, c.y + from, c.y + tip, kLoadHeadLength, kLoadHeadHalfWidth);
   };
   // A thickness between faces at `upper` and `lower`: extension lines to the
   // left, and two arrows from outside onto the faces.

@@ -13,13 +13,7 @@ void DrawSuperstructureSectionFigure(Canvas& canvas, int item) {
   canvas.Box(c.x - 2000, c.y - 300, c.x + 2000, c.y + 300, kWhite);
 
   // Load arrows every 200 twips across the block, heads down at `tip`.
-  auto arrows = [&](double from, double tip) {
-    for (int i = 0; i <= 20; ++i) {
-      const double x = c.x - 2000 + 200.0 * i;
-      canvas.Line(x, c.y + from, x, c.y + tip, kCyan);
-      Arrowhead(canvas, x, c.y + tip, 0, -1, kCyan);
-    }
-  };
+  auto arrows = [&](double from, double tip) { LoadArrowRow(canvas, c.x - 2000, 20, c.y + from, c.y + tip); };
   switch (item) {
     case 8:
       arrows(-200, 200);

@@ -1,5 +1,6 @@
 #include "kelvane/ui/pages/piles/pile_dimension_page.h"
 
+#include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/main/pile_soil_sections.h"
 #include "kelvane/ui/main/status_help.h"
@@ -407,14 +408,7 @@ void PileDimensionPage::Navigate(int button) {
   const auto s = static_cast<std::size_t>(button / 4);
   const int c = combo->ListCount();
   if (c == 0) return;
-  const int q = RowSelectorPositions[s];
-  int p = q;
-  switch (button % 4) {
-    case 0: p = 0; break;
-    case 1: p = std::max(q - 1, 0); break;
-    case 2: p = std::min(q + 1, c - 1); break;
-    default: p = c - 1; break;
-  }
+  const int p = SteppedPosition(button % 4, RowSelectorPositions[s], c);
   RowSelectorPositions[s] = p;
   combo->SetListIndex(p);
 }

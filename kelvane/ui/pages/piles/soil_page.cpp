@@ -1,5 +1,6 @@
 #include "kelvane/ui/pages/piles/soil_page.h"
 
+#include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/main/pile_soil_sections.h"
 #include "kelvane/ui/main/status_help.h"
@@ -199,13 +200,7 @@ void SoilPage::Navigate(int button) {
   const auto s = static_cast<std::size_t>(button / 4);
   const int c = combo->ListCount();
   if (c == 0) return;
-  int p = SoilSelectorPositions[s];
-  switch (button % 4) {
-    case 0: p = 0; break;
-    case 1: p = std::max(p - 1, 0); break;
-    case 2: p = std::min(p + 1, c - 1); break;
-    default: p = c - 1; break;
-  }
+  const int p = SteppedPosition(button % 4, SoilSelectorPositions[s], c);
   SoilSelectorPositions[s] = p;
   combo->SetListIndex(p);
 }

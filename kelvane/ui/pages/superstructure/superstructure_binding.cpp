@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/superstructure/superstructure_page.h"
 #include "kelvane/ui/pages/superstructure/superstructure_rules.h"
@@ -12,10 +13,6 @@
 namespace dravik::kelvane::ui {
 
 namespace {
-
-void Enable(QWidget* widget, bool enabled) {
-  if (widget) widget->setEnabled(enabled);
-}
 
 void Resize(FlexGrid& grid, int width, int height) { grid.resize(ToPixels(width), ToPixels(height)); }
 
@@ -112,10 +109,7 @@ void SuperstructurePage::ShowRebarCountGrid(int d) {
 }
 
 void SuperstructurePage::CloseEditors() {
-  for (TextBox* editor : {Txt_gm111[0], Txt_gm111[1], Txt_gm110[0], Txt_gm110[1], Txt_gm100}) {
-    editor->hide();
-    editor->setEnabled(false);
-  }
+  for (TextBox* editor : {Txt_gm111[0], Txt_gm111[1], Txt_gm110[0], Txt_gm110[1], Txt_gm100}) HideAndDisable(editor);
   EnterCommitted = 0;
 }
 

@@ -5,6 +5,7 @@
 // with its text and leaves the cell as it was.
 
 #include "kelvane/ui/common/placement.h"
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/superstructure/superstructure_page.h"
 
@@ -24,11 +25,6 @@ QString StartingText(int key, const QString& cell) {
   return {};
 }
 
-void Close(TextBox* editor) {
-  editor->hide();
-  editor->setEnabled(false);
-}
-
 }  // namespace
 
 void SuperstructurePage::OpenEditor(FlexGrid* grid, TextBox* editor, QWidget*) {
@@ -39,6 +35,17 @@ void SuperstructurePage::OpenEditor(FlexGrid* grid, TextBox* editor, QWidget*) {
   editor->setEnabled(true);
   editor->raise();
   editor->setFocus();
+}
+
+bool SuperstructurePage::StartFromKey(TextBox* editor, int key) {
+  if (key == 0) {
+    CellEditorOpenMode = kOpenedByDoubleClick;
+    return false;
+  }
+  CellEditorOpenMode = kOpenedByKey;
+  editor->SetText(StartingText(key, editor->text()));
+  editor->CaretToEnd();
+  return true;
 }
 
 // ---- Shape grids -----------------------------------------------------------------------------------
@@ -61,14 +68,7 @@ void SuperstructurePage::ShapeGridOpen(int i, int key) {
   if (grid->Row() < 1 || grid->Col() < 1) grid->setCurrentCell(std::max(grid->Row(), 1), std::max(grid->Col(), 1));
   shapeOpen_ = shapeCursor_ = {grid->Row(), grid->Col()};
   OpenEditor(grid, editor, nullptr);
-  if (key == 0) {
-    CellEditorOpenMode = kOpenedByDoubleClick;
-    editor->SelectAllText();
-  } else {
-    CellEditorOpenMode = kOpenedByKey;
-    editor->SetText(StartingText(key, editor->text()));
-    editor->CaretToEnd();
-  }
+  if (!StartFromKey(editor, key)) editor->SelectAllText();
 }
 
 void SuperstructurePage::ShapeEditorKeyPress(int i, int& key) {
@@ -100,7 +100,7 @@ void SuperstructurePage::ShapeEditorLostFocus(int i) {
     grid->SetTextMatrix(shapeOpen_.row, shapeOpen_.col, ShapeCellText(text));
   }
   EnterCommitted = 0;
-  Close(editor);
+  HideAndDisable(editor);
 }
 
 // ---- Slab self-weight grid -------------------------------------------------------------------------
@@ -116,14 +116,7 @@ void SuperstructurePage::SlabWeightGridOpen(int key) {
   if (grid->Row() < 1 || grid->Col() < 1) grid->setCurrentCell(std::max(grid->Row(), 1), std::max(grid->Col(), 1));
   weightOpen_ = weightCursor_ = {grid->Row(), grid->Col()};
   OpenEditor(grid, Txt_gm100, nullptr);
-  if (key == 0) {
-    CellEditorOpenMode = kOpenedByDoubleClick;
-    Txt_gm100->setCursorPosition(0);
-  } else {
-    CellEditorOpenMode = kOpenedByKey;
-    Txt_gm100->SetText(StartingText(key, Txt_gm100->text()));
-    Txt_gm100->CaretToEnd();
-  }
+  if (!StartFromKey(Txt_gm100, key)) Txt_gm100->setCursorPosition(0);
 }
 
 void SuperstructurePage::SlabWeightEditorKeyPress(int& key) {
@@ -178,7 +171,7 @@ void SuperstructurePage::SlabWeightEditorLostFocus() {
     WriteTable(*grid, table);
   }
   EnterCommitted = 0;
-  Close(Txt_gm100);
+  HideAndDisable(Txt_gm100);
   DrawSuperstructureSectionFigure(-1);
   DrawSlabWeightFigure();
 }
@@ -197,14 +190,7 @@ void SuperstructurePage::RebarGridOpen(int i, int key) {
   grid->setCurrentCell(std::clamp(grid->Row(), 1, kBarLayers), 1);
   rebarOpen_ = rebarCursor_ = grid->Row();
   OpenEditor(grid, editor, nullptr);
-  if (key == 0) {
-    CellEditorOpenMode = kOpenedByDoubleClick;
-    editor->SelectAllText();
-  } else {
-    CellEditorOpenMode = kOpenedByKey;
-    editor->SetText(StartingText(key, editor->text()));
-    editor->CaretToEnd();
-  }
+  if (!StartFromKey(editor, key)) editor->SelectAllText();
 }
 
 void SuperstructurePage::RebarEditorKeyPress(int i, int& key) {
@@ -238,7 +224,7 @@ void SuperstructurePage::RebarEditorLostFocus(int i) {
     grid->SetTextMatrix(o, 1, RebarCellText(text));
   }
   EnterCommitted = 0;
-  Close(editor);
+  HideAndDisable(editor);
   CellTable table = TableOf(*grid);
   CompactRebarCountGrid(table);
   WriteTable(*grid, table);

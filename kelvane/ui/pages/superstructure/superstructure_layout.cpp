@@ -8,32 +8,23 @@ namespace dravik::kelvane::ui {
 
 namespace {
 
-QString Name(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
-
-template <class T>
-T* Place(T* widget, const QString& name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  PlaceTwips(widget, left, top, width, height);
-  return widget;
-}
-
 struct Builder {
   SuperstructurePage& page;
 
   QLabel* Label(QWidget* parent, const QString& text, int l, int t, int w, int index = -1, int h = 240) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(index >= 0 ? Name("Lbl_gm2", index) : QString("Label"));
+    label->setObjectName(index >= 0 ? ControlName("Lbl_gm2", index) : QString("Label"));
     PlaceTwips(label, l, t, w, h);
     if (index >= 0) page.Lbl_gm2.Add(index, label);
     return label;
   }
   Frame* MakeFrame(QWidget* parent, int index, const QString& caption, int l, int t, int w, int h) {
-    auto* frame = Place(new Frame(caption, parent), Name("Frm_gm2", index), l, t, w, h);
+    auto* frame = PlaceNamed(new Frame(caption, parent), ControlName("Frm_gm2", index), l, t, w, h);
     page.Frm_gm2.Add(index, frame);
     return frame;
   }
   TextBox* Box(QWidget* parent, int index, int l, int t, int w) {
-    auto* box = Place(new TextBox(parent), Name("Txt_gm11", index), l, t, w, 270);
+    auto* box = PlaceNamed(new TextBox(parent), ControlName("Txt_gm11", index), l, t, w, 270);
     page.Txt_gm11.Add(index, box);
     return box;
   }
@@ -47,13 +38,13 @@ struct Builder {
   }
   OptionButton* Option(ControlArray<OptionButton>& array, const char* name, int index, OptionGroup& group,
                        QWidget* parent, const QString& caption, int l, int t, int w) {
-    auto* button = Place(new OptionButton(caption, parent), Name(name, index), l, t, w, 225);
+    auto* button = PlaceNamed(new OptionButton(caption, parent), ControlName(name, index), l, t, w, 225);
     array.Add(index, button);
     group.Add(index, button);
     return button;
   }
   PictureBox* Picture(QWidget* parent, int index, int l, int t, int w, int h) {
-    auto* picture = Place(new PictureBox(parent), Name("Pic_bm2", index), l, t, w, h);
+    auto* picture = PlaceNamed(new PictureBox(parent), ControlName("Pic_bm2", index), l, t, w, h);
     picture->SetSizeTwips(w, h);
     picture->SetBackColor(Qt::black);
     picture->Cls();
@@ -61,11 +52,11 @@ struct Builder {
     return picture;
   }
   FlexGrid* Grid(QWidget* parent, const QString& name, int l, int t) {
-    auto* grid = Place(new FlexGrid(parent), name, l, t, 1000, 1000);
+    auto* grid = PlaceNamed(new FlexGrid(parent), name, l, t, 1000, 1000);
     return grid;
   }
   TextBox* CellEditor(QWidget* parent, const QString& name) {
-    auto* editor = Place(new TextBox(parent), name, 0, 0, 600, 240);
+    auto* editor = PlaceNamed(new TextBox(parent), name, 0, 0, 600, 240);
     editor->hide();
     editor->setEnabled(false);
     return editor;
@@ -122,9 +113,9 @@ void SuperstructurePage::BuildShapeTab(QWidget* f) {
   const char* letters[2][4] = {{"c", "d", "e", "f"}, {"i", "j", "k", "l"}};
   for (int i = 0; i < 2; ++i) {
     Frame* frame = b.MakeFrame(f, i, captions[i], 240 + 3500 * i, 3150, 3400, 3150);
-    FlexGrid* grid = b.Grid(frame, Name("GridofJbkSun", i), 120, 250);
+    FlexGrid* grid = b.Grid(frame, ControlName("GridofJbkSun", i), 120, 250);
     GridofJbkSun.Add(i, grid);
-    Txt_gm111.Add(i, b.CellEditor(frame, Name("Txt_gm111", i)));
+    Txt_gm111.Add(i, b.CellEditor(frame, ControlName("Txt_gm111", i)));
     for (int n = 0; n < 4; ++n) {
       const int x = 120 + (n % 2) * 1600;
       const int y = 2000 + (n / 2) * 400;
@@ -158,7 +149,7 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
   b.Box(factors, 37, 1400, 280, 600);
   b.Label(factors, "補正係数η", 100, 600, 1100);
   b.Box(factors, 38, 1400, 580, 600);
-  Chk_gm11 = Place(new CheckBox("ハンチ1/3を考慮する", slab), "Chk_gm11", 150, 2450, 3000, 270);
+  Chk_gm11 = PlaceNamed(new CheckBox("ハンチ1/3を考慮する", slab), "Chk_gm11", 150, 2450, 3000, 270);
 
   Frame* pitch = b.MakeFrame(slab, 19, "配筋ピッチ (mm)", 3500, 200, 3400, 2100);
   b.Label(pitch, "上側", 1900, 180, 500);
@@ -175,7 +166,7 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
   }
   Frame* shear = b.MakeFrame(slab, 9, "せん断補強筋", 3500, 2350, 3400, 750);
   b.Label(shear, "鉄筋径", 100, 265, 550);
-  Cmb_gm11.Add(0, Place(new ComboBox(shear), Name("Cmb_gm11", 0), 700, 240, 750, 270));
+  Cmb_gm11.Add(0, PlaceNamed(new ComboBox(shear), ControlName("Cmb_gm11", 0), 700, 240, 750, 270));
   b.Label(shear, "間隔", 1550, 265, 400);
   b.Box(shear, 29, 1950, 240, 500);
   b.Label(shear, "組数", 2550, 265, 400);
@@ -188,8 +179,8 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
   const char* faces[2] = {"上側", "下側"};
   for (int i = 0; i < 2; ++i) {
     b.Label(beams, faces[i], 100 + 1250 * i, 525, 600);
-    GridofTkNum.Add(i, b.Grid(beams, Name("GridofTkNum", i), 100 + 1250 * i, 780));
-    Txt_gm110.Add(i, b.CellEditor(beams, Name("Txt_gm110", i)));
+    GridofTkNum.Add(i, b.Grid(beams, ControlName("GridofTkNum", i), 100 + 1250 * i, 780));
+    Txt_gm110.Add(i, b.CellEditor(beams, ControlName("Txt_gm110", i)));
   }
   b.Label(beams, "上側", 2550, 1900, 500);
   b.Label(beams, "下側", 3300, 1900, 500);
@@ -207,7 +198,7 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
   for (int part = 0; part < 2; ++part) {
     Frame* frame = b.MakeFrame(stirrups, 13 + part, parts[part], 100 + 2050 * part, 230, 2000, 1350);
     b.Label(frame, "鉄筋径", 100, 265, 800);
-    Cmb_gm11.Add(1 + part, Place(new ComboBox(frame), Name("Cmb_gm11", 1 + part), 900, 240, 950, 270));
+    Cmb_gm11.Add(1 + part, PlaceNamed(new ComboBox(frame), ControlName("Cmb_gm11", 1 + part), 900, 240, 950, 270));
     b.Label(frame, "間隔(mm)", 100, 595, 800);
     b.Box(frame, stirrupBoxes[part][0], 900, 580, 600);
     b.Label(frame, "組数", 100, 925, 800);
@@ -217,10 +208,10 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
     b.Box(frame, stirrupBoxes[part][2], 900, 1400, 600);
   }
   Frame* combined = b.MakeFrame(f, 10, "鉄筋の組合せ照査", 7250, 4950, 2950, 600);
-  Chk_gm12 = Place(new CheckBox("複数の鉄筋を用いて照査する", combined), "Chk_gm12", 100, 250, 2750, 270);
+  Chk_gm12 = PlaceNamed(new CheckBox("複数の鉄筋を用いて照査する", combined), "Chk_gm12", 100, 250, 2750, 270);
   Frame* sizes = b.MakeFrame(f, 20, "使用鉄筋径", 7250, 5600, 2950, 650);
   b.Label(sizes, "下限値", 100, 290, 700);
-  Cmb_gm12 = Place(new ComboBox(sizes), "Cmb_gm12", 900, 260, 900, 270);
+  Cmb_gm12 = PlaceNamed(new ComboBox(sizes), "Cmb_gm12", 900, 260, 900, 270);
 }
 
 }  // namespace dravik::kelvane::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kelvane/data/bar_choice_lists.h"
+#include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/main/status_help.h"
 #include "kelvane/ui/pages/figures/cover_figure.h"
 #include "kelvane/ui/pages/figures/deck_slab_figure.h"
@@ -139,10 +140,8 @@ void SuperstructurePage::Connect() {
 
 void SuperstructurePage::HideStartUpControls() {
   for (QWidget* widget : std::initializer_list<QWidget*>{Frm_gm2[9], Txt_gm110[0], Txt_gm110[1], Txt_gm111[0],
-                                                         Txt_gm111[1], Txt_gm100}) {
-    widget->hide();
-    widget->setEnabled(false);
-  }
+                                                         Txt_gm111[1], Txt_gm100})
+    HideAndDisable(widget);
   // The frame RC床板自重 waits for the design choices of page 1.
   ApplySlabWeightChoice(weightGridVisible_, SlabWeightDirection);
 }

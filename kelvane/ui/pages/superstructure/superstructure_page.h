@@ -145,6 +145,10 @@ class SuperstructurePage {
   void ShowHelp(int index, int group, int pointerFlag);
   void Refuse(const std::string& message);
   void OpenEditor(FlexGrid* grid, TextBox* editor, QWidget* frame);
+  // Records how the editor just opened was opened: by a key (not 0) it
+  // starts with the key's text and the caret at its end (true); by a double
+  // click (key 0) its text is left to the caller (false).
+  bool StartFromKey(TextBox* editor, int key);
   std::string BoundText() const;
   std::optional<double> SlabWeightBlockEnd() const;
 
