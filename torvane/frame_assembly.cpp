@@ -45,7 +45,8 @@ bool AllFinite(const Matrix12& m) {
 
 void PrepareMemberMatrices(CFrameMember& m, int checkDirection, double cohesiveDivisor) {
   if (m.Soil->NValue != 0 || m.Soil->CohesionTop != 0) m.CalcSegmentSprings(checkDirection, cohesiveDivisor);
-  for (MemberMatrixSet* set : {&m.StiffnessSet, &m.EndForceSet}) {
+  MemberMatrixSet* const bending[] = {&m.StiffnessSet, &m.EndForceSet};
+  for (MemberMatrixSet* set : bending) {
     set->A = m.A;
     set->E = m.E;
     set->I = m.I;
@@ -56,7 +57,8 @@ void PrepareMemberMatrices(CFrameMember& m, int checkDirection, double cohesiveD
     set->Beta1 = m.BetaByState;
     set->Beta2 = m.BetaByState2;
   }
-  for (MemberMatrixSet* set : {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet}) {
+  MemberMatrixSet* const all[] = {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet};
+  for (MemberMatrixSet* set : all) {
     set->LengthExact = m.LengthExact;
     set->DirectionA = m.DirectionA;
     set->DirectionB = m.DirectionB;

@@ -71,7 +71,6 @@ class CFrameMember {
   double PileSin = 0;
   double PileCos = 0;
   CaseEndValues GlobalEquivalentLoads{};
-  CaseEndValues WorkLoads{};
   CaseEndValues LocalEquivalentLoads{};
   CaseEndValues SectionForces{};
   CaseEndValues EndForces{};
@@ -101,10 +100,10 @@ class CFrameMember {
 
   // StiffnessSet: global stiffness per state (ResultMatrices), T1ᵀ and T2ᵀ.
   // ShapeSet: the shape-function coefficients (Work). EndForceSet: k_s T per
-  // state (LocalMatrices), T1 and T2.
-  MemberMatrixSet StiffnessSet;
-  MemberMatrixSet ShapeSet;
-  MemberMatrixSet EndForceSet;
+  // state (LocalMatrices) and T1.
+  MemberStiffnessSet StiffnessSet;
+  MemberShapeSet ShapeSet;
+  MemberEndForceSet EndForceSet;
 
  private:
   void ComputeAngles();

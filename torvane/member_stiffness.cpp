@@ -232,7 +232,7 @@ Matrix12 MemberMatrixSet::BuildTurn2() const {
   return t;
 }
 
-void MemberMatrixSet::BuildStiffnessMatrices() {
+void MemberStiffnessSet::BuildStiffnessMatrices() {
   const Matrix12 t1 = BuildTurn1(), t2 = BuildTurn2();
   const Matrix12 t1t = Transpose(t1), t2t = Transpose(t2);
   const int states = OnElasticFoundation() ? kStiffnessStates : 1;
@@ -245,17 +245,15 @@ void MemberMatrixSet::BuildStiffnessMatrices() {
   Turn2 = t2t;
 }
 
-void MemberMatrixSet::BuildEndForceMatrices() {
+void MemberEndForceSet::BuildEndForceMatrices() {
   const Matrix12 t1 = BuildTurn1(), t2 = BuildTurn2();
   const int states = OnElasticFoundation() ? kStiffnessStates : 1;
   for (int s = 0; s < states; ++s) LocalMatrices[s] = Multiply(Multiply(LocalStiffness(s), t1), t2);
   for (int s = states; s < kStiffnessStates; ++s) LocalMatrices[s] = LocalMatrices[0];
   Turn1 = t1;
-  Turn2 = t2;
-  ResultMatrices = {};
 }
 
-void MemberMatrixSet::BuildShapeCoefficients() {
+void MemberShapeSet::BuildShapeCoefficients() {
   const double L = LengthExact, L2 = L * L, L3 = L2 * L;
   Matrix12 c{};
   At(c, 0, 0) = 1;

@@ -27,6 +27,10 @@ Matrix12 Multiply(const Matrix12& a, const Matrix12& b);
 Vector12 Multiply(const Matrix12& a, const Vector12& v);
 Matrix12 Transpose(const Matrix12& a);
 
+// The values a member's matrices are made from, and what every kind of its
+// matrices needs of them. Each kind below keeps only its own matrices: a
+// model holds hundreds of members, and matrices nobody reads would only
+// cost memory.
 class MemberMatrixSet {
  public:
   // True when the member bends on elastic foundation: β of the first plane is
@@ -46,15 +50,6 @@ class MemberMatrixSet {
   Matrix12 BuildTurn1() const;
   Matrix12 BuildTurn2() const;
 
-  // ResultMatrices[s] = Tᵀ k_s T; Turn1 = T1ᵀ, Turn2 = T2ᵀ.
-  void BuildStiffnessMatrices();
-  // LocalMatrices[s] = k_s T; Turn1 = T1, Turn2 = T2.
-  void BuildEndForceMatrices();
-  // Work = C: row r the coefficients of the shape function of DOF r over the
-  // polynomial slots (0, 1: 1, x of u; 2 to 5: 1, x, x², x³ of v; 6, 7 the
-  // twist, never loaded; 8 to 11: 1, x, x², x³ of w).
-  void BuildShapeCoefficients();
-
   // Copies of the member's values.
   double A = 0;
   double E = 0;
@@ -70,12 +65,40 @@ class MemberMatrixSet {
   double PlaneXY = 0;
   int ReleaseI = 0;  // not 0: the bending moments are released at end I
   int ReleaseJ = 0;
+};
+
+// The global stiffness per state, for the assembly, and the turns back to
+// global components, for the equivalent loads.
+class MemberStiffnessSet : public MemberMatrixSet {
+ public:
+  // ResultMatrices[s] = Tᵀ k_s T; Turn1 = T1ᵀ, Turn2 = T2ᵀ.
+  void BuildStiffnessMatrices();
+
+  std::array<Matrix12, kStiffnessStates> ResultMatrices{};
+  Matrix12 Turn1{};
+  Matrix12 Turn2{};
+};
+
+// The local end forces, and the end displacements turned by T1, from the
+// global end displacements.
+class MemberEndForceSet : public MemberMatrixSet {
+ public:
+  // LocalMatrices[s] = k_s T; Turn1 = T1.
+  void BuildEndForceMatrices();
 
   std::array<Matrix12, kStiffnessStates> LocalMatrices{};
   Matrix12 Turn1{};
-  Matrix12 Turn2{};
+};
+
+// The coefficients of the cubic shape functions, for the equivalent loads.
+class MemberShapeSet : public MemberMatrixSet {
+ public:
+  // Work = C: row r the coefficients of the shape function of DOF r over the
+  // polynomial slots (0, 1: 1, x of u; 2 to 5: 1, x, x², x³ of v; 6, 7 the
+  // twist, never loaded; 8 to 11: 1, x, x², x³ of w).
+  void BuildShapeCoefficients();
+
   Matrix12 Work{};
-  std::array<Matrix12, kStiffnessStates> ResultMatrices{};
 };
 
 // The local stiffness of a framed member (releases as in `set`) and of a

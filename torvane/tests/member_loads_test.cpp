@@ -29,7 +29,8 @@ class MemberLoadsTest : public ::testing::Test {
     return m;
   }
   void Prepare(CFrameMember& m) {
-    for (MemberMatrixSet* set : {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet}) {
+    MemberMatrixSet* const sets[] = {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet};
+    for (MemberMatrixSet* set : sets) {
       set->A = m.A, set->E = m.E, set->I = m.I, set->IOther = m.IOther, set->GJ = m.GJ;
       set->LengthExact = m.LengthExact;
       set->DirectionA = m.DirectionA, set->DirectionB = m.DirectionB;

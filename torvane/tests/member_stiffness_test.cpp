@@ -14,8 +14,9 @@ namespace {
 double K(const Matrix12& k, int r, int c) { return k[r * kMemberDofs + c]; }
 
 // A horizontal member along +X of length L, E = 1, I = IOther = EI.
-MemberMatrixSet Member(double L, double EI, int releaseI = 0, int releaseJ = 0) {
-  MemberMatrixSet set;
+template <class Set = MemberMatrixSet>
+Set Member(double L, double EI, int releaseI = 0, int releaseJ = 0) {
+  Set set;
   set.A = 3;
   set.E = 1;
   set.I = EI;
@@ -137,7 +138,7 @@ TEST(MemberStiffnessTest, PileWithoutCharacteristicValueIsFramed) {
 }
 
 TEST(MemberStiffnessTest, ElasticFoundationIgnoresReleasesAndDiffersByState) {
-  MemberMatrixSet set = Member(2, 1, 1, 0);
+  auto set = Member<MemberStiffnessSet>(2, 1, 1, 0);
   set.Beta1 = {0.3, 0.3, 0.4, 0.4};
   set.Beta2 = {0.3, 0.3, 0.4, 0.4};
   set.BuildStiffnessMatrices();
@@ -147,7 +148,7 @@ TEST(MemberStiffnessTest, ElasticFoundationIgnoresReleasesAndDiffersByState) {
 }
 
 TEST(MemberStiffnessTest, FramedMemberHasOneMatrixInEveryState) {
-  MemberMatrixSet set = Member(3, 2);
+  auto set = Member<MemberStiffnessSet>(3, 2);
   set.BuildStiffnessMatrices();
   for (int s = 1; s < 4; ++s) EXPECT_EQ(set.ResultMatrices[s], set.ResultMatrices[0]);
   // Along +X the turn is the identity.
@@ -156,7 +157,7 @@ TEST(MemberStiffnessTest, FramedMemberHasOneMatrixInEveryState) {
 
 // Down from (0, 0, 0) to (0, −5, 0): a = 0, b = 1.
 TEST(MemberStiffnessTest, TurnOfAVerticalMember) {
-  MemberMatrixSet set = Member(5, 1);
+  auto set = Member<MemberStiffnessSet>(5, 1);
   set.DirectionA = 0;
   set.DirectionB = 1;
   const Matrix12 t1 = set.BuildTurn1();
@@ -175,7 +176,7 @@ TEST(MemberStiffnessTest, TurnOfAVerticalMember) {
 }
 
 TEST(MemberStiffnessTest, EndForceMatricesAreStiffnessTimesTurn) {
-  MemberMatrixSet set = Member(4, 2);
+  auto set = Member<MemberEndForceSet>(4, 2);
   set.DirectionA = 0.6;
   set.DirectionB = -0.8;
   set.BuildEndForceMatrices();
@@ -186,7 +187,7 @@ TEST(MemberStiffnessTest, EndForceMatricesAreStiffnessTimesTurn) {
 
 // L = 1: row 1 (v at I) 1 − 3x² + 2x³, row 4 (θy at I) −x + 2x² − x³.
 TEST(MemberStiffnessTest, ShapeCoefficientsOfUnitLength) {
-  MemberMatrixSet set = Member(1, 1);
+  auto set = Member<MemberShapeSet>(1, 1);
   set.BuildShapeCoefficients();
   const Matrix12& c = set.Work;
   EXPECT_EQ(K(c, 1, 2), 1.0);
