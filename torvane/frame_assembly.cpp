@@ -45,8 +45,8 @@ bool AllFinite(const Matrix12& m) {
 
 void PrepareMemberMatrices(CFrameMember& m, int checkDirection, double cohesiveDivisor) {
   if (m.Soil->NValue != 0 || m.Soil->CohesionTop != 0) m.CalcSegmentSprings(checkDirection, cohesiveDivisor);
-  MemberMatrixSet* const bending[] = {&m.StiffnessSet, &m.EndForceSet};
-  for (MemberMatrixSet* set : bending) {
+  MemberMatrixSet* const sets[] = {&m.StiffnessSet, &m.EndForceSet};
+  for (MemberMatrixSet* set : sets) {
     set->A = m.A;
     set->E = m.E;
     set->I = m.I;
@@ -56,16 +56,12 @@ void PrepareMemberMatrices(CFrameMember& m, int checkDirection, double cohesiveD
     set->ReleaseJ = m.ReleaseJ;
     set->Beta1 = m.BetaByState;
     set->Beta2 = m.BetaByState2;
-  }
-  MemberMatrixSet* const all[] = {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet};
-  for (MemberMatrixSet* set : all) {
     set->LengthExact = m.LengthExact;
     set->DirectionA = m.DirectionA;
     set->DirectionB = m.DirectionB;
     set->PlaneYZ = m.PlaneYZ;
     set->PlaneXY = m.PlaneXY;
   }
-  m.ShapeSet.BuildShapeCoefficients();
 }
 
 }  // namespace

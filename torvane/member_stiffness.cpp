@@ -241,8 +241,6 @@ void MemberStiffnessSet::BuildStiffnessMatrices() {
     ResultMatrices[s] = Multiply(t2t, Multiply(t1t, kT));
   }
   for (int s = states; s < kStiffnessStates; ++s) ResultMatrices[s] = ResultMatrices[0];
-  Turn1 = t1t;
-  Turn2 = t2t;
 }
 
 void MemberEndForceSet::BuildEndForceMatrices() {
@@ -250,11 +248,10 @@ void MemberEndForceSet::BuildEndForceMatrices() {
   const int states = OnElasticFoundation() ? kStiffnessStates : 1;
   for (int s = 0; s < states; ++s) LocalMatrices[s] = Multiply(Multiply(LocalStiffness(s), t1), t2);
   for (int s = states; s < kStiffnessStates; ++s) LocalMatrices[s] = LocalMatrices[0];
-  Turn1 = t1;
 }
 
-void MemberShapeSet::BuildShapeCoefficients() {
-  const double L = LengthExact, L2 = L * L, L3 = L2 * L;
+Matrix12 ShapeCoefficients(double lengthExact) {
+  const double L = lengthExact, L2 = L * L, L3 = L2 * L;
   Matrix12 c{};
   At(c, 0, 0) = 1;
   At(c, 0, 1) = -1 / L;
@@ -279,7 +276,7 @@ void MemberShapeSet::BuildShapeCoefficients() {
   At(c, 8, 11) = -2 / L3;
   At(c, 10, 10) = 1 / L;
   At(c, 10, 11) = -1 / L2;
-  Work = c;
+  return c;
 }
 
 }  // namespace dravik::torvane

@@ -28,9 +28,10 @@ Vector12 Multiply(const Matrix12& a, const Vector12& v);
 Matrix12 Transpose(const Matrix12& a);
 
 // The values a member's matrices are made from, and what every kind of its
-// matrices needs of them. Each kind below keeps only its own matrices: a
-// model holds hundreds of members, and matrices nobody reads would only
-// cost memory.
+// matrices needs of them. Each kind below keeps only the matrices read
+// again and again; the turns and the shape coefficients, cheap to form, are
+// formed where they are used. A model holds hundreds of members, and every
+// megabyte a run touches for the first time costs it milliseconds.
 class MemberMatrixSet {
  public:
   // True when the member bends on elastic foundation: β of the first plane is
@@ -67,39 +68,29 @@ class MemberMatrixSet {
   int ReleaseJ = 0;
 };
 
-// The global stiffness per state, for the assembly, and the turns back to
-// global components, for the equivalent loads.
+// The global stiffness per state, for the assembly.
 class MemberStiffnessSet : public MemberMatrixSet {
  public:
-  // ResultMatrices[s] = Tᵀ k_s T; Turn1 = T1ᵀ, Turn2 = T2ᵀ.
+  // ResultMatrices[s] = Tᵀ k_s T.
   void BuildStiffnessMatrices();
 
   std::array<Matrix12, kStiffnessStates> ResultMatrices{};
-  Matrix12 Turn1{};
-  Matrix12 Turn2{};
 };
 
-// The local end forces, and the end displacements turned by T1, from the
-// global end displacements.
+// The local end forces from the global end displacements.
 class MemberEndForceSet : public MemberMatrixSet {
  public:
-  // LocalMatrices[s] = k_s T; Turn1 = T1.
+  // LocalMatrices[s] = k_s T.
   void BuildEndForceMatrices();
 
   std::array<Matrix12, kStiffnessStates> LocalMatrices{};
-  Matrix12 Turn1{};
 };
 
-// The coefficients of the cubic shape functions, for the equivalent loads.
-class MemberShapeSet : public MemberMatrixSet {
- public:
-  // Work = C: row r the coefficients of the shape function of DOF r over the
-  // polynomial slots (0, 1: 1, x of u; 2 to 5: 1, x, x², x³ of v; 6, 7 the
-  // twist, never loaded; 8 to 11: 1, x, x², x³ of w).
-  void BuildShapeCoefficients();
-
-  Matrix12 Work{};
-};
+// The coefficients of the cubic shape functions of a member of the given
+// length: row r those of the shape function of DOF r over the polynomial
+// slots (0, 1: 1, x of u; 2 to 5: 1, x, x², x³ of v; 6, 7 the twist, never
+// loaded; 8 to 11: 1, x, x², x³ of w).
+Matrix12 ShapeCoefficients(double lengthExact);
 
 // The local stiffness of a framed member (releases as in `set`) and of a
 // member on elastic foundation with the characteristic values beta1 (v-θz)

@@ -182,14 +182,11 @@ TEST(MemberStiffnessTest, EndForceMatricesAreStiffnessTimesTurn) {
   set.BuildEndForceMatrices();
   const Matrix12 expected = Multiply(FramedLocalStiffness(set), set.BuildTurn1());
   for (int i = 0; i < 144; ++i) EXPECT_NEAR(set.LocalMatrices[2][i], expected[i], 1e-12);
-  EXPECT_EQ(set.Turn1, set.BuildTurn1());
 }
 
 // L = 1: row 1 (v at I) 1 − 3x² + 2x³, row 4 (θy at I) −x + 2x² − x³.
 TEST(MemberStiffnessTest, ShapeCoefficientsOfUnitLength) {
-  auto set = Member<MemberShapeSet>(1, 1);
-  set.BuildShapeCoefficients();
-  const Matrix12& c = set.Work;
+  const Matrix12 c = ShapeCoefficients(1);
   EXPECT_EQ(K(c, 1, 2), 1.0);
   EXPECT_EQ(K(c, 1, 4), -3.0);
   EXPECT_EQ(K(c, 1, 5), 2.0);
