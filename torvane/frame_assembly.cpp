@@ -3,6 +3,7 @@
 // the solution of one load vector with its equilibrium check.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -135,6 +136,7 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
     }
   }
   GlobalMatrix& K = GlobalMatrices[state];
+  MatrixOfState[state] = state;
   K.Reset(n, firstColumn, firstRow);
   // A zero adds nothing to an entry (none is a negative zero), so skipping
   // it leaves every sum as it was.
@@ -152,8 +154,31 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
   }
 }
 
+void CFrameAnalysisDoc::AssembleGlobalMatrices(const std::vector<CFrameMember*>& members) {
+  auto sameStiffness = [&members](int s, int t) {
+    return std::all_of(members.begin(), members.end(), [s, t](const CFrameMember* m) {
+      return m->StiffnessSet.ResultMatrices[s] == m->StiffnessSet.ResultMatrices[t];
+    });
+  };
+  for (int s = 0; s < kStiffnessStates; ++s) {
+    int shared = s;
+    for (int t = 0; t < s && shared == s; ++t) {
+      if (MatrixOfState[t] == t && sameStiffness(s, t)) shared = t;
+    }
+    if (shared == s) {
+      AssembleGlobalMatrix(s, members);
+    } else {
+      // Equal entries make equal sums (a zero, of either sign, is never
+      // added): the matrix of state t is that of state s to the last bit.
+      GlobalMatrices[s].Reset(0);
+      MatrixOfState[s] = shared;
+    }
+  }
+}
+
 Status CFrameAnalysisDoc::FactorizeMatrix(int state) {
-  const int row = GlobalMatrices[state].Factorize();
+  GlobalMatrix& K = GlobalMatrices[MatrixOfState[state]];
+  const int row = K.Factorized() ? -1 : K.Factorize();
   if (row < 0) return {};
   std::string where = "degree of freedom " + std::to_string(row + 1);
   if (static_cast<std::size_t>(row) < DofOwners.size()) {
@@ -170,7 +195,7 @@ Status CFrameAnalysisDoc::FactorizeMatrix(int state) {
 
 Status CFrameAnalysisDoc::SolveInState(int state, std::span<double> b, const std::vector<CFrameMember*>& members,
                                        const std::string& what) const {
-  const GlobalMatrix& K = GlobalMatrices[state];
+  const GlobalMatrix& K = GlobalMatrices[MatrixOfState[state]];
   if (!K.Factorized() || static_cast<std::size_t>(K.Size()) != b.size()) {
     return Fail("stiffness state " + std::to_string(state) + " is not factorised for " + what);
   }
@@ -180,15 +205,19 @@ Status CFrameAnalysisDoc::SolveInState(int state, std::span<double> b, const std
   // r = K u − f from the members' own stiffness, independent of the factors.
   std::vector<double> r(f.size());
   for (std::size_t i = 0; i < f.size(); ++i) r[i] = -f[i];
+  // Run once per load and unit-load position over every member: each row's
+  // sum is carried in a local, its terms added in the same order.
   for (const CFrameMember* m : members) {
     const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    std::array<int, kMemberDofs> dof;
+    for (int i = 0; i < kMemberDofs; ++i) dof[i] = static_cast<int>(m->DofNumbers[i]);
     for (int i = 0; i < kMemberDofs; ++i) {
-      const int row = static_cast<int>(m->DofNumbers[i]);
-      if (row <= 0) continue;
+      if (dof[i] <= 0) continue;
+      double sum = r[dof[i] - 1];
       for (int j = 0; j < kMemberDofs; ++j) {
-        const int column = static_cast<int>(m->DofNumbers[j]);
-        if (column > 0) r[row - 1] += k[i * kMemberDofs + j] * b[column - 1];
+        if (dof[j] > 0) sum += k[i * kMemberDofs + j] * b[dof[j] - 1];
       }
+      r[dof[i] - 1] = sum;
     }
   }
   const double residual = MaxAbs(r);

@@ -25,7 +25,7 @@ Status CFrameAnalysisDoc::SolveNormalRun() {
     CopyNodeDofNumbers(*m);
     CalcEquivalentLoads(*m, settings);
   }
-  for (int s = 0; s < kStiffnessStates; ++s) AssembleGlobalMatrix(s, Members);
+  AssembleGlobalMatrices(Members);
 
   const int n = DofCount;
   const int cases = std::min(LoadCaseCount, kMaxLoadCases);
