@@ -78,7 +78,7 @@ Status CFrameAnalysisDoc::BuildMemberMatrices() {
     m.StiffnessSet.BuildStiffnessMatrices();
     m.EndForceSet.BuildEndForceMatrices();
     for (int s = 0; s < kStiffnessStates; ++s) {
-      if (!AllFinite(m.StiffnessSet.ResultMatrices[s]) || !AllFinite(m.EndForceSet.LocalMatrices[s])) {
+      if (!AllFinite(m.StiffnessSet.ResultMatrix(s)) || !AllFinite(m.EndForceSet.LocalMatrix(s))) {
         return Fail("the stiffness of " + MemberName(m, i) + " in stiffness state " + std::to_string(s) +
                     " is not a number: its section or soil values cannot be used");
       }
@@ -123,7 +123,7 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
   std::vector<int> firstColumn(n), firstRow(n);
   for (int d = 0; d < n; ++d) firstColumn[d] = firstRow[d] = d;
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
     for (int i = 0; i < kMemberDofs; ++i) {
       const int r = static_cast<int>(m->DofNumbers[i]);
       if (r <= 0) continue;
@@ -141,7 +141,7 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
   // A zero adds nothing to an entry (none is a negative zero), so skipping
   // it leaves every sum as it was.
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
     for (int i = 0; i < kMemberDofs; ++i) {
       const int r = static_cast<int>(m->DofNumbers[i]);
       if (r <= 0) continue;
@@ -157,7 +157,7 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
 void CFrameAnalysisDoc::AssembleGlobalMatrices(const std::vector<CFrameMember*>& members) {
   auto sameStiffness = [&members](int s, int t) {
     return std::all_of(members.begin(), members.end(), [s, t](const CFrameMember* m) {
-      return m->StiffnessSet.ResultMatrices[s] == m->StiffnessSet.ResultMatrices[t];
+      return m->StiffnessSet.ResultMatrix(s) == m->StiffnessSet.ResultMatrix(t);
     });
   };
   for (int s = 0; s < kStiffnessStates; ++s) {
@@ -208,7 +208,7 @@ Status CFrameAnalysisDoc::SolveInState(int state, std::span<double> b, const std
   // Run once per load and unit-load position over every member: each row's
   // sum is carried in a local, its terms added in the same order.
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
     std::array<int, kMemberDofs> dof;
     for (int i = 0; i < kMemberDofs; ++i) dof[i] = static_cast<int>(m->DofNumbers[i]);
     for (int i = 0; i < kMemberDofs; ++i) {

@@ -104,8 +104,8 @@ class CFrameMember {
   std::array<std::array<double, 6>, kMaxLoadCases> SeismicLoadTerms{};
   std::array<std::array<double, 3>, kMaxLoadCases> SeismicWeightTerms{};
 
-  // StiffnessSet: global stiffness per state (ResultMatrices). EndForceSet:
-  // k_s T per state (LocalMatrices).
+  // StiffnessSet: global stiffness per state (ResultMatrix). EndForceSet:
+  // k_s T per state (LocalMatrix).
   MemberStiffnessSet StiffnessSet;
   MemberEndForceSet EndForceSet;
 

@@ -230,7 +230,7 @@ void SectionForcesAt(CFrameMember& m, double x, int h, const MemberLoadSettings&
     return n.FreeByCase[c.Set][c.Component][h];
   });
   if (x == 0) m.LocalEndDisplacements[h] = Multiply(m.EndForceSet.BuildTurn1(), d);
-  const Vector12 g = Multiply(m.EndForceSet.LocalMatrices[s], d);
+  const Vector12 g = Multiply(m.EndForceSet.LocalMatrix(s), d);
   const Vector12& R = m.LocalEquivalentLoads[h];
 
   const SpanFactors f = CaseSpanFactors(settings.Mode, h);
@@ -257,7 +257,7 @@ void RecordInfluenceEndForces(CFrameMember& m, int flag) {
   }
   if (flag != 0) return;
   const Vector12 d = EndValues(m, [](const CFrameNode& n, int k) { return n.InfluenceFree[k]; });
-  const Vector12 g = Multiply(m.EndForceSet.LocalMatrices[0], d);
+  const Vector12 g = Multiply(m.EndForceSet.LocalMatrix(0), d);
   const double momentJ = FramedInPlane(m, 0) ? g[5] - m.Length * g[1] : g[5];
   m.NodeI->InfluenceMomentI.push_back(g[5]);
   m.NodeI->InfluenceShearI.push_back(-g[1]);

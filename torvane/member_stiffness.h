@@ -13,6 +13,7 @@
 // Every 12 × 12 matrix is stored by rows: element (r, c) at r × 12 + c.
 
 #include <array>
+#include <vector>
 
 namespace dravik::torvane {
 
@@ -68,22 +69,39 @@ class MemberMatrixSet {
   int ReleaseJ = 0;
 };
 
+// One matrix per stiffness state, each distinct one held once: a framed
+// member has one matrix in every state, and a vertical pile the same one in
+// both senses of its angle (states 0 and 1, and 2 and 3).
+class StateMatrices {
+ public:
+  const Matrix12& InState(int state) const { return Distinct[OfState[state]]; }
+  // The matrices of the states in order; a matrix equal bit for bit to one
+  // already held is taken from it.
+  void Assign(const std::array<Matrix12, kStiffnessStates>& byState);
+
+  // Zeros in every state until the member's matrices are built.
+  std::vector<Matrix12> Distinct = std::vector<Matrix12>(1);
+  std::array<int, kStiffnessStates> OfState{};
+};
+
 // The global stiffness per state, for the assembly.
 class MemberStiffnessSet : public MemberMatrixSet {
  public:
-  // ResultMatrices[s] = Tᵀ k_s T.
+  // ResultMatrices in state s = Tᵀ k_s T.
   void BuildStiffnessMatrices();
+  const Matrix12& ResultMatrix(int state) const { return ResultMatrices.InState(state); }
 
-  std::array<Matrix12, kStiffnessStates> ResultMatrices{};
+  StateMatrices ResultMatrices;
 };
 
 // The local end forces from the global end displacements.
 class MemberEndForceSet : public MemberMatrixSet {
  public:
-  // LocalMatrices[s] = k_s T.
+  // LocalMatrices in state s = k_s T.
   void BuildEndForceMatrices();
+  const Matrix12& LocalMatrix(int state) const { return LocalMatrices.InState(state); }
 
-  std::array<Matrix12, kStiffnessStates> LocalMatrices{};
+  StateMatrices LocalMatrices;
 };
 
 // The coefficients of the cubic shape functions of a member of the given

@@ -268,7 +268,7 @@ TEST(GlobalMatrixProfileTest, ZeroDisplacementKeepsTheSignOfTheFullLoops) {
 DenseLu FullAssembly(const CFrameAnalysisDoc& doc, int state, const std::vector<CFrameMember*>& members) {
   DenseLu full(doc.DofCount);
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
     for (int i = 0; i < kMemberDofs; ++i) {
       const int r = static_cast<int>(m->DofNumbers[i]);
       if (r <= 0) continue;

@@ -142,17 +142,31 @@ TEST(MemberStiffnessTest, ElasticFoundationIgnoresReleasesAndDiffersByState) {
   set.Beta1 = {0.3, 0.3, 0.4, 0.4};
   set.Beta2 = {0.3, 0.3, 0.4, 0.4};
   set.BuildStiffnessMatrices();
-  EXPECT_GT(K(set.ResultMatrices[0], 5, 5), 0.0);
-  EXPECT_EQ(set.ResultMatrices[0], set.ResultMatrices[1]);
-  EXPECT_NE(set.ResultMatrices[0], set.ResultMatrices[2]);
+  EXPECT_GT(K(set.ResultMatrix(0), 5, 5), 0.0);
+  EXPECT_EQ(set.ResultMatrix(0), set.ResultMatrix(1));
+  EXPECT_NE(set.ResultMatrix(0), set.ResultMatrix(2));
+  // Equal states hold one matrix between them.
+  EXPECT_EQ(set.ResultMatrices.Distinct.size(), 2u);
+  EXPECT_EQ(set.ResultMatrix(3), set.ResultMatrix(2));
+}
+
+// A pile battered in both planes differs in every state and holds four.
+TEST(MemberStiffnessTest, EveryStateOfItsOwnHoldsItsOwnMatrix) {
+  auto set = Member<MemberEndForceSet>(2, 1);
+  set.Beta1 = {0.3, 0.35, 0.4, 0.45};
+  set.Beta2 = {0.3, 0.35, 0.4, 0.45};
+  set.BuildEndForceMatrices();
+  ASSERT_EQ(set.LocalMatrices.Distinct.size(), 4u);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(set.LocalMatrix(s), set.LocalStiffness(s)) << s;  // along +X T = I
 }
 
 TEST(MemberStiffnessTest, FramedMemberHasOneMatrixInEveryState) {
   auto set = Member<MemberStiffnessSet>(3, 2);
   set.BuildStiffnessMatrices();
-  for (int s = 1; s < 4; ++s) EXPECT_EQ(set.ResultMatrices[s], set.ResultMatrices[0]);
+  for (int s = 1; s < 4; ++s) EXPECT_EQ(set.ResultMatrix(s), set.ResultMatrix(0));
+  EXPECT_EQ(set.ResultMatrices.Distinct.size(), 1u);
   // Along +X the turn is the identity.
-  EXPECT_EQ(set.ResultMatrices[0], FramedLocalStiffness(set));
+  EXPECT_EQ(set.ResultMatrix(0), FramedLocalStiffness(set));
 }
 
 // Down from (0, 0, 0) to (0, −5, 0): a = 0, b = 1.
@@ -171,7 +185,7 @@ TEST(MemberStiffnessTest, TurnOfAVerticalMember) {
   set.BuildStiffnessMatrices();
   Vector12 d{};
   d[1] = d[7] = 1;
-  const Vector12 f = Multiply(set.ResultMatrices[0], d);
+  const Vector12 f = Multiply(set.ResultMatrix(0), d);
   for (double v : f) EXPECT_NEAR(v, 0.0, 1e-12);
 }
 
@@ -181,7 +195,7 @@ TEST(MemberStiffnessTest, EndForceMatricesAreStiffnessTimesTurn) {
   set.DirectionB = -0.8;
   set.BuildEndForceMatrices();
   const Matrix12 expected = Multiply(FramedLocalStiffness(set), set.BuildTurn1());
-  for (int i = 0; i < 144; ++i) EXPECT_NEAR(set.LocalMatrices[2][i], expected[i], 1e-12);
+  for (int i = 0; i < 144; ++i) EXPECT_NEAR(set.LocalMatrix(2)[i], expected[i], 1e-12);
 }
 
 // L = 1: row 1 (v at I) 1 − 3x² + 2x³, row 4 (θy at I) −x + 2x² − x³.
