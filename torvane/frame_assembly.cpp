@@ -169,7 +169,7 @@ void CFrameAnalysisDoc::AssembleGlobalMatrices(const std::vector<CFrameMember*>&
       AssembleGlobalMatrix(s, members);
     } else {
       // Equal entries make equal sums (a zero, of either sign, is never
-      // added): the matrix of state t is that of state s to the last bit.
+      // added): the shared matrix is that of state s to the last bit.
       GlobalMatrices[s].Reset(0);
       MatrixOfState[s] = shared;
     }
