@@ -102,12 +102,18 @@ class CFrameAnalysisDoc {
   static void CopyNodeDofNumbers(CFrameMember& member);
   // GlobalMatrices[s] = Σ of the members' global stiffness in state s.
   void AssembleGlobalMatrix(int state, const std::vector<CFrameMember*>& members);
-  // Factorises GlobalMatrices[s]; a vanishing pivot stops the run, naming the
-  // state and the degree of freedom.
+  // The global stiffness of every state. A state whose member matrices all
+  // equal those of an earlier state (with vertical piles the two senses of
+  // the pile angle give one stiffness) takes that state's matrix, assembled
+  // and factorised once.
+  void AssembleGlobalMatrices(const std::vector<CFrameMember*>& members);
+  // Factorises the matrix of state s (once, when states share it); a
+  // vanishing pivot stops the run, naming the state and the degree of
+  // freedom.
   Status FactorizeMatrix(int state);
-  // Solves GlobalMatrices[s] u = b in place (b becomes u) and checks the
-  // equilibrium residual with the members' stiffness; `what` names the load
-  // for the message.
+  // Solves the matrix of state s for u = b in place (b becomes u) and checks
+  // the equilibrium residual with the members' stiffness; `what` names the
+  // load for the message.
   Status SolveInState(int state, std::span<double> b, const std::vector<CFrameMember*>& members,
                       const std::string& what) const;
   // EndForces of every member for the load cases 0 to LoadCaseCount − 1.
@@ -171,6 +177,8 @@ class CFrameAnalysisDoc {
   };
   int DofCount = 0;
   std::array<GlobalMatrix, kStiffnessStates> GlobalMatrices;
+  // The state whose entry of GlobalMatrices holds the matrix of each state.
+  std::array<int, kStiffnessStates> MatrixOfState{0, 1, 2, 3};
   std::array<std::vector<double>, kMaxLoadCases> CaseRhs;
   std::vector<DofOwner> DofOwners;
 

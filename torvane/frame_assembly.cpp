@@ -3,6 +3,7 @@
 // the solution of one load vector with its equilibrium check.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -45,7 +46,8 @@ bool AllFinite(const Matrix12& m) {
 
 void PrepareMemberMatrices(CFrameMember& m, int checkDirection, double cohesiveDivisor) {
   if (m.Soil->NValue != 0 || m.Soil->CohesionTop != 0) m.CalcSegmentSprings(checkDirection, cohesiveDivisor);
-  for (MemberMatrixSet* set : {&m.StiffnessSet, &m.EndForceSet}) {
+  MemberMatrixSet* const sets[] = {&m.StiffnessSet, &m.EndForceSet};
+  for (MemberMatrixSet* set : sets) {
     set->A = m.A;
     set->E = m.E;
     set->I = m.I;
@@ -55,15 +57,12 @@ void PrepareMemberMatrices(CFrameMember& m, int checkDirection, double cohesiveD
     set->ReleaseJ = m.ReleaseJ;
     set->Beta1 = m.BetaByState;
     set->Beta2 = m.BetaByState2;
-  }
-  for (MemberMatrixSet* set : {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet}) {
     set->LengthExact = m.LengthExact;
     set->DirectionA = m.DirectionA;
     set->DirectionB = m.DirectionB;
     set->PlaneYZ = m.PlaneYZ;
     set->PlaneXY = m.PlaneXY;
   }
-  m.ShapeSet.BuildShapeCoefficients();
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ Status CFrameAnalysisDoc::BuildMemberMatrices() {
     m.StiffnessSet.BuildStiffnessMatrices();
     m.EndForceSet.BuildEndForceMatrices();
     for (int s = 0; s < kStiffnessStates; ++s) {
-      if (!AllFinite(m.StiffnessSet.ResultMatrices[s]) || !AllFinite(m.EndForceSet.LocalMatrices[s])) {
+      if (!AllFinite(m.StiffnessSet.ResultMatrix(s)) || !AllFinite(m.EndForceSet.LocalMatrix(s))) {
         return Fail("the stiffness of " + MemberName(m, i) + " in stiffness state " + std::to_string(s) +
                     " is not a number: its section or soil values cannot be used");
       }
@@ -124,7 +123,7 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
   std::vector<int> firstColumn(n), firstRow(n);
   for (int d = 0; d < n; ++d) firstColumn[d] = firstRow[d] = d;
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
     for (int i = 0; i < kMemberDofs; ++i) {
       const int r = static_cast<int>(m->DofNumbers[i]);
       if (r <= 0) continue;
@@ -137,11 +136,12 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
     }
   }
   GlobalMatrix& K = GlobalMatrices[state];
+  MatrixOfState[state] = state;
   K.Reset(n, firstColumn, firstRow);
   // A zero adds nothing to an entry (none is a negative zero), so skipping
   // it leaves every sum as it was.
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
     for (int i = 0; i < kMemberDofs; ++i) {
       const int r = static_cast<int>(m->DofNumbers[i]);
       if (r <= 0) continue;
@@ -154,8 +154,31 @@ void CFrameAnalysisDoc::AssembleGlobalMatrix(int state, const std::vector<CFrame
   }
 }
 
+void CFrameAnalysisDoc::AssembleGlobalMatrices(const std::vector<CFrameMember*>& members) {
+  auto sameStiffness = [&members](int s, int t) {
+    return std::all_of(members.begin(), members.end(), [s, t](const CFrameMember* m) {
+      return m->StiffnessSet.ResultMatrix(s) == m->StiffnessSet.ResultMatrix(t);
+    });
+  };
+  for (int s = 0; s < kStiffnessStates; ++s) {
+    int shared = s;
+    for (int t = 0; t < s && shared == s; ++t) {
+      if (MatrixOfState[t] == t && sameStiffness(s, t)) shared = t;
+    }
+    if (shared == s) {
+      AssembleGlobalMatrix(s, members);
+    } else {
+      // Equal entries make equal sums (a zero, of either sign, is never
+      // added): the shared matrix is that of state s to the last bit.
+      GlobalMatrices[s].Reset(0);
+      MatrixOfState[s] = shared;
+    }
+  }
+}
+
 Status CFrameAnalysisDoc::FactorizeMatrix(int state) {
-  const int row = GlobalMatrices[state].Factorize();
+  GlobalMatrix& K = GlobalMatrices[MatrixOfState[state]];
+  const int row = K.Factorized() ? -1 : K.Factorize();
   if (row < 0) return {};
   std::string where = "degree of freedom " + std::to_string(row + 1);
   if (static_cast<std::size_t>(row) < DofOwners.size()) {
@@ -172,7 +195,7 @@ Status CFrameAnalysisDoc::FactorizeMatrix(int state) {
 
 Status CFrameAnalysisDoc::SolveInState(int state, std::span<double> b, const std::vector<CFrameMember*>& members,
                                        const std::string& what) const {
-  const GlobalMatrix& K = GlobalMatrices[state];
+  const GlobalMatrix& K = GlobalMatrices[MatrixOfState[state]];
   if (!K.Factorized() || static_cast<std::size_t>(K.Size()) != b.size()) {
     return Fail("stiffness state " + std::to_string(state) + " is not factorised for " + what);
   }
@@ -182,15 +205,19 @@ Status CFrameAnalysisDoc::SolveInState(int state, std::span<double> b, const std
   // r = K u − f from the members' own stiffness, independent of the factors.
   std::vector<double> r(f.size());
   for (std::size_t i = 0; i < f.size(); ++i) r[i] = -f[i];
+  // Run once per load and unit-load position over every member: each row's
+  // sum is carried in a local, its terms added in the same order.
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
+    std::array<int, kMemberDofs> dof;
+    for (int i = 0; i < kMemberDofs; ++i) dof[i] = static_cast<int>(m->DofNumbers[i]);
     for (int i = 0; i < kMemberDofs; ++i) {
-      const int row = static_cast<int>(m->DofNumbers[i]);
-      if (row <= 0) continue;
+      if (dof[i] <= 0) continue;
+      double sum = r[dof[i] - 1];
       for (int j = 0; j < kMemberDofs; ++j) {
-        const int column = static_cast<int>(m->DofNumbers[j]);
-        if (column > 0) r[row - 1] += k[i * kMemberDofs + j] * b[column - 1];
+        if (dof[j] > 0) sum += k[i * kMemberDofs + j] * b[dof[j] - 1];
       }
+      r[dof[i] - 1] = sum;
     }
   }
   const double residual = MaxAbs(r);

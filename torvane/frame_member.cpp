@@ -36,6 +36,12 @@ CFrameMember::CFrameMember(CFrameNode* nodeI, CFrameNode* nodeJ, CFrameSection* 
       ReleaseI(releaseI),
       ReleaseJ(releaseJ),
       InclinationAngle(inclination) {
+  const std::size_t cases = mode == 0 ? kMaxLoadCases : kInfluenceCases;
+  for (CaseEndValues* values :
+       {&GlobalEquivalentLoads, &LocalEquivalentLoads, &SectionForces, &EndForces, &LocalEndDisplacements}) {
+    values->assign(cases, {});
+  }
+
   // The seismic load cases differ between the normal analysis and the
   // influence-line model.
   if (mode == 0) {

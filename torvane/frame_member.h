@@ -6,10 +6,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "torvane/frame_load.h"
 #include "torvane/frame_node.h"
 #include "torvane/frame_section.h"
+#include "torvane/influence_records.h"
 #include "torvane/member_stiffness.h"
 #include "torvane/soil_layer.h"
 
@@ -19,13 +21,17 @@ namespace dravik::torvane {
 // 30 degrees on either side, where the correction is not defined.
 std::optional<double> BatterPileFactor(double h);
 
-// Per load case, 12 end values: end I 0 to 5, end J 6 to 11.
-using CaseEndValues = std::array<std::array<double, 12>, kMaxLoadCases>;
+// Per load case, 12 end values: end I 0 to 5, end J 6 to 11. One row for
+// each load case of the member's model: 32 in the normal analysis, 12 in the
+// influence-line model, whose members would otherwise carry twenty rows of
+// zeros each.
+using CaseEndValues = std::vector<std::array<double, 12>>;
 
 class CFrameMember {
  public:
-  // `seismicCoefficient` is kh, placed in the seismic load cases of `mode`;
-  // `checkDirection` 1 swaps the inertias of a member of kind 2.
+  // `seismicCoefficient` is kh, placed in the seismic load cases of `mode`,
+  // which also sets the load cases of the CaseEndValues; `checkDirection` 1
+  // swaps the inertias of a member of kind 2.
   CFrameMember(CFrameNode* nodeI, CFrameNode* nodeJ, CFrameSection* section, CSoilLayer* soil,
                double seismicCoefficient, int kind, int int6, double inclination, int releaseI, int releaseJ,
                int mode, int checkDirection);
@@ -71,7 +77,6 @@ class CFrameMember {
   double PileSin = 0;
   double PileCos = 0;
   CaseEndValues GlobalEquivalentLoads{};
-  CaseEndValues WorkLoads{};
   CaseEndValues LocalEquivalentLoads{};
   CaseEndValues SectionForces{};
   CaseEndValues EndForces{};
@@ -99,12 +104,10 @@ class CFrameMember {
   std::array<std::array<double, 6>, kMaxLoadCases> SeismicLoadTerms{};
   std::array<std::array<double, 3>, kMaxLoadCases> SeismicWeightTerms{};
 
-  // StiffnessSet: global stiffness per state (ResultMatrices), T1ᵀ and T2ᵀ.
-  // ShapeSet: the shape-function coefficients (Work). EndForceSet: k_s T per
-  // state (LocalMatrices), T1 and T2.
-  MemberMatrixSet StiffnessSet;
-  MemberMatrixSet ShapeSet;
-  MemberMatrixSet EndForceSet;
+  // StiffnessSet: global stiffness per state (ResultMatrix). EndForceSet:
+  // k_s T per state (LocalMatrix).
+  MemberStiffnessSet StiffnessSet;
+  MemberEndForceSet EndForceSet;
 
  private:
   void ComputeAngles();

@@ -25,7 +25,7 @@ Status CFrameAnalysisDoc::SolveNormalRun() {
     CopyNodeDofNumbers(*m);
     CalcEquivalentLoads(*m, settings);
   }
-  for (int s = 0; s < kStiffnessStates; ++s) AssembleGlobalMatrix(s, Members);
+  AssembleGlobalMatrices(Members);
 
   const int n = DofCount;
   const int cases = std::min(LoadCaseCount, kMaxLoadCases);
@@ -82,7 +82,7 @@ void CFrameAnalysisDoc::CalcMemberEndForces() {
         d[k] = m->NodeI->FreeByCase[c.Set][c.Component][h];
         d[6 + k] = m->NodeJ->FreeByCase[c.Set][c.Component][h];
       }
-      const Vector12 g = Multiply(m->EndForceSet.LocalMatrices[CaseState(settings.Mode, h)], d);
+      const Vector12 g = Multiply(m->EndForceSet.LocalMatrix(CaseState(settings.Mode, h)), d);
       const Vector12& R = m->LocalEquivalentLoads[h];
       // Section forces at both ends in one sign convention (see member_loads.h):
       // forces (0, 1, 2) −F at end I and +F at end J, moments (3, 4, 5) F at

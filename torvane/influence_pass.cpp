@@ -211,7 +211,7 @@ Status CFrameAnalysisDoc::SolveInfluenceModel() {
     CopyNodeDofNumbers(*m);
     CalcInfluenceEquivalentLoads(*m, settings);
   }
-  for (int s = 0; s < kStiffnessStates; ++s) AssembleGlobalMatrix(s, Members);
+  AssembleGlobalMatrices(Members);
 
   const int n = DofCount;
   for (auto& row : LoadTotals) row.fill(0.0);
@@ -354,7 +354,10 @@ Status CFrameAnalysisDoc::CalcSupportedBeamInfluenceLines() {
   for (CFrameMember* m : InfluenceBeamMembers) CopyNodeDofNumbers(*m);
 
   AssembleGlobalMatrix(0, InfluenceBeamMembers);
-  for (int s = 1; s < kStiffnessStates; ++s) GlobalMatrices[s].Reset(0);
+  for (int s = 1; s < kStiffnessStates; ++s) {
+    GlobalMatrices[s].Reset(0);
+    MatrixOfState[s] = s;
+  }
   if (auto ok = FactorizeMatrix(0); !ok) return Fail("the beam line on rigid supports: " + ok.error());
 
   std::vector<double> u(DofCount);

@@ -7,7 +7,6 @@ namespace dravik::torvane {
 namespace {
 
 constexpr int kNormalCases = 32;
-constexpr int kInfluenceCases = 12;
 
 // Load moments ∫q, ∫q x, ∫q x², ∫q x³ over the length of a trapezoid from s
 // (end I) to e (end J), and of a uniform intensity u.
@@ -75,7 +74,16 @@ double OwnWeightTransverse(const CFrameMember& m, const MemberLoadSettings& sett
   return InSoil(m) ? 0.0 : settings.SelfWeightFactor * m.Weight * m.PileSin;
 }
 
-void EquivalentLoadsOfCase(CFrameMember& m, int h, int mode, const MemberLoadSettings& settings) {
+// The matrices the equivalent loads of every case of one member are formed
+// with: the shape coefficients C and the turns back to global components.
+struct EquivalentLoadMatrices {
+  Matrix12 Shape;
+  Matrix12 Turn1Transposed;
+  Matrix12 Turn2Transposed;
+};
+
+void EquivalentLoadsOfCase(CFrameMember& m, int h, int mode, const MemberLoadSettings& settings,
+                           const EquivalentLoadMatrices& matrices) {
   const double L = m.LengthExact;
   const double a = m.DirectionA, b = m.DirectionB;
   const SpanFactors f = CaseSpanFactors(mode, h);
@@ -121,20 +129,22 @@ void EquivalentLoadsOfCase(CFrameMember& m, int h, int mode, const MemberLoadSet
   const Vector12 uniform = Slots(UniformMoments(gA + weight[0], L), UniformMoments(gV + weight[1], L),
                                  UniformMoments(weight[2], L));
 
-  const Vector12 fromTrapezoid = Multiply(m.ShapeSet.Work, trapezoid);
-  const Vector12 fromUniform = Multiply(m.ShapeSet.Work, uniform);
+  const Vector12 fromTrapezoid = Multiply(matrices.Shape, trapezoid);
+  const Vector12 fromUniform = Multiply(matrices.Shape, uniform);
   Vector12 F{};
   for (int i = 0; i < kMemberDofs; ++i) F[i] = fromTrapezoid[i] + fromUniform[i];
 
   const Vector12 R = Release(F, m.ReleaseI, m.ReleaseJ, L);
   m.LocalEquivalentLoads[h] = R;
-  m.GlobalEquivalentLoads[h] = Multiply(m.StiffnessSet.Turn2, Multiply(m.StiffnessSet.Turn1, R));
+  m.GlobalEquivalentLoads[h] = Multiply(matrices.Turn2Transposed, Multiply(matrices.Turn1Transposed, R));
 }
 
 void EquivalentLoads(CFrameMember& m, int mode, int cases, const MemberLoadSettings& settings) {
   m.Length = m.LengthExact;
   for (auto& terms : m.SeismicWeightTerms) terms = {};
-  for (int h = 0; h < cases; ++h) EquivalentLoadsOfCase(m, h, mode, settings);
+  const EquivalentLoadMatrices matrices{ShapeCoefficients(m.LengthExact), Transpose(m.StiffnessSet.BuildTurn1()),
+                                        Transpose(m.StiffnessSet.BuildTurn2())};
+  for (int h = 0; h < cases; ++h) EquivalentLoadsOfCase(m, h, mode, settings, matrices);
 }
 
 // ∫₀ˣ q and ∬₀ˣ q of a trapezoid from qs at end I to qe at end J.
@@ -219,8 +229,8 @@ void SectionForcesAt(CFrameMember& m, double x, int h, const MemberLoadSettings&
     const NodeComponent c = kNodeComponentOrder[k];
     return n.FreeByCase[c.Set][c.Component][h];
   });
-  if (x == 0) m.LocalEndDisplacements[h] = Multiply(m.EndForceSet.Turn1, d);
-  const Vector12 g = Multiply(m.EndForceSet.LocalMatrices[s], d);
+  if (x == 0) m.LocalEndDisplacements[h] = Multiply(m.EndForceSet.BuildTurn1(), d);
+  const Vector12 g = Multiply(m.EndForceSet.LocalMatrix(s), d);
   const Vector12& R = m.LocalEquivalentLoads[h];
 
   const SpanFactors f = CaseSpanFactors(settings.Mode, h);
@@ -247,7 +257,7 @@ void RecordInfluenceEndForces(CFrameMember& m, int flag) {
   }
   if (flag != 0) return;
   const Vector12 d = EndValues(m, [](const CFrameNode& n, int k) { return n.InfluenceFree[k]; });
-  const Vector12 g = Multiply(m.EndForceSet.LocalMatrices[0], d);
+  const Vector12 g = Multiply(m.EndForceSet.LocalMatrix(0), d);
   const double momentJ = FramedInPlane(m, 0) ? g[5] - m.Length * g[1] : g[5];
   m.NodeI->InfluenceMomentI.push_back(g[5]);
   m.NodeI->InfluenceShearI.push_back(-g[1]);

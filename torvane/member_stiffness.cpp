@@ -1,6 +1,8 @@
 #include "torvane/member_stiffness.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace dravik::torvane {
 
@@ -232,31 +234,42 @@ Matrix12 MemberMatrixSet::BuildTurn2() const {
   return t;
 }
 
-void MemberMatrixSet::BuildStiffnessMatrices() {
+void StateMatrices::Assign(const std::array<Matrix12, kStiffnessStates>& byState) {
+  Distinct.clear();
+  for (int s = 0; s < kStiffnessStates; ++s) {
+    const Matrix12& m = byState[s];
+    auto same = std::find_if(Distinct.begin(), Distinct.end(), [&m](const Matrix12& held) {
+      return std::memcmp(held.data(), m.data(), sizeof(Matrix12)) == 0;
+    });
+    if (same == Distinct.end()) same = Distinct.insert(Distinct.end(), m);
+    OfState[s] = static_cast<int>(same - Distinct.begin());
+  }
+}
+
+void MemberStiffnessSet::BuildStiffnessMatrices() {
   const Matrix12 t1 = BuildTurn1(), t2 = BuildTurn2();
   const Matrix12 t1t = Transpose(t1), t2t = Transpose(t2);
   const int states = OnElasticFoundation() ? kStiffnessStates : 1;
+  std::array<Matrix12, kStiffnessStates> byState;
   for (int s = 0; s < states; ++s) {
     const Matrix12 kT = Multiply(Multiply(LocalStiffness(s), t1), t2);
-    ResultMatrices[s] = Multiply(t2t, Multiply(t1t, kT));
+    byState[s] = Multiply(t2t, Multiply(t1t, kT));
   }
-  for (int s = states; s < kStiffnessStates; ++s) ResultMatrices[s] = ResultMatrices[0];
-  Turn1 = t1t;
-  Turn2 = t2t;
+  for (int s = states; s < kStiffnessStates; ++s) byState[s] = byState[0];
+  ResultMatrices.Assign(byState);
 }
 
-void MemberMatrixSet::BuildEndForceMatrices() {
+void MemberEndForceSet::BuildEndForceMatrices() {
   const Matrix12 t1 = BuildTurn1(), t2 = BuildTurn2();
   const int states = OnElasticFoundation() ? kStiffnessStates : 1;
-  for (int s = 0; s < states; ++s) LocalMatrices[s] = Multiply(Multiply(LocalStiffness(s), t1), t2);
-  for (int s = states; s < kStiffnessStates; ++s) LocalMatrices[s] = LocalMatrices[0];
-  Turn1 = t1;
-  Turn2 = t2;
-  ResultMatrices = {};
+  std::array<Matrix12, kStiffnessStates> byState;
+  for (int s = 0; s < states; ++s) byState[s] = Multiply(Multiply(LocalStiffness(s), t1), t2);
+  for (int s = states; s < kStiffnessStates; ++s) byState[s] = byState[0];
+  LocalMatrices.Assign(byState);
 }
 
-void MemberMatrixSet::BuildShapeCoefficients() {
-  const double L = LengthExact, L2 = L * L, L3 = L2 * L;
+Matrix12 ShapeCoefficients(double lengthExact) {
+  const double L = lengthExact, L2 = L * L, L3 = L2 * L;
   Matrix12 c{};
   At(c, 0, 0) = 1;
   At(c, 0, 1) = -1 / L;
@@ -281,7 +294,7 @@ void MemberMatrixSet::BuildShapeCoefficients() {
   At(c, 8, 11) = -2 / L3;
   At(c, 10, 10) = 1 / L;
   At(c, 10, 11) = -1 / L2;
-  Work = c;
+  return c;
 }
 
 }  // namespace dravik::torvane

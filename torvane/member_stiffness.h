@@ -13,6 +13,7 @@
 // Every 12 × 12 matrix is stored by rows: element (r, c) at r × 12 + c.
 
 #include <array>
+#include <vector>
 
 namespace dravik::torvane {
 
@@ -27,6 +28,11 @@ Matrix12 Multiply(const Matrix12& a, const Matrix12& b);
 Vector12 Multiply(const Matrix12& a, const Vector12& v);
 Matrix12 Transpose(const Matrix12& a);
 
+// The values a member's matrices are made from, and what every kind of its
+// matrices needs of them. Each kind below keeps only the matrices read
+// again and again; the turns and the shape coefficients, cheap to form, are
+// formed where they are used. A model holds hundreds of members, and every
+// megabyte a run touches for the first time costs it milliseconds.
 class MemberMatrixSet {
  public:
   // True when the member bends on elastic foundation: β of the first plane is
@@ -46,15 +52,6 @@ class MemberMatrixSet {
   Matrix12 BuildTurn1() const;
   Matrix12 BuildTurn2() const;
 
-  // ResultMatrices[s] = Tᵀ k_s T; Turn1 = T1ᵀ, Turn2 = T2ᵀ.
-  void BuildStiffnessMatrices();
-  // LocalMatrices[s] = k_s T; Turn1 = T1, Turn2 = T2.
-  void BuildEndForceMatrices();
-  // Work = C: row r the coefficients of the shape function of DOF r over the
-  // polynomial slots (0, 1: 1, x of u; 2 to 5: 1, x, x², x³ of v; 6, 7 the
-  // twist, never loaded; 8 to 11: 1, x, x², x³ of w).
-  void BuildShapeCoefficients();
-
   // Copies of the member's values.
   double A = 0;
   double E = 0;
@@ -70,13 +67,48 @@ class MemberMatrixSet {
   double PlaneXY = 0;
   int ReleaseI = 0;  // not 0: the bending moments are released at end I
   int ReleaseJ = 0;
-
-  std::array<Matrix12, kStiffnessStates> LocalMatrices{};
-  Matrix12 Turn1{};
-  Matrix12 Turn2{};
-  Matrix12 Work{};
-  std::array<Matrix12, kStiffnessStates> ResultMatrices{};
 };
+
+// One matrix per stiffness state, each distinct one held once: a framed
+// member has one matrix in every state, and a vertical pile the same one in
+// both senses of its angle (states 0 and 1, and 2 and 3).
+class StateMatrices {
+ public:
+  const Matrix12& InState(int state) const { return Distinct[OfState[state]]; }
+  // The matrices of the states in order; a matrix equal bit for bit to one
+  // already held is taken from it.
+  void Assign(const std::array<Matrix12, kStiffnessStates>& byState);
+
+  // Zeros in every state until the member's matrices are built.
+  std::vector<Matrix12> Distinct = std::vector<Matrix12>(1);
+  std::array<int, kStiffnessStates> OfState{};
+};
+
+// The global stiffness per state, for the assembly.
+class MemberStiffnessSet : public MemberMatrixSet {
+ public:
+  // ResultMatrices in state s = Tᵀ k_s T.
+  void BuildStiffnessMatrices();
+  const Matrix12& ResultMatrix(int state) const { return ResultMatrices.InState(state); }
+
+  StateMatrices ResultMatrices;
+};
+
+// The local end forces from the global end displacements.
+class MemberEndForceSet : public MemberMatrixSet {
+ public:
+  // LocalMatrices in state s = k_s T.
+  void BuildEndForceMatrices();
+  const Matrix12& LocalMatrix(int state) const { return LocalMatrices.InState(state); }
+
+  StateMatrices LocalMatrices;
+};
+
+// The coefficients of the cubic shape functions of a member of the given
+// length: row r those of the shape function of DOF r over the polynomial
+// slots (0, 1: 1, x of u; 2 to 5: 1, x, x², x³ of v; 6, 7 the twist, never
+// loaded; 8 to 11: 1, x, x², x³ of w).
+Matrix12 ShapeCoefficients(double lengthExact);
 
 // The local stiffness of a framed member (releases as in `set`) and of a
 // member on elastic foundation with the characteristic values beta1 (v-θz)

@@ -132,7 +132,7 @@ TEST(FrameSolutionTest, ResidualAboveTheLimitIsRefused) {
   b->NodeLoads[0][1] = 10;
   ASSERT_TRUE(model.doc.SolveNormalRun());
   // The factors no longer belong to the members' stiffness.
-  m->StiffnessSet.ResultMatrices[0][7 * 12 + 7] *= 1.01;
+  m->StiffnessSet.ResultMatrices.Distinct[0][7 * 12 + 7] *= 1.01;
   std::vector<double> u = model.doc.CaseRhs[0];
   auto solve = model.doc.SolveInState(0, u, model.doc.Members, "load case 0");
   ASSERT_FALSE(solve);

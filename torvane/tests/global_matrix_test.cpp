@@ -268,7 +268,7 @@ TEST(GlobalMatrixProfileTest, ZeroDisplacementKeepsTheSignOfTheFullLoops) {
 DenseLu FullAssembly(const CFrameAnalysisDoc& doc, int state, const std::vector<CFrameMember*>& members) {
   DenseLu full(doc.DofCount);
   for (const CFrameMember* m : members) {
-    const Matrix12& k = m->StiffnessSet.ResultMatrices[state];
+    const Matrix12& k = m->StiffnessSet.ResultMatrix(state);
     for (int i = 0; i < kMemberDofs; ++i) {
       const int r = static_cast<int>(m->DofNumbers[i]);
       if (r <= 0) continue;
@@ -379,6 +379,64 @@ TEST_P(GeneratedLineTest, MatricesAsTheFullMatrix) {
   ASSERT_TRUE(solved) << solved.error();
   ExpectEveryStateAsTheFullMatrix(doc, doc.Members, kStiffnessStates, kMaxLoadCases);
 }
+
+// A vertical pile is the same pile whichever sense its angle is counted in:
+// states 0 and 1 have one stiffness, and so have states 2 and 3, and each
+// pair is assembled and factorised once. A battered pile differs between the
+// senses, and every state keeps its own matrix. Either way every state
+// solves its loads as its own full matrix does.
+struct SharedStatesCase {
+  const char* name;
+  double pileAngle;
+  bool sensesShare;
+};
+
+class SharedStatesTest : public ::testing::TestWithParam<SharedStatesCase> {};
+
+TEST_P(SharedStatesTest, StatesOfOneStiffnessShareOneMatrix) {
+  const SharedStatesCase c = GetParam();
+  BeamLineLayout layout;
+  layout.Mode = 0;
+  layout.PileAngle = c.pileAngle;
+  for (int p = 0; p <= 3; ++p) layout.PileAt.push_back(1.5 + 8.0 * p);
+  layout.End = 1.5 + 8.0 * 3 + 1.5;
+  layout.NodeLoads = {{1.5, 1, 15.0}};
+  layout.BeamLoads = {{0, 10.0}, {1, 5.0}, {2, 7.5}};
+  TestFolder folder;
+  folder.WriteLines("CAL_FLG", RunFlagLines());
+  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
+  CFrameAnalysisDoc doc(folder.path());
+  ASSERT_TRUE(doc.ReadFrameCalcFlags());
+  ASSERT_TRUE(doc.ReadAnalysisInput());
+  ASSERT_TRUE(doc.CalcAllPileCharacteristics());
+  ASSERT_TRUE(doc.BuildMemberMatrices());
+  doc.ModeCopy = doc.Mode;
+  auto solved = doc.SolveNormalRun();
+  ASSERT_TRUE(solved) << solved.error();
+
+  for (int s : {1, 3}) {
+    EXPECT_EQ(doc.MatrixOfState[s], c.sensesShare ? s - 1 : s) << "state " << s;
+    if (!c.sensesShare) continue;
+    EXPECT_EQ(doc.GlobalMatrices[s].StoredEntries(), 0u) << "state " << s << " holds no copy";
+  }
+  for (int s = 0; s < kStiffnessStates; ++s) {
+    SCOPED_TRACE("stiffness state " + std::to_string(s));
+    DenseLu full = FullAssembly(doc, s, doc.Members);
+    ASSERT_EQ(full.Factorize(), -1);
+    for (int h = 0; h < kMaxLoadCases; ++h) {
+      std::vector<double> u = doc.CaseRhs[h];
+      std::vector<double> expected = doc.CaseRhs[h];
+      ASSERT_TRUE(doc.SolveInState(s, u, doc.Members, "load case " + std::to_string(h)));
+      full.Solve(expected);
+      ASSERT_TRUE(SameVector(u, expected)) << "load case " << h;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Piles, SharedStatesTest,
+                         ::testing::Values(SharedStatesCase{"Vertical", 0.0, true},
+                                           SharedStatesCase{"Battered", -8.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The profile of a long line, in the numbering of the influence model, holds
 // a small part of the full matrix.

@@ -29,7 +29,8 @@ class MemberLoadsTest : public ::testing::Test {
     return m;
   }
   void Prepare(CFrameMember& m) {
-    for (MemberMatrixSet* set : {&m.StiffnessSet, &m.EndForceSet, &m.ShapeSet}) {
+    MemberMatrixSet* const sets[] = {&m.StiffnessSet, &m.EndForceSet};
+    for (MemberMatrixSet* set : sets) {
       set->A = m.A, set->E = m.E, set->I = m.I, set->IOther = m.IOther, set->GJ = m.GJ;
       set->LengthExact = m.LengthExact;
       set->DirectionA = m.DirectionA, set->DirectionB = m.DirectionB;
@@ -38,7 +39,6 @@ class MemberLoadsTest : public ::testing::Test {
     }
     m.StiffnessSet.BuildStiffnessMatrices();
     m.EndForceSet.BuildEndForceMatrices();
-    m.ShapeSet.BuildShapeCoefficients();
   }
   static void Load(CFrameMember& m, int h, int k, double s, double e) {
     m.MemberLoads[k][h] = s;

@@ -14,8 +14,9 @@ namespace {
 double K(const Matrix12& k, int r, int c) { return k[r * kMemberDofs + c]; }
 
 // A horizontal member along +X of length L, E = 1, I = IOther = EI.
-MemberMatrixSet Member(double L, double EI, int releaseI = 0, int releaseJ = 0) {
-  MemberMatrixSet set;
+template <class Set = MemberMatrixSet>
+Set Member(double L, double EI, int releaseI = 0, int releaseJ = 0) {
+  Set set;
   set.A = 3;
   set.E = 1;
   set.I = EI;
@@ -137,26 +138,40 @@ TEST(MemberStiffnessTest, PileWithoutCharacteristicValueIsFramed) {
 }
 
 TEST(MemberStiffnessTest, ElasticFoundationIgnoresReleasesAndDiffersByState) {
-  MemberMatrixSet set = Member(2, 1, 1, 0);
+  auto set = Member<MemberStiffnessSet>(2, 1, 1, 0);
   set.Beta1 = {0.3, 0.3, 0.4, 0.4};
   set.Beta2 = {0.3, 0.3, 0.4, 0.4};
   set.BuildStiffnessMatrices();
-  EXPECT_GT(K(set.ResultMatrices[0], 5, 5), 0.0);
-  EXPECT_EQ(set.ResultMatrices[0], set.ResultMatrices[1]);
-  EXPECT_NE(set.ResultMatrices[0], set.ResultMatrices[2]);
+  EXPECT_GT(K(set.ResultMatrix(0), 5, 5), 0.0);
+  EXPECT_EQ(set.ResultMatrix(0), set.ResultMatrix(1));
+  EXPECT_NE(set.ResultMatrix(0), set.ResultMatrix(2));
+  // Equal states hold one matrix between them.
+  EXPECT_EQ(set.ResultMatrices.Distinct.size(), 2u);
+  EXPECT_EQ(set.ResultMatrix(3), set.ResultMatrix(2));
+}
+
+// A pile battered in both planes differs in every state and holds four.
+TEST(MemberStiffnessTest, EveryStateOfItsOwnHoldsItsOwnMatrix) {
+  auto set = Member<MemberEndForceSet>(2, 1);
+  set.Beta1 = {0.3, 0.35, 0.4, 0.45};
+  set.Beta2 = {0.3, 0.35, 0.4, 0.45};
+  set.BuildEndForceMatrices();
+  ASSERT_EQ(set.LocalMatrices.Distinct.size(), 4u);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(set.LocalMatrix(s), set.LocalStiffness(s)) << s;  // along +X T = I
 }
 
 TEST(MemberStiffnessTest, FramedMemberHasOneMatrixInEveryState) {
-  MemberMatrixSet set = Member(3, 2);
+  auto set = Member<MemberStiffnessSet>(3, 2);
   set.BuildStiffnessMatrices();
-  for (int s = 1; s < 4; ++s) EXPECT_EQ(set.ResultMatrices[s], set.ResultMatrices[0]);
+  for (int s = 1; s < 4; ++s) EXPECT_EQ(set.ResultMatrix(s), set.ResultMatrix(0));
+  EXPECT_EQ(set.ResultMatrices.Distinct.size(), 1u);
   // Along +X the turn is the identity.
-  EXPECT_EQ(set.ResultMatrices[0], FramedLocalStiffness(set));
+  EXPECT_EQ(set.ResultMatrix(0), FramedLocalStiffness(set));
 }
 
 // Down from (0, 0, 0) to (0, −5, 0): a = 0, b = 1.
 TEST(MemberStiffnessTest, TurnOfAVerticalMember) {
-  MemberMatrixSet set = Member(5, 1);
+  auto set = Member<MemberStiffnessSet>(5, 1);
   set.DirectionA = 0;
   set.DirectionB = 1;
   const Matrix12 t1 = set.BuildTurn1();
@@ -170,25 +185,22 @@ TEST(MemberStiffnessTest, TurnOfAVerticalMember) {
   set.BuildStiffnessMatrices();
   Vector12 d{};
   d[1] = d[7] = 1;
-  const Vector12 f = Multiply(set.ResultMatrices[0], d);
+  const Vector12 f = Multiply(set.ResultMatrix(0), d);
   for (double v : f) EXPECT_NEAR(v, 0.0, 1e-12);
 }
 
 TEST(MemberStiffnessTest, EndForceMatricesAreStiffnessTimesTurn) {
-  MemberMatrixSet set = Member(4, 2);
+  auto set = Member<MemberEndForceSet>(4, 2);
   set.DirectionA = 0.6;
   set.DirectionB = -0.8;
   set.BuildEndForceMatrices();
   const Matrix12 expected = Multiply(FramedLocalStiffness(set), set.BuildTurn1());
-  for (int i = 0; i < 144; ++i) EXPECT_NEAR(set.LocalMatrices[2][i], expected[i], 1e-12);
-  EXPECT_EQ(set.Turn1, set.BuildTurn1());
+  for (int i = 0; i < 144; ++i) EXPECT_NEAR(set.LocalMatrix(2)[i], expected[i], 1e-12);
 }
 
 // L = 1: row 1 (v at I) 1 − 3x² + 2x³, row 4 (θy at I) −x + 2x² − x³.
 TEST(MemberStiffnessTest, ShapeCoefficientsOfUnitLength) {
-  MemberMatrixSet set = Member(1, 1);
-  set.BuildShapeCoefficients();
-  const Matrix12& c = set.Work;
+  const Matrix12 c = ShapeCoefficients(1);
   EXPECT_EQ(K(c, 1, 2), 1.0);
   EXPECT_EQ(K(c, 1, 4), -3.0);
   EXPECT_EQ(K(c, 1, 5), 2.0);
