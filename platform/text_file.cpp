@@ -25,6 +25,27 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
+// True when the next bytes read from `fd` are `bytes`.
+bool NextBytesAre(int fd, std::string_view bytes) {
+  thread_local const std::unique_ptr<char[]> scratch = std::make_unique_for_overwrite<char[]>(kBlockBytes);
+  while (!bytes.empty()) {
+    const ssize_t n = ::read(fd, scratch.get(), std::min(bytes.size(), kBlockBytes));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || std::memcmp(scratch.get(), bytes.data(), static_cast<std::size_t>(n)) != 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool AtEndOf(int fd) {
+  char c;
+  ssize_t n;
+  do {
+    n = ::read(fd, &c, 1);
+  } while (n < 0 && errno == EINTR);
+  return n == 0;
+}
+
 }  // namespace
 
 TextInFile::~TextInFile() { Close(); }
@@ -140,6 +161,10 @@ bool TextOutFile::Open(const fs::path& path) {
     if (fd >= 0) {
       fd_ = fd;
       temp_ = std::move(name);
+      // Only a plain file is followed: a link or anything else is replaced.
+      oldFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+      struct stat st {};
+      if (oldFd_ >= 0 && (::fstat(oldFd_, &st) != 0 || !S_ISREG(st.st_mode))) DropOld();
       pending_.clear();
       failed_ = false;
       writeError_ = 0;
@@ -153,7 +178,13 @@ bool TextOutFile::Open(const fs::path& path) {
   return false;
 }
 
+void TextOutFile::DropOld() {
+  if (oldFd_ >= 0) ::close(oldFd_);
+  oldFd_ = -1;
+}
+
 void TextOutFile::Flush() {
+  if (oldFd_ >= 0 && !NextBytesAre(oldFd_, pending_)) DropOld();
   std::size_t done = 0;
   while (done < pending_.size() && !failed_) {
     const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
@@ -232,6 +263,19 @@ Status TextOutFile::Commit() {
                 ", not a finite number of the size these files hold (the calculation overflows or divides by "
                 "zero there); the file is not written");
   }
+  if (!failed_ && oldFd_ >= 0 && NextBytesAre(oldFd_, pending_) && AtEndOf(oldFd_)) {
+    // The target holds these bytes already: it stays, flushed like a new one.
+    pending_ = std::string();
+    const bool synced = DeferSyncOf(target_) || ::fsync(oldFd_) == 0;
+    const int error = errno;
+    DropOld();
+    ::close(fd_);
+    fd_ = -1;
+    unlink(temp_.c_str());
+    if (!synced) return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
+    return {};
+  }
+  DropOld();
   Flush();
   bool ok = !failed_;
   int error = writeError_ != 0 ? writeError_ : EIO;
@@ -259,6 +303,7 @@ Status TextOutFile::Commit() {
 }
 
 void TextOutFile::Abandon() {
+  DropOld();
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

@@ -67,6 +67,12 @@ class TextInFile {
 // and renames it over the target. A file that is never
 // committed is removed, so a failed run leaves the previous file or none.
 // Each '\n' written becomes CR LF.
+//
+// A target that already holds exactly the bytes written is left as it
+// stands and the temporary file removed: a rerun rewrites most of its files
+// with the bytes they hold, and replacing a file costs the disk work of
+// freeing the old copy, the dearest part of a small file's writing. Commit()
+// still flushes the target as it would a new one.
 class TextOutFile {
  public:
   TextOutFile() = default;
@@ -103,7 +109,11 @@ class TextOutFile {
   // up to one block, so a small file takes little memory.
   void Append(std::string_view bytes);
   void Flush();
+  // Follows the target being replaced while its bytes are those written so
+  // far; -1 once they differ (or when there is none).
+  void DropOld();
   int fd_ = -1;
+  int oldFd_ = -1;
   std::string pending_;
   bool failed_ = false;
   int writeError_ = 0;  // errno of the first write that failed
