@@ -37,6 +37,33 @@ bool NextBytesAre(int fd, std::string_view bytes) {
   return true;
 }
 
+// Write buffers of the files committed before, kept for the next files of
+// the thread: a run writes hundreds of files one after another, and a buffer
+// made anew for each grows through a string of reallocations.
+std::vector<std::string>& SpareBuffers() {
+  thread_local std::vector<std::string> spare;
+  return spare;
+}
+
+std::string TakeBuffer() {
+  std::vector<std::string>& spare = SpareBuffers();
+  if (spare.empty()) {
+    std::string buffer;
+    buffer.reserve(kBlockBytes);
+    return buffer;
+  }
+  std::string buffer = std::move(spare.back());
+  spare.pop_back();
+  return buffer;
+}
+
+void GiveBack(std::string& buffer) {
+  std::vector<std::string>& spare = SpareBuffers();
+  buffer.clear();
+  if (buffer.capacity() > 0 && spare.size() < 4) spare.push_back(std::move(buffer));
+  buffer = std::string();
+}
+
 bool AtEndOf(int fd) {
   char c;
   ssize_t n;
@@ -161,6 +188,7 @@ bool TextOutFile::Open(const fs::path& path) {
     if (fd >= 0) {
       fd_ = fd;
       temp_ = std::move(name);
+      pending_ = TakeBuffer();
       // Only a plain file is followed: a link or anything else is replaced.
       oldFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
       struct stat st {};
@@ -265,7 +293,7 @@ Status TextOutFile::Commit() {
   }
   if (!failed_ && oldFd_ >= 0 && NextBytesAre(oldFd_, pending_) && AtEndOf(oldFd_)) {
     // The target holds these bytes already: it stays, flushed like a new one.
-    pending_ = std::string();
+    GiveBack(pending_);
     const bool synced = DeferSyncOf(target_) || ::fsync(oldFd_) == 0;
     const int error = errno;
     DropOld();
@@ -288,7 +316,7 @@ Status TextOutFile::Commit() {
     error = errno;
   }
   fd_ = -1;
-  pending_ = std::string();
+  GiveBack(pending_);
   if (!ok) {
     unlink(temp_.c_str());
     return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
@@ -307,7 +335,7 @@ void TextOutFile::Abandon() {
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
-    pending_ = std::string();
+    GiveBack(pending_);
     unlink(temp_.c_str());
   }
 }
