@@ -105,8 +105,8 @@ class TextOutFile {
   const std::filesystem::path& path() const { return target_; }
 
  private:
-  // The bytes go to the file in large blocks; the buffer grows with the file
-  // up to one block, so a small file takes little memory.
+  // The bytes go to the file in blocks of 64 KiB, through a buffer that is
+  // kept for the next file of the thread once this one is done.
   void Append(std::string_view bytes);
   void Flush();
   // Follows the target being replaced while its bytes are those written so
