@@ -74,12 +74,13 @@ void SetRoundingSwitch(int value) { g_roundingSwitch = value; }
 
 void ReadDataLine(std::string& line, platform::TextInFile& in) {
   // Read into a scratch buffer so that comment lines skipped on the way to
-  // the end of the file never replace what the caller holds.
-  std::string read;
+  // the end of the file never replace what the caller holds; the buffers are
+  // swapped, so neither is made anew for each line.
+  thread_local std::string read;
   do {
     if (!in.GetLine(read, kMaxLineBytes)) return;
   } while (!read.empty() && read.front() == '$');
-  line = std::move(read);
+  line.swap(read);
 }
 
 int NextCsvToken(std::string& line, std::string& token) {

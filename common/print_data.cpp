@@ -3,22 +3,16 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/simple_format.h"
+
 namespace dravik::printdata {
 
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, args);
-  va_end(args);
   std::string text;
-  if (n > 0) {
-    text.assign(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, copy);
-    text.resize(static_cast<std::size_t>(n));
-  }
-  va_end(copy);
+  platform::AppendFormat(text, format, args);
+  va_end(args);
   return text;
 }
 

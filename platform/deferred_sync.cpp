@@ -1,6 +1,7 @@
 #include "platform/deferred_sync.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,15 +46,24 @@ Status DeferredFileSync::Finish() {
     std::lock_guard<std::mutex> guard(State().lock);
     folders.swap(State().folders);
   }
-  // One flush per folder: syncfs writes out the whole file system the folder
-  // lies on, data and names, so the renames are on the disk too.
+  // syncfs writes out the whole file system the folder lies on, data and
+  // names, so the renames are on the disk too; the program folder and its
+  // DATA folder lie on one file system as a rule, which is then flushed once.
+  std::set<dev_t> synced;
   for (const std::string& folder : folders) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Fail("cannot open " + folder + " to write its files to the disk: " + std::strerror(errno));
-    const bool synced = ::syncfs(fd) == 0;
-    const int error = errno;
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    bool done = known && synced.count(st.st_dev) != 0;
+    int error = 0;
+    if (!done) {
+      done = ::syncfs(fd) == 0;
+      error = errno;
+      if (done && known) synced.insert(st.st_dev);
+    }
     ::close(fd);
-    if (!synced) return Fail("cannot write the files of " + folder + " to the disk: " + std::strerror(error));
+    if (!done) return Fail("cannot write the files of " + folder + " to the disk: " + std::strerror(error));
   }
   return {};
 }

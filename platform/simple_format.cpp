@@ -1,6 +1,7 @@
 #include "platform/simple_format.h"
 
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace dravik::platform {
@@ -78,6 +79,32 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args) {
     out.append(text, length);
     if (left) out.append(pad, ' ');
   }
+  return true;
+}
+
+bool AppendFormat(std::string& out, const char* format, va_list args) {
+  const std::size_t start = out.size();
+  va_list simple;
+  va_copy(simple, args);
+  const bool done = AppendSimpleFormat(out, format, simple);
+  va_end(simple);
+  if (done) return true;
+  out.resize(start);
+  char small[512];
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(small, sizeof small, format, again);
+  va_end(again);
+  if (n < 0) return false;
+  if (static_cast<std::size_t>(n) < sizeof small) {
+    out.append(small, static_cast<std::size_t>(n));
+    return true;
+  }
+  out.resize(start + static_cast<std::size_t>(n) + 1);
+  va_copy(again, args);
+  std::vsnprintf(out.data() + start, static_cast<std::size_t>(n) + 1, format, again);
+  va_end(again);
+  out.resize(start + static_cast<std::size_t>(n));
   return true;
 }
 

@@ -16,4 +16,9 @@ namespace dravik::platform {
 // caller then formats with vsnprintf from its own copy of the arguments.
 bool AppendSimpleFormat(std::string& out, const char* format, va_list args);
 
+// Appends printf's text of `format` with `args` to `out`: the conversions
+// above without the C library's formatter, any other format through
+// vsnprintf. False (and `out` as it was) when vsnprintf fails.
+bool AppendFormat(std::string& out, const char* format, va_list args);
+
 }  // namespace dravik::platform

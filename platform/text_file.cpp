@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
+#include <random>
 
 #include "platform/cp932.h"
 #include "platform/deferred_sync.h"
@@ -18,74 +21,147 @@ namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------- reading
 
+namespace {
+
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// True when the next bytes read from `fd` are `bytes`.
+bool NextBytesAre(int fd, std::string_view bytes) {
+  thread_local const std::unique_ptr<char[]> scratch = std::make_unique_for_overwrite<char[]>(kBlockBytes);
+  while (!bytes.empty()) {
+    const ssize_t n = ::read(fd, scratch.get(), std::min(bytes.size(), kBlockBytes));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || std::memcmp(scratch.get(), bytes.data(), static_cast<std::size_t>(n)) != 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Write buffers of the files committed before, kept for the next files of
+// the thread: a run writes hundreds of files one after another, and a buffer
+// made anew for each grows through a string of reallocations.
+std::vector<std::string>& SpareBuffers() {
+  thread_local std::vector<std::string> spare;
+  return spare;
+}
+
+std::string TakeBuffer() {
+  std::vector<std::string>& spare = SpareBuffers();
+  if (spare.empty()) {
+    std::string buffer;
+    buffer.reserve(kBlockBytes);
+    return buffer;
+  }
+  std::string buffer = std::move(spare.back());
+  spare.pop_back();
+  return buffer;
+}
+
+void GiveBack(std::string& buffer) {
+  std::vector<std::string>& spare = SpareBuffers();
+  buffer.clear();
+  if (buffer.capacity() > 0 && spare.size() < 4) spare.push_back(std::move(buffer));
+  buffer = std::string();
+}
+
+bool AtEndOf(int fd) {
+  char c;
+  ssize_t n;
+  do {
+    n = ::read(fd, &c, 1);
+  } while (n < 0 && errno == EINTR);
+  return n == 0;
+}
+
+}  // namespace
+
 TextInFile::~TextInFile() { Close(); }
 
 bool TextInFile::Open(const fs::path& path) {
   Close();
   lineEnds_ = 0;
   lineNumber_ = 0;
-  file_ = std::fopen(path.c_str(), "rb");
-  return file_ != nullptr;
+  pos_ = end_ = 0;
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return false;
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBlockBytes);
+  return true;
 }
 
 void TextInFile::Close() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  pos_ = end_ = 0;
+}
+
+bool TextInFile::Fill() {
+  if (pos_ < end_) return true;
+  if (fd_ < 0) return false;
+  pos_ = end_ = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_.get(), kBlockBytes);
+    if (n > 0) {
+      end_ = static_cast<std::size_t>(n);
+      return true;
+    }
+    // A read error ends the text as the end of the file does.
+    if (n < 0 && errno == EINTR) continue;
+    return false;
+  }
+}
+
+std::size_t TextInFile::TakeRun(std::string& to, std::size_t limit) {
+  const char* begin = buffer_.get() + pos_;
+  const std::size_t available = std::min(end_ - pos_, limit);
+  std::size_t n = 0;
+  while (n < available && begin[n] != '\n' && begin[n] != '\r') ++n;
+  to.append(begin, n);
+  pos_ += n;
+  return n;
 }
 
 int TextInFile::GetChar() {
-  int c = std::fgetc(file_);
+  if (!Fill()) return EOF;
+  const int c = static_cast<unsigned char>(buffer_[pos_++]);
   if (c == '\r') {
-    int next = std::fgetc(file_);
-    if (next == '\n') {
+    if (Fill() && buffer_[pos_] == '\n') {
+      ++pos_;
       ++lineEnds_;
       return '\n';
     }
-    if (next != EOF) std::ungetc(next, file_);
+    return c;
   }
   if (c == '\n') ++lineEnds_;
   return c;
 }
 
-bool TextInFile::AtEnd() {
-  if (!file_) return true;
-  int c = std::fgetc(file_);
-  if (c == EOF) return true;
-  std::ungetc(c, file_);
-  return false;
-}
+bool TextInFile::AtEnd() { return !Fill(); }
 
 bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
-  if (!file_ || maxBytes == 0) return false;
-  const int startLine = lineEnds_ + 1;
-  std::string read;
-  while (read.size() < maxBytes) {
-    int c = GetChar();
+  if (fd_ < 0 || maxBytes == 0 || !Fill()) return false;
+  // Something is left, so the line read is not empty.
+  lineNumber_ = lineEnds_ + 1;
+  line.clear();
+  while (line.size() < maxBytes) {
+    if (TakeRun(line, maxBytes - line.size()) > 0) continue;
+    const int c = GetChar();
     if (c == EOF) break;
-    read.push_back(static_cast<char>(c));
+    line.push_back(static_cast<char>(c));
     if (c == '\n') break;
   }
-  if (read.empty()) return false;
-  line = std::move(read);
-  lineNumber_ = startLine;
   return true;
 }
 
 bool TextInFile::ReadLine(std::string& line) {
-  if (!file_) return false;
-  const int startLine = lineEnds_ + 1;
-  std::string read;
-  bool any = false;
+  if (fd_ < 0 || !Fill()) return false;
+  lineNumber_ = lineEnds_ + 1;
+  line.clear();
   for (;;) {
-    int c = GetChar();
-    if (c == EOF) break;
-    any = true;
-    if (c == '\n') break;
-    read.push_back(static_cast<char>(c));
+    if (TakeRun(line, std::string::npos) > 0) continue;
+    const int c = GetChar();
+    if (c == EOF || c == '\n') break;
+    line.push_back(static_cast<char>(c));
   }
-  if (!any) return false;
-  line = std::move(read);
-  lineNumber_ = startLine;
   return true;
 }
 
@@ -98,61 +174,95 @@ bool TextOutFile::Open(const fs::path& path) {
   target_ = path;
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) return false;
-  // mkstemp creates the file readable by the owner only; a text file of the
-  // program folder gets the ordinary permissions.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  file_ = fdopen(fd, "wb");
-  if (!file_) {
-    close(fd);
-    unlink(pattern.c_str());
-    return false;
+  // A name no other file has, made here rather than by mkstemp so that the
+  // file is created with the ordinary permissions of a new file (the umask
+  // applied), as the target would be.
+  thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  const std::string stem = (folder / ("." + path.filename().string() + ".")).string();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = stem;
+    std::uint64_t bits = random();
+    for (int k = 0; k < 6; ++k, bits /= 62) name.push_back(kLetters[bits % 62]);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      fd_ = fd;
+      temp_ = std::move(name);
+      pending_ = TakeBuffer();
+      // Only a plain file is followed: a link or anything else is replaced.
+      oldFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+      struct stat st {};
+      if (oldFd_ >= 0 && (::fstat(oldFd_, &st) != 0 || !S_ISREG(st.st_mode))) DropOld();
+      pending_.clear();
+      failed_ = false;
+      writeError_ = 0;
+      lineEnds_ = 0;
+      unwritableLine_ = 0;
+      unwritableValue_ = 0.0;
+      return true;
+    }
+    if (errno != EEXIST) return false;
   }
-  temp_ = pattern;
-  failed_ = false;
-  lineEnds_ = 0;
-  unwritableLine_ = 0;
-  unwritableValue_ = 0.0;
-  return true;
+  return false;
+}
+
+void TextOutFile::DropOld() {
+  if (oldFd_ >= 0) ::close(oldFd_);
+  oldFd_ = -1;
+}
+
+void TextOutFile::Flush() {
+  if (oldFd_ >= 0 && !NextBytesAre(oldFd_, pending_)) DropOld();
+  std::size_t done = 0;
+  while (done < pending_.size() && !failed_) {
+    const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      failed_ = true;
+      writeError_ = n < 0 ? errno : ENOSPC;
+    }
+  }
+  pending_.clear();
+}
+
+void TextOutFile::Append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t room = kBlockBytes - std::min(pending_.size(), kBlockBytes);
+    const std::size_t n = std::min(room, bytes.size());
+    pending_.append(bytes.data(), n);
+    bytes.remove_prefix(n);
+    if (pending_.size() >= kBlockBytes) Flush();
+  }
 }
 
 void TextOutFile::Write(std::string_view bytes) {
-  if (!file_) {
+  if (fd_ < 0) {
     failed_ = true;
     return;
   }
-  // The line ends turned into CR LF in one piece, handed over in one call.
-  thread_local std::string translated;
-  translated.clear();
-  std::size_t start = 0;
-  for (std::size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n', start)) {
+  for (std::size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n')) {
     ++lineEnds_;
-    translated.append(bytes.data() + start, i - start);
-    translated.append("\r\n", 2);
-    start = i + 1;
+    Append(bytes.substr(0, i));
+    Append("\r\n");
+    bytes.remove_prefix(i + 1);
   }
-  translated.append(bytes.data() + start, bytes.size() - start);
-  if (!translated.empty() && std::fwrite(translated.data(), 1, translated.size(), file_) != translated.size())
-    failed_ = true;
+  Append(bytes);
 }
 
 void TextOutFile::WriteRaw(std::string_view bytes) {
-  if (!file_) {
+  if (fd_ < 0) {
     failed_ = true;
     return;
   }
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  Append(bytes);
 }
 
 void TextOutFile::Printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
   if (unwritableLine_ == 0) {
     va_list check;
     va_copy(check, args);
@@ -162,37 +272,18 @@ void TextOutFile::Printf(const char* format, ...) {
     }
     va_end(check);
   }
-  // The common conversions without the C library's formatter; the same
-  // text either way.
   thread_local std::string text;
   text.clear();
-  const bool simple = AppendSimpleFormat(text, format, args);
-  va_end(args);
-  if (simple) {
+  if (AppendFormat(text, format, args)) {
     Write(text);
-    va_end(copy);
-    return;
-  }
-  va_list again;
-  va_copy(again, copy);
-  char small[512];
-  int n = std::vsnprintf(small, sizeof small, format, copy);
-  if (n < 0) {
-    failed_ = true;
-  } else if (static_cast<std::size_t>(n) < sizeof small) {
-    Write(std::string_view(small, static_cast<std::size_t>(n)));
   } else {
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, again);
-    big.resize(static_cast<std::size_t>(n));
-    Write(big);
+    failed_ = true;
   }
-  va_end(again);
-  va_end(copy);
+  va_end(args);
 }
 
 Status TextOutFile::Commit() {
-  if (!file_) return Fail("cannot create " + target_.string());
+  if (fd_ < 0) return Fail("cannot create " + target_.string());
   if (unwritableLine_ != 0) {
     Abandon();
     return Fail(target_.filename().string() + " line " + std::to_string(unwritableLine_) + " would hold " +
@@ -200,14 +291,35 @@ Status TextOutFile::Commit() {
                 ", not a finite number of the size these files hold (the calculation overflows or divides by "
                 "zero there); the file is not written");
   }
+  if (!failed_ && oldFd_ >= 0 && NextBytesAre(oldFd_, pending_) && AtEndOf(oldFd_)) {
+    // The target holds these bytes already: it stays, flushed like a new one.
+    GiveBack(pending_);
+    const bool synced = DeferSyncOf(target_) || ::fsync(oldFd_) == 0;
+    const int error = errno;
+    DropOld();
+    ::close(fd_);
+    fd_ = -1;
+    unlink(temp_.c_str());
+    if (!synced) return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
+    return {};
+  }
+  DropOld();
+  Flush();
   bool ok = !failed_;
-  if (std::fflush(file_) != 0) ok = false;
-  if (ok && !DeferSyncOf(target_) && fsync(fileno(file_)) != 0) ok = false;
-  if (std::fclose(file_) != 0) ok = false;
-  file_ = nullptr;
+  int error = writeError_ != 0 ? writeError_ : EIO;
+  if (ok && !DeferSyncOf(target_) && ::fsync(fd_) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (::close(fd_) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  fd_ = -1;
+  GiveBack(pending_);
   if (!ok) {
     unlink(temp_.c_str());
-    return Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
+    return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
   }
   std::error_code ec;
   fs::rename(temp_, target_, ec);
@@ -219,9 +331,11 @@ Status TextOutFile::Commit() {
 }
 
 void TextOutFile::Abandon() {
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
+  DropOld();
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+    GiveBack(pending_);
     unlink(temp_.c_str());
   }
 }

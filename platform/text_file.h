@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ class TextInFile {
   TextInFile& operator=(const TextInFile&) = delete;
 
   bool Open(const std::filesystem::path& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   void Close();
 
   // The C library's line read: at most maxBytes bytes, the '\n' kept when it
@@ -45,8 +46,18 @@ class TextInFile {
   int LineNumber() const { return lineNumber_; }
 
  private:
+  // The file is read in large blocks, not a character at a time through the
+  // C library: the control file of the largest pier is millions of bytes.
+  bool Fill();
+  // Appends the bytes up to the next CR or LF, at most `limit` of them, and
+  // returns how many it took.
+  std::size_t TakeRun(std::string& to, std::size_t limit);
+  // The next character with CR LF read as one '\n'; EOF at the end.
   int GetChar();
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
   int lineEnds_ = 0;
   int lineNumber_ = 0;
 };
@@ -56,6 +67,12 @@ class TextInFile {
 // and renames it over the target. A file that is never
 // committed is removed, so a failed run leaves the previous file or none.
 // Each '\n' written becomes CR LF.
+//
+// A target that already holds exactly the bytes written is left as it
+// stands and the temporary file removed: a rerun rewrites most of its files
+// with the bytes they hold, and replacing a file costs the disk work of
+// freeing the old copy, the dearest part of a small file's writing. Commit()
+// still flushes the target as it would a new one.
 class TextOutFile {
  public:
   TextOutFile() = default;
@@ -65,7 +82,7 @@ class TextOutFile {
   TextOutFile& operator=(const TextOutFile&) = delete;
 
   bool Open(const std::filesystem::path& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
 
   void Write(std::string_view bytes);
   // Bytes exactly as given, without line-end translation.
@@ -80,7 +97,7 @@ class TextOutFile {
   void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   // True when every write so far succeeded.
-  bool Good() const { return file_ != nullptr && !failed_ && unwritableLine_ == 0; }
+  bool Good() const { return fd_ >= 0 && !failed_ && unwritableLine_ == 0; }
 
   Status Commit();
   void Abandon();
@@ -88,8 +105,18 @@ class TextOutFile {
   const std::filesystem::path& path() const { return target_; }
 
  private:
-  std::FILE* file_ = nullptr;
+  // The bytes go to the file in blocks of 64 KiB, through a buffer that is
+  // kept for the next file of the thread once this one is done.
+  void Append(std::string_view bytes);
+  void Flush();
+  // Follows the target being replaced while its bytes are those written so
+  // far; -1 once they differ (or when there is none).
+  void DropOld();
+  int fd_ = -1;
+  int oldFd_ = -1;
+  std::string pending_;
   bool failed_ = false;
+  int writeError_ = 0;  // errno of the first write that failed
   int lineEnds_ = 0;
   int unwritableLine_ = 0;  // from 1; 0 while every number written is one
   double unwritableValue_ = 0.0;

@@ -9,12 +9,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/batch_helpers.h"
 #include "common/print_data.h"
 #include "platform/cp932.h"
 #include "platform/file_numbers.h"
+#include "platform/simple_format.h"
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/check_list_text.h"
@@ -23,28 +25,24 @@
 namespace dravik::sandrix {
 
 void CheckListText::Printf(const char* utf8Format, ...) {
-  const std::string format = Sj(utf8Format);
+  // The formats are literals of the program, so each is made CP932 once and
+  // found again by its address.
+  thread_local std::unordered_map<const char*, std::string> formats;
+  auto known = formats.find(utf8Format);
+  if (known == formats.end()) known = formats.emplace(utf8Format, Sj(utf8Format)).first;
+  const char* format = known->second.c_str();
   va_list args;
   va_start(args, utf8Format);
-  va_list copy;
-  va_copy(copy, args);
   if (unwritableLine_ == 0) {
     va_list check;
     va_copy(check, args);
-    if (platform::FirstUnwritableNumber(format.c_str(), check)) {
+    if (platform::FirstUnwritableNumber(format, check)) {
       unwritableLine_ = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
     }
     va_end(check);
   }
-  const int n = std::vsnprintf(nullptr, 0, format.c_str(), args);
+  platform::AppendFormat(text_, format, args);
   va_end(args);
-  if (n > 0) {
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format.c_str(), copy);
-    text.resize(static_cast<std::size_t>(n));
-    text_ += text;
-  }
-  va_end(copy);
 }
 
 namespace {

@@ -35,19 +35,19 @@ void ControlFileCursor::NextTextLine(std::string& text, std::size_t maxBytes) {
   field_ = 0;
 }
 
-bool ControlFileCursor::NextNumberToken() {
+std::optional<double> ControlFileCursor::NextNumber() {
   batch::NextCsvToken(line_, token_);
   ++field_;
-  if (batch::FileNumber(token_)) return true;
-  NotANumber(field_, token_);
-  return false;
+  std::optional<double> value = batch::FileNumber(token_);
+  if (!value) NotANumber(field_, token_);
+  return value;
 }
 
-int ControlFileCursor::Int() { return NextNumberToken() ? batch::Atoi(token_) : 0; }
+int ControlFileCursor::Int() { return NextNumber() ? batch::Atoi(token_) : 0; }
 
-double ControlFileCursor::Real() { return NextNumberToken() ? batch::Atof(token_) : 0.0; }
+double ControlFileCursor::Real() { return NextNumber().value_or(0.0); }
 
-void ControlFileCursor::Skip() { NextNumberToken(); }
+void ControlFileCursor::Skip() { NextNumber(); }
 
 void ControlFileCursor::Damaged(const std::string& what) {
   if (failed_) return;

@@ -5,6 +5,7 @@
 // reader checks it after every section and stops there.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/result.h"
@@ -52,7 +53,9 @@ class ControlFileCursor {
   Status status() const;
 
  private:
-  bool NextNumberToken();
+  // The next token read as a number (FileNumber's reading); nothing, and a
+  // fault, when it is not one the files may hold.
+  std::optional<double> NextNumber();
   // Checks the fields of the current line that were not read.
   void LeaveLine();
   void NotANumber(int field, const std::string& token);

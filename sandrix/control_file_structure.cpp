@@ -227,6 +227,7 @@ void ReadSoil(ControlFileCursor& cur, CDataBuilderDoc& doc) {
       if (!cur.Within(n, 0, kMaxSoilLayers, "the soil layer count of pile " + CellName(i, j))) {
         return;
       }
+      cell.SoilLayers.reserve(static_cast<std::size_t>(n) + 1);
       cell.SoilLayers.assign(1, CInputSoilLayer{});
       cell.SkinFrictionCheck = cur.IntLine();
       for (int layer = 1; layer <= n; ++layer) {

@@ -1,5 +1,6 @@
 #include "sandrix/plate_series.h"
 
+#include <array>
 #include <cmath>
 
 namespace dravik::sandrix {
@@ -13,15 +14,25 @@ constexpr int kTerms = 10;
 PlateMoments PlateCentreMoments(double a, double b, double u, double v, double p, double nu, double eta) {
   if (u == 0.0 || v == 0.0) return {};
   const double r = b / a;
+  // The sines of one index alone, each taken once for the whole double sum:
+  // the value of term k at the centre, and the spread of the patch along a
+  // (k = m) and along b (k = n).
+  std::array<double, kTerms + 1> centre{};
+  std::array<double, kTerms + 1> spreadA{};
+  std::array<double, kTerms + 1> spreadB{};
+  for (int k = 1; k <= kTerms; ++k) {
+    centre[k] = std::sin(k * kPi / 2.0);
+    spreadA[k] = std::sin(k * kPi * u / (2.0 * a));
+    spreadB[k] = std::sin(k * kPi * v / (2.0 * b));
+  }
   double sx = 0.0;
   double sy = 0.0;
   for (int m = 1; m <= kTerms; ++m) {
     for (int n = 1; n <= kTerms; ++n) {
       // Load coefficient of the sine term (m, n) of a centred patch, times
       // the value of that term at the centre.
-      const double atCentre = std::sin(m * kPi / 2.0) * std::sin(n * kPi / 2.0);
-      const double c = 16.0 * p / (kPi * kPi * u * v * m * n) * atCentre * std::sin(m * kPi * u / (2.0 * a)) *
-                       std::sin(n * kPi * v / (2.0 * b));
+      const double atCentre = centre[m] * centre[n];
+      const double c = 16.0 * p / (kPi * kPi * u * v * m * n) * atCentre * spreadA[m] * spreadB[n];
       const double mr2 = (m * r) * (m * r);
       const double n2 = static_cast<double>(n) * n;
       const double denominator = (mr2 + n2) * (mr2 + n2);

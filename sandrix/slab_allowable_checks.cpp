@@ -53,6 +53,7 @@ int SlabAllowableCell(const SlabCheckContext& ctx, const CSlabPanel& panel, Slab
 Status CheckSlabAllowable(const SlabCheckContext& ctx, const std::vector<CSlabPanel>& panels,
                           std::vector<SlabPanelChecks>& checks) {
   checks.clear();
+  checks.reserve(panels.size());
   for (const CSlabPanel& panel : panels) {
     SlabPanelChecks& c = checks.emplace_back();
     Result<SlabBarCandidates> candidates =

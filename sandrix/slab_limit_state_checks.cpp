@@ -251,6 +251,7 @@ double ChlorideRatio(double concentration, double structureFactor, double limit)
 Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<CSlabPanel>& panels,
                                  std::vector<SlabPanelChecks>& checks) {
   checks.clear();
+  checks.reserve(panels.size());
   for (const CSlabPanel& panel : panels) {
     SlabPanelChecks& c = checks.emplace_back();
     Result<SlabBarCandidates> candidates =

@@ -40,6 +40,10 @@ std::vector<CSlabPanel> MakeSlabPanels(const PanelGrid& grid) {
   const int bLast = interiorOnly ? n2 : n2 + 1;
   const int aMax = static_cast<int>(grid.Par.size()) - 1;
   const int bMax = static_cast<int>(grid.Perp.size()) - 1;
+  // At most one panel per bay; the records are large, so they are placed once.
+  if (aLast >= aFirst && bLast >= bFirst) {
+    panels.reserve(static_cast<std::size_t>(aLast - aFirst + 1) * static_cast<std::size_t>(bLast - bFirst + 1));
+  }
   for (int a = aFirst; a <= aLast && a <= aMax; ++a) {
     const double dx = grid.Par[a] - grid.Par[a - 1];
     if (dx <= 0.0) continue;

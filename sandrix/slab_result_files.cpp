@@ -1,5 +1,6 @@
 #include "sandrix/slab_result_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "common/batch_helpers.h"
 #include "platform/file_numbers.h"
+#include "platform/simple_format.h"
 #include "platform/text_file.h"
 #include "sandrix/builder_doc.h"
 #include "sandrix/slab_allowable_checks.h"
@@ -32,20 +34,9 @@ class Text {
     va_copy(check, args);
     if (badLine_ == 0 && platform::FirstUnwritableNumber(format, check)) badLine_ = lines_ + 1;
     va_end(check);
-    char buffer[512];
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    const std::size_t start = text_.size();
+    if (platform::AppendFormat(text_, format, args)) CountLines(start);
     va_end(args);
-    if (n < 0) return;
-    if (static_cast<std::size_t>(n) < sizeof buffer) {
-      Append(std::string_view(buffer, static_cast<std::size_t>(n)));
-      return;
-    }
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(big.data(), big.size(), format, args);
-    va_end(args);
-    big.resize(static_cast<std::size_t>(n));
-    Append(big);
   }
   // Text formatted elsewhere from the values given, which are checked as
   // the operator above checks its own.
@@ -62,8 +53,12 @@ class Text {
 
  private:
   void Append(std::string_view s) {
+    const std::size_t start = text_.size();
     text_ += s;
-    for (char ch : s) lines_ += ch == '\n' ? 1 : 0;
+    CountLines(start);
+  }
+  void CountLines(std::size_t from) {
+    lines_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(from), text_.end(), '\n'));
   }
   std::string text_;
   int lines_ = 0;

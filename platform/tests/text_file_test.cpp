@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dravik::platform {
@@ -155,6 +157,56 @@ TEST_F(TextFileTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
   int entries = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// A target that already holds the very bytes is left in place (the same
+// file, no temporary left); any difference, also one of length alone,
+// replaces it. Large files are compared block by block as they are written.
+TEST_F(TextFileTest, ATargetHoldingTheSameBytesStaysAndAnyOtherIsReplaced) {
+  const std::string big(200000, 'b');
+  struct Case {
+    std::string old;      // bytes on disk before
+    std::string written;  // given to Write (LF line ends)
+    bool stays;
+  } const cases[] = {
+      {"a\r\nb\r\n", "a\nb\n", true},
+      {"a\r\nc\r\n", "a\nb\n", false},
+      {"a\r\nb\r\nc", "a\nb\n", false},  // the old file is longer
+      {"a\r\n", "a\nb\n", false},          // the old file is shorter
+      {"", "", true},
+      {"x", "", false},
+      {big + "\r\n", big + "\n", true},
+      {big + "c\r\n", big + "\n", false},
+      {big.substr(1) + "\r\n", big + "\n", false},
+  };
+  for (const Case& c : cases) {
+    for (const bool deferred : {false, true}) {
+      const fs::path file = dir_ / "same.txt";
+      Put(file, c.old);
+      struct stat before {};
+      ASSERT_EQ(::stat(file.c_str(), &before), 0);
+      {
+        std::optional<DeferredFileSync> durable;
+        if (deferred) durable.emplace();
+        TextOutFile out(file);
+        out.Write(c.written);
+        ASSERT_TRUE(out.Commit());
+        if (durable) {
+          ASSERT_TRUE(durable->Finish());
+        }
+      }
+      struct stat after {};
+      ASSERT_EQ(::stat(file.c_str(), &after), 0);
+      std::string expected;
+      for (char ch : c.written) expected += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+      EXPECT_EQ(Bytes(file), expected);
+      EXPECT_EQ(after.st_ino == before.st_ino, c.stays) << c.old.substr(0, 10) << " deferred " << deferred;
+      int entries = 0;
+      for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
+      EXPECT_EQ(entries, 1);
+      fs::remove(file);
+    }
+  }
 }
 
 TEST_F(TextFileTest, WriteIntoMissingFolderFails) {
