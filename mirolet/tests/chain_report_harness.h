@@ -1,8 +1,7 @@
 #pragma once
 // The harness of the report's end-to-end tests: the whole calculation chain
 // of this build in a fresh folder, the programs of this build started in a
-// folder as the print run starts them, the fields of a print data file looked
-// up by their placement, and the pages rendered by the viewer.
+// folder as the print run starts them, and the pages rendered by the viewer.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -58,27 +57,6 @@ inline void RunChain(const kelvane::testing::RunTestFolder& folder, const std::o
 // The pages of the template and of the first example go to figshots/.
 inline bool PagesShotFor(const kelvane::testing::ShippedProject& project) {
   return project.name == "NEWFILE" || project.name == kelvane::testing::ShippedProjects()[1].name;
-}
-
-// The lines after occurrence `k` of `placement` up to the next command.
-inline std::vector<std::string> FieldsAfter(const std::vector<std::string>& lines, const std::string& placement,
-                                            int k) {
-  std::vector<std::string> out;
-  int seen = -1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != placement || ++seen != k) continue;
-    for (std::size_t j = i + 1; j < lines.size() && (lines[j].empty() || lines[j][0] != '$'); ++j) out.push_back(lines[j]);
-    break;
-  }
-  return out;
-}
-
-// The line of field `number` in a block, "<none>" without one.
-inline std::string FieldOf(const std::vector<std::string>& block, int number) {
-  const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
-  for (const std::string& l : block)
-    if (l.rfind(head, 0) == 0) return l;
-  return "<none>";
 }
 
 // No line past the title and the header (the job title may say
