@@ -36,7 +36,6 @@ struct MovingLoadFixture : MainWindowFixture {
     table = InstalledMovingLoadTable(*window);
     ASSERT_NE(table, nullptr);
   }
-  InputData& Data() { return window->State().data; }
   void OpenExample(const std::string& name) {
     fs::path path = name == "NEWFILE.QDM" ? program / "NEWFILE.QDM" : CopyExample(name);
     ASSERT_EQ(window->Files().OpenInputFile(true, path.string()), OpenOutcome::Opened);
