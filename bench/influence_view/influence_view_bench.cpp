@@ -16,8 +16,7 @@
 #include <iostream>
 #include <sstream>
 
-#include <unistd.h>
-
+#include "bench/support/bench_projects.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/views/influence_view.h"
@@ -26,12 +25,7 @@ namespace fs = std::filesystem;
 using namespace dravik::kelvane;
 using namespace dravik::kelvane::ui;
 using Clock = std::chrono::steady_clock;
-
-namespace {
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-}  // namespace
+using dravik::bench::Ms;
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -41,8 +35,7 @@ int main(int argc, char** argv) {
       argc > 1 ? fs::path(argv[1]) : fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm";
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
 
-  const fs::path folder = fs::temp_directory_path() / ("influence_view_bench_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  const fs::path folder = dravik::bench::BenchRunFolder("influence_view_bench");
   std::ostringstream progress;
   auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress);
   if (!run || !run->resultsRead) {

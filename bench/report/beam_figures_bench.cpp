@@ -7,8 +7,6 @@
 // moving-load figures) `runs` times (20 unless given), printing the figure
 // count and the fastest, median and slowest wall-clock time of one pass.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_projects.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/tests/beam_figure_run.h"
@@ -26,27 +25,12 @@
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-namespace {
-
-fs::path LargestExample() {
-  fs::path largest;
-  std::uintmax_t size = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples")) {
-    if (entry.path().extension() != ".qdm") continue;
-    if (entry.file_size() > size) {
-      size = entry.file_size();
-      largest = entry.path();
-    }
-  }
-  return largest;
-}
-
-}  // namespace
+using dravik::bench::LargestExample;
 
 int main(int argc, char** argv) {
   const fs::path project = argc > 1 ? fs::path(argv[1]) : LargestExample();
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  const fs::path runFolder = fs::temp_directory_path() / ("beam_figures_bench_" + std::to_string(::getpid()));
+  const fs::path runFolder = dravik::bench::BenchRunFolder("beam_figures_bench");
   std::ostringstream progress;
   auto run = dravik::kelvane::RunCalculationHeadless(DRAVIK_PROGRAM_DIR, runFolder, project, progress);
   if (!run || !run->resultsRead) {

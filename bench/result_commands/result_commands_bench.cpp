@@ -7,8 +7,6 @@
 // of every page, list refill, copy into the widgets), and of 計算結果保存 and
 // 計算結果読込 pressed on the beam page.
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <chrono>
@@ -18,10 +16,10 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/support/bench_projects.h"
+#include "bench/support/results_window_bench.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/run_control_files.h"
-#include "kelvane/ui/common/message_service.h"
-#include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/result_list_window.h"
 #include "kelvane/ui/results/results_window.h"
 
@@ -29,16 +27,9 @@ namespace fs = std::filesystem;
 using namespace dravik::kelvane;
 using namespace dravik::kelvane::ui;
 using Clock = std::chrono::steady_clock;
+using dravik::bench::Ms;
 
 namespace {
-
-class Host : public ResultsWindowHost {
- public:
-  void SetDialogOpenFlag(int, bool) override {}
-  bool RoundHalfUp() const override { return true; }
-};
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Opens the list editor of (row, col), picks the entry after the shown one
 // and presses Enter: the whole commit as the engineer runs it.
@@ -62,13 +53,8 @@ double Commit(ResultsWindow& window, FlexGrid* grid, ComboBox* list, int row, in
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  std::vector<std::optional<fs::path>> projects{std::nullopt};
-  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples"))
-    if (entry.path().extension() == ".qdm") projects.push_back(entry.path());
-
-  for (const auto& project : projects) {
-    const fs::path folder = fs::temp_directory_path() / ("result_commands_bench_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+  for (const auto& project : dravik::bench::TemplateAndExamples()) {
+    const fs::path folder = dravik::bench::BenchRunFolder("result_commands_bench");
     std::ostringstream progress;
     auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress);
     const std::string name = project ? project->filename().string() : "NEWFILE.QDM";
@@ -78,12 +64,8 @@ int main(int argc, char** argv) {
       fs::remove_all(folder);
       continue;
     }
-    ResultWindowState state;
-    Host host;
-    LimitStateViews limitState;
-    QtMessageService messages;
-    ResultsWindow window(run->results, state, host, limitState, ResultFileContext{run->programFolder, flags.calFlag},
-                         messages);
+    dravik::bench::BenchResultsWindow opened(run->results, ResultFileContext{run->programFolder, flags.calFlag});
+    ResultsWindow& window = opened.window;
     window.Load();
     window.show();
     QApplication::processEvents();

@@ -8,8 +8,6 @@
 // (both grids refilled and copied into the window) or, in limit-state design,
 // of a panel change on each slab page (its three grids).
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -19,25 +17,18 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/support/bench_projects.h"
+#include "bench/support/results_window_bench.h"
 #include "kelvane/runcontrol/headless_run.h"
-#include "kelvane/ui/common/message_service.h"
-#include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/results_window.h"
 
 namespace fs = std::filesystem;
 using namespace dravik::kelvane;
 using namespace dravik::kelvane::ui;
 using Clock = std::chrono::steady_clock;
+using dravik::bench::Ms;
 
 namespace {
-
-class Host : public ResultsWindowHost {
- public:
-  void SetDialogOpenFlag(int, bool) override {}
-  bool RoundHalfUp() const override { return true; }
-};
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Every entry of a selector in turn through the window, as the engineer
 // chooses them; the longest and the mean time.
@@ -62,13 +53,8 @@ std::pair<double, double> MemberChanges(ResultsWindow& window, ComboBox* combo) 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  std::vector<std::optional<fs::path>> projects{std::nullopt};
-  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples"))
-    if (entry.path().extension() == ".qdm") projects.push_back(entry.path());
-
-  for (const auto& project : projects) {
-    const fs::path folder = fs::temp_directory_path() / ("results_window_bench_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+  for (const auto& project : dravik::bench::TemplateAndExamples()) {
+    const fs::path folder = dravik::bench::BenchRunFolder("results_window_bench");
     std::ostringstream progress;
     auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress);
     const std::string name = project ? project->filename().string() : "NEWFILE.QDM";
@@ -77,12 +63,8 @@ int main(int argc, char** argv) {
       fs::remove_all(folder);
       continue;
     }
-    ResultWindowState state;
-    Host host;
-    LimitStateViews limitState;
-    QtMessageService messages;
-    ResultsWindow window(run->results, state, host, limitState, ResultFileContext{run->programFolder, {}},
-                         messages);
+    dravik::bench::BenchResultsWindow opened(run->results, ResultFileContext{run->programFolder, {}});
+    ResultsWindow& window = opened.window;
     const auto start = Clock::now();
     window.Load();
     window.show();

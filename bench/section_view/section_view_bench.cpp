@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "bench/support/bench_projects.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/pile_grid.h"
 #include "kelvane/data/tests/fake_user_interface.h"
@@ -25,23 +26,10 @@ namespace fs = std::filesystem;
 using namespace dravik::kelvane;
 using namespace dravik::kelvane::ui;
 using Clock = std::chrono::steady_clock;
+using dravik::bench::LargestExample;
+using dravik::bench::Ms;
 
 namespace {
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-fs::path LargestExample() {
-  fs::path largest;
-  std::uintmax_t size = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(DRAVIK_SOURCE_DIR) / "examples")) {
-    if (entry.path().extension() != ".qdm") continue;
-    if (entry.file_size() > size) {
-      size = entry.file_size();
-      largest = entry.path();
-    }
-  }
-  return largest;
-}
 
 bool Read(ProgramState& state, const fs::path& path) {
   testing::FakeUserInterface ui;

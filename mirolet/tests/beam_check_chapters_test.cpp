@@ -19,16 +19,10 @@ namespace dravik::mirolet {
 namespace {
 
 using testing::ChapterTest;
+using testing::FieldOf;
 using testing::Sj;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string FieldOf(const std::vector<std::string>& block, int number) {
-  const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
-  for (const std::string& l : block)
-    if (l.rfind(head, 0) == 0) return l;
-  return "<none>";
-}
 
 // A report with a reported frame of two support and one span check points
 // (check-point layout) and design conditions worth reading.

@@ -8,66 +8,34 @@
 // renders the pages (PNGs into figshots/).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <filesystem>
-#include <sstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "chain_report_harness.h"
 #include "common/tests/print_data_checker.h"
-#include "kelvane/runcontrol/tests/run_test_folder.h"
-#include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/beam_chapter_driver.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 #include "normal_run_harness.h"
-#include "report_test_support.h"
 
 namespace dravik::mirolet {
 namespace {
 
 namespace fs = std::filesystem;
-using kelvane::testing::FixedClock;
 using kelvane::testing::RunTestFolder;
 using kelvane::testing::ShippedProject;
 using kelvane::testing::ShippedProjects;
+using testing::FieldOf;
+using testing::FieldsAfter;
 using testing::Lines;
-using testing::ReadBytesOf;
+using testing::Quoted;
+using testing::RunIn;
 
-const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 const fs::path kFigshots = DRAVIK_FIGSHOT_DIR;
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-int RunIn(const fs::path& folder, const std::string& command, std::string& errors) {
-  const fs::path err = folder.parent_path() / (folder.filename().string() + ".stderr");
-  const int status = std::system(("cd " + Quoted(folder) + " && " + command + " > /dev/null 2> " + Quoted(err)).c_str());
-  errors = ReadBytesOf(err);
-  fs::remove(err);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> FieldsAfter(const std::vector<std::string>& lines, const std::string& placement, int k) {
-  std::vector<std::string> out;
-  int seen = -1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != placement || ++seen != k) continue;
-    for (std::size_t j = i + 1; j < lines.size() && (lines[j].empty() || lines[j][0] != '$'); ++j) out.push_back(lines[j]);
-    break;
-  }
-  return out;
-}
-
-std::string FieldOf(const std::vector<std::string>& block, int number) {
-  const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
-  for (const std::string& l : block)
-    if (l.rfind(head, 0) == 0) return l;
-  return "<none>";
-}
 
 std::string Line(int field, const std::string& value) {
   return (field < 10 ? "0" : "") + std::to_string(field) + "  " + value;
@@ -82,18 +50,8 @@ bool IsBeamCheckFile(const std::string& name) {
 // The beam check chapters alone in a folder of their own, for pdtlint; no
 // chapter or file of the folder holds "nan" or "inf".
 void LintBeamChapters(const fs::path& runFolder, const fs::path& lintFolder) {
-  fs::create_directories(lintFolder);
-  for (const auto& entry : fs::directory_iterator(runFolder)) {
-    const std::string name = entry.path().filename().string();
-    if (!IsBeamCheckFile(name)) continue;
-    fs::copy_file(entry.path(), lintFolder / name, fs::copy_options::overwrite_existing);
-    // Line 1 names the file and line 2 the job ("influence" is a word).
-    const auto lines = Lines(entry.path());
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-      EXPECT_EQ(lines[i].find("nan"), std::string::npos) << name << ": " << lines[i];
-      EXPECT_EQ(lines[i].find("inf"), std::string::npos) << name << ": " << lines[i];
-    }
-  }
+  testing::GatherFiles(runFolder, lintFolder, IsBeamCheckFile);
+  for (const auto& entry : fs::directory_iterator(lintFolder)) testing::ExpectNoNonNumbers(entry.path());
   std::string errors;
   EXPECT_EQ(RunIn(lintFolder, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;
   const auto findings = printdata::testing::InspectPrintDataFolder(lintFolder);
@@ -104,20 +62,7 @@ void LintBeamChapters(const fs::path& runFolder, const fs::path& lintFolder) {
 // The viewer renders the print without a warning; `pages`: PNGs of the
 // beam check pages into figshots/ under that prefix.
 void Render(const fs::path& folder, const fs::path& printFolder, const std::string& pages) {
-  const fs::path viewer = kProgramFolder / "dravik-viewer";
-  if (!fs::exists(viewer)) return;
-  const fs::path pdf = folder / "beam.pdf";
-  std::string errors;
-  EXPECT_EQ(RunIn(printFolder, "QT_QPA_PLATFORM=offscreen " + Quoted(viewer) + " --pdf " + Quoted(pdf) + " .", errors), 0)
-      << errors;
-  std::istringstream warnings(errors);
-  for (std::string line; std::getline(warnings, line);) {
-    if (line.find("XDG_RUNTIME_DIR") != std::string::npos) continue;
-    ADD_FAILURE() << "viewer: " << line;
-  }
-  if (pages.empty() || !fs::exists(pdf)) return;
-  fs::create_directories(kFigshots);
-  EXPECT_EQ(RunIn(folder, "pdftoppm -r 60 -png " + Quoted(pdf) + " " + Quoted(kFigshots / pages), errors), 0) << errors;
+  testing::RenderPages(printFolder, folder / "beam.pdf", pages.empty() ? fs::path() : kFigshots / pages);
 }
 
 // The check-point chapters against the records: every ratio and stress as
@@ -189,16 +134,13 @@ class BeamReportChainTest : public ::testing::TestWithParam<ShippedProject> {};
 
 TEST_P(BeamReportChainTest, WritesTheBeamCheckChapters) {
   RunTestFolder folder;
-  std::ostringstream progress;
-  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
-  ASSERT_TRUE(run) << run.error();
-  ASSERT_TRUE(run->resultsRead) << progress.str();
-  const fs::path runFolder = run->programFolder;
+  fs::path runFolder;
+  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, GetParam().path, runFolder));
   std::string errors;
   // The whole report, slab and beam chapters with their figures, timed once
   // for the record (wall time of the process, files flushed).
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(RunIn(runFolder, Quoted(kProgramFolder / "mirolet"), errors), 0) << errors;
+  EXPECT_EQ(testing::RunReportProgram(runFolder, errors), 0) << errors;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::cout << "whole report of " << GetParam().name << ": " << ms << " ms\n";
   EXPECT_EQ(errors, "");

@@ -9,49 +9,31 @@
 // written.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/cp932_text.h"
+#include "chain_report_harness.h"
 #include "common/print_file_names.h"
 #include "common/tests/print_data_checker.h"
-#include "kelvane/runcontrol/tests/run_test_folder.h"
-#include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/report_generator.h"
 #include "normal_run_harness.h"
-#include "report_test_support.h"
 
 namespace dravik::mirolet {
 namespace {
 
 namespace fs = std::filesystem;
-using batch::Sj;
-using kelvane::testing::FixedClock;
 using kelvane::testing::RunTestFolder;
 using kelvane::testing::ShippedProject;
 using kelvane::testing::ShippedProjects;
 using testing::Lines;
-using testing::ReadBytesOf;
+using testing::Quoted;
+using testing::RunIn;
 
-const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 const fs::path kFigshots = DRAVIK_FIGSHOT_DIR;
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-int RunIn(const fs::path& folder, const std::string& command, std::string& errors) {
-  const fs::path err = folder.parent_path() / (folder.filename().string() + ".stderr");
-  const int status = std::system(("cd " + Quoted(folder) + " && " + command + " > /dev/null 2> " + Quoted(err)).c_str());
-  errors = ReadBytesOf(err);
-  fs::remove(err);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The chapter files of this group that a run with `report`'s records writes.
 std::vector<std::string> ExpectedChapters(const ReportGenerator& report) {
@@ -72,11 +54,10 @@ std::vector<std::string> ExpectedChapters(const ReportGenerator& report) {
 // Every template and figure a chapter places, and the chapter's soundness.
 std::vector<std::string> CheckChapter(const fs::path& run, const std::string& chapter) {
   std::vector<std::string> placed;
+  testing::ExpectNoNonNumbers(run / chapter);
   const auto lines = Lines(run / chapter);
   for (std::size_t k = 2; k < lines.size(); ++k) {
     const std::string& l = lines[k];
-    EXPECT_EQ(l.find("nan"), std::string::npos) << chapter << ": " << l;
-    EXPECT_EQ(l.find("inf"), std::string::npos) << chapter << ": " << l;
     if (l.size() < 5 || l[0] != '$' || (l[1] != '0' && l[1] != '1')) continue;
     std::istringstream words(l.substr(2));
     for (std::string w; words >> w;) {
@@ -102,35 +83,14 @@ std::vector<std::string> CheckChapter(const fs::path& run, const std::string& ch
 // their own, rendered by the viewer without a warning.
 void RenderPages(const fs::path& run, const fs::path& scratch, const std::vector<std::string>& chapters,
                  const std::string& shots) {
-  const fs::path viewer = kProgramFolder / "dravik-viewer";
-  if (!fs::exists(viewer)) {
-    std::cout << "no viewer in this build: pages not rendered\n";
-    return;
-  }
   const fs::path pages = scratch / "force_pages";
-  fs::remove_all(pages);
-  fs::create_directories(pages);
-  for (const auto& entry : fs::directory_iterator(run)) {
-    const std::string name = entry.path().filename().string();
+  testing::GatherFiles(run, pages, [&chapters](const std::string& name) {
     const bool chapter = std::find(chapters.begin(), chapters.end(), name) != chapters.end();
     const bool support = name.size() > 4 && (name.substr(name.size() - 4) == ".PFM" || name.substr(name.size() - 4) == ".PZK");
-    if (chapter || support) fs::copy_file(entry.path(), pages / name, fs::copy_options::overwrite_existing);
-  }
+    return chapter || support;
+  });
   const fs::path pdf = scratch / (shots.empty() ? std::string("force.pdf") : shots + ".pdf");
-  std::string errors;
-  EXPECT_EQ(RunIn(pages, "QT_QPA_PLATFORM=offscreen " + Quoted(viewer) + " --pdf " + Quoted(pdf) + " .", errors), 0)
-      << errors;
-  std::istringstream warnings(errors);
-  for (std::string line; std::getline(warnings, line);) {
-    if (line.find("XDG_RUNTIME_DIR") != std::string::npos) continue;
-    ADD_FAILURE() << "viewer: " << line;
-  }
-  ASSERT_TRUE(fs::exists(pdf));
-  if (!shots.empty()) {
-    fs::create_directories(kFigshots);
-    EXPECT_EQ(RunIn(scratch, "pdftoppm -r 60 -png " + Quoted(pdf) + " " + Quoted(kFigshots / shots), errors), 0)
-        << errors;
-  }
+  testing::RenderPages(pages, pdf, shots.empty() ? fs::path() : kFigshots / shots);
 }
 
 void CheckRun(const fs::path& runFolder, const fs::path& scratch, const std::string& shots) {
@@ -152,14 +112,11 @@ class BeamForceChaptersChainTest : public ::testing::TestWithParam<ShippedProjec
 
 TEST_P(BeamForceChaptersChainTest, WritesTheChaptersWithEveryFigureTheyName) {
   RunTestFolder folder;
-  std::ostringstream progress;
-  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
-  ASSERT_TRUE(run) << run.error();
-  ASSERT_TRUE(run->resultsRead) << progress.str();
-  const fs::path runFolder = run->programFolder;
+  fs::path runFolder;
+  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, GetParam().path, runFolder));
   std::string errors;
-  ASSERT_EQ(RunIn(runFolder, Quoted(kProgramFolder / "mirolet"), errors), 0) << errors;
-  const bool shots = GetParam().name == "NEWFILE" || GetParam().name == ShippedProjects()[1].name;
+  ASSERT_EQ(testing::RunReportProgram(runFolder, errors), 0) << errors;
+  const bool shots = testing::PagesShotFor(GetParam());
   CheckRun(runFolder, folder.path(), shots ? "mirolet_beam_forces_" + GetParam().name : "");
   if (HasFatalFailure() || GetParam().path) return;
 
@@ -177,7 +134,7 @@ TEST_P(BeamForceChaptersChainTest, WritesTheChaptersWithEveryFigureTheyName) {
   ASSERT_GE(cek.size(), 4u);
   cek[3] = std::to_string(before.EffectFrame + 1);
   testing::WriteLines(runFolder / "CEK_FLG", cek);
-  ASSERT_EQ(RunIn(runFolder, Quoted(kProgramFolder / "mirolet"), errors), 0) << errors;
+  ASSERT_EQ(testing::RunReportProgram(runFolder, errors), 0) << errors;
   for (const std::string& chapter : chapters) EXPECT_FALSE(fs::exists(runFolder / chapter)) << chapter;
   // The member-force chapter writes not even its templates.
   for (const char* name : {"WDX_HRP00.PFM", "WDX_HRP33.PFM"}) EXPECT_FALSE(fs::exists(runFolder / name)) << name;

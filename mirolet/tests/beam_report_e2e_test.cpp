@@ -10,52 +10,38 @@
 // pages of the template and of the first example go to figshots/).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "beam_figure_run.h"
+#include "chain_report_harness.h"
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "common/print_file_names.h"
 #include "common/tests/print_data_checker.h"
-#include "kelvane/runcontrol/tests/run_test_folder.h"
-#include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
-#include "beam_figure_run.h"
 #include "normal_run_harness.h"
-#include "report_test_support.h"
 
 namespace dravik::mirolet {
 namespace {
 
 namespace fs = std::filesystem;
 using batch::Sj;
-using kelvane::testing::FixedClock;
 using kelvane::testing::RunTestFolder;
 using kelvane::testing::ShippedProject;
 using kelvane::testing::ShippedProjects;
+using testing::ExpectNoNonNumbers;
 using testing::Lines;
-using testing::ReadBytesOf;
+using testing::Quoted;
+using testing::RunIn;
 
-const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 const fs::path kFigshots = DRAVIK_FIGSHOT_DIR;
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-int RunIn(const fs::path& folder, const std::string& command, std::string& errors) {
-  const fs::path err = folder.parent_path() / (folder.filename().string() + ".stderr");
-  const int status = std::system(("cd " + Quoted(folder) + " && " + command + " > /dev/null 2> " + Quoted(err)).c_str());
-  errors = ReadBytesOf(err);
-  fs::remove(err);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A chapter of the test that places every figure on a page of its own, so
 // that the checker and the viewer take them as the report's chapters will.
@@ -70,48 +56,16 @@ void WriteFigureChapter(const fs::path& folder, const std::vector<std::string>& 
   ASSERT_TRUE(c.Commit());
 }
 
-// Past the title and the header (the job title may say "influence").
-void ExpectNoNonNumbers(const fs::path& file) {
-  const auto lines = Lines(file);
-  for (std::size_t k = 2; k < lines.size(); ++k) {
-    EXPECT_EQ(lines[k].find("nan"), std::string::npos) << file << ": " << lines[k];
-    EXPECT_EQ(lines[k].find("inf"), std::string::npos) << file << ": " << lines[k];
-  }
-}
-
 // The beam list and the figures in a folder of their own, rendered by the
 // viewer without a warning; PNG pages into figshots/ under `shots`.
 void RenderBeamPages(const fs::path& run, const fs::path& scratch, const std::vector<std::string>& figures,
                      const std::string& shots) {
-  const fs::path viewer = kProgramFolder / "dravik-viewer";
-  if (!fs::exists(viewer)) {
-    std::cout << "no viewer in this build: pages not rendered\n";
-    return;
-  }
   const fs::path pages = scratch / "beam_pages";
-  fs::create_directories(pages);
-  for (const auto& entry : fs::directory_iterator(run)) {
-    const std::string name = entry.path().filename().string();
-    const bool wanted = name == "WDX_91RLT.PDT" || name == "WDX_99FIG.PDT" || name == "WDX_KEK00.PFM" ||
-                        name.rfind("WDX_HBR", 0) == 0 ||
-                        std::find(figures.begin(), figures.end(), name) != figures.end();
-    if (wanted) fs::copy_file(entry.path(), pages / name, fs::copy_options::overwrite_existing);
-  }
-  const fs::path pdf = scratch / (shots + ".pdf");
-  std::string errors;
-  EXPECT_EQ(RunIn(pages, "QT_QPA_PLATFORM=offscreen " + Quoted(viewer) + " --pdf " + Quoted(pdf) + " .", errors), 0)
-      << errors;
-  std::istringstream warnings(errors);
-  for (std::string line; std::getline(warnings, line);) {
-    if (line.find("XDG_RUNTIME_DIR") != std::string::npos) continue;  // the offscreen platform's own notice
-    ADD_FAILURE() << "viewer: " << line;
-  }
-  ASSERT_TRUE(fs::exists(pdf));
-  if (!shots.empty()) {
-    fs::create_directories(kFigshots);
-    EXPECT_EQ(RunIn(scratch, "pdftoppm -r 60 -png " + Quoted(pdf) + " " + Quoted(kFigshots / shots), errors), 0)
-        << errors;
-  }
+  testing::GatherFiles(run, pages, [&figures](const std::string& name) {
+    return name == "WDX_91RLT.PDT" || name == "WDX_99FIG.PDT" || name == "WDX_KEK00.PFM" ||
+           name.rfind("WDX_HBR", 0) == 0 || std::find(figures.begin(), figures.end(), name) != figures.end();
+  });
+  testing::RenderPages(pages, scratch / (shots + ".pdf"), shots.empty() ? fs::path() : kFigshots / shots);
 }
 
 // The checker finds no problem in the list, the figures and their chapter.
@@ -130,14 +84,11 @@ class BeamReportChainTest : public ::testing::TestWithParam<ShippedProject> {};
 
 TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
   RunTestFolder folder;
-  std::ostringstream progress;
-  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
-  ASSERT_TRUE(run) << run.error();
-  ASSERT_TRUE(run->resultsRead) << progress.str();
-  const fs::path runFolder = run->programFolder;
+  fs::path runFolder;
+  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, GetParam().path, runFolder));
 
   std::string errors;
-  EXPECT_EQ(RunIn(runFolder, Quoted(kProgramFolder / "mirolet"), errors), 0) << errors;
+  EXPECT_EQ(testing::RunReportProgram(runFolder, errors), 0) << errors;
   ASSERT_TRUE(fs::exists(runFolder / "WDX_91RLT.PDT"));
 
   ReportGenerator report(runFolder);
@@ -198,7 +149,7 @@ TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
   ExpectPrintDataSound(runFolder, figures);
   EXPECT_EQ(RunIn(runFolder, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;
 
-  const bool shots = GetParam().name == "NEWFILE" || GetParam().name == ShippedProjects()[1].name;
+  const bool shots = testing::PagesShotFor(GetParam());
   RenderBeamPages(runFolder, folder.path(), figures, shots ? "mirolet_beam_" + GetParam().name : "");
 }
 

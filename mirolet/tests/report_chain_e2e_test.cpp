@@ -8,24 +8,19 @@
 // names the file and leaves every file of the folder as it was.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chain_report_harness.h"
 #include "common/print_data.h"
 #include "common/tests/print_data_checker.h"
 #include "kelvane/runcontrol/run_control_files.h"
-#include "kelvane/runcontrol/tests/run_test_folder.h"
-#include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/mirolet_run.h"
 #include "mirolet/report_generator.h"
 #include "platform/cp932.h"
@@ -39,16 +34,10 @@ using kelvane::testing::FixedClock;
 using kelvane::testing::RunTestFolder;
 using kelvane::testing::ShippedProject;
 using kelvane::testing::ShippedProjects;
+using testing::kChainProgramFolder;
+using testing::ReadBytesOf;
 
-const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 const fs::path kPdtlint = DRAVIK_PDTLINT;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 struct ProgramEnd {
   int exitCode = -1;
@@ -58,15 +47,10 @@ struct ProgramEnd {
 // A program of this build started in `folder` without arguments, as the
 // print run starts the report.
 ProgramEnd RunIn(const fs::path& program, const fs::path& folder, const std::vector<std::string>& arguments = {}) {
-  const fs::path errors = folder.parent_path() / (folder.filename().string() + ".stderr");
-  std::string command = "cd " + Quoted(folder) + " && " + Quoted(program);
+  std::string command = testing::Quoted(program);
   for (const std::string& argument : arguments) command += " " + argument;
-  command += " > /dev/null 2> " + Quoted(errors);
-  const int status = std::system(command.c_str());
   ProgramEnd end;
-  end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  end.errors = ReadBytes(errors);
-  fs::remove(errors);
+  end.exitCode = testing::RunIn(folder, command, end.errors);
   return end;
 }
 
@@ -74,7 +58,7 @@ ProgramEnd RunIn(const fs::path& program, const fs::path& folder, const std::vec
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadBytesOf(entry.path());
   }
   return files;
 }
@@ -105,14 +89,11 @@ class ReportChainTest : public ::testing::TestWithParam<ShippedProject> {};
 
 TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   RunTestFolder folder;
-  std::ostringstream progress;
-  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
-  ASSERT_TRUE(run) << run.error();
-  ASSERT_TRUE(run->resultsRead) << progress.str();
-  const fs::path runFolder = run->programFolder;
+  fs::path runFolder;
+  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, GetParam().path, runFolder));
 
   // The program as the print run starts it.
-  const ProgramEnd end = RunIn(kProgramFolder / "mirolet", runFolder);
+  const ProgramEnd end = RunIn(kChainProgramFolder / "mirolet", runFolder);
   EXPECT_EQ(end.exitCode, 0) << end.errors;
   EXPECT_EQ(end.errors, "");
 
@@ -136,7 +117,7 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   EXPECT_EQ(report.EffectDesignMethod, effect.DesignMethod);
   EXPECT_EQ(report.EffectFrame, effect.BeamLine);
   EXPECT_EQ(report.MovingLoadResultsCurrent, 1);
-  EXPECT_EQ(ReadBytes(runFolder / "PNT_FLG"), "2\r\n");
+  EXPECT_EQ(ReadBytesOf(runFolder / "PNT_FLG"), "2\r\n");
   EXPECT_EQ(report.PrintFlag, 2);
   EXPECT_EQ(report.JobTitle, platform::Utf8ToCp932(data).value());
   // The fixed clock of the run: 2024-04-03 09:05:07.
@@ -182,7 +163,7 @@ class TemplateRunTest : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     std::ostringstream progress;
-    auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder_ / "run", std::nullopt, progress, FixedClock());
+    auto run = kelvane::RunCalculationHeadless(kChainProgramFolder, folder_ / "run", std::nullopt, progress, FixedClock());
     if (run && run->resultsRead) runFolder_ = run->programFolder;
   }
   static void TearDownTestSuite() {
@@ -245,7 +226,7 @@ TEST_P(DamagedInputTest, EndsWithExit1NamingTheFileAndChangesNothing) {
     ASSERT_TRUE(platform::WriteTextLinesBytes(file, *lines));
   }
   const auto before = Snapshot(copy_);
-  const ProgramEnd end = RunIn(kProgramFolder / "mirolet", copy_);
+  const ProgramEnd end = RunIn(kChainProgramFolder / "mirolet", copy_);
   EXPECT_EQ(end.exitCode, 1);
   EXPECT_EQ(end.errors, "mirolet: " + std::string(GetParam().message) + "\n");
   EXPECT_TRUE(Snapshot(copy_) == before);
@@ -267,7 +248,7 @@ TEST_F(TemplateRunTest, ADataNameOutsideTheDataFolderIsRefused) {
   ASSERT_TRUE(platform::WriteTextLinesBytes(copy_ / "CAL_FLG",
                                             {"          0", "../x", "          0          1", "          1"}));
   const auto before = Snapshot(copy_);
-  const ProgramEnd end = RunIn(kProgramFolder / "mirolet", copy_);
+  const ProgramEnd end = RunIn(kChainProgramFolder / "mirolet", copy_);
   EXPECT_EQ(end.exitCode, 1);
   EXPECT_EQ(end.errors.rfind("mirolet: CAL_FLG: the data name cannot be a file name", 0), 0u) << end.errors;
   EXPECT_TRUE(Snapshot(copy_) == before);

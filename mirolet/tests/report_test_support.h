@@ -1,7 +1,8 @@
 #pragma once
 // What the report readers' tests share: the run-control keys of a run
-// folder as the report takes them, and a copy of a text file with one line
-// changed or cut.
+// folder as the report takes them, a copy of a text file with one line
+// changed or cut, and the field lines of a print data file looked up by
+// their placement.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,28 @@ inline std::string ReadBytesOf(const std::filesystem::path& file) {
 
 inline void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
   ASSERT_TRUE(platform::WriteTextLinesBytes(file, lines)) << file;
+}
+
+// The lines after occurrence `k` (0-based) of `placement` up to the next
+// command line (one beginning with "$").
+inline std::vector<std::string> FieldsAfter(const std::vector<std::string>& lines, const std::string& placement,
+                                            int k = 0) {
+  std::vector<std::string> out;
+  int seen = -1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != placement || ++seen != k) continue;
+    for (std::size_t j = i + 1; j < lines.size() && (lines[j].empty() || lines[j][0] != '$'); ++j) out.push_back(lines[j]);
+    break;
+  }
+  return out;
+}
+
+// The line of field `number` in a block, "<none>" without one.
+inline std::string FieldOf(const std::vector<std::string>& block, int number) {
+  const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
+  for (const std::string& l : block)
+    if (l.rfind(head, 0) == 0) return l;
+  return "<none>";
 }
 
 }  // namespace dravik::mirolet::testing

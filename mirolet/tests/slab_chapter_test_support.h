@@ -32,16 +32,7 @@ class ChapterTest : public ::testing::Test {
   // command line (one beginning with "$").
   static std::vector<std::string> FieldsAfter(const std::vector<std::string>& lines, const std::string& placement,
                                               int k = 0) {
-    std::vector<std::string> out;
-    int seen = -1;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i] != placement) continue;
-      if (++seen != k) continue;
-      for (std::size_t j = i + 1; j < lines.size() && (lines[j].empty() || lines[j][0] != '$'); ++j)
-        out.push_back(lines[j]);
-      break;
-    }
-    return out;
+    return mirolet::testing::FieldsAfter(lines, placement, k);
   }
 
   static int Count(const std::vector<std::string>& lines, const std::string& line) {

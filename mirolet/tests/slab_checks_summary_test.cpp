@@ -12,6 +12,7 @@ namespace dravik::mirolet {
 namespace {
 
 using testing::ChapterTest;
+using testing::FieldOf;
 using testing::Sj;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -161,12 +162,6 @@ class SummaryTest : public ChapterTest {
     EXPECT_TRUE(report.WriteResultsSummaryLists());
     ExpectSound("WDX_90RLT.PDT");
     return File("WDX_90RLT.PDT");
-  }
-  static std::string FieldOf(const std::vector<std::string>& block, int number) {
-    const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
-    for (const std::string& l : block)
-      if (l.rfind(head, 0) == 0) return l;
-    return "<none>";
   }
 };
 

@@ -14,16 +14,10 @@ namespace dravik::mirolet {
 namespace {
 
 using testing::ChapterTest;
+using testing::FieldOf;
 using testing::Sj;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string FieldOf(const std::vector<std::string>& block, int number) {
-  const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
-  for (const std::string& l : block)
-    if (l.rfind(head, 0) == 0) return l;
-  return "<none>";
-}
 
 class LimitStateTest : public ChapterTest {
  protected:

@@ -6,82 +6,43 @@
 // viewer renders the pages (written as PNGs into figshots/).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <ctime>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "chain_report_harness.h"
 #include "common/tests/print_data_checker.h"
-#include "kelvane/runcontrol/tests/run_test_folder.h"
-#include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
-#include "report_test_support.h"
 
 namespace dravik::mirolet {
 namespace {
 
 namespace fs = std::filesystem;
-using kelvane::testing::FixedClock;
 using kelvane::testing::RunTestFolder;
 using kelvane::testing::ShippedProject;
 using kelvane::testing::ShippedProjects;
+using testing::FieldOf;
+using testing::FieldsAfter;
 using testing::Lines;
-using testing::ReadBytesOf;
+using testing::Quoted;
+using testing::RunIn;
 
-const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 const fs::path kFigshots = DRAVIK_FIGSHOT_DIR;
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-// A command in `folder`; its exit code, standard error in `errors`.
-int RunIn(const fs::path& folder, const std::string& command, std::string& errors) {
-  const fs::path err = folder.parent_path() / (folder.filename().string() + ".stderr");
-  const int status = std::system(("cd " + Quoted(folder) + " && " + command + " > /dev/null 2> " + Quoted(err)).c_str());
-  errors = ReadBytesOf(err);
-  fs::remove(err);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The lines after occurrence `k` of `placement` up to the next command.
-std::vector<std::string> FieldsAfter(const std::vector<std::string>& lines, const std::string& placement, int k) {
-  std::vector<std::string> out;
-  int seen = -1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != placement || ++seen != k) continue;
-    for (std::size_t j = i + 1; j < lines.size() && (lines[j].empty() || lines[j][0] != '$'); ++j) out.push_back(lines[j]);
-    break;
-  }
-  return out;
-}
-
-std::string FieldOf(const std::vector<std::string>& block, int number) {
-  const std::string head = (number < 10 ? "0" : "") + std::to_string(number) + "  ";
-  for (const std::string& l : block)
-    if (l.rfind(head, 0) == 0) return l;
-  return "<none>";
-}
 
 class SlabReportChainTest : public ::testing::TestWithParam<ShippedProject> {};
 
 TEST_P(SlabReportChainTest, WritesTheSlabChaptersAndTheSummary) {
   RunTestFolder folder;
-  std::ostringstream progress;
-  auto run = kelvane::RunCalculationHeadless(kProgramFolder, folder / "run", GetParam().path, progress, FixedClock());
-  ASSERT_TRUE(run) << run.error();
-  ASSERT_TRUE(run->resultsRead) << progress.str();
-  const fs::path runFolder = run->programFolder;
+  fs::path runFolder;
+  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, GetParam().path, runFolder));
 
   std::string errors;
-  EXPECT_EQ(RunIn(runFolder, Quoted(kProgramFolder / "mirolet"), errors), 0) << errors;
+  EXPECT_EQ(testing::RunReportProgram(runFolder, errors), 0) << errors;
   EXPECT_EQ(errors, "");
 
   // What the report read, to know which chapters to expect.
@@ -129,15 +90,8 @@ TEST_P(SlabReportChainTest, WritesTheSlabChaptersAndTheSummary) {
   }
 
   // No chapter prints a number that is not one.
-  for (const auto& entry : fs::directory_iterator(runFolder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("WDX_", 0) != 0) continue;
-    const auto lines = Lines(entry.path());
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-      EXPECT_EQ(lines[i].find("nan"), std::string::npos) << name << ": " << lines[i];
-      EXPECT_EQ(lines[i].find("inf"), std::string::npos) << name << ": " << lines[i];
-    }
-  }
+  for (const auto& entry : fs::directory_iterator(runFolder))
+    if (entry.path().filename().string().rfind("WDX_", 0) == 0) testing::ExpectNoNonNumbers(entry.path());
 
   // Every ultimate check ratio as the check file holds it, to the printed
   // decimals, in its panel, side, direction and part.
@@ -192,27 +146,11 @@ TEST_P(SlabReportChainTest, WritesTheSlabChaptersAndTheSummary) {
   }
 
   // The viewer renders the whole print without a warning; the pages of the
-  // template and of the first example go to figshots/.
-  const fs::path viewer = kProgramFolder / "dravik-viewer";
-  // A build without Qt has no viewer; everything above still holds.
-  if (!fs::exists(viewer)) {
-    std::cout << "no viewer in this build: pages not rendered\n";
-    return;
-  }
-  const fs::path pdf = folder / (GetParam().name + ".pdf");
-  EXPECT_EQ(RunIn(runFolder, "QT_QPA_PLATFORM=offscreen " + Quoted(viewer) + " --pdf " + Quoted(pdf) + " .", errors), 0)
-      << errors;
-  std::istringstream warnings(errors);
-  for (std::string line; std::getline(warnings, line);) {
-    if (line.find("XDG_RUNTIME_DIR") != std::string::npos) continue;  // the offscreen platform's own notice
-    ADD_FAILURE() << "viewer: " << line;
-  }
-  ASSERT_TRUE(fs::exists(pdf));
-  if (GetParam().name == "NEWFILE" || GetParam().name == ShippedProjects()[1].name) {
-    fs::create_directories(kFigshots);
-    const fs::path prefix = kFigshots / ("mirolet_slab_" + GetParam().name);
-    EXPECT_EQ(RunIn(folder.path(), "pdftoppm -r 60 -png " + Quoted(pdf) + " " + Quoted(prefix), errors), 0) << errors;
-  }
+  // template and of the first example go to figshots/. A build without Qt
+  // has no viewer; everything above still holds.
+  const bool shots = testing::PagesShotFor(GetParam());
+  testing::RenderPages(runFolder, folder / (GetParam().name + ".pdf"),
+                       shots ? kFigshots / ("mirolet_slab_" + GetParam().name) : fs::path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, SlabReportChainTest, ::testing::ValuesIn(ShippedProjects()),

@@ -6,68 +6,31 @@
 
 #include <gtest/gtest.h>
 
+#include "example_truck.h"
 #include "sample_input.h"
 
 namespace dravik::kelvane {
 namespace {
 
+using testing::ExampleTruck;
+using testing::kExampleTruckBytes;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
 const std::filesystem::path kFixtures = DRAVIK_FIXTURES;
 
-// A truck used for slab and beams, series 0, 245 kN, 2.75 m by 12 m, one
-// patch of 0.5 × 0.2 m at (0, 0) carrying 50 kN, one load of 100 kN at 1.5 m
-// across the width, two of 100 kN at 0 and 4 m along the length.
-MovingLoad ExampleTruck() {
-  MovingLoad m;
-  m.Name = "トラック";
-  m.SlabUse = 1;
-  m.BeamUse = 1;
-  m.Series = 0;
-  m.RatedLoad = 245;
-  m.TotalWidth = 2.75;
-  m.TotalLength = 12;
-  m.Condition = 0;
-  m.PatchCount = 1;
-  m.PatchWidthX[1] = 0.5;
-  m.PatchWidthY[1] = 0.2;
-  m.PatchLoad[1] = 50;
-  m.Lines[0].Count = 1;
-  m.Lines[0].Position[1] = 1.5;
-  m.Lines[0].Load[1] = 100;
-  m.Lines[1].Count = 2;
-  m.Lines[1].Position[2] = 4;
-  m.Lines[1].Load = {0, 100, 100};
-  return m;
-}
-
-// The eleven lines of the example in CP932 with CR LF, spelt out.
-const std::string kExampleBytes =
-    "\x83g\x83\x89\x83\x62\x83N\r\n"  // トラック
-    "          1          1\r\n"
-    "          0    245.000\r\n"
-    "      2.750     12.000          0\r\n"
-    "          1\r\n"
-    "      0.000      0.000      0.500      0.200     50.000\r\n"
-    "          1\r\n"
-    "      1.500    100.000\r\n"
-    "          2\r\n"
-    "      0.000    100.000\r\n"
-    "      4.000    100.000\r\n";
-
 TEST(MovingLoadFile, WritesTheExampleByteForByte) {
   TempFolder folder;
   MovingLoadFileBuffer buffer{ExampleTruck()};
   auto path = folder / "トラック.TKD";
   ASSERT_TRUE(SaveMovingLoadFile(buffer, path));
-  EXPECT_EQ(ReadBytes(path), kExampleBytes);
+  EXPECT_EQ(ReadBytes(path), kExampleTruckBytes);
 }
 
 TEST(MovingLoadFile, ReadsTheExampleBackAndKeepsWhatTheFileDoesNotHold) {
   TempFolder folder;
-  WriteBytes(folder / "A.TKD", kExampleBytes);
+  WriteBytes(folder / "A.TKD", kExampleTruckBytes);
   MovingLoadFileBuffer buffer;
   buffer.record.ListSelected = {1, 1};  // of the vehicle last copied in
   buffer.record.PatchX[5] = 7.5;        // beyond the file's one patch
@@ -121,7 +84,7 @@ TEST(MovingLoadFile, SurplusPatchLinesAreConsumedAndTheLoadLinesReadInStep) {
 TEST(MovingLoadFile, AFailedLoadLeavesTheBufferAsItWas) {
   TempFolder folder;
   // The example cut after its first load line: the length line's two loads are missing.
-  WriteBytes(folder / "short.TKD", kExampleBytes.substr(0, kExampleBytes.find("          2\r\n")));
+  WriteBytes(folder / "short.TKD", kExampleTruckBytes.substr(0, kExampleTruckBytes.find("          2\r\n")));
   for (const char* name : {"missing.TKD", "short.TKD"}) {
     SCOPED_TRACE(name);
     MovingLoadFileBuffer buffer{ExampleTruck()};
@@ -151,14 +114,14 @@ TEST(MovingLoadFile, AFailedSaveIsReportedAndKeepsTheOldFile) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     auto path = folder / "T.TKD";
-    WriteBytes(path, kExampleBytes);
+    WriteBytes(path, kExampleTruckBytes);
     MovingLoadFileBuffer buffer{ExampleTruck()};
     c.spoil(buffer.record);
     Status saved = SaveMovingLoadFile(buffer, path);
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().find("荷重データファイルを書き込めません"), std::string::npos) << saved.error();
     EXPECT_NE(saved.error().find(c.reason), std::string::npos) << saved.error();
-    EXPECT_EQ(ReadBytes(path), kExampleBytes);
+    EXPECT_EQ(ReadBytes(path), kExampleTruckBytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
   }
   TempFolder folder;

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "common/batch_helpers.h"
 #include "kelvane/checks/beam_check_dispatch.h"
 #include "kelvane/checks/beam_check_verdict.h"
 #include "kelvane/checks/tests/beam_recheck_comparison.h"
@@ -30,8 +29,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/startup_files.h"
 #include "platform/text_file.h"
-#include "sandrix/sandrix_run.h"
-#include "torvane/torvane_run.h"
+#include "normal_analysis_run.h"
 #include "project_rounding.h"
 #include "run_test_folder.h"
 #include "shipped_projects.h"
@@ -43,6 +41,7 @@ namespace fs = std::filesystem;
 using namespace beam_test;
 
 using testing::FixedClock;
+using testing::ReplaceProjectLine;
 
 const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 const fs::path kCraneExample = fs::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm";
@@ -53,24 +52,6 @@ constexpr double kBeyondZeroLimit = 99999.0;
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Replaces line `offset` after the first line ending with `label` (0: that
-// line) by `text` in the project file.
-void ReplaceProjectLine(const fs::path& project, const std::string& label, std::size_t offset,
-                        const std::string& text) {
-  auto lines = platform::ReadTextLinesUtf8(project);
-  ASSERT_TRUE(lines) << lines.error();
-  for (std::size_t k = 0; k < lines->size(); ++k) {
-    const std::string& line = (*lines)[k];
-    if (line.size() < label.size() || line.compare(line.size() - label.size(), label.size(), label) != 0)
-      continue;
-    ASSERT_LT(k + offset, lines->size());
-    (*lines)[k + offset] = text;
-    ASSERT_TRUE(platform::WriteTextLinesUtf8(project, *lines));
-    return;
-  }
-  FAIL() << "no line ends with " << label;
 }
 
 // The crane example with Clim 0 (check switch, Clim, C0, Dk, D0) and the
@@ -84,8 +65,7 @@ fs::path CraneWithChlorideLimitZero(const fs::path& folder, bool influenceLines,
   ReplaceProjectLine(project, "$塩化物イオン濃度", 0,
                      "          1      0.000     " + surface + "        0.5      200.0     $塩化物イオン濃度");
   if (!influenceLines)
-    ReplaceProjectLine(project, "$桟橋の種類     0:ＰＣ横桟橋     1:ＲＣ横桟橋", 3,
-                       "          1          0          0");
+    ReplaceProjectLine(project, testing::kPierTypeLabel, 3, "          1          0          0");
   return project;
 }
 
@@ -200,19 +180,7 @@ TEST(ChlorideLimitZeroNormalAnalysisTest, FailsAnyChlorideAtTheBars) {
   const fs::path project = CraneWithChlorideLimitZero(folder.path(), false);
   if (::testing::Test::HasFatalFailure()) return;
   const fs::path run = folder / "run";
-  fs::create_directories(run / "DATA");
-  fs::copy_file(project, run / "QDM_WIN.CAL");
-  for (const char* table : {"CofData.lst", "QxyData.lst", "Kt_s_jpn.kui"})
-    fs::copy_file(fs::path(DRAVIK_SOURCE_DIR) / "support" / table, run / table);
-  ASSERT_TRUE(platform::WriteTextLinesBytes(run / "CAL_FLG", {"0", "CRANE", "0,0", "1"}));
-
-  ::testing::internal::CaptureStderr();
-  const int built = sandrix::Run(run);
-  const int analysed = built == 0 ? torvane::Run(run) : -1;
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  batch::SetRoundingSwitch(0);
-  ASSERT_EQ(built, 0) << errors;
-  ASSERT_EQ(analysed, 0) << errors;
+  ASSERT_NO_FATAL_FAILURE(testing::RunBuilderAndFrame(project, run, {"0", "CRANE", "0,0", "1"}));
   auto analysisInput = platform::ReadTextLinesBytes(run / "WIN_QDM2.CAL");
   ASSERT_TRUE(analysisInput && !analysisInput->empty());
   ASSERT_EQ(analysisInput->front(), "1110,0");  // the normal analysis

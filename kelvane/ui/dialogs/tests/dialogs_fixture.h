@@ -14,16 +14,11 @@ namespace dravik::kelvane::ui::testing {
 
 struct DialogsFixture : MainWindowFixture {
   void SetUp() override {
-    Start([](MainWindow& w) {
-      InstallConditionsPage(w);
-      InstallDialogs(w);
-    });
+    Start({InstallConditionsPage, InstallDialogs});
     ASSERT_TRUE(loaded);
     page = InstalledConditionsPage(*window);
     ASSERT_NE(page, nullptr);
   }
-  InputData& Data() { return window->State().data; }
-  ProgramState& State() { return window->State(); }
   void Open(const std::string& name) {
     std::filesystem::path path = CopyExample(name);
     ASSERT_EQ(window->Files().OpenInputFile(true, path.string()), OpenOutcome::Opened);

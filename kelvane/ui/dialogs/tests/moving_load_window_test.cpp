@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "kelvane/data/tests/example_truck.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -35,7 +36,6 @@ struct MovingLoadFixture : MainWindowFixture {
     table = InstalledMovingLoadTable(*window);
     ASSERT_NE(table, nullptr);
   }
-  InputData& Data() { return window->State().data; }
   void OpenExample(const std::string& name) {
     fs::path path = name == "NEWFILE.QDM" ? program / "NEWFILE.QDM" : CopyExample(name);
     ASSERT_EQ(window->Files().OpenInputFile(true, path.string()), OpenOutcome::Opened);
@@ -308,43 +308,14 @@ TEST_F(MovingLoadFixture, SaveAsksBeforeReplacingAndWritesTheFileFormat) {
     EXPECT_EQ(ReadAll(truck), "old");
 
     // The example vehicle of the file format, written byte for byte.
-    MovingLoad& v = w.Record();
-    v = MovingLoad{};
-    v.Name = "トラック";
-    v.SlabUse = v.BeamUse = 1;
-    v.RatedLoad = 245;
-    v.TotalWidth = 2.75;
-    v.TotalLength = 12;
-    v.PatchCount = 1;
-    v.PatchWidthX[1] = 0.5;
-    v.PatchWidthY[1] = 0.2;
-    v.PatchLoad[1] = 50;
-    v.Lines[0].Count = 1;
-    v.Lines[0].Position[1] = 1.5;
-    v.Lines[0].Load[1] = 100;
-    v.Lines[1].Count = 2;
-    v.Lines[1].Load[1] = 100;
-    v.Lines[1].Position[2] = 4;
-    v.Lines[1].Load[2] = 100;
+    w.Record() = kelvane::testing::ExampleTruck();
     w.ShowTKForm();
     dialogs.results = {truck.string()};
     messages.answers = {MessageAnswer::Yes};
     w.Bt_Save[0]->click();
     w.C_Cancel[0]->click();
   });
-  const std::string expected =
-      *platform::Utf8ToCp932("トラック") +
-      "\r\n          1          1\r\n"
-      "          0    245.000\r\n"
-      "      2.750     12.000          0\r\n"
-      "          1\r\n"
-      "      0.000      0.000      0.500      0.200     50.000\r\n"
-      "          1\r\n"
-      "      1.500    100.000\r\n"
-      "          2\r\n"
-      "      0.000    100.000\r\n"
-      "      4.000    100.000\r\n";
-  EXPECT_EQ(ReadAll(truck), expected);
+  EXPECT_EQ(ReadAll(truck), kelvane::testing::kExampleTruckBytes);
   EXPECT_EQ(Data().MovingLoads[1], before);  // ｷｬﾝｾﾙ after the save
 }
 

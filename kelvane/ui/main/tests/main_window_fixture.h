@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kelvane/ui/common/testkit/fakes.h"
 #include "kelvane/ui/main/main_window.h"
@@ -60,6 +62,16 @@ struct MainWindowFixture : ::testing::Test {
     QApplication::processEvents();
     return *window;
   }
+
+  // The window with the pages of `installs`, in turn, started.
+  MainWindow& Start(std::initializer_list<PageInstaller> installs) {
+    return Start([pages = std::vector<PageInstaller>(installs)](MainWindow& w) {
+      for (const PageInstaller& install : pages) install(w);
+    });
+  }
+
+  ProgramState& State() { return window->State(); }
+  InputData& Data() { return window->State().data; }
 
   // A project file of the examples copied into `folder` of the temporary root.
   fs::path CopyExample(const std::string& name, const std::string& folder = "jobs") {

@@ -18,6 +18,7 @@
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/result_list_marks.h"
+#include "chain_runs.h"
 #include "results_fakes.h"
 
 namespace dravik::kelvane::ui {
@@ -26,32 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace results_test;
 
-struct ChainRun {
-  fs::path folder;
-  HeadlessRun run;
-  ResultFileContext files;
-};
-
-// The chain run on `project` (the template when none) in a fresh folder.
-ChainRun RunProject(const std::string& name, const std::optional<fs::path>& project) {
-  ChainRun out;
-  out.folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-  fs::remove_all(out.folder);
-  std::ostringstream progress;
-  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, out.folder, project, progress, testing::FixedClock());
-  EXPECT_TRUE(run) << (run ? "" : run.error());
-  if (run) out.run = *run;
-  EXPECT_TRUE(out.run.resultsRead) << progress.str();
-  RunFlagState flags;
-  EXPECT_TRUE(ReadCalcFlag(out.run.programFolder, flags));
-  out.files = ResultFileContext{out.run.programFolder, flags.calFlag};
-  return out;
-}
-
 ChainRun RunExample(const std::string& name, bool templateProject = false) {
-  return RunProject(name, templateProject ? std::optional<fs::path>()
-                                          : fs::path(DRAVIK_SOURCE_DIR) / "examples" /
-                                                "allowable_stress_parallel.qdm");
+  return RunProject(templateProject ? std::optional<fs::path>() : AllowableExampleProject(), name);
 }
 
 // The view with the messages it shows.
@@ -95,17 +72,10 @@ std::vector<std::string> Column(const ResultGrid& g, int col, std::vector<int> r
   return texts;
 }
 
-class AllowableEdits : public ::testing::Test {
+class AllowableEdits : public AllowableExampleSuite {
  protected:
-  static void SetUpTestSuite() { chain_ = new ChainRun(RunExample("kelvane_edit_allow")); }
-  static void TearDownTestSuite() {
-    fs::remove_all(chain_->folder);
-    delete chain_;
-    chain_ = nullptr;
-  }
-  static ChainRun* chain_;
+  static void SetUpTestSuite() { RunTheExample("kelvane_edit_allow"); }
 };
-ChainRun* AllowableEdits::chain_ = nullptr;
 
 
 const std::vector<int> kBendingRows{6, 7, 8, 9, 10, 11, 12, 15, 17};
@@ -630,8 +600,8 @@ TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);
-    ChainRun chain = RunProject(std::string("kelvane_edit_same_") + row.example,
-                                fs::path(DRAVIK_SOURCE_DIR) / "examples" / (std::string(row.example) + ".qdm"));
+    ChainRun chain = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / (std::string(row.example) + ".qdm"),
+                                std::string("kelvane_edit_same_") + row.example);
     ASSERT_NE(chain.run.results.slab.Header.DesignMethod, 0);
     EXPECT_EQ(UnchangedBarDifferences(chain), row.differences);
     fs::remove_all(chain.folder);

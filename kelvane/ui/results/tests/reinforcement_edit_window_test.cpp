@@ -20,6 +20,7 @@
 #include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/result_list_window.h"
 #include "kelvane/ui/results/results_window.h"
+#include "chain_runs.h"
 #include "results_fakes.h"
 
 namespace dravik::kelvane::ui {
@@ -27,27 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace results_test;
-
-struct ChainRun {
-  fs::path folder;
-  HeadlessRun run;
-  ResultFileContext files;
-};
-
-ChainRun RunProject(const std::optional<fs::path>& project, const std::string& name) {
-  ChainRun out;
-  out.folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-  fs::remove_all(out.folder);
-  std::ostringstream progress;
-  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, out.folder, project, progress, testing::FixedClock());
-  EXPECT_TRUE(run) << (run ? "" : run.error());
-  if (run) out.run = *run;
-  EXPECT_TRUE(out.run.resultsRead) << progress.str();
-  RunFlagState flags;
-  EXPECT_TRUE(ReadCalcFlag(out.run.programFolder, flags));
-  out.files = ResultFileContext{out.run.programFolder, flags.calFlag};
-  return out;
-}
 
 struct Window {
   Window(ResultsData& results, const ResultFileContext& files)
@@ -107,20 +87,10 @@ void ExpectOverCell(QWidget* editor, FlexGrid* grid, int extraWidth) {
   EXPECT_NEAR(e.width, grid->CellWidth() + extraWidth, 15);
 }
 
-class AllowableWindow : public ::testing::Test {
+class AllowableWindow : public AllowableExampleSuite {
  protected:
-  static void SetUpTestSuite() {
-    chain_ = new ChainRun(
-        RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm", "kelvane_editw_allow"));
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(chain_->folder);
-    delete chain_;
-    chain_ = nullptr;
-  }
-  static ChainRun* chain_;
+  static void SetUpTestSuite() { RunTheExample("kelvane_editw_allow"); }
 };
-ChainRun* AllowableWindow::chain_ = nullptr;
 
 TEST_F(AllowableWindow, SlabBarList) {
   ResultsData results = chain_->run.results;
@@ -205,8 +175,7 @@ TEST_F(AllowableWindow, SpacingBoxCommitsToTheCellItOpenedOn) {
 }
 
 TEST_F(AllowableWindow, OkKeepsTheWindowWhenAFileCannotBeWritten) {
-  ChainRun own = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm",
-                            "kelvane_editw_ok");
+  ChainRun own = RunProject(AllowableExampleProject(), "kelvane_editw_ok");
   ResultsData results = own.run.results;
   Window w(results, own.files);
   ResultsWindow& win = w.window;
@@ -241,8 +210,7 @@ TEST_F(AllowableWindow, OkKeepsTheWindowWhenAFileCannotBeWritten) {
 }
 
 TEST_F(AllowableWindow, ReadShowsTheTabSetOfThePressedButton) {
-  ChainRun own = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm",
-                            "kelvane_editw_read");
+  ChainRun own = RunProject(AllowableExampleProject(), "kelvane_editw_read");
   ResultsData results = own.run.results;
   Window w(results, own.files);
   ResultsWindow& win = w.window;

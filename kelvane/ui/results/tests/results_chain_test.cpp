@@ -15,6 +15,7 @@
 #include "platform/basic_numbers.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "chain_runs.h"
 #include "results_fakes.h"
 
 namespace dravik::kelvane::ui {
@@ -23,23 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace results_test;
 
-HeadlessRun RunProject(const std::optional<fs::path>& project, const std::string& folderName) {
-  const fs::path folder = fs::temp_directory_path() / (folderName + "_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  std::ostringstream progress;
-  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress, testing::FixedClock());
-  EXPECT_TRUE(run) << (run ? "" : run.error());
-  HeadlessRun result = run ? *run : HeadlessRun{};
-  EXPECT_TRUE(result.resultsRead) << progress.str();
-  fs::remove_all(folder);
-  return result;
-}
-
 class AllowableExample : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run_ = new HeadlessRun(RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm",
-                                      "kelvane_results_allowable"));
+    run_ = new HeadlessRun(RunAndRemove(AllowableExampleProject(), "kelvane_results_allowable"));
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -172,7 +160,7 @@ TEST_F(AllowableExample, RecheckKeepsTheRequiredStirrupAreaOfSeismicSides) {
 }
 
 TEST(TemplateProject, LimitStateTabSets) {
-  HeadlessRun run = RunProject(std::nullopt, "kelvane_results_template");
+  HeadlessRun run = RunAndRemove(std::nullopt, "kelvane_results_template");
   OpenView v(run.results);
   v.view.Load();
   ASSERT_TRUE(v.view.LimitStateDesign());

@@ -20,6 +20,7 @@
 #include "kelvane/ui/results/beam_edit_method_dialog.h"
 #include "kelvane/ui/results/results_window.h"
 #include "platform/basic_numbers.h"
+#include "chain_runs.h"
 #include "results_fakes.h"
 
 namespace dravik::kelvane::ui {
@@ -36,23 +37,6 @@ void ExpectPlace(QWidget* widget, TwipsRect expected) {
   EXPECT_NEAR(shown.top, expected.top, 15);
   EXPECT_NEAR(shown.width, expected.width, 15);
   EXPECT_NEAR(shown.height, expected.height, 15);
-}
-
-struct ChainRun {
-  fs::path folder;
-  HeadlessRun run;
-};
-
-ChainRun RunProject(const std::optional<fs::path>& project, const std::string& name) {
-  ChainRun out;
-  out.folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-  fs::remove_all(out.folder);
-  std::ostringstream progress;
-  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, out.folder, project, progress, testing::FixedClock());
-  EXPECT_TRUE(run) << (run ? "" : run.error());
-  if (run) out.run = *run;
-  EXPECT_TRUE(out.run.resultsRead) << progress.str();
-  return out;
 }
 
 std::map<std::string, std::string> FilesOf(const fs::path& folder) {
@@ -77,20 +61,10 @@ struct Window {
   ResultsWindow window;
 };
 
-class AllowableWindow : public ::testing::Test {
+class AllowableWindow : public AllowableExampleSuite {
  protected:
-  static void SetUpTestSuite() {
-    chain_ = new ChainRun(
-        RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm", "kelvane_rw_allow"));
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(chain_->folder);
-    delete chain_;
-    chain_ = nullptr;
-  }
-  static ChainRun* chain_;
+  static void SetUpTestSuite() { RunTheExample("kelvane_rw_allow"); }
 };
-ChainRun* AllowableWindow::chain_ = nullptr;
 
 TEST_F(AllowableWindow, SlabAndBeamPages) {
   ResultsData results = chain_->run.results;

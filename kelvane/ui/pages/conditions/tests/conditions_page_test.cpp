@@ -30,8 +30,6 @@ struct ConditionsPageTest : MainWindowFixture {
     page = InstalledConditionsPage(*window);
     ASSERT_NE(page, nullptr);
   }
-  InputData& Data() { return window->State().data; }
-  ProgramState& State() { return window->State(); }
   void Open(const std::string& name) {
     std::filesystem::path path = CopyExample(name);
     (void)window->Files().OpenInputFile(true, path.string());

@@ -29,7 +29,6 @@ struct PileRowsTest : MainWindowFixture {
     page = InstalledConditionsPage(*window);
     ASSERT_NE(page, nullptr);
   }
-  ProgramState& State() { return window->State(); }
   std::vector<double>& Positions(int i) { return i == 0 ? State().data.pier.PileSpacingPar : State().data.pier.PileSpacingPerp; }
   // The block as typed into 延長, 幅 and 連接版幅.
   void Block(const char* length, const char* width, const char* slab) {

@@ -24,23 +24,16 @@ namespace {
 
 using testing::MainWindowFixture;
 
-void InstallBoth(MainWindow& w) {
-  InstallConditionsPage(w);
-  InstallExternalForcePage(w);
-}
-
 struct ExternalForcePageTest : MainWindowFixture {
   void SetUp() override {
-    Start(InstallBoth);
+    Start({InstallConditionsPage, InstallExternalForcePage});
     ASSERT_TRUE(loaded);
     page1 = InstalledConditionsPage(*window);
     page = InstalledExternalForcePage(*window);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page1, nullptr);
   }
-  InputData& Data() { return window->State().data; }
   ExternalLoadData& Loads() { return Data().externalLoads; }
-  ProgramState& State() { return window->State(); }
   void Open(const std::string& name) {
     std::filesystem::path path = CopyExample(name);
     window->PageSelector(1);

@@ -21,22 +21,15 @@ namespace {
 
 using testing::MainWindowFixture;
 
-void InstallAll(MainWindow& w) {
-  InstallConditionsPage(w);
-  InstallSuperstructurePage(w);
-  InstallPileSoilPages(w);
-}
-
 struct PileSoilPagesTest : MainWindowFixture {
   void SetUp() override {
-    Start(InstallAll);
+    Start({InstallConditionsPage, InstallSuperstructurePage, InstallPileSoilPages});
     ASSERT_TRUE(loaded);
     page1 = InstalledConditionsPage(*window);
     p3 = InstalledPileDimensionPage(*window);
     p4 = InstalledSoilPage(*window);
     ASSERT_TRUE(page1 && p3 && p4);
   }
-  InputData& Data() { return window->State().data; }
   PileRecord& Pile(int i, int j) {
     return Data().PileGrid[static_cast<std::size_t>(i)].Piles[static_cast<std::size_t>(j)];
   }

@@ -21,22 +21,15 @@ namespace {
 
 using testing::MainWindowFixture;
 
-void InstallBoth(MainWindow& window) {
-  InstallConditionsPage(window);
-  InstallSuperstructurePage(window);
-}
-
 struct SuperstructurePageTest : MainWindowFixture {
   void SetUp() override {
-    Start(InstallBoth);
+    Start({InstallConditionsPage, InstallSuperstructurePage});
     ASSERT_TRUE(loaded);
     conditions = InstalledConditionsPage(*window);
     page = InstalledSuperstructurePage(*window);
     ASSERT_NE(page, nullptr);
     ShowAgain();
   }
-  InputData& Data() { return window->State().data; }
-  ProgramState& State() { return window->State(); }
   SuperstructureData& Sup() { return Data().superstructure; }
   void Open(const std::string& name) {
     std::filesystem::path path = CopyExample(name);
