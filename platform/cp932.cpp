@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <vector>
 
 namespace dravik::platform {
 namespace {
@@ -24,17 +26,19 @@ class Converter {
   iconv_t cd_;
 };
 
-std::optional<std::string> Convert(const Converter& converter, std::string_view in) {
-  if (!converter.Usable()) return std::nullopt;
+// Appends the conversion of `in` to `out`; false (and `out` as it was) when
+// the text cannot be converted.
+bool AppendConverted(const Converter& converter, std::string& out, std::string_view in) {
+  if (!converter.Usable()) return false;
   iconv_t cd = converter.Handle();
   // Back to the initial state, whatever a failed conversion before left.
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  std::string out;
-  out.resize(in.size() * 4 + 16);
+  const std::size_t start = out.size();
+  out.resize(start + in.size() * 4 + 16);
   char* inPtr = const_cast<char*>(in.data());
   std::size_t inLeft = in.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
+  char* outPtr = out.data() + start;
+  std::size_t outLeft = out.size() - start;
   bool ok = true;
   while (inLeft > 0) {
     if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
@@ -50,9 +54,8 @@ std::optional<std::string> Convert(const Converter& converter, std::string_view 
     }
   }
   if (ok && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) ok = false;
-  if (!ok) return std::nullopt;
-  out.resize(out.size() - outLeft);
-  return out;
+  out.resize(ok ? out.size() - outLeft : start);
+  return ok;
 }
 
 bool IsAscii(std::string_view s) {
@@ -61,24 +64,142 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
+// One character of a text: where it ends and the number it is kept under.
+struct Unit {
+  std::size_t length = 0;  // 0: not one the table keeps
+  std::uint32_t key = 0;
+};
+
+// A well-formed UTF-8 character of the Basic Multilingual Plane, not ASCII,
+// under its code point. Anything else (broken, overlong, a surrogate, beyond
+// the plane, which CP932 has none of) is left to iconv on the whole text.
+Unit Utf8UnitAt(std::string_view text, std::size_t i) {
+  auto continuation = [&](std::size_t k) {
+    return k < text.size() && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80;
+  };
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  if (lead >= 0xC2 && lead <= 0xDF && continuation(i + 1))
+    return {2, ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu)};
+  if (lead >= 0xE0 && lead <= 0xEF && continuation(i + 1) && continuation(i + 2)) {
+    const std::uint32_t code = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                               (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+    if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) return {3, code};
+  }
+  return {};
+}
+
+// A CP932 character that is not ASCII: a lead byte with a byte that can
+// follow it, under the two bytes as one number, or any other single byte
+// under itself. A lead byte at the end of the text is left to iconv.
+Unit Cp932UnitAt(std::string_view text, std::size_t i) {
+  const unsigned char first = static_cast<unsigned char>(text[i]);
+  if (!IsCp932LeadByte(first)) return {1, first};
+  if (i + 1 >= text.size()) return {};
+  const unsigned char second = static_cast<unsigned char>(text[i + 1]);
+  if ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFC))
+    return {2, (static_cast<std::uint32_t>(first) << 8) | second};
+  return {};
+}
+
+// The desktop program converts every line of the files it writes and reads,
+// tens of thousands of lines a calculation, nearly all of them with the same
+// few dozen characters. Each character's other form is asked of iconv once
+// per thread and kept; a text with anything the table does not keep goes
+// through iconv whole. Neither encoding carries state from one character to
+// the next, so a character that iconv converts on its own is converted the
+// same within any text: the result is iconv's, byte for byte.
+class CharacterTable {
+ public:
+  CharacterTable(const char* to, const char* from, Unit (*unitAt)(std::string_view, std::size_t))
+      : converter_(to, from), unitAt_(unitAt), forms_(0x10000, 0) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+    std::string converted;
+    asciiKept_ = AppendConverted(converter_, converted, ascii) && converted == ascii;
+  }
+
+  bool Append(std::string& out, std::string_view in) {
+    if (IsAscii(in)) {
+      out.append(in);
+      return true;
+    }
+    if (!asciiKept_) return AppendConverted(converter_, out, in);
+    const std::size_t start = out.size();
+    std::size_t i = 0;
+    while (i < in.size()) {
+      std::size_t run = i;
+      while (run < in.size() && static_cast<unsigned char>(in[run]) < 0x80) ++run;
+      out.append(in.data() + i, run - i);
+      i = run;
+      if (i == in.size()) break;
+      const Unit unit = unitAt_(in, i);
+      const std::uint32_t form = unit.length == 0 ? 0 : FormOf(unit.key, in.substr(i, unit.length));
+      if (form == 0) {
+        out.resize(start);
+        return AppendConverted(converter_, out, in);
+      }
+      const std::size_t length = form >> 24;
+      for (std::size_t b = 0; b < length; ++b) out.push_back(static_cast<char>(form >> (8 * b)));
+      i += unit.length;
+    }
+    return true;
+  }
+
+ private:
+  // The other form of one character, its bytes in the low three bytes (the
+  // first lowest) and its length in the top one; 0 when iconv gives none
+  // of at most three bytes.
+  std::uint32_t FormOf(std::uint32_t key, std::string_view unit) {
+    std::uint32_t& form = forms_[key];
+    if (form != 0) return form;
+    std::string converted;
+    if (!AppendConverted(converter_, converted, unit) || converted.empty() || converted.size() > 3) return 0;
+    std::uint32_t packed = static_cast<std::uint32_t>(converted.size()) << 24;
+    for (std::size_t b = 0; b < converted.size(); ++b)
+      packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(converted[b])) << (8 * b);
+    form = packed;
+    return form;
+  }
+
+  Converter converter_;
+  Unit (*unitAt_)(std::string_view, std::size_t);
+  std::vector<std::uint32_t> forms_;  // by key; 0: not asked yet
+  bool asciiKept_ = false;
+};
+
+CharacterTable& ToUtf8Table() {
+  thread_local CharacterTable table("UTF-8", "CP932", Cp932UnitAt);
+  return table;
+}
+
+CharacterTable& ToCp932Table() {
+  thread_local CharacterTable table("CP932", "UTF-8", Utf8UnitAt);
+  return table;
+}
+
 }  // namespace
 
+bool AppendCp932AsUtf8(std::string& out, std::string_view cp932) { return ToUtf8Table().Append(out, cp932); }
+
+bool AppendUtf8AsCp932(std::string& out, std::string_view utf8) { return ToCp932Table().Append(out, utf8); }
+
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
-  if (IsAscii(cp932)) return std::string(cp932);
-  thread_local const Converter toUtf8("UTF-8", "CP932");
-  return Convert(toUtf8, cp932);
+  std::string out;
+  if (!AppendCp932AsUtf8(out, cp932)) return std::nullopt;
+  return out;
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);
-  thread_local const Converter toCp932("CP932", "UTF-8");
-  return Convert(toCp932, utf8);
+  std::string out;
+  if (!AppendUtf8AsCp932(out, utf8)) return std::nullopt;
+  return out;
 }
 
 bool IsUtf8(std::string_view bytes) {
   if (IsAscii(bytes)) return true;
   thread_local const Converter check("UTF-8", "UTF-8");
-  return Convert(check, bytes).has_value();
+  std::string ignored;
+  return AppendConverted(check, ignored, bytes);
 }
 
 bool IsCp932LeadByte(unsigned char byte) {
