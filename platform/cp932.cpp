@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace dravik::platform {
@@ -101,6 +102,20 @@ Unit Cp932UnitAt(std::string_view text, std::size_t i) {
   return {};
 }
 
+// Length of the run of ASCII bytes at the start of `text`, taken eight bytes
+// at a time: the files are mostly digits and blanks.
+std::size_t AsciiRunLength(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + i, 8);
+    if (eight & kHighBits) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 // The desktop program converts every line of the files it writes and reads,
 // tens of thousands of lines a calculation, nearly all of them with the same
 // few dozen characters. Each character's other form is asked of iconv once
@@ -108,10 +123,10 @@ Unit Cp932UnitAt(std::string_view text, std::size_t i) {
 // through iconv whole. Neither encoding carries state from one character to
 // the next, so a character that iconv converts on its own is converted the
 // same within any text: the result is iconv's, byte for byte.
+template <Unit (*UnitAt)(std::string_view, std::size_t)>
 class CharacterTable {
  public:
-  CharacterTable(const char* to, const char* from, Unit (*unitAt)(std::string_view, std::size_t))
-      : converter_(to, from), unitAt_(unitAt), forms_(0x10000, 0) {
+  CharacterTable(const char* to, const char* from) : converter_(to, from), forms_(0x10000) {
     std::string ascii;
     for (int c = 0; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
     std::string converted;
@@ -119,61 +134,57 @@ class CharacterTable {
   }
 
   bool Append(std::string& out, std::string_view in) {
-    if (IsAscii(in)) {
-      out.append(in);
-      return true;
-    }
-    if (!asciiKept_) return AppendConverted(converter_, out, in);
-    const std::size_t start = out.size();
-    std::size_t i = 0;
-    while (i < in.size()) {
-      std::size_t run = i;
-      while (run < in.size() && static_cast<unsigned char>(in[run]) < 0x80) ++run;
-      out.append(in.data() + i, run - i);
-      i = run;
-      if (i == in.size()) break;
-      const Unit unit = unitAt_(in, i);
-      const std::uint32_t form = unit.length == 0 ? 0 : FormOf(unit.key, in.substr(i, unit.length));
-      if (form == 0) {
-        out.resize(start);
-        return AppendConverted(converter_, out, in);
+    std::size_t i = AsciiRunLength(in);
+    out.append(in.data(), i);
+    if (i == in.size()) return true;
+    const std::size_t start = out.size() - i;
+    if (asciiKept_) {
+      while (i < in.size()) {
+        const Unit unit = UnitAt(in, i);
+        const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, in.substr(i, unit.length));
+        if (!form) break;
+        out.append(form->bytes, form->length);
+        i += unit.length;
+        const std::size_t run = AsciiRunLength(in.substr(i));
+        out.append(in.data() + i, run);
+        i += run;
       }
-      const std::size_t length = form >> 24;
-      for (std::size_t b = 0; b < length; ++b) out.push_back(static_cast<char>(form >> (8 * b)));
-      i += unit.length;
+      if (i == in.size()) return true;
     }
-    return true;
+    out.resize(start);
+    return AppendConverted(converter_, out, in);
   }
 
  private:
-  // The other form of one character, its bytes in the low three bytes (the
-  // first lowest) and its length in the top one; 0 when iconv gives none
-  // of at most three bytes.
-  std::uint32_t FormOf(std::uint32_t key, std::string_view unit) {
-    std::uint32_t& form = forms_[key];
-    if (form != 0) return form;
+  // One character's other form; length 0 while not asked yet.
+  struct Form {
+    std::uint8_t length = 0;
+    char bytes[3] = {};
+  };
+
+  // Nothing when iconv gives no form of at most three bytes.
+  const Form* FormOf(std::uint32_t key, std::string_view unit) {
+    Form& form = forms_[key];
+    if (form.length != 0) return &form;
     std::string converted;
-    if (!AppendConverted(converter_, converted, unit) || converted.empty() || converted.size() > 3) return 0;
-    std::uint32_t packed = static_cast<std::uint32_t>(converted.size()) << 24;
-    for (std::size_t b = 0; b < converted.size(); ++b)
-      packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(converted[b])) << (8 * b);
-    form = packed;
-    return form;
+    if (!AppendConverted(converter_, converted, unit) || converted.empty() || converted.size() > 3) return nullptr;
+    form.length = static_cast<std::uint8_t>(converted.size());
+    std::memcpy(form.bytes, converted.data(), converted.size());
+    return &form;
   }
 
   Converter converter_;
-  Unit (*unitAt_)(std::string_view, std::size_t);
-  std::vector<std::uint32_t> forms_;  // by key; 0: not asked yet
+  std::vector<Form> forms_;  // by key
   bool asciiKept_ = false;
 };
 
-CharacterTable& ToUtf8Table() {
-  thread_local CharacterTable table("UTF-8", "CP932", Cp932UnitAt);
+CharacterTable<Cp932UnitAt>& ToUtf8Table() {
+  thread_local CharacterTable<Cp932UnitAt> table("UTF-8", "CP932");
   return table;
 }
 
-CharacterTable& ToCp932Table() {
-  thread_local CharacterTable table("CP932", "UTF-8", Utf8UnitAt);
+CharacterTable<Utf8UnitAt>& ToCp932Table() {
+  thread_local CharacterTable<Utf8UnitAt> table("CP932", "UTF-8");
   return table;
 }
 
