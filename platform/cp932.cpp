@@ -139,27 +139,38 @@ class CharacterTable {
     if (i == in.size()) return true;
     const std::size_t start = out.size() - i;
     if (asciiKept_) {
+      // Room for the longest other form (three bytes a character); what is
+      // not used is cut off at the end.
+      std::size_t at = out.size();
+      out.resize(at + (in.size() - i) * kLongestForm);
       while (i < in.size()) {
         const Unit unit = UnitAt(in, i);
         const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, in.substr(i, unit.length));
         if (!form) break;
-        out.append(form->bytes, form->length);
+        std::memcpy(out.data() + at, form->bytes, kLongestForm);
+        at += form->length;
         i += unit.length;
         const std::size_t run = AsciiRunLength(in.substr(i));
-        out.append(in.data() + i, run);
+        std::memcpy(out.data() + at, in.data() + i, run);
+        at += run;
         i += run;
       }
-      if (i == in.size()) return true;
+      if (i == in.size()) {
+        out.resize(at);
+        return true;
+      }
     }
     out.resize(start);
     return AppendConverted(converter_, out, in);
   }
 
  private:
+  static constexpr std::size_t kLongestForm = 3;
+
   // One character's other form; length 0 while not asked yet.
   struct Form {
     std::uint8_t length = 0;
-    char bytes[3] = {};
+    char bytes[kLongestForm] = {};
   };
 
   // Nothing when iconv gives no form of at most three bytes.
@@ -167,7 +178,8 @@ class CharacterTable {
     Form& form = forms_[key];
     if (form.length != 0) return &form;
     std::string converted;
-    if (!AppendConverted(converter_, converted, unit) || converted.empty() || converted.size() > 3) return nullptr;
+    if (!AppendConverted(converter_, converted, unit) || converted.empty() || converted.size() > kLongestForm)
+      return nullptr;
     form.length = static_cast<std::uint8_t>(converted.size());
     std::memcpy(form.bytes, converted.data(), converted.size());
     return &form;

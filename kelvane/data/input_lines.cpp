@@ -1,5 +1,6 @@
 #include "kelvane/data/input_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,6 +84,9 @@ const std::string* LineWriter::FieldText(double value, std::string_view pattern,
 void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view label) {
   if (!ok()) return;
   std::string line;
+  std::size_t widths = 0;
+  for (const Field& f : fields) widths += static_cast<std::size_t>(std::max(f.width, 0));
+  line.reserve(widths + label.size());
   bool first = true;
   for (const Field& f : fields) {
     double value = f.integer ? static_cast<double>(*f.integer) : *f.real;
