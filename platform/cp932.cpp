@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -123,7 +124,11 @@ std::size_t AsciiRunLength(std::string_view text) {
 // through iconv whole. Neither encoding carries state from one character to
 // the next, so a character that iconv converts on its own is converted the
 // same within any text: the result is iconv's, byte for byte.
-template <Unit (*UnitAt)(std::string_view, std::size_t)>
+//
+// A character's other form has at most kBytesPerByte bytes for each of its
+// own (CP932 is never longer than UTF-8; UTF-8 is at most three times
+// CP932), so the room for a text is known before it is converted.
+template <Unit (*UnitAt)(std::string_view, std::size_t), std::size_t kBytesPerByte>
 class CharacterTable {
  public:
   CharacterTable(const char* to, const char* from) : converter_(to, from), forms_(0x10000) {
@@ -139,15 +144,14 @@ class CharacterTable {
     if (i == in.size()) return true;
     const std::size_t start = out.size() - i;
     if (asciiKept_) {
-      // Room for the longest other form (three bytes a character); what is
-      // not used is cut off at the end.
+      // What is not used of the room is cut off at the end.
       std::size_t at = out.size();
-      out.resize(at + (in.size() - i) * kLongestForm);
+      out.resize(at + (in.size() - i) * kBytesPerByte);
       while (i < in.size()) {
         const Unit unit = UnitAt(in, i);
         const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, in.substr(i, unit.length));
         if (!form) break;
-        std::memcpy(out.data() + at, form->bytes, kLongestForm);
+        std::memcpy(out.data() + at, form->bytes, form->length);
         at += form->length;
         i += unit.length;
         const std::size_t run = AsciiRunLength(in.substr(i));
@@ -173,12 +177,13 @@ class CharacterTable {
     char bytes[kLongestForm] = {};
   };
 
-  // Nothing when iconv gives no form of at most three bytes.
+  // Nothing when iconv gives no form, or one longer than the room allows.
   const Form* FormOf(std::uint32_t key, std::string_view unit) {
     Form& form = forms_[key];
     if (form.length != 0) return &form;
     std::string converted;
-    if (!AppendConverted(converter_, converted, unit) || converted.empty() || converted.size() > kLongestForm)
+    if (!AppendConverted(converter_, converted, unit) || converted.empty() ||
+        converted.size() > std::min(kLongestForm, unit.size() * kBytesPerByte))
       return nullptr;
     form.length = static_cast<std::uint8_t>(converted.size());
     std::memcpy(form.bytes, converted.data(), converted.size());
@@ -190,21 +195,24 @@ class CharacterTable {
   bool asciiKept_ = false;
 };
 
-CharacterTable<Cp932UnitAt>& ToUtf8Table() {
-  thread_local CharacterTable<Cp932UnitAt> table("UTF-8", "CP932");
+using ToUtf8Table = CharacterTable<Cp932UnitAt, 3>;
+using ToCp932Table = CharacterTable<Utf8UnitAt, 1>;
+
+ToUtf8Table& Cp932ToUtf8Table() {
+  thread_local ToUtf8Table table("UTF-8", "CP932");
   return table;
 }
 
-CharacterTable<Utf8UnitAt>& ToCp932Table() {
-  thread_local CharacterTable<Utf8UnitAt> table("CP932", "UTF-8");
+ToCp932Table& Utf8ToCp932Table() {
+  thread_local ToCp932Table table("CP932", "UTF-8");
   return table;
 }
 
 }  // namespace
 
-bool AppendCp932AsUtf8(std::string& out, std::string_view cp932) { return ToUtf8Table().Append(out, cp932); }
+bool AppendCp932AsUtf8(std::string& out, std::string_view cp932) { return Cp932ToUtf8Table().Append(out, cp932); }
 
-bool AppendUtf8AsCp932(std::string& out, std::string_view utf8) { return ToCp932Table().Append(out, utf8); }
+bool AppendUtf8AsCp932(std::string& out, std::string_view utf8) { return Utf8ToCp932Table().Append(out, utf8); }
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
   std::string out;
