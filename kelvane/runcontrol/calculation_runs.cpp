@@ -176,8 +176,27 @@ bool CalculationRuns::RunViewer() {
 // written inside a DeferredFileSync scope that is never finished: each is
 // still written whole and renamed over the old one, but nobody waits for the
 // disk between the engineer's command and the first program.
+//
+// The calculation request writes the control file a second time after the
+// influence-line pass, for the pass may change the input (the external-force
+// page is filled again from its results). When the input is the one the
+// file was written from earlier in the same command, the file there is
+// already the one the writer would make, byte for byte (no program writes
+// it, and the writer gives a zero the same text whatever its sign), so only
+// what a write leaves in the program state is done again.
 bool CalculationRuns::WriteControlFile() {
-  return static_cast<bool>(WriteInputFile(state_, ui_, folder() / kControlFileName, InputFileMode::Calculation));
+  const fs::path path = folder() / kControlFileName;
+  std::error_code error;
+  if (controlFileInput_ && *controlFileInput_ == state_.data && fs::is_regular_file(path, error)) {
+    state_.FileVersion = state_.ProgramVersion;
+    SnapshotMovingLoads(state_.data, state_.movingLoadsSnapshot);
+    SnapshotInputData(state_.data, state_.snapshot);
+    return true;
+  }
+  controlFileInput_.reset();
+  if (!WriteInputFile(state_, ui_, path, InputFileMode::Calculation)) return false;
+  controlFileInput_ = state_.data;
+  return true;
 }
 
 bool CalculationRuns::WriteFlag(RunStatus status) {
@@ -189,12 +208,14 @@ bool CalculationRuns::WriteFlag(RunStatus status) {
 bool CalculationRuns::CalculationRequest() {
   if (running_) return false;
   Guard guard(running_);
+  controlFileInput_.reset();
   return Calculate();
 }
 
 InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
   if (running_) return InfluenceOutcome::Stopped;
   Guard guard(running_);
+  controlFileInput_.reset();
   return InfluencePass(interactive);
 }
 
@@ -305,6 +326,7 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
 InfluenceOutcome CalculationRuns::InfluenceLineButton() {
   if (running_) return InfluenceOutcome::Stopped;
   Guard guard(running_);
+  controlFileInput_.reset();
   window_.SetMainWindowEnabled(false);
   InfluenceOutcome outcome = InfluencePass(true);
   window_.SetMainWindowEnabled(true);
