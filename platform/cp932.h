@@ -16,6 +16,11 @@ std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 // is not valid UTF-8.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
+// The same conversions appended to `out`, for whole files built or split in
+// one buffer. False, with `out` as it was, where the above return nothing.
+bool AppendCp932AsUtf8(std::string& out, std::string_view cp932);
+bool AppendUtf8AsCp932(std::string& out, std::string_view utf8);
+
 // True when the bytes are valid UTF-8 (text another program wrote may be
 // either encoding).
 bool IsUtf8(std::string_view bytes);

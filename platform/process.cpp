@@ -1,7 +1,9 @@
 #include "platform/process.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +72,32 @@ class ErrorCapture {
   int fd_ = -1;
 };
 
+// A descriptor that becomes readable when the child ends, so that the wait
+// between two looks ends at once with the child rather than after the whole
+// pause: a calculation starts five programs one after the other. Without
+// one (a kernel before 5.3) the wait sleeps through the pause.
+class ChildEndSignal {
+ public:
+  explicit ChildEndSignal(pid_t pid) : fd_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {}
+  ~ChildEndSignal() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ChildEndSignal(const ChildEndSignal&) = delete;
+  ChildEndSignal& operator=(const ChildEndSignal&) = delete;
+
+  void WaitAtMost(std::chrono::milliseconds pause) const {
+    if (fd_ < 0) {
+      std::this_thread::sleep_for(pause);
+      return;
+    }
+    pollfd ended{fd_, POLLIN, 0};
+    ::poll(&ended, 1, static_cast<int>(pause.count()));
+  }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
@@ -97,6 +125,7 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return Fail("cannot start " + program.string() + ": " + std::strerror(rc));
 
+  const ChildEndSignal ended(pid);
   for (;;) {
     int status = 0;
     pid_t done = waitpid(pid, &status, WNOHANG);
@@ -115,7 +144,7 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
     }
     if (done < 0 && errno != EINTR) return Fail(std::string("lost the child process: ") + std::strerror(errno));
     if (pump) pump();
-    std::this_thread::sleep_for(pause);
+    ended.WaitAtMost(pause);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "platform/cp932.h"
@@ -341,46 +342,115 @@ void TextOutFile::Abandon() {
 }
 
 // ---------------------------------------------------------------- whole files
+//
+// The desktop program reads and writes its files whole, some of them tens of
+// thousands of lines: each is read in one piece and split, or built in one
+// buffer and written in one piece, by the same line rule as TextInFile and
+// TextOutFile.
+
+namespace {
+
+// The whole file, or nothing when it cannot be opened. A read that fails on
+// the way ends the text there, as a line read of TextInFile does.
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string bytes;
+  struct stat info {};
+  if (fstat(fileno(file), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+  std::fclose(file);
+  return bytes;
+}
+
+// Calls `take` with each line of `bytes` without its line end: a line ends
+// at LF, a CR right before the LF is dropped, and the text after the last LF
+// is a line when there is any.
+template <class Take>
+bool ForEachLine(std::string_view bytes, Take take) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) {
+      end = bytes.size();
+    } else if (end > start && bytes[end - 1] == '\r') {
+      --end;
+    }
+    if (!take(bytes.substr(start, end - start))) return false;
+    start = next;
+  }
+  return true;
+}
+
+std::size_t LineCountOf(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
+
+// Each '\n' within the text appended since `from` becomes CR LF, as
+// TextOutFile writes it.
+void EndLinesWithCrLf(std::string& bytes, std::size_t from) {
+  std::size_t at = bytes.find('\n', from);
+  while (at != std::string::npos) {
+    bytes.insert(at, 1, '\r');
+    at = bytes.find('\n', at + 2);
+  }
+}
+
+}  // namespace
 
 Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
-  TextInFile in;
-  if (!in.Open(path)) return Fail("cannot open " + path.string());
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return Fail("cannot open " + path.string());
   std::vector<std::string> lines;
-  std::string line;
-  while (in.ReadLine(line)) lines.push_back(line);
+  lines.reserve(LineCountOf(*bytes));
+  ForEachLine(*bytes, [&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
   return lines;
 }
 
 Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path) {
-  auto bytes = ReadTextLinesBytes(path);
-  if (!bytes) return Error{bytes.error()};
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return Fail("cannot open " + path.string());
   std::vector<std::string> lines;
-  lines.reserve(bytes->size());
-  for (std::size_t i = 0; i < bytes->size(); ++i) {
-    auto text = Cp932ToUtf8((*bytes)[i]);
-    if (!text) return Fail(path.string() + ": line " + std::to_string(i + 1) + " is not CP932 text");
-    lines.push_back(std::move(*text));
-  }
+  lines.reserve(LineCountOf(*bytes));
+  const bool converted = ForEachLine(*bytes, [&](std::string_view line) {
+    return AppendCp932AsUtf8(lines.emplace_back(), line);
+  });
+  if (!converted) return Fail(path.string() + ": line " + std::to_string(lines.size()) + " is not CP932 text");
   return lines;
 }
 
 Status WriteTextLinesBytes(const fs::path& path, const std::vector<std::string>& lines) {
-  TextOutFile out;
-  if (!out.Open(path)) return Fail("cannot create " + path.string());
-  for (const auto& line : lines) out.WriteLine(line);
-  return out.Commit();
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& line : lines) {
+    const std::size_t start = bytes.size();
+    bytes += line;
+    EndLinesWithCrLf(bytes, start);
+    bytes += "\r\n";
+  }
+  return SaveFileAtomically(path, bytes);
 }
 
 Status WriteTextLinesUtf8(const fs::path& path, const std::vector<std::string>& lines) {
-  std::vector<std::string> bytes;
-  bytes.reserve(lines.size());
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto converted = Utf8ToCp932(lines[i]);
-    if (!converted)
+    const std::size_t start = bytes.size();
+    if (!AppendUtf8AsCp932(bytes, lines[i]))
       return Fail(path.string() + ": line " + std::to_string(i + 1) + " holds a character outside CP932");
-    bytes.push_back(std::move(*converted));
+    EndLinesWithCrLf(bytes, start);
+    bytes += "\r\n";
   }
-  return WriteTextLinesBytes(path, bytes);
+  return SaveFileAtomically(path, bytes);
 }
 
 Status SaveFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -86,6 +86,7 @@ double RunOne(const fs::path& programs, const fs::path& project) {
   }
   std::printf("whole request %9.3f s, %s (%.3f s with copying the program folder and reading the project)\n",
               run->requestSeconds, run->resultsRead ? "results read back" : "the chain did not complete", seconds);
+  std::printf("desktop processor time in the request %9.3f s\n", run->requestCpuSeconds);
   return run->resultsRead ? run->requestSeconds : -1.0;
 }
 

@@ -1,6 +1,8 @@
 #include "kelvane/data/input_lines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "kelvane/common/str_tool.h"
 #include "platform/basic_numbers.h"
@@ -59,9 +61,32 @@ void LineWriter::AddText(std::string_view text) {
   lines_.emplace_back(text);
 }
 
+const std::string* LineWriter::FieldText(double value, std::string_view pattern, int width) {
+  char key[64];
+  const bool keyed = pattern.size() <= sizeof key - sizeof value - sizeof width;
+  std::string_view keyText;
+  if (keyed) {
+    std::memcpy(key, &value, sizeof value);
+    std::memcpy(key + sizeof value, &width, sizeof width);
+    std::memcpy(key + sizeof value + sizeof width, pattern.data(), pattern.size());
+    keyText = std::string_view(key, sizeof value + sizeof width + pattern.size());
+    if (auto kept = fieldTexts_.find(keyText); kept != fieldTexts_.end()) return &kept->second;
+  }
+  auto text = FormatRight(value, pattern, width);
+  if (!text) return nullptr;
+  if (!keyed) {
+    uncachedText_ = std::move(*text);
+    return &uncachedText_;
+  }
+  return &fieldTexts_.emplace(std::string(keyText), std::move(*text)).first->second;
+}
+
 void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view label) {
   if (!ok()) return;
   std::string line;
+  std::size_t widths = 0;
+  for (const Field& f : fields) widths += static_cast<std::size_t>(std::max(f.width, 0));
+  line.reserve(widths + label.size());
   bool first = true;
   for (const Field& f : fields) {
     double value = f.integer ? static_cast<double>(*f.integer) : *f.real;
@@ -69,7 +94,7 @@ void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view la
       Fail(CannotWriteMessage(NextLineNumber(), "値が数ではありません"));
       return;
     }
-    auto text = FormatRight(value, f.pattern, f.width);
+    const std::string* text = FieldText(value, f.pattern, f.width);
     if (!text) {
       Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +
                                              std::to_string(f.width) + " 文字の欄に収まりません"));

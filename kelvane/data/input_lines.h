@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/result.h"
@@ -98,7 +99,22 @@ class LineWriter final : public SectionIo {
 
  private:
   void AddText(std::string_view text);
+  // The field text of a value in a pattern and width; nothing when it does
+  // not fit.
+  const std::string* FieldText(double value, std::string_view pattern, int width);
+
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+
   std::vector<std::string> lines_;
+  // A file of the largest pier holds some 280 thousand numbers, most of them
+  // a few hundred values in a few dozen patterns: each value is formatted
+  // once per pattern and width, and the text kept for the file's other
+  // fields. By the value's bits, the width and the pattern.
+  std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> fieldTexts_;
+  std::string uncachedText_;  // of a pattern too long for a key
 };
 
 // Walks the lines of a file that has been read whole. Running out of lines is

@@ -45,29 +45,38 @@ std::optional<std::string> ListQuotedText(std::string_view text) {
   return quoted;
 }
 
-std::optional<std::vector<ListItem>> SplitListItems(std::string_view line) {
-  std::vector<ListItem> items;
+bool SplitListItems(std::string_view line, std::vector<ListItemView>& items) {
+  items.clear();
   std::size_t pos = 0;
   while (true) {
     while (pos < line.size() && IsBlank(line[pos])) ++pos;
-    ListItem item;
+    ListItemView item;
     if (pos < line.size() && line[pos] == '"') {
       const std::size_t close = line.find('"', pos + 1);
-      if (close == std::string_view::npos) return std::nullopt;
-      item.text = std::string(line.substr(pos + 1, close - pos - 1));
+      if (close == std::string_view::npos) return false;
+      item.text = line.substr(pos + 1, close - pos - 1);
       item.quoted = true;
       pos = close + 1;
       while (pos < line.size() && IsBlank(line[pos])) ++pos;
-      if (pos < line.size() && line[pos] != ',') return std::nullopt;
+      if (pos < line.size() && line[pos] != ',') return false;
     } else {
       const std::size_t comma = std::min(line.find(',', pos), line.size());
-      item.text = std::string(TrimBlanks(line.substr(pos, comma - pos)));
+      item.text = TrimBlanks(line.substr(pos, comma - pos));
       pos = comma;
     }
-    items.push_back(std::move(item));
+    items.push_back(item);
     if (pos >= line.size()) break;
     ++pos;  // the comma
   }
+  return true;
+}
+
+std::optional<std::vector<ListItem>> SplitListItems(std::string_view line) {
+  std::vector<ListItemView> views;
+  if (!SplitListItems(line, views)) return std::nullopt;
+  std::vector<ListItem> items;
+  items.reserve(views.size());
+  for (const ListItemView& view : views) items.push_back({std::string(view.text), view.quoted});
   return items;
 }
 
@@ -130,7 +139,7 @@ void ListLineReader::NoteError(std::size_t lineNumber, std::string message) {
 }
 
 
-bool ListLineReader::Take(const ListItem& item, double& value) {
+bool ListLineReader::Take(const ListItemView& item, double& value) {
   if (item.quoted) return false;
   const auto number = ParseListReal(item.text);
   if (!number) return false;
@@ -138,7 +147,7 @@ bool ListLineReader::Take(const ListItem& item, double& value) {
   return true;
 }
 
-bool ListLineReader::Take(const ListItem& item, std::int16_t& value) {
+bool ListLineReader::Take(const ListItemView& item, std::int16_t& value) {
   if (item.quoted) return false;
   const auto number = ParseListInt16(item.text);
   if (!number) return false;
@@ -146,8 +155,8 @@ bool ListLineReader::Take(const ListItem& item, std::int16_t& value) {
   return true;
 }
 
-bool ListLineReader::Take(const ListItem& item, std::string& value) {
-  value = item.text;
+bool ListLineReader::Take(const ListItemView& item, std::string& value) {
+  value = std::string(item.text);
   return true;
 }
 

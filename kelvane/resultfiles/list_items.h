@@ -48,6 +48,17 @@ struct ListItem {
 // quote or is followed by more than blanks before the next comma.
 std::optional<std::vector<ListItem>> SplitListItems(std::string_view line);
 
+// An item as a piece of the line it was split from.
+struct ListItemView {
+  std::string_view text;
+  bool quoted = false;
+};
+
+// The same split into `items` (emptied first), pieces of `line`: the readers
+// of the check files split hundreds of thousands of lines into one vector.
+// False where the above gives nothing.
+bool SplitListItems(std::string_view line, std::vector<ListItemView>& items);
+
 // A number in plain or exponent form, with or without a zero before the point
 // and with an optional sign; the whole item must be the number.
 std::optional<double> ParseListReal(std::string_view text);
@@ -80,20 +91,19 @@ class ListLineReader {
   bool Line(Items&... items) {
     const std::string* line = Next();
     if (!line) return false;
-    auto split = SplitListItems(*line);
-    if (!split) {
+    if (!SplitListItems(*line, items_)) {
       NoteError(number_, "unbalanced double quote");
       return false;
     }
-    if (split->size() != sizeof...(Items)) {
-      NoteError(number_, std::to_string(split->size()) + " items where " +
+    if (items_.size() != sizeof...(Items)) {
+      NoteError(number_, std::to_string(items_.size()) + " items where " +
                              std::to_string(sizeof...(Items)) + " are expected");
       return false;
     }
     std::tuple<std::remove_cvref_t<Items>...> values;
-    const std::size_t failed = TakeAll(*split, values, std::index_sequence_for<Items...>{});
+    const std::size_t failed = TakeAll(items_, values, std::index_sequence_for<Items...>{});
     if (failed != 0) {
-      NoteError(number_, "item " + std::to_string(failed) + " \"" + (*split)[failed - 1].text +
+      NoteError(number_, "item " + std::to_string(failed) + " \"" + std::string(items_[failed - 1].text) +
                              "\" cannot be read as " + KindNames<Items...>()[failed - 1]);
       return false;
     }
@@ -115,12 +125,12 @@ class ListLineReader {
 
  private:
   const std::string* Next();
-  static bool Take(const ListItem& item, double& value);
-  static bool Take(const ListItem& item, std::int16_t& value);
-  static bool Take(const ListItem& item, std::string& value);
+  static bool Take(const ListItemView& item, double& value);
+  static bool Take(const ListItemView& item, std::int16_t& value);
+  static bool Take(const ListItemView& item, std::string& value);
   // 1-based index of the first item that cannot be taken, 0 when all can.
   template <class Tuple, std::size_t... I>
-  static std::size_t TakeAll(const std::vector<ListItem>& items, Tuple& values,
+  static std::size_t TakeAll(const std::vector<ListItemView>& items, Tuple& values,
                              std::index_sequence<I...>) {
     std::size_t failed = 0;
     ((failed == 0 && !Take(items[I], std::get<I>(values)) ? (failed = I + 1) : 0), ...);
@@ -139,6 +149,7 @@ class ListLineReader {
   std::size_t number_ = 0;  // 1-based number of the line last taken
   bool endNoted_ = false;
   std::vector<std::string> errors_;
+  std::vector<ListItemView> items_;  // of the line last taken
 };
 
 // Writes lines one statement at a time. A value that cannot be written is an

@@ -6,6 +6,7 @@
 
 #include "common/print_file_names.h"
 #include "platform/cp932.h"
+#include "platform/deferred_sync.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/resultfiles/beam_check_file.h"
 #include "kelvane/resultfiles/slab_check_file.h"
@@ -167,8 +168,35 @@ bool CalculationRuns::RunViewer() {
 // A control file that could not be written whole must stop the chain: the
 // programs would otherwise compute from a damaged or earlier file. The writer
 // has shown its own message.
+//
+// The control files (QDM_WIN.CAL, CAL_DATA, TIMEDATE, CAL_FLG) only carry a
+// request to the batch programs started right after them, and each program
+// flushes the program folder's file system to the disk before it reports
+// success; a request cut short by a crash is simply made again. So they are
+// written inside a DeferredFileSync scope that is never finished: each is
+// still written whole and renamed over the old one, but nobody waits for the
+// disk between the engineer's command and the first program.
+//
+// The calculation request writes the control file a second time after the
+// influence-line pass, for the pass may change the input (the external-force
+// page is filled again from its results). When the input is the one the
+// file was written from earlier in the same command, the file there is
+// already the one the writer would make, byte for byte (no program writes
+// it, and the writer gives a zero the same text whatever its sign), so only
+// what a write leaves in the program state is done again.
 bool CalculationRuns::WriteControlFile() {
-  return static_cast<bool>(WriteInputFile(state_, ui_, folder() / kControlFileName, InputFileMode::Calculation));
+  const fs::path path = folder() / kControlFileName;
+  std::error_code error;
+  if (controlFileInput_ && *controlFileInput_ == state_.data && fs::is_regular_file(path, error)) {
+    state_.FileVersion = state_.ProgramVersion;
+    SnapshotMovingLoads(state_.data, state_.movingLoadsSnapshot);
+    SnapshotInputData(state_.data, state_.snapshot);
+    return true;
+  }
+  controlFileInput_.reset();
+  if (!WriteInputFile(state_, ui_, path, InputFileMode::Calculation)) return false;
+  controlFileInput_ = state_.data;
+  return true;
 }
 
 bool CalculationRuns::WriteFlag(RunStatus status) {
@@ -180,12 +208,14 @@ bool CalculationRuns::WriteFlag(RunStatus status) {
 bool CalculationRuns::CalculationRequest() {
   if (running_) return false;
   Guard guard(running_);
+  controlFileInput_.reset();
   return Calculate();
 }
 
 InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
   if (running_) return InfluenceOutcome::Stopped;
   Guard guard(running_);
+  controlFileInput_.reset();
   return InfluencePass(interactive);
 }
 
@@ -223,12 +253,15 @@ bool CalculationRuns::Calculate() {
     if (InfluencePass(false) == InfluenceOutcome::ControlFileFailed) return;
     window_.ShowRunMessage(kCalculatingText);
 
-    if (!WriteControlFile()) return;
-    const std::string dataName = ProjectNameOf(state_.ProjectFileName).value_or(state_.ProjectName);
-    if (auto written = WriteCalcData(folder(), dataName); !written) return ReportFileFailure(written.error());
-    if (auto written = WriteTimeDate(folder(), services_.clock()); !written)
-      return ReportFileFailure(written.error());
-    if (!WriteFlag(RunStatus::Calculation)) return;
+    {
+      platform::DeferredFileSync handedToThePrograms;
+      if (!WriteControlFile()) return;
+      const std::string dataName = ProjectNameOf(state_.ProjectFileName).value_or(state_.ProjectName);
+      if (auto written = WriteCalcData(folder(), dataName); !written) return ReportFileFailure(written.error());
+      if (auto written = WriteTimeDate(folder(), services_.clock()); !written)
+        return ReportFileFailure(written.error());
+      if (!WriteFlag(RunStatus::Calculation)) return;
+    }
     state_.CalcNeeded = 0;
 
     if (!StartProgramAndWait(kSlabProgram)) return;
@@ -263,19 +296,20 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
   }
   window_.ShowRunMessage(kInfluenceCalculatingText);
 
+  const bool controlFilesWritten = [&] {
+    platform::DeferredFileSync handedToThePrograms;
+    if (!WriteControlFile()) return false;
+    state_.CalcNeeded = 0;
+    return WriteFlag(RunStatus::InfluenceLines);
+  }();
   InfluenceOutcome outcome = InfluenceOutcome::Succeeded;
-  if (!WriteControlFile()) {
+  if (!controlFilesWritten) {
     outcome = InfluenceOutcome::ControlFileFailed;
   } else {
-    state_.CalcNeeded = 0;
-    if (!WriteFlag(RunStatus::InfluenceLines)) {
-      outcome = InfluenceOutcome::ControlFileFailed;
-    } else {
-      for (const char* program : {kSlabProgram, kFrameProgram, kEffectProgram}) {
-        if (!StartProgramAndWait(program)) {
-          outcome = InfluenceOutcome::ProgramFailed;
-          break;
-        }
+    for (const char* program : {kSlabProgram, kFrameProgram, kEffectProgram}) {
+      if (!StartProgramAndWait(program)) {
+        outcome = InfluenceOutcome::ProgramFailed;
+        break;
       }
     }
   }
@@ -292,6 +326,7 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
 InfluenceOutcome CalculationRuns::InfluenceLineButton() {
   if (running_) return InfluenceOutcome::Stopped;
   Guard guard(running_);
+  controlFileInput_.reset();
   window_.SetMainWindowEnabled(false);
   InfluenceOutcome outcome = InfluencePass(true);
   window_.SetMainWindowEnabled(true);

@@ -198,6 +198,9 @@ class CalculationRuns {
   RunFlagState flags_;
   ResultsData results_;
   bool running_ = false;
+  // The input the control file was last written from in the command that
+  // runs; nothing before the command's first write.
+  std::optional<InputData> controlFileInput_;
 };
 
 }  // namespace dravik::kelvane

@@ -1,5 +1,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -16,6 +18,14 @@ namespace dravik::kelvane {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Processor time of this process so far, its children not counted.
+double OwnCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // A carriage return breaks a message box line; on a terminal it is a new line.
 std::string Lines(std::string text) {
@@ -144,8 +154,10 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
   services.confirmSave = nullptr;
   CalculationRuns runs(state, ui, window, services);
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = OwnCpuSeconds();
   run.resultsRead = runs.CalculationRequest();
   run.requestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.requestCpuSeconds = OwnCpuSeconds() - cpuStart;
   run.results = runs.results();
   return run;
 }

@@ -22,6 +22,9 @@ struct HeadlessRun {
   std::vector<std::string> messages;    // every message the run showed
   ResultsData results;                  // as show results read them
   double requestSeconds = 0.0;          // wall time of the request alone (no copy, no project read)
+  // Processor time (user and system) of the desktop program itself in the
+  // request, the batch programs' not counted.
+  double requestCpuSeconds = 0.0;
 };
 
 // Copies `builtProgramFolder` into `runFolder` (which must not exist yet),

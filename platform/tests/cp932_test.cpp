@@ -1,6 +1,10 @@
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdint>
+#include <string>
 
 namespace dravik::platform {
 namespace {
@@ -56,6 +60,91 @@ TEST(Cp932, ARefusedTextDoesNotSpoilTheNext) {
     EXPECT_FALSE(Cp932ToUtf8("\x8C\x76\x81"));
     EXPECT_EQ(Cp932ToUtf8("\x8C\x76\x81\x40"), "計　");
   }
+}
+
+// iconv on the whole text, as the reference for the conversions' own table
+// of characters.
+std::optional<std::string> IconvWhole(const char* to, const char* from, const std::string& in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(in.size() * 4 + 16, '\0');
+  char* inPtr = const_cast<char*>(in.data());
+  std::size_t inLeft = in.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+                  iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+std::string Utf8Of(std::uint32_t code) {
+  std::string s;
+  if (code < 0x80) {
+    s += static_cast<char>(code);
+  } else if (code < 0x800) {
+    s += static_cast<char>(0xC0 | (code >> 6));
+    s += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (code >> 12));
+    s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return s;
+}
+
+// Every byte pair a CP932 text can hold and every character of the Basic
+// Multilingual Plane, each between ASCII, twice (the second time from the
+// kept form), give what iconv gives for the whole text; so do all of them in
+// one text, and texts broken in the middle of a character.
+TEST(Cp932, EveryCharacterConvertsAsIconvDoes) {
+  std::vector<std::string> cp932Units;
+  for (int first = 0x80; first <= 0xFF; ++first) {
+    cp932Units.push_back(std::string(1, static_cast<char>(first)));
+    if (!IsCp932LeadByte(static_cast<unsigned char>(first))) continue;
+    for (int second = 0x00; second <= 0xFF; ++second)
+      cp932Units.push_back(std::string{static_cast<char>(first), static_cast<char>(second)});
+  }
+  std::vector<std::string> utf8Units;
+  for (std::uint32_t code = 0x80; code <= 0xFFFF; ++code)
+    if (code < 0xD800 || code > 0xDFFF) utf8Units.push_back(Utf8Of(code));
+  utf8Units.push_back("\xC0\x81");          // overlong
+  utf8Units.push_back("\xED\xA0\x80");      // a surrogate
+  utf8Units.push_back("\xF0\x9F\x98\x80");  // beyond the plane
+  utf8Units.push_back("\xE3\x81");          // cut off
+
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& unit : cp932Units) {
+      const std::string text = "a" + unit + "\\~" + unit;
+      ASSERT_EQ(Cp932ToUtf8(text), IconvWhole("UTF-8", "CP932", text)) << testing::PrintToString(unit);
+    }
+    for (const std::string& unit : utf8Units) {
+      const std::string text = "a" + unit + "\\~" + unit;
+      ASSERT_EQ(Utf8ToCp932(text), IconvWhole("CP932", "UTF-8", text)) << testing::PrintToString(unit);
+    }
+  }
+
+  std::string allCp932;
+  for (const std::string& unit : cp932Units)
+    if (IconvWhole("UTF-8", "CP932", unit)) allCp932 += unit;
+  const auto allUtf8 = IconvWhole("UTF-8", "CP932", allCp932);
+  ASSERT_TRUE(allUtf8);
+  EXPECT_EQ(Cp932ToUtf8(allCp932), allUtf8);
+  EXPECT_EQ(Utf8ToCp932(*allUtf8), IconvWhole("CP932", "UTF-8", *allUtf8));
+}
+
+TEST(Cp932, AppendsAfterWhatIsThereAndLeavesItWhenRefused) {
+  std::string out = "kept ";
+  EXPECT_TRUE(AppendUtf8AsCp932(out, "計算"));
+  EXPECT_EQ(out, "kept \x8C\x76\x8E\x5A");
+  EXPECT_FALSE(AppendUtf8AsCp932(out, "計\xF0\x9F\x98\x80"));
+  EXPECT_EQ(out, "kept \x8C\x76\x8E\x5A");
+  EXPECT_TRUE(AppendCp932AsUtf8(out, "\x81\x40"));
+  EXPECT_EQ(out, "kept \x8C\x76\x8E\x5A　");
+  EXPECT_FALSE(AppendCp932AsUtf8(out, "\x8C\x76\x81"));
+  EXPECT_EQ(out, "kept \x8C\x76\x8E\x5A　");
 }
 
 TEST(Cp932, CountsCharactersNotBytes) {

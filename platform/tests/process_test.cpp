@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -47,6 +48,21 @@ TEST_F(ProcessTest, ReportsExitCodesAndRunsInTheWorkingFolder) {
   std::string line;
   std::getline(where, line);
   EXPECT_EQ(fs::canonical(line), fs::canonical(work));
+}
+
+// The wait ends with the child, not at the end of the pause it was in: with
+// a pause of a minute, a child that ends at once is back long before one
+// pause is over, its events pumped meanwhile.
+TEST_F(ProcessTest, TheWaitEndsWhenTheChildEndsNotAfterThePause) {
+  auto script = Script("quick", "sleep 0.2; exit 0");
+  int pumps = 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto outcome = RunProgramAndWait(script, {}, dir_, [&] { ++pumps; }, std::chrono::minutes(1));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(outcome) << outcome.error();
+  EXPECT_TRUE(outcome->Succeeded());
+  EXPECT_GE(pumps, 1);
+  EXPECT_LT(waited, std::chrono::seconds(30));
 }
 
 TEST_F(ProcessTest, ACrashEndsTheWaitAsAFailure) {

@@ -39,6 +39,35 @@ TEST(LineWriter, WritesFieldsOfOtherWidthsOneAfterAnother) {
   EXPECT_EQ(out.lines()[0], "          1" + std::string(10, ' ') + "12345678.9" + std::string(14, ' ') + "250000");
 }
 
+// One value written again in other patterns and widths, and other values in
+// the same pattern, each line as its own fields give it, whatever was written
+// before.
+TEST(LineWriter, EachFieldAsItsOwnPatternAndWidthGiveIt) {
+  LineWriter out;
+  double value = 1.5;
+  double other = 2.25;
+  double zero = 0.0;
+  double negativeZero = -0.0;
+  for (int round = 0; round < 2; ++round) {
+    out.Fields({Real(value, "##0.000")});
+    out.Fields({Real(value, "#0.0")});
+    out.Fields({Real(value, "##0.000", 15)});
+    out.Fields({Real(other, "##0.000"), Real(value, "##0.000")});
+    out.Fields({Real(zero, "0.00"), Real(negativeZero, "0.00")});
+  }
+  ASSERT_TRUE(out.ok()) << out.status().error();
+  const std::vector<std::string> once = {"      1.500", "        1.5", "          1.500",
+                                         "      2.250      1.500", "       0.00       0.00"};
+  ASSERT_EQ(out.lines().size(), 2 * once.size());
+  for (std::size_t i = 0; i < out.lines().size(); ++i) EXPECT_EQ(out.lines()[i], once[i % once.size()]) << i;
+  // A value that fits one width is still refused in a narrower one.
+  double wide = 123456.0;
+  out.Fields({Real(wide, "0", 11)});
+  out.Fields({Real(value, "0"), Real(wide, "0", 6)});
+  EXPECT_FALSE(out.ok());
+  EXPECT_NE(out.status().error().find("12 行目"), std::string::npos) << out.status().error();
+}
+
 struct RefusedValue {
   const char* what;
   double first;

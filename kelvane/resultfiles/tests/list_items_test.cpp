@@ -60,6 +60,25 @@ TEST(SplitListItems, SeparatesAtCommasAndTakesQuotedTextWhole) {
   EXPECT_FALSE(SplitListItems("\"a\"b,1"));
 }
 
+// The split into pieces of the line: the same items, and nothing of the
+// line split before.
+TEST(SplitListItems, IntoPiecesOfTheLineReplacingTheLastSplit) {
+  std::vector<ListItemView> items;
+  ASSERT_TRUE(SplitListItems("9,8,7,6,5,4", items));
+  const std::string line = " 1 , 2.5,\"a, b\" ,Ｔ－２５,";
+  ASSERT_TRUE(SplitListItems(line, items));
+  ASSERT_EQ(items.size(), 5u);
+  const std::pair<const char*, bool> expected[] = {{"1", false}, {"2.5", false}, {"a, b", true},
+                                                   {"Ｔ－２５", false}, {"", false}};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].text, expected[i].first) << i;
+    EXPECT_EQ(items[i].quoted, expected[i].second) << i;
+    EXPECT_TRUE(items[i].text.data() >= line.data() && items[i].text.data() <= line.data() + line.size()) << i;
+  }
+  EXPECT_FALSE(SplitListItems("\"open", items));
+  EXPECT_FALSE(SplitListItems("\"a\"b,1", items));
+}
+
 TEST(ParseListReal, TakesPlainAndExponentFormsOnly) {
   const std::pair<const char*, double> good[] = {
       {"13.000", 13.0}, {".5", 0.5}, {"-.25", -0.25}, {"1E-05", 0.00001},

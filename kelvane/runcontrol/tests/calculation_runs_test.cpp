@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -65,7 +66,10 @@ class FakeRunWindow : public RunWindow {
   void ProcessEvents() override { ++eventsPumped; }
   void CommitCurrentPage() override { ++commits; }
   void ClosePlacementWindow() override { ++placementClosed; }
-  void RefillExternalForcePage() override { ++pageRefilled; }
+  void RefillExternalForcePage() override {
+    ++pageRefilled;
+    if (onRefill) onRefill();
+  }
   CalcFlagControls CalcFlagControlsShown() override { return controls; }
   void OpenResultsWindow() override { resultsOpen = true; }
   bool ResultWindowsOpen() override { return resultsOpen; }
@@ -83,6 +87,7 @@ class FakeRunWindow : public RunWindow {
   int placementClosed = 0;
   int pageRefilled = 0;
   bool resultsOpen = false;
+  std::function<void()> onRefill;  // what filling the page changes
 };
 
 // A project "abc" read from the template, a program folder with stand-ins
@@ -162,6 +167,41 @@ TEST(CalculationRequest, RunsTheInfluencePassThenTheCalculationAndShowsTheResult
   EXPECT_EQ(d.runs->results().bars.Designation[0], 6.0);
   // The control file the programs read is the input as written in mode 1.
   EXPECT_EQ(ReadBytes(d.folder / "QDM_WIN.CAL").substr(0, 8), " 31200\r\n");
+}
+
+// The control file the calculation pass reads is the input as it stands
+// after the influence-line pass: whether filling the external-force page
+// changed the input or not, and whatever became of the file meanwhile.
+struct SecondControlFileCase {
+  const char* what;
+  bool inputChanged;
+  std::string fennickCommands;
+};
+
+TEST(CalculationRequest, TheCalculationPassReadsTheInputAsItStandsAfterTheInfluencePass) {
+  const SecondControlFileCase cases[] = {
+      {"input unchanged", false, ""},
+      {"input changed by the page", true, ""},
+      {"file removed meanwhile", false, "rm -f QDM_WIN.CAL"},
+  };
+  for (const auto& c : cases) {
+    Desk d;
+    d.Programs({"cp QDM_WIN.CAL read1.cal"}, {}, {c.fennickCommands},
+               {SlabVerdict(0, "abc") + "; cp QDM_WIN.CAL read0.cal"});
+    const double pileValue = d.state.data.conditions.PileValue200;
+    if (c.inputChanged) d.window.onRefill = [&] { d.state.data.conditions.PileValue200 = pileValue + 7; };
+    EXPECT_TRUE(d.runs->CalculationRequest()) << c.what;
+    EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0", "torvane 0"})) << c.what;
+
+    ProgramState written = d.state;
+    fs::create_directories(d.folder / "expected");
+    ASSERT_TRUE(WriteInputFile(written, d.ui, d.folder / "expected" / "QDM_WIN.CAL", InputFileMode::Calculation));
+    const std::string expected = ReadBytes(d.folder / "expected" / "QDM_WIN.CAL");
+    EXPECT_EQ(ReadBytes(d.folder / "read0.cal"), expected) << c.what;
+    EXPECT_EQ(ReadBytes(d.folder / "QDM_WIN.CAL"), expected) << c.what;
+    EXPECT_EQ(ReadBytes(d.folder / "read1.cal") == expected, !c.inputChanged) << c.what;
+    EXPECT_EQ(d.state.data.conditions.PileValue200, c.inputChanged ? pileValue + 7 : pileValue) << c.what;
+  }
 }
 
 TEST(CalculationRequest, ASlabTooThinStopsBeforeTheFrameAnalysis) {

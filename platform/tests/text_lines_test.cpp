@@ -1,0 +1,127 @@
+// The whole-file helpers of the desktop program: the lines they read are the
+// lines TextInFile reads, and the bytes they write are what TextOutFile
+// writes for the same lines.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+
+namespace dravik::platform {
+namespace {
+namespace fs = std::filesystem;
+
+class TextLinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dravik_text_lines_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void Put(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+  }
+
+  fs::path dir_;
+};
+
+struct SplitCase {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+const SplitCase kSplitCases[] = {
+    {"", {}},
+    {"\n", {""}},
+    {"\r\n", {""}},
+    {"one", {"one"}},
+    {"one\r\n", {"one"}},
+    {"one\r\ntwo", {"one", "two"}},
+    {"one\n\ntwo\n", {"one", "", "two"}},
+    {"\r\r\n", {"\r"}},          // only the CR right before the LF ends the line
+    {"end\r", {"end\r"}},        // a CR at the end of the file stays
+    {"a\rb\r\n\r\n", {"a\rb", ""}},
+    {std::string("nul\0byte\r\n", 10), {std::string("nul\0byte", 8)}},
+};
+
+TEST_F(TextLinesTest, ReadsTheLinesTextInFileReads) {
+  int n = 0;
+  for (const SplitCase& c : kSplitCases) {
+    const fs::path file = dir_ / ("case" + std::to_string(n++));
+    Put(file, c.bytes);
+    auto lines = ReadTextLinesBytes(file);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, c.lines) << testing::PrintToString(c.bytes);
+    std::vector<std::string> streamed;
+    TextInFile in(file);
+    for (std::string line; in.ReadLine(line);) streamed.push_back(line);
+    EXPECT_EQ(streamed, c.lines) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST_F(TextLinesTest, ReadsAFileLargerThanOneReadBuffer) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 20000; ++i) {
+    expected.push_back("line " + std::to_string(i) + "　計");
+    bytes += "line " + std::to_string(i) + "\x81\x40\x8C\x76\r\n";
+  }
+  const fs::path file = dir_ / "large.txt";
+  Put(file, bytes);
+  auto lines = ReadTextLinesUtf8(file);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, expected);
+  ASSERT_TRUE(WriteTextLinesUtf8(dir_ / "again.txt", expected));
+  EXPECT_EQ(Bytes(dir_ / "again.txt"), bytes);
+}
+
+TEST_F(TextLinesTest, NamesTheLineThatIsNotCp932) {
+  const fs::path file = dir_ / "broken.txt";
+  Put(file, "one\r\n\x8C\x76\r\nthree \x81\r\nfour\r\n");
+  auto lines = ReadTextLinesUtf8(file);
+  ASSERT_FALSE(lines);
+  EXPECT_NE(lines.error().find("line 3 is not CP932"), std::string::npos) << lines.error();
+  EXPECT_FALSE(ReadTextLinesUtf8(dir_ / "missing.txt"));
+  EXPECT_FALSE(ReadTextLinesBytes(dir_ / "missing.txt"));
+}
+
+// A line end inside a line is written as CR LF like every other, as
+// TextOutFile writes it.
+TEST_F(TextLinesTest, WritesEveryLineEndAsCrLf) {
+  const std::vector<std::string> lines = {"a\nb", "", "計\n", "end"};
+  ASSERT_TRUE(WriteTextLinesUtf8(dir_ / "utf8.txt", lines));
+  EXPECT_EQ(Bytes(dir_ / "utf8.txt"), "a\r\nb\r\n\r\n\x8C\x76\r\n\r\nend\r\n");
+  ASSERT_TRUE(WriteTextLinesBytes(dir_ / "bytes.txt", {"a\nb", "", "\x8C\x76\n", "end"}));
+  EXPECT_EQ(Bytes(dir_ / "bytes.txt"), "a\r\nb\r\n\r\n\x8C\x76\r\n\r\nend\r\n");
+  ASSERT_TRUE(WriteTextLinesBytes(dir_ / "none.txt", {}));
+  EXPECT_EQ(Bytes(dir_ / "none.txt"), "");
+}
+
+TEST_F(TextLinesTest, RefusedLineLeavesTheOldFile) {
+  const fs::path file = dir_ / "kept.txt";
+  Put(file, "old\r\n");
+  auto written = WriteTextLinesUtf8(file, {"fine", "emoji \xF0\x9F\x98\x80"});
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().find("line 2 holds a character outside CP932"), std::string::npos);
+  EXPECT_EQ(Bytes(file), "old\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace dravik::platform
