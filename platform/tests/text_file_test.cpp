@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/tests/scratch_folder_test.h"
 #include "platform/deferred_sync.h"
 
 #include <gtest/gtest.h>
@@ -17,30 +18,7 @@ namespace dravik::platform {
 namespace {
 namespace fs = std::filesystem;
 
-class TextFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("dravik_text_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static void Put(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-  }
-
-  fs::path dir_;
-};
+class TextFileTest : public ScratchFolderTest {};
 
 TEST_F(TextFileTest, Utf8RoundTripWritesWindowsBytesWithCrLf) {
   const std::vector<std::string> lines = {"計　算　中", "～－‐─│○◎", "ﾊﾞｰｼﾞｮﾝ", "ソ表能", ""};

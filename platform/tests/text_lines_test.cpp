@@ -12,34 +12,13 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "platform/tests/scratch_folder_test.h"
 
 namespace dravik::platform {
 namespace {
 namespace fs = std::filesystem;
 
-class TextLinesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dravik_text_lines_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static void Put(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-  }
-
-  fs::path dir_;
-};
+class TextLinesTest : public ScratchFolderTest {};
 
 struct SplitCase {
   std::string bytes;

@@ -298,14 +298,29 @@ void ExpectEveryStateAsTheFullMatrix(CFrameAnalysisDoc& doc, const std::vector<C
 
 class FixtureFrameTest : public ::testing::TestWithParam<const char*> {};
 
+// Reads the frame of the document's folder and builds its member matrices,
+// the steps the program takes before it solves. The fixtures of the normal
+// run carry no run flags.
+::testing::AssertionResult ReadAndBuildMatrices(CFrameAnalysisDoc& doc, bool readFlags = true) {
+  if (readFlags && !doc.ReadFrameCalcFlags()) return ::testing::AssertionFailure() << "run flags not read";
+  if (!doc.ReadAnalysisInput()) return ::testing::AssertionFailure() << "analysis input not read";
+  if (!doc.CalcAllPileCharacteristics()) return ::testing::AssertionFailure() << "pile characteristics failed";
+  if (!doc.BuildMemberMatrices()) return ::testing::AssertionFailure() << "member matrices failed";
+  doc.ModeCopy = doc.Mode;
+  return ::testing::AssertionSuccess();
+}
+
+// A beam line of `layout` with the run flags, in a fresh folder.
+void WriteBeamLine(TestFolder& folder, const BeamLineLayout& layout) {
+  folder.WriteLines("CAL_FLG", RunFlagLines());
+  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
+}
+
 TEST_P(FixtureFrameTest, NormalRunMatricesAsTheFullMatrix) {
   TestFolder folder;
   folder.CopyFixture(GetParam());
   CFrameAnalysisDoc doc(folder.path());
-  ASSERT_TRUE(doc.ReadAnalysisInput());
-  ASSERT_TRUE(doc.CalcAllPileCharacteristics());
-  ASSERT_TRUE(doc.BuildMemberMatrices());
-  doc.ModeCopy = doc.Mode;
+  ASSERT_TRUE(ReadAndBuildMatrices(doc, false));
   auto solved = doc.SolveNormalRun();
   ASSERT_TRUE(solved) << solved.error();
   ExpectEveryStateAsTheFullMatrix(doc, doc.Members, kStiffnessStates, kMaxLoadCases);
@@ -332,11 +347,7 @@ TEST(InfluenceFrameTest, TwoSpanFixtureMatricesAsTheFullMatrix) {
   TestFolder folder;
   folder.CopyFixture("two_span_influence");
   CFrameAnalysisDoc doc(folder.path());
-  ASSERT_TRUE(doc.ReadFrameCalcFlags());
-  ASSERT_TRUE(doc.ReadAnalysisInput());
-  ASSERT_TRUE(doc.CalcAllPileCharacteristics());
-  ASSERT_TRUE(doc.BuildMemberMatrices());
-  doc.ModeCopy = doc.Mode;
+  ASSERT_TRUE(ReadAndBuildMatrices(doc));
   ASSERT_EQ(doc.Mode, 1);
   ExpectInfluenceMatricesAsTheFullMatrix(doc);
 }
@@ -363,14 +374,9 @@ TEST_P(GeneratedLineTest, MatricesAsTheFullMatrix) {
   layout.NodeLoads = {{5.5, 0, 40.0}, {1.5 + 8.0 * g.spans, 1, 15.0}};
   layout.BeamLoads = {{0, 10.0}, {1, 5.0}, {2, 7.5}};
   TestFolder folder;
-  folder.WriteLines("CAL_FLG", RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
+  WriteBeamLine(folder, layout);
   CFrameAnalysisDoc doc(folder.path());
-  ASSERT_TRUE(doc.ReadFrameCalcFlags());
-  ASSERT_TRUE(doc.ReadAnalysisInput());
-  ASSERT_TRUE(doc.CalcAllPileCharacteristics());
-  ASSERT_TRUE(doc.BuildMemberMatrices());
-  doc.ModeCopy = doc.Mode;
+  ASSERT_TRUE(ReadAndBuildMatrices(doc));
   if (g.mode == 1) {
     ExpectInfluenceMatricesAsTheFullMatrix(doc);
     return;
@@ -403,14 +409,9 @@ TEST_P(SharedStatesTest, StatesOfOneStiffnessShareOneMatrix) {
   layout.NodeLoads = {{1.5, 1, 15.0}};
   layout.BeamLoads = {{0, 10.0}, {1, 5.0}, {2, 7.5}};
   TestFolder folder;
-  folder.WriteLines("CAL_FLG", RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
+  WriteBeamLine(folder, layout);
   CFrameAnalysisDoc doc(folder.path());
-  ASSERT_TRUE(doc.ReadFrameCalcFlags());
-  ASSERT_TRUE(doc.ReadAnalysisInput());
-  ASSERT_TRUE(doc.CalcAllPileCharacteristics());
-  ASSERT_TRUE(doc.BuildMemberMatrices());
-  doc.ModeCopy = doc.Mode;
+  ASSERT_TRUE(ReadAndBuildMatrices(doc));
   auto solved = doc.SolveNormalRun();
   ASSERT_TRUE(solved) << solved.error();
 
@@ -445,14 +446,9 @@ TEST(GeneratedLineProfileTest, LongLineHoldsAFractionOfTheFullMatrix) {
   for (int p = 0; p <= 12; ++p) layout.PileAt.push_back(1.5 + 10.0 * p);
   layout.End = 1.5 + 10.0 * 12 + 1.5;
   TestFolder folder;
-  folder.WriteLines("CAL_FLG", RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", BeamLineInput(layout));
+  WriteBeamLine(folder, layout);
   CFrameAnalysisDoc doc(folder.path());
-  ASSERT_TRUE(doc.ReadFrameCalcFlags());
-  ASSERT_TRUE(doc.ReadAnalysisInput());
-  ASSERT_TRUE(doc.CalcAllPileCharacteristics());
-  ASSERT_TRUE(doc.BuildMemberMatrices());
-  doc.ModeCopy = doc.Mode;
+  ASSERT_TRUE(ReadAndBuildMatrices(doc));
   ASSERT_TRUE(doc.RunInfluenceLines());
   const auto n = static_cast<std::size_t>(doc.DofCount);
   ASSERT_GT(n, 500u);
