@@ -69,9 +69,11 @@ ProjectFile AllowableStressParallel() {
   return {"allowable_stress_parallel.qdm", in};
 }
 
-// A gantry crane 7.0 m gauge with legs 10.0 m apart
-// (4 wheels of 350 kN), and its wheel loads at work and at rest as
-// concentrated crane loads of the perpendicular direction.
+// A gantry crane of 7.0 m gauge with its legs 10.0 m apart along the rails
+// (4 wheels of 350 kN, each 0.3 × 0.3 m): the outline is the rectangle that
+// holds the wheels, x along the rails (0 .. 10.3), y across from the centre
+// line between them (±3.65). Its wheel loads at work and at rest are also
+// given as concentrated crane loads of the perpendicular direction.
 MovingLoad GantryCrane() {
   MovingLoad m;
   m.BeamUse = 1;
@@ -80,11 +82,11 @@ MovingLoad GantryCrane() {
   m.Name = "ガントリークレーン";
   m.Series = 3;
   m.RatedLoad = 300.0;
-  m.TotalWidth = 7.0;
-  m.TotalLength = 10.0;
+  m.TotalWidth = 7.3;
+  m.TotalLength = 10.3;
   m.PatchCount = 4;
-  const double x[] = {0.0, 7.0, 0.0, 7.0};
-  const double y[] = {0.0, 0.0, 10.0, 10.0};
+  const double x[] = {0.15, 0.15, 10.15, 10.15};
+  const double y[] = {3.5, -3.5, 3.5, -3.5};
   for (std::size_t i = 1; i <= 4; ++i) {
     m.PatchX[i] = x[i - 1];
     m.PatchY[i] = y[i - 1];
@@ -92,11 +94,12 @@ MovingLoad GantryCrane() {
     m.PatchWidthY[i] = 0.3;
     m.PatchLoad[i] = 350.0;
   }
+  // From one edge: the two rails across the width, the two legs along it.
   m.Lines[0].Count = 2;
-  m.Lines[0].Position = {0.0, 0.0, 7.0};
+  m.Lines[0].Position = {0.0, 0.15, 7.15};
   m.Lines[0].Load = {0.0, 700.0, 700.0};
   m.Lines[1].Count = 2;
-  m.Lines[1].Position = {0.0, 0.0, 10.0};
+  m.Lines[1].Position = {0.0, 0.15, 10.15};
   m.Lines[1].Load = {0.0, 700.0, 700.0};
   return m;
 }
@@ -128,7 +131,9 @@ ProjectFile InclinedPilesCrane() {
   return {"inclined_piles_crane.qdm", in};
 }
 
-// A forklift of 150 kN on four wheels, rated load 50 kN.
+// A forklift of 150 kN on four wheels, rated load 50 kN: the loaded front
+// axle (2 × 60 kN) 0.9 m and the steering axle (2 × 15 kN) 2.8 m from its
+// start, track 1.3 m; x along the length, y across from the centre line.
 MovingLoad Forklift() {
   MovingLoad m;
   m.BeamUse = 1;
@@ -140,16 +145,17 @@ MovingLoad Forklift() {
   m.TotalWidth = 1.9;
   m.TotalLength = 3.8;
   m.PatchCount = 4;
-  const double x[] = {0.3, 1.6, 0.3, 1.6};
-  const double y[] = {0.9, 0.9, 2.8, 2.8};
+  const double x[] = {0.9, 0.9, 2.8, 2.8};
+  const double y[] = {0.65, -0.65, 0.65, -0.65};
   const double load[] = {60.0, 60.0, 15.0, 15.0};
   for (std::size_t i = 1; i <= 4; ++i) {
     m.PatchX[i] = x[i - 1];
     m.PatchY[i] = y[i - 1];
-    m.PatchWidthX[i] = 0.25;
-    m.PatchWidthY[i] = 0.2;
+    m.PatchWidthX[i] = 0.2;
+    m.PatchWidthY[i] = 0.25;
     m.PatchLoad[i] = load[i - 1];
   }
+  // From one edge: the wheel tracks at 0.95 ∓ 0.65 m, then the axles.
   m.Lines[0].Count = 2;
   m.Lines[0].Position = {0.0, 0.3, 1.6};
   m.Lines[0].Load = {0.0, 75.0, 75.0};

@@ -236,7 +236,10 @@ void Piles(InputData& in) {
 }
 
 // A two-axle truck of 245 kN: front wheels 24.5 kN, rear wheels 98 kN,
-// axles 4.0 m apart, track 1.75 m; payload 98 kN.
+// axles 4.0 m apart, track 1.75 m; payload 98 kN. A patch is placed as the
+// slab design and the drawings read it: x along the length from the
+// vehicle's start (0 .. 7.0), y across from its centre line (±1.25), x width
+// along the length, y width across; the wheels of each side form a group.
 MovingLoad Truck() {
   MovingLoad m;
   m.BeamUse = 1;
@@ -248,16 +251,18 @@ MovingLoad Truck() {
   m.TotalWidth = 2.5;
   m.TotalLength = 7.0;
   m.PatchCount = 4;
-  const double x[] = {0.375, 2.125, 0.375, 2.125};
-  const double y[] = {1.5, 1.5, 5.5, 5.5};
+  const double x[] = {1.5, 1.5, 5.5, 5.5};
+  const double y[] = {0.875, -0.875, 0.875, -0.875};
   const double load[] = {24.5, 24.5, 98.0, 98.0};
   for (std::size_t i = 1; i <= 4; ++i) {
     m.PatchX[i] = x[i - 1];
     m.PatchY[i] = y[i - 1];
-    m.PatchWidthX[i] = 0.5;
-    m.PatchWidthY[i] = 0.2;
+    m.PatchWidthX[i] = 0.2;
+    m.PatchWidthY[i] = 0.5;
     m.PatchLoad[i] = load[i - 1];
   }
+  // The load lines count from one edge: across the width the two wheel
+  // tracks at 1.25 ∓ 0.875 m, along the length the two axles.
   m.Lines[0].Count = 2;
   m.Lines[0].Position = {0.0, 0.375, 2.125};
   m.Lines[0].Load = {0.0, 122.5, 122.5};

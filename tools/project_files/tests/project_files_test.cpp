@@ -5,6 +5,7 @@
 // together cover what the template leaves out.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -326,6 +327,73 @@ TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
   EXPECT_TRUE(otherLoad);
   EXPECT_TRUE(twoVehicles);
   EXPECT_TRUE(influenceSettings);
+}
+
+// Every vehicle the generator writes (the shipped projects and the large
+// piers) in the axes the slab design and the drawings read: a patch's x runs
+// along the length from the vehicle's start (0 .. length), its y across from
+// the centre line (−width/2 .. +width/2), its x width along, its y width
+// across; each patch lies wholly inside the outline. A truck stands on
+// wheels on both sides of its centre line, and the points of each load line
+// lie on the vehicle's extent in that direction.
+void ExpectInsideItsOutline(const MovingLoad& m, const std::string& where) {
+  SCOPED_TRACE(where + ": " + m.Name);
+  constexpr double kSlack = 1e-9;
+  ASSERT_GT(m.PatchCount, 0);
+  int left = 0, right = 0;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(m.PatchCount); ++i) {
+    EXPECT_GT(m.PatchWidthX[i], 0.0) << "patch " << i;
+    EXPECT_GT(m.PatchWidthY[i], 0.0) << "patch " << i;
+    EXPECT_GE(m.PatchX[i] - m.PatchWidthX[i] / 2, -kSlack) << "patch " << i;
+    EXPECT_LE(m.PatchX[i] + m.PatchWidthX[i] / 2, m.TotalLength + kSlack) << "patch " << i;
+    EXPECT_GE(m.PatchY[i] - m.PatchWidthY[i] / 2, -m.TotalWidth / 2 - kSlack) << "patch " << i;
+    EXPECT_LE(m.PatchY[i] + m.PatchWidthY[i] / 2, m.TotalWidth / 2 + kSlack) << "patch " << i;
+    (m.PatchY[i] < 0.0 ? right : left) += 1;
+  }
+  if (m.Series == 0) {
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+  }
+  const double extent[] = {m.TotalWidth, m.TotalLength};
+  for (std::size_t k = 0; k < 2; ++k)
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(m.Lines[k].Count); ++j) {
+      EXPECT_GE(m.Lines[k].Position[j], 0.0) << "load line " << k << " point " << j;
+      EXPECT_LE(m.Lines[k].Position[j], extent[k] + kSlack) << "load line " << k << " point " << j;
+    }
+}
+
+TEST(ProjectFiles, EveryVehicleStandsInsideItsOutline) {
+  std::vector<std::pair<std::string, InputData>> projects{{"NEWFILE.QDM", NewFileTemplate()}};
+  for (ProjectFile& example : ExampleProjects()) projects.emplace_back(example.fileName, std::move(example.data));
+  projects.emplace_back("the largest pier", LargestPier());
+  for (const auto& [name, in] : projects) {
+    ASSERT_GT(in.MovingLoadCount, 0) << name;
+    for (std::size_t v = 1; v <= static_cast<std::size_t>(in.MovingLoadCount); ++v)
+      ExpectInsideItsOutline(in.MovingLoads[v], name);
+  }
+}
+
+// The template's truck as the slab design splits it: two wheels on each
+// side, the axles 4.0 m apart along the length, the heavier behind.
+TEST(ProjectFiles, TheTemplateTruckHasAWheelOnEachSideOfEachAxle) {
+  const MovingLoad truck = NewFileTemplate().MovingLoads[1];
+  ASSERT_EQ(truck.PatchCount, 4);
+  for (std::size_t i = 1; i <= 4; ++i) {
+    EXPECT_DOUBLE_EQ(std::fabs(truck.PatchY[i]), 0.875) << i;  // track 1.75 m
+    EXPECT_DOUBLE_EQ(truck.PatchWidthX[i], 0.2) << i;
+    EXPECT_DOUBLE_EQ(truck.PatchWidthY[i], 0.5) << i;
+  }
+  EXPECT_DOUBLE_EQ(truck.PatchX[3] - truck.PatchX[1], 4.0);
+  EXPECT_LT(truck.PatchY[2] * truck.PatchY[1], 0.0);
+  EXPECT_LT(truck.PatchY[4] * truck.PatchY[3], 0.0);
+  // The load lines carry the same wheels: across the width each track
+  // 24.5 + 98 kN, along the length each axle twice its wheel.
+  EXPECT_EQ(truck.Lines[0].Load[1] + truck.Lines[0].Load[2], 245.0);
+  EXPECT_DOUBLE_EQ(truck.Lines[0].Position[2] - truck.Lines[0].Position[1], 1.75);
+  EXPECT_EQ(truck.Lines[1].Load[1], 2 * truck.PatchLoad[1]);
+  EXPECT_EQ(truck.Lines[1].Load[2], 2 * truck.PatchLoad[3]);
+  EXPECT_DOUBLE_EQ(truck.Lines[1].Position[1], truck.PatchX[1]);
+  EXPECT_DOUBLE_EQ(truck.Lines[1].Position[2], truck.PatchX[3]);
 }
 
 }  // namespace

@@ -388,7 +388,9 @@ TEST_F(MovingLoadFixture, PreviewsFollowTheGridAndTheBoxes) {
     for (const DrawRecord& r : recorder.Of(DrawRecord::Kind::Box))
       if (r.color == QColor(255, 255, 255)) outline.push_back(r);
     ASSERT_EQ(outline.size(), 1u);
-    EXPECT_NEAR(outline[0].b.x() - outline[0].a.x(), 12.5 * 4335.0 / 9, 1.0);
+    // 12.5 m long: −1 … 13.5 m (14.5, halves to even 14) now decides the
+    // scale against the truck's 4 m of height.
+    EXPECT_NEAR(outline[0].b.x() - outline[0].a.x(), 12.5 * 10425.0 / 14, 1.0);
     w.Pic_bm[0]->SetRecorder(nullptr);
 
     w.Tab_gm->SetTab(1);
