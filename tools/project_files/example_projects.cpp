@@ -55,6 +55,12 @@ ProjectFile AllowableStressParallel() {
   in.pier.SelectedCheckPositionPerp = 0;
   in.PileGrid[2].Piles[0].PileCount = 2;
   in.PileGrid[3].Piles[0].PileCount = 2;
+  // The crane beams along the face line: two layers of bars on both sides.
+  for (BeamSpec& b : in.superstructure.Beams) {
+    b.LayerCount = {2, 2};
+    b.BarsPerLayer = {{{8, 4, 0}, {8, 4, 0}}};
+    b.VerticalCover = {125.0, 125.0};
+  }
 
   AddLoad(in, ParOrdinary, 5.0, 50.0);                        // a fixed installation
   AddLoad(in, ParCrane, 9.0, 600.0, 60.0, 0.0, 1, 1);         // crane at work
@@ -115,6 +121,21 @@ ProjectFile InclinedPilesCrane() {
   for (std::size_t i = 1; i < in.PileGrid.size(); ++i) in.PileGrid[i].Piles[1].dimensions.InclinationAngle = 10.0;
   in.pileOptions.InclinationDirection = 0;
   in.pier.SelectedCheckPositionPerp = 1;
+  // The beams under the crane rails are deeper: 1.6 m below the 0.40 m slab
+  // (top +4.5 m, underside still +2.5 m), D19 stirrups at the supports.
+  in.pier.TopElevation = 4.5;
+  SuperstructureData& s = in.superstructure;
+  s.DimB.fill(1.6);
+  s.DimH.fill(1.6);
+  s.DimE = 1.6;
+  s.DimK = 1.6;
+  for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {5, 150.0, 90.0, 2};
+  // Two layers of bars on both sides, as crane beams carry them.
+  for (BeamSpec& b : s.Beams) {
+    b.LayerCount = {2, 2};
+    b.BarsPerLayer = {{{8, 8, 0}, {8, 8, 0}}};
+    b.VerticalCover = {125.0, 125.0};
+  }
 
   AddLoad(in, PerpCrane, 1.5, 700.0, 70.0, 0.0, 1, 1);
   AddLoad(in, PerpCrane, 8.5, 700.0, 70.0, 0.0, 1, 1);

@@ -276,6 +276,14 @@ TEST(ProjectFiles, TheTemplateIsASmallLimitStatePierOnCataloguePiles) {
   EXPECT_EQ(in.externalLoads.InfluenceUpliftPressure, 20.0);  // 2 · 10.1 · 1.0, whole
   EXPECT_EQ(in.pier.PileRowsPar, 3);
   EXPECT_EQ(in.pier.PileRowsPerp, 2);
+  // The beams hang below a 0.40 m slab: top to underside 1.5 m is the slab
+  // and 1.1 m of beam, and both the slab and the beams carry the 0.40 m.
+  EXPECT_EQ(in.pier.SuperstructureThicknessMode, 1);
+  EXPECT_DOUBLE_EQ(in.pier.TopElevation - in.pier.BottomElevation,
+                   in.pier.SlabThickness[0] + in.superstructure.DimB[0]);
+  // Effective covers of 70 mm of concrete: the inner layer of the slab one
+  // bar further in than the outer one.
+  for (const auto& side : in.superstructure.SlabCover) EXPECT_GT(side[1], side[0]);
 
   const PileCatalogue catalogue = Catalogue();
   for (std::size_t i = 1; i <= 3; ++i)
