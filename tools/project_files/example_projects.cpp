@@ -13,20 +13,6 @@ using namespace kelvane;
 
 namespace {
 
-ConcentratedLoadSet& Loads(InputData& in, LoadCase c) { return in.externalLoads.ConcentratedLoads[c]; }
-
-void AddLoad(InputData& in, LoadCase c, double x, double v, double h = 0.0, double m = 0.0, std::int16_t crane = 0,
-             std::int16_t operating = 0) {
-  auto n = static_cast<std::size_t>(++in.externalLoads.ConcentratedLoadCount[c]);
-  ConcentratedLoadSet& set = Loads(in, c);
-  set.X[n] = x;
-  set.V[n] = v;
-  set.H[n] = h;
-  set.M[n] = m;
-  set.IsCrane[n] = crane;
-  set.CraneOperating[n] = operating;
-}
-
 PileHeadForceRecord Forces(double moment, double shear, bool allSituations) {
   PileHeadForceRecord r;
   const double factor[] = {1.0, 1.6, 1.3, 1.4};
@@ -38,9 +24,8 @@ PileHeadForceRecord Forces(double moment, double shear, bool allSituations) {
 }
 
 // Allowable-stress design of the beams parallel to the face line: 4 pile
-// rows along the face line, 3 across; a fixed load and a crane in the
-// external forces of the parallel direction; pile-head forces entered for
-// the beam line checked.
+// rows along the face line, 3 across; pile-head forces entered for the beam
+// line checked.
 ProjectFile AllowableStressParallel() {
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
@@ -62,11 +47,6 @@ ProjectFile AllowableStressParallel() {
     b.VerticalCover = {125.0, 125.0};
   }
 
-  AddLoad(in, ParOrdinary, 5.0, 50.0);                        // a fixed installation
-  AddLoad(in, ParCrane, 9.0, 600.0, 60.0, 0.0, 1, 1);         // crane at work
-  AddLoad(in, ParCrane, 16.0, 600.0, 60.0, 0.0, 1, 1);
-  AddLoad(in, ParCraneSeismic, 9.0, 500.0, 75.0, 30.0, 1, 0);  // crane at rest
-  AddLoad(in, ParCraneSeismic, 16.0, 500.0, 75.0, 30.0, 1, 0);
   Complete(in);
 
   PileHeadForceLine& line = in.pileHeadForces.PileHeadForcesPar[1];
@@ -78,8 +58,7 @@ ProjectFile AllowableStressParallel() {
 // A gantry crane of 7.0 m gauge with its legs 10.0 m apart along the rails
 // (4 wheels of 350 kN, each 0.3 × 0.3 m): the outline is the rectangle that
 // holds the wheels, x along the rails (0 .. 10.3), y across from the centre
-// line between them (±3.65). Its wheel loads at work and at rest are also
-// given as concentrated crane loads of the perpendicular direction.
+// line between them (±3.65).
 MovingLoad GantryCrane() {
   MovingLoad m;
   m.BeamUse = 1;
@@ -137,11 +116,6 @@ ProjectFile InclinedPilesCrane() {
     b.VerticalCover = {125.0, 125.0};
   }
 
-  AddLoad(in, PerpCrane, 1.5, 700.0, 70.0, 0.0, 1, 1);
-  AddLoad(in, PerpCrane, 8.5, 700.0, 70.0, 0.0, 1, 1);
-  AddLoad(in, PerpCraneSeismic, 1.5, 600.0, 90.0, 0.0, 1, 0);
-  AddLoad(in, PerpCraneSeismic, 8.5, 600.0, 90.0, 0.0, 1, 0);
-  AddLoad(in, PerpOrdinary, 16.0, 80.0);  // bollard on the land side
   in.MovingLoadCount = 2;
   in.MovingLoads.push_back(GantryCrane());
   Complete(in);
@@ -187,8 +161,8 @@ MovingLoad Forklift() {
 }
 
 // Two vehicles on the influence lines: pattern 3 with settlement, the second
-// placement pattern, uplift 4·γw·H with coefficients per span, the slab
-// self-weight given as loads, and a wind combination added by hand.
+// placement pattern, uplift 4·γw·H with coefficients per span, and a wind
+// combination added by hand.
 ProjectFile TwoVehiclesInfluence() {
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
@@ -203,11 +177,6 @@ ProjectFile TwoVehiclesInfluence() {
   e.InfluenceUpliftCoefficientsSet = 1;
   e.CoefficientsPerp = {0.0, 0.5, 1.0, 0.5};
   e.CoefficientsPar = {0.0, 0.5, 1.0, 1.0, 0.5};
-  in.SlabSelfWeight[1].PointCount = 2;
-  in.SlabSelfWeight[1].Position = {0.0, 0.0, 1.5};
-  in.SlabSelfWeight[1].Load = {0.0, 12.25, 9.8};
-  in.SlabSelfWeight[2].PointCount = 1;
-  in.SlabSelfWeight[2].Load = {0.0, 9.8};
   in.MovingLoadCount = 2;
   in.MovingLoads.push_back(Forklift());
   Complete(in);

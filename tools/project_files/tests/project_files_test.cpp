@@ -307,8 +307,7 @@ TEST(ProjectFiles, TheTemplateIsASmallLimitStatePierOnCataloguePiles) {
 
 // What each example is for, read back from the files.
 TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
-  bool allowableStress = false, parallel = false, inclined = false, craneLoad = false, otherLoad = false,
-       twoVehicles = false, influenceSettings = false;
+  bool allowableStress = false, parallel = false, inclined = false, twoVehicles = false, influenceSettings = false;
   for (const auto& path : ShippedFiles()) {
     if (path.parent_path() != kExamples) continue;
     NoQuestions ui;
@@ -318,12 +317,11 @@ TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
     for (const PileGridRow& row : in.PileGrid)
       for (std::size_t k = 1; k < row.Piles.size(); ++k)
         inclined = inclined || (&row != &in.PileGrid[0] && row.Piles[k].dimensions.InclinationAngle != 0.0);
+    // No input that acts in no calculation: the concentrated loads of the
+    // external-force cases and the slab self-weight change points.
     for (int c = 0; c < kLoadCaseCount; ++c)
-      for (int n = 1; n <= in.externalLoads.ConcentratedLoadCount[static_cast<std::size_t>(c)]; ++n) {
-        bool crane = in.externalLoads.ConcentratedLoads[static_cast<std::size_t>(c)].IsCrane[static_cast<std::size_t>(n)];
-        craneLoad = craneLoad || crane;
-        otherLoad = otherLoad || !crane;
-      }
+      EXPECT_EQ(in.externalLoads.ConcentratedLoadCount[static_cast<std::size_t>(c)], 0) << path << " case " << c;
+    for (const auto& profile : in.SlabSelfWeight) EXPECT_EQ(profile.PointCount, 0) << path;
     twoVehicles = twoVehicles || in.MovingLoadCount >= 2;
     influenceSettings = influenceSettings ||
                         (in.conditions.InfluenceLinePattern != 0 && in.externalLoads.InfluenceUpliftCoefficientsSet == 1);
@@ -331,8 +329,6 @@ TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
   EXPECT_TRUE(allowableStress);
   EXPECT_TRUE(parallel);
   EXPECT_TRUE(inclined);
-  EXPECT_TRUE(craneLoad);
-  EXPECT_TRUE(otherLoad);
   EXPECT_TRUE(twoVehicles);
   EXPECT_TRUE(influenceSettings);
 }
