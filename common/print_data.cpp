@@ -1,17 +1,124 @@
 #include "common/print_data.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "platform/simple_format.h"
 
 namespace dravik::printdata {
 
+namespace {
+
+// One conversion of `piece` (text around it included) with one value.
+template <class T>
+std::string FormatPiece(const std::string& piece, const std::vector<int>& stars, T value) {
+  char text[512];
+  int n = 0;
+  if (stars.empty()) n = std::snprintf(text, sizeof text, piece.c_str(), value);
+  else if (stars.size() == 1) n = std::snprintf(text, sizeof text, piece.c_str(), stars[0], value);
+  else n = std::snprintf(text, sizeof text, piece.c_str(), stars[0], stars[1], value);
+  if (n < 0) return std::string();
+  if (static_cast<std::size_t>(n) < sizeof text) return std::string(text, static_cast<std::size_t>(n));
+  std::string big(static_cast<std::size_t>(n) + 1, '\0');
+  if (stars.empty()) std::snprintf(big.data(), big.size(), piece.c_str(), value);
+  else if (stars.size() == 1) std::snprintf(big.data(), big.size(), piece.c_str(), stars[0], value);
+  else std::snprintf(big.data(), big.size(), piece.c_str(), stars[0], stars[1], value);
+  big.resize(static_cast<std::size_t>(n));
+  return big;
+}
+
+// The format again, conversion by conversion, with every real that would
+// print as a negative zero ("-0.000") printed as zero: a value that rounds
+// to zero has no sign to show.
+std::string FormatWithUnsignedZeros(const char* format, va_list args) {
+  std::string out;
+  const char* p = format;
+  while (*p) {
+    const char* start = p;
+    while (*p && *p != '%') ++p;
+    if (!*p) {
+      out.append(start, p);
+      break;
+    }
+    if (p[1] == '%') {
+      out.append(start, p + 1);
+      p += 2;
+      continue;
+    }
+    // One conversion: flags, width, precision, length, conversion letter.
+    const char* q = p + 1;
+    std::vector<int> stars;
+    while (*q && std::string_view("-+ #0'").find(*q) != std::string_view::npos) ++q;
+    if (*q == '*') {
+      stars.push_back(va_arg(args, int));
+      ++q;
+    }
+    while (*q >= '0' && *q <= '9') ++q;
+    if (*q == '.') {
+      ++q;
+      if (*q == '*') {
+        stars.push_back(va_arg(args, int));
+        ++q;
+      }
+      while (*q >= '0' && *q <= '9') ++q;
+    }
+    std::string length;
+    while (*q && std::string_view("hlLzjt").find(*q) != std::string_view::npos) length += *q++;
+    const char conversion = *q;
+    if (!conversion) {
+      out.append(start, q);
+      break;
+    }
+    ++q;
+    const std::string piece(start, q);
+    p = q;
+    switch (conversion) {
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
+        if (length == "L") {
+          out += FormatPiece(piece, stars, va_arg(args, long double));
+          break;
+        }
+        const double value = va_arg(args, double);
+        std::string text = FormatPiece(piece, stars, value);
+        if (std::signbit(value) && text == FormatPiece(piece, stars, -0.0)) text = FormatPiece(piece, stars, 0.0);
+        out += text;
+        break;
+      }
+      case 's':
+        out += FormatPiece(piece, stars, va_arg(args, const char*));
+        break;
+      case 'p':
+        out += FormatPiece(piece, stars, va_arg(args, void*));
+        break;
+      case 'c':
+        out += FormatPiece(piece, stars, va_arg(args, int));
+        break;
+      default:  // the integer conversions
+        if (length == "l") out += FormatPiece(piece, stars, va_arg(args, long));
+        else if (length == "ll" || length == "j") out += FormatPiece(piece, stars, va_arg(args, long long));
+        else if (length == "z" || length == "t") out += FormatPiece(piece, stars, va_arg(args, std::size_t));
+        else out += FormatPiece(piece, stars, va_arg(args, int));
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::string text;
+  va_list again;
+  va_copy(again, args);
   platform::AppendFormat(text, format, args);
+  // Only a text that shows "-0" can hold a negative zero.
+  if (text.find("-0") != std::string::npos) text = FormatWithUnsignedZeros(format, again);
+  va_end(again);
   va_end(args);
   return text;
 }

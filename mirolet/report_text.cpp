@@ -57,10 +57,16 @@ Conversion FindConversion(std::string_view format) {
 
 std::string Real(const char* format, double value) {
   if (std::isfinite(value)) {
-    const int n = std::snprintf(nullptr, 0, format, value);
-    std::string text(n > 0 ? static_cast<std::size_t>(n) + 1 : 1, '\0');
-    if (n > 0) std::snprintf(text.data(), text.size(), format, value);
-    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    auto print = [format](double v) {
+      const int n = std::snprintf(nullptr, 0, format, v);
+      std::string text(n > 0 ? static_cast<std::size_t>(n) + 1 : 1, '\0');
+      if (n > 0) std::snprintf(text.data(), text.size(), format, v);
+      text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+      return text;
+    };
+    // A value that rounds to zero prints without its sign.
+    std::string text = print(value);
+    if (std::signbit(value) && text == print(-0.0)) text = print(0.0);
     return text;
   }
   const std::string_view f(format);

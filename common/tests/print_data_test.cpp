@@ -219,3 +219,33 @@ TEST_F(PrintDataTest, CheckerReportsAShortTemplateAndBareLineEnds) {
 
 }  // namespace
 }  // namespace dravik::printdata
+
+namespace dravik::printdata {
+namespace {
+
+// A value that rounds to zero at the printed precision prints as zero,
+// without a sign, in the width it asked for; every other value as printf
+// prints it.
+TEST(FormatTest, AValueThatRoundsToZeroPrintsWithoutItsSign) {
+  const struct {
+    std::string printed, expected;
+  } cases[] = {
+      {Format("%.3f", -0.0001), "0.000"},
+      {Format("%8.3f", -0.0004), "   0.000"},
+      {Format("%-8.3f|", -0.0004), "0.000   |"},
+      {Format("%6.3f", -0.0), " 0.000"},
+      {Format("%+.2f", -0.001), "+0.00"},
+      {Format("%.0f", -0.4), "0"},
+      {Format("%8.3f", -0.0006), "  -0.001"},  // rounds away from zero: a value
+      {Format("%8.3f", -12.5), " -12.500"},
+      {Format("%.3f ≦ %.2f", -0.0002, -0.5), "0.000 ≦ -0.50"},
+      {Format("%s = %*.*f (%d)", "M", 7, 2, -0.001, -3), "M =    0.00 (-3)"},
+      {Format("%ld-%lld %s %.1f", -0L, -0LL, "-0.0", -0.01), "0-0 -0.0 0.0"},
+      {Format("%c%5.1e", 'x', -1e-9), "x-1.0e-09"},
+      {Format("%e", -0.0), "0.000000e+00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
+}
+
+}  // namespace
+}  // namespace dravik::printdata

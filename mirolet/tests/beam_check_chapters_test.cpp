@@ -359,6 +359,14 @@ TEST(BeamFatigueValues, StirrupStressAndExponentWorkedByHand) {
   EXPECT_FALSE(std::isfinite(ShearRowExponent(40, 50, 50)));
 }
 
+// A value that rounds to zero prints without its sign.
+TEST(RealTest, AValueThatRoundsToZeroPrintsWithoutItsSign) {
+  EXPECT_EQ(Real("%8.3f", -0.0004), "   0.000");
+  EXPECT_EQ(Real("%8.3f", -0.0), "   0.000");
+  EXPECT_EQ(Real("%6.3f", -0.002), "-0.002");
+  EXPECT_EQ(Real("(%.1f)", -0.04), "(0.0)");
+}
+
 class FatigueChapterTest : public BeamChapterTest {
  protected:
   FatigueChapterTest() {
