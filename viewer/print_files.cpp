@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 
 #include "platform/file_names.h"
@@ -84,6 +85,20 @@ std::optional<std::string> HeaderDate(const std::string& header, std::string& jo
   return std::string(text);
 }
 
+// The first `most` lines of a file, as ReadTextLinesBytes reads them: lines
+// end at LF, a CR before it dropped.
+Result<std::vector<std::string>> FirstLines(const fs::path& path, std::size_t most) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail("cannot open " + path.string());
+  std::vector<std::string> lines;
+  std::string line;
+  while (lines.size() < most && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string FormatWarning(const Warning& w) {
@@ -122,10 +137,10 @@ std::optional<fs::path> PrintFolder::Find(const std::string& name) const {
   return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> PrintFolder::ReadLines(const std::string& name) {
+std::optional<std::vector<std::string>> PrintFolder::ReadLines(const std::string& name, std::size_t most) {
   const auto path = Find(name);
   if (!path) return std::nullopt;
-  auto lines = platform::ReadTextLinesBytes(*path);
+  auto lines = most == SIZE_MAX ? platform::ReadTextLinesBytes(*path) : FirstLines(*path, most);
   if (!lines) return std::nullopt;
   for (std::size_t k = 0; k < lines->size(); ++k) {
     if (!IsCp932Text((*lines)[k])) Warn(name, static_cast<int>(k + 1), "bytes that are not CP932");
@@ -225,7 +240,7 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
   slot = std::make_unique<Figure>();
   Figure& f = *slot;
   f.name = name;
-  const auto read = ReadLines(name);
+  const auto read = ReadLines(name, 2);
   if (!read) {
     f.missing = true;
     return f;
@@ -244,6 +259,19 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
     f.columns = 2 * *columns;
     f.lines = *height;
   }
+  return f;
+}
+
+std::vector<FigureCommand> PrintFolder::FigureCommands(const Figure& figure) {
+  std::vector<FigureCommand> commands;
+  if (figure.missing) return commands;
+  const std::string& name = figure.name;
+  const auto read = ReadLines(name);
+  if (!read) {
+    Warn(name, 0, "cannot be read");
+    return commands;
+  }
+  const std::vector<std::string>& lines = *read;
   const std::map<std::string, std::size_t> counts = {{"L", 6}, {"K", 6}, {"P", 7}, {"A", 4}};
   for (std::size_t k = 2; k < lines.size(); ++k) {
     const int lineNumber = static_cast<int>(k + 1);
@@ -274,9 +302,9 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
       Warn(name, lineNumber, "malformed figure command: " + ToUtf8(lines[static_cast<std::size_t>(lineNumber - 1)]));
       continue;
     }
-    f.commands.push_back(std::move(command));
+    commands.push_back(std::move(command));
   }
-  return f;
+  return commands;
 }
 
 Chapter PrintFolder::ReadChapter(const std::string& fileName) {

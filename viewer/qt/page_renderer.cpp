@@ -135,7 +135,7 @@ void QtPagePainter::Circle(const PageCircle& c) {
   painter_.drawEllipse(QPointF(c.cx, c.cy), c.radius, c.radius);
 }
 
-void RenderPage(QPainter& painter, const QRectF& paper, const Report& report, int index) {
+void RenderPage(QPainter& painter, const QRectF& paper, const Page& page) {
   painter.save();
   painter.fillRect(paper, Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -144,12 +144,12 @@ void RenderPage(QPainter& painter, const QRectF& paper, const Report& report, in
   painter.scale(paper.width() / kPaperWidth, paper.height() / kPaperHeight);
   painter.translate(kBodyLeft, kBodyTop);
   QtPagePainter pagePainter(painter);
-  PaintPage(report, index, pagePainter);
+  PaintPage(page, pagePainter);
   painter.restore();
 }
 
-Status WritePdf(const Report& report, const QString& file) {
-  if (report.pages.empty()) return Fail("no pages to write");
+Status WritePdf(Report& report, const QString& file) {
+  if (report.PageCount() == 0) return Fail("no pages to write");
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return Fail(file.toStdString() + ": " + out.errorString().toStdString());
   {
@@ -161,9 +161,9 @@ Status WritePdf(const Report& report, const QString& file) {
     QPainter painter;
     if (!painter.begin(&writer)) return Fail(file.toStdString() + ": the PDF cannot be started");
     const QRectF paper(0, 0, writer.width(), writer.height());
-    for (int k = 0; k < static_cast<int>(report.pages.size()); ++k) {
+    for (int k = 0; k < report.PageCount(); ++k) {
       if (k > 0) writer.newPage();
-      RenderPage(painter, paper, report, k);
+      RenderPage(painter, paper, report.DrawPage(k));
     }
     painter.end();
   }

@@ -86,7 +86,7 @@ TEST(ViewerWindow, ShowsTheFirstPageAndTurnsPagesByChapterAndKey) {
   testing::WriteSampleReport(f);
   Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
-  const int pages = static_cast<int>(report.pages.size());
+  const int pages = report.PageCount();
   const int second = report.chapters.at(1).firstPage;
   ViewerWindow window(std::move(report));
   window.resize(900, 1000);
@@ -165,13 +165,13 @@ TEST(ViewerWindow, PdfSaveWritesTheChosenFileOrShowsWhyNot) {
 TEST(ViewerProgram, WritesEveryPageOfTheSampleAsPdf) {
   PrintDataFolder f;
   testing::WriteSampleReport(f);
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   const fs::path pdf = f.path() / "sample.pdf";
   const std::string run = "cd '" + f.path().string() + "' && " + RuntimeFolder(f) + "'" + kViewer.string() +
                           "' /NotEdit /PDTOPEN --pdf sample.pdf 2> err.txt";
   EXPECT_EQ(Shell(run), 0);
   EXPECT_EQ(ReadText(f.path() / "err.txt"), "");
-  EXPECT_EQ(PdfPages(pdf), static_cast<int>(report.pages.size()));
+  EXPECT_EQ(PdfPages(pdf), report.PageCount());
   fs::create_directories(kFigshots);
   EXPECT_EQ(Shell("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (kFigshots / "viewer_sample").string() + "'"), 0);
 }
