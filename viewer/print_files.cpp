@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -35,7 +36,9 @@ std::optional<int> Integer(const std::string& token) {
   for (std::size_t j = k; j < token.size(); ++j) {
     if (!IsDigit(token[j])) return std::nullopt;
   }
-  return std::stoi(token);
+  int value = 0;
+  std::from_chars(token.data() + (token[0] == '+' ? 1 : 0), token.data() + token.size(), value);
+  return value;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -47,11 +50,17 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// The blank-separated words of a line; read for every line of every figure,
+// so without a stream.
 std::vector<std::string> Blanks(const std::string& text) {
   std::vector<std::string> tokens;
-  std::istringstream in(text);
-  std::string token;
-  while (in >> token) tokens.push_back(token);
+  std::size_t k = 0;
+  while (k < text.size()) {
+    while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+    const std::size_t start = k;
+    while (k < text.size() && !std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+    if (k > start) tokens.emplace_back(text, start, k - start);
+  }
   return tokens;
 }
 
@@ -272,7 +281,8 @@ std::vector<FigureCommand> PrintFolder::FigureCommands(const Figure& figure) {
     return commands;
   }
   const std::vector<std::string>& lines = *read;
-  const std::map<std::string, std::size_t> counts = {{"L", 6}, {"K", 6}, {"P", 7}, {"A", 4}};
+  static const std::map<std::string, std::size_t> counts = {{"L", 6}, {"K", 6}, {"P", 7}, {"A", 4}};
+  commands.reserve(lines.size());
   for (std::size_t k = 2; k < lines.size(); ++k) {
     const int lineNumber = static_cast<int>(k + 1);
     if (!lines[k].empty() && lines[k][0] == '#') continue;
