@@ -30,10 +30,10 @@ class QtPagePainter : public PagePainter {
 
 // Paints page `index` with the A4 sheet filling `paper` (device coordinates
 // of the painter): a white sheet, the body and the margins.
-void RenderPage(QPainter& painter, const QRectF& paper, const Report& report, int index);
+void RenderPage(QPainter& painter, const QRectF& paper, const Page& page);
 
 // Writes every page of the report to a PDF, through a temporary file that
-// replaces `file` only when complete.
-Status WritePdf(const Report& report, const QString& file);
+// replaces `file` only when complete. The pages are drawn one at a time.
+Status WritePdf(Report& report, const QString& file);
 
 }  // namespace dravik::viewer
