@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/option_group.h"
 
 namespace dravik::kelvane::ui {
@@ -65,11 +66,22 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextBox::SetText(const QString& text) {
+  accepted_ = text;
   {
     QSignalBlocker block(this);
     setText(text);
   }
   emit Change();
+}
+
+bool TextBox::RefuseNonNumber() {
+  const QString typed = text();
+  if (typed.trimmed().isEmpty() || IsNumericText(typed.toStdString())) {
+    accepted_ = typed;
+    return false;
+  }
+  SetText(accepted_);
+  return true;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

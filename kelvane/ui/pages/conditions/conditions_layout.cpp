@@ -265,6 +265,7 @@ void ConditionsPage::BuildConditions4(QWidget* f) {
                          440, 330));
   Bt_gm1 = PlaceNamed(new CommandButton("一括コピー", corrosion), "Bt_gm1", 4200, 1310, 1400, 330);
   GridofFsk = PlaceNamed(new EditGrid(corrosion), "GridofFsk", 150, 1740, 4110, 2300);
+  GridofFsk->SetMessages(host_.ui);
 
   Bt_Combi = PlaceNamed(new CommandButton("荷重の組み合わせ", f), "Bt_Combi", 7800, 5880, 2300, 375);
 }

@@ -203,11 +203,16 @@ TEST_F(ConditionsPageTest, EachChangedControlSetsBothFlags) {
 }
 
 TEST_F(ConditionsPageTest, BindingEdgeCases) {
+  // A value finer than the box's pattern is shown rounded and stays as it
+  // is while the box is not edited.
   Data().pier.PlanLength = 12.3456;
   ShowAgain();
   EXPECT_EQ(T01(0), "12.346");
+  EXPECT_FALSE(Commit());
+  EXPECT_EQ(Data().pier.PlanLength, 12.3456);
+  page->Txt_gm01[0]->SetText("12.347");
   EXPECT_TRUE(Commit());
-  EXPECT_EQ(Data().pier.PlanLength, 12.346);
+  EXPECT_EQ(Data().pier.PlanLength, 12.347);
 
   ShowAgain();
   page->Txt_gm01[0]->SetText(std::string());
