@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+#include "kelvane/ui/common/text_placement.h"
+
 namespace dravik::kelvane::ui {
 
 // What a primitive looks like once in twips.
@@ -120,7 +122,8 @@ class Canvas {
   // filled in the given or fore colour: an area under a drawn profile.
   void FilledPolygon(const std::vector<QPointF>& points, std::optional<QColor> color = std::nullopt);
   // The text with its top-left corner at the current point; the current
-  // point moves to the start of the next line.
+  // point moves to the start of the next line. A text that would cover one
+  // still visible on the picture is moved clear of it (TextPlacement).
   void Print(const QString& text);
   // Print at (x, y).
   void PrintAt(double x, double y, const QString& text);
@@ -137,6 +140,7 @@ class Canvas {
   QColor AreaFill(const QColor& line, bool filledWithLineColor) const;
 
   std::vector<CanvasDevice*> devices_;
+  TextPlacement texts_;
   double areaWidth_;
   double areaHeight_;
   bool userScale_ = false;
