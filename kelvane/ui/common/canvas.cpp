@@ -197,6 +197,19 @@ void Canvas::PrintAt(double x, double y, const QString& text) {
   Print(text);
 }
 
+void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double clearance) {
+  // The line as a chain of small boxes, so that a raked line keeps only
+  // the texts near it away, not all those within its bounding box.
+  const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
+  const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+  const int pieces = std::max(1, static_cast<int>(std::ceil(length / 150.0)));
+  for (int k = 0; k < pieces; ++k) {
+    const QPointF from = a + (b - a) * (static_cast<double>(k) / pieces);
+    const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / pieces);
+    texts_.AddObstacle(QRectF(from, to).normalized().adjusted(-clearance, -clearance, clearance, clearance));
+  }
+}
+
 double Canvas::TextWidth(const QString& text) const {
   double twips = TextWidthTwips(CurrentFont(), text);
   return areaWidth_ == 0.0 ? 0.0 : std::fabs(twips * width_ / areaWidth_);

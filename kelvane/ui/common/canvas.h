@@ -127,6 +127,10 @@ class Canvas {
   void Print(const QString& text);
   // Print at (x, y).
   void PrintAt(double x, double y, const QString& text);
+  // Texts printed from now on (until Cls) keep off the line from (x1, y1)
+  // to (x2, y2) and `clearance` twips either side of it: the outline of a
+  // pile that a label must not be printed across.
+  void KeepTextsOffLine(double x1, double y1, double x2, double y2, double clearance);
   // The size of a text in the current font, in units of the scale.
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;

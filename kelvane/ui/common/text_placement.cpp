@@ -33,6 +33,10 @@ void TextPlacement::Erase(const QRectF& area) {
   std::erase_if(placed_, [&](const Placed& p) { return grown.contains(p.ink); });
 }
 
+void TextPlacement::AddObstacle(const QRectF& area) {
+  if (!area.isEmpty()) placed_.push_back({area, QString()});
+}
+
 bool TextPlacement::Clear(const QRectF& ink) const {
   return std::none_of(placed_.begin(), placed_.end(), [&](const Placed& p) { return TextsCover(p.ink, ink); });
 }
@@ -40,7 +44,7 @@ bool TextPlacement::Clear(const QRectF& ink) const {
 QPointF TextPlacement::Place(const QRectF& ink, const QString& text, const QRectF& area) {
   if (ink.isEmpty()) return {};
   for (const Placed& p : placed_)
-    if (p.text == text && std::fabs(p.ink.left() - ink.left()) < kHair && std::fabs(p.ink.top() - ink.top()) < kHair)
+    if (!p.text.isEmpty() && p.text == text && std::fabs(p.ink.left() - ink.left()) < kHair && std::fabs(p.ink.top() - ink.top()) < kHair)
       return {};
   QPointF best;
   if (!Clear(ink)) {

@@ -35,6 +35,9 @@ class TextPlacement {
   void Reset() { placed_.clear(); }
   // An area painted over (a filled box): the texts inside it are gone.
   void Erase(const QRectF& area);
+  // Something drawn that texts must not cover either (a pile of a section):
+  // later texts move clear of it as of a text.
+  void AddObstacle(const QRectF& area);
   // Where the text whose glyphs take `ink` at its anchor is drawn: the
   // offset to add to the anchor (zero when it covers nothing, or when the
   // same text stands at the same place already, as a figure drawn twice).

@@ -91,5 +91,22 @@ TEST(TextPlacement, AMoveStaysInsideThePictureWhereItCan) {
   EXPECT_FALSE(TextsCover(InkOf(texts[0]), moved));
 }
 
+// A label printed across a pile's outline moves off it, the shortest way.
+TEST(TextPlacement, ALabelKeepsOffALineItWasToldToAvoid) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.Line(1500, 300, 1500, 2700);
+  c.KeepTextsOffLine(1500, 300, 1500, 2700, 30);
+  c.PrintAt(1400, 1000, "-10.000");
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  const QRectF ink = InkOf(texts[0]);
+  EXPECT_TRUE(ink.left() >= 1530 || ink.right() <= 1470) << c.Dump();
+  EXPECT_DOUBLE_EQ(texts[0].a.y(), 1000);  // along its line
+  c.Cls();  // a new picture: nothing to avoid
+  c.PrintAt(1400, 1000, "-10.000");
+  EXPECT_EQ(c.Of(DrawRecord::Kind::Text).back().a, QPointF(1400, 1000));
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
