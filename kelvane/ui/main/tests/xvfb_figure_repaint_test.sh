@@ -65,11 +65,11 @@ sleep 1
 
 # Places in the window, in pixels from its top-left corner (the window is
 # laid out in fixed twips; see the page's layout).
-SUBTAB2_X=__SUBTAB2_X__; SUBTAB_Y=__SUBTAB_Y__
-SUBTAB3_X=__SUBTAB3_X__
-COUNT_X=__COUNT_X__; COUNT_Y=__COUNT_Y__
+SUBTAB2_X=127; SUBTAB_Y=116
+SUBTAB3_X=212
+COUNT_X=257; COUNT_Y=164
 # The two figures of 条件その３ (the pile plan and the block plan).
-PLAN_X=__PLAN_X__; PLAN_Y=__PLAN_Y__; PLAN_W=__PLAN_W__; PLAN_H=__PLAN_H__
+PLAN_X=392; PLAN_Y=140; PLAN_W=346; PLAN_H=370
 
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.7; }
 # The plan area of the screen as a PNG.
