@@ -26,6 +26,28 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
+// Why the system refused, worded as the program's other messages are; the
+// rarer reasons keep the system's own text.
+std::string SystemReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "ディスクの空き容量が足りません";
+    case EACCES:
+    case EPERM:
+      return "アクセスが拒否されました";
+    case EROFS:
+      return "読み取り専用の場所です";
+    case ENOENT:
+    case ENOTDIR:
+      return "フォルダが見つかりません";
+    case EIO:
+      return "ディスクの読み書きに失敗しました";
+    default:
+      return std::strerror(error);
+  }
+}
+
 // True when the next bytes read from `fd` are `bytes`.
 bool NextBytesAre(int fd, std::string_view bytes) {
   thread_local const std::unique_ptr<char[]> scratch = std::make_unique_for_overwrite<char[]>(kBlockBytes);
@@ -284,7 +306,7 @@ void TextOutFile::Printf(const char* format, ...) {
 }
 
 Status TextOutFile::Commit() {
-  if (fd_ < 0) return Fail("cannot create " + target_.string());
+  if (fd_ < 0) return Fail(target_.string() + " を作成できません");
   if (unwritableLine_ != 0) {
     Abandon();
     return Fail(target_.filename().string() + " line " + std::to_string(unwritableLine_) + " would hold " +
@@ -301,7 +323,7 @@ Status TextOutFile::Commit() {
     ::close(fd_);
     fd_ = -1;
     unlink(temp_.c_str());
-    if (!synced) return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
+    if (!synced) return Fail(target_.string() + " に書き込めません（" + SystemReason(error) + "）");
     return {};
   }
   DropOld();
@@ -320,13 +342,13 @@ Status TextOutFile::Commit() {
   GiveBack(pending_);
   if (!ok) {
     unlink(temp_.c_str());
-    return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
+    return Fail(target_.string() + " に書き込めません（" + SystemReason(error) + "）");
   }
   std::error_code ec;
   fs::rename(temp_, target_, ec);
   if (ec) {
     unlink(temp_.c_str());
-    return Fail("cannot replace " + target_.string() + ": " + ec.message());
+    return Fail(target_.string() + " を置き換えられません（" + SystemReason(ec.value()) + "）");
   }
   return {};
 }
@@ -402,7 +424,7 @@ void EndLinesWithCrLf(std::string& bytes, std::size_t from) {
 
 Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
   auto bytes = ReadWholeFile(path);
-  if (!bytes) return Fail("cannot open " + path.string());
+  if (!bytes) return Fail(path.string() + " を開けません");
   std::vector<std::string> lines;
   lines.reserve(LineCountOf(*bytes));
   ForEachLine(*bytes, [&](std::string_view line) {
@@ -414,7 +436,7 @@ Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
 
 Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path) {
   auto bytes = ReadWholeFile(path);
-  if (!bytes) return Fail("cannot open " + path.string());
+  if (!bytes) return Fail(path.string() + " を開けません");
   std::vector<std::string> lines;
   lines.reserve(LineCountOf(*bytes));
   const bool converted = ForEachLine(*bytes, [&](std::string_view line) {
@@ -455,7 +477,7 @@ Status WriteTextLinesUtf8(const fs::path& path, const std::vector<std::string>& 
 
 Status SaveFileAtomically(const fs::path& path, std::string_view bytes) {
   TextOutFile out;
-  if (!out.Open(path)) return Fail("cannot create " + path.string());
+  if (!out.Open(path)) return Fail(path.string() + " を作成できません（" + SystemReason(errno) + "）");
   out.WriteRaw(bytes);
   return out.Commit();
 }

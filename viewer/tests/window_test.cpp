@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "sample_report.h"
+#include "viewer/qt/japanese_qt_texts.h"
 #include "viewer/qt/page_renderer.h"
 #include "viewer/qt/viewer_window.h"
 #include "viewer_test_kit.h"
@@ -271,6 +273,18 @@ TEST(ViewerProgram, ExitCodesTellNothingToShowAndWarnings) {
   EXPECT_TRUE(fs::exists(f.path() / "x.pdf"));
   EXPECT_EQ(ReadText(f.path() / "err.txt"),
             "WDX_01A.PDT:5: unknown command: $Q\nWDX_01A.PDT:6: missing template NONE.PFM\n");
+}
+
+// Qt's standard buttons (the PDF save dialog's, the message boxes') read in
+// Japanese once the program has set up its texts.
+TEST(ViewerWindow, QtStandardButtonsAreJapanese) {
+  App();
+  ASSERT_TRUE(InstallJapaneseQtTexts());
+  QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+  EXPECT_TRUE(buttons.button(QDialogButtonBox::Save)->text().startsWith(QStringLiteral("保存")))
+      << buttons.button(QDialogButtonBox::Save)->text().toStdString();
+  EXPECT_TRUE(buttons.button(QDialogButtonBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")))
+      << buttons.button(QDialogButtonBox::Cancel)->text().toStdString();
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "kelvane/ui/common/controls.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/option_group.h"
@@ -168,7 +173,42 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   emit DblClick();
 }
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setMouseTracking(true); }
+namespace {
+
+// The windows place a frame's controls for a border that runs through the
+// middle of its caption, about a caption's height above the first control.
+// The default style draws the border below the whole caption line, and with
+// the taller Japanese face that line crosses the first row of controls; this
+// style draws it through the caption (the caption is kept clear of it).
+class CaptionOnBorderStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_GroupBox || part != SC_GroupBoxFrame) return rect;
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (!box || box->text.isEmpty() || (box->features & QStyleOptionFrame::Flat)) return rect;
+    const QRect caption = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+    rect.setTop(std::min(rect.top(), caption.center().y()));
+    return rect;
+  }
+};
+
+QStyle* FrameStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new CaptionOnBorderStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
+}  // namespace
+
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+  setMouseTracking(true);
+  setStyle(FrameStyle());
+}
 
 void Frame::SetBorderless(bool borderless) {
   setFlat(borderless);

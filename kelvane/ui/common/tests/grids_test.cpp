@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -15,6 +17,7 @@
 #include "kelvane/ui/common/flex_grid.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/twips.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -62,6 +65,31 @@ TEST(FlexGrid, FixedCellsShareTheIndexSpace) {
   grid.MergeCells(0, 1, 1, 2);
   EXPECT_EQ(grid.columnSpan(0, 1), 2);
   testkit::Figshot(&grid, "flex-grid");
+}
+
+// A run disables the window: the captions in the fixed cells stay dark on
+// their grey, the data cells grey out.
+TEST(FlexGrid, CaptionsStayLegibleWhileTheGridIsDisabled) {
+  FlexGrid grid;
+  grid.setFrameShape(QFrame::NoFrame);
+  grid.SetCols(2);
+  grid.SetRows(2);
+  grid.SetFixedRows(1);
+  for (int c = 0; c < 2; ++c) grid.SetColWidth(c, 1500);
+  for (int r = 0; r < 2; ++r) grid.SetRowHeight(r, 300);
+  grid.SetRowText(0, "杭番号\t間隔");
+  grid.SetRowText(1, "1\t2.500");
+  grid.resize(ToPixels(3000), ToPixels(600));
+  grid.setEnabled(false);
+  const QImage image = grid.grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < ToPixels(300); ++y)
+    for (int x = 0; x < ToPixels(3000); ++x) darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+  EXPECT_LT(darkest, 80) << "the captions of the disabled grid are not legible";
+  testkit::Figshot(&grid, "flex-grid-disabled");
+  // Fixed no more: the cell greys out with the data again.
+  grid.SetFixedRows(0);
+  EXPECT_EQ(grid.Item(0, 0)->foreground().style(), Qt::NoBrush);
 }
 
 TEST(FlexGrid, TheFixedRowStaysAtTheTopWhileTheDataRowsScroll) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <algorithm>
 #include <chrono>
 
 #include "kelvane/checks/rounding.h"
@@ -103,6 +105,22 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
   EXPECT_TRUE(window->Container(1)->TabEnabled(3));
   for (int p = 2; p <= 6; ++p) EXPECT_TRUE(window->Toolbar2()->ButtonAt(p)->isEnabled()) << p;
   EXPECT_EQ(page->Layout().PlanRowCounts, (std::array<std::int16_t, 2>{3, 2}));
+}
+
+// The sea level carries the project's value in a box that is never shown:
+// its caption and unit go with it, the other rows of the frame stay.
+TEST_F(ConditionsPageTest, TheHiddenSeaLevelBoxTakesItsCaptionAndUnit) {
+  window->show();
+  window->Container(1)->SetTab(1);
+  QApplication::processEvents();
+  QWidget* frame = page->Txt_gm01[9]->parentWidget();
+  ASSERT_FALSE(page->Txt_gm01[9]->isVisible());
+  std::vector<std::string> shown;
+  for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (label->isVisible()) shown.push_back(label->text().toStdString());
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "海面高度"), 0);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "法勾配終点位置"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "(m)"), 4);
 }
 
 TEST_F(ConditionsPageTest, FileNewShowsTheTemplateAgain) {
