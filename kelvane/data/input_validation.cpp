@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/basic_numbers.h"
 #include "platform/cp932.h"
@@ -134,12 +135,65 @@ InputCheck CheckPileWallsAgainstCorrosion(const InputData& data, UserInterface& 
   return InputCheck::Passed;
 }
 
+// The rows and load columns of the beam tables that a check direction uses,
+// in the order the combination window shows the rows.
+struct CombinationCellsInUse {
+  std::vector<int> rows;
+  std::vector<int> columns;
+};
+
+CombinationCellsInUse CellsInUse(bool perpendicular, bool serviceability) {
+  if (perpendicular) {
+    if (!serviceability) return {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
+    return {{0, 1, 2, 3}, {0, 1, 4, 5, 7, 8, 10, 12, 13, 14}};
+  }
+  if (!serviceability) return {{0, 1, 4, 5, 6}, {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 14}};
+  return {{0, 1}, {0, 1, 7, 8, 10, 14}};
+}
+
+// The beam line the calculation checks takes at most so many loads in one
+// combination: the frame program holds no more in a combination, and would
+// find out only after the whole analysis.
+InputCheck CheckBeamCombinationCounts(const InputData& data, UserInterface& ui) {
+  const bool perpendicular = data.conditions.CheckDirection == 0;
+  const auto& records =
+      perpendicular ? data.loadCombinations.BeamCombinationsPerp : data.loadCombinations.BeamCombinationsPar;
+  const int p = (perpendicular ? data.pier.SelectedCheckPositionPerp : data.pier.SelectedCheckPositionPar) + 1;
+  if (p < 1 || static_cast<std::size_t>(p) >= records.size()) return InputCheck::Passed;
+  const BeamCombinationSet& record = records[static_cast<std::size_t>(p)];
+  for (bool serviceability : {false, true}) {
+    if (serviceability && data.conditions.LimitStateDesign == 0) break;
+    const CombinationCellsInUse cells = CellsInUse(perpendicular, serviceability);
+    const int most = serviceability ? kMostBeamServiceabilityLoads : kMostBeamUltimateLoads;
+    for (std::size_t n = 0; n < cells.rows.size(); ++n) {
+      const auto row = static_cast<std::size_t>(cells.rows[n]);
+      int loads = 0;
+      for (int c : cells.columns) {
+        const std::int16_t flag = serviceability ? record.Serviceability[row][static_cast<std::size_t>(c)]
+                                                 : record.Ultimate[row][static_cast<std::size_t>(c)];
+        if (flag != 0) ++loads;
+      }
+      if (loads > most)
+        return Refuse(ui, BeamCombinationCountMessage(static_cast<int>(n) + 1, most), kInputError);
+    }
+  }
+  return InputCheck::Passed;
+}
+
 std::string BoxText(double value) {
   if (value == kEmptyInput) return "";
   return platform::GeneralNumberText(value);
 }
 
 }  // namespace
+
+std::string BeamCombinationCountMessage(int caseNumber, int most) {
+  // The count that is refused, as one full-width digit.
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  const int refused = most + 1;
+  const std::string count = refused >= 0 && refused <= 9 ? kDigits[refused] : std::to_string(refused);
+  return "梁－荷重のCase-" + std::to_string(caseNumber) + "の組み合わせ数が" + count + "以上です";
+}
 
 InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   const InputBoxTexts boxes = ui.InputBoxesToCheck();
@@ -162,6 +216,7 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckMovingLoadSelection(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckTextLines(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileWallsAgainstCorrosion(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckBeamCombinationCounts(data, ui) == InputCheck::Failed) return InputCheck::Failed;
 
   if (data.conditions.LimitStateDesign == 0) return InputCheck::Passed;
   if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputError);

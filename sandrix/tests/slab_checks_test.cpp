@@ -523,5 +523,33 @@ TEST(StirrupStressLine, DecidedOnTheRatioAsPrinted) {
   EXPECT_FALSE(StirrupStressLineFollows(line));
 }
 
+// The driver designs both faces of every position for the ultimate moment:
+// a face too thin for its moment ends the check with the too-thin status,
+// whether it is the face of the position's sign (lower in the span) or the
+// other one, never with a required area that is not a number. (On the
+// fatigue fixture, whose panel has the vehicle the fatigue steps need.)
+TEST_F(SlabFatigueTest, EitherFaceTooThinEndsTheCheckAsTooThin) {
+  for (int cell : {3, 2}) {  // direction 0, span: lower face, then upper face
+    SCOPED_TRACE(cell);
+    CSlabPanel panel = panel_;
+    panel.DesignMoment[cell] = 274.0;  // above the 272.9 kN·m that d = 200 can take
+    std::vector<SlabPanelChecks> checks;
+    const Result<int> status = CheckSlabLimitStates(Context(), {panel}, checks);
+    ASSERT_TRUE(status) << status.error();
+    EXPECT_EQ(*status, 1);
+  }
+  // Both faces within their depth: the check runs through.
+  panel_.DesignMoment[2] = 272.0;
+  std::vector<SlabPanelChecks> checks;
+  const Result<int> status = CheckSlabLimitStates(Context(), {panel_}, checks);
+  ASSERT_TRUE(status) << status.error();
+  EXPECT_EQ(*status, 0);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_TRUE(std::isfinite(checks[0].RequiredArea[2]));
+  EXPECT_NEAR(checks[0].RequiredArea[2], (200.0 - std::sqrt(40000.0 - 4e6 * 1.15 * 272.0 / (1700.0 * 24.0 / 1.3))) *
+                                             1700.0 * 24.0 / 1.3 * 0.5 / 345.0,
+              1e-6);
+}
+
 }  // namespace
 }  // namespace dravik::sandrix
