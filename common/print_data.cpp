@@ -2,19 +2,51 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
+#include "platform/file_numbers.h"
 #include "platform/simple_format.h"
 
 namespace dravik::printdata {
+namespace {
+
+// The first number handed to Format that may not stand in a file (see
+// platform/file_numbers.h). Its text is no figure, and where it went is not
+// known here: the next print-data file committed by this thread is refused,
+// which ends the run with the message before the report can show it.
+thread_local std::optional<double> unwritableFormatted;
+
+Status CommitPrintFile(platform::TextOutFile& out) {
+  if (const std::optional<double> bad = std::exchange(unwritableFormatted, std::nullopt)) {
+    out.Abandon();
+    return Fail(out.path().filename().string() + " would hold " + platform::UnwritableNumberText(*bad) +
+                ", not a finite number of the size these files hold (the calculation overflows or divides by "
+                "zero there); the file is not written");
+  }
+  return out.Commit();
+}
+
+}  // namespace
 
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
+  if (!unwritableFormatted) {
+    va_list check;
+    va_copy(check, args);
+    unwritableFormatted = platform::FirstUnwritableNumber(format, check);
+    va_end(check);
+  }
   std::string text;
   platform::AppendFormat(text, format, args);
   va_end(args);
   return text;
 }
+
+Status ChapterFile::Commit() { return CommitPrintFile(out_); }
+
+Status FigureFile::Commit() { return CommitPrintFile(out_); }
 
 // ---------------------------------------------------------------- chapter
 
@@ -71,7 +103,7 @@ Status WriteTextTemplate(const std::filesystem::path& folder, std::string_view n
   out.WriteLine(name);
   out.WriteLine(Format("%zu", lines.size()));
   for (const std::string& line : lines) out.WriteLine(line);
-  return out.Commit();
+  return CommitPrintFile(out);
 }
 
 Status TableTemplate::Write(const std::filesystem::path& folder) const {
@@ -91,7 +123,7 @@ Status TableTemplate::Write(const std::filesystem::path& folder) const {
     out.WriteLine(row.Borders);
   }
   if (ClosingBorders) out.WriteLine(*ClosingBorders);
-  return out.Commit();
+  return CommitPrintFile(out);
 }
 
 // ---------------------------------------------------------------- figures

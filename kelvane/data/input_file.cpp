@@ -142,7 +142,13 @@ Status WriteInputSections(ProgramState& state, UserInterface& ui, const std::fil
 
 Status ReadInputSections(ProgramState& state, UserInterface& ui, const std::filesystem::path& path,
                          std::span<const SectionHandler> sections) {
-  auto lines = platform::ReadTextLinesUtf8(path);
+  int notTextLine = 0;
+  auto lines = platform::ReadTextLinesUtf8(path, &notTextLine);
+  if (!lines && notTextLine > 0) {
+    std::string message = NotTextMessage(path.string(), notTextLine);
+    ui.ShowMessage(message, kFileErrorTitle, MessageIcon::Critical);
+    return Fail(message);
+  }
   if (!lines) {
     std::string message = path.string() + "ファイルを開けません";
     ui.ShowMessage(message, "", MessageIcon::None);

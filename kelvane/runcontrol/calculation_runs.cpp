@@ -247,10 +247,12 @@ bool CalculationRuns::Calculate() {
 
   bool opened = false;
   [&] {
-    // A failed influence-line pass does not stop the request, which writes
-    // its own control files and starts sandrix again; control files that
-    // cannot be written do.
-    if (InfluencePass(false) == InfluenceOutcome::ControlFileFailed) return;
+    // A failed influence-line pass ends the request with its own message
+    // alone: the calculation pass runs the same programs on the same input
+    // and, when it takes the beams' moving loads, reads what the failed pass
+    // did not write, so going on would only add a second, misleading
+    // message.
+    if (InfluencePass(false) != InfluenceOutcome::Succeeded) return;
     window_.ShowRunMessage(kCalculatingText);
 
     {

@@ -139,8 +139,9 @@ class CalculationRuns {
   bool Running() const { return running_; }
 
   // Menu 計算 - 実行 and the toolbar key "Cal": checks the input, offers to
-  // save, deletes the last run's outputs, runs the influence-line chain, then
-  // sandrix and torvane, and shows the results. True when the results were
+  // save, deletes the last run's outputs, runs the influence-line chain
+  // (a failure there ends the request), then sandrix and torvane, and shows
+  // the results. True when the results were
   // read and the results window opened.
   bool CalculationRequest();
 
