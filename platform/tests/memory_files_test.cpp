@@ -48,13 +48,13 @@ TEST_F(MemoryFilesTest, ReadersTakeAFileHeldInMemoryAndNotTheDisk) {
   ASSERT_TRUE(whole);
   EXPECT_EQ(*whole, (std::vector<std::string>{"one", "two\rthree", "four"}));
 
-  TextInFile pieces(dir_ / "a.txt");
-  std::string piece;
-  ASSERT_TRUE(pieces.GetLine(piece, 2));
-  EXPECT_EQ(piece, "on");
-  ASSERT_TRUE(pieces.GetLine(piece, 10));
-  EXPECT_EQ(piece, "e\n");
-  EXPECT_EQ(pieces.LineNumber(), 1);
+  TextInFile chunks(dir_ / "a.txt");
+  std::string chunk;
+  ASSERT_TRUE(chunks.GetLine(chunk, 2));
+  EXPECT_EQ(chunk, "on");
+  ASSERT_TRUE(chunks.GetLine(chunk, 10));
+  EXPECT_EQ(chunk, "e\n");
+  EXPECT_EQ(chunks.LineNumber(), 1);
 }
 
 TEST_F(MemoryFilesTest, AFileNotHeldIsReadFromTheDisk) {
