@@ -34,7 +34,12 @@ corpus_of() {
 run_one() {
   local t="$1"
   mkdir -p "$out/$t/new" "$out/$t/findings"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # A smaller quarantine (16 MB) and no fill of new blocks: the readers make
+  # and free thousands of line strings an input, and the default 256 MB of
+  # freed blocks held back makes every execution touch fresh pages, which
+  # cost ten times the reading itself. A use after free is still caught
+  # within the last 16 MB freed.
+  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:max_malloc_fill_size=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/$t/findings/" "$out/$t/new" "$(corpus_of "$t")" >"$out/$t/log" 2>&1 || true
 }
