@@ -39,6 +39,12 @@ void NameProjectAfter(ProgramState& state, UserInterface& ui) {
 
 }  // namespace
 
+std::optional<std::string> DataNameRefusal(const std::string& projectName) {
+  if (projectName.empty() || projectName.front() != '$') return std::nullopt;
+  return "ファイル名「" + projectName +
+         "」は「$」で始まるため、計算と帳票印刷に使えません。\r「$」で始まらないファイル名で保存して下さい";
+}
+
 std::optional<std::string> ProjectNameOf(const std::string& projectFileName) {
   std::size_t chars = CharCount(projectFileName);
   if (chars < 4) return std::nullopt;

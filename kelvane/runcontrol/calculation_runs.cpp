@@ -231,11 +231,20 @@ bool CalculationRuns::PrintRun() {
   return Print();
 }
 
+bool CalculationRuns::DataNameRunnable() {
+  if (auto refusal = DataNameRefusal(state_.ProjectName)) {
+    ui_.ShowMessage(*refusal, "", MessageIcon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
 bool CalculationRuns::Calculate() {
   window_.ClosePlacementWindow();
   window_.CommitCurrentPage();
   if (services_.checkInput() == InputCheck::Failed) return false;
   if (services_.confirmSave() == SaveAnswer::Cancel) return false;
+  if (!DataNameRunnable()) return false;
 
   if (auto deleted = DeleteRunOutputs(folder()); !deleted) {
     ReportFileFailure(deleted.error());
@@ -295,6 +304,7 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
     window_.CommitCurrentPage();
     if (services_.checkInput() == InputCheck::Failed) return InfluenceOutcome::Stopped;
     if (services_.confirmSave() == SaveAnswer::Cancel) return InfluenceOutcome::Stopped;
+    if (!DataNameRunnable()) return InfluenceOutcome::Stopped;
   }
   window_.ShowRunMessage(kInfluenceCalculatingText);
 
@@ -369,6 +379,7 @@ bool CalculationRuns::ReadAndShowResults() {
 }
 
 bool CalculationRuns::Print() {
+  if (!DataNameRunnable()) return false;
   if (!WriteFlag(RunStatus::Calculation)) return false;
   for (const std::string& name : ChapterPrintFiles()) {
     std::error_code error;

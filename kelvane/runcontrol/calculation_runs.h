@@ -183,6 +183,8 @@ class CalculationRuns {
 
   bool Calculate();
   InfluenceOutcome InfluencePass(bool interactive);
+  // False, after its message, for a project name the programs cannot read.
+  bool DataNameRunnable();
   bool ReadAndShowResults();
   bool Print();
   bool StartProgramAndWait(const char* name);

@@ -328,6 +328,21 @@ TEST(CalculationRequest, AFailedInfluencePassEndsTheRequestWithItsOwnMessageAlon
   EXPECT_NE(d.ui.messages[0].text.find("torvane"), std::string::npos);
 }
 
+// A project opened under a name beginning with "$" (no save refused it) is
+// not run: the programs would read its name as a comment line.
+TEST(CalculationRequest, ANameBeginningWithDollarStartsNoProgram) {
+  Desk d;
+  d.state.ProjectFileName = "$abc.qdm";
+  d.state.ProjectName = "$abc";
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.runs->InfluenceLineButton(), InfluenceOutcome::Stopped);
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_TRUE(d.Log().empty());
+  d.ExpectAtRest();
+  ASSERT_EQ(d.ui.messages.size(), 3u);
+  for (const auto& message : d.ui.messages) EXPECT_NE(message.text.find("「$abc」"), std::string::npos);
+}
+
 TEST(CalculationRequest, AProgramThatCannotStartEndsTheChain) {
   Desk d;
   fs::remove(d.folder / "torvane");
