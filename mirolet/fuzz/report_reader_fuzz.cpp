@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "mirolet/report_generator.h"
 #include "mirolet/report_readers.h"
 #include "platform/memory_files.h"
 
@@ -74,6 +75,16 @@ void Write(const fs::path& file, std::string_view bytes) {
   Files().Put(file, bytes);
 }
 
+// Six files from one input, separated by lines "====".
+void WriteSix(const fs::path& folder, const char* const (&names)[6], std::string_view body) {
+  std::string_view rest = body;
+  for (const char* name : names) {
+    const std::size_t end = rest.find("\n====\n");
+    Write(folder / name, rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 6);
+  }
+}
+
 }  // namespace
 
 void RunReportReaderOnce(const std::uint8_t* data, std::size_t size) {
@@ -137,13 +148,22 @@ void RunReportReaderOnce(const std::uint8_t* data, std::size_t size) {
     case ReportFuzzFile::MovingLoads: {
       static const char* const kFiles[6] = {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv",
                                             "fb_sss.csv", "cj_m_ek.csv", "cj_s_ek.csv"};
-      std::string_view rest = body;
-      for (const char* name : kFiles) {
-        const std::size_t end = rest.find("\n====\n");
-        Write(folder / name, rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 6);
-      }
+      WriteSix(folder, kFiles, body);
       (void)ReadMovingLoadResults(folder, r);
+      break;
+    }
+    case ReportFuzzFile::RunControl: {
+      static const char* const kFiles[6] = {"CAL_DATA", "TIMEDATE", "CAL_FLG", "CEK_FLG", "PNT_FLG", "ZPr_Hoko"};
+      WriteSix(folder, kFiles, body);
+      ReportGenerator report(folder);
+      report.FillLabels();
+      (void)report.ReadTitleAndDate();
+      if (report.ReadRunFlags()) {
+        (void)report.ReadEffectRunFlags();
+        report.CheckEffectResultsCurrent();
+      }
+      (void)report.ReadPrintFlag();
+      (void)report.ReadDirectionFlags();
       break;
     }
     case ReportFuzzFile::Count:
