@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.ProjectFileName = "pier.qnb";
   kelvane::testing::FakeUserInterface ui;
   if (!kelvane::ReadQnbFile(state, ui, path.string())) return 0;
+  // The check reads the main window's boxes first: they show the import.
+  ui.boxes = kelvane::InputBoxTextsOf(state.data);
   (void)kelvane::CheckInputData(state.data, ui);
   const auto saved = fuzz::Folder() / "pier.qdm";
   if (!kelvane::WriteInputFile(state, ui, saved, kelvane::InputFileMode::Project)) return 0;
