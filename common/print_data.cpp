@@ -3,12 +3,35 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/file_numbers.h"
 #include "platform/simple_format.h"
 
 namespace dravik::printdata {
+namespace {
+
+// The first number handed to Format that may not stand in a file (see
+// platform/file_numbers.h). Its text is no figure, and where it went is not
+// known here: the next print-data file committed by this thread is refused,
+// which ends the run with the message before the report can show it.
+thread_local std::optional<double> unwritableFormatted;
+
+Status CommitPrintFile(platform::TextOutFile& out) {
+  if (const std::optional<double> bad = std::exchange(unwritableFormatted, std::nullopt)) {
+    out.Abandon();
+    return Fail(out.path().filename().string() + " would hold " + platform::UnwritableNumberText(*bad) +
+                ", not a finite number of the size these files hold (the calculation overflows or divides by "
+                "zero there); the file is not written");
+  }
+  return out.Commit();
+}
+
+}  // namespace
+
 
 namespace {
 
@@ -112,6 +135,12 @@ std::string FormatWithUnsignedZeros(const char* format, va_list args) {
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
+  if (!unwritableFormatted) {
+    va_list check;
+    va_copy(check, args);
+    unwritableFormatted = platform::FirstUnwritableNumber(format, check);
+    va_end(check);
+  }
   std::string text;
   va_list again;
   va_copy(again, args);
@@ -122,6 +151,10 @@ std::string Format(const char* format, ...) {
   va_end(args);
   return text;
 }
+
+Status ChapterFile::Commit() { return CommitPrintFile(out_); }
+
+Status FigureFile::Commit() { return CommitPrintFile(out_); }
 
 // ---------------------------------------------------------------- chapter
 
@@ -178,7 +211,7 @@ Status WriteTextTemplate(const std::filesystem::path& folder, std::string_view n
   out.WriteLine(name);
   out.WriteLine(Format("%zu", lines.size()));
   for (const std::string& line : lines) out.WriteLine(line);
-  return out.Commit();
+  return CommitPrintFile(out);
 }
 
 Status TableTemplate::Write(const std::filesystem::path& folder) const {
@@ -198,7 +231,7 @@ Status TableTemplate::Write(const std::filesystem::path& folder) const {
     out.WriteLine(row.Borders);
   }
   if (ClosingBorders) out.WriteLine(*ClosingBorders);
-  return out.Commit();
+  return CommitPrintFile(out);
 }
 
 // ---------------------------------------------------------------- figures

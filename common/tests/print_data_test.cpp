@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "common/tests/print_data_checker.h"
 #include "platform/cp932.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::printdata {
@@ -156,6 +158,53 @@ TEST_F(PrintDataTest, FigureCommandsUseFourColumnNumbers) {
                                        "P    1    2    3    4    5    6 3\r\n"
                                        "A   10   20 15 2\r\n"
                                        "#    x\r\n");
+}
+
+// A number formatted for print data that may not stand in a file refuses the
+// next print-data file, whichever kind, naming the value; the file is not
+// written, and the files after it are written again.
+TEST_F(PrintDataTest, ANumberThatIsNotFiniteRefusesTheNextPrintFile) {
+  struct Case {
+    const char* what;
+    double value;
+    Status (*write)(const fs::path& folder, const std::string& text);
+  };
+  const Case cases[] = {
+      {"chapter", std::numeric_limits<double>::quiet_NaN(),
+       [](const fs::path& folder, const std::string& text) {
+         ChapterFile c(folder / "P.PDT");
+         c.Field(1, text);
+         return c.Commit();
+       }},
+      {"figure", std::numeric_limits<double>::infinity(),
+       [](const fs::path& folder, const std::string& text) {
+         FigureFile f(folder / "P.PDT");
+         f.NameLine(text);
+         return f.Commit();
+       }},
+      {"text template", -std::numeric_limits<double>::infinity(),
+       [](const fs::path& folder, const std::string& text) { return WriteTextTemplate(folder, "P.PDT", {text}); }},
+      {"table template", 2e15,
+       [](const fs::path& folder, const std::string& text) {
+         TableTemplate t;
+         t.Name = "P.PDT";
+         t.Lines = {{"L", text, "0"}};
+         return t.Write(folder);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = Format("%8.3f", c.value);
+    const Status refused = c.write(folder_, text);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("P.PDT would hold " + platform::UnwritableNumberText(c.value)), std::string::npos)
+        << refused.error();
+    EXPECT_FALSE(fs::exists(folder_ / "P.PDT"));
+    // Only that one file.
+    EXPECT_TRUE(c.write(folder_, Format("%8.3f", 1.5)));
+    EXPECT_TRUE(fs::exists(folder_ / "P.PDT"));
+    fs::remove(folder_ / "P.PDT");
+  }
 }
 
 // ---------------------------------------------------------------- checker

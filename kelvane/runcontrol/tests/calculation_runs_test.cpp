@@ -314,13 +314,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculationFailureTest,
                                            FailureCase{"torvane exit 3", false, "exit 3", true},
                                            FailureCase{"torvane crash", false, kCrash, true}));
 
-TEST(CalculationRequest, AFailedInfluencePassDoesNotStopTheCalculation) {
+// The calculation pass needs what the influence-line pass writes: going on
+// after a failed pass would only add a second message about a missing file.
+TEST(CalculationRequest, AFailedInfluencePassEndsTheRequestWithItsOwnMessageAlone) {
   Desk d;
   d.Programs({}, {"", kCrash});
-  EXPECT_TRUE(d.runs->CalculationRequest());
-  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1", "torvane 1", "sandrix 0", "torvane 0"}));
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1", "torvane 1"}));
   EXPECT_EQ(d.window.pageRefilled, 0);
-  EXPECT_TRUE(d.window.resultsOpen);
+  EXPECT_FALSE(d.window.resultsOpen);
+  d.ExpectAtRest();
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_NE(d.ui.messages[0].text.find("torvane"), std::string::npos);
+}
+
+// A project opened under a name beginning with "$" (no save refused it) is
+// not run: the programs would read its name as a comment line.
+TEST(CalculationRequest, ANameBeginningWithDollarStartsNoProgram) {
+  Desk d;
+  d.state.ProjectFileName = "$abc.qdm";
+  d.state.ProjectName = "$abc";
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.runs->InfluenceLineButton(), InfluenceOutcome::Stopped);
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_TRUE(d.Log().empty());
+  d.ExpectAtRest();
+  ASSERT_EQ(d.ui.messages.size(), 3u);
+  for (const auto& message : d.ui.messages) EXPECT_NE(message.text.find("「$abc」"), std::string::npos);
 }
 
 TEST(CalculationRequest, AProgramThatCannotStartEndsTheChain) {
