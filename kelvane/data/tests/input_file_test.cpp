@@ -333,7 +333,7 @@ TEST(InputFileReader, BytesThatAreNotTextAreRefusedNamingTheirLine) {
   std::vector<std::string> lines = SampleLines();
   // 0x81 0x20: a lead byte of a two-byte character followed by one that
   // cannot end it.
-  lines[2] = "\x81\x20broken";
+  lines[2] = "\x81\x20" "broken";
   WriteBytes(path, FileBytes(lines));
   ProgramState state = SampleState();
   const ProgramState before = state;
