@@ -427,6 +427,28 @@ TEST_F(FatigueChapterTest, RowsStirrupStressesAndVerdicts) {
   EXPECT_TRUE(Has(lines, "$0  WDX_HGK64.PFM   WDX_HGK64.PZK"));
 }
 
+// A side without stress under variable load stores its fatigue stress,
+// strength and ratio as 0: its check lines show that no check applies
+// instead of 0.000/(0.000/1.00) = 0.000 and a verdict.
+TEST_F(FatigueChapterTest, ASideWithoutVariableStressShowsNoCheck) {
+  BeamMemberResult& m = members[0][0];
+  m.MemberValues[884 + 1] = 0.0;  // σsrd of the lower side
+  m.MemberValues[878 + 1] = 0.0;  // σcrd
+  m.MemberValues[kMemberFatigueSteelRatio + 1] = 0.0;
+  m.MemberValues[kMemberFatigueConcreteRatio + 1] = 0.0;
+  m.MemberValues[kMemberFatigueShearBarRatio] = 0.0;  // and no stirrup stress either
+  ASSERT_TRUE(report.WriteBeamFatigueChapter());
+  const auto lines = Chapter("WDX_083GK.PDT");
+  const auto upper = FieldsAfter(lines, "$0  WDX_HGK79.PFM", 0);
+  EXPECT_EQ(FieldOf(upper, 6), "06  O.K.");
+  const auto lower = FieldsAfter(lines, "$0  WDX_HGK79.PFM", 1);
+  for (int f : {1, 2, 4, 6, 11, 12, 14, 16}) EXPECT_EQ(FieldOf(lower, f), printdata::Format("%02d  ", f) + Sj("───")) << f;
+  EXPECT_EQ(FieldOf(lower, 0), "00  " + Real("%4.2f", report.Conditions.StructureFactor[5]));
+  const auto stirrups = FieldsAfter(lines, "$0  WDX_HGK88.PFM", 0);
+  EXPECT_EQ(FieldOf(stirrups, 4), "04  " + Sj("───"));
+  EXPECT_EQ(FieldOf(stirrups, 6), "06  " + Sj("───"));
+}
+
 TEST_F(FatigueChapterTest, StirrupAreaZeroPrintsAsterisksAndFails) {
   report.Conditions.ShearBar[0][3] = 0.0;
   ASSERT_TRUE(report.WriteBeamFatigueChapter());
