@@ -35,6 +35,13 @@ int BlockLines(const ChapterCommand& c) {
   return lines;
 }
 
+// Line `k` of a text template with nothing to print (no field either).
+bool BlankLine(const ChapterCommand& c, int k) {
+  if (!c.page || c.page->missing || c.page->table || k >= static_cast<int>(c.page->lines.size())) return false;
+  const std::string& line = c.page->lines[static_cast<std::size_t>(k)];
+  return line.find_first_not_of(' ') == std::string::npos;
+}
+
 class Paginator {
  public:
   explicit Paginator(std::vector<PagePlan>& pages) : pages_(pages) {}
@@ -81,7 +88,10 @@ class Paginator {
 
   void Add(Slice slice) { page().slices.push_back(std::move(slice)); }
 
-  void NewPage() {
+  // `carried`: the page follows a break the page's end forced, not a chapter
+  // start or a "$1".
+  void NewPage(bool carried = false) {
+    carried_ = carried;
     if (!pages_.empty() && footer_ && page().chapter == chapter_) {
       Add({Slice::What::Block, "", footer_, 0, footer_->page->Lines(), false, Bottom()});
     }
@@ -116,7 +126,7 @@ class Paginator {
 
   // The lines of the next `lines` stay on one page when they fit one.
   void KeepTogether(int lines) {
-    if (lines > Room() && lines <= EmptyRoom() && content_) NewPage();
+    if (lines > Room() && lines <= EmptyRoom() && content_) NewPage(true);
   }
 
   // The lines of the placements and headings up to the group's end.
@@ -131,7 +141,7 @@ class Paginator {
 
   void PlaceHeadings() {
     for (const std::string& heading : pending_) {
-      if (Room() < 1) NewPage();
+      if (Room() < 1) NewPage(true);
       Add({Slice::What::Heading, heading, nullptr, 0, 1, false, cursor_++});
       content_ = true;
     }
@@ -157,7 +167,7 @@ class Paginator {
     const int templateLines = c.page ? c.page->Lines() : 0;
     if (lines > templateLines || templateLines == 0) {
       // A figure taller than its template, or a figure alone: not split.
-      if (Room() < 1) NewPage();
+      if (Room() < 1) NewPage(true);
       Add({Slice::What::Block, "", &c, 0, templateLines, c.figure != nullptr, cursor_});
       cursor_ = std::min(Bottom(), cursor_ + lines);
       content_ = true;
@@ -166,7 +176,14 @@ class Paginator {
     // Longer than the rest of the page: split at line or row ends.
     bool figure = c.figure != nullptr;
     for (int first = 0; first < templateLines;) {
-      if (Room() < 1) NewPage();
+      if (Room() < 1) NewPage(true);
+      // Blank lines a break carries over to the top of a page are dropped,
+      // as the space between placements is: the page would otherwise hold
+      // nothing but them, and a "$1" after them would leave it blank.
+      if (!content_ && carried_ && !figure) {
+        while (first < templateLines && BlankLine(c, first)) ++first;
+        if (first == templateLines) break;
+      }
       const int n = std::min(Room(), templateLines - first);
       Add({Slice::What::Block, "", &c, first, n, figure, cursor_});
       figure = false;
@@ -180,6 +197,7 @@ class Paginator {
   int chapter_ = 0;
   int cursor_ = 0;
   bool content_ = false;  // anything but the running header
+  bool carried_ = false;  // the page began at a break its predecessor's end forced
   const ChapterCommand* header_ = nullptr;
   const ChapterCommand* footer_ = nullptr;
   std::vector<std::string> pending_;

@@ -272,6 +272,7 @@ TEST_P(PageBreaks, PlaceTheLastBlock) {
   f.Lines("L1.PFM", 1);
   f.Lines("L10.PFM", 10);
   f.Write("LAST.PFM", {"LAST.PFM", "1", "LAST"});
+  f.Write("BLANK2.PFM", {"BLANK2.PFM", "2", "", "   "});
   std::vector<std::string> body = GetParam().body;
   body.push_back("$0  LAST.PFM");
   f.Chapter("WDX_01A.PDT", body);
@@ -297,7 +298,16 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"GroupMovesWhole", {"$0  L45.PFM", "$T  ", "$0  L20.PFM", "$0  L20.PFM", "$L  "}, 2, 1, 40},
         // "$1" on a page holding nothing yet starts no page.
         BreakCase{"NewPageAfterAHeadingOnAFreshPage", {"$M0 A", "$1  L10.PFM"}, 1, 0, 11},
-        BreakCase{"NewPageAfterContent", {"$0  L1.PFM", "$1  L10.PFM"}, 2, 1, 10}),
+        BreakCase{"NewPageAfterContent", {"$0  L1.PFM", "$1  L10.PFM"}, 2, 1, 10},
+        // Blank lines a full page pushes over are dropped: no page of blank
+        // lines alone, and the "$1" after them starts no further page.
+        BreakCase{"BlankLinesCarriedOverAreDropped", {"$0  L45.PFM", "$0  L20.PFM", "$0  BLANK2.PFM", "$1  L10.PFM"},
+                  2, 1, 10},
+        BreakCase{"BlankLinesCarriedOverBeforeContentAreDropped", {"$0  L45.PFM", "$0  L20.PFM", "$0  BLANK2.PFM"}, 2,
+                  1, 0},
+        // Blank lines where the page still has room, or at a chapter's start,
+        // stay.
+        BreakCase{"BlankLinesWithRoomStay", {"$0  BLANK2.PFM", "$0  L10.PFM"}, 1, 0, 12}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 TEST(PageLayout, HeadingsAreNumberedAcrossTheReportAndStandWhereTheirBlockLands) {
