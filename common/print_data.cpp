@@ -1,7 +1,10 @@
 #include "common/print_data.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/simple_format.h"
 
@@ -100,22 +103,43 @@ void FigureFile::NameLine(std::string_view text) { out_.WriteLine(text); }
 
 void FigureFile::SizeLine(std::string_view text) { out_.WriteLine(text); }
 
+namespace {
+
+// One figure command: its letter and integers as printf's "%<width>d" writes
+// them, blank-separated, then the line end. A large pier's figures hold
+// millions of these lines, so they skip the general formatter.
+std::string FigureCommand(char kind, std::initializer_list<std::pair<int, int>> numbers) {
+  std::string line(1, kind);
+  char digits[16];
+  for (const auto& [value, width] : numbers) {
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const int length = static_cast<int>(end - digits);
+    line += ' ';
+    if (width > length) line.append(static_cast<std::size_t>(width - length), ' ');
+    line.append(digits, end);
+  }
+  line += '\n';
+  return line;
+}
+
+}  // namespace
+
 void FigureFile::Line(int x1, int y1, int x2, int y2, int kind, int pen) {
-  out_.Printf("L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, kind, pen);
+  out_.Write(FigureCommand('L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {kind, 1}, {pen, 1}}));
 }
 
 void FigureFile::Text(int x, int y, int charWidth, int charHeight, int angle, int pen,
                       std::string_view text) {
-  out_.Printf("K %4d %4d %4d %4d %4d %d\n", x, y, charWidth, charHeight, angle, pen);
+  out_.Write(FigureCommand('K', {{x, 4}, {y, 4}, {charWidth, 4}, {charHeight, 4}, {angle, 4}, {pen, 0}}));
   out_.WriteLine(text);
 }
 
 void FigureFile::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  out_.Printf("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, x2, y2, x3, y3, pen);
+  out_.Write(FigureCommand('P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {pen, 0}}));
 }
 
 void FigureFile::Circle(int x, int y, int r, int pen) {
-  out_.Printf("A %4d %4d %d %d\n", x, y, r, pen);
+  out_.Write(FigureCommand('A', {{x, 4}, {y, 4}, {r, 0}, {pen, 0}}));
 }
 
 void FigureFile::Comment(std::string_view text) {
