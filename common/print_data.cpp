@@ -1,5 +1,6 @@
 #include "common/print_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -107,20 +108,31 @@ namespace {
 
 // One figure command: its letter and integers as printf's "%<width>d" writes
 // them, blank-separated, then the line end. A large pier's figures hold
-// millions of these lines, so they skip the general formatter.
-std::string FigureCommand(char kind, std::initializer_list<std::pair<int, int>> numbers) {
-  std::string line(1, kind);
-  char digits[16];
-  for (const auto& [value, width] : numbers) {
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const int length = static_cast<int>(end - digits);
-    line += ' ';
-    if (width > length) line.append(static_cast<std::size_t>(width - length), ' ');
-    line.append(digits, end);
+// millions of these lines, so they skip the general formatter and the heap.
+class FigureCommand {
+ public:
+  FigureCommand(char kind, std::initializer_list<std::pair<int, int>> numbers) {
+    char* at = line_;
+    *at++ = kind;
+    for (const auto& [value, width] : numbers) {
+      char digits[16];
+      const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+      const int length = static_cast<int>(end - digits);
+      *at++ = ' ';
+      for (int pad = length; pad < width; ++pad) *at++ = ' ';
+      at = std::copy(static_cast<const char*>(digits), end, at);
+    }
+    *at++ = '\n';
+    size_ = static_cast<std::size_t>(at - line_);
   }
-  line += '\n';
-  return line;
-}
+  operator std::string_view() const { return {line_, size_}; }
+
+ private:
+  // The letter and at most seven integers of at most 11 characters, each
+  // within a width of 4, behind a blank.
+  char line_[1 + 7 * 12 + 1];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
