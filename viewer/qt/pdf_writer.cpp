@@ -248,7 +248,9 @@ class PdfFile::Painter : public PagePainter {
 };
 
 PdfFile::PdfFile(std::FILE* out) : out_(out), zip_(std::make_unique<z_stream>()) {
-  if (deflateInit(zip_.get(), 6) != Z_OK) zip_.reset();
+  // The fastest level: a large pier's figures are tens of megabytes of
+  // content, and the gain of the slower levels on them is small.
+  if (deflateInit(zip_.get(), Z_BEST_SPEED) != Z_OK) zip_.reset();
   QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
   font.setStyleHint(QFont::Monospace);
   font.setPixelSize(1000);
