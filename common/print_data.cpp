@@ -1,8 +1,11 @@
 #include "common/print_data.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -240,22 +243,54 @@ void FigureFile::NameLine(std::string_view text) { out_.WriteLine(text); }
 
 void FigureFile::SizeLine(std::string_view text) { out_.WriteLine(text); }
 
+namespace {
+
+// One figure command: its letter and integers as printf's "%<width>d" writes
+// them, blank-separated, then the line end. A large pier's figures hold
+// millions of these lines, so they skip the general formatter and the heap.
+class FigureCommand {
+ public:
+  FigureCommand(char kind, std::initializer_list<std::pair<int, int>> numbers) {
+    char* at = line_;
+    *at++ = kind;
+    for (const auto& [value, width] : numbers) {
+      char digits[16];
+      const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+      const int length = static_cast<int>(end - digits);
+      *at++ = ' ';
+      for (int pad = length; pad < width; ++pad) *at++ = ' ';
+      at = std::copy(static_cast<const char*>(digits), end, at);
+    }
+    *at++ = '\n';
+    size_ = static_cast<std::size_t>(at - line_);
+  }
+  operator std::string_view() const { return {line_, size_}; }
+
+ private:
+  // The letter and at most seven integers of at most 11 characters, each
+  // within a width of 4, behind a blank.
+  char line_[1 + 7 * 12 + 1];
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
 void FigureFile::Line(int x1, int y1, int x2, int y2, int kind, int pen) {
-  out_.Printf("L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, kind, pen);
+  out_.Write(FigureCommand('L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {kind, 1}, {pen, 1}}));
 }
 
 void FigureFile::Text(int x, int y, int charWidth, int charHeight, int angle, int pen,
                       std::string_view text) {
-  out_.Printf("K %4d %4d %4d %4d %4d %d\n", x, y, charWidth, charHeight, angle, pen);
+  out_.Write(FigureCommand('K', {{x, 4}, {y, 4}, {charWidth, 4}, {charHeight, 4}, {angle, 4}, {pen, 0}}));
   out_.WriteLine(text);
 }
 
 void FigureFile::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  out_.Printf("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, x2, y2, x3, y3, pen);
+  out_.Write(FigureCommand('P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {pen, 0}}));
 }
 
 void FigureFile::Circle(int x, int y, int r, int pen) {
-  out_.Printf("A %4d %4d %d %d\n", x, y, r, pen);
+  out_.Write(FigureCommand('A', {{x, 4}, {y, 4}, {r, 0}, {pen, 0}}));
 }
 
 void FigureFile::Comment(std::string_view text) {

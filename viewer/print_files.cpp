@@ -52,13 +52,15 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 // The blank-separated words of a line; read for every line of every figure,
 // so without a stream.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::vector<std::string> Blanks(const std::string& text) {
   std::vector<std::string> tokens;
   std::size_t k = 0;
   while (k < text.size()) {
-    while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+    while (k < text.size() && IsBlank(text[k])) ++k;
     const std::size_t start = k;
-    while (k < text.size() && !std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+    while (k < text.size() && !IsBlank(text[k])) ++k;
     if (k > start) tokens.emplace_back(text, start, k - start);
   }
   return tokens;

@@ -1,6 +1,6 @@
 #pragma once
-// Drawing the laid-out pages with QPainter, one renderer for the screen and
-// the PDF: figure units mapped onto an A4 sheet, text in a monospaced CJK
+// Drawing the laid-out pages with QPainter on the screen, and writing them
+// to a PDF (pdf_writer.h), both figure units mapped onto an A4 sheet, text in a monospaced CJK
 // font with every character in its own columns.
 
 #include <QPainter>

@@ -63,15 +63,20 @@ std::u16string Utf16(const std::string& utf8) {
   return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
-std::string Deflate(const std::string& data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::string packed(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                static_cast<uLong>(data.size()), 6) != Z_OK) {
-    return {};
-  }
-  packed.resize(size);
-  return packed;
+// The zlib stream of `data` into `packed`, through one compressor whose
+// tables (some 256 KiB) and room are kept from stream to stream; false when
+// zlib fails.
+bool Deflate(z_stream& zip, const std::string& data, std::string& packed) {
+  if (deflateReset(&zip) != Z_OK) return false;
+  const uLong bound = deflateBound(&zip, static_cast<uLong>(data.size()));
+  if (packed.size() < bound) packed.resize(bound);
+  zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  zip.avail_in = static_cast<uInt>(data.size());
+  zip.next_out = reinterpret_cast<Bytef*>(packed.data());
+  zip.avail_out = static_cast<uInt>(packed.size());
+  if (deflate(&zip, Z_FINISH) != Z_STREAM_END) return false;
+  packed.resize(zip.total_out);
+  return true;
 }
 
 }  // namespace
@@ -242,7 +247,10 @@ class PdfFile::Painter : public PagePainter {
   double dashWidth_ = 0;
 };
 
-PdfFile::PdfFile(std::FILE* out) : out_(out) {
+PdfFile::PdfFile(std::FILE* out) : out_(out), zip_(std::make_unique<z_stream>()) {
+  // The fastest level: a large pier's figures are tens of megabytes of
+  // content, and the gain of the slower levels on them is small.
+  if (deflateInit(zip_.get(), Z_BEST_SPEED) != Z_OK) zip_.reset();
   QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
   font.setStyleHint(QFont::Monospace);
   font.setPixelSize(1000);
@@ -255,7 +263,9 @@ PdfFile::PdfFile(std::FILE* out) : out_(out) {
   pageTree_ = NewObject();
 }
 
-PdfFile::~PdfFile() = default;
+PdfFile::~PdfFile() {
+  if (zip_) deflateEnd(zip_.get());
+}
 
 int PdfFile::NewObject() {
   offsets_.push_back(-1);
@@ -269,15 +279,16 @@ void PdfFile::BeginObject(int object) {
 }
 
 void PdfFile::WriteStream(int object, const std::string& dictionary, const std::string& data) {
-  const std::string packed = Deflate(data);
-  if (packed.empty() && !data.empty()) failed_ = true;
+  packed_.resize(packed_.capacity());
+  if (!zip_ || !Deflate(*zip_, data, packed_)) failed_ = true;
   BeginObject(object);
-  std::string text = "<< " + dictionary + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) +
-                     " >>\nstream\n";
-  text += packed;
-  text += "\nendstream\nendobj\n";
-  const std::size_t written = std::fwrite(text.data(), 1, text.size(), out_);
-  if (written != text.size()) failed_ = true;
+  const std::string head = "<< " + dictionary + " /Filter /FlateDecode /Length " + std::to_string(packed_.size()) +
+                           " >>\nstream\n";
+  const std::string_view tail = "\nendstream\nendobj\n";
+  std::size_t written = std::fwrite(head.data(), 1, head.size(), out_);
+  written += std::fwrite(packed_.data(), 1, packed_.size(), out_);
+  written += std::fwrite(tail.data(), 1, tail.size(), out_);
+  if (written != head.size() + packed_.size() + tail.size()) failed_ = true;
   offset_ += static_cast<long long>(written);
 }
 
@@ -354,8 +365,9 @@ const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8) {
 }
 
 void PdfFile::AddPage(const Page& page) {
-  std::string content;
-  content.reserve(1 << 16);
+  // The buffers keep their room from page to page.
+  std::string& content = content_;
+  content.clear();
   // Figure units from the top-left corner of the body, y down.
   Put(content, kPointsPerUnit);
   content += "0 0 ";
@@ -367,6 +379,7 @@ void PdfFile::AddPage(const Page& page) {
   PaintPage(page, painter);
   const int stream = NewObject();
   WriteStream(stream, "", content);
+  content.clear();
 
   std::vector<int> used = painter.usedFonts_;
   std::sort(used.begin(), used.end());

@@ -17,6 +17,8 @@
 #include "platform/result.h"
 #include "viewer/page.h"
 
+struct z_stream_s;
+
 namespace dravik::viewer {
 
 // One outline entry: its title (UTF-8) and the 0-based page it opens.
@@ -71,6 +73,8 @@ class PdfFile {
   std::map<std::string, Code> codes_;
   std::map<unsigned, std::pair<int, std::vector<double>>> glyphs_;  // object and bounds
   std::vector<Type3Font> fonts_;
+  std::string content_, packed_;
+  std::unique_ptr<z_stream_s> zip_;
 };
 
 }  // namespace dravik::viewer
