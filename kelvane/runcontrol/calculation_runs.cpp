@@ -228,6 +228,9 @@ bool CalculationRuns::ShowResults() {
 bool CalculationRuns::PrintRun() {
   if (running_) return false;
   Guard guard(running_);
+  // A value typed and not yet left belongs to the project the report shows:
+  // committed first, it makes the question below ask when it differs.
+  window_.CommitCurrentPage();
   return Print();
 }
 

@@ -64,7 +64,10 @@ class FakeRunWindow : public RunWindow {
   void FocusMainWindow() override { ++focused; }
   void EnablePrintCommand() override { printEnabled = true; }
   void ProcessEvents() override { ++eventsPumped; }
-  void CommitCurrentPage() override { ++commits; }
+  void CommitCurrentPage() override {
+    ++commits;
+    if (onCommit) onCommit();
+  }
   void ClosePlacementWindow() override { ++placementClosed; }
   void RefillExternalForcePage() override {
     ++pageRefilled;
@@ -88,6 +91,7 @@ class FakeRunWindow : public RunWindow {
   int pageRefilled = 0;
   bool resultsOpen = false;
   std::function<void()> onRefill;  // what filling the page changes
+  std::function<void()> onCommit;  // what committing the page changes
 };
 
 // A project "abc" read from the template, a program folder with stand-ins
@@ -414,6 +418,22 @@ TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
   EXPECT_EQ(d.ui.questions[0].defaultButton, MessageAnswer::No);
   EXPECT_FALSE(fs::exists(d.folder / "run.log"));
   EXPECT_EQ(d.window.disabledCount, 0);
+}
+
+// An edit still open when the print starts is committed before the print
+// asks whether the results are current: a value that differs from the run's
+// input asks the question.
+TEST(PrintRun, TheOpenEditIsCommittedBeforeTheResultsAreJudgedCurrent) {
+  Desk d;
+  PrintPrograms(d.folder.path(), "exit 0");
+  d.state.CalcNeeded = 0;
+  // Without the commit nothing would be asked: the results are current.
+  d.window.onCommit = [&d] { d.state.CalcNeeded = -1; };  // the typed value differs
+  d.ui.answers = {MessageAnswer::No};
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_EQ(d.window.commits, 1);
+  ASSERT_EQ(d.ui.questions.size(), 1u);
+  EXPECT_EQ(d.ui.questions[0].text, "データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？");
 }
 
 // An earlier print's slab conditions and a section-force chapter of the

@@ -211,8 +211,7 @@ TEST_F(MovingLoadFixture, NumberBoxesAndCellsRefuseLetters) {
       const std::string before = grid->TextMatrix(1, c);
       grid->setCurrentCell(1, c);
       ASSERT_TRUE(grid->BeginEdit()) << c;
-      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-      if (!editor) editor = grid->findChild<QLineEdit*>();
+      auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
       ASSERT_NE(editor, nullptr);
       editor->setText("1a");
       grid->EndEdit();

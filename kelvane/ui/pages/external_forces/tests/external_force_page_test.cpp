@@ -190,7 +190,8 @@ TEST_F(ExternalForcePageTest, EachCaseEnablesItsOwnInputs) {
     EXPECT_EQ(Enabled(page->Txt_gm5[0]), c == 5) << c;
     EXPECT_EQ(Enabled(page->Frm_gm5[7]), c == 5) << c;
   }
-  EXPECT_EQ(Loads().UpliftConsidered[2], 0.0);  // stored as shown: しない
+  // The disabled options of a case without the choice were not edited.
+  EXPECT_EQ(Loads().UpliftConsidered[2], 1.0);
 }
 
 // ---- Editors -------------------------------------------------------------------------

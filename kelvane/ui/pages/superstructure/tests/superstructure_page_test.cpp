@@ -124,12 +124,15 @@ TEST_F(SuperstructurePageTest, StoredAsTheBoxesShow) {
   EXPECT_TRUE(Commit());  // and differs from it, as every Integer box does
 }
 
-TEST_F(SuperstructurePageTest, AStoredValueThePatternRoundsIsStoredAsShown) {
+TEST_F(SuperstructurePageTest, AStoredValueThePatternRoundsIsKeptUntilEdited) {
   Sup().SlabCover[0][1] = 12.7;
   ShowAgain();
   EXPECT_EQ(Box(16)->Text(), "13");
+  EXPECT_FALSE(Commit());
+  EXPECT_EQ(Sup().SlabCover[0][1], 12.7);
+  Box(16)->SetText("14");
   EXPECT_TRUE(Commit());
-  EXPECT_EQ(Sup().SlabCover[0][1], 13.0);
+  EXPECT_EQ(Sup().SlabCover[0][1], 14.0);
   EXPECT_FALSE(Commit());
 }
 
