@@ -158,7 +158,7 @@ struct Project {
 
 class EveryPageFigures : public MainWindowFixture, public ::testing::WithParamInterface<Project> {};
 
-TEST_P(EveryPageFigures, NoTextOfAFigureCoversAnother) {
+TEST_P(EveryPageFigures, FiguresAndControlsAreLegible) {
   const Project project = GetParam();
   MainWindowOptions options = Options();
   options.pages = InstalledPages();
