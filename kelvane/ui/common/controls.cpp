@@ -6,7 +6,9 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QStyleOptionComplex>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -179,18 +181,30 @@ namespace {
 // middle of its caption, about a caption's height above the first control.
 // The default style draws the border below the whole caption line, and with
 // the taller Japanese face that line crosses the first row of controls; this
-// style draws it through the caption (the caption is kept clear of it).
+// style draws it through the caption, with the caption kept clear of it.
 class CaptionOnBorderStyle : public QProxyStyle {
  public:
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                       const QWidget* widget) const override {
-    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-    if (control != CC_GroupBox || part != SC_GroupBoxFrame) return rect;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (!box || box->text.isEmpty() || (box->features & QStyleOptionFrame::Flat)) return rect;
-    const QRect caption = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
-    rect.setTop(std::min(rect.top(), caption.center().y()));
-    return rect;
+    if (control != CC_GroupBox || !box || box->text.isEmpty() || (box->features & QStyleOptionFrame::Flat) ||
+        !(box->subControls & SC_GroupBoxFrame)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    const QRect caption = subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget);
+    QRect frame = option->rect.adjusted(0, 0, -1, -1);
+    frame.setTop(caption.center().y());
+    painter->save();
+    painter->setClipRegion(QRegion(option->rect).subtracted(QRegion(caption.adjusted(-2, 0, 2, 0))));
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(option->palette.color(QPalette::Mid));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(frame);
+    painter->restore();
+    QStyleOptionGroupBox title = *box;
+    title.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(control, &title, painter, widget);
   }
 };
 

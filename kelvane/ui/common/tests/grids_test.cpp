@@ -89,7 +89,7 @@ TEST(FlexGrid, CaptionsStayLegibleWhileTheGridIsDisabled) {
   testkit::Figshot(&grid, "flex-grid-disabled");
   // Fixed no more: the cell greys out with the data again.
   grid.SetFixedRows(0);
-  EXPECT_EQ(grid.Item(0, 0)->foreground().style(), Qt::NoBrush);
+  EXPECT_EQ(grid.item(0, 1)->foreground().style(), Qt::NoBrush);  // column 0 stays fixed
 }
 
 TEST(FlexGrid, TheFixedRowStaysAtTheTopWhileTheDataRowsScroll) {

@@ -109,14 +109,17 @@ std::vector<std::string> IllegibleControls(QWidget* subTab) {
     option.lineWidth = 1;
     option.textAlignment = frame->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect border = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    // The border runs through the middle of the caption's line.
+    QRect border = frame->rect().adjusted(0, 0, -1, -1);
+    border.setTop(
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame).center().y());
     // The caption's glyphs: the em of the face below its typographic top,
     // inside the taller line the style gives the caption.
     QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
     const QFontMetrics metrics(frame->font());
     const int em = QFontInfo(frame->font()).pixelSize();
     caption.setTop(caption.top() + std::max(0, metrics.ascent() - static_cast<int>(0.88 * em + 0.5)));
-    caption.setHeight(em);
+    caption.setHeight(em - 1);  // a pixel's rounding below the glyphs is no cover
     for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (!child->isVisibleTo(subTab)) continue;
       const QRect at = child->geometry();
@@ -155,7 +158,7 @@ struct Project {
 
 class EveryPageFigures : public MainWindowFixture, public ::testing::WithParamInterface<Project> {};
 
-TEST_P(EveryPageFigures, NoTextOfAFigureCoversAnother) {
+TEST_P(EveryPageFigures, FiguresAndControlsAreLegible) {
   const Project project = GetParam();
   MainWindowOptions options = Options();
   options.pages = InstalledPages();

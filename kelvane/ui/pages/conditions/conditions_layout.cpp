@@ -333,7 +333,7 @@ void ConditionsPage::BuildConditions5(QWidget* f) {
   Frame* cover = b.MakeFrame(service, 30, "かぶり", 100, 240, 4150, 640);
   OptionGroup* coverGroup = b.NewGroup();
   b.Option(Op_gm03, "Op_gm03", 0, coverGroup, cover, "最小かぶりを使用", 150, 280, 2000);
-  b.Option(Op_gm03, "Op_gm03", 1, coverGroup, cover, "入力値を使用", 2250, 280, 1900);
+  b.Option(Op_gm03, "Op_gm03", 1, coverGroup, cover, "入力値を使用", 2250, 280, 1850);
   Frame* crack = b.MakeFrame(service, 31, "許容ひび割れ幅の係数", 100, 920, 4150, 640);
   b.Row(Txt_gm03, "Txt_gm03", 61, crack, "上側", 270, 150, 700, 1000);
   b.Row(Txt_gm03, "Txt_gm03", 62, crack, "下側", 270, 2000, 2550, 1000);

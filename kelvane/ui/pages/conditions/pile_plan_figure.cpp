@@ -1,8 +1,5 @@
 #include "kelvane/ui/pages/conditions/pile_plan_figure.h"
 
-#include <string>
-#include <vector>
-
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 
@@ -16,8 +13,6 @@ constexpr double A = ArrowHeadLength;
 constexpr double H = ArrowHeadHalfWidth;
 constexpr double kMarkerRadius = 60.0;
 constexpr double kChainFontSize = 10.0;
-// Twips a chain label keeps from the lines and the pile markers.
-constexpr double kLabelClearance = 15.0;
 
 // The label of a segment: blank when two rows share a place.
 std::string SegmentText(double length) { return length == 0.0 ? std::string() : PlanLengthText(length); }
@@ -40,7 +35,6 @@ void PilePlanOverlay::DrawPileMarker(double u, double v) {
   c_.Circle(x, y, kMarkerRadius, colour_);
   c_.Line(x - kMarkerRadius, y, x + kMarkerRadius, y, colour_);
   c_.Line(x, y - kMarkerRadius, x, y + kMarkerRadius, colour_);
-  c_.KeepTextsOffLine(x, y, x, y, kMarkerRadius + kLabelClearance);
 }
 
 void PilePlanOverlay::DrawCoincidentPileMarker(double u, double v) {
@@ -113,19 +107,14 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
   VerticalChain(selectedRowPar);
 }
 
-// Across the width, below the block: rows of PileSpacingPerp. The lines
-// are drawn first and the labels after them, each kept off every line and
-// pile marker.
+// Across the width, below the block: rows of PileSpacingPerp.
 void PilePlanOverlay::HorizontalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
   const int n = view_.Count(1);
   auto P = [this](int k) { return view_.Position(1, k); };
   const double yd = f.bottom + 700;
-  auto white = [this](double x1, double y1, double x2, double y2) {
-    c_.Line(x1, y1, x2, y2, kWhite);
-    c_.KeepTextsOffLine(x1, y1, x2, y2, kLabelClearance);
-  };
+  auto white = [this](double x1, double y1, double x2, double y2) { c_.Line(x1, y1, x2, y2, kWhite); };
   white(f.left, yd, f.jointX, yd);
   white(f.left, f.bottom + 100, f.left, f.bottom + 800);
   white(f.jointX, f.bottom + 100, f.jointX, f.bottom + 800);
@@ -133,12 +122,6 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   white(f.left, yd, f.left + A, yd + H);
   white(f.jointX, yd, f.jointX - A, yd - H);
   white(f.jointX, yd, f.jointX - A, yd + H);
-  struct ChainLabel {
-    double left, top;
-    std::string text;
-    bool selected;
-  };
-  std::vector<ChainLabel> labels;
   // The estimated right end of the label before: a label that would reach
   // it goes below the line.
   double end = 0.0;
@@ -159,21 +142,17 @@ void PilePlanOverlay::HorizontalChain(int selected) {
     const double left = m - w + 10;
     const double top = left <= end ? f.bottom + 730 : yd - 20 * F;
     end = m + w + 30;
-    labels.push_back({left, top, text, k == selected});
+    if (k == selected) c_.SetForeColor(kCyan);
+    c_.PrintAt(left, top, QString::fromStdString(text));
+    c_.SetForeColor(kMagenta);
   }
   const std::string text = SegmentText(P(n + 1) - P(n));
   const double m = f.X((P(n) + P(n + 1)) / 2);
   const double left = m - HalfWidth(text, F);
-  labels.push_back({left, left <= end ? f.bottom + 730 : yd - 20 * F, text, false});
-  for (const ChainLabel& label : labels) {
-    c_.SetForeColor(label.selected ? kCyan : kMagenta);
-    c_.PrintAt(label.left, label.top, QString::fromStdString(label.text));
-  }
-  c_.SetForeColor(kMagenta);
+  c_.PrintAt(left, left <= end ? f.bottom + 730 : yd - 20 * F, QString::fromStdString(text));
 }
 
-// Along the length, left of the block: rows of PileSpacingPar; the labels
-// after the lines, as across.
+// Along the length, left of the block: rows of PileSpacingPar.
 void PilePlanOverlay::VerticalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
@@ -181,10 +160,7 @@ void PilePlanOverlay::VerticalChain(int selected) {
   auto Q = [this](int k) { return view_.Position(0, k); };
   const double xd = f.left - 500;
   const double labelLeft = f.left - 425;
-  auto white = [this](double x1, double y1, double x2, double y2) {
-    c_.Line(x1, y1, x2, y2, kWhite);
-    c_.KeepTextsOffLine(x1, y1, x2, y2, kLabelClearance);
-  };
+  auto white = [this](double x1, double y1, double x2, double y2) { c_.Line(x1, y1, x2, y2, kWhite); };
   white(xd, f.top, xd, f.bottom);
   white(xd, f.top, xd - H, f.top + A);
   white(xd, f.top, xd + H, f.top + A);
@@ -201,12 +177,11 @@ void PilePlanOverlay::VerticalChain(int selected) {
       white(xd, y, xd + H, y + A);
       white(xd, y, xd - H, y + A);
     }
-  }
-  for (int k = 1; k <= n + 1; ++k) {
-    c_.SetForeColor(k == selected && k <= n ? kCyan : kMagenta);
+    if (k == selected) c_.SetForeColor(kCyan);
     c_.PrintAt(labelLeft, f.Y((Q(k - 1) + Q(k)) / 2) - 10 * F, QString::fromStdString(SegmentText(Q(k) - Q(k - 1))));
+    c_.SetForeColor(kMagenta);
   }
-  c_.SetForeColor(kMagenta);
+  c_.PrintAt(labelLeft, f.Y((Q(n) + Q(n + 1)) / 2) - 10 * F, QString::fromStdString(SegmentText(Q(n + 1) - Q(n))));
 }
 
 }  // namespace dravik::kelvane::ui

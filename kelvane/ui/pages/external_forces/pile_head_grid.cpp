@@ -44,7 +44,7 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
     if (QTableWidgetItem* header = g.item(1, c)) {
       QFont font = g.font();
       while (font.pointSizeF() > 6.0 &&
-             QFontMetrics(font).horizontalAdvance(header->text()) > ToPixels(900) - 6)
+             QFontMetrics(font).horizontalAdvance(header->text()) > ToPixels(900) - 10)
         font.setPointSizeF(font.pointSizeF() - 0.5);
       header->setFont(font);
     }
