@@ -21,7 +21,6 @@
 #include "run_test_folder.h"
 #include "shipped_projects.h"
 #include "tools/project_files/project_files.h"
-#include "tools/project_files/template_parts.h"
 
 namespace dravik::kelvane {
 namespace {
