@@ -551,5 +551,48 @@ TEST_F(SlabFatigueTest, EitherFaceTooThinEndsTheCheckAsTooThin) {
               1e-6);
 }
 
+// The arrangement chosen for a face satisfies both the ultimate and the
+// serviceability checks whenever one of the arrangements does: the larger of
+// the first to pass each check is the smallest that can pass both. Swept
+// over moments, ratios of service to design moment and surface
+// concentrations (the chloride cover shrinks by 10 mm from D22 up), each
+// point checked against every arrangement of one and of two bar types.
+TEST_F(SlabFatigueTest, TheChosenArrangementPassesBothChecksWhereOneDoes) {
+  ctl_.CoverFromInput = 1;
+  ctl_.ChlorideCheck = 1;
+  ctl_.ChlorideSafetyFactor = 1.0;
+  ctl_.ServiceLife = 50.0;
+  for (auto& side : sup_.SlabCover) side = {50.0, 50.0};
+  sup_.TwoBarTypes = 1;
+  int found = 0;
+  for (double ratio : {1.2, 3.0})
+  for (double moment = 10.0; moment <= 120.0; moment += 5.0) {
+    for (double surface = 0.5; surface <= 8.0; surface += 0.25) {
+      ctl_.ChlorideValues = {1.2, surface, 0.5, 200.0};
+      CSlabPanel panel = panel_;
+      panel.DesignMoment[3] = moment;    // direction 0, lower span face
+      panel.ServiceMoment[0][1] = moment / ratio;
+      std::vector<SlabPanelChecks> checks;
+      sup_.SmallestBarIndex = 0;
+      const Result<int> status = CheckSlabLimitStates(Context(), {panel}, checks);
+      ASSERT_TRUE(status) << status.error();
+      ASSERT_EQ(*status, 0);
+      const SlabCheckContext ctx = Context();
+      SlabPanelChecks c = checks[0];
+      auto passesBoth = [&](int k) {
+        const Result<int> service = CheckSlabServiceability(ctx, panel, c, 1, 0, 1, k);
+        return CheckSlabUltimate(ctx, panel, c, 1, 0, 1, k) == 0 && service && *service == 0;
+      };
+      const int chosen = checks[0].SelectedCandidate[3];
+      bool any = false;
+      for (int k = 0; k < c.Candidates.Count() && !any; ++k) any = passesBoth(k);
+      if (!any) continue;
+      ++found;
+      EXPECT_TRUE(passesBoth(chosen)) << "Md " << moment << ", C0 " << surface << ": arrangement " << chosen;
+    }
+  }
+  EXPECT_GT(found, 0);
+}
+
 }  // namespace
 }  // namespace dravik::sandrix

@@ -69,7 +69,8 @@ struct Project {
 // wall of `above` mm (and `below` mm under a joint when below > 0), and one
 // corrosion zone of `rate` mm a year over 30 years (protected: 20 of them
 // at a rate of 90 %).
-void SetPileCorrosion(InputData& data, double above, double below, double rate, bool protectedZone) {
+void SetPileCorrosion(InputData& data, double above, double below, double rate, bool protectedZone,
+                      double zoneEnd = 0.0) {
   data.pier.PileRowsPar = 2;
   data.pier.PileRowsPerp = 1;
   data.pier.ServiceLife = 30;
@@ -87,6 +88,11 @@ void SetPileCorrosion(InputData& data, double above, double below, double rate, 
   z.CorrosionUpperLimit[1] = 3.0;
   z.CorrosionRate[1] = rate;
   z.CorrosionProtection[1] = protectedZone ? 1 : 0;
+  // A second zone without loss from `zoneEnd` down ends the first there.
+  if (zoneEnd != 0.0) {
+    z.CorrosionSegmentCount = 2;
+    z.CorrosionUpperLimit[2] = zoneEnd;
+  }
 }
 
 struct CheckCase {
@@ -330,25 +336,31 @@ TEST(CheckMovingLoadSelection, BothListsMustHoldALoadUsedThere) {
 
 // Loss = 30 years × rate, or with protection (20 · 0.1 + 10) · rate = 12 ·
 // rate. A loss equal to the wall leaves nothing (30 × 0.3 = 9 is 9 also in
-// binary fractions); a joint refuses a zone only when it eats both walls.
+// binary fractions). On a pile with a joint (head at 0.0, joint 10 m below
+// it at −10.0) a zone is held against the wall of every part it reaches: the
+// zone from 3.0 down to the tip reaches both, the zone from 3.0 to −5.0 only
+// the part above the joint.
 TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
   struct Case {
     const char* label;
     double above, below, rate;
     bool protectedZone;
+    double zoneEnd;  // 0: the zone reaches the tip
     bool passes;
   } const cases[] = {
-      {"loss 8.97 below 9", 9, 0, 0.299, false, true},
-      {"loss 9 equal to 9", 9, 0, 0.3, false, false},
-      {"protected loss 9.6 below 10", 10, 0, 0.8, true, true},
-      {"protected loss 12 beyond 10", 10, 0, 1.0, true, false},
-      {"loss 9 through the wall below the joint only", 12, 9, 0.3, false, true},
-      {"loss 12 through both walls", 12, 9, 0.4, false, false},
-      {"no corrosion on no wall", 0, 0, 0.0, false, true},
+      {"loss 8.97 below 9", 9, 0, 0.299, false, 0.0, true},
+      {"loss 9 equal to 9", 9, 0, 0.3, false, 0.0, false},
+      {"protected loss 9.6 below 10", 10, 0, 0.8, true, 0.0, true},
+      {"protected loss 12 beyond 10", 10, 0, 1.0, true, 0.0, false},
+      {"loss 9 through the wall below the joint, the zone reaching it", 12, 9, 0.3, false, 0.0, false},
+      {"loss 9 above the joint only, on the thicker wall", 12, 9, 0.3, false, -5.0, true},
+      {"loss 9 above the joint only, through the wall there", 9, 12, 0.3, false, -5.0, false},
+      {"loss 12 through both walls", 12, 9, 0.4, false, 0.0, false},
+      {"no corrosion on no wall", 0, 0, 0.0, false, 0.0, true},
   };
   for (const Case& c : cases) {
     Project p;
-    SetPileCorrosion(p.data, c.above, c.below, c.rate, c.protectedZone);
+    SetPileCorrosion(p.data, c.above, c.below, c.rate, c.protectedZone, c.zoneEnd);
     EXPECT_EQ(p.Check(), c.passes ? InputCheck::Passed : InputCheck::Failed) << c.label;
     EXPECT_EQ(p.ui.messages.size(), c.passes ? 0u : 1u) << c.label;
   }
