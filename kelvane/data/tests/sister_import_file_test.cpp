@@ -147,7 +147,7 @@ TEST(ImportQnbFile, BytesThatAreNotTextAreRefusedNamingTheirLine) {
   Session s;
   Before before(s);
   const std::string path = (s.folder / "broken.qnb").string();
-  WriteBytes(path, "11303\r\ntitle\r\n1\r\n\x81\x20\r\n");
+  testing::WriteBytes(path, "11303\r\ntitle\r\n1\r\n\x81\x20\r\n");
   EXPECT_FALSE(ReadQnbFile(s.state, s.ui, path));
   before.Expect(s);
   ASSERT_EQ(s.ui.messages.size(), 1u);
