@@ -5,7 +5,8 @@
 //
 // - Linearity: every variable load of the beam line doubled (surcharges,
 //   uplift, traction, berthing, wind, the vehicles' axle loads) doubles the
-//   forces of its own load case and leaves the permanent case alone; the
+//   forces of its own load case and leaves the permanent case alone, and the
+//   vehicles' contact patches halved halve the slab's wheel-load forces; the
 //   seismic coefficient doubled doubles the seismic cases.
 // - Own weight: the piles' own weight acts in the permanent case only; with
 //   it switched off, doubled unit weights double the permanent case.
@@ -171,6 +172,35 @@ void ExpectRowsScaled(const Rows& base, const Rows& variant, double factor, int 
   }
 }
 
+// The slab's design forces per load item (0 permanent, 1 surcharge, 2
+// vehicle distributed, 3 uplift, 4 vehicle concentrated) of every panel, from
+// the design-force section of DATA/<name>.sgp: its head "<panels>,<beam
+// effect>", then per panel a line of dimensions, the five load items, four
+// ultimate, three serviceability and two fatigue combinations.
+std::array<Rows, 5> SlabLoadItems(const fs::path& path) {
+  std::array<Rows, 5> items;
+  auto lines = platform::ReadTextLinesUtf8(path);
+  EXPECT_TRUE(lines) << path;
+  if (!lines) return items;
+  for (std::size_t i = 0; i < lines->size(); ++i) {
+    const std::string& head = (*lines)[i];
+    const auto comma = head.find(',');
+    if (comma == std::string::npos || head.find('.') < comma || head.find(',', comma + 1) != std::string::npos)
+      continue;
+    auto values = NumberRow(head);
+    if (!values || values->size() != 2) continue;
+    const auto panels = static_cast<std::size_t>((*values)[0]);
+    for (std::size_t p = 0; p < panels; ++p)
+      for (std::size_t k = 0; k < 5; ++k) {
+        const std::size_t line = i + 1 + 15 * p + 1 + k;
+        if (line >= lines->size()) return items;
+        if (auto row = NumberRow((*lines)[line])) items[k].push_back(*row);
+      }
+    break;
+  }
+  return items;
+}
+
 struct ChainRun {
   fs::path folder;  // the program folder the chain ran in
   std::string dataName;
@@ -253,11 +283,22 @@ TEST_P(MetamorphicTest, VariableLoadsDoubledDoubleTheirCases) {
   loads.TractionForce *= 2.0;
   loads.BerthingForce *= 2.0;
   loads.WindLoad *= 2.0;
-  for (int v = 1; v <= doubled.MovingLoadCount; ++v)
+  // The vehicles' load lines go to the beams, their contact patches to the
+  // slab; the patches are halved so that the slab design still passes.
+  for (int v = 1; v <= doubled.MovingLoadCount; ++v) {
     for (LoadLine& line : doubled.MovingLoads[v].Lines)
       for (double& load : line.Load) load *= 2.0;
+    for (double& load : doubled.MovingLoads[v].PatchLoad) load *= 0.5;
+  }
   const ChainRun a = Run(base, "base");
   const ChainRun b = Run(doubled, "doubled");
+  const auto slabA = SlabLoadItems(a.folder / "DATA" / "project.sgp");
+  const auto slabB = SlabLoadItems(b.folder / "DATA" / "project.sgp");
+  ASSERT_FALSE(slabA[0].empty());
+  ExpectRowsScaled(slabA[0], slabB[0], 1.0, 0, "slab permanent load");
+  // (The vehicle distributed load is left out: its intensity is rounded to
+  // 0.1 kN/m² before the moments are formed.)
+  ExpectRowsScaled(slabA[4], slabB[4], 0.5, 0, "slab vehicle concentrated load");
   ExpectCases(a, b, {1, 2, 3, 4, 5, 6, 7, kWindRight, kWindLeft}, 2.0, {kPermanent});
   // The vehicles' effects on the influence lines.
   for (const char* file : {"cj_m_ek.csv", "cj_s_ek.csv"}) {
