@@ -40,12 +40,8 @@ ProjectFile AllowableStressParallel() {
   in.pier.SelectedCheckPositionPerp = 0;
   in.PileGrid[2].Piles[0].PileCount = 2;
   in.PileGrid[3].Piles[0].PileCount = 2;
-  // The crane beams along the face line: two layers of bars on both sides.
-  for (BeamSpec& b : in.superstructure.Beams) {
-    b.LayerCount = {2, 2};
-    b.BarsPerLayer = {{{8, 4, 0}, {8, 4, 0}}};
-    b.VerticalCover = {125.0, 125.0};
-  }
+  // The crane beams along the face line: 12 bars above, 8 + 4 below.
+  for (BeamSpec& b : in.superstructure.Beams) b.BarsPerLayer = {{{12, 0, 0}, {8, 4, 0}}};
 
   Complete(in);
 

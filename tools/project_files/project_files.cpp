@@ -75,8 +75,9 @@ void Conditions(DesignConditions& d) {
   d.CorrosionThresholdChloride = 1.2;  // kg/m³
   d.SurfaceChloride = 13.0;            // kg/m³, splash zone
   // Deck concrete in the splash zone: blast-furnace slag cement (type B) at
-  // a water-cement ratio of 45 %, log10 Dk = 3.2 · 0.45 − 2.4.
-  d.ChlorideDiffusion = 0.11;          // cm²/year
+  // a water-cement ratio of 45 %, log10 Dk = 3.2 · 0.45 − 2.4 (0.11, kept
+  // to the one decimal the file holds).
+  d.ChlorideDiffusion = 0.1;           // cm²/year
   d.CrackChlorideEffect = 200.0;       // cm²/year
   d.CargoVolume = 10'000'000.0;        // kN per year
   d.ContainerCount = 100'000.0;

@@ -148,14 +148,13 @@ TEST(InfluenceView, ShownWithCurrentResults) {
   EXPECT_EQ(iv.Txt_gm5_13->text(), "0.000");
   EXPECT_EQ(iv.Lbl_gm51->text(), U("(kN･m)"));
 
-  // ">" of the point: 支点部 1　右 with four placements.
+  // ">" of the point: 支点部 1　右 with one placement.
   iv.Bt_gm53[2]->click();
   EXPECT_EQ(v.Shown(1), U("支点部 1　右"));
   EXPECT_EQ(iv.Selection.SelectedPointNumber, 1);
   EXPECT_EQ(v.Cell(1, 0) + "|" + v.Cell(1, 1), "1|1.125");
-  EXPECT_EQ(v.Cell(4, 0) + "|" + v.Cell(4, 1), "4|8.625");
-  for (int r = 5; r <= 10; ++r) EXPECT_EQ(v.Cell(r, 1), "") << r;
-  EXPECT_EQ(iv.Txt_gm5_13->text(), "23.330");
+  for (int r = 2; r <= 10; ++r) EXPECT_EQ(v.Cell(r, 1), "") << r;
+  EXPECT_EQ(iv.Txt_gm5_13->text(), "9.677");
 
   // The window: x −1 … 11, y −2.985 … 2.985 fitted; x the tighter axis.
   const ViewWindow fitted = iv.Window();
@@ -222,9 +221,9 @@ TEST(InfluenceView, DiagramInTwips) {
     if (r.color == QColor(200, 255, 0)) shafts.push_back(r);
   }
   // 12 segments of the cj moment line of 支点部 1　右; its first ordinate
-  // −1.420 at 0 m is drawn 1.420 m above the base line.
+  // −1.383 at 0 m is drawn 1.383 m above the base line.
   ASSERT_EQ(cyan.size(), 12u);
-  EXPECT_EQ(cyan[0].a, QPointF(px(0.0), std::floor((4845.0 / 2.0 / 698.75 - 1.42) * 698.75)));
+  EXPECT_EQ(cyan[0].a, QPointF(px(0.0), std::floor((4845.0 / 2.0 / 698.75 - 1.383) * 698.75)));
 
   // Markers: 4 support-side points at 1.5 and 8.5 (radius 30, 200-twip
   // ticks), one span point at 5.0 (radius 20).
@@ -243,23 +242,24 @@ TEST(InfluenceView, DiagramInTwips) {
     if (r.color == QColor(255, 255, 255) && r.b.y() - r.a.y() == 200 && r.a.x() == r.b.x()) ++ticks;
   EXPECT_EQ(ticks, 4);
 
-  // Four placements of 2.5 m (starts 1.125, 3.625, 6.125, 8.625) 300 above
-  // the base line, each with two arrows of three strokes.
-  ASSERT_EQ(orange.size(), 4u + 8u * 3u);
+  // One placement of 2.5 m (start 1.125: the moment line is positive from
+  // 1.5 m to about 4.2 m only) 300 above the base line, with two arrows of
+  // three strokes.
+  ASSERT_EQ(orange.size(), 1u + 2u * 3u);
   EXPECT_EQ(orange[0].a, QPointF(px(1.125), py0 - 300));
   EXPECT_EQ(orange[0].b, QPointF(px(3.625), py0 - 300));
   EXPECT_EQ(orange[1].a, QPointF(px(1.5), py0));
   EXPECT_EQ(orange[1].b, QPointF(px(1.5), py0 - 300));
   EXPECT_EQ(orange[2].b, QPointF(px(1.5) + 30, py0 - 80));
   EXPECT_EQ(orange[3].b, QPointF(px(1.5) - 30, py0 - 80));
-  // The last one reaches past the window (11.125 m) and is cut at its edge.
+  // Every extent stays inside the picture.
   int extents = 0;
   for (const DrawRecord& r : orange)
     if (r.a.y() == py0 - 300 && r.b.y() == py0 - 300) {
       ++extents;
       EXPECT_LE(r.b.x(), 8385);
     }
-  EXPECT_EQ(extents, 4);
+  EXPECT_EQ(extents, 1);
 
   // Row 1 chosen: extent, "[1]" and heads green, shafts yellow-green, last.
   ASSERT_EQ(green.size(), 1u + 2u * 2u);
@@ -299,25 +299,27 @@ TEST(InfluenceView, LoadPositionWindow) {
     for (int c = 0; c < 5; ++c) cells << w->GridofETK->CellText(r, c);
     return cells.join('|');
   };
-  EXPECT_EQ(row(1), U("1|1.500|0.061000|122.500|7.472"));
-  EXPECT_EQ(row(2), U("2|3.250|0.042000|122.500|5.145"));
+  // Ordinate times load: 0.063 · 122.5 and 0.016 · 122.5.
+  EXPECT_EQ(row(1), U("1|1.500|0.063000|122.500|7.717"));
+  EXPECT_EQ(row(2), U("2|3.250|0.016000|122.500|1.960"));
   for (int r = 3; r <= 20; ++r) EXPECT_EQ(row(r), "||||") << r;
-  EXPECT_EQ(row(21), U("合計|────|────|────|12.617"));
+  EXPECT_EQ(row(21), U("合計|────|────|────|9.677"));
   EXPECT_EQ(v.focusBack, 0);  // just opened: it keeps the focus
 
   // A selection change leaves it as it was.
   iv.Bt_gm54[5]->click();  // 全長
   EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全幅"));
-  EXPECT_EQ(row(1), U("1|1.500|0.061000|122.500|7.472"));
+  EXPECT_EQ(row(1), U("1|1.500|0.063000|122.500|7.717"));
   // A second click refills it; the focus goes back to the main window. Row 1
   // of 全長 uses the reversed load line (196 kN first).
   v.ClickRow(1);
   EXPECT_EQ(iv.PlacementWindow(), w);
   EXPECT_EQ(v.focusBack, 1);
   EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全長"));
-  EXPECT_EQ(row(1), U("1|1.500|0.061000|196.000|11.956"));
-  EXPECT_EQ(row(2), U("2|5.500|0.023429|49.000|1.148"));
-  EXPECT_EQ(row(21).section('|', 4), "13.104");
+  // 0.063 · 196 = 12.348; at 5.5 m the line is negative: −0.010857 · 49.
+  EXPECT_EQ(row(1), U("1|1.500|0.063000|196.000|12.348"));
+  EXPECT_EQ(row(2), U("2|5.500|-0.010857|49.000|-0.532"));
+  EXPECT_EQ(row(21).section('|', 4), "11.816");
 
   // Closed with OK, reopened where it stood.
   w->move(300, 200);
@@ -326,7 +328,7 @@ TEST(InfluenceView, LoadPositionWindow) {
   w->C_Exit->click();
   EXPECT_FALSE(iv.LoadPositionWindowOpen());  // at once, before the window is deleted
   QApplication::processEvents();
-  v.ClickRow(2);
+  v.ClickRow(1);
   ASSERT_TRUE(iv.PlacementWindow());
   EXPECT_EQ(iv.PlacementWindow()->pos(), place);
 
@@ -412,7 +414,7 @@ TEST(InfluenceView, FamilyFollowsTheRunsOptionsAndTheSeries) {
   InfluenceView& iv = *v.view;
   ASSERT_EQ(v.conditions.InfluenceSettlement, 0);
   ASSERT_EQ(v.conditions.CraneInfluenceOption, 1);
-  iv.Bt_gm53[2]->click();  // 支点部 1　右: its first ordinate is −1.452 in cj, −1.500 in fb
+  iv.Bt_gm53[2]->click();  // 支点部 1　右: its first ordinate is −1.428 in cj, −1.500 in fb
   auto firstOrdinate = [&v] {
     for (const DrawRecord& r : v.Record().Of(DrawRecord::Kind::Line))
       if (r.color == QColor(0, 255, 255)) return r.a;
@@ -420,7 +422,7 @@ TEST(InfluenceView, FamilyFollowsTheRunsOptionsAndTheSeries) {
   };
   const ViewWindow& w = iv.Window();
   const QPointF fb(PictureX(w, 0.0), PictureY(w, 1.5));
-  const QPointF cj(PictureX(w, 0.0), PictureY(w, 1.452));
+  const QPointF cj(PictureX(w, 0.0), PictureY(w, 1.428));
   ASSERT_NE(fb, cj);
   EXPECT_EQ(firstOrdinate(), fb);  // the truck
   iv.Bt_gm53[7]->click();

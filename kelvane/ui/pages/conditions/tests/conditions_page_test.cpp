@@ -75,10 +75,11 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
   const std::pair<int, const char*> t03[] = {
       {0, "0.90"},  {1, "30"},   {2, "50"},     {3, "1.10"},      {4, "1.00"},         {9, "1.30"},
       {14, "1.05"}, {16, "0.90"}, {47, "1.10"}, {53, "1.30"},     {60, "80.0"},        {61, "0.0035"},
-      {63, "0.0001500"}, {67, "0.5"}, {69, "10000000.0"}, {70, "100000"}, {79, "0.06"}, {80, "120.0"}};
+      {63, "0.0001500"}, {67, "0.1"}, {69, "10000000.0"}, {70, "100000"}, {79, "0.06"}, {80, "120.0"}};
   for (const auto& [i, text] : t03) EXPECT_EQ(T03(i), text) << "Txt_gm03 " << i;
   for (int i : {1, 3, 5, 7, 8, 10, 13, 14, 16, 20}) EXPECT_TRUE(Op0(i)) << "Op_gm0 " << i;
-  for (int i : {1, 3, 5, 6, 9}) EXPECT_TRUE(page->Op_gm03[i]->Value()) << "Op_gm03 " << i;
+  // The chloride check is off in the template ("しない", 2).
+  for (int i : {1, 2, 5, 6, 9}) EXPECT_TRUE(page->Op_gm03[i]->Value()) << "Op_gm03 " << i;
   EXPECT_TRUE(page->Op_gm1[0]->Value());
   EXPECT_EQ(page->Cmb_gm001[0]->Text(), "ピン");
   EXPECT_EQ(page->Cmb_gm001[1]->Text(), "ピン");
