@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chain_report_harness.h"
+#include "common/cp932_text.h"
 #include "common/tests/print_data_checker.h"
 #include "mirolet/beam_chapter_driver.h"
 #include "mirolet/report_generator.h"
@@ -104,10 +105,16 @@ void ExpectCheckPointValues(const fs::path& runFolder, ReportGenerator& report) 
           const auto check = FieldsAfter(fat, "$0  WDX_HGK79.PFM", static_cast<int>(2 * i) + s);
           const double rs = points[i]->Value(kMemberFatigueSteelRatio, s);
           const double rc = points[i]->Value(kMemberFatigueConcreteRatio, s);
-          EXPECT_EQ(FieldOf(check, 4), Line(4, Real("%6.3f", rs))) << i;
-          EXPECT_EQ(FieldOf(check, 6), Line(6, RatioPasses(rs) ? "O.K." : "N.G.")) << i;
-          EXPECT_EQ(FieldOf(check, 14), Line(14, Real("%6.3f", rc))) << i;
-          EXPECT_EQ(FieldOf(check, 16), Line(16, RatioPasses(rc) ? "O.K." : "N.G.")) << i;
+          const auto& v = points[i]->MemberValues;
+          // A side without stress under variable load (stress, strength and
+          // ratio all 0) shows that no check applies.
+          const bool steel = v[884 + s] != 0.0 || v[932 + s] != 0.0 || rs != 0.0;
+          const bool concrete = v[878 + s] != 0.0 || v[934 + s] != 0.0 || rc != 0.0;
+          const std::string none = batch::Sj("───");
+          EXPECT_EQ(FieldOf(check, 4), Line(4, steel ? Real("%6.3f", rs) : none)) << i;
+          EXPECT_EQ(FieldOf(check, 6), Line(6, !steel ? none : RatioPasses(rs) ? "O.K." : "N.G.")) << i;
+          EXPECT_EQ(FieldOf(check, 14), Line(14, concrete ? Real("%6.3f", rc) : none)) << i;
+          EXPECT_EQ(FieldOf(check, 16), Line(16, !concrete ? none : RatioPasses(rc) ? "O.K." : "N.G.")) << i;
         }
       }
     }
