@@ -82,7 +82,8 @@ TEST_F(Binding, NumberBoxes) {
     double afterStore;
   };
   const Case cases[] = {
-      {"1.234", 1.2344, true, 1.234},  // shown with "##0.000", read back rounded
+      {"1.234", 1.2344, false, 1.2344},  // the text the stored value shows: kept
+      {"1.235", 1.2344, true, 1.235},    // an edit is read back as typed
       {"", 0.0, false, 0.0},           // empty box = 0
       {"", 5.0, true, 0.0},
       {"12abc", 12.0, false, 12.0},    // the leading number
@@ -100,14 +101,16 @@ TEST_F(Binding, NumberBoxes) {
     page.Store(binding);
     EXPECT_EQ(field, c.afterStore);
   }
-  // The stored 1.2344 is shown as 1.234.
+  // The stored 1.2344 is shown as 1.234 and is no difference while shown.
   TextBox box;
   double field = 1.2344;
   BoundSection page;
   page.Number(&box, [&]() -> double& { return field; }, "##0.000");
   page.Show(binding);
   EXPECT_EQ(box.Text(), "1.234");
-  EXPECT_TRUE(page.Check(binding));
+  EXPECT_FALSE(page.Check(binding));
+  page.Store(binding);
+  EXPECT_EQ(field, 1.2344);
 }
 
 TEST_F(Binding, IntegerBoxesRoundHalvesToEvenAndKeepToSixteenBits) {
