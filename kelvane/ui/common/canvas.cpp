@@ -202,10 +202,10 @@ void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double
   // the texts near it away, not all those within its bounding box.
   const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
   const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-  const int pieces = std::max(1, static_cast<int>(std::ceil(length / 150.0)));
-  for (int k = 0; k < pieces; ++k) {
-    const QPointF from = a + (b - a) * (static_cast<double>(k) / pieces);
-    const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / pieces);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / 150.0)));
+  for (int k = 0; k < steps; ++k) {
+    const QPointF from = a + (b - a) * (static_cast<double>(k) / steps);
+    const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / steps);
     texts_.AddObstacle(QRectF(from, to).normalized().adjusted(-clearance, -clearance, clearance, clearance));
   }
 }
