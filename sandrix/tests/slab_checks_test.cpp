@@ -565,30 +565,31 @@ TEST_F(SlabFatigueTest, TheChosenArrangementPassesBothChecksWhereOneDoes) {
   for (auto& side : sup_.SlabCover) side = {50.0, 50.0};
   sup_.TwoBarTypes = 1;
   int found = 0;
-  for (double ratio : {1.2, 3.0})
-  for (double moment = 10.0; moment <= 120.0; moment += 5.0) {
-    for (double surface = 0.5; surface <= 8.0; surface += 0.25) {
-      ctl_.ChlorideValues = {1.2, surface, 0.5, 200.0};
-      CSlabPanel panel = panel_;
-      panel.DesignMoment[3] = moment;    // direction 0, lower span face
-      panel.ServiceMoment[0][1] = moment / ratio;
-      std::vector<SlabPanelChecks> checks;
-      sup_.SmallestBarIndex = 0;
-      const Result<int> status = CheckSlabLimitStates(Context(), {panel}, checks);
-      ASSERT_TRUE(status) << status.error();
-      ASSERT_EQ(*status, 0);
-      const SlabCheckContext ctx = Context();
-      SlabPanelChecks c = checks[0];
-      auto passesBoth = [&](int k) {
-        const Result<int> service = CheckSlabServiceability(ctx, panel, c, 1, 0, 1, k);
-        return CheckSlabUltimate(ctx, panel, c, 1, 0, 1, k) == 0 && service && *service == 0;
-      };
-      const int chosen = checks[0].SelectedCandidate[3];
-      bool any = false;
-      for (int k = 0; k < c.Candidates.Count() && !any; ++k) any = passesBoth(k);
-      if (!any) continue;
-      ++found;
-      EXPECT_TRUE(passesBoth(chosen)) << "Md " << moment << ", C0 " << surface << ": arrangement " << chosen;
+  for (double ratio : {1.2, 3.0}) {
+    for (double moment = 10.0; moment <= 120.0; moment += 5.0) {
+      for (double surface = 0.5; surface <= 8.0; surface += 0.25) {
+        ctl_.ChlorideValues = {1.2, surface, 0.5, 200.0};
+        CSlabPanel panel = panel_;
+        panel.DesignMoment[3] = moment;    // direction 0, lower span face
+        panel.ServiceMoment[0][1] = moment / ratio;
+        std::vector<SlabPanelChecks> checks;
+        sup_.SmallestBarIndex = 0;
+        const Result<int> status = CheckSlabLimitStates(Context(), {panel}, checks);
+        ASSERT_TRUE(status) << status.error();
+        ASSERT_EQ(*status, 0);
+        const SlabCheckContext ctx = Context();
+        SlabPanelChecks c = checks[0];
+        auto passesBoth = [&](int k) {
+          const Result<int> service = CheckSlabServiceability(ctx, panel, c, 1, 0, 1, k);
+          return CheckSlabUltimate(ctx, panel, c, 1, 0, 1, k) == 0 && service && *service == 0;
+        };
+        const int chosen = checks[0].SelectedCandidate[3];
+        bool any = false;
+        for (int k = 0; k < c.Candidates.Count() && !any; ++k) any = passesBoth(k);
+        if (!any) continue;
+        ++found;
+        EXPECT_TRUE(passesBoth(chosen)) << "Md " << moment << ", C0 " << surface << ": arrangement " << chosen;
+      }
     }
   }
   EXPECT_GT(found, 0);
