@@ -351,9 +351,11 @@ TEST(CalculationRequest, AProgramThatCannotStartEndsTheChain) {
   Desk d;
   fs::remove(d.folder / "torvane");
   EXPECT_FALSE(d.runs->CalculationRequest());
-  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1", "sandrix 0"}));
+  // It ends in the influence-line pass, with the one message of the start.
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1"}));
   d.ExpectAtRest();
-  EXPECT_FALSE(d.ui.messages.empty());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_NE(d.ui.messages[0].text.find("torvane"), std::string::npos);
 }
 
 TEST(InfluenceLineButton, RefillsTheExternalForcePageOnlyAfterAllThreePrograms) {
