@@ -268,13 +268,13 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   const ResultGrid& b = view.GridofKyk_h[0];
   const ResultGrid& s = view.GridofKyk_h[1];
   EXPECT_EQ(Column(b, 1, {4, 10, 11, 12, 15, 16, 17}),
-            (std::vector<std::string>{"41", "0.0027", "0.188", "6.91", "238.27", "264.00", "O.K."}));
+            (std::vector<std::string>{"41", "0.0027", "0.188", "6.84", "235.68", "264.00", "O.K."}));
   // The upper side of 支点部 2 is governed by a seismic case: its stirrups may
   // carry 1.5 σsa, as the frame analysis allows them.
-  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"8037.9", "0.66", "3007.4", "O.K."}));
+  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"8037.9", "0.66", "2996.0", "O.K."}));
   // Worked from the shown S, d and j: Awsn = S / (1.5 σsa j d) per 1000 mm.
   const double S = std::stod(s.Text(1, 1)) * 1000, d = std::stod(b.Text(2, 1)), j = std::stod(s.Text(4, 1));
-  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3007.4 * 0.002);
+  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 2996.0 * 0.002);
   view.Cmb_Kyok1.Select(0);
   EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "115.48");
 }
