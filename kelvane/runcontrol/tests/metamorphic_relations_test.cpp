@@ -407,9 +407,8 @@ TEST_P(MetamorphicTest, PileHeadMomentAddsToTheCombinedMoments) {
 }
 
 // A value added in the 常時 "−" column acts on the upper side's pile-head
-// item with the sign the page shows it with. Pending: the builder's reader
-// still turns the sign of that column.
-TEST_P(MetamorphicTest, DISABLED_PileHeadMomentOfTheMinusColumnActsWithItsSign) {
+// item with the sign the page shows it with.
+TEST_P(MetamorphicTest, PileHeadMomentOfTheMinusColumnActsWithItsSign) {
   InputData base = GetParam().data;
   const double D = -25.0;
   InputData minus = base;
