@@ -330,11 +330,11 @@ TEST(InputFileReader, PathThatCannotBeOpenedIsReportedAndChangesNothing) {
 TEST(InputFileReader, BytesThatAreNotTextAreRefusedNamingTheirLine) {
   TempFolder folder;
   auto path = folder / "BROKEN.qdm";
-  std::vector<std::string> lines = SampleLines();
-  // 0x81 0x20: a lead byte of a two-byte character followed by one that
-  // cannot end it.
-  lines[2] = "\x81\x20" "broken";
-  WriteBytes(path, FileBytes(lines));
+  std::string bytes = FileBytes(SampleLines());
+  // 0x81 0x20 at the start of line 3: a lead byte of a two-byte character
+  // followed by one that cannot end it.
+  bytes.insert(bytes.find("\r\n", bytes.find("\r\n") + 2) + 2, "\x81\x20");
+  WriteBytes(path, bytes);
   ProgramState state = SampleState();
   const ProgramState before = state;
   FakeUserInterface ui;

@@ -141,8 +141,9 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
        [](const Imported& in) { EXPECT_EQ(in.data.pier.PlanLength, 12.0); }},
       {"a field \"12abc\" is 12", 11303, none, [](QnbFile& f) { f.Replace("plan length", "      12abc"); },
        [](const Imported& in) { EXPECT_EQ(in.data.pier.PlanLength, 12.0); }},
-      {"a field \"abc\" is 0", 11303, none, [](QnbFile& f) { f.Replace("plan length", "        abc"); },
-       [](const Imported& in) { EXPECT_EQ(in.data.pier.PlanLength, 0.0); }},
+      // (A plan dimension or a count of letters is refused instead.)
+      {"a field \"abc\" is 0", 11303, none, [](QnbFile& f) { f.Replace("top elevation", "        abc"); },
+       [](const Imported& in) { EXPECT_EQ(in.data.pier.TopElevation, 0.0); }},
       {"&H, &O and a D exponent", 11303, none,
        [](QnbFile& f) {
          f.Replace("plan length", "      &H1F");
