@@ -551,11 +551,11 @@ std::vector<std::string> AllTexts(const std::array<ResultGrid, 9>& grids) {
 //   the builder takes the permanent punching force Vpd as it computes it,
 //   the desktop check as the slab check file holds it, to 3 decimals (both
 //   take the same Vpcd to 3 decimals and the same Np, the cycles to 3
-//   decimals). With the file's Vpd, 5.990 on S1–S3 and 121.783 on S4, the
-//   desktop gets 661.23339, 658.40746, 657.98745 and 3447.19868; the
-//   builder's 661.234, 658.408, 657.988 and 3447.198 need a Vpd below
-//   5.98983 and above 121.78329, which the file rounds to 5.990 and 121.783.
-//   Half a unit of Vpd's last decimal moves Vrpd by 0.0005 × 0.64 = 0.0003 kN.
+//   decimals). The builder's Vpd is 5.98975 on S1–S3 (the file holds 5.990)
+//   and 121.7835 on S4 (held as 121.783): the builder
+//   gets 661.23355, 658.40762, 657.98761 and 3447.19836, the desktop
+//   661.23339, 658.40746, 657.98745 and 3447.19868. Half a unit of Vpd's
+//   last decimal moves Vrpd by 0.0005 × 0.64 = 0.0003 kN.
 // Every slab panel and beam check point of a limit-state run, an unchanged
 // bar picked again (four slab columns, both beam sides, EditMethod 2): the
 // shown values that change, as "member grid(row,col) before -> after".
@@ -625,8 +625,7 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
 //   template's figures).
 // - Vrpd of S2 on the crane example: with the file's figures
 //   (1175.522 − 5.456) × (1 − log10 60000 / 14) is 770.72655, shown 770.727;
-//   the builder's 770.726 needs a Vpd above 5.45607, which the file rounds
-//   to 5.456.
+//   the builder's Vpd of 5.45625 gives 770.72638, shown 770.726.
 struct ExampleDifferences {
   const char* example;
   std::vector<std::string> differences;
