@@ -102,16 +102,24 @@ TEST_F(AllowableEdits, SlabBarRechecksTheEditedCellOnly) {
   EXPECT_EQ(g.Row(), 6);
   EXPECT_EQ(g.Col(), 1);
   EXPECT_EQ(Column(g, 1, kBendingRows),
-            (std::vector<std::string>{"16", "", "125", "1588.5", "0.0043", "0.230", "3.78", "101.27", "O.K."}));
+            (std::vector<std::string>{"16", "", "125", "1588.5", "0.0043", "0.230", "2.70", "72.19", "O.K."}));
   EXPECT_EQ(Column(view.GridofKyok[1], 1, {2, 3, 4, 5}),
             (std::vector<std::string>{"1588.5", "0.0043", "0.923", "0.06"}));
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(Column(g, c, kBendingRows), before[static_cast<std::size_t>(c - 2)]) << c;
 
   // Worked by hand from the shown d, M and S: p = As / (b d), k = √(2np +
   // (np)²) − np, j = 1 − k/3, σc = 2M / (k j b d²), σs = M / (As j d),
-  // τ = S / (b j d), with the file's modular ratio n.
+  // τ = S / (b j d), with the file's modular ratio n = 8:
+  // np = 8 × 1588.5 / 370000 = 0.034346, k = 0.229986, j = 0.923338,
+  // σc = 2 × 39.178e6 / (0.229986 × 0.923338 × 1000 × 370²) = 2.695,
+  // σs = 39.178e6 / (1588.5 × 0.923338 × 370) = 72.193,
+  // τ = 21399 / (1000 × 0.923338 × 370) = 0.063.
+  EXPECT_EQ(g.Text(3, 1), "370");
+  EXPECT_EQ(g.Text(4, 1), "-39.178");
+  EXPECT_EQ(view.GridofKyok[1].Text(1, 1), "-21.399");
   const double n = chain_->run.results.slab.Header.ModularRatio;
-  const double b = 1000, d = 370, M = 54.957e6, S = 21.399e3, As = 1588.5;
+  EXPECT_EQ(n, 8.0);
+  const double b = 1000, d = 370, M = 39.178e6, S = 21.399e3, As = 1588.5;
   const double np = n * As / (b * d);
   const double k = std::sqrt(2 * np + np * np) - np;
   const double j = 1 - k / 3;
@@ -134,7 +142,12 @@ TEST_F(AllowableEdits, SmallerBarFailsAndTheOpenListFollows) {
   Open(view, EditFamily::SlabAllow, 0, 6, 1);
   Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  10");
   const ResultGrid& g = view.GridofKyok[0];
-  EXPECT_EQ(g.Text(15, 1), "273.53");
+  // 8 D10 (9.53 mm) per metre, 570.6 mm²: np = 8 × 570.6 / 370000 = 0.012337,
+  // k = 0.1452, j = 0.9516, σs = 39.178e6 / (570.6 × 0.9516 × 370) = 195.0,
+  // over σsa = 176.
+  EXPECT_EQ(g.Text(9, 1), "570.6");
+  EXPECT_EQ(g.Text(15, 1), "194.99");
+  EXPECT_EQ(g.Text(16, 1), "176.00");
   EXPECT_EQ(g.Text(17, 1), "N.G.");
   EXPECT_EQ(g.ForeColorAt(17, 1), kNgColor);
   EXPECT_EQ(list.Text(2, 1), "×");  // S2 曲げ
@@ -206,7 +219,19 @@ TEST_F(AllowableEdits, Spacing) {
   EXPECT_TRUE(v.messages.empty());
   EXPECT_EQ(g.Text(8, 2), "100");
   EXPECT_EQ(g.Text(9, 2), "1266.8");
-  EXPECT_EQ(g.Text(15, 2), "36.57");
+  EXPECT_EQ(g.Text(15, 2), "30.11");
+  // Worked by hand from the shown d and M, 10 D13 (12.7 mm) per metre:
+  // As = 10 × π/4 × 12.7² = 1266.8, np = 8 × 1266.8 / 270000 = 0.037535,
+  // k = 0.239013, j = 0.920329, σs = 9.479e6 / (1266.8 × 0.920329 × 270) = 30.113.
+  {
+    ASSERT_EQ(g.Text(3, 2), "270");
+    ASSERT_EQ(g.Text(4, 2), "9.479");
+    const double n = 8, b = 1000, d = 270, M = 9.479e6, As = 10 * 3.14159265358979 / 4 * 12.7 * 12.7;
+    const double np = n * As / (b * d);
+    const double k = std::sqrt(2 * np + np * np) - np;
+    EXPECT_NEAR(std::stod(g.Text(9, 2)), As, 0.06);
+    EXPECT_NEAR(std::stod(g.Text(15, 2)), M / (As * (1 - k / 3) * d), 0.006);
+  }
   // A box opened on (8, 2), then a click on (8, 3) recorded before the box
   // loses the focus: column 2 gets the spacing, column 3 keeps its own.
   const std::string col3 = g.Text(8, 3);
@@ -257,7 +282,7 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   view.Cmb_Kyok1.Select(1);  // 支点部 2
   Open(view, EditFamily::BeamAllow, 0, 4, 1);
   ASSERT_TRUE(view.Cmb_Klist1.Visible());
-  EXPECT_EQ(view.Cmb_Klist1.Text(), "  51");
+  EXPECT_EQ(view.Cmb_Klist1.Text(), "  35");
   const auto start = std::chrono::steady_clock::now();
   Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
   std::cout << "A beam commit took "
@@ -268,15 +293,31 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   const ResultGrid& b = view.GridofKyk_h[0];
   const ResultGrid& s = view.GridofKyk_h[1];
   EXPECT_EQ(Column(b, 1, {4, 10, 11, 12, 15, 16, 17}),
-            (std::vector<std::string>{"41", "0.0027", "0.188", "6.84", "235.68", "264.00", "O.K."}));
+            (std::vector<std::string>{"41", "0.0099", "0.327", "6.99", "115.06", "264.00", "O.K."}));
+  // Worked by hand from the shown b, d and M, 12 D41 (41.3 mm) in one layer:
+  // As = 12 × π/4 × 41.3² = 16075.7, np = 8 × 16075.7 / (1200 × 1350) =
+  // 0.079387, k = 0.326908, j = 0.891031,
+  // σc = 2 × 2224.990e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.985,
+  // σs = 2224.990e6 / (16075.7 × 0.891031 × 1350) = 115.061.
+  {
+    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2224.990", "12"}));
+    const double n = 8, w = 1200, d = 1350, M = 2224.990e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+    const double np = n * As / (w * d);
+    const double k = std::sqrt(2 * np + np * np) - np;
+    const double j = 1 - k / 3;
+    EXPECT_NEAR(std::stod(s.Text(2, 1)), As, 0.06);
+    EXPECT_NEAR(std::stod(b.Text(11, 1)), k, 0.0006);
+    EXPECT_NEAR(std::stod(b.Text(12, 1)), 2 * M / (k * j * w * d * d), 0.006);
+    EXPECT_NEAR(std::stod(b.Text(15, 1)), M / (As * j * d), 0.006);
+  }
   // The upper side of 支点部 2 is governed by a seismic case: its stirrups may
   // carry 1.5 σsa, as the frame analysis allows them.
-  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"8037.9", "0.66", "2996.0", "O.K."}));
+  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"16075.8", "0.77", "3491.3", "O.K."}));
   // Worked from the shown S, d and j: Awsn = S / (1.5 σsa j d) per 1000 mm.
   const double S = std::stod(s.Text(1, 1)) * 1000, d = std::stod(b.Text(2, 1)), j = std::stod(s.Text(4, 1));
-  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 2996.0 * 0.002);
+  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3491.3 * 0.002);
   view.Cmb_Kyok1.Select(0);
-  EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "115.48");
+  EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "82.73");
 }
 
 TEST_F(AllowableEdits, BeamEditMethodScopes) {
@@ -382,7 +423,7 @@ TEST_F(AllowableEdits, ReadRestoresTheSavedState) {
   view.Cmb_Kyok0.Select(1);
   Open(view, EditFamily::SlabAllow, 0, 6, 1);
   Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  16");
-  EXPECT_EQ(view.GridofKyok[0].Text(15, 1), "101.27");
+  EXPECT_EQ(view.GridofKyok[0].Text(15, 1), "72.19");
   view.Cmb_Kyok0.Select(3);
   ASSERT_TRUE(view.ReadSavedCopies(files, 6));
   EXPECT_EQ(view.PressedKey, "FB");
@@ -391,7 +432,7 @@ TEST_F(AllowableEdits, ReadRestoresTheSavedState) {
   EXPECT_EQ(view.Cmb_KyP.Items(), (std::vector<std::string>{"上側", "下側"}));
   view.Cmb_Kyok0.Select(1);
   EXPECT_EQ(view.GridofKyok[0].Text(6, 1), "10");
-  EXPECT_EQ(view.GridofKyok[0].Text(15, 1), "273.53");
+  EXPECT_EQ(view.GridofKyok[0].Text(15, 1), "194.99");
   EXPECT_EQ(view.GridofKyok[0].Text(17, 1), "N.G.");
 }
 
@@ -498,20 +539,23 @@ std::vector<std::string> AllTexts(const std::array<ResultGrid, 9>& grids) {
 // rechecks to what the analysis computed, slab and beam, every page. The
 // stirrup stress σwd agrees too: where the concrete carries the shear
 // (Vs ≤ 0.7 Vcd) the desktop check leaves it 0, as the frame analysis writes
-// it. Three shown values differ in their last digit, and are meant to:
+// it. Some shown values differ by one unit of their last digit, and are
+// meant to; nothing may differ by more:
 // - σse of the slab crack-width grid ("##0.00"): the builder prints it to 3
 //   decimals into the slab check file, so the grid rounds a rounded value
-//   (1.9947 is held as 1.995 and shown as 2.00; 2.1348 as 2.135, shown 2.14),
-//   while the desktop check keeps σse whole and shows the value correctly
-//   rounded (1.99, 2.13). Rounding the desktop's σse to the file's 3
-//   decimals would show the less exact figure.
-// - the permanent-load steel stress of the beam fatigue grid: the frame
-//   analysis rounds with the batch programs' rule, which takes a fraction
-//   from 0.499 as a half (n σc (1 − k)/k = 8 × 0.809 × 0.885235 / 0.114765 =
-//   49.9214998 gives 49.922), the desktop check with the engineer's rounding
-//   option (49.921). The two rules are kept apart on
-//   purpose; every result the frame analysis writes may lie one unit of its
-//   last decimal from the desktop's (kelvane_beam_recheck_e2e_tests).
+//   (79.3548 is held as 79.355 and shown as 79.36), while the desktop check
+//   keeps σse whole and shows the value correctly rounded (79.35). Rounding
+//   the desktop's σse to the file's 3 decimals would show the less exact
+//   figure.
+// - Vrpd of the slab punching fatigue grid, (Vpcd − Vpd) (1 − log10 Np / 14):
+//   the builder takes the permanent punching force Vpd as it computes it,
+//   the desktop check as the slab check file holds it, to 3 decimals (both
+//   take the same Vpcd to 3 decimals and the same Np, the cycles to 3
+//   decimals). The builder's Vpd is 5.98975 on S1–S3 (the file holds 5.990)
+//   and 121.7835 on S4 (held as 121.783): the builder
+//   gets 661.23355, 658.40762, 657.98761 and 3447.19836, the desktop
+//   661.23339, 658.40746, 657.98745 and 3447.19868. Half a unit of Vpd's
+//   last decimal moves Vrpd by 0.0005 × 0.64 = 0.0003 kN.
 // Every slab panel and beam check point of a limit-state run, an unchanged
 // bar picked again (four slab columns, both beam sides, EditMethod 2): the
 // shown values that change, as "member grid(row,col) before -> after".
@@ -565,26 +609,23 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
   ChainRun chain = RunExample("kelvane_edit_template_same", true);
   ASSERT_NE(chain.run.results.slab.Header.DesignMethod, 0);
   EXPECT_EQ(UnchangedBarDifferences(chain), (std::vector<std::string>{
-                                                "S2 床版 1(10,4) 2.00 -> 1.99",
-                                                "S3 床版 1(10,2) 2.14 -> 2.13",
-                                                "支点部 1 2(10,1) 49.922 -> 49.921",
+                                                "S1 床版 8(3,1) 661.234 -> 661.233",
+                                                "S2 床版 8(3,1) 658.408 -> 658.407",
+                                                "S3 床版 8(3,1) 657.988 -> 657.987",
+                                                "S4 床版 1(10,1) 79.36 -> 79.35",
+                                                "S4 床版 8(3,1) 3447.198 -> 3447.199",
                                             }));
   fs::remove_all(chain.folder);
 }
 
 // The shipped limit-state examples: the same agreement, with last digits
-// that differ for reasons of the same kind:
-// - σse of the slab crack-width grid, as on the template (same slab).
-// - the variable-load steel stress of the beam fatigue grid: the frame
-//   analysis takes d'/d to 6 decimals into k (0.150482 here), the desktop
-//   check keeps d'/d whole (0.150483): 8 × 0.699 × (1 − k)/k is 31.56859 and
-//   31.56834, 8 × 0.619 × (1 − k)/k 27.95559 and 27.95537.
-// - Vrpd of the slab punching fatigue grid: the slab check file holds the
-//   concrete's equivalent cycles of the span cells in whole cycles, and the
-//   recheck of the edited support cell takes the larger of them as it stands
-//   (131878 for the builder's 131877.837): Vrpd = Vpcd (1 − Vpd/Vpcd)
-//   (1 − log10 N / 14) is 0.00015 kN lower, 2449.26846 against the builder's
-//   2449.2686, which its rounding rule holds as 2449.269.
+// that differ for the same reasons:
+// - σse of the slab crack-width grid and Vrpd of the punching fatigue grid,
+//   as on the template (the second example's panels S1–S3 give the
+//   template's figures).
+// - Vrpd of S2 on the crane example: with the file's figures
+//   (1175.522 − 5.456) × (1 − log10 60000 / 14) is 770.72655, shown 770.727;
+//   the builder's Vpd of 5.45625 gives 770.72638, shown 770.726.
 struct ExampleDifferences {
   const char* example;
   std::vector<std::string> differences;
@@ -592,11 +633,10 @@ struct ExampleDifferences {
 
 TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
-      {"inclined_piles_crane",
-       {"支点部 3 2(13,1) 31.569 -> 31.568", "支間部 1 2(13,1) 27.956 -> 27.955"}},
+      {"inclined_piles_crane", {"S2 床版 8(3,1) 770.726 -> 770.727", "S4 床版 1(10,1) 79.36 -> 79.35"}},
       {"two_vehicles_influence",
-       {"S2 床版 1(10,4) 2.00 -> 1.99", "S3 床版 1(10,2) 2.14 -> 2.13",
-        "S4 床版 8(3,1) 2449.269 -> 2449.268"}},
+       {"S1 床版 8(3,1) 661.234 -> 661.233", "S2 床版 8(3,1) 658.408 -> 658.407",
+        "S3 床版 8(3,1) 657.988 -> 657.987"}},
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);

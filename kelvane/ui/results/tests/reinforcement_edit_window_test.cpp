@@ -125,18 +125,21 @@ TEST_F(AllowableWindow, SlabBarList) {
   EXPECT_EQ(grid->Row(), 6);
   EXPECT_EQ(grid->Col(), 1);
   EXPECT_EQ(grid->TextMatrix(6, 1), "16");
-  EXPECT_EQ(grid->TextMatrix(15, 1), "101.27");
+  // σs = 39.178e6 / (1588.5 × 0.923338 × 370) = 72.193 (worked in full in
+  // the edit tests on the window logic).
+  EXPECT_EQ(grid->TextMatrix(15, 1), "72.19");
   EXPECT_EQ(win.GridofKyok[1]->TextMatrix(4, 1), "0.923");
 
-  // Keys move the current cell, Enter opens over the cell they reached.
+  // Keys move the current cell, Enter opens over the cell they reached, on
+  // that cell's own bar, not the one just picked.
   grid->SetRow(6);
   grid->SetCol(3);
   PressEnter(grid);
   ASSERT_TRUE(list->isVisible());
-  EXPECT_EQ(list->currentText(), "  16");
+  EXPECT_EQ(list->currentText(), "  13");
   ExpectOverCell(list, grid, 270);
   PressEnter(list);
-  EXPECT_EQ(grid->TextMatrix(6, 3), "16");
+  EXPECT_EQ(grid->TextMatrix(6, 3), "13");
   EXPECT_EQ(grid->TextMatrix(6, 1), "16");
   win.close();
 }
@@ -157,7 +160,7 @@ TEST_F(AllowableWindow, SpacingBoxCommitsToTheCellItOpenedOn) {
   PressEnter(box);
   EXPECT_FALSE(box->isVisible());
   EXPECT_EQ(grid->TextMatrix(9, 2), "1266.8");
-  EXPECT_EQ(grid->TextMatrix(15, 2), "36.57");
+  EXPECT_EQ(grid->TextMatrix(15, 2), "30.11");
 
   // Open on (8, 2), type, click on (8, 3): the click is recorded before the
   // posted loss of focus commits.
@@ -235,7 +238,7 @@ TEST_F(AllowableWindow, ReadShowsTheTabSetOfThePressedButton) {
   list->setCurrentIndex(list->findText("  16"));
   emit list->activated(list->currentIndex());
   PressEnter(list);
-  EXPECT_EQ(win.GridofKyok[0]->TextMatrix(15, 1), "101.27");
+  EXPECT_EQ(win.GridofKyok[0]->TextMatrix(15, 1), "72.19");
   win.Toolbar1->Press("Bm");
   win.Bt_Read[7]->click();
   QApplication::processEvents();
@@ -247,7 +250,7 @@ TEST_F(AllowableWindow, ReadShowsTheTabSetOfThePressedButton) {
   EXPECT_EQ(win.Cmb_Kyok0[0]->currentText(), "S1 床版");
   win.Bt_gmk[2]->click();
   EXPECT_EQ(win.GridofKyok[0]->TextMatrix(6, 1), "10");
-  EXPECT_EQ(win.GridofKyok[0]->TextMatrix(15, 1), "273.53");
+  EXPECT_EQ(win.GridofKyok[0]->TextMatrix(15, 1), "194.99");
   win.close();
   fs::remove_all(own.folder);
 }
