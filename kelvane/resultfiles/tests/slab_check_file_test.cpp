@@ -438,7 +438,7 @@ TEST_F(SlabCheckFileTest, MissingFileIsAFailureAndChangesNoValue) {
   const SlabCheckData before = data;
   const auto status = ReadSlabCheckFile(folder_, "OTHER", 0, false, data);
   EXPECT_FALSE(status);
-  EXPECT_NE(status.error().find("cannot open"), std::string::npos);
+  EXPECT_NE(status.error().find("を開けません"), std::string::npos);
   EXPECT_EQ(data.Header, before.Header);
   EXPECT_EQ(data.SlabAllowablePoints, before.SlabAllowablePoints);
   EXPECT_EQ(data.SlabLimitPoints, before.SlabLimitPoints);
