@@ -309,7 +309,7 @@ std::optional<LineFault> UnreadNumberFault(std::string line, int field) {
 }
 
 double RatioToLimit(double demand, double limit) {
-  if (limit == 0.0) {
+  if (limit <= 0.0) {
     if (demand == 0.0) return 0.0;
     if (demand > 0.0) return kRatioWithoutCapacity;
   }

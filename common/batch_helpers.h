@@ -105,9 +105,10 @@ double ErrorFunction(double x);
 // judges it N.G., and short enough for the fields of every result file.
 inline constexpr double kRatioWithoutCapacity = 99999.0;
 
-// demand / limit, where a limit of 0 allows nothing: no demand gives 0 and
-// any positive demand kRatioWithoutCapacity, in place of 0/0 and of an
-// infinite ratio.
+// demand / limit, where a limit of 0 or below (nothing, or a capacity the
+// permanent loads have already used up) allows nothing: no demand gives 0 and
+// any positive demand kRatioWithoutCapacity, in place of 0/0, of an infinite
+// ratio and of a negative ratio that would read as O.K.
 double RatioToLimit(double demand, double limit);
 
 }  // namespace dravik::batch

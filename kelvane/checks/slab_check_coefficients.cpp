@@ -30,7 +30,7 @@ double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar) {
 }
 
 double RatioToLimit(double demand, double limit) {
-  if (limit == 0.0) {
+  if (limit <= 0.0) {
     if (demand == 0.0) return 0.0;
     if (demand > 0.0) return kChlorideRatioBeyondZeroLimit;
   }

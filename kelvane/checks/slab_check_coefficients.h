@@ -39,9 +39,11 @@ double ChlorideCover(const SlabCheckHeader& header, int i, double largerBar);
 // short enough for the fields of the slab check file and of the report.
 inline constexpr double kChlorideRatioBeyondZeroLimit = 99999.0;
 
-// demand / limit, where a limit of 0 allows nothing: no demand gives 0 and
-// any positive demand kChlorideRatioBeyondZeroLimit (N.G.), in place of 0/0
-// and of an infinite ratio. The builder of the slab check file does the same.
+// demand / limit, where a limit of 0 or below (nothing, or a capacity the
+// permanent loads have already used up) allows nothing: no demand gives 0 and
+// any positive demand kChlorideRatioBeyondZeroLimit (N.G.), in place of 0/0,
+// of an infinite ratio and of a negative ratio that would read as O.K. The
+// builder of the slab check file does the same.
 double RatioToLimit(double demand, double limit);
 
 // γi·Cd / Clim. A limit of 0 allows no chloride at all: no chloride gives 0

@@ -467,6 +467,29 @@ TEST_F(SlabFatigueTest, PunchingWithoutCapacityIsZeroWithoutForceAndNgWithOne) {
   }
 }
 
+// A permanent punching force beyond the capacity leaves a negative fatigue
+// strength: a wheel group against it is N.G., never a negative ratio that
+// would read as O.K. Vpcd = 800.064 kN as above, Vpd = 50000 · 0.2 · 0.2 =
+// 2000 kN.
+TEST_F(SlabFatigueTest, PermanentForceBeyondTheCapacityIsNg) {
+  ctl_.ConcreteTerm1 = {1.2, 1.2, 1.2};
+  ctl_.LoadFactor[1] = {1.0, 1.0, 1.0, 1.0};
+  panel_.LoadIntensity = {50000.0, 0.0, 0.0, 0.0};
+  panel_.WheelGroupWidthX = 0.2;
+  panel_.WheelGroupWidthY = 0.2;
+  panel_.WheelGroupLoad = 100.0;
+  SlabPanelChecks c = Checks();
+  c.CriticalPerimeter = 2000.0;
+  c.PunchingBetaR = 1.2;
+  c.PunchingBetaP = 0.926;
+  c.PunchingBetaD = 1.5;
+  c.ConcreteEquivalentCycles[PositionOf(1, 1)] = 60000.0;
+  CheckSlabFatiguePunching(Context(), panel_, c, 0, 0);
+  ASSERT_GT(c.FatiguePunchingPermanent[0], c.FatiguePunchingCapacity[0]);
+  EXPECT_LT(c.FatiguePunchingReduced[0], 0.0);
+  EXPECT_EQ(c.FatiguePunchingRatio[0], batch::kRatioWithoutCapacity);
+}
+
 TEST_F(SlabFatigueTest, ASeriesWithoutStressLevelsIsAFailure) {
   vehicles_[1].Series = 5;
   SlabPanelChecks c = Checks();
