@@ -293,15 +293,15 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   const ResultGrid& b = view.GridofKyk_h[0];
   const ResultGrid& s = view.GridofKyk_h[1];
   EXPECT_EQ(Column(b, 1, {4, 10, 11, 12, 15, 16, 17}),
-            (std::vector<std::string>{"41", "0.0099", "0.327", "6.99", "115.06", "264.00", "O.K."}));
+            (std::vector<std::string>{"41", "0.0099", "0.327", "6.93", "114.15", "264.00", "O.K."}));
   // Worked by hand from the shown b, d and M, 12 D41 (41.3 mm) in one layer:
   // As = 12 × π/4 × 41.3² = 16075.7, np = 8 × 16075.7 / (1200 × 1350) =
   // 0.079387, k = 0.326908, j = 0.891031,
-  // σc = 2 × 2224.990e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.985,
-  // σs = 2224.990e6 / (16075.7 × 0.891031 × 1350) = 115.061.
+  // σc = 2 × 2207.304e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.929,
+  // σs = 2207.304e6 / (16075.7 × 0.891031 × 1350) = 114.146.
   {
-    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2224.990", "12"}));
-    const double n = 8, w = 1200, d = 1350, M = 2224.990e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2207.304", "12"}));
+    const double n = 8, w = 1200, d = 1350, M = 2207.304e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
     const double np = n * As / (w * d);
     const double k = std::sqrt(2 * np + np * np) - np;
     const double j = 1 - k / 3;
@@ -312,10 +312,10 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   }
   // The upper side of 支点部 2 is governed by a seismic case: its stirrups may
   // carry 1.5 σsa, as the frame analysis allows them.
-  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"16075.8", "0.77", "3491.3", "O.K."}));
+  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"16075.8", "0.77", "3482.8", "O.K."}));
   // Worked from the shown S, d and j: Awsn = S / (1.5 σsa j d) per 1000 mm.
   const double S = std::stod(s.Text(1, 1)) * 1000, d = std::stod(b.Text(2, 1)), j = std::stod(s.Text(4, 1));
-  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3491.3 * 0.002);
+  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3482.8 * 0.002);
   view.Cmb_Kyok1.Select(0);
   EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "82.73");
 }
@@ -626,6 +626,9 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
 // - Vrpd of S2 on the crane example: with the file's figures
 //   (1175.522 − 5.456) × (1 − log10 60000 / 14) is 770.72655, shown 770.727;
 //   the builder's Vpd of 5.45625 gives 770.72638, shown 770.726.
+// - a value of 支点部 3 on the crane example (second grid, row 15) that the
+//   recheck works out from the check file's three-decimal figures and the
+//   frame analysis from its own unrounded ones: one unit in the last digit.
 struct ExampleDifferences {
   const char* example;
   std::vector<std::string> differences;
@@ -633,7 +636,8 @@ struct ExampleDifferences {
 
 TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
-      {"inclined_piles_crane", {"S2 床版 8(3,1) 770.726 -> 770.727", "S4 床版 1(10,1) 79.36 -> 79.35"}},
+      {"inclined_piles_crane",
+       {"S2 床版 8(3,1) 770.726 -> 770.727", "S4 床版 1(10,1) 79.36 -> 79.35", "支点部 3 1(15,2) 0.164 -> 0.163"}},
       {"two_vehicles_influence",
        {"S1 床版 8(3,1) 661.234 -> 661.233", "S2 床版 8(3,1) 658.408 -> 658.407",
         "S3 床版 8(3,1) 657.988 -> 657.987"}},

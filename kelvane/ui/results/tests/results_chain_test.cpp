@@ -78,8 +78,12 @@ TEST_F(AllowableExample, SlabPage) {
   EXPECT_EQ(bending.BackColorAt(9, 1), std::nullopt);
 
   EXPECT_EQ(Column(bending, 1, 2),
-            (std::vector<std::string>{"1000", "370", "-25.292", "443.9", "13", "", "125", "1013.4", "0.0027",
-                                      "0.189", "2.09", "9.00", "O.K.", "71.98", "176.00", "O.K."}));
+            (std::vector<std::string>{"1000", "370", "-14.358", "252.0", "13", "", "125", "1013.4", "0.0027",
+                                      "0.189", "1.19", "9.00", "O.K.", "40.86", "176.00", "O.K."}));
+  // By hand, D13 at 125 mm (As 1013.4), n 8: np = 8 · 1013.4 / (1000 · 370) =
+  // 0.021911, k = √(2np + np²) − np = 0.18857, j = 1 − k/3 = 0.93714;
+  // σc = 2 · 14.358e6 / (k j · 1000 · 370²) = 1.187, σs = 14.358e6 /
+  // (1013.4 · j · 370) = 40.86.
   EXPECT_EQ(bending.ForeColorAt(14, 1), kOkColor);
   EXPECT_EQ(Column(shear, 1, 1),
             (std::vector<std::string>{"-10.827", "1013.4", "0.0027", "0.937", "0.03", "0.90", "O.K."}));
@@ -117,16 +121,19 @@ TEST_F(AllowableExample, BeamPage) {
 
   EXPECT_EQ(v.results.beam.CurrentBeamLine.CheckPoints[0].GoverningCaseCode[0], 5);
   EXPECT_EQ(Column(bending, 1, 1),
-            (std::vector<std::string>{"1200", "2450", "2131.336", "51", "6", "", "", "", "", "0.0041", "0.226",
-                                      "2.83", "13.50", "O.K.", "77.37", "264.00", "O.K."}));
+            (std::vector<std::string>{"1200", "1350", "1599.849", "35", "12", "", "", "", "", "0.0071", "0.285",
+                                      "5.68", "13.50", "O.K.", "114.06", "264.00", "O.K."}));
+  // By hand, 12 D35 (As 11479.5), n 8: np = 8 · 11479.5 / (1200 · 1350) =
+  // 0.056689, k = 0.28477, j = 0.90508; σc = 2 · 1599.849e6 / (k j · 1200 ·
+  // 1350²) = 5.68, σs = 1599.849e6 / (11479.5 · j · 1350) = 114.06.
   for (int r = 6; r <= 9; ++r) EXPECT_EQ(bending.BackColorAt(r, 1), std::nullopt) << r;
   EXPECT_EQ(bending.Text(6, 2), "25");
   EXPECT_EQ(bending.Text(7, 2), "4");
   EXPECT_EQ(bending.BackColorAt(6, 2), kEditorBackColor);
   for (int r = 7; r <= 9; ++r) EXPECT_EQ(bending.BackColorAt(r, 2), std::nullopt) << r;
   // 6 sets of 794.2 mm² at 150 mm.
-  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"1031.293", "12161.0", "0.0041", "0.925", "0.38", "2.00",
-                                                           "O.K.", "4765.2", "1724.5", "O.K."}));
+  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"839.394", "11479.5", "0.0071", "0.905", "0.57", "2.00",
+                                                           "O.K.", "4765.2", "2602.2", "O.K."}));
 
   v.view.NavigationClick(NavigationButtons::Bt_gmk1, 0);
   EXPECT_EQ(v.view.Cmb_Kyok1.Text(), "支点部 1");
@@ -156,7 +163,7 @@ TEST_F(AllowableExample, RecheckKeepsTheRequiredStirrupAreaOfSeismicSides) {
           << "point " << j << " side " << s;
     }
   }
-  EXPECT_EQ(seismicSides, 13);
+  EXPECT_EQ(seismicSides, 14);
 }
 
 TEST(TemplateProject, LimitStateTabSets) {

@@ -87,7 +87,7 @@ TEST_F(AllowableWindow, SlabAndBeamPages) {
   ExpectPlace(w.window.GridofKyok[1], TwipsRect{6900, 1200, 4300, 2500});
   EXPECT_EQ(w.window.Cmb_Kyok0[0]->count(), 4);
   EXPECT_EQ(w.window.Cmb_KyP->currentText(), "上側");
-  EXPECT_EQ(w.window.GridofKyok[0]->TextMatrix(12, 1), "2.09");
+  EXPECT_EQ(w.window.GridofKyok[0]->TextMatrix(12, 1), "1.19");
   EXPECT_EQ(w.window.GridofKyok[0]->TextMatrix(1, 2), "支 間 部");
   EXPECT_EQ(w.window.Txt_Lblk[1]->text(), "法線平行方向");
   EXPECT_TRUE(w.window.Txt_Lblk[1]->isVisible());
@@ -113,7 +113,7 @@ TEST_F(AllowableWindow, SlabAndBeamPages) {
   EXPECT_TRUE(w.window.Tab_gm[3]->isVisible());
   EXPECT_FALSE(w.window.Tab_gm[2]->isVisible());
   EXPECT_EQ(w.window.Cmb_Kyok1[0]->count(), 7);
-  EXPECT_EQ(w.window.GridofKyk_h[0]->TextMatrix(3, 1), "2131.336");
+  EXPECT_EQ(w.window.GridofKyk_h[0]->TextMatrix(3, 1), "1599.849");
   EXPECT_EQ(w.window.GridofKyk_h[1]->TextMatrix(8, 1), "4765.2");
   EXPECT_EQ(w.window.GridofKyk_h[0]->CellBackColor(6, 2), QColor(128, 255, 255));
   ExpectPlace(w.window.GridofKyk_h[1], TwipsRect{6900, 1200, 4300, 3400});

@@ -162,9 +162,14 @@ TEST_F(EveryPage, VisitingEveryPageChangesNothingAndASaveLeavesNothingToAsk) {
 
 // Values finer than the patterns that show them (an imported file carries
 // such values) survive a visit of every page, sub-tab and the uplift dialog,
-// and so do the crane fields of a load case that does not show them.
+// and so do the crane fields of a load case that does not show them. The
+// project carries concentrated and crane loads, as the shipped examples no
+// longer do.
 TEST_F(EveryPage, ValuesFinerThanTheirPatternsSurviveAVisit) {
-  const fs::path source = CopyExample("inclined_piles_crane.qdm");
+  fs::create_directories(root / "jobs");
+  const fs::path source = root / "jobs" / "crane_and_fixed_loads.qdm";
+  fs::copy_file(fs::path(DRAVIK_FIXTURES) / "crane_and_fixed_loads.qdm", source,
+                fs::copy_options::overwrite_existing);
   messages.answers.push_back(MessageAnswer::No);
   dialogs.results.push_back(source.string());
   window->FileOpen();
