@@ -1,20 +1,163 @@
 #include "common/print_data.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/file_numbers.h"
 #include "platform/simple_format.h"
 
 namespace dravik::printdata {
+namespace {
+
+// The first number handed to Format that may not stand in a file (see
+// platform/file_numbers.h). Its text is no figure, and where it went is not
+// known here: the next print-data file committed by this thread is refused,
+// which ends the run with the message before the report can show it.
+thread_local std::optional<double> unwritableFormatted;
+
+Status CommitPrintFile(platform::TextOutFile& out) {
+  if (const std::optional<double> bad = std::exchange(unwritableFormatted, std::nullopt)) {
+    out.Abandon();
+    return Fail(out.path().filename().string() + " would hold " + platform::UnwritableNumberText(*bad) +
+                ", not a finite number of the size these files hold (the calculation overflows or divides by "
+                "zero there); the file is not written");
+  }
+  return out.Commit();
+}
+
+}  // namespace
+
+
+namespace {
+
+// One conversion of `piece` (text around it included) with one value.
+template <class T>
+std::string FormatPiece(const std::string& piece, const std::vector<int>& stars, T value) {
+  char text[512];
+  int n = 0;
+  if (stars.empty()) n = std::snprintf(text, sizeof text, piece.c_str(), value);
+  else if (stars.size() == 1) n = std::snprintf(text, sizeof text, piece.c_str(), stars[0], value);
+  else n = std::snprintf(text, sizeof text, piece.c_str(), stars[0], stars[1], value);
+  if (n < 0) return std::string();
+  if (static_cast<std::size_t>(n) < sizeof text) return std::string(text, static_cast<std::size_t>(n));
+  std::string big(static_cast<std::size_t>(n) + 1, '\0');
+  if (stars.empty()) std::snprintf(big.data(), big.size(), piece.c_str(), value);
+  else if (stars.size() == 1) std::snprintf(big.data(), big.size(), piece.c_str(), stars[0], value);
+  else std::snprintf(big.data(), big.size(), piece.c_str(), stars[0], stars[1], value);
+  big.resize(static_cast<std::size_t>(n));
+  return big;
+}
+
+// The format again, conversion by conversion, with every real that would
+// print as a negative zero ("-0.000") printed as zero: a value that rounds
+// to zero has no sign to show.
+std::string FormatWithUnsignedZeros(const char* format, va_list args) {
+  std::string out;
+  const char* p = format;
+  while (*p) {
+    const char* start = p;
+    while (*p && *p != '%') ++p;
+    if (!*p) {
+      out.append(start, p);
+      break;
+    }
+    if (p[1] == '%') {
+      out.append(start, p + 1);
+      p += 2;
+      continue;
+    }
+    // One conversion: flags, width, precision, length, conversion letter.
+    const char* q = p + 1;
+    std::vector<int> stars;
+    while (*q && std::string_view("-+ #0'").find(*q) != std::string_view::npos) ++q;
+    if (*q == '*') {
+      stars.push_back(va_arg(args, int));
+      ++q;
+    }
+    while (*q >= '0' && *q <= '9') ++q;
+    if (*q == '.') {
+      ++q;
+      if (*q == '*') {
+        stars.push_back(va_arg(args, int));
+        ++q;
+      }
+      while (*q >= '0' && *q <= '9') ++q;
+    }
+    std::string length;
+    while (*q && std::string_view("hlLzjt").find(*q) != std::string_view::npos) length += *q++;
+    const char conversion = *q;
+    if (!conversion) {
+      out.append(start, q);
+      break;
+    }
+    ++q;
+    const std::string piece(start, q);
+    p = q;
+    switch (conversion) {
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
+        if (length == "L") {
+          out += FormatPiece(piece, stars, va_arg(args, long double));
+          break;
+        }
+        const double value = va_arg(args, double);
+        std::string text = FormatPiece(piece, stars, value);
+        if (std::signbit(value) && text == FormatPiece(piece, stars, -0.0)) text = FormatPiece(piece, stars, 0.0);
+        out += text;
+        break;
+      }
+      case 's':
+        out += FormatPiece(piece, stars, va_arg(args, const char*));
+        break;
+      case 'p':
+        out += FormatPiece(piece, stars, va_arg(args, void*));
+        break;
+      case 'c':
+        out += FormatPiece(piece, stars, va_arg(args, int));
+        break;
+      default:  // the integer conversions
+        if (length == "l") out += FormatPiece(piece, stars, va_arg(args, long));
+        else if (length == "ll" || length == "j") out += FormatPiece(piece, stars, va_arg(args, long long));
+        else if (length == "z" || length == "t") out += FormatPiece(piece, stars, va_arg(args, std::size_t));
+        else out += FormatPiece(piece, stars, va_arg(args, int));
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
+  if (!unwritableFormatted) {
+    va_list check;
+    va_copy(check, args);
+    unwritableFormatted = platform::FirstUnwritableNumber(format, check);
+    va_end(check);
+  }
   std::string text;
+  va_list again;
+  va_copy(again, args);
   platform::AppendFormat(text, format, args);
+  // Only a text that shows "-0" can hold a negative zero.
+  if (text.find("-0") != std::string::npos) text = FormatWithUnsignedZeros(format, again);
+  va_end(again);
   va_end(args);
   return text;
 }
+
+Status ChapterFile::Commit() { return CommitPrintFile(out_); }
+
+Status FigureFile::Commit() { return CommitPrintFile(out_); }
 
 // ---------------------------------------------------------------- chapter
 
@@ -71,7 +214,7 @@ Status WriteTextTemplate(const std::filesystem::path& folder, std::string_view n
   out.WriteLine(name);
   out.WriteLine(Format("%zu", lines.size()));
   for (const std::string& line : lines) out.WriteLine(line);
-  return out.Commit();
+  return CommitPrintFile(out);
 }
 
 Status TableTemplate::Write(const std::filesystem::path& folder) const {
@@ -91,7 +234,7 @@ Status TableTemplate::Write(const std::filesystem::path& folder) const {
     out.WriteLine(row.Borders);
   }
   if (ClosingBorders) out.WriteLine(*ClosingBorders);
-  return out.Commit();
+  return CommitPrintFile(out);
 }
 
 // ---------------------------------------------------------------- figures
@@ -100,22 +243,54 @@ void FigureFile::NameLine(std::string_view text) { out_.WriteLine(text); }
 
 void FigureFile::SizeLine(std::string_view text) { out_.WriteLine(text); }
 
+namespace {
+
+// One figure command: its letter and integers as printf's "%<width>d" writes
+// them, blank-separated, then the line end. A large pier's figures hold
+// millions of these lines, so they skip the general formatter and the heap.
+class FigureCommand {
+ public:
+  FigureCommand(char kind, std::initializer_list<std::pair<int, int>> numbers) {
+    char* at = line_;
+    *at++ = kind;
+    for (const auto& [value, width] : numbers) {
+      char digits[16];
+      const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+      const int length = static_cast<int>(end - digits);
+      *at++ = ' ';
+      for (int pad = length; pad < width; ++pad) *at++ = ' ';
+      at = std::copy(static_cast<const char*>(digits), end, at);
+    }
+    *at++ = '\n';
+    size_ = static_cast<std::size_t>(at - line_);
+  }
+  operator std::string_view() const { return {line_, size_}; }
+
+ private:
+  // The letter and at most seven integers of at most 11 characters, each
+  // within a width of 4, behind a blank.
+  char line_[1 + 7 * 12 + 1];
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
 void FigureFile::Line(int x1, int y1, int x2, int y2, int kind, int pen) {
-  out_.Printf("L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, kind, pen);
+  out_.Write(FigureCommand('L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {kind, 1}, {pen, 1}}));
 }
 
 void FigureFile::Text(int x, int y, int charWidth, int charHeight, int angle, int pen,
                       std::string_view text) {
-  out_.Printf("K %4d %4d %4d %4d %4d %d\n", x, y, charWidth, charHeight, angle, pen);
+  out_.Write(FigureCommand('K', {{x, 4}, {y, 4}, {charWidth, 4}, {charHeight, 4}, {angle, 4}, {pen, 0}}));
   out_.WriteLine(text);
 }
 
 void FigureFile::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  out_.Printf("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, x2, y2, x3, y3, pen);
+  out_.Write(FigureCommand('P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {pen, 0}}));
 }
 
 void FigureFile::Circle(int x, int y, int r, int pen) {
-  out_.Printf("A %4d %4d %d %d\n", x, y, r, pen);
+  out_.Write(FigureCommand('A', {{x, 4}, {y, 4}, {r, 0}, {pen, 0}}));
 }
 
 void FigureFile::Comment(std::string_view text) {

@@ -22,7 +22,11 @@
 
 namespace dravik::printdata {
 
-// printf into a string. The format is always a literal of the program.
+// printf into a string. The format is always a literal of the program. A
+// floating-point argument that may not stand in a file (not finite, or
+// beyond 1e15: platform/file_numbers.h) is formatted all the same, but the
+// next print-data file this thread commits (chapter, template or figure) is
+// refused naming the value, as a file written with such a number is.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A chapter file: line 1 the chapter title, line 2 the run header, then one
@@ -64,7 +68,8 @@ class ChapterFile {
   // value, filling the field of that number in the template placed last.
   void Field(int number, std::string_view value);
 
-  Status Commit() { return out_.Commit(); }
+  // Refused also after a Format of a number that may not stand in a file.
+  Status Commit();
 
  private:
   void Command(std::string_view head, std::string_view text);
@@ -130,7 +135,8 @@ class FigureFile {
   // A line that draws nothing; `text` follows the "#".
   void Comment(std::string_view text);
 
-  Status Commit() { return out_.Commit(); }
+  // Refused also after a Format of a number that may not stand in a file.
+  Status Commit();
 
  private:
   platform::TextOutFile out_;

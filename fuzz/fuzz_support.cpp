@@ -9,14 +9,36 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_files.h"
+
 namespace dravik::fuzz {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Kept to the end of the process: a reader may still run from an exit
+// handler.
+platform::MemoryFiles& Files() {
+  static platform::MemoryFiles* const files = new platform::MemoryFiles;
+  return *files;
+}
+
+// An empty file of this name on the disk, made the first time it is asked.
+void ShowOnDisk(const fs::path& path) {
+  static std::set<fs::path> shown;
+  if (!shown.insert(path).second) return;
+  fs::create_directories(path.parent_path());
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) std::abort();
+  std::fclose(f);
+}
+
+}  // namespace
+
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    // Every input is written as a file and read back: in memory (/dev/shm)
-    // that is many times faster than on a disk.
+    // The placeholders stand on /dev/shm where there is one.
     const char* tmp = std::getenv("DRAVIK_FUZZ_TMPDIR");
     std::error_code ec;
     const std::string root = tmp && *tmp                            ? tmp
@@ -34,6 +56,7 @@ const fs::path& Folder() {
       std::error_code ec;
       fs::remove_all(madeName, ec);
     });
+    platform::UseMemoryFiles(&Files());
     return fs::path(pattern);
   }();
   return folder;
@@ -41,19 +64,9 @@ const fs::path& Folder() {
 
 fs::path Put(const fs::path& name, std::string_view bytes) {
   const fs::path path = Folder() / name;
-  fs::create_directories(path.parent_path());
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) std::abort();
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
-  std::fclose(f);
+  ShowOnDisk(path);
+  Files().Put(path, bytes);
   return path;
-}
-
-void CopyBase(const char* name) {
-  static std::set<std::string> copied;
-  if (!copied.insert(name).second) return;
-  const fs::path base = fs::path(DRAVIK_FUZZ_BASE) / name;
-  fs::copy(base, Folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 namespace {
@@ -71,12 +84,24 @@ std::string ReadWhole(const fs::path& path) {
 
 }  // namespace
 
+void CopyBase(const char* name) {
+  static std::set<std::string> copied;
+  if (!copied.insert(name).second) return;
+  const fs::path base = fs::path(DRAVIK_FUZZ_BASE) / name;
+  for (const auto& entry : fs::recursive_directory_iterator(base)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path path = Folder() / fs::relative(entry.path(), base);
+    ShowOnDisk(path);
+    Files().Put(path, ReadWhole(entry.path()));
+  }
+}
+
 void PutOneDamaged(const char* base, std::span<const char* const> files, const std::uint8_t* data, std::size_t size) {
   CopyBase(base);
   static std::map<std::string, std::vector<std::string>> soundOf;
   auto& sound = soundOf[base];
   if (sound.empty())
-    for (const char* name : files) sound.push_back(ReadWhole(Folder() / name));
+    for (const char* name : files) sound.push_back(ReadWhole(fs::path(DRAVIK_FUZZ_BASE) / base / name));
   const std::size_t chosen = data[0] % files.size();
   for (std::size_t k = 0; k < files.size(); ++k) {
     if (k == chosen)

@@ -2,6 +2,11 @@
 // What every fuzz target needs: a folder of its own in which it hands the
 // bytes to a reader as the file that reader opens, and the fixed files a
 // reader needs beside the one fuzzed.
+//
+// The files live in memory (platform/memory_files.h): the text-file layer
+// reads them, and writes what the programs write, without a system call. So
+// that a reader that asks the file system whether a file is there (or lists
+// a folder) finds it, every file put is also there on the disk, once, empty.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +17,7 @@
 namespace dravik::fuzz {
 
 // A fresh folder for this process, made once: under $DRAVIK_FUZZ_TMPDIR, else
-// /dev/shm, else $TMPDIR or /tmp.
+// /dev/shm, else $TMPDIR or /tmp. Making it puts the memory files in place.
 const std::filesystem::path& Folder();
 
 // Replaces `name` in Folder() (a relative path; its folders are made).
@@ -22,6 +27,7 @@ inline std::filesystem::path Put(const std::filesystem::path& name, const std::u
 }
 
 // Copies the files of fuzz/base/<name> into Folder() (once per process).
+// Files a target wrote over them keep what it wrote.
 void CopyBase(const char* name);
 
 // One damaged file among sound ones: copies fuzz/base/<base> into Folder(),

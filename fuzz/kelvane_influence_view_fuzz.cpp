@@ -1,7 +1,10 @@
 // The influence view's readers: the first byte chooses which of the four
-// influence tables and the two moving-load effect tables is replaced; the
+// influence tables and the two moving-load effect tables is replaced (its
+// remainder by 6), and which moving load is shown (the rest of it); the
 // others come from a sound influence-line run. Whatever the readers kept is
-// then addressed as the view does, for every point, placement and load.
+// then addressed as the view does, for every point and placement of that
+// load: one load an input keeps each input quick, and the byte's mutations
+// reach every load.
 
 #include <cstdint>
 
@@ -26,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ViewWindow w;
     DrawInfluenceView(w, 0, 8385, 0, 4845, r.tables, force);
     const std::vector<std::string> points = InfluencePointEntries(r.tables, force);
-    for (int load = 0; load <= r.effects.Count; ++load) {
+    const int load = r.effects.Count >= 0 ? data[0] / 6 % (r.effects.Count + 1) : -1;
+    if (load >= 0) {
       for (std::size_t q = 0; q <= points.size(); ++q) {
         InfluenceSelection s;
         s.InfluenceSelectorIndex = {static_cast<std::int16_t>(force), static_cast<std::int16_t>(q),

@@ -9,7 +9,12 @@
 namespace dravik::mirolet {
 namespace {
 
-constexpr int kMaxForceRows = 100000;
+// Counts the readers store line by line: the model's nodes and members, the
+// member groups of the section forces and their points all grow with the
+// length of the beam line, which the input leaves open. A count is only
+// refused when it cannot be a count; a file shorter than its counts ends
+// the read at its last line.
+constexpr int kNoCountLimit = 2147483647;
 
 }  // namespace
 
@@ -21,18 +26,18 @@ Status ReadAnalysisModel(const std::filesystem::path& folder, const ReportRunKey
   int nodes = 0, members = 0;
   {
     ReportLine line = in.Next();
-    nodes = in.Count(line.Int(), kMaxModelNodes, "the node count");
-    members = in.Count(line.Int(), kMaxModelMembers, "the member count");
+    nodes = in.Count(line.Int(), kNoCountLimit, "the node count");
+    members = in.Count(line.Int(), kNoCountLimit, "the member count");
     model.CaseCount = in.Count(line.Int(), kMaxModelCases, "the load-case count");
   }
-  for (int k = 0; k < nodes; ++k) {
+  for (int k = 0; k < nodes && in.ok(); ++k) {
     DatalistNode& node = model.Nodes.emplace_back();
     ReportLine line = in.Next();
     node.Number = line.Int();
     for (double& v : node.Coordinate) v = line.Real();
     for (int& v : node.Fixity) v = line.Int();
   }
-  for (int k = 0; k < members; ++k) {
+  for (int k = 0; k < members && in.ok(); ++k) {
     DatalistMember& m = model.Members.emplace_back();
     ReportLine a = in.Next();
     m.NodeI = a.Int();
@@ -93,12 +98,12 @@ Status ReadSectionForces(const std::filesystem::path& folder, const ReportRunKey
   ReportLineReader in(folder / "jbkdata.csv", "jbkdata.csv");
   for (auto& list : r.CaseForces) list.clear();
   const int cases = run.PrintFlag != 0 ? 12 : 9;
-  const int members = in.Count(in.Next().Int(), kMaxModelMembers, "the member count");
+  const int members = in.Count(in.Next().Int(), kNoCountLimit, "the member count");
   for (int k = 0; k < members && in.ok(); ++k) {
-    const int rows = in.Count(in.Next().Int(), kMaxForceRows, "the point count");
-    for (int c = 0; c < cases; ++c) {
+    const int rows = in.Count(in.Next().Int(), kNoCountLimit, "the point count");
+    for (int c = 0; c < cases && in.ok(); ++c) {
       JbkForceRecord& record = r.CaseForces[c].emplace_back();
-      for (int row = 0; row < rows; ++row) {
+      for (int row = 0; row < rows && in.ok(); ++row) {
         ReportLine line = in.Next();
         record.Position.push_back(line.Real());
         record.Displacement.push_back(line.Real());

@@ -11,9 +11,11 @@
 namespace dravik::mirolet {
 namespace {
 
-// Limits of counts the format leaves open; far beyond any pier.
-constexpr int kMaxItems = 100;
-constexpr int kMaxFrames = 1000;
+// The corrosion items (one per perpendicular pile row) and the piles of a
+// frame (one per pile row of the line), and the frames of a study line of
+// one row or a pair of rows (pier_limits.h).
+constexpr int kMaxItems = kInputPileRows;
+constexpr int kMaxFrames = kStudyLineRows;
 
 void ReadShgnMember(ReportLineReader& in, ShgnMember& m) {
   ReportLine head = in.Next();

@@ -15,11 +15,16 @@
 
 namespace dravik::mirolet {
 
-inline constexpr int kMaxSegments = 20;
-inline constexpr int kMaxItemRows = 5;
+// rc_shgn.csv of the largest pier (pier_limits.h): the members of the beam
+// line; per corrosion item of a perpendicular row its zones; per pile its
+// one or two sections, its segments (the row count) and the segments in
+// the soil (the layer count, at most all of them).
+inline constexpr int kMaxSegments = kBeamLineMembers;
+inline constexpr int kMaxItemRows = kInputCorrosionZones;
 inline constexpr int kMaxPilePoints = 2;
-inline constexpr int kMaxLayers = 25;
-inline constexpr int kMaxFatigueRows = 5;
+inline constexpr int kMaxLayers = kPileSegments;
+// The beam check results: the levels of the stress spectrum.
+inline constexpr int kMaxFatigueRows = kBeamSpectrumLevels;
 
 struct ShgnHeader {
   double BeamWidth = 0.0, BeamDepth = 0.0;

@@ -7,7 +7,8 @@
 namespace dravik::mirolet {
 namespace {
 
-constexpr int kMaxCombinationRecords = 1000;
+// One beam combination per study position of its direction (pier_limits.h).
+constexpr int kMaxCombinationRecords = kStudyPositions;
 
 // Code of each load column in the beam lists; -1: a column rows 7-10 ignore.
 constexpr std::array<int, 15> kUltimateCodes{0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 7, 8, 12, 13, 14};

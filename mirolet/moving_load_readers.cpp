@@ -10,11 +10,16 @@
 namespace dravik::mirolet {
 namespace {
 
-// Limits of counts the format leaves open; far beyond any beam line.
-constexpr int kMaxTables = 1000;
-constexpr int kMaxRows = 100000;
-constexpr int kMaxGroups = 1000;
-constexpr int kMaxRecords = 1000;
+// One governing-load record per vehicle of the input (pier_limits.h). The
+// influence tables (two per support, one per span point), their rows (the
+// unit-load positions, about ten per span), the checking points and the
+// placements grow with the beam line and are stored line by line: they have
+// no limit, and a file shorter than its counts ends the read.
+constexpr int kMaxRecords = kMaxVehicles;
+constexpr int kNoCountLimit = 2147483647;
+constexpr int kMaxTables = kNoCountLimit;
+constexpr int kMaxRows = kNoCountLimit;
+constexpr int kMaxGroups = kNoCountLimit;
 
 // Returns the size of the first group.
 std::size_t ReadMomentTables(ReportLineReader& in, std::vector<InfluenceTable>& tables) {
@@ -27,7 +32,7 @@ std::size_t ReadMomentTables(ReportLineReader& in, std::vector<InfluenceTable>& 
       ReportLine head = in.Next();
       head.Skip(1);
       const int rows = in.Count(head.Int(), kMaxRows, "the row count");
-      for (int k = 0; k < rows; ++k) {
+      for (int k = 0; k < rows && in.ok(); ++k) {
         ReportLine line = in.Next();
         t.MomentPosition.push_back(line.Real());
         t.MomentValue.push_back(line.Real());
@@ -41,7 +46,7 @@ void ReadShearTable(ReportLineReader& in, InfluenceTable& t) {
   ReportLine head = in.Next();
   const double section = head.Real();
   const int rows = in.Count(head.Int(), kMaxRows, "the row count");
-  for (int k = 0; k < rows; ++k) {
+  for (int k = 0; k < rows && in.ok(); ++k) {
     ReportLine line = in.Next();
     const double position = line.Real();
     t.ShearPosition.push_back(position);

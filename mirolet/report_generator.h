@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/print_data.h"
+#include "mirolet/figures/beam_figure_helpers.h"
 #include "mirolet/report_readers.h"
 #include "mirolet/report_records.h"
 #include "platform/result.h"
@@ -65,7 +66,6 @@ inline constexpr int kLabelSlots = 27;
 inline constexpr int kFigureFileNameSlot = 26;
 inline constexpr int kBeamCaseLabelSlot = 14;  // slots 14-25: beam load cases L0-L11
 inline constexpr int kLoadCases = 12;          // beam load cases of a report
-inline constexpr int kModelTableSize = 256;    // nodes and members of the figure tables
 
 // Longest texts kept, in bytes; a cut never splits a double-byte character.
 inline constexpr std::size_t kJobTitleBytes = 63;
@@ -291,7 +291,11 @@ class ReportGenerator : public ReportRecords {
   // The drawing-table member m: its line, its support symbols, and (after
   // the caller's loads) its node and member numbers.
   void DrawModelMember(printdata::FigureFile& figure, int member) const;
-  void WriteModelMemberNumbers(printdata::FigureFile& figure, int member) const;
+  // The node numbers (each node once) and the member number of a member,
+  // each where no other text of the figure is.
+  void WriteModelMemberNumbers(printdata::FigureFile& figure, int member, FigureTextRoom& room,
+                               std::vector<bool>& nodeLabelled) const;
+  FigureTextRoom ModelTextRoom() const;
   // Model to figure for the frame-model and load figures (the model centred
   // on x = 1900, the bottom at y = 6000).
   int ModelFigureX(double x) const;
@@ -360,16 +364,19 @@ class ReportGenerator : public ReportRecords {
   LoadPositionRecord* CurrentLoadPosition = nullptr;
   ShgnMember* CurrentShgnMember = nullptr;
 
-  // Drawing tables of the frame-model and load figures.
+  // Drawing tables of the frame-model and load figures, one entry per node
+  // and per member of the model.
   int ModelNodeCount = 0;
-  std::array<double, kModelTableSize> ModelNodeX{}, ModelNodeY{};
-  std::array<std::array<int, 2>, kModelTableSize> ModelNodeSupport{};  // support code, roller direction
-  std::array<std::array<double, kLoadCases>, kModelTableSize> ModelNodeLoadV{}, ModelNodeLoadH{};
+  std::vector<double> ModelNodeX, ModelNodeY;
+  std::vector<std::array<int, 2>> ModelNodeSupport;  // support code, roller direction
+  std::vector<std::array<double, kLoadCases>> ModelNodeLoadV, ModelNodeLoadH;
   int ModelMemberCount = 0;
-  std::array<int, kModelTableSize> ModelMemberStart{}, ModelMemberEnd{};
-  std::array<std::array<double, kLoadCases>, kModelTableSize> ModelMemberLoadHStart{},
-      ModelMemberLoadHEnd{}, ModelMemberLoadVStart{}, ModelMemberLoadVEnd{};
-  std::array<double, kModelTableSize> ModelMemberAxialFlag{};
+  std::vector<int> ModelMemberStart, ModelMemberEnd;
+  std::vector<std::array<double, kLoadCases>> ModelMemberLoadHStart, ModelMemberLoadHEnd, ModelMemberLoadVStart,
+      ModelMemberLoadVEnd;
+  std::vector<double> ModelMemberAxialFlag;
+  // Empties the drawing tables and gives them room for the model.
+  void SizeModelTables(int nodes, int members);
 
 
   // Figure state: the model window and scale, the two text sizes (set by the

@@ -1,6 +1,7 @@
 #include "mirolet/report_text.h"
 
 #include <cctype>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "common/cp932_text.h"
 #include "common/print_data.h"
+#include "platform/simple_format.h"
 
 namespace dravik::mirolet {
 
@@ -53,14 +55,25 @@ Conversion FindConversion(std::string_view format) {
   return c;
 }
 
+// printf's text, through the formatter that writes the common conversions
+// without the C library's (the report prints hundreds of thousands of
+// numbers).
+std::string Printed(const char* format, ...) {
+  std::string text;
+  va_list args;
+  va_start(args, format);
+  if (!platform::AppendFormat(text, format, args)) text.clear();
+  va_end(args);
+  return text;
+}
+
 }  // namespace
 
 std::string Real(const char* format, double value) {
   if (std::isfinite(value)) {
-    const int n = std::snprintf(nullptr, 0, format, value);
-    std::string text(n > 0 ? static_cast<std::size_t>(n) + 1 : 1, '\0');
-    if (n > 0) std::snprintf(text.data(), text.size(), format, value);
-    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    // A value that rounds to zero prints without its sign.
+    std::string text = Printed(format, value);
+    if (std::signbit(value) && text == Printed(format, -0.0)) text = Printed(format, 0.0);
     return text;
   }
   const std::string_view f(format);

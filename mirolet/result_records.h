@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mirolet/pier_limits.h"
 #include "mirolet/slab_records.h"
 
 namespace dravik::mirolet {
@@ -28,7 +29,8 @@ struct ActiveCases {
 
 // ---------------------------------------------------------------- moving loads
 
-inline constexpr int kMaxAxles = 20;
+// The axles of one load line of the input (pier_limits.h).
+inline constexpr int kMaxAxles = kInputLoadLinePoints;
 inline constexpr int kEffectLabelBytes = 63;
 
 struct InfluenceTable {
@@ -64,9 +66,11 @@ struct MovingLoadEffectRecord {
 
 // ---------------------------------------------------------------- analysis model
 
-inline constexpr int kMaxModelNodes = 256;
-inline constexpr int kMaxModelMembers = 256;
-inline constexpr int kMaxModelCases = 12;
+// The load cases the frame analysis lists (pier_limits.h). The nodes and
+// members of the model have no limit: the frame analysis divides the beam
+// line into pieces of 1 m (or a tenth of a span), so their count follows
+// the line's length.
+inline constexpr int kMaxModelCases = kModelLoadCases;
 
 struct DatalistNode {
   int Number = 0;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "mirolet/pier_limits.h"
+
 namespace dravik::mirolet {
 
 template <class T, std::size_t A, std::size_t B>
@@ -22,9 +24,11 @@ using DirPart = Table2<double, 2, 2>;             // [dir][part]
 using DirPartSide = Table3<double, 2, 2, 2>;      // [dir][part][side]
 using DirPartLoad = Table3<double, 2, 2, 2>;      // [dir][part][k]
 
-inline constexpr int kMaxVehicles = 20;
-inline constexpr int kMaxVehiclePoints = 12;
-inline constexpr int kMaxLoadStates = 12;
+// The vehicles of the input, the contact patches of one vehicle and the
+// fatigue load levels of the slab check (pier_limits.h).
+inline constexpr int kMaxVehicles = kInputMovingLoads;
+inline constexpr int kMaxVehiclePoints = kInputVehiclePatches;
+inline constexpr int kMaxLoadStates = kSlabFatigueLevels;
 inline constexpr int kVehicleNameBytes = 127;
 inline constexpr int kSgpNameBytes = 255;
 

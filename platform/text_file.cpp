@@ -9,12 +9,14 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 
 #include "platform/cp932.h"
 #include "platform/deferred_sync.h"
 #include "platform/file_numbers.h"
+#include "platform/memory_files.h"
 #include "platform/simple_format.h"
 
 namespace dravik::platform {
@@ -25,6 +27,28 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// Why the system refused, worded as the program's other messages are; the
+// rarer reasons keep the system's own text.
+std::string SystemReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "ディスクの空き容量が足りません";
+    case EACCES:
+    case EPERM:
+      return "アクセスが拒否されました";
+    case EROFS:
+      return "読み取り専用の場所です";
+    case ENOENT:
+    case ENOTDIR:
+      return "フォルダが見つかりません";
+    case EIO:
+      return "ディスクの読み書きに失敗しました";
+    default:
+      return std::strerror(error);
+  }
+}
 
 // True when the next bytes read from `fd` are `bytes`.
 bool NextBytesAre(int fd, std::string_view bytes) {
@@ -83,20 +107,37 @@ bool TextInFile::Open(const fs::path& path) {
   lineEnds_ = 0;
   lineNumber_ = 0;
   pos_ = end_ = 0;
+  if (MemoryFiles* memory = MemoryFilesInUse(); memory && memory->Get(path, memoryBytes_)) {
+    inMemory_ = true;
+    memoryTaken_ = false;
+    return true;
+  }
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return false;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBlockBytes);
+  block_ = buffer_.get();
   return true;
 }
 
 void TextInFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  inMemory_ = false;
+  memoryBytes_.clear();
   pos_ = end_ = 0;
 }
 
 bool TextInFile::Fill() {
   if (pos_ < end_) return true;
+  if (inMemory_) {
+    // The whole file is one block.
+    if (memoryTaken_) return false;
+    memoryTaken_ = true;
+    block_ = memoryBytes_.data();
+    pos_ = 0;
+    end_ = memoryBytes_.size();
+    return end_ > 0;
+  }
   if (fd_ < 0) return false;
   pos_ = end_ = 0;
   for (;;) {
@@ -112,7 +153,7 @@ bool TextInFile::Fill() {
 }
 
 std::size_t TextInFile::TakeRun(std::string& to, std::size_t limit) {
-  const char* begin = buffer_.get() + pos_;
+  const char* begin = block_ + pos_;
   const std::size_t available = std::min(end_ - pos_, limit);
   std::size_t n = 0;
   while (n < available && begin[n] != '\n' && begin[n] != '\r') ++n;
@@ -123,9 +164,9 @@ std::size_t TextInFile::TakeRun(std::string& to, std::size_t limit) {
 
 int TextInFile::GetChar() {
   if (!Fill()) return EOF;
-  const int c = static_cast<unsigned char>(buffer_[pos_++]);
+  const int c = static_cast<unsigned char>(block_[pos_++]);
   if (c == '\r') {
-    if (Fill() && buffer_[pos_] == '\n') {
+    if (Fill() && block_[pos_] == '\n') {
       ++pos_;
       ++lineEnds_;
       return '\n';
@@ -139,7 +180,7 @@ int TextInFile::GetChar() {
 bool TextInFile::AtEnd() { return !Fill(); }
 
 bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
-  if (fd_ < 0 || maxBytes == 0 || !Fill()) return false;
+  if (!IsOpen() || maxBytes == 0 || !Fill()) return false;
   // Something is left, so the line read is not empty.
   lineNumber_ = lineEnds_ + 1;
   line.clear();
@@ -154,7 +195,7 @@ bool TextInFile::GetLine(std::string& line, std::size_t maxBytes) {
 }
 
 bool TextInFile::ReadLine(std::string& line) {
-  if (fd_ < 0 || !Fill()) return false;
+  if (!IsOpen() || !Fill()) return false;
   lineNumber_ = lineEnds_ + 1;
   line.clear();
   for (;;) {
@@ -170,9 +211,28 @@ bool TextInFile::ReadLine(std::string& line) {
 
 TextOutFile::~TextOutFile() { Abandon(); }
 
+namespace {
+
+// The descriptor of a file that goes to the memory files; never a real one.
+constexpr int kInMemory = std::numeric_limits<int>::max();
+
+}  // namespace
+
 bool TextOutFile::Open(const fs::path& path) {
   Abandon();
   target_ = path;
+  if (MemoryFiles* memory = MemoryFilesInUse()) {
+    memory_ = memory;
+    fd_ = kInMemory;
+    pending_ = TakeBuffer();
+    memoryBytes_.clear();
+    failed_ = false;
+    writeError_ = 0;
+    lineEnds_ = 0;
+    unwritableLine_ = 0;
+    unwritableValue_ = 0.0;
+    return true;
+  }
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   // A name no other file has, made here rather than by mkstemp so that the
@@ -213,6 +273,11 @@ void TextOutFile::DropOld() {
 }
 
 void TextOutFile::Flush() {
+  if (memory_) {
+    memoryBytes_ += pending_;
+    pending_.clear();
+    return;
+  }
   if (oldFd_ >= 0 && !NextBytesAre(oldFd_, pending_)) DropOld();
   std::size_t done = 0;
   while (done < pending_.size() && !failed_) {
@@ -284,13 +349,24 @@ void TextOutFile::Printf(const char* format, ...) {
 }
 
 Status TextOutFile::Commit() {
-  if (fd_ < 0) return Fail("cannot create " + target_.string());
+  if (fd_ < 0) return Fail(target_.string() + " を作成できません");
   if (unwritableLine_ != 0) {
     Abandon();
     return Fail(target_.filename().string() + " line " + std::to_string(unwritableLine_) + " would hold " +
                 UnwritableNumberText(unwritableValue_) +
                 ", not a finite number of the size these files hold (the calculation overflows or divides by "
                 "zero there); the file is not written");
+  }
+  if (memory_) {
+    Flush();
+    GiveBack(pending_);
+    const bool ok = !failed_;
+    if (ok) memory_->Put(target_, std::move(memoryBytes_));
+    memoryBytes_ = std::string();
+    memory_ = nullptr;
+    fd_ = -1;
+    if (!ok) return Fail("cannot write " + target_.string());
+    return {};
   }
   if (!failed_ && oldFd_ >= 0 && NextBytesAre(oldFd_, pending_) && AtEndOf(oldFd_)) {
     // The target holds these bytes already: it stays, flushed like a new one.
@@ -301,7 +377,7 @@ Status TextOutFile::Commit() {
     ::close(fd_);
     fd_ = -1;
     unlink(temp_.c_str());
-    if (!synced) return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
+    if (!synced) return Fail(target_.string() + " に書き込めません（" + SystemReason(error) + "）");
     return {};
   }
   DropOld();
@@ -320,18 +396,25 @@ Status TextOutFile::Commit() {
   GiveBack(pending_);
   if (!ok) {
     unlink(temp_.c_str());
-    return Fail("cannot write " + target_.string() + ": " + std::strerror(error));
+    return Fail(target_.string() + " に書き込めません（" + SystemReason(error) + "）");
   }
   std::error_code ec;
   fs::rename(temp_, target_, ec);
   if (ec) {
     unlink(temp_.c_str());
-    return Fail("cannot replace " + target_.string() + ": " + ec.message());
+    return Fail(target_.string() + " を置き換えられません（" + SystemReason(ec.value()) + "）");
   }
   return {};
 }
 
 void TextOutFile::Abandon() {
+  if (memory_) {
+    memory_ = nullptr;
+    fd_ = -1;
+    GiveBack(pending_);
+    memoryBytes_ = std::string();
+    return;
+  }
   DropOld();
   if (fd_ >= 0) {
     ::close(fd_);
@@ -353,6 +436,10 @@ namespace {
 // The whole file, or nothing when it cannot be opened. A read that fails on
 // the way ends the text there, as a line read of TextInFile does.
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  if (MemoryFiles* memory = MemoryFilesInUse()) {
+    std::string bytes;
+    if (memory->Get(path, bytes)) return bytes;
+  }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
   std::string bytes;
@@ -402,7 +489,7 @@ void EndLinesWithCrLf(std::string& bytes, std::size_t from) {
 
 Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
   auto bytes = ReadWholeFile(path);
-  if (!bytes) return Fail("cannot open " + path.string());
+  if (!bytes) return Fail(path.string() + " を開けません");
   std::vector<std::string> lines;
   lines.reserve(LineCountOf(*bytes));
   ForEachLine(*bytes, [&](std::string_view line) {
@@ -412,15 +499,19 @@ Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
   return lines;
 }
 
-Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path) {
+Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* notTextLine) {
+  if (notTextLine) *notTextLine = 0;
   auto bytes = ReadWholeFile(path);
-  if (!bytes) return Fail("cannot open " + path.string());
+  if (!bytes) return Fail(path.string() + " を開けません");
   std::vector<std::string> lines;
   lines.reserve(LineCountOf(*bytes));
   const bool converted = ForEachLine(*bytes, [&](std::string_view line) {
     return AppendCp932AsUtf8(lines.emplace_back(), line);
   });
-  if (!converted) return Fail(path.string() + ": line " + std::to_string(lines.size()) + " is not CP932 text");
+  if (!converted) {
+    if (notTextLine) *notTextLine = static_cast<int>(lines.size());
+    return Fail(path.string() + ": line " + std::to_string(lines.size()) + " is not CP932 text");
+  }
   return lines;
 }
 
@@ -455,7 +546,7 @@ Status WriteTextLinesUtf8(const fs::path& path, const std::vector<std::string>& 
 
 Status SaveFileAtomically(const fs::path& path, std::string_view bytes) {
   TextOutFile out;
-  if (!out.Open(path)) return Fail("cannot create " + path.string());
+  if (!out.Open(path)) return Fail(path.string() + " を作成できません（" + SystemReason(errno) + "）");
   out.WriteRaw(bytes);
   return out.Commit();
 }

@@ -18,6 +18,8 @@
 
 namespace dravik::platform {
 
+class MemoryFiles;
+
 // Reads a text file as CP932 bytes. A CR before LF is dropped, so the program
 // sees one '\n' per line whether the file has CR LF or LF ends.
 class TextInFile {
@@ -29,7 +31,7 @@ class TextInFile {
   TextInFile& operator=(const TextInFile&) = delete;
 
   bool Open(const std::filesystem::path& path);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ >= 0 || inMemory_; }
   void Close();
 
   // The C library's line read: at most maxBytes bytes, the '\n' kept when it
@@ -55,7 +57,13 @@ class TextInFile {
   // The next character with CR LF read as one '\n'; EOF at the end.
   int GetChar();
   int fd_ = -1;
+  // A file of the memory files (platform/memory_files.h): its bytes are the
+  // one block, held in `memoryBytes_`.
+  bool inMemory_ = false;
+  bool memoryTaken_ = false;
+  std::string memoryBytes_;
   std::unique_ptr<char[]> buffer_;
+  const char* block_ = nullptr;  // buffer_ or memoryBytes_
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   int lineEnds_ = 0;
@@ -114,6 +122,10 @@ class TextOutFile {
   void DropOld();
   int fd_ = -1;
   int oldFd_ = -1;
+  // Set while the file goes to the memory files (platform/memory_files.h):
+  // fd_ is then kInMemory and the bytes gather in memoryBytes_.
+  MemoryFiles* memory_ = nullptr;
+  std::string memoryBytes_;
   std::string pending_;
   bool failed_ = false;
   int writeError_ = 0;  // errno of the first write that failed
@@ -125,8 +137,11 @@ class TextOutFile {
 };
 
 // Whole-file helpers for the desktop program, which holds UTF-8 text.
-// Lines come back without line ends.
-Result<std::vector<std::string>> ReadTextLinesUtf8(const std::filesystem::path& path);
+// Lines come back without line ends. A file that opens but holds bytes that
+// are not CP932 text fails too; `notTextLine`, when given, then receives the
+// number (from 1) of the first such line, and 0 for a file that cannot be
+// opened.
+Result<std::vector<std::string>> ReadTextLinesUtf8(const std::filesystem::path& path, int* notTextLine = nullptr);
 Status WriteTextLinesUtf8(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Byte-level whole-file helpers (CP932 bytes, lines without line ends).

@@ -215,6 +215,23 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
   cell.NodeChain.push_back(tip);
 
   auto addSegment = [&](CBuilderNode* upper, int a, int b, int s, bool joint) -> Status {
+    // Two division points that coincide to the millimetre of the model (a
+    // soil boundary at the joint, a corrosion limit on the tip) are one
+    // point: the segment between them is no segment. The member below keeps
+    // the joint mark, and the head, where the pile meets the beam, stays the
+    // top node of the chain.
+    const CBuilderNode& lower = *cell.NodeChain.back();
+    if (batch::RoundTo(std::hypot(upper->X - lower.X, upper->Y - lower.Y, upper->Z - lower.Z), 3) == 0.0) {
+      if (cell.MemberChain.empty()) return {};
+      CBuilderMember& below = *cell.MemberChain.back();
+      if (joint) below.JointMark = 1;
+      if (upper == cell.HeadNode) {
+        below.NodeB = upper;
+        cell.NodeChain.back() = upper;
+        below.Length = batch::RoundTo(below.MemberLength(), 3);
+      }
+      return {};
+    }
     if (Status st = CheckRemainingWall(cell, i, j, a, b); !st) return st;
     CBuilderMember* member = doc.NewMember();
     member->NodeA = cell.NodeChain.back();

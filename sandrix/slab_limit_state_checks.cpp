@@ -265,7 +265,9 @@ Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<
     for (int i = 0; i < 2; ++i) {
       for (int j = 0; j < 2; ++j) {
         const int s = j;
-        if (CheckSlabDepth(ctx, panel, s, i, j) != 0) return 1;
+        // Both faces of the position are designed for the ultimate moment:
+        // a face too thin for its moment has no required area either.
+        if (CheckSlabDepth(ctx, panel, s, i, j) != 0 || CheckSlabDepth(ctx, panel, 1 - s, i, j) != 0) return 1;
         auto firstUltimate = [&](int side) {
           for (int k = 0; k <= last; ++k) {
             if (CheckSlabUltimate(ctx, panel, c, side, i, j, k) == 0) return k;

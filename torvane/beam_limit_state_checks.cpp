@@ -62,6 +62,33 @@ double ChlorideRatio(double structureFactor, double concentration, double limit)
   return batch::RatioToLimit(structureFactor * concentration, limit);
 }
 
+BeamChlorideAtBar BeamChloride(const CDesignData& design, double cover, double crackWidth, double allowableWidth,
+                               double crackStrain) {
+  BeamChlorideAtBar r;
+  // The cracks add (w / wa)²·εcr·D0 to the diffusion. Without a crack, or
+  // without strain or effect of one, they add nothing; a crack against an
+  // allowable width of nothing (no cover left, or no width allowed) lets the
+  // chloride through at the surface concentration.
+  const double crackEffect = crackStrain * design.DiffusionCrack;
+  const bool openCrack = crackWidth != 0 && crackEffect != 0;
+  const bool nothingAllowed = openCrack && !(allowableWidth > 0);
+  double crackTerm = 0;
+  if (openCrack && !nothingAllowed) {
+    const double ratio = crackWidth / allowableWidth;
+    crackTerm = ratio * ratio * crackEffect;
+  }
+  r.Diffusion = R(crackTerm + design.MaterialFactorConcrete[1] * design.DiffusionCoef, 6);
+  // 0.1·c is the cover in cm, the unit of the diffusion coefficients. With
+  // no diffusion (Dd·t not positive) nothing penetrates: the error function
+  // is 1; with no cover the chloride stands at the bar as at the surface.
+  const double dt = r.Diffusion * design.ServiceLife;
+  const double erf = nothingAllowed || !(cover > 0) ? 0.0
+                     : dt > 0                       ? batch::ErrorFunction(0.1 * cover / (2 * std::sqrt(dt)))
+                                                    : 1.0;
+  r.Concentration = R((1 - erf) * design.SurfaceChloride * design.ChlorideSafetyFactor, 3);
+  return r;
+}
+
 CandidateBars CandidateOf(const CDesignData& design, int side, int candidate) {
   CandidateBars b;
   b.Area = design.ArrangementArea[side][candidate];
@@ -253,14 +280,9 @@ int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int si
       r.ChlorideCover[1] = cover;
       const double ecr = R(3 * sse / es + design.ShrinkageStrain, 6);
       r.CrackStrain[j][1] = ecr;
-      const double ratio = w / r.AllowableCrackWidth[1];
-      const double dd =
-          R(ratio * ratio * ecr * design.DiffusionCrack + design.MaterialFactorConcrete[1] * design.DiffusionCoef, 6);
-      r.DiffusionDesign[j][1] = dd;
-      // 0.1·c is the cover in cm, the unit of the diffusion coefficients.
-      const double cd = R((1 - batch::ErrorFunction(0.1 * cover / (2 * std::sqrt(dd * design.ServiceLife)))) *
-                              design.SurfaceChloride * design.ChlorideSafetyFactor,
-                          3);
+      const BeamChlorideAtBar at = BeamChloride(design, cover, w, r.AllowableCrackWidth[1], ecr);
+      r.DiffusionDesign[j][1] = at.Diffusion;
+      const double cd = at.Concentration;
       r.ChlorideDesign[j][1] = cd;
       r.RatioCl[j][1] = R(ChlorideRatio(design.StructureFactor[4], cd, design.ChlorideLimit), 3);
       if (Exceeds(r.RatioCl[j][1], 1)) code = 4;

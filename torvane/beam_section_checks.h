@@ -88,6 +88,16 @@ double FatigueCapacityRatio(double load, double capacity);
 // place of 0/0 and of an infinite ratio; the concentration is kept as
 // computed. The slab checks apply the same rule.
 double ChlorideRatio(double structureFactor, double concentration, double limit);
+
+// The chloride at the bars of the lower side over the service life: the
+// design diffusion coefficient Dd (cm²/year) and the concentration Cd
+// (kg/m³), each rounded as the check file prints them.
+struct BeamChlorideAtBar {
+  double Diffusion = 0;
+  double Concentration = 0;
+};
+BeamChlorideAtBar BeamChloride(const CDesignData& design, double cover, double crackWidth, double allowableWidth,
+                               double crackStrain);
 }  // namespace beam_checks_detail
 
 }  // namespace dravik::torvane

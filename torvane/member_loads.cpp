@@ -196,8 +196,14 @@ SpanFactors CaseSpanFactors(int mode, int h) {
     const double ownWeight = h <= 10 ? 1.0 : 0.0;
     return {given, ownWeight};
   }
-  const double both = h <= 7 ? 1.0 : 0.0;
-  return {both, both};
+  // The influence-line cases are load items that the moving-load pass adds
+  // to one another (permanent + surcharge + traction, ...): the own weight
+  // belongs to the permanent case alone, or a combination would count it
+  // once per variable load. The seismic cases carry its inertia through the
+  // seismic weight, not through this factor.
+  const double given = h <= 7 ? 1.0 : 0.0;
+  const double ownWeight = h == 0 ? 1.0 : 0.0;
+  return {given, ownWeight};
 }
 
 bool InSoil(const CFrameMember& member) { return member.NValue > 0 || member.CohesionTop > 0; }

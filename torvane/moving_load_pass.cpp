@@ -544,8 +544,12 @@ Status ReadCombinationTables(const std::filesystem::path& file, MovingLoadState&
       for (int line = 0; line < 2; ++line) {
         if (auto ok = lines.Next(v, 8, "the pile-head load items"); !ok) return ok;
         auto& items = line == 0 ? pt.ItemMoment : pt.ItemShear;
-        // The second value of each pair is stored with the opposite sign.
-        for (int q = 0; q < 4; ++q) items[kPileHeadItems[q]] = {v[2 * q], -v[2 * q + 1]};
+        // Each pair is the "+" and the "-" row of the pile-head force grid,
+        // signed as the engineer entered them (a hogging moment of the "-"
+        // row is negative), which is already the lower-side-first order of
+        // every other item: taken as they stand, so that an entered force
+        // acts in the direction the page and the check list show.
+        for (int q = 0; q < 4; ++q) items[kPileHeadItems[q]] = {v[2 * q], v[2 * q + 1]};
       }
     }
   }

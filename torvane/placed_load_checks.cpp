@@ -187,14 +187,9 @@ int CheckPlacedServiceability(const CDesignData& design, CLimitCheckResults& r, 
     if (design.ChlorideCheck != 0 && s == 1) {
       pt.ChlorideCover = r.Cover[1];
       pt.CrackStrain = R(3 * sse / es + design.ShrinkageStrain, 6);
-      const double ratio = w / r.AllowableCrackWidth[1];
-      pt.DiffusionDesign = R(ratio * ratio * design.DiffusionCrack * pt.CrackStrain +
-                                 design.DiffusionCoef * design.MaterialFactorConcrete[1],
-                             6);
-      // 0.1·c is the cover in cm, the unit of the diffusion coefficients.
-      const double depth = 0.1 * pt.ChlorideCover / (2 * std::sqrt(design.ServiceLife * pt.DiffusionDesign));
-      pt.ChlorideDesign =
-          R((1 - batch::ErrorFunction(depth)) * design.SurfaceChloride * design.ChlorideSafetyFactor, 3);
+      const BeamChlorideAtBar at = BeamChloride(design, pt.ChlorideCover, w, r.AllowableCrackWidth[1], pt.CrackStrain);
+      pt.DiffusionDesign = at.Diffusion;
+      pt.ChlorideDesign = at.Concentration;
       pt.RatioCl = R(ChlorideRatio(design.StructureFactor[4], pt.ChlorideDesign, design.ChlorideLimit), 3);
       if (Exceeds(pt.RatioCl, 1)) code = 4;
     }

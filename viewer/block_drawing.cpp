@@ -174,8 +174,9 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
   }
 }
 
-void DrawFigure(Page& page, const Figure& figure, Point o, std::vector<Warning>& warnings) {
-  for (const FigureCommand& command : figure.commands) {
+void DrawFigure(Page& page, const Figure& figure, const std::vector<FigureCommand>& commands, Point o,
+                std::vector<Warning>& warnings) {
+  for (const FigureCommand& command : commands) {
     const std::vector<int>& v = command.numbers;
     switch (command.kind) {
       case 'L':

@@ -27,7 +27,8 @@ int TableColumns(const PageTemplate& table);
 
 // The figure's commands with its origin at `origin`. Malformed commands are
 // warned about under the figure's name.
-void DrawFigure(Page& page, const Figure& figure, Point origin, std::vector<Warning>& warnings);
+void DrawFigure(Page& page, const Figure& figure, const std::vector<FigureCommand>& commands, Point origin,
+                std::vector<Warning>& warnings);
 
 // An empty frame over `lines` body lines from `line`, with the file's name.
 void DrawMissingFrame(Page& page, int line, int lines, const std::string& name);

@@ -18,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "viewer/qt/japanese_qt_texts.h"
 #include "viewer/qt/page_renderer.h"
 #include "viewer/qt/viewer_window.h"
 #include "viewer/report_layout.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
   if (options.withPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  dravik::viewer::InstallJapaneseQtTexts();
 
   std::error_code error;
   if (!std::filesystem::is_directory(options.folder, error)) {
@@ -78,14 +80,16 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   dravik::viewer::Report report = dravik::viewer::LayOutFolder(options.folder);
-  for (const auto& warning : report.warnings) std::cerr << dravik::viewer::FormatWarning(warning) << "\n";
 
   if (options.withPdf) {
-    if (report.pages.empty()) {
+    if (report.PageCount() == 0) {
+      for (const auto& warning : report.warnings) std::cerr << dravik::viewer::FormatWarning(warning) << "\n";
       std::cerr << "dravik-viewer: " << kNothingToShow << "\n";
       return 1;
     }
     const auto written = dravik::viewer::WritePdf(report, QString::fromStdString(options.pdf));
+    // Those of reading and laying out, then those of drawing each page.
+    for (const auto& warning : report.warnings) std::cerr << dravik::viewer::FormatWarning(warning) << "\n";
     if (!written) {
       std::cerr << "dravik-viewer: " << written.error() << "\n";
       return 1;
@@ -93,7 +97,8 @@ int main(int argc, char* argv[]) {
     return report.warnings.empty() ? 0 : 2;
   }
 
-  const bool nothing = report.pages.empty();
+  for (const auto& warning : report.warnings) std::cerr << dravik::viewer::FormatWarning(warning) << "\n";
+  const bool nothing = report.PageCount() == 0;
   dravik::viewer::ViewerWindow window(std::move(report));
   window.show();
   app.exec();

@@ -88,8 +88,8 @@ struct Page {
   std::vector<PageCircle> circles;
 };
 
-// What draws a page: the screen and the PDF through QPainter, the tests
-// through a recording.
+// What draws a page: the screen through QPainter, the PDF as its content
+// stream, the tests through a recording.
 class PagePainter {
  public:
   virtual ~PagePainter() = default;

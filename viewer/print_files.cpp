@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <fstream>
 #include <sstream>
 
 #include "platform/file_names.h"
@@ -34,7 +36,9 @@ std::optional<int> Integer(const std::string& token) {
   for (std::size_t j = k; j < token.size(); ++j) {
     if (!IsDigit(token[j])) return std::nullopt;
   }
-  return std::stoi(token);
+  int value = 0;
+  std::from_chars(token.data() + (token[0] == '+' ? 1 : 0), token.data() + token.size(), value);
+  return value;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -46,11 +50,19 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// The blank-separated words of a line; read for every line of every figure,
+// so without a stream.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::vector<std::string> Blanks(const std::string& text) {
   std::vector<std::string> tokens;
-  std::istringstream in(text);
-  std::string token;
-  while (in >> token) tokens.push_back(token);
+  std::size_t k = 0;
+  while (k < text.size()) {
+    while (k < text.size() && IsBlank(text[k])) ++k;
+    const std::size_t start = k;
+    while (k < text.size() && !IsBlank(text[k])) ++k;
+    if (k > start) tokens.emplace_back(text, start, k - start);
+  }
   return tokens;
 }
 
@@ -82,6 +94,20 @@ std::optional<std::string> HeaderDate(const std::string& header, std::string& jo
   std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", numbers[0] % 100, numbers[1], numbers[2],
                 numbers[3], numbers[4]);
   return std::string(text);
+}
+
+// The first `most` lines of a file, as ReadTextLinesBytes reads them: lines
+// end at LF, a CR before it dropped.
+Result<std::vector<std::string>> FirstLines(const fs::path& path, std::size_t most) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail("cannot open " + path.string());
+  std::vector<std::string> lines;
+  std::string line;
+  while (lines.size() < most && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -122,10 +148,10 @@ std::optional<fs::path> PrintFolder::Find(const std::string& name) const {
   return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> PrintFolder::ReadLines(const std::string& name) {
+std::optional<std::vector<std::string>> PrintFolder::ReadLines(const std::string& name, std::size_t most) {
   const auto path = Find(name);
   if (!path) return std::nullopt;
-  auto lines = platform::ReadTextLinesBytes(*path);
+  auto lines = most == SIZE_MAX ? platform::ReadTextLinesBytes(*path) : FirstLines(*path, most);
   if (!lines) return std::nullopt;
   for (std::size_t k = 0; k < lines->size(); ++k) {
     if (!IsCp932Text((*lines)[k])) Warn(name, static_cast<int>(k + 1), "bytes that are not CP932");
@@ -225,7 +251,7 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
   slot = std::make_unique<Figure>();
   Figure& f = *slot;
   f.name = name;
-  const auto read = ReadLines(name);
+  const auto read = ReadLines(name, 2);
   if (!read) {
     f.missing = true;
     return f;
@@ -244,7 +270,21 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
     f.columns = 2 * *columns;
     f.lines = *height;
   }
-  const std::map<std::string, std::size_t> counts = {{"L", 6}, {"K", 6}, {"P", 7}, {"A", 4}};
+  return f;
+}
+
+std::vector<FigureCommand> PrintFolder::FigureCommands(const Figure& figure) {
+  std::vector<FigureCommand> commands;
+  if (figure.missing) return commands;
+  const std::string& name = figure.name;
+  const auto read = ReadLines(name);
+  if (!read) {
+    Warn(name, 0, "cannot be read");
+    return commands;
+  }
+  const std::vector<std::string>& lines = *read;
+  static const std::map<std::string, std::size_t> counts = {{"L", 6}, {"K", 6}, {"P", 7}, {"A", 4}};
+  commands.reserve(lines.size());
   for (std::size_t k = 2; k < lines.size(); ++k) {
     const int lineNumber = static_cast<int>(k + 1);
     if (!lines[k].empty() && lines[k][0] == '#') continue;
@@ -274,9 +314,9 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
       Warn(name, lineNumber, "malformed figure command: " + ToUtf8(lines[static_cast<std::size_t>(lineNumber - 1)]));
       continue;
     }
-    f.commands.push_back(std::move(command));
+    commands.push_back(std::move(command));
   }
-  return f;
+  return commands;
 }
 
 Chapter PrintFolder::ReadChapter(const std::string& fileName) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,12 +62,14 @@ struct FigureCommand {
   int line = 0;              // 1-based, for warnings
 };
 
+// A figure's name and size line. Its commands, by far the largest part of a
+// report's print data, are read only when the figure is drawn
+// (PrintFolder::FigureCommands), so that they never pile up in memory.
 struct Figure {
   std::string name;
   bool missing = false;
   int columns = 0;  // half-width columns (the size line gives double-byte ones)
   int lines = 0;
-  std::vector<FigureCommand> commands;
   int Lines() const { return missing ? 3 : lines; }
 };
 
@@ -107,7 +110,10 @@ class PrintFolder {
   Chapter ReadChapter(const std::string& fileName);
 
   const PageTemplate& Template(const std::string& name);
+  // The figure's size line, read once.
   const Figure& FigureFile(const std::string& name);
+  // The figure's commands, read from its file each time.
+  std::vector<FigureCommand> FigureCommands(const Figure& figure);
 
   std::vector<Warning>& warnings() { return warnings_; }
   const std::filesystem::path& folder() const { return folder_; }
@@ -115,7 +121,8 @@ class PrintFolder {
  private:
   // The file's lines, or nothing when it cannot be read; bytes that are not
   // CP932 are warned about here, once per line.
-  std::optional<std::vector<std::string>> ReadLines(const std::string& name);
+  // With `most` only the first lines of the file are read.
+  std::optional<std::vector<std::string>> ReadLines(const std::string& name, std::size_t most = SIZE_MAX);
   // The file of that name in the folder, matched without regard to letter
   // case when no file has the exact name.
   std::optional<std::filesystem::path> Find(const std::string& name) const;

@@ -1,15 +1,10 @@
 #include "viewer/report_layout.h"
 
 #include <algorithm>
-#include <set>
-#include <tuple>
 
 #include "viewer/block_drawing.h"
 
 namespace dravik::viewer {
-namespace {
-
-using Kind = ChapterCommand::Kind;
 
 // What a page holds, before it is drawn: headings and slices of placed
 // templates and figures at their body lines.
@@ -28,12 +23,23 @@ struct PagePlan {
   std::vector<Slice> slices;
 };
 
+namespace {
+
+using Kind = ChapterCommand::Kind;
+
 // Lines a placement takes: its template's, or its figure's where that is
 // taller (the figure is drawn from the template's top-left corner).
 int BlockLines(const ChapterCommand& c) {
   int lines = c.page ? c.page->Lines() : 0;
   if (c.figure) lines = std::max(lines, c.figure->Lines());
   return lines;
+}
+
+// Line `k` of a text template with nothing to print (no field either).
+bool BlankLine(const ChapterCommand& c, int k) {
+  if (!c.page || c.page->missing || c.page->table || k >= static_cast<int>(c.page->lines.size())) return false;
+  const std::string& line = c.page->lines[static_cast<std::size_t>(k)];
+  return line.find_first_not_of(' ') == std::string::npos;
 }
 
 class Paginator {
@@ -82,7 +88,10 @@ class Paginator {
 
   void Add(Slice slice) { page().slices.push_back(std::move(slice)); }
 
-  void NewPage() {
+  // `carried`: the page follows a break the page's end forced, not a chapter
+  // start or a "$1".
+  void NewPage(bool carried = false) {
+    carried_ = carried;
     if (!pages_.empty() && footer_ && page().chapter == chapter_) {
       Add({Slice::What::Block, "", footer_, 0, footer_->page->Lines(), false, Bottom()});
     }
@@ -117,7 +126,7 @@ class Paginator {
 
   // The lines of the next `lines` stay on one page when they fit one.
   void KeepTogether(int lines) {
-    if (lines > Room() && lines <= EmptyRoom() && content_) NewPage();
+    if (lines > Room() && lines <= EmptyRoom() && content_) NewPage(true);
   }
 
   // The lines of the placements and headings up to the group's end.
@@ -132,7 +141,7 @@ class Paginator {
 
   void PlaceHeadings() {
     for (const std::string& heading : pending_) {
-      if (Room() < 1) NewPage();
+      if (Room() < 1) NewPage(true);
       Add({Slice::What::Heading, heading, nullptr, 0, 1, false, cursor_++});
       content_ = true;
     }
@@ -158,7 +167,7 @@ class Paginator {
     const int templateLines = c.page ? c.page->Lines() : 0;
     if (lines > templateLines || templateLines == 0) {
       // A figure taller than its template, or a figure alone: not split.
-      if (Room() < 1) NewPage();
+      if (Room() < 1) NewPage(true);
       Add({Slice::What::Block, "", &c, 0, templateLines, c.figure != nullptr, cursor_});
       cursor_ = std::min(Bottom(), cursor_ + lines);
       content_ = true;
@@ -167,7 +176,14 @@ class Paginator {
     // Longer than the rest of the page: split at line or row ends.
     bool figure = c.figure != nullptr;
     for (int first = 0; first < templateLines;) {
-      if (Room() < 1) NewPage();
+      if (Room() < 1) NewPage(true);
+      // Blank lines a break carries over to the top of a page are dropped,
+      // as the space between placements is: the page would otherwise hold
+      // nothing but them, and a "$1" after them would leave it blank.
+      if (!content_ && carried_ && !figure) {
+        while (first < templateLines && BlankLine(c, first)) ++first;
+        if (first == templateLines) break;
+      }
       const int n = std::min(Room(), templateLines - first);
       Add({Slice::What::Block, "", &c, first, n, figure, cursor_});
       figure = false;
@@ -181,6 +197,7 @@ class Paginator {
   int chapter_ = 0;
   int cursor_ = 0;
   bool content_ = false;  // anything but the running header
+  bool carried_ = false;  // the page began at a break its predecessor's end forced
   const ChapterCommand* header_ = nullptr;
   const ChapterCommand* footer_ = nullptr;
   std::vector<std::string> pending_;
@@ -189,8 +206,8 @@ class Paginator {
 
 class PageDrawer {
  public:
-  PageDrawer(const std::vector<Chapter>& chapters, std::vector<Warning>& warnings)
-      : chapters_(chapters), warnings_(warnings) {}
+  PageDrawer(PrintFolder& folder, const std::vector<Chapter>& chapters, std::vector<Warning>& warnings)
+      : folder_(folder), chapters_(chapters), warnings_(warnings) {}
 
   Page Draw(const PagePlan& plan) {
     Page page;
@@ -226,7 +243,8 @@ class PageDrawer {
         if (c.figure->missing) {
           DrawMissingFrame(page, s.line, 3, c.figure->name);
         } else {
-          DrawFigure(page, *c.figure, {0, static_cast<double>(s.line * kLineHeight)}, warnings_);
+          DrawFigure(page, *c.figure, folder_.FigureCommands(*c.figure), {0, static_cast<double>(s.line * kLineHeight)},
+                     warnings_);
         }
       }
     }
@@ -248,6 +266,7 @@ class PageDrawer {
     }
   }
 
+  PrintFolder& folder_;
   const std::vector<Chapter>& chapters_;
   std::vector<Warning>& warnings_;
 };
@@ -263,53 +282,66 @@ PageText MarginText(const std::string& cp932, double column, double baseline) {
 
 }  // namespace
 
-Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles) {
-  Report report;
-  std::vector<Chapter> chapters;
-  for (const std::string& name : chapterFiles) chapters.push_back(folder.ReadChapter(name));
+Report::Report() = default;
+Report::Report(Report&&) noexcept = default;
+Report& Report::operator=(Report&&) noexcept = default;
+Report::~Report() = default;
 
-  std::vector<PagePlan> plans;
-  Paginator paginator(plans);
-  for (std::size_t k = 0; k < chapters.size(); ++k) {
-    const Chapter& chapter = chapters[k];
-    report.chapters.push_back({chapter.fileName, ToUtf8(chapter.title), chapter.date, ToUtf8(chapter.jobTitle),
-                               static_cast<int>(plans.size())});
-    paginator.LayOut(chapter, static_cast<int>(k));
-  }
+void Report::AddWarning(Warning w) {
+  if (seen_.insert({w.file, w.line, w.text}).second) warnings.push_back(std::move(w));
+}
 
-  std::vector<Warning> warnings = folder.warnings();
-  PageDrawer drawer(chapters, warnings);
-  for (const PagePlan& plan : plans) report.pages.push_back(drawer.Draw(plan));
+int Report::PageCount() const { return static_cast<int>(plans_.size()); }
+
+int Report::PageChapter(int index) const { return plans_.at(static_cast<std::size_t>(index)).chapter; }
+
+Page Report::DrawPage(int index) {
+  // The folder gathers what it finds while the page's figures are read.
+  std::vector<Warning> found;
+  const std::size_t before = folder_->warnings().size();
+  PageDrawer drawer(*folder_, chapterFiles_, found);
+  Page page = drawer.Draw(plans_.at(static_cast<std::size_t>(index)));
+  for (std::size_t k = before; k < folder_->warnings().size(); ++k) AddWarning(folder_->warnings()[k]);
+  folder_->warnings().resize(before);
+  for (Warning& w : found) AddWarning(std::move(w));
 
   // The margins: job title and run date above the body, page number below.
-  const int total = static_cast<int>(report.pages.size());
-  for (int n = 0; n < total; ++n) {
-    Page& page = report.pages[static_cast<std::size_t>(n)];
-    const Chapter& chapter = chapters[static_cast<std::size_t>(page.chapter)];
-    if (!chapter.jobTitle.empty()) page.texts.push_back(MarginText(chapter.jobTitle, 0, -150));
-    if (!chapter.date.empty()) {
-      page.texts.push_back(MarginText(chapter.date, kBodyColumns - static_cast<double>(chapter.date.size()), -150));
-    }
-    const std::string number = "- " + std::to_string(n + 1) + " -";
-    page.texts.push_back(MarginText(number, (kBodyColumns - static_cast<double>(number.size())) / 2,
-                                    kBodyHeight + 250));
+  const Chapter& chapter = chapterFiles_[static_cast<std::size_t>(page.chapter)];
+  if (!chapter.jobTitle.empty()) page.texts.push_back(MarginText(chapter.jobTitle, 0, -150));
+  if (!chapter.date.empty()) {
+    page.texts.push_back(MarginText(chapter.date, kBodyColumns - static_cast<double>(chapter.date.size()), -150));
   }
+  const std::string number = "- " + std::to_string(index + 1) + " -";
+  page.texts.push_back(MarginText(number, (kBodyColumns - static_cast<double>(number.size())) / 2,
+                                  kBodyHeight + 250));
+  return page;
+}
 
-  // One warning for each place and reason, however often it is drawn.
-  std::set<std::tuple<std::string, int, std::string>> seen;
-  for (Warning& w : warnings) {
-    if (seen.insert({w.file, w.line, w.text}).second) report.warnings.push_back(std::move(w));
+Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles) {
+  Report report;
+  report.folder_ = &folder;
+  for (const std::string& name : chapterFiles) report.chapterFiles_.push_back(folder.ReadChapter(name));
+
+  Paginator paginator(report.plans_);
+  for (std::size_t k = 0; k < report.chapterFiles_.size(); ++k) {
+    const Chapter& chapter = report.chapterFiles_[k];
+    report.chapters.push_back({chapter.fileName, ToUtf8(chapter.title), chapter.date, ToUtf8(chapter.jobTitle),
+                               static_cast<int>(report.plans_.size())});
+    paginator.LayOut(chapter, static_cast<int>(k));
   }
+  for (const Warning& w : folder.warnings()) report.AddWarning(w);
+  folder.warnings().clear();
   return report;
 }
 
 Report LayOutFolder(const std::filesystem::path& folder) {
-  PrintFolder files(folder);
-  return LayOutChapters(files, files.ChapterFileNames());
+  auto files = std::make_unique<PrintFolder>(folder);
+  Report report = LayOutChapters(*files, files->ChapterFileNames());
+  report.ownFolder_ = std::move(files);
+  return report;
 }
 
-void PaintPage(const Report& report, int index, PagePainter& painter) {
-  const Page& page = report.pages.at(static_cast<std::size_t>(index));
+void PaintPage(const Page& page, PagePainter& painter) {
   for (const PageBorder& b : page.borders) painter.Border(b);
   for (const PageLine& l : page.lines) painter.Line(l);
   for (const PageArc& a : page.arcs) painter.Arc(a);

@@ -1,4 +1,5 @@
 // viewer_bench [pages]   (default 200)
+// viewer_bench --folders <print-data folder> ...
 //
 // Writes a report of about `pages` pages into a temporary folder (table runs
 // under a running head, text pages with markup and fields, and a full-page
@@ -6,12 +7,15 @@
 // the painting of each page into an image of a screen-sized page view: the
 // page switch of the window.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "viewer/qt/page_renderer.h"
+#include "viewer/qt/viewer_window.h"
 #include "viewer/report_layout.h"
 
 namespace fs = std::filesystem;
@@ -88,18 +93,80 @@ void WriteReport(const fs::path& folder, int pages) {
   Write(folder / "WDX_01BNC.PDT", chapter);
 }
 
+// One run of the program writing a folder's PDF: wall-clock seconds and the
+// peak resident memory of the process.
+struct ProgramRun {
+  bool ok = false;
+  double seconds = 0;
+  double peakMb = 0;
+};
+
+ProgramRun WritePdfWithProgram(const fs::path& viewer, const fs::path& folder, const fs::path& pdf) {
+  ProgramRun run;
+  const auto begin = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execl(viewer.c_str(), viewer.c_str(), "--pdf", pdf.c_str(), folder.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return run;
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  run.ok = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 2);
+  return run;
+}
+
+// From the window's construction to its first page painted.
+double FirstPageSeconds(const fs::path& folder, int* pages) {
+  const auto begin = std::chrono::steady_clock::now();
+  viewer::ViewerWindow window(viewer::LayOutFolder(folder));
+  window.show();
+  window.grab();
+  *pages = window.pageCount();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+int BenchFolders(const fs::path& viewerProgram, const std::vector<fs::path>& folders) {
+  std::printf("%-28s %6s %8s %8s %9s %7s %12s\n", "print data", "pages", "PDF s", "pages/s", "peak MB", "ratio",
+              "1st page s");
+  double firstRate = 0;
+  int failures = 0;
+  for (const fs::path& folder : folders) {
+    int pages = 0;
+    const double firstPage = FirstPageSeconds(folder, &pages);
+    const fs::path pdf = fs::temp_directory_path() / ("dravik_viewer_bench_" + std::to_string(::getpid()) + ".pdf");
+    const ProgramRun run = WritePdfWithProgram(viewerProgram, folder, pdf);
+    fs::remove(pdf);
+    if (!run.ok) ++failures;
+    const double rate = run.seconds > 0 ? pages / run.seconds : 0;
+    if (firstRate == 0) firstRate = rate;
+    std::printf("%-28s %6d %8.2f %8.1f %9.1f %7.2f %12.3f%s\n", folder.filename().string().c_str(), pages,
+                run.seconds, rate, run.peakMb, firstRate > 0 ? rate / firstRate : 0.0, firstPage,
+                run.ok ? "" : "  (the program failed)");
+  }
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const int pages = argc > 1 ? std::atoi(argv[1]) : 200;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "--folders") {
+    std::vector<fs::path> folders(argv + 2, argv + argc);
+    const fs::path program = fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() /
+                             "program" / "dravik-viewer";
+    return BenchFolders(program, folders);
+  }
+  const int pages = argc > 1 ? std::atoi(argv[1]) : 200;
   const fs::path folder = fs::temp_directory_path() / ("dravik_viewer_bench_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   WriteReport(folder, pages);
 
   Clock start;
-  const viewer::Report report = viewer::LayOutFolder(folder);
+  viewer::Report report = viewer::LayOutFolder(folder);
   const double layout = Seconds(start);
   start = Clock();
   const Status pdf = viewer::WritePdf(report, QString::fromStdString((folder / "bench.pdf").string()));
@@ -107,19 +174,19 @@ int main(int argc, char* argv[]) {
 
   QImage image(640, 905, QImage::Format_ARGB32_Premultiplied);
   double slowest = 0, total = 0;
-  for (int k = 0; k < static_cast<int>(report.pages.size()); ++k) {
+  for (int k = 0; k < report.PageCount(); ++k) {
     start = Clock();
     QPainter painter(&image);
-    viewer::RenderPage(painter, QRectF(0, 0, image.width(), image.height()), report, k);
+    viewer::RenderPage(painter, QRectF(0, 0, image.width(), image.height()), report.DrawPage(k));
     painter.end();
     const double s = Seconds(start);
     slowest = std::max(slowest, s);
     total += s;
   }
-  std::printf("pages %zu, warnings %zu\n", report.pages.size(), report.warnings.size());
+  std::printf("pages %d, warnings %zu\n", report.PageCount(), report.warnings.size());
   std::printf("processor time: layout %.3f s, PDF %.3f s%s\n", layout, writing, pdf ? "" : " (failed)");
-  std::printf("one page on screen: %.1f ms on average, %.1f ms at most\n", 1000 * total / report.pages.size(),
-              1000 * slowest);
+  std::printf("one page on screen (drawn and painted): %.1f ms on average, %.1f ms at most\n",
+              1000 * total / report.PageCount(), 1000 * slowest);
   fs::remove_all(folder);
   return pdf ? 0 : 1;
 }

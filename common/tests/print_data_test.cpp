@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "common/tests/print_data_checker.h"
 #include "platform/cp932.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::printdata {
@@ -158,6 +160,53 @@ TEST_F(PrintDataTest, FigureCommandsUseFourColumnNumbers) {
                                        "#    x\r\n");
 }
 
+// A number formatted for print data that may not stand in a file refuses the
+// next print-data file, whichever kind, naming the value; the file is not
+// written, and the files after it are written again.
+TEST_F(PrintDataTest, ANumberThatIsNotFiniteRefusesTheNextPrintFile) {
+  struct Case {
+    const char* what;
+    double value;
+    Status (*write)(const fs::path& folder, const std::string& text);
+  };
+  const Case cases[] = {
+      {"chapter", std::numeric_limits<double>::quiet_NaN(),
+       [](const fs::path& folder, const std::string& text) {
+         ChapterFile c(folder / "P.PDT");
+         c.Field(1, text);
+         return c.Commit();
+       }},
+      {"figure", std::numeric_limits<double>::infinity(),
+       [](const fs::path& folder, const std::string& text) {
+         FigureFile f(folder / "P.PDT");
+         f.NameLine(text);
+         return f.Commit();
+       }},
+      {"text template", -std::numeric_limits<double>::infinity(),
+       [](const fs::path& folder, const std::string& text) { return WriteTextTemplate(folder, "P.PDT", {text}); }},
+      {"table template", 2e15,
+       [](const fs::path& folder, const std::string& text) {
+         TableTemplate t;
+         t.Name = "P.PDT";
+         t.Lines = {{"L", text, "0"}};
+         return t.Write(folder);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = Format("%8.3f", c.value);
+    const Status refused = c.write(folder_, text);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("P.PDT would hold " + platform::UnwritableNumberText(c.value)), std::string::npos)
+        << refused.error();
+    EXPECT_FALSE(fs::exists(folder_ / "P.PDT"));
+    // Only that one file.
+    EXPECT_TRUE(c.write(folder_, Format("%8.3f", 1.5)));
+    EXPECT_TRUE(fs::exists(folder_ / "P.PDT"));
+    fs::remove(folder_ / "P.PDT");
+  }
+}
+
 // ---------------------------------------------------------------- checker
 
 TEST_F(PrintDataTest, CheckerAcceptsSoundPrintData) {
@@ -215,6 +264,36 @@ TEST_F(PrintDataTest, CheckerReportsAShortTemplateAndBareLineEnds) {
   const std::vector<std::string> bytes = testing::CheckTextBytes(folder_ / "A.PFM");
   ASSERT_EQ(bytes.size(), 1u);
   EXPECT_NE(bytes[0].find("line 3: an LF without CR"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dravik::printdata
+
+namespace dravik::printdata {
+namespace {
+
+// A value that rounds to zero at the printed precision prints as zero,
+// without a sign, in the width it asked for; every other value as printf
+// prints it.
+TEST(FormatTest, AValueThatRoundsToZeroPrintsWithoutItsSign) {
+  const struct {
+    std::string printed, expected;
+  } cases[] = {
+      {Format("%.3f", -0.0001), "0.000"},
+      {Format("%8.3f", -0.0004), "   0.000"},
+      {Format("%-8.3f|", -0.0004), "0.000   |"},
+      {Format("%6.3f", -0.0), " 0.000"},
+      {Format("%+.2f", -0.001), "+0.00"},
+      {Format("%.0f", -0.4), "0"},
+      {Format("%8.3f", -0.0006), "  -0.001"},  // rounds away from zero: a value
+      {Format("%8.3f", -12.5), " -12.500"},
+      {Format("%.3f ≦ %.2f", -0.0002, -0.5), "0.000 ≦ -0.50"},
+      {Format("%s = %*.*f (%d)", "M", 7, 2, -0.001, -3), "M =    0.00 (-3)"},
+      {Format("%ld-%lld %s %.1f", -0L, -0LL, "-0.0", -0.01), "0-0 -0.0 0.0"},
+      {Format("%c%5.1e", 'x', -1e-9), "x-1.0e-09"},
+      {Format("%e", -0.0), "0.000000e+00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
 }
 
 }  // namespace

@@ -100,8 +100,12 @@ std::string FileCommands::NamedProjectPath() const {
 }
 
 bool FileCommands::WriteProject(const std::string& path) {
-  if (!WriteInputFile(state_, ui_, path, InputFileMode::Project)) return false;
   SplitName split = SplitPath(path);
+  if (auto refusal = DataNameRefusal(ProjectNameOf(split.name).value_or(split.name))) {
+    ui_.ShowMessage(*refusal, "", MessageIcon::Exclamation);
+    return false;
+  }
+  if (!WriteInputFile(state_, ui_, path, InputFileMode::Project)) return false;
   state_.DataFolder = split.folder;
   state_.ProjectFileName = split.name;
   if (ProjectNameOf(state_.ProjectFileName)) named_ = true;

@@ -39,6 +39,12 @@ void NameProjectAfter(ProgramState& state, UserInterface& ui) {
 
 }  // namespace
 
+std::optional<std::string> DataNameRefusal(const std::string& projectName) {
+  if (projectName.empty() || projectName.front() != '$') return std::nullopt;
+  return "ファイル名「" + projectName +
+         "」は「$」で始まるため、計算と帳票印刷に使えません。\r「$」で始まらないファイル名で保存して下さい";
+}
+
 std::optional<std::string> ProjectNameOf(const std::string& projectFileName) {
   std::size_t chars = CharCount(projectFileName);
   if (chars < 4) return std::nullopt;
@@ -142,7 +148,13 @@ Status WriteInputSections(ProgramState& state, UserInterface& ui, const std::fil
 
 Status ReadInputSections(ProgramState& state, UserInterface& ui, const std::filesystem::path& path,
                          std::span<const SectionHandler> sections) {
-  auto lines = platform::ReadTextLinesUtf8(path);
+  int notTextLine = 0;
+  auto lines = platform::ReadTextLinesUtf8(path, &notTextLine);
+  if (!lines && notTextLine > 0) {
+    std::string message = NotTextMessage(path.string(), notTextLine);
+    ui.ShowMessage(message, kFileErrorTitle, MessageIcon::Critical);
+    return Fail(message);
+  }
   if (!lines) {
     std::string message = path.string() + "ファイルを開けません";
     ui.ShowMessage(message, "", MessageIcon::None);

@@ -56,4 +56,10 @@ Status ReadInputSections(ProgramState& state, UserInterface& ui, const std::file
 // characters; nothing for a name of fewer than four.
 std::optional<std::string> ProjectNameOf(const std::string& projectFileName);
 
+// The project name is the data name the batch programs read from a line of
+// their control files, where a line that begins with "$" is a comment: such
+// a name cannot be saved or run. The message that says so, naming the file
+// name, or nothing for a name that can.
+std::optional<std::string> DataNameRefusal(const std::string& projectName);
+
 }  // namespace dravik::kelvane

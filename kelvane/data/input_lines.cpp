@@ -50,6 +50,11 @@ std::string EndsEarlyMessage(int lineNumber) {
          " 行目がありません）。\r読み込みを中止しました";
 }
 
+std::string NotTextMessage(const std::string& path, int lineNumber) {
+  return path + "\r開こうとしているファイルの " + std::to_string(lineNumber) +
+         " 行目は文字として読めません（Shift-JIS のテキストではありません）。\r読み込みを中止しました";
+}
+
 // ---------------------------------------------------------------- writing
 
 void LineWriter::AddText(std::string_view text) {

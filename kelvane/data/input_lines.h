@@ -147,6 +147,10 @@ std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t
 // Message of a file that ends before the line it needs.
 std::string EndsEarlyMessage(int lineNumber);
 
+// Message of a file whose line `lineNumber` holds bytes that are not CP932
+// text (a file of another program or another code page, or a damaged one).
+std::string NotTextMessage(const std::string& path, int lineNumber);
+
 // Message of a write refused before anything reached the disk.
 std::string CannotWriteMessage(int lineNumber, const std::string& what);
 

@@ -1,9 +1,12 @@
 #include "kelvane/data/input_validation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/basic_numbers.h"
 #include "platform/cp932.h"
@@ -103,25 +106,63 @@ double CorrosionLoss(const PierDimensions& pier, const PileCorrosionGroup& zones
   return (pier.ProtectionYears * (1.0 - pier.ProtectionRate) + (pier.ServiceLife - pier.ProtectionYears)) * rate;
 }
 
+// Elevation of the joint of a pile as the frame model places it, m: the
+// head halfway down the superstructure, the joint SectionChangePosition
+// along the axis below the top of the pile, which lies at the underside of
+// the superstructure when the pile length counts from there.
+double JointElevation(const InputData& data, const PileDimensionGroup& pile) {
+  const PierDimensions& pier = data.pier;
+  const double head = (pier.TopElevation + pier.BottomElevation) * 0.5;
+  const double cosine = std::cos(pile.InclinationAngle * std::acos(-1.0) / 180.0);
+  double offset = 0.0;
+  if (data.pileOptions.HeadPosition != 0 && cosine != 0.0)
+    offset = std::round(std::fabs((head - pier.BottomElevation) / cosine) * 1000.0) / 1000.0;  // to the mm
+  return head - (pile.SectionChangePosition + offset) * cosine;
+}
+
+// Upper limit of corrosion zone s of a pile, m, as the frame model takes it.
+double ZoneUpperLimit(const InputData& data, const PileCorrosionGroup& zones, const PileSoilGroup& soil, int s) {
+  const auto z = static_cast<std::size_t>(s);
+  switch (zones.CorrosionUpperLimitMethod[z]) {
+    case 1: return soil.SoilLayerCount >= 1 ? soil.LayerTopElevation[1] : std::numeric_limits<double>::infinity();
+    case 2: return data.pier.BottomElevation;
+    default: return zones.CorrosionUpperLimit[z];
+  }
+}
+
 // A steel pipe pile whose corrosion loss reaches its wall leaves no section
 // in that zone: the frame would stand on members of no area and no stiffness.
-// A zone is refused where its loss reaches the wall above the joint and,
-// where the pile has a joint, also the wall below it: such a zone eats the
-// wall wherever on the pile it lies.
+// Zone s reaches from its upper limit down to the limit of zone s + 1 (the
+// last zone down to the tip); on a pile with a joint it is held against the
+// wall of each part it reaches, above and below the joint.
 InputCheck CheckPileWallsAgainstCorrosion(const InputData& data, UserInterface& ui) {
   const PierDimensions& pier = data.pier;
   for (int k = 1; k <= pier.PileRowsPerp; ++k) {
     if (data.PileGrid.empty() || static_cast<std::size_t>(k) >= data.PileGrid[0].Piles.size()) break;
     const PileCorrosionGroup& zones = data.PileGrid[0].Piles[static_cast<std::size_t>(k)].corrosion;
+    const int count = std::min<int>(zones.CorrosionSegmentCount, 8);
     for (int i = 1; i <= pier.PileRowsPar && static_cast<std::size_t>(i) < data.PileGrid.size(); ++i) {
       const auto& row = data.PileGrid[static_cast<std::size_t>(i)].Piles;
       if (static_cast<std::size_t>(k) >= row.size()) continue;
       const PileDimensionGroup& pile = row[static_cast<std::size_t>(k)].dimensions;
+      const PileSoilGroup& soil = row[static_cast<std::size_t>(k)].soil;
       const bool joint = pile.SectionChangePosition > 0.0;
-      const double wall = joint ? std::max(pile.WallThickness[0], pile.WallThickness[1]) : pile.WallThickness[0];
-      for (int s = 1; s <= zones.CorrosionSegmentCount && s < 9; ++s) {
+      const double jointY = joint ? JointElevation(data, pile) : 0.0;
+      for (int s = 1; s <= count; ++s) {
         const double loss = CorrosionLoss(pier, zones, s);
-        if (loss <= 0.0 || loss < wall - kMarginMm) continue;
+        if (loss <= 0.0) continue;
+        double wall = pile.WallThickness[0];
+        if (joint) {
+          const double top = ZoneUpperLimit(data, zones, soil, s);
+          const double bottom =
+              s < count ? ZoneUpperLimit(data, zones, soil, s + 1) : -std::numeric_limits<double>::infinity();
+          const bool above = top > jointY;
+          const bool below = bottom < jointY;
+          if (above && below) wall = std::min(pile.WallThickness[0], pile.WallThickness[1]);
+          else if (below) wall = pile.WallThickness[1];
+          else if (!above) continue;  // a zone of no extent
+        }
+        if (loss < wall - kMarginMm) continue;
         return Refuse(ui,
                       "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " + std::to_string(k) +
                           " 列目）の腐食区間 " + std::to_string(s) + " で腐食量 " +
@@ -134,12 +175,65 @@ InputCheck CheckPileWallsAgainstCorrosion(const InputData& data, UserInterface& 
   return InputCheck::Passed;
 }
 
+// The rows and load columns of the beam tables that a check direction uses,
+// in the order the combination window shows the rows.
+struct CombinationCellsInUse {
+  std::vector<int> rows;
+  std::vector<int> columns;
+};
+
+CombinationCellsInUse CellsInUse(bool perpendicular, bool serviceability) {
+  if (perpendicular) {
+    if (!serviceability) return {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
+    return {{0, 1, 2, 3}, {0, 1, 4, 5, 7, 8, 10, 12, 13, 14}};
+  }
+  if (!serviceability) return {{0, 1, 4, 5, 6}, {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 14}};
+  return {{0, 1}, {0, 1, 7, 8, 10, 14}};
+}
+
+// The beam line the calculation checks takes at most so many loads in one
+// combination: the frame program holds no more in a combination, and would
+// find out only after the whole analysis.
+InputCheck CheckBeamCombinationCounts(const InputData& data, UserInterface& ui) {
+  const bool perpendicular = data.conditions.CheckDirection == 0;
+  const auto& records =
+      perpendicular ? data.loadCombinations.BeamCombinationsPerp : data.loadCombinations.BeamCombinationsPar;
+  const int p = (perpendicular ? data.pier.SelectedCheckPositionPerp : data.pier.SelectedCheckPositionPar) + 1;
+  if (p < 1 || static_cast<std::size_t>(p) >= records.size()) return InputCheck::Passed;
+  const BeamCombinationSet& record = records[static_cast<std::size_t>(p)];
+  for (bool serviceability : {false, true}) {
+    if (serviceability && data.conditions.LimitStateDesign == 0) break;
+    const CombinationCellsInUse cells = CellsInUse(perpendicular, serviceability);
+    const int most = serviceability ? kMostBeamServiceabilityLoads : kMostBeamUltimateLoads;
+    for (std::size_t n = 0; n < cells.rows.size(); ++n) {
+      const auto row = static_cast<std::size_t>(cells.rows[n]);
+      int loads = 0;
+      for (int c : cells.columns) {
+        const std::int16_t flag = serviceability ? record.Serviceability[row][static_cast<std::size_t>(c)]
+                                                 : record.Ultimate[row][static_cast<std::size_t>(c)];
+        if (flag != 0) ++loads;
+      }
+      if (loads > most)
+        return Refuse(ui, BeamCombinationCountMessage(static_cast<int>(n) + 1, most), kInputError);
+    }
+  }
+  return InputCheck::Passed;
+}
+
 std::string BoxText(double value) {
   if (value == kEmptyInput) return "";
   return platform::GeneralNumberText(value);
 }
 
 }  // namespace
+
+std::string BeamCombinationCountMessage(int caseNumber, int most) {
+  // The count that is refused, as one full-width digit.
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  const int refused = most + 1;
+  const std::string count = refused >= 0 && refused <= 9 ? kDigits[refused] : std::to_string(refused);
+  return "梁－荷重のCase-" + std::to_string(caseNumber) + "の組み合わせ数が" + count + "以上です";
+}
 
 InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   const InputBoxTexts boxes = ui.InputBoxesToCheck();
@@ -162,6 +256,7 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckMovingLoadSelection(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckTextLines(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileWallsAgainstCorrosion(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckBeamCombinationCounts(data, ui) == InputCheck::Failed) return InputCheck::Failed;
 
   if (data.conditions.LimitStateDesign == 0) return InputCheck::Passed;
   if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputError);

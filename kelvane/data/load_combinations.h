@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dravik::kelvane {
@@ -44,6 +45,17 @@ struct BeamCombinationSet {
 
   bool operator==(const BeamCombinationSet&) const = default;
 };
+
+// The most loads one beam combination may select: an ultimate combination
+// six (the frame program has room for seven), a serviceability combination
+// five, the load slots the beam check file keeps for it.
+inline constexpr int kMostBeamUltimateLoads = 6;
+inline constexpr int kMostBeamServiceabilityLoads = 5;
+
+// "梁－荷重のCase-n の組み合わせ数が７以上です" for a combination, the case
+// numbered from 1 as the combination window shows it, that selects more than
+// `most` loads.
+std::string BeamCombinationCountMessage(int caseNumber, int most);
 
 struct LoadCombinationFlags {
   std::array<std::array<std::int16_t, 5>, 4> SlabUltimate{};

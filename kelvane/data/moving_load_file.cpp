@@ -60,7 +60,9 @@ std::string CannotSaveMessage(const std::filesystem::path& path, const std::stri
 }  // namespace
 
 Status LoadMovingLoadFile(MovingLoadFileBuffer& buffer, const std::filesystem::path& path) {
-  auto lines = platform::ReadTextLinesUtf8(path);
+  int notTextLine = 0;
+  auto lines = platform::ReadTextLinesUtf8(path, &notTextLine);
+  if (!lines && notTextLine > 0) return Fail(NotTextMessage(path.string(), notTextLine));
   if (!lines) return Fail(path.string() + "ファイルを開けません");
   MovingLoad work = buffer.record;
   LineReader in(std::move(*lines));

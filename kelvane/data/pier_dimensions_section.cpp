@@ -88,7 +88,9 @@ void CheckPositionLines(SectionIo& io, std::int16_t& selected, const std::vector
 void PileCountLines(SectionIo& io, InputData& data) {
   const PierDimensions& p = data.pier;
   io.Keyword("$杭本数の設定");
-  bool parallel = data.conditions.CheckDirection == 1;
+  // Any direction other than 0 is the parallel one, as for the import and
+  // the calculation programs.
+  const bool parallel = data.conditions.CheckDirection != 0;
   int count = parallel ? p.PileRowsPar : p.PileRowsPerp;
   for (int n = 1; n <= count && io.ok(); ++n) {
     std::size_t i = parallel ? static_cast<std::size_t>(n) : 0;

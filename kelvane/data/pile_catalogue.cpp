@@ -46,6 +46,12 @@ Result<PileCatalogue> ReadPileCatalogue(const std::filesystem::path& path) {
     if (!rows || *rows < 0)
       return Fail(name + " の " + std::to_string(next) + " 行目の行数が正しくありません");
     group.RowCount = *rows;
+    // A count the file has no lines for ends it early, before anything is
+    // sized by it.
+    if (lines->size() - next < static_cast<std::size_t>(group.RowCount)) {
+      next = lines->size();
+      return endsEarly();
+    }
     // One spare element past the rows, holding 0.
     std::size_t size = static_cast<std::size_t>(group.RowCount) + 1;
     group.Thickness.assign(size, 0.0);

@@ -49,9 +49,18 @@ bool Coincident(const std::vector<double>& positions, int rowCount) {
 
 // Steps 9.8 and 9.9 of the count procedure: the pile records follow the
 // counts, keeping the records that stay in range.
+// A pile added by a larger count takes the dimensions of the pile before it
+// in that direction (pile rows start at 1; row and pile 0 hold headers), so
+// that no pile of the plan is left with a diameter and wall of 0.
 void ResizeRecords(int direction, int n, std::vector<PileGridRow>& grid, PileLayoutPage& page) {
   if (direction == 0) {
+    const int before = std::max<int>(static_cast<int>(grid.size()) - 1, 0);
     ResizePileGrid(grid, n, page.PlanRowCounts[1], true);
+    for (int i = std::max(before + 1, 2); i <= n; ++i) {
+      std::vector<PileRecord>& added = grid[static_cast<std::size_t>(i)].Piles;
+      const std::vector<PileRecord>& previous = grid[static_cast<std::size_t>(i - 1)].Piles;
+      for (std::size_t k = 1; k < added.size() && k < previous.size(); ++k) added[k].dimensions = previous[k].dimensions;
+    }
     return;
   }
   // Row 0 holds the headers of the perpendicular rows and is always sized,
@@ -59,7 +68,14 @@ void ResizeRecords(int direction, int n, std::vector<PileGridRow>& grid, PileLay
   // into it.
   const std::size_t rows = static_cast<std::size_t>(std::max<int>(page.PlanRowCounts[0], 0)) + 1;
   if (grid.size() < rows) grid.resize(rows);
-  for (std::size_t r = 0; r < rows; ++r) grid[r].Piles.resize(static_cast<std::size_t>(n) + 1);
+  for (std::size_t r = 0; r < rows; ++r) {
+    std::vector<PileRecord>& piles = grid[r].Piles;
+    const std::size_t before = piles.size();
+    piles.resize(static_cast<std::size_t>(n) + 1);
+    if (r == 0) continue;
+    for (std::size_t k = std::max<std::size_t>(before, 2); k < piles.size(); ++k)
+      piles[k].dimensions = piles[k - 1].dimensions;
+  }
   if (n > page.InitialisedPerpRows) InitNewPileRecords(grid, page.InitialisedPerpRows, n - page.InitialisedPerpRows);
   page.InitialisedPerpRows = static_cast<std::int16_t>(n);
 }

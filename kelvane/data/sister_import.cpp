@@ -15,6 +15,51 @@
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
+
+namespace qnb {
+
+bool Line::HoldsNumber(int n) const {
+  std::string text;
+  for (char c : Field(n))
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') text.push_back(c);
+  if (text.empty()) return true;
+  std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  if (text[0] == '&') return text.size() > 1 && (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' || text[1] == 'o');
+  if (at < text.size() && text[at] == '.') ++at;
+  return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+std::string_view Line::FieldText(int n) const {
+  std::string_view text = Field(n);
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void Lines::Refuse(std::string_view what, std::string_view fault) {
+  if (!refusal_.empty()) return;
+  refusal_ = "開こうとしているファイルは壊れています（" + std::to_string(next_) + " 行目の" + std::string(what) +
+             std::string(fault) + "）。\r読み込みを中止しました";
+}
+
+void Lines::NextCount(std::int16_t& target, std::string_view what) {
+  const Line line = Next();
+  if (!ok()) return;
+  if (!line.HoldsNumber(1)) return Refuse(what, "が数値ではありません");
+  auto value = platform::CInt(line.Real(1));
+  if (!value) return Refuse(what, " " + std::string(line.FieldText(1)) + " は扱える範囲を超えています");
+  target = *value;
+}
+
+double Lines::NextDimension(std::string_view what) {
+  const Line line = Next();
+  if (!ok()) return 0.0;
+  if (!line.HoldsNumber(1)) Refuse(what, "が数値ではありません");
+  return line.Real(1);
+}
+
+}  // namespace qnb
+
 namespace {
 
 using qnb::Context;
@@ -78,8 +123,8 @@ void ConditionLines(Lines& in, DesignConditions& d) {
 
 // Lines 32 to 46.
 void PierLines(Lines& in, PierDimensions& p) {
-  p.PlanLength = in.Next().Real(1);
-  p.PlanWidth = in.Next().Real(1);
+  p.PlanLength = in.NextDimension("平面形状の延長");
+  p.PlanWidth = in.NextDimension("平面形状の幅");
   p.TopElevation = in.Next().Real(1);
   p.BottomElevation = in.Next().Real(1);
   p.ConnectingSlabWidth = in.Next().Real(1);
@@ -91,8 +136,8 @@ void PierLines(Lines& in, PierDimensions& p) {
   p.SlopePosition[0] = in.Next().Real(1);
   p.SlopePosition[1] = in.Next().Real(1);
   p.SeaLevel = in.Next().Real(1);
-  in.Next().Whole(1, p.PileRowsPar);
-  in.Next().Whole(1, p.PileRowsPerp);
+  in.NextCount(p.PileRowsPar, "法線平行方向の杭の列数");
+  in.NextCount(p.PileRowsPerp, "法線直角方向の杭の列数");
 }
 
 // The pile row positions and the grid, all zero, for the counts just read.
@@ -147,7 +192,7 @@ void RoundingAndStudyLines(Lines& in, InputData& data, QnbImportValues& values) 
 // page or writer addresses a range the record does not have.
 void CorrosionRow(Lines& in, PileCorrosionGroup& c) {
   in.Skip();
-  in.Next().Whole(1, c.CorrosionSegmentCount);
+  in.NextCount(c.CorrosionSegmentCount, "杭の腐食設定数");
   for (int m = 1; m <= c.CorrosionSegmentCount && in.ok(); ++m) {
     Line line = in.Next();
     if (m > kMaxCorrosionRanges) continue;
@@ -183,7 +228,7 @@ void SeismicLines(Lines& in, DesignConditions& d) {
 // the fiftieth are read and dropped and the count says how many are held.
 void SlabWeightLines(Lines& in, SlabWeightProfile& profile) {
   in.Skip();
-  in.Next().Whole(1, profile.PointCount);
+  in.NextCount(profile.PointCount, "等分布荷重変化点の数");
   for (int j = 1; j <= profile.PointCount && in.ok(); ++j) {
     Line line = in.Next();
     if (j > kMaxChangePoints) continue;
@@ -246,6 +291,7 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
 
   ConditionLines(in, d);
   PierLines(in, data.pier);
+  if (!in.Refusal().empty()) return Refused({in.Refusal(), kDataErrorTitle}, in);
   if (in.Ended()) return Refused(EndsEarlyRefusal(), in);
   const PierDimensions& p = data.pier;
   if (p.PileRowsPar > kMaxPileRows || p.PileRowsPerp > kMaxPileRows) return Refused(TooManyRowsRefusal(), in);
@@ -264,6 +310,7 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
   PileOptionLines(in, data.pileOptions, d);
   if (in.ok()) qnb::ReadPileBlocks(in, data, values, context);
   if (in.ok()) qnb::ReadSoilAndLoadBlocks(in, data, context);
+  if (!in.Refusal().empty()) return Refused({in.Refusal(), kDataErrorTitle}, in);
   if (in.Ended()) return Refused(EndsEarlyRefusal(), in);
 
   QnbReadResult result;
@@ -273,7 +320,13 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
 }
 
 Status ReadQnbFile(ProgramState& state, UserInterface& ui, const std::string& path) {
-  auto lines = platform::ReadTextLinesUtf8(path);
+  int notTextLine = 0;
+  auto lines = platform::ReadTextLinesUtf8(path, &notTextLine);
+  if (!lines && notTextLine > 0) {
+    std::string message = NotTextMessage(path, notTextLine);
+    ui.ShowMessage(message, kDataErrorTitle, MessageIcon::Critical);
+    return Fail(message);
+  }
   if (!lines) {
     std::string message = "ファイルを開けません" + path;
     ui.ShowMessage(message, "", MessageIcon::None);

@@ -60,9 +60,11 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
 
 // The import of one file, called by FileCommands::ImportQnbData with
 // ProjectFileName already set to the file's name. A file that cannot be
-// opened, a PC pier, a pile row count that the program cannot hold and a file
-// that ends before its last block are refused with one message and change
-// nothing. A file read in full replaces the input data and the import-only
+// opened or holds bytes that are not text, a PC pier, a pile row count that
+// the program cannot hold, a count (rows, ranges, points, layers, loads,
+// coefficients) or a plan dimension that holds no number, a count outside
+// −32768..32767, and a file that ends before its last block are refused with
+// one message and change nothing. A file read in full replaces the input data and the import-only
 // values and ends like a file load: caption and ProjectName from
 // ProjectFileName, PileLayoutLoaded = −1, DataChanged = 0, snapshot taken.
 // FileVersion and CalcNeeded are not touched.

@@ -39,6 +39,11 @@ class Line {
     if (auto v = platform::CInt(platform::Val(text_))) target = *v;
   }
   std::string_view Text() const { return text_; }
+  // True when field n holds a number or nothing at all: its text, blanks
+  // and tabs left out, is empty or begins with a number ("12abc" does).
+  bool HoldsNumber(int n) const;
+  // Field n as it stands, without the blanks around it.
+  std::string_view FieldText(int n) const;
 
  private:
   std::string_view Field(int n) const { return CharSlice(text_, static_cast<std::size_t>(11 * (n - 1)), 11); }
@@ -47,11 +52,14 @@ class Line {
 
 // The lines in file order. A read past the end gives an empty line and marks
 // the file as ended; the loops stop there and the import refuses the file.
+// A value the layout cannot do without that the file does not hold refuses
+// the file in the same way, with a message of its own.
 class Lines {
  public:
   explicit Lines(const std::vector<std::string>& lines) : lines_(lines) {}
 
   Line Next() {
+    if (!refusal_.empty()) return Line({});
     if (next_ >= lines_.size()) {
       ended_ = true;
       return Line({});
@@ -59,16 +67,31 @@ class Lines {
     return Line(lines_[next_++]);
   }
   void Skip(int count = 1) {
-    for (int n = 0; n < count && !ended_; ++n) Next();
+    for (int n = 0; n < count && ok(); ++n) Next();
   }
+
+  // The next line's field 1 as a count that decides how many lines follow
+  // (`what` names it in the message). A field that holds no number would be
+  // read as 0 and one outside −32768..32767 would store nothing; either way
+  // every later line would be read as another value, so the file is
+  // refused instead.
+  void NextCount(std::int16_t& target, std::string_view what);
+  // The next line's field 1 as a dimension the pier cannot do without; a
+  // field that holds no number refuses the file.
+  double NextDimension(std::string_view what);
+
   bool Ended() const { return ended_; }
-  bool ok() const { return !ended_; }
+  bool ok() const { return !ended_ && refusal_.empty(); }
   int Read() const { return static_cast<int>(next_); }
+  // The message of a refused value; empty while there is none.
+  const std::string& Refusal() const { return refusal_; }
 
  private:
+  void Refuse(std::string_view what, std::string_view fault);
   const std::vector<std::string>& lines_;
   std::size_t next_ = 0;
   bool ended_ = false;
+  std::string refusal_;
 };
 
 // What the blocks after the pile options need of the earlier ones.

@@ -37,7 +37,7 @@ void LayerLines(Lines& in, PileSoilGroup& s, std::size_t k) {
 // are held, so nothing later addresses a layer the record does not have.
 void SoilGroup(Lines& in, PileSoilGroup& s) {
   in.Skip();
-  in.Next().Whole(1, s.SoilLayerCount);
+  in.NextCount(s.SoilLayerCount, "土層数");
   in.Next().Whole(1, s.SkinFrictionCheck);
   for (int k = 1; k <= s.SoilLayerCount && in.ok(); ++k) {
     if (k <= kMaxSoilLayers) {
@@ -73,7 +73,7 @@ void CaseGroup(Lines& in, ExternalLoadData& e, std::size_t c) {
   e.UpliftConsidered[c] = in.Next().Real(1);
   in.Skip();
   std::int16_t& count = e.ConcentratedLoadCount[c];
-  in.Next().Whole(1, count);
+  in.NextCount(count, "集中荷重の数");
   ConcentratedLoadSet& set = e.ConcentratedLoads[c];
   for (int k = 1; k <= count && in.ok(); ++k) {
     Line load = in.Next();
@@ -127,7 +127,7 @@ void PileCountLines(Lines& in, InputData& data, const Context& context) {
 // of coefficients there are, since the input file writer refuses a negative
 // count.
 void CoefficientList(Lines& in, std::int16_t& count, std::vector<double>& coefficients) {
-  in.Next().Whole(1, count);
+  in.NextCount(count, "揚圧力の係数の数");
   if (count < 0) count = 0;
   coefficients.resize(static_cast<std::size_t>(count) + 1, 0.0);
   for (std::size_t k = 1; k <= static_cast<std::size_t>(count) && in.ok(); ++k) coefficients[k] = in.Next().Real(1);

@@ -71,7 +71,7 @@ Status ReadSlabCheckFile(const std::filesystem::path& programFolder,
       programFolder / "DATA" / (saved ? data.SavedSlabFileName : data.SlabFileName);
 
   auto bytes = platform::ReadTextLinesBytes(path);
-  if (!bytes) return Fail("cannot open the slab check file " + path.string());
+  if (!bytes) return Fail("床版の照査ファイル " + path.string() + " を開けません");
 
   std::vector<std::string> lines;
   lines.reserve(bytes->size());

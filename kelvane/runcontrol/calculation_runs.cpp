@@ -228,7 +228,18 @@ bool CalculationRuns::ShowResults() {
 bool CalculationRuns::PrintRun() {
   if (running_) return false;
   Guard guard(running_);
+  // A value typed and not yet left belongs to the project the report shows:
+  // committed first, it makes the question below ask when it differs.
+  window_.CommitCurrentPage();
   return Print();
+}
+
+bool CalculationRuns::DataNameRunnable() {
+  if (auto refusal = DataNameRefusal(state_.ProjectName)) {
+    ui_.ShowMessage(*refusal, "", MessageIcon::Exclamation);
+    return false;
+  }
+  return true;
 }
 
 bool CalculationRuns::Calculate() {
@@ -236,6 +247,7 @@ bool CalculationRuns::Calculate() {
   window_.CommitCurrentPage();
   if (services_.checkInput() == InputCheck::Failed) return false;
   if (services_.confirmSave() == SaveAnswer::Cancel) return false;
+  if (!DataNameRunnable()) return false;
 
   if (auto deleted = DeleteRunOutputs(folder()); !deleted) {
     ReportFileFailure(deleted.error());
@@ -247,10 +259,12 @@ bool CalculationRuns::Calculate() {
 
   bool opened = false;
   [&] {
-    // A failed influence-line pass does not stop the request, which writes
-    // its own control files and starts sandrix again; control files that
-    // cannot be written do.
-    if (InfluencePass(false) == InfluenceOutcome::ControlFileFailed) return;
+    // A failed influence-line pass ends the request with its own message
+    // alone: the calculation pass runs the same programs on the same input
+    // and, when it takes the beams' moving loads, reads what the failed pass
+    // did not write, so going on would only add a second, misleading
+    // message.
+    if (InfluencePass(false) != InfluenceOutcome::Succeeded) return;
     window_.ShowRunMessage(kCalculatingText);
 
     {
@@ -293,6 +307,7 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
     window_.CommitCurrentPage();
     if (services_.checkInput() == InputCheck::Failed) return InfluenceOutcome::Stopped;
     if (services_.confirmSave() == SaveAnswer::Cancel) return InfluenceOutcome::Stopped;
+    if (!DataNameRunnable()) return InfluenceOutcome::Stopped;
   }
   window_.ShowRunMessage(kInfluenceCalculatingText);
 
@@ -367,6 +382,7 @@ bool CalculationRuns::ReadAndShowResults() {
 }
 
 bool CalculationRuns::Print() {
+  if (!DataNameRunnable()) return false;
   if (!WriteFlag(RunStatus::Calculation)) return false;
   for (const std::string& name : ChapterPrintFiles()) {
     std::error_code error;

@@ -139,8 +139,9 @@ class CalculationRuns {
   bool Running() const { return running_; }
 
   // Menu 計算 - 実行 and the toolbar key "Cal": checks the input, offers to
-  // save, deletes the last run's outputs, runs the influence-line chain, then
-  // sandrix and torvane, and shows the results. True when the results were
+  // save, deletes the last run's outputs, runs the influence-line chain
+  // (a failure there ends the request), then sandrix and torvane, and shows
+  // the results. True when the results were
   // read and the results window opened.
   bool CalculationRequest();
 
@@ -182,6 +183,8 @@ class CalculationRuns {
 
   bool Calculate();
   InfluenceOutcome InfluencePass(bool interactive);
+  // False, after its message, for a project name the programs cannot read.
+  bool DataNameRunnable();
   bool ReadAndShowResults();
   bool Print();
   bool StartProgramAndWait(const char* name);

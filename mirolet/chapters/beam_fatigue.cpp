@@ -70,6 +70,36 @@ void RatioFields(printdata::ChapterFile& c, int signField, int verdictField, dou
   c.Field(verdictField, holds ? "O.K." : "N.G.");
 }
 
+// A side without stress under variable load has no fatigue: the check
+// stores its stress, strength and ratio as 0 and would read 0/(0/γb). The
+// check line then shows the mark of a check that does not apply, as the
+// results lists do, instead of numbers and a verdict.
+bool FatigueApplies(double variableStress, double strength, double ratio) {
+  return variableStress != 0.0 || strength != 0.0 || ratio != 0.0;
+}
+
+const std::string& NotApplied() {
+  static const std::string mark = Sj("───");
+  return mark;
+}
+
+// One safety check line: γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict, at
+// fields first + 0 to first + 6 (the stress in `stressFormat`).
+void CheckLineFields(printdata::ChapterFile& c, int first, double gi, const char* stressFormat, double stress,
+                     double strength, double gb, const char* ratioFormat, double ratio, bool computedOk = true) {
+  c.Field(first, Real("%4.2f", gi));
+  c.Field(first + 3, Real("%4.2f", gb));
+  if (!FatigueApplies(stress, strength, ratio) && computedOk) {
+    for (int f : {1, 2, 4, 6}) c.Field(first + f, NotApplied());
+    c.Field(first + 5, "  ");
+    return;
+  }
+  c.Field(first + 1, Real(stressFormat, stress));
+  c.Field(first + 2, Real(stressFormat, strength));
+  c.Field(first + 4, Real(ratioFormat, ratio));
+  RatioFields(c, first + 5, first + 6, ratio, computedOk);
+}
+
 // The fatigue values of one side of a check point.
 struct FatigueSide {
   double Mpd, Mrd, SigmaSp, SigmaCp, SigmaSrd, SigmaCrd, B, Ns, Nc, Fsrd, Fcrd, SteelRatio, ConcreteRatio;
@@ -183,18 +213,8 @@ void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, double s
   c.Field(0, Real("%8.3f", fsrd));
   c.Field(1, Real("%8.3f", fcrd));
   c.Place("WDX_HGK79.PFM");
-  c.Field(0, Real("%4.2f", gi));
-  c.Field(1, Real("%7.3f", sigmaSrd));
-  c.Field(2, Real("%7.3f", fsrd));
-  c.Field(3, Real("%4.2f", gb));
-  c.Field(4, Real("%6.3f", steelRatio));
-  RatioFields(c, 5, 6, steelRatio);
-  c.Field(10, Real("%4.2f", gi));
-  c.Field(11, Real("%7.3f", sigmaCrd));
-  c.Field(12, Real("%7.3f", fcrd));
-  c.Field(13, Real("%4.2f", gb));
-  c.Field(14, Real("%6.3f", concreteRatio));
-  RatioFields(c, 15, 16, concreteRatio);
+  CheckLineFields(c, 0, gi, "%7.3f", sigmaSrd, fsrd, gb, "%6.3f", steelRatio);
+  CheckLineFields(c, 10, gi, "%7.3f", sigmaCrd, fcrd, gb, "%6.3f", concreteRatio);
 }
 
 void ConcreteShearCapacity(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, int s,
@@ -228,12 +248,7 @@ void StirrupCheck(printdata::ChapterFile& c, const ReportConditions& k, double s
   c.Place("WDX_HGK87.PFM");
   c.Field(0, Real("%8.3f", fsrd));
   c.Place("WDX_HGK88.PFM");
-  c.Field(0, Real("%4.2f", k.StructureFactor[5]));
-  c.Field(1, Real("%8.3f", swrd));
-  c.Field(2, Real("%8.3f", fsrd));
-  c.Field(3, Real("%4.2f", k.MemberFactor[7]));
-  c.Field(4, Real("%5.3f", ratio));
-  RatioFields(c, 5, 6, ratio, computedOk);
+  CheckLineFields(c, 0, k.StructureFactor[5], "%8.3f", swrd, fsrd, k.MemberFactor[7], "%5.3f", ratio, computedOk);
 }
 
 template <class SectionOf, class FatigueSectionOf>

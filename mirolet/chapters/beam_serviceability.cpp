@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/cp932_text.h"
@@ -171,9 +172,9 @@ std::vector<std::string> ChlorideHead() {
           "    C$Slim$Z : 鋼材腐食発生限界濃度                         (kg/m$U3$Z)",
           "          一般に1.2kg/m$U3$Zとしてよい",
           "",
-          "                                    0.1c",
+          "                               0.1c",
           "      C$Sd$Z = γ$Scl$Z・C$S0$Z 1 - erf  ────  ",
-          "                                 2√(D$Sd$Z・t)",
+          "                              2 D$Sd$Z・t",
           "",
           "      C$S0$Z : 表面における塩化物イオン濃度                 (kg/m$U3$Z)",
           "           一般に次の表で求めてよい",
@@ -194,9 +195,9 @@ std::vector<std::string> ChlorideRest() {
           "       t : 塩化物イオンの侵入に対する耐用年数               (年)",
           "      D$Sd$Z : 塩化物イオンに対する設計拡散係数            (cm$U2$Z/年)",
           "",
-          "                          w      w   $U2$Z",
+          "                     w   w $U2$Z",
           "      D$Sd$Z = γ$Sc$Z・D$Sk$Z+         D$S0$Z",
-          "                          L      w$Sa$Z",
+          "                     L   w$Sa$Z",
           "",
           "      γ$Sc$Z : コンクリートの材料係数",
           "      D$Sk$Z : コンクリートの塩化物イオンに対する拡散係数の特性値 (cm$U2$Z/年)",
@@ -217,7 +218,14 @@ std::vector<std::string> ChlorideRest() {
 }
 
 // The drawing lines of the chloride formula's brackets and root, and of the
-// diffusion formula, `dy` lower.
+// diffusion and crack-ratio formulas' brackets and bars. Their coordinates
+// put each drawing on the middle line of its formula as a template holds
+// it at these lines; a template that holds it elsewhere moves the drawing
+// by the difference (FormulaShift).
+constexpr int kChlorideFormulaLine = 20;
+constexpr int kDiffusionFormulaLine = 8;
+constexpr int kCrackRatioFormulaLine = 20;
+
 void ChlorideDrawing(printdata::FigureFile& f, int dy) {
   f.Triangle(1425, 1900 + dy, 1725, 2050 + dy, 1425, 2200 + dy, 3);
   f.Triangle(1875, 2200 + dy, 1575, 2050 + dy, 1875, 1900 + dy, 3);
@@ -239,17 +247,31 @@ void ChlorideDrawing(printdata::FigureFile& f, int dy) {
   f.Triangle(1921, 2210 + dy, 1921, 2180 + dy, 1951, 2180 + dy, 3);
 }
 
-void DiffusionDrawing(printdata::FigureFile& f, int dy) {
+void DiffusionDrawing(printdata::FigureFile& f, int dyDiffusion, int dyCrackRatio) {
+  int dy = dyDiffusion;
   f.Line(1040, 840 + dy, 1120, 840 + dy, 0, 2);
   f.Triangle(1040, 690 + dy, 1390, 840 + dy, 1040, 990 + dy, 3);
   f.Triangle(1130, 990 + dy, 780, 840 + dy, 1130, 690 + dy, 3);
   f.Line(1240, 840 + dy, 1320, 840 + dy, 0, 2);
   f.Triangle(1240, 690 + dy, 1590, 840 + dy, 1240, 990 + dy, 3);
   f.Triangle(1330, 990 + dy, 980, 840 + dy, 1330, 690 + dy, 3);
+  dy = dyCrackRatio;
   f.Line(300, 2040 + dy, 440, 2040 + dy, 0, 2);
   f.Triangle(820, 1890 + dy, 1120, 2040 + dy, 820, 2190 + dy, 3);
   f.Triangle(1500, 2190 + dy, 1200, 2040 + dy, 1500, 1890 + dy, 3);
 }
+
+// The shift (figure units) that puts a drawing made for its formula's middle
+// line at `drawnAt` on the line of `lines` that holds `formulaText`.
+int FormulaShift(const std::vector<std::string>& lines, std::string_view formulaText, int drawnAt) {
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (lines[k].find(formulaText) != std::string::npos) return (static_cast<int>(k) - drawnAt) * 100;
+  return 0;
+}
+
+constexpr std::string_view kChlorideFormula = "erf";
+constexpr std::string_view kDiffusionFormula = "D$Sd$Z = γ$Sc$Z";
+constexpr std::string_view kCrackRatioFormula = "=  3  ───";
 
 // The eleven chloride fields of one side (10 characters each).
 void ChlorideFields(printdata::ChapterFile& c, const ReportConditions& k, const ServiceSide& v, int s) {
@@ -339,11 +361,21 @@ Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
     if (auto s = WriteUtf8Lines(d, "WDX_HGK32.PFM", t); !s) return s;
   }
   {
+    // The formulas where the template above holds them, with or without
+    // the chloride check.
+    std::vector<std::string> page = ChlorideHead();
+    page.resize(19);
+    Append(page, SmallTable({{"飛沫帯", "汀線付近", "0.1", "0.25", "0.5", "1.0"},
+                             {"13.0", "9.0", "4.5", "3.0", "2.0", "1.5"}},
+                            10));
+    page.push_back("                 (海岸からの距離 km)");
+    Append(page, ChlorideRest());
     printdata::FigureFile f(ProgramFile("WDX_HGK32.PZK"));
     f.NameLine("WDX_HGK32.PZK");
     f.SizeLine("45 55");
-    ChlorideDrawing(f, 0);
-    DiffusionDrawing(f, 3300);
+    ChlorideDrawing(f, FormulaShift(page, kChlorideFormula, kChlorideFormulaLine));
+    DiffusionDrawing(f, FormulaShift(page, kDiffusionFormula, kDiffusionFormulaLine),
+                     FormulaShift(page, kCrackRatioFormula, kCrackRatioFormulaLine));
     if (auto s = f.Commit(); !s) return s;
   }
   t = CaseTableHead("    曲げひび割れに対する検討");
@@ -409,14 +441,16 @@ Status ReportGenerator::WriteBeamServiceabilityTemplates() {
     printdata::FigureFile f(ProgramFile("WDX_HGK32.PZK"));
     f.NameLine("WDX_HGK32.PZK");
     f.SizeLine("45 26");
-    ChlorideDrawing(f, 0);
+    ChlorideDrawing(f, FormulaShift(ChlorideHead(), kChlorideFormula, kChlorideFormulaLine));
     if (auto s = f.Commit(); !s) return s;
   }
   {
     printdata::FigureFile f(ProgramFile("WDX_HGK53.PZK"));
     f.NameLine("WDX_HGK53.PZK");
     f.SizeLine("45 24");
-    DiffusionDrawing(f, 0);
+    const std::vector<std::string> rest = ChlorideRest();
+    DiffusionDrawing(f, FormulaShift(rest, kDiffusionFormula, kDiffusionFormulaLine),
+                     FormulaShift(rest, kCrackRatioFormula, kCrackRatioFormulaLine));
     if (auto s = f.Commit(); !s) return s;
   }
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK50.PFM", "3,3,5,0", "14,16,12",

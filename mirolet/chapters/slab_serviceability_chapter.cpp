@@ -157,9 +157,9 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
                                          {kRow, "D$S0$Z      (cm$U2$Z/年),$12,$32,$52,$72", kBorder},
                                          {kRow, "D$Sk$Z      (cm$U2$Z/年),$13,$33,$53,$73", kBorder},
                                          {kRow, "D$Sd$Z      (cm$U2$Z/年),$14,$34,$54,$74", kBorder},
-                                         {kRow, "C$S0$Z      (kg/cm$U3$Z),$15,$35,$55,$75", kBorder},
-                                         {kRow, "C$Sd$Z      (kg/cm$U3$Z),$16,$36,$56,$76", kBorder},
-                                         {kRow, "C$Slim$Z    (kg/cm$U3$Z),$17,$37,$57,$77", kBorder},
+                                         {kRow, "C$S0$Z      (kg/m$U3$Z),$15,$35,$55,$75", kBorder},
+                                         {kRow, "C$Sd$Z      (kg/m$U3$Z),$16,$36,$56,$76", kBorder},
+                                         {kRow, "C$Slim$Z    (kg/m$U3$Z),$17,$37,$57,$77", kBorder},
                                          {kRow, "γ$Si$Z・C$Sd$Z/C$Slim$Z,$18,$38,$58,$78", kBorder},
                                          {kRow, "検討結果の照査,$19,$39,$59,$79", kBorder}},
                                         "0310,1311,1311,1311,1301"));

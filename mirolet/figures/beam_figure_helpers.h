@@ -4,6 +4,8 @@
 // of two lines, and the support symbol of a member end.
 
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "common/print_data.h"
 
@@ -28,5 +30,43 @@ std::optional<FigurePointF> IntersectSegmentLines(FigurePointF a, FigurePointF b
 // (`rollerDirection` 0 horizontal, else vertical), 3 free; any other code is
 // drawn as fixed.
 void DrawSupportSymbol(printdata::FigureFile& figure, int x, int y, int code, int rollerDirection, int endFlag);
+
+}  // namespace dravik::mirolet
+
+namespace dravik::mirolet {
+
+// The room the texts of one figure take: each new text goes where it was
+// asked for when that place is free, else to the nearest free place around
+// it, so that no two texts of the figure overprint each other. A text is a
+// box from its baseline (x, y) up by its height and right by its width.
+class FigureTextRoom {
+ public:
+  // Texts stay inside the rectangle [left, right] × [top, bottom].
+  FigureTextRoom(int left, int top, int right, int bottom);
+
+  struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // The box of a text of `columns` single-byte columns, `size` high (a
+  // single-byte character is half as wide as high) at baseline (x, y).
+  static Box TextBox(int x, int y, int size, int columns);
+  static bool Overlap(const Box& a, const Box& b);
+
+  // The baseline where the text goes, or nothing when no free place lies
+  // within reach (the text is then left out rather than printed over
+  // another). The place found is taken.
+  struct Spot {
+    int x = 0, y = 0;
+  };
+  std::optional<Spot> Place(int x, int y, int size, int columns);
+
+ private:
+  bool Free(const Box& box) const;
+  void Take(const Box& box);
+  static constexpr int kCell = 200;  // figure units of a bucket of the lookup grid
+  Box bounds_;
+  std::vector<Box> boxes_;
+  std::unordered_map<long long, std::vector<int>> cells_;
+};
 
 }  // namespace dravik::mirolet

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "common/batch_helpers.h"
 #include "common/cp932_text.h"
@@ -27,7 +29,7 @@ namespace {
 // tables: the tables are indexed by them.
 bool Drawable(const ReportGenerator& r, int m) {
   const int i = r.ModelMemberStart[m], j = r.ModelMemberEnd[m];
-  const int nodes = std::min(r.ModelNodeCount, kModelTableSize);
+  const int nodes = r.ModelNodeCount;
   return i >= 0 && i < nodes && j >= 0 && j < nodes;
 }
 
@@ -81,13 +83,30 @@ void ReportGenerator::DrawModelMember(printdata::FigureFile& f, int m) const {
   DrawSupportSymbol(f, x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1);
 }
 
-void ReportGenerator::WriteModelMemberNumbers(printdata::FigureFile& f, int m) const {
+FigureTextRoom ReportGenerator::ModelTextRoom() const {
+  // Inside the frame, below the title band's rule.
+  return FigureTextRoom(100, 500, 4000, 6200);
+}
+
+void ReportGenerator::WriteModelMemberNumbers(printdata::FigureFile& f, int m, FigureTextRoom& room,
+                                              std::vector<bool>& nodeLabelled) const {
   const int T = FigTextSize;
   const int i = ModelMemberStart[m], j = ModelMemberEnd[m];
   const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
   const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
-  f.Text(x1 + 10, y1, T, T, 0, 2, Format("%d", i + 1));
-  f.Text(x2 + 10, y2, T, T, 0, 2, Format("%d", j + 1));
+  // Each text goes beside where it belongs, moved to the nearest free place
+  // when another text is there already, or left out when none is near: a
+  // number printed over another can be read as neither. A node shared by
+  // members is numbered once.
+  auto text = [&](int x, int y, const std::string& label) {
+    if (const auto spot = room.Place(x, y, T, static_cast<int>(label.size())))
+      f.Text(spot->x, spot->y, T, T, 0, 2, label);
+  };
+  for (const auto& [node, x, y] : {std::tuple{i, x1, y1}, std::tuple{j, x2, y2}}) {
+    if (nodeLabelled[static_cast<std::size_t>(node)]) continue;
+    nodeLabelled[static_cast<std::size_t>(node)] = true;
+    text(x + 10, y, Format("%d", node + 1));
+  }
   // A steep member (between 45 and 135 degrees, both excluded) has its
   // number beside its middle, any other above it. Comparing the two
   // projections decides exactly at 45 and 135 degrees, where the angle
@@ -104,7 +123,24 @@ void ReportGenerator::WriteModelMemberNumbers(printdata::FigureFile& f, int m) c
     tx = (x1 + x2) / 2 - T;
     ty = (y1 + y2) / 2 + T;
   }
-  f.Text(tx, ty, T, T, 0, 2, Format("(%d)", m + 1));
+  text(tx, ty, Format("(%d)", m + 1));
+}
+
+void ReportGenerator::SizeModelTables(int nodes, int members) {
+  const auto nodeRows = static_cast<std::size_t>(std::max(nodes, 0));
+  const auto memberRows = static_cast<std::size_t>(std::max(members, 0));
+  ModelNodeX.assign(nodeRows, 0.0);
+  ModelNodeY.assign(nodeRows, 0.0);
+  ModelNodeSupport.assign(nodeRows, {});
+  ModelNodeLoadV.assign(nodeRows, {});
+  ModelNodeLoadH.assign(nodeRows, {});
+  ModelMemberStart.assign(memberRows, 0);
+  ModelMemberEnd.assign(memberRows, 0);
+  ModelMemberLoadHStart.assign(memberRows, {});
+  ModelMemberLoadHEnd.assign(memberRows, {});
+  ModelMemberLoadVStart.assign(memberRows, {});
+  ModelMemberLoadVEnd.assign(memberRows, {});
+  ModelMemberAxialFlag.assign(memberRows, 0.0);
 }
 
 Status ReportGenerator::WriteFrameModelFigure() {
@@ -116,8 +152,9 @@ Status ReportGenerator::WriteFrameModelFigure() {
   ModelNodeCount = 0;
   ModelMemberCount = 0;
   FigMaxLoad = 0;
-  const int nodeCount = Model ? std::min(static_cast<int>(Model->Nodes.size()), kModelTableSize) : 0;
-  const int memberCount = Model ? std::min(static_cast<int>(Model->Members.size()), kModelTableSize) : 0;
+  const int nodeCount = Model ? static_cast<int>(Model->Nodes.size()) : 0;
+  const int memberCount = Model ? static_cast<int>(Model->Members.size()) : 0;
+  SizeModelTables(nodeCount, memberCount);
   auto widen = [this](double v) {
     if (std::isfinite(v)) FigMaxLoad = std::fmax(FigMaxLoad, std::fabs(v));
   };
@@ -171,10 +208,12 @@ Status ReportGenerator::WriteFrameModelFigure() {
 
   // 6. Members, supports, numbers; the topmost member end.
   int top = 9999;
+  FigureTextRoom room = ModelTextRoom();
+  std::vector<bool> nodeLabelled(static_cast<std::size_t>(ModelNodeCount), false);
   for (int m = 0; m < ModelMemberCount; ++m) {
     if (!Drawable(*this, m)) continue;
     DrawModelMember(f, m);
-    WriteModelMemberNumbers(f, m);
+    WriteModelMemberNumbers(f, m, room, nodeLabelled);
     top = std::min({top, ModelFigureY(ModelNodeY[ModelMemberStart[m]]), ModelFigureY(ModelNodeY[ModelMemberEnd[m]])});
   }
 

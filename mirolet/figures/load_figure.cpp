@@ -58,9 +58,11 @@ Status ReportGenerator::WriteLoadFigure(int n) {
   f.SizeLine("46  64");
   DrawFrameWithTitleBand(f, Sj("《 荷 重 図 》  ") + Labels[kBeamCaseLabelSlot + n]);
 
-  const int nodes = std::min(ModelNodeCount, kModelTableSize);
+  const int nodes = ModelNodeCount;
   auto scaled = [this](double load) { return TruncToInt(load * FigLoadScale); };
-  for (int m = 0; m < std::min(ModelMemberCount, kModelTableSize); ++m) {
+  FigureTextRoom room = ModelTextRoom();
+  std::vector<bool> nodeLabelled(static_cast<std::size_t>(nodes), false);
+  for (int m = 0; m < ModelMemberCount; ++m) {
     const int i = ModelMemberStart[m], j = ModelMemberEnd[m];
     // A member whose ends name no node of the tables is left out.
     if (i < 0 || i >= nodes || j < 0 || j >= nodes) continue;
@@ -115,7 +117,7 @@ Status ReportGenerator::WriteLoadFigure(int n) {
         }
       }
     }
-    WriteModelMemberNumbers(f, m);
+    WriteModelMemberNumbers(f, m, room, nodeLabelled);
   }
   return f.Commit();
 }

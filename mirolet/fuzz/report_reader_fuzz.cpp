@@ -2,23 +2,37 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "mirolet/report_generator.h"
 #include "mirolet/report_readers.h"
+#include "platform/memory_files.h"
 
 namespace dravik::mirolet {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The files the readers take are held in memory (platform/memory_files.h);
+// each also stands on the disk, empty, for the readers that first ask
+// whether it is there. Kept to the end of the process.
+platform::MemoryFiles& Files() {
+  static platform::MemoryFiles* const files = new platform::MemoryFiles;
+  return *files;
+}
+
 const fs::path& Scratch() {
   static const fs::path folder = [] {
-    fs::path path = fs::temp_directory_path() / ("mirolet_fuzz_" + std::to_string(::getpid()));
+    std::error_code ec;
+    const fs::path root = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path path = root / ("mirolet_fuzz_" + std::to_string(::getpid()));
     fs::create_directories(path / "DATA");
+    platform::UseMemoryFiles(&Files());
     // The folder goes with the process (libFuzzer leaves through exit()).
     // The handler keeps its own copy: it runs after this static is gone.
     static char made[4096];
@@ -53,8 +67,22 @@ void GridOf(std::string_view body, int& lines, int& frames) {
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  static std::set<fs::path> onDisk;
+  if (onDisk.insert(file).second) {
+    std::FILE* f = std::fopen(file.c_str(), "ab");
+    if (f) std::fclose(f);
+  }
+  Files().Put(file, bytes);
+}
+
+// Six files from one input, separated by lines "====".
+void WriteSix(const fs::path& folder, const char* const (&names)[6], std::string_view body) {
+  std::string_view rest = body;
+  for (const char* name : names) {
+    const std::size_t end = rest.find("\n====\n");
+    Write(folder / name, rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 6);
+  }
 }
 
 }  // namespace
@@ -120,13 +148,22 @@ void RunReportReaderOnce(const std::uint8_t* data, std::size_t size) {
     case ReportFuzzFile::MovingLoads: {
       static const char* const kFiles[6] = {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv",
                                             "fb_sss.csv", "cj_m_ek.csv", "cj_s_ek.csv"};
-      std::string_view rest = body;
-      for (const char* name : kFiles) {
-        const std::size_t end = rest.find("\n====\n");
-        Write(folder / name, rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 6);
-      }
+      WriteSix(folder, kFiles, body);
       (void)ReadMovingLoadResults(folder, r);
+      break;
+    }
+    case ReportFuzzFile::RunControl: {
+      static const char* const kFiles[6] = {"CAL_DATA", "TIMEDATE", "CAL_FLG", "CEK_FLG", "PNT_FLG", "ZPr_Hoko"};
+      WriteSix(folder, kFiles, body);
+      ReportGenerator report(folder);
+      report.FillLabels();
+      (void)report.ReadTitleAndDate();
+      if (report.ReadRunFlags()) {
+        (void)report.ReadEffectRunFlags();
+        report.CheckEffectResultsCurrent();
+      }
+      (void)report.ReadPrintFlag();
+      (void)report.ReadDirectionFlags();
       break;
     }
     case ReportFuzzFile::Count:

@@ -1,7 +1,7 @@
 #pragma once
 // One input of the report readers' fuzz target: the first byte chooses the
 // file (ReportFuzzFile), the rest is its content; the moving-load results
-// take six files, separated by lines "====".
+// and the run-control files take six files each, separated by lines "====".
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,7 @@ enum class ReportFuzzFile : std::uint8_t {
   AnalysisModel,       // datalist.csv
   SectionForces,       // jbkdata.csv, twelve cases
   MovingLoads,         // the six moving-load files
+  RunControl,          // CAL_DATA, TIMEDATE, CAL_FLG, CEK_FLG, PNT_FLG, ZPr_Hoko
   Count
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "common/cp932_text.h"
 #include "mirolet/chapters/beam_fatigue_rows.h"
 #include "mirolet/report_text.h"
 #include "slab_chapter_test_support.h"
@@ -359,6 +360,14 @@ TEST(BeamFatigueValues, StirrupStressAndExponentWorkedByHand) {
   EXPECT_FALSE(std::isfinite(ShearRowExponent(40, 50, 50)));
 }
 
+// A value that rounds to zero prints without its sign.
+TEST(RealTest, AValueThatRoundsToZeroPrintsWithoutItsSign) {
+  EXPECT_EQ(Real("%8.3f", -0.0004), "   0.000");
+  EXPECT_EQ(Real("%8.3f", -0.0), "   0.000");
+  EXPECT_EQ(Real("%6.3f", -0.002), "-0.002");
+  EXPECT_EQ(Real("(%.1f)", -0.04), "(0.0)");
+}
+
 class FatigueChapterTest : public BeamChapterTest {
  protected:
   FatigueChapterTest() {
@@ -417,6 +426,28 @@ TEST_F(FatigueChapterTest, RowsStirrupStressesAndVerdicts) {
   EXPECT_EQ(r0, r1);
   EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HGK88.PFM", 0), 6), "06  O.K.");
   EXPECT_TRUE(Has(lines, "$0  WDX_HGK64.PFM   WDX_HGK64.PZK"));
+}
+
+// A side without stress under variable load stores its fatigue stress,
+// strength and ratio as 0: its check lines show that no check applies
+// instead of 0.000/(0.000/1.00) = 0.000 and a verdict.
+TEST_F(FatigueChapterTest, ASideWithoutVariableStressShowsNoCheck) {
+  BeamMemberResult& m = members[0][0];
+  m.MemberValues[884 + 1] = 0.0;  // σsrd of the lower side
+  m.MemberValues[878 + 1] = 0.0;  // σcrd
+  m.MemberValues[kMemberFatigueSteelRatio + 1] = 0.0;
+  m.MemberValues[kMemberFatigueConcreteRatio + 1] = 0.0;
+  m.MemberValues[kMemberFatigueShearBarRatio] = 0.0;  // and no stirrup stress either
+  ASSERT_TRUE(report.WriteBeamFatigueChapter());
+  const auto lines = Chapter("WDX_083GK.PDT");
+  const auto upper = FieldsAfter(lines, "$0  WDX_HGK79.PFM", 0);
+  EXPECT_EQ(FieldOf(upper, 6), "06  O.K.");
+  const auto lower = FieldsAfter(lines, "$0  WDX_HGK79.PFM", 1);
+  for (int f : {1, 2, 4, 6, 11, 12, 14, 16}) EXPECT_EQ(FieldOf(lower, f), printdata::Format("%02d  ", f) + Sj("───")) << f;
+  EXPECT_EQ(FieldOf(lower, 0), "00  " + Real("%4.2f", report.Conditions.StructureFactor[5]));
+  const auto stirrups = FieldsAfter(lines, "$0  WDX_HGK88.PFM", 0);
+  EXPECT_EQ(FieldOf(stirrups, 4), "04  " + Sj("───"));
+  EXPECT_EQ(FieldOf(stirrups, 6), "06  " + Sj("───"));
 }
 
 TEST_F(FatigueChapterTest, StirrupAreaZeroPrintsAsterisksAndFails) {
@@ -576,6 +607,65 @@ TEST_F(AllowableTest, LoadCaseLayoutRaisesTheSeismicCase) {
   EXPECT_EQ(FieldOf(shear, 18), "18   N.G. ");
   EXPECT_EQ(FieldOf(shear, 38), "38   O.K. ");
   EXPECT_EQ(Count(lines, "$0  WDX_HKY05.PFM"), 2);
+}
+
+}  // namespace
+}  // namespace dravik::mirolet
+
+namespace dravik::mirolet {
+namespace {
+
+// The middle line of each formula that a figure completes with brackets, a
+// root and fraction bars, and the figure's arc drawn about its middle: the
+// arc's centre lies on the template line that holds the formula.
+struct FormulaFigure {
+  const char* templateName;
+  const char* figureName;
+  const char* formulaText;  // CP932
+  int arcX;                 // the x where the formula's first arc starts
+};
+
+int CentreLineOfArc(const std::vector<std::string>& figure, int arcX) {
+  for (const std::string& line : figure) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(line.c_str(), "P %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && x1 == arcX) return y2 / 100;
+  }
+  return -1;
+}
+
+int LineHolding(const std::vector<std::string>& lines, const std::string& text) {
+  for (std::size_t k = 2; k < lines.size(); ++k)
+    if (lines[k].find(text) != std::string::npos) return static_cast<int>(k) - 2;  // after the name and count lines
+  return -2;
+}
+
+class BeamFormulaFigureTest : public testing::ChapterTest {};
+
+TEST_F(BeamFormulaFigureTest, BracketsStandOnTheirFormulaLines) {
+  // The check-point set: the chloride page in two templates, each with its
+  // figure.
+  ASSERT_TRUE(report.WriteBeamServiceabilityTemplates());
+  const FormulaFigure split[] = {
+      {"WDX_HGK32.PFM", "WDX_HGK32.PZK", "erf", 1425},
+      {"WDX_HGK53.PFM", "WDX_HGK53.PZK", "=  3", 820},
+      {"WDX_HGK53.PFM", "WDX_HGK53.PZK", "D$Sd$Z = ", 1040},
+  };
+  // The load-case set with the chloride check: one template, one figure.
+  const FormulaFigure whole[] = {
+      {"WDX_HGK32.PFM", "WDX_HGK32.PZK", "erf", 1425},
+      {"WDX_HGK32.PFM", "WDX_HGK32.PZK", "=  3", 820},
+      {"WDX_HGK32.PFM", "WDX_HGK32.PZK", "D$Sd$Z = ", 1040},
+  };
+  auto check = [this](const FormulaFigure& c) {
+    const auto lines = File(c.templateName);
+    const int line = LineHolding(lines, batch::Sj(c.formulaText));
+    ASSERT_GE(line, 0) << c.formulaText;
+    EXPECT_EQ(CentreLineOfArc(File(c.figureName), c.arcX), line) << c.templateName << " " << c.formulaText;
+  };
+  for (const FormulaFigure& c : split) check(c);
+  report.Conditions.ChlorideCheck = 1;
+  ASSERT_TRUE(report.WriteBeamServiceabilityTemplatesByCase());
+  for (const FormulaFigure& c : whole) check(c);
 }
 
 }  // namespace

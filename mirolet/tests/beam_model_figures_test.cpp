@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,38 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
   for (const std::string& l : lines)
     if (k < expected.size() && l == expected[k]) ++k;
   EXPECT_EQ(k, expected.size()) << "missing from: " << (k < expected.size() ? expected[k] : "");
+}
+
+// The boxes of the texts of a figure file: "K x y cw ch a w" and its text
+// line, a single-byte character cw/2 wide, all ch high above the baseline.
+struct PlacedText {
+  std::string text;
+  FigureTextRoom::Box box;
+};
+
+std::vector<PlacedText> TextsOf(const std::vector<std::string>& lines) {
+  std::vector<PlacedText> texts;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    int x = 0, y = 0, cw = 0, ch = 0, a = 0, w = 0;
+    if (std::sscanf(lines[k].c_str(), "K %d %d %d %d %d %d", &x, &y, &cw, &ch, &a, &w) != 6) continue;
+    const std::string& text = lines[k + 1];
+    texts.push_back({text, {x, y - ch, x + static_cast<int>(text.size()) * (cw / 2), y}});
+  }
+  return texts;
+}
+
+// No two texts of the figure overprint each other.
+void ExpectNoTextsOverlap(const std::vector<std::string>& lines) {
+  const auto texts = TextsOf(lines);
+  for (std::size_t a = 0; a < texts.size(); ++a)
+    for (std::size_t b = a + 1; b < texts.size(); ++b)
+      EXPECT_FALSE(FigureTextRoom::Overlap(texts[a].box, texts[b].box)) << texts[a].text << " over " << texts[b].text;
+}
+
+int CountText(const std::vector<std::string>& lines, const std::string& text) {
+  int n = 0;
+  for (const PlacedText& t : TextsOf(lines)) n += t.text == text ? 1 : 0;
+  return n;
 }
 
 void ExpectFigureSound(const std::filesystem::path& file) {
@@ -123,15 +156,46 @@ TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelle
   EXPECT_TRUE(Has(lines, "L  650 5000 3150 2500 0 2"));
   EXPECT_TRUE(HasText(lines, "K  660 5000   70   70    0 2", "1"));
   EXPECT_TRUE(HasText(lines, "K 3160 2500   70   70    0 2", "2"));
-  // Flat: (1900 - 70, 3750 + 70).
+  // Flat: (1900 - 70, 3750 + 70). Member 2 crosses member 1 at the same
+  // middle: its number moves to the nearest free place.
   EXPECT_TRUE(HasText(lines, "K 1830 3820   70   70    0 2", "(1)"));
-  EXPECT_TRUE(HasText(lines, "K 1830 3820   70   70    0 2", "(2)"));
+  EXPECT_FALSE(HasText(lines, "K 1830 3820   70   70    0 2", "(2)"));
+  EXPECT_EQ(CountText(lines, "(2)"), 1);
+  ExpectNoTextsOverlap(lines);
   // Steep, member 2 (< 10: three half characters): (650 - 105, 3750 + 35).
   EXPECT_TRUE(HasText(lines, "K  545 3785   70   70    0 2", "(3)"));
   // Supports: fixed at the start of member 1 and of member 3, pin and
   // roller at their ends, free as a circle.
   EXPECT_EQ(Count(lines, "L  630 5000  670 5000 0 2"), 2);
   EXPECT_TRUE(Has(lines, "A  650 2500 15 2"));
+  ExpectFigureSound(folder / "ZM_FRM.PZK");
+}
+
+// A pile of short segments under a beam: the node numbers of the pile, at
+// its nodes 0.25 m apart, and the member numbers beside them would stand on
+// one another where they were asked for. Each node is numbered once, and
+// no two texts overlap.
+TEST_F(FrameModelFigureTest, NoTwoNumbersOverprint) {
+  const int left = Node(0, 10, 3), right = Node(10, 10, 3);
+  const int head = Node(5, 10, 3);
+  Member(left, head);
+  Member(head, right);
+  int upper = head;
+  for (int k = 1; k <= 40; ++k) {
+    const int lower = Node(5, 10 - 0.25 * k, k == 40 ? 0 : 3);
+    Member(lower, upper);
+    upper = lower;
+  }
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  const auto lines = File("ZM_FRM.PZK");
+  ExpectNoTextsOverlap(lines);
+  // The node shared by the two beam members and the pile is numbered once.
+  EXPECT_EQ(CountText(lines, std::to_string(head + 1)), 1);
+  EXPECT_EQ(CountText(lines, "(1)"), 1);
+  // The loads figure of the same model places its numbers the same way.
+  report.Labels[kBeamCaseLabelSlot + 0] = Sj("自重");
+  ASSERT_TRUE(report.WriteLoadFigure(0));
+  ExpectNoTextsOverlap(File("ZM_FLD1.PZK"));
   ExpectFigureSound(folder / "ZM_FRM.PZK");
 }
 
@@ -188,6 +252,7 @@ class LoadFigureTest : public ChapterTest {
     report.FigTextSize = 70;
     report.FigScale = 1;
     report.FigXMin = report.FigXMax = report.FigYMin = 0;
+    report.SizeModelTables(2, 1);
     report.ModelNodeCount = 2;
     report.ModelMemberCount = 1;
     report.ModelNodeX[0] = -900;

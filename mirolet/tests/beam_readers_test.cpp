@@ -93,6 +93,49 @@ TEST(ShgnFileTest, ReadsTheCaseSwitchesAndOneMemberBlockPerPileOfEachFrame) {
   }
 }
 
+// The counts of the largest pier the input accepts: 142 beam members, 20
+// corrosion items of 8 zones, two frames of 20 piles, each pile of 30
+// segments all in the soil.
+TEST(ShgnFileTest, ReadsTheCountsOfTheLargestPier) {
+  RunTestFolder folder;
+  std::vector<std::string> l = ShgnLines(0, 20, 20, 1);
+  l[5] = "142,6.000,6.000";
+  l.insert(l.begin() + 7, 141, "1.000,4.530");
+  // The items: the row count and two reals, then eight zone lines.
+  const auto item = std::find(l.begin(), l.end(), "0,3.25,-31.75");
+  ASSERT_NE(item, l.end());
+  std::vector<std::string> items;
+  for (int k = 0; k < 20; ++k) {
+    items.push_back("8,3.25,-31.75");
+    Append(items, Repeat(8, "1.0,0.1,0,0.2"));
+  }
+  const auto firstItem = item - l.begin();
+  l.erase(l.begin() + firstItem, l.begin() + firstItem + 20);
+  l.insert(l.begin() + firstItem, items.begin(), items.end());
+  for (int pile = 0; pile < 40; ++pile) {
+    l.push_back("30,2");
+    l.push_back("800,35,13.25,0.1,0,1.5,-10");
+    l.push_back("15.0," + std::to_string(pile) + ".5,7.5");
+    Append(l, Repeat(2, "14,345.7,267050,0"));
+    l.push_back("30");
+    Append(l, Repeat(30, "-10,10,0,0,0,0,0"));
+    Append(l, Repeat(30, "3.25,2.5,0.75,800,14,345.7,267050"));
+  }
+  AppendShgnTail(l, "2.5e7,3.2,0.05");
+  testing::WriteLines(folder / "rc_shgn.csv", l);
+  ReportRecords r;
+  const Status read = ReadShgnFile(folder.path(), r);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(r.FileEnds.at(0).unreadLines, 0);
+  EXPECT_EQ(r.ShgnHead.SegmentCount, 142);
+  EXPECT_EQ(r.ShgnHead.SegmentLength[141], 1.0);
+  ASSERT_EQ(r.ShgnMembers.size(), 40u);
+  EXPECT_EQ(r.ShgnMembers.back().LayerCount, 30);
+  EXPECT_EQ(r.ShgnMembers.back().PlanPosition[0], 39.5);
+  EXPECT_EQ(r.ShgnMembers.back().Layers[6][29], 267050.0);
+  EXPECT_EQ(r.Conditions.BeamCheckOn, 1);
+}
+
 TEST(ShgnFileTest, RefusesCountsBeyondTheTables) {
   const struct {
     const char* name;
@@ -100,10 +143,14 @@ TEST(ShgnFileTest, RefusesCountsBeyondTheTables) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"21 segments", -1, "21,6.000,6.000", "the segment count 21 is outside 0 to 20"},
-      {"26 layers", 0, "26,1", "the layer count 26 is outside 0 to 25"},
+      // The largest line: 20 pile rows, 6 situations of 20 concentrated
+      // loads, the connecting slab: 21 + 120 + 1 members.
+      {"143 segments", -1, "143,6.000,6.000", "the segment count 143 is outside 0 to 142"},
+      // The largest pile: 8 corrosion limits, the joint, 20 soil layers and
+      // the head: 30 segments.
+      {"31 layers", 0, "31,1", "the layer count 31 is outside 0 to 30"},
       {"3 points", 0, "2,3", "the point count 3 is outside 0 to 2"},
-      {"26 rows", 4, "26", "the row count 26 is outside 0 to 25"},
+      {"31 rows", 4, "31", "the row count 31 is outside 0 to 30"},
   };
   for (const auto& c : cases) {
     RunTestFolder folder;

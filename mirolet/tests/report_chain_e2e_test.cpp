@@ -147,6 +147,29 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   EXPECT_EQ(DeviatingTemplates(findings.Deviations), expected);
   const ProgramEnd lint = RunIn(kPdtlint, runFolder, {"."});
   EXPECT_EQ(lint.exitCode, 0) << lint.errors;
+
+  // The units the values are printed in: chloride concentrations in kg/m³,
+  // the pile diameter and wall thickness of the layer table in mm.
+  for (const auto& entry : fs::directory_iterator(runFolder)) {
+    if (entry.path().extension() != ".PFM") continue;
+    EXPECT_EQ(ReadBytesOf(entry.path()).find("kg/cm"), std::string::npos) << entry.path().filename();
+  }
+  if (report.Conditions.BeamCheckOn != 0) {
+    EXPECT_NE(ReadBytesOf(runFolder / "WDX_SGN03.PFM").find(",(m),(mm),(mm),(cm$U2$Z),(cm$U4$Z)"), std::string::npos);
+  }
+  // No value printed as a negative zero.
+  for (const auto& entry : fs::directory_iterator(runFolder)) {
+    if (entry.path().extension() != ".PDT") continue;
+    for (const std::string& line : testing::Lines(entry.path())) {
+      for (std::size_t at = line.find("-0"); at != std::string::npos; at = line.find("-0", at + 1)) {
+        std::size_t end = at + 1;
+        while (end < line.size() && (line[end] == '0' || line[end] == '.')) ++end;
+        const bool digitFollows = end < line.size() && line[end] >= '1' && line[end] <= '9';
+        const bool numberBefore = at > 0 && ((line[at - 1] >= '0' && line[at - 1] <= '9') || line[at - 1] == '.');
+        EXPECT_TRUE(digitFollows || numberBefore) << entry.path().filename() << ": " << line;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, ReportChainTest, ::testing::ValuesIn(ShippedProjects()),

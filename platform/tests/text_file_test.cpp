@@ -205,6 +205,18 @@ TEST_F(TextFileTest, SaveFileAtomicallyWritesBytesAsGiven) {
   EXPECT_EQ(Bytes(file), std::string("a\nb\0c", 5));
 }
 
+// The engineer reads why a file was not written in the program's own words:
+// the file, what could not be done, and why.
+TEST_F(TextFileTest, AFileThatCannotBeMadeIsReportedInJapanese) {
+  fs::path file = dir_ / "missing" / "PROJECT.QDM";
+  auto saved = SaveFileAtomically(file, "a\r\n");
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error(), file.string() + " を作成できません（フォルダが見つかりません）");
+  auto read = ReadTextLinesUtf8(file);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), file.string() + " を開けません");
+}
+
 
 // Inside a deferred-sync scope a committed file is in place at once (a
 // program reads back what it wrote earlier in the run); Finish() flushes the

@@ -157,6 +157,56 @@ TEST_F(FrameNodesTest, CorrosionLimitJointAndSoilTopAtOneElevationGiveOneNode) {
   EXPECT_DOUBLE_EQ(cell.MemberChain[2]->Length, 12.0);
 }
 
+// Division points that coincide to the millimetre of the model are one
+// point: a soil top a ten-thousandth of a millimetre below or above the joint
+// at −9.75 (head 2.25, joint 12 m below it), and a corrosion limit on the
+// tip at −37.75, give the members of the one point, the joint marked on the
+// member that ends there.
+TEST_F(FrameNodesTest, DivisionPointsThatCoincideAreOnePoint) {
+  struct Case {
+    double soilTop;
+    double corrosionLimit;
+  } const cases[] = {{-9.7500001, -37.75}, {-9.7499999, -37.75}, {-9.75, -37.7500001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.soilTop);
+    auto doc = MakeGridDoc({5, 30}, {2, 20});
+    CPileCell& cell = doc->Cell(0, 0);
+    cell.Pile->SectionChange = 12.0;
+    cell.SectionCount = 2;
+    auto zone = std::make_shared<CCorrosionZone>();
+    zone->UpperLimit = c.corrosionLimit;
+    cell.Corrosion.push_back(zone);
+    CInputSoilLayer top, lower;
+    top.TopElevation = c.soilTop;
+    lower.TopElevation = -20.0;
+    cell.SoilLayers = {CInputSoilLayer{}, top, lower};
+    ASSERT_TRUE(doc->GenerateNodes());
+    const Status status = doc->GeneratePiles();
+    ASSERT_TRUE(status) << status.error();
+
+    const std::vector<double> y = ChainElevations(cell);
+    ASSERT_EQ(y.size(), 4u);
+    EXPECT_DOUBLE_EQ(y[0], -37.75);
+    EXPECT_DOUBLE_EQ(y[1], -20.0);
+    EXPECT_NEAR(y[2], -9.75, 1e-6);
+    EXPECT_DOUBLE_EQ(y[3], 2.25);
+    ASSERT_EQ(cell.MemberChain.size(), 3u);
+    EXPECT_EQ(cell.MemberChain.back()->NodeB, cell.HeadNode);
+    const double lengths[] = {17.75, 10.25, 12.0};
+    const int joints[] = {0, 1, 0};
+    const int thickness[] = {1, 1, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const CBuilderMember& m = *cell.MemberChain[k];
+      EXPECT_EQ(m.NodeA, cell.NodeChain[k]) << k;
+      EXPECT_EQ(m.NodeB, cell.NodeChain[k + 1]) << k;
+      EXPECT_DOUBLE_EQ(m.Length, lengths[k]) << k;
+      EXPECT_EQ(m.JointMark, joints[k]) << k;
+      EXPECT_EQ(m.ThicknessCursor, thickness[k]) << k;
+      EXPECT_EQ(m.CorrosionCursor, 0) << k;  // the zone ends at the tip
+    }
+  }
+}
+
 // A pipe whose wall the corrosion of a zone eats through has no section:
 // the piles are refused with the pile and the zone named. Loss = service
 // life × rate; the zone lies from −5.0 down to the tip, in the wall.
@@ -230,15 +280,20 @@ TEST_F(FrameNodesTest, SectionChangeNodeOnTheAxisOfAnInclinedPile) {
   EXPECT_DOUBLE_EQ(j.Z, 25.0);
 }
 
-TEST_F(FrameNodesTest, SegmentOfNoLengthIsRefused) {
+TEST_F(FrameNodesTest, ASoilTopAtTheHeadEndsThePileAtTheHead) {
   auto doc = MakeGridDoc({5, 30}, {2, 20});
   CInputSoilLayer layer;
   layer.TopElevation = 2.25;  // at the head
   doc->Cell(0, 0).SoilLayers.push_back(layer);
   ASSERT_TRUE(doc->GenerateNodes());
   const Status s = doc->GeneratePiles();
-  ASSERT_FALSE(s);
-  EXPECT_NE(s.error().find("no length"), std::string::npos) << s.error();
+  ASSERT_TRUE(s) << s.error();
+  const CPileCell& cell = doc->Cell(0, 0);
+  ASSERT_EQ(cell.MemberChain.size(), 1u);
+  EXPECT_EQ(cell.MemberChain[0]->NodeB, cell.HeadNode);
+  EXPECT_EQ(cell.NodeChain.back(), cell.HeadNode);
+  EXPECT_DOUBLE_EQ(cell.MemberChain[0]->Length, 40.0);
+  EXPECT_EQ(cell.MemberChain[0]->SoilCursor, 1);  // the whole pile in the layer
 }
 
 TEST_F(FrameNodesTest, StudyLineBeyondTheLastRowIsRefused) {

@@ -523,5 +523,76 @@ TEST(StirrupStressLine, DecidedOnTheRatioAsPrinted) {
   EXPECT_FALSE(StirrupStressLineFollows(line));
 }
 
+// The driver designs both faces of every position for the ultimate moment:
+// a face too thin for its moment ends the check with the too-thin status,
+// whether it is the face of the position's sign (lower in the span) or the
+// other one, never with a required area that is not a number. (On the
+// fatigue fixture, whose panel has the vehicle the fatigue steps need.)
+TEST_F(SlabFatigueTest, EitherFaceTooThinEndsTheCheckAsTooThin) {
+  for (int cell : {3, 2}) {  // direction 0, span: lower face, then upper face
+    SCOPED_TRACE(cell);
+    CSlabPanel panel = panel_;
+    panel.DesignMoment[cell] = 274.0;  // above the 272.9 kN·m that d = 200 can take
+    std::vector<SlabPanelChecks> checks;
+    const Result<int> status = CheckSlabLimitStates(Context(), {panel}, checks);
+    ASSERT_TRUE(status) << status.error();
+    EXPECT_EQ(*status, 1);
+  }
+  // Both faces within their depth: the check runs through.
+  panel_.DesignMoment[2] = 272.0;
+  std::vector<SlabPanelChecks> checks;
+  const Result<int> status = CheckSlabLimitStates(Context(), {panel_}, checks);
+  ASSERT_TRUE(status) << status.error();
+  EXPECT_EQ(*status, 0);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_TRUE(std::isfinite(checks[0].RequiredArea[2]));
+  EXPECT_NEAR(checks[0].RequiredArea[2], (200.0 - std::sqrt(40000.0 - 4e6 * 1.15 * 272.0 / (1700.0 * 24.0 / 1.3))) *
+                                             1700.0 * 24.0 / 1.3 * 0.5 / 345.0,
+              1e-6);
+}
+
+// The arrangement chosen for a face satisfies both the ultimate and the
+// serviceability checks whenever one of the arrangements does: the larger of
+// the first to pass each check is the smallest that can pass both. Swept
+// over moments, ratios of service to design moment and surface
+// concentrations (the chloride cover shrinks by 10 mm from D22 up), each
+// point checked against every arrangement of one and of two bar types.
+TEST_F(SlabFatigueTest, TheChosenArrangementPassesBothChecksWhereOneDoes) {
+  ctl_.CoverFromInput = 1;
+  ctl_.ChlorideCheck = 1;
+  ctl_.ChlorideSafetyFactor = 1.0;
+  ctl_.ServiceLife = 50.0;
+  for (auto& side : sup_.SlabCover) side = {50.0, 50.0};
+  sup_.TwoBarTypes = 1;
+  int found = 0;
+  for (double ratio : {1.2, 3.0})
+  for (double moment = 10.0; moment <= 120.0; moment += 5.0) {
+    for (double surface = 0.5; surface <= 8.0; surface += 0.25) {
+      ctl_.ChlorideValues = {1.2, surface, 0.5, 200.0};
+      CSlabPanel panel = panel_;
+      panel.DesignMoment[3] = moment;    // direction 0, lower span face
+      panel.ServiceMoment[0][1] = moment / ratio;
+      std::vector<SlabPanelChecks> checks;
+      sup_.SmallestBarIndex = 0;
+      const Result<int> status = CheckSlabLimitStates(Context(), {panel}, checks);
+      ASSERT_TRUE(status) << status.error();
+      ASSERT_EQ(*status, 0);
+      const SlabCheckContext ctx = Context();
+      SlabPanelChecks c = checks[0];
+      auto passesBoth = [&](int k) {
+        const Result<int> service = CheckSlabServiceability(ctx, panel, c, 1, 0, 1, k);
+        return CheckSlabUltimate(ctx, panel, c, 1, 0, 1, k) == 0 && service && *service == 0;
+      };
+      const int chosen = checks[0].SelectedCandidate[3];
+      bool any = false;
+      for (int k = 0; k < c.Candidates.Count() && !any; ++k) any = passesBoth(k);
+      if (!any) continue;
+      ++found;
+      EXPECT_TRUE(passesBoth(chosen)) << "Md " << moment << ", C0 " << surface << ": arrangement " << chosen;
+    }
+  }
+  EXPECT_GT(found, 0);
+}
+
 }  // namespace
 }  // namespace dravik::sandrix

@@ -13,20 +13,6 @@ using namespace kelvane;
 
 namespace {
 
-ConcentratedLoadSet& Loads(InputData& in, LoadCase c) { return in.externalLoads.ConcentratedLoads[c]; }
-
-void AddLoad(InputData& in, LoadCase c, double x, double v, double h = 0.0, double m = 0.0, std::int16_t crane = 0,
-             std::int16_t operating = 0) {
-  auto n = static_cast<std::size_t>(++in.externalLoads.ConcentratedLoadCount[c]);
-  ConcentratedLoadSet& set = Loads(in, c);
-  set.X[n] = x;
-  set.V[n] = v;
-  set.H[n] = h;
-  set.M[n] = m;
-  set.IsCrane[n] = crane;
-  set.CraneOperating[n] = operating;
-}
-
 PileHeadForceRecord Forces(double moment, double shear, bool allSituations) {
   PileHeadForceRecord r;
   const double factor[] = {1.0, 1.6, 1.3, 1.4};
@@ -38,9 +24,8 @@ PileHeadForceRecord Forces(double moment, double shear, bool allSituations) {
 }
 
 // Allowable-stress design of the beams parallel to the face line: 4 pile
-// rows along the face line, 3 across; a fixed load and a crane in the
-// external forces of the parallel direction; pile-head forces entered for
-// the beam line checked.
+// rows along the face line, 3 across; pile-head forces entered for the beam
+// line checked.
 ProjectFile AllowableStressParallel() {
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
@@ -55,12 +40,13 @@ ProjectFile AllowableStressParallel() {
   in.pier.SelectedCheckPositionPerp = 0;
   in.PileGrid[2].Piles[0].PileCount = 2;
   in.PileGrid[3].Piles[0].PileCount = 2;
+  // The crane beams along the face line: two layers of bars on both sides.
+  for (BeamSpec& b : in.superstructure.Beams) {
+    b.LayerCount = {2, 2};
+    b.BarsPerLayer = {{{8, 4, 0}, {8, 4, 0}}};
+    b.VerticalCover = {125.0, 125.0};
+  }
 
-  AddLoad(in, ParOrdinary, 5.0, 50.0);                        // a fixed installation
-  AddLoad(in, ParCrane, 9.0, 600.0, 60.0, 0.0, 1, 1);         // crane at work
-  AddLoad(in, ParCrane, 16.0, 600.0, 60.0, 0.0, 1, 1);
-  AddLoad(in, ParCraneSeismic, 9.0, 500.0, 75.0, 30.0, 1, 0);  // crane at rest
-  AddLoad(in, ParCraneSeismic, 16.0, 500.0, 75.0, 30.0, 1, 0);
   Complete(in);
 
   PileHeadForceLine& line = in.pileHeadForces.PileHeadForcesPar[1];
@@ -69,9 +55,10 @@ ProjectFile AllowableStressParallel() {
   return {"allowable_stress_parallel.qdm", in};
 }
 
-// A gantry crane 7.0 m gauge with legs 10.0 m apart
-// (4 wheels of 350 kN), and its wheel loads at work and at rest as
-// concentrated crane loads of the perpendicular direction.
+// A gantry crane of 7.0 m gauge with its legs 10.0 m apart along the rails
+// (4 wheels of 350 kN, each 0.3 × 0.3 m): the outline is the rectangle that
+// holds the wheels, x along the rails (0 .. 10.3), y across from the centre
+// line between them (±3.65).
 MovingLoad GantryCrane() {
   MovingLoad m;
   m.BeamUse = 1;
@@ -80,11 +67,11 @@ MovingLoad GantryCrane() {
   m.Name = "ガントリークレーン";
   m.Series = 3;
   m.RatedLoad = 300.0;
-  m.TotalWidth = 7.0;
-  m.TotalLength = 10.0;
+  m.TotalWidth = 7.3;
+  m.TotalLength = 10.3;
   m.PatchCount = 4;
-  const double x[] = {0.0, 7.0, 0.0, 7.0};
-  const double y[] = {0.0, 0.0, 10.0, 10.0};
+  const double x[] = {0.15, 0.15, 10.15, 10.15};
+  const double y[] = {3.5, -3.5, 3.5, -3.5};
   for (std::size_t i = 1; i <= 4; ++i) {
     m.PatchX[i] = x[i - 1];
     m.PatchY[i] = y[i - 1];
@@ -92,11 +79,12 @@ MovingLoad GantryCrane() {
     m.PatchWidthY[i] = 0.3;
     m.PatchLoad[i] = 350.0;
   }
+  // From one edge: the two rails across the width, the two legs along it.
   m.Lines[0].Count = 2;
-  m.Lines[0].Position = {0.0, 0.0, 7.0};
+  m.Lines[0].Position = {0.0, 0.15, 7.15};
   m.Lines[0].Load = {0.0, 700.0, 700.0};
   m.Lines[1].Count = 2;
-  m.Lines[1].Position = {0.0, 0.0, 10.0};
+  m.Lines[1].Position = {0.0, 0.15, 10.15};
   m.Lines[1].Load = {0.0, 700.0, 700.0};
   return m;
 }
@@ -112,12 +100,22 @@ ProjectFile InclinedPilesCrane() {
   for (std::size_t i = 1; i < in.PileGrid.size(); ++i) in.PileGrid[i].Piles[1].dimensions.InclinationAngle = 10.0;
   in.pileOptions.InclinationDirection = 0;
   in.pier.SelectedCheckPositionPerp = 1;
+  // The beams under the crane rails are deeper: 1.6 m below the 0.40 m slab
+  // (top +4.5 m, underside still +2.5 m), D19 stirrups at the supports.
+  in.pier.TopElevation = 4.5;
+  SuperstructureData& s = in.superstructure;
+  s.DimB.fill(1.6);
+  s.DimH.fill(1.6);
+  s.DimE = 1.6;
+  s.DimK = 1.6;
+  for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {5, 150.0, 90.0, 2};
+  // Two layers of bars on both sides, as crane beams carry them.
+  for (BeamSpec& b : s.Beams) {
+    b.LayerCount = {2, 2};
+    b.BarsPerLayer = {{{8, 8, 0}, {8, 8, 0}}};
+    b.VerticalCover = {125.0, 125.0};
+  }
 
-  AddLoad(in, PerpCrane, 1.5, 700.0, 70.0, 0.0, 1, 1);
-  AddLoad(in, PerpCrane, 8.5, 700.0, 70.0, 0.0, 1, 1);
-  AddLoad(in, PerpCraneSeismic, 1.5, 600.0, 90.0, 0.0, 1, 0);
-  AddLoad(in, PerpCraneSeismic, 8.5, 600.0, 90.0, 0.0, 1, 0);
-  AddLoad(in, PerpOrdinary, 16.0, 80.0);  // bollard on the land side
   in.MovingLoadCount = 2;
   in.MovingLoads.push_back(GantryCrane());
   Complete(in);
@@ -128,7 +126,9 @@ ProjectFile InclinedPilesCrane() {
   return {"inclined_piles_crane.qdm", in};
 }
 
-// A forklift of 150 kN on four wheels, rated load 50 kN.
+// A forklift of 150 kN on four wheels, rated load 50 kN: the loaded front
+// axle (2 × 60 kN) 0.9 m and the steering axle (2 × 15 kN) 2.8 m from its
+// start, track 1.3 m; x along the length, y across from the centre line.
 MovingLoad Forklift() {
   MovingLoad m;
   m.BeamUse = 1;
@@ -140,16 +140,17 @@ MovingLoad Forklift() {
   m.TotalWidth = 1.9;
   m.TotalLength = 3.8;
   m.PatchCount = 4;
-  const double x[] = {0.3, 1.6, 0.3, 1.6};
-  const double y[] = {0.9, 0.9, 2.8, 2.8};
+  const double x[] = {0.9, 0.9, 2.8, 2.8};
+  const double y[] = {0.65, -0.65, 0.65, -0.65};
   const double load[] = {60.0, 60.0, 15.0, 15.0};
   for (std::size_t i = 1; i <= 4; ++i) {
     m.PatchX[i] = x[i - 1];
     m.PatchY[i] = y[i - 1];
-    m.PatchWidthX[i] = 0.25;
-    m.PatchWidthY[i] = 0.2;
+    m.PatchWidthX[i] = 0.2;
+    m.PatchWidthY[i] = 0.25;
     m.PatchLoad[i] = load[i - 1];
   }
+  // From one edge: the wheel tracks at 0.95 ∓ 0.65 m, then the axles.
   m.Lines[0].Count = 2;
   m.Lines[0].Position = {0.0, 0.3, 1.6};
   m.Lines[0].Load = {0.0, 75.0, 75.0};
@@ -160,8 +161,8 @@ MovingLoad Forklift() {
 }
 
 // Two vehicles on the influence lines: pattern 3 with settlement, the second
-// placement pattern, uplift 4·γw·H with coefficients per span, the slab
-// self-weight given as loads, and a wind combination added by hand.
+// placement pattern, uplift 4·γw·H with coefficients per span, and a wind
+// combination added by hand.
 ProjectFile TwoVehiclesInfluence() {
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
@@ -176,11 +177,6 @@ ProjectFile TwoVehiclesInfluence() {
   e.InfluenceUpliftCoefficientsSet = 1;
   e.CoefficientsPerp = {0.0, 0.5, 1.0, 0.5};
   e.CoefficientsPar = {0.0, 0.5, 1.0, 1.0, 0.5};
-  in.SlabSelfWeight[1].PointCount = 2;
-  in.SlabSelfWeight[1].Position = {0.0, 0.0, 1.5};
-  in.SlabSelfWeight[1].Load = {0.0, 12.25, 9.8};
-  in.SlabSelfWeight[2].PointCount = 1;
-  in.SlabSelfWeight[2].Load = {0.0, 9.8};
   in.MovingLoadCount = 2;
   in.MovingLoads.push_back(Forklift());
   Complete(in);

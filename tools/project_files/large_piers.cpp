@@ -100,16 +100,18 @@ MovingLoad Vehicle(int n) {
   m.Series = static_cast<std::int16_t>(series);
   m.TotalWidth = Round3(shape.width + grow);
   m.TotalLength = Round3(shape.length + 2.0 * grow);
-  // 3 × 4 patches, evenly over the vehicle.
+  // 4 × 3 patches, evenly over the vehicle: x along the length from its
+  // start, y across from its centre line (one column on it), x width along
+  // the length, y width across.
   m.PatchCount = kMaxPatchesPerVehicle;
   double patchSum = 0.0;
   for (std::size_t i = 1; i <= kMaxPatchesPerVehicle; ++i) {
     const double column = static_cast<double>((i - 1) % 3);
     const double row = static_cast<double>((i - 1) / 3);
-    m.PatchX[i] = Round3(m.TotalWidth * (column + 0.5) / 3.0);
-    m.PatchY[i] = Round3(m.TotalLength * (row + 0.5) / 4.0);
-    m.PatchWidthX[i] = 0.3;
-    m.PatchWidthY[i] = 0.2;
+    m.PatchX[i] = Round3(m.TotalLength * (row + 0.5) / 4.0);
+    m.PatchY[i] = Round3(m.TotalWidth * (column - 1.0) / 3.0);
+    m.PatchWidthX[i] = 0.2;
+    m.PatchWidthY[i] = 0.3;
     m.PatchLoad[i] = 20.0 + static_cast<double>(n) + 2.0 * static_cast<double>(i);
     patchSum += m.PatchLoad[i];
   }

@@ -293,6 +293,42 @@ TEST(BeamServiceabilityCheckTest, ChlorideOfTheLowerSideOnly) {
   EXPECT_DOUBLE_EQ(r.ChlorideCover[kUpper], 0.0);
 }
 
+// The chloride at the bar for crack widths against allowable widths of
+// nothing (no cover, or no width allowed), with C0 = 9.0, γcl = 1.3, Dk = 0.3,
+// D0 = 200, 50 years. Without an open crack the crack term is 0 and
+// Dd = 0.3: Cd = (1 − erf(7/(2·√(0.3·50))))·11.7 = (1 − erf(0.903696))·11.7
+// = 2.355 at a cover of 70 mm. A crack against an allowable width of
+// nothing, or a bar with no cover, has the surface concentration at the bar:
+// 9.0·1.3 = 11.7. No diffusion at all lets nothing through: 0.
+struct BeamChlorideCase {
+  const char* what;
+  double cover, w, wa, strain, dk;
+  double diffusion, concentration;
+};
+TEST(BeamChlorideTest, EveryCoverAndCrackGivesAFiniteConcentration) {
+  const BeamChlorideCase cases[] = {
+      {"the worked case", 70, 0.317, 0.35, 0.002115, 0.3, 0.646995, 4.495},
+      {"no crack, no cover, no width", 0, 0, 0, 0.00015, 0.3, 0.3, 11.7},
+      {"a crack against no allowed width", 70, 0.317, 0, 0.002115, 0.3, 0.3, 11.7},
+      {"a crack with no cover", 0, 0.317, 0, 0.002115, 0.3, 0.3, 11.7},
+      {"no crack against no allowed width", 70, 0, 0, 0.002115, 0.3, 0.3, 2.355},
+      {"no crack strain against no allowed width", 70, 0.317, 0, 0, 0.3, 0.3, 2.355},
+      {"no diffusion at all", 70, 0, 0.35, 0.002115, 0, 0, 0},
+  };
+  CDesignData d = HandSection();
+  d.ChlorideSafetyFactor = 1.3;
+  d.SurfaceChloride = 9.0;
+  d.DiffusionCrack = 200;
+  d.ServiceLife = 50;
+  for (const BeamChlorideCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.DiffusionCoef = c.dk;
+    const beam_checks_detail::BeamChlorideAtBar at = beam_checks_detail::BeamChloride(d, c.cover, c.w, c.wa, c.strain);
+    EXPECT_DOUBLE_EQ(at.Diffusion, c.diffusion);
+    EXPECT_DOUBLE_EQ(at.Concentration, c.concentration);
+  }
+}
+
 // γi·Cd/Clim; a limit of 0 allows no chloride at the bars: 0 without
 // chloride, kNoCapacityRatio (99999) with any.
 struct ChlorideRatioCase {

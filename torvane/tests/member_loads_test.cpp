@@ -179,8 +179,8 @@ TEST_F(MemberLoadsTest, SectionForcesOfASimplySupportedMember) {
   EXPECT_NEAR(m.SectionForces[0][5], 0, 1e-6);
 }
 
-// The influence-line model carries given loads and own weight in its cases 0
-// to 7 only; 8 to 11 are the seismic and wind cases.
+// The influence-line model carries given loads in its cases 0 to 7 only; 8
+// to 11 are the seismic and wind cases.
 TEST_F(MemberLoadsTest, InfluenceModelCasesWithoutGivenLoads) {
   CFrameMember& m = Beam(4);
   Load(m, 7, 2, 10, 10);
@@ -207,6 +207,31 @@ TEST_F(MemberLoadsTest, InfluenceEndForcesOfAUnitLoad) {
   EXPECT_NEAR(m.NodeJ->InfluenceShearJ[0], 1, 1e-9);
   RecordInfluenceEndForces(m, 1);
   EXPECT_EQ(m.NodeI->InfluenceMomentI.size(), 1u) << "flag 1 only clears";
+}
+
+// The influence-line cases are added to one another in the combinations, so
+// the own weight is in the permanent case 0 alone. A vertical member of
+// weight 2 kN/m and length 4: 4 kN axial load, half at each end.
+TEST_F(MemberLoadsTest, InfluenceModelOwnWeightInThePermanentCaseOnly) {
+  CSoilLayer* air = model_.Soil();
+  CFrameNode* i = model_.Node(0, 0, 0, 0);
+  CFrameNode* j = model_.Node(0, 4, 0, 3);
+  CFrameMember& m = *model_.Member(i, j, model_.Section(1.0, 0.5, 0.1, 2.0e7), air, 0, 0, 0);
+  m.Weight = 2.0;
+  m.PileCos = 1.0;
+  m.PileSin = 0.0;
+  Prepare(m);
+  const MemberLoadSettings influence{1, 1, 0};
+  CalcInfluenceEquivalentLoads(m, influence);
+  EXPECT_NEAR(m.LocalEquivalentLoads[0][0], 4.0, 1e-9);
+  EXPECT_NEAR(m.LocalEquivalentLoads[0][6], 4.0, 1e-9);
+  for (int h = 1; h < 12; ++h)
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(m.LocalEquivalentLoads[h][k], 0.0) << "case " << h << " value " << k;
+  // The normal analysis solves whole situations: cases 0 to 10 carry it.
+  const MemberLoadSettings normal{0, 1, 0};
+  CalcEquivalentLoads(m, normal);
+  for (int h = 0; h <= 10; ++h) EXPECT_NEAR(m.LocalEquivalentLoads[h][0], 4.0, 1e-9) << "case " << h;
+  for (int h = 11; h < 32; ++h) EXPECT_EQ(m.LocalEquivalentLoads[h][0], 0.0) << "case " << h;
 }
 
 TEST(CaseStateTest, NormalAndInfluenceTables) {

@@ -321,9 +321,9 @@ TEST_F(MovingLoadRun, EveryCheckPointCarriesTheChosenBars) {
       }
     }
   }
-  // The lower side of the first support point: pile-head item A adds
-  // (10, −4) to the moments; the studied combination 0 holds self weight,
-  // surcharge and vehicles.
+  // Pile-head item A of the first support point holds the "+" and "-"
+  // values as entered (ktp_data.csv: 10 and −4, shears 5 and −2): the "-"
+  // moment stays a hogging moment.
   const CPlacedCheckPoint& p = doc.MovingLoad->Supports[0];
   EXPECT_EQ(p.ItemMoment[7], (ForcePair{10, -4}));
   EXPECT_EQ(p.ItemShear[7], (ForcePair{5, -2}));

@@ -2,16 +2,19 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSaveFile>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 
 #include <QHash>
+
+#include "viewer/qt/pdf_writer.h"
 
 namespace dravik::viewer {
 namespace {
@@ -135,7 +138,7 @@ void QtPagePainter::Circle(const PageCircle& c) {
   painter_.drawEllipse(QPointF(c.cx, c.cy), c.radius, c.radius);
 }
 
-void RenderPage(QPainter& painter, const QRectF& paper, const Report& report, int index) {
+void RenderPage(QPainter& painter, const QRectF& paper, const Page& page) {
   painter.save();
   painter.fillRect(paper, Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -144,30 +147,34 @@ void RenderPage(QPainter& painter, const QRectF& paper, const Report& report, in
   painter.scale(paper.width() / kPaperWidth, paper.height() / kPaperHeight);
   painter.translate(kBodyLeft, kBodyTop);
   QtPagePainter pagePainter(painter);
-  PaintPage(report, index, pagePainter);
+  PaintPage(page, pagePainter);
   painter.restore();
 }
 
-Status WritePdf(const Report& report, const QString& file) {
-  if (report.pages.empty()) return Fail("no pages to write");
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return Fail(file.toStdString() + ": " + out.errorString().toStdString());
+Status WritePdf(Report& report, const QString& file) {
+  if (report.PageCount() == 0) return Fail("no pages to write");
+  // A temporary file beside the target replaces it only when complete.
+  const std::filesystem::path target = file.toStdString();
+  std::filesystem::path temp = target;
+  temp += ".tmp" + std::to_string(::getpid());
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (!out) return Fail(target.string() + ": " + std::strerror(errno));
+  bool written = false;
   {
-    QPdfWriter writer(&out);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("dravik-viewer"));
-    if (!report.chapters.empty()) writer.setTitle(QString::fromStdString(report.chapters.front().jobTitle));
-    QPainter painter;
-    if (!painter.begin(&writer)) return Fail(file.toStdString() + ": the PDF cannot be started");
-    const QRectF paper(0, 0, writer.width(), writer.height());
-    for (int k = 0; k < static_cast<int>(report.pages.size()); ++k) {
-      if (k > 0) writer.newPage();
-      RenderPage(painter, paper, report, k);
-    }
-    painter.end();
+    PdfFile pdf(out);
+    for (int k = 0; k < report.PageCount(); ++k) pdf.AddPage(report.DrawPage(k));
+    std::vector<OutlineEntry> outline;
+    for (const ChapterInfo& chapter : report.chapters) outline.push_back({chapter.title, chapter.firstPage});
+    written = pdf.Finish(outline, report.chapters.empty() ? std::string() : report.chapters.front().jobTitle);
   }
-  if (!out.commit()) return Fail(file.toStdString() + ": " + out.errorString().toStdString());
+  written = std::fflush(out) == 0 && written;
+  written = std::fclose(out) == 0 && written;
+  std::error_code error;
+  if (written) std::filesystem::rename(temp, target, error);
+  if (!written || error) {
+    std::filesystem::remove(temp, error);
+    return Fail(target.string() + ": the PDF cannot be written");
+  }
   return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Drawing the laid-out pages with QPainter, one renderer for the screen and
-// the PDF: figure units mapped onto an A4 sheet, text in a monospaced CJK
+// Drawing the laid-out pages with QPainter on the screen, and writing them
+// to a PDF (pdf_writer.h), both figure units mapped onto an A4 sheet, text in a monospaced CJK
 // font with every character in its own columns.
 
 #include <QPainter>
@@ -30,10 +30,10 @@ class QtPagePainter : public PagePainter {
 
 // Paints page `index` with the A4 sheet filling `paper` (device coordinates
 // of the painter): a white sheet, the body and the margins.
-void RenderPage(QPainter& painter, const QRectF& paper, const Report& report, int index);
+void RenderPage(QPainter& painter, const QRectF& paper, const Page& page);
 
 // Writes every page of the report to a PDF, through a temporary file that
-// replaces `file` only when complete.
-Status WritePdf(const Report& report, const QString& file);
+// replaces `file` only when complete. The pages are drawn one at a time.
+Status WritePdf(Report& report, const QString& file);
 
 }  // namespace dravik::viewer

@@ -11,27 +11,29 @@
 
 namespace dravik::viewer {
 
-PageView::PageView(const Report& report, QWidget* parent) : QWidget(parent), report_(report) {
+PageView::PageView(Report& report, QWidget* parent) : QWidget(parent), report_(report) {
   setMinimumSize(300, 420);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void PageView::SetPage(int index) {
+  if (index == page_) return;
   page_ = index;
+  drawn_ = report_.DrawPage(index);
   update();
 }
 
 void PageView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(128, 128, 128));
-  if (page_ < 0 || page_ >= static_cast<int>(report_.pages.size())) return;
+  if (page_ < 0) return;
   const double margin = 8;
   const double width = std::max(1.0, this->width() - 2 * margin);
   const double height = std::max(1.0, this->height() - 2 * margin);
   const double scale = std::min(width / kPaperWidth, height / kPaperHeight);
   const QSizeF paper(kPaperWidth * scale, kPaperHeight * scale);
   const QRectF sheet(QPointF((this->width() - paper.width()) / 2, (this->height() - paper.height()) / 2), paper);
-  RenderPage(painter, sheet, report_, page_);
+  RenderPage(painter, sheet, drawn_);
 }
 
 ViewerWindow::ViewerWindow(Report report) : QWidget(nullptr), report_(std::move(report)) {
@@ -93,7 +95,7 @@ ViewerWindow::ViewerWindow(Report report) : QWidget(nullptr), report_(std::move(
   connect(chapters_, &QListWidget::itemClicked, this,
           [this, showChapter](QListWidgetItem* item) { showChapter(chapters_->row(item)); });
 
-  const bool empty = report_.pages.empty();
+  const bool empty = report_.PageCount() == 0;
   view_->setVisible(!empty);
   empty_->setVisible(empty);
   pdf_->setEnabled(!empty);
@@ -114,7 +116,7 @@ void ViewerWindow::ShowPage(int index) {
   counter_->setText(QStringLiteral("%1 / %2").arg(page_ + 1).arg(count));
   previous_->setEnabled(page_ > 0);
   next_->setEnabled(page_ + 1 < count);
-  const int chapter = report_.pages[static_cast<std::size_t>(page_)].chapter;
+  const int chapter = report_.PageChapter(page_);
   if (chapters_->currentRow() != chapter) {
     const QSignalBlocker block(chapters_);
     chapters_->setCurrentRow(chapter);

@@ -17,7 +17,8 @@ namespace dravik::viewer {
 // One page of the report, the A4 sheet as large as the widget allows.
 class PageView : public QWidget {
  public:
-  explicit PageView(const Report& report, QWidget* parent = nullptr);
+  explicit PageView(Report& report, QWidget* parent = nullptr);
+  // Draws page `index` once; repaints reuse it.
   void SetPage(int index);
   QSize sizeHint() const override { return {620, 860}; }
 
@@ -25,8 +26,9 @@ class PageView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const Report& report_;
-  int page_ = 0;
+  Report& report_;
+  int page_ = -1;
+  Page drawn_;
 };
 
 class ViewerWindow : public QWidget {
@@ -41,7 +43,7 @@ class ViewerWindow : public QWidget {
 
   void ShowPage(int index);
   int page() const { return page_; }
-  int pageCount() const { return static_cast<int>(report_.pages.size()); }
+  int pageCount() const { return report_.PageCount(); }
   QString counterText() const { return counter_->text(); }
   QString emptyText() const { return empty_->isVisible() ? empty_->text() : QString(); }
   // PDF保存: asks for a file and writes every page.

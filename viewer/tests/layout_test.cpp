@@ -33,9 +33,9 @@ TEST(FigureLayout, ArcsAndTextsLandWhereTheCommandsSay) {
                       "K  260 6100  120  120   90 2", "〔床版形状図〕", "K 1515  336   70   70    0 2", "l ",
                       "A  500  600   15 2", "L  100  300 4000  300 1 3", "#    せん断力  S"});
   f.Chapter("WDX_01A.PDT", {"$1                  FIG.PZK"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
-  ASSERT_EQ(report.pages.size(), 1u);
+  ASSERT_EQ(report.PageCount(), 1);
   const RecordingPainter p = Record(report, 0);
 
   ASSERT_EQ(p.arcs.size(), 2u);
@@ -89,7 +89,7 @@ TEST(FigureLayout, OriginIsTheTemplateOrTheCurrentLine) {
   f.Lines("T2.PFM", 2);
   f.Write("F.PZK", {"F.PZK   図", "46  3", "L    0    0  100  100 0 2"});
   f.Chapter("WDX_01A.PDT", {"$0  T5.PFM", "$0  T2.PFM   F.PZK", "$0                  F.PZK", "$0  T2.PFM"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   const RecordingPainter p = Record(report, 0);
   ASSERT_EQ(p.lines.size(), 2u);
@@ -111,7 +111,7 @@ TEST(TableLayout, ColumnEdgesAndBorderCodesOfTheSummaryHead) {
                             "床 版 名,スパン長,スパン長,辺 長 比,版  形  状", "0010,1010,1010,1010,1000",
                             "3,3,3,3,3", ",l$Sx$Z,l$Sy$Z,λ = l$Sx$Z/l$Sy$Z,", "0310,1310,1310,1310,1300"});
   f.Chapter("WDX_01FBK.PDT", {"$M0 床版の設計条件", "$0  WDX_FBK01.PFM"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   const RecordingPainter p = Record(report, 0);
   EXPECT_EQ(p.LineText(0), "1. 床版の設計条件");
@@ -141,7 +141,7 @@ TEST(TableLayout, DeclaredColumnsWinOverTheWidthsAndCells) {
            "$99,@,$98,@,@,$95,@,@,@,,", "0200,@,0200,@,@,0200,@,@,@,0200,0200", "3,3,@,3,@,3,@,3,@,3,@",
            "点,係    数,@,固定荷重,@,上載荷重,@,車両荷重,@,揚 圧 力,@", "1112,1112,@,1112,@,1112,@,1112,@,1112,@"});
   f.Chapter("WDX_02FBP.PDT", {"$0  WDX_FBP06.PFM", "99  S$S1$Z床版", "98  λ= 1.500"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   const RecordingPainter p = Record(report, 0);
   // Row 2's top edges: one per column, 9 columns from x 100 to
@@ -174,7 +174,7 @@ TEST(TableLayout, ATextWiderThanItsCellIsSetNarrowerToFit) {
   PrintDataFolder f;
   f.Write("H.PFM", {"H.PFM", "1,3,6,0", "6,12,12,12", "3,3,3,3", "$01,$02,$03,$04", "1111,1111,1111,1111"});
   f.Chapter("WDX_01A.PDT", {"$0  H.PFM", "01  節点番号", "02  鉛  直  力", "04  モーメント"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   const RecordingPainter p = Record(report, 0);
   bool found = false;
@@ -210,9 +210,9 @@ TEST(TableLayout, ARunAcrossAPageBreakRepeatsItsHeadAndClosesOnBothPages) {
   body.push_back(kSpacer);
   WriteSpacer(f);
   f.Chapter("WDX_01A.PDT", body);
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
-  ASSERT_EQ(report.pages.size(), 2u);
+  ASSERT_EQ(report.PageCount(), 2);
   const RecordingPainter p1 = Record(report, 0), p2 = Record(report, 1);
   // Page 1: the head and rows 1 to 64; only the last has the heavy rule.
   EXPECT_EQ(p1.LineText(64), "   S64           640");
@@ -234,7 +234,7 @@ TEST(TextLayout, FieldsAreFilledLeftAlignedAndMarkupTakesNoColumn) {
   PrintDataFolder f;
   f.Write("T.PFM", {"T.PFM", "4", "$00^^^|", "   V$Spcd$Z $27V$Sd$Z|", "$01|", "$02^^^^^床版"});
   f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "00  12.5", "27  ≧", "01  1234567", "02  S$S1$Z", "02  S$S12$Z"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   const RecordingPainter p = Record(report, 0);
   EXPECT_EQ(p.LineText(0), "12.5  |");
@@ -272,12 +272,13 @@ TEST_P(PageBreaks, PlaceTheLastBlock) {
   f.Lines("L1.PFM", 1);
   f.Lines("L10.PFM", 10);
   f.Write("LAST.PFM", {"LAST.PFM", "1", "LAST"});
+  f.Write("BLANK2.PFM", {"BLANK2.PFM", "2", "", "   "});
   std::vector<std::string> body = GetParam().body;
   body.push_back("$0  LAST.PFM");
   f.Chapter("WDX_01A.PDT", body);
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
-  ASSERT_EQ(static_cast<int>(report.pages.size()), GetParam().pages);
+  ASSERT_EQ(report.PageCount(), GetParam().pages);
   EXPECT_EQ(Record(report, GetParam().pageOfLast).LineText(GetParam().lineOfLast), "LAST");
 }
 
@@ -297,7 +298,16 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"GroupMovesWhole", {"$0  L45.PFM", "$T  ", "$0  L20.PFM", "$0  L20.PFM", "$L  "}, 2, 1, 40},
         // "$1" on a page holding nothing yet starts no page.
         BreakCase{"NewPageAfterAHeadingOnAFreshPage", {"$M0 A", "$1  L10.PFM"}, 1, 0, 11},
-        BreakCase{"NewPageAfterContent", {"$0  L1.PFM", "$1  L10.PFM"}, 2, 1, 10}),
+        BreakCase{"NewPageAfterContent", {"$0  L1.PFM", "$1  L10.PFM"}, 2, 1, 10},
+        // Blank lines a full page pushes over are dropped: no page of blank
+        // lines alone, and the "$1" after them starts no further page.
+        BreakCase{"BlankLinesCarriedOverAreDropped", {"$0  L45.PFM", "$0  L20.PFM", "$0  BLANK2.PFM", "$1  L10.PFM"},
+                  2, 1, 10},
+        BreakCase{"BlankLinesCarriedOverBeforeContentAreDropped", {"$0  L45.PFM", "$0  L20.PFM", "$0  BLANK2.PFM"}, 2,
+                  1, 0},
+        // Blank lines where the page still has room, or at a chapter's start,
+        // stay.
+        BreakCase{"BlankLinesWithRoomStay", {"$0  BLANK2.PFM", "$0  L10.PFM"}, 1, 0, 12}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 TEST(PageLayout, HeadingsAreNumberedAcrossTheReportAndStandWhereTheirBlockLands) {
@@ -306,10 +316,10 @@ TEST(PageLayout, HeadingsAreNumberedAcrossTheReportAndStandWhereTheirBlockLands)
   f.Lines("L60.PFM", 60);
   f.Chapter("WDX_01A.PDT", {"$M0 A", kSpacer, "$M1 B", kSpacer, "$M1 C", kSpacer, "$M2 D", kSpacer});
   f.Chapter("WDX_02B.PDT", {"$M0 E", kSpacer, "$N0 F", kSpacer, "$0  L60.PFM", "$M0 x", "$1  L60.PFM"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   // Two chapter files start two pages; "x" stands on top of the new page.
-  ASSERT_EQ(report.pages.size(), 3u);
+  ASSERT_EQ(report.PageCount(), 3);
   ASSERT_EQ(report.chapters.size(), 2u);
   EXPECT_EQ(report.chapters[1].firstPage, 1);
   const RecordingPainter p1 = Record(report, 0), p2 = Record(report, 1), p3 = Record(report, 2);
@@ -335,12 +345,12 @@ TEST(PageLayout, RunningHeaderAndFooterFillTheirFieldsAndReserveTheirLines) {
   for (int k = 0; k < 100; ++k) body.push_back("$0  L1.PFM");
   body.insert(body.end(), {"$H  ", "$F  ", "$1  L1.PFM"});
   f.Chapter("WDX_01A.PDT", body);
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   // Page 1: 64 lines and the footer in line 65; page 2: the head, 36 lines,
   // no footer (the page does not break while the footer is active); page 3:
   // neither.
-  ASSERT_EQ(report.pages.size(), 3u);
+  ASSERT_EQ(report.PageCount(), 3);
   const RecordingPainter p1 = Record(report, 0), p2 = Record(report, 1), p3 = Record(report, 2);
   EXPECT_EQ(p1.LineText(0), "line 1");
   EXPECT_EQ(p1.LineText(63), "line 1");
@@ -359,9 +369,9 @@ TEST(PageLayout, AFigureOnlyPageHasItsHeadingInLineOneAboveTheFrame) {
   f.Write("ZK_FSGN.PZK", {"ZK_FSGN.PZK   床版図", "46 65", "L  100  300 4000  300 0 3", "L 4000  300 4000 6200 0 3",
                           "L 4000 6200  100 6200 0 3", "L  100 6200  100  300 0 3"});
   f.Chapter("WDX_01A.PDT", {"$0  L10.PFM", "$N1 床版形状図", "$1                  ZK_FSGN.PZK"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
-  ASSERT_EQ(report.pages.size(), 2u);
+  ASSERT_EQ(report.PageCount(), 2);
   const RecordingPainter p = Record(report, 1);
   EXPECT_EQ(p.LineText(0), "床版形状図");
   ASSERT_EQ(p.lines.size(), 4u);
@@ -373,7 +383,7 @@ TEST(PageLayout, MarginsHoldTheJobTitleTheRunDateAndThePageNumber) {
   PrintDataFolder f;
   f.Lines("L10.PFM", 10);
   f.Chapter("WDX_01A.PDT", {"$0  L10.PFM"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   const RecordingPainter p = Record(report, 0);
   std::vector<std::string> margins;
   for (const PageText& t : p.texts) {
@@ -396,21 +406,22 @@ TEST(Warnings, EachFaultIsNamedByFileAndLineAndNothingCrashes) {
   // Bytes that are not CP932 in a chapter file.
   ASSERT_TRUE(platform::WriteTextLinesBytes(f.path() / "WDX_03C.PDT",
                                             {"T", "  26  12  13  20  25  29        J", "$N0 \x81\x7f\xff"}));
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report),
             "WDX_01A.PDT:5: T.PFM has no field 05\n"
             "WDX_01A.PDT:6: unknown command: $X  what\n"
             "WDX_01A.PDT:7: missing template NONE.PFM\n"
             "WDX_01A.PDT:9: missing figure NOFIG.PZK\n"
+            "WDX_02B.PDT:3: a field line with no template to fill\n"
+            "WDX_03C.PDT:3: bytes that are not CP932\n"
+            // A figure's commands are read when its page is drawn.
             "BAD.PZK:3: malformed figure command: L 1 2 3\n"
             "BAD.PZK:4: malformed figure command: Q 1 2\n"
             "BAD.PZK:5: malformed figure command: a text command without its text\n"
-            "WDX_02B.PDT:3: a field line with no template to fill\n"
-            "WDX_03C.PDT:3: bytes that are not CP932\n"
             "WDX_01A.PDT:3: T.PFM line 4 is 93 columns wide, wider than 92\n"
             "WDX_01A.PDT:10: W.PFM is 93 columns wide, wider than 92\n");
   // The missing template and figure stand as frames with their names.
-  ASSERT_EQ(report.pages.size(), 3u);
+  ASSERT_EQ(report.PageCount(), 3);
   const RecordingPainter p = Record(report, 0);
   EXPECT_EQ(p.LineText(3), "  NONE.PFM");
   EXPECT_EQ(p.LineText(6), "  NOFIG.PZK");
@@ -431,12 +442,12 @@ TEST(Warnings, DamagedCountsAndSizesAreNotFollowed) {
   f.Write("W.PFM", {"W.PFM", "1,2,0,0", "999999999,10", "3,3", "a,b", "1111,1111"});
   f.Write("F.PZK", {"F.PZK", "46 999999999", "L 0 0 100 100 0 2"});
   f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "$0  W.PFM", "$0                  F.PZK", "$0  T.PFM"});
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report),
             "T.PFM:2: the count says 999999999 lines, the template holds 1\n"
             "W.PFM:3: not a column width: \"999999999\"\n"
             "F.PZK:2: malformed figure size line: 46 999999999\n");
-  ASSERT_EQ(report.pages.size(), 1u);
+  ASSERT_EQ(report.PageCount(), 1);
   const RecordingPainter p = Record(report, 0);
   EXPECT_EQ(p.LineText(0), "only line");
   EXPECT_EQ(p.LineText(1), "a   b");  // the first column 0 wide

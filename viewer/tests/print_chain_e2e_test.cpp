@@ -83,11 +83,11 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
   EXPECT_EQ(ReadText(program / "viewer.err"), "");
 
   // Every chapter present has its pages, and the PDF holds them all.
-  const Report layout = LayOutFolder(program);
+  Report layout = LayOutFolder(program);
   ASSERT_EQ(layout.chapters.size(), chapters.size());
   for (std::size_t k = 0; k < chapters.size(); ++k) {
     EXPECT_EQ(layout.chapters[k].fileName, chapters[k]);
-    const int end = k + 1 < chapters.size() ? layout.chapters[k + 1].firstPage : static_cast<int>(layout.pages.size());
+    const int end = k + 1 < chapters.size() ? layout.chapters[k + 1].firstPage : layout.PageCount();
     EXPECT_GT(end, layout.chapters[k].firstPage) << chapters[k];
   }
   ASSERT_EQ(Shell("pdfinfo '" + (program / "report.pdf").string() + "' > '" + (program / "pdfinfo.txt").string() + "'"), 0);
@@ -96,7 +96,7 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
   for (std::string line; std::getline(info, line);) {
     if (line.rfind("Pages:", 0) == 0) pages = std::stoi(line.substr(6));
   }
-  EXPECT_EQ(pages, static_cast<int>(layout.pages.size()));
+  EXPECT_EQ(pages, layout.PageCount());
 
   const std::vector<ShippedProject> projects = ShippedProjects();
   if (GetParam().name == projects.at(0).name || (projects.size() > 1 && GetParam().name == projects[1].name)) {

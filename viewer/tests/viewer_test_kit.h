@@ -122,13 +122,15 @@ class RecordingPainter : public PagePainter {
   std::vector<PageCircle> circles;
 };
 
-inline RecordingPainter Record(const Report& report, int page) {
+inline RecordingPainter Record(Report& report, int page) {
   RecordingPainter painter;
-  PaintPage(report, page, painter);
+  PaintPage(report.DrawPage(page), painter);
   return painter;
 }
 
-inline std::string WarningsText(const Report& report) {
+// The warnings of the report with every page drawn.
+inline std::string WarningsText(Report& report) {
+  for (int k = 0; k < report.PageCount(); ++k) report.DrawPage(k);
   std::string text;
   for (const Warning& w : report.warnings) text += FormatWarning(w) + "\n";
   return text;

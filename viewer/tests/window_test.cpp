@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "sample_report.h"
+#include "viewer/qt/japanese_qt_texts.h"
 #include "viewer/qt/page_renderer.h"
 #include "viewer/qt/viewer_window.h"
 #include "viewer_test_kit.h"
@@ -86,7 +88,7 @@ TEST(ViewerWindow, ShowsTheFirstPageAndTurnsPagesByChapterAndKey) {
   testing::WriteSampleReport(f);
   Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
-  const int pages = static_cast<int>(report.pages.size());
+  const int pages = report.PageCount();
   const int second = report.chapters.at(1).firstPage;
   ViewerWindow window(std::move(report));
   window.resize(900, 1000);
@@ -159,19 +161,96 @@ TEST(ViewerWindow, PdfSaveWritesTheChosenFileOrShowsWhyNot) {
   EXPECT_EQ(error, QString());
 }
 
+// ---------------------------------------------------------------- PDF text
+
+bool HasPdfToText() { return Shell("command -v pdftotext > /dev/null 2>&1") == 0; }
+
+// The characters of a UTF-8 text that are radicals or compatibility
+// ideographs: forms that share a glyph with a common kanji.
+std::string Radicals(const std::string& utf8) {
+  const QString text = QString::fromStdString(utf8);
+  std::string found;
+  for (const char32_t c : text.toUcs4()) {
+    if ((c >= 0x2E80 && c <= 0x2FDF) || (c >= 0xF900 && c <= 0xFAFF)) found += QString::fromUcs4(&c, 1).toStdString();
+  }
+  return found;
+}
+
+// The text a PDF reader extracts holds exactly the characters printed: kanji
+// whose glyph the font also gives to a radical or a compatibility ideograph
+// come back as themselves.
+TEST(ViewerPdf, TextLayerHoldsTheCharactersPrinted) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  App();
+  PrintDataFolder f;
+  // Lines without blanks: a reader's layout analysis may take a blank for a
+  // column gap.
+  const std::vector<std::string> printed = {"支点部の長さ一力金門高見言長", "杭頭曲げモーメント12.345kN・m"};
+  f.Write("T.PFM", {"T.PFM", "2", printed[0], printed[1]});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM"});
+  Report report = LayOutFolder(f.path());
+  const fs::path pdf = f.path() / "text.pdf";
+  ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
+  ASSERT_EQ(Shell("pdftotext -layout -f 1 -l 1 '" + pdf.string() + "' '" + (f.path() / "text.txt").string() + "'"),
+            0);
+  const std::string text = ReadText(f.path() / "text.txt");
+  for (const std::string& line : printed) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(Radicals(text), "");
+}
+
+// Each chapter is an outline entry with its title, opening its first page.
+TEST(ViewerPdf, ChaptersBecomeTheOutline) {
+  App();
+  PrintDataFolder f;
+  f.Lines("T.PFM", 40);
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "$0  T.PFM"}, "床版の検討");
+  f.Chapter("WDX_02B.PDT", {"$0  T.PFM"}, "梁の検討");
+  Report report = LayOutFolder(f.path());
+  ASSERT_EQ(report.PageCount(), 3);
+  const fs::path pdf = f.path() / "outline.pdf";
+  ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
+  const std::string bytes = ReadText(pdf);
+
+  // The page objects in order, from the page tree.
+  const std::size_t kids = bytes.find("/Kids [");
+  ASSERT_NE(kids, std::string::npos);
+  std::istringstream kidList(bytes.substr(kids + 7, bytes.find(']', kids) - kids - 7));
+  std::vector<std::string> pages;
+  std::string object, generation, r;
+  while (kidList >> object >> generation >> r) pages.push_back(object);
+  ASSERT_EQ(pages.size(), 3u);
+
+  ASSERT_NE(bytes.find("/Type /Outlines"), std::string::npos);
+  EXPECT_NE(bytes.find("/Outlines "), std::string::npos);
+  std::vector<std::pair<std::string, std::string>> entries;  // title, page object
+  for (std::size_t at = bytes.find("/Title <FEFF"); at != std::string::npos; at = bytes.find("/Title <FEFF", at + 1)) {
+    const std::size_t end = bytes.find('>', at);
+    const std::string hex = bytes.substr(at + 12, end - at - 12);
+    std::u16string title;
+    for (std::size_t k = 0; k + 4 <= hex.size(); k += 4) title += static_cast<char16_t>(std::stoi(hex.substr(k, 4), nullptr, 16));
+    const std::size_t dest = bytes.find("/Dest [", end);
+    if (dest == std::string::npos || bytes.find("endobj", end) < dest) continue;  // the document's title
+    std::istringstream target(bytes.substr(dest + 7, 20));
+    std::string page;
+    target >> page;
+    entries.push_back({QString::fromStdU16String(title).toStdString(), page});
+  }
+  EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{{"床版の検討", pages[0]}, {"梁の検討", pages[2]}}));
+}
+
 // The sample's pages through the program, as PNG for the eye: the slab table
 // run over two pages under its head, the plan figure, the formula brackets in
 // the blanks of their lines, the load tables kept case by case.
 TEST(ViewerProgram, WritesEveryPageOfTheSampleAsPdf) {
   PrintDataFolder f;
   testing::WriteSampleReport(f);
-  const Report report = LayOutFolder(f.path());
+  Report report = LayOutFolder(f.path());
   const fs::path pdf = f.path() / "sample.pdf";
   const std::string run = "cd '" + f.path().string() + "' && " + RuntimeFolder(f) + "'" + kViewer.string() +
                           "' /NotEdit /PDTOPEN --pdf sample.pdf 2> err.txt";
   EXPECT_EQ(Shell(run), 0);
   EXPECT_EQ(ReadText(f.path() / "err.txt"), "");
-  EXPECT_EQ(PdfPages(pdf), static_cast<int>(report.pages.size()));
+  EXPECT_EQ(PdfPages(pdf), report.PageCount());
   fs::create_directories(kFigshots);
   EXPECT_EQ(Shell("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (kFigshots / "viewer_sample").string() + "'"), 0);
 }
@@ -194,6 +273,18 @@ TEST(ViewerProgram, ExitCodesTellNothingToShowAndWarnings) {
   EXPECT_TRUE(fs::exists(f.path() / "x.pdf"));
   EXPECT_EQ(ReadText(f.path() / "err.txt"),
             "WDX_01A.PDT:5: unknown command: $Q\nWDX_01A.PDT:6: missing template NONE.PFM\n");
+}
+
+// Qt's standard buttons (the PDF save dialog's, the message boxes') read in
+// Japanese once the program has set up its texts.
+TEST(ViewerWindow, QtStandardButtonsAreJapanese) {
+  App();
+  ASSERT_TRUE(InstallJapaneseQtTexts());
+  QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+  EXPECT_TRUE(buttons.button(QDialogButtonBox::Save)->text().startsWith(QStringLiteral("保存")))
+      << buttons.button(QDialogButtonBox::Save)->text().toStdString();
+  EXPECT_TRUE(buttons.button(QDialogButtonBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")))
+      << buttons.button(QDialogButtonBox::Cancel)->text().toStdString();
 }
 
 }  // namespace

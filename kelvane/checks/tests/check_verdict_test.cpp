@@ -14,10 +14,16 @@ struct RatioCase {
   bool holds;
 };
 const RatioCase kRatioCases[] = {{0.0, true},   {0.9999, true}, {1.0, true},  {1.0000001, false},
-                                 {-0.2, false}, {kNaN, false},  {kInf, false}, {-kInf, false}};
+                                 {-0.2, true},  {-3.5, true},   {kNaN, false}, {kInf, false},
+                                 {-kInf, false}};
 
-TEST(RatioHolds, OnlyBetweenZeroAndOneAndNeverForNaN) {
+// The rule of the batch programs' own N.G. codes: N.G. only above the limit.
+TEST(RatioHolds, AtMostTheLimitAsTheBatchProgramsJudgeAndNeverForNaN) {
   for (const RatioCase& c : kRatioCases) EXPECT_EQ(RatioHolds(c.ratio), c.holds) << c.ratio;
+  EXPECT_TRUE(RatioHolds(0.7, 0.7));
+  EXPECT_TRUE(RatioHolds(-0.1, 0.7));
+  EXPECT_FALSE(RatioHolds(0.7000001, 0.7));
+  EXPECT_FALSE(RatioHolds(kNaN, 0.7));
 }
 
 TEST(WithinLimit, AtMostTheLimitAndNeverForNaN) {

@@ -327,6 +327,24 @@ TEST(SaveInputFile, RefusedInputIsNotWritten) {
   EXPECT_EQ(d.ui.messages[0].text, "横桟橋の上部工の寸法が入力されていません");
 }
 
+// The project name is the data name of the batch programs' control files,
+// where a line beginning with "$" is a comment: such a name is not saved.
+TEST(SaveInputFileAs, ANameBeginningWithDollarIsRefusedNamingIt) {
+  Desk d;
+  d.state.DataChanged = -1;
+  const std::string path = (fs::path(d.jobs) / "$pier.qdm").string();
+  d.ui.dialogResults.push_back(path);
+  Unchanged before(d);
+  EXPECT_FALSE(d.commands.SaveInputFileAs());
+  before.Expect(d);
+  EXPECT_FALSE(fs::exists(path));
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text,
+            "ファイル名「$pier」は「$」で始まるため、計算と帳票印刷に使えません。\r"
+            "「$」で始まらないファイル名で保存して下さい");
+  EXPECT_EQ(d.RecentKey(1), "");
+}
+
 // Tests may run as root, for whom permission bits stop no write: the folder
 // here lies under a regular file, which nobody can write into.
 TEST(SaveInputFile, AFailedWriteIsReportedOnceAndTheInputStaysUnsaved) {

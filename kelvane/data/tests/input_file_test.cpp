@@ -327,6 +327,28 @@ TEST(InputFileReader, PathThatCannotBeOpenedIsReportedAndChangesNothing) {
   EXPECT_EQ(state.FileVersion, before.FileVersion);
 }
 
+TEST(InputFileReader, BytesThatAreNotTextAreRefusedNamingTheirLine) {
+  TempFolder folder;
+  auto path = folder / "BROKEN.qdm";
+  std::vector<std::string> lines = SampleLines();
+  // 0x81 0x20: a lead byte of a two-byte character followed by one that
+  // cannot end it.
+  lines[2] = "\x81\x20" "broken";
+  WriteBytes(path, FileBytes(lines));
+  ProgramState state = SampleState();
+  const ProgramState before = state;
+  FakeUserInterface ui;
+  EXPECT_FALSE(ReadInputFile(state, ui, path));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, path.string() +
+                                     "\r開こうとしているファイルの 3 行目は文字として読めません"
+                                     "（Shift-JIS のテキストではありません）。\r読み込みを中止しました");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(ui.busyCount, 0);
+  EXPECT_EQ(state.data, before.data);
+  EXPECT_EQ(state.FileVersion, before.FileVersion);
+}
+
 TEST(InputFileReader, VersionLineMayCarryBlanksAroundTheNumber) {
   TempFolder folder;
   auto path = folder / "A.qdm";

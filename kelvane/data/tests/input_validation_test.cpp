@@ -69,7 +69,8 @@ struct Project {
 // wall of `above` mm (and `below` mm under a joint when below > 0), and one
 // corrosion zone of `rate` mm a year over 30 years (protected: 20 of them
 // at a rate of 90 %).
-void SetPileCorrosion(InputData& data, double above, double below, double rate, bool protectedZone) {
+void SetPileCorrosion(InputData& data, double above, double below, double rate, bool protectedZone,
+                      double zoneEnd = 0.0) {
   data.pier.PileRowsPar = 2;
   data.pier.PileRowsPerp = 1;
   data.pier.ServiceLife = 30;
@@ -87,6 +88,11 @@ void SetPileCorrosion(InputData& data, double above, double below, double rate, 
   z.CorrosionUpperLimit[1] = 3.0;
   z.CorrosionRate[1] = rate;
   z.CorrosionProtection[1] = protectedZone ? 1 : 0;
+  // A second zone without loss from `zoneEnd` down ends the first there.
+  if (zoneEnd != 0.0) {
+    z.CorrosionSegmentCount = 2;
+    z.CorrosionUpperLimit[2] = zoneEnd;
+  }
 }
 
 struct CheckCase {
@@ -129,6 +135,12 @@ const std::vector<CheckCase>& CheckTable() {
       {"corrosion that eats the wall of a pile", [](Project& p) { SetPileCorrosion(p.data, 9, 0, 0.3, false); },
        "杭（法線平行方向 2 列目・法線直角方向 1 列目）の腐食区間 1 で腐食量 9.000mm が肉厚 9.000mm 以上になります",
        "入力値エラー", MessageIcon::Critical},
+      {"beam combination of seven loads",
+       [](Project& p) {
+         p.data.loadCombinations.BeamCombinationsPerp.resize(2);
+         for (int c = 0; c < 7; ++c) p.data.loadCombinations.BeamCombinationsPerp[1].Ultimate[2][c] = 1;
+       },
+       "梁－荷重のCase-3の組み合わせ数が７以上です", "入力値エラー", MessageIcon::Critical},
       {"13 no cargo volume", [](Project& p) { p.data.conditions.CargoVolume = 0; },
        "取扱総貨物量が入力されていません", "入力値エラー", MessageIcon::Critical},
       {"14 no container count", [](Project& p) { p.data.conditions.ContainerCount = 0; },
@@ -324,27 +336,88 @@ TEST(CheckMovingLoadSelection, BothListsMustHoldALoadUsedThere) {
 
 // Loss = 30 years × rate, or with protection (20 · 0.1 + 10) · rate = 12 ·
 // rate. A loss equal to the wall leaves nothing (30 × 0.3 = 9 is 9 also in
-// binary fractions); a joint refuses a zone only when it eats both walls.
+// binary fractions). On a pile with a joint (head at 0.0, joint 10 m below
+// it at −10.0) a zone is held against the wall of every part it reaches: the
+// zone from 3.0 down to the tip reaches both, the zone from 3.0 to −5.0 only
+// the part above the joint.
 TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
   struct Case {
     const char* label;
     double above, below, rate;
     bool protectedZone;
+    double zoneEnd;  // 0: the zone reaches the tip
     bool passes;
   } const cases[] = {
-      {"loss 8.97 below 9", 9, 0, 0.299, false, true},
-      {"loss 9 equal to 9", 9, 0, 0.3, false, false},
-      {"protected loss 9.6 below 10", 10, 0, 0.8, true, true},
-      {"protected loss 12 beyond 10", 10, 0, 1.0, true, false},
-      {"loss 9 through the wall below the joint only", 12, 9, 0.3, false, true},
-      {"loss 12 through both walls", 12, 9, 0.4, false, false},
-      {"no corrosion on no wall", 0, 0, 0.0, false, true},
+      {"loss 8.97 below 9", 9, 0, 0.299, false, 0.0, true},
+      {"loss 9 equal to 9", 9, 0, 0.3, false, 0.0, false},
+      {"protected loss 9.6 below 10", 10, 0, 0.8, true, 0.0, true},
+      {"protected loss 12 beyond 10", 10, 0, 1.0, true, 0.0, false},
+      {"loss 9 through the wall below the joint, the zone reaching it", 12, 9, 0.3, false, 0.0, false},
+      {"loss 9 above the joint only, on the thicker wall", 12, 9, 0.3, false, -5.0, true},
+      {"loss 9 above the joint only, through the wall there", 9, 12, 0.3, false, -5.0, false},
+      {"loss 12 through both walls", 12, 9, 0.4, false, 0.0, false},
+      {"no corrosion on no wall", 0, 0, 0.0, false, 0.0, true},
   };
   for (const Case& c : cases) {
     Project p;
-    SetPileCorrosion(p.data, c.above, c.below, c.rate, c.protectedZone);
+    SetPileCorrosion(p.data, c.above, c.below, c.rate, c.protectedZone, c.zoneEnd);
     EXPECT_EQ(p.Check(), c.passes ? InputCheck::Passed : InputCheck::Failed) << c.label;
     EXPECT_EQ(p.ui.messages.size(), c.passes ? 0u : 1u) << c.label;
+  }
+}
+
+// The beam line the calculation checks holds at most six loads in an
+// ultimate combination and five in a serviceability one, counted over the
+// rows and load columns of the check direction; the case is numbered as the
+// combination window shows it (the parallel direction shows rows 0, 1, 4, 5,
+// 6 as Case-1 to Case-5). Other beam lines are not the calculation's.
+TEST(CheckInputData, BeamCombinationsHoldWhatTheCalculationHasRoomFor) {
+  struct Case {
+    const char* label;
+    int direction;    // CheckDirection
+    bool allowable;   // allowable-stress design
+    bool serviceability;
+    int row;
+    std::vector<int> columns;
+    int position;     // beam line 1.. of the flags; the calculation checks line 2
+    const char* message;  // nullptr: passes
+  } const cases[] = {
+      {"six ultimate loads", 0, false, false, 6, {0, 1, 2, 3, 6, 7}, 2, nullptr},
+      {"seven ultimate loads", 0, false, false, 6, {0, 1, 2, 3, 6, 7, 14}, 2,
+       "梁－荷重のCase-7の組み合わせ数が７以上です"},
+      {"seven ultimate loads on another beam line", 0, false, false, 6, {0, 1, 2, 3, 6, 7, 14}, 1, nullptr},
+      {"five serviceability loads", 0, false, true, 1, {0, 1, 7, 8, 10}, 2, nullptr},
+      {"six serviceability loads", 0, false, true, 1, {0, 1, 7, 8, 10, 14}, 2,
+       "梁－荷重のCase-2の組み合わせ数が６以上です"},
+      {"six serviceability loads under allowable stresses", 0, true, true, 1, {0, 1, 7, 8, 10, 14}, 2, nullptr},
+      {"seven ultimate loads of the parallel direction", 1, false, false, 4, {0, 1, 2, 3, 6, 7, 14}, 2,
+       "梁－荷重のCase-3の組み合わせ数が７以上です"},
+      {"seven in a parallel row the window does not show", 1, false, false, 2, {0, 1, 2, 3, 6, 7, 14}, 2, nullptr},
+      {"seven with columns the parallel direction does not use", 1, false, false, 0, {0, 1, 4, 5, 6, 12, 13}, 2,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    Project p;
+    p.data.conditions.CheckDirection = static_cast<std::int16_t>(c.direction);
+    if (c.allowable) p.data.conditions.LimitStateDesign = 0;
+    p.data.pier.SelectedCheckPositionPerp = 1;
+    p.data.pier.SelectedCheckPositionPar = 1;
+    auto& lines = c.direction == 0 ? p.data.loadCombinations.BeamCombinationsPerp
+                                   : p.data.loadCombinations.BeamCombinationsPar;
+    lines.resize(3);
+    BeamCombinationSet& set = lines[static_cast<std::size_t>(c.position)];
+    for (int column : c.columns) {
+      auto& row = c.serviceability ? set.Serviceability[static_cast<std::size_t>(c.row)]
+                                   : set.Ultimate[static_cast<std::size_t>(c.row)];
+      row[static_cast<std::size_t>(column)] = 1;
+    }
+    EXPECT_EQ(p.Check(), c.message ? InputCheck::Failed : InputCheck::Passed) << c.label;
+    if (c.message) {
+      ASSERT_EQ(p.ui.messages.size(), 1u) << c.label;
+      EXPECT_EQ(p.ui.messages[0].text, c.message) << c.label;
+    } else {
+      EXPECT_TRUE(p.ui.messages.empty()) << c.label;
+    }
   }
 }
 

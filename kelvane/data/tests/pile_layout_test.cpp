@@ -192,6 +192,36 @@ TEST_F(PileLayout, LoweringACountDropsPositionsGridRowsAndRecords) {
   EXPECT_EQ(Perp(), (std::vector<double>{0.0, 0.5, 15.5, 16.0}));
 }
 
+// A pile added by a larger count of either direction takes the dimensions
+// of the pile before it in that direction; the piles that stay keep theirs.
+TEST_F(PileLayout, AddedPilesTakeTheDimensionsOfThePileBefore) {
+  Apply(0, "2");
+  Apply(1, "2");
+  auto dims = [&](std::size_t i, std::size_t k) -> PileDimensionGroup& { return state.data.PileGrid[i].Piles[k].dimensions; };
+  for (std::size_t i = 1; i <= 2; ++i) {
+    for (std::size_t k = 1; k <= 2; ++k) {
+      dims(i, k).Diameter = 800.0 + 100.0 * static_cast<double>(k);
+      dims(i, k).WallThickness = {12.0 + static_cast<double>(i), 9.0};
+      dims(i, k).PileLength = 30.0 + static_cast<double>(i);
+    }
+  }
+  Apply(0, "4");  // rows 3 and 4 copy row 2, pile by pile
+  ASSERT_EQ(state.data.PileGrid.size(), 5u);
+  for (std::size_t i = 3; i <= 4; ++i) {
+    for (std::size_t k = 1; k <= 2; ++k) {
+      EXPECT_EQ(dims(i, k), dims(2, k)) << i << " " << k;
+      EXPECT_EQ(dims(i, k).Diameter, 800.0 + 100.0 * static_cast<double>(k));
+      EXPECT_EQ(dims(i, k).WallThickness[0], 14.0);
+    }
+  }
+  EXPECT_EQ(dims(1, 1).PileLength, 31.0);
+  Apply(1, "3");  // pile 3 of every row copies pile 2 of that row
+  for (std::size_t i = 1; i <= 4; ++i) {
+    EXPECT_EQ(dims(i, 3), dims(i, 2)) << i;
+    EXPECT_EQ(dims(i, 3).Diameter, 1000.0);
+  }
+}
+
 TEST_F(PileLayout, RaisingThePerpendicularCountDefaultsOnlyTheRowsAboveTheInitialisedOnes) {
   Apply(0, "2");
   Apply(1, "2");

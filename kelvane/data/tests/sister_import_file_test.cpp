@@ -143,6 +143,20 @@ TEST(ImportQnbFile, AFileThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(s.ui.busyCount, 0);
 }
 
+TEST(ImportQnbFile, BytesThatAreNotTextAreRefusedNamingTheirLine) {
+  Session s;
+  Before before(s);
+  const std::string path = (s.folder / "broken.qnb").string();
+  testing::WriteBytes(path, "11303\r\ntitle\r\n1\r\n\x81\x20\r\n");
+  EXPECT_FALSE(ReadQnbFile(s.state, s.ui, path));
+  before.Expect(s);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, path +
+                                       "\r開こうとしているファイルの 4 行目は文字として読めません"
+                                       "（Shift-JIS のテキストではありません）。\r読み込みを中止しました");
+  EXPECT_EQ(s.ui.messages[0].icon, MessageIcon::Critical);
+}
+
 TEST(ImportQnbFile, RefusedFilesLeaveTheProjectAsItWas) {
   struct Case {
     const char* what;

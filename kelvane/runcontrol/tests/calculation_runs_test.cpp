@@ -64,7 +64,10 @@ class FakeRunWindow : public RunWindow {
   void FocusMainWindow() override { ++focused; }
   void EnablePrintCommand() override { printEnabled = true; }
   void ProcessEvents() override { ++eventsPumped; }
-  void CommitCurrentPage() override { ++commits; }
+  void CommitCurrentPage() override {
+    ++commits;
+    if (onCommit) onCommit();
+  }
   void ClosePlacementWindow() override { ++placementClosed; }
   void RefillExternalForcePage() override {
     ++pageRefilled;
@@ -88,6 +91,7 @@ class FakeRunWindow : public RunWindow {
   int pageRefilled = 0;
   bool resultsOpen = false;
   std::function<void()> onRefill;  // what filling the page changes
+  std::function<void()> onCommit;  // what committing the page changes
 };
 
 // A project "abc" read from the template, a program folder with stand-ins
@@ -314,13 +318,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculationFailureTest,
                                            FailureCase{"torvane exit 3", false, "exit 3", true},
                                            FailureCase{"torvane crash", false, kCrash, true}));
 
-TEST(CalculationRequest, AFailedInfluencePassDoesNotStopTheCalculation) {
+// The calculation pass needs what the influence-line pass writes: going on
+// after a failed pass would only add a second message about a missing file.
+TEST(CalculationRequest, AFailedInfluencePassEndsTheRequestWithItsOwnMessageAlone) {
   Desk d;
   d.Programs({}, {"", kCrash});
-  EXPECT_TRUE(d.runs->CalculationRequest());
-  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1", "torvane 1", "sandrix 0", "torvane 0"}));
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1", "torvane 1"}));
   EXPECT_EQ(d.window.pageRefilled, 0);
-  EXPECT_TRUE(d.window.resultsOpen);
+  EXPECT_FALSE(d.window.resultsOpen);
+  d.ExpectAtRest();
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_NE(d.ui.messages[0].text.find("torvane"), std::string::npos);
+}
+
+// A project opened under a name beginning with "$" (no save refused it) is
+// not run: the programs would read its name as a comment line.
+TEST(CalculationRequest, ANameBeginningWithDollarStartsNoProgram) {
+  Desk d;
+  d.state.ProjectFileName = "$abc.qdm";
+  d.state.ProjectName = "$abc";
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_EQ(d.runs->InfluenceLineButton(), InfluenceOutcome::Stopped);
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_TRUE(d.Log().empty());
+  d.ExpectAtRest();
+  ASSERT_EQ(d.ui.messages.size(), 3u);
+  for (const auto& message : d.ui.messages) EXPECT_NE(message.text.find("「$abc」"), std::string::npos);
 }
 
 TEST(CalculationRequest, AProgramThatCannotStartEndsTheChain) {
@@ -394,6 +418,22 @@ TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
   EXPECT_EQ(d.ui.questions[0].defaultButton, MessageAnswer::No);
   EXPECT_FALSE(fs::exists(d.folder / "run.log"));
   EXPECT_EQ(d.window.disabledCount, 0);
+}
+
+// An edit still open when the print starts is committed before the print
+// asks whether the results are current: a value that differs from the run's
+// input asks the question.
+TEST(PrintRun, TheOpenEditIsCommittedBeforeTheResultsAreJudgedCurrent) {
+  Desk d;
+  PrintPrograms(d.folder.path(), "exit 0");
+  d.state.CalcNeeded = 0;
+  // Without the commit nothing would be asked: the results are current.
+  d.window.onCommit = [&d] { d.state.CalcNeeded = -1; };  // the typed value differs
+  d.ui.answers = {MessageAnswer::No};
+  EXPECT_FALSE(d.runs->PrintRun());
+  EXPECT_EQ(d.window.commits, 1);
+  ASSERT_EQ(d.ui.questions.size(), 1u);
+  EXPECT_EQ(d.ui.questions[0].text, "データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？");
 }
 
 // An earlier print's slab conditions and a section-force chapter of the

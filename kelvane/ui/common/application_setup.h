@@ -1,6 +1,7 @@
 #pragma once
 // What every window of the desktop program needs of the application before
-// its first window: numbers in the C locale and one Japanese font. Called by
+// its first window: numbers in the C locale, one Japanese font, and Qt's own
+// texts (file dialogs, standard buttons) in Japanese. Called by
 // the program's main and by the test kit, so tests see the windows exactly
 // as the engineer does.
 
@@ -21,6 +22,11 @@ inline const char* const kGothicFaces[] = {"ＭＳ ゴシック", "ＭＳ Ｐゴ
 // from the environment; every number the program reads or writes uses the C
 // locale's decimal point, so it is put back here.
 void SetUpApplication();
+
+// Qt's own texts of its dialogs and buttons in Japanese, from the Qt
+// translations installed with the system (scripts/setup.sh installs them);
+// false when they are not there, and the English texts stay.
+bool InstallJapaneseQtTexts();
 
 // The font of the windows at `points` (9 unless a window asks otherwise).
 QFont JapaneseFont(double points = 9.0);

@@ -124,6 +124,7 @@ QColor Canvas::AreaFill(const QColor& line, bool filledWithLineColor) const {
 }
 
 void Canvas::Cls() {
+  texts_.Reset();
   for (CanvasDevice* d : devices_) d->Clear(back_);
   currentX_ = left_;
   currentY_ = top_;
@@ -143,6 +144,7 @@ void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<QColo
   StrokeStyle pen = Pen(color);
   QRectF rect = QRectF(ToTwips(x1, y1), ToTwips(x2, y2)).normalized();
   QColor fill = AreaFill(pen.color, filledWithLineColor);
+  if (fill.isValid()) texts_.Erase(rect);
   for (CanvasDevice* d : devices_) d->Box(rect, pen, fill);
   currentX_ = x2;
   currentY_ = y2;
@@ -177,7 +179,13 @@ void Canvas::PSet(double x, double y, std::optional<QColor> color) {
 void Canvas::Print(const QString& text) {
   QFont font = CurrentFont();
   QPointF at = ToTwips(currentX_, currentY_);
-  for (CanvasDevice* d : devices_) d->Text(at, text, font, fore_);
+  const qsizetype firstInk = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); }) - text.cbegin();
+  qsizetype lastInk = text.size();
+  while (lastInk > firstInk && text.at(lastInk - 1).isSpace()) --lastInk;
+  const QRectF ink = TextInk(at, text, TextHeightTwips(font), TextWidthTwips(font, text),
+                             TextWidthTwips(font, text.left(firstInk)), TextWidthTwips(font, text.mid(lastInk)));
+  const QPointF drawnAt = at + texts_.Place(ink, text, QRectF(0.0, 0.0, areaWidth_, areaHeight_));
+  for (CanvasDevice* d : devices_) d->Text(drawnAt, text, font, fore_);
   // The next line lies below on the screen, whichever way y runs.
   currentX_ = left_;
   if (areaHeight_ != 0.0) currentY_ += TextHeightTwips(font) * height_ / areaHeight_;
@@ -187,6 +195,19 @@ void Canvas::PrintAt(double x, double y, const QString& text) {
   currentX_ = x;
   currentY_ = y;
   Print(text);
+}
+
+void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double clearance) {
+  // The line as a chain of small boxes, so that a raked line keeps only
+  // the texts near it away, not all those within its bounding box.
+  const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
+  const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+  const int pieces = std::max(1, static_cast<int>(std::ceil(length / 150.0)));
+  for (int k = 0; k < pieces; ++k) {
+    const QPointF from = a + (b - a) * (static_cast<double>(k) / pieces);
+    const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / pieces);
+    texts_.AddObstacle(QRectF(from, to).normalized().adjusted(-clearance, -clearance, clearance, clearance));
+  }
 }
 
 double Canvas::TextWidth(const QString& text) const {

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+#include "kelvane/ui/common/text_placement.h"
+
 namespace dravik::kelvane::ui {
 
 // What a primitive looks like once in twips.
@@ -120,10 +122,15 @@ class Canvas {
   // filled in the given or fore colour: an area under a drawn profile.
   void FilledPolygon(const std::vector<QPointF>& points, std::optional<QColor> color = std::nullopt);
   // The text with its top-left corner at the current point; the current
-  // point moves to the start of the next line.
+  // point moves to the start of the next line. A text that would cover one
+  // still visible on the picture is moved clear of it (TextPlacement).
   void Print(const QString& text);
   // Print at (x, y).
   void PrintAt(double x, double y, const QString& text);
+  // Texts printed from now on (until Cls) keep off the line from (x1, y1)
+  // to (x2, y2) and `clearance` twips either side of it: the outline of a
+  // pile that a label must not be printed across.
+  void KeepTextsOffLine(double x1, double y1, double x2, double y2, double clearance);
   // The size of a text in the current font, in units of the scale.
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
@@ -137,6 +144,7 @@ class Canvas {
   QColor AreaFill(const QColor& line, bool filledWithLineColor) const;
 
   std::vector<CanvasDevice*> devices_;
+  TextPlacement texts_;
   double areaWidth_;
   double areaHeight_;
   bool userScale_ = false;

@@ -1,11 +1,19 @@
 #include "kelvane/ui/common/controls.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRegion>
+#include <QStyleOptionComplex>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/option_group.h"
 
 namespace dravik::kelvane::ui {
@@ -65,11 +73,22 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextBox::SetText(const QString& text) {
+  accepted_ = text;
   {
     QSignalBlocker block(this);
     setText(text);
   }
   emit Change();
+}
+
+bool TextBox::RefuseNonNumber() {
+  const QString typed = text();
+  if (typed.trimmed().isEmpty() || IsNumericText(typed.toStdString())) {
+    accepted_ = typed;
+    return false;
+  }
+  SetText(accepted_);
+  return true;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -156,7 +175,54 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   emit DblClick();
 }
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setMouseTracking(true); }
+namespace {
+
+// The windows place a frame's controls for a border that runs through the
+// middle of its caption, about a caption's height above the first control.
+// The default style draws the border below the whole caption line, and with
+// the taller Japanese face that line crosses the first row of controls; this
+// style draws it through the caption, with the caption kept clear of it.
+class CaptionOnBorderStyle : public QProxyStyle {
+ public:
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box || box->text.isEmpty() || (box->features & QStyleOptionFrame::Flat) ||
+        !(box->subControls & SC_GroupBoxFrame)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    const QRect caption = subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget);
+    QRect frame = option->rect.adjusted(0, 0, -1, -1);
+    frame.setTop(caption.center().y());
+    painter->save();
+    painter->setClipRegion(QRegion(option->rect).subtracted(QRegion(caption.adjusted(-2, 0, 2, 0))));
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(option->palette.color(QPalette::Mid));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(frame);
+    painter->restore();
+    QStyleOptionGroupBox title = *box;
+    title.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(control, &title, painter, widget);
+  }
+};
+
+QStyle* FrameStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new CaptionOnBorderStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
+}  // namespace
+
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+  setMouseTracking(true);
+  setStyle(FrameStyle());
+}
 
 void Frame::SetBorderless(bool borderless) {
   setFlat(borderless);

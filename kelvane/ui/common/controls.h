@@ -55,6 +55,11 @@ class TextBox : public QLineEdit {
   void SetText(const QString& text);
   void SetText(const std::string& text) { SetText(QString::fromStdString(text)); }
   void SetText(const char* text) { SetText(QString::fromUtf8(text)); }
+  // For a number box left by the engineer: a text that is no number (see
+  // IsNumericText; empty is allowed) is replaced by the text the box held
+  // when it was last written from code or last accepted, and true returned;
+  // the caller says "適切な値を入力して下さい". Any other text is accepted.
+  bool RefuseNonNumber();
   // Selects the whole text, or puts the caret after the last character.
   void SelectAllText() { selectAll(); }
   void CaretToEnd() { deselect(); setCursorPosition(static_cast<int>(text().size())); }
@@ -73,6 +78,9 @@ class TextBox : public QLineEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QString accepted_;
 };
 
 class CheckBox : public QCheckBox {

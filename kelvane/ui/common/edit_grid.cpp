@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/twips.h"
@@ -81,6 +82,8 @@ void EditGrid::Reset() {
   setRowCount(0);
   setColumnCount(0);
   formats_.clear();
+  ranges_.clear();
+  numbers_.clear();
   lists_.clear();
   help_.clear();
   lockRules_.clear();
@@ -155,6 +158,8 @@ void EditGrid::SetRowText(int row, const QString& tabSeparated) {
 
 void EditGrid::SetColFormat(int col, const std::string& pattern) { formats_[col] = pattern; }
 
+void EditGrid::SetColRange(int col, double lowest, double highest) { ranges_[col] = {lowest, highest}; }
+
 void EditGrid::SetColList(int col, const QString& items) {
   if (items.isEmpty()) {
     lists_.erase(col);
@@ -213,8 +218,32 @@ QString EditGrid::Formatted(int col, const QString& typed) const {
   return QString::fromStdString(platform::FormatNumber(platform::Val(trimmed.toStdString()), it->second));
 }
 
+std::optional<QString> EditGrid::Accepted(int col, const QString& typed) const {
+  if (!IsNumberCol(col)) return typed;
+  const std::string trimmed = typed.trimmed().toStdString();
+  if (trimmed.empty()) return typed;
+  if (!IsNumericText(trimmed)) return std::nullopt;
+  auto range = ranges_.find(col);
+  if (range != ranges_.end()) {
+    const double value = platform::Val(trimmed);
+    if (value < range->second.lowest || value > range->second.highest) return std::nullopt;
+  }
+  return Formatted(col, typed);
+}
+
 void EditGrid::Written(int row, int col, const QString& typed) {
-  SetTextMatrix(row, col, Formatted(col, typed));
+  const std::optional<QString> accepted = Accepted(col, typed);
+  if (!accepted) {
+    emit Refused(row, col);
+    // Said once the editor has closed: a box taking the focus from an open
+    // editor would make it commit a second time.
+    if (messages_)
+      QMetaObject::invokeMethod(
+          this, [ui = messages_] { ui->ShowMessage(kBadNumberMessage, "", MessageIcon::None); },
+          Qt::QueuedConnection);
+    return;
+  }
+  SetTextMatrix(row, col, *accepted);
   emit Change();
 }
 

@@ -4,8 +4,13 @@
 // writes the cell. Rules the page sets up decide what may be edited and how
 // a typed number is shown:
 //
-// - a display format per column ("##0.000"): a number typed into the column
-//   is shown in it; an empty cell stays empty; other text stays as typed;
+// - a display format per column ("##0.000") makes the column a number
+//   column: a number typed into it is shown in the format; an empty cell
+//   stays empty (the page gives it its meaning); any other text, or a number
+//   outside the column's range, is refused: the cell keeps what it held,
+//   nothing is written, no Change is raised, and the grid says
+//   "適切な値を入力して下さい" through its message service (SetColNumber
+//   makes a number column that writes what was typed);
 // - choice-list columns, their entries given as one text "a|b|c";
 // - lock rules: column c of a row cannot be edited while column s of that
 //   row shows the text t;
@@ -21,9 +26,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "kelvane/data/user_interface.h"
 
 namespace dravik::kelvane::ui {
 
@@ -63,6 +72,14 @@ class EditGrid : public QTableWidget {
   void SetRowText(int row, const QString& tabSeparated);
 
   void SetColFormat(int col, const std::string& pattern);
+  // A number column without a display format: an accepted text is written
+  // as typed.
+  void SetColNumber(int col) { numbers_[col] = true; }
+  // The values a number column takes, both ends included.
+  void SetColRange(int col, double lowest, double highest);
+  bool IsNumberCol(int col) const { return numbers_.count(col) > 0 || formats_.count(col) > 0; }
+  // Where a refusal is said; without one the cell is refused silently.
+  void SetMessages(UserInterface* ui) { messages_ = ui; }
   // "a|b|c": the entries of the column's choice list; empty removes it.
   void SetColList(int col, const QString& items);
   QStringList ColList(int col) const;
@@ -89,12 +106,17 @@ class EditGrid : public QTableWidget {
   void SetRow(int row) { setCurrentCell(row, std::max(currentColumn(), fixedCols_)); }
   void SetCol(int col) { setCurrentCell(std::max(currentRow(), fixedRows_), col); }
 
-  // What the grid writes for a text the engineer typed into column `col`.
+  // What the grid writes for a text the engineer typed into column `col`;
+  // nothing when the column refuses the text.
+  std::optional<QString> Accepted(int col, const QString& typed) const;
+  // What the grid writes for a text the column accepts.
   QString Formatted(int col, const QString& typed) const;
 
  signals:
   void CellChange(int row, int col);
   void Change();
+  // A typed text the column refused (the cell kept its text).
+  void Refused(int row, int col);
   void GotFocus();
   void LostFocus();
 
@@ -120,7 +142,14 @@ class EditGrid : public QTableWidget {
   };
   int fixedRows_ = 1;
   int fixedCols_ = 1;
+  struct Range {
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+  };
   std::map<int, std::string> formats_;
+  std::map<int, Range> ranges_;
+  std::map<int, bool> numbers_;
+  UserInterface* messages_ = nullptr;
   std::map<int, QStringList> lists_;
   std::map<int, QString> help_;
   std::vector<LockRule> lockRules_;

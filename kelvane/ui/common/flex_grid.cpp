@@ -141,6 +141,21 @@ void FlexGrid::StyleCell(int row, int col) {
   if (!fixed) flags |= Qt::ItemIsSelectable;
   cell->setFlags(flags);
   if (fixed) cell->setBackground(fixedColor_);
+  // A caption keeps its ink while the grid is disabled (a run disables the
+  // window): the disabled text grey would vanish into the fixed cells' grey.
+  // Only the ink given here is taken back when the cell stops being fixed.
+  // A colour the window gave the cell stays.
+  constexpr int kCaptionInkRole = Qt::UserRole + 71;
+  const QColor ink = palette().color(QPalette::Active, QPalette::WindowText);
+  const bool inked = cell->data(kCaptionInkRole).toBool() && cell->foreground().style() == Qt::SolidPattern &&
+                     cell->foreground().color() == ink;
+  if (fixed && (inked || cell->foreground().style() == Qt::NoBrush)) {
+    cell->setForeground(ink);
+    cell->setData(kCaptionInkRole, true);
+  } else {
+    if (!fixed && inked) cell->setForeground(QBrush());
+    cell->setData(kCaptionInkRole, QVariant());
+  }
   std::size_t c = static_cast<std::size_t>(col);
   const auto& alignments = fixed ? fixedAlignment_ : colAlignment_;
   Qt::Alignment a = c < alignments.size() && alignments[c] ? alignments[c] : (Qt::AlignLeft | Qt::AlignVCenter);

@@ -30,12 +30,16 @@ void PrepareImage(QImage& image) {
 
 }  // namespace
 
-void ImageDevice::Clear(const QColor& back) { image_.fill(back); }
+void ImageDevice::Clear(const QColor& back) {
+  image_.fill(back);
+  Painted();
+}
 
 void ImageDevice::Line(QPointF from, QPointF to, const StrokeStyle& pen) {
   QPainter p(&image_);
   p.setPen(PenOf(pen));
   p.drawLine(Px(from), Px(to));
+  Painted();
 }
 
 void ImageDevice::Box(const QRectF& rect, const StrokeStyle& pen, const QColor& fill) {
@@ -45,6 +49,7 @@ void ImageDevice::Box(const QRectF& rect, const StrokeStyle& pen, const QColor& 
   p.setPen(PenOf(pen));
   p.setBrush(Qt::NoBrush);
   p.drawRect(r);
+  Painted();
 }
 
 void ImageDevice::Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) {
@@ -54,6 +59,7 @@ void ImageDevice::Polygon(const std::vector<QPointF>& points, const StrokeStyle&
   p.setPen(PenOf(pen));
   p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
   p.drawPolygon(polygon);
+  Painted();
 }
 
 void ImageDevice::Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) {
@@ -62,6 +68,7 @@ void ImageDevice::Ellipse(QPointF centre, double radiusX, double radiusY, const 
   p.setPen(PenOf(pen));
   p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
   p.drawEllipse(Px(centre), radiusX / kTwipsPerPixel, radiusY / kTwipsPerPixel);
+  Painted();
 }
 
 void ImageDevice::Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) {
@@ -72,14 +79,17 @@ void ImageDevice::Text(QPointF topLeft, const QString& text, const QFont& font, 
   // The recorded place is the top-left corner of the text cell; the glyphs
   // stand on the cell's baseline, not on the face's taller line.
   p.drawText(Px(topLeft + QPointF(0.0, TextAscentTwips(font))), text);
+  Painted();
 }
 
 void ImageDevice::Point(QPointF at, const QColor& color) {
   QPoint p = Px(at).toPoint();
-  if (image_.rect().contains(p)) image_.setPixelColor(p, color);
+  if (!image_.rect().contains(p)) return;
+  image_.setPixelColor(p, color);
+  Painted();
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Canvas(0.0, 0.0), device_(image_) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Canvas(0.0, 0.0), device_(image_, [this] { update(); }) {
   setMouseTracking(true);
   AddDevice(&device_);
   Reallocate(QSize(1, 1));

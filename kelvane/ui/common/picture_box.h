@@ -1,7 +1,8 @@
 #pragma once
 // A picture box: a widget that keeps what was drawn on it in an image of its
 // own size, so a figure stays on screen until the page draws it again (no
-// redrawing on every paint). Drawing goes through Canvas (twips until a
+// redrawing on every paint). Every drawing call schedules a repaint, so what
+// the screen shows is the image as soon as events run again. Drawing goes through Canvas (twips until a
 // Scale is set). A rubber band (the zoom rectangle or line the engineer
 // drags) is painted over the image from its state and never into it.
 //
@@ -9,7 +10,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "kelvane/ui/common/canvas.h"
 
@@ -18,9 +21,12 @@ namespace dravik::kelvane::ui {
 class RecordingCanvas;
 
 // The image a picture box keeps: paints the primitives at 15 twips a pixel.
+// `painted` runs after each primitive changed the image: the picture box
+// schedules its repaint there, so the screen follows every drawing call.
 class ImageDevice : public CanvasDevice {
  public:
-  explicit ImageDevice(QImage& image) : image_(image) {}
+  explicit ImageDevice(QImage& image, std::function<void()> painted = {})
+      : image_(image), painted_(std::move(painted)) {}
   void Clear(const QColor& back) override;
   void Line(QPointF from, QPointF to, const StrokeStyle& pen) override;
   void Box(const QRectF& rect, const StrokeStyle& pen, const QColor& fill) override;
@@ -30,7 +36,11 @@ class ImageDevice : public CanvasDevice {
   void Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) override;
 
  private:
+  void Painted() const {
+    if (painted_) painted_();
+  }
   QImage& image_;
+  std::function<void()> painted_;
 };
 
 class PictureBox : public QWidget, public Canvas {

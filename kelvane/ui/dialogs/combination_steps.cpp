@@ -84,14 +84,15 @@ std::string CaseRowText(int caseRow, const std::vector<std::string>& cells) {
 std::optional<std::string> CombinationGridError(int grid, const CombinationCells& cells,
                                                 const CombinationChoices& choices) {
   if (grid == 1 || !CombinationGridInUse(grid, choices)) return std::nullopt;
-  // A slab combination holds at most three loads, a beam combination six.
-  const int limit = grid == 0 ? 4 : 7;
+  // A slab combination holds at most three loads; a beam combination as
+  // many as the calculation has room for.
+  const int most = grid == 0 ? 3 : grid == 2 ? kMostBeamUltimateLoads : kMostBeamServiceabilityLoads;
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const auto marks = std::count(cells[k].begin(), cells[k].end(), std::string(kCombinationMark));
-    if (marks < limit) continue;
-    const std::string n = std::to_string(k + 1);
-    if (grid == 0) return "床版－荷重のCase-" + n + "の組み合わせ数が４以上です";
-    return "梁－荷重のCase-" + n + "の組み合わせ数が７以上です";
+    if (marks <= most) continue;
+    const int n = static_cast<int>(k) + 1;
+    if (grid == 0) return "床版－荷重のCase-" + std::to_string(n) + "の組み合わせ数が４以上です";
+    return BeamCombinationCountMessage(n, most);
   }
   return std::nullopt;
 }

@@ -125,6 +125,7 @@ void InstallDialogs(MainWindow& window) {
   };
   hooks.openUpliftCoefficients = [w] {
     UpliftCoefficientDialog dialog(w->State(), [w] { return ShownCheckDirection(*w); }, w);
+    dialog.Grid()->SetMessages(w);
     dialog.Load();
     dialog.exec();
   };
@@ -135,6 +136,7 @@ void InstallDialogs(MainWindow& window) {
     PileCountDialog dialog(
         w->State(), [w] { return ShownCheckDirection(*w); },
         [page](int d) { return page->Txt_gm02[d] ? page->Txt_gm02[d]->Text() : std::string(); }, w);
+    dialog.Grid()->SetMessages(w);
     dialog.Load();
     dialog.exec();
   };

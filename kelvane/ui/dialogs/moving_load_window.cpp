@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/placement.h"
 #include "platform/basic_numbers.h"
 
@@ -98,6 +99,7 @@ void MovingLoadWindow::BuildTab(int t) {
 
   auto* grid = new EditGrid(frame);
   grid->setObjectName(QString("GridofTKList(%1)").arg(t));
+  grid->SetMessages(context_.ui);
   QFont small = grid->font();
   small.setPointSizeF(8);
   grid->setFont(small);
@@ -357,6 +359,10 @@ void MovingLoadWindow::GridChanged(int kind) {
 }
 
 void MovingLoadWindow::TextLostFocus(int index) {
+  if (index == 1 || index == 3 || (index >= 4 && index <= 7)) {
+    TextBox* box = Txt_gm[static_cast<std::size_t>(index)];
+    if (box->RefuseNonNumber() && context_.ui) context_.ui->ShowMessage(kBadNumberMessage, "", MessageIcon::None);
+  }
   if (index == 4 || index == 5) RefreshPatchPreview();
   if (index == 6 || index == 7) RefreshLoadLinePreview();
   if (index == 1 || index == 3 || (index >= 4 && index <= 7)) {

@@ -100,9 +100,9 @@ void UpliftCoefficientDialog::ShowUpliftCoefficientGrid(EditGrid* grid) {
 }
 
 void UpliftCoefficientDialog::StoreUpliftCoefficientGrid(EditGrid* grid) {
-  std::vector<double> values;
-  for (int i = 1; i < grid->Rows(); ++i) values.push_back(NumberBoxValue(grid->TextMatrix(i, 1)));
-  if (StoreUpliftCoefficients(state_.data, Direction(), values)) MarkChanged();
+  std::vector<std::string> texts;
+  for (int i = 1; i < grid->Rows(); ++i) texts.push_back(grid->TextMatrix(i, 1));
+  if (StoreUpliftCoefficientTexts(state_.data, Direction(), texts)) MarkChanged();
 }
 
 // ---- 杭の考慮 ------------------------------------------------------------------------
@@ -125,6 +125,7 @@ int PileCountDialog::Rows() const {
 void PileCountDialog::SetupPileCountGrid(EditGrid* grid) {
   const int rows = Rows();
   SetupGrid(rows, QString::fromUtf8("杭本数"), "", 240);
+  grid->SetColNumber(1);
   for (int i = 1; i <= rows; ++i) grid->SetTextMatrix(i, 0, PileCountSetupLabel(i));
 }
 

@@ -72,6 +72,17 @@ bool StoreUpliftCoefficients(InputData& data, int d, const std::vector<double>& 
   return changed;
 }
 
+bool StoreUpliftCoefficientTexts(InputData& data, int d, const std::vector<std::string>& texts) {
+  const std::vector<double>& k = Coefficients(data, d);
+  std::vector<double> values;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const double stored = i + 1 < k.size() ? k[i + 1] : 0.0;
+    const double typed = platform::Val(texts[i]);
+    values.push_back(texts[i] == platform::FormatNumber(stored, "#0.0") ? stored : std::isfinite(typed) ? typed : 0.0);
+  }
+  return StoreUpliftCoefficients(data, d, values);
+}
+
 int PileCountRowCount(const InputData& data, int d, const std::string& boxText) {
   const double value = platform::Val(boxText);
   if (!std::isfinite(value) || value <= 0) return 0;

@@ -23,6 +23,9 @@ std::string UpliftRowLabel(int span);  // " スパン" + span right-aligned in 2
 std::vector<std::string> ShowUpliftCoefficients(InputData& data, int d);
 // Spans 1..: the values given; true when a stored coefficient changed.
 bool StoreUpliftCoefficients(InputData& data, int d, const std::vector<double>& values);
+// Spans 1..: the values of the texts, a text that is still the one shown
+// for a span keeping its stored coefficient; true when one changed.
+bool StoreUpliftCoefficientTexts(InputData& data, int d, const std::vector<std::string>& texts);
 
 // The number in the pile-row count box of direction d, rounded (halves to
 // even) and limited to the row headers the pile grid holds; 0 when the box

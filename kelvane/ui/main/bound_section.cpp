@@ -23,6 +23,10 @@ std::string NumberBoxText(double value, const std::string& pattern) {
   return pattern.empty() ? platform::GeneralNumberText(value) : platform::FormatNumber(value, pattern);
 }
 
+double EditedNumberValue(double stored, const std::string& text, const std::string& pattern) {
+  return text == NumberBoxText(stored, pattern) ? stored : NumberBoxValue(text);
+}
+
 int ChoicePosition(const ComboBox& combo) {
   QString shown = combo.currentText();
   for (int i = 0; i < combo.count(); ++i)
@@ -31,8 +35,8 @@ int ChoicePosition(const ComboBox& combo) {
 }
 
 void BoundSection::Number(TextBox* box, FieldRef<double> field, std::string pattern) {
-  AddStep({[box, field](PageBinding&) { return NumberBoxValue(box->Text()) != field(); },
-           [box, field](PageBinding&) { field() = NumberBoxValue(box->Text()); },
+  AddStep({[box, field, pattern](PageBinding&) { return EditedNumberValue(field(), box->Text(), pattern) != field(); },
+           [box, field, pattern](PageBinding&) { field() = EditedNumberValue(field(), box->Text(), pattern); },
            [box, field, pattern](PageBinding&) { box->SetText(NumberBoxText(field(), pattern)); }});
 }
 

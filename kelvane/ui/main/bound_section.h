@@ -4,7 +4,8 @@
 //
 // - number box: shown with its display pattern (or as plain decimal text
 //   when the pattern is empty), stored as the leading number of its text
-//   (empty text or no number: 0), compared exactly as numbers. An Integer
+//   (empty text or no number: 0), compared exactly as numbers; a box that
+//   still shows the text it was filled with keeps the stored value. An Integer
 //   field takes the number rounded halves to even; a number outside
 //   −32768..32767 is stored as the nearer limit (and differs from it);
 // - option group with a reference option: 0 while the reference option is
@@ -49,6 +50,11 @@ double NumberBoxValue(const std::string& text);
 std::int16_t IntegerBoxValue(const std::string& text);
 // The text a number box shows for `value`.
 std::string NumberBoxText(double value, const std::string& pattern);
+// The value a number box that showed `stored` with `pattern` stands for now:
+// `stored` itself while the box still shows exactly that text (a value finer
+// than the pattern is not rounded by merely being shown), else the value of
+// the text.
+double EditedNumberValue(double stored, const std::string& text, const std::string& pattern);
 // The stored position of a choice list's shown text.
 int ChoicePosition(const ComboBox& combo);
 

@@ -483,8 +483,15 @@ void MainWindow::FileOpen() {
   binding_.CommitCurrentPage();
   if (hooks_.cutPileGrids) hooks_.cutPileGrids();
   containers_[0]->SetTab(0);
-  (void)files_->OpenInputFile(false, "");
+  RestorePileGridsUnlessReplaced(files_->OpenInputFile(false, ""));
   SelectFirstPageAfterReplace();
+}
+
+// The pile grids were cut back for a file to be read. When none replaced the
+// project (a cancelled dialog, a file that could not be read) they show the
+// project again as they did.
+void MainWindow::RestorePileGridsUnlessReplaced(OpenOutcome outcome) {
+  if (outcome != OpenOutcome::Opened && hooks_.restorePileGrids) hooks_.restorePileGrids();
 }
 
 void MainWindow::OpenRecentFile(int entry) {
@@ -512,7 +519,7 @@ void MainWindow::FileSaveAs() {
 void MainWindow::Import() {
   binding_.CommitCurrentPage();
   if (hooks_.cutPileGrids) hooks_.cutPileGrids();
-  (void)files_->ImportQnbData(false, "");
+  RestorePileGridsUnlessReplaced(files_->ImportQnbData(false, ""));
   SelectFirstPageAfterReplace();
 }
 

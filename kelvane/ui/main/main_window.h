@@ -161,6 +161,7 @@ class MainWindow : public QMainWindow, public UserInterface {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void RestorePileGridsUnlessReplaced(OpenOutcome outcome);
   void BuildMenus();
   void BuildToolbars(QWidget* client);
   void BuildContainers(QWidget* client);

@@ -85,6 +85,10 @@ struct PageHooks {
   // File Open, a recent file and Import, before the file is read: the
   // pile-position grids cut back to their header row.
   std::function<void()> cutPileGrids;
+  // File Open and Import when no file replaced the project (the dialog was
+  // cancelled, the file could not be read): the pile-position grids back as
+  // they were before cutPileGrids.
+  std::function<void()> restorePileGrids;
   // File New, Open and a recent file: SelectedMovingLoad = 0.
   std::function<void()> clearSelectedMovingLoad;
   // The pages' pile-row and list selections back to their first items.

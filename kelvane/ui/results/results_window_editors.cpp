@@ -3,6 +3,7 @@
 // cell the logic names, Enter and the loss of focus ending an edit, and the
 // command buttons O.K., 計算結果保存, 計算結果読込 and 一覧表示.
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -84,9 +85,10 @@ void ResultsWindow::ConnectEditors() {
       model.Select(lists[i]->ListIndex());
     });
     // A loss of focus posted before the editor took the focus again (it
-    // was opened anew) ends nothing.
+    // was opened anew) ends nothing, and neither does the list's own
+    // drop-down taking the focus while the engineer picks from it.
     lists.On(&ComboBox::LostFocus, [this, kind, &lists](int i) {
-      if (lists[i]->hasFocus()) return;
+      if (lists[i]->hasFocus() || lists[i]->view()->isVisible()) return;
       view_.CommitEditor(kind, i);
       Sync();
     });

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/checks/check_verdict.h"
 #include "kelvane/resultfiles/slab_check_records.h"
 #include "kelvane/ui/results/result_cells.h"
 #include "kelvane/ui/results/results_view.h"
@@ -106,12 +107,11 @@ double ServiceShearStrength(const SlabCheckHeader& h) { return h.ShearDesignStre
 double PunchingFatigueShearFactor(const SlabCheckHeader& h) { return h.LoadFactor[1][3]; }
 
 // The limits the checks are judged against.
-constexpr double kRatioLimit = 1.0;
 constexpr double kServiceShearRatioLimit = 0.7;
 
-// Unlike the bare comparisons of the checks' verdict rules, these refuse an
-// infinite value too: nothing that is not a finite number is "O.K.".
-bool RatioWithin(double ratio, double limit = kRatioLimit) { return std::isfinite(ratio) && ratio <= limit; }
+// Ratios are judged by RatioHolds, the one rule of every page and of the batch
+// programs. A value against its limit likewise refuses what is not a finite
+// number, unlike the bare comparison of WithinLimit.
 bool FiniteNotAbove(double value, double limit) {
   return std::isfinite(value) && std::isfinite(limit) && value <= limit;
 }
@@ -214,7 +214,7 @@ void ShowBending(ResultGrid& g, const Record& r, const SlabCheckHeader& h, int k
   for (int c = 1; c <= 4; ++c) WriteValue(g, 12, c, SteelDesignYieldStrength(h), "##0.0");
   for (int c = 1; c <= 4; ++c) WriteValue(g, 13, c, at(field::BendingCapacity, c), "##0.000");
   for (int c = 1; c <= 4; ++c) WriteValue(g, 14, c, at(field::BendingCheckRatio, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 15, c, RatioWithin(at(field::BendingCheckRatio, c)));
+  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 15, c, RatioHolds(at(field::BendingCheckRatio, c)));
 }
 
 // Grid 3: punching shear, one value per panel.
@@ -277,7 +277,7 @@ void ShowServiceShear(ResultGrid& g, const Record& r, const SlabCheckHeader& h) 
     WriteValue(g, 11, c, (r.*field::ServiceShearRatio)[i], "0.000");
   }
   for (int i = 0; i < 2; ++i)
-    WriteVerdict(g, 12, i + 1, RatioWithin((r.*field::ServiceShearRatio)[i], kServiceShearRatioLimit));
+    WriteVerdict(g, 12, i + 1, RatioHolds((r.*field::ServiceShearRatio)[i], kServiceShearRatioLimit));
 }
 
 // Grid 7: chloride ions; a cell without a cover had no check.
@@ -301,7 +301,7 @@ void ShowChloride(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
       WriteValue(g, 9, c, (r.*field::DesignChlorideConcentration)[i][j], "##0.000");
       WriteValue(g, 10, c, h.ChlorideLimit, "##0.000");
       WriteValue(g, 11, c, ratio, "0.000");
-      WriteVerdict(g, 12, c, RatioWithin(ratio));
+      WriteVerdict(g, 12, c, RatioHolds(ratio));
     }
   }
 }
@@ -335,10 +335,10 @@ void ShowBendingFatigue(ResultGrid& g, const Record& r) {
   const auto quad = [&r](auto member, int c) { return (r.*member)[DirectionOf(c)][PartOf(c)]; };
   for (int c = 1; c <= 4; ++c) WriteValue(g, 2, c, quad(field::SteelFatigueStrength, c), "##0.000");
   for (int c = 1; c <= 4; ++c) WriteValue(g, 3, c, quad(field::SteelFatigueRatio, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 4, c, RatioWithin(quad(field::SteelFatigueRatio, c)));
+  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 4, c, RatioHolds(quad(field::SteelFatigueRatio, c)));
   for (int c = 1; c <= 4; ++c) WriteValue(g, 5, c, quad(field::ConcreteFatigueStrength, c), "##0.000");
   for (int c = 1; c <= 4; ++c) WriteValue(g, 6, c, quad(field::ConcreteFatigueRatio, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 7, c, RatioWithin(quad(field::ConcreteFatigueRatio, c)));
+  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 7, c, RatioHolds(quad(field::ConcreteFatigueRatio, c)));
 }
 
 // Grid 8: punching fatigue, the cell of the support part parallel to the
@@ -351,7 +351,7 @@ void ShowPunchingFatigue(ResultGrid& g, const Record& r, const SlabCheckHeader& 
   WriteValue(g, 2, 1, variableShear, "##0.000");
   WriteValue(g, 3, 1, (r.*field::PunchingShearFatigueCapacity)[0][0], "##0.000");
   WriteValue(g, 4, 1, ratio, "##0.000");
-  WriteVerdict(g, 5, 1, RatioWithin(ratio));
+  WriteVerdict(g, 5, 1, RatioHolds(ratio));
 }
 
 }  // namespace

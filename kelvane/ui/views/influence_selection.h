@@ -78,7 +78,9 @@ PlacementGridContent PlacementGrid(const InfluenceSelection& selection, const In
 // ---- load-position window (GridofETK) ----
 inline constexpr int kLoadPositionRows = 20;
 struct LoadPositionContent {
-  std::array<std::array<std::string, 5>, kLoadPositionRows> rows{};  // rows 1..20
+  // No "{}": clang 14 crashes on that initializer of strings; they start
+  // empty all the same.
+  std::array<std::array<std::string, 5>, kLoadPositionRows> rows;  // rows 1..20
   std::string sum;                                                   // row 21, column 4
 };
 // The chosen placement load by load: number, position, E, P (from the load

@@ -15,6 +15,8 @@ const QColor kLightGreen(0, 255, 0);
 const QColor kLightRed(255, 0, 0);
 // The sea bed and the deck-top mark keep this far from the picture's edges.
 constexpr int kEdge = 8;
+// Twips kept between a label and a pile's outline (two pixels).
+constexpr double kPileLabelClearance = 30.0;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -52,6 +54,8 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     canvas.SetDrawStyle(lines.Style[s]);
     canvas.SetForeColor(kWhite);
     canvas.Line(px(x1), py(y1), px(x2), py(y2));
+    // The labels of the levels and soils are printed clear of the piles.
+    if (kind != kDeckKind) canvas.KeepTextsOffLine(px(x1), py(y1), px(x2), py(y2), kPileLabelClearance);
     if (kind == kSectionChangeKind && pts.Has(from - 1)) {
       canvas.PrintAt(px(x2) + half, py(y2) - half, Q(platform::FormatNumber(pts.YAt(from - 1), "0.000")));
     }

@@ -5,6 +5,7 @@
 // together cover what the template leaves out.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -275,6 +276,14 @@ TEST(ProjectFiles, TheTemplateIsASmallLimitStatePierOnCataloguePiles) {
   EXPECT_EQ(in.externalLoads.InfluenceUpliftPressure, 20.0);  // 2 · 10.1 · 1.0, whole
   EXPECT_EQ(in.pier.PileRowsPar, 3);
   EXPECT_EQ(in.pier.PileRowsPerp, 2);
+  // The beams hang below a 0.40 m slab: top to underside 1.5 m is the slab
+  // and 1.1 m of beam, and both the slab and the beams carry the 0.40 m.
+  EXPECT_EQ(in.pier.SuperstructureThicknessMode, 1);
+  EXPECT_DOUBLE_EQ(in.pier.TopElevation - in.pier.BottomElevation,
+                   in.pier.SlabThickness[0] + in.superstructure.DimB[0]);
+  // Effective covers of 70 mm of concrete: the inner layer of the slab one
+  // bar further in than the outer one.
+  for (const auto& side : in.superstructure.SlabCover) EXPECT_GT(side[1], side[0]);
 
   const PileCatalogue catalogue = Catalogue();
   for (std::size_t i = 1; i <= 3; ++i)
@@ -298,8 +307,7 @@ TEST(ProjectFiles, TheTemplateIsASmallLimitStatePierOnCataloguePiles) {
 
 // What each example is for, read back from the files.
 TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
-  bool allowableStress = false, parallel = false, inclined = false, craneLoad = false, otherLoad = false,
-       twoVehicles = false, influenceSettings = false;
+  bool allowableStress = false, parallel = false, inclined = false, twoVehicles = false, influenceSettings = false;
   for (const auto& path : ShippedFiles()) {
     if (path.parent_path() != kExamples) continue;
     NoQuestions ui;
@@ -309,12 +317,11 @@ TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
     for (const PileGridRow& row : in.PileGrid)
       for (std::size_t k = 1; k < row.Piles.size(); ++k)
         inclined = inclined || (&row != &in.PileGrid[0] && row.Piles[k].dimensions.InclinationAngle != 0.0);
+    // No input that acts in no calculation: the concentrated loads of the
+    // external-force cases and the slab self-weight change points.
     for (int c = 0; c < kLoadCaseCount; ++c)
-      for (int n = 1; n <= in.externalLoads.ConcentratedLoadCount[static_cast<std::size_t>(c)]; ++n) {
-        bool crane = in.externalLoads.ConcentratedLoads[static_cast<std::size_t>(c)].IsCrane[static_cast<std::size_t>(n)];
-        craneLoad = craneLoad || crane;
-        otherLoad = otherLoad || !crane;
-      }
+      EXPECT_EQ(in.externalLoads.ConcentratedLoadCount[static_cast<std::size_t>(c)], 0) << path << " case " << c;
+    for (const auto& profile : in.SlabSelfWeight) EXPECT_EQ(profile.PointCount, 0) << path;
     twoVehicles = twoVehicles || in.MovingLoadCount >= 2;
     influenceSettings = influenceSettings ||
                         (in.conditions.InfluenceLinePattern != 0 && in.externalLoads.InfluenceUpliftCoefficientsSet == 1);
@@ -322,10 +329,75 @@ TEST(ProjectFiles, TheExamplesCoverWhatTheTemplateLeavesOut) {
   EXPECT_TRUE(allowableStress);
   EXPECT_TRUE(parallel);
   EXPECT_TRUE(inclined);
-  EXPECT_TRUE(craneLoad);
-  EXPECT_TRUE(otherLoad);
   EXPECT_TRUE(twoVehicles);
   EXPECT_TRUE(influenceSettings);
+}
+
+// Every vehicle the generator writes (the shipped projects and the large
+// piers) in the axes the slab design and the drawings read: a patch's x runs
+// along the length from the vehicle's start (0 .. length), its y across from
+// the centre line (−width/2 .. +width/2), its x width along, its y width
+// across; each patch lies wholly inside the outline. A truck stands on
+// wheels on both sides of its centre line, and the points of each load line
+// lie on the vehicle's extent in that direction.
+void ExpectInsideItsOutline(const MovingLoad& m, const std::string& where) {
+  SCOPED_TRACE(where + ": " + m.Name);
+  constexpr double kSlack = 1e-9;
+  ASSERT_GT(m.PatchCount, 0);
+  int left = 0, right = 0;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(m.PatchCount); ++i) {
+    EXPECT_GT(m.PatchWidthX[i], 0.0) << "patch " << i;
+    EXPECT_GT(m.PatchWidthY[i], 0.0) << "patch " << i;
+    EXPECT_GE(m.PatchX[i] - m.PatchWidthX[i] / 2, -kSlack) << "patch " << i;
+    EXPECT_LE(m.PatchX[i] + m.PatchWidthX[i] / 2, m.TotalLength + kSlack) << "patch " << i;
+    EXPECT_GE(m.PatchY[i] - m.PatchWidthY[i] / 2, -m.TotalWidth / 2 - kSlack) << "patch " << i;
+    EXPECT_LE(m.PatchY[i] + m.PatchWidthY[i] / 2, m.TotalWidth / 2 + kSlack) << "patch " << i;
+    (m.PatchY[i] < 0.0 ? right : left) += 1;
+  }
+  if (m.Series == 0) {
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+  }
+  const double extent[] = {m.TotalWidth, m.TotalLength};
+  for (std::size_t k = 0; k < 2; ++k)
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(m.Lines[k].Count); ++j) {
+      EXPECT_GE(m.Lines[k].Position[j], 0.0) << "load line " << k << " point " << j;
+      EXPECT_LE(m.Lines[k].Position[j], extent[k] + kSlack) << "load line " << k << " point " << j;
+    }
+}
+
+TEST(ProjectFiles, EveryVehicleStandsInsideItsOutline) {
+  std::vector<std::pair<std::string, InputData>> projects{{"NEWFILE.QDM", NewFileTemplate()}};
+  for (ProjectFile& example : ExampleProjects()) projects.emplace_back(example.fileName, std::move(example.data));
+  projects.emplace_back("the largest pier", LargestPier());
+  for (const auto& [name, in] : projects) {
+    ASSERT_GT(in.MovingLoadCount, 0) << name;
+    for (std::size_t v = 1; v <= static_cast<std::size_t>(in.MovingLoadCount); ++v)
+      ExpectInsideItsOutline(in.MovingLoads[v], name);
+  }
+}
+
+// The template's truck as the slab design splits it: two wheels on each
+// side, the axles 4.0 m apart along the length, the heavier behind.
+TEST(ProjectFiles, TheTemplateTruckHasAWheelOnEachSideOfEachAxle) {
+  const MovingLoad truck = NewFileTemplate().MovingLoads[1];
+  ASSERT_EQ(truck.PatchCount, 4);
+  for (std::size_t i = 1; i <= 4; ++i) {
+    EXPECT_DOUBLE_EQ(std::fabs(truck.PatchY[i]), 0.875) << i;  // track 1.75 m
+    EXPECT_DOUBLE_EQ(truck.PatchWidthX[i], 0.2) << i;
+    EXPECT_DOUBLE_EQ(truck.PatchWidthY[i], 0.5) << i;
+  }
+  EXPECT_DOUBLE_EQ(truck.PatchX[3] - truck.PatchX[1], 4.0);
+  EXPECT_LT(truck.PatchY[2] * truck.PatchY[1], 0.0);
+  EXPECT_LT(truck.PatchY[4] * truck.PatchY[3], 0.0);
+  // The load lines carry the same wheels: across the width each track
+  // 24.5 + 98 kN, along the length each axle twice its wheel.
+  EXPECT_EQ(truck.Lines[0].Load[1] + truck.Lines[0].Load[2], 245.0);
+  EXPECT_DOUBLE_EQ(truck.Lines[0].Position[2] - truck.Lines[0].Position[1], 1.75);
+  EXPECT_EQ(truck.Lines[1].Load[1], 2 * truck.PatchLoad[1]);
+  EXPECT_EQ(truck.Lines[1].Load[2], 2 * truck.PatchLoad[3]);
+  EXPECT_DOUBLE_EQ(truck.Lines[1].Position[1], truck.PatchX[1]);
+  EXPECT_DOUBLE_EQ(truck.Lines[1].Position[2], truck.PatchX[3]);
 }
 
 }  // namespace

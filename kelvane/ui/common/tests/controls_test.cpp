@@ -36,6 +36,26 @@ TEST(TextBox, WritingATextRaisesChangeAlsoWhenEqual) {
   EXPECT_EQ(box.Text(), "30");
 }
 
+TEST(TextBox, ANumberBoxGivesBackItsLastAcceptedTextForOneThatIsNoNumber) {
+  TextBox box;
+  box.SetText("12.500");
+  for (const char* typed : {"abc", "1e3", "3,5", "-"}) {
+    box.setText(QString::fromUtf8(typed));
+    EXPECT_TRUE(box.RefuseNonNumber()) << typed;
+    EXPECT_EQ(box.Text(), "12.500") << typed;
+  }
+  for (const char* typed : {"7.25", " -1 ", ""}) {
+    box.setText(QString::fromUtf8(typed));
+    EXPECT_FALSE(box.RefuseNonNumber()) << typed;
+    EXPECT_EQ(box.Text(), typed);
+  }
+  box.setText("8");
+  EXPECT_FALSE(box.RefuseNonNumber());
+  box.setText("x");
+  EXPECT_TRUE(box.RefuseNonNumber());
+  EXPECT_EQ(box.Text(), "8");  // the last accepted text
+}
+
 TEST(ComboBox, FillComboRunsNoHandler) {
   ComboBox combo;
   int clicks = 0;

@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "kelvane/data/tests/fake_user_interface.h"
 #include "kelvane/ui/common/controls.h"
 
 #include "kelvane/ui/common/edit_grid.h"
 #include "kelvane/ui/common/flex_grid.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/twips.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -61,6 +65,31 @@ TEST(FlexGrid, FixedCellsShareTheIndexSpace) {
   grid.MergeCells(0, 1, 1, 2);
   EXPECT_EQ(grid.columnSpan(0, 1), 2);
   testkit::Figshot(&grid, "flex-grid");
+}
+
+// A run disables the window: the captions in the fixed cells stay dark on
+// their grey, the data cells grey out.
+TEST(FlexGrid, CaptionsStayLegibleWhileTheGridIsDisabled) {
+  FlexGrid grid;
+  grid.setFrameShape(QFrame::NoFrame);
+  grid.SetCols(2);
+  grid.SetRows(2);
+  grid.SetFixedRows(1);
+  for (int c = 0; c < 2; ++c) grid.SetColWidth(c, 1500);
+  for (int r = 0; r < 2; ++r) grid.SetRowHeight(r, 300);
+  grid.SetRowText(0, "杭番号\t間隔");
+  grid.SetRowText(1, "1\t2.500");
+  grid.resize(ToPixels(3000), ToPixels(600));
+  grid.setEnabled(false);
+  const QImage image = grid.grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < ToPixels(300); ++y)
+    for (int x = 0; x < ToPixels(3000); ++x) darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+  EXPECT_LT(darkest, 80) << "the captions of the disabled grid are not legible";
+  testkit::Figshot(&grid, "flex-grid-disabled");
+  // Fixed no more: the cell greys out with the data again.
+  grid.SetFixedRows(0);
+  EXPECT_EQ(grid.item(0, 1)->foreground().style(), Qt::NoBrush);  // column 0 stays fixed
 }
 
 TEST(FlexGrid, TheFixedRowStaysAtTheTopWhileTheDataRowsScroll) {
@@ -135,10 +164,70 @@ TEST_F(EditGridFixture, AnEditIsWrittenInTheColumnFormatAndRaisesChange) {
   EXPECT_EQ(grid.TextMatrix(2, 2), "1.234");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(grid.Formatted(2, ""), "");
-  EXPECT_EQ(grid.Formatted(2, "abc"), "abc");
   EXPECT_EQ(grid.Formatted(3, "1.2344"), "1.2344");  // no format
   EXPECT_EQ(grid.ColList(1), (QStringList{"直接入力", "仮想地表面", "上部工下端"}));
   EXPECT_EQ(grid.RowText(2).toStdString(), "\t\t1.234\t");
+}
+
+// What a number column makes of a typed text: the text written, or nothing
+// (refused: the cell keeps its text and the grid says why).
+struct TypedCase {
+  const char* typed;
+  const char* written;  // nullptr: refused
+};
+
+TEST_F(EditGridFixture, ANumberColumnRefusesWhatIsNoNumberOrOutOfRange) {
+  grid.SetColNumber(3);           // written as typed
+  grid.SetColRange(3, 0.0, 50.0);  // and within 0..50
+  const struct {
+    int col;
+    TypedCase c;
+  } cases[] = {
+      {2, {"1.2344", "1.234"}}, {2, {" -3 ", "-3.000"}}, {2, {"", ""}},       {2, {"abc", nullptr}},
+      {2, {"1a", nullptr}},     {2, {"1e3", nullptr}},   {2, {"1,5", nullptr}}, {2, {"-", nullptr}},
+      {3, {"12.5", "12.5"}},    {3, {"0", "0"}},         {3, {"50", "50"}},     {3, {"50.01", nullptr}},
+      {3, {"-1", nullptr}},     {3, {"x", nullptr}},     {1, {"abc", "abc"}},  // a list column is no number column
+  };
+  for (const auto& [col, c] : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(col));
+    std::optional<QString> accepted = grid.Accepted(col, QString::fromUtf8(c.typed));
+    ASSERT_EQ(accepted.has_value(), c.written != nullptr);
+    if (c.written) {
+      EXPECT_EQ(accepted->toStdString(), c.written);
+    }
+  }
+  EXPECT_TRUE(grid.IsNumberCol(2));
+  EXPECT_TRUE(grid.IsNumberCol(3));
+  EXPECT_FALSE(grid.IsNumberCol(1));
+}
+
+TEST_F(EditGridFixture, ARefusedEditKeepsTheCellWritesNothingAndSaysSo) {
+  kelvane::testing::FakeUserInterface ui;
+  grid.SetMessages(&ui);
+  grid.show();
+  QApplication::processEvents();
+  grid.SetTextMatrix(2, 2, std::string("7.125"));
+  int changes = 0;
+  int refusals = 0;
+  QObject::connect(&grid, &EditGrid::Change, [&] { ++changes; });
+  QObject::connect(&grid, &EditGrid::Refused, [&](int row, int col) {
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 2);
+    ++refusals;
+  });
+  grid.setCurrentCell(2, 2);
+  ASSERT_TRUE(grid.BeginEdit());
+  auto* editor = grid.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("abc");
+  grid.EndEdit();
+  QApplication::processEvents();
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.TextMatrix(2, 2), "7.125");
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(refusals, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "適切な値を入力して下さい");
 }
 
 TEST_F(EditGridFixture, ItsOwnCellEditorTakingTheFocusIsNoLossOfFocus) {

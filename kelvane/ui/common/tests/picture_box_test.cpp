@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWindow>
+#include <functional>
+
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -135,6 +141,56 @@ TEST(PictureBox, AKanjiStandsInsideItsTextCell) {
     EXPECT_GE(first, top - 1) << points;
     EXPECT_LE(first, top + cell / 5) << points;
     EXPECT_LE(last, top + cell) << points;
+  }
+}
+
+// What the screen shows of a picture box: its window's pixels as the
+// platform holds them, after the queued events have run.
+QImage Shown(QWidget& window) {
+  QApplication::processEvents();
+  QApplication::processEvents();
+  QScreen* screen = window.windowHandle() ? window.windowHandle()->screen() : QApplication::primaryScreen();
+  return screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A figure drawn again while its picture box is on screen shows at once:
+// every drawing call schedules the repaint, no sub-tab switch is needed.
+TEST(PictureBox, TheScreenFollowsEveryDrawingCall) {
+  PictureBox box;
+  box.SetSizeTwips(1500, 1500);
+  box.SetBackColor(Qt::white);
+  box.Cls();
+  box.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!box.windowHandle() || !box.windowHandle()->isExposed()) {
+    ASSERT_LT(waited.elapsed(), 5000) << "the picture box was never shown";
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(Shown(box).pixelColor(50, 50), QColor(Qt::white));
+
+  struct Step {
+    const char* what;
+    std::function<void(PictureBox&)> draw;
+    QPoint at;
+    QColor expected;
+  };
+  const Step steps[] = {
+      {"Cls", [](PictureBox& b) { b.SetBackColor(Qt::black); b.Cls(); }, {50, 50}, Qt::black},
+      {"Line", [](PictureBox& b) { b.Line(0, 450, 1500, 450, QColor(0, 255, 0)); }, {50, 30}, QColor(0, 255, 0)},
+      {"Box", [](PictureBox& b) { b.Box(150, 900, 600, 1350, QColor(0, 0, 255), true); }, {20, 80}, QColor(0, 0, 255)},
+      {"Circle", [](PictureBox& b) {
+         b.SetFillStyle(FillStyle::Solid);
+         b.SetFillColor(QColor(255, 0, 0));
+         b.Circle(1125, 1125, 150, QColor(255, 0, 0));
+       }, {75, 75}, QColor(255, 0, 0)},
+      {"PSet", [](PictureBox& b) { b.PSet(1350, 150, QColor(255, 255, 0)); }, {90, 10}, QColor(255, 255, 0)},
+  };
+  for (const Step& step : steps) {
+    step.draw(box);
+    const QImage shown = Shown(box);
+    EXPECT_EQ(shown.pixelColor(step.at), step.expected) << step.what;
+    EXPECT_EQ(shown.pixelColor(step.at), box.PixelAt(step.at.x(), step.at.y())) << step.what;
   }
 }
 

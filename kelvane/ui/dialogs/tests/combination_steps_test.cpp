@@ -93,9 +93,15 @@ TEST(CombinationSteps, TooManyLoadsInOneCase) {
   EXPECT_EQ(CombinationGridError(2, beam, limit), std::nullopt);
   beam[2][6] = O;
   EXPECT_EQ(CombinationGridError(2, beam, limit), "梁－荷重のCase-3の組み合わせ数が７以上です");
+  // A serviceability combination holds five loads, the slots of the beam
+  // check file.
   CombinationCells serv = Blank(3, kPerp);
+  for (int c = 0; c < 5; ++c) serv[0][static_cast<std::size_t>(c)] = O;
+  EXPECT_EQ(CombinationGridError(3, serv, limit), std::nullopt);
+  serv[0][5] = O;
+  EXPECT_EQ(CombinationGridError(3, serv, limit), "梁－荷重のCase-1の組み合わせ数が６以上です");
   for (auto& cell : serv[0]) cell = O;
-  EXPECT_EQ(CombinationGridError(3, serv, limit), "梁－荷重のCase-1の組み合わせ数が７以上です");
+  EXPECT_EQ(CombinationGridError(3, serv, limit), "梁－荷重のCase-1の組み合わせ数が６以上です");
   // Not checked: the slab serviceability grid, and grid 3 under allowable stress.
   CombinationCells slabServ = Blank(1, kPerp);
   for (auto& row : slabServ)

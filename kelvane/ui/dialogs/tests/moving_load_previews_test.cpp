@@ -1,6 +1,7 @@
 // The definition window's previews on a recording canvas of the pictures'
 // size, against positions worked by hand from the fitting and drawing rules
-// (NEWFILE.QDM's truck: 2.5 m wide, 7.0 m long, four patches).
+// (NEWFILE.QDM's truck: 2.5 m wide, 7.0 m long, four patches: x along the
+// length, y across from the centre line).
 
 #include "kelvane/ui/dialogs/moving_load_previews.h"
 
@@ -33,10 +34,10 @@ struct Grid {
 
 Grid TruckPatches() {
   Grid g;
-  g.Row(1, {"1", "0.375", "1.500", "0.500", "0.200", "24.500"});
-  g.Row(2, {"2", "2.125", "1.500", "0.500", "0.200", "24.500"});
-  g.Row(3, {"3", "0.375", "5.500", "0.500", "0.200", "98.000"});
-  g.Row(4, {"4", "2.125", "5.500", "0.500", "0.200", "98.000"});
+  g.Row(1, {"1", "1.500", "0.875", "0.200", "0.500", "24.500"});
+  g.Row(2, {"2", "1.500", "-0.875", "0.200", "0.500", "24.500"});
+  g.Row(3, {"3", "5.500", "0.875", "0.200", "0.500", "98.000"});
+  g.Row(4, {"4", "5.500", "-0.875", "0.200", "0.500", "98.000"});
   return g;
 }
 
@@ -54,32 +55,48 @@ std::vector<DrawRecord> Coloured(const RecordingCanvas& c, Kind kind, const QCol
   return out;
 }
 
-TEST(PatchPreview, TruckFitsNineByNineCentredInX) {
+TEST(PatchPreview, TruckFitsNineByFourCentredInX) {
   Grid grid = TruckPatches();
   RecordingCanvas picture(10425, 4335);
   MovingLoadPreviews previews;
   previews.RefreshPatchPreview(picture, {2.5, 7.0, grid.Reader(), 0});
   const PreviewView& v = previews.view[0];
-  // x: −1 … 8 m, y: −2.25 … 6.6 m (8.85, rounded 9): 4335 / 9 twips a metre.
-  EXPECT_DOUBLE_EQ(v.Scale, 4335.0 / 9.0);
-  EXPECT_NEAR(v.YMax - v.YMin, 9.0, 1e-9);
-  EXPECT_NEAR(v.XMin, 3.5 - 10425.0 / 2 / (4335.0 / 9), 1e-9);
+  // x: −1 … 8 m (9), y: −2.25 … 2.25 m (4.5, halves to even 4): the height
+  // decides, 4335 / 4 = 1083.75 twips a metre; centred on (3.5, 0).
+  EXPECT_DOUBLE_EQ(v.Scale, 4335.0 / 4.0);
+  EXPECT_NEAR(v.YMax, 2.0, 1e-9);
+  EXPECT_NEAR(v.YMin, -2.0, 1e-9);
+  EXPECT_NEAR(v.XMin, 3.5 - 10425.0 / 2 / (4335.0 / 4), 1e-9);
   EXPECT_EQ(previews.X(0, 3.5), 5212);  // the middle of the figure at the middle of the picture
 
   const auto lines = Coloured(picture, Kind::Line, kCyan);
   ASSERT_EQ(lines.size(), 63u) << picture.Dump();
-  EXPECT_EQ(lines.front().a, QPointF(5212.5 - 3690, 3215));  // Y(0) = ⌊6.675 · 481.67⌋
-  EXPECT_EQ(lines.back().b, QPointF(5212.5 + 3810, 3215));
+  EXPECT_EQ(lines.front().a, QPointF(5212.5 - 3690, 2167));  // Y(0) = ⌊2 · 1083.75⌋
+  EXPECT_EQ(lines.back().b, QPointF(5212.5 + 3810, 2167));
+  // X(x) = ⌊5212.5 + (x − 3.5) · 1083.75⌋, Y(y) = ⌊(2 − y) · 1083.75⌋:
+  // the outline from X(0) = ⌊1419.375⌋, Y(1.25) = ⌊812.8125⌋ to
+  // X(7) = ⌊9005.625⌋, Y(−1.25) = ⌊3522.1875⌋.
   const auto outline = Coloured(picture, Kind::Box, kWhite);
   ASSERT_EQ(outline.size(), 1u);
-  EXPECT_EQ(outline[0].a, QPointF(3526, 2613));
-  EXPECT_EQ(outline[0].b, QPointF(6898, 3817));
+  EXPECT_EQ(outline[0].a, QPointF(1419, 812));
+  EXPECT_EQ(outline[0].b, QPointF(9005, 3522));
   EXPECT_FALSE(outline[0].fill.isValid());
+  // Every patch inside it; the first from X(1.4) = ⌊2936.625⌋,
+  // Y(1.125) = ⌊948.28125⌋ to X(1.6) = ⌊3153.375⌋, Y(0.625) = ⌊1490.15625⌋,
+  // the second its mirror across the centre line.
   const auto patches = Coloured(picture, Kind::Box, kCyan);
   ASSERT_EQ(patches.size(), 4u);
-  EXPECT_EQ(patches[0].a, QPointF(3586, 2444));
-  EXPECT_EQ(patches[0].b, QPointF(3827, 2540));
+  EXPECT_EQ(patches[0].a, QPointF(2936, 948));
+  EXPECT_EQ(patches[0].b, QPointF(3153, 1490));
   EXPECT_EQ(patches[0].fill, kCyan);
+  EXPECT_EQ(patches[1].a, QPointF(2936, 2844));  // Y(−0.625) = ⌊2844.84375⌋
+  EXPECT_EQ(patches[1].b, QPointF(3153, 3386));  // Y(−1.125) = ⌊3386.71875⌋
+  for (const DrawRecord& p : patches) {
+    EXPECT_GE(p.a.x(), outline[0].a.x());
+    EXPECT_GE(p.a.y(), outline[0].a.y());
+    EXPECT_LE(p.b.x(), outline[0].b.x());
+    EXPECT_LE(p.b.y(), outline[0].b.y());
+  }
 }
 
 TEST(PatchPreview, WidthWithoutPatchesRoundsHalvesToEven) {
@@ -137,29 +154,30 @@ TEST(PatchPreview, HighlightMarksTheCurrentColumn) {
     previews.HighlightPatchCell(picture, in, 1, 5);
     const auto boxes = Coloured(picture, Kind::Box, kGreen);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].a, QPointF(3586, 2444));
-    EXPECT_EQ(boxes[0].b, QPointF(3827, 2540));
+    EXPECT_EQ(boxes[0].a, QPointF(2936, 948));
+    EXPECT_EQ(boxes[0].b, QPointF(3153, 1490));
     const auto label = picture.TextsEqual(QString::fromUtf8("作用荷重"));
     ASSERT_EQ(label.size(), 1u);
-    EXPECT_EQ(label[0].a, QPointF(3586 - 720 - 50, (2444 + 2540) / 2.0 - 90));
+    EXPECT_EQ(label[0].a, QPointF(2936 - 720 - 50, (948 + 1490) / 2.0 - 90));
     EXPECT_EQ(label[0].color, kGreen);
   }
   {
-    // Column 1: from the vehicle's start to the patch centre, 100 twips
-    // beyond the patch's near edge (y 1.4 m): h = ⌊5.275 · 481.67⌋ + 100.
+    // Column 1: from the vehicle's start X(0) to the patch centre
+    // X(1.5) = ⌊3045⌋, 100 twips beyond the patch's near edge (y 0.625 m):
+    // h = ⌊1.375 · 1083.75⌋ + 100.
     RecordingCanvas picture(10425, 4335);
     MovingLoadPreviews previews;
     previews.FitPatchPreview(picture, in);
     previews.HighlightPatchCell(picture, in, 1, 1);
     const auto lines = Coloured(picture, Kind::Line, kGreen);
     ASSERT_EQ(lines.size(), 7u) << picture.Dump();  // dimension, two ticks, four strokes
-    EXPECT_EQ(lines[0].a, QPointF(3526, 2640));
-    EXPECT_EQ(lines[0].b, QPointF(3707, 2640));
-    EXPECT_EQ(lines[3].a, QPointF(3526, 2640));
-    EXPECT_EQ(lines[3].b, QPointF(3526 + 80, 2640 - 30));
+    EXPECT_EQ(lines[0].a, QPointF(1419, 1590));
+    EXPECT_EQ(lines[0].b, QPointF(3045, 1590));
+    EXPECT_EQ(lines[3].a, QPointF(1419, 1590));
+    EXPECT_EQ(lines[3].b, QPointF(1419 + 80, 1590 - 30));
     const auto label = picture.TextsEqual(QString::fromUtf8("ｘ方向位置"));
     ASSERT_EQ(label.size(), 1u);
-    EXPECT_EQ(label[0].a, QPointF((3526 + 3707) / 2.0 - 450, 2640 + 180 + 50));
+    EXPECT_EQ(label[0].a, QPointF((1419 + 3045) / 2.0 - 450, 1590 + 180 + 50));
   }
 }
 

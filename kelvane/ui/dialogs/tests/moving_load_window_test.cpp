@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <fstream>
 #include <sstream>
 
@@ -186,6 +187,41 @@ TEST_F(MovingLoadFixture, NewVehicleOpensEmptyAndOkChecksNameThenRatedLoad) {
   EXPECT_EQ(Data().MovingLoads[1].RatedLoad, -5);
   EXPECT_EQ(table->GridofTKList->TextMatrix(1, 0), "X");
   EXPECT_EQ(Marked(0), std::vector<std::string>{"X"});
+}
+
+// Letters left in a number box of the vehicle window give the box back its
+// last number and say so; a vehicle grid's number cell refuses them too.
+TEST_F(MovingLoadFixture, NumberBoxesAndCellsRefuseLetters) {
+  OpenExample("two_vehicles_influence.qdm");
+  DoubleClick(1, [&](MovingLoadWindow& w) {
+    for (int box : {1, 4, 5}) {
+      TextBox* b = w.Txt_gm[static_cast<std::size_t>(box)];
+      const std::string before = b->Text();
+      b->setText("abc");
+      w.TextLostFocus(box);
+      EXPECT_EQ(b->Text(), before) << box;
+    }
+    ASSERT_EQ(messages.shown.size(), 3u);
+    for (const auto& m : messages.shown) EXPECT_EQ(m.text, "適切な値を入力して下さい");
+    EditGrid* grid = w.GridofTKList[0];
+    w.show();
+    QApplication::processEvents();
+    for (int c = 1; c < grid->Cols(); ++c) {
+      ASSERT_TRUE(grid->IsNumberCol(c)) << c;
+      const std::string before = grid->TextMatrix(1, c);
+      grid->setCurrentCell(1, c);
+      ASSERT_TRUE(grid->BeginEdit()) << c;
+      auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+      ASSERT_NE(editor, nullptr);
+      editor->setText("1a");
+      grid->EndEdit();
+      QApplication::processEvents();
+      EXPECT_EQ(grid->TextMatrix(1, c), before) << c;
+    }
+    EXPECT_EQ(messages.shown.size(), 3u + static_cast<std::size_t>(grid->Cols() - 1));
+    w.C_Exit[1]->click();
+  });
+  EXPECT_TRUE(editorOpened);
 }
 
 TEST_F(MovingLoadFixture, AddThenCancelOrCloseLeavesNothing) {
@@ -388,7 +424,9 @@ TEST_F(MovingLoadFixture, PreviewsFollowTheGridAndTheBoxes) {
     for (const DrawRecord& r : recorder.Of(DrawRecord::Kind::Box))
       if (r.color == QColor(255, 255, 255)) outline.push_back(r);
     ASSERT_EQ(outline.size(), 1u);
-    EXPECT_NEAR(outline[0].b.x() - outline[0].a.x(), 12.5 * 4335.0 / 9, 1.0);
+    // 12.5 m long: −1 … 13.5 m (14.5, halves to even 14) now decides the
+    // scale against the truck's 4 m of height.
+    EXPECT_NEAR(outline[0].b.x() - outline[0].a.x(), 12.5 * 10425.0 / 14, 1.0);
     w.Pic_bm[0]->SetRecorder(nullptr);
 
     w.Tab_gm->SetTab(1);

@@ -34,6 +34,20 @@ TEST(TwinValueRows, UpliftRowsOfOneDirection) {
   EXPECT_EQ(UpliftRowCount(data, 0), 0);
 }
 
+// O.K. without an edit stores nothing: 1.25 shown "1.3" stays 1.25; a
+// retyped text is stored as typed, letters never reach the grid's store.
+TEST(TwinValueRows, AShownCoefficientLeftAsShownKeepsItsStoredValue) {
+  InputData data;
+  data.externalLoads.SpanCount = {0, 3};
+  data.externalLoads.CoefficientsPerp = {0.0, 1.25, 2.0, 0.75};
+  const std::vector<std::string> shown = ShowUpliftCoefficients(data, 1);
+  ASSERT_EQ(shown, (std::vector<std::string>{"1.3", "2.0", "0.8"}));
+  EXPECT_FALSE(StoreUpliftCoefficientTexts(data, 1, shown));
+  EXPECT_EQ(data.externalLoads.CoefficientsPerp, (std::vector<double>{0.0, 1.25, 2.0, 0.75}));
+  EXPECT_TRUE(StoreUpliftCoefficientTexts(data, 1, {"1.3", "1.5", "0.8"}));
+  EXPECT_EQ(data.externalLoads.CoefficientsPerp, (std::vector<double>{0.0, 1.25, 1.5, 0.75}));
+}
+
 TEST(TwinValueRows, PileCountsOfOneDirection) {
   InputData data;
   ResizePileGrid(data.PileGrid, 3, 2, false);

@@ -1,8 +1,11 @@
 // The splash and version windows.
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -62,6 +65,22 @@ TEST(Fonts, JapaneseTextOfTheWindowsUsesANotoCjkFace) {
   EXPECT_TRUE(ResolvedFamily(font).startsWith("Noto Sans CJK")) << ResolvedFamily(font).toStdString();
   QFontMetrics metrics(font);
   for (QChar c : QString("計算中")) EXPECT_TRUE(metrics.inFont(c));
+}
+
+// Qt's own dialogs and standard buttons speak Japanese as the program's
+// windows do: the test kit sets the application up as the program's main.
+TEST(QtTexts, StandardButtonsAndFileDialogsAreJapanese) {
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+  EXPECT_TRUE(buttons.button(QDialogButtonBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")))
+      << buttons.button(QDialogButtonBox::Cancel)->text().toStdString();
+  EXPECT_TRUE(buttons.button(QDialogButtonBox::Open)->text().startsWith(QStringLiteral("開く")))
+      << buttons.button(QDialogButtonBox::Open)->text().toStdString();
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const auto labels = dialog.findChildren<QLabel*>();
+  bool lookIn = false;
+  for (const QLabel* label : labels) lookIn = lookIn || label->text().contains(QStringLiteral("ファイル"));
+  EXPECT_TRUE(lookIn) << "no Japanese label in the file dialog";
 }
 
 }  // namespace

@@ -51,14 +51,30 @@ mkdir -p "$work/jobs" "$work/config" "$work/runtime" "$figshots"
 chmod 700 "$work/runtime"
 cp "$examples/two_vehicles_influence.qdm" "$work/jobs/"
 
-# A free display number, chosen by the server itself.
+# A free display number, chosen by the server itself and written as a whole
+# line once it listens; then the server must answer a client before anything
+# is started on it (a busy machine can take seconds for either).
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
+xvfb_fail() {
+  echo "--- xvfb.log"
+  cat "$work/xvfb.log"
+  fail "$*"
+}
+deadline=$((SECONDS + 30))
+until [ "$(wc -l < "$work/display")" -ge 1 ]; do
+  kill -0 "$xvfb_pid" 2>/dev/null || xvfb_fail "Xvfb ended before it chose a display"
+  [ $SECONDS -lt $deadline ] || xvfb_fail "Xvfb chose no display within 30 s"
+  sleep 0.1
+done
 export DISPLAY=":$(head -n1 "$work/display")"
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+  kill -0 "$xvfb_pid" 2>/dev/null || xvfb_fail "Xvfb on $DISPLAY ended before it answered"
+  [ $SECONDS -lt $deadline ] || xvfb_fail "Xvfb on $DISPLAY did not answer within 30 s"
+  sleep 0.1
+done
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 
 # The visible window whose title is exactly $1, waiting up to $2 seconds.

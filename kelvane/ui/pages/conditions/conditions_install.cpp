@@ -66,6 +66,7 @@ void InstallConditionsPage(MainWindow& window) {
       if (FlexGrid* grid = page->GridofPile[i]; grid && grid->Rows() > 1) grid->SetRow(1);
   };
   Chain(hooks.cutPileGrids, [page] { page->CutPileGrids(); });
+  Chain(hooks.restorePileGrids, [page] { page->RestoreCutPileGrids(); });
   // The lists of the other pages, through the main window's hooks as those
   // pages register them (looked up at each call).
   PageHooks* shared = &hooks;

@@ -3,6 +3,8 @@
 // grids of 条件その３ come with the pile layout and take the free part of the
 // frame 杭配置位置.
 
+#include <QFontMetrics>
+
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
@@ -18,20 +20,27 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
   return label;
 }
 
-// Column headers of the factor tables: a size smaller, so that a
-// four-character header fits over its box.
+// Column headers of the factor tables: a size smaller, and smaller still
+// until the header leaves a few pixels either side, so that neighbouring
+// four-character headers read as two words over their boxes.
 QLabel* Header(QLabel* label) {
+  constexpr int kSidePixels = 3;
   QFont font = label->font();
   font.setPointSizeF(font.pointSizeF() - 1.0);
+  while (font.pointSizeF() > 6.0 &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 2 * kSidePixels)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
   label->setFont(font);
   label->setAlignment(Qt::AlignCenter);
   return label;
 }
 
 // A figure picture: black, and with its image from the start, since the
-// page draws into pictures that are hidden or not yet shown.
+// page draws into pictures that are hidden or not yet shown. Its top is in
+// line with the frames beside it, so that its bottom ends above the
+// sub-tab's ヘルプ button (5880) instead of running under it.
 PictureBox* Picture(QWidget* parent, int index) {
-  auto* picture = PlaceNamed(new PictureBox(parent), ControlName("Pic_bm1", index), 5700, 330, 5400, 5800);
+  auto* picture = PlaceNamed(new PictureBox(parent), ControlName("Pic_bm1", index), 5700, 60, 5400, 5800);
   picture->SetBackColor(Qt::black);
   picture->SetSizeTwips(5400, 5800);
   picture->Cls();
@@ -265,6 +274,7 @@ void ConditionsPage::BuildConditions4(QWidget* f) {
                          440, 330));
   Bt_gm1 = PlaceNamed(new CommandButton("一括コピー", corrosion), "Bt_gm1", 4200, 1310, 1400, 330);
   GridofFsk = PlaceNamed(new EditGrid(corrosion), "GridofFsk", 150, 1740, 4110, 2300);
+  GridofFsk->SetMessages(host_.ui);
 
   Bt_Combi = PlaceNamed(new CommandButton("荷重の組み合わせ", f), "Bt_Combi", 7800, 5880, 2300, 375);
 }
@@ -323,7 +333,7 @@ void ConditionsPage::BuildConditions5(QWidget* f) {
   Frame* cover = b.MakeFrame(service, 30, "かぶり", 100, 240, 4150, 640);
   OptionGroup* coverGroup = b.NewGroup();
   b.Option(Op_gm03, "Op_gm03", 0, coverGroup, cover, "最小かぶりを使用", 150, 280, 2000);
-  b.Option(Op_gm03, "Op_gm03", 1, coverGroup, cover, "入力値を使用", 2250, 280, 1900);
+  b.Option(Op_gm03, "Op_gm03", 1, coverGroup, cover, "入力値を使用", 2250, 280, 1850);
   Frame* crack = b.MakeFrame(service, 31, "許容ひび割れ幅の係数", 100, 920, 4150, 640);
   b.Row(Txt_gm03, "Txt_gm03", 61, crack, "上側", 270, 150, 700, 1000);
   b.Row(Txt_gm03, "Txt_gm03", 62, crack, "下側", 270, 2000, 2550, 1000);

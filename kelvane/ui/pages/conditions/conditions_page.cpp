@@ -1,5 +1,6 @@
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 
+#include <QLabel>
 #include <algorithm>
 
 #include "kelvane/data/default_load_combinations.h"
@@ -87,9 +88,24 @@ void ConditionsPage::Connect() {
 
 // ---- Start-up and replaced input ---------------------------------------------
 
+namespace {
+
+// A box hidden for good takes its caption and unit with it: the labels on
+// its line in its frame.
+void HideRowOf(QWidget* box) {
+  HideAndDisable(box);
+  const QRect line = box->geometry();
+  for (QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect at = label->geometry();
+    if (at.top() < line.bottom() && at.bottom() > line.top()) label->hide();
+  }
+}
+
+}  // namespace
+
 void ConditionsPage::HideStartUpControls() {
   HideAndDisable(Frm_gm1[42]);
-  HideAndDisable(Txt_gm01[9]);
+  HideRowOf(Txt_gm01[9]);
   HideAndDisable(Frm_gm1[2]);
   HideAndDisable(Frm_gm1[35]);
   for (int index : {49, 50, 55, 56}) HideAndDisable(Txt_gm03[index]);

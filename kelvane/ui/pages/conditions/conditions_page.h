@@ -127,7 +127,10 @@ class ConditionsPage {
   // ---- Pile rows of 条件その３ (pile_rows.cpp) ----
   void SetupPileGrids();
   // File Open, a recent file and Import: the grids back to their header row.
+  // Cuts the position grids back to their header row, keeping their rows
+  // for RestoreCutPileGrids (an Open that replaced nothing).
   void CutPileGrids();
+  void RestoreCutPileGrids();
   void PileCountLostFocus(int index);  // Txt_gm02
   void PileCountGotFocus(int index);
   void PileGridClick(int index);  // GridofPile
@@ -218,6 +221,8 @@ class ConditionsPage {
   // An editor opened by the engineer and not yet closed by its own commit or
   // loss of focus; a count applied or File New drops it without a check.
   std::array<bool, 2> editorOpen_{};
+  // The rows of the position grids while an Open or Import reads a file.
+  std::array<std::vector<std::array<QString, 2>>, 2> cutPileRows_;
   std::vector<std::unique_ptr<OptionGroup>> groups_;
   std::map<const void*, std::map<int, OptionGroup*>> groupOf_;
 };

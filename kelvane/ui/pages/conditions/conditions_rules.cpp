@@ -131,6 +131,10 @@ void StoreCorrosionRows(const std::vector<CorrosionRowCells>& rows, PileCorrosio
     ++count;
   }
   group.CorrosionSegmentCount = static_cast<std::int16_t>(count);
+  // A cell that still shows what CorrosionGridRows wrote keeps the stored value.
+  auto kept = [](double& stored, const std::string& text) {
+    if (text != platform::FormatNumber(stored, "#0.000")) stored = ValueOf(text);
+  };
   for (int z = 1; z <= count; ++z) {
     const CorrosionRowCells& cells = rows[static_cast<std::size_t>(z - 1)];
     const auto k = static_cast<std::size_t>(z);
@@ -141,12 +145,12 @@ void StoreCorrosionRows(const std::vector<CorrosionRowCells>& rows, PileCorrosio
       group.CorrosionUpperLimitMethod[k] = 1;
     } else {
       group.CorrosionUpperLimitMethod[k] = 0;
-      group.CorrosionUpperLimit[k] = ValueOf(cells[2]);
+      kept(group.CorrosionUpperLimit[k], cells[2]);
     }
     // The method says what the list texts say; only a text of its own is kept.
     if (method != kCorrosionUnderside && method != kCorrosionVirtualGround && method != kCorrosionDirect)
       group.CorrosionMethodText[k] = method;
-    group.CorrosionRate[k] = ValueOf(cells[3]);
+    kept(group.CorrosionRate[k], cells[3]);
     if (cells[4] == kCorrosionNone) group.CorrosionProtection[k] = 0;
     if (cells[4] == kCorrosionCathodic) group.CorrosionProtection[k] = 1;
   }

@@ -45,7 +45,25 @@ void ConditionsPage::SetupPileGrids() {
 void ConditionsPage::CutPileGrids() {
   for (int i = 0; i < 2; ++i) {
     DropPileEditor(i);
-    if (FlexGrid* g = GridofPile[i]) g->SetRows(1);
+    FlexGrid* g = GridofPile[i];
+    if (!g) continue;
+    std::vector<std::array<QString, 2>>& kept = cutPileRows_[static_cast<std::size_t>(i)];
+    kept.clear();
+    for (int r = 1; r < g->Rows(); ++r) kept.push_back({g->CellText(r, 0), g->CellText(r, 1)});
+    g->SetRows(1);
+  }
+}
+
+void ConditionsPage::RestoreCutPileGrids() {
+  for (int i = 0; i < 2; ++i) {
+    FlexGrid* g = GridofPile[i];
+    if (!g) continue;
+    const std::vector<std::array<QString, 2>>& kept = cutPileRows_[static_cast<std::size_t>(i)];
+    g->SetRows(static_cast<int>(kept.size()) + 1);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      g->SetTextMatrix(static_cast<int>(k) + 1, 0, kept[k][0]);
+      g->SetTextMatrix(static_cast<int>(k) + 1, 1, kept[k][1]);
+    }
   }
 }
 

@@ -188,6 +188,7 @@ void ExternalForcePage::BuildSubTab2(QWidget* f) {
   Frame* heads = b.MakeFrame(f, 11, "杭頭断面力", 120, 60, 8100, 6180);
   Cmb_gm53 = PlaceNamed(new ComboBox(heads), "Cmb_gm53", 270, 300, 1995, 300);
   GridofDMN = PlaceNamed(new EditGrid(heads), "GridofDMN", 240, 690, 7700, 5380);
+  GridofDMN->SetMessages(host_.ui);
   GridofDMN->setProperty("Key", "DMN");
   SmallerFont(GridofDMN);
   for (int i = 0; i < 4; ++i) {

@@ -263,18 +263,25 @@ void ExternalForcePage::StoreForceGrid() {
   const int c = SelectedLoadCase;
   const auto k = static_cast<std::size_t>(c);
   ExternalLoadData& loads = state_.data.externalLoads;
-  loads.ConcentratedLoadCount[k] = static_cast<std::int16_t>(StoreForceRows(GridRows(), loads.ConcentratedLoads[k]));
-  loads.CaseSurcharge[k] = NumberBoxValue(Txt_gm5[2]->Text());
+  loads.ConcentratedLoadCount[k] =
+      static_cast<std::int16_t>(StoreForceRows(GridRows(), loads.ConcentratedLoads[k], IsCraneCase(c)));
+  // A box that still shows the text ShowForceGrid wrote keeps the stored value.
+  auto edited = [this](int box, double stored, const char* pattern) {
+    return EditedNumberValue(stored, Txt_gm5[box]->Text(), pattern);
+  };
+  loads.CaseSurcharge[k] = edited(2, loads.CaseSurcharge[k], "#0.000");
   loads.SeismicMomentApplied[k] = static_cast<std::int16_t>(Chk_gm50->Value());
-  loads.MomentHeight[k] = NumberBoxValue(Txt_gm5[10]->Text());
+  loads.MomentHeight[k] = edited(10, loads.MomentHeight[k], "#0.000");
   if (host_.page1.designOption(0)) {
-    loads.TractionForce = NumberBoxValue(Txt_gm5[1]->Text());
-    loads.BerthingForce = NumberBoxValue(Txt_gm5[0]->Text());
+    loads.TractionForce = edited(1, loads.TractionForce, "##0.000");
+    loads.BerthingForce = edited(0, loads.BerthingForce, "##0.000");
     loads.BerthingMethod = Selected(7) ? 0 : 1;
   }
-  loads.SeaWaterUnitWeight = NumberBoxValue(Txt_gm5[4]->Text());
-  loads.WaveHeight = NumberBoxValue(Txt_gm5[5]->Text());
-  loads.UpliftConsidered[k] = Selected(4) ? 0.0 : 1.0;
+  loads.SeaWaterUnitWeight = edited(4, loads.SeaWaterUnitWeight, "#0.0");
+  loads.WaveHeight = edited(5, loads.WaveHeight, "#0.000");
+  // The uplift options are disabled for a case without the choice: nothing
+  // shown there was edited.
+  if (HasUpliftChoice(c)) loads.UpliftConsidered[k] = Selected(4) ? 0.0 : 1.0;
   loads.InfluenceUpliftFormula = Selected(15) ? 0 : 1;
   loads.InfluenceUpliftCoefficientsSet = static_cast<std::int16_t>(Chk_gm51[1]->Value());
 }
@@ -373,7 +380,14 @@ void ExternalForcePage::Bind() {
   auto snap = [this]() -> const ExternalLoadData& { return state_.snapshot.SnapshotExternalLoads; };
   auto tab1 = [this] { return host_.container && host_.container->Tab() == 1; };
   auto il = [this] { return InfluenceMethod(); };
-  auto differs = [](const TextBox* box, double value) { return NumberBoxValue(box->Text()) != value; };
+  // A box that still shows the text the fill wrote stands for the stored
+  // value, not for that text rounded to the box's pattern.
+  auto edited = [](const TextBox* box, double stored, const char* pattern) {
+    return EditedNumberValue(stored, box->Text(), pattern);
+  };
+  auto differs = [edited](const TextBox* box, double value, const char* pattern) {
+    return edited(box, value, pattern) != value;
+  };
 
   // The one step of the fill, the store and the comparison, in their own
   // orders.
@@ -414,17 +428,17 @@ void ExternalForcePage::Bind() {
                }
                // 3.
                if (tab1()) {
-                 changed |= differs(Txt_gm5[6], now.SeaWaterUnitWeight);
-                 changed |= differs(Txt_gm5[7], now.WaveHeight);
+                 changed |= differs(Txt_gm5[6], now.SeaWaterUnitWeight, "#0.0");
+                 changed |= differs(Txt_gm5[7], now.WaveHeight, "##0.000");
                }
                // 4.
-               changed |= differs(Txt_gm5[8], now.InfluenceSurcharge[0]);
-               changed |= differs(Txt_gm5[9], now.InfluenceSurcharge[1]);
+               changed |= differs(Txt_gm5[8], now.InfluenceSurcharge[0], "##0.000");
+               changed |= differs(Txt_gm5[9], now.InfluenceSurcharge[1], "##0.000");
                // 5.
                if (il()) {
-                 changed |= differs(Txt_gm5[11], now.BerthingForce);
-                 changed |= differs(Txt_gm5[12], now.TractionForce);
-                 changed |= differs(Txt_gm5[14], now.WindLoad);
+                 changed |= differs(Txt_gm5[11], now.BerthingForce, "##0.000");
+                 changed |= differs(Txt_gm5[12], now.TractionForce, "##0.000");
+                 changed |= differs(Txt_gm5[14], now.WindLoad, "##0.000");
                  changed |= (Selected(13) ? 0 : 1) != now.BerthingMethod;
                  changed |= (Selected(10) ? 0 : 1) != now.InfluenceUpliftFormula;
                }
@@ -446,15 +460,15 @@ void ExternalForcePage::Bind() {
                (void)binding.TakeGridStored();
                ExternalLoadData& l = loads();
                if (tab1()) {
-                 l.SeaWaterUnitWeight = NumberBoxValue(Txt_gm5[6]->Text());
-                 l.WaveHeight = NumberBoxValue(Txt_gm5[7]->Text());
+                 l.SeaWaterUnitWeight = edited(Txt_gm5[6], l.SeaWaterUnitWeight, "#0.0");
+                 l.WaveHeight = edited(Txt_gm5[7], l.WaveHeight, "##0.000");
                }
-               l.InfluenceSurcharge[0] = NumberBoxValue(Txt_gm5[8]->Text());
-               l.InfluenceSurcharge[1] = NumberBoxValue(Txt_gm5[9]->Text());
+               l.InfluenceSurcharge[0] = edited(Txt_gm5[8], l.InfluenceSurcharge[0], "##0.000");
+               l.InfluenceSurcharge[1] = edited(Txt_gm5[9], l.InfluenceSurcharge[1], "##0.000");
                if (il()) {
-                 l.BerthingForce = NumberBoxValue(Txt_gm5[11]->Text());
-                 l.TractionForce = NumberBoxValue(Txt_gm5[12]->Text());
-                 l.WindLoad = NumberBoxValue(Txt_gm5[14]->Text());
+                 l.BerthingForce = edited(Txt_gm5[11], l.BerthingForce, "##0.000");
+                 l.TractionForce = edited(Txt_gm5[12], l.TractionForce, "##0.000");
+                 l.WindLoad = edited(Txt_gm5[14], l.WindLoad, "##0.000");
                  l.BerthingMethod = Selected(13) ? 0 : 1;
                  l.InfluenceUpliftFormula = Selected(10) ? 0 : 1;
                }

@@ -20,6 +20,10 @@ double CellValue(const std::string& text) {
   return std::isfinite(value) ? value : 0.0;
 }
 
+double PileHeadCellValue(double stored, const std::string& text) {
+  return text == platform::FormatNumber(stored, "##0.000") ? stored : CellValue(text);
+}
+
 // ---- Load cases -----------------------------------------------------------------
 
 std::vector<std::string> LoadCaseListTexts(Direction checkDirection, const SituationBoxes& boxes) {
@@ -73,18 +77,28 @@ ForceRows ForceRowsOf(const ConcentratedLoadSet& loads, int count, int caseCode)
   return rows;
 }
 
-int StoreForceRows(const ForceRows& rows, ConcentratedLoadSet& loads) {
+int StoreForceRows(const ForceRows& rows, ConcentratedLoadSet& loads, bool craneColumns) {
+  // A cell that still shows what ForceRowsOf wrote keeps the stored value.
+  auto kept = [](double& stored, const std::string& text) {
+    if (text != Fixed3(stored)) stored = CellValue(text);
+  };
   int m = 0;
   while (m < static_cast<int>(rows.size()) && m < kForceGridMaxLoads && !rows[At(m)][1].empty()) ++m;
   for (int j = 1; j <= m; ++j) {
     const ForceRow& row = rows[At(j - 1)];
-    loads.X[At(j)] = CellValue(row[1]);
-    loads.V[At(j)] = CellValue(row[2]);
+    kept(loads.X[At(j)], row[1]);
+    kept(loads.V[At(j)], row[2]);
+    if (!craneColumns) continue;
     const bool crane = !row[3].empty() && row[3] != kNoCrane;
     loads.IsCrane[At(j)] = crane ? 1 : 0;
     loads.CraneOperating[At(j)] = crane && row[4] != kCraneAtRest ? 1 : 0;
-    loads.H[At(j)] = crane ? CellValue(row[5]) : 0.0;
-    loads.M[At(j)] = crane ? CellValue(row[6]) : 0.0;
+    if (crane) {
+      kept(loads.H[At(j)], row[5]);
+      kept(loads.M[At(j)], row[6]);
+    } else {
+      loads.H[At(j)] = 0.0;
+      loads.M[At(j)] = 0.0;
+    }
   }
   return m;
 }

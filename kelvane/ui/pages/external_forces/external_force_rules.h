@@ -73,8 +73,11 @@ using ForceRows = std::vector<ForceRow>;
 ForceRows ForceRowsOf(const ConcentratedLoadSet& loads, int count, int caseCode);
 
 // StoreForceGrid: the leading rows with an x, their values into `loads` and
-// their number as the count. Returns the count.
-int StoreForceRows(const ForceRows& rows, ConcentratedLoadSet& loads);
+// their number as the count. Returns the count. A cell that still shows the
+// text ForceRowsOf wrote keeps the stored value; the crane fields are stored
+// only from a grid that shows the crane columns (a crane case), and are kept
+// otherwise.
+int StoreForceRows(const ForceRows& rows, ConcentratedLoadSet& loads, bool craneColumns = true);
 
 // CompactForceGrid: rows without x whose V is empty or 0 are removed (the
 // rows below move up, the last row left empty); then every row with x and V
@@ -148,7 +151,8 @@ std::vector<std::string> PileHeadRowTexts(const std::vector<PileHeadForceRecord>
 
 // Stores the value cells (columns 1..2·situations) of rows 2k, 2k + 1 into
 // item k of `records`, k = 1..items while the list holds it; `cell(row, col)`
-// gives a cell's text.
+// gives a cell's text. A cell that still shows what PileHeadRowTexts wrote
+// keeps the stored value.
 template <class CellText>
 void StorePileHeadRows(std::vector<PileHeadForceRecord>& records, int items, int situations, CellText cell);
 
@@ -157,6 +161,9 @@ void StorePileHeadRows(std::vector<PileHeadForceRecord>& records, int items, int
 bool PileHeadForcesDiffer(const PileHeadForces& now, const PileHeadForces& before, const PierDimensions& pier);
 
 double CellValue(const std::string& text);
+// `stored` while `text` is the text PileHeadRowTexts shows for it, else the
+// value of `text`.
+double PileHeadCellValue(double stored, const std::string& text);
 
 template <class CellText>
 void StorePileHeadRows(std::vector<PileHeadForceRecord>& records, int items, int situations, CellText cell) {
@@ -166,8 +173,10 @@ void StorePileHeadRows(std::vector<PileHeadForceRecord>& records, int items, int
     for (int g = 0; g < 2; ++g) {
       const int row = 2 * k + g;
       for (int s = 0; s < situations; ++s) {
-        r.Moment[static_cast<std::size_t>(s)][static_cast<std::size_t>(g)] = CellValue(cell(row, 1 + 2 * s));
-        r.Shear[static_cast<std::size_t>(s)][static_cast<std::size_t>(g)] = CellValue(cell(row, 2 + 2 * s));
+        double& moment = r.Moment[static_cast<std::size_t>(s)][static_cast<std::size_t>(g)];
+        double& shear = r.Shear[static_cast<std::size_t>(s)][static_cast<std::size_t>(g)];
+        moment = PileHeadCellValue(moment, cell(row, 1 + 2 * s));
+        shear = PileHeadCellValue(shear, cell(row, 2 + 2 * s));
       }
     }
   }

@@ -54,8 +54,12 @@ void ExternalForcePage::SetupForceGrid() {
     QPalette palette = overlay->palette();
     palette.setColor(QPalette::Base, kFixedColour);
     overlay->setPalette(palette);
-    const int left = grid.left + 300 + 850 + 850 + i * 850 + 50;
-    PlaceTwips(overlay, left, grid.top + 60, 850 - 20, rowHeight - 40);
+    // Exactly over the header cell inside its grid lines: a box smaller
+    // than the cell let the grid's own header text show round its edges.
+    const int column = 3 + i;
+    const QPoint cell = g.mapTo(overlay->parentWidget(),
+                                QPoint(g.frameWidth() + g.columnViewportPosition(column), g.frameWidth()));
+    overlay->setGeometry(cell.x(), cell.y(), g.columnWidth(column) - 1, g.rowHeight(0) - 1);
     overlay->setEnabled(false);
     overlay->setVisible(!crane);
     overlay->raise();

@@ -4,6 +4,7 @@
 // column pairs are the boxes Txt_Dmy laid over row 0.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 
 #include "kelvane/ui/common/placement.h"
@@ -37,13 +38,17 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
   g.SetColWidth(0, 400);
   for (int c = 1; c < cols; ++c) {
     g.SetTextMatrix(1, c, c % 2 == 1 ? "M (kN・m)" : "S (kN)");
-    // The moment's unit fits its 900 twips only a size smaller.
+    g.SetColWidth(c, 900);
+    // The largest size at which the unit fits its 900 twips with a few
+    // pixels either side.
     if (QTableWidgetItem* header = g.item(1, c)) {
       QFont font = g.font();
-      font.setPointSizeF(font.pointSizeF() - 1.5);
+      while (font.pointSizeF() > 6.0 &&
+             QFontMetrics(font).horizontalAdvance(header->text()) > ToPixels(900) - 10)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
       header->setFont(font);
     }
-    g.SetColWidth(c, 900);
+    g.SetColNumber(c);
     // The grid's own display format would rewrite a typed value rounded to
     // three places before the store reads it; the show formats instead.
     g.SetColHelp(c, QString::fromUtf8(kPileHeadHelp[static_cast<std::size_t>(c - 1)]));
@@ -63,10 +68,8 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
       box->setEnabled(false);
     }
   }
-  const int w = 2 * 900;
   const QColor face = QApplication::palette().color(QPalette::Button);
   for (int i = 0; i < Situations(perpendicular); ++i) {
-    const int left = place.left + 400 + w * i + 50;
     TextBox* under = Txt_Dmy2[i];
     TextBox* caption = Txt_Dmy[i];
     under->SetText(std::string());
@@ -77,8 +80,14 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
       box->show();
       box->setEnabled(true);
     }
-    PlaceTwips(under, left, place.top + 50, w - 10, rowHeight - 10);
-    PlaceTwips(caption, left, place.top + 60, w - 10, rowHeight - 30);
+    // Both exactly over the pair's cells of row 0, inside the grid lines:
+    // the caption's letters need the row's whole height.
+    const int first = 1 + 2 * i;
+    const QPoint cell = g.mapTo(caption->parentWidget(),
+                                QPoint(g.frameWidth() + g.columnViewportPosition(first), g.frameWidth()));
+    const QRect pair(cell, QSize(g.columnWidth(first) + g.columnWidth(first + 1) - 1, g.rowHeight(0) - 1));
+    under->setGeometry(pair);
+    caption->setGeometry(pair);
     under->raise();
     caption->raise();
   }

@@ -2,6 +2,8 @@
 
 #include "kelvane/ui/pages/figures/figure_marks.h"
 
+#include <algorithm>
+
 namespace dravik::kelvane::ui::figures {
 
 namespace {
@@ -34,6 +36,14 @@ void DrawBars(Canvas& canvas, const FigureCentre& c, const FaceBars& bars) {
   for (int i = 0; i < 3; ++i) canvas.Circle(c.x - 1750 + 1500.0 * i, c.y + bars.perpendicularLevel, 50, kGreen);
 }
 
+}  // namespace
+
+double LetterLeft(const Canvas& canvas, double dimensionX, const QString& letter) {
+  return std::min(dimensionX - 12.0 * canvas.FontSize(), dimensionX - canvas.TextWidth(letter) - kLetterClearance);
+}
+
+namespace {
+
 void DrawCovers(Canvas& canvas, const FigureCentre& c, const FaceLevels& levels, const FaceBars& bars,
                 const char* perpendicularLetter, const char* parallelLetter) {
   const double s = levels.face;
@@ -49,8 +59,8 @@ void DrawCovers(Canvas& canvas, const FigureCentre& c, const FaceLevels& levels,
     const double towardLevel = level > s ? 1.0 : -1.0;
     Arrowhead(canvas, c.x + x, c.y + s, 0, towardLevel, kCyan);
     Arrowhead(canvas, c.x + x, c.y + level, 0, -towardLevel, kCyan);
-    Label(canvas, c.x + x - 12.0 * size, c.y + (s + level) / 2.0 - 10.0 * size,
-          parallelHere ? parallelLetter : perpendicularLetter, kCyan);
+    const QString letter = parallelHere ? parallelLetter : perpendicularLetter;
+    Label(canvas, LetterLeft(canvas, c.x + x, letter), c.y + (s + level) / 2.0 - 10.0 * size, letter, kCyan);
   };
   dimension(2450, levels.near, 2550, true);
   dimension(2900, levels.far, 3000, false);

@@ -6,6 +6,7 @@
 // tie the parallel bar does). With the haunch box checked the lower face
 // ends at the haunch and the 1：3 line is drawn.
 
+#include <QString>
 #include <string>
 
 #include "kelvane/ui/common/canvas.h"
@@ -22,5 +23,12 @@ struct DeckSlabFigureInput {
 };
 
 void DrawDeckSlabFigure(Canvas& canvas, const DeckSlabFigureInput& input);
+
+// Twips kept between a cover's letter and its dimension line.
+inline constexpr double kLetterClearance = 45.0;
+// The left edge of a cover's letter left of the dimension line at
+// `dimensionX`: twelve twips a point left of it, or further when the drawn
+// face's letter would otherwise reach the line.
+double LetterLeft(const Canvas& canvas, double dimensionX, const QString& letter);
 
 }  // namespace dravik::kelvane::ui::figures

@@ -1,5 +1,6 @@
 #include "kelvane/ui/pages/piles/pile_dimension_page.h"
 
+#include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/main/pile_soil_sections.h"
@@ -233,22 +234,26 @@ void PileDimensionPage::StorePileRow() {
     d.PileTypeName[i] = Cmb_gm31[static_cast<int>(i)]->Text();
     d.PileType[i] = SteelGradeCodeOf(d.PileTypeName[i]);
   }
-  d.PileLength = NumberBoxValue(Txt_gm2[0]->Text());
-  d.EmbedmentLength = NumberBoxValue(Txt_gm2[1]->Text());
-  d.InclinationAngle = NumberBoxValue(Txt_gm2[2]->Text());
+  // A box still showing the text it was filled with keeps the stored value.
+  auto kept = [this](double stored, int box, const char* pattern) {
+    return EditedNumberValue(stored, Txt_gm2[box]->Text(), pattern);
+  };
+  d.PileLength = kept(d.PileLength, 0, "#0.000");
+  d.EmbedmentLength = kept(d.EmbedmentLength, 1, "#0.000");
+  d.InclinationAngle = kept(d.InclinationAngle, 2, "#0.000");
   d.UseCatalogue = static_cast<std::int16_t>(Chk_gm03->Value());
   double* sizes[] = {&d.Diameter, &d.WallThickness[0], &d.WallThickness[1]};
   for (int k = 0; k < 3; ++k) {
     if (!CatalogueSet()) {
-      *sizes[k] = NumberBoxValue(Txt_gm2[k + 3]->Text());
+      *sizes[k] = kept(*sizes[k], k + 3, "#0.0");
     } else if (Cmb_gm32[k]->ListIndex() >= 0) {
       // A list that shows no item (a stored size the catalogue lacks) keeps
       // the stored size rather than storing 0 or another size.
       *sizes[k] = NumberBoxValue(Cmb_gm32[k]->Text());
     }
   }
-  d.SectionChangePosition = NumberBoxValue(Txt_gm2[6]->Text());
-  d.JointStressReduction = NumberBoxValue(Txt_gm2[9]->Text());
+  d.SectionChangePosition = kept(d.SectionChangePosition, 6, "#0.000");
+  d.JointStressReduction = kept(d.JointStressReduction, 9, "#0.00");
 }
 
 void PileDimensionPage::ShowPileRow() {
@@ -438,6 +443,7 @@ void PileDimensionPage::TextGotFocus(int index) {
 
 void PileDimensionPage::TextLostFocus(int index) {
   TextBox* box = Txt_gm2[index];
+  if (box->RefuseNonNumber() && host_.ui) host_.ui->ShowMessage(kBadNumberMessage, "", MessageIcon::None);
   const bool size = index >= 3 && index <= 5;
   box->SetText(Format(NumberBoxValue(box->Text()), size ? "#0.0" : "#0.000"));
 }

@@ -156,14 +156,18 @@ void StoreSoilRows(const std::vector<SoilCells>& rows, PileSoilGroup& soil) {
   for (int k = 1; k <= n; ++k) {
     const SoilCells& c = rows[static_cast<std::size_t>(k - 1)];
     const auto i = static_cast<std::size_t>(k);
-    soil.LayerTopElevation[i] = NumberBoxValue(c[1]);
-    soil.Cohesion[i] = NumberBoxValue(c[2]);
-    soil.CohesionGradient[i] = NumberBoxValue(c[3]);
-    soil.CohesionBaseElevation[i] = NumberBoxValue(c[4]);
+    // A cell still showing what SoilRowTexts wrote keeps the stored value.
+    auto kept = [&c](double& stored, int col, const char* pattern) {
+      stored = EditedNumberValue(stored, c[static_cast<std::size_t>(col)], pattern);
+    };
+    kept(soil.LayerTopElevation[i], 1, "#0.000");
+    kept(soil.Cohesion[i], 2, "#0.000");
+    kept(soil.CohesionGradient[i], 3, "#0.000");
+    kept(soil.CohesionBaseElevation[i], 4, "#0.000");
     soil.KhMethod[i] = IntegerBoxValue(c[5]);
-    soil.NValue[i] = NumberBoxValue(c[6]);
-    soil.SubgradeReactionCoefficient[i] = NumberBoxValue(c[7]);
-    soil.DeformationModulus[i] = NumberBoxValue(c[8]);
+    kept(soil.NValue[i], 6, "#0.0");
+    kept(soil.SubgradeReactionCoefficient[i], 7, "#0.0");
+    kept(soil.DeformationModulus[i], 8, "#0.0");
   }
 }
 

@@ -66,6 +66,7 @@ using SoilCells = std::array<std::string, kSoilGridCols>;
 std::vector<std::string> SoilRowTexts(const PileSoilGroup& soil);
 // Stores rows 1..n while column 1 is filled (the first empty one ends the
 // layers); entries past n keep their values. `rows` holds grid rows 1..20.
+// A cell that still shows the text SoilRowTexts wrote keeps the stored value.
 void StoreSoilRows(const std::vector<SoilCells>& rows, PileSoilGroup& soil);
 // 法線直角方向一括コピー of page 4: every other pile of parallel row p gets the
 // layers of pile (p, k), each keeping its own layer-1 top; nothing when that

@@ -48,6 +48,7 @@ void SoilPage::Build() {
   QWidget* page = host_.frame;
   GridofDoso = new EditGrid(page);
   GridofDoso->setObjectName("GridofDoso");
+  GridofDoso->SetMessages(host_.ui);
   GridofDoso->move(ToPixels(120), ToPixels(120));
 
   // The selectors, their arrows and the commands beside the grid.

@@ -52,9 +52,12 @@ CellTable ShowShapeRows(int beamLines, const std::array<double, 21>& first, cons
 void StoreShapeRows(const CellTable& table, int beamLines, std::array<double, 21>& first,
                     std::array<double, 21>& second) {
   const int n = std::min(ShapeRowCount(beamLines), Rows(table) - 1);
+  // A cell that still shows what ShowShapeRows wrote keeps the stored value.
   for (int i = 1; i <= n; ++i) {
-    first[static_cast<std::size_t>(i - 1)] = NumberBoxValue(Cell(table, i, 1));
-    second[static_cast<std::size_t>(i - 1)] = NumberBoxValue(Cell(table, i, 2));
+    double& a = first[static_cast<std::size_t>(i - 1)];
+    double& b = second[static_cast<std::size_t>(i - 1)];
+    a = EditedNumberValue(a, Cell(table, i, 1), "#0.000");
+    b = EditedNumberValue(b, Cell(table, i, 2), "#0.000");
   }
 }
 
@@ -114,10 +117,12 @@ SlabWeightProfile StoredSlabWeight(const CellTable& table, const SlabWeightProfi
   SlabWeightProfile profile = before;
   const int n = std::min(SlabWeightRowCount(table), kSlabWeightMaxPoints);
   profile.PointCount = static_cast<std::int16_t>(n);
+  // A cell that still shows what ShowSlabWeightRows wrote keeps the stored
+  // value.
   for (int i = 1; i <= n; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    profile.Position[k] = NumberBoxValue(Cell(table, i, 1));
-    profile.Load[k] = NumberBoxValue(Cell(table, i, 2));
+    profile.Position[k] = EditedNumberValue(profile.Position[k], Cell(table, i, 1), "#0.00");
+    profile.Load[k] = EditedNumberValue(profile.Load[k], Cell(table, i, 2), "#0.00");
   }
   // A record of 50 points has no entry left for the closing point; the file
   // carries only the points.

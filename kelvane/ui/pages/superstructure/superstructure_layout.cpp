@@ -199,7 +199,7 @@ void SuperstructurePage::BuildSlabTab(QWidget* f) {
     Frame* frame = b.MakeFrame(stirrups, 13 + part, parts[part], 100 + 2050 * part, 230, 2000, 1350);
     b.Label(frame, "鉄筋径", 100, 265, 800);
     Cmb_gm11.Add(1 + part, PlaceNamed(new ComboBox(frame), ControlName("Cmb_gm11", 1 + part), 900, 240, 950, 270));
-    b.Label(frame, "間隔(mm)", 100, 595, 800);
+    b.Label(frame, "間隔(mm)", 60, 595, 830);
     b.Box(frame, stirrupBoxes[part][0], 900, 580, 600);
     b.Label(frame, "組数", 100, 925, 800);
     b.Box(frame, stirrupBoxes[part][1], 900, 910, 600);

@@ -4,6 +4,7 @@
 
 #include "kelvane/data/bar_choice_lists.h"
 #include "kelvane/ui/common/shown_enabled.h"
+#include "kelvane/ui/common/unused_input.h"
 #include "kelvane/ui/main/status_help.h"
 #include "kelvane/ui/pages/figures/cover_figure.h"
 #include "kelvane/ui/pages/figures/deck_slab_figure.h"
@@ -35,6 +36,13 @@ SuperstructurePage::SuperstructurePage(ProgramState& state, Host host) : state_(
   for (int index : {0, 1, 2, 3, 4, 9, 10}) figures::DrawShapePicture(*Pic_bm2[index], index);
   Connect();
   Bind();
+  // Values the file carries and no calculation reads: every stirrup is taken
+  // at 90 degrees, and the slab's self weight comes from its unit weight and
+  // thickness.
+  ShowAsUnusedInput(Txt_gm11[31], "せん断補強筋の角度は計算に用いません（90度として計算します）", host_.status);
+  ShowAsUnusedInput(GridofJijyu,
+                    "RC床版自重の変化点は計算に用いません（床版自重は単位体積重量と版厚から計算します）",
+                    host_.status);
 }
 
 SuperstructurePage::~SuperstructurePage() = default;

@@ -106,6 +106,16 @@ TEST_F(AllowableWindow, SlabBarList) {
   EXPECT_EQ(list->palette().color(QPalette::Base), QColor(128, 255, 255));
   ExpectOverCell(list, grid, 270);
   testkit::Figshot(&win, "results-allowable-slab-bar-editor");
+  // The drop-down opened with the mouse takes the focus from the list: the
+  // edit goes on until a pick, Enter or a real loss of focus ends it.
+  list->showPopup();
+  QApplication::processEvents();
+  emit list->LostFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(grid->TextMatrix(6, 1), "13");
+  list->hidePopup();
+  QApplication::processEvents();
   list->setCurrentIndex(list->findText("  16"));
   emit list->activated(list->currentIndex());
   PressEnter(list);

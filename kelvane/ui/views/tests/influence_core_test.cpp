@@ -507,22 +507,23 @@ TEST(InfluenceReadersOnARun, TwoVehicles) {
   EXPECT_EQ(g.rows, 11);
   EXPECT_EQ(g.widthTwips, 1990);
   EXPECT_EQ(g.cells[0], (std::array<std::string, 2>{"1", "1.125"}));
-  EXPECT_EQ(g.cells[3], (std::array<std::string, 2>{"4", "8.625"}));
-  EXPECT_EQ(g.cells[4], (std::array<std::string, 2>{"", ""}));
-  EXPECT_EQ(g.governing, "23.330");
+  EXPECT_EQ(g.cells[3], (std::array<std::string, 2>{"", ""}));
+  EXPECT_EQ(g.governing, "9.677");
   EXPECT_EQ(g.unit, "(kN･m)");
   s.SelectedPlacementRow = 1;
   const LoadPositionContent lp = LoadPositions(s, r);
-  EXPECT_EQ(lp.rows[0], (std::array<std::string, 5>{"1", "1.500", "0.061000", "122.500", "7.472"}));
-  EXPECT_EQ(lp.rows[1], (std::array<std::string, 5>{"2", "3.250", "0.042000", "122.500", "5.145"}));
+  // Each effect is the ordinate times the load: 0.063 · 122.5 and
+  // 0.016 · 122.5; the sum is the governing value of the grid.
+  EXPECT_EQ(lp.rows[0], (std::array<std::string, 5>{"1", "1.500", "0.063000", "122.500", "7.717"}));
+  EXPECT_EQ(lp.rows[1], (std::array<std::string, 5>{"2", "3.250", "0.016000", "122.500", "1.960"}));
   EXPECT_EQ(lp.rows[2], (std::array<std::string, 5>{}));
-  EXPECT_EQ(lp.sum, "12.617");  // 7.472 + 5.145
+  EXPECT_EQ(lp.sum, "9.677");  // 7.717 + 1.960
   // Entry 0 (支点部 1　左) has no placement.
   s.InfluenceSelectorIndex[1] = 0;
   EXPECT_EQ(PlacementGrid(s, r).governing, "0.000");
   EXPECT_EQ(PlacementGrid(s, r).cells[0][0], "");
 
-  // Extents of the moment lines: x 0..10 less/plus 1; max |E| 1.985 + 1.
+  // Extents of the moment lines: x 0..10 less/plus 1; max |E| 1.908 + 1.
   ViewWindow w;
   DrawInfluenceView(w, 0, 8385, 0, 4845, r.tables, 0);
   EXPECT_EQ(w.PicWidth, 8385);
@@ -531,8 +532,8 @@ TEST(InfluenceReadersOnARun, TwoVehicles) {
   FitInfluenceExtents(fit, r.tables, 0);
   EXPECT_NEAR(fit.Xmin, -1.0, 1e-12);
   EXPECT_NEAR(fit.Xmax, 11.0, 1e-12);
-  EXPECT_NEAR(fit.Ymin, -2.985, 1e-12);
-  EXPECT_NEAR(fit.Ymax, 2.985, 1e-12);
+  EXPECT_NEAR(fit.Ymin, -2.908, 1e-12);
+  EXPECT_NEAR(fit.Ymax, 2.908, 1e-12);
   FitInfluenceExtents(fit, r.tables, 1);
   EXPECT_NEAR(fit.Ymin, -2.0, 1e-12);
   EXPECT_NEAR(fit.Ymax, 2.0, 1e-12);

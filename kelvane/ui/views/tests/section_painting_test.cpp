@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kelvane/ui/common/application_setup.h"
+#include "kelvane/ui/common/canvas.h"
+
 #include <algorithm>
 
 #include "kelvane/ui/common/recording_canvas.h"
@@ -69,12 +72,20 @@ TEST(PaintSectionView, TemplateAcrossTheFaceLine) {
   // Soil values, light green: between the piles at px(5) = 236, midway down
   // the layer (157 + 229) / 2 = 193 or 10 below the last top; beyond the
   // last pile midway from its tip (267) to the margin (465): 366.
+  // Between the piles the value is wider than the gap: it keeps its line
+  // and moves off the outlines of pile 2 (263 to 271), right of pile 1.
+  auto clearOfPile2 = [&](const DrawRecord& r) {
+    const double width = TextWidthTwips(JapaneseFont(r.fontSize), r.text);
+    return (r.a.x() >= (271 + 2) * 15.0 || r.a.x() + width <= (263 - 2) * 15.0) && r.a.x() >= 208 * 15.0;
+  };
   ASSERT_EQ(t.Texts("N=10").size(), 2u);
-  EXPECT_EQ(t.Texts("N=10")[0].a, Twips(236, 193 - 6));
+  EXPECT_EQ(t.Texts("N=10")[0].a.y(), Twips(236, 193 - 6).y());
+  EXPECT_TRUE(clearOfPile2(t.Texts("N=10")[0])) << t.Texts("N=10")[0].ToString();
   EXPECT_EQ(t.Texts("N=10")[0].color, kGreen);
   EXPECT_EQ(t.Texts("N=10")[1].a, Twips(366, 193 - 6));
   ASSERT_EQ(t.Texts("C=40.00+2.00Z").size(), 2u);
-  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[0].a, Twips(236, 229 + 10 - 6));
+  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[0].a.y(), Twips(236, 229 + 10 - 6).y());
+  EXPECT_TRUE(clearOfPile2(t.Texts("C=40.00+2.00Z")[0])) << t.Texts("C=40.00+2.00Z")[0].ToString();
   EXPECT_EQ(t.Texts("C=40.00+2.00Z")[1].color, kGreen);
   // Deck top: the mark from 8 to 8 + 9 × 12 / 2 = 62, the text above it.
   ASSERT_EQ(t.Texts(" +4.000").size(), 1u);

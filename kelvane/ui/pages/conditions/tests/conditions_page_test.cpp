@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <algorithm>
 #include <chrono>
 
 #include "kelvane/checks/rounding.h"
@@ -105,6 +107,22 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
   EXPECT_EQ(page->Layout().PlanRowCounts, (std::array<std::int16_t, 2>{3, 2}));
 }
 
+// The sea level carries the project's value in a box that is never shown:
+// its caption and unit go with it, the other rows of the frame stay.
+TEST_F(ConditionsPageTest, TheHiddenSeaLevelBoxTakesItsCaptionAndUnit) {
+  window->show();
+  window->Container(1)->SetTab(1);
+  QApplication::processEvents();
+  QWidget* frame = page->Txt_gm01[9]->parentWidget();
+  ASSERT_FALSE(page->Txt_gm01[9]->isVisible());
+  std::vector<std::string> shown;
+  for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (label->isVisible()) shown.push_back(label->text().toStdString());
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "海面高度"), 0);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "法勾配終点位置"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "(m)"), 4);
+}
+
 TEST_F(ConditionsPageTest, FileNewShowsTheTemplateAgain) {
   Open("inclined_piles_crane.qdm");
   page->CorrosionNavigate(3);
@@ -203,11 +221,16 @@ TEST_F(ConditionsPageTest, EachChangedControlSetsBothFlags) {
 }
 
 TEST_F(ConditionsPageTest, BindingEdgeCases) {
+  // A value finer than the box's pattern is shown rounded and stays as it
+  // is while the box is not edited.
   Data().pier.PlanLength = 12.3456;
   ShowAgain();
   EXPECT_EQ(T01(0), "12.346");
+  EXPECT_FALSE(Commit());
+  EXPECT_EQ(Data().pier.PlanLength, 12.3456);
+  page->Txt_gm01[0]->SetText("12.347");
   EXPECT_TRUE(Commit());
-  EXPECT_EQ(Data().pier.PlanLength, 12.346);
+  EXPECT_EQ(Data().pier.PlanLength, 12.347);
 
   ShowAgain();
   page->Txt_gm01[0]->SetText(std::string());

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <fstream>
+#include <optional>
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/recording_canvas.h"
@@ -21,6 +23,7 @@ namespace {
 
 using testing::MainWindowFixture;
 using Kind = DrawRecord::Kind;
+namespace fs = std::filesystem;
 
 struct PileRowsTest : MainWindowFixture {
   void SetUp() override {
@@ -183,6 +186,57 @@ TEST_F(PileRowsTest, TheLoadingPassDrawsTheTemplatesMarkersOnce) {
   EXPECT_EQ(rec.Of(Kind::Ellipse).size(), 6u);
   EXPECT_EQ(Cell(0, 2, 1), "6.000");
   EXPECT_EQ(Cell(1, 2, 1), "7.000");
+}
+
+// An Open or Import that replaces nothing (the dialog cancelled, a damaged
+// file) leaves the position grids showing the project, edits included.
+TEST_F(PileRowsTest, AnOpenOrImportThatReplacesNothingKeepsTheGrids) {
+  window->PageSelector(1);
+  CaseB();
+  Open(0, 2);
+  Enter(0, "7");
+  page->PileEditorLostFocus(0);
+  const std::vector<double> par = Positions(0);
+  const std::vector<double> perp = Positions(1);
+  auto texts = [this] {
+    std::vector<std::string> cells;
+    for (int i = 0; i < 2; ++i)
+      for (int r = 0; r < page->GridofPile[i]->Rows(); ++r) cells.push_back(Cell(i, r, 0) + "|" + Cell(i, r, 1));
+    return cells;
+  };
+  const std::vector<std::string> before = texts();
+  ASSERT_EQ(page->GridofPile[0]->Rows(), 5);
+  ASSERT_EQ(page->GridofPile[1]->Rows(), 4);
+  const fs::path damaged = root / "damaged.qdm";
+  {
+    std::ofstream out(damaged, std::ios::binary);
+    out << "not a project\r\n";
+  }
+  const fs::path damagedQnb = root / "damaged.qnb";
+  fs::copy_file(damaged, damagedQnb);
+  const struct {
+    const char* what;
+    std::optional<std::string> picked;
+    bool import;
+  } cases[] = {{"cancelled open", std::nullopt, false},
+               {"damaged file", damaged.string(), false},
+               {"cancelled import", std::nullopt, true},
+               {"damaged import", damagedQnb.string(), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.answers.push_back(MessageAnswer::No);  // the save question, when asked
+    dialogs.results.push_back(c.picked);
+    if (c.import)
+      window->Import();
+    else
+      window->FileOpen();
+    QApplication::processEvents();
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(Positions(0), par);
+    EXPECT_EQ(Positions(1), perp);
+    EXPECT_EQ(page->Txt_gm02[0]->Text(), "4");
+    EXPECT_EQ(page->Txt_gm02[1]->Text(), "3");
+  }
 }
 
 TEST_F(PileRowsTest, AStoredCountOfThirtyOpensWithTwentyRows) {

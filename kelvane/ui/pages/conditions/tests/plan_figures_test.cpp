@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/pages/conditions/block_plan_figure.h"
 #include "kelvane/ui/pages/conditions/elevation_figure.h"
@@ -230,7 +231,17 @@ TEST(BlockPlan, ConnectingSlabDimensionsOnlyWithASlab) {
   Picture n;
   f = DrawBlockPlan(n, narrow.View());
   EXPECT_LT(f->right - f->jointX, 200.0);
-  EXPECT_NEAR(n.Text("連").a.x(), f->right + 20, kTol);
+  // At right + 20 the character would stand on a label printed before it:
+  // it moves clear of every text, its height on the slab kept or the
+  // shortest way off.
+  const DrawRecord ren = n.Text("連");
+  const QRectF renInk(ren.a, QSizeF(TextWidthTwips(JapaneseFont(ren.fontSize), "連"), TextHeightTwips(JapaneseFont(ren.fontSize))));
+  for (const DrawRecord& other : n.Of(Kind::Text)) {
+    if (other.text == "連") continue;
+    const QRectF ink(other.a, QSizeF(TextWidthTwips(JapaneseFont(other.fontSize), other.text.trimmed()),
+                                     TextHeightTwips(JapaneseFont(other.fontSize))));
+    EXPECT_FALSE(TextsCover(renInk, ink)) << other.ToString();
+  }
 }
 
 // ---- Pile markers --------------------------------------------------------------

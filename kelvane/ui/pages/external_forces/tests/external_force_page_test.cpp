@@ -34,12 +34,23 @@ struct ExternalForcePageTest : MainWindowFixture {
     ASSERT_NE(page1, nullptr);
   }
   ExternalLoadData& Loads() { return Data().externalLoads; }
+  // A project of the examples, or of this test's fixtures: the frame
+  // method's concentrated and crane loads act in no calculation, so no
+  // example carries them; crane_and_fixed_loads.qdm is a pier on raked piles
+  // with crane loads at work and at rest and a bollard load.
   void Open(const std::string& name) {
-    std::filesystem::path path = CopyExample(name);
+    const std::filesystem::path fixture = std::filesystem::path(DRAVIK_FIXTURES) / name;
+    std::filesystem::path path = std::filesystem::exists(fixture) ? CopyFixture(fixture) : CopyExample(name);
     window->PageSelector(1);
     (void)window->Files().OpenInputFile(true, path.string());
     window->Binding().CurrentPage = -1;
     window->PageSelector(1);
+  }
+  std::filesystem::path CopyFixture(const std::filesystem::path& fixture) {
+    std::filesystem::create_directories(root / "jobs");
+    const std::filesystem::path target = root / "jobs" / fixture.filename();
+    std::filesystem::copy_file(fixture, target, std::filesystem::copy_options::overwrite_existing);
+    return target;
   }
   // Picks an option of page 1 (page 1 shown), then shows page 5.
   void Page1Option(int index) {
@@ -90,7 +101,7 @@ struct ExternalForcePageTest : MainWindowFixture {
 // ---- Case list and grid -----------------------------------------------------------
 
 TEST_F(ExternalForcePageTest, CaseListFollowsPage1) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   ASSERT_EQ(page->Cmb_gm50->count(), 6);
@@ -124,7 +135,7 @@ TEST_F(ExternalForcePageTest, CaseListFollowsPage1) {
 }
 
 TEST_F(ExternalForcePageTest, CraneAndOtherCasesOfTheFrameMethod) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   EXPECT_TRUE(window->Container(5)->TabVisible(0));
@@ -169,7 +180,7 @@ TEST_F(ExternalForcePageTest, CraneAndOtherCasesOfTheFrameMethod) {
 }
 
 TEST_F(ExternalForcePageTest, EachCaseEnablesItsOwnInputs) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   Loads().UpliftConsidered[2] = 1.0;  // never shown outside cases 0 and 6
@@ -190,13 +201,14 @@ TEST_F(ExternalForcePageTest, EachCaseEnablesItsOwnInputs) {
     EXPECT_EQ(Enabled(page->Txt_gm5[0]), c == 5) << c;
     EXPECT_EQ(Enabled(page->Frm_gm5[7]), c == 5) << c;
   }
-  EXPECT_EQ(Loads().UpliftConsidered[2], 0.0);  // stored as shown: しない
+  // The disabled options of a case without the choice were not edited.
+  EXPECT_EQ(Loads().UpliftConsidered[2], 1.0);
 }
 
 // ---- Editors -------------------------------------------------------------------------
 
 TEST_F(ExternalForcePageTest, NumberEditorChecksAndWrites) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("常時");
@@ -253,7 +265,7 @@ TEST_F(ExternalForcePageTest, NumberEditorChecksAndWrites) {
 }
 
 TEST_F(ExternalForcePageTest, EnterOnTheLastColumnAddsRows) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("常時");
@@ -275,7 +287,7 @@ TEST_F(ExternalForcePageTest, EnterOnTheLastColumnAddsRows) {
 }
 
 TEST_F(ExternalForcePageTest, ChoiceEditorFillsTheCraneColumns) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("クレーン設置時");
@@ -312,7 +324,7 @@ TEST_F(ExternalForcePageTest, ChoiceEditorFillsTheCraneColumns) {
 // The editors with real keys and focus: the loss of focus posted after
 // Enter closes them.
 TEST_F(ExternalForcePageTest, KeysAndFocusOfTheRealEditors) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("常時");
@@ -358,7 +370,7 @@ TEST_F(ExternalForcePageTest, KeysAndFocusOfTheRealEditors) {
 }
 
 TEST_F(ExternalForcePageTest, CopyToAllAsksFirst) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("常時");
@@ -403,7 +415,7 @@ TEST_F(ExternalForcePageTest, CopyToAllAsksFirst) {
 // ---- Mended: what sub-tab 0 holds reaches the input data ------------------------------------
 
 TEST_F(ExternalForcePageTest, EntriesOfSubTab0AreStored) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("常時");
@@ -422,7 +434,7 @@ TEST_F(ExternalForcePageTest, EntriesOfSubTab0AreStored) {
 }
 
 TEST_F(ExternalForcePageTest, AnotherProjectKeepsItsOwnCases) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("常時");
@@ -442,7 +454,7 @@ TEST_F(ExternalForcePageTest, AnotherProjectKeepsItsOwnCases) {
 }
 
 TEST_F(ExternalForcePageTest, AnOpenEditorWritesIntoItsOwnCase) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("常時");
@@ -458,7 +470,7 @@ TEST_F(ExternalForcePageTest, AnOpenEditorWritesIntoItsOwnCase) {
 }
 
 TEST_F(ExternalForcePageTest, TwinControlsStayInStep) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   // Frame method: the formula chosen on sub-tab 1 is stored.
@@ -543,7 +555,7 @@ TEST_F(ExternalForcePageTest, TemplateIsShown) {
 
 TEST_F(ExternalForcePageTest, CurrentResultsAreReadAndDrawn) {
   RecordedSteps steps(*window, *page);
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   CalcFlagValues effect;
   effect.DataName = State().ProjectName;
   effect.Direction = Data().conditions.CheckDirection;
@@ -695,7 +707,7 @@ void CheckLayout(QWidget* parent, const QString& where) {
 }
 
 TEST_F(ExternalForcePageTest, NoVisibleControlsOverlapAndAllStayInTheirFrames) {
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   window->show();
@@ -723,7 +735,7 @@ TEST_F(ExternalForcePageTest, Figshots) {
   ShowPage5();
   Figshot(*window, 1, "external_forces_template_1");
   Figshot(*window, 2, "external_forces_template_2");
-  Open("inclined_piles_crane.qdm");
+  Open("crane_and_fixed_loads.qdm");
   Page1Option(0);
   ShowPage5();
   PickCase("クレーン設置時");

@@ -128,13 +128,21 @@ TEST_F(PileSoilPagesTest, FieldEditorsAndGrades) {
   Pile(1, 1).dimensions.PileType[0] = 1;
   p3->ShowPileRow();
   EXPECT_EQ(p3->Cmb_gm31[0]->Text(), "SKK490");
-  // The hidden fields pass through show and store.
+  // The hidden fields pass through show and store unrounded: a value finer
+  // than its box's pattern is not rewritten by being shown.
   Pile(1, 1).dimensions.EmbedmentLength = 1.23456;
   Pile(1, 1).dimensions.JointStressReduction = 12.345;
+  Pile(1, 1).dimensions.PileLength = 25.4321;
   p3->ShowPileRow();
+  EXPECT_EQ(p3->Txt_gm2[0]->Text(), "25.432");
   p3->StorePileRow();
-  EXPECT_EQ(Pile(1, 1).dimensions.EmbedmentLength, 1.235);
-  EXPECT_EQ(Pile(1, 1).dimensions.JointStressReduction, 12.35);
+  EXPECT_EQ(Pile(1, 1).dimensions.EmbedmentLength, 1.23456);
+  EXPECT_EQ(Pile(1, 1).dimensions.JointStressReduction, 12.345);
+  EXPECT_EQ(Pile(1, 1).dimensions.PileLength, 25.4321);
+  // An edit stores what was typed.
+  p3->Txt_gm2[0]->setText("25.5");
+  p3->StorePileRow();
+  EXPECT_EQ(Pile(1, 1).dimensions.PileLength, 25.5);
 }
 
 TEST_F(PileSoilPagesTest, RealFocusFormatsTheBoxes) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <QPainter>
 
+#include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -195,6 +197,24 @@ TEST(JointSlabFigure, ThicknessAndPavementItems) {
 
 // ---- Deck slab figure ----------------------------------------------------------
 
+// Where a cover's letter starts, from the centre, left of the dimension line
+// at `x`: 144 twips (twelve a point at 12 points), or further so that its
+// right edge keeps the clearance from the line.
+double LetterX(double x, const char* letter) {
+  const double width = TextWidthTwips(JapaneseFont(12), letter);
+  return x - std::max(144.0, width + kLetterClearance);
+}
+
+TEST(DeckSlabFigure, ALetterKeepsClearOfItsDimensionLine) {
+  for (const char* letter : {"a", "b", "c", "d", "m", "W"}) {
+    RecordingCanvas canvas(6945, 2715);
+    canvas.SetFontSize(12);
+    const double left = LetterLeft(canvas, 2000, letter);
+    EXPECT_LE(left + canvas.TextWidth(letter), 2000 - kLetterClearance + 1e-9) << letter;
+    EXPECT_LE(left, 2000 - 144.0) << letter;
+  }
+}
+
 TEST(DeckSlabFigure, TheSmallerCoverPutsItsBarsNearerTheFace) {
   Figure f(kSlabW);
   DrawDeckSlabFigure(f.canvas, {"40", "60", "", "", false});
@@ -210,8 +230,8 @@ TEST(DeckSlabFigure, TheSmallerCoverPutsItsBarsNearerTheFace) {
     if (r.a == QPointF(f.cx - 2460, f.cy - 540) && r.b == QPointF(f.cx + 1960, f.cy - 460) && r.fill == kGreen) bar = true;
   EXPECT_TRUE(bar) << f.canvas.Dump();
   EXPECT_EQ(f.Circles(40, -500), 2);
-  ExpectText(f, "a", 2306, -970);
-  ExpectText(f, "b", 2756, -870);
+  ExpectText(f, "a", LetterX(2450, "a"), -970);
+  ExpectText(f, "b", LetterX(2900, "b"), -870);
   // The upper leader starts at the perpendicular bars.
   EXPECT_TRUE(f.HasLine(-1750, -700, -1550, -150, kCyan));
   // Near level: face extension, bar extension from the perpendicular bars' x0.
@@ -242,10 +262,10 @@ TEST(DeckSlabFigure, ATieEmptyBoxesAndTheMissingMarker) {
   }
   Figure tie(kSlabW);
   DrawDeckSlabFigure(tie.canvas, {"", "", "", "", false});
-  ExpectText(tie, "b", 2306, -970);
-  ExpectText(tie, "a", 2756, -870);
-  ExpectText(tie, "d", 2306, 230);  // (500 + 200)/2 − 120
-  ExpectText(tie, "c", 2756, 130);
+  ExpectText(tie, "b", LetterX(2450, "b"), -970);
+  ExpectText(tie, "a", LetterX(2900, "a"), -870);
+  ExpectText(tie, "d", LetterX(2450, "d"), 230);  // (500 + 200)/2 − 120
+  ExpectText(tie, "c", LetterX(2900, "c"), 130);
   EXPECT_TRUE(tie.HasLine(-2500, 500, 2000, 500, kWhite));
   EXPECT_TRUE(tie.HasLine(-1750, 200, -1550, 800, kCyan));
 }

@@ -124,12 +124,15 @@ TEST_F(SuperstructurePageTest, StoredAsTheBoxesShow) {
   EXPECT_TRUE(Commit());  // and differs from it, as every Integer box does
 }
 
-TEST_F(SuperstructurePageTest, AStoredValueThePatternRoundsIsStoredAsShown) {
+TEST_F(SuperstructurePageTest, AStoredValueThePatternRoundsIsKeptUntilEdited) {
   Sup().SlabCover[0][1] = 12.7;
   ShowAgain();
   EXPECT_EQ(Box(16)->Text(), "13");
+  EXPECT_FALSE(Commit());
+  EXPECT_EQ(Sup().SlabCover[0][1], 12.7);
+  Box(16)->SetText("14");
   EXPECT_TRUE(Commit());
-  EXPECT_EQ(Sup().SlabCover[0][1], 13.0);
+  EXPECT_EQ(Sup().SlabCover[0][1], 14.0);
   EXPECT_FALSE(Commit());
 }
 
@@ -279,6 +282,29 @@ TEST_F(SuperstructurePageTest, HelpSentences) {
   EXPECT_EQ(status->Text(), "床版の配筋ピッチを入力します");
   page->Txt11GotFocus(29);
   EXPECT_EQ(status->Text(), "床版の配筋ピッチを入力します");
+}
+
+// The slab's stirrup angle and the slab self-weight profile reach no
+// calculation: shown with their values, disabled, and the status bar says
+// why when the pointer enters them.
+TEST_F(SuperstructurePageTest, InputsNoCalculationReadsAreDisabledWithTheirReason) {
+  StatusLabel* status = window->Status();
+  struct Case {
+    QWidget* control;
+    const char* sentence;
+  };
+  for (const Case& c : {Case{Box(31), "せん断補強筋の角度は計算に用いません（90度として計算します）"},
+                        Case{page->GridofJijyu,
+                             "RC床版自重の変化点は計算に用いません（床版自重は単位体積重量と版厚から計算します）"}}) {
+    EXPECT_FALSE(c.control->isEnabled());
+    status->SetText("");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(c.control, &enter);
+    EXPECT_EQ(status->Text(), c.sentence);
+  }
+  // The angle is still shown and stored as the file holds it.
+  EXPECT_EQ(Box(31)->Text(), "90.0");
+  EXPECT_FALSE(Commit());
 }
 
 TEST_F(SuperstructurePageTest, TheFiguresReadTheBoxes) {

@@ -1,0 +1,112 @@
+// Texts of a figure never cover each other: the later one moves clear, the
+// earlier keeps its place.
+
+#include <gtest/gtest.h>
+
+#include "kelvane/ui/common/canvas.h"
+#include "kelvane/ui/common/recording_canvas.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+QRectF InkOf(const DrawRecord& r, double points = 9.0) {
+  RecordingCanvas metrics(1, 1);
+  metrics.SetFontSize(points);
+  QFont font = metrics.CurrentFont();
+  font.setBold(r.bold);
+  const QString trimmed = r.text.trimmed();
+  const qsizetype lead = r.text.indexOf(trimmed);
+  return TextInk(r.a, r.text, TextHeightTwips(font), TextWidthTwips(font, r.text),
+                 TextWidthTwips(font, r.text.left(lead)), TextWidthTwips(font, r.text.mid(lead + trimmed.size())));
+}
+
+TEST(TextPlacement, ALabelOnAnotherMovesTheShortestWayClearAndTheFirstStays) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.PrintAt(1500, 1500, "+3.200");
+  c.PrintAt(1500, 1560, "-12.500");  // a third of a line lower: would cover the first
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].a, QPointF(1500, 1500));
+  const QRectF first = InkOf(texts[0]), second = InkOf(texts[1]);
+  EXPECT_FALSE(TextsCover(first, second)) << c.Dump();
+  // Straight down, below the first with the gap: the nearest clear place.
+  EXPECT_DOUBLE_EQ(texts[1].a.x(), 1500);
+  EXPECT_DOUBLE_EQ(texts[1].a.y(), 1500 + 180 + TextPlacement::kGap);
+}
+
+TEST(TextPlacement, TextsThatOnlyTouchOrRedrawTheSameLabelStayAtTheirAnchors) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.PrintAt(300, 300, "第1行");
+  c.SetCurrentX(300);
+  c.Print("第2行");                    // the next line: touching, not covering
+  c.PrintAt(300, 300, "第1行");        // the same label drawn again
+  c.PrintAt(300, 300, "   ");          // blanks cover nothing
+  const double right = 300 + c.TextWidth("第1行");
+  c.PrintAt(right, 300, "続き");       // starts where the first ends
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0].a, QPointF(300, 300));
+  EXPECT_EQ(texts[1].a, QPointF(300, 480));
+  EXPECT_EQ(texts[2].a, QPointF(300, 300));
+  EXPECT_EQ(texts[3].a, QPointF(300, 300));
+  EXPECT_EQ(texts[4].a, QPointF(right, 300));
+}
+
+TEST(TextPlacement, APictureClearedOrPaintedOverHoldsNoTextToAvoid) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.PrintAt(600, 600, "旧い値");
+  c.Cls();
+  c.PrintAt(600, 600, "新しい値");
+  c.Box(500, 500, 2500, 900, QColor(Qt::white), true);  // the value's field painted over
+  c.PrintAt(600, 600, "次の値");
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 3u);
+  for (const DrawRecord& t : texts) EXPECT_EQ(t.a, QPointF(600, 600)) << t.ToString();
+}
+
+TEST(TextPlacement, AHeaderRunningIntoTheNextMovesAlongItsLine) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.PrintAt(1000, 200, "使用限界");
+  const double width = c.TextWidth("使用限界");
+  c.PrintAt(1000 + width - 60, 200, "疲労限界");  // runs 60 twips into the first
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_DOUBLE_EQ(texts[1].a.y(), 200);
+  EXPECT_DOUBLE_EQ(texts[1].a.x(), 1000 + width + TextPlacement::kGap);
+}
+
+TEST(TextPlacement, AMoveStaysInsideThePictureWhereItCan) {
+  RecordingCanvas c(3000, 600);
+  c.Cls();
+  c.PrintAt(100, 400, "上");        // near the bottom edge
+  c.PrintAt(100, 420, "下");        // straight down would leave the picture
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  const QRectF moved = InkOf(texts[1]);
+  EXPECT_TRUE(QRectF(0, 0, 3000, 600).contains(moved)) << c.Dump();
+  EXPECT_FALSE(TextsCover(InkOf(texts[0]), moved));
+}
+
+// A label printed across a pile's outline moves off it, the shortest way.
+TEST(TextPlacement, ALabelKeepsOffALineItWasToldToAvoid) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.Line(1500, 300, 1500, 2700);
+  c.KeepTextsOffLine(1500, 300, 1500, 2700, 30);
+  c.PrintAt(1400, 1000, "-10.000");
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  const QRectF ink = InkOf(texts[0]);
+  EXPECT_TRUE(ink.left() >= 1530 || ink.right() <= 1470) << c.Dump();
+  EXPECT_DOUBLE_EQ(texts[0].a.y(), 1000);  // along its line
+  c.Cls();  // a new picture: nothing to avoid
+  c.PrintAt(1400, 1000, "-10.000");
+  EXPECT_EQ(c.Of(DrawRecord::Kind::Text).back().a, QPointF(1400, 1000));
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The real kelvane on a virtual X display, checking what a mouse and keys see
+# of refused input and of a cancelled Open:
+#   xvfb_input_test.sh <program folder> <examples folder> <grab tool> <figshots folder>
+# It opens examples/inclined_piles_crane.qdm through ファイル - 開く, then
+# - on 条件その３ keeps a picture of the pile-position grids, cancels a second
+#   ファイル - 開く and checks that the grids show the same pixels;
+# - on 土質条件 clicks the N値 cell of layer 1, types "abc" and Return, and
+#   checks that the system's box appears and that the cell shows what it
+#   showed before;
+# then ends the program with 終了 after answering いいえ to any save question.
+# Skipped (77) without Xvfb or xdotool.
+set -uo pipefail
+program_src="$1"
+examples="$2"
+grab="$3"
+figshots="$4"
+
+command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 77; }
+command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/dravik-xvfb-input.XXXXXX")"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  for pid in $app_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/app.log" ] && { echo "--- app.log"; tail -n 40 "$work/app.log"; }
+  exit 1
+}
+
+mkdir -p "$work/program" "$work/jobs" "$work/config" "$work/runtime" "$figshots"
+chmod 700 "$work/runtime"
+for f in kelvane SYSVER.DAT ZPr_Hoko Kt_s_jpn.kui NEWFILE.QDM; do
+  cp "$program_src/$f" "$work/program/" || fail "no $f in the program folder"
+done
+mkdir -p "$work/program/DATA" "$work/program/TKDATA"
+cp "$examples/inclined_piles_crane.qdm" "$work/jobs/"
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+
+wait_window() {
+  local deadline=$((SECONDS + $2)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+wait_exit() {
+  local deadline=$((SECONDS + $2))
+  while [ $SECONDS -lt $deadline ]; do
+    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; exit_code=$?; return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+menu_key() {  # the menu of $2 (alt key) of window $1, then item key $3
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.3
+  xdotool key "$2"
+  sleep 1
+  xdotool key "$3"
+}
+# Clicks at ($2, $3) inside the client area of window $1.
+click_at() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  sleep 0.5
+}
+# Grabs the part ($2, $3, $4 × $5) of window $1 into file $6.
+grab_part() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  "$grab" "$6" $((X + $2)) $((Y + $3)) "$4" "$5"
+}
+open_dialog() {
+  local dialog=""
+  for attempt in 1 2 3; do
+    menu_key "$1" alt+f o
+    dialog="$(wait_window "ファイルを開く" 20)" && break
+    xdotool key Escape
+  done
+  [ -n "$dialog" ] || return 1
+  timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  sleep 0.5
+  echo "$dialog"
+}
+
+(cd "$work/program" && exec ./kelvane) > "$work/app.log" 2>&1 &
+app_pid=$!
+main="$(wait_window "Dravik - 無題" 60)" || fail "the main window did not appear"
+open_dialog "$main" > /dev/null || fail "the open dialog did not appear"
+xdotool key ctrl+a
+xdotool type --delay 5 "$work/jobs/inclined_piles_crane.qdm"
+xdotool key Return
+wait_window "Dravik - inclined_piles_crane" 30 > /dev/null || fail "the project did not open"
+sleep 1
+
+# Places inside the main window, in pixels from its top-left corner (the
+# window's layout is fixed in twips): the sub-tab 条件その３ of page 1, the
+# pile-position grids on it, and the N値 cell of layer 1 on 土質条件.
+tab3_x=212; tab3_y=113
+grids_x=20; grids_y=195; grids_w=330; grids_h=135
+ncell_x=370; ncell_y=183
+other_x=490; other_y=199  # 変形係数 of layer 2
+
+# 条件その３: the grids keep their pixels over a cancelled ファイル - 開く.
+click_at "$main" "$tab3_x" "$tab3_y"
+sleep 1
+"$grab" "$figshots/xvfb-pile-rows-before-open.png" || fail "no picture of the screen"
+grab_part "$main" "$grids_x" "$grids_y" "$grids_w" "$grids_h" "$work/grids-before.png" || fail "no picture of the grids"
+dialog="$(open_dialog "$main")" || fail "the second open dialog did not appear"
+xdotool key Escape
+deadline=$((SECONDS + 15))
+while [ -n "$(xdotool search --onlyvisible --name '^ファイルを開く$' 2>/dev/null)" ]; do
+  [ $SECONDS -ge $deadline ] && fail "the open dialog did not close"
+  sleep 0.2
+done
+sleep 1
+# The Open goes back to 条件その１ whatever it did.
+click_at "$main" "$tab3_x" "$tab3_y"
+sleep 1
+"$grab" "$figshots/xvfb-pile-rows-after-cancelled-open.png" || fail "no picture of the screen"
+grab_part "$main" "$grids_x" "$grids_y" "$grids_w" "$grids_h" "$work/grids-after.png" || fail "no picture of the grids"
+cmp -s "$work/grids-before.png" "$work/grids-after.png" || fail "the pile-position grids changed after a cancelled Open"
+
+# 土質条件: letters in the N値 cell are refused with the system's box.
+menu_key "$main" alt+i d
+sleep 1
+# The cell is pictured while another cell is the current one, before and after.
+click_at "$main" "$other_x" "$other_y"
+grab_part "$main" "$((ncell_x - 25))" "$((ncell_y - 6))" 50 12 "$work/n-before.png" || fail "no picture of the N cell"
+click_at "$main" "$ncell_x" "$ncell_y"
+xdotool type --delay 50 "abc"
+xdotool key Return
+box="$(wait_window "Dravik" 10)" || fail "no box refused the letters in the N cell"
+sleep 0.5
+"$grab" "$figshots/xvfb-soil-n-refused.png" || fail "no picture of the screen"
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+sleep 1
+click_at "$main" "$other_x" "$other_y"
+grab_part "$main" "$((ncell_x - 25))" "$((ncell_y - 6))" 50 12 "$work/n-after.png" || fail "no picture of the N cell"
+cmp -s "$work/n-before.png" "$work/n-after.png" || fail "the N cell changed after the refused letters"
+
+ended=0
+for attempt in 1 2 3; do
+  menu_key "$main" alt+f x
+  sleep 1
+  question="$(xdotool search --onlyvisible --name '^Dravik$' 2>/dev/null | head -n1)"
+  if [ -n "$question" ]; then
+    timeout 5 xdotool windowfocus --sync "$question" 2>/dev/null || true
+    xdotool key n
+  fi
+  if wait_exit "$app_pid" 20; then ended=1; break; fi
+  xdotool key Escape
+done
+[ "$ended" = 1 ] || fail "終了 did not end the program"
+app_pid=""
+echo "passed"

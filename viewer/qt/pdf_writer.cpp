@@ -1,0 +1,497 @@
+#include "viewer/qt/pdf_writer.h"
+
+#include "viewer/report_layout.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <QString>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace dravik::viewer {
+namespace {
+
+// PDF points per figure unit, and the A4 sheet in points.
+constexpr double kPointsPerUnit = kMillimetresPerUnit / 25.4 * 72.0;
+constexpr double kSheetWidth = kPaperWidth * kPointsPerUnit;
+constexpr double kSheetHeight = kPaperHeight * kPointsPerUnit;
+// Type 3 fonts address 256 glyphs each.
+constexpr int kCodesPerFont = 256;
+
+// As the screen draws them (page_renderer.cpp): the em box's descent, the
+// size of sub- and superscripts, pen and border widths.
+constexpr double kDescent = 0.12;
+constexpr double kScriptSize = 0.6;
+double PenWidth(int pen) { return std::max(pen, 1) * 0.1 / kMillimetresPerUnit; }
+double BorderWidth(int code) {
+  static const double widths[] = {0, 0.15, 0.35, 0.6};
+  return widths[std::clamp(code, 1, 3)] / kMillimetresPerUnit;
+}
+
+// A number as PDF writes it: at most three decimals, no trailing zeros.
+void Put(std::string& out, double value) {
+  if (std::abs(value) < 0.0005) value = 0;
+  char text[32];
+  auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+  if (error != std::errc()) {
+    out += '0';
+  } else {
+    char* last = end;
+    while (last > text && last[-1] == '0') --last;
+    if (last > text && last[-1] == '.') --last;
+    out.append(text, last);
+  }
+  out += ' ';
+}
+
+std::string Hex(const std::u16string& text) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (char16_t c : text) {
+    for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(c >> shift) & 15];
+  }
+  return hex;
+}
+
+std::u16string Utf16(const std::string& utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
+
+// The zlib stream of `data` into `packed`, through one compressor whose
+// tables (some 256 KiB) and room are kept from stream to stream; false when
+// zlib fails.
+bool Deflate(z_stream& zip, const std::string& data, std::string& packed) {
+  if (deflateReset(&zip) != Z_OK) return false;
+  const uLong bound = deflateBound(&zip, static_cast<uLong>(data.size()));
+  if (packed.size() < bound) packed.resize(bound);
+  zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  zip.avail_in = static_cast<uInt>(data.size());
+  zip.next_out = reinterpret_cast<Bytef*>(packed.data());
+  zip.avail_out = static_cast<uInt>(packed.size());
+  if (deflate(&zip, Z_FINISH) != Z_STREAM_END) return false;
+  packed.resize(zip.total_out);
+  return true;
+}
+
+}  // namespace
+
+// The content stream of one page, in figure units from the top-left corner
+// of the body with y down, as the page is laid out.
+class PdfFile::Painter : public PagePainter {
+ public:
+  Painter(PdfFile& file, std::string& out) : file_(file), out_(out) {}
+
+  void Text(const PageText& t) override {
+    if (t.charHeight <= 0 || t.charWidth <= 0 || t.glyphs.empty()) return;
+    const double scale = t.script == Script::Normal ? 1.0 : kScriptSize;
+    const double size = t.charHeight * scale;
+    const double fontSize = std::max(1.0, static_cast<double>(std::lround(size)));
+    double baseline = -kDescent * t.charHeight;
+    if (t.script == Script::Sub) baseline = 0.05 * t.charHeight - kDescent * size;
+    if (t.script == Script::Super) baseline = -(1.0 + 0.02) * t.charHeight + size - kDescent * size;
+    const double h = t.charWidth / t.charHeight;
+    const double angle = t.angle * std::numbers::pi / 180.0;
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    // A point of the run's own frame (x along the baseline, y down) on the page.
+    auto at = [&](double x, double y, double& px, double& py) {
+      px = t.x + h * x * cs + y * sn;
+      py = t.y - h * x * sn + y * cs;
+    };
+    out_ += "BT\n";
+    int font = -1;
+    bool open = false;  // a string is being written
+    double x = 0;
+    // Characters whose advance is their slot run on together; any other is
+    // centred in its own slot.
+    bool flowing = false;
+    auto closeString = [&] {
+      if (open) out_ += "> Tj\n";
+      open = false;
+    };
+    auto moveTo = [&](double lx) {
+      closeString();
+      double px, py;
+      at(lx, baseline, px, py);
+      Put(out_, h * cs);
+      Put(out_, -h * sn);
+      Put(out_, -sn);
+      Put(out_, -cs);
+      Put(out_, px);
+      Put(out_, py);
+      out_ += "Tm\n";
+    };
+    for (const Glyph& g : t.glyphs) {
+      const double slot = g.columns * size / 2 / scale;
+      const Code& code = file_.CodeOf(g.utf8);
+      const double advance = code.advance * fontSize;
+      const bool fits = t.script == Script::Normal && std::abs(advance - slot) < 1e-3 * slot;
+      if (!fits || !flowing) moveTo(fits ? x : x + (slot - advance) / 2);
+      flowing = fits;
+      if (code.font != font) {
+        closeString();
+        font = code.font;
+        out_ += "/F" + std::to_string(font) + " ";
+        Put(out_, fontSize);
+        out_ += "Tf\n";
+        usedFonts_.push_back(font);
+      }
+      if (!open) out_ += "<";
+      open = true;
+      static const char digits[] = "0123456789ABCDEF";
+      out_ += digits[code.code >> 4];
+      out_ += digits[code.code & 15];
+      x += slot;
+    }
+    closeString();
+    out_ += "ET\n";
+  }
+
+  void Border(const PageBorder& b) override {
+    Stroke(BorderWidth(b.code), 2, 0, false);
+    Segment(b.x1, b.y1, b.x2, b.y2);
+  }
+
+  void Line(const PageLine& l) override {
+    Stroke(PenWidth(l.pen), l.dashed ? 0 : 1, 1, l.dashed);
+    Segment(l.x1, l.y1, l.x2, l.y2);
+  }
+
+  void Arc(const PageArc& a) override {
+    Stroke(PenWidth(a.pen), 1, 0, false);
+    Curve(a.cx, a.cy, a.radius, a.start, a.sweep, false);
+  }
+
+  void Circle(const PageCircle& c) override {
+    Stroke(PenWidth(c.pen), 2, 2, false);
+    Curve(c.cx, c.cy, c.radius, 0, 360, true);
+  }
+
+  std::vector<int> usedFonts_;
+
+ private:
+  void Stroke(double width, int cap, int join, bool dashed) {
+    if (width != width_) {
+      Put(out_, width);
+      out_ += "w\n";
+      width_ = width;
+    }
+    if (cap != cap_) {
+      out_ += std::to_string(cap) + " J\n";
+      cap_ = cap;
+    }
+    if (join != join_) {
+      out_ += std::to_string(join) + " j\n";
+      join_ = join;
+    }
+    if (dashed != dashed_ || (dashed && dashWidth_ != width)) {
+      out_ += "[";
+      if (dashed) {
+        Put(out_, 8 * width);
+        Put(out_, 4 * width);
+      }
+      out_ += "] 0 d\n";
+      dashed_ = dashed;
+      dashWidth_ = width;
+    }
+  }
+
+  void Segment(double x1, double y1, double x2, double y2) {
+    Put(out_, x1);
+    Put(out_, y1);
+    out_ += "m ";
+    Put(out_, x2);
+    Put(out_, y2);
+    out_ += "l S\n";
+  }
+
+  // An arc of Bézier curves of at most 90 degrees each; angles counter-
+  // clockwise as seen on the page, where y runs down.
+  void Curve(double cx, double cy, double r, double start, double sweep, bool close) {
+    const int parts = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / 90.0 - 1e-9)));
+    const double step = sweep / parts * std::numbers::pi / 180.0;
+    const double k = 4.0 / 3.0 * std::tan(step / 4);
+    double a = start * std::numbers::pi / 180.0;
+    auto point = [&](double angle, double& x, double& y) {
+      x = cx + r * std::cos(angle);
+      y = cy - r * std::sin(angle);
+    };
+    double x0, y0;
+    point(a, x0, y0);
+    Put(out_, x0);
+    Put(out_, y0);
+    out_ += "m\n";
+    for (int p = 0; p < parts; ++p) {
+      const double b = a + step;
+      const double x1 = cx + r * (std::cos(a) - k * std::sin(a)), y1 = cy - r * (std::sin(a) + k * std::cos(a));
+      const double x2 = cx + r * (std::cos(b) + k * std::sin(b)), y2 = cy - r * (std::sin(b) - k * std::cos(b));
+      double x3, y3;
+      point(b, x3, y3);
+      for (double v : {x1, y1, x2, y2, x3, y3}) Put(out_, v);
+      out_ += "c\n";
+      a = b;
+    }
+    out_ += close ? "h S\n" : "S\n";
+  }
+
+  PdfFile& file_;
+  std::string& out_;
+  double width_ = -1;
+  int cap_ = -1, join_ = -1;
+  bool dashed_ = false;
+  double dashWidth_ = 0;
+};
+
+PdfFile::PdfFile(std::FILE* out) : out_(out), zip_(std::make_unique<z_stream>()) {
+  // The fastest level: a large pier's figures are tens of megabytes of
+  // content, and the gain of the slower levels on them is small.
+  if (deflateInit(zip_.get(), Z_BEST_SPEED) != Z_OK) zip_.reset();
+  QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(1000);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font_ = QRawFont::fromFont(font);
+  font_.setPixelSize(font_.unitsPerEm() > 0 ? font_.unitsPerEm() : 1000);
+  unitsPerEm_ = font_.pixelSize();
+  const char header[] = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+  offset_ += static_cast<long long>(std::fwrite(header, 1, sizeof header - 1, out_));
+  pageTree_ = NewObject();
+}
+
+PdfFile::~PdfFile() {
+  if (zip_) deflateEnd(zip_.get());
+}
+
+int PdfFile::NewObject() {
+  offsets_.push_back(-1);
+  return static_cast<int>(offsets_.size());
+}
+
+void PdfFile::BeginObject(int object) {
+  offsets_[static_cast<std::size_t>(object - 1)] = offset_;
+  const std::string head = std::to_string(object) + " 0 obj\n";
+  offset_ += static_cast<long long>(std::fwrite(head.data(), 1, head.size(), out_));
+}
+
+void PdfFile::WriteStream(int object, const std::string& dictionary, const std::string& data) {
+  packed_.resize(packed_.capacity());
+  if (!zip_ || !Deflate(*zip_, data, packed_)) failed_ = true;
+  BeginObject(object);
+  const std::string head = "<< " + dictionary + " /Filter /FlateDecode /Length " + std::to_string(packed_.size()) +
+                           " >>\nstream\n";
+  const std::string_view tail = "\nendstream\nendobj\n";
+  std::size_t written = std::fwrite(head.data(), 1, head.size(), out_);
+  written += std::fwrite(packed_.data(), 1, packed_.size(), out_);
+  written += std::fwrite(tail.data(), 1, tail.size(), out_);
+  if (written != head.size() + packed_.size() + tail.size()) failed_ = true;
+  offset_ += static_cast<long long>(written);
+}
+
+int PdfFile::GlyphProc(unsigned glyph, double* bounds) {
+  auto found = glyphs_.find(glyph);
+  if (found == glyphs_.end()) {
+    // The outline in glyph units with y up.
+    const QPainterPath path = font_.pathForGlyph(glyph);
+    const QRectF box = path.boundingRect();
+    std::vector<double> b = {box.left(), -box.bottom(), box.right(), -box.top()};
+    const double width = font_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+    std::string ops;
+    Put(ops, width);
+    ops += "0 ";
+    for (double v : b) Put(ops, v);
+    ops += "d1\n";
+    for (int k = 0; k < path.elementCount(); ++k) {
+      const QPainterPath::Element e = path.elementAt(k);
+      if (e.isMoveTo()) {
+        if (k > 0) ops += "h\n";
+        Put(ops, e.x);
+        Put(ops, -e.y);
+        ops += "m\n";
+      } else if (e.isLineTo()) {
+        Put(ops, e.x);
+        Put(ops, -e.y);
+        ops += "l\n";
+      } else if (e.isCurveTo() && k + 2 < path.elementCount()) {
+        for (int j = 0; j < 3; ++j) {
+          Put(ops, path.elementAt(k + j).x);
+          Put(ops, -path.elementAt(k + j).y);
+        }
+        ops += "c\n";
+        k += 2;
+      }
+    }
+    if (path.elementCount() > 0) ops += "h f\n";
+    const int object = NewObject();
+    WriteStream(object, "", ops);
+    found = glyphs_.emplace(glyph, std::make_pair(object, b)).first;
+  }
+  std::copy(found->second.second.begin(), found->second.second.end(), bounds);
+  return found->second.first;
+}
+
+const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8) {
+  auto found = codes_.find(utf8);
+  if (found != codes_.end()) return found->second;
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const QList<quint32> glyphs = font_.glyphIndexesForString(text);
+  const unsigned glyph = glyphs.isEmpty() ? 0 : glyphs.front();
+  if (fonts_.empty() || static_cast<int>(fonts_.back().procs.size()) == kCodesPerFont) {
+    fonts_.emplace_back();
+    fonts_.back().object = NewObject();
+  }
+  Type3Font& font = fonts_.back();
+  double b[4];
+  const int proc = GlyphProc(glyph, b);
+  const double width = font_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+  if (font.procs.empty()) {
+    font.left = b[0], font.bottom = b[1], font.right = b[2], font.top = b[3];
+  } else {
+    font.left = std::min(font.left, b[0]), font.bottom = std::min(font.bottom, b[1]);
+    font.right = std::max(font.right, b[2]), font.top = std::max(font.top, b[3]);
+  }
+  Code code;
+  code.font = static_cast<int>(fonts_.size()) - 1;
+  code.code = static_cast<int>(font.procs.size());
+  code.advance = width / unitsPerEm_;
+  font.procs.push_back(proc);
+  font.texts.push_back(utf8);
+  font.widths.push_back(width);
+  return codes_.emplace(utf8, code).first->second;
+}
+
+void PdfFile::AddPage(const Page& page) {
+  // The buffers keep their room from page to page.
+  std::string& content = content_;
+  content.clear();
+  // Figure units from the top-left corner of the body, y down.
+  Put(content, kPointsPerUnit);
+  content += "0 0 ";
+  Put(content, -kPointsPerUnit);
+  Put(content, kBodyLeft * kPointsPerUnit);
+  Put(content, kSheetHeight - kBodyTop * kPointsPerUnit);
+  content += "cm\n";
+  Painter painter(*this, content);
+  PaintPage(page, painter);
+  const int stream = NewObject();
+  WriteStream(stream, "", content);
+  content.clear();
+
+  std::vector<int> used = painter.usedFonts_;
+  std::sort(used.begin(), used.end());
+  used.erase(std::unique(used.begin(), used.end()), used.end());
+  std::string fonts;
+  for (int f : used) {
+    fonts += "/F" + std::to_string(f) + " " + std::to_string(fonts_[static_cast<std::size_t>(f)].object) + " 0 R ";
+  }
+  const int object = NewObject();
+  BeginObject(object);
+  std::string text = "<< /Type /Page /Parent " + std::to_string(pageTree_) + " 0 R /MediaBox [0 0 ";
+  Put(text, kSheetWidth);
+  Put(text, kSheetHeight);
+  text += "] /Resources << /Font << " + fonts + ">> >> /Contents " + std::to_string(stream) + " 0 R >>\nendobj\n";
+  offset_ += static_cast<long long>(std::fwrite(text.data(), 1, text.size(), out_));
+  pages_.push_back(object);
+}
+
+bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string& title) {
+  auto write = [&](int object, const std::string& body) {
+    BeginObject(object);
+    const std::string text = body + "\nendobj\n";
+    const std::size_t written = std::fwrite(text.data(), 1, text.size(), out_);
+    if (written != text.size()) failed_ = true;
+    offset_ += static_cast<long long>(written);
+  };
+  // Each code maps back to the character printed with it.
+  for (const Type3Font& font : fonts_) {
+    std::string cmap =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n";
+    for (std::size_t first = 0; first < font.texts.size(); first += 100) {
+      const std::size_t last = std::min(font.texts.size(), first + 100);
+      cmap += std::to_string(last - first) + " beginbfchar\n";
+      for (std::size_t c = first; c < last; ++c) {
+        char code[8];
+        std::snprintf(code, sizeof code, "<%02X>", static_cast<unsigned>(c));
+        cmap += std::string(code) + " <" + Hex(Utf16(font.texts[c])) + ">\n";
+      }
+      cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    const int toUnicode = NewObject();
+    WriteStream(toUnicode, "", cmap);
+
+    std::string procs, names, widths;
+    for (std::size_t c = 0; c < font.procs.size(); ++c) {
+      procs += "/g" + std::to_string(c) + " " + std::to_string(font.procs[c]) + " 0 R ";
+      names += "/g" + std::to_string(c) + " ";
+      Put(widths, font.widths[c]);
+    }
+    std::string body = "<< /Type /Font /Subtype /Type3 /FontBBox [";
+    for (double v : {font.left, font.bottom, font.right, font.top}) Put(body, std::round(v));
+    body += "] /FontMatrix [";
+    Put(body, 1.0 / unitsPerEm_);
+    body += "0 0 ";
+    Put(body, 1.0 / unitsPerEm_);
+    body += "0 0] /CharProcs << " + procs + ">> /Encoding << /Type /Encoding /Differences [0 " + names +
+            "] >> /FirstChar 0 /LastChar " + std::to_string(font.procs.size() - 1) + " /Widths [" + widths +
+            "] /Resources << >> /ToUnicode " + std::to_string(toUnicode) + " 0 R >>";
+    write(font.object, body);
+  }
+
+  std::string kids;
+  for (int p : pages_) kids += std::to_string(p) + " 0 R ";
+  write(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
+
+  // The outline: one entry per chapter, opening its first page.
+  int outlineRoot = 0;
+  std::vector<OutlineEntry> entries;
+  for (const OutlineEntry& e : outline) {
+    if (e.page >= 0 && e.page < static_cast<int>(pages_.size())) entries.push_back(e);
+  }
+  if (!entries.empty()) {
+    outlineRoot = NewObject();
+    const int first = static_cast<int>(offsets_.size()) + 1;
+    for (std::size_t k = 0; k < entries.size(); ++k) NewObject();
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      const int object = first + static_cast<int>(k);
+      std::string body = "<< /Title <FEFF" + Hex(Utf16(entries[k].title)) + "> /Parent " +
+                         std::to_string(outlineRoot) + " 0 R";
+      if (k > 0) body += " /Prev " + std::to_string(object - 1) + " 0 R";
+      if (k + 1 < entries.size()) body += " /Next " + std::to_string(object + 1) + " 0 R";
+      body += " /Dest [" + std::to_string(pages_[static_cast<std::size_t>(entries[k].page)]) +
+              " 0 R /XYZ null null null] >>";
+      write(object, body);
+    }
+    write(outlineRoot, "<< /Type /Outlines /First " + std::to_string(first) + " 0 R /Last " +
+                           std::to_string(first + static_cast<int>(entries.size()) - 1) + " 0 R /Count " +
+                           std::to_string(entries.size()) + " >>");
+  }
+  const int catalog = NewObject();
+  write(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree_) + " 0 R" +
+                     (outlineRoot ? " /Outlines " + std::to_string(outlineRoot) + " 0 R /PageMode /UseOutlines" : "") +
+                     " >>");
+  const int info = NewObject();
+  write(info, "<< /Creator (dravik-viewer) /Title <FEFF" + Hex(Utf16(title)) + "> >>");
+
+  const long long xref = offset_;
+  std::string table = "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+  for (long long o : offsets_) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", std::max(o, 0LL));
+    if (o < 0) failed_ = true;
+    table += entry;
+  }
+  table += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " + std::to_string(catalog) +
+           " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  if (std::fwrite(table.data(), 1, table.size(), out_) != table.size()) failed_ = true;
+  return !failed_;
+}
+
+}  // namespace dravik::viewer
