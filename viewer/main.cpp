@@ -23,7 +23,7 @@
 #include "viewer/qt/viewer_window.h"
 #include "viewer/report_layout.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(DRAVIK_SANITIZED)
 // fontconfig, under Qt's fonts, keeps what it allocates until the process
 // ends; the leak checker of the sanitizer builds is told so.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

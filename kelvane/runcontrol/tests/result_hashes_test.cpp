@@ -37,14 +37,8 @@ using testing::FixedClock;
 using testing::RunTestFolder;
 using testing::ShippedProject;
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(DRAVIK_SANITIZED)
 constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 #else
 constexpr bool kSanitized = false;
 #endif
