@@ -23,7 +23,7 @@ bash scripts/build.sh build-asan -DDRAVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -
 
 if command -v clang++ >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDRAVIK_FUZZ=ON -DDRAVIK_BUILD_GUI=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build-fuzz --target dravik_fuzz_targets -j"$(nproc)"
   (cd build-fuzz && ctest -L fuzz --output-on-failure -j"$(nproc)")
 fi
