@@ -35,26 +35,10 @@ cp -r "$program_src" "$work/program"
 mkdir -p "$work/config" "$work/runtime" "$figshots"
 chmod 700 "$work/runtime"
 
-# A free display number, chosen by the server itself.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+start_xvfb
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 
-# The visible window whose title is exactly $1, waiting up to $2 seconds.
-wait_window() {
-  local deadline=$((SECONDS + $2)) id
-  while [ $SECONDS -lt $deadline ]; do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
 
 (cd "$work/program" && exec ./kelvane) > "$work/kelvane.log" 2>&1 &
 kelvane_pid=$!

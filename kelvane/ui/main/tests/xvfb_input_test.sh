@@ -42,32 +42,10 @@ done
 mkdir -p "$work/program/DATA" "$work/program/TKDATA"
 cp "$examples/inclined_piles_crane.qdm" "$work/jobs/"
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+start_xvfb
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 
-wait_window() {
-  local deadline=$((SECONDS + $2)) id
-  while [ $SECONDS -lt $deadline ]; do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-wait_exit() {
-  local deadline=$((SECONDS + $2))
-  while [ $SECONDS -lt $deadline ]; do
-    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; exit_code=$?; return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
 menu_key() {  # the menu of $2 (alt key) of window $1, then item key $3
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
   sleep 0.3
