@@ -14,7 +14,10 @@ export QT_QPA_PLATFORM=offscreen
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A smaller quarantine of freed memory and no filling of new blocks: every
+# test is a process of its own, and the defaults make each fault in hundreds
+# of megabytes of fresh pages.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:max_malloc_fill_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -O1 with line tables (-g1): the sanitizers' reports keep their file and
 # line, and the tests run several times faster than unoptimised.
