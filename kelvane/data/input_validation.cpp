@@ -98,6 +98,26 @@ InputCheck CheckTextLines(const InputData& data, UserInterface& ui) {
   return InputCheck::Passed;
 }
 
+// A pile without its diameter or wall gives the frame a member of no
+// section; the later checks would only name the corrosion that "eats" a
+// wall of 0 mm. A wall below the joint counts only on a pile with a joint.
+InputCheck CheckPileDimensions(const InputData& data, UserInterface& ui) {
+  const PierDimensions& pier = data.pier;
+  for (int i = 1; i <= pier.PileRowsPar && static_cast<std::size_t>(i) < data.PileGrid.size(); ++i) {
+    const auto& row = data.PileGrid[static_cast<std::size_t>(i)].Piles;
+    for (int k = 1; k <= pier.PileRowsPerp && static_cast<std::size_t>(k) < row.size(); ++k) {
+      const PileDimensionGroup& pile = row[static_cast<std::size_t>(k)].dimensions;
+      const bool joint = pile.SectionChangePosition > 0.0;
+      if (pile.Diameter > 0.0 && pile.WallThickness[0] > 0.0 && (!joint || pile.WallThickness[1] > 0.0)) continue;
+      return Refuse(ui,
+                    "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " + std::to_string(k) +
+                        " 列目）の杭径または杭厚さが入力されていません",
+                    kInputError);
+    }
+  }
+  return InputCheck::Passed;
+}
+
 // Corrosion loss over the service life, mm: a zone under cathodic
 // protection loses only the unprotected share while the protection lasts.
 double CorrosionLoss(const PierDimensions& pier, const PileCorrosionGroup& zones, int s) {
@@ -255,6 +275,7 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckSlabAgainstCover(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckMovingLoadSelection(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckTextLines(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckPileDimensions(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileWallsAgainstCorrosion(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckBeamCombinationCounts(data, ui) == InputCheck::Failed) return InputCheck::Failed;
 

@@ -37,6 +37,14 @@ InputData ValidInput(const std::string& title) {
   m.RatedLoad = 100;
   m.PatchCount = 2;
   m.PatchLoad = {0, 60, 60};
+  // Steel pipe piles of 800 × 12 mm, 30 m long, in every place of the grid.
+  for (std::size_t i = 1; i < data.PileGrid.size(); ++i)
+    for (std::size_t k = 1; k < data.PileGrid[i].Piles.size(); ++k) {
+      PileDimensionGroup& d = data.PileGrid[i].Piles[k].dimensions;
+      d.PileLength = 30;
+      d.Diameter = 800;
+      d.WallThickness = {12, 12};
+    }
   return data;
 }
 

@@ -132,6 +132,10 @@ const std::vector<CheckCase>& CheckTable() {
        "業務名称の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
       {"moving-load name beginning with $", [](Project& p) { p.truck().Name = "$トラック"; },
        "移動荷重の名称［$トラック］の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
+      {"pile with no diameter", [](Project& p) { SetPileCorrosion(p.data, 9, 0, 0.0, false);
+                                                p.data.PileGrid[2].Piles[1].dimensions.Diameter = 0; },
+       "杭（法線平行方向 2 列目・法線直角方向 1 列目）の杭径または杭厚さが入力されていません", "入力値エラー",
+       MessageIcon::Critical},
       {"corrosion that eats the wall of a pile", [](Project& p) { SetPileCorrosion(p.data, 9, 0, 0.3, false); },
        "杭（法線平行方向 2 列目・法線直角方向 1 列目）の腐食区間 1 で腐食量 9.000mm が肉厚 9.000mm 以上になります",
        "入力値エラー", MessageIcon::Critical},
@@ -356,13 +360,58 @@ TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
       {"loss 9 above the joint only, on the thicker wall", 12, 9, 0.3, false, -5.0, true},
       {"loss 9 above the joint only, through the wall there", 9, 12, 0.3, false, -5.0, false},
       {"loss 12 through both walls", 12, 9, 0.4, false, 0.0, false},
-      {"no corrosion on no wall", 0, 0, 0.0, false, 0.0, true},
+      {"no corrosion on a wall", 9, 0, 0.0, false, 0.0, true},
   };
   for (const Case& c : cases) {
     Project p;
     SetPileCorrosion(p.data, c.above, c.below, c.rate, c.protectedZone, c.zoneEnd);
     EXPECT_EQ(p.Check(), c.passes ? InputCheck::Passed : InputCheck::Failed) << c.label;
     EXPECT_EQ(p.ui.messages.size(), c.passes ? 0u : 1u) << c.label;
+  }
+}
+
+// Every pile of the grid needs its diameter and its wall; the wall below
+// the joint only where there is a joint. The message names the first pile
+// found without, parallel rows outermost. A grid of 2 × 3 piles 700 × 12 mm.
+TEST(CheckInputData, EveryPileNeedsItsDiameterAndWall) {
+  struct Case {
+    const char* label;
+    int row, column;  // the pile that is changed
+    double diameter, above, below, joint;
+    const char* named;  // nullptr: passes
+  } const cases[] = {
+      {"every pile whole", 1, 1, 700, 12, 0, 0, nullptr},
+      {"no diameter", 2, 3, 0, 12, 0, 0, "杭（法線平行方向 2 列目・法線直角方向 3 列目）"},
+      {"no wall", 1, 2, 700, 0, 0, 0, "杭（法線平行方向 1 列目・法線直角方向 2 列目）"},
+      {"no wall below a joint", 2, 1, 700, 12, 0, 8.5, "杭（法線平行方向 2 列目・法線直角方向 1 列目）"},
+      {"a wall below a joint", 2, 1, 700, 12, 10, 8.5, nullptr},
+      {"no wall below where there is no joint", 2, 1, 700, 12, 0, 0, nullptr},
+      {"a new pile of nothing", 2, 2, 0, 0, 0, 0, "杭（法線平行方向 2 列目・法線直角方向 2 列目）"},
+  };
+  for (const Case& c : cases) {
+    Project p;
+    p.data.pier.PileRowsPar = 2;
+    p.data.pier.PileRowsPerp = 3;
+    ResizePileGrid(p.data.PileGrid, 2, 3, false);
+    for (int i = 1; i <= 2; ++i)
+      for (int k = 1; k <= 3; ++k) {
+        PileDimensionGroup& d = p.data.PileGrid[static_cast<std::size_t>(i)].Piles[static_cast<std::size_t>(k)].dimensions;
+        d.Diameter = 700;
+        d.WallThickness = {12, 0};
+      }
+    PileDimensionGroup& d =
+        p.data.PileGrid[static_cast<std::size_t>(c.row)].Piles[static_cast<std::size_t>(c.column)].dimensions;
+    d.Diameter = c.diameter;
+    d.WallThickness = {c.above, c.below};
+    d.SectionChangePosition = c.joint;
+    EXPECT_EQ(p.Check(), c.named ? InputCheck::Failed : InputCheck::Passed) << c.label;
+    if (!c.named) {
+      EXPECT_TRUE(p.ui.messages.empty()) << c.label;
+      continue;
+    }
+    ASSERT_EQ(p.ui.messages.size(), 1u) << c.label;
+    EXPECT_EQ(p.ui.messages[0].text, std::string(c.named) + "の杭径または杭厚さが入力されていません") << c.label;
+    EXPECT_EQ(p.ui.messages[0].title, "入力値エラー") << c.label;
   }
 }
 
