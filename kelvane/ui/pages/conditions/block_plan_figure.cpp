@@ -104,7 +104,12 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
   White(c, xL - 1100, yB, xL - 100, yB);
   White(c, xL - 950, yT, xL - 950, yB);
   const std::string length = PlanLengthText(view.blockLength);
-  Print(c, CentredLeft(xL - 950, length, F), (yT + yB) / 2 - 10 * F, length);
+  // The text stands on its dimension line, which breaks behind it.
+  const QString lengthText = QString::fromStdString(length);
+  const double lengthLeft = CentredLeft(xL - 950, length, F);
+  c.Box(lengthLeft, (yT + yB) / 2 - 10 * F, lengthLeft + c.TextWidth(lengthText),
+        (yT + yB) / 2 - 10 * F + c.TextHeight(lengthText), kBlack, true);
+  Print(c, lengthLeft, (yT + yB) / 2 - 10 * F, length);
   HeadOnVertical(c, xL - 950, yT, A);
   HeadOnVertical(c, xL - 950, yB, -A);
   // 8. The block and connecting-slab widths.

@@ -1,5 +1,8 @@
 #include "kelvane/ui/pages/conditions/pile_plan_figure.h"
 
+#include <algorithm>
+#include <string>
+
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 
@@ -13,6 +16,8 @@ constexpr double A = ArrowHeadLength;
 constexpr double H = ArrowHeadHalfWidth;
 constexpr double kMarkerRadius = 60.0;
 constexpr double kChainFontSize = 10.0;
+// Twips a chain label keeps from the lines it would otherwise cross.
+constexpr double kLabelGap = 30.0;
 
 // The label of a segment: blank when two rows share a place.
 std::string SegmentText(double length) { return length == 0.0 ? std::string() : PlanLengthText(length); }
@@ -107,13 +112,20 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
   VerticalChain(selectedRowPar);
 }
 
-// Across the width, below the block: rows of PileSpacingPerp.
+// Across the width, below the block: rows of PileSpacingPerp. A label
+// stands on the dimension line over its segment; one that does not fit
+// between the segment's extension lines would be crossed by them: the
+// first segment's label goes left of the left one, the last segment's right
+// of the right one, any other's below the ends of the extension lines, as
+// does a label that would reach the label before it.
 void PilePlanOverlay::HorizontalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
   const int n = view_.Count(1);
   auto P = [this](int k) { return view_.Position(1, k); };
   const double yd = f.bottom + 700;
+  const double onLine = yd - 20 * F;
+  const double belowLines = f.bottom + 800 + kLabelGap;
   auto white = [this](double x1, double y1, double x2, double y2) { c_.Line(x1, y1, x2, y2, kWhite); };
   white(f.left, yd, f.jointX, yd);
   white(f.left, f.bottom + 100, f.left, f.bottom + 800);
@@ -122,8 +134,24 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   white(f.left, yd, f.left + A, yd + H);
   white(f.jointX, yd, f.jointX - A, yd - H);
   white(f.jointX, yd, f.jointX - A, yd + H);
-  // The estimated right end of the label before: a label that would reach
-  // it goes below the line.
+  // Where the label of segment k (from P(k − 1) to P(k); the last ends at
+  // the joint) is printed, given the right end of the label before it on
+  // the line.
+  auto place = [&](int k, const std::string& text, double& end) -> QPointF {
+    const double from = k == 1 ? f.left : f.X(P(k - 1));
+    const double to = k == n + 1 ? f.jointX : f.X(P(k));
+    const double m = f.X((P(k - 1) + P(k)) / 2);
+    const double w = HalfWidth(text, F);
+    const double left = k == n + 1 ? m - w : m - w + 10;
+    const double width = c_.TextWidth(QString::fromStdString(text));
+    const bool fits = text.empty() || (left >= from + kLabelGap && left + width <= to - kLabelGap);
+    QPointF at(left, onLine);
+    if (!fits && k == 1) at.setX(from - kLabelGap - width);
+    else if (!fits && k == n + 1) at.setX(to + kLabelGap);
+    if (at.x() <= end || (!fits && k != 1 && k != n + 1)) at.setY(belowLines);
+    end = k == 1 && !fits ? at.x() + width + kLabelGap : m + w + 30;
+    return at;
+  };
   double end = 0.0;
   for (int k = 1; k <= n; ++k) {
     const double x = f.X(P(k));
@@ -137,22 +165,23 @@ void PilePlanOverlay::HorizontalChain(int selected) {
       white(x, yd, x + A, yd + H);
     }
     const std::string text = SegmentText(P(k) - P(k - 1));
-    const double m = f.X((P(k - 1) + P(k)) / 2);
-    const double w = HalfWidth(text, F);
-    const double left = m - w + 10;
-    const double top = left <= end ? f.bottom + 730 : yd - 20 * F;
-    end = m + w + 30;
+    const QPointF at = place(k, text, end);
     if (k == selected) c_.SetForeColor(kCyan);
-    c_.PrintAt(left, top, QString::fromStdString(text));
+    c_.PrintAt(at.x(), at.y(), QString::fromStdString(text));
     c_.SetForeColor(kMagenta);
   }
   const std::string text = SegmentText(P(n + 1) - P(n));
-  const double m = f.X((P(n) + P(n + 1)) / 2);
-  const double left = m - HalfWidth(text, F);
-  c_.PrintAt(left, left <= end ? f.bottom + 730 : yd - 20 * F, QString::fromStdString(text));
+  const QPointF at = place(n + 1, text, end);
+  c_.PrintAt(at.x(), at.y(), QString::fromStdString(text));
 }
 
-// Along the length, left of the block: rows of PileSpacingPar.
+// Along the length, left of the block: rows of PileSpacingPar. A label
+// stands right of the dimension line and ends kLabelGap short of the
+// block's edge (and of the markers of piles standing on it). Where that
+// leaves too little room it reaches over the dimension line, which then
+// breaks behind it, as a dimension line does under its text. A label
+// taller than its segment would be crossed by the extension lines: the
+// first segment's label goes above the block, the last one's below it.
 void PilePlanOverlay::VerticalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
@@ -166,6 +195,26 @@ void PilePlanOverlay::VerticalChain(int selected) {
   white(xd, f.top, xd + H, f.top + A);
   white(xd, f.bottom, xd - H, f.bottom - A);
   white(xd, f.bottom, xd + H, f.bottom - A);
+  bool edgePile = false;
+  for (int k = 1; k <= view_.Count(1); ++k) edgePile = edgePile || view_.Position(1, k) == 0.0;
+  const double rightEnd = f.left - kLabelGap - (edgePile ? kMarkerRadius : 0.0);
+  auto print = [&](int k) {
+    const QString text = QString::fromStdString(SegmentText(Q(k) - Q(k - 1)));
+    const double width = c_.TextWidth(text);
+    const double height = c_.TextHeight(text);
+    const double from = k == 1 ? f.top : f.Y(Q(k - 1));
+    const double to = k == n + 1 ? f.bottom : f.Y(Q(k));
+    double top = f.Y((Q(k - 1) + Q(k)) / 2) - 10 * F;
+    bool beside = false;  // above or below the block, clear of the dimension line
+    if (!text.isEmpty() && to - from < height + 2 * kLabelGap && (k == 1 || k == n + 1)) {
+      top = k == 1 ? f.top - kLabelGap - height : f.bottom + kLabelGap;
+      beside = true;
+    }
+    const double left = std::min(labelLeft, rightEnd - width);
+    if (!text.isEmpty() && !beside && left < xd + kLabelGap && to - from >= height + 2 * kLabelGap)
+      c_.Box(left - kLabelGap, top, left + width, top + height, kBlack, true);
+    c_.PrintAt(left, top, text);
+  };
   for (int k = 1; k <= n; ++k) {
     const double y = f.Y(Q(k));
     white(f.left - 600, y, f.left - 100, y);
@@ -178,10 +227,10 @@ void PilePlanOverlay::VerticalChain(int selected) {
       white(xd, y, xd - H, y + A);
     }
     if (k == selected) c_.SetForeColor(kCyan);
-    c_.PrintAt(labelLeft, f.Y((Q(k - 1) + Q(k)) / 2) - 10 * F, QString::fromStdString(SegmentText(Q(k) - Q(k - 1))));
+    print(k);
     c_.SetForeColor(kMagenta);
   }
-  c_.PrintAt(labelLeft, f.Y((Q(n) + Q(n + 1)) / 2) - 10 * F, QString::fromStdString(SegmentText(Q(n + 1) - Q(n))));
+  print(n + 1);
 }
 
 }  // namespace dravik::kelvane::ui

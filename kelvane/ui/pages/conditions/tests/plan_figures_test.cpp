@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kelvane/ui/common/application_setup.h"
@@ -146,10 +147,17 @@ TEST(BlockPlan, OutlinesAndAnnotationsOfCaseA) {
   const PlanCase a = CaseA();
   ASSERT_TRUE(DrawBlockPlan(pic, a.View()));
   std::vector<DrawRecord> boxes = pic.Of(Kind::Box);
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 3u);
   EXPECT_TRUE(Near(boxes[0].a, 1741.6666666666667, 1250) && Near(boxes[0].b, 4075, 4750));
   EXPECT_TRUE(Near(boxes[1].a, 1741.6666666666667, 1250) && Near(boxes[1].b, 4658.333333333333, 4750));
-  for (const DrawRecord& r : boxes) EXPECT_FALSE(r.fill.isValid());
+  for (int k = 0; k < 2; ++k) EXPECT_FALSE(boxes[static_cast<std::size_t>(k)].fill.isValid());
+  // The length stands on its dimension line at x 791.667, which a black box
+  // the size of the text breaks behind it.
+  pic.SetFontSize(10);
+  EXPECT_TRUE(Near(boxes[2].a, 491.6666666666667, 2900)) << boxes[2].ToString();
+  EXPECT_TRUE(Near(boxes[2].b, 491.6666666666667 + pic.TextWidth("30.000"), 2900 + pic.TextHeight("30.000")))
+      << boxes[2].ToString();
+  EXPECT_EQ(boxes[2].fill, kBlack);
   struct T {
     const char* text;
     double x, y, size;
@@ -214,7 +222,7 @@ TEST(BlockPlan, ConnectingSlabDimensionsOnlyWithASlab) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->jointX, f->right);
   std::vector<DrawRecord> boxes = none.Of(Kind::Box);
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 3u);  // the outlines and the break behind the length
   EXPECT_EQ(boxes[0].a, boxes[1].a);
   EXPECT_EQ(boxes[0].b, boxes[1].b);
   for (const char* text : {"連", "接", "版"}) EXPECT_TRUE(none.TextsEqual(text).empty()) << text;
@@ -384,13 +392,21 @@ TEST(PilePlan, NothingWithoutRowsPositionsOrFrame) {
 
 // ---- Dimension chains ----------------------------------------------------------
 
+// Case B across: the edges at x 1450 and 4250 (175 twips a metre), rows at
+// 1537.5, 2850 and 4162.5; the dimension line at 5450, the labels standing
+// on it at 5450 − 20·10 = 5250, their estimated half width 5·10 per
+// character. The 7.500 segments are 1312.5 wide: their labels keep their
+// places at m − 250 + 10. The 0.500 segments are 87.5 wide, too narrow for
+// their labels: the first ends 30 left of the left edge's extension line
+// (1450 − 30 − width), the last starts 30 right of the right one (4280).
 TEST(PilePlan, HorizontalChainLabelsAndHeads) {
   Overlay o;
   o.Draw().DrawPilePlanDimensions(0, 0);
   const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
   ASSERT_EQ(texts.size(), 9u);  // 4 across, then 5 along
+  const double width = o.pic.TextWidth("0.500");
   const char* labels[] = {"0.500", "7.500", "7.500", "0.500"};
-  const double lefts[] = {1253.75, 1953.75, 3266.25, 3956.25};
+  const double lefts[] = {1450 - 30 - width, 2193.75 - 250 + 10, 3506.25 - 250 + 10, 4250 + 30};
   for (int k = 0; k < 4; ++k) {
     const DrawRecord& r = texts[static_cast<std::size_t>(k)];
     EXPECT_EQ(r.text.toStdString(), labels[k]);
@@ -409,21 +425,40 @@ TEST(PilePlan, HorizontalChainLabelsAndHeads) {
   EXPECT_EQ(o.pic.ForeColor(), kMagenta);
 }
 
+// Case B along: the edges at y 1250 and 4750 (175 twips a metre), the
+// dimension line at x 950, the block's edge at 1450. A label ends 30 left of
+// the edge (no pile stands on it), left = min(1025, 1420 − width); one that
+// then starts nearer the dimension line than 30 has a black box behind it
+// from 30 left of it, which breaks the dimension line there. The 6.333
+// segments (1108.275 twips) hold their labels at their middles less 10·10;
+// the 0.500 and 0.501 segments (87.5, 87.675) do not: the first label
+// stands 30 above the block (1250 − 30 − height), the last 30 below it
+// (4780), where no dimension line runs.
 TEST(PilePlan, VerticalChainLabels) {
   Overlay o;
   o.Draw().DrawPilePlanDimensions(0, 0);
   const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
   ASSERT_EQ(texts.size(), 9u);
+  const double height = o.pic.TextHeight("0.500");
   struct L {
     const char* text;
     double top;
   };
-  const L labels[] = {{"0.500", 1193.75}, {"6.333", 1791.6375}, {"6.333", 2899.9125}, {"6.333", 4008.1875},
-                      {"0.501", 4606.1625}};
+  const L labels[] = {{"0.500", 1250 - 30 - height}, {"6.333", 1791.6375}, {"6.333", 2899.9125}, {"6.333", 4008.1875},
+                      {"0.501", 4780}};
   for (int k = 0; k < 5; ++k) {
     const DrawRecord& r = texts[static_cast<std::size_t>(4 + k)];
     EXPECT_EQ(r.text.toStdString(), labels[k].text);
-    EXPECT_TRUE(Near(r.a, 1025, labels[k].top)) << r.ToString();
+    const double left = std::min(1025.0, 1420 - o.pic.TextWidth(r.text));
+    EXPECT_TRUE(Near(r.a, left, labels[k].top)) << r.ToString();
+  }
+  const double width = o.pic.TextWidth("6.333");
+  const std::vector<DrawRecord> boxes = o.pic.Coloured(Kind::Box, kBlack);
+  ASSERT_EQ(boxes.size(), 1420 - width < 980 ? 3u : 0u);
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    EXPECT_TRUE(boxes[k].fill.isValid());
+    EXPECT_TRUE(Near(boxes[k].a, 1420 - width - 30, labels[k + 1].top)) << boxes[k].ToString();
+    EXPECT_TRUE(Near(boxes[k].b, 1420, labels[k + 1].top + o.pic.TextHeight("6.333"))) << boxes[k].ToString();
   }
   // No extension lines at the block's top and bottom edges; one per row.
   EXPECT_TRUE(o.pic.HasLine(850, 1337.5, 1350, 1337.5));
@@ -432,18 +467,79 @@ TEST(PilePlan, VerticalChainLabels) {
   EXPECT_TRUE(o.pic.HasLine(950, 4750, 980, 4670));
 }
 
-TEST(PilePlan, CrowdedLabelsGoBelowTheLine) {
+// A pile row on the block's edge: its markers reach 60 left of the edge, and
+// the labels along end 30 left of them, at 1450 − 60 − 30 − width.
+TEST(PilePlan, LabelsAlongKeepOffTheMarkersOfAnEdgeRow) {
+  Overlay o;
+  o.plan.perp = {0.0, 0.0, 8.0, 15.5, 16.0};
+  o.Refresh();
+  o.Draw().DrawPilePlanDimensions(0, 0);
+  const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
+  ASSERT_EQ(texts.size(), 9u);
+  const DrawRecord& r = texts[5];
+  EXPECT_EQ(r.text.toStdString(), "6.333");
+  EXPECT_DOUBLE_EQ(r.a.x(), 1360 - o.pic.TextWidth("6.333"));
+}
+
+// Crowded across: 0.5 and 1.0 put rows at 1537.5 and 1625. Label 1 does not
+// fit: it ends 30 left of the edge (1420 − width). Label 2's segment is
+// 87.5 wide and not at an end: it goes below the ends of the extension
+// lines, 4750 + 800 + 30 = 5580, at its own left m − 250 + 10 = 1341.25.
+// Label 3 (14.000, half width 300) fits 1625..4075 at 2850 − 300 + 10; the
+// last segment (175 wide) is too narrow: its label starts at 4250 + 30.
+TEST(PilePlan, CrowdedLabelsGoBelowTheLines) {
   Overlay o;
   o.plan.perp = {0.0, 0.5, 1.0, 15.0, 16.0};
   o.Refresh();
   o.Draw().DrawPilePlanDimensions(0, 0);
   const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
-  EXPECT_TRUE(Near(texts[0].a, 1253.75, 5250));
-  EXPECT_TRUE(Near(texts[1].a, 1341.25, 5480));
+  EXPECT_TRUE(Near(texts[0].a, 1420 - o.pic.TextWidth("0.500"), 5250)) << texts[0].ToString();
+  EXPECT_TRUE(Near(texts[1].a, 1341.25, 5580)) << texts[1].ToString();
   EXPECT_EQ(texts[2].text.toStdString(), "14.000");
   EXPECT_TRUE(Near(texts[2].a, 2560, 5250));
-  // The last segment starts at its estimated half width, unshifted.
-  EXPECT_TRUE(Near(texts[3].a, 1450 + 175 * 15.5 - 250, 5250));
+  EXPECT_TRUE(Near(texts[3].a, 4280, 5250)) << texts[3].ToString();
+}
+
+// Whatever the rows, no chain label is crossed by a line of the chains or
+// the block's left edge, nor stands on a pile marker; the dimension line
+// along may run under a label only where a black box drawn after it breaks
+// the line behind the label.
+TEST(PilePlan, NoChainLabelIsCrossedByALineOrAMarker) {
+  const std::vector<std::vector<double>> rows = {
+      {0.0, 0.5, 8.0, 15.5, 16.0}, {0.0, 0.0, 8.0, 8.0, 16.0}, {0.0, 1.5, 8.5, 14.5, 16.0}, {0.0, 0.0, 16.0, 16.0}};
+  for (const std::vector<double>& perp : rows) {
+    Overlay o;
+    o.plan.perp = perp;
+    o.Refresh();
+    o.Draw().RedrawPilePlan();
+    std::vector<DrawRecord> lines = o.pic.Of(Kind::Line);
+    DrawRecord edge;
+    edge.a = QPointF(1450, 1250);
+    edge.b = QPointF(1450, 4750);
+    lines.push_back(edge);
+    for (const DrawRecord& text : o.pic.Of(Kind::Text)) {
+      if (text.text.isEmpty()) continue;
+      const QRectF ink(text.a, QSizeF(o.pic.TextWidth(text.text), o.pic.TextHeight(text.text)));
+      const std::vector<DrawRecord> boxes = o.pic.Coloured(Kind::Box, kBlack);
+      const bool broken = std::any_of(boxes.begin(), boxes.end(), [&](const DrawRecord& b) {
+        return b.fill.isValid() && QRectF(b.a, b.b).adjusted(-1.5, -1.5, 1.5, 1.5).contains(ink.adjusted(30, 0, 0, 0)) &&
+               b.a.x() < 950 && b.b.x() > 950;
+      });
+      for (const DrawRecord& line : lines) {
+        // The dimension line across carries its labels' lower edges.
+        if (line.a.y() == 5450 && line.b.y() == 5450) continue;
+        if (broken && line.a.x() == 950 && line.b.x() == 950) continue;
+        const QRectF inside = ink.adjusted(1.5, 1.5, -1.5, -1.5);
+        for (int k = 0; k <= 200; ++k)
+          if (inside.contains(line.a + (line.b - line.a) * (k / 200.0))) {
+            ADD_FAILURE() << text.ToString() << " crossed by " << line.ToString();
+            break;
+          }
+      }
+      for (const DrawRecord& marker : o.pic.Of(Kind::Ellipse))
+        EXPECT_FALSE(ink.intersects(QRectF(marker.a - QPointF(60, 60), QSizeF(120, 120)))) << text.ToString();
+    }
+  }
 }
 
 TEST(PilePlan, SelectedLabelIsCyanAndTheLastSegmentNever) {
