@@ -1,6 +1,7 @@
 #include "kelvane/ui/views/section_painting.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kelvane/ui/views/plane_geometry.h"
 #include "kelvane/ui/views/section_labels.h"
@@ -42,7 +43,14 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   auto px = [&](double x) { return PictureX(w, x); };
   auto py = [&](double y) { return PictureY(w, y); };
 
-  // Section lines, clipped to the window.
+  // Section lines, clipped to the window. The levels of the joints are
+  // printed once every line is drawn, so that each keeps off all piles, not
+  // only those drawn before it.
+  struct JointLevel {
+    double x, y;
+    QString text;
+  };
+  std::vector<JointLevel> jointLevels;
   for (int i = 0; i < lines.Count && i < lines.Room(); ++i) {
     const auto s = static_cast<std::size_t>(i);
     const int kind = lines.Kind[s];
@@ -57,11 +65,12 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     // The labels of the levels and soils are printed clear of the piles.
     if (kind != kDeckKind) canvas.KeepTextsOffLine(px(x1), py(y1), px(x2), py(y2), kPileLabelClearance);
     if (kind == kSectionChangeKind && pts.Has(from - 1)) {
-      canvas.PrintAt(px(x2) + half, py(y2) - half, Q(platform::FormatNumber(pts.YAt(from - 1), "0.000")));
+      jointLevels.push_back({px(x2) + half, py(y2) - half, Q(platform::FormatNumber(pts.YAt(from - 1), "0.000"))});
     }
   }
   canvas.SetForeColor(kWhite);
   canvas.SetDrawStyle(kSolid);
+  for (const JointLevel& level : jointLevels) canvas.PrintAt(level.x, level.y, level.text);
 
   // Sea bed, unclipped.
   const PierDimensions& pier = data.pier;

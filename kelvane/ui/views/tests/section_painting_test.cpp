@@ -6,6 +6,10 @@
 #include "kelvane/ui/common/canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kelvane/ui/common/text_placement.h"
 
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/views/section_labels.h"
@@ -178,6 +182,42 @@ TEST(PaintSectionView, TwentyPilesWithChangesOfSectionAreAllDrawn) {
   EXPECT_EQ(t.Texts("-18.000").size(), 20u);   // every layer top
   EXPECT_EQ(t.Lines(kWhite, 3).size(), 20u);   // every axis
   EXPECT_EQ(t.Lines(kRed, 2).size(), 19u + 2u);  // 19 joins, 2 continuations
+}
+
+// The glyphs of a recorded text, as the canvas measures them.
+QRectF InkOf(const DrawRecord& r) {
+  QFont font = JapaneseFont(r.fontSize);
+  font.setBold(r.bold);
+  const QString trimmed = r.text.trimmed();
+  const qsizetype lead = trimmed.isEmpty() ? 0 : r.text.indexOf(trimmed);
+  return TextInk(r.a, r.text, TextHeightTwips(font), TextWidthTwips(font, r.text),
+                 TextWidthTwips(font, r.text.left(lead)), TextWidthTwips(font, r.text.mid(lead + trimmed.size())));
+}
+
+// True when the segment passes through the inside of the rectangle.
+bool Crosses(const DrawRecord& line, const QRectF& ink) {
+  const QRectF inside = ink.adjusted(1.5, 1.5, -1.5, -1.5);
+  for (int k = 0; k <= 400; ++k) {
+    const QPointF at = line.a + (line.b - line.a) * (k / 400.0);
+    if (inside.contains(at)) return true;
+  }
+  return false;
+}
+
+// Raked piles across the face line: the level of the raked pile's change of
+// section lies beside the upright pile next to it; neither it nor any other
+// level or soil text is printed across the outline or the axis of a pile
+// (the lines that run down the picture).
+TEST(PaintSectionView, NoTextCrossesAPileOfRakedPiles) {
+  Painted t(LoadProject("examples/inclined_piles_crane.qdm"));
+  std::vector<DrawRecord> piles;
+  for (const DrawRecord& r : t.picture.canvas.Of(DrawRecord::Kind::Line))
+    if (r.color == kWhite && std::fabs(r.b.y() - r.a.y()) > std::fabs(r.b.x() - r.a.x())) piles.push_back(r);
+  ASSERT_GE(piles.size(), 6u);
+  ASSERT_EQ(t.Texts("-11.272").size(), 1u);
+  for (const DrawRecord& text : t.picture.canvas.Of(DrawRecord::Kind::Text))
+    for (const DrawRecord& pile : piles)
+      EXPECT_FALSE(Crosses(pile, InkOf(text))) << text.ToString() << " crosses " << pile.ToString();
 }
 
 TEST(SectionLabels, ElevationTexts) {
