@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -37,7 +40,80 @@ QMessageBox::StandardButton ButtonOf(MessageAnswer answer) {
   return QMessageBox::Ok;
 }
 
+// Marks a line may not begin with, and marks it may not end with.
+bool NoBreakBefore(QChar c) {
+  static const QString marks = QString::fromUtf8("、。，．・：；？！）］｝」』〕〉》】ー～ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)]}%");
+  return marks.contains(c);
+}
+bool NoBreakAfter(QChar c) {
+  static const QString marks = QString::fromUtf8("（［｛「『〔〈《【([{");
+  return marks.contains(c);
+}
+bool LatinWordChar(QChar c) { return c.unicode() < 0x80 && !c.isSpace(); }
+
+// The pieces a line may break between: a run of Latin word characters, a
+// blank, or one other character, with the marks that must stay beside them.
+QStringList BreakUnits(const QString& line) {
+  QStringList units;
+  for (qsizetype i = 0; i < line.size();) {
+    qsizetype j = i + 1;
+    if (LatinWordChar(line.at(i)))
+      while (j < line.size() && LatinWordChar(line.at(j))) ++j;
+    const QString unit = line.mid(i, j - i);
+    const bool joinBefore = !units.isEmpty() && !line.at(i).isSpace() &&
+                            (NoBreakBefore(line.at(i)) || NoBreakAfter(units.back().back()));
+    if (joinBefore) units.back() += unit;
+    else units.push_back(unit);
+    i = j;
+  }
+  return units;
+}
+
+// A unit too wide for a line alone, cut after path separators where it can
+// be, else where the line is full.
+QStringList CutWide(const QString& unit, const QFontMetrics& metrics, int width) {
+  QStringList pieces;
+  QString rest = unit;
+  while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
+    qsizetype fit = 1;
+    while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width) ++fit;
+    qsizetype cut = fit;
+    for (qsizetype k = fit; k > 0; --k) {
+      const QChar c = rest.at(k - 1);
+      if (c == '/' || c == '\\') {
+        cut = k;
+        break;
+      }
+    }
+    pieces.push_back(rest.left(cut));
+    rest = rest.mid(cut);
+  }
+  pieces.push_back(rest);
+  return pieces;
+}
+
 }  // namespace
+
+QString WrapMessageText(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList out;
+  for (const QString& paragraph : text.split('\n')) {
+    QString line;
+    for (const QString& unit : BreakUnits(paragraph)) {
+      if (metrics.horizontalAdvance(line + unit) <= width) {
+        line += unit;
+        continue;
+      }
+      if (!line.trimmed().isEmpty()) out.push_back(line.trimmed());
+      line.clear();
+      if (unit.trimmed().isEmpty()) continue;  // no line begins with a blank
+      QStringList pieces = CutWide(unit, metrics, width);
+      line = pieces.takeLast();
+      out += pieces;
+    }
+    out.push_back(line.trimmed());
+  }
+  return out.join('\n');
+}
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& title, MessageIcon icon,
                                              MessageButtons buttons, MessageAnswer defaultButton, QWidget* parent) {
@@ -47,7 +123,14 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
   body.replace("\r\n", "\n");
   body.replace('\r', '\n');
   box->setTextFormat(Qt::PlainText);
-  box->setText(body);
+  // The box would wrap a text wider than half the screen itself, and on a
+  // small screen anywhere, numbers and file names included: it gets lines
+  // that fit, broken where Japanese text may break (the icon and margins
+  // take the rest of the box's width).
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+  const int lineWidth = std::max(200, std::min(screenWidth / 2, 500) - 120);
+  box->setText(WrapMessageText(body, QFontMetrics(box->font()), lineWidth));
   box->setWindowTitle(title.empty() ? QString("Dravik") : QString::fromStdString(title));
   box->setIcon(IconOf(icon));
   switch (buttons) {

@@ -3,7 +3,9 @@
 // uses QtMessageService; tests use the test kit's FakeMessages, which records
 // every box and answers from a script.
 
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,14 @@ class MessageService {
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& title, MessageIcon icon,
                                              MessageButtons buttons, MessageAnswer defaultButton,
                                              QWidget* parent = nullptr);
+
+// The text broken into lines no wider than `width` pixels in `metrics`:
+// between two Japanese characters or at a blank, never inside a number or
+// a word of Latin letters such as a file name (unless that alone is wider
+// than a line, when it breaks after a path separator or, failing one, where
+// the line is full), never before a closing or after an opening bracket or
+// mark. The lines the text breaks itself stay.
+QString WrapMessageText(const QString& text, const QFontMetrics& metrics, int width);
 
 class QtMessageService : public MessageService {
  public:

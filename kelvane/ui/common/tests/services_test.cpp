@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <clocale>
+#include <algorithm>
 #include <fstream>
 
 #include "kelvane/ui/common/application_setup.h"
@@ -32,6 +33,67 @@ TEST(MessageService, CarriageReturnBreaksTheLineAndEmptyTitleIsDravik) {
   EXPECT_EQ(box->windowTitle().toStdString(), "Dravik");
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+}
+
+// Long messages as the program shows them: a file error with a long path,
+// an input error naming a pile and a number, a moving-load name of Latin
+// letters. Every line fits; a break falls only where Japanese text may
+// break, never inside a number or a file name that fits on a line, never
+// before a closing mark; nothing is lost but the blanks at the breaks.
+TEST(MessageService, LongTextsBreakBetweenJapaneseCharactersNotInsideWordsOrNumbers) {
+  const QString messages[] = {
+      QString::fromUtf8("ファイル［/home/engineer/projects/harbour_north/allowable_stress_parallel.qdm］を"
+                        "開けません。ファイルが他のプログラムで使われていないか確かめて下さい。"),
+      QString::fromUtf8("杭（法線平行方向 12 列目・法線直角方向 3 列目）の腐食区間 2 で腐食量 12.345mm が肉厚 "
+                        "11.000mm 以上になります"),
+      QString::fromUtf8("TRAILER-40FT-HEAVYの定格荷重に床版での作用荷重の合計値以上の値が設定されています"),
+  };
+  const QFont font = JapaneseFont(9);
+  const QFontMetrics metrics(font);
+  for (int width : {260, 380}) {
+    for (const QString& message : messages) {
+      const QStringList lines = WrapMessageText(message, metrics, width).split('\n');
+      EXPECT_GT(lines.size(), 1) << width;
+      QString joined;
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+        EXPECT_FALSE(line.isEmpty());
+        if (i > 0) {
+          const QChar before = lines[i - 1].back(), after = line.front();
+          EXPECT_FALSE(before.unicode() < 0x80 && !before.isSpace() && after.unicode() < 0x80 && !after.isSpace() &&
+                       before != '/')
+              << "broken inside a word: " << lines[i - 1].toStdString() << " | " << line.toStdString();
+          EXPECT_FALSE(QString::fromUtf8("、。）］").contains(after)) << line.toStdString();
+        }
+        joined += line;
+      }
+      QString unspaced = message;
+      unspaced.remove(' ');
+      joined.remove(' ');
+      EXPECT_EQ(joined, unspaced);
+    }
+  }
+  // A number or name that fits stays on one line.
+  const QStringList lines = WrapMessageText(messages[1], metrics, 260).split('\n');
+  for (const char* word : {"12.345mm", "11.000mm"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(word); }))
+        << word;
+  // Lines the text breaks itself stay; a short text is left alone.
+  EXPECT_EQ(WrapMessageText(QString::fromUtf8("a.qdm\n読み込めません"), metrics, 380).toStdString(),
+            "a.qdm\n読み込めません");
+}
+
+// The box holds its text in lines it shows as they are: none wider than
+// half a small screen less the icon.
+TEST(MessageService, TheBoxShowsALongTextInLinesThatFit) {
+  const std::string path = "/home/engineer/jobs/pier.qdm";
+  auto box = BuildMessageBox("ファイル［" + path + "］を開けません。ファイルが他のプログラムで使われていないか確かめて下さい。", "", MessageIcon::Critical, MessageButtons::Ok,
+                             MessageAnswer::Ok);
+  const QStringList lines = box->text().split('\n');
+  EXPECT_GT(lines.size(), 1);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(QString::fromStdString(path)); }))
+      << box->text().toStdString();
 }
 
 TEST(MessageService, QuestionButtonsAndDefault) {
