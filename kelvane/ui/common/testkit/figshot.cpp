@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <gtest/gtest.h>
+
+#include "kelvane/ui/common/testkit/legibility.h"
 
 namespace dravik::kelvane::ui::testkit {
 
@@ -23,6 +26,9 @@ QString Figshot(const QImage& image, const QString& name) {
 QString Figshot(QWidget* widget, const QString& name) {
   widget->ensurePolished();
   if (!widget->isVisible()) widget->adjustSize();
+  // What is pictured must be legible.
+  for (const std::string& fault : IllegibleControls(widget))
+    ADD_FAILURE() << name.toStdString() << ": " << fault;
   QImage content = widget->grab().toImage();
   if (!widget->isWindow() || widget->windowTitle().isEmpty()) return Figshot(content, name);
   const int strip = 24;

@@ -13,7 +13,8 @@ namespace dravik::kelvane::ui::testkit {
 QString FigshotFolder();
 
 // Renders `widget` (shown or not; a window under a strip with its caption)
-// and writes it; returns the file's path, or an empty string when it could
+// and writes it, failing the test for each control on it that cannot be
+// read (IllegibleControls); returns the file's path, or an empty string when it could
 // not be written.
 QString Figshot(QWidget* widget, const QString& name);
 QString Figshot(const QImage& image, const QString& name);
