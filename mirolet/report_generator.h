@@ -122,8 +122,9 @@ class ReportGenerator : public ReportRecords {
   Status ReadDirectionFlags();
 
   // ---------------------------------------------------------------- steps 6-8, 10, 12
-  // Readers of the design and result files and the beam chapter driver
-  // (mirolet/report_readers_pending.cpp until they are written).
+  // Readers of the design and result files (report_inputs.cpp, through the
+  // readers of report_readers.h) and the beam chapter driver
+  // (beam_chapter_driver.cpp).
 
   // Creates Conditions; DATA/<name>.sgp and the slab check file.
   Status ReadSlabData();
