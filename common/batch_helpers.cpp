@@ -83,7 +83,7 @@ void ReadDataLine(std::string& line, platform::TextInFile& in) {
   line.swap(read);
 }
 
-int NextCsvToken(std::string& line, std::string& token) {
+int NextCsvToken(std::string_view& line, std::string_view& token) {
   const std::size_t size = line.size();
   std::size_t pos = 0;
   while (pos < size && (line[pos] == ' ' || line[pos] == ',')) ++pos;
@@ -97,12 +97,20 @@ int NextCsvToken(std::string& line, std::string& token) {
     // The newline is not a separator, so the last token of a line keeps it.
     while (pos < size && line[pos] != ' ' && line[pos] != ',') ++pos;
   }
-  token.assign(line, start, pos - start);
+  token = line.substr(start, pos - start);
 
   // The end marker stays in the line: every further read meets it again.
-  if (!token.empty() && IsTokenPrefix(token, "-")) return 0;
-  line.erase(0, pos);
+  if (token == "-") return 0;
+  line.remove_prefix(pos);
   return 1;
+}
+
+int NextCsvToken(std::string& line, std::string& token) {
+  std::string_view rest = line, taken;
+  const int more = NextCsvToken(rest, taken);
+  token.assign(taken);
+  line.erase(0, line.size() - rest.size());
+  return more;
 }
 
 int IsTokenPrefix(const std::string& a, const std::string& b) {
@@ -124,7 +132,7 @@ void TrimNewline(std::string& buf, std::size_t n) {
   if (buf.size() > n - 1) buf.resize(n - 1);
 }
 
-int Atoi(const std::string& token) {
+int Atoi(std::string_view token) {
   const char* end = token.data() + token.size();
   bool negative = false;
   const char* p = SkipBlanksAndSign(token.data(), end, negative);
@@ -147,7 +155,7 @@ int Atoi(const std::string& token) {
   return static_cast<int>(magnitude);
 }
 
-double Atof(const std::string& token) {
+double Atof(std::string_view token) {
   const char* end = token.data() + token.size();
   bool negative = false;
   const char* p = SkipBlanksAndSign(token.data(), end, negative);
@@ -264,7 +272,7 @@ double ErrorFunction(double x) {
   return sum * 2.0 / std::sqrt(std::acos(-1.0));
 }
 
-std::optional<double> FileNumber(const std::string& token) {
+std::optional<double> FileNumber(std::string_view token) {
   const double value = Atof(token);
   if (!platform::IsFileNumber(value)) return std::nullopt;
   return value;
@@ -281,7 +289,7 @@ namespace {
 
 // A token that is a number and nothing else ("inf", "-1e308"; not "infra"),
 // blanks and the line end around it aside.
-bool IsWholeNumber(const std::string& token) {
+bool IsWholeNumber(std::string_view token) {
   std::size_t begin = token.find_first_not_of(" \t\r\n");
   std::size_t end = token.find_last_not_of(" \t\r\n");
   if (begin == std::string::npos) return false;
@@ -294,15 +302,15 @@ bool IsWholeNumber(const std::string& token) {
 
 }  // namespace
 
-std::optional<LineFault> UnreadNumberFault(std::string line, int field) {
-  std::string token;
+std::optional<LineFault> UnreadNumberFault(std::string_view line, int field) {
+  std::string_view token;
   while (!line.empty()) {
     const std::size_t before = line.size();
     const int more = NextCsvToken(line, token);
     ++field;
     const std::size_t first = token.find_first_not_of(" \t");
     if (first != std::string::npos && token[first] == '$') break;
-    if (!FileNumber(token) && IsWholeNumber(token)) return LineFault{field, token};
+    if (!FileNumber(token) && IsWholeNumber(token)) return LineFault{field, std::string(token)};
     if (more == 0 || line.size() == before) break;
   }
   return std::nullopt;

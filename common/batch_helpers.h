@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/text_file.h"
 
@@ -33,6 +34,8 @@ void ReadDataLine(std::string& line, platform::TextInFile& in);
 // newline is not a separator: the last token of a line carries it. Returns 0
 // (and leaves the line as it is) when the token is the end marker "-", else 1.
 int NextCsvToken(std::string& line, std::string& token);
+// The same on a view: `token` points into the line, `line` moves past it.
+int NextCsvToken(std::string_view& line, std::string_view& token);
 
 // 1 when a is a prefix of b (also when a is empty), else 0.
 int IsTokenPrefix(const std::string& a, const std::string& b);
@@ -47,14 +50,14 @@ void TrimNewline(std::string& buf, std::size_t n);
 // nearest limit for a number beyond the int range; Atof gives ±HUGE_VAL for
 // one too large for a double and 0 for one too small. The files hold no
 // hexadecimal numbers: "0x1A" reads as 0.
-int Atoi(const std::string& token);
-double Atof(const std::string& token);
+int Atoi(std::string_view token);
+double Atof(std::string_view token);
 
 // A token of a run file read as a number: Atof's reading, when it is one the
 // run files may hold (finite, below platform::kLargestFileNumber in
 // magnitude); nothing for "inf", "nan", "1e308" or a number that overflows.
 // A token without a number ("", "abc") keeps Atof's reading, 0.
-std::optional<double> FileNumber(const std::string& token);
+std::optional<double> FileNumber(std::string_view token);
 
 // The message of a reader that meets a token FileNumber refuses: the file,
 // the line (from 1) and the field (from 1) named, the token as it stands.
@@ -70,7 +73,7 @@ struct LineFault {
   int Field = 0;
   std::string Token;
 };
-std::optional<LineFault> UnreadNumberFault(std::string line, int field);
+std::optional<LineFault> UnreadNumberFault(std::string_view line, int field);
 
 // Truncation toward zero to a 32-bit integer. Values outside the range or not
 // finite give the nearest limit (0 for NaN).

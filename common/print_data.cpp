@@ -1,6 +1,7 @@
 #include "common/print_data.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -245,6 +246,22 @@ void FigureFile::SizeLine(std::string_view text) { out_.WriteLine(text); }
 
 namespace {
 
+// " %4d" of 0 to 9999, the numbers figures write most: millions of them in
+// the moving-load figures of a large pier.
+constexpr int kCoordinates = 10000;
+const std::vector<std::array<char, 5>>& CoordinateTexts() {
+  static const std::vector<std::array<char, 5>> texts = [] {
+    std::vector<std::array<char, 5>> t(kCoordinates);
+    for (int v = 0; v < kCoordinates; ++v) {
+      char text[8];
+      std::snprintf(text, sizeof text, " %4d", v);
+      std::copy_n(text, 5, t[static_cast<std::size_t>(v)].data());
+    }
+    return t;
+  }();
+  return texts;
+}
+
 // One figure command: its letter and integers as printf's "%<width>d" writes
 // them, blank-separated, then the line end. A large pier's figures hold
 // millions of these lines, so they skip the general formatter and the heap.
@@ -253,7 +270,13 @@ class FigureCommand {
   FigureCommand(char kind, std::initializer_list<std::pair<int, int>> numbers) {
     char* at = line_;
     *at++ = kind;
+    const std::vector<std::array<char, 5>>& coordinates = CoordinateTexts();
     for (const auto& [value, width] : numbers) {
+      if (width == 4 && value >= 0 && value < kCoordinates) {
+        // Most numbers are coordinates of a page: copied whole.
+        at = std::copy_n(coordinates[static_cast<std::size_t>(value)].data(), 5, at);
+        continue;
+      }
       char digits[16];
       const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
       const int length = static_cast<int>(end - digits);

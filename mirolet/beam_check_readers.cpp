@@ -283,16 +283,22 @@ void ReadBeamExtended(ReportLineReader& in, ReportRecords& r, bool limitState) {
   }
 }
 
+// The opening lines of both bzhdata.csv layouts: the load cases present,
+// the section and the bars of the head.
+void CsvHead(ReportLineReader& in, ReportRecords& r) {
+  {
+    ReportLine line = in.Next();
+    for (int& v : r.BzhData->CasePresent) v = line.Int();
+  }
+  HeadSection(in, r.Conditions);
+  HeadBars(in, r.Conditions);
+}
+
 void ReadBeamCsvAllowable(ReportLineReader& in, ReportRecords& r) {
   ReportConditions& c = r.Conditions;
   BzhDataRecord& b = *r.BzhData;
   BeamFrameResult& fr = *r.ReportedFrame;
-  {
-    ReportLine line = in.Next();
-    for (int& v : b.CasePresent) v = line.Int();
-  }
-  HeadSection(in, c);
-  HeadBars(in, c);
+  CsvHead(in, r);
   for (int s = 0; s < 2; ++s) {
     Values(in.Next(), fr, {2 + 3 * s, 3 + 3 * s, 4 + 3 * s});
     Values(in.Next(), fr, {14 + s, 16 + s, 18 + s});
@@ -308,8 +314,8 @@ void ReadBeamCsvAllowable(ReportLineReader& in, ReportRecords& r) {
   for (int k = 0; k < 6; ++k)
     for (int s = 0; s < 2; ++s) {
       const int o = 2 * k + s;
-      Values(in.Next(), b, {956 + o, 968 + o, 908 + o, 920 + o});
-      Values(in.Next(), b, {1004 + o, 932 + o, 944 + o});
+      Values(in.Next(), b, {kCaseDesignMoment + o, kCaseSteelRequired + o, kCaseConcreteStress + o, kCaseSteelStress + o});
+      Values(in.Next(), b, {kCaseDesignShear + o, kCaseShearStressTau + o, kCaseShearBarRequired + o});
     }
 }
 
@@ -317,12 +323,7 @@ void ReadBeamCsvLimitState(ReportLineReader& in, ReportRecords& r) {
   ReportConditions& c = r.Conditions;
   BzhDataRecord& b = *r.BzhData;
   BeamFrameResult& fr = *r.ReportedFrame;
-  {
-    ReportLine line = in.Next();
-    for (int& v : b.CasePresent) v = line.Int();
-  }
-  HeadSection(in, c);
-  HeadBars(in, c);
+  CsvHead(in, r);
   for (int s = 0; s < 2; ++s) {
     Values(in.Next(), fr, {2 + 3 * s, 3 + 3 * s, 4 + 3 * s});
     Values(in.Next(), fr, {8 + s, 10 + s, 12 + s});
@@ -349,15 +350,16 @@ void ReadBeamCsvLimitState(ReportLineReader& in, ReportRecords& r) {
   for (int k = 0; k < 6; ++k)
     for (int s = 0; s < 2; ++s) {
       const int o = 2 * k + s;
-      Values(in.Next(), b, {956 + o, 968 + o, 980 + o, 992 + o});
-      Values(in.Next(), b, {1004 + o, 1016 + o, 1028 + o, 1040 + o});
-      Values(in.Next(), b, {1052 + o, 1064 + o});
+      Values(in.Next(), b, {kCaseDesignMoment + o, kCaseSteelRequired + o, kCaseBendCapacity + o, kCaseBendCheckRatio + o});
+      Values(in.Next(), b,
+             {kCaseDesignShear + o, kCaseConcreteShearCapacity + o, kCaseShearBarCapacity + o, kCaseShearCheckRatio + o});
+      Values(in.Next(), b, {kCaseWebCrushingCapacity + o, kCaseWebCheckRatio + o});
     }
   for (int k = 0; k < 6; ++k)
     for (int s = 0; s < 2; ++s) {
       const int o = 2 * k + s;
-      Values(in.Next(), b, {1076 + o, 1088 + o, 1100 + o});
-      Values(in.Next(), b, {1112 + o, 1124 + o, 1136 + o, 1148 + o});
+      Values(in.Next(), b, {kCaseSvcMoment + o, kCaseSteelStressIncrease + o, kCaseCrackWidth + o});
+      Values(in.Next(), b, {kCaseSvcShearForce + o, 1124 + o, kCaseSvcShearCapacity + o, kCaseShearBarStress + o});
       if (s == 1 && c.ChlorideCheck != 0) {
         const int o1 = 2 * k + 1;
         Values(in.Next(), b, {1161, 1162 + o1, 1174 + o1, 1186 + o1, 1198 + o1});

@@ -86,13 +86,22 @@ enum MemberValue : int {
 
 // Named indexes of BzhDataRecord::CaseValues (add 2c + s for case c, side s).
 enum CaseValue : int {
-  kCaseConcreteStress = 908,
-  kCaseSteelStress = 920,
-  kCaseShearStressTau = 932,
+  kCaseConcreteStress = 908,  // σc, allowable stress
+  kCaseSteelStress = 920,     // σs
+  kCaseShearStressTau = 932,  // τ
   kCaseShearBarRequired = 944,
+  kCaseDesignMoment = 956,  // M, Md
+  kCaseSteelRequired = 968,
+  kCaseBendCapacity = 980,  // Mud
   kCaseBendCheckRatio = 992,
+  kCaseDesignShear = 1004,  // S, Vd
+  kCaseConcreteShearCapacity = 1016,
+  kCaseShearBarCapacity = 1028,
   kCaseShearCheckRatio = 1040,
+  kCaseWebCrushingCapacity = 1052,
   kCaseWebCheckRatio = 1064,
+  kCaseSvcMoment = 1076,
+  kCaseSteelStressIncrease = 1088,  // σse
   kCaseCrackWidth = 1100,
   kCaseSvcShearForce = 1112,
   kCaseSvcShearCapacity = 1136,

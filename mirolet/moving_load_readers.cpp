@@ -5,6 +5,8 @@
 
 #include "mirolet/report_readers.h"
 
+#include <algorithm>
+
 #include "common/cp932_text.h"
 
 namespace dravik::mirolet {
@@ -91,6 +93,10 @@ void ReadLoadGroup(ReportLineReader& in, MovingLoadEffectRecord& e, int d, int s
   const int positions = in.Count(head.Int(), kMaxRows, "the placement count");
   head.Skip(1);
   (shear != 0 ? e.ShearGroupValues : e.MomentGroupValues)[d][s].push_back(head.Real());
+  // Room for the placements at once: a record is some 500 bytes, and moving
+  // them as the group grows cost more than reading them. A count beyond any
+  // real group only gets room as its lines are read.
+  group.reserve(static_cast<std::size_t>(std::min(positions, 4096)));
   for (int k = 0; k < positions && in.ok(); ++k) {
     LoadPositionRecord& place = group.emplace_back();
     ReportLine line = in.Next();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,8 +122,9 @@ class ReportGenerator : public ReportRecords {
   Status ReadDirectionFlags();
 
   // ---------------------------------------------------------------- steps 6-8, 10, 12
-  // Readers of the design and result files and the beam chapter driver
-  // (mirolet/report_readers_pending.cpp until they are written).
+  // Readers of the design and result files (report_inputs.cpp, through the
+  // readers of report_readers.h) and the beam chapter driver
+  // (beam_chapter_driver.cpp).
 
   // Creates Conditions; DATA/<name>.sgp and the slab check file.
   Status ReadSlabData();
@@ -272,6 +274,13 @@ class ReportGenerator : public ReportRecords {
   // moving-load figures: step, divisions and scale so that the axis is
   // symmetric about 0 and holds every finite value of `values`.
   void SetValueAxisScale(int kind, const std::vector<double>& values);
+  // The lowest and highest finite value of a list as the value axis takes
+  // them: the low end starts at 999.9 and the high end at -999.9.
+  struct ValueSpan {
+    double Low = 999.9, High = -999.9;
+    void Take(double v);
+  };
+  void SetValueAxisSpan(int kind, const ValueSpan& span);
   // The ticks and their value labels along the value axis of kind k at
   // FigOriginX, FigOriginY.
   void WriteValueAxisTicks(printdata::FigureFile& figure, int kind) const;
@@ -359,6 +368,11 @@ class ReportGenerator : public ReportRecords {
   BeamMemberResult* CurrentMember = nullptr;
   JbkForceRecord* CurrentCaseForce = nullptr;
   InfluenceTable* CurrentInfluence = nullptr;
+  // The span of the influence values of every table of both families, [0]
+  // shear, [1] moment: every moving-load figure scales its value axis over
+  // it. Taken by the first of them, as the tables are read once before any
+  // figure is written.
+  std::optional<std::array<ValueSpan, 2>> InfluenceSpans;
   MovingLoadEffectRecord* CurrentEffect = nullptr;
   SgpExtraRecord* CurrentSgpExtra = nullptr;
   LoadPositionRecord* CurrentLoadPosition = nullptr;

@@ -6,11 +6,16 @@
 
 namespace dravik::mirolet {
 
-double ReportLine::Real() {
+std::string_view ReportLine::NextItem() {
   ++item_;
-  std::string token;
-  batch::NextCsvToken(text_, token);
-  const double value = batch::Atof(token);
+  std::string_view rest = std::string_view(text_).substr(taken_), token;
+  batch::NextCsvToken(rest, token);
+  taken_ = text_.size() - rest.size();
+  return token;
+}
+
+double ReportLine::Real() {
+  const double value = batch::Atof(NextItem());
   if (!std::isfinite(value)) {
     reader_->FailAtLine(number_, "item " + std::to_string(item_) + " is not a finite number");
     return 0.0;
@@ -18,33 +23,23 @@ double ReportLine::Real() {
   return value;
 }
 
-int ReportLine::Int() {
-  ++item_;
-  std::string token;
-  batch::NextCsvToken(text_, token);
-  return batch::Atoi(token);
-}
+int ReportLine::Int() { return batch::Atoi(NextItem()); }
 
-std::string ReportLine::Token() {
-  ++item_;
-  std::string token;
-  batch::NextCsvToken(text_, token);
-  return token;
-}
+std::string ReportLine::Token() { return std::string(NextItem()); }
 
 void ReportLine::Skip(int n) {
-  for (int k = 0; k < n; ++k) Token();
+  for (int k = 0; k < n; ++k) NextItem();
 }
 
 std::string ReportLine::Rest() const {
-  const std::size_t start = text_.find_first_not_of(" ,");
+  const std::size_t start = text_.find_first_not_of(" ,", taken_);
   std::string rest = start == std::string::npos ? std::string() : text_.substr(start);
   batch::TrimNewline(rest, rest.size() + 1);
   return rest;
 }
 
 std::string ReportLine::Text() const {
-  std::string text = text_;
+  std::string text = text_.substr(taken_);
   batch::TrimNewline(text, text.size() + 1);
   return text;
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/result.h"
@@ -49,8 +50,12 @@ class ReportLine {
   int number() const { return number_; }
 
  private:
+  // The next item, as NextCsvToken takes it, within text_.
+  std::string_view NextItem();
+
   ReportLineReader* reader_;
-  std::string text_;
+  std::string text_;  // the whole line; the items from taken_ on are unread
+  std::size_t taken_ = 0;
   int number_;
   int item_ = 0;
 };

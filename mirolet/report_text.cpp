@@ -67,13 +67,24 @@ std::string Printed(const char* format, ...) {
   return text;
 }
 
+// What `format` prints for -0.0, kept for the format asked last: a report
+// prints millions of negative values with a handful of formats.
+const std::string& NegativeZero(const char* format) {
+  thread_local std::string lastFormat, text;
+  if (lastFormat != format) {
+    lastFormat = format;
+    text = Printed(format, -0.0);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string Real(const char* format, double value) {
   if (std::isfinite(value)) {
     // A value that rounds to zero prints without its sign.
     std::string text = Printed(format, value);
-    if (std::signbit(value) && text == Printed(format, -0.0)) text = Printed(format, 0.0);
+    if (std::signbit(value) && text == NegativeZero(format)) text = Printed(format, 0.0);
     return text;
   }
   const std::string_view f(format);

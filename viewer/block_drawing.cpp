@@ -122,7 +122,8 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
       codes[static_cast<std::size_t>(r)][c] = code;
     }
 
-    // The cell texts, each aligned in its cell: 1 right, 2 left, 3 centre.
+    // The cell texts, each aligned in its cell: 1 right, 2 left, 3 centre;
+    // lower than the row and centred in it, clear of its rules.
     const double y = (line + r) * kLineHeight;
     for (std::size_t c = 0; c < n;) {
       std::size_t end = c + 1;
@@ -140,7 +141,8 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
       // neither crosses the cell's edge nor runs into its neighbour.
       const double charWidth = used > width && width > 0 ? kLineHeight * width / used : kLineHeight;
       const std::vector<Glyph> glyphs = Glyphs(text);
-      AddRuns(page, glyphs, edge[c] + offset * kColumnWidth, y + kLineHeight, charWidth, kLineHeight, 0);
+      AddRuns(page, glyphs, edge[c] + offset * kColumnWidth, y + (kLineHeight + kCellTextHeight) / 2, charWidth,
+              kCellTextHeight, 0);
       c = end;
     }
   }
@@ -237,6 +239,48 @@ void MergeBorders(Page& page) {
     }
   }
   page.borders = std::move(merged);
+}
+
+void KeepTextLinesOffRules(Page& page) {
+  // The horizontal rules by the line boundary they lie on.
+  std::map<long, std::vector<const PageBorder*>> rules;
+  for (const PageBorder& b : page.borders)
+    if (b.y1 == b.y2 && std::fmod(b.y1, kLineHeight) == 0) rules[std::lround(b.y1 / kLineHeight)].push_back(&b);
+  if (rules.empty()) return;
+  auto ruleOver = [&](long boundary, double left, double right) {
+    const auto found = rules.find(boundary);
+    if (found == rules.end()) return false;
+    for (const PageBorder* b : found->second)
+      if (std::min(b->x1, b->x2) < right && std::max(b->x1, b->x2) > left) return true;
+    return false;
+  };
+  auto boxDrawing = [](const Glyph& g) {
+    return g.utf8.size() == 3 && static_cast<unsigned char>(g.utf8[0]) == 0xE2 &&
+           (static_cast<unsigned char>(g.utf8[1]) == 0x94 || static_cast<unsigned char>(g.utf8[1]) == 0x95);
+  };
+  // The body text lines (unturned runs a full line high on a line's foot):
+  // whether a rule runs along one, and whether it holds rules of its own.
+  struct LineState {
+    bool ruled = false, drawsRules = false;
+  };
+  std::map<long, LineState> lines;
+  auto bodyLine = [](const PageText& t) {
+    return t.angle == 0 && t.charHeight == kLineHeight && std::fmod(t.y, kLineHeight) == 0;
+  };
+  for (const PageText& t : page.texts) {
+    if (!bodyLine(t)) continue;
+    const long foot = std::lround(t.y / kLineHeight);
+    LineState& state = lines[foot];
+    state.ruled = state.ruled || ruleOver(foot, t.x, t.x + t.Length()) || ruleOver(foot - 1, t.x, t.x + t.Length());
+    state.drawsRules = state.drawsRules || std::any_of(t.glyphs.begin(), t.glyphs.end(), boxDrawing);
+  }
+  for (PageText& t : page.texts) {
+    if (!bodyLine(t)) continue;
+    const LineState& state = lines[std::lround(t.y / kLineHeight)];
+    if (!state.ruled || state.drawsRules) continue;
+    t.y -= (kLineHeight - kCellTextHeight) / 2;
+    t.charHeight = kCellTextHeight;
+  }
 }
 
 }  // namespace dravik::viewer

@@ -37,4 +37,11 @@ void DrawMissingFrame(Page& page, int line, int lines, const std::string& name);
 // heaviest.
 void MergeBorders(Page& page);
 
+// A text line that a table rule runs along (the rule on its foot or on its
+// head, over any of its characters) is set as a cell text is, lower and
+// centred in its line, so that its glyphs do not touch the rule. Lines of
+// box-drawing characters keep the full line: their strokes must meet the
+// lines above and below.
+void KeepTextLinesOffRules(Page& page);
+
 }  // namespace dravik::viewer

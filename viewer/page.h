@@ -16,6 +16,10 @@ inline constexpr int kColumnWidth = 50;
 inline constexpr int kLineHeight = 100;
 inline constexpr int kBodyColumns = 92;
 inline constexpr int kBodyLines = 65;
+// Table cell texts stand this high, centred in their row, so that their
+// glyphs keep clear of the rules above and below; they keep the full column
+// width, so every character still stands in its own column.
+inline constexpr double kCellTextHeight = 84;
 inline constexpr double kBodyWidth = kBodyColumns * kColumnWidth;
 inline constexpr double kBodyHeight = kBodyLines * kLineHeight;
 // One figure unit on paper, and the A4 sheet around the body.
@@ -37,7 +41,8 @@ struct Rect {
 // `angle` degrees counter-clockwise as seen on the page; a double-byte
 // character is `charWidth` wide and a single-byte one half that, and the
 // characters stand `charHeight` high above the baseline. Body text is such a
-// run with 100 by 100 and its baseline at the foot of its line.
+// run with 100 by 100 and its baseline at the foot of its line; a table
+// cell's text is 100 wide by kCellTextHeight high, centred in its row.
 struct PageText {
   double x = 0, y = 0;
   double charWidth = 100, charHeight = 100;

@@ -249,6 +249,7 @@ class PageDrawer {
       }
     }
     MergeBorders(page);
+    KeepTextLinesOffRules(page);
     return page;
   }
 

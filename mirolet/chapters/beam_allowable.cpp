@@ -19,6 +19,28 @@ using batch::Sj;
 
 namespace {
 
+// The fields of this chapter's tables beyond the shared head rows (the
+// upper side's; the lower side's is kLowerSide further). WDX_HKY03, the
+// stresses under the bar rows:
+constexpr int kFieldSteelUsed = 10;
+constexpr int kFieldSteelRatio = 11;
+constexpr int kFieldNeutralAxis = 12;
+constexpr int kFieldConcreteStress = 13;
+constexpr int kFieldConcreteAllowable = 14;
+constexpr int kFieldConcreteVerdict = 15;
+constexpr int kFieldSteelStress = 16;
+constexpr int kFieldSteelAllowable = 17;
+constexpr int kFieldSteelVerdict = 18;
+// WDX_HKY04, the shear table after its head rows and pw:
+constexpr int kFieldLeverArm = 15;
+constexpr int kFieldTau = 16;
+constexpr int kFieldTauAllowable = 17;
+constexpr int kFieldTauVerdict = 18;
+// WDX_HKY06, the stirrup rows:
+constexpr int kFieldStirrupUsed = 16;
+constexpr int kFieldStirrupRequired = 17;
+constexpr int kFieldStirrupVerdict = 18;
+
 struct AllowableSide {
   double M = 0, Asn = 0, SigmaC = 0, SigmaS = 0, S = 0, Tau = 0, StirrupRequired = 0;
 };
@@ -31,11 +53,11 @@ AllowableSide OfMember(const BeamMemberResult& m, int s) {
 
 AllowableSide OfCase(const BzhDataRecord& b, int c, int s) {
   const int o = 2 * c + s;
-  return {b.CaseValues[956 + o],
-          b.CaseValues[968 + o],
+  return {b.CaseValues[kCaseDesignMoment + o],
+          b.CaseValues[kCaseSteelRequired + o],
           b.CaseValues[kCaseConcreteStress + o],
           b.CaseValues[kCaseSteelStress + o],
-          b.CaseValues[1004 + o],
+          b.CaseValues[kCaseDesignShear + o],
           b.CaseValues[kCaseShearStressTau + o],
           b.CaseValues[kCaseShearBarRequired + o]};
 }
@@ -65,23 +87,23 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
   } else {
     c.Place("WDX_HKY01.PFM");
   }
-  c.Field(0, pg.Label);
+  c.Field(kFieldName, pg.Label);
   for (int s = 0; s < 2; ++s) SectionHeadSide(c, k, s, pg.Side[s].M, pg.Side[s].Asn);
   PlaceBarRows(c, "WDX_HKY02.PFM", sec, byCase);
   c.Place("WDX_HKY03.PFM");
   for (int s = 0; s < 2; ++s) {
-    const int f = 20 * s;
+    const int f = kLowerSide * s;
     const AllowableSide& v = pg.Side[s];
     const double ca = pg.Factor[s] * k.AllowableConcreteStress, sa = pg.Factor[s] * k.AllowableSteelStress;
-    c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
-    c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
-    c.Field(12 + f, Real("%6.4f", sec.NeutralAxis[s]));
-    c.Field(13 + f, Real(stress, v.SigmaC));
-    c.Field(14 + f, Real(stress, ca));
-    c.Field(15 + f, StressVerdict(v.SigmaC, ca));
-    c.Field(16 + f, Real(stress, v.SigmaS));
-    c.Field(17 + f, Real(stress, sa));
-    c.Field(18 + f, StressVerdict(v.SigmaS, sa));
+    c.Field(kFieldSteelUsed + f, Real("%8.1f", sec.SteelArea[s]));
+    c.Field(kFieldSteelRatio + f, Real("%6.4f", sec.SteelRatio[s]));
+    c.Field(kFieldNeutralAxis + f, Real("%6.4f", sec.NeutralAxis[s]));
+    c.Field(kFieldConcreteStress + f, Real(stress, v.SigmaC));
+    c.Field(kFieldConcreteAllowable + f, Real(stress, ca));
+    c.Field(kFieldConcreteVerdict + f, StressVerdict(v.SigmaC, ca));
+    c.Field(kFieldSteelStress + f, Real(stress, v.SigmaS));
+    c.Field(kFieldSteelAllowable + f, Real(stress, sa));
+    c.Field(kFieldSteelVerdict + f, StressVerdict(v.SigmaS, sa));
   }
   if (!byCase) c.Place("WDX_HKY99.PFM");
   const bool stirrups = sec.StirrupSize != 0.0;
@@ -91,25 +113,25 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
     c.PlaceOnNewPage("WDX_HKY04.PFM");
   } else {
     c.Place("WDX_HKY04.PFM");
-    c.Field(0, pg.Label);
+    c.Field(kFieldName, pg.Label);
   }
   for (int s = 0; s < 2; ++s) {
-    const int f = 20 * s;
+    const int f = kLowerSide * s;
     const AllowableSide& v = pg.Side[s];
     SectionHeadSide(c, k, s, v.S, sec.SteelArea[s]);
-    c.Field(14 + f, Real("%6.4f", sec.SteelRatio[s]));
-    c.Field(15 + f, Real("%6.4f", sec.LeverArm[s]));
-    c.Field(16 + f, Real(stress, v.Tau));
-    c.Field(17 + f, Real(stress, tauA));
-    c.Field(18 + f, Verdict(WithinLimit(v.Tau, tauA), ok, ng));
+    c.Field(kFieldShearSteelRatio + f, Real("%6.4f", sec.SteelRatio[s]));
+    c.Field(kFieldLeverArm + f, Real("%6.4f", sec.LeverArm[s]));
+    c.Field(kFieldTau + f, Real(stress, v.Tau));
+    c.Field(kFieldTauAllowable + f, Real(stress, tauA));
+    c.Field(kFieldTauVerdict + f, Verdict(WithinLimit(v.Tau, tauA), ok, ng));
   }
   if (stirrups) {
     c.Place("WDX_HKY06.PFM");
     for (int s = 0; s < 2; ++s) {
-      const int f = 20 * s;
-      c.Field(16 + f, Real("%8.1f", sec.StirrupArea));
-      c.Field(17 + f, Real("%8.1f", pg.Side[s].StirrupRequired));
-      c.Field(18 + f, Verdict(WithinLimit(pg.Side[s].StirrupRequired, sec.StirrupArea), ok, ng));
+      const int f = kLowerSide * s;
+      c.Field(kFieldStirrupUsed + f, Real("%8.1f", sec.StirrupArea));
+      c.Field(kFieldStirrupRequired + f, Real("%8.1f", pg.Side[s].StirrupRequired));
+      c.Field(kFieldStirrupVerdict + f, Verdict(WithinLimit(pg.Side[s].StirrupRequired, sec.StirrupArea), ok, ng));
     }
   }
   c.Place(byCase ? "WDX_HKY05.PFM" : "WDX_HKY99.PFM");
@@ -169,44 +191,44 @@ Status ReportGenerator::WriteBeamAllowableTemplates() {
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HKY00.PFM", {""}); !s) return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HKY99.PFM", {""}); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HKY01.PFM", "曲げに対する検討",
-                              {{"部 材 幅　          b    (mm)", 10},
-                               {"有効高さ　          d    (mm)", 11},
-                               {"モーメント          M (kN・m)", 12},
-                               {"必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13}});
+                              {{"部 材 幅　          b    (mm)", kFieldWidth},
+                               {"有効高さ　          d    (mm)", kFieldDepth},
+                               {"モーメント          M (kN・m)", kFieldForce},
+                               {"必要鉄筋量          A$Ssn$Z (mm$U2$Z)", kFieldSteel}});
       !s)
     return s;
   if (auto s = WriteSideBarRowTable(d, "WDX_HKY02.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HKY03.PFM", nullptr,
-                              {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10},
-                               {"鉄 筋 比　         pw        ", 11},
-                               {"中立軸比　         k         ", 12},
-                               {"応  力  度　      σ$Sc$Z        ", 13},
-                               {"許容応力度　      σ$Sca$Z       ", 14},
-                               {"検討結果の照査", 15},
-                               {"応  力  度　      σ$Ss$Z        ", 16},
-                               {"許容応力度　      σ$Ssa$Z       ", 17},
-                               {"検討結果の照査", 18}},
+                              {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kFieldSteelUsed},
+                               {"鉄 筋 比　         pw        ", kFieldSteelRatio},
+                               {"中立軸比　         k         ", kFieldNeutralAxis},
+                               {"応  力  度　      σ$Sc$Z        ", kFieldConcreteStress},
+                               {"許容応力度　      σ$Sca$Z       ", kFieldConcreteAllowable},
+                               {"検討結果の照査", kFieldConcreteVerdict},
+                               {"応  力  度　      σ$Ss$Z        ", kFieldSteelStress},
+                               {"許容応力度　      σ$Ssa$Z       ", kFieldSteelAllowable},
+                               {"検討結果の照査", kFieldSteelVerdict}},
                               true);
       !s)
     return s;
   if (auto s = WriteSideTable(d, "WDX_HKY04.PFM", "せん断に対する検討",
-                              {{"部 材 幅　          b    (mm)", 10},
-                               {"有効高さ　          d    (mm)", 11},
-                               {"せん断力              S  (kN)", 12},
-                               {"使用鉄筋量           A$Ss$Z  (mm$U2$Z)", 13},
-                               {"鉄 筋 比　         pw        ", 14},
-                               {"中立軸比　         j         ", 15},
-                               {"応  力  度　      τ         ", 16},
-                               {"許容応力度　      τ$Sa$Z        ", 17},
-                               {"検討結果の照査", 18}},
+                              {{"部 材 幅　          b    (mm)", kFieldWidth},
+                               {"有効高さ　          d    (mm)", kFieldDepth},
+                               {"せん断力              S  (kN)", kFieldForce},
+                               {"使用鉄筋量           A$Ss$Z  (mm$U2$Z)", kFieldSteel},
+                               {"鉄 筋 比　         pw        ", kFieldShearSteelRatio},
+                               {"中立軸比　         j         ", kFieldLeverArm},
+                               {"応  力  度　      τ         ", kFieldTau},
+                               {"許容応力度　      τ$Sa$Z        ", kFieldTauAllowable},
+                               {"検討結果の照査", kFieldTauVerdict}},
                               true);
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HKY05.PFM", {HeavyRule(2), ""}); !s) return s;
   return WriteSideTable(d, "WDX_HKY06.PFM", nullptr,
-                        {{"補強筋の使用鉄筋量(mm$U2$Z/m)", 16},
-                         {"補強筋の必要鉄筋量(mm$U2$Z/m)", 17},
-                         {"検討結果の照査", 18}},
+                        {{"補強筋の使用鉄筋量(mm$U2$Z/m)", kFieldStirrupUsed},
+                         {"補強筋の必要鉄筋量(mm$U2$Z/m)", kFieldStirrupRequired},
+                         {"検討結果の照査", kFieldStirrupVerdict}},
                         true);
 }
 
@@ -215,17 +237,25 @@ Status ReportGenerator::WriteBeamAllowableTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HKY00.PFM", {"梁の検討‐許容応力度法", ""}); !s) return s;
   std::vector<std::string> t = CaseTableHead("    曲げに対する検討");
   AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  モーメント          M (kN・m)", 12, 9), FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)}, RowsEnd::kSeparator);
+          {FieldRow("　  部 材 幅　          b    (mm)", kFieldWidth, 4),
+           FieldRow("　  有効高さ　          d    (mm)", kFieldDepth, 4),
+           FieldRow("　  モーメント          M (kN・m)", kFieldForce, 9),
+           FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", kFieldSteel, 8)},
+          RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HKY01.PFM", t); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HKY02.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
   AddRuledRows(t,
-          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
-           FieldRow("　  中立軸比　          k", 12, 6), FieldRow("　  応  力  度　        σ$Sc$Z", 13, 6),
-           FieldRow("　  許容応力度　        σ$Sca$Z", 14, 6), FieldRow("　  検討結果の照査", 15, 6),
-           FieldRow("　  応  力  度　        σ$Ss$Z", 16, 6), FieldRow("　  許容応力度　        σ$Ssa$Z", 17, 6),
-           FieldRow("　  検討結果の照査", 18, 6)}, RowsEnd::kNothing);
+          {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kFieldSteelUsed, 8),
+           FieldRow("　  鉄 筋 比　          pw", kFieldSteelRatio, 6),
+           FieldRow("　  中立軸比　          k", kFieldNeutralAxis, 6),
+           FieldRow("　  応  力  度　        σ$Sc$Z", kFieldConcreteStress, 6),
+           FieldRow("　  許容応力度　        σ$Sca$Z", kFieldConcreteAllowable, 6),
+           FieldRow("　  検討結果の照査", kFieldConcreteVerdict, 6),
+           FieldRow("　  応  力  度　        σ$Ss$Z", kFieldSteelStress, 6),
+           FieldRow("　  許容応力度　        σ$Ssa$Z", kFieldSteelAllowable, 6),
+           FieldRow("　  検討結果の照査", kFieldSteelVerdict, 6)},
+          RowsEnd::kNothing);
   t.push_back(HeavyRule(2));
   t.push_back("");
   t.push_back("");
@@ -233,16 +263,25 @@ Status ReportGenerator::WriteBeamAllowableTemplatesByCase() {
   // The shear table continues the case's page: no case name above it.
   t = CaseTableHead("    せん断に対する検討", false);
   AddRuledRows(t,
-          {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  せん断力            S  (kN)", 12, 9), FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-           FieldRow("　  鉄 筋 比　          pw", 14, 6), FieldRow("　  中立軸比　          j", 15, 6),
-           FieldRow("　  応  力  度　        τ", 16, 6), FieldRow("　  許容応力度　        τ$Sa$Z", 17, 6),
-           FieldRow("　  検討結果の照査", 18, 6)}, RowsEnd::kNothing);
+          {FieldRow("　  部 材 幅　          b    (mm)", kFieldWidth, 4),
+           FieldRow("　  有効高さ　          d    (mm)", kFieldDepth, 4),
+           FieldRow("　  せん断力            S  (kN)", kFieldForce, 9),
+           FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kFieldSteel, 8),
+           FieldRow("　  鉄 筋 比　          pw", kFieldShearSteelRatio, 6),
+           FieldRow("　  中立軸比　          j", kFieldLeverArm, 6),
+           FieldRow("　  応  力  度　        τ", kFieldTau, 6),
+           FieldRow("　  許容応力度　        τ$Sa$Z", kFieldTauAllowable, 6),
+           FieldRow("　  検討結果の照査", kFieldTauVerdict, 6)},
+          RowsEnd::kNothing);
   if (auto s = WriteUtf8Lines(d, "WDX_HKY04.PFM", t); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HKY05.PFM", {HeavyRule(2), ""}); !s) return s;
-  t = {LightRule(), RuledRow("　  補強筋の使用鉄筋量(mm$U2$Z/m)", FieldMark(16, 8), FieldMark(36, 8)), LightRule(),
-       RuledRow("　  補強筋の必要鉄筋量(mm$U2$Z/m)", FieldMark(17, 8), FieldMark(37, 8)), LightRule(),
-       RuledRow("　  検討結果の照査", FieldMark(18, 6), FieldMark(38, 6))};
+  t = {LightRule(), RuledRow("　  補強筋の使用鉄筋量(mm$U2$Z/m)", FieldMark(kFieldStirrupUsed, 8),
+                            FieldMark(kFieldStirrupUsed + kLowerSide, 8)),
+       LightRule(),
+       RuledRow("　  補強筋の必要鉄筋量(mm$U2$Z/m)", FieldMark(kFieldStirrupRequired, 8),
+                FieldMark(kFieldStirrupRequired + kLowerSide, 8)),
+       LightRule(),
+       RuledRow("　  検討結果の照査", FieldMark(kFieldStirrupVerdict, 6), FieldMark(kFieldStirrupVerdict + kLowerSide, 6))};
   return WriteUtf8Lines(d, "WDX_HKY06.PFM", t);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/cp932_text.h"
 #include "common/print_data.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_text.h"
 
 namespace dravik::mirolet {
@@ -137,60 +138,63 @@ void PlaceBarRows(printdata::ChapterFile& c, const char* name, const BeamSection
   for (int row = 0; row < section.LargerArrangementCount() && row < 3; ++row) {
     c.Place(name);
     if (byCase) {
-      c.Field(0, printdata::Format("%3d", row + 1));
+      c.Field(kFieldBarRowLabel, printdata::Format("%3d", row + 1));
     } else {
-      c.Field(0, Sj(printdata::Format("配筋%*d        (鉄筋径と本数)", labelDigits, row + 1)));
+      c.Field(kFieldBarRowLabel, Sj(printdata::Format("配筋%*d        (鉄筋径と本数)", labelDigits, row + 1)));
     }
     for (int s = 0; s < 2; ++s) {
       const auto p = BarPieces(section, s, row);
       if (byCase) {
-        for (int i = 0; i < 3; ++i) c.Field(10 + 20 * s + i, p[i]);
+        const int f = kLowerSide * s;
+        c.Field(kFieldBarSize + f, p[0]);
+        c.Field(kFieldBarCount + f, p[1]);
+        c.Field(kFieldBarUnit + f, p[2]);
       } else {
-        c.Field(10 + 20 * s, p[0] + p[1] + p[2]);
+        c.Field(kFieldBars + kLowerSide * s, p[0] + p[1] + p[2]);
       }
     }
   }
 }
 
 void SectionHeadSide(printdata::ChapterFile& c, const ReportConditions& k, int s, double moment, double steelArea) {
-  const int f = 20 * s;
-  c.Field(10 + f, Real("%4.0f", k.BeamWidth));
-  c.Field(11 + f, Real("%4.0f", k.BeamSection[7 + s]));
-  c.Field(12 + f, Real("%9.3f", moment));
-  c.Field(13 + f, Real("%8.1f", steelArea));
+  const int f = kLowerSide * s;
+  c.Field(kFieldWidth + f, Real("%4.0f", k.BeamWidth));
+  c.Field(kFieldDepth + f, Real("%4.0f", k.BeamSection[7 + s]));
+  c.Field(kFieldForce + f, Real("%9.3f", moment));
+  c.Field(kFieldSteel + f, Real("%8.1f", steelArea));
 }
 
 void SectionHeadByCase(printdata::ChapterFile& c, const ReportConditions& k, const std::array<double, 2>& moment,
                        const std::array<double, 2>& steelArea) {
-  BothSides(c, 10, "%4.0f", [&](int) { return k.BeamWidth; });
-  BothSides(c, 11, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
-  BothSides(c, 12, "%9.3f", [&](int s) { return moment[s]; });
-  BothSides(c, 13, "%8.1f", [&](int s) { return steelArea[s]; });
+  BothSides(c, kFieldWidth, "%4.0f", [&](int) { return k.BeamWidth; });
+  BothSides(c, kFieldDepth, "%4.0f", [&](int s) { return k.BeamSection[7 + s]; });
+  BothSides(c, kFieldForce, "%9.3f", [&](int s) { return moment[s]; });
+  BothSides(c, kFieldSteel, "%8.1f", [&](int s) { return steelArea[s]; });
 }
 
 void ShearSectionSide(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section, int s,
                       double vd, double fvcd) {
-  const int f = 20 * s;
+  const int f = kLowerSide * s;
   SectionHeadSide(c, k, s, vd, section.SteelArea[s]);
-  c.Field(14 + f, Real("%6.4f", section.SteelRatio[s]));
-  c.Field(15 + f, Real("%6.3f", section.BetaD[s]));
-  c.Field(16 + f, Real("%6.3f", section.BetaP[s]));
-  c.Field(17 + f, Real("%6.3f", section.BetaN[s]));
-  c.Field(18 + f, Real("%6.3f", fvcd));
+  c.Field(kFieldShearSteelRatio + f, Real("%6.4f", section.SteelRatio[s]));
+  c.Field(kFieldBetaD + f, Real("%6.3f", section.BetaD[s]));
+  c.Field(kFieldBetaP + f, Real("%6.3f", section.BetaP[s]));
+  c.Field(kFieldBetaN + f, Real("%6.3f", section.BetaN[s]));
+  c.Field(kFieldFvcd + f, Real("%6.3f", fvcd));
 }
 
 void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& section,
                         const std::array<double, 2>& vd, double fvcd) {
   SectionHeadByCase(c, k, vd, section.SteelArea);
-  BothSides(c, 14, "%6.4f", [&](int s) { return section.SteelRatio[s]; });
-  BothSides(c, 15, "%6.3f", [&](int s) { return section.BetaD[s]; });
-  BothSides(c, 16, "%6.3f", [&](int s) { return section.BetaP[s]; });
-  BothSides(c, 17, "%6.3f", [&](int s) { return section.BetaN[s]; });
-  BothSides(c, 18, "%6.3f", [&](int) { return fvcd; });
+  BothSides(c, kFieldShearSteelRatio, "%6.4f", [&](int s) { return section.SteelRatio[s]; });
+  BothSides(c, kFieldBetaD, "%6.3f", [&](int s) { return section.BetaD[s]; });
+  BothSides(c, kFieldBetaP, "%6.3f", [&](int s) { return section.BetaP[s]; });
+  BothSides(c, kFieldBetaN, "%6.3f", [&](int s) { return section.BetaN[s]; });
+  BothSides(c, kFieldFvcd, "%6.3f", [&](int) { return fvcd; });
 }
 
 void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s) {
-  const int f = 20 * s;
+  const int f = kLowerSide * s;
   c.Field(10 + f, Real("D%2.0f   ", section.StirrupSize) + Real("%4.0f", section.StirrupSpacing) + " mm ");
   c.Field(13 + f, Real("%8.1f", section.StirrupArea));
   c.Field(14 + f, Real("%4.1f", section.StirrupAngle));
@@ -198,9 +202,9 @@ void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int 
 
 void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section) {
   for (int s = 0; s < 2; ++s) {
-    c.Field(10 + 20 * s, Real("D%2.0f   ", section.StirrupSize));
-    c.Field(11 + 20 * s, Real("%4.0f", section.StirrupSpacing));
-    c.Field(12 + 20 * s, " mm ");
+    c.Field(10 + kLowerSide * s, Real("D%2.0f   ", section.StirrupSize));
+    c.Field(11 + kLowerSide * s, Real("%4.0f", section.StirrupSpacing));
+    c.Field(12 + kLowerSide * s, " mm ");
   }
   BothSides(c, 13, "%8.1f", [&](int) { return section.StirrupArea; });
   BothSides(c, 14, "%4.1f", [&](int) { return section.StirrupAngle; });

@@ -17,6 +17,7 @@
 
 #include "common/print_data.h"
 #include "mirolet/beam_records.h"
+#include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 #include "mirolet/slab_records.h"
@@ -97,7 +98,7 @@ void ForEachCheckPoint(ReportGenerator& r, Visit visit) {
 // by field as the load-case pages do: value(s) formatted by `format`.
 template <class Value>
 void BothSides(printdata::ChapterFile& c, int field, const char* format, Value value) {
-  for (int s = 0; s < 2; ++s) c.Field(field + 20 * s, Real(format, value(s)));
+  for (int s = 0; s < 2; ++s) c.Field(field + kLowerSide * s, Real(format, value(s)));
 }
 
 // The bar rows of a section: template `name` placed once per arrangement (at

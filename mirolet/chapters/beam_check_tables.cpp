@@ -69,7 +69,7 @@ Status WriteUtf8Lines(const std::filesystem::path& folder, std::string_view name
 }
 
 RuledRowText FieldRow(const char* label, int field, int width) {
-  return {label, FieldMark(field, width), FieldMark(field + 20, width)};
+  return {label, FieldMark(field, width), FieldMark(field + kLowerSide, width)};
 }
 
 void AddRuledRows(std::vector<std::string>& lines, const std::vector<RuledRowText>& rows, RowsEnd end) {
@@ -105,13 +105,14 @@ std::string GridRule(const std::vector<int>& widths, const char* line, const cha
 }
 
 RuledRowText ThreeFieldRow(const char* label) {
-  return {label, FieldMark(10, 6) + FieldMark(11, 4) + FieldMark(12, 4),
-          FieldMark(30, 6) + FieldMark(31, 4) + FieldMark(32, 4)};
+  return {label, FieldMark(kFieldBarSize, 6) + FieldMark(kFieldBarCount, 4) + FieldMark(kFieldBarUnit, 4),
+          FieldMark(kFieldBarSize + kLowerSide, 6) + FieldMark(kFieldBarCount + kLowerSide, 4) +
+              FieldMark(kFieldBarUnit + kLowerSide, 4)};
 }
 
 std::vector<std::string> CaseTableHead(const char* subject, bool caseName) {
   std::vector<std::string> lines;
-  if (caseName) lines.push_back("  " + FieldMark(0, 27));
+  if (caseName) lines.push_back("  " + FieldMark(kFieldName, 27));
   lines.push_back(HeavyRule(0));
   lines.push_back(RuledRow(subject, "上側", "下側"));
   lines.push_back(HeavyRule(1));
@@ -133,12 +134,13 @@ Status WriteSideTable(const std::filesystem::path& folder, std::string_view name
   t.Layout = 1;
   t.Widths = {36, 22, 22};
   if (subject != nullptr) {
-    t.Lines.push_back({"2,@,@", "$00,@,@", "0300,@,@"});
+    t.Lines.push_back({"2,@,@", printdata::Format("$%02d,@,@", kFieldName), "0300,@,@"});
     t.Lines.push_back({"3,3,3", Sj(std::string(subject) + ",上    側,下    側"), "0313,1313,1303"});
   }
   for (const SideRow& row : rows) {
     t.Lines.push_back(
-        {"3,3,3", Sj(printdata::Format("%s,$%02d,$%02d", row.Label, row.Field, row.Field + 20)), "0111,1111,1101"});
+        {"3,3,3", Sj(printdata::Format("%s,$%02d,$%02d", row.Label, row.Field, row.Field + kLowerSide)),
+         "0111,1111,1101"});
   }
   t.Rows = static_cast<int>(t.Lines.size());
   if (closed) t.ClosingBorders = "0311,1311,1301";
@@ -146,29 +148,34 @@ Status WriteSideTable(const std::filesystem::path& folder, std::string_view name
 }
 
 Status WriteSideBarRowTable(const std::filesystem::path& folder, std::string_view name) {
-  return WriteSideTable(folder, name, nullptr, {{"$00", 10}});
+  const std::string label = printdata::Format("$%02d", kFieldBarRowLabel);
+  return WriteSideTable(folder, name, nullptr, {{label.c_str(), kFieldBars}});
 }
 
 // ---------------------------------------------------------------- shared rows
 
 std::vector<RuledRowText> CaseShearSectionRows() {
-  return {FieldRow("　  部 材 幅　          b    (mm)", 10, 4),
-          FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-          FieldRow("　  設計用値              V$Sd$Z (kN)", 12, 9),
-          FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8),
-          FieldRow("　  鉄 筋 比　          pw", 14, 6),
-          FieldRow("　  β$Sd$Z", 15, 6),
-          FieldRow("　  β$Sp$Z", 16, 6),
-          FieldRow("　  β$Sn$Z", 17, 6),
-          FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", 18, 6)};
+  return {FieldRow("　  部 材 幅　          b    (mm)", kFieldWidth, 4),
+          FieldRow("　  有効高さ　          d    (mm)", kFieldDepth, 4),
+          FieldRow("　  設計用値              V$Sd$Z (kN)", kFieldForce, 9),
+          FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kFieldSteel, 8),
+          FieldRow("　  鉄 筋 比　          pw", kFieldShearSteelRatio, 6),
+          FieldRow("　  β$Sd$Z", kFieldBetaD, 6),
+          FieldRow("　  β$Sp$Z", kFieldBetaP, 6),
+          FieldRow("　  β$Sn$Z", kFieldBetaN, 6),
+          FieldRow("　  f'$Svcd$Z             (N/mm$U2$Z)", kFieldFvcd, 6)};
 }
 
 std::vector<SideRow> SideShearSectionRows() {
-  return {{"部 材 幅　          b    (mm)", 10},      {"有効高さ　          d    (mm)", 11},
-          {"せん断力の設計用値    V$Sd$Z (kN)", 12},  {"使用鉄筋量           A$Ss$Z  (mm$U2$Z)", 13},
-          {"鉄 筋 比　         pw        ", 14},      {"β$Sd$Z", 15},
-          {"β$Sp$Z", 16},                            {"β$Sn$Z", 17},
-          {"f'$Svcd$Z      (N/mm$U2$Z)", 18}};
+  return {{"部 材 幅　          b    (mm)", kFieldWidth},
+          {"有効高さ　          d    (mm)", kFieldDepth},
+          {"せん断力の設計用値    V$Sd$Z (kN)", kFieldForce},
+          {"使用鉄筋量           A$Ss$Z  (mm$U2$Z)", kFieldSteel},
+          {"鉄 筋 比　         pw        ", kFieldShearSteelRatio},
+          {"β$Sd$Z", kFieldBetaD},
+          {"β$Sp$Z", kFieldBetaP},
+          {"β$Sn$Z", kFieldBetaN},
+          {"f'$Svcd$Z      (N/mm$U2$Z)", kFieldFvcd}};
 }
 
 }  // namespace dravik::mirolet

@@ -13,6 +13,32 @@
 
 namespace dravik::mirolet {
 
+// ---------------------------------------------------------------- fields
+// The field numbers the beam check templates and their fills share. A row's
+// number is its upper side's field; the lower side's is kLowerSide further.
+inline constexpr int kLowerSide = 20;
+// The check point's or load case's name above a table; a bar row's label.
+inline constexpr int kFieldName = 0;
+inline constexpr int kFieldBarRowLabel = 0;
+// The head rows of the bending and shear tables: b, d, the design force (M,
+// S or Vd) and the steel area (required or used).
+inline constexpr int kFieldWidth = 10;
+inline constexpr int kFieldDepth = 11;
+inline constexpr int kFieldForce = 12;
+inline constexpr int kFieldSteel = 13;
+// The shear section rows that follow them: pw, βd, βp, βn and f'vcd.
+inline constexpr int kFieldShearSteelRatio = 14;
+inline constexpr int kFieldBetaD = 15;
+inline constexpr int kFieldBetaP = 16;
+inline constexpr int kFieldBetaN = 17;
+inline constexpr int kFieldFvcd = 18;
+// A bar row: the joined bar text of a check-point page, or the size, the
+// count and the unit of a load-case page.
+inline constexpr int kFieldBars = 10;
+inline constexpr int kFieldBarSize = 10;
+inline constexpr int kFieldBarCount = 11;
+inline constexpr int kFieldBarUnit = 12;
+
 // ---------------------------------------------------------------- ruled text grid
 // The text-kind templates of the load-case layout: a label column of 34
 // display columns and the upper and lower columns of 22.
@@ -63,7 +89,7 @@ std::vector<std::string> CaseBarRowLines();
 // The table-kind templates of the check-point layouts: a label column of 36
 // characters and the upper and lower columns of 22.
 
-// A row: the label and the fields $field (upper side) and $field + 20.
+// A row: the label and the fields $field (upper side) and $field + kLowerSide.
 struct SideRow {
   const char* Label;
   int Field;

@@ -50,8 +50,8 @@ ServiceSide OfMember(const BeamMemberResult& m, int s) {
 ServiceSide OfCase(const BzhDataRecord& b, int c, int s) {
   const int o = 2 * c + s;
   ServiceSide v;
-  v.Md = b.CaseValues[1076 + o];
-  v.SigmaSe = b.CaseValues[1088 + o];
+  v.Md = b.CaseValues[kCaseSvcMoment + o];
+  v.SigmaSe = b.CaseValues[kCaseSteelStressIncrease + o];
   v.W = b.CaseValues[kCaseCrackWidth + o];
   v.Vd = b.CaseValues[kCaseSvcShearForce + o];
   v.Vcd = b.CaseValues[kCaseSvcShearCapacity + o];

@@ -46,15 +46,15 @@ UltimateSide OfMember(const BeamMemberResult& m, int s) {
 UltimateSide OfCase(const BzhDataRecord& b, const BeamFrameResult& frame, int c, int s) {
   const int o = 2 * c + s;
   UltimateSide u;
-  u.Md = b.CaseValues[956 + o];
-  u.Asn = b.CaseValues[968 + o];
-  u.Mud = b.CaseValues[980 + o];
+  u.Md = b.CaseValues[kCaseDesignMoment + o];
+  u.Asn = b.CaseValues[kCaseSteelRequired + o];
+  u.Mud = b.CaseValues[kCaseBendCapacity + o];
   u.BendRatio = b.CaseValues[kCaseBendCheckRatio + o];
-  u.Vd = b.CaseValues[1004 + o];
-  u.Vcd = b.CaseValues[1016 + o];
-  u.Vyd = b.CaseValues[1028 + o];
+  u.Vd = b.CaseValues[kCaseDesignShear + o];
+  u.Vcd = b.CaseValues[kCaseConcreteShearCapacity + o];
+  u.Vyd = b.CaseValues[kCaseShearBarCapacity + o];
   u.ShearRatio = b.CaseValues[kCaseShearCheckRatio + o];
-  u.Vwcd = b.CaseValues[1052 + o];
+  u.Vwcd = b.CaseValues[kCaseWebCrushingCapacity + o];
   u.WebRatio = b.CaseValues[kCaseWebCheckRatio + o];
   u.Vsd = frame.FrameValues[30 + 2 * s];
   return u;

@@ -64,15 +64,17 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   // 4. Scale over the influence values of every table of both families; the
   // beam length from the last table read (1 when there is none).
   {
-    std::vector<double> values;
-    for (auto& family : InfluenceTables)
-      for (InfluenceTable& t : family) {
-        CurrentInfluence = &t;
-        const std::vector<double>& v = shear ? t.ShearValue : t.MomentValue;
-        values.insert(values.end(), v.begin(), v.end());
-      }
-    SetValueAxisScale(kind, values);
-    const std::vector<InfluenceTable>& last = !InfluenceTables[1].empty() ? InfluenceTables[1] : InfluenceTables[0];
+    if (!InfluenceSpans) {
+      InfluenceSpans.emplace();
+      for (const auto& family : InfluenceTables)
+        for (const InfluenceTable& t : family) {
+          for (double v : t.ShearValue) (*InfluenceSpans)[0].Take(v);
+          for (double v : t.MomentValue) (*InfluenceSpans)[1].Take(v);
+        }
+    }
+    SetValueAxisSpan(kind, (*InfluenceSpans)[kind]);
+    std::vector<InfluenceTable>& last = !InfluenceTables[1].empty() ? InfluenceTables[1] : InfluenceTables[0];
+    if (!last.empty()) CurrentInfluence = &last.back();
     double length = 0.0;
     if (!last.empty() && !last.back().MomentPosition.empty() && std::isfinite(last.back().MomentPosition.back()))
       length = last.back().MomentPosition.back();

@@ -27,14 +27,20 @@ double PowerOfTen(int e) { return e >= 0 ? std::pow(10.0, e) : 1.0 / std::pow(10
 
 }  // namespace
 
+void ReportGenerator::ValueSpan::Take(double v) {
+  if (!std::isfinite(v)) return;  // a damaged value must not size the axis
+  if (v < Low) Low = v;
+  if (v > High) High = v;
+}
+
 void ReportGenerator::SetValueAxisScale(int kind, const std::vector<double>& values) {
-  double high = -999.9, low = 999.9;
-  for (double v : values) {
-    if (!std::isfinite(v)) continue;  // a damaged value must not size the axis
-    if (v < low) low = v;
-    if (v > high) high = v;
-  }
-  const double a = std::fmax(std::fabs(low), std::fabs(high));
+  ValueSpan span;
+  for (double v : values) span.Take(v);
+  SetValueAxisSpan(kind, span);
+}
+
+void ReportGenerator::SetValueAxisSpan(int kind, const ValueSpan& span) {
+  const double a = std::fmax(std::fabs(span.Low), std::fabs(span.High));
   static constexpr int kMantissas[4] = {10, 20, 25, 50};
   double step = 0.1;
   int divisions = 5;

@@ -132,6 +132,71 @@ TEST(TableLayout, ColumnEdgesAndBorderCodesOfTheSummaryHead) {
   EXPECT_EQ(p.ScriptAt(3, 21), Script::Sub);
 }
 
+// Cell texts stand 84 high in their 100-high rows, 8 clear of each rule:
+// row 2 of a table placed under a heading line (line 2, y 200 to 300) holds
+// its texts from y 208 to 292, so that even the heavy rules (0.6 mm, 7.5
+// units either side of their line) leave them free, subscripts included.
+TEST(TableLayout, CellTextsKeepClearOfTheirRules) {
+  PrintDataFolder f;
+  f.Write("T.PFM", {"T.PFM", "3,3,0,0", "10,10,10", "3,1,2", "（杭　長）,$01,$02", "3333,3333,3333", "3,1,2",
+                    "x(m),M$Sx$Z,[kN]", "3333,3333,3333", "3,3,3", "gjy_|,δ(mm),ＳＳ", "3333,3333,3333"});
+  f.Chapter("WDX_01A.PDT", {"$M0 表", "$0  T.PFM", "01  -213.772", "02  (kN・m)"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  int cells = 0;
+  for (const PageText& t : p.texts) {
+    if (t.charHeight != kCellTextHeight) continue;
+    ++cells;
+    const int row = static_cast<int>(t.Bounds().top) / 100;
+    EXPECT_EQ(t.Bounds().top, row * 100 + 8) << t.Utf8();
+    EXPECT_EQ(t.Bounds().bottom, row * 100 + 92) << t.Utf8();
+  }
+  EXPECT_GE(cells, 9);
+  // Right-aligned "-213.772" ends at column 20, "x(m)" is centred 3 in.
+  EXPECT_EQ(p.LineText(1), "（杭　長）  -213.772(kN・m)");
+  EXPECT_EQ(p.LineText(2), "   x(m)           Mx[kN]");
+  EXPECT_EQ(p.ScriptAt(2, 19), Script::Sub);
+  EXPECT_EQ(testing::TextsOnRules(p), std::vector<std::string>{});
+}
+
+// A caption on the line above a table and a note under it are set as the
+// cells are (84 high, 8 clear of the rule); a line further away, and a line
+// of box-drawing characters under the table, keep the full line.
+TEST(TableLayout, TextLinesAlongARuleKeepClearOfIt) {
+  PrintDataFolder f;
+  f.Write("C.PFM", {"C.PFM", "3", "far away", "", "  ( 0.000 m ～ 1.500 m )"});
+  f.Write("T.PFM", {"T.PFM", "1,2,0,0", "10,10", "3,3", "杭　長,x(m)", "1111,1111"});
+  f.Write("N.PFM", {"N.PFM", "1", "  note (m)"});
+  f.Write("B.PFM", {"B.PFM", "1", "──┴──"});
+  f.Chapter("WDX_01A.PDT", {"$0  C.PFM", "$0  T.PFM", "$0  N.PFM", "$0  T.PFM", "$0  B.PFM"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  struct Expected {
+    std::string text;
+    double top, bottom;
+  };
+  // Lines 0 to 2 the caption template, 3 the table, 4 the note, 5 the
+  // table again, 6 the box-drawing line.
+  const Expected expected[] = {{"far away", 0, 100},
+                               {"  ( 0.000 m ～ 1.500 m )", 208, 292},
+                               {"  note (m)", 408, 492},
+                               {"──┴──", 600, 700}};
+  for (const Expected& e : expected) {
+    bool found = false;
+    for (const PageText& t : p.texts) {
+      if (t.Utf8() != e.text) continue;
+      found = true;
+      EXPECT_EQ(t.Bounds().top, e.top) << e.text;
+      EXPECT_EQ(t.Bounds().bottom, e.bottom) << e.text;
+    }
+    EXPECT_TRUE(found) << e.text;
+  }
+  EXPECT_EQ(p.LineText(2), "  ( 0.000 m ～ 1.500 m )");
+  EXPECT_EQ(testing::TextsOnRules(p), std::vector<std::string>{});
+}
+
 // Declared shapes win: 9 of 11 columns without uplift; the fourth head
 // number unused; "@" joins a cell to its left neighbour.
 TEST(TableLayout, DeclaredColumnsWinOverTheWidthsAndCells) {

@@ -3,8 +3,8 @@
 // in a fresh copy of the program folder, then the report program, then
 // `dravik-viewer --pdf`. Every chapter file present is laid out (the input
 // check list of the builder among them) with exit code 0 and no warning, the
-// PDF holds every page, and the pages of the first two projects go to
-// figshots/ as PNG.
+// PDF holds every page, no text touches a table rule, and the pages of the
+// first two projects go to figshots/ as PNG.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -16,6 +16,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "viewer/report_layout.h"
+#include "viewer_test_kit.h"
 
 namespace dravik::viewer {
 namespace {
@@ -89,6 +90,10 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
     EXPECT_EQ(layout.chapters[k].fileName, chapters[k]);
     const int end = k + 1 < chapters.size() ? layout.chapters[k + 1].firstPage : layout.PageCount();
     EXPECT_GT(end, layout.chapters[k].firstPage) << chapters[k];
+  }
+  // No text on any page touches a table rule.
+  for (int page = 0; page < layout.PageCount(); ++page) {
+    EXPECT_EQ(testing::TextsOnRules(testing::Record(layout, page)), std::vector<std::string>{}) << "page " << page + 1;
   }
   ASSERT_EQ(Shell("pdfinfo '" + (program / "report.pdf").string() + "' > '" + (program / "pdfinfo.txt").string() + "'"), 0);
   std::istringstream info(ReadText(program / "pdfinfo.txt"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -72,12 +73,21 @@ class RecordingPainter : public PagePainter {
   void Arc(const PageArc& a) override { arcs.push_back(a); }
   void Circle(const PageCircle& c) override { circles.push_back(c); }
 
+  // Whether a run is body text of line `line`: a text line's run stands a
+  // full line high on the line's foot, a table cell's is kCellTextHeight
+  // high and centred in the line. Figure texts are neither.
+  static bool OnLine(const PageText& t, int line) {
+    if (t.angle != 0) return false;
+    if (t.charHeight == kLineHeight) return t.y == (line + 1) * kLineHeight;
+    if (t.charHeight == kCellTextHeight) return t.y == line * kLineHeight + (kLineHeight + kCellTextHeight) / 2;
+    return false;
+  }
   // Body line `line` as it reads, each character at its column and blanks
   // between; trailing blanks dropped.
   std::string LineText(int line) const {
     std::map<int, Glyph> columns;
     for (const PageText& t : texts) {
-      if (t.angle != 0 || t.charHeight != kLineHeight || t.y != (line + 1) * kLineHeight) continue;
+      if (!OnLine(t, line)) continue;
       double x = t.x;
       for (const Glyph& g : t.glyphs) {
         columns[static_cast<int>(x / kColumnWidth)] = g;
@@ -98,7 +108,7 @@ class RecordingPainter : public PagePainter {
   // The script of the character at a column of a line.
   std::optional<Script> ScriptAt(int line, int column) const {
     for (const PageText& t : texts) {
-      if (t.angle != 0 || t.y != (line + 1) * kLineHeight) continue;
+      if (!OnLine(t, line)) continue;
       double x = t.x;
       for (const Glyph& g : t.glyphs) {
         if (static_cast<int>(x / kColumnWidth) == column) return g.script;
@@ -121,6 +131,29 @@ class RecordingPainter : public PagePainter {
   std::vector<PageArc> arcs;
   std::vector<PageCircle> circles;
 };
+
+// The body and table cell texts of a recorded page whose box reaches into
+// a horizontal rule that runs over it, drawn as wide as it prints: 0.15,
+// 0.35 and 0.6 mm for codes 1 to 3, at 0.04 mm a unit. Each as "text at y".
+// Runs of box-drawing characters are left out: they draw rules themselves.
+inline std::vector<std::string> TextsOnRules(const RecordingPainter& p) {
+  static const double kHalfWidth[] = {0, 0.15 / 0.04 / 2, 0.35 / 0.04 / 2, 0.6 / 0.04 / 2};
+  std::vector<std::string> touching;
+  for (const PageText& t : p.texts) {
+    if (t.angle != 0 || (t.charHeight != kCellTextHeight && t.charHeight != kLineHeight)) continue;
+    if (t.Utf8().find("\xE2\x94") != std::string::npos || t.Utf8().find("\xE2\x95") != std::string::npos) continue;
+    const Rect box = t.Bounds();
+    for (const PageBorder& b : p.borders) {
+      if (b.y1 != b.y2 || std::min(b.x1, b.x2) >= box.right || std::max(b.x1, b.x2) <= box.left) continue;
+      const double half = kHalfWidth[std::clamp(b.code, 1, 3)];
+      if (b.y1 + half > box.top && b.y1 - half < box.bottom) {
+        touching.push_back(t.Utf8() + " at " + std::to_string(t.y));
+        break;
+      }
+    }
+  }
+  return touching;
+}
 
 inline RecordingPainter Record(Report& report, int page) {
   RecordingPainter painter;
