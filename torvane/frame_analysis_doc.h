@@ -195,6 +195,9 @@ class CFrameAnalysisDoc {
   void CollectInfluencePassForces();
   Status CalcInfluenceLines();
   Status CalcSupportedBeamInfluenceLines();
+  // Clamps the first support of a beam line that fewer than two nodes hold
+  // across it, once the supports' free flags are set.
+  void HoldLoneSupportRotation();
   // Every table of the pass, once all its solutions have succeeded.
   Status WriteInfluencePassFiles();
   // The position of a node along the studied beam line (m).

@@ -315,6 +315,21 @@ Status CFrameAnalysisDoc::CalcInfluenceLines() {
   return {};
 }
 
+void CFrameAnalysisDoc::HoldLoneSupportRotation() {
+  // A pin and rollers hold a beam line only where two of its nodes hold the
+  // translation across it. A line on the heads of one pile row (or of
+  // coincident rows, one node) has a single support, and the line would turn
+  // about its pin, though the piles hold it in the frame: that support is
+  // clamped, and the line becomes a cantilever either side of it. The
+  // rotation in the frame plane is set A 3 when the line runs along X, set
+  // B 3 when it runs along Z (`InfluenceFree` in the stored order).
+  const int across = 1;
+  const int rotation = CheckDirection == 0 ? 5 : 3;
+  const auto held = std::count_if(UnitLoadNodes.begin(), UnitLoadNodes.end(),
+                                  [across](const CFrameNode* n) { return n->InfluenceFree[across] == 0; });
+  if (held < 2 && !SupportNodes.empty()) SupportNodes.front()->InfluenceFree[rotation] = 0.0;
+}
+
 Status CFrameAnalysisDoc::CalcSupportedBeamInfluenceLines() {
   for (CFrameNode* node : UnitLoadNodes) ClearInfluenceLists(*node);
 
@@ -341,9 +356,10 @@ Status CFrameAnalysisDoc::CalcSupportedBeamInfluenceLines() {
     node->DofNumbers.fill(0);
     node->InfluenceFree.fill(0.0);
   }
+  for (CFrameNode* node : UnitLoadNodes) node->SetInfluenceFree();
+  HoldLoneSupportRotation();
   DofOwners.clear();
   for (CFrameNode* node : UnitLoadNodes) {
-    node->SetInfluenceFree();
     for (int k = 0; k < 6; ++k) {
       if (node->InfluenceFree[k] == 0) continue;
       DofOwners.push_back({node->NodeIndex, k});

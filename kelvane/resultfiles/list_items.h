@@ -118,6 +118,8 @@ class ListLineReader {
   double AsPrinted(double value) const { return value; }
 
   bool AtEnd() const { return next_ >= lines_.size(); }
+  // True once a read has gone past the last line (and said so).
+  bool EndNoted() const { return endNoted_; }
   std::size_t LinesRead() const { return next_; }
   void NoteError(std::size_t lineNumber, std::string message);
   const std::vector<std::string>& Errors() const { return errors_; }

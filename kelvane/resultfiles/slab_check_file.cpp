@@ -17,9 +17,19 @@ std::size_t CountOrZero(std::int16_t count) { return count > 0 ? static_cast<std
 template <class Point>
 void ReadBlocks(ListLineReader& in, std::vector<Point>& points, std::size_t count, bool saved,
                 bool chlorideCheckOn) {
-  // Positions that remain keep their contents; new ones start at zero.
-  points.resize(count);
-  for (auto& point : points) {
+  // Positions that remain keep their contents; new ones start at zero. The
+  // list grows only as blocks are found, so a damaged count in the header
+  // cannot make it hold positions the file has no lines for.
+  for (std::size_t p = 0; p < count; ++p) {
+    if (in.AtEnd()) {
+      if (in.EndNoted()) return;  // a block was cut short, and that is reported
+      in.NoteError(in.LinesRead() + 1, "the header counts " + std::to_string(count) +
+                                           " slab check positions but the file ends after " +
+                                           std::to_string(p));
+      return;
+    }
+    if (p == points.size()) points.emplace_back();
+    Point& point = points[p];
     if (saved) {
       slab_layout::SavedBlock(in, point);
     } else if constexpr (std::is_same_v<Point, SlabCheckPointAllowable>) {
@@ -28,6 +38,7 @@ void ReadBlocks(ListLineReader& in, std::vector<Point>& points, std::size_t coun
       slab_layout::LimitWorkingBlock(in, point, chlorideCheckOn);
     }
   }
+  points.resize(count);
 }
 
 template <class Point>
@@ -97,7 +108,16 @@ Status ReadSlabCheckLines(const std::vector<std::string>& lines, bool saved, Sla
   SlabCheckHeader& h = data.Header;
 
   slab_layout::HeaderHead(in, h);
-  // The grid lists are sized afresh from the counts in force.
+  // The grid lists are sized afresh from the counts in force, one line a
+  // value: counts beyond the lines that follow are damage, not a size.
+  const std::size_t gridLines = CountOrZero(h.PileGridCount[0]) + CountOrZero(h.PileGridCount[1]);
+  const std::size_t linesLeft = lines.size() - std::min(lines.size(), in.LinesRead());
+  if (gridLines > linesLeft) {
+    in.NoteError(in.LinesRead() + 1, "the header counts " + std::to_string(gridLines) +
+                                         " pile grid values but only " + std::to_string(linesLeft) +
+                                         " lines follow");
+    return Fail(in.ErrorSummary());
+  }
   h.PileGridParallel.assign(CountOrZero(h.PileGridCount[0]), 0.0);
   h.PileGridPerpendicular.assign(CountOrZero(h.PileGridCount[1]), 0.0);
   slab_layout::PileGridLines(in, h);

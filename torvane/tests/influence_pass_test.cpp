@@ -198,6 +198,42 @@ TEST(SupportedBeamInfluenceTest, ParallelLineGivesTheSameLines) {
   }
 }
 
+// A beam line on the head of a single pile row, from 0 to 8 with the pile at
+// 3, in either direction: on rigid supports it is a cantilever either side
+// of its one support. A unit load at x < 3 gives just left of the support the
+// moment −(3 − x) and the shear −1, at x > 3 just right of it −(x − 3) and
+// +1; nothing acts on the other side, and a load on the support moves nothing.
+class LoneSupportInfluenceTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(LoneSupportInfluenceTest, TheLineIsACantileverEitherSideOfItsSupport) {
+  BeamLineLayout layout;
+  layout.CheckDirection = GetParam();
+  layout.PileAt = {3};
+  layout.Start = 0;
+  layout.End = 8;
+  layout.EndMembersInner = true;
+  GeneratedLine line(layout);
+  ASSERT_TRUE(line.doc.RunInfluenceLines());
+  const auto ok = line.doc.CalcSupportedBeamInfluenceLines();
+  ASSERT_TRUE(ok) << ok.error();
+  const InfluenceFamily& fb = line.doc.BeamInfluence;
+  ASSERT_EQ(fb.Supports.size(), 1u);
+  const NodeInfluenceLines& s = fb.Supports[0];
+  ASSERT_EQ(fb.LoadPositions.size(), 21u);  // 0, 0.3 … 3 and 3.5 … 8
+  for (std::size_t j = 0; j < fb.LoadPositions.size(); ++j) {
+    const double x = fb.LoadPositions[j];
+    SCOPED_TRACE(x);
+    const bool left = x < 3 - 1e-9, right = x > 3 + 1e-9;
+    EXPECT_NEAR(s.MomentJ[j], left ? -(3 - x) : 0.0, 1e-9);
+    EXPECT_NEAR(s.ShearJ[j], left ? -1.0 : 0.0, 1e-9);
+    EXPECT_NEAR(s.MomentI[j], right ? -(x - 3) : 0.0, 1e-9);
+    EXPECT_NEAR(s.ShearI[j], right ? 1.0 : 0.0, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, LoneSupportInfluenceTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "AlongX" : "AlongZ"; });
+
 // The frame on its piles: each influence ordinate is the section force that
 // a normal solution of the same frame gives under one unit load at that
 // position. The normal analysis is a separate model (divided by its own

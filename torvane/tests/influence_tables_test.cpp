@@ -392,16 +392,23 @@ TEST(InfluenceTablesTest, UnwritableTableEndsWithExitCodeOne) {
 }
 
 // A run that fails in its solution leaves no table of the pass behind.
-TEST(InfluenceTablesTest, UnstableBeamModelWritesNothing) {
+TEST(InfluenceTablesTest, UnstableFrameWritesNothing) {
   TestFolder folder;
   testing::BeamLineLayout layout;
-  layout.PileAt = {5};  // one support: the beam on rigid supports can turn about it
+  layout.PileAt = {0, 10};
   layout.End = 10;
+  std::vector<std::string> lines = testing::BeamLineInput(layout);
+  // The pile tips let go (codes 3 instead of 0) in a soil that holds
+  // nothing (N = 0): the frame floats.
+  for (std::string& line : lines) {
+    if (line.starts_with("10.000,0.000,0.000,3,")) line = "0.000,0.000,0.000,3,0.000,0.000,0.000,0,1";
+    if (line.find(",-20.000000,") != std::string::npos) line.replace(line.find(",0,0,0,0"), 8, ",3,0,3,0");
+  }
   folder.WriteLines("CAL_FLG", testing::RunFlagLines());
-  folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(layout));
+  folder.WriteLines("WIN_QDM2.CAL", lines);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(torvane::Run(folder.path()), 1);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("rigid supports"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("unstable"), std::string::npos);
   for (const char* name : {"t_gryk.csv", "cj_mmm.csv", "jbp_data.csv", "fb_mmm.csv", "pil_data.csv"}) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
   }

@@ -458,6 +458,32 @@ TEST_F(SlabCheckFileTest, ShortFileReadsToItsEndAndKeepsTheRest) {
   EXPECT_EQ(data.SlabAllowablePoints[1].SteelStress[1][1][1], -7);
 }
 
+// A damaged count in the header is checked against the lines that follow
+// before anything is sized from it: the largest 16-bit count neither makes the
+// lists that large nor runs the reader on past the end of the file.
+TEST_F(SlabCheckFileTest, APositionCountBeyondTheFileIsNamedAndSizesNothing) {
+  auto lines = FixtureLines("slab_allowable.sbk");
+  lines[40] = "32767";  // the position count; the file holds 2 positions
+  SlabCheckData data;
+  const auto status = ReadSlabCheckLines(lines, false, data);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), "line 98: the header counts 32767 slab check positions but the file ends after 2");
+  EXPECT_EQ(data.SlabAllowablePoints.size(), 2u);
+  EXPECT_EQ(data.SlabAllowablePoints[1].BarSize1[0][0][0], 731);
+}
+
+TEST_F(SlabCheckFileTest, AGridCountBeyondTheFileIsNamedAndSizesNothing) {
+  SlabCheckData data = ReadFixture("slab_allowable.sbk", 0);
+  const SlabCheckData before = data;
+  auto lines = FixtureLines("slab_allowable.sbk");
+  lines[16] = "32767,2";  // the parallel grid count; 97 lines in all
+  const auto status = ReadSlabCheckLines(lines, false, data);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), "line 18: the header counts 32769 pile grid values but only 80 lines follow");
+  EXPECT_EQ(data.Header.PileGridParallel, before.Header.PileGridParallel);
+  EXPECT_EQ(data.SlabAllowablePoints, before.SlabAllowablePoints);
+}
+
 TEST_F(SlabCheckFileTest, ADamagedLineKeepsItsValuesAndTheRestIsRead) {
   SlabCheckData data = ReadFixture("slab_allowable.sbk", 0);
   for (auto& point : data.SlabAllowablePoints) point.BarSize1[0][0][0] = -1;

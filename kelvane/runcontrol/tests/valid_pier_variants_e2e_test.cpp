@@ -21,6 +21,7 @@
 #include "run_test_folder.h"
 #include "shipped_projects.h"
 #include "tools/project_files/project_files.h"
+#include "tools/project_files/template_parts.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -130,6 +131,33 @@ std::vector<PierVariant> Variants() {
            soil.LayerTopElevation[2] = std::round(joint * 1000.0) / 1000.0;
            soil.CohesionBaseElevation[2] = soil.LayerTopElevation[2];
          });
+       },
+       ""},
+      // The beam line of the parallel direction on the heads of the one
+      // parallel pile row: a single support, which the piles hold in the
+      // frame and which holds the line on rigid supports as a clamp.
+      {"ParallelBeamLineOnOnePileRow",
+       [](InputData& in) {
+         in.conditions.CheckDirection = 1;
+         tools::SetPileLayout(in, {0.0, 1.5, 3.0}, {0.0, 1.5, 8.5, 10.0});
+         in.pier.SelectedCheckPositionPerp = 0;
+         in.pier.SelectedCheckPositionPar = 0;
+         tools::Complete(in);
+       },
+       ""},
+      // Two coincident perpendicular rows, one raked each way: their heads
+      // are one node, the only support of the perpendicular beam line, whose
+      // sea-side end is rigidly joined (held by nothing of its own).
+      {"PerpendicularBeamLineOnTwoCoincidentRows",
+       [](InputData& in) {
+         in.conditions.HasInclinedPiles = 1;
+         tools::SetPileLayout(in, {0.0, 1.5, 7.5, 13.5, 15.0}, {0.0, 4.0, 4.0, 10.0});
+         for (std::size_t i = 1; i < in.PileGrid.size(); ++i) {
+           in.PileGrid[i].Piles[1].dimensions.InclinationAngle = 10.0;
+           in.PileGrid[i].Piles[2].dimensions.InclinationAngle = -10.0;
+         }
+         in.pier.JointCondition[0] = 3;
+         tools::Complete(in);
        },
        ""},
       // A slab of 0.20 m under limit-state design: too thin for the
