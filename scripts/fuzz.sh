@@ -24,12 +24,8 @@ mkdir -p "$out"
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
   for f in fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" _fuzz.cpp)"); done
-  # The report readers' target keeps its corpus beside mirolet.
-  targets+=(mirolet_report_readers)
 fi
-corpus_of() {
-  if [ "$1" = mirolet_report_readers ]; then echo mirolet/fuzz/corpus; else echo "fuzz/corpus/$1"; fi
-}
+corpus_of() { echo "fuzz/corpus/$1"; }
 
 run_one() {
   local t="$1"
