@@ -15,18 +15,34 @@ namespace {
 std::size_t CountOrZero(std::int16_t count) { return count > 0 ? static_cast<std::size_t>(count) : 0; }
 
 template <class Point>
+void ReadBlock(ListLineReader& in, Point& point, bool saved, bool chlorideCheckOn) {
+  if (saved) {
+    slab_layout::SavedBlock(in, point);
+  } else if constexpr (std::is_same_v<Point, SlabCheckPointAllowable>) {
+    slab_layout::AllowableWorkingBlock(in, point);
+  } else {
+    slab_layout::LimitWorkingBlock(in, point, chlorideCheckOn);
+  }
+}
+
+template <class Point>
 void ReadBlocks(ListLineReader& in, std::vector<Point>& points, std::size_t count, bool saved,
                 bool chlorideCheckOn) {
-  // Positions that remain keep their contents; new ones start at zero.
-  points.resize(count);
-  for (auto& point : points) {
-    if (saved) {
-      slab_layout::SavedBlock(in, point);
-    } else if constexpr (std::is_same_v<Point, SlabCheckPointAllowable>) {
-      slab_layout::AllowableWorkingBlock(in, point);
-    } else {
-      slab_layout::LimitWorkingBlock(in, point, chlorideCheckOn);
+  // Positions that remain keep their contents; new ones start at zero. New
+  // ones are made only while the file has lines for them: a count the file
+  // cannot hold (up to 32 767 positions of a few hundred values each) is
+  // refused when the lines run out, without making the positions first.
+  if (points.size() > count) points.resize(count);
+  for (std::size_t p = 0; p < count; ++p) {
+    if (p == points.size()) {
+      if (in.AtEnd()) {
+        Point past{};
+        ReadBlock(in, past, saved, chlorideCheckOn);  // notes where the file ends
+        return;
+      }
+      points.emplace_back();
     }
+    ReadBlock(in, points[p], saved, chlorideCheckOn);
   }
 }
 

@@ -458,6 +458,29 @@ TEST_F(SlabCheckFileTest, ShortFileReadsToItsEndAndKeepsTheRest) {
   EXPECT_EQ(data.SlabAllowablePoints[1].SteelStress[1][1][1], -7);
 }
 
+TEST_F(SlabCheckFileTest, ACountBeyondTheFileReadsWhatItHoldsAndMakesNoMorePositions) {
+  auto lines = FixtureLines("slab_allowable.sbk");
+  ASSERT_EQ(lines.size(), 97u);
+  ASSERT_EQ(lines[40], "2");  // the number of positions
+  lines[40] = "32767";
+  SlabCheckData data;
+  const auto status = ReadSlabCheckLines(lines, false, data);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), "line 98: the file ends here, further lines are missing");
+  ASSERT_EQ(data.SlabAllowablePoints.size(), 2u);
+  const SlabCheckData sound = ReadFixture("slab_allowable.sbk", 0);
+  EXPECT_EQ(data.SlabAllowablePoints, sound.SlabAllowablePoints);
+
+  // Positions already held beyond the file's end keep what they hold.
+  SlabCheckData held = ReadFixture("slab_allowable.sbk", 0);
+  held.SlabAllowablePoints.resize(4);
+  held.SlabAllowablePoints[3].BarSize1[0][0][0] = -3;
+  lines[40] = "5";
+  ASSERT_FALSE(ReadSlabCheckLines(lines, false, held));
+  ASSERT_EQ(held.SlabAllowablePoints.size(), 4u);
+  EXPECT_EQ(held.SlabAllowablePoints[3].BarSize1[0][0][0], -3);
+}
+
 TEST_F(SlabCheckFileTest, ADamagedLineKeepsItsValuesAndTheRestIsRead) {
   SlabCheckData data = ReadFixture("slab_allowable.sbk", 0);
   for (auto& point : data.SlabAllowablePoints) point.BarSize1[0][0][0] = -1;
