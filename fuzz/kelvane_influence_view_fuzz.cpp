@@ -19,12 +19,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const kFiles[] = {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv",
                                        "fb_sss.csv", "cj_m_ek.csv", "cj_s_ek.csv"};
   if (size == 0) return 0;
+  // The two families and the effects fill parts of the results of their
+  // own, each from its own files: what the sound files give is read once,
+  // and only the reader of the damaged file runs for each input.
+  static const InfluenceResults sound = [] {
+    fuzz::CopyBase("influence_view");
+    InfluenceResults r;
+    kelvane::DesignConditions conditions;
+    (void)ReadInfluenceLinesCJ(fuzz::Folder(), r.tables);
+    (void)ReadInfluenceLinesFB(fuzz::Folder(), r.tables);
+    (void)ReadMovingLoadEffects(fuzz::Folder(), r.effects, conditions);
+    return r;
+  }();
   fuzz::PutOneDamaged("influence_view", kFiles, data, size);
   InfluenceResults r;
   kelvane::DesignConditions conditions;
-  (void)ReadInfluenceLinesCJ(fuzz::Folder(), r.tables);
-  (void)ReadInfluenceLinesFB(fuzz::Folder(), r.tables);
-  (void)ReadMovingLoadEffects(fuzz::Folder(), r.effects, conditions);
+  switch (data[0] % 6 / 2) {
+    case 0:
+      (void)ReadInfluenceLinesCJ(fuzz::Folder(), r.tables);
+      r.tables.LinesFB = sound.tables.LinesFB;
+      r.tables.SegmentsFB = sound.tables.SegmentsFB;
+      r.effects = sound.effects;
+      break;
+    case 1:
+      r.tables.LinesCJ = sound.tables.LinesCJ;
+      r.tables.SegmentsCJ = sound.tables.SegmentsCJ;
+      r.tables.InfluencePointOrder = sound.tables.InfluencePointOrder;
+      (void)ReadInfluenceLinesFB(fuzz::Folder(), r.tables);
+      r.effects = sound.effects;
+      break;
+    default:
+      r.tables = sound.tables;
+      (void)ReadMovingLoadEffects(fuzz::Folder(), r.effects, conditions);
+      break;
+  }
   for (int force = 0; force < 2; ++force) {
     ViewWindow w;
     DrawInfluenceView(w, 0, 8385, 0, 4845, r.tables, force);

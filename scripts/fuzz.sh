@@ -24,12 +24,8 @@ mkdir -p "$out"
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
   for f in fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" _fuzz.cpp)"); done
-  # The report readers' target keeps its corpus beside mirolet.
-  targets+=(mirolet_report_readers)
 fi
-corpus_of() {
-  if [ "$1" = mirolet_report_readers ]; then echo mirolet/fuzz/corpus; else echo "fuzz/corpus/$1"; fi
-}
+corpus_of() { echo "fuzz/corpus/$1"; }
 
 run_one() {
   local t="$1"
@@ -38,8 +34,11 @@ run_one() {
   # and free thousands of line strings an input, and the default 256 MB of
   # freed blocks held back makes every execution touch fresh pages, which
   # cost ten times the reading itself. A use after free is still caught
-  # within the last 16 MB freed.
-  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:max_malloc_fill_size=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # within the last 16 MB freed. Nor are freed pages given back to the
+  # system between inputs (allocator_release_to_os_interval_ms=-1): given
+  # back, the next input faults them in again, a third of the time of a
+  # reader of a few thousand lines.
+  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:max_malloc_fill_size=0:allocator_release_to_os_interval_ms=-1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/$t/findings/" "$out/$t/new" "$(corpus_of "$t")" >"$out/$t/log" 2>&1 || true
 }

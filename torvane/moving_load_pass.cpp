@@ -458,8 +458,12 @@ Status ReadMemberForceFile(const std::filesystem::path& file, MovingLoadState& s
   for (auto* list : {&state.Supports, &state.Spans}) {
     int count = 0;
     if (auto ok = lines.Count(count, kCountLimit, "the number of check points"); !ok) return ok;
-    list->assign(count, {});
-    for (CPlacedCheckPoint& pt : *list) {
+    // Check points are made as their lines come: a count the file does not
+    // hold (up to 100 000 points of several kilobytes) is refused where the
+    // file ends, without making them all first.
+    list->clear();
+    for (int p = 0; p < count; ++p) {
+      CPlacedCheckPoint& pt = list->emplace_back();
       for (int q : kReadItems) {
         if (auto ok = lines.Next(v, 4, "the load items of its check points"); !ok) return ok;
         pt.ItemShear[q] = {v[0], v[1]};

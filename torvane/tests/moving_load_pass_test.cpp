@@ -373,6 +373,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "selects more than 7"},
         RefusalCase{"beam line beyond the study positions", "CAL_FLG", 4, "3", "the selected beam line 4"}));
 
+TEST_F(MovingLoadRun, ACheckPointCountBeyondTheFileIsRefusedWhereTheFileEnds) {
+  // One support point of eight load-item lines under a count of 100 000.
+  std::vector<std::string> lines = {"100000"};
+  for (int q = 0; q < 8; ++q) lines.push_back("1,2,3,4");
+  folder_.WriteLines("jbp_data.csv", lines);
+  MovingLoadState state;
+  CDesignData design;
+  const Status read = ReadMemberForceFile(folder_.path() / "jbp_data.csv", state, design);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), "jbp_data.csv ends before the load items of its check points (line 10)");
+  // Only the points the file began are held.
+  ASSERT_EQ(state.Supports.size(), 2u);
+  EXPECT_EQ(state.Supports[0].ItemMoment[14], (ForcePair{3, 4}));
+  EXPECT_TRUE(state.Spans.empty());
+}
+
 TEST_F(MovingLoadRun, MissingCombinationFileIsRefused) {
   fs::remove(Data("PIER-A1.cmb"));
   EXPECT_EQ(torvane::Run(folder_.path()), 1);
