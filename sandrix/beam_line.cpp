@@ -71,6 +71,33 @@ BeamLineFrame DescribeBeamLine(CDataBuilderDoc& doc) {
   return f;
 }
 
+void NewMemberGroup(CDataBuilderDoc& doc) {
+  doc.MemberGroups.emplace_back();
+  doc.MemberGroups.back().FullColumn = 0;
+}
+
+void GroupMembers(CDataBuilderDoc& doc, const BeamLineFrame& f) {
+  doc.MemberGroups.clear();
+  NewMemberGroup(doc);
+  const std::vector<CBuilderNode*>& B = *f.GroupBreaks;
+  std::size_t k = (!B.empty() && B[0] == doc.BeamMembers.front()->NodeA) ? 1 : 0;
+  for (std::size_t i = 0; i < doc.BeamMembers.size(); ++i) {
+    CBuilderMember* m = doc.BeamMembers[i];
+    const bool atPile = k < B.size() && m->NodeA == B[k];
+    if (atPile || (m->NodeA->GroupBreak == 1 && i > 0)) {
+      NewMemberGroup(doc);
+      if (atPile) ++k;
+    }
+    doc.MemberGroups.back().MemberChain.push_back(m);
+  }
+}
+
+void ListBeamNodes(CDataBuilderDoc& doc) {
+  doc.BeamNodes.clear();
+  doc.BeamNodes.push_back(doc.BeamMembers.front()->NodeA);
+  for (CBuilderMember* m : doc.BeamMembers) doc.BeamNodes.push_back(m->NodeB);
+}
+
 namespace {
 
 // Beam and edge-beam weights of the line (kN/m).

@@ -53,27 +53,6 @@ void SetInfluenceMemberLoads(CDataBuilderDoc& doc, std::size_t m) {
   }
 }
 
-// A member group starts at every pile head of the line.
-void GroupMembers(CDataBuilderDoc& doc, const BeamLineFrame& f) {
-  doc.MemberGroups.clear();
-  auto newGroup = [&doc]() {
-    doc.MemberGroups.emplace_back();
-    doc.MemberGroups.back().FullColumn = 0;
-  };
-  newGroup();
-  const std::vector<CBuilderNode*>& B = *f.GroupBreaks;
-  std::size_t k = (!B.empty() && B[0] == doc.BeamMembers.front()->NodeA) ? 1 : 0;
-  for (std::size_t i = 0; i < doc.BeamMembers.size(); ++i) {
-    CBuilderMember* m = doc.BeamMembers[i];
-    const bool atPile = k < B.size() && m->NodeA == B[k];
-    if (atPile || (m->NodeA->GroupBreak == 1 && i > 0)) {
-      newGroup();
-      if (atPile) ++k;
-    }
-    doc.MemberGroups.back().MemberChain.push_back(m);
-  }
-}
-
 Status GenerateLoads(CDataBuilderDoc& doc) {
   const CControlHeader& c = *doc.Control;
   const CExternalLoads& ext = *doc.ExternalLoads;
@@ -149,9 +128,7 @@ Status GenerateLoads(CDataBuilderDoc& doc) {
 
   for (std::size_t m = 0; m < doc.BeamMembers.size(); ++m) SetInfluenceMemberLoads(doc, m);
 
-  doc.BeamNodes.clear();
-  doc.BeamNodes.push_back(doc.BeamMembers.front()->NodeA);
-  for (CBuilderMember* m : doc.BeamMembers) doc.BeamNodes.push_back(m->NodeB);
+  ListBeamNodes(doc);
   return {};
 }
 

@@ -215,25 +215,7 @@ Status GenerateNormalLoads(CDataBuilderDoc& doc) {
     }
   }
 
-  // Member groups: a group starts at every pile head of the study line and
-  // at every node made for a concentrated load.
-  doc.MemberGroups.clear();
-  auto newGroup = [&doc]() {
-    doc.MemberGroups.emplace_back();
-    doc.MemberGroups.back().FullColumn = 0;
-  };
-  newGroup();
-  const std::vector<CBuilderNode*>& B = *f.GroupBreaks;
-  std::size_t k = (!B.empty() && B[0] == doc.BeamMembers.front()->NodeA) ? 1 : 0;
-  for (std::size_t i = 0; i < doc.BeamMembers.size(); ++i) {
-    CBuilderMember* m = doc.BeamMembers[i];
-    const bool atPile = k < B.size() && m->NodeA == B[k];
-    if (atPile || (m->NodeA->GroupBreak == 1 && i > 0)) {
-      newGroup();
-      if (atPile) ++k;
-    }
-    doc.MemberGroups.back().MemberChain.push_back(m);
-  }
+  GroupMembers(doc, f);
 
   if (d == 0 && c.JointSlabWidth > 0.0 && c.JointSlabMethod == 0 && doc.JointSlabMember) {
     // The connecting slab as a member from the sea-side end, sloping with
@@ -262,15 +244,13 @@ Status GenerateNormalLoads(CDataBuilderDoc& doc) {
     AddPair2(slab, 30, -ext.UpliftUnit * W, -ext.UpliftUnit * W);
     AddPair2(slab, 31, -ext.UpliftUnit * W, -ext.UpliftUnit * W);
     doc.BeamMembers.push_back(&slab);
-    newGroup();
+    NewMemberGroup(doc);
     doc.MemberGroups.back().MemberChain.push_back(&slab);
   }
 
   for (int i = 0; i < doc.BeamMemberCount(); ++i) doc.AssembleMemberLoadCases(i);
 
-  doc.BeamNodes.clear();
-  doc.BeamNodes.push_back(doc.BeamMembers.front()->NodeA);
-  for (CBuilderMember* m : doc.BeamMembers) doc.BeamNodes.push_back(m->NodeB);
+  ListBeamNodes(doc);
   return {};
 }
 

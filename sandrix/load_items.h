@@ -28,6 +28,17 @@ struct BeamLineFrame {
 
 BeamLineFrame DescribeBeamLine(CDataBuilderDoc& doc);
 
+// Appends a member group of the beam line (a group, not a pile column) to
+// doc.MemberGroups.
+void NewMemberGroup(CDataBuilderDoc& doc);
+// Cuts doc.BeamMembers into member groups: a group starts at every pile head
+// of f.GroupBreaks and at every node made for a concentrated load.
+void GroupMembers(CDataBuilderDoc& doc, const BeamLineFrame& f);
+
+// doc.BeamNodes: the start node of the first beam member, then the end node
+// of every beam member in order.
+void ListBeamNodes(CDataBuilderDoc& doc);
+
 // Position of a node along the line and its fixed coordinate.
 inline double LineCoordinate(const CBuilderNode& n, int direction) {
   return direction == 0 ? n.X : n.Z;
