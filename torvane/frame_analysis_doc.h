@@ -116,6 +116,10 @@ class CFrameAnalysisDoc {
   // load for the message.
   Status SolveInState(int state, std::span<double> b, const std::vector<CFrameMember*>& members,
                       const std::string& what) const;
+  // Factorises the matrix of every state, solves load cases 0 to cases − 1
+  // from CaseRhs, each in the state CaseState(mode, h), and gives every node
+  // component its displacement of each case (0 on a held component).
+  Status SolveCasesIntoNodes(int cases, int mode);
   // EndForces of every member for the load cases 0 to LoadCaseCount − 1.
   void CalcMemberEndForces();
   // Section forces of load case h at x m from end I of the member.

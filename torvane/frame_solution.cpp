@@ -47,13 +47,18 @@ Status CFrameAnalysisDoc::SolveNormalRun() {
     }
   }
 
+  if (auto ok = SolveCasesIntoNodes(cases, ModeCopy); !ok) return ok;
+  CalcMemberEndForces();
+  return {};
+}
+
+Status CFrameAnalysisDoc::SolveCasesIntoNodes(int cases, int mode) {
   for (int s = 0; s < kStiffnessStates; ++s) {
     if (auto ok = FactorizeMatrix(s); !ok) return ok;
   }
-
   for (int h = 0; h < cases; ++h) {
     std::vector<double> u = CaseRhs[h];
-    if (auto ok = SolveInState(CaseState(ModeCopy, h), u, Members, "load case " + std::to_string(h)); !ok) {
+    if (auto ok = SolveInState(CaseState(mode, h), u, Members, "load case " + std::to_string(h)); !ok) {
       return ok;
     }
     // Each free component of the case holds its displacement, each held one 0.
@@ -65,8 +70,6 @@ Status CFrameAnalysisDoc::SolveNormalRun() {
       }
     }
   }
-
-  CalcMemberEndForces();
   return {};
 }
 

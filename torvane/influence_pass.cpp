@@ -241,20 +241,7 @@ Status CFrameAnalysisDoc::SolveInfluenceModel() {
     }
   }
 
-  for (int s = 0; s < kStiffnessStates; ++s) {
-    if (auto ok = FactorizeMatrix(s); !ok) return ok;
-  }
-  for (int h = 0; h < kInfluenceCases; ++h) {
-    std::vector<double> u = CaseRhs[h];
-    if (auto ok = SolveInState(CaseState(1, h), u, Members, "load case " + std::to_string(h)); !ok) return ok;
-    for (const auto& node : Nodes) {
-      for (int k = 0; k < 6; ++k) {
-        const NodeComponent c = kNodeComponentOrder[k];
-        const int dof = node->DofNumbers[k];
-        node->FreeByCase[c.Set][c.Component][h] = dof > 0 ? u[dof - 1] : 0.0;
-      }
-    }
-  }
+  if (auto ok = SolveCasesIntoNodes(kInfluenceCases, 1); !ok) return ok;
   CalcMemberEndForces();
   return {};
 }
