@@ -352,8 +352,13 @@ int CheckPlacedAllowableStress(const CDesignData& design, CAllowableCheckResults
   return code;
 }
 
-Status CheckPlacedLimitStates(const CDesignData& design, MovingLoadState& state, CLimitCheckResults& r) {
-  r = CLimitCheckResults{};
+namespace {
+
+// Marks r as computed with the design's header and the combination tables,
+// then chooses on each side the first bar candidate c for which passes(s, c)
+// holds, the last one when none does.
+template <typename Results, typename Passes>
+void ChooseBarCandidates(const CDesignData& design, const MovingLoadState& state, Results& r, Passes passes) {
   r.Computed = 1;
   r.Header.SituationChecked = design.SituationChecked;
   r.Header.CombinationChecked = design.CombinationChecked;
@@ -364,16 +369,25 @@ Status CheckPlacedLimitStates(const CDesignData& design, MovingLoadState& state,
     const int count = static_cast<int>(design.ArrangementArea[s].size());
     r.Chosen[s] = count - 1;
     for (int c = 0; c < count; ++c) {
-      // Both checks run for every candidate tried, so the points end with
-      // the values of the chosen one.
-      const int ultimate = CheckPlacedUltimate(design, r, state, s, c);
-      const int service = CheckPlacedServiceability(design, r, state, s, c);
-      if (ultimate == 0 && service == 0) {
+      if (passes(s, c)) {
         r.Chosen[s] = c;
         break;
       }
     }
   }
+}
+
+}  // namespace
+
+Status CheckPlacedLimitStates(const CDesignData& design, MovingLoadState& state, CLimitCheckResults& r) {
+  r = CLimitCheckResults{};
+  ChooseBarCandidates(design, state, r, [&](int s, int c) {
+    // Both checks run for every candidate tried, so the points end with the
+    // values of the chosen one.
+    const int ultimate = CheckPlacedUltimate(design, r, state, s, c);
+    const int service = CheckPlacedServiceability(design, r, state, s, c);
+    return ultimate == 0 && service == 0;
+  });
   if (auto ok = BothSidesChosen(r.Chosen); !ok) return ok;
   for (int s = 0; s < 2; ++s) r.FatigueCode[s] = CheckPlacedFatigue(design, r, state, s);
   ForEachPoint(state, [&](CPlacedCheckPoint& pt, int g) {
@@ -406,22 +420,8 @@ Status CheckPlacedLimitStates(const CDesignData& design, MovingLoadState& state,
 
 Status CheckPlacedAllowable(const CDesignData& design, MovingLoadState& state, CAllowableCheckResults& r) {
   r = CAllowableCheckResults{};
-  r.Computed = 1;
-  r.Header.SituationChecked = design.SituationChecked;
-  r.Header.CombinationChecked = design.CombinationChecked;
-  r.Header.FatigueSwitch = design.FatigueSwitch;
-  r.UltimateCombinations = state.Tables.Ultimate;
-  r.ServiceCombinations = state.Tables.Service;
-  for (int s = 0; s < 2; ++s) {
-    const int count = static_cast<int>(design.ArrangementArea[s].size());
-    r.Chosen[s] = count - 1;
-    for (int c = 0; c < count; ++c) {
-      if (CheckPlacedAllowableStress(design, r, state, s, c) == 0) {
-        r.Chosen[s] = c;
-        break;
-      }
-    }
-  }
+  ChooseBarCandidates(design, state, r,
+                      [&](int s, int c) { return CheckPlacedAllowableStress(design, r, state, s, c) == 0; });
   if (auto ok = BothSidesChosen(r.Chosen); !ok) return ok;
   ForEachPoint(state, [&](CPlacedCheckPoint& pt, int g) {
     CopyBars(design, pt, g);
