@@ -207,6 +207,23 @@ TEST_F(PrintDataTest, ANumberThatIsNotFiniteRefusesTheNextPrintFile) {
   }
 }
 
+// The formats the C library writes are held to the same rule.
+TEST_F(PrintDataTest, ANumberThatIsNotFiniteInAnyFormatRefusesTheNextPrintFile) {
+  for (const std::string& text : {Format("%+.2e", std::numeric_limits<double>::infinity()),
+                                  Format("%02d %*.*f", 1, 8, 3, std::numeric_limits<double>::quiet_NaN()),
+                                  Format("%s %g", "x", -3e15)}) {
+    SCOPED_TRACE(text);
+    ChapterFile refused(folder_ / "P.PDT");
+    refused.Field(1, text);
+    ASSERT_FALSE(refused.Commit());
+    EXPECT_FALSE(fs::exists(folder_ / "P.PDT"));
+    ChapterFile next(folder_ / "P.PDT");
+    next.Field(1, Format("%02d %e", 1, 1.5));
+    EXPECT_TRUE(next.Commit());
+    fs::remove(folder_ / "P.PDT");
+  }
+}
+
 // ---------------------------------------------------------------- checker
 
 TEST_F(PrintDataTest, CheckerAcceptsSoundPrintData) {
