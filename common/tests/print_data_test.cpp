@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "platform/cp932.h"
 #include "platform/file_numbers.h"
 #include "platform/text_file.h"

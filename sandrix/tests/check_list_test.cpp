@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "sandrix/records/builder_doc.h"

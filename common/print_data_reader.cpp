@@ -1,4 +1,4 @@
-#include "viewer/print_files.h"
+#include "common/print_data_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,19 +9,10 @@
 #include "platform/file_names.h"
 #include "platform/text_file.h"
 
-namespace dravik::viewer {
+namespace dravik::printdata {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -30,69 +21,21 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr int kMostColumns = 1000;
 constexpr int kMostLines = 1000;
 
-std::optional<int> Integer(const std::string& token) {
-  std::size_t k = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
-  if (k >= token.size() || token.size() > 9) return std::nullopt;
-  for (std::size_t j = k; j < token.size(); ++j) {
-    if (!IsDigit(token[j])) return std::nullopt;
-  }
-  int value = 0;
-  std::from_chars(token.data() + (token[0] == '+' ? 1 : 0), token.data() + token.size(), value);
-  return value;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
-}
-
-// The blank-separated words of a line; read for every line of every figure,
-// so without a stream.
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::vector<std::string> Blanks(const std::string& text) {
-  std::vector<std::string> tokens;
-  std::size_t k = 0;
-  while (k < text.size()) {
-    while (k < text.size() && IsBlank(text[k])) ++k;
-    const std::size_t start = k;
-    while (k < text.size() && !IsBlank(text[k])) ++k;
-    if (k > start) tokens.emplace_back(text, start, k - start);
-  }
-  return tokens;
-}
-
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A comma-separated table line cut to the declared columns.
 std::vector<std::string> Cells(const std::string& line, int columns) {
-  std::vector<std::string> cells = Split(line, ',');
+  std::vector<std::string> cells = SplitAt(line, ',');
   if (static_cast<int>(cells.size()) > columns) cells.resize(static_cast<std::size_t>(columns));
   return cells;
 }
 
-// "yy/mm/dd hh:mm" of a run header line ("%4d" six times, eight blanks, the
-// job title), or nothing when the line is not one.
-std::optional<std::string> HeaderDate(const std::string& header, std::string& jobTitle) {
-  if (header.size() < 32 || header.compare(24, 8, "        ") != 0) return std::nullopt;
-  int numbers[6];
-  for (int k = 0; k < 6; ++k) {
-    const auto n = Integer(Trim(header.substr(static_cast<std::size_t>(4 * k), 4)));
-    if (!n) return std::nullopt;
-    numbers[k] = *n;
-  }
-  jobTitle = header.substr(32);
+// "yy/mm/dd hh:mm" of a run header line, or nothing when the line is not one.
+std::optional<std::string> HeaderDate(const std::string& line, std::string& jobTitle) {
+  const std::optional<RunHeader> header = ReadRunHeader(line);
+  if (!header) return std::nullopt;
+  jobTitle = header->jobTitle;
+  const std::array<int, 6>& n = header->numbers;
   char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", numbers[0] % 100, numbers[1], numbers[2],
-                numbers[3], numbers[4]);
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", n[0] % 100, n[1], n[2], n[3], n[4]);
   return std::string(text);
 }
 
@@ -111,6 +54,78 @@ Result<std::vector<std::string>> FirstLines(const fs::path& path, std::size_t mo
 }
 
 }  // namespace
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::optional<int> ReadInteger(const std::string& token) {
+  std::size_t k = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
+  if (k >= token.size() || token.size() > 9) return std::nullopt;
+  for (std::size_t j = k; j < token.size(); ++j) {
+    if (!IsDigit(token[j])) return std::nullopt;
+  }
+  int value = 0;
+  std::from_chars(token.data() + (token[0] == '+' ? 1 : 0), token.data() + token.size(), value);
+  return value;
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  if (!text.empty() && text.back() == separator) parts.emplace_back();
+  return parts;
+}
+
+// Read for every line of every figure, so without a stream.
+std::vector<std::string> Words(const std::string& text) {
+  auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  std::vector<std::string> tokens;
+  std::size_t k = 0;
+  while (k < text.size()) {
+    while (k < text.size() && blank(text[k])) ++k;
+    const std::size_t start = k;
+    while (k < text.size() && !blank(text[k])) ++k;
+    if (k > start) tokens.emplace_back(text, start, k - start);
+  }
+  return tokens;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::size_t FigureCommandNumbers(const std::string& letter) {
+  if (letter == "L" || letter == "K") return 6;
+  if (letter == "P") return 7;
+  if (letter == "A") return 4;
+  return 0;
+}
+
+std::optional<RunHeader> ReadRunHeader(const std::string& line) {
+  if (line.size() < 32 || line.compare(24, 8, "        ") != 0) return std::nullopt;
+  RunHeader header;
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto n = ReadInteger(TrimBlanks(line.substr(4 * k, 4)));
+    if (!n) return std::nullopt;
+    header.numbers[k] = *n;
+  }
+  header.jobTitle = line.substr(32);
+  return header;
+}
+
+bool IsFieldLine(const std::string& line) {
+  return line.size() >= 4 && IsDigit(line[0]) && IsDigit(line[1]) && line.compare(2, 2, "  ") == 0;
+}
 
 std::string FormatWarning(const Warning& w) {
   return w.file + ":" + std::to_string(w.line) + ": " + w.text;
@@ -141,9 +156,9 @@ std::vector<std::string> PrintFolder::ChapterFileNames() const {
 std::optional<fs::path> PrintFolder::Find(const std::string& name) const {
   std::error_code error;
   if (fs::is_regular_file(folder_ / name, error)) return folder_ / name;
-  const std::string upper = Upper(name);
+  const std::string upper = UpperCase(name);
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
-    if (Upper(entry.path().filename().string()) == upper && entry.is_regular_file(error)) return entry.path();
+    if (UpperCase(entry.path().filename().string()) == upper && entry.is_regular_file(error)) return entry.path();
   }
   return std::nullopt;
 }
@@ -177,7 +192,7 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
     return t;
   }
   if (lines[1].find(',') == std::string::npos) {
-    const auto count = Integer(Trim(lines[1]));
+    const auto count = ReadInteger(TrimBlanks(lines[1]));
     if (!count || *count < 0) {
       malformed(2, "not a line count: " + ToUtf8(lines[1]));
       return t;
@@ -196,10 +211,10 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
   }
 
   t.table = true;
-  const std::vector<std::string> shape = Split(lines[1], ',');
+  const std::vector<std::string> shape = SplitAt(lines[1], ',');
   std::vector<int> numbers;
   for (const std::string& s : shape) {
-    if (const auto n = Integer(Trim(s))) numbers.push_back(*n);
+    if (const auto n = ReadInteger(TrimBlanks(s))) numbers.push_back(*n);
   }
   if ((shape.size() != 3 && shape.size() != 4) || numbers.size() != shape.size() || numbers[0] < 0 ||
       numbers[1] < 0 || numbers[2] < 0) {
@@ -215,7 +230,7 @@ const PageTemplate& PrintFolder::Template(const std::string& name) {
     return t;
   }
   for (const std::string& w : Cells(lines[2], t.columns)) {
-    const auto n = Integer(Trim(w));
+    const auto n = ReadInteger(TrimBlanks(w));
     if (!n || *n < 0 || *n > kMostColumns) {
       malformed(3, "not a column width: \"" + ToUtf8(w) + "\"");
       t.widths.push_back(0);
@@ -261,9 +276,9 @@ const Figure& PrintFolder::FigureFile(const std::string& name) {
     Warn(name, 1, "malformed figure: no size line");
     return f;
   }
-  const std::vector<std::string> size = Blanks(lines[1]);
-  const auto columns = size.size() == 2 ? Integer(size[0]) : std::nullopt;
-  const auto height = size.size() == 2 ? Integer(size[1]) : std::nullopt;
+  const std::vector<std::string> size = Words(lines[1]);
+  const auto columns = size.size() == 2 ? ReadInteger(size[0]) : std::nullopt;
+  const auto height = size.size() == 2 ? ReadInteger(size[1]) : std::nullopt;
   if (!columns || !height || *columns < 0 || *height < 0 || *columns > kMostColumns || *height > kMostLines) {
     Warn(name, 2, "malformed figure size line: " + ToUtf8(lines[1]));
   } else {
@@ -283,23 +298,22 @@ std::vector<FigureCommand> PrintFolder::FigureCommands(const Figure& figure) {
     return commands;
   }
   const std::vector<std::string>& lines = *read;
-  static const std::map<std::string, std::size_t> counts = {{"L", 6}, {"K", 6}, {"P", 7}, {"A", 4}};
   commands.reserve(lines.size());
   for (std::size_t k = 2; k < lines.size(); ++k) {
     const int lineNumber = static_cast<int>(k + 1);
     if (!lines[k].empty() && lines[k][0] == '#') continue;
-    const std::vector<std::string> tokens = Blanks(lines[k]);
-    const auto count = tokens.empty() ? counts.end() : counts.find(tokens[0]);
-    if (count == counts.end()) {
+    const std::vector<std::string> tokens = Words(lines[k]);
+    const std::size_t count = tokens.empty() ? 0 : FigureCommandNumbers(tokens[0]);
+    if (count == 0) {
       Warn(name, lineNumber, "malformed figure command: " + ToUtf8(lines[k]));
       continue;
     }
     FigureCommand command;
     command.kind = tokens[0][0];
     command.line = lineNumber;
-    bool ok = tokens.size() == count->second + 1;
+    bool ok = tokens.size() == count + 1;
     for (std::size_t j = 1; ok && j < tokens.size(); ++j) {
-      const auto n = Integer(tokens[j]);
+      const auto n = ReadInteger(tokens[j]);
       ok = n.has_value();
       if (ok) command.numbers.push_back(*n);
     }
@@ -356,7 +370,7 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
     const int lineNumber = static_cast<int>(k + 1);
     ChapterCommand c;
     c.line = lineNumber;
-    if (text.size() >= 4 && IsDigit(text[0]) && IsDigit(text[1]) && text.compare(2, 2, "  ") == 0) {
+    if (IsFieldLine(text)) {
       const int number = (text[0] - '0') * 10 + (text[1] - '0');
       ChapterCommand* target = filled ? &chapter.commands[filled - 1] : nullptr;
       if (!target) {
@@ -382,7 +396,7 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
     if (text.size() >= 2 && text[0] == '$' && (text[1] == '0' || text[1] == '1')) {
       c.kind = ChapterCommand::Kind::Place;
       c.newPage = text[1] == '1';
-      const std::vector<std::string> names = Blanks(text.substr(2));
+      const std::vector<std::string> names = Words(text.substr(2));
       if (names.empty() || names.size() > 2) {
         Warn(fileName, lineNumber, "not a placement: " + ToUtf8(text));
         continue;
@@ -391,7 +405,7 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
       for (const std::string& placed : names) {
         const auto file = fileFrom(placed, lineNumber);
         if (!file) continue;
-        const std::string upper = Upper(*file);
+        const std::string upper = UpperCase(*file);
         if (EndsWith(upper, ".PFM") && !c.page && !c.figure) {
           c.page = &Template(*file);
           named = true;
@@ -414,7 +428,7 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
     }
     if (text.size() >= 2 && text[0] == '$' && (text[1] == 'H' || text[1] == 'F')) {
       c.kind = text[1] == 'H' ? ChapterCommand::Kind::Header : ChapterCommand::Kind::Footer;
-      const std::vector<std::string> names = Blanks(text.substr(2));
+      const std::vector<std::string> names = Words(text.substr(2));
       if (names.size() > 1 || (text.size() > 2 && text[2] != ' ')) {
         Warn(fileName, lineNumber, "unknown command: " + ToUtf8(text));
         continue;
@@ -433,8 +447,8 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
       continue;
     }
     if (text.size() >= 2 && text[0] == '$' && text[1] == 'R') {
-      const std::vector<std::string> n = Blanks(text.substr(2));
-      const auto lines = n.size() == 1 ? Integer(n[0]) : std::nullopt;
+      const std::vector<std::string> n = Words(text.substr(2));
+      const auto lines = n.size() == 1 ? ReadInteger(n[0]) : std::nullopt;
       if (!lines || *lines < 0) {
         Warn(fileName, lineNumber, "not a block size: " + ToUtf8(text));
         continue;
@@ -444,7 +458,7 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
       chapter.commands.push_back(std::move(c));
       continue;
     }
-    if (Trim(text) == "$T" || Trim(text) == "$L") {
+    if (TrimBlanks(text) == "$T" || TrimBlanks(text) == "$L") {
       c.kind = text[1] == 'T' ? ChapterCommand::Kind::GroupBegin : ChapterCommand::Kind::GroupEnd;
       chapter.commands.push_back(std::move(c));
       continue;
@@ -454,4 +468,4 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
   return chapter;
 }
 
-}  // namespace dravik::viewer
+}  // namespace dravik::printdata

@@ -1,8 +1,8 @@
-#include "viewer/print_text.h"
+#include "common/print_data_text.h"
 
 #include "platform/cp932.h"
 
-namespace dravik::viewer {
+namespace dravik::printdata {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -140,4 +140,4 @@ std::string ToUtf8(std::string_view cp932) {
   return out;
 }
 
-}  // namespace dravik::viewer
+}  // namespace dravik::printdata

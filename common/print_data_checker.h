@@ -1,7 +1,8 @@
 #pragma once
 // A checker of written print data for the tests of every program that writes
-// it: reads a chapter file and every template and figure it places, the way
-// the viewer would have to, and lists what does not fit together.
+// it and for pdtlint: reads a chapter file and every template and figure it
+// places, with the grammar the viewer reads them by (print_data_reader.h),
+// and lists what does not fit together.
 //
 // Two kinds of finding: problems, which no print data may have, and
 // deviations, which some shipped templates have by design (a table row whose

@@ -2,19 +2,58 @@
 // Reading the three kinds of print-data file side by side in one folder:
 // chapter files (.PDT) as a list of commands, page templates (.PFM) of text
 // or table kind, and figures (.PZK). Whatever does not read as the grammar
-// says becomes a warning naming the file and line; nothing here fails.
+// says becomes a warning naming the file and line; nothing here fails. The
+// viewer reads its pages with it; the pieces of the grammar below serve the
+// checker of written print data (print_data_checker.h) as well.
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "viewer/print_text.h"
+#include "common/print_data_text.h"
 
-namespace dravik::viewer {
+namespace dravik::printdata {
+
+// ---------------------------------------------------------------- grammar
+
+// File names in print data match without regard to letter case.
+std::string UpperCase(std::string text);
+bool EndsWith(const std::string& text, const std::string& tail);
+
+// A whole number: an optional sign and at most nine characters in all.
+std::optional<int> ReadInteger(const std::string& token);
+
+// The parts of a line between the separators; a separator at the end gives
+// an empty last part.
+std::vector<std::string> SplitAt(const std::string& text, char separator);
+// The blank-separated words of a line.
+std::vector<std::string> Words(const std::string& text);
+// The text without the blanks (' ') at either end.
+std::string TrimBlanks(const std::string& text);
+
+// How many numbers follow the letter of a figure's drawing command: L (line)
+// and K (text, its text on the next line) 6, P (polygon) 7, A (arc) 4; 0 for
+// anything else.
+std::size_t FigureCommandNumbers(const std::string& letter);
+
+// Line 2 of a chapter file: six numbers (year, month, day, hour, minute,
+// second) in four columns each, eight blanks and the job title.
+struct RunHeader {
+  std::array<int, 6> numbers{};
+  std::string jobTitle;
+};
+std::optional<RunHeader> ReadRunHeader(const std::string& line);
+
+// A field line of a chapter file: two digits (the field number), two blanks
+// and the value.
+bool IsFieldLine(const std::string& line);
+
+// ---------------------------------------------------------------- reader
 
 // "file:line: text" on standard error.
 struct Warning {
@@ -134,4 +173,4 @@ class PrintFolder {
   std::vector<Warning> warnings_;
 };
 
-}  // namespace dravik::viewer
+}  // namespace dravik::printdata

@@ -1,13 +1,13 @@
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 
+#include "common/print_data_reader.h"
+#include "common/print_data_text.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 
@@ -23,15 +23,6 @@ constexpr std::size_t kJobTitleBytes = 63;
 // would stand.
 constexpr std::size_t kFigureColumn = 20;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsInteger(const std::string& token) {
@@ -43,32 +34,9 @@ bool IsInteger(const std::string& token) {
   return true;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
-}
-
-std::vector<std::string> Blanks(const std::string& text) {
-  std::vector<std::string> tokens;
-  std::istringstream in(text);
-  std::string token;
-  while (in >> token) tokens.push_back(token);
-  return tokens;
-}
-
 // Field numbers: "$" and two digits, anywhere in a text line or a cell.
 void CollectFields(const std::string& line, std::set<int>& fields) {
-  for (std::size_t k = 0; k + 2 < line.size(); ++k) {
-    if (line[k] == '$' && IsDigit(line[k + 1]) && IsDigit(line[k + 2])) {
-      fields.insert((line[k + 1] - '0') * 10 + (line[k + 2] - '0'));
-    }
-    // The trail byte of a double-byte character is never a "$".
-    if (platform::IsCp932LeadByte(static_cast<unsigned char>(line[k]))) ++k;
-  }
+  for (int number : FieldNumbers(line)) fields.insert(number);
 }
 
 // Inline markup: "$S" (subscript) or "$U" (superscript) opens, "$Z" closes,
@@ -161,7 +129,7 @@ TemplateFields ReadTemplate(const fs::path& file, Findings& findings) {
     return result;
   }
   result.Table = true;
-  const std::vector<std::string> shape = Split(lines[1], ',');
+  const std::vector<std::string> shape = SplitAt(lines[1], ',');
   if (shape.size() < 3 || shape.size() > 4 ||
       !std::all_of(shape.begin(), shape.end(), IsInteger)) {
     problem("line 2 is not a table shape: " + lines[1]);
@@ -172,7 +140,7 @@ TemplateFields ReadTemplate(const fs::path& file, Findings& findings) {
     problem("no column widths");
     return result;
   }
-  const std::vector<std::string> widths = Split(lines[2], ',');
+  const std::vector<std::string> widths = SplitAt(lines[2], ',');
   for (const std::string& width : widths) {
     if (!IsInteger(width)) problem("column width \"" + width + "\" is not a number");
   }
@@ -189,7 +157,7 @@ TemplateFields ReadTemplate(const fs::path& file, Findings& findings) {
   for (std::size_t k = 3; k < lines.size(); ++k) {
     const std::size_t role = (k - 3) % 3;  // 0 alignment, 1 texts, 2 borders
     const bool closing = (k == lines.size() - 1) && body % 3 == 1;
-    const std::vector<std::string> cells = Split(lines[k], ',');
+    const std::vector<std::string> cells = SplitAt(lines[k], ',');
     if (cells.size() != columns) {
       otherCounts.push_back(std::to_string(k + 1) + " (" + std::to_string(cells.size()) + ")");
     }
@@ -231,18 +199,17 @@ void CheckFigure(const fs::path& file, std::vector<std::string>& problems) {
   // Line 1 names the figure or titles it; the writers differ in which.
   if (lines[0].empty()) problem(0, "no name or title");
   if (lines.size() < 2) return problem(0, "no size line");
-  const std::vector<std::string> size = Blanks(lines[1]);
+  const std::vector<std::string> size = Words(lines[1]);
   if (size.size() != 2 || !IsInteger(size[0]) || !IsInteger(size[1])) problem(1, "not a size line");
-  const std::map<std::string, std::size_t> numbers = {{"L", 6}, {"K", 6}, {"P", 7}, {"A", 4}};
   for (std::size_t k = 2; k < lines.size(); ++k) {
     if (!lines[k].empty() && lines[k][0] == '#') continue;
-    std::vector<std::string> tokens = Blanks(lines[k]);
-    const auto command = tokens.empty() ? numbers.end() : numbers.find(tokens[0]);
-    if (command == numbers.end()) {
+    std::vector<std::string> tokens = Words(lines[k]);
+    const std::size_t numbers = tokens.empty() ? 0 : FigureCommandNumbers(tokens[0]);
+    if (numbers == 0) {
       problem(k, "not a drawing command: " + lines[k]);
       continue;
     }
-    if (tokens.size() != command->second + 1 ||
+    if (tokens.size() != numbers + 1 ||
         !std::all_of(tokens.begin() + 1, tokens.end(), IsInteger)) {
       problem(k, "wrong numbers: " + lines[k]);
     }
@@ -268,22 +235,17 @@ Findings InspectChapterFile(const fs::path& file) {
   }
   // "%4d" six times, eight blanks and the job title: each number must read
   // back to the same four characters.
-  const std::string& header = lines[1];
-  bool headerOk = header.size() >= 32 && header.compare(24, 8, "        ") == 0;
-  for (int k = 0; headerOk && k < 6; ++k) {
-    const std::string field = header.substr(4 * k, 4);
-    const std::size_t first = field.find_first_not_of(' ');
-    headerOk = first != std::string::npos && IsInteger(field.substr(first));
-    if (headerOk) {
-      char again[16];
-      std::snprintf(again, sizeof again, "%4d", std::stoi(field.substr(first)));
-      headerOk = field == again;
-    }
+  const std::optional<RunHeader> header = ReadRunHeader(lines[1]);
+  bool headerOk = header.has_value();
+  for (std::size_t k = 0; headerOk && k < 6; ++k) {
+    char again[16];
+    std::snprintf(again, sizeof again, "%4d", header->numbers[k]);
+    headerOk = lines[1].compare(4 * k, 4, again) == 0;
   }
   if (!headerOk) {
     problem(1, "not a run header line (six numbers \"%4d\" and eight blanks)");
-  } else if (header.size() - 32 > kJobTitleBytes) {
-    problem(1, "a job title of " + std::to_string(header.size() - 32) + " bytes, more than 63");
+  } else if (header->jobTitle.size() > kJobTitleBytes) {
+    problem(1, "a job title of " + std::to_string(header->jobTitle.size()) + " bytes, more than 63");
   }
 
   std::map<std::string, TemplateFields> templates;
@@ -292,7 +254,7 @@ Findings InspectChapterFile(const fs::path& file) {
   auto useTemplate = [&](const std::string& templateName, std::size_t line) {
     current = nullptr;
     currentName = templateName;
-    if (!EndsWith(Upper(templateName), ".PFM")) {
+    if (!EndsWith(UpperCase(templateName), ".PFM")) {
       problem(line, "not a template: " + templateName);
       return;
     }
@@ -308,7 +270,7 @@ Findings InspectChapterFile(const fs::path& file) {
   };
   std::set<std::string> figures;
   auto useFigure = [&](const std::string& figureName, std::size_t line) {
-    if (!EndsWith(Upper(figureName), ".PZK")) {
+    if (!EndsWith(UpperCase(figureName), ".PZK")) {
       problem(line, "not a figure: " + figureName);
     } else if (!fs::exists(folder / figureName)) {
       problem(line, "figure " + figureName + " does not exist");
@@ -327,7 +289,7 @@ Findings InspectChapterFile(const fs::path& file) {
     const bool afterFigureHeading = figureHeading;
     figureHeading = false;
     bool figureOnly = false;
-    if (line.size() >= 4 && IsDigit(line[0]) && IsDigit(line[1]) && line.compare(2, 2, "  ") == 0) {
+    if (IsFieldLine(line)) {
       const int number = (line[0] - '0') * 10 + (line[1] - '0');
       if (!current) {
         problem(k, "a field line with no template to fill" +
@@ -381,12 +343,12 @@ Findings InspectChapterFile(const fs::path& file) {
       if (line.compare(0, 4, head + "  ") != 0 && line != head) {
         problem(k, "not a running header or footer line");
       } else {
-        const std::vector<std::string> names = Blanks(line.substr(2));
+        const std::vector<std::string> names = Words(line.substr(2));
         if (names.size() == 1) useTemplate(names[0], k);
         if (names.size() > 1) problem(k, "more than one template");
       }
     } else if (head == "$R") {
-      const std::vector<std::string> n = Blanks(line.substr(2));
+      const std::vector<std::string> n = Words(line.substr(2));
       if (n.size() != 1 || !IsInteger(n[0])) problem(k, "not a block size");
     } else if (head == "$T") {
       if (groupOpen) problem(k, "\"$T\" inside an open group");
@@ -442,7 +404,7 @@ Findings InspectPrintDataFolder(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    const std::string extension = Upper(file.extension().string());
+    const std::string extension = UpperCase(file.extension().string());
     if (extension == ".PDT") {
       Findings chapter = InspectChapterFile(file);
       AppendAll(findings.Problems, std::move(chapter.Problems));

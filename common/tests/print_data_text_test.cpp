@@ -1,17 +1,17 @@
 // Fields, markup and columns of print-data text, as CP932 bytes.
 
-#include "viewer/print_text.h"
+#include "common/print_data_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "viewer_test_kit.h"
+#include "platform/cp932.h"
 
-namespace dravik::viewer {
+namespace dravik::printdata {
 namespace {
 
-using testing::Sj;
+std::string Sj(const std::string& utf8) { return platform::Utf8ToCp932(utf8).value_or("?"); }
 
 struct FillCase {
   const char* text;

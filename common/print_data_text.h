@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dravik::viewer {
+namespace dravik::printdata {
 
 enum class Script { Normal, Sub, Super };
 
@@ -50,4 +50,4 @@ bool IsCp932Text(std::string_view bytes);
 // A CP932 text as UTF-8, with "?" for bytes that are not CP932.
 std::string ToUtf8(std::string_view cp932);
 
-}  // namespace dravik::viewer
+}  // namespace dravik::printdata
