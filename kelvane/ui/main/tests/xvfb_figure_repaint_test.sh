@@ -9,11 +9,8 @@
 # be the same, and differ from the plan before the edit. Skipped (77)
 # without Xvfb or xdotool.
 set -uo pipefail
-program_src="$1"
-grab="$2"
-figshots="$3"
-
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+take_arguments program_src grab figshots -- "$@"
 begin_session dravik-repaint "kelvane_pid" "kelvane.log"
 
 cp -r "$program_src" "$work/program"

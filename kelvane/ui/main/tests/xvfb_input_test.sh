@@ -11,12 +11,8 @@
 # then ends the program with 終了 after answering いいえ to any save question.
 # Skipped (77) without Xvfb or xdotool.
 set -uo pipefail
-program_src="$1"
-examples="$2"
-grab="$3"
-figshots="$4"
-
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+take_arguments program_src examples grab figshots -- "$@"
 begin_session dravik-xvfb-input "app_pid" "app.log"
 
 mkdir -p "$work/program" "$work/jobs" "$work/config" "$work/runtime" "$figshots"

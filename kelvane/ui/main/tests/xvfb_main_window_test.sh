@@ -10,12 +10,8 @@
 # question). Skipped (77) without Xvfb or
 # xdotool.
 set -uo pipefail
-program_src="$1"
-examples="$2"
-grab="$3"
-figshots="$4"
-
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+take_arguments program_src examples grab figshots -- "$@"
 begin_session dravik-xvfb "second_pid first_pid" "first.log second.log"
 
 cp -r "$program_src" "$work/program"

@@ -1,7 +1,21 @@
-# What the real-window tests share, sourced by each: the scratch folder and
-# the clean-up, the virtual display and the waits for windows and processes.
-# begin_session sets $work (a scratch folder) and defines fail; start_xvfb
-# sets $xvfb_pid and DISPLAY.
+# What the real-window tests share, sourced by each: the arguments, the
+# scratch folder and the clean-up, the virtual display and the waits for
+# windows and processes. begin_session sets $work (a scratch folder) and
+# defines fail; start_xvfb sets $xvfb_pid and DISPLAY.
+
+# The script's arguments into the variables named before "--", in order:
+#   take_arguments program_src grab figshots -- "$@"
+# A call with another number of arguments prints the usage and ends (2).
+take_arguments() {
+  local names=() name
+  while [ "$1" != "--" ]; do names+=("$1"); shift; done
+  shift
+  if [ $# -ne ${#names[@]} ]; then
+    echo "usage: $(basename "$0") ${names[*]}"
+    exit 2
+  fi
+  for name in "${names[@]}"; do printf -v "$name" '%s' "$1"; shift; done
+}
 
 # Skipped (77) without Xvfb or xdotool. Then $work, a fresh scratch folder
 # named after $1, removed at the end together with the processes whose ids
