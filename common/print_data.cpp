@@ -57,10 +57,12 @@ std::string FormatPiece(const std::string& piece, const std::vector<int>& stars,
   return big;
 }
 
-// The format again, conversion by conversion, with every real that would
-// print as a negative zero ("-0.000") printed as zero: a value that rounds
-// to zero has no sign to show.
-std::string FormatWithUnsignedZeros(const char* format, va_list args) {
+// printf's text of `format`, conversion by conversion, in one walk that
+// also keeps the first real that may not stand in a file (when none is kept
+// yet) and prints a real that would show as a negative zero ("-0.000") as
+// zero: a value that rounds to zero has no sign to show. For the formats the
+// simple formatter leaves to the C library.
+std::string FormatEachConversion(const char* format, va_list args) {
   std::string out;
   const char* p = format;
   while (*p) {
@@ -105,10 +107,15 @@ std::string FormatWithUnsignedZeros(const char* format, va_list args) {
     switch (conversion) {
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
         if (length == "L") {
-          out += FormatPiece(piece, stars, va_arg(args, long double));
+          const long double value = va_arg(args, long double);
+          if (!unwritableFormatted && !platform::IsFileNumber(static_cast<double>(value))) {
+            unwritableFormatted = static_cast<double>(value);
+          }
+          out += FormatPiece(piece, stars, value);
           break;
         }
         const double value = va_arg(args, double);
+        if (!unwritableFormatted && !platform::IsFileNumber(value)) unwritableFormatted = value;
         std::string text = FormatPiece(piece, stars, value);
         if (std::signbit(value) && text == FormatPiece(piece, stars, -0.0)) text = FormatPiece(piece, stars, 0.0);
         out += text;
@@ -139,18 +146,14 @@ std::string FormatWithUnsignedZeros(const char* format, va_list args) {
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  if (!unwritableFormatted) {
-    va_list check;
-    va_copy(check, args);
-    unwritableFormatted = platform::FirstUnwritableNumber(format, check);
-    va_end(check);
-  }
-  std::string text;
   va_list again;
   va_copy(again, args);
-  platform::AppendFormat(text, format, args);
-  // Only a text that shows "-0" can hold a negative zero.
-  if (text.find("-0") != std::string::npos) text = FormatWithUnsignedZeros(format, again);
+  // The common conversions in one walk without the C library's formatter;
+  // any other format in one walk of its own.
+  std::string text;
+  if (!platform::AppendSimpleFormat(text, format, args, {&unwritableFormatted, true})) {
+    text = FormatEachConversion(format, again);
+  }
   va_end(again);
   va_end(args);
   return text;

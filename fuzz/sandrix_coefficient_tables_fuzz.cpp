@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "sandrix/slab_coefficient_tables.h"
+#include "sandrix/records/slab_coefficient_tables.h"
 
 using namespace dravik;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/records/builder_doc.h"
 
 using namespace dravik;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 
 using namespace dravik;
 

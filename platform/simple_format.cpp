@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
+
+#include "platform/file_numbers.h"
 
 namespace dravik::platform {
 
@@ -22,7 +25,7 @@ bool ReadCount(const char*& p, int& count) {
 
 }  // namespace
 
-bool AppendSimpleFormat(std::string& out, const char* format, va_list args) {
+bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules) {
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%') {
       out.push_back(*p);
@@ -58,10 +61,16 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args) {
       }
       case 'f': {
         const double value = va_arg(args, double);
+        if (rules.firstUnwritable && !*rules.firstUnwritable && !IsFileNumber(value)) *rules.firstUnwritable = value;
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                           precision < 0 ? 6 : precision);
         if (result.ec != std::errc()) return false;
         length = static_cast<std::size_t>(result.ptr - buffer);
+        if (rules.unsignedZeros && buffer[0] == '-' &&
+            std::string_view(buffer + 1, length - 1).find_first_not_of("0.") == std::string_view::npos) {
+          ++text;
+          --length;
+        }
         break;
       }
       case 's': {

@@ -7,14 +7,25 @@
 // halfway cases to even, and nan, inf and the sign of −0 alike.
 
 #include <cstdarg>
+#include <optional>
 #include <string>
 
 namespace dravik::platform {
 
+// What a writer may ask of the reals as they are formatted, in the same walk
+// over the conversions: the first value that may not stand in a run file
+// (platform/file_numbers.h) kept in `firstUnwritable` when that holds none
+// yet, and a value that prints as a negative zero ("-0.000") printed without
+// its sign, since a value that rounds to zero has no sign to show.
+struct RealRules {
+  std::optional<double>* firstUnwritable = nullptr;
+  bool unsignedZeros = false;
+};
+
 // Appends `format` with `args` to `out` and returns true, or returns false
 // (with `out` holding a part) where the format asks for anything else; the
 // caller then formats with vsnprintf from its own copy of the arguments.
-bool AppendSimpleFormat(std::string& out, const char* format, va_list args);
+bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules = {});
 
 // Appends printf's text of `format` with `args` to `out`: the conversions
 // above without the C library's formatter, any other format through

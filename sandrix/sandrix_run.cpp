@@ -4,7 +4,7 @@
 
 #include "common/batch_helpers.h"
 #include "platform/deferred_sync.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/records/builder_doc.h"
 
 namespace dravik::sandrix {
 

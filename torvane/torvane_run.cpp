@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "platform/deferred_sync.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/passes/beam_check_file_data.h"
+#include "torvane/output/beam_check_file_layout0.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 
 namespace dravik::torvane {
 
@@ -20,6 +22,15 @@ Status RunSteps(CFrameAnalysisDoc& doc, Steps... steps) {
 }
 
 }  // namespace
+
+// hbz_data.csv in the normal analysis, the DATA beam check file in the
+// moving-load pass; the influence-line pass writes no beam check file.
+Status CFrameAnalysisDoc::WriteBeamResults() {
+  if (Mode == 1) return {};
+  if (Mode != 0) return WriteMovingLoadBeamResults(*this);
+  return WriteBeamCheckLayout0(ProgramFolder / kBeamCheckFileName, *Design, LimitResults.get(),
+                               AllowableResults.get());
+}
 
 Status CFrameAnalysisDoc::RunFrameAnalysis() {
   if (auto ok = ReadFrameCalcFlags(); !ok) return ok;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "viewer/page.h"
-#include "viewer/print_files.h"
 
 namespace dravik::viewer {
 

@@ -8,9 +8,31 @@
 #include <string>
 #include <vector>
 
-#include "viewer/print_text.h"
+#include "common/print_data_reader.h"
+#include "common/print_data_text.h"
 
 namespace dravik::viewer {
+
+// The print data as common/ reads it, by the names the viewer uses.
+using printdata::Chapter;
+using printdata::ChapterCommand;
+using printdata::FieldNumbers;
+using printdata::FieldValues;
+using printdata::Figure;
+using printdata::FigureCommand;
+using printdata::FillFields;
+using printdata::FormatWarning;
+using printdata::Glyph;
+using printdata::Glyphs;
+using printdata::InkColumns;
+using printdata::IsCp932Text;
+using printdata::PageTemplate;
+using printdata::PrintFolder;
+using printdata::Script;
+using printdata::TableRow;
+using printdata::ToUtf8;
+using printdata::VisibleColumns;
+using printdata::Warning;
 
 inline constexpr int kColumnWidth = 50;
 inline constexpr int kLineHeight = 100;

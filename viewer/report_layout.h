@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "viewer/page.h"
-#include "viewer/print_files.h"
 
 namespace dravik::viewer {
 

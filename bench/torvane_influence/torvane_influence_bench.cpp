@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "platform/text_file.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/beam_line_input.h"
 
 using namespace dravik;

@@ -1,7 +1,7 @@
 // The print-data checker against a sound chapter with its templates and
 // figures, and against copies of it that differ from it in one line each.
 
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

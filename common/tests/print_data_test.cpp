@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "platform/cp932.h"
 #include "platform/file_numbers.h"
 #include "platform/text_file.h"
@@ -203,6 +203,23 @@ TEST_F(PrintDataTest, ANumberThatIsNotFiniteRefusesTheNextPrintFile) {
     // Only that one file.
     EXPECT_TRUE(c.write(folder_, Format("%8.3f", 1.5)));
     EXPECT_TRUE(fs::exists(folder_ / "P.PDT"));
+    fs::remove(folder_ / "P.PDT");
+  }
+}
+
+// The formats the C library writes are held to the same rule.
+TEST_F(PrintDataTest, ANumberThatIsNotFiniteInAnyFormatRefusesTheNextPrintFile) {
+  for (const std::string& text : {Format("%+.2e", std::numeric_limits<double>::infinity()),
+                                  Format("%02d %*.*f", 1, 8, 3, std::numeric_limits<double>::quiet_NaN()),
+                                  Format("%s %g", "x", -3e15)}) {
+    SCOPED_TRACE(text);
+    ChapterFile refused(folder_ / "P.PDT");
+    refused.Field(1, text);
+    ASSERT_FALSE(refused.Commit());
+    EXPECT_FALSE(fs::exists(folder_ / "P.PDT"));
+    ChapterFile next(folder_ / "P.PDT");
+    next.Field(1, Format("%02d %e", 1, 1.5));
+    EXPECT_TRUE(next.Commit());
     fs::remove(folder_ / "P.PDT");
   }
 }

@@ -17,7 +17,7 @@
 
 #include "chain_report_harness.h"
 #include "common/cp932_text.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "mirolet/beam_chapter_driver.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"

@@ -16,7 +16,7 @@
 #include "common/batch_helpers.h"
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "mirolet/figures/beam_figure_helpers.h"
 #include "slab_chapter_test_support.h"
 

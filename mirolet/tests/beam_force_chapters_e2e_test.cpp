@@ -18,7 +18,7 @@
 
 #include "chain_report_harness.h"
 #include "common/print_file_names.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "mirolet/report_generator.h"
 #include "normal_run_harness.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/cp932_text.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "mirolet/figures/beam_figure_helpers.h"
 #include "slab_chapter_test_support.h"
 

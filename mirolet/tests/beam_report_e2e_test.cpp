@@ -23,7 +23,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "common/print_file_names.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 #include "normal_run_harness.h"

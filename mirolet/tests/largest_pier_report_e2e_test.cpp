@@ -14,25 +14,12 @@
 #include <string>
 
 #include "chain_report_harness.h"
-#include "kelvane/data/pile_catalogue.h"
-#include "tools/project_files/project_files.h"
+#include "kelvane/runcontrol/tests/project_chain_run.h"
 
 namespace dravik::mirolet {
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // Every chapter of a report with the slab and the beam checked by the
 // limit-state design and the beams on influence lines.
@@ -44,14 +31,12 @@ const std::set<std::string> kEveryChapter = {
     "WDX_083GK.PDT",  "WDX_90RLT.PDT",  "WDX_91RLT.PDT"};
 
 TEST(LargestPierReportTest, PrintsEveryChapter) {
-  if (kSanitized) GTEST_SKIP() << "left to the builds without sanitizers";
+  if (kelvane::testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
   kelvane::testing::RunTestFolder folder;
-  auto catalogue = kelvane::ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
-  ASSERT_TRUE(catalogue) << catalogue.error();
-  const fs::path project = folder / "largest_pier.qdm";
-  ASSERT_TRUE(tools::WriteProjectFile(tools::LargestPier(), *catalogue, project));
-  fs::path runFolder;
-  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, project, runFolder));
+  kelvane::HeadlessRun run;
+  ASSERT_NO_FATAL_FAILURE(
+      kelvane::testing::RunChainOnData(tools::LargestPier(), folder / "largest_pier.qdm", folder / "run", run));
+  const fs::path runFolder = run.programFolder;
 
   std::string errors;
   EXPECT_EQ(testing::RunReportProgram(runFolder, errors), 0) << errors;

@@ -19,7 +19,7 @@
 
 #include "chain_report_harness.h"
 #include "common/print_data.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "kelvane/runcontrol/run_control_files.h"
 #include "mirolet/mirolet_run.h"
 #include "mirolet/report_generator.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "mirolet/report_generator.h"
 #include "report_test_folder.h"
 #include "report_test_support.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "chain_report_harness.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +119,34 @@ TEST(SimpleFormat, IntegersStringsAndWholeLines) {
     ASSERT_TRUE(f.simple) << c.format;
     EXPECT_EQ(f.text, Library(c.format, c.a, c.s, c.d)) << c.format;
   }
+}
+
+Formatted WithRules(std::optional<double>& first, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Formatted f;
+  f.simple = AppendSimpleFormat(f.text, format, args, {&first, true});
+  va_end(args);
+  return f;
+}
+
+// In the same walk: the first real that may not stand in a run file is kept
+// (an earlier one stays), and a real that prints as a negative zero loses
+// its sign while every other real prints as printf prints it.
+TEST(SimpleFormat, RulesKeepTheFirstUnwritableRealAndUnsignZeros) {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::optional<double> first;
+  Formatted f = WithRules(first, "%8.3f|%.0f|%-7.2f|%.3f", -0.0004, -0.4, -0.0, -0.0006);
+  EXPECT_TRUE(f.simple);
+  EXPECT_EQ(f.text, "   0.000|0|0.00   |-0.001");
+  EXPECT_FALSE(first);
+  f = WithRules(first, "%.1f %.1f %.1f", 1.0, 2e15, inf);
+  EXPECT_EQ(f.text, Library("%.1f %.1f %.1f", 1.0, 2e15, inf));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, 2e15);
+  f = WithRules(first, "%.1f", -inf);
+  EXPECT_EQ(f.text, "-inf");
+  EXPECT_EQ(*first, 2e15);
 }
 
 TEST(SimpleFormat, LeavesOtherConversionsToTheCLibrary) {

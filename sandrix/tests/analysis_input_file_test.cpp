@@ -8,8 +8,8 @@
 
 #include "common/batch_helpers.h"
 #include "platform/text_file.h"
-#include "sandrix/analysis_input_file.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/files/analysis_input_file.h"
+#include "sandrix/records/builder_doc.h"
 #include "sandrix/sandrix_run.h"
 #include "sandrix/tests/analysis_input_check.h"
 #include "sandrix/tests/fixture_folder.h"

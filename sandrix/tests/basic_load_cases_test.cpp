@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/batch_helpers.h"
-#include "sandrix/basic_load_cases.h"
+#include "sandrix/model/basic_load_cases.h"
 
 namespace dravik::sandrix {
 namespace {

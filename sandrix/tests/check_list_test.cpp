@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
-#include "sandrix/builder_doc.h"
-#include "sandrix/check_list_text.h"
+#include "sandrix/records/builder_doc.h"
+#include "sandrix/checklist/check_list_text.h"
 #include "sandrix/sandrix_run.h"
 #include "sandrix/tests/fixture_folder.h"
 

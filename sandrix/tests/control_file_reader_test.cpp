@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "sandrix/builder_doc.h"
-#include "sandrix/material_values.h"
+#include "sandrix/records/builder_doc.h"
+#include "sandrix/input/material_values.h"
 #include "sandrix/tests/fixture_folder.h"
 
 namespace dravik::sandrix {

@@ -11,13 +11,13 @@
 #include "fennick/fennick_run.h"
 #include "fennick/vehicle_file.h"
 #include "platform/text_file.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/records/builder_doc.h"
 #include "sandrix/sandrix_run.h"
 #include "sandrix/tests/fixture_folder.h"
-#include "torvane/frame_analysis_doc.h"
-#include "torvane/frame_member.h"
-#include "torvane/frame_pile.h"
-#include "torvane/frame_section.h"
+#include "torvane/analysis/frame_analysis_doc.h"
+#include "torvane/frame/frame_member.h"
+#include "torvane/frame/frame_pile.h"
+#include "torvane/frame/frame_section.h"
 #include "torvane/torvane_run.h"
 
 namespace dravik::sandrix {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/batch_helpers.h"
-#include "sandrix/builder_doc.h"
-#include "sandrix/frame_nodes_piles.h"
+#include "sandrix/records/builder_doc.h"
+#include "sandrix/model/frame_nodes_piles.h"
 #include "sandrix/tests/fixture_folder.h"
 #include "sandrix/tests/model_doc.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "sandrix/frame_positions.h"
+#include "sandrix/model/frame_positions.h"
 #include "sandrix/tests/model_doc.h"
 
 namespace dravik::sandrix {

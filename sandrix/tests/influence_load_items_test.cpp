@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/batch_helpers.h"
-#include "sandrix/basic_load_cases.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/model/basic_load_cases.h"
+#include "sandrix/records/builder_doc.h"
 #include "sandrix/tests/model_doc.h"
 
 namespace dravik::sandrix {

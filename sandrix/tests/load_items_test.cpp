@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/batch_helpers.h"
-#include "sandrix/basic_load_cases.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/model/basic_load_cases.h"
+#include "sandrix/records/builder_doc.h"
 #include "sandrix/sandrix_run.h"
 #include "sandrix/tests/fixture_folder.h"
 #include "sandrix/tests/model_doc.h"

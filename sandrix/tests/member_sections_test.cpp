@@ -4,9 +4,9 @@
 #include <set>
 
 #include "common/batch_helpers.h"
-#include "sandrix/builder_doc.h"
-#include "sandrix/material_values.h"
-#include "sandrix/member_sections.h"
+#include "sandrix/records/builder_doc.h"
+#include "sandrix/input/material_values.h"
+#include "sandrix/records/member_sections.h"
 #include "sandrix/tests/model_doc.h"
 
 namespace dravik::sandrix {

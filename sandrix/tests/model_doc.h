@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "sandrix/builder_doc.h"
+#include "sandrix/records/builder_doc.h"
 
 namespace dravik::sandrix::testing {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 #include "platform/text_file.h"
-#include "sandrix/builder_doc.h"
-#include "sandrix/moving_load_list.h"
+#include "sandrix/records/builder_doc.h"
+#include "sandrix/checklist/moving_load_list.h"
 #include "sandrix/tests/fixture_folder.h"
 
 namespace dravik::sandrix {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "sandrix/plate_series.h"
+#include "sandrix/slab/plate_series.h"
 
 namespace dravik::sandrix {
 namespace {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "sandrix/frame_records.h"
-#include "sandrix/input_vehicle.h"
-#include "sandrix/pile_cell.h"
-#include "sandrix/text_fields.h"
+#include "sandrix/records/frame_records.h"
+#include "sandrix/records/input_vehicle.h"
+#include "sandrix/records/pile_cell.h"
+#include "sandrix/input/text_fields.h"
 #include "sandrix/tests/fixture_folder.h"
 
 namespace dravik::sandrix {

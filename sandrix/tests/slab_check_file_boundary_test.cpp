@@ -17,9 +17,9 @@
 #include "kelvane/checks/slab_check_dispatch.h"
 #include "kelvane/checks/tests/slab_recheck_comparison.h"
 #include "kelvane/resultfiles/slab_check_file.h"
-#include "sandrix/builder_doc.h"
-#include "sandrix/slab_bar_candidates.h"
-#include "sandrix/slab_result_files.h"
+#include "sandrix/records/builder_doc.h"
+#include "sandrix/slab/slab_bar_candidates.h"
+#include "sandrix/slab/slab_result_files.h"
 #include "slab_run_folder.h"
 
 namespace dravik::sandrix::testing {

@@ -8,12 +8,12 @@
 #include <limits>
 
 #include "common/batch_helpers.h"
-#include "sandrix/constant_tables.h"
-#include "sandrix/slab_allowable_checks.h"
-#include "sandrix/slab_bar_candidates.h"
-#include "sandrix/slab_fatigue_checks.h"
-#include "sandrix/slab_limit_state_checks.h"
-#include "sandrix/slab_result_files.h"
+#include "sandrix/records/constant_tables.h"
+#include "sandrix/slab/slab_allowable_checks.h"
+#include "sandrix/slab/slab_bar_candidates.h"
+#include "sandrix/slab/slab_fatigue_checks.h"
+#include "sandrix/slab/slab_limit_state_checks.h"
+#include "sandrix/slab/slab_result_files.h"
 
 namespace dravik::sandrix {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "sandrix/slab_coefficient_tables.h"
+#include "sandrix/records/slab_coefficient_tables.h"
 
 namespace dravik::sandrix {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/batch_helpers.h"
-#include "sandrix/slab_combinations.h"
+#include "sandrix/slab/slab_combinations.h"
 
 namespace dravik::sandrix {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "sandrix/plate_series.h"
-#include "sandrix/slab_combinations.h"
-#include "sandrix/slab_design_forces.h"
+#include "sandrix/slab/plate_series.h"
+#include "sandrix/slab/slab_combinations.h"
+#include "sandrix/slab/slab_design_forces.h"
 
 namespace dravik::sandrix {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/records/builder_doc.h"
 #include "sandrix/sandrix_run.h"
-#include "sandrix/slab_panels.h"
+#include "sandrix/slab/slab_panels.h"
 #include "sandrix/tests/fixture_folder.h"
 
 namespace dravik::sandrix {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "sandrix/builder_doc.h"
-#include "sandrix/slab_bar_candidates.h"
-#include "sandrix/slab_result_files.h"
+#include "sandrix/records/builder_doc.h"
+#include "sandrix/slab/slab_bar_candidates.h"
+#include "sandrix/slab/slab_result_files.h"
 #include "slab_run_folder.h"
 
 namespace dravik::sandrix::testing {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "sandrix/slab_vehicle_loads.h"
+#include "sandrix/slab/slab_vehicle_loads.h"
 
 namespace dravik::sandrix {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/batch_helpers.h"
 #include "platform/text_file.h"
-#include "sandrix/builder_doc.h"
+#include "sandrix/records/builder_doc.h"
 #include "sandrix/sandrix_run.h"
 #include "sandrix/tests/fixture_folder.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/tests/print_data_checker.h"
+#include "common/print_data_checker.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;

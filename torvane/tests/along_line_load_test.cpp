@@ -28,7 +28,7 @@
 #include <ostream>
 #include <string>
 
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/frame_equilibrium.h"
 #include "torvane/tests/frame_model_builder.h"
 

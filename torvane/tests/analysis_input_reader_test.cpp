@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "kelvane/resultfiles/beam_check_file.h"
-#include "torvane/frame_analysis_doc.h"
-#include "torvane/moving_load_pass.h"
+#include "torvane/analysis/frame_analysis_doc.h"
+#include "torvane/passes/moving_load_pass.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "kelvane/resultfiles/beam_check_file.h"
-#include "torvane/beam_section_checks.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/checks/beam_section_checks.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/text_file.h"
-#include "torvane/beam_check_file_layout0.h"
-#include "torvane/beam_section_checks.h"
+#include "torvane/output/beam_check_file_layout0.h"
+#include "torvane/checks/beam_section_checks.h"
 #include "torvane/tests/test_folder.h"
 #include "torvane/torvane_run.h"
 

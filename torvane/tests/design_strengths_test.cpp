@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/batch_helpers.h"
-#include "torvane/design_data.h"
+#include "torvane/checks/design_data.h"
 
 namespace dravik::torvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "common/batch_helpers.h"
 #include "platform/text_file.h"
 #include "sandrix/sandrix_run.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/frame_equilibrium.h"
 #include "torvane/tests/test_folder.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane {

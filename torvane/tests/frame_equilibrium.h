@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "torvane/frame_analysis_doc.h"
-#include "torvane/member_loads.h"
+#include "torvane/analysis/frame_analysis_doc.h"
+#include "torvane/frame/member_loads.h"
 
 namespace dravik::torvane::testing {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/text_file.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/frame_equilibrium.h"
 #include "torvane/tests/test_folder.h"
 

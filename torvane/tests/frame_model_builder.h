@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane::testing {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "common/batch_helpers.h"
-#include "torvane/frame_member.h"
-#include "torvane/frame_node.h"
-#include "torvane/frame_pile.h"
+#include "torvane/frame/frame_member.h"
+#include "torvane/frame/frame_node.h"
+#include "torvane/frame/frame_pile.h"
 
 namespace dravik::torvane {
 namespace {

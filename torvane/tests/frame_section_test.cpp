@@ -1,4 +1,4 @@
-#include "torvane/frame_section.h"
+#include "torvane/frame/frame_section.h"
 
 #include <gtest/gtest.h>
 

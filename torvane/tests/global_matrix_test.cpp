@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/beam_line_input.h"
 #include "torvane/tests/test_folder.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "fennick/influence_tables.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/beam_line_input.h"
 #include "torvane/tests/test_folder.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/cp932.h"
 #include "platform/text_file.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/beam_line_input.h"
 #include "torvane/tests/test_folder.h"
 #include "torvane/torvane_run.h"

@@ -1,4 +1,4 @@
-#include "torvane/input_line.h"
+#include "torvane/analysis/input_line.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "fennick/effect_records.h"
 #include "fennick/effect_result_files.h"
-#include "torvane/moving_load_pass.h"
+#include "torvane/passes/moving_load_pass.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "torvane/member_loads.h"
+#include "torvane/frame/member_loads.h"
 #include "torvane/tests/frame_model_builder.h"
 
 namespace dravik::torvane {

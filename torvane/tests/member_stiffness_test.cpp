@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "torvane/member_stiffness.h"
+#include "torvane/frame/member_stiffness.h"
 
 namespace dravik::torvane {
 namespace {

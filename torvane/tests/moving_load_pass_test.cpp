@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "torvane/beam_check_file_data.h"
-#include "torvane/frame_analysis_doc.h"
-#include "torvane/moving_load_pass.h"
-#include "torvane/placed_load_checks.h"
+#include "torvane/passes/beam_check_file_data.h"
+#include "torvane/analysis/frame_analysis_doc.h"
+#include "torvane/passes/moving_load_pass.h"
+#include "torvane/passes/placed_load_checks.h"
 #include "torvane/tests/test_folder.h"
 #include "torvane/torvane_run.h"
 

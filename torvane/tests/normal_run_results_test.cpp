@@ -3,9 +3,9 @@
 // situations, and a run of the fixture frames with the zero-shear moment,
 // the superposition of the parts and the slot without forces.
 
-#include "torvane/normal_run_results.h"
+#include "torvane/passes/normal_run_results.h"
 
-#include "torvane/beam_check_file_layout0.h"
+#include "torvane/output/beam_check_file_layout0.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "torvane/pile_characteristic.h"
+#include "torvane/analysis/pile_characteristic.h"
 #include "torvane/tests/frame_model_builder.h"
 
 namespace dravik::torvane {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "torvane/beam_section_checks.h"
-#include "torvane/placed_load_checks.h"
+#include "torvane/checks/beam_section_checks.h"
+#include "torvane/passes/placed_load_checks.h"
 
 namespace dravik::torvane {
 namespace {

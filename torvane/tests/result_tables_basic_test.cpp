@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text_file.h"
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/torvane_run.h"
 #include "torvane/tests/test_folder.h"
 

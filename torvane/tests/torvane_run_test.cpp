@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "torvane/frame_analysis_doc.h"
+#include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/test_folder.h"
 
 namespace dravik::torvane {

@@ -42,6 +42,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "project_chain_run.h"
 #include "run_test_folder.h"
 #include "shipped_projects.h"
 #include "tools/project_files/project_files.h"
@@ -50,20 +51,8 @@ namespace dravik::kelvane {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FixedClock;
+using testing::RunChainOnData;
 using testing::RunTestFolder;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // The twelve load cases of the influence-line pass, as its tables title them.
 const char* const kCaseTitles[12] = {"永久荷重",          "上載荷重　常　時", "上載荷重　地震時　(→)",
@@ -228,10 +217,9 @@ class MetamorphicTest : public ::testing::TestWithParam<Project> {
   void SetUp() override {
     // Under the sanitizers every run takes many times longer: the template
     // alone keeps the relations checked there.
-    if (kSanitized && GetParam().name != "NEWFILE") GTEST_SKIP() << "left to the builds without sanitizers";
-    auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
-    ASSERT_TRUE(catalogue) << catalogue.error();
-    catalogue_ = std::move(*catalogue);
+    if (testing::kSanitizedBuild && GetParam().name != "NEWFILE") {
+      GTEST_SKIP() << "left to the builds without sanitizers";
+    }
   }
 
   // Writes `data` as the project "project.qdm" of a folder of its own and
@@ -240,19 +228,15 @@ class MetamorphicTest : public ::testing::TestWithParam<Project> {
   ChainRun Run(const InputData& data, const std::string& tag, ResultsData* results = nullptr) {
     const fs::path project = folder_ / (tag + "_project") / "project.qdm";
     fs::create_directories(project.parent_path());
-    EXPECT_TRUE(tools::WriteProjectFile(data, catalogue_, project));
-    std::ostringstream progress;
-    auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder_ / tag, project, progress, FixedClock());
-    EXPECT_TRUE(run) << run.error();
-    if (!run) return {};
-    EXPECT_TRUE(run->resultsRead) << progress.str();
-    EXPECT_TRUE(run->influenceLines);
-    if (results) *results = run->results;
-    return {run->programFolder, tag};
+    HeadlessRun run;
+    RunChainOnData(data, project, folder_ / tag, run);
+    if (HasFatalFailure()) return {};
+    EXPECT_TRUE(run.influenceLines);
+    if (results) *results = run.results;
+    return {run.programFolder, tag};
   }
 
   RunTestFolder folder_;
-  PileCatalogue catalogue_;
 };
 
 // The case tables of two runs: `factor` for the cases in `scaled`, equal for
@@ -512,15 +496,9 @@ TEST(MetamorphicSymmetricPier, MirroredLoadsGiveMirroredForces) {
   InputData data = tools::NewFileTemplate();
   data.pier.JointCondition[0] = 3;
   RunTestFolder folder;
-  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
-  ASSERT_TRUE(catalogue) << catalogue.error();
-  const fs::path project = folder / "project.qdm";
-  ASSERT_TRUE(tools::WriteProjectFile(data, *catalogue, project));
-  std::ostringstream progress;
-  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder / "run", project, progress, FixedClock());
-  ASSERT_TRUE(run) << run.error();
-  ASSERT_TRUE(run->resultsRead) << progress.str();
-  const ChainRun chain{run->programFolder, "project"};
+  HeadlessRun run;
+  ASSERT_NO_FATAL_FAILURE(RunChainOnData(data, folder / "project.qdm", folder / "run", run));
+  const ChainRun chain{run.programFolder, "project"};
   ExpectMirrored(chain, kPermanent, kPermanent, 1.0);
   ExpectMirrored(chain, kWindRight, kWindLeft, 1.0);
   ExpectMirrored(chain, kSeismicRight, kSeismicLeft, 1.0);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "kelvane/runcontrol/headless_run.h"
+#include "project_chain_run.h"
 #include "run_test_folder.h"
 #include "shipped_projects.h"
 #include "tools/project_files/project_files.h"
@@ -36,12 +37,6 @@ namespace fs = std::filesystem;
 using testing::FixedClock;
 using testing::RunTestFolder;
 using testing::ShippedProject;
-
-#if defined(DRAVIK_SANITIZED)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -138,12 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Projects, ResultHashesTest, ::testing::ValuesIn(testing
 
 // The largest pier, written by the generator of the shipped projects.
 TEST(ResultHashesLargestPier, EveryWrittenFileAsBefore) {
-  if (kSanitized) GTEST_SKIP() << "left to the builds without sanitizers";
+  if (testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
   RunTestFolder folder;
-  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
-  ASSERT_TRUE(catalogue) << catalogue.error();
   const fs::path project = folder / "largest_pier.qdm";
-  ASSERT_TRUE(tools::WriteProjectFile(tools::LargestPier(), *catalogue, project));
+  ASSERT_NO_FATAL_FAILURE(testing::WriteTestProject(tools::LargestPier(), project));
   CheckRun(folder, "largest_pier", project);
 }
 

@@ -9,33 +9,14 @@
 # be the same, and differ from the plan before the edit. Skipped (77)
 # without Xvfb or xdotool.
 set -uo pipefail
-program_src="$1"
-grab="$2"
-figshots="$3"
-
-command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 77; }
-command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/dravik-repaint.XXXXXX")"
-xvfb_pid=""
-kelvane_pid=""
-cleanup() {
-  for pid in $kelvane_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/kelvane.log" ] && { echo "--- kelvane.log"; tail -n 40 "$work/kelvane.log"; }
-  exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+take_arguments program_src grab figshots -- "$@"
+begin_session dravik-repaint "kelvane_pid" "kelvane.log"
 
 cp -r "$program_src" "$work/program"
 mkdir -p "$work/config" "$work/runtime" "$figshots"
 chmod 700 "$work/runtime"
 
-. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 start_xvfb
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 

@@ -11,28 +11,9 @@
 # then ends the program with 終了 after answering いいえ to any save question.
 # Skipped (77) without Xvfb or xdotool.
 set -uo pipefail
-program_src="$1"
-examples="$2"
-grab="$3"
-figshots="$4"
-
-command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 77; }
-command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/dravik-xvfb-input.XXXXXX")"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  for pid in $app_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- app.log"; tail -n 40 "$work/app.log"; }
-  exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+take_arguments program_src examples grab figshots -- "$@"
+begin_session dravik-xvfb-input "app_pid" "app.log"
 
 mkdir -p "$work/program" "$work/jobs" "$work/config" "$work/runtime" "$figshots"
 chmod 700 "$work/runtime"
@@ -42,7 +23,6 @@ done
 mkdir -p "$work/program/DATA" "$work/program/TKDATA"
 cp "$examples/inclined_piles_crane.qdm" "$work/jobs/"
 
-. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 start_xvfb
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 

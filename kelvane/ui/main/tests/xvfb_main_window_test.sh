@@ -10,31 +10,9 @@
 # question). Skipped (77) without Xvfb or
 # xdotool.
 set -uo pipefail
-program_src="$1"
-examples="$2"
-grab="$3"
-figshots="$4"
-
-command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 77; }
-command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/dravik-xvfb.XXXXXX")"
-xvfb_pid=""
-first_pid=""
-second_pid=""
-cleanup() {
-  for pid in $second_pid $first_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/first.log "$work"/second.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
-  done
-  exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+take_arguments program_src examples grab figshots -- "$@"
+begin_session dravik-xvfb "second_pid first_pid" "first.log second.log"
 
 cp -r "$program_src" "$work/program"
 rm -f "$work/program/WIN_HVT.chm"
@@ -51,7 +29,6 @@ mkdir -p "$work/jobs" "$work/config" "$work/runtime" "$figshots"
 chmod 700 "$work/runtime"
 cp "$examples/two_vehicles_influence.qdm" "$work/jobs/"
 
-. "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 start_xvfb
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 

@@ -1,6 +1,51 @@
-# What the real-window tests share, sourced by each: the virtual display and
-# the waits for windows and processes. The sourcing script has set $work (a
-# scratch folder) and defined fail; start_xvfb sets $xvfb_pid and DISPLAY.
+# What the real-window tests share, sourced by each: the arguments, the
+# scratch folder and the clean-up, the virtual display and the waits for
+# windows and processes. begin_session sets $work (a scratch folder) and
+# defines fail; start_xvfb sets $xvfb_pid and DISPLAY.
+
+# The script's arguments into the variables named before "--", in order:
+#   take_arguments program_src grab figshots -- "$@"
+# A call with another number of arguments prints the usage and ends (2).
+take_arguments() {
+  local names=() name
+  while [ "$1" != "--" ]; do names+=("$1"); shift; done
+  shift
+  if [ $# -ne ${#names[@]} ]; then
+    echo "usage: $(basename "$0") ${names[*]}"
+    exit 2
+  fi
+  for name in "${names[@]}"; do printf -v "$name" '%s' "$1"; shift; done
+}
+
+# Skipped (77) without Xvfb or xdotool. Then $work, a fresh scratch folder
+# named after $1, removed at the end together with the processes whose ids
+# the variables named in $2 hold (set empty here; ended in that order, Xvfb
+# last). fail prints the last 40 lines of each log of $work named in $3 and
+# ends the test.
+begin_session() {
+  command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 77; }
+  command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
+  work="$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")"
+  session_pids="$2 xvfb_pid"
+  session_logs="$3"
+  local name
+  for name in $session_pids; do printf -v "$name" '%s' ""; done
+  trap end_session EXIT
+}
+end_session() {
+  local name
+  for name in $session_pids; do [ -n "${!name}" ] && kill "${!name}" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+fail() {
+  echo "FAIL: $*"
+  local log
+  for log in $session_logs; do
+    [ -s "$work/$log" ] && { echo "--- $log"; tail -n 40 "$work/$log"; }
+  done
+  exit 1
+}
 
 # A free display number, chosen by the server itself and written as a whole
 # line once it listens; then the server must answer a client before anything

@@ -1,0 +1,72 @@
+#include "sandrix/input/control_file_cursor.h"
+
+#include "common/batch_helpers.h"
+#include "sandrix/input/text_fields.h"
+
+namespace dravik::sandrix {
+
+void ControlFileCursor::LeaveLine() {
+  if (auto fault = batch::UnreadNumberFault(line_, field_)) NotANumber(fault->Field, fault->Token);
+  line_.clear();
+  field_ = 0;
+}
+
+void ControlFileCursor::NotANumber(int field, const std::string& token) {
+  if (failed_) return;
+  failed_ = true;
+  message_ = batch::NotAFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token);
+  if (!section_.empty()) message_ += " (" + section_ + ")";
+}
+
+void ControlFileCursor::NextLine() {
+  LeaveLine();
+  // A line that was read is never empty (it holds at least its line end), so
+  // an empty buffer after the read means the end of the file.
+  line_.clear();
+  field_ = 0;
+  batch::ReadDataLine(line_, in_);
+  if (line_.empty()) Damaged("the file ends before its last line");
+}
+
+void ControlFileCursor::NextTextLine(std::string& text, std::size_t maxBytes) {
+  LeaveLine();
+  if (!ReadTextLine(in_, text, maxBytes)) Damaged("the file ends before its last line");
+  line_.clear();
+  field_ = 0;
+}
+
+std::optional<double> ControlFileCursor::NextNumber() {
+  batch::NextCsvToken(line_, token_);
+  ++field_;
+  std::optional<double> value = batch::FileNumber(token_);
+  if (!value) NotANumber(field_, token_);
+  return value;
+}
+
+int ControlFileCursor::Int() { return NextNumber() ? batch::Atoi(token_) : 0; }
+
+double ControlFileCursor::Real() { return NextNumber().value_or(0.0); }
+
+void ControlFileCursor::Skip() { NextNumber(); }
+
+void ControlFileCursor::Damaged(const std::string& what) {
+  if (failed_) return;
+  failed_ = true;
+  message_ = "QDM_WIN.CAL";
+  if (!section_.empty()) message_ += " (" + section_ + ")";
+  message_ += ": " + what;
+}
+
+bool ControlFileCursor::Within(int value, int lo, int hi, const std::string& what) {
+  if (value >= lo && value <= hi) return true;
+  Damaged(what + " is " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " +
+          std::to_string(hi));
+  return false;
+}
+
+Status ControlFileCursor::status() const {
+  if (failed_) return Fail(message_);
+  return {};
+}
+
+}  // namespace dravik::sandrix

@@ -1,0 +1,315 @@
+#include "sandrix/slab/slab_limit_state_checks.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/batch_helpers.h"
+#include "sandrix/slab/slab_bar_candidates.h"
+#include "sandrix/slab/slab_fatigue_checks.h"
+
+namespace dravik::sandrix {
+
+using batch::RoundTo;
+
+namespace {
+
+double Haunch(const CSuperstructure& sup, int i) { return i == 0 ? sup.ShapeF : sup.ShapeL; }
+
+// βd and βp of the concrete shear capacity, each at most 1.5, to 3 decimals.
+double DepthFactor(double d) {
+  const double beta = std::pow(1000.0 / d, 0.25);
+  return RoundTo(beta > 1.5 ? 1.5 : beta, 3);
+}
+double SteelRatioFactor(double p) {
+  const double beta = std::cbrt(100.0 * p);
+  return RoundTo(beta > 1.5 ? 1.5 : beta, 3);
+}
+
+// Cover of the crack-width and chloride checks: the input cover less the
+// bar's own radius rounded up to 10 mm, or the fixed covers 50 (upper) and
+// 70 mm (lower) when the input covers are not used.
+double NetCover(const SlabCheckContext& ctx, int s, int i, double maxBar, double fixedCover) {
+  if (ctx.Control.CoverFromInput == 0) return fixedCover;
+  return ctx.Superstructure.SlabCover[s][i] - (std::floor(0.05 * maxBar) + 1.0) * 10.0;
+}
+
+// The punching shear of the governing wheel group on the two lower span
+// cells; 1 when the design load exceeds the capacity.
+int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPanelChecks& c) {
+  const CControlHeader& ctl = ctx.Control;
+  double d[2];
+  double p[2];
+  for (int t = 0; t < 2; ++t) {
+    d[t] = panel.Thickness * 1000.0 - ctx.Superstructure.SlabCover[1][t];
+    p[t] = RoundTo(c.ProvidedArea[CellOf(1, 1, t)] / (1000.0 * d[t]), 6);
+  }
+  const double depth = (d[0] + d[1]) / 2.0;
+  c.PunchingDepth = depth;
+  c.PunchingReinforcementRatio = RoundTo((p[0] + p[1]) / 2.0, 5);
+  const double u = panel.WheelGroupWidthX;
+  const double v = panel.WheelGroupWidthY;
+  const double e = panel.SpreadDepth;
+  c.LoadedPerimeter = 2000.0 * ((u - 2.0 * e) + (v - 2.0 * e));
+  c.CriticalPerimeter = 2000.0 * (u + v);
+  double betaD = std::pow(1000.0 / depth, 0.25);
+  double betaP = std::cbrt(100.0 * c.PunchingReinforcementRatio);
+  if (betaD > 1.5) betaD = 1.5;
+  if (betaP > 1.5) betaP = 1.5;
+  const double betaR = 1.0 + 1.0 / (1.0 + 0.25 * c.LoadedPerimeter / depth);
+  c.PunchingBetaD = RoundTo(betaD, 3);
+  c.PunchingBetaP = RoundTo(betaP, 3);
+  c.PunchingBetaR = RoundTo(betaR, 3);
+  c.PunchingCapacity = RoundTo(c.PunchingBetaR * ctl.ConcreteTerm1[0] * c.PunchingBetaD * depth *
+                                   c.CriticalPerimeter * c.PunchingBetaP / ctl.MemberFactor[1][0] *
+                                   0.001,
+                               3);
+  c.PunchingLoad = ctl.LoadFactor[1][0] * panel.WheelGroupLoad;
+  return Exceeds(c.PunchingLoad, c.PunchingCapacity) ? 1 : 0;
+}
+
+}  // namespace
+
+double CellEffectiveDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j) {
+  return SlabEffectiveDepth(panel.Thickness, ctx.Superstructure.SlabCover[s][i], s, j,
+                            ctx.Superstructure.HaunchThird, Haunch(ctx.Superstructure, i));
+}
+
+namespace {
+
+// The term under the root of the required area: d² − 4·γi·γb·Md / (1.7·f'cd·b),
+// with Md in N·mm and b = 1000 mm.
+double DepthTerm(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j) {
+  const CControlHeader& ctl = ctx.Control;
+  const double md = std::fabs(panel.DesignMoment[CellOf(s, j, i)]);
+  const double d = CellEffectiveDepth(ctx, panel, s, i, j);
+  return d * d - 4000000.0 * ctl.StructureFactor[0] * ctl.MemberFactor[0][0] * md /
+                     (1700.0 * ctl.ConcreteDesign[0]);
+}
+
+}  // namespace
+
+int CheckSlabDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j) {
+  // A term that is not a number (no concrete strength) is as good as too thin.
+  return !(DepthTerm(ctx, panel, s, i, j) > 0.0) ? 1 : 0;
+}
+
+int CheckSlabUltimate(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPanelChecks& c,
+                      int s, int i, int j, int k) {
+  const CControlHeader& ctl = ctx.Control;
+  const int n = CellOf(s, j, i);
+  const int m = PositionOf(j, i);
+  const double gammaI = ctl.StructureFactor[0];
+  const double gammaB = ctl.MemberFactor[0][0];
+  const double fcd = ctl.ConcreteDesign[0];
+  const double fyd = ctl.RebarYieldDesign[0];
+  const double md = std::fabs(panel.DesignMoment[n]);
+
+  c.UltimateBar1[m] = c.Candidates.Bar1[n][k];
+  c.UltimateBar2[m] = c.Candidates.Bar2[n][k];
+  c.UltimateMaxBar[n] = c.UltimateBar1[m] > c.UltimateBar2[m] ? c.UltimateBar1[m] : c.UltimateBar2[m];
+  c.UltimatePitch[n] = panel.BarPitch[j][s][i];
+  const double d = CellEffectiveDepth(ctx, panel, s, i, j);
+  c.UltimateDepth[n] = d;
+  const double term = DepthTerm(ctx, panel, s, i, j);
+  c.RequiredArea[n] = (d - std::sqrt(term)) * 1700.0 * fcd * 0.5 / fyd;
+  const double as = c.Candidates.Area[n][k];
+  c.ProvidedArea[n] = as;
+  const double p = as * 0.001 / d;
+  c.ReinforcementRatio[n] = p;
+  const double mud = as * fyd * (1.0 - p * fyd / (1.7 * fcd)) * d / gammaB * 1e-6;
+  c.BendingCapacity[n] = mud;
+  c.BendingRatio[n] = gammaI * md / mud;
+  int verdict = (Exceeds(c.RequiredArea[n], as) || Exceeds(c.BendingRatio[n], 1.0)) ? 1 : 0;
+
+  if (s == 1 && c.UltimateMaxBar[CellOf(1, 1, 0)] != 0.0 && c.UltimateMaxBar[CellOf(1, 1, 1)] != 0.0) {
+    if (CheckPunching(ctx, panel, c) != 0) return 1;
+  }
+  return verdict;
+}
+
+Result<int> CheckSlabServiceability(const SlabCheckContext& ctx, const CSlabPanel& panel,
+                                    SlabPanelChecks& c, int s, int i, int j, int k) {
+  const CControlHeader& ctl = ctx.Control;
+  const CSuperstructure& sup = ctx.Superstructure;
+  const int cell = CellOf(s, j, i);
+  const int m = PositionOf(j, i);
+
+  c.ServiceBar1[m] = c.Candidates.Bar1[cell][k];
+  c.ServiceBar2[m] = c.Candidates.Bar2[cell][k];
+  c.ServicePitch[m] = panel.BarPitch[j][s][i];
+  const double ms = std::fabs(panel.ServiceMoment[i][j]) * 1000.0;  // kN·mm
+  c.ServiceMaxBar[m] = c.ServiceBar1[m] > c.ServiceBar2[m] ? c.ServiceBar1[m] : c.ServiceBar2[m];
+  const double d = CellEffectiveDepth(ctx, panel, s, i, j);
+  c.ServiceDepth[m] = d;
+  const double as = c.Candidates.Area[cell][k];
+  c.ServiceArea[m] = as;
+  const double p = as * 0.001 / d;
+  c.ServiceReinforcementRatio[m] = p;
+  const double np = ctl.ModularRatio * p;
+  const double kx = std::sqrt(np * np + 2.0 * np) - np;
+  c.ServiceNeutralAxis[m] = kx;
+  c.ServiceSteelStress[m] = ms / (as * (1.0 - kx / 3.0) * d);  // kN/mm²
+
+  const double cover = NetCover(ctx, s, i, c.ServiceMaxBar[m], s == 0 ? 50.0 : 70.0);
+  c.CrackCover[m] = cover;
+  const double pitch = c.ServicePitch[m];
+  c.CrackBarSpacing[m] = c.ServiceBar2[m] == 0.0 ? pitch : pitch / 2.0;
+  const double smaller = (c.ServiceBar2[m] == 0.0 || c.ServiceBar1[m] < c.ServiceBar2[m])
+                             ? c.ServiceBar1[m]
+                             : c.ServiceBar2[m];
+  const int bar = BarIndexOf(ctx.Bars, smaller);
+  if (bar < 0) return Fail("slab bar D" + std::to_string(static_cast<int>(smaller)) + " is not in the bar table");
+  c.CrackBarDiameter[m] = ctx.Bars.BarDiameter[bar];
+  const double fc = ctl.ConcreteDesign[1];
+  c.CrackWidth[m] = 1.1 * (15.0 / (fc + 20.0) + 0.7) *
+                    (4.0 * cover + 0.7 * (c.CrackBarSpacing[m] - c.CrackBarDiameter[m])) *
+                    (c.ServiceSteelStress[m] / ctl.RebarModulus + ctl.ShrinkageCoef[0]);
+  c.AllowableCrackWidth[m] = ctl.CrackWidthCoef[s] * cover;
+  int verdict = Exceeds(c.CrackWidth[m], c.AllowableCrackWidth[m]) ? 1 : 0;
+
+  if (j == 0) {
+    // The shear at the support is carried by the upper section of the
+    // support, whichever face the crack check took.
+    double dv = panel.Thickness * 1000.0 - sup.SlabCover[0][i];
+    if (sup.HaunchThird != 0) dv += RoundTo(Haunch(sup, i) * 333.3333333333333, 0);
+    c.ShearDepth[i] = dv;
+    c.ShearArea[i] = as;
+    const double pw = as / (dv * 1000.0);
+    c.ShearReinforcementRatio[i] = pw;
+    c.ShearBetaD[i] = DepthFactor(dv);
+    c.ShearBetaP[i] = SteelRatioFactor(pw);
+    c.ShearBetaN[i] = 1.0;
+    const double vcd = ctl.ConcreteTerm2[1] * c.ShearBetaN[i] * c.ShearBetaP[i] * c.ShearBetaD[i] *
+                       dv * 1000.0 / ctl.MemberFactor[1][2] * 0.001;
+    c.ShearCapacity[i] = vcd;
+    const double ratio = panel.ServiceShear[i] / vcd;
+    c.ShearCapacityRatio[i] = ratio;
+    if (Exceeds(ratio, 0.7)) {
+      const StirrupSet& stirrup = sup.SlabStirrup;
+      if (stirrup.Bar == 0) {
+        verdict += 1;
+      } else {
+        const int index = BarIndexOf(ctx.Bars, stirrup.Bar);
+        if (index < 0) {
+          return Fail("slab stirrup bar D" + std::to_string(stirrup.Bar) + " is not in the bar table");
+        }
+        const double aw = stirrup.Sets * ctx.Bars.BarArea[index] * 2.0;
+        c.SlabStirrupArea = aw;
+        const double z = dv / 1.15;
+        c.SlabStirrupLeverArm = z;
+        const double theta = stirrup.Angle * std::acos(-1.0) / 180.0;
+        // Shear in N (kN × 1000) over mm² gives N/mm², the unit of the limit.
+        c.StirrupStress[i] = (panel.ServiceShear[i] - sup.FatigueK2 * vcd) * 1000.0 *
+                             stirrup.Spacing / (aw * z * (std::sin(theta) + std::cos(theta)));
+        if (Exceeds(c.StirrupStress[i], sup.StressIncreaseLimit)) verdict += 1;
+      }
+    }
+  }
+
+  if (ctl.ChlorideCheck != 0) verdict += CheckSlabChloride(ctx, c, s, i, j);
+  return verdict;
+}
+
+int CheckSlabChloride(const SlabCheckContext& ctx, SlabPanelChecks& c, int s, int i, int j) {
+  const CControlHeader& ctl = ctx.Control;
+  const int m = PositionOf(j, i);
+  if (s == 0) {
+    // Chlorides reach the bars through the lower face only.
+    c.ChlorideCover[m] = c.CrackStrainRatio[m] = c.DiffusionCoefficient[m] = 0.0;
+    c.ChlorideConcentration[m] = c.ChlorideRatio[m] = 0.0;
+    return 0;
+  }
+  const double cover = NetCover(ctx, s, i, c.ServiceMaxBar[m], 70.0);
+  c.ChlorideCover[m] = cover;
+  const double x = RoundTo(3.0 * (c.ServiceSteelStress[m] / ctl.RebarModulus + ctl.ShrinkageCoef[0]), 6);
+  c.CrackStrainRatio[m] = x;
+  const double limit = ctl.ChlorideValues[0];
+  const double surface = ctl.ChlorideValues[1];
+  const double dk = ctl.ChlorideValues[2];
+  const double d0 = ctl.ChlorideValues[3];
+  const double w = c.CrackWidth[m] / c.AllowableCrackWidth[m];
+  const double dd = RoundTo(w * w * d0 * x + dk * ctl.MaterialFactor[0][1], 6);
+  c.DiffusionCoefficient[m] = dd;
+  // Cover in cm against Dd in cm²/year over the service life in years. With
+  // no diffusion (Dd·t not positive) nothing penetrates: the argument is
+  // infinite and the error function 1.
+  const double dt = dd * ctl.ServiceLife;
+  // A coefficient that is not a number leaves a concentration that is not
+  // one, which never passes.
+  const double erf = std::isnan(dt) ? dt
+                     : dt > 0.0     ? batch::ErrorFunction(0.1 * cover / (2.0 * std::sqrt(dt)))
+                                    : 1.0;
+  c.ChlorideConcentration[m] = (1.0 - erf) * surface * ctl.ChlorideSafetyFactor;
+  c.ChlorideRatio[m] = ChlorideRatio(c.ChlorideConcentration[m], ctl.StructureFactor[4], limit);
+  return Exceeds(c.ChlorideRatio[m], 1.0) ? 1 : 0;
+}
+
+double ChlorideRatio(double concentration, double structureFactor, double limit) {
+  return batch::RatioToLimit(concentration * structureFactor, limit);
+}
+
+Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<CSlabPanel>& panels,
+                                 std::vector<SlabPanelChecks>& checks) {
+  checks.clear();
+  checks.reserve(panels.size());
+  for (const CSlabPanel& panel : panels) {
+    SlabPanelChecks& c = checks.emplace_back();
+    Result<SlabBarCandidates> candidates =
+        BuildBarCandidates(panel.BarPitch, ctx.Bars, ctx.Superstructure.SmallestBarIndex,
+                           ctx.Superstructure.TwoBarTypes);
+    if (!candidates) return Fail(candidates.error());
+    c.Candidates = std::move(*candidates);
+    const int last = c.Candidates.Count() - 1;
+
+    std::array<std::array<int, 2>, 2> chosen{};  // [i][j]
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        const int s = j;
+        // Both faces of the position are designed for the ultimate moment:
+        // a face too thin for its moment has no required area either.
+        if (CheckSlabDepth(ctx, panel, s, i, j) != 0 || CheckSlabDepth(ctx, panel, 1 - s, i, j) != 0) return 1;
+        auto firstUltimate = [&](int side) {
+          for (int k = 0; k <= last; ++k) {
+            if (CheckSlabUltimate(ctx, panel, c, side, i, j, k) == 0) return k;
+          }
+          return last;
+        };
+        const int k1 = firstUltimate(s);
+        c.SelectedCandidate[CellOf(1 - s, j, i)] = firstUltimate(1 - s);
+        const int side = panel.ServiceMoment[i][j] > 0.0 ? 1 : 0;
+        int k2 = last;
+        for (int k = 0; k <= last; ++k) {
+          Result<int> verdict = CheckSlabServiceability(ctx, panel, c, side, i, j, k);
+          if (!verdict) return Fail(verdict.error());
+          if (*verdict == 0) {
+            k2 = k;
+            break;
+          }
+        }
+        const int kf = k1 > k2 ? k1 : k2;
+        c.SelectedCandidate[CellOf(s, j, i)] = kf;
+        chosen[i][j] = kf;
+        // Once more, so that the stored results are the chosen arrangement's.
+        CheckSlabUltimate(ctx, panel, c, s, i, j, kf);
+        if (Result<int> again = CheckSlabServiceability(ctx, panel, c, side, i, j, kf); !again) {
+          return Fail(again.error());
+        }
+      }
+    }
+
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        const int f = panel.FatigueMoment[i][j] > 0.0 ? 1 : 0;
+        if (Result<int> r = CheckSlabFatigue(ctx, panel, c, f, i, j, chosen[i][j]); !r) {
+          return Fail(r.error());
+        }
+      }
+    }
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) CheckSlabFatiguePunching(ctx, panel, c, i, j);
+    }
+  }
+  return 0;
+}
+
+}  // namespace dravik::sandrix

@@ -1,0 +1,80 @@
+#include "torvane/analysis/input_line.h"
+
+#include <optional>
+#include <string>
+
+#include "common/batch_helpers.h"
+
+namespace dravik::torvane {
+
+const char* InputLineKindName(InputLineKind kind) {
+  switch (kind) {
+    case InputLineKind::GAIBU: return "GAIBU";
+    case InputLineKind::SYUTYU: return "SYUTYU";
+    case InputLineKind::TOBUNP: return "TOBUNP";
+    case InputLineKind::ZAISHITSU: return "ZAISHITSU";
+    case InputLineKind::DOSO: return "DOSO";
+    case InputLineKind::SETSUTEN: return "SETSUTEN";
+    case InputLineKind::BUZAI: return "BUZAI";
+    case InputLineKind::PILE: return "PILE";
+    case InputLineKind::END: return "END";
+    case InputLineKind::TH: return "TH";
+  }
+  return "TH";
+}
+
+namespace {
+
+InputLineKind HeaderKind(double code) {
+  if (code == 1000) return InputLineKind::ZAISHITSU;
+  if (code == 1001) return InputLineKind::DOSO;
+  if (code == 1011) return InputLineKind::SETSUTEN;
+  if (code == 1111) return InputLineKind::BUZAI;
+  if (code == 1101) return InputLineKind::PILE;
+  if (code == 1110) return InputLineKind::GAIBU;
+  if (code == 100) return InputLineKind::SYUTYU;
+  if (code == 101) return InputLineKind::TOBUNP;
+  return InputLineKind::END;
+}
+
+}  // namespace
+
+Status ClassifyInputLine(std::string_view text, CInputLine& line) {
+  line.Values.fill(0.0);
+  line.FieldCount = 0;
+  std::string field;
+  auto store = [&]() -> Status {
+    if (line.FieldCount >= kMaxLineValues) {
+      return Fail("a line holds more than " + std::to_string(kMaxLineValues) + " values");
+    }
+    const std::optional<double> value = batch::FileNumber(field);
+    if (!value) {
+      return Fail("field " + std::to_string(line.FieldCount + 1) + ": \"" + field +
+                  "\" is not a finite number of the size these files hold");
+    }
+    line.Values[line.FieldCount++] = *value;
+    field.clear();
+    return {};
+  };
+  bool ended = false;
+  for (char ch : text) {
+    if (ch == '\r') continue;
+    if (ch == ',' || ch == '\n') {
+      if (auto ok = store(); !ok) return ok;
+      if (ch == '\n') {
+        ended = true;
+        break;
+      }
+      continue;
+    }
+    field += ch;
+  }
+  // A last line without its line end keeps its last value.
+  if (!ended && !field.empty()) {
+    if (auto ok = store(); !ok) return ok;
+  }
+  line.Kind = line.FieldCount == 2 ? HeaderKind(line.Values[0]) : InputLineKind::TH;
+  return {};
+}
+
+}  // namespace dravik::torvane

@@ -1,0 +1,251 @@
+#include "torvane/output/result_tables_influence.h"
+
+#include <cmath>
+
+#include "common/batch_helpers.h"
+#include "platform/cp932.h"
+#include "torvane/output/influence_tables.h"
+#include "torvane/output/result_tables_basic.h"
+
+namespace dravik::torvane {
+
+namespace {
+
+// The spaces inside the titles are ideographic spaces.
+constexpr const char* kCaseTitles[kInfluenceCases] = {
+    "永久荷重",
+    "上載荷重\u3000常\u3000時",
+    "上載荷重\u3000地震時\u3000(→)",
+    "上載荷重\u3000地震時\u3000(←)",
+    "揚圧力\u3000(→)",
+    "揚圧力\u3000(←)",
+    "牽引時",
+    "接岸時",
+    "地震力\u3000(→)",
+    "地震力\u3000(←)",
+    "風荷重\u3000(→)",
+    "風荷重\u3000(←)",
+};
+
+constexpr const char* kCheckTableCsv = "フレーム計算の確認.csv";
+constexpr const char* kCheckTableTxt = "フレーム計算の確認.txt";
+
+// Every text of these tables is CP932 by construction.
+std::string Cp932(const char* utf8) { return platform::Utf8ToCp932(utf8).value_or(std::string()); }
+
+double Round3(double x) { return batch::RoundTo(x, 3); }
+
+const double kPi = std::acos(-1.0);
+
+// The piles in record order with their 0-based position among all records.
+template <class Visit>
+void ForEachPile(const CFrameAnalysisDoc& doc, Visit visit) {
+  for (std::size_t i = 0; i < doc.Piles.size(); ++i) {
+    const CFramePile& pile = *doc.Piles[i];
+    if (pile.UsesCharacteristicValue != 0 && !pile.ModelSegments.empty()) visit(static_cast<int>(i), pile);
+  }
+}
+
+// Vertical and horizontal components of the pile-head axial force N and
+// shear force Q of a pile inclined by `inclination` degrees. With φ = −angle
+// the pile's axis is turned back to the vertical: (V, H) = (N cos φ − Q sin φ,
+// Q cos φ + N sin φ), a rotation, so that the components of all piles add up
+// to the applied loads. (N cos φ + Q sin φ would not be a component of the
+// force: it leaves a battered pile's vertical force short by 2 Q sin φ.)
+struct HeadForces {
+  double Vertical, Horizontal;
+};
+HeadForces Resolve(double N, double Q, double inclination) {
+  const double phi = -inclination * kPi / 180.0;
+  return {Round3(N * std::cos(phi) - Q * std::sin(phi)), Round3(Q * std::cos(phi) + N * std::sin(phi))};
+}
+
+// The components of a pile in the plane of the frame. In the perpendicular
+// check direction the frame lies in the X-Y plane and a pile bends in its
+// v-θz plane; in the parallel direction it lies in the Y-Z plane and a pile
+// (battered, if at all, across it) bends in its w-θy plane. Across the pile:
+// the displacement and the shear force at end I (`across`) and at end J
+// (`across` + 6); the moment at end I (`moment`) and end J (`moment` + 6),
+// times `momentSign` so that both planes read alike (θy = −dw/dx turns the
+// sign of the moment about local y against the moment about local z).
+struct PilePlane {
+  int across;
+  int moment;
+  double momentSign;
+};
+PilePlane FramePlane(const CFrameAnalysisDoc& doc) {
+  return doc.CheckDirection != 0 ? PilePlane{2, 4, -1.0} : PilePlane{1, 5, 1.0};
+}
+
+// The horizontal load total of the beam line along the line: set A 1 in the
+// perpendicular direction, set B 1 in the parallel one.
+double HorizontalTotal(const CFrameAnalysisDoc& doc, int c) {
+  return doc.LoadTotals[doc.CheckDirection != 0 ? 2 : 4][c];
+}
+
+// The vertical and horizontal pile-head forces from the axial force N and the
+// shear forces in the pile's v and w directions. A pile is battered across
+// the perpendicular frame plane (X-Y): there its vertical and horizontal
+// forces are a rotation of N and the v shear. In the parallel direction the
+// horizontal force along the line is the w shear, and the vertical force is
+// the same rotation of N and the v shear.
+HeadForces PileHeadForces(const CFrameAnalysisDoc& doc, double N, double Qv, double Qw, double inclination) {
+  const HeadForces inPlaneXY = Resolve(N, Qv, inclination);
+  if (doc.CheckDirection == 0) return inPlaneXY;
+  return {inPlaneXY.Vertical, Round3(Qw)};
+}
+
+// One row of the frame check tables: the pile-head forces of one pile.
+struct PileHeadRow {
+  int Number;
+  double Angle, N, Q, M, V, H;
+};
+
+std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
+  const PilePlane plane = FramePlane(doc);
+  std::vector<PileHeadRow> rows;
+  ForEachPile(doc, [&](int i, const CFramePile& pile) {
+    const CFrameMember& top = *pile.ModelSegments.back();
+    const auto& f = top.EndForces[c];
+    const double N = Round3(f[6]), Q = Round3(f[plane.across + 6]);
+    const HeadForces vh = PileHeadForces(doc, N, Round3(f[7]), Round3(f[8]), top.InclinationAngle);
+    // A vertical pile's angle is written 0, not -0.
+    rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, Round3(plane.momentSign * f[plane.moment + 6]),
+                    vh.Vertical, vh.Horizontal});
+  });
+  return rows;
+}
+
+void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
+  const PilePlane plane = FramePlane(doc);
+  int piles = 0;
+  ForEachPile(doc, [&piles](int, const CFramePile&) { ++piles; });
+  out.Write(Cp932("杭の本数"));
+  out.Printf(",%d\n", piles);
+  const std::string pileLabel = Cp932("杭");
+  const std::string header = Cp932("杭長,軸直角変位,軸力,せん断力,曲げモーメント");
+  const std::string inclinedHeader = Cp932(",鉛直力,水平力");
+  for (int c = 0; c < kInfluenceCases; ++c) {
+    out.WriteLine(InfluenceCaseTitle(c));
+    ForEachPile(doc, [&](int i, const CFramePile& pile) {
+      const CFrameMember& top = *pile.ModelSegments.back();
+      const bool inclined = top.InclinationAngle != 0;
+      out.Write(pileLabel);
+      out.Printf("%d\n", i + 1);
+      out.Write(header);
+      out.WriteLine(inclined ? inclinedHeader : std::string());
+      // The pile head (end J of the top member): displacement across the
+      // pile in mm, axial force, shear force, moment.
+      const auto& f = top.EndForces[c];
+      out.Printf("%f,%f,%f,%f,%f", 0.0, Round3(top.LocalEndDisplacements[c][plane.across + 6] * 1000),
+                 Round3(f[6]), Round3(f[plane.across + 6]), Round3(-plane.momentSign * f[plane.moment + 6]));
+      if (inclined) {
+        const HeadForces vh = PileHeadForces(doc, f[6], f[7], f[8], top.InclinationAngle);
+        out.Printf(",%f,%f", vh.Vertical, vh.Horizontal);
+      }
+      out.Write("\n");
+      // Down the pile: the lower end of each member at its depth below the head.
+      double z = 0;
+      for (auto m = pile.ModelSegments.rbegin(); m != pile.ModelSegments.rend(); ++m) {
+        const CFrameMember& member = **m;
+        z += Round3(member.Length);
+        const auto& e = member.EndForces[c];
+        out.Printf("%f,%f,%f,%f,%f\n", z, Round3(member.LocalEndDisplacements[c][plane.across] * 1000),
+                   Round3(e[0]), Round3(e[plane.across]), Round3(-plane.momentSign * e[plane.moment]));
+      }
+      out.Write("\n");
+    });
+  }
+}
+
+void WriteCheckTableCsv(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
+  for (int c = 0; c < kInfluenceCases; ++c) {
+    out.WriteLine(InfluenceCaseTitle(c));
+    out.WriteLine(Cp932("鉛直力(kN),水平力(kN)"));
+    out.Printf("%f,%f\n", doc.LoadTotals[0][c], HorizontalTotal(doc, c));
+    out.Write("\n");
+    out.WriteLine(Cp932("杭,傾斜角,軸力,せん断力,曲げモーメント,鉛直力,水平力"));
+    double sumV = 0, sumH = 0;
+    const std::string pileLabel = Cp932("杭");
+    for (const PileHeadRow& r : PileHeadRows(doc, c)) {
+      out.Write(pileLabel);
+      out.Printf("%d,%f,%f,%f,%f,%f,%f\n", r.Number, r.Angle, r.N, r.Q, r.M, r.V, r.H);
+      sumV += r.V;
+      sumH += r.H;
+    }
+    out.Write("\n");
+    out.WriteLine(Cp932("杭鉛直力の合計値,杭水平力の合計値"));
+    out.Printf("%f,%f\n", sumV, sumH);
+    out.Write("\n");
+  }
+}
+
+void WriteCheckTableTxt(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
+  for (int c = 0; c < kInfluenceCases; ++c) {
+    out.WriteLine(InfluenceCaseTitle(c));
+    out.WriteLine(Cp932("    鉛直力(kN)    水平力(kN)"));
+    out.Printf("%14.3f%14.3f\n", doc.LoadTotals[0][c], HorizontalTotal(doc, c));
+    out.Write("\n");
+    out.WriteLine(Cp932("  杭  傾斜角          軸力        せん断力  曲げモーメント          鉛直力          水平力"));
+    double sumV = 0, sumH = 0;
+    const std::string pileLabel = Cp932("杭");
+    for (const PileHeadRow& r : PileHeadRows(doc, c)) {
+      out.Write(pileLabel);
+      out.Printf("%2d%6.0f%16.3f%16.3f%16.3f%16.3f%16.3f\n", r.Number, r.Angle, r.N, r.Q, r.M, r.V, r.H);
+      sumV += r.V;
+      sumH += r.H;
+    }
+    out.Write("\n");
+    out.WriteLine(Cp932("  杭鉛直力の合計値  杭水平力の合計値"));
+    out.Printf("%18.3f%18.3f\n", sumV, sumH);
+    out.Write("\n");
+  }
+}
+
+}  // namespace
+
+std::string InfluenceCaseTitle(int c) { return Cp932(kCaseTitles[c]); }
+
+Status WriteInfluenceCaseTables(const CFrameAnalysisDoc& doc) {
+  if (auto ok = WriteGroupForceTable(doc, kInfluenceCases); !ok) return ok;
+  return WriteTableFile(doc.ProgramFolder, "jbk_data.csv", [&doc](platform::TextOutFile& out) {
+    for (int c = 0; c < kInfluenceCases; ++c) {
+      out.WriteLine(InfluenceCaseTitle(c));
+      for (const auto& group : doc.Piles) {
+        if (group->UsesCharacteristicValue != 0 || group->ModelSegments.empty()) continue;
+        // The group's first node, then the end of each member at its
+        // distance along the group: displacement in mm, axial force, shear
+        // force, moment.
+        const CFrameMember& first = *group->ModelSegments.front();
+        const auto& f = first.EndForces[c];
+        out.Printf("%f,%f,%f,%f,%f\n", 0.0, Round3(first.LocalEndDisplacements[c][1] * 1000), Round3(f[0]),
+                   Round3(f[1]), Round3(f[5]));
+        double z = 0;
+        for (const CFrameMember* m : group->ModelSegments) {
+          z += Round3(m->Length);
+          const auto& e = m->EndForces[c];
+          out.Printf("%f,%f,%f,%f,%f\n", z, Round3(m->LocalEndDisplacements[c][7] * 1000), Round3(e[6]),
+                     Round3(e[7]), Round3(e[11]));
+        }
+      }
+      out.Write("\n");
+    }
+  });
+}
+
+Status WritePileResultFiles(const CFrameAnalysisDoc& doc) {
+  if (auto ok = WriteTableFile(doc.ProgramFolder, "pil_data.csv",
+                               [&doc](platform::TextOutFile& out) { WritePileTable(out, doc); });
+      !ok) {
+    return ok;
+  }
+  if (auto ok = WriteTableFile(doc.ProgramFolder, kCheckTableCsv,
+                               [&doc](platform::TextOutFile& out) { WriteCheckTableCsv(out, doc); });
+      !ok) {
+    return ok;
+  }
+  return WriteTableFile(doc.ProgramFolder, kCheckTableTxt,
+                        [&doc](platform::TextOutFile& out) { WriteCheckTableTxt(out, doc); });
+}
+
+}  // namespace dravik::torvane

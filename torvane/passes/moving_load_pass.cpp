@@ -1,0 +1,622 @@
+#include "torvane/passes/moving_load_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/batch_helpers.h"
+#include "platform/text_file.h"
+
+namespace dravik::torvane {
+
+namespace {
+
+double R3(double x) { return batch::RoundTo(x, 3); }
+
+// The lines of one input file of the pass, each cut at its commas; a value
+// missing from a line reads 0, a missing line stops the pass.
+class ValueLines {
+ public:
+  explicit ValueLines(const std::filesystem::path& file) : name_(file.filename().string()) {
+    open_ = in_.Open(file);
+  }
+
+  Status Opened(const std::filesystem::path& file) const {
+    if (open_) return {};
+    return Fail(name_ + " cannot be opened in " + file.parent_path().string() +
+                "; the moving-load pass needs the files of the influence-line chain");
+  }
+
+  Status Next(std::vector<double>& values, std::size_t count, const std::string& what) {
+    ++lineNo_;
+    std::string line;
+    if (!in_.ReadLine(line)) return Fail(name_ + " ends before " + what + " (line " + std::to_string(lineNo_) + ")");
+    values.assign(count, 0.0);
+    std::size_t start = 0;
+    // Every field is a number, also one beyond those the pass takes.
+    for (std::size_t i = 0; start <= line.size(); ++i) {
+      const auto comma = line.find(',', start);
+      const std::string token = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      const std::optional<double> value = batch::FileNumber(token);
+      if (!value) return Fail(batch::NotAFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token));
+      if (i < count) values[i] = *value;
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    return {};
+  }
+
+  Status NextInts(std::vector<int>& values, std::size_t count, const std::string& what) {
+    std::vector<double> v;
+    if (auto ok = Next(v, count, what); !ok) return ok;
+    values.resize(count);
+    for (std::size_t i = 0; i < count; ++i) values[i] = batch::TruncToInt(v[i]);
+    return {};
+  }
+
+  // A count line: a non-negative integer below `limit`.
+  Status Count(int& count, int limit, const std::string& what) {
+    std::vector<int> v;
+    if (auto ok = NextInts(v, 1, what); !ok) return ok;
+    if (v[0] < 0 || v[0] > limit) {
+      return Fail(name_ + " line " + std::to_string(lineNo_) + ": " + what + " " + std::to_string(v[0]) +
+                  " is out of range");
+    }
+    count = v[0];
+    return {};
+  }
+
+ private:
+  std::string name_;
+  platform::TextInFile in_;
+  bool open_ = false;
+  int lineNo_ = 0;
+};
+
+constexpr int kCountLimit = 100000;
+
+Status ReadFlagRows(ValueLines& lines, std::span<std::array<int, kFlagColumns>> rows, const char* table) {
+  std::vector<int> v;
+  for (auto& row : rows) {
+    if (auto ok = lines.NextInts(v, kFlagColumns, std::string("a row of the ") + table + " flag table"); !ok) {
+      return ok;
+    }
+    for (int c = 0; c < kFlagColumns; ++c) row[c] = v[c];
+  }
+  return {};
+}
+
+// The row of the load factor table of an item.
+int UltimateFactorRow(int item, bool withSeismicForce, const CDesignData& d) {
+  static constexpr int kRow[kPlacedItems] = {0, 1, 2, 7, 6, 6, 3, 8, 9, 1, 4, 5, 9, 8, 6};
+  if (item == 9) return withSeismicForce ? 2 : 1;
+  if (item == 13) return d.LoadValue9 != 0 ? 9 : 8;
+  return kRow[item];
+}
+
+// Whether the load of a column applies under the situation switches and the
+// fatigue switches set by the placed cranes.
+bool ColumnApplies(int column, const CDesignData& d, bool ultimate) {
+  const auto& s = d.SituationChecked;
+  switch (column) {
+    case 3: return s[5] != 0;
+    case 4:
+    case 12: return s[3] != 0;
+    case 5:
+    case 13: return s[4] != 0;
+    case 8: return d.FatigueSwitch[0] != 0;
+    case 9: return !ultimate || d.FatigueSwitch[1] != 0;
+    default: return true;
+  }
+}
+
+bool ServiceColumn(int column) {
+  switch (column) {
+    case 0: case 1: case 4: case 5: case 7: case 8: case 10: case 12: case 13: case 14: return true;
+    default: return false;
+  }
+}
+
+// The value of largest magnitude, sign kept; the first of equal magnitudes;
+// 0 for an empty list.
+double LargestMagnitude(const std::vector<double>& values) {
+  double best = 0;
+  for (double v : values) {
+    if (std::fabs(v) > std::fabs(best)) best = v;
+  }
+  return best;
+}
+
+// The code of the governing ultimate combination from its flag row.
+int CombinationCode(const std::array<int, kFlagColumns>& row, int previous) {
+  if (row[1] != 0) {
+    if (row[7] != 0) return 0;
+    if (row[8] != 0) return 1;
+    if (row[5] != 0) return 2;
+    if (row[4] != 0) return 3;
+    if (row[3] != 0) return 4;
+  }
+  if (row[2] != 0) return 5;
+  if (row[6] != 0) {
+    if (row[7] != 0) return 5;
+    if (row[9] != 0) return 6;
+  }
+  return previous;
+}
+
+// Mr or Vr of one side: the largest magnitude over the vehicles and the
+// cranes of both conditions, with the series and loads of its vehicle.
+struct GoverningPlacement {
+  double Value = 0;
+  int Series = 0;
+  double Total = 0;
+  double Rated = 0;
+};
+
+GoverningPlacement GoverningOf(const CPlacedCheckPoint& pt, int p, bool moment) {
+  GoverningPlacement g;
+  auto scan = [&](const PlacedVehicleList& list, bool crane) {
+    const auto& values = moment ? list.Moment : list.Shear;
+    for (std::size_t j = 0; j < values.size(); ++j) {
+      if (std::fabs(values[j]) > g.Value) {
+        g.Value = std::fabs(values[j]);
+        g.Series = crane ? kGantryCraneSeries : list.Series.at(j);
+        g.Total = list.Total.at(j);
+        g.Rated = list.Rated.at(j);
+      }
+    }
+  };
+  scan(pt.Vehicles[p], false);
+  scan(pt.Cranes[0][p], true);
+  scan(pt.Cranes[1][p], true);
+  g.Value = R3(g.Value);
+  return g;
+}
+
+void TakeGoverningForces(CPlacedCheckPoint& pt, const CombinationTables& t) {
+  for (int i = 0; i < 2; ++i) {
+    const int s = 1 - i;
+    int rm = 0;
+    int rv = 0;
+    for (int r = 1; r < kUltimateCombinations; ++r) {
+      if (std::fabs(pt.UltMoment[r][i]) > std::fabs(pt.UltMoment[rm][i])) rm = r;
+      if (std::fabs(pt.UltShear[r][i]) > std::fabs(pt.UltShear[rv][i])) rv = r;
+    }
+    // Magnitudes: the checks of both sides compare them with capacities.
+    pt.Md[s] = R3(std::fabs(pt.UltMoment[rm][i]));
+    pt.Vd[s] = R3(std::fabs(pt.UltShear[rv][i]));
+    pt.MomentCode[s] = CombinationCode(t.Ultimate[rm], pt.MomentCode[s]);
+    pt.ShearCode[s] = CombinationCode(t.Ultimate[rv], pt.ShearCode[s]);
+
+    double ms = 0;
+    double vs = 0;
+    for (int r = 0; r < kServiceCombinations; ++r) {
+      ms = std::max(ms, std::fabs(pt.SvcMoment[r][i]));
+      vs = std::max(vs, std::fabs(pt.SvcShear[r][i]));
+    }
+    pt.Ms[s] = R3(ms);
+    pt.Vs[s] = R3(vs);
+  }
+  for (int s = 0; s < 2; ++s) {
+    const int p = 1 - s;
+    PlacedFatigue& f = pt.Fatigue[s];
+    f.Mp = R3(std::fabs(pt.ItemMoment[0][p]));
+    f.Vp = R3(std::fabs(pt.ItemShear[0][p]));
+    const GoverningPlacement m = GoverningOf(pt, p, true);
+    f.Mr = m.Value;
+    f.SeriesM = m.Series;
+    f.TotalM = m.Total;
+    f.RatedM = m.Rated;
+    const GoverningPlacement v = GoverningOf(pt, p, false);
+    f.Vr = v.Value;
+    f.SeriesV = v.Series;
+    f.TotalV = v.Total;
+    f.RatedV = v.Rated;
+  }
+}
+
+bool SingleNonZero(const ForcePair& pair) { return (pair[0] != 0) != (pair[1] != 0); }
+
+void SwapSlots(CPlacedCheckPoint& pt, int r) {
+  for (int k = 0; k < kUltimateSlots; ++k) {
+    std::swap(pt.UltShearFactors[r][k][0], pt.UltShearFactors[r][k][1]);
+    std::swap(pt.UltShearItems[r][k][0], pt.UltShearItems[r][k][1]);
+  }
+}
+
+void CombinePoint(CPlacedCheckPoint& pt, bool support, const CombinationTables& t, const CDesignData& d,
+                  int variant) {
+  const auto& lf = d.LoadFactor;
+  for (int r = 0; r < kUltimateCombinations; ++r) {
+    const auto& entries = t.UltimateEntries[r];
+    const int n = static_cast<int>(entries.size());
+    pt.UltMomentItems[r] = {};
+    pt.UltShearItems[r] = {};
+    pt.UltMomentFactors[r] = {};
+    pt.UltShearFactors[r] = {};
+    for (int k = 0; k < n; ++k) {
+      pt.UltMomentItems[r][k] = pt.ItemMoment[entries[k].Item];
+      pt.UltShearItems[r][k] = pt.ItemShear[entries[k].Item];
+    }
+
+    // The fixed-load variant: a load of one sign counts with that value on
+    // both sides; at span points and in uplift combinations the shear of one
+    // entry is added crosswise.
+    int designated = -1;
+    bool hasUplift = false;
+    if (variant != 0) {
+      for (int k = 0; k < n; ++k) {
+        if (entries[k].FactorRow == 7) {
+          hasUplift = true;
+          designated = k;
+          break;
+        }
+      }
+      if (designated < 0 && n > 0) designated = 0;
+    }
+    const bool crossShear = variant != 0 && (!support || hasUplift);
+
+    auto momentTerm = [&](int k, double f) -> ForcePair {
+      const int a = entries[k].Item;
+      if (variant != 0 && a <= 5 && pt.FixedMoment[a] != 0) return {f * pt.FixedMoment[a], f * pt.FixedMoment[a]};
+      return {f * pt.ItemMoment[a][0], f * pt.ItemMoment[a][1]};
+    };
+    auto shearTerm = [&](int k, double f, bool start) -> ForcePair {
+      const int a = entries[k].Item;
+      const ForcePair& pair = pt.ItemShear[a];
+      if (variant != 0 && a <= 5) {
+        const bool fixed = crossShear && start ? SingleNonZero(pair) : pt.FixedShear[a] != 0;
+        if (fixed) return {f * pt.FixedShear[a], f * pt.FixedShear[a]};
+      }
+      if (crossShear && k == designated) return {f * pair[1], f * pair[0]};
+      return {f * pair[0], f * pair[1]};
+    };
+
+    // Start sums with the first factor column.
+    pt.UltMoment[r] = {};
+    pt.UltShear[r] = {};
+    for (int k = 0; k < n; ++k) {
+      const double f = lf[entries[k].FactorRow][0];
+      pt.UltMomentFactors[r][k] = {f, f};
+      pt.UltShearFactors[r][k] = {f, f};
+      const ForcePair m = momentTerm(k, f);
+      const ForcePair v = shearTerm(k, f, true);
+      for (int i = 0; i < 2; ++i) {
+        pt.UltMoment[r][i] += m[i];
+        pt.UltShear[r][i] += v[i];
+      }
+    }
+    // Every choice of the two ultimate factor columns; a choice replaces the
+    // value only when strictly larger in magnitude.
+    std::array<double, kUltimateSlots> fk{};
+    for (unsigned pattern = 0; pattern < (1u << n); ++pattern) {
+      ForcePair m{};
+      ForcePair v{};
+      for (int k = 0; k < n; ++k) {
+        fk[k] = lf[entries[k].FactorRow][(pattern >> k) & 1u];
+        const ForcePair mk = momentTerm(k, fk[k]);
+        const ForcePair vk = shearTerm(k, fk[k], false);
+        for (int i = 0; i < 2; ++i) {
+          m[i] += mk[i];
+          v[i] += vk[i];
+        }
+      }
+      for (int i = 0; i < 2; ++i) {
+        if (std::fabs(m[i]) > std::fabs(pt.UltMoment[r][i])) {
+          pt.UltMoment[r][i] = m[i];
+          for (int k = 0; k < n; ++k) pt.UltMomentFactors[r][k][i] = fk[k];
+        }
+        if (std::fabs(v[i]) > std::fabs(pt.UltShear[r][i])) {
+          pt.UltShear[r][i] = v[i];
+          for (int k = 0; k < n; ++k) pt.UltShearFactors[r][k][i] = fk[k];
+        }
+      }
+    }
+
+    if (crossShear) {
+      // The lower-side value first: a pair that came out the wrong way round
+      // is turned, with the factors and items of its entries.
+      ForcePair& sv = pt.UltShear[r];
+      if (sv[0] <= 0 && sv[1] >= 0) {
+        std::swap(sv[0], sv[1]);
+        SwapSlots(pt, r);
+      } else if (sv[0] > 0 && sv[1] > 0 && sv[1] > sv[0]) {
+        sv[0] = sv[1];
+        SwapSlots(pt, r);
+      } else if (sv[0] < 0 && sv[1] < 0 && std::fabs(sv[0]) > std::fabs(sv[1])) {
+        sv[1] = sv[0];
+        SwapSlots(pt, r);
+      }
+    }
+    if (variant != 0) {
+      // Index 0 keeps a positive (lower-side) value, index 1 a negative one.
+      for (ForcePair* pair : {&pt.UltMoment[r], &pt.UltShear[r]}) {
+        if ((*pair)[0] < 0) (*pair)[0] = 0;
+        if ((*pair)[1] > 0) (*pair)[1] = 0;
+      }
+    }
+  }
+
+  for (int r = 0; r < kServiceCombinations; ++r) {
+    const auto& entries = t.ServiceEntries[r];
+    pt.SvcMoment[r] = {};
+    pt.SvcShear[r] = {};
+    pt.SvcMomentItems[r] = {};
+    pt.SvcShearItems[r] = {};
+    pt.SvcMomentFactors[r] = {};
+    pt.SvcShearFactors[r] = {};
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      const int a = entries[k].Item;
+      const double f = lf[entries[k].FactorRow][2];
+      pt.SvcMomentItems[r][k] = pt.ItemMoment[a];
+      pt.SvcShearItems[r][k] = pt.ItemShear[a];
+      pt.SvcMomentFactors[r][k] = {f, f};
+      pt.SvcShearFactors[r][k] = {f, f};
+      for (int i = 0; i < 2; ++i) {
+        pt.SvcMoment[r][i] += f * pt.ItemMoment[a][i];
+        pt.SvcShear[r][i] += f * pt.ItemShear[a][i];
+      }
+    }
+  }
+  TakeGoverningForces(pt, t);
+}
+
+}  // namespace
+
+Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb) {
+  ValueLines lines(file);
+  if (auto ok = lines.Opened(file); !ok) return ok;
+  std::vector<int> v;
+  if (auto ok = lines.NextInts(v, 2, "its first line"); !ok) return ok;
+  cmb.SlabDesigned = v[0];
+  cmb.BeamsDesigned = v[1];
+  for (auto& row : cmb.SlabRows5) {
+    if (auto ok = lines.NextInts(v, 5, "the slab combination flags"); !ok) return ok;
+    for (int i = 0; i < 5; ++i) row[i] = v[i];
+  }
+  for (auto& row : cmb.SlabRows4) {
+    if (auto ok = lines.NextInts(v, 4, "the slab combination flags"); !ok) return ok;
+    for (int i = 0; i < 4; ++i) row[i] = v[i];
+  }
+  if (auto ok = lines.NextInts(v, 5, "the study positions and record counts"); !ok) return ok;
+  cmb.StudyPar = v[1];
+  cmb.StudyPerp = v[2];
+  const int counts[2] = {v[3], v[4]};
+  for (int dir = 0; dir < 2; ++dir) {
+    if (counts[dir] < 0 || counts[dir] > kCountLimit) {
+      return Fail(file.filename().string() + " line 9: the record count " + std::to_string(counts[dir]) +
+                  " is out of range");
+    }
+    auto& list = dir == 0 ? cmb.Parallel : cmb.Perpendicular;
+    list.assign(counts[dir], {});
+    for (auto& record : list) {
+      for (int line = 0; line < 11; ++line) {
+        if (auto ok = lines.NextInts(v, kFlagColumns, "the beam combination records"); !ok) return ok;
+        for (int c = 0; c < kFlagColumns; ++c) record[line * kFlagColumns + c] = v[c];
+      }
+    }
+  }
+  return {};
+}
+
+Status WriteCombinationFile(const std::filesystem::path& file, const CombinationFile& cmb, int checkDirection,
+                            const CombinationTables& tables) {
+  CombinationFile out = cmb;
+  auto& list = checkDirection != 0 ? out.Parallel : out.Perpendicular;
+  const int current = checkDirection != 0 ? cmb.StudyPar : cmb.StudyPerp;
+  if (current < 0 || current >= static_cast<int>(list.size())) {
+    return Fail(file.filename().string() + ": the studied position " + std::to_string(current) +
+                " has no combination record");
+  }
+  auto& record = list[current];
+  for (int r = 0; r < kUltimateCombinations; ++r) {
+    for (int c = 0; c < kFlagColumns; ++c) record[r * kFlagColumns + c] = tables.Ultimate[r][c];
+  }
+  for (int r = 0; r < kServiceCombinations; ++r) {
+    for (int c = 0; c < kFlagColumns; ++c) record[105 + r * kFlagColumns + c] = tables.Service[r][c];
+  }
+
+  platform::TextOutFile f;
+  if (!f.Open(file)) return Fail(file.filename().string() + " cannot be written in " + file.parent_path().string());
+  f.Printf("%d,%d\n", out.SlabDesigned, out.BeamsDesigned);
+  for (const auto& row : out.SlabRows5) f.Printf("%d,%d,%d,%d,%d\n", row[0], row[1], row[2], row[3], row[4]);
+  for (const auto& row : out.SlabRows4) f.Printf("%d,%d,%d,%d\n", row[0], row[1], row[2], row[3]);
+  f.Printf("%d,%d,%d,%d,%d\n", checkDirection, out.StudyPar, out.StudyPerp, static_cast<int>(out.Parallel.size()),
+           static_cast<int>(out.Perpendicular.size()));
+  for (const auto* records : {&out.Parallel, &out.Perpendicular}) {
+    for (const auto& rec : *records) {
+      for (int line = 0; line < 11; ++line) {
+        for (int c = 0; c < kFlagColumns; ++c) {
+          f.Printf(c + 1 < kFlagColumns ? "%d," : "%d\n", rec[line * kFlagColumns + c]);
+        }
+      }
+    }
+  }
+  if (auto ok = f.Commit(); !ok) return Fail(file.filename().string() + " cannot be written: " + ok.error());
+  return {};
+}
+
+void CreateBeamLineHolders(MovingLoadState& state, const CDesignData& design, int checkDirection) {
+  const int n = checkDirection != 0 ? design.StudyCountPar : design.StudyCountPerp;
+  const int m = checkDirection != 0 ? design.StudyCountPerp : design.StudyCountPar;
+  state.BeamLines.clear();
+  if (n <= 0) return;
+  state.BeamLines.resize(n);
+  for (BeamLineHolder& h : state.BeamLines) {
+    h.Supports.resize(std::max(m, 0));
+    h.Spans.resize(std::max(m - 1, 0));
+  }
+}
+
+Status ReadMemberForceFile(const std::filesystem::path& file, MovingLoadState& state, const CDesignData& design) {
+  ValueLines lines(file);
+  if (auto ok = lines.Opened(file); !ok) return ok;
+  static constexpr int kReadItems[8] = {0, 1, 2, 3, 4, 5, 6, 14};
+  std::vector<double> v;
+  for (auto* list : {&state.Supports, &state.Spans}) {
+    int count = 0;
+    if (auto ok = lines.Count(count, kCountLimit, "the number of check points"); !ok) return ok;
+    // Check points are made as their lines come: a count the file does not
+    // hold (up to 100 000 points of several kilobytes) is refused where the
+    // file ends, without making them all first.
+    list->clear();
+    for (int p = 0; p < count; ++p) {
+      CPlacedCheckPoint& pt = list->emplace_back();
+      for (int q : kReadItems) {
+        if (auto ok = lines.Next(v, 4, "the load items of its check points"); !ok) return ok;
+        pt.ItemShear[q] = {v[0], v[1]};
+        pt.ItemMoment[q] = {v[2], v[3]};
+      }
+      for (int q = 0; q < 6; ++q) {
+        if (SingleNonZero(pt.ItemMoment[q])) pt.FixedMoment[q] = pt.ItemMoment[q][0] + pt.ItemMoment[q][1];
+        if (SingleNonZero(pt.ItemShear[q])) pt.FixedShear[q] = pt.ItemShear[q][0] + pt.ItemShear[q][1];
+      }
+      // Loads of situations that are not checked; their fixed values stay.
+      const auto& s = design.SituationChecked;
+      auto clear = [&pt](int q) {
+        pt.ItemMoment[q] = {};
+        pt.ItemShear[q] = {};
+      };
+      if (s[0] == 0) clear(0);
+      if (s[1] == 0) clear(1);
+      if (s[2] == 0) {
+        clear(2);
+        clear(6);
+      }
+      if (s[3] == 0) clear(4);
+      if (s[4] == 0) clear(5);
+      if (s[5] == 0) clear(3);
+    }
+  }
+  return {};
+}
+
+Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& state, CDesignData& design) {
+  ValueLines lines(file);
+  if (auto ok = lines.Opened(file); !ok) return ok;
+  int vehicles = 0;
+  if (auto ok = lines.Count(vehicles, kCountLimit, "the number of vehicles"); !ok) return ok;
+  std::vector<double> v;
+  int ignored = 0;
+  for (int n = 0; n < vehicles; ++n) {
+    if (auto ok = lines.Next(v, 4, "the header of vehicle " + std::to_string(n + 1)); !ok) return ok;
+    const int series = batch::TruncToInt(v[0]);
+    const int condition = batch::TruncToInt(v[1]) == 0 ? 0 : 1;
+    const double total = v[2];
+    const double rated = v[3];
+    const bool crane = series == kGantryCraneSeries;
+    if (crane) design.FatigueSwitch[condition] = 1;
+
+    auto place = [&](CPlacedCheckPoint& pt, int p, double shear, double moment) {
+      PlacedVehicleList& list = crane ? pt.Cranes[condition][p] : pt.Vehicles[p];
+      list.Moment.push_back(moment);
+      list.Shear.push_back(shear);
+      if (!crane) list.Series.push_back(series);
+      list.Total.push_back(total);
+      list.Rated.push_back(rated);
+    };
+    for (int block = 0; block < 4; ++block) {
+      const int p = block % 2;
+      if (auto ok = lines.Count(ignored, kCountLimit, "a support block count"); !ok) return ok;
+      for (CPlacedCheckPoint& pt : state.Supports) {
+        if (auto ok = lines.Next(v, 4, "the support values of vehicle " + std::to_string(n + 1)); !ok) return ok;
+        place(pt, p, v[0], v[1]);
+        place(pt, p, v[2], v[3]);
+      }
+    }
+    for (int block = 0; block < 4; ++block) {
+      const int p = block % 2;
+      if (auto ok = lines.Count(ignored, kCountLimit, "a span block count"); !ok) return ok;
+      for (CPlacedCheckPoint& pt : state.Spans) {
+        if (auto ok = lines.Next(v, 2, "the span values of vehicle " + std::to_string(n + 1)); !ok) return ok;
+        place(pt, p, v[0], v[1]);
+      }
+    }
+  }
+  return {};
+}
+
+Status ReadCombinationTables(const std::filesystem::path& file, MovingLoadState& state, const CDesignData& design) {
+  ValueLines lines(file);
+  if (auto ok = lines.Opened(file); !ok) return ok;
+  std::vector<double> v;
+  static constexpr int kPileHeadItems[4] = {7, 8, 12, 13};
+  for (auto* list : {&state.Supports, &state.Spans}) {
+    for (CPlacedCheckPoint& pt : *list) {
+      for (int line = 0; line < 2; ++line) {
+        if (auto ok = lines.Next(v, 8, "the pile-head load items"); !ok) return ok;
+        auto& items = line == 0 ? pt.ItemMoment : pt.ItemShear;
+        // Each pair is the "+" and the "-" row of the pile-head force grid,
+        // signed as the engineer entered them (a hogging moment of the "-"
+        // row is negative), which is already the lower-side-first order of
+        // every other item: taken as they stand, so that an entered force
+        // acts in the direction the page and the check list show.
+        for (int q = 0; q < 4; ++q) items[kPileHeadItems[q]] = {v[2 * q], v[2 * q + 1]};
+      }
+    }
+  }
+  if (auto ok = ReadFlagRows(lines, state.Tables.Ultimate, "ultimate"); !ok) return ok;
+  if (auto ok = ReadFlagRows(lines, state.Tables.Service, "serviceability"); !ok) return ok;
+  return BuildCombinationIndex(state.Tables, design);
+}
+
+Status BuildCombinationIndex(CombinationTables& tables, const CDesignData& design) {
+  auto tooMany = [](const char* kind, int r, int limit) {
+    return Fail(std::string("ktp_data.csv: ") + kind + " combination " + std::to_string(r + 1) + " selects more than " +
+                std::to_string(limit) + " applicable loads, more than a combination can hold; the combination "
+                "flags of the beam have to be corrected");
+  };
+  for (int r = 0; r < kUltimateCombinations; ++r) {
+    auto& row = tables.Ultimate[r];
+    auto& entries = tables.UltimateEntries[r];
+    entries.clear();
+    for (int c = 0; c < kFlagColumns; ++c) {
+      if (row[c] == 0) continue;
+      if (!ColumnApplies(c, design, true)) {
+        row[c] = 0;
+        continue;
+      }
+      const int item = kItemOfColumn[c];
+      entries.push_back({item, UltimateFactorRow(item, row[6] != 0, design)});
+    }
+    if (entries.size() > kUltimateSlots) return tooMany("ultimate", r, kUltimateSlots);
+  }
+  for (int r = 0; r < kServiceCombinations; ++r) {
+    auto& row = tables.Service[r];
+    auto& entries = tables.ServiceEntries[r];
+    entries.clear();
+    for (int c = 0; c < kFlagColumns; ++c) {
+      if (row[c] == 0 || !ServiceColumn(c)) continue;
+      if (!ColumnApplies(c, design, false)) {
+        row[c] = 0;
+        continue;
+      }
+      const int item = kItemOfColumn[c];
+      entries.push_back({item, UltimateFactorRow(item, false, design)});
+    }
+    if (entries.size() > kServiceSlots) return tooMany("serviceability", r, kServiceSlots);
+  }
+  return {};
+}
+
+void TakeGoverningPlacedLoads(std::vector<CPlacedCheckPoint>& points) {
+  for (CPlacedCheckPoint& pt : points) {
+    for (int p = 0; p < 2; ++p) {
+      pt.ItemMoment[9][p] = LargestMagnitude(pt.Vehicles[p].Moment);
+      pt.ItemMoment[10][p] = LargestMagnitude(pt.Cranes[0][p].Moment);
+      pt.ItemMoment[11][p] = LargestMagnitude(pt.Cranes[1][p].Moment);
+      pt.ItemShear[9][p] = LargestMagnitude(pt.Vehicles[p].Shear);
+      pt.ItemShear[10][p] = LargestMagnitude(pt.Cranes[0][p].Shear);
+      pt.ItemShear[11][p] = 0;
+    }
+  }
+}
+
+void CombineLoadItems(MovingLoadState& state, const CDesignData& design, int variant) {
+  for (CPlacedCheckPoint& pt : state.Supports) CombinePoint(pt, true, state.Tables, design, variant);
+  for (CPlacedCheckPoint& pt : state.Spans) CombinePoint(pt, false, state.Tables, design, variant);
+}
+
+}  // namespace dravik::torvane
