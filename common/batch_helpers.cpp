@@ -300,6 +300,25 @@ bool IsWholeNumber(std::string_view token) {
   return result.ec != std::errc::invalid_argument && result.ptr == token.data() + end;
 }
 
+
+// A token that reads as a plain decimal (blanks, a sign, at most 15 digits
+// before the point, no exponent after the digits): a number the files hold,
+// known without converting it. Most tokens of a result file are such.
+bool PlainFileNumber(std::string_view token) {
+  const char* p = token.data();
+  const char* const end = p + token.size();
+  while (p != end && IsCSpace(*p)) ++p;
+  if (p != end && (*p == '+' || *p == '-')) ++p;
+  int whole = 0, fraction = 0;
+  while (p != end && IsDigit(*p)) ++p, ++whole;
+  if (p != end && *p == '.') {
+    ++p;
+    while (p != end && IsDigit(*p)) ++p, ++fraction;
+  }
+  if (whole + fraction == 0 || whole > 15) return false;
+  return p == end || (*p != 'e' && *p != 'E');
+}
+
 }  // namespace
 
 std::optional<LineFault> UnreadNumberFault(std::string_view line, int field) {
@@ -310,7 +329,9 @@ std::optional<LineFault> UnreadNumberFault(std::string_view line, int field) {
     ++field;
     const std::size_t first = token.find_first_not_of(" \t");
     if (first != std::string::npos && token[first] == '$') break;
-    if (!FileNumber(token) && IsWholeNumber(token)) return LineFault{field, std::string(token)};
+    if (!PlainFileNumber(token) && !FileNumber(token) && IsWholeNumber(token)) {
+      return LineFault{field, std::string(token)};
+    }
     if (more == 0 || line.size() == before) break;
   }
   return std::nullopt;

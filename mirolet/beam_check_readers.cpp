@@ -294,11 +294,8 @@ void CsvHead(ReportLineReader& in, ReportRecords& r) {
   HeadBars(in, r.Conditions);
 }
 
-void ReadBeamCsvAllowable(ReportLineReader& in, ReportRecords& r) {
-  ReportConditions& c = r.Conditions;
-  BzhDataRecord& b = *r.BzhData;
-  BeamFrameResult& fr = *r.ReportedFrame;
-  CsvHead(in, r);
+// The rest of each layout after CsvHead.
+void ReadBeamCsvAllowable(ReportLineReader& in, ReportConditions& c, BzhDataRecord& b, BeamFrameResult& fr) {
   for (int s = 0; s < 2; ++s) {
     Values(in.Next(), fr, {2 + 3 * s, 3 + 3 * s, 4 + 3 * s});
     Values(in.Next(), fr, {14 + s, 16 + s, 18 + s});
@@ -319,11 +316,7 @@ void ReadBeamCsvAllowable(ReportLineReader& in, ReportRecords& r) {
     }
 }
 
-void ReadBeamCsvLimitState(ReportLineReader& in, ReportRecords& r) {
-  ReportConditions& c = r.Conditions;
-  BzhDataRecord& b = *r.BzhData;
-  BeamFrameResult& fr = *r.ReportedFrame;
-  CsvHead(in, r);
+void ReadBeamCsvLimitState(ReportLineReader& in, ReportConditions& c, BzhDataRecord& b, BeamFrameResult& fr) {
   for (int s = 0; s < 2; ++s) {
     Values(in.Next(), fr, {2 + 3 * s, 3 + 3 * s, 4 + 3 * s});
     Values(in.Next(), fr, {8 + s, 10 + s, 12 + s});
@@ -457,8 +450,9 @@ Status ReadBeamCheckResults(const std::filesystem::path& folder, const ReportRun
       if (c.LimitStateDesign != 0) ReadBeamFileLimitState(in, r);
       else ReadBeamFileAllowable(in, r);
     } else {
-      if (c.LimitStateDesign != 0) ReadBeamCsvLimitState(in, r);
-      else ReadBeamCsvAllowable(in, r);
+      CsvHead(in, r);
+      if (c.LimitStateDesign != 0) ReadBeamCsvLimitState(in, r.Conditions, *r.BzhData, *r.ReportedFrame);
+      else ReadBeamCsvAllowable(in, r.Conditions, *r.BzhData, *r.ReportedFrame);
       // hbz_data.csv carries no frame line: the frame has results when a
       // check case has.
       r.NormalRunFrame->FrameHasResults = AnyPresent(r.BzhData->CasePresent) ? 1 : 0;

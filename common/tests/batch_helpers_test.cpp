@@ -105,6 +105,24 @@ TEST(FileNumberTest, UnreadFieldsUpToTheCommentAreChecked) {
             "X.CAL line 7 field 2: \"1e308\" is not a finite number of the size these files hold");
 }
 
+// The limit of the numbers the files hold is 1e15: fifteen digits before
+// the point pass, sixteen do not, with or without an exponent or a sign.
+TEST(FileNumberTest, UnreadDecimalsAreCheckedUpToTheLimit) {
+  const struct {
+    const char* line;
+    int field;  // 0: no fault
+  } cases[] = {{" 999999999999999.99\n", 0},   {" -999999999999999\n", 0},
+               {" 1000000000000000\n", 1},     {" 1, -1000000000000000.5\n", 2},
+               {" 1 9.99e14\n", 0},            {" 1 1e15\n", 2},
+               {" 12.5x 0x1A .5 -.5 +3.\n", 0}, {" 1.5E16\n", 1},
+               {" 0000000000000000001\n", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto fault = UnreadNumberFault(c.line, 0);
+    EXPECT_EQ(fault ? fault->Field : 0, c.field);
+  }
+}
+
 TEST(RoundToTest, RoundsByBothRules) {
   for (const RoundCase& c : kRoundCases) {
     SCOPED_TRACE(::testing::Message() << "x=" << c.x << " n=" << c.n);

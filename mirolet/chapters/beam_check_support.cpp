@@ -195,19 +195,19 @@ void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, co
 
 void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s) {
   const int f = kLowerSide * s;
-  c.Field(10 + f, Real("D%2.0f   ", section.StirrupSize) + Real("%4.0f", section.StirrupSpacing) + " mm ");
-  c.Field(13 + f, Real("%8.1f", section.StirrupArea));
-  c.Field(14 + f, Real("%4.1f", section.StirrupAngle));
+  c.Field(kFieldStirrup + f, Real("D%2.0f   ", section.StirrupSize) + Real("%4.0f", section.StirrupSpacing) + " mm ");
+  c.Field(kFieldStirrupArea + f, Real("%8.1f", section.StirrupArea));
+  c.Field(kFieldStirrupAngle + f, Real("%4.1f", section.StirrupAngle));
 }
 
 void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section) {
   for (int s = 0; s < 2; ++s) {
-    c.Field(10 + kLowerSide * s, Real("D%2.0f   ", section.StirrupSize));
-    c.Field(11 + kLowerSide * s, Real("%4.0f", section.StirrupSpacing));
-    c.Field(12 + kLowerSide * s, " mm ");
+    c.Field(kFieldBarSize + kLowerSide * s, Real("D%2.0f   ", section.StirrupSize));
+    c.Field(kFieldBarCount + kLowerSide * s, Real("%4.0f", section.StirrupSpacing));
+    c.Field(kFieldBarUnit + kLowerSide * s, " mm ");
   }
-  BothSides(c, 13, "%8.1f", [&](int) { return section.StirrupArea; });
-  BothSides(c, 14, "%4.1f", [&](int) { return section.StirrupAngle; });
+  BothSides(c, kFieldStirrupArea, "%8.1f", [&](int) { return section.StirrupArea; });
+  BothSides(c, kFieldStirrupAngle, "%4.1f", [&](int) { return section.StirrupAngle; });
 }
 
 }  // namespace dravik::mirolet

@@ -38,6 +38,11 @@ inline constexpr int kFieldBars = 10;
 inline constexpr int kFieldBarSize = 10;
 inline constexpr int kFieldBarCount = 11;
 inline constexpr int kFieldBarUnit = 12;
+// The stirrup rows: the stirrup (joined, or size, spacing and unit as a bar
+// row's pieces), its area and its angle.
+inline constexpr int kFieldStirrup = 10;
+inline constexpr int kFieldStirrupArea = 13;
+inline constexpr int kFieldStirrupAngle = 14;
 
 // ---------------------------------------------------------------- ruled text grid
 // The text-kind templates of the load-case layout: a label column of 34

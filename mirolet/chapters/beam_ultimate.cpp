@@ -159,11 +159,50 @@ Status WriteBracketFigure(const std::filesystem::path& path, int dy) {
   return f.Commit();
 }
 
+}  // namespace
+
+// The fields of this chapter's tables beyond the shared rows (the upper
+// side's; the lower side's is kLowerSide further on).
+namespace ultimate {
+// The two factors under a load case's name (WDX_HGK02, WDX_HGK05).
+constexpr int kCaseMemberFactor = 1;
+constexpr int kCaseStructureFactor = 2;
+// WDX_HGK02 of a check point, after the head rows.
+constexpr int kMemberFactor = 14;
+constexpr int kStructureFactor = 15;
+// WDX_HGK04, the bending capacity.
+constexpr int kSteelUsed = 10;
+constexpr int kSteelRatio = 11;
+constexpr int kFcd = 12;
+constexpr int kFyd = 13;
+constexpr int kMud = 14;
+constexpr int kBendRatio = 15;
+constexpr int kBendVerdict = 16;
+// WDX_HGK05, after the shear section rows.
+constexpr int kFwyd = 19;
+constexpr int kShearMemberFactor = 20;
+constexpr int kShearStructureFactor = 21;
+// WDX_HGK06, after the stirrup rows.
+constexpr int kStirrupMemberFactor = 15;
+constexpr int kVsd = 16;
+// WDX_HGK07, the shear capacities.
+constexpr int kVcd = 10;
+constexpr int kVyd = 11;
+constexpr int kShearRatio = 12;
+constexpr int kShearVerdict = 13;
+constexpr int kVwcd = 14;
+constexpr int kWebRatio = 15;
+constexpr int kWebVerdict = 16;
+}  // namespace ultimate
+
+namespace {
+
 // The head of a load-case table with the two factors under the case name.
 std::vector<std::string> FactoredCaseTableHead(const char* subject) {
   std::vector<std::string> t = CaseTableHead(subject);
-  t.insert(t.begin() + 1, "                                    部材係数 γ$Sb$Z = " + FieldMark(1, 4) +
-                              " , 構造物係数 γ$Si$Z = " + FieldMark(2, 4));
+  t.insert(t.begin() + 1, "                                    部材係数 γ$Sb$Z = " +
+                              FieldMark(ultimate::kCaseMemberFactor, 4) + " , 構造物係数 γ$Si$Z = " +
+                              FieldMark(ultimate::kCaseStructureFactor, 4));
   return t;
 }
 
@@ -232,20 +271,23 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
 
   std::vector<std::string> t = FactoredCaseTableHead("    曲げに対する検討");
   AddRuledRows(t,
-               {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-                FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9),
-                FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", 13, 8)},
+               {FieldRow("　  部 材 幅　          b    (mm)", kFieldWidth, 4),
+                FieldRow("　  有効高さ　          d    (mm)", kFieldDepth, 4),
+                FieldRow("　  設計用値            M$Sd$Z(kN・m)", kFieldForce, 9),
+                FieldRow("　  必要鉄筋量          A$Ssn$Z (mm$U2$Z)", kFieldSteel, 8)},
                RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK02.PFM", t); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK03.PFM", CaseBarRowLines()); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-               {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
-                FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", 12, 4),
-                FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", 13, 6),
-                FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", 14, 9), FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", 15, 6),
-                FieldRow("　  検討結果の照査", 16, 4)},
+               {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", ultimate::kSteelUsed, 8),
+                FieldRow("　  鉄 筋 比　          pw", ultimate::kSteelRatio, 6),
+                FieldRow("　  設計圧縮強度      f'$Scd$Z (N/mm$U2$Z)", ultimate::kFcd, 4),
+                FieldRow("　  設計引張降伏強度   f$Syd$Z (N/mm$U2$Z)", ultimate::kFyd, 6),
+                FieldRow("　  曲げ耐力           M$Su$Z (kN・m)", ultimate::kMud, 9),
+                FieldRow("　  γ$Si$Z・M$Sd$Z/M$Su$Z", ultimate::kBendRatio, 6),
+                FieldRow("　  検討結果の照査", ultimate::kBendVerdict, 4)},
                RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
@@ -253,25 +295,29 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
 
   t = FactoredCaseTableHead("    せん断に対する検討");
   std::vector<RuledRowText> shear = CaseShearSectionRows();
-  shear.push_back(FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", 19, 6));
+  shear.push_back(FieldRow("　  f$Swyd$Z              (N/mm$U2$Z)", ultimate::kFwyd, 6));
   AddRuledRows(t, shear, RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK05.PFM", t); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"), FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8),
-                FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4),
-                FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", 15, 4),
-                FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16, 9)},
+               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"),
+                FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", kFieldStirrupArea, 8),
+                FieldRow("  部材軸となす角度        α$Ss$Z (度)", kFieldStirrupAngle, 4),
+                FieldRow("  せん断補強筋の部材係数       γ$Sb$Z", ultimate::kStirrupMemberFactor, 4),
+                FieldRow("  せん断補強筋のせん断耐力 V$Ssd$Z(kN)", ultimate::kVsd, 9)},
                RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK06.PFM", t); !s) return s;
 
   t.clear();
   AddRuledRows(t,
-               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 9), FieldRow("  せん断耐力              V$Syd$Z(kN)", 11, 9),
-                FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", 12, 6), FieldRow("  検討結果の照査", 13, 4),
-                FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", 14, 9), FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15, 6),
-                FieldRow("  検討結果の照査", 16, 4)},
+               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", ultimate::kVcd, 9),
+                FieldRow("  せん断耐力              V$Syd$Z(kN)", ultimate::kVyd, 9),
+                FieldRow("  γ$Si$Z・V$Sd$Z/V$Syd$Z", ultimate::kShearRatio, 6),
+                FieldRow("  検討結果の照査", ultimate::kShearVerdict, 4),
+                FieldRow("  斜め圧縮破壊力        V$Swcd$Z (kN)", ultimate::kVwcd, 9),
+                FieldRow("  γ$Si$Z・V$Sd$Z/V$Swcd$Z", ultimate::kWebRatio, 6),
+                FieldRow("  検討結果の照査", ultimate::kWebVerdict, 4)},
                RowsEnd::kHeavyRule);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK07.PFM", t); !s) return s;
   return WriteBracketFigure(ProgramFile("WDX_HGK00.PZK"), 300);
@@ -289,47 +335,47 @@ Status ReportGenerator::WriteBeamUltimateTemplates() {
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
 
   if (auto s = WriteSideTable(d, "WDX_HGK02.PFM", "曲げに対する検討",
-                              {{"部 材 幅　            b    (mm)", 10},
-                               {"有効高さ　            d    (mm)", 11},
-                               {"断面力の設計用値      M$Sd$Z(kN・m)", 12},
-                               {"必要鉄筋量            A$Ssn$Z (mm$U2$Z)", 13},
-                               {"部材係数　            γ$Sb$Z", 14},
-                               {"構造物係数            γ$Si$Z", 15}});
+                              {{"部 材 幅　            b    (mm)", kFieldWidth},
+                               {"有効高さ　            d    (mm)", kFieldDepth},
+                               {"断面力の設計用値      M$Sd$Z(kN・m)", kFieldForce},
+                               {"必要鉄筋量            A$Ssn$Z (mm$U2$Z)", kFieldSteel},
+                               {"部材係数　            γ$Sb$Z", ultimate::kMemberFactor},
+                               {"構造物係数            γ$Si$Z", ultimate::kStructureFactor}});
       !s)
     return s;
   if (auto s = WriteSideBarRowTable(d, "WDX_HGK03.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK04.PFM", nullptr,
-                              {{"使用鉄筋量            A$Ss$Z  (mm$U2$Z)", 10},
-                               {"鉄 筋 比　         pw        ", 11},
-                               {"設計圧縮強度       f'$Scd$Z (N/mm$U2$Z)", 12},
-                               {"設計引張降伏強度     f$Syd$Z(N/mm$U2$Z)", 13},
-                               {"断面耐力の設計用値  M$Sud$Z (kN・m)", 14},
-                               {"γ$Si$Z・M$Sd$Z/M$Sud$Z", 15},
-                               {"検討結果の照査", 16}},
+                              {{"使用鉄筋量            A$Ss$Z  (mm$U2$Z)", ultimate::kSteelUsed},
+                               {"鉄 筋 比　         pw        ", ultimate::kSteelRatio},
+                               {"設計圧縮強度       f'$Scd$Z (N/mm$U2$Z)", ultimate::kFcd},
+                               {"設計引張降伏強度     f$Syd$Z(N/mm$U2$Z)", ultimate::kFyd},
+                               {"断面耐力の設計用値  M$Sud$Z (kN・m)", ultimate::kMud},
+                               {"γ$Si$Z・M$Sd$Z/M$Sud$Z", ultimate::kBendRatio},
+                               {"検討結果の照査", ultimate::kBendVerdict}},
                               true);
       !s)
     return s;
   std::vector<SideRow> shear = SideShearSectionRows();
-  shear.insert(shear.end(), {{"f$Swyd$Z       (N/mm$U2$Z)", 19},
-                             {"部材係数　          γ$Sb$Z", 20},
-                             {"構造物係数          γ$Si$Z", 21}});
+  shear.insert(shear.end(), {{"f$Swyd$Z       (N/mm$U2$Z)", ultimate::kFwyd},
+                             {"部材係数　          γ$Sb$Z", ultimate::kShearMemberFactor},
+                             {"構造物係数          γ$Si$Z", ultimate::kShearStructureFactor}});
   if (auto s = WriteSideTable(d, "WDX_HGK05.PFM", "せん断に対する検討", shear); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK06.PFM", nullptr,
-                              {{"せん断補強鉄筋径        配置間隔", 10},
-                               {"せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13},
-                               {"部材軸となす角度        α$Ss$Z (度)", 14},
-                               {"せん断補強筋の部材係数       γ$Sb$Z", 15},
-                               {"せん断補強筋のせん断耐力 V$Ssd$Z(kN)", 16}});
+                              {{"せん断補強鉄筋径        配置間隔", kFieldStirrup},
+                               {"せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", kFieldStirrupArea},
+                               {"部材軸となす角度        α$Ss$Z (度)", kFieldStirrupAngle},
+                               {"せん断補強筋の部材係数       γ$Sb$Z", ultimate::kStirrupMemberFactor},
+                               {"せん断補強筋のせん断耐力 V$Ssd$Z(kN)", ultimate::kVsd}});
       !s)
     return s;
   if (auto s = WriteSideTable(d, "WDX_HGK07.PFM", nullptr,
-                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", 10},
-                               {"せん断耐力の設計用値     V$Syd$Z(kN)", 11},
-                               {"γ$Si$Z・V$Sd$Z/V$Syd$Z", 12},
-                               {"検討結果の照査", 13},
-                               {"斜め圧縮破壊力        V$Swcd$Z (kN)", 14},
-                               {"γ$Si$Z・V$Sd$Z/V$Swcd$Z", 15},
-                               {"検討結果の照査", 16}},
+                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", ultimate::kVcd},
+                               {"せん断耐力の設計用値     V$Syd$Z(kN)", ultimate::kVyd},
+                               {"γ$Si$Z・V$Sd$Z/V$Syd$Z", ultimate::kShearRatio},
+                               {"検討結果の照査", ultimate::kShearVerdict},
+                               {"斜め圧縮破壊力        V$Swcd$Z (kN)", ultimate::kVwcd},
+                               {"γ$Si$Z・V$Sd$Z/V$Swcd$Z", ultimate::kWebRatio},
+                               {"検討結果の照査", ultimate::kWebVerdict}},
                               true);
       !s)
     return s;
@@ -359,54 +405,56 @@ void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Section
     double gi = 0;
 
     c.PlaceOnNewPage("WDX_HGK02.PFM");
-    c.Field(0, label);
+    c.Field(kFieldName, label);
     for (int s = 0; s < 2; ++s) {
-      const int f = 20 * s;
+      const int f = kLowerSide * s;
       SectionHeadSide(c, k, s, u[s].Md, u[s].Asn);
-      c.Field(14 + f, Real("%4.2f", BendingMemberFactor(k, m.CaseCode[s])));
-      if (StructureFactorFor(k, m.CaseCode[s], gi)) c.Field(15 + f, Real("%4.2f", gi));
+      c.Field(ultimate::kMemberFactor + f, Real("%4.2f", BendingMemberFactor(k, m.CaseCode[s])));
+      if (StructureFactorFor(k, m.CaseCode[s], gi)) c.Field(ultimate::kStructureFactor + f, Real("%4.2f", gi));
     }
     PlaceBarRows(c, "WDX_HGK03.PFM", sec, false);
     c.Place("WDX_HGK04.PFM");
     for (int s = 0; s < 2; ++s) {
-      const int f = 20 * s;
-      c.Field(10 + f, Real("%8.1f", sec.SteelArea[s]));
-      c.Field(11 + f, Real("%6.4f", sec.SteelRatio[s]));
-      c.Field(12 + f, Real("%4.1f", fcd));
-      c.Field(13 + f, Real("%4.1f", fyd));
-      c.Field(14 + f, Real("%9.3f", u[s].Mud));
-      c.Field(15 + f, Real("%6.3f", u[s].BendRatio));
-      c.Field(16 + f, RatioVerdict(u[s].BendRatio));
+      const int f = kLowerSide * s;
+      c.Field(ultimate::kSteelUsed + f, Real("%8.1f", sec.SteelArea[s]));
+      c.Field(ultimate::kSteelRatio + f, Real("%6.4f", sec.SteelRatio[s]));
+      c.Field(ultimate::kFcd + f, Real("%4.1f", fcd));
+      c.Field(ultimate::kFyd + f, Real("%4.1f", fyd));
+      c.Field(ultimate::kMud + f, Real("%9.3f", u[s].Mud));
+      c.Field(ultimate::kBendRatio + f, Real("%6.3f", u[s].BendRatio));
+      c.Field(ultimate::kBendVerdict + f, RatioVerdict(u[s].BendRatio));
     }
     c.Place("WDX_HGK99.PFM");
     c.Place("WDX_HGK05.PFM");
-    c.Field(0, label);
+    c.Field(kFieldName, label);
     for (int s = 0; s < 2; ++s) {
-      const int f = 20 * s;
+      const int f = kLowerSide * s;
       ShearSectionSide(c, k, sec, s, u[s].Vd, fvcd);
-      c.Field(19 + f, Real("%6.1f", fwyd));
-      c.Field(20 + f, Real("%4.2f", ShearMemberFactor(k, m.ShearCaseCode[s])));
-      if (StructureFactorFor(k, m.ShearCaseCode[s], gi)) c.Field(21 + f, Real("%4.2f", gi));
+      c.Field(ultimate::kFwyd + f, Real("%6.1f", fwyd));
+      c.Field(ultimate::kShearMemberFactor + f, Real("%4.2f", ShearMemberFactor(k, m.ShearCaseCode[s])));
+      if (StructureFactorFor(k, m.ShearCaseCode[s], gi)) {
+        c.Field(ultimate::kShearStructureFactor + f, Real("%4.2f", gi));
+      }
     }
     if (sec.StirrupSize != 0.0) {
       c.Place("WDX_HGK06.PFM");
       for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
+        const int f = kLowerSide * s;
         StirrupSide(c, sec, s);
-        c.Field(15 + f, Real("%4.2f", BendingMemberFactor(k, m.ShearCaseCode[s])));
-        c.Field(16 + f, Real("%9.3f", u[s].Vsd));
+        c.Field(ultimate::kStirrupMemberFactor + f, Real("%4.2f", BendingMemberFactor(k, m.ShearCaseCode[s])));
+        c.Field(ultimate::kVsd + f, Real("%9.3f", u[s].Vsd));
       }
     }
     c.Place("WDX_HGK07.PFM");
     for (int s = 0; s < 2; ++s) {
-      const int f = 20 * s;
-      c.Field(10 + f, Real("%9.3f", u[s].Vcd));
-      c.Field(11 + f, Real("%9.3f", u[s].Vyd));
-      c.Field(12 + f, Real("%6.3f", u[s].ShearRatio));
-      c.Field(13 + f, RatioVerdict(u[s].ShearRatio));
-      c.Field(14 + f, Real("%9.3f", u[s].Vwcd));
-      c.Field(15 + f, Real("%6.3f", u[s].WebRatio));
-      c.Field(16 + f, RatioVerdict(u[s].WebRatio));
+      const int f = kLowerSide * s;
+      c.Field(ultimate::kVcd + f, Real("%9.3f", u[s].Vcd));
+      c.Field(ultimate::kVyd + f, Real("%9.3f", u[s].Vyd));
+      c.Field(ultimate::kShearRatio + f, Real("%6.3f", u[s].ShearRatio));
+      c.Field(ultimate::kShearVerdict + f, RatioVerdict(u[s].ShearRatio));
+      c.Field(ultimate::kVwcd + f, Real("%9.3f", u[s].Vwcd));
+      c.Field(ultimate::kWebRatio + f, Real("%6.3f", u[s].WebRatio));
+      c.Field(ultimate::kWebVerdict + f, RatioVerdict(u[s].WebRatio));
     }
   });
 }
@@ -440,40 +488,40 @@ void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
     UltimateSide u[2] = {OfCase(b, *ReportedFrame, cs, 0), OfCase(b, *ReportedFrame, cs, 1)};
 
     c.PlaceOnNewPage("WDX_HGK02.PFM");
-    c.Field(0, BeamCheckCaseName(cs));
-    c.Field(1, Real("%4.2f", BendingMemberFactor(k, code)));
-    c.Field(2, Real("%4.2f", gi));
+    c.Field(kFieldName, BeamCheckCaseName(cs));
+    c.Field(ultimate::kCaseMemberFactor, Real("%4.2f", BendingMemberFactor(k, code)));
+    c.Field(ultimate::kCaseStructureFactor, Real("%4.2f", gi));
     SectionHeadByCase(c, k, {u[0].Md, u[1].Md}, {u[0].Asn, u[1].Asn});
     PlaceBarRows(c, "WDX_HGK03.PFM", sec, true);
     c.Place("WDX_HGK04.PFM");
-    BothSides(c, 10, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
-    BothSides(c, 11, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    BothSides(c, 12, "%4.1f", [&](int) { return fcd; });
-    BothSides(c, 13, "%4.1f", [&](int) { return fyd; });
-    BothSides(c, 14, "%9.3f", [&](int s) { return u[s].Mud; });
-    BothSides(c, 15, "%6.3f", [&](int s) { return u[s].BendRatio; });
-    for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].BendRatio));
+    BothSides(c, ultimate::kSteelUsed, "%8.1f", [&](int s) { return sec.SteelArea[s]; });
+    BothSides(c, ultimate::kSteelRatio, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    BothSides(c, ultimate::kFcd, "%4.1f", [&](int) { return fcd; });
+    BothSides(c, ultimate::kFyd, "%4.1f", [&](int) { return fyd; });
+    BothSides(c, ultimate::kMud, "%9.3f", [&](int s) { return u[s].Mud; });
+    BothSides(c, ultimate::kBendRatio, "%6.3f", [&](int s) { return u[s].BendRatio; });
+    for (int s = 0; s < 2; ++s) c.Field(ultimate::kBendVerdict + kLowerSide * s, RatioVerdict(u[s].BendRatio));
 
     c.PlaceOnNewPage("WDX_HGK05.PFM");
-    c.Field(0, BeamCheckCaseName(cs));
-    c.Field(1, Real("%4.2f", ShearMemberFactor(k, code)));
-    c.Field(2, Real("%4.2f", gi));
+    c.Field(kFieldName, BeamCheckCaseName(cs));
+    c.Field(ultimate::kCaseMemberFactor, Real("%4.2f", ShearMemberFactor(k, code)));
+    c.Field(ultimate::kCaseStructureFactor, Real("%4.2f", gi));
     ShearSectionByCase(c, k, sec, {u[0].Vd, u[1].Vd}, fvcd);
-    BothSides(c, 19, "%6.1f", [&](int) { return fwyd; });
+    BothSides(c, ultimate::kFwyd, "%6.1f", [&](int) { return fwyd; });
     if (sec.StirrupSize != 0.0) {
       c.Place("WDX_HGK06.PFM");
       StirrupsByCase(c, sec);
-      BothSides(c, 15, "%4.2f", [&](int) { return BendingMemberFactor(k, code); });
-      BothSides(c, 16, "%9.3f", [&](int s) { return u[s].Vsd; });
+      BothSides(c, ultimate::kStirrupMemberFactor, "%4.2f", [&](int) { return BendingMemberFactor(k, code); });
+      BothSides(c, ultimate::kVsd, "%9.3f", [&](int s) { return u[s].Vsd; });
     }
     c.Place("WDX_HGK07.PFM");
-    BothSides(c, 10, "%9.3f", [&](int s) { return u[s].Vcd; });
-    BothSides(c, 11, "%9.3f", [&](int s) { return u[s].Vyd; });
-    BothSides(c, 12, "%6.3f", [&](int s) { return u[s].ShearRatio; });
-    for (int s = 0; s < 2; ++s) c.Field(13 + 20 * s, RatioVerdict(u[s].ShearRatio));
-    BothSides(c, 14, "%9.3f", [&](int s) { return u[s].Vwcd; });
-    BothSides(c, 15, "%6.3f", [&](int s) { return u[s].WebRatio; });
-    for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, RatioVerdict(u[s].WebRatio));
+    BothSides(c, ultimate::kVcd, "%9.3f", [&](int s) { return u[s].Vcd; });
+    BothSides(c, ultimate::kVyd, "%9.3f", [&](int s) { return u[s].Vyd; });
+    BothSides(c, ultimate::kShearRatio, "%6.3f", [&](int s) { return u[s].ShearRatio; });
+    for (int s = 0; s < 2; ++s) c.Field(ultimate::kShearVerdict + kLowerSide * s, RatioVerdict(u[s].ShearRatio));
+    BothSides(c, ultimate::kVwcd, "%9.3f", [&](int s) { return u[s].Vwcd; });
+    BothSides(c, ultimate::kWebRatio, "%6.3f", [&](int s) { return u[s].WebRatio; });
+    for (int s = 0; s < 2; ++s) c.Field(ultimate::kWebVerdict + kLowerSide * s, RatioVerdict(u[s].WebRatio));
   }
 }
 
