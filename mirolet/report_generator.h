@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "common/print_data.h"
-#include "mirolet/figures/beam_figure_helpers.h"
 #include "mirolet/report_readers.h"
 #include "mirolet/report_records.h"
 #include "platform/result.h"
 
 namespace dravik::mirolet {
+
+class FigureTextRoom;
 
 class ReportGenerator;
 
@@ -60,7 +61,7 @@ struct ChapterWriters {
   Writer BeamResultsList;
 };
 
-// The writers of the program (mirolet/chapter_writers.cpp).
+// The writers of the program (mirolet/chapters/chapter_writers.cpp).
 const ChapterWriters& StandardChapterWriters();
 
 inline constexpr int kLabelSlots = 27;
