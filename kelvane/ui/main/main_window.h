@@ -34,10 +34,10 @@
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/tab_control.h"
 #include "kelvane/ui/main/about_window.h"
-#include "kelvane/ui/main/page_binding.h"
+#include "kelvane/ui/common/page_binding.h"
 #include "kelvane/ui/main/page_hooks.h"
 #include "kelvane/ui/main/splash_window.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 #include "platform/settings_store.h"
 
 namespace dravik::kelvane::ui {

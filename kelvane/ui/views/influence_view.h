@@ -26,7 +26,7 @@
 #include "kelvane/ui/common/flex_grid.h"
 #include "kelvane/ui/common/option_group.h"
 #include "kelvane/ui/common/picture_box.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 #include "kelvane/ui/views/influence_selection.h"
 #include "kelvane/ui/views/load_position_window.h"
 #include "kelvane/ui/views/view_navigation.h"

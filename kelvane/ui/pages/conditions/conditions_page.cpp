@@ -7,7 +7,7 @@
 #include "kelvane/data/input_validation.h"
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/shown_enabled.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 
 namespace dravik::kelvane::ui {
 

@@ -5,7 +5,7 @@
 #include "kelvane/data/bar_choice_lists.h"
 #include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/unused_input.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 #include "kelvane/ui/pages/figures/cover_figure.h"
 #include "kelvane/ui/pages/figures/deck_slab_figure.h"
 #include "kelvane/ui/pages/figures/joint_slab_figure.h"

@@ -24,7 +24,7 @@
 #include "kelvane/ui/common/option_group.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/status_label.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 #include "kelvane/ui/pages/superstructure/superstructure_grids.h"
 
 namespace dravik::kelvane::ui {
