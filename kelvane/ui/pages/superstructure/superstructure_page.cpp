@@ -330,4 +330,11 @@ void SuperstructurePage::HaunchClick() {
   DrawDeckSlabFigure();
 }
 
+std::optional<std::string> SuperstructurePage::ApronGradientText() const {
+  if (const TextBox* box = Txt_gm11[0]) return box->Text();
+  return std::nullopt;
+}
+
+std::string SuperstructurePage::PavementThicknessText() const { return Txt_gm11[9]->Text(); }
+
 }  // namespace dravik::kelvane::ui

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,11 @@ class SuperstructurePage {
   SuperstructurePage(const SuperstructurePage&) = delete;
   SuperstructurePage& operator=(const SuperstructurePage&) = delete;
 
+  // The boxes other pages read, as the engineer left them: the apron
+  // gradient (Txt_gm11(0)), nothing while it is not built, and the pavement
+  // thickness (Txt_gm11(9)).
+  std::optional<std::string> ApronGradientText() const;
+  std::string PavementThicknessText() const;
   PageSection& Section() { return section_; }
 
   // ---- Start-up --------------------------------------------------------------
