@@ -6,8 +6,8 @@
 // runs the file commands around FileCommands, opens help and the version
 // window, and closes with the save question.
 //
-// The pages fill the sub-tab frames: each page issue installs its controls
-// with a PageInstaller and registers its binding section and hooks.
+// The pages fill the sub-tab frames: each page's PageInstaller builds its
+// controls and registers its binding section and hooks.
 
 #include <QMainWindow>
 #include <QMenu>
