@@ -51,7 +51,7 @@ bool NoBreakAfter(QChar c) {
 }
 bool LatinWordChar(QChar c) { return c.unicode() < 0x80 && !c.isSpace(); }
 
-// The pieces a line may break between: a run of Latin word characters, a
+// The units a line may break between: a run of Latin word characters, a
 // blank, or one other character, with the marks that must stay beside them.
 QStringList BreakUnits(const QString& line) {
   QStringList units;
@@ -72,7 +72,7 @@ QStringList BreakUnits(const QString& line) {
 // A unit too wide for a line alone, cut after path separators where it can
 // be, else where the line is full.
 QStringList CutWide(const QString& unit, const QFontMetrics& metrics, int width) {
-  QStringList pieces;
+  QStringList cuts;
   QString rest = unit;
   while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
     qsizetype fit = 1;
@@ -85,11 +85,11 @@ QStringList CutWide(const QString& unit, const QFontMetrics& metrics, int width)
         break;
       }
     }
-    pieces.push_back(rest.left(cut));
+    cuts.push_back(rest.left(cut));
     rest = rest.mid(cut);
   }
-  pieces.push_back(rest);
-  return pieces;
+  cuts.push_back(rest);
+  return cuts;
 }
 
 }  // namespace
@@ -106,9 +106,9 @@ QString WrapMessageText(const QString& text, const QFontMetrics& metrics, int wi
       if (!line.trimmed().isEmpty()) out.push_back(line.trimmed());
       line.clear();
       if (unit.trimmed().isEmpty()) continue;  // no line begins with a blank
-      QStringList pieces = CutWide(unit, metrics, width);
-      line = pieces.takeLast();
-      out += pieces;
+      QStringList cuts = CutWide(unit, metrics, width);
+      line = cuts.takeLast();
+      out += cuts;
     }
     out.push_back(line.trimmed());
   }

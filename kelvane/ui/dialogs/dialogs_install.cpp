@@ -38,19 +38,6 @@ DialogsConnection* Connection(MainWindow& window) {
   return window.findChild<DialogsConnection*>("DialogsConnection", Qt::FindDirectChildrenOnly);
 }
 
-// The 1-based first entry equal to the list's text; 0 for none.
-int ListPosition(const ComboBox* combo) {
-  if (!combo) return 0;
-  for (int k = 0; k < combo->ListCount(); ++k)
-    if (combo->List(k) == combo->Text()) return k + 1;
-  return 0;
-}
-
-bool Chosen(const ControlArray<OptionButton>& options, int index) {
-  const OptionButton* option = options[index];
-  return option && option->Value();
-}
-
 // Closes the open window without storing.
 void CloseCombinationWindow(MainWindow& window) {
   if (LoadCombinationWindow* open = OpenedCombinationWindow(window)) open->close();
@@ -61,11 +48,11 @@ void CloseCombinationWindow(MainWindow& window) {
 CombinationChoices ShownCombinationChoices(MainWindow& window) {
   CombinationChoices choices;
   if (ConditionsPage* page = InstalledConditionsPage(window)) {
-    choices.allowableStress = Chosen(page->Op_gm0, 6);
+    choices.allowableStress = page->AllowableStressChosen();
     choices.direction =
-        Chosen(page->Op_gm0, 3) ? CombinationDirection::Perpendicular : CombinationDirection::Parallel;
-    choices.positionPerp = ListPosition(page->Cmb_gm010[1]);
-    choices.positionPar = ListPosition(page->Cmb_gm010[0]);
+        page->PerpendicularDirectionChosen() ? CombinationDirection::Perpendicular : CombinationDirection::Parallel;
+    choices.positionPerp = page->StudyListPosition(1);
+    choices.positionPar = page->StudyListPosition(0);
     return choices;
   }
   const InputData& data = window.State().data;
@@ -78,7 +65,7 @@ CombinationChoices ShownCombinationChoices(MainWindow& window) {
 }
 
 int ShownCheckDirection(MainWindow& window) {
-  if (ConditionsPage* page = InstalledConditionsPage(window)) return Chosen(page->Op_gm0, 2) ? 0 : 1;
+  if (ConditionsPage* page = InstalledConditionsPage(window)) return page->ParallelDirectionChosen() ? 0 : 1;
   return window.State().data.conditions.CheckDirection == 1 ? 0 : 1;
 }
 
@@ -135,7 +122,7 @@ void InstallDialogs(MainWindow& window) {
   page->hooks.OpenPileCountDialog = [w, page] {
     PileCountDialog dialog(
         w->State(), [w] { return ShownCheckDirection(*w); },
-        [page](int d) { return page->Txt_gm02[d] ? page->Txt_gm02[d]->Text() : std::string(); }, w);
+        [page](int d) { return page->PileRowCountText(d); }, w);
     dialog.Grid()->SetMessages(w);
     dialog.Load();
     dialog.exec();

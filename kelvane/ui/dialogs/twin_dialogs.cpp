@@ -2,7 +2,7 @@
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/dialogs/twin_value_rows.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 
 namespace dravik::kelvane::ui {
 

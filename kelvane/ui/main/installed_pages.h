@@ -1,6 +1,6 @@
 #pragma once
-// The pages the program installs into its main window, in page order. Each
-// page issue adds its installer to installed_pages.cpp.
+// The pages the program installs into its main window, with the installer
+// of each page, dialog and view listed in installed_pages.cpp.
 
 #include <vector>
 

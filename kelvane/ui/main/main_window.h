@@ -6,8 +6,8 @@
 // runs the file commands around FileCommands, opens help and the version
 // window, and closes with the save question.
 //
-// The pages fill the sub-tab frames: each page issue installs its controls
-// with a PageInstaller and registers its binding section and hooks.
+// The pages fill the sub-tab frames: each page's PageInstaller builds its
+// controls and registers its binding section and hooks.
 
 #include <QMainWindow>
 #include <QMenu>
@@ -34,10 +34,10 @@
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/tab_control.h"
 #include "kelvane/ui/main/about_window.h"
-#include "kelvane/ui/main/page_binding.h"
+#include "kelvane/ui/common/page_binding.h"
 #include "kelvane/ui/main/page_hooks.h"
 #include "kelvane/ui/main/splash_window.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 #include "platform/settings_store.h"
 
 namespace dravik::kelvane::ui {

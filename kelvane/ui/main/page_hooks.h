@@ -1,7 +1,7 @@
 #pragma once
 // What the pages, views and runs plug into the main window. The main window
 // owns the menus, toolbars, page containers and sub-tab frames, the binding
-// and the start-up order; each page issue installs its controls into the
+// and the start-up order; each page's installer builds its controls into the
 // frames and registers here the procedures the main window calls at fixed
 // places. An empty hook is skipped.
 //

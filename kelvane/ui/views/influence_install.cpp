@@ -39,7 +39,8 @@ void ShowInfluenceStep(MainWindow& window) {
     return;
   }
   state.InfluenceResultsLoaded = -1;
-  if (view) view->ShowCurrent();
+  // Results that cannot be read count as none.
+  if (view && !view->ShowCurrent()) state.InfluenceResultsLoaded = 0;
 }
 
 void InstallInfluenceView(MainWindow& window) {

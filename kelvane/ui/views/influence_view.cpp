@@ -165,17 +165,24 @@ void InfluenceView::SetupLoadPositionGrid() {
 
 // ---------------------------------------------------------------- the page
 
-void InfluenceView::ShowCurrent() {
+bool InfluenceView::ShowCurrent() {
   const std::filesystem::path folder = host_.programFolder ? host_.programFolder() : std::filesystem::path();
-  (void)ReadInfluenceLinesCJ(folder, Results.tables);
-  (void)ReadInfluenceLinesFB(folder, Results.tables);
-  if (host_.conditions) (void)ReadMovingLoadEffects(folder, Results.effects, host_.conditions());
+  // Every reader runs, so that each keeps what it could read; a table read
+  // in part would show lines that belong to no run.
+  bool read = ReadInfluenceLinesCJ(folder, Results.tables) == 0;
+  read = ReadInfluenceLinesFB(folder, Results.tables) == 0 && read;
+  if (host_.conditions) read = ReadMovingLoadEffects(folder, Results.effects, host_.conditions()) == 0 && read;
+  if (!read) {
+    ShowStale();
+    return false;
+  }
   EnableInfluenceView(true);
   FillSectionForceList();
   FillMovingLoadNameList();
   FillSignList();
   DrawInfluenceView();
   Repaint();
+  return true;
 }
 
 void InfluenceView::ShowStale() { EnableInfluenceView(false); }

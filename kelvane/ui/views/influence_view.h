@@ -26,7 +26,7 @@
 #include "kelvane/ui/common/flex_grid.h"
 #include "kelvane/ui/common/option_group.h"
 #include "kelvane/ui/common/picture_box.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 #include "kelvane/ui/views/influence_selection.h"
 #include "kelvane/ui/views/load_position_window.h"
 #include "kelvane/ui/views/view_navigation.h"
@@ -82,10 +82,11 @@ class InfluenceView : public QObject {
   QPoint LoadPositionWindowPlace() const { return placementPlace_; }
 
   // ---- What page 5 and the main window call ----
-  // Fill step 12 with current results: the three readers (results ignored),
-  // enable, the section-force, moving-load and sign lists, fit, repaint.
-  // InfluenceResultsLoaded is −1 before (the page's).
-  void ShowCurrent();
+  // Fill step 12 with current results: the three readers, then enable, the
+  // section-force, moving-load and sign lists, fit, repaint. False when a
+  // table could not be read in full: the view then shows nothing of them,
+  // as with stale results. InfluenceResultsLoaded is −1 before (the page's).
+  bool ShowCurrent();
   // Fill step 12 with stale results: the view disabled, nothing else.
   void ShowStale();
   // The page selector before page 5 is shown: fit with the tables as last

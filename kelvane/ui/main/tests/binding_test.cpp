@@ -7,8 +7,8 @@
 
 #include "kelvane/data/input_file.h"
 #include "kelvane/ui/common/controls.h"
-#include "kelvane/ui/main/bound_section.h"
-#include "kelvane/ui/main/page_binding.h"
+#include "kelvane/ui/common/bound_section.h"
+#include "kelvane/ui/common/page_binding.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 
 namespace dravik::kelvane::ui::testing {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 
 namespace dravik::kelvane::ui {
 namespace {

@@ -87,12 +87,7 @@ void InstallConditionsPage(MainWindow& window) {
   Chain(hooks.resetPageSelections, [page] { page->ResetPageSelections(); });
   hooks.inputBoxesToCheck = [page] { return page->InputBoxesToCheck(); };
   hooks.calcFlagControlsShown = [page] { return page->CalcFlagControlsShown(); };
-  hooks.showCraneInfluenceFrame = [page] {
-    if (Frame* frame = page->Frm_gm1[42]) {
-      frame->show();
-      frame->setEnabled(true);
-    }
-  };
+  hooks.showCraneInfluenceFrame = [page] { page->ShowCraneInfluenceFrame(); };
 }
 
 }  // namespace dravik::kelvane::ui

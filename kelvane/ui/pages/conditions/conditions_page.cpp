@@ -7,7 +7,7 @@
 #include "kelvane/data/input_validation.h"
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/shown_enabled.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 
 namespace dravik::kelvane::ui {
 
@@ -544,6 +544,43 @@ void ConditionsPage::FrameMouseMove(int index) {
 void ConditionsPage::StudyListGotFocus() {
   ShowAndEnable(Pic_bm1[2], true);
   ShowAndEnable(Pic_bm1[0], false);
+}
+
+// ---- What other pages read ------------------------------------------------------
+
+std::optional<std::string> ConditionsPage::OutlineText(int index) const {
+  if (const TextBox* box = Txt_gm01[index]) return box->Text();
+  return std::nullopt;
+}
+
+bool ConditionsPage::DesignOptionChosen(int index) const {
+  const OptionButton* option = Op_gm0[index];
+  return option && option->Value();
+}
+
+int ConditionsPage::SituationChosen(int box) const {
+  const CheckBox* check = Chk_gm00[box];
+  return check ? check->Value() : 0;
+}
+
+std::string ConditionsPage::PileRowCountText(int direction) const {
+  const TextBox* box = Txt_gm02[direction];
+  return box ? box->Text() : std::string();
+}
+
+int ConditionsPage::StudyListPosition(int list) const {
+  const ComboBox* combo = Cmb_gm010[list];
+  if (!combo) return 0;
+  for (int k = 0; k < combo->ListCount(); ++k)
+    if (combo->List(k) == combo->Text()) return k + 1;
+  return 0;
+}
+
+void ConditionsPage::ShowCraneInfluenceFrame() {
+  if (Frame* frame = Frm_gm1[42]) {
+    frame->show();
+    frame->setEnabled(true);
+  }
 }
 
 }  // namespace dravik::kelvane::ui

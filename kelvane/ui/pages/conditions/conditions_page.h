@@ -32,7 +32,7 @@
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/tab_control.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 #include "kelvane/ui/pages/conditions/conditions_rules.h"
 #include "kelvane/ui/pages/conditions/plan_figure_view.h"
 
@@ -97,6 +97,31 @@ class ConditionsPage {
   std::array<int, 2> StudyPositionCounts() const;
   const DesignChoiceState& DesignChoices() const { return choices_; }
   PileLayoutPage& Layout() { return layout_; }
+  // The boxes and options as the engineer left them: the text of a box of
+  // the outline (Txt_gm01, by its index in the form), nothing while the box
+  // is not built; whether a design option (Op_gm0) or a situation
+  // (Chk_gm00) is chosen; a pile-row count box (Txt_gm02).
+  std::optional<std::string> OutlineText(int index) const;
+  bool DesignOptionChosen(int index) const;
+  int SituationChosen(int box) const;
+  std::string PileRowCountText(int direction) const;
+  bool InfluenceLineMethodChosen() const { return DesignOptionChosen(1); }   // 影響線で照査
+  bool ParallelDirectionChosen() const { return DesignOptionChosen(2); }     // 法線平行方向
+  bool PerpendicularDirectionChosen() const { return DesignOptionChosen(3); }  // 法線直角方向
+  bool AllowableStressChosen() const { return DesignOptionChosen(6); }       // 許容応力度法
+  std::optional<std::string> TopElevationText() const { return OutlineText(2); }
+  std::optional<std::string> BottomElevationText() const { return OutlineText(3); }
+  std::optional<std::string> FrontDesignDepthText() const { return OutlineText(5); }
+  std::optional<std::string> BackDesignDepthText() const { return OutlineText(6); }
+  std::optional<std::string> SlopeStartText() const { return OutlineText(7); }
+  std::optional<std::string> SlopeEndText() const { return OutlineText(8); }
+  std::optional<std::string> BlockLengthText() const { return OutlineText(0); }
+  std::optional<std::string> BlockWidthText() const { return OutlineText(1); }
+  // The 1-based entry of a study-position list (Cmb_gm010) equal to its
+  // text; 0 for none.
+  int StudyListPosition(int list) const;
+  // Shows and enables the frame of the crane's influence lines (Frm_gm1(42)).
+  void ShowCraneInfluenceFrame();
   double EnteredBlockLength = 0.0;
   double EnteredBlockWidth = 0.0;
   double EnteredJointSlabWidth = 0.0;

@@ -5,8 +5,8 @@
 
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/shown_enabled.h"
-#include "kelvane/ui/main/page_binding.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/page_binding.h"
+#include "kelvane/ui/common/status_help.h"
 #include "platform/basic_numbers.h"
 
 namespace dravik::kelvane::ui {

@@ -34,7 +34,7 @@
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/tab_control.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 #include "kelvane/ui/pages/conditions/conditions_rules.h"
 #include "kelvane/ui/pages/external_forces/external_force_rules.h"
 

@@ -32,18 +32,9 @@ BasicConditions BasicConditionsOf(MainWindow& window) {
   ConditionsPage* p1 = InstalledConditionsPage(window);
   if (!p1) return BasicConditionsFromData(window.State());
   BasicConditions page1;
-  page1.designOption = [p1](int index) {
-    OptionButton* button = p1->Op_gm0[index];
-    return button && button->Value();
-  };
-  page1.situationBox = [p1](int box) {
-    CheckBox* check = p1->Chk_gm00[box];
-    return check ? check->Value() : 0;
-  };
-  page1.outlineText = [p1](int index) {
-    TextBox* box = p1->Txt_gm01[index];
-    return box ? box->Text() : std::string();
-  };
+  page1.designOption = [p1](int index) { return p1->DesignOptionChosen(index); };
+  page1.situationBox = [p1](int box) { return p1->SituationChosen(box); };
+  page1.outlineText = [p1](int index) { return p1->OutlineText(index).value_or(std::string()); };
   page1.studyListCounts = [p1] { return p1->StudyPositionCounts(); };
   return page1;
 }

@@ -3,8 +3,8 @@
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
-#include "kelvane/ui/main/pile_soil_sections.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/pile_soil_sections.h"
+#include "kelvane/ui/common/status_help.h"
 #include "kelvane/ui/pages/piles/pile_picture.h"
 #include "platform/basic_numbers.h"
 

@@ -19,7 +19,7 @@
 #include "kelvane/ui/common/option_group.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/status_label.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 #include "kelvane/ui/pages/piles/pile_soil_rules.h"
 
 namespace dravik::kelvane::ui {

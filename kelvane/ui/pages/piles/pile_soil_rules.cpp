@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kelvane/common/str_tool.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 #include "platform/basic_numbers.h"
 
 namespace dravik::kelvane::ui {

@@ -1,6 +1,8 @@
 #include "kelvane/ui/pages/piles/piles_install.h"
 
 #include <QObject>
+#include <optional>
+#include <string>
 
 #include "kelvane/ui/pages/conditions/conditions_install.h"
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
@@ -42,10 +44,9 @@ RowCounts RowCountsOf(MainWindow& window) {
 }
 
 // A box of page 1 or 2 as 地表面計算 reads it.
-double GroundBox(TextBox* box) {
-  if (!box) return kEmptyGroundInput;
-  const std::string text = box->Text();
-  return text.empty() ? kEmptyGroundInput : NumberBoxValue(text);
+double GroundBox(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return kEmptyGroundInput;
+  return NumberBoxValue(*text);
 }
 
 // The inputs as pages 1 and 2 show them; without page 1, as they would show
@@ -63,18 +64,18 @@ GroundSurfaceInputs GroundInputsOf(MainWindow& window) {
     in.end = pier.SlopePosition[1];
     return in;
   }
-  in.top = GroundBox(p1->Txt_gm01[2]);
-  in.bottom = GroundBox(p1->Txt_gm01[3]);
-  in.front = GroundBox(p1->Txt_gm01[5]);
-  in.back = GroundBox(p1->Txt_gm01[6]);
-  in.start = GroundBox(p1->Txt_gm01[7]);
-  in.end = GroundBox(p1->Txt_gm01[8]);
+  in.top = GroundBox(p1->TopElevationText());
+  in.bottom = GroundBox(p1->BottomElevationText());
+  in.front = GroundBox(p1->FrontDesignDepthText());
+  in.back = GroundBox(p1->BackDesignDepthText());
+  in.start = GroundBox(p1->SlopeStartText());
+  in.end = GroundBox(p1->SlopeEndText());
   // The apron gradient counts only for the influence-line method.
   in.apron = 0.0;
-  OptionButton* influence = p1->Op_gm0[1];
   SuperstructurePage* p2 = InstalledSuperstructurePage(window);
-  if (influence && influence->Value() && p2 && p2->Txt_gm11[0] && !p2->Txt_gm11[0]->Text().empty())
-    in.apron = NumberBoxValue(p2->Txt_gm11[0]->Text());
+  if (p1->InfluenceLineMethodChosen() && p2)
+    if (std::optional<std::string> apron = p2->ApronGradientText(); apron && !apron->empty())
+      in.apron = NumberBoxValue(*apron);
   return in;
 }
 

@@ -2,8 +2,8 @@
 
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
-#include "kelvane/ui/main/pile_soil_sections.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/pile_soil_sections.h"
+#include "kelvane/ui/common/status_help.h"
 #include "platform/basic_numbers.h"
 
 namespace dravik::kelvane::ui {

@@ -1,6 +1,8 @@
 #include "kelvane/ui/pages/superstructure/superstructure_install.h"
 
 #include <QObject>
+#include <optional>
+#include <string>
 
 #include "kelvane/data/input_validation.h"
 #include "kelvane/ui/pages/conditions/conditions_install.h"
@@ -46,17 +48,21 @@ void InstallSuperstructurePage(MainWindow& window) {
   host.ui = &window;
   // Page 1 is looked up when asked: it may be installed after this page.
   host.checkDirection = [w] {
-    if (ConditionsPage* conditions = InstalledConditionsPage(*w))
-      if (OptionButton* perpendicular = conditions->Op_gm0[3]) return perpendicular->Value() ? 0 : 1;
+    if (ConditionsPage* conditions = InstalledConditionsPage(*w)) return conditions->PerpendicularDirectionChosen() ? 0 : 1;
     return w->State().data.conditions.CheckDirection == 0 ? 0 : 1;
   };
-  auto box = [w](int index, double stored) {
-    if (ConditionsPage* conditions = InstalledConditionsPage(*w))
-      if (TextBox* text = conditions->Txt_gm01[index]) return text->Text();
-    return platform::FormatNumber(stored, "#0.000");
+  // A box of page 1; without page 1, the stored value as it would show it.
+  auto box = [](std::optional<std::string> shown, double stored) {
+    return shown ? *shown : platform::FormatNumber(stored, "#0.000");
   };
-  host.blockLengthText = [w, box] { return box(0, w->State().data.pier.PlanLength); };
-  host.blockWidthText = [w, box] { return box(1, w->State().data.pier.PlanWidth); };
+  host.blockLengthText = [w, box] {
+    ConditionsPage* conditions = InstalledConditionsPage(*w);
+    return box(conditions ? conditions->BlockLengthText() : std::nullopt, w->State().data.pier.PlanLength);
+  };
+  host.blockWidthText = [w, box] {
+    ConditionsPage* conditions = InstalledConditionsPage(*w);
+    return box(conditions ? conditions->BlockWidthText() : std::nullopt, w->State().data.pier.PlanWidth);
+  };
   host.planBlock = [w] {
     if (ConditionsPage* conditions = InstalledConditionsPage(*w))
       return std::array<double, 2>{conditions->Layout().PlanBlockLength, conditions->Layout().PlanBlockWidth};
@@ -82,7 +88,7 @@ void InstallSuperstructurePage(MainWindow& window) {
   std::function<InputBoxTexts()> boxes = hooks.inputBoxesToCheck;
   hooks.inputBoxesToCheck = [boxes, page, w] {
     InputBoxTexts texts = boxes ? boxes() : InputBoxTextsOf(w->State().data);
-    texts.PavementThickness = page->Txt_gm11[9]->Text();
+    texts.PavementThickness = page->PavementThicknessText();
     return texts;
   };
   if (ConditionsPage* conditions = InstalledConditionsPage(window))

@@ -5,7 +5,7 @@
 #include "kelvane/data/bar_choice_lists.h"
 #include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/unused_input.h"
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 #include "kelvane/ui/pages/figures/cover_figure.h"
 #include "kelvane/ui/pages/figures/deck_slab_figure.h"
 #include "kelvane/ui/pages/figures/joint_slab_figure.h"
@@ -329,5 +329,12 @@ void SuperstructurePage::HaunchClick() {
   ShowPicture(7, false);
   DrawDeckSlabFigure();
 }
+
+std::optional<std::string> SuperstructurePage::ApronGradientText() const {
+  if (const TextBox* box = Txt_gm11[0]) return box->Text();
+  return std::nullopt;
+}
+
+std::string SuperstructurePage::PavementThicknessText() const { return Txt_gm11[9]->Text(); }
 
 }  // namespace dravik::kelvane::ui

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,7 +25,7 @@
 #include "kelvane/ui/common/option_group.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/status_label.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 #include "kelvane/ui/pages/superstructure/superstructure_grids.h"
 
 namespace dravik::kelvane::ui {
@@ -52,6 +53,11 @@ class SuperstructurePage {
   SuperstructurePage(const SuperstructurePage&) = delete;
   SuperstructurePage& operator=(const SuperstructurePage&) = delete;
 
+  // The boxes other pages read, as the engineer left them: the apron
+  // gradient (Txt_gm11(0)), nothing while it is not built, and the pavement
+  // thickness (Txt_gm11(9)).
+  std::optional<std::string> ApronGradientText() const;
+  std::string PavementThicknessText() const;
   PageSection& Section() { return section_; }
 
   // ---- Start-up --------------------------------------------------------------

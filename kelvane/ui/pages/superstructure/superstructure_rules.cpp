@@ -1,6 +1,6 @@
 #include "kelvane/ui/pages/superstructure/superstructure_rules.h"
 
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 #include "platform/basic_numbers.h"
 
 namespace dravik::kelvane::ui {

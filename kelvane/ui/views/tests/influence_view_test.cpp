@@ -381,6 +381,39 @@ TEST(InfluenceView, StaleResultsAndNavigation) {
   EXPECT_EQ(v.runs, 1);
 }
 
+// Results on disk that belong to the input but cannot be read in full (a
+// shear table cut short, a moment table missing) show nothing of
+// themselves: the view stays disabled as with stale results and, once page 5
+// counts them as not loaded, a repaint draws nothing.
+TEST(InfluenceView, UnreadableResultsShowNothing) {
+  for (const char* damaged : {"cj_sss.csv", "fb_mmm.csv", "cj_m_ek.csv"}) {
+    const fs::path copy = fs::temp_directory_path() / ("influence_view_damaged_" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::copy(TwoVehicles(), copy, fs::copy_options::recursive);
+    if (std::string(damaged) == "fb_mmm.csv") {
+      fs::remove(copy / damaged);
+    } else {
+      const auto size = fs::file_size(copy / damaged);
+      fs::resize_file(copy / damaged, size / 2);
+    }
+    {
+      View v(copy);
+      InfluenceView& iv = *v.view;
+      EXPECT_FALSE(iv.ShowCurrent()) << damaged;
+      v.loaded = 0;  // as page 5 then counts them
+      for (QWidget* w : std::initializer_list<QWidget*>{iv.Bt_gm50, iv.Cmb_gm52[0], iv.GridofTKPos})
+        EXPECT_FALSE(w->isEnabled()) << damaged << " " << w->objectName().toStdString();
+      const RecordingCanvas& c = v.Record();
+      for (const DrawRecord& r : c.Records()) EXPECT_EQ(r.kind, DrawRecord::Kind::Clear) << damaged;
+    }
+    fs::remove_all(copy);
+  }
+  // The whole results read.
+  View whole(TwoVehicles());
+  EXPECT_TRUE(whole.view->ShowCurrent());
+  EXPECT_TRUE(whole.view->Bt_gm50->isEnabled());
+}
+
 TEST(InfluenceView, TemplateRun) {
   View v(RunOf(std::nullopt, "template"));
   // The template's run is without settlement: its truck is drawn on the fb

@@ -2,7 +2,7 @@
 // pile row once per commit, and the comparison against the copy of the last
 // file write or read.
 
-#include "kelvane/ui/main/pile_soil_sections.h"
+#include "kelvane/ui/common/pile_soil_sections.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kelvane/ui/main/pile_soil_sections.h"
+#include "kelvane/ui/common/pile_soil_sections.h"
 
 namespace dravik::kelvane::ui {
 

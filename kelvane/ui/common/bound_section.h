@@ -36,7 +36,7 @@
 
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/option_group.h"
-#include "kelvane/ui/main/page_binding.h"
+#include "kelvane/ui/common/page_binding.h"
 
 namespace dravik::kelvane::ui {
 

@@ -1,4 +1,4 @@
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 
 #include <cmath>
 

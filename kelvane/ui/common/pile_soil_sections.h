@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "kelvane/data/program_state.h"
-#include "kelvane/ui/main/bound_section.h"
+#include "kelvane/ui/common/bound_section.h"
 
 namespace dravik::kelvane::ui {
 

@@ -1,4 +1,4 @@
-#include "kelvane/ui/main/page_binding.h"
+#include "kelvane/ui/common/page_binding.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kelvane/ui/main/status_help.h"
+#include "kelvane/ui/common/status_help.h"
 
 #include <initializer_list>
 #include <utility>
