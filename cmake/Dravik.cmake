@@ -17,6 +17,7 @@ function(dravik_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${DRAVIK_TEST_SOURCE_FLAGS})
+  set_property(TARGET ${name} PROPERTY DRAVIK_TEST_PROGRAM ON)
   target_compile_definitions(${name} PRIVATE
     DRAVIK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     DRAVIK_PROGRAM_DIR="${DRAVIK_PROGRAM_DIR}"

@@ -2,7 +2,8 @@
 # Widgets headers, which every file of the windows and their tests parses
 # again otherwise, and with them GoogleTest's for the tests. Two shared
 # header sets, each compiled once by a carrier target and reused by every
-# target of its kind: windows, and windows with the tests' headers. A target
+# target of its kind: windows, and windows with the tests' headers for the
+# test executables. A target
 # whose flags the compiler finds do not match the precompiled set compiles
 # from the headers themselves, as without it. Files without Qt gain little
 # (their time goes into code generation) and keep their own includes.
@@ -103,8 +104,12 @@ function(dravik_precompile_headers)
     if(NOT "qt" IN_LIST kind)
       continue()
     endif()
+    # Only the test executables' own sources are compiled with the tests'
+    # flags; a precompiled set must be used with the flags it was made with
+    # (GCC may even crash on one made with another optimisation level).
+    get_target_property(test_program ${target} DRAVIK_TEST_PROGRAM)
     set(set qt)
-    if("test" IN_LIST kind)
+    if(test_program)
       set(set qt_test)
     endif()
     target_precompile_headers(${target} REUSE_FROM dravik_pch_${set})
