@@ -28,6 +28,11 @@ export QT_QPA_PLATFORM=offscreen
 # test keeps the build's flags); each test executable runs all its cases in
 # one process, and its output names every failed case.
 fast_ci=(-DDRAVIK_PRECOMPILED_HEADERS=ON -DDRAVIK_WHOLE_TEST_PROGRAMS=ON -DDRAVIK_TEST_SOURCE_FLAGS=-O1)
+# lld links the hundred-odd executables several times faster than the
+# default linker.
+if command -v ld.lld >/dev/null 2>&1; then
+  fast_ci+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+fi
 
 # The tests need no debug information, which would only make compiling and
 # linking slower.
