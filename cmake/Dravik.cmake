@@ -16,9 +16,26 @@ function(dravik_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${DRAVIK_TEST_SOURCE_FLAGS})
+  set_property(TARGET ${name} PROPERTY DRAVIK_TEST_PROGRAM ON)
   target_compile_definitions(${name} PRIVATE
     DRAVIK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     DRAVIK_PROGRAM_DIR="${DRAVIK_PROGRAM_DIR}"
     DRAVIK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+  dravik_register_test_program(${name} "LC_ALL=C.UTF-8")
+endfunction()
+
+# dravik_register_test_program(<name> <environment>): the CTest tests of one
+# GoogleTest executable. By default each case is a test of its own; with
+# DRAVIK_WHOLE_TEST_PROGRAMS the executable is one test that runs every case
+# in one process, which saves the start-up of a process (the sanitizers'
+# shadow memory, the windows' application) per case. Its output names each
+# case as it starts and every failed case at the end.
+function(dravik_register_test_program name environment)
+  if(DRAVIK_WHOLE_TEST_PROGRAMS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS whole_program)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()

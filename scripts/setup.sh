@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool python3
   poppler-utils
   clang libclang-rt-dev
+  lld
 )
 
 missing=()

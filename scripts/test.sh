@@ -5,28 +5,62 @@
 # its corpus and fuzzing a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Prints how long each stage took, so a slow stage shows in the CI log.
+stage_start=$SECONDS
+stage() {
+  local now=$SECONDS
+  if [ -n "${stage_name:-}" ]; then
+    printf '== %s: %d min %02d s\n' "$stage_name" $(((now - stage_start) / 60)) $(((now - stage_start) % 60))
+  fi
+  stage_name="$1"
+  stage_start=$now
+}
+trap 'stage ""' EXIT
+
+stage "setup"
 bash scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
 
+# Without a compiler cache, the windows' headers are compiled once per build
+# (precompiled headers) and the tests' own sources at -O1 (the code under
+# test keeps the build's flags); each test executable runs all its cases in
+# one process, and its output names every failed case.
+fast_ci=(-DDRAVIK_PRECOMPILED_HEADERS=ON -DDRAVIK_WHOLE_TEST_PROGRAMS=ON -DDRAVIK_TEST_SOURCE_FLAGS=-O1)
+# lld links the hundred-odd executables several times faster than the
+# default linker.
+if command -v ld.lld >/dev/null 2>&1; then
+  fast_ci+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+fi
+
 # The tests need no debug information, which would only make compiling and
 # linking slower.
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+stage "ordinary build"
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  "${fast_ci[@]}"
+stage "ordinary tests"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
-# A smaller quarantine of freed memory and no filling of new blocks: every
-# test is a process of its own, and the defaults make each fault in hundreds
-# of megabytes of fresh pages.
+# A smaller quarantine of freed memory and no filling of new blocks: the
+# tests start many processes (the batch programs, the window tests), and the
+# defaults make each fault in hundreds of megabytes of fresh pages.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:max_malloc_fill_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -O1 with line tables (-g1): the sanitizers' reports keep their file and
 # line, and the tests run several times faster than unoptimised.
-bash scripts/build.sh build-asan -DDRAVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+# The benchmarks are compiled by the ordinary build; no test runs them.
+stage "sanitizer build"
+bash scripts/build.sh build-asan -DDRAVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  "${fast_ci[@]}" -DDRAVIK_BUILD_BENCHMARKS=OFF
+stage "sanitizer tests"
 (cd build-asan && ctest --output-on-failure -j"$(nproc)")
 
 if command -v clang++ >/dev/null 2>&1; then
+  stage "fuzz build"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDRAVIK_FUZZ=ON -DDRAVIK_BUILD_GUI=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build-fuzz --target dravik_fuzz_targets -j"$(nproc)"
+  stage "fuzz tests"
   (cd build-fuzz && ctest -L fuzz --output-on-failure -j"$(nproc)")
 fi
