@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -209,9 +210,15 @@ TEST_F(PrintDataTest, ANumberThatIsNotFiniteRefusesTheNextPrintFile) {
 
 // The formats the C library writes are held to the same rule.
 TEST_F(PrintDataTest, ANumberThatIsNotFiniteInAnyFormatRefusesTheNextPrintFile) {
-  for (const std::string& text : {Format("%+.2e", std::numeric_limits<double>::infinity()),
-                                  Format("%02d %*.*f", 1, 8, 3, std::numeric_limits<double>::quiet_NaN()),
-                                  Format("%s %g", "x", -3e15)}) {
+  // Each text is made just before its file: only the first unwritable
+  // number waiting for a commit is kept.
+  const std::function<std::string()> texts[] = {
+      [] { return Format("%+.2e", std::numeric_limits<double>::infinity()); },
+      [] { return Format("%02d %*.*f", 1, 8, 3, std::numeric_limits<double>::quiet_NaN()); },
+      [] { return Format("%s %g", "x", -3e15); },
+  };
+  for (const auto& make : texts) {
+    const std::string text = make();
     SCOPED_TRACE(text);
     ChapterFile refused(folder_ / "P.PDT");
     refused.Field(1, text);
