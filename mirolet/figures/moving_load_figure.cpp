@@ -65,7 +65,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   // beam length from the last table read (1 when there is none).
   {
     if (!InfluenceSpans) {
-      InfluenceSpans.emplace();
+      InfluenceSpans = std::array<ValueSpan, 2>{};
       for (const auto& family : InfluenceTables)
         for (const InfluenceTable& t : family) {
           for (double v : t.ShearValue) (*InfluenceSpans)[0].Take(v);
