@@ -166,9 +166,13 @@ InputData LargePier(int pileRows, int vehicles) {
   return in;
 }
 
-InputData SmallPier() {
+InputData SmallPier(bool allowableStress) {
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
+  if (allowableStress) {
+    d.LimitStateDesign = 0;
+    d.RebarAllowable = 0.0;  // written as the default 176.0
+  }
   d.JobTitle = "小さな桟橋　杭2×2列　車両1台";
   d.InfluenceLinePattern = 2;
   d.InfluenceSettlement = 1;
