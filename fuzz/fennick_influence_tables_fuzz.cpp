@@ -1,7 +1,9 @@
 // fennick's four influence tables: the first byte chooses which of
 // cj_mmm.csv, cj_sss.csv, fb_mmm.csv and fb_sss.csv is replaced; the others
 // come from a sound run. Tables that read are searched with a vehicle, so
-// that what the reader accepted is also what the search can take.
+// that what the reader accepted is also what the search can take, on this
+// thread alone: the outcome is the same for any number of threads, and one
+// starts no threads for each input.
 
 #include <cstdint>
 
@@ -20,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fennick::CEffectDoc doc;
   if (!fennick::ReadInfluenceLines(fuzz::Folder(), doc)) return 0;
   if (!fennick::ReadVehicleFile(fuzz::Folder(), doc)) return 0;
-  fennick::DispatchEffectSearch(doc);
+  fennick::DispatchEffectSearch(doc, 1);
   return 0;
 }

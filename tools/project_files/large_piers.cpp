@@ -166,4 +166,21 @@ InputData LargePier(int pileRows, int vehicles) {
   return in;
 }
 
+InputData SmallPier(bool allowableStress) {
+  InputData in = NewFileTemplate();
+  DesignConditions& d = in.conditions;
+  if (allowableStress) {
+    d.LimitStateDesign = 0;
+    d.RebarAllowable = 0.0;  // written as the default 176.0
+  }
+  d.JobTitle = "小さな桟橋　杭2×2列　車両1台";
+  d.InfluenceLinePattern = 2;
+  d.InfluenceSettlement = 1;
+  d.MovingLoadPattern = 1;
+  d.BeamForceMethod = 1;
+  SetPileLayout(in, {0.0, 1.5, 7.5, 9.0}, {0.0, 1.5, 8.5, 10.0});
+  Complete(in);
+  return in;
+}
+
 }  // namespace dravik::tools

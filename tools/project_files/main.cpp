@@ -2,10 +2,12 @@
 // the example projects into the examples folder, each with the program's own
 // writer and the pile catalogue of the support folder; or, with
 // --large-pier, a pier for timing the calculation (by default the largest
-// the input allows: 20 × 20 pile rows, 20 vehicles).
+// the input allows: 20 × 20 pile rows, 20 vehicles); or, with --small-pier,
+// the smallest pier the calculation takes end to end.
 //
 //   project_files <support folder> <examples folder>
 //   project_files --large-pier <support folder> <file.qdm> [pile rows [vehicles]]
+//   project_files --small-pier <support folder> <file.qdm> [allowable]
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,10 +27,20 @@ int main(int argc, char** argv) {
     const int vehicles = argc > 5 ? std::atoi(argv[5]) : tools::kMaxVehicles;
     return tools::WriteProjectFile(tools::LargePier(rows, vehicles), *catalogue, argv[3]) ? 0 : 1;
   }
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--small-pier") {
+    auto catalogue = kelvane::ReadPileCatalogue(std::filesystem::path(argv[2]) / "Kt_s_jpn.kui");
+    if (!catalogue) {
+      std::fprintf(stderr, "%s\n", catalogue.error().c_str());
+      return 1;
+    }
+    const bool allowable = argc == 5 && std::string(argv[4]) == "allowable";
+    return tools::WriteProjectFile(tools::SmallPier(allowable), *catalogue, argv[3]) ? 0 : 1;
+  }
   if (argc != 3) {
     std::fprintf(stderr,
                  "usage: project_files <support folder> <examples folder>\n"
-                 "       project_files --large-pier <support folder> <file.qdm> [pile rows [vehicles]]\n");
+                 "       project_files --large-pier <support folder> <file.qdm> [pile rows [vehicles]]\n"
+                 "       project_files --small-pier <support folder> <file.qdm> [allowable]\n");
     return 1;
   }
   const std::filesystem::path support = argv[1];

@@ -47,6 +47,12 @@ inline constexpr int kMaxVehicles = 20;
 kelvane::InputData LargePier(int pileRows, int vehicles);
 inline kelvane::InputData LargestPier() { return LargePier(kMaxPileRows, kMaxVehicles); }
 
+// The smallest pier the calculation takes end to end, for short inputs that
+// still reach every section of every file: the template on 2 × 2 pile rows
+// (one block, 9.0 × 10.0 m), one truck, the beams on influence lines;
+// limit-state design, or allowable-stress design when asked.
+kelvane::InputData SmallPier(bool allowableStress = false);
+
 // Rebuilds the check-position lists as the main window does from the pile
 // rows: one entry per row ("法線直角方向　杭" and the row number for the
 // parallel direction's list, which counts the perpendicular pile rows, and

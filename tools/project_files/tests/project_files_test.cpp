@@ -209,6 +209,28 @@ TEST(ProjectFiles, TheLargestPierFillsTheInputLimitsAndPassesTheChecks) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// The small pier, in either design method, is 2 × 2 pile rows with one
+// vehicle, passes the input checks and reads back as written.
+TEST(ProjectFiles, TheSmallPierIsTwoByTwoRowsAndPassesTheChecks) {
+  for (const bool allowable : {false, true}) {
+    SCOPED_TRACE(allowable);
+    TempFolder folder;
+    ASSERT_TRUE(WriteProjectFile(SmallPier(allowable), Catalogue(), folder / "small.qdm"));
+    NoQuestions ui;
+    const ProgramState state = ReadShipped(folder / "small.qdm", ui);
+    const InputData& in = state.data;
+    EXPECT_EQ(FirstFailedCheck(in), "");
+    EXPECT_EQ(in.pier.PileRowsPar, 2);
+    EXPECT_EQ(in.pier.PileRowsPerp, 2);
+    EXPECT_EQ(in.MovingLoadCount, 1);
+    EXPECT_EQ(in.conditions.LimitStateDesign, allowable ? 0 : 1);
+    ProgramState again = state;
+    ASSERT_TRUE(WriteInputFile(again, ui, folder / "again.qdm", InputFileMode::Project));
+    EXPECT_EQ(Bytes(folder / "again.qdm"), Bytes(folder / "small.qdm"));
+    EXPECT_TRUE(ui.messages.empty());
+  }
+}
+
 // Over the service life every corrosion zone leaves at least 40 % of the
 // thinner wall of every pile, wherever the zone lies: the calculation refuses
 // a pile whose wall is eaten through, and a shipped project should not come
