@@ -14,8 +14,7 @@
 
 #include "bench/support/offscreen_main_window.h"
 #include "kelvane/ui/common/application_setup.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
-#include "kelvane/ui/pages/superstructure/superstructure_install.h"
+#include "kelvane/ui/main/page_set.h"
 
 namespace fs = std::filesystem;
 using namespace dravik::kelvane;
@@ -32,8 +31,8 @@ int main(int argc, char** argv) {
   dravik::bench::SilentMessages messages(MessageAnswer::No);
   dravik::bench::NoDialogs dialogs;
   MainWindowOptions options = folder.Options(messages, dialogs);
-  options.pages = {InstallConditionsPage, InstallSuperstructurePage};
   MainWindow window(std::move(options));
+  new PageSet(window, {.conditions = true, .superstructure = true});
   if (!window.Load()) return 1;
   window.show();
   (void)window.Files().OpenInputFile(true, example.string());

@@ -5,7 +5,7 @@
 // then stored, then the derived span counts recomputed), and showing a page
 // fills its controls from the input data.
 //
-// Each page's installer registers one PageSection for its page (1 to 5;
+// The page set registers one PageSection for each page (1 to 5;
 // page 6 holds no input). A page without a section compares, stores and shows
 // nothing.
 

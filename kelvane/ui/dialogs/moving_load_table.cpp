@@ -16,7 +16,7 @@ constexpr int kTableRowHeight = 225;
 
 }  // namespace
 
-MovingLoadTable::MovingLoadTable(MainWindow& window, QWidget* frame) : QObject(&window), window_(window) {
+MovingLoadTable::MovingLoadTable(Host host, QWidget* frame, QObject* parent) : QObject(parent), host_(host) {
   setObjectName(kTableObjectName);
   GridofTKList = new FlexGrid(frame);
   GridofTKList->setObjectName("GridofTKList");
@@ -55,7 +55,7 @@ MovingLoadTable::MovingLoadTable(MainWindow& window, QWidget* frame) : QObject(&
 }
 
 QAction* MovingLoadTable::MenuAction(const char* name) const {
-  QMenu* menu = window_.MovingLoadPopup();
+  QMenu* menu = host_.popup;
   if (!menu) return nullptr;
   for (QAction* action : menu->actions())
     if (action->objectName() == QLatin1String(name)) return action;
@@ -85,7 +85,7 @@ void MovingLoadTable::MouseDown(int button) {
   GridofTKList->setFocus(Qt::MouseFocusReason);
   const std::string name = CurrentName();
   if (button != Qt::RightButton) return;
-  const MovingLoadMenuState menu = MovingLoadMenu(window_.State().data, session, name);
+  const MovingLoadMenuState menu = MovingLoadMenu(host_.state->data, session, name);
   const std::pair<const char*, bool> states[] = {{"Menu_TK_Add", menu.add},
                                                  {"Menu_TK_Edt", menu.edit},
                                                  {"Menu_TK_Del", menu.remove},
@@ -94,7 +94,7 @@ void MovingLoadTable::MouseDown(int button) {
   for (const auto& [item, enabled] : states)
     if (QAction* action = MenuAction(item)) action->setEnabled(enabled);
   session.EditorRequested = 0;
-  if (QMenu* popup = window_.MovingLoadPopup()) runPopup(*popup);
+  if (QMenu* popup = host_.popup) runPopup(*popup);
   OpenEditorIfRequested();
 }
 
@@ -104,45 +104,45 @@ void MovingLoadTable::DblClick() {
   OpenEditorIfRequested();
 }
 
-void MovingLoadTable::Add() { AddMovingLoadCommand(window_.State().data, session, *this); }
+void MovingLoadTable::Add() { AddMovingLoadCommand(host_.state->data, session, *this); }
 
 void MovingLoadTable::Edit() {
   if (CurrentName().empty()) {
     session.EditorRequested = 0;
     return;
   }
-  EditMovingLoadCommand(window_.State().data, session, *this, GridofTKList->Row());
+  EditMovingLoadCommand(host_.state->data, session, *this, GridofTKList->Row());
 }
 
 void MovingLoadTable::Delete() {
   session.EditorRequested = 0;
   if (CurrentName().empty()) return;
-  if (window_.Ask(kDeleteMovingLoadText, kDeleteMovingLoadTitle, MessageIcon::None, MessageButtons::OkCancel,
+  if (host_.ui->Ask(kDeleteMovingLoadText, kDeleteMovingLoadTitle, MessageIcon::None, MessageButtons::OkCancel,
                   MessageAnswer::Ok) != MessageAnswer::Ok)
     return;
-  DeleteMovingLoadCommand(window_.State().data, session, *this, GridofTKList->Row());
+  DeleteMovingLoadCommand(host_.state->data, session, *this, GridofTKList->Row());
 }
 
 void MovingLoadTable::Copy() {
   if (CurrentName().empty()) return;
-  CopyMovingLoadCommand(window_.State().data, session, GridofTKList->Row());
+  CopyMovingLoadCommand(host_.state->data, session, GridofTKList->Row());
   if (QAction* paste = MenuAction("Menu_TK_Pst")) paste->setEnabled(true);
 }
 
-void MovingLoadTable::Paste() { PasteMovingLoadCommand(window_.State().data, session, *this); }
+void MovingLoadTable::Paste() { PasteMovingLoadCommand(host_.state->data, session, *this); }
 
 void MovingLoadTable::OpenEditorIfRequested() {
   if (session.EditorRequested != 1) return;
   session.EditorRequested = 0;
-  ProgramState& state = window_.State();
+  ProgramState& state = *host_.state;
   MovingLoadWindowContext context;
   context.data = &state.data;
   context.session = &session;
   context.buffer = &fileBuffer;
-  context.ui = &window_;
+  context.ui = host_.ui;
   context.folder = state.MovingLoadFolder;
-  context.accepted = [this] { AcceptMovingLoadEdit(window_.State().data, session, *this); };
-  MovingLoadWindow editor(std::move(context), &window_);
+  context.accepted = [this] { AcceptMovingLoadEdit(host_.state->data, session, *this); };
+  MovingLoadWindow editor(std::move(context), host_.window);
   editor.Load();
   runEditor(editor);
 }
@@ -171,44 +171,13 @@ bool MovingLoadTable::ListSelected(int list, int item) const {
   return Lst_gm50[static_cast<std::size_t>(list)]->Selected(item);
 }
 
-// ---- installation and the page-5 steps -------------------------------------------
+// ---- page 5's steps ------------------------------------------------------------------
 
-MovingLoadTable* InstalledMovingLoadTable(MainWindow& window) {
-  return window.findChild<MovingLoadTable*>(kTableObjectName, Qt::FindDirectChildrenOnly);
+void MovingLoadTable::ShowNamesAndUseLists() {
+  ShowMovingLoadNames(host_.state->data, session, *this);
+  FillMovingLoadUseLists(host_.state->data, *this);
 }
 
-void InstallMovingLoadTable(MainWindow& window) {
-  QFrame* frame = window.SubTabFrame(5, 1);
-  if (!frame) return;
-  auto* table = new MovingLoadTable(window, frame);
-  // The sub-tab's help button would lie on the beam list at its usual place
-  // low on the right: it goes above the list, right of the label.
-  if (CommandButton* help = window.HelpButton(9)) PlaceTwips(help, 10320, 1230, 1095, 375);
-  PageHooks& hooks = window.Hooks();
-  hooks.setUp[SetUpProcedure::ClearMovingLoadCopy] = [table] { table->ClearMovingLoadCopy(); };
-  hooks.setUp[SetUpProcedure::SetupMovingLoadGrid] = [table] { table->SetupMovingLoadGrid(); };
-  // New, Open and a recent file: the definition window works on no entry.
-  hooks.clearSelectedMovingLoad = [before = hooks.clearSelectedMovingLoad, table] {
-    if (before) before();
-    table->session.EditIndex = 0;
-  };
-}
-
-void FillMovingLoadSubTab(MainWindow& window) {
-  MovingLoadTable* table = InstalledMovingLoadTable(window);
-  if (!table) return;
-  ShowMovingLoadNames(window.State().data, table->session, *table);
-  FillMovingLoadUseLists(window.State().data, *table);
-}
-
-void StoreMovingLoadSubTab(MainWindow& window) {
-  if (MovingLoadTable* table = InstalledMovingLoadTable(window))
-    StoreMovingLoadUseSelection(window.State().data, *table);
-}
-
-bool MovingLoadsChanged(MainWindow& window) {
-  StoreMovingLoadSubTab(window);
-  return MovingLoadsDiffer(window.State().data, window.State().movingLoadsSnapshot);
-}
+void MovingLoadTable::StoreUseSelection() { StoreMovingLoadUseSelection(host_.state->data, *this); }
 
 }  // namespace dravik::kelvane::ui

@@ -2,9 +2,8 @@
 // The moving-load table of page 5 (sub-tab 1): GridofTKList with the names of
 // the vehicles, the main window's pop-up menu Menu_TKList over it with its
 // five commands, and the two use lists Lst_gm50(0) (slab) and Lst_gm50(1)
-// (beams). A component of its own, installed into the sub-tab frame by
-// InstallMovingLoadTable; page 5 calls the three steps below from its fill,
-// store and change check.
+// (beams). A component of its own in the sub-tab frame; page 5's fill, store
+// and change check call its steps (ShowNamesAndUseLists, StoreUseSelection).
 
 #include <QMenu>
 #include <QObject>
@@ -12,18 +11,30 @@
 #include <functional>
 
 #include "kelvane/data/moving_load_file.h"
+#include "kelvane/data/program_state.h"
+#include "kelvane/data/user_interface.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/flex_grid.h"
 #include "kelvane/ui/dialogs/moving_load_commands.h"
 #include "kelvane/ui/dialogs/moving_load_window.h"
-#include "kelvane/ui/main/main_window.h"
 
 namespace dravik::kelvane::ui {
 
 class MovingLoadTable : public QObject, public MovingLoadListsView {
   Q_OBJECT
  public:
-  MovingLoadTable(MainWindow& window, QWidget* frame);
+  // What the table works with: the program's state, the questions and
+  // messages, the main window's pop-up menu Menu_TKList (whose items the
+  // table connects) and the owner of the definition window.
+  struct Host {
+    ProgramState* state = nullptr;
+    UserInterface* ui = nullptr;
+    QMenu* popup = nullptr;
+    QWidget* window = nullptr;
+  };
+
+  // Builds the table into `frame` (page 5's sub-tab 1).
+  MovingLoadTable(Host host, QWidget* frame, QObject* parent);
 
   // Start-up: column 0 2765 twips, the grid sized to its 21 rows, header
   // "移動荷重一覧".
@@ -43,6 +54,11 @@ class MovingLoadTable : public QObject, public MovingLoadListsView {
   void Paste();
   // Shows the definition window modally when a command asked for it.
   void OpenEditorIfRequested();
+
+  // Page 5's fill step 11 (ShowMovingLoadNames, FillMovingLoadUseLists) and
+  // store step 1 (StoreMovingLoadUseSelection).
+  void ShowNamesAndUseLists();
+  void StoreUseSelection();
 
   QAction* MenuAction(const char* name) const;
   std::string CurrentName() const;
@@ -69,21 +85,7 @@ class MovingLoadTable : public QObject, public MovingLoadListsView {
   std::function<void(MovingLoadWindow&)> runEditor;
 
  private:
-  MainWindow& window_;
+  Host host_;
 };
-
-// Builds the table into page 5's sub-tab frame 1 and registers its start-up
-// procedures and the reset of the edit index on New, Open and a recent file.
-void InstallMovingLoadTable(MainWindow& window);
-MovingLoadTable* InstalledMovingLoadTable(MainWindow& window);
-
-// The steps page 5 calls (nothing happens without the table installed):
-// fill step 11 (ShowMovingLoadNames, FillMovingLoadUseLists);
-void FillMovingLoadSubTab(MainWindow& window);
-// store step 1 (StoreMovingLoadUseSelection);
-void StoreMovingLoadSubTab(MainWindow& window);
-// compare step 8: the lists' marks stored first, then the vehicles against
-// the moving-load snapshot; true when they differ.
-bool MovingLoadsChanged(MainWindow& window);
 
 }  // namespace dravik::kelvane::ui

@@ -8,8 +8,8 @@
 #include "kelvane/ui/common/file_dialogs.h"
 #include "kelvane/ui/common/help_launcher.h"
 #include "kelvane/ui/common/message_service.h"
-#include "kelvane/ui/main/installed_pages.h"
 #include "kelvane/ui/main/main_window.h"
+#include "kelvane/ui/main/page_set.h"
 
 int main(int argc, char* argv[]) {
   using namespace dravik::kelvane::ui;
@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
   options.messages = &messages;
   options.dialogs = &dialogs;
   options.helpOpener = OpenWithDesktop;
-  options.pages = InstalledPages();
   MainWindow window(std::move(options));
+  // The pages live as the window's child, as long as it.
+  new PageSet(window);
   messages.SetParent(&window);
   dialogs.SetParent(&window);
   if (!window.Load()) return window.ExitCode();

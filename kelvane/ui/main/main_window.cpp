@@ -115,9 +115,6 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   hooks_.runCalculation = [this] { runs_->CalculationRequest(); };
   hooks_.showResults = [this] { runs_->ShowResults(); };
   hooks_.printReport = [this] { runs_->PrintRun(); };
-
-  for (const PageInstaller& install : options_.pages)
-    if (install) install(*this);
 }
 
 MainWindow::~MainWindow() {

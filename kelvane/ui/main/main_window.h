@@ -6,8 +6,9 @@
 // runs the file commands around FileCommands, opens help and the version
 // window, and closes with the save question.
 //
-// The pages fill the sub-tab frames: each page's PageInstaller builds its
-// controls and registers its binding section and hooks.
+// The pages fill the sub-tab frames: the PageSet (page_set.h) built on the
+// window before its start-up builds their controls and registers their
+// binding sections and the window's hooks.
 
 #include <QMainWindow>
 #include <QMenu>
@@ -42,12 +43,7 @@
 
 namespace dravik::kelvane::ui {
 
-class MainWindow;
 class RunCommands;
-
-// Builds a page's controls into the main window's frames and registers its
-// section and hooks; runs once, before the start-up.
-using PageInstaller = std::function<void(MainWindow&)>;
 
 struct MainWindowOptions {
   std::filesystem::path programFolder;
@@ -58,7 +54,6 @@ struct MainWindowOptions {
   HelpOpener helpOpener;
   LinkOpener linkOpener;
   QnbReader qnbReader = ReadQnbFile;
-  std::vector<PageInstaller> pages;
   // How the runs start a program and the viewer; empty: as the program does.
   ProgramStarter startProgram;
   ViewerLauncher launchViewer;

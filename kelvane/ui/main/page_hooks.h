@@ -1,23 +1,9 @@
 #pragma once
-// What the pages, views and runs plug into the main window. The main window
-// owns the menus, toolbars, page containers and sub-tab frames, the binding
-// and the start-up order; each page's installer builds its controls into the
-// frames and registers here the procedures the main window calls at fixed
-// places. An empty hook is skipped.
-//
-// A page installs itself from installed_pages.cpp, for example:
-//
-//   PageInstaller InstallSoilPage() {
-//     return [](MainWindow& w) {
-//       // The page object is a QObject child of the window: it lives as long
-//       // as the window and builds its controls into the sub-tab frames.
-//       auto* page = new SoilPage(w, w.SubTabFrame(4, 0));
-//       w.Binding().Register(4, &page->Section());   // a BoundSection member
-//       w.Hooks().setUp[SetUpProcedure::SetupSoilGrid] = [page] { page->SetupSoilGrid(); };
-//     };
-//   }
-//
-// A control's status-bar help: w.ShowHelpSentence(ShowHelpPage4(i, 2, 1)).
+// What the main window calls at fixed places of its commands: the start-up's
+// set-up procedures, the page selector and sub-tab changes, the file
+// commands, the input checks and the runs. The PageSet (page_set.cpp) sets
+// each hook once; an empty hook is skipped. A control's status-bar help:
+// w.ShowHelpSentence(ShowHelpPage4(i, 2, 1)).
 
 #include <array>
 #include <functional>
@@ -105,10 +91,6 @@ struct PageHooks {
   // Closing the main window (and a calculation request) closes the
   // load-position window first.
   std::function<void()> closeLoadPositionWindow;
-  // 設定 of page 5 (either Bt_PYat): the modal uplift-coefficient dialog
-  // over the set of the direction page 1 shows.
-  std::function<void()> openUpliftCoefficients;
-
   // The runs: 計算 - 実行 and Cal, 計算 - 結果表示, 帳票印刷 and print (the
   // main window sets them to its RunCommands).
   std::function<void()> runCalculation;
@@ -117,20 +99,6 @@ struct PageHooks {
   // Opens the results window on the results just read (a top-level window
   // without a parent that sets and clears its DialogOpenFlags entry).
   std::function<void()> openResultsWindow;
-  // Page 1 rebuilt its study-position lists: the cross-section's pile-row
-  // list (page 6) is rebuilt from the row counts entered ([0] parallel, [1]
-  // perpendicular) and the row tables, and its first entry shown.
-  std::function<void(const std::array<std::int16_t, 2>& rowCounts, const StudyRowTables& rows)> refillSectionRows;
-
-  // Page 1 applied a pile-row count and laid the rows out anew: the pile-row
-  // lists of the pile pages (FillPileRowLists) and of the soil page
-  // (FillSoilPileLists). Page 5's FillPileHeadSectionList is its setUp entry.
-  std::function<void()> fillPileRowLists;
-  std::function<void()> fillSoilPileLists;
-  // Page 5's show, its influence-view step: the moving-load results on disk
-  // checked against the current input (EffectResultsAreStale),
-  // InfluenceResultsLoaded set, and the influence view filled or disabled.
-  std::function<void()> showInfluenceView;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -1,22 +1,23 @@
 #pragma once
-// The main window with page 1 and the dialogs installed, on the template.
+// The main window with page 1 and the dialogs built, on the template.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "kelvane/ui/common/placement.h"
-#include "kelvane/ui/dialogs/dialogs_install.h"
+#include "kelvane/ui/dialogs/combination_steps.h"
+#include "kelvane/ui/dialogs/load_combination_window.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
 
 namespace dravik::kelvane::ui::testing {
 
 struct DialogsFixture : MainWindowFixture {
   void SetUp() override {
-    Start({InstallConditionsPage, InstallDialogs});
+    Start({.conditions = true, .dialogs = true});
     ASSERT_TRUE(loaded);
-    page = InstalledConditionsPage(*window);
+    page = pages->Conditions();
     ASSERT_NE(page, nullptr);
   }
   void Open(const std::string& name) {

@@ -22,7 +22,7 @@ struct CombinationWindowTest : DialogsFixture {
   LoadCombinationWindow* OpenWindow() {
     emit page->Bt_Combi->Click();
     QApplication::processEvents();
-    return OpenedCombinationWindow(*window);
+    return pages->OpenedCombinationWindow();
   }
   // What the engineer can put into a cell: refused while locked.
   static bool Mark(EditGrid* grid, int row, int col, const QString& text = O) {
@@ -34,7 +34,7 @@ struct CombinationWindowTest : DialogsFixture {
   // The window closed itself (deleted on close).
   bool Closed() {
     QApplication::processEvents();
-    return OpenedCombinationWindow(*window) == nullptr;
+    return pages->OpenedCombinationWindow() == nullptr;
   }
   BeamCombinationSet& Perp(int p) { return Data().loadCombinations.BeamCombinationsPerp[static_cast<std::size_t>(p)]; }
   BeamCombinationSet& Par(int p) { return Data().loadCombinations.BeamCombinationsPar[static_cast<std::size_t>(p)]; }
@@ -311,7 +311,7 @@ TEST_F(CombinationWindowTest, KeepsToThePositionItShowed) {
   // Page 1 switched to 法線平行方向, position 1, while the window is open.
   page->Op_gm0[2]->SetValue(true);
   page->Cmb_gm010[0]->SetListIndex(0);
-  ASSERT_EQ(ShownCombinationChoices(*window).direction, CombinationDirection::Parallel);
+  ASSERT_EQ(pages->ShownCombinationChoices().direction, CombinationDirection::Parallel);
   w->GridofCombi[2]->SetTextMatrix(2, 11, O);
   ClearFlags();
   emit w->Bt_OK[1]->Click();

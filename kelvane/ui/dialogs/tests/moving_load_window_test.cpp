@@ -32,20 +32,20 @@ std::string ReadAll(const fs::path& path) {
 
 struct MovingLoadFixture : MainWindowFixture {
   void SetUp() override {
-    Start(InstallMovingLoadTable);
+    Start({.movingLoadTable = true});
     ASSERT_TRUE(loaded);
-    table = InstalledMovingLoadTable(*window);
+    table = pages->MovingLoads();
     ASSERT_NE(table, nullptr);
   }
   void OpenExample(const std::string& name) {
     fs::path path = name == "NEWFILE.QDM" ? program / "NEWFILE.QDM" : CopyExample(name);
     ASSERT_EQ(window->Files().OpenInputFile(true, path.string()), OpenOutcome::Opened);
-    FillMovingLoadSubTab(*window);
+    table->ShowNamesAndUseLists();
   }
   void NoVehicles() {
     Data().MovingLoads = {MovingLoad{}};
     Data().MovingLoadCount = 0;
-    FillMovingLoadSubTab(*window);
+    table->ShowNamesAndUseLists();
   }
   // The right button over row `row`; the menu records what it offers and
   // picks `item` (nothing: the menu is closed).
@@ -132,10 +132,10 @@ TEST_F(MovingLoadFixture, DeleteAsksAndKeepsEachVehiclesMarks) {
 
 TEST_F(MovingLoadFixture, PageFiveStepsStoreAndCompare) {
   OpenExample("inclined_piles_crane.qdm");
-  EXPECT_FALSE(MovingLoadsChanged(*window));
+  EXPECT_FALSE(pages->MovingLoadsChanged());
   table->Lst_gm50[0]->SetSelected(1, false);
   // The comparison stores the lists first, so a changed mark is found.
-  EXPECT_TRUE(MovingLoadsChanged(*window));
+  EXPECT_TRUE(pages->MovingLoadsChanged());
   EXPECT_EQ(Data().MovingLoads[2].SlabUse, 0);
 }
 

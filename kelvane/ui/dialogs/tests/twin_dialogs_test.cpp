@@ -23,7 +23,7 @@ struct TwinDialogsTest : DialogsFixture {
   }
   std::unique_ptr<UpliftCoefficientDialog> Uplift() {
     auto dialog = std::make_unique<UpliftCoefficientDialog>(
-        State(), [this] { return ShownCheckDirection(*window); }, window.get());
+        State(), [this] { return pages->ShownCheckDirection(); }, window.get());
     dialog->Load();
     dialog->open();
     QApplication::processEvents();
@@ -31,7 +31,7 @@ struct TwinDialogsTest : DialogsFixture {
   }
   std::unique_ptr<PileCountDialog> PileCounts() {
     auto dialog = std::make_unique<PileCountDialog>(
-        State(), [this] { return ShownCheckDirection(*window); },
+        State(), [this] { return pages->ShownCheckDirection(); },
         [this](int d) { return page->Txt_gm02[d]->Text(); }, window.get());
     dialog->Load();
     dialog->open();
@@ -145,7 +145,6 @@ TEST_F(TwinDialogsTest, OpenedModallyFromTheMainWindow) {
   EXPECT_FALSE(page->Bt_Combi->testAttribute(Qt::WA_ForceDisabled));
   // 杭の本数設定 is among the controls the start-up hides and disables.
   EXPECT_TRUE(page->Bt_KSel->isHidden());
-  ASSERT_TRUE(window->Hooks().openUpliftCoefficients);
   ASSERT_TRUE(page->hooks.OpenPileCountDialog);
   std::vector<QString> seen;
   auto answer = [&seen](bool ok) {
@@ -158,11 +157,11 @@ TEST_F(TwinDialogsTest, OpenedModallyFromTheMainWindow) {
     });
   };
   answer(true);
-  window->Hooks().openUpliftCoefficients();
+  pages->OpenUpliftCoefficients();
   answer(true);
   page->hooks.OpenPileCountDialog();
   answer(false);
-  window->Hooks().openUpliftCoefficients();
+  pages->OpenUpliftCoefficients();
   EXPECT_EQ(seen, (std::vector<QString>{"揚圧力係数kの設定", "杭の考慮", "揚圧力係数kの設定"}));
   EXPECT_EQ(Perp()[1], 3.0);
   EXPECT_EQ(Data().PileGrid[0].Piles[1].PileCount, 3);

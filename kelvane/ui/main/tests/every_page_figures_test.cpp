@@ -19,7 +19,6 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/testkit/legibility.h"
 #include "kelvane/ui/common/twips.h"
-#include "kelvane/ui/main/installed_pages.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 
 namespace dravik::kelvane::ui::testing {
@@ -89,13 +88,7 @@ class EveryPageFigures : public MainWindowFixture, public ::testing::WithParamIn
 
 TEST_P(EveryPageFigures, FiguresAndControlsAreLegible) {
   const Project project = GetParam();
-  MainWindowOptions options = Options();
-  options.pages = InstalledPages();
-  window = std::make_unique<MainWindow>(std::move(options));
-  ASSERT_TRUE(window->Load());
-  window->show();
-  window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(StartProgramWindow());
   if (*project.example) {
     dialogs.results = {CopyExample(project.example).string()};
     window->FileOpen();

@@ -1,20 +1,22 @@
 #pragma once
 // A main window on a temporary program folder (the shipped support files),
 // with private settings, fake messages, dialogs and help, and no page
-// installed unless a test adds one.
+// built unless a test asks for some.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <initializer_list>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kelvane/ui/common/testkit/fakes.h"
+#include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/main_window.h"
+#include "kelvane/ui/main/page_set.h"
 
 namespace dravik::kelvane::ui::testing {
 
@@ -53,21 +55,28 @@ struct MainWindowFixture : ::testing::Test {
     return options;
   }
 
-  // Builds the window (with `install` as its only page installer) and starts it.
-  MainWindow& Start(PageInstaller install = nullptr) {
-    MainWindowOptions options = Options();
-    if (install) options.pages.push_back(install);
-    window = std::make_unique<MainWindow>(std::move(options));
+  // Builds the window with the pages of `parts`, runs `prepare` on it, and
+  // starts it.
+  MainWindow& Start(PageParts parts = {}, const std::function<void(MainWindow&)>& prepare = nullptr) {
+    window = std::make_unique<MainWindow>(Options());
+    pages = new PageSet(*window, parts);
+    if (prepare) prepare(*window);
     loaded = window->Load();
     QApplication::processEvents();
     return *window;
   }
+  MainWindow& Start(const std::function<void(MainWindow&)>& prepare) { return Start(PageParts{}, prepare); }
 
-  // The window with the pages of `installs`, in turn, started.
-  MainWindow& Start(std::initializer_list<PageInstaller> installs) {
-    return Start([pages = std::vector<PageInstaller>(installs)](MainWindow& w) {
-      for (const PageInstaller& install : pages) install(w);
-    });
+  // The window as the program builds it, started and shown at its start-up
+  // size.
+  void StartProgramWindow() {
+    window = std::make_unique<MainWindow>(Options());
+    pages = new PageSet(*window);
+    loaded = window->Load();
+    ASSERT_TRUE(loaded);
+    window->show();
+    window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
+    QApplication::processEvents();
   }
 
   ProgramState& State() { return window->State(); }
@@ -90,7 +99,13 @@ struct MainWindowFixture : ::testing::Test {
   testkit::FakeHelpOpener help;
   std::vector<QUrl> links;
   std::unique_ptr<MainWindow> window;
+  PageSet* pages = nullptr;  // the window's child
   bool loaded = false;
+};
+
+// The window as the program builds it, with every page, shown.
+struct ProgramWindowFixture : MainWindowFixture {
+  void SetUp() override { StartProgramWindow(); }
 };
 
 // A page section that counts its calls and can be told to differ.

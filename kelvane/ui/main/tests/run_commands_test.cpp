@@ -56,8 +56,8 @@ struct Runs : RunWindowFixture {
   std::vector<std::string> Log() const { return LogLines(program / "run.log"); }
 
   // The fixture check files are of allowable-stress design.
-  MainWindow& StartAllowable(PageInstaller install = nullptr) {
-    MainWindow& w = StartRecording(install);
+  MainWindow& StartAllowable(const std::function<void(MainWindow&)>& prepare = nullptr) {
+    MainWindow& w = StartRecording(PageParts{}, prepare);
     w.State().data.conditions.LimitStateDesign = 0;
     return w;
   }

@@ -50,10 +50,10 @@ class WidgetWatch : public QObject {
 };
 
 struct RunWindowFixture : MainWindowFixture {
-  // Builds the window with the recording starter and starts it.
-  MainWindow& StartRecording(PageInstaller install = nullptr) {
+  // Builds the window with the recording starter and the pages of
+  // `parts`, runs `prepare` on it, and starts it.
+  MainWindow& StartRecording(PageParts parts = {}, const std::function<void(MainWindow&)>& prepare = nullptr) {
     MainWindowOptions options = Options();
-    if (install) options.pages.push_back(install);
     options.startProgram = [this](const fs::path& program, const std::vector<std::string>& arguments,
                                   const fs::path& folder, const std::function<void()>& pump,
                                   std::chrono::milliseconds pause) {
@@ -71,6 +71,8 @@ struct RunWindowFixture : MainWindowFixture {
       return platform::RunProgramAndWait(program, arguments, folder, pumpThen, pause);
     };
     window = std::make_unique<MainWindow>(std::move(options));
+    pages = new PageSet(*window, parts);
+    if (prepare) prepare(*window);
     loaded = window->Load();
     window->move(120, 90);
     window->show();

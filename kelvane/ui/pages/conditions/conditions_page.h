@@ -8,7 +8,7 @@
 //
 // The figures and the count procedure are reached through `Hooks`, which the
 // page sets to its own procedures (a test may replace them); the lists of
-// other pages are hooks the installer connects. An empty hook does nothing.
+// other pages are hooks the page set connects. An empty hook does nothing.
 
 #include <QLabel>
 #include <QWidget>

@@ -351,7 +351,7 @@ void ExternalForcePage::ArbitraryUpliftClick(int index) {
 }
 
 void ExternalForcePage::UpliftDialogClick(int) {
-  if (host_.openUpliftCoefficients) host_.openUpliftCoefficients();
+  if (hooks.OpenUpliftCoefficients) hooks.OpenUpliftCoefficients();
 }
 
 void ExternalForcePage::TextGotFocus(int index) {

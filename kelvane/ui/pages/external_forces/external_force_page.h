@@ -59,13 +59,14 @@ class ExternalForcePage {
     StatusLabel* status = nullptr;
     UserInterface* ui = nullptr;
     BasicConditions page1;
-    // 設定 of either Bt_PYat: the uplift-coefficient dialog.
-    std::function<void()> openUpliftCoefficients;
   };
 
   // The steps of the binding that the moving-load table and the influence
-  // view of the other sub-tabs carry out; the installer connects them.
+  // view of the other sub-tabs carry out, and the dialog the page opens;
+  // the page set connects them.
   struct Hooks {
+    // 設定 of either Bt_PYat: the uplift-coefficient dialog.
+    std::function<void()> OpenUpliftCoefficients;
     std::function<void()> StoreMovingLoadUseSelection;  // store step 1
     std::function<bool()> MovingLoadsDiffer;             // compare step 8
     std::function<void()> ShowMovingLoads;  // fill step 11: ShowMovingLoadNames, FillMovingLoadUseLists

@@ -24,7 +24,6 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/run_test_kit.h"
-#include "kelvane/ui/views/influence_install.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -476,14 +475,14 @@ TEST(InfluenceView, FamilyFollowsTheRunsOptionsAndTheSeries) {
 // Page 5 as the external-force page will call the view: its show runs the
 // influence-view step.
 struct Page5 : PageSection {
-  explicit Page5(MainWindow& w) : window(w) {}
+  explicit Page5(PageSet& set) : pages(set) {}
   bool Check(PageBinding&) override { return false; }
   void Store(PageBinding&) override {}
   void Show(PageBinding&) override {
     ++shows;
-    if (window.Hooks().showInfluenceView) window.Hooks().showInfluenceView();
+    pages.ShowInfluenceView();
   }
-  MainWindow& window;
+  PageSet& pages;
   int shows = 0;
 };
 
@@ -498,11 +497,11 @@ struct InMainWindow : testing::RunWindowFixture {
 
 TEST_F(InMainWindow, PageFiveShowsTheViewAndTheButtonRunsTheChain) {
   UseRun(TwoVehicles());
-  MainWindow& w = StartRecording(InstallInfluenceView);
+  MainWindow& w = StartRecording({.influenceView = true});
   ASSERT_TRUE(loaded);
-  InfluenceView* iv = InstalledInfluenceView(w);
+  InfluenceView* iv = pages->Influence();
   ASSERT_TRUE(iv);
-  Page5 page5(w);
+  Page5 page5(*pages);
   w.Binding().Register(5, &page5);
   dialogs.results.push_back(CopyExample("two_vehicles_influence.qdm").string());
   w.FileOpen();

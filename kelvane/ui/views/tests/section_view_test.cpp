@@ -11,9 +11,8 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
-#include "kelvane/ui/views/views_install.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -201,12 +200,11 @@ using SectionPageInWindow = testing::MainWindowFixture;
 TEST_F(SectionPageInWindow, ShowsTheTemplateSection) {
   MainWindowOptions options = Options();
   window = std::make_unique<MainWindow>(std::move(options));
-  InstallConditionsPage(*window);
-  InstallSectionView(*window);
-  ConditionsPage* conditions = InstalledConditionsPage(*window);
+  pages = new PageSet(*window, {.conditions = true, .sectionView = true});
+  ConditionsPage* conditions = pages->Conditions();
   ASSERT_TRUE(conditions);
   ASSERT_TRUE(window->Load());
-  SectionView* view = InstalledSectionView(*window);
+  SectionView* view = pages->CrossSection();
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->Op_gm61[0]->Value());
   window->Views.Mouse_sw = 1;

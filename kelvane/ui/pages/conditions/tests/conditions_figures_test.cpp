@@ -10,7 +10,7 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/block_plan_figure.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 #include "kelvane/ui/pages/conditions/pile_plan_figure.h"
 
@@ -22,9 +22,9 @@ using Kind = DrawRecord::Kind;
 
 struct ConditionsFiguresTest : MainWindowFixture {
   void SetUp() override {
-    Start(InstallConditionsPage);
+    Start({.conditions = true});
     ASSERT_TRUE(loaded);
-    page = InstalledConditionsPage(*window);
+    page = pages->Conditions();
     ASSERT_NE(page, nullptr);
   }
   void Open(const std::string& name) {

@@ -15,7 +15,7 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -27,9 +27,9 @@ const char* const kExamples[] = {"allowable_stress_parallel.qdm", "inclined_pile
 
 struct ConditionsPageTest : MainWindowFixture {
   void SetUp() override {
-    Start(InstallConditionsPage);
+    Start({.conditions = true});
     ASSERT_TRUE(loaded);
-    page = InstalledConditionsPage(*window);
+    page = pages->Conditions();
     ASSERT_NE(page, nullptr);
   }
   void Open(const std::string& name) {

@@ -15,7 +15,7 @@
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 
 namespace dravik::kelvane::ui {
@@ -27,9 +27,9 @@ namespace fs = std::filesystem;
 
 struct PileRowsTest : MainWindowFixture {
   void SetUp() override {
-    Start(InstallConditionsPage);
+    Start({.conditions = true});
     ASSERT_TRUE(loaded);
-    page = InstalledConditionsPage(*window);
+    page = pages->Conditions();
     ASSERT_NE(page, nullptr);
   }
   std::vector<double>& Positions(int i) { return i == 0 ? State().data.pier.PileSpacingPar : State().data.pier.PileSpacingPerp; }
@@ -154,9 +154,9 @@ TEST_F(PileRowsTest, ACountRefillsTheListsAndDrawsThePlan) {
   int clicks = 0;
   QObject::connect(page->Cmb_gm1, &ComboBox::Click, [&clicks] { ++clicks; });
   int pileLists = 0, soilLists = 0, headLists = 0;
-  window->Hooks().fillPileRowLists = [&pileLists] { ++pileLists; };
-  window->Hooks().fillSoilPileLists = [&soilLists] { ++soilLists; };
-  window->Hooks().setUp[SetUpProcedure::FillPileHeadSectionList] = [&headLists] { ++headLists; };
+  page->hooks.FillPileRowLists = [&pileLists] { ++pileLists; };
+  page->hooks.FillSoilPileLists = [&soilLists] { ++soilLists; };
+  page->hooks.FillPileHeadSectionList = [&headLists] { ++headLists; };
   RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
   page->Pic_bm1[2]->SetRecorder(&rec);
   CaseB();

@@ -1,4 +1,4 @@
-// Every page of the program, as it installs them, on projects whose numbers
+// Every page of the program, as it builds them, on projects whose numbers
 // are finer than the patterns the pages show them with: opening a project,
 // visiting every page, sub-tab and the uplift-coefficient dialog without an
 // edit, and saving writes the project as it was written before any visit;
@@ -21,7 +21,6 @@
 #include "kelvane/ui/common/edit_grid.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/dialogs/twin_dialogs.h"
-#include "kelvane/ui/main/installed_pages.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 
 namespace dravik::kelvane::ui {
@@ -73,28 +72,17 @@ std::set<int> ProbeNumberColumns(EditGrid* grid) {
   return probed;
 }
 
-struct EveryPage : testing::MainWindowFixture {
-  void SetUp() override {
-    MainWindowOptions options = Options();
-    options.pages = InstalledPages();
-    window = std::make_unique<MainWindow>(std::move(options));
-    loaded = window->Load();
-    ASSERT_TRUE(loaded);
-    window->show();
-    window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
-    QApplication::processEvents();
-  }
+struct EveryPage : testing::ProgramWindowFixture {
   // O.K. on the uplift-coefficient dialog as soon as it is shown (its
   // number column probed first when `probe`).
   void OpenAndAcceptUpliftDialog(bool probe = false) {
-    if (!window->Hooks().openUpliftCoefficients) return;
     QTimer::singleShot(0, [this, probe] {
       auto* dialog = qobject_cast<UpliftCoefficientDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       if (probe) probed["GridofPYat"] = ProbeNumberColumns(dialog->GridofPYat);
       emit dialog->CB_Exit->Click();
     });
-    window->Hooks().openUpliftCoefficients();
+    pages->OpenUpliftCoefficients();
   }
   void VisitEveryPage() {
     for (int page = 1; page <= 5; ++page) {

@@ -15,9 +15,9 @@
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/run_commands.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
-#include "kelvane/ui/pages/external_forces/external_forces_install.h"
-#include "kelvane/ui/views/influence_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
+#include "kelvane/ui/pages/external_forces/external_force_page.h"
+#include "kelvane/ui/views/influence_view.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -26,10 +26,10 @@ using testing::MainWindowFixture;
 
 struct ExternalForcePageTest : MainWindowFixture {
   void SetUp() override {
-    Start({InstallConditionsPage, InstallExternalForcePage});
+    Start({.conditions = true, .externalForces = true});
     ASSERT_TRUE(loaded);
-    page1 = InstalledConditionsPage(*window);
-    page = InstalledExternalForcePage(*window);
+    page1 = pages->Conditions();
+    page = pages->ExternalForces();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page1, nullptr);
   }
@@ -507,24 +507,24 @@ TEST_F(ExternalForcePageTest, InfluenceMethodStoresSubTab1EntriesThroughTheirTwi
 // ---- The template -------------------------------------------------------------------------
 
 // Records fill steps 11 and 12 in the order the show runs them; step 12 is
-// the influence view's own step (without a view installed it only decides
+// the influence view's own step (without a view built it only decides
 // whether the results on disk are current).
 struct RecordedSteps {
-  RecordedSteps(MainWindow& window, ExternalForcePage& page) {
+  RecordedSteps(PageSet& pages, ExternalForcePage& page) {
     page.hooks.ShowMovingLoads = [this, before = page.hooks.ShowMovingLoads] {
       calls.push_back("moving loads");
       if (before) before();
     };
-    window.Hooks().showInfluenceView = [this, &window] {
+    page.hooks.ShowInfluenceView = [this, &pages] {
       calls.push_back("influence view");
-      ShowInfluenceStep(window);
+      pages.ShowInfluenceView();
     };
   }
   std::vector<std::string> calls;
 };
 
 TEST_F(ExternalForcePageTest, TemplateIsShown) {
-  RecordedSteps steps(*window, *page);
+  RecordedSteps steps(*pages, *page);
   std::ofstream(program / "CEK_FLG") << "0\r\nother\r\n";
   State().InfluenceResultsLoaded = -1;
   ShowPage5();
@@ -548,13 +548,13 @@ TEST_F(ExternalForcePageTest, TemplateIsShown) {
   EXPECT_EQ(Loads().CoefficientsPar.size(), 5u);
   EXPECT_TRUE(Enabled(page->Bt_PYat[0]));
   int opened = 0;
-  window->Hooks().openUpliftCoefficients = [&opened] { ++opened; };
+  page->hooks.OpenUpliftCoefficients = [&opened] { ++opened; };
   page->Bt_PYat[0]->click();
   EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ExternalForcePageTest, CurrentResultsAreReadAndDrawn) {
-  RecordedSteps steps(*window, *page);
+  RecordedSteps steps(*pages, *page);
   Open("crane_and_fixed_loads.qdm");
   CalcFlagValues effect;
   effect.DataName = State().ProjectName;

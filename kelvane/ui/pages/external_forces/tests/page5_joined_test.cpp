@@ -1,9 +1,9 @@
-// Page 5 as the program builds it: every installer of the program in its
-// order, then New, page 5's show and store, the moving-load sub-tab and the
+// Page 5 as the program builds it: every page of the program's page set,
+// then New, page 5's show and store, the moving-load sub-tab and the
 // influence-line sub-tab, and File Open of a shipped influence-line example
 // over the results of its own run. Checks that the page's vehicle steps and
 // its influence-view step reach the components of the other sub-tabs, that
-// no installer dropped a hook of another, and that sub-tab 1 is laid out
+// the main window's hooks of page 5 are set, and that sub-tab 1 is laid out
 // whole in the main window; writes the pictures of sub-tabs 1 and 3.
 
 #include <gtest/gtest.h>
@@ -17,11 +17,9 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/dialogs/moving_load_table.h"
-#include "kelvane/ui/main/installed_pages.h"
 #include "kelvane/ui/main/run_commands.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/external_forces/external_forces_install.h"
-#include "kelvane/ui/views/influence_install.h"
+#include "kelvane/ui/pages/external_forces/external_force_page.h"
 #include "kelvane/ui/views/influence_view.h"
 
 namespace dravik::kelvane::ui {
@@ -42,19 +40,12 @@ fs::path RunOfExample(const std::string& name) {
   return folder;
 }
 
-struct Page5Joined : testing::MainWindowFixture {
+struct Page5Joined : testing::ProgramWindowFixture {
   void SetUp() override {
-    MainWindowOptions options = Options();
-    options.pages = InstalledPages();
-    window = std::make_unique<MainWindow>(std::move(options));
-    loaded = window->Load();
-    ASSERT_TRUE(loaded);
-    window->show();
-    window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
-    QApplication::processEvents();
-    page = InstalledExternalForcePage(*window);
-    table = InstalledMovingLoadTable(*window);
-    view = InstalledInfluenceView(*window);
+    ASSERT_NO_FATAL_FAILURE(ProgramWindowFixture::SetUp());
+    page = pages->ExternalForces();
+    table = pages->MovingLoads();
+    view = pages->Influence();
     ASSERT_TRUE(page && table && view);
   }
   void UseRun(const fs::path& run) {
@@ -104,10 +95,10 @@ TEST_F(Page5Joined, NewShowStoreSubTabsAndOpenOfAnInfluenceExample) {
   const fs::path run = RunOfExample("two_vehicles_influence.qdm");
   UseRun(run);
   fs::remove_all(run);  // the run's own folder is large; the program folder holds the copy
-  // The influence view's hooks survive the installers after it.
+  // The main window reaches the influence view through its hooks.
   const PageHooks& hooks = window->Hooks();
-  EXPECT_TRUE(hooks.beforeShow[5] && hooks.afterShow[5] && hooks.afterSubTab[5] && hooks.closeLoadPositionWindow &&
-              hooks.showInfluenceView);
+  EXPECT_TRUE(hooks.beforeShow[5] && hooks.afterShow[5] && hooks.afterSubTab[5] && hooks.closeLoadPositionWindow);
+  EXPECT_TRUE(page->hooks.ShowInfluenceView);
 
   // New: the template's vehicle in the table and in both lists; its results
   // are not on disk, so the view is disabled.

@@ -10,9 +10,9 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
-#include "kelvane/ui/pages/piles/piles_install.h"
-#include "kelvane/ui/pages/superstructure/superstructure_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
+#include "kelvane/ui/pages/piles/pile_dimension_page.h"
+#include "kelvane/ui/pages/piles/soil_page.h"
 #include "kelvane/ui/pages/superstructure/superstructure_page.h"
 #include "platform/basic_numbers.h"
 
@@ -23,11 +23,11 @@ using testing::MainWindowFixture;
 
 struct PileSoilPagesTest : MainWindowFixture {
   void SetUp() override {
-    Start({InstallConditionsPage, InstallSuperstructurePage, InstallPileSoilPages});
+    Start({.conditions = true, .superstructure = true, .pilesAndSoil = true});
     ASSERT_TRUE(loaded);
-    page1 = InstalledConditionsPage(*window);
-    p3 = InstalledPileDimensionPage(*window);
-    p4 = InstalledSoilPage(*window);
+    page1 = pages->Conditions();
+    p3 = pages->PileDimensions();
+    p4 = pages->Soil();
     ASSERT_TRUE(page1 && p3 && p4);
   }
   PileRecord& Pile(int i, int j) {
@@ -526,7 +526,7 @@ TEST_F(PileSoilPagesTest, ApronGradientOnlyWithTheInfluenceMethod) {
   for (const auto& b : boxes) page1->Txt_gm01[std::atoi(b[0])]->SetText(b[1]);
   page1->Op_gm0[1]->SetValue(true);
   window->PageSelector(2);
-  InstalledSuperstructurePage(*window)->Txt_gm11[0]->SetText("2");
+  pages->Superstructure()->Txt_gm11[0]->SetText("2");
   window->PageSelector(4);
   std::vector<double>& x = Data().pier.PileSpacingPerp;
   x.assign(static_cast<std::size_t>(Counts()[1]) + 2, 30.0);

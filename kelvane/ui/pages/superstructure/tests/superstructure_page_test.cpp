@@ -13,8 +13,8 @@
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
-#include "kelvane/ui/pages/conditions/conditions_install.h"
-#include "kelvane/ui/pages/superstructure/superstructure_install.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
+#include "kelvane/ui/pages/superstructure/superstructure_page.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -23,10 +23,10 @@ using testing::MainWindowFixture;
 
 struct SuperstructurePageTest : MainWindowFixture {
   void SetUp() override {
-    Start({InstallConditionsPage, InstallSuperstructurePage});
+    Start({.conditions = true, .superstructure = true});
     ASSERT_TRUE(loaded);
-    conditions = InstalledConditionsPage(*window);
-    page = InstalledSuperstructurePage(*window);
+    conditions = pages->Conditions();
+    page = pages->Superstructure();
     ASSERT_NE(page, nullptr);
     ShowAgain();
   }
