@@ -2,8 +2,8 @@
 // What the main window calls at fixed places of its commands: the start-up's
 // set-up procedures, the page selector and sub-tab changes, the file
 // commands, the input checks and the runs. The PageSet (page_set.cpp) sets
-// each hook once; an empty hook is skipped. A control's status-bar help:
-// w.ShowHelpSentence(ShowHelpPage4(i, 2, 1)).
+// each hook of the pages once, the main window those of its runs; an empty
+// hook is skipped.
 
 #include <array>
 #include <functional>
