@@ -154,13 +154,13 @@ int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, Moving
 int CheckPlacedServiceability(const CDesignData& design, CLimitCheckResults& r, MovingLoadState& state, int side,
                               int candidate) {
   const int s = side;
+  const double es = design.RebarModulus;
   // Also k, jz, the cover, wa and k1 to k3 of the candidate.
   const std::optional<CandidateSection> sec = CheckedCandidate(CheckServiceability, design, r, s, candidate);
   if (!sec) return kNoBarCandidateCode;
   const double b = sec->B, d = sec->D, as = sec->As, beta = sec->Beta;
   const double jz = r.Jz[s];
   const double cover = r.Cover[s];
-  const double es = design.RebarModulus;
   int code = 0;
   ForEachPoint(state, [&](CPlacedCheckPoint& pt, int g) {
     const double ms = pt.Ms[s];
