@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/cp932_text.h"
+#include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -29,13 +30,8 @@ Status ReportGenerator::WriteSlabLimitStateChapters() {
 namespace slab_ultimate {
 // WDX_GKE01: γi above the bending tables.
 constexpr int kStructureFactor = 0;
-// WDX_GKE02, the bending table of a panel side: its name, then a column for
-// each direction d (0 parallel, 1 perpendicular to the face line) and place
-// q (0 support, 1 span) from kColumn + kColumnStep · (2d + q), a row at each
-// offset from the column's first field.
-constexpr int kTableName = 0;
-constexpr int kColumn = 10;
-constexpr int kColumnStep = 20;
+// WDX_GKE02, the bending table of a panel side by direction and place: the
+// rows' offsets in a column.
 constexpr int kWidth = 0;
 constexpr int kDepth = 1;
 constexpr int kMd = 2;
@@ -72,18 +68,6 @@ constexpr int kVdAgain = 28;
 constexpr int kPunchVerdict = 29;
 constexpr int kGb = 30;
 }  // namespace slab_ultimate
-
-namespace {
-
-// A row of the bending table: the label and the row's field in each column.
-TableRowText BendingRow(const char* label, int row) {
-  using namespace slab_ultimate;
-  std::string cells = label;
-  for (int column = 0; column < 4; ++column) cells += "," + FieldMark(kColumn + kColumnStep * column + row);
-  return {"3,3,3,3,3", cells, "0110,1111,1111,1111,1101"};
-}
-
-}  // namespace
 
 Status ReportGenerator::WriteSlabUltimateChapter() {
   if (auto s = WriteSlabUltimateTemplates(); !s) return s;
@@ -146,21 +130,21 @@ Status ReportGenerator::WriteSlabUltimateTemplates() {
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_GKE02.PFM", "15,5,1,0", "22,15,15,15,15",
-                                      {{"2,@,@,@,@", FieldMark(kTableName) + ",@,@,@,@", "0300,@,@,@,@"},
+                                      {{"2,@,@,@,@", FieldMark(kSlabTableName) + ",@,@,@,@", "0300,@,@,@,@"},
                                        {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
                                        {"3,3,3,3,3", ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-                                       BendingRow("部 材 幅　  bw(mm)", kWidth),
-                                       BendingRow("有効高さ　   d(mm)", kDepth),
-                                       BendingRow("設計用値 M$Sd$Z(kN・m)", kMd),
-                                       BendingRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSteelRequired),
-                                       BendingRow("配筋 (鉄筋径と間隔)", kBars),
-                                       BendingRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSteelUsed),
-                                       BendingRow("鉄 筋 比　Pw", kSteelRatio),
-                                       BendingRow("f'$Scd$Z       (N/mm$U2$Z)", kFcd),
-                                       BendingRow("f$Syd$Z        (N/mm$U2$Z)", kFyd),
-                                       BendingRow("曲げ耐力 M$Su$Z(kN・m)", kMu),
-                                       BendingRow("γ$Si$Z・M$Sd$Z/M$Su$Z", kRatio),
-                                       BendingRow("検討結果の照査", kVerdict)},
+                                       SlabPlaceRow("部 材 幅　  bw(mm)", kWidth),
+                                       SlabPlaceRow("有効高さ　   d(mm)", kDepth),
+                                       SlabPlaceRow("設計用値 M$Sd$Z(kN・m)", kMd),
+                                       SlabPlaceRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSteelRequired),
+                                       SlabPlaceRow("配筋 (鉄筋径と間隔)", kBars),
+                                       SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSteelUsed),
+                                       SlabPlaceRow("鉄 筋 比　Pw", kSteelRatio),
+                                       SlabPlaceRow("f'$Scd$Z       (N/mm$U2$Z)", kFcd),
+                                       SlabPlaceRow("f$Syd$Z        (N/mm$U2$Z)", kFyd),
+                                       SlabPlaceRow("曲げ耐力 M$Su$Z(kN・m)", kMu),
+                                       SlabPlaceRow("γ$Si$Z・M$Sd$Z/M$Su$Z", kRatio),
+                                       SlabPlaceRow("検討結果の照査", kVerdict)},
                                       "0310,1311,1311,1311,1301");
       !s)
     return s;
@@ -207,10 +191,10 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
       } else {
         c.Place("WDX_GKE02.PFM");
       }
-      c.Field(kTableName, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[s]);
+      c.Field(kSlabTableName, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[s]);
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
-          const int b = kColumn + kColumnStep * (2 * d + q);
+          const int b = SlabColumn(d, q);
           c.Field(b + kWidth, Real("%4.0f", kMemberWidth));
           c.Field(b + kDepth, Real("%4.0f", p.BendDepth[d][q][s]));
           c.Field(b + kMd, Real("%8.2f", p.BendMoment[d][q][s]));
