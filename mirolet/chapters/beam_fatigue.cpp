@@ -64,8 +64,6 @@ double ShearRowExponent(double vrdi, double vcd, double vpd) {
 
 namespace {
 
-using namespace fatigue;
-
 // " ≦" and "O.K." when the ratio holds; a ratio that is not a number, or a
 // computed value of the check that is not, fails.
 void RatioFields(printdata::ChapterFile& c, int signField, int verdictField, double ratio, bool computedOk = true) {
@@ -91,6 +89,7 @@ const std::string& NotApplied() {
 // field `first` on (the stress in `stressFormat`).
 void CheckLineFields(printdata::ChapterFile& c, int first, double gi, const char* stressFormat, double stress,
                      double strength, double gb, const char* ratioFormat, double ratio, bool computedOk = true) {
+  using namespace fatigue;
   c.Field(first + kCheckGi, Real("%4.2f", gi));
   c.Field(first + kCheckGb, Real("%4.2f", gb));
   if (!FatigueApplies(stress, strength, ratio) && computedOk) {
@@ -187,6 +186,7 @@ std::string SideName(int s) { return Sj(s == 0 ? "上側" : "下側"); }
 void SectionTables(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec,
                    const FatigueSection& fs, const std::string& label, bool byCase, const double mpd[2],
                    const double sp[2], const double cp[2]) {
+  using namespace fatigue;
   c.PlaceOnNewPage("WDX_HGK66.PFM");
   c.Field(kFieldName, label);
   for (int s = 0; s < 2; ++s) {
@@ -212,6 +212,7 @@ void SectionTables(printdata::ChapterFile& c, const ReportConditions& k, const B
 
 void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, double sigmaSrd, double sigmaCrd, double fsrd,
                   double fcrd, double steelRatio, double concreteRatio) {
+  using namespace fatigue;
   const double gi = k.StructureFactor[5], gb = k.MemberFactor[3];
   c.Place("WDX_HGK78.PFM");
   c.Field(kFsrd, Real("%8.3f", fsrd));
@@ -223,6 +224,7 @@ void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, double s
 
 void ConcreteShearCapacity(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, int s,
                            double vpd, double vrd, double vcd) {
+  using namespace fatigue;
   c.Place("WDX_HGK80.PFM");
   c.Place("WDX_HGK81.PFM");
   c.Field(kVpd, Real("%8.3f", vpd));
@@ -239,6 +241,7 @@ void ConcreteShearCapacity(printdata::ChapterFile& c, const ReportConditions& k,
 
 void StirrupHead(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, double swpd,
                  double swrd) {
+  using namespace fatigue;
   c.Place("WDX_HGK82.PFM");
   c.Field(kStirrupArea, Real("%8.1f", sec.StirrupArea));
   c.Field(kStirrupAngle, Real("%4.1f", sec.StirrupAngle));
@@ -249,6 +252,7 @@ void StirrupHead(printdata::ChapterFile& c, const ReportConditions& k, const Bea
 
 void StirrupCheck(printdata::ChapterFile& c, const ReportConditions& k, double swrd, double fsrd, double ratio,
                   bool computedOk) {
+  using namespace fatigue;
   c.Place("WDX_HGK87.PFM");
   c.Field(kStirrupFsrd, Real("%8.3f", fsrd));
   c.Place("WDX_HGK88.PFM");
@@ -258,6 +262,7 @@ void StirrupCheck(printdata::ChapterFile& c, const ReportConditions& k, double s
 template <class SectionOf, class FatigueSectionOf>
 void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf,
                          FatigueSectionOf fatigueSectionOf) {
+  using namespace fatigue;
   const ReportConditions& k = r.Conditions;
   c.Heading("M1", Sj("梁 - 疲労限界状態設計法"));
   c.PlaceOnNewPage("WDX_HGK99.PFM");

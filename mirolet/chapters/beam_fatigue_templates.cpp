@@ -16,7 +16,6 @@
 namespace dravik::mirolet {
 
 using batch::Sj;
-using namespace fatigue;
 
 namespace {
 
@@ -31,6 +30,7 @@ std::string Marks(std::initializer_list<int> fields) {
 // between `stressOpen` and `stressClose` around the stress (the concrete's
 // takes 3/4 of it).
 std::string CheckLine(int first, int stressWidth, const char* stressOpen, const char* stressClose) {
+  using namespace fatigue;
   return "        " + FieldMark(first + kCheckGi, 4) + stressOpen + FieldMark(first + kCheckStress, stressWidth) +
          stressClose + " / (" + FieldMark(first + kCheckStrength, stressWidth) + " / " +
          FieldMark(first + kCheckGb, 4) + ") = " + FieldMark(first + kCheckRatio, 6) +
@@ -153,6 +153,7 @@ Status ExplanationPages(const ReportGenerator& r) {
 
 // The text pages both sets hold alike.
 Status CommonTextPages(const std::filesystem::path& d) {
+  using namespace fatigue;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK65.PFM", {"    曲げに対する検討", ""}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK72.PFM", {"  " + FieldMark(kPageName, 27), "", "    梁 - " + FieldMark(kPageSide, 6), ""}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK73.PFM",
@@ -200,12 +201,14 @@ Status CommonTextPages(const std::filesystem::path& d) {
 }
 
 std::vector<std::string> VrcdLines() {
+  using namespace fatigue;
   return {"   Vrcd = " + FieldMark(kVrcdVcd, 8) + " x (1 - " + FieldMark(kVrcdVpd, 8) + "/" + FieldMark(kVrcdVcd, 8) +
               ") x {1 - log(" + FieldMark(kVrcdNc, 8) + ") / 11}",
           "        = " + FieldMark(kVrcd, 8), ""};
 }
 
 std::vector<std::string> ShearCheckLines() {
+  using namespace fatigue;
   return {"      安全性の照査", "",
           "        " + FieldMark(kShearGi, 4) + "・" + FieldMark(kShearVrd, 8) + " / " + FieldMark(kShearVrcd, 8) +
               " = " + FieldMark(kShearRatio, 6) + FieldMark(kShearSign, 3) + " 1.0  ・・・" + FieldMark(kShearVerdict, 4),
@@ -217,6 +220,7 @@ std::string AlphaLine() { return "                           α = 11 x { 1 - V$S
 }  // namespace
 
 Status ReportGenerator::WriteBeamFatigueTemplates() {
+  using namespace fatigue;
   const auto& d = ProgramFolder();
   // The spacer of the ultimate chapter's set, written again so that the
   // chapter never depends on another chapter's files.
@@ -326,6 +330,7 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
 }
 
 Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
+  using namespace fatigue;
   const auto& d = ProgramFolder();
   {
     auto rule = [&](const char* line, const char* joint) { return GridRule({20, 34, 22}, line, joint); };

@@ -390,21 +390,20 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
         c.Field(kFsrd, Real("%7.3f", p.FatigueSteelStrength[d][q]));
         c.Field(kFcrd, Real("%7.3f", p.FatigueConcreteStrength[d][q]));
         c.Place("WDX_GKH19.PFM");
-        const int steel = kSteelCheckLine, concrete = kConcreteCheckLine;
-        c.Field(steel + kCheckGi, Real("%4.2f", k.StructureFactor[5]));
-        c.Field(steel + kCheckStress, Real("%7.3f", p.FatigueSteelStress[d][q][1]));
-        c.Field(steel + kCheckStrength, Real("%7.3f", p.FatigueSteelStrength[d][q]));
-        c.Field(steel + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
-        c.Field(steel + kCheckRatio, Real("%6.3f", p.FatigueSteelRatio[d][q]));
-        c.Field(steel + kCheckSign, RatioSign(p.FatigueSteelRatio[d][q]));
-        c.Field(steel + kCheckVerdict, RatioVerdict(p.FatigueSteelRatio[d][q]));
-        c.Field(concrete + kCheckGi, Real("%4.2f", k.StructureFactor[5]));
-        c.Field(concrete + kCheckStress, Real("%7.3f", p.FatigueConcreteStress[d][q][1]));
-        c.Field(concrete + kCheckStrength, Real("%7.3f", p.FatigueConcreteStrength[d][q]));
-        c.Field(concrete + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
-        c.Field(concrete + kCheckRatio, Real("%6.3f", p.FatigueConcreteRatio[d][q]));
-        c.Field(concrete + kCheckSign, RatioSign(p.FatigueConcreteRatio[d][q]));
-        c.Field(concrete + kCheckVerdict, RatioVerdict(p.FatigueConcreteRatio[d][q]));
+        // γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict from field `first` on.
+        auto checkLine = [&](int first, double stress, double strength, double ratio) {
+          c.Field(first + kCheckGi, Real("%4.2f", k.StructureFactor[5]));
+          c.Field(first + kCheckStress, Real("%7.3f", stress));
+          c.Field(first + kCheckStrength, Real("%7.3f", strength));
+          c.Field(first + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
+          c.Field(first + kCheckRatio, Real("%6.3f", ratio));
+          c.Field(first + kCheckSign, RatioSign(ratio));
+          c.Field(first + kCheckVerdict, RatioVerdict(ratio));
+        };
+        checkLine(kSteelCheckLine, p.FatigueSteelStress[d][q][1], p.FatigueSteelStrength[d][q],
+                  p.FatigueSteelRatio[d][q]);
+        checkLine(kConcreteCheckLine, p.FatigueConcreteStress[d][q][1], p.FatigueConcreteStrength[d][q],
+                  p.FatigueConcreteRatio[d][q]);
         if (q == 1 && d == punchDirection) {
           const double vrd = p.PunchWheelLoad * k.CheckHeadB[1][3];
           c.Place("WDX_GKH21.PFM");
