@@ -35,14 +35,8 @@ void PlaceSideTable(printdata::ChapterFile& c, const char* name, std::size_t i, 
 // The rows of the chapter's tables: offsets in a column (slab_tables.h),
 // shared by the templates and their fills.
 namespace slab_allowable {
-// WDX_KYF02, bending by direction and place.
-constexpr int kWidth = 0;
-constexpr int kDepth = 1;
-constexpr int kMoment = 2;
-constexpr int kSteelRequired = 3;
-constexpr int kBars = 4;
-constexpr int kSteelUsed = 6;
-constexpr int kSteelRatio = 7;
+// WDX_KYF02, bending by direction and place, after the head rows
+// (slab_tables.h).
 constexpr int kNeutralAxis = 8;
 constexpr int kSigmaC = 9;
 constexpr int kSigmaCa = 10;
@@ -82,11 +76,12 @@ Status ReportGenerator::WriteSlabAllowableTemplates() {
           {{"2,@,@,@,@", tableName, "0200,@,@,@,@"},
            {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
            {"3,3,3,3,3", ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-           SlabPlaceRow("部 材 幅　  bw(mm)", kWidth), SlabPlaceRow("有効高さ　   d(mm)", kDepth),
-           SlabPlaceRow("モーメントM$Sd$Z(kN・m)", kMoment),
-           SlabPlaceRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSteelRequired),
-           SlabPlaceRow("配筋 (鉄筋径と間隔)", kBars), SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSteelUsed),
-           SlabPlaceRow("鉄 筋 比　pw", kSteelRatio), SlabPlaceRow("中立軸比　 k", kNeutralAxis),
+           SlabPlaceRow("部 材 幅　  bw(mm)", kSlabBendWidth), SlabPlaceRow("有効高さ　   d(mm)", kSlabBendDepth),
+           SlabPlaceRow("モーメントM$Sd$Z(kN・m)", kSlabBendMoment),
+           SlabPlaceRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSlabBendSteelRequired),
+           SlabPlaceRow("配筋 (鉄筋径と間隔)", kSlabBendBars),
+           SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSlabBendSteelUsed),
+           SlabPlaceRow("鉄 筋 比　pw", kSlabBendSteelRatio), SlabPlaceRow("中立軸比　 k", kNeutralAxis),
            SlabPlaceRow("応  力  度　σ$Sc$Z", kSigmaC), SlabPlaceRow("許容応力度  σ$Sca$Z", kSigmaCa),
            SlabPlaceRow("検討結果の照査", kConcreteVerdict), SlabPlaceRow("応  力  度　σ$Ss$Z", kSigmaS),
            SlabPlaceRow("許容応力度  σ$Ssa$Z", kSigmaSa), SlabPlaceRow("検討結果の照査", kSteelVerdict)},
@@ -125,14 +120,7 @@ void ReportGenerator::WriteSlabAllowableData(printdata::ChapterFile& c) {
       for (int s = 0; s < 2; ++s) {
         for (int q = 0; q < 2; ++q) {
           const int f = SlabColumn(s, q);
-          c.Field(f + kWidth, Real("%4.0f", kMemberWidth));
-          c.Field(f + kDepth, Real("%4.0f", p.BendDepth[s][q][r]));
-          c.Field(f + kMoment, Real("%8.2f", p.BendMoment[s][q][r]));
-          c.Field(f + kSteelRequired, Real("%6.1f", p.BendSteelRequired[s][q][r]));
-          c.Field(f + kBars, BarText(p.BendBarDia1[s][q][r], p.BendBarDia2[s][q][r]) + " " +
-                                 Real("%3.0f mm", p.BendBarPitch[s][q][r]));
-          c.Field(f + kSteelUsed, Real("%6.1f", p.BendSteel[s][q][r]));
-          c.Field(f + kSteelRatio, Real("%6.4f", p.BendSteelRatio[s][q][r]));
+          SlabBendingHeadFields(c, p, s, q, r, "%3.0f mm");
           c.Field(f + kNeutralAxis, Real("%6.4f", p.NeutralAxisRatio[s][q][r]));
           c.Field(f + kSigmaC, Real("%6.1f", p.ConcreteStress[s][q][r]));
           c.Field(f + kSigmaCa, Real("%6.1f", sigmaCa));

@@ -13,12 +13,6 @@ namespace dravik::mirolet {
 
 using batch::Sj;
 
-namespace {
-
-constexpr double kMemberWidth = 1000.0;  // mm, the slab is checked per metre
-
-}  // namespace
-
 Status ReportGenerator::WriteSlabLimitStateChapters() {
   if (auto s = WriteSlabUltimateChapter(); !s) return s;
   if (auto s = WriteSlabServiceabilityChapter(); !s) return s;
@@ -31,14 +25,7 @@ namespace slab_ultimate {
 // WDX_GKE01: γi above the bending tables.
 constexpr int kStructureFactor = 0;
 // WDX_GKE02, the bending table of a panel side by direction and place: the
-// rows' offsets in a column.
-constexpr int kWidth = 0;
-constexpr int kDepth = 1;
-constexpr int kMd = 2;
-constexpr int kSteelRequired = 3;
-constexpr int kBars = 4;
-constexpr int kSteelUsed = 6;
-constexpr int kSteelRatio = 7;
+// rows' offsets in a column after the head rows (slab_tables.h).
 constexpr int kFcd = 8;
 constexpr int kFyd = 9;
 constexpr int kMu = 10;
@@ -133,13 +120,13 @@ Status ReportGenerator::WriteSlabUltimateTemplates() {
                                       {{"2,@,@,@,@", FieldMark(kSlabTableName) + ",@,@,@,@", "0300,@,@,@,@"},
                                        {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
                                        {"3,3,3,3,3", ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-                                       SlabPlaceRow("部 材 幅　  bw(mm)", kWidth),
-                                       SlabPlaceRow("有効高さ　   d(mm)", kDepth),
-                                       SlabPlaceRow("設計用値 M$Sd$Z(kN・m)", kMd),
-                                       SlabPlaceRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSteelRequired),
-                                       SlabPlaceRow("配筋 (鉄筋径と間隔)", kBars),
-                                       SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSteelUsed),
-                                       SlabPlaceRow("鉄 筋 比　Pw", kSteelRatio),
+                                       SlabPlaceRow("部 材 幅　  bw(mm)", kSlabBendWidth),
+                                       SlabPlaceRow("有効高さ　   d(mm)", kSlabBendDepth),
+                                       SlabPlaceRow("設計用値 M$Sd$Z(kN・m)", kSlabBendMoment),
+                                       SlabPlaceRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSlabBendSteelRequired),
+                                       SlabPlaceRow("配筋 (鉄筋径と間隔)", kSlabBendBars),
+                                       SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSlabBendSteelUsed),
+                                       SlabPlaceRow("鉄 筋 比　Pw", kSlabBendSteelRatio),
                                        SlabPlaceRow("f'$Scd$Z       (N/mm$U2$Z)", kFcd),
                                        SlabPlaceRow("f$Syd$Z        (N/mm$U2$Z)", kFyd),
                                        SlabPlaceRow("曲げ耐力 M$Su$Z(kN・m)", kMu),
@@ -195,14 +182,7 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
           const int b = SlabColumn(d, q);
-          c.Field(b + kWidth, Real("%4.0f", kMemberWidth));
-          c.Field(b + kDepth, Real("%4.0f", p.BendDepth[d][q][s]));
-          c.Field(b + kMd, Real("%8.2f", p.BendMoment[d][q][s]));
-          c.Field(b + kSteelRequired, Real("%6.1f", p.BendSteelRequired[d][q][s]));
-          c.Field(b + kBars, BarText(p.BendBarDia1[d][q][s], p.BendBarDia2[d][q][s]) + " " +
-                                 Real("%.0f mm", p.BendBarPitch[d][q][s]));
-          c.Field(b + kSteelUsed, Real("%6.1f", p.BendSteel[d][q][s]));
-          c.Field(b + kSteelRatio, Real("%6.4f", p.BendSteelRatio[d][q][s]));
+          SlabBendingHeadFields(c, p, d, q, s, "%.0f mm");
           c.Field(b + kFcd, Real("%4.1f", k.DesignStrength[0][0]));
           c.Field(b + kFyd, Real("%6.1f", k.DesignStrength[1][0]));
           c.Field(b + kMu, Real("%8.3f", p.BendCapacity[d][q][s]));
