@@ -195,46 +195,55 @@ void LimitStatePasses(ReportLineReader& in, ReportRecords& r, std::size_t f, boo
   });
 }
 
+// The frames of a file of the normal layouts after the beam-line count:
+// each frame's results flag, per side the section line (b, d, d') and the
+// layout's own frame lines (`sideLines`), the count line, the load columns
+// and combinations of every member, then the layout's member passes
+// (`passes`).
+template <class SideLines, class Passes>
+void ReadFrames(ReportLineReader& in, ReportRecords& r, SideLines sideLines, Passes passes) {
+  BeamLineCount(in, r);
+  for (std::size_t f = 0; f < r.FrameResults.size() && in.ok(); ++f) {
+    BeamFrameResult& fr = r.FrameResults[f];
+    fr.FrameHasResults = in.Next().Int();
+    for (int s = 0; s < 2; ++s) {
+      Values(in.Next(), fr, {2 + 3 * s, 3 + 3 * s, 4 + 3 * s});
+      sideLines(fr, s);
+    }
+    FrameCounts(in, r, f);
+    ForMembers(r, f, [&](int, BeamMemberResult& m) { LoadColumnsAndCombinations(in, m); });
+    passes(f);
+  }
+}
+
 void ReadBeamFileAllowable(ReportLineReader& in, ReportRecords& r) {
   ReportConditions& c = r.Conditions;
   CommonHead(in, c);
   for (int p = 0; p < 2; ++p)
     c.ShearBar[p][3] = in.Computed(AreaPerMetre(c.ShearBar[p][1], c.ShearBar[p][3]), "the stirrup area per metre");
-  BeamLineCount(in, r);
-  for (std::size_t f = 0; f < r.FrameResults.size() && in.ok(); ++f) {
-    BeamFrameResult& fr = r.FrameResults[f];
-    fr.FrameHasResults = in.Next().Int();
-    for (int s = 0; s < 2; ++s) {
-      Values(in.Next(), fr, {2 + 3 * s, 3 + 3 * s, 4 + 3 * s});
-      Values(in.Next(), fr, {14 + s, 16 + s, 18 + s});
-      Values(in.Next(), fr, {20 + s, 22 + s});
-    }
-    FrameCounts(in, r, f);
-    ForMembers(r, f, [&](int, BeamMemberResult& m) { LoadColumnsAndCombinations(in, m); });
-    AllowableSecondPass(in, r, f);
-  }
+  ReadFrames(
+      in, r,
+      [&](BeamFrameResult& fr, int s) {
+        Values(in.Next(), fr, {14 + s, 16 + s, 18 + s});
+        Values(in.Next(), fr, {20 + s, 22 + s});
+      },
+      [&](std::size_t f) { AllowableSecondPass(in, r, f); });
 }
 
 void ReadBeamFileLimitState(ReportLineReader& in, ReportRecords& r) {
   CommonHead(in, r.Conditions);
-  BeamLineCount(in, r);
-  for (std::size_t f = 0; f < r.FrameResults.size() && in.ok(); ++f) {
-    BeamFrameResult& fr = r.FrameResults[f];
-    fr.FrameHasResults = in.Next().Int();
-    for (int s = 0; s < 2; ++s) {
-      Values(in.Next(), fr, {2 + 3 * s, 3 + 3 * s, 4 + 3 * s});
-      Values(in.Next(), fr, {8 + s, 10 + s, 12 + s});
-      Values(in.Next(), fr, {14 + s, 16 + s, 18 + s});
-      Values(in.Next(), fr, {24 + s, 26 + s, 28 + s});
-      Values(in.Next(), fr, {30 + 2 * s, 31 + 2 * s});
-      Values(in.Next(), fr, {34 + s, 36 + s, 38 + s, 40 + s});
-      Values(in.Next(), fr, {42 + s, 44 + s, 46 + s});
-      Values(in.Next(), fr, {50 + 2 * s, 51 + 2 * s, 56 + s, 58 + s, 60 + s});
-    }
-    FrameCounts(in, r, f);
-    ForMembers(r, f, [&](int, BeamMemberResult& m) { LoadColumnsAndCombinations(in, m); });
-    LimitStatePasses(in, r, f, false);
-  }
+  ReadFrames(
+      in, r,
+      [&](BeamFrameResult& fr, int s) {
+        Values(in.Next(), fr, {8 + s, 10 + s, 12 + s});
+        Values(in.Next(), fr, {14 + s, 16 + s, 18 + s});
+        Values(in.Next(), fr, {24 + s, 26 + s, 28 + s});
+        Values(in.Next(), fr, {30 + 2 * s, 31 + 2 * s});
+        Values(in.Next(), fr, {34 + s, 36 + s, 38 + s, 40 + s});
+        Values(in.Next(), fr, {42 + s, 44 + s, 46 + s});
+        Values(in.Next(), fr, {50 + 2 * s, 51 + 2 * s, 56 + s, 58 + s, 60 + s});
+      },
+      [&](std::size_t f) { LimitStatePasses(in, r, f, false); });
 }
 
 void ReadBeamExtended(ReportLineReader& in, ReportRecords& r, bool limitState) {

@@ -125,11 +125,15 @@ std::string BarText(double diameter1, double diameter2) {
   return "  " + Real("D%.0f", diameter1) + "  ";
 }
 
+std::string FieldMark(int number, int width) {
+  return printdata::Format("$%02d", number) + std::string(static_cast<std::size_t>(std::max(0, width - 3)), '^');
+}
+
 Status WriteTextTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
-                             std::initializer_list<const char*> lines) {
+                             std::initializer_list<std::string> lines) {
   std::vector<std::string> bytes;
   bytes.reserve(lines.size());
-  for (const char* line : lines) bytes.push_back(Sj(line));
+  for (const std::string& line : lines) bytes.push_back(Sj(line));
   return printdata::WriteTextTemplate(folder, name, bytes);
 }
 

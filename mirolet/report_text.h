@@ -51,14 +51,18 @@ std::string CapacitySign(bool holds);
 // not 0, else "  D%.0f  " of the first (two blanks before and after).
 std::string BarText(double diameter1, double diameter2);
 
+// "$NN", the mark of field NN in a template, widened by "^" to `width`
+// characters; a template and its fill name NN by the same constant.
+std::string FieldMark(int number, int width = 3);
+
 // A text template (".PFM") from UTF-8 lines: its name, the line count and
 // the lines, each converted to CP932.
 Status WriteTextTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
-                             std::initializer_list<const char*> lines);
+                             std::initializer_list<std::string> lines);
 
 // One row of a table template: alignment codes, cell texts (UTF-8), border
 // codes.
-using TableRowText = std::array<const char*, 3>;
+using TableRowText = std::array<std::string, 3>;
 
 // A table template (".PFM"): the shape line ("rows,columns,k,flag" as the
 // template declares it), the width line, the rows and an optional closing

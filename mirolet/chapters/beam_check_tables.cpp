@@ -4,6 +4,7 @@
 
 #include "common/cp932_text.h"
 #include "common/print_data.h"
+#include "mirolet/report_text.h"
 
 namespace dravik::mirolet {
 
@@ -45,10 +46,6 @@ int DisplayColumns(std::string_view text) {
   }
   // A CP932 byte is one display column.
   return static_cast<int>(Sj(plain).size());
-}
-
-std::string FieldMark(int number, int width) {
-  return printdata::Format("$%02d", number) + std::string(static_cast<std::size_t>(std::max(0, width - 3)), '^');
 }
 
 std::string RuledRow(std::string_view label, std::string_view upper, std::string_view lower) {

@@ -48,8 +48,6 @@ inline constexpr int kFieldStirrupAngle = 14;
 // The text-kind templates of the load-case layout: a label column of 34
 // display columns and the upper and lower columns of 22.
 
-// "$NN" widened by "^" to `width` characters.
-std::string FieldMark(int number, int width);
 // A row: the label padded to 34 columns, then each cell centred in 22.
 std::string RuledRow(std::string_view label, std::string_view upper, std::string_view lower);
 // Heavy rules: kind 0 top ("┯"), 1 middle ("┿"), 2 bottom ("┷"); light

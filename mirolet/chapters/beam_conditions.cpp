@@ -15,6 +15,58 @@
 
 namespace dravik::mirolet {
 
+// The fields the chapter's templates and its fill share.
+namespace beam_conditions {
+// WDX_JGN01, the slab's dead load: its thickness and unit weight, the
+// pavement's, and the load.
+constexpr int kSlabThickness = 0;
+constexpr int kSlabUnitWeight = 1;
+constexpr int kPavementThickness = 2;
+constexpr int kPavementUnitWeight = 3;
+constexpr int kSlabLoad = 4;
+// WDX_JGN02, WDX_JGN22 and WDX_JGN03, a beam's or a secondary beam's self
+// weight: width, depth, haunch, unit weight and the load; the secondary
+// beam's number.
+constexpr int kBeamWidth = 0;
+constexpr int kBeamDepth = 1;
+constexpr int kBeamHaunch = 2;
+constexpr int kBeamUnitWeight = 3;
+constexpr int kBeamLoad = 4;
+constexpr int kSecondaryBeamNumber = 10;
+// WDX_JGN04, the surcharges.
+constexpr int kSurchargeNormal = 0;
+constexpr int kSurchargeSeismic = 1;
+// WDX_JGN07, a segment's rows: its number and loads, and each side's shape
+// and share p at kSideShape or kSideShare + kSideStep · side.
+constexpr int kSegment = 0;
+constexpr int kSegmentDeadLoad = 1;
+constexpr int kSegmentSurchargeNormal = 2;
+constexpr int kSegmentSurchargeSeismic = 3;
+constexpr int kSegmentUplift = 4;
+constexpr int kSideShape = 10;
+constexpr int kSideShare = 11;
+constexpr int kSideStep = 10;
+// WDX_JGN11 and WDX_JGN12, a side's area: the terms of its formula and S.
+constexpr int kAreaFirst = 0;
+constexpr int kAreaSecond = 1;
+constexpr int kAreaThird = 2;
+constexpr int kArea = 3;
+// WDX_JGN13 and WDX_JGN15, Σh and ΣS: the two sides' terms and the sum.
+constexpr int kSumFirst = 0;
+constexpr int kSumSecond = 1;
+constexpr int kSum = 3;
+// WDX_JGN14, the end's name above its sums.
+constexpr int kEndName = 0;
+// WDX_JGN18, an end's reaction row: the end, ΣS, Σh and the loads.
+constexpr int kReactionEnd = 0;
+constexpr int kReactionArea = 1;
+constexpr int kReactionLength = 2;
+constexpr int kReactionDeadLoad = 3;
+constexpr int kReactionSurchargeNormal = 4;
+constexpr int kReactionSurchargeSeismic = 5;
+constexpr int kReactionUplift = 6;
+}  // namespace beam_conditions
+
 using batch::RoundTo;
 using batch::Sj;
 using printdata::Format;
@@ -47,21 +99,22 @@ struct SideArea {
 };
 
 SideArea WriteSideArea(printdata::ChapterFile& c, double a, double b) {
+  using namespace beam_conditions;
   if (b <= a) {
     const double s = b / 4.0 * (a - b / 2.0);
     // The formula names its area in no field of the template.
     c.Place("WDX_JGN11.PFM");
-    c.Field(0, Real("%6.3f", a));
-    c.Field(1, Real("%6.3f", b / 2.0));
-    c.Field(2, Real("%6.3f", b));
-    c.Field(3, Real("%6.3f", s));
+    c.Field(kAreaFirst, Real("%6.3f", a));
+    c.Field(kAreaSecond, Real("%6.3f", b / 2.0));
+    c.Field(kAreaThird, Real("%6.3f", b));
+    c.Field(kArea, Real("%6.3f", s));
     return {s, 1};
   }
   const double s = a * a / 4.0;
   c.Place("WDX_JGN12.PFM");
-  c.Field(0, Real("%6.3f", a));
-  c.Field(1, Real("%6.3f", a));
-  c.Field(3, Real("%6.3f", s));
+  c.Field(kAreaFirst, Real("%6.3f", a));
+  c.Field(kAreaSecond, Real("%6.3f", a));
+  c.Field(kArea, Real("%6.3f", s));
   return {s, 0};
 }
 
@@ -144,21 +197,32 @@ Status WriteBeamConditionsChapter(ReportGenerator& r) {
 }
 
 Status WriteBeamConditionTemplates(const ReportGenerator& r) {
+  using namespace beam_conditions;
   const auto& d = r.ProgramFolder();
   const bool u = r.Conditions.UpliftIncluded != 0;
   const std::string cols7 = u ? "8" : "7", cols6 = u ? "7" : "6";
   std::vector<Status> done;
   done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN00.PFM", {"    固定荷重", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN01.PFM",
-                                       {"      床版", "      $00^^ x $01^^ + $02^^ x $03^^ = $04^^ (kN/m$U2$Z)", ""}));
-  done.push_back(
-      WriteTextTemplateUtf8(d, "WDX_JGN02.PFM", {"      梁", "      ($00^^ x $01^^ + $02^^$U2$Z) x $03^^ = $04^^^ (kN/m)", ""}));
+                                       {"      床版",
+                                        "      " + FieldMark(kSlabThickness, 5) + " x " + FieldMark(kSlabUnitWeight, 5) +
+                                            " + " + FieldMark(kPavementThickness, 5) + " x " +
+                                            FieldMark(kPavementUnitWeight, 5) + " = " + FieldMark(kSlabLoad, 5) +
+                                            " (kN/m$U2$Z)",
+                                        ""}));
+  // The self-weight formula of a beam: (b x h + haunch term) x γc = w.
+  auto beamLine = [](const char* haunchOpen, const char* haunchClose) {
+    return "      (" + FieldMark(kBeamWidth, 5) + " x " + FieldMark(kBeamDepth, 5) + haunchOpen +
+           FieldMark(kBeamHaunch, 5) + "$U2$Z" + haunchClose + ") x " + FieldMark(kBeamUnitWeight, 5) + " = " +
+           FieldMark(kBeamLoad, 6) + " (kN/m)";
+  };
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN02.PFM", {"      梁", beamLine(" + ", ""), ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN22.PFM", {"      梁", beamLine(" + ", " x 1/2"), ""}));
   done.push_back(WriteTextTemplateUtf8(
-      d, "WDX_JGN22.PFM", {"      梁", "      ($00^^ x $01^^ + $02^^$U2$Z x 1/2) x $03^^ = $04^^^ (kN/m)", ""}));
-  done.push_back(WriteTextTemplateUtf8(
-      d, "WDX_JGN03.PFM", {"      小梁$10", "      ($00^^ x $01^^ + 1 / 2 x $02^^$U2$Z) x $03^^ = $04^^^ (kN/m)", ""}));
-  done.push_back(WriteTextTemplateUtf8(
-      d, "WDX_JGN04.PFM", {"    上載荷重", "      常時    $00^^ (kN/m$U2$Z)", "      地震時  $01^^ (kN/m$U2$Z)", "", ""}));
+      d, "WDX_JGN03.PFM", {"      小梁" + FieldMark(kSecondaryBeamNumber), beamLine(" + 1 / 2 x ", ""), ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN04.PFM",
+                                       {"    上載荷重", "      常時    " + FieldMark(kSurchargeNormal, 5) + " (kN/m$U2$Z)",
+                                        "      地震時  " + FieldMark(kSurchargeSeismic, 5) + " (kN/m$U2$Z)", "", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN05.PFM",
                                        {"",
                                         "",
@@ -222,8 +286,14 @@ Status WriteBeamConditionTemplates(const ReportGenerator& r) {
         "1212,@,1212,1212,1212,1212,1212,1212"}}));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_JGN07.PFM", "2," + cols7 + ",2,0", "4,3,10,8,12,12,12,12",
-      {{"3,3,3,1,1,1,1,1", "$00,左,$10,$11 ,$01  ,$02  ,$03  ,$04  ", "1011,1111,1111,1111,1011,1011,1011,1011"},
-       {"3,3,3,1,1,1,1,1", ",右,$20,$21 ,,,,", "1110,1111,1111,1111,1110,1110,1110,1110"}},
+      {{"3,3,3,1,1,1,1,1",
+        FieldMark(kSegment) + ",左," + FieldMark(kSideShape) + "," + FieldMark(kSideShare) + " ," +
+            FieldMark(kSegmentDeadLoad) + "  ," + FieldMark(kSegmentSurchargeNormal) + "  ," +
+            FieldMark(kSegmentSurchargeSeismic) + "  ," + FieldMark(kSegmentUplift) + "  ",
+        "1011,1111,1111,1111,1011,1011,1011,1011"},
+       {"3,3,3,1,1,1,1,1",
+        ",右," + FieldMark(kSideShape + kSideStep) + "," + FieldMark(kSideShare + kSideStep) + " ,,,,",
+        "1110,1111,1111,1111,1110,1110,1110,1110"}},
       "1310,1311,1311,1311,1310,1310,1310,1310"));
   done.push_back(TextTemplate(
       r, "WDX_JGN08.PFM",
@@ -232,12 +302,23 @@ Status WriteBeamConditionTemplates(const ReportGenerator& r) {
       r, "WDX_JGN09.PFM",
       {std::string("  ━━┷━┷━━━━┷━━━┷━━━━━━┷━━━━━━┷━━━━━━") + (u ? "┷━━━━━━" : ""), ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN10.PFM", {"    小梁反力の計算", ""}));
-  done.push_back(
-      WriteTextTemplateUtf8(d, "WDX_JGN11.PFM", {"         1 / 4 x ($00^^^ - $01^^^) x $02^^^ = $03^^^ (m$U2$Z)", ""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN12.PFM", {"         1 / 4 x $00^^^ x $01^^^ = $03^^^ (m$U2$Z)", ""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN13.PFM", {"         Σh :   $00^^^ + $01^^^ = $03^^^ (m)", ""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN14.PFM", {"      $00^^^^^^^^^^^^^", ""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN15.PFM", {"         ΣS :   $00^^^ + $01^^^ = $03^^^ (m$U2$Z)", ""}));
+  done.push_back(WriteTextTemplateUtf8(
+      d, "WDX_JGN11.PFM",
+      {"         1 / 4 x (" + FieldMark(kAreaFirst, 6) + " - " + FieldMark(kAreaSecond, 6) + ") x " +
+           FieldMark(kAreaThird, 6) + " = " + FieldMark(kArea, 6) + " (m$U2$Z)",
+       ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN12.PFM",
+                                       {"         1 / 4 x " + FieldMark(kAreaFirst, 6) + " x " +
+                                            FieldMark(kAreaSecond, 6) + " = " + FieldMark(kArea, 6) + " (m$U2$Z)",
+                                        ""}));
+  // A sum of the two sides' terms.
+  auto sumLine = [](const char* name, const char* unit) {
+    return "         " + std::string(name) + " :   " + FieldMark(kSumFirst, 6) + " + " + FieldMark(kSumSecond, 6) +
+           " = " + FieldMark(kSum, 6) + " (" + unit + ")";
+  };
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN13.PFM", {sumLine("Σh", "m"), ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN14.PFM", {"      " + FieldMark(kEndName, 16), ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_JGN15.PFM", {sumLine("ΣS", "m$U2$Z"), ""}));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_JGN16.PFM", "2," + cols6 + ",1,0", "10,10,10,12,12,12,12",
       {{"2,@,@,@,@,@,@", " 小梁反力(kN),@,@,@,@,@,@", "0200,@,@,@,@,@,@"},
@@ -247,7 +328,11 @@ Status WriteBeamConditionTemplates(const ReportGenerator& r) {
       r, "WDX_JGN17.PFM", {std::string(" ────┼────┼────┼──────┼──────┼──────") + (u ? "┼──────" : "")}));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_JGN18.PFM", "1," + cols6 + ",1,0", "10,10,10,12,12,12,12",
-      {{"3,1,1,1,1,1,1", "$00,$01  ,$02  ,$03  ,$04  ,$05  ,$06  ", "1111,1111,1111,1111,1111,1111,1111"}},
+      {{"3,1,1,1,1,1,1",
+        FieldMark(kReactionEnd) + "," + FieldMark(kReactionArea) + "  ," + FieldMark(kReactionLength) + "  ," +
+            FieldMark(kReactionDeadLoad) + "  ," + FieldMark(kReactionSurchargeNormal) + "  ," +
+            FieldMark(kReactionSurchargeSeismic) + "  ," + FieldMark(kReactionUplift) + "  ",
+        "1111,1111,1111,1111,1111,1111,1111"}},
       "1212,1212,1212,1212,1212,1212,1212"));
   done.push_back(TextTemplate(
       r, "WDX_JGN19.PFM",
@@ -266,6 +351,7 @@ Status WriteBeamConditionTemplates(const ReportGenerator& r) {
 }
 
 void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c) {
+  using namespace beam_conditions;
   const ShgnHeader& h = r.ShgnHead;
   const ReportConditions& k = r.Conditions;
   const bool uplift = k.UpliftIncluded != 0;
@@ -276,32 +362,32 @@ void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c)
   c.Place("WDX_JGN99.PFM");
   c.Place("WDX_JGN00.PFM");
   c.Place("WDX_JGN01.PFM");
-  c.Field(0, Real("%5.2f", h.SlabLayerThickness));
-  c.Field(1, Real("%5.2f", h.ConcreteUnitWeight));
-  c.Field(2, Real("%5.2f", h.PavementThickness));
-  c.Field(3, Real("%5.2f", h.PavementUnitWeight));
-  c.Field(4, Real("%5.2f", h.SlabDeadLoad));
+  c.Field(kSlabThickness, Real("%5.2f", h.SlabLayerThickness));
+  c.Field(kSlabUnitWeight, Real("%5.2f", h.ConcreteUnitWeight));
+  c.Field(kPavementThickness, Real("%5.2f", h.PavementThickness));
+  c.Field(kPavementUnitWeight, Real("%5.2f", h.PavementUnitWeight));
+  c.Field(kSlabLoad, Real("%5.2f", h.SlabDeadLoad));
   // With pattern B the two outer beam lines carry half the haunch.
   const bool outer = h.BeamFormCode[0] == 0 || h.BeamFormCode[0] == h.BeamFormCode[1];
   c.Place(patternB && outer ? "WDX_JGN22.PFM" : "WDX_JGN02.PFM");
-  c.Field(0, Real("%5.2f", h.BeamWidth));
-  c.Field(1, Real("%5.2f", h.BeamDepth));
-  c.Field(2, Real("%5.2f", h.BeamHaunch));
-  c.Field(3, Real("%5.2f", h.ConcreteUnitWeight));
-  c.Field(4, Real("%6.2f", h.BeamSelfWeight));
+  c.Field(kBeamWidth, Real("%5.2f", h.BeamWidth));
+  c.Field(kBeamDepth, Real("%5.2f", h.BeamDepth));
+  c.Field(kBeamHaunch, Real("%5.2f", h.BeamHaunch));
+  c.Field(kBeamUnitWeight, Real("%5.2f", h.ConcreteUnitWeight));
+  c.Field(kBeamLoad, Real("%6.2f", h.BeamSelfWeight));
   for (int b = 0; b < 2; ++b) {
     if (h.SmallBeamLoad[b] == 0.0) continue;
     c.Place("WDX_JGN03.PFM");
-    c.Field(10, Format("%d", b + 1));
-    c.Field(0, Real("%5.2f", patternB ? h.AltSmallBeamWidth[b] : h.SmallBeamWidth[b]));
-    c.Field(1, Real("%5.2f", patternB ? h.AltSmallBeamDepth[b] : h.SmallBeamDepth));
-    c.Field(2, Real("%5.2f", h.SmallBeamHaunch));
-    c.Field(3, Real("%5.2f", h.ConcreteUnitWeight));
-    c.Field(4, Real("%6.2f", h.SmallBeamLoad[b]));
+    c.Field(kSecondaryBeamNumber, Format("%d", b + 1));
+    c.Field(kBeamWidth, Real("%5.2f", patternB ? h.AltSmallBeamWidth[b] : h.SmallBeamWidth[b]));
+    c.Field(kBeamDepth, Real("%5.2f", patternB ? h.AltSmallBeamDepth[b] : h.SmallBeamDepth));
+    c.Field(kBeamHaunch, Real("%5.2f", h.SmallBeamHaunch));
+    c.Field(kBeamUnitWeight, Real("%5.2f", h.ConcreteUnitWeight));
+    c.Field(kBeamLoad, Real("%6.2f", h.SmallBeamLoad[b]));
   }
   c.Place("WDX_JGN04.PFM");
-  c.Field(0, Real("%5.2f", h.SurchargeNormal));
-  c.Field(1, Real("%5.2f", h.SurchargeSeismic));
+  c.Field(kSurchargeNormal, Real("%5.2f", h.SurchargeNormal));
+  c.Field(kSurchargeSeismic, Real("%5.2f", h.SurchargeSeismic));
 
   // 2. Load sharing.
   c.Heading("M1", Sj("分担荷重の計算"));
@@ -313,20 +399,20 @@ void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c)
   const double u = BeamUpliftPressure(k);
   for (int p = 0; p < h.SegmentCount; ++p) {
     c.Place("WDX_JGN07.PFM");
-    c.Field(0, Format("%3d", p + 1));
+    c.Field(kSegment, Format("%3d", p + 1));
     double share = 0.0;
     for (int s = 0; s < 2; ++s) {
       const double a = h.SlabSpan[s], b = h.SegmentLength[p];
       const bool trapezoid = b > a;
       const double ps = RoundTo(trapezoid ? (a / 2.0) * (1.0 - (a / b) * (a / b) * 0.3333333333333333) : b / 3.0, 3);
-      c.Field(10 + 10 * s, Sj(trapezoid ? " 台  形 " : "三 角 形"));
-      c.Field(11 + 10 * s, Real("%6.3f", ps));
+      c.Field(kSideShape + kSideStep * s, Sj(trapezoid ? " 台  形 " : "三 角 形"));
+      c.Field(kSideShare + kSideStep * s, Real("%6.3f", ps));
       share += ps;
     }
-    c.Field(1, Real("%8.3f", RoundTo(share * h.SlabDeadLoad + h.BeamSelfWeight, 3)));
-    c.Field(2, Real("%8.3f", RoundTo(share * h.SurchargeNormal, 3)));
-    c.Field(3, Real("%8.3f", RoundTo(share * h.SurchargeSeismic, 3)));
-    if (uplift) c.Field(4, Real("%8.3f", RoundTo(share * u, 3)));
+    c.Field(kSegmentDeadLoad, Real("%8.3f", RoundTo(share * h.SlabDeadLoad + h.BeamSelfWeight, 3)));
+    c.Field(kSegmentSurchargeNormal, Real("%8.3f", RoundTo(share * h.SurchargeNormal, 3)));
+    c.Field(kSegmentSurchargeSeismic, Real("%8.3f", RoundTo(share * h.SurchargeSeismic, 3)));
+    if (uplift) c.Field(kSegmentUplift, Real("%8.3f", RoundTo(share * u, 3)));
   }
   c.PageHeader("");
 
@@ -336,15 +422,15 @@ void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c)
   c.PlaceOnNewPage("WDX_JGN99.PFM");
   for (int end = 0; end < 2; ++end) {
     c.Place("WDX_JGN14.PFM");
-    c.Field(0, EndWord(k, end));
+    c.Field(kEndName, EndWord(k, end));
     const double b = EndPanel(h, end);
     const double a0 = h.SlabSpan[0], a1 = h.SlabSpan[1];
     const SideArea s0 = WriteSideArea(c, a0, b);
     const SideArea s1 = WriteSideArea(c, a1, b);
     c.Place("WDX_JGN15.PFM");
-    c.Field(0, Real("%6.3f", s0.area));
-    c.Field(1, Real("%6.3f", s1.area));
-    c.Field(3, Real("%6.3f", h.SideValues[end][0]));
+    c.Field(kSumFirst, Real("%6.3f", s0.area));
+    c.Field(kSumSecond, Real("%6.3f", s1.area));
+    c.Field(kSum, Real("%6.3f", h.SideValues[end][0]));
     c.Place("WDX_JGN13.PFM");
     double h0 = 0.0, h1 = 0.0;
     if (s0.shape == 0 && s1.shape == 0) {
@@ -360,22 +446,22 @@ void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c)
     } else {
       h0 = b / 2.0, h1 = a1;
     }
-    c.Field(0, Real("%6.3f", h0));
-    c.Field(1, Real("%6.3f", h1));
-    c.Field(3, Real("%6.3f", h.SideValues[end][1]));
+    c.Field(kSumFirst, Real("%6.3f", h0));
+    c.Field(kSumSecond, Real("%6.3f", h1));
+    c.Field(kSum, Real("%6.3f", h.SideValues[end][1]));
   }
   c.Place("WDX_JGN16.PFM");
   c.PageHeader("WDX_JGN16.PFM");
   for (int end = 0; end < 2; ++end) {
     const double sumS = h.SideValues[end][0], sumH = h.SideValues[end][1];
     c.Place("WDX_JGN18.PFM");
-    c.Field(0, EndWord(k, end));
-    c.Field(1, Real("%6.3f", sumS));
-    c.Field(2, Real("%6.3f", sumH));
-    c.Field(3, Real("%8.3f", RoundTo(sumS * h.SlabDeadLoad + sumH * h.SmallBeamLoad[end], 3)));
-    c.Field(4, Real("%8.3f", RoundTo(sumS * h.SurchargeNormal, 3)));
-    c.Field(5, Real("%8.3f", RoundTo(sumS * h.SurchargeSeismic, 3)));
-    if (uplift) c.Field(6, Real("%8.3f", RoundTo(u * sumS, 3)));
+    c.Field(kReactionEnd, EndWord(k, end));
+    c.Field(kReactionArea, Real("%6.3f", sumS));
+    c.Field(kReactionLength, Real("%6.3f", sumH));
+    c.Field(kReactionDeadLoad, Real("%8.3f", RoundTo(sumS * h.SlabDeadLoad + sumH * h.SmallBeamLoad[end], 3)));
+    c.Field(kReactionSurchargeNormal, Real("%8.3f", RoundTo(sumS * h.SurchargeNormal, 3)));
+    c.Field(kReactionSurchargeSeismic, Real("%8.3f", RoundTo(sumS * h.SurchargeSeismic, 3)));
+    if (uplift) c.Field(kReactionUplift, Real("%8.3f", RoundTo(u * sumS, 3)));
   }
   c.PageHeader("");
 }

@@ -16,6 +16,8 @@
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
+#include "mirolet/chapters/beam_check_tables.h"
+#include "mirolet/chapters/beam_fatigue_fields.h"
 #include "mirolet/chapters/beam_fatigue_rows.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
@@ -83,21 +85,22 @@ const std::string& NotApplied() {
   return mark;
 }
 
-// One safety check line: γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict, at
-// fields first + 0 to first + 6 (the stress in `stressFormat`).
+// One safety check line: γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict, from
+// field `first` on (the stress in `stressFormat`).
 void CheckLineFields(printdata::ChapterFile& c, int first, double gi, const char* stressFormat, double stress,
                      double strength, double gb, const char* ratioFormat, double ratio, bool computedOk = true) {
-  c.Field(first, Real("%4.2f", gi));
-  c.Field(first + 3, Real("%4.2f", gb));
+  using namespace fatigue;
+  c.Field(first + kCheckGi, Real("%4.2f", gi));
+  c.Field(first + kCheckGb, Real("%4.2f", gb));
   if (!FatigueApplies(stress, strength, ratio) && computedOk) {
-    for (int f : {1, 2, 4, 6}) c.Field(first + f, NotApplied());
-    c.Field(first + 5, "  ");
+    for (int f : {kCheckStress, kCheckStrength, kCheckRatio, kCheckVerdict}) c.Field(first + f, NotApplied());
+    c.Field(first + kCheckSign, "  ");
     return;
   }
-  c.Field(first + 1, Real(stressFormat, stress));
-  c.Field(first + 2, Real(stressFormat, strength));
-  c.Field(first + 4, Real(ratioFormat, ratio));
-  RatioFields(c, first + 5, first + 6, ratio, computedOk);
+  c.Field(first + kCheckStress, Real(stressFormat, stress));
+  c.Field(first + kCheckStrength, Real(stressFormat, strength));
+  c.Field(first + kCheckRatio, Real(ratioFormat, ratio));
+  RatioFields(c, first + kCheckSign, first + kCheckVerdict, ratio, computedOk);
 }
 
 // The fatigue values of one side of a check point.
@@ -183,77 +186,83 @@ std::string SideName(int s) { return Sj(s == 0 ? "上側" : "下側"); }
 void SectionTables(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec,
                    const FatigueSection& fs, const std::string& label, bool byCase, const double mpd[2],
                    const double sp[2], const double cp[2]) {
+  using namespace fatigue;
   c.PlaceOnNewPage("WDX_HGK66.PFM");
-  c.Field(0, label);
+  c.Field(kFieldName, label);
   for (int s = 0; s < 2; ++s) {
-    c.Field(10 + 20 * s, Real("%4.0f", k.BeamWidth));
-    c.Field(11 + 20 * s, Real("%4.0f", k.BeamSection[7 + s]));
-    c.Field(12 + 20 * s, Real("%4.0f", k.BeamSection[9 + s]));
+    c.Field(kFieldWidth + kLowerSide * s, Real("%4.0f", k.BeamWidth));
+    c.Field(kFieldDepth + kLowerSide * s, Real("%4.0f", k.BeamSection[7 + s]));
+    c.Field(kCompressionCover + kLowerSide * s, Real("%4.0f", k.BeamSection[9 + s]));
   }
   // The fatigue pages number the bar rows three wide.
   PlaceBarRows(c, "WDX_HGK67.PFM", sec, byCase, 3);
   c.Place("WDX_HGK68.PFM");
   for (int s = 0; s < 2; ++s) {
-    const int f = 20 * s;
-    c.Field(10 + f, Real("%8.1f", fs.As[s]));
-    c.Field(11 + f, Real("%6.4f", fs.Pw[s]));
-    c.Field(12 + f, Real("%6.4f", fs.K[s]));
-    c.Field(13 + f, Real("%6.4f", fs.J[s]));
-    c.Field(14 + f, Real("%6.4f", fs.Cc[s]));
-    c.Field(15 + f, Real("%9.3f", mpd[s]));
-    c.Field(16 + f, Real("%8.3f", sp[s]));
-    c.Field(17 + f, Real("%8.3f", cp[s]));
+    const int f = kLowerSide * s;
+    c.Field(kSteelUsed + f, Real("%8.1f", fs.As[s]));
+    c.Field(kSteelRatio + f, Real("%6.4f", fs.Pw[s]));
+    c.Field(kNeutralAxis + f, Real("%6.4f", fs.K[s]));
+    c.Field(kLeverArm + f, Real("%6.4f", fs.J[s]));
+    c.Field(kCc + f, Real("%6.4f", fs.Cc[s]));
+    c.Field(kMpd + f, Real("%9.3f", mpd[s]));
+    c.Field(kSigmaSp + f, Real("%8.3f", sp[s]));
+    c.Field(kSigmaCp + f, Real("%8.3f", cp[s]));
   }
 }
 
 void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, double sigmaSrd, double sigmaCrd, double fsrd,
                   double fcrd, double steelRatio, double concreteRatio) {
+  using namespace fatigue;
   const double gi = k.StructureFactor[5], gb = k.MemberFactor[3];
   c.Place("WDX_HGK78.PFM");
-  c.Field(0, Real("%8.3f", fsrd));
-  c.Field(1, Real("%8.3f", fcrd));
+  c.Field(kFsrd, Real("%8.3f", fsrd));
+  c.Field(kFcrd, Real("%8.3f", fcrd));
   c.Place("WDX_HGK79.PFM");
-  CheckLineFields(c, 0, gi, "%7.3f", sigmaSrd, fsrd, gb, "%6.3f", steelRatio);
-  CheckLineFields(c, 10, gi, "%7.3f", sigmaCrd, fcrd, gb, "%6.3f", concreteRatio);
+  CheckLineFields(c, kSteelCheckLine, gi, "%7.3f", sigmaSrd, fsrd, gb, "%6.3f", steelRatio);
+  CheckLineFields(c, kConcreteCheckLine, gi, "%7.3f", sigmaCrd, fcrd, gb, "%6.3f", concreteRatio);
 }
 
 void ConcreteShearCapacity(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, int s,
                            double vpd, double vrd, double vcd) {
+  using namespace fatigue;
   c.Place("WDX_HGK80.PFM");
   c.Place("WDX_HGK81.PFM");
-  c.Field(0, Real("%8.3f", vpd));
-  c.Field(1, Real("%8.3f", vrd));
-  c.Field(2, Real("%5.3f", sec.BetaD[s]));
-  c.Field(3, Real("%5.3f", sec.BetaP[s]));
-  c.Field(4, Real("%5.3f", sec.BetaN[s]));
-  c.Field(5, Real("%5.3f", k.DesignStrength[4][2]));
-  c.Field(6, Real("%4.0f", k.BeamWidth));
-  c.Field(7, Real("%4.0f", k.BeamSection[7 + s]));
-  c.Field(8, Real("%4.2f", k.MemberFactor[7]));
-  c.Field(9, Real("%8.3f", vcd));
+  c.Field(kVpd, Real("%8.3f", vpd));
+  c.Field(kVrd, Real("%8.3f", vrd));
+  c.Field(kBetaD, Real("%5.3f", sec.BetaD[s]));
+  c.Field(kBetaP, Real("%5.3f", sec.BetaP[s]));
+  c.Field(kBetaN, Real("%5.3f", sec.BetaN[s]));
+  c.Field(kFvcd, Real("%5.3f", k.DesignStrength[4][2]));
+  c.Field(kWidth, Real("%4.0f", k.BeamWidth));
+  c.Field(kDepth, Real("%4.0f", k.BeamSection[7 + s]));
+  c.Field(kGb, Real("%4.2f", k.MemberFactor[7]));
+  c.Field(kVcd, Real("%8.3f", vcd));
 }
 
 void StirrupHead(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, double swpd,
                  double swrd) {
+  using namespace fatigue;
   c.Place("WDX_HGK82.PFM");
-  c.Field(0, Real("%8.1f", sec.StirrupArea));
-  c.Field(1, Real("%4.1f", sec.StirrupAngle));
-  c.Field(2, Real("%5.1f", k.DesignStrength[2][2]));
-  c.Field(10, Real("%8.3f", swpd));
-  c.Field(11, Real("%8.3f", swrd));
+  c.Field(kStirrupArea, Real("%8.1f", sec.StirrupArea));
+  c.Field(kStirrupAngle, Real("%4.1f", sec.StirrupAngle));
+  c.Field(kFud, Real("%5.1f", k.DesignStrength[2][2]));
+  c.Field(kSigmaWpd, Real("%8.3f", swpd));
+  c.Field(kSigmaWrd, Real("%8.3f", swrd));
 }
 
 void StirrupCheck(printdata::ChapterFile& c, const ReportConditions& k, double swrd, double fsrd, double ratio,
                   bool computedOk) {
+  using namespace fatigue;
   c.Place("WDX_HGK87.PFM");
-  c.Field(0, Real("%8.3f", fsrd));
+  c.Field(kStirrupFsrd, Real("%8.3f", fsrd));
   c.Place("WDX_HGK88.PFM");
-  CheckLineFields(c, 0, k.StructureFactor[5], "%8.3f", swrd, fsrd, k.MemberFactor[7], "%5.3f", ratio, computedOk);
+  CheckLineFields(c, kStirrupCheckLine, k.StructureFactor[5], "%8.3f", swrd, fsrd, k.MemberFactor[7], "%5.3f", ratio, computedOk);
 }
 
 template <class SectionOf, class FatigueSectionOf>
 void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf,
                          FatigueSectionOf fatigueSectionOf) {
+  using namespace fatigue;
   const ReportConditions& k = r.Conditions;
   c.Heading("M1", Sj("梁 - 疲労限界状態設計法"));
   c.PlaceOnNewPage("WDX_HGK99.PFM");
@@ -276,24 +285,24 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
     SectionTables(c, k, sec, fs, label, false, mpd, sp, cp);
     c.Place("WDX_HGK69.PFM");
     for (int s = 0; s < 2; ++s) {
-      c.Field(10 + 20 * s, Real("%9.3f", v[s].Mrd));
-      c.Field(11 + 20 * s, Real("%9.3f", v[s].SigmaSrd));
-      c.Field(12 + 20 * s, Real("%9.3f", v[s].SigmaCrd));
+      c.Field(kMrd + kLowerSide * s, Real("%9.3f", v[s].Mrd));
+      c.Field(kSigmaSrd + kLowerSide * s, Real("%9.3f", v[s].SigmaSrd));
+      c.Field(kSigmaCrd + kLowerSide * s, Real("%9.3f", v[s].SigmaCrd));
     }
     for (int s = 0; s < 2; ++s) {
       const FatigueSide& f = v[s];
       c.PlaceOnNewPage("WDX_HGK72.PFM");
-      c.Field(0, label);
-      c.Field(1, SideName(s));
+      c.Field(kPageName, label);
+      c.Field(kPageSide, SideName(s));
       c.Place("WDX_HGK65.PFM");
       c.Place("WDX_HGK73.PFM");
-      c.Field(0, Real("%8.3f", f.SigmaSrd));
-      c.Field(1, Real("%8.3f", f.SigmaCrd));
-      c.Field(2, Real("%7.3f", f.B));
+      c.Field(kBendSigmaSrd, Real("%8.3f", f.SigmaSrd));
+      c.Field(kBendSigmaCrd, Real("%8.3f", f.SigmaCrd));
+      c.Field(kBendB, Real("%7.3f", f.B));
       if (f.BendRows == 1 || (f.BendKind < 0 || f.BendKind > 3)) {
         c.Place("WDX_HGK77.PFM");
-        c.Field(0, Real("%8.0f", f.Ns));
-        c.Field(1, Real("%8.0f", f.Nc));
+        c.Field(kNs, Real("%8.0f", f.Ns));
+        c.Field(kNc, Real("%8.0f", f.Nc));
       } else {
         const auto steel = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaSrd, f.BendN, f.BendPe, f.BendPm);
         const auto concrete = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaCrd, f.BendN, f.BendPe, f.BendPm);
@@ -301,15 +310,15 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
         c.PageHeader("WDX_HGK74.PFM");
         for (std::size_t i = 0; i < steel.size(); ++i) {
           c.Place("WDX_HGK75.PFM");
-          c.Field(0, Real("%8.0f", steel[i].Cycles));
-          c.Field(1, Real("%8.3f", steel[i].Value));
-          c.Field(2, Real("%8.0f", m.MemberValues[908 + 5 * s + i]));
-          c.Field(3, Real("%8.3f", concrete[i].Value));
-          c.Field(4, Real("%8.0f", m.MemberValues[918 + 5 * s + i]));
+          c.Field(kRowCycles, Real("%8.0f", steel[i].Cycles));
+          c.Field(kRowSigmaSr, Real("%8.3f", steel[i].Value));
+          c.Field(kRowSteelCycles, Real("%8.0f", m.MemberValues[908 + 5 * s + i]));
+          c.Field(kRowSigmaCr, Real("%8.3f", concrete[i].Value));
+          c.Field(kRowConcreteCycles, Real("%8.0f", m.MemberValues[918 + 5 * s + i]));
         }
         c.Place("WDX_HGK76.PFM");
-        c.Field(0, Real("%8.0f", f.Ns));
-        c.Field(1, Real("%8.0f", f.Nc));
+        c.Field(kNs, Real("%8.0f", f.Ns));
+        c.Field(kNc, Real("%8.0f", f.Nc));
         c.PageHeader("");
       }
       BendingCheck(c, k, f.SigmaSrd, f.SigmaCrd, f.Fsrd, f.Fcrd, f.SteelRatio, f.ConcreteRatio);
@@ -321,7 +330,7 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
         bool finite = true;
         if (f.ShearRows == 1 || (f.ShearKind < 0 || f.ShearKind > 3)) {
           c.Place("WDX_HGK86.PFM");
-          c.Field(0, Real("%8.0f", f.StirrupNs));
+          c.Field(kStirrupNs, Real("%8.0f", f.StirrupNs));
         } else {
           c.Place("WDX_HGK83.PFM");
           c.PageHeader("WDX_HGK83.PFM");
@@ -330,13 +339,13 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
                                                sec.StirrupAngle, sec.StirrupArea, k.BeamSection[7 + s]);
             finite = finite && std::isfinite(sw);
             c.Place("WDX_HGK84.PFM");
-            c.Field(0, Real("%8.0f", shear[i].Cycles));
-            c.Field(1, Real("%9.3f", shear[i].Value));
-            c.Field(2, Real("%8.3f", sw));
-            c.Field(3, Real("%8.0f", m.MemberValues[962 + 5 * s + i]));
+            c.Field(kStirrupRowCycles, Real("%8.0f", shear[i].Cycles));
+            c.Field(kStirrupRowVrd, Real("%9.3f", shear[i].Value));
+            c.Field(kStirrupRowSigma, Real("%8.3f", sw));
+            c.Field(kStirrupRowSteelCycles, Real("%8.0f", m.MemberValues[962 + 5 * s + i]));
           }
           c.Place("WDX_HGK85.PFM");
-          c.Field(0, Real("%8.0f", f.StirrupNs));
+          c.Field(kStirrupNs, Real("%8.0f", f.StirrupNs));
           c.PageHeader("");
         }
         StirrupCheck(c, k, f.Swrd, f.StirrupFsrd, f.StirrupRatio, finite);
@@ -349,22 +358,23 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
         for (std::size_t i = 0; i < shear.size() && i < 2; ++i) {
           const double alpha = ShearRowExponent(shear[i].Value, f.Vcd, f.Vpd);
           finite = finite && std::isfinite(alpha);
-          c.Field(static_cast<int>(10 * i + 11), Real("%9.3f", shear[i].Value));
-          c.Field(static_cast<int>(10 * i + 12), Real("%8.4f", alpha));
-          c.Field(static_cast<int>(10 * i + 13), Real("%8.0f", m.MemberValues[950 + 5 * s + i]));
+          const int row = kAlphaRow + kAlphaRowStep * static_cast<int>(i);
+          c.Field(row, Real("%9.3f", shear[i].Value));
+          c.Field(row + 1, Real("%8.4f", alpha));
+          c.Field(row + 2, Real("%8.0f", m.MemberValues[950 + 5 * s + i]));
         }
-        c.Field(0, Real("%8.0f", f.ShearNc));
+        c.Field(kShearNc, Real("%8.0f", f.ShearNc));
         c.Place("WDX_HGK90.PFM");
-        c.Field(0, Real("%8.3f", f.Vcd));
-        c.Field(1, Real("%8.3f", f.Vpd));
-        c.Field(2, Real("%8.0f", f.ShearNc));
-        c.Field(3, Real("%8.3f", f.Vrcd));
+        c.Field(kVrcdVcd, Real("%8.3f", f.Vcd));
+        c.Field(kVrcdVpd, Real("%8.3f", f.Vpd));
+        c.Field(kVrcdNc, Real("%8.0f", f.ShearNc));
+        c.Field(kVrcd, Real("%8.3f", f.Vrcd));
         c.Place("WDX_HGK91.PFM");
-        c.Field(0, Real("%4.2f", k.StructureFactor[5]));
-        c.Field(1, Real("%8.3f", f.Vrd));
-        c.Field(2, Real("%8.3f", f.Vrcd));
-        c.Field(3, Real("%6.3f", f.ShearRatio));
-        RatioFields(c, 4, 5, f.ShearRatio, finite);
+        c.Field(kShearGi, Real("%4.2f", k.StructureFactor[5]));
+        c.Field(kShearVrd, Real("%8.3f", f.Vrd));
+        c.Field(kShearVrcd, Real("%8.3f", f.Vrcd));
+        c.Field(kShearRatio, Real("%6.3f", f.ShearRatio));
+        RatioFields(c, kShearSign, kShearVerdict, f.ShearRatio, finite);
       }
     }
   });
@@ -404,6 +414,7 @@ void ReportGenerator::WriteBeamFatigueDataExt(printdata::ChapterFile& c) {
 }
 
 void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
+  using namespace fatigue;
   const ReportConditions& k = Conditions;
   c.PlaceOnNewPage("WDX_HGK60.PFM");
   c.Place("WDX_HGK61.PFM");
@@ -438,39 +449,39 @@ void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
     SectionTables(c, k, sec, fs, name, true, mpd, sp, cp);
     c.Place("WDX_HGK69.PFM");
     for (int s = 0; s < 2; ++s) {
-      c.Field(10 + 20 * s, Real("%9.3f", row(1219, s, 0)));
-      c.Field(11 + 20 * s, Real("%8.3f", row(1251, s, 0)));
-      c.Field(12 + 20 * s, Real("%8.3f", row(1235, s, 0)));
+      c.Field(kMrd + kLowerSide * s, Real("%9.3f", row(1219, s, 0)));
+      c.Field(kSigmaSrd + kLowerSide * s, Real("%8.3f", row(1251, s, 0)));
+      c.Field(kSigmaCrd + kLowerSide * s, Real("%8.3f", row(1235, s, 0)));
     }
     c.Place("WDX_HGK70.PFM");
     c.Place("WDX_HGK71.PFM");
     for (int s = 0; s < 2; ++s) {
       const double srd = at(1291, s), crd = at(1287, s), ns = at(1307, s), nc = at(1319, s);
       c.PlaceOnNewPage("WDX_HGK72.PFM");
-      c.Field(0, name);
-      c.Field(1, SideName(s));
+      c.Field(kPageName, name);
+      c.Field(kPageSide, SideName(s));
       c.Place("WDX_HGK65.PFM");
       c.Place("WDX_HGK73.PFM");
-      c.Field(0, Real("%8.3f", srd));
-      c.Field(1, Real("%8.3f", crd));
-      c.Field(2, Real("%7.3f", at(1327, s)));
+      c.Field(kBendSigmaSrd, Real("%8.3f", srd));
+      c.Field(kBendSigmaCrd, Real("%8.3f", crd));
+      c.Field(kBendB, Real("%7.3f", at(1327, s)));
       if (!rowTable) {
         c.Place("WDX_HGK77.PFM");
-        c.Field(0, Real("%8.0f", ns));
-        c.Field(1, Real("%8.0f", nc));
+        c.Field(kNs, Real("%8.0f", ns));
+        c.Field(kNc, Real("%8.0f", nc));
       } else {
         c.Place("WDX_HGK74.PFM");
         for (int u = 0; u < 2; ++u) {
           c.Place("WDX_HGK75.PFM");
-          c.Field(0, Real("%8.0f", n));
-          c.Field(1, Real("%8.3f", row(1251, s, u)));
-          c.Field(2, Real("%8.0f", row(1299, s, u)));
-          c.Field(3, Real("%8.3f", row(1235, s, u)));
-          c.Field(4, Real("%8.0f", row(1311, s, u)));
+          c.Field(kRowCycles, Real("%8.0f", n));
+          c.Field(kRowSigmaSr, Real("%8.3f", row(1251, s, u)));
+          c.Field(kRowSteelCycles, Real("%8.0f", row(1299, s, u)));
+          c.Field(kRowSigmaCr, Real("%8.3f", row(1235, s, u)));
+          c.Field(kRowConcreteCycles, Real("%8.0f", row(1311, s, u)));
         }
         c.Place("WDX_HGK76.PFM");
-        c.Field(0, Real("%8.0f", ns));
-        c.Field(1, Real("%8.0f", nc));
+        c.Field(kNs, Real("%8.0f", ns));
+        c.Field(kNc, Real("%8.0f", nc));
       }
       BendingCheck(c, k, srd, crd, at(1331, s), at(1335, s), at(kCaseFatigueSteelRatio, s),
                    at(kCaseFatigueConcreteRatio, s));
@@ -481,18 +492,18 @@ void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
         StirrupHead(c, k, sec, swpd, swrd);
         if (!rowTable) {
           c.Place("WDX_HGK86.PFM");
-          c.Field(0, Real("%8.0f", stirrupNs));
+          c.Field(kStirrupNs, Real("%8.0f", stirrupNs));
         } else {
           c.Place("WDX_HGK83.PFM");
           for (int u = 0; u < 2; ++u) {
             c.Place("WDX_HGK84.PFM");
-            c.Field(0, Real("%8.0f", n));
-            c.Field(1, Real("%9.3f", row(1355, s, u)));
-            c.Field(2, Real("%8.3f", row(1403, s, u)));
-            c.Field(3, Real("%8.0f", row(1415, s, u)));
+            c.Field(kStirrupRowCycles, Real("%8.0f", n));
+            c.Field(kStirrupRowVrd, Real("%9.3f", row(1355, s, u)));
+            c.Field(kStirrupRowSigma, Real("%8.3f", row(1403, s, u)));
+            c.Field(kStirrupRowSteelCycles, Real("%8.0f", row(1415, s, u)));
           }
           c.Place("WDX_HGK85.PFM");
-          c.Field(0, Real("%8.0f", stirrupNs));
+          c.Field(kStirrupNs, Real("%8.0f", stirrupNs));
         }
         StirrupCheck(c, k, swrd, at(1423, s), at(kCaseFatigueShearBarRatio, s), true);
       } else {
@@ -502,23 +513,23 @@ void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
           const double alpha = ShearRowExponent(row(1355, s, u), vcd, vpd);
           finite = finite && std::isfinite(alpha);
           c.Place("WDX_HGK90.PFM");
-          c.Field(11, Real("%9.3f", row(1355, s, u)));
-          c.Field(12, Real("%8.4f", alpha));
-          c.Field(13, Real("%8.0f", row(1379, s, u)));
+          c.Field(kAlphaRow, Real("%9.3f", row(1355, s, u)));
+          c.Field(kAlphaRow + 1, Real("%8.4f", alpha));
+          c.Field(kAlphaRow + 2, Real("%8.0f", row(1379, s, u)));
         }
         c.Place("WDX_HGK91.PFM");
-        c.Field(0, Real("%8.0f", shearNc));
+        c.Field(kShearNc, Real("%8.0f", shearNc));
         c.Place("WDX_HGK92.PFM");
-        c.Field(0, Real("%8.3f", vcd));
-        c.Field(1, Real("%8.3f", vpd));
-        c.Field(2, Real("%8.0f", shearNc));
-        c.Field(3, Real("%8.3f", at(1387, s)));
+        c.Field(kVrcdVcd, Real("%8.3f", vcd));
+        c.Field(kVrcdVpd, Real("%8.3f", vpd));
+        c.Field(kVrcdNc, Real("%8.0f", shearNc));
+        c.Field(kVrcd, Real("%8.3f", at(1387, s)));
         c.Place("WDX_HGK93.PFM");
-        c.Field(0, Real("%4.2f", k.StructureFactor[5]));
-        c.Field(1, Real("%8.3f", vrd));
-        c.Field(2, Real("%8.3f", at(1387, s)));
-        c.Field(3, Real("%6.3f", at(kCaseFatigueShearRatio, s)));
-        RatioFields(c, 4, 5, at(kCaseFatigueShearRatio, s), finite);
+        c.Field(kShearGi, Real("%4.2f", k.StructureFactor[5]));
+        c.Field(kShearVrd, Real("%8.3f", vrd));
+        c.Field(kShearVrcd, Real("%8.3f", at(1387, s)));
+        c.Field(kShearRatio, Real("%6.3f", at(kCaseFatigueShearRatio, s)));
+        RatioFields(c, kShearSign, kShearVerdict, at(kCaseFatigueShearRatio, s), finite);
       }
     }
   }

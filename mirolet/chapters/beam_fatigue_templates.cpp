@@ -9,6 +9,7 @@
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_support.h"
 #include "mirolet/chapters/beam_check_tables.h"
+#include "mirolet/chapters/beam_fatigue_fields.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -17,6 +18,24 @@ namespace dravik::mirolet {
 using batch::Sj;
 
 namespace {
+
+// "$NN" marks of the fields of a table-kind template's row, joined by commas.
+std::string Marks(std::initializer_list<int> fields) {
+  std::string out;
+  for (int f : fields) out += (out.empty() ? "" : ",") + FieldMark(f, 3);
+  return out;
+}
+
+// A check line's fields from `first`: γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict,
+// between `stressOpen` and `stressClose` around the stress (the concrete's
+// takes 3/4 of it).
+std::string CheckLine(int first, int stressWidth, const char* stressOpen, const char* stressClose) {
+  using namespace fatigue;
+  return "        " + FieldMark(first + kCheckGi, 4) + stressOpen + FieldMark(first + kCheckStress, stressWidth) +
+         stressClose + " / (" + FieldMark(first + kCheckStrength, stressWidth) + " / " +
+         FieldMark(first + kCheckGb, 4) + ") = " + FieldMark(first + kCheckRatio, 6) +
+         FieldMark(first + kCheckSign, 3) + " 1.0  ・・・" + FieldMark(first + kCheckVerdict, 4);
+}
 
 // The head of a row table: the heavy top rule, the column names, the heavy
 // middle rule.
@@ -134,69 +153,65 @@ Status ExplanationPages(const ReportGenerator& r) {
 
 // The text pages both sets hold alike.
 Status CommonTextPages(const std::filesystem::path& d) {
+  using namespace fatigue;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK65.PFM", {"    曲げに対する検討", ""}); !s) return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK72.PFM", {"  " + FieldMark(0, 27), "", "    梁 - " + FieldMark(1, 6), ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK72.PFM", {"  " + FieldMark(kPageName, 27), "", "    梁 - " + FieldMark(kPageSide, 6), ""}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK73.PFM",
-                    {"    σ$Ssrd$Z = " + FieldMark(0, 8) + " (N/mm$U2$Z) , σ$Scrd$Z = " + FieldMark(1, 8) +
-                     " (N/mm$U2$Z) , B = " + FieldMark(2, 7)});
+                    {"    σ$Ssrd$Z = " + FieldMark(kBendSigmaSrd, 8) + " (N/mm$U2$Z) , σ$Scrd$Z = " +
+                     FieldMark(kBendSigmaCrd, 8) + " (N/mm$U2$Z) , B = " + FieldMark(kBendB, 7)});
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK77.PFM", {"          Ns = " + FieldMark(0, 8) + "  ,  Nc = " + FieldMark(1, 8), ""}); !s)
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK77.PFM", {"          Ns = " + FieldMark(kNs, 8) + "  ,  Nc = " + FieldMark(kNc, 8), ""}); !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK78.PFM",
-                    {"                 f$Ssrd$Z = " + FieldMark(0, 8) + " (N/mm$U2$Z)  ,  f$Scrd$Z = " + FieldMark(1, 8) +
-                         " (N/mm$U2$Z)",
+                    {"                 f$Ssrd$Z = " + FieldMark(kFsrd, 8) + " (N/mm$U2$Z)  ,  f$Scrd$Z = " +
+                         FieldMark(kFcrd, 8) + " (N/mm$U2$Z)",
                      ""});
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK79.PFM",
                     {"      安全性の照査", "", "        鉄筋", "",
-                     "        " + FieldMark(0, 4) + "・" + FieldMark(1, 7) + " / (" + FieldMark(2, 7) + " / " +
-                         FieldMark(3, 4) + ") = " + FieldMark(4, 6) + FieldMark(5, 3) + " 1.0  ・・・" + FieldMark(6, 4),
-                     "", "        コンクリート", "",
-                     "        " + FieldMark(10, 4) + "・(" + FieldMark(11, 7) + " x 3 / 4) / (" + FieldMark(12, 7) +
-                         " / " + FieldMark(13, 4) + ") = " + FieldMark(14, 6) + FieldMark(15, 3) + " 1.0  ・・・" +
-                         FieldMark(16, 4),
+                     CheckLine(kSteelCheckLine, 7, "・", ""), "", "        コンクリート", "",
+                     CheckLine(kConcreteCheckLine, 7, "・(", " x 3 / 4)"),
                      "", ""});
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK80.PFM", {"    せん断に対する検討", ""}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK81.PFM",
-                    {"      V$Spd$Z = " + FieldMark(0, 8) + " (kN) , V$Srd$Z = " + FieldMark(1, 8) + " (kN)", "",
-                     "      V$Scd$Z = " + FieldMark(2, 5) + " x " + FieldMark(3, 5) + " x " + FieldMark(4, 5) + " x " +
-                         FieldMark(5, 5) + " x " + FieldMark(6, 4) + " x " + FieldMark(7, 4) + " / " + FieldMark(8, 4) +
-                         " / 1000",
-                     "          = " + FieldMark(9, 8) + " (kN)", ""});
+                    {"      V$Spd$Z = " + FieldMark(kVpd, 8) + " (kN) , V$Srd$Z = " + FieldMark(kVrd, 8) + " (kN)", "",
+                     "      V$Scd$Z = " + FieldMark(kBetaD, 5) + " x " + FieldMark(kBetaP, 5) + " x " +
+                         FieldMark(kBetaN, 5) + " x " + FieldMark(kFvcd, 5) + " x " + FieldMark(kWidth, 4) + " x " +
+                         FieldMark(kDepth, 4) + " / " + FieldMark(kGb, 4) + " / 1000",
+                     "          = " + FieldMark(kVcd, 8) + " (kN)", ""});
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK82.PFM",
-                    {"      A$Sw$Z = " + FieldMark(0, 8) + " (mm$U2$Z) , α$Ss$Z = " + FieldMark(1, 4) + " (度) , f$Sud$Z = " +
-                         FieldMark(2, 5) + " (N/mm$U2$Z)",
+                    {"      A$Sw$Z = " + FieldMark(kStirrupArea, 8) + " (mm$U2$Z) , α$Ss$Z = " +
+                         FieldMark(kStirrupAngle, 4) + " (度) , f$Sud$Z = " + FieldMark(kFud, 5) + " (N/mm$U2$Z)",
                      "",
-                     "      σ$Swpd$Z = " + FieldMark(10, 8) + " (N/mm$U2$Z) , σ$Swrd$Z = " + FieldMark(11, 8) +
+                     "      σ$Swpd$Z = " + FieldMark(kSigmaWpd, 8) + " (N/mm$U2$Z) , σ$Swrd$Z = " + FieldMark(kSigmaWrd, 8) +
                          " (N/mm$U2$Z)",
                      ""});
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK86.PFM", {"          Ns = " + FieldMark(0, 8), ""}); !s) return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK87.PFM", {"      f$Ssrd$Z = " + FieldMark(0, 8) + " (N/mm$U2$Z)", ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK86.PFM", {"          Ns = " + FieldMark(kStirrupNs, 8), ""}); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK87.PFM", {"      f$Ssrd$Z = " + FieldMark(kStirrupFsrd, 8) + " (N/mm$U2$Z)", ""}); !s) return s;
   return WriteUtf8Lines(d, "WDX_HGK88.PFM",
-              {"      安全性の照査", "",
-               "        " + FieldMark(0, 4) + "・" + FieldMark(1, 8) + " / (" + FieldMark(2, 8) + " / " + FieldMark(3, 4) +
-                   ") = " + FieldMark(4, 6) + FieldMark(5, 3) + " 1.0  ・・・" + FieldMark(6, 4),
-               ""});
+              {"      安全性の照査", "", CheckLine(kStirrupCheckLine, 8, "・", ""), ""});
 }
 
 std::vector<std::string> VrcdLines() {
-  return {"   Vrcd = " + FieldMark(0, 8) + " x (1 - " + FieldMark(1, 8) + "/" + FieldMark(0, 8) + ") x {1 - log(" +
-              FieldMark(2, 8) + ") / 11}",
-          "        = " + FieldMark(3, 8), ""};
+  using namespace fatigue;
+  return {"   Vrcd = " + FieldMark(kVrcdVcd, 8) + " x (1 - " + FieldMark(kVrcdVpd, 8) + "/" + FieldMark(kVrcdVcd, 8) +
+              ") x {1 - log(" + FieldMark(kVrcdNc, 8) + ") / 11}",
+          "        = " + FieldMark(kVrcd, 8), ""};
 }
 
 std::vector<std::string> ShearCheckLines() {
+  using namespace fatigue;
   return {"      安全性の照査", "",
-          "        " + FieldMark(0, 4) + "・" + FieldMark(1, 8) + " / " + FieldMark(2, 8) + " = " + FieldMark(3, 6) +
-              FieldMark(4, 3) + " 1.0  ・・・" + FieldMark(5, 4),
+          "        " + FieldMark(kShearGi, 4) + "・" + FieldMark(kShearVrd, 8) + " / " + FieldMark(kShearVrcd, 8) +
+              " = " + FieldMark(kShearRatio, 6) + FieldMark(kShearSign, 3) + " 1.0  ・・・" + FieldMark(kShearVerdict, 4),
           ""};
 }
 
@@ -205,6 +220,7 @@ std::string AlphaLine() { return "                           α = 11 x { 1 - V$S
 }  // namespace
 
 Status ReportGenerator::WriteBeamFatigueTemplates() {
+  using namespace fatigue;
   const auto& d = ProgramFolder();
   // The spacer of the ultimate chapter's set, written again so that the
   // chapter never depends on another chapter's files.
@@ -238,30 +254,40 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
   if (auto s = ExplanationPages(*this); !s) return s;
   if (auto s = CommonTextPages(d); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK66.PFM", "応力度",
-                              {{"部 材 幅　          b    (mm)", 10},
-                               {"有効高さ　          d    (mm)", 11},
-                               {"圧縮側鉄筋かぶり    d'   (mm)", 12}});
+                              {{"部 材 幅　          b    (mm)", kFieldWidth},
+                               {"有効高さ　          d    (mm)", kFieldDepth},
+                               {"圧縮側鉄筋かぶり    d'   (mm)", kCompressionCover}});
       !s)
     return s;
   if (auto s = WriteSideBarRowTable(d, "WDX_HGK67.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK68.PFM", nullptr,
-                              {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10},
-                               {"鉄 筋 比　         pw        ", 11},
-                               {"中立軸比           k         ", 12},
-                               {"j = 1 - k / 3", 13},
-                               {"C$Sc$Z", 14},
-                               {"設計用値(永久荷重)  M$Sd$Z(kN・m)", 15},
-                               {"(永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", 16},
-                               {"(永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", 17}});
+                              {{"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kSteelUsed},
+                               {"鉄 筋 比　         pw        ", kSteelRatio},
+                               {"中立軸比           k         ", kNeutralAxis},
+                               {"j = 1 - k / 3", kLeverArm},
+                               {"C$Sc$Z", kCc},
+                               {"設計用値(永久荷重)  M$Sd$Z(kN・m)", kMpd},
+                               {"(永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", kSigmaSp},
+                               {"(永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", kSigmaCp}});
       !s)
     return s;
   if (auto s = WriteSideTable(d, "WDX_HGK69.PFM", nullptr,
-                              {{"設計用値(変動荷重)  M$Sd$Z(kN・m)", 10},
-                               {"(変動荷重)       σ$Ss$Z  (N/mm$U2$Z)", 11},
-                               {"(変動荷重)       σ$Sc$Z  (N/mm$U2$Z)", 12}},
+                              {{"設計用値(変動荷重)  M$Sd$Z(kN・m)", kMrd},
+                               {"(変動荷重)       σ$Ss$Z  (N/mm$U2$Z)", kSigmaSrd},
+                               {"(変動荷重)       σ$Sc$Z  (N/mm$U2$Z)", kSigmaCrd}},
                               true);
       !s)
     return s;
+  // The field rows of the table-kind templates, for the cells' texts.
+  const std::string bendRow = Marks({kRowCycles, kRowSigmaSr, kRowSteelCycles, kRowSigmaCr, kRowConcreteCycles});
+  const std::string bendTotal = ",Ns," + Marks({kNs}) + ",Nc," + Marks({kNc});
+  const std::string stirrupRow =
+      Marks({kStirrupRowCycles, kStirrupRowVrd, kStirrupRowSigma, kStirrupRowSteelCycles});
+  const std::string stirrupTotal = ",Ns,@," + Marks({kStirrupNs});
+  const std::string alphaRows[2] = {
+      Marks({kAlphaRow, kAlphaRow + 1, kAlphaRow + 2}),
+      Marks({kAlphaRow + kAlphaRowStep, kAlphaRow + kAlphaRowStep + 1, kAlphaRow + kAlphaRowStep + 2})};
+  const std::string alphaTotal = "Nc,@," + Marks({kShearNc});
   static const char* const kBend = "10,10,20,10,20";
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK74.PFM", "1,5,4,0", kBend,
                                       {{"3,3,3,3,3",
@@ -270,11 +296,11 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK75.PFM", "1,5,4,0", kBend,
-                                      {{"3,3,3,3,3", "$00,$01,$02,$03,$04", "0020,2010,1020,2010,1000"}});
+                                      {{"3,3,3,3,3", bendRow.c_str(), "0020,2010,1020,2010,1000"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK76.PFM", "1,5,4,0", kBend,
-                                      {{"3,3,3,3,3", ",Ns,$00,Nc,$01", "0022,2212,1222,2212,1202"}});
+                                      {{"3,3,3,3,3", bendTotal.c_str(), "0022,2212,1222,2212,1202"}});
       !s)
     return s;
   static const char* const kStir = "10,12,10,20";
@@ -284,19 +310,19 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK84.PFM", "1,4,4,0", kStir,
-                                      {{"3,3,3,3", "$00,$01,$02,$03", "0020,2010,1010,1000"}});
+                                      {{"3,3,3,3", stirrupRow.c_str(), "0020,2010,1010,1000"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK85.PFM", "1,4,4,0", kStir,
-                                      {{"3,3,@,3", ",Ns,@,$00", "0000,2212,@,1202"}});
+                                      {{"3,3,@,3", stirrupTotal.c_str(), "0000,2212,@,1202"}});
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM", {AlphaLine()}); !s) return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HGK70.PFM", "4,3,14,0", "14,10,20",
                                       {{"3,3,3", "V$Srdi$Z,α,10$Uα$Z", "0212,1212,1202"},
-                                       {"3,3,3", "$11,$12,$13", "0012,1012,1002"},
-                                       {"3,3,3", "$21,$22,$23", "0210,1210,1200"},
-                                       {"3,@,3", "Nc,@,$00", "0212,@,1202"}});
+                                       {"3,3,3", alphaRows[0].c_str(), "0012,1012,1002"},
+                                       {"3,3,3", alphaRows[1].c_str(), "0210,1210,1200"},
+                                       {"3,@,3", alphaTotal.c_str(), "0212,@,1202"}});
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK90.PFM", VrcdLines()); !s) return s;
@@ -304,6 +330,7 @@ Status ReportGenerator::WriteBeamFatigueTemplates() {
 }
 
 Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
+  using namespace fatigue;
   const auto& d = ProgramFolder();
   {
     auto rule = [&](const char* line, const char* joint) { return GridRule({20, 34, 22}, line, joint); };
@@ -324,19 +351,29 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
   if (auto s = ExplanationPages(*this); !s) return s;
   if (auto s = CommonTextPages(d); !s) return s;
   std::vector<std::string> t = CaseTableHead("    応力度");
-  AddRuledRows(t, {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-           FieldRow("　  圧縮側鉄筋かぶり    d'   (mm)", 12, 4)}, RowsEnd::kSeparator);
+  AddRuledRows(t,
+               {FieldRow("　  部 材 幅　          b    (mm)", kFieldWidth, 4),
+                FieldRow("　  有効高さ　          d    (mm)", kFieldDepth, 4),
+                FieldRow("　  圧縮側鉄筋かぶり    d'   (mm)", kCompressionCover, 4)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK66.PFM", t); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK67.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
-  AddRuledRows(t, {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 10, 8), FieldRow("　  鉄 筋 比　          pw", 11, 6),
-           FieldRow("　  中立軸比            k", 12, 6), FieldRow("　  j = 1 - k / 3", 13, 6), FieldRow("　  C$Sc$Z", 14, 6),
-           FieldRow("　  設計用値(永久荷重)  M$Sd$Z(kN・m)", 15, 9), FieldRow("　  (永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", 16, 8),
-           FieldRow("　  (永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", 17, 8)}, RowsEnd::kSeparator);
+  AddRuledRows(t,
+               {FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kSteelUsed, 8),
+                FieldRow("　  鉄 筋 比　          pw", kSteelRatio, 6), FieldRow("　  中立軸比            k", kNeutralAxis, 6),
+                FieldRow("　  j = 1 - k / 3", kLeverArm, 6), FieldRow("　  C$Sc$Z", kCc, 6),
+                FieldRow("　  設計用値(永久荷重)  M$Sd$Z(kN・m)", kMpd, 9),
+                FieldRow("　  (永久荷重)       σ$Ss$Z  (N/mm$U2$Z)", kSigmaSp, 8),
+                FieldRow("　  (永久荷重)       σ$Sc$Z  (N/mm$U2$Z)", kSigmaCp, 8)},
+               RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK68.PFM", t); !s) return s;
-  t = {RuledRow("　  設計用値(変動荷重)  M$Sd$Z(kN・m)", FieldMark(10, 9), FieldMark(30, 9)), LightRule(),
-       RuledRow("　  (変動荷重)       σ$Ss$Z  (N/mm$U2$Z)", FieldMark(11, 8), FieldMark(31, 8)), LightRule(),
-       RuledRow("　  (変動荷重)       σ$Sc$Z  (N/mm$U2$Z)", FieldMark(12, 8), FieldMark(32, 8))};
+  t.clear();
+  AddRuledRows(t,
+               {FieldRow("　  設計用値(変動荷重)  M$Sd$Z(kN・m)", kMrd, 9),
+                FieldRow("　  (変動荷重)       σ$Ss$Z  (N/mm$U2$Z)", kSigmaSrd, 8),
+                FieldRow("　  (変動荷重)       σ$Sc$Z  (N/mm$U2$Z)", kSigmaCrd, 8)},
+               RowsEnd::kNothing);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK69.PFM", t); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK70.PFM", {LightRule()}); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK71.PFM", {HeavyRule(2), "", ""}); !s) return s;
@@ -347,12 +384,13 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK75.PFM",
-                    {GridRow({FieldMark(0, 8), FieldMark(1, 8), FieldMark(2, 8), FieldMark(3, 8), FieldMark(4, 8)},
+                    {GridRow({FieldMark(kRowCycles, 8), FieldMark(kRowSigmaSr, 8), FieldMark(kRowSteelCycles, 8),
+                              FieldMark(kRowSigmaCr, 8), FieldMark(kRowConcreteCycles, 8)},
                              kBendWidths, kBendBars)});
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK76.PFM",
-                              GridTotal({"", "Ns", FieldMark(0, 8), "Nc", FieldMark(1, 8)}, kBendWidths, kBendBars));
+                              GridTotal({"", "Ns", FieldMark(kNs, 8), "Nc", FieldMark(kNc, 8)}, kBendWidths, kBendBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK83.PFM",
@@ -361,22 +399,24 @@ Status ReportGenerator::WriteBeamFatigueTemplatesByCase() {
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK84.PFM",
-                    {GridRow({FieldMark(0, 8), FieldMark(1, 9), FieldMark(2, 8), FieldMark(3, 8)}, kStirrupWidths,
-                             kStirrupBars)});
+                    {GridRow({FieldMark(kStirrupRowCycles, 8), FieldMark(kStirrupRowVrd, 9),
+                              FieldMark(kStirrupRowSigma, 8), FieldMark(kStirrupRowSteelCycles, 8)},
+                             kStirrupWidths, kStirrupBars)});
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK85.PFM",
-                              GridTotal({"", "Ns", "", FieldMark(0, 8)}, kStirrupWidths, kStirrupBars));
+                              GridTotal({"", "Ns", "", FieldMark(kStirrupNs, 8)}, kStirrupWidths, kStirrupBars));
       !s)
     return s;
   std::vector<std::string> alpha = GridHead({"V$Srdi$Z", "α", "10$Uα$Z"}, kAlphaWidths, kAlphaBars);
   alpha.insert(alpha.begin(), AlphaLine());
   if (auto s = WriteUtf8Lines(d, "WDX_HGK89.PFM", alpha); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK90.PFM",
-                    {GridRow({FieldMark(11, 9), FieldMark(12, 8), FieldMark(13, 8)}, kAlphaWidths, kAlphaBars)});
+                    {GridRow({FieldMark(kAlphaRow, 9), FieldMark(kAlphaRow + 1, 8), FieldMark(kAlphaRow + 2, 8)},
+                             kAlphaWidths, kAlphaBars)});
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK91.PFM", GridTotal({"Nc", "", FieldMark(0, 8)}, kAlphaWidths, kAlphaBars));
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK91.PFM", GridTotal({"Nc", "", FieldMark(kShearNc, 8)}, kAlphaWidths, kAlphaBars));
       !s)
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK92.PFM", VrcdLines()); !s) return s;

@@ -19,6 +19,41 @@ namespace dravik::mirolet {
 
 using batch::Sj;
 
+// The fields of this chapter's tables beyond the shared rows (the upper
+// side's; the lower side's is kLowerSide further on).
+namespace serviceability {
+// WDX_HGK35, the crack width under the bar rows.
+constexpr int kSteelRatio = 10;
+constexpr int kNeutralAxis = 11;
+constexpr int kLeverArm = 12;
+constexpr int kSigmaSe = 13;
+constexpr int kCrackWidth = 14;
+constexpr int kCrackLimit = 15;
+constexpr int kCrackVerdict = 16;
+// WDX_HGK38, the shear crack check: Vcd and its 70 %, σwd against its limit
+// and the verdict; the check-point layouts add Vpd and k2.
+constexpr int kVcd = 10;
+constexpr int kVcd70 = 11;
+constexpr int kSigmaWd = 12;
+constexpr int kSigmaWdLimit = 13;
+constexpr int kShearVerdict = 14;
+constexpr int kVpd = 15;
+constexpr int kK2 = 16;
+// WDX_HGK39, the chloride-ion check: c, σse, w/L, D0, Dk, Dd, C0, Cd, Clim,
+// the ratio and the verdict.
+constexpr int kCover = 10;
+constexpr int kChlorideSigmaSe = 11;
+constexpr int kCrackRatio = 12;
+constexpr int kD0 = 13;
+constexpr int kDk = 14;
+constexpr int kDd = 15;
+constexpr int kC0 = 16;
+constexpr int kCd = 17;
+constexpr int kClim = 18;
+constexpr int kChlorideRatio = 19;
+constexpr int kChlorideVerdict = 20;
+}  // namespace serviceability
+
 namespace {
 
 struct ServiceSide {
@@ -275,44 +310,46 @@ constexpr std::string_view kCrackRatioFormula = "=  3  ───";
 
 // The eleven chloride fields of one side (10 characters each).
 void ChlorideFields(printdata::ChapterFile& c, const ReportConditions& k, const ServiceSide& v, int s) {
-  const int f = 20 * s;
+  using namespace serviceability;
+  const int f = kLowerSide * s;
   if (v.Cover == 0.0) {
-    for (int n = 10; n <= 20; ++n) c.Field(n + f, Sj("─────"));
+    for (int n = kCover; n <= kChlorideVerdict; ++n) c.Field(n + f, Sj("─────"));
     return;
   }
-  c.Field(10 + f, Real("   %4.0f   ", v.Cover));
-  c.Field(11 + f, Real(" %8.3f ", v.SigmaSe));
-  c.Field(12 + f, Real(" %8.6f ", v.WL));
-  c.Field(13 + f, Real("  %6.1f  ", k.ChlorideValues[3]));
-  c.Field(14 + f, Real("  %6.1f  ", k.ChlorideValues[2]));
-  c.Field(15 + f, Real("  %6.3f  ", v.Dd));
-  c.Field(16 + f, Real("  %6.3f  ", k.ChlorideValues[1]));
-  c.Field(17 + f, Real("  %6.3f  ", v.Cd));
-  c.Field(18 + f, Real("  %6.3f  ", k.ChlorideValues[0]));
-  c.Field(19 + f, Real("  %6.3f  ", v.ChlorideRatio));
-  c.Field(20 + f, Verdict(RatioPasses(v.ChlorideRatio), "   O.K.   ", "   N.G.   "));
+  c.Field(kCover + f, Real("   %4.0f   ", v.Cover));
+  c.Field(kChlorideSigmaSe + f, Real(" %8.3f ", v.SigmaSe));
+  c.Field(kCrackRatio + f, Real(" %8.6f ", v.WL));
+  c.Field(kD0 + f, Real("  %6.1f  ", k.ChlorideValues[3]));
+  c.Field(kDk + f, Real("  %6.1f  ", k.ChlorideValues[2]));
+  c.Field(kDd + f, Real("  %6.3f  ", v.Dd));
+  c.Field(kC0 + f, Real("  %6.3f  ", k.ChlorideValues[1]));
+  c.Field(kCd + f, Real("  %6.3f  ", v.Cd));
+  c.Field(kClim + f, Real("  %6.3f  ", k.ChlorideValues[0]));
+  c.Field(kChlorideRatio + f, Real("  %6.3f  ", v.ChlorideRatio));
+  c.Field(kChlorideVerdict + f, Verdict(RatioPasses(v.ChlorideRatio), "   O.K.   ", "   N.G.   "));
 }
 
-// Fields 12 to 14 of a side: omitted below 70 % of Vcd, failed without
-// stirrups, else σwd against the limit.
+// σwd, its limit and the verdict of a side: omitted below 70 % of Vcd,
+// failed without stirrups, else σwd against the limit.
 void ShearCrackFields(printdata::ChapterFile& c, const ReportConditions& k, const ServiceSide& v, int s,
                       bool stirrups, std::string_view omittedVerdict) {
-  const int f = 20 * s;
+  using namespace serviceability;
+  const int f = kLowerSide * s;
   const std::string rule = Sj("────");
   const double limit = k.ShearCrackParams[4];
   // Vd not above 0.7·Vcd; a value that is not a number never omits the check.
   if (std::isfinite(v.Vd) && std::isfinite(v.Vcd) && v.Vd <= 0.7 * v.Vcd) {
-    c.Field(12 + f, rule);
-    c.Field(13 + f, rule);
-    c.Field(14 + f, omittedVerdict);
+    c.Field(kSigmaWd + f, rule);
+    c.Field(kSigmaWdLimit + f, rule);
+    c.Field(kShearVerdict + f, omittedVerdict);
   } else if (!stirrups) {
-    c.Field(12 + f, rule);
-    c.Field(13 + f, rule);
-    c.Field(14 + f, "N.G.");
+    c.Field(kSigmaWd + f, rule);
+    c.Field(kSigmaWdLimit + f, rule);
+    c.Field(kShearVerdict + f, "N.G.");
   } else {
-    c.Field(12 + f, Real("%8.3f", v.SigmaWd));
-    c.Field(13 + f, Real("%8.3f", limit));
-    c.Field(14 + f, Verdict(WithinLimit(v.SigmaWd, limit), "O.K.", "N.G."));
+    c.Field(kSigmaWd + f, Real("%8.3f", v.SigmaWd));
+    c.Field(kSigmaWdLimit + f, Real("%8.3f", limit));
+    c.Field(kShearVerdict + f, Verdict(WithinLimit(v.SigmaWd, limit), "O.K.", "N.G."));
   }
 }
 
@@ -378,20 +415,24 @@ Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
                      FormulaShift(page, kCrackRatioFormula, kCrackRatioFormulaLine));
     if (auto s = f.Commit(); !s) return s;
   }
+  using namespace serviceability;
   t = CaseTableHead("    曲げひび割れに対する検討");
   AddRuledRows(t,
-               {FieldRow("　  部 材 幅　          b    (mm)", 10, 4), FieldRow("　  有効高さ　          d    (mm)", 11, 4),
-                FieldRow("　  設計用値            M$Sd$Z(kN・m)", 12, 9),
-                FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13, 8)},
+               {FieldRow("　  部 材 幅　          b    (mm)", kFieldWidth, 4),
+                FieldRow("　  有効高さ　          d    (mm)", kFieldDepth, 4),
+                FieldRow("　  設計用値            M$Sd$Z(kN・m)", kFieldForce, 9),
+                FieldRow("　  使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kFieldSteel, 8)},
                RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK33.PFM", t); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK34.PFM", CaseBarRowLines()); !s) return s;
   t.clear();
   AddRuledRows(t,
-               {FieldRow("　  鉄 筋 比　          pw", 10, 6), FieldRow("　  中立軸比           k", 11, 6),
-                FieldRow("　  j = 1 - k / 3", 12, 6), FieldRow("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", 13, 8),
-                FieldRow("　  ひび割れ幅         W     (mm)", 14, 6),
-                FieldRow("　  許容ひび割れ幅   W$Slim$Z    (mm)", 15, 6), FieldRow("　  検討結果の照査", 16, 4)},
+               {FieldRow("　  鉄 筋 比　          pw", kSteelRatio, 6),
+                FieldRow("　  中立軸比           k", kNeutralAxis, 6), FieldRow("　  j = 1 - k / 3", kLeverArm, 6),
+                FieldRow("　  増加引張応力度   σ$Sse$Z (N/mm$U2$Z)", kSigmaSe, 8),
+                FieldRow("　  ひび割れ幅         W     (mm)", kCrackWidth, 6),
+                FieldRow("　  許容ひび割れ幅   W$Slim$Z    (mm)", kCrackLimit, 6),
+                FieldRow("　  検討結果の照査", kCrackVerdict, 4)},
                RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
@@ -401,34 +442,40 @@ Status ReportGenerator::WriteBeamServiceabilityTemplatesByCase() {
   if (auto s = WriteUtf8Lines(d, "WDX_HGK36.PFM", t); !s) return s;
   t.clear();
   AddRuledRows(t,
-               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"), FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", 13, 8),
-                FieldRow("  部材軸となす角度        α$Ss$Z (度)", 14, 4)},
+               {ThreeFieldRow("  せん断補強鉄筋径       配置間隔"),
+                FieldRow("  せん断補強鉄筋断面積     A$Sw$Z(mm$U2$Z)", kFieldStirrupArea, 8),
+                FieldRow("  部材軸となす角度        α$Ss$Z (度)", kFieldStirrupAngle, 4)},
                RowsEnd::kSeparator);
   if (auto s = WriteUtf8Lines(d, "WDX_HGK37.PFM", t); !s) return s;
   t.clear();
   AddRuledRows(t,
-               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", 10, 8), FieldRow("  V$Scd$Z x 70%             (kN)", 11, 8),
-                FieldRow("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12, 8),
-                FieldRow("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13, 8), FieldRow("  検討結果の照査", 14, 4)},
+               {FieldRow("  コンクリートのせん断耐力 V$Scd$Z(kN)", kVcd, 8),
+                FieldRow("  V$Scd$Z x 70%             (kN)", kVcd70, 8),
+                FieldRow("  せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", kSigmaWd, 8),
+                FieldRow("  鉄筋応力度増加量の制限値 (N/mm$U2$Z)", kSigmaWdLimit, 8),
+                FieldRow("  検討結果の照査", kShearVerdict, 4)},
                RowsEnd::kHeavyRule);
   t.push_back("");
   t.push_back("");
   if (auto s = WriteUtf8Lines(d, "WDX_HGK38.PFM", t); !s) return s;
   t = CaseTableHead("    塩化物イオン濃度に対する検討");
   AddRuledRows(t,
-               {FieldRow("  純かぶり     c           (mm)", 10, 10), FieldRow("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", 11, 10),
-                FieldRow("  w/L", 12, 10), FieldRow("              D$S0$Z       (cm$U2$Z/年)", 13, 10),
-                FieldRow("              D$Sk$Z       (cm$U2$Z/年)", 14, 10),
-                FieldRow("              D$Sd$Z       (cm$U2$Z/年)", 15, 10),
-                FieldRow("              C$S0$Z        (kg/m$U3$Z)", 16, 10),
-                FieldRow("              C$Sd$Z        (kg/m$U3$Z)", 17, 10),
-                FieldRow("             C$Slim$Z       (kg/m$U3$Z)", 18, 10), FieldRow("  γ$Si$Z・C$Sd$Z/C$Slim$Z", 19, 10),
-                FieldRow("  検討結果の照査", 20, 10)},
+               {FieldRow("  純かぶり     c           (mm)", kCover, 10),
+                FieldRow("  増加引張応力度  σ$Sse$Z (N/mm$U2$Z)", kChlorideSigmaSe, 10),
+                FieldRow("  w/L", kCrackRatio, 10), FieldRow("              D$S0$Z       (cm$U2$Z/年)", kD0, 10),
+                FieldRow("              D$Sk$Z       (cm$U2$Z/年)", kDk, 10),
+                FieldRow("              D$Sd$Z       (cm$U2$Z/年)", kDd, 10),
+                FieldRow("              C$S0$Z        (kg/m$U3$Z)", kC0, 10),
+                FieldRow("              C$Sd$Z        (kg/m$U3$Z)", kCd, 10),
+                FieldRow("             C$Slim$Z       (kg/m$U3$Z)", kClim, 10),
+                FieldRow("  γ$Si$Z・C$Sd$Z/C$Slim$Z", kChlorideRatio, 10),
+                FieldRow("  検討結果の照査", kChlorideVerdict, 10)},
                RowsEnd::kHeavyRule);
   return WriteUtf8Lines(d, "WDX_HGK39.PFM", t);
 }
 
 Status ReportGenerator::WriteBeamServiceabilityTemplates() {
+  using namespace serviceability;
   const auto& d = ProgramFolder();
   // The spacer of the ultimate chapter's set, written again so that the
   // chapter never depends on another chapter's files.
@@ -474,54 +521,54 @@ Status ReportGenerator::WriteBeamServiceabilityTemplates() {
       !s)
     return s;
   if (auto s = WriteSideTable(d, "WDX_HGK33.PFM", "曲げひび割れに対する検討",
-                              {{"部 材 幅　          b    (mm)", 10},
-                               {"有効高さ　          d    (mm)", 11},
-                               {"断面力の設計用値    M$Sd$Z(kN・m)", 12},
-                               {"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", 13}});
+                              {{"部 材 幅　          b    (mm)", kFieldWidth},
+                               {"有効高さ　          d    (mm)", kFieldDepth},
+                               {"断面力の設計用値    M$Sd$Z(kN・m)", kFieldForce},
+                               {"使用鉄筋量          A$Ss$Z  (mm$U2$Z)", kFieldSteel}});
       !s)
     return s;
   if (auto s = WriteSideBarRowTable(d, "WDX_HGK34.PFM"); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK35.PFM", nullptr,
-                              {{"鉄 筋 比　        pw         ", 10},
-                               {"中立軸比           k         ", 11},
-                               {"j = 1 - k / 3", 12},
-                               {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", 13},
-                               {"ひび割れ幅         W     (mm)", 14},
-                               {"許容ひび割れ幅   W$Slim$Z    (mm)", 15},
-                               {"検討結果の照査", 16}},
+                              {{"鉄 筋 比　        pw         ", kSteelRatio},
+                               {"中立軸比           k         ", kNeutralAxis},
+                               {"j = 1 - k / 3", kLeverArm},
+                               {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", kSigmaSe},
+                               {"ひび割れ幅         W     (mm)", kCrackWidth},
+                               {"許容ひび割れ幅   W$Slim$Z    (mm)", kCrackLimit},
+                               {"検討結果の照査", kCrackVerdict}},
                               true);
       !s)
     return s;
   if (auto s = WriteSideTable(d, "WDX_HGK36.PFM", "せん断に対する検討", SideShearSectionRows()); !s) return s;
   if (auto s = WriteSideTable(d, "WDX_HGK37.PFM", nullptr,
-                              {{"せん断補強鉄筋径       配置間隔", 10},
-                               {"せん断補強鉄筋断面積    A$Sw$Z(mm$U2$Z)", 13},
-                               {"部材軸となす角度       α$Ss$Z (度)", 14}});
+                              {{"せん断補強鉄筋径       配置間隔", kFieldStirrup},
+                               {"せん断補強鉄筋断面積    A$Sw$Z(mm$U2$Z)", kFieldStirrupArea},
+                               {"部材軸となす角度       α$Ss$Z (度)", kFieldStirrupAngle}});
       !s)
     return s;
   if (auto s = WriteSideTable(d, "WDX_HGK38.PFM", nullptr,
-                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", 10},
-                               {"           V$Scd$Z x 70%        (kN)", 11},
-                               {"永久荷重におけるせん断力 V$Spd$Z(kN)", 15},
-                               {"変動荷重の頻度を考慮する係数 k$S2$Z ", 16},
-                               {"せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", 12},
-                               {"鉄筋応力度増加量の制限値 (N/mm$U2$Z)", 13},
-                               {"検討結果の照査", 14}},
+                              {{"コンクリートのせん断耐力 V$Scd$Z(kN)", kVcd},
+                               {"           V$Scd$Z x 70%        (kN)", kVcd70},
+                               {"永久荷重におけるせん断力 V$Spd$Z(kN)", kVpd},
+                               {"変動荷重の頻度を考慮する係数 k$S2$Z ", kK2},
+                               {"せん断補強筋の応力度 σ$Swd$Z(N/mm$U2$Z)", kSigmaWd},
+                               {"鉄筋応力度増加量の制限値 (N/mm$U2$Z)", kSigmaWdLimit},
+                               {"検討結果の照査", kShearVerdict}},
                               true);
       !s)
     return s;
   return WriteSideTable(d, "WDX_HGK39.PFM", "塩化物イオン濃度に対する検討",
-                        {{"純かぶり     c           (mm)", 10},
-                         {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", 11},
-                         {"w/L", 12},
-                         {"            D$S0$Z       (cm$U2$Z/年)", 13},
-                         {"            D$Sk$Z       (cm$U2$Z/年)", 14},
-                         {"            D$Sd$Z       (cm$U2$Z/年)", 15},
-                         {"            C$S0$Z        (kg/m$U3$Z)", 16},
-                         {"            C$Sd$Z        (kg/m$U3$Z)", 17},
-                         {"           C$Slim$Z       (kg/m$U3$Z)", 18},
-                         {"γ$Si$Z・C$Sd$Z/C$Slim$Z", 19},
-                         {"検討結果の照査", 20}},
+                        {{"純かぶり     c           (mm)", kCover},
+                         {"増加引張応力度  σ$Sse$Z (kN/mm$U2$Z)", kChlorideSigmaSe},
+                         {"w/L", kCrackRatio},
+                         {"            D$S0$Z       (cm$U2$Z/年)", kD0},
+                         {"            D$Sk$Z       (cm$U2$Z/年)", kDk},
+                         {"            D$Sd$Z       (cm$U2$Z/年)", kDd},
+                         {"            C$S0$Z        (kg/m$U3$Z)", kC0},
+                         {"            C$Sd$Z        (kg/m$U3$Z)", kCd},
+                         {"           C$Slim$Z       (kg/m$U3$Z)", kClim},
+                         {"γ$Si$Z・C$Sd$Z/C$Slim$Z", kChlorideRatio},
+                         {"検討結果の照査", kChlorideVerdict}},
                         true);
 }
 
@@ -529,6 +576,7 @@ namespace {
 
 template <class SectionOf>
 void ServiceabilityByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionOf sectionOf) {
+  using namespace serviceability;
   const ReportConditions& k = r.Conditions;
   const bool chloride = k.ChlorideCheck != 0;
   c.Heading("M1", Sj("梁 - 使用限界状態設計法"));
@@ -548,23 +596,23 @@ void ServiceabilityByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, S
     const ServiceSide v[2] = {OfMember(m, 0), OfMember(m, 1)};
 
     c.PlaceOnNewPage("WDX_HGK33.PFM");
-    c.Field(0, label);
+    c.Field(kFieldName, label);
     for (int s = 0; s < 2; ++s) SectionHeadSide(c, k, s, v[s].Md, sec.SteelArea[s]);
     PlaceBarRows(c, "WDX_HGK34.PFM", sec, false);
     c.Place("WDX_HGK35.PFM");
     for (int s = 0; s < 2; ++s) {
-      const int f = 20 * s;
-      c.Field(10 + f, Real("%6.4f", sec.SteelRatio[s]));
-      c.Field(11 + f, Real("%6.3f", sec.NeutralAxis[s]));
-      c.Field(12 + f, Real("%6.3f", sec.LeverArm[s]));
-      c.Field(13 + f, Real("%8.3f", v[s].SigmaSe));
-      c.Field(14 + f, Real("%6.3f", v[s].W));
-      c.Field(15 + f, Real("%6.3f", sec.CrackLimit[s]));
-      c.Field(16 + f, CrackVerdict(v[s].W, sec.CrackLimit[s]));
+      const int f = kLowerSide * s;
+      c.Field(kSteelRatio + f, Real("%6.4f", sec.SteelRatio[s]));
+      c.Field(kNeutralAxis + f, Real("%6.3f", sec.NeutralAxis[s]));
+      c.Field(kLeverArm + f, Real("%6.3f", sec.LeverArm[s]));
+      c.Field(kSigmaSe + f, Real("%8.3f", v[s].SigmaSe));
+      c.Field(kCrackWidth + f, Real("%6.3f", v[s].W));
+      c.Field(kCrackLimit + f, Real("%6.3f", sec.CrackLimit[s]));
+      c.Field(kCrackVerdict + f, CrackVerdict(v[s].W, sec.CrackLimit[s]));
     }
     c.Place("WDX_HGK99.PFM");
     c.Place("WDX_HGK36.PFM");
-    c.Field(0, label);
+    c.Field(kFieldName, label);
     for (int s = 0; s < 2; ++s) ShearSectionSide(c, k, sec, s, v[s].Vd, fvcd);
     const bool stirrups = sec.StirrupSize != 0.0;
     if (stirrups) {
@@ -573,17 +621,17 @@ void ServiceabilityByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, S
     }
     c.Place("WDX_HGK38.PFM");
     for (int s = 0; s < 2; ++s) {
-      const int f = 20 * s;
-      c.Field(10 + f, Real("%8.3f", v[s].Vcd));
-      c.Field(11 + f, Real("%8.3f", 0.7 * v[s].Vcd));
-      c.Field(15 + f, Real("%8.3f", v[s].Vpd));
-      c.Field(16 + f, Real("%8.3f", k.BeamSection[5]));
+      const int f = kLowerSide * s;
+      c.Field(kVcd + f, Real("%8.3f", v[s].Vcd));
+      c.Field(kVcd70 + f, Real("%8.3f", 0.7 * v[s].Vcd));
+      c.Field(kVpd + f, Real("%8.3f", v[s].Vpd));
+      c.Field(kK2 + f, Real("%8.3f", k.BeamSection[5]));
       ShearCrackFields(c, k, v[s], s, stirrups, Sj("────"));
     }
     c.Place("WDX_HGK99.PFM");
     if (chloride) {
       c.Place("WDX_HGK39.PFM");
-      c.Field(0, label);
+      c.Field(kFieldName, label);
       for (int s = 0; s < 2; ++s) ChlorideFields(c, k, v[s], s);
       c.Place("WDX_HGK99.PFM");
     }
@@ -604,6 +652,7 @@ void ReportGenerator::WriteBeamServiceabilityDataExt(printdata::ChapterFile& c) 
 }
 
 void ReportGenerator::WriteBeamServiceabilityDataByCase(printdata::ChapterFile& c) {
+  using namespace serviceability;
   const ReportConditions& k = Conditions;
   c.PlaceOnNewPage("WDX_HGK30.PFM");
   c.Place("WDX_HGK31.PFM");
@@ -615,20 +664,20 @@ void ReportGenerator::WriteBeamServiceabilityDataByCase(printdata::ChapterFile& 
     if (BzhData->CasePresent[cs] == 0) continue;
     const ServiceSide v[2] = {OfCase(*BzhData, cs, 0), OfCase(*BzhData, cs, 1)};
     c.PlaceOnNewPage("WDX_HGK33.PFM");
-    c.Field(0, BeamCheckCaseName(cs));
+    c.Field(kFieldName, BeamCheckCaseName(cs));
     SectionHeadByCase(c, k, {v[0].Md, v[1].Md}, sec.SteelArea);
     PlaceBarRows(c, "WDX_HGK34.PFM", sec, true);
     c.Place("WDX_HGK35.PFM");
-    BothSides(c, 10, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
-    BothSides(c, 11, "%6.3f", [&](int s) { return sec.NeutralAxis[s]; });
-    BothSides(c, 12, "%6.3f", [&](int s) { return sec.LeverArm[s]; });
-    BothSides(c, 13, "%8.3f", [&](int s) { return v[s].SigmaSe; });
-    BothSides(c, 14, "%6.3f", [&](int s) { return v[s].W; });
-    BothSides(c, 15, "%6.3f", [&](int s) { return sec.CrackLimit[s]; });
-    for (int s = 0; s < 2; ++s) c.Field(16 + 20 * s, CrackVerdict(v[s].W, sec.CrackLimit[s]));
+    BothSides(c, kSteelRatio, "%6.4f", [&](int s) { return sec.SteelRatio[s]; });
+    BothSides(c, kNeutralAxis, "%6.3f", [&](int s) { return sec.NeutralAxis[s]; });
+    BothSides(c, kLeverArm, "%6.3f", [&](int s) { return sec.LeverArm[s]; });
+    BothSides(c, kSigmaSe, "%8.3f", [&](int s) { return v[s].SigmaSe; });
+    BothSides(c, kCrackWidth, "%6.3f", [&](int s) { return v[s].W; });
+    BothSides(c, kCrackLimit, "%6.3f", [&](int s) { return sec.CrackLimit[s]; });
+    for (int s = 0; s < 2; ++s) c.Field(kCrackVerdict + kLowerSide * s, CrackVerdict(v[s].W, sec.CrackLimit[s]));
 
     c.PlaceOnNewPage("WDX_HGK36.PFM");
-    c.Field(0, BeamCheckCaseName(cs));
+    c.Field(kFieldName, BeamCheckCaseName(cs));
     ShearSectionByCase(c, k, sec, {v[0].Vd, v[1].Vd}, fvcd);
     const bool stirrups = sec.StirrupSize != 0.0;
     if (stirrups) {
@@ -636,12 +685,12 @@ void ReportGenerator::WriteBeamServiceabilityDataByCase(printdata::ChapterFile& 
       StirrupsByCase(c, sec);
     }
     c.Place("WDX_HGK38.PFM");
-    BothSides(c, 10, "%8.3f", [&](int s) { return v[s].Vcd; });
-    BothSides(c, 11, "%8.3f", [&](int s) { return 0.7 * v[s].Vcd; });
+    BothSides(c, kVcd, "%8.3f", [&](int s) { return v[s].Vcd; });
+    BothSides(c, kVcd70, "%8.3f", [&](int s) { return 0.7 * v[s].Vcd; });
     for (int s = 0; s < 2; ++s) ShearCrackFields(c, k, v[s], s, stirrups, "O.K.");
     if (k.ChlorideCheck != 0) {
       c.Place("WDX_HGK39.PFM");
-      c.Field(0, BeamCheckCaseName(cs));
+      c.Field(kFieldName, BeamCheckCaseName(cs));
       for (int s = 0; s < 2; ++s) ChlorideFields(c, k, v[s], s);
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cp932_text.h"
+#include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -31,6 +32,30 @@ void PlaceSideTable(printdata::ChapterFile& c, const char* name, std::size_t i, 
 
 }  // namespace
 
+// The rows of the chapter's tables: offsets in a column (slab_tables.h),
+// shared by the templates and their fills.
+namespace slab_allowable {
+// WDX_KYF02, bending by direction and place, after the head rows
+// (slab_tables.h).
+constexpr int kNeutralAxis = 8;
+constexpr int kSigmaC = 9;
+constexpr int kSigmaCa = 10;
+constexpr int kConcreteVerdict = 11;
+constexpr int kSigmaS = 12;
+constexpr int kSigmaSa = 13;
+constexpr int kSteelVerdict = 14;
+// WDX_KYF04, the support shear by direction.
+constexpr int kShearWidth = 0;
+constexpr int kShearDepth = 1;
+constexpr int kShearForce = 2;
+constexpr int kShearSteel = 3;
+constexpr int kShearSteelRatio = 4;
+constexpr int kLeverArm = 5;
+constexpr int kTau = 6;
+constexpr int kTauA = 7;
+constexpr int kShearVerdict = 8;
+}  // namespace slab_allowable
+
 Status ReportGenerator::WriteSlabAllowableChapter() {
   if (auto s = WriteSlabAllowableTemplates(); !s) return s;
   return WriteChapterFile("WDX_04KYK.PDT", Sj("床版－許容応力度法"), [this](printdata::ChapterFile& c) -> Status {
@@ -42,50 +67,44 @@ Status ReportGenerator::WriteSlabAllowableChapter() {
 }
 
 Status ReportGenerator::WriteSlabAllowableTemplates() {
+  using namespace slab_allowable;
   const auto& d = ProgramFolder();
   if (auto s = WriteTextTemplateUtf8(d, "WDX_KYF00.PFM", {""}); !s) return s;
-  static const char* const kRow = "3,3,3,3,3";
-  static const char* const kBorder = "0110,1111,1111,1111,1101";
+  const std::string tableName = FieldMark(kSlabTableName) + ",@,@,@,@";
   if (auto s = WriteTableTemplateUtf8(
           d, "WDX_KYF02.PFM", "17,5,1,0", "22,15,15,15,15",
-          {{"2,@,@,@,@", "$00,@,@,@,@", "0200,@,@,@,@"},
+          {{"2,@,@,@,@", tableName, "0200,@,@,@,@"},
            {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
-           {kRow, ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-           {kRow, "部 材 幅　  bw(mm),$10,$30,$50,$70", kBorder},
-           {kRow, "有効高さ　   d(mm),$11,$31,$51,$71", kBorder},
-           {kRow, "モーメントM$Sd$Z(kN・m),$12,$32,$52,$72", kBorder},
-           {kRow, "必要鉄筋量A$Ssn$Z(mm$U2$Z),$13,$33,$53,$73", kBorder},
-           {kRow, "配筋 (鉄筋径と間隔),$14,$34,$54,$74", kBorder},
-           {kRow, "使用鉄筋量 A$Ss$Z(mm$U2$Z),$16,$36,$56,$76", kBorder},
-           {kRow, "鉄 筋 比　pw,$17,$37,$57,$77", kBorder},
-           {kRow, "中立軸比　 k,$18,$38,$58,$78", kBorder},
-           {kRow, "応  力  度　σ$Sc$Z,$19,$39,$59,$79", kBorder},
-           {kRow, "許容応力度  σ$Sca$Z,$20,$40,$60,$80", kBorder},
-           {kRow, "検討結果の照査,$21,$41,$61,$81", kBorder},
-           {kRow, "応  力  度　σ$Ss$Z,$22,$42,$62,$82", kBorder},
-           {kRow, "許容応力度  σ$Ssa$Z,$23,$43,$63,$83", kBorder},
-           {kRow, "検討結果の照査,$24,$44,$64,$84", kBorder}},
+           {"3,3,3,3,3", ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
+           SlabPlaceRow("部 材 幅　  bw(mm)", kSlabBendWidth), SlabPlaceRow("有効高さ　   d(mm)", kSlabBendDepth),
+           SlabPlaceRow("モーメントM$Sd$Z(kN・m)", kSlabBendMoment),
+           SlabPlaceRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSlabBendSteelRequired),
+           SlabPlaceRow("配筋 (鉄筋径と間隔)", kSlabBendBars),
+           SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSlabBendSteelUsed),
+           SlabPlaceRow("鉄 筋 比　pw", kSlabBendSteelRatio), SlabPlaceRow("中立軸比　 k", kNeutralAxis),
+           SlabPlaceRow("応  力  度　σ$Sc$Z", kSigmaC), SlabPlaceRow("許容応力度  σ$Sca$Z", kSigmaCa),
+           SlabPlaceRow("検討結果の照査", kConcreteVerdict), SlabPlaceRow("応  力  度　σ$Ss$Z", kSigmaS),
+           SlabPlaceRow("許容応力度  σ$Ssa$Z", kSigmaSa), SlabPlaceRow("検討結果の照査", kSteelVerdict)},
           "0310,1311,1311,1311,1301");
       !s)
     return s;
-  static const char* const kShearRow = "3,3,@,3,@";
-  static const char* const kShearBorder = "0110,1111,@,1101,@";
   return WriteTableTemplateUtf8(d, "WDX_KYF04.PFM", "11,5,1,0", "22,15,15,15,15",
-                                {{"2,@,@,@,@", "$00,@,@,@,@", "0200,@,@,@,@"},
+                                {{"2,@,@,@,@", tableName, "0200,@,@,@,@"},
                                  {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0212,1212,@,1202,@"},
-                                 {kShearRow, "部 材 幅　  bw(mm),$10,@,$30,@", kShearBorder},
-                                 {kShearRow, "有効高さ　   d(mm),$11,@,$31,@", kShearBorder},
-                                 {kShearRow, "せん断力    S$Sd$Z(kN),$12,@,$32,@", kShearBorder},
-                                 {kShearRow, "使用鉄筋量 A$Ss$Z(mm$U2$Z),$13,@,$33,@", kShearBorder},
-                                 {kShearRow, "鉄 筋 比　pw,$14,@,$34,@", kShearBorder},
-                                 {kShearRow, "中立軸比　 j,$15,@,$35,@", kShearBorder},
-                                 {kShearRow, "応  力  度　τ,$16,@,$36,@", kShearBorder},
-                                 {kShearRow, "許容応力度  τ$Sa$Z,$17,@,$37,@", kShearBorder},
-                                 {kShearRow, "検討結果の照査,$18,@,$38,@", kShearBorder}},
+                                 SlabDirectionRow("部 材 幅　  bw(mm)", kShearWidth),
+                                 SlabDirectionRow("有効高さ　   d(mm)", kShearDepth),
+                                 SlabDirectionRow("せん断力    S$Sd$Z(kN)", kShearForce),
+                                 SlabDirectionRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kShearSteel),
+                                 SlabDirectionRow("鉄 筋 比　pw", kShearSteelRatio),
+                                 SlabDirectionRow("中立軸比　 j", kLeverArm),
+                                 SlabDirectionRow("応  力  度　τ", kTau),
+                                 SlabDirectionRow("許容応力度  τ$Sa$Z", kTauA),
+                                 SlabDirectionRow("検討結果の照査", kShearVerdict)},
                                 "0310,1311,@,1301,@");
 }
 
 void ReportGenerator::WriteSlabAllowableData(printdata::ChapterFile& c) {
+  using namespace slab_allowable;
   const std::string sides[2] = {Sj("上側"), Sj("下側")};
   const double sigmaCa = Conditions.AllowableConcreteStress, sigmaSa = Conditions.AllowableSteelStress;
   const double tauA = Conditions.AllowableShearStress;
@@ -97,25 +116,18 @@ void ReportGenerator::WriteSlabAllowableData(printdata::ChapterFile& c) {
     CurrentSlab = &p;
     for (int r = 0; r < 2; ++r) {
       PlaceSideTable(c, "WDX_KYF02.PFM", i, r);
-      c.Field(0, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[r]);
+      c.Field(kSlabTableName, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[r]);
       for (int s = 0; s < 2; ++s) {
         for (int q = 0; q < 2; ++q) {
-          const int f = 40 * s + 20 * q;
-          c.Field(10 + f, Real("%4.0f", kMemberWidth));
-          c.Field(11 + f, Real("%4.0f", p.BendDepth[s][q][r]));
-          c.Field(12 + f, Real("%8.2f", p.BendMoment[s][q][r]));
-          c.Field(13 + f, Real("%6.1f", p.BendSteelRequired[s][q][r]));
-          c.Field(14 + f, BarText(p.BendBarDia1[s][q][r], p.BendBarDia2[s][q][r]) + " " +
-                              Real("%3.0f mm", p.BendBarPitch[s][q][r]));
-          c.Field(16 + f, Real("%6.1f", p.BendSteel[s][q][r]));
-          c.Field(17 + f, Real("%6.4f", p.BendSteelRatio[s][q][r]));
-          c.Field(18 + f, Real("%6.4f", p.NeutralAxisRatio[s][q][r]));
-          c.Field(19 + f, Real("%6.1f", p.ConcreteStress[s][q][r]));
-          c.Field(20 + f, Real("%6.1f", sigmaCa));
-          c.Field(21 + f, AllowableVerdict(p.ConcreteStress[s][q][r], sigmaCa));
-          c.Field(22 + f, Real("%6.1f", p.SteelStress[s][q][r]));
-          c.Field(23 + f, Real("%6.1f", sigmaSa));
-          c.Field(24 + f, AllowableVerdict(p.SteelStress[s][q][r], sigmaSa));
+          const int f = SlabColumn(s, q);
+          SlabBendingHeadFields(c, p, s, q, r, "%3.0f mm");
+          c.Field(f + kNeutralAxis, Real("%6.4f", p.NeutralAxisRatio[s][q][r]));
+          c.Field(f + kSigmaC, Real("%6.1f", p.ConcreteStress[s][q][r]));
+          c.Field(f + kSigmaCa, Real("%6.1f", sigmaCa));
+          c.Field(f + kConcreteVerdict, AllowableVerdict(p.ConcreteStress[s][q][r], sigmaCa));
+          c.Field(f + kSigmaS, Real("%6.1f", p.SteelStress[s][q][r]));
+          c.Field(f + kSigmaSa, Real("%6.1f", sigmaSa));
+          c.Field(f + kSteelVerdict, AllowableVerdict(p.SteelStress[s][q][r], sigmaSa));
         }
       }
       c.Place("WDX_KYF00.PFM");
@@ -129,18 +141,18 @@ void ReportGenerator::WriteSlabAllowableData(printdata::ChapterFile& c) {
     CurrentSlab = &p;
     for (int r = 0; r < 2; ++r) {
       PlaceSideTable(c, "WDX_KYF04.PFM", i, r);
-      c.Field(0, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[r]);
+      c.Field(kSlabTableName, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[r]);
       for (int s = 0; s < 2; ++s) {
-        const int f = 20 * s;
-        c.Field(10 + f, Real("%4.0f", kMemberWidth));
-        c.Field(11 + f, Real("%4.0f", p.BendDepth[s][0][r]));
-        c.Field(12 + f, Real("%8.2f", p.ShearForceS[s][r]));
-        c.Field(13 + f, Real("%6.1f", p.BendSteel[s][0][r]));
-        c.Field(14 + f, Real("%6.4f", p.BendSteelRatio[s][0][r]));
-        c.Field(15 + f, Real("%6.4f", p.LeverArmRatio[s][0][r]));
-        c.Field(16 + f, Real("%6.1f", p.ShearStressTau[s][r]));
-        c.Field(17 + f, Real("%6.1f", tauA));
-        c.Field(18 + f, AllowableVerdict(p.ShearStressTau[s][r], tauA));
+        const int f = SlabDirectionColumn(s);
+        c.Field(f + kShearWidth, Real("%4.0f", kMemberWidth));
+        c.Field(f + kShearDepth, Real("%4.0f", p.BendDepth[s][0][r]));
+        c.Field(f + kShearForce, Real("%8.2f", p.ShearForceS[s][r]));
+        c.Field(f + kShearSteel, Real("%6.1f", p.BendSteel[s][0][r]));
+        c.Field(f + kShearSteelRatio, Real("%6.4f", p.BendSteelRatio[s][0][r]));
+        c.Field(f + kLeverArm, Real("%6.4f", p.LeverArmRatio[s][0][r]));
+        c.Field(f + kTau, Real("%6.1f", p.ShearStressTau[s][r]));
+        c.Field(f + kTauA, Real("%6.1f", tauA));
+        c.Field(f + kShearVerdict, AllowableVerdict(p.ShearStressTau[s][r], tauA));
       }
       c.Place("WDX_KYF00.PFM");
     }

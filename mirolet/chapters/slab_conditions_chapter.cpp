@@ -21,6 +21,14 @@ std::string SlabShapeName(int supportType) {
   return Sj(kSlabShapeNames[supportType]);
 }
 
+// WDX_FBK02, a panel's row of the structure summary: the panel, lx, ly,
+// λ = lx/ly and the support shape.
+constexpr int kPanelName = 0;
+constexpr int kSpanX = 10;
+constexpr int kSpanY = 11;
+constexpr int kSpanRatio = 12;
+constexpr int kShape = 13;
+
 }  // namespace
 
 Status ReportGenerator::WriteSlabConditionsChapter() {
@@ -44,8 +52,12 @@ Status ReportGenerator::WriteSlabConditionsTemplates() {
            {"3,3,3,3,3", ",l$Sx$Z,l$Sy$Z,λ = l$Sx$Z/l$Sy$Z,", "0310,1310,1310,1310,1300"}});
       !s)
     return s;
+  // The span cells keep three blanks after their marks.
   return WriteTableTemplateUtf8(folder, "WDX_FBK02.PFM", "1,5,1,0", "12,14,14,14,20",
-                                {{"3,1,1,1,3", "$00,$10   ,$11   ,$12   ,$13", "0111,1111,1111,1111,1101"}},
+                                {{"3,1,1,1,3",
+                                  FieldMark(kPanelName) + "," + FieldMark(kSpanX) + "   ," + FieldMark(kSpanY) +
+                                      "   ," + FieldMark(kSpanRatio) + "   ," + FieldMark(kShape),
+                                  "0111,1111,1111,1111,1101"}},
                                 "0311,1311,1311,1311,1301");
 }
 
@@ -60,11 +72,11 @@ void ReportGenerator::WriteSlabConditionsData(printdata::ChapterFile& c) {
   for (SlabPanelRecord& panel : SlabPanels) {
     CurrentSlab = &panel;
     c.Place("WDX_FBK02.PFM");
-    c.Field(0, SlabLabel(++n));
-    c.Field(10, Real("%6.3f", panel.SpanX));
-    c.Field(11, Real("%6.3f", panel.SpanY));
-    c.Field(12, Real("%6.3f", panel.SpanRatio));
-    c.Field(13, SlabShapeName(panel.SupportType));
+    c.Field(kPanelName, SlabLabel(++n));
+    c.Field(kSpanX, Real("%6.3f", panel.SpanX));
+    c.Field(kSpanY, Real("%6.3f", panel.SpanY));
+    c.Field(kSpanRatio, Real("%6.3f", panel.SpanRatio));
+    c.Field(kShape, SlabShapeName(panel.SupportType));
   }
   c.PageHeader("");
   c.Place("WDX_FBK00.PFM");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/cp932_text.h"
+#include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -44,8 +45,75 @@ HandlingKind HandlingKindOf(int kind) {
 std::string RatioSign(double ratio) { return LimitSign(RatioPasses(ratio), true); }
 std::string_view RatioVerdict(double ratio) { return Verdict(RatioPasses(ratio), "O.K.", "N.G."); }
 
-
 }  // namespace
+
+// The fields the chapter's templates and its fills share; the stress
+// table's rows are offsets in a column (slab_tables.h).
+namespace slab_fatigue {
+// WDX_GKH05, the head of a panel's stress page: the panel, the handling load.
+constexpr int kPanelName = 0;
+constexpr int kHandlingLoad = 1;
+// WDX_GKHP0 to WDX_GKHP5: the counts of the load states from field 0 on.
+constexpr int kFirstCount = 0;
+// WDX_GKH11, the stresses by direction and place.
+constexpr int kWidth = 0;
+constexpr int kDepth = 1;
+constexpr int kBars = 2;
+constexpr int kSteelUsed = 4;
+constexpr int kPermanentMoment = 5;
+constexpr int kPermanentSteelStress = 6;
+constexpr int kPermanentConcreteStress = 7;
+constexpr int kVariableMoment = 8;
+constexpr int kVariableSteelStress = 9;
+constexpr int kVariableConcreteStress = 10;
+// WDX_GKH12, the head of a check page: the panel, the direction, the place.
+constexpr int kCheckPanel = 0;
+constexpr int kCheckDirection = 1;
+constexpr int kCheckPlace = 2;
+// WDX_GKH13: σsrd, σcrd and B.
+constexpr int kSigmaSrd = 0;
+constexpr int kSigmaCrd = 1;
+constexpr int kB = 2;
+// WDX_GKH15, a load state's row: ni, σsri, ni(σsri/σsrd)^(1/κ), σcri, ni·10^α.
+constexpr int kRowCycles = 0;
+constexpr int kRowSigmaSr = 1;
+constexpr int kRowSteelCycles = 2;
+constexpr int kRowSigmaCr = 3;
+constexpr int kRowConcreteCycles = 4;
+// WDX_GKH17: Ns and Nc.
+constexpr int kNs = 0;
+constexpr int kNc = 1;
+// WDX_GKH18: fsrd and fcrd.
+constexpr int kFsrd = 0;
+constexpr int kFcrd = 1;
+// WDX_GKH19, the steel's and the concrete's check lines: γi, σ, f, γb, the
+// ratio, its sign and the verdict from each line's first field.
+constexpr int kSteelCheckLine = 0;
+constexpr int kConcreteCheckLine = 10;
+constexpr int kCheckGi = 0;
+constexpr int kCheckStress = 1;
+constexpr int kCheckStrength = 2;
+constexpr int kCheckGb = 3;
+constexpr int kCheckRatio = 4;
+constexpr int kCheckSign = 5;
+constexpr int kCheckVerdict = 6;
+// WDX_GKH22, the punching shear: the load's two sides and w, Vpd, Vpcd, Vrd
+// and Vrpd.
+constexpr int kLoadWidth = 0;
+constexpr int kLoadLength = 1;
+constexpr int kUniformLoad = 2;
+constexpr int kVpd = 3;
+constexpr int kVpcd = 4;
+constexpr int kVrd = 5;
+constexpr int kVrpd = 6;
+// WDX_GKH23, its check line: γi, Vrd, Vrpd, the ratio, its sign, the verdict.
+constexpr int kPunchGi = 0;
+constexpr int kPunchVrd = 1;
+constexpr int kPunchVrpd = 2;
+constexpr int kPunchRatio = 3;
+constexpr int kPunchSign = 4;
+constexpr int kPunchVerdict = 5;
+}  // namespace slab_fatigue
 
 Status ReportGenerator::WriteSlabFatigueChapter() {
   if (auto s = WriteSlabFatigueTemplates(); !s) return s;
@@ -58,6 +126,7 @@ Status ReportGenerator::WriteSlabFatigueChapter() {
 }
 
 Status ReportGenerator::WriteSlabFatigueTemplates() {
+  using namespace slab_fatigue;
   const auto& d = ProgramFolder();
   std::vector<Status> done;
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH00.PFM", {"", "　桟橋上部工疲労限界状態モデル荷重", ""}));
@@ -126,85 +195,108 @@ Status ReportGenerator::WriteSlabFatigueTemplates() {
        "       N : 疲労寿命(回)", "", ""}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKH05.PFM",
-      {"    $00^^^^^床版", "", "　    荷役荷重　$01^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", ""}));
+      {"    " + FieldMark(kPanelName, 8) + "床版", "", "　    荷役荷重　" + FieldMark(kHandlingLoad, 41), ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH06.PFM", {"   床版に作用する応力度", ""}));
   static const char* const kHead = "荷 役 荷 重 の 状 態,荷役回数(回)";
+  // A count row: the state's name and its count, field kFirstCount + i.
+  auto count = [](const char* state, int i) -> TableRowText {
+    return {"3,3", std::string(state) + "," + FieldMark(kFirstCount + i), "0111,1101"};
+  };
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKHP0.PFM", "3,2,4,0", "34,18",
                                         {{"3,3", kHead, "0212,1202"},
-                                         {"3,3", "最 大 輪 荷 重,$00", "0111,1101"},
-                                         {"3,3", "空荷時輪荷重,$01", "0111,1101"}},
+                                         count("最 大 輪 荷 重", 0), count("空荷時輪荷重", 1)},
                                         "0311,1301"));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKHP1.PFM", "6,2,4,0", "34,18",
                                         {{"3,3", kHead, "0212,1202"},
-                                         {"3,3", "最 大 輪 荷 重,$00", "0111,1101"},
-                                         {"3,3", "最大輪荷重 x 0.9,$01", "0111,1101"},
-                                         {"3,3", "最大輪荷重 x 0.8,$02", "0111,1101"},
-                                         {"3,3", "最大輪荷重 x 0.7,$03", "0111,1101"},
-                                         {"3,3", "空荷時輪荷重,$04", "0111,1101"}},
+                                         count("最 大 輪 荷 重", 0), count("最大輪荷重 x 0.9", 1),
+                                         count("最大輪荷重 x 0.8", 2), count("最大輪荷重 x 0.7", 3),
+                                         count("空荷時輪荷重", 4)},
                                         "0311,1301"));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKHP2.PFM", "3,2,4,0", "34,18",
                                         {{"3,3", kHead, "0212,1202"},
-                                         {"3,3", "P1 - P2,$00", "0111,1101"},
-                                         {"3,3", "P3 - P4,$01", "0111,1101"}},
+                                         count("P1 - P2", 0), count("P3 - P4", 1)},
                                         "0311,1301"));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_GKHP3.PFM", "2,2,4,0", "34,18",
-      {{"3,3", kHead, "0212,1202"}, {"3,3", "作業時最大輪荷重－作業時最小輪荷重,$00", "0111,1101"}}, "0311,1301"));
+      {{"3,3", kHead, "0212,1202"}, count("作業時最大輪荷重－作業時最小輪荷重", 0)}, "0311,1301"));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKHP4.PFM", "2,2,4,0", "34,18",
-                                        {{"3,3", kHead, "0212,1202"}, {"3,3", "作業時最大輪荷重,$00", "0111,1101"}},
+                                        {{"3,3", kHead, "0212,1202"}, count("作業時最大輪荷重", 0)},
                                         "0311,1301"));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKHP5.PFM", "2,2,4,0", "34,18",
-                                        {{"3,3", kHead, "0212,1202"}, {"3,3", "総取扱コンテナ数,$00", "0111,1101"}},
+                                        {{"3,3", kHead, "0212,1202"}, count("総取扱コンテナ数", 0)},
                                         "0311,1301"));
   static const char* const kRow = "3,3,3,3,3";
-  static const char* const kBorder = "0110,1111,1111,1111,1101";
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKH11.PFM", "12,5,1,0", "22,15,15,15,15",
                                         {{"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
                                          {kRow, ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-                                         {kRow, "部 材 幅　　  bw(mm),$10,$30,$50,$70", kBorder},
-                                         {kRow, "有効高さ　   　d(mm),$11,$31,$51,$71", kBorder},
-                                         {kRow, "配筋 (鉄筋径と間隔),$12,$32,$52,$72", kBorder},
-                                         {kRow, "使用鉄筋量　 A$Ss$Z(mm$U2$Z),$14,$34,$54,$74", kBorder},
-                                         {kRow, "(永久荷重) M$Sd$Z (kN・m),$15,$35,$55,$75", kBorder},
-                                         {kRow, "(永久荷重)σ$Sps$Z(N/mm$U2$Z),$16,$36,$56,$76", kBorder},
-                                         {kRow, "(永久荷重)σ$Spc$Z(N/mm$U2$Z),$17,$37,$57,$77", kBorder},
-                                         {kRow, "(変動荷重) M$Sd$Z (kN・m),$18,$38,$58,$78", kBorder},
-                                         {kRow, "(変動荷重)σ$Sps$Z(N/mm$U2$Z),$19,$39,$59,$79", kBorder},
-                                         {kRow, "(変動荷重)σ$Spc$Z(N/mm$U2$Z),$20,$40,$60,$80", kBorder}},
+                                         SlabPlaceRow("部 材 幅　　  bw(mm)", kWidth),
+                                         SlabPlaceRow("有効高さ　   　d(mm)", kDepth),
+                                         SlabPlaceRow("配筋 (鉄筋径と間隔)", kBars),
+                                         SlabPlaceRow("使用鉄筋量　 A$Ss$Z(mm$U2$Z)", kSteelUsed),
+                                         SlabPlaceRow("(永久荷重) M$Sd$Z (kN・m)", kPermanentMoment),
+                                         SlabPlaceRow("(永久荷重)σ$Sps$Z(N/mm$U2$Z)", kPermanentSteelStress),
+                                         SlabPlaceRow("(永久荷重)σ$Spc$Z(N/mm$U2$Z)", kPermanentConcreteStress),
+                                         SlabPlaceRow("(変動荷重) M$Sd$Z (kN・m)", kVariableMoment),
+                                         SlabPlaceRow("(変動荷重)σ$Sps$Z(N/mm$U2$Z)", kVariableSteelStress),
+                                         SlabPlaceRow("(変動荷重)σ$Spc$Z(N/mm$U2$Z)", kVariableConcreteStress)},
                                         "0310,1311,1311,1311,1301"));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH12.PFM", {"    $00^^^^^床版      $01^^^^^^^^^ - $02^^^", ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH12.PFM", {"    " + FieldMark(kCheckPanel, 8) + "床版      " + FieldMark(kCheckDirection, 12) + " - " +
+                                                                    FieldMark(kCheckPlace, 6),
+                                                                ""}));
   done.push_back(WriteTextTemplateUtf8(
-      d, "WDX_GKH13.PFM", {"    σ$Ssrd$Z = $00^^^^ (N/mm$U2$Z) , σ$Scrd$Z = $01^^^^ (N/mm$U2$Z) , B = $02^^^^"}));
+      d, "WDX_GKH13.PFM", {"    σ$Ssrd$Z = " + FieldMark(kSigmaSrd, 7) + " (N/mm$U2$Z) , σ$Scrd$Z = " + FieldMark(kSigmaCrd, 7) +
+                               " (N/mm$U2$Z) , B = " + FieldMark(kB, 7)}));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_GKH14.PFM", "1,5,4,0", "10,10,20,10,20",
       {{kRow, "n$Si$Z,σ$Ssri$Z,n$Si$Z(σ$Ssri$Z/σ$Ssrd$Z)$U1/κ$Z,σ$Scri$Z,n$Si$Z・10$Uα$Z", "0222,2212,1222,2212,1202"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKH15.PFM", "1,5,4,0", "10,10,20,10,20",
-                                        {{kRow, "$00,$01,$02,$03,$04", "0020,2010,1020,2010,1000"}}));
+                                        {{kRow,
+                                          FieldMark(kRowCycles) + "," + FieldMark(kRowSigmaSr) + "," +
+                                              FieldMark(kRowSteelCycles) + "," + FieldMark(kRowSigmaCr) + "," +
+                                              FieldMark(kRowConcreteCycles),
+                                          "0020,2010,1020,2010,1000"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKH17.PFM", "1,5,4,0", "10,10,20,10,20",
-                                        {{kRow, ",Ns,$00,Nc,$01", "0022,2212,1222,2212,1202"}}));
+                                        {{kRow, ",Ns," + FieldMark(kNs) + ",Nc," + FieldMark(kNc), "0022,2212,1222,2212,1202"}}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKH18.PFM",
-      {"                 f$Ssrd$Z = $00^^^^ (N/mm$U2$Z)  ,  f$Scrd$Z = $01^^^^ (N/mm$U2$Z)", ""}));
+      {"                 f$Ssrd$Z = " + FieldMark(kFsrd, 7) + " (N/mm$U2$Z)  ,  f$Scrd$Z = " + FieldMark(kFcrd, 7) +
+           " (N/mm$U2$Z)",
+       ""}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKH19.PFM",
-      {"      安全性の照査", "", "        鉄筋", "", "        $00^・$01^^^^ / ($02^^^^・$03^) = $04^^^$05 1.0  ・・・$06", "",
-       "        コンクリート", "", "        $10^・($11^^^^ x 3 / 4) / ($12^^^^ / $13^) = $14^^^$15 1.0  ・・・$16", "",
-       ""}));
+      {"      安全性の照査", "", "        鉄筋", "",
+       "        " + FieldMark(kSteelCheckLine + kCheckGi, 4) + "・" + FieldMark(kSteelCheckLine + kCheckStress, 7) +
+           " / (" + FieldMark(kSteelCheckLine + kCheckStrength, 7) + "・" + FieldMark(kSteelCheckLine + kCheckGb, 4) +
+           ") = " + FieldMark(kSteelCheckLine + kCheckRatio, 6) + FieldMark(kSteelCheckLine + kCheckSign) +
+           " 1.0  ・・・" + FieldMark(kSteelCheckLine + kCheckVerdict),
+       "", "        コンクリート", "",
+       "        " + FieldMark(kConcreteCheckLine + kCheckGi, 4) + "・(" +
+           FieldMark(kConcreteCheckLine + kCheckStress, 7) + " x 3 / 4) / (" +
+           FieldMark(kConcreteCheckLine + kCheckStrength, 7) + " / " + FieldMark(kConcreteCheckLine + kCheckGb, 4) +
+           ") = " + FieldMark(kConcreteCheckLine + kCheckRatio, 6) + FieldMark(kConcreteCheckLine + kCheckSign) +
+           " 1.0  ・・・" + FieldMark(kConcreteCheckLine + kCheckVerdict),
+       "", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH20.PFM", {"", "    曲げに対する検討", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH21.PFM", {"", "    せん断力に対する検討", ""}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKH22.PFM",
-      {"                 V$Spd$Z = $00^^^ x $01^^^ x $02^^^", "                     = $03^^^^  (kN)", "",
-       "                V$Spcd$Z = $04^^^^^ (kN) , V$Srd$Z = $05^^^^^ (kN)", "", "                V$Srpd$Z = $06^^^^^ (kN)",
-       ""}));
+      {"                 V$Spd$Z = " + FieldMark(kLoadWidth, 6) + " x " + FieldMark(kLoadLength, 6) + " x " +
+           FieldMark(kUniformLoad, 6),
+       "                     = " + FieldMark(kVpd, 7) + "  (kN)", "",
+       "                V$Spcd$Z = " + FieldMark(kVpcd, 8) + " (kN) , V$Srd$Z = " + FieldMark(kVrd, 8) + " (kN)", "",
+       "                V$Srpd$Z = " + FieldMark(kVrpd, 8) + " (kN)", ""}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKH23.PFM",
-      {"      安全性の照査", "", "        $00^^・$01^^^^^ / $02^^^^^        = $03^^^$04 1.0  ・・・$05", ""}));
+      {"      安全性の照査", "",
+       "        " + FieldMark(kPunchGi, 5) + "・" + FieldMark(kPunchVrd, 8) + " / " + FieldMark(kPunchVrpd, 8) +
+           "        = " + FieldMark(kPunchRatio, 6) + FieldMark(kPunchSign) + " 1.0  ・・・" + FieldMark(kPunchVerdict),
+       ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKH99.PFM", {""}));
   return FirstFailure(done);
 }
 
 void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
+  using namespace slab_fatigue;
   const ReportConditions& k = Conditions;
   const std::string directionNames[2] = {Sj("法線平行方向"), Sj("法線直角方向")};
   const std::string partNames[2] = {Sj("支点部"), Sj("支間部")};
@@ -228,34 +320,34 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
     } else {
       c.PlaceOnNewPage("WDX_GKH05.PFM");
     }
-    c.Field(0, SlabLabel(++n));
-    c.Field(1, Sj(kind.name));
+    c.Field(kPanelName, SlabLabel(++n));
+    c.Field(kHandlingLoad, Sj(kind.name));
     if (k.GantryCraneTable != 0) {
       c.Place("WDX_GKHP5.PFM");
-      c.Field(0, Real("%8.0f", p.FatigueCycles[0][0][0]));
+      c.Field(kFirstCount, Real("%8.0f", p.FatigueCycles[0][0][0]));
     } else if (kind.countTemplate != nullptr) {
       c.Place(kind.countTemplate);
       // Only the fields the count template holds: a kind of two states
       // shows its first two counts, a crane kind its one count.
       const int states = p.FatigueLoadKind >= 2 ? kind.fields : std::clamp(p.FatigueStateCount[0][0], 0, kind.fields);
-      for (int i = 0; i < states; ++i) c.Field(i, Real("%8.0f", p.FatigueCycles[0][0][i]));
+      for (int i = 0; i < states; ++i) c.Field(kFirstCount + i, Real("%8.0f", p.FatigueCycles[0][0][i]));
     }
     c.Place("WDX_GKH99.PFM");
     c.Place("WDX_GKH11.PFM");
     for (int d = 0; d < 2; ++d) {
       for (int q = 0; q < 2; ++q) {
-        const int b = 10 + 40 * d + 20 * q;
-        c.Field(b, Real("%4.0f", kMemberWidth));
-        c.Field(b + 1, Real("%4.0f", p.SvcDepth[d][q]));
-        c.Field(b + 2, BarText(p.FatigueBarDia1[d][q], p.FatigueBarDia2[d][q]) + " " +
-                           Real("%3.0f mm", p.FatigueBarPitch[d][q]));
-        c.Field(b + 4, Real("%6.1f", p.FatigueSteel[d][q]));
-        c.Field(b + 5, Real("%7.2f", p.FatigueMoment[d][q][0]));
-        c.Field(b + 6, Real("%7.3f", p.FatigueSteelStress[d][q][0]));
-        c.Field(b + 7, Real("%7.3f", p.FatigueConcreteStress[d][q][0]));
-        c.Field(b + 8, Real("%7.2f", p.FatigueMoment[d][q][1]));
-        c.Field(b + 9, Real("%7.3f", p.FatigueSteelStress[d][q][1]));
-        c.Field(b + 10, Real("%7.3f", p.FatigueConcreteStress[d][q][1]));
+        const int b = SlabColumn(d, q);
+        c.Field(b + kWidth, Real("%4.0f", kMemberWidth));
+        c.Field(b + kDepth, Real("%4.0f", p.SvcDepth[d][q]));
+        c.Field(b + kBars, BarText(p.FatigueBarDia1[d][q], p.FatigueBarDia2[d][q]) + " " +
+                               Real("%3.0f mm", p.FatigueBarPitch[d][q]));
+        c.Field(b + kSteelUsed, Real("%6.1f", p.FatigueSteel[d][q]));
+        c.Field(b + kPermanentMoment, Real("%7.2f", p.FatigueMoment[d][q][0]));
+        c.Field(b + kPermanentSteelStress, Real("%7.3f", p.FatigueSteelStress[d][q][0]));
+        c.Field(b + kPermanentConcreteStress, Real("%7.3f", p.FatigueConcreteStress[d][q][0]));
+        c.Field(b + kVariableMoment, Real("%7.2f", p.FatigueMoment[d][q][1]));
+        c.Field(b + kVariableSteelStress, Real("%7.3f", p.FatigueSteelStress[d][q][1]));
+        c.Field(b + kVariableConcreteStress, Real("%7.3f", p.FatigueConcreteStress[d][q][1]));
       }
     }
     c.Place("WDX_GKH99.PFM");
@@ -270,66 +362,66 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
     for (int d = 0; d < 2; ++d) {
       for (int q = 0; q < 2; ++q) {
         c.PlaceOnNewPage("WDX_GKH12.PFM");
-        c.Field(0, SlabLabel(n));
-        c.Field(1, directionNames[d]);
-        c.Field(2, partNames[q]);
+        c.Field(kCheckPanel, SlabLabel(n));
+        c.Field(kCheckDirection, directionNames[d]);
+        c.Field(kCheckPlace, partNames[q]);
         c.Place("WDX_GKH13.PFM");
-        c.Field(0, Real("%7.3f", p.FatigueSteelStress[d][q][1]));
-        c.Field(1, Real("%7.3f", p.FatigueConcreteStress[d][q][1]));
-        c.Field(2, Real("%7.3f", p.FatigueB[d][q]));
+        c.Field(kSigmaSrd, Real("%7.3f", p.FatigueSteelStress[d][q][1]));
+        c.Field(kSigmaCrd, Real("%7.3f", p.FatigueConcreteStress[d][q][1]));
+        c.Field(kB, Real("%7.3f", p.FatigueB[d][q]));
         c.Place("WDX_GKH14.PFM");
         c.PageHeader("WDX_GKH14.PFM");
         const int states = std::clamp(p.FatigueStateCount[d][q], 0, kMaxLoadStates);
         for (int i = 0; i < states; ++i) {
           c.Place("WDX_GKH15.PFM");
-          c.Field(0, Real("%8.0f", p.FatigueCycles[d][q][i]));
-          c.Field(1, Real("%7.3f", p.FatigueSteelStressRange[d][q][i]));
-          c.Field(2, Real("%8.0f", p.FatigueSteelCycles[d][q][i]));
-          c.Field(3, Real("%7.3f", p.FatigueConcreteStressRange[d][q][i]));
-          c.Field(4, Real("%8.0f", p.FatigueConcreteCycles[d][q][i]));
+          c.Field(kRowCycles, Real("%8.0f", p.FatigueCycles[d][q][i]));
+          c.Field(kRowSigmaSr, Real("%7.3f", p.FatigueSteelStressRange[d][q][i]));
+          c.Field(kRowSteelCycles, Real("%8.0f", p.FatigueSteelCycles[d][q][i]));
+          c.Field(kRowSigmaCr, Real("%7.3f", p.FatigueConcreteStressRange[d][q][i]));
+          c.Field(kRowConcreteCycles, Real("%8.0f", p.FatigueConcreteCycles[d][q][i]));
         }
         c.Place("WDX_GKH17.PFM");
-        c.Field(0, Real("%8.0f", p.FatigueLifeSteel[d][q]));
-        c.Field(1, Real("%8.0f", p.FatigueLifeConcrete[d][q]));
+        c.Field(kNs, Real("%8.0f", p.FatigueLifeSteel[d][q]));
+        c.Field(kNc, Real("%8.0f", p.FatigueLifeConcrete[d][q]));
         c.PageHeader("");
         c.Place("WDX_GKH99.PFM");
         c.Place("WDX_GKH20.PFM");
         c.Place("WDX_GKH18.PFM");
-        c.Field(0, Real("%7.3f", p.FatigueSteelStrength[d][q]));
-        c.Field(1, Real("%7.3f", p.FatigueConcreteStrength[d][q]));
+        c.Field(kFsrd, Real("%7.3f", p.FatigueSteelStrength[d][q]));
+        c.Field(kFcrd, Real("%7.3f", p.FatigueConcreteStrength[d][q]));
         c.Place("WDX_GKH19.PFM");
-        c.Field(0, Real("%4.2f", k.StructureFactor[5]));
-        c.Field(1, Real("%7.3f", p.FatigueSteelStress[d][q][1]));
-        c.Field(2, Real("%7.3f", p.FatigueSteelStrength[d][q]));
-        c.Field(3, Real("%4.2f", k.MemberFactor[3]));
-        c.Field(4, Real("%6.3f", p.FatigueSteelRatio[d][q]));
-        c.Field(5, RatioSign(p.FatigueSteelRatio[d][q]));
-        c.Field(6, RatioVerdict(p.FatigueSteelRatio[d][q]));
-        c.Field(10, Real("%4.2f", k.StructureFactor[5]));
-        c.Field(11, Real("%7.3f", p.FatigueConcreteStress[d][q][1]));
-        c.Field(12, Real("%7.3f", p.FatigueConcreteStrength[d][q]));
-        c.Field(13, Real("%4.2f", k.MemberFactor[3]));
-        c.Field(14, Real("%6.3f", p.FatigueConcreteRatio[d][q]));
-        c.Field(15, RatioSign(p.FatigueConcreteRatio[d][q]));
-        c.Field(16, RatioVerdict(p.FatigueConcreteRatio[d][q]));
+        // γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict from field `first` on.
+        auto checkLine = [&](int first, double stress, double strength, double ratio) {
+          c.Field(first + kCheckGi, Real("%4.2f", k.StructureFactor[5]));
+          c.Field(first + kCheckStress, Real("%7.3f", stress));
+          c.Field(first + kCheckStrength, Real("%7.3f", strength));
+          c.Field(first + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
+          c.Field(first + kCheckRatio, Real("%6.3f", ratio));
+          c.Field(first + kCheckSign, RatioSign(ratio));
+          c.Field(first + kCheckVerdict, RatioVerdict(ratio));
+        };
+        checkLine(kSteelCheckLine, p.FatigueSteelStress[d][q][1], p.FatigueSteelStrength[d][q],
+                  p.FatigueSteelRatio[d][q]);
+        checkLine(kConcreteCheckLine, p.FatigueConcreteStress[d][q][1], p.FatigueConcreteStrength[d][q],
+                  p.FatigueConcreteRatio[d][q]);
         if (q == 1 && d == punchDirection) {
           const double vrd = p.PunchWheelLoad * k.CheckHeadB[1][3];
           c.Place("WDX_GKH21.PFM");
           c.Place("WDX_GKH22.PFM");
-          c.Field(0, Real("%6.3f", p.GoverningLoad[1]));
-          c.Field(1, Real("%6.3f", p.GoverningLoad[2]));
-          c.Field(2, Real("%6.3f", p.UniformLoads[0]));
-          c.Field(3, Real("%7.3f", p.FatiguePermanentShear[d][q]));
-          c.Field(4, Real("%8.3f", p.FatiguePunchCapacity[d][q]));
-          c.Field(5, Real("%8.3f", vrd));
-          c.Field(6, Real("%8.3f", p.FatiguePunchStrength[d][q]));
+          c.Field(kLoadWidth, Real("%6.3f", p.GoverningLoad[1]));
+          c.Field(kLoadLength, Real("%6.3f", p.GoverningLoad[2]));
+          c.Field(kUniformLoad, Real("%6.3f", p.UniformLoads[0]));
+          c.Field(kVpd, Real("%7.3f", p.FatiguePermanentShear[d][q]));
+          c.Field(kVpcd, Real("%8.3f", p.FatiguePunchCapacity[d][q]));
+          c.Field(kVrd, Real("%8.3f", vrd));
+          c.Field(kVrpd, Real("%8.3f", p.FatiguePunchStrength[d][q]));
           c.Place("WDX_GKH23.PFM");
-          c.Field(0, Real("%5.3f", k.StructureFactor[5]));
-          c.Field(1, Real("%8.3f", vrd));
-          c.Field(2, Real("%8.3f", p.FatiguePunchStrength[d][q]));
-          c.Field(3, Real("%6.3f", p.FatiguePunchRatio[d][q]));
-          c.Field(4, RatioSign(p.FatiguePunchRatio[d][q]));
-          c.Field(5, RatioVerdict(p.FatiguePunchRatio[d][q]));
+          c.Field(kPunchGi, Real("%5.3f", k.StructureFactor[5]));
+          c.Field(kPunchVrd, Real("%8.3f", vrd));
+          c.Field(kPunchVrpd, Real("%8.3f", p.FatiguePunchStrength[d][q]));
+          c.Field(kPunchRatio, Real("%6.3f", p.FatiguePunchRatio[d][q]));
+          c.Field(kPunchSign, RatioSign(p.FatiguePunchRatio[d][q]));
+          c.Field(kPunchVerdict, RatioVerdict(p.FatiguePunchRatio[d][q]));
         }
       }
     }

@@ -19,19 +19,31 @@ namespace {
 constexpr int kSymbolSlot = 9;
 constexpr int kCaseNumbers = 5;
 
+// The fields of the chapter's templates and their fills: the table's title
+// and each group's name (WDX_SGP00, WDX_SGP04) and a row's name and its six
+// values (WDX_SGP01): Mx and My at the support and in the span, Sx, Sy.
+constexpr int kTitle = 0;
+constexpr int kRowName = 0;
+constexpr int kMxSupport = 1;
+constexpr int kMxSpan = 2;
+constexpr int kMySupport = 3;
+constexpr int kMySpan = 4;
+constexpr int kSx = 5;
+constexpr int kSy = 6;
+
 struct SixValues {
   double mxSupport, mxSpan, mySupport, mySpan, sx, sy;
 };
 
 void ValueRow(printdata::ChapterFile& c, const std::string& name, const SixValues& v, const char* format = "%7.2f") {
   c.Place("WDX_SGP01.PFM");
-  c.Field(0, name);
-  c.Field(1, Real(format, v.mxSupport));
-  c.Field(2, Real(format, v.mxSpan));
-  c.Field(3, Real(format, v.mySupport));
-  c.Field(4, Real(format, v.mySpan));
-  c.Field(5, Real(format, v.sx));
-  c.Field(6, Real(format, v.sy));
+  c.Field(kRowName, name);
+  c.Field(kMxSupport, Real(format, v.mxSupport));
+  c.Field(kMxSpan, Real(format, v.mxSpan));
+  c.Field(kMySupport, Real(format, v.mySupport));
+  c.Field(kMySpan, Real(format, v.mySpan));
+  c.Field(kSx, Real(format, v.sx));
+  c.Field(kSy, Real(format, v.sy));
 }
 
 }  // namespace
@@ -48,20 +60,24 @@ Status ReportGenerator::WriteSlabMemberForcesTemplates() {
   const auto& d = ProgramFolder();
   if (auto s = WriteTableTemplateUtf8(
           d, "WDX_SGP00.PFM", "4,7,1,0", "24,9,9,9,9,9,9",
-          {{"3,@,3,@,@,@,@", "$00,@,,@,@,@,@", "0300,@,0300,@,@,@,@"},
+          {{"3,@,3,@,@,@,@", FieldMark(kTitle) + ",@,,@,@,@,@", "0300,@,0300,@,@,@,@"},
            {"3,3,@,@,@,3,@", ",曲 げ モ ー メ ン ト,@,@,@,せん断力,@", "0013,1113,@,@,@,1103,@"},
            {"3,3,@,3,@,3,3", ",Mx(kN・m),@,My(kN・m),@,Sx,Sy", "0010,1111,@,1111,@,1011,1001"},
            {"3,3,3,3,3,3,3", ",支点部,支間部,支点部,支間部,(kN),(kN)", "0310,1311,1311,1311,1311,1310,1300"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_SGP01.PFM", "1,7,1,0", "24,9,9,9,9,9,9",
-                                      {{"3,1,1,1,1,1,1", "$00,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ",
+                                      {{"3,1,1,1,1,1,1",
+                                        // The value cells keep a blank after their marks.
+                                        FieldMark(kRowName) + "," + FieldMark(kMxSupport) + " ," + FieldMark(kMxSpan) +
+                                            " ," + FieldMark(kMySupport) + " ," + FieldMark(kMySpan) + " ," +
+                                            FieldMark(kSx) + " ," + FieldMark(kSy) + " ",
                                         "0111,1111,1111,1111,1111,1111,1101"}},
                                       "0311,1311,1311,1311,1311,1311,1301");
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_SGP04.PFM", "1,7,1,0", "24,9,9,9,9,9,9",
-                                      {{"3,3,@,@,@,@,@", "$00,,@,@,@,@,@", "0111,1101,@,@,@,@,@"}});
+                                      {{"3,3,@,@,@,@,@", FieldMark(kTitle) + ",,@,@,@,@,@", "0111,1101,@,@,@,@,@"}});
       !s)
     return s;
   return WriteTextTemplateUtf8(d, "WDX_SGP99.PFM", {""});
@@ -96,7 +112,7 @@ void ReportGenerator::WriteSlabMemberForcesData(printdata::ChapterFile& c) {
     } else {
       c.Place("WDX_SGP00.PFM");
     }
-    c.Field(0, SlabLabel(static_cast<int>(i) + 1) + Sj("床版の設計部材力"));
+    c.Field(kTitle, SlabLabel(static_cast<int>(i) + 1) + Sj("床版の設計部材力"));
 
     // Load cases in the report's order D, S, M1, M2 and uplift last; the
     // panel holds them as D, S, M1, Wu, M2.
@@ -114,7 +130,7 @@ void ReportGenerator::WriteSlabMemberForcesData(printdata::ChapterFile& c) {
     // The case lists are bounded by their tables (5 and 4 entries).
     auto casesOf = [](const auto& list, int capacity) { return std::clamp(list.Count, 0, capacity); };
     c.Place("WDX_SGP04.PFM");
-    c.Field(0, Labels[limitState ? 0 : 3]);
+    c.Field(kTitle, Labels[limitState ? 0 : 3]);
     for (int q = 0; q < 4; ++q) {
       const int count = casesOf(UltimateCases[q], 5);
       if (count <= 0) continue;
@@ -124,7 +140,7 @@ void ReportGenerator::WriteSlabMemberForcesData(printdata::ChapterFile& c) {
     }
     if (limitState) {
       c.Place("WDX_SGP04.PFM");
-      c.Field(0, Labels[1]);
+      c.Field(kTitle, Labels[1]);
       for (int q = 0; q < 3; ++q) {
         const int count = casesOf(ServiceCases[q], 4);
         if (count <= 0) continue;
@@ -135,7 +151,7 @@ void ReportGenerator::WriteSlabMemberForcesData(printdata::ChapterFile& c) {
                  {p.SvcMx[q][0], p.SvcMx[q][1], p.SvcMy[q][0], p.SvcMy[q][1], p.SvcSx[q], p.SvcSy[q]});
       }
       c.Place("WDX_SGP04.PFM");
-      c.Field(0, Labels[2]);
+      c.Field(kTitle, Labels[2]);
       const std::string first = Real("    %3.1f", p.FatFactors[0][0]) + Real("(D) + %3.1f", p.FatFactors[0][1]) + "(M$S1$Z)";
       ValueRow(c, first, {p.FatMx[0][0], p.FatMx[0][1], p.FatMy[0][0], p.FatMy[0][1], p.FatSx[0], p.FatSy[0]});
       const std::string second = Real("    %3.1f", p.FatFactors[1][0]) + Real("(D) + %3.1f", p.FatFactors[1][1]) + "(M$S2$Z)";

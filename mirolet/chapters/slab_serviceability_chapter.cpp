@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/cp932_text.h"
+#include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 #include "platform/text_file.h"
@@ -24,6 +25,52 @@ constexpr const char* kChlorideDashes[10] = {"──", "  ──  ", "──", "
 
 }  // namespace
 
+// The fields the chapter's templates and its fills share; the tables' rows
+// are offsets in a column (slab_tables.h).
+namespace slab_serviceability {
+// WDX_GKS04, the crack width by direction and place.
+constexpr int kDepth = 0;
+constexpr int kMoment = 1;
+constexpr int kSteelUsed = 2;
+constexpr int kBars = 3;
+constexpr int kSteelRatio = 5;
+constexpr int kNeutralAxis = 6;
+constexpr int kSigmaSe = 7;
+constexpr int kCrackWidth = 8;
+constexpr int kCrackLimit = 9;
+constexpr int kCrackVerdict = 10;
+// WDX_GKS05: γb above the shear tables; WDX_GKS07: γi above the chloride
+// tables.
+constexpr int kMemberFactor = 0;
+constexpr int kStructureFactor = 0;
+// WDX_GKS06, the shear crack check by direction.
+constexpr int kWidth = 0;
+constexpr int kShearDepth = 1;
+constexpr int kVd = 2;
+constexpr int kBetaD = 3;
+constexpr int kBetaP = 4;
+constexpr int kBetaN = 5;
+constexpr int kShearSteel = 6;
+constexpr int kShearSteelRatio = 7;
+constexpr int kFvcd = 8;
+constexpr int kVcd = 9;
+constexpr int kShearRatio = 10;
+constexpr int kShearVerdict = 11;
+// WDX_GKS08, the chloride-ion check by direction and place (the support
+// columns show dashes, kChlorideRows of them).
+constexpr int kCover = 0;
+constexpr int kCrackRatio = 1;
+constexpr int kD0 = 2;
+constexpr int kDk = 3;
+constexpr int kDd = 4;
+constexpr int kC0 = 5;
+constexpr int kCd = 6;
+constexpr int kClim = 7;
+constexpr int kChlorideRatio = 8;
+constexpr int kChlorideVerdict = 9;
+constexpr int kChlorideRows = 10;
+}  // namespace slab_serviceability
+
 Status ReportGenerator::WriteSlabServiceabilityChapter() {
   if (auto s = WriteSlabServiceabilityTemplates(); !s) return s;
   return WriteChapterFile("WDX_042GK.PDT", Sj("床版－使用限界状態設計法"), [this](printdata::ChapterFile& c) -> Status {
@@ -35,6 +82,7 @@ Status ReportGenerator::WriteSlabServiceabilityChapter() {
 }
 
 Status ReportGenerator::WriteSlabServiceabilityTemplates() {
+  using namespace slab_serviceability;
   const auto& d = ProgramFolder();
   std::vector<Status> done;
   done.push_back(WriteTextTemplateUtf8(
@@ -109,65 +157,65 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
        "P 1130  990  780  840 1130  690 3", "L 1240  840 1320  840 0 2", "P 1240  690 1590  840 1240  990 3",
        "P 1330  990  980  840 1330  690 3", "L  300 2040  440 2040 0 2", "P  820 1890 1120 2040  820 2190 3",
        "P 1500 2190 1200 2040 1500 1890 3"}));
-  static const char* const kRow = "3,3,3,3,3";
-  static const char* const kBorder = "0110,1111,1111,1111,1101";
+  const std::string tableName = FieldMark(kSlabTableName) + ",@,@,@,@";
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKS04.PFM", "13,5,1,0", "22,15,15,15,15",
-                                        {{"2,@,@,@,@", "$00,@,@,@,@", "0200,@,@,@,@"},
+                                        {{"2,@,@,@,@", tableName, "0200,@,@,@,@"},
                                          {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
-                                         {kRow, ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-                                         {kRow, "有効高さ　   d(mm),$10,$30,$50,$70", kBorder},
-                                         {kRow, "設計用値 M$Sd$Z(kN・m),$11,$31,$51,$71", kBorder},
-                                         {kRow, "使用鉄筋量 A$Ss$Z(mm$U2$Z),$12,$32,$52,$72", kBorder},
-                                         {kRow, "配筋 (鉄筋径と間隔),$13,$33,$53,$73", kBorder},
-                                         {kRow, "鉄 筋 比  Pw,$15,$35,$55,$75", kBorder},
-                                         {kRow, "中立軸比  k,$16,$36,$56,$76", kBorder},
-                                         {kRow, "σ$Sse$Z       (N/mm$U2$Z),$17,$37,$57,$77", kBorder},
-                                         {kRow, "ひび割れ幅  W (mm),$18,$38,$58,$78", kBorder},
-                                         {kRow, "W$Slim$Z          (mm),$19,$39,$59,$79", kBorder},
-                                         {kRow, "検討結果の照査,$20,$40,$60,$80", kBorder}},
+                                         {"3,3,3,3,3", ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
+                                         SlabPlaceRow("有効高さ　   d(mm)", kDepth),
+                                         SlabPlaceRow("設計用値 M$Sd$Z(kN・m)", kMoment),
+                                         SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSteelUsed),
+                                         SlabPlaceRow("配筋 (鉄筋径と間隔)", kBars),
+                                         SlabPlaceRow("鉄 筋 比  Pw", kSteelRatio),
+                                         SlabPlaceRow("中立軸比  k", kNeutralAxis),
+                                         SlabPlaceRow("σ$Sse$Z       (N/mm$U2$Z)", kSigmaSe),
+                                         SlabPlaceRow("ひび割れ幅  W (mm)", kCrackWidth),
+                                         SlabPlaceRow("W$Slim$Z          (mm)", kCrackLimit),
+                                         SlabPlaceRow("検討結果の照査", kCrackVerdict)},
                                         "0310,1311,1311,1311,1301"));
   done.push_back(WriteTextTemplateUtf8(
-      d, "WDX_GKS05.PFM", {"                                                   部材係数γ$Sb$Z = $00^"}));
-  static const char* const kShearRow = "3,3,@,3,@";
-  static const char* const kShearBorder = "0110,1111,@,1101,@";
+      d, "WDX_GKS05.PFM",
+      {"                                                   部材係数γ$Sb$Z = " + FieldMark(kMemberFactor, 4)}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKS06.PFM", "14,5,1,0", "22,15,15,15,15",
-                                        {{"2,@,@,@,@", "$00,@,@,@,@", "0200,@,@,@,@"},
+                                        {{"2,@,@,@,@", tableName, "0200,@,@,@,@"},
                                          {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0212,1212,@,1202,@"},
-                                         {kShearRow, "部 材 幅　  bw(mm),$10,@,$30,@", kShearBorder},
-                                         {kShearRow, "有効高さ　   d(mm),$11,@,$31,@", kShearBorder},
-                                         {kShearRow, "設計せん断力V$Sd$Z(kN),$12,@,$32,@", kShearBorder},
-                                         {kShearRow, "β$Sd$Z,$13,@,$33,@", kShearBorder},
-                                         {kShearRow, "β$Sp$Z,$14,@,$34,@", kShearBorder},
-                                         {kShearRow, "β$Sr$Z,$15,@,$35,@", kShearBorder},
-                                         {kShearRow, "使用鉄筋量 A$Ss$Z(mm$U2$Z),$16,@,$36,@", kShearBorder},
-                                         {kShearRow, "鉄 筋 比　Pw,$17,@,$37,@", kShearBorder},
-                                         {kShearRow, "f$Svcd$Z       (N/mm$U2$Z),$18,@,$38,@", kShearBorder},
-                                         {kShearRow, "せん断耐力 V$Scd$Z(kN),$19,@,$39,@", kShearBorder},
-                                         {kShearRow, "V$Sd$Z/V$Scd$Z,$20,@,$40,@", kShearBorder},
-                                         {kShearRow, "検討結果の照査,$21,@,$41,@", kShearBorder}},
+                                         SlabDirectionRow("部 材 幅　  bw(mm)", kWidth),
+                                         SlabDirectionRow("有効高さ　   d(mm)", kShearDepth),
+                                         SlabDirectionRow("設計せん断力V$Sd$Z(kN)", kVd),
+                                         SlabDirectionRow("β$Sd$Z", kBetaD),
+                                         SlabDirectionRow("β$Sp$Z", kBetaP),
+                                         SlabDirectionRow("β$Sr$Z", kBetaN),
+                                         SlabDirectionRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kShearSteel),
+                                         SlabDirectionRow("鉄 筋 比　Pw", kShearSteelRatio),
+                                         SlabDirectionRow("f$Svcd$Z       (N/mm$U2$Z)", kFvcd),
+                                         SlabDirectionRow("せん断耐力 V$Scd$Z(kN)", kVcd),
+                                         SlabDirectionRow("V$Sd$Z/V$Scd$Z", kShearRatio),
+                                         SlabDirectionRow("検討結果の照査", kShearVerdict)},
                                         "0310,1311,@,1301,@"));
   done.push_back(WriteTextTemplateUtf8(
-      d, "WDX_GKS07.PFM", {"                                                   構造物係数γ$Si$Z = $00^"}));
+      d, "WDX_GKS07.PFM",
+      {"                                                   構造物係数γ$Si$Z = " + FieldMark(kStructureFactor, 4)}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKS08.PFM", "13,5,1,0", "22,15,15,15,15",
-                                        {{"2,@,@,@,@", "$00,@,@,@,@", "0200,@,@,@,@"},
+                                        {{"2,@,@,@,@", tableName, "0200,@,@,@,@"},
                                          {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
-                                         {kRow, ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-                                         {kRow, "かぶり        (mm),$10,$30,$50,$70", kBorder},
-                                         {kRow, "w/L,$11,$31,$51,$71", kBorder},
-                                         {kRow, "D$S0$Z      (cm$U2$Z/年),$12,$32,$52,$72", kBorder},
-                                         {kRow, "D$Sk$Z      (cm$U2$Z/年),$13,$33,$53,$73", kBorder},
-                                         {kRow, "D$Sd$Z      (cm$U2$Z/年),$14,$34,$54,$74", kBorder},
-                                         {kRow, "C$S0$Z      (kg/m$U3$Z),$15,$35,$55,$75", kBorder},
-                                         {kRow, "C$Sd$Z      (kg/m$U3$Z),$16,$36,$56,$76", kBorder},
-                                         {kRow, "C$Slim$Z    (kg/m$U3$Z),$17,$37,$57,$77", kBorder},
-                                         {kRow, "γ$Si$Z・C$Sd$Z/C$Slim$Z,$18,$38,$58,$78", kBorder},
-                                         {kRow, "検討結果の照査,$19,$39,$59,$79", kBorder}},
+                                         {"3,3,3,3,3", ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
+                                         SlabPlaceRow("かぶり        (mm)", kCover),
+                                         SlabPlaceRow("w/L", kCrackRatio),
+                                         SlabPlaceRow("D$S0$Z      (cm$U2$Z/年)", kD0),
+                                         SlabPlaceRow("D$Sk$Z      (cm$U2$Z/年)", kDk),
+                                         SlabPlaceRow("D$Sd$Z      (cm$U2$Z/年)", kDd),
+                                         SlabPlaceRow("C$S0$Z      (kg/m$U3$Z)", kC0),
+                                         SlabPlaceRow("C$Sd$Z      (kg/m$U3$Z)", kCd),
+                                         SlabPlaceRow("C$Slim$Z    (kg/m$U3$Z)", kClim),
+                                         SlabPlaceRow("γ$Si$Z・C$Sd$Z/C$Slim$Z", kChlorideRatio),
+                                         SlabPlaceRow("検討結果の照査", kChlorideVerdict)},
                                         "0310,1311,1311,1311,1301"));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKS99.PFM", {""}));
   return FirstFailure(done);
 }
 
 void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
+  using namespace slab_serviceability;
   const ReportConditions& k = Conditions;
   const bool chloride = k.ChlorideCheck != 0;
   c.Place("WDX_GKS00.PFM");
@@ -186,21 +234,21 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
   for (SlabPanelRecord& p : SlabPanels) {
     CurrentSlab = &p;
     c.Place("WDX_GKS04.PFM");
-    c.Field(0, SlabLabel(++n) + Sj("床版"));
+    c.Field(kSlabTableName, SlabLabel(++n) + Sj("床版"));
     for (int d = 0; d < 2; ++d) {
       for (int q = 0; q < 2; ++q) {
-        const int b = 10 + 40 * d + 20 * q;
-        c.Field(b, Real("%4.0f", p.SvcDepth[d][q]));
-        c.Field(b + 1, Real("%8.2f", p.CrackMoment[d][q]));
-        c.Field(b + 2, Real("%6.1f", p.CrackSteel[d][q]));
-        c.Field(b + 3, BarText(p.CrackBarDia1[d][q], p.CrackBarDia2[d][q]) + " " +
-                           Real("%3.0f mm", p.CrackBarPitch[d][q]));
-        c.Field(b + 5, Real("%6.4f", p.CrackSteelRatio[d][q]));
-        c.Field(b + 6, Real("%5.3f", p.CrackNeutralAxisRatio[d][q]));
-        c.Field(b + 7, Real("%6.2f", p.CrackSteelStress[d][q]));
-        c.Field(b + 8, Real("%6.3f", p.CrackWidth[d][q]));
-        c.Field(b + 9, Real("%6.3f", p.CrackWidthLimit[d][q]));
-        c.Field(b + 10, Verdict(WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q]), "O.K.", "N.G."));
+        const int b = SlabColumn(d, q);
+        c.Field(b + kDepth, Real("%4.0f", p.SvcDepth[d][q]));
+        c.Field(b + kMoment, Real("%8.2f", p.CrackMoment[d][q]));
+        c.Field(b + kSteelUsed, Real("%6.1f", p.CrackSteel[d][q]));
+        c.Field(b + kBars, BarText(p.CrackBarDia1[d][q], p.CrackBarDia2[d][q]) + " " +
+                               Real("%3.0f mm", p.CrackBarPitch[d][q]));
+        c.Field(b + kSteelRatio, Real("%6.4f", p.CrackSteelRatio[d][q]));
+        c.Field(b + kNeutralAxis, Real("%5.3f", p.CrackNeutralAxisRatio[d][q]));
+        c.Field(b + kSigmaSe, Real("%6.2f", p.CrackSteelStress[d][q]));
+        c.Field(b + kCrackWidth, Real("%6.3f", p.CrackWidth[d][q]));
+        c.Field(b + kCrackLimit, Real("%6.3f", p.CrackWidthLimit[d][q]));
+        c.Field(b + kCrackVerdict, Verdict(WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q]), "O.K.", "N.G."));
       }
     }
     c.Place("WDX_GKS99.PFM");
@@ -209,26 +257,26 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
 
   c.Heading("M2", Sj("《使用限界状態》　せん断ひび割れに対する検討"));
   c.PlaceOnNewPage("WDX_GKS05.PFM");
-  c.Field(0, Real("%4.2f", k.MemberFactor[6]));
+  c.Field(kMemberFactor, Real("%4.2f", k.MemberFactor[6]));
   n = 0;
   for (SlabPanelRecord& p : SlabPanels) {
     CurrentSlab = &p;
     c.Place("WDX_GKS06.PFM");
-    c.Field(0, SlabLabel(++n) + Sj("床版"));
+    c.Field(kSlabTableName, SlabLabel(++n) + Sj("床版"));
     for (int d = 0; d < 2; ++d) {
-      const int b = 10 + 20 * d;
-      c.Field(b, Real("%.0f", kMemberWidth));
-      c.Field(b + 1, Real("%.0f", p.ShearDepth[d]));
-      c.Field(b + 2, Real("%8.2f", p.ShearForce[d]));
-      c.Field(b + 3, Real("%5.3f", p.ShearBetaD[d]));
-      c.Field(b + 4, Real("%5.3f", p.ShearBetaP[d]));
-      c.Field(b + 5, Real("%5.3f", p.ShearBetaN[d]));
-      c.Field(b + 6, Real("%6.1f", p.ShearSteel[d]));
-      c.Field(b + 7, Real("%6.4f", p.ShearSteelRatio[d]));
-      c.Field(b + 8, Real("%6.3f", k.DesignStrength[4][1]));
-      c.Field(b + 9, Real("%8.3f", p.ShearCapacity[d]));
-      c.Field(b + 10, Real("%6.3f", p.ShearRatio[d]));
-      c.Field(b + 11, Verdict(RatioPasses(p.ShearRatio[d]), "O.K.", "N.G."));
+      const int b = SlabDirectionColumn(d);
+      c.Field(b + kWidth, Real("%.0f", kMemberWidth));
+      c.Field(b + kShearDepth, Real("%.0f", p.ShearDepth[d]));
+      c.Field(b + kVd, Real("%8.2f", p.ShearForce[d]));
+      c.Field(b + kBetaD, Real("%5.3f", p.ShearBetaD[d]));
+      c.Field(b + kBetaP, Real("%5.3f", p.ShearBetaP[d]));
+      c.Field(b + kBetaN, Real("%5.3f", p.ShearBetaN[d]));
+      c.Field(b + kShearSteel, Real("%6.1f", p.ShearSteel[d]));
+      c.Field(b + kShearSteelRatio, Real("%6.4f", p.ShearSteelRatio[d]));
+      c.Field(b + kFvcd, Real("%6.3f", k.DesignStrength[4][1]));
+      c.Field(b + kVcd, Real("%8.3f", p.ShearCapacity[d]));
+      c.Field(b + kShearRatio, Real("%6.3f", p.ShearRatio[d]));
+      c.Field(b + kShearVerdict, Verdict(RatioPasses(p.ShearRatio[d]), "O.K.", "N.G."));
     }
     c.Place("WDX_GKS99.PFM");
     c.Place("WDX_GKS99.PFM");
@@ -237,26 +285,26 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
   if (!chloride) return;
   c.Heading("M2", Sj("《使用限界状態》　塩化物イオン濃度に対する検討"));
   c.PlaceOnNewPage("WDX_GKS07.PFM");
-  c.Field(0, Real("%4.2f", k.StructureFactor[4]));
+  c.Field(kStructureFactor, Real("%4.2f", k.StructureFactor[4]));
   n = 0;
   for (SlabPanelRecord& p : SlabPanels) {
     CurrentSlab = &p;
     c.Place("WDX_GKS08.PFM");
-    c.Field(0, SlabLabel(++n) + Sj("床版"));
+    c.Field(kSlabTableName, SlabLabel(++n) + Sj("床版"));
     for (int d = 0; d < 2; ++d) {
-      const int support = 10 + 40 * d;
-      for (int o = 0; o < 10; ++o) c.Field(support + o, Sj(kChlorideDashes[o]));
-      const int b = support + 20;
-      c.Field(b, Real("%4.0f", p.ChlorideCover[d][1]));
-      c.Field(b + 1, Real("%8.6f", p.ChlorideCrackRatio[d][1]));
-      c.Field(b + 2, Real("%5.1f", k.ChlorideValues[3]));
-      c.Field(b + 3, Real("%5.1f", k.ChlorideValues[2]));
-      c.Field(b + 4, Real("%6.3f", p.ChlorideDiffusion[d][1]));
-      c.Field(b + 5, Real("%6.3f", k.ChlorideValues[1]));
-      c.Field(b + 6, Real("%6.3f", p.ChlorideConcentration[d][1]));
-      c.Field(b + 7, Real("%6.3f", k.ChlorideValues[0]));
-      c.Field(b + 8, Real("%5.3f", p.ChlorideRatio[d][1]));
-      c.Field(b + 9, Verdict(RatioPasses(p.ChlorideRatio[d][1]), "O.K.", "N.G."));
+      const int support = SlabColumn(d, 0);
+      for (int o = 0; o < kChlorideRows; ++o) c.Field(support + o, Sj(kChlorideDashes[o]));
+      const int b = SlabColumn(d, 1);
+      c.Field(b + kCover, Real("%4.0f", p.ChlorideCover[d][1]));
+      c.Field(b + kCrackRatio, Real("%8.6f", p.ChlorideCrackRatio[d][1]));
+      c.Field(b + kD0, Real("%5.1f", k.ChlorideValues[3]));
+      c.Field(b + kDk, Real("%5.1f", k.ChlorideValues[2]));
+      c.Field(b + kDd, Real("%6.3f", p.ChlorideDiffusion[d][1]));
+      c.Field(b + kC0, Real("%6.3f", k.ChlorideValues[1]));
+      c.Field(b + kCd, Real("%6.3f", p.ChlorideConcentration[d][1]));
+      c.Field(b + kClim, Real("%6.3f", k.ChlorideValues[0]));
+      c.Field(b + kChlorideRatio, Real("%5.3f", p.ChlorideRatio[d][1]));
+      c.Field(b + kChlorideVerdict, Verdict(RatioPasses(p.ChlorideRatio[d][1]), "O.K.", "N.G."));
     }
     c.Place("WDX_GKS99.PFM");
     c.Place("WDX_GKS99.PFM");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/cp932_text.h"
+#include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
@@ -12,18 +13,48 @@ namespace dravik::mirolet {
 
 using batch::Sj;
 
-namespace {
-
-constexpr double kMemberWidth = 1000.0;  // mm, the slab is checked per metre
-
-}  // namespace
-
 Status ReportGenerator::WriteSlabLimitStateChapters() {
   if (auto s = WriteSlabUltimateChapter(); !s) return s;
   if (auto s = WriteSlabServiceabilityChapter(); !s) return s;
   if (Conditions.FatigueCheckOff != 0) return {};
   return WriteSlabFatigueChapter();
 }
+
+// The fields the chapter's templates and its fills share.
+namespace slab_ultimate {
+// WDX_GKE01: γi above the bending tables.
+constexpr int kStructureFactor = 0;
+// WDX_GKE02, the bending table of a panel side by direction and place: the
+// rows' offsets in a column after the head rows (slab_tables.h).
+constexpr int kFcd = 8;
+constexpr int kFyd = 9;
+constexpr int kMu = 10;
+constexpr int kRatio = 11;
+constexpr int kVerdict = 12;
+// WDX_GKE04, the punching shear of a panel.
+constexpr int kPanelName = 0;
+constexpr int kBetaD = 10;
+constexpr int kBetaP = 11;
+constexpr int kBetaR = 12;
+constexpr int kFpcd = 13;
+constexpr int kLoadWidth = 14;
+constexpr int kLoadLength = 15;
+constexpr int kSectionWidth = 16;
+constexpr int kSectionLength = 17;
+constexpr int kLoadPerimeter = 18;
+constexpr int kSectionPerimeter = 19;
+constexpr int kDepthMean = 20;
+constexpr int kSteelRatioMean = 21;
+constexpr int kWheelLoad = 22;
+constexpr int kLoadFactor = 23;
+constexpr int kFactoredWheelLoad = 24;
+constexpr int kVd = 25;
+constexpr int kVpcd = 26;
+constexpr int kSign = 27;
+constexpr int kVdAgain = 28;
+constexpr int kPunchVerdict = 29;
+constexpr int kGb = 30;
+}  // namespace slab_ultimate
 
 Status ReportGenerator::WriteSlabUltimateChapter() {
   if (auto s = WriteSlabUltimateTemplates(); !s) return s;
@@ -37,6 +68,7 @@ Status ReportGenerator::WriteSlabUltimateChapter() {
 }
 
 Status ReportGenerator::WriteSlabUltimateTemplates() {
+  using namespace slab_ultimate;
   const auto& d = ProgramFolder();
   if (auto s = WriteTextTemplateUtf8(
           d, "WDX_GKE00.PFM",
@@ -80,51 +112,63 @@ Status ReportGenerator::WriteSlabUltimateTemplates() {
     if (auto s = f.Commit(); !s) return s;
   }
   if (auto s = WriteTextTemplateUtf8(
-          d, "WDX_GKE01.PFM", {"                                                   構造物係数γ$Si$Z = $00^"});
+          d, "WDX_GKE01.PFM",
+          {"                                                   構造物係数γ$Si$Z = " + FieldMark(kStructureFactor, 4)});
       !s)
     return s;
-  static const char* const kRow = "3,3,3,3,3";
-  static const char* const kBorder = "0110,1111,1111,1111,1101";
   if (auto s = WriteTableTemplateUtf8(d, "WDX_GKE02.PFM", "15,5,1,0", "22,15,15,15,15",
-                                      {{"2,@,@,@,@", "$00,@,@,@,@", "0300,@,@,@,@"},
+                                      {{"2,@,@,@,@", FieldMark(kSlabTableName) + ",@,@,@,@", "0300,@,@,@,@"},
                                        {"3,3,@,3,@", ",法線平行方向,@,法線直角方向,@", "0013,1013,@,1003,@"},
-                                       {kRow, ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
-                                       {kRow, "部 材 幅　  bw(mm),$10,$30,$50,$70", kBorder},
-                                       {kRow, "有効高さ　   d(mm),$11,$31,$51,$71", kBorder},
-                                       {kRow, "設計用値 M$Sd$Z(kN・m),$12,$32,$52,$72", kBorder},
-                                       {kRow, "必要鉄筋量A$Ssn$Z(mm$U2$Z),$13,$33,$53,$73", kBorder},
-                                       {kRow, "配筋 (鉄筋径と間隔),$14,$34,$54,$74", kBorder},
-                                       {kRow, "使用鉄筋量 A$Ss$Z(mm$U2$Z),$16,$36,$56,$76", kBorder},
-                                       {kRow, "鉄 筋 比　Pw,$17,$37,$57,$77", kBorder},
-                                       {kRow, "f'$Scd$Z       (N/mm$U2$Z),$18,$38,$58,$78", kBorder},
-                                       {kRow, "f$Syd$Z        (N/mm$U2$Z),$19,$39,$59,$79", kBorder},
-                                       {kRow, "曲げ耐力 M$Su$Z(kN・m),$20,$40,$60,$80", kBorder},
-                                       {kRow, "γ$Si$Z・M$Sd$Z/M$Su$Z,$21,$41,$61,$81", kBorder},
-                                       {kRow, "検討結果の照査,$22,$42,$62,$82", kBorder}},
+                                       {"3,3,3,3,3", ",支　点　部,支　間　部,支　点　部,支　間　部", "0310,1311,1311,1311,1301"},
+                                       SlabPlaceRow("部 材 幅　  bw(mm)", kSlabBendWidth),
+                                       SlabPlaceRow("有効高さ　   d(mm)", kSlabBendDepth),
+                                       SlabPlaceRow("設計用値 M$Sd$Z(kN・m)", kSlabBendMoment),
+                                       SlabPlaceRow("必要鉄筋量A$Ssn$Z(mm$U2$Z)", kSlabBendSteelRequired),
+                                       SlabPlaceRow("配筋 (鉄筋径と間隔)", kSlabBendBars),
+                                       SlabPlaceRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kSlabBendSteelUsed),
+                                       SlabPlaceRow("鉄 筋 比　Pw", kSlabBendSteelRatio),
+                                       SlabPlaceRow("f'$Scd$Z       (N/mm$U2$Z)", kFcd),
+                                       SlabPlaceRow("f$Syd$Z        (N/mm$U2$Z)", kFyd),
+                                       SlabPlaceRow("曲げ耐力 M$Su$Z(kN・m)", kMu),
+                                       SlabPlaceRow("γ$Si$Z・M$Sd$Z/M$Su$Z", kRatio),
+                                       SlabPlaceRow("検討結果の照査", kVerdict)},
                                       "0310,1311,1311,1311,1301");
       !s)
     return s;
   if (auto s = WriteTextTemplateUtf8(
           d, "WDX_GKE04.PFM",
-          {"  $00^^^^^床版", "",
-           "　　β$Sd$Z = $10^^  , β$Sp$Z = $11^^  , β$Sr$Z = $12^^  , f$Spcd$Z = $13^^(N/mm$U2$Z)", "",
-           "      u = ($14^ + $15^) x 2  , u$Sp$Z = ($16^ + $17^) x 2",
-           "        = $18^^ (mm)              = $19^^ (mm)", "",
-           "      d = $20^^(mm)  , pw = $21^^^  , P = $22^^^(kN)", "", "     V$Sd$Z = $23^ x $24^^^",
-           "        = $25^^^ (kN)", "", "   V$Spcd$Z = $10^^ x $11^^ x $12^^ x $13^^ x $19^^ x $20^^ / $30^",
-           "        = $26^^^(kN) $27V$Sd$Z = $28^^^(kN)    ・・・ $29^", "", ""});
+          {"  " + FieldMark(kPanelName, 8) + "床版", "",
+           "　　β$Sd$Z = " + FieldMark(kBetaD, 5) + "  , β$Sp$Z = " + FieldMark(kBetaP, 5) + "  , β$Sr$Z = " +
+               FieldMark(kBetaR, 5) + "  , f$Spcd$Z = " + FieldMark(kFpcd, 5) + "(N/mm$U2$Z)",
+           "",
+           "      u = (" + FieldMark(kLoadWidth, 4) + " + " + FieldMark(kLoadLength, 4) + ") x 2  , u$Sp$Z = (" +
+               FieldMark(kSectionWidth, 4) + " + " + FieldMark(kSectionLength, 4) + ") x 2",
+           "        = " + FieldMark(kLoadPerimeter, 5) + " (mm)              = " + FieldMark(kSectionPerimeter, 5) +
+               " (mm)",
+           "",
+           "      d = " + FieldMark(kDepthMean, 5) + "(mm)  , pw = " + FieldMark(kSteelRatioMean, 6) +
+               "  , P = " + FieldMark(kWheelLoad, 6) + "(kN)",
+           "", "     V$Sd$Z = " + FieldMark(kLoadFactor, 4) + " x " + FieldMark(kFactoredWheelLoad, 6),
+           "        = " + FieldMark(kVd, 6) + " (kN)", "",
+           "   V$Spcd$Z = " + FieldMark(kBetaD, 5) + " x " + FieldMark(kBetaP, 5) + " x " + FieldMark(kBetaR, 5) +
+               " x " + FieldMark(kFpcd, 5) + " x " + FieldMark(kSectionPerimeter, 5) + " x " +
+               FieldMark(kDepthMean, 5) + " / " + FieldMark(kGb, 4),
+           "        = " + FieldMark(kVpcd, 6) + "(kN) " + FieldMark(kSign) + "V$Sd$Z = " + FieldMark(kVdAgain, 6) +
+               "(kN)    ・・・ " + FieldMark(kPunchVerdict, 4),
+           "", ""});
       !s)
     return s;
   return WriteTextTemplateUtf8(d, "WDX_GKE99.PFM", {""});
 }
 
 void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
+  using namespace slab_ultimate;
   const ReportConditions& k = Conditions;
   const std::string sides[2] = {Sj("上側"), Sj("下側")};
   c.PlaceWithFigure(false, "WDX_GKE00.PFM", "WDX_GKE00.PZK");
   c.Heading("M2", Sj("《終局限界状態》　曲げに対する検討"));
   c.PlaceOnNewPage("WDX_GKE01.PFM");
-  c.Field(0, Real("%4.2f", k.StructureFactor[0]));
+  c.Field(kStructureFactor, Real("%4.2f", k.StructureFactor[0]));
   for (std::size_t i = 0; i < SlabPanels.size(); ++i) {
     SlabPanelRecord& p = SlabPanels[i];
     CurrentSlab = &p;
@@ -134,23 +178,16 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
       } else {
         c.Place("WDX_GKE02.PFM");
       }
-      c.Field(0, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[s]);
+      c.Field(kSlabTableName, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[s]);
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
-          const int b = 10 + 40 * d + 20 * q;
-          c.Field(b, Real("%4.0f", kMemberWidth));
-          c.Field(b + 1, Real("%4.0f", p.BendDepth[d][q][s]));
-          c.Field(b + 2, Real("%8.2f", p.BendMoment[d][q][s]));
-          c.Field(b + 3, Real("%6.1f", p.BendSteelRequired[d][q][s]));
-          c.Field(b + 4, BarText(p.BendBarDia1[d][q][s], p.BendBarDia2[d][q][s]) + " " +
-                             Real("%.0f mm", p.BendBarPitch[d][q][s]));
-          c.Field(b + 6, Real("%6.1f", p.BendSteel[d][q][s]));
-          c.Field(b + 7, Real("%6.4f", p.BendSteelRatio[d][q][s]));
-          c.Field(b + 8, Real("%4.1f", k.DesignStrength[0][0]));
-          c.Field(b + 9, Real("%6.1f", k.DesignStrength[1][0]));
-          c.Field(b + 10, Real("%8.3f", p.BendCapacity[d][q][s]));
-          c.Field(b + 11, Real("%6.3f", p.BendCheckRatio[d][q][s]));
-          c.Field(b + 12, Verdict(RatioPasses(p.BendCheckRatio[d][q][s]), "O.K.", "N.G."));
+          const int b = SlabColumn(d, q);
+          SlabBendingHeadFields(c, p, d, q, s, "%.0f mm");
+          c.Field(b + kFcd, Real("%4.1f", k.DesignStrength[0][0]));
+          c.Field(b + kFyd, Real("%6.1f", k.DesignStrength[1][0]));
+          c.Field(b + kMu, Real("%8.3f", p.BendCapacity[d][q][s]));
+          c.Field(b + kRatio, Real("%6.3f", p.BendCheckRatio[d][q][s]));
+          c.Field(b + kVerdict, Verdict(RatioPasses(p.BendCheckRatio[d][q][s]), "O.K.", "N.G."));
         }
       }
       c.Place("WDX_GKE99.PFM");
@@ -164,28 +201,28 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
     CurrentSlab = &p;
     const bool holds = CapacityPasses(p.PunchCapacity, p.PunchShear);
     c.Place("WDX_GKE04.PFM");
-    c.Field(0, SlabLabel(++n));
-    c.Field(10, Real("%5.3f", p.PunchBetaD));
-    c.Field(11, Real("%5.3f", p.PunchBetaP));
-    c.Field(12, Real("%5.3f", p.PunchBetaR));
-    c.Field(13, Real("%5.3f", k.DesignStrength[3][0]));
-    c.Field(14, Real("%4.0f", (p.GoverningLoad[1] - 2 * p.PunchingOffset) * 1000));
-    c.Field(15, Real("%4.0f", (p.GoverningLoad[2] - 2 * p.PunchingOffset) * 1000));
-    c.Field(16, Real("%4.0f", p.GoverningLoad[1] * 1000));
-    c.Field(17, Real("%4.0f", p.GoverningLoad[2] * 1000));
-    c.Field(18, Real("%.0f", p.PunchLoadPerimeter));
-    c.Field(19, Real("%.0f", p.PunchSectionPerimeter));
-    c.Field(20, Real("%.1f", p.PunchDepth));
-    c.Field(21, Real("%.4f", p.PunchSteelRatio));
-    c.Field(22, Real("%.1f", p.PunchWheelLoad));
-    c.Field(23, Real("%4.2f", k.CheckHeadB[1][0]));
-    c.Field(24, Real("%.1f", p.PunchWheelLoad));
-    c.Field(25, Real("%.1f", p.PunchShear));
-    c.Field(26, Real("%.1f", p.PunchCapacity));
-    c.Field(27, holds ? Sj("≧") : std::string("< "));
-    c.Field(28, Real("%.1f", p.PunchShear));
-    c.Field(29, Verdict(holds, "O.K.", "N.G."));
-    c.Field(30, Real("%4.2f", k.MemberFactor[4]));
+    c.Field(kPanelName, SlabLabel(++n));
+    c.Field(kBetaD, Real("%5.3f", p.PunchBetaD));
+    c.Field(kBetaP, Real("%5.3f", p.PunchBetaP));
+    c.Field(kBetaR, Real("%5.3f", p.PunchBetaR));
+    c.Field(kFpcd, Real("%5.3f", k.DesignStrength[3][0]));
+    c.Field(kLoadWidth, Real("%4.0f", (p.GoverningLoad[1] - 2 * p.PunchingOffset) * 1000));
+    c.Field(kLoadLength, Real("%4.0f", (p.GoverningLoad[2] - 2 * p.PunchingOffset) * 1000));
+    c.Field(kSectionWidth, Real("%4.0f", p.GoverningLoad[1] * 1000));
+    c.Field(kSectionLength, Real("%4.0f", p.GoverningLoad[2] * 1000));
+    c.Field(kLoadPerimeter, Real("%.0f", p.PunchLoadPerimeter));
+    c.Field(kSectionPerimeter, Real("%.0f", p.PunchSectionPerimeter));
+    c.Field(kDepthMean, Real("%.1f", p.PunchDepth));
+    c.Field(kSteelRatioMean, Real("%.4f", p.PunchSteelRatio));
+    c.Field(kWheelLoad, Real("%.1f", p.PunchWheelLoad));
+    c.Field(kLoadFactor, Real("%4.2f", k.CheckHeadB[1][0]));
+    c.Field(kFactoredWheelLoad, Real("%.1f", p.PunchWheelLoad));
+    c.Field(kVd, Real("%.1f", p.PunchShear));
+    c.Field(kVpcd, Real("%.1f", p.PunchCapacity));
+    c.Field(kSign, holds ? Sj("≧") : std::string("< "));
+    c.Field(kVdAgain, Real("%.1f", p.PunchShear));
+    c.Field(kPunchVerdict, Verdict(holds, "O.K.", "N.G."));
+    c.Field(kGb, Real("%4.2f", k.MemberFactor[4]));
   }
 }
 

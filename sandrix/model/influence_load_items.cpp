@@ -135,6 +135,5 @@ Status GenerateLoads(CDataBuilderDoc& doc) {
 }  // namespace
 
 Status CDataBuilderDoc::GenerateInfluenceLoads() { return GenerateLoads(*this); }
-Status CDataBuilderDoc::GenerateInfluenceLoadsParallel() { return GenerateLoads(*this); }
 
 }  // namespace dravik::sandrix

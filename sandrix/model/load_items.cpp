@@ -257,6 +257,5 @@ Status GenerateNormalLoads(CDataBuilderDoc& doc) {
 }  // namespace
 
 Status CDataBuilderDoc::GenerateFrameLoads() { return GenerateNormalLoads(*this); }
-Status CDataBuilderDoc::GenerateFrameLoadsParallel() { return GenerateNormalLoads(*this); }
 
 }  // namespace dravik::sandrix

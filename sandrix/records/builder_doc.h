@@ -79,10 +79,12 @@ class CDataBuilderDoc {
   // Load generators called by GenerateLoadItems, and the spreading of the
   // situation loads of a beam-line node (end 0 the start, 1 the end node of
   // member m of BeamMembers) or member over the 32 basic load cases.
+  // Each generator reads the check direction from the document, so the
+  // parallel direction's generator runs the same steps.
   Status GenerateFrameLoads();
-  Status GenerateFrameLoadsParallel();
+  Status GenerateFrameLoadsParallel() { return GenerateFrameLoads(); }
   Status GenerateInfluenceLoads();
-  Status GenerateInfluenceLoadsParallel();
+  Status GenerateInfluenceLoadsParallel() { return GenerateInfluenceLoads(); }
   void AssembleNodeLoadCases(int m, int end);
   void AssembleMemberLoadCases(int m);
 

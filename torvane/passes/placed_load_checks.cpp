@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -63,6 +64,22 @@ std::vector<SpectrumLevel> Spectrum(int series, double rated, double total, cons
   }
 }
 
+// The section quantities of a bar candidate the placed checks start from:
+// b, d, As and βd·βp·βn.
+struct CandidateSection {
+  double B = 0, D = 0, As = 0, Beta = 0;
+};
+
+// Runs `check`, the normal analysis' section check of the limit state, for
+// the candidate on side s and gives its section quantities; none when the
+// candidate has no bars.
+template <class Check>
+std::optional<CandidateSection> CheckedCandidate(Check check, const CDesignData& design, CLimitCheckResults& r, int s,
+                                                 int candidate) {
+  if (check(design, r, s, candidate) >= 6 * kNoBarCandidateCode) return std::nullopt;
+  return CandidateSection{design.BeamWidth, r.EffectiveDepth[s], r.SteelArea[s], r.BetaD[s] * r.BetaP[s] * r.BetaN[s]};
+}
+
 void CopyBars(const CDesignData& d, CPlacedCheckPoint& pt, int g) {
   pt.BarLayers = d.BarLayers;
   pt.BarCount = d.BarCount;
@@ -90,16 +107,13 @@ int CodeStructureFactor(int code) {
 int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, MovingLoadState& state, int side,
                         int candidate) {
   const int s = side;
-  // The section quantities and β of the candidate, as in the normal analysis.
-  if (CheckUltimate(design, r, s, candidate) >= 6 * kNoBarCandidateCode) return kNoBarCandidateCode;
-  const double b = design.BeamWidth;
-  const double d = r.EffectiveDepth[s];
-  const double as = r.SteelArea[s];
+  const std::optional<CandidateSection> sec = CheckedCandidate(CheckUltimate, design, r, s, candidate);
+  if (!sec) return kNoBarCandidateCode;
+  const double b = sec->B, d = sec->D, as = sec->As, beta = sec->Beta;
   const double pw = r.SteelRatio[s];
   const double fcd = design.DesignCompressive[0];
   const double fyd = design.DesignYield[0];
   const double c = 1.7 * b * fcd;
-  const double beta = r.BetaD[s] * r.BetaP[s] * r.BetaN[s];
   int code = 0;
   ForEachPoint(state, [&](CPlacedCheckPoint& pt, int g) {
     const double md = pt.Md[s];
@@ -140,15 +154,13 @@ int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, Moving
 int CheckPlacedServiceability(const CDesignData& design, CLimitCheckResults& r, MovingLoadState& state, int side,
                               int candidate) {
   const int s = side;
-  // k, jz, the cover, wa and k1 to k3 of the candidate.
-  if (CheckServiceability(design, r, s, candidate) >= 6 * kNoBarCandidateCode) return kNoBarCandidateCode;
-  const double b = design.BeamWidth;
-  const double d = r.EffectiveDepth[s];
-  const double as = r.SteelArea[s];
+  const double es = design.RebarModulus;
+  // Also k, jz, the cover, wa and k1 to k3 of the candidate.
+  const std::optional<CandidateSection> sec = CheckedCandidate(CheckServiceability, design, r, s, candidate);
+  if (!sec) return kNoBarCandidateCode;
+  const double b = sec->B, d = sec->D, as = sec->As, beta = sec->Beta;
   const double jz = r.Jz[s];
   const double cover = r.Cover[s];
-  const double es = design.RebarModulus;
-  const double beta = r.BetaD[s] * r.BetaP[s] * r.BetaN[s];
   int code = 0;
   ForEachPoint(state, [&](CPlacedCheckPoint& pt, int g) {
     const double ms = pt.Ms[s];

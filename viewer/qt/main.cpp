@@ -18,7 +18,7 @@
 #include <iostream>
 #include <string>
 
-#include "viewer/qt/japanese_qt_texts.h"
+#include "platform/qt/japanese_qt_texts.h"
 #include "viewer/qt/page_renderer.h"
 #include "viewer/qt/viewer_window.h"
 #include "viewer/report_layout.h"
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
   if (options.withPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  dravik::viewer::InstallJapaneseQtTexts();
+  dravik::platform::InstallJapaneseQtTexts();
 
   std::error_code error;
   if (!std::filesystem::is_directory(options.folder, error)) {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "sample_report.h"
-#include "viewer/qt/japanese_qt_texts.h"
+#include "platform/qt/japanese_qt_texts.h"
 #include "viewer/qt/page_renderer.h"
 #include "viewer/qt/viewer_window.h"
 #include "viewer_test_kit.h"
@@ -279,7 +279,7 @@ TEST(ViewerProgram, ExitCodesTellNothingToShowAndWarnings) {
 // Japanese once the program has set up its texts.
 TEST(ViewerWindow, QtStandardButtonsAreJapanese) {
   App();
-  ASSERT_TRUE(InstallJapaneseQtTexts());
+  ASSERT_TRUE(platform::InstallJapaneseQtTexts());
   QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
   EXPECT_TRUE(buttons.button(QDialogButtonBox::Save)->text().startsWith(QStringLiteral("保存")))
       << buttons.button(QDialogButtonBox::Save)->text().toStdString();

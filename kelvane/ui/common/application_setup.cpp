@@ -2,11 +2,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <clocale>
+
+#include "platform/qt/japanese_qt_texts.h"
 
 namespace dravik::kelvane::ui {
 
@@ -15,19 +14,7 @@ void SetUpApplication() {
   QApplication::setApplicationName("Dravik");
   for (const char* face : kGothicFaces) QFont::insertSubstitution(QString::fromUtf8(face), kJapaneseFontFamily);
   QApplication::setFont(JapaneseFont());
-  InstallJapaneseQtTexts();
-}
-
-bool InstallJapaneseQtTexts() {
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        folder) ||
-      !QCoreApplication::installTranslator(translator)) {
-    delete translator;
-    return false;
-  }
-  return true;
+  platform::InstallJapaneseQtTexts();
 }
 
 QFont JapaneseFont(double points) {

@@ -23,11 +23,6 @@ inline const char* const kGothicFaces[] = {"ＭＳ ゴシック", "ＭＳ Ｐゴ
 // locale's decimal point, so it is put back here.
 void SetUpApplication();
 
-// Qt's own texts of its dialogs and buttons in Japanese, from the Qt
-// translations installed with the system (scripts/setup.sh installs them);
-// false when they are not there, and the English texts stay.
-bool InstallJapaneseQtTexts();
-
 // The font of the windows at `points` (9 unless a window asks otherwise).
 QFont JapaneseFont(double points = 9.0);
 

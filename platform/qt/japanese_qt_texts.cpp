@@ -1,11 +1,11 @@
-#include "viewer/qt/japanese_qt_texts.h"
+#include "platform/qt/japanese_qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace dravik::viewer {
+namespace dravik::platform {
 
 bool InstallJapaneseQtTexts() {
   auto* translator = new QTranslator(QCoreApplication::instance());
@@ -19,4 +19,4 @@ bool InstallJapaneseQtTexts() {
   return true;
 }
 
-}  // namespace dravik::viewer
+}  // namespace dravik::platform
