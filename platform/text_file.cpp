@@ -528,14 +528,18 @@ Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* no
   // CP932 character, so the lines of the converted text are the converted
   // lines. A line that ends in the first byte of a character fails either way
   // (that byte followed by CR or LF is no character). Only a file that fails
-  // is converted again line by line, to name the line.
-  std::string text;
+  // is converted again line by line, to name the line. The converted text is
+  // kept in a buffer of the thread, whose room serves the next file.
+  thread_local std::string text;
+  text.clear();
   if (AppendCp932AsUtf8(text, *bytes)) {
     lines.reserve(LineCountOf(text));
     ForEachLine(text, [&](std::string_view line) {
       lines.emplace_back(line);
       return true;
     });
+    // The room of a large file is not held for the rest of the run.
+    if (text.capacity() > (std::size_t{1} << 20)) std::string().swap(text);
     return lines;
   }
   const bool converted = ForEachLine(*bytes, [&](std::string_view line) {
