@@ -149,12 +149,12 @@ class CharacterTable {
       out.resize(at + (in.size() - i) * kBytesPerByte);
       while (i < in.size()) {
         const Unit unit = UnitAt(in, i);
-        const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, in.substr(i, unit.length));
+        const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, {in.data() + i, unit.length});
         if (!form) break;
         std::memcpy(out.data() + at, form->bytes, form->length);
         at += form->length;
         i += unit.length;
-        const std::size_t run = AsciiRunLength(in.substr(i));
+        const std::size_t run = AsciiRunLength({in.data() + i, in.size() - i});
         std::memcpy(out.data() + at, in.data() + i, run);
         at += run;
         i += run;
