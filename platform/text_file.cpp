@@ -523,7 +523,7 @@ Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* no
   auto bytes = ReadWholeFile(path);
   if (!bytes) return Fail(path.string() + " を開けません");
   std::vector<std::string> lines;
-  // The whole file is converted in one piece and then split: CR and LF are
+  // The whole file is converted at once and then split: CR and LF are
   // the same single byte in both encodings and never the second byte of a
   // CP932 character, so the lines of the converted text are the converted
   // lines. A line that ends in the first byte of a character fails either way
