@@ -149,12 +149,12 @@ class CharacterTable {
       out.resize(at + (in.size() - i) * kBytesPerByte);
       while (i < in.size()) {
         const Unit unit = UnitAt(in, i);
-        const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, in.substr(i, unit.length));
+        const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, {in.data() + i, unit.length});
         if (!form) break;
         std::memcpy(out.data() + at, form->bytes, form->length);
         at += form->length;
         i += unit.length;
-        const std::size_t run = AsciiRunLength(in.substr(i));
+        const std::size_t run = AsciiRunLength({in.data() + i, in.size() - i});
         std::memcpy(out.data() + at, in.data() + i, run);
         at += run;
         i += run;
@@ -163,6 +163,12 @@ class CharacterTable {
         out.resize(at);
         return true;
       }
+      // What the table converted ends at a character boundary, and neither
+      // encoding carries state across one: iconv takes the text from there.
+      out.resize(at);
+      if (AppendConverted(converter_, out, in.substr(i))) return true;
+      out.resize(start);
+      return false;
     }
     out.resize(start);
     return AppendConverted(converter_, out, in);
@@ -171,20 +177,26 @@ class CharacterTable {
  private:
   static constexpr std::size_t kLongestForm = 3;
 
-  // One character's other form; length 0 while not asked yet.
+  // One character's other form; length 0 while not asked yet, or when it
+  // has none the table keeps (`none`).
   struct Form {
     std::uint8_t length = 0;
+    bool none = false;
     char bytes[kLongestForm] = {};
   };
 
-  // Nothing when iconv gives no form, or one longer than the room allows.
+  // Nothing when iconv gives no form, or one longer than the room allows;
+  // that too is kept, so that a damaged text asks iconv once per character.
   const Form* FormOf(std::uint32_t key, std::string_view unit) {
     Form& form = forms_[key];
     if (form.length != 0) return &form;
+    if (form.none) return nullptr;
     std::string converted;
     if (!AppendConverted(converter_, converted, unit) || converted.empty() ||
-        converted.size() > std::min(kLongestForm, unit.size() * kBytesPerByte))
+        converted.size() > std::min(kLongestForm, unit.size() * kBytesPerByte)) {
+      form.none = true;
       return nullptr;
+    }
     form.length = static_cast<std::uint8_t>(converted.size());
     std::memcpy(form.bytes, converted.data(), converted.size());
     return &form;

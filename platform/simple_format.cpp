@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -28,7 +29,11 @@ bool ReadCount(const char*& p, int& count) {
 bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules) {
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%') {
-      out.push_back(*p);
+      // The text up to the next conversion, appended at once.
+      const char* next = std::strchr(p, '%');
+      const std::size_t n = next ? static_cast<std::size_t>(next - p) : std::strlen(p);
+      out.append(p, n);
+      p += n - 1;
       continue;
     }
     ++p;

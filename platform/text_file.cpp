@@ -155,8 +155,11 @@ bool TextInFile::Fill() {
 std::size_t TextInFile::TakeRun(std::string& to, std::size_t limit) {
   const char* begin = block_ + pos_;
   const std::size_t available = std::min(end_ - pos_, limit);
-  std::size_t n = 0;
-  while (n < available && begin[n] != '\n' && begin[n] != '\r') ++n;
+  // The line end is looked for with the C library's search, which takes many
+  // bytes a step: a CR, where there is one, stands just before the LF.
+  const void* lf = std::memchr(begin, '\n', available);
+  std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : available;
+  if (const void* cr = std::memchr(begin, '\r', n)) n = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
   to.append(begin, n);
   pos_ += n;
   return n;
@@ -329,23 +332,37 @@ void TextOutFile::WriteRaw(std::string_view bytes) {
 void TextOutFile::Printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  if (unwritableLine_ == 0) {
-    va_list check;
-    va_copy(check, args);
-    if (auto bad = FirstUnwritableNumber(format, check)) {
-      unwritableLine_ = lineEnds_ + 1;
-      unwritableValue_ = *bad;
-    }
-    va_end(check);
-  }
   thread_local std::string text;
   text.clear();
-  if (AppendFormat(text, format, args)) {
+  // The conversions the batch programs write most are formatted and their
+  // reals checked in one walk over the format; any other format is checked
+  // and then formatted by the C library.
+  std::optional<double> bad;
+  va_list simple;
+  va_copy(simple, args);
+  bool formatted = AppendSimpleFormat(text, format, simple, {unwritableLine_ == 0 ? &bad : nullptr, false});
+  va_end(simple);
+  if (!formatted) {
+    text.clear();
+    bad.reset();
+    if (unwritableLine_ == 0) {
+      va_list check;
+      va_copy(check, args);
+      bad = FirstUnwritableNumber(format, check);
+      va_end(check);
+    }
+    formatted = AppendFormat(text, format, args);
+  }
+  va_end(args);
+  if (bad && unwritableLine_ == 0) {
+    unwritableLine_ = lineEnds_ + 1;
+    unwritableValue_ = *bad;
+  }
+  if (formatted) {
     Write(text);
   } else {
     failed_ = true;
   }
-  va_end(args);
 }
 
 Status TextOutFile::Commit() {
@@ -472,7 +489,9 @@ bool ForEachLine(std::string_view bytes, Take take) {
 }
 
 std::size_t LineCountOf(std::string_view bytes) {
-  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  std::size_t count = 1;
+  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) ++count;
+  return count;
 }
 
 // Each '\n' within the text appended since `from` becomes CR LF, as
@@ -504,7 +523,25 @@ Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* no
   auto bytes = ReadWholeFile(path);
   if (!bytes) return Fail(path.string() + " を開けません");
   std::vector<std::string> lines;
-  lines.reserve(LineCountOf(*bytes));
+  // The whole file is converted at once and then split: CR and LF are
+  // the same single byte in both encodings and never the second byte of a
+  // CP932 character, so the lines of the converted text are the converted
+  // lines. A line that ends in the first byte of a character fails either way
+  // (that byte followed by CR or LF is no character). Only a file that fails
+  // is converted again line by line, to name the line. The converted text is
+  // kept in a buffer of the thread, whose room serves the next file.
+  thread_local std::string text;
+  text.clear();
+  if (AppendCp932AsUtf8(text, *bytes)) {
+    lines.reserve(LineCountOf(text));
+    ForEachLine(text, [&](std::string_view line) {
+      lines.emplace_back(line);
+      return true;
+    });
+    // The room of a large file is not held for the rest of the run.
+    if (text.capacity() > (std::size_t{1} << 20)) std::string().swap(text);
+    return lines;
+  }
   const bool converted = ForEachLine(*bytes, [&](std::string_view line) {
     return AppendCp932AsUtf8(lines.emplace_back(), line);
   });

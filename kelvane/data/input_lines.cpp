@@ -149,10 +149,11 @@ const std::string* LineReader::NextLine() {
 void LineReader::Fields(std::initializer_list<Field> fields, std::string_view) {
   const std::string* line = NextLine();
   if (!line) return;
-  std::size_t column = 0;
+  // Each field takes its width in characters from where the one before ended.
+  std::string_view rest = *line;
   for (const Field& f : fields) {
-    std::string_view text = CharSlice(*line, column, static_cast<std::size_t>(f.width));
-    column += static_cast<std::size_t>(f.width);
+    std::string_view text = CharSlice(rest, 0, static_cast<std::size_t>(f.width));
+    rest.remove_prefix(text.size());
     if (!f.kept) continue;
     double value = platform::Val(text);
     if (f.real) {

@@ -69,7 +69,9 @@ TEST_F(TextFileTest, PrintfTranslatesEveryLineEnd) {
 
 // A value that is not a number of the run files is refused at Commit(),
 // naming the first line that would hold one; the old file stays, and no
-// temporary is left. Values just inside the limit are written.
+// temporary is left. Values just inside the limit are written. The same
+// holds for the conversions formatted without the C library and for those
+// it formats.
 TEST_F(TextFileTest, NumbersTheFilesCannotHoldRefuseTheFile) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
@@ -83,28 +85,31 @@ TEST_F(TextFileTest, NumbersTheFilesCannotHoldRefuseTheFile) {
       {1e15, "out.csv line 2 would hold 1e+15,"},
       {-999999999999999.0, nullptr},
   };
-  for (const Case& c : cases) {
-    fs::path file = dir_ / "out.csv";
-    Put(file, "old\r\n");
-    TextOutFile out(file);
-    out.Printf("%d,%s\n", 1, "a");
-    out.Printf("%5.1f,%d,%.3f\n", 1.0, 2, c.value);
-    out.Printf("%.3f\n", inf);  // a later one is not the one named
-    if (c.text == nullptr) {
-      // The last line breaks the rule too; the value itself is written.
+  const char* const formats[] = {"%5.1f,%d,%.3f\n", "%5.1f,%d,%.3e\n", "%05.1f,%d,%.3f\n", "%5.1f,%i,%.3g\n"};
+  for (const char* format : formats) {
+    for (const Case& c : cases) {
+      fs::path file = dir_ / "out.csv";
+      Put(file, "old\r\n");
+      TextOutFile out(file);
+      out.Printf("%d,%s\n", 1, "a");
+      out.Printf(format, 1.0, 2, c.value);
+      out.Printf("%.3f\n", inf);  // a later one is not the one named
+      if (c.text == nullptr) {
+        // The last line breaks the rule too; the value itself is written.
+        const Status done = out.Commit();
+        ASSERT_FALSE(done);
+        EXPECT_NE(done.error().find("line 3 would hold inf"), std::string::npos) << done.error();
+        continue;
+      }
+      EXPECT_FALSE(out.Good());
       const Status done = out.Commit();
-      ASSERT_FALSE(done);
-      EXPECT_NE(done.error().find("line 3 would hold inf"), std::string::npos) << done.error();
-      continue;
+      ASSERT_FALSE(done) << c.value;
+      EXPECT_NE(done.error().find(c.text), std::string::npos) << done.error();
+      EXPECT_EQ(Bytes(file), "old\r\n");
+      int entries = 0;
+      for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
+      EXPECT_EQ(entries, 1);
     }
-    EXPECT_FALSE(out.Good());
-    const Status done = out.Commit();
-    ASSERT_FALSE(done) << c.value;
-    EXPECT_NE(done.error().find(c.text), std::string::npos) << done.error();
-    EXPECT_EQ(Bytes(file), "old\r\n");
-    int entries = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
-    EXPECT_EQ(entries, 1);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "platform/tests/scratch_folder_test.h"
 
@@ -78,6 +79,35 @@ TEST_F(TextLinesTest, NamesTheLineThatIsNotCp932) {
   EXPECT_NE(lines.error().find("line 3 is not CP932"), std::string::npos) << lines.error();
   EXPECT_FALSE(ReadTextLinesUtf8(dir_ / "missing.txt"));
   EXPECT_FALSE(ReadTextLinesBytes(dir_ / "missing.txt"));
+}
+
+// The lines read as UTF-8 are the lines read as bytes, each converted; a
+// line that ends in the first byte of a double-byte character is not text,
+// whatever line end or next line follows it.
+TEST_F(TextLinesTest, ReadsAsUtf8EachLineTheBytesReadConverted) {
+  int n = 0;
+  for (const SplitCase& c : kSplitCases) {
+    const fs::path file = dir_ / ("sound" + std::to_string(n++));
+    Put(file, c.bytes + "\x8C\x76\x81\x40x\r\n\r\n\x82\xA0");
+    auto bytes = ReadTextLinesBytes(file);
+    auto lines = ReadTextLinesUtf8(file);
+    ASSERT_TRUE(bytes && lines) << testing::PrintToString(c.bytes);
+    std::vector<std::string> converted;
+    for (const std::string& line : *bytes) converted.push_back(*Cp932ToUtf8(line));
+    EXPECT_EQ(*lines, converted) << testing::PrintToString(c.bytes);
+  }
+  const char* const kEnds[] = {"\n", "\r\n", "\r"};
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    for (const char* end : kEnds) {
+      const fs::path file = dir_ / "lead.txt";
+      Put(file, "one\r\ntwo" + std::string(1, static_cast<char>(lead)) + end + "three\r\n");
+      int notText = 0;
+      auto lines = ReadTextLinesUtf8(file, &notText);
+      EXPECT_FALSE(lines) << lead << testing::PrintToString(end);
+      EXPECT_EQ(notText, 2) << lead << testing::PrintToString(end);
+    }
+  }
 }
 
 // A line end inside a line is written as CR LF like every other, as

@@ -42,36 +42,45 @@ InputLineKind HeaderKind(double code) {
 Status ClassifyInputLine(std::string_view text, CInputLine& line) {
   line.Values.fill(0.0);
   line.FieldCount = 0;
-  std::string field;
-  auto store = [&]() -> Status {
+  // A field is the text between commas with every CR in it dropped; most
+  // hold none and are read where they stand.
+  std::string withoutCr;
+  auto store = [&](std::string_view field) -> Status {
+    if (field.find('\r') != std::string_view::npos) {
+      withoutCr.clear();
+      for (char ch : field)
+        if (ch != '\r') withoutCr += ch;
+      field = withoutCr;
+    }
     if (line.FieldCount >= kMaxLineValues) {
       return Fail("a line holds more than " + std::to_string(kMaxLineValues) + " values");
     }
     const std::optional<double> value = batch::FileNumber(field);
     if (!value) {
-      return Fail("field " + std::to_string(line.FieldCount + 1) + ": \"" + field +
+      return Fail("field " + std::to_string(line.FieldCount + 1) + ": \"" + std::string(field) +
                   "\" is not a finite number of the size these files hold");
     }
     line.Values[line.FieldCount++] = *value;
-    field.clear();
     return {};
   };
   bool ended = false;
-  for (char ch : text) {
-    if (ch == '\r') continue;
-    if (ch == ',' || ch == '\n') {
-      if (auto ok = store(); !ok) return ok;
-      if (ch == '\n') {
-        ended = true;
-        break;
-      }
-      continue;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch != ',' && ch != '\n') continue;
+    if (auto ok = store(text.substr(start, i - start)); !ok) return ok;
+    start = i + 1;
+    if (ch == '\n') {
+      ended = true;
+      break;
     }
-    field += ch;
   }
   // A last line without its line end keeps its last value.
-  if (!ended && !field.empty()) {
-    if (auto ok = store(); !ok) return ok;
+  if (!ended) {
+    const std::string_view last = text.substr(start);
+    if (last.find_first_not_of('\r') != std::string_view::npos) {
+      if (auto ok = store(last); !ok) return ok;
+    }
   }
   line.Kind = line.FieldCount == 2 ? HeaderKind(line.Values[0]) : InputLineKind::TH;
   return {};

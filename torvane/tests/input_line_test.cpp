@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassifyCase{"5,6\n", InputLineKind::END, 2},  // a two-value data line
                       ClassifyCase{"1000,5,\n", InputLineKind::TH, 3},
                       ClassifyCase{"1000,5", InputLineKind::ZAISHITSU, 2},  // no line end
+                      ClassifyCase{"1000,5\r", InputLineKind::ZAISHITSU, 2},
+                      ClassifyCase{"1000,5,\r", InputLineKind::ZAISHITSU, 2},  // a last field of CRs alone is none
+                      ClassifyCase{"10\r00,5\n", InputLineKind::ZAISHITSU, 2},  // a CR within a field is dropped
                       ClassifyCase{"$ comment\n", InputLineKind::TH, 1},
                       ClassifyCase{"", InputLineKind::TH, 0}));
 
@@ -79,6 +82,9 @@ TEST(ClassifyInputLine, RefusesValuesThatAreNotNumbers) {
     EXPECT_EQ(s.error(), std::string("field 3: \"") + token + "\" is not a finite number of the size these files hold");
   }
   CInputLine line;
+  const Status withCrs = ClassifyInputLine("1,in\rf\r,4\n", line);
+  ASSERT_FALSE(withCrs);
+  EXPECT_EQ(withCrs.error(), "field 2: \"inf\" is not a finite number of the size these files hold");
   EXPECT_TRUE(ClassifyInputLine("1,2.5,999999999999999,,abc\n", line));
   EXPECT_EQ(line.Values[2], 999999999999999.0);
 }
