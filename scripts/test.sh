@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in an ordinary build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer (both replay every fuzz
-# corpus), and the fuzz targets built with clang's libFuzzer, each replaying
-# its corpus and fuzzing a few seconds.
+# Sets up, builds and runs every test twice: once in an ordinary build, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer (both replay every
+# fuzz corpus). With clang the sanitizer build is also the fuzz build: every
+# library carries libFuzzer's coverage, and the fuzz targets, built with
+# libFuzzer, each replay their corpus and fuzz a few seconds among its tests.
+# Without clang the sanitizer build is made with the default compiler and the
+# fuzz targets only replay their corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,17 +53,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -O1 with line tables (-g1): the sanitizers' reports keep their file and
 # line, and the tests run several times faster than unoptimised.
 # The benchmarks are compiled by the ordinary build; no test runs them.
-stage "sanitizer build"
-bash scripts/build.sh build-asan -DDRAVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  "${fast_ci[@]}" -DDRAVIK_BUILD_BENCHMARKS=OFF
-stage "sanitizer tests"
-(cd build-asan && ctest --output-on-failure -j"$(nproc)")
-
+sanitized=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" "${fast_ci[@]}" -DDRAVIK_BUILD_BENCHMARKS=OFF)
 if command -v clang++ >/dev/null 2>&1; then
-  stage "fuzz build"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDRAVIK_FUZZ=ON -DDRAVIK_BUILD_GUI=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build-fuzz --target dravik_fuzz_targets -j"$(nproc)"
-  stage "fuzz tests"
-  (cd build-fuzz && ctest -L fuzz --output-on-failure -j"$(nproc)")
+  # One build in place of a sanitizer build and a fuzz build: each
+  # compiled the whole code once more.
+  stage "sanitizer and fuzz build"
+  CC=clang CXX=clang++ bash scripts/build.sh build-asan -DDRAVIK_FUZZ=ON "${sanitized[@]}"
+  stage "sanitizer and fuzz tests"
+else
+  stage "sanitizer build"
+  bash scripts/build.sh build-asan -DDRAVIK_SANITIZE=ON "${sanitized[@]}"
+  stage "sanitizer tests"
 fi
+(cd build-asan && ctest --output-on-failure -j"$(nproc)")
