@@ -183,7 +183,7 @@ Status ReadShgnFile(const std::filesystem::path& folder, ReportRecords& r) {
   for (int k = 0; k < items; ++k) in.SkipLines(in.Count(in.Next().Int(), kMaxItemRows, "the item row count"));
   in.SkipLines(1);
   c.LastFrameIndex = in.Next().Int();
-  const int frames = in.Count(c.LastFrameIndex + 1, kMaxFrames, "the frame count");
+  const int frames = in.Count(c.LastFrameIndex + 1LL, kMaxFrames, "the frame count");
   const int members = in.Count(c.LeftRightLabels != 0 ? c.RowCount1 : c.RowCount2, kMaxItems, "the member count");
   for (int f = 0; f < frames && in.ok(); ++f)
     for (int j = 0; j < members && in.ok(); ++j) ReadShgnMember(in, r.ShgnMembers.emplace_back());

@@ -62,13 +62,13 @@ void ReportLineReader::SkipLines(int n) {
   for (int k = 0; k < n && ok(); ++k) Next();
 }
 
-int ReportLineReader::Count(int value, int max, const char* what) {
+int ReportLineReader::Count(long long value, int max, const char* what) {
   if (!ok()) return 0;
   if (value < 0 || value > max) {
     Fail(std::string(what) + " " + std::to_string(value) + " is outside 0 to " + std::to_string(max));
     return 0;
   }
-  return value;
+  return static_cast<int>(value);
 }
 
 double ReportLineReader::Computed(double value, const char* what) {

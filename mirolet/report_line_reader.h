@@ -75,8 +75,9 @@ class ReportLineReader {
   void SkipLines(int n);
 
   // A count read from the file that decides how many lines or table rows
-  // follow: 0 to max, else a failure and 0.
-  int Count(int value, int max, const char* what);
+  // follow: 0 to max, else a failure and 0. Wide enough for a count
+  // computed from a value of the file (an index plus one).
+  int Count(long long value, int max, const char* what);
 
   // A value computed from the file's values: one that is not finite (an
   // overflow) is a failure at the current line, and 0.

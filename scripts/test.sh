@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in an ordinary build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer (both replay every fuzz
-# corpus), and the fuzz targets built with clang's libFuzzer, each replaying
-# its corpus and fuzzing a few seconds.
+# Sets up, builds and runs every test twice: once in an ordinary build, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer (both replay every
+# fuzz corpus). With clang the sanitizer build is also the fuzz build: every
+# library carries libFuzzer's coverage, and the fuzz targets, built with
+# libFuzzer, each replay their corpus and fuzz a few seconds among its tests.
+# Without clang the sanitizer build is made with the default compiler and the
+# fuzz targets only replay their corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,10 +27,10 @@ bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 
 # Without a compiler cache, the windows' headers are compiled once per build
-# (precompiled headers) and the tests' own sources at -O1 (the code under
-# test keeps the build's flags); each test executable runs all its cases in
-# one process, and its output names every failed case.
-fast_ci=(-DDRAVIK_PRECOMPILED_HEADERS=ON -DDRAVIK_WHOLE_TEST_PROGRAMS=ON -DDRAVIK_TEST_SOURCE_FLAGS=-O1)
+# (precompiled headers) and the tests' own sources with flags of their own
+# (the code under test keeps the build's flags); each test executable runs
+# all its cases in one process, and its output names every failed case.
+fast_ci=(-DDRAVIK_PRECOMPILED_HEADERS=ON -DDRAVIK_WHOLE_TEST_PROGRAMS=ON)
 # lld links the hundred-odd executables several times faster than the
 # default linker.
 if command -v ld.lld >/dev/null 2>&1; then
@@ -35,10 +38,12 @@ if command -v ld.lld >/dev/null 2>&1; then
 fi
 
 # The tests need no debug information, which would only make compiling and
-# linking slower.
+# linking slower. Their own sources, half of what the build compiles, are
+# unoptimised: they compile in two thirds of their time at -O1 and take
+# little of the tests' time.
 stage "ordinary build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-  "${fast_ci[@]}"
+  "${fast_ci[@]}" -DDRAVIK_TEST_SOURCE_FLAGS=-O0
 stage "ordinary tests"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
@@ -48,19 +53,19 @@ stage "ordinary tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:max_malloc_fill_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -O1 with line tables (-g1): the sanitizers' reports keep their file and
-# line, and the tests run several times faster than unoptimised.
+# line, and the tests run several times faster than unoptimised (the tests'
+# own sources too).
 # The benchmarks are compiled by the ordinary build; no test runs them.
-stage "sanitizer build"
-bash scripts/build.sh build-asan -DDRAVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  "${fast_ci[@]}" -DDRAVIK_BUILD_BENCHMARKS=OFF
-stage "sanitizer tests"
-(cd build-asan && ctest --output-on-failure -j"$(nproc)")
-
+sanitized=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" "${fast_ci[@]}" -DDRAVIK_TEST_SOURCE_FLAGS=-O1 -DDRAVIK_BUILD_BENCHMARKS=OFF)
 if command -v clang++ >/dev/null 2>&1; then
-  stage "fuzz build"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDRAVIK_FUZZ=ON -DDRAVIK_BUILD_GUI=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build-fuzz --target dravik_fuzz_targets -j"$(nproc)"
-  stage "fuzz tests"
-  (cd build-fuzz && ctest -L fuzz --output-on-failure -j"$(nproc)")
+  # One build in place of a sanitizer build and a fuzz build: each
+  # compiled the whole code once more.
+  stage "sanitizer and fuzz build"
+  CC=clang CXX=clang++ bash scripts/build.sh build-asan -DDRAVIK_FUZZ=ON "${sanitized[@]}"
+  stage "sanitizer and fuzz tests"
+else
+  stage "sanitizer build"
+  bash scripts/build.sh build-asan -DDRAVIK_SANITIZE=ON "${sanitized[@]}"
+  stage "sanitizer tests"
 fi
+(cd build-asan && ctest --output-on-failure -j"$(nproc)")

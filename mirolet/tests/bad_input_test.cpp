@@ -45,7 +45,8 @@ class BadInputTest : public ::testing::TestWithParam<BadInputCase> {
     ASSERT_TRUE(run && run->resultsRead) << progress.str();
     chain_ = run->programFolder;
     // The report needs only the files; every case copies the folder.
-    for (const char* program : {"sandrix", "torvane", "fennick", "mirolet"}) fs::remove(chain_ / program);
+    for (const char* program : {"kelvane", "sandrix", "torvane", "fennick", "mirolet", "dravik-viewer"})
+      fs::remove(chain_ / program);
   }
   static void TearDownTestSuite() { fs::remove_all(base_); }
 

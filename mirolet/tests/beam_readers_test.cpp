@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
@@ -166,6 +167,21 @@ TEST(ShgnFileTest, RefusesCountsBeyondTheTables) {
     EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
     EXPECT_NE(read.error().find("rc_shgn.csv line "), std::string::npos) << read.error();
   }
+}
+
+// The frame count is the last frame's index plus one: the largest index an
+// int holds gives a count beyond the table, not a wrapped negative one.
+TEST(ShgnFileTest, RefusesTheLargestLastFrameIndex) {
+  RunTestFolder folder;
+  auto lines = ShgnLines(0, 1, 1, std::numeric_limits<int>::max());
+  AppendMembers(lines, 1);
+  AppendShgnTail(lines, "2.5e7,3.2,0.05");
+  testing::WriteLines(folder / "rc_shgn.csv", lines);
+  ReportRecords r;
+  const Status read = ReadShgnFile(folder.path(), r);
+  ASSERT_FALSE(read);
+  EXPECT_NE(read.error().find("the frame count 2147483648 is outside 0 to "), std::string::npos) << read.error();
+  EXPECT_TRUE(r.ShgnMembers.empty());
 }
 
 TEST(DecimalExponentTest, CountsTheStepsIntoOneToTen) {

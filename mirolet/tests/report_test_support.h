@@ -44,9 +44,17 @@ inline std::vector<std::string> Lines(const std::filesystem::path& file) {
   return lines ? *lines : std::vector<std::string>{};
 }
 
+// Read in one piece, not a character at a time: the tests compare whole
+// run folders.
 inline std::string ReadBytesOf(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
   std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  if (error || !in) return {};
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 inline void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {

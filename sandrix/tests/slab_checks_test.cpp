@@ -18,7 +18,7 @@
 namespace dravik::sandrix {
 namespace {
 
-constexpr int kD13 = 2;
+[[maybe_unused]] constexpr int kD13 = 2;
 constexpr int kD16 = 3;
 
 class SlabChecksTest : public ::testing::Test {

@@ -310,10 +310,10 @@ void CFrameAnalysisDoc::HoldLoneSupportRotation() {
   // clamped, and the line becomes a cantilever either side of it. The
   // rotation in the frame plane is set A 3 when the line runs along X, set
   // B 3 when it runs along Z (`InfluenceFree` in the stored order).
-  const int across = 1;
+  constexpr int across = 1;
   const int rotation = CheckDirection == 0 ? 5 : 3;
   const auto held = std::count_if(UnitLoadNodes.begin(), UnitLoadNodes.end(),
-                                  [across](const CFrameNode* n) { return n->InfluenceFree[across] == 0; });
+                                  [](const CFrameNode* n) { return n->InfluenceFree[across] == 0; });
   if (held < 2 && !SupportNodes.empty()) SupportNodes.front()->InfluenceFree[rotation] = 0.0;
 }
 

@@ -49,9 +49,9 @@ MovingLoadTable::MovingLoadTable(Host host, QWidget* frame, QObject* parent) : Q
       {"Menu_TK_Add", &MovingLoadTable::Add},   {"Menu_TK_Edt", &MovingLoadTable::Edit},
       {"Menu_TK_Del", &MovingLoadTable::Delete}, {"Menu_TK_Cpy", &MovingLoadTable::Copy},
       {"Menu_TK_Pst", &MovingLoadTable::Paste}};
-  for (const auto& [name, command] : commands)
-    if (QAction* action = MenuAction(name))
-      connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+  for (const auto& entry : commands)
+    if (QAction* action = MenuAction(entry.first))
+      connect(action, &QAction::triggered, this, [this, command = entry.second] { (this->*command)(); });
 }
 
 QAction* MovingLoadTable::MenuAction(const char* name) const {

@@ -8,7 +8,7 @@
 namespace dravik::kelvane::ui {
 namespace {
 
-constexpr int kDirectionPerpendicular = 0;  // Op_gm61(0) 法線直角方向
+[[maybe_unused]] constexpr int kDirectionPerpendicular = 0;  // Op_gm61(0) 法線直角方向
 constexpr int kDirectionParallel = 1;       // Op_gm61(1) 法線平行方向
 
 }  // namespace
