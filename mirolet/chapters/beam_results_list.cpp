@@ -21,6 +21,43 @@
 
 namespace dravik::mirolet {
 
+// The fields the beam results list's templates and its fills share: the
+// table's name (a load case or a check point), and each side's column, the
+// upper side's from kSideColumn and the lower side's kSideStep further on,
+// its rows at the same offsets from the column's first field.
+namespace beam_results_list {
+constexpr int kListName = 0;
+constexpr int kSideColumn = 10;
+constexpr int kSideStep = 40;
+// The allowable-stress form: σc, σs and τ, each against its allowable
+// value, and the shear reinforcement required against the provided.
+constexpr int kAllowConcrete = 0;
+constexpr int kAllowSteel = 3;
+constexpr int kAllowShear = 6;
+constexpr int kAllowShearBars = 9;
+// WDX_HBR01 of the limit-state form, the ultimate limit state: the ratios
+// of bending, shear and the web.
+constexpr int kBendRatio = 0;
+constexpr int kShearRatio = 3;
+constexpr int kWebRatio = 6;
+// WDX_HBR02, the serviceability limit state: the crack width against its
+// limit and the shear check.
+constexpr int kCrackWidth = 0;
+constexpr int kServiceShear = 3;
+// WDX_HBR03: the chloride ions' ratio.
+constexpr int kChloride = 0;
+// WDX_HBR04, the fatigue limit state: the ratios of the steel, the concrete
+// and the shear.
+constexpr int kFatigueSteel = 0;
+constexpr int kFatigueConcrete = 3;
+constexpr int kFatigueShear = 6;
+
+// The first field of side s's column (0 upper, 1 lower).
+inline int SideColumn(int s) { return kSideColumn + kSideStep * s; }
+// The two sides' cells of row `row`.
+inline std::string SideCells(int row) { return FieldMark(SideColumn(0) + row) + "," + FieldMark(SideColumn(1) + row); }
+}  // namespace beam_results_list
+
 using batch::Sj;
 using printdata::Format;
 
@@ -116,26 +153,28 @@ void ReportGenerator::WriteBeamListLimitRows(printdata::ChapterFile& c) {
 // ---------------------------------------------------------------- allowable-stress form
 
 Status ReportGenerator::WriteBeamListAllowableTemplates() {
+  using namespace beam_results_list;
   const auto& d = ProgramFolder();
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HBR00.PFM", {""}); !s) return s;
-  const TableRowText head{"2,@,@", "$00,@,@", "0100,@,@"};
+  const TableRowText head{"2,@,@", FieldMark(kListName) + ",@,@", "0100,@,@"};
   const TableRowText sides{"3,3,3", ",上      側,下      側", "1011,1111,1111"};
-  const TableRowText bending{"3,3,3", "曲げに対する照査,$10,$50", "1010,1111,1111"};
-  const TableRowText steel{"3,3,3", ",$13,$53", "1110,1111,1111"};
+  const TableRowText bending{"3,3,3", "曲げに対する照査," + SideCells(kAllowConcrete), "1010,1111,1111"};
+  const TableRowText steel{"3,3,3", "," + SideCells(kAllowSteel), "1110,1111,1111"};
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR01.PFM", "5,3,2,0", "20,26,26",
                                       {head, sides, bending, steel,
-                                       {"3,3,3", "せん断に対する照査,$16,$56", "1111,1111,1111"}});
+                                       {"3,3,3", "せん断に対する照査," + SideCells(kAllowShear), "1111,1111,1111"}});
       !s)
     return s;
   return WriteTableTemplateUtf8(d, "WDX_HBR02.PFM", "6,3,2,0", "20,26,26",
                                 {head, sides, bending, steel,
-                                 {"3,3,3", "せん断に対する照査,$16,$56", "1011,1111,1111"},
-                                 {"3,3,3", ",$19,$59", "1110,1111,1111"}});
+                                 {"3,3,3", "せん断に対する照査," + SideCells(kAllowShear), "1011,1111,1111"},
+                                 {"3,3,3", "," + SideCells(kAllowShearBars), "1110,1111,1111"}});
 }
 
 // One table per load case with results. The value, its sign and its limit
 // stand in the one field that the template shows.
 void ReportGenerator::WriteBeamListAllowableByCase(printdata::ChapterFile& c) {
+  using namespace beam_results_list;
   if (!BzhData) return;
   const BzhDataRecord& b = *BzhData;
   const ShearReinforcement shear = FromPosition(Conditions, 0);
@@ -144,13 +183,16 @@ void ReportGenerator::WriteBeamListAllowableByCase(printdata::ChapterFile& c) {
     if (b.CasePresent[k] == 0) continue;
     const double f = CaseFactor(k);
     c.Place(shear.present ? "WDX_HBR02.PFM" : "WDX_HBR01.PFM");
-    c.Field(0, Sj(kCaseNames[k]));
+    c.Field(kListName, Sj(kCaseNames[k]));
     for (int s = 0; s < 2; ++s) {
-      const int B = 40 * s;
-      c.Field(B + 10, LimitCell("%6.3f", b.Value(kCaseConcreteStress, k, s), f * Conditions.AllowableConcreteStress));
-      c.Field(B + 13, LimitCell("%6.3f", b.Value(kCaseSteelStress, k, s), f * Conditions.AllowableSteelStress));
-      c.Field(B + 16, LimitCell("%6.3f", b.Value(kCaseShearStressTau, k, s), tauA));
-      if (shear.present) c.Field(B + 19, LimitCell("%8.1f", b.Value(kCaseShearBarRequired, k, s), shear.provided));
+      const int B = SideColumn(s);
+      c.Field(B + kAllowConcrete,
+          LimitCell("%6.3f", b.Value(kCaseConcreteStress, k, s), f * Conditions.AllowableConcreteStress));
+      c.Field(B + kAllowSteel,
+          LimitCell("%6.3f", b.Value(kCaseSteelStress, k, s), f * Conditions.AllowableSteelStress));
+      c.Field(B + kAllowShear, LimitCell("%6.3f", b.Value(kCaseShearStressTau, k, s), tauA));
+      if (shear.present) c.Field(B + kAllowShearBars,
+          LimitCell("%8.1f", b.Value(kCaseShearBarRequired, k, s), shear.provided));
     }
   }
 }
@@ -160,18 +202,21 @@ namespace {
 // The rows of one member by check point, allowable-stress form.
 void AllowableMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMemberResult& m,
                          const std::string& label, ShearReinforcement shear) {
+  using namespace beam_results_list;
   const ReportConditions& k = r.Conditions;
   const double tauA = k.BeamAllowableShearStress[shear.present ? 1 : 0];
   c.Place(shear.present ? "WDX_HBR02.PFM" : "WDX_HBR01.PFM");
-  c.Field(0, label);
+  c.Field(kListName, label);
   static const std::string sigmaC = Sj("σ$Sc$Z = "), sigmaS = Sj("σ$Ss$Z = "), tau = Sj("τ = ");
   for (int s = 0; s < 2; ++s) {
-    const int B = 40 * s;
+    const int B = SideColumn(s);
     const double f = CaseCodeFactor(m.CaseCode[s]);
-    c.Field(B + 10, sigmaC + LimitCell("%6.2f", m.Value(kMemberConcreteStress, s), f * k.AllowableConcreteStress));
-    c.Field(B + 13, sigmaS + LimitCell("%6.2f", m.Value(kMemberSteelStress, s), f * k.AllowableSteelStress));
-    c.Field(B + 16, tau + LimitCell("%6.2f", m.Value(kMemberShearStressTau, s), tauA));
-    if (shear.present) c.Field(B + 19, LimitCell("%8.1f", m.Value(kMemberShearBarRequired, s), shear.provided));
+    c.Field(B + kAllowConcrete,
+        sigmaC + LimitCell("%6.2f", m.Value(kMemberConcreteStress, s), f * k.AllowableConcreteStress));
+    c.Field(B + kAllowSteel, sigmaS + LimitCell("%6.2f", m.Value(kMemberSteelStress, s), f * k.AllowableSteelStress));
+    c.Field(B + kAllowShear, tau + LimitCell("%6.2f", m.Value(kMemberShearStressTau, s), tauA));
+    if (shear.present) c.Field(B + kAllowShearBars,
+        LimitCell("%8.1f", m.Value(kMemberShearBarRequired, s), shear.provided));
   }
   c.Place("WDX_HBR00.PFM");
 }
@@ -193,34 +238,35 @@ void ReportGenerator::WriteBeamListAllowableByCheckPointExt(printdata::ChapterFi
 // ---------------------------------------------------------------- limit-state form
 
 Status ReportGenerator::WriteBeamListLimitTemplates() {
+  using namespace beam_results_list;
   const auto& d = ProgramFolder();
   const TableRowText sides{"3,@,3,3", "曲げに対する検討,@,上      側,下      側", "1011,@,1111,1111"};
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR01.PFM", "6,4,2,0", kLimitWidths,
-                                      {{"2,@,@,@", "$00,@,@,@", "0100,@,@,@"},
+                                      {{"2,@,@,@", FieldMark(kListName) + ",@,@,@", "0100,@,@,@"},
                                        {"3,@,@,@", "終 局 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
                                        sides,
-                                       {"3,@,3,3", ",@,$10,$50", "1110,@,1111,1111"},
-                                       {"3,@,3,3", "せん断に対する照査,@,$13,$53", "1011,@,1111,1111"},
-                                       {"3,@,3,3", ",@,$16,$56", "1110,@,1111,1111"}});
+                                       {"3,@,3,3", ",@," + SideCells(kBendRatio), "1110,@,1111,1111"},
+                                       {"3,@,3,3", "せん断に対する照査,@," + SideCells(kShearRatio), "1011,@,1111,1111"},
+                                       {"3,@,3,3", ",@," + SideCells(kWebRatio), "1110,@,1111,1111"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR02.PFM", "4,4,2,0", kLimitWidths,
                                       {{"3,@,@,@", "使 用 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
                                        sides,
-                                       {"3,@,3,3", ",@,$10,$50", "1110,@,1111,1111"},
-                                       {"3,@,3,3", "せん断に対する照査,@,$13,$53", "1111,@,1111,1111"}});
+                                       {"3,@,3,3", ",@," + SideCells(kCrackWidth), "1110,@,1111,1111"},
+                                       {"3,@,3,3", "せん断に対する照査,@," + SideCells(kServiceShear), "1111,@,1111,1111"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR03.PFM", "1,4,2,0", kLimitWidths,
-                                      {{"3,@,3,3", "塩化物イオンの検討,@,$10,$50", "1111,@,1111,1111"}});
+                                      {{"3,@,3,3", "塩化物イオンの検討,@," + SideCells(kChloride), "1111,@,1111,1111"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR04.PFM", "5,4,2,0", kLimitWidths,
                                       {{"3,@,@,@", "疲 労 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
                                        {"3,@,3,3", "曲げに対する照査,@,上      側,下      側", "1011,@,1111,1111"},
-                                       {"3,3,3,3", ",鉄筋,$10,$50", "1010,1111,1111,1111"},
-                                       {"3,3,3,3", ",コンクリート,$13,$53", "1010,1111,1111,1111"},
-                                       {"3,@,3,3", "せん断に対する照査,@,$16,$56", "1111,@,1111,1111"}});
+                                       {"3,3,3,3", ",鉄筋," + SideCells(kFatigueSteel), "1010,1111,1111,1111"},
+                                       {"3,3,3,3", ",コンクリート," + SideCells(kFatigueConcrete), "1010,1111,1111,1111"},
+                                       {"3,@,3,3", "せん断に対する照査,@," + SideCells(kFatigueShear), "1111,@,1111,1111"}});
       !s)
     return s;
   return WriteTextTemplateUtf8(d, "WDX_HBR99.PFM", {""});
@@ -231,43 +277,48 @@ Status ReportGenerator::WriteBeamListLimitTemplates() {
 // entry 1 "クレーン + 地震時"); the other cases have no fatigue section, and
 // none is written when the fatigue check is off.
 void ReportGenerator::WriteBeamListLimitByCase(printdata::ChapterFile& c) {
+  using namespace beam_results_list;
   if (!BzhData) return;
   const BzhDataRecord& b = *BzhData;
   const ShearReinforcement shear = FromPosition(Conditions, 0);
   for (int k = 0; k < 6; ++k) {
     if (b.CasePresent[k] == 0) continue;
     c.PlaceOnNewPage("WDX_HBR01.PFM");
-    c.Field(0, Sj(kCaseNames[k]));
+    c.Field(kListName, Sj(kCaseNames[k]));
     for (int s = 0; s < 2; ++s) {
-      const int B = 40 * s;
-      c.Field(B + 10, RatioCell(b.Value(kCaseBendCheckRatio, k, s)));
-      c.Field(B + 13, RatioCell(b.Value(kCaseShearCheckRatio, k, s)));
-      c.Field(B + 16, RatioCell(b.Value(kCaseWebCheckRatio, k, s)));
+      const int B = SideColumn(s);
+      c.Field(B + kBendRatio, RatioCell(b.Value(kCaseBendCheckRatio, k, s)));
+      c.Field(B + kShearRatio, RatioCell(b.Value(kCaseShearCheckRatio, k, s)));
+      c.Field(B + kWebRatio, RatioCell(b.Value(kCaseWebCheckRatio, k, s)));
     }
     c.Place("WDX_HBR02.PFM");
     for (int s = 0; s < 2; ++s) {
-      const int B = 40 * s;
+      const int B = SideColumn(s);
       const double wlim = ReportedFrame != nullptr ? ReportedFrame->FrameValues[40 + s] : NAN;
-      c.Field(B + 10, LimitCell("%6.3f", b.Value(kCaseCrackWidth, k, s), wlim));
+      c.Field(B + kCrackWidth, LimitCell("%6.3f", b.Value(kCaseCrackWidth, k, s), wlim));
       if (!shear.present) {
-        c.Field(B + 13, LimitCell("%6.1f", b.Value(kCaseSvcShearForce, k, s), 0.7 * b.Value(kCaseSvcShearCapacity, k, s)));
+        c.Field(B + kServiceShear,
+            LimitCell("%6.1f", b.Value(kCaseSvcShearForce, k, s), 0.7 * b.Value(kCaseSvcShearCapacity, k, s)));
       } else {
-        c.Field(B + 13, LimitCell("%6.1f", b.Value(kCaseShearBarStress, k, s), Conditions.ShearCrackParams[4]));
+        c.Field(B + kServiceShear,
+            LimitCell("%6.1f", b.Value(kCaseShearBarStress, k, s), Conditions.ShearCrackParams[4]));
       }
     }
     if (Conditions.ChlorideCheck != 0) {
       c.Place("WDX_HBR03.PFM");
       for (int s = 0; s < 2; ++s)
-        c.Field(40 * s + 10, ChlorideCell(b.CaseValues[kCaseChlorideApplies - 1 + s], b.Value(kCaseChlorideRatio, k, s)));
+        c.Field(SideColumn(s) + kChloride,
+            ChlorideCell(b.CaseValues[kCaseChlorideApplies - 1 + s], b.Value(kCaseChlorideRatio, k, s)));
     }
     const int crane = k == 2 ? 0 : k == 3 ? 1 : -1;
     if (crane >= 0 && Conditions.FatigueCheckOff == 0) {
       c.Place("WDX_HBR04.PFM");
       for (int s = 0; s < 2; ++s) {
-        const int B = 40 * s;
-        c.Field(B + 10, RatioCell(b.Value(kCaseFatigueSteelRatio, crane, s)));
-        c.Field(B + 13, RatioCell(b.Value(kCaseFatigueConcreteRatio, crane, s)));
-        c.Field(B + 16, RatioCell(b.Value(shear.present ? kCaseFatigueShearBarRatio : kCaseFatigueShearRatio, crane, s)));
+        const int B = SideColumn(s);
+        c.Field(B + kFatigueSteel, RatioCell(b.Value(kCaseFatigueSteelRatio, crane, s)));
+        c.Field(B + kFatigueConcrete, RatioCell(b.Value(kCaseFatigueConcreteRatio, crane, s)));
+        c.Field(B + kFatigueShear,
+            RatioCell(b.Value(shear.present ? kCaseFatigueShearBarRatio : kCaseFatigueShearRatio, crane, s)));
       }
     }
   }
@@ -280,42 +331,45 @@ namespace {
 void LimitMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMemberResult& m,
                      const std::string& label, bool newPage, ShearReinforcement shear,
                      const std::array<double, 2>& wlim) {
+  using namespace beam_results_list;
   const ReportConditions& k = r.Conditions;
   if (newPage) {
     c.PlaceOnNewPage("WDX_HBR01.PFM");
   } else {
     c.Place("WDX_HBR01.PFM");
   }
-  c.Field(0, label);
+  c.Field(kListName, label);
   for (int s = 0; s < 2; ++s) {
-    const int B = 40 * s;
-    c.Field(B + 10, RatioCell(m.Value(kMemberBendCheckRatio, s)));
-    c.Field(B + 13, RatioCell(m.Value(kMemberShearCheckRatio, s)));
-    c.Field(B + 16, RatioCell(m.Value(kMemberWebCheckRatio, s)));
+    const int B = SideColumn(s);
+    c.Field(B + kBendRatio, RatioCell(m.Value(kMemberBendCheckRatio, s)));
+    c.Field(B + kShearRatio, RatioCell(m.Value(kMemberShearCheckRatio, s)));
+    c.Field(B + kWebRatio, RatioCell(m.Value(kMemberWebCheckRatio, s)));
   }
   c.Place("WDX_HBR02.PFM");
   for (int s = 0; s < 2; ++s) {
-    const int B = 40 * s;
-    c.Field(B + 10, LimitCell("%6.3f", m.Value(kMemberCrackWidth, s), wlim[s]));
+    const int B = SideColumn(s);
+    c.Field(B + kCrackWidth, LimitCell("%6.3f", m.Value(kMemberCrackWidth, s), wlim[s]));
     if (!shear.present) {
-      c.Field(B + 13, LimitCell("%6.1f", m.Value(kMemberSvcShearForce, s), 0.7 * m.Value(kMemberSvcShearCapacity, s)));
+      c.Field(B + kServiceShear,
+          LimitCell("%6.1f", m.Value(kMemberSvcShearForce, s), 0.7 * m.Value(kMemberSvcShearCapacity, s)));
     } else {
-      c.Field(B + 13, LimitCell("%6.1f", m.Value(kMemberShearBarStress, s), k.ShearCrackParams[4]));
+      c.Field(B + kServiceShear, LimitCell("%6.1f", m.Value(kMemberShearBarStress, s), k.ShearCrackParams[4]));
     }
   }
   if (k.ChlorideCheck != 0) {
     c.Place("WDX_HBR03.PFM");
     for (int s = 0; s < 2; ++s)
-      c.Field(40 * s + 10,
+      c.Field(SideColumn(s) + kChloride,
               ChlorideCell(m.MemberValues[kMemberChlorideApplies - 1 + s], m.MemberValues[kMemberChlorideRatio - 1 + s]));
   }
   if (k.FatigueCheckOff == 0) {
     c.Place("WDX_HBR04.PFM");
     for (int s = 0; s < 2; ++s) {
-      const int B = 40 * s;
-      c.Field(B + 10, RatioCell(m.Value(kMemberFatigueSteelRatio, s)));
-      c.Field(B + 13, RatioCell(m.Value(kMemberFatigueConcreteRatio, s)));
-      c.Field(B + 16, RatioCell(m.Value(shear.present ? kMemberFatigueShearBarRatio : kMemberFatigueShearRatio, s)));
+      const int B = SideColumn(s);
+      c.Field(B + kFatigueSteel, RatioCell(m.Value(kMemberFatigueSteelRatio, s)));
+      c.Field(B + kFatigueConcrete, RatioCell(m.Value(kMemberFatigueConcreteRatio, s)));
+      c.Field(B + kFatigueShear,
+          RatioCell(m.Value(shear.present ? kMemberFatigueShearBarRatio : kMemberFatigueShearRatio, s)));
     }
   }
   c.Place("WDX_HBR99.PFM");

@@ -16,6 +16,39 @@
 
 namespace dravik::mirolet {
 
+// The fields the chapter's templates and its fill share.
+namespace member_forces {
+// WDX_HRP02: the check point's name, or the limit state above its
+// combinations.
+constexpr int kHeadName = 0;
+// WDX_HRP03, the first three loads' characteristic values: the quantity,
+// and load k's label at kLoadLabel + k, its values at kPlus + k and
+// kMinus + k.
+constexpr int kQuantity = 0;
+constexpr int kLoadLabel = 50;
+constexpr int kPlus = 10;
+constexpr int kMinus = 30;
+// WDX_HRP05, WDX_HRP06 and WDX_HRP09, a load's row: its label and name (the
+// crane's second row's kLoadName + 1), its values at kPlus and kMinus; the
+// caption of the pile-head forces beside the first of WDX_HRP09.
+constexpr int kLoadName = 0;
+constexpr int kPileHeadCaption = 99;
+// WDX_HRP31, a combination: its name and the labels of its loads.
+constexpr int kCombinationName = 0;
+constexpr int kCombinationLoads = 1;
+// WDX_HRP32, the head of a design-value page: its title and the unit.
+constexpr int kPageTitle = 99;
+constexpr int kUnitCaption = 0;
+// WDX_HRP33 to WDX_HRP35, a combination's table: its name; load d's factor
+// at kFactor + d and its value (or label) at kValue + d, the design value at
+// kDesign, the negative sign's rows kSignStep further on.
+constexpr int kCaseName = 0;
+constexpr int kFactor = 10;
+constexpr int kValue = 40;
+constexpr int kDesign = 18;
+constexpr int kSignStep = 10;
+}  // namespace member_forces
+
 using batch::Sj;
 using printdata::Format;
 
@@ -75,6 +108,7 @@ class MemberForceWriter {
   }
 
   void Write() {
+    using namespace member_forces;
     c_.Heading("M0", Sj("梁の設計部材力"));
     c_.PlaceOnNewPage("WDX_HRP00.PFM");
     c_.Heading("M1", Sj("検討パターンと荷重の組み合わせ"));
@@ -94,7 +128,7 @@ class MemberForceWriter {
           c_.PlaceOnNewPage("WDX_HRP02.PFM");
         }
         first = false;
-        c_.Field(0, Format("%-6s %d", Sj(name).c_str(), i));
+        c_.Field(kHeadName, Format("%-6s %d", Sj(name).c_str(), i));
         CharacteristicValues(*member, false);
         CharacteristicValues(*member, true);
         CombinationLists();
@@ -133,25 +167,27 @@ class MemberForceWriter {
   // A one-load table: its label and name, its two values. The label is kept
   // for the combination lines whether or not the table is printed.
   void OneLoad(const BeamMemberResult& m, bool shear, int k, const char* name, bool printed) {
+    using namespace member_forces;
     labels_[k + 1] = NextLabel();
     if (!printed) return;
     c_.Place("WDX_HRP05.PFM");
-    c_.Field(0, labels_[k + 1] + Sj(name));
-    Values(m, shear, k, 10, 30);
+    c_.Field(kLoadName, labels_[k + 1] + Sj(name));
+    Values(m, shear, k, kPlus, kMinus);
   }
 
   void CharacteristicValues(const BeamMemberResult& m, bool shear) {
+    using namespace member_forces;
     counter_ = 0;
     labels_.fill("");
     c_.Place("WDX_HRP03.PFM");
-    c_.Field(0, Sj(shear ? " せ ん 断 力 の 特性値" : "曲げモーメントの特性値"));
+    c_.Field(kQuantity, Sj(shear ? " せ ん 断 力 の 特性値" : "曲げモーメントの特性値"));
     const char* names[] = {limitState_ ? "永久荷重" : "自　　重", "常  時", "地震時"};
     for (int k = 0; k < 3; ++k) {
       labels_[k + 1] = NextLabel();
-      c_.Field(50 + k, labels_[k + 1] + Sj(names[k]));
+      c_.Field(kLoadLabel + k, labels_[k + 1] + Sj(names[k]));
     }
-    for (int k = 0; k < 3; ++k) c_.Field(10 + k, Real("%10.3f", CharValue(m, shear, k, 0)));
-    for (int k = 0; k < 3; ++k) c_.Field(30 + k, Real("%10.3f", CharValue(m, shear, k, 1)));
+    for (int k = 0; k < 3; ++k) c_.Field(kPlus + k, Real("%10.3f", CharValue(m, shear, k, 0)));
+    for (int k = 0; k < 3; ++k) c_.Field(kMinus + k, Real("%10.3f", CharValue(m, shear, k, 1)));
     OneLoad(m, shear, 3, "揚 圧 力", k_.CaseFlags[5] != 0);
     OneLoad(m, shear, 4, "牽 引 力", k_.CaseFlags[3] != 0);
     OneLoad(m, shear, 5, "接 岸 力", k_.CaseFlags[4] != 0);
@@ -162,17 +198,17 @@ class MemberForceWriter {
     labels_[12] = NextLabel();
     if (craneNormal && craneSeismic) {
       c_.Place("WDX_HRP06.PFM");
-      c_.Field(0, labels_[11] + Sj("常  時"));
-      c_.Field(1, labels_[12] + Sj("地震時"));
-      c_.Field(10, Real("%10.3f", CharValue(m, shear, 10, 0)));
-      c_.Field(11, Real("%10.3f", CharValue(m, shear, 11, 0)));
-      c_.Field(30, Real("%10.3f", CharValue(m, shear, 10, 1)));
-      c_.Field(31, Real("%10.3f", CharValue(m, shear, 11, 1)));
+      c_.Field(kLoadName, labels_[11] + Sj("常  時"));
+      c_.Field(kLoadName + 1, labels_[12] + Sj("地震時"));
+      c_.Field(kPlus, Real("%10.3f", CharValue(m, shear, 10, 0)));
+      c_.Field(kPlus + 1, Real("%10.3f", CharValue(m, shear, 11, 0)));
+      c_.Field(kMinus, Real("%10.3f", CharValue(m, shear, 10, 1)));
+      c_.Field(kMinus + 1, Real("%10.3f", CharValue(m, shear, 11, 1)));
     } else if (craneNormal || craneSeismic) {
       const int k = craneNormal ? 10 : 11;
       c_.Place("WDX_HRP05.PFM");
-      c_.Field(0, labels_[k + 1] + Sj("クレーン荷重"));
-      Values(m, shear, k, 10, 30);
+      c_.Field(kLoadName, labels_[k + 1] + Sj("クレーン荷重"));
+      Values(m, shear, k, kPlus, kMinus);
     }
     OneLoad(m, shear, 14, "風 荷 重", k_.ExtraCasesPresent != 0);
     // Pile-head forces: a load in use is tabled (and labelled) whatever its
@@ -187,11 +223,11 @@ class MemberForceWriter {
       const bool nonZero = CharValue(m, shear, h.load, 0) != 0.0 || CharValue(m, shear, h.load, 1) != 0.0;
       if (!(inUse_[h.load] || (h.flag && nonZero))) continue;
       c_.Place("WDX_HRP09.PFM");
-      if (firstHead) c_.Field(99, Sj("杭頭断面力"));
+      if (firstHead) c_.Field(kPileHeadCaption, Sj("杭頭断面力"));
       firstHead = false;
       labels_[h.load + 1] = NextLabel();
-      c_.Field(0, labels_[h.load + 1] + Sj(h.caption));
-      Values(m, shear, h.load, 10, 30);
+      c_.Field(kLoadName, labels_[h.load + 1] + Sj(h.caption));
+      Values(m, shear, h.load, kPlus, kMinus);
     }
     c_.Place("WDX_HRP00.PFM");
   }
@@ -199,9 +235,10 @@ class MemberForceWriter {
   std::string LoadLabel(int load) const { return load >= 0 && load < 15 ? labels_[load + 1] : std::string(); }
 
   void CombinationList(const Family& f, const char* state) {
+    using namespace member_forces;
     if (limitState_) {
       c_.Place("WDX_HRP02.PFM");
-      c_.Field(0, Sj(state));
+      c_.Field(kHeadName, Sj(state));
     }
     c_.Place("WDX_HRP30.PFM");
     int n = 0;
@@ -211,8 +248,8 @@ class MemberForceWriter {
       std::string text;
       for (int d = 0; d < std::min(count, f.listed); ++d) text += (d == 0 ? "" : "+") + LoadLabel(f.lists[c].Cases[d]);
       c_.Place("WDX_HRP31.PFM");
-      c_.Field(0, Format("case-%d", ++n));
-      c_.Field(1, " " + text);
+      c_.Field(kCombinationName, Format("case-%d", ++n));
+      c_.Field(kCombinationLoads, " " + text);
     }
     c_.Place("WDX_HRP00.PFM");
   }
@@ -237,20 +274,22 @@ class MemberForceWriter {
 
   void DesignValueEntries(const BeamMemberResult& m, const Family& f, bool shear, int c, bool labels,
                           const std::array<bool, 2>& signs, bool oneSign) {
+    using namespace member_forces;
     const int count = std::min(f.Count(c), kTableLoads);
     for (int d = 0; d < count; ++d) {
-      if (labels) c_.Field(40 + d, LoadLabel(f.lists[c].Cases[d]));
+      if (labels) c_.Field(kValue + d, LoadLabel(f.lists[c].Cases[d]));
       for (int s = 0; s < 2; ++s) {
         if (!signs[s]) continue;
-        const int offset = oneSign ? 0 : 10 * s;
+        const int offset = oneSign ? 0 : kSignStep * s;
         // The allowable-stress tables have no factor cells.
-        if (limitState_) c_.Field(10 + offset + d, Real("%4.2f", f.Factor(m, shear, c, d, s)));
-        c_.Field(40 + offset + d, Real("%8.3f", EntryValue(m, f, shear, c, d, s)));
+        if (limitState_) c_.Field(kFactor + offset + d, Real("%4.2f", f.Factor(m, shear, c, d, s)));
+        c_.Field(kValue + offset + d, Real("%8.3f", EntryValue(m, f, shear, c, d, s)));
       }
     }
   }
 
   void DesignValuePage(const BeamMemberResult& m, const std::string& point, const Family& f, bool shear) {
+    using namespace member_forces;
     if (shear) {
       c_.Place("WDX_HRP32.PFM");
     } else {
@@ -258,11 +297,11 @@ class MemberForceWriter {
     }
     const std::string quantity = Sj(shear ? "せん断力" : "モーメント");
     if (limitState_) {
-      c_.Field(99, point + "  [ " + quantity + " - " + Sj(f.ultimate ? "終局限界状態" : "使用限界状態") + " ]");
-      c_.Field(0, Sj(shear ? "設計用値 ( kN )" : "設計用値(kN・m)"));
+      c_.Field(kPageTitle, point + "  [ " + quantity + " - " + Sj(f.ultimate ? "終局限界状態" : "使用限界状態") + " ]");
+      c_.Field(kUnitCaption, Sj(shear ? "設計用値 ( kN )" : "設計用値(kN・m)"));
     } else {
-      c_.Field(99, point + "  [ " + quantity + " ]");
-      c_.Field(0, Sj(shear ? "断 面 力 ( kN )" : "断 面 力(kN・m)"));
+      c_.Field(kPageTitle, point + "  [ " + quantity + " ]");
+      c_.Field(kUnitCaption, Sj(shear ? "断 面 力 ( kN )" : "断 面 力(kN・m)"));
     }
     int n = 0;
     for (int c = 0; c < f.combinations; ++c) {
@@ -273,15 +312,15 @@ class MemberForceWriter {
       const double plus = f.Design(m, shear, c, 0), minus = f.Design(m, shear, c, 1);
       if (plus != 0.0 && minus != 0.0) {
         c_.Place("WDX_HRP33.PFM");
-        c_.Field(0, Format("case-%d", n));
+        c_.Field(kCaseName, Format("case-%d", n));
         DesignValueEntries(m, f, shear, c, !(fixed_ && f.ultimate), {true, true}, false);
-        c_.Field(18, Real("%10.3f", plus));
-        c_.Field(28, Real("%10.3f", minus));
+        c_.Field(kDesign, Real("%10.3f", plus));
+        c_.Field(kDesign + kSignStep, Real("%10.3f", minus));
       } else if (plus != 0.0 || minus != 0.0) {
         const int s = plus != 0.0 ? 0 : 1;
         c_.Place(s == 0 ? "WDX_HRP34.PFM" : "WDX_HRP35.PFM");
-        c_.Field(18, Real("%10.3f", s == 0 ? plus : minus));
-        c_.Field(0, Format("case-%d", n));
+        c_.Field(kDesign, Real("%10.3f", s == 0 ? plus : minus));
+        c_.Field(kCaseName, Format("case-%d", n));
         DesignValueEntries(m, f, shear, c, true, {s == 0, s == 1}, true);
       }
     }
@@ -304,66 +343,87 @@ class MemberForceWriter {
 };
 
 Status WriteBeamMemberForceTemplates(const ReportGenerator& r) {
+  using namespace member_forces;
   const auto& d = r.ProgramFolder();
   const bool ls = r.Conditions.LimitStateDesign != 0;
+  // A load's two values, k rows down.
+  auto values = [](int k) { return FieldMark(kPlus + k) + "   ," + FieldMark(kMinus + k) + "   "; };
+  // The six loads' cells from field `first`.
+  auto loads = [](int first) {
+    std::string text;
+    for (int d = 0; d < 6; ++d) text += (d == 0 ? "" : ",") + FieldMark(first + d) + " ";
+    return text;
+  };
+  const std::string design = FieldMark(kDesign) + "   ", negativeDesign = FieldMark(kDesign + kSignStep) + "   ";
   std::vector<Status> done;
   done.push_back(WriteTextTemplateUtf8(d, "WDX_HRP00.PFM", {""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_HRP02.PFM", {"  $00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_HRP02.PFM", {"  " + FieldMark(kHeadName, 32)}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_HRP03.PFM", "4,4,1,0", "12,12,16,16",
-                                        {{"3,@,3,3", "$00,@,+,-", "0313,@,1313,1303"},
-                                         {"3,@,1,1", "$50,@,$10   ,$30   ", "0111,@,1111,1101"},
-                                         {"3,3,1,1", "上載荷重,$51,$11   ,$31   ", "0011,1111,1111,1101"},
-                                         {"3,3,1,1", ",$52,$12   ,$32   ", "0110,1111,1111,1101"}}));
+                                        {{"3,@,3,3", FieldMark(kQuantity) + ",@,+,-", "0313,@,1313,1303"},
+                                         {"3,@,1,1", FieldMark(kLoadLabel) + ",@," + values(0), "0111,@,1111,1101"},
+                                         {"3,3,1,1", "上載荷重," + FieldMark(kLoadLabel + 1) + "," + values(1),
+                                          "0011,1111,1111,1101"},
+                                         {"3,3,1,1", "," + FieldMark(kLoadLabel + 2) + "," + values(2),
+                                          "0110,1111,1111,1101"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_HRP05.PFM", "1,4,1,0", "12,12,16,16",
-                                        {{"3,@,1,1", "$00,@,$10   ,$30   ", "0111,@,1111,1101"}}));
+                                        {{"3,@,1,1", FieldMark(kLoadName) + ",@," + values(0), "0111,@,1111,1101"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_HRP06.PFM", "2,4,1,0", "12,12,16,16",
-                                        {{"3,3,1,1", "クレーン荷重,$00,$10   ,$30   ", "0011,1111,1111,1101"},
-                                         {"3,3,1,1", ",$01,$11   ,$31   ", "0110,1111,1111,1101"}}));
+                                        {{"3,3,1,1", "クレーン荷重," + FieldMark(kLoadName) + "," + values(0),
+                                          "0011,1111,1111,1101"},
+                                         {"3,3,1,1", "," + FieldMark(kLoadName + 1) + "," + values(1),
+                                          "0110,1111,1111,1101"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_HRP09.PFM", "1,4,1,0", "12,12,16,16",
-                                        {{"3,3,1,1", "$99,$00,$10   ,$30   ", "0010,1111,1111,1101"}},
+                                        {{"3,3,1,1",
+                                          FieldMark(kPileHeadCaption) + "," + FieldMark(kLoadName) + "," + values(0),
+                                          "0010,1111,1111,1101"}},
                                         "0310,1311,1311,1301"));
   done.push_back(
       WriteTableTemplateUtf8(d, "WDX_HRP30.PFM", "1,2,0", "8,36", {{"3,@", "荷 重 の 組 合 せ,@", "0303,@"}}));
   done.push_back(
-      WriteTableTemplateUtf8(d, "WDX_HRP31.PFM", "1,2,0", "8,36", {{"3,2", "$00,$01", "0111,1101"}}, "0311,0301"));
+      WriteTableTemplateUtf8(d, "WDX_HRP31.PFM", "1,2,0", "8,36",
+                             {{"3,2", FieldMark(kCombinationName) + "," + FieldMark(kCombinationLoads), "0111,1101"}},
+                             "0311,0301"));
   if (ls) {
     done.push_back(WriteTableTemplateUtf8(
         d, "WDX_HRP32.PFM", "2,9,0,0", "7,3,10,10,10,10,10,10,16",
-        {{"2,@,@,@,@,@,@,@,@", "$99,@,@,@,@,@,@,@,@", "0300,@,@,@,@,@,@,@,@"},
-         {"3,@,@,@,@,@,@,@,3", "荷 重 の 組 合 せ,@,@,@,@,@,@,@,$00", "0313,@,@,@,@,@,@,@,1303"}}));
+        {{"2,@,@,@,@,@,@,@,@", FieldMark(kPageTitle) + ",@,@,@,@,@,@,@,@", "0300,@,@,@,@,@,@,@,@"},
+         {"3,@,@,@,@,@,@,@,3", "荷 重 の 組 合 せ,@,@,@,@,@,@,@," + FieldMark(kUnitCaption),
+          "0313,@,@,@,@,@,@,@,1303"}}));
     done.push_back(WriteTableTemplateUtf8(
         d, "WDX_HRP33.PFM", "4,9,0,0", "7,3,10,10,10,10,10,10,16",
-        {{"3,3,1,1,1,1,1,1,1", "$00 ,+,$10 ,$11 ,$12 ,$13 ,$14 ,$15 ,$18   ",
+        {{"3,3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ,+," + loads(kFactor) + "," + design,
           "0011,1011,1111,1111,1111,1111,1111,1111,1001"},
-         {"3,1,1,1,1,1,1,1,1", "    , ,$40 ,$41 ,$42 ,$43 ,$44 ,$45 ,", "0010,1110,1111,1111,1111,1111,1111,1111,1100"},
-         {"3,3,1,1,1,1,1,1,1", "    ,-,$20 ,$21 ,$22 ,$23 ,$24 ,$25 ,$28   ",
+         {"3,1,1,1,1,1,1,1,1", "    , ," + loads(kValue) + ",", "0010,1110,1111,1111,1111,1111,1111,1111,1100"},
+         {"3,3,1,1,1,1,1,1,1", "    ,-," + loads(kFactor + kSignStep) + "," + negativeDesign,
           "0010,1011,1111,1111,1111,1111,1111,1111,1001"},
-         {"3,1,1,1,1,1,1,1,1", "    , ,$50 ,$51 ,$52 ,$53 ,$54 ,$55 ,", "0110,1110,1111,1111,1111,1111,1111,1111,1100"}},
+         {"3,1,1,1,1,1,1,1,1", "    , ," + loads(kValue + kSignStep) + ",",
+          "0110,1110,1111,1111,1111,1111,1111,1111,1100"}},
         "0310,1310,1311,1311,1311,1311,1311,1311,1300"));
     for (const char* sign : {"+", "-"}) {
       done.push_back(WriteTableTemplateUtf8(
           d, sign[0] == '+' ? "WDX_HRP34.PFM" : "WDX_HRP35.PFM", "2,9,0,0", "7,3,10,10,10,10,10,10,16",
-          {{"3,3,1,1,1,1,1,1,1",
-            sign[0] == '+' ? "$00 ,+,$10 ,$11 ,$12 ,$13 ,$14 ,$15 ,$18   " : "$00 ,-,$10 ,$11 ,$12 ,$13 ,$14 ,$15 ,$18   ",
+          {{"3,3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ," + sign + "," + loads(kFactor) + "," + design,
             "0010,1011,1111,1111,1111,1111,1111,1111,1001"},
-           {"3,1,1,1,1,1,1,1,1", "    , ,$40 ,$41 ,$42 ,$43 ,$44 ,$45 ,",
-            "0110,1110,1111,1111,1111,1111,1111,1111,1100"}},
+           {"3,1,1,1,1,1,1,1,1", "    , ," + loads(kValue) + ",", "0110,1110,1111,1111,1111,1111,1111,1111,1100"}},
           "0310,1310,1311,1311,1311,1311,1311,1311,1300"));
     }
   } else {
     done.push_back(WriteTableTemplateUtf8(
         d, "WDX_HRP32.PFM", "2,8,0,0", "7,10,10,10,10,10,10,16",
-        {{"2,@,@,@,@,@,@,@", "$99,@,@,@,@,@,@,@", "0300,@,@,@,@,@,@,@"},
-         {"3,@,@,@,@,@,@,3", "荷 重 の 組 合 せ,@,@,@,@,@,@,$00", "0313,@,@,@,@,@,@,1303"}}));
+        {{"2,@,@,@,@,@,@,@", FieldMark(kPageTitle) + ",@,@,@,@,@,@,@", "0300,@,@,@,@,@,@,@"},
+         {"3,@,@,@,@,@,@,3", "荷 重 の 組 合 せ,@,@,@,@,@,@," + FieldMark(kUnitCaption), "0313,@,@,@,@,@,@,1303"}}));
     done.push_back(WriteTableTemplateUtf8(
         d, "WDX_HRP33.PFM", "2,8,0,0", "7,10,10,10,10,10,10,16",
-        {{"3,1,1,1,1,1,1,1", "$00 ,$40 ,$41 ,$42 ,$43 ,$44 ,$45 ,$18   ", "0110,1110,1110,1110,1110,1110,1110,1101"},
-         {"3,1,1,1,1,1,1,1", "    ,$50 ,$51 ,$52 ,$53 ,$54 ,$55 ,$28   ", "0110,1110,1110,1110,1110,1110,1110,1100"}},
+        {{"3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ," + loads(kValue) + "," + design,
+          "0110,1110,1110,1110,1110,1110,1110,1101"},
+         {"3,1,1,1,1,1,1,1", "    ," + loads(kValue + kSignStep) + "," + negativeDesign,
+          "0110,1110,1110,1110,1110,1110,1110,1100"}},
         "0310,1310,1310,1310,1310,1310,1310,1300"));
     for (const char* name : {"WDX_HRP34.PFM", "WDX_HRP35.PFM"}) {
       done.push_back(WriteTableTemplateUtf8(
           d, name, "1,8,0,0", "7,10,10,10,10,10,10,16",
-          {{"3,1,1,1,1,1,1,1", "$00 ,$40 ,$41 ,$42 ,$43 ,$44 ,$45 ,$18   ", "0110,1111,1111,1111,1111,1111,1111,1101"}},
+          {{"3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ," + loads(kValue) + "," + design,
+            "0110,1111,1111,1111,1111,1111,1111,1101"}},
           "0310,1310,1310,1310,1310,1310,1310,1301"));
     }
   }

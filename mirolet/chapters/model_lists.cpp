@@ -7,6 +7,7 @@
 
 #include "common/cp932_text.h"
 #include "mirolet/chapters/beam_force_chapters.h"
+#include "mirolet/chapters/properties_fields.h"
 #include "mirolet/report_text.h"
 
 namespace dravik::mirolet {
@@ -62,6 +63,7 @@ void ModelList(printdata::ChapterFile& c, const char* title, bool newPage, const
 }  // namespace
 
 void WriteNodeList(const ReportGenerator& r, printdata::ChapterFile& c) {
+  using namespace properties;
   static const DatalistModel kEmpty;
   const DatalistModel& m = r.Model != nullptr ? *r.Model : kEmpty;
   ModelList(c, "節点座標入力リスト", true, "WDX_SGN06.PFM", [&] {
@@ -69,9 +71,9 @@ void WriteNodeList(const ReportGenerator& r, printdata::ChapterFile& c) {
       c.Place("WDX_SGN07.PFM");
       for (std::size_t k = 0; k < 2 && i + k < m.Nodes.size(); ++k) {
         const DatalistNode& n = m.Nodes[i + k];
-        const int f = 4 * static_cast<int>(k);
-        c.Field(f, Format("%3d", n.Number + 1));
-        for (int a = 0; a < 3; ++a) c.Field(f + 1 + a, Real("%8.3f", n.Coordinate[a]));
+        const int f = kNodeStep * static_cast<int>(k);
+        c.Field(f + kNodeNumber, Format("%3d", n.Number + 1));
+        for (int a = 0; a < 3; ++a) c.Field(f + kNodeCoordinate + a, Real("%8.3f", n.Coordinate[a]));
       }
     }
   });
@@ -79,13 +81,14 @@ void WriteNodeList(const ReportGenerator& r, printdata::ChapterFile& c) {
     for (std::size_t i = 0; i < m.Nodes.size(); ++i) {
       if (m.Nodes[i].Fixity[0] == 3) continue;
       c.Place("WDX_SGN11.PFM");
-      c.Field(0, Format("%3d", static_cast<int>(i) + 1));
-      c.Field(1, JointWord(m.Nodes[i]));
+      c.Field(kJointNode, Format("%3d", static_cast<int>(i) + 1));
+      c.Field(kJoint, JointWord(m.Nodes[i]));
     }
   });
 }
 
 void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
+  using namespace properties;
   static const DatalistModel kEmpty;
   const DatalistModel& m = r.Model != nullptr ? *r.Model : kEmpty;
   auto constant = [](double x, int n) {
@@ -95,12 +98,12 @@ void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
     for (std::size_t p = 0; p < m.Members.size(); ++p) {
       const DatalistMember& mb = m.Members[p];
       c.Place("WDX_SGN14.PFM");
-      c.Field(1, Format("%3d", static_cast<int>(p) + 1));
-      c.Field(2, Format("%3d", mb.NodeI + 1));
-      c.Field(3, Format("%3d", mb.NodeJ + 1));
-      c.Field(4, MantissaText("%3.1f", mb.ElasticModulus, mb.ExponentE));
-      c.Field(5, constant(mb.Area, mb.ExponentA));
-      c.Field(6, constant(mb.Inertia, mb.ExponentI));
+      c.Field(kMemberNumber, Format("%3d", static_cast<int>(p) + 1));
+      c.Field(kMemberNodeI, Format("%3d", mb.NodeI + 1));
+      c.Field(kMemberNodeJ, Format("%3d", mb.NodeJ + 1));
+      c.Field(kMemberModulus, MantissaText("%3.1f", mb.ElasticModulus, mb.ExponentE));
+      c.Field(kMemberArea, constant(mb.Area, mb.ExponentA));
+      c.Field(kMemberInertia, constant(mb.Inertia, mb.ExponentI));
     }
   });
   ModelList(c, "水平方向地盤反力バネ係数リスト", true, "WDX_SGN16.PFM", [&] {
@@ -108,17 +111,17 @@ void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
       const DatalistMember& mb = m.Members[p];
       if (!(mb.SpringKh > 0.0)) continue;
       c.Place("WDX_SGN17.PFM");
-      c.Field(1, Format("%3d", static_cast<int>(p) + 1));
-      c.Field(10, KhMethodWord(mb.KhMethod));
-      c.Field(2, Real("%5.1f", mb.NValue));
-      c.Field(6, Real("%8.1f", mb.E0Value));
-      c.Field(3, MantissaText("%5.3f", mb.SpringKh, mb.ExponentKh));
+      c.Field(kSpringMember, Format("%3d", static_cast<int>(p) + 1));
+      c.Field(kKhMethod, KhMethodWord(mb.KhMethod));
+      c.Field(kNValue, Real("%5.1f", mb.NValue));
+      c.Field(kE0Value, Real("%8.1f", mb.E0Value));
+      c.Field(kKh, MantissaText("%5.3f", mb.SpringKh, mb.ExponentKh));
       if (mb.SpringKh != mb.SpringIn) {
-        c.Field(4, MantissaText("%5.3f", mb.SpringIn, mb.ExponentIn));
-        c.Field(5, MantissaText("%5.3f", mb.SpringOut, mb.ExponentOut));
+        c.Field(kKhInBatter, MantissaText("%5.3f", mb.SpringIn, mb.ExponentIn));
+        c.Field(kKhOutBatter, MantissaText("%5.3f", mb.SpringOut, mb.ExponentOut));
       } else {
-        c.Field(4, Sj("─────"));
-        c.Field(5, Sj("─────"));
+        c.Field(kKhInBatter, Sj("─────"));
+        c.Field(kKhOutBatter, Sj("─────"));
       }
     }
   });
@@ -127,11 +130,11 @@ void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
       const DatalistMember& mb = m.Members[p];
       if (!(mb.SpringKh > 0.0)) continue;
       c.Place("WDX_SGN20.PFM");
-      c.Field(0, Format("%3d", static_cast<int>(p) + 1));
+      c.Field(kBetaMember, Format("%3d", static_cast<int>(p) + 1));
       if (mb.Beta[0] != mb.Beta[1]) {
-        c.Field(1, Real("%8.6f", mb.Beta[0]) + " / " + Real("%8.6f", mb.Beta[1]));
+        c.Field(kBeta, Real("%8.6f", mb.Beta[0]) + " / " + Real("%8.6f", mb.Beta[1]));
       } else {
-        c.Field(1, Real("%8.6f", mb.Beta[0]));
+        c.Field(kBeta, Real("%8.6f", mb.Beta[0]));
       }
     }
   });

@@ -13,6 +13,18 @@
 
 namespace dravik::mirolet {
 
+// The fields the chapter's templates and its fill share.
+namespace moving_load_forces {
+// WDX_ETK01 and WDX_ETK02, a check point's rows: its name, and the governing
+// value of direction d (0 across the full width, 1 along the full length)
+// and sign g (0 positive, 1 negative) at kValue + d + kSignStep · g; a
+// support's right side kRightSide further on.
+constexpr int kPointName = 0;
+constexpr int kValue = 10;
+constexpr int kSignStep = 10;
+constexpr int kRightSide = 20;
+}  // namespace moving_load_forces
+
 using batch::Sj;
 using printdata::Format;
 
@@ -64,20 +76,30 @@ Status WriteMovingLoadForceChapters(ReportGenerator& r) {
 }
 
 Status WriteMovingLoadTemplates(const ReportGenerator& r) {
+  using namespace moving_load_forces;
   const auto& d = r.ProgramFolder();
+  // A row's cells: the point's name or none, the side, the sign and the two
+  // directions' values from field `first`.
+  auto row = [](const std::string& name, const char* side, const char* sign, int first) {
+    return name + "," + side + "," + sign + "," + FieldMark(first) + "    ," + FieldMark(first + 1) + "    ";
+  };
   std::vector<Status> done;
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_ETK00.PFM", "1,5,1,0", "10,3,6,18,18",
       {{"3,@,3,3,3", "着 目 点,@,符号,全  幅  方  向,全  長  方  向", "0313,@,1313,1313,1303"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK01.PFM", "4,5,1,0", "10,3,6,18,18",
-                                        {{"3,3,3,1,1", ",左,+,$10    ,$11    ", "0011,1011,1111,1111,1101"},
-                                         {"3,3,3,1,1", "$00,,-,$20    ,$21    ", "0010,1110,1111,1111,1101"},
-                                         {"3,3,3,1,1", ",右,+,$30    ,$31    ", "0010,1011,1111,1111,1101"},
-                                         {"3,3,3,1,1", ",,-,$40    ,$41    ", "0110,1110,1111,1111,1101"}},
+                                        {{"3,3,3,1,1", row("", "左", "+", kValue), "0011,1011,1111,1111,1101"},
+                                         {"3,3,3,1,1", row(FieldMark(kPointName), "", "-", kValue + kSignStep),
+                                          "0010,1110,1111,1111,1101"},
+                                         {"3,3,3,1,1", row("", "右", "+", kRightSide + kValue),
+                                          "0010,1011,1111,1111,1101"},
+                                         {"3,3,3,1,1", row("", "", "-", kRightSide + kValue + kSignStep),
+                                          "0110,1110,1111,1111,1101"}},
                                         "0310,1310,1311,1311,1301"));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK02.PFM", "2,5,1,0", "10,3,6,18,18",
-                                        {{"3,@,3,1,1", "$00,@,+,$10    ,$11    ", "0011,@,1111,1111,1101"},
-                                         {"3,@,3,1,1", ",@,-,$20    ,$21    ", "0110,@,1111,1111,1101"}},
+                                        {{"3,@,3,1,1", row(FieldMark(kPointName), "@", "+", kValue),
+                                          "0011,@,1111,1111,1101"},
+                                         {"3,@,3,1,1", row("", "@", "-", kValue + kSignStep), "0110,@,1111,1111,1101"}},
                                         "0310,@,1311,1311,1301"));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK03.PFM", {"─────┼─┼──┼─────────┼─────────"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK04.PFM", {"─────┴─┼──┼─────────┼─────────"}));
@@ -93,6 +115,7 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
 }
 
 void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool shear) {
+  using namespace moving_load_forces;
   const MovingLoadEffectRecord& e = *r.CurrentEffect;
   const auto& values = shear ? e.ShearGroupValues : e.MomentGroupValues;
   c.Heading("M1", e.Label + Sj(shear ? " -せん断力" : " - 曲げモーメント"));
@@ -106,11 +129,11 @@ void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool she
   c.PageHeader("WDX_ETK00.PFM");
   for (int i = 0; i < supports; ++i) {
     c.Place("WDX_ETK01.PFM");
-    c.Field(0, Sj("支点部") + Format("%2d", i + 1));
+    c.Field(kPointName, Sj("支点部") + Format("%2d", i + 1));
     for (int d = 0; d < 2; ++d)
       for (int g = 0; g < 2; ++g) {
-        c.Field(10 + d + 10 * g, Real("%10.3f", At(values[d][g], 2 * i)));
-        c.Field(30 + d + 10 * g, Real("%10.3f", At(values[d][g], 2 * i + 1)));
+        c.Field(kValue + d + kSignStep * g, Real("%10.3f", At(values[d][g], 2 * i)));
+        c.Field(kRightSide + kValue + d + kSignStep * g, Real("%10.3f", At(values[d][g], 2 * i + 1)));
       }
   }
   c.PageHeader("");
@@ -119,9 +142,10 @@ void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool she
   c.PageHeader("WDX_ETK00.PFM");
   for (int i = 0; i < spans; ++i) {
     c.Place("WDX_ETK02.PFM");
-    c.Field(0, Sj("支間部") + Format("%2d", i + 1));
+    c.Field(kPointName, Sj("支間部") + Format("%2d", i + 1));
     for (int d = 0; d < 2; ++d)
-      for (int g = 0; g < 2; ++g) c.Field(10 + d + 10 * g, Real("%10.3f", At(values[d][g], 2 * supports + i)));
+      for (int g = 0; g < 2; ++g)
+        c.Field(kValue + d + kSignStep * g, Real("%10.3f", At(values[d][g], 2 * supports + i)));
   }
   c.PageHeader("");
   c.Place("WDX_ETK99.PFM");

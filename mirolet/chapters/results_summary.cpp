@@ -6,10 +6,55 @@
 #include <string>
 
 #include "common/cp932_text.h"
+#include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
 
 namespace dravik::mirolet {
+
+// The fields the slab results list's templates and its fills share. Both
+// forms list a panel in the slab tables' four direction-and-place columns
+// under the panel's name (kSlabTableName); a shear row fills the support
+// columns of the two directions.
+namespace results_summary {
+// The allowable-stress form: side s's rows at kAllowSideStep · s from a
+// column's first field, σc and its check against σca, σs and its check
+// against σsa, and in the support columns τ and its check against τa.
+constexpr int kAllowSideStep = 10;
+constexpr int kAllowConcrete = 0;
+constexpr int kAllowConcreteCheck = 1;
+constexpr int kAllowSteel = 3;
+constexpr int kAllowSteelCheck = 4;
+constexpr int kAllowShear = 6;
+constexpr int kAllowShearCheck = 7;
+// The limit-state form: a value and its check (a ratio against 1.00 or a
+// crack width against its limit) in two rows; the bending rows of side s
+// kBendSideStep · s further on, the shear rows of the serviceability table
+// kLimitShear further on in the support columns.
+constexpr int kLimitValue = 0;
+constexpr int kLimitCheck = 1;
+constexpr int kBendSideStep = 2;
+constexpr int kLimitShear = 3;
+// WDX_FBR01 of the limit-state form: the punching shear capacity Vpcd and
+// its check against the shear force.
+constexpr int kPunchCapacity = 1;
+constexpr int kPunchCheck = 2;
+// WDX_FBR07: the punching shear's fatigue ratio and its check.
+constexpr int kFatiguePunch = 10;
+
+// The cells of row `row` in the four direction-and-place columns.
+inline std::string PlaceCells(int row) {
+  std::string cells;
+  for (int d = 0; d < 2; ++d)
+    for (int q = 0; q < 2; ++q) cells += (cells.empty() ? "" : ",") + FieldMark(SlabColumn(d, q) + row);
+  return cells;
+}
+// The cells of row `row` in the two directions' support columns, each two
+// cells wide.
+inline std::string SupportCells(int row) {
+  return FieldMark(SlabColumn(0, 0) + row) + ",@," + FieldMark(SlabColumn(1, 0) + row) + ",@";
+}
+}  // namespace results_summary
 
 using batch::Sj;
 using printdata::Format;
@@ -58,29 +103,32 @@ Status ReportGenerator::WriteSlabResultsList() {
 // ---------------------------------------------------------------- allowable-stress form
 
 Status ReportGenerator::WriteSlabListAllowableTemplates() {
+  using namespace results_summary;
   const auto& d = ProgramFolder();
+  auto side = [](int s) { return kAllowSideStep * s; };
   if (auto s = WriteTextTemplateUtf8(d, "WDX_FBR00.PFM", {""}); !s) return s;
   return WriteTableTemplateUtf8(
       d, "WDX_FBR01.PFM", "16,6,2,0", "14,4,14,14,14,14",
-      {{"2,@,@,@,@,@", "$00,@,@,@,@,@", "0100,@,@,@,@,@"},
+      {{"2,@,@,@,@,@", FieldMark(kSlabTableName) + ",@,@,@,@,@", "0100,@,@,@,@,@"},
        {"3,@,3,@,3,@", "モーメントに,@,法線平行方向,@,法線直角方向,@", "1011,@,1111,@,1111,@"},
        {"3,@,3,3,3,3", "対する照査,@,支  点  部,支  間  部,支  点  部,支  間  部", "1010,@,1111,1111,1111,1111"},
-       {"3,3,3,3,3,3", ",,$10,$30,$50,$70", "1010,1011,1011,1011,1011,1011"},
-       {"3,3,3,3,3,3", ",上,$11,$31,$51,$71", "1010,1010,1110,1110,1110,1110"},
-       {"3,3,3,3,3,3", ",側,$13,$33,$53,$73", "1010,1010,1011,1011,1011,1011"},
-       {"3,3,3,3,3,3", ",,$14,$34,$54,$74", "1010,1110,1110,1110,1110,1110"},
-       {"3,3,3,3,3,3", ",,$20,$40,$60,$80", "1010,1011,1011,1011,1011,1011"},
-       {"3,3,3,3,3,3", ",下,$21,$41,$61,$81", "1010,1010,1110,1110,1110,1110"},
-       {"3,3,3,3,3,3", ",側,$23,$43,$63,$83", "1010,1010,1011,1011,1011,1011"},
-       {"3,3,3,3,3,3", ",,$24,$44,$64,$84", "1110,1110,1110,1110,1110,1110"},
+       {"3,3,3,3,3,3", ",," + PlaceCells(side(0) + kAllowConcrete), "1010,1011,1011,1011,1011,1011"},
+       {"3,3,3,3,3,3", ",上," + PlaceCells(side(0) + kAllowConcreteCheck), "1010,1010,1110,1110,1110,1110"},
+       {"3,3,3,3,3,3", ",側," + PlaceCells(side(0) + kAllowSteel), "1010,1010,1011,1011,1011,1011"},
+       {"3,3,3,3,3,3", ",," + PlaceCells(side(0) + kAllowSteelCheck), "1010,1110,1110,1110,1110,1110"},
+       {"3,3,3,3,3,3", ",," + PlaceCells(side(1) + kAllowConcrete), "1010,1011,1011,1011,1011,1011"},
+       {"3,3,3,3,3,3", ",下," + PlaceCells(side(1) + kAllowConcreteCheck), "1010,1010,1110,1110,1110,1110"},
+       {"3,3,3,3,3,3", ",側," + PlaceCells(side(1) + kAllowSteel), "1010,1010,1011,1011,1011,1011"},
+       {"3,3,3,3,3,3", ",," + PlaceCells(side(1) + kAllowSteelCheck), "1110,1110,1110,1110,1110,1110"},
        {"3,@,3,@,3,@", "せん断力に,@,法線平行方向,@,法線直角方向,@", "1011,@,1111,@,1111,@"},
-       {"3,3,3,@,3,@", "対する照査,上,$16,@,$56,@", "1010,1011,1011,@,1011,@"},
-       {"3,3,3,@,3,@", ",側,$17,@,$57,@", "1010,1110,1110,@,1110,@"},
-       {"3,3,3,@,3,@", ",下,$26,@,$66,@", "1010,1011,1011,@,1011,@"},
-       {"3,3,3,@,3,@", ",側,$27,@,$67,@", "1110,1110,1110,@,1110,@"}});
+       {"3,3,3,@,3,@", "対する照査,上," + SupportCells(side(0) + kAllowShear), "1010,1011,1011,@,1011,@"},
+       {"3,3,3,@,3,@", ",側," + SupportCells(side(0) + kAllowShearCheck), "1010,1110,1110,@,1110,@"},
+       {"3,3,3,@,3,@", ",下," + SupportCells(side(1) + kAllowShear), "1010,1011,1011,@,1011,@"},
+       {"3,3,3,@,3,@", ",側," + SupportCells(side(1) + kAllowShearCheck), "1110,1110,1110,@,1110,@"}});
 }
 
 void ReportGenerator::WriteSlabListAllowableRows(printdata::ChapterFile& c) {
+  using namespace results_summary;
   const double sigmaCa = Conditions.AllowableConcreteStress, sigmaSa = Conditions.AllowableSteelStress;
   const double tauA = Conditions.AllowableShearStress;
   auto against = [](double value, double limit) {
@@ -90,19 +138,19 @@ void ReportGenerator::WriteSlabListAllowableRows(printdata::ChapterFile& c) {
   for (SlabPanelRecord& p : SlabPanels) {
     CurrentSlab = &p;
     c.Place("WDX_FBR01.PFM");
-    c.Field(0, PanelName(++n));
+    c.Field(kSlabTableName, PanelName(++n));
     for (int s = 0; s < 2; ++s) {
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
-          const int N = 10 + 40 * d + 20 * q + 10 * s;
-          c.Field(N, Real(Sj("σ$Sc$Z = %6.2f").c_str(), p.ConcreteStress[d][q][s]));
-          c.Field(N + 1, against(p.ConcreteStress[d][q][s], sigmaCa));
-          c.Field(N + 3, Real(Sj("σ$Ss$Z = %6.2f").c_str(), p.SteelStress[d][q][s]));
-          c.Field(N + 4, against(p.SteelStress[d][q][s], sigmaSa));
+          const int N = SlabColumn(d, q) + kAllowSideStep * s;
+          c.Field(N + kAllowConcrete, Real(Sj("σ$Sc$Z = %6.2f").c_str(), p.ConcreteStress[d][q][s]));
+          c.Field(N + kAllowConcreteCheck, against(p.ConcreteStress[d][q][s], sigmaCa));
+          c.Field(N + kAllowSteel, Real(Sj("σ$Ss$Z = %6.2f").c_str(), p.SteelStress[d][q][s]));
+          c.Field(N + kAllowSteelCheck, against(p.SteelStress[d][q][s], sigmaSa));
         }
-        const int T = 16 + 40 * d + 10 * s;
-        c.Field(T, Real(Sj("τ = %6.2f").c_str(), p.ShearStressTau[d][s]));
-        c.Field(T + 1, against(p.ShearStressTau[d][s], tauA));
+        const int T = SlabColumn(d, 0) + kAllowSideStep * s;
+        c.Field(T + kAllowShear, Real(Sj("τ = %6.2f").c_str(), p.ShearStressTau[d][s]));
+        c.Field(T + kAllowShearCheck, against(p.ShearStressTau[d][s], tauA));
       }
     }
     c.Place("WDX_FBR00.PFM");
@@ -112,21 +160,22 @@ void ReportGenerator::WriteSlabListAllowableRows(printdata::ChapterFile& c) {
 // ---------------------------------------------------------------- limit-state form
 
 Status ReportGenerator::WriteSlabListLimitTemplates() {
+  using namespace results_summary;
   const auto& d = ProgramFolder();
   static const char* const kDirections = "曲げに,@,@,法線平行方向,@,法線直角方向,@";
   static const char* const kParts = "対する照査,@,@,支  点  部,支  間  部,支  点  部,支  間  部";
   if (auto s = WriteTableTemplateUtf8(
           d, "WDX_FBR01.PFM", "10,7,2,0", kLimitWidths,
-          {{"2,@,@,@,@,@,@", "$00,@,@,@,@,@,@", "0100,@,@,@,@,@,@"},
+          {{"2,@,@,@,@,@,@", FieldMark(kSlabTableName) + ",@,@,@,@,@,@", "0100,@,@,@,@,@,@"},
            {"3,@,@,@,@,@,@", "終 局 限 界 状 態 設 計 法,@,@,@,@,@,@", "1111,@,@,@,@,@,@"},
            {"3,@,@,3,@,3,@", kDirections, "1011,@,@,1111,@,1111,@"},
            {"3,@,@,3,3,3,3", kParts, "1010,@,@,1111,1111,1111,1111"},
-           {"3,@,3,3,3,3,3", ",@,上,$10,$30,$50,$70", "1010,@,1011,1011,1011,1011,1011"},
-           {"3,@,3,3,3,3,3", ",@,側,$11,$31,$51,$71", "1010,@,1110,1110,1110,1110,1110"},
-           {"3,@,3,3,3,3,3", ",@,下,$12,$32,$52,$72", "1010,@,1011,1011,1011,1011,1011"},
-           {"3,@,3,3,3,3,3", ",@,側,$13,$33,$53,$73", "1110,@,1110,1110,1110,1110,1110"},
-           {"3,@,@,3,@,@,@", "せん断に,@,@,$01,@,@,@", "1011,@,@,1011,@,@,@"},
-           {"3,@,@,3,@,@,@", "対する照査,@,@,$02,@,@,@", "1110,@,@,1110,@,@,@"}});
+           {"3,@,3,3,3,3,3", ",@,上," + PlaceCells(kLimitValue), "1010,@,1011,1011,1011,1011,1011"},
+           {"3,@,3,3,3,3,3", ",@,側," + PlaceCells(kLimitCheck), "1010,@,1110,1110,1110,1110,1110"},
+           {"3,@,3,3,3,3,3", ",@,下," + PlaceCells(kBendSideStep + kLimitValue), "1010,@,1011,1011,1011,1011,1011"},
+           {"3,@,3,3,3,3,3", ",@,側," + PlaceCells(kBendSideStep + kLimitCheck), "1110,@,1110,1110,1110,1110,1110"},
+           {"3,@,@,3,@,@,@", "せん断に,@,@," + FieldMark(kPunchCapacity) + ",@,@,@", "1011,@,@,1011,@,@,@"},
+           {"3,@,@,3,@,@,@", "対する照査,@,@," + FieldMark(kPunchCheck) + ",@,@,@", "1110,@,@,1110,@,@,@"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(
@@ -134,11 +183,11 @@ Status ReportGenerator::WriteSlabListLimitTemplates() {
           {{"3,@,@,@,@,@,@", "使 用 限 界 状 態 設 計 法,@,@,@,@,@,@", "1111,@,@,@,@,@,@"},
            {"3,@,@,3,@,3,@", kDirections, "1011,@,@,1111,@,1111,@"},
            {"3,@,@,3,3,3,3", kParts, "1010,@,@,1111,1111,1111,1111"},
-           {"3,@,@,3,3,3,3", ",@,@,$10,$30,$50,$70", "1010,@,@,1011,1011,1011,1011"},
-           {"3,@,@,3,3,3,3", ",@,@,$11,$31,$51,$71", "1110,@,@,1110,1110,1110,1110"},
+           {"3,@,@,3,3,3,3", ",@,@," + PlaceCells(kLimitValue), "1010,@,@,1011,1011,1011,1011"},
+           {"3,@,@,3,3,3,3", ",@,@," + PlaceCells(kLimitCheck), "1110,@,@,1110,1110,1110,1110"},
            {"3,@,@,3,@,3,@", "せん断に,@,@,法線平行方向,@,法線直角方向,@", "1011,@,@,1111,@,1111,@"},
-           {"3,@,@,3,@,3,@", "対する照査,@,@,$13,@,$53,@", "1010,@,@,1011,@,1011,@"},
-           {"3,@,@,3,@,3,@", ",@,@,$14,@,$54,@", "1110,@,@,1110,@,1110,@"}});
+           {"3,@,@,3,@,3,@", "対する照査,@,@," + SupportCells(kLimitShear + kLimitValue), "1010,@,@,1011,@,1011,@"},
+           {"3,@,@,3,@,3,@", ",@,@," + SupportCells(kLimitShear + kLimitCheck), "1110,@,@,1110,@,1110,@"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(
@@ -146,8 +195,8 @@ Status ReportGenerator::WriteSlabListLimitTemplates() {
           {{"3,@,@,3,@,3,@", ",@,@,法線平行方向,@,法線直角方向,@", "1011,@,@,1111,@,1111,@"},
            {"3,@,@,3,3,3,3", "塩化物イオンの,@,@,支  点  部,支  間  部,支  点  部,支  間  部",
             "1010,@,@,1111,1111,1111,1111"},
-           {"3,@,@,3,3,3,3", "検討,@,@,$10,$30,$50,$70", "1010,@,@,1011,1011,1011,1011"},
-           {"3,@,@,3,3,3,3", ",@,@,$11,$31,$51,$71", "1110,@,@,1110,1110,1110,1110"}});
+           {"3,@,@,3,3,3,3", "検討,@,@," + PlaceCells(kLimitValue), "1010,@,@,1011,1011,1011,1011"},
+           {"3,@,@,3,3,3,3", ",@,@," + PlaceCells(kLimitCheck), "1110,@,@,1110,1110,1110,1110"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(
@@ -155,25 +204,28 @@ Status ReportGenerator::WriteSlabListLimitTemplates() {
           {{"3,@,@,@,@,@,@", "疲 労 限 界 状 態 設 計 法,@,@,@,@,@,@", "1111,@,@,@,@,@,@"},
            {"3,@,@,3,@,3,@", kDirections, "1011,@,@,1111,@,1111,@"},
            {"3,@,@,3,3,3,3", kParts, "1010,@,@,1111,1111,1111,1111"},
-           {"3,3,@,3,3,3,3", ",鉄筋,@,$10,$30,$50,$70", "1010,1011,@,1011,1011,1011,1011"},
-           {"3,3,@,3,3,3,3", ",,@,$11,$31,$51,$71", "1010,1110,@,1110,1110,1110,1110"}});
+           {"3,3,@,3,3,3,3", ",鉄筋,@," + PlaceCells(kLimitValue), "1010,1011,@,1011,1011,1011,1011"},
+           {"3,3,@,3,3,3,3", ",,@," + PlaceCells(kLimitCheck), "1010,1110,@,1110,1110,1110,1110"}});
       !s)
     return s;
   if (auto s = WriteTableTemplateUtf8(
           d, "WDX_FBR06.PFM", "2,7,2,0", kLimitWidths,
-          {{"3,3,@,3,3,3,3", ",コンクリート,@,$10,$30,$50,$70", "1010,1011,@,1011,1011,1011,1011"},
-           {"3,3,@,3,3,3,3", ",,@,$11,$31,$51,$71", "1110,1110,@,1110,1110,1110,1110"}});
+          {{"3,3,@,3,3,3,3", ",コンクリート,@," + PlaceCells(kLimitValue), "1010,1011,@,1011,1011,1011,1011"},
+           {"3,3,@,3,3,3,3", ",,@," + PlaceCells(kLimitCheck), "1110,1110,@,1110,1110,1110,1110"}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_FBR07.PFM", "2,7,2,0", kLimitWidths,
-                                      {{"3,@,@,3,@,@,@", "せん断に,@,@,$10,@,@,@", "1011,@,@,1011,@,@,@"},
-                                       {"3,@,@,3,@,@,@", "対する照査,@,@,$11,@,@,@", "1110,@,@,1110,@,@,@"}});
+  if (auto s = WriteTableTemplateUtf8(
+          d, "WDX_FBR07.PFM", "2,7,2,0", kLimitWidths,
+          {{"3,@,@,3,@,@,@", "せん断に,@,@," + FieldMark(kFatiguePunch + kLimitValue) + ",@,@,@", "1011,@,@,1011,@,@,@"},
+           {"3,@,@,3,@,@,@", "対する照査,@,@," + FieldMark(kFatiguePunch + kLimitCheck) + ",@,@,@",
+            "1110,@,@,1110,@,@,@"}});
       !s)
     return s;
   return WriteTextTemplateUtf8(d, "WDX_FBR99.PFM", {""});
 }
 
 void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
+  using namespace results_summary;
   int n = 0;
   for (SlabPanelRecord& p : SlabPanels) {
     CurrentSlab = &p;
@@ -182,38 +234,39 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
     } else {
       c.PlaceOnNewPage("WDX_FBR01.PFM");
     }
-    c.Field(0, PanelName(++n));
+    c.Field(kSlabTableName, PanelName(++n));
     for (int s = 0; s < 2; ++s) {
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
-          const int B = 10 + 40 * d + 20 * q + 2 * s;
-          c.Field(B, Real("%6.3f", p.BendCheckRatio[d][q][s]));
-          c.Field(B + 1, RatioSign(p.BendCheckRatio[d][q][s]));
+          const int B = SlabColumn(d, q) + kBendSideStep * s;
+          c.Field(B + kLimitValue, Real("%6.3f", p.BendCheckRatio[d][q][s]));
+          c.Field(B + kLimitCheck, RatioSign(p.BendCheckRatio[d][q][s]));
         }
       }
     }
-    c.Field(1, Real("V$Spcd$Z = %8.1f", p.PunchCapacity));
-    c.Field(2, "        " + CapacitySign(CapacityPasses(p.PunchCapacity, p.PunchShear)) + " " +
+    c.Field(kPunchCapacity, Real("V$Spcd$Z = %8.1f", p.PunchCapacity));
+    c.Field(kPunchCheck, "        " + CapacitySign(CapacityPasses(p.PunchCapacity, p.PunchShear)) + " " +
                    Real("%8.1f", p.PunchShear));
 
     c.Place("WDX_FBR02.PFM");
     for (int d = 0; d < 2; ++d) {
       for (int q = 0; q < 2; ++q) {
-        const int W = 10 + 40 * d + 20 * q;
-        c.Field(W, Real("%6.3f", p.CrackWidth[d][q]));
-        c.Field(W + 1, LimitSign(WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q])) + " " +
+        const int W = SlabColumn(d, q);
+        c.Field(W + kLimitValue, Real("%6.3f", p.CrackWidth[d][q]));
+        c.Field(W + kLimitCheck, LimitSign(WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q])) + " " +
                            Real("%6.3f", p.CrackWidthLimit[d][q]));
       }
-      c.Field(13 + 40 * d, Real("%6.3f", p.ShearRatio[d]));
-      c.Field(14 + 40 * d, RatioSign(p.ShearRatio[d]));
+      c.Field(SlabColumn(d, 0) + kLimitShear + kLimitValue, Real("%6.3f", p.ShearRatio[d]));
+      c.Field(SlabColumn(d, 0) + kLimitShear + kLimitCheck, RatioSign(p.ShearRatio[d]));
     }
 
     if (Conditions.ChlorideCheck != 0) {
       c.Place("WDX_FBR03.PFM");
       for (int d = 0; d < 2; ++d) {
-        c.Field(10 + 40 * d, "__________");
-        c.Field(30 + 40 * d, Real("%6.3f", p.ChlorideRatio[d][1]));
-        c.Field(31 + 40 * d, RatioSign(p.ChlorideRatio[d][1]));
+        // The list shows the span's ratio; the support's cell is ruled through.
+        c.Field(SlabColumn(d, 0) + kLimitValue, "__________");
+        c.Field(SlabColumn(d, 1) + kLimitValue, Real("%6.3f", p.ChlorideRatio[d][1]));
+        c.Field(SlabColumn(d, 1) + kLimitCheck, RatioSign(p.ChlorideRatio[d][1]));
       }
     }
 
@@ -222,15 +275,15 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         c.Place(table == &p.FatigueSteelRatio ? "WDX_FBR05.PFM" : "WDX_FBR06.PFM");
         for (int d = 0; d < 2; ++d) {
           for (int q = 0; q < 2; ++q) {
-            const int F = 10 + 40 * d + 20 * q;
-            c.Field(F, Real("%6.3f", (*table)[d][q]));
-            c.Field(F + 1, RatioSign((*table)[d][q]));
+            const int F = SlabColumn(d, q);
+            c.Field(F + kLimitValue, Real("%6.3f", (*table)[d][q]));
+            c.Field(F + kLimitCheck, RatioSign((*table)[d][q]));
           }
         }
       }
       c.Place("WDX_FBR07.PFM");
-      c.Field(10, Real("%6.3f", p.FatiguePunchRatio[0][0]));
-      c.Field(11, RatioSign(p.FatiguePunchRatio[0][0]));
+      c.Field(kFatiguePunch + kLimitValue, Real("%6.3f", p.FatiguePunchRatio[0][0]));
+      c.Field(kFatiguePunch + kLimitCheck, RatioSign(p.FatiguePunchRatio[0][0]));
     }
     c.Place("WDX_FBR99.PFM");
   }

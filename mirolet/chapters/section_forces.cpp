@@ -13,6 +13,18 @@
 
 namespace dravik::mirolet {
 
+// The fields the chapter's templates and its fill share.
+namespace section_forces {
+// WDX_JBK06, a member's range along the beam line: its first and last point.
+constexpr int kRangeStart = 0;
+constexpr int kRangeEnd = 1;
+// WDX_JBK13 and WDX_JBK14, a point's row: x, δ, M and S.
+constexpr int kRowPosition = 1;
+constexpr int kRowDisplacement = 2;
+constexpr int kRowMoment = 3;
+constexpr int kRowShear = 4;
+}  // namespace section_forces
+
 using batch::Sj;
 using printdata::Format;
 
@@ -40,6 +52,7 @@ Status WriteSectionForceChapters(ReportGenerator& r) {
 }
 
 Status WriteSectionForceTemplates(const ReportGenerator& r) {
+  using namespace section_forces;
   const auto& d = r.ProgramFolder();
   std::vector<Status> done;
   done.push_back(WriteTextTemplateUtf8(d, "WDX_JBK99.PFM", {""}));
@@ -48,7 +61,8 @@ Status WriteSectionForceTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_JBK04.PFM", {"      │  $00^^^^ │  $01^^^^^^ │  $02^^^^^^ │  $03^^^^^^ │"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_JBK05.PFM", {"      └─────┴──────┴──────┴──────┘", ""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_JBK06.PFM", {"", "       ($00^^^^ m ～ $01^^^^ m )"}));
+  done.push_back(WriteTextTemplateUtf8(
+      d, "WDX_JBK06.PFM", {"", "       (" + FieldMark(kRangeStart, 7) + " m ～ " + FieldMark(kRangeEnd, 7) + " m )"}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_JBK07.PFM", {"      │  $00^^^^ │            │  $01^^^^^^ │            │ *Mmax"}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_JBK12.PFM", "3,4,7,0", "10,12,12,12",
@@ -56,15 +70,21 @@ Status WriteSectionForceTemplates(const ReportGenerator& r) {
                                          {"3,3,3,3", "杭  長,方向変位,モーメント,せん断力", "1010,1010,1010,1010"},
                                          {"3,3,3,3", "x(m),δ(mm),M (kN・m),S (kN)", "1110,1110,1110,1110"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_JBK13.PFM", "1,4,7,0", "10,12,12,12",
-                                        {{"1,1,1,1", "$01 ,$02 ,$03 ,$04 ", "1010,1010,1010,1010"}},
+                                        {{"1,1,1,1",
+                                          FieldMark(kRowPosition) + " ," + FieldMark(kRowDisplacement) + " ," +
+                                              FieldMark(kRowMoment) + " ," + FieldMark(kRowShear) + " ",
+                                          "1010,1010,1010,1010"}},
                                         "1110,1110,1110,1110"));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_JBK14.PFM", "1,5,7,0", "10,12,12,12,6",
-                                        {{"1,1,1,1,3", "$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,0000"}},
+                                        {{"1,1,1,1,3",
+                                          FieldMark(kRowPosition) + " ,," + FieldMark(kRowMoment) + " ,,*Mmax",
+                                          "1010,1010,1010,1010,0000"}},
                                         "1110,1110,1110,1110,0000"));
   return FirstFailure(done);
 }
 
 void WriteSectionForceData(ReportGenerator& r, printdata::ChapterFile& c, int a) {
+  using namespace section_forces;
   if (r.FigureIndex == 0) {
     c.Heading("M0", Sj("上部工  断面力"));
     c.Place("WDX_JBK99.PFM");
@@ -79,16 +99,16 @@ void WriteSectionForceData(ReportGenerator& r, printdata::ChapterFile& c, int a)
     if (n == 0 || record.Displacement.size() < n || record.Moment.size() < n || record.Shear.size() < n) continue;
     c.BlockSize(static_cast<int>(n) + 5);
     c.Place("WDX_JBK06.PFM");
-    c.Field(0, Real("%7.3f", b + record.Position[0]));
-    c.Field(1, Real("%7.3f", b + record.Position[n - 1]));
+    c.Field(kRangeStart, Real("%7.3f", b + record.Position[0]));
+    c.Field(kRangeEnd, Real("%7.3f", b + record.Position[n - 1]));
     c.Place("WDX_JBK12.PFM");
     c.PageHeader("WDX_JBK12.PFM");
     for (std::size_t k = 0; k < n; ++k) {
       c.Place("WDX_JBK13.PFM");
-      c.Field(1, Real("%7.3f", record.Position[k]));
-      c.Field(2, Real("%9.3f", record.Displacement[k]));
-      c.Field(3, Real("%9.3f", record.Moment[k]));
-      c.Field(4, Real("%9.3f", record.Shear[k]));
+      c.Field(kRowPosition, Real("%7.3f", record.Position[k]));
+      c.Field(kRowDisplacement, Real("%9.3f", record.Displacement[k]));
+      c.Field(kRowMoment, Real("%9.3f", record.Moment[k]));
+      c.Field(kRowShear, Real("%9.3f", record.Shear[k]));
     }
     c.PageHeader("");
     b += record.Position[n - 1];

@@ -15,6 +15,68 @@
 
 namespace dravik::mirolet {
 
+// The fields the chapter's templates and its fill share.
+namespace slab_loads {
+// WDX_FBP14 and WDX_FBP26, the self weight (h - t) x γc + t x γ = w of one
+// thickness, the end slab's kEndSlab further on.
+constexpr int kSlabDepth = 0;
+constexpr int kSlabUnitWeight = 1;
+constexpr int kLayerThickness = 2;
+constexpr int kLayerUnitWeight = 3;
+constexpr int kSelfWeight = 4;
+constexpr int kEndSlab = 5;
+// WDX_FBP25: the superimposed load.
+constexpr int kSuperimposedLoad = 5;
+// WDX_FBP15: the panel's title above its vehicles.
+constexpr int kPanelTitle = 0;
+// WDX_FBP16 and WDX_FBP24, a vehicle's converted load W1 = P / C(0.25 l1 +
+// 0.5 l2): the vehicle's name, P, C, l1, l2 and W1.
+constexpr int kVehicleTitle = 10;
+constexpr int kWheelLoad = 0;
+constexpr int kLaneWidth = 1;
+constexpr int kLongSpan = 2;
+constexpr int kShortSpan = 3;
+constexpr int kEquivalentLoad = 4;
+// WDX_FBP18, the uplift k x γw x H = p.
+constexpr int kUpliftFactor = 0;
+constexpr int kUpliftWaterWeight = 1;
+constexpr int kUpliftHeight = 2;
+constexpr int kUpliftPressure = 3;
+// WDX_FBP02, a panel's uniform loads: its name, and load q (dead,
+// superimposed, vehicle, uplift) at kUniformLoad + q.
+constexpr int kUniformPanel = 0;
+constexpr int kUniformLoad = 1;
+// The head of a panel's tables (WDX_FBP06, WDX_FBP08, WDX_FBP10): its name,
+// the side ratio λ and the short span.
+constexpr int kPanelHeadName = 99;
+constexpr int kPanelRatio = 98;
+constexpr int kPanelShortSpan = 95;
+// WDX_FBP06, the uniform loads' moments at point pt (0 to 2): the
+// coefficients X and Y, and load q's Mx and My kMomentLoadStep · q further
+// on.
+constexpr int kCoefX = 10;
+constexpr int kCoefY = 13;
+constexpr int kMx = 16;
+constexpr int kMy = 19;
+constexpr int kMomentLoadStep = 6;
+// WDX_FBP08, the uniform loads' shears at point pt (0 for [1], 1 for [3]):
+// the coefficient Q, and load q's Sx and Sy kShearLoadStep · q further on.
+constexpr int kCoefQ = 10;
+constexpr int kUniformSx = 12;
+constexpr int kUniformSy = 14;
+constexpr int kShearLoadStep = 4;
+// WDX_FBP11 to WDX_FBP13, an arrangement of wheel loads: the vehicle's name,
+// P, and each of its two rows r's u, v, Mx, My, Sx and Sy at the field + r.
+constexpr int kVehicleName = 0;
+constexpr int kVehicleLoad = 1;
+constexpr int kWheelU = 10;
+constexpr int kWheelV = 12;
+constexpr int kWheelMx = 14;
+constexpr int kWheelMy = 16;
+constexpr int kWheelSx = 18;
+constexpr int kWheelSy = 20;
+}  // namespace slab_loads
+
 using batch::RoundTo;
 using batch::Sj;
 using printdata::Format;
@@ -42,9 +104,10 @@ Spans SpansOf(const SlabPanelRecord& p) {
 
 // The heads of a panel's table: label, side ratio and short span.
 void PanelHeadFields(printdata::ChapterFile& c, int n, const SlabPanelRecord& p) {
-  c.Field(99, SlabLabel(n) + Sj("床版"));
-  c.Field(98, Real(Sj("λ=%6.3f").c_str(), p.SpanRatio));
-  c.Field(95, Real(Sj("短スパン長=%6.3f (m)").c_str(), SpansOf(p).shorter));
+  using namespace slab_loads;
+  c.Field(kPanelHeadName, SlabLabel(n) + Sj("床版"));
+  c.Field(kPanelRatio, Real(Sj("λ=%6.3f").c_str(), p.SpanRatio));
+  c.Field(kPanelShortSpan, Real(Sj("短スパン長=%6.3f (m)").c_str(), SpansOf(p).shorter));
 }
 
 // The printed arrangements J .. M-1 of vehicle v: an arrangement equal to
@@ -77,7 +140,41 @@ Status ReportGenerator::WriteSlabLoadsChapter() {
 }
 
 Status ReportGenerator::WriteSlabLoadsTemplates() {
+  using namespace slab_loads;
   const auto& d = ProgramFolder();
+  // Cells of fields, each followed by a blank.
+  auto cells = [](std::initializer_list<int> fields) {
+    std::string text;
+    for (int f : fields) text += (text.empty() ? "" : ",") + FieldMark(f) + " ";
+    return text;
+  };
+  // A moment row of point pt: X, Y, then Mx and My of the four loads.
+  auto momentRow = [&](int pt) {
+    std::string text = Format("%d", pt + 1) + "," + FieldMark(kCoefX + pt) + "," + FieldMark(kCoefY + pt);
+    for (int q = 0; q < 4; ++q)
+      text += "," + cells({kMx + kMomentLoadStep * q + pt, kMy + kMomentLoadStep * q + pt});
+    return text;
+  };
+  // A shear row of point pt ([1] or [3]): Q, then Sx and Sy of the four loads.
+  auto shearRow = [&](int pt) {
+    std::string text = Format("%d", 2 * pt + 1) + "," + FieldMark(kCoefQ + pt) + ",@";
+    for (int q = 0; q < 4; ++q)
+      text += "," + cells({kUniformSx + kShearLoadStep * q + pt, kUniformSy + kShearLoadStep * q + pt});
+    return text;
+  };
+  // Row r of an arrangement's wheel values.
+  auto wheelCells = [&](int r) {
+    return cells({kWheelU + r, kWheelV + r, kWheelMx + r, kWheelMy + r, kWheelSx + r, kWheelSy + r});
+  };
+  // A self-weight formula from field `first`.
+  auto weightLine = [](int first) {
+    return FieldMark(first + kSlabDepth, 6) + " x " + FieldMark(first + kSlabUnitWeight, 4) + " + " +
+           FieldMark(first + kLayerThickness, 6) + " x " + FieldMark(first + kLayerUnitWeight, 4) + " = " +
+           FieldMark(first + kSelfWeight, 6) + " (kN/m$U2$Z)";
+  };
+  const std::string vehicleTitle = "    " + FieldMark(kVehicleTitle, 34);
+  const std::string panelHead =
+      FieldMark(kPanelHeadName) + ",@," + FieldMark(kPanelRatio) + ",@,@," + FieldMark(kPanelShortSpan) + ",@,@,@,,";
   const int u = Conditions.UpliftIncluded != 0 ? 1 : 0;
   const std::string cols45 = Format("%d", 4 + u), cols911 = Format("%d", 9 + 2 * u);
   std::vector<Status> done;
@@ -89,34 +186,40 @@ Status ReportGenerator::WriteSlabLoadsTemplates() {
       {{"1,@,@,@,@", "単位: kN/m$U2$Z,@,@,@,@", "0200,@,@,@,@"},
        {"3,3,3,3,3", "床版,固定荷重,上載荷重,車両荷重,揚 圧 力", "1212,1212,1212,1212,1212"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_FBP02.PFM", "1," + cols45 + ",1,0", "6,10,10,10,10",
-                                        {{"3,1,1,1,1", "$00,$01  ,$02  ,$03  ,$04  ", "1111,1111,1111,1111,1111"}},
+                                        {{"3,1,1,1,1",
+                                          FieldMark(kUniformPanel) + "," + FieldMark(kUniformLoad) + "  ," +
+                                              FieldMark(kUniformLoad + 1) + "  ," + FieldMark(kUniformLoad + 2) +
+                                              "  ," + FieldMark(kUniformLoad + 3) + "  ",
+                                          "1111,1111,1111,1111,1111"}},
                                         "1311,1311,1311,1311,1311"));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_FBP06.PFM", "6," + cols911 + ",1,0", "3,8,8,8,8,8,8,8,8,8,8",
-      {{"3,@,3,@,@,3,@,@,@,3,3", "$99,@,$98,@,@,$95,@,@,@,,", "0200,@,0200,@,@,0200,@,@,@,0200,0200"},
+      {{"3,@,3,@,@,3,@,@,@,3,3", panelHead, "0200,@,0200,@,@,0200,@,@,@,0200,0200"},
        {"3,3,@,3,@,3,@,3,@,3,@", "点,係    数,@,固定荷重,@,上載荷重,@,車両荷重,@,揚 圧 力,@",
         "1112,1112,@,1112,@,1112,@,1112,@,1112,@"},
        {"3,3,3,3,3,3,3,3,3,3,3", ",X,Y,Mx,My,Mx,My,Mx,My,Mx,My",
         "1311,1311,1311,1311,1311,1311,1311,1311,1311,1311,1311"},
-       {"3,3,3,1,1,1,1,1,1,1,1", "1,$10,$13,$16 ,$19 ,$22 ,$25 ,$28 ,$31 ,$34 ,$37 ",
+       {"3,3,3,1,1,1,1,1,1,1,1", momentRow(0),
         "1113,1113,1113,1113,1113,1113,1113,1113,1113,1113,1113"},
-       {"3,3,3,1,1,1,1,1,1,1,1", "2,$11,$14,$17 ,$20 ,$23 ,$26 ,$29 ,$32 ,$35 ,$38 ",
+       {"3,3,3,1,1,1,1,1,1,1,1", momentRow(1),
         "1111,1111,1111,1111,1111,1111,1111,1111,1111,1111,1111"},
-       {"3,3,3,1,1,1,1,1,1,1,1", "3,$12,$15,$18 ,$21 ,$24 ,$27 ,$30 ,$33 ,$36 ,$39 ",
+       {"3,3,3,1,1,1,1,1,1,1,1", momentRow(2),
         "1311,1311,1311,1311,1311,1311,1311,1311,1311,1311,1311"}}));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_FBP08.PFM", "5," + cols911 + ",1,0", "3,8,8,8,8,8,8,8,8,8,8",
-      {{"3,@,3,@,@,3,@,@,@,3,3", "$99,@,$98,@,@,$95,@,@,@,,", "0300,@,0300,@,@,0300,@,@,@,0300,0300"},
+      {{"3,@,3,@,@,3,@,@,@,3,3", panelHead, "0300,@,0300,@,@,0300,@,@,@,0300,0300"},
        {"3,3,@,3,@,3,@,3,@,3,@", "点,係    数,@,固定荷重,@,上載荷重,@,車両荷重,@,揚 圧 力,@",
         "1113,1113,@,1113,@,1113,@,1113,@,1113,@"},
        {"3,3,@,3,3,3,3,3,3,3,3", ",Q,@,Mx,My,Mx,My,Mx,My,Mx,My", "1311,1311,@,1311,1311,1311,1311,1311,1311,1311,1311"},
-       {"3,3,@,1,1,1,1,1,1,1,1", "1,$10,@,$12 ,$14 ,$16 ,$18 ,$20 ,$22 ,$24 ,$26 ",
+       {"3,3,@,1,1,1,1,1,1,1,1", shearRow(0),
         "1113,1113,@,1113,1113,1113,1113,1113,1113,1113,1113"},
-       {"3,3,@,1,1,1,1,1,1,1,1", "3,$11,@,$13 ,$15 ,$17 ,$19 ,$21 ,$23 ,$25 ,$27 ",
+       {"3,3,@,1,1,1,1,1,1,1,1", shearRow(1),
         "1311,1311,@,1311,1311,1311,1311,1311,1311,1311,1311"}}));
   done.push_back(WriteTableTemplateUtf8(
       d, "WDX_FBP10.PFM", "3,8,1,1", "22,8,8,8,8,8,8,8",
-      {{"3,3,@,3,@,@,@,@", "$99,$98,@,$95,@,@,@,@", "0200,0200,@,0200,@,@,@,@"},
+      {{"3,3,@,3,@,@,@,@",
+        FieldMark(kPanelHeadName) + "," + FieldMark(kPanelRatio) + ",@," + FieldMark(kPanelShortSpan) + ",@,@,@,@",
+        "0200,0200,@,0200,@,@,@,@"},
        {"3,3,3,3,3,3,3,3", "車      両,P,u,v,Mx,My,Sx,Sy", "0013,1013,1013,1013,1013,1013,1013,1003"},
        {"3,3,3,3,3,3,3,3", ",(kN),(m),(m),(kN・m),(kN・m),(kN),(kN)", "0310,1310,1310,1310,1310,1310,1310,1300"}}));
   // One printed arrangement: first, middle, last or only row.
@@ -126,31 +229,39 @@ Status ReportGenerator::WriteSlabLoadsTemplates() {
       {"WDX_FBP13.PFM", "0010,1010,1110,1110,1110,1110,1110,1100", "0110,1110,1111,1111,1111,1111,1111,1101"}};
   for (const auto& row : kArrangementRows) {
     done.push_back(WriteTableTemplateUtf8(d, row[0], "2,8,1,0", "22,8,8,8,8,8,8,8",
-                                          {{"3,1,1,1,1,1,1,1", "$00,$01 ,$10 ,$12 ,$14 ,$16 ,$18 ,$20 ", row[1]},
-                                           {"3,1,1,1,1,1,1,1", ",,$11 ,$13 ,$15 ,$17 ,$19 ,$21 ", row[2]}},
+                                          {{"3,1,1,1,1,1,1,1",
+                                            FieldMark(kVehicleName) + "," + FieldMark(kVehicleLoad) + " ," +
+                                                wheelCells(0),
+                                            row[1]},
+                                           {"3,1,1,1,1,1,1,1", ",," + wheelCells(1), row[2]}},
                                           "0310,1310,1311,1311,1311,1311,1311,1301"));
   }
-  done.push_back(WriteTextTemplateUtf8(
-      d, "WDX_FBP14.PFM", {"  床版自重        $00^^^ x $01^ + $02^^^ x $03^ = $04^^^ (kN/m$U2$Z)", ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP14.PFM", {"  床版自重        " + weightLine(0), ""}));
   done.push_back(WriteTextTemplateUtf8(
       d, kTwoThicknessTemplate,
-      {"  床版自重  内部  $00^^^ x $01^ + $02^^^ x $03^ = $04^^^ (kN/m$U2$Z)", "",
-       "            端部  $05^^^ x $06^ + $07^^^ x $08^ = $09^^^ (kN/m$U2$Z)", ""}));
+      {"  床版自重  内部  " + weightLine(0), "", "            端部  " + weightLine(kEndSlab), ""}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_FBP25.PFM",
-      {"  上載荷重        $05^^^ (kN/m$U2$Z)", "", "  車輌分布荷重", "",
+      {"  上載荷重        " + FieldMark(kSuperimposedLoad, 6) + " (kN/m$U2$Z)", "", "  車輌分布荷重", "",
        "　　二方向版が車輌荷重を受けるとき、短手スパン(l$S2$Z)方向に車輌を並べるだけ並べ、",
        "　その輪荷重を長手スパン(l$S1$Z)方向に載荷するようにし、最も危険な荷重状態を考慮した",
        "　換算等分布荷重は次式によるものとする", "", "                             P",
        "           W$S1$Z = ────────────", "                 C(0.25 x l$S1$Z + 0.5 x l$S2$Z)", "",
        "   W$S1$Z : 換算等分布荷重 (kN/m$U2$Z)", "    P : 輪荷重 (kN)", "    C : 1車線の幅 (m)"}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP15.PFM", {"  $00^^^^^^^^^^", ""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP16.PFM",
-                                       {"    $10^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", "", "                      $00^^^^^",
-                                        "    ───────────────────── = $04^^^ (kN/m$U2$Z)",
-                                        "    $01^^^ x ( 0.25 x $02^^^ + 0.5 x $03^^^ )", ""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP15.PFM", {"  " + FieldMark(kPanelTitle, 13), ""}));
+  done.push_back(WriteTextTemplateUtf8(
+      d, "WDX_FBP16.PFM",
+      {vehicleTitle, "", "                      " + FieldMark(kWheelLoad, 8),
+       "    ───────────────────── = " + FieldMark(kEquivalentLoad, 6) + " (kN/m$U2$Z)",
+       "    " + FieldMark(kLaneWidth, 6) + " x ( 0.25 x " + FieldMark(kLongSpan, 6) + " + 0.5 x " +
+           FieldMark(kShortSpan, 6) + " )",
+       ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP17.PFM", {""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP18.PFM", {"  揚圧力  $00 x $01^^ x $02^^ = $03^^ (kN/m$U2$Z)", ""}));
+  done.push_back(WriteTextTemplateUtf8(
+      d, "WDX_FBP18.PFM",
+      {"  揚圧力  " + FieldMark(kUpliftFactor) + " x " + FieldMark(kUpliftWaterWeight, 5) + " x " +
+           FieldMark(kUpliftHeight, 5) + " = " + FieldMark(kUpliftPressure, 5) + " (kN/m$U2$Z)",
+       ""}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_FBP19.PFM",
       {"", "      等分布荷重による曲げモーメント", "",
@@ -177,12 +288,14 @@ Status ReportGenerator::WriteSlabLoadsTemplates() {
        "                        3v                2v + u ", "", "        u , v : 等分布荷重の分布幅",
        "            P : 版に作用する荷重の合計", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_FBP24.PFM",
-                                       {"    $10^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", "", "                      載荷できない",
-                                        "                        $04^^^ (kN/m$U2$Z)", "", ""}));
+                                       {vehicleTitle, "", "                      載荷できない",
+                                        "                        " + FieldMark(kEquivalentLoad, 6) + " (kN/m$U2$Z)",
+                                        "", ""}));
   return FirstFailure(done);
 }
 
 void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
+  using namespace slab_loads;
   const ReportConditions& k = Conditions;
   const bool uplift = k.UpliftIncluded != 0;
   CurrentSlab = SlabPanels.empty() ? nullptr : &SlabPanels.front();
@@ -199,11 +312,11 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
     const double g1 = k.UnitWeightSlab, g2 = k.UnitWeightLayer;
     auto weight = [&](double h) { return RoundTo((h - t) * g1 + t * g2, 3); };
     auto fields = [&](int first, double h) {
-      c.Field(first, Real("%6.3f", h - t));
-      c.Field(first + 1, Real("%4.1f", g1));
-      c.Field(first + 2, Real("%6.3f", t));
-      c.Field(first + 3, Real("%4.1f", g2));
-      c.Field(first + 4, Real("%6.3f", weight(h)));
+      c.Field(first + kSlabDepth, Real("%6.3f", h - t));
+      c.Field(first + kSlabUnitWeight, Real("%4.1f", g1));
+      c.Field(first + kLayerThickness, Real("%6.3f", t));
+      c.Field(first + kLayerUnitWeight, Real("%4.1f", g2));
+      c.Field(first + kSelfWeight, Real("%6.3f", weight(h)));
     };
     if (h1 == h2 || k.UniformSelfWeight != 0) {
       c.Place("WDX_FBP14.PFM");
@@ -211,13 +324,13 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
     } else {
       c.Place(kTwoThicknessTemplate);
       fields(0, h1);
-      fields(5, h2);
+      fields(kEndSlab, h2);
     }
   }
 
   // The superimposed load, once for the deck: the first panel's.
   c.Place("WDX_FBP25.PFM");
-  if (!SlabPanels.empty()) c.Field(5, Real("%6.3f", SlabPanels.front().UniformLoads[1]));
+  if (!SlabPanels.empty()) c.Field(kSuperimposedLoad, Real("%6.3f", SlabPanels.front().UniformLoads[1]));
 
   // Vehicle loads converted to uniform loads, one group per panel.
   int n = 0;
@@ -227,9 +340,9 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
     const std::string title = Sj("床版 ") + SlabLabel(++n);
     c.GroupBegin();
     c.Place("WDX_FBP15.PFM");
-    c.Field(0, title);
+    c.Field(kPanelTitle, title);
     c.PageHeader("WDX_FBP15.PFM");
-    c.Field(0, title);
+    c.Field(kPanelTitle, title);
     c.PageFooter("WDX_FBP17.PFM");
     for (std::size_t j = 0; j < p.VehicleLaneWidth.size(); ++j) {
       CurrentSgpExtra = j < SgpExtras.size() ? &SgpExtras[j] : nullptr;
@@ -237,16 +350,16 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
       const double load = At(p.VehicleEquivalentLoad, j);
       if (load == 0.0) {
         c.Place("WDX_FBP24.PFM");
-        c.Field(10, name);
-        c.Field(4, Real("%6.3f", RoundTo(load, 1)));
+        c.Field(kVehicleTitle, name);
+        c.Field(kEquivalentLoad, Real("%6.3f", RoundTo(load, 1)));
       } else {
         c.Place("WDX_FBP16.PFM");
-        c.Field(10, name);
-        c.Field(0, Real("%8.3f", At(p.VehicleWheelLoad, j)));
-        c.Field(1, Real("%6.3f", p.VehicleLaneWidth[j]));
-        c.Field(2, Real("%6.3f", spans.longer));
-        c.Field(3, Real("%6.3f", spans.shorter));
-        c.Field(4, Real("%6.3f", RoundTo(load, 1)));
+        c.Field(kVehicleTitle, name);
+        c.Field(kWheelLoad, Real("%8.3f", At(p.VehicleWheelLoad, j)));
+        c.Field(kLaneWidth, Real("%6.3f", p.VehicleLaneWidth[j]));
+        c.Field(kLongSpan, Real("%6.3f", spans.longer));
+        c.Field(kShortSpan, Real("%6.3f", spans.shorter));
+        c.Field(kEquivalentLoad, Real("%6.3f", RoundTo(load, 1)));
       }
     }
     c.Place("WDX_FBP17.PFM");
@@ -257,10 +370,10 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
 
   if (uplift) {
     c.Place("WDX_FBP18.PFM");
-    c.Field(0, Format("%.1f", k.UpliftFactorFour != 0 ? 4.0 : 2.0));
-    c.Field(1, Real("%4.1f", k.UpliftValues[0]));
-    c.Field(2, Real("%5.3f", k.UpliftValues[1]));
-    c.Field(3, Real("%5.1f", k.UpliftValues[2]));
+    c.Field(kUpliftFactor, Format("%.1f", k.UpliftFactorFour != 0 ? 4.0 : 2.0));
+    c.Field(kUpliftWaterWeight, Real("%4.1f", k.UpliftValues[0]));
+    c.Field(kUpliftHeight, Real("%5.3f", k.UpliftValues[1]));
+    c.Field(kUpliftPressure, Real("%5.1f", k.UpliftValues[2]));
   }
 
   // The uniform loads of all panels.
@@ -272,8 +385,8 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
   for (SlabPanelRecord& p : SlabPanels) {
     CurrentSlab = &p;
     c.Place("WDX_FBP02.PFM");
-    c.Field(0, SlabLabel(++n));
-    for (int q = 0; q < (uplift ? 4 : 3); ++q) c.Field(q + 1, Real("%6.1f", p.UniformLoads[q]));
+    c.Field(kUniformPanel, SlabLabel(++n));
+    for (int q = 0; q < (uplift ? 4 : 3); ++q) c.Field(kUniformLoad + q, Real("%6.1f", p.UniformLoads[q]));
   }
   c.PageHeader("");
   c.Place("WDX_FBP00.PFM");
@@ -290,11 +403,11 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
     c.Place("WDX_FBP06.PFM");
     PanelHeadFields(c, ++n, p);
     for (int pt = 0; pt < 3; ++pt) {
-      c.Field(10 + pt, Real("%7.4f", p.CoefX[pt]));
-      c.Field(13 + pt, Real("%7.4f", p.CoefY[pt]));
+      c.Field(kCoefX + pt, Real("%7.4f", p.CoefX[pt]));
+      c.Field(kCoefY + pt, Real("%7.4f", p.CoefY[pt]));
       for (int q = 0; q < (uplift ? 4 : 3); ++q) {
-        c.Field(16 + 6 * q + pt, Real("%6.2f", p.CoefMx[q][pt]));
-        c.Field(19 + 6 * q + pt, Real("%6.2f", p.CoefMy[q][pt]));
+        c.Field(kMx + kMomentLoadStep * q + pt, Real("%6.2f", p.CoefMx[q][pt]));
+        c.Field(kMy + kMomentLoadStep * q + pt, Real("%6.2f", p.CoefMy[q][pt]));
       }
     }
     c.Place("WDX_FBP00.PFM");
@@ -308,12 +421,12 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
     CurrentSlab = &p;
     c.Place("WDX_FBP08.PFM");
     PanelHeadFields(c, ++n, p);
-    c.Field(10, Real("%7.4f", p.CoefQ[0]));
-    c.Field(11, Real("%7.4f", p.CoefQ[1]));
+    c.Field(kCoefQ, Real("%7.4f", p.CoefQ[0]));
+    c.Field(kCoefQ + 1, Real("%7.4f", p.CoefQ[1]));
     for (int pt = 0; pt < 2; ++pt) {
       for (int q = 0; q < (uplift ? 4 : 3); ++q) {
-        c.Field(12 + 4 * q + pt, Real("%6.2f", p.CaseSx[q]));
-        c.Field(14 + 4 * q + pt, Real("%6.2f", p.CaseSy[q]));
+        c.Field(kUniformSx + kShearLoadStep * q + pt, Real("%6.2f", p.CaseSx[q]));
+        c.Field(kUniformSy + kShearLoadStep * q + pt, Real("%6.2f", p.CaseSy[q]));
       }
     }
     c.Place("WDX_FBP00.PFM");
@@ -345,15 +458,15 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
           else if (N == 1 && a.J == 0) name = "WDX_FBP12.PFM";
         }
         c.Place(name);
-        if (N == a.J) c.Field(0, v < k.VehicleNames.size() ? k.VehicleNames[v] : std::string());
-        c.Field(1, Real("%6.1f", At(p.VehicleP[N][0], v)));
+        if (N == a.J) c.Field(kVehicleName, v < k.VehicleNames.size() ? k.VehicleNames[v] : std::string());
+        c.Field(kVehicleLoad, Real("%6.1f", At(p.VehicleP[N][0], v)));
         for (int r = 0; r < 2; ++r) {
-          c.Field(10 + r, Real("%6.2f", At(p.VehicleU[N][r], v)));
-          c.Field(12 + r, Real("%6.2f", At(p.VehicleV[N][r], v)));
-          c.Field(14 + r, Real("%6.2f", At(p.VehicleMx[N][r], v)));
-          c.Field(16 + r, Real("%6.2f", At(p.VehicleMy[N][r], v)));
-          c.Field(18 + r, Real("%6.2f", At(p.VehicleSx[N][r], v)));
-          c.Field(20 + r, Real("%6.2f", At(p.VehicleSy[N][r], v)));
+          c.Field(kWheelU + r, Real("%6.2f", At(p.VehicleU[N][r], v)));
+          c.Field(kWheelV + r, Real("%6.2f", At(p.VehicleV[N][r], v)));
+          c.Field(kWheelMx + r, Real("%6.2f", At(p.VehicleMx[N][r], v)));
+          c.Field(kWheelMy + r, Real("%6.2f", At(p.VehicleMy[N][r], v)));
+          c.Field(kWheelSx + r, Real("%6.2f", At(p.VehicleSx[N][r], v)));
+          c.Field(kWheelSy + r, Real("%6.2f", At(p.VehicleSy[N][r], v)));
         }
       }
     }
