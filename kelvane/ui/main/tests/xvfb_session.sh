@@ -49,10 +49,13 @@ fail() {
 
 # A free display number, chosen by the server itself and written as a whole
 # line once it listens; then the server must answer a client before anything
-# is started on it (a busy machine can take seconds for either).
+# is started on it (a busy machine can take seconds for either). Without
+# -noreset the server starts afresh each time its last client leaves, and a
+# client that connects meanwhile is turned away: the program, started just
+# after the check's client left, then could not open the display.
 start_xvfb() {
   exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   local deadline=$((SECONDS + 30))
