@@ -35,7 +35,7 @@ std::string Cp932(const char* utf8) { return platform::Utf8ToCp932(utf8).value_o
 
 double RoundToThree(double x) { return batch::RoundTo(x, 3); }
 
-const double kPiRadians = std::acos(-1.0);
+const double kInfluencePi = std::acos(-1.0);
 
 // The piles in record order with their 0-based position among all records.
 template <class Visit>
@@ -56,7 +56,7 @@ struct HeadForces {
   double Vertical, Horizontal;
 };
 HeadForces Resolve(double N, double Q, double inclination) {
-  const double phi = -inclination * kPiRadians / 180.0;
+  const double phi = -inclination * kInfluencePi / 180.0;
   return {RoundToThree(N * std::cos(phi) - Q * std::sin(phi)), RoundToThree(Q * std::cos(phi) + N * std::sin(phi))};
 }
 
