@@ -23,13 +23,13 @@ constexpr std::size_t kJobTitleBytes = 63;
 // would stand.
 constexpr std::size_t kFigureColumn = 20;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsTokenDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsInteger(const std::string& token) {
   std::size_t k = (!token.empty() && token[0] == '-') ? 1 : 0;
   if (k >= token.size()) return false;
   for (; k < token.size(); ++k) {
-    if (!IsDigit(token[k])) return false;
+    if (!IsTokenDigit(token[k])) return false;
   }
   return true;
 }
@@ -301,7 +301,7 @@ Findings InspectChapterFile(const fs::path& file) {
     } else if (line.size() < 2 || line[0] != '$') {
       problem(k, "not a command: " + line);
     } else if (const std::string head = line.substr(0, 2); head == "$N" || head == "$M") {
-      if (line.size() < 4 || !IsDigit(line[2]) || line[3] != ' ') {
+      if (line.size() < 4 || !IsTokenDigit(line[2]) || line[3] != ' ') {
         problem(k, "not a heading");
       } else {
         markup(k, line.substr(4));

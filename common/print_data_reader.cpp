@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Sizes beyond these are not print data but damage: a column width, the
 // columns and lines of a figure's size line.
@@ -68,7 +68,7 @@ std::optional<int> ReadInteger(const std::string& token) {
   std::size_t k = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
   if (k >= token.size() || token.size() > 9) return std::nullopt;
   for (std::size_t j = k; j < token.size(); ++j) {
-    if (!IsDigit(token[j])) return std::nullopt;
+    if (!IsDecimalDigit(token[j])) return std::nullopt;
   }
   int value = 0;
   std::from_chars(token.data() + (token[0] == '+' ? 1 : 0), token.data() + token.size(), value);
@@ -124,7 +124,7 @@ std::optional<RunHeader> ReadRunHeader(const std::string& line) {
 }
 
 bool IsFieldLine(const std::string& line) {
-  return line.size() >= 4 && IsDigit(line[0]) && IsDigit(line[1]) && line.compare(2, 2, "  ") == 0;
+  return line.size() >= 4 && IsDecimalDigit(line[0]) && IsDecimalDigit(line[1]) && line.compare(2, 2, "  ") == 0;
 }
 
 std::string FormatWarning(const Warning& w) {
@@ -385,7 +385,7 @@ Chapter PrintFolder::ReadChapter(const std::string& fileName) {
       continue;
     }
     if (text.size() >= 2 && text[0] == '$' && (text[1] == 'M' || text[1] == 'N') && text.size() >= 4 &&
-        IsDigit(text[2]) && text[3] == ' ' &&
+        IsDecimalDigit(text[2]) && text[3] == ' ' &&
         ((text[1] == 'M' && text[2] <= '2') || (text[1] == 'N' && text[2] <= '1'))) {
       c.kind = ChapterCommand::Kind::Heading;
       c.level = text.substr(1, 2);

@@ -22,15 +22,6 @@ constexpr double kNoPosition = -999.0;
 
 bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
 
-// What sets the twelve variants apart, besides the force kind.
-struct Variant {
-  int Pattern = 0;  // 0, 1 or 2 (InfluenceLinePattern, other values as 2)
-  bool ReversedToo = false;
-  bool ShiftsAtLineStart() const { return Pattern != 1; }
-  bool FitsByLastAxle() const { return Pattern == 0; }
-  bool ZeroOffLine() const { return Pattern != 0; }
-};
-
 struct Recorded {
   double Start;
   int Reversed;
@@ -40,12 +31,22 @@ double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCou
 
 }  // namespace
 
+// What sets the twelve variants apart, besides the force kind. Not file-local:
+// the search layout, which the header names, holds one.
+struct SearchVariant {
+  int Pattern = 0;  // 0, 1 or 2 (InfluenceLinePattern, other values as 2)
+  bool ReversedToo = false;
+  bool ShiftsAtLineStart() const { return Pattern != 1; }
+  bool FitsByLastAxle() const { return Pattern == 0; }
+  bool ZeroOffLine() const { return Pattern != 0; }
+};
+
 // What every search of a run shares and never changes: the variant, the
 // load line plans and the runs of grid points on one segment. It is
 // prepared once per run and read by every thread.
 struct SearchLayout {
   const CEffectDoc& doc;
-  Variant variant;
+  SearchVariant variant;
   bool lineUsable = false;
   double lineEndRounded = 0.0;
   std::vector<std::array<LoadLinePlan, 4>> plans;
@@ -219,8 +220,8 @@ namespace {
 // scans.
 class SearchRun {
  public:
-  SearchRun(const Variant& variant, double lineEndRounded, const CEffectVehicle& vehicle, const InfluenceLine& line,
-            int k, int sign)
+  SearchRun(const SearchVariant& variant, double lineEndRounded, const CEffectVehicle& vehicle,
+            const InfluenceLine& line, int k, int sign)
       : variant_(variant), lineEndRounded_(lineEndRounded), vehicle_(vehicle), line_(line), k_(k), sign_(sign) {
     lines_[0] = k;
     lines_[1] = k + 2;
@@ -277,7 +278,7 @@ class SearchRun {
     return variant_.FitsByLastAxle() ? x0 + LastAxle(line) : x0 + line.Ordinates[0];
   }
 
-  const Variant& variant_;
+  const SearchVariant& variant_;
   double lineEndRounded_;
   const CEffectVehicle& vehicle_;
   const InfluenceLine& line_;

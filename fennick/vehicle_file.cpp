@@ -11,7 +11,7 @@ using batch::DataLineReader;
 
 namespace {
 
-Status Damaged(const DataLineReader& in, const std::string& what) {
+Status VehicleFileDamaged(const DataLineReader& in, const std::string& what) {
   // A token that is not a number comes first: what follows from reading it
   // as 0 is no damage of its own.
   if (auto s = in.status(); !s) return s;
@@ -23,13 +23,13 @@ Status ReadLoadLine(DataLineReader& in, CLoadPlacement& line) {
   const int count = in.IntToken();
   // The record holds kMaxAxles axles; a longer line cannot be evaluated
   // without dropping loads.
-  if (count < 0 || count > kMaxAxles) return Damaged(in, "axle count outside 0 to 20");
+  if (count < 0 || count > kMaxAxles) return VehicleFileDamaged(in, "axle count outside 0 to 20");
   line.AxleCount = count;
   for (int j = 0; j < count; ++j) {
     if (auto s = in.Next(); !s) return s;
     line.Ordinates[j] = in.RealToken();
     line.Products[j] = in.RealToken();
-    if (!IsUsableLength(line.Ordinates[j])) return Damaged(in, "axle position is not a usable length");
+    if (!IsUsableLength(line.Ordinates[j])) return VehicleFileDamaged(in, "axle position is not a usable length");
   }
   return {};
 }
@@ -45,7 +45,7 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
   doc.InfluenceSettlement = in.IntToken();
   doc.MovingLoadPattern = in.IntToken();
   doc.CraneInfluenceOption = in.IntToken();
-  if (count < 0) return Damaged(in, "negative number of vehicles");
+  if (count < 0) return VehicleFileDamaged(in, "negative number of vehicles");
 
   doc.Vehicles.clear();
   for (int v = 0; v < count; ++v) {
@@ -63,7 +63,7 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
     vehicle.ExtraValue = in.RealToken();
     vehicle.RatedLoad = in.RealToken();
     if (!IsUsableLength(vehicle.WidthExtent) || !IsUsableLength(vehicle.LengthExtent)) {
-      return Damaged(in, "vehicle width or length is not a usable length");
+      return VehicleFileDamaged(in, "vehicle width or length is not a usable length");
     }
 
     for (int k = 0; k < 2; ++k) {

@@ -18,10 +18,10 @@ namespace {
 // placements grow with the beam line and are stored line by line: they have
 // no limit, and a file shorter than its counts ends the read.
 constexpr int kMaxRecords = kMaxVehicles;
-constexpr int kNoCountLimit = 2147483647;
-constexpr int kMaxTables = kNoCountLimit;
-constexpr int kMaxRows = kNoCountLimit;
-constexpr int kMaxGroups = kNoCountLimit;
+constexpr int kMovingNoCountLimit = 2147483647;
+constexpr int kMaxTables = kMovingNoCountLimit;
+constexpr int kMaxRows = kMovingNoCountLimit;
+constexpr int kMaxGroups = kMovingNoCountLimit;
 
 // Returns the size of the first group.
 std::size_t ReadMomentTables(ReportLineReader& in, std::vector<InfluenceTable>& tables) {

@@ -12,7 +12,7 @@ namespace dravik::platform {
 namespace {
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Characters of a text one after another, with blanks, tabs and line feeds
 // left out wherever they stand.
@@ -139,14 +139,14 @@ double Val(std::string_view text) {
     in.Next();
   }
   bool mantissaDigits = false;
-  for (; IsDigit(in.Peek()); in.Next()) {
+  for (; IsDecimalDigit(in.Peek()); in.Next()) {
     number.push_back(in.Peek());
     mantissaDigits = true;
   }
   if (in.Peek() == '.') {
     number.push_back('.');
     in.Next();
-    for (; IsDigit(in.Peek()); in.Next()) {
+    for (; IsDecimalDigit(in.Peek()); in.Next()) {
       number.push_back(in.Peek());
       mantissaDigits = true;
     }
@@ -161,7 +161,7 @@ double Val(std::string_view text) {
       in.Next();
     }
     bool exponentDigits = false;
-    for (; IsDigit(in.Peek()); in.Next()) {
+    for (; IsDecimalDigit(in.Peek()); in.Next()) {
       exponent.push_back(in.Peek());
       exponentDigits = true;
     }

@@ -30,7 +30,13 @@ export QT_QPA_PLATFORM=offscreen
 # (precompiled headers) and the tests' own sources with flags of their own
 # (the code under test keeps the build's flags); each test executable runs
 # all its cases in one process, and its output names every failed case.
-fast_ci=(-DDRAVIK_PRECOMPILED_HEADERS=ON -DDRAVIK_WHOLE_TEST_PROGRAMS=ON)
+# Each target's sources are compiled as one file (unity build): the headers
+# every file includes are parsed and their templates instantiated once per
+# target instead of once per file: half the CPU time of compiling each file
+# on its own, and a seventh less than batches of 8. A target in one batch also
+# shows every clash of file-local names that smaller batches could meet.
+fast_ci=(-DDRAVIK_PRECOMPILED_HEADERS=ON -DDRAVIK_WHOLE_TEST_PROGRAMS=ON -DDRAVIK_UNITY_BUILD=ON
+         -DDRAVIK_UNITY_BATCH_SIZE=0)
 # lld links the hundred-odd executables several times faster than the
 # default linker.
 if command -v ld.lld >/dev/null 2>&1; then

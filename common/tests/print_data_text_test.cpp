@@ -11,7 +11,7 @@
 namespace dravik::printdata {
 namespace {
 
-std::string Sj(const std::string& utf8) { return platform::Utf8ToCp932(utf8).value_or("?"); }
+std::string ToSj(const std::string& utf8) { return platform::Utf8ToCp932(utf8).value_or("?"); }
 
 struct FillCase {
   const char* text;
@@ -23,8 +23,8 @@ class FillFieldsTest : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FillFieldsTest, ReplacesEachFieldByItsValuePaddedToItsWidth) {
   FieldValues values;
-  for (const auto& [number, value] : GetParam().values) values[number] = Sj(value);
-  EXPECT_EQ(FillFields(Sj(GetParam().text), values), Sj(GetParam().filled));
+  for (const auto& [number, value] : GetParam().values) values[number] = ToSj(value);
+  EXPECT_EQ(FillFields(ToSj(GetParam().text), values), ToSj(GetParam().filled));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,14 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"$0", {{0, "v"}}, "$0"}));                        // one digit: no field
 
 TEST(PrintText, ColumnsCountBytesWithoutMarkersAndInkDropsTrailingBlanks) {
-  EXPECT_EQ(VisibleColumns(Sj("A$Ssn$Z(mm$U2$Z)")), 8);
-  EXPECT_EQ(VisibleColumns(Sj("γ$Si$Z")), 3);
-  EXPECT_EQ(InkColumns(Sj("列目    ")), 4);
-  EXPECT_EQ(FieldNumbers(Sj("$10^^ x $11^^ ソ$99")), (std::vector<int>{10, 11, 99}));
+  EXPECT_EQ(VisibleColumns(ToSj("A$Ssn$Z(mm$U2$Z)")), 8);
+  EXPECT_EQ(VisibleColumns(ToSj("γ$Si$Z")), 3);
+  EXPECT_EQ(InkColumns(ToSj("列目    ")), 4);
+  EXPECT_EQ(FieldNumbers(ToSj("$10^^ x $11^^ ソ$99")), (std::vector<int>{10, 11, 99}));
 }
 
 TEST(PrintText, GlyphsCarryTheirScriptAndBytesThatAreNotCp932BecomeQuestionMarks) {
-  const std::vector<Glyph> glyphs = Glyphs(Sj("l$Sx$Z1$Uｱ$Z床"));
+  const std::vector<Glyph> glyphs = Glyphs(ToSj("l$Sx$Z1$Uｱ$Z床"));
   ASSERT_EQ(glyphs.size(), 5u);
   EXPECT_EQ(glyphs[0].script, Script::Normal);
   EXPECT_EQ(glyphs[1].script, Script::Sub);

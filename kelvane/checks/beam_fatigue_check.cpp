@@ -15,7 +15,7 @@ namespace dravik::kelvane {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 // Rounding of the fatigue values by the engineer's rounding option.
 struct Rounder {
@@ -113,8 +113,8 @@ void BendingFatigue(BeamCheckPoint& p, const BeamCheckInputs& in, int s, double 
     concreteCycles += p.ConcreteMinerTerm[t][s];
   }
   if (count > kBeamLoadStates) {
-    steelCycles = kNaN;
-    concreteCycles = kNaN;
+    steelCycles = kNotANumber;
+    concreteCycles = kNotANumber;
   }
   p.SteelEquivalentCycles[s] = steelCycles;
   p.ConcreteEquivalentCycles[s] = concreteCycles;
@@ -283,7 +283,7 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
     p.ShearStateLife[t][s] = rd(life, 3);
     lifeSum += p.ShearStateLife[t][s];
   }
-  if (beyondRecord) lifeSum = kNaN;
+  if (beyondRecord) lifeSum = kNotANumber;
   if (std::fabs(lifeSum) < 0.0001) lifeSum = 1.0;
   p.ShearLifeSum[s] = lifeSum;
   if (exhausted) {
@@ -326,7 +326,7 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
     p.StirrupMinerTerm[t][s] = term;
     stirrupCycles += term;
   }
-  if (beyondRecord) stirrupCycles = kNaN;
+  if (beyondRecord) stirrupCycles = kNotANumber;
   p.StirrupEquivalentCycles[s] = stirrupCycles;
 
   if (stirrupCycles == 0.0) {

@@ -28,18 +28,18 @@ void FlagLine(SectionIo& io, std::array<std::int16_t, N>& row) {
 }
 
 template <typename Table>
-void TableLines(SectionIo& io, Table& table) {
+void CombinationTableLines(SectionIo& io, Table& table) {
   for (auto& row : table) FlagLine(io, row);
 }
 
 // Beam lines 1..count of one direction: 7 ultimate rows, then 4
 // serviceability rows each.
-void BeamLines(SectionIo& io, std::vector<BeamCombinationSet>& lines, int count) {
+void CombinationBeamLines(SectionIo& io, std::vector<BeamCombinationSet>& lines, int count) {
   for (int p = 1; p <= count && io.ok(); ++p) {
     BeamCombinationSet unset;
     BeamCombinationSet& set = static_cast<std::size_t>(p) < lines.size() ? lines[static_cast<std::size_t>(p)] : unset;
-    TableLines(io, set.Ultimate);
-    TableLines(io, set.Serviceability);
+    CombinationTableLines(io, set.Ultimate);
+    CombinationTableLines(io, set.Serviceability);
   }
 }
 
@@ -48,11 +48,11 @@ Status CombinationLines(SectionIo& io, InputData& data) {
   const auto& counts = data.pier.CheckPositionCounts;
   io.Keyword("$荷重の組み合わせ");
   io.Keyword("$床版");
-  TableLines(io, flags.SlabUltimate);
-  TableLines(io, flags.SlabServiceability);
+  CombinationTableLines(io, flags.SlabUltimate);
+  CombinationTableLines(io, flags.SlabServiceability);
   io.Keyword("$梁");
-  BeamLines(io, flags.BeamCombinationsPar, counts[1]);
-  BeamLines(io, flags.BeamCombinationsPerp, counts[0]);
+  CombinationBeamLines(io, flags.BeamCombinationsPar, counts[1]);
+  CombinationBeamLines(io, flags.BeamCombinationsPerp, counts[0]);
   return io.status();
 }
 

@@ -36,7 +36,7 @@ std::string DamagedPileHeadForcesMessage(const std::string& what) {
 
 // Moment line, then shear line: fields 1..8 are situation s = 0..3, plus then
 // minus (88 characters).
-void RecordLines(SectionIo& io, PileHeadForceRecord& r) {
+void PileHeadRecordLines(SectionIo& io, PileHeadForceRecord& r) {
   io.Fields({Real(r.Moment[0][0], kPattern), Real(r.Moment[0][1], kPattern), Real(r.Moment[1][0], kPattern),
              Real(r.Moment[1][1], kPattern), Real(r.Moment[2][0], kPattern), Real(r.Moment[2][1], kPattern),
              Real(r.Moment[3][0], kPattern), Real(r.Moment[3][1], kPattern)});
@@ -72,7 +72,7 @@ void TableLines(SectionIo& io, std::vector<PileHeadForceLine>& table, int lines,
     for (int s = 0; s < 2 && io.ok(); ++s) {
       std::vector<PileHeadForceRecord>* list = line ? &line->Sections[static_cast<std::size_t>(s)] : nullptr;
       int count = s == 0 ? supports : supports - 1;
-      for (int j = 1; j <= count && io.ok(); ++j) RecordLines(io, RecordOrScratch(list, j, scratch));
+      for (int j = 1; j <= count && io.ok(); ++j) PileHeadRecordLines(io, RecordOrScratch(list, j, scratch));
     }
   }
 }

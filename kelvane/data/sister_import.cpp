@@ -67,11 +67,11 @@ using qnb::Line;
 using qnb::Lines;
 
 constexpr const char* kDataErrorTitle = "データエラー";
-constexpr const char* kCaptionPrefix = "Dravik - ";
+constexpr const char* kImportCaptionPrefix = "Dravik - ";
 
 constexpr int kMaxCorrosionRanges = 8;
-constexpr int kMaxChangePoints = 50;
-constexpr double kVirtualGroundSurfaceLimit = 99909.0;
+constexpr int kImportMaxChangePoints = 50;
+constexpr double kImportVirtualGroundSurfaceLimit = 99909.0;
 
 QnbRefusal PcPierRefusal() { return {"PC桟橋では対応しておりません", kDataErrorTitle}; }
 QnbRefusal EndsEarlyRefusal() {
@@ -122,7 +122,7 @@ void ConditionLines(Lines& in, DesignConditions& d) {
 }
 
 // Lines 32 to 46.
-void PierLines(Lines& in, PierDimensions& p) {
+void ImportPierLines(Lines& in, PierDimensions& p) {
   p.PlanLength = in.NextDimension("平面形状の延長");
   p.PlanWidth = in.NextDimension("平面形状の幅");
   p.TopElevation = in.Next().Real(1);
@@ -152,7 +152,7 @@ void CreatePileArrays(InputData& data, const Context& context) {
   ResizePileGrid(data.PileGrid, context.par, context.perp, false);
 }
 
-void PositionLines(Lines& in, int count, std::vector<double>& positions, std::vector<double>& saved) {
+void ImportPositionLines(Lines& in, int count, std::vector<double>& positions, std::vector<double>& saved) {
   if (count <= 0) return;
   for (std::size_t n = 1; n <= static_cast<std::size_t>(count) + 1 && in.ok(); ++n) {
     positions[n] = in.Next().Real(1);
@@ -163,9 +163,9 @@ void PositionLines(Lines& in, int count, std::vector<double>& positions, std::ve
 void SpacingLines(Lines& in, InputData& data, const Context& context) {
   PierDimensions& p = data.pier;
   in.Skip();
-  PositionLines(in, context.par, p.PileSpacingPar, p.SavedPileSpacingPar);
+  ImportPositionLines(in, context.par, p.PileSpacingPar, p.SavedPileSpacingPar);
   in.Skip();
-  PositionLines(in, context.perp, p.PileSpacingPerp, p.SavedPileSpacingPerp);
+  ImportPositionLines(in, context.perp, p.PileSpacingPerp, p.SavedPileSpacingPerp);
 }
 
 void RoundingAndStudyLines(Lines& in, InputData& data, QnbImportValues& values) {
@@ -201,7 +201,7 @@ void CorrosionRow(Lines& in, PileCorrosionGroup& c) {
     c.CorrosionRate[j] = line.Real(2);
     line.Whole(3, c.CorrosionProtection[j]);
     line.Whole(4, c.CorrosionUpperLimitMethod[j]);
-    if (c.CorrosionUpperLimit[j] == kVirtualGroundSurfaceLimit) {
+    if (c.CorrosionUpperLimit[j] == kImportVirtualGroundSurfaceLimit) {
       c.CorrosionUpperLimitMethod[j] = 1;
       c.CorrosionUpperLimit[j] = 0.0;
     }
@@ -209,7 +209,7 @@ void CorrosionRow(Lines& in, PileCorrosionGroup& c) {
   if (c.CorrosionSegmentCount > kMaxCorrosionRanges) c.CorrosionSegmentCount = kMaxCorrosionRanges;
 }
 
-void SeismicLines(Lines& in, DesignConditions& d) {
+void ImportSeismicLines(Lines& in, DesignConditions& d) {
   d.ClayQuDivisor = in.Next().Real(1);
   in.Next().Whole(1, d.SeismicCoefficientMethod);
   auto& k = d.SeismicCoefficients;
@@ -231,14 +231,14 @@ void SlabWeightLines(Lines& in, SlabWeightProfile& profile) {
   in.NextCount(profile.PointCount, "等分布荷重変化点の数");
   for (int j = 1; j <= profile.PointCount && in.ok(); ++j) {
     Line line = in.Next();
-    if (j > kMaxChangePoints) continue;
+    if (j > kImportMaxChangePoints) continue;
     profile.Position[static_cast<std::size_t>(j)] = line.Real(1);
     profile.Load[static_cast<std::size_t>(j)] = line.Real(2);
   }
-  if (profile.PointCount > kMaxChangePoints) profile.PointCount = kMaxChangePoints;
+  if (profile.PointCount > kImportMaxChangePoints) profile.PointCount = kImportMaxChangePoints;
 }
 
-void SuperstructureLines(Lines& in, SuperstructureData& s, QnbImportValues& values) {
+void ImportSuperstructureLines(Lines& in, SuperstructureData& s, QnbImportValues& values) {
   values.SectionPointPercent = in.Next().Real(1);
   in.Skip();
   s.PavementThickness = in.Next().Real(1);
@@ -290,7 +290,7 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
   d.BeamDesign = 1;
 
   ConditionLines(in, d);
-  PierLines(in, data.pier);
+  ImportPierLines(in, data.pier);
   if (!in.Refusal().empty()) return Refused({in.Refusal(), kDataErrorTitle}, in);
   if (in.Ended()) return Refused(EndsEarlyRefusal(), in);
   const PierDimensions& p = data.pier;
@@ -303,10 +303,10 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
   SpacingLines(in, data, context);
   RoundingAndStudyLines(in, data, values);
   for (int k = 1; k <= context.perp && in.ok(); ++k) CorrosionRow(in, qnb::Cell(data, 0, k).corrosion);
-  SeismicLines(in, d);
+  ImportSeismicLines(in, d);
   SlabWeightLines(in, data.SlabSelfWeight[1]);
   SlabWeightLines(in, data.SlabSelfWeight[2]);
-  SuperstructureLines(in, data.superstructure, values);
+  ImportSuperstructureLines(in, data.superstructure, values);
   PileOptionLines(in, data.pileOptions, d);
   if (in.ok()) qnb::ReadPileBlocks(in, data, values, context);
   if (in.ok()) qnb::ReadSoilAndLoadBlocks(in, data, context);
@@ -353,7 +353,7 @@ Status ReadQnbFile(ProgramState& state, UserInterface& ui, const std::string& pa
   state.SectionPointPercent = values.SectionPointPercent;
   if (read.pileLayoutLoaded) state.PileLayoutLoaded = -1;
   if (auto name = ProjectNameOf(state.ProjectFileName)) {
-    ui.SetCaption(kCaptionPrefix + *name);
+    ui.SetCaption(kImportCaptionPrefix + *name);
     state.ProjectName = *name;
   }
   state.DataChanged = 0;

@@ -12,10 +12,10 @@
 namespace dravik::kelvane::qnb {
 namespace {
 
-constexpr int kMaxSoilLayers = 20;
-constexpr int kMaxConcentratedLoads = 20;
+constexpr int kImportMaxSoilLayers = 20;
+constexpr int kImportMaxConcentratedLoads = 20;
 
-void LayerLines(Lines& in, PileSoilGroup& s, std::size_t k) {
+void ImportLayerLines(Lines& in, PileSoilGroup& s, std::size_t k) {
   s.LayerTopElevation[k] = in.Next().Real(1);
   Line cohesion = in.Next();
   s.Cohesion[k] = cohesion.Real(1);
@@ -40,13 +40,13 @@ void SoilGroup(Lines& in, PileSoilGroup& s) {
   in.NextCount(s.SoilLayerCount, "土層数");
   in.Next().Whole(1, s.SkinFrictionCheck);
   for (int k = 1; k <= s.SoilLayerCount && in.ok(); ++k) {
-    if (k <= kMaxSoilLayers) {
-      LayerLines(in, s, static_cast<std::size_t>(k));
+    if (k <= kImportMaxSoilLayers) {
+      ImportLayerLines(in, s, static_cast<std::size_t>(k));
     } else {
       in.Skip(9);
     }
   }
-  if (s.SoilLayerCount > kMaxSoilLayers) s.SoilLayerCount = kMaxSoilLayers;
+  if (s.SoilLayerCount > kImportMaxSoilLayers) s.SoilLayerCount = kImportMaxSoilLayers;
 }
 
 void CraneGroup(Lines& in, ExternalLoadData& e, std::size_t d) {
@@ -77,7 +77,7 @@ void CaseGroup(Lines& in, ExternalLoadData& e, std::size_t c) {
   ConcentratedLoadSet& set = e.ConcentratedLoads[c];
   for (int k = 1; k <= count && in.ok(); ++k) {
     Line load = in.Next();
-    if (k > kMaxConcentratedLoads) continue;
+    if (k > kImportMaxConcentratedLoads) continue;
     auto j = static_cast<std::size_t>(k);
     set.X[j] = load.Real(1);
     set.V[j] = load.Real(2);
@@ -86,7 +86,7 @@ void CaseGroup(Lines& in, ExternalLoadData& e, std::size_t c) {
     load.Whole(5, set.IsCrane[j]);
     load.Whole(6, set.CraneOperating[j]);
   }
-  if (count > kMaxConcentratedLoads) count = kMaxConcentratedLoads;
+  if (count > kImportMaxConcentratedLoads) count = kImportMaxConcentratedLoads;
 }
 
 void ExternalForceLines(Lines& in, InputData& data) {
@@ -111,7 +111,7 @@ void ExternalForceLines(Lines& in, InputData& data) {
 }
 
 // The rows of the check direction; every row counts at least one pile.
-void PileCountLines(Lines& in, InputData& data, const Context& context) {
+void ImportPileCountLines(Lines& in, InputData& data, const Context& context) {
   in.Skip();
   const bool parallel = data.conditions.CheckDirection != 0;
   const int rows = parallel ? context.par : context.perp;
@@ -145,7 +145,7 @@ void ReadSoilAndLoadBlocks(Lines& in, InputData& data, const Context& context) {
   for (int i = 1; i <= context.par && in.ok(); ++i)
     for (int k = 1; k <= context.perp && in.ok(); ++k) SoilGroup(in, Cell(data, i, k).soil);
   ExternalForceLines(in, data);
-  if (context.version > kQnbNoPileCountsUpTo) PileCountLines(in, data, context);
+  if (context.version > kQnbNoPileCountsUpTo) ImportPileCountLines(in, data, context);
   UpliftCoefficientLines(in, data.externalLoads);
 }
 

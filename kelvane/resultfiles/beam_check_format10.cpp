@@ -13,7 +13,7 @@ namespace {
 
 // H2 to H10; the saved copy adds S11.
 template <class Io>
-void HeadLines(Io& io, BeamCheckData& data, bool saved) {
+void Format10HeadLines(Io& io, BeamCheckData& data, bool saved) {
   beam_lines::HeadLines(io, data.Conditions, data.BeamLineCount, saved);
   if (saved) io.Line(data.Conditions.SavedCheckPointCount);
 }
@@ -88,8 +88,8 @@ std::size_t PointLinesAtLeast(const BeamLayoutSwitches& switches) {
   return kLimitStatePointLines + (switches.ChlorideCheckOn != 0 ? 1 : 0);
 }
 
-void ReadWorking(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitches& switches) {
-  HeadLines(in, data, false);
+void ReadFormat10Working(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitches& switches) {
+  Format10HeadLines(in, data, false);
   // Each beam line takes at least its B1 and B2 lines.
   if (!beam_lines::MakeBeamLineTable(in, data)) return;
   for (int i = 0; i < data.BeamLineCount && !in.Failed(); ++i) {
@@ -109,9 +109,9 @@ void ReadWorking(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitch
   beam_lines::TakeStudiedLine(in, data, switches);
 }
 
-void WriteWorking(BeamItemWriter& out, BeamCheckData& data, const BeamLayoutSwitches& switches) {
+void WriteFormat10Working(BeamItemWriter& out, BeamCheckData& data, const BeamLayoutSwitches& switches) {
   if (!beam_lines::StoreCurrentLine(out, data, switches)) return;
-  HeadLines(out, data, false);
+  Format10HeadLines(out, data, false);
   for (int i = 0; i < data.BeamLineCount && !out.Failed(); ++i) {
     if (static_cast<std::size_t>(i) >= data.BeamLines.size()) {
       out.Fail("beam line " + std::to_string(i) + " is not in the table of beam lines");
@@ -159,7 +159,7 @@ void ReadSaved(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitches
   // The edits of the studied line stay in the table for what the saved copy
   // does not hold.
   if (!beam_lines::StoreCurrentLine(in, data, switches)) return;
-  HeadLines(in, data, true);
+  Format10HeadLines(in, data, true);
   if (in.Failed()) return;
   if (data.BeamLineCount < 0 || data.Conditions.SavedCheckPointCount < 0) {
     in.Fail("negative beam-line or check-point count");
@@ -174,7 +174,7 @@ void WriteSaved(BeamItemWriter& out, BeamCheckData& data, const BeamLayoutSwitch
   if (!beam_lines::StoreCurrentLine(out, data, switches)) return;
   // One count serves every line: that of beam line 0.
   data.Conditions.SavedCheckPointCount = data.BeamLines.front().CheckPointCount;
-  HeadLines(out, data, true);
+  Format10HeadLines(out, data, true);
   SavedLines(out, data);
 }
 
@@ -185,7 +185,7 @@ void ReadBeamFormat10(BeamItemReader& in, BeamCheckData& data,
   if (saved) {
     ReadSaved(in, data, switches);
   } else {
-    ReadWorking(in, data, switches);
+    ReadFormat10Working(in, data, switches);
   }
 }
 
@@ -194,7 +194,7 @@ void WriteBeamFormat10(BeamItemWriter& out, BeamCheckData& data,
   if (saved) {
     WriteSaved(out, data, switches);
   } else {
-    WriteWorking(out, data, switches);
+    WriteFormat10Working(out, data, switches);
   }
 }
 

@@ -57,7 +57,7 @@ std::string ReadableLine(const std::string& bytes) {
   return line;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlankOrReturn(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 RunMessage AbnormalEnd(const std::string& name, const platform::ProcessOutcome& outcome) {
   std::string text = name + " が異常終了しました（" + DescribeAbnormalEnd(outcome) + "）。";
@@ -74,7 +74,7 @@ std::string ProgramReportText(const std::string& errorOutput) {
     std::size_t end = errorOutput.find('\n', start);
     if (end == std::string::npos) end = errorOutput.size();
     std::string line = errorOutput.substr(start, end - start);
-    while (!line.empty() && IsBlank(line.back())) line.pop_back();
+    while (!line.empty() && IsBlankOrReturn(line.back())) line.pop_back();
     lines.push_back(ReadableLine(line));
     start = end + 1;
   }

@@ -18,7 +18,7 @@ namespace {
 // the readers in the desktop program take them by these columns.
 constexpr int kFieldWidth = 11;
 
-Result<std::string> Field(std::int16_t value, std::string_view pattern) {
+Result<std::string> PatternField(std::int16_t value, std::string_view pattern) {
   return FormatRight(value, pattern, kFieldWidth);
 }
 
@@ -43,10 +43,10 @@ const StudyPositionList& StudyPositionListOf(const CalcFlagControls& controls, s
 }
 
 Result<std::vector<std::string>> CalcFlagLines(RunStatus status, const CalcFlagValues& values) {
-  auto statusField = Field(static_cast<std::int16_t>(status), "0");
-  auto direction = Field(values.Direction, "#0");
-  auto method = Field(values.DesignMethod, "#0");
-  auto beamLine = Field(values.BeamLine, "#0");
+  auto statusField = PatternField(static_cast<std::int16_t>(status), "0");
+  auto direction = PatternField(values.Direction, "#0");
+  auto method = PatternField(values.DesignMethod, "#0");
+  auto beamLine = PatternField(values.BeamLine, "#0");
   for (const auto* field : {&statusField, &direction, &method, &beamLine})
     if (!*field) return Fail(field->error());
   return std::vector<std::string>{*statusField, values.DataName, *direction + *method, *beamLine};

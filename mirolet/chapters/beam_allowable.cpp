@@ -45,13 +45,13 @@ struct AllowableSide {
   double M = 0, Asn = 0, SigmaC = 0, SigmaS = 0, S = 0, Tau = 0, StirrupRequired = 0;
 };
 
-AllowableSide OfMember(const BeamMemberResult& m, int s) {
+AllowableSide AllowableOfMember(const BeamMemberResult& m, int s) {
   return {m.Value(kMemberDesignMoment, s),   m.Value(kMemberSteelRequired, s), m.Value(kMemberConcreteStress, s),
           m.Value(kMemberSteelStress, s),    m.Value(kMemberDesignShear, s),   m.Value(kMemberShearStressTau, s),
           m.Value(kMemberShearBarRequired, s)};
 }
 
-AllowableSide OfCase(const BzhDataRecord& b, int c, int s) {
+AllowableSide AllowableOfCase(const BzhDataRecord& b, int c, int s) {
   const int o = 2 * c + s;
   return {b.CaseValues[kCaseDesignMoment + o],
           b.CaseValues[kCaseSteelRequired + o],
@@ -144,7 +144,7 @@ void AllowableByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Sectio
     pg.Label = CheckPointLabel(kind, n);
     pg.Section = sectionOf(m, kind);
     for (int s = 0; s < 2; ++s) {
-      pg.Side[s] = OfMember(m, s);
+      pg.Side[s] = AllowableOfMember(m, s);
       pg.Factor[s] = AllowableStressFactor(m.CaseCode[s]);
     }
     // Only the first support check point shares the heading's page.
@@ -304,7 +304,7 @@ void ReportGenerator::WriteBeamAllowableDataByCase(printdata::ChapterFile& c) {
     pg.Label = BeamCheckCaseName(cs);
     pg.Section = sec;
     for (int s = 0; s < 2; ++s) {
-      pg.Side[s] = OfCase(*BzhData, cs, s);
+      pg.Side[s] = AllowableOfCase(*BzhData, cs, s);
       pg.Factor[s] = AllowableStressFactor(BeamCheckCaseCode(cs));
     }
     WritePage(*this, c, pg, true, true);

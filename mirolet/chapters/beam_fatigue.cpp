@@ -112,7 +112,7 @@ struct FatigueSide {
   int BendKind, BendRows, ShearKind, ShearRows;
 };
 
-FatigueSide OfMember(const BeamMemberResult& m, int s) {
+FatigueSide FatigueOfMember(const BeamMemberResult& m, int s) {
   const auto& v = m.MemberValues;
   FatigueSide f{};
   f.Mpd = v[862 + s];
@@ -279,7 +279,7 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
     const std::string label = CheckPointLabel(kind, n);
     const BeamSectionData sec = sectionOf(m, kind);
     const FatigueSection fs = fatigueSectionOf(m);
-    const FatigueSide v[2] = {OfMember(m, 0), OfMember(m, 1)};
+    const FatigueSide v[2] = {FatigueOfMember(m, 0), FatigueOfMember(m, 1)};
     const double mpd[2] = {v[0].Mpd, v[1].Mpd}, sp[2] = {v[0].SigmaSp, v[1].SigmaSp},
                  cp[2] = {v[0].SigmaCp, v[1].SigmaCp};
     SectionTables(c, k, sec, fs, label, false, mpd, sp, cp);

@@ -71,7 +71,7 @@ constexpr double kSeismicFactor = 1.5;
 double CaseFactor(int c) { return c == 1 || c == 3 ? kSeismicFactor : 1.0; }
 double CaseCodeFactor(int code) { return code == 5 || code == 6 ? kSeismicFactor : 1.0; }
 
-constexpr const char* kLimitWidths = "4,16,26,26";
+constexpr const char* kListLimitWidths = "4,16,26,26";
 
 std::string Sign(bool holds) { return LimitSign(holds, true); }
 
@@ -241,7 +241,7 @@ Status ReportGenerator::WriteBeamListLimitTemplates() {
   using namespace beam_results_list;
   const auto& d = ProgramFolder();
   const TableRowText sides{"3,@,3,3", "曲げに対する検討,@,上      側,下      側", "1011,@,1111,1111"};
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR01.PFM", "6,4,2,0", kLimitWidths,
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR01.PFM", "6,4,2,0", kListLimitWidths,
                                       {{"2,@,@,@", FieldMark(kListName) + ",@,@,@", "0100,@,@,@"},
                                        {"3,@,@,@", "終 局 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
                                        sides,
@@ -250,18 +250,18 @@ Status ReportGenerator::WriteBeamListLimitTemplates() {
                                        {"3,@,3,3", ",@," + SideCells(kWebRatio), "1110,@,1111,1111"}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR02.PFM", "4,4,2,0", kLimitWidths,
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR02.PFM", "4,4,2,0", kListLimitWidths,
                                       {{"3,@,@,@", "使 用 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
                                        sides,
                                        {"3,@,3,3", ",@," + SideCells(kCrackWidth), "1110,@,1111,1111"},
                                        {"3,@,3,3", "せん断に対する照査,@," + SideCells(kServiceShear), "1111,@,1111,1111"}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR03.PFM", "1,4,2,0", kLimitWidths,
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR03.PFM", "1,4,2,0", kListLimitWidths,
                                       {{"3,@,3,3", "塩化物イオンの検討,@," + SideCells(kChloride), "1111,@,1111,1111"}});
       !s)
     return s;
-  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR04.PFM", "5,4,2,0", kLimitWidths,
+  if (auto s = WriteTableTemplateUtf8(d, "WDX_HBR04.PFM", "5,4,2,0", kListLimitWidths,
                                       {{"3,@,@,@", "疲 労 限 界 状 態 設 計 法,@,@,@", "1111,@,@,@"},
                                        {"3,@,3,3", "曲げに対する照査,@,上      側,下      側", "1011,@,1111,1111"},
                                        {"3,3,3,3", ",鉄筋," + SideCells(kFatigueSteel), "1010,1111,1111,1111"},

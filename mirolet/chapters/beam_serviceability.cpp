@@ -62,7 +62,7 @@ struct ServiceSide {
   double Vpd = 0;
 };
 
-ServiceSide OfMember(const BeamMemberResult& m, int s) {
+ServiceSide ServiceOfMember(const BeamMemberResult& m, int s) {
   ServiceSide v;
   v.Md = m.Value(kMemberSvcMoment, s);
   v.SigmaSe = m.Value(kMemberSteelStressIncrease, s);
@@ -82,7 +82,7 @@ ServiceSide OfMember(const BeamMemberResult& m, int s) {
   return v;
 }
 
-ServiceSide OfCase(const BzhDataRecord& b, int c, int s) {
+ServiceSide ServiceOfCase(const BzhDataRecord& b, int c, int s) {
   const int o = 2 * c + s;
   ServiceSide v;
   v.Md = b.CaseValues[kCaseSvcMoment + o];
@@ -593,7 +593,7 @@ void ServiceabilityByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, S
   ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
     const std::string label = CheckPointLabel(kind, n);
     const BeamSectionData sec = sectionOf(m, kind);
-    const ServiceSide v[2] = {OfMember(m, 0), OfMember(m, 1)};
+    const ServiceSide v[2] = {ServiceOfMember(m, 0), ServiceOfMember(m, 1)};
 
     c.PlaceOnNewPage("WDX_HGK33.PFM");
     c.Field(kFieldName, label);
@@ -662,7 +662,7 @@ void ReportGenerator::WriteBeamServiceabilityDataByCase(printdata::ChapterFile& 
   const double fvcd = k.DesignStrength[4][1];
   for (int cs = 0; cs < kBeamCheckCases; ++cs) {
     if (BzhData->CasePresent[cs] == 0) continue;
-    const ServiceSide v[2] = {OfCase(*BzhData, cs, 0), OfCase(*BzhData, cs, 1)};
+    const ServiceSide v[2] = {ServiceOfCase(*BzhData, cs, 0), ServiceOfCase(*BzhData, cs, 1)};
     c.PlaceOnNewPage("WDX_HGK33.PFM");
     c.Field(kFieldName, BeamCheckCaseName(cs));
     SectionHeadByCase(c, k, {v[0].Md, v[1].Md}, sec.SteelArea);

@@ -26,7 +26,7 @@ struct UltimateSide {
   double Vd = 0, Vcd = 0, Vsd = 0, Vyd = 0, ShearRatio = 0, Vwcd = 0, WebRatio = 0;
 };
 
-UltimateSide OfMember(const BeamMemberResult& m, int s) {
+UltimateSide UltimateOfMember(const BeamMemberResult& m, int s) {
   UltimateSide u;
   u.Md = m.Value(kMemberDesignMoment, s);
   u.Asn = m.Value(kMemberSteelRequired, s);
@@ -43,7 +43,7 @@ UltimateSide OfMember(const BeamMemberResult& m, int s) {
 }
 
 // Case c of hbz_data.csv; Vsd is the frame's.
-UltimateSide OfCase(const BzhDataRecord& b, const BeamFrameResult& frame, int c, int s) {
+UltimateSide UltimateOfCase(const BzhDataRecord& b, const BeamFrameResult& frame, int c, int s) {
   const int o = 2 * c + s;
   UltimateSide u;
   u.Md = b.CaseValues[kCaseDesignMoment + o];
@@ -401,7 +401,7 @@ void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Section
   ForEachCheckPoint(r, [&](const BeamMemberResult& m, int kind, int n) {
     const std::string label = CheckPointLabel(kind, n);
     const BeamSectionData sec = sectionOf(m, kind);
-    const UltimateSide u[2] = {OfMember(m, 0), OfMember(m, 1)};
+    const UltimateSide u[2] = {UltimateOfMember(m, 0), UltimateOfMember(m, 1)};
     double gi = 0;
 
     c.PlaceOnNewPage("WDX_HGK02.PFM");
@@ -485,7 +485,7 @@ void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
     const int code = BeamCheckCaseCode(cs);
     double gi = 0;
     StructureFactorFor(k, code, gi);
-    UltimateSide u[2] = {OfCase(b, *ReportedFrame, cs, 0), OfCase(b, *ReportedFrame, cs, 1)};
+    UltimateSide u[2] = {UltimateOfCase(b, *ReportedFrame, cs, 0), UltimateOfCase(b, *ReportedFrame, cs, 1)};
 
     c.PlaceOnNewPage("WDX_HGK02.PFM");
     c.Field(kFieldName, BeamCheckCaseName(cs));

@@ -31,7 +31,7 @@ using printdata::Format;
 namespace {
 
 // Entry j of a value list; a list the file left short prints asterisks.
-double At(const std::vector<double>& values, int j) {
+double ForceAt(const std::vector<double>& values, int j) {
   return j >= 0 && j < static_cast<int>(values.size()) ? values[j] : std::nan("");
 }
 
@@ -132,8 +132,8 @@ void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool she
     c.Field(kPointName, Sj("支点部") + Format("%2d", i + 1));
     for (int d = 0; d < 2; ++d)
       for (int g = 0; g < 2; ++g) {
-        c.Field(kValue + d + kSignStep * g, Real("%10.3f", At(values[d][g], 2 * i)));
-        c.Field(kRightSide + kValue + d + kSignStep * g, Real("%10.3f", At(values[d][g], 2 * i + 1)));
+        c.Field(kValue + d + kSignStep * g, Real("%10.3f", ForceAt(values[d][g], 2 * i)));
+        c.Field(kRightSide + kValue + d + kSignStep * g, Real("%10.3f", ForceAt(values[d][g], 2 * i + 1)));
       }
   }
   c.PageHeader("");
@@ -145,7 +145,7 @@ void WriteMovingLoadData(ReportGenerator& r, printdata::ChapterFile& c, bool she
     c.Field(kPointName, Sj("支間部") + Format("%2d", i + 1));
     for (int d = 0; d < 2; ++d)
       for (int g = 0; g < 2; ++g)
-        c.Field(kValue + d + kSignStep * g, Real("%10.3f", At(values[d][g], 2 * supports + i)));
+        c.Field(kValue + d + kSignStep * g, Real("%10.3f", ForceAt(values[d][g], 2 * supports + i)));
   }
   c.PageHeader("");
   c.Place("WDX_ETK99.PFM");

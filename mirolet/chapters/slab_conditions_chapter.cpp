@@ -23,7 +23,7 @@ std::string SlabShapeName(int supportType) {
 
 // WDX_FBK02, a panel's row of the structure summary: the panel, lx, ly,
 // λ = lx/ly and the support shape.
-constexpr int kPanelName = 0;
+constexpr int kConditionsPanelName = 0;
 constexpr int kSpanX = 10;
 constexpr int kSpanY = 11;
 constexpr int kSpanRatio = 12;
@@ -55,7 +55,7 @@ Status ReportGenerator::WriteSlabConditionsTemplates() {
   // The span cells keep three blanks after their marks.
   return WriteTableTemplateUtf8(folder, "WDX_FBK02.PFM", "1,5,1,0", "12,14,14,14,20",
                                 {{"3,1,1,1,3",
-                                  FieldMark(kPanelName) + "," + FieldMark(kSpanX) + "   ," + FieldMark(kSpanY) +
+                                  FieldMark(kConditionsPanelName) + "," + FieldMark(kSpanX) + "   ," + FieldMark(kSpanY) +
                                       "   ," + FieldMark(kSpanRatio) + "   ," + FieldMark(kShape),
                                   "0111,1111,1111,1111,1101"}},
                                 "0311,1311,1311,1311,1301");
@@ -72,7 +72,7 @@ void ReportGenerator::WriteSlabConditionsData(printdata::ChapterFile& c) {
   for (SlabPanelRecord& panel : SlabPanels) {
     CurrentSlab = &panel;
     c.Place("WDX_FBK02.PFM");
-    c.Field(kPanelName, SlabLabel(++n));
+    c.Field(kConditionsPanelName, SlabLabel(++n));
     c.Field(kSpanX, Real("%6.3f", panel.SpanX));
     c.Field(kSpanY, Real("%6.3f", panel.SpanY));
     c.Field(kSpanRatio, Real("%6.3f", panel.SpanRatio));

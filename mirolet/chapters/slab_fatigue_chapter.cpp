@@ -20,7 +20,7 @@ using printdata::Format;
 
 namespace {
 
-constexpr double kMemberWidth = 1000.0;  // mm
+constexpr double kFatigueMemberWidth = 1000.0;  // mm
 
 // The handling-load kinds: their names and count templates with the number
 // of count fields each template holds. The gantry-crane kinds show one
@@ -42,8 +42,8 @@ HandlingKind HandlingKindOf(int kind) {
   }
 }
 
-std::string RatioSign(double ratio) { return LimitSign(RatioPasses(ratio), true); }
-std::string_view RatioVerdict(double ratio) { return Verdict(RatioPasses(ratio), "O.K.", "N.G."); }
+std::string FatigueRatioSign(double ratio) { return LimitSign(RatioPasses(ratio), true); }
+std::string_view FatigueRatioVerdict(double ratio) { return Verdict(RatioPasses(ratio), "O.K.", "N.G."); }
 
 }  // namespace
 
@@ -337,7 +337,7 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
     for (int d = 0; d < 2; ++d) {
       for (int q = 0; q < 2; ++q) {
         const int b = SlabColumn(d, q);
-        c.Field(b + kWidth, Real("%4.0f", kMemberWidth));
+        c.Field(b + kWidth, Real("%4.0f", kFatigueMemberWidth));
         c.Field(b + kDepth, Real("%4.0f", p.SvcDepth[d][q]));
         c.Field(b + kBars, BarText(p.FatigueBarDia1[d][q], p.FatigueBarDia2[d][q]) + " " +
                                Real("%3.0f mm", p.FatigueBarPitch[d][q]));
@@ -397,8 +397,8 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
           c.Field(first + kCheckStrength, Real("%7.3f", strength));
           c.Field(first + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
           c.Field(first + kCheckRatio, Real("%6.3f", ratio));
-          c.Field(first + kCheckSign, RatioSign(ratio));
-          c.Field(first + kCheckVerdict, RatioVerdict(ratio));
+          c.Field(first + kCheckSign, FatigueRatioSign(ratio));
+          c.Field(first + kCheckVerdict, FatigueRatioVerdict(ratio));
         };
         checkLine(kSteelCheckLine, p.FatigueSteelStress[d][q][1], p.FatigueSteelStrength[d][q],
                   p.FatigueSteelRatio[d][q]);
@@ -420,8 +420,8 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
           c.Field(kPunchVrd, Real("%8.3f", vrd));
           c.Field(kPunchVrpd, Real("%8.3f", p.FatiguePunchStrength[d][q]));
           c.Field(kPunchRatio, Real("%6.3f", p.FatiguePunchRatio[d][q]));
-          c.Field(kPunchSign, RatioSign(p.FatiguePunchRatio[d][q]));
-          c.Field(kPunchVerdict, RatioVerdict(p.FatiguePunchRatio[d][q]));
+          c.Field(kPunchSign, FatigueRatioSign(p.FatiguePunchRatio[d][q]));
+          c.Field(kPunchVerdict, FatigueRatioVerdict(p.FatiguePunchRatio[d][q]));
         }
       }
     }

@@ -89,7 +89,7 @@ constexpr const char* kTwoThicknessTemplate = "WDX_FBP26.PFM";
 
 // Entry j of a per-vehicle list; a list shorter than the vehicles gives a
 // value that prints as asterisks rather than a number of another vehicle.
-double At(const std::vector<double>& values, std::size_t j) {
+double LoadAt(const std::vector<double>& values, std::size_t j) {
   return j < values.size() ? values[j] : std::nan("");
 }
 
@@ -119,12 +119,12 @@ struct Arrangements {
 
 Arrangements ArrangementsOf(const SlabPanelRecord& p, std::size_t v) {
   auto same = [&](int a, int b) {
-    return At(p.VehicleP[a][0], v) == At(p.VehicleP[b][0], v) && At(p.VehicleU[a][0], v) == At(p.VehicleU[b][0], v) &&
-           At(p.VehicleV[a][0], v) == At(p.VehicleV[b][0], v);
+    return LoadAt(p.VehicleP[a][0], v) == LoadAt(p.VehicleP[b][0], v) && LoadAt(p.VehicleU[a][0], v) == LoadAt(p.VehicleU[b][0], v) &&
+           LoadAt(p.VehicleV[a][0], v) == LoadAt(p.VehicleV[b][0], v);
   };
   Arrangements r;
-  if (same(0, 1)) r.J = At(p.VehicleP[0][0], v) != 0.0 ? 1 : 2;
-  r.M = (same(1, 2) || At(p.VehicleP[2][0], v) == 0.0) ? 2 : 3;
+  if (same(0, 1)) r.J = LoadAt(p.VehicleP[0][0], v) != 0.0 ? 1 : 2;
+  r.M = (same(1, 2) || LoadAt(p.VehicleP[2][0], v) == 0.0) ? 2 : 3;
   return r;
 }
 
@@ -347,7 +347,7 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
     for (std::size_t j = 0; j < p.VehicleLaneWidth.size(); ++j) {
       CurrentSgpExtra = j < SgpExtras.size() ? &SgpExtras[j] : nullptr;
       const std::string name = CurrentSgpExtra != nullptr ? CurrentSgpExtra->Name : std::string();
-      const double load = At(p.VehicleEquivalentLoad, j);
+      const double load = LoadAt(p.VehicleEquivalentLoad, j);
       if (load == 0.0) {
         c.Place("WDX_FBP24.PFM");
         c.Field(kVehicleTitle, name);
@@ -355,7 +355,7 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
       } else {
         c.Place("WDX_FBP16.PFM");
         c.Field(kVehicleTitle, name);
-        c.Field(kWheelLoad, Real("%8.3f", At(p.VehicleWheelLoad, j)));
+        c.Field(kWheelLoad, Real("%8.3f", LoadAt(p.VehicleWheelLoad, j)));
         c.Field(kLaneWidth, Real("%6.3f", p.VehicleLaneWidth[j]));
         c.Field(kLongSpan, Real("%6.3f", spans.longer));
         c.Field(kShortSpan, Real("%6.3f", spans.shorter));
@@ -459,14 +459,14 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
         }
         c.Place(name);
         if (N == a.J) c.Field(kVehicleName, v < k.VehicleNames.size() ? k.VehicleNames[v] : std::string());
-        c.Field(kVehicleLoad, Real("%6.1f", At(p.VehicleP[N][0], v)));
+        c.Field(kVehicleLoad, Real("%6.1f", LoadAt(p.VehicleP[N][0], v)));
         for (int r = 0; r < 2; ++r) {
-          c.Field(kWheelU + r, Real("%6.2f", At(p.VehicleU[N][r], v)));
-          c.Field(kWheelV + r, Real("%6.2f", At(p.VehicleV[N][r], v)));
-          c.Field(kWheelMx + r, Real("%6.2f", At(p.VehicleMx[N][r], v)));
-          c.Field(kWheelMy + r, Real("%6.2f", At(p.VehicleMy[N][r], v)));
-          c.Field(kWheelSx + r, Real("%6.2f", At(p.VehicleSx[N][r], v)));
-          c.Field(kWheelSy + r, Real("%6.2f", At(p.VehicleSy[N][r], v)));
+          c.Field(kWheelU + r, Real("%6.2f", LoadAt(p.VehicleU[N][r], v)));
+          c.Field(kWheelV + r, Real("%6.2f", LoadAt(p.VehicleV[N][r], v)));
+          c.Field(kWheelMx + r, Real("%6.2f", LoadAt(p.VehicleMx[N][r], v)));
+          c.Field(kWheelMy + r, Real("%6.2f", LoadAt(p.VehicleMy[N][r], v)));
+          c.Field(kWheelSx + r, Real("%6.2f", LoadAt(p.VehicleSx[N][r], v)));
+          c.Field(kWheelSy + r, Real("%6.2f", LoadAt(p.VehicleSy[N][r], v)));
         }
       }
     }

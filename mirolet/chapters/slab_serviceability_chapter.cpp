@@ -17,7 +17,7 @@ using batch::Sj;
 
 namespace {
 
-constexpr double kMemberWidth = 1000.0;  // mm
+constexpr double kServiceMemberWidth = 1000.0;  // mm
 
 // The support columns of the chloride table: no chloride check there, a dash
 // text per row with the blanks of that row.
@@ -265,7 +265,7 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
     c.Field(kSlabTableName, SlabLabel(++n) + Sj("床版"));
     for (int d = 0; d < 2; ++d) {
       const int b = SlabDirectionColumn(d);
-      c.Field(b + kWidth, Real("%.0f", kMemberWidth));
+      c.Field(b + kWidth, Real("%.0f", kServiceMemberWidth));
       c.Field(b + kShearDepth, Real("%.0f", p.ShearDepth[d]));
       c.Field(b + kVd, Real("%8.2f", p.ShearForce[d]));
       c.Field(b + kBetaD, Real("%5.3f", p.ShearBetaD[d]));

@@ -20,7 +20,7 @@ namespace {
 using batch::Sj;
 using testing::ChapterTest;
 
-bool HasText(const std::vector<std::string>& lines, const std::string& command, const std::string& text) {
+bool HasModelText(const std::vector<std::string>& lines, const std::string& command, const std::string& text) {
   for (std::size_t k = 0; k + 1 < lines.size(); ++k)
     if (lines[k] == command && lines[k + 1] == text) return true;
   return false;
@@ -74,7 +74,7 @@ int CountText(const std::vector<std::string>& lines, const std::string& text) {
   return n;
 }
 
-void ExpectFigureSound(const std::filesystem::path& file) {
+void ExpectModelFigureSound(const std::filesystem::path& file) {
   std::vector<std::string> problems;
   printdata::testing::CheckFigure(file, problems);
   EXPECT_EQ(problems, std::vector<std::string>{}) << file;
@@ -152,23 +152,23 @@ TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelle
   const auto lines = File("ZM_FRM.PZK");
   EXPECT_EQ(lines[0], Sj("zm_frm.pzk    フレームモデル図"));
   EXPECT_EQ(lines[1], "46 64");
-  EXPECT_TRUE(HasText(lines, "K  300  460  120  120    0 2", Sj("《 解 析 モ デ ル 図 》")));
+  EXPECT_TRUE(HasModelText(lines, "K  300  460  120  120    0 2", Sj("《 解 析 モ デ ル 図 》")));
   EXPECT_TRUE(Has(lines, "L  650 5000 3150 2500 0 2"));
-  EXPECT_TRUE(HasText(lines, "K  660 5000   70   70    0 2", "1"));
-  EXPECT_TRUE(HasText(lines, "K 3160 2500   70   70    0 2", "2"));
+  EXPECT_TRUE(HasModelText(lines, "K  660 5000   70   70    0 2", "1"));
+  EXPECT_TRUE(HasModelText(lines, "K 3160 2500   70   70    0 2", "2"));
   // Flat: (1900 - 70, 3750 + 70). Member 2 crosses member 1 at the same
   // middle: its number moves to the nearest free place.
-  EXPECT_TRUE(HasText(lines, "K 1830 3820   70   70    0 2", "(1)"));
-  EXPECT_FALSE(HasText(lines, "K 1830 3820   70   70    0 2", "(2)"));
+  EXPECT_TRUE(HasModelText(lines, "K 1830 3820   70   70    0 2", "(1)"));
+  EXPECT_FALSE(HasModelText(lines, "K 1830 3820   70   70    0 2", "(2)"));
   EXPECT_EQ(CountText(lines, "(2)"), 1);
   ExpectNoTextsOverlap(lines);
   // Steep, member 2 (< 10: three half characters): (650 - 105, 3750 + 35).
-  EXPECT_TRUE(HasText(lines, "K  545 3785   70   70    0 2", "(3)"));
+  EXPECT_TRUE(HasModelText(lines, "K  545 3785   70   70    0 2", "(3)"));
   // Supports: fixed at the start of member 1 and of member 3, pin and
   // roller at their ends, free as a circle.
   EXPECT_EQ(Count(lines, "L  630 5000  670 5000 0 2"), 2);
   EXPECT_TRUE(Has(lines, "A  650 2500 15 2"));
-  ExpectFigureSound(folder / "ZM_FRM.PZK");
+  ExpectModelFigureSound(folder / "ZM_FRM.PZK");
 }
 
 // A pile of short segments under a beam: the node numbers of the pile, at
@@ -196,7 +196,7 @@ TEST_F(FrameModelFigureTest, NoTwoNumbersOverprint) {
   report.Labels[kBeamCaseLabelSlot + 0] = Sj("自重");
   ASSERT_TRUE(report.WriteLoadFigure(0));
   ExpectNoTextsOverlap(File("ZM_FLD1.PZK"));
-  ExpectFigureSound(folder / "ZM_FRM.PZK");
+  ExpectModelFigureSound(folder / "ZM_FRM.PZK");
 }
 
 TEST_F(FrameModelFigureTest, NodeXByThePlanLabelsAndTheLastFrame) {
@@ -274,12 +274,12 @@ TEST_F(LoadFigureTest, NodeLoadArrows) {
   const auto lines = File("ZM_FLD1.PZK");
   EXPECT_EQ(lines[0], Sj("zm_fld1.pzk    荷重図"));
   EXPECT_EQ(lines[1], "46  64");
-  EXPECT_TRUE(HasText(lines, "K  300  460  120  120    0 2", Sj("《 荷 重 図 》  自重")));
+  EXPECT_TRUE(HasModelText(lines, "K  300  460  120  120    0 2", Sj("《 荷 重 図 》  自重")));
   ExpectInOrder(lines, {"L 1000 1985 1000 1785 0 8", "L 1000 1985 1020 1945 0 8", "L 1000 1985  980 1945 0 8",
                         "L 2000 2015 2000 2015 0 8", "L 2000 2015 2020 2055 0 8", "L 2000 2015 1980 2055 0 8",
                         "L 1985 2000 1965 2000 0 8", "L 1965 2000 2005 2020 0 8", "L 1965 2000 2005 1980 0 8"});
   EXPECT_EQ(LinesEndingIn(lines, " 0 8").size(), 9u);
-  ExpectFigureSound(folder / "ZM_FLD1.PZK");
+  ExpectModelFigureSound(folder / "ZM_FLD1.PZK");
 }
 
 TEST_F(LoadFigureTest, MemberLoadOutlinesAndTheirHeads) {
@@ -338,7 +338,7 @@ TEST_F(LoadSharingFigureTest, TrapezoidAndItsHatching) {
   const auto lines = File("ZM_HKB.PZK");
   EXPECT_EQ(lines[0], Sj("ZM_HKB.PZK   梁の荷重分担域図"));
   EXPECT_EQ(lines[1], "46 65");
-  EXPECT_TRUE(HasText(lines, "K  260 6100  120  120   90 2", Sj("〔梁の荷重分担域図〕")));
+  EXPECT_TRUE(HasModelText(lines, "K  260 6100  120  120   90 2", Sj("〔梁の荷重分担域図〕")));
   ExpectInOrder(lines, {"L 1000 3500 1500 4000 0 2", "L 1500 4000 1750 4000 0 2", "L 1750 4000 2250 3500 0 2",
                         "L 1010 3510 1020 3500 0 1", "L 1520 4000 2020 3500 0 1", "L 1000 4500 1500 4000 0 2",
                         "L 1750 4000 2250 4500 0 2",
@@ -350,7 +350,7 @@ TEST_F(LoadSharingFigureTest, TrapezoidAndItsHatching) {
   EXPECT_EQ(hatch[50], "L 1520 4000 2020 3500 0 1");
   // No cell labels of the slab plan.
   EXPECT_EQ(Count(lines, "S "), 0);
-  ExpectFigureSound(folder / "ZM_HKB.PZK");
+  ExpectModelFigureSound(folder / "ZM_HKB.PZK");
 }
 
 TEST_F(LoadSharingFigureTest, SpanAsLongAsTheSideWidthIsATriangleSidesIndependent) {
@@ -374,7 +374,7 @@ TEST_F(LoadSharingFigureTest, NarrowAreaHasNoHatchAndNoBeamLineLeavesThePlan) {
   report.ShgnMembers.clear();
   ASSERT_TRUE(report.WriteLoadSharingFigure());
   EXPECT_EQ(LinesEndingIn(File("ZM_HKB.PZK"), " 0 1").size(), 0u);
-  ExpectFigureSound(folder / "ZM_HKB.PZK");
+  ExpectModelFigureSound(folder / "ZM_HKB.PZK");
 }
 
 TEST_F(LoadSharingFigureTest, BeamAlongFigureYWhenLeftRight) {
@@ -386,7 +386,7 @@ TEST_F(LoadSharingFigureTest, BeamAlongFigureYWhenLeftRight) {
   const auto lines = File("ZM_HKB.PZK");
   ExpectInOrder(lines, {"L 1750 5000 1250 4500 0 2", "L 1250 4500 1250 4250 0 2", "L 1250 4250 1750 3750 0 2"});
   EXPECT_GT(LinesEndingIn(lines, " 0 1").size(), 0u);
-  ExpectFigureSound(folder / "ZM_HKB.PZK");
+  ExpectModelFigureSound(folder / "ZM_HKB.PZK");
 }
 
 TEST(IntersectSegmentLinesTest, CrossingAndParallelLines) {

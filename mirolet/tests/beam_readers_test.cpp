@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using kelvane::testing::RunTestFolder;
 
-std::vector<std::string> Repeat(int n, const std::string& line) { return std::vector<std::string>(n, line); }
-void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+std::vector<std::string> RepeatLine(int n, const std::string& line) { return std::vector<std::string>(n, line); }
+void AppendLines(std::vector<std::string>& to, const std::vector<std::string>& lines) {
   to.insert(to.end(), lines.begin(), lines.end());
 }
 
@@ -44,12 +44,12 @@ void AppendMembers(std::vector<std::string>& l, int blocks) {
     l.push_back("14,345.7,267050,0");
     l.push_back("1");
     l.push_back("-10,10,0,0,0,0,0");
-    Append(l, Repeat(2, "3.25,2.5,0.75,800,14,345.7,267050"));
+    AppendLines(l, RepeatLine(2, "3.25,2.5,0.75,800,14,345.7,267050"));
   }
 }
 
 void AppendShgnTail(std::vector<std::string>& l, const std::string& sections) {
-  Append(l, {"1,1.2,2.55,0,0,0", sections, "0,0,0,0,0,0,0", "0,1", "0,0,0", "1,1"});
+  AppendLines(l, {"1,1.2,2.55,0,0,0", sections, "0,0,0,0,0,0,0", "0,1", "0,0,0", "1,1"});
 }
 
 struct ShgnCase {
@@ -108,7 +108,7 @@ TEST(ShgnFileTest, ReadsTheCountsOfTheLargestPier) {
   std::vector<std::string> items;
   for (int k = 0; k < 20; ++k) {
     items.push_back("8,3.25,-31.75");
-    Append(items, Repeat(8, "1.0,0.1,0,0.2"));
+    AppendLines(items, RepeatLine(8, "1.0,0.1,0,0.2"));
   }
   const auto firstItem = item - l.begin();
   l.erase(l.begin() + firstItem, l.begin() + firstItem + 20);
@@ -117,10 +117,10 @@ TEST(ShgnFileTest, ReadsTheCountsOfTheLargestPier) {
     l.push_back("30,2");
     l.push_back("800,35,13.25,0.1,0,1.5,-10");
     l.push_back("15.0," + std::to_string(pile) + ".5,7.5");
-    Append(l, Repeat(2, "14,345.7,267050,0"));
+    AppendLines(l, RepeatLine(2, "14,345.7,267050,0"));
     l.push_back("30");
-    Append(l, Repeat(30, "-10,10,0,0,0,0,0"));
-    Append(l, Repeat(30, "3.25,2.5,0.75,800,14,345.7,267050"));
+    AppendLines(l, RepeatLine(30, "-10,10,0,0,0,0,0"));
+    AppendLines(l, RepeatLine(30, "3.25,2.5,0.75,800,14,345.7,267050"));
   }
   AppendShgnTail(l, "2.5e7,3.2,0.05");
   testing::WriteLines(folder / "rc_shgn.csv", l);
@@ -240,21 +240,21 @@ std::vector<std::string> ExtendedFile(bool limitState, const std::string& diamet
                              "13,13,127,127,200,200,90,90,2,2", "1,1,1,1,1,1,0,0,0,0", "1,1,1,1,1,1,0,0", beamLines,
                              "1,0", "1,0,1"};
   for (int s = 0; s < 2; ++s) {
-    Append(l, {"2", "4,0,0", diameters});
-    if (limitState) Append(l, Repeat(6, "0,0,0,0,0"));
-    else Append(l, {"700,1548,0.007", "0.3,0.9"});
+    AppendLines(l, {"2", "4,0,0", diameters});
+    if (limitState) AppendLines(l, RepeatLine(6, "0,0,0,0,0"));
+    else AppendLines(l, {"700,1548,0.007", "0.3,0.9"});
   }
   l.push_back("13,127");
-  Append(l, Repeat(15 + 7 * 15 + 4 * 11, "0,0,0,0"));
+  AppendLines(l, RepeatLine(15 + 7 * 15 + 4 * 11, "0,0,0,0"));
   if (!limitState) {
-    for (int s = 0; s < 2; ++s) Append(l, {"0,0", "100,200,5.5,150.5", "50,0.3,0"});
+    for (int s = 0; s < 2; ++s) AppendLines(l, {"0,0", "100,200,5.5,150.5", "50,0.3,0"});
     return l;
   }
-  for (int s = 0; s < 2; ++s) Append(l, {"0,0", "1,2,3,0.45", "1,2,3,4,0.55", "1,0.65"});
-  for (int s = 0; s < 2; ++s) Append(l, {"1,2,0.1", thirdPass});
+  for (int s = 0; s < 2; ++s) AppendLines(l, {"0,0", "1,2,3,0.45", "1,2,3,4,0.55", "1,0.65"});
+  for (int s = 0; s < 2; ++s) AppendLines(l, {"1,2,0.1", thirdPass});
   for (int s = 0; s < 2; ++s) {
-    Append(l, Repeat(3, "1,2,3,4"));
-    Append(l, {"1,2,3", "0,1", "5,6", "1,2,3", "1,2,0.25,0.35", "1,2,3", "1,2,3", "0,0", "1,2", "1,0.45", "1,2",
+    AppendLines(l, RepeatLine(3, "1,2,3,4"));
+    AppendLines(l, {"1,2,3", "0,1", "5,6", "1,2,3", "1,2,0.25,0.35", "1,2,3", "1,2,3", "0,0", "1,2", "1,0.45", "1,2",
                "1,0.15"});
   }
   return l;
@@ -362,26 +362,26 @@ std::vector<std::string> BaseFile(bool limitState, const std::string& stirrups, 
                              "1"};
   for (int s = 0; s < 2; ++s) {
     if (limitState) {
-      Append(l, {"22,19,0", "1,2,3", "700,1548,0.007", "0.1,0.2,0.3", "150,151", "0.3,0.9,50,0.2", "1,2,3",
+      AppendLines(l, {"22,19,0", "1,2,3", "700,1548,0.007", "0.1,0.2,0.3", "150,151", "0.3,0.9,50,0.2", "1,2,3",
                  "1,2,3,4,5"});
     } else {
-      Append(l, {"22,19,0", "700,1548,0.007", "0.3,0.9"});
+      AppendLines(l, {"22,19,0", "700,1548,0.007", "0.3,0.9"});
     }
   }
   l.push_back("1,0,1");
-  Append(l, Repeat(164, "1,1,1,1"));
+  AppendLines(l, RepeatLine(164, "1,1,1,1"));
   if (!limitState) {
-    for (int s = 0; s < 2; ++s) Append(l, {"0,0", "100,200,5.5,150.5", "50,0.3,0"});
+    for (int s = 0; s < 2; ++s) AppendLines(l, {"0,0", "100,200,5.5,150.5", "50,0.3,0"});
     return l;
   }
-  for (int s = 0; s < 2; ++s) Append(l, {"0,0", "1,2,3,0.45", "1,2,3,4,0.55", "1,0.65"});
-  for (int s = 0; s < 2; ++s) Append(l, {"1,2,0.1", "10,7.5,20,30"});
+  for (int s = 0; s < 2; ++s) AppendLines(l, {"0,0", "1,2,3,0.45", "1,2,3,4,0.55", "1,0.65"});
+  for (int s = 0; s < 2; ++s) AppendLines(l, {"1,2,0.1", "10,7.5,20,30"});
   for (int s = 0; s < 2; ++s) {
-    Append(l, Repeat(3, "1,2,3,4"));
-    Append(l, {"1,2,3", "0," + std::to_string(fatigueRows)});
-    Append(l, Repeat(fatigueRows, "5,6"));
-    Append(l, {"1,2,3", "1,2,0.25,0.35", "1,2,3", "1,2,3", "0,0", "1,2", "1,0.45"});
-    if (stirrups != "0") Append(l, {"1,2", "1,0.15"});
+    AppendLines(l, RepeatLine(3, "1,2,3,4"));
+    AppendLines(l, {"1,2,3", "0," + std::to_string(fatigueRows)});
+    AppendLines(l, RepeatLine(fatigueRows, "5,6"));
+    AppendLines(l, {"1,2,3", "1,2,0.25,0.35", "1,2,3", "1,2,3", "0,0", "1,2", "1,0.45"});
+    if (stirrups != "0") AppendLines(l, {"1,2", "1,0.15"});
   }
   return l;
 }

@@ -22,7 +22,7 @@ namespace {
 using batch::Sj;
 using testing::ChapterTest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kListNaN = std::numeric_limits<double>::quiet_NaN();
 
 class BeamResultsListTest : public ChapterTest {
  protected:
@@ -157,7 +157,7 @@ TEST_F(BeamLimitListTest, ByCheckPointRatiosCracksShearAndChloride) {
   BeamMemberResult& m = Member(0);
   m.MemberValues[kMemberBendCheckRatio] = 0.95;
   m.MemberValues[kMemberBendCheckRatio + 1] = 1.0;       // exactly 1 holds
-  m.MemberValues[kMemberShearCheckRatio] = kNaN;         // not a number fails
+  m.MemberValues[kMemberShearCheckRatio] = kListNaN;         // not a number fails
   m.MemberValues[kMemberWebCheckRatio + 1] = 1.0000001;  // above 1 fails
   m.MemberValues[kMemberCrackWidth] = 0.25;              // above 0.2
   m.MemberValues[kMemberCrackWidth + 1] = 0.3;           // equal to 0.3
@@ -190,7 +190,7 @@ TEST_F(BeamLimitListTest, StirrupsSwitchToTheBarStressAndTheBarFatigue) {
   m.MemberValues[kMemberShearBarStress + 1] = 120.0;
   m.MemberValues[kMemberFatigueShearBarRatio] = 0.7;
   m.MemberValues[kMemberChlorideApplies] = 1;
-  m.MemberValues[kMemberChlorideRatio] = kNaN;
+  m.MemberValues[kMemberChlorideRatio] = kListNaN;
   const auto lines = List();
   const auto svc = FieldsAfter(lines, "$0  WDX_HBR02.PFM");
   EXPECT_EQ(svc[1], F("13   121.0 >  120.0"));

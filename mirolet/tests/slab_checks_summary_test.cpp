@@ -15,7 +15,7 @@ using testing::ChapterTest;
 using testing::FieldOf;
 using testing::Sj;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSummaryNaN = std::numeric_limits<double>::quiet_NaN();
 
 // ---------------------------------------------------------------- member forces
 
@@ -82,7 +82,7 @@ TEST_F(MemberForcesTest, LimitStateNamesUpliftAndFatigueRows) {
 
 TEST_F(MemberForcesTest, ValuesThatAreNotNumbersPrintAsAsterisks) {
   SlabPanelRecord& p = AddPanel(6, 4);
-  p.CaseSy[0] = kNaN;
+  p.CaseSy[0] = kSummaryNaN;
   EXPECT_EQ(FieldsAfter(Write(), "$0  WDX_SGP01.PFM", 0)[6], "06  *******");
   ExpectNoNonNumbers();
 }
@@ -114,7 +114,7 @@ TEST_F(AllowableTest, VerdictsAtTheAllowableStressAndBarTexts) {
   SlabPanelRecord& p = AddPanel(6, 4);
   p.ConcreteStress[0][0][0] = 9.0;      // equal: O.K.
   p.ConcreteStress[0][1][0] = 9.0001;   // above: N.G.
-  p.SteelStress[1][0][0] = kNaN;        // not a number: N.G.
+  p.SteelStress[1][0][0] = kSummaryNaN;        // not a number: N.G.
   p.ShearStressTau[0][0] = 0.9;
   p.ShearStressTau[1][0] = 0.91;
   p.BendBarDia1[0][0][0] = 16;
@@ -169,7 +169,7 @@ TEST_F(SummaryTest, AllowableFormVerdictsAndGaps) {
   SlabPanelRecord& p = AddPanel(6, 4);
   p.ConcreteStress[1][0][0] = 8.5;
   p.SteelStress[0][0][1] = 176.01;
-  p.ShearStressTau[0][0] = kNaN;
+  p.ShearStressTau[0][0] = kSummaryNaN;
   AddPanel(6, 4);
   const auto lines = Write();
   const auto rows = FieldsAfter(lines, "$0  WDX_FBR01.PFM", 0);
@@ -192,7 +192,7 @@ TEST_F(SummaryTest, LimitStateFormRatiosAndSigns) {
   SlabPanelRecord& p = AddPanel(6, 4);
   p.BendCheckRatio[0][0][0] = 1.0004;
   p.BendCheckRatio[0][1][0] = 1.0;
-  p.BendCheckRatio[1][0][0] = kNaN;
+  p.BendCheckRatio[1][0][0] = kSummaryNaN;
   p.PunchCapacity = 200.0;
   p.PunchShear = 200.0;
   p.CrackWidth[0][0] = 0.2;

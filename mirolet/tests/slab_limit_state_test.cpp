@@ -17,7 +17,7 @@ using testing::ChapterTest;
 using testing::FieldOf;
 using testing::Sj;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kLimitNaN = std::numeric_limits<double>::quiet_NaN();
 
 class LimitStateTest : public ChapterTest {
  protected:
@@ -34,7 +34,7 @@ TEST_F(LimitStateTest, UltimateBendingVerdictsAtTheLimit) {
   SlabPanelRecord& p = AddPanel(6, 4);
   p.BendCheckRatio[0][0][0] = 1.0;
   p.BendCheckRatio[0][1][0] = 1.0001;
-  p.BendCheckRatio[1][0][0] = kNaN;
+  p.BendCheckRatio[1][0][0] = kLimitNaN;
   p.BendBarDia1[0][0][0] = 16;
   p.BendBarPitch[0][0][0] = 125;
   AddPanel(6, 4);
@@ -87,7 +87,7 @@ TEST_P(PunchingTest, RelationAndVerdict) {
 INSTANTIATE_TEST_SUITE_P(Cases, PunchingTest,
                          ::testing::Values(PunchCase{"Equal", 200, 200, "27  ≧", "29  O.K."},
                                            PunchCase{"Smaller", 199.9, 200, "27  < ", "29  N.G."},
-                                           PunchCase{"NaNCapacity", kNaN, 200, "27  < ", "29  N.G."}),
+                                           PunchCase{"NaNCapacity", kLimitNaN, 200, "27  < ", "29  N.G."}),
                          [](const ::testing::TestParamInfo<PunchCase>& info) { return std::string(info.param.what); });
 
 TEST_F(LimitStateTest, FatigueOffWritesNoFatigueFile) {
@@ -115,7 +115,7 @@ TEST_F(LimitStateTest, ServiceabilityVerdictsAndChlorideDashes) {
   p.CrackWidthLimit[0][1] = 0.2;
   p.ShearRatio = {1.0, 1.0001};
   p.ChlorideRatio[0][1] = 1.0;
-  p.ChlorideRatio[1][1] = kNaN;
+  p.ChlorideRatio[1][1] = kLimitNaN;
   ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
   const auto lines = Chapter("WDX_042GK.PDT");
   const auto crack = FieldsAfter(lines, "$0  WDX_GKS04.PFM");
@@ -203,7 +203,7 @@ TEST_F(FatigueTest, RatioVerdictsAndSigns) {
   SlabPanelRecord& p = AddPanel(6, 4);
   p.FatigueSteelRatio[0][0] = 1.0;
   p.FatigueConcreteRatio[0][0] = 1.001;
-  p.FatigueSteelRatio[0][1] = kNaN;
+  p.FatigueSteelRatio[0][1] = kLimitNaN;
   p.FatiguePunchRatio[0][1] = 1.0;
   p.PunchWheelLoad = 100.0;
   report.Conditions.CheckHeadB[1][3] = 1.2;

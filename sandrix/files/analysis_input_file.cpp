@@ -22,7 +22,7 @@ int AnalysisMode(int runFlag, int beamCalcMethod) {
 
 namespace {
 
-struct Variant {
+struct CaseVariant {
   int Direction = 0;  // 0 perpendicular, 1 parallel
   bool Influence = false;
   int CaseCount() const { return Influence ? kInfluenceLoadCases : kBasicLoadCases; }
@@ -127,7 +127,7 @@ Status WritePileRecord(platform::TextOutFile& out, int number, const CPileCell& 
   return {};
 }
 
-Status WriteAnalysisInputFile(CDataBuilderDoc& doc, const Variant& v) {
+Status WriteAnalysisInputFile(CDataBuilderDoc& doc, const CaseVariant& v) {
   const CControlHeader& c = *doc.Control;
   const std::filesystem::path path = doc.FolderFile(kAnalysisInputFile);
   platform::TextOutFile out(path);
@@ -201,16 +201,16 @@ Status WriteAnalysisInputFile(CDataBuilderDoc& doc, const Variant& v) {
 }  // namespace
 
 Status CDataBuilderDoc::WriteAnalysisInput() {
-  return WriteAnalysisInputFile(*this, Variant{0, false});
+  return WriteAnalysisInputFile(*this, CaseVariant{0, false});
 }
 Status CDataBuilderDoc::WriteAnalysisInputParallel() {
-  return WriteAnalysisInputFile(*this, Variant{1, false});
+  return WriteAnalysisInputFile(*this, CaseVariant{1, false});
 }
 Status CDataBuilderDoc::WriteInfluenceAnalysisInput() {
-  return WriteAnalysisInputFile(*this, Variant{0, true});
+  return WriteAnalysisInputFile(*this, CaseVariant{0, true});
 }
 Status CDataBuilderDoc::WriteInfluenceAnalysisInputParallel() {
-  return WriteAnalysisInputFile(*this, Variant{1, true});
+  return WriteAnalysisInputFile(*this, CaseVariant{1, true});
 }
 
 }  // namespace dravik::sandrix

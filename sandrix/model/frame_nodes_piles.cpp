@@ -36,7 +36,7 @@ namespace {
 
 double Radians(double degrees) { return -degrees * std::acos(-1.0) / 180.0; }
 
-std::string CellName(int i, int j) {
+std::string PileCellName(int i, int j) {
   return "(" + std::to_string(i + 1) + ", " + std::to_string(j + 1) + ")";
 }
 
@@ -45,7 +45,7 @@ std::string CellName(int i, int j) {
 Status CheckInclination(const CPileCell& cell, int i, int j) {
   const double angle = cell.Pile ? cell.Pile->Inclination : 0.0;
   if (!(std::fabs(angle) < 90.0)) {
-    return Fail("QDM_WIN.CAL: the inclination of pile " + CellName(i, j) +
+    return Fail("QDM_WIN.CAL: the inclination of pile " + PileCellName(i, j) +
                 " must lie below 90 degrees");
   }
   return {};
@@ -170,7 +170,7 @@ Status CheckRemainingWall(const CPileCell& cell, int i, int j, int zone, int par
   char text[160];
   std::snprintf(text, sizeof text, "a loss of %.3f mm over the service life on a wall of %.3f mm%s",
                 loss * 1000.0, wall * 1000.0, where);
-  return Fail("QDM_WIN.CAL: pile " + CellName(i, j) + ": corrosion zone " +
+  return Fail("QDM_WIN.CAL: pile " + PileCellName(i, j) + ": corrosion zone " +
               std::to_string(zone) + " leaves no wall: " + text);
 }
 
@@ -179,7 +179,7 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
   const CControlHeader& c = *doc.Control;
   CPileCell& cell = doc.Cell(i, j);
   if (!cell.Pile || cell.HeadNode == nullptr) {
-    return Fail("the pile " + CellName(i, j) + " has no data");
+    return Fail("the pile " + PileCellName(i, j) + " has no data");
   }
   const CInputPile& pile = *cell.Pile;
 
@@ -244,7 +244,7 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
     member->Length = batch::RoundTo(member->MemberLength(), 3);
     // The frame analysis divides by the member length.
     if (member->Length == 0.0) {
-      return Fail("QDM_WIN.CAL: pile " + CellName(i, j) +
+      return Fail("QDM_WIN.CAL: pile " + PileCellName(i, j) +
                   " has a segment of no length at elevation " + std::to_string(upper->Y));
     }
     cell.NodeChain.push_back(upper);
@@ -278,7 +278,7 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
     if (moveC && s > 0) --s;
     // A limit above the highest elevation a pile can have is no limit.
     if (a + b + s == before) {
-      return Fail("QDM_WIN.CAL: pile " + CellName(i, j) +
+      return Fail("QDM_WIN.CAL: pile " + PileCellName(i, j) +
                   " has a limit elevation above " + std::to_string(kNoLimitElevation));
     }
   }

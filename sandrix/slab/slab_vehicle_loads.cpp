@@ -9,7 +9,7 @@
 namespace dravik::sandrix {
 namespace {
 
-const double kPi = std::acos(-1.0);
+const double kHalfTurn = std::acos(-1.0);
 
 // The rectangle in which one patch group's wheels around a centre count
 // together: l along the vehicle's x, w across it; phi the angle of its
@@ -42,9 +42,9 @@ double ReachAlong(int a, double theta, const Reach& r) {
   double d = 0.0;
   switch (a) {
     case 0: d = theta <= r.phi ? r.l / std::cos(theta) : r.w / std::sin(theta); break;
-    case 1: d = theta < kPi - r.phi ? r.w / std::sin(theta) : r.l / std::cos(theta); break;
-    case 2: d = theta <= kPi + r.phi ? r.l / std::cos(theta) : r.w / std::sin(theta); break;
-    default: d = theta < 2.0 * kPi - r.phi ? r.w / std::sin(theta) : r.l / std::cos(theta); break;
+    case 1: d = theta < kHalfTurn - r.phi ? r.w / std::sin(theta) : r.l / std::cos(theta); break;
+    case 2: d = theta <= kHalfTurn + r.phi ? r.l / std::cos(theta) : r.w / std::sin(theta); break;
+    default: d = theta < 2.0 * kHalfTurn - r.phi ? r.w / std::sin(theta) : r.l / std::cos(theta); break;
   }
   return std::fabs(d);
 }
@@ -52,7 +52,7 @@ double ReachAlong(int a, double theta, const Reach& r) {
 // Angle of (dx, dy) from +x, 0 .. 2π; r > 0.
 double AngleOf(double dx, double dy, double r) {
   const double theta = std::acos(std::clamp(dx / r, -1.0, 1.0));
-  return dy < 0.0 ? 2.0 * kPi - theta : theta;
+  return dy < 0.0 ? 2.0 * kHalfTurn - theta : theta;
 }
 
 // Every patch of the group taken as centre: the load within reach in each
@@ -144,7 +144,7 @@ bool OnSideOf(int a, double dx, double dy) {
 WheelGroup GrowWheelGroup(const std::vector<ContactPatch>& patches, const std::vector<int>& members, int q,
                           int a, double e, double a1, double a2) {
   const double phi = std::atan(a1 / a2);
-  const double u = a == 1 ? kPi - phi : a == 2 ? kPi + phi : 2.0 * kPi - phi;
+  const double u = a == 1 ? kHalfTurn - phi : a == 2 ? kHalfTurn + phi : 2.0 * kHalfTurn - phi;
   const ContactPatch& ref = patches[q];
   const SpreadRect refRect = SpreadOf(ref, e);
   const double x0 = refRect.x[a];
@@ -171,7 +171,7 @@ WheelGroup GrowWheelGroup(const std::vector<ContactPatch>& patches, const std::v
       const double r = std::sqrt(dx * dx + dy * dy);
       if (r == 0.0) continue;  // the reference corner itself
       double theta = std::acos(std::clamp(dx / r, -1.0, 1.0));
-      if (a == 2 || a == 3) theta = 2.0 * kPi - theta;
+      if (a == 2 || a == 3) theta = 2.0 * kHalfTurn - theta;
       double d = 0.0;
       if (a == 0 || a == 2) {
         d = theta <= u ? a2 / std::cos(theta) : a1 / std::sin(theta);

@@ -21,13 +21,13 @@ namespace fs = std::filesystem;
 using testing::Cp932;
 using testing::FixtureFolder;
 
-std::vector<std::string> Lines(const fs::path& file) {
+std::vector<std::string> ListLines(const fs::path& file) {
   auto lines = platform::ReadTextLinesBytes(file);
   EXPECT_TRUE(lines) << file;
   return lines ? *lines : std::vector<std::string>{};
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+bool ListContains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -52,7 +52,7 @@ class MovingLoadListTest : public ::testing::Test {
       EXPECT_TRUE(WriteMovingLoadListData(*doc_, pdt));
       EXPECT_TRUE(pdt.Commit());
     }
-    std::vector<std::string> lines = Lines(File("WDX_00CHK.PDT"));
+    std::vector<std::string> lines = ListLines(File("WDX_00CHK.PDT"));
     lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
     return lines;
   }
@@ -107,8 +107,8 @@ TEST_F(MovingLoadListTest, FiguresFollowThePlaceInTheInputAndSkipUnusedVehicles)
   EXPECT_TRUE(fs::exists(File("ZM_TKS10.PZK")));
   EXPECT_FALSE(fs::exists(File("ZM_TKS11.PZK")));
   EXPECT_TRUE(fs::exists(File("ZM_TKS12.PZK")));
-  EXPECT_TRUE(Contains(lines, "$0                  ZM_TKS12.PZK"));
-  EXPECT_FALSE(Contains(lines, "$0                  ZM_TKS11.PZK"));
+  EXPECT_TRUE(ListContains(lines, "$0                  ZM_TKS12.PZK"));
+  EXPECT_FALSE(ListContains(lines, "$0                  ZM_TKS11.PZK"));
   // The unused vehicle still has its entry, closed by the spacer.
   const auto second = std::find(lines.begin() + 1, lines.end(), "$1  WDX_TKL01.PFM");
   ASSERT_NE(second, lines.end());
@@ -119,7 +119,7 @@ TEST_F(MovingLoadListTest, FiguresFollowThePlaceInTheInputAndSkipUnusedVehicles)
 
 TEST_F(MovingLoadListTest, TruckDrawingHasItsOutlineAtTheScaleOfItsPlan) {
   WriteList();
-  const std::vector<std::string> f = Lines(File("ZM_TKS10.PZK"));
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
   ASSERT_GT(f.size(), 10u);
   EXPECT_EQ(f[0], Cp932("トラック２５ｔ   移動荷重"));
   EXPECT_EQ(f[1], "46  20");
@@ -138,7 +138,7 @@ TEST_F(MovingLoadListTest, TruckDrawingHasItsOutlineAtTheScaleOfItsPlan) {
   EXPECT_EQ(f[8], "L  975  400  975  525 0 2");
   EXPECT_EQ(f[9], "L 1025  400 1025  525 0 2");
   // The wheel lines differ in position: a centre line at Y(0) = 1400 − 562.
-  EXPECT_TRUE(Contains(f, "L  375  838 3625  838 1 2"));
+  EXPECT_TRUE(ListContains(f, "L  375  838 3625  838 1 2"));
   // Overall length 12.000 centred between 500 and 3500: 2000 − 6 · 70 / 4.
   const auto length = std::find(f.begin(), f.end(), "K 1895  100   70   70    0 2");
   ASSERT_NE(length, f.end());
@@ -146,24 +146,24 @@ TEST_F(MovingLoadListTest, TruckDrawingHasItsOutlineAtTheScaleOfItsPlan) {
   // A patch 0.2 long (50 units) is too short for its text "0.200" (2 · 70):
   // arrows from outside above the plan at Y(1.75) − 50 = 350, the text
   // beside it at 1025 + 30.
-  EXPECT_TRUE(Contains(f, "L  975  350  925  350 0 2"));
-  EXPECT_TRUE(Contains(f, "L 1025  350 1075  350 0 2"));
-  EXPECT_TRUE(Contains(f, "L  975  350  945  360 0 2"));
+  EXPECT_TRUE(ListContains(f, "L  975  350  925  350 0 2"));
+  EXPECT_TRUE(ListContains(f, "L 1025  350 1075  350 0 2"));
+  EXPECT_TRUE(ListContains(f, "L  975  350  945  360 0 2"));
   const auto width = std::find(f.begin(), f.end(), "K 1055  350   70   70    0 2");
   ASSERT_NE(width, f.end());
   EXPECT_EQ(*(width + 1), "0.200");
   // Axles across the width at 1.0, 2.5 and 4.0 from the edge: the first
   // arrow at Y(1.0 − 1.25) = 900, right of X(12.5) + 80 = 3705.
-  EXPECT_TRUE(Contains(f, "L 3765  900 3855  900 0 8"));
-  EXPECT_TRUE(Contains(f, "L 3755 1150 3755  525 0 2"));
+  EXPECT_TRUE(ListContains(f, "L 3765  900 3855  900 0 8"));
+  EXPECT_TRUE(ListContains(f, "L 3755 1150 3755  525 0 2"));
 }
 
 TEST_F(MovingLoadListTest, GantryCraneDrawingDimensionsItsAxles) {
   WriteList();
-  const std::vector<std::string> f = Lines(File("ZM_TKS11.PZK"));
+  const std::vector<std::string> f = ListLines(File("ZM_TKS11.PZK"));
   // No patches: x from −0.5 to 30.5, y from −10 to 10, scale 50; X(0) = 125,
   // X(16) = 925, X(30) = 1625. A symmetric vehicle: axis at Y0 + 280.
-  EXPECT_TRUE(Contains(f, "L  125 1680 1625 1680 0 2"));
+  EXPECT_TRUE(ListContains(f, "L  125 1680 1625 1680 0 2"));
   for (const std::string& line : f) {
     EXPECT_FALSE(line[0] == 'L' && line.substr(line.size() - 4) == " 1 2") << "centre line " << line;
   }
@@ -177,8 +177,8 @@ TEST_F(MovingLoadListTest, GantryCraneDrawingDimensionsItsAxles) {
   EXPECT_TRUE(text("K  420 1650   70   70    0 2", "16.000"));
   EXPECT_TRUE(text("K 1170 1650   70   70    0 2", "14.000"));
   // Load arrows below the axis, pen 8.
-  EXPECT_TRUE(Contains(f, "L  125 1690  125 1780 0 8"));
-  EXPECT_TRUE(Contains(f, "L  925 1780  935 1750 0 8"));
+  EXPECT_TRUE(ListContains(f, "L  125 1690  125 1780 0 8"));
+  EXPECT_TRUE(ListContains(f, "L  925 1780  935 1750 0 8"));
   std::vector<std::string> problems;
   printdata::testing::CheckFigure(File("ZM_TKS11.PZK"), problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
@@ -195,7 +195,7 @@ TEST_F(MovingLoadListTest, SymmetricVehicleWithWidePatchesPrintsTheWheelDistance
   v.Axles = {};
   v.SortVehiclePatches();
   WriteList();
-  const std::vector<std::string> f = Lines(File("ZM_TKS10.PZK"));
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
   auto text = [&](const std::string& command, const std::string& value) {
     const auto at = std::find(f.begin(), f.end(), command);
     return at != f.end() && at + 1 != f.end() && *(at + 1) == value;
@@ -204,7 +204,7 @@ TEST_F(MovingLoadListTest, SymmetricVehicleWithWidePatchesPrintsTheWheelDistance
   // between the patch edges, centred at 975 − 5 · 70 / 4 = 888, above the
   // plan at Y(2) − 50 = 350 for the upper patch, below it at 1450 + 90 for
   // the lower one.
-  EXPECT_TRUE(Contains(f, "L  725  350 1225  350 0 2"));
+  EXPECT_TRUE(ListContains(f, "L  725  350 1225  350 0 2"));
   EXPECT_TRUE(text("K  888  350   70   70    0 2", "2.000"));
   EXPECT_TRUE(text("K  888 1540   70   70    0 2", "2.000"));
   // Symmetric: no centre line, no positions above the plan, and the distance
@@ -219,16 +219,16 @@ TEST_F(MovingLoadListTest, SymmetricVehicleWithWidePatchesPrintsTheWheelDistance
 
 TEST_F(MovingLoadListTest, TemplatesHaveTheirFieldsAndSpacers) {
   ASSERT_TRUE(WriteMovingLoadList(folder_.path()));
-  EXPECT_EQ(Lines(File("WDX_TKL06.PFM")), (std::vector<std::string>{"WDX_TKL06.PFM", "1", ""}));
-  EXPECT_EQ(Lines(File("WDX_TKL03.PFM")),
+  EXPECT_EQ(ListLines(File("WDX_TKL06.PFM")), (std::vector<std::string>{"WDX_TKL06.PFM", "1", ""}));
+  EXPECT_EQ(ListLines(File("WDX_TKL03.PFM")),
             (std::vector<std::string>{"WDX_TKL03.PFM", "1,6,6,0", "4,14,14,14,14,14",
                                       "3,3,3,3,3,3", "$00,$01,$02,$03,$04,$05",
                                       "0010,1010,1010,1010,1010,1000"}));
-  const std::vector<std::string> t01 = Lines(File("WDX_TKL01.PFM"));
+  const std::vector<std::string> t01 = ListLines(File("WDX_TKL01.PFM"));
   ASSERT_EQ(t01.size(), 8u);
   EXPECT_EQ(t01[1], "6");
   EXPECT_EQ(t01[6], Cp932("      定格荷重 : $02^^^^^ (kN)"));
-  EXPECT_EQ(Lines(File("WDX_TKL09.PFM")).size(), 1u + 1u + 22u);
+  EXPECT_EQ(ListLines(File("WDX_TKL09.PFM")).size(), 1u + 1u + 22u);
   for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}) {
     const std::string name = printdata::Format("WDX_TKL%02d.PFM", k);
     EXPECT_TRUE(fs::exists(File(name))) << name;

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FixtureFolder;
 
-std::vector<std::string> ReadLines(const fs::path& path) {
+std::vector<std::string> ReadTableLines(const fs::path& path) {
   auto lines = platform::ReadTextLinesBytes(path);
   EXPECT_TRUE(lines) << path;
   return lines ? *lines : std::vector<std::string>{};
@@ -31,7 +31,7 @@ class SectionSpecFileTest : public ::testing::Test {
   std::vector<std::string> RunFixture() {
     fs::create_directories(folder_.path() / "DATA");
     EXPECT_EQ(sandrix::Run(folder_.path()), 0);
-    return ReadLines(folder_.path() / "rc_shgn.csv");
+    return ReadTableLines(folder_.path() / "rc_shgn.csv");
   }
   FixtureFolder folder_;
 };

@@ -24,7 +24,7 @@ CInputVehicle Vehicle(double totalWidth, const std::vector<ContactPatch>& patche
   return v;
 }
 
-CSlabPanel Panel(double spanX, double spanY, double spreadDepth = 0.2) {
+CSlabPanel LoadedPanel(double spanX, double spanY, double spreadDepth = 0.2) {
   CSlabPanel p;
   p.SpanX = spanX;
   p.SpanY = spanY;
@@ -76,7 +76,7 @@ TEST_F(SlabVehicleLoads, LoadAcrossThePanelByTheHalvesThatFit) {
 }
 
 // A truck of two axles 4 m apart with wheels at y = ±0.9 (loads 50 front,
-// 100 rear). Panel 4 × 6, width 2.5: S = 4, L = 6, N = trunc(4 / 1.25) = 3.
+// 100 rear). LoadedPanel 4 × 6, width 2.5: S = 4, L = 6, N = trunc(4 / 1.25) = 3.
 // Side groups reach w = 4/3 across, l = 6 along: each side's two wheels lie
 // on one line 4 m apart, within reach, so each side sums 150 (M01 = 150).
 // The whole truck reaches w = 8/3 ≥ 1.8 across: every centre sums 300 (M2).
@@ -85,7 +85,7 @@ TEST_F(SlabVehicleLoads, OddHalvesPlaceOneVehicleAndOneSide) {
                                             {4.0, 0.9, 0.2, 0.5, 100.0},
                                             {0.0, -0.9, 0.2, 0.5, 50.0},
                                             {4.0, -0.9, 0.2, 0.5, 100.0}});
-  CSlabPanel panel = Panel(4.0, 6.0);
+  CSlabPanel panel = LoadedPanel(4.0, 6.0);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, truck, pl), 0);
   EXPECT_EQ(pl.HalvesAcross, 3);
@@ -106,7 +106,7 @@ TEST_F(SlabVehicleLoads, WheelOnTheAxisBeyondTheSpanIsOutOfReach) {
   // One side only, wheels 6.5 m apart along x: the reach along the vehicle
   // is the longer span, 6 m, so each centre keeps its own wheel.
   const CInputVehicle v = Vehicle(2.5, {{0.0, 0.5, 0.2, 0.2, 80.0}, {6.5, 0.5, 0.2, 0.2, 70.0}});
-  CSlabPanel panel = Panel(4.0, 6.0);
+  CSlabPanel panel = LoadedPanel(4.0, 6.0);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, v, pl), 0);
   EXPECT_EQ(pl.Groups[0].CentreSum, (std::vector<double>{80.0, 70.0}));
@@ -122,7 +122,7 @@ TEST_F(SlabVehicleLoads, PatchesOnTheSameSpotCountTogether) {
   // Twin tyres given as two patches at one point: the second stands on the
   // centre and counts in every quadrant, like the centre itself.
   const CInputVehicle v = Vehicle(2.5, {{1.0, 0.5, 0.2, 0.2, 40.0}, {1.0, 0.5, 0.2, 0.2, 40.0}});
-  CSlabPanel panel = Panel(4.0, 6.0);
+  CSlabPanel panel = LoadedPanel(4.0, 6.0);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, v, pl), 0);
   EXPECT_EQ(pl.Groups[0].CentreSum, (std::vector<double>{80.0, 80.0}));
@@ -140,7 +140,7 @@ TEST_F(SlabVehicleLoads, WideCraneWithAnEmptyPatchGroupPlacesOneRail) {
                                              {0.0, 10.5, 0.3, 0.5, 200.0},
                                              {1.2, 10.5, 0.3, 0.5, 150.0}});
   ASSERT_EQ(crane.GroupPatchCount(1), 0);
-  CSlabPanel panel = Panel(4.0, 5.0, 0.2);
+  CSlabPanel panel = LoadedPanel(4.0, 5.0, 0.2);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, crane, pl), 0);
   EXPECT_EQ(pl.HalvesAcross, 0);
@@ -170,7 +170,7 @@ TEST_F(SlabVehicleLoads, WideCraneWithAnEmptyPatchGroupPlacesOneRail) {
 TEST_F(SlabVehicleLoads, SinglePatchIsItsOwnWheelGroupWithinTheSpans) {
   // Width 2 on a 3 × 4 panel: N = 3, so q = (M2 + M01) / (1 + 1.5) / 2.
   const CInputVehicle v = Vehicle(2.0, {{0.0, 0.5, 0.5, 0.2, 100.0}});
-  CSlabPanel panel = Panel(3.0, 4.0, 0.175);
+  CSlabPanel panel = LoadedPanel(3.0, 4.0, 0.175);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, v, pl), 0);
   EXPECT_DOUBLE_EQ(panel.VehicleLoadSums[0], 200.0);
@@ -187,7 +187,7 @@ TEST_F(SlabVehicleLoads, SinglePatchIsItsOwnWheelGroupWithinTheSpans) {
   // A patch longer than the short span: across x it is cut to the span of
   // the orientation with the smaller area, 3 × 0.55 (not 3.85 × 0.55).
   const CInputVehicle wide = Vehicle(2.0, {{0.0, 0.5, 3.5, 0.2, 100.0}});
-  CSlabPanel p2 = Panel(3.0, 4.0, 0.175);
+  CSlabPanel p2 = LoadedPanel(3.0, 4.0, 0.175);
   ASSERT_EQ(VehicleUniformLoad(p2, wide, pl), 0);
   ASSERT_EQ(PlaceWheelGroup(p2, wide, pl), 0);
   EXPECT_NEAR(p2.GroupWidthX[0][0], 3.0, 1e-12);
@@ -199,7 +199,7 @@ TEST_F(SlabVehicleLoads, WheelGroupGathersTheMembersOfItsQuadrant) {
   // the rectangles span x from −0.35 to 1.35 and y from 0.2 to 0.8, so the
   // group is 1.7 × 0.6 with both loads.
   const CInputVehicle v = Vehicle(2.0, {{0.0, 0.5, 0.3, 0.2, 60.0}, {1.0, 0.5, 0.3, 0.2, 90.0}});
-  CSlabPanel panel = Panel(3.0, 4.0, 0.2);
+  CSlabPanel panel = LoadedPanel(3.0, 4.0, 0.2);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, v, pl), 0);
   ASSERT_EQ(PlaceWheelGroup(panel, v, pl), 0);
@@ -211,7 +211,7 @@ TEST_F(SlabVehicleLoads, WheelGroupGathersTheMembersOfItsQuadrant) {
 TEST_F(SlabVehicleLoads, VehicleWithoutWidthGivesNoUniformLoadButKeepsItsWheels) {
   // No width to spread over: the reach across comes from the patch, 3 / 12.
   const CInputVehicle v = Vehicle(0.0, {{0.0, 0.5, 0.5, 0.25, 100.0}});
-  CSlabPanel panel = Panel(3.0, 4.0, 0.175);
+  CSlabPanel panel = LoadedPanel(3.0, 4.0, 0.175);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, v, pl), 0);
   EXPECT_EQ(panel.VehicleLoadSums[0], 0.0);
@@ -225,7 +225,7 @@ TEST_F(SlabVehicleLoads, VehicleWithoutWidthGivesNoUniformLoadButKeepsItsWheels)
 TEST_F(SlabVehicleLoads, VehicleNotUsedForTheSlabAddsNothing) {
   CInputVehicle v = Vehicle(2.0, {{0.0, 0.5, 0.5, 0.2, 100.0}});
   v.SlabUse = 0;
-  CSlabPanel panel = Panel(3.0, 4.0);
+  CSlabPanel panel = LoadedPanel(3.0, 4.0);
   VehiclePlacement pl;
   EXPECT_EQ(VehicleUniformLoad(panel, v, pl), -1);
   EXPECT_EQ(PlaceWheelGroup(panel, v, pl), -1);
@@ -235,7 +235,7 @@ TEST_F(SlabVehicleLoads, VehicleNotUsedForTheSlabAddsNothing) {
 }
 
 TEST_F(SlabVehicleLoads, GoverningUniformLoadIsTheFirstOfEqualMaxima) {
-  CSlabPanel panel = Panel(3.0, 4.0);
+  CSlabPanel panel = LoadedPanel(3.0, 4.0);
   panel.VehicleUniformLoads = {10.0, 25.0, 25.0};
   panel.VehicleSeries = {0, 1, 3};
   panel.VehicleRatedLoads = {200.0, 100.0, 300.0};
@@ -245,7 +245,7 @@ TEST_F(SlabVehicleLoads, GoverningUniformLoadIsTheFirstOfEqualMaxima) {
   EXPECT_EQ(panel.GovUniformSeries, 1);
   EXPECT_EQ(panel.GovUniformRatedLoad, 100.0);
 
-  CSlabPanel none = Panel(3.0, 4.0);
+  CSlabPanel none = LoadedPanel(3.0, 4.0);
   EXPECT_EQ(SelectVehicleUniformLoad(none), 0);
   EXPECT_EQ(none.LoadIntensity[2], 0.0);
   EXPECT_EQ(none.GovUniformIndex, 0);
@@ -255,7 +255,7 @@ TEST_F(SlabVehicleLoads, CantileverTakesTheLoadOverItsSpreadLength) {
   // Spans 1.5 and 2.0. Vehicle 0: q 20, wheel group 0.5 across: along X
   // 1.5 · 20 / 2.0 / 2 = 7.5, along Y 2 · 20 / 2.5 / 2 = 8. Vehicle 1: q 24,
   // 1.0 across: X 1.5 · 24 / 2.5 / 2 = 7.2, Y 2 · 24 / 3 / 2 = 8, not larger.
-  CSlabPanel panel = Panel(1.5, 2.0);
+  CSlabPanel panel = LoadedPanel(1.5, 2.0);
   panel.IsCantilever = 1;
   panel.VehicleUniformLoads = {20.0, 24.0};
   panel.VehicleSeries = {0, 3};
@@ -273,7 +273,7 @@ TEST_F(SlabVehicleLoads, CantileverPlacesOneSideAndSpreadsItAcrossTheRoot) {
   // Cantilever 1.5 × 2.0, one patch 0.3 × 0.2 of 100 kN, width 2, e = 0.2.
   // One half is placed: Ptot = M01 = 100, q = 100 / (0.25 · 1.5 + 0.5 · 2) / 2.
   const CInputVehicle v = Vehicle(2.0, {{0.0, 0.5, 0.3, 0.2, 100.0}});
-  CSlabPanel panel = Panel(1.5, 2.0, 0.2);
+  CSlabPanel panel = LoadedPanel(1.5, 2.0, 0.2);
   panel.IsCantilever = 1;
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(panel, v, pl), 0);
@@ -299,16 +299,16 @@ TEST_F(SlabVehicleLoads, CantileverReferenceAmongEqualLoadsIsNearestTheVehicleOr
   // x = 1, whose quadrant 1 holds both. On a supported panel the first
   // member (x = 1) is the reference and the wheel at x = 0 joins it towards
   // −x; on a cantilever the wheel with the smaller x · y (x = 0) is the
-  // reference and the other lies on the wrong side of it. (Panel 3 × 4,
+  // reference and the other lies on the wrong side of it. (LoadedPanel 3 × 4,
   // e = 0.2: the pair is 1.7 × 0.6 in either orientation.)
   const CInputVehicle v = Vehicle(2.0, {{0.0, 0.5, 0.3, 0.2, 80.0}, {1.0, 0.5, 0.3, 0.2, 80.0}});
-  CSlabPanel supported = Panel(3.0, 4.0, 0.2);
+  CSlabPanel supported = LoadedPanel(3.0, 4.0, 0.2);
   VehiclePlacement pl;
   ASSERT_EQ(VehicleUniformLoad(supported, v, pl), 0);
   ASSERT_EQ(PlaceWheelGroup(supported, v, pl), 0);
   EXPECT_DOUBLE_EQ(supported.GroupLoad[0][0], 160.0);
 
-  CSlabPanel cantilever = Panel(3.0, 4.0, 0.2);
+  CSlabPanel cantilever = LoadedPanel(3.0, 4.0, 0.2);
   cantilever.IsCantilever = 1;
   ASSERT_EQ(VehicleUniformLoad(cantilever, v, pl), 0);
   ASSERT_EQ(PlaceWheelGroup(cantilever, v, pl), -1);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using testing::Cp932;
 using testing::FixtureFolder;
 
-std::vector<std::string> ReadLines(const fs::path& path) {
+std::vector<std::string> ReadVehicleLines(const fs::path& path) {
   auto lines = platform::ReadTextLinesBytes(path);
   EXPECT_TRUE(lines) << path;
   return lines ? *lines : std::vector<std::string>{};
@@ -64,7 +64,7 @@ TEST_F(VehicleFilesTest, VehicleFileOfTheFixture) {
       "0.000,300.000",
       "16.000,300.000",
   };
-  EXPECT_EQ(ReadLines(folder_.path() / "TK_data.csv"), expected);
+  EXPECT_EQ(ReadVehicleLines(folder_.path() / "TK_data.csv"), expected);
 }
 
 TEST_F(VehicleFilesTest, VehiclesNotOnTheBeamsAreLeftOut) {
@@ -85,13 +85,13 @@ TEST_F(VehicleFilesTest, VehiclesNotOnTheBeamsAreLeftOut) {
       "0,0,V1", "0.000,0.000,0.000,0.000", "0", "0",
       "2,0,V3", "0.000,0.000,0.000,0.000", "0", "0",
   };
-  EXPECT_EQ(ReadLines(folder_.path() / "TK_data.csv"), expected);
+  EXPECT_EQ(ReadVehicleLines(folder_.path() / "TK_data.csv"), expected);
 }
 
 TEST_F(VehicleFilesTest, PileHeadFileOfThePerpendicularStudyPosition) {
   PrepareInfluenceRun(folder_, 0);
   ASSERT_EQ(sandrix::Run(folder_.path()), 0);
-  const std::vector<std::string> lines = ReadLines(folder_.path() / "ktp_data.csv");
+  const std::vector<std::string> lines = ReadVehicleLines(folder_.path() / "ktp_data.csv");
   // Study position 1 of the perpendicular list (values 2100 + ...): three
   // supports (one per parallel study position) and two spans, two lines
   // each, then 7 + 4 lines of combination flags.
@@ -113,7 +113,7 @@ TEST_F(VehicleFilesTest, PileHeadFileOfThePerpendicularStudyPosition) {
 TEST_F(VehicleFilesTest, PileHeadFileOfTheParallelStudyPosition) {
   PrepareInfluenceRun(folder_, 1);
   ASSERT_EQ(sandrix::Run(folder_.path()), 0);
-  const std::vector<std::string> lines = ReadLines(folder_.path() / "ktp_data.csv");
+  const std::vector<std::string> lines = ReadVehicleLines(folder_.path() / "ktp_data.csv");
   // Study position 0 of the parallel list: two supports and one span.
   ASSERT_EQ(lines.size(), 6u + 11u);
   EXPECT_EQ(lines[0].substr(0, 8), "1001.000");
@@ -126,7 +126,7 @@ TEST_F(VehicleFilesTest, CombinationFileHoldsBothDirections) {
   PrepareInfluenceRun(folder_, 0);
   ASSERT_EQ(sandrix::Run(folder_.path()), 0);
   const std::vector<std::string> lines =
-      ReadLines(folder_.path() / "DATA" / "読込確認データ.cmb");
+      ReadVehicleLines(folder_.path() / "DATA" / "読込確認データ.cmb");
   ASSERT_EQ(lines.size(), 9u + 11u * (3 + 2));
   EXPECT_EQ(lines[0], "1,1");
   EXPECT_EQ(lines[1], "0,1,0,1,0");

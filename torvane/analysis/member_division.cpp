@@ -17,7 +17,7 @@ struct Point {
   double X, Y, Z;
 };
 
-Point At(const CFrameNode& n) { return {n.X, n.Y, n.Z}; }
+Point PointOf(const CFrameNode& n) { return {n.X, n.Y, n.Z}; }
 
 double Distance(const Point& a, const Point& b) {
   const double dX = b.X - a.X, dY = b.Y - a.Y, dZ = b.Z - a.Z;
@@ -31,8 +31,8 @@ void CFrameAnalysisDoc::DivideGroupMember(CFrameMember& p, CFramePile& group, co
   const double step = how.Step;
   double& r = progress.Offset;
   const double L = p.Length;
-  const Point start = At(*p.NodeI);
-  const Point end = At(*p.NodeJ);
+  const Point start = PointOf(*p.NodeI);
+  const Point end = PointOf(*p.NodeJ);
   const Point dir{(end.X - start.X) / L, (end.Y - start.Y) / L, (end.Z - start.Z) / L};
   const double seismic = p.SeismicByCase[8];
   bool firstPiece = true;
@@ -43,8 +43,8 @@ void CFrameAnalysisDoc::DivideGroupMember(CFrameMember& p, CFramePile& group, co
     firstPiece = false;
     piece->PileIndex = p.PileIndex;
     // The loads vary linearly along P; each piece takes its part.
-    double e = Distance(start, At(*a));
-    double f = Distance(start, At(*b));
+    double e = Distance(start, PointOf(*a));
+    double f = Distance(start, PointOf(*b));
     if (final) {
       e = batch::RoundTo(e, 3);
       f = batch::RoundTo(f, 3);
@@ -97,7 +97,7 @@ void CFrameAnalysisDoc::DivideGroupMember(CFrameMember& p, CFramePile& group, co
   if (how.RecordLineNodes) group.LineNodes.push_back(p.NodeJ);
 
   // What the final piece leaves of a whole step starts the next member.
-  const double rest = batch::RoundTo(Distance(At(*u), end), 3);
+  const double rest = batch::RoundTo(Distance(PointOf(*u), end), 3);
   if (!progress.Started) {
     r = batch::RoundTo(r - rest, 3);
     progress.Started = true;

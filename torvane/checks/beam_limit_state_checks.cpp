@@ -14,15 +14,15 @@ using namespace beam_checks_detail;
 
 namespace {
 
-double R(double x, int n) { return batch::RoundTo(x, n); }
+double RoundedTo(double x, int n) { return batch::RoundTo(x, n); }
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 bool StirrupsPresent(const CDesignData& design) { return design.StirrupDiameter[0] != 0; }
 
 // sin θ + cos θ of the stirrups of group 0.
 double StirrupAngleTerm(const CDesignData& design) {
-  const double theta = design.StirrupAngle[0] * kDegree;
+  const double theta = design.StirrupAngle[0] * kRadiansPerDegree;
   return std::sin(theta) + std::cos(theta);
 }
 
@@ -75,7 +75,7 @@ BeamChlorideAtBar BeamChloride(const CDesignData& design, double cover, double c
     const double ratio = crackWidth / allowableWidth;
     crackTerm = ratio * ratio * crackEffect;
   }
-  r.Diffusion = R(crackTerm + design.MaterialFactorConcrete[1] * design.DiffusionCoef, 6);
+  r.Diffusion = RoundedTo(crackTerm + design.MaterialFactorConcrete[1] * design.DiffusionCoef, 6);
   // 0.1·c is the cover in cm, the unit of the diffusion coefficients. With
   // no diffusion (Dd·t not positive) nothing penetrates: the error function
   // is 1; with no cover the chloride stands at the bar as at the surface.
@@ -83,7 +83,7 @@ BeamChlorideAtBar BeamChloride(const CDesignData& design, double cover, double c
   const double erf = nothingAllowed || !(cover > 0) ? 0.0
                      : dt > 0                       ? batch::ErrorFunction(0.1 * cover / (2 * std::sqrt(dt)))
                                                     : 1.0;
-  r.Concentration = R((1 - erf) * design.SurfaceChloride * design.ChlorideSafetyFactor, 3);
+  r.Concentration = RoundedTo((1 - erf) * design.SurfaceChloride * design.ChlorideSafetyFactor, 3);
   return r;
 }
 
@@ -134,16 +134,16 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
   r.EffectiveDepth[s] = d;
   r.SteelArea[s] = bars.Area;
   const double as = bars.Area;
-  const double pw = R(as / (d * b), 8);
+  const double pw = RoundedTo(as / (d * b), 8);
   r.SteelRatio[s] = pw;
 
   const double fcd = design.DesignCompressive[0];
   const double fyd = design.DesignYield[0];
   const double c = 1.7 * b * fcd;
   // The shear factors do not depend on the situation.
-  r.BetaD[s] = R(std::pow(1000 / d, 0.25), 3);
-  r.BetaP[s] = R(std::cbrt(100 * pw), 3);
-  r.BetaN[s] = R(1, 3);
+  r.BetaD[s] = RoundedTo(std::pow(1000 / d, 0.25), 3);
+  r.BetaP[s] = RoundedTo(std::cbrt(100 * pw), 3);
+  r.BetaN[s] = RoundedTo(1, 3);
   const double beta = r.BetaD[s] * r.BetaP[s] * r.BetaN[s];
 
   int sum = 0;
@@ -152,36 +152,36 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
     const int col = SeismicSituation(j) ? 1 : 0;
     const double gbm = design.MemberFactorBending[col];
     const double gbv = design.MemberFactorShear[col];
-    const double md = R(std::fabs(design.Forces.DesignUltimateM[j][1 - s]), 3);
-    const double vd = R(std::fabs(design.Forces.DesignUltimateV[j][1 - s]), 3);
+    const double md = RoundedTo(std::fabs(design.Forces.DesignUltimateM[j][1 - s]), 3);
+    const double vd = RoundedTo(std::fabs(design.Forces.DesignUltimateV[j][1 - s]), 3);
     r.Md[j][s] = md;
     r.Vd[j][s] = vd;
     int code = 0;
 
     // A moment beyond what the section can take leaves no root: the required
     // area is not a number, sets no code, and the bending ratio decides.
-    const double asreq = R(c * (d - std::sqrt(d * d - 4 * md * 1e6 * gi * gbm / c)) / (2 * fyd), 3);
+    const double asreq = RoundedTo(c * (d - std::sqrt(d * d - 4 * md * 1e6 * gi * gbm / c)) / (2 * fyd), 3);
     r.RequiredArea[j][s] = asreq;
-    const double mud = R(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
+    const double mud = RoundedTo(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
     r.Mud[j][s] = mud;
-    r.RatioM[j][s] = R(gi * md / mud, 3);
+    r.RatioM[j][s] = RoundedTo(gi * md / mud, 3);
     if (asreq > as) code = 1;
     if (Exceeds(r.RatioM[j][s], 1)) code = 2;
 
-    r.Vcd[j][s] = R(beta * b * design.ShearStrength[0] * d / gbv * 1e-3, 3);
+    r.Vcd[j][s] = RoundedTo(beta * b * design.ShearStrength[0] * d / gbv * 1e-3, 3);
     // The member factor for bending divides the stirrups' share.
     const double vsd = StirrupsPresent(design)
-                           ? R(design.StirrupArea[0] * design.RebarShearYield * StirrupAngleTerm(design) *
+                           ? RoundedTo(design.StirrupArea[0] * design.RebarShearYield * StirrupAngleTerm(design) *
                                    (d / 1.15) / design.StirrupSpacing[0] / gbm * 1e-3,
                                3)
                            : 0.0;
     r.Vsd[s][0] = vsd;
     r.Vyd[j][s] = r.Vcd[j][s] + vsd;
-    r.RatioV[j][s] = R(gi * vd / r.Vyd[j][s], 3);
+    r.RatioV[j][s] = RoundedTo(gi * vd / r.Vyd[j][s], 3);
     if (Exceeds(r.RatioV[j][s], 1)) code = 3;
 
-    r.Vwcd[j][s] = R(design.WebCrushingStrength[0] * b * d / gbv * 1e-3, 3);
-    r.RatioW[j][s] = R(gi * vd / r.Vwcd[j][s], 3);
+    r.Vwcd[j][s] = RoundedTo(design.WebCrushingStrength[0] * b * d / gbv * 1e-3, 3);
+    r.RatioW[j][s] = RoundedTo(gi * vd / r.Vwcd[j][s], 3);
     if (Exceeds(r.RatioW[j][s], 1)) code = 4;
 
     r.UltimateCode[j][s] = code;
@@ -203,8 +203,8 @@ int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int si
   const double as = r.SteelArea[s];
   const int m = design.BarLayers[s];
 
-  const double k = R(std::sqrt((n * pw) * (n * pw) + 2 * n * pw) - n * pw, 6);
-  const double jz = R(1 - k / 3, 6);
+  const double k = RoundedTo(std::sqrt((n * pw) * (n * pw) + 2 * n * pw) - n * pw, 6);
+  const double jz = RoundedTo(1 - k / 3, 6);
   r.K[s] = k;
   r.Jz[s] = jz;
 
@@ -232,8 +232,8 @@ int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int si
   const double kw = s == 0 ? design.CrackWidthCoefUpper : design.CrackWidthCoefLower;
   r.AllowableCrackWidth[s] = kw * cover;
   r.K1[s] = 1.0;
-  r.K2[s] = R(15 / (design.DesignCompressive[1] + 20) + 0.7, 6);
-  r.K3[s] = R(5.0 * (m + 2) / (7.0 * m + 8), 6);
+  r.K2[s] = RoundedTo(15 / (design.DesignCompressive[1] + 20) + 0.7, 6);
+  r.K3[s] = RoundedTo(5.0 * (m + 2) / (7.0 * m + 8), 6);
 
   const double es = design.RebarModulus;
   const double beta = r.BetaD[s] * r.BetaP[s] * r.BetaN[s];
@@ -241,25 +241,25 @@ int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int si
   int sum = 0;
   for (int j = 0; j < 6; ++j) {
     int code = 0;
-    const double ms = R(std::fabs(design.Forces.DesignServiceM[j][1 - s]), 3);
+    const double ms = RoundedTo(std::fabs(design.Forces.DesignServiceM[j][1 - s]), 3);
     r.Ms[j][s] = ms;
     // In kN/mm², the unit of the Young's moduli.
-    const double sse = R(ms * 1000 / (as * jz * d), 3);
+    const double sse = RoundedTo(ms * 1000 / (as * jz * d), 3);
     r.SteelStressSe[j][s] = sse;
-    const double w = R(1.1 * r.K1[s] * r.K2[s] * r.K3[s] * (4 * cover + 0.7 * (r.MinSpacing[s] - r.MinDiameter[s])) *
+    const double w = RoundedTo(1.1 * r.K1[s] * r.K2[s] * r.K3[s] * (4 * cover + 0.7 * (r.MinSpacing[s] - r.MinDiameter[s])) *
                            (sse / es + design.ShrinkageStrain),
                        3);
     r.CrackWidth[j][s] = w;
     if (Exceeds(w, r.AllowableCrackWidth[s])) code = 1;
 
-    const double vs = R(std::fabs(design.Forces.DesignServiceV[j][1 - s]), 3);
+    const double vs = RoundedTo(std::fabs(design.Forces.DesignServiceV[j][1 - s]), 3);
     r.Vs[j][s] = vs;
-    const double vcds = R(beta * b * design.ShearStrength[1] * d / design.MemberFactorShear[2] * 1e-3, 3);
+    const double vcds = RoundedTo(beta * b * design.ShearStrength[1] * d / design.MemberFactorShear[2] * 1e-3, 3);
     r.Vcds[j][s] = vcds;
     // The stirrup stress is needed only where the concrete alone is short.
     if (0.7 * vcds < vs) {
       if (StirrupsPresent(design)) {
-        const double swpd = R((vpd + vcds) / (vs + vcds) * (vs - design.ShearReduction * vcds) *
+        const double swpd = RoundedTo((vpd + vcds) / (vs + vcds) * (vs - design.ShearReduction * vcds) *
                                   design.StirrupSpacing[0] * 1000 /
                                   (StirrupAngleTerm(design) * (d / 1.15) * design.StirrupArea[0]),
                               3);
@@ -276,13 +276,13 @@ int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int si
 
     if (design.ChlorideCheck != 0 && s == 1) {
       r.ChlorideCover[1] = cover;
-      const double ecr = R(3 * sse / es + design.ShrinkageStrain, 6);
+      const double ecr = RoundedTo(3 * sse / es + design.ShrinkageStrain, 6);
       r.CrackStrain[j][1] = ecr;
       const BeamChlorideAtBar at = BeamChloride(design, cover, w, r.AllowableCrackWidth[1], ecr);
       r.DiffusionDesign[j][1] = at.Diffusion;
       const double cd = at.Concentration;
       r.ChlorideDesign[j][1] = cd;
-      r.RatioCl[j][1] = R(ChlorideRatio(design.StructureFactor[4], cd, design.ChlorideLimit), 3);
+      r.RatioCl[j][1] = RoundedTo(ChlorideRatio(design.StructureFactor[4], cd, design.ChlorideLimit), 3);
       if (Exceeds(r.RatioCl[j][1], 1)) code = 4;
     }
     r.ServiceCode[j][s] = code;

@@ -9,7 +9,7 @@ namespace dravik::torvane {
 
 namespace {
 
-const double kPi = std::acos(-1.0);
+const double kPiRadians = std::acos(-1.0);
 
 // Catalogue values in cm², cm⁴, cm³ and m, as the pipe tables give them.
 struct CatalogueEntry {
@@ -89,8 +89,8 @@ void CFrameSection::RoundSectionValues(double area, double inertia, double inert
 void CFrameSection::SetRoundedPipeValues() {
   const double d1 = OuterDiameter - 2.0 * CorrosionAllowance;
   const double d2 = OuterDiameter - 2.0 * WallThickness;
-  const double area = kPi * d1 * d1 / 4.0 - kPi * d2 * d2 / 4.0;
-  const double inertia = kPi * std::pow(d1, 4) / 64.0 - kPi * std::pow(d2, 4) / 64.0;
+  const double area = kPiRadians * d1 * d1 / 4.0 - kPiRadians * d2 * d2 / 4.0;
+  const double inertia = kPiRadians * std::pow(d1, 4) / 64.0 - kPiRadians * std::pow(d2, 4) / 64.0;
   const double modulus = inertia / (OuterDiameter / 2.0 - CorrosionAllowance);
   const double radius = std::sqrt(inertia / area);
   RoundSectionValues(area, inertia, inertia, modulus, radius);
@@ -100,10 +100,10 @@ void CFrameSection::ComputePipe() {
   const double d1 = OuterDiameter - 2.0 * CorrosionAllowance;
   const double d2 = OuterDiameter - 2.0 * WallThickness;
   const double unitWeight = WeightPerLength;
-  Perimeter = kPi * d1;
-  const double area = kPi * d1 * d1 / 4.0 - kPi * d2 * d2 / 4.0;
+  Perimeter = kPiRadians * d1;
+  const double area = kPiRadians * d1 * d1 / 4.0 - kPiRadians * d2 * d2 / 4.0;
   WeightPerLength = batch::RoundTo(area * unitWeight, 3);
-  TorsionConstant = batch::RoundSignificant(kPi * std::pow(d1, 4) / 32.0 - kPi * std::pow(d2, 4) / 32.0, 3, 0);
+  TorsionConstant = batch::RoundSignificant(kPiRadians * std::pow(d1, 4) / 32.0 - kPiRadians * std::pow(d2, 4) / 32.0, 3, 0);
   TorsionalRigidity = ShearModulus * TorsionConstant;
   SetRoundedPipeValues();
 }
@@ -127,9 +127,9 @@ void CFrameSection::ComputeGivenPipe() {
   const double d1 = OuterDiameter - 2.0 * CorrosionAllowance;
   const double d2 = OuterDiameter - 2.0 * WallThickness;
   const double unitWeight = WeightPerLength;
-  Perimeter = kPi * d1;
+  Perimeter = kPiRadians * d1;
   if (TorsionConstant == 0) {
-    TorsionConstant = batch::RoundSignificant(kPi * std::pow(d1, 4) / 32.0 - kPi * std::pow(d2, 4) / 32.0, 3, 0);
+    TorsionConstant = batch::RoundSignificant(kPiRadians * std::pow(d1, 4) / 32.0 - kPiRadians * std::pow(d2, 4) / 32.0, 3, 0);
   }
   TorsionalRigidity = ShearModulus * TorsionConstant;
   // Without corrosion the given values stand; a corroded pipe is recomputed
@@ -151,8 +151,8 @@ void CFrameSection::ComputeCataloguePipe() {
   if (CorrosionAllowance != 0) {
     const double d1 = OuterDiameter - 2.0 * CorrosionAllowance;
     const double d2 = OuterDiameter - 2.0 * WallThickness;
-    Area = kPi * d1 * d1 / 4.0 - kPi * d2 * d2 / 4.0;
-    Inertia = kPi * std::pow(d1, 4) / 64.0 - kPi * std::pow(d2, 4) / 64.0;
+    Area = kPiRadians * d1 * d1 / 4.0 - kPiRadians * d2 * d2 / 4.0;
+    Inertia = kPiRadians * std::pow(d1, 4) / 64.0 - kPiRadians * std::pow(d2, 4) / 64.0;
     WeightPerLength = unitWeight * Area;
     SectionModulus = Inertia / (OuterDiameter / 2.0 - CorrosionAllowance);
   }

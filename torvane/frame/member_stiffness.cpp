@@ -10,11 +10,11 @@ namespace {
 
 constexpr int N = kMemberDofs;
 
-double& At(Matrix12& m, int r, int c) { return m[r * N + c]; }
+double& Entry(Matrix12& m, int r, int c) { return m[r * N + c]; }
 
 void SetSymmetric(Matrix12& k, int r, int c, double value) {
-  At(k, r, c) = value;
-  At(k, c, r) = value;
+  Entry(k, r, c) = value;
+  Entry(k, c, r) = value;
 }
 
 // The four DOF of one bending plane and the sign of its couplings between
@@ -145,7 +145,7 @@ void SetAxialAndTorsion(Matrix12& k, const MemberMatrixSet& set) {
 // Places a 3 × 3 block (by rows) on the diagonal at `first`.
 void PlaceBlock(Matrix12& m, int first, const std::array<double, 9>& block) {
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) At(m, first + r, first + c) = block[r * 3 + c];
+    for (int c = 0; c < 3; ++c) Entry(m, first + r, first + c) = block[r * 3 + c];
   }
 }
 
@@ -271,29 +271,29 @@ void MemberEndForceSet::BuildEndForceMatrices() {
 Matrix12 ShapeCoefficients(double lengthExact) {
   const double L = lengthExact, L2 = L * L, L3 = L2 * L;
   Matrix12 c{};
-  At(c, 0, 0) = 1;
-  At(c, 0, 1) = -1 / L;
-  At(c, 6, 1) = 1 / L;
-  At(c, 1, 2) = 1;
-  At(c, 1, 4) = -3 / L2;
-  At(c, 1, 5) = 2 / L3;
-  At(c, 5, 3) = 1;
-  At(c, 5, 4) = -2 / L;
-  At(c, 5, 5) = 1 / L2;
-  At(c, 7, 4) = 3 / L2;
-  At(c, 7, 5) = -2 / L3;
-  At(c, 11, 4) = -1 / L;
-  At(c, 11, 5) = 1 / L2;
-  At(c, 2, 8) = 1;
-  At(c, 2, 10) = -3 / L2;
-  At(c, 2, 11) = 2 / L3;
-  At(c, 4, 9) = -1;
-  At(c, 4, 10) = 2 / L;
-  At(c, 4, 11) = -1 / L2;
-  At(c, 8, 10) = 3 / L2;
-  At(c, 8, 11) = -2 / L3;
-  At(c, 10, 10) = 1 / L;
-  At(c, 10, 11) = -1 / L2;
+  Entry(c, 0, 0) = 1;
+  Entry(c, 0, 1) = -1 / L;
+  Entry(c, 6, 1) = 1 / L;
+  Entry(c, 1, 2) = 1;
+  Entry(c, 1, 4) = -3 / L2;
+  Entry(c, 1, 5) = 2 / L3;
+  Entry(c, 5, 3) = 1;
+  Entry(c, 5, 4) = -2 / L;
+  Entry(c, 5, 5) = 1 / L2;
+  Entry(c, 7, 4) = 3 / L2;
+  Entry(c, 7, 5) = -2 / L3;
+  Entry(c, 11, 4) = -1 / L;
+  Entry(c, 11, 5) = 1 / L2;
+  Entry(c, 2, 8) = 1;
+  Entry(c, 2, 10) = -3 / L2;
+  Entry(c, 2, 11) = 2 / L3;
+  Entry(c, 4, 9) = -1;
+  Entry(c, 4, 10) = 2 / L;
+  Entry(c, 4, 11) = -1 / L2;
+  Entry(c, 8, 10) = 3 / L2;
+  Entry(c, 8, 11) = -2 / L3;
+  Entry(c, 10, 10) = 1 / L;
+  Entry(c, 10, 11) = -1 / L2;
   return c;
 }
 

@@ -33,9 +33,9 @@ constexpr const char* kCheckTableTxt = "フレーム計算の確認.txt";
 // Every text of these tables is CP932 by construction.
 std::string Cp932(const char* utf8) { return platform::Utf8ToCp932(utf8).value_or(std::string()); }
 
-double Round3(double x) { return batch::RoundTo(x, 3); }
+double RoundToThree(double x) { return batch::RoundTo(x, 3); }
 
-const double kPi = std::acos(-1.0);
+const double kInfluencePi = std::acos(-1.0);
 
 // The piles in record order with their 0-based position among all records.
 template <class Visit>
@@ -56,8 +56,8 @@ struct HeadForces {
   double Vertical, Horizontal;
 };
 HeadForces Resolve(double N, double Q, double inclination) {
-  const double phi = -inclination * kPi / 180.0;
-  return {Round3(N * std::cos(phi) - Q * std::sin(phi)), Round3(Q * std::cos(phi) + N * std::sin(phi))};
+  const double phi = -inclination * kInfluencePi / 180.0;
+  return {RoundToThree(N * std::cos(phi) - Q * std::sin(phi)), RoundToThree(Q * std::cos(phi) + N * std::sin(phi))};
 }
 
 // The components of a pile in the plane of the frame. In the perpendicular
@@ -92,7 +92,7 @@ double HorizontalTotal(const CFrameAnalysisDoc& doc, int c) {
 HeadForces PileHeadForces(const CFrameAnalysisDoc& doc, double N, double Qv, double Qw, double inclination) {
   const HeadForces inPlaneXY = Resolve(N, Qv, inclination);
   if (doc.CheckDirection == 0) return inPlaneXY;
-  return {inPlaneXY.Vertical, Round3(Qw)};
+  return {inPlaneXY.Vertical, RoundToThree(Qw)};
 }
 
 // One row of the frame check tables: the pile-head forces of one pile.
@@ -107,10 +107,10 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
   ForEachPile(doc, [&](int i, const CFramePile& pile) {
     const CFrameMember& top = *pile.ModelSegments.back();
     const auto& f = top.EndForces[c];
-    const double N = Round3(f[6]), Q = Round3(f[plane.across + 6]);
-    const HeadForces vh = PileHeadForces(doc, N, Round3(f[7]), Round3(f[8]), top.InclinationAngle);
+    const double N = RoundToThree(f[6]), Q = RoundToThree(f[plane.across + 6]);
+    const HeadForces vh = PileHeadForces(doc, N, RoundToThree(f[7]), RoundToThree(f[8]), top.InclinationAngle);
     // A vertical pile's angle is written 0, not -0.
-    rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, Round3(plane.momentSign * f[plane.moment + 6]),
+    rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, RoundToThree(plane.momentSign * f[plane.moment + 6]),
                     vh.Vertical, vh.Horizontal});
   });
   return rows;
@@ -137,8 +137,8 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
       // The pile head (end J of the top member): displacement across the
       // pile in mm, axial force, shear force, moment.
       const auto& f = top.EndForces[c];
-      out.Printf("%f,%f,%f,%f,%f", 0.0, Round3(top.LocalEndDisplacements[c][plane.across + 6] * 1000),
-                 Round3(f[6]), Round3(f[plane.across + 6]), Round3(-plane.momentSign * f[plane.moment + 6]));
+      out.Printf("%f,%f,%f,%f,%f", 0.0, RoundToThree(top.LocalEndDisplacements[c][plane.across + 6] * 1000),
+                 RoundToThree(f[6]), RoundToThree(f[plane.across + 6]), RoundToThree(-plane.momentSign * f[plane.moment + 6]));
       if (inclined) {
         const HeadForces vh = PileHeadForces(doc, f[6], f[7], f[8], top.InclinationAngle);
         out.Printf(",%f,%f", vh.Vertical, vh.Horizontal);
@@ -148,10 +148,10 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
       double z = 0;
       for (auto m = pile.ModelSegments.rbegin(); m != pile.ModelSegments.rend(); ++m) {
         const CFrameMember& member = **m;
-        z += Round3(member.Length);
+        z += RoundToThree(member.Length);
         const auto& e = member.EndForces[c];
-        out.Printf("%f,%f,%f,%f,%f\n", z, Round3(member.LocalEndDisplacements[c][plane.across] * 1000),
-                   Round3(e[0]), Round3(e[plane.across]), Round3(-plane.momentSign * e[plane.moment]));
+        out.Printf("%f,%f,%f,%f,%f\n", z, RoundToThree(member.LocalEndDisplacements[c][plane.across] * 1000),
+                   RoundToThree(e[0]), RoundToThree(e[plane.across]), RoundToThree(-plane.momentSign * e[plane.moment]));
       }
       out.Write("\n");
     });
@@ -218,14 +218,14 @@ Status WriteInfluenceCaseTables(const CFrameAnalysisDoc& doc) {
         // force, moment.
         const CFrameMember& first = *group->ModelSegments.front();
         const auto& f = first.EndForces[c];
-        out.Printf("%f,%f,%f,%f,%f\n", 0.0, Round3(first.LocalEndDisplacements[c][1] * 1000), Round3(f[0]),
-                   Round3(f[1]), Round3(f[5]));
+        out.Printf("%f,%f,%f,%f,%f\n", 0.0, RoundToThree(first.LocalEndDisplacements[c][1] * 1000), RoundToThree(f[0]),
+                   RoundToThree(f[1]), RoundToThree(f[5]));
         double z = 0;
         for (const CFrameMember* m : group->ModelSegments) {
-          z += Round3(m->Length);
+          z += RoundToThree(m->Length);
           const auto& e = m->EndForces[c];
-          out.Printf("%f,%f,%f,%f,%f\n", z, Round3(m->LocalEndDisplacements[c][7] * 1000), Round3(e[6]),
-                     Round3(e[7]), Round3(e[11]));
+          out.Printf("%f,%f,%f,%f,%f\n", z, RoundToThree(m->LocalEndDisplacements[c][7] * 1000), RoundToThree(e[6]),
+                     RoundToThree(e[7]), RoundToThree(e[11]));
         }
       }
       out.Write("\n");

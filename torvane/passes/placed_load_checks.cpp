@@ -15,10 +15,10 @@ using namespace beam_checks_detail;
 
 namespace {
 
-double R(double x, int n) { return batch::RoundTo(x, n); }
+double PlacedRound(double x, int n) { return batch::RoundTo(x, n); }
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr double kBarSlopeExponent = 8.333333333333334;  // 1 / 0.12
+constexpr double kPlacedDegree = 3.14159265358979323846 / 180.0;
+constexpr double kPlacedBarSlopeExponent = 8.333333333333334;  // 1 / 0.12
 
 // Every check point with the stirrup group of its list: 0 support, 1 span.
 template <class F>
@@ -28,7 +28,7 @@ void ForEachPoint(MovingLoadState& state, F f) {
 }
 
 double AngleTerm(const CDesignData& d, int g) {
-  const double theta = d.StirrupAngle[g] * kDegree;
+  const double theta = d.StirrupAngle[g] * kPlacedDegree;
   return std::sin(theta) + std::cos(theta);
 }
 
@@ -41,7 +41,7 @@ struct SpectrumLevel {
 // Cycles of a vehicle: the cargo volume over the vehicle's rated load. A
 // placement without a rated load carries no cargo and gives no cycles.
 double CargoCycles(double share, double volume, double rated) {
-  return rated > 0 ? R(share * volume / rated, 0) : 0.0;
+  return rated > 0 ? PlacedRound(share * volume / rated, 0) : 0.0;
 }
 
 std::vector<SpectrumLevel> Spectrum(int series, double rated, double total, const CDesignData& d, bool bending) {
@@ -126,26 +126,26 @@ int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, Moving
     const double gbv = design.MemberFactorShear[colV];
     const double gbmV = design.MemberFactorBending[colV];
 
-    pt.RequiredArea[s] = R(c * (d - std::sqrt(d * d - 4 * md * 1e6 * gi * gbm / c)) / (2 * fyd), 3);
-    pt.Mud[s] = R(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
-    pt.RatioM[s] = R(gi * md / pt.Mud[s], 3);
+    pt.RequiredArea[s] = PlacedRound(c * (d - std::sqrt(d * d - 4 * md * 1e6 * gi * gbm / c)) / (2 * fyd), 3);
+    pt.Mud[s] = PlacedRound(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
+    pt.RatioM[s] = PlacedRound(gi * md / pt.Mud[s], 3);
     if (pt.RequiredArea[s] > as) code = 1;
     if (Exceeds(pt.RatioM[s], 1)) code = 2;
 
-    pt.Vcd[s] = R(beta * b * design.ShearStrength[0] * d / gbv * 1e-3, 3);
+    pt.Vcd[s] = PlacedRound(beta * b * design.ShearStrength[0] * d / gbv * 1e-3, 3);
     double vsd = 0;
     if (design.StirrupDiameter[g] != 0) {
-      vsd = R(design.StirrupArea[g] * design.RebarShearYield * AngleTerm(design, g) * (d / 1.15) /
+      vsd = PlacedRound(design.StirrupArea[g] * design.RebarShearYield * AngleTerm(design, g) * (d / 1.15) /
                   design.StirrupSpacing[g] / gbmV * 1e-3,
               3);
     }
     r.Vsd[s][g] = vsd;
     pt.Vsd[s] = vsd;
     pt.Vyd[s] = pt.Vcd[s] + vsd;
-    pt.RatioV[s] = R(giV * vd / pt.Vyd[s], 3);
+    pt.RatioV[s] = PlacedRound(giV * vd / pt.Vyd[s], 3);
     if (Exceeds(pt.RatioV[s], 1)) code = 3;
-    pt.Vwcd[s] = R(design.WebCrushingStrength[0] * b * d / gbv * 1e-3, 3);
-    pt.RatioW[s] = R(giV * vd / pt.Vwcd[s], 3);
+    pt.Vwcd[s] = PlacedRound(design.WebCrushingStrength[0] * b * d / gbv * 1e-3, 3);
+    pt.RatioW[s] = PlacedRound(giV * vd / pt.Vwcd[s], 3);
     if (Exceeds(pt.RatioW[s], 1)) code = 4;
   });
   return code;
@@ -166,22 +166,22 @@ int CheckPlacedServiceability(const CDesignData& design, CLimitCheckResults& r, 
     const double ms = pt.Ms[s];
     const double vs = pt.Vs[s];
     // In kN/mm², the unit of the Young's moduli.
-    const double sse = R(ms * 1000 / (d * jz * as), 3);
+    const double sse = PlacedRound(ms * 1000 / (d * jz * as), 3);
     pt.SteelStressSe[s] = sse;
-    const double w = R(r.K1[s] * 1.1 * r.K2[s] * r.K3[s] * (4 * cover + 0.7 * (r.MinSpacing[s] - r.MinDiameter[s])) *
+    const double w = PlacedRound(r.K1[s] * 1.1 * r.K2[s] * r.K3[s] * (4 * cover + 0.7 * (r.MinSpacing[s] - r.MinDiameter[s])) *
                            (sse / es + design.ShrinkageStrain),
                        3);
     pt.CrackWidth[s] = w;
     if (Exceeds(w, r.AllowableCrackWidth[s])) code = 1;
 
-    const double vcds = R(beta * b * design.ShearStrength[1] * d / design.MemberFactorShear[2] * 1e-3, 3);
+    const double vcds = PlacedRound(beta * b * design.ShearStrength[1] * d / design.MemberFactorShear[2] * 1e-3, 3);
     pt.Vcds[s] = vcds;
     if (0.7 * vcds < vs) {
       if (design.StirrupDiameter[g] != 0) {
         // The self weight's shear at the side's pair index, at its
         // serviceability factor.
         const double vpd = std::fabs(pt.ItemShear[0][1 - s]) * design.LoadFactor[0][2];
-        const double swpd = R((vpd + vcds) * (vs - design.ShearReduction * vcds) * design.StirrupSpacing[g] * 1000 /
+        const double swpd = PlacedRound((vpd + vcds) * (vs - design.ShearReduction * vcds) * design.StirrupSpacing[g] * 1000 /
                                   (AngleTerm(design, g) * design.StirrupArea[g] * (d / 1.15)) / (vcds + vs),
                               3);
         pt.StirrupStress[s] = swpd;
@@ -198,11 +198,11 @@ int CheckPlacedServiceability(const CDesignData& design, CLimitCheckResults& r, 
     }
     if (design.ChlorideCheck != 0 && s == 1) {
       pt.ChlorideCover = r.Cover[1];
-      pt.CrackStrain = R(3 * sse / es + design.ShrinkageStrain, 6);
+      pt.CrackStrain = PlacedRound(3 * sse / es + design.ShrinkageStrain, 6);
       const BeamChlorideAtBar at = BeamChloride(design, pt.ChlorideCover, w, r.AllowableCrackWidth[1], pt.CrackStrain);
       pt.DiffusionDesign = at.Diffusion;
       pt.ChlorideDesign = at.Concentration;
-      pt.RatioCl = R(ChlorideRatio(design.StructureFactor[4], pt.ChlorideDesign, design.ChlorideLimit), 3);
+      pt.RatioCl = PlacedRound(ChlorideRatio(design.StructureFactor[4], pt.ChlorideDesign, design.ChlorideLimit), 3);
       if (Exceeds(pt.RatioCl, 1)) code = 4;
     }
   });
@@ -214,25 +214,25 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
   const double b = design.BeamWidth;
   const double d = r.EffectiveDepth[s];
   const double n = design.ModularRatio;
-  const double pt_ = R(r.SteelArea[s] / (d * b), 6);
-  const double pc = R(r.SteelArea[1 - s] / (d * b), 6);
-  const double dd = R(CompressionDepth(design, s) / d, 6);
+  const double pt_ = PlacedRound(r.SteelArea[s] / (d * b), 6);
+  const double pc = PlacedRound(r.SteelArea[1 - s] / (d * b), 6);
+  const double dd = PlacedRound(CompressionDepth(design, s) / d, 6);
   r.TensionRatio[s] = pt_;
   r.CompressionRatio[s] = pc;
   r.DepthRatio[s] = dd;
-  const double kf = R(std::sqrt(n * (2 * (pt_ + pc * dd) + n * (pt_ + pc) * (pt_ + pc))) - n * (pt_ + pc), 6);
-  const double kappa = R(n * pc / kf * (kf - dd) * (1 - dd) + kf * (1 - kf / 3) / 2, 6);
+  const double kf = PlacedRound(std::sqrt(n * (2 * (pt_ + pc * dd) + n * (pt_ + pc) * (pt_ + pc))) - n * (pt_ + pc), 6);
+  const double kappa = PlacedRound(n * pc / kf * (kf - dd) * (1 - dd) + kf * (1 - kf / 3) / 2, 6);
   r.Kf[s] = kf;
-  r.Jf[s] = R(1 - kf / 3, 6);
+  r.Jf[s] = PlacedRound(1 - kf / 3, 6);
   r.Kappa[s] = kappa;
   // The bar size of the fatigue strength of the bars.
   const double phi = design.BarSizeChoice != 0 ? std::min(r.MinDiameter[0], r.MinDiameter[1])
                                                : std::max(r.MaxDiameter[0], r.MaxDiameter[1]);
   auto stresses = [&](double m) {
     std::array<double, 4> st{};
-    st[0] = R(m * 1e6 / (d * d * b) / kappa, 3);
-    st[1] = R((1 - kf) * st[0] * n / kf, 3);
-    st[2] = R((1 - CompressionDepth(design, s) / (kf * d)) * st[0] * n, 3);
+    st[0] = PlacedRound(m * 1e6 / (d * d * b) / kappa, 3);
+    st[1] = PlacedRound((1 - kf) * st[0] * n / kf, 3);
+    st[2] = PlacedRound((1 - CompressionDepth(design, s) / (kf * d)) * st[0] * n, 3);
     st[3] = std::max(st[1], st[2]);
     return st;
   };
@@ -259,10 +259,10 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
       const auto levels = Spectrum(f.SeriesM, f.RatedM, f.TotalM, design, true);
       f.LevelsM = static_cast<int>(levels.size());
       f.N0M = levels[0].Count;
-      f.Slope = R(17 / (fcd * (1 - 0.75 * scp / fcd) * k1f), 6);
+      f.Slope = PlacedRound(17 / (fcd * (1 - 0.75 * scp / fcd) * k1f), 6);
       for (std::size_t i = 0; i < levels.size(); ++i) {
-        f.NsLevel[i] = R(std::pow(levels[i].Factor, kBarSlopeExponent) * levels[i].Count, 0);
-        f.NcLevel[i] = R(std::pow(10.0, (levels[i].Factor - 1) * scr * f.Slope) * levels[i].Count, 0);
+        f.NsLevel[i] = PlacedRound(std::pow(levels[i].Factor, kPlacedBarSlopeExponent) * levels[i].Count, 0);
+        f.NcLevel[i] = PlacedRound(std::pow(10.0, (levels[i].Factor - 1) * scr * f.Slope) * levels[i].Count, 0);
         f.SumNs += f.NsLevel[i];
         f.SumNc += f.NcLevel[i];
       }
@@ -270,12 +270,12 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
       // damage: strength and ratio stay 0 rather than infinite.
       f.Frds = f.Frdc = f.RatioS = f.RatioC = 0;
       if (f.SumNs != 0) {
-        f.Frds = R(std::pow(10.0, 0.81 - 0.003 * phi) * 190 / std::pow(f.SumNs, 0.12) * (1 - ssp / fud) / gs, 3);
-        f.RatioS = R(ssr * gi / (f.Frds / design.MemberFactorBending[3]), 3);
+        f.Frds = PlacedRound(std::pow(10.0, 0.81 - 0.003 * phi) * 190 / std::pow(f.SumNs, 0.12) * (1 - ssp / fud) / gs, 3);
+        f.RatioS = PlacedRound(ssr * gi / (f.Frds / design.MemberFactorBending[3]), 3);
       }
       if (f.SumNc != 0) {
-        f.Frdc = R(fcd * (1 - std::log10(f.SumNc) / 17) * (1 - 0.75 * scp / fcd) * k1f, 3);
-        f.RatioC = R(scr * gi * 0.75 / (f.Frdc / design.MemberFactorBending[3]), 3);
+        f.Frdc = PlacedRound(fcd * (1 - std::log10(f.SumNc) / 17) * (1 - 0.75 * scp / fcd) * k1f, 3);
+        f.RatioC = PlacedRound(scr * gi * 0.75 / (f.Frdc / design.MemberFactorBending[3]), 3);
       }
       if (Exceeds(f.RatioS, 1)) code = 1;
       if (Exceeds(f.RatioC, 1)) code = 2;
@@ -288,14 +288,14 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
     f.N0V = levels[0].Count;
     f.Vpd = std::fabs(f.Vp);
     f.Vrd = f.Vr;
-    f.Vcdf = R(beta * design.MemberFactorShear[3] * b * design.ShearStrength[2] * d * 1e-3, 3);
+    f.Vcdf = PlacedRound(beta * design.MemberFactorShear[3] * b * design.ShearStrength[2] * d * 1e-3, 3);
     f.NvLevel = {};
     f.NwLevel = {};
     f.SumNv = f.SumNw = 0;
     // The levels' lives as listed, rounded; their sum is the one log10
     // takes, guarded where the lives vanish.
     for (std::size_t i = 0; i < levels.size(); ++i) {
-      f.NvLevel[i] = R(ConcreteShearLife(levels[i].Factor * f.Vrd, f.Vcdf, f.Vpd), 3);
+      f.NvLevel[i] = PlacedRound(ConcreteShearLife(levels[i].Factor * f.Vrd, f.Vcdf, f.Vpd), 3);
       f.SumNv += f.NvLevel[i];
     }
     f.SumNv = GuardedLifeSum(f.SumNv);
@@ -306,22 +306,22 @@ int CheckPlacedFatigue(const CDesignData& design, CLimitCheckResults& r, MovingL
       const double a = design.StirrupArea[g] * (d / 1.15) * AngleTerm(design, g);
       const double sw = design.StirrupSpacing[g];
       const double sum = f.Vpd + f.Vcdf + f.Vrd;
-      f.SigmaWrd = R(1000 * f.Vrd * (f.Vrd + f.Vpd - kr * f.Vcdf) * sw / a / sum, 3);
-      f.SigmaWr = R(1000 * (f.Vcdf + f.Vpd) * (f.Vrd + f.Vpd - kr * f.Vcdf) * sw / a / sum, 3);
+      f.SigmaWrd = PlacedRound(1000 * f.Vrd * (f.Vrd + f.Vpd - kr * f.Vcdf) * sw / a / sum, 3);
+      f.SigmaWr = PlacedRound(1000 * (f.Vcdf + f.Vpd) * (f.Vrd + f.Vpd - kr * f.Vcdf) * sw / a / sum, 3);
       for (std::size_t i = 0; i < levels.size(); ++i) {
         const double vi = levels[i].Factor * f.Vrd;
         const double sigma = 1000 * (f.Vpd + vi - kr * f.Vcdf) * sw / a * (f.Vcdf + f.Vpd) / (f.Vpd + vi + f.Vcdf);
         // A stirrup stress of zero has no cycles to count.
         f.NwLevel[i] = sigma >= 0 && f.SigmaWr > 0
-                           ? R(std::pow(sigma / f.SigmaWr, kBarSlopeExponent) * levels[i].Count, 0)
+                           ? PlacedRound(std::pow(sigma / f.SigmaWr, kPlacedBarSlopeExponent) * levels[i].Count, 0)
                            : 0.0;
         f.SumNw += f.NwLevel[i];
       }
       if (f.SumNw != 0) {
-        f.Frdw = R(std::pow(10.0, 0.81 - 0.003 * design.StirrupDiameter[g]) * 190 / std::pow(f.SumNw, 0.12) *
+        f.Frdw = PlacedRound(std::pow(10.0, 0.81 - 0.003 * design.StirrupDiameter[g]) * 190 / std::pow(f.SumNw, 0.12) *
                        (1 - f.SigmaWrd / fud) / gs,
                    3);
-        f.RatioWf = R(f.SigmaWr * gi / (f.Frdw / design.MemberFactorShear[3]), 3);
+        f.RatioWf = PlacedRound(f.SigmaWr * gi / (f.Frdw / design.MemberFactorShear[3]), 3);
         if (Exceeds(f.RatioWf, 1)) code = 4;
       }
     } else if (Exceeds(f.RatioVf, 1)) {
@@ -351,10 +351,10 @@ int CheckPlacedAllowableStress(const CDesignData& design, CAllowableCheckResults
     const double m = std::fabs(pt.Md[s]);
     const double v = std::fabs(pt.Vd[s]);
     pt.RequiredArea[s] = m * 1e6 / (ssa * d * 0.875);
-    pt.SigmaC[s] = R(2 * m * 1e6 / (k * jz * d * d * b), 2);
-    pt.SigmaS[s] = R(m * 1e6 / (p * jz * d * d * b), 2);
-    pt.Tau[s] = R(v * 1000 / (jz * d * b), 2);
-    pt.RequiredStirrupArea[s] = R(v * 1000 / (f * ssa * d * jz) * 1000, 1);
+    pt.SigmaC[s] = PlacedRound(2 * m * 1e6 / (k * jz * d * d * b), 2);
+    pt.SigmaS[s] = PlacedRound(m * 1e6 / (p * jz * d * d * b), 2);
+    pt.Tau[s] = PlacedRound(v * 1000 / (jz * d * b), 2);
+    pt.RequiredStirrupArea[s] = PlacedRound(v * 1000 / (f * ssa * d * jz) * 1000, 1);
     if (Exceeds(pt.SigmaC[s], f * sca)) code = 1;
     if (Exceeds(pt.SigmaS[s], f * ssa)) code = 2;
     if (Exceeds(pt.RequiredArea[s], as)) code = 5;

@@ -25,10 +25,10 @@ constexpr int kCodesPerFont = 256;
 
 // As the screen draws them (page_renderer.cpp): the em box's descent, the
 // size of sub- and superscripts, pen and border widths.
-constexpr double kDescent = 0.12;
-constexpr double kScriptSize = 0.6;
-double PenWidth(int pen) { return std::max(pen, 1) * 0.1 / kMillimetresPerUnit; }
-double BorderWidth(int code) {
+constexpr double kPdfDescent = 0.12;
+constexpr double kPdfScriptSize = 0.6;
+double PdfPenWidth(int pen) { return std::max(pen, 1) * 0.1 / kMillimetresPerUnit; }
+double PdfBorderWidth(int code) {
   static const double widths[] = {0, 0.15, 0.35, 0.6};
   return widths[std::clamp(code, 1, 3)] / kMillimetresPerUnit;
 }
@@ -89,12 +89,12 @@ class PdfFile::Painter : public PagePainter {
 
   void Text(const PageText& t) override {
     if (t.charHeight <= 0 || t.charWidth <= 0 || t.glyphs.empty()) return;
-    const double scale = t.script == Script::Normal ? 1.0 : kScriptSize;
+    const double scale = t.script == Script::Normal ? 1.0 : kPdfScriptSize;
     const double size = t.charHeight * scale;
     const double fontSize = std::max(1.0, static_cast<double>(std::lround(size)));
-    double baseline = -kDescent * t.charHeight;
-    if (t.script == Script::Sub) baseline = 0.05 * t.charHeight - kDescent * size;
-    if (t.script == Script::Super) baseline = -(1.0 + 0.02) * t.charHeight + size - kDescent * size;
+    double baseline = -kPdfDescent * t.charHeight;
+    if (t.script == Script::Sub) baseline = 0.05 * t.charHeight - kPdfDescent * size;
+    if (t.script == Script::Super) baseline = -(1.0 + 0.02) * t.charHeight + size - kPdfDescent * size;
     const double h = t.charWidth / t.charHeight;
     const double angle = t.angle * std::numbers::pi / 180.0;
     const double cs = std::cos(angle), sn = std::sin(angle);
@@ -153,22 +153,22 @@ class PdfFile::Painter : public PagePainter {
   }
 
   void Border(const PageBorder& b) override {
-    Stroke(BorderWidth(b.code), 2, 0, false);
+    Stroke(PdfBorderWidth(b.code), 2, 0, false);
     Segment(b.x1, b.y1, b.x2, b.y2);
   }
 
   void Line(const PageLine& l) override {
-    Stroke(PenWidth(l.pen), l.dashed ? 0 : 1, 1, l.dashed);
+    Stroke(PdfPenWidth(l.pen), l.dashed ? 0 : 1, 1, l.dashed);
     Segment(l.x1, l.y1, l.x2, l.y2);
   }
 
   void Arc(const PageArc& a) override {
-    Stroke(PenWidth(a.pen), 1, 0, false);
+    Stroke(PdfPenWidth(a.pen), 1, 0, false);
     Curve(a.cx, a.cy, a.radius, a.start, a.sweep, false);
   }
 
   void Circle(const PageCircle& c) override {
-    Stroke(PenWidth(c.pen), 2, 2, false);
+    Stroke(PdfPenWidth(c.pen), 2, 2, false);
     Curve(c.cx, c.cy, c.radius, 0, 360, true);
   }
 

@@ -9,8 +9,8 @@ namespace {
 
 using namespace beam_test;
 
-constexpr int kLower = 1;
-constexpr int kSpanPoint = 1;
+constexpr int kDispatchLower = 1;
+constexpr int kDispatchSpanPoint = 1;
 
 // The line as the file gives it: the worked point at both check points with
 // the results the frame analysis left (areas, bar sizes, βp, Aw) in place.
@@ -30,7 +30,7 @@ TEST(CheckBeamSection, FormatValuesUpToTenLeaveEveryRecordUnchanged) {
   for (std::int16_t format : {0, 10, 5, -3}) {
     BeamCheckData data = FileData(format);
     const BeamCheckData before = data;
-    EXPECT_FALSE(CheckBeamSection(data, LimitHeader(), Rules(), kLower, kSpanPoint)) << format;
+    EXPECT_FALSE(CheckBeamSection(data, LimitHeader(), Rules(), kDispatchLower, kDispatchSpanPoint)) << format;
     RecheckAllBeamSections(data, LimitHeader(), Rules());
     EXPECT_EQ(data, before) << format;
   }
@@ -38,51 +38,51 @@ TEST(CheckBeamSection, FormatValuesUpToTenLeaveEveryRecordUnchanged) {
 
 TEST(CheckBeamSection, FormatElevenRunsTheChecks) {
   BeamCheckData data = FileData(11);
-  EXPECT_TRUE(CheckBeamSection(data, LimitHeader(), Rules(), kLower, kSpanPoint));
-  EXPECT_DOUBLE_EQ(data.CurrentBeamLine.CheckPoints[kSpanPoint].BendingRatio[kLower], 1.055);
+  EXPECT_TRUE(CheckBeamSection(data, LimitHeader(), Rules(), kDispatchLower, kDispatchSpanPoint));
+  EXPECT_DOUBLE_EQ(data.CurrentBeamLine.CheckPoints[kDispatchSpanPoint].BendingRatio[kDispatchLower], 1.055);
 }
 
 TEST(CheckBeamSection, LimitStateRunsUltimateServiceabilityAndFatigueInOrder) {
   BeamCheckData data = FileData();
-  ASSERT_TRUE(CheckBeamSection(data, LimitHeader(), Rules(), kLower, kSpanPoint));
-  const BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kSpanPoint];
+  ASSERT_TRUE(CheckBeamSection(data, LimitHeader(), Rules(), kDispatchLower, kDispatchSpanPoint));
+  const BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kDispatchSpanPoint];
   // The worked values of the three checks (see their tests): the
   // serviceability check reads Pw, the spacing and Aw the ultimate check
   // has just stored, the fatigue check the areas and sizes.
-  EXPECT_DOUBLE_EQ(p.BendingRatio[kLower], 1.055);
-  EXPECT_DOUBLE_EQ(p.ShearRatio[kLower], 1.417);
-  EXPECT_DOUBLE_EQ(p.SmallestBarSpacing[kLower], 140.0);
-  EXPECT_DOUBLE_EQ(p.CrackWidth[kLower], 0.349);
-  EXPECT_DOUBLE_EQ(p.StirrupStress[kLower], 68.824);
-  EXPECT_DOUBLE_EQ(p.ChlorideRatio[kLower], 4.161);
-  EXPECT_DOUBLE_EQ(p.SteelFatigueRatio[kLower], 0.3);
-  EXPECT_DOUBLE_EQ(p.StirrupFatigueRatio[kLower], 0.126);
+  EXPECT_DOUBLE_EQ(p.BendingRatio[kDispatchLower], 1.055);
+  EXPECT_DOUBLE_EQ(p.ShearRatio[kDispatchLower], 1.417);
+  EXPECT_DOUBLE_EQ(p.SmallestBarSpacing[kDispatchLower], 140.0);
+  EXPECT_DOUBLE_EQ(p.CrackWidth[kDispatchLower], 0.349);
+  EXPECT_DOUBLE_EQ(p.StirrupStress[kDispatchLower], 68.824);
+  EXPECT_DOUBLE_EQ(p.ChlorideRatio[kDispatchLower], 4.161);
+  EXPECT_DOUBLE_EQ(p.SteelFatigueRatio[kDispatchLower], 0.3);
+  EXPECT_DOUBLE_EQ(p.StirrupFatigueRatio[kDispatchLower], 0.126);
   // The allowable-stress results are not touched.
-  EXPECT_EQ(p.ConcreteStress[kLower], 0.0);
+  EXPECT_EQ(p.ConcreteStress[kDispatchLower], 0.0);
   // Only the given side and point.
   EXPECT_EQ(p.BendingRatio[0], 0.0);
-  EXPECT_EQ(data.CurrentBeamLine.CheckPoints[0].BendingRatio[kLower], 0.0);
+  EXPECT_EQ(data.CurrentBeamLine.CheckPoints[0].BendingRatio[kDispatchLower], 0.0);
 }
 
 TEST(CheckBeamSection, FatigueCheckOffSkipsTheFatigueCheck) {
   BeamCheckData data = FileData();
   SlabCheckHeader header = LimitHeader();
   header.FatigueCheckOff = 1;
-  ASSERT_TRUE(CheckBeamSection(data, header, Rules(), kLower, kSpanPoint));
-  const BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kSpanPoint];
-  EXPECT_DOUBLE_EQ(p.CrackWidth[kLower], 0.349);
-  EXPECT_EQ(p.SteelFatigueRatio[kLower], 0.0);
-  EXPECT_EQ(p.FatigueNeutralAxisRatio[kLower], 0.0);
+  ASSERT_TRUE(CheckBeamSection(data, header, Rules(), kDispatchLower, kDispatchSpanPoint));
+  const BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kDispatchSpanPoint];
+  EXPECT_DOUBLE_EQ(p.CrackWidth[kDispatchLower], 0.349);
+  EXPECT_EQ(p.SteelFatigueRatio[kDispatchLower], 0.0);
+  EXPECT_EQ(p.FatigueNeutralAxisRatio[kDispatchLower], 0.0);
 }
 
 TEST(CheckBeamSection, AllowableStressDesignRunsOnlyTheAllowableStressCheck) {
   BeamCheckData data = FileData();
-  ASSERT_TRUE(CheckBeamSection(data, AllowableHeader(), Rules(), kLower, kSpanPoint));
-  const BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kSpanPoint];
-  EXPECT_GT(p.ConcreteStress[kLower], 0.0);
-  EXPECT_EQ(p.BendingRatio[kLower], 0.0);
-  EXPECT_EQ(p.CrackWidth[kLower], 0.0);
-  EXPECT_EQ(p.SteelFatigueRatio[kLower], 0.0);
+  ASSERT_TRUE(CheckBeamSection(data, AllowableHeader(), Rules(), kDispatchLower, kDispatchSpanPoint));
+  const BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kDispatchSpanPoint];
+  EXPECT_GT(p.ConcreteStress[kDispatchLower], 0.0);
+  EXPECT_EQ(p.BendingRatio[kDispatchLower], 0.0);
+  EXPECT_EQ(p.CrackWidth[kDispatchLower], 0.0);
+  EXPECT_EQ(p.SteelFatigueRatio[kDispatchLower], 0.0);
 }
 
 TEST(CheckBeamSection, RefusesSidesAndPointsOutsideTheLine) {
@@ -109,25 +109,25 @@ TEST(RecheckAllBeamSections, EverySideOfEveryCheckPointAndNotTheSpare) {
 
 TEST(CheckBeamSection, StirrupSizeZeroChangesNoStirrupResult) {
   BeamCheckData data = FileData();
-  BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kSpanPoint];
+  BeamCheckPoint& p = data.CurrentBeamLine.CheckPoints[kDispatchSpanPoint];
   p.StirrupSize = 0;
-  p.StirrupStress[kLower] = 11.0;
-  p.StirrupPermanentStress[kLower] = 12.0;
-  p.StirrupVariableStress[kLower] = 13.0;
-  p.StirrupMinerTerm[0][kLower] = 14.0;
-  p.StirrupFatigueStrength[kLower] = 15.0;
-  p.StirrupFatigueRatio[kLower] = 0.16;
-  ASSERT_TRUE(CheckBeamSection(data, LimitHeader(), Rules(), kLower, kSpanPoint));
-  EXPECT_EQ(p.StirrupStress[kLower], 11.0);
-  EXPECT_EQ(p.StirrupPermanentStress[kLower], 12.0);
-  EXPECT_EQ(p.StirrupVariableStress[kLower], 13.0);
-  EXPECT_EQ(p.StirrupMinerTerm[0][kLower], 14.0);
-  EXPECT_EQ(p.StirrupFatigueStrength[kLower], 15.0);
-  EXPECT_EQ(p.StirrupFatigueRatio[kLower], 0.16);
+  p.StirrupStress[kDispatchLower] = 11.0;
+  p.StirrupPermanentStress[kDispatchLower] = 12.0;
+  p.StirrupVariableStress[kDispatchLower] = 13.0;
+  p.StirrupMinerTerm[0][kDispatchLower] = 14.0;
+  p.StirrupFatigueStrength[kDispatchLower] = 15.0;
+  p.StirrupFatigueRatio[kDispatchLower] = 0.16;
+  ASSERT_TRUE(CheckBeamSection(data, LimitHeader(), Rules(), kDispatchLower, kDispatchSpanPoint));
+  EXPECT_EQ(p.StirrupStress[kDispatchLower], 11.0);
+  EXPECT_EQ(p.StirrupPermanentStress[kDispatchLower], 12.0);
+  EXPECT_EQ(p.StirrupVariableStress[kDispatchLower], 13.0);
+  EXPECT_EQ(p.StirrupMinerTerm[0][kDispatchLower], 14.0);
+  EXPECT_EQ(p.StirrupFatigueStrength[kDispatchLower], 15.0);
+  EXPECT_EQ(p.StirrupFatigueRatio[kDispatchLower], 0.16);
   // No stirrups: no set area, no stirrup capacity, no stirrup cycles.
   EXPECT_EQ(p.StirrupSetArea, 0.0);
-  EXPECT_EQ(p.StirrupShearCapacity[kLower], 0.0);
-  EXPECT_EQ(p.StirrupEquivalentCycles[kLower], 0.0);
+  EXPECT_EQ(p.StirrupShearCapacity[kDispatchLower], 0.0);
+  EXPECT_EQ(p.StirrupEquivalentCycles[kDispatchLower], 0.0);
 }
 
 }  // namespace

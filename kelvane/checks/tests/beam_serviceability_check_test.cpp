@@ -13,9 +13,9 @@ namespace {
 
 using namespace beam_test;
 
-constexpr int kUpper = 0;
-constexpr int kLower = 1;
-constexpr int kSpanPoint = 1;
+constexpr int kServiceUpper = 0;
+constexpr int kServiceLower = 1;
+constexpr int kServiceSpanPoint = 1;
 
 // What the ultimate check of the worked point leaves for this check.
 BeamCheckPoint ServicePoint() {
@@ -25,7 +25,7 @@ BeamCheckPoint ServicePoint() {
   return p;
 }
 
-struct Fixture {
+struct ServiceFixture {
   BeamCheckConditions conditions = Conditions();
   SlabCheckHeader header = LimitHeader();
   BeamCheckPoint point = ServicePoint();
@@ -55,37 +55,37 @@ TEST(FaceNetCover, ByTheBarArrangementCode) {
 }
 
 TEST(BeamServiceabilityCheck, WorkedSpanPointOfTheLowerSide) {
-  Fixture f;
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  ServiceFixture f;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
   const BeamCheckPoint& p = f.point;
   // n·Pw = 0.1108422; k = √(0.0122860 + 0.2216844) − 0.1108422 = 0.3728627
   // → 0.372863; j = 1 − 0.372863/3 = 0.8757123 → 0.875712.
-  EXPECT_DOUBLE_EQ(p.ServiceNeutralAxisRatio[kLower], 0.372863);
-  EXPECT_DOUBLE_EQ(p.ServiceLeverArmRatio[kLower], 0.875712);
+  EXPECT_DOUBLE_EQ(p.ServiceNeutralAxisRatio[kServiceLower], 0.372863);
+  EXPECT_DOUBLE_EQ(p.ServiceLeverArmRatio[kServiceLower], 0.875712);
   // Face: 70 − 20 (D25) = 50; side: 60 − 20 (largest D25) = 40: c = 40;
   // allowable width 40 × 0.0035 = 0.14.
-  EXPECT_EQ(p.NetCover[kLower], 40.0);
-  EXPECT_DOUBLE_EQ(p.CrackWidthLimit[kLower], 0.14);
+  EXPECT_EQ(p.NetCover[kServiceLower], 40.0);
+  EXPECT_DOUBLE_EQ(p.CrackWidthLimit[kServiceLower], 0.14);
   // 200 × 1000 / (0.875712 × 1773.475 × 600) = 0.214631 → 0.215 kN/mm².
-  EXPECT_DOUBLE_EQ(p.SteelStressSe[kLower], 0.215);
+  EXPECT_DOUBLE_EQ(p.SteelStressSe[kServiceLower], 0.215);
   // ((140 − 13) × 0.7 + 160) × (1 × 1.1 × 1.04 × 1) × (0.215/200 + 0.00015)
   //   = 248.9 × 1.144 × 0.001225 = 0.348808 → 0.349.
-  EXPECT_DOUBLE_EQ(p.CrackWidth[kLower], 0.349);
+  EXPECT_DOUBLE_EQ(p.CrackWidth[kServiceLower], 0.349);
   // 0.904 × 1.136 × 1 × 0.577 × 400 × 600 / 1.0 = 142211.2 N.
-  EXPECT_DOUBLE_EQ(p.ServiceConcreteShear[kLower], 142.211);
+  EXPECT_DOUBLE_EQ(p.ServiceConcreteShear[kServiceLower], 142.211);
   // σ1 = (180 − 0.7 × 142.211) × 1000 × 200 / (1 × 521.739 × 253.4)
   //    = 80.4523 × 200000 / 132208.7 = 121.705;
   // σwd = (|−40| × 1.0 + 142.211) × 121.705 / (142.211 + 180) = 68.8244 → 68.824.
-  EXPECT_DOUBLE_EQ(p.StirrupStress[kLower], 68.824);
+  EXPECT_DOUBLE_EQ(p.StirrupStress[kServiceLower], 68.824);
   // w/L = 0.215 × 3 / 200 + 0.00015 = 0.003375.
-  EXPECT_DOUBLE_EQ(p.CrackWidthRatio[kLower], 0.003375);
+  EXPECT_DOUBLE_EQ(p.CrackWidthRatio[kServiceLower], 0.003375);
   // Dd = (0.349/0.14)² × 0.003375 × 200 + 1.0 × 0.5 = 6.21434 × 0.675 + 0.5
   //    = 4.694677.
-  EXPECT_DOUBLE_EQ(p.DiffusionCoefficient[kLower], 4.694677);
+  EXPECT_DOUBLE_EQ(p.DiffusionCoefficient[kServiceLower], 4.694677);
   // x = 4 / (2√(50 × 4.694677)) = 0.1305396; erf(x) = 0.1464657;
   // Cd = 4.5 × 1.3 × 0.8535343 = 4.99318 → 4.993; 1.0 × 4.993 / 1.2 = 4.16083.
-  EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kLower], 4.993);
-  EXPECT_DOUBLE_EQ(p.ChlorideRatio[kLower], 4.161);
+  EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kServiceLower], 4.993);
+  EXPECT_DOUBLE_EQ(p.ChlorideRatio[kServiceLower], 4.161);
 }
 
 // The stirrup stress of the worked lower side (Vcd 142.211, 0.7 Vcd = 99.5477)
@@ -108,22 +108,22 @@ const StirrupShearRow kStirrupShears[] = {
 TEST(BeamServiceabilityCheck, NoStirrupStressWhereTheConcreteCarriesTheShear) {
   for (const StirrupShearRow& row : kStirrupShears) {
     SCOPED_TRACE(testing::Message() << row.shear << " " << row.reduction);
-    Fixture f;
+    ServiceFixture f;
     f.conditions.ServiceShearReduction = row.reduction;
-    f.point.ServiceShear[kLower] = row.shear;
-    f.point.StirrupStress[kLower] = 11.0;  // held from before
-    BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-    ASSERT_DOUBLE_EQ(f.point.ServiceConcreteShear[kLower], 142.211);
-    EXPECT_DOUBLE_EQ(f.point.StirrupStress[kLower], row.stress);
-    EXPECT_EQ(BeamConcreteCarriesServiceShear(f.point, kLower), row.stress == 0.0);
+    f.point.ServiceShear[kServiceLower] = row.shear;
+    f.point.StirrupStress[kServiceLower] = 11.0;  // held from before
+    BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
+    ASSERT_DOUBLE_EQ(f.point.ServiceConcreteShear[kServiceLower], 142.211);
+    EXPECT_DOUBLE_EQ(f.point.StirrupStress[kServiceLower], row.stress);
+    EXPECT_EQ(BeamConcreteCarriesServiceShear(f.point, kServiceLower), row.stress == 0.0);
   }
   // A shear that is not a number is never carried: the stress stays NaN and
   // the view's verdict N.G.
-  Fixture f;
-  f.point.ServiceShear[kLower] = std::nan("");
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_FALSE(BeamConcreteCarriesServiceShear(f.point, kLower));
-  EXPECT_TRUE(std::isnan(f.point.StirrupStress[kLower]));
+  ServiceFixture f;
+  f.point.ServiceShear[kServiceLower] = std::nan("");
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
+  EXPECT_FALSE(BeamConcreteCarriesServiceShear(f.point, kServiceLower));
+  EXPECT_TRUE(std::isnan(f.point.StirrupStress[kServiceLower]));
 }
 
 // The worked lower side against other chloride limits and surface
@@ -151,115 +151,115 @@ const ChlorideLimitRow kChlorideLimits[] = {
 TEST(BeamServiceabilityCheck, AChlorideLimitOfZeroFailsAnyChlorideAtTheBars) {
   for (const ChlorideLimitRow& row : kChlorideLimits) {
     SCOPED_TRACE(testing::Message() << row.limit << " " << row.surface << " " << row.structureFactor);
-    Fixture f;
+    ServiceFixture f;
     f.header.ChlorideLimit = row.limit;
     f.header.SurfaceChloride = row.surface;
     f.header.StructureFactor[4] = row.structureFactor;
-    BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+    BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
     const BeamCheckPoint& p = f.point;
-    EXPECT_DOUBLE_EQ(p.DiffusionCoefficient[kLower], 4.694677);
-    EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kLower], row.concentration);
-    EXPECT_DOUBLE_EQ(p.ChlorideRatio[kLower], row.ratio);
-    EXPECT_EQ(JudgeBeamLimitSide(p, f.conditions, kLower).Chloride, row.holds);
+    EXPECT_DOUBLE_EQ(p.DiffusionCoefficient[kServiceLower], 4.694677);
+    EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kServiceLower], row.concentration);
+    EXPECT_DOUBLE_EQ(p.ChlorideRatio[kServiceLower], row.ratio);
+    EXPECT_EQ(JudgeBeamLimitSide(p, f.conditions, kServiceLower).Chloride, row.holds);
   }
 }
 
 TEST(BeamServiceabilityCheck, InputCoverOffKeepsTheCoverAndLimitAsRead) {
-  Fixture f;
+  ServiceFixture f;
   f.header.UseInputCover = 0;
-  f.point.NetCover[kLower] = 50.0;
-  f.point.CrackWidthLimit[kLower] = 0.2;
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_EQ(f.point.NetCover[kLower], 50.0);
-  EXPECT_EQ(f.point.CrackWidthLimit[kLower], 0.2);
+  f.point.NetCover[kServiceLower] = 50.0;
+  f.point.CrackWidthLimit[kServiceLower] = 0.2;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
+  EXPECT_EQ(f.point.NetCover[kServiceLower], 50.0);
+  EXPECT_EQ(f.point.CrackWidthLimit[kServiceLower], 0.2);
   // (88.9 + 200) × 1.144 × 0.001225 = 0.404864 → 0.405.
-  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kLower], 0.405);
+  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kServiceLower], 0.405);
 }
 
 TEST(BeamServiceabilityCheck, EqualFaceAndSideCoversStoreTheSideValue) {
-  Fixture f;
-  f.conditions.FaceCover[kLower] = 60.0;  // 60 − 20 = 40, as the side
-  f.point.ServiceMoment[kLower] = 0.0;
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_EQ(f.point.NetCover[kLower], 40.0);
+  ServiceFixture f;
+  f.conditions.FaceCover[kServiceLower] = 60.0;  // 60 − 20 = 40, as the side
+  f.point.ServiceMoment[kServiceLower] = 0.0;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
+  EXPECT_EQ(f.point.NetCover[kServiceLower], 40.0);
   // No moment: the shrinkage alone, 248.9 × 1.144 × 0.00015 = 0.042711 → 0.043.
-  EXPECT_EQ(f.point.SteelStressSe[kLower], 0.0);
-  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kLower], 0.043);
+  EXPECT_EQ(f.point.SteelStressSe[kServiceLower], 0.0);
+  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kServiceLower], 0.043);
 }
 
 TEST(BeamServiceabilityCheck, NoQualifyingGroupCancelsTheSpacingTerm) {
-  Fixture f;
-  f.point.SmallestBarSize[kLower] = kNoBarGroup;
-  f.point.SmallestBarSpacing[kLower] = kNoBarGroup;
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  ServiceFixture f;
+  f.point.SmallestBarSize[kServiceLower] = kNoBarGroup;
+  f.point.SmallestBarSpacing[kServiceLower] = kNoBarGroup;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
   // 160 × 1.144 × 0.001225 = 0.224224 → 0.224.
-  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kLower], 0.224);
+  EXPECT_DOUBLE_EQ(f.point.CrackWidth[kServiceLower], 0.224);
 }
 
 TEST(BeamServiceabilityCheck, UpperSideNeverRunsTheChlorideCheck) {
-  Fixture f;
+  ServiceFixture f;
   f.point.ChlorideRatio = {0.5, 0.5};
-  BeamServiceabilityCheck(f.point, f.Inputs(), kUpper, kSpanPoint);
-  EXPECT_EQ(f.point.ChlorideRatio[kUpper], 0.5);
-  EXPECT_EQ(f.point.ChlorideRatio[kLower], 0.5);
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceUpper, kServiceSpanPoint);
+  EXPECT_EQ(f.point.ChlorideRatio[kServiceUpper], 0.5);
+  EXPECT_EQ(f.point.ChlorideRatio[kServiceLower], 0.5);
   f.header.ChlorideCheckOn = 0;
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_EQ(f.point.ChlorideRatio[kLower], 0.5);
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
+  EXPECT_EQ(f.point.ChlorideRatio[kServiceLower], 0.5);
 }
 
 TEST(BeamServiceabilityCheck, StirrupStressTakesTheOtherSidesSecondShear) {
-  Fixture f;
+  ServiceFixture f;
   f.point.ServiceShearOther = {-40.0, 10.0};
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  const double withForty = f.point.StirrupStress[kLower];
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
+  const double withForty = f.point.StirrupStress[kServiceLower];
   f.point.ServiceShearOther = {-10.0, 40.0};  // now side 1's own value is 40
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
   // (10 + 142.211) × 121.705 / 322.211 = 57.4927 → 57.493.
   EXPECT_DOUBLE_EQ(withForty, 68.824);
-  EXPECT_DOUBLE_EQ(f.point.StirrupStress[kLower], 57.493);
+  EXPECT_DOUBLE_EQ(f.point.StirrupStress[kServiceLower], 57.493);
 }
 
 TEST(BeamServiceabilityCheck, StirrupSizeZeroKeepsTheStirrupStress) {
-  Fixture f;
+  ServiceFixture f;
   f.point.StirrupSize = 0;
   f.point.StirrupSetArea = 0.0;
-  f.point.StirrupStress[kLower] = 12.5;
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_EQ(f.point.StirrupStress[kLower], 12.5);
-  EXPECT_DOUBLE_EQ(f.point.ServiceConcreteShear[kLower], 142.211);
+  f.point.StirrupStress[kServiceLower] = 12.5;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
+  EXPECT_EQ(f.point.StirrupStress[kServiceLower], 12.5);
+  EXPECT_DOUBLE_EQ(f.point.ServiceConcreteShear[kServiceLower], 142.211);
 }
 
 TEST(BeamServiceabilityCheck, AGroupOfOneBarLeavesCrackWidthAndChlorideNotGood) {
-  Fixture f;
-  f.point.BarCount2[kLower] = 1;
-  f.point.SmallestBarSpacing[kLower] = 0.0;  // as the ultimate check leaves it
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  ServiceFixture f;
+  f.point.BarCount2[kServiceLower] = 1;
+  f.point.SmallestBarSpacing[kServiceLower] = 0.0;  // as the ultimate check leaves it
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
   const BeamCheckPoint& p = f.point;
-  EXPECT_EQ(p.CrackWidth[kLower], 0.0);
-  EXPECT_EQ(p.CrackWidthRatio[kLower], 0.0);
-  EXPECT_EQ(p.DiffusionCoefficient[kLower], 0.0);
-  EXPECT_EQ(p.ChlorideConcentration[kLower], 0.0);
-  EXPECT_EQ(p.ChlorideRatio[kLower], 0.0);
+  EXPECT_EQ(p.CrackWidth[kServiceLower], 0.0);
+  EXPECT_EQ(p.CrackWidthRatio[kServiceLower], 0.0);
+  EXPECT_EQ(p.DiffusionCoefficient[kServiceLower], 0.0);
+  EXPECT_EQ(p.ChlorideConcentration[kServiceLower], 0.0);
+  EXPECT_EQ(p.ChlorideRatio[kServiceLower], 0.0);
   // The rest of the check stands.
-  EXPECT_DOUBLE_EQ(p.StirrupStress[kLower], 68.824);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
+  EXPECT_DOUBLE_EQ(p.StirrupStress[kServiceLower], 68.824);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kServiceLower);
   EXPECT_FALSE(v.CrackWidthDefined);
   EXPECT_FALSE(v.Chloride);
   EXPECT_TRUE(v.StirrupStressDefined);
 }
 
 TEST(BeamServiceabilityCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
-  Fixture f;
-  f.point.EffectiveDepth[kLower] = 0.0;
-  f.point.StirrupStress[kLower] = 12.5;
-  BeamServiceabilityCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  ServiceFixture f;
+  f.point.EffectiveDepth[kServiceLower] = 0.0;
+  f.point.StirrupStress[kServiceLower] = 12.5;
+  BeamServiceabilityCheck(f.point, f.Inputs(), kServiceLower, kServiceSpanPoint);
   const BeamCheckPoint& p = f.point;
   for (double value :
-       {p.ServiceNeutralAxisRatio[kLower], p.ServiceLeverArmRatio[kLower], p.SteelStressSe[kLower],
-        p.CrackWidth[kLower], p.ServiceConcreteShear[kLower], p.StirrupStress[kLower],
-        p.ChlorideRatio[kLower]})
+       {p.ServiceNeutralAxisRatio[kServiceLower], p.ServiceLeverArmRatio[kServiceLower], p.SteelStressSe[kServiceLower],
+        p.CrackWidth[kServiceLower], p.ServiceConcreteShear[kServiceLower], p.StirrupStress[kServiceLower],
+        p.ChlorideRatio[kServiceLower]})
     EXPECT_EQ(value, 0.0);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kServiceLower);
   EXPECT_FALSE(v.CrackWidthDefined);
   EXPECT_FALSE(v.StirrupStressDefined);
   EXPECT_FALSE(v.Chloride);

@@ -13,8 +13,8 @@ namespace {
 
 using namespace beam_test;
 
-constexpr int kLower = 1;
-constexpr int kSpanPoint = 1;
+constexpr int kUltimateLower = 1;
+constexpr int kUltimateSpanPoint = 1;
 
 struct CaseCodeRow {
   std::int16_t code;
@@ -41,7 +41,7 @@ TEST(BeamSteelRatioFactor, CubeRootOfAHundredTimesTheRatioWithoutUpperLimit) {
   EXPECT_DOUBLE_EQ(BeamSteelRatioFactor(0.05, false), 1.71);
 }
 
-struct Fixture {
+struct UltimateFixture {
   BeamCheckConditions conditions = Conditions();
   SlabCheckHeader header = LimitHeader();
   BeamCheckPoint point = WorkedPoint();
@@ -51,145 +51,145 @@ struct Fixture {
 };
 
 TEST(BeamUltimateCheck, WorkedSpanPointOfTheLowerSide) {
-  Fixture f;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  UltimateFixture f;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
   const BeamCheckPoint& p = f.point;
 
   // Usable width 400 − 2 × 60 = 280: 3 bars at 280/2 = 140, 2 bars at 280/1.
-  EXPECT_EQ(p.LargestBarSize[kLower], 25.0);
-  EXPECT_EQ(p.SmallestBarSize[kLower], 13.0);
-  EXPECT_EQ(p.SmallestBarSpacing[kLower], 140.0);
+  EXPECT_EQ(p.LargestBarSize[kUltimateLower], 25.0);
+  EXPECT_EQ(p.SmallestBarSize[kUltimateLower], 13.0);
+  EXPECT_EQ(p.SmallestBarSpacing[kUltimateLower], 140.0);
   // 3 × 506.707 + 2 × 126.677 = 1520.121 + 253.354.
-  EXPECT_NEAR(p.SteelArea[kLower], 1773.475, 1e-9);
+  EXPECT_NEAR(p.SteelArea[kUltimateLower], 1773.475, 1e-9);
   // 1773.475 / 600 / 400 = 0.00738947916… → 0.00738948.
-  EXPECT_DOUBLE_EQ(p.SteelRatio[kLower], 0.00738948);
+  EXPECT_DOUBLE_EQ(p.SteelRatio[kUltimateLower], 0.00738948);
   // Code 3: γi 1.1, γb 1.1; C = 400 × 1.7 × 24 = 16320;
   // d² − 4·1.1·1.1·300e6/16320 = 360000 − 88970.588 = 271029.412;
   // (600 − 520.6049) × 16320 / 690 = 1877.8679 → 1877.868.
-  EXPECT_DOUBLE_EQ(p.RequiredSteelArea[kLower], 1877.868);
+  EXPECT_DOUBLE_EQ(p.RequiredSteelArea[kUltimateLower], 1877.868);
   // (1 − 0.00738948/1.7 × 345/24) × 345 × 1773.475 × 600 / 1.1
   //   = 0.937516 × 333,735,140 = 312.882 kN·m.
-  EXPECT_DOUBLE_EQ(p.MomentCapacity[kLower], 312.882);
+  EXPECT_DOUBLE_EQ(p.MomentCapacity[kUltimateLower], 312.882);
   // 1.1 × 300 / 312.882 = 1.05471 → 1.055.
-  EXPECT_DOUBLE_EQ(p.BendingRatio[kLower], 1.055);
+  EXPECT_DOUBLE_EQ(p.BendingRatio[kUltimateLower], 1.055);
   // 0.738948^(1/3) = 0.90408 → 0.904.
-  EXPECT_DOUBLE_EQ(p.ShearBetaP[kLower], 0.904);
+  EXPECT_DOUBLE_EQ(p.ShearBetaP[kUltimateLower], 0.904);
   // Span stirrups D13, one leg: 126.67687 × 2 = 253.354 → 253.4.
   EXPECT_DOUBLE_EQ(p.StirrupSetArea, 253.4);
   // Code 5: γi 1.2, γb 1.2 (bending row) and 1.4 (shear row);
   // Vsd = 200 × 253.4 × (0 + 1) / 200 × (600/1.15) / 1.2 = 110173.9 N.
-  EXPECT_DOUBLE_EQ(p.StirrupShearCapacity[kLower], 110.174);
+  EXPECT_DOUBLE_EQ(p.StirrupShearCapacity[kUltimateLower], 110.174);
   // Vcd = 0.904 × 1.136 × 1 × 0.577 × 400 × 600 / 1.4 = 101579.4 N.
-  EXPECT_DOUBLE_EQ(p.ConcreteShearCapacity[kLower], 101.579);
-  EXPECT_NEAR(p.TotalShearCapacity[kLower], 211.753, 1e-9);
+  EXPECT_DOUBLE_EQ(p.ConcreteShearCapacity[kUltimateLower], 101.579);
+  EXPECT_NEAR(p.TotalShearCapacity[kUltimateLower], 211.753, 1e-9);
   // 1.2 × 250 / 211.753 = 1.41674 → 1.417; 1.2 × 250 / 1200 = 0.25.
-  EXPECT_DOUBLE_EQ(p.ShearRatio[kLower], 1.417);
-  EXPECT_DOUBLE_EQ(p.WebCrushingRatio[kLower], 0.25);
+  EXPECT_DOUBLE_EQ(p.ShearRatio[kUltimateLower], 1.417);
+  EXPECT_DOUBLE_EQ(p.WebCrushingRatio[kUltimateLower], 0.25);
 }
 
 TEST(BeamUltimateCheck, SupportPointTakesTheSupportStirrups) {
-  Fixture f;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, 0);
+  UltimateFixture f;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, 0);
   // Support stirrups: D13 at the point, two legs: 126.67687 × 4 = 506.7075
   // → 506.7; spacing 150: Vsd = 200 × 506.7 / 150 × 521.739 / 1.2 = 293.739 kN.
   EXPECT_DOUBLE_EQ(f.point.StirrupSetArea, 506.7);
-  EXPECT_DOUBLE_EQ(f.point.StirrupShearCapacity[kLower], 293.739);
+  EXPECT_DOUBLE_EQ(f.point.StirrupShearCapacity[kUltimateLower], 293.739);
 }
 
 TEST(BeamUltimateCheck, NegativeMomentAndShearKeepTheirSignAndFailOnTheirMagnitude) {
-  Fixture f;
-  f.point.DesignMoment[kLower] = -300.0;
-  f.point.DesignShear[kLower] = -250.0;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_DOUBLE_EQ(f.point.RequiredSteelArea[kLower], 1877.868);
-  EXPECT_DOUBLE_EQ(f.point.BendingRatio[kLower], -1.055);
-  EXPECT_DOUBLE_EQ(f.point.ShearRatio[kLower], -1.417);
-  EXPECT_DOUBLE_EQ(f.point.WebCrushingRatio[kLower], -0.25);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, kLower);
+  UltimateFixture f;
+  f.point.DesignMoment[kUltimateLower] = -300.0;
+  f.point.DesignShear[kUltimateLower] = -250.0;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_DOUBLE_EQ(f.point.RequiredSteelArea[kUltimateLower], 1877.868);
+  EXPECT_DOUBLE_EQ(f.point.BendingRatio[kUltimateLower], -1.055);
+  EXPECT_DOUBLE_EQ(f.point.ShearRatio[kUltimateLower], -1.417);
+  EXPECT_DOUBLE_EQ(f.point.WebCrushingRatio[kUltimateLower], -0.25);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, kUltimateLower);
   EXPECT_FALSE(v.Bending);
   EXPECT_FALSE(v.Shear);
   EXPECT_TRUE(v.WebCrushing);
 }
 
 TEST(BeamUltimateCheck, CodeOutsideTheTableGivesNoBendingFactorAndSeismicMemberFactor) {
-  Fixture f;
-  f.point.GoverningCaseCode[kLower] = 7;
-  f.point.ShearCaseCode[kLower] = 7;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_EQ(f.point.RequiredSteelArea[kLower], 0.0);
-  EXPECT_EQ(f.point.BendingRatio[kLower], 0.0);
+  UltimateFixture f;
+  f.point.GoverningCaseCode[kUltimateLower] = 7;
+  f.point.ShearCaseCode[kUltimateLower] = 7;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_EQ(f.point.RequiredSteelArea[kUltimateLower], 0.0);
+  EXPECT_EQ(f.point.BendingRatio[kUltimateLower], 0.0);
   // γb 1.2: 0.937516 × 345 × 1773.475 × 600 / 1.2 = 286.809 kN·m.
-  EXPECT_DOUBLE_EQ(f.point.MomentCapacity[kLower], 286.809);
+  EXPECT_DOUBLE_EQ(f.point.MomentCapacity[kUltimateLower], 286.809);
   // The shear takes the bending γi, 0.
-  EXPECT_EQ(f.point.ShearRatio[kLower], 0.0);
+  EXPECT_EQ(f.point.ShearRatio[kUltimateLower], 0.0);
 }
 
 TEST(BeamUltimateCheck, ShearCodeOutsideTheTableKeepsTheBendingFactor) {
-  Fixture f;
-  f.point.ShearCaseCode[kLower] = 7;  // column 1 of γb, γi of code 3: 1.1
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  UltimateFixture f;
+  f.point.ShearCaseCode[kUltimateLower] = 7;  // column 1 of γb, γi of code 3: 1.1
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
   // Vyd as in the worked case (column 1): 1.1 × 250 / 211.753 = 1.2987 → 1.299.
-  EXPECT_DOUBLE_EQ(f.point.ShearRatio[kLower], 1.299);
+  EXPECT_DOUBLE_EQ(f.point.ShearRatio[kUltimateLower], 1.299);
   // 1.1 × 250 / 1200 = 0.22917 → 0.229.
-  EXPECT_DOUBLE_EQ(f.point.WebCrushingRatio[kLower], 0.229);
+  EXPECT_DOUBLE_EQ(f.point.WebCrushingRatio[kUltimateLower], 0.229);
 }
 
 TEST(BeamUltimateCheck, ZeroMomentAndShearGiveZeroRatiosAndStillACapacity) {
-  Fixture f;
-  f.point.DesignMoment[kLower] = 0.0;
-  f.point.DesignShear[kLower] = 0.0;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_EQ(f.point.RequiredSteelArea[kLower], 0.0);
-  EXPECT_EQ(f.point.BendingRatio[kLower], 0.0);
-  EXPECT_DOUBLE_EQ(f.point.MomentCapacity[kLower], 312.882);
-  EXPECT_EQ(f.point.ShearRatio[kLower], 0.0);
-  EXPECT_EQ(f.point.WebCrushingRatio[kLower], 0.0);
+  UltimateFixture f;
+  f.point.DesignMoment[kUltimateLower] = 0.0;
+  f.point.DesignShear[kUltimateLower] = 0.0;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_EQ(f.point.RequiredSteelArea[kUltimateLower], 0.0);
+  EXPECT_EQ(f.point.BendingRatio[kUltimateLower], 0.0);
+  EXPECT_DOUBLE_EQ(f.point.MomentCapacity[kUltimateLower], 312.882);
+  EXPECT_EQ(f.point.ShearRatio[kUltimateLower], 0.0);
+  EXPECT_EQ(f.point.WebCrushingRatio[kUltimateLower], 0.0);
 }
 
 TEST(BeamUltimateCheck, StirrupSizeZeroLeavesTheConcreteAloneWhateverTheSpacing) {
-  Fixture f;
+  UltimateFixture f;
   f.point.StirrupSize = 0;
   f.conditions.StirrupGroups[1].Spacing = 0.0;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
   EXPECT_EQ(f.point.StirrupSetArea, 0.0);
-  EXPECT_EQ(f.point.StirrupShearCapacity[kLower], 0.0);
-  EXPECT_DOUBLE_EQ(f.point.TotalShearCapacity[kLower], 101.579);
+  EXPECT_EQ(f.point.StirrupShearCapacity[kUltimateLower], 0.0);
+  EXPECT_DOUBLE_EQ(f.point.TotalShearCapacity[kUltimateLower], 101.579);
   // 1.2 × 250 / 101.579 = 2.9534 → 2.953.
-  EXPECT_DOUBLE_EQ(f.point.ShearRatio[kLower], 2.953);
+  EXPECT_DOUBLE_EQ(f.point.ShearRatio[kUltimateLower], 2.953);
 }
 
 TEST(BeamUltimateCheck, StirrupsAtNoSpacingAreNeverOK) {
-  Fixture f;
+  UltimateFixture f;
   f.conditions.StirrupGroups[1].Spacing = 0.0;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_FALSE(std::isfinite(f.point.TotalShearCapacity[kLower]));
-  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, kLower).Shear);
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_FALSE(std::isfinite(f.point.TotalShearCapacity[kUltimateLower]));
+  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, kUltimateLower).Shear);
 }
 
 TEST(BeamUltimateCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
-  Fixture f;
-  f.point.EffectiveDepth[kLower] = 0.0;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
+  UltimateFixture f;
+  f.point.EffectiveDepth[kUltimateLower] = 0.0;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
   const BeamCheckPoint& p = f.point;
-  EXPECT_NEAR(p.SteelArea[kLower], 1773.475, 1e-9);  // the bars are still there
-  for (double value : {p.SteelRatio[kLower], p.RequiredSteelArea[kLower], p.MomentCapacity[kLower],
-                       p.BendingRatio[kLower], p.ShearBetaP[kLower], p.StirrupShearCapacity[kLower],
-                       p.ConcreteShearCapacity[kLower], p.TotalShearCapacity[kLower],
-                       p.ShearRatio[kLower], p.WebCrushingRatio[kLower]})
+  EXPECT_NEAR(p.SteelArea[kUltimateLower], 1773.475, 1e-9);  // the bars are still there
+  for (double value : {p.SteelRatio[kUltimateLower], p.RequiredSteelArea[kUltimateLower], p.MomentCapacity[kUltimateLower],
+                       p.BendingRatio[kUltimateLower], p.ShearBetaP[kUltimateLower], p.StirrupShearCapacity[kUltimateLower],
+                       p.ConcreteShearCapacity[kUltimateLower], p.TotalShearCapacity[kUltimateLower],
+                       p.ShearRatio[kUltimateLower], p.WebCrushingRatio[kUltimateLower]})
     EXPECT_EQ(value, 0.0);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kUltimateLower);
   EXPECT_FALSE(v.Bending);
   EXPECT_FALSE(v.Shear);
   EXPECT_FALSE(v.WebCrushing);
 }
 
 TEST(BeamUltimateCheck, NoBarsGiveARatioThatIsNeverOK) {
-  Fixture f;
-  f.point.BarCount1[kLower] = 0;
-  f.point.BarCount2[kLower] = 0;
-  BeamUltimateCheck(f.point, f.Inputs(), kLower, kSpanPoint);
-  EXPECT_EQ(f.point.MomentCapacity[kLower], 0.0);
-  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, kLower).Bending);
+  UltimateFixture f;
+  f.point.BarCount1[kUltimateLower] = 0;
+  f.point.BarCount2[kUltimateLower] = 0;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_EQ(f.point.MomentCapacity[kUltimateLower], 0.0);
+  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, kUltimateLower).Bending);
 }
 
 // ---------------------------------------------------------------- bar layout

@@ -206,15 +206,15 @@ TEST(SlabFatigueCheck, KindOneHasFiveStates) {
   Near(p.StateSteelStress[0][1][4], 109.9205785024 * 30.0 / 100.0);
 }
 
-struct StateCountCase {
+struct FatigueStateCountCase {
   double count;
   int statesTaken;
 };
 // 2.5 → last state 1.5 → 2 and 3.5 → 2.5 → 2 (even): three states each.
-const StateCountCase kStateCases[] = {{2.5, 3}, {3.5, 3}, {2.0, 2}, {0.0, 0}};
+const FatigueStateCountCase kFatigueStateCases[] = {{2.5, 3}, {3.5, 3}, {2.0, 2}, {0.0, 0}};
 
 TEST(SlabFatigueCheck, StateCountRoundsHalvesToEven) {
-  for (const StateCountCase& c : kStateCases) {
+  for (const FatigueStateCountCase& c : kFatigueStateCases) {
     SlabCheckPointLimit p = LimitPoint();
     p.FatigueVehicleKind = 3;
     p.FatigueStateCount[0][1] = c.count;

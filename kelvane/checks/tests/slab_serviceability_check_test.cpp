@@ -110,7 +110,7 @@ TEST(SlabServiceabilityCheck, ChlorideCheckOffLeavesTheChlorideResults) {
   EXPECT_NEAR(p.CrackWidth[0][1], 0.2084622988, 1e-9);
 }
 
-struct CoverCase {
+struct BarCoverCase {
   double bar;
   double effectiveCover;
   double expectedCover;
@@ -119,10 +119,10 @@ struct CoverCase {
 // Input covers: D16 with 80 → 80 − 10 = 70; D22 with 90 → 90 − 20 = 70;
 // D41 with 90 → 90 − 30 = 60. With a crack-width coefficient of 1 the limit
 // equals the cover.
-const CoverCase kCoverCases[] = {{16, 80, 70}, {22, 90, 70}, {41, 90, 60}};
+const BarCoverCase kBarCoverCases[] = {{16, 80, 70}, {22, 90, 70}, {41, 90, 60}};
 
 TEST(SlabServiceabilityCheck, InputCoversLoseTenPlusTenForEveryFullTwentyOfTheLargerBar) {
-  for (const CoverCase& c : kCoverCases) {
+  for (const BarCoverCase& c : kBarCoverCases) {
     SlabCheckHeader h = LimitHeader();
     h.UseInputCover = 1;
     h.CrackWidthCoefficient = {1.0, 1.0};

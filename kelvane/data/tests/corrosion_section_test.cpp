@@ -11,7 +11,7 @@ namespace {
 
 using testing::PileSampleInput;
 
-std::vector<std::string> Write(InputData& data) {
+std::vector<std::string> WriteCorrosion(InputData& data) {
   LineWriter out;
   FileContext context;
   Status status = WriteCorrosionSection(out, data, context);
@@ -31,7 +31,7 @@ Status Read(const std::vector<std::string>& lines, InputData& data, int* linesRe
 // surface; the seismic coefficient follows from three factors.
 TEST(CorrosionSection, WritesRowsThenDivisorAndFactors) {
   InputData data = PileSampleInput();
-  EXPECT_EQ(Write(data), (std::vector<std::string>{
+  EXPECT_EQ(WriteCorrosion(data), (std::vector<std::string>{
                              "$腐食",
                              "$杭  1",
                              "          2     $杭の腐食設定数",
@@ -53,7 +53,7 @@ TEST(CorrosionSection, WritesRowsThenDivisorAndFactors) {
 TEST(CorrosionSection, RoundTripKeepsEveryValueAndClearsTheDirectCoefficient) {
   InputData data = PileSampleInput();
   data.conditions.SeismicCoefficients[0] = 0.2;  // not carried with the factors
-  const std::vector<std::string> lines = Write(data);
+  const std::vector<std::string> lines = WriteCorrosion(data);
   InputData back = PileSampleInput();
   ResizePileGrid(back.PileGrid, 2, 3, false);
   back.conditions.SeismicCoefficients = {9, 9, 9, 9};
@@ -69,7 +69,7 @@ TEST(CorrosionSection, DirectMethodWritesOneLineAndReadingClearsTheFactors) {
   InputData data = PileSampleInput();
   data.conditions.SeismicCoefficientMethod = 0;
   data.conditions.SeismicCoefficients = {0.25, 0.15, 1.0, 1.2};
-  const std::vector<std::string> lines = Write(data);
+  const std::vector<std::string> lines = WriteCorrosion(data);
   EXPECT_EQ(lines.back(), "      0.250     $設計震度");
   EXPECT_EQ(lines[lines.size() - 2], "          0     $地震における係数の算定方法");
   InputData back = PileSampleInput();
@@ -80,7 +80,7 @@ TEST(CorrosionSection, DirectMethodWritesOneLineAndReadingClearsTheFactors) {
 // An upper limit of 99909 stood for the virtual ground surface in older files.
 TEST(CorrosionSection, SentinelUpperLimitReadsAsVirtualGroundSurface) {
   InputData data = PileSampleInput();
-  std::vector<std::string> lines = Write(data);
+  std::vector<std::string> lines = WriteCorrosion(data);
   lines[3] = "  99909.000      0.300          1          0";
   lines[4] = "  99909.001      0.100          0          2";
   ASSERT_TRUE(Read(lines, data));
@@ -97,7 +97,7 @@ TEST(CorrosionSection, RowTwelveHeaderHasOneBlank) {
   data.pier.PileRowsPar = 1;
   data.pier.PileRowsPerp = 12;
   ResizePileGrid(data.PileGrid, 1, 12, false);
-  const std::vector<std::string> lines = Write(data);
+  const std::vector<std::string> lines = WriteCorrosion(data);
   ASSERT_EQ(lines.size(), 1u + 12u * 2u + 3u);
   EXPECT_EQ(lines[1], "$杭  1");
   EXPECT_EQ(lines[23], "$杭 12");
@@ -108,7 +108,7 @@ TEST(CorrosionSection, RowTwelveHeaderHasOneBlank) {
 TEST(CorrosionSection, EightSegmentsTravelMoreAreRefused) {
   InputData data = PileSampleInput();
   data.PileGrid[0].Piles[2].corrosion.CorrosionSegmentCount = 8;
-  std::vector<std::string> lines = Write(data);
+  std::vector<std::string> lines = WriteCorrosion(data);
   ASSERT_EQ(lines.size(), 15u + 8u);
   InputData back = PileSampleInput();
   ASSERT_TRUE(Read(lines, back));

@@ -13,7 +13,7 @@ using testing::Line;
 using testing::ReadSection;
 using testing::WriteSection;
 
-InputData Sample() {
+InputData ExternalLoadsSample() {
   InputData in;
   in.LoadDirectionFlag = -1;
   ExternalLoadData& e = in.externalLoads;
@@ -43,7 +43,7 @@ InputData Sample() {
 }
 
 // The first 43 lines (everything up to the parallel direction) worked out by
-// hand for Sample() without concentrated loads.
+// hand for ExternalLoadsSample() without concentrated loads.
 std::vector<std::string> PerpendicularLines() {
   std::vector<std::string> lines = {
       "$他外力",
@@ -80,7 +80,7 @@ constexpr std::size_t kParallelStart = 43;
 std::size_t CaseStart(int c) { return c < 6 ? 13 + 5 * static_cast<std::size_t>(c) : 50 + 5 * static_cast<std::size_t>(c - 6); }
 
 TEST(ExternalLoadsSection, WithoutConcentratedLoadsAllTenCasesTakeSeventyLines) {
-  InputData data = Sample();
+  InputData data = ExternalLoadsSample();
   data.conditions.SituationChecked = {};  // no situation selected: every case is still written
   auto written = WriteSection(WriteExternalLoadsSection, data);
   ASSERT_TRUE(written.status) << written.status.error();
@@ -108,7 +108,7 @@ TEST(ExternalLoadsSection, WithoutConcentratedLoadsAllTenCasesTakeSeventyLines) 
 }
 
 TEST(ExternalLoadsSection, EachConcentratedLoadAddsOneLineInItsCase) {
-  InputData data = Sample();
+  InputData data = ExternalLoadsSample();
   ExternalLoadData& e = data.externalLoads;
   e.ConcentratedLoadCount[3] = 2;
   e.ConcentratedLoads[3].X = {99, 1.5, 12.25};  // element 0 is never written
@@ -135,7 +135,7 @@ TEST(ExternalLoadsSection, EachConcentratedLoadAddsOneLineInItsCase) {
 }
 
 TEST(ExternalLoadsSection, ARoundTripKeepsEveryValue) {
-  InputData data = Sample();
+  InputData data = ExternalLoadsSample();
   ExternalLoadData& e = data.externalLoads;
   for (int c = 0; c < kLoadCaseCount; ++c) {
     auto ci = static_cast<std::size_t>(c);
@@ -166,7 +166,7 @@ TEST(ExternalLoadsSection, ARoundTripKeepsEveryValue) {
 }
 
 TEST(ExternalLoadsSection, UpliftAndDirectionFlagReadBackAsWritten) {
-  InputData data = Sample();
+  InputData data = ExternalLoadsSample();
   auto written = WriteSection(WriteExternalLoadsSection, data);
   ASSERT_TRUE(written.status);
   EXPECT_EQ(written.lines[CaseStart(1) + 2].substr(0, 11), "          1");
@@ -178,7 +178,7 @@ TEST(ExternalLoadsSection, UpliftAndDirectionFlagReadBackAsWritten) {
 }
 
 TEST(ExternalLoadsSection, MoreThanTwentyLoadsInACaseAreRefusedBothWays) {
-  InputData data = Sample();
+  InputData data = ExternalLoadsSample();
   data.externalLoads.ConcentratedLoadCount[4] = 21;
   auto written = WriteSection(WriteExternalLoadsSection, data);
   ASSERT_FALSE(written.status);
@@ -186,7 +186,7 @@ TEST(ExternalLoadsSection, MoreThanTwentyLoadsInACaseAreRefusedBothWays) {
 
   // The same file with 21 load lines in case 4: the reader must not reach
   // past the twenty loads a case holds.
-  InputData twenty = Sample();
+  InputData twenty = ExternalLoadsSample();
   twenty.externalLoads.ConcentratedLoadCount[4] = 20;
   auto lines = WriteSection(WriteExternalLoadsSection, twenty).lines;
   std::size_t countLine = CaseStart(4) + 4;

@@ -29,7 +29,7 @@ std::vector<SectionHandler> Sections() {
   return built;
 }
 
-ProgramState SampleState() {
+ProgramState LoadsSampleState() {
   ProgramState state;
   state.data = SampleInput();
   state.ProgramVersion = 31200;
@@ -71,7 +71,7 @@ ProgramState SampleState() {
 }
 
 // A new session: nothing of the sample but what the pages rebuild.
-ProgramState OtherState() {
+ProgramState LoadsOtherState() {
   ProgramState state;
   state.ProgramVersion = 31200;
   state.ProjectFileName = "A.qdm";
@@ -86,9 +86,9 @@ ProgramState OtherState() {
 TEST(InputFileLoads, AWrittenFileReadsBackAndWritesAgainByteForByte) {
   TempFolder folder;
   FakeUserInterface ui;
-  ProgramState first = SampleState();
+  ProgramState first = LoadsSampleState();
   ASSERT_TRUE(WriteInputSections(first, ui, folder / "A.qdm", InputFileMode::Project, Sections()));
-  ProgramState second = OtherState();
+  ProgramState second = LoadsOtherState();
   ASSERT_TRUE(ReadInputSections(second, ui, folder / "A.qdm", Sections()));
   ASSERT_TRUE(WriteInputSections(second, ui, folder / "B.qdm", InputFileMode::Project, Sections()));
   EXPECT_TRUE(ui.messages.empty());
@@ -106,9 +106,9 @@ TEST(InputFileLoads, AWrittenFileReadsBackAndWritesAgainByteForByte) {
 TEST(InputFileLoads, RightAfterAReadTheSnapshotShowsNoMovingLoadChange) {
   TempFolder folder;
   FakeUserInterface ui;
-  ProgramState first = SampleState();
+  ProgramState first = LoadsSampleState();
   ASSERT_TRUE(WriteInputSections(first, ui, folder / "A.qdm", InputFileMode::Project, Sections()));
-  ProgramState state = OtherState();
+  ProgramState state = LoadsOtherState();
   state.movingLoadsSnapshot.MovingLoadsSnapshotCount = 5;
   ASSERT_TRUE(ReadInputSections(state, ui, folder / "A.qdm", Sections()));
   const MovingLoadsSnapshot& snapshot = state.movingLoadsSnapshot;
@@ -128,7 +128,7 @@ TEST(InputFileLoads, RightAfterAReadTheSnapshotShowsNoMovingLoadChange) {
 TEST(InputFileLoads, AFileWithTooManyLoadsInACaseChangesNothing) {
   TempFolder folder;
   FakeUserInterface ui;
-  ProgramState first = SampleState();
+  ProgramState first = LoadsSampleState();
   first.data.externalLoads.ConcentratedLoadCount[2] = 20;
   ASSERT_TRUE(WriteInputSections(first, ui, folder / "A.qdm", InputFileMode::Project, Sections()));
   std::string bytes = ReadBytes(folder / "A.qdm");
@@ -138,7 +138,7 @@ TEST(InputFileLoads, AFileWithTooManyLoadsInACaseChangesNothing) {
   bytes.replace(at, twenty.size(), "\r\n         21\r\n" + Line({"1.000", "1.000", "0.000", "0.000", "0", "0"}) + "\r\n");
   WriteBytes(folder / "A.qdm", bytes);
 
-  ProgramState state = SampleState();
+  ProgramState state = LoadsSampleState();
   state.FileVersion = 31100;
   const ProgramState before = state;
   EXPECT_FALSE(ReadInputSections(state, ui, folder / "A.qdm", Sections()));
@@ -156,7 +156,7 @@ TEST(InputFileLoads, AFileWithTooManyLoadsInACaseChangesNothing) {
 TEST(InputFileLoads, ANameBeginningWithDollarIsNotWritten) {
   TempFolder folder;
   FakeUserInterface ui;
-  ProgramState state = SampleState();
+  ProgramState state = LoadsSampleState();
   state.data.MovingLoads[2].Name = "$クレーン";
   const ProgramState before = state;
   WriteBytes(folder / "A.qdm", "previous file\r\n");

@@ -14,7 +14,7 @@ namespace {
 using testing::ReadSection;
 using testing::WriteSection;
 
-InputData Pier(std::array<std::int16_t, 2> counts) {
+InputData CombinationsPier(std::array<std::int16_t, 2> counts) {
   InputData in;
   in.pier.CheckPositionCounts = counts;
   in.loadCombinations.BeamCombinationsPerp.resize(static_cast<std::size_t>(counts[0]) + 1);
@@ -35,7 +35,7 @@ std::string Flags(std::initializer_list<int> flags) {
 TEST(LoadCombinationsSection, TheSectionHasTenPlusElevenLinesPerBeamLine) {
   const std::array<std::int16_t, 2> cases[] = {{0, 0}, {0, 2}, {3, 0}, {3, 2}, {1, 1}};
   for (auto counts : cases) {
-    InputData data = Pier(counts);
+    InputData data = CombinationsPier(counts);
     auto written = WriteSection(WriteLoadCombinationsSection, data);
     ASSERT_TRUE(written.status);
     EXPECT_EQ(written.lines.size(), 10u + 11u * static_cast<std::size_t>(counts[0] + counts[1]));
@@ -44,7 +44,7 @@ TEST(LoadCombinationsSection, TheSectionHasTenPlusElevenLinesPerBeamLine) {
 
 // The parallel beam lines come first, then the perpendicular ones.
 TEST(LoadCombinationsSection, WritesTheFlagLinesInTheirOrder) {
-  InputData data = Pier({1, 1});
+  InputData data = CombinationsPier({1, 1});
   SetDefaultSlabCombination(data.loadCombinations, 0);
   data.loadCombinations.SlabServiceability[2] = {1, 0, 0, 2};
   data.loadCombinations.BeamCombinationsPar[1].Ultimate[0][14] = 1;
@@ -65,7 +65,7 @@ TEST(LoadCombinationsSection, WritesTheFlagLinesInTheirOrder) {
 }
 
 TEST(LoadCombinationsSection, FlagsAreTakenAsTheFileHoldsThem) {
-  InputData data = Pier({2, 1});
+  InputData data = CombinationsPier({2, 1});
   data.loadCombinations.SlabUltimate[3][4] = 2;
   data.loadCombinations.BeamCombinationsPar[1].Ultimate[2][4] = 1;  // a cell the parallel page never shows
   data.loadCombinations.BeamCombinationsPerp[2].Serviceability[1][13] = -1;
@@ -74,7 +74,7 @@ TEST(LoadCombinationsSection, FlagsAreTakenAsTheFileHoldsThem) {
   written.lines[3] = "";  // a blank line reads as flags of 0
   data.loadCombinations.SlabUltimate[1] = {};
 
-  InputData back = Pier({2, 1});
+  InputData back = CombinationsPier({2, 1});
   back.loadCombinations.SlabUltimate[1] = {1, 1, 1, 1, 1};
   auto read = ReadSection(ReadLoadCombinationsSection, written.lines, back);
   ASSERT_TRUE(read.status);
@@ -83,11 +83,11 @@ TEST(LoadCombinationsSection, FlagsAreTakenAsTheFileHoldsThem) {
 }
 
 TEST(LoadCombinationsSection, BeamLinesFollowTheCheckPositionsKeepingThoseThatRemain) {
-  InputData data = Pier({1, 1});
+  InputData data = CombinationsPier({1, 1});
   data.loadCombinations.BeamCombinationsPar[1].Ultimate[0][0] = 1;
   auto written = WriteSection(WriteLoadCombinationsSection, data);
 
-  InputData back = Pier({3, 3});
+  InputData back = CombinationsPier({3, 3});
   back.loadCombinations.BeamCombinationsPerp[1].Ultimate[6][6] = 1;
   back.loadCombinations.BeamCombinationsPerp[3].Ultimate[6][6] = 1;
   back.pier.CheckPositionCounts = {1, 1};
@@ -111,9 +111,9 @@ TEST(LoadCombinationsSection, BeamLinesTheTablesLackAreWrittenAsNotSet) {
 }
 
 TEST(LoadCombinationsSection, DamagedCountsAreRefusedBeforeTheTablesAreSized) {
-  InputData data = Pier({1, 1});
+  InputData data = CombinationsPier({1, 1});
   auto written = WriteSection(WriteLoadCombinationsSection, data);
-  InputData back = Pier({1, 1});
+  InputData back = CombinationsPier({1, 1});
   back.loadCombinations.SlabUltimate[0][0] = 7;
   const LoadCombinationFlags before = back.loadCombinations;
   back.pier.CheckPositionCounts = {1, -1};
@@ -129,7 +129,7 @@ TEST(LoadCombinationsSection, DamagedCountsAreRefusedBeforeTheTablesAreSized) {
 // Files of version 31001 and older: every table at its default after the
 // read, except load columns 12 to 14 of the parallel beam lines.
 TEST(LoadCombinationsSection, OlderFilesGetTheDefaultTablesKeepingParallelColumnsTwelveToFourteen) {
-  InputData data = Pier({2, 2});
+  InputData data = CombinationsPier({2, 2});
   LoadCombinationFlags& f = data.loadCombinations;
   f.SlabUltimate[0] = {0, 0, 0, 0, 1};
   for (auto* set : {&f.BeamCombinationsPar[1], &f.BeamCombinationsPar[2], &f.BeamCombinationsPerp[1],
@@ -141,13 +141,13 @@ TEST(LoadCombinationsSection, OlderFilesGetTheDefaultTablesKeepingParallelColumn
   auto written = WriteSection(WriteLoadCombinationsSection, data);
   ASSERT_TRUE(written.status);
 
-  InputData newer = Pier({2, 2});
+  InputData newer = CombinationsPier({2, 2});
   ASSERT_TRUE(ReadSection(ReadLoadCombinationsSection, written.lines, newer, 31002).status);
   EXPECT_EQ(newer.loadCombinations, data.loadCombinations);
 
-  InputData older = Pier({2, 2});
+  InputData older = CombinationsPier({2, 2});
   ASSERT_TRUE(ReadSection(ReadLoadCombinationsSection, written.lines, older, 31001).status);
-  InputData expected = Pier({2, 2});
+  InputData expected = CombinationsPier({2, 2});
   SetDefaultLoadCombinations(expected);
   for (std::size_t p = 1; p <= 2; ++p) {
     for (std::size_t r = 0; r < 7; ++r)
@@ -205,7 +205,7 @@ TEST(DefaultLoadCombinations, TablesAsTheCombinationRulesGiveThem) {
       {"par serviceability", 2,    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9, 9}},
       {"par serviceability", 3,    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9, 9}},
   };
-  InputData data = Pier({1, 1});
+  InputData data = CombinationsPier({1, 1});
   LoadCombinationFlags& f = data.loadCombinations;
   // Every cell starts at 9, so a cell a setter leaves alone shows.
   for (auto& row : f.SlabUltimate) row.fill(9);
@@ -226,7 +226,7 @@ TEST(DefaultLoadCombinations, TablesAsTheCombinationRulesGiveThem) {
 }
 
 TEST(DefaultLoadCombinations, SettersLeaveBeamLinesOutsideTheArraysAlone) {
-  InputData data = Pier({1, 1});
+  InputData data = CombinationsPier({1, 1});
   data.pier.CheckPositionCounts = {4, 4};  // more than the arrays hold
   SetDefaultLoadCombinations(data);
   SetDefaultBeamCombinationPar(data.loadCombinations, 0, 0);
@@ -237,7 +237,7 @@ TEST(DefaultLoadCombinations, SettersLeaveBeamLinesOutsideTheArraysAlone) {
 }
 
 TEST(DefaultLoadCombinations, ASingleSlabFlagKeepsBothSlabTables) {
-  InputData data = Pier({0, 0});
+  InputData data = CombinationsPier({0, 0});
   data.loadCombinations.SlabServiceability[1][2] = 1;
   const LoadCombinationFlags before = data.loadCombinations;
   InitEmptyLoadCombinations(data);
@@ -250,7 +250,7 @@ TEST(DefaultLoadCombinations, ASingleSlabFlagKeepsBothSlabTables) {
 }
 
 TEST(DefaultLoadCombinations, ABeamLineWithWindFlagsOnlyCountsAsNotSet) {
-  InputData data = Pier({2, 2});
+  InputData data = CombinationsPier({2, 2});
   LoadCombinationFlags& f = data.loadCombinations;
   f.BeamCombinationsPerp[1].Ultimate[6][BeamWind] = 1;
   f.BeamCombinationsPar[1].Serviceability[3][BeamWind] = 1;

@@ -18,7 +18,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-const std::filesystem::path kFixtures = DRAVIK_FIXTURES;
+const std::filesystem::path kMovingLoadFixtures = DRAVIK_FIXTURES;
 
 TEST(MovingLoadFile, WritesTheExampleByteForByte) {
   TempFolder folder;
@@ -60,7 +60,7 @@ TEST(MovingLoadFile, AVehicleWithoutPatchesAndLoadsTakesSevenLines) {
 
 TEST(MovingLoadFile, SurplusPatchLinesAreConsumedAndTheLoadLinesReadInStep) {
   MovingLoadFileBuffer buffer;
-  ASSERT_TRUE(LoadMovingLoadFile(buffer, kFixtures / "tkd_fourteen_patches.TKD"));
+  ASSERT_TRUE(LoadMovingLoadFile(buffer, kMovingLoadFixtures / "tkd_fourteen_patches.TKD"));
   const MovingLoad& m = buffer.record;
   EXPECT_EQ(m.Name, "フォークリフト");
   EXPECT_EQ(m.Series, 1);

@@ -40,7 +40,7 @@ MovingLoad Truck() {
   return m;
 }
 
-InputData Sample() {
+InputData MovingLoadsSample() {
   InputData in;
   ExternalLoadData& e = in.externalLoads;
   e.InfluenceSurcharge = {10, 5};
@@ -57,8 +57,8 @@ InputData Sample() {
   return in;
 }
 
-// Worked out by hand from Sample().
-std::vector<std::string> SampleLines() {
+// Worked out by hand from MovingLoadsSample().
+std::vector<std::string> MovingLoadsLines() {
   return {
       "$他外力（影響線）",
       "     10.000      5.000",
@@ -89,17 +89,17 @@ std::vector<std::string> SampleLines() {
 }
 
 TEST(MovingLoadsSection, WritesTheLinesWorkedOutByHand) {
-  InputData data = Sample();
+  InputData data = MovingLoadsSample();
   auto written = WriteSection(WriteMovingLoadsSection, data);
   ASSERT_TRUE(written.status) << written.status.error();
-  EXPECT_EQ(written.lines, SampleLines());
+  EXPECT_EQ(written.lines, MovingLoadsLines());
 }
 
 TEST(MovingLoadsSection, ARecordWithoutPatchesAndPointsTakesEightLines) {
-  InputData data = Sample();
+  InputData data = MovingLoadsSample();
   data.MovingLoadCount = 1;
   data.MovingLoads.resize(2);
-  data.MovingLoads[1] = Sample().MovingLoads[2];
+  data.MovingLoads[1] = MovingLoadsSample().MovingLoads[2];
   auto written = WriteSection(WriteMovingLoadsSection, data);
   ASSERT_TRUE(written.status);
   std::vector<std::string> record(written.lines.begin() + 4, written.lines.end());
@@ -109,7 +109,7 @@ TEST(MovingLoadsSection, ARecordWithoutPatchesAndPointsTakesEightLines) {
 }
 
 TEST(MovingLoadsSection, UpliftPressureIsHeldAsAWholeNumber) {
-  InputData data = Sample();
+  InputData data = MovingLoadsSample();
   auto written = WriteSection(WriteMovingLoadsSection, data);
   ASSERT_TRUE(written.status);
   EXPECT_EQ(CharSlice(written.lines[2], 22, 11), "         13");
@@ -120,10 +120,10 @@ TEST(MovingLoadsSection, UpliftPressureIsHeldAsAWholeNumber) {
 
 TEST(MovingLoadsSection, ReadsBackEveryFieldOfEveryRecord) {
   InputData back;
-  auto read = ReadSection(ReadMovingLoadsSection, SampleLines(), back);
+  auto read = ReadSection(ReadMovingLoadsSection, MovingLoadsLines(), back);
   ASSERT_TRUE(read.status) << read.status.error();
   EXPECT_EQ(read.linesLeft, 0);
-  InputData expected = Sample();
+  InputData expected = MovingLoadsSample();
   EXPECT_EQ(back.externalLoads.InfluenceSurcharge, expected.externalLoads.InfluenceSurcharge);
   EXPECT_EQ(back.externalLoads.InfluenceUpliftConsidered, 1);
   EXPECT_EQ(back.externalLoads.InfluenceUpliftFormula, 1);
@@ -136,7 +136,7 @@ TEST(MovingLoadsSection, ReadsBackEveryFieldOfEveryRecord) {
   truck.Lines[1].Position[0] = truck.Lines[1].Load[0] = 0;
   EXPECT_EQ(back.MovingLoads[1], truck);
   EXPECT_EQ(back.MovingLoads[2], expected.MovingLoads[2]);
-  EXPECT_EQ(WriteSection(WriteMovingLoadsSection, back).lines, SampleLines());
+  EXPECT_EQ(WriteSection(WriteMovingLoadsSection, back).lines, MovingLoadsLines());
 }
 
 TEST(MovingLoadsSection, RecordsThatRemainKeepWhatTheyHeldBeyondTheirCounts) {
@@ -146,20 +146,20 @@ TEST(MovingLoadsSection, RecordsThatRemainKeepWhatTheyHeldBeyondTheirCounts) {
   back.MovingLoads[1].PatchX[5] = 7.5;        // beyond the two patches the file brings
   back.MovingLoads[2].Lines[0].Load[3] = 8.5;
   back.MovingLoads[3].Name = "消える";
-  ASSERT_TRUE(ReadSection(ReadMovingLoadsSection, SampleLines(), back).status);
+  ASSERT_TRUE(ReadSection(ReadMovingLoadsSection, MovingLoadsLines(), back).status);
   ASSERT_EQ(back.MovingLoads.size(), 3u);
   EXPECT_EQ(back.MovingLoads[1].PatchX[5], 7.5);
   EXPECT_EQ(back.MovingLoads[2].Lines[0].Load[3], 8.5);
 }
 
 TEST(MovingLoadsSection, NoMovingLoadEndsWithTheCountLine) {
-  InputData data = Sample();
+  InputData data = MovingLoadsSample();
   data.MovingLoadCount = 0;
   auto written = WriteSection(WriteMovingLoadsSection, data);
   ASSERT_TRUE(written.status);
   ASSERT_EQ(written.lines.size(), 4u);
   EXPECT_EQ(written.lines[3], "          0");
-  InputData back = Sample();
+  InputData back = MovingLoadsSample();
   ASSERT_TRUE(ReadSection(ReadMovingLoadsSection, written.lines, back).status);
   EXPECT_EQ(back.MovingLoadCount, 0);
   EXPECT_EQ(back.MovingLoads.size(), 1u);
@@ -170,7 +170,7 @@ TEST(MovingLoadsSection, NoMovingLoadEndsWithTheCountLine) {
 TEST(MovingLoadsSection, CountsBeyondTheRecordAreRefusedBothWays) {
   struct Case {
     const char* what;
-    std::size_t countLine;  // index in SampleLines()
+    std::size_t countLine;  // index in MovingLoadsLines()
     const char* count;
     void (*spoil)(InputData&);
   };
@@ -184,12 +184,12 @@ TEST(MovingLoadsSection, CountsBeyondTheRecordAreRefusedBothWays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    InputData data = Sample();
+    InputData data = MovingLoadsSample();
     data.MovingLoads.resize(30);
     c.spoil(data);
     EXPECT_FALSE(WriteSection(WriteMovingLoadsSection, data).status);
 
-    std::vector<std::string> lines = SampleLines();
+    std::vector<std::string> lines = MovingLoadsLines();
     lines[c.countLine] = Line({c.count});
     // Enough lines behind it that the file does not simply end early.
     lines.resize(lines.size() + 400, Line({"0"}));
@@ -201,7 +201,7 @@ TEST(MovingLoadsSection, CountsBeyondTheRecordAreRefusedBothWays) {
 }
 
 TEST(MovingLoadsSection, WriterRefusesANameTheCalculationWouldSkip) {
-  InputData data = Sample();
+  InputData data = MovingLoadsSample();
   data.MovingLoads[2].Name = "$トレーラー";
   auto written = WriteSection(WriteMovingLoadsSection, data);
   ASSERT_FALSE(written.status);

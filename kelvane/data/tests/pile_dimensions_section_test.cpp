@@ -21,7 +21,7 @@ FileContext Context(std::int16_t fileVersion, const PileCatalogue* catalogue = n
   return context;
 }
 
-std::vector<std::string> Write(InputData& data, FileContext& context) {
+std::vector<std::string> WritePileDimensions(InputData& data, FileContext& context) {
   LineWriter out;
   Status status = WritePileDimensionsSection(out, data, context);
   EXPECT_TRUE(status) << (status ? "" : status.error());
@@ -38,7 +38,7 @@ const std::string kZeros = "        0.0        0.0        0.0        0.0";
 TEST(PileDimensionsSection, WritesOptionLinesAndOneBlockPerPileUnderItsParallelRow) {
   InputData data = PileSampleInput();
   FileContext context = Context(31200);
-  const std::vector<std::string> lines = Write(data, context);
+  const std::vector<std::string> lines = WritePileDimensions(data, context);
   ASSERT_EQ(lines.size(), 1u + 5u + 6u * 18u);
   EXPECT_EQ(lines[0], "$杭寸法");
   EXPECT_EQ(lines[1], "          1          1     $杭先端条件　　0:自由　1:ヒンジ　　　　　杭長の設定　　"
@@ -66,7 +66,7 @@ TEST(PileDimensionsSection, ReadsEveryFieldBackAndStopsBeforeTheSoilSection) {
   data.conditions.PileValue200 = 150.6;
   data.PileGrid[2].Piles[1].dimensions.InclinationAngle = 12.34;
   FileContext context = Context(31200);
-  std::vector<std::string> lines = Write(data, context);
+  std::vector<std::string> lines = WritePileDimensions(data, context);
   lines.push_back("$土質条件");
 
   InputData back = PileSampleInput();
@@ -87,7 +87,7 @@ TEST(PileDimensionsSection, RowCountZeroGoesStraightToTheSoilSection) {
   InputData data = PileSampleInput();
   data.pier.PileRowsPerp = 0;
   FileContext context = Context(31200);
-  std::vector<std::string> lines = Write(data, context);
+  std::vector<std::string> lines = WritePileDimensions(data, context);
   EXPECT_EQ(lines.size(), 6u);
   lines.push_back("$土質条件");
   LineReader in(lines);
@@ -103,7 +103,7 @@ TEST(PileDimensionsSection, CatalogueBlockFollowsTheFlagLineWithTheRowsOfBothThi
   data.PileGrid[1].Piles[2].dimensions.UseCatalogue = 1;
   const PileCatalogue catalogue = SampleCatalogue();
   FileContext context = Context(31200, &catalogue);
-  const std::vector<std::string> lines = Write(data, context);
+  const std::vector<std::string> lines = WritePileDimensions(data, context);
   ASSERT_EQ(lines.size(), 1u + 5u + 6u * 18u + 3u);
   const std::size_t flag = 6 + 18 + 18 - 1;  // pile (1, 2)
   EXPECT_EQ(lines[flag], "          1");
@@ -120,7 +120,7 @@ TEST(PileDimensionsSection, EqualThicknessesGiveTwoEqualLines) {
   data.PileGrid[2].Piles[3].dimensions.WallThickness = {7.9, 7.9};
   const PileCatalogue catalogue = SampleCatalogue();
   FileContext context = Context(31200, &catalogue);
-  const std::vector<std::string> lines = Write(data, context);
+  const std::vector<std::string> lines = WritePileDimensions(data, context);
   ASSERT_EQ(lines.size(), 1u + 5u + 6u * 18u + 3u);
   EXPECT_EQ(lines[lines.size() - 3], "$杭諸元 - カタログ値");
   EXPECT_EQ(lines[lines.size() - 2], "       77.1     9300.0      584.0       11.0");
@@ -154,7 +154,7 @@ TEST_P(CatalogueMisses, WriteZerosKeepTheBlockAndMarkTheWriteFailed) {
   }
   const PileCatalogue catalogue = SampleCatalogue();
   FileContext context = Context(31200, c.withCatalogue ? &catalogue : nullptr);
-  std::vector<std::string> lines = Write(data, context);
+  std::vector<std::string> lines = WritePileDimensions(data, context);
   ASSERT_EQ(lines.size(), 1u + 5u + 6u * 18u + 6u) << c.what;
   const std::size_t flag = 6 + 18 + 18 - 1;
   EXPECT_EQ(lines[flag + 1], "$杭諸元 - カタログ値");
@@ -206,7 +206,7 @@ TEST(PileDimensionsSection, CatalogueSearchCoversThirtyGroupsAndTakesTheFirstMat
     p.WallThickness = {12.0, 12.0};
   }
   FileContext context = Context(31200, &catalogue);
-  const std::vector<std::string> lines = Write(data, context);
+  const std::vector<std::string> lines = WritePileDimensions(data, context);
   ASSERT_EQ(lines.size(), 1u + 5u + 6u * 18u + 9u);
   EXPECT_EQ(lines[6 + 18 + 1], "        3.0        1.0        1.0        1.0");
   EXPECT_EQ(lines[6 + 2 * 18 + 3 + 1], "       29.0        1.0        1.0        1.0");
@@ -223,7 +223,7 @@ TEST(PileDimensionsSection, AnyPositiveFlagCarriesABlockAndTheReaderStaysInStep)
   data.PileGrid[2].Piles[2].dimensions.UseCatalogue = 1;
   const PileCatalogue catalogue = SampleCatalogue();
   FileContext context = Context(31200, &catalogue);
-  std::vector<std::string> lines = Write(data, context);
+  std::vector<std::string> lines = WritePileDimensions(data, context);
   ASSERT_EQ(lines.size(), 1u + 5u + 6u * 18u + 6u);
   lines.push_back("$土質条件");
 
@@ -286,7 +286,7 @@ TEST(PileDimensionsSection, OlderRowBlocksGoWholeToEveryPileOfTheRow) {
   // Written again: one block per pile, each the block of its row, every value kept.
   const PileCatalogue catalogue = SampleCatalogue();
   FileContext writing = Context(31200, &catalogue);
-  const std::vector<std::string> again = Write(data, writing);
+  const std::vector<std::string> again = WritePileDimensions(data, writing);
   ASSERT_EQ(again.size(), 1u + 5u + 6u * 18u + 2u * 3u);
   std::size_t next = 6;
   for (int i = 1; i <= 2; ++i) {

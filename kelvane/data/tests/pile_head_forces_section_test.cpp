@@ -16,7 +16,7 @@ using testing::WriteSection;
 using testing::Written;
 
 // 3 rows parallel to the face line, 2 perpendicular, check positions [3, 2].
-InputData Pier(std::array<std::int16_t, 2> counts = {3, 2}) {
+InputData PileHeadPier(std::array<std::int16_t, 2> counts = {3, 2}) {
   InputData in;
   in.pier.PileRowsPar = 3;
   in.pier.PileRowsPerp = 2;
@@ -53,7 +53,7 @@ Written WriteWithVersion(InputData& data, std::int16_t programVersion) {
 }
 
 TEST(PileHeadForcesSection, CheckPositionsThreeByTwoGiveThirtyEightLinesOfEightyEightCharacters) {
-  InputData data = Pier();
+  InputData data = PileHeadPier();
   auto written = WriteSection(WritePileHeadForcesSection, data);
   ASSERT_TRUE(written.status) << written.status.error();
   // Two parallel lines of 3 supports and 2 spans (10 lines each), three
@@ -71,7 +71,7 @@ TEST(PileHeadForcesSection, LineCountsFollowTheCheckPositions) {
   // 8·n⊥·n∥ − 2·n⊥ − 2·n∥ when both are at least 1, else none.
   const Case cases[] = {{{0, 0}, 0}, {{0, 3}, 0}, {{2, 0}, 0}, {{1, 1}, 4}, {{3, 2}, 38}, {{4, 4}, 112}};
   for (const Case& c : cases) {
-    InputData data = Pier(c.counts);
+    InputData data = PileHeadPier(c.counts);
     auto written = WriteSection(WritePileHeadForcesSection, data);
     ASSERT_TRUE(written.status);
     EXPECT_EQ(written.lines.size(), 1 + c.lines) << c.counts[0] << "," << c.counts[1];
@@ -79,7 +79,7 @@ TEST(PileHeadForcesSection, LineCountsFollowTheCheckPositions) {
 }
 
 TEST(PileHeadForcesSection, ARecordsLinesAreWorkedOutByHand) {
-  InputData data = Pier({1, 1});
+  InputData data = PileHeadPier({1, 1});
   PileHeadForceRecord& r = data.pileHeadForces.PileHeadForcesPar[0].Sections[0][1];
   r.Moment[0][0] = 12.5;
   r.Moment[0][1] = -3.25;
@@ -99,7 +99,7 @@ TEST(PileHeadForcesSection, ARecordsLinesAreWorkedOutByHand) {
 }
 
 TEST(PileHeadForcesSection, ReadsBackEveryValueOfBothTablesInTheirOrder) {
-  InputData data = Pier();
+  InputData data = PileHeadPier();
   FillNumbered(data.pileHeadForces.PileHeadForcesPar, 10);
   FillNumbered(data.pileHeadForces.PileHeadForcesPerp, 20);
   auto written = WriteSection(WritePileHeadForcesSection, data);
@@ -107,7 +107,7 @@ TEST(PileHeadForcesSection, ReadsBackEveryValueOfBothTablesInTheirOrder) {
   // Line 7 is the moment line of the first span of parallel line 0.
   EXPECT_EQ(written.lines[7].substr(0, 11), Line({"10110.125"}));
 
-  InputData back = Pier();
+  InputData back = PileHeadPier();
   auto read = ReadSection(ReadPileHeadForcesSection, written.lines, back);
   ASSERT_TRUE(read.status) << read.status.error();
   EXPECT_EQ(read.linesLeft, 0);
@@ -153,7 +153,7 @@ TEST(PileHeadForcesSection, TheReaderSizesTheListsForTheCheckPositionsKeepingRec
 }
 
 TEST(PileHeadForcesSection, AWriterOfVersion31000WritesSixteenLinesPerPileRow) {
-  InputData data = Pier();
+  InputData data = PileHeadPier();
   std::array<std::vector<PileHeadForceRecord>, 5>& rows = data.pileHeadForces.PileHeadRowForces;
   rows[0].resize(4);
   rows[0][1].Moment[0] = {12.5, -3.0};
@@ -182,7 +182,7 @@ TEST(PileHeadForcesSection, AWriterOfVersion31000WritesSixteenLinesPerPileRow) {
 }
 
 TEST(PileHeadForcesSection, OneRowEachWayGivesFourOlderLinesAndNoSpans) {
-  InputData data = Pier({1, 1});
+  InputData data = PileHeadPier({1, 1});
   data.pier.PileRowsPar = 1;
   data.pier.PileRowsPerp = 1;
   auto written = WriteWithVersion(data, 31000);
@@ -206,7 +206,7 @@ TEST(PileHeadForcesSection, OlderRowsMoveIntoTheSelectedCheckPositions) {
     }
   lines.push_back("$ＲＣ床版自重（法線直角方向）");
 
-  InputData back = Pier();
+  InputData back = PileHeadPier();
   back.pier.SelectedCheckPositionPar = 1;
   back.pier.SelectedCheckPositionPerp = 0;
   back.pileHeadForces.PileHeadForcesPar[1].Sections[0][2].Moment[2][0] = 5.0;
@@ -241,13 +241,13 @@ TEST(PileHeadForcesSection, OlderRowsMoveIntoTheSelectedCheckPositions) {
 }
 
 TEST(PileHeadForcesSection, ASelectionOutsideItsListMovesNothingIntoThatDirection) {
-  InputData data = Pier();
+  InputData data = PileHeadPier();
   data.pileHeadForces.PileHeadRowForces[0] = std::vector<PileHeadForceRecord>(4, Numbered(1, 0, 0));
   data.pileHeadForces.PileHeadRowForces[1] = std::vector<PileHeadForceRecord>(3, Numbered(2, 0, 0));
   auto written = WriteWithVersion(data, 31000);
   ASSERT_TRUE(written.status);
 
-  InputData back = Pier();
+  InputData back = PileHeadPier();
   back.pier.SelectedCheckPositionPar = 2;  // CheckPositionCounts[1] is 2
   back.pier.SelectedCheckPositionPerp = 2;
   const PileHeadForces before = back.pileHeadForces;
@@ -260,14 +260,14 @@ TEST(PileHeadForcesSection, ASelectionOutsideItsListMovesNothingIntoThatDirectio
 // More pile rows than the other direction has check positions: the entries
 // beyond a target list are not moved, the lines stay in step.
 TEST(PileHeadForcesSection, RowsBeyondATargetListAreNotMoved) {
-  InputData data = Pier();
+  InputData data = PileHeadPier();
   data.pier.PileRowsPar = 5;
   data.pileHeadForces.PileHeadRowForces[0] = std::vector<PileHeadForceRecord>(6, Numbered(3, 0, 0));
   auto written = WriteWithVersion(data, 31000);
   ASSERT_TRUE(written.status);
   written.lines.push_back("$next");
 
-  InputData back = Pier();
+  InputData back = PileHeadPier();
   back.pier.PileRowsPar = 5;
   auto read = ReadSection(ReadPileHeadForcesSection, written.lines, back, 31000);
   ASSERT_TRUE(read.status);
@@ -278,14 +278,14 @@ TEST(PileHeadForcesSection, RowsBeyondATargetListAreNotMoved) {
 }
 
 TEST(PileHeadForcesSection, MissingFieldsReadAsZeroAndTheNextLineStaysInStep) {
-  InputData data = Pier({1, 1});
+  InputData data = PileHeadPier({1, 1});
   data.pileHeadForces.PileHeadForcesPar[0].Sections[0][1] = Numbered(1, 0, 1);
   data.pileHeadForces.PileHeadForcesPerp[0].Sections[0][1] = Numbered(2, 0, 1);
   auto written = WriteSection(WritePileHeadForcesSection, data);
   ASSERT_TRUE(written.status);
   written.lines[1].resize(22);
 
-  InputData back = Pier({1, 1});
+  InputData back = PileHeadPier({1, 1});
   ASSERT_TRUE(ReadSection(ReadPileHeadForcesSection, written.lines, back).status);
   const PileHeadForceRecord& r = back.pileHeadForces.PileHeadForcesPar[0].Sections[0][1];
   EXPECT_EQ(r.Moment[0], Numbered(1, 0, 1).Moment[0]);
@@ -300,19 +300,19 @@ TEST(PileHeadForcesSection, MissingFieldsReadAsZeroAndTheNextLineStaysInStep) {
 // lines and keeps nothing of them.
 TEST(PileHeadForcesSection, RecordsTheListsLackAreWrittenAsZeroAndReadPast) {
   InputData empty;
-  empty.pier = Pier().pier;
+  empty.pier = PileHeadPier().pier;
   auto written = WriteSection(WritePileHeadForcesSection, empty);
   ASSERT_TRUE(written.status);
   ASSERT_EQ(written.lines.size(), 1u + 38u);
   EXPECT_EQ(written.lines[1], Line({"0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}));
   EXPECT_TRUE(empty.pileHeadForces.PileHeadForcesPar.empty());
 
-  InputData data = Pier();
+  InputData data = PileHeadPier();
   FillNumbered(data.pileHeadForces.PileHeadForcesPar, 10);
   FillNumbered(data.pileHeadForces.PileHeadForcesPerp, 20);
   written = WriteSection(WritePileHeadForcesSection, data);
   written.lines.push_back("$next");
-  InputData back = Pier();
+  InputData back = PileHeadPier();
   back.pier.PileRowsPar = 0;  // parallel span lists hold record 0 alone
   back.pileHeadForces = {};
   auto read = ReadSection(ReadPileHeadForcesSection, written.lines, back);
@@ -324,11 +324,11 @@ TEST(PileHeadForcesSection, RecordsTheListsLackAreWrittenAsZeroAndReadPast) {
 }
 
 TEST(PileHeadForcesSection, DamagedCountsAreRefusedBeforeAnyListIsSized) {
-  InputData data = Pier();
+  InputData data = PileHeadPier();
   auto written = WriteSection(WritePileHeadForcesSection, data);
   ASSERT_TRUE(written.status);
 
-  InputData back = Pier();
+  InputData back = PileHeadPier();
   back.pier.CheckPositionCounts = {-1, 2};
   const PileHeadForces before = back.pileHeadForces;
   auto read = ReadSection(ReadPileHeadForcesSection, written.lines, back);
@@ -346,7 +346,7 @@ TEST(PileHeadForcesSection, DamagedCountsAreRefusedBeforeAnyListIsSized) {
 }
 
 TEST(PileHeadForcesSection, AValueBeyondItsFieldIsNotWritten) {
-  InputData data = Pier({1, 1});
+  InputData data = PileHeadPier({1, 1});
   data.pileHeadForces.PileHeadForcesPerp[0].Sections[0][1].Shear[2][0] = 10'000'000.0;
   EXPECT_FALSE(WriteSection(WritePileHeadForcesSection, data).status);
   data.pileHeadForces.PileHeadForcesPerp[0].Sections[0][1].Shear[2][0] = 999'999.999;

@@ -188,12 +188,12 @@ std::string Bytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-struct Import {
+struct DamagedImport {
   TempFolder folder;
   FakeUserInterface ui;
   ProgramState state;
 
-  Import() {
+  DamagedImport() {
     state.ProgramVersion = 31200;
     state.data = testing::SampleInput();
     state.ProjectFileName = "pier.qnb";
@@ -206,7 +206,7 @@ struct Import {
 };
 
 TEST(SisterImportDamage, TheHandWrittenFileIsTakenWhole) {
-  Import i;
+  DamagedImport i;
   ASSERT_TRUE(i.Run(HandWrittenFile())) << (i.ui.messages.empty() ? "" : i.ui.messages[0].text);
   EXPECT_TRUE(i.ui.messages.empty());
   const PierDimensions& p = i.state.data.pier;
@@ -243,7 +243,7 @@ TEST(SisterImportDamage, ACountOrDimensionThatIsNoNumberIsRefusedNamingItsLine) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    Import i;
+    DamagedImport i;
     const ProgramState before = i.state;
     std::vector<std::string> lines = HandWrittenFile();
     lines[static_cast<std::size_t>(c.line - 1)] = c.text;
@@ -260,7 +260,7 @@ TEST(SisterImportDamage, ACountOrDimensionThatIsNoNumberIsRefusedNamingItsLine) 
 // What the reading rule makes of a number followed by text, or of no text at
 // all, stays: only a field with no number in front is damage.
 TEST(SisterImportDamage, ANumberWithTextBehindItOrAnEmptyFieldIsStillRead) {
-  Import i;
+  DamagedImport i;
   std::vector<std::string> lines = HandWrittenFile();
   lines[kPlanLengthLine - 1] = F("12.5m");
   lines[kCorrosionCountLine - 1] = "";
@@ -274,7 +274,7 @@ TEST(SisterImportDamage, ANumberWithTextBehindItOrAnEmptyFieldIsStillRead) {
 TEST(SisterImportDamage, PileCountsOfAnyNonZeroCheckDirectionAreSavedAndReadBack) {
   for (const char* direction : {"1", "2", "-1"}) {
     SCOPED_TRACE(direction);
-    Import i;
+    DamagedImport i;
     std::vector<std::string> lines = HandWrittenFile();
     lines[6] = F(direction);
     ASSERT_TRUE(i.Run(lines));

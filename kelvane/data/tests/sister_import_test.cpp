@@ -108,7 +108,7 @@ TEST(SisterImport, WhatTheFileDoesNotCarryKeepsTheOpenProjectsValues) {
 }
 
 // One change to the sample file and what it must give.
-struct EdgeCase {
+struct ImportEdgeCase {
   const char* what;
   int version;
   std::function<void(InputData&, QnbImportValues&)> data;  // before the file is made
@@ -119,7 +119,7 @@ struct EdgeCase {
 TEST(SisterImport, EdgeCasesOfTheLayout) {
   auto none = [](InputData&, QnbImportValues&) {};
   auto asIs = [](QnbFile&) {};
-  const EdgeCase cases[] = {
+  const ImportEdgeCase cases[] = {
       {"11303 reads one block per pile", 11303, none, asIs,
        [](const Imported& in) {
          EXPECT_EQ(in.data.PileGrid[2].Piles[3].dimensions, QnbSampleInput().PileGrid[2].Piles[3].dimensions);
@@ -358,7 +358,7 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
          EXPECT_EQ(in.data.externalLoads.CoefficientsPerp, (std::vector<double>{0.0}));
        }},
   };
-  for (const EdgeCase& c : cases) {
+  for (const ImportEdgeCase& c : cases) {
     SCOPED_TRACE(c.what);
     InputData data = QnbSampleInput();
     data.conditions.LimitStateDesign = -7;  // stays when a whole field is out of range

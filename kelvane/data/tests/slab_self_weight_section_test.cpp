@@ -13,7 +13,7 @@ using testing::Line;
 using testing::ReadSection;
 using testing::WriteSection;
 
-InputData Sample() {
+InputData SelfWeightSample() {
   InputData in;
   // Element 1 perpendicular to the face line, 2 parallel.
   in.SlabSelfWeight[1].PointCount = 2;
@@ -27,7 +27,7 @@ InputData Sample() {
   return in;
 }
 
-std::vector<std::string> SampleLines() {
+std::vector<std::string> SelfWeightLines() {
   return {
       "$ＲＣ床版自重（法線直角方向）",
       Line({"2"}, "     $等分布荷重変化点"),
@@ -46,19 +46,19 @@ std::vector<std::string> SampleLines() {
 }
 
 TEST(SlabSelfWeightSection, WritesTheLinesWorkedOutByHand) {
-  InputData data = Sample();
+  InputData data = SelfWeightSample();
   auto written = WriteSection(WriteSlabSelfWeightSection, data);
   ASSERT_TRUE(written.status) << written.status.error();
-  EXPECT_EQ(written.lines, SampleLines());
+  EXPECT_EQ(written.lines, SelfWeightLines());
 }
 
 TEST(SlabSelfWeightSection, ReadsBackWithCoefficientsToOneDecimal) {
   InputData back;
   back.SlabSelfWeight[1].Position[3] = 9.0;  // the page's end point, not in the file
-  auto read = ReadSection(ReadSlabSelfWeightSection, SampleLines(), back);
+  auto read = ReadSection(ReadSlabSelfWeightSection, SelfWeightLines(), back);
   ASSERT_TRUE(read.status);
   EXPECT_EQ(read.linesLeft, 0);
-  InputData expected = Sample();
+  InputData expected = SelfWeightSample();
   expected.SlabSelfWeight[1].Position[3] = 9.0;
   expected.externalLoads.CoefficientsPar[2] = 1.3;
   EXPECT_EQ(back.SlabSelfWeight, expected.SlabSelfWeight);
@@ -68,7 +68,7 @@ TEST(SlabSelfWeightSection, ReadsBackWithCoefficientsToOneDecimal) {
 }
 
 TEST(SlabSelfWeightSection, ArraysTakeTheSpanCountsReadKeepingTheLeadingCoefficients) {
-  std::vector<std::string> lines = SampleLines();
+  std::vector<std::string> lines = SelfWeightLines();
   lines.resize(7);
   lines.insert(lines.end(), {Line({"0"}), Line({"2"}), Line({"1.5"}), Line({"1.6"})});
   InputData back;
@@ -102,18 +102,18 @@ TEST(SlabSelfWeightSection, PointsBeyondTheFiftiethAreConsumedAndDropped) {
 }
 
 TEST(SlabSelfWeightSection, SpanCountsThatSizeNoArrayAreRefused) {
-  InputData data = Sample();
+  InputData data = SelfWeightSample();
   data.externalLoads.CoefficientsPerp = {0};  // fewer than SpanCount[1] = 1
   EXPECT_FALSE(WriteSection(WriteSlabSelfWeightSection, data).status);
-  data = Sample();
+  data = SelfWeightSample();
   data.externalLoads.SpanCount[0] = -1;
   EXPECT_FALSE(WriteSection(WriteSlabSelfWeightSection, data).status);
 
-  std::vector<std::string> lines = SampleLines();
+  std::vector<std::string> lines = SelfWeightLines();
   lines[7] = Line({"-1"});
   InputData back;
   EXPECT_FALSE(ReadSection(ReadSlabSelfWeightSection, lines, back).status);
-  lines = SampleLines();
+  lines = SelfWeightLines();
   lines[7] = Line({"30000"});  // far more spans than the file has lines
   EXPECT_FALSE(ReadSection(ReadSlabSelfWeightSection, lines, back).status);
 }

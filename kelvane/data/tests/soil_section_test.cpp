@@ -10,7 +10,7 @@ namespace {
 
 using testing::PileSampleInput;
 
-std::vector<std::string> Write(InputData& data) {
+std::vector<std::string> WriteSoil(InputData& data) {
   LineWriter out;
   FileContext context;
   Status status = WriteSoilSection(out, data, context);
@@ -25,7 +25,7 @@ const std::string kKhLabel =
 // Pile (i, 1) has no layer, (i, 2) one and (i, 3) two: groups of 3, 11 and 19 lines.
 TEST(SoilSection, HeadersCarryThePerpendicularRowAndRepeatForEveryParallelRow) {
   InputData data = PileSampleInput();
-  const std::vector<std::string> lines = Write(data);
+  const std::vector<std::string> lines = WriteSoil(data);
   ASSERT_EQ(lines.size(), 1u + 2u * (3u + 11u + 19u));
   EXPECT_EQ(lines[0], "$土質条件");
   std::vector<std::string> headers;
@@ -42,7 +42,7 @@ TEST(SoilSection, HeadersCarryThePerpendicularRowAndRepeatForEveryParallelRow) {
 // Kh 15 000 and E0 2 800, the last two in 15 columns.
 TEST(SoilSection, LayerLinesHoldTheirFieldsInTheirColumns) {
   InputData data = PileSampleInput();
-  const std::vector<std::string> lines = Write(data);
+  const std::vector<std::string> lines = WriteSoil(data);
   const std::vector<std::string> group(lines.begin() + 4, lines.begin() + 15);
   EXPECT_EQ(group, (std::vector<std::string>{
                        "$杭2",
@@ -65,7 +65,7 @@ TEST(SoilSection, ReadsEveryLayerBackFromItsColumns) {
   InputData data = PileSampleInput();
   data.PileGrid[2].Piles[3].soil.SubgradeReactionCoefficient[2] = 123456789.0;  // 11 characters and more
   data.PileGrid[2].Piles[3].soil.NValue[2] = 12.345;                             // comes back as 12.35
-  std::vector<std::string> lines = Write(data);
+  std::vector<std::string> lines = WriteSoil(data);
   lines.push_back("$他外力");
   InputData back = PileSampleInput();
   ResizePileGrid(back.PileGrid, 2, 3, false);
@@ -81,7 +81,7 @@ TEST(SoilSection, ReadsEveryLayerBackFromItsColumns) {
 
 TEST(SoilSection, LayersAboveTheNewCountKeepTheirValues) {
   InputData data = PileSampleInput();
-  std::vector<std::string> lines = Write(data);
+  std::vector<std::string> lines = WriteSoil(data);
   InputData back = PileSampleInput();
   back.PileGrid[1].Piles[1].soil.NValue[4] = 33.0;
   LineReader in(lines);
@@ -96,7 +96,7 @@ TEST(SoilSection, LayersAboveTheNewCountKeepTheirValues) {
 TEST(SoilSection, TwentyLayersTravelMoreAreRefused) {
   InputData data = PileSampleInput();
   data.PileGrid[2].Piles[1].soil.SoilLayerCount = 20;
-  std::vector<std::string> lines = Write(data);
+  std::vector<std::string> lines = WriteSoil(data);
   ASSERT_EQ(lines.size(), 1u + 2u * (3u + 11u + 19u) + 20u * 8u);
   InputData back = PileSampleInput();
   {
@@ -127,7 +127,7 @@ TEST(SoilSection, TwentyLayersTravelMoreAreRefused) {
 
 TEST(SoilSection, FileEndingInsideALayerIsRefused) {
   InputData data = PileSampleInput();
-  std::vector<std::string> lines = Write(data);
+  std::vector<std::string> lines = WriteSoil(data);
   lines.resize(lines.size() - 1);
   LineReader in(lines);
   FileContext context;

@@ -13,7 +13,7 @@ using testing::Line;
 using testing::ReadSection;
 using testing::WriteSection;
 
-InputData Sample() {
+InputData SuperstructureSample() {
   InputData in;
   in.pier.CheckPositionCounts = {2, 1};
   SuperstructureData& s = in.superstructure;
@@ -70,8 +70,8 @@ InputData Sample() {
   return in;
 }
 
-// Worked out by hand from Sample().
-std::vector<std::string> SampleLines() {
+// Worked out by hand from SuperstructureSample().
+std::vector<std::string> SuperstructureLines() {
   return {
       "$ＲＣ上部工",
       Line({"24.500"}, "     $上部工自重"),
@@ -119,25 +119,25 @@ std::vector<std::string> SampleLines() {
 // A project that holds nothing of the sample but the check position counts.
 InputData Empty() {
   InputData in;
-  in.pier.CheckPositionCounts = Sample().pier.CheckPositionCounts;
+  in.pier.CheckPositionCounts = SuperstructureSample().pier.CheckPositionCounts;
   return in;
 }
 
 TEST(SuperstructureSection, WritesTheLinesWorkedOutByHand) {
-  InputData data = Sample();
+  InputData data = SuperstructureSample();
   auto written = WriteSection(WriteSuperstructureSection, data);
   ASSERT_TRUE(written.status) << written.status.error();
-  EXPECT_EQ(written.lines, SampleLines());
+  EXPECT_EQ(written.lines, SuperstructureLines());
 }
 
 TEST(SuperstructureSection, ReadsBackEveryValueAndWritesTheSameLines) {
   InputData data = Empty();
   data.superstructure.SlabCorrectionFactor = 2.5;  // overwritten by the file
-  auto read = ReadSection(ReadSuperstructureSection, SampleLines(), data);
+  auto read = ReadSection(ReadSuperstructureSection, SuperstructureLines(), data);
   ASSERT_TRUE(read.status) << read.status.error();
   EXPECT_EQ(read.linesLeft, 0);
-  EXPECT_EQ(data.superstructure, Sample().superstructure);
-  EXPECT_EQ(WriteSection(WriteSuperstructureSection, data).lines, SampleLines());
+  EXPECT_EQ(data.superstructure, SuperstructureSample().superstructure);
+  EXPECT_EQ(WriteSection(WriteSuperstructureSection, data).lines, SuperstructureLines());
 }
 
 TEST(SuperstructureSection, OlderFilesTakeTheSpanPitchesFromTheSupports) {
@@ -147,7 +147,7 @@ TEST(SuperstructureSection, OlderFilesTakeTheSpanPitchesFromTheSupports) {
   };
   for (Case c : {Case{31000, true}, Case{30500, true}, Case{31001, false}}) {
     SCOPED_TRACE(c.version);
-    std::vector<std::string> lines = SampleLines();
+    std::vector<std::string> lines = SuperstructureLines();
     // An older pitch line held only the two support pitches.
     lines[12] = Line({"125.000", "250.000"}, "     $配筋ピッチ");
     lines[13] = Line({"12.500", "200.000"}, "     $配筋ピッチ");
@@ -165,24 +165,24 @@ TEST(SuperstructureSection, OlderFilesTakeTheSpanPitchesFromTheSupports) {
     }
     // Nothing else depends on the version.
     SuperstructureData rest = data.superstructure;
-    rest.SlabBarPitch = Sample().superstructure.SlabBarPitch;
-    EXPECT_EQ(rest, Sample().superstructure);
+    rest.SlabBarPitch = SuperstructureSample().superstructure.SlabBarPitch;
+    EXPECT_EQ(rest, SuperstructureSample().superstructure);
   }
 }
 
 TEST(SuperstructureSection, NoShapeRowPutsTheFourValueLineRightBehind) {
-  InputData data = Sample();
+  InputData data = SuperstructureSample();
   data.pier.CheckPositionCounts = {0, 0};
   auto written = WriteSection(WriteSuperstructureSection, data);
   ASSERT_TRUE(written.status);
-  ASSERT_EQ(written.lines.size(), SampleLines().size() - 3);
+  ASSERT_EQ(written.lines.size(), SuperstructureLines().size() - 3);
   EXPECT_EQ(written.lines[3], Line({"2", "1"}));
   EXPECT_EQ(written.lines[4], Line({"0.500", "0.600", "0.700", "-0.800"}));
   EXPECT_EQ(written.lines[5], Line({"1.100", "1.200", "1.300", "1.400"}));
 }
 
 TEST(SuperstructureSection, ThreeLayersOnBothSidesGiveSixBarCountLinesUpperFirst) {
-  InputData data = Sample();
+  InputData data = SuperstructureSample();
   data.superstructure.Beams[1].LayerCount = {3, 3};
   data.superstructure.Beams[1].BarsPerLayer = {{{11, 12, 13}, {21, 22, 23}}};
   auto written = WriteSection(WriteSuperstructureSection, data);
@@ -194,10 +194,10 @@ TEST(SuperstructureSection, ThreeLayersOnBothSidesGiveSixBarCountLinesUpperFirst
 }
 
 TEST(SuperstructureSection, WriterRefusesCountsBeyondTheRecord) {
-  InputData rows = Sample();
+  InputData rows = SuperstructureSample();
   rows.pier.CheckPositionCounts[1] = 22;
   EXPECT_FALSE(WriteSection(WriteSuperstructureSection, rows).status);
-  InputData layers = Sample();
+  InputData layers = SuperstructureSample();
   layers.superstructure.Beams[0].LayerCount[1] = 4;
   auto written = WriteSection(WriteSuperstructureSection, layers);
   ASSERT_FALSE(written.status);
@@ -207,19 +207,19 @@ TEST(SuperstructureSection, WriterRefusesCountsBeyondTheRecord) {
 // A layer beyond the third, or a shape row beyond the 21st, is consumed and
 // kept nowhere: the lines behind it are still read in step.
 TEST(SuperstructureSection, ReaderConsumesLinesBeyondTheRecordAndStaysInStep) {
-  std::vector<std::string> lines = SampleLines();
+  std::vector<std::string> lines = SuperstructureLines();
   lines[17] = Line({"4", "1", "10"});
   lines.insert(lines.begin() + 20, {Line({"9"}), Line({"11"})});
   InputData data = Empty();
   auto read = ReadSection(ReadSuperstructureSection, lines, data);
   ASSERT_TRUE(read.status);
   EXPECT_EQ(read.linesLeft, 0);
-  SuperstructureData expected = Sample().superstructure;
+  SuperstructureData expected = SuperstructureSample().superstructure;
   expected.Beams[0].LayerCount[0] = 3;
   expected.Beams[0].BarsPerLayer[0] = {8, 6, 9};
   EXPECT_EQ(data.superstructure, expected);
 
-  InputData full = Sample();
+  InputData full = SuperstructureSample();
   full.pier.CheckPositionCounts[0] = 21;
   for (std::size_t k = 0; k < 21; ++k) full.superstructure.DimA[k] = static_cast<double>(k) + 0.5;
   auto written = WriteSection(WriteSuperstructureSection, full);

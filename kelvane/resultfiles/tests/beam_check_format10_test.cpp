@@ -22,7 +22,7 @@ const BeamLayoutSwitches kTwoLines = Switches(1, 1, 1);       // F12.HHg, line 1
 
 // Reads lines (format line first) into data; true when the pass took every
 // line without failing.
-bool ReadLines(const std::vector<std::string>& lines, BeamCheckData& data,
+bool ReadFormat10Lines(const std::vector<std::string>& lines, BeamCheckData& data,
                const BeamLayoutSwitches& switches, bool saved = false,
                std::string* error = nullptr) {
   BeamItemReader in(lines);
@@ -34,10 +34,10 @@ bool ReadLines(const std::vector<std::string>& lines, BeamCheckData& data,
   return true;
 }
 
-BeamCheckData ReadFixture(const std::string& fixture, const BeamLayoutSwitches& switches) {
+BeamCheckData ReadFormat10Fixture(const std::string& fixture, const BeamLayoutSwitches& switches) {
   BeamCheckData data;
   std::string error;
-  EXPECT_TRUE(ReadLines(FixtureLines(fixture), data, switches, false, &error)) << error;
+  EXPECT_TRUE(ReadFormat10Lines(FixtureLines(fixture), data, switches, false, &error)) << error;
   return data;
 }
 
@@ -77,7 +77,7 @@ const BeamCheckPoint& Point(const BeamCheckData& d, int line, int point) {
 // ---------------------------------------------------------------- header
 
 TEST(BeamFormat10, HeaderLinesLandInTheirFields) {
-  const auto d = ReadFixture("F12.HTk", kAllowable);
+  const auto d = ReadFormat10Fixture("F12.HTk", kAllowable);
   const auto& h = d.Conditions;
   EXPECT_EQ(d.BeamFileFormat, 12);
   ExpectFields(d, {
@@ -118,7 +118,7 @@ TEST(BeamFormat10, HeaderLinesLandInTheirFields) {
 TEST(BeamFormat10, AllowableStressFileOfOnePointPerPartIs374Lines) {
   const auto lines = FixtureLines("F12.HTk");
   ASSERT_EQ(lines.size(), 374u);
-  const auto d = ReadFixture("F12.HTk", kAllowable);
+  const auto d = ReadFormat10Fixture("F12.HTk", kAllowable);
   const auto& line = d.BeamLines[0];
   EXPECT_EQ(line.LineFlag, 1);
   EXPECT_EQ(line.EditMethod, 0);
@@ -182,7 +182,7 @@ TEST(BeamFormat10, AllowableStressFileOfOnePointPerPartIs374Lines) {
 // 395 + 4 j, pass 4 from 403 + 28 j: 10 + 2 + 2 × (183 + 8 + 4 + 28) = 458.
 TEST(BeamFormat10, LimitStateFileWithoutChlorideOrStatesIs458Lines) {
   ASSERT_EQ(FixtureLines("F12.HTg").size(), 458u);
-  const auto d = ReadFixture("F12.HTg", kLimit);
+  const auto d = ReadFormat10Fixture("F12.HTg", kLimit);
   const auto& q = Point(d, 0, 1);
   const int p1 = 13 + 183 + 9;  // side 1 of point 1 in pass 1
   EXPECT_EQ(q.BarLayerCode[1], p1 * 10 + 1);
@@ -246,7 +246,7 @@ TEST(BeamFormat10, LimitStateFileWithoutChlorideOrStatesIs458Lines) {
 TEST(BeamFormat10, ChlorideCheckAddsOneLinePerCheckPoint) {
   const auto lines = FixtureLines("F12C.HTg");
   ASSERT_EQ(lines.size(), 458u + 2u);
-  const auto d = ReadFixture("F12C.HTg", kLimitChloride);
+  const auto d = ReadFormat10Fixture("F12C.HTg", kLimitChloride);
   // D3 follows D2 of side 1: lines 395 + 5 j + 4.
   const auto& q = Point(d, 0, 1);
   EXPECT_EQ(q.ChlorideNetCover[1], V(404, 1));
@@ -257,8 +257,8 @@ TEST(BeamFormat10, ChlorideCheckAddsOneLinePerCheckPoint) {
 
   // A file written without the check is misread with it and refused.
   BeamCheckData data;
-  EXPECT_FALSE(ReadLines(FixtureLines("F12.HTg"), data, kLimitChloride));
-  EXPECT_FALSE(ReadLines(lines, data, kLimit));
+  EXPECT_FALSE(ReadFormat10Lines(FixtureLines("F12.HTg"), data, kLimitChloride));
+  EXPECT_FALSE(ReadFormat10Lines(lines, data, kLimit));
 }
 
 // ---------------------------------------------------------------- load states
@@ -266,7 +266,7 @@ TEST(BeamFormat10, ChlorideCheckAddsOneLinePerCheckPoint) {
 // F12.HHg, line 1 (studied): bending state counts 2, 0 / 5, 1 / 3, 0 and shear
 // state counts 2.0, 3.5 / 5.5, 1 / 0, 2.5 by point and side.
 TEST(BeamFormat10, StateCountsGovernTheirRows) {
-  const auto d = ReadFixture("F12.HHg", kTwoLines);
+  const auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   ASSERT_EQ(d.BeamLines[1].CheckPointCount, 3);
   const int bending[3][2] = {{2, 0}, {5, 1}, {3, 0}};
   const double shear[3][2] = {{2.0, 3.5}, {5.5, 1.0}, {0.0, 2.5}};
@@ -305,17 +305,17 @@ TEST(BeamFormat10, SixBendingStatesFail) {
   lines.insert(lines.begin() + static_cast<long>(e5) + 1, "1.5,2.5");
   BeamCheckData data;
   std::string error;
-  EXPECT_FALSE(ReadLines(lines, data, kTwoLines, false, &error));
+  EXPECT_FALSE(ReadFormat10Lines(lines, data, kTwoLines, false, &error));
   EXPECT_NE(error.find("load states"), std::string::npos) << error;
   // Writing refuses it too.
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   d.CurrentBeamLine.CheckPoints[1].FatigueStateCount[0] = 6;
   EXPECT_TRUE(WriteLines(d, kTwoLines, false, &error).empty());
   EXPECT_NE(error.find("load states"), std::string::npos) << error;
 }
 
 TEST(BeamFormat10, ShearCountOfARealWritesItsRoundedRows) {
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   auto& p = d.CurrentBeamLine.CheckPoints[0];
   // Counts less one rounded with halves to even: 2 → 2 rows, 3.5 → 3,
   // 5.5 → 5, 2.5 → 3; a count that prints as 2 gives 2 rows.
@@ -330,7 +330,7 @@ TEST(BeamFormat10, ShearCountOfARealWritesItsRoundedRows) {
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(static_cast<int>(written.size()) - static_cast<int>(base.size()), rows - 2);
     BeamCheckData back;
-    ASSERT_TRUE(ReadLines(written, back, kTwoLines));
+    ASSERT_TRUE(ReadFormat10Lines(written, back, kTwoLines));
   }
   EXPECT_EQ(was, 2.0);
 }
@@ -343,17 +343,17 @@ TEST(BeamFormat10, ReadThenWriteGivesTheSameItemsInTheSameLines) {
       {"F12.HHg", kTwoLines}};
   for (const auto& [fixture, switches] : cases) {
     SCOPED_TRACE(fixture);
-    auto data = ReadFixture(fixture, switches);
+    auto data = ReadFormat10Fixture(fixture, switches);
     const auto written = WriteLines(data, switches);
     beam_test::ExpectSameItems(FixtureLines(fixture), written);
     BeamCheckData again;
-    ASSERT_TRUE(ReadLines(written, again, switches));
+    ASSERT_TRUE(ReadFormat10Lines(written, again, switches));
     EXPECT_EQ(again, data);
   }
 }
 
 TEST(BeamFormat10, WriterUsesTheShortestNumberForm) {
-  auto d = ReadFixture("F12.HTk", kAllowable);
+  auto d = ReadFormat10Fixture("F12.HTk", kAllowable);
   const auto written = WriteLines(d, kAllowable);
   ASSERT_EQ(written.size(), 374u);
   // Stirrup sizes printed "71.0" are Integer items: written as integers.
@@ -381,7 +381,7 @@ TEST(BeamFormat10, ReaderTakesEveryNumberForm) {
   lines[17] = "1.5";                     // A1 of side 1
   lines[362] = "1E-05,2.5";              // C1 of point 0, side 0
   BeamCheckData d;
-  ASSERT_TRUE(ReadLines(lines, d, kAllowable));
+  ASSERT_TRUE(ReadFormat10Lines(lines, d, kAllowable));
   const auto& p = Point(d, 0, 0);
   EXPECT_EQ(p.BarSize1[0], 0.5);
   EXPECT_EQ(p.BarSize2[0], 0.00001);
@@ -403,31 +403,31 @@ TEST(BeamFormat10, IntegerItemOutside16BitsFails) {
     auto lines = FixtureLines("F12.HTk");
     lines[12] = text;  // A1 of point 0, side 0
     BeamCheckData d;
-    EXPECT_FALSE(ReadLines(lines, d, kAllowable));
+    EXPECT_FALSE(ReadFormat10Lines(lines, d, kAllowable));
   }
   auto lines = FixtureLines("F12.HTk");
   lines[12] = "-32768";
   BeamCheckData d;
-  ASSERT_TRUE(ReadLines(lines, d, kAllowable));
+  ASSERT_TRUE(ReadFormat10Lines(lines, d, kAllowable));
   EXPECT_EQ(Point(d, 0, 0).BarLayerCode[0], -32768);
 }
 
 TEST(BeamFormat10, WriterStoresTheCurrentLineFirst) {
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   d.CurrentBeamLine.EditMethod = 2;
   d.CurrentBeamLine.CheckPoints[2].BarSize1[1] = 29.0;
   const auto written = WriteLines(d, kTwoLines);
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(d.BeamLines[1], d.CurrentBeamLine);
   BeamCheckData back;
-  ASSERT_TRUE(ReadLines(written, back, kTwoLines));
+  ASSERT_TRUE(ReadFormat10Lines(written, back, kTwoLines));
   EXPECT_EQ(back.CurrentBeamLine.EditMethod, 2);
   EXPECT_EQ(back.CurrentBeamLine.CheckPoints[2].BarSize1[1], 29.0);
   EXPECT_EQ(back.BeamLines[0], d.BeamLines[0]);
 }
 
 TEST(BeamFormat10, ZeroCheckPointsGiveNoPointLines) {
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   d.BeamLines[0].CheckPointCount = 0;
   const auto written = WriteLines(d, kTwoLines);
   // Line 0's B2 (line 12) is followed by line 1's B1.
@@ -435,7 +435,7 @@ TEST(BeamFormat10, ZeroCheckPointsGiveNoPointLines) {
   EXPECT_EQ(written[11], "1,1,0");
   EXPECT_EQ(written[12], "1,0");
   BeamCheckData back;
-  ASSERT_TRUE(ReadLines(written, back, kTwoLines));
+  ASSERT_TRUE(ReadFormat10Lines(written, back, kTwoLines));
   EXPECT_EQ(back.BeamLines[0].CheckPoints.size(), 1u);
   EXPECT_EQ(back.CurrentBeamLine, d.CurrentBeamLine);
 }
@@ -446,7 +446,7 @@ TEST(BeamFormat10, NoBeamLinesGiveTheEmptyCurrentLine) {
   lines[9] = "0";
   BeamCheckData d;
   d.CurrentBeamLine.LineFlag = 1;
-  ASSERT_TRUE(ReadLines(lines, d, kAllowable));
+  ASSERT_TRUE(ReadFormat10Lines(lines, d, kAllowable));
   EXPECT_EQ(d.BeamLines.size(), 1u);
   EXPECT_EQ(d.CurrentBeamLine, BeamLineRecord{});
   beam_test::ExpectSameItems(lines, WriteLines(d, kAllowable));
@@ -454,10 +454,10 @@ TEST(BeamFormat10, NoBeamLinesGiveTheEmptyCurrentLine) {
 
 TEST(BeamFormat10, StudiedLineOutsideTheFileFails) {
   BeamCheckData d;
-  EXPECT_FALSE(ReadLines(FixtureLines("F12.HTk"), d, Switches(0, 0, 2)));
-  EXPECT_FALSE(ReadLines(FixtureLines("F12.HTk"), d, Switches(0, 0, -1)));
+  EXPECT_FALSE(ReadFormat10Lines(FixtureLines("F12.HTk"), d, Switches(0, 0, 2)));
+  EXPECT_FALSE(ReadFormat10Lines(FixtureLines("F12.HTk"), d, Switches(0, 0, -1)));
   // The spare element is inside the table.
-  ASSERT_TRUE(ReadLines(FixtureLines("F12.HTk"), d, Switches(0, 0, 1)));
+  ASSERT_TRUE(ReadFormat10Lines(FixtureLines("F12.HTk"), d, Switches(0, 0, 1)));
   EXPECT_EQ(d.CurrentBeamLine, BeamLineRecord{});
   std::string error;
   EXPECT_TRUE(WriteLines(d, Switches(0, 0, 2), false, &error).empty());
@@ -469,20 +469,20 @@ TEST(BeamFormat10, CountBeyondTheFileFailsBeforeMakingRoom) {
   lines[11] = "1,1,30000";
   BeamCheckData d;
   std::string error;
-  EXPECT_FALSE(ReadLines(lines, d, kAllowable, false, &error));
+  EXPECT_FALSE(ReadFormat10Lines(lines, d, kAllowable, false, &error));
   EXPECT_NE(error.find("announces"), std::string::npos) << error;
   lines = FixtureLines("F12.HTk");
   lines[9] = "32000";
-  EXPECT_FALSE(ReadLines(lines, d, kAllowable));
+  EXPECT_FALSE(ReadFormat10Lines(lines, d, kAllowable));
   lines[9] = "-1";
-  EXPECT_FALSE(ReadLines(lines, d, kAllowable));
+  EXPECT_FALSE(ReadFormat10Lines(lines, d, kAllowable));
 }
 
 TEST(BeamFormat10, FileEndingInsideACheckPointFails) {
   auto lines = FixtureLines("F12.HHg");
   lines.resize(600);
   BeamCheckData d;
-  EXPECT_FALSE(ReadLines(lines, d, kTwoLines));
+  EXPECT_FALSE(ReadFormat10Lines(lines, d, kTwoLines));
 }
 
 // ---------------------------------------------------------------- saved copy
@@ -492,7 +492,7 @@ TEST(BeamFormat10, FileEndingInsideACheckPointFails) {
 TEST(BeamFormat10, SavedCopyLayout) {
   const auto lines = FixtureLines("F12.HHgB");
   ASSERT_EQ(lines.size(), 37u);
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   const auto written = WriteLines(d, kTwoLines, true);
   EXPECT_EQ(d.Conditions.SavedCheckPointCount, 2);  // the count of line 0
   ASSERT_EQ(written.size(), 37u);
@@ -513,10 +513,10 @@ TEST(BeamFormat10, SavedCopyLayout) {
 }
 
 TEST(BeamFormat10, SavedCopyRestoresBarsAndHeaderAndLeavesTheRest) {
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   d.CurrentBeamLine.CheckPoints[2].DesignMoment[0] = 777.0;  // an edit the copy does not hold
   const BeamCheckData before = d;
-  ASSERT_TRUE(ReadLines(FixtureLines("F12.HHgB"), d, kTwoLines, true));
+  ASSERT_TRUE(ReadFormat10Lines(FixtureLines("F12.HHgB"), d, kTwoLines, true));
   EXPECT_EQ(d.BeamFileFormat, 12);
   EXPECT_EQ(d.Conditions.SectionWidth, V(2, 1));
   EXPECT_EQ(d.Conditions.StirrupGroups[0].Size, 71);
@@ -549,29 +549,29 @@ TEST(BeamFormat10, SavedCopyRestoresBarsAndHeaderAndLeavesTheRest) {
 }
 
 TEST(BeamFormat10, SavedCopyBeyondTheTableFails) {
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   // Three beam lines where the table holds two and a spare: the spare takes
   // the third.
   auto lines = FixtureLines("F12.HHgB");
   lines[9] = "3";
   for (int i = 0; i < 13; ++i) lines.push_back(i == 0 ? "0,0" : (i % 3 == 1 ? "1" : "1,2,3"));
   BeamCheckData copy = d;
-  EXPECT_FALSE(ReadLines(lines, copy, kTwoLines, true));  // the spare holds no points
+  EXPECT_FALSE(ReadFormat10Lines(lines, copy, kTwoLines, true));  // the spare holds no points
 
   // More saved points than line 0 holds with its spare.
   lines = FixtureLines("F12.HHgB");
   lines[10] = "4";
-  EXPECT_FALSE(ReadLines(lines, copy, kTwoLines, true));
+  EXPECT_FALSE(ReadFormat10Lines(lines, copy, kTwoLines, true));
   lines[10] = "-1";
-  EXPECT_FALSE(ReadLines(lines, copy, kTwoLines, true));
+  EXPECT_FALSE(ReadFormat10Lines(lines, copy, kTwoLines, true));
 
   // Without a working read there is no table to read into.
   BeamCheckData empty;
-  EXPECT_FALSE(ReadLines(FixtureLines("F12.HHgB"), empty, kTwoLines, true));
+  EXPECT_FALSE(ReadFormat10Lines(FixtureLines("F12.HHgB"), empty, kTwoLines, true));
 }
 
 TEST(BeamFormat10, SavedCopyWithFewerPointsInALineIsNotWritten) {
-  auto d = ReadFixture("F12.HHg", kTwoLines);
+  auto d = ReadFormat10Fixture("F12.HHg", kTwoLines);
   // Line 0 with three points and the studied line with one: line 1 cannot
   // give three points.
   d.BeamLines[0].CheckPointCount = 3;
@@ -587,7 +587,7 @@ TEST(BeamFormat10, SavedCopyWithFewerPointsInALineIsNotWritten) {
   const auto written = WriteLines(d, kTwoLines, true);
   ASSERT_FALSE(written.empty());
   BeamCheckData back = d;
-  ASSERT_TRUE(ReadLines(written, back, kTwoLines, true));
+  ASSERT_TRUE(ReadFormat10Lines(written, back, kTwoLines, true));
 }
 
 // ---------------------------------------------------------------- older layouts
@@ -612,7 +612,7 @@ TEST(BeamFormat10, OlderLayoutIsWrittenInThisLayout) {
   EXPECT_EQ(written[10], "0,0");
 
   BeamCheckData back;
-  ASSERT_TRUE(ReadLines(written, back, Switches(0, 0, 1)));
+  ASSERT_TRUE(ReadFormat10Lines(written, back, Switches(0, 0, 1)));
   // The check points of the studied line carry what the completion gave
   // them; the line values are not in this layout.
   const auto& p = back.CurrentBeamLine.CheckPoints[2];

@@ -9,7 +9,7 @@ namespace {
 
 using beam_test::FixtureLines;
 
-BeamLayoutSwitches Switches(std::int16_t designMethod, std::int16_t chlorideCheckOn) {
+BeamLayoutSwitches Layout0Switches(std::int16_t designMethod, std::int16_t chlorideCheckOn) {
   BeamLayoutSwitches switches;
   switches.DesignMethod = designMethod;
   switches.ChlorideCheckOn = chlorideCheckOn;
@@ -18,7 +18,7 @@ BeamLayoutSwitches Switches(std::int16_t designMethod, std::int16_t chlorideChec
 
 // Reads the body of a fixture after its format line; expects every line to
 // be taken.
-BeamCaseResults ReadFixture(const std::string& fixture, const BeamLayoutSwitches& switches,
+BeamCaseResults ReadLayout0Fixture(const std::string& fixture, const BeamLayoutSwitches& switches,
                             BeamCaseResults results = {}) {
   const auto lines = FixtureLines(fixture);
   BeamItemReader in(lines);
@@ -44,7 +44,7 @@ std::vector<std::string> WriteBody(const BeamCaseResults& results,
 // A value of the fixtures is line × 10 + item, with the fraction its format
 // prints.
 TEST(BeamLayout0, AllowableStressItemsLandInTheirFields) {
-  const auto r = ReadFixture("hbz_allowable.csv", Switches(0, 0));
+  const auto r = ReadLayout0Fixture("hbz_allowable.csv", Layout0Switches(0, 0));
   EXPECT_EQ(r.CaseChecked[0], 21);
   EXPECT_EQ(r.CaseChecked[5], 26);
   EXPECT_EQ(r.MemberWidth, 31.123);
@@ -75,7 +75,7 @@ TEST(BeamLayout0, LimitStateItemsLandInTheirFields) {
   BeamCaseResults before;
   before.FatigueTables[16][0][0] = 7.0;  // not in the file
   before.FatigueTables[24][1][1] = 8.0;
-  const auto r = ReadFixture("hbz_limit.csv", Switches(1, 1), before);
+  const auto r = ReadLayout0Fixture("hbz_limit.csv", Layout0Switches(1, 1), before);
   // Side 0: lines 8 to 15 (with the stirrup line 13), side 1: lines 16 to 23.
   EXPECT_EQ(r.CaseLimitBarValues[2][0], 93.1);
   EXPECT_EQ(r.CaseSteelRatio[0], 103.12345678);
@@ -128,7 +128,7 @@ TEST(BeamLayout0, RepeatedSingleValueKeepsTheLastRead) {
   std::int16_t format = -1;
   in.Line(format);
   BeamCaseResults r;
-  ReadBeamLayout0(in, r, Switches(1, 1));
+  ReadBeamLayout0(in, r, Layout0Switches(1, 1));
   ASSERT_FALSE(in.Failed()) << in.Error();
   EXPECT_EQ(r.CaseStirrupCarried, 7.5);
   EXPECT_EQ(r.CaseStirrupSpacing, 8.5);
@@ -141,7 +141,7 @@ TEST(BeamLayout0, WithoutStirrupsTheStirrupLinesAreAbsentAndTheirFieldsKept) {
   before.CaseStirrupSpacing = 5.5;
   before.CaseStirrupArea = 6.5;
   before.FatigueTables[50][1][0] = 7.5;
-  const auto r = ReadFixture("hbz_limit_no_stirrups.csv", Switches(1, 0), before);
+  const auto r = ReadLayout0Fixture("hbz_limit_no_stirrups.csv", Layout0Switches(1, 0), before);
   EXPECT_EQ(r.CaseStirrupSize, 0);
   EXPECT_EQ(r.CaseStirrupSpacing, 5.5);
   EXPECT_EQ(r.CaseStirrupArea, 6.5);
@@ -162,15 +162,15 @@ TEST(BeamLayout0, WritesBackEveryValueLineForLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const auto switches = Switches(c.designMethod, c.chlorideCheckOn);
-    const auto written = WriteBody(ReadFixture(c.fixture, switches), switches);
+    const auto switches = Layout0Switches(c.designMethod, c.chlorideCheckOn);
+    const auto written = WriteBody(ReadLayout0Fixture(c.fixture, switches), switches);
     beam_test::ExpectSameItems(FixtureLines(c.fixture), written);
   }
 }
 
 TEST(BeamLayout0, StirrupSizeWithADecimalIsWrittenAsAnInteger) {
-  const auto switches = Switches(0, 0);
-  const auto written = WriteBody(ReadFixture("hbz_allowable.csv", switches), switches);
+  const auto switches = Layout0Switches(0, 0);
+  const auto written = WriteBody(ReadLayout0Fixture("hbz_allowable.csv", switches), switches);
   ASSERT_GE(written.size(), 14u);
   EXPECT_EQ(written[13], "13,142.1,143.1");
   EXPECT_EQ(written[2], "31.123,32.123,33.123");
@@ -179,8 +179,8 @@ TEST(BeamLayout0, StirrupSizeWithADecimalIsWrittenAsAnInteger) {
 TEST(BeamLayout0, ChlorideLinesFollowTheSwitchOfTheSlabFile) {
   BeamCaseResults r;
   r.CaseStirrupSize = 0;
-  const auto without = WriteBody(r, Switches(1, 0));
-  const auto with = WriteBody(r, Switches(1, 1));
+  const auto without = WriteBody(r, Layout0Switches(1, 0));
+  const auto with = WriteBody(r, Layout0Switches(1, 1));
   EXPECT_EQ(with.size(), without.size() + 6);
 }
 
@@ -191,7 +191,7 @@ TEST(BeamLayout0, ShortBodyFails) {
   std::int16_t format = -1;
   in.Line(format);
   BeamCaseResults r;
-  ReadBeamLayout0(in, r, Switches(0, 0));
+  ReadBeamLayout0(in, r, Layout0Switches(0, 0));
   EXPECT_TRUE(in.Failed());
 }
 

@@ -16,7 +16,7 @@ const BeamLayoutSwitches kLimit = Switches(1, 1, 0);      // JOB.HHg, line 0 stu
 
 // Reads lines (format line first) into data; true when the pass took every
 // line without failing.
-bool ReadLines(const std::vector<std::string>& lines, BeamCheckData& data,
+bool ReadLayoutLines(const std::vector<std::string>& lines, BeamCheckData& data,
                const BeamLayoutSwitches& switches, bool saved = false) {
   BeamItemReader in(lines);
   in.Line(data.BeamFileFormat);
@@ -26,9 +26,9 @@ bool ReadLines(const std::vector<std::string>& lines, BeamCheckData& data,
   return true;
 }
 
-BeamCheckData ReadFixture(const std::string& fixture, const BeamLayoutSwitches& switches) {
+BeamCheckData ReadLayoutFixture(const std::string& fixture, const BeamLayoutSwitches& switches) {
   BeamCheckData data;
-  EXPECT_TRUE(ReadLines(FixtureLines(fixture), data, switches));
+  EXPECT_TRUE(ReadLayoutLines(FixtureLines(fixture), data, switches));
   return data;
 }
 
@@ -48,7 +48,7 @@ std::vector<std::string> WriteLines(BeamCheckData data, const BeamLayoutSwitches
 // point). Line 0 takes file lines 11 to 528, line 1 lines 529 to 1046. A
 // value is line × 10 + item + .123.
 TEST(BeamLayouts1to9, AllowableStressItemsLandInTheirFields) {
-  const auto data = ReadFixture("JOB.HTk", kAllowable);
+  const auto data = ReadLayoutFixture("JOB.HTk", kAllowable);
   EXPECT_EQ(data.BeamFileFormat, 5);
   const auto& h = data.Conditions;
   EXPECT_EQ(h.SectionWidth, 21.123);
@@ -99,7 +99,7 @@ TEST(BeamLayouts1to9, AllowableStressItemsLandInTheirFields) {
 }
 
 TEST(BeamLayouts1to9, AllowableStressCurrentLineTakesTheLineValues) {
-  const auto data = ReadFixture("JOB.HTk", kAllowable);
+  const auto data = ReadLayoutFixture("JOB.HTk", kAllowable);
   const auto& current = data.CurrentBeamLine;
   EXPECT_EQ(current.LineFlag, 1);
   ASSERT_EQ(current.CheckPointCount, 3);
@@ -139,7 +139,7 @@ TEST(BeamLayouts1to9, AllowableStressCurrentLineTakesTheLineValues) {
 // (supports) without stirrups, group 1 with; line 0 has a support and a span
 // point, line 1 one span point.
 TEST(BeamLayouts1to9, LimitStateCurrentLineTakesTheLineValues) {
-  const auto data = ReadFixture("JOB.HHg", kLimit);
+  const auto data = ReadLayoutFixture("JOB.HHg", kLimit);
   EXPECT_EQ(data.BeamFileFormat, -3);
   const auto& current = data.CurrentBeamLine;
   ASSERT_EQ(current.CheckPointCount, 2);
@@ -176,7 +176,7 @@ TEST(BeamLayouts1to9, LimitStateCurrentLineTakesTheLineValues) {
 }
 
 TEST(BeamLayouts1to9, StateCountsGovernTheirRows) {
-  const auto data = ReadFixture("JOB.HHg", kLimit);
+  const auto data = ReadLayoutFixture("JOB.HHg", kLimit);
   const auto& p0 = data.BeamLines[0].CheckPoints[0];
   const auto& p1 = data.BeamLines[0].CheckPoints[1];
   // Point 0: bending 2 and shear 3.5 on side 0 (three rows: 3.5 − 1 = 2.5
@@ -208,20 +208,20 @@ TEST(BeamLayouts1to9, WorkingFilesWriteBackEveryValueLineForLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
     const auto fixture = FixtureLines(c.fixture);
-    beam_test::ExpectSameItems(fixture, WriteLines(ReadFixture(c.fixture, c.switches), c.switches));
+    beam_test::ExpectSameItems(fixture, WriteLines(ReadLayoutFixture(c.fixture, c.switches), c.switches));
   }
 }
 
 TEST(BeamLayouts1to9, WriterStoresTheCurrentLineFirst) {
-  auto data = ReadFixture("JOB.HTk", kAllowable);
+  auto data = ReadLayoutFixture("JOB.HTk", kAllowable);
   data.CurrentBeamLine.CheckPoints[1].DesignMoment[0] = -77.25;
   BeamCheckData reread;
-  ASSERT_TRUE(ReadLines(WriteLines(data, kAllowable), reread, kAllowable));
+  ASSERT_TRUE(ReadLayoutLines(WriteLines(data, kAllowable), reread, kAllowable));
   EXPECT_EQ(reread.BeamLines[1].CheckPoints[1].DesignMoment[0], -77.25);
 }
 
 TEST(BeamLayouts1to9, ZeroCheckPointsGiveNoPointLines) {
-  auto data = ReadFixture("JOB.HHg", kLimit);
+  auto data = ReadLayoutFixture("JOB.HHg", kLimit);
   const auto before = WriteLines(data, kLimit);
   data.BeamLines[1].CheckPointCount = 0;
   data.BeamLines[1].CheckPoints.resize(1);
@@ -229,7 +229,7 @@ TEST(BeamLayouts1to9, ZeroCheckPointsGiveNoPointLines) {
   // Line 1 had one span point: 164 + 4 + 2 + 1 (chloride) + its fatigue lines.
   ASSERT_LT(lines.size(), before.size());
   BeamCheckData reread;
-  ASSERT_TRUE(ReadLines(lines, reread, kLimit));
+  ASSERT_TRUE(ReadLayoutLines(lines, reread, kLimit));
   EXPECT_EQ(reread.BeamLines[1].CheckPointCount, 0);
   EXPECT_EQ(reread.BeamLines[1].CheckPoints.size(), 1u);
   EXPECT_EQ(reread.BeamLines[0], data.BeamLines[0]);
@@ -241,19 +241,19 @@ TEST(BeamLayouts1to9, NoBeamLinesGiveTheEmptyCurrentLine) {
   lines[9] = "0";
   BeamCheckData data;
   data.CurrentBeamLine.LineFlag = 9;
-  ASSERT_TRUE(ReadLines(lines, data, Switches(0, 0, 0)));
+  ASSERT_TRUE(ReadLayoutLines(lines, data, Switches(0, 0, 0)));
   EXPECT_EQ(data.CurrentBeamLine, BeamLineRecord{});
   EXPECT_EQ(data.BeamLines.size(), 1u);
   BeamCheckData other;
-  EXPECT_FALSE(ReadLines(lines, other, Switches(0, 0, 1)));
+  EXPECT_FALSE(ReadLayoutLines(lines, other, Switches(0, 0, 1)));
 }
 
 TEST(BeamLayouts1to9, StudiedLineEqualToTheCountIsTheSpareElement) {
   BeamCheckData data;
-  ASSERT_TRUE(ReadLines(FixtureLines("JOB.HTk"), data, Switches(0, 0, 2)));
+  ASSERT_TRUE(ReadLayoutLines(FixtureLines("JOB.HTk"), data, Switches(0, 0, 2)));
   EXPECT_EQ(data.CurrentBeamLine, BeamLineRecord{});
   BeamCheckData beyond;
-  EXPECT_FALSE(ReadLines(FixtureLines("JOB.HTk"), beyond, Switches(0, 0, 3)));
+  EXPECT_FALSE(ReadLayoutLines(FixtureLines("JOB.HTk"), beyond, Switches(0, 0, 3)));
 }
 
 // ---------------------------------------------------------------- failures
@@ -274,9 +274,9 @@ TEST(BeamLayouts1to9, SixBendingStatesFail) {
   lines[at].back() = '6';
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at) + 6, "1.5,2.5");
   BeamCheckData data;
-  EXPECT_FALSE(ReadLines(lines, data, kLimit));
+  EXPECT_FALSE(ReadLayoutLines(lines, data, kLimit));
 
-  auto written = ReadFixture("JOB.HHg", kLimit);
+  auto written = ReadLayoutFixture("JOB.HHg", kLimit);
   written.CurrentBeamLine.CheckPoints[1].FatigueStateCount[0] = 6;
   std::string error;
   EXPECT_TRUE(WriteLines(written, kLimit, false, &error).empty());
@@ -289,7 +289,7 @@ TEST(BeamLayouts1to9, ShearStateCountRoundsHalvesToEven) {
                                           {-4.0, 0}, {1.0, 1}, {0.5, 1}};
   for (const auto& [count, rows] : cases) {
     SCOPED_TRACE(count);
-    auto data = ReadFixture("JOB.HHg", kLimit);
+    auto data = ReadLayoutFixture("JOB.HHg", kLimit);
     auto& p = data.BeamLines[1].CheckPoints[0];
     p.ShearStateCount[1] = count;
     const auto base = WriteLines([&] {
@@ -300,7 +300,7 @@ TEST(BeamLayouts1to9, ShearStateCountRoundsHalvesToEven) {
     const auto lines = WriteLines(data, kLimit);
     EXPECT_EQ(lines.size(), base.size() + static_cast<std::size_t>(rows));
     BeamCheckData reread;
-    EXPECT_TRUE(ReadLines(lines, reread, kLimit));
+    EXPECT_TRUE(ReadLayoutLines(lines, reread, kLimit));
   }
 }
 
@@ -308,30 +308,30 @@ TEST(BeamLayouts1to9, IntegerAbove16BitsFails) {
   auto lines = FixtureLines("JOB.HTk");
   lines[4] = "51,32768,53,54";  // H4
   BeamCheckData data;
-  EXPECT_FALSE(ReadLines(lines, data, kAllowable));
+  EXPECT_FALSE(ReadLayoutLines(lines, data, kAllowable));
 }
 
 TEST(BeamLayouts1to9, CountBeyondTheFileFailsBeforeMakingRoom) {
   auto lines = FixtureLines("JOB.HTk");
   lines[17] = "1,2,32767";  // P-last of line 0
   BeamCheckData data;
-  EXPECT_FALSE(ReadLines(lines, data, kAllowable));
+  EXPECT_FALSE(ReadLayoutLines(lines, data, kAllowable));
   lines[17] = "1,2,-1";
-  EXPECT_FALSE(ReadLines(lines, data, kAllowable));
+  EXPECT_FALSE(ReadLayoutLines(lines, data, kAllowable));
   lines = FixtureLines("JOB.HTk");
   lines[9] = "-1";
-  EXPECT_FALSE(ReadLines(lines, data, kAllowable));
+  EXPECT_FALSE(ReadLayoutLines(lines, data, kAllowable));
 }
 
 TEST(BeamLayouts1to9, FileEndingInsideACheckPointFails) {
   auto lines = FixtureLines("JOB.HTk");
   lines.resize(700);  // inside block C of line 1
   BeamCheckData data;
-  EXPECT_FALSE(ReadLines(lines, data, kAllowable));
+  EXPECT_FALSE(ReadLayoutLines(lines, data, kAllowable));
 }
 
 TEST(BeamLayouts1to9, WriterFailsForAStudiedLineOutsideTheTable) {
-  const auto data = ReadFixture("JOB.HTk", kAllowable);
+  const auto data = ReadLayoutFixture("JOB.HTk", kAllowable);
   std::string error;
   EXPECT_TRUE(WriteLines(data, Switches(0, 0, 3), false, &error).empty());
   EXPECT_FALSE(error.empty());
@@ -343,10 +343,10 @@ TEST(BeamLayouts1to9, WriterFailsForAStudiedLineOutsideTheTable) {
 // without legs), then per line its flag (lines 11, 14) and slots 0 to 2 of
 // each side (lines 12, 13 and 15, 16).
 TEST(BeamLayouts1to9, SavedCopyGivesBarsToTheCurrentLineOnly) {
-  auto data = ReadFixture("JOB.HTk", kAllowable);
+  auto data = ReadLayoutFixture("JOB.HTk", kAllowable);
   data.CurrentBeamLine.CheckPoints[0].GoverningCaseCode[0] = 999;  // an edit
   const BeamLineRecord line0Points = data.BeamLines[0];
-  ASSERT_TRUE(ReadLines(FixtureLines("JOB.HTkB"), data, kAllowable, true));
+  ASSERT_TRUE(ReadLayoutLines(FixtureLines("JOB.HTkB"), data, kAllowable, true));
   EXPECT_EQ(data.BeamFileFormat, 3);
   EXPECT_EQ(data.BeamLineCount, 2);
   // The legs are not in the saved copy.
@@ -370,13 +370,13 @@ TEST(BeamLayouts1to9, SavedCopyGivesBarsToTheCurrentLineOnly) {
 }
 
 TEST(BeamLayouts1to9, SavedCopyWritesBackLineForLine) {
-  auto data = ReadFixture("JOB.HTk", kAllowable);
-  ASSERT_TRUE(ReadLines(FixtureLines("JOB.HTkB"), data, kAllowable, true));
+  auto data = ReadLayoutFixture("JOB.HTk", kAllowable);
+  ASSERT_TRUE(ReadLayoutLines(FixtureLines("JOB.HTkB"), data, kAllowable, true));
   beam_test::ExpectSameItems(FixtureLines("JOB.HTkB"), WriteLines(data, kAllowable, true));
 }
 
 TEST(BeamLayouts1to9, SavedCopyWithMoreLinesThanTheTableFails) {
-  auto data = ReadFixture("JOB.HTk", kAllowable);
+  auto data = ReadLayoutFixture("JOB.HTk", kAllowable);
   auto lines = FixtureLines("JOB.HTkB");
   lines[9] = "4";
   for (int i = 0; i < 2; ++i) {
@@ -384,7 +384,7 @@ TEST(BeamLayouts1to9, SavedCopyWithMoreLinesThanTheTableFails) {
     lines.push_back("1,2,3");
     lines.push_back("1,2,3");
   }
-  EXPECT_FALSE(ReadLines(lines, data, kAllowable, true));
+  EXPECT_FALSE(ReadLayoutLines(lines, data, kAllowable, true));
 }
 
 }  // namespace

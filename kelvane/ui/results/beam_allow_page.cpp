@@ -16,10 +16,10 @@ namespace dravik::kelvane::ui {
 
 namespace {
 
-constexpr int kGridLeft[] = {240, 6900};
-constexpr int kGridTop = 1200;
+constexpr int kAllowGridLeft[] = {240, 6900};
+constexpr int kAllowGridTop = 1200;
 
-const char* const kBendingLabels[] = {
+const char* const kAllowBendingLabels[] = {
     "",
     "部材幅   b(mm)",
     "有効高さ h(mm)",
@@ -40,7 +40,7 @@ const char* const kBendingLabels[] = {
     "検討結果の照査",
 };
 
-const char* const kShearLabels[] = {
+const char* const kAllowShearLabels[] = {
     "",          "せん断力 S(kN)", "使用鉄筋量 As",   "鉄筋比 Pw",       "中立軸比 j",     "応力度 τ",
     "許容応力度 τa", "検討結果の照査", "補強筋鉄筋量Aws", "必要鉄筋量 Awsn", "検討結果の照査",
 };
@@ -100,7 +100,7 @@ void ResultsView::FillBeamAllowMemberList(int index) {
 void ResultsView::SetupBeamAllowGrid(int grid) {
   if (grid != 0 && grid != 1) return;
   ResultGrid& g = GridofKyk_h[static_cast<std::size_t>(grid)];
-  g.SetPlace(kGridLeft[grid], kGridTop);
+  g.SetPlace(kAllowGridLeft[grid], kAllowGridTop);
   const int rows = grid == 0 ? 18 : 11;
   g.SetCols(3);
   g.SetRows(rows);
@@ -121,7 +121,7 @@ void ResultsView::SetupBeamAllowGrid(int grid) {
   g.SetSize(width, height);
   g.SetText(0, 1, kUpperSide);
   g.SetText(0, 2, kLowerSide);
-  for (int r = 0; r < rows; ++r) g.SetText(r, 0, grid == 0 ? kBendingLabels[r] : kShearLabels[r]);
+  for (int r = 0; r < rows; ++r) g.SetText(r, 0, grid == 0 ? kAllowBendingLabels[r] : kAllowShearLabels[r]);
 }
 
 void ResultsView::ShowBeamAllowResults(int grid, int member) {

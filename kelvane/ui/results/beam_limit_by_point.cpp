@@ -53,7 +53,7 @@ struct PointFill {
   std::array<BeamLimitVerdicts, 2> verdicts;
 };
 
-std::array<BeamSideBars, 2> BarsOf(const BeamCheckPoint& p) {
+std::array<BeamSideBars, 2> BarsAtPoint(const BeamCheckPoint& p) {
   std::array<BeamSideBars, 2> sides;
   for (std::size_t s = 0; s < 2; ++s) {
     sides[s].size = {p.BarSize1[s], p.BarSize2[s], p.BarSize3[s]};
@@ -62,14 +62,14 @@ std::array<BeamSideBars, 2> BarsOf(const BeamCheckPoint& p) {
   return sides;
 }
 
-void UltimateBending(const PointFill& f) {
+void UltimateBendingAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   ResultGrid& g = f.g;
   WriteBothColumns(g, 1, f.conditions.SectionWidth, "##0");
   WriteSideColumns(g, 2, p.EffectiveDepth, "##0");
   WriteSideColumns(g, 3, p.DesignMoment, "##0.000");
   WriteSideColumns(g, 4, p.RequiredSteelArea, "##0.0");
-  WriteBeamBarRows(g, 5, BarsOf(p));
+  WriteBeamBarRows(g, 5, BarsAtPoint(p));
   WriteSideColumns(g, 11, p.SteelArea, "##0.0");
   WriteSideColumns(g, 12, p.SteelRatio, "0.0000");
   WriteBothColumns(g, 13, f.h.ConcreteDesignStrength[0], "##0.0");
@@ -81,7 +81,7 @@ void UltimateBending(const PointFill& f) {
 
 // Rows 6 to 9 of the shear grids 3 and 4: the stirrups, editable, and the
 // lever arm.
-void StirrupRows(const PointFill& f) {
+void StirrupRowsAtPoint(const PointFill& f) {
   for (int s = 0; s < 2; ++s) MarkEditable(f.g, 6, s + 1);
   WriteBothColumns(f.g, 6, f.p.StirrupSize, "##0");
   WriteBothColumns(f.g, 7, f.part.Spacing, "##0");
@@ -89,7 +89,7 @@ void StirrupRows(const PointFill& f) {
   for (int s = 0; s < 2; ++s) WriteValue(f.g, 9, s + 1, f.p.EffectiveDepth[s] / kLeverArmDivisor, "##0.0");
 }
 
-void UltimateShear(const PointFill& f) {
+void UltimateShearAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   ResultGrid& g = f.g;
   WriteSideColumns(g, 1, p.DesignShear, "##0.000");
@@ -98,7 +98,7 @@ void UltimateShear(const PointFill& f) {
   WriteSideColumns(g, 4, p.ShearBetaN, "#0.000");
   WriteBothColumns(g, 5, f.h.ShearDesignStrength[0], "#0.000");
   if (p.StirrupSize != 0) {
-    StirrupRows(f);
+    StirrupRowsAtPoint(f);
     WriteSideColumns(g, 11, p.StirrupShearCapacity, "##0.0");
   } else {
     for (int row : {6, 7, 8, 9, 11}) WriteNotApplicableRow(g, row);
@@ -112,13 +112,13 @@ void UltimateShear(const PointFill& f) {
   for (int s = 0; s < 2; ++s) WriteVerdict(g, 17, s + 1, f.verdicts[s].WebCrushing);
 }
 
-void CrackWidth(const PointFill& f) {
+void CrackWidthAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   ResultGrid& g = f.g;
   WriteBothColumns(g, 1, f.conditions.SectionWidth, "##0");
   WriteSideColumns(g, 2, p.EffectiveDepth, "##0");
   WriteSideColumns(g, 3, p.ServiceMoment, "##0.000");
-  WriteBeamBarRows(g, 4, BarsOf(p));
+  WriteBeamBarRows(g, 4, BarsAtPoint(p));
   WriteSideColumns(g, 10, p.SteelArea, "##0.0");
   WriteSideColumns(g, 11, p.SteelRatio, "0.0000");
   WriteSideColumns(g, 12, p.ServiceNeutralAxisRatio, "0.000");
@@ -131,7 +131,7 @@ void CrackWidth(const PointFill& f) {
                  f.verdicts[s].CrackWidthDefined && WithinLimit(p.CrackWidth[s], p.CrackWidthLimit[s]));
 }
 
-void ServiceShear(const PointFill& f) {
+void ServiceShearAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   ResultGrid& g = f.g;
   const bool stirrups = p.StirrupSize != 0;
@@ -141,7 +141,7 @@ void ServiceShear(const PointFill& f) {
   WriteSideColumns(g, 4, p.ShearBetaN, "#0.000");
   WriteBothColumns(g, 5, f.h.ShearDesignStrength[1], "#0.000");
   if (stirrups) {
-    StirrupRows(f);
+    StirrupRowsAtPoint(f);
     WriteSideColumns(g, 12, p.StirrupStress, "##0.0");
     WriteBothColumns(g, 13, f.h.StirrupStressLimit, "##0.0");
   } else {
@@ -159,7 +159,7 @@ void ServiceShear(const PointFill& f) {
   }
 }
 
-void Chloride(const PointFill& f) {
+void ChlorideAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   const SlabCheckHeader& h = f.h;
   ResultGrid& g = f.g;
@@ -183,13 +183,13 @@ void Chloride(const PointFill& f) {
   }
 }
 
-void FatigueStresses(const PointFill& f) {
+void FatigueStressesAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   ResultGrid& g = f.g;
   const bool partStirrups = f.part.Size != 0;
   WriteBothColumns(g, 1, f.conditions.SectionWidth, "##0");
   WriteSideColumns(g, 2, p.EffectiveDepth, "##0");
-  WriteBeamBarRows(g, 3, BarsOf(p));
+  WriteBeamBarRows(g, 3, BarsAtPoint(p));
   WriteSideColumns(g, 9, p.FatigueMoment[0], "##0.000");
   WriteSideColumns(g, 10, p.FatigueSteelStress[0], "##0.000");
   WriteSideColumns(g, 11, p.FatigueConcreteStress[0], "##0.000");
@@ -202,7 +202,7 @@ void FatigueStresses(const PointFill& f) {
   WriteFatigueLifeCaption(g, partStirrups);
 }
 
-void BendingFatigue(const PointFill& f) {
+void BendingFatigueAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   ResultGrid& g = f.g;
   WriteSideColumns(g, 1, p.SteelFatigueStrength, "##0.000");
@@ -213,7 +213,7 @@ void BendingFatigue(const PointFill& f) {
   for (int s = 0; s < 2; ++s) WriteVerdict(g, 6, s + 1, f.verdicts[s].ConcreteFatigue);
 }
 
-void ShearFatigue(const PointFill& f) {
+void ShearFatigueAtPoint(const PointFill& f) {
   const BeamCheckPoint& p = f.p;
   ResultGrid& g = f.g;
   const bool stirrups = p.StirrupSize != 0;
@@ -252,14 +252,14 @@ void ShowBeamLimitResultsByCheckPoint(ResultsView& view, int grid, int checkPoin
                     beam.Conditions.StirrupGroups[static_cast<std::size_t>(span)],
                     {JudgeBeamLimitSide(p, beam.Conditions, 0), JudgeBeamLimitSide(p, beam.Conditions, 1)}};
   switch (grid) {
-    case 0: UltimateBending(f); break;
-    case 1: CrackWidth(f); break;
-    case 2: FatigueStresses(f); break;
-    case 3: UltimateShear(f); break;
-    case 4: ServiceShear(f); break;
-    case 5: BendingFatigue(f); break;
-    case 7: Chloride(f); break;
-    case 8: ShearFatigue(f); break;
+    case 0: UltimateBendingAtPoint(f); break;
+    case 1: CrackWidthAtPoint(f); break;
+    case 2: FatigueStressesAtPoint(f); break;
+    case 3: UltimateShearAtPoint(f); break;
+    case 4: ServiceShearAtPoint(f); break;
+    case 5: BendingFatigueAtPoint(f); break;
+    case 7: ChlorideAtPoint(f); break;
+    case 8: ShearFatigueAtPoint(f); break;
     default: break;
   }
 }

@@ -9,14 +9,14 @@ namespace dravik::kelvane::ui {
 
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToListQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 const QFont& ListFont() {
   static const QFont font(QStringLiteral("ＭＳ Ｐゴシック"), 9);
   return font;
 }
 
-TextBox* MakeHeaderBox(QWidget* parent) {
+TextBox* MakeListHeaderBox(QWidget* parent) {
   auto* box = new TextBox(parent);
   box->setFrame(false);
   box->setReadOnly(true);
@@ -63,7 +63,7 @@ void ShowHeaderBox(const ListHeaderBox& model, TextBox* box) {
   box->setText(QString::fromStdString(model.Text));
   PlaceTwips(box, model.Left, model.Top, model.Width, model.Height);
   box->setStyleSheet(QStringLiteral("border: none; padding: 0px; background-color: %1;")
-                         .arg(ToQColor(model.BackColor).name()));
+                         .arg(ToListQColor(model.BackColor).name()));
   box->setEnabled(model.Enabled);
   box->setProperty("dravikVisible", model.Visible);
 }
@@ -81,8 +81,8 @@ ResultListWindow::ResultListWindow(std::function<void()> closed) : QWidget(nullp
     grid->setFont(ListFont());
     GridofRTList.Add(t, grid);
     Bt_OK.Add(t, new CommandButton(QStringLiteral("O.K."), Tab_gm));
-    for (int b = 4 * t; b < 4 * t + 4; ++b) Txt_Lbl.Add(b, MakeHeaderBox(Tab_gm));
-    for (int b = 3 * t; b < 3 * t + 3; ++b) Txt_Dmy.Add(b, MakeHeaderBox(Tab_gm));
+    for (int b = 4 * t; b < 4 * t + 4; ++b) Txt_Lbl.Add(b, MakeListHeaderBox(Tab_gm));
+    for (int b = 3 * t; b < 3 * t + 3; ++b) Txt_Dmy.Add(b, MakeListHeaderBox(Tab_gm));
   }
   Bt_OK.On(&CommandButton::Click, [this](int) { close(); });
   connect(Tab_gm, &QTabWidget::currentChanged, this, [this](int tab) { ShowTabControls(tab); });

@@ -6,9 +6,9 @@
 namespace dravik::kelvane::ui {
 namespace {
 
-constexpr double kFitStart = 999.9;
+constexpr double kExtentFitStart = 999.9;
 
-void AddMargin(double& lo, double& hi) {
+void AddExtentMargin(double& lo, double& hi) {
   const double d = hi - lo;
   const double m = d < 10.0 ? 1.0 : 0.1 * d;
   lo -= m;
@@ -44,19 +44,19 @@ void Visit(ViewWindow& w, const InfluenceLineSet& lines, const InfluenceSegmentS
 }  // namespace
 
 void FitInfluenceExtents(ViewWindow& w, const InfluenceTables& tables, int sectionForce) {
-  w.Xmin = w.Ymin = kFitStart;
-  w.Xmax = w.Ymax = -kFitStart;
+  w.Xmin = w.Ymin = kExtentFitStart;
+  w.Xmax = w.Ymax = -kExtentFitStart;
   if (sectionForce == 0 || sectionForce == 1) {
     const auto s = static_cast<std::size_t>(sectionForce);
     for (int kind = 0; kind < 2; ++kind) Visit(w, tables.LinesCJ[s], tables.SegmentsCJ[s], kind);
     for (int kind = 0; kind < 2; ++kind) Visit(w, tables.LinesFB[s], tables.SegmentsFB[s], kind);
   }
-  if (w.Xmin == kFitStart) w.Xmin = 0.0;
-  if (w.Xmax == -kFitStart) w.Xmax = 10.0;
-  if (w.Ymin == kFitStart) w.Ymin = 0.0;
-  if (w.Ymax == -kFitStart) w.Ymax = 10.0;
-  AddMargin(w.Xmin, w.Xmax);
-  AddMargin(w.Ymin, w.Ymax);
+  if (w.Xmin == kExtentFitStart) w.Xmin = 0.0;
+  if (w.Xmax == -kExtentFitStart) w.Xmax = 10.0;
+  if (w.Ymin == kExtentFitStart) w.Ymin = 0.0;
+  if (w.Ymax == -kExtentFitStart) w.Ymax = 10.0;
+  AddExtentMargin(w.Xmin, w.Xmax);
+  AddExtentMargin(w.Ymin, w.Ymax);
   if (std::abs(w.Ymin) < w.Ymax) {
     w.Ymin = -w.Ymax;
   } else {

@@ -5,7 +5,7 @@
 namespace dravik::kelvane::ui {
 namespace {
 
-const QColor kWhite(255, 255, 255);
+const QColor kInfluenceWhite(255, 255, 255);
 const QColor kCyan(0, 255, 255);
 const QColor kPlacement(255, 200, 0);
 const QColor kChosen(0, 255, 0);
@@ -33,7 +33,7 @@ void DrawBaseLine(Canvas& c, const InfluencePaint& paint, const SegmentList* lin
   const ViewWindow& w = *paint.window;
   const InfluenceLineSet& moments = paint.results->tables.LinesCJ[0];
   c.SetDrawStyle(lines && lines->Count > 0 ? lines->Style[0] : kSolid);
-  c.SetForeColor(kWhite);
+  c.SetForeColor(kInfluenceWhite);
   if (const PointList* first = moments.Line(0, 0); first && first->Count > 0) {
     std::vector<double> xs{first->XAt(0)};
     for (int i = 0; i < moments.SupportCount && static_cast<std::size_t>(i) < moments.SupportX.size(); ++i)
@@ -45,7 +45,7 @@ void DrawBaseLine(Canvas& c, const InfluencePaint& paint, const SegmentList* lin
       c.Line(PictureX(w, x1), PictureY(w, y1), PictureX(w, x2), PictureY(w, y2));
     }
   }
-  c.SetFillColor(kWhite);
+  c.SetFillColor(kInfluenceWhite);
   c.SetFillStyle(FillStyle::Solid);
   auto markers = [&](const std::vector<double>& xs, int count, double radius, bool tick) {
     for (int i = 0; i < count && static_cast<std::size_t>(i) < xs.size(); ++i) {
@@ -63,7 +63,7 @@ void DrawBaseLine(Canvas& c, const InfluencePaint& paint, const SegmentList* lin
 
 void DrawTitle(Canvas& c, const InfluencePaint& paint) {
   c.SetFontSize(kInfluenceTitleFontSize);
-  c.SetForeColor(kWhite);
+  c.SetForeColor(kInfluenceWhite);
   c.PrintAt(100, 100, paint.sectionForceText + QString::fromUtf8("－") + paint.pointText);
 }
 

@@ -9,12 +9,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+std::size_t TableIndex(int i) { return static_cast<std::size_t>(i); }
 
 // Sizes a list to 0..count keeping the entries below.
 template <class T>
 void Resize(std::vector<T>& list, int count) {
-  list.resize(At(count + 1));
+  list.resize(TableIndex(count + 1));
 }
 
 // One group (support side or span) of one table file.
@@ -32,9 +32,9 @@ bool ReadGroup(InfluenceItemReader& in, std::int16_t& count, std::int16_t& segme
   Resize(segments, count);
   if (xs) Resize(*xs, count);
   for (int i = 0; i < count; ++i) {
-    PointList& line = lines[At(i)];
+    PointList& line = lines[TableIndex(i)];
     std::optional<double> x = in.Real();
-    if (x && xs) (*xs)[At(i)] = *x;
+    if (x && xs) (*xs)[TableIndex(i)] = *x;
     ok = ok && x.has_value();
     int n = line.Count;
     if (std::optional<std::int16_t> c = in.Count()) {
@@ -50,8 +50,8 @@ bool ReadGroup(InfluenceItemReader& in, std::int16_t& count, std::int16_t& segme
       std::optional<double> ux = in.Real();
       std::optional<double> e = in.Real();
       if (k >= line.Room()) continue;
-      if (ux) line.X[At(k)] = *ux;
-      if (e) line.Y[At(k)] = *e;
+      if (ux) line.X[TableIndex(k)] = *ux;
+      if (e) line.Y[TableIndex(k)] = *e;
       ok = ok && ux && e;
     }
   }
@@ -77,10 +77,10 @@ void BuildSegments(const std::vector<PointList>& lines, std::vector<SegmentList>
     SegmentList& s = segments[i];
     const int n = lines[i].Count;
     for (int k = 0; k + 1 < n && k < s.Room(); ++k) {
-      s.Style[At(k)] = kSolid;
-      s.Kind[At(k)] = 0;
-      s.From[At(k)] = static_cast<std::int16_t>(k);
-      s.To[At(k)] = static_cast<std::int16_t>(k + 1);
+      s.Style[TableIndex(k)] = kSolid;
+      s.Kind[TableIndex(k)] = 0;
+      s.From[TableIndex(k)] = static_cast<std::int16_t>(k);
+      s.To[TableIndex(k)] = static_cast<std::int16_t>(k + 1);
     }
     s.Count = static_cast<std::int16_t>(n - 1);
   }
@@ -104,26 +104,26 @@ int ReadFamily(const fs::path& folder, const char* moment, const char* shear, st
 const PointList* InfluenceLineSet::Line(int kind, int number) const {
   const int count = kind == 0 ? SupportCount : SpanCount;
   const std::vector<PointList>& list = kind == 0 ? SupportLines : SpanLines;
-  if (number < 0 || number >= count || At(number) >= list.size()) return nullptr;
-  return &list[At(number)];
+  if (number < 0 || number >= count || TableIndex(number) >= list.size()) return nullptr;
+  return &list[TableIndex(number)];
 }
 
 const SegmentList* InfluenceSegmentSet::Segments(int kind, int number) const {
   const int count = kind == 0 ? SupportCount : SpanCount;
   const std::vector<SegmentList>& list = kind == 0 ? SupportSegments : SpanSegments;
-  if (number < 0 || number >= count || At(number) >= list.size()) return nullptr;
-  return &list[At(number)];
+  if (number < 0 || number >= count || TableIndex(number) >= list.size()) return nullptr;
+  return &list[TableIndex(number)];
 }
 
 std::optional<std::int16_t> InfluenceTables::PointOfEntry(int q) const {
-  if (q < 0 || At(q) >= InfluencePointOrder.size()) return std::nullopt;
-  return InfluencePointOrder[At(q)];
+  if (q < 0 || TableIndex(q) >= InfluencePointOrder.size()) return std::nullopt;
+  return InfluencePointOrder[TableIndex(q)];
 }
 
 std::vector<std::int16_t> BuildInfluencePointOrder(int supportCount, int spanCount) {
   const int n1 = supportCount < 0 ? 0 : supportCount;
   const int n2 = spanCount < 0 ? 0 : spanCount;
-  std::vector<std::int16_t> order(At(n1 + n2 + 1), 0);
+  std::vector<std::int16_t> order(TableIndex(n1 + n2 + 1), 0);
   std::size_t q = 0;
   int a = 0, b = 0;
   const int supports = static_cast<int>(std::nearbyint(n1 / 2.0));  // halves to even

@@ -19,7 +19,7 @@ constexpr int kEdge = 8;
 // Twips kept between a label and a pile's outline (two pixels).
 constexpr double kPileLabelClearance = 30.0;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString QText(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     // The labels of the levels and soils are printed clear of the piles.
     if (kind != kDeckKind) canvas.KeepTextsOffLine(px(x1), py(y1), px(x2), py(y2), kPileLabelClearance);
     if (kind == kSectionChangeKind && pts.Has(from - 1)) {
-      jointLevels.push_back({px(x2) + half, py(y2) - half, Q(platform::FormatNumber(pts.YAt(from - 1), "0.000"))});
+      jointLevels.push_back({px(x2) + half, py(y2) - half, QText(platform::FormatNumber(pts.YAt(from - 1), "0.000"))});
     }
   }
   canvas.SetForeColor(kWhite);
@@ -105,7 +105,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       double x2 = 0.0;
       if (next) x2 = AxisX(g, i + 1, next->soil.LayerTopElevation[kk], true);
       canvas.SetForeColor(kWhite);
-      canvas.PrintAt(px(x1) + offset, py(yk) - offset, Q(ElevationText(yk)));
+      canvas.PrintAt(px(x1) + offset, py(yk) - offset, QText(ElevationText(yk)));
       double ym = 0.0;
       if (k < layers) {
         ym = std::nearbyint(py(yk) / 2.0 + py(soil.LayerTopElevation[kk + 1]) / 2.0);
@@ -120,7 +120,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
         x = (std::floor((pts.XAt(tip) - w.Xmin) * w.Scale) + right) / 2.0;
       }
       canvas.SetForeColor(kLightGreen);
-      canvas.PrintAt(x, ym - half, Q(SoilText(soil, k, paint.input.pileDataMode)));
+      canvas.PrintAt(x, ym - half, QText(SoilText(soil, k, paint.input.pileDataMode)));
     }
   }
 
@@ -129,13 +129,13 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   canvas.SetForeColor(kWhite);
   const int deckTop = py(pier.TopElevation);
   canvas.Line(kEdge, deckTop, kEdge + 9 * offset / 2.0, deckTop);
-  canvas.PrintAt(kEdge + half, deckTop - offset, Q(ElevationText(pier.TopElevation)));
+  canvas.PrintAt(kEdge + half, deckTop - offset, QText(ElevationText(pier.TopElevation)));
 
   // Pile tips.
   for (int l = 1; l <= n; ++l) {
     const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
     canvas.PrintAt(px(pts.XAt(tip)) + offset, py(pts.YAt(tip)) - half,
-                   Q(platform::FormatNumber(pts.YAt(tip), "0.000")));
+                   QText(platform::FormatNumber(pts.YAt(tip), "0.000")));
   }
 }
 

@@ -33,12 +33,12 @@ struct SoilProfile {
   int Carry() const { return LayerCount + 2; }
 };
 
-std::size_t At(int slot) { return static_cast<std::size_t>(slot < 0 ? 0 : (slot >= kSlots ? kSlots - 1 : slot)); }
+std::size_t ClampedSlot(int slot) { return static_cast<std::size_t>(slot < 0 ? 0 : (slot >= kSlots ? kSlots - 1 : slot)); }
 
 // Two layers are the same soil when these three values are exactly equal.
 bool SameSoil(const SoilProfile& a, int i, const SoilProfile& b, int j) {
-  return a.NValue[At(i)] == b.NValue[At(j)] && a.Cohesion[At(i)] == b.Cohesion[At(j)] &&
-         a.CohesionGradient[At(i)] == b.CohesionGradient[At(j)];
+  return a.NValue[ClampedSlot(i)] == b.NValue[ClampedSlot(j)] && a.Cohesion[ClampedSlot(i)] == b.Cohesion[ClampedSlot(j)] &&
+         a.CohesionGradient[ClampedSlot(i)] == b.CohesionGradient[ClampedSlot(j)];
 }
 
 struct Segment {
@@ -71,7 +71,7 @@ class BoundaryDrawer {
       // The carry slot of a pile of 19 or 20 layers lies below slot 20, at
       // the same depth as every other pile's.
       const int last = pr.Carry() > kFillerTop ? pr.Carry() : kFillerTop;
-      for (int s = pr.LayerCount + 1; s <= last; ++s) pr.TopElevation[At(s)] = tipY - kBelowTip;
+      for (int s = pr.LayerCount + 1; s <= last; ++s) pr.TopElevation[ClampedSlot(s)] = tipY - kBelowTip;
     }
   }
 
@@ -79,7 +79,7 @@ class BoundaryDrawer {
     if (n_ < 1) return {};
     if (n_ == 1) {
       SoilProfile& only = Profile(1);
-      for (int s = 2; s <= only.LayerCount; ++s) only.BoundaryX[At(s)] = AxisX(g_, 1, only.TopElevation[At(s)]);
+      for (int s = 2; s <= only.LayerCount; ++s) only.BoundaryX[ClampedSlot(s)] = AxisX(g_, 1, only.TopElevation[ClampedSlot(s)]);
     } else {
       for (int i = 1; i < n_; ++i) JoinPair(i, i + 1);
     }
@@ -103,9 +103,9 @@ class BoundaryDrawer {
     std::optional<Segment> saved;
     int m = 2;
     for (int j = 2; j <= L.LayerCount; ++j) {
-      const double ya = L.TopElevation[At(j)];
+      const double ya = L.TopElevation[ClampedSlot(j)];
       const double xa = AxisX(g_, left, ya);
-      L.BoundaryX[At(j)] = xa;
+      L.BoundaryX[ClampedSlot(j)] = xa;
       int end = -1;
       if (SameSoil(L, j - 1, R, m - 1)) {
         end = m;
@@ -123,7 +123,7 @@ class BoundaryDrawer {
             end = m - 1;
           } else {
             end = R.Carry();
-            const std::size_t c = At(end), from = At(j);
+            const std::size_t c = ClampedSlot(end), from = ClampedSlot(j);
             R.NValue[c] = L.NValue[from];
             R.Cohesion[c] = L.Cohesion[from];
             R.CohesionGradient[c] = L.CohesionGradient[from];
@@ -134,10 +134,10 @@ class BoundaryDrawer {
         }
       }
       m = end;
-      const double yb = R.TopElevation[At(m)];
+      const double yb = R.TopElevation[ClampedSlot(m)];
       const double xb = AxisX(g_, right, yb);
-      R.BoundaryX[At(m)] = xb;
-      R.LinkedFrom[At(m)] = static_cast<std::int16_t>(j);
+      R.BoundaryX[ClampedSlot(m)] = xb;
+      R.LinkedFrom[ClampedSlot(m)] = static_cast<std::int16_t>(j);
       saved = Segment{xa, ya, xb, yb};
       Draw(*saved);
       m = m + 1;
@@ -148,10 +148,10 @@ class BoundaryDrawer {
     // starts from the left pile's carry slot instead.
     m = 2;
     for (int u = 2; u <= R.LayerCount; ++u) {
-      if (R.LinkedFrom[At(u)] != 0) continue;
-      const double yb = R.TopElevation[At(u)];
+      if (R.LinkedFrom[ClampedSlot(u)] != 0) continue;
+      const double yb = R.TopElevation[ClampedSlot(u)];
       const double xb = AxisX(g_, right, yb);
-      R.BoundaryX[At(u)] = xb;
+      R.BoundaryX[ClampedSlot(u)] = xb;
       int e = -1;
       for (int k = m; k <= L.LayerCount + 2; ++k) {
         if (SameSoil(L, k, R, u)) {
@@ -162,14 +162,14 @@ class BoundaryDrawer {
       if (L.LayerCount == 1 && AnySame(R, L, 1)) e = 1;
       if (e < 0) e = m > L.LayerCount ? L.Carry() : (m - 1 < 1 ? 1 : m - 1);
       m = e;
-      double ya = L.TopElevation[At(e)];
+      double ya = L.TopElevation[ClampedSlot(e)];
       double xa = AxisX(g_, left, ya);
       if (saved) {
         double cx = 0.0, cy = 0.0;
         const int code = IntersectSegments(xa, ya, xb, yb, saved->xa, saved->ya, saved->xb, saved->yb, cx, cy);
         if (code != 3 && code != -1) {
           e = m = L.Carry();
-          ya = L.TopElevation[At(e)];
+          ya = L.TopElevation[ClampedSlot(e)];
           xa = AxisX(g_, left, ya);
         }
       }
@@ -188,10 +188,10 @@ class BoundaryDrawer {
   void Continue(int p, int toX) {
     SoilProfile& pr = Profile(p);
     for (int s = 2; s < kSlots; ++s) {
-      const double y = pr.TopElevation[At(s)];
+      const double y = pr.TopElevation[ClampedSlot(s)];
       if (!(y < 0.0)) continue;
-      double x = pr.BoundaryX[At(s)];
-      if (x == 0.0) x = pr.BoundaryX[At(pr.Carry())];
+      double x = pr.BoundaryX[ClampedSlot(s)];
+      if (x == 0.0) x = pr.BoundaryX[ClampedSlot(pr.Carry())];
       if (x == 0.0) continue;
       const PicturePoint a = ModelToPixel(w_, x, y);
       lines_.push_back({a, {toX, a.y}});

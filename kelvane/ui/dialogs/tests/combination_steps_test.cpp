@@ -8,8 +8,8 @@
 namespace dravik::kelvane::ui {
 namespace {
 
-constexpr auto kPerp = CombinationDirection::Perpendicular;
-constexpr auto kPar = CombinationDirection::Parallel;
+constexpr auto kStepPerp = CombinationDirection::Perpendicular;
+constexpr auto kStepPar = CombinationDirection::Parallel;
 const std::string O = kCombinationMark;
 
 // Three check positions across the face line, two along it.
@@ -22,9 +22,9 @@ InputData ThreeByTwo() {
 }
 
 CombinationChoices Perp(int position, bool allowable = false) {
-  return {allowable, kPerp, position, 1};
+  return {allowable, kStepPerp, position, 1};
 }
-CombinationChoices Par(int position, bool allowable = false) { return {allowable, kPar, 1, position}; }
+CombinationChoices Par(int position, bool allowable = false) { return {allowable, kStepPar, 1, position}; }
 
 CombinationCells Blank(int grid, CombinationDirection d) {
   const CombinationGridLayout& g = CombinationGrid(grid, d);
@@ -54,7 +54,7 @@ TEST(CombinationSteps, StoredFlagsShowAsMarks) {
 
 TEST(CombinationSteps, StoreWritesOnlyMappedFlags) {
   InputData data = ThreeByTwo();
-  CombinationCells cells = Blank(2, kPerp);
+  CombinationCells cells = Blank(2, kStepPerp);
   cells[0][10] = O;  // grid column 11
   cells[0][11] = O;  // grid column 12
   cells[0][0] = "x";  // anything else is unmarked
@@ -72,7 +72,7 @@ TEST(CombinationSteps, StoreWritesOnlyMappedFlags) {
   // Parallel: cases 2 and 3 and load columns 4, 5, 12, 13 keep their values.
   BeamCombinationSet& par = data.loadCombinations.BeamCombinationsPar[1];
   for (auto& row : par.Ultimate) row.fill(7);
-  StoreCells(data, 2, Par(1), Blank(2, kPar));
+  StoreCells(data, 2, Par(1), Blank(2, kStepPar));
   for (int c = 0; c < 7; ++c)
     for (int k = 0; k < 15; ++k) {
       const bool kept = c == 2 || c == 3 || k == 4 || k == 5 || k == 12 || k == 13;
@@ -82,20 +82,20 @@ TEST(CombinationSteps, StoreWritesOnlyMappedFlags) {
 
 TEST(CombinationSteps, TooManyLoadsInOneCase) {
   const CombinationChoices limit = Perp(2);
-  CombinationCells slab = Blank(0, kPerp);
+  CombinationCells slab = Blank(0, kStepPerp);
   for (int c = 0; c < 3; ++c) slab[1][static_cast<std::size_t>(c)] = O;
   EXPECT_EQ(CombinationGridError(0, slab, limit), std::nullopt);
   slab[1][3] = O;
   EXPECT_EQ(CombinationGridError(0, slab, limit), "床版－荷重のCase-2の組み合わせ数が４以上です");
 
-  CombinationCells beam = Blank(2, kPerp);
+  CombinationCells beam = Blank(2, kStepPerp);
   for (int c = 0; c < 6; ++c) beam[2][static_cast<std::size_t>(c)] = O;
   EXPECT_EQ(CombinationGridError(2, beam, limit), std::nullopt);
   beam[2][6] = O;
   EXPECT_EQ(CombinationGridError(2, beam, limit), "梁－荷重のCase-3の組み合わせ数が７以上です");
   // A serviceability combination holds five loads, the slots of the beam
   // check file.
-  CombinationCells serv = Blank(3, kPerp);
+  CombinationCells serv = Blank(3, kStepPerp);
   for (int c = 0; c < 5; ++c) serv[0][static_cast<std::size_t>(c)] = O;
   EXPECT_EQ(CombinationGridError(3, serv, limit), std::nullopt);
   serv[0][5] = O;
@@ -103,7 +103,7 @@ TEST(CombinationSteps, TooManyLoadsInOneCase) {
   for (auto& cell : serv[0]) cell = O;
   EXPECT_EQ(CombinationGridError(3, serv, limit), "梁－荷重のCase-1の組み合わせ数が６以上です");
   // Not checked: the slab serviceability grid, and grid 3 under allowable stress.
-  CombinationCells slabServ = Blank(1, kPerp);
+  CombinationCells slabServ = Blank(1, kStepPerp);
   for (auto& row : slabServ)
     for (auto& cell : row) cell = O;
   EXPECT_EQ(CombinationGridError(1, slabServ, limit), std::nullopt);
@@ -136,7 +136,7 @@ TEST(CombinationSteps, NoRecordNoBeamCells) {
 TEST(CombinationSteps, ServiceabilityUnderAllowableStressIsNeitherShownNorStored) {
   InputData data = ThreeByTwo();
   data.loadCombinations.SlabServiceability[0][0] = 1;
-  CombinationCells cells = Blank(1, kPerp);
+  CombinationCells cells = Blank(1, kStepPerp);
   StoreCells(data, 1, Perp(1, true), cells);
   EXPECT_EQ(data.loadCombinations.SlabServiceability[0][0], 1);
   EXPECT_FALSE(CombinationGridInUse(1, Perp(1, true)));
@@ -145,9 +145,9 @@ TEST(CombinationSteps, ServiceabilityUnderAllowableStressIsNeitherShownNorStored
 }
 
 TEST(CombinationSteps, DefaultCellsAreBlankOrMarked) {
-  CombinationCells cells = DefaultCells(2, kPerp);
+  CombinationCells cells = DefaultCells(2, kStepPerp);
   EXPECT_EQ(CaseRowText(5, cells[5]), "Case-6\t○\t \t○\t \t \t \t○\t○\t \t \t \t \t○\t \t ");
-  EXPECT_EQ(DefaultCells(3, kPar)[1], (std::vector<std::string>{O, O, " ", O, " ", O}));
+  EXPECT_EQ(DefaultCells(3, kStepPar)[1], (std::vector<std::string>{O, O, " ", O, " ", O}));
 }
 
 TEST(CombinationSteps, WindowLayoutUnderLimitStatePerpendicular) {

@@ -12,8 +12,8 @@ namespace {
 
 using namespace figure_colour;
 
-constexpr double A = ArrowHeadLength;
-constexpr double H = ArrowHeadHalfWidth;
+constexpr double kHeadLength = ArrowHeadLength;
+constexpr double kHeadHalfWidth = ArrowHeadHalfWidth;
 constexpr double kMarkerRadius = 60.0;
 constexpr double kChainFontSize = 10.0;
 // Twips a chain label keeps from the lines it would otherwise cross.
@@ -130,10 +130,10 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   white(f.left, yd, f.jointX, yd);
   white(f.left, f.bottom + 100, f.left, f.bottom + 800);
   white(f.jointX, f.bottom + 100, f.jointX, f.bottom + 800);
-  white(f.left, yd, f.left + A, yd - H);
-  white(f.left, yd, f.left + A, yd + H);
-  white(f.jointX, yd, f.jointX - A, yd - H);
-  white(f.jointX, yd, f.jointX - A, yd + H);
+  white(f.left, yd, f.left + kHeadLength, yd - kHeadHalfWidth);
+  white(f.left, yd, f.left + kHeadLength, yd + kHeadHalfWidth);
+  white(f.jointX, yd, f.jointX - kHeadLength, yd - kHeadHalfWidth);
+  white(f.jointX, yd, f.jointX - kHeadLength, yd + kHeadHalfWidth);
   // Where the label of segment k (from P(k − 1) to P(k); the last ends at
   // the joint) is printed, given the right end of the label before it on
   // the line.
@@ -157,12 +157,12 @@ void PilePlanOverlay::HorizontalChain(int selected) {
     const double x = f.X(P(k));
     white(x, f.bottom + 100, x, f.bottom + 800);
     if (P(k - 1) != P(k)) {
-      white(x, yd, x - A, yd - H);
-      white(x, yd, x - A, yd + H);
+      white(x, yd, x - kHeadLength, yd - kHeadHalfWidth);
+      white(x, yd, x - kHeadLength, yd + kHeadHalfWidth);
     }
     if (P(k) != P(k + 1)) {
-      white(x, yd, x + A, yd - H);
-      white(x, yd, x + A, yd + H);
+      white(x, yd, x + kHeadLength, yd - kHeadHalfWidth);
+      white(x, yd, x + kHeadLength, yd + kHeadHalfWidth);
     }
     const std::string text = SegmentText(P(k) - P(k - 1));
     const QPointF at = place(k, text, end);
@@ -191,10 +191,10 @@ void PilePlanOverlay::VerticalChain(int selected) {
   const double labelLeft = f.left - 425;
   auto white = [this](double x1, double y1, double x2, double y2) { c_.Line(x1, y1, x2, y2, kWhite); };
   white(xd, f.top, xd, f.bottom);
-  white(xd, f.top, xd - H, f.top + A);
-  white(xd, f.top, xd + H, f.top + A);
-  white(xd, f.bottom, xd - H, f.bottom - A);
-  white(xd, f.bottom, xd + H, f.bottom - A);
+  white(xd, f.top, xd - kHeadHalfWidth, f.top + kHeadLength);
+  white(xd, f.top, xd + kHeadHalfWidth, f.top + kHeadLength);
+  white(xd, f.bottom, xd - kHeadHalfWidth, f.bottom - kHeadLength);
+  white(xd, f.bottom, xd + kHeadHalfWidth, f.bottom - kHeadLength);
   bool edgePile = false;
   for (int k = 1; k <= view_.Count(1); ++k) edgePile = edgePile || view_.Position(1, k) == 0.0;
   const double rightEnd = f.left - kLabelGap - (edgePile ? kMarkerRadius : 0.0);
@@ -219,12 +219,12 @@ void PilePlanOverlay::VerticalChain(int selected) {
     const double y = f.Y(Q(k));
     white(f.left - 600, y, f.left - 100, y);
     if (Q(k - 1) != Q(k)) {
-      white(xd, y, xd + H, y - A);
-      white(xd, y, xd - H, y - A);
+      white(xd, y, xd + kHeadHalfWidth, y - kHeadLength);
+      white(xd, y, xd - kHeadHalfWidth, y - kHeadLength);
     }
     if (Q(k) != Q(k + 1)) {
-      white(xd, y, xd + H, y + A);
-      white(xd, y, xd - H, y + A);
+      white(xd, y, xd + kHeadHalfWidth, y + kHeadLength);
+      white(xd, y, xd - kHeadHalfWidth, y + kHeadLength);
     }
     if (k == selected) c_.SetForeColor(kCyan);
     print(k);

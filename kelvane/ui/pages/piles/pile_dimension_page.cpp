@@ -14,7 +14,7 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(const char* text) { return QString::fromUtf8(text); }
-std::string Format(double value, const char* pattern) { return platform::FormatNumber(value, pattern); }
+std::string FormatValue(double value, const char* pattern) { return platform::FormatNumber(value, pattern); }
 
 // The pile fields of "形状寸法": label, label x, control index (−1 a grade
 // list), y.
@@ -266,9 +266,9 @@ void PileDimensionPage::ShowPileRow() {
     QSignalBlocker block(grade);
     grade->setCurrentIndex(code >= 0 && code < grade->count() ? code : -1);
   }
-  Txt_gm2[0]->SetText(Format(d.PileLength, "#0.000"));
-  Txt_gm2[1]->SetText(Format(d.EmbedmentLength, "#0.000"));
-  Txt_gm2[2]->SetText(Format(d.InclinationAngle, "#0.000"));
+  Txt_gm2[0]->SetText(FormatValue(d.PileLength, "#0.000"));
+  Txt_gm2[1]->SetText(FormatValue(d.EmbedmentLength, "#0.000"));
+  Txt_gm2[2]->SetText(FormatValue(d.InclinationAngle, "#0.000"));
   showing_ = true;
   Chk_gm03->SetValue(d.UseCatalogue);
   showing_ = false;
@@ -286,12 +286,12 @@ void PileDimensionPage::ShowPileRow() {
       list->setCurrentIndex(FirstItemOfValue(Items(list), d.WallThickness[static_cast<std::size_t>(k - 1)]));
     }
   } else {
-    Txt_gm2[3]->SetText(Format(d.Diameter, "#0.0"));
-    Txt_gm2[4]->SetText(Format(d.WallThickness[0], "#0.0"));
-    Txt_gm2[5]->SetText(Format(d.WallThickness[1], "#0.0"));
+    Txt_gm2[3]->SetText(FormatValue(d.Diameter, "#0.0"));
+    Txt_gm2[4]->SetText(FormatValue(d.WallThickness[0], "#0.0"));
+    Txt_gm2[5]->SetText(FormatValue(d.WallThickness[1], "#0.0"));
   }
-  Txt_gm2[6]->SetText(Format(d.SectionChangePosition, "#0.000"));
-  Txt_gm2[9]->SetText(Format(d.JointStressReduction, "#0.00"));
+  Txt_gm2[6]->SetText(FormatValue(d.SectionChangePosition, "#0.000"));
+  Txt_gm2[9]->SetText(FormatValue(d.JointStressReduction, "#0.00"));
 }
 
 // ---- The catalogue --------------------------------------------------------------
@@ -357,11 +357,11 @@ void PileDimensionPage::CatalogueSwitch() {
     // clearing the switch never stores a size of 0.
     if (!box->Text().empty()) continue;
     if (list->ListIndex() >= 0) {
-      box->SetText(Format(NumberBoxValue(list->Text()), "#0.0"));
+      box->SetText(FormatValue(NumberBoxValue(list->Text()), "#0.0"));
     } else if (pile) {
       const double sizes[] = {pile->dimensions.Diameter, pile->dimensions.WallThickness[0],
                               pile->dimensions.WallThickness[1]};
-      box->SetText(Format(sizes[k], "#0.0"));
+      box->SetText(FormatValue(sizes[k], "#0.0"));
     }
   }
 }
@@ -445,7 +445,7 @@ void PileDimensionPage::TextLostFocus(int index) {
   TextBox* box = Txt_gm2[index];
   if (box->RefuseNonNumber() && host_.ui) host_.ui->ShowMessage(kBadNumberMessage, "", MessageIcon::None);
   const bool size = index >= 3 && index <= 5;
-  box->SetText(Format(NumberBoxValue(box->Text()), size ? "#0.0" : "#0.000"));
+  box->SetText(FormatValue(NumberBoxValue(box->Text()), size ? "#0.0" : "#0.000"));
 }
 
 void PileDimensionPage::ShowHelp(int index, int group, int pointerFlag) {

@@ -10,8 +10,8 @@ namespace dravik::kelvane::ui {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q(const char* text) { return QString::fromUtf8(text); }
+QString QText(const std::string& text) { return QString::fromStdString(text); }
+QString QText(const char* text) { return QString::fromUtf8(text); }
 
 struct SoilColumn {
   const char* header;
@@ -60,7 +60,7 @@ void SoilPage::Build() {
     PlaceTwips(combo, x, 120 + 750 * i, 2805, 300);
     Cmb_gm40.Add(i, combo);
     for (int b = 4 * i; b < 4 * i + 4; ++b) {
-      auto* button = new CommandButton(Q(arrows[b % 4]), page);
+      auto* button = new CommandButton(QText(arrows[b % 4]), page);
       button->setObjectName(QString("Bt_gm41(%1)").arg(b));
       PlaceTwips(button, x + 405 * (b % 4), 450 + 750 * i, 405, 300);
       Bt_gm41.Add(b, button);
@@ -68,12 +68,12 @@ void SoilPage::Build() {
   }
   const char* commands[] = {"法線直角方向一括コピー", "法線平行方向一括コピー", "地表面計算"};
   for (int i = 0; i < 3; ++i) {
-    auto* button = new CommandButton(Q(commands[i]), page);
+    auto* button = new CommandButton(QText(commands[i]), page);
     button->setObjectName(QString("Bt_gm4(%1)").arg(i));
     PlaceTwips(button, x, 1740 + 390 * i, 2805, 330);
     Bt_gm4.Add(i, button);
   }
-  auto* legend = new Frame(Q("Kh値の計算方法"), page);
+  auto* legend = new Frame(QText("Kh値の計算方法"), page);
   legend->setObjectName("Frm_gm04(4)");
   PlaceTwips(legend, x, 3060, 3300, 2160);
   Frm_gm04.Add(4, legend);
@@ -81,7 +81,7 @@ void SoilPage::Build() {
                            "4： N値→Kｈ値           (道路橋示方書)", "5：E0値→Kｈ値          (道路橋示方書)",
                            "6：粘性土qu→N値→Kｈ値"};
   for (int i = 1; i <= 6; ++i) {
-    auto* label = new QLabel(Q(methods[i - 1]), legend);
+    auto* label = new QLabel(QText(methods[i - 1]), legend);
     label->setObjectName(QString("Lbl_gm4(%1)").arg(i));
     PlaceTwips(label, 150, 270 + 300 * (i - 1), 3100, 270);
     Lbl_gm4.Add(i, label);
@@ -116,10 +116,10 @@ void SoilPage::SetupSoilGrid() {
   g.setWordWrap(true);
   g.setTextElideMode(Qt::ElideNone);
   for (int c = 0; c < kSoilGridCols; ++c) {
-    g.SetTextMatrix(0, c, Q(kColumns[c].header));
+    g.SetTextMatrix(0, c, QText(kColumns[c].header));
     if (c == 0) continue;
     g.SetColFormat(c, kColumns[c].format);
-    g.SetColHelp(c, Q(kColumns[c].help));
+    g.SetColHelp(c, QText(kColumns[c].help));
   }
   // Every method the project file knows, 6 (clay: N from qu) too, so a
   // layer read with it shows a method of the list and of the legend.
@@ -141,7 +141,7 @@ void SoilPage::ShowSoilGrid() {
   GridofDoso->SetRedraw(false);
   const PileRecord* pile = ShownPile();
   const std::vector<std::string> rows = SoilRowTexts(pile ? pile->soil : PileSoilGroup{});
-  for (int r = 1; r <= kSoilGridRows; ++r) GridofDoso->SetRowText(r, Q(rows[static_cast<std::size_t>(r - 1)]));
+  for (int r = 1; r <= kSoilGridRows; ++r) GridofDoso->SetRowText(r, QText(rows[static_cast<std::size_t>(r - 1)]));
   GridofDoso->SetRedraw(true);
 }
 
@@ -169,8 +169,8 @@ void SoilPage::ResetSelections() {
 void SoilPage::FillSoilPileLists() {
   const RowCounts counts = Counts();
   QStringList items[2];
-  for (int n = 1; n <= counts[0]; ++n) items[0] << Q(RowSelectorItem(kParRowPrefix, n));
-  for (int n = 1; n <= counts[1]; ++n) items[1] << Q(RowSelectorItem(kPerpRowPrefix, n));
+  for (int n = 1; n <= counts[0]; ++n) items[0] << QText(RowSelectorItem(kParRowPrefix, n));
+  for (int n = 1; n <= counts[1]; ++n) items[1] << QText(RowSelectorItem(kPerpRowPrefix, n));
   for (int i = 0; i < 2; ++i) FillCombo(Cmb_gm40[i], items[i]);
   for (int i = 0; i < 2; ++i) Selector(Cmb_gm40[i], items[i].isEmpty() ? QString() : items[i].front());
   for (int i = 0; i < 2; ++i) SoilSelectorTexts[static_cast<std::size_t>(i)] = Cmb_gm40[i]->Text();
@@ -180,7 +180,7 @@ void SoilPage::RowSelect(int index) {
   ComboBox* combo = Cmb_gm40[index];
   const std::string text = combo->Text();
   const auto i = static_cast<std::size_t>(index);
-  const int at = combo->findText(Q(text), Qt::MatchExactly);
+  const int at = combo->findText(QText(text), Qt::MatchExactly);
   SoilSelectorPositions[i] = at >= 0 ? at : combo->ListCount();
   if (SelectedRowPar != 0 && SelectedRowPerp != 0 && text == SoilSelectorTexts[i]) return;
   const RowCounts counts = Counts();

@@ -434,7 +434,7 @@ const InfluenceRun& TwoVehicles() {
     std::ostringstream progress;
     auto chain = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, r.folder,
                                         fs::path(DRAVIK_SOURCE_DIR) / "examples" / "two_vehicles_influence.qdm",
-                                        progress, testing::FixedClock());
+                                        progress, kelvane::testing::FixedClock());
     r.ok = chain && chain->resultsRead;
     return r;
   }();

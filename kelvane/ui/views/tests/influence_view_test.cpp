@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString QUtf8(const char* s) { return QString::fromUtf8(s); }
 
 // One chain run per project, shared by the tests of this program; the run
 // folders go when the program ends.
@@ -127,15 +127,15 @@ struct View {
 TEST(InfluenceView, ShownWithCurrentResults) {
   View v(TwoVehicles());
   InfluenceView& iv = *v.view;
-  EXPECT_EQ(v.Shown(0), U("モーメント"));
-  EXPECT_EQ(v.Shown(1), U("支点部 1　左"));
-  EXPECT_EQ(v.Shown(2), U("トラック　２４５ｋＮ"));
-  EXPECT_EQ(v.Shown(3), U("正"));
-  EXPECT_EQ(v.Shown(4), U("全幅"));
-  EXPECT_EQ(v.Items(1), (QStringList{U("支点部 1　左"), U("支点部 1　右"), U("支間部 1"), U("支点部 2　左"),
-                                     U("支点部 2　右")}));
-  EXPECT_EQ(v.Items(2), (QStringList{U("トラック　２４５ｋＮ"), U("フォークリフト　５ｔ")}));
-  EXPECT_EQ(v.Items(4), (QStringList{U("全幅"), U("全長")}));
+  EXPECT_EQ(v.Shown(0), QUtf8("モーメント"));
+  EXPECT_EQ(v.Shown(1), QUtf8("支点部 1　左"));
+  EXPECT_EQ(v.Shown(2), QUtf8("トラック　２４５ｋＮ"));
+  EXPECT_EQ(v.Shown(3), QUtf8("正"));
+  EXPECT_EQ(v.Shown(4), QUtf8("全幅"));
+  EXPECT_EQ(v.Items(1), (QStringList{QUtf8("支点部 1　左"), QUtf8("支点部 1　右"), QUtf8("支間部 1"), QUtf8("支点部 2　左"),
+                                     QUtf8("支点部 2　右")}));
+  EXPECT_EQ(v.Items(2), (QStringList{QUtf8("トラック　２４５ｋＮ"), QUtf8("フォークリフト　５ｔ")}));
+  EXPECT_EQ(v.Items(4), (QStringList{QUtf8("全幅"), QUtf8("全長")}));
   // The run's options went into the input whatever it held.
   EXPECT_EQ(v.conditions.InfluenceSettlement, 1);
   EXPECT_EQ(v.conditions.CraneInfluenceOption, 0);
@@ -145,11 +145,11 @@ TEST(InfluenceView, ShownWithCurrentResults) {
   EXPECT_EQ(GeometryTwips(iv.GridofTKPos).width, 1995);  // 1990 to the pixel
   for (int r = 1; r <= 10; ++r) EXPECT_EQ(v.Cell(r, 0), "") << r;
   EXPECT_EQ(iv.Txt_gm5_13->text(), "0.000");
-  EXPECT_EQ(iv.Lbl_gm51->text(), U("(kN･m)"));
+  EXPECT_EQ(iv.Lbl_gm51->text(), QUtf8("(kN･m)"));
 
   // ">" of the point: 支点部 1　右 with one placement.
   iv.Bt_gm53[2]->click();
-  EXPECT_EQ(v.Shown(1), U("支点部 1　右"));
+  EXPECT_EQ(v.Shown(1), QUtf8("支点部 1　右"));
   EXPECT_EQ(iv.Selection.SelectedPointNumber, 1);
   EXPECT_EQ(v.Cell(1, 0) + "|" + v.Cell(1, 1), "1|1.125");
   for (int r = 2; r <= 10; ++r) EXPECT_EQ(v.Cell(r, 1), "") << r;
@@ -165,24 +165,24 @@ TEST(InfluenceView, ShownWithCurrentResults) {
   iv.Bt_gm53[7]->click();
   iv.Bt_gm54[3]->click();
   iv.Bt_gm54[5]->click();
-  EXPECT_EQ(v.Shown(2), U("フォークリフト　５ｔ"));
+  EXPECT_EQ(v.Shown(2), QUtf8("フォークリフト　５ｔ"));
   EXPECT_EQ(iv.Selection.SelectedLoadSeries, 1);
-  EXPECT_EQ(v.Shown(3), U("負"));
+  EXPECT_EQ(v.Shown(3), QUtf8("負"));
   EXPECT_EQ(iv.Window().Xmin, fitted.Xmin);
   EXPECT_EQ(iv.Window().Scale, fitted.Scale);
   // "<<" and ">>" at either end stay there.
   iv.Bt_gm53[7]->click();
-  EXPECT_EQ(v.Shown(2), U("フォークリフト　５ｔ"));
+  EXPECT_EQ(v.Shown(2), QUtf8("フォークリフト　５ｔ"));
   iv.Bt_gm53[4]->click();
   iv.Bt_gm53[5]->click();
-  EXPECT_EQ(v.Shown(2), U("トラック　２４５ｋＮ"));
+  EXPECT_EQ(v.Shown(2), QUtf8("トラック　２４５ｋＮ"));
 
   // せん断力 refits (y −2 … 2: x stays the tighter axis) and starts at the first point.
   iv.Bt_gm53[3]->click();
   iv.Bt_gm54[1]->click();
-  EXPECT_EQ(v.Shown(0), U("せん断力"));
-  EXPECT_EQ(v.Shown(1), U("支点部 1　左"));
-  EXPECT_EQ(iv.Lbl_gm51->text(), U("(kN)"));
+  EXPECT_EQ(v.Shown(0), QUtf8("せん断力"));
+  EXPECT_EQ(v.Shown(1), QUtf8("支点部 1　左"));
+  EXPECT_EQ(iv.Lbl_gm51->text(), QUtf8("(kN)"));
   EXPECT_NEAR(iv.Window().Scale, 698.75, 1e-9);
 
   // Status help of the selectors and step buttons.
@@ -207,7 +207,7 @@ TEST(InfluenceView, DiagramInTwips) {
 
   const std::vector<DrawRecord> texts = c.Of(K::Text);
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[0].text, U("モーメント－支点部 1　右"));
+  EXPECT_EQ(texts[0].text, QUtf8("モーメント－支点部 1　右"));
   EXPECT_EQ(texts[0].a, QPointF(100, 100));
   EXPECT_EQ(texts[0].color, QColor(255, 255, 255));
   EXPECT_EQ(texts[0].fontSize, 14.0);
@@ -292,32 +292,32 @@ TEST(InfluenceView, LoadPositionWindow) {
   EXPECT_TRUE(w->windowFlags() & Qt::Tool);
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全幅"));
+  EXPECT_EQ(w->windowTitle(), QUtf8("トラック　２４５ｋＮ－全幅"));
   auto row = [w](int r) {
     QStringList cells;
     for (int c = 0; c < 5; ++c) cells << w->GridofETK->CellText(r, c);
     return cells.join('|');
   };
   // Ordinate times load: 0.063 · 122.5 and 0.016 · 122.5.
-  EXPECT_EQ(row(1), U("1|1.500|0.063000|122.500|7.717"));
-  EXPECT_EQ(row(2), U("2|3.250|0.016000|122.500|1.960"));
+  EXPECT_EQ(row(1), QUtf8("1|1.500|0.063000|122.500|7.717"));
+  EXPECT_EQ(row(2), QUtf8("2|3.250|0.016000|122.500|1.960"));
   for (int r = 3; r <= 20; ++r) EXPECT_EQ(row(r), "||||") << r;
-  EXPECT_EQ(row(21), U("合計|────|────|────|9.677"));
+  EXPECT_EQ(row(21), QUtf8("合計|────|────|────|9.677"));
   EXPECT_EQ(v.focusBack, 0);  // just opened: it keeps the focus
 
   // A selection change leaves it as it was.
   iv.Bt_gm54[5]->click();  // 全長
-  EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全幅"));
-  EXPECT_EQ(row(1), U("1|1.500|0.063000|122.500|7.717"));
+  EXPECT_EQ(w->windowTitle(), QUtf8("トラック　２４５ｋＮ－全幅"));
+  EXPECT_EQ(row(1), QUtf8("1|1.500|0.063000|122.500|7.717"));
   // A second click refills it; the focus goes back to the main window. Row 1
   // of 全長 uses the reversed load line (196 kN first).
   v.ClickRow(1);
   EXPECT_EQ(iv.PlacementWindow(), w);
   EXPECT_EQ(v.focusBack, 1);
-  EXPECT_EQ(w->windowTitle(), U("トラック　２４５ｋＮ－全長"));
+  EXPECT_EQ(w->windowTitle(), QUtf8("トラック　２４５ｋＮ－全長"));
   // 0.063 · 196 = 12.348; at 5.5 m the line is negative: −0.010857 · 49.
-  EXPECT_EQ(row(1), U("1|1.500|0.063000|196.000|12.348"));
-  EXPECT_EQ(row(2), U("2|5.500|-0.010857|49.000|-0.532"));
+  EXPECT_EQ(row(1), QUtf8("1|1.500|0.063000|196.000|12.348"));
+  EXPECT_EQ(row(2), QUtf8("2|5.500|-0.010857|49.000|-0.532"));
   EXPECT_EQ(row(21).section('|', 4), "11.816");
 
   // Closed with OK, reopened where it stood.
@@ -419,7 +419,7 @@ TEST(InfluenceView, TemplateRun) {
   // tables.
   EXPECT_EQ(v.conditions.InfluenceSettlement, 0);
   EXPECT_EQ(v.conditions.CraneInfluenceOption, 0);
-  EXPECT_EQ(v.Shown(2), U("トラック　２４５ｋＮ"));
+  EXPECT_EQ(v.Shown(2), QUtf8("トラック　２４５ｋＮ"));
   EXPECT_FALSE(DrawsCJFamily(v.conditions.InfluenceSettlement, v.conditions.CraneInfluenceOption,
                              v.view->Selection.SelectedLoadSeries));
   v.view->Bt_gm53[2]->click();
@@ -458,7 +458,7 @@ TEST(InfluenceView, FamilyFollowsTheRunsOptionsAndTheSeries) {
   ASSERT_NE(fb, cj);
   EXPECT_EQ(firstOrdinate(), fb);  // the truck
   iv.Bt_gm53[7]->click();
-  EXPECT_EQ(v.Shown(2), U("ガントリークレーン"));
+  EXPECT_EQ(v.Shown(2), QUtf8("ガントリークレーン"));
   EXPECT_EQ(iv.Selection.SelectedLoadSeries, 3);
   EXPECT_EQ(firstOrdinate(), fb);
   // A gantry crane run with its influence lines considering settlement: cj.
@@ -512,7 +512,7 @@ TEST_F(InMainWindow, PageFiveShowsTheViewAndTheButtonRunsTheChain) {
   w.PageSelector(5);
   EXPECT_EQ(w.State().InfluenceResultsLoaded, -1);
   EXPECT_EQ(w.State().data.conditions.InfluenceSettlement, 1);
-  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), U("トラック　２４５ｋＮ"));
+  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), QUtf8("トラック　２４５ｋＮ"));
   const double scale = iv->Window().Scale;
   EXPECT_NEAR(scale, 698.75, 1e-9);
 
@@ -532,9 +532,9 @@ TEST_F(InMainWindow, PageFiveShowsTheViewAndTheButtonRunsTheChain) {
 
   // The sub-tab change refills the moving-load list (the first load again).
   iv->Bt_gm53[7]->click();
-  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), U("フォークリフト　５ｔ"));
+  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), QUtf8("フォークリフト　５ｔ"));
   w.Container(5)->SetTab(2);
-  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), U("トラック　２４５ｋＮ"));
+  EXPECT_EQ(iv->Cmb_gm52[2]->currentText(), QUtf8("トラック　２４５ｋＮ"));
   w.Container(5)->SetTab(3);
 
   // The load-position window closes with the main window.
