@@ -74,13 +74,16 @@ void SetRoundingSwitch(int value) { g_roundingSwitch = value; }
 
 void ReadDataLine(std::string& line, platform::TextInFile& in) {
   // Read into a scratch buffer so that comment lines skipped on the way to
-  // the end of the file never replace what the caller holds; the buffers are
-  // swapped, so neither is made anew for each line.
+  // the end of the file never replace what the caller holds. The line is
+  // copied rather than the buffers swapped: each keeps its own block, so
+  // the caller's line never leaves with the block of this thread's buffer
+  // (a reader that ends then gives back a block it did not take, which the
+  // fuzzers' leak check takes for a leak and reruns the input).
   thread_local std::string read;
   do {
     if (!in.GetLine(read, kMaxLineBytes)) return;
   } while (!read.empty() && read.front() == '$');
-  line.swap(read);
+  line.assign(read);
 }
 
 int NextCsvToken(std::string_view& line, std::string_view& token) {
