@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/memory_files.h"
@@ -97,17 +98,30 @@ void CopyBase(const char* name) {
 }
 
 void PutOneDamaged(const char* base, std::span<const char* const> files, const std::uint8_t* data, std::size_t size) {
-  CopyBase(base);
-  static std::map<std::string, std::vector<std::string>> soundOf;
-  auto& sound = soundOf[base];
-  if (sound.empty())
-    for (const char* name : files) sound.push_back(ReadWhole(fs::path(DRAVIK_FUZZ_BASE) / base / name));
+  // The paths and sound bytes of a base's files, made once.
+  struct Sound {
+    std::vector<fs::path> paths;
+    std::vector<std::string> bytes;
+  };
+  static std::map<std::string, Sound, std::less<>> soundOf;
+  auto it = soundOf.find(std::string_view(base));
+  if (it == soundOf.end()) {
+    CopyBase(base);
+    Sound sound;
+    for (const char* name : files) {
+      sound.paths.push_back(Folder() / name);
+      ShowOnDisk(sound.paths.back());
+      sound.bytes.push_back(ReadWhole(fs::path(DRAVIK_FUZZ_BASE) / base / name));
+    }
+    it = soundOf.emplace(base, std::move(sound)).first;
+  }
+  const Sound& sound = it->second;
   const std::size_t chosen = data[0] % files.size();
   for (std::size_t k = 0; k < files.size(); ++k) {
     if (k == chosen)
-      Put(files[k], data + 1, size - 1);
+      Files().Put(sound.paths[k], std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     else
-      Put(files[k], sound[k]);
+      Files().Put(sound.paths[k], std::string_view(sound.bytes[k]));
   }
 }
 

@@ -18,7 +18,8 @@ class MemoryFiles {
  public:
   // Replaces the bytes of `path` (as spelled: no folder is made or looked up).
   void Put(const std::filesystem::path& path, std::string bytes);
-  void Put(const std::filesystem::path& path, std::string_view bytes) { Put(path, std::string(bytes)); }
+  // As above, into the room the file held before where it had one.
+  void Put(const std::filesystem::path& path, std::string_view bytes);
   // A copy of the bytes of `path`, or false when it holds no such file.
   bool Get(const std::filesystem::path& path, std::string& bytes) const;
   bool Holds(const std::filesystem::path& path) const;

@@ -1,5 +1,6 @@
 #include "platform/simple_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -26,19 +27,68 @@ bool ReadCount(const char*& p, int& count) {
 
 }  // namespace
 
+namespace {
+
+// The text of one format, gathered on the stack and appended to the string
+// in one step (or when the buffer fills): a line of a table is some twenty
+// pieces, and appending each to the string cost more than formatting them.
+class GatheredText {
+ public:
+  explicit GatheredText(std::string& out) : out_(out) {}
+  GatheredText(const GatheredText&) = delete;
+  GatheredText& operator=(const GatheredText&) = delete;
+  ~GatheredText() { Flush(); }
+
+  void Put(const char* text, std::size_t n) {
+    if (n > sizeof buffer_ - used_) {
+      Flush();
+      if (n > sizeof buffer_) {
+        out_.append(text, n);
+        return;
+      }
+    }
+    std::memcpy(buffer_ + used_, text, n);
+    used_ += n;
+  }
+  void Pad(std::size_t n) {
+    while (n > 0) {
+      if (used_ == sizeof buffer_) Flush();
+      const std::size_t k = std::min(n, sizeof buffer_ - used_);
+      std::memset(buffer_ + used_, ' ', k);
+      used_ += k;
+      n -= k;
+    }
+  }
+
+ private:
+  void Flush() {
+    out_.append(buffer_, used_);
+    used_ = 0;
+  }
+
+  std::string& out_;
+  char buffer_[256];
+  std::size_t used_ = 0;
+};
+
+}  // namespace
+
 bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules) {
+  GatheredText gathered(out);
+  // A double as wide as 1e308 with 60 decimals fits.
+  char buffer[400];
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%') {
-      // The text up to the next conversion, appended at once.
-      const char* next = std::strchr(p, '%');
-      const std::size_t n = next ? static_cast<std::size_t>(next - p) : std::strlen(p);
-      out.append(p, n);
-      p += n - 1;
+      // The text up to the next conversion, taken at once.
+      const char* next = p + 1;
+      while (*next != '\0' && *next != '%') ++next;
+      gathered.Put(p, static_cast<std::size_t>(next - p));
+      p = next - 1;
       continue;
     }
     ++p;
     if (*p == '%') {
-      out.push_back('%');
+      gathered.Put("%", 1);
       continue;
     }
     const bool left = *p == '-';
@@ -53,8 +103,6 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args, cons
       ++p;
       if (!ReadCount(p, precision)) return false;
     }
-    // A double as wide as 1e308 with 60 decimals fits.
-    char buffer[400];
     const char* text = buffer;
     std::size_t length = 0;
     switch (*p) {
@@ -89,9 +137,9 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args, cons
         return false;
     }
     const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
-    if (!left) out.append(pad, ' ');
-    out.append(text, length);
-    if (left) out.append(pad, ' ');
+    if (!left) gathered.Pad(pad);
+    gathered.Put(text, length);
+    if (left) gathered.Pad(pad);
   }
   return true;
 }

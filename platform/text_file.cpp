@@ -298,6 +298,11 @@ void TextOutFile::Flush() {
 }
 
 void TextOutFile::Append(std::string_view bytes) {
+  // Most writes are a line or less, far from filling the block.
+  if (pending_.size() + bytes.size() < kBlockBytes) {
+    pending_.append(bytes);
+    return;
+  }
   while (!bytes.empty()) {
     const std::size_t room = kBlockBytes - std::min(pending_.size(), kBlockBytes);
     const std::size_t n = std::min(room, bytes.size());

@@ -33,6 +33,11 @@ Status CFrameAnalysisDoc::WriteBeamResults() {
 }
 
 Status CFrameAnalysisDoc::RunFrameAnalysis() {
+  if (auto ok = ReadRunInput(); !ok) return ok;
+  return RunPass();
+}
+
+Status CFrameAnalysisDoc::ReadRunInput() {
   if (auto ok = ReadFrameCalcFlags(); !ok) return ok;
   if (auto ok = ReadAnalysisInput(); !ok) return ok;
 
@@ -41,7 +46,10 @@ Status CFrameAnalysisDoc::RunFrameAnalysis() {
   Design->InitFrameBarTable();
   Design->BuildBarArrangements();
   Design->CalcStirrupAreas();
+  return {};
+}
 
+Status CFrameAnalysisDoc::RunPass() {
   if (Mode == 0 || Mode == 1) {
     if (auto ok = RunSteps(*this, &CFrameAnalysisDoc::CalcAllPileCharacteristics,
                            &CFrameAnalysisDoc::BuildMemberMatrices, &CFrameAnalysisDoc::WriteModelListFile);

@@ -43,7 +43,13 @@ TEST_F(MemoryFilesTest, ReadersTakeAFileHeldInMemoryAndNotTheDisk) {
   files_.Put(dir_ / "a.txt", std::string_view("one\r\ntwo\rthree\nfour"));
   EXPECT_EQ(LinesOf(dir_ / "a.txt"), (std::vector<std::string>{"one", "two\rthree", "four"}));
   // However the path is put together.
-  EXPECT_EQ(LinesOf(dir_ / "." / "a.txt"), LinesOf(dir_ / "a.txt"));
+  for (const fs::path& spelled :
+       {dir_ / "." / "a.txt", fs::path(dir_.native() + "//a.txt"), dir_ / "x" / ".." / "a.txt"}) {
+    EXPECT_EQ(LinesOf(spelled), LinesOf(dir_ / "a.txt")) << spelled;
+  }
+  files_.Put(dir_ / "sub" / ".." / "a.txt", std::string_view("five"));
+  EXPECT_EQ(LinesOf(dir_ / "a.txt"), std::vector<std::string>{"five"});
+  files_.Put(dir_ / "a.txt", std::string_view("one\r\ntwo\rthree\nfour"));
   auto whole = ReadTextLinesBytes(dir_ / "a.txt");
   ASSERT_TRUE(whole);
   EXPECT_EQ(*whole, (std::vector<std::string>{"one", "two\rthree", "four"}));

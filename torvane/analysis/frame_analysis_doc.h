@@ -45,8 +45,12 @@ class CFrameAnalysisDoc {
   CFrameAnalysisDoc(const CFrameAnalysisDoc&) = delete;
   CFrameAnalysisDoc& operator=(const CFrameAnalysisDoc&) = delete;
 
-  // The whole run: flags, input, design values, then the pass of the mode.
+  // The whole run: ReadRunInput, then RunPass.
   Status RunFrameAnalysis();
+  // The flags, the analysis input and the design values every pass takes.
+  Status ReadRunInput();
+  // The pass of the mode on the input read, and the files it writes.
+  Status RunPass();
 
   // CAL_FLG: the data name (line 2) and the selected beam line (line 4).
   Status ReadFrameCalcFlags();

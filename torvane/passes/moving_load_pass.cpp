@@ -1,10 +1,12 @@
 #include "torvane/passes/moving_load_pass.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/batch_helpers.h"
 #include "platform/text_file.h"
@@ -29,42 +31,47 @@ class ValueLines {
                 "; the moving-load pass needs the files of the influence-line chain");
   }
 
-  Status Next(std::vector<double>& values, std::size_t count, const std::string& what) {
+  // `what` names the line in a message, followed by `number` when that is
+  // not 0; the name is put together only for a message.
+  Status Next(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
     ++lineNo_;
-    std::string line;
-    if (!in_.ReadLine(line)) return Fail(name_ + " ends before " + what + " (line " + std::to_string(lineNo_) + ")");
+    if (!in_.ReadLine(line_)) {
+      std::string named(what);
+      if (number != 0) named += " " + std::to_string(number);
+      return Fail(name_ + " ends before " + named + " (line " + std::to_string(lineNo_) + ")");
+    }
     values.assign(count, 0.0);
+    const std::string_view line = line_;
     std::size_t start = 0;
     // Every field is a number, also one beyond those the pass takes.
     for (std::size_t i = 0; start <= line.size(); ++i) {
       const auto comma = line.find(',', start);
-      const std::string token = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      const std::string_view token = line.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                                        : comma - start);
       const std::optional<double> value = batch::FileNumber(token);
-      if (!value) return Fail(batch::NotAFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token));
+      if (!value) return Fail(batch::NotAFileNumber(name_, lineNo_, static_cast<int>(i) + 1, std::string(token)));
       if (i < count) values[i] = *value;
-      if (comma == std::string::npos) break;
+      if (comma == std::string_view::npos) break;
       start = comma + 1;
     }
     return {};
   }
 
-  Status NextInts(std::vector<int>& values, std::size_t count, const std::string& what) {
-    std::vector<double> v;
-    if (auto ok = Next(v, count, what); !ok) return ok;
+  Status NextInts(std::vector<int>& values, std::size_t count, std::string_view what) {
+    if (auto ok = Next(reals_, count, what); !ok) return ok;
     values.resize(count);
-    for (std::size_t i = 0; i < count; ++i) values[i] = batch::TruncToInt(v[i]);
+    for (std::size_t i = 0; i < count; ++i) values[i] = batch::TruncToInt(reals_[i]);
     return {};
   }
 
   // A count line: a non-negative integer below `limit`.
-  Status Count(int& count, int limit, const std::string& what) {
-    std::vector<int> v;
-    if (auto ok = NextInts(v, 1, what); !ok) return ok;
-    if (v[0] < 0 || v[0] > limit) {
-      return Fail(name_ + " line " + std::to_string(lineNo_) + ": " + what + " " + std::to_string(v[0]) +
-                  " is out of range");
+  Status Count(int& count, int limit, std::string_view what) {
+    if (auto ok = NextInts(ints_, 1, what); !ok) return ok;
+    if (ints_[0] < 0 || ints_[0] > limit) {
+      return Fail(name_ + " line " + std::to_string(lineNo_) + ": " + std::string(what) + " " +
+                  std::to_string(ints_[0]) + " is out of range");
     }
-    count = v[0];
+    count = ints_[0];
     return {};
   }
 
@@ -73,16 +80,19 @@ class ValueLines {
   platform::TextInFile in_;
   bool open_ = false;
   int lineNo_ = 0;
+  // Kept from line to line, so that reading a line makes nothing new.
+  std::string line_;
+  std::vector<double> reals_;
+  std::vector<int> ints_;
 };
 
 constexpr int kCountLimit = 100000;
 
 Status ReadFlagRows(ValueLines& lines, std::span<std::array<int, kFlagColumns>> rows, const char* table) {
   std::vector<int> v;
+  const std::string what = std::string("a row of the ") + table + " flag table";
   for (auto& row : rows) {
-    if (auto ok = lines.NextInts(v, kFlagColumns, std::string("a row of the ") + table + " flag table"); !ok) {
-      return ok;
-    }
+    if (auto ok = lines.NextInts(v, kFlagColumns, what); !ok) return ok;
     for (int c = 0; c < kFlagColumns; ++c) row[c] = v[c];
   }
   return {};
@@ -425,12 +435,19 @@ Status WriteCombinationFile(const std::filesystem::path& file, const Combination
   for (const auto& row : out.SlabRows4) f.Printf("%d,%d,%d,%d\n", row[0], row[1], row[2], row[3]);
   f.Printf("%d,%d,%d,%d,%d\n", checkDirection, out.StudyPar, out.StudyPerp, static_cast<int>(out.Parallel.size()),
            static_cast<int>(out.Perpendicular.size()));
+  // A line of flags is put together whole, not with a call of the formatter
+  // for each of its fifteen numbers: the file has thousands of them.
+  std::string text;
   for (const auto* records : {&out.Parallel, &out.Perpendicular}) {
     for (const auto& rec : *records) {
       for (int line = 0; line < 11; ++line) {
+        text.clear();
         for (int c = 0; c < kFlagColumns; ++c) {
-          f.Printf(c + 1 < kFlagColumns ? "%d," : "%d\n", rec[line * kFlagColumns + c]);
+          char digits[16];
+          text.append(digits, std::to_chars(digits, digits + sizeof digits, rec[line * kFlagColumns + c]).ptr);
+          text.push_back(c + 1 < kFlagColumns ? ',' : '\n');
         }
+        f.Write(text);
       }
     }
   }
@@ -501,7 +518,7 @@ Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& sta
   std::vector<double> v;
   int ignored = 0;
   for (int n = 0; n < vehicles; ++n) {
-    if (auto ok = lines.Next(v, 4, "the header of vehicle " + std::to_string(n + 1)); !ok) return ok;
+    if (auto ok = lines.Next(v, 4, "the header of vehicle", n + 1); !ok) return ok;
     const int series = batch::TruncToInt(v[0]);
     const int condition = batch::TruncToInt(v[1]) == 0 ? 0 : 1;
     const double total = v[2];
@@ -521,7 +538,7 @@ Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& sta
       const int p = block % 2;
       if (auto ok = lines.Count(ignored, kCountLimit, "a support block count"); !ok) return ok;
       for (CPlacedCheckPoint& pt : state.Supports) {
-        if (auto ok = lines.Next(v, 4, "the support values of vehicle " + std::to_string(n + 1)); !ok) return ok;
+        if (auto ok = lines.Next(v, 4, "the support values of vehicle", n + 1); !ok) return ok;
         place(pt, p, v[0], v[1]);
         place(pt, p, v[2], v[3]);
       }
@@ -530,7 +547,7 @@ Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& sta
       const int p = block % 2;
       if (auto ok = lines.Count(ignored, kCountLimit, "a span block count"); !ok) return ok;
       for (CPlacedCheckPoint& pt : state.Spans) {
-        if (auto ok = lines.Next(v, 2, "the span values of vehicle " + std::to_string(n + 1)); !ok) return ok;
+        if (auto ok = lines.Next(v, 2, "the span values of vehicle", n + 1); !ok) return ok;
         place(pt, p, v[0], v[1]);
       }
     }
