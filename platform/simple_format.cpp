@@ -29,9 +29,14 @@ bool ReadCount(const char*& p, int& count) {
 
 namespace {
 
+// Room for a number and its padding: a double as wide as 1e308 with 60
+// decimals, and a width of up to 60.
+constexpr std::size_t kNumberRoom = 400 + 60;
+
 // The text of one format, gathered on the stack and appended to the string
-// in one step (or when the buffer fills): a line of a table is some twenty
-// pieces, and appending each to the string cost more than formatting them.
+// in one step (or when the buffer fills); numbers are written into it in
+// place. A line of a table is some twenty pieces, and appending each to the
+// string cost more than formatting them.
 class GatheredText {
  public:
   explicit GatheredText(std::string& out) : out_(out) {}
@@ -47,7 +52,9 @@ class GatheredText {
         return;
       }
     }
-    std::memcpy(buffer_ + used_, text, n);
+    // The pieces between conversions are a comma or a line end: copied
+    // here rather than through a call.
+    for (std::size_t i = 0; i < n; ++i) buffer_[used_ + i] = text[i];
     used_ += n;
   }
   void Pad(std::size_t n) {
@@ -59,6 +66,12 @@ class GatheredText {
       n -= k;
     }
   }
+  // kNumberRoom bytes at the end of the text, for Took to keep a part of.
+  char* Room() {
+    if (kNumberRoom > sizeof buffer_ - used_) Flush();
+    return buffer_ + used_;
+  }
+  void Took(std::size_t n) { used_ += n; }
 
  private:
   void Flush() {
@@ -67,7 +80,7 @@ class GatheredText {
   }
 
   std::string& out_;
-  char buffer_[256];
+  char buffer_[1024];
   std::size_t used_ = 0;
 };
 
@@ -75,8 +88,6 @@ class GatheredText {
 
 bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules) {
   GatheredText gathered(out);
-  // A double as wide as 1e308 with 60 decimals fits.
-  char buffer[400];
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%') {
       // The text up to the next conversion, taken at once.
@@ -103,43 +114,52 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args, cons
       ++p;
       if (!ReadCount(p, precision)) return false;
     }
-    const char* text = buffer;
+    if (*p == 's') {
+      if (precision >= 0) return false;
+      const char* text = va_arg(args, const char*);
+      if (text == nullptr) return false;
+      const std::size_t length = std::char_traits<char>::length(text);
+      const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
+      if (!left) gathered.Pad(pad);
+      gathered.Put(text, length);
+      if (left) gathered.Pad(pad);
+      continue;
+    }
+    char* const at = gathered.Room();
+    char* const room = at + kNumberRoom - 60;
     std::size_t length = 0;
     switch (*p) {
       case 'd': {
         if (precision >= 0) return false;
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, va_arg(args, int));
-        length = static_cast<std::size_t>(result.ptr - buffer);
+        length = static_cast<std::size_t>(std::to_chars(at, room, va_arg(args, int)).ptr - at);
         break;
       }
       case 'f': {
         const double value = va_arg(args, double);
         if (rules.firstUnwritable && !*rules.firstUnwritable && !IsFileNumber(value)) *rules.firstUnwritable = value;
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                          precision < 0 ? 6 : precision);
+        const auto result = std::to_chars(at, room, value, std::chars_format::fixed, precision < 0 ? 6 : precision);
         if (result.ec != std::errc()) return false;
-        length = static_cast<std::size_t>(result.ptr - buffer);
-        if (rules.unsignedZeros && buffer[0] == '-' &&
-            std::string_view(buffer + 1, length - 1).find_first_not_of("0.") == std::string_view::npos) {
-          ++text;
+        length = static_cast<std::size_t>(result.ptr - at);
+        if (rules.unsignedZeros && at[0] == '-' &&
+            std::string_view(at + 1, length - 1).find_first_not_of("0.") == std::string_view::npos) {
           --length;
+          std::memmove(at, at + 1, length);
         }
-        break;
-      }
-      case 's': {
-        if (precision >= 0) return false;
-        text = va_arg(args, const char*);
-        if (text == nullptr) return false;
-        length = std::char_traits<char>::length(text);
         break;
       }
       default:
         return false;
     }
     const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
-    if (!left) gathered.Pad(pad);
-    gathered.Put(text, length);
-    if (left) gathered.Pad(pad);
+    if (pad > 0) {
+      if (left) {
+        std::memset(at + length, ' ', pad);
+      } else {
+        std::memmove(at + pad, at, length);
+        std::memset(at, ' ', pad);
+      }
+    }
+    gathered.Took(length + pad);
   }
   return true;
 }
