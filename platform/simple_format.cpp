@@ -33,21 +33,35 @@ namespace {
 // decimals, and a width of up to 60.
 constexpr std::size_t kNumberRoom = 400 + 60;
 
-// The text of one format, gathered on the stack and appended to the string
-// in one step (or when the buffer fills); numbers are written into it in
-// place. A line of a table is some twenty pieces, and appending each to the
-// string cost more than formatting them.
+// The text of one format, gathered in a buffer of the thread's own and
+// appended to the string in one step (or when the buffer fills); numbers are
+// written into it in place. A line of a table is some twenty pieces, and
+// appending each to the string cost more than formatting them. (On the stack,
+// the buffer would cost the sanitizer build a poisoning of its shadow at
+// every call; nothing formats while a format is being gathered.)
 class GatheredText {
  public:
-  explicit GatheredText(std::string& out) : out_(out) {}
+  GatheredText(std::string& out, std::size_t* crlfLineEnds) : out_(out), lineEnds_(crlfLineEnds) {}
   GatheredText(const GatheredText&) = delete;
   GatheredText& operator=(const GatheredText&) = delete;
   ~GatheredText() { Flush(); }
 
   void Put(const char* text, std::size_t n) {
-    if (n > sizeof buffer_ - used_) {
+    if (lineEnds_) {
+      // Byte by byte, a line end taking two.
+      for (std::size_t i = 0; i < n; ++i) {
+        if (kSize - used_ < 2) Flush();
+        if (text[i] == '\n') {
+          buffer_[used_++] = '\r';
+          ++*lineEnds_;
+        }
+        buffer_[used_++] = text[i];
+      }
+      return;
+    }
+    if (n > kSize - used_) {
       Flush();
-      if (n > sizeof buffer_) {
+      if (n > kSize) {
         out_.append(text, n);
         return;
       }
@@ -59,8 +73,8 @@ class GatheredText {
   }
   void Pad(std::size_t n) {
     while (n > 0) {
-      if (used_ == sizeof buffer_) Flush();
-      const std::size_t k = std::min(n, sizeof buffer_ - used_);
+      if (used_ == kSize) Flush();
+      const std::size_t k = std::min(n, kSize - used_);
       std::memset(buffer_ + used_, ' ', k);
       used_ += k;
       n -= k;
@@ -68,7 +82,7 @@ class GatheredText {
   }
   // kNumberRoom bytes at the end of the text, for Took to keep a part of.
   char* Room() {
-    if (kNumberRoom > sizeof buffer_ - used_) Flush();
+    if (kNumberRoom > kSize - used_) Flush();
     return buffer_ + used_;
   }
   void Took(std::size_t n) { used_ += n; }
@@ -79,15 +93,21 @@ class GatheredText {
     used_ = 0;
   }
 
+  static constexpr std::size_t kSize = 1024;
   std::string& out_;
-  char buffer_[1024];
+  std::size_t* const lineEnds_;
+  char* const buffer_ = [] {
+    thread_local char buffer[kSize];
+    return buffer;
+  }();
   std::size_t used_ = 0;
 };
 
 }  // namespace
 
-bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules) {
-  GatheredText gathered(out);
+bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules,
+                        std::size_t* crlfLineEnds) {
+  GatheredText gathered(out, crlfLineEnds);
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%') {
       // The text up to the next conversion, taken at once.

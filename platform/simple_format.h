@@ -7,6 +7,7 @@
 // halfway cases to even, and nan, inf and the sign of −0 alike.
 
 #include <cstdarg>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,10 @@ struct RealRules {
 // Appends `format` with `args` to `out` and returns true, or returns false
 // (with `out` holding a part) where the format asks for anything else; the
 // caller then formats with vsnprintf from its own copy of the arguments.
-bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules = {});
+// With `crlfLineEnds`, each line end of the text is written as CR LF, as the
+// files hold them, and counted there.
+bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules = {},
+                        std::size_t* crlfLineEnds = nullptr);
 
 // Appends printf's text of `format` with `args` to `out`: the conversions
 // above without the C library's formatter, any other format through

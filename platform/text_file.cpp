@@ -335,29 +335,45 @@ void TextOutFile::WriteRaw(std::string_view bytes) {
 }
 
 void TextOutFile::Printf(const char* format, ...) {
+  if (fd_ < 0) {
+    failed_ = true;
+    return;
+  }
   va_list args;
   va_start(args, format);
-  thread_local std::string text;
-  text.clear();
-  // The conversions the batch programs write most are formatted and their
-  // reals checked in one walk over the format; any other format is checked
-  // and then formatted by the C library.
+  // The conversions the batch programs write most are formatted, their
+  // reals checked and their line ends written as CR LF in one walk over the
+  // format, straight into the block; any other format is checked and then
+  // formatted by the C library.
   std::optional<double> bad;
+  std::size_t lineEnds = 0;
+  const std::size_t start = pending_.size();
   va_list simple;
   va_copy(simple, args);
-  bool formatted = AppendSimpleFormat(text, format, simple, {unwritableLine_ == 0 ? &bad : nullptr, false});
+  const bool simplyFormatted =
+      AppendSimpleFormat(pending_, format, simple, {unwritableLine_ == 0 ? &bad : nullptr, false}, &lineEnds);
   va_end(simple);
-  if (!formatted) {
-    text.clear();
-    bad.reset();
-    if (unwritableLine_ == 0) {
-      va_list check;
-      va_copy(check, args);
-      bad = FirstUnwritableNumber(format, check);
-      va_end(check);
+  if (simplyFormatted) {
+    va_end(args);
+    if (bad && unwritableLine_ == 0) {
+      unwritableLine_ = lineEnds_ + 1;
+      unwritableValue_ = *bad;
     }
-    formatted = AppendFormat(text, format, args);
+    lineEnds_ += lineEnds;
+    if (pending_.size() >= kBlockBytes) Flush();
+    return;
   }
+  pending_.resize(start);
+  bad.reset();
+  if (unwritableLine_ == 0) {
+    va_list check;
+    va_copy(check, args);
+    bad = FirstUnwritableNumber(format, check);
+    va_end(check);
+  }
+  thread_local std::string text;
+  text.clear();
+  const bool formatted = AppendFormat(text, format, args);
   va_end(args);
   if (bad && unwritableLine_ == 0) {
     unwritableLine_ = lineEnds_ + 1;

@@ -62,9 +62,22 @@ TEST_F(TextFileTest, PrintfTranslatesEveryLineEnd) {
   fs::path file = dir_ / "out.csv";
   TextOutFile out(file);
   out.Printf("%d,%.3f\n", 3, 1.5);
+  out.Printf("%s|%d\n\n", "x\ny", 7);  // in an argument, and two in a row
+  out.Printf("%.2e\n", 1.5);            // a format the C library writes
+  const std::string longer(3000, 'z');  // more than a line is gathered in
+  out.Printf("%s\n", longer.c_str());
   out.Write("a\nb\n");
   ASSERT_TRUE(out.Commit());
-  EXPECT_EQ(Bytes(file), "3,1.500\r\na\r\nb\r\n");
+  EXPECT_EQ(Bytes(file), "3,1.500\r\nx\r\ny|7\r\n\r\n1.50e+00\r\n" + longer + "\r\na\r\nb\r\n");
+
+  // The lines are counted as they are written: a value the files cannot
+  // hold is named on its own line.
+  TextOutFile counted(file);
+  counted.Printf("%s\n%d\n\n", "a\nb", 1);
+  counted.Printf("%.1f\n", std::numeric_limits<double>::infinity());
+  const Status done = counted.Commit();
+  ASSERT_FALSE(done);
+  EXPECT_NE(done.error().find("line 5 would hold inf"), std::string::npos) << done.error();
 }
 
 // A value that is not a number of the run files is refused at Commit(),
