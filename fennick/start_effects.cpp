@@ -140,11 +140,12 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
       double hi = table.PairMax[q];
       double low = table.PairMin[q];
       if (monotone) {
-        double ends[2];
-        line.OnSegmentOrOffRun(run.Segment, m, 1, &ends[0]);
-        line.OnSegmentOrOffRun(run.Segment, m + static_cast<std::int64_t>(pieceEnd - t - 1), 1, &ends[1]);
-        hi = std::max({hi, ends[0], ends[1]});
-        low = std::min({low, ends[0], ends[1]});
+        // The ordinates of the run, bit for bit.
+        const double first = line.OnSegmentOrOff(run.Segment, GridValue(m));
+        const double last =
+            line.OnSegmentOrOff(run.Segment, GridValue(m + static_cast<std::int64_t>(pieceEnd - t - 1)));
+        hi = std::max({hi, first, last});
+        low = std::min({low, first, last});
       } else {
         double* values = table.Values.data() + t;
         line.OnSegmentOrOffRun(run.Segment, m, pieceEnd - t, values);
@@ -351,27 +352,73 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     shares[j].Weight = std::fabs(load);
   }
   SumAxleBounds(hi, lo, magnitude, shares, plan.Axles, blocks);
-  for (std::size_t b = 0; b < blocks; ++b) {
-    if (magnitude[b] == 0.0 && finiteLoads) {
-      // 0 × load is ±0 and 0.0 + ±0 is +0.0: every effect of the block.
+  finiteLoads_ = finiteLoads;
+  // A block of no magnitude has every effect +0.0 (ZeroBlock) and is bounded
+  // by 0.0 itself. Every other bound gets its margin; one that is not a
+  // number (infinite ordinates or loads) bounds nothing, and the block is
+  // always evaluated. Eight blocks at a time, lane by lane as one by one.
+  constexpr std::size_t kLanes = 8;
+  const EightDoubles zeros = {};
+  const EightDoubles infinities = zeros + inf;
+  std::size_t b = 0;
+  for (; b + kLanes <= blocks; b += kLanes) {
+    EightDoubles size;
+    EightDoubles h;
+    EightDoubles l;
+    std::memcpy(&size, magnitude + b, sizeof size);
+    std::memcpy(&h, hi + b, sizeof h);
+    std::memcpy(&l, lo + b, sizeof l);
+    const EightDoubles margin = size * kRelativeMargin + kAbsoluteMargin;
+    h = h + margin;
+    l = l - margin;
+    h = h != h ? infinities : h;
+    l = l != l ? -infinities : l;
+    if (finiteLoads) {
+      h = size == zeros ? zeros : h;
+      l = size == zeros ? zeros : l;
+    }
+    std::memcpy(hi + b, &h, sizeof h);
+    std::memcpy(lo + b, &l, sizeof l);
+  }
+  for (; b < blocks; ++b) {
+    if (ZeroBlock(b)) {
       hi[b] = 0.0;
       lo[b] = 0.0;
-      blockMax_[b] = 0.0;
-      blockMin_[b] = 0.0;
-      evaluated_[b] = 2;
       continue;
     }
     const double margin = magnitude[b] * kRelativeMargin + kAbsoluteMargin;
     const double h = hi[b] + margin;
     const double l = lo[b] - margin;
-    // A bound that is not a number (infinite ordinates or loads) bounds
-    // nothing: the block is always evaluated.
     hi[b] = std::isnan(h) ? inf : h;
     lo[b] = std::isnan(l) ? -inf : l;
   }
-  for (std::size_t n = leaves_ - 1; n >= 1; --n) {
-    upper_[n] = std::max(upper_[2 * n], upper_[2 * n + 1]);
-    lower_[n] = std::min(lower_[2 * n], lower_[2 * n + 1]);
+  // The inner nodes, level by level from the leaves up, eight nodes at a
+  // time where a level has as many: the even and the odd children side by
+  // side, compared as std::max and std::min do.
+  double* upper = upper_.data();
+  double* lower = lower_.data();
+  for (std::size_t level = leaves_ / 2; level >= 1; level /= 2) {
+    std::size_t n = level;
+    for (; n + kLanes <= 2 * level; n += kLanes) {
+      EightDoubles a;
+      EightDoubles c;
+      std::memcpy(&a, upper + 2 * n, sizeof a);
+      std::memcpy(&c, upper + 2 * n + kLanes, sizeof c);
+      EightDoubles even = __builtin_shufflevector(a, c, 0, 2, 4, 6, 8, 10, 12, 14);
+      EightDoubles odd = __builtin_shufflevector(a, c, 1, 3, 5, 7, 9, 11, 13, 15);
+      const EightDoubles top = even < odd ? odd : even;
+      std::memcpy(upper + n, &top, sizeof top);
+      std::memcpy(&a, lower + 2 * n, sizeof a);
+      std::memcpy(&c, lower + 2 * n + kLanes, sizeof c);
+      even = __builtin_shufflevector(a, c, 0, 2, 4, 6, 8, 10, 12, 14);
+      odd = __builtin_shufflevector(a, c, 1, 3, 5, 7, 9, 11, 13, 15);
+      const EightDoubles bottom = odd < even ? odd : even;
+      std::memcpy(lower + n, &bottom, sizeof bottom);
+    }
+    for (; n < 2 * level; ++n) {
+      upper[n] = std::max(upper[2 * n], upper[2 * n + 1]);
+      lower[n] = std::min(lower[2 * n], lower[2 * n + 1]);
+    }
   }
 }
 
@@ -391,9 +438,27 @@ void StartEffects::Evaluate(std::int64_t block) {
                            static_cast<std::size_t>((first + to) / kBoundBlock));
   }
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-  double largest = -std::numeric_limits<double>::infinity();
-  double smallest = std::numeric_limits<double>::infinity();
-  for (std::int64_t t = 0; t <= to - from; ++t) {
+  // The extremes, eight lanes at a time and then across the lanes: a NaN
+  // never replaces an extreme.
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::size_t count = static_cast<std::size_t>(to - from + 1);
+  constexpr std::size_t kLanes = 8;
+  EightDoubles large = EightDoubles{} - inf;
+  EightDoubles small = EightDoubles{} + inf;
+  std::size_t t = 0;
+  for (; t + kLanes <= count; t += kLanes) {
+    EightDoubles v;
+    std::memcpy(&v, values + t, sizeof v);
+    large = v > large ? v : large;
+    small = v < small ? v : small;
+  }
+  double largest = -inf;
+  double smallest = inf;
+  for (std::size_t k = 0; k < kLanes; ++k) {
+    largest = large[k] > largest ? large[k] : largest;
+    smallest = small[k] < smallest ? small[k] : smallest;
+  }
+  for (; t < count; ++t) {
     const double v = values[t];
     largest = v > largest ? v : largest;
     smallest = v < smallest ? v : smallest;
@@ -413,7 +478,7 @@ void StartEffects::Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nod
   if (nodeHi < blockA || nodeLo > blockB) return;
   if (maximum ? upper_[node] < best : lower_[node] > best) return;
   if (node >= leaves_) {
-    if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) {
+    if (ZeroBlock(static_cast<std::size_t>(nodeLo))) {
       best = maximum ? (0.0 > best ? 0.0 : best) : (0.0 < best ? 0.0 : best);
       return;
     }
@@ -456,7 +521,7 @@ std::int64_t StartEffects::First(std::size_t node, std::int64_t nodeLo, std::int
   if (node >= leaves_) {
     const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
     const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
-    if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) return best == 0.0 ? from : -1;
+    if (ZeroBlock(static_cast<std::size_t>(nodeLo))) return best == 0.0 ? from : -1;
     const double* values = BlockValues(nodeLo);
     for (std::int64_t t = from; t <= to; ++t) {
       if (values[t - nodeLo * kBoundBlock] == best) return t;

@@ -141,11 +141,16 @@ class StartEffects {
   std::size_t summedRoom_ = 0;  // blocks
   std::size_t summedBlocks_ = 0;
   std::vector<std::uint32_t> blockSlot_;
-  // Per block: 1 once evaluated; 2 while every axle of every start stands
-  // on an ordinate 0 with a finite load, so that every effect is +0.0 and
-  // nothing need be summed to know it.
+  // Per block: 1 once evaluated.
   std::vector<unsigned char> evaluated_;
+  // Per block: the sum of the loads' magnitudes times those of the ordinates
+  // their axles stand on.
   std::vector<double> magnitude_;
+  bool finiteLoads_ = true;
+  // True when every axle of every start of the block stands on an ordinate 0
+  // with a finite load: 0 × load is ±0 and 0.0 + ±0 is +0.0, so every effect
+  // is +0.0 and nothing need be summed to know it.
+  bool ZeroBlock(std::size_t block) const { return finiteLoads_ && magnitude_[block] == 0.0; }
   // Per block, once evaluated: its largest and smallest effect.
   std::vector<double> blockMax_;
   std::vector<double> blockMin_;
