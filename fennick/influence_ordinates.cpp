@@ -1,6 +1,7 @@
 #include "fennick/influence_ordinates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace dravik::fennick {
@@ -51,6 +52,8 @@ InfluenceLine::InfluenceLine(const CEffectDoc& doc, bool settlement, ForceKind k
     for (std::size_t j = 0; j < n; ++j) sortedX_[j] = ax_[j];
     sortedX_[n] = bx_[n - 1];
     if (!std::is_sorted(sortedX_.begin(), sortedX_.end())) sortedX_.clear();
+    inOrder_ = !sortedX_.empty() &&
+               std::none_of(sortedX_.begin(), sortedX_.end(), [](double x) { return std::isnan(x); });
   }
 }
 
@@ -104,6 +107,21 @@ void InfluenceLine::OnSegmentOrOffRun(int segment, std::int64_t m0, std::size_t 
   // m/1000 is GridValue(m) for either sign: a quotient's rounding does not
   // depend on the signs. The same expression as OnSegment, lane by lane.
   OrdinatesOnSegment(ax_[j], bx_[j], ay_[j], by_[j], m0, count, out);
+}
+
+bool InfluenceLine::MonotoneOnRun(int segment) const {
+  if (segment < 0 && (zeroOffLine_ || ax_.empty())) return true;  // all 0.0
+  const std::size_t j = segment >= 0 ? static_cast<std::size_t>(segment) : ax_.size() - 1;
+  // ay + (by − ay)·(x − ax)/(bx − ax) in doubles, x = m/1000: every step is
+  // an operation rounded to the nearest double, which never reverses the
+  // order of its varying operand; m/1000 and x − ax grow with m, the product
+  // and the quotient follow it or run against it by the sign of their
+  // constant operand, and the sum follows the quotient. With every constant
+  // finite and bx − ax not zero no step gives a NaN (an overflow to an
+  // infinity keeps the order).
+  const double rise = by_[j] - ay_[j];
+  const double run = bx_[j] - ax_[j];
+  return std::isfinite(ay_[j]) && std::isfinite(ax_[j]) && std::isfinite(rise) && std::isfinite(run) && run != 0.0;
 }
 
 }  // namespace dravik::fennick

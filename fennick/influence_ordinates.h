@@ -46,6 +46,19 @@ class InfluenceLine {
   // OnSegmentOrOff(segment, x) for the `count` grid positions x = m/1000
   // from grid index m0 on, into out[0 … count − 1], bit for bit.
   void OnSegmentOrOffRun(int segment, std::int64_t m0, std::size_t count, double* out) const;
+  // True when the ordinates OnSegmentOrOffRun gives on `segment` are never
+  // a NaN and either never fall or never rise as the grid index grows, so
+  // that the first and the last of a run are its extremes.
+  bool MonotoneOnRun(int segment) const;
+  // True when SegmentAt(x) takes each of its values on one stretch of x
+  // only, −1 apart (before the first point and after the last).
+  bool SegmentsInOrder() const { return inOrder_; }
+  // With SegmentsInOrder: SegmentAt(x), but SegmentCount() after the last
+  // point, so that it never falls as x grows.
+  int SegmentRankAt(double x) const {
+    const int segment = SegmentAt(x);
+    return segment >= 0 || x < sortedX_.front() ? segment : SegmentCount();
+  }
 
  private:
   // Per segment: the positions and ordinates of its start and end point.
@@ -53,6 +66,7 @@ class InfluenceLine {
   // Positions of the points when the segments join consecutive points in
   // ascending order (the lookup may then bisect), else empty.
   std::vector<double> sortedX_;
+  bool inOrder_ = false;  // sortedX_ without a NaN
   bool zeroOffLine_ = false;
 };
 

@@ -25,6 +25,11 @@ Status Damaged(const DataLineReader& in, const std::string& what) {
   return Fail(in.name() + " is damaged at data line " + std::to_string(in.lineNumber()) + ": " + what);
 }
 
+// The lines whose ordinates a point makes room for at once while the number
+// of lines is only the cj moment table's word, not yet borne out by lines
+// read.
+constexpr int kLinesReservedOnTrust = 64;
+
 // One data line per load point: position, ordinate.
 Status ReadMomentBlockBody(DataLineReader& in, CEffectDoc& doc, Pair pair) {
   for (CInfluencePoint& point : doc.Points) {
@@ -59,6 +64,7 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
     for (int p = 0; p < count; ++p) {
       if (auto s = in.Next(); !s) return s;
       CInfluencePoint point;
+      point.MomentCJ.reserve(static_cast<std::size_t>(std::min(supports, kLinesReservedOnTrust)));
       point.X = in.RealToken();
       point.MomentCJ.push_back(in.RealToken());
       if (!IsUsableLength(point.X)) return Damaged(in, "load point position is not a usable length");
@@ -66,6 +72,7 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
     }
     doc.WholeLine = CLoadInterval{};
     doc.WholeLine.End = doc.Points.empty() ? 0.0 : doc.Points.back().X;
+    doc.Segments.reserve(doc.Points.size());
     for (int j = 0; j + 1 < count; ++j) doc.Segments.push_back(CInfluenceSegment{j, j + 1});
   } else {
     if (count != static_cast<int>(doc.Points.size())) {
@@ -73,6 +80,8 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
     }
     for (CInfluencePoint& point : doc.Points) {
       if (auto s = in.Next(); !s) return s;
+      // As many lines as the cj table read.
+      point.MomentFB.reserve(static_cast<std::size_t>(doc.CheckingPointCount));
       point.X = in.RealToken();
       point.MomentFB.push_back(in.RealToken());
       if (!IsUsableLength(point.X)) return Damaged(in, "load point position is not a usable length");
@@ -88,6 +97,11 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
   if (spans < 0) return Damaged(in, "negative number of span-part lines");
   if (pair == Pair::FB && spans != doc.SpanLineCount) {
     return Damaged(in, "another number of span-part lines than cj_mmm.csv");
+  }
+  if (pair == Pair::CJ && spans > 0) {
+    for (CInfluencePoint& point : doc.Points) {
+      point.MomentCJ.reserve(point.MomentCJ.size() + static_cast<std::size_t>(std::min(spans, kLinesReservedOnTrust)));
+    }
   }
   for (int b = 0; b < spans; ++b) {
     if (auto s = in.Next(); !s) return s;
@@ -144,6 +158,10 @@ Status ReadShearTable(const std::filesystem::path& folder, const char* name, CEf
   const int supports = in.IntToken();
   if (supports != doc.SupportLineCount) {
     return Damaged(in, "another number of support-part lines than the moment table");
+  }
+  // As many lines as the moment table read.
+  for (CInfluencePoint& point : doc.Points) {
+    ShearOf(point, pair).reserve(static_cast<std::size_t>(doc.CheckingPointCount));
   }
   for (int b = 0; b < supports; ++b) {
     if (auto s = ReadShearBlock(in, doc, pair, b); !s) return s;

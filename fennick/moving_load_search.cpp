@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -22,14 +23,16 @@ constexpr double kNoPosition = -999.0;
 
 bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
 
+double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCount - 1]; }
+
+}  // namespace
+
+// One vehicle placed by a search. Not file-local: the search keeps the
+// storage of a search's placements for the next one.
 struct Recorded {
   double Start;
   int Reversed;
 };
-
-double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCount - 1]; }
-
-}  // namespace
 
 // What sets the twelve variants apart, besides the force kind. Not file-local:
 // the search layout, which the header names, holds one.
@@ -75,12 +78,20 @@ struct MovingLoadSearch::Impl {
   const CEffectDoc& doc;
   struct OrdinateEntry {
     OrdinateKey Key{};
+    // The line the table works its ordinates out from.
+    std::optional<InfluenceLine> Line;
     OrdinateTable Table;
   };
   std::deque<OrdinateEntry> ordinateCache;
   std::vector<std::pair<EffectKey, std::unique_ptr<StartEffects>>> effectCache;
   std::size_t nextEffectSlot = 0;
   std::int64_t literalScans = 0;
+  // The line of the last search, which the searches that follow mostly
+  // share, and the storage of a search's free stretches and placements.
+  OrdinateKey searchLineKey{};
+  std::optional<InfluenceLine> searchLine;
+  std::vector<CLoadInterval> intervals;
+  std::vector<Recorded> recorded;
 
   bool oneTableAtATime = false;
 
@@ -179,8 +190,8 @@ MovingLoadSearch::Impl::OrdinateEntry& MovingLoadSearch::Impl::Ordinates(const O
     entry = &ordinateCache.emplace_back();
   }
   entry->Key = key;
-  const InfluenceLine line(doc, key.Settlement, key.Kind, key.Line, key.Sign, layout->variant.ZeroOffLine());
-  TabulateOrdinates(line, layout->gridRuns, layout->gridLo, entry->Table);
+  entry->Line.emplace(doc, key.Settlement, key.Kind, key.Line, key.Sign, layout->variant.ZeroOffLine());
+  TabulateOrdinates(*entry->Line, layout->gridRuns, layout->gridLo, entry->Table);
   return *entry;
 }
 
@@ -190,7 +201,7 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartE
   }
   // The ordinates first: taking over another line's table drops the effects
   // summed from it.
-  const OrdinateEntry& ordinates = Ordinates(key.Ordinates);
+  OrdinateEntry& ordinates = Ordinates(key.Ordinates);
   // The searches of one checking point, vehicle and direction use six
   // tables (the line as read and turned, for the moment and the two shear
   // signs), two when they come table by table; the oldest is then prepared
@@ -460,7 +471,12 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
 
   const bool settlement = UsesSettlementTables(impl.doc, vehicle);
   const int tableSign = kind == ForceKind::Shear ? sign : 0;
-  const InfluenceLine line(impl.doc, settlement, kind, checkingPoint, tableSign, layout.variant.ZeroOffLine());
+  const Impl::OrdinateKey lineKey{checkingPoint, settlement, kind, tableSign};
+  if (!impl.searchLine || !(impl.searchLineKey == lineKey)) {
+    impl.searchLine.emplace(impl.doc, settlement, kind, checkingPoint, tableSign, layout.variant.ZeroOffLine());
+    impl.searchLineKey = lineKey;
+  }
+  const InfluenceLine& line = *impl.searchLine;
   SearchRun run(layout.variant, layout.lineEndRounded, vehicle, line, k, sign);
   const auto& plans = layout.plans[static_cast<std::size_t>(vehicleIndex)];
   bool tabulated = true;
@@ -476,11 +492,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
   }
 
-  std::vector<CLoadInterval> intervals;
+  std::vector<CLoadInterval>& intervals = impl.intervals;
+  intervals.clear();
   intervals.push_back(CLoadInterval{0, run.InitialStart(), impl.doc.WholeLine.End, 0});
   double total = 0.0;
   double best = 0.0;
-  std::vector<Recorded> recorded;
+  std::vector<Recorded>& recorded = impl.recorded;
+  recorded.clear();
   bool open = true;
   while (open) {
     for (std::size_t n = 0; n < intervals.size(); ++n) {

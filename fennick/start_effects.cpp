@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "fennick/search_grid.h"
@@ -59,10 +60,49 @@ LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std:
 
 std::vector<SegmentRun> SegmentRunsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi) {
   std::vector<SegmentRun> runs;
-  for (std::int64_t m = lo; m <= hi; ++m) {
-    const int segment = anyLine.SegmentAt(GridValue(m));
-    if (runs.empty() || runs.back().Segment != segment) runs.push_back(SegmentRun{segment, m, 0});
-    ++runs.back().Count;
+  if (!anyLine.SegmentsInOrder()) {
+    for (std::int64_t m = lo; m <= hi; ++m) {
+      const int segment = anyLine.SegmentAt(GridValue(m));
+      if (runs.empty() || runs.back().Segment != segment) runs.push_back(SegmentRun{segment, m, 0});
+      ++runs.back().Count;
+    }
+    return runs;
+  }
+  // Each segment holds one stretch of the grid, in order, and so does the
+  // part after the last point when it counts as a segment after all the
+  // others: from the start of a run, the indexes of the same rank are a
+  // leading part of the rest, whose end steps of growing length and then
+  // halving find.
+  auto rankOf = [&](std::int64_t m) { return anyLine.SegmentRankAt(GridValue(m)); };
+  for (std::int64_t m = lo; m <= hi;) {
+    const int rank = rankOf(m);
+    std::int64_t in = m;        // of that rank
+    std::int64_t out = hi + 1;  // past the run
+    for (std::int64_t step = 1; in + step <= hi; step *= 2) {
+      if (rankOf(in + step) != rank) {
+        out = in + step;
+        break;
+      }
+      in += step;
+    }
+    while (out - in > 1) {
+      const std::int64_t mid = in + (out - in) / 2;
+      if (rankOf(mid) == rank) {
+        in = mid;
+      } else {
+        out = mid;
+      }
+    }
+    const int segment = rank < anyLine.SegmentCount() ? rank : -1;
+    const std::size_t count = static_cast<std::size_t>(in - m + 1);
+    // No grid index between the first point and the last: the parts before
+    // and after them make one run.
+    if (!runs.empty() && runs.back().Segment == segment) {
+      runs.back().Count += count;
+    } else {
+      runs.push_back(SegmentRun{segment, m, count});
+    }
+    m = in + 1;
   }
   return runs;
 }
@@ -70,32 +110,62 @@ std::vector<SegmentRun> SegmentRunsOnGrid(const InfluenceLine& anyLine, std::int
 void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>& runs, std::int64_t lo,
                        OrdinateTable& table) {
   table.Lo = lo;
+  table.Line = &line;
+  table.Runs = &runs;
   std::size_t n = 0;
   for (const SegmentRun& run : runs) n += run.Count;
+  // Left unfilled: FillBlocks fills the blocks the effects read.
   table.Values.resize(n);
-  for (const SegmentRun& run : runs) {
-    line.OnSegmentOrOffRun(run.Segment, run.First, run.Count,
-                           table.Values.data() + static_cast<std::size_t>(run.First - lo));
-  }
   const std::size_t blocks = (n + kBoundBlock - 1) / kBoundBlock;
+  table.Filled.assign(blocks, 0);
   table.PairMax.resize(blocks);
   table.PairMin.resize(blocks);
   table.PairMagnitude.resize(blocks);
   const double inf = std::numeric_limits<double>::infinity();
-  for (std::size_t q = 0; q < blocks; ++q) {
-    double hi = -inf;
-    double lo = inf;
-    bool nan = false;
-    const std::size_t end = std::min(n, (q + 1) * kBoundBlock);
-    for (std::size_t t = q * kBoundBlock; t < end; ++t) {
-      const double v = table.Values[t];
-      hi = v > hi ? v : hi;
-      lo = v < lo ? v : lo;
-      nan = nan || std::isnan(v);
+  std::fill(table.PairMax.begin(), table.PairMax.end(), -inf);
+  std::fill(table.PairMin.begin(), table.PairMin.end(), inf);
+  // The extremes of each block, taken piece by piece: a piece is the part of
+  // a block on one run. Where the ordinates of a run rise or fall throughout
+  // (every usual line), its first and last ordinate on the piece are the
+  // extremes; otherwise every ordinate of the piece is worked out and
+  // looked at.
+  for (const SegmentRun& run : runs) {
+    const bool monotone = line.MonotoneOnRun(run.Segment);
+    std::size_t t = static_cast<std::size_t>(run.First - lo);
+    const std::size_t runEnd = t + run.Count;
+    while (t < runEnd) {
+      const std::size_t q = t / kBoundBlock;
+      const std::size_t pieceEnd = std::min(runEnd, (q + 1) * kBoundBlock);
+      const std::int64_t m = lo + static_cast<std::int64_t>(t);
+      double hi = table.PairMax[q];
+      double low = table.PairMin[q];
+      if (monotone) {
+        // The ordinates of the run, bit for bit.
+        const double first = line.OnSegmentOrOff(run.Segment, GridValue(m));
+        const double last =
+            line.OnSegmentOrOff(run.Segment, GridValue(m + static_cast<std::int64_t>(pieceEnd - t - 1)));
+        hi = std::max({hi, first, last});
+        low = std::min({low, first, last});
+      } else {
+        double* values = table.Values.data() + t;
+        line.OnSegmentOrOffRun(run.Segment, m, pieceEnd - t, values);
+        bool nan = false;
+        for (std::size_t i = 0; i < pieceEnd - t; ++i) {
+          const double v = values[i];
+          hi = v > hi ? v : hi;
+          low = v < low ? v : low;
+          nan = nan || std::isnan(v);
+        }
+        // A NaN bounds nothing.
+        if (nan) {
+          hi = inf;
+          low = -inf;
+        }
+      }
+      table.PairMax[q] = hi;
+      table.PairMin[q] = low;
+      t = pieceEnd;
     }
-    // A NaN bounds nothing.
-    table.PairMax[q] = nan ? inf : hi;
-    table.PairMin[q] = nan ? -inf : lo;
   }
   for (std::size_t q = 0; q < blocks; ++q) {
     if (q + 1 < blocks) {
@@ -106,7 +176,37 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
   }
 }
 
+void OrdinateTable::FillBlocks(std::size_t first, std::size_t last) {
+  if (Filled.empty()) return;
+  last = std::min(last, Filled.size() - 1);
+  for (std::size_t q = first; q <= last; ++q) {
+    if (Filled[q]) continue;
+    Filled[q] = 1;
+    std::size_t t = q * kBoundBlock;
+    const std::size_t end = std::min(Values.size(), t + kBoundBlock);
+    // The run that holds index t: the last that starts at or before it.
+    const std::int64_t m0 = Lo + static_cast<std::int64_t>(t);
+    auto run = std::upper_bound(Runs->begin(), Runs->end(), m0,
+                                [](std::int64_t m, const SegmentRun& r) { return m < r.First; }) -
+               1;
+    while (t < end) {
+      const std::size_t runEnd = static_cast<std::size_t>(run->First - Lo) + run->Count;
+      const std::size_t pieceEnd = std::min(end, runEnd);
+      Line->OnSegmentOrOffRun(run->Segment, Lo + static_cast<std::int64_t>(t), pieceEnd - t, Values.data() + t);
+      t = pieceEnd;
+      ++run;
+    }
+  }
+}
+
 namespace {
+
+// Eight doubles handled side by side, in as many registers as the processor
+// needs for them. Each lane is rounded on its own as a double, exactly as a
+// scalar would be. Unlike an array of eight, the compiler never gives them a
+// place in memory, which under the address checks of a sanitized build would
+// cost a check for every lane of every step.
+using EightDoubles = double __attribute__((vector_size(8 * sizeof(double))));
 
 // The effects of the starts StartLo + from … StartLo + to, into sum[0] …
 // sum[to − from]. Each start's sum is formed in axle order, ordinate × load
@@ -127,14 +227,13 @@ namespace {
   constexpr std::size_t kLanes = 8;
   std::size_t t = 0;
   for (; t + kLanes <= count; t += kLanes) {
-    double running[kLanes];
-    for (std::size_t k = 0; k < kLanes; ++k) running[k] = 0.0;
+    EightDoubles running = {};
     for (int j = 0; j < axles; ++j) {
-      const double* __restrict o = ordinate[j] + t;
-      const double load = line.Products[j];
-      for (std::size_t k = 0; k < kLanes; ++k) running[k] = running[k] + o[k] * load;
+      EightDoubles o;
+      std::memcpy(&o, ordinate[j] + t, sizeof o);
+      running = running + o * line.Products[j];
     }
-    for (std::size_t k = 0; k < kLanes; ++k) sum[t + k] = running[k];
+    std::memcpy(sum + t, &running, sizeof running);
   }
   for (; t < count; ++t) {
     double running = 0.0;
@@ -163,27 +262,24 @@ struct AxleShare {
   constexpr std::size_t kLanes = 8;
   std::size_t b = 0;
   for (; b + kLanes <= blocks; b += kLanes) {
-    double h[kLanes];
-    double l[kLanes];
-    double m[kLanes];
-    for (std::size_t k = 0; k < kLanes; ++k) {
-      h[k] = 0.0;
-      l[k] = 0.0;
-      m[k] = 0.0;
-    }
+    EightDoubles h = {};
+    EightDoubles l = {};
+    EightDoubles m = {};
     for (int j = 0; j < axleCount; ++j) {
       const AxleShare& a = axles[j];
-      for (std::size_t k = 0; k < kLanes; ++k) {
-        h[k] = h[k] + a.Top[b + k] * a.Load;
-        l[k] = l[k] + a.Bottom[b + k] * a.Load;
-        m[k] = m[k] + a.Size[b + k] * a.Weight;
-      }
+      EightDoubles top;
+      EightDoubles bottom;
+      EightDoubles size;
+      std::memcpy(&top, a.Top + b, sizeof top);
+      std::memcpy(&bottom, a.Bottom + b, sizeof bottom);
+      std::memcpy(&size, a.Size + b, sizeof size);
+      h = h + top * a.Load;
+      l = l + bottom * a.Load;
+      m = m + size * a.Weight;
     }
-    for (std::size_t k = 0; k < kLanes; ++k) {
-      hi[b + k] = h[k];
-      lo[b + k] = l[k];
-      magnitude[b + k] = m[k];
-    }
+    std::memcpy(hi + b, &h, sizeof h);
+    std::memcpy(lo + b, &l, sizeof l);
+    std::memcpy(magnitude + b, &m, sizeof m);
   }
   for (; b < blocks; ++b) {
     double h = 0.0;
@@ -208,7 +304,7 @@ constexpr double kAbsoluteMargin = 1e-300;
 
 }  // namespace
 
-void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates) {
+void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, OrdinateTable& ordinates) {
   plan_ = &plan;
   line_ = &line;
   ordinates_ = &ordinates;
@@ -256,27 +352,73 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     shares[j].Weight = std::fabs(load);
   }
   SumAxleBounds(hi, lo, magnitude, shares, plan.Axles, blocks);
-  for (std::size_t b = 0; b < blocks; ++b) {
-    if (magnitude[b] == 0.0 && finiteLoads) {
-      // 0 × load is ±0 and 0.0 + ±0 is +0.0: every effect of the block.
+  finiteLoads_ = finiteLoads;
+  // A block of no magnitude has every effect +0.0 (ZeroBlock) and is bounded
+  // by 0.0 itself. Every other bound gets its margin; one that is not a
+  // number (infinite ordinates or loads) bounds nothing, and the block is
+  // always evaluated. Eight blocks at a time, lane by lane as one by one.
+  constexpr std::size_t kLanes = 8;
+  const EightDoubles zeros = {};
+  const EightDoubles infinities = zeros + inf;
+  std::size_t b = 0;
+  for (; b + kLanes <= blocks; b += kLanes) {
+    EightDoubles size;
+    EightDoubles h;
+    EightDoubles l;
+    std::memcpy(&size, magnitude + b, sizeof size);
+    std::memcpy(&h, hi + b, sizeof h);
+    std::memcpy(&l, lo + b, sizeof l);
+    const EightDoubles margin = size * kRelativeMargin + kAbsoluteMargin;
+    h = h + margin;
+    l = l - margin;
+    h = h != h ? infinities : h;
+    l = l != l ? -infinities : l;
+    if (finiteLoads) {
+      h = size == zeros ? zeros : h;
+      l = size == zeros ? zeros : l;
+    }
+    std::memcpy(hi + b, &h, sizeof h);
+    std::memcpy(lo + b, &l, sizeof l);
+  }
+  for (; b < blocks; ++b) {
+    if (ZeroBlock(b)) {
       hi[b] = 0.0;
       lo[b] = 0.0;
-      blockMax_[b] = 0.0;
-      blockMin_[b] = 0.0;
-      evaluated_[b] = 2;
       continue;
     }
     const double margin = magnitude[b] * kRelativeMargin + kAbsoluteMargin;
     const double h = hi[b] + margin;
     const double l = lo[b] - margin;
-    // A bound that is not a number (infinite ordinates or loads) bounds
-    // nothing: the block is always evaluated.
     hi[b] = std::isnan(h) ? inf : h;
     lo[b] = std::isnan(l) ? -inf : l;
   }
-  for (std::size_t n = leaves_ - 1; n >= 1; --n) {
-    upper_[n] = std::max(upper_[2 * n], upper_[2 * n + 1]);
-    lower_[n] = std::min(lower_[2 * n], lower_[2 * n + 1]);
+  // The inner nodes, level by level from the leaves up, eight nodes at a
+  // time where a level has as many: the even and the odd children side by
+  // side, compared as std::max and std::min do.
+  double* upper = upper_.data();
+  double* lower = lower_.data();
+  for (std::size_t level = leaves_ / 2; level >= 1; level /= 2) {
+    std::size_t n = level;
+    for (; n + kLanes <= 2 * level; n += kLanes) {
+      EightDoubles a;
+      EightDoubles c;
+      std::memcpy(&a, upper + 2 * n, sizeof a);
+      std::memcpy(&c, upper + 2 * n + kLanes, sizeof c);
+      EightDoubles even = __builtin_shufflevector(a, c, 0, 2, 4, 6, 8, 10, 12, 14);
+      EightDoubles odd = __builtin_shufflevector(a, c, 1, 3, 5, 7, 9, 11, 13, 15);
+      const EightDoubles top = even < odd ? odd : even;
+      std::memcpy(upper + n, &top, sizeof top);
+      std::memcpy(&a, lower + 2 * n, sizeof a);
+      std::memcpy(&c, lower + 2 * n + kLanes, sizeof c);
+      even = __builtin_shufflevector(a, c, 0, 2, 4, 6, 8, 10, 12, 14);
+      odd = __builtin_shufflevector(a, c, 1, 3, 5, 7, 9, 11, 13, 15);
+      const EightDoubles bottom = odd < even ? odd : even;
+      std::memcpy(lower + n, &bottom, sizeof bottom);
+    }
+    for (; n < 2 * level; ++n) {
+      upper[n] = std::max(upper[2 * n], upper[2 * n + 1]);
+      lower[n] = std::min(lower[2 * n], lower[2 * n + 1]);
+    }
   }
 }
 
@@ -288,10 +430,35 @@ void StartEffects::Evaluate(std::int64_t block) {
   // Every block is summed at most once per tabulation: the room suffices.
   blockSlot_[b] = static_cast<std::uint32_t>(summedBlocks_++);
   double* values = summed_.get() + static_cast<std::size_t>(blockSlot_[b]) * kBoundBlock;
+  // Axle j of these starts stands on the ordinates from first_j + from to
+  // first_j + to (first_j = StartLo + AxleOffset[j] − Lo): two blocks of them.
+  for (int j = 0; j < plan_->Axles; ++j) {
+    const std::int64_t first = plan_->StartLo + plan_->AxleOffset[j] - ordinates_->Lo;
+    ordinates_->FillBlocks(static_cast<std::size_t>((first + from) / kBoundBlock),
+                           static_cast<std::size_t>((first + to) / kBoundBlock));
+  }
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-  double largest = -std::numeric_limits<double>::infinity();
-  double smallest = std::numeric_limits<double>::infinity();
-  for (std::int64_t t = 0; t <= to - from; ++t) {
+  // The extremes, eight lanes at a time and then across the lanes: a NaN
+  // never replaces an extreme.
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::size_t count = static_cast<std::size_t>(to - from + 1);
+  constexpr std::size_t kLanes = 8;
+  EightDoubles large = EightDoubles{} - inf;
+  EightDoubles small = EightDoubles{} + inf;
+  std::size_t t = 0;
+  for (; t + kLanes <= count; t += kLanes) {
+    EightDoubles v;
+    std::memcpy(&v, values + t, sizeof v);
+    large = v > large ? v : large;
+    small = v < small ? v : small;
+  }
+  double largest = -inf;
+  double smallest = inf;
+  for (std::size_t k = 0; k < kLanes; ++k) {
+    largest = large[k] > largest ? large[k] : largest;
+    smallest = small[k] < smallest ? small[k] : smallest;
+  }
+  for (; t < count; ++t) {
     const double v = values[t];
     largest = v > largest ? v : largest;
     smallest = v < smallest ? v : smallest;
@@ -311,7 +478,7 @@ void StartEffects::Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nod
   if (nodeHi < blockA || nodeLo > blockB) return;
   if (maximum ? upper_[node] < best : lower_[node] > best) return;
   if (node >= leaves_) {
-    if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) {
+    if (ZeroBlock(static_cast<std::size_t>(nodeLo))) {
       best = maximum ? (0.0 > best ? 0.0 : best) : (0.0 < best ? 0.0 : best);
       return;
     }
@@ -354,7 +521,7 @@ std::int64_t StartEffects::First(std::size_t node, std::int64_t nodeLo, std::int
   if (node >= leaves_) {
     const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
     const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
-    if (evaluated_[static_cast<std::size_t>(nodeLo)] == 2) return best == 0.0 ? from : -1;
+    if (ZeroBlock(static_cast<std::size_t>(nodeLo))) return best == 0.0 ? from : -1;
     const double* values = BlockValues(nodeLo);
     for (std::int64_t t = from; t <= to; ++t) {
       if (values[t - nodeLo * kBoundBlock] == best) return t;

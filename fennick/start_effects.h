@@ -42,22 +42,6 @@ struct LoadLinePlan {
 LoadLinePlan PlanLoadLine(const CLoadPlacement& line, std::int64_t trialLo, std::int64_t trialHi,
                           std::int64_t startCeiling, std::int64_t maxStarts);
 
-// The ordinates of one influence line on the grid indexes lo … lo + size − 1,
-// with the largest and smallest ordinate (a NaN counting as any value) of
-// every two neighbouring blocks of kBoundBlock values (block q: indexes from
-// Lo + q·kBoundBlock) and the larger of their magnitudes, from which the
-// effects bound their blocks of kBoundBlock starts: the ordinates an axle
-// stands on for the starts of one block lie in two neighbouring blocks.
-inline constexpr std::int64_t kBoundBlock = 64;
-
-struct OrdinateTable {
-  std::int64_t Lo = 0;
-  std::vector<double> Values;
-  std::vector<double> PairMax;
-  std::vector<double> PairMin;
-  std::vector<double> PairMagnitude;  // max(|PairMax|, |PairMin|)
-};
-
 // A run of grid indexes First … First + Count − 1 on one segment (−1: on
 // none).
 struct SegmentRun {
@@ -66,11 +50,40 @@ struct SegmentRun {
   std::size_t Count = 0;
 };
 
+// The ordinates of one influence line on the grid indexes lo … lo + size − 1,
+// with the largest and smallest ordinate (a NaN counting as any value) of
+// every two neighbouring blocks of kBoundBlock values (block q: indexes from
+// Lo + q·kBoundBlock) and the larger of their magnitudes, from which the
+// effects bound their blocks of kBoundBlock starts: the ordinates an axle
+// stands on for the starts of one block lie in two neighbouring blocks.
+//
+// The extremes are known for every block from the start; the ordinates
+// themselves are worked out block by block when the effects first need them
+// (FillBlocks), since a search sums the effects of only a few blocks.
+inline constexpr std::int64_t kBoundBlock = 64;
+
+struct OrdinateTable {
+  std::int64_t Lo = 0;
+  std::vector<double> Values;  // those of the filled blocks
+  std::vector<double> PairMax;
+  std::vector<double> PairMin;
+  std::vector<double> PairMagnitude;  // max(|PairMax|, |PairMin|)
+
+  // Makes Values hold the ordinates of blocks first … last.
+  void FillBlocks(std::size_t first, std::size_t last);
+
+  // Where the ordinates come from; set by TabulateOrdinates.
+  const InfluenceLine* Line = nullptr;
+  const std::vector<SegmentRun>* Runs = nullptr;
+  std::vector<unsigned char> Filled;  // per block
+};
+
 // The runs of the grid indexes lo … hi, in order, the same for every
 // influence line of the run.
 std::vector<SegmentRun> SegmentRunsOnGrid(const InfluenceLine& anyLine, std::int64_t lo, std::int64_t hi);
 
 // The table of `line` on the grid indexes of `runs`, which begin at `lo`.
+// The line and the runs must stay unchanged while the table is used.
 void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>& runs, std::int64_t lo,
                        OrdinateTable& table);
 
@@ -84,8 +97,9 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
 class StartEffects {
  public:
   // Prepares the starts of `plan` with `ordinates`; the three must stay
-  // unchanged while the effects are used.
-  void Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, const OrdinateTable& ordinates);
+  // unchanged while the effects are used, apart from the blocks of
+  // ordinates the effects fill.
+  void Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, OrdinateTable& ordinates);
 
   bool Covers(std::int64_t start) const { return start >= lo_ && start - lo_ < count_; }
   // The effect of a covered start.
@@ -113,7 +127,7 @@ class StartEffects {
 
   const LoadLinePlan* plan_ = nullptr;
   const CLoadPlacement* line_ = nullptr;
-  const OrdinateTable* ordinates_ = nullptr;
+  OrdinateTable* ordinates_ = nullptr;
   std::int64_t lo_ = 0;
   std::int64_t count_ = 0;
   std::int64_t blocks_ = 0;
@@ -127,11 +141,16 @@ class StartEffects {
   std::size_t summedRoom_ = 0;  // blocks
   std::size_t summedBlocks_ = 0;
   std::vector<std::uint32_t> blockSlot_;
-  // Per block: 1 once evaluated; 2 while every axle of every start stands
-  // on an ordinate 0 with a finite load, so that every effect is +0.0 and
-  // nothing need be summed to know it.
+  // Per block: 1 once evaluated.
   std::vector<unsigned char> evaluated_;
+  // Per block: the sum of the loads' magnitudes times those of the ordinates
+  // their axles stand on.
   std::vector<double> magnitude_;
+  bool finiteLoads_ = true;
+  // True when every axle of every start of the block stands on an ordinate 0
+  // with a finite load: 0 × load is ±0 and 0.0 + ±0 is +0.0, so every effect
+  // is +0.0 and nothing need be summed to know it.
+  bool ZeroBlock(std::size_t block) const { return finiteLoads_ && magnitude_[block] == 0.0; }
   // Per block, once evaluated: its largest and smallest effect.
   std::vector<double> blockMax_;
   std::vector<double> blockMin_;

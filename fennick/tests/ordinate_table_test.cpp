@@ -1,0 +1,114 @@
+// The search's grid of ordinates: the runs of grid indexes on each segment,
+// the block extremes the effect bounds are built from, and the ordinates a
+// block gets when the effects first need it, on a line worked by hand:
+// points at 0, 0.1 and 0.25 m with ordinates 0, 2 and −1 (0.02 per grid step
+// up to the middle point, then 0.02 per step down), 0 off the line.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "fennick/influence_ordinates.h"
+#include "fennick/start_effects.h"
+#include "test_cases.h"
+
+namespace dravik::fennick {
+namespace {
+
+bool SameRuns(const std::vector<SegmentRun>& a, const std::vector<SegmentRun>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t n = 0; n < a.size(); ++n) {
+    if (a[n].Segment != b[n].Segment || a[n].First != b[n].First || a[n].Count != b[n].Count) return false;
+  }
+  return true;
+}
+
+CEffectDoc WorkedLine() {
+  CEffectDoc doc = testing::MakeDoc({0.0, 0.1, 0.25}, 1);
+  testing::SetMoment(doc, 0, {0.0, 2.0, -1.0});
+  return doc;
+}
+
+TEST(SegmentRuns, EachSegmentAndEitherSideOfTheLineIsOneRun) {
+  // Points at 0, 2.5 and 4 mm: indexes −20 … −1 lie before the line, 0 … 2
+  // on the first segment, 3 and 4 on the second (4 mm, its end, included),
+  // 5 … 20 after the line, as off the line as those before it.
+  CEffectDoc doc = testing::MakeDoc({0.0, 0.0025, 0.004}, 1);
+  const InfluenceLine inOrder(doc, false, ForceKind::Moment, 0, 0, true);
+  EXPECT_TRUE(SameRuns(SegmentRunsOnGrid(inOrder, -20, 20), {{-1, -20, 20}, {0, 0, 3}, {1, 3, 2}, {-1, 5, 16}}));
+
+  // The same segments listed the other way round: a point both share goes to
+  // the first listed, now the later one.
+  doc.Segments = {{1, 2}, {0, 1}};
+  const InfluenceLine listedBackwards(doc, false, ForceKind::Moment, 0, 0, true);
+  EXPECT_TRUE(
+      SameRuns(SegmentRunsOnGrid(listedBackwards, -20, 20), {{-1, -20, 20}, {1, 0, 3}, {0, 3, 2}, {-1, 5, 16}}));
+}
+
+TEST(SegmentRuns, NoIndexBetweenThePointsLeavesOneRunOffTheLine) {
+  const CEffectDoc doc = testing::MakeDoc({0.0002, 0.0008}, 1);
+  const InfluenceLine line(doc, false, ForceKind::Moment, 0, 0, true);
+  EXPECT_TRUE(SameRuns(SegmentRunsOnGrid(line, -2, 3), {{-1, -2, 6}}));
+}
+
+TEST(OrdinateTable, BlockExtremesAreThoseOfTheWorkedOrdinates) {
+  const CEffectDoc doc = WorkedLine();
+  const InfluenceLine line(doc, false, ForceKind::Moment, 0, 0, true);
+  // Indexes −10 … 300 in blocks of 64: −10 … 53, 54 … 117, 118 … 181,
+  // 182 … 245, 246 … 300.
+  const std::vector<SegmentRun> runs = SegmentRunsOnGrid(line, -10, 300);
+  ASSERT_TRUE(SameRuns(runs, {{-1, -10, 10}, {0, 0, 101}, {1, 101, 150}, {-1, 251, 50}}));
+  OrdinateTable table;
+  TabulateOrdinates(line, runs, -10, table);
+  // Per block (max, min): (1.06, 0), (2, 1.08), (1.64, 0.38), (0.36, −0.9),
+  // (0, −1); each bound takes the block and the next.
+  const double pairMax[] = {2.0, 2.0, 1.64, 0.36, 0.0};
+  const double pairMin[] = {0.0, 0.38, -0.9, -1.0, -1.0};
+  const double magnitude[] = {2.0, 2.0, 1.64, 1.0, 1.0};
+  ASSERT_EQ(table.PairMax.size(), 5u);
+  for (std::size_t q = 0; q < 5; ++q) {
+    EXPECT_NEAR(table.PairMax[q], pairMax[q], 1e-12) << q;
+    EXPECT_NEAR(table.PairMin[q], pairMin[q], 1e-12) << q;
+    EXPECT_NEAR(table.PairMagnitude[q], magnitude[q], 1e-12) << q;
+  }
+}
+
+TEST(OrdinateTable, ABlockGetsItsOrdinatesWhenFilled) {
+  const CEffectDoc doc = WorkedLine();
+  const InfluenceLine line(doc, false, ForceKind::Moment, 0, 0, true);
+  const std::vector<SegmentRun> runs = SegmentRunsOnGrid(line, -10, 300);
+  OrdinateTable table;
+  TabulateOrdinates(line, runs, -10, table);
+  table.FillBlocks(1, 1);
+  EXPECT_EQ(table.Filled, (std::vector<unsigned char>{0, 1, 0, 0, 0}));
+  EXPECT_NEAR(table.Values[64], 1.08, 1e-12);   // index 54
+  EXPECT_EQ(table.Values[110], 2.0);            // index 100, the middle point
+  EXPECT_NEAR(table.Values[111], 1.98, 1e-12);  // index 101, on the second segment
+  EXPECT_NEAR(table.Values[127], 1.66, 1e-12);  // index 117
+  // The last block runs off the line.
+  table.FillBlocks(4, 4);
+  EXPECT_EQ(table.Values[260], -1.0);  // index 250, the last point
+  EXPECT_EQ(table.Values[261], 0.0);
+  EXPECT_EQ(table.Values[310], 0.0);
+}
+
+TEST(OrdinateTable, ANaNOrdinateLeavesItsBlocksUnbounded) {
+  CEffectDoc doc = WorkedLine();
+  testing::SetMoment(doc, 0, {0.0, std::numeric_limits<double>::quiet_NaN(), -1.0});
+  const InfluenceLine line(doc, false, ForceKind::Moment, 0, 0, true);
+  const std::vector<SegmentRun> runs = SegmentRunsOnGrid(line, -10, 300);
+  OrdinateTable table;
+  TabulateOrdinates(line, runs, -10, table);
+  const double inf = std::numeric_limits<double>::infinity();
+  // Every block but the first holds NaN ordinates from index 1 on; the first
+  // holds index 0 (0) and then NaNs too.
+  for (std::size_t q = 0; q < 5; ++q) {
+    EXPECT_EQ(table.PairMax[q], inf) << q;
+    EXPECT_EQ(table.PairMin[q], -inf) << q;
+  }
+}
+
+}  // namespace
+}  // namespace dravik::fennick
