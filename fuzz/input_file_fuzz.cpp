@@ -1,6 +1,7 @@
 // The input data file (.qdm) as the desktop program opens it.
 
 #include <cstdint>
+#include <utility>
 
 #include "fuzz_support.h"
 #include "kelvane/data/input_file.h"
@@ -11,7 +12,7 @@
 using namespace dravik;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const kelvane::PileCatalogue catalogue = [] {
+  static kelvane::PileCatalogue catalogue = [] {
     auto read = kelvane::ReadPileCatalogue(std::filesystem::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
     return read ? *read : kelvane::PileCatalogue{};
   }();
@@ -19,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelvane::ProgramState state;
   state.ProgramVersion = 31200;
   state.ProjectFileName = "project.qdm";
-  state.pileCatalogue = catalogue;
   kelvane::testing::FakeUserInterface ui;
+  // The catalogue, which the reader only looks up, is lent to the state for
+  // the read rather than copied for each input.
+  std::swap(state.pileCatalogue, catalogue);
   (void)kelvane::ReadInputFile(state, ui, path);
+  std::swap(state.pileCatalogue, catalogue);
   return 0;
 }

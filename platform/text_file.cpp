@@ -563,13 +563,20 @@ Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* no
     if (text.capacity() > (std::size_t{1} << 20)) std::string().swap(text);
     return lines;
   }
-  const bool converted = ForEachLine(*bytes, [&](std::string_view line) {
-    return AppendCp932AsUtf8(lines.emplace_back(), line);
+  // The lines are converted one by one into the one text, up to the line
+  // that fails, which is all a damaged file needs; a string for each line
+  // only when every line converts after all.
+  int line = 0;
+  const bool converted = ForEachLine(*bytes, [&](std::string_view each) {
+    ++line;
+    text.clear();
+    return AppendCp932AsUtf8(text, each);
   });
   if (!converted) {
-    if (notTextLine) *notTextLine = static_cast<int>(lines.size());
-    return Fail(path.string() + ": line " + std::to_string(lines.size()) + " is not CP932 text");
+    if (notTextLine) *notTextLine = line;
+    return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
   }
+  ForEachLine(*bytes, [&](std::string_view each) { return AppendCp932AsUtf8(lines.emplace_back(), each); });
   return lines;
 }
 
