@@ -1,5 +1,6 @@
 // The input data file (.qdm) as the desktop program opens it.
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -11,6 +12,19 @@
 
 using namespace dravik;
 
+namespace {
+
+// The catalogue, which the reader only looks up, is lent to each input's
+// state for the read and taken back, rather than copied for each input; as
+// far as either has groups, since the groups after the last are empty.
+void SwapCatalogues(kelvane::PileCatalogue& a, kelvane::PileCatalogue& b) {
+  const int groups = std::max(a.LastGroup, b.LastGroup) + 1;
+  std::swap(a.LastGroup, b.LastGroup);
+  for (std::size_t g = 0; g < static_cast<std::size_t>(groups); ++g) std::swap(a.Groups[g], b.Groups[g]);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static kelvane::PileCatalogue catalogue = [] {
     auto read = kelvane::ReadPileCatalogue(std::filesystem::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
@@ -21,10 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.ProgramVersion = 31200;
   state.ProjectFileName = "project.qdm";
   kelvane::testing::FakeUserInterface ui;
-  // The catalogue, which the reader only looks up, is lent to the state for
-  // the read rather than copied for each input.
-  std::swap(state.pileCatalogue, catalogue);
+  SwapCatalogues(state.pileCatalogue, catalogue);
   (void)kelvane::ReadInputFile(state, ui, path);
-  std::swap(state.pileCatalogue, catalogue);
+  SwapCatalogues(state.pileCatalogue, catalogue);
   return 0;
 }

@@ -117,6 +117,17 @@ std::size_t AsciiRunLength(std::string_view text) {
   return i;
 }
 
+// Most pieces a conversion copies are a character of one to three bytes or
+// a short run of ASCII between two characters: copied here rather than
+// through a call.
+void CopyShort(char* to, const char* from, std::size_t n) {
+  if (n > 16) {
+    std::memcpy(to, from, n);
+    return;
+  }
+  for (std::size_t k = 0; k < n; ++k) to[k] = from[k];
+}
+
 // The desktop program converts every line of the files it writes and reads,
 // tens of thousands of lines a calculation, nearly all of them with the same
 // few dozen characters. Each character's other form is asked of iconv once
@@ -151,11 +162,11 @@ class CharacterTable {
         const Unit unit = UnitAt(in, i);
         const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, {in.data() + i, unit.length});
         if (!form) break;
-        std::memcpy(out.data() + at, form->bytes, form->length);
+        CopyShort(out.data() + at, form->bytes, form->length);
         at += form->length;
         i += unit.length;
         const std::size_t run = AsciiRunLength({in.data() + i, in.size() - i});
-        std::memcpy(out.data() + at, in.data() + i, run);
+        CopyShort(out.data() + at, in.data() + i, run);
         at += run;
         i += run;
       }
