@@ -9,16 +9,6 @@
 #include "platform/text_file.h"
 
 namespace dravik::kelvane::ui {
-namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 InfluenceItemReader::InfluenceItemReader(const std::filesystem::path& path) {
   platform::TextInFile file;
@@ -26,8 +16,10 @@ InfluenceItemReader::InfluenceItemReader(const std::filesystem::path& path) {
   opened_ = true;
   std::string line;
   while (file.ReadLine(line)) {
+    const std::size_t start = text_.size();
     // A line that is no CP932 keeps its bytes: its numbers still read.
-    AddLine(platform::Cp932ToUtf8(line).value_or(line));
+    if (!platform::AppendCp932AsUtf8(text_, line)) text_.append(line);
+    SplitLine(start);
   }
   file.Close();
 }
@@ -39,44 +31,53 @@ InfluenceItemReader InfluenceItemReader::FromText(const std::string& text) {
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    r.AddLine(line);
+    std::string_view line = std::string_view(text).substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t lineStart = r.text_.size();
+    r.text_.append(line);
+    r.SplitLine(lineStart);
     start = end + 1;
   }
   return r;
 }
 
-void InfluenceItemReader::AddLine(const std::string& line) {
-  std::size_t start = 0;
+void InfluenceItemReader::SplitLine(std::size_t start) {
+  // A comma is no part of a multi-byte character in UTF-8, nor a trail byte
+  // in CP932, so the split is the same in either.
   for (;;) {
-    const std::size_t comma = line.find(',', start);
+    const std::size_t comma = text_.find(',', start);
     if (comma == std::string::npos) {
-      items_.push_back(line.substr(start));
+      items_.push_back({start, text_.size() - start});
+      text_.push_back('\0');
       return;
     }
-    items_.push_back(line.substr(start, comma - start));
+    items_.push_back({start, comma - start});
+    text_[comma] = '\0';
     start = comma + 1;
   }
 }
 
-const std::string* InfluenceItemReader::Next() {
+const InfluenceItemReader::Item* InfluenceItemReader::Next() {
   if (next_ >= items_.size()) return nullptr;
   return &items_[next_++];
 }
 
 std::optional<double> InfluenceItemReader::Real() {
-  const std::string* item = Next();
+  const Item* item = Next();
   if (!item) return std::nullopt;
-  const std::string t = Trimmed(*item);
-  if (t.empty()) return std::nullopt;
+  std::string_view t = View(*item);
+  const std::size_t first = t.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
   // Digits, sign, point and exponent only: strtod would also take hexadecimal
   // forms, infinities and NaN, none of which a table holds.
-  if (t.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+  if (t.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+  // What follows the item's text (blanks, then its NUL) cannot continue a
+  // number, so the conversion stops where it would in the item alone.
   errno = 0;
   char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  const double v = std::strtod(t.data(), &end);
+  if (end != t.data() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -95,9 +96,9 @@ std::optional<std::int16_t> InfluenceItemReader::Count() {
 }
 
 std::optional<std::string> InfluenceItemReader::Text() {
-  const std::string* item = Next();
+  const Item* item = Next();
   if (!item) return std::nullopt;
-  return *item;
+  return std::string(View(*item));
 }
 
 }  // namespace dravik::kelvane::ui
