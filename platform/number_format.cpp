@@ -31,13 +31,17 @@ struct SignificantDigits {
 };
 
 SignificantDigits FifteenDigits(double magnitude) {
+  SignificantDigits out;
+  if (magnitude == 0.0) {  // the commonest value (the sum of an empty row), without a conversion
+    out.digits.fill('0');
+    return out;
+  }
   char buffer[64];
   // printf's "%.14e" text, without its general formatter.
   *std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14).ptr = '\0';
   // "d.dddddddddddddde±xx": the C locale is never changed in these programs,
   // but the point is taken by position, so a different radix character would
   // not matter either.
-  SignificantDigits out;
   out.digits[0] = buffer[0];
   std::copy(buffer + 2, buffer + 16, out.digits.begin() + 1);
   out.exponent = std::atoi(buffer + 17);
