@@ -1,5 +1,6 @@
 #include "kelvane/ui/views/influence_items.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -16,12 +17,12 @@ InfluenceItemReader::InfluenceItemReader(const std::filesystem::path& path) {
   opened_ = true;
   std::string line;
   while (file.ReadLine(line)) {
-    const std::size_t start = text_.size();
     // A line that is no CP932 keeps its bytes: its numbers still read.
     if (!platform::AppendCp932AsUtf8(text_, line)) text_.append(line);
-    SplitLine(start);
+    text_.push_back('\n');
   }
   file.Close();
+  SplitItems();
 }
 
 InfluenceItemReader InfluenceItemReader::FromText(const std::string& text) {
@@ -33,27 +34,31 @@ InfluenceItemReader InfluenceItemReader::FromText(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     std::string_view line = std::string_view(text).substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t lineStart = r.text_.size();
-    r.text_.append(line);
-    r.SplitLine(lineStart);
+    r.text_.append(line).push_back('\n');
     start = end + 1;
   }
+  r.SplitItems();
   return r;
 }
 
-void InfluenceItemReader::SplitLine(std::size_t start) {
-  // A comma is no part of a multi-byte character in UTF-8, nor a trail byte
-  // in CP932, so the split is the same in either.
-  for (;;) {
-    const std::size_t comma = text_.find(',', start);
-    if (comma == std::string::npos) {
-      items_.push_back({start, text_.size() - start});
-      text_.push_back('\0');
-      return;
+void InfluenceItemReader::SplitItems() {
+  // A line end is no part of a line, and a comma no part of a multi-byte
+  // character in UTF-8 nor a trail byte in CP932: each of them ends an item,
+  // whatever the encoding of the line.
+  items_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), ',') +
+                                          std::count(text_.begin(), text_.end(), '\n')));
+  for (std::size_t lineStart = 0; lineStart < text_.size();) {
+    const std::size_t lineEnd = text_.find('\n', lineStart);
+    const std::string_view line = std::string_view(text_).substr(lineStart, lineEnd - lineStart);
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = line.find(',', start);
+      const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+      items_.push_back({lineStart + start, end - start});
+      text_[lineStart + end] = '\0';
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
     }
-    items_.push_back({start, comma - start});
-    text_[comma] = '\0';
-    start = comma + 1;
+    lineStart = lineEnd + 1;
   }
 }
 

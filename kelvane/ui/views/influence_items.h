@@ -48,8 +48,8 @@ class InfluenceItemReader {
   };
 
   InfluenceItemReader() = default;
-  // Splits the line that text_ holds from `start` on into its items.
-  void SplitLine(std::size_t start);
+  // Splits text_, its lines each ended by a line end, into the items.
+  void SplitItems();
   const Item* Next();
   std::string_view View(const Item& item) const { return std::string_view(text_).substr(item.begin, item.size); }
 
