@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,51 +74,61 @@ std::string FormatNumber(double value, std::string_view pattern) {
     if (isPlaceholder(c)) ++decimals;
 
   // The value at 15 significant digits, rounded in decimal to the pattern's
-  // places, halves away from zero: rounding up adds one at the last place
-  // printed, so that the 9s from there up turn to 0 and the first other digit
-  // above them goes up by one (a 1 in front when they are all 9s). Digits are
-  // taken place by place (10^place) as they are printed, with no text of
-  // them built first.
+  // places, halves away from zero. The digits stay in a small array, behind
+  // a spare "0" that takes a carry out of the first (9.9996 to "10.000"); no
+  // text of them is built.
   const SignificantDigits sig = FifteenDigits(std::fabs(value));
-  const int lastPlace = -decimals;
-  std::optional<int> raised;  // the place that goes up by one
-  if (sig.AtPlace(lastPlace - 1) >= '5') {
-    int place = lastPlace;
-    while (sig.AtPlace(place) == '9') ++place;  // beyond the fifteen digits are 0s
-    raised = place;
+  char digits[1 + SignificantDigits::kCount];
+  digits[0] = '0';
+  std::copy(sig.digits.begin(), sig.digits.end(), digits + 1);
+  // The first digit of the fifteen the pattern's places leave out; digits
+  // [0, kept] stay.
+  const int dropped = sig.exponent + decimals + 1;
+  const int kept = std::clamp(dropped, 0, SignificantDigits::kCount);
+  if (dropped >= 0 && dropped < SignificantDigits::kCount && digits[1 + dropped] >= '5') {
+    int i = dropped;  // the last digit kept
+    while (digits[i] == '9') digits[i--] = '0';
+    ++digits[i];
   }
-  auto digit = [&](int place) -> char {
-    if (!raised || place > *raised) return sig.AtPlace(place);
-    return place == *raised ? static_cast<char>(sig.AtPlace(place) + 1) : '0';
+  // The digit of the place 10^place, "0" outside those kept.
+  const int top = sig.exponent + 1;  // the spare's place
+  const auto digitAt = [&digits, top, kept](int place) {
+    const int i = top - place;  // index into digits
+    return i >= 0 && i <= kept ? digits[i] : '0';
   };
   // Integer digits without leading zeros, then as many zeros in front as the
   // pattern's least integer digits ask for.
-  int intCount = std::max({sig.exponent, raised.value_or(0), 0}) + 1;
-  while (intCount > 0 && digit(intCount - 1) == '0') --intCount;
+  int intCount = std::max(top, 0) + 1;
+  while (intCount > 0 && digitAt(intCount - 1) == '0') --intCount;
   bool isZero = intCount == 0;
-  for (int place = -1; isZero && place >= lastPlace; --place) isZero = digit(place) == '0';
+  for (int place = -1; isZero && place >= -decimals; --place) isZero = digitAt(place) == '0';
   const int digitCount = std::max(intCount, minIntDigits);
-  auto intDigit = [&](int i) { return digit(digitCount - 1 - i); };
 
-  std::string out;
-  if (value < 0 && !isZero) out.push_back('-');
+  // The text is put together in place (on the heap only for a number or a
+  // pattern far longer than any the programs use) and copied out once.
+  char buffer[64];
+  std::string heap;
+  const std::size_t room = 2 + pattern.size() + static_cast<std::size_t>(digitCount);
+  char* const start = room <= sizeof buffer ? buffer : (heap.resize(room), heap.data());
+  char* out = start;
+  if (value < 0 && !isZero) *out++ = '-';
 
   // Integer digits fill the placeholders from the right; digits beyond the
   // placeholders all go where the leftmost placeholder stands.
   int placeholder = 0;
   for (char c : intPart) {
     if (!isPlaceholder(c)) {
-      out.push_back(c);
+      *out++ = c;
       continue;
     }
     const int index = digitCount - intPlaceholders + placeholder;
     if (placeholder == 0)
-      for (int i = 0; i < index; ++i) out.push_back(intDigit(i));
-    if (index >= 0) out.push_back(intDigit(index));
+      for (int i = 0; i < index; ++i) *out++ = digitAt(digitCount - 1 - i);
+    if (index >= 0) *out++ = digitAt(digitCount - 1 - index);
     ++placeholder;
   }
   if (intPlaceholders == 0)
-    for (int i = 0; i < digitCount; ++i) out.push_back(intDigit(i));
+    for (int i = 0; i < digitCount; ++i) *out++ = digitAt(digitCount - 1 - i);
 
   if (point != std::string_view::npos) {
     // A "#" after the point drops a trailing zero; a "0" keeps it.
@@ -127,22 +136,22 @@ std::string FormatNumber(double value, std::string_view pattern) {
     int index = 0;
     for (char c : fracPart) {
       if (!isPlaceholder(c)) continue;
-      if (c == '0' || digit(-1 - index) != '0') keep = index + 1;
+      if (c == '0' || digitAt(-1 - index) != '0') keep = index + 1;
       ++index;
     }
     const bool hasZeroAfterPoint = fracPart.find('0') != std::string_view::npos;
-    if (keep > 0 || hasZeroAfterPoint || decimals == 0) out.push_back('.');
+    if (keep > 0 || hasZeroAfterPoint || decimals == 0) *out++ = '.';
     index = 0;
     for (char c : fracPart) {
       if (!isPlaceholder(c)) {
-        out.push_back(c);
+        *out++ = c;
         continue;
       }
-      if (index < keep) out.push_back(digit(-1 - index));
+      if (index < keep) *out++ = digitAt(-1 - index);
       ++index;
     }
   }
-  return out;
+  return std::string(start, out);
 }
 
 std::string GeneralNumberText(double value) {
