@@ -15,13 +15,23 @@ InfluenceItemReader::InfluenceItemReader(const std::filesystem::path& path) {
   platform::TextInFile file;
   if (!file.Open(path)) return;
   opened_ = true;
+  std::string bytes;
   std::string line;
-  while (file.ReadLine(line)) {
-    // A line that is no CP932 keeps its bytes: its numbers still read.
-    if (!platform::AppendCp932AsUtf8(text_, line)) text_.append(line);
-    text_.push_back('\n');
-  }
+  while (file.ReadLine(line)) bytes.append(line).push_back('\n');
   file.Close();
+  // A line end is never the trail byte of a double-byte character, so a
+  // table that is CP932 throughout converts as a whole just as it would line
+  // by line. Otherwise each line is converted on its own: a line that is no
+  // CP932 keeps its bytes, and its numbers still read.
+  if (!platform::AppendCp932AsUtf8(text_, bytes)) {
+    for (std::size_t start = 0; start < bytes.size();) {
+      const std::size_t end = bytes.find('\n', start);
+      const std::string_view lineBytes = std::string_view(bytes).substr(start, end - start);
+      if (!platform::AppendCp932AsUtf8(text_, lineBytes)) text_.append(lineBytes);
+      text_.push_back('\n');
+      start = end + 1;
+    }
+  }
   SplitItems();
 }
 
