@@ -1,6 +1,7 @@
 #include "kelvane/ui/views/influence_items.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,20 @@
 #include "platform/text_file.h"
 
 namespace dravik::kelvane::ui {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Digits, sign, point and exponent: strtod would also take hexadecimal forms,
+// infinities and NaN, none of which a table holds. A table by byte, since
+// every byte of every number is looked up.
+constexpr std::array<bool, 256> kNumberChars = [] {
+  std::array<bool, 256> chars{};
+  for (char c : std::string_view("0123456789+-.eE")) chars[static_cast<unsigned char>(c)] = true;
+  return chars;
+}();
+
+}  // namespace
 
 InfluenceItemReader::InfluenceItemReader(const std::filesystem::path& path) {
   platform::TextInFile file;
@@ -81,12 +96,11 @@ std::optional<double> InfluenceItemReader::Real() {
   const Item* item = Next();
   if (!item) return std::nullopt;
   std::string_view t = View(*item);
-  const std::size_t first = t.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
-  // Digits, sign, point and exponent only: strtod would also take hexadecimal
-  // forms, infinities and NaN, none of which a table holds.
-  if (t.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+  while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+  if (t.empty()) return std::nullopt;
+  for (char c : t)
+    if (!kNumberChars[static_cast<unsigned char>(c)]) return std::nullopt;
   // What follows the item's text (blanks, then its NUL) cannot continue a
   // number, so the conversion stops where it would in the item alone.
   errno = 0;
