@@ -14,19 +14,14 @@ namespace {
 
 // Decimal digits of a value rounded to 15 significant digits: the value is
 // 0.d0 d1 ... d14 times 10^(exponent + 1). Zero gives fifteen zeros and
-// exponent 0. A fixed array: numbers are formatted by the thousand for a
-// single view, and none of them needs more.
+// exponent 0. A fixed array rather than a text: a single view formats
+// numbers by the hundred.
 struct SignificantDigits {
   static constexpr int kCount = 15;
   std::array<char, kCount> digits{};
   int exponent = 0;
 
   std::string_view Digits() const { return std::string_view(digits.data(), digits.size()); }
-  // The digit of the place 10^place; "0" beyond the fifteen.
-  char AtPlace(int place) const {
-    const int i = exponent - place;
-    return i >= 0 && i < kCount ? digits[static_cast<std::size_t>(i)] : '0';
-  }
 };
 
 SignificantDigits FifteenDigits(double magnitude) {
