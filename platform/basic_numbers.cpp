@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -60,41 +59,6 @@ double ReadRadixNumber(NumberChars& in, int radix, int shortDigits) {
     return value >= 0x8000u ? static_cast<double>(value) - 65536.0 : static_cast<double>(value);
   return value >= 0x80000000ull ? static_cast<double>(value) - 4294967296.0
                                 : static_cast<double>(value);
-}
-
-// Decimal digits of a value rounded to 15 significant digits: the value is
-// 0.d0 d1 ... d14 times 10^(exponent + 1). Zero gives fifteen zeros and
-// exponent 0.
-struct SignificantDigits {
-  std::string digits;
-  int exponent = 0;
-};
-
-SignificantDigits FifteenDigits(double magnitude) {
-  char buffer[64];
-  // printf's "%.14e" text, without its general formatter.
-  *std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14).ptr = '\0';
-  // "d.dddddddddddddde±xx": the C locale is never changed in these programs,
-  // but the point is taken by position, so a different radix character would
-  // not matter either.
-  SignificantDigits out;
-  out.digits.push_back(buffer[0]);
-  out.digits.append(buffer + 2, 14);
-  out.exponent = std::atoi(buffer + 17);
-  return out;
-}
-
-// Adds one unit in the last place of a string of decimal digits; a carry out
-// of the first digit puts a "1" in front.
-void IncrementDigits(std::string& digits) {
-  for (std::size_t i = digits.size(); i-- > 0;) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      return;
-    }
-    digits[i] = '0';
-  }
-  digits.insert(digits.begin(), '1');
 }
 
 template <class Int>
@@ -193,133 +157,5 @@ Result<std::int32_t> CLng(double value) { return RoundToInteger<std::int32_t>(va
 double Int(double value) { return std::floor(value); }
 
 double Fix(double value) { return std::trunc(value); }
-
-std::string FormatNumber(double value, std::string_view pattern) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (pattern.empty()) return GeneralNumberText(value);
-
-  // Split the pattern at its first point into the integer and the decimal
-  // section; count the digit placeholders of each.
-  const std::size_t point = pattern.find('.');
-  const std::string_view intPart = pattern.substr(0, point);
-  const std::string_view fracPart =
-      point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
-  auto isPlaceholder = [](char c) { return c == '0' || c == '#'; };
-  int intPlaceholders = 0;
-  int minIntDigits = 0;  // places from the leftmost "0" to the point
-  for (char c : intPart) {
-    if (!isPlaceholder(c)) continue;
-    ++intPlaceholders;
-    if (c == '0' && minIntDigits == 0) minIntDigits = 1;
-    else if (minIntDigits > 0) ++minIntDigits;
-  }
-  std::size_t decimals = 0;
-  for (char c : fracPart)
-    if (isPlaceholder(c)) ++decimals;
-
-  // The value at 15 significant digits, split into integer and fraction
-  // digits, then rounded in decimal to the pattern's places, halves away from
-  // zero.
-  const SignificantDigits sig = FifteenDigits(std::fabs(value));
-  std::string intDigits;
-  std::string fracDigits;
-  if (sig.exponent >= 0) {
-    const std::size_t intCount = static_cast<std::size_t>(sig.exponent) + 1;
-    if (intCount >= sig.digits.size()) {
-      intDigits = sig.digits + std::string(intCount - sig.digits.size(), '0');
-    } else {
-      intDigits = sig.digits.substr(0, intCount);
-      fracDigits = sig.digits.substr(intCount);
-    }
-  } else {
-    fracDigits = std::string(static_cast<std::size_t>(-sig.exponent - 1), '0') + sig.digits;
-  }
-  const bool roundUp = fracDigits.size() > decimals && fracDigits[decimals] >= '5';
-  fracDigits.resize(decimals, '0');
-  if (roundUp) {
-    std::string all = intDigits + fracDigits;
-    IncrementDigits(all);
-    intDigits = all.substr(0, all.size() - decimals);
-    fracDigits = all.substr(all.size() - decimals);
-  }
-  const std::size_t firstNonZero = intDigits.find_first_not_of('0');
-  intDigits = firstNonZero == std::string::npos ? std::string() : intDigits.substr(firstNonZero);
-  const bool isZero = intDigits.empty() && fracDigits.find_first_not_of('0') == std::string::npos;
-  if (intDigits.size() < static_cast<std::size_t>(minIntDigits))
-    intDigits.insert(0, static_cast<std::size_t>(minIntDigits) - intDigits.size(), '0');
-
-  std::string out;
-  if (value < 0 && !isZero) out.push_back('-');
-
-  // Integer digits fill the placeholders from the right; digits beyond the
-  // placeholders all go where the leftmost placeholder stands.
-  const int digitCount = static_cast<int>(intDigits.size());
-  int placeholder = 0;
-  for (char c : intPart) {
-    if (!isPlaceholder(c)) {
-      out.push_back(c);
-      continue;
-    }
-    const int index = digitCount - intPlaceholders + placeholder;
-    if (placeholder == 0 && index > 0) out.append(intDigits, 0, static_cast<std::size_t>(index));
-    if (index >= 0) out.push_back(intDigits[static_cast<std::size_t>(index)]);
-    ++placeholder;
-  }
-  if (intPlaceholders == 0) out += intDigits;
-
-  if (point != std::string_view::npos) {
-    // A "#" after the point drops a trailing zero; a "0" keeps it.
-    std::size_t keep = 0;  // decimal places printed
-    std::size_t index = 0;
-    for (char c : fracPart) {
-      if (!isPlaceholder(c)) continue;
-      if (c == '0' || fracDigits[index] != '0') keep = index + 1;
-      ++index;
-    }
-    const bool hasZeroAfterPoint = fracPart.find('0') != std::string_view::npos;
-    if (keep > 0 || hasZeroAfterPoint || decimals == 0) out.push_back('.');
-    index = 0;
-    for (char c : fracPart) {
-      if (!isPlaceholder(c)) {
-        out.push_back(c);
-        continue;
-      }
-      if (index < keep) out.push_back(fracDigits[index]);
-      ++index;
-    }
-  }
-  return out;
-}
-
-std::string GeneralNumberText(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (value == 0.0) return "0";
-
-  SignificantDigits sig = FifteenDigits(std::fabs(value));
-  sig.digits.erase(sig.digits.find_last_not_of('0') + 1);  // the first digit is never 0
-
-  std::string out = value < 0 ? "-" : "";
-  if (sig.exponent < -4 || sig.exponent >= 15) {
-    out.push_back(sig.digits[0]);
-    if (sig.digits.size() > 1) {
-      out.push_back('.');
-      out.append(sig.digits, 1);
-    }
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", sig.exponent < 0 ? '-' : '+',
-                  std::abs(sig.exponent));
-    return out + exponent;
-  }
-  if (sig.exponent < 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-sig.exponent - 1), '0');
-    return out + sig.digits;
-  }
-  const std::size_t intCount = static_cast<std::size_t>(sig.exponent) + 1;
-  if (sig.digits.size() <= intCount) return out + sig.digits + std::string(intCount - sig.digits.size(), '0');
-  return out + sig.digits.substr(0, intCount) + "." + sig.digits.substr(intCount);
-}
 
 }  // namespace dravik::platform

@@ -1,5 +1,7 @@
 #include "kelvane/ui/views/influence_items.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -11,12 +13,16 @@
 namespace dravik::kelvane::ui {
 namespace {
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Digits, sign, point and exponent: strtod would also take hexadecimal forms,
+// infinities and NaN, none of which a table holds. A table by byte, since
+// every byte of every number is looked up.
+constexpr std::array<bool, 256> kNumberChars = [] {
+  std::array<bool, 256> chars{};
+  for (char c : std::string_view("0123456789+-.eE")) chars[static_cast<unsigned char>(c)] = true;
+  return chars;
+}();
 
 }  // namespace
 
@@ -24,12 +30,24 @@ InfluenceItemReader::InfluenceItemReader(const std::filesystem::path& path) {
   platform::TextInFile file;
   if (!file.Open(path)) return;
   opened_ = true;
+  std::string bytes;
   std::string line;
-  while (file.ReadLine(line)) {
-    // A line that is no CP932 keeps its bytes: its numbers still read.
-    AddLine(platform::Cp932ToUtf8(line).value_or(line));
-  }
+  while (file.ReadLine(line)) bytes.append(line).push_back('\n');
   file.Close();
+  // A line end is never the trail byte of a double-byte character, so a
+  // table that is CP932 throughout converts as a whole just as it would line
+  // by line. Otherwise each line is converted on its own: a line that is no
+  // CP932 keeps its bytes, and its numbers still read.
+  if (!platform::AppendCp932AsUtf8(text_, bytes)) {
+    for (std::size_t start = 0; start < bytes.size();) {
+      const std::size_t end = bytes.find('\n', start);
+      const std::string_view lineBytes = std::string_view(bytes).substr(start, end - start);
+      if (!platform::AppendCp932AsUtf8(text_, lineBytes)) text_.append(lineBytes);
+      text_.push_back('\n');
+      start = end + 1;
+    }
+  }
+  SplitItems();
 }
 
 InfluenceItemReader InfluenceItemReader::FromText(const std::string& text) {
@@ -39,44 +57,56 @@ InfluenceItemReader InfluenceItemReader::FromText(const std::string& text) {
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    r.AddLine(line);
+    std::string_view line = std::string_view(text).substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    r.text_.append(line).push_back('\n');
     start = end + 1;
   }
+  r.SplitItems();
   return r;
 }
 
-void InfluenceItemReader::AddLine(const std::string& line) {
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    if (comma == std::string::npos) {
-      items_.push_back(line.substr(start));
-      return;
+void InfluenceItemReader::SplitItems() {
+  // A line end is no part of a line, and a comma no part of a multi-byte
+  // character in UTF-8 nor a trail byte in CP932: each of them ends an item,
+  // whatever the encoding of the line.
+  items_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), ',') +
+                                          std::count(text_.begin(), text_.end(), '\n')));
+  for (std::size_t lineStart = 0; lineStart < text_.size();) {
+    const std::size_t lineEnd = text_.find('\n', lineStart);
+    const std::string_view line = std::string_view(text_).substr(lineStart, lineEnd - lineStart);
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = line.find(',', start);
+      const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+      items_.push_back({lineStart + start, end - start});
+      text_[lineStart + end] = '\0';
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
     }
-    items_.push_back(line.substr(start, comma - start));
-    start = comma + 1;
+    lineStart = lineEnd + 1;
   }
 }
 
-const std::string* InfluenceItemReader::Next() {
+const InfluenceItemReader::Item* InfluenceItemReader::Next() {
   if (next_ >= items_.size()) return nullptr;
   return &items_[next_++];
 }
 
 std::optional<double> InfluenceItemReader::Real() {
-  const std::string* item = Next();
+  const Item* item = Next();
   if (!item) return std::nullopt;
-  const std::string t = Trimmed(*item);
+  std::string_view t = View(*item);
+  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+  while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
   if (t.empty()) return std::nullopt;
-  // Digits, sign, point and exponent only: strtod would also take hexadecimal
-  // forms, infinities and NaN, none of which a table holds.
-  if (t.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+  for (char c : t)
+    if (!kNumberChars[static_cast<unsigned char>(c)]) return std::nullopt;
+  // What follows the item's text (blanks, then its NUL) cannot continue a
+  // number, so the conversion stops where it would in the item alone.
   errno = 0;
   char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  const double v = std::strtod(t.data(), &end);
+  if (end != t.data() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -95,9 +125,9 @@ std::optional<std::int16_t> InfluenceItemReader::Count() {
 }
 
 std::optional<std::string> InfluenceItemReader::Text() {
-  const std::string* item = Next();
+  const Item* item = Next();
   if (!item) return std::nullopt;
-  return *item;
+  return std::string(View(*item));
 }
 
 }  // namespace dravik::kelvane::ui

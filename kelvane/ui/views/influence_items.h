@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravik::kelvane::ui {
@@ -40,12 +41,24 @@ class InfluenceItemReader {
   std::optional<std::string> Text();
 
  private:
+  // Where an item stands in text_.
+  struct Item {
+    std::size_t begin = 0;
+    std::size_t size = 0;
+  };
+
   InfluenceItemReader() = default;
-  void AddLine(const std::string& line);
-  const std::string* Next();
+  // Splits text_, its lines each ended by a line end, into the items.
+  void SplitItems();
+  const Item* Next();
+  std::string_view View(const Item& item) const { return std::string_view(text_).substr(item.begin, item.size); }
 
   bool opened_ = false;
-  std::vector<std::string> items_;
+  // The items one after the other, each ended by a NUL, so that a number is
+  // converted where it stands; a table of a few thousand items is then one
+  // text and one list rather than a text for every item.
+  std::string text_;
+  std::vector<Item> items_;
   std::size_t next_ = 0;
 };
 

@@ -95,19 +95,19 @@ LoadPositionContent LoadPositions(const InfluenceSelection& selection, const Inf
   LoadPositionContent c;
   const PlacementAddress a = AddressOf(selection, results);
   const MovingLoadResult& o = *a.object;
-  const int n = selection.SelectedPlacementRow - 1;
-  const int loads = o.TkpNt(a.direction, a.sign, a.point, n, a.force).value_or(0);
-  const int reversed = o.TkpRp(a.direction, a.sign, a.point, n, a.force).value_or(0) == 1 ? 1 : 0;
+  // The placement is looked up once: every load of it is then in range.
+  const LoadPlacement* placement =
+      o.Placement(a.direction, a.sign, a.point, selection.SelectedPlacementRow - 1, a.force);
+  const int loads = placement ? placement->LoadCount : 0;
+  const int reversed = placement && placement->Reversed == 1 ? 1 : 0;
   double sum = 0.0;
   for (int p = 0; p < loads && p < kLoadPositionRows; ++p) {
-    std::optional<double> x = o.TkpDxx(a.direction, a.sign, a.point, n, p, a.force);
-    std::optional<double> e = o.TkpDdx(a.direction, a.sign, a.point, n, p, a.force);
-    std::optional<double> ep = o.TkpDpp(a.direction, a.sign, a.point, n, p, a.force);
     std::optional<double> load = o.thDpp(a.direction + 2 * reversed, p + 1);
-    if (!x || !e || !ep || !load) continue;
-    sum += *ep;
-    c.rows[static_cast<std::size_t>(p)] = {std::to_string(p + 1), Fmt(*x),
-                                           platform::FormatNumber(*e, "##0.000000"), Fmt(*load), Fmt(*ep)};
+    if (!load) continue;
+    const auto i = static_cast<std::size_t>(p);
+    sum += placement->LoadEP[i];
+    c.rows[i] = {std::to_string(p + 1), Fmt(placement->LoadPos[i]),
+                 platform::FormatNumber(placement->LoadE[i], "##0.000000"), Fmt(*load), Fmt(placement->LoadEP[i])};
   }
   c.sum = Fmt(sum);
   return c;
