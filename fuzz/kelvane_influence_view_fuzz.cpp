@@ -3,9 +3,10 @@
 // remainder by 6), and which moving load is shown (the rest of it); the
 // others come from a sound influence-line run. Whatever the readers kept is
 // then addressed as the view does, for every point and placement of that
-// load: one load an input keeps each input quick, and the byte's mutations
-// reach every load.
+// load and the blank row after the placements: one load an input keeps each
+// input quick, and the byte's mutations reach every load.
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -52,7 +53,14 @@ void AddressAsTheView(const InfluenceResults& r, std::uint8_t choice) {
       for (std::int16_t direction = 0; direction < 2; ++direction) {
         s.SelectedDirection = direction;
         const PlacementGridContent grid = PlacementGrid(s, r);
-        for (int row = 0; row <= grid.rows; ++row) {
+        // Every row with a placement, and the blank row after the last, which
+        // stands for all the blank rows the grid shows below: they are
+        // addressed alike.
+        int lastFilled = 0;
+        for (std::size_t cell = 0; cell < grid.cells.size(); ++cell) {
+          if (!grid.cells[cell][0].empty()) lastFilled = static_cast<int>(cell) + 1;
+        }
+        for (int row = 0; row <= std::min(grid.rows, lastFilled + 1); ++row) {
           s.SelectedPlacementRow = static_cast<std::int16_t>(row);
           (void)LoadPositions(s, r);
         }
