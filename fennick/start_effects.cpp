@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "fennick/search_grid.h"
@@ -201,13 +200,6 @@ void OrdinateTable::FillBlocks(std::size_t first, std::size_t last) {
 
 namespace {
 
-// Eight doubles handled side by side, in as many registers as the processor
-// needs for them. Each lane is rounded on its own as a double, exactly as a
-// scalar would be. Unlike an array of eight, the compiler never gives them a
-// place in memory, which under the address checks of a sanitized build would
-// cost a check for every lane of every step.
-using EightDoubles = double __attribute__((vector_size(8 * sizeof(double))));
-
 // The effects of the starts StartLo + from … StartLo + to, into sum[0] …
 // sum[to − from]. Each start's sum is formed in axle order, ordinate × load
 // added to a running sum that begins at 0.0. Eight starts at a time are
@@ -227,13 +219,14 @@ using EightDoubles = double __attribute__((vector_size(8 * sizeof(double))));
   constexpr std::size_t kLanes = 8;
   std::size_t t = 0;
   for (; t + kLanes <= count; t += kLanes) {
-    EightDoubles running = {};
+    double running[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k) running[k] = 0.0;
     for (int j = 0; j < axles; ++j) {
-      EightDoubles o;
-      std::memcpy(&o, ordinate[j] + t, sizeof o);
-      running = running + o * line.Products[j];
+      const double* __restrict o = ordinate[j] + t;
+      const double load = line.Products[j];
+      for (std::size_t k = 0; k < kLanes; ++k) running[k] = running[k] + o[k] * load;
     }
-    std::memcpy(sum + t, &running, sizeof running);
+    for (std::size_t k = 0; k < kLanes; ++k) sum[t + k] = running[k];
   }
   for (; t < count; ++t) {
     double running = 0.0;
@@ -262,24 +255,27 @@ struct AxleShare {
   constexpr std::size_t kLanes = 8;
   std::size_t b = 0;
   for (; b + kLanes <= blocks; b += kLanes) {
-    EightDoubles h = {};
-    EightDoubles l = {};
-    EightDoubles m = {};
+    double h[kLanes];
+    double l[kLanes];
+    double m[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      h[k] = 0.0;
+      l[k] = 0.0;
+      m[k] = 0.0;
+    }
     for (int j = 0; j < axleCount; ++j) {
       const AxleShare& a = axles[j];
-      EightDoubles top;
-      EightDoubles bottom;
-      EightDoubles size;
-      std::memcpy(&top, a.Top + b, sizeof top);
-      std::memcpy(&bottom, a.Bottom + b, sizeof bottom);
-      std::memcpy(&size, a.Size + b, sizeof size);
-      h = h + top * a.Load;
-      l = l + bottom * a.Load;
-      m = m + size * a.Weight;
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        h[k] = h[k] + a.Top[b + k] * a.Load;
+        l[k] = l[k] + a.Bottom[b + k] * a.Load;
+        m[k] = m[k] + a.Size[b + k] * a.Weight;
+      }
     }
-    std::memcpy(hi + b, &h, sizeof h);
-    std::memcpy(lo + b, &l, sizeof l);
-    std::memcpy(magnitude + b, &m, sizeof m);
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      hi[b + k] = h[k];
+      lo[b + k] = l[k];
+      magnitude[b + k] = m[k];
+    }
   }
   for (; b < blocks; ++b) {
     double h = 0.0;
@@ -356,31 +352,8 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   // A block of no magnitude has every effect +0.0 (ZeroBlock) and is bounded
   // by 0.0 itself. Every other bound gets its margin; one that is not a
   // number (infinite ordinates or loads) bounds nothing, and the block is
-  // always evaluated. Eight blocks at a time, lane by lane as one by one.
-  constexpr std::size_t kLanes = 8;
-  const EightDoubles zeros = {};
-  const EightDoubles infinities = zeros + inf;
-  std::size_t b = 0;
-  for (; b + kLanes <= blocks; b += kLanes) {
-    EightDoubles size;
-    EightDoubles h;
-    EightDoubles l;
-    std::memcpy(&size, magnitude + b, sizeof size);
-    std::memcpy(&h, hi + b, sizeof h);
-    std::memcpy(&l, lo + b, sizeof l);
-    const EightDoubles margin = size * kRelativeMargin + kAbsoluteMargin;
-    h = h + margin;
-    l = l - margin;
-    h = h != h ? infinities : h;
-    l = l != l ? -infinities : l;
-    if (finiteLoads) {
-      h = size == zeros ? zeros : h;
-      l = size == zeros ? zeros : l;
-    }
-    std::memcpy(hi + b, &h, sizeof h);
-    std::memcpy(lo + b, &l, sizeof l);
-  }
-  for (; b < blocks; ++b) {
+  // always evaluated.
+  for (std::size_t b = 0; b < blocks; ++b) {
     if (ZeroBlock(b)) {
       hi[b] = 0.0;
       lo[b] = 0.0;
@@ -392,30 +365,11 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     hi[b] = std::isnan(h) ? inf : h;
     lo[b] = std::isnan(l) ? -inf : l;
   }
-  // The inner nodes, level by level from the leaves up, eight nodes at a
-  // time where a level has as many: the even and the odd children side by
-  // side, compared as std::max and std::min do.
+  // The inner nodes, level by level from the leaves up.
   double* upper = upper_.data();
   double* lower = lower_.data();
   for (std::size_t level = leaves_ / 2; level >= 1; level /= 2) {
-    std::size_t n = level;
-    for (; n + kLanes <= 2 * level; n += kLanes) {
-      EightDoubles a;
-      EightDoubles c;
-      std::memcpy(&a, upper + 2 * n, sizeof a);
-      std::memcpy(&c, upper + 2 * n + kLanes, sizeof c);
-      EightDoubles even = __builtin_shufflevector(a, c, 0, 2, 4, 6, 8, 10, 12, 14);
-      EightDoubles odd = __builtin_shufflevector(a, c, 1, 3, 5, 7, 9, 11, 13, 15);
-      const EightDoubles top = even < odd ? odd : even;
-      std::memcpy(upper + n, &top, sizeof top);
-      std::memcpy(&a, lower + 2 * n, sizeof a);
-      std::memcpy(&c, lower + 2 * n + kLanes, sizeof c);
-      even = __builtin_shufflevector(a, c, 0, 2, 4, 6, 8, 10, 12, 14);
-      odd = __builtin_shufflevector(a, c, 1, 3, 5, 7, 9, 11, 13, 15);
-      const EightDoubles bottom = odd < even ? odd : even;
-      std::memcpy(lower + n, &bottom, sizeof bottom);
-    }
-    for (; n < 2 * level; ++n) {
+    for (std::size_t n = level; n < 2 * level; ++n) {
       upper[n] = std::max(upper[2 * n], upper[2 * n + 1]);
       lower[n] = std::min(lower[2 * n], lower[2 * n + 1]);
     }
@@ -438,27 +392,12 @@ void StartEffects::Evaluate(std::int64_t block) {
                            static_cast<std::size_t>((first + to) / kBoundBlock));
   }
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-  // The extremes, eight lanes at a time and then across the lanes: a NaN
-  // never replaces an extreme.
+  // The extremes: a NaN never replaces one.
   const double inf = std::numeric_limits<double>::infinity();
   const std::size_t count = static_cast<std::size_t>(to - from + 1);
-  constexpr std::size_t kLanes = 8;
-  EightDoubles large = EightDoubles{} - inf;
-  EightDoubles small = EightDoubles{} + inf;
-  std::size_t t = 0;
-  for (; t + kLanes <= count; t += kLanes) {
-    EightDoubles v;
-    std::memcpy(&v, values + t, sizeof v);
-    large = v > large ? v : large;
-    small = v < small ? v : small;
-  }
   double largest = -inf;
   double smallest = inf;
-  for (std::size_t k = 0; k < kLanes; ++k) {
-    largest = large[k] > largest ? large[k] : largest;
-    smallest = small[k] < smallest ? small[k] : smallest;
-  }
-  for (; t < count; ++t) {
+  for (std::size_t t = 0; t < count; ++t) {
     const double v = values[t];
     largest = v > largest ? v : largest;
     smallest = v < smallest ? v : smallest;
