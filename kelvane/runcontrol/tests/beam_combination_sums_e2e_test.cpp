@@ -16,7 +16,9 @@
 //   with its row of the load factor table, the worse of the two ultimate
 //   factors for every load (the sum of largest magnitude, the first one
 //   found when equal), the serviceability factor without a search; the
-//   governing values the largest magnitudes over the combinations.
+//   governing values the largest magnitudes over the combinations; and,
+//   where the project takes the fixed loads' values, the rules of that
+//   choice.
 // The pile-head forces are entered with a value of their own at every point
 // and take part in the combinations, so that a point that read another
 // point's record, or a flag row read from a pile-head record, shows.
@@ -151,6 +153,7 @@ struct PierCase {
   std::vector<double> across;  // 0, the pile rows across it, the edge
   int direction;               // 0 the beams across the face line, 1 along it
   bool limitState;
+  bool fixedLoads;             // 固定荷重の値を採用する, else 各諸元の最大値を採用する
 };
 
 void PrintTo(const PierCase& c, std::ostream* out) { *out << c.name; }
@@ -178,6 +181,7 @@ Pier MakePier(const PierCase& c) {
   InputData& in = p.data;
   in = tools::NewFileTemplate();
   in.conditions.CheckDirection = static_cast<std::int16_t>(c.direction);
+  in.conditions.BeamForceMethod = c.fixedLoads ? 1 : 0;
   if (!c.limitState) {
     in.conditions.LimitStateDesign = 0;
     in.conditions.RebarAllowable = 0.0;  // written as the default 176.0
@@ -290,22 +294,90 @@ std::vector<Load> SelectedLoads(const std::array<std::int16_t, 15>& flags, bool 
 
 using FactorTable = std::array<std::array<double, 4>, 10>;
 
-// The ultimate sum of one pair index: every choice of the two factor
-// columns, the first column's sum kept unless a choice is larger in
-// magnitude.
-double UltimateSum(const std::vector<Load>& loads, const std::array<Pair, 15>& items, int i, const FactorTable& lf) {
-  auto sum = [&](unsigned choice) {
-    double total = 0.0;
-    for (std::size_t k = 0; k < loads.size(); ++k) {
-      const unsigned column = (choice >> k) & 1u;
-      total += lf[static_cast<std::size_t>(loads[k].row)][column] * items[static_cast<std::size_t>(loads[k].item)][i];
+// One ultimate combination of a check point, both pair indexes of its
+// moment and shear.
+struct Ultimate {
+  Pair moment{};
+  Pair shear{};
+};
+
+// The value of a load of one sign, as the influence-line pass gave it: the
+// only non-zero value of its pair, 0 when both or neither are.
+double OneSigned(const Pair& p) { return (p[0] != 0.0) != (p[1] != 0.0) ? p[0] + p[1] : 0.0; }
+
+// Every choice of the two ultimate factor columns; the sum with the first
+// column of every load is kept unless a choice gives one larger in magnitude
+// (the first such choice, counting up with the first load's column as the
+// lowest bit), for each pair index, moment and shear on their own.
+//
+// With `fixedLoads` ("固定荷重の値を採用する") a permanent or situation load
+// (items 0 to 5) of one sign counts with that value on both sides. At a span
+// point, and wherever the combination holds the uplift, the shear of one load
+// (the uplift, else the first load) is added crosswise, and the shear pair
+// that results is put with its lower-side value first; then the lower side
+// keeps only a positive value and the upper side only a negative one.
+Ultimate Combine(const std::vector<Load>& loads, const Items& it, const Items& given, bool fixedLoads, bool spanPoint,
+                 const FactorTable& lf) {
+  const std::size_t n = loads.size();
+  std::size_t crosswise = 0;
+  bool uplift = false;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (loads[k].row == 7) {
+      crosswise = k;
+      uplift = true;
+      break;
     }
-    return total;
+  }
+  const bool crossing = fixedLoads && (spanPoint || uplift);
+  auto fixedOf = [&](const std::array<Pair, 15>& of, int item) {
+    return fixedLoads && item <= 5 ? OneSigned(of[static_cast<std::size_t>(item)]) : 0.0;
   };
-  double best = sum(0);
-  for (unsigned choice = 1; choice < (1u << loads.size()); ++choice) {
-    const double s = sum(choice);
-    if (std::fabs(s) > std::fabs(best)) best = s;
+  // start: the sum with every first factor, where a load of one sign is one
+  // whose pair still has one non-zero value.
+  auto sums = [&](unsigned choice, bool start) {
+    Ultimate u;
+    for (std::size_t k = 0; k < n; ++k) {
+      const int a = loads[k].item;
+      const double f = lf[static_cast<std::size_t>(loads[k].row)][(choice >> k) & 1u];
+      const Pair& m = it.moment[static_cast<std::size_t>(a)];
+      const Pair& v = it.shear[static_cast<std::size_t>(a)];
+      const double fm = fixedOf(given.moment, a);
+      for (int i = 0; i < 2; ++i) u.moment[i] += f * (fm != 0.0 ? fm : m[i]);
+      const double fv = fixedOf(given.shear, a);
+      const bool fixedShear = crossing && start ? fixedLoads && a <= 5 && OneSigned(v) != 0.0 : fv != 0.0;
+      for (int i = 0; i < 2; ++i) {
+        if (fixedShear) {
+          u.shear[i] += f * fv;
+        } else {
+          u.shear[i] += f * (crossing && k == crosswise ? v[1 - i] : v[i]);
+        }
+      }
+    }
+    return u;
+  };
+  Ultimate best = sums(0, true);
+  for (unsigned choice = 0; choice < (1u << n); ++choice) {
+    const Ultimate u = sums(choice, false);
+    for (int i = 0; i < 2; ++i) {
+      if (std::fabs(u.moment[i]) > std::fabs(best.moment[i])) best.moment[i] = u.moment[i];
+      if (std::fabs(u.shear[i]) > std::fabs(best.shear[i])) best.shear[i] = u.shear[i];
+    }
+  }
+  if (crossing) {
+    Pair& v = best.shear;
+    if (v[0] <= 0.0 && v[1] >= 0.0) {
+      std::swap(v[0], v[1]);
+    } else if (v[0] > 0.0 && v[1] > 0.0 && v[1] > v[0]) {
+      v[0] = v[1];
+    } else if (v[0] < 0.0 && v[1] < 0.0 && std::fabs(v[0]) > std::fabs(v[1])) {
+      v[1] = v[0];
+    }
+  }
+  if (fixedLoads) {
+    for (Pair* p : {&best.moment, &best.shear}) {
+      (*p)[0] = std::max((*p)[0], 0.0);
+      (*p)[1] = std::min((*p)[1], 0.0);
+    }
   }
   return best;
 }
@@ -375,7 +447,9 @@ TEST_P(BeamCombinationSums, RecomputeFromThePerCaseValuesFlagsAndFactors) {
     // The berthing mode: the tenth value of the design block's third line.
     sw.berthingOnSeismicRow = NumberLines(programs / "WIN_QDM2.CAL").at(3).at(9) != 0;
   }
-  // Loads of the situations that are not checked take no part.
+  // The values of loads of one sign are taken before the loads of the
+  // situations that are not checked are cleared: those take no part.
+  const std::vector<Items> given = points;
   for (Items& it : points) {
     auto clear = [&it](int q) {
       it.moment[static_cast<std::size_t>(q)] = {};
@@ -436,9 +510,10 @@ TEST_P(BeamCombinationSums, RecomputeFromThePerCaseValuesFlagsAndFactors) {
     for (std::size_t r = 0; r < 7; ++r) {
       const std::vector<Load> loads = SelectedLoads(flags.Ultimate[r], true, sw);
       for (const Load& l : loads) pileHeadTerms += l.item == 7 || l.item == 8 ? 1 : 0;
+      const Ultimate u = Combine(loads, it, given[k], c.fixedLoads, k >= supports, lf);
       for (int i = 0; i < 2; ++i) {
-        const double m = UltimateSum(loads, it.moment, i, lf);
-        const double v = UltimateSum(loads, it.shear, i, lf);
+        const double m = u.moment[i];
+        const double v = u.shear[i];
         EXPECT_NEAR(got.CombinationValues7[static_cast<std::size_t>(2 + i)][r], m, kPrinted)
             << "ultimate combination " << r + 1 << ", moment " << i;
         EXPECT_NEAR(got.CombinationValues7[static_cast<std::size_t>(i)][r], v, kPrinted)
@@ -494,17 +569,18 @@ std::vector<PierCase> Cases() {
   };
   // Four piers, each run in both directions: every layout is checked once
   // across the face line and once along it, each direction with both design
-  // methods.
+  // methods and both ways of taking the beam forces.
   std::vector<PierCase> cases;
   for (std::size_t k = 0; k < 4; ++k) {
     const Layout& along = layouts[k];
     const Layout& across = layouts[(k + 1) % 4];
+    const bool fixedLoads = k % 2 != 0;
     for (int direction = 0; direction < 2; ++direction) {
       const bool limitState = (k + static_cast<std::size_t>(direction)) % 2 == 0;
       const Layout& line = direction != 0 ? along : across;
       cases.push_back({std::string(direction != 0 ? "Along" : "Across") + line.name +
-                           (limitState ? "LimitState" : "AllowableStress"),
-                       along.along, across.across, direction, limitState});
+                           (limitState ? "LimitState" : "AllowableStress") + (fixedLoads ? "FixedLoads" : ""),
+                       along.along, across.across, direction, limitState, fixedLoads});
     }
   }
   return cases;
