@@ -294,9 +294,9 @@ std::vector<Load> SelectedLoads(const std::array<std::int16_t, 15>& flags, bool 
 
 using FactorTable = std::array<std::array<double, 4>, 10>;
 
-// One ultimate combination of a check point, both pair indexes of its
-// moment and shear.
-struct Ultimate {
+// One combination of a check point: both pair indexes of its moment and
+// shear.
+struct Combined {
   Pair moment{};
   Pair shear{};
 };
@@ -316,7 +316,7 @@ double OneSigned(const Pair& p) { return (p[0] != 0.0) != (p[1] != 0.0) ? p[0] +
 // (the uplift, else the first load) is added crosswise, and the shear pair
 // that results is put with its lower-side value first; then the lower side
 // keeps only a positive value and the upper side only a negative one.
-Ultimate Combine(const std::vector<Load>& loads, const Items& it, const Items& given, bool fixedLoads, bool spanPoint,
+Combined Combine(const std::vector<Load>& loads, const Items& it, const Items& given, bool fixedLoads, bool spanPoint,
                  const FactorTable& lf) {
   const std::size_t n = loads.size();
   std::size_t crosswise = 0;
@@ -335,7 +335,7 @@ Ultimate Combine(const std::vector<Load>& loads, const Items& it, const Items& g
   // start: the sum with every first factor, where a load of one sign is one
   // whose pair still has one non-zero value.
   auto sums = [&](unsigned choice, bool start) {
-    Ultimate u;
+    Combined u;
     for (std::size_t k = 0; k < n; ++k) {
       const int a = loads[k].item;
       const double f = lf[static_cast<std::size_t>(loads[k].row)][(choice >> k) & 1u];
@@ -355,9 +355,9 @@ Ultimate Combine(const std::vector<Load>& loads, const Items& it, const Items& g
     }
     return u;
   };
-  Ultimate best = sums(0, true);
+  Combined best = sums(0, true);
   for (unsigned choice = 0; choice < (1u << n); ++choice) {
-    const Ultimate u = sums(choice, false);
+    const Combined u = sums(choice, false);
     for (int i = 0; i < 2; ++i) {
       if (std::fabs(u.moment[i]) > std::fabs(best.moment[i])) best.moment[i] = u.moment[i];
       if (std::fabs(u.shear[i]) > std::fabs(best.shear[i])) best.shear[i] = u.shear[i];
@@ -382,10 +382,17 @@ Ultimate Combine(const std::vector<Load>& loads, const Items& it, const Items& g
   return best;
 }
 
-double ServiceSum(const std::vector<Load>& loads, const std::array<Pair, 15>& items, int i, const FactorTable& lf) {
-  double total = 0.0;
-  for (const Load& l : loads) total += lf[static_cast<std::size_t>(l.row)][2] * items[static_cast<std::size_t>(l.item)][i];
-  return total;
+// A serviceability combination: the third factor column, no search.
+Combined ServiceCombination(const std::vector<Load>& loads, const Items& it, const FactorTable& lf) {
+  Combined u;
+  for (const Load& l : loads) {
+    const double f = lf[static_cast<std::size_t>(l.row)][2];
+    for (std::size_t i = 0; i < 2; ++i) {
+      u.moment[i] += f * it.moment[static_cast<std::size_t>(l.item)][i];
+      u.shear[i] += f * it.shear[static_cast<std::size_t>(l.item)][i];
+    }
+  }
+  return u;
 }
 
 class BeamCombinationSums : public ::testing::TestWithParam<PierCase> {};
@@ -505,37 +512,30 @@ TEST_P(BeamCombinationSums, RecomputeFromThePerCaseValuesFlagsAndFactors) {
             << "item " << q;
       }
     }
-    std::array<double, 2> md{};
-    std::array<double, 2> vd{};
+    // The combination's four values in the file ([0..1] shear, [2..3] moment
+    // pair), and the largest magnitudes so far.
+    auto compare = [&](const Combined& u, const auto& file, std::size_t r, const char* kind, Pair& mMax, Pair& vMax) {
+      for (int i = 0; i < 2; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_NEAR(file[2 + at][r], u.moment[at], kPrinted) << kind << " combination " << r + 1 << ", moment " << i;
+        EXPECT_NEAR(file[at][r], u.shear[at], kPrinted) << kind << " combination " << r + 1 << ", shear " << i;
+        mMax[at] = std::max(mMax[at], std::fabs(u.moment[at]));
+        vMax[at] = std::max(vMax[at], std::fabs(u.shear[at]));
+      }
+    };
+    Pair md{};
+    Pair vd{};
     for (std::size_t r = 0; r < 7; ++r) {
       const std::vector<Load> loads = SelectedLoads(flags.Ultimate[r], true, sw);
       for (const Load& l : loads) pileHeadTerms += l.item == 7 || l.item == 8 ? 1 : 0;
-      const Ultimate u = Combine(loads, it, given[k], c.fixedLoads, k >= supports, lf);
-      for (int i = 0; i < 2; ++i) {
-        const double m = u.moment[i];
-        const double v = u.shear[i];
-        EXPECT_NEAR(got.CombinationValues7[static_cast<std::size_t>(2 + i)][r], m, kPrinted)
-            << "ultimate combination " << r + 1 << ", moment " << i;
-        EXPECT_NEAR(got.CombinationValues7[static_cast<std::size_t>(i)][r], v, kPrinted)
-            << "ultimate combination " << r + 1 << ", shear " << i;
-        md[static_cast<std::size_t>(i)] = std::max(md[static_cast<std::size_t>(i)], std::fabs(m));
-        vd[static_cast<std::size_t>(i)] = std::max(vd[static_cast<std::size_t>(i)], std::fabs(v));
-      }
+      compare(Combine(loads, it, given[k], c.fixedLoads, k >= supports, lf), got.CombinationValues7, r, "ultimate",
+              md, vd);
     }
-    std::array<double, 2> ms{};
-    std::array<double, 2> vs{};
+    Pair ms{};
+    Pair vs{};
     for (std::size_t r = 0; r < 4; ++r) {
       const std::vector<Load> loads = SelectedLoads(flags.Serviceability[r], false, sw);
-      for (int i = 0; i < 2; ++i) {
-        const double m = ServiceSum(loads, it.moment, i, lf);
-        const double v = ServiceSum(loads, it.shear, i, lf);
-        EXPECT_NEAR(got.CombinationValues4[static_cast<std::size_t>(2 + i)][r], m, kPrinted)
-            << "serviceability combination " << r + 1 << ", moment " << i;
-        EXPECT_NEAR(got.CombinationValues4[static_cast<std::size_t>(i)][r], v, kPrinted)
-            << "serviceability combination " << r + 1 << ", shear " << i;
-        ms[static_cast<std::size_t>(i)] = std::max(ms[static_cast<std::size_t>(i)], std::fabs(m));
-        vs[static_cast<std::size_t>(i)] = std::max(vs[static_cast<std::size_t>(i)], std::fabs(v));
-      }
+      compare(ServiceCombination(loads, it, lf), got.CombinationValues4, r, "serviceability", ms, vs);
     }
     // The governing values of side s come from pair index 1 − s.
     for (std::size_t s = 0; s < 2; ++s) {
