@@ -87,8 +87,18 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
       if (!IsUsableLength(point.X)) return Damaged(in, "load point position is not a usable length");
     }
   }
+  // Every line has an ordinate at each load point, as its header counts:
+  // a line of another length would be read into the next line's block.
+  auto header = [&]() -> Status {
+    if (auto s = in.Next(); !s) return s;
+    in.RealToken();
+    if (in.IntToken() != static_cast<int>(doc.Points.size())) {
+      return Damaged(in, "an influence line with another number of load points than the first");
+    }
+    return {};
+  };
   for (int b = 1; b < supports; ++b) {
-    if (auto s = in.Next(); !s) return s;  // header
+    if (auto s = header(); !s) return s;
     if (auto s = ReadMomentBlockBody(in, doc, pair); !s) return s;
   }
 
@@ -104,7 +114,7 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
     }
   }
   for (int b = 0; b < spans; ++b) {
-    if (auto s = in.Next(); !s) return s;
+    if (auto s = header(); !s) return s;
     if (auto s = ReadMomentBlockBody(in, doc, pair); !s) return s;
   }
 

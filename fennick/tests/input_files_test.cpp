@@ -219,6 +219,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "10,1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The second support line has a load point more than the first: read one
+// line a point, its last line would be taken for the header of the next.
+TEST(InfluenceTables, LineWithAnotherNumberOfPointsIsNamed) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  WriteBytes(dir.path() / "cj_mmm.csv",
+             "2\r\n1,3,0\r\n0,1\r\n5,1\r\n10,1\r\n2,4,0\r\n0,1\r\n5,1\r\n10,1\r\n12,1\r\n1\r\n3,3,0\r\n"
+             "0,1\r\n5,1\r\n10,1\r\n");
+  CEffectDoc doc;
+  const Status read = ReadInfluenceLines(dir.path(), doc);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(),
+            "cj_mmm.csv is damaged at data line 6: an influence line with another number of load points than the first");
+}
+
 TEST(InfluenceTables, MissingTableFails) {
   TempFolder dir;
   CopyFixture("single_axle", dir.path());

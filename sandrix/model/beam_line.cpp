@@ -2,6 +2,7 @@
 // at the pile heads, with its panel widths, load shares and self weight; then
 // the load generator of the run.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -247,8 +248,16 @@ Status CDataBuilderDoc::GenerateLoadItems() {
     m->InnerMember = 1.0;
     m->EquivalentLoadWidth(a, b);
   }
-  BeamMembers.front()->InnerMember = 0.0;
-  BeamMembers.back()->InnerMember = 0.0;
+  // Only an end member that reaches beyond the outer pile head is a
+  // cantilever; one that ends at a pile head is a span like the others, which
+  // the influence-line pass divides and checks at mid-span, so that the line
+  // has a span point between every two supports, as many as the span records
+  // of the pile-head forces.
+  auto atPileHead = [&f](const CBuilderNode* n) {
+    return std::any_of(f.Piles.begin(), f.Piles.end(), [n](const CPileCell* p) { return p->HeadNode == n; });
+  };
+  if (!atPileHead(BeamMembers.front()->NodeA)) BeamMembers.front()->InnerMember = 0.0;
+  if (!atPileHead(BeamMembers.back()->NodeB)) BeamMembers.back()->InnerMember = 0.0;
   BeamMembers.front()->EndLoadShare(a, b);
   BeamMembers.back()->EndLoadShare(a, b);
 

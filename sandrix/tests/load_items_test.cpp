@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/batch_helpers.h"
 #include "sandrix/model/basic_load_cases.h"
@@ -389,6 +390,38 @@ TEST(BeamLineShapeTest, PilesAtBothEndsReplaceTheEndNodes) {
   EXPECT_EQ(doc->BeamNodes[0], doc->Cell(0, 0).HeadNode);
   EXPECT_EQ(doc->BeamNodes[1], doc->Cell(0, 1).HeadNode);
   EXPECT_EQ(doc->BeamMembers[0]->HorizontalLength, 20.0);
+}
+
+// An end member is a cantilever (not inner: the influence-line pass neither
+// divides it nor checks it at mid-span) only where it reaches beyond the outer
+// pile head; one that ends at a pile head is a span like every other, so that
+// n pile heads always bound n − 1 inner spans.
+TEST(BeamLineShapeTest, EndMemberIsACantileverOnlyBeyondTheOuterPileHead) {
+  batch::SetRoundingSwitch(0);
+  struct Case {
+    std::vector<double> perp;  // pile rows, then the far edge
+    std::vector<double> inner;
+  } const cases[] = {
+      {{2, 10, 18, 20}, {0, 1, 1, 0}},
+      {{0, 10, 18, 20}, {1, 1, 0}},
+      {{2, 10, 20, 20}, {0, 1, 1}},
+      {{0, 10, 20, 20}, {1, 1}},
+      {{0, 20, 20}, {1}},
+      {{0, 20}, {0}},
+      {{20, 20}, {0}},
+  };
+  for (const Case& c : cases) {
+    auto doc = testing::MakeGridDoc({4, 8}, c.perp);
+    doc->Superstructure->ShapeA = {0.8};
+    doc->Superstructure->ShapeB = {0.5};
+    ASSERT_TRUE(doc->GenerateNodes());
+    ASSERT_TRUE(doc->GeneratePiles());
+    ASSERT_TRUE(doc->GenerateLoadItems());
+    ASSERT_EQ(doc->BeamMemberCount(), static_cast<int>(c.inner.size())) << c.perp.front();
+    for (std::size_t i = 0; i < c.inner.size(); ++i) {
+      EXPECT_EQ(doc->BeamMembers[i]->InnerMember, c.inner[i]) << "rows from " << c.perp.front() << ", member " << i;
+    }
+  }
 }
 
 TEST(BeamLineShapeTest, PileBeyondTheEndOfTheLineIsRefused) {

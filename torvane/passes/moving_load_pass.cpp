@@ -17,6 +17,8 @@ namespace {
 
 double R3(double x) { return batch::RoundTo(x, 3); }
 
+constexpr int kCountLimit = 100000;
+
 // The lines of one input file of the pass, each cut at its commas; a value
 // missing from a line reads 0, a missing line stops the pass.
 class ValueLines {
@@ -43,6 +45,7 @@ class ValueLines {
     values.assign(count, 0.0);
     const std::string_view line = line_;
     std::size_t start = 0;
+    fields_ = 0;
     // Every field is a number, also one beyond those the pass takes.
     for (std::size_t i = 0; start <= line.size(); ++i) {
       const auto comma = line.find(',', start);
@@ -51,14 +54,59 @@ class ValueLines {
       const std::optional<double> value = batch::FileNumber(token);
       if (!value) return Fail(batch::NotAFileNumber(name_, lineNo_, static_cast<int>(i) + 1, std::string(token)));
       if (i < count) values[i] = *value;
+      fields_ = i + 1;
       if (comma == std::string_view::npos) break;
       start = comma + 1;
     }
     return {};
   }
 
+  // A line of a table whose every line holds exactly `count` values: a line
+  // of another length belongs to another table, which means that the tables
+  // of the file and the check points of the pass do not match.
+  Status NextExact(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
+    if (auto ok = Next(values, count, what, number); !ok) return ok;
+    if (fields_ == count) return {};
+    std::string named(what);
+    if (number != 0) named += " " + std::to_string(number);
+    return Fail(name_ + " line " + std::to_string(lineNo_) + " holds " + std::to_string(fields_) + " values where " +
+                named + " take " + std::to_string(count) + mismatch_);
+  }
+
+  // A count line that must equal the number of entries the pass holds.
+  Status CountOf(int expected, std::string_view what) {
+    int count = 0;
+    if (auto ok = Count(count, kCountLimit, what); !ok) return ok;
+    if (count == expected) return {};
+    return Fail(name_ + " line " + std::to_string(lineNo_) + ": " + std::string(what) + " " + std::to_string(count) +
+                " where the beam line has " + std::to_string(expected) + mismatch_);
+  }
+
+  // The file ends after the tables the pass reads: further lines would be
+  // records that no check point takes.
+  Status End() {
+    std::string rest;
+    while (in_.ReadLine(rest)) {
+      ++lineNo_;
+      if (rest.find_first_not_of(" \t") == std::string::npos) continue;
+      return Fail(name_ + " line " + std::to_string(lineNo_) + " lies beyond the tables the moving-load pass reads" +
+                  mismatch_);
+    }
+    return {};
+  }
+
+  // What a message of NextExact, CountOf or End adds: which counts disagree.
+  void SetMismatchNote(std::string note) { mismatch_ = std::move(note); }
+
   Status NextInts(std::vector<int>& values, std::size_t count, std::string_view what) {
     if (auto ok = Next(reals_, count, what); !ok) return ok;
+    values.resize(count);
+    for (std::size_t i = 0; i < count; ++i) values[i] = batch::TruncToInt(reals_[i]);
+    return {};
+  }
+
+  Status NextExactInts(std::vector<int>& values, std::size_t count, std::string_view what) {
+    if (auto ok = NextExact(reals_, count, what); !ok) return ok;
     values.resize(count);
     for (std::size_t i = 0; i < count; ++i) values[i] = batch::TruncToInt(reals_[i]);
     return {};
@@ -80,19 +128,19 @@ class ValueLines {
   platform::TextInFile in_;
   bool open_ = false;
   int lineNo_ = 0;
+  std::size_t fields_ = 0;
+  std::string mismatch_;
   // Kept from line to line, so that reading a line makes nothing new.
   std::string line_;
   std::vector<double> reals_;
   std::vector<int> ints_;
 };
 
-constexpr int kCountLimit = 100000;
-
 Status ReadFlagRows(ValueLines& lines, std::span<std::array<int, kFlagColumns>> rows, const char* table) {
   std::vector<int> v;
-  const std::string what = std::string("a row of the ") + table + " flag table";
+  const std::string what = std::string("the rows of the ") + table + " flag table";
   for (auto& row : rows) {
-    if (auto ok = lines.NextInts(v, kFlagColumns, what); !ok) return ok;
+    if (auto ok = lines.NextExactInts(v, kFlagColumns, what); !ok) return ok;
     for (int c = 0; c < kFlagColumns; ++c) row[c] = v[c];
   }
   return {};
@@ -472,9 +520,26 @@ Status ReadMemberForceFile(const std::filesystem::path& file, MovingLoadState& s
   if (auto ok = lines.Opened(file); !ok) return ok;
   static constexpr int kReadItems[8] = {0, 1, 2, 3, 4, 5, 6, 14};
   std::vector<double> v;
+  // The beam check file keeps the same support and span points for every
+  // study position; the influence-line pass must have made as many.
+  const bool expected = !state.BeamLines.empty();
+  if (expected) {
+    lines.SetMismatchNote(": the check points of the influence-line pass do not match the pile rows of the beam line");
+  }
   for (auto* list : {&state.Supports, &state.Spans}) {
+    const bool supports = list == &state.Supports;
     int count = 0;
-    if (auto ok = lines.Count(count, kCountLimit, "the number of check points"); !ok) return ok;
+    if (expected) {
+      const std::size_t held = supports ? state.BeamLines.front().Supports.size() : state.BeamLines.front().Spans.size();
+      if (auto ok = lines.CountOf(static_cast<int>(held), supports ? "the number of support points"
+                                                                    : "the number of span points");
+          !ok) {
+        return ok;
+      }
+      count = static_cast<int>(held);
+    } else if (auto ok = lines.Count(count, kCountLimit, "the number of check points"); !ok) {
+      return ok;
+    }
     // Check points are made as their lines come: a count the file does not
     // hold (up to 100 000 points of several kilobytes) is refused where the
     // file ends, without making them all first.
@@ -482,7 +547,7 @@ Status ReadMemberForceFile(const std::filesystem::path& file, MovingLoadState& s
     for (int p = 0; p < count; ++p) {
       CPlacedCheckPoint& pt = list->emplace_back();
       for (int q : kReadItems) {
-        if (auto ok = lines.Next(v, 4, "the load items of its check points"); !ok) return ok;
+        if (auto ok = lines.NextExact(v, 4, "the load items of its check points"); !ok) return ok;
         pt.ItemShear[q] = {v[0], v[1]};
         pt.ItemMoment[q] = {v[2], v[3]};
       }
@@ -513,10 +578,12 @@ Status ReadMemberForceFile(const std::filesystem::path& file, MovingLoadState& s
 Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& state, CDesignData& design) {
   ValueLines lines(file);
   if (auto ok = lines.Opened(file); !ok) return ok;
+  lines.SetMismatchNote(": the placements of the moving-load program do not match the check points of jbp_data.csv");
+  const int supports = static_cast<int>(state.Supports.size());
+  const int spans = static_cast<int>(state.Spans.size());
   int vehicles = 0;
   if (auto ok = lines.Count(vehicles, kCountLimit, "the number of vehicles"); !ok) return ok;
   std::vector<double> v;
-  int ignored = 0;
   for (int n = 0; n < vehicles; ++n) {
     if (auto ok = lines.Next(v, 4, "the header of vehicle", n + 1); !ok) return ok;
     const int series = batch::TruncToInt(v[0]);
@@ -536,23 +603,23 @@ Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& sta
     };
     for (int block = 0; block < 4; ++block) {
       const int p = block % 2;
-      if (auto ok = lines.Count(ignored, kCountLimit, "a support block count"); !ok) return ok;
+      if (auto ok = lines.CountOf(supports, "the number of support points"); !ok) return ok;
       for (CPlacedCheckPoint& pt : state.Supports) {
-        if (auto ok = lines.Next(v, 4, "the support values of vehicle", n + 1); !ok) return ok;
+        if (auto ok = lines.NextExact(v, 4, "the support values of vehicle", n + 1); !ok) return ok;
         place(pt, p, v[0], v[1]);
         place(pt, p, v[2], v[3]);
       }
     }
     for (int block = 0; block < 4; ++block) {
       const int p = block % 2;
-      if (auto ok = lines.Count(ignored, kCountLimit, "a span block count"); !ok) return ok;
+      if (auto ok = lines.CountOf(spans, "the number of span points"); !ok) return ok;
       for (CPlacedCheckPoint& pt : state.Spans) {
-        if (auto ok = lines.Next(v, 2, "the span values of vehicle", n + 1); !ok) return ok;
+        if (auto ok = lines.NextExact(v, 2, "the span values of vehicle", n + 1); !ok) return ok;
         place(pt, p, v[0], v[1]);
       }
     }
   }
-  return {};
+  return lines.End();
 }
 
 Status ReadCombinationTables(const std::filesystem::path& file, MovingLoadState& state, const CDesignData& design) {
@@ -560,10 +627,17 @@ Status ReadCombinationTables(const std::filesystem::path& file, MovingLoadState&
   if (auto ok = lines.Opened(file); !ok) return ok;
   std::vector<double> v;
   static constexpr int kPileHeadItems[4] = {7, 8, 12, 13};
+  // The file carries no counts: its pile-head records (two lines of eight
+  // values a point, the supports first), the flag rows (fifteen values) and
+  // its end tell the tables apart, so that a record too many or too few is
+  // refused rather than read as a flag row.
+  lines.SetMismatchNote(": the pile-head records do not match the " + std::to_string(state.Supports.size()) +
+                        " support and " + std::to_string(state.Spans.size()) +
+                        " span points of jbp_data.csv");
   for (auto* list : {&state.Supports, &state.Spans}) {
     for (CPlacedCheckPoint& pt : *list) {
       for (int line = 0; line < 2; ++line) {
-        if (auto ok = lines.Next(v, 8, "the pile-head load items"); !ok) return ok;
+        if (auto ok = lines.NextExact(v, 8, "the pile-head load items"); !ok) return ok;
         auto& items = line == 0 ? pt.ItemMoment : pt.ItemShear;
         // Each pair is the "+" and the "-" row of the pile-head force grid,
         // signed as the engineer entered them (a hogging moment of the "-"
@@ -576,6 +650,7 @@ Status ReadCombinationTables(const std::filesystem::path& file, MovingLoadState&
   }
   if (auto ok = ReadFlagRows(lines, state.Tables.Ultimate, "ultimate"); !ok) return ok;
   if (auto ok = ReadFlagRows(lines, state.Tables.Service, "serviceability"); !ok) return ok;
+  if (auto ok = lines.End(); !ok) return ok;
   return BuildCombinationIndex(state.Tables, design);
 }
 

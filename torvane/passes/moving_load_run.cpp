@@ -30,6 +30,13 @@ Status CFrameAnalysisDoc::RunMovingLoadPass() {
   state.BeamFile = *beamFile;
   CreateBeamLineHolders(state, design, CheckDirection);
   const int lines = static_cast<int>(state.BeamLines.size());
+  // One combination record per study position: the record taken must be the
+  // studied line's own.
+  if (records != state.BeamLines.size()) {
+    return Fail(cmb->filename().string() + " holds " + std::to_string(records) +
+                " combination records of the check direction where the analysis input has " + std::to_string(lines) +
+                " study positions");
+  }
   if (BeamLineIndex < 0 || BeamLineIndex >= lines) {
     return Fail("the selected beam line " + std::to_string(BeamLineIndex + 1) + " of CAL_FLG is not one of the " +
                 std::to_string(lines) + " study positions of the check direction");

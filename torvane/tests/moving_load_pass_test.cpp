@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -388,6 +390,138 @@ TEST_F(MovingLoadRun, ACheckPointCountBeyondTheFileIsRefusedWhereTheFileEnds) {
   EXPECT_EQ(state.Supports[0].ItemMoment[14], (ForcePair{3, 4}));
   EXPECT_TRUE(state.Spans.empty());
 }
+
+// The fixture's beam line runs from one pile head to the next: two support
+// points and the one span between them, which has its own check point and
+// its own pile-head record. Each point takes the record of its own place,
+// the supports first, and the flag rows after them are the combinations
+// (worked by hand below with the fixture's load factors, 1.0 + 0.01·row in
+// the first column, 1.1 + 0.01·row in the second, 1.2 + 0.01·row in the
+// serviceability column).
+TEST_F(MovingLoadRun, EachCheckPointTakesItsOwnPileHeadRecord) {
+  auto lines = FixtureLines("moving_load_pass", "ktp_data.csv");
+  lines[0] = "10.000,-4.000,6.000,-3.000,2.000,-1.000,1.500,-0.500";  // support 1
+  lines[1] = "5.000,-2.000,3.000,-1.000,1.000,-0.500,0.800,-0.200";
+  lines[2] = "20.000,-30.000,40.000,-50.000,60.000,-70.000,80.000,-90.000";  // support 2
+  lines[3] = "21.000,-31.000,41.000,-51.000,61.000,-71.000,81.000,-91.000";
+  lines[4] = "7.000,-3.000,0.000,0.000,0.000,0.000,0.000,0.000";  // the span
+  lines[5] = "2.000,-1.000,0.000,0.000,0.000,0.000,0.000,0.000";
+  folder_.WriteLines("ktp_data.csv", lines);
+  CFrameAnalysisDoc doc(folder_.path());
+  ASSERT_TRUE(doc.RunFrameAnalysis());
+  const MovingLoadState& m = *doc.MovingLoad;
+  ASSERT_EQ(m.Supports.size(), 2u);
+  ASSERT_EQ(m.Spans.size(), 1u);
+
+  // Items 7, 8, 12 and 13: values 1–2, 3–4, 5–6, 7–8 of each line.
+  const CPlacedCheckPoint& second = m.Supports[1];
+  EXPECT_EQ(second.ItemMoment[7], (ForcePair{20, -30}));
+  EXPECT_EQ(second.ItemMoment[8], (ForcePair{40, -50}));
+  EXPECT_EQ(second.ItemMoment[12], (ForcePair{60, -70}));
+  EXPECT_EQ(second.ItemMoment[13], (ForcePair{80, -90}));
+  EXPECT_EQ(second.ItemShear[13], (ForcePair{81, -91}));
+  EXPECT_EQ(m.Supports[0].ItemMoment[7], (ForcePair{10, -4}));
+  const CPlacedCheckPoint& span = m.Spans[0];
+  EXPECT_EQ(span.ItemMoment[7], (ForcePair{7, -3}));
+  EXPECT_EQ(span.ItemShear[7], (ForcePair{2, -1}));
+
+  // Ultimate combination 6 (flag row 6: columns 0, 1, 5 and 10) at the span
+  // point: self weight (row 0), ordinary surcharge (row 1), berthing (row 6)
+  // and the ordinary pile-head forces (row 8), with the span's own items
+  // from jbp_data.csv (moments 220 | 0, 80 | −5, 6 | −6; shears 30 | −25,
+  // 15 | −10, 3 | −3) and its pile-head record (7 | −3, 2 | −1).
+  //   lower side, every second factor:
+  //     1.10·220 + 1.11·80 + 1.16·6 + 1.18·7 = 346.02
+  //     1.10·30 + 1.11·15 + 1.16·3 + 1.18·2 = 55.49
+  //   upper side: −(1.11·5 + 1.16·6 + 1.18·3) = −16.05, and
+  //     −(1.10·25 + 1.11·10 + 1.16·3 + 1.18·1) = −43.26.
+  const int r = 5;
+  EXPECT_NEAR(span.UltMoment[r][0], 346.02, 1e-9);
+  EXPECT_NEAR(span.UltMoment[r][1], -16.05, 1e-9);
+  EXPECT_NEAR(span.UltShear[r][0], 55.49, 1e-9);
+  EXPECT_NEAR(span.UltShear[r][1], -43.26, 1e-9);
+  // The factors of the four entries in column order; on the upper side the
+  // self weight is 0, so the first pattern that reaches −16.05 keeps its
+  // first factor (patterns count up from all first factors).
+  const double lowerFactors[4] = {1.10, 1.11, 1.16, 1.18};
+  const double upperFactors[4] = {1.00, 1.11, 1.16, 1.18};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(span.UltMomentFactors[r][k][0], lowerFactors[k]) << k;
+    EXPECT_DOUBLE_EQ(span.UltMomentFactors[r][k][1], upperFactors[k]) << k;
+  }
+  EXPECT_EQ(span.UltMomentItems[r][3], (ForcePair{7, -3}));
+  // Serviceability combination 3 (columns 0, 1, 5, 10), third factor column:
+  //   1.20·220 + 1.21·80 + 1.26·6 + 1.28·7 = 377.32.
+  EXPECT_NEAR(span.SvcMoment[2][0], 377.32, 1e-9);
+}
+
+// Every table the pass reads is checked against the check points it holds:
+// a record too many or too few, a count that disagrees or a line beyond the
+// tables is refused with the reason, never read as a line of another table.
+struct MismatchCase {
+  const char* what;
+  const char* file;
+  std::function<void(std::vector<std::string>&)> edit;
+  const char* message;
+};
+
+void PrintTo(const MismatchCase& c, std::ostream* out) { *out << c.what; }
+
+class MovingLoadCountMismatch : public MovingLoadRun, public ::testing::WithParamInterface<MismatchCase> {};
+
+TEST_P(MovingLoadCountMismatch, IsRefusedWithTheReason) {
+  const MismatchCase& c = GetParam();
+  {
+    std::ofstream old(Data("PIER-A1.HTg"), std::ios::binary);
+    old << "earlier\r\n";
+  }
+  auto lines = FixtureLines("moving_load_pass", c.file);
+  c.edit(lines);
+  folder_.WriteLines(c.file, lines);
+  CFrameAnalysisDoc doc(folder_.path());
+  const Status run = doc.RunFrameAnalysis();
+  ASSERT_FALSE(run) << c.what;
+  EXPECT_EQ(run.error(), c.message);
+  EXPECT_EQ(ReadLines(Data("PIER-A1.HTg")), std::vector<std::string>{"earlier"});
+  EXPECT_EQ(torvane::Run(folder_.path()), 1);
+}
+
+const char kSpanRecordLine[] = "1.000,-1.000,0.000,0.000,0.000,0.000,0.000,0.000";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovingLoadCountMismatch,
+    ::testing::Values(
+        // The fault this guards against: a span record more than the line
+        // has span points, whose two lines would become the first two
+        // ultimate flag rows.
+        MismatchCase{"a pile-head record too many", "ktp_data.csv",
+                     [](std::vector<std::string>& l) { l.insert(l.begin() + 6, 2, kSpanRecordLine); },
+                     "ktp_data.csv line 7 holds 8 values where the rows of the ultimate flag table take 15: the "
+                     "pile-head records do not match the 2 support and 1 span points of jbp_data.csv"},
+        MismatchCase{"the span record missing", "ktp_data.csv",
+                     [](std::vector<std::string>& l) { l.erase(l.begin() + 4, l.begin() + 6); },
+                     "ktp_data.csv line 5 holds 15 values where the pile-head load items take 8: the pile-head "
+                     "records do not match the 2 support and 1 span points of jbp_data.csv"},
+        MismatchCase{"a line after the flag tables", "ktp_data.csv",
+                     [](std::vector<std::string>& l) { l.push_back(l.back()); },
+                     "ktp_data.csv line 18 lies beyond the tables the moving-load pass reads: the pile-head records "
+                     "do not match the 2 support and 1 span points of jbp_data.csv"},
+        MismatchCase{"a span point fewer than the pile rows give", "jbp_data.csv",
+                     [](std::vector<std::string>& l) { l.at(17) = "0"; },
+                     "jbp_data.csv line 18: the number of span points 0 where the beam line has 1: the check points "
+                     "of the influence-line pass do not match the pile rows of the beam line"},
+        MismatchCase{"placements for a support point more", "jtp_data.csv",
+                     [](std::vector<std::string>& l) {
+                       l.at(2) = "3";
+                       l.insert(l.begin() + 3, l.at(3));
+                     },
+                     "jtp_data.csv line 3: the number of support points 3 where the beam line has 2: the placements "
+                     "of the moving-load program do not match the check points of jbp_data.csv"}),
+    [](const ::testing::TestParamInfo<MismatchCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST_F(MovingLoadRun, MissingCombinationFileIsRefused) {
   fs::remove(Data("PIER-A1.cmb"));
