@@ -139,11 +139,16 @@ Status WriteAnalysisInputFile(CDataBuilderDoc& doc, const CaseVariant& v) {
   WriteLoadTable(out, 100, doc.ConcentratedLoads, v.Direction != 0);
   WriteLoadTable(out, 101, doc.DistributedLoads, false);
 
+  // A pipe's wall goes to the micrometre, as its corrosion loss does: walls
+  // come in tenths of a millimetre (6.4, 9.5 mm), and a wall rounded to the
+  // millimetre would make the frame a thinner pipe than the one the input
+  // check and the pile check held against the loss, or one with no wall
+  // left at all.
   out.Printf("1000,%d\n", static_cast<int>(doc.Sections.size()));
   int number = 0;
   for (const std::unique_ptr<CBuilderSection>& p : doc.Sections) {
     const CBuilderSection& s = *p;
-    out.Printf("%d,%.3f,%.3f,%f,%f,%f,%f,%.3f,%.3f,%.3f,%.6f,%d,%f,%f,%d,%d\n", s.Kind, s.Width,
+    out.Printf("%d,%.3f,%.6f,%f,%f,%f,%f,%.3f,%.3f,%.3f,%.6f,%d,%f,%f,%d,%d\n", s.Kind, s.Width,
                s.Depth, s.Area, s.Inertia, s.Modulus, s.Radius, s.UnitWeight, s.YoungsModulus,
                s.ShearModulus, s.CorrosionLoss, s.PileTypeCode, s.InertiaOther, s.TorsionConstant,
                s.BundleCount, number++);

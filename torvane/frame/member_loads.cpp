@@ -94,16 +94,14 @@ void EquivalentLoadsOfCase(CFrameMember& m, int h, int mode, const MemberLoadSet
 
   // Seismic inertia of the given loads, from the values as given. Every
   // seismic force of a case acts in one sense along the beam line, the sense
-  // of the horizontal node loads: global component 0 for a member in the X-Y
-  // plane, global component 2 (positive towards −Z) for a member in the Y-Z
-  // plane. The axial and transverse terms (a, −b) give +P in component 0 in
-  // the X-Y plane but −P in component 2 in the Y-Z plane, whose turn counts
-  // the axis the other way: there they change sign.
-  const double alongLine = m.PlaneYZ != 0 ? -1.0 : 1.0;
+  // of the horizontal node loads: global component 0 (+X) for a member in the
+  // X-Y plane, global component 2 (+Z) for a member in the Y-Z plane. The
+  // axial and transverse terms (a, −b) give +P in that component in either
+  // plane.
   const double pI = kh * (b * m.MemberLoads[0][h] + a * m.MemberLoads[2][h]);
   const double pJ = kh * (b * m.MemberLoads[1][h] + a * m.MemberLoads[3][h]);
   auto& seismic = m.SeismicLoadTerms[h];
-  seismic = {alongLine * a * pI, alongLine * a * pJ, -alongLine * b * pI, -alongLine * b * pJ, 0, 0};
+  seismic = {a * pI, a * pJ, -b * pI, -b * pJ, 0, 0};
   // The seismic force of the own weight: across (component 0) in the
   // perpendicular direction; in the parallel direction the lateral w, which
   // for a pile is component 2, along the line. (Beam members carry their

@@ -223,10 +223,20 @@ Matrix12 MemberMatrixSet::BuildTurn1() const {
 }
 
 Matrix12 MemberMatrixSet::BuildTurn2() const {
+  // A member in the Y-Z plane (the beam line of the parallel direction) turns
+  // so that its axis along +Z takes global component 2 as it is and its θz the
+  // rotation set B 3 (the in-plane rotation of the piles it meets), without a
+  // change of sign. The global components then count in the Y-Z plane as they
+  // count in the X-Y plane with Z in the place of X: component 2 towards +Z,
+  // the rotation from +Z towards the downward vertical, and a horizontal load
+  // and a node moment act on the pier in the sense their names give them in
+  // either check direction. Turned the other way (u = −component 2) the frame
+  // would count towards −Z, and every horizontal load and node moment of the
+  // parallel direction would act as its mirror image.
   const double c = PlaneXY, p = PlaneYZ;
   Matrix12 t{};
-  const std::array<double, 9> displacement{c, 0, -p, 0, 1, 0, p, 0, c};
-  const std::array<double, 9> rotation{c, 0, p, 0, 1, 0, -p, 0, c};
+  const std::array<double, 9> displacement{c, 0, p, 0, 1, 0, -p, 0, c};
+  const std::array<double, 9> rotation{c, 0, -p, 0, 1, 0, p, 0, c};
   PlaceBlock(t, 0, displacement);
   PlaceBlock(t, 3, rotation);
   PlaceBlock(t, 6, displacement);

@@ -19,8 +19,8 @@
 // In the perpendicular direction the frame lies in the X-Y plane and the
 // along-line component is global component 0 (+X, from the first pile to the
 // second); in the parallel direction it lies in the Y-Z plane and the
-// along-line component is global component 2, which counts towards −Z, from
-// the second pile (at Z = 6) towards the first (at Z = 0).
+// along-line component is global component 2 (+Z, from the first pile to the
+// second): the same frame, the same loads and the same results.
 
 #include <gtest/gtest.h>
 
@@ -146,14 +146,12 @@ TEST_P(AlongLineLoadTest, BeamAxialForceFollowsFromTheInertiaItHolds) {
   Solve();
   const AlongLineCase& c = GetParam();
   const int h = c.loadCase;
-  // From the first pile towards the second the along-line component counts
-  // + in the X-Y plane and − in the Y-Z plane; loads along + pull the beam
-  // (tension positive).
-  const double fromAToB = c.checkDirection != 0 ? -1.0 : 1.0;
-  EXPECT_NEAR(beam_->EndForces[h][0], fromAToB * c.sense * kAxialAtA, 1e-6);
-  EXPECT_NEAR(beam_->EndForces[h][6], fromAToB * c.sense * kAxialAtB, 1e-6);
+  // Loads along the line from the first pile towards the second pull the
+  // beam (tension positive), in either direction.
+  EXPECT_NEAR(beam_->EndForces[h][0], c.sense * kAxialAtA, 1e-6);
+  EXPECT_NEAR(beam_->EndForces[h][6], c.sense * kAxialAtB, 1e-6);
   model_.doc.SectionForcesAt(*beam_, kSpan / 2, h);
-  EXPECT_NEAR(beam_->SectionForces[h][0], fromAToB * c.sense * (kAxialAtB + kBeamInertia / 2), 1e-6);
+  EXPECT_NEAR(beam_->SectionForces[h][0], c.sense * (kAxialAtB + kBeamInertia / 2), 1e-6);
 }
 
 // Cases 1 and 20 hold +kh, case 21 −kh; case 1 also applies the given load

@@ -11,9 +11,8 @@
 namespace dravik::torvane::testing {
 
 // Forces in global components 0 (X, across), 1 (vertical, downward
-// positive) and 2 (set B 1: along Z, positive towards −Z; the horizontal
-// along the beam line in the parallel check direction, whose frame lies in
-// the Y-Z plane).
+// positive) and 2 (set B 1: along +Z; the horizontal along the beam line in
+// the parallel check direction, whose frame lies in the Y-Z plane).
 struct Force {
   double X = 0;
   double V = 0;
@@ -33,7 +32,7 @@ struct Force {
 inline Force Global(const CFrameMember& m, double axial, double transverse, double lateral = 0) {
   const double a = m.DirectionA, b = m.DirectionB, p = m.PlaneYZ, c = m.PlaneXY;
   const double first = a * axial - b * transverse;
-  return {c * first + p * lateral, b * axial + a * transverse, -p * first + c * lateral};
+  return {c * first - p * lateral, b * axial + a * transverse, p * first + c * lateral};
 }
 
 inline bool InSoilLayer(const CFrameMember& m) { return m.NValue > 0 || m.CohesionTop > 0; }

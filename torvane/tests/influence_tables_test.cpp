@@ -305,15 +305,14 @@ TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
 }
 
 // A horizontal load along the line in the parallel direction: the frame lies
-// in the Y-Z plane, the load in set B 1 (which counts towards −Z) and the
-// piles bend in their w-θy plane. On a symmetric line (piles at 0, 10 and
-// 20 m) 60 kN of wind at the start node in the perpendicular direction (+X)
-// and 60 kN at the end node in the parallel direction (set B 1, towards the
-// start) are mirror images: pile p of the one carries what pile 4 − p of the
-// other carries, with the same signs (displacement and shear in the sense of
-// the load, dM/dz = +Q down the free part of the pile), and the tables show
-// the applied 60 kN and the pile-head shears that carry it.
-TEST(InfluenceTablesTest, ParallelLineTablesMirrorThePerpendicularOnes) {
+// in the Y-Z plane, the load in set B 1 (+Z) and the piles bend in their
+// w-θy plane. 60 kN of wind (→) at the start node of a line with piles at 0,
+// 10 and 20 m acts alike in both directions (+X and +Z, from the start
+// towards the end): each pile carries in the one what it carries in the
+// other, with the same signs (displacement and shear in the sense of the
+// load, dM/dz = +Q down the free part of the pile), and the tables show the
+// applied 60 kN and the pile-head shears that carry it.
+TEST(InfluenceTablesTest, ParallelLineTablesMatchThePerpendicularOnes) {
   constexpr int kWind = 10;  // 風荷重 (→)
   auto run = [&](int direction, TestFolder& folder) {
     testing::BeamLineLayout layout;
@@ -321,7 +320,7 @@ TEST(InfluenceTablesTest, ParallelLineTablesMirrorThePerpendicularOnes) {
     layout.PileAt = {0, 10, 20};
     layout.End = 20;
     layout.EndMembersInner = true;
-    layout.HorizontalLoads = {{direction == 0 ? 0.0 : 20.0, kWind, 60.0}};
+    layout.HorizontalLoads = {{0.0, kWind, 60.0}};
     folder.WriteLines("CAL_FLG", testing::RunFlagLines());
     folder.WriteLines("WIN_QDM2.CAL", testing::BeamLineInput(layout));
     ASSERT_EQ(torvane::Run(folder.path()), 0);
@@ -348,7 +347,7 @@ TEST(InfluenceTablesTest, ParallelLineTablesMirrorThePerpendicularOnes) {
   for (int p = 0; p < 3; ++p) {
     for (int row = 2; row < 5; ++row) {
       const auto x = Numbers(pilX[wind + 1 + pileBlock * p + row]);
-      const auto z = Numbers(pilZ[wind + 1 + pileBlock * (2 - p) + row]);
+      const auto z = Numbers(pilZ[wind + 1 + pileBlock * p + row]);
       ASSERT_EQ(x.size(), 5u);
       ASSERT_EQ(z.size(), 5u);
       for (int k = 0; k < 5; ++k) {
