@@ -26,11 +26,6 @@ std::string PileName(int i, int k) {
   return "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " + std::to_string(k) + " 列目）";
 }
 
-// Methods of the soil page that take the coefficient Kh from the N value:
-// 2 Kh = 1500·N, 3 the chart of Yokoyama, 4 E0 = 2800·N. With N = 0 each
-// gives a layer that holds the pile with no spring at all.
-bool KhFromNValue(std::int16_t method) { return method >= 2 && method <= 4; }
-
 std::string LayerName(int layer) { return "第 " + std::to_string(layer) + " 層"; }
 
 }  // namespace
@@ -49,12 +44,10 @@ InputCheck CheckPileLengthsAndSoil(const InputData& data, UserInterface& ui) {
       const int layers = std::min<int>(soil.SoilLayerCount, static_cast<int>(soil.NValue.size()) - 1);
       for (int n = 1; n <= layers; ++n) {
         const auto z = static_cast<std::size_t>(n);
+        // An N of 0 is a measured value (a soft clay), which gives the layer
+        // no spring where Kh is drawn from N; a negative N is none.
         if (soil.NValue[z] < 0.0)
           return RefuseValue(ui, kSoilPage + PileName(i, k) + "の" + LayerName(n) + "のN値が負の値です");
-        if (KhFromNValue(soil.KhMethod[z]) && !(soil.NValue[z] > 0.0))
-          return RefuseValue(ui, kSoilPage + PileName(i, k) + "の" + LayerName(n) +
-                                "のN値が入力されていません（Kh値の計算方法 " + std::to_string(soil.KhMethod[z]) +
-                                " はN値からKh値を求めます）");
       }
     }
   }
@@ -70,7 +63,7 @@ InputCheck CheckUpliftCoefficients(const InputData& data, UserInterface& ui) {
     for (int span = 1; span <= loads.SpanCount[d] && static_cast<std::size_t>(span) < k.size(); ++span) {
       if (k[static_cast<std::size_t>(span)] < 0.0)
         return RefuseValue(ui, kUpliftDialog + std::string(directions[d]) + "のスパン " + std::to_string(span) +
-                              "の係数 k が負の値です");
+                              " の係数 k が負の値です");
     }
   }
   return InputCheck::Passed;
@@ -84,7 +77,7 @@ InputCheck CheckVehicleDimensions(const InputData& data, UserInterface& ui) {
     if (!(m.TotalLength > 0.0)) return RefuseValue(ui, vehicle + "全長が正しくありません（0 以下です）");
     for (int j = 1; j <= m.PatchCount && static_cast<std::size_t>(j) < m.PatchWidthX.size(); ++j) {
       const auto z = static_cast<std::size_t>(j);
-      const std::string patch = vehicle + "作用荷重 No." + std::to_string(j) + "の";
+      const std::string patch = vehicle + "作用荷重 No." + std::to_string(j) + " の";
       if (!(m.PatchWidthX[z] > 0.0)) return RefuseValue(ui, patch + "x方向　幅が正しくありません（0 以下です）");
       if (!(m.PatchWidthY[z] > 0.0)) return RefuseValue(ui, patch + "y方向　幅が正しくありません（0 以下です）");
     }

@@ -2,8 +2,7 @@
 // Values no pier can have, refused before a save or a calculation: the
 // calculation programs would take them and either end in a value that is
 // not a number or compute a pier that does not stand (a pile of no length
-// or in no soil, a layer without the N value its coefficient is drawn from,
-// a vehicle of no width). Each message names the page, the field and, for a
+// or in no soil, a negative N value, a vehicle of no width). Each message names the page, the field and, for a
 // pile, its two rows, so that the engineer knows what to change.
 
 #include "kelvane/data/input_data.h"
@@ -12,9 +11,8 @@
 
 namespace dravik::kelvane {
 
-// Every pile of the grid has a length above 0 and at least one soil layer;
-// no layer has a negative N value, and a layer whose coefficient Kh is
-// drawn from N (methods 2, 3 and 4) has an N above 0.
+// Every pile of the grid has a length above 0 and at least one soil layer,
+// and no layer has a negative N value.
 InputCheck CheckPileLengthsAndSoil(const InputData& data, UserInterface& ui);
 
 // No uplift coefficient k of a span, in either direction, is negative.

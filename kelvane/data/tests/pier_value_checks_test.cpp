@@ -64,19 +64,14 @@ TEST(PierValueChecks, EachImpossibleValueIsRefusedNamingPageFieldAndPile) {
       {"vehicle length 0", [](InputData& d) { d.MovingLoads[1].TotalLength = 0.0; },
        truck + "全長が正しくありません（0 以下です）"},
       {"patch 2 of no width across", [](InputData& d) { d.MovingLoads[1].PatchWidthX[2] = 0.0; },
-       truck + "作用荷重 No.2のx方向　幅が正しくありません（0 以下です）"},
+       truck + "作用荷重 No.2 のx方向　幅が正しくありません（0 以下です）"},
       {"patch 1 of a negative width along", [](InputData& d) { d.MovingLoads[1].PatchWidthY[1] = -0.5; },
-       truck + "作用荷重 No.1のy方向　幅が正しくありません（0 以下です）"},
+       truck + "作用荷重 No.1 のy方向　幅が正しくありません（0 以下です）"},
       {"negative N value", [](InputData& d) { PileAt(d, 2, 1).soil.NValue[2] = -3.0; },
        "［土質条件］" + pile21 + "の第 2 層のN値が負の値です"},
-      {"empty N value cell under Kh = 1500·N", [](InputData& d) { PileAt(d, 2, 1).soil.NValue[1] = 0.0; },
-       "［土質条件］" + pile21 + "の第 1 層のN値が入力されていません（Kh値の計算方法 2 はN値からKh値を求めます）"},
-      {"empty N value cell under E0 = 2800·N",
-       [](InputData& d) {
-         PileAt(d, 3, 2).soil.KhMethod[1] = 4;
-         PileAt(d, 3, 2).soil.NValue[1] = 0.0;
-       },
-       "［土質条件］" + pile32 + "の第 1 層のN値が入力されていません（Kh値の計算方法 4 はN値からKh値を求めます）"},
+      // A stored 0 cannot be told from an N of 0 measured in a soft clay,
+      // which the engineer enters as such.
+      {"N value 0 under Kh = 1500·N", [](InputData& d) { PileAt(d, 2, 1).soil.NValue[1] = 0.0; }, ""},
       {"no N value where Kh is entered directly",
        [](InputData& d) {
          PileAt(d, 2, 1).soil.KhMethod[1] = 1;
@@ -87,7 +82,7 @@ TEST(PierValueChecks, EachImpossibleValueIsRefusedNamingPageFieldAndPile) {
       {"a pile without soil layers", [](InputData& d) { PileAt(d, 3, 2).soil.SoilLayerCount = 0; },
        "［土質条件］" + pile32 + "の土層が入力されていません"},
       {"negative uplift coefficient k", [](InputData& d) { d.externalLoads.CoefficientsPerp[1] = -1.0; },
-       "［他外力－揚圧力係数kの設定］法線直角方向のスパン 1の係数 k が負の値です"},
+       "［他外力－揚圧力係数kの設定］法線直角方向のスパン 1 の係数 k が負の値です"},
       {"uplift coefficient 0", [](InputData& d) { d.externalLoads.CoefficientsPar[2] = 0.0; }, ""},
   };
   for (const Case& c : cases) {
