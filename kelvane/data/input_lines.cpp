@@ -20,6 +20,14 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The name a line's label gives its fields: "     $杭全長,鋼管杭の非線形モデル"
+// names them "杭全長,鋼管杭の非線形モデル".
+std::string_view LabelName(std::string_view label) {
+  const std::size_t dollar = label.find('$');
+  if (dollar == std::string_view::npos) return {};
+  return Trimmed(label.substr(dollar + 1));
+}
+
 }  // namespace
 
 std::string CannotWriteMessage(int lineNumber, const std::string& what) {
@@ -43,6 +51,53 @@ std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t
     ++chars;
   }
   return utf8.substr(begin, pos - begin);
+}
+
+bool IsFieldNumber(std::string_view field) {
+  const std::string_view text = Trimmed(field);
+  if (text.empty()) return true;
+  auto digitsOf = [&](std::size_t at, std::string_view set) {
+    std::size_t end = at;
+    while (end < text.size() && set.find(text[end]) != std::string_view::npos) ++end;
+    return end - at;
+  };
+  constexpr std::string_view kDecimal = "0123456789";
+  if (text[0] == '&' && text.size() > 2) {
+    const char radix = text[1];
+    if (radix == 'H' || radix == 'h') return digitsOf(2, "0123456789ABCDEFabcdef") == text.size() - 2;
+    if (radix == 'O' || radix == 'o') return digitsOf(2, "01234567") == text.size() - 2;
+    return false;
+  }
+  std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  std::size_t mantissa = digitsOf(at, kDecimal);
+  at += mantissa;
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fraction = digitsOf(at + 1, kDecimal);
+    mantissa += fraction;
+    at += 1 + fraction;
+  }
+  if (mantissa == 0) return false;
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t exponent = digitsOf(at, kDecimal);
+    if (exponent == 0) return false;
+    at += exponent;
+  }
+  return at == text.size();
+}
+
+std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field) {
+  std::string place = std::to_string(lineNumber) + " 行目の";
+  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値「" +
+         std::string(Trimmed(field)) + "」が数値ではありません）。\r読み込みを中止しました";
+}
+
+void FailAtTheEnd(SectionIo& io) {
+  if (io.Writing()) return;
+  while (io.ok() && io.HasLinesLeft(1)) io.Keyword({});
+  io.Keyword({});
 }
 
 std::string EndsEarlyMessage(int lineNumber) {
@@ -146,15 +201,25 @@ const std::string* LineReader::NextLine() {
   return &lines_[next_++];
 }
 
-void LineReader::Fields(std::initializer_list<Field> fields, std::string_view) {
+void LineReader::Fields(std::initializer_list<Field> fields, std::string_view label) {
   const std::string* line = NextLine();
   if (!line) return;
   // Each field takes its width in characters from where the one before ended.
-  std::string_view rest = *line;
+  // The label ("     $...") ends the data: a field the reader takes beyond
+  // it (a line of an older layout holds fewer values) is empty.
+  std::string_view rest = std::string_view(*line).substr(0, line->find('$'));
+  int fieldNumber = 0;
   for (const Field& f : fields) {
+    ++fieldNumber;
     std::string_view text = CharSlice(rest, 0, static_cast<std::size_t>(f.width));
     rest.remove_prefix(text.size());
     if (!f.kept) continue;
+    // "2x.000" would read as 2 and "*****" as 0: a value that no writer
+    // puts there, taken as another number the engineer never sees.
+    if (!IsFieldNumber(text)) {
+      Fail(NotANumberMessage(NextLineNumber() - 1, LabelName(label), fieldNumber, text));
+      return;
+    }
     double value = platform::Val(text);
     if (f.real) {
       *f.real = value;

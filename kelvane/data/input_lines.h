@@ -140,9 +140,27 @@ class LineReader final : public SectionIo {
   std::size_t next_ = 0;
 };
 
+// Reading a section whose counts ask for more lines than the file has left:
+// passes over the lines that are there, so that the walk fails naming the
+// first line the file does not have. Writing: nothing.
+void FailAtTheEnd(SectionIo& io);
+
 // Characters [start, start + count) of a UTF-8 text, counted as characters
 // (not bytes) like the column rule of the file; fewer at the end of the line.
 std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t count);
+
+// True when a field of a file holds one whole number, blanks around it
+// left out, or nothing but blanks (which reads as 0): an optional sign,
+// digits with at most one decimal point, and an exponent introduced by E or D
+// ("1.5E-05"); or a radix number &H or &O. Anything else ("2x.000", "12.5m",
+// "*****") is a damaged number, which the leading-number rule would read as
+// its first digits or as 0.
+bool IsFieldNumber(std::string_view field);
+
+// Message of a file whose line `lineNumber` holds in field `fieldNumber`
+// (from 1) the text `field`, which is no number; `what` names the field
+// where the line's label does ("ヤング係数"), or is empty.
+std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field);
 
 // Message of a file that ends before the line it needs.
 std::string EndsEarlyMessage(int lineNumber);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelvane/data/pier_value_checks.h"
 #include "platform/basic_numbers.h"
 #include "platform/cp932.h"
 
@@ -278,6 +279,9 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckPileDimensions(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileWallsAgainstCorrosion(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckBeamCombinationCounts(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckPileLengthsAndSoil(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckUpliftCoefficients(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckVehicleDimensions(data, ui) == InputCheck::Failed) return InputCheck::Failed;
 
   if (data.conditions.LimitStateDesign == 0) return InputCheck::Passed;
   if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputError);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravik::kelvane {
@@ -19,6 +20,11 @@ struct CheckPositionEntry {
 
   bool operator==(const CheckPositionEntry&) const = default;
 };
+
+// How the input data file holds the plan length and width: "##0.000" in a
+// field of 11 characters, so at most 9999999.999 m.
+inline constexpr std::string_view kPlanDimensionPattern = "##0.000";
+inline constexpr int kPlanDimensionWidth = 11;
 
 struct PierDimensions {
   double DesignDepthFront = 0.0;

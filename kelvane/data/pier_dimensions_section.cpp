@@ -12,8 +12,8 @@ namespace {
 
 void PierLines(SectionIo& io, PierDimensions& p) {
   io.Keyword("$桟橋諸元");
-  io.Fields({Real(p.PlanLength, "##0.000")}, "     $平面形状　延長");
-  io.Fields({Real(p.PlanWidth, "##0.000")}, "     $平面形状　幅");
+  io.Fields({Real(p.PlanLength, kPlanDimensionPattern, kPlanDimensionWidth)}, "     $平面形状　延長");
+  io.Fields({Real(p.PlanWidth, kPlanDimensionPattern, kPlanDimensionWidth)}, "     $平面形状　幅");
   io.Fields({Real(p.TopElevation, "##0.000")}, "     $上部工天端高");
   io.Fields({Real(p.BottomElevation, "##0.000")}, "     $上部工下端高");
   io.Fields({Real(p.ConnectingSlabWidth, "##0.000")}, "     $連接版　幅");
@@ -117,8 +117,20 @@ Status ReadPierDimensions(SectionIo& io, InputData& data, FileContext&) {
   PierDimensions& p = data.pier;
   PierLines(io, p);
   if (!io.ok()) return io.status();
-  if (p.PileRowsPar < 0 || p.PileRowsPerp < 0) {
-    io.Fail("開こうとしているファイルは杭の列数が正しくないため読み込めません");
+  // No writer puts a count below 1 there: the position lines that follow
+  // are as many as the count and one more, so such a file would be read out
+  // of step, and would fail far from its fault. The counts are the last two
+  // lines read.
+  const struct {
+    std::int16_t count;
+    int line;
+    const char* what;
+  } counts[] = {{p.PileRowsPar, io.NextLineNumber() - 2, "法線平行方向の杭の列数"},
+                {p.PileRowsPerp, io.NextLineNumber() - 1, "法線直角方向の杭の列数"}};
+  for (const auto& c : counts) {
+    if (c.count >= 1) continue;
+    io.Fail("開こうとしているファイルは壊れています（" + std::to_string(c.line) + " 行目の" + c.what + "が " +
+            std::to_string(c.count) + " です。1 以上でなければなりません）。\r読み込みを中止しました");
     return io.status();
   }
   // Every pile has at least its three soil lines further down: a file too

@@ -149,7 +149,7 @@ Status ReadRowLayout(SectionIo& io, InputData& data) {
   std::size_t lines = 0;
   for (const RowSlot& slot : slots) lines += 2 * static_cast<std::size_t>(std::max(slot.last, 0));
   if (!io.HasLinesLeft(lines)) {
-    io.Fail(EndsEarlyMessage(io.NextLineNumber() + static_cast<int>(lines) - 1));
+    FailAtTheEnd(io);
     return io.status();
   }
   for (std::size_t s = 0; s < slots.size(); ++s) f.PileHeadRowForces[s].assign(slots[s].size, PileHeadForceRecord{});
@@ -204,7 +204,7 @@ Status ReadPileHeadForcesSection(SectionIo& io, InputData& data, FileContext& co
     // early: refused before any list is sized for them.
     std::size_t lines = TableLineCount(par, perp) + TableLineCount(perp, par);
     if (!io.HasLinesLeft(lines)) {
-      io.Fail(EndsEarlyMessage(io.NextLineNumber() + static_cast<int>(std::min<std::size_t>(lines, 1u << 30)) - 1));
+      FailAtTheEnd(io);
       return io.status();
     }
   }

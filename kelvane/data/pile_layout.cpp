@@ -49,9 +49,10 @@ bool Coincident(const std::vector<double>& positions, int rowCount) {
 
 // Steps 9.8 and 9.9 of the count procedure: the pile records follow the
 // counts, keeping the records that stay in range.
-// A pile added by a larger count takes the dimensions of the pile before it
-// in that direction (pile rows start at 1; row and pile 0 hold headers), so
-// that no pile of the plan is left with a diameter and wall of 0.
+// A pile added by a larger count takes the dimensions and the soil layers of
+// the pile before it in that direction (pile rows start at 1; row and pile 0
+// hold headers), so that no pile of the plan is left with a diameter and wall
+// of 0 or standing in no soil.
 void ResizeRecords(int direction, int n, std::vector<PileGridRow>& grid, PileLayoutPage& page) {
   if (direction == 0) {
     const int before = std::max<int>(static_cast<int>(grid.size()) - 1, 0);
@@ -59,7 +60,10 @@ void ResizeRecords(int direction, int n, std::vector<PileGridRow>& grid, PileLay
     for (int i = std::max(before + 1, 2); i <= n; ++i) {
       std::vector<PileRecord>& added = grid[static_cast<std::size_t>(i)].Piles;
       const std::vector<PileRecord>& previous = grid[static_cast<std::size_t>(i - 1)].Piles;
-      for (std::size_t k = 1; k < added.size() && k < previous.size(); ++k) added[k].dimensions = previous[k].dimensions;
+      for (std::size_t k = 1; k < added.size() && k < previous.size(); ++k) {
+        added[k].dimensions = previous[k].dimensions;
+        added[k].soil = previous[k].soil;
+      }
     }
     return;
   }
@@ -73,8 +77,10 @@ void ResizeRecords(int direction, int n, std::vector<PileGridRow>& grid, PileLay
     const std::size_t before = piles.size();
     piles.resize(static_cast<std::size_t>(n) + 1);
     if (r == 0) continue;
-    for (std::size_t k = std::max<std::size_t>(before, 2); k < piles.size(); ++k)
+    for (std::size_t k = std::max<std::size_t>(before, 2); k < piles.size(); ++k) {
       piles[k].dimensions = piles[k - 1].dimensions;
+      piles[k].soil = piles[k - 1].soil;
+    }
   }
   if (n > page.InitialisedPerpRows) InitNewPileRecords(grid, page.InitialisedPerpRows, n - page.InitialisedPerpRows);
   page.InitialisedPerpRows = static_cast<std::int16_t>(n);

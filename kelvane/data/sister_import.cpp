@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "kelvane/common/str_tool.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/input_snapshot.h"
 #include "kelvane/data/pile_layout.h"
@@ -18,15 +19,12 @@ namespace dravik::kelvane {
 
 namespace qnb {
 
-bool Line::HoldsNumber(int n) const {
-  std::string text;
-  for (char c : Field(n))
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') text.push_back(c);
-  if (text.empty()) return true;
-  std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
-  if (text[0] == '&') return text.size() > 1 && (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' || text[1] == 'o');
-  if (at < text.size() && text[at] == '.') ++at;
-  return at < text.size() && text[at] >= '0' && text[at] <= '9';
+double Line::Checked(std::string_view field, int n, std::string_view what) const {
+  if (file_ && !IsFieldNumber(field)) {
+    file_->RefuseNotANumber(number_, what, n, field);
+    return 0.0;
+  }
+  return platform::Val(field);
 }
 
 std::string_view Line::FieldText(int n) const {
@@ -51,11 +49,25 @@ void Lines::NextCount(std::int16_t& target, std::string_view what) {
   target = *value;
 }
 
+void Lines::RefuseNotANumber(int number, std::string_view what, int n, std::string_view field) {
+  if (refusal_.empty()) refusal_ = NotANumberMessage(number, what, n, field);
+}
+
 double Lines::NextDimension(std::string_view what) {
   const Line line = Next();
   if (!ok()) return 0.0;
-  if (!line.HoldsNumber(1)) Refuse(what, "が数値ではありません");
-  return line.Real(1);
+  if (!line.HoldsNumber(1)) {
+    Refuse(what, "が数値ではありません");
+    return 0.0;
+  }
+  const double value = line.Real(1);
+  const std::string text(line.FieldText(1));
+  if (value < 0.0) Refuse(what, " " + text + " が負の値です");
+  // The project file holds the dimension in one field: a value wider than
+  // that would be refused only when the imported pier is saved.
+  else if (!FormatRight(value, kPlanDimensionPattern, kPlanDimensionWidth))
+    Refuse(what, " " + text + " は大きすぎます");
+  return value;
 }
 
 }  // namespace qnb
@@ -88,7 +100,10 @@ QnbRefusal NegativeRowsRefusal() {
 void HeadLines(Lines& in, DesignConditions& d, Context& context) {
   in.Next().WholeLine(context.version);
   d.JobTitle = std::string(in.Next().Text());
-  in.Next().Whole(1, d.PierType);
+  // A type that is no number is no RC pier: refused as a PC pier is.
+  const Line type = in.Next();
+  if (type.HoldsNumber(1)) type.Whole(1, d.PierType);
+  else d.PierType = 0;
 }
 
 // Lines 4 to 31.
@@ -284,6 +299,7 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
   DesignConditions& d = data.conditions;
 
   HeadLines(in, d, context);
+  if (!in.Refusal().empty()) return Refused({in.Refusal(), kDataErrorTitle}, in);
   if (in.Ended()) return Refused(EndsEarlyRefusal(), in);
   if (d.PierType == 0) return Refused(PcPierRefusal(), in);
   d.SlabDesign = 1;

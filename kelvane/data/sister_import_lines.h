@@ -3,10 +3,11 @@
 // readers of the import, and the blocks that follow the pile options.
 //
 // Fields are 11 characters (field n covers columns 11n − 10 to 11n), counted
-// in decoded characters; a field beyond the end of its line is empty. A field
-// yields the number at the start of its text by the rule of the input file
-// reader; a whole-number field is rounded halves to even and stores nothing
-// when it falls outside −32768..32767, so its target keeps its value.
+// in decoded characters; a field beyond the end of its line is empty and
+// reads 0. A field that holds anything but one number ("2x.5") refuses the
+// file naming its line, as the input file reader does; a whole-number field
+// is rounded halves to even and stores nothing when it falls outside
+// −32768..32767, so its target keeps its value.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,33 +22,39 @@
 
 namespace dravik::kelvane::qnb {
 
-// One line of the file.
+class Lines;
+
+// One line of the file. A line that came from a file reports a field that
+// holds no number to it.
 class Line {
  public:
-  explicit Line(std::string_view text) : text_(text) {}
+  explicit Line(std::string_view text, Lines* file = nullptr, int number = 0)
+      : text_(text), file_(file), number_(number) {}
 
   // Field n (from 1) as a double.
-  double Real(int n) const { return platform::Val(Field(n)); }
+  double Real(int n) const { return Checked(Field(n), n, {}); }
   // The field of columns 1–15.
-  double WideReal() const { return platform::Val(CharSlice(text_, 0, 15)); }
+  double WideReal() const { return Checked(CharSlice(text_, 0, 15), 1, {}); }
   // Field n into a 16-bit target; out of range leaves the target.
   void Whole(int n, std::int16_t& target) const {
     if (auto v = platform::CInt(Real(n))) target = *v;
   }
   // The whole line as one number, for the version line.
   void WholeLine(std::int16_t& target) const {
-    if (auto v = platform::CInt(platform::Val(text_))) target = *v;
+    if (auto v = platform::CInt(Checked(text_, 1, "バージョン番号"))) target = *v;
   }
   std::string_view Text() const { return text_; }
-  // True when field n holds a number or nothing at all: its text, blanks
-  // and tabs left out, is empty or begins with a number ("12abc" does).
-  bool HoldsNumber(int n) const;
+  // True when field n holds one number or nothing at all (IsFieldNumber).
+  bool HoldsNumber(int n) const { return IsFieldNumber(Field(n)); }
   // Field n as it stands, without the blanks around it.
   std::string_view FieldText(int n) const;
 
  private:
   std::string_view Field(int n) const { return CharSlice(text_, static_cast<std::size_t>(11 * (n - 1)), 11); }
+  double Checked(std::string_view field, int n, std::string_view what) const;
   std::string_view text_;
+  Lines* file_;
+  int number_;
 };
 
 // The lines in file order. A read past the end gives an empty line and marks
@@ -64,7 +71,8 @@ class Lines {
       ended_ = true;
       return Line({});
     }
-    return Line(lines_[next_++]);
+    ++next_;
+    return Line(lines_[next_ - 1], this, static_cast<int>(next_));
   }
   void Skip(int count = 1) {
     for (int n = 0; n < count && ok(); ++n) Next();
@@ -76,9 +84,13 @@ class Lines {
   // every later line would be read as another value, so the file is
   // refused instead.
   void NextCount(std::int16_t& target, std::string_view what);
-  // The next line's field 1 as a dimension the pier cannot do without; a
-  // field that holds no number refuses the file.
+  // The next line's field 1 as a plan dimension of the pier, m: a field that
+  // holds no number, a negative value or one the project file cannot hold
+  // refuses the file.
   double NextDimension(std::string_view what);
+
+  // The refusal of field n of line `number`, which holds no number.
+  void RefuseNotANumber(int number, std::string_view what, int n, std::string_view field);
 
   bool Ended() const { return ended_; }
   bool ok() const { return !ended_ && refusal_.empty(); }

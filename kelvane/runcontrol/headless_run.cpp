@@ -33,6 +33,18 @@ std::string Lines(std::string text) {
   return text;
 }
 
+// A refused project in one line: its path once, then the reader's message
+// with the line breaks of its box as blanks (the message may begin with the
+// path itself, as its box shows it).
+std::string ReadFailureLine(const std::string& path, std::string message) {
+  if (message.compare(0, path.size(), path) == 0) {
+    message.erase(0, path.size());
+    if (!message.empty() && message[0] == '\r') message.erase(0, 1);
+  }
+  std::replace(message.begin(), message.end(), '\r', ' ');
+  return path + ": " + message;
+}
+
 class ConsoleUserInterface : public UserInterface {
  public:
   ConsoleUserInterface(const InputData& data, std::vector<std::string>& messages)
@@ -144,7 +156,7 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
     input = fs::absolute(*project, error);
     state.ProjectFileName = input.filename().string();
   }
-  if (auto read = ReadInputFile(state, ui, input); !read) return Fail(input.string() + ": " + read.error());
+  if (auto read = ReadInputFile(state, ui, input); !read) return Fail(ReadFailureLine(input.string(), read.error()));
   state.ProjectName = ProjectNameOf(state.ProjectFileName).value_or("");
   run.influenceLines = state.data.conditions.BeamCalcMethod == 1;
 

@@ -35,15 +35,25 @@ InputData ValidInput(const std::string& title) {
   m.SlabUse = m.BeamUse = 1;
   m.ListSelected = {1, 1};
   m.RatedLoad = 100;
+  m.TotalWidth = 2.5;
+  m.TotalLength = 7.0;
   m.PatchCount = 2;
+  m.PatchWidthX = {0, 0.2, 0.2};
+  m.PatchWidthY = {0, 0.5, 0.5};
   m.PatchLoad = {0, 60, 60};
-  // Steel pipe piles of 800 × 12 mm, 30 m long, in every place of the grid.
+  // Steel pipe piles of 800 × 12 mm, 30 m long, in every place of the grid,
+  // each in one sand layer of N = 10 (Kh = 1500·N).
   for (std::size_t i = 1; i < data.PileGrid.size(); ++i)
     for (std::size_t k = 1; k < data.PileGrid[i].Piles.size(); ++k) {
       PileDimensionGroup& d = data.PileGrid[i].Piles[k].dimensions;
       d.PileLength = 30;
       d.Diameter = 800;
       d.WallThickness = {12, 12};
+      PileSoilGroup& s = data.PileGrid[i].Piles[k].soil;
+      s.SoilLayerCount = 1;
+      s.LayerTopElevation[1] = -12.0;
+      s.KhMethod[1] = 2;
+      s.NValue[1] = 10.0;
     }
   return data;
 }

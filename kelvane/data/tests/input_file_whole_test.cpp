@@ -92,5 +92,67 @@ TEST(InputFileWhole, DamagedCheckPositionCountsChangeNothing) {
   }
 }
 
+// The template with line `number` (from 1) replaced, or cut after it when
+// `text` is null.
+std::filesystem::path TemplateWithLine(const TempFolder& folder, int number, const char* text) {
+  auto lines = platform::ReadTextLinesUtf8(kTemplate);
+  EXPECT_TRUE(lines);
+  if (text) (*lines)[static_cast<std::size_t>(number - 1)] = text;
+  else lines->resize(static_cast<std::size_t>(number));
+  std::filesystem::path path = folder / "damaged.qdm";
+  EXPECT_TRUE(platform::WriteTextLinesUtf8(path, *lines));
+  return path;
+}
+
+// Damage is refused where the reader finds it, naming that line (and the
+// field, where the line's label names it); the project that was open stays
+// as it was. Lines of the template: 1 the version, 9 the concrete's Young's
+// modulus, 13 the first material factors, 55 the parallel pile rows, 76 the
+// corrosion ranges of perpendicular row 1, 467 "$杭頭断面力" with the
+// section's 40 lines after it.
+TEST(InputFileWhole, DamageIsRefusedAtTheLineAndFieldWhereItIsFound) {
+  const std::string damaged = "開こうとしているファイルは壊れています（";
+  const std::string end = "）。\r読み込みを中止しました";
+  struct Case {
+    int line;
+    const char* text;  // nullptr: the file ends after the line
+    std::string message;
+  };
+  const Case cases[] = {
+      {9, "     2x.000     $上部工コンクリートのヤング係数（kN/mm2）",
+       damaged + "9 行目の「上部工コンクリートのヤング係数（kN/mm2）」の 1 番目の値「2x.000」が数値ではありません" + end},
+      {13, "       1.30      *****       1.30     $材料係数",
+       damaged + "13 行目の「材料係数」の 2 番目の値「*****」が数値ではありません" + end},
+      {76, "         -3     $杭の腐食設定数", damaged + "76 行目の杭の腐食設定数 -3 は 0 から 8 までです" + end},
+      {55, "          0     $法線平行方向の杭の列数",
+       damaged + "55 行目の法線平行方向の杭の列数が 0 です。1 以上でなければなりません" + end},
+      {56, "         -2     $法線直角方向の杭の列数",
+       damaged + "56 行目の法線直角方向の杭の列数が -2 です。1 以上でなければなりません" + end},
+      {1, "abcde",
+       "開こうとしているファイルは\r1行目にこのシステムのバージョン番号がありません。\r入力データファイルではないか、"
+       "ファイルが壊れています"},
+      {480, nullptr,
+       "開こうとしているファイルは途中で終わっています（481 行目がありません）。\r読み込みを中止しました"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempFolder folder;
+    FakeUserInterface ui;
+    ProgramState state = NewSession();
+    ASSERT_TRUE(ReadInputFile(state, ui, kTemplate));
+    state.data.conditions.JobTitle = "before";
+    state.DataChanged = -1;
+    const ProgramState before = state;
+    EXPECT_FALSE(ReadInputFile(state, ui, TemplateWithLine(folder, c.line, c.text)));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(ui.messages[0].title, "ファイルエラー");
+    EXPECT_EQ(state.data, before.data);
+    EXPECT_EQ(state.DataChanged, -1);
+    EXPECT_EQ(state.FileVersion, before.FileVersion);
+    EXPECT_EQ(state.snapshot, before.snapshot);
+  }
+}
+
 }  // namespace
 }  // namespace dravik::kelvane

@@ -145,7 +145,7 @@ TEST(LineReader, IntegerBeyondSixteenBitsIsDamage) {
     bool ok;
     std::int16_t value;
   } const cases[] = {
-      {"      32767", true, 32767},   {"     -32768", true, -32768}, {"        abc", true, 0},
+      {"      32767", true, 32767},   {"     -32768", true, -32768}, {"        abc", false, 7},
       {"           ", true, 0},       {"      40000", false, 7},     {"   99999999", false, 7},
       {"     -32769", false, 7},      {"     1E+300", false, 7},
   };
@@ -172,13 +172,60 @@ TEST(LineReader, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(c, -2);
 }
 
-TEST(LineReader, BlankMissingAndNonNumericFieldsReadAsZero) {
-  LineReader in({"           $abc       x"});
+TEST(LineReader, BlankFieldsAndFieldsInOrBeyondTheLabelReadAsZero) {
+  LineReader in({"           $abc       x", "       12.5     $label 7"});
   double a = 9, b = 9, c = 9;
   in.Fields({Real(a, "0"), Real(b, "0"), Real(c, "0")});
   EXPECT_EQ(a, 0.0);
-  EXPECT_EQ(b, 0.0);  // "$abc       x" starts with no number
-  EXPECT_EQ(c, 0.0);  // past the end of the line
+  EXPECT_EQ(b, 0.0);  // the label "$abc       x" begins here
+  EXPECT_EQ(c, 0.0);  // within the label
+  double d = 9, e = 9, f = 9;
+  in.Fields({Real(d, "0"), Real(e, "0"), Real(f, "0")});
+  EXPECT_TRUE(in.ok());
+  EXPECT_EQ(d, 12.5);
+  EXPECT_EQ(e, 0.0);  // "     " before the label
+  EXPECT_EQ(f, 0.0);  // past the end of the data
+}
+
+// A field that holds anything but one number is damage: read by the
+// leading-number rule "2x.000" would be 2 and "*****" 0. The message names
+// the line, the field's place on it and, where the line's label names it,
+// the field.
+TEST(LineReader, AFieldThatIsNoNumberIsDamageNamingItsLineAndField) {
+  struct Case {
+    const char* line;
+    const char* label;
+    const char* message;  // nullptr: read
+  } const cases[] = {
+      {"     2x.000", "     $ヤング係数",
+       "開こうとしているファイルは壊れています（1 行目の「ヤング係数」の 1 番目の値「2x.000」が数値ではありません）。"
+       "\r読み込みを中止しました"},
+      {"      1.000      *****", "",
+       "開こうとしているファイルは壊れています（1 行目の 2 番目の値「*****」が数値ではありません）。"
+       "\r読み込みを中止しました"},
+      {"      12.5m", "", "開こうとしているファイルは壊れています（1 行目の 1 番目の値「12.5m」が数値ではありません）。"
+                          "\r読み込みを中止しました"},
+      {"        1 2", "", "開こうとしているファイルは壊れています（1 行目の 1 番目の値「1 2」が数値ではありません）。"
+                          "\r読み込みを中止しました"},
+      {"      1.5E+", "", "開こうとしているファイルは壊れています（1 行目の 1 番目の値「1.5E+」が数値ではありません）。"
+                          "\r読み込みを中止しました"},
+      {"          .", "", "開こうとしているファイルは壊れています（1 行目の 1 番目の値「.」が数値ではありません）。"
+                          "\r読み込みを中止しました"},
+      {"    -12.500      1E-05", "", nullptr},
+      {"        3.5     +2.5D2", "", nullptr},
+      {"         5.      &H1F", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    LineReader in({c.line, "next"});
+    double a = 9, b = 9;
+    in.Fields({Real(a, "0.000"), Real(b, "0.000")}, c.label);
+    if (c.message) {
+      EXPECT_FALSE(in.ok()) << c.line;
+      EXPECT_EQ(in.status().error(), c.message);
+    } else {
+      EXPECT_TRUE(in.ok()) << c.line << in.status().error();
+    }
+  }
 }
 
 TEST(LineReader, PassesOverFieldsThatAreNotRead) {

@@ -22,8 +22,8 @@ namespace {
 
 using testing::FakeUserInterface;
 
-// A project that passes every check: a truck of rated load 100 kN on four
-// patches of 30 kN, used and chosen for the slab and the beams; slabs of 0.40
+// A project that passes every check: a truck 2.5 × 7 m of rated load 100 kN
+// on four patches of 0.2 × 0.5 m and 30 kN, used and chosen for the slab and the beams; slabs of 0.40
 // and 0.45 m under 0.1 m of pavement against covers of 70 mm.
 struct Project {
   InputData data;
@@ -57,13 +57,27 @@ struct Project {
     m.BeamUse = 1;
     m.ListSelected = {1, 1};
     m.RatedLoad = 100;
+    m.TotalWidth = 2.5;
+    m.TotalLength = 7.0;
     m.PatchCount = 4;
+    m.PatchWidthX = {0, 0.2, 0.2, 0.2, 0.2};
+    m.PatchWidthY = {0, 0.5, 0.5, 0.5, 0.5};
     m.PatchLoad = {0, 30, 30, 30, 30};
   }
 
   MovingLoad& truck() { return data.MovingLoads[1]; }
   InputCheck Check() { return CheckInputData(data, ui); }
 };
+
+// A pile 30 m long in one sand layer (Kh = 1500·N, N = 10): what the checks
+// of the pile's length and soil ask of every pile.
+void StandInSoil(PileRecord& pile) {
+  pile.dimensions.PileLength = 30.0;
+  pile.soil.SoilLayerCount = 1;
+  pile.soil.LayerTopElevation[1] = -10.0;
+  pile.soil.KhMethod[1] = 2;
+  pile.soil.NValue[1] = 10.0;
+}
 
 // One pile at parallel row 2 and perpendicular row 1 of a 2 × 1 grid, a
 // wall of `above` mm (and `below` mm under a joint when below > 0), and one
@@ -78,6 +92,7 @@ void SetPileCorrosion(InputData& data, double above, double below, double rate, 
   data.pier.ProtectionRate = 0.9;
   ResizePileGrid(data.PileGrid, 2, 1, false);
   for (int i = 1; i <= 2; ++i) {
+    StandInSoil(data.PileGrid[static_cast<std::size_t>(i)].Piles[1]);
     PileDimensionGroup& d = data.PileGrid[static_cast<std::size_t>(i)].Piles[1].dimensions;
     d.Diameter = 700;
     d.WallThickness = {i == 2 ? above : 20.0, below};
@@ -395,6 +410,7 @@ TEST(CheckInputData, EveryPileNeedsItsDiameterAndWall) {
     ResizePileGrid(p.data.PileGrid, 2, 3, false);
     for (int i = 1; i <= 2; ++i)
       for (int k = 1; k <= 3; ++k) {
+        StandInSoil(p.data.PileGrid[static_cast<std::size_t>(i)].Piles[static_cast<std::size_t>(k)]);
         PileDimensionGroup& d = p.data.PileGrid[static_cast<std::size_t>(i)].Piles[static_cast<std::size_t>(k)].dimensions;
         d.Diameter = 700;
         d.WallThickness = {12, 0};

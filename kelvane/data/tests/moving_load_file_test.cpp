@@ -95,6 +95,26 @@ TEST(MovingLoadFile, AFailedLoadLeavesTheBufferAsItWas) {
   }
 }
 
+// A wheel load "2x.500" is no number: read by its leading digits it would be
+// a patch of 2 kN. The load is refused naming the line and the field's
+// place on it, and the vehicle being edited stays as it was.
+TEST(MovingLoadFile, AMalformedNumberIsRefusedNamingItsLine) {
+  TempFolder folder;
+  std::string bytes = kExampleTruckBytes;
+  const std::string patch = "      0.000      0.000      0.500      0.200     50.000";
+  bytes.replace(bytes.find(patch), patch.size(), "      0.000      0.000      0.500      0.200     2x.500");
+  WriteBytes(folder / "damaged.TKD", bytes);
+  MovingLoadFileBuffer buffer{ExampleTruck()};
+  buffer.record.Name = "編集中";
+  const MovingLoad before = buffer.record;
+  const Status read = LoadMovingLoadFile(buffer, folder / "damaged.TKD");
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(),
+            "開こうとしているファイルは壊れています（6 行目の 5 番目の値「2x.500」が数値ではありません）。\r"
+            "読み込みを中止しました");
+  EXPECT_EQ(buffer.record, before);
+}
+
 // A save that fails says why and leaves the file that was there.
 TEST(MovingLoadFile, AFailedSaveIsReportedAndKeepsTheOldFile) {
   struct Case {

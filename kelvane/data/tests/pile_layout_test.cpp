@@ -193,16 +193,21 @@ TEST_F(PileLayout, LoweringACountDropsPositionsGridRowsAndRecords) {
 }
 
 // A pile added by a larger count of either direction takes the dimensions
-// of the pile before it in that direction; the piles that stay keep theirs.
-TEST_F(PileLayout, AddedPilesTakeTheDimensionsOfThePileBefore) {
+// and the soil layers of the pile before it in that direction; the piles
+// that stay keep theirs.
+TEST_F(PileLayout, AddedPilesTakeTheDimensionsAndSoilOfThePileBefore) {
   Apply(0, "2");
   Apply(1, "2");
   auto dims = [&](std::size_t i, std::size_t k) -> PileDimensionGroup& { return state.data.PileGrid[i].Piles[k].dimensions; };
+  auto soil = [&](std::size_t i, std::size_t k) -> PileSoilGroup& { return state.data.PileGrid[i].Piles[k].soil; };
   for (std::size_t i = 1; i <= 2; ++i) {
     for (std::size_t k = 1; k <= 2; ++k) {
       dims(i, k).Diameter = 800.0 + 100.0 * static_cast<double>(k);
       dims(i, k).WallThickness = {12.0 + static_cast<double>(i), 9.0};
       dims(i, k).PileLength = 30.0 + static_cast<double>(i);
+      soil(i, k).SoilLayerCount = static_cast<std::int16_t>(i + k);
+      soil(i, k).LayerTopElevation[1] = -10.0 - static_cast<double>(k);
+      soil(i, k).NValue[2] = 10.0 * static_cast<double>(i);
     }
   }
   Apply(0, "4");  // rows 3 and 4 copy row 2, pile by pile
@@ -212,13 +217,19 @@ TEST_F(PileLayout, AddedPilesTakeTheDimensionsOfThePileBefore) {
       EXPECT_EQ(dims(i, k), dims(2, k)) << i << " " << k;
       EXPECT_EQ(dims(i, k).Diameter, 800.0 + 100.0 * static_cast<double>(k));
       EXPECT_EQ(dims(i, k).WallThickness[0], 14.0);
+      EXPECT_EQ(soil(i, k), soil(2, k)) << i << " " << k;
+      EXPECT_EQ(soil(i, k).SoilLayerCount, 2 + static_cast<int>(k));
+      EXPECT_EQ(soil(i, k).NValue[2], 20.0);
     }
   }
   EXPECT_EQ(dims(1, 1).PileLength, 31.0);
+  EXPECT_EQ(soil(1, 1).SoilLayerCount, 2);
   Apply(1, "3");  // pile 3 of every row copies pile 2 of that row
   for (std::size_t i = 1; i <= 4; ++i) {
     EXPECT_EQ(dims(i, 3), dims(i, 2)) << i;
     EXPECT_EQ(dims(i, 3).Diameter, 1000.0);
+    EXPECT_EQ(soil(i, 3), soil(i, 2)) << i;
+    EXPECT_EQ(soil(i, 3).LayerTopElevation[1], -12.0);
   }
 }
 

@@ -257,16 +257,46 @@ TEST(SisterImportDamage, ACountOrDimensionThatIsNoNumberIsRefusedNamingItsLine) 
   }
 }
 
-// What the reading rule makes of a number followed by text, or of no text at
-// all, stays: only a field with no number in front is damage.
-TEST(SisterImportDamage, ANumberWithTextBehindItOrAnEmptyFieldIsStillRead) {
+// A field of no text at all reads as 0, as it always has.
+TEST(SisterImportDamage, AnEmptyFieldIsStillRead) {
   DamagedImport i;
   std::vector<std::string> lines = HandWrittenFile();
-  lines[kPlanLengthLine - 1] = F("12.5m");
   lines[kCorrosionCountLine - 1] = "";
   ASSERT_TRUE(i.Run(lines));
-  EXPECT_EQ(i.state.data.pier.PlanLength, 12.5);
   EXPECT_EQ(i.state.data.PileGrid[0].Piles[1].corrosion.CorrosionSegmentCount, 0);
+}
+
+// A number with text behind it, or with a letter inside, is no number: the
+// file is refused naming the line (and the field, where it has a name),
+// and the open project stays as it was.
+TEST(SisterImportDamage, AMalformedNumberIsRefusedNamingItsLine) {
+  struct Case {
+    int line;
+    std::string text;
+    std::string message;
+  };
+  const std::string damaged = "開こうとしているファイルは壊れています（";
+  const std::string end = "）。\r読み込みを中止しました";
+  const Case cases[] = {
+      {kPlanLengthLine, F("12.5m"), damaged + "32 行目の平面形状の延長が数値ではありません" + end},
+      {34, F("2x.5"), damaged + "34 行目の 1 番目の値「2x.5」が数値ではありません" + end},
+      {8, F("2x.5"), damaged + "8 行目の 1 番目の値「2x.5」が数値ではありません" + end},
+      {10, F("*****") + F("1.0") + F("1.0") + F("1.0"), damaged + "10 行目の 1 番目の値「*****」が数値ではありません" + end},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    DamagedImport i;
+    const ProgramState before = i.state;
+    std::vector<std::string> lines = HandWrittenFile();
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    EXPECT_FALSE(i.Run(lines));
+    EXPECT_EQ(i.state.data, before.data);
+    EXPECT_EQ(i.state.DataChanged, before.DataChanged);
+    EXPECT_EQ(i.state.ProjectName, before.ProjectName);
+    ASSERT_EQ(i.ui.messages.size(), 1u);
+    EXPECT_EQ(i.ui.messages[0].text, c.message);
+    EXPECT_EQ(i.ui.messages[0].title, "データエラー");
+  }
 }
 
 // The import, the writer and the reader take the pile counts of one set of

@@ -137,13 +137,9 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
        [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, 0); }},
       {"whole 40000 leaves the target", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(40000)); },
        [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, -7); }},
-      {"a field \"1 2\" is 12", 11303, none, [](QnbFile& f) { f.Replace("plan length", "        1 2"); },
-       [](const Imported& in) { EXPECT_EQ(in.data.pier.PlanLength, 12.0); }},
-      {"a field \"12abc\" is 12", 11303, none, [](QnbFile& f) { f.Replace("plan length", "      12abc"); },
-       [](const Imported& in) { EXPECT_EQ(in.data.pier.PlanLength, 12.0); }},
-      // (A plan dimension or a count of letters is refused instead.)
-      {"a field \"abc\" is 0", 11303, none, [](QnbFile& f) { f.Replace("top elevation", "        abc"); },
+      {"an empty field is 0", 11303, none, [](QnbFile& f) { f.Replace("top elevation", ""); },
        [](const Imported& in) { EXPECT_EQ(in.data.pier.TopElevation, 0.0); }},
+      // (A field that holds anything but one number is refused instead.)
       {"&H, &O and a D exponent", 11303, none,
        [](QnbFile& f) {
          f.Replace("plan length", "      &H1F");
@@ -156,12 +152,8 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
          EXPECT_EQ(in.data.pier.TopElevation, 250.0);
        }},
       {"columns count characters, not bytes", 11303, none,
-       [](QnbFile& f) { f.Replace("rounding", "全角の文字ばかり１１字" + QnbField(1) + QnbField(7.5)); },
-       [](const Imported& in) {
-         EXPECT_EQ(in.data.conditions.RoundingMethod, 0);
-         EXPECT_EQ(in.data.pier.UseInputWidth, 1);
-         EXPECT_EQ(in.data.pier.LoadingWidth, 7.5);
-       }},
+       [](QnbFile& f) { f.Replace("member factor 1", "全角の文字ばかり１１字" + QnbField(1.25)); },
+       [](const Imported& in) { EXPECT_EQ(in.data.conditions.MemberFactors[0][0], 1.25); }},
       {"corrosion limit 99909 is the virtual ground surface; 99909.5 and 99908 as read", 11303, none,
        [](QnbFile& f) {
          f.Replace("corrosion 3.1", QnbFields({99909, 0.25, 1, 0}));
@@ -420,6 +412,27 @@ TEST(SisterImport, RefusalsOfTheLines) {
       {"line 3 of 0", [](QnbFile& f) { f.Replace("pier type", QnbField(0)); }, "PC桟橋では対応しておりません"},
       {"line 3 empty", [](QnbFile& f) { f.Replace("pier type", ""); }, "PC桟橋では対応しておりません"},
       {"line 3 abc", [](QnbFile& f) { f.Replace("pier type", "abc"); }, "PC桟橋では対応しておりません"},
+      // A field that holds anything but one number is read as no number at
+      // all: the file is refused at its line, not read as the number's
+      // first digits or as 0.
+      {"version abcde", [](QnbFile& f) { f.Replace("version", "abcde"); },
+       "開こうとしているファイルは壊れています（1 行目の「バージョン番号」の 1 番目の値「abcde」が数値ではありません）。"
+       "\r読み込みを中止しました"},
+      {"a field \"1 2\"", [](QnbFile& f) { f.Replace("top elevation", "        1 2"); },
+       "開こうとしているファイルは壊れています（34 行目の 1 番目の値「1 2」が数値ではありません）。\r読み込みを中止しました"},
+      {"a field \"2x.5\"", [](QnbFile& f) { f.Replace("top elevation", "       2x.5"); },
+       "開こうとしているファイルは壊れています（34 行目の 1 番目の値「2x.5」が数値ではありません）。\r読み込みを中止しました"},
+      {"a second field of asterisks", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5) + "      *****"); },
+       "開こうとしているファイルは壊れています（21 行目の 2 番目の値「*****」が数値ではありません）。\r読み込みを中止しました"},
+      {"a plan length \"12abc\"", [](QnbFile& f) { f.Replace("plan length", "      12abc"); },
+       "開こうとしているファイルは壊れています（32 行目の平面形状の延長が数値ではありません）。\r読み込みを中止しました"},
+      // A plan dimension the project file cannot hold, or a negative one.
+      {"a plan width of 1.0E+308", [](QnbFile& f) { f.Replace("plan width", "   1.0E+308"); },
+       "開こうとしているファイルは壊れています（33 行目の平面形状の幅 1.0E+308 は大きすぎます）。\r読み込みを中止しました"},
+      {"a plan length of 99999999", [](QnbFile& f) { f.Replace("plan length", QnbField(99999999)); },
+       "開こうとしているファイルは壊れています（32 行目の平面形状の延長 99999999 は大きすぎます）。\r読み込みを中止しました"},
+      {"a negative plan length", [](QnbFile& f) { f.Replace("plan length", QnbField(-12.5)); },
+       "開こうとしているファイルは壊れています（32 行目の平面形状の延長 -12.5 が負の値です）。\r読み込みを中止しました"},
       {"21 parallel rows", [](QnbFile& f) { f.Replace("par rows", QnbField(21)); }, "杭の最大本数は２０本までです"},
       {"30000 perpendicular rows", [](QnbFile& f) { f.Replace("perp rows", QnbField(30000)); },
        "杭の最大本数は２０本までです"},

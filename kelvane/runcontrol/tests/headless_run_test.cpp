@@ -92,5 +92,23 @@ TEST(HeadlessRun, NeedsAFolderThatDoesNotExistYet) {
   EXPECT_TRUE(fs::is_empty(folder / "run"));
 }
 
+// A project that is not CP932 text is refused in one line that names its
+// path once and the line that could not be read.
+TEST(HeadlessRun, AProjectThatIsNotTextIsRefusedInOneLine) {
+  RunTestFolder folder;
+  const fs::path built = ProgramFolder(folder, "pier");
+  const fs::path project = fs::absolute(folder / "pier.qdm");
+  {
+    std::ofstream out(project, std::ios::binary);
+    out << " 31200\r\n\x81\x7f\r\n";  // 0x81 0x7F is no CP932 character
+  }
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(built, folder / "run", project, progress, FixedClock());
+  ASSERT_FALSE(run);
+  EXPECT_EQ(run.error(), project.string() +
+                             ": 開こうとしているファイルの 2 行目は文字として読めません（Shift-JIS "
+                             "のテキストではありません）。 読み込みを中止しました");
+}
+
 }  // namespace
 }  // namespace dravik::kelvane
