@@ -27,6 +27,9 @@ void LimitHeader(ResultsData& r) {
   h.DesignMethod = 1;
   h.ConcreteDesignStrength = {18.46, 24.0, 24.0};
   h.SteelDesignYieldStrength = {345.0, 345.0, 345.0};
+  // The bending capacity formula holds up to pw = 0.75·0.68·18.46/345·
+  // 0.0035/(0.0035 + 0.001725) = 0.75·0.0363850·0.669856 = 0.018280.
+  h.SteelYoungModulus = 200.0;
   h.ShearDesignStrength = {0.4567, 0.5432, 0.5};
   h.StirrupStressLimit = 120.0;
   h.DiffusionCoefficientD0 = 200.0;
