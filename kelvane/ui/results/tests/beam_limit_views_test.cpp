@@ -496,6 +496,28 @@ TEST(BeamLimitByPoint, CrackWidthAndServiceShearVerdicts) {
   ExpectVerdict(v.Grid(4), 14, 2, false);
 }
 
+// A side beyond the range of the bending capacity formula (pw above
+// 0.018280) is N.G. whatever its ratio, and the page says why; the load-case
+// layout judges its sides alike.
+TEST(BeamLimitByPoint, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
+  LimitView v(LimitPointResults(1, 0));
+  v.Point(0).SteelRatio = {0.004, 0.0183};
+  v.view.Load();
+  ExpectVerdict(v.Grid(0), 17, 1, true);
+  ExpectVerdict(v.Grid(0), 17, 2, false);
+  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+}
+
+TEST(BeamLimitByCase, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
+  ResultsData data = LimitCaseResults();
+  data.beam.CaseResults.CaseSteelRatio = {0.0183, 0.004};
+  LimitView v(std::move(data));
+  v.view.Load();
+  ExpectVerdict(v.Grid(0), 17, 1, false);
+  ExpectVerdict(v.Grid(0), 17, 2, true);
+  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+}
+
 TEST(BeamLimitByPoint, ChlorideCoverZeroUpperFortyLower) {
   LimitView v(LimitPointResults(1, 0));
   v.view.Load();
