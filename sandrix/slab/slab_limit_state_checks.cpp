@@ -296,7 +296,10 @@ Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<
           for (int k = 0; k <= last; ++k) {
             if (CheckSlabUltimate(ctx, panel, c, side, i, j, k) == 0) return k;
           }
-          return LastArrangementInBendingRange(ctx, panel, c, side, i, j);
+          // Once more, so that the cell holds the kept arrangement's results.
+          const int kept = LastArrangementInBendingRange(ctx, panel, c, side, i, j);
+          CheckSlabUltimate(ctx, panel, c, side, i, j, kept);
+          return kept;
         };
         const int k1 = firstUltimate(s);
         c.SelectedCandidate[CellOf(1 - s, j, i)] = firstUltimate(1 - s);
