@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/bending_capacity_range.h"
 #include "common/cp932_text.h"
 #include "common/print_data.h"
+#include "mirolet/slab_records.h"
 #include "platform/simple_format.h"
 
 namespace dravik::mirolet {
@@ -104,6 +106,26 @@ std::string Real(const char* format, double value) {
 }
 
 bool RatioPasses(double ratio) { return std::isfinite(ratio) && ratio <= 1.0; }
+
+namespace {
+
+section::BendingStrengths UltimateStrengths(const ReportConditions& k) {
+  return {k.DesignStrength[0][0], k.DesignStrength[1][0], k.RebarModulus};
+}
+
+}  // namespace
+
+bool BendingPasses(const ReportConditions& conditions, double steelRatio, double capacity, double ratio) {
+  return RatioPasses(ratio) &&
+         section::BendingCapacityRange(steelRatio, capacity, UltimateStrengths(conditions)) ==
+             section::BendingRange::Holds;
+}
+
+std::string BendingRangeNote(const ReportConditions& conditions, double steelRatio, double capacity) {
+  const section::BendingStrengths s = UltimateStrengths(conditions);
+  return section::BendingRangeReason(section::BendingCapacityRange(steelRatio, capacity, s),
+                                     section::LargestSteelRatio(s.Fcd, s.Fyd, s.RebarModulus));
+}
 
 bool WithinLimit(double value, double limit) {
   return std::isfinite(value) && std::isfinite(limit) && value <= limit;

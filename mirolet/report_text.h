@@ -19,6 +19,8 @@
 
 namespace dravik::mirolet {
 
+struct ReportConditions;
+
 // "S$S%d$Z": the letter S with the panel's 1-based position as subscript.
 std::string SlabLabel(int n);
 
@@ -32,6 +34,13 @@ std::string Real(const char* format, double value);
 // when it does not exceed its limit; a capacity passes when it is at least
 // its demand. Anything not finite fails.
 bool RatioPasses(double ratio);
+// The bending check of a section of steel ratio pw and capacity Mud: the
+// ratio passes and the capacity formula holds for the section
+// (common/bending_capacity_range.h; f'cd, fyd and Es of the conditions).
+bool BendingPasses(const ReportConditions& conditions, double steelRatio, double capacity, double ratio);
+// Where the formula does not hold, the reason the report prints below the
+// table (UTF-8); empty where it does.
+std::string BendingRangeNote(const ReportConditions& conditions, double steelRatio, double capacity);
 bool WithinLimit(double value, double limit);
 bool CapacityPasses(double capacity, double demand);
 

@@ -204,7 +204,12 @@ void ReadSlabCheckHead(ReportLineReader& in, ReportConditions& c) {
     RealsLine(line, c.ChlorideValues);
     c.ChlorideValue5 = line.Real();
   }
-  in.SkipLines(5);
+  in.SkipLines(4);
+  {
+    ReportLine moduli = in.Next();
+    moduli.Skip(1);
+    c.RebarModulus = moduli.Real();
+  }
   {
     ReportLine d6 = in.Next();
     d6.Skip(3);

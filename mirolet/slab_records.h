@@ -67,6 +67,7 @@ struct ReportConditions {
   double AllowableShearStress = 0.0;     // τa of the slab
   std::array<double, 2> BeamAllowableShearStress{};
   Table2<double, 5, 3> DesignStrength{};  // [kind][limit state]
+  double RebarModulus = 0.0;               // Es, kN/mm²
   double StrengthLineValue = 0.0;
 
   // DATA/<name>.sgp.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_constants.h"
 
 namespace dravik::kelvane {
@@ -34,12 +35,17 @@ bool BeamFatigueSectionHasDepth(const BeamCheckPoint& point, const BeamCheckCond
   return BeamSideHasDepth(point, side) && conditions.FatigueEffectiveDepth[side] > 0.0;
 }
 
-BeamLimitVerdicts JudgeBeamLimitSide(const BeamCheckPoint& point,
-                                     const BeamCheckConditions& conditions, int side) {
+bool BeamBendingHolds(double steelRatio, double ratio, double capacity, const SlabCheckHeader& header) {
+  return BeamRatioHolds(ratio, capacity) &&
+         BendingRangeOf(steelRatio, capacity, header) == section::BendingRange::Holds;
+}
+
+BeamLimitVerdicts JudgeBeamLimitSide(const BeamCheckPoint& point, const BeamCheckConditions& conditions,
+                                     const SlabCheckHeader& header, int side) {
   BeamLimitVerdicts v;
   const int s = side;
   if (BeamSideHasDepth(point, s)) {
-    v.Bending = BeamRatioHolds(point.BendingRatio[s], point.MomentCapacity[s]);
+    v.Bending = BeamBendingHolds(point.SteelRatio[s], point.BendingRatio[s], point.MomentCapacity[s], header);
     v.Shear = BeamRatioHolds(point.ShearRatio[s], point.TotalShearCapacity[s]);
     v.WebCrushing = BeamRatioHolds(point.WebCrushingRatio[s], point.WebCrushingCapacity[s]);
     v.StirrupStressDefined = true;

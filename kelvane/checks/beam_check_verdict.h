@@ -7,8 +7,9 @@
 // judged on its magnitude. A ratio is only meaningful against a capacity that
 // is positive and finite: a negative capacity (permanent stress alone beyond
 // the strength, an over-reinforced section) or an infinite one (stirrups at a
-// spacing of 0) is N.G. whatever the ratio says. A value that is not a number
-// is never O.K.
+// spacing of 0) is N.G. whatever the ratio says. The bending capacity holds
+// only within the range of its formula (bending_range.h): a steel ratio
+// beyond it is N.G. too. A value that is not a number is never O.K.
 //
 // A side without a positive effective depth, and the crack width of a side
 // with a bar group of one bar (a group's spacing is w / (n − 1)), have no
@@ -17,6 +18,7 @@
 // the verdict survives a save and a later read.
 
 #include "kelvane/resultfiles/beam_check_data.h"
+#include "kelvane/resultfiles/slab_check_records.h"
 
 namespace dravik::kelvane {
 
@@ -67,8 +69,14 @@ struct BeamLimitVerdicts {
   bool StirrupFatigue = false;        // points with stirrups; no stirrup cycles pass
 };
 
-BeamLimitVerdicts JudgeBeamLimitSide(const BeamCheckPoint& point,
-                                     const BeamCheckConditions& conditions, int side);
+// The design strengths of the bending range come from the head of the slab
+// check file.
+BeamLimitVerdicts JudgeBeamLimitSide(const BeamCheckPoint& point, const BeamCheckConditions& conditions,
+                                     const SlabCheckHeader& header, int side);
+
+// The bending of one side, or of one load case of the results by case: the
+// ratio against a positive capacity, within the range of the formula.
+bool BeamBendingHolds(double steelRatio, double ratio, double capacity, const SlabCheckHeader& header);
 
 // The allowable-stress results of the side can be compared with the
 // allowable stresses: false (N.G.) when the side has no positive depth.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/bending_capacity_range.h"
 #include "kelvane/checks/bar_table.h"
 #include "kelvane/checks/beam_bar_layout.h"
 #include "kelvane/checks/beam_check_verdict.h"
@@ -102,7 +103,7 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   double capacity = (1.0 - (pw / 1.7) * fyd / fcd) * fyd * as * d / gammaB / 1000000.0;
   RoundDecimal(capacity, 3, up);
   point.MomentCapacity[s] = capacity;
-  double bendingRatio = gammaI * point.DesignMoment[s] / capacity;
+  double bendingRatio = section::BendingCheckRatio(gammaI * point.DesignMoment[s], capacity);
   point.BendingRatio[s] = RoundDecimal(bendingRatio, 3, up);
 
   // Shear.

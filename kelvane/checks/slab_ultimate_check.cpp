@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/bending_capacity_range.h"
 #include "kelvane/checks/rounding.h"
 #include "kelvane/checks/slab_check_coefficients.h"
 
@@ -31,7 +32,7 @@ void SlabUltimateCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header
 
   const double capacity = (1.0 - pw / 1.7 * fyd / fcd) * fyd * as * d / gammaB / 1e6;
   point.MomentCapacity[i][j][k] = capacity;
-  point.BendingRatio[i][j][k] = gammaI * moment / capacity;
+  point.BendingRatio[i][j][k] = section::BendingCheckRatio(gammaI * moment, capacity);
 
   SlabPunchingShearCheck(point, header, rules);
 }

@@ -13,7 +13,10 @@ namespace dravik::kelvane {
 // Then the punching shear of the panel (SlabPunchingShearCheck).
 //
 // A section too thin for the moment has no required area (NaN); its
-// capacity is then below γi·|Md| and the ratio fails as it should.
+// capacity is then below γi·|Md| and the ratio fails as it should. Against
+// a capacity that is not positive the ratio is
+// section::kBendingRatioWithoutCapacity, never a negative one; whether the
+// capacity formula holds at all is SlabBendingHolds (bending_range.h).
 void SlabUltimateCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                        const SectionCheckRules& rules, int i, int j, int k);
 

@@ -78,6 +78,12 @@ std::string Sign(bool holds) { return LimitSign(holds, true); }
 // A ratio against 1.0: "%6.3f", the sign, "1.00" (no blank before it).
 std::string RatioCell(double ratio) { return Real("%6.3f", ratio) + Sign(RatioPasses(ratio)) + "1.00"; }
 
+// The bending ratio: it holds against 1.0 only within the range of the
+// capacity formula (pw and Mu of the side).
+std::string BendingCell(const ReportConditions& k, double steelRatio, double capacity, double ratio) {
+  return Real("%6.3f", ratio) + Sign(BendingPasses(k, steelRatio, capacity, ratio)) + "1.00";
+}
+
 // A value against its limit in one conversion for both.
 std::string LimitCell(const char* format, double value, double limit) {
   return Real(format, value) + Sign(WithinLimit(value, limit)) + Real(format, limit);
@@ -281,13 +287,17 @@ void ReportGenerator::WriteBeamListLimitByCase(printdata::ChapterFile& c) {
   if (!BzhData) return;
   const BzhDataRecord& b = *BzhData;
   const ShearReinforcement shear = FromPosition(Conditions, 0);
+  BeamSectionData sec;
+  sec.SteelRatio = {NAN, NAN};  // no frame, no section: never O.K.
+  if (ReportedFrame != nullptr) sec = FrameSection(Conditions, *ReportedFrame, 0, true);
   for (int k = 0; k < 6; ++k) {
     if (b.CasePresent[k] == 0) continue;
     c.PlaceOnNewPage("WDX_HBR01.PFM");
     c.Field(kListName, Sj(kCaseNames[k]));
     for (int s = 0; s < 2; ++s) {
       const int B = SideColumn(s);
-      c.Field(B + kBendRatio, RatioCell(b.Value(kCaseBendCheckRatio, k, s)));
+      c.Field(B + kBendRatio, BendingCell(Conditions, sec.SteelRatio[s], b.Value(kCaseBendCapacity, k, s),
+                                          b.Value(kCaseBendCheckRatio, k, s)));
       c.Field(B + kShearRatio, RatioCell(b.Value(kCaseShearCheckRatio, k, s)));
       c.Field(B + kWebRatio, RatioCell(b.Value(kCaseWebCheckRatio, k, s)));
     }
@@ -330,7 +340,7 @@ namespace {
 // crack-width limit of each side.
 void LimitMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMemberResult& m,
                      const std::string& label, bool newPage, ShearReinforcement shear,
-                     const std::array<double, 2>& wlim) {
+                     const std::array<double, 2>& wlim, const std::array<double, 2>& steelRatio) {
   using namespace beam_results_list;
   const ReportConditions& k = r.Conditions;
   if (newPage) {
@@ -341,7 +351,8 @@ void LimitMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMe
   c.Field(kListName, label);
   for (int s = 0; s < 2; ++s) {
     const int B = SideColumn(s);
-    c.Field(B + kBendRatio, RatioCell(m.Value(kMemberBendCheckRatio, s)));
+    c.Field(B + kBendRatio, BendingCell(k, steelRatio[s], m.Value(kMemberBendCapacity, s),
+                                        m.Value(kMemberBendCheckRatio, s)));
     c.Field(B + kShearRatio, RatioCell(m.Value(kMemberShearCheckRatio, s)));
     c.Field(B + kWebRatio, RatioCell(m.Value(kMemberWebCheckRatio, s)));
   }
@@ -382,14 +393,18 @@ void ReportGenerator::WriteBeamListLimitByCheckPoint(printdata::ChapterFile& c) 
       ReportedFrame != nullptr ? std::array<double, 2>{ReportedFrame->FrameValues[40], ReportedFrame->FrameValues[41]}
                                : std::array<double, 2>{NAN, NAN};
   ForEachCheckPoint(*this, [&](const BeamMemberResult& m, int p, int n) {
-    LimitMemberRows(*this, c, m, CheckPointLabel(*this, p, n - 1), p != 0 || n != 1, FromPosition(Conditions, p), wlim);
+    const std::array<double, 2> steelRatio = ReportedFrame != nullptr
+                                                 ? FrameSection(Conditions, *ReportedFrame, p, true).SteelRatio
+                                                 : std::array<double, 2>{NAN, NAN};
+    LimitMemberRows(*this, c, m, CheckPointLabel(*this, p, n - 1), p != 0 || n != 1, FromPosition(Conditions, p), wlim,
+                    steelRatio);
   });
 }
 
 void ReportGenerator::WriteBeamListLimitByCheckPointExt(printdata::ChapterFile& c) {
   ForEachCheckPoint(*this, [&](const BeamMemberResult& m, int p, int n) {
     LimitMemberRows(*this, c, m, CheckPointLabel(*this, p, n - 1), p != 0 || n != 1, FromMember(m),
-                    {m.MemberValues[37], m.MemberValues[38]});
+                    {m.MemberValues[37], m.MemberValues[38]}, MemberSection(Conditions, m, p).SteelRatio);
   });
 }
 

@@ -20,6 +20,17 @@ namespace {
 
 std::string_view RatioVerdict(double ratio) { return Verdict(RatioPasses(ratio), "O.K.", "N.G."); }
 
+// The bending verdicts of both sides, and below the table (WDX_HGK08) the
+// reason of each side beyond the range of the capacity formula.
+template <class Side>
+void BendingVerdicts(printdata::ChapterFile& c, const ReportConditions& k, const std::array<double, 2>& steelRatio,
+                     const Side (&u)[2], int verdictField, int sideStep) {
+  for (int s = 0; s < 2; ++s) {
+    c.Field(verdictField + sideStep * s,
+            Verdict(BendingPasses(k, steelRatio[s], u[s].Mud, u[s].BendRatio), "O.K.", "N.G."));
+  }
+}
+
 // Result values of one side in one layout.
 struct UltimateSide {
   double Md = 0, Asn = 0, Mud = 0, BendRatio = 0;
@@ -193,9 +204,30 @@ constexpr int kShearVerdict = 13;
 constexpr int kVwcd = 14;
 constexpr int kWebRatio = 15;
 constexpr int kWebVerdict = 16;
+// WDX_HGK08, below the bending capacity: why a side is N.G. although its
+// ratio may not say so.
+constexpr int kRangeNote = 0;
 }  // namespace ultimate
 
 namespace {
+
+Status WriteBendingRangeNoteTemplate(const std::filesystem::path& folder) {
+  return WriteTextTemplateUtf8(folder, "WDX_HGK08.PFM", {"    ※ " + FieldMark(ultimate::kRangeNote, 68)});
+}
+
+// One line for each distinct reason of the two sides.
+template <class Side>
+void PlaceBendingRangeNotes(printdata::ChapterFile& c, const ReportConditions& k,
+                            const std::array<double, 2>& steelRatio, const Side (&u)[2]) {
+  std::string shown;
+  for (int s = 0; s < 2; ++s) {
+    const std::string note = BendingRangeNote(k, steelRatio[s], u[s].Mud);
+    if (note.empty() || note == shown) continue;
+    c.Place("WDX_HGK08.PFM");
+    c.Field(ultimate::kRangeNote, Sj(note));
+    shown = note;
+  }
+}
 
 // The head of a load-case table with the two factors under the case name.
 std::vector<std::string> FactoredCaseTableHead(const char* subject) {
@@ -268,6 +300,7 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
     bending.push_back(std::move(l));
   if (auto s = WriteUtf8Lines(d, "WDX_HGK00.PFM", bending); !s) return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(=1.3)")); !s) return s;
+  if (auto s = WriteBendingRangeNoteTemplate(d); !s) return s;
 
   std::vector<std::string> t = FactoredCaseTableHead("    曲げに対する検討");
   AddRuledRows(t,
@@ -333,6 +366,7 @@ Status ReportGenerator::WriteBeamUltimateTemplates() {
     return s;
   if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(1.3)")); !s) return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
+  if (auto s = WriteBendingRangeNoteTemplate(d); !s) return s;
 
   if (auto s = WriteSideTable(d, "WDX_HGK02.PFM", "曲げに対する検討",
                               {{"部 材 幅　            b    (mm)", kFieldWidth},
@@ -422,8 +456,9 @@ void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Section
       c.Field(ultimate::kFyd + f, Real("%4.1f", fyd));
       c.Field(ultimate::kMud + f, Real("%9.3f", u[s].Mud));
       c.Field(ultimate::kBendRatio + f, Real("%6.3f", u[s].BendRatio));
-      c.Field(ultimate::kBendVerdict + f, RatioVerdict(u[s].BendRatio));
     }
+    BendingVerdicts(c, k, sec.SteelRatio, u, ultimate::kBendVerdict, kLowerSide);
+    PlaceBendingRangeNotes(c, k, sec.SteelRatio, u);
     c.Place("WDX_HGK99.PFM");
     c.Place("WDX_HGK05.PFM");
     c.Field(kFieldName, label);
@@ -500,7 +535,8 @@ void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
     BothSides(c, ultimate::kFyd, "%4.1f", [&](int) { return fyd; });
     BothSides(c, ultimate::kMud, "%9.3f", [&](int s) { return u[s].Mud; });
     BothSides(c, ultimate::kBendRatio, "%6.3f", [&](int s) { return u[s].BendRatio; });
-    for (int s = 0; s < 2; ++s) c.Field(ultimate::kBendVerdict + kLowerSide * s, RatioVerdict(u[s].BendRatio));
+    BendingVerdicts(c, k, sec.SteelRatio, u, ultimate::kBendVerdict, kLowerSide);
+    PlaceBendingRangeNotes(c, k, sec.SteelRatio, u);
 
     c.PlaceOnNewPage("WDX_HGK05.PFM");
     c.Field(kFieldName, BeamCheckCaseName(cs));

@@ -240,7 +240,10 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         for (int q = 0; q < 2; ++q) {
           const int B = SlabColumn(d, q) + kBendSideStep * s;
           c.Field(B + kLimitValue, Real("%6.3f", p.BendCheckRatio[d][q][s]));
-          c.Field(B + kLimitCheck, RatioSign(p.BendCheckRatio[d][q][s]));
+          // Within the range of the capacity formula only.
+          c.Field(B + kLimitCheck, LimitSign(BendingPasses(Conditions, p.BendSteelRatio[d][q][s], p.BendCapacity[d][q][s],
+                                                           p.BendCheckRatio[d][q][s])) +
+                                       " 1.00");
         }
       }
     }

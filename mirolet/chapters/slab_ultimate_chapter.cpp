@@ -2,7 +2,9 @@
 // "床版－限界状態設計法": the ultimate bending check of every panel side and
 // the punching-shear check of every panel.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/cp932_text.h"
 #include "mirolet/chapters/slab_tables.h"
@@ -31,6 +33,9 @@ constexpr int kFyd = 9;
 constexpr int kMu = 10;
 constexpr int kRatio = 11;
 constexpr int kVerdict = 12;
+// WDX_GKE05, below a bending table: why a place of it is N.G. although its
+// ratio may not say so.
+constexpr int kRangeNote = 0;
 // WDX_GKE04, the punching shear of a panel.
 constexpr int kPanelName = 0;
 constexpr int kBetaD = 10;
@@ -158,6 +163,7 @@ Status ReportGenerator::WriteSlabUltimateTemplates() {
            "", ""});
       !s)
     return s;
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_GKE05.PFM", {"    ※ " + FieldMark(kRangeNote, 68)}); !s) return s;
   return WriteTextTemplateUtf8(d, "WDX_GKE99.PFM", {""});
 }
 
@@ -179,16 +185,25 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
         c.Place("WDX_GKE02.PFM");
       }
       c.Field(kSlabTableName, SlabLabel(static_cast<int>(i) + 1) + Sj("床版 - ") + sides[s]);
+      std::vector<std::string> notes;
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
           const int b = SlabColumn(d, q);
+          const double pw = p.BendSteelRatio[d][q][s];
+          const double mu = p.BendCapacity[d][q][s];
           SlabBendingHeadFields(c, p, d, q, s, "%.0f mm");
           c.Field(b + kFcd, Real("%4.1f", k.DesignStrength[0][0]));
           c.Field(b + kFyd, Real("%6.1f", k.DesignStrength[1][0]));
-          c.Field(b + kMu, Real("%8.3f", p.BendCapacity[d][q][s]));
+          c.Field(b + kMu, Real("%8.3f", mu));
           c.Field(b + kRatio, Real("%6.3f", p.BendCheckRatio[d][q][s]));
-          c.Field(b + kVerdict, Verdict(RatioPasses(p.BendCheckRatio[d][q][s]), "O.K.", "N.G."));
+          c.Field(b + kVerdict, Verdict(BendingPasses(k, pw, mu, p.BendCheckRatio[d][q][s]), "O.K.", "N.G."));
+          const std::string note = BendingRangeNote(k, pw, mu);
+          if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
         }
+      }
+      for (const std::string& note : notes) {
+        c.Place("WDX_GKE05.PFM");
+        c.Field(kRangeNote, Sj(note));
       }
       c.Place("WDX_GKE99.PFM");
     }

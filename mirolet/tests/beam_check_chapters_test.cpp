@@ -45,6 +45,7 @@ class BeamChapterTest : public ChapterTest {
     k.MemberFactor = {1.1, 1.0, 0, 1.3, 1.3, 1.2, 1.3, 1.25};
     k.DesignStrength[0][0] = 24.0;
     k.DesignStrength[1][0] = 345.0;
+    k.RebarModulus = 200.0;  // the bending capacity formula holds up to pw 0.023765
     k.DesignStrength[4][0] = 0.5;
     k.StrengthLineValue = 345;
     k.ShearCrackParams[4] = 100.0;
@@ -59,7 +60,11 @@ class BeamChapterTest : public ChapterTest {
     k.AllowableConcreteStress = 9.0;
     k.AllowableSteelStress = 180.0;
     k.BeamAllowableShearStress = {0.39, 0.9};
-    for (int p = 0; p < 2; ++p) members[p].resize(p == 0 ? 2 : 1);
+    for (int p = 0; p < 2; ++p) {
+      members[p].resize(p == 0 ? 2 : 1);
+      // A positive bending capacity on both sides.
+      for (BeamMemberResult& m : members[p]) m.MemberValues[kMemberBendCapacity] = m.MemberValues[kMemberBendCapacity + 1] = 1000.0;
+    }
     Link();
   }
   void Link() {
@@ -105,6 +110,27 @@ TEST_F(BeamChapterTest, UltimateRatioVerdictsFollowTheStoredValue) {
   EXPECT_EQ(Count(lines, "$1  WDX_HGK02.PFM"), 3);
   EXPECT_EQ(FieldsAfter(lines, "$1  WDX_HGK02.PFM", 2)[0], Sj("00  支間部 1"));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK05.PFM", 1)[0], Sj("00  支点部 2"));
+}
+
+// A side whose steel ratio lies beyond the range of the capacity formula
+// (pw ≦ 0.75·pb = 0.023765 for f'cd 24, fyd 345, Es 200) is N.G. whatever its
+// ratio, and the reason stands below the table.
+TEST_F(BeamChapterTest, UltimateBendingBeyondTheFormulasRangeIsNGWithItsReason) {
+  frame.FrameValues[19] = 0.025;  // pw of the lower side
+  BeamMemberResult& m = members[0][0];
+  m.MemberValues[kMemberBendCheckRatio] = 0.5;
+  m.MemberValues[kMemberBendCheckRatio + 1] = 0.5;
+  ASSERT_TRUE(report.WriteBeamUltimateChapter());
+  const auto lines = Chapter("WDX_081GK.PDT");
+  const auto bend = FieldsAfter(lines, "$0  WDX_HGK04.PFM", 0);
+  EXPECT_EQ(FieldOf(bend, 11), "11  0.0000");
+  EXPECT_EQ(FieldOf(bend, 31), "31  0.0250");
+  EXPECT_EQ(FieldOf(bend, 16), "16  O.K.");
+  EXPECT_EQ(FieldOf(bend, 36), "36  N.G.");
+  // The three check points share the frame's section: a note below each.
+  EXPECT_EQ(Count(lines, "$0  WDX_HGK08.PFM"), 3);
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK08.PFM", 0),
+            (std::vector<std::string>{Sj("00  鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0238）を超えています")}));
 }
 
 struct FactorCase {
@@ -208,6 +234,7 @@ TEST_F(BeamChapterTest, LoadCaseLayoutPrintsEachPresentCase) {
   report.BzhData = std::make_unique<BzhDataRecord>();
   BzhDataRecord& b = *report.BzhData;
   b.CasePresent = {1, 1, 0, 0, 0, 0};
+  for (int o = 0; o < 12; ++o) b.CaseValues[kCaseBendCapacity + o] = 1000.0;
   b.CaseValues[956 + 2] = 123.4567;  // Md of 地震時, upper
   b.CaseValues[kCaseBendCheckRatio + 2] = 1.0;
   b.CaseValues[kCaseBendCheckRatio + 3] = 1.0004;

@@ -42,7 +42,10 @@ class BeamResultsListTest : public ChapterTest {
   BeamMemberResult& Member(int position) {
     members[position].push_back(std::make_unique<BeamMemberResult>());
     report.PositionMembers[position].push_back(members[position].back().get());
-    return *members[position].back();
+    // A positive bending capacity on both sides.
+    BeamMemberResult& m = *members[position].back();
+    m.MemberValues[kMemberBendCapacity] = m.MemberValues[kMemberBendCapacity + 1] = 1000.0;
+    return m;
   }
   std::vector<std::string> List() {
     // The results summary writes the page template the list places.
@@ -230,11 +233,24 @@ TEST_F(BeamLimitListTest, ExtendedLayoutTakesTheCrackLimitOfTheMember) {
   EXPECT_EQ(svc[2], F("50   0.250 >  0.100"));
 }
 
+// A side beyond the range of the bending capacity formula (pw above 0.018319
+// for f'cd 18.5, fyd 345, Es 200) does not hold, whatever its ratio.
+TEST_F(BeamLimitListTest, BendingBeyondTheFormulasRangeDoesNotHold) {
+  frame.FrameValues[19] = 0.0184;  // pw of the lower side
+  BeamMemberResult& m = Member(0);
+  m.MemberValues[kMemberBendCheckRatio] = 0.5;
+  m.MemberValues[kMemberBendCheckRatio + 1] = 0.5;
+  const auto row = FieldsAfter(List(), "$0  WDX_HBR01.PFM");
+  EXPECT_EQ(row[1], F("10   0.500 ≦1.00"));
+  EXPECT_EQ(row[4], F("50   0.500 > 1.00"));
+}
+
 TEST_F(BeamLimitListTest, ByCaseEveryCaseOnANewPageFatigueForTheCraneCases) {
   report.PrintFlag = 0;
   report.BzhData = std::make_unique<BzhDataRecord>();
   BzhDataRecord& b = *report.BzhData;
   b.CasePresent = {1, 1, 1, 1, 1, 1};
+  for (int o = 0; o < 12; ++o) b.CaseValues[kCaseBendCapacity + o] = 1000.0;
   b.CaseValues[kCaseBendCheckRatio + 2 * 1 + 0] = 0.95;
   b.CaseValues[kCaseCrackWidth + 2 * 2 + 1] = 0.31;
   b.CaseValues[kCaseSvcShearForce + 2 * 2 + 0] = 80.0;

@@ -157,6 +157,13 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   if (report.Conditions.BeamCheckOn != 0) {
     EXPECT_NE(ReadBytesOf(runFolder / "WDX_SGN03.PFM").find(",(m),(mm),(mm),(cm$U2$Z),(cm$U4$Z)"), std::string::npos);
   }
+  // No check of a shipped project fails: no chapter holds an N.G.
+  for (const auto& entry : fs::directory_iterator(runFolder)) {
+    if (entry.path().extension() != ".PDT") continue;
+    for (const std::string& line : testing::Lines(entry.path())) {
+      EXPECT_EQ(line.find("N.G."), std::string::npos) << entry.path().filename() << ": " << line;
+    }
+  }
   // No value printed as a negative zero.
   for (const auto& entry : fs::directory_iterator(runFolder)) {
     if (entry.path().extension() != ".PDT") continue;

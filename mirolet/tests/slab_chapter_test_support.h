@@ -24,6 +24,11 @@ class ChapterTest : public ::testing::Test {
   ChapterTest() : report(folder.path()) {
     report.FillLabels();
     report.JobTitle = "JOB";
+    // f'cd, fyd and Es of the ultimate limit state: the bending capacity
+    // formula holds up to pw = 0.75·pb = 0.018319.
+    report.Conditions.DesignStrength[0][0] = 18.5;
+    report.Conditions.DesignStrength[1][0] = 345.0;
+    report.Conditions.RebarModulus = 200.0;
   }
 
   std::vector<std::string> File(const std::string& name) const { return Lines(folder / name); }
@@ -71,6 +76,11 @@ class ChapterTest : public ::testing::Test {
     p.SpanX = spanX;
     p.SpanY = spanY;
     p.SpanRatio = spanY != 0 ? spanX / spanY : 0;
+    // Bending sections within the range of the capacity formula.
+    for (auto& dir : p.BendSteelRatio)
+      for (auto& part : dir) part = {0.005, 0.005};
+    for (auto& dir : p.BendCapacity)
+      for (auto& part : dir) part = {100.0, 100.0};
     return p;
   }
 

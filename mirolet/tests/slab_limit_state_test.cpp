@@ -57,6 +57,33 @@ TEST_F(LimitStateTest, UltimateBendingVerdictsAtTheLimit) {
   ExpectNoNonNumbers();
 }
 
+// Sections beyond the range of the capacity formula (pw ≦ 0.75·pb = 0.018319
+// for f'cd 18.5, fyd 345, Es 200) or without a positive capacity are N.G.
+// whatever their ratio, and each reason stands once below the table.
+TEST_F(LimitStateTest, UltimateBendingBeyondTheFormulasRangeIsNGWithItsReason) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.BendCheckRatio[0][0][0] = 0.5;
+  p.BendSteelRatio[0][0][0] = 0.0184;
+  p.BendCheckRatio[0][1][0] = 0.5;
+  p.BendSteelRatio[0][1][0] = 0.0190;
+  p.BendCheckRatio[1][0][0] = 0.5;
+  p.BendCapacity[1][0][0] = -5.0;
+  p.BendCheckRatio[1][1][0] = 0.5;
+  ASSERT_TRUE(report.WriteSlabUltimateChapter());
+  const auto lines = Chapter("WDX_041GK.PDT");
+  const auto upper = FieldsAfter(lines, "$0  WDX_GKE02.PFM", 0);
+  EXPECT_EQ(FieldOf(upper, 22), "22  N.G.");
+  EXPECT_EQ(FieldOf(upper, 42), "42  N.G.");
+  EXPECT_EQ(FieldOf(upper, 62), "62  N.G.");
+  EXPECT_EQ(FieldOf(upper, 82), "82  O.K.");
+  EXPECT_EQ(Count(lines, "$0  WDX_GKE05.PFM"), 2);  // the lower side holds
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_GKE05.PFM", 0),
+            (std::vector<std::string>{Sj("00  鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています")}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_GKE05.PFM", 1),
+            (std::vector<std::string>{Sj("00  曲げ耐力が正の値になりません")}));
+  ExpectNoNonNumbers();
+}
+
 struct PunchCase {
   const char* what;
   double capacity, shear;

@@ -1,9 +1,11 @@
 #include "sandrix/slab/slab_limit_state_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "common/bending_capacity_range.h"
 #include "sandrix/slab/slab_bar_candidates.h"
 #include "sandrix/slab/slab_fatigue_checks.h"
 
@@ -88,6 +90,23 @@ double DepthTerm(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, in
 
 }  // namespace
 
+section::BendingStrengths SlabBendingStrengths(const SlabCheckContext& ctx) {
+  return {ctx.Control.ConcreteDesign[0], ctx.Control.RebarYieldDesign[0], ctx.Control.RebarModulus};
+}
+
+int LastArrangementInBendingRange(const SlabCheckContext& ctx, const CSlabPanel& panel, const SlabPanelChecks& c,
+                                  int s, int i, int j) {
+  const int n = CellOf(s, j, i);
+  const double d = CellEffectiveDepth(ctx, panel, s, i, j);
+  const section::BendingStrengths strengths = SlabBendingStrengths(ctx);
+  const double largest = section::LargestSteelRatio(strengths.Fcd, strengths.Fyd, strengths.RebarModulus);
+  int last = 0;
+  for (int k = 0; k < c.Candidates.Count(); ++k) {
+    if (c.Candidates.Area[n][k] * 0.001 / d <= largest) last = k;
+  }
+  return last;
+}
+
 int CheckSlabDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j) {
   // A term that is not a number (no concrete strength) is as good as too thin.
   return !(DepthTerm(ctx, panel, s, i, j) > 0.0) ? 1 : 0;
@@ -118,8 +137,10 @@ int CheckSlabUltimate(const SlabCheckContext& ctx, const CSlabPanel& panel, Slab
   c.ReinforcementRatio[n] = p;
   const double mud = as * fyd * (1.0 - p * fyd / (1.7 * fcd)) * d / gammaB * 1e-6;
   c.BendingCapacity[n] = mud;
-  c.BendingRatio[n] = gammaI * md / mud;
-  int verdict = (Exceeds(c.RequiredArea[n], as) || Exceeds(c.BendingRatio[n], 1.0)) ? 1 : 0;
+  c.BendingRatio[n] = section::BendingCheckRatio(gammaI * md, mud);
+  // Beyond the range of the capacity formula the ratio says nothing.
+  const bool inRange = section::BendingCapacityRange(p, mud, SlabBendingStrengths(ctx)) == section::BendingRange::Holds;
+  int verdict = (!inRange || Exceeds(c.RequiredArea[n], as) || Exceeds(c.BendingRatio[n], 1.0)) ? 1 : 0;
 
   if (s == 1 && c.UltimateMaxBar[CellOf(1, 1, 0)] != 0.0 && c.UltimateMaxBar[CellOf(1, 1, 1)] != 0.0) {
     if (CheckPunching(ctx, panel, c) != 0) return 1;
@@ -268,11 +289,17 @@ Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<
         // Both faces of the position are designed for the ultimate moment:
         // a face too thin for its moment has no required area either.
         if (CheckSlabDepth(ctx, panel, s, i, j) != 0 || CheckSlabDepth(ctx, panel, 1 - s, i, j) != 0) return 1;
+        // When no arrangement satisfies the ultimate limit state the largest
+        // one the capacity formula holds for stays, N.G.: a larger one
+        // would only show a capacity its bars cannot give.
         auto firstUltimate = [&](int side) {
           for (int k = 0; k <= last; ++k) {
             if (CheckSlabUltimate(ctx, panel, c, side, i, j, k) == 0) return k;
           }
-          return last;
+          // Once more, so that the cell holds the kept arrangement's results.
+          const int kept = LastArrangementInBendingRange(ctx, panel, c, side, i, j);
+          CheckSlabUltimate(ctx, panel, c, side, i, j, kept);
+          return kept;
         };
         const int k1 = firstUltimate(s);
         c.SelectedCandidate[CellOf(1 - s, j, i)] = firstUltimate(1 - s);
@@ -286,7 +313,10 @@ Result<int> CheckSlabLimitStates(const SlabCheckContext& ctx, const std::vector<
             break;
           }
         }
-        const int kf = k1 > k2 ? k1 : k2;
+        // Neither does the serviceability search take the position beyond
+        // the formula's range: its N.G. then stands on the crack width.
+        const int k2InRange = std::min(k2, LastArrangementInBendingRange(ctx, panel, c, s, i, j));
+        const int kf = k1 > k2InRange ? k1 : k2InRange;
         c.SelectedCandidate[CellOf(s, j, i)] = kf;
         chosen[i][j] = kf;
         // Once more, so that the stored results are the chosen arrangement's.

@@ -4,11 +4,14 @@
 // punching shear of the governing wheel group) and the first that satisfies
 // the serviceability checks (crack width, shear at the support, chloride-ion
 // penetration), the larger of the two kept; then the fatigue checks of the
-// chosen arrangements.
+// chosen arrangements. No search settles on an arrangement beyond the range
+// of the bending capacity formula (common/bending_capacity_range.h): when
+// none satisfies, the largest the formula holds for stays, N.G.
 
 #include <vector>
 
 #include "common/batch_helpers.h"
+#include "common/bending_capacity_range.h"
 #include "platform/result.h"
 #include "sandrix/records/constant_tables.h"
 #include "sandrix/records/control_header.h"
@@ -33,9 +36,19 @@ double CellEffectiveDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, 
 // 1 when the slab is too thin for the required area of the cell to exist.
 int CheckSlabDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j);
 
+// f'cd, fyd and Es of the ultimate limit state.
+section::BendingStrengths SlabBendingStrengths(const SlabCheckContext& ctx);
+
+// The largest arrangement of the cell (s, j, i) whose steel ratio the
+// capacity formula holds for; 0 when not even the smallest is.
+int LastArrangementInBendingRange(const SlabCheckContext& ctx, const CSlabPanel& panel,
+                                  const SlabPanelChecks& checks, int s, int i, int j);
+
 // Ultimate bending of the cell with arrangement k (and, on the lower side
 // once both lower span cells have been tried, the punching shear); 0 when
-// satisfied.
+// satisfied. An arrangement beyond the range of the capacity formula, or
+// without a positive capacity, is not; its ratio against a capacity that is
+// not positive is section::kBendingRatioWithoutCapacity.
 int CheckSlabUltimate(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPanelChecks& checks,
                       int s, int i, int j, int k);
 

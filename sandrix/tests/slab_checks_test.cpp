@@ -134,6 +134,43 @@ TEST_F(SlabChecksTest, UltimateBendingOfD16At150) {
   EXPECT_EQ(CheckSlabUltimate(ctx, panel_, c, 1, 0, 1, 1), 1);
 }
 
+// The range of the capacity formula with f'cd = 24 / 1.3 = 18.4615, fyd = 345,
+// Es = 200 kN/mm²: pb = 0.68·18.4615/345·0.0035/(0.0035 + 345/200 000)
+// = 0.036388·0.669856 = 0.024375, so pw ≦ 0.75·pb = 0.018281.
+TEST_F(SlabChecksTest, AnOverReinforcedArrangementIsNotSatisfiedWhateverItsRatio) {
+  // d = 200, Md = 200 kN·m; D32 @ 150: As = 6·794.226 = 4765.356, pw = 0.023827;
+  // Mud = 4765.356·345·(1 − 0.023827·345/31.3846)·200/1.15·10⁻⁶
+  //     = 4765.356·345·0.738081·200/1.15·10⁻⁶ = 211.033 kN·m, ratio 0.948:
+  // O.K. by the ratio, but the steel would not yield.
+  panel_.DesignMoment[3] = 200.0;
+  SlabPanelChecks c = Checks();
+  const SlabCheckContext ctx = Context();
+  constexpr int kD32 = 8;
+  EXPECT_EQ(CheckSlabUltimate(ctx, panel_, c, 1, 0, 1, kD32), 1);
+  EXPECT_NEAR(c.ReinforcementRatio[3], 0.023827, 5e-7);
+  EXPECT_NEAR(c.BendingCapacity[3], 211.033, 0.0005);
+  EXPECT_NEAR(c.BendingRatio[3], 0.948, 0.0005);
+  // D25 @ 150: As = 3040.242, pw = 0.015201, within the range.
+  constexpr int kD25 = 6;
+  EXPECT_EQ(LastArrangementInBendingRange(ctx, panel_, c, 1, 0, 1), kD25);
+}
+
+TEST_F(SlabChecksTest, ANegativeCapacityIsNeverSatisfied) {
+  // Slab 150 mm: d = 100; D51 @ 100: As = 10·2026.83 = 20 268.3, pw = 0.202683;
+  // Mud = 20 268.3·345·(1 − 0.202683·345/31.3846)·100/1.15·10⁻⁶
+  //     = 699.256·(1 − 2.228023)/1.15 = −746.698 kN·m.
+  panel_.Thickness = 0.15;
+  for (auto& part : panel_.BarPitch)
+    for (auto& side : part) side = {100.0, 100.0};
+  panel_.DesignMoment[3] = 5.0;
+  SlabPanelChecks c = Checks();
+  constexpr int kD51 = 12;
+  EXPECT_EQ(CheckSlabUltimate(Context(), panel_, c, 1, 0, 1, kD51), 1);
+  EXPECT_NEAR(c.BendingCapacity[3], -746.698, 0.0005);
+  // −5 / −746.698 would read 0.007 and pass.
+  EXPECT_EQ(c.BendingRatio[3], section::kBendingRatioWithoutCapacity);
+}
+
 TEST_F(SlabChecksTest, SlabTooThinForTheRequiredArea) {
   // d = 200: the root vanishes at Md = 40000·1700·18.4615 / (4·10⁶·1.15) = 272.9 kN·m.
   panel_.DesignMoment[3] = 272.0;
@@ -572,6 +609,25 @@ TEST_F(SlabFatigueTest, EitherFaceTooThinEndsTheCheckAsTooThin) {
   EXPECT_NEAR(checks[0].RequiredArea[2], (200.0 - std::sqrt(40000.0 - 4e6 * 1.15 * 272.0 / (1700.0 * 24.0 / 1.3))) *
                                              1700.0 * 24.0 / 1.3 * 0.5 / 345.0,
               1e-6);
+}
+
+// No arrangement within the formula's range carries Md = 200 kN·m on d = 200
+// (As,req = (200 − √10 686.27)·1700·18.4615·0.5/345 = 4395.0 mm², pw 0.021975
+// above 0.018281): the search no longer settles on D32 @ 150 (ratio 0.948,
+// O.K. by the ratio alone) but keeps D25 @ 150, the largest the formula holds
+// for, N.G.: Mud = 3040.242·345·(1 − 0.015201·345/31.3846)·200/1.15·10⁻⁶
+//   = 3040.242·345·0.832903·200/1.15·10⁻⁶ = 151.933 kN·m against 200.
+TEST_F(SlabFatigueTest, TheSearchKeepsTheLargestArrangementWithinTheFormulasRange) {
+  panel_.DesignMoment[3] = 200.0;
+  std::vector<SlabPanelChecks> checks;
+  const Result<int> status = CheckSlabLimitStates(Context(), {panel_}, checks);
+  ASSERT_TRUE(status) << status.error();
+  ASSERT_EQ(*status, 0);
+  const SlabPanelChecks& c = checks[0];
+  EXPECT_EQ(c.SelectedCandidate[3], 6);  // D25
+  EXPECT_EQ(c.UltimateBar1[1], 25.0);
+  EXPECT_NEAR(c.BendingCapacity[3], 151.933, 0.0005);
+  EXPECT_GT(c.BendingRatio[3], 1.0);
 }
 
 // The arrangement chosen for a face satisfies both the ultimate and the

@@ -158,9 +158,17 @@ MovingLoad Forklift() {
 
 // Two vehicles on the influence lines: pattern 3 with settlement, the second
 // placement pattern, uplift 4·γw·H with coefficients per span, and a wind
-// combination added by hand.
+// combination added by hand. The forklift's wheels need a thicker slab than
+// the template's 0.40 m: 0.50 m, the deck at its levels (top +4.0 m,
+// underside +2.5 m), so that the beams hang 1.0 m below it.
 ProjectFile TwoVehiclesInfluence() {
   InputData in = NewFileTemplate();
+  in.pier.SlabThickness = {0.5, 0.5};
+  SuperstructureData& s = in.superstructure;
+  s.DimB.fill(1.0);
+  s.DimH.fill(1.0);
+  s.DimE = 1.0;
+  s.DimK = 1.0;
   DesignConditions& d = in.conditions;
   d.JobTitle = "例題３　２車種の移動荷重と影響線";
   d.InfluenceLinePattern = 2;

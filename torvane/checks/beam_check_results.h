@@ -20,6 +20,10 @@ using FatigueStateValues = std::array<std::array<SideValues, 2>, 2>;  // [u][s][
 // Failure codes of a side without any candidate arrangement: the side fails
 // every situation and no candidate is looked up.
 inline constexpr int kNoBarCandidateCode = 9;
+// Ultimate code of a candidate whose tension steel ratio lies beyond the
+// range of the bending capacity formula, or whose capacity is not positive:
+// its bending ratio says nothing, and it fails every situation.
+inline constexpr int kBendingOutOfRangeCode = 5;
 
 // Header of the moving-load pass; zero in the normal analysis.
 struct CheckResultHeader {

@@ -111,6 +111,21 @@ double CompressionDepth(const CDesignData& design, int side) {
 
 }  // namespace beam_checks_detail
 
+section::BendingStrengths BeamBendingStrengths(const CDesignData& design) {
+  return {design.DesignCompressive[0], design.DesignYield[0], design.RebarModulus};
+}
+
+int LastCandidateInBendingRange(const CDesignData& design, int side) {
+  const section::BendingStrengths st = BeamBendingStrengths(design);
+  const double largest = section::LargestSteelRatio(st.Fcd, st.Fyd, st.RebarModulus);
+  const double bd = EffectiveDepth(design, side) * design.BeamWidth;
+  int last = 0;
+  for (std::size_t c = 0; c < design.ArrangementArea[side].size(); ++c) {
+    if (RoundedTo(design.ArrangementArea[side][c] / bd, 8) <= largest) last = static_cast<int>(c);
+  }
+  return last;
+}
+
 int SituationStructureFactor(int j) {
   static constexpr int kIndex[6] = {0, 1, 0, 1, 2, 3};
   return kIndex[j];
@@ -140,6 +155,7 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
   const double fcd = design.DesignCompressive[0];
   const double fyd = design.DesignYield[0];
   const double c = 1.7 * b * fcd;
+  const section::BendingStrengths strengths = BeamBendingStrengths(design);
   // The shear factors do not depend on the situation.
   r.BetaD[s] = RoundedTo(std::pow(1000 / d, 0.25), 3);
   r.BetaP[s] = RoundedTo(std::cbrt(100 * pw), 3);
@@ -164,9 +180,10 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
     r.RequiredArea[j][s] = asreq;
     const double mud = RoundedTo(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
     r.Mud[j][s] = mud;
-    r.RatioM[j][s] = RoundedTo(gi * md / mud, 3);
+    r.RatioM[j][s] = RoundedTo(section::BendingCheckRatio(gi * md, mud), 3);
     if (asreq > as) code = 1;
     if (Exceeds(r.RatioM[j][s], 1)) code = 2;
+    const bool bendingInRange = section::BendingCapacityRange(pw, mud, strengths) == section::BendingRange::Holds;
 
     r.Vcd[j][s] = RoundedTo(beta * b * design.ShearStrength[0] * d / gbv * 1e-3, 3);
     // The member factor for bending divides the stirrups' share.
@@ -183,6 +200,8 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
     r.Vwcd[j][s] = RoundedTo(design.WebCrushingStrength[0] * b * d / gbv * 1e-3, 3);
     r.RatioW[j][s] = RoundedTo(gi * vd / r.Vwcd[j][s], 3);
     if (Exceeds(r.RatioW[j][s], 1)) code = 4;
+    // Last, so that no other code hides it.
+    if (!bendingInRange) code = kBendingOutOfRangeCode;
 
     r.UltimateCode[j][s] = code;
     sum += code;
@@ -300,15 +319,23 @@ void SelectLimitStateBars(const CDesignData& design, CLimitCheckResults& r) {
       MarkNoCandidate(r.ServiceCode, s);
       continue;
     }
-    for (int c = 0; c < count; ++c) {
+    bool passed = false;
+    for (int c = 0; c < count && !passed; ++c) {
       // Both checks run for every candidate tried, so the record ends with
       // the values of the chosen one.
       const int ultimate = CheckUltimate(design, r, s, c);
       const int service = CheckServiceability(design, r, s, c);
       if (ultimate == 0 && service == 0) {
         r.Chosen[s] = c;
-        break;
+        passed = true;
       }
+    }
+    if (!passed) {
+      // None passes: the largest candidate the capacity formula holds for
+      // stays, N.G., checked once more so that the record holds its values.
+      r.Chosen[s] = LastCandidateInBendingRange(design, s);
+      CheckUltimate(design, r, s, r.Chosen[s]);
+      CheckServiceability(design, r, s, r.Chosen[s]);
     }
   }
   r.FatigueCycles = design.CraneTravel == 1 ? design.ServiceLife * 600 : design.ContainerCount;

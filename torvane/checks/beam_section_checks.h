@@ -16,6 +16,7 @@
 // situation, and no candidate is looked up.
 
 #include "common/batch_helpers.h"
+#include "common/bending_capacity_range.h"
 #include "platform/result.h"
 #include "torvane/checks/beam_check_results.h"
 #include "torvane/checks/design_data.h"
@@ -28,12 +29,20 @@ int SituationStructureFactor(int j);
 bool SeismicSituation(int j);
 
 // Limit-state design. CheckServiceability reads the section values and β
-// that CheckUltimate stored for the same side and candidate.
+// that CheckUltimate stored for the same side and candidate. A candidate
+// beyond the range of the bending capacity formula fails CheckUltimate with
+// kBendingOutOfRangeCode; when no candidate passes, the largest one within
+// the range stays chosen (LastCandidateInBendingRange), not the last.
 int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, int candidate);
 int CheckServiceability(const CDesignData& design, CLimitCheckResults& r, int side, int candidate);
 int CheckFatigue(const CDesignData& design, CLimitCheckResults& r, int side, int chosen0, int chosen1);
 // The choice of both sides, the fatigue cycles N and the fatigue checks.
 void SelectLimitStateBars(const CDesignData& design, CLimitCheckResults& r);
+// f'cd, fyd and Es of the ultimate limit state.
+section::BendingStrengths BeamBendingStrengths(const CDesignData& design);
+// The last candidate of the side whose steel ratio R8(As / (b·d)) the
+// capacity formula holds for; 0 when not even the first is.
+int LastCandidateInBendingRange(const CDesignData& design, int side);
 
 // Allowable-stress design.
 int CheckAllowableStress(const CDesignData& design, CAllowableCheckResults& r, int side, int candidate);

@@ -128,9 +128,11 @@ int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, Moving
 
     pt.RequiredArea[s] = PlacedRound(c * (d - std::sqrt(d * d - 4 * md * 1e6 * gi * gbm / c)) / (2 * fyd), 3);
     pt.Mud[s] = PlacedRound(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
-    pt.RatioM[s] = PlacedRound(gi * md / pt.Mud[s], 3);
+    pt.RatioM[s] = PlacedRound(section::BendingCheckRatio(gi * md, pt.Mud[s]), 3);
     if (pt.RequiredArea[s] > as) code = 1;
     if (Exceeds(pt.RatioM[s], 1)) code = 2;
+    const bool bendingInRange =
+        section::BendingCapacityRange(pw, pt.Mud[s], BeamBendingStrengths(design)) == section::BendingRange::Holds;
 
     pt.Vcd[s] = PlacedRound(beta * b * design.ShearStrength[0] * d / gbv * 1e-3, 3);
     double vsd = 0;
@@ -147,6 +149,7 @@ int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, Moving
     pt.Vwcd[s] = PlacedRound(design.WebCrushingStrength[0] * b * d / gbv * 1e-3, 3);
     pt.RatioW[s] = PlacedRound(giV * vd / pt.Vwcd[s], 3);
     if (Exceeds(pt.RatioW[s], 1)) code = 4;
+    if (!bendingInRange) code = kBendingOutOfRangeCode;
   });
   return code;
 }
@@ -368,9 +371,11 @@ namespace {
 
 // Marks r as computed with the design's header and the combination tables,
 // then chooses on each side the first bar candidate c for which passes(s, c)
-// holds, the last one when none does.
-template <typename Results, typename Passes>
-void ChooseBarCandidates(const CDesignData& design, const MovingLoadState& state, Results& r, Passes passes) {
+// holds; when none does, the candidate kept(s) names, tried once more so that
+// the points hold its values.
+template <typename Results, typename Passes, typename Kept>
+void ChooseBarCandidates(const CDesignData& design, const MovingLoadState& state, Results& r, Passes passes,
+                         Kept kept) {
   r.Computed = 1;
   r.Header.SituationChecked = design.SituationChecked;
   r.Header.CombinationChecked = design.CombinationChecked;
@@ -380,11 +385,16 @@ void ChooseBarCandidates(const CDesignData& design, const MovingLoadState& state
   for (int s = 0; s < 2; ++s) {
     const int count = static_cast<int>(design.ArrangementArea[s].size());
     r.Chosen[s] = count - 1;
-    for (int c = 0; c < count; ++c) {
+    bool passed = false;
+    for (int c = 0; c < count && !passed; ++c) {
       if (passes(s, c)) {
         r.Chosen[s] = c;
-        break;
+        passed = true;
       }
+    }
+    if (!passed && count > 0) {
+      r.Chosen[s] = kept(s);
+      if (r.Chosen[s] != count - 1) passes(s, r.Chosen[s]);
     }
   }
 }
@@ -399,6 +409,10 @@ Status CheckPlacedLimitStates(const CDesignData& design, MovingLoadState& state,
     const int ultimate = CheckPlacedUltimate(design, r, state, s, c);
     const int service = CheckPlacedServiceability(design, r, state, s, c);
     return ultimate == 0 && service == 0;
+  }, [&](int s) {
+    // None passes: the largest candidate the bending capacity formula holds
+    // for stays, N.G.
+    return LastCandidateInBendingRange(design, s);
   });
   if (auto ok = BothSidesChosen(r.Chosen); !ok) return ok;
   for (int s = 0; s < 2; ++s) r.FatigueCode[s] = CheckPlacedFatigue(design, r, state, s);
@@ -433,7 +447,8 @@ Status CheckPlacedLimitStates(const CDesignData& design, MovingLoadState& state,
 Status CheckPlacedAllowable(const CDesignData& design, MovingLoadState& state, CAllowableCheckResults& r) {
   r = CAllowableCheckResults{};
   ChooseBarCandidates(design, state, r,
-                      [&](int s, int c) { return CheckPlacedAllowableStress(design, r, state, s, c) == 0; });
+                      [&](int s, int c) { return CheckPlacedAllowableStress(design, r, state, s, c) == 0; },
+                      [&](int s) { return static_cast<int>(design.ArrangementArea[s].size()) - 1; });
   if (auto ok = BothSidesChosen(r.Chosen); !ok) return ok;
   ForEachPoint(state, [&](CPlacedCheckPoint& pt, int g) {
     CopyBars(design, pt, g);

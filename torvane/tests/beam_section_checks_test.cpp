@@ -154,15 +154,64 @@ TEST(BeamUltimateCheckTest, WithoutStirrupsTheConcreteAloneCarries) {
   EXPECT_DOUBLE_EQ(r.RatioV[0][kLower], 1.0);
 }
 
-// A zero capacity (here fyd = 0: Mud = 0) makes the ratio 0/0, not a
-// number: the section fails, it never passes.
-TEST(BeamUltimateCheckTest, RatioThatIsNotANumberFails) {
+// A zero capacity (here fyd = 0: Mud = 0) gives no ratio to judge (no
+// moment against no capacity is 0, not 0/0): the section fails on its
+// capacity, it never passes.
+TEST(BeamUltimateCheckTest, ZeroCapacityFails) {
   CDesignData d = HandSection();
   d.DesignYield[0] = 0;
   CLimitCheckResults r;
   EXPECT_NE(CheckUltimate(d, r, kLower, 0), 0);
-  EXPECT_TRUE(std::isnan(r.RatioM[0][kLower]));
-  EXPECT_EQ(r.UltimateCode[0][kLower], 2);
+  EXPECT_DOUBLE_EQ(r.Mud[0][kLower], 0.0);
+  EXPECT_DOUBLE_EQ(r.RatioM[0][kLower], 0.0);
+  EXPECT_EQ(r.UltimateCode[0][kLower], kBendingOutOfRangeCode);
+}
+
+// The range of the capacity formula for the hand section: f'cd = 20,
+// fyd = 300, Es = 200 kN/mm²: pb = 0.68·20/300·0.0035/(0.0035 + 300/200 000)
+// = 0.045333·0.7 = 0.031733, so pw ≦ 0.75·pb = 0.023800.
+TEST(BeamUltimateCheckTest, OverReinforcedCandidateFailsWhateverItsRatio) {
+  CDesignData d = HandSection();
+  for (int s = 0; s < 2; ++s) {
+    // pw = 0.025: Mud = 25 000·300·1000·(1 − 0.025·300/34)/1.1·10⁻⁶
+    //             = 7500·0.779412/1.1 = 5314.171 kN·m;
+    // pw = 0.15:  Mud = 45 000·(1 − 0.15·300/34)/1.1 = 45 000·(−0.323529)/1.1
+    //             = −13 235.294 kN·m.
+    AddCandidate(d, s, 25000, 51, 80);
+    AddCandidate(d, s, 150000, 51, 13);
+  }
+  SetUltimate(d, 0, 5000, 0);
+  CLimitCheckResults r;
+  CheckUltimate(d, r, kLower, 1);
+  EXPECT_DOUBLE_EQ(r.Mud[0][kLower], 5314.171);
+  EXPECT_DOUBLE_EQ(r.RatioM[0][kLower], 0.941);  // 5000 / 5314.171: O.K. by the ratio alone
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(r.UltimateCode[j][kLower], kBendingOutOfRangeCode) << j;
+
+  CheckUltimate(d, r, kLower, 2);
+  EXPECT_DOUBLE_EQ(r.Mud[0][kLower], -13235.294);
+  // −5000 / −13 235.294 would read 0.378 and pass.
+  EXPECT_DOUBLE_EQ(r.RatioM[0][kLower], section::kBendingRatioWithoutCapacity);
+  EXPECT_EQ(r.UltimateCode[0][kLower], kBendingOutOfRangeCode);
+}
+
+// Md = 5000 kN·m: pw = 0.02 (As 20 000) gives Mud = 6000·(1 − 0.02·300/34)/1.1
+// = 4491.979 < 5000, N.G.; pw = 0.025 carries it by the ratio but lies beyond
+// the range. The search keeps pw = 0.02, N.G., not the last candidate.
+TEST(BeamUltimateCheckTest, SelectionKeepsTheLargestCandidateWithinTheRange) {
+  CDesignData d = HandSection();
+  for (int s = 0; s < 2; ++s) {
+    AddCandidate(d, s, 20000, 51, 100);
+    AddCandidate(d, s, 25000, 51, 80);
+  }
+  SetUltimate(d, 0, 5000, 0);
+  EXPECT_EQ(LastCandidateInBendingRange(d, kLower), 1);
+  CLimitCheckResults r;
+  SelectLimitStateBars(d, r);
+  EXPECT_EQ(r.Chosen[kLower], 1);
+  EXPECT_DOUBLE_EQ(r.SteelArea[kLower], 20000.0);
+  EXPECT_DOUBLE_EQ(r.Mud[0][kLower], 4491.979);
+  EXPECT_DOUBLE_EQ(r.RatioM[0][kLower], 1.113);
+  EXPECT_EQ(r.Chosen[kUpper], 0);  // no moment: the first candidate passes
 }
 
 struct LimitCase {

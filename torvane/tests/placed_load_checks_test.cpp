@@ -16,7 +16,8 @@ namespace {
 
 using beam_checks_detail::kNoCapacityRatio;
 
-// b = 1000 mm, d = 800 mm on both sides, f'cd = 20, fyd = 300 N/mm²; two
+// b = 1000 mm, d = 800 mm on both sides, f'cd = 20, fyd = 300 N/mm²,
+// Es = 200 kN/mm²; two
 // candidates per side (2000 and 4000 mm²); stirrups in the span group only
 // (Aw = 253.4 mm² at 250 mm, vertical, fwyd = 200 N/mm²).
 CDesignData Section() {
@@ -25,6 +26,7 @@ CDesignData Section() {
   d.EffectiveDepth0 = d.EffectiveDepth1 = 800;
   d.DesignCompressive = {20, 20, 20};
   d.DesignYield = {300, 300, 300};
+  d.RebarModulus = 200;
   d.ShearStrength = {0.5, 0.5, 0.5};
   d.WebCrushingStrength = {5, 5, 5};
   d.RebarShearYield = 200;
@@ -84,6 +86,37 @@ TEST(PlacedUltimate, OneFailingPointRejectsTheCandidate) {
   EXPECT_EQ(CheckPlacedUltimate(d, r, state, 0, 0), 2);
   EXPECT_DOUBLE_EQ(state.Supports[1].RatioM[0], 1.172);
   EXPECT_EQ(CheckPlacedUltimate(d, r, state, 0, 1), 0);
+}
+
+// pw ≦ 0.75·pb = 0.75·0.68·20/300·0.0035/(0.0035 + 300/200 000) = 0.023800.
+// Md = 1000 kN·m at one point: 4000 mm² gives Mud = 4000·300·800·(1 −
+// 0.005·300/34)/1.1·10⁻⁶ = 960·0.955882/1.1 = 834.225, N.G.; 20 000 mm²
+// (pw 0.025) gives 4800·0.779412/1.1 = 3401.070, ratio 0.294, but its steel
+// would not yield. The beam line keeps 4000 mm², N.G., and its values.
+TEST(PlacedUltimate, TheSearchKeepsTheLargestCandidateWithinTheFormulasRange) {
+  CDesignData d = Section();
+  for (int s = 0; s < 2; ++s) {
+    d.ArrangementArea[s].push_back(20000);
+    for (int k = 0; k < 3; ++k) {
+      d.ArrangementBar[s][k].push_back(k == 0 ? 51.0 : 0.0);
+      d.ArrangementSpacing[s][k].push_back(k == 0 ? 90.0 : 0.0);
+    }
+  }
+  MovingLoadState state;
+  state.Supports.resize(1);
+  state.Spans.resize(1);
+  state.Supports[0].Md[1] = 1000;
+  CLimitCheckResults r;
+  EXPECT_EQ(CheckPlacedUltimate(d, r, state, 1, 2), kBendingOutOfRangeCode);
+  EXPECT_DOUBLE_EQ(state.Supports[0].Mud[1], 3401.07);
+  EXPECT_DOUBLE_EQ(state.Supports[0].RatioM[1], 0.294);
+
+  ASSERT_TRUE(CheckPlacedLimitStates(d, state, r));
+  EXPECT_EQ(r.Chosen[1], 1);
+  EXPECT_DOUBLE_EQ(r.SteelArea[1], 4000.0);
+  EXPECT_DOUBLE_EQ(state.Supports[0].Mud[1], 834.225);
+  EXPECT_DOUBLE_EQ(state.Supports[0].RatioM[1], 1.199);
+  EXPECT_EQ(r.Chosen[0], 0);
 }
 
 // Shear fatigue of the concrete at a support point (no stirrups): Vcdf =

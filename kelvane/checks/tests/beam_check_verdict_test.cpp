@@ -38,8 +38,8 @@ TEST(BeamRatioHolds, OnlyAgainstAPositiveFiniteCapacity) {
 TEST(JudgeBeamLimitSide, UpperSideHasNoChlorideCheck) {
   BeamCheckPoint p = beam_test::WorkedPoint();
   p.ChlorideRatio = {5.0, 5.0};
-  const BeamLimitVerdicts upper = JudgeBeamLimitSide(p, beam_test::Conditions(), 0);
-  const BeamLimitVerdicts lower = JudgeBeamLimitSide(p, beam_test::Conditions(), 1);
+  const BeamLimitVerdicts upper = JudgeBeamLimitSide(p, beam_test::Conditions(), beam_test::LimitHeader(), 0);
+  const BeamLimitVerdicts lower = JudgeBeamLimitSide(p, beam_test::Conditions(), beam_test::LimitHeader(), 1);
   EXPECT_TRUE(upper.Chloride);
   EXPECT_FALSE(lower.Chloride);
 }
@@ -52,7 +52,7 @@ TEST(JudgeBeamLimitSide, NegativeFatigueStrengthIsNotGood) {
   p.SteelFatigueRatio[1] = -0.5;
   p.ConcreteFatigueStrength[1] = 14.5;
   p.ConcreteFatigueRatio[1] = 0.2;
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam_test::Conditions(), 1);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam_test::Conditions(), beam_test::LimitHeader(), 1);
   EXPECT_FALSE(v.SteelFatigue);
   EXPECT_TRUE(v.ConcreteFatigue);
 }
@@ -64,11 +64,11 @@ TEST(JudgeBeamLimitSide, NoBendingCyclesPassWithTheirZeros) {
   p.SteelFatigueStrength[1] = p.ConcreteFatigueStrength[1] = 0.0;
   p.SteelFatigueRatio[1] = p.ConcreteFatigueRatio[1] = 0.0;
   p.SteelEquivalentCycles[1] = p.ConcreteEquivalentCycles[1] = 0.0;
-  BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam_test::Conditions(), 1);
+  BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam_test::Conditions(), beam_test::LimitHeader(), 1);
   EXPECT_TRUE(v.SteelFatigue);
   EXPECT_TRUE(v.ConcreteFatigue);
   p.SteelEquivalentCycles[1] = p.ConcreteEquivalentCycles[1] = 1000.0;
-  v = JudgeBeamLimitSide(p, beam_test::Conditions(), 1);
+  v = JudgeBeamLimitSide(p, beam_test::Conditions(), beam_test::LimitHeader(), 1);
   EXPECT_FALSE(v.SteelFatigue);
   EXPECT_FALSE(v.ConcreteFatigue);
 }

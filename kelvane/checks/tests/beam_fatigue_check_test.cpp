@@ -215,7 +215,7 @@ TEST(BeamFatigueCheck, WithoutVariableMomentOrWheelLoadsTheBendingFatigueKeepsIt
   EXPECT_EQ(f.point.FatigueConcreteStress[1][kFatigueLower], 0.0);
   EXPECT_DOUBLE_EQ(f.point.ShearFatigueRatio[kFatigueLower], 3.667);
   // No fatigue loading in bending: nothing to fail there.
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, kFatigueLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, f.header, kFatigueLower);
   EXPECT_TRUE(v.SteelFatigue);
   EXPECT_TRUE(v.ConcreteFatigue);
 }
@@ -242,7 +242,7 @@ TEST(BeamFatigueCheck, StirrupsUnstressedByEveryStateGiveNoCyclesAndPass) {
   EXPECT_EQ(f.point.StirrupEquivalentCycles[kFatigueLower], 0.0);
   EXPECT_EQ(f.point.StirrupFatigueStrength[kFatigueLower], 0.0);
   EXPECT_EQ(f.point.StirrupFatigueRatio[kFatigueLower], 0.0);
-  EXPECT_TRUE(JudgeBeamLimitSide(f.point, f.conditions, kFatigueLower).StirrupFatigue);
+  EXPECT_TRUE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kFatigueLower).StirrupFatigue);
 }
 
 // The concrete's shear fatigue against the share the permanent shear leaves,
@@ -278,7 +278,7 @@ TEST(BeamFatigueCheck, ConcreteShearCapacityIsAtMostTheShareLeftByThePermanentSh
     EXPECT_DOUBLE_EQ(p.ShearLifeSum[kFatigueLower], row.lifeSum);
     EXPECT_DOUBLE_EQ(p.ShearFatigueStrength[kFatigueLower], row.strength);
     EXPECT_DOUBLE_EQ(p.ShearFatigueRatio[kFatigueLower], row.ratio);
-    EXPECT_FALSE(JudgeBeamLimitSide(p, f.conditions, kFatigueLower).ShearFatigue);
+    EXPECT_FALSE(JudgeBeamLimitSide(p, f.conditions, f.header, kFatigueLower).ShearFatigue);
   }
 }
 
@@ -296,7 +296,7 @@ TEST(BeamFatigueCheck, NoCyclesDoNoBendingDamage) {
   EXPECT_EQ(p.ConcreteFatigueStrength[kFatigueLower], 0.0);
   EXPECT_EQ(p.SteelFatigueRatio[kFatigueLower], 0.0);
   EXPECT_EQ(p.ConcreteFatigueRatio[kFatigueLower], 0.0);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kFatigueLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, f.header, kFatigueLower);
   EXPECT_TRUE(v.SteelFatigue);
   EXPECT_TRUE(v.ConcreteFatigue);
 }
@@ -329,7 +329,7 @@ TEST(BeamFatigueCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
           p.SteelFatigueRatio[kFatigueLower], p.ConcreteFatigueRatio[kFatigueLower], p.ShearFatigueRatio[kFatigueLower],
           p.StirrupFatigueRatio[kFatigueLower], p.SteelMinerTerm[0][kFatigueLower], p.ShearLifeSum[kFatigueLower]})
       EXPECT_EQ(value, 0.0) << which;
-    const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kFatigueLower);
+    const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, f.header, kFatigueLower);
     EXPECT_FALSE(v.SteelFatigue);
     EXPECT_FALSE(v.ConcreteFatigue);
     EXPECT_FALSE(v.ShearFatigue);
@@ -344,7 +344,7 @@ TEST(BeamFatigueCheck, MoreStatesThanTheRecordHoldsAreNeverOK) {
   BeamFatigueCheck(f.point, f.Inputs(), kFatigueLower, kFatigueSpanPoint);
   EXPECT_TRUE(std::isnan(f.point.SteelFatigueRatio[kFatigueLower]));
   EXPECT_TRUE(std::isnan(f.point.ShearFatigueRatio[kFatigueLower]));
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, kFatigueLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, f.header, kFatigueLower);
   EXPECT_FALSE(v.SteelFatigue);
   EXPECT_FALSE(v.ConcreteFatigue);
   EXPECT_FALSE(v.ShearFatigue);

@@ -160,7 +160,7 @@ TEST(BeamServiceabilityCheck, AChlorideLimitOfZeroFailsAnyChlorideAtTheBars) {
     EXPECT_DOUBLE_EQ(p.DiffusionCoefficient[kServiceLower], 4.694677);
     EXPECT_DOUBLE_EQ(p.ChlorideConcentration[kServiceLower], row.concentration);
     EXPECT_DOUBLE_EQ(p.ChlorideRatio[kServiceLower], row.ratio);
-    EXPECT_EQ(JudgeBeamLimitSide(p, f.conditions, kServiceLower).Chloride, row.holds);
+    EXPECT_EQ(JudgeBeamLimitSide(p, f.conditions, f.header, kServiceLower).Chloride, row.holds);
   }
 }
 
@@ -242,7 +242,7 @@ TEST(BeamServiceabilityCheck, AGroupOfOneBarLeavesCrackWidthAndChlorideNotGood) 
   EXPECT_EQ(p.ChlorideRatio[kServiceLower], 0.0);
   // The rest of the check stands.
   EXPECT_DOUBLE_EQ(p.StirrupStress[kServiceLower], 68.824);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kServiceLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, f.header, kServiceLower);
   EXPECT_FALSE(v.CrackWidthDefined);
   EXPECT_FALSE(v.Chloride);
   EXPECT_TRUE(v.StirrupStressDefined);
@@ -259,7 +259,7 @@ TEST(BeamServiceabilityCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
         p.CrackWidth[kServiceLower], p.ServiceConcreteShear[kServiceLower], p.StirrupStress[kServiceLower],
         p.ChlorideRatio[kServiceLower]})
     EXPECT_EQ(value, 0.0);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kServiceLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, f.header, kServiceLower);
   EXPECT_FALSE(v.CrackWidthDefined);
   EXPECT_FALSE(v.StirrupStressDefined);
   EXPECT_FALSE(v.Chloride);

@@ -6,6 +6,7 @@
 
 #include "beam_check_test_data.h"
 #include "kelvane/checks/beam_bar_layout.h"
+#include "common/bending_capacity_range.h"
 #include "kelvane/checks/beam_check_verdict.h"
 
 namespace dravik::kelvane {
@@ -105,7 +106,7 @@ TEST(BeamUltimateCheck, NegativeMomentAndShearKeepTheirSignAndFailOnTheirMagnitu
   EXPECT_DOUBLE_EQ(f.point.BendingRatio[kUltimateLower], -1.055);
   EXPECT_DOUBLE_EQ(f.point.ShearRatio[kUltimateLower], -1.417);
   EXPECT_DOUBLE_EQ(f.point.WebCrushingRatio[kUltimateLower], -0.25);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, kUltimateLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower);
   EXPECT_FALSE(v.Bending);
   EXPECT_FALSE(v.Shear);
   EXPECT_TRUE(v.WebCrushing);
@@ -163,7 +164,7 @@ TEST(BeamUltimateCheck, StirrupsAtNoSpacingAreNeverOK) {
   f.conditions.StirrupGroups[1].Spacing = 0.0;
   BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
   EXPECT_FALSE(std::isfinite(f.point.TotalShearCapacity[kUltimateLower]));
-  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, kUltimateLower).Shear);
+  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower).Shear);
 }
 
 TEST(BeamUltimateCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
@@ -177,7 +178,7 @@ TEST(BeamUltimateCheck, ZeroEffectiveDepthIsNotGoodWithItsValuesZero) {
                        p.ConcreteShearCapacity[kUltimateLower], p.TotalShearCapacity[kUltimateLower],
                        p.ShearRatio[kUltimateLower], p.WebCrushingRatio[kUltimateLower]})
     EXPECT_EQ(value, 0.0);
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, kUltimateLower);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(p, f.conditions, f.header, kUltimateLower);
   EXPECT_FALSE(v.Bending);
   EXPECT_FALSE(v.Shear);
   EXPECT_FALSE(v.WebCrushing);
@@ -189,7 +190,44 @@ TEST(BeamUltimateCheck, NoBarsGiveARatioThatIsNeverOK) {
   f.point.BarCount2[kUltimateLower] = 0;
   BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
   EXPECT_EQ(f.point.MomentCapacity[kUltimateLower], 0.0);
-  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, kUltimateLower).Bending);
+  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower).Bending);
+}
+
+// f'cd 24, fyd 345, Es 200 kN/mm²: pw ≦ 0.75·pb = 0.75 · 0.68 · 24 / 345 ·
+// 0.0035 / (0.0035 + 0.001725) = 0.023765. Three D51 on b 400, d 600:
+// As = 3 · 2026.83 = 6080.49, pw = 0.02533538;
+// Mu = (1 − 0.02533538 / 1.7 · 345 / 24) · 345 · 6080.49 · 600 / 1.1 / 10⁶
+//    = 0.785767 · 1144.238 = 899.104 kN·m; 1.1 · 300 / 899.104 = 0.367.
+TEST(BeamUltimateCheck, OverReinforcedSideIsNeverOK) {
+  UltimateFixture f;
+  f.point.BarSize1[kUltimateLower] = 51.0;
+  f.point.BarCount2[kUltimateLower] = 0;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_DOUBLE_EQ(f.point.SteelRatio[kUltimateLower], 0.02533538);
+  EXPECT_DOUBLE_EQ(f.point.MomentCapacity[kUltimateLower], 899.104);
+  EXPECT_DOUBLE_EQ(f.point.BendingRatio[kUltimateLower], 0.367);
+  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower).Bending);
+  EXPECT_FALSE(BeamBendingHolds(0.02533538, 0.367, 899.104, f.header));
+  // Two D51 (pw 0.01689025) are within the range.
+  f.point.BarCount1[kUltimateLower] = 2;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_TRUE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower).Bending);
+}
+
+// A negative capacity (pw beyond 1.7·f'cd/fyd = 0.118) never gives the
+// negative ratio that would read as O.K.
+TEST(BeamUltimateCheck, NegativeCapacityGivesNoNegativeRatio) {
+  UltimateFixture f;
+  f.point.BarSize1[kUltimateLower] = 51.0;
+  f.point.BarCount1[kUltimateLower] = 3;
+  f.point.BarCount2[kUltimateLower] = 0;
+  f.point.EffectiveDepth[kUltimateLower] = 100.0;
+  // pw = 6080.49 / 100 / 400 = 0.15201225; 1 − 0.15201225 / 1.7 · 345 / 24 = −0.285398;
+  // Mu = −0.285398 · 345 · 6080.49 · 100 / 1.1 / 10⁶ = −54.427 kN·m.
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_DOUBLE_EQ(f.point.MomentCapacity[kUltimateLower], -54.427);
+  EXPECT_DOUBLE_EQ(f.point.BendingRatio[kUltimateLower], section::kBendingRatioWithoutCapacity);
+  EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower).Bending);
 }
 
 // ---------------------------------------------------------------- bar layout

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
 #include "slab_check_test_data.h"
 
@@ -93,19 +94,70 @@ TEST(SlabUltimateCheck, PunchingFollowsOnlyTheLowerSpanBars) {
 }
 
 TEST(SlabUltimateCheck, ZeroCapacityIsNeverOk) {
-  // No bars and no moment: Mud = 0 and the ratio 0 / 0.
+  // No bars and no moment: Mud = 0; no moment against no capacity is a
+  // ratio of 0, and the section is still N.G.
   SlabCheckPointLimit p = LimitPoint();
   p.BarSize1[0][0][0] = 0.0;
   p.DesignMoment[0][0][0] = 0.0;
   SlabUltimateCheck(p, LimitHeader(), Rules(), 0, 0, 0);
-  EXPECT_TRUE(std::isnan(p.BendingRatio[0][0][0]));
-  EXPECT_FALSE(RatioHolds(p.BendingRatio[0][0][0]));
+  EXPECT_EQ(p.MomentCapacity[0][0][0], 0.0);
+  EXPECT_EQ(p.BendingRatio[0][0][0], 0.0);
+  EXPECT_FALSE(SlabBendingHolds(p, LimitHeader(), 0, 0, 0));
 
   // Zero effective depth.
   p = LimitPoint();
   p.EffectiveDepth[0][0][0] = 0.0;
   SlabUltimateCheck(p, LimitHeader(), Rules(), 0, 0, 0);
   EXPECT_FALSE(RatioHolds(p.BendingRatio[0][0][0]));
+  EXPECT_FALSE(SlabBendingHolds(p, LimitHeader(), 0, 0, 0));
+}
+
+// The range of the capacity formula for f'cd 24, fyd 345, Es 200 kN/mm²:
+//   pb = 0.68 · 24 / 345 · 0.0035 / (0.0035 + 345 / 200 000)
+//      = 0.0473043 · 0.669856 = 0.031687; pw ≦ 0.75 · pb = 0.023765.
+// D29 at 125 on d = 200: As = 8 · 642.424 = 5139.392, pw = 0.02569696;
+//   Mud = (1 − 0.02569696 / 1.7 · 345 / 24) · 345 · 5139.392 · 200 / 1.1 / 10⁶
+//       = 0.782710 · 322.380 = 252.330 kN·m; ratio 50 / 252.330 = 0.198,
+//   O.K. by the ratio, but the steel would not yield.
+// D51 at 125 on d = 100: As = 8 · 2026.83 = 16 214.64, pw = 0.16214640;
+//   Mud = (1 − 0.1621464 / 1.7 · 345 / 24) · 345 · 16 214.64 · 100 / 1.1 / 10⁶
+//       = −0.371091 · 508.55 = −188.718 kN·m; 50 / −188.718 = −0.265 would pass.
+struct RangeCellCase {
+  const char* what;
+  double bar;
+  double depth;
+  double capacity;
+  double ratio;
+};
+const RangeCellCase kRangeCells[] = {
+    {"over-reinforced", 29.0, 200.0, 252.330, 0.198},
+    {"negative capacity", 51.0, 100.0, -188.718, section::kBendingRatioWithoutCapacity},
+};
+
+TEST(SlabUltimateCheck, BeyondTheFormulasRangeIsNeverOk) {
+  for (const RangeCellCase& c : kRangeCells) {
+    SCOPED_TRACE(c.what);
+    SlabCheckPointLimit p = LimitPoint();
+    p.BarSize1[0][1][1] = c.bar;
+    p.EffectiveDepth[0][1][1] = c.depth;
+    SlabUltimateCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+    EXPECT_NEAR(p.MomentCapacity[0][1][1], c.capacity, 0.0005);
+    EXPECT_NEAR(p.BendingRatio[0][1][1], c.ratio, 0.0005);
+    EXPECT_EQ(BendingRangeOf(p.SteelRatio[0][1][1], p.MomentCapacity[0][1][1], LimitHeader()),
+              section::BendingRange::OverReinforced);
+    EXPECT_FALSE(SlabBendingHolds(p, LimitHeader(), 0, 1, 1));
+  }
+  // D25 at 125 on d = 200: pw = 8 · 506.707 / 200 000 = 0.02026828, within.
+  SlabCheckPointLimit p = LimitPoint();
+  p.BarSize1[0][1][1] = 25.0;
+  SlabUltimateCheck(p, LimitHeader(), Rules(), 0, 1, 1);
+  EXPECT_TRUE(SlabBendingHolds(p, LimitHeader(), 0, 1, 1));
+}
+
+TEST(BendingRangeNote, NamesTheLimitOfTheHeadsStrengths) {
+  EXPECT_EQ(BendingRangeNote(section::BendingRange::OverReinforced, LimitHeader()),
+            "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0238）を超えています");
+  EXPECT_EQ(BendingRangeNote(section::BendingRange::Holds, LimitHeader()), "");
 }
 
 TEST(SlabUltimateCheck, SectionTooThinForTheMomentFails) {

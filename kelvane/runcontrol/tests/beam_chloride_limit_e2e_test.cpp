@@ -143,8 +143,8 @@ TEST_P(ChlorideLimitZeroChainTest, MovingLoadPassFailsAnyChlorideAndTheRecheckAg
       EXPECT_EQ(before.ChlorideRatio[1], RatioAgainstZero(cd)) << "point " << j << " Cd " << cd;
       EXPECT_EQ(after.ChlorideRatio[1], RatioAgainstZero(after.ChlorideConcentration[1])) << "point " << j;
       EXPECT_EQ(after.ChlorideRatio[1], before.ChlorideRatio[1]) << "point " << j;
-      const bool fileVerdict = JudgeBeamLimitSide(before, recorded.Conditions, 1).Chloride;
-      const bool desktopVerdict = JudgeBeamLimitSide(after, rechecked.Conditions, 1).Chloride;
+      const bool fileVerdict = JudgeBeamLimitSide(before, recorded.Conditions, header, 1).Chloride;
+      const bool desktopVerdict = JudgeBeamLimitSide(after, rechecked.Conditions, header, 1).Chloride;
       EXPECT_EQ(desktopVerdict, fileVerdict) << "point " << j;
       if (cd > 0.0) {
         EXPECT_FALSE(fileVerdict) << "point " << j;

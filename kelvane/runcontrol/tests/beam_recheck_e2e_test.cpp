@@ -42,7 +42,7 @@ const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
 std::vector<std::pair<const char*, bool>> ComparableVerdicts(const BeamCheckPoint& point,
                                                              const BeamCheckConditions& conditions,
                                                              const SlabCheckHeader& header, int side) {
-  const BeamLimitVerdicts v = JudgeBeamLimitSide(point, conditions, side);
+  const BeamLimitVerdicts v = JudgeBeamLimitSide(point, conditions, header, side);
   return {{"Bending", v.Bending},
           {"Shear", v.Shear},
           {"WebCrushing", v.WebCrushing},

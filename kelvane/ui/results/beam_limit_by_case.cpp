@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "kelvane/checks/beam_check_verdict.h"
+#include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
 #include "kelvane/ui/results/beam_limit_cells.h"
 #include "kelvane/ui/results/beam_limit_views.h"
@@ -77,7 +78,8 @@ void UltimateBending(const CaseFill& f, std::size_t c) {
   WriteBothColumns(g, 14, f.h.SteelDesignYieldStrength[0], "##0.0");
   WriteSideColumns(g, 15, r.UltMomentCapacity[c], "##0.0");
   WriteSideColumns(g, 16, r.UltMomentRatio[c], "0.000");
-  WriteRatioVerdicts(g, 17, r.UltMomentRatio[c], r.UltMomentCapacity[c]);
+  for (int s = 0; s < 2; ++s)
+    WriteVerdict(g, 17, s + 1, BeamBendingHolds(r.CaseSteelRatio[s], r.UltMomentRatio[c][s], r.UltMomentCapacity[c][s], f.h));
 }
 
 // Rows 6 to 9 of the shear slots 3 and 4: the stirrups and the lever arm.
@@ -281,7 +283,13 @@ void ShowBeamLimitResultsByCase(ResultsView& view, int grid, int member) {
   if (member < 0 || member > 5) return;
   const auto c = static_cast<std::size_t>(member);
   switch (grid) {
-    case 0: UltimateBending(f, c); break;
+    case 0: {
+      UltimateBending(f, c);
+      BendingNotes notes(f.h);
+      for (int s = 0; s < 2; ++s) notes.Add(r.CaseSteelRatio[s], r.UltMomentCapacity[c][s]);
+      view.BeamBendingNote = notes.Text();
+      break;
+    }
     case 3: UltimateShear(f, c); break;
     case 1: CrackWidth(f, c); break;
     case 4: ServiceShear(f, c); break;

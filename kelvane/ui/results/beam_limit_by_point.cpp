@@ -34,6 +34,7 @@
 // The part of a point (0 support, 1 span) picks Conditions.StirrupGroups.
 
 #include "kelvane/checks/beam_check_verdict.h"
+#include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
 #include "kelvane/ui/results/beam_limit_cells.h"
 #include "kelvane/ui/results/beam_limit_views.h"
@@ -250,9 +251,16 @@ void ShowBeamLimitResultsByCheckPoint(ResultsView& view, int grid, int checkPoin
                     view.results().slab.Header,
                     view.GridofGnk_h[static_cast<std::size_t>(grid)],
                     beam.Conditions.StirrupGroups[static_cast<std::size_t>(span)],
-                    {JudgeBeamLimitSide(p, beam.Conditions, 0), JudgeBeamLimitSide(p, beam.Conditions, 1)}};
+                    {JudgeBeamLimitSide(p, beam.Conditions, view.results().slab.Header, 0),
+                     JudgeBeamLimitSide(p, beam.Conditions, view.results().slab.Header, 1)}};
   switch (grid) {
-    case 0: UltimateBendingAtPoint(f); break;
+    case 0: {
+      UltimateBendingAtPoint(f);
+      BendingNotes notes(f.h);
+      for (int s = 0; s < 2; ++s) notes.Add(p.SteelRatio[s], p.MomentCapacity[s]);
+      view.BeamBendingNote = notes.Text();
+      break;
+    }
     case 1: CrackWidthAtPoint(f); break;
     case 2: FatigueStressesAtPoint(f); break;
     case 3: UltimateShearAtPoint(f); break;

@@ -8,6 +8,7 @@
 
 #include "kelvane/checks/beam_allowable_check.h"
 #include "kelvane/checks/beam_check_verdict.h"
+#include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
 #include "kelvane/ui/results/beam_limit_cells.h"
 
@@ -122,7 +123,7 @@ ListMarks LimitSlab(const SlabCheckData& slab) {
     for (int i = 0; i < 2; ++i) {
       shear = shear && NotAbove(r.ShearRatio[i], 0.7);
       for (int j = 0; j < 2; ++j) {
-        for (int k = 0; k < 2; ++k) bending = bending && NotAbove(r.BendingRatio[i][j][k], 1.0);
+        for (int k = 0; k < 2; ++k) bending = bending && SlabBendingHolds(r, h, i, j, k);
         crack = crack && NotAbove(r.CrackWidth[i][j], r.CrackWidthLimit[i][j]);
         // A cell without a cover had no chloride check.
         if (r.NetCover[i][j] != 0.0) chlorideOk = chlorideOk && NotAbove(r.ChlorideRatio[i][j], 1.0);
@@ -152,7 +153,7 @@ ListMarks LimitBeamByPoint(const SlabCheckHeader& h, const BeamCheckData& beam) 
          shearFatigue = true;
     BeamLimitVerdicts lower{};
     for (int s = 0; s < 2; ++s) {
-      const BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam.Conditions, s);
+      const BeamLimitVerdicts v = JudgeBeamLimitSide(p, beam.Conditions, h, s);
       if (s == 1) lower = v;
       bending = bending && v.Bending;
       shear = shear && v.Shear;
@@ -182,7 +183,7 @@ ListMarks LimitBeamByCase(const SlabCheckHeader& h, const BeamCaseResults& r, co
     const auto k = static_cast<std::size_t>(c);
     bool bending = true, shear = true, web = true, crack = true, service = true;
     for (int s = 0; s < 2; ++s) {
-      bending = bending && BeamRatioHolds(r.UltMomentRatio[k][s], r.UltMomentCapacity[k][s]);
+      bending = bending && BeamBendingHolds(r.CaseSteelRatio[s], r.UltMomentRatio[k][s], r.UltMomentCapacity[k][s], h);
       shear = shear && BeamRatioHolds(r.UltShearRatio[k][s], r.UltShearCapacity[k][s]);
       web = web && BeamRatioHolds(r.UltWebRatio[k][s], r.UltWebCrushing[k][s]);
       crack = crack && WithinLimit(r.SvcCrackWidth[k][s], r.CaseCrackWidthLimit[s]);

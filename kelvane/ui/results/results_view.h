@@ -218,6 +218,13 @@ class ResultsView {
   std::string Lbl_gm1_2Caption;
   std::array<std::string, 2> Bt_ChangeCaption;
 
+  // Below the bending grid of the ultimate slab page and of the ultimate beam
+  // page: why a column is N.G. whatever its ratio says (its steel ratio
+  // beyond the range of the bending capacity formula, no capacity); empty
+  // when every column of the grid is within the range.
+  std::string SlabBendingNote;
+  std::string BeamBendingNote;
+
  private:
   std::array<EditorState, kEditorSlots> editors_{};
 

@@ -41,6 +41,22 @@ QLabel* MakeLabel(QWidget* frame, const char* caption, int left, int top, int wi
   return label;
 }
 
+// A line of red text for the reason of an N.G.; placed and filled when the
+// page shows one.
+QLabel* MakeNoteLabel(QWidget* frame) {
+  auto* label = new QLabel(frame);
+  label->setStyleSheet("color: rgb(255, 0, 0);");
+  label->setVisible(false);
+  return label;
+}
+
+// The note below a grid, as wide as the page from the grid's left edge.
+void SyncNoteLabel(const std::string& note, const ResultGrid& grid, QLabel* label) {
+  label->setText(QString::fromUtf8(note.c_str()));
+  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, kTabSetWidth - 2 * grid.Left(), 195);
+  label->setVisible(!note.empty());
+}
+
 CommandButton* MakeButton(QWidget* frame, const char* caption, int left, int top, int width, int height) {
   auto* button = new CommandButton(QString::fromUtf8(caption), frame);
   PlaceTwips(button, left, top, width, height);
@@ -286,6 +302,7 @@ void ResultsWindow::BuildPages() {
   GridofGenk.Add(3, MakeGrid(f, 6780, 1200));
   Lbl_gm.Add(0, MakeLabel(f, "曲げに対する検討", 270, 960));
   Lbl_gm.Add(1, MakeLabel(f, "せん断に対する検討", 6840, 960));
+  Lbl_SlabBendingNote = MakeNoteLabel(f);
   Cmb_GnP = MakeList(f, 2400, 660, 945);
   Bt_Pmg.Add(0, MakeButton(f, "<", 3420, 660, 525, 300));
   Bt_Pmg.Add(1, MakeButton(f, ">", 3930, 660, 525, 300));
@@ -321,6 +338,7 @@ void ResultsWindow::BuildPages() {
   GridofGnk_h.Add(3, MakeGrid(f, 6330, 1020));
   Lbl_gm1.Add(0, MakeLabel(f, "曲げに対する検討", 1050, 780));
   Lbl_gm1.Add(1, MakeLabel(f, "せん断に対する検討", 6360, 780));
+  Lbl_BeamBendingNote = MakeNoteLabel(f);
   f = Frm_gm1[1];
   GridofGnk_h.Add(1, MakeGrid(f, 1020, 1020));
   GridofGnk_h.Add(7, MakeGrid(f, 1020, 1020));
@@ -465,6 +483,8 @@ void ResultsWindow::Sync() {
   for (int b : Txt_Dmyk.Indexes()) SyncHeaderBox(view_.Txt_Dmyk[static_cast<std::size_t>(b)], Txt_Dmyk[b]);
   for (int b : Txt_Lblk.Indexes()) SyncHeaderBox(view_.Txt_Lblk[static_cast<std::size_t>(b)], Txt_Lblk[b]);
 
+  SyncNoteLabel(view_.SlabBendingNote, view_.GridofGenk[0], Lbl_SlabBendingNote);
+  SyncNoteLabel(view_.BeamBendingNote, view_.GridofGnk_h[0], Lbl_BeamBendingNote);
   Lbl_gm[2]->setText(Q(view_.Lbl_gm2Caption));
   Lbl_gm1[2]->setText(Q(view_.Lbl_gm1_2Caption));
   Bt_Change[0]->setText(Q(view_.Bt_ChangeCaption[0]));

@@ -81,6 +81,9 @@ class ResultsWindow : public QWidget {
   ControlArray<QLabel> Lbl_gm1;
   ControlArray<QLabel> Lbl_gm2;
   ControlArray<QLabel> Lbl_gm3;
+  // Below the bending grids of the ultimate pages: why a column is N.G.
+  QLabel* Lbl_SlabBendingNote = nullptr;
+  QLabel* Lbl_BeamBendingNote = nullptr;
 
   ControlArray<ComboBox> Cmb_Glist;
   ControlArray<ComboBox> Cmb_Glist1;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
 #include "kelvane/resultfiles/slab_check_records.h"
 #include "kelvane/ui/results/result_cells.h"
@@ -214,7 +215,8 @@ void ShowBending(ResultGrid& g, const Record& r, const SlabCheckHeader& h, int k
   for (int c = 1; c <= 4; ++c) WriteValue(g, 12, c, SteelDesignYieldStrength(h), "##0.0");
   for (int c = 1; c <= 4; ++c) WriteValue(g, 13, c, at(field::BendingCapacity, c), "##0.000");
   for (int c = 1; c <= 4; ++c) WriteValue(g, 14, c, at(field::BendingCheckRatio, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 15, c, RatioHolds(at(field::BendingCheckRatio, c)));
+  // Within the range of the capacity formula only (bending_range.h).
+  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 15, c, SlabBendingHolds(r, h, DirectionOf(c), PartOf(c), k));
 }
 
 // Grid 3: punching shear, one value per panel.
@@ -444,7 +446,15 @@ void ShowSlabLimitResults(ResultsView& view, int slot, int panel, int side) {
   const SlabCheckHeader& h = slab.Header;
   ResultGrid& g = view.GridofGenk[static_cast<std::size_t>(slot)];
   switch (slot) {
-    case 0: ShowBending(g, r, h, side); break;
+    case 0: {
+      ShowBending(g, r, h, side);
+      BendingNotes notes(h);
+      for (int c = 1; c <= 4; ++c) {
+        notes.Add(r.SteelRatio[DirectionOf(c)][PartOf(c)][side], r.MomentCapacity[DirectionOf(c)][PartOf(c)][side]);
+      }
+      view.SlabBendingNote = notes.Text();
+      break;
+    }
     case 3: ShowPunching(g, r, h); break;
     case 1: ShowCrackWidth(g, r); break;
     case 4: ShowServiceShear(g, r, h); break;

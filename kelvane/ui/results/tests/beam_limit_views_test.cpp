@@ -27,6 +27,9 @@ void LimitHeader(ResultsData& r) {
   h.DesignMethod = 1;
   h.ConcreteDesignStrength = {18.46, 24.0, 24.0};
   h.SteelDesignYieldStrength = {345.0, 345.0, 345.0};
+  // The bending capacity formula holds up to pw = 0.75·0.68·18.46/345·
+  // 0.0035/(0.0035 + 0.001725) = 0.75·0.0363850·0.669856 = 0.018280.
+  h.SteelYoungModulus = 200.0;
   h.ShearDesignStrength = {0.4567, 0.5432, 0.5};
   h.StirrupStressLimit = 120.0;
   h.DiffusionCoefficientD0 = 200.0;
@@ -491,6 +494,28 @@ TEST(BeamLimitByPoint, CrackWidthAndServiceShearVerdicts) {
   ExpectVerdict(v.Grid(1), 17, 2, false);
   ExpectVerdict(v.Grid(4), 14, 1, true);
   ExpectVerdict(v.Grid(4), 14, 2, false);
+}
+
+// A side beyond the range of the bending capacity formula (pw above
+// 0.018280) is N.G. whatever its ratio, and the page says why; the load-case
+// layout judges its sides alike.
+TEST(BeamLimitByPoint, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
+  LimitView v(LimitPointResults(1, 0));
+  v.Point(0).SteelRatio = {0.004, 0.0183};
+  v.view.Load();
+  ExpectVerdict(v.Grid(0), 17, 1, true);
+  ExpectVerdict(v.Grid(0), 17, 2, false);
+  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+}
+
+TEST(BeamLimitByCase, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
+  ResultsData data = LimitCaseResults();
+  data.beam.CaseResults.CaseSteelRatio = {0.0183, 0.004};
+  LimitView v(std::move(data));
+  v.view.Load();
+  ExpectVerdict(v.Grid(0), 17, 1, false);
+  ExpectVerdict(v.Grid(0), 17, 2, true);
+  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
 }
 
 TEST(BeamLimitByPoint, ChlorideCoverZeroUpperFortyLower) {

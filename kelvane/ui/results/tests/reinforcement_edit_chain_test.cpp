@@ -621,8 +621,8 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
 // The shipped limit-state examples: the same agreement, with last digits
 // that differ for the same reasons:
 // - σse of the slab crack-width grid and Vrpd of the punching fatigue grid,
-//   as on the template (the second example's panels S1–S3 give the
-//   template's figures).
+//   as on the template (σse of S1 on the example with two vehicles, whose
+//   0.50 m slab gives figures of its own).
 // - Vrpd of S2 on the crane example: with the file's figures
 //   (1175.522 − 5.456) × (1 − log10 60000 / 14) is 770.72655, shown 770.727;
 //   the builder's Vpd of 5.45625 gives 770.72638, shown 770.726.
@@ -638,9 +638,7 @@ TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
       {"inclined_piles_crane",
        {"S2 床版 8(3,1) 770.726 -> 770.727", "S4 床版 1(10,1) 79.36 -> 79.35", "支点部 3 1(15,2) 0.164 -> 0.163"}},
-      {"two_vehicles_influence",
-       {"S1 床版 8(3,1) 661.234 -> 661.233", "S2 床版 8(3,1) 658.408 -> 658.407",
-        "S3 床版 8(3,1) 657.988 -> 657.987"}},
+      {"two_vehicles_influence", {"S1 床版 1(10,4) 27.16 -> 27.15"}},
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);

@@ -148,11 +148,16 @@ SlabCheckData LimitSlab(bool chloride, bool fatigueOff) {
   slab.Header.SlabCheckPointCount = 1;
   slab.Header.ChlorideCheckOn = chloride ? 1 : 0;
   slab.Header.FatigueCheckOff = fatigueOff ? 1 : 0;
+  UltimateStrengths(slab.Header);
   SlabCheckPointLimit p;
   for (int i = 0; i < 2; ++i) {
     p.ShearRatio[i] = 0.5;
     for (int j = 0; j < 2; ++j) {
-      for (int k = 0; k < 2; ++k) p.BendingRatio[i][j][k] = 0.5;
+      for (int k = 0; k < 2; ++k) {
+        p.BendingRatio[i][j][k] = 0.5;
+        p.SteelRatio[i][j][k] = 0.005;
+        p.MomentCapacity[i][j][k] = 100.0;
+      }
       p.CrackWidth[i][j] = 0.1;
       p.CrackWidthLimit[i][j] = 0.2;
       p.NetCover[i][j] = 50;
@@ -180,6 +185,10 @@ TEST(LimitMarks, Slab) {
       {"within", false, false, [](SlabCheckPointLimit&) {}, {O, O, O, O, O, O}},
       {"one ratio above 1 on the side not shown", false, false,
        [](SlabCheckPointLimit& p) { p.BendingRatio[1][0][1] = 1.01; }, {X, O, O, O, O, O}},
+      {"a steel ratio beyond the capacity formula, its ratio 0.5", false, false,
+       [](SlabCheckPointLimit& p) { p.SteelRatio[1][0][1] = 0.0184; }, {X, O, O, O, O, O}},
+      {"a negative capacity, its ratio 0.5", false, false,
+       [](SlabCheckPointLimit& p) { p.MomentCapacity[0][1][0] = -100.0; }, {X, O, O, O, O, O}},
       {"punching capacity equal to the force", false, false, [](SlabCheckPointLimit& p) { p.PunchCapacity = 100; },
        {O, O, O, O, O, O}},
       {"punching capacity below the force", false, false, [](SlabCheckPointLimit& p) { p.PunchCapacity = 99.9; },
@@ -215,6 +224,7 @@ ResultsData PassingLimitPoint(bool chloride, bool fatigueOff) {
   r.slab.Header.ChlorideCheckOn = chloride ? 1 : 0;
   r.slab.Header.FatigueCheckOff = fatigueOff ? 1 : 0;
   r.slab.Header.StirrupStressLimit = 120;
+  UltimateStrengths(r.slab.Header);
   r.beam.Conditions.FatigueEffectiveDepth = {900, 900};
   BeamCheckPoint& p = r.beam.CurrentBeamLine.CheckPoints[0];
   p.StirrupSize = 0;
@@ -286,6 +296,7 @@ TEST(LimitMarks, BeamByLoadCase) {
   r.slab.Header.ChlorideCheckOn = 1;
   r.slab.Header.FatigueCheckOff = 1;  // not consulted by load case
   r.slab.Header.StirrupStressLimit = 120;
+  UltimateStrengths(r.slab.Header);
   BeamCaseResults& c = r.beam.CaseResults;
   c.CaseNetCover = 50;
   c.CaseCrackWidthLimit = {0.2, 0.2};

@@ -58,6 +58,14 @@ class RecordingLimitState : public LimitStateResults {
   bool buildBeamLists = false;
 };
 
+// f'cd 18.5, fyd 345 (ultimate) and Es 200 kN/mm²: the bending capacity
+// formula holds up to pw = 0.75·pb = 0.018319.
+inline void UltimateStrengths(SlabCheckHeader& h) {
+  h.ConcreteDesignStrength[0] = 18.5;
+  h.SteelDesignYieldStrength[0] = 345.0;
+  h.SteelYoungModulus = 200.0;
+}
+
 // Allowable-stress results: σca 8, σsa 180, τa 0.39 (slab), τa 0.39 / 1.8
 // (beam without / with stirrups), both members designed.
 inline ResultsData AllowableResults() {

@@ -41,6 +41,9 @@ SlabCheckHeader Header(int panels) {
   // serviceability element of f'vcd on page 1.
   h.ConcreteDesignStrength = {18.46, 23.1, 24.2};
   h.SteelDesignYieldStrength = {313.04, 345.0, 346.0};
+  // The bending capacity formula holds up to pw = 0.75·0.68·18.46/313.04·
+  // 0.0035/(0.0035 + 313.04/200 000) = 0.75·0.0400996·0.690990 = 0.020781.
+  h.SteelYoungModulus = 200.0;
   h.PunchingShearDesignStrength = {1.15, 1.0, 0.9};
   h.ShearDesignStrength = {0.5, 0.4567, 0.3};
   h.LoadFactor[1][3] = 1.2;
@@ -650,6 +653,22 @@ TEST(SlabLimitFatigue, SideChangeLeavesThePageAlone) {
 }
 
 // ---------------------------------------------------------------- non-finite values
+
+// A column whose steel ratio lies beyond the range of the capacity formula
+// is N.G. whatever its ratio, and the page says why below the grid.
+TEST(SlabLimitUltimate, BeyondTheFormulasRangeIsNotOkAndSaysWhy) {
+  ResultsData data = Results(1);
+  SlabCheckPointLimit& p = data.slab.SlabLimitPoints[0];
+  p.SteelRatio[1][0][0] = 0.0208;  // column 3, upper side: above 0.020781
+  p.BendingRatio[1][0][0] = 0.5;
+  LimitView v(std::move(data));
+  v.view.Load();
+  ExpectVerdicts(v.grid(0), 15, {"O.K.", "N.G.", "N.G.", "N.G."});
+  EXPECT_EQ(v.view.SlabBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0208）を超えています");
+  // The lower side holds throughout: no reason to give.
+  v.view.SideButtonClick(SideButtons::Bt_Pmg, 1);
+  EXPECT_EQ(v.view.SlabBendingNote, "");
+}
 
 struct NonFiniteCase {
   const char* name;

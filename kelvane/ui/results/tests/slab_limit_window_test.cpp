@@ -153,6 +153,43 @@ TEST_P(SlabLimitChain, EveryPanelOfEveryPage) {
   fs::remove_all(folder);
 }
 
+// A panel whose upper support bars of direction 0 lie beyond the range of
+// the bending capacity formula: N.G. whatever its ratio, and the reason in
+// red below the bending grid (figshots/results-limit-slab-beyond-range).
+TEST(SlabLimitWindow, BeyondTheFormulasRangeSaysWhyBelowTheGrid) {
+  const fs::path folder = fs::temp_directory_path() / ("kelvane_slab_range_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, std::nullopt, progress, testing::FixedClock());
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << progress.str();
+  ResultsData results = run->results;
+  // The template's f'cd 18.462, fyd 345, Es 200: pw ≦ 0.75·pb = 0.018281.
+  // D51 at 125 on d = 370: pw = 8·2026.83 / 370 000 = 0.0438 (the ratio as
+  // the recheck finds it, or as the record holds it).
+  SlabCheckPointLimit& panel = results.slab.SlabLimitPoints[0];
+  panel.BarSize1[0][0][0] = 51.0;
+  panel.BarSize2[0][0][0] = 0.0;
+  panel.BarSpacing[0][0][0] = 125.0;
+  panel.SteelRatio[0][0][0] = 0.0438;
+  Window w(results, run->programFolder);
+  w.window.Load();
+  w.window.show();
+  QApplication::processEvents();
+  const ResultsView& view = w.window.view();
+  EXPECT_EQ(view.GridofGenk[0].Text(15, 1), "N.G.");
+  EXPECT_TRUE(w.window.Lbl_SlabBendingNote->isVisible());
+  EXPECT_EQ(w.window.Lbl_SlabBendingNote->text().toStdString(),
+            "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+  testkit::Figshot(&w.window, "results-limit-slab-beyond-range");
+  // The lower side holds: no reason, no line.
+  w.window.view().Cmb_GnP.Select(1);
+  w.window.Sync();
+  EXPECT_FALSE(w.window.Lbl_SlabBendingNote->isVisible());
+  w.window.close();
+  fs::remove_all(folder);
+}
+
 INSTANTIATE_TEST_SUITE_P(Projects, SlabLimitChain,
                          ::testing::Values(Project{"NEWFILE", std::nullopt},
                                            Project{"inclined_piles_crane", fs::path(DRAVIK_SOURCE_DIR) / "examples" /
