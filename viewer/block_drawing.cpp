@@ -121,11 +121,23 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
       if (!joined) code = c < borders.size() && borders[c] != "@" ? borders[c] : std::string("0000");
       codes[static_cast<std::size_t>(r)][c] = code;
     }
-
+  }
+  for (int r = 0; r < rows; ++r) {
+    const int index = first + r;
+    const TableRow& row = table.rows[static_cast<std::size_t>(index)];
+    const std::size_t ri = static_cast<std::size_t>(r);
     // The cell texts, each aligned in its cell: 1 right, 2 left, 3 centre;
-    // lower than the row and centred in it, clear of its rules.
+    // lower than the row and clear of its rules: centred between a rule
+    // above and one below, against the top of the row over a rule that
+    // runs only under it (a caption row over the table's head, whose
+    // subscripts hang low), against its foot under a rule only above it.
     const double y = (line + r) * kLineHeight;
     for (std::size_t c = 0; c < n;) {
+      const bool ruledAbove = Digit(codes[ri][c], 3) > 0 || (r > 0 && Digit(codes[ri - 1][c], 1) > 0);
+      const bool ruledBelow = Digit(codes[ri][c], 1) > 0 || (r + 1 < rows && Digit(codes[ri + 1][c], 3) > 0);
+      const double foot = ruledBelow && !ruledAbove ? y + kCellTextHeight
+                          : ruledAbove && !ruledBelow ? y + kLineHeight
+                                                      : y + (kLineHeight + kCellTextHeight) / 2;
       std::size_t end = c + 1;
       while (end < n && Joined(row, end)) ++end;
       const std::string text = c < row.texts.size() ? FillFields(row.texts[c], fields) : std::string();
@@ -139,10 +151,33 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
       offset = std::max(offset, 0);
       // A text wider than its cell is set narrower to fit it, so that it
       // neither crosses the cell's edge nor runs into its neighbour.
-      const double charWidth = used > width && width > 0 ? kLineHeight * width / used : kLineHeight;
+      double charWidth = used > width && width > 0 ? kLineHeight * width / used : kLineHeight;
       const std::vector<Glyph> glyphs = Glyphs(text);
-      AddRuns(page, glyphs, edge[c] + offset * kColumnWidth, y + (kLineHeight + kCellTextHeight) / 2, charWidth,
-              kCellTextHeight, 0);
+      double x = edge[c] + offset * kColumnWidth;
+      // Its printed characters keep kCellTextMargin from the cell's rules
+      // ("-0.0565" filling its cell right-aligned): a text that would come
+      // closer is set narrower still, on the side of its alignment.
+      int lead = 0, ink = 0, columns = 0;
+      for (const Glyph& g : glyphs) {
+        columns += g.columns;
+        if (g.utf8 != " " && g.utf8 != "\u3000") {
+          if (ink == 0) lead = columns - g.columns;
+          ink = columns;
+        }
+      }
+      const double inkLeft = x + lead * charWidth / 2, inkRight = x + ink * charWidth / 2;
+      const double lo = edge[c] + kCellTextMargin, hi = edge[end] - kCellTextMargin;
+      if (ink > lead && hi > lo && (inkLeft < lo || inkRight > hi)) {
+        const double scale = std::min(1.0, (hi - lo) / (inkRight - inkLeft));
+        const double inkWidth = (inkRight - inkLeft) * scale;
+        double left = align == "1" ? inkRight - inkWidth
+                      : align == "2" ? inkLeft
+                                     : (inkLeft + inkRight - inkWidth) / 2;
+        left = std::clamp(left, lo, hi - inkWidth);
+        charWidth *= scale;
+        x = left - lead * charWidth / 2;
+      }
+      AddRuns(page, glyphs, x, foot, charWidth, kCellTextHeight, 0);
       c = end;
     }
   }
@@ -259,9 +294,10 @@ void KeepTextLinesOffRules(Page& page) {
            (static_cast<unsigned char>(g.utf8[1]) == 0x94 || static_cast<unsigned char>(g.utf8[1]) == 0x95);
   };
   // The body text lines (unturned runs a full line high on a line's foot):
-  // whether a rule runs along one, and whether it holds rules of its own.
+  // whether a rule runs along their foot or their top, and whether they hold
+  // rules of their own.
   struct LineState {
-    bool ruled = false, drawsRules = false;
+    bool ruledBelow = false, ruledAbove = false, drawsRules = false;
   };
   std::map<long, LineState> lines;
   auto bodyLine = [](const PageText& t) {
@@ -271,14 +307,22 @@ void KeepTextLinesOffRules(Page& page) {
     if (!bodyLine(t)) continue;
     const long foot = std::lround(t.y / kLineHeight);
     LineState& state = lines[foot];
-    state.ruled = state.ruled || ruleOver(foot, t.x, t.x + t.Length()) || ruleOver(foot - 1, t.x, t.x + t.Length());
+    state.ruledBelow = state.ruledBelow || ruleOver(foot, t.x, t.x + t.Length());
+    state.ruledAbove = state.ruledAbove || ruleOver(foot - 1, t.x, t.x + t.Length());
     state.drawsRules = state.drawsRules || std::any_of(t.glyphs.begin(), t.glyphs.end(), boxDrawing);
   }
   for (PageText& t : page.texts) {
     if (!bodyLine(t)) continue;
     const LineState& state = lines[std::lround(t.y / kLineHeight)];
-    if (!state.ruled || state.drawsRules) continue;
-    t.y -= (kLineHeight - kCellTextHeight) / 2;
+    if (!(state.ruledBelow || state.ruledAbove) || state.drawsRules) continue;
+    // Away from the rule: a caption over a table to the top of its line
+    // (its subscripts hang below it), a note under a table to its foot.
+    const double room = kLineHeight - kCellTextHeight;
+    if (state.ruledBelow && state.ruledAbove) {
+      t.y -= room / 2;
+    } else if (state.ruledBelow) {
+      t.y -= room;
+    }
     t.charHeight = kCellTextHeight;
   }
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -79,18 +80,23 @@ class RecordingPainter : public PagePainter {
   static bool OnLine(const PageText& t, int line) {
     if (t.angle != 0) return false;
     if (t.charHeight == kLineHeight) return t.y == (line + 1) * kLineHeight;
-    if (t.charHeight == kCellTextHeight) return t.y == line * kLineHeight + (kLineHeight + kCellTextHeight) / 2;
+    // Centred, or against the top or the foot of its line away from a rule.
+    if (t.charHeight == kCellTextHeight) {
+      return t.y == line * kLineHeight + (kLineHeight + kCellTextHeight) / 2 ||
+             t.y == line * kLineHeight + kCellTextHeight || t.y == (line + 1) * kLineHeight;
+    }
     return false;
   }
-  // Body line `line` as it reads, each character at its column and blanks
-  // between; trailing blanks dropped.
+  // Body line `line` as it reads, each character at its column (the nearest
+  // to where its run starts: a cell text keeps a margin from its rules) and
+  // blanks between; trailing blanks dropped.
   std::string LineText(int line) const {
     std::map<int, Glyph> columns;
     for (const PageText& t : texts) {
       if (!OnLine(t, line)) continue;
       double x = t.x;
       for (const Glyph& g : t.glyphs) {
-        columns[static_cast<int>(x / kColumnWidth)] = g;
+        columns[static_cast<int>(std::lround(x / kColumnWidth))] = g;
         x += g.columns * kColumnWidth;
       }
     }
@@ -111,7 +117,7 @@ class RecordingPainter : public PagePainter {
       if (!OnLine(t, line)) continue;
       double x = t.x;
       for (const Glyph& g : t.glyphs) {
-        if (static_cast<int>(x / kColumnWidth) == column) return g.script;
+        if (static_cast<int>(std::lround(x / kColumnWidth)) == column) return g.script;
         x += g.columns * kColumnWidth;
       }
     }
