@@ -125,19 +125,12 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
   for (int r = 0; r < rows; ++r) {
     const int index = first + r;
     const TableRow& row = table.rows[static_cast<std::size_t>(index)];
-    const std::size_t ri = static_cast<std::size_t>(r);
     // The cell texts, each aligned in its cell: 1 right, 2 left, 3 centre;
-    // lower than the row and clear of its rules: centred between a rule
-    // above and one below, against the top of the row over a rule that
-    // runs only under it (a caption row over the table's head, whose
-    // subscripts hang low), against its foot under a rule only above it.
+    // lower than the row and centred in it, clear of its rules (the page
+    // moves them off a rule on one side only, KeepTextLinesOffRules).
     const double y = (line + r) * kLineHeight;
+    const double foot = y + (kLineHeight + kCellTextHeight) / 2;
     for (std::size_t c = 0; c < n;) {
-      const bool ruledAbove = Digit(codes[ri][c], 3) > 0 || (r > 0 && Digit(codes[ri - 1][c], 1) > 0);
-      const bool ruledBelow = Digit(codes[ri][c], 1) > 0 || (r + 1 < rows && Digit(codes[ri + 1][c], 3) > 0);
-      const double foot = ruledBelow && !ruledAbove ? y + kCellTextHeight
-                          : ruledAbove && !ruledBelow ? y + kLineHeight
-                                                      : y + (kLineHeight + kCellTextHeight) / 2;
       std::size_t end = c + 1;
       while (end < n && Joined(row, end)) ++end;
       const std::string text = c < row.texts.size() ? FillFields(row.texts[c], fields) : std::string();
@@ -311,19 +304,41 @@ void KeepTextLinesOffRules(Page& page) {
     state.ruledAbove = state.ruledAbove || ruleOver(foot - 1, t.x, t.x + t.Length());
     state.drawsRules = state.drawsRules || std::any_of(t.glyphs.begin(), t.glyphs.end(), boxDrawing);
   }
+  const double room = kLineHeight - kCellTextHeight;
   for (PageText& t : page.texts) {
     if (!bodyLine(t)) continue;
     const LineState& state = lines[std::lround(t.y / kLineHeight)];
     if (!(state.ruledBelow || state.ruledAbove) || state.drawsRules) continue;
     // Away from the rule: a caption over a table to the top of its line
     // (its subscripts hang below it), a note under a table to its foot.
-    const double room = kLineHeight - kCellTextHeight;
     if (state.ruledBelow && state.ruledAbove) {
       t.y -= room / 2;
     } else if (state.ruledBelow) {
       t.y -= room;
     }
     t.charHeight = kCellTextHeight;
+  }
+  // The cell texts, centred in their rows, likewise once every table of the
+  // page has drawn its rules (a run of one-row tables rules each row from
+  // the next): a row with a rule only under it (a caption row over a
+  // table's head) to its top, a row with a rule only over it to its foot.
+  std::map<long, std::pair<bool, bool>> rows;  // by row: ruled above, below
+  auto cellText = [](const PageText& t) {
+    return t.angle == 0 && t.charHeight == kCellTextHeight &&
+           std::fmod(t.y - (kLineHeight + kCellTextHeight) / 2, kLineHeight) == 0;
+  };
+  for (const PageText& t : page.texts) {
+    if (!cellText(t)) continue;
+    const long row = std::lround((t.y - (kLineHeight + kCellTextHeight) / 2) / kLineHeight);
+    auto& [above, below] = rows[row];
+    above = above || ruleOver(row, t.x, t.x + t.Length());
+    below = below || ruleOver(row + 1, t.x, t.x + t.Length());
+  }
+  for (PageText& t : page.texts) {
+    if (!cellText(t)) continue;
+    const auto [above, below] = rows[std::lround((t.y - (kLineHeight + kCellTextHeight) / 2) / kLineHeight)];
+    if (below && !above) t.y -= room / 2;
+    if (above && !below) t.y += room / 2;
   }
 }
 

@@ -203,29 +203,6 @@ TEST(ViewerPdf, TextLayerHoldsTheCharactersPrinted) {
   EXPECT_EQ(Radicals(text), "");
 }
 
-// The outline of a PDF as a reader lists it: one "depth page title" line per
-// entry, depth 0 at the top, pages counted from 1.
-std::vector<std::string> PdfOutline(const fs::path& pdf) {
-  const fs::path xml = pdf.string() + ".xml";
-  if (Shell("pdftohtml -xml -i -q -stdout '" + pdf.string() + "' > '" + xml.string() + "'") != 0) return {"unread"};
-  const std::string text = ReadText(xml);
-  std::vector<std::string> entries;
-  int depth = -1;
-  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-    if (text.compare(at, 8, "<outline") == 0) {
-      ++depth;
-    } else if (text.compare(at, 10, "</outline>") == 0) {
-      --depth;
-    } else if (text.compare(at, 5, "<item") == 0) {
-      const std::size_t page = text.find("page=\"", at) + 6;
-      const std::size_t open = text.find('>', at) + 1;
-      entries.push_back(std::to_string(depth) + " " + text.substr(page, text.find('"', page) - page) + " " +
-                        text.substr(open, text.find("</item>", open) - open));
-    }
-  }
-  return entries;
-}
-
 bool HasPdfToHtml() { return Shell("command -v pdftohtml > /dev/null 2>&1") == 0; }
 
 // The outline is the report's table of contents: the numbered headings as
@@ -248,7 +225,7 @@ TEST(ViewerPdf, TheNumberedHeadingsBecomeTheOutline) {
   ASSERT_EQ(report.PageCount(), 6);
   const fs::path pdf = f.path() / "outline.pdf";
   ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
-  EXPECT_EQ(PdfOutline(pdf), (std::vector<std::string>{"0 1 入力データ", "0 2 1. 床版の検討",
+  EXPECT_EQ(testing::PdfOutline(pdf), (std::vector<std::string>{"0 1 入力データ", "0 2 1. 床版の検討",
                                                        "1 2 1-1. 床版－終局限界状態設計法", "2 4 1-1-1. 曲げ",
                                                        "1 5 1-2. 床版－使用限界状態設計法", "0 6 2. 梁の検討",
                                                        "1 6 2-0-1. 支点部"}));
