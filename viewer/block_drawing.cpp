@@ -274,7 +274,6 @@ void KeepTextLinesOffRules(Page& page) {
   std::map<long, std::vector<const PageBorder*>> rules;
   for (const PageBorder& b : page.borders)
     if (b.y1 == b.y2 && std::fmod(b.y1, kLineHeight) == 0) rules[std::lround(b.y1 / kLineHeight)].push_back(&b);
-  if (rules.empty()) return;
   auto ruleOver = [&](long boundary, double left, double right) {
     const auto found = rules.find(boundary);
     if (found == rules.end()) return false;
@@ -286,6 +285,22 @@ void KeepTextLinesOffRules(Page& page) {
     return g.utf8.size() == 3 && static_cast<unsigned char>(g.utf8[0]) == 0xE2 &&
            (static_cast<unsigned char>(g.utf8[1]) == 0x94 || static_cast<unsigned char>(g.utf8[1]) == 0x95);
   };
+  // The runs of box-drawing characters of each body line (by its foot): a
+  // table drawn with them rules the line over it as a border does.
+  std::map<long, std::vector<std::pair<double, double>>> drawn;
+  for (const PageText& t : page.texts) {
+    if (t.angle != 0 || t.charHeight != kLineHeight || std::fmod(t.y, kLineHeight) != 0) continue;
+    if (std::any_of(t.glyphs.begin(), t.glyphs.end(), boxDrawing))
+      drawn[std::lround(t.y / kLineHeight)].push_back({t.x, t.x + t.Length()});
+  }
+  auto drawnUnder = [&](long foot, double left, double right) {
+    const auto found = drawn.find(foot + 1);
+    if (found == drawn.end()) return false;
+    for (const auto& [from, to] : found->second)
+      if (from < right && to > left) return true;
+    return false;
+  };
+  if (rules.empty() && drawn.empty()) return;
   // The body text lines (unturned runs a full line high on a line's foot):
   // whether a rule runs along their foot or their top, and whether they hold
   // rules of their own.
@@ -300,7 +315,7 @@ void KeepTextLinesOffRules(Page& page) {
     if (!bodyLine(t)) continue;
     const long foot = std::lround(t.y / kLineHeight);
     LineState& state = lines[foot];
-    state.ruledBelow = state.ruledBelow || ruleOver(foot, t.x, t.x + t.Length());
+    state.ruledBelow = state.ruledBelow || ruleOver(foot, t.x, t.x + t.Length()) || drawnUnder(foot, t.x, t.x + t.Length());
     state.ruledAbove = state.ruledAbove || ruleOver(foot - 1, t.x, t.x + t.Length());
     state.drawsRules = state.drawsRules || std::any_of(t.glyphs.begin(), t.glyphs.end(), boxDrawing);
   }

@@ -199,6 +199,7 @@ TEST(TableLayout, ACaptionRowStandsAwayFromTheRuleUnderIt) {
 // caption against the top of its line (16 clear of the rule under it, room
 // for its subscripts), the note against the foot of its line (16 clear of
 // the table's bottom rule); a line between two rules stands in its middle.
+// A table drawn with box-drawing characters rules the line over it alike.
 // A line further away, and a line of box-drawing characters under the
 // table, keep the full line.
 TEST(TableLayout, TextLinesAlongARuleKeepClearOfIt) {
@@ -208,8 +209,10 @@ TEST(TableLayout, TextLinesAlongARuleKeepClearOfIt) {
   f.Write("N.PFM", {"N.PFM", "1", "  note (m)"});
   f.Write("B.PFM", {"B.PFM", "1", "──┴──"});
   f.Write("M.PFM", {"M.PFM", "1", "  鉛直力↓ +"});
+  // A caption over a table drawn with box-drawing characters.
+  f.Write("G.PFM", {"G.PFM", "3", "  σ$Ssrd$Z = 1.0", "━━┯━━", "  n  │ x"});
   f.Chapter("WDX_01A.PDT", {"$0  C.PFM", "$0  T.PFM", "$0  N.PFM", "$0  T.PFM", "$0  B.PFM"});
-  f.Chapter("WDX_02B.PDT", {"$0  T.PFM", "$0  M.PFM"});
+  f.Chapter("WDX_02B.PDT", {"$0  T.PFM", "$0  M.PFM", "$0  G.PFM"});
   Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   const RecordingPainter p = Record(report, 0);
@@ -223,6 +226,15 @@ TEST(TableLayout, TextLinesAlongARuleKeepClearOfIt) {
     EXPECT_EQ(t.Bounds().bottom, 200);
   }
   EXPECT_TRUE(note);
+  // The caption over the drawn table, lines 2 to 4 of page 2: to the top of
+  // its line; the table's own lines keep theirs.
+  for (const PageText& t : p2.texts) {
+    if (t.Utf8() == "σ" || t.Utf8() == "srd") {
+      EXPECT_EQ(t.Bounds().top, 200) << t.Utf8();
+      EXPECT_EQ(t.Bounds().bottom, 284) << t.Utf8();
+    }
+    if (t.Utf8() == "━━┯━━") EXPECT_EQ(t.Bounds().bottom, 400);
+  }
   struct Expected {
     std::string text;
     double top, bottom;
