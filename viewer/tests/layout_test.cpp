@@ -160,8 +160,12 @@ TEST(TableLayout, CellTextsKeepClearOfTheirRules) {
   // right-aligned "-213.772" ends kCellTextMargin before the rule at column
   // 20, the left-aligned "(kN・m)" starts that far after it.
   for (const PageText& t : p.texts) {
-    if (t.Utf8() == "-213.772") EXPECT_EQ(t.Bounds().right, 1000 - kCellTextMargin);
-    if (t.Utf8() == "(kN・m)") EXPECT_EQ(t.Bounds().left, 1000 + kCellTextMargin);
+    if (t.Utf8() == "-213.772") {
+      EXPECT_EQ(t.Bounds().right, 1000 - kCellTextMargin);
+    }
+    if (t.Utf8() == "(kN・m)") {
+      EXPECT_EQ(t.Bounds().left, 1000 + kCellTextMargin);
+    }
   }
   // Right-aligned "-213.772" ends at column 20, "x(m)" is centred 3 in.
   EXPECT_EQ(p.LineText(1), "（杭　長）  -213.772(kN・m)");
@@ -233,7 +237,9 @@ TEST(TableLayout, TextLinesAlongARuleKeepClearOfIt) {
       EXPECT_EQ(t.Bounds().top, 200) << t.Utf8();
       EXPECT_EQ(t.Bounds().bottom, 284) << t.Utf8();
     }
-    if (t.Utf8() == "━━┯━━") EXPECT_EQ(t.Bounds().bottom, 400);
+    if (t.Utf8() == "━━┯━━") {
+      EXPECT_EQ(t.Bounds().bottom, 400);
+    }
   }
   struct Expected {
     std::string text;
