@@ -1,5 +1,7 @@
 #include "fennick/influence_ordinates.h"
 
+#include "fennick/search_grid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,18 +14,24 @@ bool UsesSettlementTables(const CEffectDoc& doc, const CEffectVehicle& vehicle) 
 
 namespace {
 
-// The ordinate of line i at point p; at a jump of a shear line the value
-// that the sign searches for (on equality the first value).
-double PointOrdinate(const CInfluencePoint& p, bool settlement, ForceKind kind, int i, int sign) {
+// Where a shear line jumps at point p (its checking point), the value just
+// before the jump and the value just after it; elsewhere both are the
+// point's ordinate.
+struct PointValues {
+  double before = 0.0, after = 0.0;
+  bool jumps = false;
+};
+
+PointValues PointOrdinates(const CInfluencePoint& p, bool settlement, ForceKind kind, int i) {
   const std::size_t li = static_cast<std::size_t>(i);
-  if (kind == ForceKind::Moment) return settlement ? p.MomentCJ[li] : p.MomentFB[li];
-  double y = settlement ? p.ShearCJ[li] : p.ShearFB[li];
-  const int mark = settlement ? p.JumpMarkCJ[li] : p.JumpMarkFB[li];
-  if (mark == i + 1) {
-    const double second = settlement ? p.ShearJumpCJ[li] : p.ShearJumpFB[li];
-    if (sign == 0 ? second > y : second < y) y = second;
+  if (kind == ForceKind::Moment) {
+    const double y = settlement ? p.MomentCJ[li] : p.MomentFB[li];
+    return {y, y, false};
   }
-  return y;
+  const double y = settlement ? p.ShearCJ[li] : p.ShearFB[li];
+  const int mark = settlement ? p.JumpMarkCJ[li] : p.JumpMarkFB[li];
+  if (mark != i + 1) return {y, y, false};
+  return {y, settlement ? p.ShearJumpCJ[li] : p.ShearJumpFB[li], true};
 }
 
 }  // namespace
@@ -43,8 +51,10 @@ InfluenceLine::InfluenceLine(const CEffectDoc& doc, bool settlement, ForceKind k
     const CInfluencePoint& b = doc.Points[static_cast<std::size_t>(seg.EndPoint)];
     ax_[j] = a.X;
     bx_[j] = b.X;
-    ay_[j] = PointOrdinate(a, settlement, kind, line, sign);
-    by_[j] = PointOrdinate(b, settlement, kind, line, sign);
+    // A segment runs from the value after a jump at its start to the value
+    // before a jump at its end: the line has no other values there.
+    ay_[j] = PointOrdinates(a, settlement, kind, line).after;
+    by_[j] = PointOrdinates(b, settlement, kind, line).before;
     if (seg.StartPoint != static_cast<int>(j) || seg.EndPoint != static_cast<int>(j) + 1) consecutive = false;
   }
   if (consecutive && n > 0) {
@@ -55,6 +65,29 @@ InfluenceLine::InfluenceLine(const CEffectDoc& doc, bool settlement, ForceKind k
     inOrder_ = !sortedX_.empty() &&
                std::none_of(sortedX_.begin(), sortedX_.end(), [](double x) { return std::isnan(x); });
   }
+  // A load standing on the jump itself stands on both of its values and
+  // counts with the one the sign searches for (on equality the first).
+  for (const CInfluencePoint& p : doc.Points) {
+    const PointValues v = PointOrdinates(p, settlement, kind, line);
+    if (!v.jumps) continue;
+    const double y = (sign == 0 ? v.after > v.before : v.after < v.before) ? v.after : v.before;
+    const int segment = SegmentAt(p.X);
+    if (segment < 0) continue;
+    Jump jump{p.X, y, segment, -1};
+    if (OnIndexedGrid(p.X) && GridValue(RoundTo3Index(p.X)) == p.X) jump.gridIndex = RoundTo3Index(p.X);
+    jumps_.push_back(jump);
+  }
+}
+
+double InfluenceLine::OnSegmentOrOff(int segment, double x) const {
+  if (segment >= 0) {
+    for (const Jump& j : jumps_) {
+      if (j.segment == segment && j.x == x) return j.value;
+    }
+    return OnSegment(segment, x);
+  }
+  if (zeroOffLine_ || ax_.empty()) return 0.0;
+  return OnSegment(static_cast<int>(ax_.size()) - 1, x);
 }
 
 int InfluenceLine::SegmentAt(double x) const {
@@ -107,10 +140,19 @@ void InfluenceLine::OnSegmentOrOffRun(int segment, std::int64_t m0, std::size_t 
   // m/1000 is GridValue(m) for either sign: a quotient's rounding does not
   // depend on the signs. The same expression as OnSegment, lane by lane.
   OrdinatesOnSegment(ax_[j], bx_[j], ay_[j], by_[j], m0, count, out);
+  for (const Jump& jump : jumps_) {
+    if (jump.segment == segment && jump.gridIndex >= m0 && jump.gridIndex < m0 + static_cast<std::int64_t>(count)) {
+      out[jump.gridIndex - m0] = jump.value;
+    }
+  }
 }
 
 bool InfluenceLine::MonotoneOnRun(int segment) const {
   if (segment < 0 && (zeroOffLine_ || ax_.empty())) return true;  // all 0.0
+  // The value on a jump need not continue the segment's straight line.
+  for (const Jump& jump : jumps_) {
+    if (jump.segment == segment) return false;
+  }
   const std::size_t j = segment >= 0 ? static_cast<std::size_t>(segment) : ax_.size() - 1;
   // ay + (by − ay)·(x − ax)/(bx − ax) in doubles, x = m/1000: every step is
   // an operation rounded to the nearest double, which never reverses the

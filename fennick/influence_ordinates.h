@@ -2,9 +2,11 @@
 // The ordinate of one influence line at any position, as the governing-
 // position search reads it: the first segment in list order whose two load
 // points enclose the position (a position on a load point shared by two
-// segments belongs to the earlier one), linear interpolation on it, and at
-// the checking point of a shear line the larger of the two jump values for
-// the positive search and the smaller for the negative one.
+// segments belongs to the earlier one) and linear interpolation on it. A
+// shear line jumps at its checking point: the segment before it ends at the
+// value before the jump, the segment after it starts at the value after it,
+// and a load standing exactly on the jump takes the larger of the two values
+// for the positive search and the smaller for the negative one.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,11 +39,9 @@ class InfluenceLine {
   }
   // The ordinate an axle at x gets.
   double At(double x) const { return OnSegmentOrOff(SegmentAt(x), x); }
-  double OnSegmentOrOff(int segment, double x) const {
-    if (segment >= 0) return OnSegment(segment, x);
-    if (zeroOffLine_ || ax_.empty()) return 0.0;
-    return OnSegment(static_cast<int>(ax_.size()) - 1, x);
-  }
+  // The ordinate of x on `segment` (x's own), the value of the searched sign
+  // where x stands on a jump.
+  double OnSegmentOrOff(int segment, double x) const;
   int SegmentCount() const { return static_cast<int>(ax_.size()); }
   // OnSegmentOrOff(segment, x) for the `count` grid positions x = m/1000
   // from grid index m0 on, into out[0 … count − 1], bit for bit.
@@ -68,6 +68,15 @@ class InfluenceLine {
   std::vector<double> sortedX_;
   bool inOrder_ = false;  // sortedX_ without a NaN
   bool zeroOffLine_ = false;
+  // Where the line jumps: the position, the value a load standing there
+  // takes, the segment the position belongs to and its grid index (-1 off
+  // the grid).
+  struct Jump {
+    double x = 0.0, value = 0.0;
+    int segment = -1;
+    std::int64_t gridIndex = -1;
+  };
+  std::vector<Jump> jumps_;
 };
 
 }  // namespace dravik::fennick

@@ -121,10 +121,15 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
       if (!joined) code = c < borders.size() && borders[c] != "@" ? borders[c] : std::string("0000");
       codes[static_cast<std::size_t>(r)][c] = code;
     }
-
+  }
+  for (int r = 0; r < rows; ++r) {
+    const int index = first + r;
+    const TableRow& row = table.rows[static_cast<std::size_t>(index)];
     // The cell texts, each aligned in its cell: 1 right, 2 left, 3 centre;
-    // lower than the row and centred in it, clear of its rules.
+    // lower than the row and centred in it, clear of its rules (the page
+    // moves them off a rule on one side only, KeepTextLinesOffRules).
     const double y = (line + r) * kLineHeight;
+    const double foot = y + (kLineHeight + kCellTextHeight) / 2;
     for (std::size_t c = 0; c < n;) {
       std::size_t end = c + 1;
       while (end < n && Joined(row, end)) ++end;
@@ -139,10 +144,33 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
       offset = std::max(offset, 0);
       // A text wider than its cell is set narrower to fit it, so that it
       // neither crosses the cell's edge nor runs into its neighbour.
-      const double charWidth = used > width && width > 0 ? kLineHeight * width / used : kLineHeight;
+      double charWidth = used > width && width > 0 ? kLineHeight * width / used : kLineHeight;
       const std::vector<Glyph> glyphs = Glyphs(text);
-      AddRuns(page, glyphs, edge[c] + offset * kColumnWidth, y + (kLineHeight + kCellTextHeight) / 2, charWidth,
-              kCellTextHeight, 0);
+      double x = edge[c] + offset * kColumnWidth;
+      // Its printed characters keep kCellTextMargin from the cell's rules
+      // ("-0.0565" filling its cell right-aligned): a text that would come
+      // closer is set narrower still, on the side of its alignment.
+      int lead = 0, ink = 0, columns = 0;
+      for (const Glyph& g : glyphs) {
+        columns += g.columns;
+        if (g.utf8 != " " && g.utf8 != "\u3000") {
+          if (ink == 0) lead = columns - g.columns;
+          ink = columns;
+        }
+      }
+      const double inkLeft = x + lead * charWidth / 2, inkRight = x + ink * charWidth / 2;
+      const double lo = edge[c] + kCellTextMargin, hi = edge[end] - kCellTextMargin;
+      if (ink > lead && hi > lo && (inkLeft < lo || inkRight > hi)) {
+        const double scale = std::min(1.0, (hi - lo) / (inkRight - inkLeft));
+        const double inkWidth = (inkRight - inkLeft) * scale;
+        double left = align == "1" ? inkRight - inkWidth
+                      : align == "2" ? inkLeft
+                                     : (inkLeft + inkRight - inkWidth) / 2;
+        left = std::clamp(left, lo, hi - inkWidth);
+        charWidth *= scale;
+        x = left - lead * charWidth / 2;
+      }
+      AddRuns(page, glyphs, x, foot, charWidth, kCellTextHeight, 0);
       c = end;
     }
   }
@@ -246,7 +274,6 @@ void KeepTextLinesOffRules(Page& page) {
   std::map<long, std::vector<const PageBorder*>> rules;
   for (const PageBorder& b : page.borders)
     if (b.y1 == b.y2 && std::fmod(b.y1, kLineHeight) == 0) rules[std::lround(b.y1 / kLineHeight)].push_back(&b);
-  if (rules.empty()) return;
   auto ruleOver = [&](long boundary, double left, double right) {
     const auto found = rules.find(boundary);
     if (found == rules.end()) return false;
@@ -258,10 +285,27 @@ void KeepTextLinesOffRules(Page& page) {
     return g.utf8.size() == 3 && static_cast<unsigned char>(g.utf8[0]) == 0xE2 &&
            (static_cast<unsigned char>(g.utf8[1]) == 0x94 || static_cast<unsigned char>(g.utf8[1]) == 0x95);
   };
+  // The runs of box-drawing characters of each body line (by its foot): a
+  // table drawn with them rules the line over it as a border does.
+  std::map<long, std::vector<std::pair<double, double>>> drawn;
+  for (const PageText& t : page.texts) {
+    if (t.angle != 0 || t.charHeight != kLineHeight || std::fmod(t.y, kLineHeight) != 0) continue;
+    if (std::any_of(t.glyphs.begin(), t.glyphs.end(), boxDrawing))
+      drawn[std::lround(t.y / kLineHeight)].push_back({t.x, t.x + t.Length()});
+  }
+  auto drawnUnder = [&](long foot, double left, double right) {
+    const auto found = drawn.find(foot + 1);
+    if (found == drawn.end()) return false;
+    for (const auto& [from, to] : found->second)
+      if (from < right && to > left) return true;
+    return false;
+  };
+  if (rules.empty() && drawn.empty()) return;
   // The body text lines (unturned runs a full line high on a line's foot):
-  // whether a rule runs along one, and whether it holds rules of its own.
+  // whether a rule runs along their foot or their top, and whether they hold
+  // rules of their own.
   struct LineState {
-    bool ruled = false, drawsRules = false;
+    bool ruledBelow = false, ruledAbove = false, drawsRules = false;
   };
   std::map<long, LineState> lines;
   auto bodyLine = [](const PageText& t) {
@@ -271,15 +315,45 @@ void KeepTextLinesOffRules(Page& page) {
     if (!bodyLine(t)) continue;
     const long foot = std::lround(t.y / kLineHeight);
     LineState& state = lines[foot];
-    state.ruled = state.ruled || ruleOver(foot, t.x, t.x + t.Length()) || ruleOver(foot - 1, t.x, t.x + t.Length());
+    state.ruledBelow = state.ruledBelow || ruleOver(foot, t.x, t.x + t.Length()) || drawnUnder(foot, t.x, t.x + t.Length());
+    state.ruledAbove = state.ruledAbove || ruleOver(foot - 1, t.x, t.x + t.Length());
     state.drawsRules = state.drawsRules || std::any_of(t.glyphs.begin(), t.glyphs.end(), boxDrawing);
   }
+  const double room = kLineHeight - kCellTextHeight;
   for (PageText& t : page.texts) {
     if (!bodyLine(t)) continue;
     const LineState& state = lines[std::lround(t.y / kLineHeight)];
-    if (!state.ruled || state.drawsRules) continue;
-    t.y -= (kLineHeight - kCellTextHeight) / 2;
+    if (!(state.ruledBelow || state.ruledAbove) || state.drawsRules) continue;
+    // Away from the rule: a caption over a table to the top of its line
+    // (its subscripts hang below it), a note under a table to its foot.
+    if (state.ruledBelow && state.ruledAbove) {
+      t.y -= room / 2;
+    } else if (state.ruledBelow) {
+      t.y -= room;
+    }
     t.charHeight = kCellTextHeight;
+  }
+  // The cell texts, centred in their rows, likewise once every table of the
+  // page has drawn its rules (a run of one-row tables rules each row from
+  // the next): a row with a rule only under it (a caption row over a
+  // table's head) to its top, a row with a rule only over it to its foot.
+  std::map<long, std::pair<bool, bool>> rows;  // by row: ruled above, below
+  auto cellText = [](const PageText& t) {
+    return t.angle == 0 && t.charHeight == kCellTextHeight &&
+           std::fmod(t.y - (kLineHeight + kCellTextHeight) / 2, kLineHeight) == 0;
+  };
+  for (const PageText& t : page.texts) {
+    if (!cellText(t)) continue;
+    const long row = std::lround((t.y - (kLineHeight + kCellTextHeight) / 2) / kLineHeight);
+    auto& [above, below] = rows[row];
+    above = above || ruleOver(row, t.x, t.x + t.Length());
+    below = below || ruleOver(row + 1, t.x, t.x + t.Length());
+  }
+  for (PageText& t : page.texts) {
+    if (!cellText(t)) continue;
+    const auto [above, below] = rows[std::lround((t.y - (kLineHeight + kCellTextHeight) / 2) / kLineHeight)];
+    if (below && !above) t.y -= room / 2;
+    if (above && !below) t.y += room / 2;
   }
 }
 

@@ -42,6 +42,8 @@ inline constexpr int kBodyLines = 65;
 // glyphs keep clear of the rules above and below; they keep the full column
 // width, so every character still stands in its own column.
 inline constexpr double kCellTextHeight = 84;
+// And their printed characters keep this far from the rules on either side.
+inline constexpr double kCellTextMargin = 12;
 inline constexpr double kBodyWidth = kBodyColumns * kColumnWidth;
 inline constexpr double kBodyHeight = kBodyLines * kLineHeight;
 // One figure unit on paper, and the A4 sheet around the body.

@@ -27,6 +27,25 @@ namespace {
 
 using Kind = ChapterCommand::Kind;
 
+// A UTF-8 title without the blanks, single- or double-byte, at either end.
+std::string WithoutBlanksAround(std::string text) {
+  static const std::string kBlanks[] = {" ", "\u3000"};
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string& blank : kBlanks) {
+      if (text.size() >= blank.size() && text.compare(text.size() - blank.size(), blank.size(), blank) == 0) {
+        text.resize(text.size() - blank.size());
+        trimmed = true;
+      }
+      if (text.compare(0, blank.size(), blank) == 0) {
+        text.erase(0, blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  return text;
+}
+
 // Lines a placement takes: its template's, or its figure's where that is
 // taller (the figure is drawn from the template's top-left corner).
 int BlockLines(const ChapterCommand& c) {
@@ -43,8 +62,15 @@ bool BlankLine(const ChapterCommand& c, int k) {
 }
 
 class Paginator {
+  // A heading waiting for the next placement: its numbered text (CP932) and
+  // its level (0 for "$M0" to 2 for "$M2", -1 unnumbered).
+  struct Pending {
+    std::string text;
+    int level = -1;
+  };
+
  public:
-  explicit Paginator(std::vector<PagePlan>& pages) : pages_(pages) {}
+  Paginator(std::vector<PagePlan>& pages, std::vector<HeadingInfo>& headings) : pages_(pages), headings_(headings) {}
 
   void LayOut(const Chapter& chapter, int chapterIndex) {
     chapter_ = chapterIndex;
@@ -56,7 +82,7 @@ class Paginator {
       const ChapterCommand& c = commands[k];
       switch (c.kind) {
         case Kind::Heading:
-          pending_.push_back(Numbered(c));
+          pending_.push_back({Numbered(c), c.level[0] == 'M' ? c.level[1] - '0' : -1});
           break;
         case Kind::Place:
           Place(c);
@@ -78,6 +104,14 @@ class Paginator {
       }
     }
     PlaceHeadings();
+  }
+
+  // A page a break opened for blank lines alone, at a chapter's end, holds
+  // nothing (its running header aside): the next chapter starts a page of
+  // its own, and the report ends without it.
+  void DropEmptyLastPage() {
+    if (!pages_.empty() && carried_ && !content_) pages_.pop_back();
+    carried_ = false;
   }
 
  private:
@@ -140,12 +174,21 @@ class Paginator {
   }
 
   void PlaceHeadings() {
-    for (const std::string& heading : pending_) {
+    for (const Pending& heading : pending_) {
       if (Room() < 1) NewPage(true);
-      Add({Slice::What::Heading, heading, nullptr, 0, 1, false, cursor_++});
-      content_ = true;
+      AddHeading(heading, cursor_++);
     }
     pending_.clear();
+  }
+
+  // A heading on the current page; the numbered ones are the report's
+  // table of contents.
+  void AddHeading(const Pending& heading, int line) {
+    Add({Slice::What::Heading, heading.text, nullptr, 0, 1, false, line});
+    content_ = true;
+    if (heading.level >= 0) {
+      headings_.push_back({heading.level, WithoutBlanksAround(ToUtf8(heading.text)), static_cast<int>(pages_.size()) - 1});
+    }
   }
 
   void Place(const ChapterCommand& c) {
@@ -154,7 +197,7 @@ class Paginator {
       // A figure-only page: the headings stand in its first line, above the
       // frame the figure draws from y 300.
       const int line = cursor_;
-      for (const std::string& heading : pending_) Add({Slice::What::Heading, heading, nullptr, 0, 1, false, line});
+      for (const Pending& heading : pending_) AddHeading(heading, line);
       pending_.clear();
       Add({Slice::What::Block, "", &c, 0, 0, true, line});
       cursor_ = std::min(Bottom(), line + c.figure->Lines());
@@ -194,13 +237,14 @@ class Paginator {
   }
 
   std::vector<PagePlan>& pages_;
+  std::vector<HeadingInfo>& headings_;
   int chapter_ = 0;
   int cursor_ = 0;
   bool content_ = false;  // anything but the running header
   bool carried_ = false;  // the page began at a break its predecessor's end forced
   const ChapterCommand* header_ = nullptr;
   const ChapterCommand* footer_ = nullptr;
-  std::vector<std::string> pending_;
+  std::vector<Pending> pending_;
   int numbers_[3] = {0, 0, 0};
 };
 
@@ -323,13 +367,15 @@ Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapt
   report.folder_ = &folder;
   for (const std::string& name : chapterFiles) report.chapterFiles_.push_back(folder.ReadChapter(name));
 
-  Paginator paginator(report.plans_);
+  Paginator paginator(report.plans_, report.headings);
   for (std::size_t k = 0; k < report.chapterFiles_.size(); ++k) {
+    paginator.DropEmptyLastPage();
     const Chapter& chapter = report.chapterFiles_[k];
     report.chapters.push_back({chapter.fileName, ToUtf8(chapter.title), chapter.date, ToUtf8(chapter.jobTitle),
                                static_cast<int>(report.plans_.size())});
     paginator.LayOut(chapter, static_cast<int>(k));
   }
+  paginator.DropEmptyLastPage();
   for (const Warning& w : folder.warnings()) report.AddWarning(w);
   folder.warnings().clear();
   return report;
@@ -340,6 +386,22 @@ Report LayOutFolder(const std::filesystem::path& folder) {
   Report report = LayOutChapters(*files, files->ChapterFileNames());
   report.ownFolder_ = std::move(files);
   return report;
+}
+
+std::vector<HeadingInfo> Contents(const Report& report) {
+  std::vector<HeadingInfo> contents;
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < report.chapters.size(); ++k) {
+    const std::size_t first = contents.size();
+    while (next < report.headings.size() &&
+           report.PageChapter(report.headings[next].page) == static_cast<int>(k)) {
+      contents.push_back(report.headings[next++]);
+    }
+    if (contents.size() == first) {
+      contents.push_back({0, WithoutBlanksAround(report.chapters[k].title), report.chapters[k].firstPage});
+    }
+  }
+  return contents;
 }
 
 void PaintPage(const Page& page, PagePainter& painter) {

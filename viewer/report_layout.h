@@ -21,6 +21,15 @@ struct ChapterInfo {
   int firstPage = 0;
 };
 
+// A numbered heading as printed ("4-1. 床版－終局限界状態設計法"), UTF-8, its
+// level (0 for "n.", 1 for "n-m.", 2 for "n-m-k.") and the 0-based page it
+// is printed on: the report's table of contents.
+struct HeadingInfo {
+  int level = 0;
+  std::string title;
+  int page = 0;
+};
+
 struct PagePlan;
 
 // The report of a folder, laid out into a page index: what each page holds
@@ -35,6 +44,8 @@ class Report {
   ~Report();
 
   std::vector<ChapterInfo> chapters;
+  // Every numbered heading in the order printed.
+  std::vector<HeadingInfo> headings;
   // Each place and reason once: those of reading and laying out, then those
   // of the pages drawn so far.
   std::vector<Warning> warnings;
@@ -65,6 +76,11 @@ Report LayOutFolder(const std::filesystem::path& folder);
 // Lays out the given chapter files of `folder`, which must outlive the
 // report.
 Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles);
+
+// The report's table of contents: its numbered headings at their pages,
+// and for a chapter file that prints none (the input-data check list) its
+// title, at the first level, at its first page.
+std::vector<HeadingInfo> Contents(const Report& report);
 
 // Draws a page on a painter.
 void PaintPage(const Page& page, PagePainter& painter);

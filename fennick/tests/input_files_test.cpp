@@ -113,11 +113,16 @@ TEST(InfluenceTables, JumpValueFollowsTheSign) {
   ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
   const InfluenceLine positive(doc, true, ForceKind::Shear, 0, 0, false);
   const InfluenceLine negative(doc, true, ForceKind::Shear, 0, 1, false);
+  // On the jump itself the value of the sign searched for.
   EXPECT_EQ(positive.At(5.0), 0.5);
   EXPECT_EQ(negative.At(5.0), -0.5);
-  // The straight line on either side starts from the chosen value.
-  EXPECT_EQ(positive.At(2.5), 0.25);
-  EXPECT_EQ(negative.At(7.5), -0.25);
+  // Beside it the line of its own side, whatever the sign: 0 to −0.5
+  // before the jump, +0.5 to 0 after it.
+  for (const InfluenceLine* line : {&positive, &negative}) {
+    EXPECT_EQ(line->At(2.5), -0.25);
+    EXPECT_EQ(line->At(7.5), 0.25);
+    EXPECT_DOUBLE_EQ(line->At(4.999), -0.4999);
+  }
   // A position on the shared point belongs to the earlier segment.
   EXPECT_EQ(positive.SegmentAt(5.0), 0);
   EXPECT_EQ(positive.SegmentAt(10.0), 1);

@@ -26,27 +26,34 @@ struct Setup {
   int pattern;  // 0, 1, 2
 };
 
-double PointValue(const Setup& st, const CInfluencePoint& p) {
+// A point's ordinate as the end of a segment: where the shear line jumps,
+// the value before the jump (`after` false) or after it (`after` true).
+double PointValue(const Setup& st, const CInfluencePoint& p, bool after) {
   if (st.kind == ForceKind::Moment) return st.cj ? p.MomentCJ[st.i] : p.MomentFB[st.i];
-  double y = st.cj ? p.ShearCJ[st.i] : p.ShearFB[st.i];
-  int mark = st.cj ? p.JumpMarkCJ[st.i] : p.JumpMarkFB[st.i];
-  double second = st.cj ? p.ShearJumpCJ[st.i] : p.ShearJumpFB[st.i];
-  if (mark == st.i + 1) {
-    if (st.sign == 0 && second > y) y = second;
-    if (st.sign == 1 && second < y) y = second;
-  }
-  return y;
+  const double y = st.cj ? p.ShearCJ[st.i] : p.ShearFB[st.i];
+  const int mark = st.cj ? p.JumpMarkCJ[st.i] : p.JumpMarkFB[st.i];
+  const double second = st.cj ? p.ShearJumpCJ[st.i] : p.ShearJumpFB[st.i];
+  return mark == st.i + 1 && after ? second : y;
 }
 
 double Interpolate(const Setup& st, const CInfluenceSegment& seg, double x) {
   const CInfluencePoint& a = st.doc->Points[seg.StartPoint];
   const CInfluencePoint& b = st.doc->Points[seg.EndPoint];
-  double yA = PointValue(st, a);
-  double yB = PointValue(st, b);
+  double yA = PointValue(st, a, true);
+  double yB = PointValue(st, b, false);
   return yA + (yB - yA) * (x - a.X) / (b.X - a.X);
 }
 
 double Ordinate(const Setup& st, double xa) {
+  // A load on the jump takes the value of the sign searched for.
+  if (st.kind == ForceKind::Shear) {
+    for (const CInfluencePoint& p : st.doc->Points) {
+      const int mark = st.cj ? p.JumpMarkCJ[st.i] : p.JumpMarkFB[st.i];
+      if (mark != st.i + 1 || p.X != xa) continue;
+      const double before = PointValue(st, p, false), after = PointValue(st, p, true);
+      return (st.sign == 0 ? after > before : after < before) ? after : before;
+    }
+  }
   for (const CInfluenceSegment& seg : st.doc->Segments) {
     if (st.doc->Points[seg.StartPoint].X <= xa && xa <= st.doc->Points[seg.EndPoint].X) {
       return Interpolate(st, seg, xa);

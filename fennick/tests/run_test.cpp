@@ -39,16 +39,24 @@ TEST(EffectRun, SingleAxleExampleEndToEnd) {
                          count + ",0.000\r\n"),
             std::string::npos);
 
-  // Governing values: line 0 moment 50, shear ±13 (jump 0.5 | −0.5 at 5,
-  // vehicles at 5, 3, 1, 7, 9); line 1 moment from the fb pair (0.25 × 10 ×
-  // 5); span line 2 moment −50.
-  const std::string support = "1\r\n13.000,50.000,0.000,12.500\r\n1\r\n-13.000,0.000,0.000,0.000\r\n";
+  // Governing values: line 0 moment 50, shear ±9 (−0.5 | +0.5 at 5: the
+  // positive search puts vehicles at 5, 7 and 9 on the line after the jump,
+  // 0.5 + 0.3 + 0.1, the negative at 5, 3 and 1 on the line before it); line
+  // 1 moment from the fb pair (0.25 × 10 × 5); span line 2 moment −50.
+  const std::string support = "1\r\n9.000,50.000,0.000,12.500\r\n1\r\n-9.000,0.000,0.000,0.000\r\n";
   const std::string span = "1\r\n0.000,0.000\r\n1\r\n0.000,-50.000\r\n";
   EXPECT_EQ(ReadBytes(dir.path() / "jtp_data.csv"),
             "1\r\n0,0,10.000,10.000\r\n" + support + support + span + span);
 
   const std::string shears = ReadBytes(dir.path() / "cj_s_ek.csv");
-  EXPECT_NE(shears.find("5," + count + ",13.000\r\n1,5.000,0\r\n5.000,0.500000,5.000\r\n1,3.000,0\r\n"),
+  EXPECT_NE(shears.find("3," + count +
+                        ",9.000\r\n1,5.000,0\r\n5.000,0.500000,5.000\r\n1,7.000,0\r\n7.000,0.300000,3.000\r\n"
+                        "1,9.000,0\r\n9.000,0.100000,1.000\r\n"),
+            std::string::npos)
+      << shears;
+  EXPECT_NE(shears.find("3," + count +
+                        ",-9.000\r\n1,5.000,0\r\n5.000,-0.500000,-5.000\r\n1,3.000,0\r\n3.000,-0.300000,-3.000\r\n"
+                        "1,1.000,0\r\n1.000,-0.100000,-1.000\r\n"),
             std::string::npos)
       << shears;
 }

@@ -253,6 +253,52 @@ TEST(SearchShear, AxleOnTheJumpTakesTheValueOfTheSearchedSign) {
   EXPECT_EQ(negative.Value, -5.0);
 }
 
+// Beside the jump a load takes the ordinate of the line on its own side:
+// the segment before the jump ends at the value before it, the one after
+// starts at the value after it, and only a load on the jump itself takes
+// the value of the searched sign. Two lines with a jump of 1 at a support at
+// 5, one flat before it, one flat after it (the shear beside a support).
+// Two axles of 10 kN 2.0 apart: the best is one axle on the jump (10 kN ×
+// 1) and the other on 0, on both lines; a straight line from the jump's
+// other value across the flat side would have given the other axle 0.6
+// (16 kN).
+TEST(SearchShear, BesideTheJumpALoadTakesTheLineOfItsOwnSide) {
+  struct Side {
+    const char* name;
+    std::vector<double> xs, before;
+    int jumpPoint;
+    double after;
+    int sign;
+    double value;
+    std::vector<double> ordinates;
+  };
+  const Side sides[] = {
+      // 0 … 0 at 5, jump to −1, back to 0 at 6: the second axle on the jump.
+      {"AfterTheSupport", {0.0, 5.0, 6.0, 10.0}, {0.0, 0.0, 0.0, 0.0}, 1, -1.0, 1, -10.0, {0.0, -1.0}},
+      // 0 at 4 up to +1 at 5, jump to 0, 0 beyond: again the second axle on
+      // the jump (the first start of the best effect).
+      {"BeforeTheSupport", {0.0, 4.0, 5.0, 10.0}, {0.0, 0.0, 1.0, 0.0}, 2, 0.0, 0, 10.0, {0.0, 1.0}},
+  };
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.name);
+    CEffectDoc doc = MakeDoc(side.xs, 1);
+    testing::SetShear(doc, 0, side.before);
+    testing::SetJump(doc, 0, side.jumpPoint, side.after);
+    AddVehicle(doc, 20.0, 20.0, {{0.0, 10.0}, {2.0, 10.0}}, {{0.0, 10.0}});
+    MovingLoadSearch search(doc);
+    const SearchOutcome fast = search.Search(0, 0, 0, side.sign, ForceKind::Shear);
+    const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, side.sign, ForceKind::Shear);
+    for (const PlacementList* list : {&fast.Placements, &slow.Placements}) {
+      ASSERT_EQ(list->size(), 1u);
+      const CLoadPlacement& p = (*list)[0];
+      EXPECT_TRUE(p.Positions[0] == 5.0 || p.Positions[1] == 5.0);
+      EXPECT_EQ(std::vector<double>(p.Ordinates.begin(), p.Ordinates.begin() + 2), side.ordinates);
+    }
+    EXPECT_EQ(fast.Value, side.value);
+    EXPECT_EQ(slow.Value, side.value);
+  }
+}
+
 TEST(SearchArithmetic, LiteralFitTestDecidesByTheLastBit) {
   // 1.3 + 0.4 is 1.7000000000000002 > 1.7: on the interval [0, 1.7] (a
   // vehicle already placed at 1.7) a vehicle of extent 0.4 fits with start

@@ -23,7 +23,7 @@ struct DesignConditions {
   // In the load-case order sandrix reads: [0] 常時, [1] 常時＋地震時,
   // [2] クレーン荷重設置時, [3] クレーン荷重設置時＋地震時, [4] 牽引時, [5] 接岸時
   std::array<std::int16_t, 6> SituationChecked{};
-  std::int16_t RoundingMethod = 0;  // 0 JIS Z8402 rule B, 1 JIS Z8401 rule A
+  std::int16_t RoundingMethod = 0;  // JIS Z 8401: 0 rule B (half up), 1 rule A (half to even)
   std::int16_t InfluenceLinePattern = 0;
   std::int16_t InfluenceSettlement = 0;
   std::int16_t MovingLoadPattern = 0;

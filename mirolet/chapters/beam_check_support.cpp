@@ -210,4 +210,29 @@ void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section) {
   BothSides(c, kFieldStirrupAngle, "%4.1f", [&](int) { return section.StirrupAngle; });
 }
 
+bool FatigueApplies(double variableStress, double strength, double ratio) {
+  return variableStress != 0.0 || strength != 0.0 || ratio != 0.0;
+}
+
+SideFatigue MemberFatigue(const BeamMemberResult& m, int s, bool stirrups) {
+  const auto& v = m.MemberValues;
+  // σsrd, fsrd; σcrd, fcrd; σwrd, fsrd of the stirrups or Vrd, Vrcd.
+  SideFatigue f;
+  f.steel = FatigueApplies(v[884 + s], v[932 + s], m.Value(kMemberFatigueSteelRatio, s));
+  f.concrete = FatigueApplies(v[878 + s], v[934 + s], m.Value(kMemberFatigueConcreteRatio, s));
+  f.shear = stirrups ? FatigueApplies(v[976 + s], v[978 + s], m.Value(kMemberFatigueShearBarRatio, s))
+                     : FatigueApplies(v[942 + s], v[946 + s], m.Value(kMemberFatigueShearRatio, s));
+  return f;
+}
+
+SideFatigue CaseFatigue(const BzhDataRecord& b, int crane, int s, bool stirrups) {
+  auto at = [&](int base) { return b.CaseValues[static_cast<std::size_t>(base + 2 * crane + s)]; };
+  SideFatigue f;
+  f.steel = FatigueApplies(at(1291), at(1331), b.Value(kCaseFatigueSteelRatio, crane, s));
+  f.concrete = FatigueApplies(at(1287), at(1335), b.Value(kCaseFatigueConcreteRatio, crane, s));
+  f.shear = stirrups ? FatigueApplies(at(1399), at(1423), b.Value(kCaseFatigueShearBarRatio, crane, s))
+                     : FatigueApplies(at(1367), at(1387), b.Value(kCaseFatigueShearRatio, crane, s));
+  return f;
+}
+
 }  // namespace dravik::mirolet

@@ -130,4 +130,23 @@ void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, co
 void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s);
 void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section);
 
+// ---------------------------------------------------------------- fatigue that does not apply
+// A side whose variable load causes no stress has no fatigue check: the
+// check stores the stress, the strength and the ratio as 0, and would read
+// 0 / (0 / γb) = 0 ≦ 1.0, O.K. The fatigue page and the results list show
+// such a check with the mark of a check that does not apply instead.
+bool FatigueApplies(double variableStress, double strength, double ratio);
+
+// Which fatigue checks of one side apply: the steel and the concrete in
+// bending, the shear reinforcement (or, without it, the concrete) in shear.
+struct SideFatigue {
+  bool steel = true, concrete = true, shear = true;
+  bool Bending() const { return steel || concrete; }
+};
+// A check point of the moving-load pass, side s; `stirrups` chooses the
+// shear check.
+SideFatigue MemberFatigue(const BeamMemberResult& m, int s, bool stirrups);
+// A crane case (0 クレーン時, 1 クレーン + 地震時) of a normal run, side s.
+SideFatigue CaseFatigue(const BzhDataRecord& b, int crane, int s, bool stirrups);
+
 }  // namespace dravik::mirolet

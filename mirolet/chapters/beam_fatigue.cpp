@@ -72,17 +72,30 @@ void RatioFields(printdata::ChapterFile& c, int signField, int verdictField, dou
   c.Field(verdictField, holds ? "O.K." : "N.G.");
 }
 
-// A side without stress under variable load has no fatigue: the check
-// stores its stress, strength and ratio as 0 and would read 0/(0/γb). The
-// check line then shows the mark of a check that does not apply, as the
-// results lists do, instead of numbers and a verdict.
-bool FatigueApplies(double variableStress, double strength, double ratio) {
-  return variableStress != 0.0 || strength != 0.0 || ratio != 0.0;
-}
-
+// The mark of a value of a fatigue check that does not apply
+// (beam_check_support.h): the check line keeps its form, every value it
+// would compute reads so.
 const std::string& NotApplied() {
   static const std::string mark = Sj("───");
   return mark;
+}
+
+// A value of a check that may not apply.
+std::string ValueOf(bool applies, const char* format, double value) {
+  return applies ? Real(format, value) : NotApplied();
+}
+
+// The shear check of a member without stirrups: its ratio, sign and
+// verdict, or the marks of a check that does not apply.
+void ShearRatioFields(printdata::ChapterFile& c, bool applies, double ratio, bool computedOk) {
+  using namespace fatigue;
+  if (!applies && computedOk) {
+    for (int f : {kShearRatio, kShearVerdict}) c.Field(f, NotApplied());
+    c.Field(kShearSign, Sj(" ≦"));
+    return;
+  }
+  c.Field(kShearRatio, Real("%6.3f", ratio));
+  RatioFields(c, kShearSign, kShearVerdict, ratio, computedOk);
 }
 
 // One safety check line: γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict, from
@@ -94,7 +107,7 @@ void CheckLineFields(printdata::ChapterFile& c, int first, double gi, const char
   c.Field(first + kCheckGb, Real("%4.2f", gb));
   if (!FatigueApplies(stress, strength, ratio) && computedOk) {
     for (int f : {kCheckStress, kCheckStrength, kCheckRatio, kCheckVerdict}) c.Field(first + f, NotApplied());
-    c.Field(first + kCheckSign, "  ");
+    c.Field(first + kCheckSign, Sj(" ≦"));
     return;
   }
   c.Field(first + kCheckStress, Real(stressFormat, stress));
@@ -215,8 +228,8 @@ void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, double s
   using namespace fatigue;
   const double gi = k.StructureFactor[5], gb = k.MemberFactor[3];
   c.Place("WDX_HGK78.PFM");
-  c.Field(kFsrd, Real("%8.3f", fsrd));
-  c.Field(kFcrd, Real("%8.3f", fcrd));
+  c.Field(kFsrd, ValueOf(FatigueApplies(sigmaSrd, fsrd, steelRatio), "%8.3f", fsrd));
+  c.Field(kFcrd, ValueOf(FatigueApplies(sigmaCrd, fcrd, concreteRatio), "%8.3f", fcrd));
   c.Place("WDX_HGK79.PFM");
   CheckLineFields(c, kSteelCheckLine, gi, "%7.3f", sigmaSrd, fsrd, gb, "%6.3f", steelRatio);
   CheckLineFields(c, kConcreteCheckLine, gi, "%7.3f", sigmaCrd, fcrd, gb, "%6.3f", concreteRatio);
@@ -291,18 +304,19 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
     }
     for (int s = 0; s < 2; ++s) {
       const FatigueSide& f = v[s];
+      const SideFatigue applies = MemberFatigue(m, s, sec.StirrupSize != 0.0);
       c.PlaceOnNewPage("WDX_HGK72.PFM");
       c.Field(kPageName, label);
       c.Field(kPageSide, SideName(s));
       c.Place("WDX_HGK65.PFM");
       c.Place("WDX_HGK73.PFM");
-      c.Field(kBendSigmaSrd, Real("%8.3f", f.SigmaSrd));
-      c.Field(kBendSigmaCrd, Real("%8.3f", f.SigmaCrd));
-      c.Field(kBendB, Real("%7.3f", f.B));
+      c.Field(kBendSigmaSrd, ValueOf(applies.steel, "%8.3f", f.SigmaSrd));
+      c.Field(kBendSigmaCrd, ValueOf(applies.concrete, "%8.3f", f.SigmaCrd));
+      c.Field(kBendB, ValueOf(applies.Bending(), "%7.3f", f.B));
       if (f.BendRows == 1 || (f.BendKind < 0 || f.BendKind > 3)) {
         c.Place("WDX_HGK77.PFM");
-        c.Field(kNs, Real("%8.0f", f.Ns));
-        c.Field(kNc, Real("%8.0f", f.Nc));
+        c.Field(kNs, ValueOf(applies.steel, "%8.0f", f.Ns));
+        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", f.Nc));
       } else {
         const auto steel = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaSrd, f.BendN, f.BendPe, f.BendPm);
         const auto concrete = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaCrd, f.BendN, f.BendPe, f.BendPm);
@@ -311,14 +325,14 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
         for (std::size_t i = 0; i < steel.size(); ++i) {
           c.Place("WDX_HGK75.PFM");
           c.Field(kRowCycles, Real("%8.0f", steel[i].Cycles));
-          c.Field(kRowSigmaSr, Real("%8.3f", steel[i].Value));
-          c.Field(kRowSteelCycles, Real("%8.0f", m.MemberValues[908 + 5 * s + i]));
-          c.Field(kRowSigmaCr, Real("%8.3f", concrete[i].Value));
-          c.Field(kRowConcreteCycles, Real("%8.0f", m.MemberValues[918 + 5 * s + i]));
+          c.Field(kRowSigmaSr, ValueOf(applies.steel, "%8.3f", steel[i].Value));
+          c.Field(kRowSteelCycles, ValueOf(applies.steel, "%8.0f", m.MemberValues[908 + 5 * s + i]));
+          c.Field(kRowSigmaCr, ValueOf(applies.concrete, "%8.3f", concrete[i].Value));
+          c.Field(kRowConcreteCycles, ValueOf(applies.concrete, "%8.0f", m.MemberValues[918 + 5 * s + i]));
         }
         c.Place("WDX_HGK76.PFM");
-        c.Field(kNs, Real("%8.0f", f.Ns));
-        c.Field(kNc, Real("%8.0f", f.Nc));
+        c.Field(kNs, ValueOf(applies.steel, "%8.0f", f.Ns));
+        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", f.Nc));
         c.PageHeader("");
       }
       BendingCheck(c, k, f.SigmaSrd, f.SigmaCrd, f.Fsrd, f.Fcrd, f.SteelRatio, f.ConcreteRatio);
@@ -373,8 +387,7 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
         c.Field(kShearGi, Real("%4.2f", k.StructureFactor[5]));
         c.Field(kShearVrd, Real("%8.3f", f.Vrd));
         c.Field(kShearVrcd, Real("%8.3f", f.Vrcd));
-        c.Field(kShearRatio, Real("%6.3f", f.ShearRatio));
-        RatioFields(c, kShearSign, kShearVerdict, f.ShearRatio, finite);
+        ShearRatioFields(c, applies.shear, f.ShearRatio, finite);
       }
     }
   });
@@ -457,31 +470,32 @@ void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
     c.Place("WDX_HGK71.PFM");
     for (int s = 0; s < 2; ++s) {
       const double srd = at(1291, s), crd = at(1287, s), ns = at(1307, s), nc = at(1319, s);
+      const SideFatigue applies = CaseFatigue(b, p, s, sec.StirrupSize != 0.0);
       c.PlaceOnNewPage("WDX_HGK72.PFM");
       c.Field(kPageName, name);
       c.Field(kPageSide, SideName(s));
       c.Place("WDX_HGK65.PFM");
       c.Place("WDX_HGK73.PFM");
-      c.Field(kBendSigmaSrd, Real("%8.3f", srd));
-      c.Field(kBendSigmaCrd, Real("%8.3f", crd));
-      c.Field(kBendB, Real("%7.3f", at(1327, s)));
+      c.Field(kBendSigmaSrd, ValueOf(applies.steel, "%8.3f", srd));
+      c.Field(kBendSigmaCrd, ValueOf(applies.concrete, "%8.3f", crd));
+      c.Field(kBendB, ValueOf(applies.Bending(), "%7.3f", at(1327, s)));
       if (!rowTable) {
         c.Place("WDX_HGK77.PFM");
-        c.Field(kNs, Real("%8.0f", ns));
-        c.Field(kNc, Real("%8.0f", nc));
+        c.Field(kNs, ValueOf(applies.steel, "%8.0f", ns));
+        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", nc));
       } else {
         c.Place("WDX_HGK74.PFM");
         for (int u = 0; u < 2; ++u) {
           c.Place("WDX_HGK75.PFM");
           c.Field(kRowCycles, Real("%8.0f", n));
-          c.Field(kRowSigmaSr, Real("%8.3f", row(1251, s, u)));
-          c.Field(kRowSteelCycles, Real("%8.0f", row(1299, s, u)));
-          c.Field(kRowSigmaCr, Real("%8.3f", row(1235, s, u)));
-          c.Field(kRowConcreteCycles, Real("%8.0f", row(1311, s, u)));
+          c.Field(kRowSigmaSr, ValueOf(applies.steel, "%8.3f", row(1251, s, u)));
+          c.Field(kRowSteelCycles, ValueOf(applies.steel, "%8.0f", row(1299, s, u)));
+          c.Field(kRowSigmaCr, ValueOf(applies.concrete, "%8.3f", row(1235, s, u)));
+          c.Field(kRowConcreteCycles, ValueOf(applies.concrete, "%8.0f", row(1311, s, u)));
         }
         c.Place("WDX_HGK76.PFM");
-        c.Field(kNs, Real("%8.0f", ns));
-        c.Field(kNc, Real("%8.0f", nc));
+        c.Field(kNs, ValueOf(applies.steel, "%8.0f", ns));
+        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", nc));
       }
       BendingCheck(c, k, srd, crd, at(1331, s), at(1335, s), at(kCaseFatigueSteelRatio, s),
                    at(kCaseFatigueConcreteRatio, s));
@@ -528,8 +542,7 @@ void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
         c.Field(kShearGi, Real("%4.2f", k.StructureFactor[5]));
         c.Field(kShearVrd, Real("%8.3f", vrd));
         c.Field(kShearVrcd, Real("%8.3f", at(1387, s)));
-        c.Field(kShearRatio, Real("%6.3f", at(kCaseFatigueShearRatio, s)));
-        RatioFields(c, kShearSign, kShearVerdict, at(kCaseFatigueShearRatio, s), finite);
+        ShearRatioFields(c, applies.shear, at(kCaseFatigueShearRatio, s), finite);
       }
     }
   }

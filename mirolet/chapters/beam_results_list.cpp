@@ -95,6 +95,10 @@ std::string ChlorideCell(double applies, double ratio) {
   return Real(Sj(RatioPasses(ratio) ? "%6.3f ≦1.00" : "%6.3f > 1.00").c_str(), ratio);
 }
 
+// A fatigue cell: the ratio check, or the dash rule where the side has no
+// fatigue (its variable load causes no stress), as the fatigue page shows it.
+std::string FatigueCell(bool applies, double ratio) { return applies ? RatioCell(ratio) : Sj("────── "); }
+
 // "支点部 1", "支間部 1": the position and the member's number within it.
 std::string CheckPointLabel(const ReportGenerator& r, int position, int j) {
   return Format("%-6s %d", r.PositionLabels[position].c_str(), j + 1);
@@ -325,10 +329,12 @@ void ReportGenerator::WriteBeamListLimitByCase(printdata::ChapterFile& c) {
       c.Place("WDX_HBR04.PFM");
       for (int s = 0; s < 2; ++s) {
         const int B = SideColumn(s);
-        c.Field(B + kFatigueSteel, RatioCell(b.Value(kCaseFatigueSteelRatio, crane, s)));
-        c.Field(B + kFatigueConcrete, RatioCell(b.Value(kCaseFatigueConcreteRatio, crane, s)));
+        const SideFatigue applies = CaseFatigue(b, crane, s, shear.present);
+        c.Field(B + kFatigueSteel, FatigueCell(applies.steel, b.Value(kCaseFatigueSteelRatio, crane, s)));
+        c.Field(B + kFatigueConcrete, FatigueCell(applies.concrete, b.Value(kCaseFatigueConcreteRatio, crane, s)));
         c.Field(B + kFatigueShear,
-            RatioCell(b.Value(shear.present ? kCaseFatigueShearBarRatio : kCaseFatigueShearRatio, crane, s)));
+            FatigueCell(applies.shear,
+                        b.Value(shear.present ? kCaseFatigueShearBarRatio : kCaseFatigueShearRatio, crane, s)));
       }
     }
   }
@@ -377,10 +383,12 @@ void LimitMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMe
     c.Place("WDX_HBR04.PFM");
     for (int s = 0; s < 2; ++s) {
       const int B = SideColumn(s);
-      c.Field(B + kFatigueSteel, RatioCell(m.Value(kMemberFatigueSteelRatio, s)));
-      c.Field(B + kFatigueConcrete, RatioCell(m.Value(kMemberFatigueConcreteRatio, s)));
+      const SideFatigue applies = MemberFatigue(m, s, shear.present);
+      c.Field(B + kFatigueSteel, FatigueCell(applies.steel, m.Value(kMemberFatigueSteelRatio, s)));
+      c.Field(B + kFatigueConcrete, FatigueCell(applies.concrete, m.Value(kMemberFatigueConcreteRatio, s)));
       c.Field(B + kFatigueShear,
-          RatioCell(m.Value(shear.present ? kMemberFatigueShearBarRatio : kMemberFatigueShearRatio, s)));
+          FatigueCell(applies.shear,
+                      m.Value(shear.present ? kMemberFatigueShearBarRatio : kMemberFatigueShearRatio, s)));
     }
   }
   c.Place("WDX_HBR99.PFM");

@@ -457,7 +457,9 @@ TEST_F(FatigueChapterTest, RowsStirrupStressesAndVerdicts) {
 
 // A side without stress under variable load stores its fatigue stress,
 // strength and ratio as 0: its check lines show that no check applies
-// instead of 0.000/(0.000/1.00) = 0.000 and a verdict.
+// instead of 0.000/(0.000/1.00) = 0.000 and a verdict, keep their "≦", and
+// the values the check would compute (σsrd, σcrd, B, Ns, Nc, fsrd, fcrd and
+// the rows' stresses and cycles) read the same way.
 TEST_F(FatigueChapterTest, ASideWithoutVariableStressShowsNoCheck) {
   BeamMemberResult& m = members[0][0];
   m.MemberValues[884 + 1] = 0.0;  // σsrd of the lower side
@@ -471,7 +473,17 @@ TEST_F(FatigueChapterTest, ASideWithoutVariableStressShowsNoCheck) {
   EXPECT_EQ(FieldOf(upper, 6), "06  O.K.");
   const auto lower = FieldsAfter(lines, "$0  WDX_HGK79.PFM", 1);
   for (int f : {1, 2, 4, 6, 11, 12, 14, 16}) EXPECT_EQ(FieldOf(lower, f), printdata::Format("%02d  ", f) + Sj("───")) << f;
+  EXPECT_EQ(FieldOf(lower, 5), "05  " + Sj(" ≦"));
+  EXPECT_EQ(FieldOf(lower, 15), "15  " + Sj(" ≦"));
   EXPECT_EQ(FieldOf(lower, 0), "00  " + Real("%4.2f", report.Conditions.StructureFactor[5]));
+  const std::string dash = Sj("───");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK73.PFM", 1), (std::vector<std::string>{"00  " + dash, "01  " + dash, "02  " + dash}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK73.PFM", 0)[0], "00    50.000");
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK76.PFM", 1), (std::vector<std::string>{"00  " + dash, "01  " + dash}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK78.PFM", 1), (std::vector<std::string>{"00  " + dash, "01  " + dash}));
+  // The lower side's five load rows keep their cycles, every other value dashed.
+  const auto row = FieldsAfter(lines, "$0  WDX_HGK75.PFM", 5);
+  EXPECT_EQ(row, (std::vector<std::string>{"00      1000", "01  " + dash, "02  " + dash, "03  " + dash, "04  " + dash}));
   const auto stirrups = FieldsAfter(lines, "$0  WDX_HGK88.PFM", 0);
   EXPECT_EQ(FieldOf(stirrups, 4), "04  " + Sj("───"));
   EXPECT_EQ(FieldOf(stirrups, 6), "06  " + Sj("───"));
@@ -525,6 +537,7 @@ TEST_F(BeamChapterTest, FatigueLoadCaseLayoutPrintsTheRecordsRows) {
   // Case p = 1, side s: t = 2 + s; row u at base + 2t + u, side values at base + t.
   b.CaseValues[1251 + 2 * 2 + 0] = 31.25;  // σsri, upper, row 0
   b.CaseValues[1251 + 2 * 2 + 1] = 12.5;
+  b.CaseValues[1291 + 2] = 31.25;          // σsrd upper: the steel check applies
   b.CaseValues[1355 + 2 * 2 + 1] = 40.0;   // Vrdi, upper, row 1
   b.CaseValues[1363 + 2] = 50.0;           // Vpd upper
   b.CaseValues[1371 + 2] = 150.0;          // Vcd upper

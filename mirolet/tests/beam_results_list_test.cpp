@@ -186,6 +186,32 @@ TEST_F(BeamLimitListTest, ByCheckPointRatiosCracksShearAndChloride) {
   EXPECT_EQ(Count(lines, "$0  WDX_HBR99.PFM"), 1);
 }
 
+// A side whose variable load causes no stress has no fatigue check: the
+// list shows the dash rule of a check that does not apply, as the fatigue
+// page does, not "0.000 ≦1.00"; a side with stress, or a ratio of 0 whose
+// strength was computed, shows its check.
+TEST_F(BeamLimitListTest, FatigueOfASideWithoutStressIsShownAsNotApplying) {
+  BeamMemberResult& m = Member(0);
+  m.MemberValues[884] = 50.0;  // σsrd, upper side
+  m.MemberValues[932] = 150.0;  // fsrd
+  m.MemberValues[kMemberFatigueSteelRatio] = 0.4;
+  m.MemberValues[934] = 20.0;  // fcrd of the upper side: computed, ratio 0
+  m.MemberValues[kMemberFatigueShearRatio + 1] = 0.3;
+  const auto fatigue = FieldsAfter(List(), "$0  WDX_HBR04.PFM");
+  EXPECT_EQ(fatigue, (std::vector<std::string>{F("10   0.400 ≦1.00"), F("13   0.000 ≦1.00"), F("16  ────── "),
+                                               F("50  ────── "), F("53  ────── "), F("56   0.300 ≦1.00")}));
+
+  report.PrintFlag = 0;
+  report.BzhData = std::make_unique<BzhDataRecord>();
+  BzhDataRecord& b = *report.BzhData;
+  b.CasePresent = {0, 0, 1, 0, 0, 0};
+  b.CaseValues[1291 + 2 * 0 + 1] = 12.0;  // σsrd, crane case, lower side
+  b.CaseValues[kCaseFatigueSteelRatio + 2 * 0 + 1] = 0.1;
+  EXPECT_EQ(FieldsAfter(List(), "$0  WDX_HBR04.PFM"),
+            (std::vector<std::string>{F("10  ────── "), F("13  ────── "), F("16  ────── "), F("50   0.100 ≦1.00"),
+                                      F("53  ────── "), F("56  ────── ")}));
+}
+
 TEST_F(BeamLimitListTest, StirrupsSwitchToTheBarStressAndTheBarFatigue) {
   report.Conditions.ShearBar[0][0] = 13;
   BeamMemberResult& m = Member(0);

@@ -255,6 +255,20 @@ TEST_F(LoadsTest, ColumnCountsFollowTheUplift) {
   }
 }
 
+// The shear table heads its value columns with the shear forces it holds,
+// the moment table with the moments.
+TEST_F(LoadsTest, ShearTableHeadsItsColumnsWithShearForces) {
+  AddPanel(6, 4);
+  Write();
+  const auto shear = File("WDX_FBP08.PFM");
+  // Line 10: the texts of row 3 (name, shape, widths, then three lines a row).
+  ASSERT_GE(shear.size(), 11u);
+  EXPECT_EQ(shear[10], ",Q,@,Sx,Sy,Sx,Sy,Sx,Sy,Sx,Sy");
+  const auto moment = File("WDX_FBP06.PFM");
+  ASSERT_GE(moment.size(), 11u);
+  EXPECT_EQ(moment[10], ",X,Y,Mx,My,Mx,My,Mx,My,Mx,My");
+}
+
 TEST_F(LoadsTest, UpliftLine) {
   AddPanel(6, 4);
   report.Conditions.UpliftIncluded = 1;

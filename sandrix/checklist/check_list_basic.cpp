@@ -43,7 +43,7 @@ Status WriteBasicConditions1to3(const CDataBuilderDoc& doc, CheckListText& t) {
   t.Put(" ◎ 影響線の計算方法　　　　　　　");
   t.Put(c.InfluenceSettlement ? "沈下を考慮する\n" : "沈下を考慮しない\n");
   t.Put(" ◎ 丸め方法　　　　　　　　　　　");
-  t.Put(c.RoundingMethod ? "五捨五入(JIS Z8401 規格B)\n" : "四捨五入(JIS Z8401 規格A)\n");
+  t.Put(c.RoundingMethod ? "五捨五入(JIS Z8401 規則A)\n" : "四捨五入(JIS Z8401 規則B)\n");
 
   t.Put("@-1\n\n");
   t.Put("【基本条件2】\n\n");

@@ -108,7 +108,7 @@ TEST_F(CheckListTest, TextLinesShowTheInputValues) {
   const std::vector<std::string> text = Lines(File("CHKLIST.TMP"));
   const char* const expected[] = {
       // Rounding method 1.
-      " ◎ 丸め方法　　　　　　　　　　　五捨五入(JIS Z8401 規格B)",
+      " ◎ 丸め方法　　　　　　　　　　　五捨五入(JIS Z8401 規則A)",
       "　　◇ 延長　　　　　　　　　　　　 30.000　(m)",
       // The sea side is connected by a pin, the land side by a vertical roller.
       "　　◇ 上部工の結合条件            ピン",

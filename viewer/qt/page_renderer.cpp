@@ -164,7 +164,7 @@ Status WritePdf(Report& report, const QString& file) {
     PdfFile pdf(out);
     for (int k = 0; k < report.PageCount(); ++k) pdf.AddPage(report.DrawPage(k));
     std::vector<OutlineEntry> outline;
-    for (const ChapterInfo& chapter : report.chapters) outline.push_back({chapter.title, chapter.firstPage});
+    for (const HeadingInfo& heading : Contents(report)) outline.push_back({heading.title, heading.page, heading.level});
     written = pdf.Finish(outline, report.chapters.empty() ? std::string() : report.chapters.front().jobTitle);
   }
   written = std::fflush(out) == 0 && written;

@@ -337,13 +337,22 @@ int PdfFile::GlyphProc(unsigned glyph, double* bounds) {
 const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8) {
   auto found = codes_.find(utf8);
   if (found != codes_.end()) return found->second;
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  const QList<quint32> glyphs = font_.glyphIndexesForString(text);
-  const unsigned glyph = glyphs.isEmpty() ? 0 : glyphs.front();
   if (fonts_.empty() || static_cast<int>(fonts_.back().procs.size()) == kCodesPerFont) {
     fonts_.emplace_back();
     fonts_.back().object = NewObject();
+    // Code 0 of every font is the half-width blank: a reader that cannot
+    // know a Type 3 font's size takes it from the width of the font's first
+    // glyph as half an em, and so sizes the text as printed.
+    const Code blank = AddCode(" ");
+    if (utf8 == " ") return codes_.emplace(utf8, blank).first->second;
   }
+  return codes_.emplace(utf8, AddCode(utf8)).first->second;
+}
+
+PdfFile::Code PdfFile::AddCode(const std::string& utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const QList<quint32> glyphs = font_.glyphIndexesForString(text);
+  const unsigned glyph = glyphs.isEmpty() ? 0 : glyphs.front();
   Type3Font& font = fonts_.back();
   double b[4];
   const int proc = GlyphProc(glyph, b);
@@ -361,7 +370,7 @@ const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8) {
   font.procs.push_back(proc);
   font.texts.push_back(utf8);
   font.widths.push_back(width);
-  return codes_.emplace(utf8, code).first->second;
+  return code;
 }
 
 void PdfFile::AddPage(const Page& page) {
@@ -433,6 +442,20 @@ bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string
       names += "/g" + std::to_string(c) + " ";
       Put(widths, font.widths[c]);
     }
+    // The em box as the page sets it (kPdfDescent below the baseline), so
+    // that a reader's glyph boxes are a line high and no higher.
+    const int descriptor = NewObject();
+    std::string metrics = "<< /Type /FontDescriptor /FontName /DravikMono" + std::to_string(descriptor) +
+                          " /Flags 32 /ItalicAngle 0 /FontBBox [";
+    for (double v : {font.left, font.bottom, font.right, font.top}) Put(metrics, std::round(v));
+    metrics += "] /Ascent ";
+    Put(metrics, std::round((1.0 - kPdfDescent) * unitsPerEm_));
+    metrics += "/Descent ";
+    Put(metrics, -std::round(kPdfDescent * unitsPerEm_));
+    metrics += "/CapHeight ";
+    Put(metrics, std::round((1.0 - kPdfDescent) * unitsPerEm_));
+    metrics += "/StemV 80 >>";
+    write(descriptor, metrics);
     std::string body = "<< /Type /Font /Subtype /Type3 /FontBBox [";
     for (double v : {font.left, font.bottom, font.right, font.top}) Put(body, std::round(v));
     body += "] /FontMatrix [";
@@ -441,7 +464,8 @@ bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string
     Put(body, 1.0 / unitsPerEm_);
     body += "0 0] /CharProcs << " + procs + ">> /Encoding << /Type /Encoding /Differences [0 " + names +
             "] >> /FirstChar 0 /LastChar " + std::to_string(font.procs.size() - 1) + " /Widths [" + widths +
-            "] /Resources << >> /ToUnicode " + std::to_string(toUnicode) + " 0 R >>";
+            "] /Resources << >> /FontDescriptor " + std::to_string(descriptor) + " 0 R /ToUnicode " +
+            std::to_string(toUnicode) + " 0 R >>";
     write(font.object, body);
   }
 
@@ -449,7 +473,8 @@ bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string
   for (int p : pages_) kids += std::to_string(p) + " 0 R ";
   write(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
 
-  // The outline: one entry per chapter, opening its first page.
+  // The outline: the entries nested by level, each opening its page; the
+  // top level shows, the levels below it open on demand.
   int outlineRoot = 0;
   std::vector<OutlineEntry> entries;
   for (const OutlineEntry& e : outline) {
@@ -459,19 +484,47 @@ bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string
     outlineRoot = NewObject();
     const int first = static_cast<int>(offsets_.size()) + 1;
     for (std::size_t k = 0; k < entries.size(); ++k) NewObject();
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-      const int object = first + static_cast<int>(k);
-      std::string body = "<< /Title <FEFF" + Hex(Utf16(entries[k].title)) + "> /Parent " +
-                         std::to_string(outlineRoot) + " 0 R";
-      if (k > 0) body += " /Prev " + std::to_string(object - 1) + " 0 R";
-      if (k + 1 < entries.size()) body += " /Next " + std::to_string(object + 1) + " 0 R";
-      body += " /Dest [" + std::to_string(pages_[static_cast<std::size_t>(entries[k].page)]) +
-              " 0 R /XYZ null null null] >>";
-      write(object, body);
+    const int n = static_cast<int>(entries.size());
+    // Parent (-1: the root), siblings and children by entry index.
+    std::vector<int> parent(entries.size(), -1), prev(entries.size(), -1), next(entries.size(), -1);
+    std::vector<int> firstChild(entries.size(), -1), lastChild(entries.size(), -1), descendants(entries.size(), 0);
+    int rootFirst = -1, rootLast = -1, rootCount = 0;
+    std::vector<int> open;  // the chain of entries the next one may belong to
+    for (int k = 0; k < n; ++k) {
+      while (!open.empty() && entries[static_cast<std::size_t>(open.back())].level >= entries[static_cast<std::size_t>(k)].level)
+        open.pop_back();
+      const int p = open.empty() ? -1 : open.back();
+      parent[static_cast<std::size_t>(k)] = p;
+      int& head = p < 0 ? rootFirst : firstChild[static_cast<std::size_t>(p)];
+      int& tail = p < 0 ? rootLast : lastChild[static_cast<std::size_t>(p)];
+      if (tail >= 0) {
+        next[static_cast<std::size_t>(tail)] = k;
+        prev[static_cast<std::size_t>(k)] = tail;
+      } else {
+        head = k;
+      }
+      tail = k;
+      if (p < 0) ++rootCount;
+      for (int a : open) ++descendants[static_cast<std::size_t>(a)];
+      open.push_back(k);
     }
-    write(outlineRoot, "<< /Type /Outlines /First " + std::to_string(first) + " 0 R /Last " +
-                           std::to_string(first + static_cast<int>(entries.size()) - 1) + " 0 R /Count " +
-                           std::to_string(entries.size()) + " >>");
+    auto ref = [&](int k) { return std::to_string(first + k) + " 0 R"; };
+    for (int k = 0; k < n; ++k) {
+      const std::size_t i = static_cast<std::size_t>(k);
+      std::string body = "<< /Title <FEFF" + Hex(Utf16(entries[i].title)) + "> /Parent " +
+                         (parent[i] < 0 ? std::to_string(outlineRoot) + " 0 R" : ref(parent[i]));
+      if (prev[i] >= 0) body += " /Prev " + ref(prev[i]);
+      if (next[i] >= 0) body += " /Next " + ref(next[i]);
+      if (firstChild[i] >= 0) {
+        body += " /First " + ref(firstChild[i]) + " /Last " + ref(lastChild[i]) + " /Count -" +
+                std::to_string(descendants[i]);
+      }
+      body += " /Dest [" + std::to_string(pages_[static_cast<std::size_t>(entries[i].page)]) +
+              " 0 R /XYZ null null null] >>";
+      write(first + k, body);
+    }
+    write(outlineRoot, "<< /Type /Outlines /First " + ref(rootFirst) + " /Last " + ref(rootLast) + " /Count " +
+                           std::to_string(rootCount) + " >>");
   }
   const int catalog = NewObject();
   write(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree_) + " 0 R" +

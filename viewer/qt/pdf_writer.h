@@ -4,7 +4,7 @@
 // the monospaced CJK font as Type 3 fonts of the glyph outlines, each code
 // mapped back to exactly the character printed (a font that shares one
 // glyph among several code points cannot say which was meant), and the
-// chapters become the document's outline.
+// report's numbered headings become the document's outline.
 
 #include <cstdio>
 #include <map>
@@ -21,10 +21,13 @@ struct z_stream_s;
 
 namespace dravik::viewer {
 
-// One outline entry: its title (UTF-8) and the 0-based page it opens.
+// One outline entry: its title (UTF-8), the 0-based page it opens and its
+// level (0 at the top; an entry belongs to the nearest one before it of a
+// lower level).
 struct OutlineEntry {
   std::string title;
   int page = 0;
+  int level = 0;
 };
 
 class PdfFile {
@@ -60,6 +63,8 @@ class PdfFile {
   void BeginObject(int object);
   void WriteStream(int object, const std::string& dictionary, const std::string& data);
   const Code& CodeOf(const std::string& utf8);
+  // The character as the next code of the last font.
+  Code AddCode(const std::string& utf8);
   int GlyphProc(unsigned glyph, double* bounds);
 
   std::FILE* out_;

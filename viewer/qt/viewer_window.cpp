@@ -1,12 +1,14 @@
 #include "viewer/qt/viewer_window.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "platform/qt/japanese_file_dialog.h"
 #include "viewer/qt/page_renderer.h"
 
 namespace dravik::viewer {
@@ -66,13 +68,21 @@ ViewerWindow::ViewerWindow(Report report) : QWidget(nullptr), report_(std::move(
   pages->addWidget(chapters_);
   pages->addWidget(view_, 1);
   pages->addWidget(empty_, 1);
+  status_ = new QStatusBar;
+  status_->setSizeGripEnabled(false);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(pages, 1);
   layout->addLayout(buttons);
+  layout->addWidget(status_);
 
   askPdfFile = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), QStringLiteral("report.pdf"),
-                                        QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(this, QStringLiteral("PDF保存"), QString(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QStringLiteral("report.pdf"));
+    platform::UseJapaneseFileColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().front();
   };
   showError = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("PDF保存"), text); };
 
@@ -123,11 +133,20 @@ void ViewerWindow::ShowPage(int index) {
   }
 }
 
+QString ViewerWindow::statusText() const { return status_->currentMessage(); }
+
 void ViewerWindow::SavePdf() {
   QString file = askPdfFile();
   if (file.isEmpty()) return;
   if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-  if (Status written = WritePdf(report_, file); !written) showError(QString::fromStdString(written.error()));
+  if (Status written = WritePdf(report_, file); !written) {
+    status_->clearMessage();
+    showError(QString::fromStdString(written.error()));
+    return;
+  }
+  status_->showMessage(QStringLiteral("PDFを保存しました: %1 (%2 ページ)")
+                           .arg(QFileInfo(file).absoluteFilePath())
+                           .arg(report_.PageCount()));
 }
 
 

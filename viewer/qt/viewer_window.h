@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QString>
 #include <QWidget>
 
@@ -46,8 +47,10 @@ class ViewerWindow : public QWidget {
   int pageCount() const { return report_.PageCount(); }
   QString counterText() const { return counter_->text(); }
   QString emptyText() const { return empty_->isVisible() ? empty_->text() : QString(); }
-  // PDF保存: asks for a file and writes every page.
+  // PDF保存: asks for a file and writes every page; the status line then
+  // names the file written.
   void SavePdf();
+  QString statusText() const;
 
  private:
   Report report_;
@@ -59,6 +62,7 @@ class ViewerWindow : public QWidget {
   QPushButton* previous_ = nullptr;
   QPushButton* next_ = nullptr;
   QPushButton* pdf_ = nullptr;
+  QStatusBar* status_ = nullptr;
 };
 
 }  // namespace dravik::viewer

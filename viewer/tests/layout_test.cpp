@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,13 +148,25 @@ TEST(TableLayout, CellTextsKeepClearOfTheirRules) {
   const RecordingPainter p = Record(report, 0);
   int cells = 0;
   for (const PageText& t : p.texts) {
-    if (t.charHeight != kCellTextHeight) continue;
+    // The cells (the heading over the table is a text line along its rule).
+    if (t.charHeight != kCellTextHeight || t.Bounds().top < 100) continue;
     ++cells;
     const int row = static_cast<int>(t.Bounds().top) / 100;
     EXPECT_EQ(t.Bounds().top, row * 100 + 8) << t.Utf8();
     EXPECT_EQ(t.Bounds().bottom, row * 100 + 92) << t.Utf8();
   }
   EXPECT_GE(cells, 9);
+  // A number that fills its cell keeps a margin from the rules: the
+  // right-aligned "-213.772" ends kCellTextMargin before the rule at column
+  // 20, the left-aligned "(kN・m)" starts that far after it.
+  for (const PageText& t : p.texts) {
+    if (t.Utf8() == "-213.772") {
+      EXPECT_EQ(t.Bounds().right, 1000 - kCellTextMargin);
+    }
+    if (t.Utf8() == "(kN・m)") {
+      EXPECT_EQ(t.Bounds().left, 1000 + kCellTextMargin);
+    }
+  }
   // Right-aligned "-213.772" ends at column 20, "x(m)" is centred 3 in.
   EXPECT_EQ(p.LineText(1), "（杭　長）  -213.772(kN・m)");
   EXPECT_EQ(p.LineText(2), "   x(m)           Mx[kN]");
@@ -160,19 +174,73 @@ TEST(TableLayout, CellTextsKeepClearOfTheirRules) {
   EXPECT_EQ(testing::TextsOnRules(p), std::vector<std::string>{});
 }
 
+// A caption row of a table (no rules of its own, the head's rule under it)
+// stands against the top of its row, its subscripts clear of the rule; a
+// row under a rule only above it stands against its foot.
+TEST(TableLayout, ACaptionRowStandsAwayFromTheRuleUnderIt) {
+  PrintDataFolder f;
+  f.Write("T.PFM", {"T.PFM", "3,2,0,0", "10,10", "2,2", "σ$Ssrd$Z = 1.0,", "0000,0000", "3,3", "n$Si$Z,x",
+                    "3333,3333", "3,3", "note,", "0000,0000"});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const RecordingPainter p = Record(report, 0);
+  std::map<std::string, Rect> boxes;
+  for (const PageText& t : p.texts) boxes[t.Utf8()] = t.Bounds();
+  EXPECT_EQ(boxes["σ"].top, 0);
+  EXPECT_EQ(boxes["σ"].bottom, 84);
+  EXPECT_EQ(boxes["srd"].bottom, 84);
+  EXPECT_EQ(boxes["n"].top, 108);
+  EXPECT_EQ(boxes["n"].bottom, 192);
+  EXPECT_EQ(boxes["note"].top, 216);
+  EXPECT_EQ(boxes["note"].bottom, 300);
+  EXPECT_EQ(p.LineText(0), "σsrd = 1.0");
+  EXPECT_EQ(testing::TextsOnRules(p), std::vector<std::string>{});
+}
+
 // A caption on the line above a table and a note under it are set as the
-// cells are (84 high, 8 clear of the rule); a line further away, and a line
-// of box-drawing characters under the table, keep the full line.
+// cells are (84 high) and moved away from the rule they run along: the
+// caption against the top of its line (16 clear of the rule under it, room
+// for its subscripts), the note against the foot of its line (16 clear of
+// the table's bottom rule); a line between two rules stands in its middle.
+// A table drawn with box-drawing characters rules the line over it alike.
+// A line further away, and a line of box-drawing characters under the
+// table, keep the full line.
 TEST(TableLayout, TextLinesAlongARuleKeepClearOfIt) {
   PrintDataFolder f;
   f.Write("C.PFM", {"C.PFM", "3", "far away", "", "  ( 0.000 m ～ 1.500 m )"});
   f.Write("T.PFM", {"T.PFM", "1,2,0,0", "10,10", "3,3", "杭　長,x(m)", "1111,1111"});
   f.Write("N.PFM", {"N.PFM", "1", "  note (m)"});
   f.Write("B.PFM", {"B.PFM", "1", "──┴──"});
+  f.Write("M.PFM", {"M.PFM", "1", "  鉛直力↓ +"});
+  // A caption over a table drawn with box-drawing characters.
+  f.Write("G.PFM", {"G.PFM", "3", "  σ$Ssrd$Z = 1.0", "━━┯━━", "  n  │ x"});
   f.Chapter("WDX_01A.PDT", {"$0  C.PFM", "$0  T.PFM", "$0  N.PFM", "$0  T.PFM", "$0  B.PFM"});
+  f.Chapter("WDX_02B.PDT", {"$0  T.PFM", "$0  M.PFM", "$0  G.PFM"});
   Report report = LayOutFolder(f.path());
   EXPECT_EQ(WarningsText(report), "");
   const RecordingPainter p = Record(report, 0);
+  // The note under a table alone.
+  const RecordingPainter p2 = Record(report, 1);
+  bool note = false;
+  for (const PageText& t : p2.texts) {
+    if (t.Utf8() != "  鉛直力↓ +") continue;
+    note = true;
+    EXPECT_EQ(t.Bounds().top, 116);
+    EXPECT_EQ(t.Bounds().bottom, 200);
+  }
+  EXPECT_TRUE(note);
+  // The caption over the drawn table, lines 2 to 4 of page 2: to the top of
+  // its line; the table's own lines keep theirs.
+  for (const PageText& t : p2.texts) {
+    if (t.Utf8() == "σ" || t.Utf8() == "srd") {
+      EXPECT_EQ(t.Bounds().top, 200) << t.Utf8();
+      EXPECT_EQ(t.Bounds().bottom, 284) << t.Utf8();
+    }
+    if (t.Utf8() == "━━┯━━") {
+      EXPECT_EQ(t.Bounds().bottom, 400);
+    }
+  }
   struct Expected {
     std::string text;
     double top, bottom;
@@ -180,7 +248,7 @@ TEST(TableLayout, TextLinesAlongARuleKeepClearOfIt) {
   // Lines 0 to 2 the caption template, 3 the table, 4 the note, 5 the
   // table again, 6 the box-drawing line.
   const Expected expected[] = {{"far away", 0, 100},
-                               {"  ( 0.000 m ～ 1.500 m )", 208, 292},
+                               {"  ( 0.000 m ～ 1.500 m )", 200, 284},
                                {"  note (m)", 408, 492},
                                {"──┴──", 600, 700}};
   for (const Expected& e : expected) {
@@ -234,7 +302,8 @@ TEST(TableLayout, DeclaredColumnsWinOverTheWidthsAndCells) {
 }
 
 // A head text wider than its cell ("節点番号", 8 columns, in a cell of 6 at
-// k 6, x 600 to 900) is set narrower to stay inside the cell.
+// k 6, x 600 to 900) is set narrower to stay inside the cell, its margin
+// from the rules kept: 276 units for 8 columns.
 TEST(TableLayout, ATextWiderThanItsCellIsSetNarrowerToFit) {
   PrintDataFolder f;
   f.Write("H.PFM", {"H.PFM", "1,3,6,0", "6,12,12,12", "3,3,3,3", "$01,$02,$03,$04", "1111,1111,1111,1111"});
@@ -246,9 +315,9 @@ TEST(TableLayout, ATextWiderThanItsCellIsSetNarrowerToFit) {
   for (const PageText& t : p.texts) {
     if (t.Utf8() != "節点番号") continue;
     found = true;
-    EXPECT_DOUBLE_EQ(t.charWidth, 75);
-    EXPECT_EQ(t.Bounds().left, 600);
-    EXPECT_EQ(t.Bounds().right, 900);
+    EXPECT_DOUBLE_EQ(t.charWidth, 69);
+    EXPECT_EQ(t.Bounds().left, 600 + kCellTextMargin);
+    EXPECT_EQ(t.Bounds().right, 900 - kCellTextMargin);
   }
   EXPECT_TRUE(found);
   // Its neighbour keeps its place (10 columns centred in 12 from column 18),
@@ -374,6 +443,30 @@ INSTANTIATE_TEST_SUITE_P(
         // stay.
         BreakCase{"BlankLinesWithRoomStay", {"$0  BLANK2.PFM", "$0  L10.PFM"}, 1, 0, 12}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+// A chapter that ends with spacer lines falling over a full page leaves no
+// page of its own: the next chapter starts on the page after the last one
+// that holds something, and the report ends on its last printed page.
+TEST(PageLayout, SpacerLinesAtAChaptersEndLeaveNoBlankPage) {
+  PrintDataFolder f;
+  f.Lines("L45.PFM", 45);
+  f.Lines("L20.PFM", 20);
+  f.Lines("L10.PFM", 10);
+  f.Write("BLANK1.PFM", {"BLANK1.PFM", "1", ""});
+  f.Chapter("WDX_01A.PDT", {"$0  L45.PFM", "$0  L20.PFM", "$0  BLANK1.PFM", "$0  BLANK1.PFM"});
+  f.Lines("L54.PFM", 54);
+  f.Chapter("WDX_02B.PDT", {"$M0 B", "$0  L10.PFM", "$0  L54.PFM", "$0  BLANK1.PFM"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  // 45 + 20 lines fill page 1, 1 + 10 + 54 page 2.
+  ASSERT_EQ(report.PageCount(), 2);
+  ASSERT_EQ(report.chapters.size(), 2u);
+  EXPECT_EQ(report.chapters[1].firstPage, 1);
+  EXPECT_EQ(report.PageChapter(1), 1);
+  const RecordingPainter p2 = Record(report, 1);
+  EXPECT_EQ(p2.LineText(0), "1. B");
+  EXPECT_EQ(p2.LineText(64), "line 54");
+}
 
 TEST(PageLayout, HeadingsAreNumberedAcrossTheReportAndStandWhereTheirBlockLands) {
   PrintDataFolder f;

@@ -103,6 +103,39 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
   }
   EXPECT_EQ(pages, layout.PageCount());
 
+  // The outline is the report's table of contents: every numbered heading
+  // as printed, nested, at its page; the check list by its title.
+  const std::vector<std::string> outline = testing::PdfOutline(program / "report.pdf");
+  EXPECT_EQ(outline, testing::ContentsLines(layout));
+  ASSERT_FALSE(outline.empty());
+  EXPECT_EQ(outline.front(), "0 1 入力データチェックリスト");
+
+  // The text layer of the check list's first page reads line by line as it
+  // is printed: each printed line, blanks aside, is one line of pdftotext's
+  // layout, in order (glyph boxes of the printed size keep neighbouring lines
+  // apart).
+  ASSERT_EQ(Shell("pdftotext -layout -f 1 -l 1 '" + (program / "report.pdf").string() + "' '" +
+                  (program / "page1.txt").string() + "'"),
+            0);
+  auto squeezed = [](const std::string& line) {
+    std::string out;
+    for (char c : line)
+      if (c != ' ' && c != '\f' && c != '\r') out += c;
+    // The double-byte blank.
+    for (std::size_t at; (at = out.find("\u3000")) != std::string::npos;) out.erase(at, 3);
+    return out;
+  };
+  std::vector<std::string> read;
+  std::istringstream page1(ReadText(program / "page1.txt"));
+  for (std::string line; std::getline(page1, line);)
+    if (!squeezed(line).empty()) read.push_back(squeezed(line));
+  const testing::RecordingPainter first = testing::Record(layout, 0);
+  std::vector<std::string> printed;
+  for (int line = 0; line < kBodyLines; ++line)
+    if (!squeezed(first.LineText(line)).empty()) printed.push_back(squeezed(first.LineText(line)));
+  ASSERT_GE(read.size(), printed.size() + 2);  // the run header above, the page number below
+  EXPECT_EQ(std::vector<std::string>(read.begin() + 1, read.begin() + 1 + static_cast<long>(printed.size())), printed);
+
   const std::vector<ShippedProject> projects = ShippedProjects();
   if (GetParam().name == projects.at(0).name || (projects.size() > 1 && GetParam().name == projects[1].name)) {
     fs::create_directories(kFigshots);

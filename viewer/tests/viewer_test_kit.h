@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,18 +83,23 @@ class RecordingPainter : public PagePainter {
   static bool OnLine(const PageText& t, int line) {
     if (t.angle != 0) return false;
     if (t.charHeight == kLineHeight) return t.y == (line + 1) * kLineHeight;
-    if (t.charHeight == kCellTextHeight) return t.y == line * kLineHeight + (kLineHeight + kCellTextHeight) / 2;
+    // Centred, or against the top or the foot of its line away from a rule.
+    if (t.charHeight == kCellTextHeight) {
+      return t.y == line * kLineHeight + (kLineHeight + kCellTextHeight) / 2 ||
+             t.y == line * kLineHeight + kCellTextHeight || t.y == (line + 1) * kLineHeight;
+    }
     return false;
   }
-  // Body line `line` as it reads, each character at its column and blanks
-  // between; trailing blanks dropped.
+  // Body line `line` as it reads, each character at its column (the nearest
+  // to where its run starts: a cell text keeps a margin from its rules) and
+  // blanks between; trailing blanks dropped.
   std::string LineText(int line) const {
     std::map<int, Glyph> columns;
     for (const PageText& t : texts) {
       if (!OnLine(t, line)) continue;
       double x = t.x;
       for (const Glyph& g : t.glyphs) {
-        columns[static_cast<int>(x / kColumnWidth)] = g;
+        columns[static_cast<int>(std::lround(x / kColumnWidth))] = g;
         x += g.columns * kColumnWidth;
       }
     }
@@ -111,7 +120,7 @@ class RecordingPainter : public PagePainter {
       if (!OnLine(t, line)) continue;
       double x = t.x;
       for (const Glyph& g : t.glyphs) {
-        if (static_cast<int>(x / kColumnWidth) == column) return g.script;
+        if (static_cast<int>(std::lround(x / kColumnWidth)) == column) return g.script;
         x += g.columns * kColumnWidth;
       }
     }
@@ -153,6 +162,39 @@ inline std::vector<std::string> TextsOnRules(const RecordingPainter& p) {
     }
   }
   return touching;
+}
+
+// The outline of a PDF as a reader (pdftohtml) lists it: one "depth page
+// title" line per entry, depth 0 at the top, pages counted from 1.
+inline std::vector<std::string> PdfOutline(const std::filesystem::path& pdf) {
+  const std::filesystem::path xml = pdf.string() + ".xml";
+  if (std::system(("pdftohtml -xml -i -q -stdout '" + pdf.string() + "' > '" + xml.string() + "'").c_str()) != 0)
+    return {"unread"};
+  std::ifstream in(xml, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> entries;
+  int depth = -1;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    if (text.compare(at, 8, "<outline") == 0) {
+      ++depth;
+    } else if (text.compare(at, 10, "</outline>") == 0) {
+      --depth;
+    } else if (text.compare(at, 5, "<item") == 0) {
+      const std::size_t page = text.find("page=\"", at) + 6;
+      const std::size_t open = text.find('>', at) + 1;
+      entries.push_back(std::to_string(depth) + " " + text.substr(page, text.find('"', page) - page) + " " +
+                        text.substr(open, text.find("</item>", open) - open));
+    }
+  }
+  return entries;
+}
+
+// The same of a laid-out report's table of contents.
+inline std::vector<std::string> ContentsLines(const Report& report) {
+  std::vector<std::string> lines;
+  for (const HeadingInfo& h : Contents(report))
+    lines.push_back(std::to_string(h.level) + " " + std::to_string(h.page + 1) + " " + h.title);
+  return lines;
 }
 
 inline RecordingPainter Record(Report& report, int page) {

@@ -152,9 +152,14 @@ TEST(ViewerWindow, PdfSaveWritesTheChosenFileOrShowsWhyNot) {
   window.SavePdf();
   EXPECT_TRUE(fs::exists(f.path() / "saved.pdf"));
   EXPECT_EQ(error, QString());
+  // The status line names the file written.
+  EXPECT_EQ(window.statusText(), QStringLiteral("PDFを保存しました: %1 (%2 ページ)")
+                                     .arg(QString::fromStdString((f.path() / "saved.pdf").string()))
+                                     .arg(window.pageCount()));
   window.askPdfFile = [&] { return QString::fromStdString((f.path() / "no" / "such" / "x.pdf").string()); };
   window.SavePdf();
   EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(window.statusText(), QString());
   window.askPdfFile = [] { return QString(); };  // cancelled
   error.clear();
   window.SavePdf();
@@ -198,44 +203,32 @@ TEST(ViewerPdf, TextLayerHoldsTheCharactersPrinted) {
   EXPECT_EQ(Radicals(text), "");
 }
 
-// Each chapter is an outline entry with its title, opening its first page.
-TEST(ViewerPdf, ChaptersBecomeTheOutline) {
+bool HasPdfToHtml() { return Shell("command -v pdftohtml > /dev/null 2>&1") == 0; }
+
+// The outline is the report's table of contents: the numbered headings as
+// printed, nested by their level, each opening the page it is printed on;
+// a chapter file without a numbered heading (the check list) is listed by
+// its title.
+TEST(ViewerPdf, TheNumberedHeadingsBecomeTheOutline) {
+  if (!HasPdfToHtml()) GTEST_SKIP() << "pdftohtml is not installed";
   App();
   PrintDataFolder f;
   f.Lines("T.PFM", 40);
-  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "$0  T.PFM"}, "床版の検討");
-  f.Chapter("WDX_02B.PDT", {"$0  T.PFM"}, "梁の検討");
+  f.Chapter("WDX_00A.PDT", {"$0  T.PFM"}, "入力データ　 ");
+  f.Chapter("WDX_01A.PDT", {"$M0 床版の検討", "$M1 床版－終局限界状態設計法  ", "$0  T.PFM", "$N1 図", "$0  T.PFM",
+                            "$M2 曲げ", "$0  T.PFM"},
+            "床版－限界状態設計法");
+  f.Chapter("WDX_02A.PDT", {"$M1 床版－使用限界状態設計法", "$0  T.PFM"}, "床版－使用");
+  f.Chapter("WDX_03B.PDT", {"$M0 梁の検討", "$M2 支点部", "$0  T.PFM"}, "梁の検討");
   Report report = LayOutFolder(f.path());
-  ASSERT_EQ(report.PageCount(), 3);
+  EXPECT_EQ(WarningsText(report), "");
+  ASSERT_EQ(report.PageCount(), 6);
   const fs::path pdf = f.path() / "outline.pdf";
   ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
-  const std::string bytes = ReadText(pdf);
-
-  // The page objects in order, from the page tree.
-  const std::size_t kids = bytes.find("/Kids [");
-  ASSERT_NE(kids, std::string::npos);
-  std::istringstream kidList(bytes.substr(kids + 7, bytes.find(']', kids) - kids - 7));
-  std::vector<std::string> pages;
-  std::string object, generation, r;
-  while (kidList >> object >> generation >> r) pages.push_back(object);
-  ASSERT_EQ(pages.size(), 3u);
-
-  ASSERT_NE(bytes.find("/Type /Outlines"), std::string::npos);
-  EXPECT_NE(bytes.find("/Outlines "), std::string::npos);
-  std::vector<std::pair<std::string, std::string>> entries;  // title, page object
-  for (std::size_t at = bytes.find("/Title <FEFF"); at != std::string::npos; at = bytes.find("/Title <FEFF", at + 1)) {
-    const std::size_t end = bytes.find('>', at);
-    const std::string hex = bytes.substr(at + 12, end - at - 12);
-    std::u16string title;
-    for (std::size_t k = 0; k + 4 <= hex.size(); k += 4) title += static_cast<char16_t>(std::stoi(hex.substr(k, 4), nullptr, 16));
-    const std::size_t dest = bytes.find("/Dest [", end);
-    if (dest == std::string::npos || bytes.find("endobj", end) < dest) continue;  // the document's title
-    std::istringstream target(bytes.substr(dest + 7, 20));
-    std::string page;
-    target >> page;
-    entries.push_back({QString::fromStdU16String(title).toStdString(), page});
-  }
-  EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{{"床版の検討", pages[0]}, {"梁の検討", pages[2]}}));
+  EXPECT_EQ(testing::PdfOutline(pdf), (std::vector<std::string>{"0 1 入力データ", "0 2 1. 床版の検討",
+                                                       "1 2 1-1. 床版－終局限界状態設計法", "2 4 1-1-1. 曲げ",
+                                                       "1 5 1-2. 床版－使用限界状態設計法", "0 6 2. 梁の検討",
+                                                       "1 6 2-0-1. 支点部"}));
 }
 
 // The sample's pages through the program, as PNG for the eye: the slab table

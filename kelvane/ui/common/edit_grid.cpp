@@ -17,6 +17,9 @@
 
 namespace dravik::kelvane::ui {
 
+// The role of a cell that holds the typed text of a value shown formatted.
+constexpr int kTypedRole = Qt::UserRole + 1;
+
 // Opens a choice list in list columns and a text box elsewhere, and hands
 // what was typed to the grid, which formats and writes it.
 class EditGridDelegate : public QStyledItemDelegate {
@@ -39,6 +42,10 @@ class EditGridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
       combo->setCurrentIndex(combo->findText(index.data().toString()));
+      return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setText(grid_->CellText(index.row(), index.column()));
       return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -84,6 +91,7 @@ void EditGrid::Reset() {
   formats_.clear();
   ranges_.clear();
   numbers_.clear();
+  shownFormats_.clear();
   lists_.clear();
   help_.clear();
   lockRules_.clear();
@@ -130,7 +138,10 @@ void EditGrid::SetRowHeight(int row, int twips) { setRowHeight(row, ToPixels(twi
 
 QString EditGrid::CellText(int row, int col) const {
   QTableWidgetItem* cell = item(row, col);
-  return cell ? cell->text() : QString();
+  if (!cell) return QString();
+  // A typed value shown in its column's format.
+  const QVariant typed = cell->data(kTypedRole);
+  return typed.isValid() ? typed.toString() : cell->text();
 }
 std::string EditGrid::TextMatrix(int row, int col) const { return CellText(row, col).toStdString(); }
 
@@ -138,6 +149,7 @@ void EditGrid::SetTextMatrix(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
   QSignalBlocker block(this);
   if (QTableWidgetItem* cell = item(row, col)) {
+    cell->setData(kTypedRole, QVariant());
     cell->setText(text);
   } else {
     setItem(row, col, new QTableWidgetItem(text));
@@ -243,7 +255,17 @@ void EditGrid::Written(int row, int col, const QString& typed) {
           Qt::QueuedConnection);
     return;
   }
-  SetTextMatrix(row, col, *accepted);
+  auto shown = shownFormats_.find(col);
+  const QString trimmed = accepted->trimmed();
+  bool isNumber = false;
+  trimmed.toDouble(&isNumber);
+  if (shown != shownFormats_.end() && isNumber) {
+    SetTextMatrix(row, col, QString::fromStdString(platform::FormatNumber(platform::Val(trimmed.toStdString()), shown->second)));
+    QSignalBlocker block(this);
+    if (QTableWidgetItem* cell = item(row, col)) cell->setData(kTypedRole, *accepted);
+  } else {
+    SetTextMatrix(row, col, *accepted);
+  }
   emit Change();
 }
 

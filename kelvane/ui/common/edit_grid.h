@@ -75,6 +75,14 @@ class EditGrid : public QTableWidget {
   // A number column without a display format: an accepted text is written
   // as typed.
   void SetColNumber(int col) { numbers_[col] = true; }
+  // A number column whose cells hold what was typed (TextMatrix, and the
+  // editor when it opens) but show it in `pattern`, as the cells the page
+  // filled from its data read: a typed "50" stands as "50.000" beside them
+  // and is stored unrounded.
+  void SetColShownFormat(int col, const std::string& pattern) {
+    numbers_[col] = true;
+    shownFormats_[col] = pattern;
+  }
   // The values a number column takes, both ends included.
   void SetColRange(int col, double lowest, double highest);
   bool IsNumberCol(int col) const { return numbers_.count(col) > 0 || formats_.count(col) > 0; }
@@ -149,6 +157,7 @@ class EditGrid : public QTableWidget {
   std::map<int, std::string> formats_;
   std::map<int, Range> ranges_;
   std::map<int, bool> numbers_;
+  std::map<int, std::string> shownFormats_;
   UserInterface* messages_ = nullptr;
   std::map<int, QStringList> lists_;
   std::map<int, QString> help_;

@@ -2,12 +2,21 @@
 
 #include <QStringList>
 
+#include "platform/qt/japanese_file_dialog.h"
+
 namespace dravik::kelvane::ui {
 
 QString FilterOf(const FileDialogRequest& request) {
   QStringList patterns;
   for (const std::string& p : request.patterns) patterns << QString::fromStdString(p);
   return QString::fromStdString(request.filterCaption) + " (" + patterns.join(' ') + ")";
+}
+
+// A caption that names its pattern ("Dravik(*.qdm)") shows as it is; the
+// patterns the filter matches (every letter case) stay out of sight.
+bool CaptionShowsItsPattern(const FileDialogRequest& request) {
+  const std::string& caption = request.filterCaption;
+  return !caption.empty() && caption.back() == ')' && caption.find('(') != std::string::npos;
 }
 
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save, QWidget* parent) {
@@ -17,7 +26,9 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::HideNameFilterDetails, CaptionShowsItsPattern(request));
   dialog->setNameFilter(FilterOf(request));
+  platform::UseJapaneseFileColumns(*dialog);
   dialog->setDirectory(QString::fromStdString(request.initialFolder));
   if (!request.defaultSuffix.empty()) dialog->setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
   if (!request.fileName.empty()) dialog->selectFile(QString::fromStdString(request.fileName));

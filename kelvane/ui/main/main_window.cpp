@@ -415,6 +415,9 @@ void MainWindow::PageSelector(int page) {
     tab->setEnabled(false);
   }
   binding_.CommitCurrentPage();
+  // The help sentence belongs to a control of the page left; the new page's
+  // controls set their own as they take the focus.
+  status_->SetText("");
   const std::size_t n = static_cast<std::size_t>(page);
   if (hooks_.beforeShow[n]) hooks_.beforeShow[n]();
   TabControl* shown = containers_[n - 1];

@@ -23,6 +23,25 @@ namespace {
 constexpr const char* kWriteFailedMessage = "計算結果を書き込めませんでした";
 constexpr const char* kNoSavedResultsMessage = "保存された計算結果がありません";
 constexpr const char* kReadFailedMessage = "計算結果を読み込めませんでした";
+constexpr const char* kSavedSentence = "計算結果を保存しました";
+constexpr const char* kReadSentence = "計算結果を読み込みました";
+
+// The saved copies of the slab and the beam check files.
+struct SavedCopies {
+  fs::path slab, beam;
+};
+
+SavedCopies SavedCopyPaths(const ResultFileContext& files, const BeamCheckData& beam) {
+  const fs::path data = files.ProgramFolder / "DATA";
+  return {data / (SlabFileNameFor(files.CalFlag.DataName, files.CalFlag.DesignMethod) + "B"),
+          beam.SavedBeamFileName.empty() ? files.ProgramFolder / kSavedCaseResultsFileName
+                                         : data / beam.SavedBeamFileName};
+}
+
+// "…: <slab file>, <beam file>" of the saved copies.
+std::string SavedCopiesSentence(const char* done, const SavedCopies& copies) {
+  return std::string(done) + ": " + copies.slab.string() + ", " + copies.beam.string();
+}
 
 bool FileExists(const fs::path& path) {
   std::error_code error;
@@ -51,16 +70,13 @@ bool ResultsView::WriteWorkingFiles(const ResultFileContext& files) {
 bool ResultsView::WriteSavedCopies(const ResultFileContext& files) {
   auto written = WriteCheckFiles(results_, files, true);
   if (!written && ShowMessage) ShowMessage(std::string(kWriteFailedMessage) + "\r" + written.error());
+  if (written && ShowStatus) ShowStatus(SavedCopiesSentence(kSavedSentence, SavedCopyPaths(files, results_.beam)));
   return static_cast<bool>(written);
 }
 
 bool ResultsView::ReadSavedCopies(const ResultFileContext& files, int index) {
-  const fs::path data = files.ProgramFolder / "DATA";
-  const fs::path savedSlab = data / (SlabFileNameFor(files.CalFlag.DataName, files.CalFlag.DesignMethod) + "B");
-  const BeamCheckData& beam = results_.beam;
-  const fs::path savedBeam = beam.SavedBeamFileName.empty() ? files.ProgramFolder / kSavedCaseResultsFileName
-                                                            : data / beam.SavedBeamFileName;
-  if (!FileExists(savedSlab) || !FileExists(savedBeam)) {
+  const SavedCopies copies = SavedCopyPaths(files, results_.beam);
+  if (!FileExists(copies.slab) || !FileExists(copies.beam)) {
     if (ShowMessage) ShowMessage(kNoSavedResultsMessage);
     return false;
   }
@@ -95,6 +111,7 @@ bool ResultsView::ReadSavedCopies(const ResultFileContext& files, int index) {
     FillResultListMarks(0);
     FillResultListMarks(1);
   }
+  if (ShowStatus) ShowStatus(SavedCopiesSentence(kReadSentence, copies));
   return true;
 }
 

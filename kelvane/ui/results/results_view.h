@@ -192,6 +192,9 @@ class ResultsView {
   // Message boxes of the commits (OK only, no title of its own); unset shows
   // nothing.
   std::function<void(const std::string&)> ShowMessage;
+  // The status bar's sentence after a command that wrote or read files:
+  // what and where. Unset shows nothing.
+  std::function<void(const std::string&)> ShowStatus;
 
   // ---- result file commands (result_file_commands.cpp)
   // O.K.: the working check files; false (the message shown) when a write

@@ -230,6 +230,7 @@ ResultsWindow::ResultsWindow(ResultsData& results, ResultWindowState& state, Res
   ConnectEditors();
   ConnectFileCommands();
   view_.ShowMessage = [this](const std::string& text) { messages_.Show(text, "", MessageIcon::None); };
+  view_.ShowStatus = [this](const std::string& text) { StatusBar1->showMessage(QString::fromStdString(text)); };
 }
 
 ResultsWindow::~ResultsWindow() {

@@ -169,6 +169,39 @@ TEST_F(EditGridFixture, AnEditIsWrittenInTheColumnFormatAndRaisesChange) {
   EXPECT_EQ(grid.RowText(2).toStdString(), "\t\t1.234\t");
 }
 
+// A column that shows its values formatted keeps what was typed as the
+// cell's value: "50" reads "50.000" beside the values the page filled in,
+// the store still reads 50.12345 unrounded, the editor opens on the typed
+// text, and a value written from code replaces both.
+TEST_F(EditGridFixture, AShownFormatShowsTheTypedValueFormattedAndKeepsItAsTyped) {
+  grid.SetColShownFormat(3, "##0.000");
+  grid.SetTextMatrix(1, 3, std::string("0.000"));
+  grid.show();
+  QApplication::processEvents();
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"50", "50.000"}, {"50.12345", "50.123"}, {"-1.5", "-1.500"}};
+  for (const auto& c : cases) {
+    grid.setCurrentCell(2, 3);
+    ASSERT_TRUE(grid.BeginEdit());
+    auto* editor = grid.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(c.typed);
+    grid.EndEdit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid.item(2, 3)->text().toStdString(), c.shown) << c.typed;
+    EXPECT_EQ(grid.TextMatrix(2, 3), c.typed);
+  }
+  grid.setCurrentCell(2, 3);
+  ASSERT_TRUE(grid.BeginEdit());
+  EXPECT_EQ(grid.findChild<QLineEdit*>()->text().toStdString(), "-1.5");
+  grid.EndEdit();
+  grid.SetTextMatrix(2, 3, std::string("2.000"));
+  EXPECT_EQ(grid.TextMatrix(2, 3), "2.000");
+  EXPECT_EQ(grid.item(2, 3)->text().toStdString(), "2.000");
+}
+
 // What a number column makes of a typed text: the text written, or nothing
 // (refused: the cell keeps its text and the grid says why).
 struct TypedCase {

@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QTreeView>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -15,6 +18,9 @@
 #include <clocale>
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <thread>
+#include <chrono>
 
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/file_dialogs.h"
@@ -130,6 +136,56 @@ TEST(FileDialogs, ProjectFilterFolderAndNoOverwriteQuestion) {
   EXPECT_EQ(dialog->defaultSuffix(), "qdm");
   auto open = BuildFileDialog(request, false);
   EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+  // The caption names its pattern: the filter shows it once, and matches
+  // both letter cases.
+  auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->count(), 1);
+  EXPECT_EQ(types->itemText(0).toStdString(), "Dravik(*.qdm)");
+  // A caption without a pattern shows the patterns after it.
+  FileDialogRequest loads{"", "荷重データ", {"*.dat"}, "/tmp", ""};
+  auto load = BuildFileDialog(loads, false);
+  auto* loadTypes = load->findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(loadTypes, nullptr);
+  EXPECT_EQ(loadTypes->itemText(0).toStdString(), "荷重データ (*.dat)");
+}
+
+// The dialog's type and date columns read in Japanese: a folder is a
+// "フォルダー", a file its suffix's "ファイル", the date yyyy/MM/dd HH:mm.
+TEST(FileDialogs, TypeAndDateColumnsAreJapanese) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+  QFile file(folder.path() + "/pier.qdm");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QDateTime when(QDate(2026, 12, 14), QTime(9, 5));
+  {
+    QFile touch(folder.path() + "/pier.qdm");
+    ASSERT_TRUE(touch.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touch.setFileTime(when, QFileDevice::FileModificationTime));
+  }
+  FileDialogRequest request{"", "Dravik(*.qdm)", {"*.qdm", "*.QDM"}, folder.path().toStdString(), "qdm"};
+  auto dialog = BuildFileDialog(request, false);
+  auto* view = dialog->findChild<QTreeView*>("treeView");
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* model = view->model();
+  // The file system model reads the folder in the background.
+  std::map<std::string, std::pair<std::string, std::string>> rows;
+  for (int wait = 0; wait < 100 && rows.size() < 2; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCoreApplication::processEvents();
+    rows.clear();
+    const QModelIndex root = view->rootIndex();
+    for (int r = 0; r < model->rowCount(root); ++r) {
+      rows[model->index(r, 0, root).data().toString().toStdString()] = {
+          model->index(r, 2, root).data().toString().toStdString(),
+          model->index(r, 3, root).data().toString().toStdString()};
+    }
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows["sub"].first, "フォルダー");
+  EXPECT_EQ(rows["pier.qdm"].first, "QDM ファイル");
+  EXPECT_EQ(rows["pier.qdm"].second, "2026/12/14 09:05");
 }
 
 TEST(SingleInstance, ASecondCopyOfOneProgramFolderIsRefused) {

@@ -219,6 +219,16 @@ TEST_F(Menus, StatusHelpSentencesReachPanelOne) {
   EXPECT_TRUE(w.Status()->isVisibleTo(&w));
 }
 
+// A help sentence belongs to the page whose control set it: another page
+// shown clears it, so that page 1 never reads a sentence of page 5.
+TEST_F(Menus, AnotherPageShownClearsTheHelpSentence) {
+  MainWindow& w = Start();
+  w.PageSelector(5);
+  w.Status()->SetText("傾斜角を入力します");
+  w.PageSelector(1);
+  EXPECT_EQ(w.Status()->Text(), "");
+}
+
 TEST_F(Menus, VisibleButtonRunsThePageOneHook) {
   MainWindow& w = Start();
   int shown = 0;

@@ -116,7 +116,8 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
 // stands on the dimension line over its segment; one that does not fit
 // between the segment's extension lines would be crossed by them: the
 // first segment's label goes left of the left one, the last segment's right
-// of the right one, any other's below the ends of the extension lines, as
+// of the right one (below the extension lines where the picture's edge
+// would cut it), any other's below the ends of the extension lines, as
 // does a label that would reach the label before it.
 void PilePlanOverlay::HorizontalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
@@ -149,6 +150,12 @@ void PilePlanOverlay::HorizontalChain(int selected) {
     if (!fits && k == 1) at.setX(from - kLabelGap - width);
     else if (!fits && k == n + 1) at.setX(to + kLabelGap);
     if (at.x() <= end || (!fits && k != 1 && k != n + 1)) at.setY(belowLines);
+    // An end label beside its extension line that would run past the
+    // picture's edge, and be cut there, goes under the extension lines
+    // instead, its end at the edge.
+    const double leftEdge = c_.ScaleLeft() + kLabelGap, rightEdge = c_.ScaleLeft() + c_.ScaleWidth() - kLabelGap;
+    if (!fits && k == 1 && at.x() < leftEdge) at = QPointF(leftEdge, belowLines);
+    if (!fits && k == n + 1 && at.x() + width > rightEdge) at = QPointF(rightEdge - width, belowLines);
     end = k == 1 && !fits ? at.x() + width + kLabelGap : m + w + 30;
     return at;
   };

@@ -48,9 +48,9 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
         font.setPointSizeF(font.pointSizeF() - 0.5);
       header->setFont(font);
     }
-    g.SetColNumber(c);
-    // The grid's own display format would rewrite a typed value rounded to
-    // three places before the store reads it; the show formats instead.
+    // A typed value is stored as typed and shown as the values the page
+    // fills in read.
+    g.SetColShownFormat(c, "##0.000");
     g.SetColHelp(c, QString::fromUtf8(kPileHeadHelp[static_cast<std::size_t>(c - 1)]));
   }
   g.SetHelpLabel(host_.status);

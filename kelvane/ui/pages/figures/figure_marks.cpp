@@ -1,5 +1,6 @@
 #include "kelvane/ui/pages/figures/figure_marks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/basic_numbers.h"
@@ -42,7 +43,12 @@ void Label(Canvas& canvas, double x, double y, const QString& text, const QColor
 
 void LabelCentredAbove(Canvas& canvas, double x, double lowerEdge, const QString& text, const QColor& color) {
   const double size = canvas.FontSize();
-  Label(canvas, x - EstimatedTextWidth(text, size) / 2.0, lowerEdge - 20.0 * size, text, color);
+  // The font's whole line stands above the edge, two pixels clear of it: a
+  // Japanese font's line may be taller than its point size, and its foot
+  // would reach into a band drawn under the label (the joint slab's
+  // pavement).
+  const double height = std::max(20.0 * size, canvas.TextHeight(text));
+  Label(canvas, x - EstimatedTextWidth(text, size) / 2.0, lowerEdge - height - kLabelClearance, text, color);
 }
 
 void FigureTitle(Canvas& canvas, const QString& title) {

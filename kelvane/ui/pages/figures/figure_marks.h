@@ -43,7 +43,8 @@ double EstimatedTextWidth(const QString& text, double points);
 // Prints `text` in the current font size and `color` with its top-left
 // corner at (x, y).
 void Label(Canvas& canvas, double x, double y, const QString& text, const QColor& color);
-// Centred on x, its lower edge on y.
+// Centred on x, the foot of its line kLabelClearance above `lowerEdge`.
+inline constexpr double kLabelClearance = 30.0;  // twips: two pixels
 void LabelCentredAbove(Canvas& canvas, double x, double lowerEdge, const QString& text, const QColor& color);
 
 // The title of a figure: size 14, white, at (50, 50) of the picture.

@@ -407,10 +407,16 @@ TEST_F(AllowableEdits, ReadRestoresTheSavedState) {
   view.Cmb_Kyok1.Select(1);
   Open(view, EditFamily::BeamAllow, 0, 4, 1);
   Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  // The status bar says what was written or read, and where.
+  std::vector<std::string> status;
+  view.ShowStatus = [&](const std::string& text) { status.push_back(text); };
   ASSERT_TRUE(view.WriteSavedCopies(files));
   const fs::path data = files.ProgramFolder / "DATA";
   EXPECT_TRUE(fs::exists(data / "allowable_stress_parallel.sbkB"));
   EXPECT_TRUE(fs::exists(data / "allowable_stress_parallel.HHkB"));
+  const std::string where =
+      (data / "allowable_stress_parallel.sbkB").string() + ", " + (data / "allowable_stress_parallel.HHkB").string();
+  EXPECT_EQ(status, (std::vector<std::string>{"計算結果を保存しました: " + where}));
   // Stage A's readers read the copies back with the edited bars.
   SlabCheckData slab = chain_->run.results.slab;
   ASSERT_TRUE(ReadSlabCheckFile(files.ProgramFolder, files.CalFlag.DataName, files.CalFlag.DesignMethod, true, slab));
@@ -426,6 +432,7 @@ TEST_F(AllowableEdits, ReadRestoresTheSavedState) {
   EXPECT_EQ(view.GridofKyok[0].Text(15, 1), "72.19");
   view.Cmb_Kyok0.Select(3);
   ASSERT_TRUE(view.ReadSavedCopies(files, 6));
+  EXPECT_EQ(status.back(), "計算結果を読み込みました: " + where);
   EXPECT_EQ(view.PressedKey, "FB");
   EXPECT_TRUE(view.Tab_gm[2].Visible);
   EXPECT_EQ(view.Cmb_Kyok0.ListIndex(), 0);

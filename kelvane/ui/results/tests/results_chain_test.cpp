@@ -131,9 +131,12 @@ TEST_F(AllowableExample, BeamPage) {
   EXPECT_EQ(bending.Text(7, 2), "4");
   EXPECT_EQ(bending.BackColorAt(6, 2), kEditorBackColor);
   for (int r = 7; r <= 9; ++r) EXPECT_EQ(bending.BackColorAt(r, 2), std::nullopt) << r;
-  // 6 sets of 794.2 mm² at 150 mm.
-  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"839.394", "11479.5", "0.0071", "0.905", "0.57", "2.00",
-                                                           "O.K.", "4765.2", "2602.2", "O.K."}));
+  // 6 sets of 794.2 mm² at 150 mm. The design shear holds the truck's
+  // −245.000 at the first support, as at the last (the beam is symmetric):
+  // 35.000 less than when an axle beside the support took a straight line
+  // across the shear jump (−280.000).
+  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"804.394", "11479.5", "0.0071", "0.905", "0.55", "2.00",
+                                                           "O.K.", "4765.2", "2493.7", "O.K."}));
 
   v.view.NavigationClick(NavigationButtons::Bt_gmk1, 0);
   EXPECT_EQ(v.view.Cmb_Kyok1.Text(), "支点部 1");

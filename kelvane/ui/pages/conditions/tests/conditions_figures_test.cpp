@@ -74,6 +74,20 @@ TEST_F(ConditionsFiguresTest, WidthGovernsTheScaleOfTheCraneExample) {
   Open("inclined_piles_crane.qdm");
   ASSERT_TRUE(page->BlockPlanFrame());
   EXPECT_NEAR(page->BlockPlanFrame()->scale, 3500.0 / 17.0, 1e-9);
+  // The block reaches near the picture's right edge: the last spacing label
+  // of the chain below it ("1.500", too wide for its segment) stands under
+  // the extension lines, its end inside the picture, not cut at the edge.
+  RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[2]->SetRecorder(&rec);
+  page->RedrawPilePlanAfterEdit();
+  page->Pic_bm1[2]->SetRecorder(nullptr);
+  int labels = 0;
+  for (const DrawRecord& t : rec.Of(Kind::Text)) {
+    ++labels;
+    EXPECT_GE(t.a.x(), 0.0) << t.ToString();
+    EXPECT_LE(t.a.x() + rec.TextWidth(t.text), kFigurePictureWidth) << t.ToString();
+  }
+  EXPECT_GT(labels, 4);
   Shots("conditions_figures_inclined_piles_crane");
 }
 

@@ -70,6 +70,12 @@ struct Figure {
   }
 };
 
+// The top of a label whose font's whole line stands kLabelClearance above
+// `lowerEdge`.
+double Above(const Figure& f, double lowerEdge, const QString& text) {
+  return lowerEdge - std::max(20.0 * f.canvas.FontSize(), f.canvas.TextHeight(text)) - kLabelClearance;
+}
+
 void ExpectText(const Figure& f, const QString& text, double x, double y) {
   std::optional<QPointF> at = f.TextAt(text);
   ASSERT_TRUE(at) << text.toStdString() << "\n" << f.canvas.Dump();
@@ -100,7 +106,7 @@ TEST(SectionFigure, SlabWeightDrawsTwentyOneArrowsThroughTheBlock) {
   }
   EXPECT_FALSE(f.HasLine(-2200, -200, -2200, 200, kCyan));
   EXPECT_FALSE(f.HasLine(2200, -200, 2200, 200, kCyan));
-  ExpectText(f, "床版自重", -400, -600);
+  ExpectText(f, "床版自重", -400, Above(f, -400, "床版自重"));
   ExpectText(f, "ブロック", 50 - f.cx, 50 - f.cy);
 }
 
@@ -138,7 +144,7 @@ TEST(SectionFigure, TheNextItemClearsTheLastOne) {
   EXPECT_TRUE(f.HasLine(-2000, -500, -2000, -300, kCyan));
   EXPECT_TRUE(f.HasLine(-2000, -500, 2000, -500, kCyan));
   EXPECT_FALSE(f.TextAt("床版自重"));
-  ExpectText(f, "舗装自重", -400, -800);
+  ExpectText(f, "舗装自重", -400, Above(f, -600, "舗装自重"));
 }
 
 // ---- Connecting-slab figure ------------------------------------------------------
@@ -153,7 +159,9 @@ TEST(JointSlabFigure, SlabWeightDrawsNineteenArrowsWithTheLargerHead) {
     EXPECT_TRUE(f.HasLine(x, 300, x + 45, 180, kCyan)) << i;
   }
   EXPECT_FALSE(f.HasLine(2000, -100, 2000, 300, kCyan));
-  ExpectText(f, "連接版自重", -500, -600);
+  ExpectText(f, "連接版自重", -500, Above(f, -400, "連接版自重"));
+  // Its whole line clear above the pavement band (−400 to −200).
+  EXPECT_LE(f.TextAt("連接版自重")->y() + f.canvas.TextHeight("連接版自重"), -400.0 - kLabelClearance);
 }
 
 TEST(JointSlabFigure, ThePavementBandFollowsTheBox) {
@@ -192,7 +200,7 @@ TEST(JointSlabFigure, ThicknessAndPavementItems) {
   EXPECT_EQ(boxes[1].fill, kCyan);
   ExpectText(f, "連接版舗装厚", -2050, -900);
   DrawJointSlabFigure(f.canvas, 4, "0");
-  ExpectText(f, "連接版舗装自重", -700, -700);
+  ExpectText(f, "連接版舗装自重", -700, Above(f, -500, "連接版舗装自重"));
 }
 
 // ---- Deck slab figure ----------------------------------------------------------
