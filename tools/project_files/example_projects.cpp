@@ -96,20 +96,23 @@ ProjectFile InclinedPilesCrane() {
   for (std::size_t i = 1; i < in.PileGrid.size(); ++i) in.PileGrid[i].Piles[1].dimensions.InclinationAngle = 10.0;
   in.pileOptions.InclinationDirection = 0;
   in.pier.SelectedCheckPositionPerp = 1;
-  // The beams under the crane rails are deeper: 1.6 m below the 0.40 m slab
+  // The beams under the crane rails are deeper: 1.5 m below the 0.50 m slab
   // (top +4.5 m, underside still +2.5 m), D19 stirrups at the supports.
   in.pier.TopElevation = 4.5;
   SuperstructureData& s = in.superstructure;
-  s.DimB.fill(1.6);
-  s.DimH.fill(1.6);
-  s.DimE = 1.6;
-  s.DimK = 1.6;
+  s.DimB.fill(1.5);
+  s.DimH.fill(1.5);
+  s.DimE = 1.5;
+  s.DimK = 1.5;
   for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {5, 150.0, 90.0, 2};
-  // Two layers of bars on both sides, as crane beams carry them.
+  // Two layers of bars on both sides, as crane beams carry them: the
+  // centroid of two equal layers stacked one bar apart lies half a bar
+  // inside the outer one, 70 + 19.1 + 25.4 + 25.4 ≈ 145 mm over D19
+  // stirrups and bars up to D51.
   for (BeamSpec& b : s.Beams) {
     b.LayerCount = {2, 2};
     b.BarsPerLayer = {{{8, 8, 0}, {8, 8, 0}}};
-    b.VerticalCover = {125.0, 125.0};
+    b.VerticalCover = {145.0, 145.0};
   }
 
   in.MovingLoadCount = 2;
