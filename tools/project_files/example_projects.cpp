@@ -107,12 +107,12 @@ ProjectFile InclinedPilesCrane() {
   for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {5, 150.0, 90.0, 2};
   // Two layers of bars on both sides, as crane beams carry them: the
   // centroid of two equal layers stacked one bar apart lies half a bar
-  // inside the outer one, 70 + 19.1 + 25.4 + 25.4 ≈ 145 mm over D19
+  // inside the outer one, 70 + 19.1 + 25.4 + 25.4 ≈ 150 mm over D19
   // stirrups and bars up to D51.
   for (BeamSpec& b : s.Beams) {
     b.LayerCount = {2, 2};
     b.BarsPerLayer = {{{8, 8, 0}, {8, 8, 0}}};
-    b.VerticalCover = {145.0, 145.0};
+    b.VerticalCover = {150.0, 150.0};
   }
 
   in.MovingLoadCount = 2;

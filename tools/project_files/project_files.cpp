@@ -101,7 +101,7 @@ void Pier(PierDimensions& p) {
   p.SlabThickness = {0.5, 0.5};
   // The beams hang below the slab: the slab and the beam chapters carry a
   // 0.50 m slab (pavement included), not the 1.5 m from top to underside.
-  // 0.45 m of concrete leaves the bars of the interior panel, 155 mm in from
+  // 0.45 m of concrete leaves the bars of the interior panel, 160 mm in from
   // either face, a moderate steel ratio under the truck.
   p.SuperstructureThicknessMode = 1;
   p.SelectedCheckPositionPar = 0;
@@ -125,8 +125,10 @@ void Superstructure(SuperstructureData& s) {
   // To the bar centres, 70 mm of concrete on both faces over any bar the
   // slab design may choose (up to D51, 50.8 mm): the bars parallel to the
   // face line (the shorter span) outside, at 70 + 25.4 ≈ 100 mm, the
-  // perpendicular ones crossing on them, at 100 + 50.8 ≈ 155 mm.
-  s.SlabCover = {{{100.0, 155.0}, {100.0, 155.0}}};
+  // perpendicular ones crossing on them, at 100 + 50.8 ≈ 160 mm. Whole
+  // 10 mm keep the crack-width limit 0.0035 c, c the cover less the bar
+  // rounded up to 10 mm, to three decimals.
+  s.SlabCover = {{{100.0, 160.0}, {100.0, 160.0}}};
   // [zone][side][bar direction]: 125 mm at the supports, 250 mm in the
   // upper layer of the spans.
   for (auto& zone : s.SlabBarPitch)
@@ -140,13 +142,14 @@ void Superstructure(SuperstructureData& s) {
     b.BarsPerLayer = {{{8, 0, 0}, {8, 4, 0}}};
     // 70 mm of concrete outside the D16 stirrups (15.9 mm) over any bar
     // the beam check may choose (up to D51, 50.8 mm): one layer above and
-    // the outer bars at the sides at 70 + 15.9 + 25.4 ≈ 115 mm. Below, the
+    // the outer bars at the sides at 70 + 15.9 + 25.4 ≈ 120 mm. Below, the
     // centroid of 8 + 4 bars stacked one bar apart lies a third of a bar
-    // inside the outer layer; at 145 mm it leaves 145 − 50.8 / 3 − 25.4 −
-    // 15.9 ≈ 87 mm of concrete, and the crack-width check, which centres
-    // the steel between the two layers, still finds 85 mm over the bars.
-    b.HorizontalCover = {115.0, 115.0};
-    b.VerticalCover = {115.0, 145.0};
+    // inside the outer layer; at 150 mm it leaves 150 − 50.8 / 3 − 25.4 −
+    // 15.9 ≈ 92 mm of concrete, and the crack-width check, which centres
+    // the steel between the two layers, finds 90 mm over the bars. Whole
+    // 10 mm, as in the slab, keep 0.0035 c to three decimals.
+    b.HorizontalCover = {120.0, 120.0};
+    b.VerticalCover = {120.0, 150.0};
   }
   s.ShearBars[0] = {0, 0.0, 90.0, 0};
   for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {4, 150.0, 90.0, 2};  // D16 at supports

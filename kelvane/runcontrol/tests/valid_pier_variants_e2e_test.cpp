@@ -161,7 +161,7 @@ std::vector<PierVariant> Variants() {
        },
        ""},
       // A slab of 0.22 m under limit-state design (0.17 m of concrete, just
-      // more than the template's inner cover of 155 mm): too thin for the
+      // more than the template's inner cover of 160 mm): too thin for the
       // required reinforcement, which the slab design reports as such.
       {"SlabTooThinForTheUltimateMoment", [](InputData& in) { in.pier.SlabThickness = {0.22, 0.22}; },
        "床版厚の不足により必要鉄筋量が計算できません", false},

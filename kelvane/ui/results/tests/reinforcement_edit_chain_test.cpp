@@ -297,11 +297,11 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   // Worked by hand from the shown b, d and M, 12 D41 (41.3 mm) in one layer:
   // As = 12 × π/4 × 41.3² = 16075.7, np = 8 × 16075.7 / (1200 × 1350) =
   // 0.079387, k = 0.326908, j = 0.891031,
-  // σc = 2 × 2207.304e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.929,
-  // σs = 2207.304e6 / (16075.7 × 0.891031 × 1350) = 114.146.
+  // σc = 2 × 2207.306e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.929,
+  // σs = 2207.306e6 / (16075.7 × 0.891031 × 1350) = 114.146.
   {
-    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2207.304", "12"}));
-    const double n = 8, w = 1200, d = 1350, M = 2207.304e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2207.306", "12"}));
+    const double n = 8, w = 1200, d = 1350, M = 2207.306e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
     const double np = n * As / (w * d);
     const double k = std::sqrt(2 * np + np * np) - np;
     const double j = 1 - k / 3;

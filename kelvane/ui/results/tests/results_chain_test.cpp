@@ -121,18 +121,18 @@ TEST_F(AllowableExample, BeamPage) {
 
   EXPECT_EQ(v.results.beam.CurrentBeamLine.CheckPoints[0].GoverningCaseCode[0], 5);
   EXPECT_EQ(Column(bending, 1, 1),
-            (std::vector<std::string>{"1200", "1350", "1599.849", "35", "12", "", "", "", "", "0.0071", "0.285",
+            (std::vector<std::string>{"1200", "1350", "1599.853", "35", "12", "", "", "", "", "0.0071", "0.285",
                                       "5.68", "13.50", "O.K.", "114.06", "264.00", "O.K."}));
   // By hand, 12 D35 (As 11479.5), n 8: np = 8 · 11479.5 / (1200 · 1350) =
-  // 0.056689, k = 0.28477, j = 0.90508; σc = 2 · 1599.849e6 / (k j · 1200 ·
-  // 1350²) = 5.68, σs = 1599.849e6 / (11479.5 · j · 1350) = 114.06.
+  // 0.056689, k = 0.28477, j = 0.90508; σc = 2 · 1599.853e6 / (k j · 1200 ·
+  // 1350²) = 5.68, σs = 1599.853e6 / (11479.5 · j · 1350) = 114.06.
   for (int r = 6; r <= 9; ++r) EXPECT_EQ(bending.BackColorAt(r, 1), std::nullopt) << r;
   EXPECT_EQ(bending.Text(6, 2), "25");
   EXPECT_EQ(bending.Text(7, 2), "4");
   EXPECT_EQ(bending.BackColorAt(6, 2), kEditorBackColor);
   for (int r = 7; r <= 9; ++r) EXPECT_EQ(bending.BackColorAt(r, 2), std::nullopt) << r;
   // 6 sets of 794.2 mm² at 150 mm.
-  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"839.394", "11479.5", "0.0071", "0.905", "0.57", "2.00",
+  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"839.396", "11479.5", "0.0071", "0.905", "0.57", "2.00",
                                                            "O.K.", "4765.2", "2602.2", "O.K."}));
 
   v.view.NavigationClick(NavigationButtons::Bt_gmk1, 0);
