@@ -105,7 +105,7 @@ std::vector<std::string> BendingExplanation(const char* sentence) {
           "　　  A$Sn$Z : 1.7b$Sw$Zf'$Scd$Z",
           "　　  b$Sw$Z : 部材の腹部幅                                      (mm)",
           "　　 γ$Sb$Z : 部材係数",
-          "　　 γ$Si$Z : 鉄筋の材料係数",
+          "　　 γ$Si$Z : 構造物係数",
           "",
           ""};
 }

@@ -91,7 +91,7 @@ Status ReportGenerator::WriteSlabUltimateTemplates() {
            "　　f'$Scd$Z : コンクリートの設計圧縮強度                     (N/mm$U2$Z)",
            "　　   d : 有効高さ                                          (mm)", "　　  pw : 引張鉄筋比",
            "　　  A$Sn$Z : 1.7b$Sw$Zf'$Scd$Z", "　　  b$Sw$Z : 部材のウエブ幅                                    (mm)",
-           "　　 γ$Sb$Z : 部材係数", "　　 γ$Si$Z : 鉄筋の材料係数", "", "", "　せん断に対する検討", "",
+           "　　 γ$Sb$Z : 部材係数", "　　 γ$Si$Z : 構造物係数", "", "", "　せん断に対する検討", "",
            "　　押し抜きせん断耐力の設計用値(V$Spcd$Z)が", "    押し抜きせん断の設計用値(V$Sd$Z)以上であることを確かめる", "",
            "      V$Spcd$Z = β$Sd$Zβ$Sp$Zβ$Sr$Zf$Spcd$Zu$Sp$Zd / γ$Sb$Z", "", "    f$Spcd$Z : 0.20(f'$Scd$Z)$U1/2$Z",
            "     β$Sd$Z : (1000/d)$U1/4$Z       β$Sd$Z > 1.5の場合  β$Sd$Z = 1.5",

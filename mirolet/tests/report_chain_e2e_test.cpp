@@ -79,6 +79,26 @@ kelvane::CalcFlagValues FlagsOf(const fs::path& file) {
   return values ? *values : kelvane::CalcFlagValues{};
 }
 
+// The fields of every placement of template `pfm` in chapter `pdt`, in
+// order: field number ("03") → its text without the surrounding blanks.
+std::vector<std::map<std::string, std::string>> Placements(const fs::path& pdt, const std::string& pfm) {
+  std::vector<std::map<std::string, std::string>> placements;
+  if (!fs::exists(pdt)) return placements;
+  bool inside = false;
+  for (const std::string& line : testing::Lines(pdt)) {
+    if (line.rfind("$", 0) == 0) {
+      inside = line.rfind("$0", 0) == 0 && line.find(pfm) != std::string::npos;
+      if (inside) placements.emplace_back();
+      continue;
+    }
+    if (!inside || line.size() < 2) continue;
+    const std::size_t first = line.find_first_not_of(' ', 2);
+    const std::size_t last = line.find_last_not_of(' ');
+    placements.back()[line.substr(0, 2)] = first == std::string::npos ? "" : line.substr(first, last - first + 1);
+  }
+  return placements;
+}
+
 const std::vector<std::string> kReadingSteps = {
     "FillLabels",   "ReadTitleAndDate", "ReadRunFlags",     "ReadEffectRunFlags", "CheckEffectResultsCurrent",
     "ReadSlabData", "ReadBeamData",     "ReadCombinations", "ReadDirectionFlags", "BuildActiveLoadCaseLists"};
@@ -148,11 +168,28 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   const ProgramEnd lint = RunIn(kPdtlint, runFolder, {"."});
   EXPECT_EQ(lint.exitCode, 0) << lint.errors;
 
-  // The units the values are printed in: chloride concentrations in kg/m³,
-  // the pile diameter and wall thickness of the layer table in mm.
+  // The units the values are printed in: chloride concentrations in kg/m³
+  // (the check list's too), the pile diameter and wall thickness of the
+  // layer table in mm.
   for (const auto& entry : fs::directory_iterator(runFolder)) {
     if (entry.path().extension() != ".PFM") continue;
-    EXPECT_EQ(ReadBytesOf(entry.path()).find("kg/cm"), std::string::npos) << entry.path().filename();
+    const std::string bytes = ReadBytesOf(entry.path());
+    EXPECT_EQ(bytes.find("kg/cm"), std::string::npos) << entry.path().filename();
+    EXPECT_EQ(bytes.find("kg/m$U2$Z"), std::string::npos) << entry.path().filename();
+  }
+  // The legends of the ultimate bending checks of slab and beam name γi as
+  // the formula beside them does: the structure factor.
+  const std::string structureFactor = platform::Utf8ToCp932("γ$Si$Z : 構造物係数").value();
+  const std::string materialFactor = platform::Utf8ToCp932("γ$Si$Z : 鉄筋の材料係数").value();
+  for (const char* name : {"WDX_GKE00.PFM", "WDX_HGK00.PFM"}) {
+    if (!fs::exists(runFolder / name)) continue;
+    const std::string bytes = ReadBytesOf(runFolder / name);
+    EXPECT_EQ(bytes.find(materialFactor), std::string::npos) << name;
+    const std::size_t first = bytes.find(structureFactor);
+    EXPECT_NE(first, std::string::npos) << name;
+    if (first != std::string::npos) {
+      EXPECT_NE(bytes.find(structureFactor, first + 1), std::string::npos) << name;
+    }
   }
   if (report.Conditions.BeamCheckOn != 0) {
     EXPECT_NE(ReadBytesOf(runFolder / "WDX_SGN03.PFM").find(",(m),(mm),(mm),(cm$U2$Z),(cm$U4$Z)"), std::string::npos);
@@ -164,6 +201,31 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
       EXPECT_EQ(line.find("N.G."), std::string::npos) << entry.path().filename() << ": " << line;
     }
   }
+  // Each end reaction of the small-beam table is the permanent load the
+  // frame's end node was given, to the last printed digit: the load list of
+  // the permanent case (the first list of the model chapter) shows it.
+  const auto reactions = Placements(runFolder / "WDX_05JBK.PDT", "WDX_JGN18.PFM");
+  if (!reactions.empty()) {
+    std::set<std::string> permanentNodeLoads;
+    int lists = 0;
+    bool nodeLoad = false;
+    for (const std::string& line : testing::Lines(runFolder / "WDX_05SGN.PDT")) {
+      if (line.rfind("$", 0) == 0) {
+        const bool placed = line.rfind("$0", 0) == 0;
+        if (placed && line.find("QNB_GLT01.PFM") != std::string::npos) ++lists;
+        nodeLoad = lists == 1 && placed && line.find("QNB_GLT04.PFM") != std::string::npos;
+      } else if (nodeLoad && line.rfind("01", 0) == 0) {
+        const std::size_t first = line.find_first_not_of(' ', 2);
+        const std::size_t last = line.find_last_not_of(' ');
+        if (first != std::string::npos) permanentNodeLoads.insert(line.substr(first, last - first + 1));
+      }
+    }
+    for (const auto& reaction : reactions) {
+      ASSERT_TRUE(reaction.count("03"));
+      EXPECT_TRUE(permanentNodeLoads.count(reaction.at("03"))) << "small-beam reaction " << reaction.at("03");
+    }
+  }
+
   // No value printed as a negative zero.
   for (const auto& entry : fs::directory_iterator(runFolder)) {
     if (entry.path().extension() != ".PDT") continue;

@@ -116,14 +116,14 @@ TEST_P(SlabReportChainTest, WritesTheSlabChaptersAndTheSummary) {
     }
   }
 
-  // Cells worked by hand from the template's data: a 0.40 m slab with a
-  // 0.05 m layer, unit weights 24.5 and 22.5 give 0.35 x 24.5 + 0.05 x 22.5
-  // = 9.700 kN/m2; the 98 kN wheel of a 2.5 m lane on the 1.5 x 1.5 m panel
+  // Cells worked by hand from the template's data: a 0.50 m slab with a
+  // 0.05 m layer, unit weights 24.5 and 22.5 give 0.45 x 24.5 + 0.05 x 22.5
+  // = 12.150 kN/m2; the 98 kN wheel of a 2.5 m lane on the 1.5 x 1.5 m panel
   // S1 gives 98 / (2.5 x (0.25 x 1.5 + 0.5 x 1.5)) = 34.844, printed 34.8.
   if (!GetParam().path) {
     const auto loads = Lines(runFolder / "WDX_02FBP.PDT");
     EXPECT_EQ(FieldsAfter(loads, "$0  WDX_FBP14.PFM", 0),
-              (std::vector<std::string>{"00   0.350", "01  24.5", "02   0.050", "03  22.5", "04   9.700"}));
+              (std::vector<std::string>{"00   0.450", "01  24.5", "02   0.050", "03  22.5", "04  12.150"}));
     const auto s1 = FieldsAfter(loads, "$0  WDX_FBP16.PFM", 0);
     ASSERT_EQ(s1.size(), 6u);
     EXPECT_EQ(s1[1], "00    98.000");

@@ -269,9 +269,9 @@ void WriteBasicConditions5(const CDataBuilderDoc& doc, CheckListText& t) {
            c.ShrinkageCoef[1]);
   t.Put("    ◇ 塩化物イオン濃度の検討          ");
   t.Put(c.ChlorideCheck ? "する\n" : "しない\n");
-  t.Printf("          C$Slim$Z    %6.3f (kg/m$U2$Z)      D$Sk$Z       %6.1f (cm$U2$Z/年)\n",
+  t.Printf("          C$Slim$Z    %6.3f (kg/m$U3$Z)      D$Sk$Z       %6.1f (cm$U2$Z/年)\n",
            c.ChlorideValues[0], c.ChlorideValues[2]);
-  t.Printf("          C$S0$Z      %6.3f (kg/m$U2$Z)      D$S0$Z       %6.1f (cm$U2$Z/年)\n",
+  t.Printf("          C$S0$Z      %6.3f (kg/m$U3$Z)      D$S0$Z       %6.1f (cm$U2$Z/年)\n",
            c.ChlorideValues[1], c.ChlorideValues[3]);
   t.Printf(
       " ◎ 鋼材位置における塩化物イオン濃度のばらつきを考慮した安全係数 γ$Scl$Z  %4.2f\n",

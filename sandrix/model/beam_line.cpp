@@ -139,6 +139,11 @@ Status SetBeamWeights(CDataBuilderDoc& doc, int direction) {
     s.StartEdgeBeamWeight = (0.5 * l * l + otherH[0] * otherW[0]) * gamma;
     s.EndEdgeBeamWeight = (0.5 * l * l + otherH[e] * otherW[e]) * gamma;
   }
+  // The edge-beam weights to the 0.001 kN/m that rc_shgn.csv carries: the
+  // report works the end reactions out again from that file's values, and
+  // the reaction it prints must be the load the frame was given.
+  s.StartEdgeBeamWeight = batch::RoundTo(s.StartEdgeBeamWeight, 3);
+  s.EndEdgeBeamWeight = batch::RoundTo(s.EndEdgeBeamWeight, 3);
   return {};
 }
 

@@ -96,20 +96,23 @@ ProjectFile InclinedPilesCrane() {
   for (std::size_t i = 1; i < in.PileGrid.size(); ++i) in.PileGrid[i].Piles[1].dimensions.InclinationAngle = 10.0;
   in.pileOptions.InclinationDirection = 0;
   in.pier.SelectedCheckPositionPerp = 1;
-  // The beams under the crane rails are deeper: 1.6 m below the 0.40 m slab
+  // The beams under the crane rails are deeper: 1.5 m below the 0.50 m slab
   // (top +4.5 m, underside still +2.5 m), D19 stirrups at the supports.
   in.pier.TopElevation = 4.5;
   SuperstructureData& s = in.superstructure;
-  s.DimB.fill(1.6);
-  s.DimH.fill(1.6);
-  s.DimE = 1.6;
-  s.DimK = 1.6;
+  s.DimB.fill(1.5);
+  s.DimH.fill(1.5);
+  s.DimE = 1.5;
+  s.DimK = 1.5;
   for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {5, 150.0, 90.0, 2};
-  // Two layers of bars on both sides, as crane beams carry them.
+  // Two layers of bars on both sides, as crane beams carry them: the
+  // centroid of two equal layers stacked one bar apart lies half a bar
+  // inside the outer one, 70 + 19.1 + 25.4 + 25.4 ≈ 150 mm over D19
+  // stirrups and bars up to D51.
   for (BeamSpec& b : s.Beams) {
     b.LayerCount = {2, 2};
     b.BarsPerLayer = {{{8, 8, 0}, {8, 8, 0}}};
-    b.VerticalCover = {125.0, 125.0};
+    b.VerticalCover = {150.0, 150.0};
   }
 
   in.MovingLoadCount = 2;
@@ -158,17 +161,11 @@ MovingLoad Forklift() {
 
 // Two vehicles on the influence lines: pattern 3 with settlement, the second
 // placement pattern, uplift 4·γw·H with coefficients per span, and a wind
-// combination added by hand. The forklift's wheels need a thicker slab than
-// the template's 0.40 m: 0.50 m, the deck at its levels (top +4.0 m,
-// underside +2.5 m), so that the beams hang 1.0 m below it.
+// combination added by hand. It keeps the template's 0.50 m slab: at 0.40 m
+// no arrangement of the interior panel within the range of the bending
+// capacity formula keeps the crack width at its supports under the forklift.
 ProjectFile TwoVehiclesInfluence() {
   InputData in = NewFileTemplate();
-  in.pier.SlabThickness = {0.5, 0.5};
-  SuperstructureData& s = in.superstructure;
-  s.DimB.fill(1.0);
-  s.DimH.fill(1.0);
-  s.DimE = 1.0;
-  s.DimK = 1.0;
   DesignConditions& d = in.conditions;
   d.JobTitle = "例題３　２車種の移動荷重と影響線";
   d.InfluenceLinePattern = 2;

@@ -88,15 +88,21 @@ void Pier(PierDimensions& p) {
   p.TopElevation = 4.0;
   p.BottomElevation = 2.5;
   p.ConnectingSlabWidth = 0.0;
-  p.JointCondition = {1, 1};
+  // An open-type pier stands on its piles: with no connecting slab the deck
+  // end has no restraint of its own (剛結 leaves the node free), and a
+  // connecting slab entered later rests on the land on a horizontal roller,
+  // so that it never takes the horizontal loads off the piles.
+  p.JointCondition = {3, 2};
   p.DesignDepthFront = -10.0;
   p.DesignDepthBack = -10.0;
   p.SlopePosition = {0.0, 0.0};
   p.SeaLevel = 2.0;
   p.SlabCheckPattern = 0;
-  p.SlabThickness = {0.4, 0.4};
+  p.SlabThickness = {0.5, 0.5};
   // The beams hang below the slab: the slab and the beam chapters carry a
-  // 0.40 m slab (pavement included), not the 1.5 m from top to underside.
+  // 0.50 m slab (pavement included), not the 1.5 m from top to underside.
+  // 0.45 m of concrete leaves the bars of the interior panel, 160 mm in from
+  // either face, a moderate steel ratio under the truck.
   p.SuperstructureThicknessMode = 1;
   p.SelectedCheckPositionPar = 0;
   p.SelectedCheckPositionPerp = 1;  // the middle beam line
@@ -109,17 +115,20 @@ void Superstructure(SuperstructureData& s) {
   s.SlabUnitWeight = 24.5;
   s.PavementThickness = 0.05;
   s.PavementUnitWeight = 22.5;
-  // Beams 1.2 m wide and 1.1 m deep below the slab, haunches of 0.3 m.
+  // Beams 1.2 m wide and 1.0 m deep below the slab, haunches of 0.3 m.
   s.DimA.fill(1.2);
-  s.DimB.fill(1.1);
+  s.DimB.fill(1.0);
   s.DimG.fill(1.2);
-  s.DimH.fill(1.1);
-  s.DimC = 1.2, s.DimD = 1.2, s.DimE = 1.1, s.DimF = 0.3;
-  s.DimI = 1.2, s.DimJ = 1.2, s.DimK = 1.1, s.DimL = 0.3;
-  // To the bar centres, 70 mm of concrete on both faces: the bars parallel
-  // to the face line (the shorter span) outside, at 70 + 10, the
-  // perpendicular ones inside them, at 80 + 20.
-  s.SlabCover = {{{80.0, 100.0}, {80.0, 100.0}}};
+  s.DimH.fill(1.0);
+  s.DimC = 1.2, s.DimD = 1.2, s.DimE = 1.0, s.DimF = 0.3;
+  s.DimI = 1.2, s.DimJ = 1.2, s.DimK = 1.0, s.DimL = 0.3;
+  // To the bar centres, 70 mm of concrete on both faces over any bar the
+  // slab design may choose (up to D51, 50.8 mm): the bars parallel to the
+  // face line (the shorter span) outside, at 70 + 25.4 ≈ 100 mm, the
+  // perpendicular ones crossing on them, at 100 + 50.8 ≈ 160 mm. Whole
+  // 10 mm keep the crack-width limit 0.0035 c, c the cover less the bar
+  // rounded up to 10 mm, to three decimals.
+  s.SlabCover = {{{100.0, 160.0}, {100.0, 160.0}}};
   // [zone][side][bar direction]: 125 mm at the supports, 250 mm in the
   // upper layer of the spans.
   for (auto& zone : s.SlabBarPitch)
@@ -131,11 +140,16 @@ void Superstructure(SuperstructureData& s) {
   for (BeamSpec& b : s.Beams) {
     b.LayerCount = {1, 2};
     b.BarsPerLayer = {{{8, 0, 0}, {8, 4, 0}}};
-    // 70 mm of concrete outside D16 stirrups: one layer of D25 at
-    // 70 + 16 + 12.5 ≈ 100 mm, the centroid of the two lower layers at
-    // 70 + 16 + 25 + 12.5 ≈ 125 mm.
-    b.HorizontalCover = {100.0, 100.0};
-    b.VerticalCover = {100.0, 125.0};
+    // 70 mm of concrete outside the D16 stirrups (15.9 mm) over any bar
+    // the beam check may choose (up to D51, 50.8 mm): one layer above and
+    // the outer bars at the sides at 70 + 15.9 + 25.4 ≈ 120 mm. Below, the
+    // centroid of 8 + 4 bars stacked one bar apart lies a third of a bar
+    // inside the outer layer; at 150 mm it leaves 150 − 50.8 / 3 − 25.4 −
+    // 15.9 ≈ 92 mm of concrete, and the crack-width check, which centres
+    // the steel between the two layers, finds 90 mm over the bars. Whole
+    // 10 mm, as in the slab, keep 0.0035 c to three decimals.
+    b.HorizontalCover = {120.0, 120.0};
+    b.VerticalCover = {120.0, 150.0};
   }
   s.ShearBars[0] = {0, 0.0, 90.0, 0};
   for (std::size_t k : {1u, 3u}) s.ShearBars[k] = {4, 150.0, 90.0, 2};  // D16 at supports

@@ -38,6 +38,10 @@ struct BeamResultField {
   // Where the two differ by design only in some cases: why (the field is
   // still compared; the note is printed beside the verdict).
   const char* PartlyByDesign = nullptr;
+  // A share of the value itself allowed beside the last printed digit, for
+  // fields in proportion to a strength that the two read at another
+  // precision (kStirrupStrengthShare).
+  double RelativeSlack = 0.0;
 };
 
 // Why the values of the frame analysis may lie one unit of their last
@@ -47,6 +51,12 @@ inline constexpr const char* kLastDigit =
     "as a half, and uses d'/d rounded to 6 decimals and the stirrup yield strength fy/sqrt(3) "
     "unrounded, where the desktop check keeps d'/d whole and reads fwyd to 3 decimals from the "
     "slab check file";
+// The stirrup capacities are in proportion to fwyd = fy / sqrt(3), which
+// the desktop check reads to 3 decimals: half a unit of that decimal over a
+// fwyd of at least 170 N/mm² (SD295) moves a capacity by at most 3e-6 of
+// itself, more than one unit of its third decimal once it passes about
+// 330 kN.
+inline constexpr double kStirrupStrengthShare = 3e-6;
 inline constexpr const char* kWholeMillimetres =
     "the frame analysis rounds the bar spacing of a layer to whole mm, the desktop check keeps "
     "w / (n - 1)";
@@ -98,8 +108,12 @@ inline std::vector<BeamResultField> LimitStateFields(bool chlorideCheckOn) {
       DRAVIK_BEAM_FIELD(MomentCapacity, 3, nullptr),
       DRAVIK_BEAM_FIELD(BendingRatio, 3, nullptr),
       DRAVIK_BEAM_FIELD(ConcreteShearCapacity, 3, nullptr),
-      DRAVIK_BEAM_FIELD(StirrupShearCapacity, 3, nullptr),
-      DRAVIK_BEAM_FIELD(TotalShearCapacity, 3, nullptr),
+      {"StirrupShearCapacity", 3, nullptr,
+       [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.StirrupShearCapacity[s]}; }, nullptr,
+       kStirrupStrengthShare},
+      {"TotalShearCapacity", 3, nullptr,
+       [](const BeamCheckPoint& p, int s) { return std::vector<double>{p.TotalShearCapacity[s]}; }, nullptr,
+       kStirrupStrengthShare},
       DRAVIK_BEAM_FIELD(ShearRatio, 3, nullptr),
       DRAVIK_BEAM_FIELD(WebCrushingRatio, 3, nullptr),
       DRAVIK_BEAM_FIELD(ServiceNeutralAxisRatio, 6, nullptr),
@@ -213,7 +227,10 @@ inline std::vector<FieldDifference> CompareBeamResults(const std::vector<BeamRes
         const std::vector<double> a = field.Values(rechecked.CheckPoints[j], s);
         const std::vector<double> b = field.Values(recorded.CheckPoints[j], s);
         for (std::size_t e = 0; e < a.size() && e < b.size(); ++e, ++element) {
-          if (!slab_test::SameToPrecision(a[e], b[e], field.Decimals, precision))
+          const bool proportional = precision == FilePrecision::WithinTheLastPrintedDigit &&
+                                    std::fabs(a[e] - b[e]) <= field.RelativeSlack * std::fabs(b[e]) +
+                                                                  std::pow(10.0, -field.Decimals);
+          if (!proportional && !slab_test::SameToPrecision(a[e], b[e], field.Decimals, precision))
             out.push_back({field.Name, j, element, a[e], b[e]});
         }
       }

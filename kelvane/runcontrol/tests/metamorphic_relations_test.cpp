@@ -343,19 +343,27 @@ int GoverningCombination(const BeamCheckPoint& point) {
   return governing;
 }
 
-// A pile-head moment M added in the 常時 "+" column of every support and
-// span: the pile-head item of every check point grows by M, every ultimate
-// combination that holds it by γ·M (γ the pile-head factor, the same in both
-// factor columns here), and the governing moment of the lower side by γ·M
-// where the governing combination holds it and stays governing.
+// A pile-head moment M added in the 常時 and the 地震時 "+" columns of every
+// support and span: the pile-head item of every check point grows by M, every
+// ultimate combination that holds one of them by γ·M (γ the pile-head
+// factor, the same for both situations and in both factor columns here), and
+// the governing moment of the lower side by γ·M where the governing
+// combination holds it and stays governing. Both situations, since on a deck
+// that stands on its piles the seismic combinations may govern every point.
 TEST_P(MetamorphicTest, PileHeadMomentAddsToTheCombinedMoments) {
   InputData base = GetParam().data;
   const auto& factors = base.conditions.LoadFactors[8];
+  const auto& seismicFactors = base.conditions.LoadFactors[9];
   ASSERT_EQ(factors[0], factors[1]) << "one pile-head factor for the relation";
+  ASSERT_EQ(seismicFactors[0], factors[0]) << "one pile-head factor for the relation";
+  ASSERT_EQ(seismicFactors[1], factors[0]) << "one pile-head factor for the relation";
   const double gamma = factors[0];
   const double M = 40.0;
   InputData plus = base;
-  for (PileHeadForceRecord* r : PileHeadRecords(plus)) r->Moment[0][0] += M;
+  for (PileHeadForceRecord* r : PileHeadRecords(plus)) {
+    r->Moment[0][0] += M;
+    r->Moment[1][0] += M;
+  }
   ResultsData a, b;
   Run(base, "base", &a);
   Run(plus, "plus", &b);

@@ -160,9 +160,10 @@ std::vector<PierVariant> Variants() {
          tools::Complete(in);
        },
        ""},
-      // A slab of 0.20 m under limit-state design: too thin for the
+      // A slab of 0.22 m under limit-state design (0.17 m of concrete, just
+      // more than the template's inner cover of 160 mm): too thin for the
       // required reinforcement, which the slab design reports as such.
-      {"SlabTooThinForTheUltimateMoment", [](InputData& in) { in.pier.SlabThickness = {0.2, 0.2}; },
+      {"SlabTooThinForTheUltimateMoment", [](InputData& in) { in.pier.SlabThickness = {0.22, 0.22}; },
        "床版厚の不足により必要鉄筋量が計算できません", false},
   };
 }

@@ -18,6 +18,7 @@
 
 #include "kelvane/data/input_file.h"
 #include "tools/project_files/project_files.h"
+#include "tools/project_files/tests/bar_clearances.h"
 
 namespace dravik::tools {
 namespace {
@@ -27,6 +28,8 @@ using namespace kelvane;
 const std::filesystem::path kSource = DRAVIK_SOURCE_DIR;
 const std::filesystem::path kSupport = kSource / "support";
 const std::filesystem::path kExamples = kSource / "examples";
+// The stirrup sizes of the shear-bar lists, by index from 1 ("D 6").
+constexpr double kStirrupDesignations[] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
 
 std::string Bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -268,7 +271,7 @@ TEST(ProjectFiles, TheInputChecksRefuseABrokenTemplate) {
   };
   const Case cases[] = {
       {[](InputData& in) { in.pier.BottomElevation = in.pier.TopElevation; }, "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
-      {[](InputData& in) { in.superstructure.SlabCover[1][0] = 360.0; }, "床版厚が有効かぶりよりも下回っています"},
+      {[](InputData& in) { in.superstructure.SlabCover[1][0] = 460.0; }, "床版厚が有効かぶりよりも下回っています"},
       {[](InputData& in) { in.MovingLoads[1].ListSelected[1] = 0; }, "移動荷重が選択されていません"},
       {[](InputData& in) { in.conditions.ContainerCount = 0; }, "総取扱コンテナ数が入力されていません"},
       {[](InputData& in) { in.MovingLoads[1].RatedLoad = 245.0; },
@@ -298,8 +301,8 @@ TEST(ProjectFiles, TheTemplateIsASmallLimitStatePierOnCataloguePiles) {
   EXPECT_EQ(in.externalLoads.InfluenceUpliftPressure, 20.0);  // 2 · 10.1 · 1.0, whole
   EXPECT_EQ(in.pier.PileRowsPar, 3);
   EXPECT_EQ(in.pier.PileRowsPerp, 2);
-  // The beams hang below a 0.40 m slab: top to underside 1.5 m is the slab
-  // and 1.1 m of beam, and both the slab and the beams carry the 0.40 m.
+  // The beams hang below a 0.50 m slab: top to underside 1.5 m is the slab
+  // and 1.0 m of beam, and both the slab and the beams carry the 0.50 m.
   EXPECT_EQ(in.pier.SuperstructureThicknessMode, 1);
   EXPECT_DOUBLE_EQ(in.pier.TopElevation - in.pier.BottomElevation,
                    in.pier.SlabThickness[0] + in.superstructure.DimB[0]);
@@ -325,6 +328,57 @@ TEST(ProjectFiles, TheTemplateIsASmallLimitStatePierOnCataloguePiles) {
       EXPECT_EQ(pile.soil.InternalFrictionAngle[1], 30.0);
       EXPECT_EQ(pile.soil.WallFrictionAngle[1], 15.0);
     }
+}
+
+// An open-type pier stands on its piles: a deck end without a connecting
+// slab has no restraint of its own (剛結, the node free), and where a
+// connecting slab is entered its land end does not hold the deck
+// horizontally (水平ローラー or 剛結).
+TEST(ProjectFiles, EveryShippedDeckStandsOnItsPiles) {
+  constexpr std::int16_t kRigid = 3, kHorizontalRoller = 2;
+  for (const auto& path : ShippedFiles()) {
+    NoQuestions ui;
+    const PierDimensions& p = ReadShipped(path, ui).data.pier;
+    if (p.ConnectingSlabWidth == 0.0) {
+      EXPECT_EQ(p.JointCondition[0], kRigid) << path;
+    } else {
+      EXPECT_TRUE(p.JointCondition[1] == kHorizontalRoller || p.JointCondition[1] == kRigid) << path;
+    }
+  }
+}
+
+// 70 mm of concrete over every bar the slab and beam checks can choose, up
+// to D51, and the slab's crossing layers apart: the covers of the file hold
+// whatever the design picks.
+TEST(ProjectFiles, EveryShippedCoverHoldsTheLargestBar) {
+  using testing::BarLayer;
+  using testing::kLargestBarDiameter;
+  constexpr double kConcrete = 70.0;
+  for (const auto& path : ShippedFiles()) {
+    SCOPED_TRACE(path.filename().string());
+    NoQuestions ui;
+    const InputData in = ReadShipped(path, ui).data;
+    const SuperstructureData& s = in.superstructure;
+    for (const auto& face : s.SlabCover) {
+      const testing::SlabFace f{face[0], face[1], kLargestBarDiameter, kLargestBarDiameter};
+      EXPECT_GE(testing::ClearCover(f), kConcrete);
+      EXPECT_GE(testing::LayerGap(f), 0.0);
+    }
+    const std::size_t d = in.conditions.CheckDirection == 0 ? 0 : 1;
+    const BeamSpec& b = s.Beams[d];
+    double stirrup = 0.0;
+    for (std::size_t k : {2 * d + 1, 2 * d + 2}) {
+      const std::int16_t size = s.ShearBars[k].BarSize;
+      if (size > 0) stirrup = std::max(stirrup, testing::NominalDiameter(kStirrupDesignations[size - 1]));
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+      std::vector<BarLayer> layers;
+      for (std::size_t n = 0; n < static_cast<std::size_t>(b.LayerCount[side]); ++n)
+        layers.push_back({b.BarsPerLayer[side][n], kLargestBarDiameter});
+      EXPECT_GE(testing::BeamClearCover(b.VerticalCover[side], layers, stirrup), kConcrete) << "side " << side;
+      EXPECT_GE(b.HorizontalCover[side] - kLargestBarDiameter / 2.0 - stirrup, kConcrete) << "side " << side;
+    }
+  }
 }
 
 // What each example is for, read back from the files.

@@ -20,8 +20,12 @@
 
 namespace dravik::kelvane::ui::results_test {
 
+// The allowable-stress example as it was shipped when the hand-worked values
+// of these tests were taken (the deck end pinned, covers of 80 and 100 mm in
+// a 0.40 m slab): the tests follow the results window, not the shipped data.
 inline std::filesystem::path AllowableExampleProject() {
-  return std::filesystem::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm";
+  return std::filesystem::path(DRAVIK_SOURCE_DIR) / "kelvane" / "ui" / "results" / "tests" / "fixtures" /
+         "allowable_stress_parallel.qdm";
 }
 
 // A folder of the temporary folder for `name` and this process, empty.

@@ -297,11 +297,11 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   // Worked by hand from the shown b, d and M, 12 D41 (41.3 mm) in one layer:
   // As = 12 × π/4 × 41.3² = 16075.7, np = 8 × 16075.7 / (1200 × 1350) =
   // 0.079387, k = 0.326908, j = 0.891031,
-  // σc = 2 × 2207.304e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.929,
-  // σs = 2207.304e6 / (16075.7 × 0.891031 × 1350) = 114.146.
+  // σc = 2 × 2207.306e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.929,
+  // σs = 2207.306e6 / (16075.7 × 0.891031 × 1350) = 114.146.
   {
-    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2207.304", "12"}));
-    const double n = 8, w = 1200, d = 1350, M = 2207.304e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2207.306", "12"}));
+    const double n = 8, w = 1200, d = 1350, M = 2207.306e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
     const double np = n * As / (w * d);
     const double k = std::sqrt(2 * np + np * np) - np;
     const double j = 1 - k / 3;
@@ -550,19 +550,17 @@ std::vector<std::string> AllTexts(const std::array<ResultGrid, 9>& grids) {
 // meant to; nothing may differ by more:
 // - σse of the slab crack-width grid ("##0.00"): the builder prints it to 3
 //   decimals into the slab check file, so the grid rounds a rounded value
-//   (79.3548 is held as 79.355 and shown as 79.36), while the desktop check
-//   keeps σse whole and shows the value correctly rounded (79.35). Rounding
-//   the desktop's σse to the file's 3 decimals would show the less exact
-//   figure.
+//   (a σse whose fourth decimal is 4, held with a third decimal of 5, shows
+//   one unit higher), while the desktop check keeps σse whole and shows the
+//   value correctly rounded: on the template S1's 24.77 from the file
+//   against 24.76 rechecked. Rounding the desktop's σse to the file's 3
+//   decimals would show the less exact figure.
 // - Vrpd of the slab punching fatigue grid, (Vpcd − Vpd) (1 − log10 Np / 14):
 //   the builder takes the permanent punching force Vpd as it computes it,
 //   the desktop check as the slab check file holds it, to 3 decimals (both
 //   take the same Vpcd to 3 decimals and the same Np, the cycles to 3
-//   decimals). The builder's Vpd is 5.98975 on S1–S3 (the file holds 5.990)
-//   and 121.7835 on S4 (held as 121.783): the builder
-//   gets 661.23355, 658.40762, 657.98761 and 3447.19836, the desktop
-//   661.23339, 658.40746, 657.98745 and 3447.19868. Half a unit of Vpd's
-//   last decimal moves Vrpd by 0.0005 × 0.64 = 0.0003 kN.
+//   decimals). Half a unit of Vpd's last decimal moves Vrpd by about
+//   0.0005 × 0.64 = 0.0003 kN, which may carry the shown third decimal.
 // Every slab panel and beam check point of a limit-state run, an unchanged
 // bar picked again (four slab columns, both beam sides, EditMethod 2): the
 // shown values that change, as "member grid(row,col) before -> after".
@@ -616,26 +614,18 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
   ChainRun chain = RunExample("kelvane_edit_template_same", true);
   ASSERT_NE(chain.run.results.slab.Header.DesignMethod, 0);
   EXPECT_EQ(UnchangedBarDifferences(chain), (std::vector<std::string>{
-                                                "S1 床版 8(3,1) 661.234 -> 661.233",
-                                                "S2 床版 8(3,1) 658.408 -> 658.407",
-                                                "S3 床版 8(3,1) 657.988 -> 657.987",
-                                                "S4 床版 1(10,1) 79.36 -> 79.35",
-                                                "S4 床版 8(3,1) 3447.198 -> 3447.199",
+                                                "S1 床版 1(10,2) 24.77 -> 24.76",
                                             }));
   fs::remove_all(chain.folder);
 }
 
 // The shipped limit-state examples: the same agreement, with last digits
 // that differ for the same reasons:
-// - σse of the slab crack-width grid and Vrpd of the punching fatigue grid,
-//   as on the template (σse of S1 on the example with two vehicles, whose
-//   0.50 m slab gives figures of its own).
-// - Vrpd of S2 on the crane example: with the file's figures
-//   (1175.522 − 5.456) × (1 − log10 60000 / 14) is 770.72655, shown 770.727;
-//   the builder's Vpd of 5.45625 gives 770.72638, shown 770.726.
-// - a value of 支点部 3 on the crane example (second grid, row 15) that the
-//   recheck works out from the check file's three-decimal figures and the
-//   frame analysis from its own unrounded ones: one unit in the last digit.
+// - σse of the slab crack-width grid, as on the template (the second
+//   example's panel S1 gives the template's figure).
+// - Vrpd of the punching fatigue grid of S3 on the crane example, which the
+//   recheck works out from the check file's three-decimal Vpd and the
+//   builder from its own unrounded one: one unit in the last digit.
 struct ExampleDifferences {
   const char* example;
   std::vector<std::string> differences;
@@ -643,9 +633,8 @@ struct ExampleDifferences {
 
 TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
-      {"inclined_piles_crane",
-       {"S2 床版 8(3,1) 770.726 -> 770.727", "S4 床版 1(10,1) 79.36 -> 79.35", "支点部 3 1(15,2) 0.164 -> 0.163"}},
-      {"two_vehicles_influence", {"S1 床版 1(10,4) 27.16 -> 27.15"}},
+      {"inclined_piles_crane", {"S3 床版 8(3,1) 1004.580 -> 1004.579"}},
+      {"two_vehicles_influence", {"S1 床版 1(10,2) 24.77 -> 24.76"}},
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);

@@ -121,11 +121,11 @@ TEST_F(AllowableExample, BeamPage) {
 
   EXPECT_EQ(v.results.beam.CurrentBeamLine.CheckPoints[0].GoverningCaseCode[0], 5);
   EXPECT_EQ(Column(bending, 1, 1),
-            (std::vector<std::string>{"1200", "1350", "1599.849", "35", "12", "", "", "", "", "0.0071", "0.285",
+            (std::vector<std::string>{"1200", "1350", "1599.853", "35", "12", "", "", "", "", "0.0071", "0.285",
                                       "5.68", "13.50", "O.K.", "114.06", "264.00", "O.K."}));
   // By hand, 12 D35 (As 11479.5), n 8: np = 8 · 11479.5 / (1200 · 1350) =
-  // 0.056689, k = 0.28477, j = 0.90508; σc = 2 · 1599.849e6 / (k j · 1200 ·
-  // 1350²) = 5.68, σs = 1599.849e6 / (11479.5 · j · 1350) = 114.06.
+  // 0.056689, k = 0.28477, j = 0.90508; σc = 2 · 1599.853e6 / (k j · 1200 ·
+  // 1350²) = 5.68, σs = 1599.853e6 / (11479.5 · j · 1350) = 114.06.
   for (int r = 6; r <= 9; ++r) EXPECT_EQ(bending.BackColorAt(r, 1), std::nullopt) << r;
   EXPECT_EQ(bending.Text(6, 2), "25");
   EXPECT_EQ(bending.Text(7, 2), "4");
@@ -134,8 +134,8 @@ TEST_F(AllowableExample, BeamPage) {
   // 6 sets of 794.2 mm² at 150 mm. The design shear holds the truck's
   // −245.000 at the first support, as at the last (the beam is symmetric):
   // 35.000 less than when an axle beside the support took a straight line
-  // across the shear jump (−280.000).
-  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"804.394", "11479.5", "0.0071", "0.905", "0.55", "2.00",
+  // across the shear jump (−280.000): 839.396 − 35.000.
+  EXPECT_EQ(Column(shear, 1, 1), (std::vector<std::string>{"804.396", "11479.5", "0.0071", "0.905", "0.55", "2.00",
                                                            "O.K.", "4765.2", "2493.7", "O.K."}));
 
   v.view.NavigationClick(NavigationButtons::Bt_gmk1, 0);

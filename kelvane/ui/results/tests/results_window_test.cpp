@@ -113,7 +113,7 @@ TEST_F(AllowableWindow, SlabAndBeamPages) {
   EXPECT_TRUE(w.window.Tab_gm[3]->isVisible());
   EXPECT_FALSE(w.window.Tab_gm[2]->isVisible());
   EXPECT_EQ(w.window.Cmb_Kyok1[0]->count(), 7);
-  EXPECT_EQ(w.window.GridofKyk_h[0]->TextMatrix(3, 1), "1599.849");
+  EXPECT_EQ(w.window.GridofKyk_h[0]->TextMatrix(3, 1), "1599.853");
   EXPECT_EQ(w.window.GridofKyk_h[1]->TextMatrix(8, 1), "4765.2");
   EXPECT_EQ(w.window.GridofKyk_h[0]->CellBackColor(6, 2), QColor(128, 255, 255));
   ExpectPlace(w.window.GridofKyk_h[1], TwipsRect{6900, 1200, 4300, 3400});

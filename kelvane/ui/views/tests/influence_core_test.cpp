@@ -19,6 +19,12 @@
 namespace dravik::kelvane::ui {
 namespace {
 
+// The examples as they were shipped when the ordinates and sums of these
+// tests were read (the deck end pinned to the land): the tests follow the
+// view, not the shipped data.
+const std::filesystem::path kInfluenceFixtures =
+    std::filesystem::path(DRAVIK_SOURCE_DIR) / "kelvane" / "ui" / "views" / "tests" / "fixtures";
+
 namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------- result object
@@ -433,7 +439,7 @@ const InfluenceRun& TwoVehicles() {
     fs::remove_all(r.folder);
     std::ostringstream progress;
     auto chain = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, r.folder,
-                                        fs::path(DRAVIK_SOURCE_DIR) / "examples" / "two_vehicles_influence.qdm",
+                                        kInfluenceFixtures / "two_vehicles_influence.qdm",
                                         progress, kelvane::testing::FixedClock());
     r.ok = chain && chain->resultsRead;
     return r;

@@ -28,6 +28,12 @@
 namespace dravik::kelvane::ui {
 namespace {
 
+// The examples as they were shipped when the ordinates and sums of these
+// tests were read (the deck end pinned to the land): the tests follow the
+// view, not the shipped data.
+const std::filesystem::path kInfluenceFixtures =
+    std::filesystem::path(DRAVIK_SOURCE_DIR) / "kelvane" / "ui" / "views" / "tests" / "fixtures";
+
 namespace fs = std::filesystem;
 
 QString QUtf8(const char* s) { return QString::fromUtf8(s); }
@@ -57,7 +63,7 @@ fs::path RunOf(const std::optional<fs::path>& project, const std::string& name) 
 }
 
 fs::path TwoVehicles() {
-  return RunOf(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "two_vehicles_influence.qdm", "two_vehicles");
+  return RunOf(kInfluenceFixtures / "two_vehicles_influence.qdm", "two_vehicles");
 }
 
 // The view in a frame of the sub-tab's size on the results of a run folder.
@@ -442,7 +448,7 @@ TEST(InfluenceView, TemplateRun) {
 TEST(InfluenceView, FamilyFollowsTheRunsOptionsAndTheSeries) {
   // inclined_piles_crane.qdm ran without settlement (0) and with the crane's
   // influence lines without it (1): fb for the truck and for the gantry crane.
-  View v(RunOf(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm", "crane"));
+  View v(RunOf(kInfluenceFixtures / "inclined_piles_crane.qdm", "crane"));
   InfluenceView& iv = *v.view;
   ASSERT_EQ(v.conditions.InfluenceSettlement, 0);
   ASSERT_EQ(v.conditions.CraneInfluenceOption, 1);

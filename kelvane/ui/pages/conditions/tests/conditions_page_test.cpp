@@ -68,7 +68,7 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
   EXPECT_EQ(page->Txt_gm00->Text(), "新規作成データ");
   const std::pair<int, const char*> t01[] = {{0, "15.000"}, {1, "10.000"}, {3, "2.500"}, {5, "-10.000"},
                                              {10, "24.0"},  {11, "25.000"}, {18, "345.0"}, {20, "176.0"},
-                                             {13, "0.150"}, {21, "0.400"}};
+                                             {13, "0.150"}, {21, "0.500"}};
   for (const auto& [i, text] : t01) EXPECT_EQ(T01(i), text) << "Txt_gm01 " << i;
   EXPECT_EQ(page->Txt_gm02[0]->Text(), "3");
   EXPECT_EQ(page->Txt_gm02[1]->Text(), "2");
@@ -81,8 +81,8 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
   // The chloride check is off in the template ("しない", 2).
   for (int i : {1, 2, 5, 6, 9}) EXPECT_TRUE(page->Op_gm03[i]->Value()) << "Op_gm03 " << i;
   EXPECT_TRUE(page->Op_gm1[0]->Value());
-  EXPECT_EQ(page->Cmb_gm001[0]->Text(), "ピン");
-  EXPECT_EQ(page->Cmb_gm001[1]->Text(), "ピン");
+  EXPECT_EQ(page->Cmb_gm001[0]->Text(), "剛結");
+  EXPECT_EQ(page->Cmb_gm001[1]->Text(), "水平ローラー");
   EXPECT_TRUE(Usable(page->Cmb_gm010[1]));
   EXPECT_EQ(page->Cmb_gm010[1]->Text(), "法線平行方向　杭       2  列目");
   EXPECT_FALSE(Usable(page->Cmb_gm010[0]));
@@ -205,7 +205,7 @@ TEST_F(ConditionsPageTest, EachChangedControlSetsBothFlags) {
       {"取扱総貨物量", [](ConditionsPage& p) { p.Txt_gm03[69]->SetText(std::string("123.0")); }},
       {"総取扱ｺﾝﾃﾅ数", [](ConditionsPage& p) { p.Txt_gm03[70]->SetText(std::string("7")); }},
       {"業務名称 letter case", [](ConditionsPage& p) { p.Txt_gm00->SetText(std::string("新規作成データA")); }},
-      {"上部工の結合条件", [](ConditionsPage& p) { Selector(p.Cmb_gm001[0], "剛結"); }},
+      {"上部工の結合条件", [](ConditionsPage& p) { Selector(p.Cmb_gm001[0], "ピン"); }},
       {"丸め方法", [](ConditionsPage& p) { p.Op_gm0[4]->SetValue(true); }},
       {"設計法", [](ConditionsPage& p) { p.Op_gm0[6]->SetValue(true); }},
       {"床版の検討方法", [](ConditionsPage& p) { p.Op_gm02[p.Op_gm02[0]->Value() ? 1 : 0]->SetValue(true); }},
