@@ -48,7 +48,8 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
         font.setPointSizeF(font.pointSizeF() - 0.5);
       header->setFont(font);
     }
-    g.SetColNumber(c);
+    // The file writes each force "##0.000" in 11 characters.
+    g.SetColField(c, RealField("##0.000"));
     // The grid's own display format would rewrite a typed value rounded to
     // three places before the store reads it; the show formats instead.
     g.SetColHelp(c, QString::fromUtf8(kPileHeadHelp[static_cast<std::size_t>(c - 1)]));

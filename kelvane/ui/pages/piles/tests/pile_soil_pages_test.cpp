@@ -46,9 +46,10 @@ struct PileSoilPagesTest : MainWindowFixture {
     emit combo->Click();
   }
   std::string Text(int i) { return p3->Txt_gm2[i]->Text(); }
+  // As the engineer types and leaves the box.
   void Type(int i, const char* text) {
-    p3->Txt_gm2[i]->SetText(text);
-    p3->TextLostFocus(i);
+    p3->Txt_gm2[i]->setText(QString::fromUtf8(text));
+    emit p3->Txt_gm2[i]->LostFocus();
   }
   std::vector<std::string> Items(ComboBox* c) {
     std::vector<std::string> items;
