@@ -108,8 +108,8 @@ TEST_F(PileSoilPagesTest, FieldEditorsAndGrades) {
     int box;
     const char* typed;
     const char* shown;
-  } cases[] = {{0, "12.34567", "12.346"}, {3, "812.84", "812.8"}, {0, "12abc", "12.000"}, {0, "abc", "0.000"},
-               {6, " 3.5", "3.500"},      {5, "", "0.0"}};
+  } cases[] = {{0, "12.34567", "12.346"}, {3, "812.84", "812.8"}, {0, "12abc", "12.346"}, {0, "abc", "12.346"},
+               {6, " 3.5", "3.500"},      {5, "", "0.0"}};  // letters are refused, the previous length kept
   for (const auto& c : cases) {
     Type(c.box, c.typed);
     EXPECT_EQ(Text(c.box), c.shown) << c.typed;
