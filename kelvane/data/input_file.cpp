@@ -115,7 +115,7 @@ Status WriteInputSections(ProgramState& state, UserInterface& ui, const std::fil
     context.FileVersion = state.ProgramVersion;
     context.mode = mode;
     context.pileCatalogue = &state.pileCatalogue;
-    LineWriter out;
+    LineWriter out(true);
     for (const SectionHandler& section : sections) {
       result = section.write(out, work, context);
       if (!result) break;

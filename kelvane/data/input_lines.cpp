@@ -151,13 +151,14 @@ void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view la
   for (const Field& f : fields) {
     double value = f.integer ? static_cast<double>(*f.integer) : *f.real;
     if (!std::isfinite(value)) {
-      Fail(CannotWriteMessage(NextLineNumber(), "値が数ではありません"));
+      Fail(CannotWriteMessage(NextLineNumber(), "値が数ではありません" + PlaceOf(label)));
       return;
     }
     const std::string* text = FieldText(value, f.pattern, f.width);
     if (!text) {
       Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +
-                                             std::to_string(f.width) + " 文字の欄に収まりません"));
+                                             std::to_string(f.width) + " 文字の欄に収まりません" +
+                                             PlaceOf(label)));
       return;
     }
     // The calculation program reads these lines as blank-separated tokens: a
@@ -165,7 +166,7 @@ void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view la
     if (!first && (text->empty() || (*text)[0] != ' ')) {
       Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +
                                              std::to_string(f.width) +
-                                             " 文字の欄を埋め、前の値と区切れません"));
+                                             " 文字の欄を埋め、前の値と区切れません" + PlaceOf(label)));
       return;
     }
     line += *text;
@@ -175,7 +176,48 @@ void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view la
   lines_.push_back(std::move(line));
 }
 
-void LineWriter::Keyword(std::string_view text) { AddText(text); }
+namespace {
+
+// The page of the window that edits each section of the file; the lines
+// before the first section are the basic conditions.
+struct SectionPage {
+  std::string_view keyword;
+  std::string_view page;
+};
+constexpr SectionPage kSectionPages[] = {
+    {"$検討条件", "基本条件"},       {"$桟橋諸元", "基本条件"},          {"$法線平行方向", "基本条件"},
+    {"$法線直角方向", "基本条件"},   {"$腐食", "基本条件"},              {"$ＲＣ上部工", "上部工"},
+    {"$床版", "上部工"},             {"$梁", "上部工"},                  {"$杭寸法", "杭寸法"},
+    {"$杭諸元 - カタログ値", "杭寸法"}, {"$土質条件", "土質条件"},        {"$他外力", "他外力"},
+    {"$他外力（影響線）", "他外力"}, {"$集中荷重", "他外力"},            {"$杭頭断面力", "他外力"},
+    {"$揚圧力の係数の設定", "他外力"}, {"$荷重の組み合わせ", "荷重の組み合わせ"},
+    {"$杭本数の設定", "杭の本数設定"},
+};
+
+std::string_view Caption(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '$')) text.remove_prefix(1);
+  return text;
+}
+
+}  // namespace
+
+void LineWriter::Keyword(std::string_view text) {
+  for (const SectionPage& known : kSectionPages)
+    if (text == known.keyword) section_ = known.keyword;
+  AddText(text);
+}
+
+std::string LineWriter::PlaceOf(std::string_view label) const {
+  if (!pagesNamed_) return {};
+  std::string_view page = "基本条件";
+  for (const SectionPage& known : kSectionPages)
+    if (section_ == known.keyword) page = known.page;
+  std::string_view field = Caption(label);
+  if (field.empty()) field = Caption(section_);
+  std::string place = "（" + std::string(page);
+  if (!field.empty()) place += "：" + std::string(field);
+  return place + "）";
+}
 
 // The calculation program skips every line that begins with "$": a text it
 // should read there would vanish and every later value be read one line off.

@@ -87,6 +87,9 @@ class SectionIo {
 // its width before anything reaches the disk.
 class LineWriter final : public SectionIo {
  public:
+  // `pagesNamed`: the file is the input data file, whose refusals name the
+  // page and the field of the window that edits the value.
+  explicit LineWriter(bool pagesNamed = false) : pagesNamed_(pagesNamed) {}
   bool Writing() const override { return true; }
   void Fields(std::initializer_list<Field> fields, std::string_view label = {}) override;
   void Keyword(std::string_view text) override;
@@ -99,6 +102,10 @@ class LineWriter final : public SectionIo {
 
  private:
   void AddText(std::string_view text);
+  // "（page：field）" of the value the line being written holds, for a
+  // refusal: the page that edits the section, and the line's label or else
+  // the section's own caption; empty for a file without pages.
+  std::string PlaceOf(std::string_view label) const;
   // The field text of a value in a pattern and width; nothing when it does
   // not fit.
   const std::string* FieldText(double value, std::string_view pattern, int width);
@@ -109,6 +116,8 @@ class LineWriter final : public SectionIo {
   };
 
   std::vector<std::string> lines_;
+  bool pagesNamed_ = false;
+  std::string_view section_;  // the last section keyword a page is known for
   // A file of the largest pier holds some 280 thousand numbers, most of them
   // a few hundred values in a few dozen patterns: each value is formatted
   // once per pattern and width, and the text kept for the file's other

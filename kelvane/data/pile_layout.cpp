@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/data/numeric_text.h"
 #include "platform/basic_numbers.h"
 
@@ -349,7 +350,8 @@ std::optional<double> EditorValue(const std::string& text, const char* emptyMess
     Tell(ui, emptyMessage);
     return std::nullopt;
   }
-  if (!IsNumericText(text)) {
+  // A spacing becomes a position the file writes "##0.000" in 11 characters.
+  if (NumberRefusal(RealField("##0.000"), text)) {
     Tell(ui, kPileCountMessage);
     return std::nullopt;
   }

@@ -95,8 +95,20 @@ std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platf
   if (outcome.Succeeded()) return std::nullopt;
   if (outcome.exited && outcome.exitCode == 1) {
     std::string report = ProgramReportText(outcome.errorOutput);
-    if (report.empty()) return std::nullopt;
-    return RunMessage{report, "error", MessageIcon::Critical};
+    // The slab program's box for a missing control file keeps its own words
+    // and caption.
+    if (report == kMissingControlFileReport) return RunMessage{report, "error", MessageIcon::Critical};
+    const FailedStep* step = nullptr;
+    for (const FailedStep& known : kFailedSteps)
+      if (name == known.program) step = &known;
+    if (!step) {
+      if (report.empty()) return std::nullopt;
+      return RunMessage{report, "error", MessageIcon::Critical};
+    }
+    std::string text = std::string(step->step) + "でエラーが発生したため、" + step->stopped + "を中止しました。\r" +
+                       step->check + "を確認して下さい。";
+    if (!report.empty()) text += "\r\r詳細（" + name + "）：\r" + report;
+    return RunMessage{text, kProgramFailedTitle, MessageIcon::Critical};
   }
   return AbnormalEnd(name, outcome);
 }

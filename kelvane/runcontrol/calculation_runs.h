@@ -97,13 +97,33 @@ inline constexpr int kReportLinesShown = 20;
 // as "?"), lines broken by "\r", blank lines and blanks at the end dropped.
 std::string ProgramReportText(const std::string& errorOutput);
 
-// The box after a batch program ended as `outcome`. None after exit code 0,
-// nor after 1 when the program wrote nothing. After 1 its own words, with
-// the stop icon and the title "error" (the caption of the slab program's own
-// box): the batch programs report a failure on their standard error, which
-// the engineer at the desktop never sees. After any other end (another code,
-// a crash) the abnormal-end message, with what the program wrote on the
-// lines after it.
+// What the slab program reports when it finds no control file; its box
+// keeps these words and the caption "error".
+inline constexpr const char* kMissingControlFileReport = "QDM_WIN.CALファイルが見つかりません";
+
+// The step each batch program stands for in the engineer's words, and what
+// the engineer should look at when it fails.
+struct FailedStep {
+  const char* program;
+  const char* step;
+  const char* stopped;  // the command the failure ended
+  const char* check;
+};
+inline constexpr FailedStep kFailedSteps[] = {
+    {"sandrix", "解析データの作成（床版の設計）", "計算", "基本条件・上部工・杭・土質条件・外力の入力"},
+    {"torvane", "骨組の解析（影響線・梁の照査）", "計算", "杭の寸法・土質条件・外力・荷重の組み合わせの入力"},
+    {"fennick", "移動荷重の載荷計算", "計算", "移動荷重（車両の寸法・車輪の位置と荷重）の入力"},
+    {"mirolet", "帳票の作成", "帳票印刷", "計算結果（計算を実行し直して下さい）"},
+};
+inline constexpr const char* kProgramFailedTitle = "計算エラー";
+
+// The box after a batch program ended as `outcome`. None after exit code 0.
+// After 1, which step failed and what to check, in the engineer's words,
+// with the stop icon and the title "計算エラー", and the program's own report
+// (its standard error, which the engineer at the desktop never sees
+// otherwise) as the detail lines below; the slab program's missing control
+// file keeps its own box. After any other end (another code, a crash) the
+// abnormal-end message, with what the program wrote on the lines after it.
 std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platform::ProcessOutcome& outcome);
 
 // The box after the viewer ended: none after its own codes 0 (shown), 1

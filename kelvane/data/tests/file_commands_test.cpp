@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "fake_user_interface.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/input_validation.h"
+#include "platform/cp932.h"
 #include "sample_input.h"
 
 namespace dravik::kelvane {
@@ -383,6 +385,44 @@ TEST(SaveInputFile, AFailedWriteIsReportedOnceAndTheInputStaysUnsaved) {
   EXPECT_EQ(d.commands.ConfirmSaveChanges(), SaveAnswer::Cancel);
   EXPECT_EQ(d.ui.messages.size(), 1u);
   before.Expect(d);
+}
+
+// The last guard of a value the window should have refused: the save names
+// the line, and the page and field where the engineer changes it. The line
+// is found in a file written before the value was spoiled.
+TEST(SaveInputFile, AValueWiderThanItsFieldIsRefusedNamingTheLinePageAndField) {
+  struct Case {
+    const char* label;
+    std::function<void(InputData&)> spoil;
+    std::string place;
+  };
+  const Case cases[] = {
+      {"$平面形状　延長", [](InputData& d) { d.pier.PlanLength = 99999999999.0; }, "（基本条件：平面形状　延長）"},
+      {"$海水の単位体積重量", [](InputData& d) { d.externalLoads.SeaWaterUnitWeight = 1e12; },
+       "（他外力：海水の単位体積重量）"},
+      {"$杭全長,鋼管杭の非線形モデル", [](InputData& d) { d.PileGrid[1].Piles[1].dimensions.PileLength = -1e10; },
+       "（杭寸法：杭全長,鋼管杭の非線形モデル）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Desk d;
+    const std::string good = d.jobs + "good.qdm";
+    ASSERT_TRUE(WriteInputFile(d.state, d.ui, good, InputFileMode::Project));
+    std::ifstream in(good, std::ios::binary);
+    std::string line;
+    int number = 0, labelled = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      if (!labelled && platform::Cp932ToUtf8(line).value_or("").find(c.label) != std::string::npos) labelled = number;
+    }
+    ASSERT_GT(labelled, 0);
+    c.spoil(d.state.data);
+    const Status saved = WriteInputFile(d.state, d.ui, d.jobs + "spoiled.qdm", InputFileMode::Project);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find(std::to_string(labelled) + " 行目"), std::string::npos) << saved.error();
+    EXPECT_NE(saved.error().find("文字の欄に収まりません" + c.place), std::string::npos) << saved.error();
+    EXPECT_FALSE(fs::exists(d.jobs + "spoiled.qdm"));
+  }
 }
 
 TEST(SaveInputFileAs, AnExistingFileIsReplacedOnlyAfterYes) {

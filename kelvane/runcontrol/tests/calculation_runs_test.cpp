@@ -289,6 +289,7 @@ struct FailureCase {
   bool inSandrix;  // else in torvane
   std::string end;
   bool reported;  // kelvane shows a message of its own
+  const char* named;  // what the message names
 };
 
 class CalculationFailureTest : public ::testing::TestWithParam<FailureCase> {};
@@ -307,16 +308,17 @@ TEST_P(CalculationFailureTest, EndsTheChainWithTheMainWindowEnabled) {
   EXPECT_FALSE(d.window.resultsOpen);
   EXPECT_EQ(d.ui.messages.size(), c.reported ? 1u : 0u);
   if (c.reported && !d.ui.messages.empty()) {
-    EXPECT_NE(d.ui.messages[0].text.find(c.inSandrix ? "sandrix" : "torvane"), std::string::npos);
+    EXPECT_NE(d.ui.messages[0].text.find(c.named), std::string::npos) << d.ui.messages[0].text;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationFailureTest,
-                         ::testing::Values(FailureCase{"sandrix exit 1", true, "exit 1", false},
-                                           FailureCase{"sandrix exit 3", true, "exit 3", true},
-                                           FailureCase{"sandrix crash", true, kCrash, true},
-                                           FailureCase{"torvane exit 3", false, "exit 3", true},
-                                           FailureCase{"torvane crash", false, kCrash, true}));
+                         ::testing::Values(FailureCase{"sandrix exit 1", true, "exit 1", true, "解析データの作成"},
+                                           FailureCase{"sandrix exit 3", true, "exit 3", true, "sandrix"},
+                                           FailureCase{"sandrix crash", true, kCrash, true, "sandrix"},
+                                           FailureCase{"torvane exit 1", false, "exit 1", true, "骨組の解析"},
+                                           FailureCase{"torvane exit 3", false, "exit 3", true, "torvane"},
+                                           FailureCase{"torvane crash", false, kCrash, true, "torvane"}));
 
 // The calculation pass needs what the influence-line pass writes: going on
 // after a failed pass would only add a second message about a missing file.
@@ -502,20 +504,27 @@ platform::ProcessOutcome Outcome(const EndCase& c) {
   return outcome;
 }
 
-TEST(ProgramEndMessage, TheProgramsOwnWordsOrTheAbnormalEndWithThem) {
+// A failure of exit code 1 says in Japanese which step failed and what to
+// check, with the program's own words as the detail lines; the slab
+// program's missing control file keeps its own words and caption.
+TEST(ProgramEndMessage, TheStepThatFailedWhatToCheckAndTheProgramsOwnWords) {
+  const std::string slab =
+      "解析データの作成（床版の設計）でエラーが発生したため、計算を中止しました。\r"
+      "基本条件・上部工・杭・土質条件・外力の入力を確認して下さい。";
   const std::string abnormal3 = "sandrix が異常終了しました（終了コード 3）。";
   const std::string crashed = "sandrix が異常終了しました（シグナル 11）。";
   const EndCase cases[] = {
       {"success, whatever it wrote", true, 0, "note\n", std::nullopt},
-      {"failure without a word", true, 1, "", std::nullopt},
-      {"failure with only blank lines", true, 1, "\n \r\n", std::nullopt},
-      {"failure in its own words", true, 1, "QDM_WIN.CALファイルが見つかりません\n",
+      {"failure without a word", true, 1, "", RunMessage{slab, "計算エラー", MessageIcon::Critical}},
+      {"failure with only blank lines", true, 1, "\n \r\n", RunMessage{slab, "計算エラー", MessageIcon::Critical}},
+      {"the missing control file", true, 1, "QDM_WIN.CALファイルが見つかりません\n",
        RunMessage{"QDM_WIN.CALファイルが見つかりません", "error", MessageIcon::Critical}},
       {"two lines, either line end", true, 1, "first line\r\nsecond line  \n\n",
-       RunMessage{"first line\rsecond line", "error", MessageIcon::Critical}},
+       RunMessage{slab + "\r\r詳細（sandrix）：\rfirst line\rsecond line", "計算エラー", MessageIcon::Critical}},
       {"words in CP932", true, 1, "\x83\x74\x83\x40\x83\x43\x83\x8B\n",
-       RunMessage{"ファイル", "error", MessageIcon::Critical}},
-      {"bytes of no encoding", true, 1, "a\x80\x80z\n", RunMessage{"a??z", "error", MessageIcon::Critical}},
+       RunMessage{slab + "\r\r詳細（sandrix）：\rファイル", "計算エラー", MessageIcon::Critical}},
+      {"bytes of no encoding", true, 1, "a\x80\x80z\n",
+       RunMessage{slab + "\r\r詳細（sandrix）：\ra??z", "計算エラー", MessageIcon::Critical}},
       {"another code, silent", true, 3, "", RunMessage{abnormal3, "", MessageIcon::Critical}},
       {"another code, with words", true, 3, "partial\n",
        RunMessage{abnormal3 + "\rpartial", "", MessageIcon::Critical}},
@@ -523,6 +532,33 @@ TEST(ProgramEndMessage, TheProgramsOwnWordsOrTheAbnormalEndWithThem) {
        RunMessage{crashed + "\rbefore the crash", "", MessageIcon::Critical}},
   };
   for (const EndCase& c : cases) EXPECT_EQ(ProgramEndMessage("sandrix", Outcome(c)), c.expected) << c.what;
+}
+
+// Each program names its own step and what to check; the frame program's
+// English report (a damaged table) stays below as the detail.
+TEST(ProgramEndMessage, EachProgramNamesItsStep) {
+  const std::string report = "DATA/job.HTg line 1254 would hold a value that is not a number\n";
+  const struct {
+    const char* program;
+    std::string text;
+  } cases[] = {
+      {"torvane",
+       "骨組の解析（影響線・梁の照査）でエラーが発生したため、計算を中止しました。\r"
+       "杭の寸法・土質条件・外力・荷重の組み合わせの入力を確認して下さい。"},
+      {"fennick",
+       "移動荷重の載荷計算でエラーが発生したため、計算を中止しました。\r"
+       "移動荷重（車両の寸法・車輪の位置と荷重）の入力を確認して下さい。"},
+      {"mirolet",
+       "帳票の作成でエラーが発生したため、帳票印刷を中止しました。\r"
+       "計算結果（計算を実行し直して下さい）を確認して下さい。"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<RunMessage> message = ProgramEndMessage(c.program, Outcome({"", true, 1, report, {}}));
+    ASSERT_TRUE(message) << c.program;
+    EXPECT_EQ(message->text, c.text + "\r\r詳細（" + c.program +
+                                 "）：\rDATA/job.HTg line 1254 would hold a value that is not a number");
+    EXPECT_EQ(message->title, "計算エラー");
+  }
 }
 
 TEST(ProgramEndMessage, ALongReportShowsItsFirstLines) {

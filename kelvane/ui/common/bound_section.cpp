@@ -34,15 +34,32 @@ int ChoicePosition(const ComboBox& combo) {
   return combo.count();
 }
 
-void BoundSection::Number(TextBox* box, FieldRef<double> field, std::string pattern) {
-  AddStep({[box, field, pattern](PageBinding&) { return EditedNumberValue(field(), box->Text(), pattern) != field(); },
-           [box, field, pattern](PageBinding&) { field() = EditedNumberValue(field(), box->Text(), pattern); },
+void BoundSection::Number(TextBox* box, FieldRef<double> field, NumberField declared) {
+  const std::string pattern = declared.pattern;
+  box->DeclareNumber(std::move(declared), messages_);
+  AddStep({[box, field, pattern](PageBinding&) {
+             box->RefuseTypedNumber();
+             return EditedNumberValue(field(), box->Text(), pattern) != field();
+           },
+           [box, field, pattern](PageBinding&) {
+             box->RefuseTypedNumber();
+             field() = EditedNumberValue(field(), box->Text(), pattern);
+           },
            [box, field, pattern](PageBinding&) { box->SetText(NumberBoxText(field(), pattern)); }});
 }
 
-void BoundSection::Integer(TextBox* box, FieldRef<std::int16_t> field, std::string pattern) {
-  AddStep({[box, field](PageBinding&) { return NumberBoxValue(box->Text()) != static_cast<double>(field()); },
-           [box, field](PageBinding&) { field() = IntegerBoxValue(box->Text()); },
+void BoundSection::Integer(TextBox* box, FieldRef<std::int16_t> field, NumberField declared) {
+  const std::string pattern = declared.pattern;
+  declared.integer = true;
+  box->DeclareNumber(std::move(declared), messages_);
+  AddStep({[box, field](PageBinding&) {
+             box->RefuseTypedNumber();
+             return NumberBoxValue(box->Text()) != static_cast<double>(field());
+           },
+           [box, field](PageBinding&) {
+             box->RefuseTypedNumber();
+             field() = IntegerBoxValue(box->Text());
+           },
            [box, field, pattern](PageBinding&) { box->SetText(NumberBoxText(field(), pattern)); }});
 }
 

@@ -2,12 +2,15 @@
 // A page section made of bindings, one per control, each following one of
 // the conventions every page keeps:
 //
-// - number box: shown with its display pattern (or as plain decimal text
-//   when the pattern is empty), stored as the leading number of its text
-//   (empty text or no number: 0), compared exactly as numbers; a box that
-//   still shows the text it was filled with keeps the stored value. An Integer
-//   field takes the number rounded halves to even; a number outside
-//   −32768..32767 is stored as the nearer limit (and differs from it);
+// - number box: declared a number box of its field (TextBox::DeclareNumber,
+//   by default a field of 11 characters in the display pattern that takes
+//   any number and an empty text as 0), so a text the field refuses is
+//   replaced by the previous one with the refusal said, before the box is
+//   compared or stored; shown with its display pattern (or as plain decimal
+//   text when the pattern is empty), stored as the number of its text (empty
+//   text: 0), compared exactly as numbers; a box that still shows the text it
+//   was filled with keeps the stored value. An Integer field takes the number
+//   rounded halves to even;
 // - option group with a reference option: 0 while the reference option is
 //   selected, 1 otherwise; shown: 0 selects the reference option, any other
 //   value the other option;
@@ -60,8 +63,16 @@ int ChoicePosition(const ComboBox& combo);
 
 class BoundSection : public PageSection {
  public:
-  void Number(TextBox* box, FieldRef<double> field, std::string pattern);
-  void Integer(TextBox* box, FieldRef<std::int16_t> field, std::string pattern);
+  // Where the number boxes bound from now on say a refusal.
+  void SetMessages(UserInterface* messages) { messages_ = messages; }
+  void Number(TextBox* box, FieldRef<double> field, std::string pattern) {
+    Number(box, std::move(field), RealField(std::move(pattern)));
+  }
+  void Number(TextBox* box, FieldRef<double> field, NumberField declared);
+  void Integer(TextBox* box, FieldRef<std::int16_t> field, std::string pattern) {
+    Integer(box, std::move(field), IntegerField(std::move(pattern)));
+  }
+  void Integer(TextBox* box, FieldRef<std::int16_t> field, NumberField declared);
   void TwoOption(OptionGroup* group, int referenceOption, int otherOption, FieldRef<std::int16_t> field);
   void ThreeOption(OptionGroup* group, int first, int second, int third, FieldRef<std::int16_t> field) {
     OptionList(group, {{0, first}, {1, second}, {2, third}}, third, std::move(field));
@@ -88,6 +99,7 @@ class BoundSection : public PageSection {
 
  private:
   std::vector<Step> steps_;
+  UserInterface* messages_ = nullptr;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -1,5 +1,6 @@
 #include "kelvane/ui/common/controls.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "kelvane/data/numeric_text.h"
+#include "kelvane/data/user_interface.h"
 #include "kelvane/ui/common/option_group.h"
 
 namespace dravik::kelvane::ui {
@@ -70,6 +72,9 @@ DRAVIK_DEFINE_CONTROL_EVENTS(ListBox, QListWidget)
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMouseTracking(true);
   connect(this, &QLineEdit::textEdited, this, [this] { emit Change(); });
+  // Connected first, so the page's own LostFocus handlers see a refused text
+  // already replaced.
+  connect(this, &TextBox::LostFocus, this, [this] { RefuseTypedNumber(); });
 }
 
 void TextBox::SetText(const QString& text) {
@@ -81,14 +86,33 @@ void TextBox::SetText(const QString& text) {
   emit Change();
 }
 
-bool TextBox::RefuseNonNumber() {
+void TextBox::DeclareNumber(NumberField field, UserInterface* messages) {
+  field_ = std::move(field);
+  messages_ = messages;
+}
+
+bool TextBox::RefuseTypedNumber() {
+  if (!field_) return false;
   const QString typed = text();
-  if (typed.trimmed().isEmpty() || IsNumericText(typed.toStdString())) {
-    accepted_ = typed;
-    return false;
+  if (typed == accepted_) return false;
+  if (std::optional<std::string> refusal = NumberRefusal(*field_, typed.toStdString())) {
+    SetText(accepted_);
+    if (messages_) messages_->ShowMessage(*refusal, "", MessageIcon::None);
+    return true;
   }
-  SetText(accepted_);
-  return true;
+  accepted_ = typed;
+  return false;
+}
+
+void RefuseTypedNumbers(QWidget* root) {
+  if (!QApplication::instance()) return;
+  const QList<TextBox*> boxes = root ? root->findChildren<TextBox*>() : QList<TextBox*>();
+  if (root) {
+    for (TextBox* box : boxes) box->RefuseTypedNumber();
+    return;
+  }
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* box = qobject_cast<TextBox*>(widget)) box->RefuseTypedNumber();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

@@ -29,9 +29,16 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 
+#include "kelvane/data/number_field.h"
+
 class QKeyEvent;
+
+namespace dravik::kelvane {
+class UserInterface;
+}
 
 namespace dravik::kelvane::ui {
 
@@ -55,11 +62,16 @@ class TextBox : public QLineEdit {
   void SetText(const QString& text);
   void SetText(const std::string& text) { SetText(QString::fromStdString(text)); }
   void SetText(const char* text) { SetText(QString::fromUtf8(text)); }
-  // For a number box left by the engineer: a text that is no number (see
-  // IsNumericText; empty is allowed) is replaced by the text the box held
-  // when it was last written from code or last accepted, and true returned;
-  // the caller says "適切な値を入力して下さい". Any other text is accepted.
-  bool RefuseNonNumber();
+  // Makes the box a number box of `field`. From then on a typed text the
+  // field refuses (NumberRefusal) is replaced by the text the box held when
+  // it was last written from code or last accepted, and the refusal is said
+  // through `messages` (when given): whenever the box loses the focus, before
+  // any LostFocus handler of the page runs, and whenever a commit reads the
+  // box (RefuseTypedNumbers). A text written from code is never refused.
+  void DeclareNumber(NumberField field, UserInterface* messages);
+  const std::optional<NumberField>& Field() const { return field_; }
+  // The refusal above, now; true when the typed text was refused.
+  bool RefuseTypedNumber();
   // Selects the whole text, or puts the caret after the last character.
   void SelectAllText() { selectAll(); }
   void CaretToEnd() { deselect(); setCursorPosition(static_cast<int>(text().size())); }
@@ -81,7 +93,14 @@ class TextBox : public QLineEdit {
 
  private:
   QString accepted_;
+  std::optional<NumberField> field_;
+  UserInterface* messages_ = nullptr;
 };
+
+// Refuses the typed text of every number box under `root` (of every window
+// when null) that its field refuses: a commit reads no text the engineer was
+// not told about, also when the box still has the focus.
+void RefuseTypedNumbers(QWidget* root = nullptr);
 
 class CheckBox : public QCheckBox {
   Q_OBJECT

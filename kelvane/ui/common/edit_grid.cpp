@@ -92,6 +92,7 @@ void EditGrid::Reset() {
   ranges_.clear();
   numbers_.clear();
   shownFormats_.clear();
+  fields_.clear();
   lists_.clear();
   help_.clear();
   lockRules_.clear();
@@ -232,15 +233,18 @@ QString EditGrid::Formatted(int col, const QString& typed) const {
 
 std::optional<QString> EditGrid::Accepted(int col, const QString& typed) const {
   if (!IsNumberCol(col)) return typed;
-  const std::string trimmed = typed.trimmed().toStdString();
-  if (trimmed.empty()) return typed;
-  if (!IsNumericText(trimmed)) return std::nullopt;
-  auto range = ranges_.find(col);
-  if (range != ranges_.end()) {
-    const double value = platform::Val(trimmed);
-    if (value < range->second.lowest || value > range->second.highest) return std::nullopt;
-  }
+  if (NumberRefusal(ColField(col), typed.toStdString())) return std::nullopt;
   return Formatted(col, typed);
+}
+
+NumberField EditGrid::ColField(int col) const {
+  auto format = formats_.find(col);
+  auto declared = fields_.find(col);
+  NumberField field = declared != fields_.end()    ? declared->second
+                      : format != formats_.end() ? RealField(format->second)
+                                                 : RealField(std::string());
+  if (auto range = ranges_.find(col); range != ranges_.end()) field.Within(range->second.lowest, range->second.highest);
+  return field;
 }
 
 void EditGrid::Written(int row, int col, const QString& typed) {

@@ -5,9 +5,11 @@
 // a typed number is shown:
 //
 // - a display format per column ("##0.000") makes the column a number
-//   column: a number typed into it is shown in the format; an empty cell
-//   stays empty (the page gives it its meaning); any other text, or a number
-//   outside the column's range, is refused: the cell keeps what it held,
+//   column of a field of 11 characters in that format (NumberField): a
+//   number typed into it is shown in the format; an empty cell stays empty
+//   (the page gives it its meaning); any other text, a number wider than the
+//   field or outside the column's range, is refused: the cell keeps what it
+//   held,
 //   nothing is written, no Change is raised, and the grid says
 //   "適切な値を入力して下さい" through its message service (SetColNumber
 //   makes a number column that writes what was typed);
@@ -32,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/data/user_interface.h"
 
 namespace dravik::kelvane::ui {
@@ -83,6 +86,12 @@ class EditGrid : public QTableWidget {
     numbers_[col] = true;
     shownFormats_[col] = pattern;
   }
+  // A number column whose value the file writes as `field` says: a
+  // typed number the field cannot hold is refused.
+  void SetColField(int col, NumberField field) {
+    numbers_[col] = true;
+    fields_[col] = std::move(field);
+  }
   // The values a number column takes, both ends included.
   void SetColRange(int col, double lowest, double highest);
   bool IsNumberCol(int col) const { return numbers_.count(col) > 0 || formats_.count(col) > 0; }
@@ -119,6 +128,9 @@ class EditGrid : public QTableWidget {
   std::optional<QString> Accepted(int col, const QString& typed) const;
   // What the grid writes for a text the column accepts.
   QString Formatted(int col, const QString& typed) const;
+  // The field a number column declares: its format in 11 characters, its
+  // range.
+  NumberField ColField(int col) const;
 
  signals:
   void CellChange(int row, int col);
@@ -158,6 +170,7 @@ class EditGrid : public QTableWidget {
   std::map<int, Range> ranges_;
   std::map<int, bool> numbers_;
   std::map<int, std::string> shownFormats_;
+  std::map<int, NumberField> fields_;
   UserInterface* messages_ = nullptr;
   std::map<int, QStringList> lists_;
   std::map<int, QString> help_;

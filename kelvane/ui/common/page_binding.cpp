@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kelvane/runcontrol/study_positions.h"
+#include "kelvane/ui/common/controls.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -42,6 +43,9 @@ bool PageBinding::TakeGridStored() {
 }
 
 void PageBinding::CommitCurrentPage() {
+  // A box may still have the focus (a page key or a menu command takes none):
+  // its typed text is refused here as its loss of focus would.
+  RefuseTypedNumbers();
   CheckPageChanged(CurrentPage);
   StorePage(CurrentPage);
   UpdateSpanCounts();

@@ -138,6 +138,8 @@ void MovingLoadWindow::BuildTab(int t) {
     Txt_gm[static_cast<std::size_t>(index)] = box;
     connect(box, &TextBox::LostFocus, this, [this, index] { TextLostFocus(index); });
     if (index == kNameBox[0] || index == kNameBox[1]) return;
+    // The rated load, the width and the length: "##0.000" in fields of 11.
+    box->DeclareNumber(RealField("##0.000"), context_.ui);
     // A number box offers its whole text for retyping.
     connect(box, &TextBox::GotFocus, box, [box] { box->SelectAllText(); });
     connect(box, &TextBox::DblClick, box, [box] { box->SelectAllText(); });
@@ -255,6 +257,7 @@ void MovingLoadWindow::ShowTKForm() {
 }
 
 void MovingLoadWindow::StoreTKForm() {
+  RefuseTypedNumbers(this);
   MovingLoad& load = Record();
   load.Condition = Op_gm0[0]->Value() ? 0 : 1;
   const int t = Tab_gm->Tab() == 1 ? 1 : 0;
@@ -359,10 +362,6 @@ void MovingLoadWindow::GridChanged(int kind) {
 }
 
 void MovingLoadWindow::TextLostFocus(int index) {
-  if (index == 1 || index == 3 || (index >= 4 && index <= 7)) {
-    TextBox* box = Txt_gm[static_cast<std::size_t>(index)];
-    if (box->RefuseNonNumber() && context_.ui) context_.ui->ShowMessage(kBadNumberMessage, "", MessageIcon::None);
-  }
   if (index == 4 || index == 5) RefreshPatchPreview();
   if (index == 6 || index == 7) RefreshLoadLinePreview();
   if (index == 1 || index == 3 || (index >= 4 && index <= 7)) {

@@ -125,7 +125,8 @@ int PileCountDialog::Rows() const {
 void PileCountDialog::SetupPileCountGrid(EditGrid* grid) {
   const int rows = Rows();
   SetupGrid(rows, QString::fromUtf8("杭本数"), "", 240);
-  grid->SetColNumber(1);
+  // The file writes each count "#0" in 11 characters, a 16-bit integer.
+  grid->SetColField(1, IntegerField("#0"));
   for (int i = 1; i <= rows; ++i) grid->SetTextMatrix(i, 0, PileCountSetupLabel(i));
 }
 

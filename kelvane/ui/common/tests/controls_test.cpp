@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kelvane/data/tests/fake_user_interface.h"
 #include "kelvane/ui/common/control_array.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/keyed_toolbar.h"
@@ -36,24 +38,81 @@ TEST(TextBox, WritingATextRaisesChangeAlsoWhenEqual) {
   EXPECT_EQ(box.Text(), "30");
 }
 
-TEST(TextBox, ANumberBoxGivesBackItsLastAcceptedTextForOneThatIsNoNumber) {
+// A number box takes back the text it last showed or accepted, and says why,
+// for every text its field cannot hold; other texts are accepted. Cases by
+// field: "#0.000" in 11 characters holds at most 9999999.999.
+TEST(TextBox, ANumberBoxRefusesWhatItsFieldCannotHoldAndKeepsThePreviousText) {
+  struct Case {
+    NumberField field;
+    const char* typed;
+    std::optional<std::string> refusal;
+  };
+  const NumberField length = RealField("#0.000");
+  const NumberField count = IntegerField("#0").NeedsValue().Within(1.0, 32767.0);
+  const NumberField notNegative = RealField("#0.00").NotNegative("0以上の数値を入力して下さい");
+  const Case cases[] = {
+      {length, "abc", kBadNumberMessage},
+      {length, "１０", kBadNumberMessage},  // full-width digits
+      {length, "1e308", kBadNumberMessage},
+      {length, "1e3", kBadNumberMessage},
+      {length, "3,5", kBadNumberMessage},
+      {length, "-", kBadNumberMessage},
+      {length, "99999999999", kBadNumberMessage},
+      {length, "10000000", kBadNumberMessage},  // "10000000.000" is 12 characters
+      {length, "9999999.999", std::nullopt},
+      {length, "-999999.999", std::nullopt},
+      {length, "-1000000", kBadNumberMessage},
+      {length, "7.25", std::nullopt},
+      {length, " -1 ", std::nullopt},
+      {length, "", std::nullopt},  // an empty length is 0
+      {count, "", kBadNumberMessage},
+      {count, "0", kBadNumberMessage},
+      {count, "32768", kBadNumberMessage},
+      {count, "25", std::nullopt},
+      {notNegative, "-0.5", "0以上の数値を入力して下さい"},
+      {notNegative, "0", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    kelvane::testing::FakeUserInterface ui;
+    TextBox box;
+    box.DeclareNumber(c.field, &ui);
+    box.SetText("12.500");
+    box.setText(QString::fromUtf8(c.typed));  // as typed: no Change from code
+    EXPECT_EQ(box.RefuseTypedNumber(), c.refusal.has_value());
+    if (c.refusal) {
+      EXPECT_EQ(box.Text(), "12.500");
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, *c.refusal);
+      EXPECT_EQ(ui.messages[0].title, "");
+    } else {
+      EXPECT_EQ(box.Text(), c.typed);
+      EXPECT_TRUE(ui.messages.empty());
+    }
+  }
+}
+
+// The last accepted text is what a later refusal restores; a text written
+// from code is never refused, and a box without a field refuses nothing.
+TEST(TextBox, ARefusalRestoresTheLastAcceptedTextAndRunsBeforeThePageHandler) {
+  kelvane::testing::FakeUserInterface ui;
   TextBox box;
-  box.SetText("12.500");
-  for (const char* typed : {"abc", "1e3", "3,5", "-"}) {
-    box.setText(QString::fromUtf8(typed));
-    EXPECT_TRUE(box.RefuseNonNumber()) << typed;
-    EXPECT_EQ(box.Text(), "12.500") << typed;
-  }
-  for (const char* typed : {"7.25", " -1 ", ""}) {
-    box.setText(QString::fromUtf8(typed));
-    EXPECT_FALSE(box.RefuseNonNumber()) << typed;
-    EXPECT_EQ(box.Text(), typed);
-  }
+  box.DeclareNumber(RealField("#0.000"), &ui);
+  std::vector<std::string> seenByPage;
+  QObject::connect(&box, &TextBox::LostFocus, [&] { seenByPage.push_back(box.Text()); });
+  box.SetText("1.000");
   box.setText("8");
-  EXPECT_FALSE(box.RefuseNonNumber());
+  emit box.LostFocus();
   box.setText("x");
-  EXPECT_TRUE(box.RefuseNonNumber());
-  EXPECT_EQ(box.Text(), "8");  // the last accepted text
+  emit box.LostFocus();
+  EXPECT_EQ(box.Text(), "8");
+  EXPECT_EQ(seenByPage, (std::vector<std::string>{"8", "8"}));
+  EXPECT_EQ(ui.messages.size(), 1u);
+  box.SetText("abc");  // from code
+  EXPECT_FALSE(box.RefuseTypedNumber());
+  TextBox free;
+  free.setText("abc");
+  EXPECT_FALSE(free.RefuseTypedNumber());
 }
 
 TEST(ComboBox, FillComboRunsNoHandler) {

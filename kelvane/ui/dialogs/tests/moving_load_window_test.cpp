@@ -198,7 +198,7 @@ TEST_F(MovingLoadFixture, NumberBoxesAndCellsRefuseLetters) {
       TextBox* b = w.Txt_gm[static_cast<std::size_t>(box)];
       const std::string before = b->Text();
       b->setText("abc");
-      w.TextLostFocus(box);
+      emit b->LostFocus();
       EXPECT_EQ(b->Text(), before) << box;
     }
     ASSERT_EQ(messages.shown.size(), 3u);

@@ -70,15 +70,18 @@ TEST_F(RealPrograms, AnExampleCalculatedAndPrintedFromTheMenus) {
   EXPECT_TRUE(w.isEnabled());
 }
 
-TEST_F(RealPrograms, APrintWithoutACalculationEndsWithTheReportProgramsOwnWords) {
+TEST_F(RealPrograms, APrintWithoutACalculationSaysTheReportStepFailedWithItsOwnWordsBelow) {
   MainWindow& w = StartRecording();
   w.Runs().EnablePrintCommand();
   messages.answers = {MessageAnswer::Yes};  // no moving-load results yet
   w.MenuItem("Menu_FilePrint")->trigger();
   EXPECT_EQ(StartedPrograms(), (std::vector<std::string>{"mirolet"}));
   ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[1].text, "mirolet: CAL_DATA: cannot be opened");
-  EXPECT_EQ(messages.shown[1].title, "error");
+  EXPECT_EQ(messages.shown[1].text,
+            "帳票の作成でエラーが発生したため、帳票印刷を中止しました。\r"
+            "計算結果（計算を実行し直して下さい）を確認して下さい。\r\r"
+            "詳細（mirolet）：\rmirolet: CAL_DATA: cannot be opened");
+  EXPECT_EQ(messages.shown[1].title, "計算エラー");
   EXPECT_EQ(messages.shown[1].icon, MessageIcon::Critical);
   EXPECT_FALSE(fs::exists(program / "run.log"));  // no viewer
   EXPECT_TRUE(w.isEnabled());

@@ -342,7 +342,10 @@ TEST_F(Runs, PrintRunWithoutAReportOrWithoutAViewer) {
     messages.answers = {MessageAnswer::Yes};  // the moving-load results are not current
     w.MenuItem("Menu_FilePrint")->trigger();
     EXPECT_EQ(Log(), (std::vector<std::string>{"mirolet 0"}));
-    EXPECT_EQ(messages.shown.size(), 1u);  // the question only
+    // The question, then the failed report step, although mirolet said nothing.
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].title, "計算エラー");
+    EXPECT_EQ(messages.shown[1].text.rfind("帳票の作成で", 0), 0u);
     ExpectAtRest();
     window.reset();
   }

@@ -141,11 +141,19 @@ void ConditionsPage::ResetPageSelections() {
 
 void ConditionsPage::Bind() {
   BoundSection& s = section_;
+  s.SetMessages(host_.ui);
   auto c = [this]() -> DesignConditions& { return state_.data.conditions; };
   auto p = [this]() -> PierDimensions& { return state_.data.pier; };
   auto sup = [this]() -> SuperstructureData& { return state_.data.superstructure; };
-  auto num = [&s](TextBox* box, std::function<double&()> field, const char* pattern) {
-    s.Number(box, std::move(field), pattern);
+  // Lengths, strengths and every factor of Txt_gm03 cannot be negative; the
+  // elevations, depths and slope positions of Txt_gm01 may be.
+  auto num = [this, &s](TextBox* box, std::function<double&()> field, const char* pattern) {
+    NumberField declared = RealField(pattern);
+    for (int index : Txt_gm01.Indexes())
+      if (Txt_gm01[index] == box && Txt01Group(index) != FieldGroup::B) declared.NotNegative();
+    for (int index : Txt_gm03.Indexes())
+      if (Txt_gm03[index] == box) declared.NotNegative();
+    s.Number(box, std::move(field), std::move(declared));
   };
   auto opt = [this, &s](int ref, int other, std::function<std::int16_t&()> field) {
     s.TwoOption(&GroupOf(Op_gm0, ref), ref, other, std::move(field));
@@ -215,8 +223,11 @@ void ConditionsPage::Bind() {
   choice(Cmb_gm001[1], [p]() -> std::int16_t& { return p().JointCondition[1]; });
 
   // 3 to 6. Pile rows, the loaded layout, the study positions.
-  s.Integer(Txt_gm02[0], [p]() -> std::int16_t& { return p().PileRowsPar; }, "#0");
-  s.Integer(Txt_gm02[1], [p]() -> std::int16_t& { return p().PileRowsPerp; }, "#0");
+  // A pier has at least one pile row each way; a count above 20 is cut to 20
+  // where it is typed, so it is not refused.
+  const NumberField rowCount = IntegerField("#0").NeedsValue().Within(1.0, 32767.0);
+  s.Integer(Txt_gm02[0], [p]() -> std::int16_t& { return p().PileRowsPar; }, rowCount);
+  s.Integer(Txt_gm02[1], [p]() -> std::int16_t& { return p().PileRowsPerp; }, rowCount);
   showOnly([this] { ShowPileLayout(); });
   showOnly([this] {
     if (state_.data.pier.PileRowsPar > 0 && state_.data.pier.PileRowsPerp > 0) FillStudyLists();
@@ -313,6 +324,9 @@ void ConditionsPage::Bind() {
           [c, k, st]() -> double& { return c().MemberFactors[static_cast<std::size_t>(k)][static_cast<std::size_t>(st)]; },
           "0.00");
   num(Txt_gm03[59], [c]() -> double& { return c().ChlorideSafetyFactor; }, "0.00");
+  // The hidden member-factor columns 牽引時 and 索引時 hold no datum; they
+  // take only what a factor box takes.
+  for (int index : {49, 50, 55, 56}) Txt_gm03[index]->DeclareNumber(RealField("#0.00").NotNegative(), host_.ui);
   num(Txt_gm03[60], [c]() -> double& { return c().ClayQuDivisor; }, "#0.0");
 
   // 11. The load-combination tables follow the design method now selected.
@@ -471,11 +485,8 @@ void ConditionsPage::Txt01LostFocus(int index) {
   TextBox* box = Txt_gm01[index];
   const Txt01Outcome out = LeaveTxt01(index, box->Text());
   if (out.empty) return;
-  if (!out.accepted) {
-    box->SetText(std::string());
-    Message(kBadNumberMessage);
-    return;
-  }
+  // A text the box's field refuses was replaced and said before this runs.
+  if (!out.accepted) return;
   box->SetText(out.text);
   EnteredBlockLength = NumberBoxValue(Text(Txt_gm01[0]));
   EnteredBlockWidth = NumberBoxValue(Text(Txt_gm01[1]));
@@ -496,10 +507,7 @@ void ConditionsPage::Txt03GotFocus(int index) {
 void ConditionsPage::Txt03LostFocus(int index) {
   TextBox* box = Txt_gm03[index];
   const Txt03Outcome out = LeaveTxt03(index, box->Text());
-  if (!out.accepted) {
-    Message(kBadNumberMessage);
-    return;
-  }
+  if (!out.accepted) return;  // see Txt01LostFocus
   box->SetText(out.text);
 }
 

@@ -87,6 +87,7 @@ ExternalForcePage::ExternalForcePage(ProgramState& state, Host host) : state_(st
     if (!frame) frame = new QWidget;  // a page without a window (tests) owns loose frames
   if (!host_.page1.designOption) host_.page1 = BasicConditionsFromData(state_);
   Build();
+  for (int index : Txt_gm5.Indexes()) Txt_gm5[index]->DeclareNumber(RealField(Pattern(index)), host_.ui);
   Connect();
   Bind();
 }
@@ -267,6 +268,7 @@ void ExternalForcePage::StoreForceGrid() {
       static_cast<std::int16_t>(StoreForceRows(GridRows(), loads.ConcentratedLoads[k], IsCraneCase(c)));
   // A box that still shows the text ShowForceGrid wrote keeps the stored value.
   auto edited = [this](int box, double stored, const char* pattern) {
+    Txt_gm5[box]->RefuseTypedNumber();
     return EditedNumberValue(stored, Txt_gm5[box]->Text(), pattern);
   };
   loads.CaseSurcharge[k] = edited(2, loads.CaseSurcharge[k], "#0.000");

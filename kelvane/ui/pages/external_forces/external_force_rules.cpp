@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/data/numeric_text.h"
 #include "platform/basic_numbers.h"
 
@@ -169,7 +170,8 @@ void CopyForcesToAll(const CopySource& source, Direction loadDirection, External
 
 std::optional<std::string> RefuseNumber(const std::string& text, int col, int row, const ForceRows& rows,
                                         const NumberCheck& check) {
-  if (!text.empty() && !IsNumericText(text)) return std::string(kBadNumberMessage);
+  // x, V, H and M: "##0.000" in fields of 11 characters of the file.
+  if (NumberRefusal(RealField("##0.000"), text)) return std::string(kBadNumberMessage);
   if (col != 1) return std::nullopt;
   const double value = CellValue(text);
   if (check.loadDirection == Direction::Perpendicular && value > check.blockWidth)

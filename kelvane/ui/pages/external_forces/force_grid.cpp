@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/twips.h"
@@ -256,7 +257,7 @@ void ExternalForcePage::NumberEditorLostFocus() {
   FillCranePositionList();
   if (EditorClosedByEnter != 10) {
     const std::string text = Txt_gm500->Text();
-    if (!text.empty() && !IsNumericText(text)) {
+    if (NumberRefusal(RealField("##0.000"), text)) {
       Message(kBadNumberMessage);
       Txt_gm500->setFocus();
       return;

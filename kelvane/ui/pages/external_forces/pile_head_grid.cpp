@@ -48,8 +48,10 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
         font.setPointSizeF(font.pointSizeF() - 0.5);
       header->setFont(font);
     }
-    // A typed value is stored as typed and shown as the values the page
-    // fills in read.
+    // The file writes each force "##0.000" in 11 characters: a typed number
+    // it cannot hold is refused. A typed value is stored as typed and shown
+    // as the values the page fills in read.
+    g.SetColField(c, RealField("##0.000"));
     g.SetColShownFormat(c, "##0.000");
     g.SetColHelp(c, QString::fromUtf8(kPileHeadHelp[static_cast<std::size_t>(c - 1)]));
   }

@@ -16,6 +16,15 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(const char* text) { return QString::fromUtf8(text); }
 std::string FormatValue(double value, const char* pattern) { return platform::FormatNumber(value, pattern); }
 
+// The pattern of box Txt_gm2(index): lengths and the angle in m and degrees
+// with three decimals, the diameter and wall thicknesses in mm with one, the
+// joint's stress reduction in % with two.
+const char* BoxPattern(int index) {
+  if (index >= 3 && index <= 5) return "#0.0";
+  if (index == 9) return "#0.00";
+  return "#0.000";
+}
+
 // The pile fields of "形状寸法": label, label x, control index (−1 a grade
 // list), y.
 struct FieldRow {
@@ -40,6 +49,7 @@ const FieldRow kFieldRows[] = {
 
 PileDimensionPage::PileDimensionPage(ProgramState& state, PilePageHost host) : state_(state), host_(std::move(host)) {
   Build();
+  for (int index : Txt_gm2.Indexes()) Txt_gm2[index]->DeclareNumber(RealField(BoxPattern(index)), host_.ui);
   Connect();
   Bind();
 }
@@ -443,7 +453,6 @@ void PileDimensionPage::TextGotFocus(int index) {
 
 void PileDimensionPage::TextLostFocus(int index) {
   TextBox* box = Txt_gm2[index];
-  if (box->RefuseNonNumber() && host_.ui) host_.ui->ShowMessage(kBadNumberMessage, "", MessageIcon::None);
   const bool size = index >= 3 && index <= 5;
   box->SetText(FormatValue(NumberBoxValue(box->Text()), size ? "#0.0" : "#0.000"));
 }

@@ -117,6 +117,7 @@ void SuperstructurePage::CloseEditors() {
 
 void SuperstructurePage::Bind() {
   BoundSection& s = section_;
+  s.SetMessages(host_.ui);
   auto sup = [this]() -> SuperstructureData& { return state_.data.superstructure; };
   auto beam = [this, sup]() -> BeamSpec& { return sup().Beams[static_cast<std::size_t>(CheckDirection())]; };
   auto shear = [this, sup](int part) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/bound_section.h"
 #include "platform/basic_numbers.h"
@@ -70,7 +71,8 @@ bool ShapeRowsDiffer(const CellTable& table, int beamLines, const std::array<dou
 
 std::optional<std::string> ShapeEntryRefusal(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  if (!IsNumericText(text)) return kBadNumberMessage;
+  // "###0.000" in a field of 11 characters of the file.
+  if (NumberRefusal(RealField("###0.000"), text)) return kBadNumberMessage;
   if (NumberBoxValue(text) < 0.0) return kShapeNegativeMessage;
   return std::nullopt;
 }
@@ -154,7 +156,7 @@ SlabWeightEdit EditSlabWeight(const CellTable& table, GridCell at, const std::st
   SlabWeightEdit edit;
   const bool empty = text.empty();
   const double value = empty ? 0.0 : NumberBoxValue(text);
-  if (!empty && !IsNumericText(text)) {
+  if (NumberRefusal(RealField("##0.000"), text)) {
     edit.message = kBadNumberMessage;
     return edit;
   }
@@ -238,7 +240,8 @@ bool RebarCountRowsDiffer(const CellTable& table, const BeamSpec& beam, int side
 
 std::optional<std::string> RebarEntryRefusal(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  if (!IsNumericText(text)) return kBadNumberMessage;
+  // A bar count is a 16-bit integer of the file.
+  if (NumberRefusal(IntegerField("#0"), text)) return kBadNumberMessage;
   if (NumberBoxValue(text) <= 0.0) return kNotPositiveMessage;
   return std::nullopt;
 }

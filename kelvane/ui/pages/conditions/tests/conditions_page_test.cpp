@@ -318,11 +318,14 @@ TEST_F(ConditionsPageTest, Txt01Editing) {
     std::string shown;
     bool message;
   };
+  // A refused text gives back what the box showed before (a negative 延長
+  // no longer empties it).
   const Case cases[] = {{0, "12.3456", "12.346", false}, {2, "-3", "-3.000", false},
-                        {0, "-3", "", true},             {10, "abc", "", true}};
+                        {0, "-3", "12.346", true},       {10, "abc", T01(10), true},
+                        {10, "１０", T01(10), true},      {0, "99999999999", "12.346", true}};
   for (const Case& c : cases) {
-    page->Txt_gm01[c.index]->SetText(c.typed);
-    page->Txt01LostFocus(c.index);
+    page->Txt_gm01[c.index]->setText(QString::fromStdString(c.typed));  // typed
+    emit page->Txt_gm01[c.index]->LostFocus();
     EXPECT_EQ(T01(c.index), c.shown) << c.typed;
     std::vector<testkit::ShownMessage> shown = msgs.Take();
     ASSERT_EQ(shown.size(), c.message ? 1u : 0u) << c.typed;
@@ -333,8 +336,8 @@ TEST_F(ConditionsPageTest, Txt01Editing) {
     }
   }
   figures = 0;
-  page->Txt_gm01[1]->SetText(std::string());
-  page->Txt01LostFocus(1);
+  page->Txt_gm01[1]->setText(QString());
+  emit page->Txt_gm01[1]->LostFocus();
   EXPECT_EQ(figures, 0);
   EXPECT_TRUE(msgs.Take().empty());
 
@@ -360,12 +363,15 @@ TEST_F(ConditionsPageTest, Txt03Editing) {
     std::string shown;
     bool message;
   };
-  const Case cases[] = {{3, "abc", "abc", true},   {3, "-1", "-1", true},           {3, "", "0.00", false},
-                        {70, "", "0", false},      {62, "1.5", "1.5000", false},    {63, "0.0001", "0.0001000", false},
-                        {69, "2.67", "2.7", false}, {1, "2.6", "3", false}};
+  // A refused text gives back what the box showed before.
+  page->Txt_gm03[3]->SetText(std::string("1.10"));
+  const Case cases[] = {{3, "abc", "1.10", true},   {3, "-1", "1.10", true},         {3, "", "0.00", false},
+                        {70, "", "0", false},       {62, "1.5", "1.5000", false},    {63, "0.0001", "0.0001000", false},
+                        {69, "2.67", "2.7", false}, {1, "2.6", "3", false},          {69, "１０", "2.7", true},
+                        {69, "1234567890", "2.7", true}};
   for (const Case& c : cases) {
-    page->Txt_gm03[c.index]->SetText(c.typed);
-    page->Txt03LostFocus(c.index);
+    page->Txt_gm03[c.index]->setText(QString::fromStdString(c.typed));  // typed
+    emit page->Txt_gm03[c.index]->LostFocus();
     EXPECT_EQ(T03(c.index), c.shown) << c.index << " " << c.typed;
     EXPECT_EQ(msgs.Take().size(), c.message ? 1u : 0u) << c.index << " " << c.typed;
   }

@@ -3,7 +3,8 @@
 // visiting every page, sub-tab and the uplift-coefficient dialog without an
 // edit, and saving writes the project as it was written before any visit;
 // after the save, File New has nothing to ask. Letters typed into any number
-// cell of any input grid are refused and reach nothing.
+// cell of any input grid are refused and reach nothing; so is every text a
+// number box of any page or dialog cannot hold.
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,13 @@
 #include <sstream>
 #include <string>
 
+#include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/edit_grid.h"
 #include "kelvane/ui/common/twips.h"
+#include "kelvane/ui/dialogs/moving_load_table.h"
+#include "kelvane/ui/dialogs/moving_load_window.h"
 #include "kelvane/ui/dialogs/twin_dialogs.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 
 namespace dravik::kelvane::ui {
@@ -49,8 +54,12 @@ std::string FirstDifferences(const std::string& a, const std::string& b) {
   return out;
 }
 
-// Types letters into the first editable data cell of every number column of
-// `grid`; returns the columns probed. Each must keep its text.
+// The texts no number cell may take: letters, full-width digits, an exponent
+// and a number wider than its field of 11 characters.
+const char* const kRefusedCellTexts[] = {"abc", "１０", "1e308", "999999999999"};
+
+// Types each refused text into the first editable data cell of every number
+// column of `grid`; returns the columns probed. Each must keep its text.
 std::set<int> ProbeNumberColumns(EditGrid* grid) {
   std::set<int> probed;
   for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
@@ -59,20 +68,72 @@ std::set<int> ProbeNumberColumns(EditGrid* grid) {
     while (row < grid->Rows() && !grid->IsEditable(row, c)) ++row;
     if (row >= grid->Rows()) continue;
     const std::string before = grid->TextMatrix(row, c);
-    grid->setCurrentCell(row, c);
-    if (!grid->BeginEdit()) continue;
-    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-    if (!editor) continue;
-    editor->setText("abc");
-    grid->EndEdit();
-    QApplication::processEvents();
-    EXPECT_EQ(grid->TextMatrix(row, c), before) << grid->objectName().toStdString() << " column " << c;
-    probed.insert(c);
+    for (const char* typed : kRefusedCellTexts) {
+      grid->setCurrentCell(row, c);
+      if (!grid->BeginEdit()) break;
+      auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+      if (!editor) break;
+      editor->setText(QString::fromUtf8(typed));
+      grid->EndEdit();
+      QApplication::processEvents();
+      EXPECT_EQ(grid->TextMatrix(row, c), before) << grid->objectName().toStdString() << " column " << c << " " << typed;
+      probed.insert(c);
+    }
   }
   return probed;
 }
 
+// The boxes that hold no number of their own: the job title and the in-cell
+// editors of the grids, which the grids' own rules check.
+bool IsTextBoxOfItsOwn(const TextBox* box) {
+  const QString name = box->objectName();
+  for (const char* own : {"Txt_gm00", "Txt_gm021(", "Txt_gm500", "Txt_gm111(", "Txt_gm110(", "Txt_gm100", "Txt_gm(0)",
+                          "Txt_gm(2)"})
+    if (name == own || (QString(own).endsWith('(') && name.startsWith(own))) return true;
+  return false;
+}
+
+// The texts no number box may take: letters, full-width digits, an exponent,
+// a number one digit wider than the field, and an empty text where the field
+// needs a value.
+std::vector<std::string> RefusedTexts(const NumberField& field) {
+  std::vector<std::string> texts = {"abc", "１０", "1e308", std::string(static_cast<std::size_t>(field.width) + 1, '9')};
+  if (field.needsValue) texts.emplace_back();
+  return texts;
+}
+
 struct EveryPage : testing::ProgramWindowFixture {
+  // Types each refused text into `box` and leaves it: the box shows again
+  // what it showed before, with one message.
+  void ProbeBox(TextBox* box) {
+    ASSERT_TRUE(box->Field().has_value());
+    // What the box shows once its text is left as it was (a page rewrites
+    // an empty text as 0 in its pattern): what a refusal leaves.
+    emit box->LostFocus();
+    QApplication::processEvents();
+    const std::string before = box->Text();
+    for (const std::string& typed : RefusedTexts(*box->Field())) {
+      messages.shown.clear();
+      box->setText(QString::fromStdString(typed));
+      emit box->LostFocus();
+      QApplication::processEvents();
+      const std::string where = box->objectName().toStdString() + " [" + typed + "]";
+      EXPECT_EQ(box->Text(), before) << where;
+      ASSERT_EQ(messages.shown.size(), 1u) << where;
+      EXPECT_EQ(messages.shown[0].text, "適切な値を入力して下さい") << where;
+    }
+    probedBoxes.insert(box->objectName().toStdString());
+  }
+  // Every number box under `root`; a box that is neither a number box nor
+  // one of the text boxes above fails the test.
+  void ProbeBoxes(QWidget* root) {
+    for (TextBox* box : root->findChildren<TextBox*>()) {
+      if (box->isReadOnly() || IsTextBoxOfItsOwn(box)) continue;
+      EXPECT_TRUE(box->Field().has_value()) << box->objectName().toStdString() << " takes any text";
+      if (box->Field()) ProbeBox(box);
+    }
+  }
+  std::set<std::string> probedBoxes;
   // O.K. on the uplift-coefficient dialog as soon as it is shown (its
   // number column probed first when `probe`).
   void OpenAndAcceptUpliftDialog(bool probe = false) {
@@ -208,9 +269,10 @@ TEST_F(EveryPage, ValuesFinerThanTheirPatternsSurviveAVisit) {
   EXPECT_EQ(d.conditions.ConcreteStrength, 24.25);
 }
 
-// Letters typed into any number cell of any input grid are refused with the
-// system's message and the cell keeps its text; nothing reaches the project.
-TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesLetters) {
+// Letters, full-width digits, an exponent or a number wider than the field
+// typed into any number cell of any input grid are refused with the system's
+// message and the cell keeps its text; nothing reaches the project.
+TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesWhatItsFieldCannotHold) {
   const fs::path source = CopyExample("inclined_piles_crane.qdm");
   messages.answers.push_back(MessageAnswer::No);
   dialogs.results.push_back(source.string());
@@ -234,10 +296,85 @@ TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesLetters) {
     for (int c : cols) EXPECT_TRUE(probed[name].count(c)) << name << " column " << c << " was not probed";
   }
   EXPECT_GE(probed["GridofDMN"].size(), 4u);
-  ASSERT_EQ(messages.shown.size(), columns);
+  ASSERT_EQ(messages.shown.size(), columns * std::size(kRefusedCellTexts));
   for (const auto& m : messages.shown) EXPECT_EQ(m.text, "適切な値を入力して下さい");
   window->PageSelector(1);
   EXPECT_TRUE(Data() == before) << "a refused cell reached the project";
+}
+
+// Every number box of every page and of the moving-load window refuses what
+// its field cannot hold where it is typed, keeps the previous value, and
+// nothing reaches the project; a box that forgot to declare its field fails.
+TEST_F(EveryPage, EveryNumberBoxOfEveryPageAndDialogRefusesWhatItsFieldCannotHold) {
+  const fs::path source = CopyExample("two_vehicles_influence.qdm");
+  messages.answers.push_back(MessageAnswer::No);
+  dialogs.results.push_back(source.string());
+  window->FileOpen();
+  QApplication::processEvents();
+  ASSERT_EQ(State().ProjectFileName, source.filename().string());
+  VisitEveryPage();
+  const InputData before = Data();
+  for (int page = 1; page <= 5; ++page) {
+    window->PageSelector(page);
+    QApplication::processEvents();
+    ProbeBoxes(window->Container(page));
+  }
+  MovingLoadTable* table = pages->MovingLoads();
+  ASSERT_NE(table, nullptr);
+  table->GridofTKList->SetRow(1);
+  table->runEditor = [this](MovingLoadWindow& w) {
+    ProbeBoxes(&w);
+    w.reject();
+  };
+  table->DblClick();
+  window->PageSelector(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(Data() == before) << "a refused text reached the project";
+  EXPECT_EQ(State().DataChanged, 0);
+  // The boxes the issue named, among all the others.
+  for (const char* name : {"Txt_gm01(0)", "Txt_gm02(0)", "Txt_gm02(1)", "Txt_gm03(3)", "Txt_gm11(8)", "Txt_gm2(0)",
+                           "Txt_gm5(6)", "Txt_gm5(7)", "Txt_gm5(8)", "Txt_gm(1)", "Txt_gm(6)"})
+    EXPECT_TRUE(probedBoxes.count(name)) << name << " was not probed";
+  EXPECT_GE(probedBoxes.size(), 150u);
+}
+
+// A refused value gives back the one shown before, also where the page's
+// own rule refuses: a negative 延長 keeps the previous length (it no longer
+// empties the box), and a pile-row count of 0 keeps the rows laid out.
+TEST_F(EveryPage, ARefusedValueKeepsThePreviousOneWhereItIsTyped) {
+  const fs::path source = CopyExample("two_vehicles_influence.qdm");
+  messages.answers.push_back(MessageAnswer::No);
+  dialogs.results.push_back(source.string());
+  window->FileOpen();
+  QApplication::processEvents();
+  window->PageSelector(1);
+  QApplication::processEvents();
+  const InputData before = Data();
+  ConditionsPage& page1 = *pages->Conditions();
+  struct Case {
+    TextBox* box;
+    const char* typed;
+  };
+  for (const Case& c : {Case{page1.Txt_gm01[0], "-5"}, Case{page1.Txt_gm02[0], "0"}, Case{page1.Txt_gm02[1], "0"},
+                        Case{page1.Txt_gm03[3], "-0.5"}, Case{page1.Txt_gm02[0], ""}}) {
+    const std::string shown = c.box->Text();
+    messages.shown.clear();
+    c.box->setText(c.typed);
+    emit c.box->LostFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(c.box->Text(), shown) << c.box->objectName().toStdString() << " [" << c.typed << "]";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "適切な値を入力して下さい");
+  }
+  // Typed and not left: the commit refuses it as the loss of focus would.
+  messages.shown.clear();
+  page1.Txt_gm02[0]->setText("0");
+  window->PageSelector(2);
+  QApplication::processEvents();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(Data() == before);
+  EXPECT_EQ(State().DataChanged, 0);
+  EXPECT_EQ(page1.Layout().PlanRowCounts[0], before.pier.PileRowsPar);
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ struct PileSoilPagesTest : MainWindowFixture {
     emit combo->Click();
   }
   std::string Text(int i) { return p3->Txt_gm2[i]->Text(); }
+  // As the engineer types and leaves the box.
   void Type(int i, const char* text) {
-    p3->Txt_gm2[i]->SetText(text);
-    p3->TextLostFocus(i);
+    p3->Txt_gm2[i]->setText(QString::fromUtf8(text));
+    emit p3->Txt_gm2[i]->LostFocus();
   }
   std::vector<std::string> Items(ComboBox* c) {
     std::vector<std::string> items;
@@ -107,8 +108,8 @@ TEST_F(PileSoilPagesTest, FieldEditorsAndGrades) {
     int box;
     const char* typed;
     const char* shown;
-  } cases[] = {{0, "12.34567", "12.346"}, {3, "812.84", "812.8"}, {0, "12abc", "12.000"}, {0, "abc", "0.000"},
-               {6, " 3.5", "3.500"},      {5, "", "0.0"}};
+  } cases[] = {{0, "12.34567", "12.346"}, {3, "812.84", "812.8"}, {0, "12abc", "12.346"}, {0, "abc", "12.346"},
+               {6, " 3.5", "3.500"},      {5, "", "0.0"}};  // letters are refused, the previous length kept
   for (const auto& c : cases) {
     Type(c.box, c.typed);
     EXPECT_EQ(Text(c.box), c.shown) << c.typed;
