@@ -88,6 +88,10 @@ class Walk {
     next_ = sides.lower_bound(still_);
     while (next_ != sides.begin() && Along(std::prev(next_)->first) >= 0.0) --next_;
     while (next_ != sides.end() && Along(next_->first) < 0.0) ++next_;
+    // A text outside the band starts where its moves reach the band (the
+    // band's ends hold a twip to spare for the rounding).
+    if (forward && lowest > 0.0) next_ = sides.lower_bound(lowest + still_);
+    if (!forward && highest < 0.0) next_ = sides.lower_bound(highest + still_);
   }
 
   bool Vertical() const { return beside_ == kBelow || beside_ == kAbove; }

@@ -91,6 +91,23 @@ TEST(TextPlacement, AMoveStaysInsideThePictureWhereItCan) {
   EXPECT_FALSE(TextsCover(InkOf(texts[0]), moved));
 }
 
+// A label that starts left of the picture and covers another there: the
+// places straight below or above it stay partly outside, the one right of
+// the other lies inside, and inside wins though it is farther.
+TEST(TextPlacement, ALabelPartlyOutsideMovesInsideWhereItCan) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.PrintAt(-400, 1500, "-10.001");
+  c.PrintAt(-400, 1560, "-10.002");
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  const double width = c.TextWidth("-10.001");
+  ASSERT_GT(width, 400.0);  // the place right of the first is inside
+  EXPECT_EQ(texts[0].a, QPointF(-400, 1500));
+  EXPECT_DOUBLE_EQ(texts[1].a.x(), -400 + width + TextPlacement::kGap);
+  EXPECT_DOUBLE_EQ(texts[1].a.y(), 1560);
+}
+
 // A label printed across a pile's outline moves off it, the shortest way.
 TEST(TextPlacement, ALabelKeepsOffALineItWasToldToAvoid) {
   RecordingCanvas c(6000, 3000);
