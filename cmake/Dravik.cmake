@@ -16,7 +16,7 @@ function(dravik_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${DRAVIK_TEST_SOURCE_FLAGS})
+  target_compile_options(${name} PRIVATE ${DRAVIK_TEST_WARNING_FLAGS} ${DRAVIK_TEST_SOURCE_FLAGS})
   set_property(TARGET ${name} PROPERTY DRAVIK_TEST_PROGRAM ON)
   target_compile_definitions(${name} PRIVATE
     DRAVIK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"

@@ -83,7 +83,7 @@ function(dravik_precompile_headers)
     if(set STREQUAL "qt_test")
       target_link_libraries(dravik_pch_${set} PRIVATE GTest::gmock GTest::gtest)
       # Compiled as the test executables' own sources are.
-      target_compile_options(dravik_pch_${set} PRIVATE ${DRAVIK_TEST_SOURCE_FLAGS})
+      target_compile_options(dravik_pch_${set} PRIVATE ${DRAVIK_TEST_WARNING_FLAGS} ${DRAVIK_TEST_SOURCE_FLAGS})
       list(APPEND headers ${_DRAVIK_PCH_TEST})
     endif()
     target_precompile_headers(dravik_pch_${set} PRIVATE ${headers})

@@ -6,7 +6,7 @@ function(dravik_ui_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/kelvane/ui/common/sanitizer_suppressions.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} kelvane_ui_testkit GTest::gmock GTest::gtest)
-  target_compile_options(${name} PRIVATE ${DRAVIK_TEST_SOURCE_FLAGS})
+  target_compile_options(${name} PRIVATE ${DRAVIK_TEST_WARNING_FLAGS} ${DRAVIK_TEST_SOURCE_FLAGS})
   set_property(TARGET ${name} PROPERTY DRAVIK_TEST_PROGRAM ON)
   target_compile_definitions(${name} PRIVATE
     DRAVIK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"

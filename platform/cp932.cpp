@@ -117,17 +117,6 @@ std::size_t AsciiRunLength(std::string_view text) {
   return i;
 }
 
-// Most pieces a conversion copies are a character of one to three bytes or
-// a short run of ASCII between two characters: copied here rather than
-// through a call.
-void CopyShort(char* to, const char* from, std::size_t n) {
-  if (n > 16) {
-    std::memcpy(to, from, n);
-    return;
-  }
-  for (std::size_t k = 0; k < n; ++k) to[k] = from[k];
-}
-
 // The desktop program converts every line of the files it writes and reads,
 // tens of thousands of lines a calculation, nearly all of them with the same
 // few dozen characters. Each character's other form is asked of iconv once
@@ -155,28 +144,22 @@ class CharacterTable {
     if (i == in.size()) return true;
     const std::size_t start = out.size() - i;
     if (asciiKept_) {
-      // What is not used of the room is cut off at the end.
-      std::size_t at = out.size();
-      out.resize(at + (in.size() - i) * kBytesPerByte);
+      // Room for the longest result, taken but not filled: a whole file's
+      // text is only ever written once, where the characters go.
+      out.reserve(out.size() + (in.size() - i) * kBytesPerByte);
       while (i < in.size()) {
         const Unit unit = UnitAt(in, i);
         const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, {in.data() + i, unit.length});
         if (!form) break;
-        CopyShort(out.data() + at, form->bytes, form->length);
-        at += form->length;
+        out.append(form->bytes, form->length);
         i += unit.length;
         const std::size_t run = AsciiRunLength({in.data() + i, in.size() - i});
-        CopyShort(out.data() + at, in.data() + i, run);
-        at += run;
+        out.append(in.data() + i, run);
         i += run;
       }
-      if (i == in.size()) {
-        out.resize(at);
-        return true;
-      }
+      if (i == in.size()) return true;
       // What the table converted ends at a character boundary, and neither
       // encoding carries state across one: iconv takes the text from there.
-      out.resize(at);
       if (AppendConverted(converter_, out, in.substr(i))) return true;
       out.resize(start);
       return false;

@@ -1,6 +1,6 @@
-// influence_view_bench [project] [runs]
+// influence_view_bench [--project <file.qdm>] [runs]
 //
-// Runs the calculation chain of a project (allowable_stress_parallel.qdm
+// Runs the calculation chain of a project (the largest pier the input allows
 // unless one is named) in a fresh copy of the built program folder, opens
 // page 5's influence view offscreen on its results and prints the mean and
 // longest time of a step with ">" through every point of interest (grid
@@ -16,6 +16,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "bench/support/bench_project_argument.h"
 #include "bench/support/bench_projects.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/ui/common/application_setup.h"
@@ -31,9 +32,11 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   SetUpApplication();
-  const fs::path project =
-      argc > 1 ? fs::path(argv[1]) : fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm";
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  const fs::path pier = dravik::bench::BenchRunFolder("influence_view_bench_pier");
+  const std::optional<fs::path> named = dravik::bench::ProjectArgument(argc, argv, pier);
+  if (!named) return 1;
+  const fs::path project = *named;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
   const fs::path folder = dravik::bench::BenchRunFolder("influence_view_bench");
   std::ostringstream progress;
@@ -81,8 +84,10 @@ int main(int argc, char** argv) {
   }
   std::cout << project.filename().string() << ": " << points << " points, " << view->Cmb_gm52[2]->count()
             << " moving loads; step mean " << stepSum / std::max(steps, 1) << " ms, longest " << stepLongest
-            << " ms; paint mean " << paintSum / (runs * 10) << " ms, longest " << paintLongest << " ms\n";
+            << " ms (goal < 30 ms); paint mean " << paintSum / (runs * 10) << " ms, longest " << paintLongest
+            << " ms (goal < 10 ms)\n";
   delete view;
   fs::remove_all(folder);
+  fs::remove_all(pier);
   return 0;
 }

@@ -1,7 +1,7 @@
-// result_commands_bench
+// result_commands_bench [--project <file.qdm>]
 //
-// Runs the calculation request without a window on the template and on every
-// example project, opens the results window offscreen with the result list
+// Runs the calculation request without a window on a project (the largest
+// pier the input allows unless one is named), opens the results window offscreen with the result list
 // window open, and prints the time of a reinforcement edit committed on the
 // first bar cell of the slab page and of the beam page (store, recheck, refill
 // of every page, list refill, copy into the widgets), and of 計算結果保存 and
@@ -16,6 +16,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/support/bench_project_argument.h"
 #include "bench/support/bench_projects.h"
 #include "bench/support/results_window_bench.h"
 #include "kelvane/runcontrol/headless_run.h"
@@ -53,7 +54,10 @@ double Commit(ResultsWindow& window, FlexGrid* grid, ComboBox* list, int row, in
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  for (const auto& project : dravik::bench::TemplateAndExamples()) {
+  const fs::path pier = dravik::bench::BenchRunFolder("result_commands_bench_pier");
+  const std::optional<fs::path> named = dravik::bench::ProjectArgument(argc, argv, pier);
+  if (!named) return 1;
+  for (const std::optional<fs::path>& project : {named}) {
     const fs::path folder = dravik::bench::BenchRunFolder("result_commands_bench");
     std::ostringstream progress;
     auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress);
@@ -89,5 +93,6 @@ int main(int argc, char** argv) {
     window.close();
     fs::remove_all(folder);
   }
+  fs::remove_all(pier);
   return 0;
 }

@@ -1,7 +1,8 @@
-// results_window_bench
+// results_window_bench [--project <file.qdm>]
 //
-// Runs the calculation request without a window on the template and on every
-// example project, each in a fresh copy of the built program folder, then
+// Runs the calculation request without a window on a project (the largest
+// pier the input allows unless one is named) in a fresh copy of the built
+// program folder, then
 // opens the results window offscreen on the results read and prints the time
 // of the opening (start-up and the first drawing of every page) and the
 // longest and mean time of a member change on the slab and the beam page
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/support/bench_project_argument.h"
 #include "bench/support/bench_projects.h"
 #include "bench/support/results_window_bench.h"
 #include "kelvane/runcontrol/headless_run.h"
@@ -53,7 +55,10 @@ std::pair<double, double> MemberChanges(ResultsWindow& window, ComboBox* combo) 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  for (const auto& project : dravik::bench::TemplateAndExamples()) {
+  const fs::path pier = dravik::bench::BenchRunFolder("results_window_bench_pier");
+  const std::optional<fs::path> named = dravik::bench::ProjectArgument(argc, argv, pier);
+  if (!named) return 1;
+  for (const std::optional<fs::path>& project : {named}) {
     const fs::path folder = dravik::bench::BenchRunFolder("results_window_bench");
     std::ostringstream progress;
     auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, project, progress);
@@ -88,5 +93,6 @@ int main(int argc, char** argv) {
     window.close();
     fs::remove_all(folder);
   }
+  fs::remove_all(pier);
   return 0;
 }

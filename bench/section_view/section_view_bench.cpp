@@ -1,10 +1,10 @@
-// section_view_bench [project] [runs]
+// section_view_bench [--project <file.qdm>] [runs]
 //
-// Opens page 6's view offscreen on a project (the largest example unless one
-// is named) and on the template widened to 20 piles across the face line,
-// each with a change of section, and prints the mean and longest time of a
-// repaint (the section already built) and of a zoom step (band, zoom,
-// repaint). Both should stay well under 20 ms.
+// Opens page 6's view offscreen on a project (the largest pier the input
+// allows unless one is named) and on the template widened to 20 piles across
+// the face line, each with a change of section, and prints the mean and
+// longest time of `runs` (50 unless given) repaints (the section already
+// built) and zoom steps (band, zoom, repaint). Goal: both under 15 ms.
 
 #include <QApplication>
 #include <QFrame>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "bench/support/bench_project_argument.h"
 #include "bench/support/bench_projects.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/pile_grid.h"
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 using namespace dravik::kelvane;
 using namespace dravik::kelvane::ui;
 using Clock = std::chrono::steady_clock;
-using dravik::bench::LargestExample;
 using dravik::bench::Ms;
 
 namespace {
@@ -77,7 +77,8 @@ void Measure(const char* name, ProgramState& state, int runs) {
   }
   std::cout << name << ": " << view->Geometry().PileTipPoint.size() << " piles, "
             << view->Geometry().SectionPoints.Count << " points; repaint mean " << sum / runs << " ms, longest "
-            << longest << " ms; zoom step mean " << zoomSum / runs << " ms, longest " << zoomLongest << " ms\n";
+            << longest << " ms; zoom step mean " << zoomSum / runs << " ms, longest " << zoomLongest
+            << " ms (" << runs << " each; goal < 15 ms)\n";
 }
 
 }  // namespace
@@ -86,8 +87,11 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   SetUpApplication();
-  const fs::path project = argc > 1 ? fs::path(argv[1]) : LargestExample();
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
+  const fs::path folder = dravik::bench::BenchRunFolder("section_view_bench");
+  const std::optional<fs::path> named = dravik::bench::ProjectArgument(argc, argv, folder);
+  if (!named) return 1;
+  const fs::path project = *named;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
   ProgramState example;
   if (!Read(example, project)) {
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Measure(project.filename().string().c_str(), example, runs);
+  fs::remove_all(folder);
 
   // The template with 20 perpendicular rows 2 m apart, every pile a copy of
   // the first.

@@ -1,7 +1,8 @@
-// superstructure_page_bench [rounds]
+// superstructure_page_bench [--project <file.qdm>] [rounds]
 //
 // Starts the main window offscreen with pages 1 and 2 on a temporary copy of
-// the program folder, opens the example with two vehicles and shows page 2
+// the program folder, opens a project (the largest pier the input allows
+// unless one is named) and shows page 2
 // `rounds` times (default 200) from the input data: the five grids are
 // filled and the section, cover and deck slab figures drawn each time.
 // Goal: well under 100 ms a show.
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/support/bench_project_argument.h"
 #include "bench/support/offscreen_main_window.h"
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/main/page_set.h"
@@ -21,10 +23,11 @@ using namespace dravik::kelvane;
 using namespace dravik::kelvane::ui;
 
 int main(int argc, char** argv) {
-  int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
   dravik::bench::OffscreenProgramFolder folder;
-  fs::path example = folder.root / "two_vehicles_influence.qdm";
-  fs::copy_file(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "two_vehicles_influence.qdm", example);
+  const std::optional<fs::path> project = dravik::bench::ProjectArgument(argc, argv, folder.root / "pier");
+  if (!project) return 1;
+  const fs::path example = *project;
+  int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
 
   QApplication app(argc, argv);
   SetUpApplication();
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
   }
   double each = rounds > 0 ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds : 0;
-  std::printf("page 2 shown: %.2f ms each over %d (goal well under 100 ms)\n", each * 1000.0, rounds);
+  std::printf("page 2 shown on %s: %.2f ms each over %d (goal < 100 ms)\n", example.filename().string().c_str(),
+              each * 1000.0, rounds);
   return each < 0.1 ? 0 : 1;
 }

@@ -1,8 +1,11 @@
 #include "kelvane/ui/common/text_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -10,7 +13,176 @@ namespace {
 // Less than a tenth of a pixel in common is a touch, not a cover.
 constexpr double kHair = 1.5;
 
-double Distance(QPointF offset) { return std::hypot(offset.x(), offset.y()); }
+// The grid's cells, about two lines of text of the usual size each way.
+constexpr double kCell = 360.0;
+// A box over more cells than this is looked at on every search rather
+// than filed in each of its cells.
+constexpr std::int64_t kMostCellsOfABox = 64;
+
+// The cell of a coordinate; far coordinates (a zoomed picture) share the
+// outermost cells.
+std::int64_t CellOf(double v) {
+  constexpr double kFar = 1u << 30;
+  return static_cast<std::int64_t>(std::floor(std::clamp(v / kCell, -kFar, kFar)));
+}
+
+std::int64_t CellKey(std::int64_t cx, std::int64_t cy) { return (cx << 32) ^ (cy & 0xffffffff); }
+
+struct CellSpan {
+  std::int64_t x0, x1, y0, y1;
+  std::int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+};
+
+// The cells `r` meets; none for a rectangle that is not a number.
+std::optional<CellSpan> CellsOf(const QRectF& r) {
+  const QRectF n = r.normalized();
+  if (!std::isfinite(n.left()) || !std::isfinite(n.right()) || !std::isfinite(n.top()) || !std::isfinite(n.bottom()))
+    return std::nullopt;
+  return CellSpan{CellOf(n.left()), CellOf(n.right()), CellOf(n.top()), CellOf(n.bottom())};
+}
+
+// The four places beside a box, in the order they are preferred when two
+// are equally near: below it, above it, right of it, left of it. The move
+// of a text with glyphs `ink` to the place beside a box whose side lies at
+// `side`.
+enum Beside { kBelow, kAbove, kRightOf, kLeftOf };
+
+QPointF MoveBeside(Beside beside, double side, const QRectF& ink) {
+  switch (beside) {
+    case kBelow: return {0.0, side + TextPlacement::kGap - ink.top()};
+    case kAbove: return {0.0, side - TextPlacement::kGap - ink.bottom()};
+    case kRightOf: return {side + TextPlacement::kGap - ink.left(), 0.0};
+    case kLeftOf: return {side - TextPlacement::kGap - ink.right(), 0.0};
+  }
+  return {};
+}
+
+// The places beside one side of every box (the bottoms, say), walked from
+// the text outwards in one direction: each move is at least as long as the
+// one before. A walk stops where its moves would take the text out of a
+// band (the picture), and it can jump over a stretch of moves that are known
+// to be covered: a text that covers one place covers its neighbours too.
+// A side and the boxes that have it, earliest first.
+using SideSet = std::map<double, std::vector<std::uint32_t>>;
+
+struct Candidate {
+  QPointF move;
+  double distance = 0.0;
+  std::uint32_t id = 0;
+  Beside beside = kBelow;
+  std::size_t walk = 0;
+  bool Before(const Candidate& o) const { return id != o.id ? id < o.id : beside < o.beside; }
+};
+
+class Walk {
+ public:
+  Walk(Beside beside, const SideSet& sides, const QRectF& ink, bool forward, double lowest, double highest)
+      : beside_(beside), sides_(&sides), ink_(ink), forward_(forward), lowest_(lowest), highest_(highest) {
+    // The move is the side less the place of the text's own side, gap
+    // included: `still` is the side of no move. The few sides next to it are
+    // looked at to settle the rounding of the move.
+    still_ = beside == kBelow     ? ink.top() - TextPlacement::kGap
+             : beside == kAbove   ? ink.bottom() + TextPlacement::kGap
+             : beside == kRightOf ? ink.left() - TextPlacement::kGap
+                                  : ink.right() + TextPlacement::kGap;
+    next_ = sides.lower_bound(still_);
+    while (next_ != sides.begin() && Along(std::prev(next_)->first) >= 0.0) --next_;
+    while (next_ != sides.end() && Along(next_->first) < 0.0) ++next_;
+    // A text outside the band starts where its moves reach the band (the
+    // band's ends hold a twip to spare for the rounding).
+    if (forward && lowest > 0.0) next_ = sides.lower_bound(lowest + still_);
+    if (!forward && highest < 0.0) next_ = sides.lower_bound(highest + still_);
+  }
+
+  bool Vertical() const { return beside_ == kBelow || beside_ == kAbove; }
+  bool Done() const { return done_; }
+  // The next place: valid while not done.
+  const Candidate& Next() const { return next_place_; }
+  void Step() {
+    if (forward_)
+      ++next_;
+    else
+      --next_;
+    Settle();
+  }
+  // Passes over the places whose move along the walk lies between `from`
+  // and `to`, when the next one does.
+  void JumpOver(double from, double to) {
+    if (done_) return;
+    const double along = Vertical() ? next_place_.move.y() : next_place_.move.x();
+    if (forward_) {
+      const double past = to + still_;
+      if (along >= from && Head().first < past) next_ = sides_->lower_bound(past);
+    } else {
+      const double past = from + still_;
+      if (along <= to && Head().first >= past) next_ = sides_->lower_bound(past);
+    }
+    Settle();
+  }
+  // Takes the walk's number for the places it offers.
+  void Number(std::size_t walk) {
+    walk_ = walk;
+    Settle();
+  }
+
+ private:
+  void Settle() {
+    done_ = End();
+    if (done_) return;
+    const auto& [side, boxes] = Head();
+    const QPointF move = MoveBeside(beside_, side, ink_);
+    const double along = Vertical() ? move.y() : move.x();
+    done_ = along > highest_ || along < lowest_;
+    next_place_ = {move, std::fabs(along), boxes.front(), beside_, walk_};
+  }
+  bool End() const { return forward_ ? next_ == sides_->end() : next_ == sides_->begin(); }
+  const SideSet::value_type& Head() const { return forward_ ? *next_ : *std::prev(next_); }
+  double Along(double side) const {
+    const QPointF move = MoveBeside(beside_, side, ink_);
+    return Vertical() ? move.y() : move.x();
+  }
+
+  Beside beside_;
+  const SideSet* sides_;
+  QRectF ink_;
+  bool forward_;
+  double lowest_, highest_;
+  double still_ = 0.0;
+  SideSet::const_iterator next_;
+  std::size_t walk_ = 0;
+  bool done_ = true;
+  Candidate next_place_;
+};
+
+// The places of the walks nearest the text, all equally near, each walk
+// moved on past them; none when every walk is done.
+void NearestPlaces(std::vector<Walk>& walks, std::vector<Candidate>& places) {
+  places.clear();
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const Walk& w : walks)
+    if (!w.Done()) nearest = std::min(nearest, w.Next().distance);
+  if (nearest == std::numeric_limits<double>::infinity()) return;
+  for (Walk& w : walks)
+    for (; !w.Done() && w.Next().distance == nearest; w.Step()) places.push_back(w.Next());
+  // Boxes in a row or a column (the pieces of a line) offer the same place
+  // many times: each place once, as offered by the earliest box.
+  std::sort(places.begin(), places.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.move.x() != b.move.x()) return a.move.x() < b.move.x();
+    if (a.move.y() != b.move.y()) return a.move.y() < b.move.y();
+    return a.Before(b);
+  });
+  places.erase(std::unique(places.begin(), places.end(),
+                           [](const Candidate& a, const Candidate& b) { return a.move == b.move; }),
+               places.end());
+}
+
+// The moves along a walk of text `ink` that leave it on `box` by more than a
+// hair, given that one of them does: a twip less at each end, for the
+// rounding of the moves.
+std::pair<double, double> CoveredMoves(const Walk& walk, const QRectF& ink, const QRectF& box) {
+  if (walk.Vertical()) return {box.top() - ink.bottom() + kHair + 1.0, box.bottom() - ink.top() - kHair - 1.0};
+  return {box.left() - ink.right() + kHair + 1.0, box.right() - ink.left() - kHair - 1.0};
+}
 
 }  // namespace
 
@@ -28,61 +200,248 @@ bool TextsCover(const QRectF& a, const QRectF& b) {
   return common.width() > kHair && common.height() > kHair;
 }
 
+void TextPlacement::Reset() {
+  boxes_.clear();
+  gone_.clear();
+  cells_.clear();
+  wide_.clear();
+  bottoms_.clear();
+  tops_.clear();
+  rights_.clear();
+  lefts_.clear();
+  visible_.clear();
+  visibleStale_ = false;
+}
+
+const std::vector<TextPlacement::Placed>& TextPlacement::Visible() const {
+  if (visibleStale_) {
+    visible_.clear();
+    for (std::size_t id = 0; id < boxes_.size(); ++id)
+      if (!gone_[id]) visible_.push_back(boxes_[id]);
+    visibleStale_ = false;
+  }
+  return visible_;
+}
+
+void TextPlacement::Add(const QRectF& ink, const QString& text) {
+  const Id id = static_cast<Id>(boxes_.size());
+  boxes_.push_back({ink, text});
+  gone_.push_back(false);
+  const std::optional<CellSpan> span = CellsOf(ink);
+  if (!span || span->Count() > kMostCellsOfABox) {
+    wide_.push_back(id);
+  } else {
+    for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
+      for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_[CellKey(cx, cy)].push_back(id);
+  }
+  bottoms_[ink.bottom()].push_back(id);
+  tops_[ink.top()].push_back(id);
+  rights_[ink.right()].push_back(id);
+  lefts_[ink.left()].push_back(id);
+  visibleStale_ = true;
+}
+
+void TextPlacement::Remove(Id id) {
+  gone_[id] = true;
+  const QRectF& ink = boxes_[id].ink;
+  for (auto [sides, side] : {std::pair{&bottoms_, ink.bottom()}, std::pair{&tops_, ink.top()},
+                             std::pair{&rights_, ink.right()}, std::pair{&lefts_, ink.left()}}) {
+    const auto at = sides->find(side);
+    std::erase(at->second, id);
+    if (at->second.empty()) sides->erase(at);
+  }
+  visibleStale_ = true;
+}
+
+template <typename Visit>
+bool TextPlacement::AnyNear(const QRectF& area, Visit&& visit) const {
+  for (Id id : wide_)
+    if (!gone_[id] && visit(id)) return true;
+  const std::optional<CellSpan> span = CellsOf(area);
+  // An area over more cells than there are boxes: each box once is cheaper.
+  if (!span || span->Count() > 4 * static_cast<std::int64_t>(boxes_.size() + 16)) {
+    for (std::size_t id = 0; id < boxes_.size(); ++id)
+      if (!gone_[id] && visit(static_cast<Id>(id))) return true;
+    return false;
+  }
+  for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
+    for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) {
+      const auto cell = cells_.find(CellKey(cx, cy));
+      if (cell == cells_.end()) continue;
+      for (Id id : cell->second)
+        if (!gone_[id] && visit(id)) return true;
+    }
+  return false;
+}
+
 void TextPlacement::Erase(const QRectF& area) {
   const QRectF grown = area.adjusted(-kHair, -kHair, kHair, kHair);
-  std::erase_if(placed_, [&](const Placed& p) { return grown.contains(p.ink); });
+  std::vector<Id> inside;
+  AnyNear(grown, [&](Id id) {
+    if (grown.contains(boxes_[id].ink)) inside.push_back(id);
+    return false;
+  });
+  for (Id id : inside)
+    if (!gone_[id]) Remove(id);
 }
 
 void TextPlacement::AddObstacle(const QRectF& area) {
-  if (!area.isEmpty()) placed_.push_back({area, QString()});
+  if (!area.isEmpty()) Add(area, QString());
 }
 
-bool TextPlacement::Clear(const QRectF& ink) const {
-  return std::none_of(placed_.begin(), placed_.end(), [&](const Placed& p) { return TextsCover(p.ink, ink); });
+std::optional<TextPlacement::Id> TextPlacement::FirstCovered(const QRectF& ink) const {
+  std::optional<Id> covered;
+  AnyNear(ink, [&](Id id) {
+    if (TextsCover(boxes_[id].ink, ink)) covered = id;
+    return covered.has_value();
+  });
+  return covered;
+}
+
+bool TextPlacement::Clear(const QRectF& ink) const { return !FirstCovered(ink); }
+
+QPointF TextPlacement::BelowWhatItCovers(const QRectF& ink) const {
+  QRectF moved = ink;
+  for (int guard = 0; guard < 1000 && !Clear(moved); ++guard) {
+    double bottom = moved.top();
+    AnyNear(moved, [&](Id id) {
+      if (TextsCover(boxes_[id].ink, moved)) bottom = std::max(bottom, boxes_[id].ink.bottom());
+      return false;
+    });
+    moved.moveTop(bottom + kGap);
+  }
+  return moved.topLeft() - ink.topLeft();
+}
+
+namespace {
+
+// Whether a text moved up or down (left or right) can lie inside `area` at
+// all, as QRectF::contains decides it.
+bool FitsAcross(const QRectF& ink, const QRectF& area) {
+  return area.contains(QRectF(ink.x(), area.y(), ink.width(), area.height()));
+}
+bool FitsDown(const QRectF& ink, const QRectF& area) {
+  return area.contains(QRectF(area.x(), ink.y(), area.width(), ink.height()));
+}
+
+// The walks through the places beside the boxes whose bottoms, tops, right
+// and left sides are `sides`, outwards both ways from a text with glyphs
+// `ink`, as far as the text stays inside `band` (everywhere when empty).
+std::vector<Walk> WalksBeside(const std::array<const SideSet*, 4>& sides, const QRectF& ink, const QRectF& band) {
+  // The moves that keep the text inside `band`, a twip either way for the
+  // rounding of the moves; the picture itself decides.
+  double downLow = -std::numeric_limits<double>::infinity(), downHigh = -downLow;
+  double acrossLow = downLow, acrossHigh = downHigh;
+  if (!band.isEmpty()) {
+    downLow = band.top() - ink.top() - 1.0;
+    downHigh = FitsAcross(ink, band) ? band.bottom() - ink.bottom() + 1.0 : downLow - 1.0;
+    acrossLow = band.left() - ink.left() - 1.0;
+    acrossHigh = FitsDown(ink, band) ? band.right() - ink.right() + 1.0 : acrossLow - 1.0;
+  }
+  std::vector<Walk> walks;
+  walks.reserve(8);
+  for (bool forward : {true, false}) {
+    walks.emplace_back(kBelow, *sides[kBelow], ink, forward, downLow, downHigh);
+    walks.emplace_back(kAbove, *sides[kAbove], ink, forward, downLow, downHigh);
+    walks.emplace_back(kRightOf, *sides[kRightOf], ink, forward, acrossLow, acrossHigh);
+    walks.emplace_back(kLeftOf, *sides[kLeftOf], ink, forward, acrossLow, acrossHigh);
+  }
+  for (std::size_t k = 0; k < walks.size(); ++k) walks[k].Number(k);
+  return walks;
+}
+
+}  // namespace
+
+QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
+  // The places beside each visible text, tried nearest first; a place
+  // inside the picture wins over a nearer one outside it, and of equally
+  // near places the one beside the earlier text (below, above, right, left).
+  const std::array<const SideSet*, 4> sides = {&bottoms_, &tops_, &rights_, &lefts_};
+  int tries = 0;
+  // Whether the text moved by `c` is clear; when it is not, its walk passes
+  // over the places the same text covers.
+  auto clearAt = [&](std::vector<Walk>& walks, const Candidate& c, const QRectF& moved) {
+    // Every box it covers covers a stretch of moves that holds this one:
+    // together one stretch, passed over at once.
+    Walk& walk = walks[c.walk];
+    const double along = walk.Vertical() ? c.move.y() : c.move.x();
+    double from = std::numeric_limits<double>::infinity(), to = -from;
+    bool covers = false;
+    AnyNear(moved, [&](Id id) {
+      if (!TextsCover(boxes_[id].ink, moved)) return false;
+      covers = true;
+      const auto [boxFrom, boxTo] = CoveredMoves(walk, ink, boxes_[id].ink);
+      if (boxFrom <= along && along <= boxTo) {
+        from = std::min(from, boxFrom);
+        to = std::max(to, boxTo);
+      }
+      return false;
+    });
+    if (from <= to) walk.JumpOver(from, to);
+    return !covers;
+  };
+
+  std::vector<Walk> inside = WalksBeside(sides, ink, area);
+  std::vector<Candidate> places;
+  for (NearestPlaces(inside, places); !places.empty(); NearestPlaces(inside, places)) {
+    std::optional<Candidate> best;
+    for (const Candidate& c : places) {
+      const QRectF moved = ink.translated(c.move);
+      if (!area.isEmpty() && !area.contains(moved)) continue;
+      if (best && best->Before(c)) continue;
+      if (++tries > kMostTries) return BelowWhatItCovers(ink);
+      if (clearAt(inside, c, moved)) best = c;
+    }
+    if (best) return best->move;
+  }
+  if (area.isEmpty()) return BelowWhatItCovers(ink);
+
+  // No place inside the picture: the nearest outside it. The places well
+  // inside were all tried above.
+  constexpr double kOutside = 1e6;
+  std::optional<Candidate> best;
+  double bestCost = std::numeric_limits<double>::infinity();
+  std::vector<Walk> all = WalksBeside(sides, ink, QRectF());
+  const bool fitsAcross = FitsAcross(ink, area), fitsDown = FitsDown(ink, area);
+  auto passInside = [&] {
+    for (Walk& w : all) {
+      if (w.Vertical() && fitsAcross) w.JumpOver(area.top() - ink.top() + 1.0, area.bottom() - ink.bottom() - 1.0);
+      if (!w.Vertical() && fitsDown) w.JumpOver(area.left() - ink.left() + 1.0, area.right() - ink.right() - 1.0);
+    }
+  };
+  passInside();
+  for (NearestPlaces(all, places); !places.empty(); passInside(), NearestPlaces(all, places)) {
+    if (places.front().distance + kOutside > bestCost) break;
+    for (const Candidate& c : places) {
+      const QRectF moved = ink.translated(c.move);
+      if (area.contains(moved)) continue;  // tried above
+      const double cost = c.distance + kOutside;
+      if (best && (cost > bestCost || (cost == bestCost && best->Before(c)))) continue;
+      if (++tries > kMostTries) return BelowWhatItCovers(ink);
+      if (clearAt(all, c, moved)) {
+        best = c;
+        bestCost = cost;
+      }
+    }
+  }
+  // Crowded on every side: below the lowest text it would cover.
+  return best ? best->move : BelowWhatItCovers(ink);
 }
 
 QPointF TextPlacement::Place(const QRectF& ink, const QString& text, const QRectF& area) {
   if (ink.isEmpty()) return {};
-  for (const Placed& p : placed_)
-    if (!p.text.isEmpty() && p.text == text && std::fabs(p.ink.left() - ink.left()) < kHair && std::fabs(p.ink.top() - ink.top()) < kHair)
-      return {};
-  QPointF best;
-  if (!Clear(ink)) {
-    // The places beside each visible text, tried nearest first; a place
-    // inside the picture wins over a nearer one outside it.
-    std::vector<QPointF> offsets;
-    for (const Placed& p : placed_) {
-      offsets.emplace_back(0.0, p.ink.bottom() + kGap - ink.top());
-      offsets.emplace_back(0.0, p.ink.top() - kGap - ink.bottom());
-      offsets.emplace_back(p.ink.right() + kGap - ink.left(), 0.0);
-      offsets.emplace_back(p.ink.left() - kGap - ink.right(), 0.0);
-    }
-    double bestCost = std::numeric_limits<double>::infinity();
-    bool found = false;
-    for (const QPointF& offset : offsets) {
-      const QRectF moved = ink.translated(offset);
-      if (!Clear(moved)) continue;
-      const bool inside = area.isEmpty() || area.contains(moved);
-      const double cost = Distance(offset) + (inside ? 0.0 : 1e6);
-      if (cost < bestCost) {
-        bestCost = cost;
-        best = offset;
-        found = true;
-      }
-    }
-    if (!found) {
-      // Crowded on every side: below the lowest text it would cover.
-      QRectF moved = ink;
-      for (int guard = 0; guard < 1000 && !Clear(moved); ++guard) {
-        double bottom = moved.top();
-        for (const Placed& p : placed_)
-          if (TextsCover(p.ink, moved)) bottom = std::max(bottom, p.ink.bottom());
-        moved.moveTop(bottom + kGap);
-      }
-      best = moved.topLeft() - ink.topLeft();
-    }
+  if (!text.isEmpty()) {
+    const QRectF corner(ink.left() - kHair, ink.top() - kHair, 2.0 * kHair, 2.0 * kHair);
+    const bool drawnAlready = AnyNear(corner, [&](Id id) {
+      const Placed& p = boxes_[id];
+      return p.text == text && std::fabs(p.ink.left() - ink.left()) < kHair &&
+             std::fabs(p.ink.top() - ink.top()) < kHair;
+    });
+    if (drawnAlready) return {};
   }
-  placed_.push_back({ink.translated(best), text});
+  QPointF best;
+  if (!Clear(ink)) best = MoveClear(ink, area);
+  Add(ink.translated(best), text);
   return best;
 }
 

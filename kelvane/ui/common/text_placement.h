@@ -8,11 +8,20 @@
 // left or right, inside the picture where it can), so the earlier text keeps
 // its place and the later one reads beside it.
 //
+// The places a text may move to are beside the texts already there (below,
+// above, right or left of one, the gap apart). They are tried nearest first,
+// each against the texts near it only, found through a grid of cells, so a
+// figure's cost grows with its texts about linearly however many there are.
+//
 // All lengths in twips of the drawing area.
 
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
+#include <optional>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace dravik::kelvane::ui {
@@ -30,9 +39,14 @@ class TextPlacement {
  public:
   // Twips kept between a moved text and the one it was moved off.
   static constexpr double kGap = 30.0;
+  // The most places tried for one text before it is put below the lowest
+  // text it would cover. Far more than any figure of the largest pier needs;
+  // it only keeps a picture crowded beyond reading from taking the time of
+  // every place beside every text.
+  static constexpr int kMostTries = 2000;
 
   // A new picture: no text is visible.
-  void Reset() { placed_.clear(); }
+  void Reset();
   // An area painted over (a filled box): the texts inside it are gone.
   void Erase(const QRectF& area);
   // Something drawn that texts must not cover either (a pile of a section):
@@ -48,12 +62,39 @@ class TextPlacement {
     QRectF ink;
     QString text;
   };
-  const std::vector<Placed>& Visible() const { return placed_; }
+  // The texts and obstacles visible, in the order they were placed.
+  const std::vector<Placed>& Visible() const;
 
  private:
-  bool Clear(const QRectF& ink) const;
+  using Id = std::uint32_t;
+  // The sides of the visible boxes, sorted, each with its boxes in the
+  // order placed: the places beside the boxes by their distance from a text.
+  using Sides = std::map<double, std::vector<Id>>;
 
-  std::vector<Placed> placed_;
+  void Add(const QRectF& ink, const QString& text);
+  void Remove(Id id);
+  bool Clear(const QRectF& ink) const;
+  // The first visible box that `ink` covers.
+  std::optional<Id> FirstCovered(const QRectF& ink) const;
+  // Calls `visit` with every visible box that may meet `area` (some may
+  // not); stops when it returns true and says so.
+  template <typename Visit>
+  bool AnyNear(const QRectF& area, Visit&& visit) const;
+  // The move of a text that covers another to the nearest clear place.
+  QPointF MoveClear(const QRectF& ink, const QRectF& area) const;
+  QPointF BelowWhatItCovers(const QRectF& ink) const;
+
+  // Every box placed since the last Reset, by the order of placing; the
+  // erased ones marked gone.
+  std::vector<Placed> boxes_;
+  std::vector<bool> gone_;
+  // The boxes by the cells of the grid they meet; a box over many cells is
+  // kept apart and looked at every time.
+  std::unordered_map<std::int64_t, std::vector<Id>> cells_;
+  std::vector<Id> wide_;
+  Sides bottoms_, tops_, rights_, lefts_;
+  mutable std::vector<Placed> visible_;
+  mutable bool visibleStale_ = false;
 };
 
 }  // namespace dravik::kelvane::ui

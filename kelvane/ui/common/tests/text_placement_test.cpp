@@ -91,6 +91,23 @@ TEST(TextPlacement, AMoveStaysInsideThePictureWhereItCan) {
   EXPECT_FALSE(TextsCover(InkOf(texts[0]), moved));
 }
 
+// A label that starts left of the picture and covers another there: the
+// places straight below or above it stay partly outside, the one right of
+// the other lies inside, and inside wins though it is farther.
+TEST(TextPlacement, ALabelPartlyOutsideMovesInsideWhereItCan) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.PrintAt(-400, 1500, "-10.001");
+  c.PrintAt(-400, 1560, "-10.002");
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  const double width = c.TextWidth("-10.001");
+  ASSERT_GT(width, 400.0);  // the place right of the first is inside
+  EXPECT_EQ(texts[0].a, QPointF(-400, 1500));
+  EXPECT_DOUBLE_EQ(texts[1].a.x(), -400 + width + TextPlacement::kGap);
+  EXPECT_DOUBLE_EQ(texts[1].a.y(), 1560);
+}
+
 // A label printed across a pile's outline moves off it, the shortest way.
 TEST(TextPlacement, ALabelKeepsOffALineItWasToldToAvoid) {
   RecordingCanvas c(6000, 3000);
@@ -106,6 +123,55 @@ TEST(TextPlacement, ALabelKeepsOffALineItWasToldToAvoid) {
   c.Cls();  // a new picture: nothing to avoid
   c.PrintAt(1400, 1000, "-10.000");
   EXPECT_EQ(c.Of(DrawRecord::Kind::Text).back().a, QPointF(1400, 1000));
+}
+
+// Labels of one width asked for at one anchor: each goes to the nearest
+// clear place, a line (180 twips and the gap) below or above the stack, and
+// of two equally near places the one beside the earlier label, below first.
+TEST(TextPlacement, LabelsOnOneAnchorStackAlternatelyBelowAndAbove) {
+  RecordingCanvas c(12000, 6000);
+  c.Cls();
+  for (const char* text : {"-10.001", "-10.002", "-10.003", "-10.004", "-10.005"}) c.PrintAt(6000, 3000, text);
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 5u);
+  const double line = 180 + TextPlacement::kGap;
+  const double expected[] = {3000, 3000 + line, 3000 - line, 3000 + 2 * line, 3000 - 2 * line};
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    EXPECT_DOUBLE_EQ(texts[k].a.x(), 6000) << k;
+    EXPECT_DOUBLE_EQ(texts[k].a.y(), expected[k]) << k;
+  }
+}
+
+// A picture asked to hold far more labels than it has room for, over the
+// pieces of lines they must keep off: every label is drawn, none covers
+// another or a line, and those that fit stay inside the picture.
+TEST(TextPlacement, APictureFullBeyondRoomStillHasNoTextOnAnother) {
+  RecordingCanvas c(6000, 4000);
+  c.Cls();
+  for (int x = 1000; x <= 5000; x += 1000) c.KeepTextsOffLine(x, 200, x, 3800, 30);
+  int drawn = 0;
+  for (int k = 0; k < 600; ++k) {
+    // Anchors spread over the picture by a fixed rule, many on each other.
+    const double x = 300 + (k * 937) % 5000, y = 200 + (k * 613) % 3500;
+    c.PrintAt(x, y, QString("N=%1").arg(k));
+    ++drawn;
+  }
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(drawn));
+  std::vector<QRectF> inks;
+  for (const DrawRecord& t : texts) inks.push_back(InkOf(t));
+  int inside = 0;
+  for (std::size_t i = 0; i < inks.size(); ++i) {
+    if (QRectF(0, 0, 6000, 4000).contains(inks[i])) ++inside;
+    for (int x = 1000; x <= 5000; x += 1000)
+      EXPECT_FALSE(TextsCover(inks[i], QRectF(x - 30, 200, 60, 3600))) << texts[i].ToString();
+    for (std::size_t j = i + 1; j < inks.size(); ++j)
+      ASSERT_FALSE(TextsCover(inks[i], inks[j])) << texts[i].ToString() << " / " << texts[j].ToString();
+  }
+  // 4000 / 210 rows of about 400-twip labels between five lines: well
+  // over a hundred fit; the rest wait outside.
+  EXPECT_GT(inside, 100);
+  EXPECT_LT(inside, drawn);
 }
 
 }  // namespace
