@@ -176,14 +176,28 @@ void Canvas::PSet(double x, double y, std::optional<QColor> color) {
   currentY_ = y;
 }
 
-void Canvas::Print(const QString& text) {
-  QFont font = CurrentFont();
-  QPointF at = ToTwips(currentX_, currentY_);
+QRectF Canvas::InkAt(QPointF at, const QString& text) const {
+  const QFont font = CurrentFont();
   const qsizetype firstInk = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); }) - text.cbegin();
   qsizetype lastInk = text.size();
   while (lastInk > firstInk && text.at(lastInk - 1).isSpace()) --lastInk;
-  const QRectF ink = TextInk(at, text, TextHeightTwips(font), TextWidthTwips(font, text),
-                             TextWidthTwips(font, text.left(firstInk)), TextWidthTwips(font, text.mid(lastInk)));
+  return TextInk(at, text, TextHeightTwips(font), TextWidthTwips(font, text), TextWidthTwips(font, text.left(firstInk)),
+                 TextWidthTwips(font, text.mid(lastInk)));
+}
+
+bool Canvas::TextFitsAt(double x, double y, const QString& text) const {
+  const QRectF ink = InkAt(ToTwips(x, y), text);
+  if (ink.isEmpty()) return true;
+  if (!QRectF(0.0, 0.0, areaWidth_, areaHeight_).contains(ink)) return false;
+  const auto& visible = texts_.Visible();
+  return std::none_of(visible.begin(), visible.end(),
+                      [&](const TextPlacement::Placed& p) { return TextsCover(p.ink, ink); });
+}
+
+void Canvas::Print(const QString& text) {
+  QFont font = CurrentFont();
+  QPointF at = ToTwips(currentX_, currentY_);
+  const QRectF ink = InkAt(at, text);
   const QPointF drawnAt = at + texts_.Place(ink, text, QRectF(0.0, 0.0, areaWidth_, areaHeight_));
   for (CanvasDevice* d : devices_) d->Text(drawnAt, text, font, fore_);
   // The next line lies below on the screen, whichever way y runs.
@@ -199,10 +213,12 @@ void Canvas::PrintAt(double x, double y, const QString& text) {
 
 void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double clearance) {
   // The line as a chain of small boxes, so that a raked line keeps only
-  // the texts near it away, not all those within its bounding box.
+  // the texts near it away, not all those within its bounding box; a level
+  // or upright line is its own box.
   const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
   const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / 150.0)));
+  const bool straight = a.x() == b.x() || a.y() == b.y();
+  const int steps = straight ? 1 : std::max(1, static_cast<int>(std::ceil(length / 150.0)));
   for (int k = 0; k < steps; ++k) {
     const QPointF from = a + (b - a) * (static_cast<double>(k) / steps);
     const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / steps);

@@ -134,6 +134,9 @@ class Canvas {
   // The size of a text in the current font, in units of the scale.
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
+  // True when the text printed at (x, y) would stand there: inside the
+  // picture and clear of every text and line kept off so far.
+  bool TextFitsAt(double x, double y, const QString& text) const;
 
  protected:
   // The drawing area changed size (a picture box was resized).
@@ -141,6 +144,8 @@ class Canvas {
 
  private:
   StrokeStyle Pen(const std::optional<QColor>& color) const;
+  // The glyphs of `text` with its cell's top-left corner at `at` (twips).
+  QRectF InkAt(QPointF at, const QString& text) const;
   QColor AreaFill(const QColor& line, bool filledWithLineColor) const;
 
   std::vector<CanvasDevice*> devices_;

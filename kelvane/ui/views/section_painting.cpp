@@ -1,5 +1,6 @@
 #include "kelvane/ui/views/section_painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,21 @@ const QColor kLightRed(255, 0, 0);
 constexpr int kEdge = 8;
 // Twips kept between a label and a pile's outline (two pixels).
 constexpr double kPileLabelClearance = 30.0;
+// Twips either side of a level line (the sea bed, a soil boundary) that no
+// text may cover: one pixel, the line itself.
+constexpr double kLevelLineClearance = 15.0;
+// Pixels between a level's line and the foot of its elevation text.
+constexpr double kLevelTextLift = 2.0;
+// Places tried above and below the middle of a layer for its soil values, a
+// third of a line apart.
+constexpr int kSoilTextSteps = 6;
+
+int LayerCount(const PileSoilGroup& soil) { return std::clamp<int>(soil.SoilLayerCount, 0, 20); }
+
+// Two labels that say the same at the same height of the picture.
+bool SameLevel(double y1, const QString& text1, double y2, const QString& text2) {
+  return std::fabs(y1 - y2) < 0.5 && text1 == text2;
+}
 
 QString QText(const std::string& s) { return QString::fromStdString(s); }
 
@@ -43,11 +59,23 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   auto px = [&](double x) { return PictureX(w, x); };
   auto py = [&](double y) { return PictureY(w, y); };
 
+  // A text with the places it may take, best first: the first where it
+  // stands clear, or else the first, moved clear by the canvas.
+  struct Print {
+    std::vector<QPointF> at;
+    QString text;
+  };
+  auto print = [&](const Print& t) {
+    auto fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextFitsAt(p.x(), p.y(), t.text); });
+    const QPointF p = fits == t.at.end() ? t.at.front() : *fits;
+    canvas.PrintAt(p.x(), p.y(), t.text);
+  };
+
   // Section lines, clipped to the window. The levels of the joints are
   // printed once every line is drawn, so that each keeps off all piles, not
   // only those drawn before it.
   struct JointLevel {
-    double x, y;
+    double x, y, left;
     QString text;
   };
   std::vector<JointLevel> jointLevels;
@@ -65,38 +93,78 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     // The labels of the levels and soils are printed clear of the piles.
     if (kind != kDeckKind) canvas.KeepTextsOffLine(px(x1), py(y1), px(x2), py(y2), kPileLabelClearance);
     if (kind == kSectionChangeKind && pts.Has(from - 1)) {
-      jointLevels.push_back({px(x2) + half, py(y2) - half, QText(platform::FormatNumber(pts.YAt(from - 1), "0.000"))});
+      jointLevels.push_back({px(x2) + half, py(y2) - half, static_cast<double>(px(x1)), QText(platform::FormatNumber(pts.YAt(from - 1), "0.000"))});
     }
   }
   canvas.SetForeColor(kWhite);
   canvas.SetDrawStyle(kSolid);
-  for (const JointLevel& level : jointLevels) canvas.PrintAt(level.x, level.y, level.text);
+  // Piles of one height show the same level at the same place: the last of
+  // them carries it, once.
+  for (std::size_t j = 0; j < jointLevels.size(); ++j) {
+    const JointLevel& level = jointLevels[j];
+    if (j + 1 < jointLevels.size() && SameLevel(jointLevels[j + 1].y, jointLevels[j + 1].text, level.y, level.text))
+      continue;
+    print({{{level.x, level.y}, {level.left - half - canvas.TextWidth(level.text), level.y}}, level.text});
+  }
 
   // Sea bed, unclipped.
   const PierDimensions& pier = data.pier;
   const int n = static_cast<int>(g.PileTipPoint.size());
   const int right = w.PicWidth - kEdge;
+  auto keepTextsOff = [&](double x1, double y1, double x2, double y2) {
+    canvas.KeepTextsOffLine(x1, y1, x2, y2, kLevelLineClearance);
+  };
   if (g.perpendicular) {
     const int front = py(pier.DesignDepthFront);
     const int mean = py((pier.DesignDepthFront + pier.DesignDepthBack) / 2.0);
     canvas.Line(kEdge, front, px(pier.SlopePosition[0]), front);
     canvas.LineTo(px(pier.SlopePosition[1]), mean);
     canvas.LineTo(right, mean);
+    keepTextsOff(kEdge, front, px(pier.SlopePosition[0]), front);
+    keepTextsOff(px(pier.SlopePosition[0]), front, px(pier.SlopePosition[1]), mean);
+    keepTextsOff(px(pier.SlopePosition[1]), mean, right, mean);
   } else if (n >= 1) {
     const PileRecord* first = SectionPile(data, g, 1);
     const int bed = py(first ? first->soil.LayerTopElevation[1] : 0.0);
     canvas.Line(kEdge, bed, right, bed);
+    keepTextsOff(kEdge, bed, right, bed);
   }
 
-  if (n >= 1) DrawSoilBoundaries(canvas, paint);
+  if (n >= 1) {
+    DrawSoilBoundaries(canvas, paint);
+    // The soil values stand inside their layer, the levels on their line:
+    // neither may be read across a boundary.
+    for (const PictureLine& l : SoilBoundaryLines(data, g, w)) keepTextsOff(l.from.x, l.from.y, l.to.x, l.to.y);
+  }
 
-  // Per pile and layer: the elevation of the layer top on the pile, the soil
-  // values midway to the next pile (beyond the last, midway to the margin).
+  // Per pile and layer: the elevation of the layer top standing on its level
+  // right of the pile, the soil values in the layer midway to the next pile
+  // (beyond the last, midway to the margin). Where the next pile has the same
+  // layer at the same level, that pile carries the texts, so that a level
+  // and a soil running across several piles are named once.
+  const double textHeight = canvas.TextHeight(QString());
+  struct SoilLabel {
+    int y = 0;
+    QString level;
+    int bottom = 0;
+    QString soil;
+  };
+  auto labelOf = [&](const PileRecord* pile, int k) {
+    SoilLabel label;
+    const PileSoilGroup& soil = pile->soil;
+    const auto kk = static_cast<std::size_t>(k);
+    label.y = py(soil.LayerTopElevation[kk]);
+    label.level = QText(ElevationText(soil.LayerTopElevation[kk]));
+    label.bottom = k < LayerCount(soil) ? py(soil.LayerTopElevation[kk + 1]) : label.y;
+    label.soil = QText(SoilText(soil, k, paint.input.pileDataMode));
+    return label;
+  };
+  std::vector<Print> levelTexts, soilTexts;
   for (int i = 1; i <= n; ++i) {
     const PileRecord* pile = SectionPile(data, g, i);
     if (!pile) continue;
     const PileSoilGroup& soil = pile->soil;
-    const int layers = soil.SoilLayerCount < 0 ? 0 : (soil.SoilLayerCount > 20 ? 20 : soil.SoilLayerCount);
+    const int layers = LayerCount(soil);
     const PileRecord* next = i < n ? SectionPile(data, g, i + 1) : nullptr;
     for (int k = 1; k <= layers; ++k) {
       const auto kk = static_cast<std::size_t>(k);
@@ -104,25 +172,58 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       const double x1 = AxisX(g, i, yk, !g.perpendicular);
       double x2 = 0.0;
       if (next) x2 = AxisX(g, i + 1, next->soil.LayerTopElevation[kk], true);
-      canvas.SetForeColor(kWhite);
-      canvas.PrintAt(px(x1) + offset, py(yk) - offset, QText(ElevationText(yk)));
+      const SoilLabel label = labelOf(pile, k);
+      const bool nextHasLayer = next && k <= LayerCount(next->soil);
+      const SoilLabel nextLabel = nextHasLayer ? labelOf(next, k) : SoilLabel{};
+      if (!nextHasLayer || !SameLevel(nextLabel.y, nextLabel.level, label.y, label.level)) {
+        // Right of the pile; left of it where a neighbour or a boundary
+        // leaves no room on the right.
+        const double foot = label.y - textHeight - kLevelTextLift;
+        levelTexts.push_back({{{px(x1) + offset, foot}, {px(x1) - offset - canvas.TextWidth(label.level), foot}},
+                              label.level});
+      }
+      if (nextHasLayer && SameLevel(nextLabel.y, nextLabel.level, label.y, label.level) &&
+          nextLabel.bottom == label.bottom && nextLabel.soil == label.soil)
+        continue;
       double ym = 0.0;
       if (k < layers) {
         ym = std::nearbyint(py(yk) / 2.0 + py(soil.LayerTopElevation[kk + 1]) / 2.0);
       } else {
         ym = py(yk) + 10;
       }
+      // Midway to the next pile or the margin, moved left as far as the
+      // text needs to end before that pile or the margin, never onto its
+      // own pile.
       double x = 0.0;
+      double end = right;
       if (next) {
         x = px((x1 + x2) / 2.0);
+        end = px(x2) - offset / 2.0;
       } else {
         const int tip = g.PileTipPoint[static_cast<std::size_t>(n - 1)];
         x = (std::floor((pts.XAt(tip) - w.Xmin) * w.Scale) + right) / 2.0;
       }
-      canvas.SetForeColor(kLightGreen);
-      canvas.PrintAt(x, ym - half, QText(SoilText(soil, k, paint.input.pileDataMode)));
+      const double width = canvas.TextWidth(label.soil);
+      if (x + width > end) x = std::max(end - width, static_cast<double>(px(x1)) + offset / 2.0);
+      std::vector<double> xs{x};
+      // The first pile has the open water side to its left as well.
+      if (i == 1) xs.push_back(std::max<double>(kEdge, px(x1) - offset / 2.0 - width - (px(x1) - kEdge) / 4.0));
+      // Where a sloping boundary crosses the middle of the layer, higher or
+      // lower in it, never beyond its top or its bottom.
+      const double top = label.y + kLevelTextLift;
+      const double bottom = k < layers ? label.bottom - kLevelTextLift - textHeight : ym - half;
+      Print soilText{{}, label.soil};
+      for (int step = 0; step <= 2 * kSoilTextSteps; ++step) {
+        const double dy = (step % 2 == 0 ? 1.0 : -1.0) * ((step + 1) / 2) * textHeight / 3.0;
+        const double y = ym - half + dy;
+        if (step > 0 && (y < top || y > bottom)) continue;
+        for (double xx : xs) soilText.at.emplace_back(xx, y);
+      }
+      soilTexts.push_back(std::move(soilText));
     }
   }
+  canvas.SetForeColor(kWhite);
+  for (const Print& t : levelTexts) print(t);
 
   // Deck top.
   canvas.SetDrawStyle(kSolid);
@@ -131,12 +232,25 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   canvas.Line(kEdge, deckTop, kEdge + 9 * offset / 2.0, deckTop);
   canvas.PrintAt(kEdge + half, deckTop - offset, QText(ElevationText(pier.TopElevation)));
 
-  // Pile tips.
+  // Pile tips; piles ending at the same level name it once, at the last.
   for (int l = 1; l <= n; ++l) {
     const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
-    canvas.PrintAt(px(pts.XAt(tip)) + offset, py(pts.YAt(tip)) - half,
-                   QText(platform::FormatNumber(pts.YAt(tip), "0.000")));
+    const QString text = QText(platform::FormatNumber(pts.YAt(tip), "0.000"));
+    const int y = py(pts.YAt(tip));
+    if (l < n) {
+      const int nextTip = g.PileTipPoint[static_cast<std::size_t>(l)];
+      if (SameLevel(py(pts.YAt(nextTip)), QText(platform::FormatNumber(pts.YAt(nextTip), "0.000")), y, text)) continue;
+    }
+    // Right of the tip; left of it where the next pile stands too near.
+    print({{{px(pts.XAt(tip)) + offset, y - half}, {px(pts.XAt(tip)) - offset - canvas.TextWidth(text), y - half}},
+           text});
   }
+
+  // The soil values last: a value that finds no room between two piles is
+  // the one to move, not a level.
+  canvas.SetForeColor(kLightGreen);
+  for (const Print& t : soilTexts) print(t);
+  canvas.SetForeColor(kWhite);
 }
 
 }  // namespace dravik::kelvane::ui

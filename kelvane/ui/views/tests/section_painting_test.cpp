@@ -6,6 +6,7 @@
 #include "kelvane/ui/common/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -61,36 +62,28 @@ const QColor kRed(255, 0, 0);
 TEST(PaintSectionView, TemplateAcrossTheFaceLine) {
   Painted t(LoadProject("support/NEWFILE.QDM"));
   const RecordingCanvas& c = t.picture.canvas;
-  ASSERT_EQ(t.Texts("-31.750").size(), 2u);
-  EXPECT_EQ(t.Texts("-31.750")[0].a, Twips(205 + 12, 352 - 6));
-  EXPECT_EQ(t.Texts("-31.750")[1].a, Twips(267 + 12, 352 - 6));
+  // Both piles have the same tip, joint and layers: each level and soil is
+  // named once, by the second pile, right of it.
+  ASSERT_EQ(t.Texts("-31.750").size(), 1u);
+  EXPECT_EQ(t.Texts("-31.750")[0].a, Twips(267 + 12, 352 - 6));
   EXPECT_EQ(t.Texts("-31.750")[0].color, kWhite);
-  // The mark runs from 201 to 208 at 173; its text stands off its right end.
-  ASSERT_EQ(t.Texts("-11.750").size(), 2u);
-  EXPECT_EQ(t.Texts("-11.750")[0].a, Twips(208 + 6, 173 - 6));
-  // Layer tops on each pile.
-  ASSERT_EQ(t.Texts("-10.000").size(), 2u);
-  EXPECT_EQ(t.Texts("-10.000")[0].a, Twips(205 + 12, 157 - 12));
-  ASSERT_EQ(t.Texts("-18.000").size(), 2u);
-  EXPECT_EQ(t.Texts("-18.000")[1].a, Twips(267 + 12, 229 - 12));
-  // Soil values, light green: between the piles at px(5) = 236, midway down
-  // the layer (157 + 229) / 2 = 193 or 10 below the last top; beyond the
-  // last pile midway from its tip (267) to the margin (465): 366.
-  // Between the piles the value is wider than the gap: it keeps its line
-  // and moves off the outlines of pile 2 (263 to 271), right of pile 1.
-  auto clearOfPile2 = [&](const DrawRecord& r) {
-    const double width = TextWidthTwips(JapaneseFont(r.fontSize), r.text);
-    return (r.a.x() >= (271 + 2) * 15.0 || r.a.x() + width <= (263 - 2) * 15.0) && r.a.x() >= 208 * 15.0;
-  };
-  ASSERT_EQ(t.Texts("N=10").size(), 2u);
-  EXPECT_EQ(t.Texts("N=10")[0].a.y(), Twips(236, 193 - 6).y());
-  EXPECT_TRUE(clearOfPile2(t.Texts("N=10")[0])) << t.Texts("N=10")[0].ToString();
+  // The mark runs from 263 to 271 at 173; its text stands off its right end.
+  ASSERT_EQ(t.Texts("-11.750").size(), 1u);
+  EXPECT_EQ(t.Texts("-11.750")[0].a, Twips(271 + 6, 173 - 6));
+  // Layer tops: the 12-pixel text's foot 2 pixels above its level.
+  ASSERT_EQ(t.Texts("-10.000").size(), 1u);
+  EXPECT_EQ(t.Texts("-10.000")[0].a, Twips(267 + 12, 157 - 12 - 2));
+  ASSERT_EQ(t.Texts("-18.000").size(), 1u);
+  EXPECT_EQ(t.Texts("-18.000")[0].a, Twips(267 + 12, 229 - 12 - 2));
+  // Soil values, light green, beyond the last pile midway from its tip (267)
+  // to the margin (465): 366; midway down the layer (157 + 229) / 2 = 193,
+  // or 10 below the last top, less half the label offset.
+  ASSERT_EQ(t.Texts("N=10").size(), 1u);
+  EXPECT_EQ(t.Texts("N=10")[0].a, Twips(366, 193 - 6));
   EXPECT_EQ(t.Texts("N=10")[0].color, kGreen);
-  EXPECT_EQ(t.Texts("N=10")[1].a, Twips(366, 193 - 6));
-  ASSERT_EQ(t.Texts("C=40.00+2.00Z").size(), 2u);
-  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[0].a.y(), Twips(236, 229 + 10 - 6).y());
-  EXPECT_TRUE(clearOfPile2(t.Texts("C=40.00+2.00Z")[0])) << t.Texts("C=40.00+2.00Z")[0].ToString();
-  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[1].color, kGreen);
+  ASSERT_EQ(t.Texts("C=40.00+2.00Z").size(), 1u);
+  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[0].a, Twips(366, 229 + 10 - 6));
+  EXPECT_EQ(t.Texts("C=40.00+2.00Z")[0].color, kGreen);
   // Deck top: the mark from 8 to 8 + 9 × 12 / 2 = 62, the text above it.
   ASSERT_EQ(t.Texts(" +4.000").size(), 1u);
   EXPECT_EQ(t.Texts(" +4.000")[0].a, Twips(14, 20));
@@ -132,7 +125,7 @@ TEST(PaintSectionView, ModeOneDrawsThePilesToTheFrontDesignDepth) {
 TEST(PaintSectionView, TemplateAlongTheFaceLine) {
   Painted t(LoadProject("support/NEWFILE.QDM"), false, 0);
   ASSERT_EQ(t.g.PileTipPoint.size(), 3u);
-  EXPECT_EQ(t.Texts("-31.750").size(), 3u);
+  EXPECT_EQ(t.Texts("-31.750").size(), 1u);  // one tip level for the three
   // The sea bed lies flat at the top of layer 1 of the first pile, −10 m.
   const int bed = PictureY(t.w, -10.0);
   const auto white = t.Lines(kWhite, 0);
@@ -159,7 +152,7 @@ TEST(PaintSectionView, AnElevationBeyondSevenCharactersIsPrintedInFull) {
   EXPECT_EQ(t.Texts("-123.456").size(), 1u);
   // The paint went on to the deck top and the tips.
   EXPECT_EQ(t.Texts(" +4.000").size(), 1u);
-  EXPECT_EQ(t.Texts("-31.750").size(), 2u);
+  EXPECT_EQ(t.Texts("-31.750").size(), 1u);
 }
 
 TEST(PaintSectionView, TwentyPilesWithChangesOfSectionAreAllDrawn) {
@@ -177,9 +170,10 @@ TEST(PaintSectionView, TwentyPilesWithChangesOfSectionAreAllDrawn) {
     for (std::size_t k = 1; k < row.Piles.size(); ++k) row.Piles[k] = pile;
   Painted t(std::move(p));
   EXPECT_EQ(t.g.SectionPoints.Count, 307);
-  EXPECT_EQ(t.Texts("-31.750").size(), 20u);   // every tip
-  EXPECT_EQ(t.Texts("-11.750").size(), 20u);   // every change of section
-  EXPECT_EQ(t.Texts("-18.000").size(), 20u);   // every layer top
+  // Twenty equal piles: each level named once.
+  EXPECT_EQ(t.Texts("-31.750").size(), 1u);
+  EXPECT_EQ(t.Texts("-11.750").size(), 1u);
+  EXPECT_EQ(t.Texts("-18.000").size(), 1u);
   EXPECT_EQ(t.Lines(kWhite, 3).size(), 20u);   // every axis
   EXPECT_EQ(t.Lines(kRed, 2).size(), 19u + 2u);  // 19 joins, 2 continuations
 }
@@ -252,6 +246,139 @@ TEST(SectionLabels, SoilTexts) {
     EXPECT_EQ(SoilText(soil, 1, c.mode), c.text) << c.text;
   }
 }
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// Three soil profiles along row 1 of the template: a layer only the middle
+// pile has, clay with its N value, and thin layers near the sea bed.
+void LayeredSoil(testing::LoadedProject& p) {
+  auto soil = [](PileRecord& pile, std::vector<std::array<double, 4>> layers) {
+    pile.soil = PileSoilGroup{};
+    pile.soil.SoilLayerCount = static_cast<std::int16_t>(layers.size());
+    for (std::size_t s = 0; s < layers.size(); ++s) {
+      pile.soil.LayerTopElevation[s + 1] = layers[s][0];
+      pile.soil.NValue[s + 1] = layers[s][1];
+      pile.soil.Cohesion[s + 1] = layers[s][2];
+      pile.soil.CohesionGradient[s + 1] = layers[s][3];
+    }
+  };
+  auto& grid = p.state.data.PileGrid;
+  p.state.data.pier.DesignDepthBack = -6.0;
+  p.state.data.pier.SlopePosition = {3.0, 7.0};
+  p.state.QnbPileGroupForm = 2;
+  soil(grid[1].Piles[1], {{-10, 8, 0, 0}, {-14, 3, 30, 1.5}, {-22, 30, 0, 0}});
+  soil(grid[1].Piles[2], {{-8, 8, 0, 0}, {-13, 3, 30, 1.5}, {-17, 12, 0, 0}, {-24, 30, 0, 0}});
+  for (std::size_t r = 1; r < grid.size(); ++r)
+    if (grid[r].Piles.size() > 3) soil(grid[r].Piles[3], {{-10, 8, 0, 0}, {-13, 3, 30, 1.5}, {-24, 30, 0, 0}});
+}
+
+struct FigureCase {
+  const char* name;
+  const char* project;
+  bool perpendicular;
+  int entry;
+  void (*change)(testing::LoadedProject&) = nullptr;
+};
+
+class SectionFigure : public ::testing::TestWithParam<FigureCase> {};
+
+// Every text of the figure reads: none covers another, no line of the figure
+// runs through one, none is cut at the picture's edge; each layer top's
+// elevation stands once on its level (its foot 0 to 4 pixels above the
+// line) just right of a pile that has that layer top, and each soil value
+// inside a layer that has it.
+TEST_P(SectionFigure, EveryLabelReadsBesideItsOwnPileAndLevel) {
+  const FigureCase& c = GetParam();
+  auto p = LoadProject(c.project);
+  if (c.change) c.change(p);
+  Painted t(std::move(p), c.perpendicular, c.entry);
+  const auto texts = t.picture.canvas.Of(DrawRecord::Kind::Text);
+  const auto lines = t.picture.canvas.Of(DrawRecord::Kind::Line);
+  ASSERT_FALSE(texts.empty());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QRectF ink = InkOf(texts[i]);
+    EXPECT_GE(ink.left(), 0.0) << texts[i].ToString();
+    EXPECT_LE(ink.right(), 473 * 15.0) << texts[i].ToString();
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(TextsCover(ink, InkOf(texts[j]))) << texts[i].ToString() << " covers " << texts[j].ToString();
+    for (const DrawRecord& line : lines)
+      EXPECT_FALSE(Crosses(line, ink)) << line.ToString() << " runs through " << texts[i].ToString();
+  }
+  const InputData& data = *t.p.Input().data;
+  const int n = static_cast<int>(t.g.PileTipPoint.size());
+  // Where each level and soil may stand, pile by pile.
+  struct Level {
+    QString text;
+    double y;
+    std::vector<double> axes;
+  };
+  std::vector<Level> levels;
+  struct Layer {
+    QString text;
+    double top, bottom;
+  };
+  std::vector<Layer> layers;
+  for (int i = 1; i <= n; ++i) {
+    const PileRecord* pile = SectionPile(data, t.g, i);
+    ASSERT_TRUE(pile);
+    const PileSoilGroup& soil = pile->soil;
+    for (int k = 1; k <= soil.SoilLayerCount; ++k) {
+      const double top = soil.LayerTopElevation[static_cast<std::size_t>(k)];
+      const QString text = QString::fromStdString(ElevationText(top));
+      const double y = PictureY(t.w, top) * 15.0;
+      const double axis = PictureX(t.w, AxisX(t.g, i, top, !t.g.perpendicular)) * 15.0;
+      auto found = std::find_if(levels.begin(), levels.end(), [&](const Level& l) { return l.text == text && l.y == y; });
+      if (found == levels.end()) {
+        levels.push_back({text, y, {axis}});
+      } else {
+        found->axes.push_back(axis);
+      }
+      const double bottom = k < soil.SoilLayerCount
+                                ? PictureY(t.w, soil.LayerTopElevation[static_cast<std::size_t>(k) + 1]) * 15.0
+                                : 385 * 15.0;
+      layers.push_back({QString::fromStdString(SoilText(soil, k, t.p.Input().pileDataMode)), y, bottom});
+    }
+  }
+  for (const Level& level : levels) {
+    int onItsLevel = 0;
+    for (const DrawRecord& r : texts) {
+      if (r.text != level.text) continue;
+      const QRectF ink = InkOf(r);
+      if (ink.bottom() > level.y || ink.bottom() < level.y - 4 * 15.0) continue;
+      ++onItsLevel;
+      EXPECT_TRUE(std::any_of(level.axes.begin(), level.axes.end(),
+                              [&](double axis) {
+                                return (ink.left() >= axis && ink.left() <= axis + 30 * 15.0) ||
+                                       (ink.right() <= axis && ink.right() >= axis - 30 * 15.0);
+                              }))
+          << r.ToString() << " stands off every pile at its level";
+    }
+    EXPECT_EQ(onItsLevel, 1) << level.text.toStdString() << " at " << level.y;
+  }
+  for (const DrawRecord& r : texts) {
+    if (r.color != kGreen) continue;
+    const QRectF ink = InkOf(r);
+    EXPECT_TRUE(std::any_of(layers.begin(), layers.end(), [&](const Layer& l) {
+      return l.text == r.text && ink.top() >= l.top && ink.bottom() <= l.bottom;
+    })) << r.ToString() << " stands outside its layer";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TemplateAndExamples, SectionFigure,
+    ::testing::Values(FigureCase{"TemplateAcross", "support/NEWFILE.QDM", true, 0},
+                      FigureCase{"TemplateAlong", "support/NEWFILE.QDM", false, 0},
+                      FigureCase{"RakedPilesAcross", "examples/inclined_piles_crane.qdm", true, 0},
+                      FigureCase{"RakedPilesAlong", "examples/inclined_piles_crane.qdm", false, 0},
+                      FigureCase{"TwoVehiclesAcross", "examples/two_vehicles_influence.qdm", true, 0},
+                      FigureCase{"ParallelAlong", "examples/allowable_stress_parallel.qdm", false, 0},
+                      FigureCase{"LayeredSoilAcross", "support/NEWFILE.QDM", true, 0, LayeredSoil},
+                      FigureCase{"LayeredSoilAlong", "support/NEWFILE.QDM", false, 0, LayeredSoil}),
+    [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dravik::kelvane::ui
