@@ -178,7 +178,10 @@ void ChapterFile::Header(const std::array<int, 6>& t, std::string_view jobTitle)
 }
 
 void ChapterFile::Heading(std::string_view level, std::string_view text) {
-  Command("$" + std::string(level) + " ", text);
+  std::string head = "$";
+  head += level;
+  head += ' ';
+  Command(head, text);
 }
 
 void ChapterFile::Place(std::string_view templateName) { Command("$0  ", templateName); }

@@ -57,7 +57,8 @@ Status SectionNotAvailableYet(std::string_view what) {
 
 // Line 1: the writer's version, a blank in the place of the sign and the digits.
 Status WriteVersionLine(SectionIo& io, InputData&, FileContext& context) {
-  std::string line = " " + std::to_string(context.ProgramVersion);
+  std::string line = " ";
+  line += std::to_string(context.ProgramVersion);
   io.Text(line);
   return io.status();
 }

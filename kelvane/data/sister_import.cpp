@@ -45,7 +45,12 @@ void Lines::NextCount(std::int16_t& target, std::string_view what) {
   if (!ok()) return;
   if (!line.HoldsNumber(1)) return Refuse(what, "が数値ではありません");
   auto value = platform::CInt(line.Real(1));
-  if (!value) return Refuse(what, " " + std::string(line.FieldText(1)) + " は扱える範囲を超えています");
+  if (!value) {
+    std::string fault = " ";
+    fault += line.FieldText(1);
+    fault += " は扱える範囲を超えています";
+    return Refuse(what, fault);
+  }
   target = *value;
 }
 

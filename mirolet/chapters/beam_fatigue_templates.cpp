@@ -22,7 +22,10 @@ namespace {
 // "$NN" marks of the fields of a table-kind template's row, joined by commas.
 std::string Marks(std::initializer_list<int> fields) {
   std::string out;
-  for (int f : fields) out += (out.empty() ? "" : ",") + FieldMark(f, 3);
+  for (int f : fields) {
+    if (!out.empty()) out += ',';
+    out += FieldMark(f, 3);
+  }
   return out;
 }
 

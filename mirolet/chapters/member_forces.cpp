@@ -246,7 +246,10 @@ class MemberForceWriter {
       const int count = f.Count(c);
       if (count <= 0) continue;
       std::string text;
-      for (int d = 0; d < std::min(count, f.listed); ++d) text += (d == 0 ? "" : "+") + LoadLabel(f.lists[c].Cases[d]);
+      for (int d = 0; d < std::min(count, f.listed); ++d) {
+        if (d > 0) text += '+';
+        text += LoadLabel(f.lists[c].Cases[d]);
+      }
       c_.Place("WDX_HRP31.PFM");
       c_.Field(kCombinationName, Format("case-%d", ++n));
       c_.Field(kCombinationLoads, " " + text);
@@ -351,7 +354,11 @@ Status WriteBeamMemberForceTemplates(const ReportGenerator& r) {
   // The six loads' cells from field `first`.
   auto loads = [](int first) {
     std::string text;
-    for (int d = 0; d < 6; ++d) text += (d == 0 ? "" : ",") + FieldMark(first + d) + " ";
+    for (int d = 0; d < 6; ++d) {
+      if (d > 0) text += ',';
+      text += FieldMark(first + d);
+      text += ' ';
+    }
     return text;
   };
   const std::string design = FieldMark(kDesign) + "   ", negativeDesign = FieldMark(kDesign + kSignStep) + "   ";

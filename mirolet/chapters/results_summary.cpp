@@ -46,7 +46,10 @@ constexpr int kFatiguePunch = 10;
 inline std::string PlaceCells(int row) {
   std::string cells;
   for (int d = 0; d < 2; ++d)
-    for (int q = 0; q < 2; ++q) cells += (cells.empty() ? "" : ",") + FieldMark(SlabColumn(d, q) + row);
+    for (int q = 0; q < 2; ++q) {
+      if (!cells.empty()) cells += ',';
+      cells += FieldMark(SlabColumn(d, q) + row);
+    }
   return cells;
 }
 // The cells of row `row` in the two directions' support columns, each two

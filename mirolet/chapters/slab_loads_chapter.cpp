@@ -145,21 +145,29 @@ Status ReportGenerator::WriteSlabLoadsTemplates() {
   // Cells of fields, each followed by a blank.
   auto cells = [](std::initializer_list<int> fields) {
     std::string text;
-    for (int f : fields) text += (text.empty() ? "" : ",") + FieldMark(f) + " ";
+    for (int f : fields) {
+      if (!text.empty()) text += ',';
+      text += FieldMark(f);
+      text += ' ';
+    }
     return text;
   };
   // A moment row of point pt: X, Y, then Mx and My of the four loads.
   auto momentRow = [&](int pt) {
     std::string text = Format("%d", pt + 1) + "," + FieldMark(kCoefX + pt) + "," + FieldMark(kCoefY + pt);
-    for (int q = 0; q < 4; ++q)
-      text += "," + cells({kMx + kMomentLoadStep * q + pt, kMy + kMomentLoadStep * q + pt});
+    for (int q = 0; q < 4; ++q) {
+      text += ',';
+      text += cells({kMx + kMomentLoadStep * q + pt, kMy + kMomentLoadStep * q + pt});
+    }
     return text;
   };
   // A shear row of point pt ([1] or [3]): Q, then Sx and Sy of the four loads.
   auto shearRow = [&](int pt) {
     std::string text = Format("%d", 2 * pt + 1) + "," + FieldMark(kCoefQ + pt) + ",@";
-    for (int q = 0; q < 4; ++q)
-      text += "," + cells({kUniformSx + kShearLoadStep * q + pt, kUniformSy + kShearLoadStep * q + pt});
+    for (int q = 0; q < 4; ++q) {
+      text += ',';
+      text += cells({kUniformSx + kShearLoadStep * q + pt, kUniformSy + kShearLoadStep * q + pt});
+    }
     return text;
   };
   // Row r of an arrangement's wheel values.

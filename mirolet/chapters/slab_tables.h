@@ -27,7 +27,10 @@ inline int SlabDirectionColumn(int d) { return kSlabColumn + kSlabColumnStep * d
 inline TableRowText SlabPlaceRow(const char* label, int row) {
   std::string cells = label;
   for (int d = 0; d < 2; ++d)
-    for (int q = 0; q < 2; ++q) cells += "," + FieldMark(SlabColumn(d, q) + row);
+    for (int q = 0; q < 2; ++q) {
+      cells += ',';
+      cells += FieldMark(SlabColumn(d, q) + row);
+    }
   return {"3,3,3,3,3", cells, "0110,1111,1111,1111,1101"};
 }
 

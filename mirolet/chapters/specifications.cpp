@@ -66,7 +66,11 @@ Status WriteSpecificationTemplates(const ReportGenerator& r) {
   // Cells of fields, each followed by a blank.
   auto cells = [](std::initializer_list<int> fields) {
     std::string text;
-    for (int f : fields) text += (text.empty() ? "" : ",") + FieldMark(f) + " ";
+    for (int f : fields) {
+      if (!text.empty()) text += ',';
+      text += FieldMark(f);
+      text += ' ';
+    }
     return text;
   };
   // Node k's cells: its number and coordinates.

@@ -143,7 +143,10 @@ std::string CofDataText(const CoefficientTables& t, int cells) {
       for (int r = 0; r < 12; ++r) {
         std::snprintf(head, sizeof head, "%d,%.2f,%d", entry, b.key, r);
         s += head;
-        for (double v : b.values[static_cast<std::size_t>(r)]) s += "," + Number(v);
+        for (double v : b.values[static_cast<std::size_t>(r)]) {
+          s += ',';
+          s += Number(v);
+        }
         s += "\n";
       }
     }

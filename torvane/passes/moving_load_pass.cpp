@@ -39,7 +39,10 @@ class ValueLines {
     ++lineNo_;
     if (!in_.ReadLine(line_)) {
       std::string named(what);
-      if (number != 0) named += " " + std::to_string(number);
+      if (number != 0) {
+        named += ' ';
+        named += std::to_string(number);
+      }
       return Fail(name_ + " ends before " + named + " (line " + std::to_string(lineNo_) + ")");
     }
     values.assign(count, 0.0);
@@ -68,7 +71,10 @@ class ValueLines {
     if (auto ok = Next(values, count, what, number); !ok) return ok;
     if (fields_ == count) return {};
     std::string named(what);
-    if (number != 0) named += " " + std::to_string(number);
+    if (number != 0) {
+      named += ' ';
+      named += std::to_string(number);
+    }
     return Fail(name_ + " line " + std::to_string(lineNo_) + " holds " + std::to_string(fields_) + " values where " +
                 named + " take " + std::to_string(count) + mismatch_);
   }

@@ -57,7 +57,12 @@ void ResultsView::FillSlabAllowMemberList(int listIndex) {
   if (listIndex != 0) return;
   Cmb_Kyok0.Clear();
   const int count = SlabPositionCount();
-  for (int n = 1; n <= count; ++n) Cmb_Kyok0.AddItem("S" + std::to_string(n) + " 床版");
+  for (int n = 1; n <= count; ++n) {
+    std::string item = "S";
+    item += std::to_string(n);
+    item += " 床版";
+    Cmb_Kyok0.AddItem(item);
+  }
   Cmb_Kyok0.Select(0);
 }
 

@@ -425,7 +425,12 @@ void FillSlabLimitMemberList(ResultsView& view, int page) {
   ResultList& list = view.Cmb_Genk0[static_cast<std::size_t>(page)];
   list.Clear();
   const int count = PanelCount(view);
-  for (int n = 1; n <= count; ++n) list.AddItem("S" + std::to_string(n) + " 床版");
+  for (int n = 1; n <= count; ++n) {
+    std::string item = "S";
+    item += std::to_string(n);
+    item += " 床版";
+    list.AddItem(item);
+  }
   list.Select(0);
 }
 

@@ -23,7 +23,11 @@ std::string SoilText(const PileSoilGroup& soil, int k, std::int16_t pileDataMode
   using platform::FormatNumber;
   if (std::fabs(c0) < 0.0001) return "N=" + FormatNumber(n, "0");
   std::string text = "C=" + FormatNumber(c0, "0.00");
-  if (std::fabs(gradient) >= 0.0001) text += "+" + FormatNumber(gradient, "0.00") + "Z";
+  if (std::fabs(gradient) >= 0.0001) {
+    text += '+';
+    text += FormatNumber(gradient, "0.00");
+    text += 'Z';
+  }
   if (n != 0.0 && pileDataMode == 2) text += " , N=" + FormatNumber(n, "0");
   return text;
 }

@@ -174,5 +174,32 @@ TEST(TextPlacement, APictureFullBeyondRoomStillHasNoTextOnAnother) {
   EXPECT_LT(inside, drawn);
 }
 
+// A label below a picture whose column is taken, on another label there:
+// it goes into a gap of the column only where the gap holds it with the
+// gap kept on both sides, else to the nearest clear place outside.
+TEST(TextPlacement, ALabelBesideATakenPictureMovesInsideOnlyIntoAGapThatHoldsIt) {
+  const QRectF picture(0, 0, 3000, 1000);
+  const QRectF first(100, 1100, 400, 180), second(100, 1150, 400, 180);
+  struct Case {
+    const char* name;
+    std::vector<QRectF> taken;
+    QPointF move;
+  };
+  // Below the first label: 1100 + 180 + 30 - 1150. Into a gap from 400 to
+  // 700, above the lower block, the nearest of the places inside:
+  // 700 - 30 - (1150 + 180), the label from 490 to 670.
+  const Case cases[] = {
+      {"whole picture taken", {QRectF(0, 0, 3000, 1000)}, QPointF(0, 160)},
+      {"gap of 200 twips", {QRectF(0, 0, 3000, 400), QRectF(0, 600, 3000, 400)}, QPointF(0, 160)},
+      {"gap of 300 twips", {QRectF(0, 0, 3000, 400), QRectF(0, 700, 3000, 300)}, QPointF(0, -660)},
+  };
+  for (const Case& k : cases) {
+    TextPlacement placement;
+    for (const QRectF& block : k.taken) placement.AddObstacle(block);
+    EXPECT_EQ(placement.Place(first, "1", picture), QPointF()) << k.name;
+    EXPECT_EQ(placement.Place(second, "2", picture), k.move) << k.name;
+  }
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui

@@ -242,8 +242,10 @@ std::vector<std::string> PileHeadRowTexts(const std::vector<PileHeadForceRecord>
       }
       std::string text = std::to_string(k) + (g == 0 ? " + " : " - ");
       for (int s = 0; s < situations; ++s) {
-        text += "\t" + platform::FormatNumber(r->Moment[At(s)][At(g)], "##0.000");
-        text += "\t" + platform::FormatNumber(r->Shear[At(s)][At(g)], "##0.000");
+        text += '\t';
+        text += platform::FormatNumber(r->Moment[At(s)][At(g)], "##0.000");
+        text += '\t';
+        text += platform::FormatNumber(r->Shear[At(s)][At(g)], "##0.000");
       }
       texts.push_back(text);
     }
