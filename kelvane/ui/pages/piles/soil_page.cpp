@@ -29,6 +29,7 @@ const SoilColumn kColumns[kSoilGridCols] = {
     {"地盤反力係数 Kh", "#0.0", "横方向地盤反力係数（kN/m3）を入力します（kh値直接入力を指定した場合に使用）"},
     {"変形係数 E0", "#0.0", "地盤の変形係数（kN/m2）を入力します（E0→kh値（道路橋示方書）を指定した場合に使用"},
 };
+constexpr int kNValueCol = 6;
 
 }  // namespace
 
@@ -121,6 +122,9 @@ void SoilPage::SetupSoilGrid() {
     g.SetColFormat(c, kColumns[c].format);
     g.SetColHelp(c, QText(kColumns[c].help));
   }
+  // Once stored, an empty N cell cannot be told from a typed 0, which is a
+  // real entry for a soft clay: an N cell emptied by the engineer is refused.
+  g.SetColField(kNValueCol, RealField(kColumns[kNValueCol].format).NeedsValue());
   // Every method the project file knows, 6 (clay: N from qu) too, so a
   // layer read with it shows a method of the list and of the legend.
   g.SetColList(5, "1|2|3|4|5|6");

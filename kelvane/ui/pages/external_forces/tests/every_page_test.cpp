@@ -54,30 +54,45 @@ std::string FirstDifferences(const std::string& a, const std::string& b) {
   return out;
 }
 
-// The texts no number cell may take: letters, full-width digits, an exponent
-// and a number wider than its field of 11 characters.
-const char* const kRefusedCellTexts[] = {"abc", "１０", "1e308", "999999999999"};
+// The texts no number box or cell may take: letters, full-width digits, an
+// exponent, a number one digit wider than the field, and an empty text where
+// the field needs a value.
+std::vector<std::string> RefusedTexts(const NumberField& field) {
+  std::vector<std::string> texts = {"abc", "１０", "1e308", std::string(static_cast<std::size_t>(field.width) + 1, '9')};
+  if (field.needsValue) texts.emplace_back();
+  return texts;
+}
 
 // Types each refused text into the first editable data cell of every number
-// column of `grid`; returns the columns probed. Each must keep its text.
-std::set<int> ProbeNumberColumns(EditGrid* grid) {
-  std::set<int> probed;
+// column of `grid` (the first that holds a value, where one does: emptying it
+// is then a change the field may refuse); returns the texts typed per column.
+// Each cell must keep its text.
+std::map<int, std::size_t> ProbeNumberColumns(EditGrid* grid) {
+  std::map<int, std::size_t> probed;
   for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
     if (!grid->IsNumberCol(c)) continue;
-    int row = grid->FixedRows();
-    while (row < grid->Rows() && !grid->IsEditable(row, c)) ++row;
-    if (row >= grid->Rows()) continue;
+    int row = -1;
+    int firstEditable = -1;
+    for (int r = grid->FixedRows(); r < grid->Rows() && row < 0; ++r) {
+      if (!grid->IsEditable(r, c)) continue;
+      if (firstEditable < 0) firstEditable = r;
+      if (!grid->TextMatrix(r, c).empty()) row = r;
+    }
+    if (row < 0) row = firstEditable;
+    if (row < 0) continue;
     const std::string before = grid->TextMatrix(row, c);
-    for (const char* typed : kRefusedCellTexts) {
+    for (const std::string& typed : RefusedTexts(grid->ColField(c))) {
+      if (typed.empty() && before.empty()) continue;
       grid->setCurrentCell(row, c);
       if (!grid->BeginEdit()) break;
       auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
       if (!editor) break;
-      editor->setText(QString::fromUtf8(typed));
+      editor->setText(QString::fromStdString(typed));
       grid->EndEdit();
       QApplication::processEvents();
-      EXPECT_EQ(grid->TextMatrix(row, c), before) << grid->objectName().toStdString() << " column " << c << " " << typed;
-      probed.insert(c);
+      EXPECT_EQ(grid->TextMatrix(row, c), before)
+          << grid->objectName().toStdString() << " column " << c << " [" << typed << "]";
+      ++probed[c];
     }
   }
   return probed;
@@ -91,15 +106,6 @@ bool IsTextBoxOfItsOwn(const TextBox* box) {
                           "Txt_gm(2)"})
     if (name == own || (QString(own).endsWith('(') && name.startsWith(own))) return true;
   return false;
-}
-
-// The texts no number box may take: letters, full-width digits, an exponent,
-// a number one digit wider than the field, and an empty text where the field
-// needs a value.
-std::vector<std::string> RefusedTexts(const NumberField& field) {
-  std::vector<std::string> texts = {"abc", "１０", "1e308", std::string(static_cast<std::size_t>(field.width) + 1, '9')};
-  if (field.needsValue) texts.emplace_back();
-  return texts;
 }
 
 struct EveryPage : testing::ProgramWindowFixture {
@@ -173,12 +179,14 @@ struct EveryPage : testing::ProgramWindowFixture {
         tabs->SetTab(t);
         QApplication::processEvents();
         for (EditGrid* grid : window->findChildren<EditGrid*>())
-          if (grid->isVisible() && grid->isEnabled()) probed[grid->objectName().toStdString()].merge(ProbeNumberColumns(grid));
+          if (grid->isVisible() && grid->isEnabled())
+            for (const auto& [c, texts] : ProbeNumberColumns(grid)) probed[grid->objectName().toStdString()][c] += texts;
       }
       if (page == 5) OpenAndAcceptUpliftDialog(true);
     }
   }
-  std::map<std::string, std::set<int>> probed;
+  // Per grid and column, the refused texts typed.
+  std::map<std::string, std::map<int, std::size_t>> probed;
 };
 
 TEST_F(EveryPage, VisitingEveryPageChangesNothingAndASaveLeavesNothingToAsk) {
@@ -269,9 +277,10 @@ TEST_F(EveryPage, ValuesFinerThanTheirPatternsSurviveAVisit) {
   EXPECT_EQ(d.conditions.ConcreteStrength, 24.25);
 }
 
-// Letters, full-width digits, an exponent or a number wider than the field
-// typed into any number cell of any input grid are refused with the system's
-// message and the cell keeps its text; nothing reaches the project.
+// Letters, full-width digits, an exponent, a number wider than the field or
+// an empty text where the field needs a value typed into any number cell of
+// any input grid are refused with the system's message and the cell keeps
+// its text; nothing reaches the project.
 TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesWhatItsFieldCannotHold) {
   const fs::path source = CopyExample("inclined_piles_crane.qdm");
   messages.answers.push_back(MessageAnswer::No);
@@ -285,8 +294,9 @@ TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesWhatItsFieldCannotHold) {
   const InputData before = Data();
   messages.shown.clear();
   ProbeEveryGrid();
-  std::size_t columns = 0;
-  for (const auto& [name, cols] : probed) columns += cols.size();
+  std::size_t typed = 0;
+  for (const auto& [name, cols] : probed)
+    for (const auto& [c, texts] : cols) typed += texts;
   const std::map<std::string, std::set<int>> expected = {
       {"GridofFsk", {2, 3}},
       {"GridofDoso", {1, 2, 3, 4, 6, 7, 8}},
@@ -296,7 +306,9 @@ TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesWhatItsFieldCannotHold) {
     for (int c : cols) EXPECT_TRUE(probed[name].count(c)) << name << " column " << c << " was not probed";
   }
   EXPECT_GE(probed["GridofDMN"].size(), 4u);
-  ASSERT_EQ(messages.shown.size(), columns * std::size(kRefusedCellTexts));
+  // An emptied N value cell too: stored, it could not be told from a typed 0.
+  EXPECT_EQ(probed["GridofDoso"][6], 5u) << "the empty N value was not refused";
+  ASSERT_EQ(messages.shown.size(), typed);
   for (const auto& m : messages.shown) EXPECT_EQ(m.text, "適切な値を入力して下さい");
   window->PageSelector(1);
   EXPECT_TRUE(Data() == before) << "a refused cell reached the project";
