@@ -20,6 +20,7 @@
 
 #include "beam_figure_run.h"
 #include "chain_report_harness.h"
+#include "model_figure_checks.h"
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "common/print_file_names.h"
@@ -114,6 +115,11 @@ TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
   if (report.MovingLoadResultsCurrent != 0 && !report.EffectRecords.empty()) {
     EXPECT_GT(figures.size(), 2u + 12u);
   }
+  // The frame model and every load figure can be read: each number beside
+  // its own node or member, none on another or on a line, symbol or arrow.
+  for (const std::string& name : figures)
+    if (name == "ZM_FRM.PZK" || name.rfind("ZM_FLD", 0) == 0)
+      testing::ExpectModelFigureLegible(report, Lines(runFolder / name), GetParam().name + " " + name);
 
   // The template's plan, worked by hand: 15 x 10 m at 250 units a metre,
   // the beam line along figure x at 7.5 m (y = 5000 - 1875 = 3125), spans

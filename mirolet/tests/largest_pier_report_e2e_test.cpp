@@ -13,7 +13,10 @@
 #include <set>
 #include <string>
 
+#include "beam_figure_run.h"
 #include "chain_report_harness.h"
+#include "mirolet/report_generator.h"
+#include "model_figure_checks.h"
 #include "kelvane/runcontrol/tests/project_chain_run.h"
 
 namespace dravik::mirolet {
@@ -50,6 +53,38 @@ TEST(LargestPierReportTest, PrintsEveryChapter) {
   EXPECT_EQ(chapters, kEveryChapter);
   // Each chapter holds its title, the run header and a body.
   for (const std::string& name : chapters) EXPECT_GT(testing::Lines(runFolder / name).size(), 2u) << name;
+}
+
+// A 10 × 10 pier (20 soil layers, 25 nodes a pile, 20 vehicles): the frame
+// model and load figures hold numbers of piles whose nodes stand closer
+// than a number is high, and each printed number must still name its own
+// node or member and stand clear of every other text, line and arrow.
+TEST(LargePierFiguresTest, FrameModelAndLoadFiguresCanBeRead) {
+  if (kelvane::testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
+  kelvane::testing::RunTestFolder folder;
+  kelvane::HeadlessRun run;
+  ASSERT_NO_FATAL_FAILURE(
+      kelvane::testing::RunChainOnData(tools::LargePier(10, 20), folder / "pier_10.qdm", folder / "run", run));
+  ReportGenerator report(run.programFolder);
+  ASSERT_TRUE(report.ReadReportInputs());
+  ASSERT_TRUE(report.WriteBeamChapters());
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  const auto frame = testing::ExpectModelFigureLegible(report, testing::Lines(run.programFolder / "ZM_FRM.PZK"),
+                                                       "ZM_FRM.PZK");
+  // The piles crowd: some numbers are left out and the figure says so, but
+  // every run of a pile keeps numbers at both its ends.
+  EXPECT_TRUE(frame.note);
+  EXPECT_GT(frame.nodeNumbers, frame.nodesDrawn / 4);
+  EXPECT_GT(frame.memberNumbers, frame.membersDrawn / 4);
+  int loadFigures = 0;
+  for (int c = 0; c < printdata::kSavedResultCases; ++c) {
+    if (report.ModelCaseCounts[0][c] + report.ModelCaseCounts[1][c] == 0) continue;
+    ASSERT_TRUE(report.WriteLoadFigure(c));
+    const std::string name = printdata::LoadFigureName(c);
+    testing::ExpectModelFigureLegible(report, testing::Lines(run.programFolder / name), name);
+    ++loadFigures;
+  }
+  EXPECT_GT(loadFigures, 0);
 }
 
 }  // namespace
