@@ -67,8 +67,9 @@ class FigureTextRoom {
   // arrowhead), though it is no text itself and may lie outside the room.
   void Block(const Box& box);
   // The line from (x1, y1) to (x2, y2) as ink: a line along an axis is one
-  // box of no width, any other a chain of small boxes along it.
-  void BlockLine(int x1, int y1, int x2, int y2);
+  // box, any other a chain of small boxes along it, each widened by
+  // `margin` on every side (half a heavy pen's width and a clearance).
+  void BlockLine(int x1, int y1, int x2, int y2, int margin = 0);
 
  private:
   bool Free(const Box& box) const;

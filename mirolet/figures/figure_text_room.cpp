@@ -80,9 +80,13 @@ bool FigureTextRoom::TryTake(const Box& box) {
 
 void FigureTextRoom::Block(const Box& box) { Take(box); }
 
-void FigureTextRoom::BlockLine(int x1, int y1, int x2, int y2) {
+void FigureTextRoom::BlockLine(int x1, int y1, int x2, int y2, int margin) {
+  auto piece = [this, margin](int ax, int ay, int bx, int by) {
+    Take(Box{std::min(ax, bx) - margin, std::min(ay, by) - margin, std::max(ax, bx) + margin,
+             std::max(ay, by) + margin});
+  };
   if (x1 == x2 || y1 == y2) {
-    Take(Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    piece(x1, y1, x2, y2);
     return;
   }
   // Pieces no longer than kInkPiece along either axis, so that a text may
@@ -94,7 +98,7 @@ void FigureTextRoom::BlockLine(int x1, int y1, int x2, int y2) {
   for (int k = 1; k <= pieces; ++k) {
     const int qx = x1 + static_cast<int>(static_cast<long long>(x2 - x1) * k / pieces);
     const int qy = y1 + static_cast<int>(static_cast<long long>(y2 - y1) * k / pieces);
-    Take(Box{std::min(px, qx), std::min(py, qy), std::max(px, qx), std::max(py, qy)});
+    piece(px, py, qx, qy);
     px = qx;
     py = qy;
   }

@@ -29,7 +29,8 @@ struct Ink {
   FigureTextRoom& room;
   void Line(int x1, int y1, int x2, int y2, int kind, int pen) {
     f.Line(x1, y1, x2, y2, kind, pen);
-    room.BlockLine(x1, y1, x2, y2);
+    // A heavy pen's line is kept clear by as many units as its number.
+    room.BlockLine(x1, y1, x2, y2, pen > 2 ? pen : 0);
   }
 };
 

@@ -194,32 +194,48 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
   std::vector<int> runNodes, runMembers;
   auto numberRun = [&]() {
     const int last = static_cast<int>(runNodes.size()) - 1;
-    int pitch = 1 << 30, widestNode = 0, widestMember = 0;
+    // Positions along the run (the larger of the two projections of each
+    // member, so that along a pile they are the heights) of its nodes and
+    // of its members' middles.
+    std::vector<long long> nodePos(runNodes.size(), 0), middlePos(runMembers.size(), 0);
+    int widestNode = 0, widestMember = 0;
     for (int k = 0; k < last; ++k) {
       const Anchor a = nodeAt[runNodes[k]], b = nodeAt[runNodes[k + 1]];
-      pitch = std::min(pitch, std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)));
+      const int step = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+      nodePos[k + 1] = nodePos[k] + step;
+      middlePos[k] = nodePos[k] + step / 2;
     }
     for (int n : runNodes) widestNode = std::max(widestNode, static_cast<int>(Format("%d", n + 1).size()));
     for (int m : runMembers) widestMember = std::max(widestMember, static_cast<int>(Format("(%d)", m + 1).size()));
     const Anchor first = nodeAt[runNodes.front()], end = nodeAt[runNodes.back()];
     const bool alongY = std::abs(end.y - first.y) >= std::abs(end.x - first.x);
-    auto every = [&](int need) { return pitch <= 0 ? 1 << 30 : (need + pitch - 1) / pitch; };
-    const int nodeStep = every(alongY ? T + 10 : widestNode * (T / 2) + 10);
-    const int memberStep = every(alongY ? T + 10 : widestMember * (T / 2) + 10);
+    // A number is given to an item at least `need` along the run from the
+    // last one numbered and from the run's far end (numbered always): where
+    // the items stand evenly, every k-th.
+    const long long nodeNeed = alongY ? T + 10 : widestNode * (T / 2) + 10;
+    const long long memberNeed = alongY ? T + 10 : widestMember * (T / 2) + 10;
+    long long numbered = 0;
     for (int k = 1; k < last; ++k) {
-      if (k % nodeStep == 0 && last - k >= nodeStep)
+      if (nodePos[k] - numbered >= nodeNeed && nodePos[last] - nodePos[k] >= nodeNeed) {
         nodeLabel(runNodes[k]);
-      else
+        numbered = nodePos[k];
+      } else {
         ++thinned;
+      }
     }
     const int lastMember = last - 1;
-    for (int k = 0; k <= lastMember; ++k) {
-      if (k == 0 || (k == lastMember && lastMember >= memberStep))
+    numbered = middlePos[0];
+    memberLabel(runMembers[0], true);
+    for (int k = 1; k <= lastMember; ++k) {
+      const long long fromLast = middlePos[k] - numbered;
+      if (k == lastMember && fromLast >= memberNeed) {
         memberLabel(runMembers[k], true);
-      else if (k % memberStep == 0 && lastMember - k >= memberStep)
+      } else if (k < lastMember && fromLast >= memberNeed && middlePos[lastMember] - middlePos[k] >= memberNeed) {
         memberLabel(runMembers[k], false);
-      else
+        numbered = middlePos[k];
+      } else {
         ++thinned;
+      }
     }
   };
   auto walk = [&](int start, End first) {

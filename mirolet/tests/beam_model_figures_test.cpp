@@ -121,6 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {"L  980 2000 1020 2000 0 2", "L  985 2000  975 2026 0 2", "L  995 2000  985 2026 0 2",
                     "L 1005 2000  995 2026 0 2", "L 1015 2000 1005 2026 0 2"}}));
 
+// ---------------------------------------------------------------- text room
+
+// A text takes no place a line, a heavy line's margin or another text
+// covers, nor one outside the room; touching is not covering.
+TEST(FigureTextRoomTest, InkAndTextsKeepTheirPlaces) {
+  using Box = FigureTextRoom::Box;
+  FigureTextRoom room(0, 0, 1000, 1000);
+  room.BlockLine(0, 0, 160, 160);  // y = x, in pieces of 16
+  EXPECT_FALSE(room.TryTake(Box{40, 30, 90, 70}));     // the line runs from (40, 40) to (70, 70) inside
+  EXPECT_TRUE(room.TryTake(Box{100, 0, 150, 40}));     // the line stands at y 100 and below there
+  EXPECT_FALSE(room.TryTake(Box{120, 20, 170, 60}));   // on the text just taken
+  room.BlockLine(500, 0, 500, 400, 8);                 // a heavy line, kept clear 8 each side
+  EXPECT_FALSE(room.TryTake(Box{505, 100, 540, 170}));
+  EXPECT_TRUE(room.TryTake(Box{508, 100, 540, 170}));
+  room.Block(Box{700, 700, 760, 760});                 // a symbol
+  EXPECT_FALSE(room.TryTake(Box{740, 740, 800, 800}));
+  EXPECT_TRUE(room.TryTake(Box{760, 700, 800, 740}));
+  EXPECT_FALSE(room.TryTake(Box{980, 500, 1020, 540}));  // past the room's right side
+}
+
 // ---------------------------------------------------------------- frame model
 
 class FrameModelFigureTest : public ChapterTest {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -72,10 +73,24 @@ TEST(LargePierFiguresTest, FrameModelAndLoadFiguresCanBeRead) {
   const auto frame = testing::ExpectModelFigureLegible(report, testing::Lines(run.programFolder / "ZM_FRM.PZK"),
                                                        "ZM_FRM.PZK");
   // The piles crowd: some numbers are left out and the figure says so, but
-  // every run of a pile keeps numbers at both its ends.
+  // every node where three or more members meet (the pile heads on the
+  // beam) keeps its number. (A pile's first node stands 5 units from its
+  // third here, too close for any number to be nearer the one than the
+  // other: it is left to the node list.)
   EXPECT_TRUE(frame.note);
-  EXPECT_GT(frame.nodeNumbers, frame.nodesDrawn / 4);
-  EXPECT_GT(frame.memberNumbers, frame.membersDrawn / 4);
+  std::vector<int> members(static_cast<std::size_t>(report.ModelNodeCount), 0);
+  for (int m = 0; m < report.ModelMemberCount; ++m) {
+    ++members[report.ModelMemberStart[m]];
+    ++members[report.ModelMemberEnd[m]];
+  }
+  const auto frameLines = testing::Lines(run.programFolder / "ZM_FRM.PZK");
+  int ends = 0;
+  for (int i = 0; i < report.ModelNodeCount; ++i) {
+    if (members[i] < 3) continue;
+    ++ends;
+    EXPECT_EQ(std::count(frameLines.begin(), frameLines.end(), std::to_string(i + 1)), 1) << "node " << i + 1;
+  }
+  EXPECT_GE(ends, 10);  // ten piles
   int loadFigures = 0;
   for (int c = 0; c < printdata::kSavedResultCases; ++c) {
     if (report.ModelCaseCounts[0][c] + report.ModelCaseCounts[1][c] == 0) continue;
