@@ -44,19 +44,6 @@ using testing::RunIn;
 
 const fs::path kFigshots = DRAVIK_FIGSHOT_DIR;
 
-// A chapter of the test that places every figure on a page of its own, so
-// that the checker and the viewer take them as the report's chapters will.
-void WriteFigureChapter(const fs::path& folder, const std::vector<std::string>& figures) {
-  printdata::ChapterFile c(folder / "WDX_99FIG.PDT");
-  c.Title(Sj("梁の図"));
-  c.Header({24, 4, 3, 9, 5, 7}, "JOB");
-  for (const std::string& name : figures) {
-    c.Heading("N1", name);
-    c.PlaceFigure(true, name);
-  }
-  ASSERT_TRUE(c.Commit());
-}
-
 // The beam list and the figures in a folder of their own, rendered by the
 // viewer without a warning; PNG pages into figshots/ under `shots`.
 void RenderBeamPages(const fs::path& run, const fs::path& scratch, const std::vector<std::string>& figures,
@@ -151,7 +138,7 @@ TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
     EXPECT_EQ(std::count(list.begin(), list.end(), "$0  WDX_HBR00.PFM"), static_cast<long>(members));
   }
 
-  WriteFigureChapter(runFolder, figures);
+  testing::WriteFigureChapter(runFolder, figures);
   ExpectPrintDataSound(runFolder, figures);
   EXPECT_EQ(RunIn(runFolder, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;
 
@@ -199,7 +186,7 @@ TEST_P(BeamReportNormalRunTest, WritesTheListByCaseAndTheFigures) {
   const std::vector<std::string>& figures = written.names;
   for (int k = 0; k < printdata::kNormalRunCases; ++k)
     EXPECT_TRUE(fs::exists(run / printdata::SectionForceFigureName(k))) << k;
-  WriteFigureChapter(run, figures);
+  testing::WriteFigureChapter(run, figures);
   ExpectPrintDataSound(run, figures);
   std::string errors;
   EXPECT_EQ(RunIn(run, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;

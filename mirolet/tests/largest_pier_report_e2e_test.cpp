@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "beam_figure_run.h"
@@ -91,15 +92,23 @@ TEST(LargePierFiguresTest, FrameModelAndLoadFiguresCanBeRead) {
     EXPECT_EQ(std::count(frameLines.begin(), frameLines.end(), std::to_string(i + 1)), 1) << "node " << i + 1;
   }
   EXPECT_GE(ends, 10);  // ten piles
-  int loadFigures = 0;
+  std::vector<std::string> figures = {"ZM_FRM.PZK"};
   for (int c = 0; c < printdata::kSavedResultCases; ++c) {
     if (report.ModelCaseCounts[0][c] + report.ModelCaseCounts[1][c] == 0) continue;
     ASSERT_TRUE(report.WriteLoadFigure(c));
     const std::string name = printdata::LoadFigureName(c);
     testing::ExpectModelFigureLegible(report, testing::Lines(run.programFolder / name), name);
-    ++loadFigures;
+    figures.push_back(name);
   }
-  EXPECT_GT(loadFigures, 0);
+  EXPECT_GT(figures.size(), 1u);
+
+  // The pages, rendered into figshots/.
+  testing::WriteFigureChapter(run.programFolder, figures);
+  const fs::path pages = folder / "pages";
+  testing::GatherFiles(run.programFolder, pages, [&figures](const std::string& name) {
+    return name == "WDX_99FIG.PDT" || std::find(figures.begin(), figures.end(), name) != figures.end();
+  });
+  testing::RenderPages(pages, folder / "pier_10.pdf", fs::path(DRAVIK_FIGSHOT_DIR) / "mirolet_pier_10_model");
 }
 
 }  // namespace
