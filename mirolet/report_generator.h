@@ -298,13 +298,14 @@ class ReportGenerator : public ReportRecords {
   Status WriteLoadFigure(int loadCase);
   // ZM_HKB.PZK: the deck plan with the load-sharing areas of the beam line.
   Status WriteLoadSharingFigure();
-  // The drawing-table member m: its line, its support symbols, and (after
-  // the caller's loads) its node and member numbers.
+  // The drawing-table member m: its line and its support symbols.
   void DrawModelMember(printdata::FigureFile& figure, int member) const;
-  // The node numbers (each node once) and the member number of a member,
-  // each where no other text of the figure is.
-  void WriteModelMemberNumbers(printdata::FigureFile& figure, int member, FigureTextRoom& room,
-                               std::vector<bool>& nodeLabelled) const;
+  // The line and support symbols of member m as ink no number may cover.
+  void BlockModelMember(FigureTextRoom& room, int member) const;
+  // The node and member numbers of the drawing tables, after everything
+  // else of the figure is drawn and blocked in `room`: each beside its own
+  // node or member, on no ink and no other text, thinned where they crowd.
+  void WriteModelNumbers(printdata::FigureFile& figure, FigureTextRoom& room) const;
   FigureTextRoom ModelTextRoom() const;
   // Model to figure for the frame-model and load figures (the model centred
   // on x = 1900, the bottom at y = 6000).

@@ -60,6 +60,17 @@ class FigureTextRoom {
   };
   std::optional<Spot> Place(int x, int y, int size, int columns);
 
+  // Takes `box` for a text when it lies inside the room and clear of every
+  // text and ink before it; otherwise takes nothing.
+  bool TryTake(const Box& box);
+  // Ink of the drawing that no later text may cover (a support symbol, an
+  // arrowhead), though it is no text itself and may lie outside the room.
+  void Block(const Box& box);
+  // The line from (x1, y1) to (x2, y2) as ink: a line along an axis is one
+  // box, any other a chain of small boxes along it, each widened by
+  // `margin` on every side (half a heavy pen's width and a clearance).
+  void BlockLine(int x1, int y1, int x2, int y2, int margin = 0);
+
  private:
   bool Free(const Box& box) const;
   void Take(const Box& box);
@@ -68,5 +79,8 @@ class FigureTextRoom {
   std::vector<Box> boxes_;
   std::unordered_map<long long, std::vector<int>> cells_;
 };
+
+// The box the support symbol of DrawSupportSymbol covers.
+FigureTextRoom::Box SupportSymbolBox(int x, int y, int code, int rollerDirection, int endFlag);
 
 }  // namespace dravik::mirolet

@@ -72,6 +72,38 @@ void FigureTextRoom::Take(const Box& box) {
     for (int cy = CellOf(box.top, kCell); cy <= CellOf(box.bottom, kCell); ++cy) cells_[CellKey(cx, cy)].push_back(k);
 }
 
+bool FigureTextRoom::TryTake(const Box& box) {
+  if (!Free(box)) return false;
+  Take(box);
+  return true;
+}
+
+void FigureTextRoom::Block(const Box& box) { Take(box); }
+
+void FigureTextRoom::BlockLine(int x1, int y1, int x2, int y2, int margin) {
+  auto piece = [this, margin](int ax, int ay, int bx, int by) {
+    Take(Box{std::min(ax, bx) - margin, std::min(ay, by) - margin, std::max(ax, bx) + margin,
+             std::max(ay, by) + margin});
+  };
+  if (x1 == x2 || y1 == y2) {
+    piece(x1, y1, x2, y2);
+    return;
+  }
+  // Pieces no longer than kInkPiece along either axis, so that a text may
+  // stand close beside a slanting line without its box being taken for the
+  // line's whole extent.
+  constexpr int kInkPiece = 16;
+  const int pieces = (std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + kInkPiece - 1) / kInkPiece;
+  int px = x1, py = y1;
+  for (int k = 1; k <= pieces; ++k) {
+    const int qx = x1 + static_cast<int>(static_cast<long long>(x2 - x1) * k / pieces);
+    const int qy = y1 + static_cast<int>(static_cast<long long>(y2 - y1) * k / pieces);
+    piece(px, py, qx, qy);
+    px = qx;
+    py = qy;
+  }
+}
+
 std::optional<FigureTextRoom::Spot> FigureTextRoom::Place(int x, int y, int size, int columns) {
   const int step = std::max(size / 2, 1);
   for (const Step& s : Steps()) {

@@ -1,13 +1,12 @@
 // ZM_FRM.PZK: the analysis model of the reported frame, every member a line
-// with its node numbers, its member number in parentheses and the support
-// symbol of both ends. On the way the model is copied into the drawing
+// with the support symbol of both ends, the node numbers and the member
+// numbers in parentheses beside them. On the way the model is copied into the drawing
 // tables and the load-arrow scale is fixed, which the load figures of the
 // same chapter draw with.
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -84,46 +83,8 @@ void ReportGenerator::DrawModelMember(printdata::FigureFile& f, int m) const {
 }
 
 FigureTextRoom ReportGenerator::ModelTextRoom() const {
-  // Inside the frame, below the title band's rule.
-  return FigureTextRoom(100, 500, 4000, 6200);
-}
-
-void ReportGenerator::WriteModelMemberNumbers(printdata::FigureFile& f, int m, FigureTextRoom& room,
-                                              std::vector<bool>& nodeLabelled) const {
-  const int T = FigTextSize;
-  const int i = ModelMemberStart[m], j = ModelMemberEnd[m];
-  const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
-  const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
-  // Each text goes beside where it belongs, moved to the nearest free place
-  // when another text is there already, or left out when none is near: a
-  // number printed over another can be read as neither. A node shared by
-  // members is numbered once.
-  auto text = [&](int x, int y, const std::string& label) {
-    if (const auto spot = room.Place(x, y, T, static_cast<int>(label.size())))
-      f.Text(spot->x, spot->y, T, T, 0, 2, label);
-  };
-  for (const auto& [node, x, y] : {std::tuple{i, x1, y1}, std::tuple{j, x2, y2}}) {
-    if (nodeLabelled[static_cast<std::size_t>(node)]) continue;
-    nodeLabelled[static_cast<std::size_t>(node)] = true;
-    text(x + 10, y, Format("%d", node + 1));
-  }
-  // A steep member (between 45 and 135 degrees, both excluded) has its
-  // number beside its middle, any other above it. Comparing the two
-  // projections decides exactly at 45 and 135 degrees, where the angle
-  // through acos may land a rounding either side, and gives a member of no
-  // length the flat placement.
-  const double dx = ModelNodeX[j] - ModelNodeX[i], dy = ModelNodeY[j] - ModelNodeY[i];
-  const bool steep = std::fabs(dy) > std::fabs(dx);
-  int tx, ty;
-  if (steep) {
-    const int w = m < 10 ? 3 : m < 100 ? 4 : 5;
-    tx = (x1 + x2) / 2 - w * (T / 2);
-    ty = (y1 + y2) / 2 + T / 2;
-  } else {
-    tx = (x1 + x2) / 2 - T;
-    ty = (y1 + y2) / 2 + T;
-  }
-  text(tx, ty, Format("(%d)", m + 1));
+  // Inside the frame, below the title band's rule, clear of both.
+  return FigureTextRoom(110, 510, 3990, 6190);
 }
 
 void ReportGenerator::SizeModelTables(int nodes, int members) {
@@ -206,16 +167,17 @@ Status ReportGenerator::WriteFrameModelFigure() {
   }
   FitFigureScale(false);
 
-  // 6. Members, supports, numbers; the topmost member end.
+  // 6. Members and supports, the topmost member end; then the numbers,
+  // clear of every line and symbol.
   int top = 9999;
   FigureTextRoom room = ModelTextRoom();
-  std::vector<bool> nodeLabelled(static_cast<std::size_t>(ModelNodeCount), false);
   for (int m = 0; m < ModelMemberCount; ++m) {
     if (!Drawable(*this, m)) continue;
     DrawModelMember(f, m);
-    WriteModelMemberNumbers(f, m, room, nodeLabelled);
+    BlockModelMember(room, m);
     top = std::min({top, ModelFigureY(ModelNodeY[ModelMemberStart[m]]), ModelFigureY(ModelNodeY[ModelMemberEnd[m]])});
   }
+  WriteModelNumbers(f, room);
 
   // 7. The load-arrow scale, once a run: the longest load reaches from the
   // topmost member end to about y = 600. Without any load it is 0.

@@ -12,6 +12,7 @@
 #include "common/cp932_text.h"
 #include "common/print_data_checker.h"
 #include "mirolet/figures/beam_figure_helpers.h"
+#include "model_figure_checks.h"
 #include "slab_chapter_test_support.h"
 
 namespace dravik::mirolet {
@@ -120,6 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {"L  980 2000 1020 2000 0 2", "L  985 2000  975 2026 0 2", "L  995 2000  985 2026 0 2",
                     "L 1005 2000  995 2026 0 2", "L 1015 2000 1005 2026 0 2"}}));
 
+// ---------------------------------------------------------------- text room
+
+// A text takes no place a line, a heavy line's margin or another text
+// covers, nor one outside the room; touching is not covering.
+TEST(FigureTextRoomTest, InkAndTextsKeepTheirPlaces) {
+  using Box = FigureTextRoom::Box;
+  FigureTextRoom room(0, 0, 1000, 1000);
+  room.BlockLine(0, 0, 160, 160);  // y = x, in pieces of 16
+  EXPECT_FALSE(room.TryTake(Box{40, 30, 90, 70}));     // the line runs from (40, 40) to (70, 70) inside
+  EXPECT_TRUE(room.TryTake(Box{100, 0, 150, 40}));     // the line stands at y 100 and below there
+  EXPECT_FALSE(room.TryTake(Box{120, 20, 170, 60}));   // on the text just taken
+  room.BlockLine(500, 0, 500, 400, 8);                 // a heavy line, kept clear 8 each side
+  EXPECT_FALSE(room.TryTake(Box{505, 100, 540, 170}));
+  EXPECT_TRUE(room.TryTake(Box{508, 100, 540, 170}));
+  room.Block(Box{700, 700, 760, 760});                 // a symbol
+  EXPECT_FALSE(room.TryTake(Box{740, 740, 800, 800}));
+  EXPECT_TRUE(room.TryTake(Box{760, 700, 800, 740}));
+  EXPECT_FALSE(room.TryTake(Box{980, 500, 1020, 540}));  // past the room's right side
+}
+
 // ---------------------------------------------------------------- frame model
 
 class FrameModelFigureTest : public ChapterTest {
@@ -154,16 +175,35 @@ TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelle
   EXPECT_EQ(lines[1], "46 64");
   EXPECT_TRUE(HasModelText(lines, "K  300  460  120  120    0 2", Sj("《 解 析 モ デ ル 図 》")));
   EXPECT_TRUE(Has(lines, "L  650 5000 3150 2500 0 2"));
-  EXPECT_TRUE(HasModelText(lines, "K  660 5000   70   70    0 2", "1"));
-  EXPECT_TRUE(HasModelText(lines, "K 3160 2500   70   70    0 2", "2"));
-  // Flat: (1900 - 70, 3750 + 70). Member 2 crosses member 1 at the same
-  // middle: its number moves to the nearest free place.
-  EXPECT_TRUE(HasModelText(lines, "K 1830 3820   70   70    0 2", "(1)"));
-  EXPECT_FALSE(HasModelText(lines, "K 1830 3820   70   70    0 2", "(2)"));
-  EXPECT_EQ(CountText(lines, "(2)"), 1);
+  // Node 1 (fixed): up-right of it member 1 rises through the box, so the
+  // number goes 20 right of it and 6 below its level, clear of the fixed
+  // symbol (x 625 to 670): baseline 5006 + 70. Node 2 (pin, member 1 comes
+  // from below left): up-right, 20 right and 6 above, baseline 2494.
+  EXPECT_TRUE(HasModelText(lines, "K  670 5076   70   70    0 2", "1"));
+  EXPECT_TRUE(HasModelText(lines, "K 3170 2494   70   70    0 2", "2"));
+  // Members 1 (45 degrees) and 2 (135) cross at their common middle (1900,
+  // 3750), lines y = 5650 - x and y = x + 1850: below, above and on the
+  // diagonals the crossing lines run through every box; a flat number tries
+  // the right before the left, and clears both lines 37 off the middle
+  // (a gap of 20 + 70 / 4) or further, as the pieces of ink along each line
+  // allow: "(1)" from x 1937 on, "(2)" left of 1863, both centred on the
+  // middle's level (baseline 3750 + 35).
+  const auto texts = TextsOf(lines);
+  auto box = [&texts](const std::string& text) {
+    for (const PlacedText& t : texts)
+      if (t.text == text) return t.box;
+    ADD_FAILURE() << text << " not printed";
+    return FigureTextRoom::Box{};
+  };
+  EXPECT_EQ(box("(1)").bottom, 3785);
+  EXPECT_GE(box("(1)").left, 1937);
+  EXPECT_EQ(box("(2)").bottom, 3785);
+  EXPECT_LE(box("(2)").right, 1863);
+  testing::ExpectModelFigureLegible(report, lines, "ZM_FRM.PZK");
   ExpectNoTextsOverlap(lines);
-  // Steep, member 2 (< 10: three half characters): (650 - 105, 3750 + 35).
-  EXPECT_TRUE(HasModelText(lines, "K  545 3785   70   70    0 2", "(3)"));
+  // Steep, member 3: left of its middle (650, 3750) by 20, three half
+  // characters wide: x 650 - 20 - 105, baseline 3750 + 35.
+  EXPECT_TRUE(HasModelText(lines, "K  525 3785   70   70    0 2", "(3)"));
   // Supports: fixed at the start of member 1 and of member 3, pin and
   // roller at their ends, free as a circle.
   EXPECT_EQ(Count(lines, "L  630 5000  670 5000 0 2"), 2);
@@ -173,9 +213,11 @@ TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelle
 
 // A pile of short segments under a beam: the node numbers of the pile, at
 // its nodes 0.25 m apart, and the member numbers beside them would stand on
-// one another where they were asked for. Each node is numbered once, and
-// no two texts overlap.
-TEST_F(FrameModelFigureTest, NoTwoNumbersOverprint) {
+// one another where they were asked for. Scale 250 (window 10 x 10 m): the
+// nodes stand 62 or 63 units apart, less than a number's height and gap
+// (70 + 10), so every second node and member of the pile is numbered, the
+// head and the tip always and the last member always, and a note says so.
+TEST_F(FrameModelFigureTest, CrowdedPileNumbersEverySecondItemBesideItsOwn) {
   const int left = Node(0, 10, 3), right = Node(10, 10, 3);
   const int head = Node(5, 10, 3);
   Member(left, head);
@@ -186,17 +228,62 @@ TEST_F(FrameModelFigureTest, NoTwoNumbersOverprint) {
     Member(lower, upper);
     upper = lower;
   }
+  // Lateral loads on every pile node and a vertical load on the head.
+  for (int k = 3; k <= 42; ++k) report.Model->Nodes[k].HorizontalLoad[0] = 10;
+  report.Model->Nodes[head].VerticalLoad[0] = -30;
   ASSERT_TRUE(report.WriteFrameModelFigure());
   const auto lines = File("ZM_FRM.PZK");
-  ExpectNoTextsOverlap(lines);
+  const auto check = testing::ExpectModelFigureLegible(report, lines, "ZM_FRM.PZK");
+  EXPECT_TRUE(check.note);
+  // Pile node k (1 to 40, index 2 + k, number k + 3) is numbered for even k
+  // below 40 and at the tip; the pile member to node k (index 1 + k,
+  // number k + 2) for odd k up to 37 and the last, k = 40. The first, k = 1,
+  // cannot be: its middle stands 31 below the beam and the next one's 62
+  // further down, and a number 70 high between the beam's line and the
+  // next middle would stand no nearer its own.
+  for (int k = 1; k <= 40; ++k) {
+    EXPECT_EQ(CountText(lines, std::to_string(k + 3)), k % 2 == 0 ? 1 : 0) << k;
+    const bool member = (k % 2 == 1 && k >= 3 && k <= 37) || k == 40;
+    EXPECT_EQ(CountText(lines, "(" + std::to_string(k + 2) + ")"), member ? 1 : 0) << k;
+  }
   // The node shared by the two beam members and the pile is numbered once.
   EXPECT_EQ(CountText(lines, std::to_string(head + 1)), 1);
   EXPECT_EQ(CountText(lines, "(1)"), 1);
-  // The loads figure of the same model places its numbers the same way.
+  // The loads figure of the same model keeps its numbers off the arrows.
   report.Labels[kBeamCaseLabelSlot + 0] = Sj("自重");
   ASSERT_TRUE(report.WriteLoadFigure(0));
-  ExpectNoTextsOverlap(File("ZM_FLD1.PZK"));
+  const auto loads = File("ZM_FLD1.PZK");
+  testing::ExpectModelFigureLegible(report, loads, "ZM_FLD1.PZK");
+  EXPECT_EQ(CountText(loads, std::to_string(head + 1)), 1);
   ExpectModelFigureSound(folder / "ZM_FRM.PZK");
+  ExpectModelFigureSound(folder / "ZM_FLD1.PZK");
+}
+
+// A small portal of the template's kind: two columns 1 m apart under a beam,
+// the right column on a pin, the left fixed, with loads down on both heads
+// and across at the right head. Every node and member is numbered (nothing
+// crowds), none on a support symbol or an arrow, and no note.
+TEST_F(FrameModelFigureTest, SmallFrameNumbersEveryItemClearOfSymbolsAndArrows) {
+  const int a = Node(0, 5, 3), b = Node(1, 5, 3), c = Node(2, 5, 3);
+  const int footA = Node(0, 0, 0), footB = Node(1, 0, 1), footC = Node(2, 0, 2);
+  Member(a, b);
+  Member(b, c);
+  Member(footA, a);
+  Member(footB, b);
+  Member(footC, c);
+  report.Model->Nodes[a].VerticalLoad[0] = -100;
+  report.Model->Nodes[b].VerticalLoad[0] = -100;
+  report.Model->Nodes[c].HorizontalLoad[0] = 50;
+  report.Model->Members[0].LoadI[0] = report.Model->Members[0].LoadJ[0] = -20;
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  report.Labels[kBeamCaseLabelSlot + 0] = Sj("自重");
+  ASSERT_TRUE(report.WriteLoadFigure(0));
+  for (const char* name : {"ZM_FRM.PZK", "ZM_FLD1.PZK"}) {
+    const auto check = testing::ExpectModelFigureLegible(report, File(name), name);
+    EXPECT_EQ(check.nodeNumbers, 6) << name;
+    EXPECT_EQ(check.memberNumbers, 5) << name;
+    EXPECT_FALSE(check.note) << name;
+  }
 }
 
 TEST_F(FrameModelFigureTest, NodeXByThePlanLabelsAndTheLastFrame) {

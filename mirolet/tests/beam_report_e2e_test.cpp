@@ -20,6 +20,7 @@
 
 #include "beam_figure_run.h"
 #include "chain_report_harness.h"
+#include "model_figure_checks.h"
 #include "common/cp932_text.h"
 #include "common/print_data.h"
 #include "common/print_file_names.h"
@@ -42,19 +43,6 @@ using testing::Quoted;
 using testing::RunIn;
 
 const fs::path kFigshots = DRAVIK_FIGSHOT_DIR;
-
-// A chapter of the test that places every figure on a page of its own, so
-// that the checker and the viewer take them as the report's chapters will.
-void WriteFigureChapter(const fs::path& folder, const std::vector<std::string>& figures) {
-  printdata::ChapterFile c(folder / "WDX_99FIG.PDT");
-  c.Title(Sj("梁の図"));
-  c.Header({24, 4, 3, 9, 5, 7}, "JOB");
-  for (const std::string& name : figures) {
-    c.Heading("N1", name);
-    c.PlaceFigure(true, name);
-  }
-  ASSERT_TRUE(c.Commit());
-}
 
 // The beam list and the figures in a folder of their own, rendered by the
 // viewer without a warning; PNG pages into figshots/ under `shots`.
@@ -114,6 +102,11 @@ TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
   if (report.MovingLoadResultsCurrent != 0 && !report.EffectRecords.empty()) {
     EXPECT_GT(figures.size(), 2u + 12u);
   }
+  // The frame model and every load figure can be read: each number beside
+  // its own node or member, none on another or on a line, symbol or arrow.
+  for (const std::string& name : figures)
+    if (name == "ZM_FRM.PZK" || name.rfind("ZM_FLD", 0) == 0)
+      testing::ExpectModelFigureLegible(report, Lines(runFolder / name), GetParam().name + " " + name);
 
   // The template's plan, worked by hand: 15 x 10 m at 250 units a metre,
   // the beam line along figure x at 7.5 m (y = 5000 - 1875 = 3125), spans
@@ -145,7 +138,7 @@ TEST_P(BeamReportChainTest, WritesTheBeamListAndEveryBeamFigure) {
     EXPECT_EQ(std::count(list.begin(), list.end(), "$0  WDX_HBR00.PFM"), static_cast<long>(members));
   }
 
-  WriteFigureChapter(runFolder, figures);
+  testing::WriteFigureChapter(runFolder, figures);
   ExpectPrintDataSound(runFolder, figures);
   EXPECT_EQ(RunIn(runFolder, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;
 
@@ -193,7 +186,7 @@ TEST_P(BeamReportNormalRunTest, WritesTheListByCaseAndTheFigures) {
   const std::vector<std::string>& figures = written.names;
   for (int k = 0; k < printdata::kNormalRunCases; ++k)
     EXPECT_TRUE(fs::exists(run / printdata::SectionForceFigureName(k))) << k;
-  WriteFigureChapter(run, figures);
+  testing::WriteFigureChapter(run, figures);
   ExpectPrintDataSound(run, figures);
   std::string errors;
   EXPECT_EQ(RunIn(run, Quoted(DRAVIK_PDTLINT) + " .", errors), 0) << errors;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932_text.h"
+#include "common/print_data.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
@@ -52,6 +54,20 @@ inline void RunChain(const kelvane::testing::RunTestFolder& folder, const std::o
   ASSERT_TRUE(run) << run.error();
   ASSERT_TRUE(run->resultsRead) << progress.str();
   runFolder = run->programFolder;
+}
+
+// A chapter of the test, WDX_99FIG.PDT, that places every figure on a page
+// of its own, so that the checker and the viewer take them as the report's
+// chapters will.
+inline void WriteFigureChapter(const std::filesystem::path& folder, const std::vector<std::string>& figures) {
+  printdata::ChapterFile c(folder / "WDX_99FIG.PDT");
+  c.Title(batch::Sj("梁の図"));
+  c.Header({24, 4, 3, 9, 5, 7}, "JOB");
+  for (const std::string& name : figures) {
+    c.Heading("N1", name);
+    c.PlaceFigure(true, name);
+  }
+  ASSERT_TRUE(c.Commit());
 }
 
 // The pages of the template and of the first example go to figshots/.
