@@ -74,8 +74,18 @@ struct OpenVisitSave : ProgramWindowFixture {
     ASSERT_EQ(window->windowTitle().toStdString(), "Dravik - " + file.stem().string());
   }
 
+  void SetUp() override {
+    ProgramWindowFixture::SetUp();
+    // Active, so that the focus moves as the engineer's clicks move it.
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+  }
+
   // Shows each page of `order` and each of its sub-tabs, last to first on a
-  // second pass so that every sub-tab is also left for another.
+  // second pass so that every sub-tab is also left for another; on each
+  // sub-tab the focus goes through every control that takes it, as clicks
+  // through the page without typing would (a box formats its text when it
+  // loses the focus).
   void Visit(const std::vector<int>& order) {
     for (int page : order) {
       window->PageSelector(page);
@@ -88,6 +98,12 @@ struct OpenVisitSave : ProgramWindowFixture {
           if (!tabs->isTabVisible(tab) || !tabs->isTabEnabled(tab)) continue;
           tabs->SetTab(tab);
           QApplication::processEvents();
+          for (QWidget* control : window->SubTabFrame(page, tab)->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)) continue;
+            control->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() == control) ++focused;
+          }
         }
     }
   }
@@ -112,6 +128,7 @@ struct OpenVisitSave : ProgramWindowFixture {
     EXPECT_EQ(FirstDifference(Bytes(file), SaveAs(name)), "") << name;
   }
 
+  int focused = 0;  // controls that took the focus
   int saves = 0;
   std::string NextName() { return "saved" + std::to_string(++saves) + ".qdm"; }
 };
@@ -154,6 +171,7 @@ TEST_F(OpenVisitSave, EachProjectKeepsItsOwnSpanCountsAndCoefficients) {
   ASSERT_NO_FATAL_FAILURE(ExpectSavedAsOpened(uplift, order, "after an import"));
   ASSERT_EQ(messages.Questions().size(), 1u);
   messages.shown.clear();
+  EXPECT_GT(focused, 0);
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
@@ -193,6 +211,7 @@ TEST_P(NothingEditedNothingToSave, InEveryPageOrder) {
     EXPECT_EQ(FirstDifference(Bytes(file), SaveAs(NextName())), "");
   }
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+  EXPECT_GT(focused, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
