@@ -110,7 +110,18 @@ void FitCoefficients(std::vector<double>& coefficients, int spanCount) {
 void PageBinding::UpdateSpanCounts() {
   InputData& data = state_.data;
   data.conditions.HasInclinedPiles = InclinedPilesOf(data, state_.ImportedRowFlag);
-  std::array<int, 2> lists = counts_();
+  // While no page shows the project (after New, Open or an import, until the
+  // first page is shown) page 1's lists may still hold the project before:
+  // the lists are worked out from the data, on a copy so that nothing read
+  // is changed by building them. Counts of the project before would cut the
+  // coefficients just read, and a later growth would bring them back as 1.0.
+  std::array<int, 2> lists{};
+  if (CurrentPage < 0 && countsFromPage_) {
+    InputData copy = data;
+    lists = StudyPositionCountsOf(copy);
+  } else {
+    lists = counts_();
+  }
   ExternalLoadData& loads = data.externalLoads;
   // [0]: the beam lines across the face line (list 1) over the spacings along it.
   loads.SpanCount[0] = SpanCountOf(lists[1], data.pier.PileSpacingPar, data.pier.PileRowsPar);

@@ -58,7 +58,10 @@ class PageBinding {
   PageSection* Section(int page) const;
   // Where UpdateSpanCounts reads the study-position list counts (page 1
   // gives its two lists; by default they are worked out from the data).
-  void SetStudyPositionCounts(StudyPositionCounts counts) { counts_ = std::move(counts); }
+  void SetStudyPositionCounts(StudyPositionCounts counts) {
+    counts_ = std::move(counts);
+    countsFromPage_ = true;
+  }
 
   // The page shown, 1 to 6, or −1 while none is.
   std::int16_t CurrentPage = -1;
@@ -77,13 +80,17 @@ class PageBinding {
   void CheckPageChanged(int page);
   void StorePage(int page);
   void ShowPage(int page);
-  // HasInclinedPiles and the uplift span counts and coefficients.
+  // HasInclinedPiles and the uplift span counts and coefficients. While no
+  // page is shown (CurrentPage −1) page 1's lists are not asked, since they
+  // may still show the project replaced: the counts are worked out from the
+  // data.
   void UpdateSpanCounts();
 
  private:
   ProgramState& state_;
   std::array<PageSection*, 7> sections_{};
   StudyPositionCounts counts_;
+  bool countsFromPage_ = false;  // counts_ reads page 1's lists
 };
 
 // HasInclinedPiles of the input: for an RC pier (or a PC pier whose rows come

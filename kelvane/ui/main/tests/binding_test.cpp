@@ -287,8 +287,14 @@ TEST(SpanCounts, FromTheStudyPositionListsOfTheData) {
   EXPECT_EQ(d.externalLoads.SpanCount[1], 3);
   EXPECT_EQ(d.externalLoads.CoefficientsPar, (std::vector<double>{0.0, 0.7, 1.0, 1.0, 1.0}));
   EXPECT_EQ(d.externalLoads.CoefficientsPerp, (std::vector<double>{0.0, 1.0, 1.0, 1.0}));
-  // Page 1's lists take over when it registers them.
+  // Page 1's lists take over when it registers them, once a page shows the
+  // project; while none does they may still be those of the project before,
+  // and the data decide.
   binding.SetStudyPositionCounts([] { return std::array<int, 2>{1, 2}; });
+  binding.UpdateSpanCounts();
+  EXPECT_EQ(d.externalLoads.SpanCount[0], 4);
+  EXPECT_EQ(d.externalLoads.SpanCount[1], 3);
+  binding.CurrentPage = 1;
   binding.UpdateSpanCounts();
   EXPECT_EQ(d.externalLoads.SpanCount[0], 3);
   EXPECT_EQ(d.externalLoads.SpanCount[1], 2);
