@@ -7,9 +7,10 @@
 // A dimension text stands centred on its dimension line where it fits
 // between the line's ticks. Where it does not, or where it would cover
 // another text, it goes to the first clear place beside its own span: past
-// the nearer end of the chain, then past the other, then one step away from
-// the line. The texts are placed after every line is drawn, so that a tick
-// or arrow drawn later cannot cross a text placed earlier.
+// the nearer end of the span, then past the other, then the same places a
+// step and more away from the line. The texts are placed after every line
+// is drawn, so that a tick or arrow drawn later cannot cross a text placed
+// earlier.
 
 #include "sandrix/checklist/moving_load_drawing.h"
 
@@ -99,7 +100,7 @@ class VehicleDrawing {
   // A horizontal dimension text between xa and xb on the baseline y: centred
   // where it fits, else past the end `first` names (−1 the left, +1 the
   // right), then past the other; `away` (−1 up, +1 down) is the side of the
-  // line a last step takes it to.
+  // line the steps after those take it to.
   void DimensionText(int xa, int xb, int y, const std::string& s, int first, int away, int priority = 0) {
     const int lo = std::min(xa, xb), hi = std::max(xa, xb);
     const Spot centred{(xa + xb) / 2 - Chars(s) * kT / 4, y};
@@ -126,8 +127,8 @@ class VehicleDrawing {
   void CentredText(int xa, int xb, int y, double value, int first = 1, int away = -1) {
     DimensionText(xa, xb, y, Number(value), first, away);
   }
-  void CentredVerticalText(int x, int ya, int yb, double value, int away = -1, int priority = 0) {
-    VerticalDimensionText(x, ya, yb, Number(value), -1, away, priority);
+  void CentredVerticalText(int x, int ya, int yb, double value, int away) {
+    VerticalDimensionText(x, ya, yb, Number(value), -1, away);
   }
 
   // Whether a segment passes through the inside of a box (touching its edge,
