@@ -60,11 +60,11 @@ class VehicleDrawing {
   static constexpr int kStep = kT + 25 + 2 * kTextGap;
 
   struct Spot {
-    int x = 0, y = 0;  // baseline start
+    int x = 0, y = 0;       // baseline start
+    bool vertical = false;  // turned by 90, reading up the page
   };
   struct PendingText {
     std::string text;
-    bool vertical = false;
     int priority = 0;  // lower numbers are placed first
     std::vector<Spot> spots;  // in order of preference; the first is the drawing's own place
     Spot away;         // one step away from the dimension line: the spots are tried again a step further
@@ -92,40 +92,46 @@ class VehicleDrawing {
   // The room a text takes: "K" puts the baseline's start at the spot, the
   // glyphs T high above it; a vertical text runs up the page with its glyphs
   // to the left of the baseline.
-  static Box BoxOf(const std::string& text, bool vertical, Spot at) {
-    if (vertical) return {at.x - kT, at.y - Length(text), at.x, at.y};
+  static Box BoxOf(const std::string& text, Spot at) {
+    if (at.vertical) return {at.x - kT, at.y - Length(text), at.x, at.y};
     return {at.x, at.y - kT, at.x + Length(text), at.y};
   }
 
-  // A horizontal dimension text between xa and xb on the baseline y: centred
-  // where it fits, else past the end `first` names (−1 the left, +1 the
-  // right), then past the other; `away` (−1 up, +1 down) is the side of the
-  // line the steps after those take it to.
-  void DimensionText(int xa, int xb, int y, const std::string& s, int first, int away, int priority = 0) {
+  // A horizontal dimension text between xa and xb on the baseline y, above
+  // its line (`above`) or below it: centred where it fits, else past the end
+  // `first` names (−1 the left, +1 the right), then past the other, then
+  // turned upright in the middle of its span, which holds it where the span
+  // is a little wider than the text is high, as in a crowded chain; `away`
+  // (−1 up, +1 down) is the side of the line the steps after those take it
+  // to.
+  void DimensionText(int xa, int xb, int y, const std::string& s, int first, int away, int priority = 0,
+                     bool above = true) {
     const int lo = std::min(xa, xb), hi = std::max(xa, xb);
     const Spot centred{(xa + xb) / 2 - Chars(s) * kT / 4, y};
     const Spot left{lo - kClear - Length(s), y};
     const Spot right{hi + kClear, y};
-    PendingText t{s, false, priority, {centred}, {0, away * kStep}};
-    if (first < 0) t.spots.insert(t.spots.end(), {left, right});
-    else t.spots.insert(t.spots.end(), {right, left});
+    // Upright, its edge on the same side of the line as the flat text's.
+    const Spot upright{(xa + xb) / 2 + kT / 2, above ? y : y - kT + Length(s), true};
+    PendingText t{s, priority, {centred}, {0, away * kStep}};
+    if (first < 0) t.spots.insert(t.spots.end(), {left, right, upright});
+    else t.spots.insert(t.spots.end(), {right, left, upright});
     texts_.push_back(std::move(t));
   }
   // The same for a vertical text between ya and yb at x: `first` −1 past
   // the upper end, +1 past the lower; `away` −1 left, +1 right.
   void VerticalDimensionText(int x, int ya, int yb, const std::string& s, int first, int away, int priority = 0) {
     const int lo = std::min(ya, yb), hi = std::max(ya, yb);
-    const Spot centred{x, Chars(s) * kT / 4 + (ya + yb) / 2};
-    const Spot above{x, lo - kClear};
-    const Spot below{x, hi + kClear + Length(s)};
-    PendingText t{s, true, priority, {centred}, {away * kStep, 0}};
+    const Spot centred{x, Chars(s) * kT / 4 + (ya + yb) / 2, true};
+    const Spot above{x, lo - kClear, true};
+    const Spot below{x, hi + kClear + Length(s), true};
+    PendingText t{s, priority, {centred}, {away * kStep, 0}};
     if (first < 0) t.spots.insert(t.spots.end(), {above, below});
     else t.spots.insert(t.spots.end(), {below, above});
     texts_.push_back(std::move(t));
   }
   // A number centred between xa and xb (horizontal) or ya and yb (vertical).
   void CentredText(int xa, int xb, int y, double value, int first = 1, int away = -1) {
-    DimensionText(xa, xb, y, Number(value), first, away);
+    DimensionText(xa, xb, y, Number(value), first, away, 0, away < 0);
   }
   void CentredVerticalText(int x, int ya, int yb, double value, int away) {
     VerticalDimensionText(x, ya, yb, Number(value), -1, away);
@@ -171,8 +177,8 @@ class VehicleDrawing {
                      [](const PendingText& a, const PendingText& b) { return a.priority < b.priority; });
     for (const PendingText& t : texts_) {
       const Spot chosen = ClearSpot(t).value_or(t.spots.front());
-      placed_.push_back(BoxOf(t.text, t.vertical, chosen));
-      f_.Text(chosen.x, chosen.y, kT, kT, t.vertical ? 90 : 0, 2, t.text);
+      placed_.push_back(BoxOf(t.text, chosen));
+      f_.Text(chosen.x, chosen.y, kT, kT, chosen.vertical ? 90 : 0, 2, t.text);
     }
   }
   std::optional<Spot> ClearSpot(const PendingText& t) const {
@@ -181,8 +187,8 @@ class VehicleDrawing {
     for (int step = 0; step <= kMostSteps; ++step) {
       bool inside = false;
       for (const Spot& s : t.spots) {
-        const Spot at{s.x + step * t.away.x, s.y + step * t.away.y};
-        const Box b = BoxOf(t.text, t.vertical, at);
+        const Spot at{s.x + step * t.away.x, s.y + step * t.away.y, s.vertical};
+        const Box b = BoxOf(t.text, at);
         inside = inside || (b.left >= 0 && b.top >= 0 && b.right <= kWidth && b.bottom <= kHeight);
         if (Clear(b)) return at;
       }
@@ -332,7 +338,7 @@ class VehicleDrawing {
         Line(xa, y, xb, y);
         HorizontalHead(xa, y, 30);
         HorizontalHead(xb, y, -30);
-        DimensionText(xa, xb, textY, s, 1, away, kAfterWidthsAcross);
+        DimensionText(xa, xb, textY, s, 1, away, kAfterWidthsAcross, p.Y >= 0.0);
         texts_.back().spots.insert(texts_.back().spots.begin() + 1,
                                    Spot{(xa + xb) / 2 - Chars(s) * kT / 4, offLine});
       } else {
@@ -342,7 +348,7 @@ class VehicleDrawing {
         HorizontalHead(xa, y, -30);
         HorizontalHead(xb, y, 30);
         const int left = xa - 30 - Length(s);
-        texts_.push_back({s, false, kAfterWidthsAcross,
+        texts_.push_back({s, kAfterWidthsAcross,
                           {{xb + 30, textY}, {xb + 30, offLine}, {left, textY}, {left, offLine}},
                           {0, away * kStep}});
       }
@@ -404,7 +410,7 @@ class VehicleDrawing {
     if (vertical) {
       VerticalDimensionText(line, a, b, s, first, -1);
     } else {
-      DimensionText(a, b, line, s, first, 1);
+      DimensionText(a, b, line, s, first, 1, 0, true);
     }
   }
 
