@@ -408,7 +408,9 @@ class VehicleDrawing {
   void SpacingText(int a, int b, int line, double value, bool vertical, int first) {
     const std::string s = Number(value);
     if (vertical) {
-      VerticalDimensionText(line, a, b, s, first, -1);
+      // The steps go right, past the axles' arrows, not left into the plan,
+      // where a text would read as a dimension of the patches.
+      VerticalDimensionText(line, a, b, s, first, 1);
     } else {
       DimensionText(a, b, line, s, first, 1, 0, true);
     }
