@@ -3,12 +3,21 @@
 // direction); the figure's Y grows down the page, so a larger y is drawn
 // higher. The plan fills X from 100 to about 3900 and Y from about 400 to
 // 1400; dimension lines run below and above it.
+//
+// A dimension text stands centred on its dimension line where it fits
+// between the line's ticks. Where it does not, or where it would cover
+// another text, it goes to the first clear place beside its own span: past
+// the nearer end of the span, then past the other, then the same places a
+// step and more away from the line. The texts are placed after every line
+// is drawn, so that a tick or arrow drawn later cannot cross a text placed
+// earlier.
 
 #include "sandrix/checklist/moving_load_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,32 +39,162 @@ class VehicleDrawing {
     DrawVehicleOutline();
     DrawAxleLine(0);
     DrawAxleLine(1);
+    PlaceTexts();
   }
 
  private:
   static constexpr int kX0 = 100;
   static constexpr int kY0 = 1400;
   static constexpr int kT = 70;  // text size
+  // The room of the figure ("46  20": 46 double-byte columns of 100 units,
+  // 20 lines of 100).
+  static constexpr int kWidth = 4600;
+  static constexpr int kHeight = 2000;
+  // Units between a text moved past the end of its span and the tick there:
+  // clear of the arrow heads (30 long).
+  static constexpr int kClear = 40;
+  // Units kept between two texts.
+  static constexpr int kTextGap = 10;
+  // A step away from a dimension line: a text standing on it moves clear of
+  // the ticks (25 either side) with a gap to spare.
+  static constexpr int kStep = kT + 25 + 2 * kTextGap;
+
+  struct Spot {
+    int x = 0, y = 0;       // baseline start
+    bool vertical = false;  // turned by 90, reading up the page
+  };
+  struct PendingText {
+    std::string text;
+    int priority = 0;  // lower numbers are placed first
+    std::vector<Spot> spots;  // in order of preference; the first is the drawing's own place
+    Spot away;         // one step away from the dimension line: the spots are tried again a step further
+  };
+  struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  struct Segment {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
 
   int X(double x) const { return kX0 + batch::TruncToInt((x - xmin_) * k_); }
   int Y(double y) const { return kY0 - batch::TruncToInt((y - ymin_) * k_); }
 
   void Line(int x1, int y1, int x2, int y2, int kind = 0, int pen = 2) {
     f_.Line(x1, y1, x2, y2, kind, pen);
+    lines_.push_back({x1, y1, x2, y2});
   }
   static std::string Number(double value) { return Format("%.3f", value); }
   static int Chars(const std::string& text) { return static_cast<int>(text.size()); }
+  // The length of a number's text along its baseline: single-byte
+  // characters, half the text size each.
+  static int Length(const std::string& text) { return Chars(text) * kT / 2; }
 
-  void TextAt(int x, int y, const std::string& text) { f_.Text(x, y, kT, kT, 0, 2, text); }
-  void VerticalTextAt(int x, int y, const std::string& text) { f_.Text(x, y, kT, kT, 90, 2, text); }
-  // A number centred between xa and xb (horizontal) or ya and yb (vertical).
-  void CentredText(int xa, int xb, int y, double value) {
-    const std::string s = Number(value);
-    TextAt((xa + xb) / 2 - Chars(s) * kT / 4, y, s);
+  // The room a text takes: "K" puts the baseline's start at the spot, the
+  // glyphs T high above it; a vertical text runs up the page with its glyphs
+  // to the left of the baseline.
+  static Box BoxOf(const std::string& text, Spot at) {
+    if (at.vertical) return {at.x - kT, at.y - Length(text), at.x, at.y};
+    return {at.x, at.y - kT, at.x + Length(text), at.y};
   }
-  void CentredVerticalText(int x, int ya, int yb, double value) {
-    const std::string s = Number(value);
-    VerticalTextAt(x, Chars(s) * kT / 4 + (ya + yb) / 2, s);
+
+  // A horizontal dimension text between xa and xb on the baseline y, above
+  // its line (`above`) or below it: centred where it fits, else past the end
+  // `first` names (−1 the left, +1 the right), then past the other, then
+  // turned upright in the middle of its span, which holds it where the span
+  // is a little wider than the text is high, as in a crowded chain; `away`
+  // (−1 up, +1 down) is the side of the line the steps after those take it
+  // to.
+  void DimensionText(int xa, int xb, int y, const std::string& s, int first, int away, int priority = 0,
+                     bool above = true) {
+    const int lo = std::min(xa, xb), hi = std::max(xa, xb);
+    const Spot centred{(xa + xb) / 2 - Chars(s) * kT / 4, y};
+    const Spot left{lo - kClear - Length(s), y};
+    const Spot right{hi + kClear, y};
+    // Upright, its edge on the same side of the line as the flat text's.
+    const Spot upright{(xa + xb) / 2 + kT / 2, above ? y : y - kT + Length(s), true};
+    PendingText t{s, priority, {centred}, {0, away * kStep}};
+    if (first < 0) t.spots.insert(t.spots.end(), {left, right, upright});
+    else t.spots.insert(t.spots.end(), {right, left, upright});
+    texts_.push_back(std::move(t));
+  }
+  // The same for a vertical text between ya and yb at x: `first` −1 past
+  // the upper end, +1 past the lower; `away` −1 left, +1 right.
+  void VerticalDimensionText(int x, int ya, int yb, const std::string& s, int first, int away, int priority = 0) {
+    const int lo = std::min(ya, yb), hi = std::max(ya, yb);
+    const Spot centred{x, Chars(s) * kT / 4 + (ya + yb) / 2, true};
+    const Spot above{x, lo - kClear, true};
+    const Spot below{x, hi + kClear + Length(s), true};
+    PendingText t{s, priority, {centred}, {away * kStep, 0}};
+    if (first < 0) t.spots.insert(t.spots.end(), {above, below});
+    else t.spots.insert(t.spots.end(), {below, above});
+    texts_.push_back(std::move(t));
+  }
+  // A number centred between xa and xb (horizontal) or ya and yb (vertical).
+  void CentredText(int xa, int xb, int y, double value, int first = 1, int away = -1) {
+    DimensionText(xa, xb, y, Number(value), first, away, 0, away < 0);
+  }
+  void CentredVerticalText(int x, int ya, int yb, double value, int away) {
+    VerticalDimensionText(x, ya, yb, Number(value), -1, away);
+  }
+
+  // Whether a segment passes through the inside of a box (touching its edge,
+  // as a dimension line under its text does, is not crossing).
+  static bool Crosses(const Segment& s, const Box& b) {
+    const double left = b.left + 0.5, right = b.right - 0.5, top = b.top + 0.5, bottom = b.bottom - 0.5;
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0.0) {
+        if (q[i] < 0.0) return false;
+        continue;
+      }
+      const double r = q[i] / p[i];
+      if (p[i] < 0.0) t0 = std::max(t0, r);
+      else t1 = std::min(t1, r);
+      if (t0 > t1) return false;
+    }
+    return true;
+  }
+  bool Clear(const Box& b) const {
+    if (b.left < 0 || b.top < 0 || b.right > kWidth || b.bottom > kHeight) return false;
+    for (const Box& o : placed_)
+      if (b.left < o.right + kTextGap && o.left < b.right + kTextGap && b.top < o.bottom + kTextGap &&
+          o.top < b.bottom + kTextGap)
+        return false;
+    for (const Segment& s : lines_)
+      if (Crosses(s, b)) return false;
+    return true;
+  }
+
+  // Every text at the first clear spot of its own, in the order of their
+  // priorities: its spots in turn, then the same spots a step further from
+  // the line, and so on, as a drafter staggers the texts of a crowded chain.
+  // One with no clear spot anywhere keeps the drawing's own place.
+  void PlaceTexts() {
+    std::stable_sort(texts_.begin(), texts_.end(),
+                     [](const PendingText& a, const PendingText& b) { return a.priority < b.priority; });
+    for (const PendingText& t : texts_) {
+      const Spot chosen = ClearSpot(t).value_or(t.spots.front());
+      placed_.push_back(BoxOf(t.text, chosen));
+      f_.Text(chosen.x, chosen.y, kT, kT, chosen.vertical ? 90 : 0, 2, t.text);
+    }
+  }
+  std::optional<Spot> ClearSpot(const PendingText& t) const {
+    // Far enough to clear the whole figure from any line.
+    constexpr int kMostSteps = kWidth / kStep;
+    for (int step = 0; step <= kMostSteps; ++step) {
+      bool inside = false;
+      for (const Spot& s : t.spots) {
+        const Spot at{s.x + step * t.away.x, s.y + step * t.away.y, s.vertical};
+        const Box b = BoxOf(t.text, at);
+        inside = inside || (b.left >= 0 && b.top >= 0 && b.right <= kWidth && b.bottom <= kHeight);
+        if (Clear(b)) return at;
+      }
+      if (!inside && step > 0) break;
+    }
+    return std::nullopt;
   }
 
   // Arrow heads along a horizontal dimension line at y: pointing left at x
@@ -121,9 +260,9 @@ class VehicleDrawing {
 
   // Positions of one group's patches along the vehicle on the dimension
   // line at y, with extension lines from ext1 (patches from patchExt) to ext2
-  // and texts at textY.
+  // and texts at textY (on the side `away` of the line: −1 above, +1 below).
   void DrawGroupPositions(const std::vector<ContactPatch>& group, int y, int ext1, int patchExt,
-                          int ext2, int textY) {
+                          int ext2, int textY, int away) {
     const double length = v_.TotalLength;
     if (!group.empty()) {
       Line(X(0.0), y, X(length), y);
@@ -139,11 +278,13 @@ class VehicleDrawing {
       HorizontalHead(x, y, -30);
     }
     double previous = 0.0;
+    int first = -1;  // the chain's first span prefers its left end
     for (const ContactPatch& p : group) {
-      CentredText(X(previous), X(p.X), textY, p.X - previous);
+      CentredText(X(previous), X(p.X), textY, p.X - previous, first, away);
       previous = p.X;
+      first = 1;
     }
-    if (!group.empty()) CentredText(X(previous), X(length), textY, length - previous);
+    if (!group.empty()) CentredText(X(previous), X(length), textY, length - previous, 1, away);
   }
 
   void DrawPatchDimensions() {
@@ -177,8 +318,8 @@ class VehicleDrawing {
 
     // Patch positions of group 0 below the plan, of group 1 above it.
     const int top = Y(ymax_) - 150;
-    DrawGroupPositions(g0, 200, 50, 150, top, 200);
-    if (variant != 0) DrawGroupPositions(g1, 1600, 1625, 1625, kY0 + 150, kT + 1620);
+    DrawGroupPositions(g0, 200, 50, 150, top, 200, -1);
+    if (variant != 0) DrawGroupPositions(g1, 1600, 1625, 1625, kY0 + 150, kT + 1620, 1);
 
     // Widths of the patches along the vehicle.
     for (const ContactPatch& p : v_.Patches) {
@@ -187,18 +328,29 @@ class VehicleDrawing {
       const int xb = X(p.X + p.WidthX / 2.0);
       const std::string s = Number(p.WidthX);
       const int textY = p.Y >= 0.0 ? y : y + kT + 20;
+      // Off the plan: up above it, down below it. A text moved off its
+      // line clears the ticks (25 either side of it).
+      const int away = p.Y >= 0.0 ? -1 : 1;
+      const int offLine = p.Y >= 0.0 ? y - 30 : y + 30 + kT;
+      // Placed after the widths across, which stand beside their own lines.
+      constexpr int kAfterWidthsAcross = 1;
       if ((Chars(s) / 2) * kT < std::abs(xa - xb)) {
         Line(xa, y, xb, y);
         HorizontalHead(xa, y, 30);
         HorizontalHead(xb, y, -30);
-        TextAt((xa + xb) / 2 - Chars(s) * kT / 4, textY, s);
+        DimensionText(xa, xb, textY, s, 1, away, kAfterWidthsAcross, p.Y >= 0.0);
+        texts_.back().spots.insert(texts_.back().spots.begin() + 1,
+                                   Spot{(xa + xb) / 2 - Chars(s) * kT / 4, offLine});
       } else {
         // Too narrow for its text: arrows from outside, the text beside.
         Line(xa, y, xa - 50, y);
         Line(xb, y, xb + 50, y);
         HorizontalHead(xa, y, -30);
         HorizontalHead(xb, y, 30);
-        TextAt(xb + 30, textY, s);
+        const int left = xa - 30 - Length(s);
+        texts_.push_back({s, kAfterWidthsAcross,
+                          {{xb + 30, textY}, {xb + 30, offLine}, {left, textY}, {left, offLine}},
+                          {0, away * kStep}});
       }
       Line(xa, y + 25, xa, y - 25);
       Line(xb, y + 25, xb, y - 25);
@@ -214,7 +366,7 @@ class VehicleDrawing {
       if (p.Y < 0.0) VerticalHead(x, y, -30);
     }
     auto offsetText = [&](const ContactPatch& p) {
-      CentredVerticalText(X(p.X - p.WidthX / 2.0) - 50, Y(0.0), Y(p.Y), std::fabs(p.Y));
+      CentredVerticalText(X(p.X - p.WidthX / 2.0) - 50, Y(0.0), Y(p.Y), std::fabs(p.Y), -1);
     };
     if (variant == 2) {
       for (const auto* group : {&g0, &g1}) {
@@ -228,7 +380,9 @@ class VehicleDrawing {
         } else {
           // The distance between the two wheel lines, once.
           const std::string s = Number(std::fabs(g0[i].Y) + std::fabs(g1[i].Y));
-          VerticalTextAt(X(g0[i].X - g0[i].WidthX / 2.0) - 50, Y(0.0) + Chars(s) * kT / 4, s);
+          const int x = X(g0[i].X - g0[i].WidthX / 2.0) - 50;
+          VerticalDimensionText(x, Y(g0[i].Y), Y(g1[i].Y), s, -1, -1);
+          texts_.back().spots.front().y = Y(0.0) + Chars(s) * kT / 4;
         }
       }
     }
@@ -243,19 +397,22 @@ class VehicleDrawing {
       Line(x - 25, yb, x + 25, yb);
       VerticalHead(x, ya, 30);
       VerticalHead(x, yb, -30);
-      CentredVerticalText(x + kT + 20, ya, yb, p.WidthY);
+      // Beside the line, clear of the ticks' ends (25 from it).
+      CentredVerticalText(x + 25 + kTextGap + kT, ya, yb, p.WidthY, 1);
     }
   }
 
-  // A spacing text between two positions of a dimension line: centred, and
-  // moved off the line when it is wider than the gap.
-  void SpacingText(int a, int b, int line, double value, bool vertical) {
+  // A spacing text between two positions of a dimension line: centred on
+  // the line where it fits, else past the end `first` names (−1 the smaller
+  // coordinate, +1 the larger).
+  void SpacingText(int a, int b, int line, double value, bool vertical, int first) {
     const std::string s = Number(value);
-    const int off = (Chars(s) * kT / 2 >= std::abs(b - a)) ? line - 20 : line;
     if (vertical) {
-      VerticalTextAt(off, Chars(s) * kT / 4 + (a + b) / 2, s);
+      // The steps go right, past the axles' arrows, not left into the plan,
+      // where a text would read as a dimension of the patches.
+      VerticalDimensionText(line, a, b, s, first, 1);
     } else {
-      TextAt((a + b) / 2 - Chars(s) * kT / 4, off, s);
+      DimensionText(a, b, line, s, first, 1, 0, true);
     }
   }
 
@@ -276,16 +433,18 @@ class VehicleDrawing {
       Line(X(length), d + 25, X(length), d - 25);
       int previousX = X(0.0);
       double previous = 0.0;
+      int first = -1;
       for (const Axle& a : axles) {
         const int x = X(a.Position);
-        SpacingText(previousX, x, d, a.Position - previous, false);
+        SpacingText(previousX, x, d, a.Position - previous, false, first);
         Line(x, d + 25, x, d - 25);
         HorizontalHead(x, d, 30);
         HorizontalHead(x, d, -30);
         previousX = x;
         previous = a.Position;
+        first = 1;
       }
-      SpacingText(previousX, X(length), d, length - previous, false);
+      SpacingText(previousX, X(length), d, length - previous, false, 1);
       for (const Axle& a : axles) {
         const int x = X(a.Position);
         Line(x, b + 60, x, b + 150, 0, 8);
@@ -312,20 +471,26 @@ class VehicleDrawing {
     Line(d + 25, Y(half), d - 25, Y(half));
     int previousY = Y(-half);
     double previous = 0.0;
+    // The chain starts at the lower edge (−W/2), larger Y on the page.
+    int first = 1;
     for (const Axle& a : axles) {
       const int y = Y(a.Position - half);
-      SpacingText(previousY, y, d, a.Position - previous, true);
+      SpacingText(previousY, y, d, a.Position - previous, true, first);
+      first = -1;
       Line(d + 25, y, d - 25, y);
       VerticalHead(d, y, 30);
       VerticalHead(d, y, -30);
       previousY = y;
       previous = a.Position;
     }
-    SpacingText(previousY, Y(half), d, width - previous, true);
+    SpacingText(previousY, Y(half), d, width - previous, true, -1);
   }
 
   printdata::FigureFile& f_;
   const CInputVehicle& v_;
+  std::vector<Segment> lines_;
+  std::vector<PendingText> texts_;
+  std::vector<Box> placed_;
   double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0;
   double k_ = 0.0;
   int variant_ = 0;

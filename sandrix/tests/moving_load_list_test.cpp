@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +31,74 @@ std::vector<std::string> ListLines(const fs::path& file) {
 
 bool ListContains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The texts of a figure file: "K x y cw ch a w" and the text line below it.
+// The baseline starts at (x, y); a single-byte character is cw/2 long and
+// ch high, above the baseline, or left of it for a text turned by 90.
+struct FigureText {
+  std::string text;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+struct FigureLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+std::vector<FigureText> TextsOf(const std::vector<std::string>& f) {
+  std::vector<FigureText> texts;
+  for (std::size_t k = 0; k + 1 < f.size(); ++k) {
+    int x = 0, y = 0, cw = 0, ch = 0, a = 0, w = 0;
+    if (std::sscanf(f[k].c_str(), "K %d %d %d %d %d %d", &x, &y, &cw, &ch, &a, &w) != 6) continue;
+    const int length = static_cast<int>(f[k + 1].size()) * cw / 2;
+    if (a == 90) texts.push_back({f[k + 1], x - ch, y - length, x, y});
+    else texts.push_back({f[k + 1], x, y - ch, x + length, y});
+  }
+  return texts;
+}
+
+std::vector<FigureLine> LinesOf(const std::vector<std::string>& f) {
+  std::vector<FigureLine> lines;
+  for (const std::string& l : f) {
+    FigureLine line;
+    int kind = 0, pen = 0;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &line.x1, &line.y1, &line.x2, &line.y2, &kind, &pen) == 6)
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+// Whether the line passes through the inside of the text's room, sampled
+// every unit (a line along an edge, as under a text standing on its
+// dimension line, is not through it).
+bool Through(const FigureLine& l, const FigureText& t) {
+  const int steps = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)) * 2 + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const double x = l.x1 + (l.x2 - l.x1) * static_cast<double>(i) / steps;
+    const double y = l.y1 + (l.y2 - l.y1) * static_cast<double>(i) / steps;
+    if (x > t.left + 0.5 && x < t.right - 0.5 && y > t.top + 0.5 && y < t.bottom - 0.5) return true;
+  }
+  return false;
+}
+
+// Every text of the figure inside its room (46 × 20 columns of 100), clear
+// of every other text and of every line.
+void ExpectTextsReadable(const std::vector<std::string>& f) {
+  const std::vector<FigureText> texts = TextsOf(f);
+  const std::vector<FigureLine> lines = LinesOf(f);
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    const FigureText& t = texts[a];
+    EXPECT_TRUE(t.left >= 0 && t.top >= 0 && t.right <= 4600 && t.bottom <= 2000)
+        << t.text << " at " << t.left << " " << t.bottom;
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      const FigureText& u = texts[b];
+      EXPECT_FALSE(t.left < u.right && u.left < t.right && t.top < u.bottom && u.top < t.bottom)
+          << t.text << " at " << t.left << " " << t.bottom << " over " << u.text << " at " << u.left << " "
+          << u.bottom;
+    }
+    for (const FigureLine& l : lines)
+      EXPECT_FALSE(Through(l, t)) << t.text << " at " << t.left << " " << t.bottom << " crossed by L " << l.x1
+                                  << " " << l.y1 << " " << l.x2 << " " << l.y2;
+  }
 }
 
 class MovingLoadListTest : public ::testing::Test {
@@ -145,17 +215,21 @@ TEST_F(MovingLoadListTest, TruckDrawingHasItsOutlineAtTheScaleOfItsPlan) {
   EXPECT_EQ(*(length + 1), "12.000");
   // A patch 0.2 long (50 units) is too short for its text "0.200" (2 · 70):
   // arrows from outside above the plan at Y(1.75) − 50 = 350, the text
-  // beside it at 1025 + 30.
+  // beside it at 1025 + 30. On 350 it would reach to 1230, across the tick
+  // of the next patch at X(2.9) = 1225 (325 to 375): it stands above the
+  // ticks, on 350 − 30.
   EXPECT_TRUE(ListContains(f, "L  975  350  925  350 0 2"));
   EXPECT_TRUE(ListContains(f, "L 1025  350 1075  350 0 2"));
   EXPECT_TRUE(ListContains(f, "L  975  350  945  360 0 2"));
-  const auto width = std::find(f.begin(), f.end(), "K 1055  350   70   70    0 2");
+  EXPECT_TRUE(ListContains(f, "L 1225  375 1225  325 0 2"));
+  const auto width = std::find(f.begin(), f.end(), "K 1055  320   70   70    0 2");
   ASSERT_NE(width, f.end());
   EXPECT_EQ(*(width + 1), "0.200");
   // Axles across the width at 1.0, 2.5 and 4.0 from the edge: the first
   // arrow at Y(1.0 − 1.25) = 900, right of X(12.5) + 80 = 3705.
   EXPECT_TRUE(ListContains(f, "L 3765  900 3855  900 0 8"));
   EXPECT_TRUE(ListContains(f, "L 3755 1150 3755  525 0 2"));
+  ExpectTextsReadable(f);
 }
 
 TEST_F(MovingLoadListTest, GantryCraneDrawingDimensionsItsAxles) {
@@ -167,18 +241,20 @@ TEST_F(MovingLoadListTest, GantryCraneDrawingDimensionsItsAxles) {
   for (const std::string& line : f) {
     EXPECT_FALSE(line[0] == 'L' && line.substr(line.size() - 4) == " 1 2") << "centre line " << line;
   }
-  // Spacings on the line at 1650: 0.000 at the start does not fit and moves
-  // up by 20; 16.000 and 14.000 are centred.
+  // Spacings on the line at 1650: 16.000 and 14.000 are centred.
   auto text = [&](const std::string& command, const std::string& value) {
     const auto at = std::find(f.begin(), f.end(), command);
     return at != f.end() && at + 1 != f.end() && *(at + 1) == value;
   };
-  EXPECT_TRUE(text("K   38 1630   70   70    0 2", "0.000"));
+  // 0.000 at the start has no room between its ticks and none left of the
+  // figure's edge: it stands past its right end, 40 beyond the tick at 125.
+  EXPECT_TRUE(text("K  165 1650   70   70    0 2", "0.000"));
   EXPECT_TRUE(text("K  420 1650   70   70    0 2", "16.000"));
   EXPECT_TRUE(text("K 1170 1650   70   70    0 2", "14.000"));
   // Load arrows below the axis, pen 8.
   EXPECT_TRUE(ListContains(f, "L  125 1690  125 1780 0 8"));
   EXPECT_TRUE(ListContains(f, "L  925 1780  935 1750 0 8"));
+  ExpectTextsReadable(f);
   std::vector<std::string> problems;
   printdata::testing::CheckFigure(File("ZM_TKS11.PZK"), problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
@@ -215,6 +291,74 @@ TEST_F(MovingLoadListTest, SymmetricVehicleWithWidePatchesPrintsTheWheelDistance
   }
   EXPECT_TRUE(text("K  675  987   70   70   90 2", "2.000"));
   EXPECT_EQ(std::count(f.begin(), f.end(), "2.000"), 3);
+  ExpectTextsReadable(f);
+}
+
+// The gantry crane of the raked-pile example: 7.3 wide, 10.3 long, four
+// patches 0.3 × 0.3 at x 0.15 and 10.15, y ±3.5; axles across at 0.15 and
+// 7.15, along at 0.15 and 10.15. x runs from −0.5 to 10.8, y from −3.65 to
+// 3.65: the scale is the smaller of 3800 / 11.3 and 1000 / 7.3, 136.986.
+// X(0) = 168, X(0.15) = 189, X(0.3) = 209, X(10.15) = 1558, X(10.3) =
+// 1579; Y(3.65) = 400, Y(3.35) = 442.
+TEST_F(MovingLoadListTest, CraneDrawingKeepsEveryTextClearOfTicksLinesAndTexts) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.TotalWidth = 7.3;
+  v.TotalLength = 10.3;
+  v.Patches = {{0.15, 3.5, 0.3, 0.3, 350.0},
+               {0.15, -3.5, 0.3, 0.3, 350.0},
+               {10.15, 3.5, 0.3, 0.3, 350.0},
+               {10.15, -3.5, 0.3, 0.3, 350.0}};
+  v.Axles = {std::vector<Axle>{{0.15, 700.0}, {7.15, 700.0}}, std::vector<Axle>{{0.15, 700.0}, {10.15, 700.0}}};
+  v.SortVehiclePatches();
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  auto text = [&](const std::string& command, const std::string& value) {
+    for (std::size_t k = 0; k + 1 < f.size(); ++k)
+      if (f[k] == command && f[k + 1] == value) return true;
+    return false;
+  };
+  // The 0.150 spans of the upper chain (168 to 189, 1558 to 1579) are too
+  // short for their texts (175 long): the first, with no room left of the
+  // figure's edge (168 − 40 − 175 < 0), stands 40 past its right tick, the
+  // last 40 past the chain's right end; 10.000 stays centred at
+  // 873 − 6 · 70 / 4.
+  EXPECT_TRUE(text("K  229  200   70   70    0 2", "0.150"));
+  EXPECT_TRUE(text("K 1619  200   70   70    0 2", "0.150"));
+  EXPECT_TRUE(text("K  768  200   70   70    0 2", "10.000"));
+  // The width across the upper left patch, turned beside its line at
+  // 209 + 50 and clear of its ticks' ends (25) by 10, at 259 + 105: centred
+  // on 421 it would reach from 333 to 508 across the vehicle's edge at 400,
+  // and past the upper end of its line (185 to 360) into the 0.150 above;
+  // it stands past the lower end, 442 + 40 + 175 = 657. The width along the
+  // patch keeps its place beside the outward arrows, 209 + 30 on 350.
+  EXPECT_TRUE(text("K  364  657   70   70   90 2", "0.300"));
+  EXPECT_TRUE(text("K  239  350   70   70    0 2", "0.300"));
+  EXPECT_EQ(std::count(f.begin(), f.end(), "0.150"), 6);
+  EXPECT_EQ(std::count(f.begin(), f.end(), "0.300"), 8);
+}
+
+// A crowded vehicle: twelve patches, narrow and close, ten axles across
+// and eight along; every text still finds a clear place.
+TEST_F(MovingLoadListTest, CrowdedVehicleDrawingKeepsItsTextsReadable) {
+  CInputVehicle& v = doc_->Vehicles[0];
+  v.TotalWidth = 3.0;
+  v.TotalLength = 12.0;
+  v.Patches.clear();
+  for (int i = 0; i < 6; ++i) {
+    v.Patches.push_back({1.0 + 2.0 * i, 1.2, 0.2, 0.2, 50.0});
+    v.Patches.push_back({1.3 + 2.0 * i, -1.2, 0.2, 0.2, 50.0});
+  }
+  v.Axles = {};
+  for (int i = 0; i < 10; ++i) v.Axles[0].push_back({0.1 + 0.3 * i, 10.0});
+  for (int i = 0; i < 8; ++i) v.Axles[1].push_back({0.5 + 1.5 * i, 10.0});
+  v.SortVehiclePatches();
+  WriteList();
+  const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+  ExpectTextsReadable(f);
+  std::vector<std::string> problems;
+  printdata::testing::CheckFigure(File("ZM_TKS10.PZK"), problems);
+  EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 TEST_F(MovingLoadListTest, TemplatesHaveTheirFieldsAndSpacers) {

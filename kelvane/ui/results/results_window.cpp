@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/results/beam_edit_method_dialog.h"
@@ -69,8 +70,31 @@ ComboBox* MakeList(QWidget* frame, int left, int top, int width) {
   return list;
 }
 
+// The bar-size lists of the slab grids end in an empty entry: the choice
+// that takes the second bar away. Drawn as it is, it reads as a gap under
+// the last size; the drop-down names it instead, greyed, while the entry
+// itself stays empty, as the grid shows a missing bar.
+class BarSizeEntries : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    if (value.toString().trimmed().isEmpty()) return QStringLiteral("なし");
+    return QStyledItemDelegate::displayText(value, locale);
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data().toString().trimmed().isEmpty()) option->palette.setColor(QPalette::Text, QColor(96, 96, 96));
+  }
+};
+
 ComboBox* MakeEditorList(QWidget* frame) {
   auto* list = MakeList(frame, 4380, 840, 1035);
+  list->setItemDelegate(new BarSizeEntries(list));
+  // Every entry at once (13 sizes and the empty one), with no scroll bar.
+  list->setMaxVisibleItems(14);
   QPalette palette = list->palette();
   palette.setColor(QPalette::Base, ToQColor(kEditorBackColor));
   palette.setColor(QPalette::Button, ToQColor(kEditorBackColor));

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <sstream>
 
 #include "kelvane/resultfiles/slab_check_file.h"
@@ -309,6 +312,27 @@ TEST(TemplateWindow, LimitStateListAndEditor) {
     ASSERT_TRUE(list->isVisible());
     ExpectOverCell(list, grid, 270);
     testkit::Figshot(&win, "results-limit-slab-bar-editor");
+    // The drop-down shows the 13 sizes and the empty entry, which takes the
+    // second bar away, all at once: no scroll bar, and no room below the
+    // last entry. The empty entry reads as that choice.
+    list->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(list->count(), 14);
+    EXPECT_EQ(list->itemText(13), "");
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    const QRect last = view->visualRect(view->model()->index(13, 0));
+    EXPECT_GE(last.bottom(), view->viewport()->height() - 2 - last.height() / 2);
+    EXPECT_LE(last.bottom(), view->viewport()->height());
+    // What the list's own delegate draws for the entry.
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QString shown = delegate->displayText(view->model()->index(13, 0).data(), QLocale());
+    EXPECT_EQ(shown, QStringLiteral("なし"));
+    testkit::Figshot(view->window()->grab().toImage(), "results-limit-slab-bar-list");
+    list->hidePopup();
+    QApplication::processEvents();
     PressEnter(list);
     EXPECT_FALSE(list->isVisible());
 

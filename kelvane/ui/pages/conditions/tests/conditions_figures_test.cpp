@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -167,6 +169,124 @@ TEST(ConditionsFiguresPicture, CaseAWithRowTwoHighlighted) {
                       static_cast<int>(std::lround(frame->Y(10.167) / 15)));
   EXPECT_EQ(image.pixelColor(marker), figure_colour::kCyan);
   EXPECT_FALSE(testkit::Figshot(image, "conditions_figures_caseA_row2").isEmpty());
+}
+
+// Rows as the row count lays them out: one in the middle of the dimension,
+// more from 0.5 inside the edges at a step rounded to the millimetre.
+std::vector<double> RowsLaidOut(int n, double d) {
+  std::vector<double> p(static_cast<std::size_t>(n) + 2, 0.0);
+  if (n == 1) p[1] = d / 2;
+  if (n >= 2) {
+    p[1] = 0.5;
+    const double step = std::round((d - 1.0) / (n - 1) * 1000.0) / 1000.0;
+    for (int k = 2; k <= n; ++k) p[static_cast<std::size_t>(k)] = std::min(d, p[static_cast<std::size_t>(k) - 1] + step);
+  }
+  p.back() = d;
+  return p;
+}
+
+// The spacing labels of both chains for 1, 2, 3, 10 and 20 rows each way,
+// on a long block with a connecting slab and on a square one: no two texts
+// of the picture cover each other, no label stands inside the plan, each
+// stands on or beside its own span (a run of equal spans for "n@length",
+// whose count is that of the run): across within 30 twips of its span's
+// ends, along within 30 of them vertically; and no line runs through a
+// label where no black box breaks it.
+TEST(ConditionsFiguresPicture, SpacingLabelsOfManyRowsStandBesideTheirSpans) {
+  struct Block {
+    double length, width, slab;
+  };
+  const Block blocks[] = {{30.0, 20.0, 5.0}, {20.0, 20.0, 0.0}};
+  for (const Block& block : blocks) {
+    for (int n : {1, 2, 3, 10, 20}) {
+      SCOPED_TRACE(::testing::Message() << block.length << " x " << block.width << ", " << n << " rows");
+      PictureBox picture;
+      picture.SetSizeTwips(static_cast<int>(kFigurePictureWidth), static_cast<int>(kFigurePictureHeight));
+      RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+      picture.SetRecorder(&rec);
+      const std::vector<double> par = RowsLaidOut(n, block.length);
+      const std::vector<double> perp = RowsLaidOut(n, block.width);
+      PlanFigureView view;
+      view.blockLength = block.length;
+      view.blockWidth = block.width;
+      view.jointSlabWidth = block.slab;
+      view.rowCounts = {n, n};
+      view.positions = {&par, &perp};
+      std::optional<PlanFigureFrame> frame = DrawBlockPlan(picture, view);
+      ASSERT_TRUE(frame);
+      QColor colour;
+      PilePlanOverlay(picture, frame, view, colour).RedrawPilePlan();
+      const PlanFigureFrame& f = *frame;
+      const QRectF plan(QPointF(f.left, f.top), QPointF(f.right, f.bottomAll));
+      struct Ink {
+        QRectF box;
+        QString text;
+      };
+      std::vector<Ink> inks;
+      for (const DrawRecord& r : rec.Of(Kind::Text)) {
+        if (r.text.trimmed().isEmpty()) continue;
+        QFont font = picture.CurrentFont();
+        font.setPointSizeF(r.fontSize);
+        inks.push_back({QRectF(r.a, QSizeF(TextWidthTwips(font, r.text), TextHeightTwips(font))), r.text});
+      }
+      for (std::size_t a = 0; a < inks.size(); ++a)
+        for (std::size_t b = a + 1; b < inks.size(); ++b)
+          EXPECT_FALSE(inks[a].box.adjusted(1, 1, -1, -1).intersects(inks[b].box.adjusted(1, 1, -1, -1)))
+              << inks[a].text.toStdString() << " and " << inks[b].text.toStdString();
+      // The chains' labels: magenta, a length or a count and a length.
+      for (const DrawRecord& r : rec.Of(Kind::Text)) {
+        if (r.color != figure_colour::kMagenta || r.fontSize != 10.0 || r.text.isEmpty()) continue;
+        const QString text = r.text;
+        const QRectF box(r.a, QSizeF(picture.TextWidth(text), picture.TextHeight(text)));
+        if (!text.contains('.')) continue;  // the block's own dimensions are lengths too: found below
+        EXPECT_FALSE(box.adjusted(1, 1, -1, -1).intersects(plan)) << text.toStdString() << " inside the plan";
+        EXPECT_TRUE(QRectF(0, 0, kFigurePictureWidth, kFigurePictureHeight).contains(box)) << text.toStdString();
+        const int at = static_cast<int>(text.indexOf('@'));
+        const int count = at < 0 ? 1 : text.left(at).toInt();
+        const std::string length = (at < 0 ? text : text.mid(at + 1)).toStdString();
+        // A label of the chain across stands below its extension lines' tops
+        // (400 below the block), one of the chain along left of the block
+        // or just above or below it; the overall dimensions (above the block
+        // and left of the chain along) are left out by their places.
+        const bool across = box.top() > f.bottom + 400;
+        const bool along = !across && box.right() <= f.left + 1 && box.bottom() > f.top - 400 &&
+                           box.top() < f.bottom + 400 && box.left() > f.left - 900;
+        if (!across && !along) continue;
+        const std::vector<double>& p = across ? perp : par;
+        bool beside = false;
+        for (int k = 1; k + count - 1 <= n + 1 && !beside; ++k) {
+          bool equal = true;
+          for (int j = k; j < k + count; ++j)
+            equal = equal && PlanLengthText(p[static_cast<std::size_t>(j)] - p[static_cast<std::size_t>(j) - 1]) == length;
+          if (!equal) continue;
+          const double from = across ? f.X(p[static_cast<std::size_t>(k) - 1]) : f.Y(p[static_cast<std::size_t>(k) - 1]);
+          const double to = across ? f.X(p[static_cast<std::size_t>(k + count - 1)])
+                                   : f.Y(p[static_cast<std::size_t>(k + count - 1)]);
+          const double lo = across ? box.left() : box.top();
+          const double hi = across ? box.right() : box.bottom();
+          beside = lo <= to + 31 && hi >= from - 31;
+        }
+        EXPECT_TRUE(beside) << text.toStdString() << " at " << box.left() << ", " << box.top();
+        // No line runs through the label, unless a black box drawn over the
+        // lines breaks them behind it.
+        bool broken = false;
+        for (const DrawRecord& b : rec.Of(Kind::Box))
+          broken = broken || (b.fill.isValid() && b.color == figure_colour::kBlack &&
+                              QRectF(b.a, b.b).adjusted(-1.5, -1.5, 1.5, 1.5).contains(box));
+        if (broken) continue;
+        const QRectF inside = box.adjusted(1.5, 1.5, -1.5, -1.5);
+        for (const DrawRecord& line : rec.Of(Kind::Line))
+          for (int k = 0; k <= 100; ++k)
+            if (inside.contains(line.a + (line.b - line.a) * (k / 100.0))) {
+              ADD_FAILURE() << text.toStdString() << " crossed by " << line.ToString();
+              break;
+            }
+      }
+      picture.SetRecorder(nullptr);
+      const QString name = QString("conditions_block_plan_%1x%2_rows%3").arg(block.length).arg(block.width).arg(n);
+      EXPECT_FALSE(testkit::Figshot(picture.Image(), name).isEmpty());
+    }
+  }
 }
 
 }  // namespace
