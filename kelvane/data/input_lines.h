@@ -84,8 +84,9 @@ class SectionIo {
   std::string message_;
 };
 
-// Builds the file's lines in memory (UTF-8). Every field is checked against
-// its width before anything reaches the disk.
+// Builds the file's lines in memory (UTF-8), or hands them on to a file as
+// they are made. Every field is checked against its width before it is
+// written; a file takes the place of its target only once every line is.
 class LineWriter final : public SectionIo {
  public:
   // `pagesNamed`: the file is the input data file, whose refusals name the
