@@ -128,7 +128,7 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
   const ChildEndSignal ended(pid);
   for (;;) {
     int status = 0;
-    pid_t done = waitpid(pid, &status, WNOHANG);
+    pid_t done = waitpid(pid, &status, pump ? WNOHANG : 0);
     if (done == pid) {
       ProcessOutcome outcome;
       if (WIFEXITED(status)) {

@@ -32,7 +32,8 @@ inline constexpr std::size_t kErrorOutputKept = 16 * 1024;
 // Starts `program` (an absolute path: never looked up on the PATH) with
 // `arguments`, in `workingFolder`, and waits until it ends. Between polls the
 // caller's `pump` runs (to let a window process its events), then the wait
-// pauses for `pause`. The wait always ends when the process ends, whatever
+// pauses for `pause`; without a pump there is nothing to do between polls,
+// and the wait sleeps until the child ends. The wait always ends when the process ends, whatever
 // its exit code or the signal that ended it. The child's standard error goes
 // to a temporary file outside the working folder (removed at once, so nothing
 // is left behind whatever happens) and is read when the child has ended. A

@@ -515,6 +515,26 @@ std::size_t LineCountOf(std::string_view bytes) {
   return count;
 }
 
+// The number (from 1) of the first line of `bytes` that is not CP932 text,
+// 0 when every line is. The lines are converted one by one into one text,
+// which is all a damaged file needs.
+int FirstNotTextLine(std::string_view bytes, std::string& scratch) {
+  int line = 0;
+  const bool converted = ForEachLine(bytes, [&](std::string_view each) {
+    ++line;
+    scratch.clear();
+    return AppendCp932AsUtf8(scratch, each);
+  });
+  return converted ? 0 : line;
+}
+
+bool HoldsAsciiAlone(std::string_view bytes) {
+  // Every byte looked at, so that the loop takes many bytes a step.
+  unsigned char any = 0;
+  for (unsigned char c : bytes) any |= c;
+  return any < 0x80;
+}
+
 // Each '\n' within the text appended since `from` becomes CR LF, as
 // TextOutFile writes it.
 void EndLinesWithCrLf(std::string& bytes, std::size_t from) {
@@ -563,21 +583,46 @@ Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* no
     if (text.capacity() > (std::size_t{1} << 20)) std::string().swap(text);
     return lines;
   }
-  // The lines are converted one by one into the one text, up to the line
-  // that fails, which is all a damaged file needs; a string for each line
-  // only when every line converts after all.
-  int line = 0;
-  const bool converted = ForEachLine(*bytes, [&](std::string_view each) {
-    ++line;
-    text.clear();
-    return AppendCp932AsUtf8(text, each);
-  });
-  if (!converted) {
+  // The lines are converted one by one up to the line that fails; a string
+  // for each line only when every line converts after all.
+  if (const int line = FirstNotTextLine(*bytes, text); line > 0) {
     if (notTextLine) *notTextLine = line;
     return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
   }
   ForEachLine(*bytes, [&](std::string_view each) { return AppendCp932AsUtf8(lines.emplace_back(), each); });
   return lines;
+}
+
+Result<Utf8TextLines> ReadTextLinesUtf8Views(const fs::path& path, int* notTextLine) {
+  if (notTextLine) *notTextLine = 0;
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return Fail(path.string() + " を開けません");
+  auto text = std::make_unique<std::string>();
+  // Text of ASCII alone converts to the same bytes, which are then kept as
+  // they were read.
+  if (HoldsAsciiAlone(*bytes)) {
+    *text = std::move(*bytes);
+  } else if (!AppendCp932AsUtf8(*text, *bytes)) {
+    if (const int line = FirstNotTextLine(*bytes, *text); line > 0) {
+      if (notTextLine) *notTextLine = line;
+      return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
+    }
+    // Every line converts on its own after all: the text is made of them.
+    text->clear();
+    ForEachLine(*bytes, [&](std::string_view each) {
+      AppendCp932AsUtf8(*text, each);
+      text->push_back('\n');
+      return true;
+    });
+  }
+  Utf8TextLines result;
+  result.lines.reserve(LineCountOf(*text));
+  ForEachLine(*text, [&](std::string_view line) {
+    result.lines.push_back(line);
+    return true;
+  });
+  result.text = std::move(text);
+  return result;
 }
 
 Status WriteTextLinesBytes(const fs::path& path, const std::vector<std::string>& lines) {
@@ -607,6 +652,57 @@ Status WriteTextLinesUtf8(const fs::path& path, const std::vector<std::string>& 
     bytes += "\r\n";
   }
   return SaveFileAtomically(path, bytes);
+}
+
+Utf8LinesOutFile::Utf8LinesOutFile(const fs::path& path) : path_(path) {
+  if (!out_.Open(path)) failure_ = path.string() + " を作成できません（" + SystemReason(errno) + "）";
+}
+
+void Utf8LinesOutFile::Write(std::string_view text) {
+  // About a block of whole lines at a time: CR and LF are single bytes in
+  // both encodings, so a block of lines converts as its lines would one by
+  // one. The block's room serves every file of the thread.
+  thread_local std::string block;
+  while (!text.empty() && failure_.empty()) {
+    std::size_t end = text.size();
+    if (end > kBlockBytes) {
+      const std::size_t lineEnd = text.rfind('\n', kBlockBytes - 1);
+      end = lineEnd == std::string_view::npos ? text.find('\n', kBlockBytes) : lineEnd;
+      end = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    const std::string_view lines = text.substr(0, end);
+    block.clear();
+    if (!AppendUtf8AsCp932(block, lines)) {
+      // Only a text that fails is converted again line by line, to name
+      // the line.
+      std::size_t line = linesWritten_;
+      ForEachLine(lines, [&](std::string_view each) {
+        ++line;
+        block.clear();
+        return AppendUtf8AsCp932(block, each);
+      });
+      out_.Abandon();
+      failure_ = path_.string() + ": line " + std::to_string(line) + " holds a character outside CP932";
+      return;
+    }
+    out_.Write(block);
+    linesWritten_ += static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    text.remove_prefix(end);
+  }
+}
+
+Status Utf8LinesOutFile::Commit() {
+  if (!failure_.empty()) {
+    out_.Abandon();
+    return Fail(failure_);
+  }
+  return out_.Commit();
+}
+
+Status WriteTextUtf8(const fs::path& path, std::string_view text) {
+  Utf8LinesOutFile out(path);
+  out.Write(text);
+  return out.Commit();
 }
 
 Status SaveFileAtomically(const fs::path& path, std::string_view bytes) {

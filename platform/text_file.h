@@ -143,6 +143,40 @@ class TextOutFile {
 // opened.
 Result<std::vector<std::string>> ReadTextLinesUtf8(const std::filesystem::path& path, int* notTextLine = nullptr);
 Status WriteTextLinesUtf8(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// The same file from one UTF-8 text in which every line, the last included,
+// ends with '\n': converted and written a block at a time, with no copy of
+// the whole file in between.
+Status WriteTextUtf8(const std::filesystem::path& path, std::string_view text);
+
+// A file of WriteTextLinesUtf8 written in pieces as its text is made, so
+// that a file of tens of thousands of lines is never held whole: each piece
+// is whole lines of UTF-8 text, every line ending with '\n'. The first
+// failure (the file cannot be made, a line holds a character outside CP932)
+// ends the writing; Commit() then reports it, as WriteTextLinesUtf8 would,
+// and leaves the target as it was.
+class Utf8LinesOutFile {
+ public:
+  explicit Utf8LinesOutFile(const std::filesystem::path& path);
+
+  void Write(std::string_view lines);
+  bool Good() const { return failure_.empty(); }
+  Status Commit();
+
+ private:
+  TextOutFile out_;
+  std::filesystem::path path_;
+  std::size_t linesWritten_ = 0;
+  std::string failure_;
+};
+
+// The lines of ReadTextLinesUtf8 as views of one converted text rather than
+// a string each, for the files of tens of thousands of lines. The views stay
+// valid while the object lives, moved or not.
+struct Utf8TextLines {
+  std::unique_ptr<const std::string> text;
+  std::vector<std::string_view> lines;
+};
+Result<Utf8TextLines> ReadTextLinesUtf8Views(const std::filesystem::path& path, int* notTextLine = nullptr);
 
 // Byte-level whole-file helpers (CP932 bytes, lines without line ends).
 Result<std::vector<std::string>> ReadTextLinesBytes(const std::filesystem::path& path);

@@ -116,13 +116,18 @@ Status WriteInputSections(ProgramState& state, UserInterface& ui, const std::fil
     context.FileVersion = state.ProgramVersion;
     context.mode = mode;
     context.pileCatalogue = &state.pileCatalogue;
+    // The lines go to a temporary file beside the target as they are made;
+    // the target is replaced only when every section was written whole.
+    platform::Utf8LinesOutFile file(path);
     LineWriter out(true);
+    out.WriteThrough(file);
     for (const SectionHandler& section : sections) {
       result = section.write(out, work, context);
       if (!result) break;
     }
     if (result) {
-      result = platform::WriteTextLinesUtf8(path, out.lines());
+      file.Write(out.text());
+      result = file.Commit();
       if (!result)
         result = Fail("入力データファイルを書き込めません。\r" + path.string() + "\r" + result.error());
       else if (!context.failedAfterWriting.empty())

@@ -118,7 +118,30 @@ void LineWriter::AddText(std::string_view text) {
     Fail(CannotWriteMessage(NextLineNumber(), "文字列に改行が含まれています"));
     return;
   }
-  lines_.emplace_back(text);
+  text_ += text;
+  LineDone();
+}
+
+void LineWriter::LineDone() {
+  text_ += '\n';
+  ++lineCount_;
+  // A block's worth goes on to the file, and the room is used again.
+  constexpr std::size_t kHandedOnBytes = 60 * 1024;
+  if (file_ && text_.size() >= kHandedOnBytes) {
+    file_->Write(text_);
+    text_.clear();
+  }
+}
+
+std::vector<std::string> LineWriter::lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(lineCount_));
+  std::string_view rest = text_;
+  for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end + 1);
+  }
+  return lines;
 }
 
 const std::string* LineWriter::FieldText(double value, std::string_view pattern, int width) {
@@ -143,19 +166,20 @@ const std::string* LineWriter::FieldText(double value, std::string_view pattern,
 
 void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view label) {
   if (!ok()) return;
-  std::string line;
-  std::size_t widths = 0;
-  for (const Field& f : fields) widths += static_cast<std::size_t>(std::max(f.width, 0));
-  line.reserve(widths + label.size());
+  // The line is built at the end of the text and taken back when a field
+  // is refused.
+  const std::size_t start = text_.size();
   bool first = true;
   for (const Field& f : fields) {
     double value = f.integer ? static_cast<double>(*f.integer) : *f.real;
     if (!std::isfinite(value)) {
+      text_.resize(start);
       Fail(CannotWriteMessage(NextLineNumber(), "値が数ではありません" + PlaceOf(label)));
       return;
     }
     const std::string* text = FieldText(value, f.pattern, f.width);
     if (!text) {
+      text_.resize(start);
       Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +
                                              std::to_string(f.width) + " 文字の欄に収まりません" +
                                              PlaceOf(label)));
@@ -164,16 +188,17 @@ void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view la
     // The calculation program reads these lines as blank-separated tokens: a
     // value that fills its field would run into the one before it.
     if (!first && (text->empty() || (*text)[0] != ' ')) {
+      text_.resize(start);
       Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +
                                              std::to_string(f.width) +
                                              " 文字の欄を埋め、前の値と区切れません" + PlaceOf(label)));
       return;
     }
-    line += *text;
+    text_ += *text;
     first = false;
   }
-  line += label;
-  lines_.push_back(std::move(line));
+  text_ += label;
+  LineDone();
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "platform/text_file.h"
 
 namespace dravik::kelvane {
 
@@ -83,8 +84,9 @@ class SectionIo {
   std::string message_;
 };
 
-// Builds the file's lines in memory (UTF-8). Every field is checked against
-// its width before anything reaches the disk.
+// Builds the file's lines in memory (UTF-8), or hands them on to a file as
+// they are made. Every field is checked against its width before it is
+// written; a file takes the place of its target only once every line is.
 class LineWriter final : public SectionIo {
  public:
   // `pagesNamed`: the file is the input data file, whose refusals name the
@@ -95,13 +97,22 @@ class LineWriter final : public SectionIo {
   void Keyword(std::string_view text) override;
   void Text(std::string& text) override;
   void TextNotRead(const std::string& text) override;
-  int NextLineNumber() const override { return static_cast<int>(lines_.size()) + 1; }
+  int NextLineNumber() const override { return lineCount_ + 1; }
   bool HasLinesLeft(std::size_t) const override { return true; }
 
-  const std::vector<std::string>& lines() const { return lines_; }
+  // From now on the lines go on to `file` as they are made, a block at a
+  // time, rather than being held for the whole file.
+  void WriteThrough(platform::Utf8LinesOutFile& file) { file_ = &file; }
+
+  // The text written so far and not yet gone to the file: every line
+  // followed by '\n'.
+  std::string_view text() const { return text_; }
+  // The same lines one by one, without their '\n'.
+  std::vector<std::string> lines() const;
 
  private:
   void AddText(std::string_view text);
+  void LineDone();
   // "（page：field）" of the value the line being written holds, for a
   // refusal: the page that edits the section, and the line's label or else
   // the section's own caption; empty for a file without pages.
@@ -115,7 +126,11 @@ class LineWriter final : public SectionIo {
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
 
-  std::vector<std::string> lines_;
+  // One text for the whole file rather than a string per line: the file of
+  // the largest pier has some 80 thousand lines.
+  std::string text_;
+  int lineCount_ = 0;
+  platform::Utf8LinesOutFile* file_ = nullptr;
   bool pagesNamed_ = false;
   std::string_view section_;  // the last section keyword a page is known for
   // A file of the largest pier holds some 280 thousand numbers, most of them

@@ -79,7 +79,7 @@ Status SaveMovingLoadFile(const MovingLoadFileBuffer& buffer, const std::filesys
   LineWriter out;
   FileLines(out, record);
   if (!out.ok()) return Fail(CannotSaveMessage(path, LineReason(out.status().error())));
-  Status written = platform::WriteTextLinesUtf8(path, out.lines());
+  Status written = platform::WriteTextUtf8(path, out.text());
   if (!written) return Fail(CannotSaveMessage(path, written.error()));
   return {};
 }

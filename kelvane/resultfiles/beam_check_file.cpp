@@ -108,9 +108,9 @@ Status ReadBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, bo
     path = context.ProgramFolder / (saved ? kSavedCaseResultsFileName : kCaseResultsFileName);
   }
 
-  auto lines = platform::ReadTextLinesUtf8(path);
-  if (!lines) return Fail(lines.error());
-  BeamItemReader in(*lines);
+  auto text = platform::ReadTextLinesUtf8Views(path);
+  if (!text) return Fail(text.error());
+  BeamItemReader in(text->lines);
   in.Line(work.BeamFileFormat);
   const BeamLayoutSwitches switches = SwitchesOf(context);
   if (!in.Failed()) {

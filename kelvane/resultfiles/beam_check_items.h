@@ -34,6 +34,8 @@ class BeamItemReader {
 
   explicit BeamItemReader(const std::vector<std::string>& lines)
       : reader_(lines), lineCount_(lines.size()) {}
+  explicit BeamItemReader(const std::vector<std::string_view>& lines)
+      : reader_(lines), lineCount_(lines.size()) {}
 
   template <class... Items>
   bool Line(Items&... items) {

@@ -118,7 +118,7 @@ std::string SummariseListErrors(const std::vector<std::string>& errors) {
 
 // ---------------------------------------------------------------- reader
 
-const std::string* ListLineReader::Next() {
+const std::string_view* ListLineReader::Next() {
   if (next_ >= lines_.size()) {
     if (!endNoted_) {
       NoteError(lines_.size() + 1, "the file ends here, further lines are missing");

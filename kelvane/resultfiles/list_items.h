@@ -81,15 +81,17 @@ std::string SummariseListErrors(const std::vector<std::string>& errors);
 // numbers; reading goes on with the next line.
 class ListLineReader {
  public:
-  explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines) {}
-  ListLineReader(std::vector<std::string>&&) = delete;  // the lines must outlive the reader
+  // The lines must outlive the reader.
+  explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines.begin(), lines.end()) {}
+  ListLineReader(std::vector<std::string>&&) = delete;
+  explicit ListLineReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
 
   // Reads the next line into the items, all or nothing. False (an error
   // noted) when the file has ended, the line does not hold exactly these
   // items, or an item cannot be taken.
   template <class... Items>
   bool Line(Items&... items) {
-    const std::string* line = Next();
+    const std::string_view* line = Next();
     if (!line) return false;
     if (!SplitListItems(*line, items_)) {
       NoteError(number_, "unbalanced double quote");
@@ -126,7 +128,7 @@ class ListLineReader {
   std::string ErrorSummary() const { return SummariseListErrors(errors_); }
 
  private:
-  const std::string* Next();
+  const std::string_view* Next();
   static bool Take(const ListItemView& item, double& value);
   static bool Take(const ListItemView& item, std::int16_t& value);
   static bool Take(const ListItemView& item, std::string& value);
@@ -146,7 +148,7 @@ class ListLineReader {
   static const char* KindName(std::int16_t) { return "a 16-bit integer"; }
   static const char* KindName(const std::string&) { return "a text"; }
 
-  const std::vector<std::string>& lines_;
+  std::vector<std::string_view> lines_;
   std::size_t next_ = 0;
   std::size_t number_ = 0;  // 1-based number of the line last taken
   bool endNoted_ = false;

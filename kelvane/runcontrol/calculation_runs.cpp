@@ -153,9 +153,14 @@ void CalculationRuns::ReportFileFailure(const std::string& reason) {
   ui_.ShowMessage("計算に必要なファイルを処理できません。\r" + reason, "", MessageIcon::Exclamation);
 }
 
+std::function<void()> CalculationRuns::EventPump() {
+  if (!window_.HasEventsToProcess()) return {};
+  return [this] { window_.ProcessEvents(); };
+}
+
 bool CalculationRuns::StartProgramAndWait(const char* name) {
   const fs::path program = folder() / name;
-  auto outcome = services_.startProgram(program, {}, folder(), [this] { window_.ProcessEvents(); }, kPollPause);
+  auto outcome = services_.startProgram(program, {}, folder(), EventPump(), kPollPause);
   if (!outcome) {
     ui_.ShowMessage(std::string(name) + " を起動できません。\r" + outcome.error(), "", MessageIcon::Critical);
     return false;
@@ -167,7 +172,7 @@ bool CalculationRuns::StartProgramAndWait(const char* name) {
 // The viewer's end is no failure of the print run: whatever it ended with,
 // the engineer has seen its window.
 bool CalculationRuns::RunViewer() {
-  auto outcome = services_.launchViewer(folder(), [this] { window_.ProcessEvents(); });
+  auto outcome = services_.launchViewer(folder(), EventPump());
   if (!outcome) {
     ui_.ShowMessage(std::string(kViewerProgram) + " を起動できません。\r" + outcome.error(), "",
                     MessageIcon::Critical);

@@ -207,6 +207,9 @@ class CalculationRuns {
   bool DataNameRunnable();
   bool ReadAndShowResults();
   bool Print();
+  // What runs between two looks at a program: the windows' event
+  // handling, or nothing where there are no windows.
+  std::function<void()> EventPump();
   bool StartProgramAndWait(const char* name);
   bool RunViewer();
   bool WriteControlFile();

@@ -84,6 +84,7 @@ class ConsoleRunWindow : public RunWindow {
   void FocusMainWindow() override {}
   void EnablePrintCommand() override {}
   void ProcessEvents() override {}
+  bool HasEventsToProcess() const override { return false; }
   void CommitCurrentPage() override {}
   void ClosePlacementWindow() override {}
   void RefillExternalForcePage() override {}

@@ -30,6 +30,10 @@ class RunWindow {
 
   // Lets the windows handle their pending events once.
   virtual void ProcessEvents() = 0;
+  // False where there are no windows whose events need handling while a
+  // program runs: the wait for it then sleeps until it ends rather than
+  // waking every few milliseconds.
+  virtual bool HasEventsToProcess() const { return true; }
 
   // Stores the page shown into the input data (with the change test).
   virtual void CommitCurrentPage() = 0;

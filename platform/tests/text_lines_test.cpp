@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,6 +129,91 @@ TEST_F(TextLinesTest, RefusedLineLeavesTheOldFile) {
   auto written = WriteTextLinesUtf8(file, {"fine", "emoji \xF0\x9F\x98\x80"});
   ASSERT_FALSE(written);
   EXPECT_NE(written.error().find("line 2 holds a character outside CP932"), std::string::npos);
+  EXPECT_EQ(Bytes(file), "old\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// The views of the lines are the lines read as strings, for text in ASCII
+// alone (kept as read) and text with double-byte characters (converted),
+// and a damaged line is named as ReadTextLinesUtf8 names it.
+TEST_F(TextLinesTest, ViewsOfTheLinesAreTheLinesReadAsStrings) {
+  int n = 0;
+  for (const SplitCase& c : kSplitCases) {
+    for (const std::string& tail : {std::string(), std::string("\x8C\x76\x81\x40x\r\n\r\n\x82\xA0")}) {
+      const fs::path file = dir_ / ("views" + std::to_string(n++));
+      Put(file, c.bytes + tail);
+      auto lines = ReadTextLinesUtf8(file);
+      auto views = ReadTextLinesUtf8Views(file);
+      ASSERT_TRUE(lines && views) << testing::PrintToString(c.bytes + tail);
+      EXPECT_EQ(std::vector<std::string>(views->lines.begin(), views->lines.end()), *lines)
+          << testing::PrintToString(c.bytes + tail);
+    }
+  }
+  const fs::path file = dir_ / "broken.txt";
+  Put(file, "one\r\n\x8C\x76\r\nthree \x81\r\nfour\r\n");
+  int notText = 0;
+  auto views = ReadTextLinesUtf8Views(file, &notText);
+  ASSERT_FALSE(views);
+  EXPECT_EQ(notText, 3);
+  EXPECT_EQ(views.error(), ReadTextLinesUtf8(file).error());
+  EXPECT_FALSE(ReadTextLinesUtf8Views(dir_ / "missing.txt"));
+}
+
+// Lines of a few hundred kilobytes, with two-byte characters on every line
+// and so across every block boundary, make the same file whether they are
+// written as one text, in pieces as they come, or as a list of lines.
+TEST_F(TextLinesTest, TextWrittenInPiecesIsTheFileOfItsLines) {
+  std::vector<std::string> lines;
+  std::string text;
+  for (int i = 0; i < 30000; ++i) {
+    lines.push_back(std::to_string(i) + "　計算" + std::string(static_cast<std::size_t>(i % 7), ' '));
+    text += lines.back() + "\n";
+  }
+  lines.push_back(std::string(100000, 'x') + "計");  // one line longer than a block
+  text += lines.back() + "\n";
+  ASSERT_TRUE(WriteTextLinesUtf8(dir_ / "lines.txt", lines));
+  ASSERT_TRUE(WriteTextUtf8(dir_ / "text.txt", text));
+  {
+    Utf8LinesOutFile pieces(dir_ / "pieces.txt");
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', std::min(at + 5000, text.size() - 1)) + 1;
+      pieces.Write(std::string_view(text).substr(at, end - at));
+      at = end;
+    }
+    ASSERT_TRUE(pieces.Commit());
+  }
+  const std::string expected = Bytes(dir_ / "lines.txt");
+  EXPECT_GT(expected.size(), 3u * 65536u);
+  EXPECT_EQ(Bytes(dir_ / "text.txt"), expected);
+  EXPECT_EQ(Bytes(dir_ / "pieces.txt"), expected);
+}
+
+// A line outside CP932 far into the text (a later block) is named by its
+// number in the whole file, with the words of WriteTextLinesUtf8, and the
+// old file stays with no temporary file beside it.
+TEST_F(TextLinesTest, ARefusedLineInALaterPieceIsNamedAndLeavesTheOldFile) {
+  std::vector<std::string> lines(20000, "0123456789　計");
+  lines[15000] = "emoji \xF0\x9F\x98\x80";
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  const fs::path file = dir_ / "kept.txt";
+  Put(file, "old\r\n");
+  auto asLines = WriteTextLinesUtf8(file, lines);
+  ASSERT_FALSE(asLines);
+  EXPECT_NE(asLines.error().find("line 15001 holds a character outside CP932"), std::string::npos);
+  auto asText = WriteTextUtf8(file, text);
+  ASSERT_FALSE(asText);
+  EXPECT_EQ(asText.error(), asLines.error());
+  {
+    Utf8LinesOutFile pieces(file);
+    pieces.Write(std::string_view(text).substr(0, 17 * 10000));
+    EXPECT_TRUE(pieces.Good());
+    pieces.Write(std::string_view(text).substr(17 * 10000));
+    EXPECT_FALSE(pieces.Good());
+    auto committed = pieces.Commit();
+    ASSERT_FALSE(committed);
+    EXPECT_EQ(committed.error(), asLines.error());
+  }
   EXPECT_EQ(Bytes(file), "old\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }

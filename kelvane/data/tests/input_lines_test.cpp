@@ -4,9 +4,15 @@
 #include "kelvane/data/input_lines.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+
+#include "platform/text_file.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -93,6 +99,7 @@ TEST_P(LineWriterRefuses, TheLineAndEveryLaterCall) {
   EXPECT_NE(out.status().error().find("1 行目"), std::string::npos) << out.status().error();
   out.Keyword("$次");
   EXPECT_TRUE(out.lines().empty());
+  EXPECT_TRUE(out.text().empty());  // not even the field before the refused one
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +129,44 @@ TEST(LineWriter, RefusesATextWithALineBreak) {
   LineWriter out2;
   out2.TextNotRead(caption);
   EXPECT_FALSE(out2.ok());
+}
+
+// A file of many blocks' worth of lines, handed on to the file as they are
+// made, is the file of the same lines held whole; the writer then holds only
+// what has not gone on yet.
+TEST(LineWriter, LinesHandedOnAsTheyAreMadeMakeTheFileOfTheWholeText) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("dravik_line_writer_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto write = [](SectionIo& out) {
+    out.Keyword("$土質条件");
+    for (std::int16_t i = 0; i < 12000; ++i) {
+      double value = i * 0.25;
+      out.Fields({Int(i, "#0"), Real(value, "##0.000")}, "     $層上限の標高");
+    }
+  };
+  LineWriter whole;
+  write(whole);
+  ASSERT_TRUE(whole.ok());
+  ASSERT_TRUE(platform::WriteTextLinesUtf8(folder / "whole.txt", whole.lines()));
+  {
+    platform::Utf8LinesOutFile file(folder / "through.txt");
+    LineWriter out;
+    out.WriteThrough(file);
+    write(out);
+    ASSERT_TRUE(out.ok());
+    EXPECT_LT(out.text().size(), 64u * 1024u);
+    EXPECT_EQ(out.NextLineNumber(), 12002);
+    file.Write(out.text());
+    ASSERT_TRUE(file.Commit());
+  }
+  auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_GT(bytes(folder / "whole.txt").size(), 4u * 64u * 1024u);
+  EXPECT_EQ(bytes(folder / "through.txt"), bytes(folder / "whole.txt"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LineReader, TakesFieldsFromTheirColumns) {

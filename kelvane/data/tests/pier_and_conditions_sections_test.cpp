@@ -138,7 +138,7 @@ TEST(DesignConditionsSection, CargoVolumeTravelsWholeInItsTwentyColumns) {
   FileContext context;
   LineWriter out;
   ASSERT_TRUE(WriteDesignConditionsHead(out, data, context));
-  const std::string& cargo = out.lines()[30];
+  const std::string cargo = out.lines()[30];
   EXPECT_EQ(CharSlice(cargo, 11, 20), "          12345678.9");
   InputData back;
   LineReader in(out.lines());

@@ -64,6 +64,7 @@ class FakeRunWindow : public RunWindow {
   void FocusMainWindow() override { ++focused; }
   void EnablePrintCommand() override { printEnabled = true; }
   void ProcessEvents() override { ++eventsPumped; }
+  bool HasEventsToProcess() const override { return hasEvents; }
   void CommitCurrentPage() override {
     ++commits;
     if (onCommit) onCommit();
@@ -86,6 +87,7 @@ class FakeRunWindow : public RunWindow {
   int focused = 0;
   bool printEnabled = false;
   int eventsPumped = 0;
+  bool hasEvents = true;
   int commits = 0;
   int placementClosed = 0;
   int pageRefilled = 0;
@@ -617,6 +619,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A starter that runs the stand-ins and, at the first event pump of each
 // program, tries every command again.
+// Without windows to keep alive (the run without a window) each program is
+// waited for in one sleep until it ends: no pump is handed to the wait, and
+// the request runs and reads its results as with windows.
+TEST(CalculationRequest, AWindowWithoutEventsWaitsForEachProgramWithoutPolling) {
+  for (const bool hasEvents : {true, false}) {
+    Desk d;
+    d.window.hasEvents = hasEvents;
+    std::vector<bool> pumped;
+    RunServices services;
+    services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+    services.startProgram = [&](const fs::path& program, const std::vector<std::string>& arguments,
+                                const fs::path& folder, const std::function<void()>& pump,
+                                std::chrono::milliseconds pause) {
+      pumped.push_back(static_cast<bool>(pump));
+      return platform::RunProgramAndWait(program, arguments, folder, pump, pause);
+    };
+    CalculationRuns runs(d.state, d.ui, d.window, services);
+    EXPECT_TRUE(runs.CalculationRequest()) << hasEvents;
+    EXPECT_EQ(d.Log(), Then(kInfluencePass, {"sandrix 0", "torvane 0"})) << hasEvents;
+    EXPECT_EQ(pumped, std::vector<bool>(5, hasEvents));
+    EXPECT_EQ(d.window.eventsPumped > 0, hasEvents);
+    EXPECT_TRUE(d.window.resultsOpen) << hasEvents;
+  }
+}
+
 TEST(CalculationRuns, ASecondCommandDuringARunIsRefused) {
   Desk d;
   std::vector<std::string> refused;
