@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# bench/run.sh [build folder]
+# bench/run.sh [build folder [pier.qdm]]
 #
-# Runs every benchmark once on the largest pier the input allows (20 × 20
-# pile rows, 20 vehicles), as built in the build folder (default: build/ of
-# this tree; it builds nothing), and prints one line per figure with its
-# goal. Not a test: the times depend on the machine. Run it before and after
-# any change to figures, pages or the calculation and quote both.
+# Runs every benchmark once on the largest pier, as built in the build folder
+# (default: build/ of this tree; it builds nothing), and prints one line per
+# figure with its goal. The pier is the one named, else the shared largest
+# pier beside the repository (../shared/cases/performance/largest-pier.qdm),
+# the one every figure of the team is quoted on, else the largest the input
+# allows (20 × 20 pile rows, 20 vehicles) written by the generator; the first
+# line says which. Not a test: the times depend on the machine. Run it before
+# and after any change to figures, pages or the calculation and quote both.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)" || exit 1
 bench="$build/bench"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-pier="$work/largest-pier.qdm"
-"$build/tools/project_files/project_files" --large-pier "$here/../support" "$pier" >/dev/null || exit 1
+shared="$here/../../shared/cases/performance/largest-pier.qdm"
+if [ $# -ge 2 ]; then
+  pier="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+  [ -f "$pier" ] || { echo "no pier $2" >&2; exit 1; }
+  echo "pier: $pier (named)"
+elif [ -f "$shared" ]; then
+  pier="$(cd "$(dirname "$shared")" && pwd)/$(basename "$shared")"
+  echo "pier: $pier (the shared largest pier)"
+else
+  pier="$work/largest-pier.qdm"
+  "$build/tools/project_files/project_files" --large-pier "$here/../support" "$pier" >/dev/null || exit 1
+  echo "pier: the generator's largest pier (20 x 20 pile rows, 20 vehicles); no $shared"
+fi
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # run <name> <pattern of the lines to show> <command...>: the lines of its
@@ -43,4 +57,5 @@ run calculation_chain "^(sandrix|torvane|fennick) |whole request|processor time"
 run beam_figures "beam figures" "$bench/report/beam_figures_bench" "$pier" 3
 run report "report runs" "$bench/report/report_bench" "$pier" 3
 echo "goals: section view repaint and zoom step, pages 1 and 6 shown under 15 ms; other pages under 100 ms;"
+echo "       results window open under 1 s, a member or panel change under 100 ms; a result command under 1 s;"
 echo "       the request's own processor time below the smallest program's (calculation_chain)"
