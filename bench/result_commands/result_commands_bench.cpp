@@ -5,7 +5,8 @@
 // window open, and prints the time of a reinforcement edit committed on the
 // first bar cell of the slab page and of the beam page (store, recheck, refill
 // of every page, list refill, copy into the widgets), and of 計算結果保存 and
-// 計算結果読込 pressed on the beam page.
+// 計算結果読込 pressed on the beam page. Goal: each under 1 s (an edit or a
+// file command the engineer waits for before the next).
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 using dravik::bench::Ms;
 
 namespace {
+
+constexpr double kCommandGoalMs = 1000.0;
 
 // Opens the list editor of (row, col), picks the entry after the shown one
 // and presses Enter: the whole commit as the engineer runs it.
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double read = Ms(Clock::now() - start);
     std::cout << name << ": slab commit " << slab << " ms, beam commit " << beam << " ms, 計算結果保存 " << save
-              << " ms, 計算結果読込 " << read << " ms (-1: no editable cell)\n";
+              << " ms, 計算結果読込 " << read << " ms (-1: no editable cell; goal < " << kCommandGoalMs << " ms each)\n";
     if (window.ListWindow()) window.ListWindow()->close();
     window.close();
     fs::remove_all(folder);

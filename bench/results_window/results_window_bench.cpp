@@ -7,7 +7,9 @@
 // of the opening (start-up and the first drawing of every page) and the
 // longest and mean time of a member change on the slab and the beam page
 // (both grids refilled and copied into the window) or, in limit-state design,
-// of a panel change on each slab page (its three grids).
+// of a panel change on each slab page (its three grids). Goals: the opening
+// under 1 s, a member or panel change under 100 ms (the engineer steps
+// through them one after another and waits for each).
 
 #include <QApplication>
 #include <algorithm>
@@ -31,6 +33,9 @@ using Clock = std::chrono::steady_clock;
 using dravik::bench::Ms;
 
 namespace {
+
+constexpr double kOpenGoalMs = 1000.0;
+constexpr double kChangeGoalMs = 100.0;
 
 // Every entry of a selector in turn through the window, as the engineer
 // chooses them; the longest and the mean time.
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
     window.Load();
     window.show();
     QApplication::processEvents();
-    std::cout << name << ": open " << Ms(Clock::now() - start) << " ms";
+    std::cout << name << ": open " << Ms(Clock::now() - start) << " ms (goal < " << kOpenGoalMs << " ms)";
     if (window.view().LimitStateDesign()) {
       // The three grids of each slab page, refilled and copied into the window.
       for (int page = 0; page < 3; ++page) {
@@ -82,13 +87,13 @@ int main(int argc, char** argv) {
         auto [max, mean] = MemberChanges(window, window.Cmb_Genk0[page]);
         std::cout << "; slab page " << page << " panel change max " << max << " ms, mean " << mean << " ms";
       }
-      std::cout << "\n";
+      std::cout << " (goal < " << kChangeGoalMs << " ms)\n";
     } else {
       auto [slabMax, slabMean] = MemberChanges(window, window.Cmb_Kyok0[0]);
       window.Toolbar1->Press("Bm");
       auto [beamMax, beamMean] = MemberChanges(window, window.Cmb_Kyok1[0]);
       std::cout << "; slab member change max " << slabMax << " ms, mean " << slabMean << " ms; beam member change max "
-                << beamMax << " ms, mean " << beamMean << " ms\n";
+                << beamMax << " ms, mean " << beamMean << " ms (goal < " << kChangeGoalMs << " ms)\n";
     }
     window.close();
     fs::remove_all(folder);

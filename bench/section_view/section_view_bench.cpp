@@ -4,7 +4,8 @@
 // allows unless one is named) and on the template widened to 20 piles across
 // the face line, each with a change of section, and prints the mean and
 // longest time of `runs` (50 unless given) repaints (the section already
-// built) and zoom steps (band, zoom, repaint). Goal: both under 15 ms.
+// built) and zoom steps (band, zoom, repaint), and of a fifth as many zoom
+// steps to a window not shown before. Goal: each under 15 ms.
 
 #include <QApplication>
 #include <QFrame>
@@ -75,10 +76,26 @@ void Measure(const char* name, ProgramState& state, int runs) {
     zoomLongest = std::max(zoomLongest, t);
     zoomSum += t;
   }
+  // Zoom steps to windows not shown before, each band a pixel further: the
+  // texts are placed anew every time.
+  const int fresh = std::max(1, runs / 5);
+  double freshLongest = 0.0, freshSum = 0.0;
+  for (int i = 0; i < fresh; ++i) {
+    view->Navigator().FitButton();
+    view->Op_gm6[0]->SetValue(true);
+    const auto start = Clock::now();
+    emit view->Pic_bm6->MouseDown(1, 101 + i, 80);
+    emit view->Pic_bm6->MouseMove(1, 301 + i, 250);
+    emit view->Pic_bm6->MouseDown(1, 301 + i, 250);
+    const double t = Ms(Clock::now() - start);
+    freshLongest = std::max(freshLongest, t);
+    freshSum += t;
+  }
   std::cout << name << ": " << view->Geometry().PileTipPoint.size() << " piles, "
             << view->Geometry().SectionPoints.Count << " points; repaint mean " << sum / runs << " ms, longest "
             << longest << " ms; zoom step mean " << zoomSum / runs << " ms, longest " << zoomLongest
-            << " ms (" << runs << " each; goal < 15 ms)\n";
+            << " ms (" << runs << " each; goal < 15 ms); zoom step to a new window mean " << freshSum / fresh
+            << " ms, longest " << freshLongest << " ms (" << fresh << ")\n";
 }
 
 }  // namespace

@@ -189,9 +189,7 @@ bool Canvas::TextFitsAt(double x, double y, const QString& text) const {
   const QRectF ink = InkAt(ToTwips(x, y), text);
   if (ink.isEmpty()) return true;
   if (!QRectF(0.0, 0.0, areaWidth_, areaHeight_).contains(ink)) return false;
-  const auto& visible = texts_.Visible();
-  return std::none_of(visible.begin(), visible.end(),
-                      [&](const TextPlacement::Placed& p) { return TextsCover(p.ink, ink); });
+  return texts_.Clear(ink);
 }
 
 void Canvas::Print(const QString& text) {

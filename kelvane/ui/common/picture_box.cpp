@@ -72,6 +72,13 @@ void ImageDevice::Ellipse(QPointF centre, double radiusX, double radiusY, const 
 }
 
 void ImageDevice::Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) {
+  // A text wholly off the image paints nothing, and is not shaped for it: a
+  // zoomed figure pushes most of its texts off the picture. No glyph reaches
+  // further than two ems from its place in the text.
+  const double em = TextHeightTwips(font);
+  const QRectF reach(topLeft.x() - 2.0 * em, topLeft.y() - 2.0 * em, (static_cast<double>(text.size()) + 2.0) * 2.0 * em,
+                     5.0 * em);
+  if (!reach.intersects(QRectF(0.0, 0.0, image_.width() * kTwipsPerPixel, image_.height() * kTwipsPerPixel))) return;
   QPainter p(&image_);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setFont(font);

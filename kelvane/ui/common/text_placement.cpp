@@ -196,11 +196,56 @@ QRectF TextInk(QPointF topLeft, const QString& text, double cellHeight, double f
 
 bool TextsCover(const QRectF& a, const QRectF& b) {
   if (a.isEmpty() || b.isEmpty()) return false;
-  const QRectF common = a.intersected(b);
-  return common.width() > kHair && common.height() > kHair;
+  // What a.intersected(b) gives two rectangles of positive size, worked out
+  // here: this runs for every place tried, and the call into the library
+  // cost as much as the search around it.
+  const double l1 = a.x(), r1 = a.x() + a.width(), l2 = b.x(), r2 = b.x() + b.width();
+  if (l1 == r1 || l2 == r2 || l1 >= r2 || l2 >= r1) return false;
+  const double t1 = a.y(), b1 = a.y() + a.height(), t2 = b.y(), b2 = b.y() + b.height();
+  if (t1 == b1 || t2 == b2 || t1 >= b2 || t2 >= b1) return false;
+  const double left = l1 < l2 ? l2 : l1, top = t1 < t2 ? t2 : t1;
+  const double right = r1 < r2 ? r1 : r2, bottom = b1 < b2 ? b1 : b2;
+  return right - left > kHair && bottom - top > kHair;
+}
+
+bool TextPlacement::Call::Same(const Call& o) const {
+  // Exactly the same numbers: a place found for one rectangle is not the
+  // place of another a rounding away.
+  auto same = [](const QRectF& a, const QRectF& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+  };
+  return kind == o.kind && same(rect, o.rect) && (kind != kText || (same(area, o.area) && text == o.text));
+}
+
+const TextPlacement::Call* TextPlacement::Follow(const Call& call) {
+  const Call* same = nullptr;
+  const std::size_t at = calls_.size();
+  for (std::size_t k = 0; k < earlier_.size(); ++k) {
+    if (!following_[k]) continue;
+    if (at < earlier_[k].size() && earlier_[k][at].Same(call)) {
+      if (!same) same = &earlier_[k][at];
+    } else {
+      following_[k] = false;
+    }
+  }
+  calls_.push_back(call);
+  return same;
 }
 
 void TextPlacement::Reset() {
+  // The picture just finished becomes the latest drawn before, once.
+  std::size_t drawnAgain = earlier_.size();
+  for (std::size_t k = 0; k < earlier_.size(); ++k)
+    if (following_[k] && calls_.size() == earlier_[k].size()) drawnAgain = k;
+  if (drawnAgain < earlier_.size()) {
+    std::rotate(earlier_.begin(), earlier_.begin() + static_cast<std::ptrdiff_t>(drawnAgain),
+                earlier_.begin() + static_cast<std::ptrdiff_t>(drawnAgain) + 1);
+  } else if (!calls_.empty()) {
+    std::rotate(earlier_.rbegin(), earlier_.rbegin() + 1, earlier_.rend());
+    earlier_.front() = std::move(calls_);
+  }
+  calls_.clear();
+  for (std::size_t k = 0; k < earlier_.size(); ++k) following_[k] = !earlier_[k].empty();
   boxes_.clear();
   gone_.clear();
   cells_.clear();
@@ -275,6 +320,10 @@ bool TextPlacement::AnyNear(const QRectF& area, Visit&& visit) const {
 }
 
 void TextPlacement::Erase(const QRectF& area) {
+  Call erase;
+  erase.kind = Call::kErase;
+  erase.rect = area;
+  Follow(erase);
   const QRectF grown = area.adjusted(-kHair, -kHair, kHair, kHair);
   std::vector<Id> inside;
   AnyNear(grown, [&](Id id) {
@@ -286,7 +335,12 @@ void TextPlacement::Erase(const QRectF& area) {
 }
 
 void TextPlacement::AddObstacle(const QRectF& area) {
-  if (!area.isEmpty()) Add(area, QString());
+  if (area.isEmpty()) return;
+  Call obstacle;
+  obstacle.kind = Call::kObstacle;
+  obstacle.rect = area;
+  Follow(obstacle);
+  Add(area, QString());
 }
 
 std::optional<TextPlacement::Id> TextPlacement::FirstCovered(const QRectF& ink) const {
@@ -430,6 +484,24 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
 
 QPointF TextPlacement::Place(const QRectF& ink, const QString& text, const QRectF& area) {
   if (ink.isEmpty()) return {};
+  Call place;
+  place.rect = ink;
+  place.area = area;
+  place.text = text;
+  const Call* before = Follow(place);
+  Call& call = calls_.back();
+  if (before) {
+    call.move = before->move;
+    call.added = before->added;
+    if (call.added) Add(ink.translated(call.move), text);
+  } else {
+    call.move = PlaceAnew(ink, text, area, call.added);
+  }
+  return call.move;
+}
+
+QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool& added) {
+  added = false;
   if (!text.isEmpty()) {
     const QRectF corner(ink.left() - kHair, ink.top() - kHair, 2.0 * kHair, 2.0 * kHair);
     const bool drawnAlready = AnyNear(corner, [&](Id id) {
@@ -442,6 +514,7 @@ QPointF TextPlacement::Place(const QRectF& ink, const QString& text, const QRect
   QPointF best;
   if (!Clear(ink)) best = MoveClear(ink, area);
   Add(ink.translated(best), text);
+  added = true;
   return best;
 }
 

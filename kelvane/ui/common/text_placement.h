@@ -13,11 +13,17 @@
 // each against the texts near it only, found through a grid of cells, so a
 // figure's cost grows with its texts about linearly however many there are.
 //
+// A picture drawn again with the same calls (a view repainted as it was, or
+// switched back to the zoom it showed before) places each text where it went
+// then without searching again: where a text goes follows from the calls
+// since the picture was cleared alone, so the places are the same.
+//
 // All lengths in twips of the drawing area.
 
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <map>
@@ -64,6 +70,8 @@ class TextPlacement {
   };
   // The texts and obstacles visible, in the order they were placed.
   const std::vector<Placed>& Visible() const;
+  // True when a text with glyphs `ink` would cover none of them.
+  bool Clear(const QRectF& ink) const;
 
  private:
   using Id = std::uint32_t;
@@ -71,9 +79,24 @@ class TextPlacement {
   // order placed: the places beside the boxes by their distance from a text.
   using Sides = std::map<double, std::vector<Id>>;
 
+  // A call that changed what is visible, and where Place put its text.
+  struct Call {
+    enum Kind : std::uint8_t { kErase, kObstacle, kText };
+    Kind kind = kText;
+    QRectF rect;  // the area erased, the obstacle, or the text's glyphs at its anchor
+    QRectF area;  // the picture a text is placed in
+    QString text;
+    QPointF move;
+    bool added = false;
+    bool Same(const Call& o) const;
+  };
+  // The same call made as the next of a picture drawn before, if this
+  // picture's calls have been that picture's so far; records the call.
+  const Call* Follow(const Call& call);
+  QPointF PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool& added);
+
   void Add(const QRectF& ink, const QString& text);
   void Remove(Id id);
-  bool Clear(const QRectF& ink) const;
   // The first visible box that `ink` covers.
   std::optional<Id> FirstCovered(const QRectF& ink) const;
   // Calls `visit` with every visible box that may meet `area` (some may
@@ -95,6 +118,11 @@ class TextPlacement {
   Sides bottoms_, tops_, rights_, lefts_;
   mutable std::vector<Placed> visible_;
   mutable bool visibleStale_ = false;
+  // The calls since the last Reset, and those of the two pictures before,
+  // the latest first; whether this picture has made each one's calls so far.
+  std::vector<Call> calls_;
+  std::array<std::vector<Call>, 2> earlier_;
+  std::array<bool, 2> following_ = {false, false};
 };
 
 }  // namespace dravik::kelvane::ui

@@ -144,6 +144,41 @@ TEST(PictureBox, AKanjiStandsInsideItsTextCell) {
   }
 }
 
+// A text is drawn wherever any of its glyphs reaches the picture, however
+// far its start lies outside; one wholly off the picture leaves every pixel
+// as it was.
+TEST(PictureBox, ATextPartlyOnThePictureIsDrawnAndOneOffItLeavesItAsItWas) {
+  const QString text = QString::fromUtf8("法線平行方向");
+  struct Case {
+    const char* name;
+    QPointF at;  // twips
+    bool painted;
+  };
+  // 200 x 100 px; the text is six ems of 180 twips, 1080 twips long.
+  const Case cases[] = {
+      {"its last character on the left edge", {-1080 + 120, 600}, true},
+      {"its first character on the right edge", {3000 - 120, 600}, true},
+      {"its glyphs' foot on the top edge", {600, -120}, true},
+      {"wholly left of the picture", {-1080 - 200, 600}, false},
+      {"wholly right of the picture", {3000 + 200, 600}, false},
+      {"wholly above the picture", {600, -600}, false},
+      {"wholly below the picture", {600, 1500 + 200}, false},
+  };
+  for (const Case& k : cases) {
+    PictureBox box;
+    box.SetSizeTwips(3000, 1500);
+    box.SetBackColor(Qt::black);
+    box.Cls();
+    box.SetForeColor(Qt::white);
+    box.PrintAt(k.at.x(), k.at.y(), text);
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (box.PixelAt(x, y) != QColor(Qt::black)) ++lit;
+    EXPECT_EQ(lit > 0, k.painted) << k.name << ": " << lit << " pixels";
+  }
+}
+
 // What the screen shows of a picture box: its window's pixels as the
 // platform holds them, after the queued events have run.
 QImage Shown(QWidget& window) {

@@ -201,5 +201,46 @@ TEST(TextPlacement, ALabelBesideATakenPictureMovesInsideOnlyIntoAGapThatHoldsIt)
   }
 }
 
+// A picture drawn again (a view repainted, or switched back to a zoom it
+// showed before) places every text as the first time; one that differs from
+// a picture drawn before from some call on places the rest as a picture
+// never drawn does.
+TEST(TextPlacement, APictureDrawnAgainPlacesEachTextAsBefore) {
+  const QRectF picture(0, 0, 6000, 3000);
+  // Five labels on one anchor beside a line they keep off, one erased.
+  auto draw = [&](TextPlacement& p, double fourthY) {
+    p.Reset();
+    p.AddObstacle(QRectF(2000, 0, 60, 3000));
+    std::vector<QPointF> moves;
+    for (int k = 0; k < 5; ++k) {
+      const double y = k == 3 ? fourthY : 1000.0;
+      moves.push_back(p.Place(QRectF(1000, y, 400, 180), QString("L%1").arg(k), picture));
+    }
+    p.Erase(QRectF(900, 1150, 600, 300));  // the label placed below the first
+    moves.push_back(p.Place(QRectF(1000, 1000, 400, 180), "L5", picture));
+    return moves;
+  };
+  // Stacked a line (180 + 30) apart below and above in turn; the sixth takes
+  // the place below the first, erased.
+  const std::vector<QPointF> stacked = {{0, 0}, {0, 210}, {0, -210}, {0, 420}, {0, -420}, {0, 210}};
+  TextPlacement fresh;
+  const std::vector<QPointF> elsewhere = draw(fresh, 2000.0);
+  fresh.Reset();
+  TextPlacement again;
+  EXPECT_EQ(draw(again, 1000.0), stacked);
+  EXPECT_EQ(draw(again, 1000.0), stacked);
+  EXPECT_EQ(draw(again, 2000.0), elsewhere);
+  EXPECT_EQ(draw(again, 1000.0), stacked);
+  EXPECT_EQ(draw(again, 2000.0), elsewhere);
+  EXPECT_EQ(draw(again, 2000.0), elsewhere);
+  // The fourth label anchored on another label of the stack: from there on
+  // as on a picture of its own.
+  TextPlacement once;
+  const std::vector<QPointF> onTheThird = draw(once, 790.0);
+  EXPECT_EQ(draw(again, 790.0), onTheThird);
+  EXPECT_EQ(draw(again, 1000.0), stacked);
+  EXPECT_NE(onTheThird, stacked);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
