@@ -23,6 +23,18 @@ constexpr int kPointName = 0;
 constexpr int kValue = 10;
 constexpr int kSignStep = 10;
 constexpr int kRightSide = 20;
+// WDX_ETK10 to WDX_ETK13, the axle list after a figure whose values did not
+// fit beside their arrows: the caption's two lines; two axles a row, each
+// its mark on the figure, its position and "ordinate x load = value"; each
+// side closes with its sign and the sum of its values.
+constexpr int kCaptionForce = 0;
+constexpr int kCaptionLoad = 1;
+constexpr int kAxleMark = 0;
+constexpr int kAxlePosition = 1;
+constexpr int kAxleLabel = 2;
+constexpr int kSecondAxle = 3;  // the row's second axle: its fields that much further on
+constexpr int kSumSign = 1;
+constexpr int kSum = 2;
 }  // namespace moving_load_forces
 
 using batch::Sj;
@@ -37,6 +49,38 @@ double ForceAt(const std::vector<double>& values, int j) {
 
 // Whether group k of (d, s) holds a placement; a missing group holds none.
 bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < groups.size() && !groups[k].empty(); }
+
+// The axles of the figure placed last, by the marks the figure gives them,
+// two a row, with each side's sum; nothing when the values stand on the
+// figure.
+void WriteAxleList(const ReportGenerator& r, printdata::ChapterFile& c) {
+  using namespace moving_load_forces;
+  const auto& list = r.FigureAxleList;
+  if (list.empty()) return;
+  c.Place("WDX_ETK10.PFM");
+  c.Field(kCaptionForce, Sj("〔") + r.FigureAxleCaption[0] + Sj("〕の載荷軸"));
+  c.Field(kCaptionLoad, r.FigureAxleCaption[1]);
+  c.Place("WDX_ETK11.PFM");
+  c.PageHeader("WDX_ETK11.PFM");
+  std::size_t i = 0;
+  while (i < list.size()) {
+    const int side = list[i].Side;
+    double sum = 0.0;
+    for (int k = 0; i < list.size() && list[i].Side == side; ++i, k = 1 - k) {
+      const ReportGenerator::FigureAxle& a = list[i];
+      sum += a.Value;
+      if (k == 0) c.Place("WDX_ETK12.PFM");
+      c.Field(kAxleMark + k * kSecondAxle, a.Mark);
+      c.Field(kAxlePosition + k * kSecondAxle, Real("%8.3f", a.Position));
+      c.Field(kAxleLabel + k * kSecondAxle, a.Label);
+    }
+    c.Place("WDX_ETK13.PFM");
+    c.Field(kSumSign, side == 0 ? "+" : "-");
+    c.Field(kSum, Real("%8.3f", sum));
+  }
+  c.PageHeader("");
+  c.Place("WDX_ETK99.PFM");
+}
 
 Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
   const char* title = shear ? "移動荷重によるせん断力" : "移動荷重による曲げモーメント";
@@ -58,6 +102,7 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                                    : r.WriteMovingLoadMomentFigure(d, g, vi);
                                     if (!s) return s;
                                     c.PlaceFigure(true, r.FigureFileName());
+                                    WriteAxleList(r, c);
                                   }
                                 }
                               }
@@ -111,6 +156,24 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK07.PFM", {"───────┼──┼─────────┼─────────"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK08.PFM", {"━━━━━━━┷━━┷━━━━━━━━━┷━━━━━━━━━", "", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK99.PFM", {""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK10.PFM",
+                                       {"  " + FieldMark(kCaptionForce, 60), "  " + FieldMark(kCaptionLoad, 80)}));
+  const char* listWidths = "5,9,32,5,9,32";
+  done.push_back(WriteTableTemplateUtf8(
+      d, "WDX_ETK11.PFM", "1,6,0,0", listWidths,
+      {{"3,3,3,3,3,3", "番号,位置 (m),縦距 x 軸荷重 = 値,番号,位置 (m),縦距 x 軸荷重 = 値",
+        "3213,1213,1213,2213,1213,1233"}}));
+  auto mark = [](int first) {
+    return FieldMark(kAxleMark + first) + "," + FieldMark(kAxlePosition + first) + "," + FieldMark(kAxleLabel + first);
+  };
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK12.PFM", "1,6,0,0", listWidths,
+                                        {{"3,1,1,3,1,1", mark(0) + "," + mark(kSecondAxle),
+                                          "3111,1111,1111,2111,1111,1131"}},
+                                        "3311,1311,1311,2311,1311,1331"));
+  done.push_back(WriteTableTemplateUtf8(
+      d, "WDX_ETK13.PFM", "1,6,0,0", listWidths,
+      {{"3,3,1,3,3,1", "計," + FieldMark(kSumSign) + "," + FieldMark(kSum) + ",,,", "3212,1212,1212,2212,1212,1232"}},
+      "3312,1312,1312,2312,1312,1332"));
   return FirstFailure(done);
 }
 
