@@ -193,14 +193,19 @@ void PlaceChainTexts(printdata::FigureFile& f, FigureRoom& room, const std::vect
 }
 
 // The pieces of a chain as their dimension texts: a run of equal pieces
-// (the axles of a vehicle at one spacing) as one text "n@spacing" over the
-// run, as a drafter writes it.
+// (the axles of a vehicle at one spacing) too short to hold their texts as
+// one text "n@spacing" over the run, as a drafter writes it.
 void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pair<int, int>>& ends,
-                   const std::vector<std::string>& texts) {
+                   const std::vector<std::string>& texts, int size) {
+  // A piece holds its text between its ticks and their arrow heads.
+  auto holds = [&](std::size_t i) {
+    return std::abs(ends[i].first - ends[i].second) >= static_cast<int>(texts[i].size()) * size / 2 + 80;
+  };
   std::size_t i = 0;
   while (i < texts.size()) {
     std::size_t j = i + 1;
-    while (j < texts.size() && texts[j] == texts[i] && ends[j].first == ends[j - 1].second) ++j;
+    if (!holds(i))
+      while (j < texts.size() && texts[j] == texts[i] && ends[j].first == ends[j - 1].second) ++j;
     const int n = static_cast<int>(j - i);
     out.push_back({x, ends[i].first, ends[j - 1].second, n == 1 ? texts[i] : Format("%d@", n) + texts[i]});
     i = j;
@@ -300,17 +305,23 @@ void SetColumn(InkedFigure& ink, printdata::FigureFile& f, FigureRoom& room, con
     auto xAt = [&](int k) {
       return side == 0 ? tail - size / 2 - width - k * (size / 2) : tail + size / 2 + k * (size / 2);
     };
-    int shift = 0;
-    for (int k = 0; k <= 40; ++k)
-      if (room.Free(FigureTextRoom::TextBox(xAt(k), y, size, columns))) {
-        shift = k;
-        break;
-      }
-    const int x = xAt(shift);
-    room.ink.Add(FigureTextRoom::TextBox(x, y, size, columns));
-    f.Text(x, y, size, size, 0, 2, a.text);
-    const int middle = y - size / 2;
-    if (shift != 0 || std::abs(middle - a.y) > size / 4) {
+    // Half a height up or down keeps the number at its place; further away
+    // from the axis it gets a leader.
+    int shift = 0, lift = 0;
+    bool found = false;
+    for (int k = 0; k <= 40 && !found; ++k)
+      for (int dy : {0, -size / 2, size / 2})
+        if (room.Free(FigureTextRoom::TextBox(xAt(k), y + dy, size, columns))) {
+          shift = k;
+          lift = dy;
+          found = true;
+          break;
+        }
+    const int x = xAt(shift), baseline = y + lift;
+    room.ink.Add(FigureTextRoom::TextBox(x, baseline, size, columns));
+    f.Text(x, baseline, size, size, 0, 2, a.text);
+    const int middle = baseline - size / 2;
+    if (shift != 0 || std::abs(middle - a.y) > size / 2) {
       const int near = side == 0 ? x + width + size / 8 : x - size / 8;
       ink.Line(side == 0 ? tail - 5 : tail + 5, a.y, near, middle, 0, 1);
     }
@@ -479,7 +490,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       pieceEnds.emplace_back(y1, y2);
       pieceTexts.push_back(t);
     }
-    AddChainTexts(chainTexts, xd, pieceEnds, pieceTexts);
+    AddChainTexts(chainTexts, xd, pieceEnds, pieceTexts, T2);
   }
   PlaceChainTexts(f, room, chainTexts, T2);
 
