@@ -3,6 +3,7 @@
 // values at every check point in both directions, and the placement figure
 // of every check point with placements.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,16 +26,18 @@ constexpr int kSignStep = 10;
 constexpr int kRightSide = 20;
 // WDX_ETK10 to WDX_ETK13, the axle list after a figure whose values did not
 // fit beside their arrows: the caption's two lines; two axles a row, each
-// its mark on the figure, its position and "ordinate x load = value"; each
-// side closes with its sign and the sum of its values.
+// one field of its mark on the figure, its position and "ordinate x load =
+// value" in fixed columns (the largest piers list millions of axles, so a
+// row is two field lines); each side closes with its sign and the sum of
+// its values under the values.
 constexpr int kCaptionForce = 0;
 constexpr int kCaptionLoad = 1;
-constexpr int kAxleMark = 0;
-constexpr int kAxlePosition = 1;
-constexpr int kAxleLabel = 2;
-constexpr int kSecondAxle = 3;  // the row's second axle: its fields that much further on
-constexpr int kSumSign = 1;
-constexpr int kSum = 2;
+constexpr int kAxle = 0;  // the row's first axle; the second the next field
+constexpr int kSum = 0;
+// The columns of an axle's field: the mark in 5, a blank, the position in
+// 8, two blanks and the value text of 29 (45 in all).
+constexpr std::size_t kMarkColumns = 5;
+constexpr std::size_t kAxleColumns = 45;
 }  // namespace moving_load_forces
 
 using batch::Sj;
@@ -62,6 +65,7 @@ void WriteAxleList(const ReportGenerator& r, printdata::ChapterFile& c) {
   c.Field(kCaptionLoad, r.FigureAxleCaption[1]);
   c.Place("WDX_ETK11.PFM");
   c.PageHeader("WDX_ETK11.PFM");
+  std::string field;
   std::size_t i = 0;
   while (i < list.size()) {
     const int side = list[i].Side;
@@ -70,13 +74,17 @@ void WriteAxleList(const ReportGenerator& r, printdata::ChapterFile& c) {
       const ReportGenerator::FigureAxle& a = list[i];
       sum += a.Value;
       if (k == 0) c.Place("WDX_ETK12.PFM");
-      c.Field(kAxleMark + k * kSecondAxle, a.Mark);
-      c.Field(kAxlePosition + k * kSecondAxle, Real("%8.3f", a.Position));
-      c.Field(kAxleLabel + k * kSecondAxle, a.Label);
+      field.assign(a.Mark);
+      if (field.size() < kMarkColumns) field.append(kMarkColumns - field.size(), ' ');
+      field += ' ';
+      field += Real("%8.3f", a.Position);
+      field += "  ";
+      field += a.Label;
+      c.Field(kAxle + k, field);
     }
+    const std::string head = Sj("計  ") + (side == 0 ? "+" : "-"), value = Real("%8.3f", sum);
     c.Place("WDX_ETK13.PFM");
-    c.Field(kSumSign, side == 0 ? "+" : "-");
-    c.Field(kSum, Real("%8.3f", sum));
+    c.Field(kSum, head + std::string(kAxleColumns - std::min(kAxleColumns, head.size() + value.size()), ' ') + value);
   }
   c.PageHeader("");
   c.Place("WDX_ETK99.PFM");
@@ -158,22 +166,15 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK99.PFM", {""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK10.PFM",
                                        {"  " + FieldMark(kCaptionForce, 60), "  " + FieldMark(kCaptionLoad, 80)}));
-  const char* listWidths = "5,9,32,5,9,32";
-  done.push_back(WriteTableTemplateUtf8(
-      d, "WDX_ETK11.PFM", "1,6,0,0", listWidths,
-      {{"3,3,3,3,3,3", "番号,位置 (m),縦距 x 軸荷重 = 値,番号,位置 (m),縦距 x 軸荷重 = 値",
-        "3213,1213,1213,2213,1213,1233"}}));
-  auto mark = [](int first) {
-    return FieldMark(kAxleMark + first) + "," + FieldMark(kAxlePosition + first) + "," + FieldMark(kAxleLabel + first);
-  };
-  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK12.PFM", "1,6,0,0", listWidths,
-                                        {{"3,1,1,3,1,1", mark(0) + "," + mark(kSecondAxle),
-                                          "3111,1111,1111,2111,1111,1131"}},
-                                        "3311,1311,1311,2311,1311,1331"));
-  done.push_back(WriteTableTemplateUtf8(
-      d, "WDX_ETK13.PFM", "1,6,0,0", listWidths,
-      {{"3,3,1,3,3,1", "計," + FieldMark(kSumSign) + "," + FieldMark(kSum) + ",,,", "3212,1212,1212,2212,1212,1232"}},
-      "3312,1312,1312,2312,1312,1332"));
+  // The head over each half, its words over the columns of the fields.
+  const std::string head = "番号   位置 (m)      縦距 x 軸荷重 = 値";
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK11.PFM", "1,2,0,0", "46,46",
+                                        {{"2,2", head + "," + head, "3213,2233"}}));
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK12.PFM", "1,2,0,0", "46,46",
+                                        {{"2,2", FieldMark(kAxle) + "," + FieldMark(kAxle + 1), "3111,2131"}},
+                                        "3311,2331"));
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK13.PFM", "1,2,0,0", "46,46",
+                                        {{"2,2", FieldMark(kSum) + ",", "3212,2232"}}, "3312,2332"));
   return FirstFailure(done);
 }
 

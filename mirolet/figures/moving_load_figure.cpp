@@ -167,21 +167,22 @@ struct Anchor {
 struct ChainText {
   int x = 0, y1 = 0, y2 = 0;
   std::string text;
+  bool inside = false;  // whether the piece holds its text between its ticks
 };
 
 // The columns a dimension text may take beside its chain: on the chain's
-// left between the ticks of its piece, then in columns further left, clear
-// of the ticks. A text takes the first column free at its piece's middle;
-// one that finds none is left out rather than printed over another (the
-// ticks still show the piece, and the axle positions stand in the list
-// when the arrows are numbered).
+// left between the ticks of its piece when the piece holds it, else in
+// columns further left, clear of every tick. A text takes the first column
+// free at its piece's middle; one that finds none is left out rather than
+// printed over another (the ticks still show the piece, and the axle
+// positions stand in the list when the arrows are numbered).
 constexpr int kChainColumns = 4;
 
 void PlaceChainTexts(printdata::FigureFile& f, FigureRoom& room, const std::vector<ChainText>& texts, int size) {
   for (const ChainText& c : texts) {
     const int columns = static_cast<int>(c.text.size());
     const int y = (c.y1 + c.y2) / 2 + columns * size / 4;
-    for (int k = 0; k < kChainColumns; ++k) {
+    for (int k = c.inside ? 0 : 1; k < kChainColumns; ++k) {
       const int x = k == 0 ? c.x - 12 : c.x - 55 - (k - 1) * (size + 10);
       const Box box = TurnedTextBox(x, y, size, columns);
       if (!room.Free(box)) continue;
@@ -197,17 +198,19 @@ void PlaceChainTexts(printdata::FigureFile& f, FigureRoom& room, const std::vect
 // one text "n@spacing" over the run, as a drafter writes it.
 void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pair<int, int>>& ends,
                    const std::vector<std::string>& texts, int size) {
-  // A piece holds its text between its ticks and their arrow heads.
-  auto holds = [&](std::size_t i) {
-    return std::abs(ends[i].first - ends[i].second) >= static_cast<int>(texts[i].size()) * size / 2 + 80;
+  // A piece holds a text between its ticks and their arrow heads (30).
+  auto holds = [&](int y1, int y2, const std::string& text) {
+    return std::abs(y1 - y2) >= static_cast<int>(text.size()) * size / 2 + 80;
   };
   std::size_t i = 0;
   while (i < texts.size()) {
     std::size_t j = i + 1;
-    if (!holds(i))
+    if (!holds(ends[i].first, ends[i].second, texts[i]))
       while (j < texts.size() && texts[j] == texts[i] && ends[j].first == ends[j - 1].second) ++j;
     const int n = static_cast<int>(j - i);
-    out.push_back({x, ends[i].first, ends[j - 1].second, n == 1 ? texts[i] : Format("%d@", n) + texts[i]});
+    const std::string text = n == 1 ? texts[i] : Format("%d@", n) + texts[i];
+    // The ticks inside a run stand across it: its text goes left of them.
+    out.push_back({x, ends[i].first, ends[j - 1].second, text, n == 1 && holds(ends[i].first, ends[i].second, text)});
     i = j;
   }
 }
@@ -425,13 +428,19 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   }
 
   // 8. The placements of side 0, then side 1: the lines first, the texts
-  // once every line is known.
+  // once every line is known. Of these lines only the influence line and
+  // the leaders go into the room: no text is set between the axis and the
+  // arrow tails (the arrows and the vehicles' extents), and a dimension text
+  // stands between the ticks of its piece or left of every tick (the
+  // chains), so the largest figures keep their thousands of arrow and chain
+  // lines out of the grid.
   if (effect == nullptr) return f.Commit();
   std::vector<AxleArrow> arrows;
   std::vector<ChainText> chainTexts;
   // Of each placement with an arrow drawn: its side and the middle of its
   // drawn extent, where a vehicle's number stands.
   std::vector<Anchor> vehicles;
+  const std::string offFigure = Sj("－");
   for (int e = 0; e < 2; ++e) {
     const int a = e == 0 ? -400 : 400, b = e == 0 ? -80 : 80, c = 30;
     CurrentEffect->SelectLoadGroup(d, e, shear ? 1 : 0, g);
@@ -445,18 +454,18 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         if (std::isfinite(R.ThirdValues[k])) chain.push_back(R.ThirdValues[k]);
       // The extent of the vehicle, clamped into the band.
       const std::optional<int> y1 = Y(R.Position), y2 = Y(R.Position + effect->AxleLength[d]);
-      if (y1 && y2) ink.Line(z + a, std::clamp(*y1, kTop, kBottom), z + a, std::clamp(*y2, kTop, kBottom), 0, 6);
+      if (y1 && y2) f.Line(z + a, std::clamp(*y1, kTop, kBottom), z + a, std::clamp(*y2, kTop, kBottom), 0, 6);
       const LoadPositionRecord& arrangement = effect->Axles[d + 2 * (R.Orientation != 0 ? 1 : 0)];
       int low = kBottom, high = kTop;
       for (int k = 0; k < axles; ++k) {
-        FigureAxleList.push_back({Sj("－"), e, R.ThirdValues[k], R.FirstValues[k],
+        FigureAxleList.push_back({offFigure, e, R.ThirdValues[k], R.FirstValues[k],
                                   Real("%8.6f", R.SecondValues[k]) + " x " + Real("%7.3f", arrangement.FirstValues[k]) +
                                       " = " + Real("%8.3f", R.FirstValues[k])});
         const std::optional<int> y = Y(R.ThirdValues[k]);
         if (!y || !InsideBand(*y)) continue;
-        ink.Line(z, *y, z + a, *y, 0, 8);
-        ink.Line(z, *y, z + b, *y + c, 0, 8);
-        ink.Line(z, *y, z + b, *y - c, 0, 8);
+        f.Line(z, *y, z + a, *y, 0, 8);
+        f.Line(z, *y, z + b, *y + c, 0, 8);
+        f.Line(z, *y, z + b, *y - c, 0, 8);
         arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1});
         low = std::min(low, *y);
         high = std::max(high, *y);
@@ -480,13 +489,13 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       const std::optional<int> y1o = Y(q1), y2o = Y(q2);
       if (!y1o || !y2o || !InsideBand(*y1o) || !InsideBand(*y2o)) continue;
       const int y1 = *y1o, y2 = *y2o;
-      ink.Line(xd, y1, xd, y2, 0, 1);
-      ink.Line(xd - 50, y1, xd + 50, y1, 0, 1);
-      ink.Line(xd - 50, y2, xd + 50, y2, 0, 1);
-      ink.Line(xd, y1, xd + 10, y1 - 30, 0, 1);
-      ink.Line(xd, y1, xd - 10, y1 - 30, 0, 1);
-      ink.Line(xd, y2, xd + 10, y2 + 30, 0, 1);
-      ink.Line(xd, y2, xd - 10, y2 + 30, 0, 1);
+      f.Line(xd, y1, xd, y2, 0, 1);
+      f.Line(xd - 50, y1, xd + 50, y1, 0, 1);
+      f.Line(xd - 50, y2, xd + 50, y2, 0, 1);
+      f.Line(xd, y1, xd + 10, y1 - 30, 0, 1);
+      f.Line(xd, y1, xd - 10, y1 - 30, 0, 1);
+      f.Line(xd, y2, xd + 10, y2 + 30, 0, 1);
+      f.Line(xd, y2, xd - 10, y2 + 30, 0, 1);
       pieceEnds.emplace_back(y1, y2);
       pieceTexts.push_back(t);
     }
@@ -509,7 +518,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   std::vector<Anchor> axleAnchors;
   axleAnchors.reserve(arrows.size());
   for (std::size_t i = 0; i < arrows.size(); ++i)
-    axleAnchors.push_back({arrows[i].side, arrows[i].y, Format("%d", static_cast<int>(i) + 1)});
+    axleAnchors.push_back({arrows[i].side, arrows[i].y, std::to_string(i + 1)});
   std::array<std::vector<const Anchor*>, 2> order = {ByHeight(axleAnchors, 0), ByHeight(axleAnchors, 1)};
   std::array<Column, 2> columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   // A number a text height and more from its arrow could be read as its
@@ -525,20 +534,29 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     std::stable_sort(byBeam.begin(), byBeam.end(), [&](std::size_t p, std::size_t q) {
       return vehicles[p].side != vehicles[q].side ? vehicles[p].side < vehicles[q].side : vehicles[p].y > vehicles[q].y;
     });
-    std::vector<int> numberOf(vehicles.size()), axlesOf(vehicles.size(), 0);
-    for (std::size_t i = 0; i < byBeam.size(); ++i) {
-      numberOf[byBeam[i]] = static_cast<int>(i) + 1;
-      vehicles[byBeam[i]].text = Format("%d", static_cast<int>(i) + 1);
-    }
+    std::vector<int> axlesOf(vehicles.size(), 0);
+    for (std::size_t i = 0; i < byBeam.size(); ++i) vehicles[byBeam[i]].text = std::to_string(i + 1);
     for (const AxleArrow& a : arrows)
-      FigureAxleList[a.entry].Mark = Format("%d-%d", numberOf[a.placement], ++axlesOf[a.placement]);
+      FigureAxleList[a.entry].Mark = vehicles[a.placement].text + "-" + std::to_string(++axlesOf[a.placement]);
     order = {ByHeight(vehicles, 0), ByHeight(vehicles, 1)};
     columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   }
   for (int e = 0; e < 2; ++e) SetColumn(ink, f, room, order[static_cast<std::size_t>(e)], columns[static_cast<std::size_t>(e)], e, z);
-  std::stable_sort(FigureAxleList.begin(), FigureAxleList.end(), [](const FigureAxle& p, const FigureAxle& q) {
-    return p.Side != q.Side ? p.Side < q.Side : p.Position < q.Position;
-  });
+  // The list by side and along the beam: the entries moved once, through
+  // their indices.
+  auto before = [this](std::size_t p, std::size_t q) {
+    const FigureAxle &a = FigureAxleList[p], &b = FigureAxleList[q];
+    return a.Side != b.Side ? a.Side < b.Side : a.Position < b.Position;
+  };
+  std::vector<std::size_t> listed(FigureAxleList.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = i;
+  if (!std::is_sorted(listed.begin(), listed.end(), before)) {
+    std::stable_sort(listed.begin(), listed.end(), before);
+    std::vector<FigureAxle> sorted;
+    sorted.reserve(listed.size());
+    for (std::size_t i : listed) sorted.push_back(std::move(FigureAxleList[i]));
+    FigureAxleList = std::move(sorted);
+  }
   return f.Commit();
 }
 

@@ -209,19 +209,27 @@ std::map<std::string, AxleList> ReadLists(const fs::path& chapter) {
         return found == fields.end() ? std::string() : found->second;
       };
       if (l == "$0  WDX_ETK13.PFM") {
-        // The sum closes the rows of its side, named by its sign.
-        const int side = field(1) == "-" ? 1 : 0;
+        // The sum closes the rows of its side, named by its sign: "計  +"
+        // and the sum.
+        char sign = 0;
+        double sum = NAN;
+        EXPECT_EQ(std::sscanf(field(0).c_str() + 2, " %c %lf", &sign, &sum), 2) << figure << ": " << field(0);
+        const int side = sign == '-' ? 1 : 0;
+        EXPECT_TRUE(sign == '+' || sign == '-') << figure;
         EXPECT_TRUE(current->rows[side].empty()) << figure << ": side " << side << " twice";
-        EXPECT_TRUE(field(1) == "+" || field(1) == "-") << figure;
-        current->sums[side] = std::atof(field(2).c_str());
+        current->sums[side] = sum;
         current->rows[side] = std::move(pending);
         pending.clear();
         continue;
       }
+      // Each half of a row: the mark, the position and the value text.
       for (int half = 0; half < 2; ++half) {
-        const std::string mark = field(3 * half);
-        if (mark.empty()) continue;
-        pending.push_back({mark, std::atof(field(3 * half + 1).c_str()), field(3 * half + 2)});
+        const std::string text = field(half);
+        char mark[16] = {};
+        double position = NAN;
+        int used = 0;
+        if (text.empty() || std::sscanf(text.c_str(), "%15s %lf %n", mark, &position, &used) != 2) continue;
+        pending.push_back({mark, position, text.substr(static_cast<std::size_t>(used))});
       }
     }
   }
