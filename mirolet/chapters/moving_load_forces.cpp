@@ -35,9 +35,9 @@ constexpr int kCaptionLoad = 1;
 constexpr int kAxle = 0;  // the row's first axle; the second the next field
 constexpr int kSum = 0;
 // The columns of an axle's field: the mark in 5, a blank, the position in
-// 8, two blanks and the value text of 29 (45 in all).
+// 8, a blank and the value text of 29 (44 in all, clear of the cell's rules).
 constexpr std::size_t kMarkColumns = 5;
-constexpr std::size_t kAxleColumns = 45;
+constexpr std::size_t kAxleColumns = 44;
 }  // namespace moving_load_forces
 
 using batch::Sj;
@@ -78,7 +78,7 @@ void WriteAxleList(const ReportGenerator& r, printdata::ChapterFile& c) {
       if (field.size() < kMarkColumns) field.append(kMarkColumns - field.size(), ' ');
       field += ' ';
       field += Real("%8.3f", a.Position);
-      field += "  ";
+      field += ' ';
       field += a.Label;
       c.Field(kAxle + k, field);
     }
@@ -167,7 +167,7 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK10.PFM",
                                        {"  " + FieldMark(kCaptionForce, 60), "  " + FieldMark(kCaptionLoad, 80)}));
   // The head over each half, its words over the columns of the fields.
-  const std::string head = "番号   位置 (m)      縦距 x 軸荷重 = 値";
+  const std::string head = "番号   位置 (m)     縦距 x 軸荷重 = 値";
   done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK11.PFM", "1,2,0,0", "46,46",
                                         {{"2,2", head + "," + head, "3213,2233"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK12.PFM", "1,2,0,0", "46,46",
