@@ -210,6 +210,13 @@ void ChapterFile::GroupBegin() { Command("$T  ", ""); }
 void ChapterFile::GroupEnd() { Command("$L  ", ""); }
 
 void ChapterFile::Field(int number, std::string_view value) {
+  // The two digits by hand: the largest reports write millions of field
+  // lines.
+  if (number >= 0 && number < 100) {
+    const char head[4] = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10), ' ', ' '};
+    Command(std::string_view(head, 4), value);
+    return;
+  }
   Command(Format("%02d  ", number), value);
 }
 

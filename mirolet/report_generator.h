@@ -406,6 +406,23 @@ class ReportGenerator : public ReportRecords {
   int FigOriginX = 0, FigOriginY = 0;
   double FigMaxLoad = 0, FigLoadRoom = -1, FigLoadScale = 0;
 
+  // The axles of the moving-load figure written last when their values did
+  // not fit beside their arrows: the figure then numbers its arrows (or, where
+  // they stand too close for a number each, its vehicles, and an axle is
+  // "vehicle-axle") and the chapter lists each axle's "ordinate x load =
+  // value" by that mark after the figure. Empty when every value stands
+  // beside its arrow.
+  struct FigureAxle {
+    std::string Mark;  // the number on the figure; "－" for an axle off the figure
+    int Side = 0;      // 0 the placement of the positive effect, 1 of the negative
+    double Position = 0, Value = 0;
+    std::string Label;  // ordinate x load = value, as the figure would print it
+  };
+  std::vector<FigureAxle> FigureAxleList;
+  // The figure's title in two lines for the list: force and section, then
+  // the load and its direction (CP932).
+  std::array<std::string, 2> FigureAxleCaption;
+
   BeamMemberResult* CurrentMemberResult = nullptr;
   BeamFrameResult* ReadFrame = nullptr;
 

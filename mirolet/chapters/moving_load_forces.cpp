@@ -3,6 +3,7 @@
 // values at every check point in both directions, and the placement figure
 // of every check point with placements.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +24,20 @@ constexpr int kPointName = 0;
 constexpr int kValue = 10;
 constexpr int kSignStep = 10;
 constexpr int kRightSide = 20;
+// WDX_ETK10 to WDX_ETK13, the axle list after a figure whose values did not
+// fit beside their arrows: the caption's two lines; two axles a row, each
+// one field of its mark on the figure, its position and "ordinate x load =
+// value" in fixed columns (the largest piers list millions of axles, so a
+// row is two field lines); each side closes with its sign and the sum of
+// its values under the values.
+constexpr int kCaptionForce = 0;
+constexpr int kCaptionLoad = 1;
+constexpr int kAxle = 0;  // the row's first axle; the second the next field
+constexpr int kSum = 0;
+// The columns of an axle's field: the mark in 5, a blank, the position in
+// 8, a blank and the value text of 29 (44 in all, clear of the cell's rules).
+constexpr std::size_t kMarkColumns = 5;
+constexpr std::size_t kAxleColumns = 44;
 }  // namespace moving_load_forces
 
 using batch::Sj;
@@ -37,6 +52,43 @@ double ForceAt(const std::vector<double>& values, int j) {
 
 // Whether group k of (d, s) holds a placement; a missing group holds none.
 bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < groups.size() && !groups[k].empty(); }
+
+// The axles of the figure placed last, by the marks the figure gives them,
+// two a row, with each side's sum; nothing when the values stand on the
+// figure.
+void WriteAxleList(const ReportGenerator& r, printdata::ChapterFile& c) {
+  using namespace moving_load_forces;
+  const auto& list = r.FigureAxleList;
+  if (list.empty()) return;
+  c.Place("WDX_ETK10.PFM");
+  c.Field(kCaptionForce, Sj("〔") + r.FigureAxleCaption[0] + Sj("〕の載荷軸"));
+  c.Field(kCaptionLoad, r.FigureAxleCaption[1]);
+  c.Place("WDX_ETK11.PFM");
+  c.PageHeader("WDX_ETK11.PFM");
+  std::string field;
+  std::size_t i = 0;
+  while (i < list.size()) {
+    const int side = list[i].Side;
+    double sum = 0.0;
+    for (int k = 0; i < list.size() && list[i].Side == side; ++i, k = 1 - k) {
+      const ReportGenerator::FigureAxle& a = list[i];
+      sum += a.Value;
+      if (k == 0) c.Place("WDX_ETK12.PFM");
+      field.assign(a.Mark);
+      if (field.size() < kMarkColumns) field.append(kMarkColumns - field.size(), ' ');
+      field += ' ';
+      field += Real("%8.3f", a.Position);
+      field += ' ';
+      field += a.Label;
+      c.Field(kAxle + k, field);
+    }
+    const std::string head = Sj("計  ") + (side == 0 ? "+" : "-"), value = Real("%8.3f", sum);
+    c.Place("WDX_ETK13.PFM");
+    c.Field(kSum, head + std::string(kAxleColumns - std::min(kAxleColumns, head.size() + value.size()), ' ') + value);
+  }
+  c.PageHeader("");
+  c.Place("WDX_ETK99.PFM");
+}
 
 Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
   const char* title = shear ? "移動荷重によるせん断力" : "移動荷重による曲げモーメント";
@@ -58,6 +110,7 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                                    : r.WriteMovingLoadMomentFigure(d, g, vi);
                                     if (!s) return s;
                                     c.PlaceFigure(true, r.FigureFileName());
+                                    WriteAxleList(r, c);
                                   }
                                 }
                               }
@@ -111,6 +164,17 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK07.PFM", {"───────┼──┼─────────┼─────────"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK08.PFM", {"━━━━━━━┷━━┷━━━━━━━━━┷━━━━━━━━━", "", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK99.PFM", {""}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK10.PFM",
+                                       {"  " + FieldMark(kCaptionForce, 60), "  " + FieldMark(kCaptionLoad, 80)}));
+  // The head over each half, its words over the columns of the fields.
+  const std::string head = "番号   位置 (m)     縦距 x 軸荷重 = 値";
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK11.PFM", "1,2,0,0", "46,46",
+                                        {{"2,2", head + "," + head, "3213,2233"}}));
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK12.PFM", "1,2,0,0", "46,46",
+                                        {{"2,2", FieldMark(kAxle) + "," + FieldMark(kAxle + 1), "3111,2131"}},
+                                        "3311,2331"));
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK13.PFM", "1,2,0,0", "46,46",
+                                        {{"2,2", FieldMark(kSum) + ",", "3212,2232"}}, "3312,2332"));
   return FirstFailure(done);
 }
 

@@ -2,21 +2,33 @@
 // section. The influence line of the section runs along the beam (figure y)
 // with the ordinate across the page; the placements of the positive effect
 // (side 0) stand left of the zero axis and those of the negative effect
-// (side 1) right of it, every axle an arrow labelled ordinate x load =
-// effect, with a dimension chain of the axle positions on each side.
+// (side 1) right of it, every axle an arrow, with a dimension chain of the
+// axle positions on each side.
+//
+// Each arrow is labelled ordinate x load = effect beside it when every such
+// label of the figure finds a place clear of the drawing and of the other
+// labels. Where they do not (a long beam carries many axles, a jump of the
+// influence line runs through a label), every drawn arrow carries a number
+// instead, set in a column beside the arrow tails and tied to its arrow by
+// a leader where it had to move, and the chapter lists the values by number
+// after the figure. Texts are placed against a grid of the figure's ink, so
+// the cost stays near linear in the arrows and lines.
 //
 // The moment and the shear figure are twins: they differ in the file name,
 // the title, the value kind and the load groups.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/batch_helpers.h"
 #include "common/cp932_text.h"
 #include "common/print_file_names.h"
+#include "mirolet/figures/beam_figure_helpers.h"
 #include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
@@ -35,6 +47,290 @@ constexpr int kTop = 300, kBottom = 5700;
 
 bool InsideBand(int y) { return y > kTop && y < kBottom; }
 
+using Box = FigureTextRoom::Box;
+
+// The boxes of a figure in a fixed grid over the page, so that a text is
+// checked against the few boxes near it. The largest piers draw some
+// thousand lines a figure and a few thousand figures, so the grid keeps its
+// cells from figure to figure and empties only those it filled.
+class BoxGrid {
+ public:
+  BoxGrid() : cells_(static_cast<std::size_t>(kColumns * kRows)) {}
+  void Add(const Box& box) {
+    ForCells(box, [&](std::vector<Box>& cell, std::size_t index) {
+      if (cell.empty()) filled_.push_back(index);
+      cell.push_back(box);
+      return true;
+    });
+  }
+  bool Free(const Box& box) {
+    return ForCells(box, [&](std::vector<Box>& cell, std::size_t) {
+      for (const Box& other : cell)
+        if (FigureTextRoom::Overlap(box, other)) return false;
+      return true;
+    });
+  }
+  void Clear() {
+    for (std::size_t index : filled_) cells_[index].clear();
+    filled_.clear();
+  }
+
+ private:
+  // 100 figure units a cell over the page (4100 by 6300 and a margin);
+  // anything beyond falls into the edge cells.
+  static constexpr int kCell = 100, kColumns = 44, kRows = 66;
+  static int Cell(int v, int count) { return std::clamp(v / kCell, 0, count - 1); }
+  template <typename F>
+  bool ForCells(const Box& box, F&& visit) {
+    for (int cy = Cell(box.top, kRows); cy <= Cell(box.bottom, kRows); ++cy)
+      for (int cx = Cell(box.left, kColumns); cx <= Cell(box.right, kColumns); ++cx) {
+        const std::size_t index = static_cast<std::size_t>(cy * kColumns + cx);
+        if (!visit(cells_[index], index)) return false;
+      }
+    return true;
+  }
+  std::vector<std::vector<Box>> cells_;
+  std::vector<std::size_t> filled_;
+};
+
+// The two layers of a figure's room: the ink (its lines and the texts set
+// for good) and the texts tried for the labels, which are taken back when
+// not every label finds its place. The figures are written one after
+// another, so one room serves them all.
+struct FigureRoom {
+  BoxGrid ink, tried;
+  bool Free(const Box& box) {
+    return box.left >= 300 && box.right <= 4000 && box.top >= kTop && box.bottom <= kBottom && ink.Free(box) &&
+           tried.Free(box);
+  }
+};
+
+FigureRoom& TheRoom() {
+  static FigureRoom room;
+  return room;
+}
+
+// The longest piece of a slanted line kept as one box in the grid: a box
+// around a longer piece would claim room the line leaves free.
+constexpr int kInkPiece = 20;
+
+// The lines of the figure, written and kept in the room so that no text is
+// set across them.
+class InkedFigure {
+ public:
+  InkedFigure(printdata::FigureFile& f, BoxGrid& ink) : f_(f), ink_(ink) {}
+  void Line(int x1, int y1, int x2, int y2, int type, int pen) {
+    f_.Line(x1, y1, x2, y2, type, pen);
+    const int pieces = std::max(1, (std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + kInkPiece - 1) / kInkPiece);
+    if (x1 == x2 || y1 == y2) {
+      ink_.Add({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+      return;
+    }
+    int px = x1, py = y1;
+    for (int k = 1; k <= pieces; ++k) {
+      const int nx = x1 + static_cast<int>(static_cast<long long>(x2 - x1) * k / pieces);
+      const int ny = y1 + static_cast<int>(static_cast<long long>(y2 - y1) * k / pieces);
+      ink_.Add({std::min(px, nx), std::min(py, ny), std::max(px, nx), std::max(py, ny)});
+      px = nx;
+      py = ny;
+    }
+  }
+
+ private:
+  printdata::FigureFile& f_;
+  BoxGrid& ink_;
+};
+
+// The box of a text turned by 90 degrees: its baseline runs up the page from
+// (x, y) and its glyphs stand left of it.
+Box TurnedTextBox(int x, int y, int size, int columns) { return {x - size, y - columns * (size / 2), x, y}; }
+
+// One drawn arrow: its side, its height on the figure, its label, the
+// placement it belongs to and the entry of the axle list it stands for.
+struct AxleArrow {
+  int side = 0;
+  int y = 0;
+  std::size_t placement = 0;
+  std::size_t entry = 0;
+};
+
+// A number to set beside the arrow tails: the height it belongs at, its
+// text and the side.
+struct Anchor {
+  int side = 0;
+  int y = 0;
+  std::string text;
+};
+
+// A dimension text of a chain: its chain, the ends of its piece and its
+// text.
+struct ChainText {
+  int x = 0, y1 = 0, y2 = 0;
+  std::string text;
+  bool inside = false;  // whether the piece holds its text between its ticks
+};
+
+// The columns a dimension text may take beside its chain: on the chain's
+// left between the ticks of its piece when the piece holds it, else in
+// columns further left, clear of every tick. A text takes the first column
+// free at its piece's middle; one that finds none is left out rather than
+// printed over another (the ticks still show the piece, and the axle
+// positions stand in the list when the arrows are numbered).
+constexpr int kChainColumns = 4;
+
+void PlaceChainTexts(printdata::FigureFile& f, FigureRoom& room, const std::vector<ChainText>& texts, int size) {
+  for (const ChainText& c : texts) {
+    const int columns = static_cast<int>(c.text.size());
+    const int y = (c.y1 + c.y2) / 2 + columns * size / 4;
+    for (int k = c.inside ? 0 : 1; k < kChainColumns; ++k) {
+      const int x = k == 0 ? c.x - 12 : c.x - 55 - (k - 1) * (size + 10);
+      const Box box = TurnedTextBox(x, y, size, columns);
+      if (!room.Free(box)) continue;
+      room.ink.Add(box);
+      f.Text(x, y, size, size, 90, 2, c.text);
+      break;
+    }
+  }
+}
+
+// The pieces of a chain as their dimension texts: a run of equal pieces
+// (the axles of a vehicle at one spacing) too short to hold their texts as
+// one text "n@spacing" over the run, as a drafter writes it.
+void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pair<int, int>>& ends,
+                   const std::vector<std::string>& texts, int size) {
+  // A piece holds a text between its ticks and their arrow heads (30).
+  auto holds = [&](int y1, int y2, const std::string& text) {
+    return std::abs(y1 - y2) >= static_cast<int>(text.size()) * size / 2 + 80;
+  };
+  std::size_t i = 0;
+  while (i < texts.size()) {
+    std::size_t j = i + 1;
+    if (!holds(ends[i].first, ends[i].second, texts[i]))
+      while (j < texts.size() && texts[j] == texts[i] && ends[j].first == ends[j - 1].second) ++j;
+    const int n = static_cast<int>(j - i);
+    const std::string text = n == 1 ? texts[i] : Format("%d@", n) + texts[i];
+    // The ticks inside a run stand across it: its text goes left of them.
+    out.push_back({x, ends[i].first, ends[j - 1].second, text, n == 1 && holds(ends[i].first, ends[i].second, text)});
+    i = j;
+  }
+}
+
+// The full label of every arrow beside its tail: where it was asked for, or
+// half a text height higher or lower, so that it still stands at its arrow.
+// Nothing is written unless every label finds its place.
+bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vector<AxleArrow>& arrows,
+                     const std::vector<ReportGenerator::FigureAxle>& list, int z, int T) {
+  struct Placed {
+    int x, y;
+    const std::string* text;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(arrows.size());
+  bool all = true;
+  for (const AxleArrow& a : arrows) {
+    const std::string& label = list[a.entry].Label;
+    const int columns = static_cast<int>(label.size());
+    const int tx = a.side == 0 ? z - 400 - T / 2 - columns * T / 2 : z + 400 + T / 2;
+    bool found = false;
+    for (int dy : {0, -T / 2, T / 2}) {
+      const Box box = FigureTextRoom::TextBox(tx, a.y + T / 2 + dy, T, columns);
+      if (!room.Free(box)) continue;
+      room.tried.Add(box);
+      placed.push_back({tx, a.y + T / 2 + dy, &label});
+      found = true;
+      break;
+    }
+    if (!found) {
+      all = false;
+      break;
+    }
+  }
+  room.tried.Clear();
+  if (!all) return false;
+  for (const Placed& p : placed) f.Text(p.x, p.y, T, T, 0, 2, *p.text);
+  return true;
+}
+
+// The baselines of the numbers of one side in a column beside the arrow
+// tails, each as near its anchor as the numbers above and below it allow:
+// a sweep down the column, then back up from its foot. `order` lists the
+// anchors by height; the text shrinks when the band cannot hold them all.
+struct Column {
+  std::vector<int> base;
+  int size = 0;
+  int farthest = 0;  // the largest distance of a number from its anchor
+};
+
+Column StackColumn(const std::vector<const Anchor*>& order, int T) {
+  Column c;
+  const int n = static_cast<int>(order.size());
+  const int top = kTop + 10, foot = kBottom - 10;
+  int pitch = T + 10;
+  c.size = T;
+  if (static_cast<long long>(n) * pitch > foot - top) {
+    pitch = std::max((foot - top) / std::max(n, 1), 1);
+    c.size = std::max(pitch - pitch / 8, 1);
+  }
+  c.base.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const int wanted = std::max(order[static_cast<std::size_t>(i)]->y + c.size / 2, top + c.size);
+    c.base[static_cast<std::size_t>(i)] = i == 0 ? wanted : std::max(wanted, c.base[static_cast<std::size_t>(i - 1)] + pitch);
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    const int limit = i == n - 1 ? foot : c.base[static_cast<std::size_t>(i + 1)] - pitch;
+    c.base[static_cast<std::size_t>(i)] = std::min(c.base[static_cast<std::size_t>(i)], limit);
+  }
+  for (int i = 0; i < n; ++i)
+    c.farthest = std::max(c.farthest, std::abs(c.base[static_cast<std::size_t>(i)] - c.size / 2 - order[static_cast<std::size_t>(i)]->y));
+  return c;
+}
+
+std::vector<const Anchor*> ByHeight(const std::vector<Anchor>& anchors, int side) {
+  std::vector<const Anchor*> order;
+  for (const Anchor& a : anchors)
+    if (a.side == side) order.push_back(&a);
+  std::stable_sort(order.begin(), order.end(), [](const Anchor* a, const Anchor* b) { return a->y < b->y; });
+  return order;
+}
+
+// The numbers of one side in their column, each moved away from the axis
+// past any line that crosses it and tied to its anchor at the arrow tails
+// by a leader when it does not stand at it.
+void SetColumn(InkedFigure& ink, printdata::FigureFile& f, FigureRoom& room, const std::vector<const Anchor*>& order,
+               const Column& column, int side, int z) {
+  const int size = column.size;
+  const int tail = side == 0 ? z - 400 : z + 400;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Anchor& a = *order[i];
+    const int y = column.base[i];
+    const int columns = static_cast<int>(a.text.size());
+    const int width = columns * (size / 2);
+    auto xAt = [&](int k) {
+      return side == 0 ? tail - size / 2 - width - k * (size / 2) : tail + size / 2 + k * (size / 2);
+    };
+    // Half a height up or down keeps the number at its place; further away
+    // from the axis it gets a leader.
+    int shift = 0, lift = 0;
+    bool found = false;
+    for (int k = 0; k <= 40 && !found; ++k)
+      for (int dy : {0, -size / 2, size / 2})
+        if (room.Free(FigureTextRoom::TextBox(xAt(k), y + dy, size, columns))) {
+          shift = k;
+          lift = dy;
+          found = true;
+          break;
+        }
+    const int x = xAt(shift), baseline = y + lift;
+    room.ink.Add(FigureTextRoom::TextBox(x, baseline, size, columns));
+    f.Text(x, baseline, size, size, 0, 2, a.text);
+    const int middle = baseline - size / 2;
+    if (shift != 0 || std::abs(middle - a.y) > size / 2) {
+      const int near = side == 0 ? x + width + size / 8 : x - size / 8;
+      ink.Line(side == 0 ? tail - 5 : tail + 5, a.y, near, middle, 0, 1);
+    }
+  }
+}
+
 }  // namespace
 
 Status ReportGenerator::WriteMovingLoadMomentFigure(int d, int g, int p) { return WriteMovingLoadFigure(false, d, g, p); }
@@ -45,10 +341,15 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   const int kind = shear ? 0 : 1;
   const int T = FigTextSize, T2 = FigSmallTextSize;
   FigureFileName() = printdata::MovingLoadFigureName(shear, d, g, p);
+  FigureAxleList.clear();
   printdata::FigureFile f(ProgramFile(FigureFileName()));
   // Both figures carry the moment figure's title line.
   f.NameLine(FigureFileName() + Sj("   モーメント図"));
   f.SizeLine("46  65");
+  FigureRoom& room = TheRoom();
+  room.ink.Clear();
+  room.tried.Clear();
+  InkedFigure ink(f, room.ink);
 
   // 3. Header.
   const MovingLoadEffectRecord* effect = CurrentEffect;
@@ -57,10 +358,11 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       g < 2 * supports ? Format("%s %d - %s", PositionLabels[0].c_str(), g / 2 + 1, Sj(g % 2 == 0 ? "左" : "右").c_str())
                        : Format("%s %d", PositionLabels[1].c_str(), g - 2 * supports + 1);
   const std::string load = (effect != nullptr ? effect->Label : std::string()) + " - " + DirectionLabels[d];
-  DrawFrameWithTitleColumn(f, Sj(shear ? "〔せん断力 - " : "〔曲げモーメント - ") + section + Sj("〕") + load);
-  f.Line(500, 5700, 3900, 5700, 0, 3);
-  f.Line(2200, 5700, 2200, 550, 1, 3);
-
+  const std::string force = Sj(shear ? "せん断力 - " : "曲げモーメント - ") + section;
+  FigureAxleCaption = {force, load};
+  DrawFrameWithTitleColumn(f, Sj("〔") + force + Sj("〕") + load);
+  ink.Line(500, 5700, 3900, 5700, 0, 3);
+  ink.Line(2200, 5700, 2200, 550, 1, 3);
   // 4. Scale over the influence values of every table of both families; the
   // beam length from the last table read (1 when there is none).
   {
@@ -115,18 +417,30 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     const std::size_t n = std::min(s.size(), o.size());
     for (std::size_t i = 0; i < n; ++i) {
       const std::optional<int> nx = X(o[i]), ny = Y(s[i]);
-      if (px && py && nx && ny) f.Line(*px, *py, *nx, *ny, 0, 2);
+      if (px && py && nx && ny) ink.Line(*px, *py, *nx, *ny, 0, 2);
       px = nx;
       py = ny;
     }
     if (n > 0) {
       const std::optional<int> ny = Y(s[n - 1]);
-      if (px && py && ny) f.Line(*px, *py, z, *ny, 0, 2);
+      if (px && py && ny) ink.Line(*px, *py, z, *ny, 0, 2);
     }
   }
 
-  // 8. The placements of side 0, then side 1.
+  // 8. The placements of side 0, then side 1: the lines first, the texts
+  // once every line is known. Of these lines only the influence line and
+  // the leaders go into the room: no text is set between the axis and the
+  // arrow tails (the arrows and the vehicles' extents), and a dimension text
+  // stands between the ticks of its piece or left of every tick (the
+  // chains), so the largest figures keep their thousands of arrow and chain
+  // lines out of the grid.
   if (effect == nullptr) return f.Commit();
+  std::vector<AxleArrow> arrows;
+  std::vector<ChainText> chainTexts;
+  // Of each placement with an arrow drawn: its side and the middle of its
+  // drawn extent, where a vehicle's number stands.
+  std::vector<Anchor> vehicles;
+  const std::string offFigure = Sj("－");
   for (int e = 0; e < 2; ++e) {
     const int a = e == 0 ? -400 : 400, b = e == 0 ? -80 : 80, c = 30;
     CurrentEffect->SelectLoadGroup(d, e, shear ? 1 : 0, g);
@@ -142,17 +456,21 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       const std::optional<int> y1 = Y(R.Position), y2 = Y(R.Position + effect->AxleLength[d]);
       if (y1 && y2) f.Line(z + a, std::clamp(*y1, kTop, kBottom), z + a, std::clamp(*y2, kTop, kBottom), 0, 6);
       const LoadPositionRecord& arrangement = effect->Axles[d + 2 * (R.Orientation != 0 ? 1 : 0)];
+      int low = kBottom, high = kTop;
       for (int k = 0; k < axles; ++k) {
+        FigureAxleList.push_back({offFigure, e, R.ThirdValues[k], R.FirstValues[k],
+                                  Real("%8.6f", R.SecondValues[k]) + " x " + Real("%7.3f", arrangement.FirstValues[k]) +
+                                      " = " + Real("%8.3f", R.FirstValues[k])});
         const std::optional<int> y = Y(R.ThirdValues[k]);
         if (!y || !InsideBand(*y)) continue;
         f.Line(z, *y, z + a, *y, 0, 8);
         f.Line(z, *y, z + b, *y + c, 0, 8);
         f.Line(z, *y, z + b, *y - c, 0, 8);
-        const std::string t = Real("%8.6f", R.SecondValues[k]) + " x " + Real("%7.3f", arrangement.FirstValues[k]) +
-                              " = " + Real("%8.3f", R.FirstValues[k]);
-        const int tx = e == 0 ? z + a - T / 2 - static_cast<int>(t.size()) * T / 2 : z + a + T / 2;
-        f.Text(tx, *y + T / 2, T, T, 0, 2, t);
+        arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1});
+        low = std::min(low, *y);
+        high = std::max(high, *y);
       }
+      if (low <= high) vehicles.push_back({e, (low + high) / 2, ""});
     }
     // The dimension chain from 0 to the deck length.
     const double deck = Conditions.LeftRightLabels != 0 ? Conditions.PlanExtentX : Conditions.PlanExtentY;
@@ -161,6 +479,8 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     std::sort(chain.begin(), chain.end());
     const std::optional<int> xdValue = X(e == 0 ? FigValueMin[kind] : FigValueMax[kind]);
     const int xd = *xdValue;
+    std::vector<std::pair<int, int>> pieceEnds;
+    std::vector<std::string> pieceTexts;
     for (std::size_t i = 1; i < chain.size(); ++i) {
       const double q1 = chain[i - 1], q2 = chain[i];
       const double difference = q2 - q1;
@@ -176,8 +496,66 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       f.Line(xd, y1, xd - 10, y1 - 30, 0, 1);
       f.Line(xd, y2, xd + 10, y2 + 30, 0, 1);
       f.Line(xd, y2, xd - 10, y2 + 30, 0, 1);
-      f.Text(xd, (y1 + y2) / 2 + static_cast<int>(t.size()) * T2 / 4, T2, T2, 90, 2, t);
+      pieceEnds.emplace_back(y1, y2);
+      pieceTexts.push_back(t);
     }
+    AddChainTexts(chainTexts, xd, pieceEnds, pieceTexts, T2);
+  }
+  PlaceChainTexts(f, room, chainTexts, T2);
+
+  // 9. The values beside their arrows; else a number for every arrow, or
+  // where the arrows stand too close for that, for every vehicle, counted
+  // along the beam from side 0 to side 1, and the list after the figure.
+  if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T)) {
+    FigureAxleList.clear();
+    return f.Commit();
+  }
+  // The arrows in the order of the list: by side, then along the beam
+  // (upwards on the figure).
+  std::stable_sort(arrows.begin(), arrows.end(), [this](const AxleArrow& p, const AxleArrow& q) {
+    return p.side != q.side ? p.side < q.side : FigureAxleList[p.entry].Position < FigureAxleList[q.entry].Position;
+  });
+  std::vector<Anchor> axleAnchors;
+  axleAnchors.reserve(arrows.size());
+  for (std::size_t i = 0; i < arrows.size(); ++i)
+    axleAnchors.push_back({arrows[i].side, arrows[i].y, std::to_string(i + 1)});
+  std::array<std::vector<const Anchor*>, 2> order = {ByHeight(axleAnchors, 0), ByHeight(axleAnchors, 1)};
+  std::array<Column, 2> columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
+  // A number a text height and more from its arrow could be read as its
+  // neighbour's: the vehicles carry the numbers then.
+  const bool byAxle = columns[0].size == T && columns[1].size == T && columns[0].farthest <= T && columns[1].farthest <= T;
+  if (byAxle) {
+    for (std::size_t i = 0; i < arrows.size(); ++i) FigureAxleList[arrows[i].entry].Mark = axleAnchors[i].text;
+  } else {
+    // Vehicles by side and along the beam, each axle "vehicle-axle" with its
+    // axles counted along the beam.
+    std::vector<std::size_t> byBeam(vehicles.size());
+    for (std::size_t i = 0; i < byBeam.size(); ++i) byBeam[i] = i;
+    std::stable_sort(byBeam.begin(), byBeam.end(), [&](std::size_t p, std::size_t q) {
+      return vehicles[p].side != vehicles[q].side ? vehicles[p].side < vehicles[q].side : vehicles[p].y > vehicles[q].y;
+    });
+    std::vector<int> axlesOf(vehicles.size(), 0);
+    for (std::size_t i = 0; i < byBeam.size(); ++i) vehicles[byBeam[i]].text = std::to_string(i + 1);
+    for (const AxleArrow& a : arrows)
+      FigureAxleList[a.entry].Mark = vehicles[a.placement].text + "-" + std::to_string(++axlesOf[a.placement]);
+    order = {ByHeight(vehicles, 0), ByHeight(vehicles, 1)};
+    columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
+  }
+  for (int e = 0; e < 2; ++e) SetColumn(ink, f, room, order[static_cast<std::size_t>(e)], columns[static_cast<std::size_t>(e)], e, z);
+  // The list by side and along the beam: the entries moved once, through
+  // their indices.
+  auto before = [this](std::size_t p, std::size_t q) {
+    const FigureAxle &a = FigureAxleList[p], &b = FigureAxleList[q];
+    return a.Side != b.Side ? a.Side < b.Side : a.Position < b.Position;
+  };
+  std::vector<std::size_t> listed(FigureAxleList.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = i;
+  if (!std::is_sorted(listed.begin(), listed.end(), before)) {
+    std::stable_sort(listed.begin(), listed.end(), before);
+    std::vector<FigureAxle> sorted;
+    sorted.reserve(listed.size());
+    for (std::size_t i : listed) sorted.push_back(std::move(FigureAxleList[i]));
+    FigureAxleList = std::move(sorted);
   }
   return f.Commit();
 }

@@ -279,7 +279,7 @@ class MovingLoadFigureTest : public ChapterTest {
 
 TEST_F(MovingLoadFigureTest, AxleArrowsLabelsAndChains) {
   Place(0, false, 0, 4.0, {5.0, 10.0});
-  Place(1, false, 0, 0.0, {2.5});
+  Place(1, false, 0, 8.0, {9.0});
   ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 12));
   EXPECT_EQ(report.FigureFileName(), "ZM_EK00012.PZK");
   const auto lines = File("ZM_EK00012.PZK");
@@ -292,17 +292,95 @@ TEST_F(MovingLoadFigureTest, AxleArrowsLabelsAndChains) {
   EXPECT_TRUE(Has(lines, "L 2200 3137 2120 3167 0 8"));
   EXPECT_TRUE(Has(lines, "L 2200 3137 2120 3107 0 8"));
   EXPECT_TRUE(HasText(lines, "K  750 3172   70   70    0 2", "0.500000 x  98.000 =   49.000"));
+  // At 10 m (y 773) the influence line closes onto the axis along the
+  // arrow's height (840 to 2200): the label stands half a height higher,
+  // its foot on the arrow's height.
+  EXPECT_TRUE(Has(lines, "L  840  773 2200  773 0 2"));
+  EXPECT_TRUE(HasText(lines, "K  750  773   70   70    0 2", "0.500000 x  98.000 =   49.000"));
   // The vehicle's extent 4 to 7 m: 3610 to 2191 at x 1800.
   EXPECT_TRUE(Has(lines, "L 1800 3610 1800 2191 0 6"));
-  // Side 1: 2.5 m, y = 4319, the label right of 2600 + 35.
-  EXPECT_TRUE(HasText(lines, "K 2635 4354   70   70    0 2", "0.500000 x  98.000 =   49.000"));
-  // Chains: side 0 at x 500 from 0 to 5 (%5.3f) and 5 to 10 (%6.3f, exactly
-  // 10 away would be too), side 1 at 3900: 0-2.5 and 2.5-10.
-  EXPECT_TRUE(HasText(lines, "K  500 4393   60   60   90 2", "5.000"));
+  // Side 1: 9 m, y = 5500 - 4254 = 1246, the label right of 2600 + 35.
+  EXPECT_TRUE(HasText(lines, "K 2635 1281   70   70    0 2", "0.500000 x  98.000 =   49.000"));
+  // Chains: side 0 at x 500 from 0 to 5 and 5 to 10, side 1 at 3900: 0-9
+  // and 9-10; each text 12 left of its chain, its middle at its piece's
+  // ((5500 + 3137) / 2 + 5 x 60 / 4 = 4393).
+  EXPECT_TRUE(HasText(lines, "K  488 4393   60   60   90 2", "5.000"));
+  EXPECT_TRUE(HasText(lines, "K  488 2030   60   60   90 2", "5.000"));
   EXPECT_TRUE(Has(lines, "L  500 5500  500 3137 0 1"));
-  EXPECT_TRUE(HasText(lines, "K 3900 4984   60   60   90 2", "2.500"));
-  EXPECT_TRUE(HasText(lines, "K 3900 2621   60   60   90 2", "7.500"));
+  EXPECT_TRUE(HasText(lines, "K 3888 3448   60   60   90 2", "9.000"));
+  EXPECT_TRUE(HasText(lines, "K 3888 1084   60   60   90 2", "1.000"));
+  // Every value stands on the figure: no list.
+  EXPECT_TRUE(report.FigureAxleList.empty());
   ExpectFigureSound(folder / "ZM_EK00012.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, NumbersTheArrowsWhenALineRunsThroughAValue) {
+  // At 2.5 m on side 1 (y 4319) the influence line rising from (2200, 5500)
+  // to (3560, 3137) crosses x 2880, inside the label's 2635 to 3650.
+  Place(0, false, 0, 4.0, {5.0, 10.0});
+  LoadPositionRecord& r = Place(1, false, 0, 0.0, {2.5});
+  r.SecondValues[0] = 0.25;
+  r.FirstValues[0] = 24.5;
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 12));
+  const auto lines = File("ZM_EK00012.PZK");
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    EXPECT_EQ(lines[k + 1].find(" x "), std::string::npos) << lines[k + 1];
+  // Numbered along the beam, side 0 first: 1 at 5 m (baseline 3137 + 35,
+  // right edge 35 short of the tail 1800), 2 at 10 m half a height up off
+  // the closing line, 3 at 2.5 m right of the tail 2600.
+  EXPECT_TRUE(HasText(lines, "K 1730 3172   70   70    0 2", "1"));
+  EXPECT_TRUE(HasText(lines, "K 1730  773   70   70    0 2", "2"));
+  EXPECT_TRUE(HasText(lines, "K 2635 4354   70   70    0 2", "3"));
+  // Each number at its arrow: no leader from a tail (1800 - 5, 2600 + 5).
+  for (const std::string& l : LinesOfPen(lines, " 0 1"))
+    EXPECT_TRUE(l.rfind("L 1795", 0) != 0 && l.rfind("L 2605", 0) != 0) << l;
+  // The list the chapter prints: 0.5 x 98 = 49 twice on side 0 (98), 0.25
+  // x 98 = 24.5 on side 1.
+  const auto& list = report.FigureAxleList;
+  ASSERT_EQ(list.size(), 3u);
+  const char* marks[] = {"1", "2", "3"};
+  const double positions[] = {5.0, 10.0, 2.5};
+  const char* values[] = {"0.500000 x  98.000 =   49.000", "0.500000 x  98.000 =   49.000",
+                          "0.250000 x  98.000 =   24.500"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(list[i].Mark, marks[i]);
+    EXPECT_EQ(list[i].Side, i < 2 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(list[i].Position, positions[i]);
+    EXPECT_EQ(list[i].Label, values[i]);
+  }
+  EXPECT_DOUBLE_EQ(list[0].Value + list[1].Value, 98.0);
+  ExpectFigureSound(folder / "ZM_EK00012.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, AxlesTooCloseForANumberEachAreNumberedByVehicle) {
+  // Two vehicles of 20 axles 0.1 m apart (4.7 units on the figure) on side
+  // 0, their values crossed by the line closing at 10 m: a number each
+  // would stand up to 20 heights from its arrow.
+  std::vector<double> first, second;
+  for (int k = 0; k < 20; ++k) {
+    first.push_back(1.0 + 0.1 * k);
+    second.push_back(8.0 + 0.1 * k);
+  }
+  second.back() = 10.0;
+  Place(0, false, 0, 1.0, first);
+  Place(0, false, 0, 8.0, second);
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
+  const auto& list = report.FigureAxleList;
+  ASSERT_EQ(list.size(), 40u);
+  EXPECT_EQ(list[0].Mark, "1-1");
+  EXPECT_EQ(list[19].Mark, "1-20");
+  EXPECT_EQ(list[20].Mark, "2-1");
+  EXPECT_EQ(list[39].Mark, "2-20");
+  const auto lines = File("ZM_EK0001.PZK");
+  // Vehicle 1 from 1.0 to 2.9 m: y 5500 - trunc(472.7) = 5028 to 5500 -
+  // trunc(1370.9) = 4130, middle 4579; its number at the tail 1800 (1730),
+  // baseline 4579 + 35.
+  EXPECT_TRUE(HasText(lines, "K 1730 4614   70   70    0 2", "1"));
+  // The runs of equal spacings too short for their texts: 19@0.100.
+  int runs = 0;
+  for (const std::string& l : lines) runs += l == "19@0.100" ? 1 : 0;
+  EXPECT_EQ(runs, 1);
+  ExpectFigureSound(folder / "ZM_EK0001.PZK");
 }
 
 TEST_F(MovingLoadFigureTest, TenMetresPrintWithSixDigitsAndZeroOnce) {
@@ -314,7 +392,7 @@ TEST_F(MovingLoadFigureTest, TenMetresPrintWithSixDigitsAndZeroOnce) {
   // 0, 10 and the deck's 10: one dimension of 10.000 and nothing else.
   int chains = 0;
   for (std::size_t k = 0; k + 1 < lines.size(); ++k)
-    if (lines[k].rfind("K  500", 0) == 0 && lines[k].find("60   60   90 2") != std::string::npos) {
+    if (lines[k].rfind("K  488", 0) == 0 && lines[k].find("60   60   90 2") != std::string::npos) {
       ++chains;
       EXPECT_EQ(lines[k + 1], "10.000");
     }
