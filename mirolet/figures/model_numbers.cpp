@@ -26,12 +26,12 @@ namespace {
 
 using Box = FigureTextRoom::Box;
 
-struct Anchor {
+struct ItemPoint {
   int x = 0, y = 0;
-  bool operator==(const Anchor&) const = default;
+  bool operator==(const ItemPoint&) const = default;
 };
 
-long long Distance2(const Box& b, Anchor a) {
+long long Distance2(const Box& b, ItemPoint a) {
   const long long dx = std::max({b.left - a.x, 0, a.x - b.right});
   const long long dy = std::max({b.top - a.y, 0, a.y - b.bottom});
   return dx * dx + dy * dy;
@@ -44,14 +44,14 @@ long long Distance2(const Box& b, Anchor a) {
 class AnchorGrid {
  public:
   // Only the items drawn compete.
-  AnchorGrid(std::vector<Anchor> anchors, const std::vector<bool>& drawn) : anchors_(std::move(anchors)) {
+  AnchorGrid(std::vector<ItemPoint> anchors, const std::vector<bool>& drawn) : anchors_(std::move(anchors)) {
     for (std::size_t k = 0; k < anchors_.size(); ++k)
       if (drawn[k]) cells_[Key(Cell(anchors_[k].x), Cell(anchors_[k].y))].push_back(static_cast<int>(k));
   }
-  const Anchor& operator[](std::size_t k) const { return anchors_[k]; }
+  const ItemPoint& operator[](std::size_t k) const { return anchors_[k]; }
 
   bool NearestIs(std::size_t own, const Box& box) const {
-    const Anchor a = anchors_[own];
+    const ItemPoint a = anchors_[own];
     const long long d = Distance2(box, a);
     const int r = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(d)))) + 1;
     for (int cx = Cell(box.left - r); cx <= Cell(box.right + r); ++cx)
@@ -59,7 +59,7 @@ class AnchorGrid {
         const auto found = cells_.find(Key(cx, cy));
         if (found == cells_.end()) continue;
         for (int k : found->second) {
-          const Anchor& other = anchors_[static_cast<std::size_t>(k)];
+          const ItemPoint& other = anchors_[static_cast<std::size_t>(k)];
           if (other == a) continue;
           if (Distance2(box, other) <= d) return false;
         }
@@ -71,7 +71,7 @@ class AnchorGrid {
   static constexpr int kCell = 100;
   static int Cell(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
   static long long Key(int cx, int cy) { return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned int>(cy); }
-  std::vector<Anchor> anchors_;
+  std::vector<ItemPoint> anchors_;
   std::unordered_map<long long, std::vector<int>> cells_;
 };
 
@@ -97,7 +97,7 @@ constexpr int kLevelGap = 6;
 
 // The box of a text `width` × `height` on `side` of (a.x, a.y) with `gap`
 // between the two.
-Box BesideBox(Anchor a, Side side, int gap, int width, int height) {
+Box BesideBox(ItemPoint a, Side side, int gap, int width, int height) {
   const int left = side.dx > 0 ? a.x + gap : side.dx < 0 ? a.x - gap - width : a.x - width / 2;
   int top;
   if (side.dx != 0 && side.dy != 0)
@@ -137,7 +137,7 @@ FigureTextRoom::Box SupportSymbolBox(int x, int y, int code, int rollerDirection
 void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom& room) const {
   const int T = FigTextSize;
   const int nodes = ModelNodeCount;
-  std::vector<Anchor> nodeAt(static_cast<std::size_t>(std::max(nodes, 0)));
+  std::vector<ItemPoint> nodeAt(static_cast<std::size_t>(std::max(nodes, 0)));
   for (int i = 0; i < nodes; ++i) nodeAt[i] = {ModelFigureX(ModelNodeX[i]), ModelFigureY(ModelNodeY[i])};
 
   // The drawn members at every node.
@@ -145,7 +145,7 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
     int node, member;
   };
   std::vector<std::vector<End>> at(nodeAt.size());
-  std::vector<Anchor> middle(static_cast<std::size_t>(std::max(ModelMemberCount, 0)));
+  std::vector<ItemPoint> middle(static_cast<std::size_t>(std::max(ModelMemberCount, 0)));
   std::vector<bool> drawn(middle.size(), false);
   for (int m = 0; m < ModelMemberCount; ++m) {
     const int i = ModelMemberStart[m], j = ModelMemberEnd[m];
@@ -165,7 +165,7 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
       runEnd[i] = true;
       continue;
     }
-    const Anchor o = nodeAt[i], a = nodeAt[static_cast<std::size_t>(at[i][0].node)],
+    const ItemPoint o = nodeAt[i], a = nodeAt[static_cast<std::size_t>(at[i][0].node)],
                  b = nodeAt[static_cast<std::size_t>(at[i][1].node)];
     const double ux = a.x - o.x, uy = a.y - o.y, vx = b.x - o.x, vy = b.y - o.y;
     const double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
@@ -200,14 +200,14 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
     std::vector<long long> nodePos(runNodes.size(), 0), middlePos(runMembers.size(), 0);
     int widestNode = 0, widestMember = 0;
     for (int k = 0; k < last; ++k) {
-      const Anchor a = nodeAt[runNodes[k]], b = nodeAt[runNodes[k + 1]];
+      const ItemPoint a = nodeAt[runNodes[k]], b = nodeAt[runNodes[k + 1]];
       const int step = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
       nodePos[k + 1] = nodePos[k] + step;
       middlePos[k] = nodePos[k] + step / 2;
     }
     for (int n : runNodes) widestNode = std::max(widestNode, static_cast<int>(Format("%d", n + 1).size()));
     for (int m : runMembers) widestMember = std::max(widestMember, static_cast<int>(Format("(%d)", m + 1).size()));
-    const Anchor first = nodeAt[runNodes.front()], end = nodeAt[runNodes.back()];
+    const ItemPoint first = nodeAt[runNodes.front()], end = nodeAt[runNodes.back()];
     const bool alongY = std::abs(end.y - first.y) >= std::abs(end.x - first.x);
     // A number is given to an item at least `need` along the run from the
     // last one numbered and from the run's far end (numbered always): where
@@ -280,7 +280,7 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
   int unplaced = 0;
   for (const Label& label : labels) {
     const AnchorGrid& grid = label.node ? nodeGrid : memberGrid;
-    const Anchor a = grid[static_cast<std::size_t>(label.item)];
+    const ItemPoint a = grid[static_cast<std::size_t>(label.item)];
     const int width = static_cast<int>(label.text.size()) * (T / 2);
     bool placed = false;
     for (int s = 0; s <= kSteps && !placed; ++s) {
