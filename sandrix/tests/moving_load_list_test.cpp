@@ -15,6 +15,7 @@
 #include "sandrix/records/builder_doc.h"
 #include "sandrix/checklist/moving_load_list.h"
 #include "sandrix/tests/fixture_folder.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::sandrix {
 namespace {
@@ -359,6 +360,52 @@ TEST_F(MovingLoadListTest, CrowdedVehicleDrawingKeepsItsTextsReadable) {
   std::vector<std::string> problems;
   printdata::testing::CheckFigure(File("ZM_TKS10.PZK"), problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+// The vehicle of the desktop program's input as the builder holds it.
+CInputVehicle BuilderVehicle(const kelvane::MovingLoad& m) {
+  CInputVehicle v;
+  v.BeamUse = m.BeamUse;
+  v.SlabUse = m.SlabUse;
+  v.Name = "vehicle";
+  v.Series = m.Series;
+  v.RatedLoad = m.RatedLoad;
+  v.Condition = m.Condition;
+  v.TotalWidth = m.TotalWidth;
+  v.TotalLength = m.TotalLength;
+  for (int i = 1; i <= m.PatchCount; ++i)
+    v.Patches.push_back({m.PatchX[i], m.PatchY[i], m.PatchWidthX[i], m.PatchWidthY[i], m.PatchLoad[i]});
+  for (int k = 0; k < 2; ++k)
+    for (int j = 1; j <= m.Lines[k].Count; ++j) v.Axles[k].push_back({m.Lines[k].Position[j], m.Lines[k].Load[j]});
+  v.SortVehiclePatches();
+  return v;
+}
+
+// Every vehicle of the largest pier the input accepts (twelve patches, twenty
+// axles on each load line): every drawing readable, and the list beside it
+// printing each patch's position and each axle's, which the drawing may
+// leave out of a crowded chain.
+TEST_F(MovingLoadListTest, EveryVehicleOfTheLargestPierDrawsReadably) {
+  const kelvane::InputData pier = tools::LargestPier();
+  ASSERT_EQ(pier.MovingLoadCount, 20);
+  for (int n = 1; n <= pier.MovingLoadCount; ++n) {
+    SCOPED_TRACE("vehicle " + std::to_string(n));
+    doc_->Vehicles = {BuilderVehicle(pier.MovingLoads[n])};
+    const CInputVehicle& v = doc_->Vehicles[0];
+    const std::vector<std::string> lines = WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    ExpectTextsReadable(f);
+    std::vector<std::string> problems;
+    printdata::testing::CheckFigure(File("ZM_TKS10.PZK"), problems);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    for (const ContactPatch& p : v.Patches)
+      EXPECT_TRUE(ListContains(lines, "01  " + printdata::Format("%8.3f", p.X))) << p.X;
+    for (const auto& line : v.Axles)
+      for (const Axle& a : line) EXPECT_TRUE(ListContains(lines, "01  " + printdata::Format("%8.3f", a.Position)));
+    if (const char* keep = std::getenv("DRAVIK_KEEP_VEHICLE_DRAWINGS"))
+      fs::copy_file(File("ZM_TKS10.PZK"), fs::path(keep) / ("vehicle_" + std::to_string(n) + ".pzk"),
+                    fs::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(MovingLoadListTest, TemplatesHaveTheirFieldsAndSpacers) {
