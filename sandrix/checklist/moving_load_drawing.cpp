@@ -315,7 +315,11 @@ class VehicleDrawing {
   std::optional<Spot> ClearSpot(const PendingText& t) const {
     // Far enough to clear the whole figure from any line.
     constexpr int kMostSteps = kWidth / kStep;
-    for (int step = 0; step <= kMostSteps; ++step) {
+    // A chain's texts stagger one step at most: further out, a text no
+    // longer reads as its own piece's.
+    constexpr int kMostChainSteps = 1;
+    const int most = t.chain >= 0 ? kMostChainSteps : kMostSteps;
+    for (int step = 0; step <= most; ++step) {
       bool inside = false;
       for (const Spot& s : t.spots) {
         const Spot at{s.x + step * t.away.x, s.y + step * t.away.y, s.vertical};

@@ -362,6 +362,68 @@ TEST_F(MovingLoadListTest, CrowdedVehicleDrawingKeepsItsTextsReadable) {
   EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
+// A vehicle with no patches, 20 wide and 30 long: x from −0.5 to 30.5, y
+// from −10 to 10, the scale the smaller of 3800 / 31 and 1000 / 20, that is
+// 50; X(0) = 125, X(30) = 1625, Y(−10) = 1400, Y(10) = 400. Symmetric: the
+// axles along on the line at 1650, their arrows from 1690 to 1780; the
+// axles across on the line at X(30.5) + 100 = 1750, ticks 1725 to 1775.
+class CrowdedChainTest : public MovingLoadListTest {
+ protected:
+  std::vector<std::string> Draw(std::vector<Axle> across, std::vector<Axle> along) {
+    CInputVehicle& v = doc_->Vehicles[0];
+    v.BeamUse = 1;
+    v.SlabUse = 0;
+    v.TotalWidth = 20.0;
+    v.TotalLength = 30.0;
+    v.Patches.clear();
+    v.Axles = {std::move(across), std::move(along)};
+    v.SortVehiclePatches();
+    doc_->Vehicles.resize(1);
+    WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    ExpectTextsReadable(f);
+    return f;
+  }
+  // The texts of the figure, each as its command and its text.
+  static std::vector<std::string> Texts(const std::vector<std::string>& f) {
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k + 1 < f.size(); ++k)
+      if (f[k][0] == 'K') texts.push_back(f[k] + " | " + f[k + 1]);
+    return texts;
+  }
+};
+
+// Axles along at 5, 6, 7, 8 and 9: pieces 5.000 (125 to 375), four of
+// 1.000 (50 units each, 375 to 575) and 21.000 (575 to 1625). A 1.000 text
+// (175 long) fits neither between its ticks nor upright (70 wide), and past
+// its ends it lands on the ticks, the arrows below or the other 1.000s: the
+// four are dimensioned once. "4@1.000" (245 long) centred on 475 would be
+// crossed by the ticks at 425 to 525; it stands past the right end, 40
+// beyond 575. 5.000 stays centred at 250 − 5 · 70 / 4 = 163, 21.000 at
+// 1100 − 6 · 70 / 4 = 995.
+TEST_F(CrowdedChainTest, RunOfEqualAxleSpacingsIsDimensionedOnce) {
+  const std::vector<std::string> f = Draw({}, {{5.0, 10.0}, {6.0, 10.0}, {7.0, 10.0}, {8.0, 10.0}, {9.0, 10.0}});
+  EXPECT_EQ(Texts(f), (std::vector<std::string>{"K  770  100   70   70    0 2 | 30.000",
+                                                "K  163 1650   70   70    0 2 | 5.000",
+                                                "K  615 1650   70   70    0 2 | 4@1.000",
+                                                "K  995 1650   70   70    0 2 | 21.000"}));
+}
+
+// Axles across at 0.25, 0.75, 1.5, 2.5 and 3.75 from the edge: Y(−9.75) =
+// 1400 − 12 (12.5 truncated), then 1363, 1325, 1275 and 1213; pieces 12 to
+// 62 units long, no two equal, too many for the places past their ends. The
+// chain keeps its ticks and prints the width alone, centred and turned on
+// 1750: 900 + 6 · 70 / 4 = 1005; the spacings are those of the positions the
+// list prints.
+TEST_F(CrowdedChainTest, CrowdedChainWithoutRunsGivesItsValuesToTheList) {
+  const std::vector<std::string> f =
+      Draw({{0.25, 10.0}, {0.75, 10.0}, {1.5, 10.0}, {2.5, 10.0}, {3.75, 10.0}}, {});
+  EXPECT_EQ(Texts(f), (std::vector<std::string>{"K  770  100   70   70    0 2 | 30.000",
+                                                "K 1750 1005   70   70   90 2 | 20.000"}));
+  for (const int y : {1388, 1363, 1325, 1275, 1213})
+    EXPECT_TRUE(ListContains(f, printdata::Format("L 1775 %4d 1725 %4d 0 2", y, y))) << y;
+}
+
 // The vehicle of the desktop program's input as the builder holds it.
 CInputVehicle BuilderVehicle(const kelvane::MovingLoad& m) {
   CInputVehicle v;
