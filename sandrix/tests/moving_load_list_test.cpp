@@ -464,9 +464,6 @@ TEST_F(MovingLoadListTest, EveryVehicleOfTheLargestPierDrawsReadably) {
       EXPECT_TRUE(ListContains(lines, "01  " + printdata::Format("%8.3f", p.X))) << p.X;
     for (const auto& line : v.Axles)
       for (const Axle& a : line) EXPECT_TRUE(ListContains(lines, "01  " + printdata::Format("%8.3f", a.Position)));
-    if (const char* keep = std::getenv("DRAVIK_KEEP_VEHICLE_DRAWINGS"))
-      fs::copy_file(File("ZM_TKS10.PZK"), fs::path(keep) / ("vehicle_" + std::to_string(n) + ".pzk"),
-                    fs::copy_options::overwrite_existing);
   }
 }
 
