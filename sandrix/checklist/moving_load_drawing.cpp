@@ -78,6 +78,9 @@ class VehicleDrawing {
     std::vector<Spot> spots;  // in order of preference; the first is the drawing's own place
     Spot away;         // one step away from the dimension line: the spots are tried again a step further
     int chain = -1;    // the chain of pieces the text dimensions, if any
+    // How many steps it may stand from its line: far enough to clear the
+    // whole figure from any line.
+    int mostSteps = kWidth / kStep;
   };
   // One piece of a chain of dimensions: from a to b along the line (page
   // units), its value, and the end its text prefers when it does not fit.
@@ -100,6 +103,11 @@ class VehicleDrawing {
     // Whether each piece starts where the one before ends, so that a run of
     // equal pieces can be dimensioned once.
     bool joined = true;
+    // How many steps from the line its texts may stand: one, as a drafter
+    // staggers a chain's texts (further out a text no longer reads as its
+    // own piece's), or none where a step takes a text past the next
+    // dimension line, whose text it would read as.
+    int mostSteps = 1;
     // The chain's overall text, printed when the pieces' are left out and no
     // other line of the drawing gives it.
     std::optional<double> overall;
@@ -284,6 +292,7 @@ class VehicleDrawing {
     PendingText t = chain.vertical ? VerticalDimension(chain.line, a, b, s, first, chain.away, 0)
                                    : HorizontalDimension(a, b, chain.line, s, first, chain.away, 0, chain.above);
     t.chain = index;
+    t.mostSteps = chain.mostSteps;
     return t;
   }
   // Every piece's text, in the chain's order.
@@ -313,13 +322,7 @@ class VehicleDrawing {
     return texts;
   }
   std::optional<Spot> ClearSpot(const PendingText& t) const {
-    // Far enough to clear the whole figure from any line.
-    constexpr int kMostSteps = kWidth / kStep;
-    // A chain's texts stagger one step at most: further out, a text no
-    // longer reads as its own piece's.
-    constexpr int kMostChainSteps = 1;
-    const int most = t.chain >= 0 ? kMostChainSteps : kMostSteps;
-    for (int step = 0; step <= most; ++step) {
+    for (int step = 0; step <= t.mostSteps; ++step) {
       bool inside = false;
       for (const Spot& s : t.spots) {
         const Spot at{s.x + step * t.away.x, s.y + step * t.away.y, s.vertical};
@@ -418,9 +421,15 @@ class VehicleDrawing {
     chain.away = away;
     chain.above = away < 0;
     chain.listed = v_.SlabUse != 0;
+    // Above the upper chain runs the overall length, below the lower one the
+    // axles along.
+    chain.mostSteps = 0;
     double previous = 0.0;
     int first = -1;  // the chain's first span prefers its left end
-    for (const ContactPatch& p : group) {
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      const ContactPatch& p = group[k];
+      // Patches side by side across the vehicle share a position.
+      if (k > 0 && p.X == previous) continue;
       chain.pieces.push_back({X(previous), X(p.X), p.X - previous, first});
       previous = p.X;
       first = 1;
