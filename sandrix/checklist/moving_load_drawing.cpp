@@ -11,13 +11,22 @@
 // step and more away from the line. The texts are placed after every line
 // is drawn, so that a tick or arrow drawn later cannot cross a text placed
 // earlier.
+//
+// A chain of pieces too short for their texts (twenty axles along a few
+// metres) is dimensioned as a drafter would: a run of equal pieces once, as
+// "n@spacing", and where even that leaves a text without a clear place, the
+// chain keeps its ticks and loses its piece texts, whose values the list
+// prints beside the drawing (the patch table, the axle table).
 
 #include "sandrix/checklist/moving_load_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +77,41 @@ class VehicleDrawing {
     int priority = 0;  // lower numbers are placed first
     std::vector<Spot> spots;  // in order of preference; the first is the drawing's own place
     Spot away;         // one step away from the dimension line: the spots are tried again a step further
+    int chain = -1;    // the chain of pieces the text dimensions, if any
+    // How many steps it may stand from its line: far enough to clear the
+    // whole figure from any line.
+    int mostSteps = kWidth / kStep;
+  };
+  // One piece of a chain of dimensions: from a to b along the line (page
+  // units), its value, and the end its text prefers when it does not fit.
+  struct Piece {
+    int a = 0, b = 0;
+    double value = 0.0;
+    int first = 1;
+  };
+  // How much of a chain's texts the drawing prints.
+  enum class ChainTexts { kEveryPiece, kRunsOfEqualPieces, kNone };
+  struct Chain {
+    std::vector<Piece> pieces;
+    bool vertical = false;
+    int line = 0;  // the text's baseline (horizontal) or x (vertical)
+    int away = 1;
+    bool above = true;
+    // Whether the list prints every piece's value, so that the drawing may
+    // leave them out.
+    bool listed = false;
+    // Whether each piece starts where the one before ends, so that a run of
+    // equal pieces can be dimensioned once.
+    bool joined = true;
+    // How many steps from the line its texts may stand: one, as a drafter
+    // staggers a chain's texts (further out a text no longer reads as its
+    // own piece's), or none where a step takes a text past the next
+    // dimension line, whose text it would read as.
+    int mostSteps = 1;
+    // The chain's overall text, printed when the pieces' are left out and no
+    // other line of the drawing gives it.
+    std::optional<double> overall;
+    ChainTexts texts = ChainTexts::kEveryPiece;
   };
   struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -106,6 +150,10 @@ class VehicleDrawing {
   // to.
   void DimensionText(int xa, int xb, int y, const std::string& s, int first, int away, int priority = 0,
                      bool above = true) {
+    texts_.push_back(HorizontalDimension(xa, xb, y, s, first, away, priority, above));
+  }
+  static PendingText HorizontalDimension(int xa, int xb, int y, const std::string& s, int first, int away,
+                                         int priority, bool above) {
     const int lo = std::min(xa, xb), hi = std::max(xa, xb);
     const Spot centred{(xa + xb) / 2 - Chars(s) * kT / 4, y};
     const Spot left{lo - kClear - Length(s), y};
@@ -115,11 +163,15 @@ class VehicleDrawing {
     PendingText t{s, priority, {centred}, {0, away * kStep}};
     if (first < 0) t.spots.insert(t.spots.end(), {left, right, upright});
     else t.spots.insert(t.spots.end(), {right, left, upright});
-    texts_.push_back(std::move(t));
+    return t;
   }
   // The same for a vertical text between ya and yb at x: `first` −1 past
   // the upper end, +1 past the lower; `away` −1 left, +1 right.
   void VerticalDimensionText(int x, int ya, int yb, const std::string& s, int first, int away, int priority = 0) {
+    texts_.push_back(VerticalDimension(x, ya, yb, s, first, away, priority));
+  }
+  static PendingText VerticalDimension(int x, int ya, int yb, const std::string& s, int first, int away,
+                                       int priority) {
     const int lo = std::min(ya, yb), hi = std::max(ya, yb);
     const Spot centred{x, Chars(s) * kT / 4 + (ya + yb) / 2, true};
     const Spot above{x, lo - kClear, true};
@@ -127,7 +179,7 @@ class VehicleDrawing {
     PendingText t{s, priority, {centred}, {away * kStep, 0}};
     if (first < 0) t.spots.insert(t.spots.end(), {above, below});
     else t.spots.insert(t.spots.end(), {below, above});
-    texts_.push_back(std::move(t));
+    return t;
   }
   // A number centred between xa and xb (horizontal) or ya and yb (vertical).
   void CentredText(int xa, int xb, int y, double value, int first = 1, int away = -1) {
@@ -171,20 +223,106 @@ class VehicleDrawing {
   // Every text at the first clear spot of its own, in the order of their
   // priorities: its spots in turn, then the same spots a step further from
   // the line, and so on, as a drafter staggers the texts of a crowded chain.
-  // One with no clear spot anywhere keeps the drawing's own place.
+  // A chain with a text that finds no clear spot prints less (runs of equal
+  // pieces once, then no piece texts) and the texts are placed again. A text
+  // with no clear spot left keeps the drawing's own place.
   void PlaceTexts() {
-    std::stable_sort(texts_.begin(), texts_.end(),
-                     [](const PendingText& a, const PendingText& b) { return a.priority < b.priority; });
-    for (const PendingText& t : texts_) {
-      const Spot chosen = ClearSpot(t).value_or(t.spots.front());
-      placed_.push_back(BoxOf(t.text, chosen));
-      f_.Text(chosen.x, chosen.y, kT, kT, chosen.vertical ? 90 : 0, 2, t.text);
+    for (;;) {
+      std::vector<PendingText> texts = CurrentTexts();
+      std::stable_sort(texts.begin(), texts.end(),
+                       [](const PendingText& a, const PendingText& b) { return a.priority < b.priority; });
+      placed_.clear();
+      std::vector<Spot> chosen;
+      std::vector<bool> crowded(chains_.size(), false);
+      for (const PendingText& t : texts) {
+        const std::optional<Spot> clear = ClearSpot(t);
+        if (!clear && t.chain >= 0) crowded[t.chain] = true;
+        chosen.push_back(clear.value_or(t.spots.front()));
+        placed_.push_back(BoxOf(t.text, chosen.back()));
+      }
+      bool fewer = false;
+      for (std::size_t c = 0; c < chains_.size(); ++c)
+        if (crowded[c] && PrintLess(chains_[c])) fewer = true;
+      if (fewer) continue;
+      for (std::size_t k = 0; k < texts.size(); ++k)
+        f_.Text(chosen[k].x, chosen[k].y, kT, kT, chosen[k].vertical ? 90 : 0, 2, texts[k].text);
+      return;
     }
   }
+
+  // The texts as the chains now print them, in the order they were made.
+  std::vector<PendingText> CurrentTexts() const {
+    std::vector<PendingText> texts;
+    std::vector<bool> done(chains_.size(), false);
+    for (const PendingText& t : texts_) {
+      if (t.chain < 0 || chains_[t.chain].texts == ChainTexts::kEveryPiece) {
+        texts.push_back(t);
+      } else if (!done[t.chain]) {
+        done[t.chain] = true;
+        for (PendingText& u : FewerTexts(chains_[t.chain], t.chain)) texts.push_back(std::move(u));
+      }
+    }
+    return texts;
+  }
+
+  // The next way down for a crowded chain: runs of equal pieces once where
+  // the chain has such a run, then no piece texts where the list prints
+  // their values. False when the chain has no way down.
+  static bool PrintLess(Chain& chain) {
+    if (chain.texts == ChainTexts::kEveryPiece && HasRun(chain)) {
+      chain.texts = ChainTexts::kRunsOfEqualPieces;
+      return true;
+    }
+    if (chain.texts != ChainTexts::kNone && chain.listed) {
+      chain.texts = ChainTexts::kNone;
+      return true;
+    }
+    return false;
+  }
+  // Pieces are equal when their texts are: the printed value is what a run
+  // text claims of each of them.
+  static bool HasRun(const Chain& chain) {
+    if (!chain.joined) return false;
+    for (std::size_t k = 1; k < chain.pieces.size(); ++k)
+      if (Number(chain.pieces[k].value) == Number(chain.pieces[k - 1].value)) return true;
+    return false;
+  }
+
+  static PendingText PieceText(const Chain& chain, int a, int b, const std::string& s, int first, int index) {
+    PendingText t = chain.vertical ? VerticalDimension(chain.line, a, b, s, first, chain.away, 0)
+                                   : HorizontalDimension(a, b, chain.line, s, first, chain.away, 0, chain.above);
+    t.chain = index;
+    t.mostSteps = chain.mostSteps;
+    return t;
+  }
+  // Every piece's text, in the chain's order.
+  void AddChain(Chain chain) {
+    const int index = static_cast<int>(chains_.size());
+    for (const Piece& p : chain.pieces)
+      texts_.push_back(PieceText(chain, p.a, p.b, Number(p.value), p.first, index));
+    chains_.push_back(std::move(chain));
+  }
+  // The texts of a chain that prints less than every piece.
+  static std::vector<PendingText> FewerTexts(const Chain& chain, int index) {
+    std::vector<PendingText> texts;
+    if (chain.texts == ChainTexts::kNone) {
+      if (chain.overall && !chain.pieces.empty())
+        texts.push_back(
+            PieceText(chain, chain.pieces.front().a, chain.pieces.back().b, Number(*chain.overall), -1, index));
+      return texts;
+    }
+    for (std::size_t k = 0; k < chain.pieces.size();) {
+      const std::string s = Number(chain.pieces[k].value);
+      std::size_t end = k + 1;
+      while (end < chain.pieces.size() && Number(chain.pieces[end].value) == s) ++end;
+      const std::string text = end - k > 1 ? std::to_string(end - k) + "@" + s : s;
+      texts.push_back(PieceText(chain, chain.pieces[k].a, chain.pieces[end - 1].b, text, chain.pieces[k].first, index));
+      k = end;
+    }
+    return texts;
+  }
   std::optional<Spot> ClearSpot(const PendingText& t) const {
-    // Far enough to clear the whole figure from any line.
-    constexpr int kMostSteps = kWidth / kStep;
-    for (int step = 0; step <= kMostSteps; ++step) {
+    for (int step = 0; step <= t.mostSteps; ++step) {
       bool inside = false;
       for (const Spot& s : t.spots) {
         const Spot at{s.x + step * t.away.x, s.y + step * t.away.y, s.vertical};
@@ -277,14 +415,27 @@ class VehicleDrawing {
       HorizontalHead(x, y, 30);
       HorizontalHead(x, y, -30);
     }
+    if (group.empty()) return;
+    Chain chain;
+    chain.line = textY;
+    chain.away = away;
+    chain.above = away < 0;
+    chain.listed = v_.SlabUse != 0;
+    // Above the upper chain runs the overall length, below the lower one the
+    // axles along.
+    chain.mostSteps = 0;
     double previous = 0.0;
     int first = -1;  // the chain's first span prefers its left end
-    for (const ContactPatch& p : group) {
-      CentredText(X(previous), X(p.X), textY, p.X - previous, first, away);
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      const ContactPatch& p = group[k];
+      // Patches side by side across the vehicle share a position.
+      if (k > 0 && p.X == previous) continue;
+      chain.pieces.push_back({X(previous), X(p.X), p.X - previous, first});
       previous = p.X;
       first = 1;
     }
-    if (!group.empty()) CentredText(X(previous), X(length), textY, length - previous, 1, away);
+    chain.pieces.push_back({X(previous), X(length), length - previous, 1});
+    AddChain(std::move(chain));
   }
 
   void DrawPatchDimensions() {
@@ -321,11 +472,14 @@ class VehicleDrawing {
     DrawGroupPositions(g0, 200, 50, 150, top, 200, -1);
     if (variant != 0) DrawGroupPositions(g1, 1600, 1625, 1625, kY0 + 150, kT + 1620, 1);
 
-    // Widths of the patches along the vehicle.
+    // Widths of the patches along the vehicle; patches side by side across
+    // it with the same extent along it share one dimension.
+    std::set<std::array<int, 3>> widthsAlong;
     for (const ContactPatch& p : v_.Patches) {
       const int y = p.Y >= 0.0 ? Y(ymax_) - 50 : kY0 + 50;
       const int xa = X(p.X - p.WidthX / 2.0);
       const int xb = X(p.X + p.WidthX / 2.0);
+      if (!widthsAlong.insert({xa, xb, y}).second) continue;
       const std::string s = Number(p.WidthX);
       const int textY = p.Y >= 0.0 ? y : y + kT + 20;
       // Off the plan: up above it, down below it. A text moved off its
@@ -365,8 +519,24 @@ class VehicleDrawing {
       if (p.Y > 0.0) VerticalHead(x, y, 30);
       if (p.Y < 0.0) VerticalHead(x, y, -30);
     }
+    // The offsets on one line, of patches one behind the other across the
+    // vehicle, are a chain: crowded, their texts give way to the patch table.
+    std::map<int, int> offsetChains;
     auto offsetText = [&](const ContactPatch& p) {
-      CentredVerticalText(X(p.X - p.WidthX / 2.0) - 50, Y(0.0), Y(p.Y), std::fabs(p.Y), -1);
+      const int x = X(p.X - p.WidthX / 2.0) - 50;
+      const auto [at, fresh] = offsetChains.emplace(x, static_cast<int>(chains_.size()));
+      if (fresh) {
+        Chain chain;
+        chain.vertical = true;
+        chain.line = x;
+        chain.away = -1;
+        chain.listed = v_.SlabUse != 0;
+        chain.joined = false;
+        chains_.push_back(std::move(chain));
+      }
+      Chain& chain = chains_[at->second];
+      chain.pieces.push_back({Y(0.0), Y(p.Y), std::fabs(p.Y), -1});
+      texts_.push_back(PieceText(chain, Y(0.0), Y(p.Y), Number(std::fabs(p.Y)), -1, at->second));
     };
     if (variant == 2) {
       for (const auto* group : {&g0, &g1}) {
@@ -402,18 +572,19 @@ class VehicleDrawing {
     }
   }
 
-  // A spacing text between two positions of a dimension line: centred on
-  // the line where it fits, else past the end `first` names (−1 the smaller
-  // coordinate, +1 the larger).
-  void SpacingText(int a, int b, int line, double value, bool vertical, int first) {
-    const std::string s = Number(value);
-    if (vertical) {
-      // The steps go right, past the axles' arrows, not left into the plan,
-      // where a text would read as a dimension of the patches.
-      VerticalDimensionText(line, a, b, s, first, 1);
-    } else {
-      DimensionText(a, b, line, s, first, 1, 0, true);
-    }
+  // The spacings of a load line's axles on its dimension line: each text
+  // centred on the line where it fits, else past the end its piece's `first`
+  // names (−1 the smaller coordinate, +1 the larger). Across the vehicle the
+  // steps go right, past the axles' arrows, not left into the plan, where a
+  // text would read as a dimension of the patches.
+  Chain AxleChain(int line, bool vertical) const {
+    Chain chain;
+    chain.vertical = vertical;
+    chain.line = line;
+    chain.away = 1;
+    chain.above = true;
+    chain.listed = v_.BeamUse != 0;
+    return chain;
   }
 
   void DrawAxleLine(int line) {
@@ -431,12 +602,13 @@ class VehicleDrawing {
       HorizontalHead(X(length), d, -30);
       Line(X(0.0), d + 25, X(0.0), d - 25);
       Line(X(length), d + 25, X(length), d - 25);
+      Chain chain = AxleChain(d, false);
       int previousX = X(0.0);
       double previous = 0.0;
       int first = -1;
       for (const Axle& a : axles) {
         const int x = X(a.Position);
-        SpacingText(previousX, x, d, a.Position - previous, false, first);
+        chain.pieces.push_back({previousX, x, a.Position - previous, first});
         Line(x, d + 25, x, d - 25);
         HorizontalHead(x, d, 30);
         HorizontalHead(x, d, -30);
@@ -444,7 +616,8 @@ class VehicleDrawing {
         previous = a.Position;
         first = 1;
       }
-      SpacingText(previousX, X(length), d, length - previous, false, 1);
+      chain.pieces.push_back({previousX, X(length), length - previous, 1});
+      AddChain(std::move(chain));
       for (const Axle& a : axles) {
         const int x = X(a.Position);
         Line(x, b + 60, x, b + 150, 0, 8);
@@ -469,13 +642,16 @@ class VehicleDrawing {
     VerticalHead(d, Y(half), 30);
     Line(d + 25, Y(-half), d - 25, Y(-half));
     Line(d + 25, Y(half), d - 25, Y(half));
+    Chain chain = AxleChain(d, true);
+    // Nowhere else does the drawing give the width.
+    chain.overall = width;
     int previousY = Y(-half);
     double previous = 0.0;
     // The chain starts at the lower edge (−W/2), larger Y on the page.
     int first = 1;
     for (const Axle& a : axles) {
       const int y = Y(a.Position - half);
-      SpacingText(previousY, y, d, a.Position - previous, true, first);
+      chain.pieces.push_back({previousY, y, a.Position - previous, first});
       first = -1;
       Line(d + 25, y, d - 25, y);
       VerticalHead(d, y, 30);
@@ -483,13 +659,15 @@ class VehicleDrawing {
       previousY = y;
       previous = a.Position;
     }
-    SpacingText(previousY, Y(half), d, width - previous, true, -1);
+    chain.pieces.push_back({previousY, Y(half), width - previous, -1});
+    AddChain(std::move(chain));
   }
 
   printdata::FigureFile& f_;
   const CInputVehicle& v_;
   std::vector<Segment> lines_;
   std::vector<PendingText> texts_;
+  std::vector<Chain> chains_;
   std::vector<Box> placed_;
   double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0;
   double k_ = 0.0;

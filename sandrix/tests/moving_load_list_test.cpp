@@ -15,6 +15,7 @@
 #include "sandrix/records/builder_doc.h"
 #include "sandrix/checklist/moving_load_list.h"
 #include "sandrix/tests/fixture_folder.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::sandrix {
 namespace {
@@ -359,6 +360,111 @@ TEST_F(MovingLoadListTest, CrowdedVehicleDrawingKeepsItsTextsReadable) {
   std::vector<std::string> problems;
   printdata::testing::CheckFigure(File("ZM_TKS10.PZK"), problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+// A vehicle with no patches, 20 wide and 30 long: x from −0.5 to 30.5, y
+// from −10 to 10, the scale the smaller of 3800 / 31 and 1000 / 20, that is
+// 50; X(0) = 125, X(30) = 1625, Y(−10) = 1400, Y(10) = 400. Symmetric: the
+// axles along on the line at 1650, their arrows from 1690 to 1780; the
+// axles across on the line at X(30.5) + 100 = 1750, ticks 1725 to 1775.
+class CrowdedChainTest : public MovingLoadListTest {
+ protected:
+  std::vector<std::string> Draw(std::vector<Axle> across, std::vector<Axle> along) {
+    CInputVehicle& v = doc_->Vehicles[0];
+    v.BeamUse = 1;
+    v.SlabUse = 0;
+    v.TotalWidth = 20.0;
+    v.TotalLength = 30.0;
+    v.Patches.clear();
+    v.Axles = {std::move(across), std::move(along)};
+    v.SortVehiclePatches();
+    doc_->Vehicles.resize(1);
+    WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    ExpectTextsReadable(f);
+    return f;
+  }
+  // The texts of the figure, each as its command and its text.
+  static std::vector<std::string> Texts(const std::vector<std::string>& f) {
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k + 1 < f.size(); ++k)
+      if (f[k][0] == 'K') texts.push_back(f[k] + " | " + f[k + 1]);
+    return texts;
+  }
+};
+
+// Axles along at 5, 6, 7, 8 and 9: pieces 5.000 (125 to 375), four of
+// 1.000 (50 units each, 375 to 575) and 21.000 (575 to 1625). A 1.000 text
+// (175 long) fits neither between its ticks nor upright (70 wide), and past
+// its ends it lands on the ticks, the arrows below or the other 1.000s: the
+// four are dimensioned once. "4@1.000" (245 long) centred on 475 would be
+// crossed by the ticks at 425 to 525; it stands past the right end, 40
+// beyond 575. 5.000 stays centred at 250 − 5 · 70 / 4 = 163, 21.000 at
+// 1100 − 6 · 70 / 4 = 995.
+TEST_F(CrowdedChainTest, RunOfEqualAxleSpacingsIsDimensionedOnce) {
+  const std::vector<std::string> f = Draw({}, {{5.0, 10.0}, {6.0, 10.0}, {7.0, 10.0}, {8.0, 10.0}, {9.0, 10.0}});
+  EXPECT_EQ(Texts(f), (std::vector<std::string>{"K  770  100   70   70    0 2 | 30.000",
+                                                "K  163 1650   70   70    0 2 | 5.000",
+                                                "K  615 1650   70   70    0 2 | 4@1.000",
+                                                "K  995 1650   70   70    0 2 | 21.000"}));
+}
+
+// Axles across at 0.25, 0.75, 1.5, 2.5 and 3.75 from the edge: Y(−9.75) =
+// 1400 − 12 (12.5 truncated), then 1363, 1325, 1275 and 1213; pieces 12 to
+// 62 units long, no two equal, too many for the places past their ends. The
+// chain keeps its ticks and prints the width alone, centred and turned on
+// 1750: 900 + 6 · 70 / 4 = 1005; the spacings are those of the positions the
+// list prints.
+TEST_F(CrowdedChainTest, CrowdedChainWithoutRunsGivesItsValuesToTheList) {
+  const std::vector<std::string> f =
+      Draw({{0.25, 10.0}, {0.75, 10.0}, {1.5, 10.0}, {2.5, 10.0}, {3.75, 10.0}}, {});
+  EXPECT_EQ(Texts(f), (std::vector<std::string>{"K  770  100   70   70    0 2 | 30.000",
+                                                "K 1750 1005   70   70   90 2 | 20.000"}));
+  for (const int y : {1388, 1363, 1325, 1275, 1213})
+    EXPECT_TRUE(ListContains(f, printdata::Format("L 1775 %4d 1725 %4d 0 2", y, y))) << y;
+}
+
+// The vehicle of the desktop program's input as the builder holds it.
+CInputVehicle BuilderVehicle(const kelvane::MovingLoad& m) {
+  CInputVehicle v;
+  v.BeamUse = m.BeamUse;
+  v.SlabUse = m.SlabUse;
+  v.Name = "vehicle";
+  v.Series = m.Series;
+  v.RatedLoad = m.RatedLoad;
+  v.Condition = m.Condition;
+  v.TotalWidth = m.TotalWidth;
+  v.TotalLength = m.TotalLength;
+  for (int i = 1; i <= m.PatchCount; ++i)
+    v.Patches.push_back({m.PatchX[i], m.PatchY[i], m.PatchWidthX[i], m.PatchWidthY[i], m.PatchLoad[i]});
+  for (int k = 0; k < 2; ++k)
+    for (int j = 1; j <= m.Lines[k].Count; ++j) v.Axles[k].push_back({m.Lines[k].Position[j], m.Lines[k].Load[j]});
+  v.SortVehiclePatches();
+  return v;
+}
+
+// Every vehicle of the largest pier the input accepts (twelve patches, twenty
+// axles on each load line): every drawing readable, and the list beside it
+// printing each patch's position and each axle's, which the drawing may
+// leave out of a crowded chain.
+TEST_F(MovingLoadListTest, EveryVehicleOfTheLargestPierDrawsReadably) {
+  const kelvane::InputData pier = tools::LargestPier();
+  ASSERT_EQ(pier.MovingLoadCount, 20);
+  for (int n = 1; n <= pier.MovingLoadCount; ++n) {
+    SCOPED_TRACE("vehicle " + std::to_string(n));
+    doc_->Vehicles = {BuilderVehicle(pier.MovingLoads[n])};
+    const CInputVehicle& v = doc_->Vehicles[0];
+    const std::vector<std::string> lines = WriteList();
+    const std::vector<std::string> f = ListLines(File("ZM_TKS10.PZK"));
+    ExpectTextsReadable(f);
+    std::vector<std::string> problems;
+    printdata::testing::CheckFigure(File("ZM_TKS10.PZK"), problems);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    for (const ContactPatch& p : v.Patches)
+      EXPECT_TRUE(ListContains(lines, "01  " + printdata::Format("%8.3f", p.X))) << p.X;
+    for (const auto& line : v.Axles)
+      for (const Axle& a : line) EXPECT_TRUE(ListContains(lines, "01  " + printdata::Format("%8.3f", a.Position)));
+  }
 }
 
 TEST_F(MovingLoadListTest, TemplatesHaveTheirFieldsAndSpacers) {
