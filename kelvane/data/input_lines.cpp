@@ -144,24 +144,67 @@ std::vector<std::string> LineWriter::lines() const {
   return lines;
 }
 
-const std::string* LineWriter::FieldText(double value, std::string_view pattern, int width) {
-  char key[64];
-  const bool keyed = pattern.size() <= sizeof key - sizeof value - sizeof width;
-  std::string_view keyText;
-  if (keyed) {
-    std::memcpy(key, &value, sizeof value);
-    std::memcpy(key + sizeof value, &width, sizeof width);
-    std::memcpy(key + sizeof value + sizeof width, pattern.data(), pattern.size());
-    keyText = std::string_view(key, sizeof value + sizeof width + pattern.size());
-    if (auto kept = fieldTexts_.find(keyText); kept != fieldTexts_.end()) return &kept->second;
+namespace {
+
+std::uint64_t FieldTextHash(std::uint64_t bits, std::string_view pattern, int width) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the pattern
+  for (const char c : pattern) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) * 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;  // the bits of the slot index come from the whole key
+  h *= 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
+  return h;
+}
+
+}  // namespace
+
+std::optional<std::string_view> LineWriter::FieldText(double value, std::string_view pattern, int width) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const std::uint64_t hash = FieldTextHash(bits, pattern, width);
+  const std::uint64_t tag = hash >> 32 << 32;
+  if (fieldTextIndex_.empty()) fieldTextIndex_.resize(4096);
+  std::size_t mask = fieldTextIndex_.size() - 1;
+  std::size_t at = hash & mask;
+  for (; fieldTextIndex_[at] != 0; at = (at + 1) & mask) {
+    const std::uint64_t slot = fieldTextIndex_[at];
+    if ((slot >> 32 << 32) != tag) continue;
+    const FieldTextEntry& entry = fieldTextEntries_[(slot & 0xFFFFFFFFu) - 1];
+    if (entry.bits != bits || entry.width != width) continue;
+    const std::string_view store = fieldTextStore_;
+    if (store.substr(entry.patternAt, entry.patternSize) == pattern)
+      return store.substr(entry.patternAt + entry.patternSize, entry.textSize);
   }
+
   auto text = FormatRight(value, pattern, width);
-  if (!text) return nullptr;
-  if (!keyed) {
-    uncachedText_ = std::move(*text);
-    return &uncachedText_;
+  if (!text) return std::nullopt;
+  if (2 * (fieldTextEntries_.size() + 1) > fieldTextIndex_.size()) {
+    std::vector<std::uint64_t> index(2 * fieldTextIndex_.size());
+    mask = index.size() - 1;
+    for (std::size_t e = 0; e < fieldTextEntries_.size(); ++e) {
+      const FieldTextEntry& kept = fieldTextEntries_[e];
+      const std::uint64_t keptHash = FieldTextHash(
+          kept.bits, std::string_view(fieldTextStore_).substr(kept.patternAt, kept.patternSize), kept.width);
+      std::size_t to = keptHash & mask;
+      while (index[to] != 0) to = (to + 1) & mask;
+      index[to] = (keptHash >> 32 << 32) | (e + 1);
+    }
+    fieldTextIndex_ = std::move(index);
+    at = hash & mask;
+    while (fieldTextIndex_[at] != 0) at = (at + 1) & mask;
   }
-  return &fieldTexts_.emplace(std::string(keyText), std::move(*text)).first->second;
+  FieldTextEntry entry;
+  entry.bits = bits;
+  entry.width = width;
+  entry.patternAt = static_cast<std::uint32_t>(fieldTextStore_.size());
+  entry.patternSize = static_cast<std::uint32_t>(pattern.size());
+  entry.textSize = static_cast<std::uint32_t>(text->size());
+  fieldTextStore_ += pattern;
+  fieldTextStore_ += *text;
+  fieldTextEntries_.push_back(entry);
+  fieldTextIndex_[at] = tag | fieldTextEntries_.size();
+  return std::string_view(fieldTextStore_).substr(entry.patternAt + entry.patternSize, entry.textSize);
 }
 
 void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view label) {
@@ -177,7 +220,7 @@ void LineWriter::Fields(std::initializer_list<Field> fields, std::string_view la
       Fail(CannotWriteMessage(NextLineNumber(), "値が数ではありません" + PlaceOf(label)));
       return;
     }
-    const std::string* text = FieldText(value, f.pattern, f.width);
+    const std::optional<std::string_view> text = FieldText(value, f.pattern, f.width);
     if (!text) {
       text_.resize(start);
       Fail(CannotWriteMessage(NextLineNumber(), "値 " + platform::GeneralNumberText(value) + " が " +

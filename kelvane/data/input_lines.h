@@ -13,9 +13,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/result.h"
@@ -118,13 +118,8 @@ class LineWriter final : public SectionIo {
   // the section's own caption; empty for a file without pages.
   std::string PlaceOf(std::string_view label) const;
   // The field text of a value in a pattern and width; nothing when it does
-  // not fit.
-  const std::string* FieldText(double value, std::string_view pattern, int width);
-
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-  };
+  // not fit. The text stays valid until the next call.
+  std::optional<std::string_view> FieldText(double value, std::string_view pattern, int width);
 
   // One text for the whole file rather than a string per line: the file of
   // the largest pier has some 80 thousand lines.
@@ -133,12 +128,25 @@ class LineWriter final : public SectionIo {
   platform::Utf8LinesOutFile* file_ = nullptr;
   bool pagesNamed_ = false;
   std::string_view section_;  // the last section keyword a page is known for
+
   // A file of the largest pier holds some 280 thousand numbers, most of them
   // a few hundred values in a few dozen patterns: each value is formatted
   // once per pattern and width, and the text kept for the file's other
-  // fields. By the value's bits, the width and the pattern.
-  std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> fieldTexts_;
-  std::string uncachedText_;  // of a pattern too long for a key
+  // fields. The entries lie one after the other; an open-addressed index (a
+  // power of two of slots, at most half full) holds in each slot the high
+  // half of the entry's hash and its number from 1, so that a lookup reads
+  // one 8-byte slot and, on a match, one entry. The patterns and texts live
+  // side by side in one store: a new entry allocates nothing of its own.
+  struct FieldTextEntry {
+    std::uint64_t bits = 0;  // of the value
+    int width = 0;
+    std::uint32_t patternAt = 0;  // in the store, followed by the text
+    std::uint32_t patternSize = 0;
+    std::uint32_t textSize = 0;
+  };
+  std::vector<std::uint64_t> fieldTextIndex_;  // 0: a free slot
+  std::vector<FieldTextEntry> fieldTextEntries_;
+  std::string fieldTextStore_;
 };
 
 // Walks the lines of a file that has been read whole. Running out of lines is

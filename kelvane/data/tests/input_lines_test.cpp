@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 
+#include "kelvane/common/str_tool.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
@@ -72,6 +73,30 @@ TEST(LineWriter, EachFieldAsItsOwnPatternAndWidthGiveIt) {
   out.Fields({Real(value, "0"), Real(wide, "0", 6)});
   EXPECT_FALSE(out.ok());
   EXPECT_NE(out.status().error().find("12 行目"), std::string::npos) << out.status().error();
+}
+
+// Thousands of values, each in patterns that share their beginning and in
+// two widths, written twice over: every field as the formatter gives it on
+// its own, however many texts the writer already keeps.
+TEST(LineWriter, ManyKeptFieldTextsEachAsFormattedAlone) {
+  LineWriter out;
+  const std::string_view patterns[] = {"0.0", "0.00", "0.000", "##0.000"};
+  std::vector<std::string> expected;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = -6000; i <= 6000; ++i) {
+      double value = i * 0.125;
+      for (const std::string_view pattern : patterns) {
+        for (const int width : {11, 15}) {
+          out.Fields({Real(value, pattern, width)});
+          auto alone = FormatRight(value, pattern, width);
+          ASSERT_TRUE(alone) << alone.error();
+          expected.push_back(*alone);
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(out.ok()) << out.status().error();
+  EXPECT_EQ(out.lines(), expected);
 }
 
 struct RefusedValue {
