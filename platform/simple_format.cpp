@@ -1,7 +1,10 @@
 #include "platform/simple_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -23,6 +26,48 @@ bool ReadCount(const char*& p, int& count) {
     if (count > 60) return false;
   }
   return true;
+}
+
+// printf's "%.<precision>f" of `value` written at `at` for the values a
+// report holds (below 1e9, at most nine decimals), or nullptr for any other,
+// which std::to_chars then writes. The report writes tens of millions of
+// such numbers and to_chars' general method cost most of their time. The
+// text is exact as printf's is: with the double as m * 2^e, m * 10^precision
+// fits in 128 bits, and its quotient by 2^-e rounded by the exact remainder,
+// a remainder of exactly half to the even quotient.
+char* SmallFixed(char* at, double value, int precision) {
+  constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,         10000,
+                                       100000,    1000000,    10000000,    100000000,    1000000000};
+  if (precision < 0 || precision > 9 || !(std::fabs(value) < 1e9)) return nullptr;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  const std::uint64_t power = kPowers[precision];
+  std::uint64_t q = 0;  // value * 10^precision rounded, below 1e18
+  if (e >= 0) {
+    q = (m << e) * power;  // an integer below 1e9
+  } else if (e > -120) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide n = static_cast<Wide>(m) * power;  // below 2^83
+    const int shift = -e;
+    const Wide quotient = n >> shift, remainder = n - (quotient << shift), half = static_cast<Wide>(1) << (shift - 1);
+    q = static_cast<std::uint64_t>(quotient);
+    if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+  }  // else below 2^-67: zero at any precision
+  if (std::signbit(value)) *at++ = '-';
+  at = std::to_chars(at, at + 20, q / power).ptr;
+  if (precision > 0) {
+    *at++ = '.';
+    std::uint64_t decimals = q % power;
+    for (int k = precision - 1; k >= 0; --k) {
+      at[k] = static_cast<char>('0' + decimals % 10);
+      decimals /= 10;
+    }
+    at += precision;
+  }
+  return at;
 }
 
 }  // namespace
@@ -157,9 +202,14 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args, cons
       case 'f': {
         const double value = va_arg(args, double);
         if (rules.firstUnwritable && !*rules.firstUnwritable && !IsFileNumber(value)) *rules.firstUnwritable = value;
-        const auto result = std::to_chars(at, room, value, std::chars_format::fixed, precision < 0 ? 6 : precision);
-        if (result.ec != std::errc()) return false;
-        length = static_cast<std::size_t>(result.ptr - at);
+        const int decimals = precision < 0 ? 6 : precision;
+        if (char* end = SmallFixed(at, value, decimals)) {
+          length = static_cast<std::size_t>(end - at);
+        } else {
+          const auto result = std::to_chars(at, room, value, std::chars_format::fixed, decimals);
+          if (result.ec != std::errc()) return false;
+          length = static_cast<std::size_t>(result.ptr - at);
+        }
         if (rules.unsignedZeros && at[0] == '-' &&
             std::string_view(at + 1, length - 1).find_first_not_of("0.") == std::string_view::npos) {
           --length;
