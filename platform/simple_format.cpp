@@ -56,17 +56,46 @@ char* SmallFixed(char* at, double value, int precision) {
     q = static_cast<std::uint64_t>(quotient);
     if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
   }  // else below 2^-67: zero at any precision
-  if (std::signbit(value)) *at++ = '-';
-  at = std::to_chars(at, at + 20, q / power).ptr;
-  if (precision > 0) {
-    *at++ = '.';
-    std::uint64_t decimals = q % power;
-    for (int k = precision - 1; k >= 0; --k) {
-      at[k] = static_cast<char>('0' + decimals % 10);
-      decimals /= 10;
-    }
-    at += precision;
+  // The text written from its last digit back, its length known first:
+  // copies of a few bytes through the C library cost more than the digits.
+  constexpr std::uint64_t kTens[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000};
+  // The digits of q (0 has one): floor(log10 q) + 1, where the bit width
+  // times log10 2 gives the logarithm or one more.
+  const int log = static_cast<int>((std::bit_width(q) * 1233) >> 12);
+  const int digits = q == 0 ? 1 : log - (q < kTens[log] ? 1 : 0) + 1;
+  const int whole = std::max(digits - precision, 1);
+  const bool negative = std::signbit(value);
+  char* p = at + (negative ? 1 : 0) + whole + (precision > 0 ? precision + 1 : 0);
+  char* const end = p;
+  for (int k = 0; k < precision; ++k) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
   }
+  if (precision > 0) *--p = '.';
+  for (int k = 0; k < whole; ++k) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  if (negative) *--p = '-';
+  at = end;
   return at;
 }
 
