@@ -111,6 +111,30 @@ FigureRoom& TheRoom() {
   return room;
 }
 
+// The label strings of the axles listed last, kept for the labels of the
+// next figure: the largest piers label millions of axles, and a string
+// reused keeps its room.
+std::vector<std::string>& SpareLabels() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
+void ClearAxleList(std::vector<ReportGenerator::FigureAxle>& list) {
+  std::vector<std::string>& spare = SpareLabels();
+  for (ReportGenerator::FigureAxle& a : list) spare.push_back(std::move(a.Label));
+  list.clear();
+}
+
+std::string& NewLabel(std::string& label) {
+  std::vector<std::string>& spare = SpareLabels();
+  if (!spare.empty()) {
+    label = std::move(spare.back());
+    spare.pop_back();
+    label.clear();
+  }
+  return label;
+}
+
 // The longest piece of a slanted line kept as one box in the grid: a box
 // around a longer piece would claim room the line leaves free.
 constexpr int kInkPiece = 20;
@@ -342,7 +366,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   const int kind = shear ? 0 : 1;
   const int T = FigTextSize, T2 = FigSmallTextSize;
   FigureFileName() = printdata::MovingLoadFigureName(shear, d, g, p);
-  FigureAxleList.clear();
+  ClearAxleList(FigureAxleList);
   printdata::FigureFile f(ProgramFile(FigureFileName()));
   // Both figures carry the moment figure's title line.
   f.NameLine(FigureFileName() + Sj("   モーメント図"));
@@ -470,7 +494,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         axle.Side = e;
         axle.Position = R.ThirdValues[k];
         axle.Value = R.FirstValues[k];
-        std::string& label = axle.Label;
+        std::string& label = NewLabel(axle.Label);
         label.reserve(32);
         AppendReal(label, "%8.6f", R.SecondValues[k]);
         label += " x ";
@@ -523,7 +547,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   // where the arrows stand too close for that, for every vehicle, counted
   // along the beam from side 0 to side 1, and the list after the figure.
   if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T)) {
-    FigureAxleList.clear();
+    ClearAxleList(FigureAxleList);
     return f.Commit();
   }
   // The arrows in the order of the list: by side, then along the beam
