@@ -161,7 +161,10 @@ std::string Format(const char* format, ...) {
 
 Status ChapterFile::Commit() { return CommitPrintFile(out_); }
 
-Status FigureFile::Commit() { return CommitPrintFile(out_); }
+Status FigureFile::Commit() {
+  Flush();
+  return CommitPrintFile(out_);
+}
 
 // ---------------------------------------------------------------- chapter
 
@@ -255,9 +258,29 @@ Status TableTemplate::Write(const std::filesystem::path& folder) const {
 
 // ---------------------------------------------------------------- figures
 
-void FigureFile::NameLine(std::string_view text) { out_.WriteLine(text); }
+void FigureFile::NameLine(std::string_view text) {
+  Flush();
+  out_.WriteLine(text);
+}
 
-void FigureFile::SizeLine(std::string_view text) { out_.WriteLine(text); }
+void FigureFile::SizeLine(std::string_view text) {
+  Flush();
+  out_.WriteLine(text);
+}
+
+char* FigureFile::LineRoom() {
+  // A command line is at most the letter and seven integers of at most 11
+  // characters, each behind a blank, and CR LF.
+  static_assert(1 + 7 * 12 + 2 <= kLineBytes);
+  if (kBlockBytes - used_ < kLineBytes) Flush();
+  return block_ + used_;
+}
+
+void FigureFile::Flush() {
+  if (used_ == 0) return;
+  out_.WriteRaw(std::string_view(block_, used_));
+  used_ = 0;
+}
 
 namespace {
 
@@ -278,13 +301,13 @@ constexpr auto kCoordinateTexts = [] {
   return texts;
 }();
 
-// One figure command: its letter and integers as printf's "%<width>d" writes
-// them, blank-separated, then CR LF. A large pier's figures hold millions of
-// these lines, so they skip the general formatter, the heap and the search
-// for line ends.
+// One figure command written in place: its letter and integers as printf's
+// " %<width>d" writes them, then CR LF. A large pier's figures hold millions
+// of these lines, so they skip the general formatter, the heap and the
+// search for line ends.
 class FigureCommand {
  public:
-  explicit FigureCommand(char kind) { *at_++ = kind; }
+  FigureCommand(char* at, char kind) : at_(at) { *at_++ = kind; }
   // A coordinate of the page: " %4d".
   FigureCommand& Coordinate(int value) {
     if (value >= 0 && value < kCoordinates) {
@@ -308,59 +331,71 @@ class FigureCommand {
     at_ = std::copy(static_cast<const char*>(digits), end, at_);
     return *this;
   }
-  std::string_view Line() {
+  // The end of the line, after its CR LF.
+  char* End() {
     *at_++ = '\r';
     *at_++ = '\n';
-    return {line_, static_cast<std::size_t>(at_ - line_)};
+    return at_;
   }
 
  private:
-  // The letter and at most seven integers of at most 11 characters, each
-  // within a width of 4, behind a blank; CR LF.
-  char line_[1 + 7 * 12 + 2];
-  char* at_ = line_;
+  char* at_;
 };
 
 }  // namespace
 
-// The commands' lines go out as the bytes of the file, CR LF included; a
-// text may hold line ends of its own and goes through the translation.
 void FigureFile::Line(int x1, int y1, int x2, int y2, int kind, int pen) {
-  FigureCommand c('L');
-  out_.WriteRaw(c.Coordinate(x1).Coordinate(y1).Coordinate(x2).Coordinate(y2).Number(kind, 1).Number(pen, 1).Line());
+  Took(FigureCommand(LineRoom(), 'L')
+           .Coordinate(x1)
+           .Coordinate(y1)
+           .Coordinate(x2)
+           .Coordinate(y2)
+           .Number(kind, 1)
+           .Number(pen, 1)
+           .End());
 }
 
 void FigureFile::Text(int x, int y, int charWidth, int charHeight, int angle, int pen,
                       std::string_view text) {
-  FigureCommand c('K');
-  out_.WriteRaw(c.Coordinate(x)
-                    .Coordinate(y)
-                    .Coordinate(charWidth)
-                    .Coordinate(charHeight)
-                    .Coordinate(angle)
-                    .Number(pen, 0)
-                    .Line());
+  Took(FigureCommand(LineRoom(), 'K')
+           .Coordinate(x)
+           .Coordinate(y)
+           .Coordinate(charWidth)
+           .Coordinate(charHeight)
+           .Coordinate(angle)
+           .Number(pen, 0)
+           .End());
+  // A text with line ends of its own goes through the file's translation.
+  if (text.size() + 2 <= kBlockBytes && text.find('\n') == std::string_view::npos) {
+    if (kBlockBytes - used_ < text.size() + 2) Flush();
+    char* at = std::copy(text.begin(), text.end(), block_ + used_);
+    *at++ = '\r';
+    *at++ = '\n';
+    Took(at);
+    return;
+  }
+  Flush();
   out_.WriteLine(text);
 }
 
 void FigureFile::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  FigureCommand c('P');
-  out_.WriteRaw(c.Coordinate(x1)
-                    .Coordinate(y1)
-                    .Coordinate(x2)
-                    .Coordinate(y2)
-                    .Coordinate(x3)
-                    .Coordinate(y3)
-                    .Number(pen, 0)
-                    .Line());
+  Took(FigureCommand(LineRoom(), 'P')
+           .Coordinate(x1)
+           .Coordinate(y1)
+           .Coordinate(x2)
+           .Coordinate(y2)
+           .Coordinate(x3)
+           .Coordinate(y3)
+           .Number(pen, 0)
+           .End());
 }
 
 void FigureFile::Circle(int x, int y, int r, int pen) {
-  FigureCommand c('A');
-  out_.WriteRaw(c.Coordinate(x).Coordinate(y).Number(r, 0).Number(pen, 0).Line());
+  Took(FigureCommand(LineRoom(), 'A').Coordinate(x).Coordinate(y).Number(r, 0).Number(pen, 0).End());
 }
 
 void FigureFile::Comment(std::string_view text) {
+  Flush();
   out_.Write("#");
   out_.WriteLine(text);
 }
