@@ -54,7 +54,9 @@ char* SmallFixed(char* at, double value, int precision) {
     const int shift = -e;
     const Wide quotient = n >> shift, remainder = n - (quotient << shift), half = static_cast<Wide>(1) << (shift - 1);
     q = static_cast<std::uint64_t>(quotient);
-    if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+    // Without a branch: the remainder of a value of the report is above or
+    // below the half at random.
+    q += static_cast<std::uint64_t>((remainder > half) | ((remainder == half) & ((q & 1) != 0)));
   }  // else below 2^-67: zero at any precision
   // The text written from its last digit back, its length known first:
   // copies of a few bytes through the C library cost more than the digits.
