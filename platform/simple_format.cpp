@@ -28,14 +28,16 @@ bool ReadCount(const char*& p, int& count) {
   return true;
 }
 
-// printf's "%.<precision>f" of `value` written at `at` for the values a
-// report holds (below 1e9, at most nine decimals), or nullptr for any other,
-// which std::to_chars then writes. The report writes tens of millions of
-// such numbers and to_chars' general method cost most of their time. The
-// text is exact as printf's is: with the double as m * 2^e, m * 10^precision
-// fits in 128 bits, and its quotient by 2^-e rounded by the exact remainder,
-// a remainder of exactly half to the even quotient.
-char* SmallFixed(char* at, double value, int precision) {
+// printf's "%<width>.<precision>f" ("%-..." with `left`) of `value` written
+// at `at`, returning its end, for the values a report holds (below 1e9, at
+// most nine decimals), or nullptr for any other, which std::to_chars then
+// writes; with `unsignedZero` a value that rounds to zero has no sign. The
+// report writes tens of millions of such numbers and to_chars' general
+// method cost most of their time. The text is exact as printf's is: with
+// the double as m * 2^e, m * 10^precision fits in 128 bits, and its quotient
+// by 2^-e rounded by the exact remainder, a remainder of exactly half to the
+// even quotient.
+char* SmallFixed(char* at, double value, int precision, int width, bool left, bool unsignedZero) {
   constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,         10000,
                                        100000,    1000000,    10000000,    100000000,    1000000000};
   if (precision < 0 || precision > 9 || !(std::fabs(value) < 1e9)) return nullptr;
@@ -84,8 +86,12 @@ char* SmallFixed(char* at, double value, int precision) {
   const int log = static_cast<int>((std::bit_width(q) * 1233) >> 12);
   const int digits = q == 0 ? 1 : log - (q < kTens[log] ? 1 : 0) + 1;
   const int whole = std::max(digits - precision, 1);
-  const bool negative = std::signbit(value);
-  char* p = at + (negative ? 1 : 0) + whole + (precision > 0 ? precision + 1 : 0);
+  const bool negative = std::signbit(value) && !(unsignedZero && q == 0);
+  const int length = (negative ? 1 : 0) + whole + (precision > 0 ? precision + 1 : 0);
+  const int pad = std::max(width - length, 0);
+  if (!left)
+    for (int k = 0; k < pad; ++k) *at++ = ' ';
+  char* p = at + length;
   char* const end = p;
   for (int k = 0; k < precision; ++k) {
     *--p = static_cast<char>('0' + q % 10);
@@ -98,6 +104,8 @@ char* SmallFixed(char* at, double value, int precision) {
   }
   if (negative) *--p = '-';
   at = end;
+  if (left)
+    for (int k = 0; k < pad; ++k) *at++ = ' ';
   return at;
 }
 
@@ -234,13 +242,13 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args, cons
         const double value = va_arg(args, double);
         if (rules.firstUnwritable && !*rules.firstUnwritable && !IsFileNumber(value)) *rules.firstUnwritable = value;
         const int decimals = precision < 0 ? 6 : precision;
-        if (char* end = SmallFixed(at, value, decimals)) {
-          length = static_cast<std::size_t>(end - at);
-        } else {
-          const auto result = std::to_chars(at, room, value, std::chars_format::fixed, decimals);
-          if (result.ec != std::errc()) return false;
-          length = static_cast<std::size_t>(result.ptr - at);
+        if (char* end = SmallFixed(at, value, decimals, width, left, rules.unsignedZeros)) {
+          gathered.Took(static_cast<std::size_t>(end - at));
+          continue;
         }
+        const auto result = std::to_chars(at, room, value, std::chars_format::fixed, decimals);
+        if (result.ec != std::errc()) return false;
+        length = static_cast<std::size_t>(result.ptr - at);
         if (rules.unsignedZeros && at[0] == '-' &&
             std::string_view(at + 1, length - 1).find_first_not_of("0.") == std::string_view::npos) {
           --length;
