@@ -161,14 +161,19 @@ std::string Format(const char* format, ...) {
 
 Status ChapterFile::Commit() { return CommitPrintFile(out_); }
 
-Status FigureFile::Commit() { return CommitPrintFile(out_); }
+Status FigureFile::Commit() {
+  Flush();
+  return CommitPrintFile(out_);
+}
 
 // ---------------------------------------------------------------- chapter
 
 void ChapterFile::Command(std::string_view head, std::string_view text) {
-  out_.Write(head);
+  // The heads are the commands' own, without a line end: written as they
+  // stand, as is the line end. A text may hold line ends of its own.
+  out_.WriteRaw(head);
   out_.Write(text);
-  out_.Write("\n");
+  out_.WriteRaw("\r\n");
 }
 
 void ChapterFile::Title(std::string_view title) { Command("", title); }
@@ -253,83 +258,144 @@ Status TableTemplate::Write(const std::filesystem::path& folder) const {
 
 // ---------------------------------------------------------------- figures
 
-void FigureFile::NameLine(std::string_view text) { out_.WriteLine(text); }
+void FigureFile::NameLine(std::string_view text) {
+  Flush();
+  out_.WriteLine(text);
+}
 
-void FigureFile::SizeLine(std::string_view text) { out_.WriteLine(text); }
+void FigureFile::SizeLine(std::string_view text) {
+  Flush();
+  out_.WriteLine(text);
+}
+
+char* FigureFile::LineRoom() {
+  // A command line is at most the letter and seven integers of at most 11
+  // characters, each behind a blank, and CR LF.
+  static_assert(1 + 7 * 12 + 2 <= kLineBytes);
+  if (kBlockBytes - used_ < kLineBytes) Flush();
+  return block_ + used_;
+}
+
+void FigureFile::Flush() {
+  if (used_ == 0) return;
+  out_.WriteRaw(std::string_view(block_, used_));
+  used_ = 0;
+}
 
 namespace {
 
 // " %4d" of 0 to 9999, the numbers figures write most: millions of them in
 // the moving-load figures of a large pier.
 constexpr int kCoordinates = 10000;
-const std::vector<std::array<char, 5>>& CoordinateTexts() {
-  static const std::vector<std::array<char, 5>> texts = [] {
-    std::vector<std::array<char, 5>> t(kCoordinates);
-    for (int v = 0; v < kCoordinates; ++v) {
-      char text[8];
-      std::snprintf(text, sizeof text, " %4d", v);
-      std::copy_n(text, 5, t[static_cast<std::size_t>(v)].data());
-    }
-    return t;
-  }();
+constexpr auto kCoordinateTexts = [] {
+  std::array<std::array<char, 5>, kCoordinates> texts{};
+  for (int v = 0; v < kCoordinates; ++v) {
+    std::array<char, 5>& t = texts[static_cast<std::size_t>(v)];
+    t = {' ', ' ', ' ', ' ', ' '};
+    int rest = v, at = 4;
+    do {
+      t[static_cast<std::size_t>(at--)] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest > 0);
+  }
   return texts;
-}
+}();
 
-// One figure command: its letter and integers as printf's "%<width>d" writes
-// them, blank-separated, then the line end. A large pier's figures hold
-// millions of these lines, so they skip the general formatter and the heap.
+// One figure command written in place: its letter and integers as printf's
+// " %<width>d" writes them, then CR LF. A large pier's figures hold millions
+// of these lines, so they skip the general formatter, the heap and the
+// search for line ends.
 class FigureCommand {
  public:
-  FigureCommand(char kind, std::initializer_list<std::pair<int, int>> numbers) {
-    char* at = line_;
-    *at++ = kind;
-    const std::vector<std::array<char, 5>>& coordinates = CoordinateTexts();
-    for (const auto& [value, width] : numbers) {
-      if (width == 4 && value >= 0 && value < kCoordinates) {
-        // Most numbers are coordinates of a page: copied whole.
-        at = std::copy_n(coordinates[static_cast<std::size_t>(value)].data(), 5, at);
-        continue;
-      }
-      char digits[16];
-      const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-      const int length = static_cast<int>(end - digits);
-      *at++ = ' ';
-      for (int pad = length; pad < width; ++pad) *at++ = ' ';
-      at = std::copy(static_cast<const char*>(digits), end, at);
+  FigureCommand(char* at, char kind) : at_(at) { *at_++ = kind; }
+  // A coordinate of the page: " %4d".
+  FigureCommand& Coordinate(int value) {
+    if (value >= 0 && value < kCoordinates) {
+      at_ = std::copy_n(kCoordinateTexts[static_cast<std::size_t>(value)].data(), 5, at_);
+      return *this;
     }
-    *at++ = '\n';
-    size_ = static_cast<std::size_t>(at - line_);
+    return Number(value, 4);
   }
-  operator std::string_view() const { return {line_, size_}; }
+  // " %<width>d".
+  FigureCommand& Number(int value, int width) {
+    if (value >= 0 && value < 10 && width <= 1) {
+      *at_++ = ' ';
+      *at_++ = static_cast<char>('0' + value);
+      return *this;
+    }
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const int length = static_cast<int>(end - digits);
+    *at_++ = ' ';
+    for (int pad = length; pad < width; ++pad) *at_++ = ' ';
+    at_ = std::copy(static_cast<const char*>(digits), end, at_);
+    return *this;
+  }
+  // The end of the line, after its CR LF.
+  char* End() {
+    *at_++ = '\r';
+    *at_++ = '\n';
+    return at_;
+  }
 
  private:
-  // The letter and at most seven integers of at most 11 characters, each
-  // within a width of 4, behind a blank.
-  char line_[1 + 7 * 12 + 1];
-  std::size_t size_ = 0;
+  char* at_;
 };
 
 }  // namespace
 
 void FigureFile::Line(int x1, int y1, int x2, int y2, int kind, int pen) {
-  out_.Write(FigureCommand('L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {kind, 1}, {pen, 1}}));
+  Took(FigureCommand(LineRoom(), 'L')
+           .Coordinate(x1)
+           .Coordinate(y1)
+           .Coordinate(x2)
+           .Coordinate(y2)
+           .Number(kind, 1)
+           .Number(pen, 1)
+           .End());
 }
 
 void FigureFile::Text(int x, int y, int charWidth, int charHeight, int angle, int pen,
                       std::string_view text) {
-  out_.Write(FigureCommand('K', {{x, 4}, {y, 4}, {charWidth, 4}, {charHeight, 4}, {angle, 4}, {pen, 0}}));
+  Took(FigureCommand(LineRoom(), 'K')
+           .Coordinate(x)
+           .Coordinate(y)
+           .Coordinate(charWidth)
+           .Coordinate(charHeight)
+           .Coordinate(angle)
+           .Number(pen, 0)
+           .End());
+  // A text with line ends of its own goes through the file's translation.
+  if (text.size() + 2 <= kBlockBytes && text.find('\n') == std::string_view::npos) {
+    if (kBlockBytes - used_ < text.size() + 2) Flush();
+    char* at = std::copy(text.begin(), text.end(), block_ + used_);
+    *at++ = '\r';
+    *at++ = '\n';
+    Took(at);
+    return;
+  }
+  Flush();
   out_.WriteLine(text);
 }
 
 void FigureFile::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  out_.Write(FigureCommand('P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {pen, 0}}));
+  Took(FigureCommand(LineRoom(), 'P')
+           .Coordinate(x1)
+           .Coordinate(y1)
+           .Coordinate(x2)
+           .Coordinate(y2)
+           .Coordinate(x3)
+           .Coordinate(y3)
+           .Number(pen, 0)
+           .End());
 }
 
 void FigureFile::Circle(int x, int y, int r, int pen) {
-  out_.Write(FigureCommand('A', {{x, 4}, {y, 4}, {r, 0}, {pen, 0}}));
+  Took(FigureCommand(LineRoom(), 'A').Coordinate(x).Coordinate(y).Number(r, 0).Number(pen, 0).End());
 }
 
 void FigureFile::Comment(std::string_view text) {
+  Flush();
   out_.Write("#");
   out_.WriteLine(text);
 }

@@ -139,7 +139,17 @@ class FigureFile {
   Status Commit();
 
  private:
+  // The commands gather here as the file's bytes, CR LF included, and go
+  // to the file a block at a time: a large pier's figures hold millions of
+  // lines.
+  static constexpr std::size_t kBlockBytes = 8192;
+  static constexpr std::size_t kLineBytes = 96;  // the longest command line
+  char* LineRoom();
+  void Took(const char* end) { used_ = static_cast<std::size_t>(end - block_); }
+  void Flush();
   platform::TextOutFile out_;
+  char block_[kBlockBytes];
+  std::size_t used_ = 0;
 };
 
 }  // namespace dravik::printdata

@@ -1,5 +1,6 @@
 #include "mirolet/report_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cmath>
@@ -69,6 +70,17 @@ std::string Printed(const char* format, ...) {
   return text;
 }
 
+// The common conversions appended to `out` with a value that rounds to zero
+// printed without its sign, in one walk; false (and `out` holding a part)
+// where the format asks for any other.
+bool AppendUnsignedZero(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const bool done = platform::AppendSimpleFormat(out, format, args, {nullptr, true});
+  va_end(args);
+  return done;
+}
+
 // What `format` prints for -0.0, kept for the format asked last: a report
 // prints millions of negative values with a handful of formats.
 const std::string& NegativeZero(const char* format) {
@@ -82,27 +94,39 @@ const std::string& NegativeZero(const char* format) {
 
 }  // namespace
 
-std::string Real(const char* format, double value) {
+void AppendReal(std::string& out, const char* format, double value) {
   if (std::isfinite(value)) {
     // A value that rounds to zero prints without its sign.
+    const std::size_t start = out.size();
+    if (AppendUnsignedZero(out, format, value)) return;
+    out.resize(start);
     std::string text = Printed(format, value);
     if (std::signbit(value) && text == NegativeZero(format)) text = Printed(format, 0.0);
-    return text;
+    out += text;
+    return;
   }
   const std::string_view f(format);
   const Conversion c = FindConversion(f);
-  if (c.begin == std::string::npos) return std::string(f);
+  if (c.begin == std::string::npos) {
+    out += f;
+    return;
+  }
   // The literal parts keep their "%%" as printf would print them.
-  auto literal = [](std::string_view part) {
-    std::string out;
+  auto literal = [&out](std::string_view part) {
     for (std::size_t k = 0; k < part.size(); ++k) {
       out += part[k];
       if (part[k] == '%' && k + 1 < part.size() && part[k + 1] == '%') ++k;
     }
-    return out;
   };
-  return literal(f.substr(0, c.begin)) + std::string(static_cast<std::size_t>(std::max(c.width, 1)), '*') +
-         literal(f.substr(c.end));
+  literal(f.substr(0, c.begin));
+  out.append(static_cast<std::size_t>(std::max(c.width, 1)), '*');
+  literal(f.substr(c.end));
+}
+
+std::string Real(const char* format, double value) {
+  std::string text;
+  AppendReal(text, format, value);
+  return text;
 }
 
 bool RatioPasses(double ratio) { return std::isfinite(ratio) && ratio <= 1.0; }

@@ -29,6 +29,8 @@ std::string SlabLabel(int n);
 // asterisks in the conversion's width (at least one), the rest of the text
 // as it stands: "%6.3f" of NaN is "******".
 std::string Real(const char* format, double value);
+// The same text appended to `out`, for texts built of many numbers.
+void AppendReal(std::string& out, const char* format, double value);
 
 // The verdict rules. A ratio passes when it is at most 1.0; a value passes
 // when it does not exceed its limit; a capacity passes when it is at least

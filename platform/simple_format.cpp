@@ -1,7 +1,10 @@
 #include "platform/simple_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -23,6 +26,87 @@ bool ReadCount(const char*& p, int& count) {
     if (count > 60) return false;
   }
   return true;
+}
+
+// printf's "%<width>.<precision>f" ("%-..." with `left`) of `value` written
+// at `at`, returning its end, for the values a report holds (below 1e9, at
+// most nine decimals), or nullptr for any other, which std::to_chars then
+// writes; with `unsignedZero` a value that rounds to zero has no sign. The
+// report writes tens of millions of such numbers and to_chars' general
+// method cost most of their time. The text is exact as printf's is: with
+// the double as m * 2^e, m * 10^precision fits in 128 bits, and its quotient
+// by 2^-e rounded by the exact remainder, a remainder of exactly half to the
+// even quotient.
+char* SmallFixed(char* at, double value, int precision, int width, bool left, bool unsignedZero) {
+  constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,         10000,
+                                       100000,    1000000,    10000000,    100000000,    1000000000};
+  if (precision < 0 || precision > 9 || !(std::fabs(value) < 1e9)) return nullptr;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  const std::uint64_t power = kPowers[precision];
+  std::uint64_t q = 0;  // value * 10^precision rounded, below 1e18
+  if (e >= 0) {
+    q = (m << e) * power;  // an integer below 1e9
+  } else if (e > -120) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide n = static_cast<Wide>(m) * power;  // below 2^83
+    const int shift = -e;
+    const Wide quotient = n >> shift, remainder = n - (quotient << shift), half = static_cast<Wide>(1) << (shift - 1);
+    q = static_cast<std::uint64_t>(quotient);
+    // Without a branch: the remainder of a value of the report is above or
+    // below the half at random.
+    q += static_cast<std::uint64_t>((remainder > half) | ((remainder == half) & ((q & 1) != 0)));
+  }  // else below 2^-67: zero at any precision
+  // The text written from its last digit back, its length known first:
+  // copies of a few bytes through the C library cost more than the digits.
+  constexpr std::uint64_t kTens[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000};
+  // The digits of q (0 has one): floor(log10 q) + 1, where the bit width
+  // times log10 2 gives the logarithm or one more.
+  const int log = static_cast<int>((std::bit_width(q) * 1233) >> 12);
+  const int digits = q == 0 ? 1 : log - (q < kTens[log] ? 1 : 0) + 1;
+  const int whole = std::max(digits - precision, 1);
+  const bool negative = std::signbit(value) && !(unsignedZero && q == 0);
+  const int length = (negative ? 1 : 0) + whole + (precision > 0 ? precision + 1 : 0);
+  const int pad = std::max(width - length, 0);
+  if (!left)
+    for (int k = 0; k < pad; ++k) *at++ = ' ';
+  char* p = at + length;
+  char* const end = p;
+  for (int k = 0; k < precision; ++k) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  if (precision > 0) *--p = '.';
+  for (int k = 0; k < whole; ++k) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  if (negative) *--p = '-';
+  at = end;
+  if (left)
+    for (int k = 0; k < pad; ++k) *at++ = ' ';
+  return at;
 }
 
 }  // namespace
@@ -157,7 +241,12 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args, cons
       case 'f': {
         const double value = va_arg(args, double);
         if (rules.firstUnwritable && !*rules.firstUnwritable && !IsFileNumber(value)) *rules.firstUnwritable = value;
-        const auto result = std::to_chars(at, room, value, std::chars_format::fixed, precision < 0 ? 6 : precision);
+        const int decimals = precision < 0 ? 6 : precision;
+        if (char* end = SmallFixed(at, value, decimals, width, left, rules.unsignedZeros)) {
+          gathered.Took(static_cast<std::size_t>(end - at));
+          continue;
+        }
+        const auto result = std::to_chars(at, room, value, std::chars_format::fixed, decimals);
         if (result.ec != std::errc()) return false;
         length = static_cast<std::size_t>(result.ptr - at);
         if (rules.unsignedZeros && at[0] == '-' &&

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -159,6 +160,32 @@ TEST_F(PrintDataTest, FigureCommandsUseFourColumnNumbers) {
                                        "P    1    2    3    4    5    6 3\r\n"
                                        "A   10   20 15 2\r\n"
                                        "#    x\r\n");
+}
+
+// Numbers off the page or wider than their columns stand as printf's " %4d"
+// and " %d" write them, and a text's own line ends become CR LF as every
+// other line end does, in figures and in chapters alike.
+TEST_F(PrintDataTest, FigureAndChapterLinesAsPrintfWritesThem) {
+  FigureFile f(folder_ / "F.PZK");
+  f.Line(-5, 12345, 0, 9999, 10, -1);
+  f.Text(-1, 10000, 7, 70, 270, 12, "a\nb");
+  f.Triangle(-100, 0, 99999, 1, 2, 3, -3);
+  f.Circle(4100, -6300, 0, 10);
+  ASSERT_TRUE(f.Commit());
+  auto printed = [](const char* format, auto... values) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, values...);
+    return std::string(text) + "\r\n";
+  };
+  EXPECT_EQ(Bytes("F.PZK"), printed("L %4d %4d %4d %4d %d %d", -5, 12345, 0, 9999, 10, -1) +
+                                printed("K %4d %4d %4d %4d %4d %d", -1, 10000, 7, 70, 270, 12) + "a\r\nb\r\n" +
+                                printed("P %4d %4d %4d %4d %4d %4d %d", -100, 0, 99999, 1, 2, 3, -3) +
+                                printed("A %4d %4d %d %d", 4100, -6300, 0, 10));
+  ChapterFile c(folder_ / "C.PDT");
+  c.Field(7, "x\ny");
+  c.Place("T.PFM");
+  ASSERT_TRUE(c.Commit());
+  EXPECT_EQ(Bytes("C.PDT"), "07  x\r\ny\r\n$0  T.PFM\r\n");
 }
 
 // A number formatted for print data that may not stand in a file refuses the

@@ -77,7 +77,7 @@ void WriteAxleList(const ReportGenerator& r, printdata::ChapterFile& c) {
       field.assign(a.Mark);
       if (field.size() < kMarkColumns) field.append(kMarkColumns - field.size(), ' ');
       field += ' ';
-      field += Real("%8.3f", a.Position);
+      AppendReal(field, "%8.3f", a.Position);
       field += ' ';
       field += a.Label;
       c.Field(kAxle + k, field);

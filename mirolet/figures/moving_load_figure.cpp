@@ -18,6 +18,7 @@
 // the title, the value kind and the load groups.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -108,6 +109,30 @@ struct FigureRoom {
 FigureRoom& TheRoom() {
   static FigureRoom room;
   return room;
+}
+
+// The label strings of the axles listed last, kept for the labels of the
+// next figure: the largest piers label millions of axles, and a string
+// reused keeps its room.
+std::vector<std::string>& SpareLabels() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
+void ClearAxleList(std::vector<ReportGenerator::FigureAxle>& list) {
+  std::vector<std::string>& spare = SpareLabels();
+  for (ReportGenerator::FigureAxle& a : list) spare.push_back(std::move(a.Label));
+  list.clear();
+}
+
+std::string& NewLabel(std::string& label) {
+  std::vector<std::string>& spare = SpareLabels();
+  if (!spare.empty()) {
+    label = std::move(spare.back());
+    spare.pop_back();
+    label.clear();
+  }
+  return label;
 }
 
 // The longest piece of a slanted line kept as one box in the grid: a box
@@ -341,7 +366,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   const int kind = shear ? 0 : 1;
   const int T = FigTextSize, T2 = FigSmallTextSize;
   FigureFileName() = printdata::MovingLoadFigureName(shear, d, g, p);
-  FigureAxleList.clear();
+  ClearAxleList(FigureAxleList);
   printdata::FigureFile f(ProgramFile(FigureFileName()));
   // Both figures carry the moment figure's title line.
   f.NameLine(FigureFileName() + Sj("   モーメント図"));
@@ -441,6 +466,12 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   // drawn extent, where a vehicle's number stands.
   std::vector<Anchor> vehicles;
   const std::string offFigure = Sj("－");
+  // The axle loads of the direction's arrangement and of the same driven the
+  // other way, as each label prints them: the same few for every placement.
+  std::array<std::array<std::string, kMaxAxles>, 2> loadTexts;
+  for (std::size_t o = 0; o < 2; ++o)
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxAxles); ++k)
+      loadTexts[o][k] = Real("%7.3f", effect->Axles[static_cast<std::size_t>(d) + 2 * o].FirstValues[k]);
   for (int e = 0; e < 2; ++e) {
     const int a = e == 0 ? -400 : 400, b = e == 0 ? -80 : 80, c = 30;
     CurrentEffect->SelectLoadGroup(d, e, shear ? 1 : 0, g);
@@ -455,12 +486,21 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       // The extent of the vehicle, clamped into the band.
       const std::optional<int> y1 = Y(R.Position), y2 = Y(R.Position + effect->AxleLength[d]);
       if (y1 && y2) f.Line(z + a, std::clamp(*y1, kTop, kBottom), z + a, std::clamp(*y2, kTop, kBottom), 0, 6);
-      const LoadPositionRecord& arrangement = effect->Axles[d + 2 * (R.Orientation != 0 ? 1 : 0)];
+      const std::array<std::string, kMaxAxles>& loads = loadTexts[R.Orientation != 0 ? 1 : 0];
       int low = kBottom, high = kTop;
       for (int k = 0; k < axles; ++k) {
-        FigureAxleList.push_back({offFigure, e, R.ThirdValues[k], R.FirstValues[k],
-                                  Real("%8.6f", R.SecondValues[k]) + " x " + Real("%7.3f", arrangement.FirstValues[k]) +
-                                      " = " + Real("%8.3f", R.FirstValues[k])});
+        FigureAxle& axle = FigureAxleList.emplace_back();
+        axle.Mark = offFigure;
+        axle.Side = e;
+        axle.Position = R.ThirdValues[k];
+        axle.Value = R.FirstValues[k];
+        std::string& label = NewLabel(axle.Label);
+        label.reserve(32);
+        AppendReal(label, "%8.6f", R.SecondValues[k]);
+        label += " x ";
+        label += loads[static_cast<std::size_t>(k)];
+        label += " = ";
+        AppendReal(label, "%8.3f", R.FirstValues[k]);
         const std::optional<int> y = Y(R.ThirdValues[k]);
         if (!y || !InsideBand(*y)) continue;
         f.Line(z, *y, z + a, *y, 0, 8);
@@ -507,7 +547,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   // where the arrows stand too close for that, for every vehicle, counted
   // along the beam from side 0 to side 1, and the list after the figure.
   if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T)) {
-    FigureAxleList.clear();
+    ClearAxleList(FigureAxleList);
     return f.Commit();
   }
   // The arrows in the order of the list: by side, then along the beam

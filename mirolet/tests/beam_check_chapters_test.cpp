@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -393,6 +394,35 @@ TEST(RealTest, AValueThatRoundsToZeroPrintsWithoutItsSign) {
   EXPECT_EQ(Real("%8.3f", -0.0), "   0.000");
   EXPECT_EQ(Real("%6.3f", -0.002), "-0.002");
   EXPECT_EQ(Real("(%.1f)", -0.04), "(0.0)");
+}
+
+// Appended to a text, a real reads as the C library prints it, a value that
+// rounds to zero without its sign, whether the format is one the program's
+// own formatter writes or one it leaves to the C library; a value that is
+// not finite as asterisks in the conversion's width.
+TEST(RealTest, AppendedAsTheCLibraryPrintsIt) {
+  auto library = [](const char* format, double value) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    char zero[128];
+    std::snprintf(zero, sizeof zero, format, -0.0);
+    if (std::signbit(value) && std::string(text) == zero) std::snprintf(text, sizeof text, format, 0.0);
+    return std::string(text);
+  };
+  const char* formats[] = {"%8.6f", "%7.3f", "%8.3f", "%10.3f", "%5.3f", "%.0f", "%-8.2f", "x %.1f%%", "%+.3f", "%10.3e"};
+  const double values[] = {0.0, -0.0, 0.0625, -0.0625, 0.0005, -0.0004, 2.5, -122.5, 0.642857142857, 999999999.5,
+                           1.0e12, -3.0e-9};
+  for (const char* format : formats)
+    for (double value : values) {
+      std::string text = "ab";
+      AppendReal(text, format, value);
+      EXPECT_EQ(text, "ab" + library(format, value)) << format << " of " << value;
+      EXPECT_EQ(Real(format, value), library(format, value)) << format << " of " << value;
+    }
+  std::string text = "=";
+  AppendReal(text, "%8.3f", std::nan(""));
+  AppendReal(text, " x %.2f%%", -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(text, "=******** x *%");
 }
 
 class FatigueChapterTest : public BeamChapterTest {

@@ -70,12 +70,25 @@ std::vector<double> Doubles() {
   std::uniform_real_distribution<double> table(-5000.0, 5000.0);
   for (int i = 0; i < 20000; ++i) values.push_back(table(rng));
   for (int i = 0; i < 5000; ++i) values.push_back(std::round(table(rng) * 1000.0) / 1000.0);
+  // Every binary size from far below the smallest decimal printed to the
+  // largest value written by integer arithmetic (1e9) and past it, and the
+  // sums of powers of two that fall on a half of the last decimal.
+  std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+  for (int exponent = -80; exponent <= 34; ++exponent)
+    for (int i = 0; i < 200; ++i) values.push_back(std::ldexp(mantissa(rng), exponent) * (i % 2 == 0 ? 1 : -1));
+  for (double v : {1e9, 999999999.5, 999999999.4999999, 999999999.9999999, 5e-10, 1.5e-9, 2.5e-9, 0.0000000045})
+    for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 2e9)}) {
+      values.push_back(w);
+      values.push_back(-w);
+    }
+  for (int k = 1; k < 4096; k += 7) values.push_back(k / 4096.0 + 1000.0);
   return values;
 }
 
 TEST(SimpleFormat, DoublesAsTheCLibraryWritesThem) {
   const char* formats[] = {"%f",    "%.0f",  "%.1f",  "%.2f",   "%.3f",   "%.6f",  "%.8f",  "%9.7f",
-                           "%4.0f", "%8.3f", "%16.3f", "%-10.2f", "%3f",   "%.f",   "%.30f", "x%.3f,y\n"};
+                           "%4.0f", "%8.3f", "%16.3f", "%-10.2f", "%3f",   "%.f",   "%.30f", "x%.3f,y\n",
+                           "%.4f",  "%.5f",  "%.9f",  "%12.9f", "%.10f"};
   int compared = 0;
   for (double v : Doubles()) {
     for (const char* format : formats) {
