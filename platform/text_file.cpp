@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -494,18 +495,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 // is a line when there is any.
 template <class Take>
 bool ForEachLine(std::string_view bytes, Take take) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) {
-      end = bytes.size();
-    } else if (end > start && bytes[end - 1] == '\r') {
-      --end;
-    }
-    if (!take(bytes.substr(start, end - start))) return false;
-    start = next;
-  }
+  for (std::string_view line; TakeTextLine(bytes, line);)
+    if (!take(line)) return false;
   return true;
 }
 
@@ -591,6 +582,75 @@ Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* no
   }
   ForEachLine(*bytes, [&](std::string_view each) { return AppendCp932AsUtf8(lines.emplace_back(), each); });
   return lines;
+}
+
+bool TakeTextLine(std::string_view& rest, std::string_view& line) {
+  if (rest.empty()) return false;
+  std::size_t end = rest.find('\n');
+  const std::size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+  if (end == std::string_view::npos) {
+    end = rest.size();
+  } else if (end > 0 && rest[end - 1] == '\r') {
+    --end;
+  }
+  line = rest.substr(0, end);
+  rest.remove_prefix(next);
+  return true;
+}
+
+void Utf8Text::Unmap::operator()(void* address) const { ::munmap(address, size); }
+
+Result<Utf8Text> ReadTextUtf8(const fs::path& path, int* notTextLine) {
+  if (notTextLine) *notTextLine = 0;
+  Utf8Text result;
+  const MemoryFiles* memory = MemoryFilesInUse();
+  if (!memory || !memory->Holds(path)) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(path.string() + " を開けません");
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+      const auto size = static_cast<std::size_t>(info.st_size);
+      // Populated at once: the pages of a file just written are in the
+      // cache, and taking them in one call spares a fault for each.
+      void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (address != MAP_FAILED) result.mapped_ = std::unique_ptr<void, Utf8Text::Unmap>(address, {size});
+    }
+    ::close(fd);
+  }
+  std::string_view bytes;
+  std::optional<std::string> read;
+  if (result.mapped_) {
+    bytes = {static_cast<const char*>(result.mapped_.get()), result.mapped_.get_deleter().size};
+  } else {
+    read = ReadWholeFile(path);
+    if (!read) return Fail(path.string() + " を開けません");
+    bytes = *read;
+  }
+  if (HoldsAsciiAlone(bytes)) {
+    if (read) result.converted_ = std::make_unique<const std::string>(std::move(*read));
+  } else {
+    auto text = std::make_unique<std::string>();
+    if (!AppendCp932AsUtf8(*text, bytes)) {
+      if (const int line = FirstNotTextLine(bytes, *text); line > 0) {
+        if (notTextLine) *notTextLine = line;
+        return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
+      }
+      // Every line converts on its own after all: the text is made of them.
+      text->clear();
+      ForEachLine(bytes, [&](std::string_view each) {
+        AppendCp932AsUtf8(*text, each);
+        text->push_back('\n');
+        return true;
+      });
+    }
+    result.converted_ = std::move(text);
+    result.mapped_.reset();
+  }
+  result.text_ = result.converted_ ? std::string_view(*result.converted_) : bytes;
+  const std::string_view text = result.text_;
+  result.lineCount_ = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+                      (!text.empty() && text.back() != '\n' ? 1 : 0);
+  return result;
 }
 
 Result<Utf8TextLines> ReadTextLinesUtf8Views(const fs::path& path, int* notTextLine) {

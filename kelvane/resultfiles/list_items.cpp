@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/basic_numbers.h"
+#include "platform/text_file.h"
 
 namespace dravik::kelvane {
 
@@ -119,15 +120,15 @@ std::string SummariseListErrors(const std::vector<std::string>& errors) {
 // ---------------------------------------------------------------- reader
 
 const std::string_view* ListLineReader::Next() {
-  if (next_ >= lines_.size()) {
+  if (next_ >= lineCount_ || (fromText_ && !platform::TakeTextLine(rest_, line_))) {
     if (!endNoted_) {
-      NoteError(lines_.size() + 1, "the file ends here, further lines are missing");
+      NoteError(lineCount_ + 1, "the file ends here, further lines are missing");
       endNoted_ = true;
     }
     return nullptr;
   }
-  number_ = next_ + 1;
-  return &lines_[next_++];
+  number_ = ++next_;
+  return fromText_ ? &line_ : &views_[next_ - 1];
 }
 
 void ListLineReader::LineBeyondRecord(std::string_view what) {

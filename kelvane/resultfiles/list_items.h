@@ -82,9 +82,16 @@ std::string SummariseListErrors(const std::vector<std::string>& errors);
 class ListLineReader {
  public:
   // The lines must outlive the reader.
-  explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines.begin(), lines.end()) {}
+  explicit ListLineReader(const std::vector<std::string>& lines)
+      : views_(lines.begin(), lines.end()), lineCount_(views_.size()) {}
   ListLineReader(std::vector<std::string>&&) = delete;
-  explicit ListLineReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+  explicit ListLineReader(std::vector<std::string_view> lines)
+      : views_(std::move(lines)), lineCount_(views_.size()) {}
+  // The lines of a whole text (platform::TakeTextLine), `lineCount` of them,
+  // taken as they are read: a check file of megabytes needs no list of its
+  // lines. The text must outlive the reader.
+  ListLineReader(std::string_view text, std::size_t lineCount)
+      : rest_(text), lineCount_(lineCount), fromText_(true) {}
 
   // Reads the next line into the items, all or nothing. False (an error
   // noted) when the file has ended, the line does not hold exactly these
@@ -119,7 +126,7 @@ class ListLineReader {
   // The value a decision is taken on: what was read.
   double AsPrinted(double value) const { return value; }
 
-  bool AtEnd() const { return next_ >= lines_.size(); }
+  bool AtEnd() const { return next_ >= lineCount_; }
   // True once a read has gone past the last line (and said so).
   bool EndNoted() const { return endNoted_; }
   std::size_t LinesRead() const { return next_; }
@@ -148,7 +155,11 @@ class ListLineReader {
   static const char* KindName(std::int16_t) { return "a 16-bit integer"; }
   static const char* KindName(const std::string&) { return "a text"; }
 
-  std::vector<std::string_view> lines_;
+  std::vector<std::string_view> views_;  // the lines, unless taken from a text
+  std::string_view rest_;                 // of the text, after the lines taken
+  std::string_view line_;                 // the line last taken from the text
+  std::size_t lineCount_ = 0;
+  bool fromText_ = false;
   std::size_t next_ = 0;
   std::size_t number_ = 0;  // 1-based number of the line last taken
   bool endNoted_ = false;

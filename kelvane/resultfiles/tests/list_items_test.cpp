@@ -133,6 +133,40 @@ TEST(ListLineReader, TakesALineWholeOrNotAtAll) {
   EXPECT_EQ(in.ErrorSummary(), "line 1: item 3 \"x\" cannot be read as a number (and 2 more errors)");
 }
 
+// Over a whole text the reader takes the lines the text holds (CR LF or LF
+// ends, the last line with or without one) exactly as over the same lines
+// listed: the same values, the same errors, the same end.
+TEST(ListLineReader, ReadsAWholeTextAsItsLines) {
+  const std::vector<std::string> lines = {"1,2,x", "4,5", "", "7,8,9", "\"Ｔ－２５\",3", "Ｔ,3.5"};
+  for (const std::string& text : {std::string("1,2,x\r\n4,5\n\r\n7,8,9\r\n\"Ｔ－２５\",3\r\nＴ,3.5\r\n"),
+                                  std::string("1,2,x\n4,5\n\n7,8,9\n\"Ｔ－２５\",3\nＴ,3.5")}) {
+    ListLineReader listed(lines);
+    ListLineReader whole(text, lines.size());
+    for (int step = 0; step < 9; ++step) {
+      double a = -1, b = -1, c = -1;
+      double x = -1, y = -1, z = -1;
+      std::string name, other;
+      std::int16_t n = -1, m = -1;
+      bool took = false, tookToo = false;
+      if (step == 4 || step == 5) {
+        took = listed.Line(name, n);
+        tookToo = whole.Line(other, m);
+      } else {
+        took = listed.Line(a, b, c);
+        tookToo = whole.Line(x, y, z);
+      }
+      EXPECT_EQ(took, tookToo) << step;
+      EXPECT_EQ(std::vector<double>({a, b, c}), std::vector<double>({x, y, z})) << step;
+      EXPECT_EQ(name, other) << step;
+      EXPECT_EQ(n, m) << step;
+      EXPECT_EQ(listed.LinesRead(), whole.LinesRead()) << step;
+      EXPECT_EQ(listed.AtEnd(), whole.AtEnd()) << step;
+    }
+    EXPECT_EQ(listed.Errors(), whole.Errors());
+    EXPECT_EQ(whole.Errors().back(), "line 7: the file ends here, further lines are missing");
+  }
+}
+
 TEST(ListLineWriter, WritesIntegersRealsAndQuotedTexts) {
   ListLineWriter out;
   out.Line(0.5, std::int16_t{-3}, std::string("Ｔ－２５"), 13.0);
