@@ -81,6 +81,43 @@ std::optional<std::vector<ListItem>> SplitListItems(std::string_view line) {
   return items;
 }
 
+namespace {
+
+// A plain decimal ("-12.375", ".5", "7.") of at most 15 digits, as the batch
+// programs print nearly every number of a check file: its digits make an
+// integer below 2^53 and its decimals a power of ten up to 10^15, both exact
+// as doubles, so their quotient is the correctly rounded value of the text,
+// which is what from_chars gives. Nothing for any other text, which
+// from_chars then takes.
+std::optional<double> PlainDecimal(std::string_view text) {
+  constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int kMostDigits = 15;
+  std::size_t at = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++at;
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // -1 until the point
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+      if (++count > kMostDigits) return std::nullopt;
+      digits = digits * 10 + (c - '0');
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  const double value = static_cast<double>(digits) / kPowers[decimals < 0 ? 0 : decimals];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
 std::optional<double> ParseListReal(std::string_view text) {
   text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -88,6 +125,7 @@ std::optional<double> ParseListReal(std::string_view text) {
   // Digits, a point or a minus sign only: no "nan", "inf" or hexadecimal.
   const char first = text.front() == '-' && text.size() > 1 ? text[1] : text.front();
   if (!((first >= '0' && first <= '9') || first == '.')) return std::nullopt;
+  if (const auto plain = PlainDecimal(text)) return plain;
   double value = 0.0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))

@@ -1,6 +1,12 @@
 #include "kelvane/resultfiles/list_items.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace dravik::kelvane {
@@ -89,8 +95,43 @@ TEST(ParseListReal, TakesPlainAndExponentFormsOnly) {
     ASSERT_TRUE(parsed) << text;
     EXPECT_EQ(*parsed, value) << text;
   }
-  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10"}) {
+  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10", ".", "-.", "1..2", "1.2.3", "--5"}) {
     EXPECT_FALSE(ParseListReal(bad)) << bad;
+  }
+}
+
+// Every number is the correctly rounded value of its text, to the bit, as
+// the standard library reads it: the fixed decimals the batch programs
+// print (a quick path reads those), with and without sign or leading zero,
+// up to and past 15 digits, and the forms that only the library reads.
+TEST(ParseListReal, GivesTheLibrarysValueToTheBit) {
+  std::vector<std::string> texts = {
+      "0",   "-0",  "0.000", "-0.000", ".5",     "-.25",   "7.",    "13.0",    "760.000",
+      "0.1", "0.3", "2.675", "1.005",  "-44.988", "84000.0", "123456789012345", "1234567890123456",
+      "0.123456789012345", "9.99999999999999", "99999999999999.9", "999999999999999.9",
+      "1E-05", "1.5e3", "0.0000000000000001", "00000000000000000001.5"};
+  std::mt19937_64 random(74);
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(random() % 10);
+    const std::uint64_t digits = random() % 10000000000000000ull;  // up to 16 digits
+    std::string text = std::to_string(digits);
+    if (decimals > 0) {
+      if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
+      text.insert(text.size() - decimals, ".");
+    }
+    if (random() % 2) text.insert(0, "-");
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    double expected = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+    const auto value = ParseListReal(text);
+    ASSERT_TRUE(value) << text;
+    std::uint64_t a, b;
+    std::memcpy(&a, &expected, sizeof a);
+    std::memcpy(&b, &*value, sizeof b);
+    EXPECT_EQ(a, b) << text;
   }
 }
 
