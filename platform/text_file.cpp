@@ -500,11 +500,15 @@ bool ForEachLine(std::string_view bytes, Take take) {
   return true;
 }
 
-std::size_t LineCountOf(std::string_view bytes) {
-  std::size_t count = 1;
+// The LF bytes of `bytes`, each found by memchr, which takes a line of the
+// files at a step where a loop over the bytes takes one byte.
+std::size_t LineEndsIn(std::string_view bytes) {
+  std::size_t count = 0;
   for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) ++count;
   return count;
 }
+
+std::size_t LineCountOf(std::string_view bytes) { return LineEndsIn(bytes) + 1; }
 
 // The number (from 1) of the first line of `bytes` that is not CP932 text,
 // 0 when every line is. The lines are converted one by one into one text,
@@ -520,10 +524,17 @@ int FirstNotTextLine(std::string_view bytes, std::string& scratch) {
 }
 
 bool HoldsAsciiAlone(std::string_view bytes) {
-  // Every byte looked at, so that the loop takes many bytes a step.
-  unsigned char any = 0;
-  for (unsigned char c : bytes) any |= c;
-  return any < 0x80;
+  // Every byte looked at, eight at a step, with no early way out: the files
+  // are megabytes of ASCII text, for which the loop never stops early.
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes.data() + i, 8);
+    any |= eight;
+  }
+  for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return (any & 0x8080808080808080ull) == 0;
 }
 
 // Each '\n' within the text appended since `from` becomes CR LF, as
@@ -648,8 +659,7 @@ Result<Utf8Text> ReadTextUtf8(const fs::path& path, int* notTextLine) {
   }
   result.text_ = result.converted_ ? std::string_view(*result.converted_) : bytes;
   const std::string_view text = result.text_;
-  result.lineCount_ = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
-                      (!text.empty() && text.back() != '\n' ? 1 : 0);
+  result.lineCount_ = LineEndsIn(text) + (!text.empty() && text.back() != '\n' ? 1 : 0);
   return result;
 }
 
@@ -746,7 +756,7 @@ void Utf8LinesOutFile::Write(std::string_view text) {
       return;
     }
     out_.Write(block);
-    linesWritten_ += static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    linesWritten_ += LineEndsIn(lines);
     text.remove_prefix(end);
   }
 }
