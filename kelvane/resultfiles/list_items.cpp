@@ -83,15 +83,17 @@ std::optional<std::vector<ListItem>> SplitListItems(std::string_view line) {
 
 namespace {
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // A plain decimal ("-12.375", ".5", "7.") of at most 15 digits, as the batch
 // programs print nearly every number of a check file: its digits make an
 // integer below 2^53 and its decimals a power of ten up to 10^15, both exact
 // as doubles, so their quotient is the correctly rounded value of the text,
-// which is what from_chars gives. Nothing for any other text, which
-// from_chars then takes.
-std::optional<double> PlainDecimal(std::string_view text) {
-  constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// which is what from_chars gives. False for any other text, which from_chars
+// then takes. (The value goes out through a reference: an optional here,
+// taken apart again by the caller, cost more than the reading.)
+bool ReadPlainDecimal(std::string_view text, double& value) {
   constexpr int kMostDigits = 15;
   std::size_t at = 0;
   const bool negative = !text.empty() && text[0] == '-';
@@ -102,18 +104,19 @@ std::optional<double> PlainDecimal(std::string_view text) {
   for (; at < text.size(); ++at) {
     const char c = text[at];
     if (c >= '0' && c <= '9') {
-      if (++count > kMostDigits) return std::nullopt;
+      if (++count > kMostDigits) return false;
       digits = digits * 10 + (c - '0');
       if (decimals >= 0) ++decimals;
     } else if (c == '.' && decimals < 0) {
       decimals = 0;
     } else {
-      return std::nullopt;
+      return false;
     }
   }
-  if (count == 0) return std::nullopt;
-  const double value = static_cast<double>(digits) / kPowers[decimals < 0 ? 0 : decimals];
-  return negative ? -value : value;
+  if (count == 0) return false;
+  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 }  // namespace
@@ -125,8 +128,8 @@ std::optional<double> ParseListReal(std::string_view text) {
   // Digits, a point or a minus sign only: no "nan", "inf" or hexadecimal.
   const char first = text.front() == '-' && text.size() > 1 ? text[1] : text.front();
   if (!((first >= '0' && first <= '9') || first == '.')) return std::nullopt;
-  if (const auto plain = PlainDecimal(text)) return plain;
   double value = 0.0;
+  if (ReadPlainDecimal(text, value)) return value;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
