@@ -66,6 +66,12 @@ std::optional<double> ParseListReal(std::string_view text);
 // and within the 16-bit range.
 std::optional<std::int16_t> ParseListInt16(std::string_view text);
 
+// A line of `count` items that are all plain decimals of at most 15 digits
+// ("12.5,-3, .25"), read into `values` as ParseListReal reads each item;
+// false (`values` in any state) for any other line, which is then read item
+// by item. Nearly every line of a beam check file is such a line.
+bool ReadPlainItems(std::string_view line, double* values, std::size_t count);
+
 // The value that a reader of the written text gets back: decisions that the
 // reader takes on values it has just read (whether an optional line follows,
 // how many lines a count announces) are taken by the writer on this value.
@@ -100,6 +106,7 @@ class ListLineReader {
   bool Line(Items&... items) {
     const std::string_view* line = Next();
     if (!line) return false;
+    if (TakePlainLine(*line, items...)) return true;
     if (!SplitListItems(*line, items_)) {
       NoteError(number_, "unbalanced double quote");
       return false;
@@ -136,6 +143,29 @@ class ListLineReader {
 
  private:
   const std::string_view* Next();
+  // The numbers of a line of plain decimals (ReadPlainItems), all or none.
+  template <class... Items>
+  static bool TakePlainLine(std::string_view line, Items&... items) {
+    if constexpr (sizeof...(Items) > 0 &&
+                  (... && (std::is_same_v<Items, double> || std::is_same_v<Items, std::int16_t>))) {
+      double values[sizeof...(Items)];
+      if (!ReadPlainItems(line, values, sizeof...(Items))) return false;
+      std::tuple<Items...> taken;
+      bool all = true;
+      std::size_t k = 0;
+      std::apply([&](auto&... each) { ((all = all && TakePlain(values[k++], each)), ...); }, taken);
+      if (!all) return false;
+      std::tie(items...) = taken;
+      return true;
+    } else {
+      return false;
+    }
+  }
+  static bool TakePlain(double number, double& value) {
+    value = number;
+    return true;
+  }
+  static bool TakePlain(double number, std::int16_t& value);
   static bool Take(const ListItemView& item, double& value);
   static bool Take(const ListItemView& item, std::int16_t& value);
   static bool Take(const ListItemView& item, std::string& value);

@@ -208,6 +208,53 @@ TEST(ListLineReader, ReadsAWholeTextAsItsLines) {
   }
 }
 
+// Whatever a line holds, the reader takes from it what its items give one
+// by one (SplitListItems, then ParseListReal or ParseListInt16), to the bit,
+// or, when any item cannot be taken, nothing: lines of plain decimals, with
+// blanks, signs, leading zeros and too many digits, and lines that only the
+// item-by-item reading takes or refuses.
+TEST(ListLineReader, TakesEachLineAsItsItemsGive) {
+  const char* const pieces[] = {"12.5", "-3", ".25", "-.5", "7.", "0", "-0.000", " 4 ", "\t8\t", "+2", "1E-05",
+                                "", "-", ".", "1.2.3", "5-", "1 2", "\"9\"", "123456789012345",
+                                "1234567890123456", "40000", "32767.4", "-32768.5", "2.5", "3.5", "x", "1,", " "};
+  std::mt19937 random(3);
+  std::vector<std::string> lines;
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    const int items = 1 + static_cast<int>(random() % 4);
+    for (int k = 0; k < items; ++k) {
+      if (k > 0) line += ',';
+      line += pieces[random() % std::size(pieces)];
+    }
+    lines.push_back(line);
+  }
+  ListLineReader in(lines);
+  for (const std::string& line : lines) {
+    std::vector<ListItemView> items;
+    const bool split = SplitListItems(line, items);
+    std::optional<double> a, c;
+    std::optional<std::int16_t> b;
+    if (split && items.size() == 3) {
+      if (!items[0].quoted) a = ParseListReal(items[0].text);
+      if (!items[1].quoted) b = ParseListInt16(items[1].text);
+      if (!items[2].quoted) c = ParseListReal(items[2].text);
+    }
+    const bool expected = a && b && c;
+    double x = -99.0, z = -99.0;
+    std::int16_t y = -99;
+    ASSERT_EQ(in.Line(x, y, z), expected) << line;
+    if (!expected) {
+      EXPECT_EQ(x, -99.0) << line;
+      EXPECT_EQ(y, -99) << line;
+      continue;
+    }
+    EXPECT_EQ(std::signbit(x), std::signbit(*a)) << line;
+    EXPECT_EQ(x, *a) << line;
+    EXPECT_EQ(y, *b) << line;
+    EXPECT_EQ(z, *c) << line;
+  }
+}
+
 TEST(ListLineWriter, WritesIntegersRealsAndQuotedTexts) {
   ListLineWriter out;
   out.Line(0.5, std::int16_t{-3}, std::string("Ｔ－２５"), 13.0);
