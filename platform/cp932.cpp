@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dravik::platform {
@@ -147,12 +150,35 @@ class CharacterTable {
       // Room for the longest result, taken but not filled: a whole file's
       // text is only ever written once, where the characters go.
       out.reserve(out.size() + (in.size() - i) * kBytesPerByte);
-      while (i < in.size()) {
-        const Unit unit = UnitAt(in, i);
-        const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, {in.data() + i, unit.length});
-        if (!form) break;
-        out.append(form->bytes, form->length);
-        i += unit.length;
+      // From a character that is not ASCII to the end of its line, once
+      // converted, is kept whole: the lines of a file that hold such
+      // characters mostly end in one of a few dozen labels ("$粘着力基準高 ,
+      // 壁面摩擦角"), tens of thousands of times in the control file of a
+      // large pier. A line end is a single byte in both encodings and never
+      // part of another character.
+      bool whole = true;
+      while (i < in.size() && whole) {
+        const std::size_t lineEnd = std::min(in.find('\n', i), in.size());
+        const std::string_view rest = in.substr(i, lineEnd - i);
+        const bool keep = rest.size() <= kLongestKeptRest;
+        if (const auto kept = keep ? rests_.find(rest) : rests_.end(); kept != rests_.end()) {
+          out += kept->second;
+          i = lineEnd;
+        } else {
+          const std::size_t from = out.size();
+          while (i < lineEnd) {
+            const Unit unit = UnitAt(in, i);
+            const Form* form = unit.length == 0 ? nullptr : FormOf(unit.key, {in.data() + i, unit.length});
+            if (!form) break;
+            out.append(form->bytes, form->length);
+            i += unit.length;
+            const std::size_t run = AsciiRunLength({in.data() + i, lineEnd - i});
+            out.append(in.data() + i, run);
+            i += run;
+          }
+          whole = i == lineEnd;
+          if (whole && keep && rests_.size() < kMostKeptRests) rests_.emplace(rest, out.substr(from));
+        }
         const std::size_t run = AsciiRunLength({in.data() + i, in.size() - i});
         out.append(in.data() + i, run);
         i += run;
@@ -196,8 +222,20 @@ class CharacterTable {
     return &form;
   }
 
+  // A line's rest longer than this, or past this many, is converted
+  // character by character each time.
+  static constexpr std::size_t kLongestKeptRest = 256;
+  static constexpr std::size_t kMostKeptRests = 1024;
+
+  struct RestHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+
   Converter converter_;
   std::vector<Form> forms_;  // by key
+  // A line's rest from its first character that is not ASCII, and its other form.
+  std::unordered_map<std::string, std::string, RestHash, std::equal_to<>> rests_;
   bool asciiKept_ = false;
 };
 

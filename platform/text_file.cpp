@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -494,26 +495,20 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 // is a line when there is any.
 template <class Take>
 bool ForEachLine(std::string_view bytes, Take take) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) {
-      end = bytes.size();
-    } else if (end > start && bytes[end - 1] == '\r') {
-      --end;
-    }
-    if (!take(bytes.substr(start, end - start))) return false;
-    start = next;
-  }
+  for (std::string_view line; TakeTextLine(bytes, line);)
+    if (!take(line)) return false;
   return true;
 }
 
-std::size_t LineCountOf(std::string_view bytes) {
-  std::size_t count = 1;
+// The LF bytes of `bytes`, each found by memchr, which takes a line of the
+// files at a step where a loop over the bytes takes one byte.
+std::size_t LineEndsIn(std::string_view bytes) {
+  std::size_t count = 0;
   for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) ++count;
   return count;
 }
+
+std::size_t LineCountOf(std::string_view bytes) { return LineEndsIn(bytes) + 1; }
 
 // The number (from 1) of the first line of `bytes` that is not CP932 text,
 // 0 when every line is. The lines are converted one by one into one text,
@@ -529,10 +524,17 @@ int FirstNotTextLine(std::string_view bytes, std::string& scratch) {
 }
 
 bool HoldsAsciiAlone(std::string_view bytes) {
-  // Every byte looked at, so that the loop takes many bytes a step.
-  unsigned char any = 0;
-  for (unsigned char c : bytes) any |= c;
-  return any < 0x80;
+  // Every byte looked at, eight at a step, with no early way out: the files
+  // are megabytes of ASCII text, for which the loop never stops early.
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes.data() + i, 8);
+    any |= eight;
+  }
+  for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return (any & 0x8080808080808080ull) == 0;
 }
 
 // Each '\n' within the text appended since `from` becomes CR LF, as
@@ -591,6 +593,74 @@ Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* no
   }
   ForEachLine(*bytes, [&](std::string_view each) { return AppendCp932AsUtf8(lines.emplace_back(), each); });
   return lines;
+}
+
+bool TakeTextLine(std::string_view& rest, std::string_view& line) {
+  if (rest.empty()) return false;
+  std::size_t end = rest.find('\n');
+  const std::size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+  if (end == std::string_view::npos) {
+    end = rest.size();
+  } else if (end > 0 && rest[end - 1] == '\r') {
+    --end;
+  }
+  line = rest.substr(0, end);
+  rest.remove_prefix(next);
+  return true;
+}
+
+void Utf8Text::Unmap::operator()(void* address) const { ::munmap(address, size); }
+
+Result<Utf8Text> ReadTextUtf8(const fs::path& path, int* notTextLine) {
+  if (notTextLine) *notTextLine = 0;
+  Utf8Text result;
+  const MemoryFiles* memory = MemoryFilesInUse();
+  if (!memory || !memory->Holds(path)) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(path.string() + " を開けません");
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+      const auto size = static_cast<std::size_t>(info.st_size);
+      // Populated at once: the pages of a file just written are in the
+      // cache, and taking them in one call spares a fault for each.
+      void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (address != MAP_FAILED) result.mapped_ = std::unique_ptr<void, Utf8Text::Unmap>(address, {size});
+    }
+    ::close(fd);
+  }
+  std::string_view bytes;
+  std::optional<std::string> read;
+  if (result.mapped_) {
+    bytes = {static_cast<const char*>(result.mapped_.get()), result.mapped_.get_deleter().size};
+  } else {
+    read = ReadWholeFile(path);
+    if (!read) return Fail(path.string() + " を開けません");
+    bytes = *read;
+  }
+  if (HoldsAsciiAlone(bytes)) {
+    if (read) result.converted_ = std::make_unique<const std::string>(std::move(*read));
+  } else {
+    auto text = std::make_unique<std::string>();
+    if (!AppendCp932AsUtf8(*text, bytes)) {
+      if (const int line = FirstNotTextLine(bytes, *text); line > 0) {
+        if (notTextLine) *notTextLine = line;
+        return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
+      }
+      // Every line converts on its own after all: the text is made of them.
+      text->clear();
+      ForEachLine(bytes, [&](std::string_view each) {
+        AppendCp932AsUtf8(*text, each);
+        text->push_back('\n');
+        return true;
+      });
+    }
+    result.converted_ = std::move(text);
+    result.mapped_.reset();
+  }
+  result.text_ = result.converted_ ? std::string_view(*result.converted_) : bytes;
+  const std::string_view text = result.text_;
+  result.lineCount_ = LineEndsIn(text) + (!text.empty() && text.back() != '\n' ? 1 : 0);
+  return result;
 }
 
 Result<Utf8TextLines> ReadTextLinesUtf8Views(const fs::path& path, int* notTextLine) {
@@ -686,7 +756,7 @@ void Utf8LinesOutFile::Write(std::string_view text) {
       return;
     }
     out_.Write(block);
-    linesWritten_ += static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    linesWritten_ += LineEndsIn(lines);
     text.remove_prefix(end);
   }
 }

@@ -178,6 +178,42 @@ struct Utf8TextLines {
 };
 Result<Utf8TextLines> ReadTextLinesUtf8Views(const std::filesystem::path& path, int* notTextLine = nullptr);
 
+// The UTF-8 text of a whole file and the number of its lines, for a reader
+// that takes the lines one at a time (TakeTextLine) and needs no list of
+// them. A file of ASCII text alone, as the check files of a calculation are,
+// is its own UTF-8 text: its bytes are mapped from the system's file cache
+// rather than copied, for fresh memory is the dearest part of reading a file
+// of megabytes. Any other text is converted as ReadTextLinesUtf8 converts it.
+// The text stays valid while the object lives, moved or not.
+//
+// A mapped file is read as it stands on the disk while the object lives; the
+// files read this way are only ever replaced whole (a new file renamed over
+// the old, which the mapping does not see), never cut short in place.
+class Utf8Text {
+ public:
+  std::string_view text() const { return text_; }
+  // The lines TakeTextLine gives of text().
+  std::size_t LineCount() const { return lineCount_; }
+
+ private:
+  friend Result<Utf8Text> ReadTextUtf8(const std::filesystem::path& path, int* notTextLine);
+  struct Unmap {
+    std::size_t size;
+    void operator()(void* address) const;
+  };
+  std::unique_ptr<const std::string> converted_;
+  std::unique_ptr<void, Unmap> mapped_;
+  std::string_view text_;
+  std::size_t lineCount_ = 0;
+};
+Result<Utf8Text> ReadTextUtf8(const std::filesystem::path& path, int* notTextLine = nullptr);
+
+// Takes the first line of `rest` off it into `line`, without its line end,
+// by the line rule of every whole-file reader here: a line ends at LF, a CR
+// right before the LF is dropped, and the text after the last LF is a line
+// when there is any. False when `rest` is empty.
+bool TakeTextLine(std::string_view& rest, std::string_view& line);
+
 // Byte-level whole-file helpers (CP932 bytes, lines without line ends).
 Result<std::vector<std::string>> ReadTextLinesBytes(const std::filesystem::path& path);
 Status WriteTextLinesBytes(const std::filesystem::path& path, const std::vector<std::string>& lines);

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/record_blocks.h"
+
 namespace dravik::kelvane {
 
 using BySide = std::array<double, 2>;             // [s]
@@ -164,6 +166,11 @@ struct BeamCheckPoint {
   bool operator==(const BeamCheckPoint&) const = default;
 };
 
+// The check points of a beam line. Their room comes from the record blocks
+// (platform/record_blocks.h): the table of every beam line of a large pier
+// takes megabytes of memory made fresh at each read.
+using CheckPointTable = std::vector<BeamCheckPoint, platform::RecordAllocator<BeamCheckPoint>>;
+
 // ---------------------------------------------------------------- beam line
 
 struct BeamLineRecord {
@@ -176,7 +183,7 @@ struct BeamLineRecord {
   std::int16_t SpanPointCount = 0;
   std::int16_t CheckPointCount = 0;
   // Indexes 0 to CheckPointCount; the last element is a spare that stays zero.
-  std::vector<BeamCheckPoint> CheckPoints;
+  CheckPointTable CheckPoints;
 
   // The results window's check-point selector of each of its three beam
   // pages: the number of entries and, per list position, the check point it

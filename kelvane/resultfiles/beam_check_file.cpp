@@ -108,9 +108,9 @@ Status ReadBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, bo
     path = context.ProgramFolder / (saved ? kSavedCaseResultsFileName : kCaseResultsFileName);
   }
 
-  auto text = platform::ReadTextLinesUtf8Views(path);
+  auto text = platform::ReadTextUtf8(path);
   if (!text) return Fail(text.error());
-  BeamItemReader in(text->lines);
+  BeamItemReader in(text->text(), text->LineCount());
   in.Line(work.BeamFileFormat);
   const BeamLayoutSwitches switches = SwitchesOf(context);
   if (!in.Failed()) {

@@ -73,7 +73,7 @@ void PassOne(Io& io, BeamCheckPoint& p, bool limitState) {
 // The check points of one beam line, pass after pass: pass 1 of this
 // layout, then the result passes (2 to 4) that the layouts share.
 template <class Io>
-void CheckPointPasses(Io& io, std::vector<BeamCheckPoint>& points, int n,
+void CheckPointPasses(Io& io, CheckPointTable& points, int n,
                       const BeamLayoutSwitches& switches) {
   const bool limitState = switches.DesignMethod != 0;
   for (int j = 0; j < n && !io.Failed(); ++j) PassOne(io, points[j], limitState);

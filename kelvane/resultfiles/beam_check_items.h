@@ -36,6 +36,9 @@ class BeamItemReader {
       : reader_(lines), lineCount_(lines.size()) {}
   explicit BeamItemReader(const std::vector<std::string_view>& lines)
       : reader_(lines), lineCount_(lines.size()) {}
+  // The lines of a whole text, taken as they are read (ListLineReader).
+  BeamItemReader(std::string_view text, std::size_t lineCount)
+      : reader_(text, lineCount), lineCount_(lineCount) {}
 
   template <class... Items>
   bool Line(Items&... items) {

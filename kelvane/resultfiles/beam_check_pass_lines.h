@@ -175,7 +175,7 @@ void FatigueResults(Io& io, BeamCheckPoint& p, int s, bool stirrupsInPart) {
 // every point and both sides: allowable stress, or ultimate, serviceability
 // and fatigue. `stirrupsInPart(j)` tells whether point j has E15 and E16.
 template <class Io, class StirrupsInPart>
-void ResultPasses(Io& io, std::vector<BeamCheckPoint>& points, int n,
+void ResultPasses(Io& io, CheckPointTable& points, int n,
                   const BeamLayoutSwitches& switches, StirrupsInPart stirrupsInPart) {
   if (switches.DesignMethod == 0) {
     for (int j = 0; j < n && !io.Failed(); ++j)

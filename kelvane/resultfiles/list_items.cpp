@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/basic_numbers.h"
+#include "platform/text_file.h"
 
 namespace dravik::kelvane {
 
@@ -80,6 +81,47 @@ std::optional<std::vector<ListItem>> SplitListItems(std::string_view line) {
   return items;
 }
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A plain decimal ("-12.375", ".5", "7.") of at most 15 digits from `at`,
+// as the batch programs print nearly every number of a check file, up to
+// the first byte that is neither a digit nor the point; `at` then stands
+// there. Its digits make an integer below 2^53 and its decimals a power of
+// ten up to 10^15, both exact as doubles, so their quotient is the
+// correctly rounded value of the text, which is what from_chars gives. False
+// for any other text, which from_chars then takes. (The value goes out
+// through a reference: an optional here, taken apart again by the caller,
+// cost more than the reading.)
+bool ReadPlainDecimal(std::string_view text, std::size_t& at, double& value) {
+  constexpr int kMostDigits = 15;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (negative) ++at;
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // -1 until the point
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+      if (++count > kMostDigits) return false;
+      digits = digits * 10 + (c - '0');
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      break;
+    }
+  }
+  if (count == 0) return false;
+  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
 std::optional<double> ParseListReal(std::string_view text) {
   text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -88,10 +130,28 @@ std::optional<double> ParseListReal(std::string_view text) {
   const char first = text.front() == '-' && text.size() > 1 ? text[1] : text.front();
   if (!((first >= '0' && first <= '9') || first == '.')) return std::nullopt;
   double value = 0.0;
+  if (std::size_t at = 0; ReadPlainDecimal(text, at, value) && at == text.size()) return value;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
   return value;
+}
+
+bool ReadPlainItems(std::string_view line, double* values, std::size_t count) {
+  // Each item as SplitListItems cuts it (blanks around it dropped) and as
+  // ParseListReal reads it; a sign other than a leading minus, a quote, an
+  // exponent or anything else leaves the line to them.
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) {
+      if (at >= line.size() || line[at] != ',') return false;
+      ++at;
+    }
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (!ReadPlainDecimal(line, at, values[k])) return false;
+    while (at < line.size() && IsBlank(line[at])) ++at;
+  }
+  return at == line.size();
 }
 
 std::optional<std::int16_t> ParseListInt16(std::string_view text) {
@@ -119,15 +179,15 @@ std::string SummariseListErrors(const std::vector<std::string>& errors) {
 // ---------------------------------------------------------------- reader
 
 const std::string_view* ListLineReader::Next() {
-  if (next_ >= lines_.size()) {
+  if (next_ >= lineCount_ || (fromText_ && !platform::TakeTextLine(rest_, line_))) {
     if (!endNoted_) {
-      NoteError(lines_.size() + 1, "the file ends here, further lines are missing");
+      NoteError(lineCount_ + 1, "the file ends here, further lines are missing");
       endNoted_ = true;
     }
     return nullptr;
   }
-  number_ = next_ + 1;
-  return &lines_[next_++];
+  number_ = ++next_;
+  return fromText_ ? &line_ : &views_[next_ - 1];
 }
 
 void ListLineReader::LineBeyondRecord(std::string_view what) {
@@ -138,6 +198,13 @@ void ListLineReader::NoteError(std::size_t lineNumber, std::string message) {
   errors_.push_back("line " + std::to_string(lineNumber) + ": " + std::move(message));
 }
 
+
+bool ListLineReader::TakePlain(double number, std::int16_t& value) {
+  const auto integer = platform::CInt(number);
+  if (!integer) return false;
+  value = *integer;
+  return true;
+}
 
 bool ListLineReader::Take(const ListItemView& item, double& value) {
   if (item.quoted) return false;

@@ -66,6 +66,12 @@ std::optional<double> ParseListReal(std::string_view text);
 // and within the 16-bit range.
 std::optional<std::int16_t> ParseListInt16(std::string_view text);
 
+// A line of `count` items that are all plain decimals of at most 15 digits
+// ("12.5,-3, .25"), read into `values` as ParseListReal reads each item;
+// false (`values` in any state) for any other line, which is then read item
+// by item. Nearly every line of a beam check file is such a line.
+bool ReadPlainItems(std::string_view line, double* values, std::size_t count);
+
 // The value that a reader of the written text gets back: decisions that the
 // reader takes on values it has just read (whether an optional line follows,
 // how many lines a count announces) are taken by the writer on this value.
@@ -82,9 +88,16 @@ std::string SummariseListErrors(const std::vector<std::string>& errors);
 class ListLineReader {
  public:
   // The lines must outlive the reader.
-  explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines.begin(), lines.end()) {}
+  explicit ListLineReader(const std::vector<std::string>& lines)
+      : views_(lines.begin(), lines.end()), lineCount_(views_.size()) {}
   ListLineReader(std::vector<std::string>&&) = delete;
-  explicit ListLineReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+  explicit ListLineReader(std::vector<std::string_view> lines)
+      : views_(std::move(lines)), lineCount_(views_.size()) {}
+  // The lines of a whole text (platform::TakeTextLine), `lineCount` of them,
+  // taken as they are read: a check file of megabytes needs no list of its
+  // lines. The text must outlive the reader.
+  ListLineReader(std::string_view text, std::size_t lineCount)
+      : rest_(text), lineCount_(lineCount), fromText_(true) {}
 
   // Reads the next line into the items, all or nothing. False (an error
   // noted) when the file has ended, the line does not hold exactly these
@@ -93,6 +106,7 @@ class ListLineReader {
   bool Line(Items&... items) {
     const std::string_view* line = Next();
     if (!line) return false;
+    if (TakePlainLine(*line, items...)) return true;
     if (!SplitListItems(*line, items_)) {
       NoteError(number_, "unbalanced double quote");
       return false;
@@ -119,7 +133,7 @@ class ListLineReader {
   // The value a decision is taken on: what was read.
   double AsPrinted(double value) const { return value; }
 
-  bool AtEnd() const { return next_ >= lines_.size(); }
+  bool AtEnd() const { return next_ >= lineCount_; }
   // True once a read has gone past the last line (and said so).
   bool EndNoted() const { return endNoted_; }
   std::size_t LinesRead() const { return next_; }
@@ -129,6 +143,29 @@ class ListLineReader {
 
  private:
   const std::string_view* Next();
+  // The numbers of a line of plain decimals (ReadPlainItems), all or none.
+  template <class... Items>
+  static bool TakePlainLine(std::string_view line, Items&... items) {
+    if constexpr (sizeof...(Items) > 0 &&
+                  (... && (std::is_same_v<Items, double> || std::is_same_v<Items, std::int16_t>))) {
+      double values[sizeof...(Items)];
+      if (!ReadPlainItems(line, values, sizeof...(Items))) return false;
+      std::tuple<Items...> taken;
+      bool all = true;
+      std::size_t k = 0;
+      std::apply([&](auto&... each) { ((all = all && TakePlain(values[k++], each)), ...); }, taken);
+      if (!all) return false;
+      std::tie(items...) = taken;
+      return true;
+    } else {
+      return false;
+    }
+  }
+  static bool TakePlain(double number, double& value) {
+    value = number;
+    return true;
+  }
+  static bool TakePlain(double number, std::int16_t& value);
   static bool Take(const ListItemView& item, double& value);
   static bool Take(const ListItemView& item, std::int16_t& value);
   static bool Take(const ListItemView& item, std::string& value);
@@ -148,7 +185,11 @@ class ListLineReader {
   static const char* KindName(std::int16_t) { return "a 16-bit integer"; }
   static const char* KindName(const std::string&) { return "a text"; }
 
-  std::vector<std::string_view> lines_;
+  std::vector<std::string_view> views_;  // the lines, unless taken from a text
+  std::string_view rest_;                 // of the text, after the lines taken
+  std::string_view line_;                 // the line last taken from the text
+  std::size_t lineCount_ = 0;
+  bool fromText_ = false;
   std::size_t next_ = 0;
   std::size_t number_ = 0;  // 1-based number of the line last taken
   bool endNoted_ = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dravik::platform {
 namespace {
@@ -133,6 +134,34 @@ TEST(Cp932, EveryCharacterConvertsAsIconvDoes) {
   ASSERT_TRUE(allUtf8);
   EXPECT_EQ(Cp932ToUtf8(allCp932), allUtf8);
   EXPECT_EQ(Utf8ToCp932(*allUtf8), IconvWhole("CP932", "UTF-8", *allUtf8));
+}
+
+// A text of labels between runs of ASCII, as the control file holds, each
+// label on many lines, converts as iconv converts it whole, in both
+// directions, line by line as well as in one piece; so does the same text
+// with a line whose label ends in a character the table leaves to iconv,
+// and one that neither converts.
+TEST(Cp932, RepeatedLabelsConvertAsIconvDoes) {
+  const char* const labels[] = {"$粘着力基準高 , 壁面摩擦角", "$Ｎ値", "$粘着力（切片）, 単位体積重量ｱｲ", "計"};
+  std::string text;
+  std::vector<std::string> lines;
+  for (int k = 0; k < 900; ++k) {
+    lines.push_back(std::string(static_cast<std::size_t>(k % 13), ' ') + std::to_string(k * 0.125) + "     " +
+                    labels[k % 4] + (k % 7 == 0 ? " x" : ""));
+    text += lines.back() + (k % 5 == 0 ? "\r\n" : "\n");
+  }
+  const auto cp932 = Utf8ToCp932(text);
+  ASSERT_TRUE(cp932);
+  EXPECT_EQ(cp932, IconvWhole("CP932", "UTF-8", text));
+  EXPECT_EQ(Cp932ToUtf8(*cp932), text);
+  EXPECT_EQ(Cp932ToUtf8(*cp932), IconvWhole("UTF-8", "CP932", *cp932));
+  for (const std::string& line : lines) ASSERT_EQ(Utf8ToCp932(line), IconvWhole("CP932", "UTF-8", line)) << line;
+  for (const char* odd : {"\xC2\xA5", "\xF0\x9F\x98\x80", "\xE3\x81"}) {
+    const std::string spoilt = text + "   $粘着力基準高 , 壁面摩擦角" + odd + "\n" + text;
+    EXPECT_EQ(Utf8ToCp932(spoilt), IconvWhole("CP932", "UTF-8", spoilt)) << testing::PrintToString(odd);
+  }
+  const std::string brokenCp932 = *cp932 + "  \x8C\x76\x81\n" + *cp932;  // a lead byte before the line end
+  EXPECT_EQ(Cp932ToUtf8(brokenCp932), IconvWhole("UTF-8", "CP932", brokenCp932));
 }
 
 TEST(Cp932, AppendsAfterWhatIsThereAndLeavesItWhenRefused) {

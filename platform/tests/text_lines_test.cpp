@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/memory_files.h"
 #include "platform/text_file.h"
 #include "platform/tests/scratch_folder_test.h"
 
@@ -157,6 +158,59 @@ TEST_F(TextLinesTest, ViewsOfTheLinesAreTheLinesReadAsStrings) {
   EXPECT_EQ(notText, 3);
   EXPECT_EQ(views.error(), ReadTextLinesUtf8(file).error());
   EXPECT_FALSE(ReadTextLinesUtf8Views(dir_ / "missing.txt"));
+}
+
+std::vector<std::string> LinesOf(const Utf8Text& text) {
+  std::vector<std::string> lines;
+  std::string_view rest = text.text();
+  for (std::string_view line; TakeTextLine(rest, line);) lines.emplace_back(line);
+  return lines;
+}
+
+// The whole text, taken line by line, gives the lines ReadTextLinesUtf8
+// reads and says how many there are: for ASCII text alone (the file's own
+// bytes, mapped), text with double-byte characters (converted), a file held
+// in the memory files, and an empty file; a damaged line is named as
+// ReadTextLinesUtf8 names it.
+TEST_F(TextLinesTest, WholeTextTakenLineByLineIsTheLinesRead) {
+  int n = 0;
+  for (const SplitCase& c : kSplitCases) {
+    for (const std::string& tail : {std::string(), std::string("\x8C\x76\x81\x40x\r\n\r\n\x82\xA0")}) {
+      const std::string bytes = c.bytes + tail;
+      const fs::path file = dir_ / ("whole" + std::to_string(n++));
+      Put(file, bytes);
+      auto lines = ReadTextLinesUtf8(file);
+      auto text = ReadTextUtf8(file);
+      ASSERT_TRUE(lines && text) << testing::PrintToString(bytes);
+      EXPECT_EQ(LinesOf(*text), *lines) << testing::PrintToString(bytes);
+      EXPECT_EQ(text->LineCount(), lines->size()) << testing::PrintToString(bytes);
+
+      MemoryFiles memory;
+      memory.Put(file, std::string(bytes + "held"));
+      UseMemoryFiles(&memory);
+      auto held = ReadTextUtf8(file);
+      UseMemoryFiles(nullptr);
+      ASSERT_TRUE(held);
+      EXPECT_EQ(held->text(), std::string_view(*Cp932ToUtf8(bytes + "held")));
+    }
+  }
+  // Moved, the text stays where it was.
+  Put(dir_ / "moved.txt", "one\r\ntwo\r\n");
+  auto read = ReadTextUtf8(dir_ / "moved.txt");
+  ASSERT_TRUE(read);
+  const char* at = read->text().data();
+  Utf8Text moved = std::move(*read);
+  EXPECT_EQ(moved.text().data(), at);
+  EXPECT_EQ(moved.text(), "one\r\ntwo\r\n");
+
+  const fs::path file = dir_ / "broken.txt";
+  Put(file, "one\r\n\x8C\x76\r\nthree \x81\r\nfour\r\n");
+  int notText = 0;
+  auto text = ReadTextUtf8(file, &notText);
+  ASSERT_FALSE(text);
+  EXPECT_EQ(notText, 3);
+  EXPECT_EQ(text.error(), ReadTextLinesUtf8(file).error());
+  EXPECT_EQ(ReadTextUtf8(dir_ / "missing.txt").error(), ReadTextLinesUtf8(dir_ / "missing.txt").error());
 }
 
 // Lines of a few hundred kilobytes, with two-byte characters on every line

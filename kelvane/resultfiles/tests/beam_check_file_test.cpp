@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "beam_test_support.h"
+#include "kelvane/resultfiles/beam_check_format10.h"
+#include "kelvane/resultfiles/beam_check_layout0.h"
+#include "kelvane/resultfiles/beam_check_layouts_1_9.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -13,6 +16,7 @@ using beam_test::FileBytes;
 using beam_test::FixtureLines;
 using beam_test::ProgramFolder;
 using beam_test::ReadLines;
+using beam_test::Switches;
 
 TEST(BeamCheckFile, ExtensionFollowsDirectionAndDesignMethod) {
   EXPECT_EQ(BeamFileExtension(0, 0), "HTk");
@@ -278,6 +282,73 @@ TEST(BeamCheckFile, ShortDataFileLeavesEverythingAsItWas) {
   folder.WriteLines("DATA/JOB.HHg", lines);
   EXPECT_FALSE(ReadBeamCheckFile(data, context, false));
   EXPECT_EQ(data, before);
+}
+
+// The file read whole and taken line by line gives, field for field, what
+// the same lines read from a list give, the fields the layout does not hold
+// zero, for every layout and switch the fixtures cover; read over the
+// results of an earlier read, it leaves nothing of them in the lines it
+// replaces.
+TEST(BeamCheckFile, FileReadWholeGivesTheRecordsOfItsLines) {
+  struct Case {
+    const char* fixture;
+    const char* installed;
+    const char* runMode;
+    std::int16_t direction, designMethod, chloride, line;
+  };
+  const Case cases[] = {
+      {"F12.HTk", "DATA/JOB.HTk", "2", 0, 0, 0, 0},  {"F12.HTg", "DATA/JOB.HTg", "2", 0, 1, 0, 0},
+      {"F12C.HTg", "DATA/JOB.HTg", "2", 0, 1, 1, 0}, {"F12.HHg", "DATA/JOB.HHg", "2", 1, 1, 1, 1},
+      {"JOB.HTk", "DATA/JOB.HTk", "2", 0, 0, 0, 1},  {"JOB.HHg", "DATA/JOB.HHg", "2", 1, 1, 1, 0},
+      {"hbz_allowable.csv", "hbz_data.csv", "0", 0, 0, 0, 0},
+      {"hbz_limit.csv", "hbz_data.csv", "0", 0, 1, 1, 0},
+  };
+  // Results of an earlier read, every check point of them far from zero.
+  BeamCheckData earlier;
+  {
+    ProgramFolder folder;
+    folder.Install("F12.HHg", "DATA/JOB.HHg");
+    folder.WriteRunMode("2");
+    ASSERT_TRUE(ReadBeamCheckFile(earlier, Context(folder, 1, 1, 1, 1), false));
+    for (BeamLineRecord& line : earlier.BeamLines) line.CheckPoints.assign(60, earlier.CurrentBeamLine.CheckPoints[1]);
+    earlier.CurrentBeamLine = earlier.BeamLines[1];
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    for (const BeamCheckData& start : {BeamCheckData{}, earlier}) {
+      ProgramFolder folder;
+      folder.Install(c.fixture, c.installed);
+      folder.WriteRunMode(c.runMode);
+      const BeamFileContext context = Context(folder, c.direction, c.designMethod, c.chloride, c.line);
+      BeamCheckData whole = start;
+      const auto status = ReadBeamCheckFile(whole, context, false);
+      ASSERT_TRUE(status) << status.error();
+
+      BeamCheckData listed = start;
+      const auto lines = FixtureLines(c.fixture);
+      BeamItemReader in(lines);
+      in.Line(listed.BeamFileFormat);
+      const BeamLayoutSwitches switches = Switches(c.designMethod, c.chloride, c.line);
+      if (listed.BeamFileFormat == 0) {
+        ReadBeamLayout0(in, listed.CaseResults, switches);
+      } else if (listed.BeamFileFormat < 10) {
+        ReadBeamLayout1to9(in, listed, switches, false);
+      } else {
+        ReadBeamFormat10(in, listed, switches, false);
+      }
+      ASSERT_FALSE(in.Failed()) << in.Error();
+      listed.BeamFileName = whole.BeamFileName;
+      listed.SavedBeamFileName = whole.SavedBeamFileName;
+      EXPECT_TRUE(whole == listed);
+      if (listed.BeamFileFormat != 0) {
+        // The spare check point after the last holds nothing.
+        for (const BeamLineRecord& line : whole.BeamLines) {
+          if (line.CheckPoints.empty()) continue;
+          EXPECT_TRUE(line.CheckPoints.back() == BeamCheckPoint{});
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "kelvane/resultfiles/list_items.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace dravik::kelvane {
@@ -89,8 +95,43 @@ TEST(ParseListReal, TakesPlainAndExponentFormsOnly) {
     ASSERT_TRUE(parsed) << text;
     EXPECT_EQ(*parsed, value) << text;
   }
-  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10"}) {
+  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10", ".", "-.", "1..2", "1.2.3", "--5"}) {
     EXPECT_FALSE(ParseListReal(bad)) << bad;
+  }
+}
+
+// Every number is the correctly rounded value of its text, to the bit, as
+// the standard library reads it: the fixed decimals the batch programs
+// print (a quick path reads those), with and without sign or leading zero,
+// up to and past 15 digits, and the forms that only the library reads.
+TEST(ParseListReal, GivesTheLibrarysValueToTheBit) {
+  std::vector<std::string> texts = {
+      "0",   "-0",  "0.000", "-0.000", ".5",     "-.25",   "7.",    "13.0",    "760.000",
+      "0.1", "0.3", "2.675", "1.005",  "-44.988", "84000.0", "123456789012345", "1234567890123456",
+      "0.123456789012345", "9.99999999999999", "99999999999999.9", "999999999999999.9",
+      "1E-05", "1.5e3", "0.0000000000000001", "00000000000000000001.5"};
+  std::mt19937_64 random(74);
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(random() % 10);
+    const std::uint64_t digits = random() % 10000000000000000ull;  // up to 16 digits
+    std::string text = std::to_string(digits);
+    if (decimals > 0) {
+      if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
+      text.insert(text.size() - decimals, ".");
+    }
+    if (random() % 2) text.insert(0, "-");
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    double expected = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+    const auto value = ParseListReal(text);
+    ASSERT_TRUE(value) << text;
+    std::uint64_t a, b;
+    std::memcpy(&a, &expected, sizeof a);
+    std::memcpy(&b, &*value, sizeof b);
+    EXPECT_EQ(a, b) << text;
   }
 }
 
@@ -131,6 +172,87 @@ TEST(ListLineReader, TakesALineWholeOrNotAtAll) {
   EXPECT_EQ(in.Errors()[1], "line 2: 2 items where 3 are expected");
   EXPECT_EQ(in.Errors()[2], "line 6: the file ends here, further lines are missing");
   EXPECT_EQ(in.ErrorSummary(), "line 1: item 3 \"x\" cannot be read as a number (and 2 more errors)");
+}
+
+// Over a whole text the reader takes the lines the text holds (CR LF or LF
+// ends, the last line with or without one) exactly as over the same lines
+// listed: the same values, the same errors, the same end.
+TEST(ListLineReader, ReadsAWholeTextAsItsLines) {
+  const std::vector<std::string> lines = {"1,2,x", "4,5", "", "7,8,9", "\"Ｔ－２５\",3", "Ｔ,3.5"};
+  for (const std::string& text : {std::string("1,2,x\r\n4,5\n\r\n7,8,9\r\n\"Ｔ－２５\",3\r\nＴ,3.5\r\n"),
+                                  std::string("1,2,x\n4,5\n\n7,8,9\n\"Ｔ－２５\",3\nＴ,3.5")}) {
+    ListLineReader listed(lines);
+    ListLineReader whole(text, lines.size());
+    for (int step = 0; step < 9; ++step) {
+      double a = -1, b = -1, c = -1;
+      double x = -1, y = -1, z = -1;
+      std::string name, other;
+      std::int16_t n = -1, m = -1;
+      bool took = false, tookToo = false;
+      if (step == 4 || step == 5) {
+        took = listed.Line(name, n);
+        tookToo = whole.Line(other, m);
+      } else {
+        took = listed.Line(a, b, c);
+        tookToo = whole.Line(x, y, z);
+      }
+      EXPECT_EQ(took, tookToo) << step;
+      EXPECT_EQ(std::vector<double>({a, b, c}), std::vector<double>({x, y, z})) << step;
+      EXPECT_EQ(name, other) << step;
+      EXPECT_EQ(n, m) << step;
+      EXPECT_EQ(listed.LinesRead(), whole.LinesRead()) << step;
+      EXPECT_EQ(listed.AtEnd(), whole.AtEnd()) << step;
+    }
+    EXPECT_EQ(listed.Errors(), whole.Errors());
+    EXPECT_EQ(whole.Errors().back(), "line 7: the file ends here, further lines are missing");
+  }
+}
+
+// Whatever a line holds, the reader takes from it what its items give one
+// by one (SplitListItems, then ParseListReal or ParseListInt16), to the bit,
+// or, when any item cannot be taken, nothing: lines of plain decimals, with
+// blanks, signs, leading zeros and too many digits, and lines that only the
+// item-by-item reading takes or refuses.
+TEST(ListLineReader, TakesEachLineAsItsItemsGive) {
+  const char* const pieces[] = {"12.5", "-3", ".25", "-.5", "7.", "0", "-0.000", " 4 ", "\t8\t", "+2", "1E-05",
+                                "", "-", ".", "1.2.3", "5-", "1 2", "\"9\"", "123456789012345",
+                                "1234567890123456", "40000", "32767.4", "-32768.5", "2.5", "3.5", "x", "1,", " "};
+  std::mt19937 random(3);
+  std::vector<std::string> lines;
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    const int items = 1 + static_cast<int>(random() % 4);
+    for (int k = 0; k < items; ++k) {
+      if (k > 0) line += ',';
+      line += pieces[random() % std::size(pieces)];
+    }
+    lines.push_back(line);
+  }
+  ListLineReader in(lines);
+  for (const std::string& line : lines) {
+    std::vector<ListItemView> items;
+    const bool split = SplitListItems(line, items);
+    std::optional<double> a, c;
+    std::optional<std::int16_t> b;
+    if (split && items.size() == 3) {
+      if (!items[0].quoted) a = ParseListReal(items[0].text);
+      if (!items[1].quoted) b = ParseListInt16(items[1].text);
+      if (!items[2].quoted) c = ParseListReal(items[2].text);
+    }
+    const bool expected = a && b && c;
+    double x = -99.0, z = -99.0;
+    std::int16_t y = -99;
+    ASSERT_EQ(in.Line(x, y, z), expected) << line;
+    if (!expected) {
+      EXPECT_EQ(x, -99.0) << line;
+      EXPECT_EQ(y, -99) << line;
+      continue;
+    }
+    EXPECT_EQ(std::signbit(x), std::signbit(*a)) << line;
+    EXPECT_EQ(x, *a) << line;
+    EXPECT_EQ(y, *b) << line;
+    EXPECT_EQ(z, *c) << line;
+  }
 }
 
 TEST(ListLineWriter, WritesIntegersRealsAndQuotedTexts) {
