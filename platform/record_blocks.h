@@ -19,6 +19,18 @@
 #include <memory>
 #include <new>
 
+// The address sanitizer watches the heap's blocks only.
+#if defined(__SANITIZE_ADDRESS__)
+#define DRAVIK_RECORD_BLOCKS_ON_THE_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRAVIK_RECORD_BLOCKS_ON_THE_HEAP 1
+#endif
+#endif
+#ifndef DRAVIK_RECORD_BLOCKS_ON_THE_HEAP
+#define DRAVIK_RECORD_BLOCKS_ON_THE_HEAP 0
+#endif
+
 namespace dravik::platform {
 
 // Blocks of at least this many bytes come from the regions.
@@ -41,9 +53,13 @@ struct RecordAllocator {
 
   T* allocate(std::size_t n) {
     if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+#if !DRAVIK_RECORD_BLOCKS_ON_THE_HEAP
+    // The sanitizer watches the heap's blocks only: under it every table
+    // stays there, so that a record read past its table's end is caught.
     if (n * sizeof(T) >= kRecordBlockBytes) {
       if (void* block = TakeRecordBlock(n * sizeof(T))) return static_cast<T*>(block);
     }
+#endif
     return std::allocator<T>().allocate(n);
   }
   void deallocate(T* p, std::size_t n) noexcept {
