@@ -217,6 +217,53 @@ bool TextPlacement::Call::Same(const Call& o) const {
   return kind == o.kind && same(rect, o.rect) && (kind != kText || (same(area, o.area) && text == o.text));
 }
 
+void TextPlacement::CellTable::Clear() {
+  // A table grown for a crowded zoom is given back when pictures are small
+  // again, so that clearing it stays cheap.
+  if (slots_.size() > 4096 && 8 * used_ < slots_.size()) {
+    slots_ = std::vector<Slot>(slots_.size() / 2);
+  } else if (used_ > 0) {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+  }
+  entries_.clear();
+  used_ = 0;
+}
+
+std::size_t TextPlacement::CellTable::SlotOf(std::int64_t cell) const {
+  // Open addressing over a power of two of slots, probed one by one; the
+  // key mixed so that neighbouring cells spread.
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(static_cast<std::uint64_t>(cell) * 0x9e3779b97f4a7c15ull >> 20) & mask;
+  while (slots_[at].first != kNone && slots_[at].cell != cell) at = (at + 1) & mask;
+  return at;
+}
+
+void TextPlacement::CellTable::Grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(std::max<std::size_t>(1024, 2 * old.size()), Slot{});
+  for (const Slot& slot : old)
+    if (slot.first != kNone) slots_[SlotOf(slot.cell)] = slot;
+}
+
+void TextPlacement::CellTable::Add(std::int64_t cell, Id id) {
+  if (2 * (used_ + 1) > slots_.size()) Grow();
+  Slot& slot = slots_[SlotOf(cell)];
+  if (slot.first == kNone) {
+    slot.cell = cell;
+    ++used_;
+  }
+  entries_.push_back({id, slot.first});
+  slot.first = static_cast<std::uint32_t>(entries_.size() - 1);
+}
+
+template <typename Visit>
+bool TextPlacement::CellTable::Any(std::int64_t cell, Visit&& visit) const {
+  if (used_ == 0) return false;
+  for (std::uint32_t e = slots_[SlotOf(cell)].first; e != kNone; e = entries_[e].next)
+    if (visit(entries_[e].id)) return true;
+  return false;
+}
+
 const TextPlacement::Call* TextPlacement::Follow(const Call& call) {
   const Call* same = nullptr;
   const std::size_t at = calls_.size();
@@ -248,12 +295,14 @@ void TextPlacement::Reset() {
   for (std::size_t k = 0; k < earlier_.size(); ++k) following_[k] = !earlier_[k].empty();
   boxes_.clear();
   gone_.clear();
-  cells_.clear();
+  cells_.Clear();
   wide_.clear();
+  indexed_ = 0;
   bottoms_.clear();
   tops_.clear();
   rights_.clear();
   lefts_.clear();
+  sided_ = 0;
   visible_.clear();
   visibleStale_ = false;
 }
@@ -269,25 +318,41 @@ const std::vector<TextPlacement::Placed>& TextPlacement::Visible() const {
 }
 
 void TextPlacement::Add(const QRectF& ink, const QString& text) {
-  const Id id = static_cast<Id>(boxes_.size());
   boxes_.push_back({ink, text});
   gone_.push_back(false);
-  const std::optional<CellSpan> span = CellsOf(ink);
-  if (!span || span->Count() > kMostCellsOfABox) {
-    wide_.push_back(id);
-  } else {
-    for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
-      for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_[CellKey(cx, cy)].push_back(id);
-  }
-  bottoms_[ink.bottom()].push_back(id);
-  tops_[ink.top()].push_back(id);
-  rights_[ink.right()].push_back(id);
-  lefts_[ink.left()].push_back(id);
   visibleStale_ = true;
+}
+
+void TextPlacement::Index() {
+  for (; indexed_ < boxes_.size(); ++indexed_) {
+    const Id id = static_cast<Id>(indexed_);
+    if (gone_[id]) continue;
+    const std::optional<CellSpan> span = CellsOf(boxes_[id].ink);
+    if (!span || span->Count() > kMostCellsOfABox) {
+      wide_.push_back(id);
+    } else {
+      for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
+        for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_.Add(CellKey(cx, cy), id);
+    }
+  }
+}
+
+void TextPlacement::IndexSides() {
+  for (; sided_ < boxes_.size(); ++sided_) {
+    const Id id = static_cast<Id>(sided_);
+    if (gone_[id]) continue;
+    const QRectF& ink = boxes_[id].ink;
+    bottoms_[ink.bottom()].push_back(id);
+    tops_[ink.top()].push_back(id);
+    rights_[ink.right()].push_back(id);
+    lefts_[ink.left()].push_back(id);
+  }
 }
 
 void TextPlacement::Remove(Id id) {
   gone_[id] = true;
+  visibleStale_ = true;
+  if (id >= sided_) return;
   const QRectF& ink = boxes_[id].ink;
   for (auto [sides, side] : {std::pair{&bottoms_, ink.bottom()}, std::pair{&tops_, ink.top()},
                              std::pair{&rights_, ink.right()}, std::pair{&lefts_, ink.left()}}) {
@@ -295,7 +360,6 @@ void TextPlacement::Remove(Id id) {
     std::erase(at->second, id);
     if (at->second.empty()) sides->erase(at);
   }
-  visibleStale_ = true;
 }
 
 template <typename Visit>
@@ -310,12 +374,8 @@ bool TextPlacement::AnyNear(const QRectF& area, Visit&& visit) const {
     return false;
   }
   for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
-    for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) {
-      const auto cell = cells_.find(CellKey(cx, cy));
-      if (cell == cells_.end()) continue;
-      for (Id id : cell->second)
-        if (!gone_[id] && visit(id)) return true;
-    }
+    for (std::int64_t cy = span->y0; cy <= span->y1; ++cy)
+      if (cells_.Any(CellKey(cx, cy), [&](Id id) { return !gone_[id] && visit(id); })) return true;
   return false;
 }
 
@@ -324,6 +384,7 @@ void TextPlacement::Erase(const QRectF& area) {
   erase.kind = Call::kErase;
   erase.rect = area;
   Follow(erase);
+  Index();
   const QRectF grown = area.adjusted(-kHair, -kHair, kHair, kHair);
   std::vector<Id> inside;
   AnyNear(grown, [&](Id id) {
@@ -353,6 +414,19 @@ std::optional<TextPlacement::Id> TextPlacement::FirstCovered(const QRectF& ink) 
 }
 
 bool TextPlacement::Clear(const QRectF& ink) const { return !FirstCovered(ink); }
+
+bool TextPlacement::Fits(const QRectF& ink) {
+  Call fits;
+  fits.kind = Call::kFits;
+  fits.rect = ink;
+  if (const Call* before = Follow(fits)) {
+    calls_.back().added = before->added;
+    return before->added;
+  }
+  Index();
+  calls_.back().added = Clear(ink);
+  return calls_.back().added;
+}
 
 QPointF TextPlacement::BelowWhatItCovers(const QRectF& ink) const {
   QRectF moved = ink;
@@ -502,6 +576,7 @@ QPointF TextPlacement::Place(const QRectF& ink, const QString& text, const QRect
 
 QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool& added) {
   added = false;
+  Index();
   if (!text.isEmpty()) {
     const QRectF corner(ink.left() - kHair, ink.top() - kHair, 2.0 * kHair, 2.0 * kHair);
     const bool drawnAlready = AnyNear(corner, [&](Id id) {
@@ -512,7 +587,10 @@ QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const Q
     if (drawnAlready) return {};
   }
   QPointF best;
-  if (!Clear(ink)) best = MoveClear(ink, area);
+  if (!Clear(ink)) {
+    IndexSides();
+    best = MoveClear(ink, area);
+  }
   Add(ink.translated(best), text);
   added = true;
   return best;

@@ -15,8 +15,11 @@
 //
 // A picture drawn again with the same calls (a view repainted as it was, or
 // switched back to the zoom it showed before) places each text where it went
-// then without searching again: where a text goes follows from the calls
-// since the picture was cleared alone, so the places are the same.
+// then and answers each question whether a text fits as then, without
+// searching or looking again: where a text goes follows from the calls since
+// the picture was cleared alone, so the places are the same. The grid and
+// the sorted sides take in the boxes only when a search or a question needs
+// them, so a picture drawn again does not build them at all.
 //
 // All lengths in twips of the drawing area.
 
@@ -27,7 +30,6 @@
 #include <cstdint>
 #include <optional>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 namespace dravik::kelvane::ui {
@@ -71,7 +73,7 @@ class TextPlacement {
   // The texts and obstacles visible, in the order they were placed.
   const std::vector<Placed>& Visible() const;
   // True when a text with glyphs `ink` would cover none of them.
-  bool Clear(const QRectF& ink) const;
+  bool Fits(const QRectF& ink);
 
  private:
   using Id = std::uint32_t;
@@ -81,13 +83,13 @@ class TextPlacement {
 
   // A call that changed what is visible, and where Place put its text.
   struct Call {
-    enum Kind : std::uint8_t { kErase, kObstacle, kText };
+    enum Kind : std::uint8_t { kErase, kObstacle, kText, kFits };
     Kind kind = kText;
     QRectF rect;  // the area erased, the obstacle, or the text's glyphs at its anchor
     QRectF area;  // the picture a text is placed in
     QString text;
     QPointF move;
-    bool added = false;
+    bool added = false;  // the text was placed; the answer of a question whether a text fits
     bool Same(const Call& o) const;
   };
   // The same call made as the next of a picture drawn before, if this
@@ -97,6 +99,10 @@ class TextPlacement {
 
   void Add(const QRectF& ink, const QString& text);
   void Remove(Id id);
+  // Files the boxes added since in the grid, or also by their sides.
+  void Index();
+  void IndexSides();
+  bool Clear(const QRectF& ink) const;
   // The first visible box that `ink` covers.
   std::optional<Id> FirstCovered(const QRectF& ink) const;
   // Calls `visit` with every visible box that may meet `area` (some may
@@ -111,11 +117,39 @@ class TextPlacement {
   // erased ones marked gone.
   std::vector<Placed> boxes_;
   std::vector<bool> gone_;
-  // The boxes by the cells of the grid they meet; a box over many cells is
-  // kept apart and looked at every time.
-  std::unordered_map<std::int64_t, std::vector<Id>> cells_;
+  // The boxes by the cells of the grid they meet, the first `indexed_`
+  // boxes; a box over many cells is kept apart and looked at every time.
+  class CellTable {
+   public:
+    void Clear();
+    void Add(std::int64_t cell, Id id);
+    // Calls `visit` with each box filed in `cell`; stops when it returns
+    // true and says so.
+    template <typename Visit>
+    bool Any(std::int64_t cell, Visit&& visit) const;
+
+   private:
+    struct Slot {
+      std::int64_t cell = 0;
+      std::uint32_t first = kNone;  // kNone: an empty slot
+    };
+    struct Entry {
+      Id id;
+      std::uint32_t next;
+    };
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+    std::size_t SlotOf(std::int64_t cell) const;
+    void Grow();
+    std::vector<Slot> slots_;
+    std::vector<Entry> entries_;
+    std::size_t used_ = 0;
+  };
+  CellTable cells_;
   std::vector<Id> wide_;
+  std::size_t indexed_ = 0;
+  // The first `sided_` boxes by their sides.
   Sides bottoms_, tops_, rights_, lefts_;
+  std::size_t sided_ = 0;
   mutable std::vector<Placed> visible_;
   mutable bool visibleStale_ = false;
   // The calls since the last Reset, and those of the two pictures before,
