@@ -9,7 +9,6 @@
 
 namespace dravik::kelvane::ui {
 namespace {
-
 // Less than a tenth of a pixel in common is a touch, not a cover.
 constexpr double kHair = 1.5;
 
@@ -63,7 +62,7 @@ QPointF MoveBeside(Beside beside, double side, const QRectF& ink) {
 // band (the picture), and it can jump over a stretch of moves that are known
 // to be covered: a text that covers one place covers its neighbours too.
 // A side and the boxes that have it, earliest first.
-using SideSet = std::map<double, std::vector<std::uint32_t>>;
+using SideSet = std::pmr::map<double, TextPlacement::Side>;
 
 struct Candidate {
   QPointF move;
@@ -133,7 +132,7 @@ class Walk {
     const QPointF move = MoveBeside(beside_, side, ink_);
     const double along = Vertical() ? move.y() : move.x();
     done_ = along > highest_ || along < lowest_;
-    next_place_ = {move, std::fabs(along), boxes.front(), beside_, walk_};
+    next_place_ = {move, std::fabs(along), boxes.first, beside_, walk_};
   }
   bool End() const { return forward_ ? next_ == sides_->end() : next_ == sides_->begin(); }
   const SideSet::value_type& Head() const { return forward_ ? *next_ : *std::prev(next_); }
@@ -179,9 +178,23 @@ void NearestPlaces(std::vector<Walk>& walks, std::vector<Candidate>& places) {
 // The moves along a walk of text `ink` that leave it on `box` by more than a
 // hair, given that one of them does: a twip less at each end, for the
 // rounding of the moves.
-std::pair<double, double> CoveredMoves(const Walk& walk, const QRectF& ink, const QRectF& box) {
-  if (walk.Vertical()) return {box.top() - ink.bottom() + kHair + 1.0, box.bottom() - ink.top() - kHair - 1.0};
+std::pair<double, double> CoveredMoves(bool vertical, const QRectF& ink, const QRectF& box) {
+  if (vertical) return {box.top() - ink.bottom() + kHair + 1.0, box.bottom() - ink.top() - kHair - 1.0};
   return {box.left() - ink.right() + kHair + 1.0, box.right() - ink.left() - kHair - 1.0};
+}
+
+// Adds the stretch from `from` to `to` to the disjoint stretches `known`,
+// joined with those it meets; the stretch it is now part of.
+std::pair<double, double> Learn(std::map<double, double>& known, double from, double to) {
+  auto at = known.upper_bound(from);
+  if (at != known.begin() && std::prev(at)->second >= from) --at;
+  while (at != known.end() && at->first <= to) {
+    from = std::min(from, at->first);
+    to = std::max(to, at->second);
+    at = known.erase(at);
+  }
+  known.emplace_hint(at, from, to);
+  return {from, to};
 }
 
 }  // namespace
@@ -230,10 +243,14 @@ void TextPlacement::CellTable::Clear() {
 }
 
 std::size_t TextPlacement::CellTable::SlotOf(std::int64_t cell) const {
-  // Open addressing over a power of two of slots, probed one by one; the
-  // key mixed so that neighbouring cells spread.
+  // Open addressing over a power of two of slots, probed one by one; every
+  // bit of both coordinates mixed into the slot, so that neighbouring cells
+  // spread.
   const std::size_t mask = slots_.size() - 1;
-  std::size_t at = static_cast<std::size_t>(static_cast<std::uint64_t>(cell) * 0x9e3779b97f4a7c15ull >> 20) & mask;
+  std::uint64_t mixed = static_cast<std::uint64_t>(cell);
+  mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdull;
+  mixed = (mixed ^ (mixed >> 33)) * 0xc4ceb9fe1a85ec53ull;
+  std::size_t at = static_cast<std::size_t>(mixed ^ (mixed >> 33)) & mask;
   while (slots_[at].first != kNone && slots_[at].cell != cell) at = (at + 1) & mask;
   return at;
 }
@@ -303,6 +320,7 @@ void TextPlacement::Reset() {
   rights_.clear();
   lefts_.clear();
   sided_ = 0;
+  covered_.clear();
   visible_.clear();
   visibleStale_ = false;
 }
@@ -341,12 +359,17 @@ void TextPlacement::IndexSides() {
   for (; sided_ < boxes_.size(); ++sided_) {
     const Id id = static_cast<Id>(sided_);
     if (gone_[id]) continue;
-    const QRectF& ink = boxes_[id].ink;
-    bottoms_[ink.bottom()].push_back(id);
-    tops_[ink.top()].push_back(id);
-    rights_[ink.right()].push_back(id);
-    lefts_[ink.left()].push_back(id);
+    for (auto [sides, sideOf] : SideLists()) {
+      // Boxes come in the order placed: the first to have a side stays its
+      // earliest.
+      const auto [at, added] = sides->try_emplace((boxes_[id].ink.*sideOf)(), Side{id, 1});
+      if (!added) ++at->second.count;
+    }
   }
+}
+
+std::array<std::pair<TextPlacement::Sides*, double (QRectF::*)() const>, 4> TextPlacement::SideLists() {
+  return {{{&bottoms_, &QRectF::bottom}, {&tops_, &QRectF::top}, {&rights_, &QRectF::right}, {&lefts_, &QRectF::left}}};
 }
 
 void TextPlacement::Remove(Id id) {
@@ -354,11 +377,18 @@ void TextPlacement::Remove(Id id) {
   visibleStale_ = true;
   if (id >= sided_) return;
   const QRectF& ink = boxes_[id].ink;
-  for (auto [sides, side] : {std::pair{&bottoms_, ink.bottom()}, std::pair{&tops_, ink.top()},
-                             std::pair{&rights_, ink.right()}, std::pair{&lefts_, ink.left()}}) {
+  for (auto [sides, sideOf] : SideLists()) {
+    const double side = (ink.*sideOf)();
     const auto at = sides->find(side);
-    std::erase(at->second, id);
-    if (at->second.empty()) sides->erase(at);
+    if (--at->second.count == 0) {
+      sides->erase(at);
+    } else if (at->second.first == id) {
+      // The next earliest box with the side, a later one: rare, a box
+      // painted over that shares a side with another exactly.
+      Id next = id + 1;
+      while (gone_[next] || (boxes_[next].ink.*sideOf)() != side) ++next;
+      at->second.first = next;
+    }
   }
 }
 
@@ -393,6 +423,8 @@ void TextPlacement::Erase(const QRectF& area) {
   });
   for (Id id : inside)
     if (!gone_[id]) Remove(id);
+  // What was covered may be clear now.
+  if (!inside.empty()) covered_.clear();
 }
 
 void TextPlacement::AddObstacle(const QRectF& area) {
@@ -480,32 +512,65 @@ std::vector<Walk> WalksBeside(const std::array<const SideSet*, 4>& sides, const 
 
 }  // namespace
 
-QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
+std::size_t TextPlacement::LineHash::operator()(const Line& line) const {
+  const std::hash<double> h;
+  std::size_t seed = line.down ? 1u : 2u;
+  for (double v : {line.x, line.y, line.width, line.height}) seed = seed * 0x100000001b3ull ^ h(v);
+  return seed;
+}
+
+QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) {
   // The places beside each visible text, tried nearest first; a place
   // inside the picture wins over a nearer one outside it, and of equally
   // near places the one beside the earlier text (below, above, right, left).
   const std::array<const SideSet*, 4> sides = {&bottoms_, &tops_, &rights_, &lefts_};
   int tries = 0;
-  // Whether the text moved by `c` is clear; when it is not, its walk passes
+  // The stretches known covered on the text's column and row, by the place
+  // of its top or left side.
+  std::map<double, double>& coveredDown = covered_[{true, ink.x(), 0.0, ink.width(), ink.height()}];
+  std::map<double, double>& coveredAcross = covered_[{false, 0.0, ink.y(), ink.width(), ink.height()}];
+  // Every walk the same way passes over a stretch of moves covered (a
+  // walk in the other direction moving down or across as well).
+  auto passOver = [](std::vector<Walk>& walks, bool vertical, double from, double to) {
+    for (Walk& w : walks)
+      if (w.Vertical() == vertical) w.JumpOver(from, to);
+  };
+  // Whether the place of `c` lies in a stretch known covered; the walks
+  // then pass over it.
+  auto knownCovered = [&](std::vector<Walk>& walks, const Candidate& c) {
+    const bool vertical = walks[c.walk].Vertical();
+    const double base = vertical ? ink.y() : ink.x();
+    const double at = base + (vertical ? c.move.y() : c.move.x());
+    const std::map<double, double>& known = vertical ? coveredDown : coveredAcross;
+    auto stretch = known.upper_bound(at);
+    if (stretch == known.begin() || (--stretch)->second < at) return false;
+    passOver(walks, vertical, stretch->first - base, stretch->second - base);
+    return true;
+  };
+  // Whether the text moved by `c` is clear; when it is not, the walks pass
   // over the places the same text covers.
   auto clearAt = [&](std::vector<Walk>& walks, const Candidate& c, const QRectF& moved) {
     // Every box it covers covers a stretch of moves that holds this one:
     // together one stretch, passed over at once.
-    Walk& walk = walks[c.walk];
-    const double along = walk.Vertical() ? c.move.y() : c.move.x();
+    const bool vertical = walks[c.walk].Vertical();
+    const double along = vertical ? c.move.y() : c.move.x();
     double from = std::numeric_limits<double>::infinity(), to = -from;
     bool covers = false;
     AnyNear(moved, [&](Id id) {
       if (!TextsCover(boxes_[id].ink, moved)) return false;
       covers = true;
-      const auto [boxFrom, boxTo] = CoveredMoves(walk, ink, boxes_[id].ink);
+      const auto [boxFrom, boxTo] = CoveredMoves(vertical, ink, boxes_[id].ink);
       if (boxFrom <= along && along <= boxTo) {
         from = std::min(from, boxFrom);
         to = std::max(to, boxTo);
       }
       return false;
     });
-    if (from <= to) walk.JumpOver(from, to);
+    if (from <= to) {
+      const double base = vertical ? ink.y() : ink.x();
+      const auto [knownFrom, knownTo] = Learn(vertical ? coveredDown : coveredAcross, base + from, base + to);
+      passOver(walks, vertical, knownFrom - base, knownTo - base);
+    }
     return !covers;
   };
 
@@ -517,6 +582,7 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
       const QRectF moved = ink.translated(c.move);
       if (!area.isEmpty() && !area.contains(moved)) continue;
       if (best && best->Before(c)) continue;
+      if (knownCovered(inside, c)) continue;
       if (++tries > kMostTries) return BelowWhatItCovers(ink);
       if (clearAt(inside, c, moved)) best = c;
     }
@@ -545,6 +611,7 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
       if (area.contains(moved)) continue;  // tried above
       const double cost = c.distance + kOutside;
       if (best && (cost > bestCost || (cost == bestCost && best->Before(c)))) continue;
+      if (knownCovered(all, c)) continue;
       if (++tries > kMostTries) return BelowWhatItCovers(ink);
       if (clearAt(all, c, moved)) {
         best = c;

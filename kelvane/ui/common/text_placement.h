@@ -30,6 +30,8 @@
 #include <cstdint>
 #include <optional>
 #include <map>
+#include <memory_resource>
+#include <unordered_map>
 #include <vector>
 
 namespace dravik::kelvane::ui {
@@ -75,11 +77,18 @@ class TextPlacement {
   // True when a text with glyphs `ink` would cover none of them.
   bool Fits(const QRectF& ink);
 
- private:
   using Id = std::uint32_t;
-  // The sides of the visible boxes, sorted, each with its boxes in the
-  // order placed: the places beside the boxes by their distance from a text.
-  using Sides = std::map<double, std::vector<Id>>;
+  // The sides of the visible boxes, sorted, each with the earliest box
+  // placed that has it and how many have it: the places beside the boxes by
+  // their distance from a text. The nodes come from a pool kept from one
+  // picture to the next.
+  struct Side {
+    Id first;
+    std::uint32_t count;
+  };
+  using Sides = std::pmr::map<double, Side>;
+
+ private:
 
   // A call that changed what is visible, and where Place put its text.
   struct Call {
@@ -102,6 +111,8 @@ class TextPlacement {
   // Files the boxes added since in the grid, or also by their sides.
   void Index();
   void IndexSides();
+  // Each list of sides with the side of a box it holds.
+  std::array<std::pair<Sides*, double (QRectF::*)() const>, 4> SideLists();
   bool Clear(const QRectF& ink) const;
   // The first visible box that `ink` covers.
   std::optional<Id> FirstCovered(const QRectF& ink) const;
@@ -110,7 +121,7 @@ class TextPlacement {
   template <typename Visit>
   bool AnyNear(const QRectF& area, Visit&& visit) const;
   // The move of a text that covers another to the nearest clear place.
-  QPointF MoveClear(const QRectF& ink, const QRectF& area) const;
+  QPointF MoveClear(const QRectF& ink, const QRectF& area);
   QPointF BelowWhatItCovers(const QRectF& ink) const;
 
   // Every box placed since the last Reset, by the order of placing; the
@@ -148,8 +159,24 @@ class TextPlacement {
   std::vector<Id> wide_;
   std::size_t indexed_ = 0;
   // The first `sided_` boxes by their sides.
-  Sides bottoms_, tops_, rights_, lefts_;
+  std::pmr::unsynchronized_pool_resource sidePool_;
+  Sides bottoms_{&sidePool_}, tops_{&sidePool_}, rights_{&sidePool_}, lefts_{&sidePool_};
   std::size_t sided_ = 0;
+  // The places found covered, for a text of one size on one column (moved
+  // up or down) or one row (moved across): from where to where its top or
+  // left side may not go, stretches apart. Boxes are only added until the
+  // next Erase or Reset, so a place found covered stays covered, and the
+  // next text of the column or row passes over it without looking again: a
+  // crowded picture stacks many texts on one column.
+  struct Line {
+    bool down;
+    double x, y, width, height;  // of the text; y (x) unused moving down (across)
+    bool operator==(const Line&) const = default;
+  };
+  struct LineHash {
+    std::size_t operator()(const Line& line) const;
+  };
+  std::unordered_map<Line, std::map<double, double>, LineHash> covered_;
   mutable std::vector<Placed> visible_;
   mutable bool visibleStale_ = false;
   // The calls since the last Reset, and those of the two pictures before,
