@@ -238,7 +238,8 @@ void TextPlacement::CellTable::Clear() {
   } else if (used_ > 0) {
     std::fill(slots_.begin(), slots_.end(), Slot{});
   }
-  entries_.clear();
+  // The lists keep their room for the next picture.
+  for (std::size_t k = 0; k < used_; ++k) lists_[k].clear();
   used_ = 0;
 }
 
@@ -251,7 +252,7 @@ std::size_t TextPlacement::CellTable::SlotOf(std::int64_t cell) const {
   mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdull;
   mixed = (mixed ^ (mixed >> 33)) * 0xc4ceb9fe1a85ec53ull;
   std::size_t at = static_cast<std::size_t>(mixed ^ (mixed >> 33)) & mask;
-  while (slots_[at].first != kNone && slots_[at].cell != cell) at = (at + 1) & mask;
+  while (slots_[at].list != kNone && slots_[at].cell != cell) at = (at + 1) & mask;
   return at;
 }
 
@@ -259,25 +260,27 @@ void TextPlacement::CellTable::Grow() {
   std::vector<Slot> old = std::move(slots_);
   slots_.assign(std::max<std::size_t>(1024, 2 * old.size()), Slot{});
   for (const Slot& slot : old)
-    if (slot.first != kNone) slots_[SlotOf(slot.cell)] = slot;
+    if (slot.list != kNone) slots_[SlotOf(slot.cell)] = slot;
 }
 
-void TextPlacement::CellTable::Add(std::int64_t cell, Id id) {
+void TextPlacement::CellTable::Add(std::int64_t cell, Id id, const QRectF& box) {
   if (2 * (used_ + 1) > slots_.size()) Grow();
   Slot& slot = slots_[SlotOf(cell)];
-  if (slot.first == kNone) {
+  if (slot.list == kNone) {
     slot.cell = cell;
-    ++used_;
+    slot.list = static_cast<std::uint32_t>(used_++);
+    if (lists_.size() < used_) lists_.emplace_back();
   }
-  entries_.push_back({id, slot.first});
-  slot.first = static_cast<std::uint32_t>(entries_.size() - 1);
+  lists_[slot.list].push_back({box, id});
 }
 
 template <typename Visit>
 bool TextPlacement::CellTable::Any(std::int64_t cell, Visit&& visit) const {
   if (used_ == 0) return false;
-  for (std::uint32_t e = slots_[SlotOf(cell)].first; e != kNone; e = entries_[e].next)
-    if (visit(entries_[e].id)) return true;
+  const std::uint32_t list = slots_[SlotOf(cell)].list;
+  if (list == kNone) return false;
+  for (const Entry& e : lists_[list])
+    if (visit(e.id, e.box)) return true;
   return false;
 }
 
@@ -306,9 +309,11 @@ void TextPlacement::Reset() {
                 earlier_.begin() + static_cast<std::ptrdiff_t>(drawnAgain) + 1);
   } else if (!calls_.empty()) {
     std::rotate(earlier_.rbegin(), earlier_.rbegin() + 1, earlier_.rend());
-    earlier_.front() = std::move(calls_);
+    // The oldest picture's calls are dropped: their room takes the next.
+    std::swap(earlier_.front(), calls_);
   }
   calls_.clear();
+  calls_.reserve(std::max(earlier_[0].size(), earlier_[1].size()));
   for (std::size_t k = 0; k < earlier_.size(); ++k) following_[k] = !earlier_[k].empty();
   boxes_.clear();
   gone_.clear();
@@ -350,7 +355,7 @@ void TextPlacement::Index() {
       wide_.push_back(id);
     } else {
       for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
-        for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_.Add(CellKey(cx, cy), id);
+        for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_.Add(CellKey(cx, cy), id, boxes_[id].ink);
     }
   }
 }
@@ -395,17 +400,18 @@ void TextPlacement::Remove(Id id) {
 template <typename Visit>
 bool TextPlacement::AnyNear(const QRectF& area, Visit&& visit) const {
   for (Id id : wide_)
-    if (!gone_[id] && visit(id)) return true;
+    if (!gone_[id] && visit(id, boxes_[id].ink)) return true;
   const std::optional<CellSpan> span = CellsOf(area);
   // An area over more cells than there are boxes: each box once is cheaper.
   if (!span || span->Count() > 4 * static_cast<std::int64_t>(boxes_.size() + 16)) {
     for (std::size_t id = 0; id < boxes_.size(); ++id)
-      if (!gone_[id] && visit(static_cast<Id>(id))) return true;
+      if (!gone_[id] && visit(static_cast<Id>(id), boxes_[id].ink)) return true;
     return false;
   }
   for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
     for (std::int64_t cy = span->y0; cy <= span->y1; ++cy)
-      if (cells_.Any(CellKey(cx, cy), [&](Id id) { return !gone_[id] && visit(id); })) return true;
+      if (cells_.Any(CellKey(cx, cy), [&](Id id, const QRectF& box) { return !gone_[id] && visit(id, box); }))
+        return true;
   return false;
 }
 
@@ -417,8 +423,8 @@ void TextPlacement::Erase(const QRectF& area) {
   Index();
   const QRectF grown = area.adjusted(-kHair, -kHair, kHair, kHair);
   std::vector<Id> inside;
-  AnyNear(grown, [&](Id id) {
-    if (grown.contains(boxes_[id].ink)) inside.push_back(id);
+  AnyNear(grown, [&](Id id, const QRectF& box) {
+    if (grown.contains(box)) inside.push_back(id);
     return false;
   });
   for (Id id : inside)
@@ -438,8 +444,8 @@ void TextPlacement::AddObstacle(const QRectF& area) {
 
 std::optional<TextPlacement::Id> TextPlacement::FirstCovered(const QRectF& ink) const {
   std::optional<Id> covered;
-  AnyNear(ink, [&](Id id) {
-    if (TextsCover(boxes_[id].ink, ink)) covered = id;
+  AnyNear(ink, [&](Id id, const QRectF& box) {
+    if (TextsCover(box, ink)) covered = id;
     return covered.has_value();
   });
   return covered;
@@ -464,8 +470,8 @@ QPointF TextPlacement::BelowWhatItCovers(const QRectF& ink) const {
   QRectF moved = ink;
   for (int guard = 0; guard < 1000 && !Clear(moved); ++guard) {
     double bottom = moved.top();
-    AnyNear(moved, [&](Id id) {
-      if (TextsCover(boxes_[id].ink, moved)) bottom = std::max(bottom, boxes_[id].ink.bottom());
+    AnyNear(moved, [&](Id, const QRectF& box) {
+      if (TextsCover(box, moved)) bottom = std::max(bottom, box.bottom());
       return false;
     });
     moved.moveTop(bottom + kGap);
@@ -556,10 +562,10 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) {
     const double along = vertical ? c.move.y() : c.move.x();
     double from = std::numeric_limits<double>::infinity(), to = -from;
     bool covers = false;
-    AnyNear(moved, [&](Id id) {
-      if (!TextsCover(boxes_[id].ink, moved)) return false;
+    AnyNear(moved, [&](Id, const QRectF& box) {
+      if (!TextsCover(box, moved)) return false;
       covers = true;
-      const auto [boxFrom, boxTo] = CoveredMoves(vertical, ink, boxes_[id].ink);
+      const auto [boxFrom, boxTo] = CoveredMoves(vertical, ink, box);
       if (boxFrom <= along && along <= boxTo) {
         from = std::min(from, boxFrom);
         to = std::max(to, boxTo);
@@ -646,7 +652,7 @@ QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const Q
   Index();
   if (!text.isEmpty()) {
     const QRectF corner(ink.left() - kHair, ink.top() - kHair, 2.0 * kHair, 2.0 * kHair);
-    const bool drawnAlready = AnyNear(corner, [&](Id id) {
+    const bool drawnAlready = AnyNear(corner, [&](Id id, const QRectF&) {
       const Placed& p = boxes_[id];
       return p.text == text && std::fabs(p.ink.left() - ink.left()) < kHair &&
              std::fabs(p.ink.top() - ink.top()) < kHair;

@@ -117,7 +117,7 @@ class TextPlacement {
   // The first visible box that `ink` covers.
   std::optional<Id> FirstCovered(const QRectF& ink) const;
   // Calls `visit` with every visible box that may meet `area` (some may
-  // not); stops when it returns true and says so.
+  // not), its id and rectangle; stops when it returns true and says so.
   template <typename Visit>
   bool AnyNear(const QRectF& area, Visit&& visit) const;
   // The move of a text that covers another to the nearest clear place.
@@ -133,26 +133,30 @@ class TextPlacement {
   class CellTable {
    public:
     void Clear();
-    void Add(std::int64_t cell, Id id);
-    // Calls `visit` with each box filed in `cell`; stops when it returns
-    // true and says so.
+    void Add(std::int64_t cell, Id id, const QRectF& box);
+    // Calls `visit` with each box filed in `cell` (its id and rectangle);
+    // stops when it returns true and says so.
     template <typename Visit>
     bool Any(std::int64_t cell, Visit&& visit) const;
 
    private:
     struct Slot {
       std::int64_t cell = 0;
-      std::uint32_t first = kNone;  // kNone: an empty slot
+      std::uint32_t list = kNone;  // kNone: an empty slot
     };
+    // A box kept with its cell, so that a search reads the cell's boxes
+    // one after the other without going to the list of all.
     struct Entry {
+      QRectF box;
       Id id;
-      std::uint32_t next;
     };
     static constexpr std::uint32_t kNone = 0xffffffffu;
     std::size_t SlotOf(std::int64_t cell) const;
     void Grow();
     std::vector<Slot> slots_;
-    std::vector<Entry> entries_;
+    // The boxes of each cell in use, the first `used_`; the lists of a
+    // picture before keep their room.
+    std::vector<std::vector<Entry>> lists_;
     std::size_t used_ = 0;
   };
   CellTable cells_;
