@@ -62,7 +62,7 @@ QPointF MoveBeside(Beside beside, double side, const QRectF& ink) {
 // band (the picture), and it can jump over a stretch of moves that are known
 // to be covered: a text that covers one place covers its neighbours too.
 // A side and the boxes that have it, earliest first.
-using SideSet = std::pmr::map<double, TextPlacement::Side>;
+using SideSet = TextPlacement::Sides;
 
 struct Candidate {
   QPointF move;
@@ -360,16 +360,71 @@ void TextPlacement::Index() {
   }
 }
 
+namespace {
+
+// Blocks of sides split in two when they reach this many.
+constexpr std::size_t kMostSidesInABlock = 512;
+
+template <typename Blocks>
+auto BlockNotBelow(Blocks& blocks, double side) {
+  return std::lower_bound(blocks.begin(), blocks.end(), side,
+                          [](const auto& block, double s) { return block.back().first < s; });
+}
+
+template <typename Block>
+auto SideNotBelow(Block& block, double side) {
+  return std::lower_bound(block.begin(), block.end(), side,
+                          [](const TextPlacement::Sides::value_type& e, double s) { return e.first < s; });
+}
+
+}  // namespace
+
+TextPlacement::Sides::const_iterator TextPlacement::Sides::lower_bound(double side) const {
+  const auto block = BlockNotBelow(blocks_, side);
+  if (block == blocks_.end()) return end();
+  return {this, static_cast<std::size_t>(block - blocks_.begin()),
+          static_cast<std::size_t>(SideNotBelow(*block, side) - block->begin())};
+}
+
+void TextPlacement::Sides::Add(double side, Id id) {
+  if (blocks_.empty()) blocks_.emplace_back().reserve(kMostSidesInABlock);
+  auto block = BlockNotBelow(blocks_, side);
+  if (block == blocks_.end()) --block;
+  const auto at = SideNotBelow(*block, side);
+  // Boxes come in the order placed: the first to have a side stays its
+  // earliest.
+  if (at != block->end() && at->first == side) {
+    ++at->second.count;
+    return;
+  }
+  block->insert(at, {side, Side{id, 1}});
+  if (block->size() >= kMostSidesInABlock) {
+    const auto half = block->begin() + static_cast<std::ptrdiff_t>(block->size() / 2);
+    std::vector<value_type> upper;
+    upper.reserve(kMostSidesInABlock);
+    upper.assign(half, block->end());
+    block->erase(half, block->end());
+    blocks_.insert(block + 1, std::move(upper));
+  }
+}
+
+template <typename Later>
+void TextPlacement::Sides::Remove(double side, Id id, Later&& later) {
+  const auto block = BlockNotBelow(blocks_, side);
+  const auto at = SideNotBelow(*block, side);
+  if (--at->second.count == 0) {
+    block->erase(at);
+    if (block->empty()) blocks_.erase(block);
+  } else if (at->second.first == id) {
+    at->second.first = later();
+  }
+}
+
 void TextPlacement::IndexSides() {
   for (; sided_ < boxes_.size(); ++sided_) {
     const Id id = static_cast<Id>(sided_);
     if (gone_[id]) continue;
-    for (auto [sides, sideOf] : SideLists()) {
-      // Boxes come in the order placed: the first to have a side stays its
-      // earliest.
-      const auto [at, added] = sides->try_emplace((boxes_[id].ink.*sideOf)(), Side{id, 1});
-      if (!added) ++at->second.count;
-    }
+    for (auto [sides, sideOf] : SideLists()) sides->Add((boxes_[id].ink.*sideOf)(), id);
   }
 }
 
@@ -384,16 +439,12 @@ void TextPlacement::Remove(Id id) {
   const QRectF& ink = boxes_[id].ink;
   for (auto [sides, sideOf] : SideLists()) {
     const double side = (ink.*sideOf)();
-    const auto at = sides->find(side);
-    if (--at->second.count == 0) {
-      sides->erase(at);
-    } else if (at->second.first == id) {
-      // The next earliest box with the side, a later one: rare, a box
-      // painted over that shares a side with another exactly.
+    sides->Remove(side, id, [&, sideOf = sideOf] {
+      // Rare: a box painted over that shares a side with another exactly.
       Id next = id + 1;
       while (gone_[next] || (boxes_[next].ink.*sideOf)() != side) ++next;
-      at->second.first = next;
-    }
+      return next;
+    });
   }
 }
 

@@ -30,7 +30,7 @@
 #include <cstdint>
 #include <optional>
 #include <map>
-#include <memory_resource>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -78,15 +78,64 @@ class TextPlacement {
   bool Fits(const QRectF& ink);
 
   using Id = std::uint32_t;
-  // The sides of the visible boxes, sorted, each with the earliest box
-  // placed that has it and how many have it: the places beside the boxes by
-  // their distance from a text. The nodes come from a pool kept from one
-  // picture to the next.
+  // A side of the visible boxes with the earliest box placed that has it
+  // and how many have it.
   struct Side {
     Id first;
     std::uint32_t count;
   };
-  using Sides = std::pmr::map<double, Side>;
+  // The sides of the visible boxes in order: the places beside the boxes by
+  // their distance from a text. Kept in blocks of a few hundred, so that a
+  // side added moves a few hundred others at most and a walk through them
+  // reads along memory; a zoomed section adds some forty thousand a picture.
+  class Sides {
+   public:
+    using value_type = std::pair<double, Side>;
+    class const_iterator {
+     public:
+      using iterator_category = std::bidirectional_iterator_tag;
+      using value_type = Sides::value_type;
+      using difference_type = std::ptrdiff_t;
+      using pointer = const value_type*;
+      using reference = const value_type&;
+      const_iterator() = default;
+      reference operator*() const { return list_->blocks_[block_][at_]; }
+      pointer operator->() const { return &**this; }
+      const_iterator& operator++() {
+        if (++at_ == list_->blocks_[block_].size()) {
+          ++block_;
+          at_ = 0;
+        }
+        return *this;
+      }
+      const_iterator& operator--() {
+        if (at_ == 0) at_ = list_->blocks_[--block_].size();
+        --at_;
+        return *this;
+      }
+      bool operator==(const const_iterator& o) const { return block_ == o.block_ && at_ == o.at_; }
+
+     private:
+      friend class Sides;
+      const_iterator(const Sides* list, std::size_t block, std::size_t at) : list_(list), block_(block), at_(at) {}
+      const Sides* list_ = nullptr;
+      std::size_t block_ = 0, at_ = 0;
+    };
+    const_iterator begin() const { return {this, 0, 0}; }
+    const_iterator end() const { return {this, blocks_.size(), 0}; }
+    // The first side not below `side`.
+    const_iterator lower_bound(double side) const;
+    void clear() { blocks_.clear(); }
+    // Box `id`, placed after every box added before, has `side`.
+    void Add(double side, Id id);
+    // Box `id` no longer has `side`; `later()` gives the earliest box after
+    // it that has, asked only where `id` was the earliest.
+    template <typename Later>
+    void Remove(double side, Id id, Later&& later);
+
+   private:
+    std::vector<std::vector<value_type>> blocks_;
+  };
 
  private:
 
@@ -163,8 +212,7 @@ class TextPlacement {
   std::vector<Id> wide_;
   std::size_t indexed_ = 0;
   // The first `sided_` boxes by their sides.
-  std::pmr::unsynchronized_pool_resource sidePool_;
-  Sides bottoms_{&sidePool_}, tops_{&sidePool_}, rights_{&sidePool_}, lefts_{&sidePool_};
+  Sides bottoms_, tops_, rights_, lefts_;
   std::size_t sided_ = 0;
   // The places found covered, for a text of one size on one column (moved
   // up or down) or one row (moved across): from where to where its top or
