@@ -273,6 +273,7 @@ void DrawEveryPrimitive(Canvas& c) {
   c.Line(0, 1200, 1500, 1300, QColor(255, 0, 0));
   c.SetDrawWidth(1);
   c.SetDrawStyle(0);
+  c.SetForeColor(Qt::white);
   c.Line(0, 1350, 1500, 1250);
   c.PrintAt(150, 1000, "杭 -12.500");
   c.Line(150, 1180, 1400, 1180, QColor(0, 255, 0));
