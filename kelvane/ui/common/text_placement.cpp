@@ -62,7 +62,7 @@ QPointF MoveBeside(Beside beside, double side, const QRectF& ink) {
 // band (the picture), and it can jump over a stretch of moves that are known
 // to be covered: a text that covers one place covers its neighbours too.
 // A side and the boxes that have it, earliest first.
-using SideSet = TextPlacement::Sides;
+using SideSet = SortedSides;
 
 struct Candidate {
   QPointF move;
@@ -230,60 +230,6 @@ bool TextPlacement::Call::Same(const Call& o) const {
   return kind == o.kind && same(rect, o.rect) && (kind != kText || (same(area, o.area) && text == o.text));
 }
 
-void TextPlacement::CellTable::Clear() {
-  // A table grown for a crowded zoom is given back when pictures are small
-  // again, so that clearing it stays cheap.
-  if (slots_.size() > 4096 && 8 * used_ < slots_.size()) {
-    slots_ = std::vector<Slot>(slots_.size() / 2);
-  } else if (used_ > 0) {
-    std::fill(slots_.begin(), slots_.end(), Slot{});
-  }
-  // The lists keep their room for the next picture.
-  for (std::size_t k = 0; k < used_; ++k) lists_[k].clear();
-  used_ = 0;
-}
-
-std::size_t TextPlacement::CellTable::SlotOf(std::int64_t cell) const {
-  // Open addressing over a power of two of slots, probed one by one; every
-  // bit of both coordinates mixed into the slot, so that neighbouring cells
-  // spread.
-  const std::size_t mask = slots_.size() - 1;
-  std::uint64_t mixed = static_cast<std::uint64_t>(cell);
-  mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdull;
-  mixed = (mixed ^ (mixed >> 33)) * 0xc4ceb9fe1a85ec53ull;
-  std::size_t at = static_cast<std::size_t>(mixed ^ (mixed >> 33)) & mask;
-  while (slots_[at].list != kNone && slots_[at].cell != cell) at = (at + 1) & mask;
-  return at;
-}
-
-void TextPlacement::CellTable::Grow() {
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(std::max<std::size_t>(1024, 2 * old.size()), Slot{});
-  for (const Slot& slot : old)
-    if (slot.list != kNone) slots_[SlotOf(slot.cell)] = slot;
-}
-
-void TextPlacement::CellTable::Add(std::int64_t cell, Id id, const QRectF& box) {
-  if (2 * (used_ + 1) > slots_.size()) Grow();
-  Slot& slot = slots_[SlotOf(cell)];
-  if (slot.list == kNone) {
-    slot.cell = cell;
-    slot.list = static_cast<std::uint32_t>(used_++);
-    if (lists_.size() < used_) lists_.emplace_back();
-  }
-  lists_[slot.list].push_back({box, id});
-}
-
-template <typename Visit>
-bool TextPlacement::CellTable::Any(std::int64_t cell, Visit&& visit) const {
-  if (used_ == 0) return false;
-  const std::uint32_t list = slots_[SlotOf(cell)].list;
-  if (list == kNone) return false;
-  for (const Entry& e : lists_[list])
-    if (visit(e.id, e.box)) return true;
-  return false;
-}
-
 const TextPlacement::Call* TextPlacement::Follow(const Call& call) {
   const Call* same = nullptr;
   const std::size_t at = calls_.size();
@@ -357,66 +303,6 @@ void TextPlacement::Index() {
       for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
         for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_.Add(CellKey(cx, cy), id, boxes_[id].ink);
     }
-  }
-}
-
-namespace {
-
-// Blocks of sides split in two when they reach this many.
-constexpr std::size_t kMostSidesInABlock = 512;
-
-template <typename Blocks>
-auto BlockNotBelow(Blocks& blocks, double side) {
-  return std::lower_bound(blocks.begin(), blocks.end(), side,
-                          [](const auto& block, double s) { return block.back().first < s; });
-}
-
-template <typename Block>
-auto SideNotBelow(Block& block, double side) {
-  return std::lower_bound(block.begin(), block.end(), side,
-                          [](const TextPlacement::Sides::value_type& e, double s) { return e.first < s; });
-}
-
-}  // namespace
-
-TextPlacement::Sides::const_iterator TextPlacement::Sides::lower_bound(double side) const {
-  const auto block = BlockNotBelow(blocks_, side);
-  if (block == blocks_.end()) return end();
-  return {this, static_cast<std::size_t>(block - blocks_.begin()),
-          static_cast<std::size_t>(SideNotBelow(*block, side) - block->begin())};
-}
-
-void TextPlacement::Sides::Add(double side, Id id) {
-  if (blocks_.empty()) blocks_.emplace_back().reserve(kMostSidesInABlock);
-  auto block = BlockNotBelow(blocks_, side);
-  if (block == blocks_.end()) --block;
-  const auto at = SideNotBelow(*block, side);
-  // Boxes come in the order placed: the first to have a side stays its
-  // earliest.
-  if (at != block->end() && at->first == side) {
-    ++at->second.count;
-    return;
-  }
-  block->insert(at, {side, Side{id, 1}});
-  if (block->size() >= kMostSidesInABlock) {
-    const auto half = block->begin() + static_cast<std::ptrdiff_t>(block->size() / 2);
-    std::vector<value_type> upper;
-    upper.reserve(kMostSidesInABlock);
-    upper.assign(half, block->end());
-    block->erase(half, block->end());
-    blocks_.insert(block + 1, std::move(upper));
-  }
-}
-
-template <typename Later>
-void TextPlacement::Sides::Remove(double side, Id id, Later&& later) {
-  const auto block = BlockNotBelow(blocks_, side);
-  const auto at = SideNotBelow(*block, side);
-  if (--at->second.count == 0) {
-    block->erase(at);
-    if (block->empty()) blocks_.erase(block);
-  } else if (at->second.first == id) {
-    at->second.first = later();
   }
 }
 

@@ -30,9 +30,10 @@
 #include <cstdint>
 #include <optional>
 #include <map>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
+
+#include "kelvane/ui/common/placement_index.h"
 
 namespace dravik::kelvane::ui {
 
@@ -74,70 +75,13 @@ class TextPlacement {
   };
   // The texts and obstacles visible, in the order they were placed.
   const std::vector<Placed>& Visible() const;
-  // True when a text with glyphs `ink` would cover none of them.
+  // True when a text with glyphs `ink` would cover none of them. Asked as
+  // a call of the picture: drawn again, the picture has its answer at hand.
   bool Fits(const QRectF& ink);
 
-  using Id = std::uint32_t;
-  // A side of the visible boxes with the earliest box placed that has it
-  // and how many have it.
-  struct Side {
-    Id first;
-    std::uint32_t count;
-  };
-  // The sides of the visible boxes in order: the places beside the boxes by
-  // their distance from a text. Kept in blocks of a few hundred, so that a
-  // side added moves a few hundred others at most and a walk through them
-  // reads along memory; a zoomed section adds some forty thousand a picture.
-  class Sides {
-   public:
-    using value_type = std::pair<double, Side>;
-    class const_iterator {
-     public:
-      using iterator_category = std::bidirectional_iterator_tag;
-      using value_type = Sides::value_type;
-      using difference_type = std::ptrdiff_t;
-      using pointer = const value_type*;
-      using reference = const value_type&;
-      const_iterator() = default;
-      reference operator*() const { return list_->blocks_[block_][at_]; }
-      pointer operator->() const { return &**this; }
-      const_iterator& operator++() {
-        if (++at_ == list_->blocks_[block_].size()) {
-          ++block_;
-          at_ = 0;
-        }
-        return *this;
-      }
-      const_iterator& operator--() {
-        if (at_ == 0) at_ = list_->blocks_[--block_].size();
-        --at_;
-        return *this;
-      }
-      bool operator==(const const_iterator& o) const { return block_ == o.block_ && at_ == o.at_; }
-
-     private:
-      friend class Sides;
-      const_iterator(const Sides* list, std::size_t block, std::size_t at) : list_(list), block_(block), at_(at) {}
-      const Sides* list_ = nullptr;
-      std::size_t block_ = 0, at_ = 0;
-    };
-    const_iterator begin() const { return {this, 0, 0}; }
-    const_iterator end() const { return {this, blocks_.size(), 0}; }
-    // The first side not below `side`.
-    const_iterator lower_bound(double side) const;
-    void clear() { blocks_.clear(); }
-    // Box `id`, placed after every box added before, has `side`.
-    void Add(double side, Id id);
-    // Box `id` no longer has `side`; `later()` gives the earliest box after
-    // it that has, asked only where `id` was the earliest.
-    template <typename Later>
-    void Remove(double side, Id id, Later&& later);
-
-   private:
-    std::vector<std::vector<value_type>> blocks_;
-  };
-
  private:
+  using Id = BoxId;
+  using Sides = SortedSides;
 
   // A call that changed what is visible, and where Place put its text.
   struct Call {
@@ -179,36 +123,7 @@ class TextPlacement {
   std::vector<bool> gone_;
   // The boxes by the cells of the grid they meet, the first `indexed_`
   // boxes; a box over many cells is kept apart and looked at every time.
-  class CellTable {
-   public:
-    void Clear();
-    void Add(std::int64_t cell, Id id, const QRectF& box);
-    // Calls `visit` with each box filed in `cell` (its id and rectangle);
-    // stops when it returns true and says so.
-    template <typename Visit>
-    bool Any(std::int64_t cell, Visit&& visit) const;
-
-   private:
-    struct Slot {
-      std::int64_t cell = 0;
-      std::uint32_t list = kNone;  // kNone: an empty slot
-    };
-    // A box kept with its cell, so that a search reads the cell's boxes
-    // one after the other without going to the list of all.
-    struct Entry {
-      QRectF box;
-      Id id;
-    };
-    static constexpr std::uint32_t kNone = 0xffffffffu;
-    std::size_t SlotOf(std::int64_t cell) const;
-    void Grow();
-    std::vector<Slot> slots_;
-    // The boxes of each cell in use, the first `used_`; the lists of a
-    // picture before keep their room.
-    std::vector<std::vector<Entry>> lists_;
-    std::size_t used_ = 0;
-  };
-  CellTable cells_;
+  PlacementCells cells_;
   std::vector<Id> wide_;
   std::size_t indexed_ = 0;
   // The first `sided_` boxes by their sides.
