@@ -49,7 +49,7 @@ void PlacementCells::Add(std::int64_t cell, BoxId id, const QRectF& box) {
 namespace {
 
 // Blocks of sides split in two when they reach this many.
-constexpr std::size_t kMostSidesInABlock = 512;
+constexpr std::size_t kMostSidesInABlock = 128;
 
 template <typename Blocks>
 auto BlockNotBelow(Blocks& blocks, double side) {

@@ -56,8 +56,8 @@ struct BoxSide {
 };
 
 // The sides of the boxes in order: the places beside the boxes by their
-// distance from a text. Kept in blocks of a few hundred, so that a
-// side added moves a few hundred others at most and a walk through them
+// distance from a text. Kept in blocks of at most 128, so that a side
+// added moves a hundred others at most and a walk through them
 // reads along memory; a zoomed section adds some forty thousand a picture.
 class SortedSides {
  public:
