@@ -51,9 +51,10 @@ class TextPlacement {
   // Twips kept between a moved text and the one it was moved off.
   static constexpr double kGap = 30.0;
   // The most places tried for one text before it is put below the lowest
-  // text it would cover. Far more than any figure of the largest pier needs;
-  // it only keeps a picture crowded beyond reading from taking the time of
-  // every place beside every text.
+  // text it would cover; a place passed over as known covered is not tried.
+  // Far more than any figure of the largest pier needs; it only keeps a
+  // picture crowded beyond reading from taking the time of every place
+  // beside every text.
   static constexpr int kMostTries = 2000;
 
   // A new picture: no text is visible.
