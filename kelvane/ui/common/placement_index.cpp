@@ -10,8 +10,10 @@ void PlacementCells::Clear() {
   } else if (used_ > 0) {
     std::fill(slots_.begin(), slots_.end(), Slot{});
   }
-  // The lists keep their room for the next picture.
+  // The lists keep their room for the next picture, as many as the table
+  // holds cells.
   for (std::size_t k = 0; k < used_; ++k) lists_[k].clear();
+  if (lists_.size() > slots_.size() / 2) lists_.resize(slots_.size() / 2);
   used_ = 0;
 }
 
