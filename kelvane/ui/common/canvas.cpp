@@ -111,9 +111,11 @@ QPointF Canvas::FromTwips(QPointF t) const {
 }
 
 QFont Canvas::CurrentFont() const {
-  QFont font = JapaneseFont(fontSize_);
-  font.setBold(bold_);
-  return font;
+  if (!font_) {
+    font_ = JapaneseFont(fontSize_);
+    font_->setBold(bold_);
+  }
+  return *font_;
 }
 
 StrokeStyle Canvas::Pen(const std::optional<QColor>& color) const { return {color.value_or(fore_), drawWidth_, drawStyle_}; }
@@ -176,20 +178,32 @@ void Canvas::PSet(double x, double y, std::optional<QColor> color) {
   currentY_ = y;
 }
 
-QRectF Canvas::InkAt(QPointF at, const QString& text) const {
+const Canvas::TextWidths& Canvas::WidthsOf(const QString& text) const {
+  WidthKey key{fontSize_, bold_, text};
+  if (auto it = widths_.constFind(key); it != widths_.constEnd()) return *it;
+  // A figure shows a few hundred distinct texts; a session that zooms and
+  // switches through many piers starts afresh now and then.
+  constexpr qsizetype kMostWidthsKept = 1 << 14;
+  if (widths_.size() >= kMostWidthsKept) widths_.clear();
   const QFont font = CurrentFont();
   const qsizetype firstInk = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); }) - text.cbegin();
   qsizetype lastInk = text.size();
   while (lastInk > firstInk && text.at(lastInk - 1).isSpace()) --lastInk;
-  return TextInk(at, text, TextHeightTwips(font), TextWidthTwips(font, text), TextWidthTwips(font, text.left(firstInk)),
-                 TextWidthTwips(font, text.mid(lastInk)));
+  const TextWidths widths{TextWidthTwips(font, text), TextWidthTwips(font, text.left(firstInk)),
+                          TextWidthTwips(font, text.mid(lastInk))};
+  return *widths_.insert(std::move(key), widths);
 }
 
-bool Canvas::TextFitsAt(double x, double y, const QString& text) const {
+QRectF Canvas::InkAt(QPointF at, const QString& text) const {
+  const TextWidths& widths = WidthsOf(text);
+  return TextInk(at, text, TextHeightTwips(CurrentFont()), widths.full, widths.leading, widths.trailing);
+}
+
+bool Canvas::TextFitsAt(double x, double y, const QString& text) {
   const QRectF ink = InkAt(ToTwips(x, y), text);
   if (ink.isEmpty()) return true;
   if (!QRectF(0.0, 0.0, areaWidth_, areaHeight_).contains(ink)) return false;
-  return texts_.Clear(ink);
+  return texts_.Fits(ink);
 }
 
 void Canvas::Print(const QString& text) {
@@ -225,7 +239,7 @@ void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double
 }
 
 double Canvas::TextWidth(const QString& text) const {
-  double twips = TextWidthTwips(CurrentFont(), text);
+  double twips = WidthsOf(text).full;
   return areaWidth_ == 0.0 ? 0.0 : std::fabs(twips * width_ / areaWidth_);
 }
 

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -93,9 +94,15 @@ class Canvas {
   int DrawStyle() const { return drawStyle_; }
   void SetDrawStyle(int style) { drawStyle_ = style >= 0 && style <= 4 ? style : 0; }
   double FontSize() const { return fontSize_; }
-  void SetFontSize(double points) { fontSize_ = points; }
+  void SetFontSize(double points) {
+    if (points != fontSize_) font_.reset();
+    fontSize_ = points;
+  }
   bool FontBold() const { return bold_; }
-  void SetFontBold(bool bold) { bold_ = bold; }
+  void SetFontBold(bool bold) {
+    if (bold != bold_) font_.reset();
+    bold_ = bold;
+  }
   QFont CurrentFont() const;
 
   double CurrentX() const { return currentX_; }
@@ -136,7 +143,7 @@ class Canvas {
   double TextHeight(const QString& text) const;
   // True when the text printed at (x, y) would stand there: inside the
   // picture and clear of every text and line kept off so far.
-  bool TextFitsAt(double x, double y, const QString& text) const;
+  bool TextFitsAt(double x, double y, const QString& text);
 
  protected:
   // The drawing area changed size (a picture box was resized).
@@ -144,6 +151,12 @@ class Canvas {
 
  private:
   StrokeStyle Pen(const std::optional<QColor>& color) const;
+  // What the current font gives `text`: its width and the widths of its
+  // leading and trailing blanks, in twips.
+  struct TextWidths {
+    double full = 0.0, leading = 0.0, trailing = 0.0;
+  };
+  const TextWidths& WidthsOf(const QString& text) const;
   // The glyphs of `text` with its cell's top-left corner at `at` (twips).
   QRectF InkAt(QPointF at, const QString& text) const;
   QColor AreaFill(const QColor& line, bool filledWithLineColor) const;
@@ -163,6 +176,22 @@ class Canvas {
   double fontSize_ = 9.0;
   bool bold_ = false;
   double currentX_ = 0.0, currentY_ = 0.0;
+  // The widths measured so far, by font size, weight and text: a figure
+  // measures the same labels on every repaint and at every place it tries,
+  // and measuring shapes the text anew each time. The face is the same for
+  // every canvas, so size and weight settle the font.
+  struct WidthKey {
+    double points;
+    bool bold;
+    QString text;
+    bool operator==(const WidthKey&) const = default;
+  };
+  friend size_t qHash(const WidthKey& key, size_t seed) noexcept {
+    return qHashMulti(seed, key.points, key.bold, key.text);
+  }
+  mutable QHash<WidthKey, TextWidths> widths_;
+  // The font of the size and weight set, made once for every text drawn.
+  mutable std::optional<QFont> font_;
 };
 
 // The metrics of a font as drawn on the canvases (96 dots per inch), in twips.

@@ -30,20 +30,30 @@ void PrepareImage(QImage& image) {
 
 }  // namespace
 
+void ImageDevice::Finish() const {
+  if (painter_.isActive()) painter_.end();
+}
+
+QPainter& ImageDevice::Painter() {
+  if (!painter_.isActive()) painter_.begin(&image_);
+  return painter_;
+}
+
 void ImageDevice::Clear(const QColor& back) {
+  Finish();
   image_.fill(back);
   Painted();
 }
 
 void ImageDevice::Line(QPointF from, QPointF to, const StrokeStyle& pen) {
-  QPainter p(&image_);
+  QPainter& p = Painter();
   p.setPen(PenOf(pen));
   p.drawLine(Px(from), Px(to));
   Painted();
 }
 
 void ImageDevice::Box(const QRectF& rect, const StrokeStyle& pen, const QColor& fill) {
-  QPainter p(&image_);
+  QPainter& p = Painter();
   QRectF r(Px(rect.topLeft()), Px(rect.bottomRight()));
   if (fill.isValid()) p.fillRect(r, fill);
   p.setPen(PenOf(pen));
@@ -55,7 +65,7 @@ void ImageDevice::Box(const QRectF& rect, const StrokeStyle& pen, const QColor& 
 void ImageDevice::Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) {
   QPolygonF polygon;
   for (const QPointF& p : points) polygon << Px(p);
-  QPainter p(&image_);
+  QPainter& p = Painter();
   p.setPen(PenOf(pen));
   p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
   p.drawPolygon(polygon);
@@ -63,7 +73,7 @@ void ImageDevice::Polygon(const std::vector<QPointF>& points, const StrokeStyle&
 }
 
 void ImageDevice::Ellipse(QPointF centre, double radiusX, double radiusY, const StrokeStyle& pen, const QColor& fill) {
-  QPainter p(&image_);
+  QPainter& p = Painter();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(PenOf(pen));
   p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
@@ -79,7 +89,7 @@ void ImageDevice::Text(QPointF topLeft, const QString& text, const QFont& font, 
   const QRectF reach(topLeft.x() - 2.0 * em, topLeft.y() - 2.0 * em, (static_cast<double>(text.size()) + 2.0) * 2.0 * em,
                      5.0 * em);
   if (!reach.intersects(QRectF(0.0, 0.0, image_.width() * kTwipsPerPixel, image_.height() * kTwipsPerPixel))) return;
-  QPainter p(&image_);
+  QPainter& p = Painter();
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setFont(font);
   p.setPen(color);
@@ -92,6 +102,7 @@ void ImageDevice::Text(QPointF topLeft, const QString& text, const QFont& font, 
 void ImageDevice::Point(QPointF at, const QColor& color) {
   QPoint p = Px(at).toPoint();
   if (!image_.rect().contains(p)) return;
+  Finish();
   image_.setPixelColor(p, color);
   Painted();
 }
@@ -105,6 +116,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Canvas(0.0, 0.0), dev
 void PictureBox::Reallocate(QSize pixels) {
   pixels = pixels.expandedTo(QSize(1, 1));
   if (image_.size() == pixels) return;
+  device_.Finish();
   QImage grown(pixels, QImage::Format_RGB32);
   PrepareImage(grown);
   grown.fill(BackColor());
@@ -150,6 +162,7 @@ void PictureBox::ClearRubberBand() {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  device_.Finish();
   QPainter p(this);
   p.drawImage(0, 0, image_);
   if (!rubber_) return;

@@ -9,6 +9,7 @@
 // Mouse events report the place in units of the current scale.
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -23,10 +24,21 @@ class RecordingCanvas;
 // The image a picture box keeps: paints the primitives at 15 twips a pixel.
 // `painted` runs after each primitive changed the image: the picture box
 // schedules its repaint there, so the screen follows every drawing call.
+//
+// One painter paints the primitives of a figure one after the other: made
+// for every line, it cost a section as much as its lines. Each primitive
+// sets all of the painter's state it draws with, so it paints the same
+// pixels as a painter of its own.
 class ImageDevice : public CanvasDevice {
  public:
   explicit ImageDevice(QImage& image, std::function<void()> painted = {})
       : image_(image), painted_(std::move(painted)) {}
+  ImageDevice(const ImageDevice&) = delete;
+  ImageDevice& operator=(const ImageDevice&) = delete;
+  ~ImageDevice() override { Finish(); }
+  // Ends the painting so far: the image is complete, to be shown, read,
+  // copied or replaced.
+  void Finish() const;
   void Clear(const QColor& back) override;
   void Line(QPointF from, QPointF to, const StrokeStyle& pen) override;
   void Box(const QRectF& rect, const StrokeStyle& pen, const QColor& fill) override;
@@ -39,8 +51,10 @@ class ImageDevice : public CanvasDevice {
   void Painted() const {
     if (painted_) painted_();
   }
+  QPainter& Painter();
   QImage& image_;
   std::function<void()> painted_;
+  mutable QPainter painter_;
 };
 
 class PictureBox : public QWidget, public Canvas {
@@ -50,8 +64,11 @@ class PictureBox : public QWidget, public Canvas {
 
   // Resizes the picture (twips); what was drawn stays in the top-left part.
   void SetSizeTwips(int width, int height);
-  const QImage& Image() const { return image_; }
-  QColor PixelAt(int x, int y) const { return image_.pixelColor(x, y); }
+  const QImage& Image() const {
+    device_.Finish();
+    return image_;
+  }
+  QColor PixelAt(int x, int y) const { return Image().pixelColor(x, y); }
 
   // Logs every primitive drawn from now on into `recorder` as well (nullptr
   // stops it).

@@ -9,7 +9,6 @@
 
 namespace dravik::kelvane::ui {
 namespace {
-
 // Less than a tenth of a pixel in common is a touch, not a cover.
 constexpr double kHair = 1.5;
 
@@ -63,7 +62,7 @@ QPointF MoveBeside(Beside beside, double side, const QRectF& ink) {
 // band (the picture), and it can jump over a stretch of moves that are known
 // to be covered: a text that covers one place covers its neighbours too.
 // A side and the boxes that have it, earliest first.
-using SideSet = std::map<double, std::vector<std::uint32_t>>;
+using SideSet = SortedSides;
 
 struct Candidate {
   QPointF move;
@@ -133,7 +132,7 @@ class Walk {
     const QPointF move = MoveBeside(beside_, side, ink_);
     const double along = Vertical() ? move.y() : move.x();
     done_ = along > highest_ || along < lowest_;
-    next_place_ = {move, std::fabs(along), boxes.front(), beside_, walk_};
+    next_place_ = {move, std::fabs(along), boxes.first, beside_, walk_};
   }
   bool End() const { return forward_ ? next_ == sides_->end() : next_ == sides_->begin(); }
   const SideSet::value_type& Head() const { return forward_ ? *next_ : *std::prev(next_); }
@@ -179,9 +178,23 @@ void NearestPlaces(std::vector<Walk>& walks, std::vector<Candidate>& places) {
 // The moves along a walk of text `ink` that leave it on `box` by more than a
 // hair, given that one of them does: a twip less at each end, for the
 // rounding of the moves.
-std::pair<double, double> CoveredMoves(const Walk& walk, const QRectF& ink, const QRectF& box) {
-  if (walk.Vertical()) return {box.top() - ink.bottom() + kHair + 1.0, box.bottom() - ink.top() - kHair - 1.0};
+std::pair<double, double> CoveredMoves(bool vertical, const QRectF& ink, const QRectF& box) {
+  if (vertical) return {box.top() - ink.bottom() + kHair + 1.0, box.bottom() - ink.top() - kHair - 1.0};
   return {box.left() - ink.right() + kHair + 1.0, box.right() - ink.left() - kHair - 1.0};
+}
+
+// Adds the stretch from `from` to `to` to the disjoint stretches `known`,
+// joined with those it meets; the stretch it is now part of.
+std::pair<double, double> Learn(std::map<double, double>& known, double from, double to) {
+  auto at = known.upper_bound(from);
+  if (at != known.begin() && std::prev(at)->second >= from) --at;
+  while (at != known.end() && at->first <= to) {
+    from = std::min(from, at->first);
+    to = std::max(to, at->second);
+    at = known.erase(at);
+  }
+  known.emplace_hint(at, from, to);
+  return {from, to};
 }
 
 }  // namespace
@@ -242,18 +255,23 @@ void TextPlacement::Reset() {
                 earlier_.begin() + static_cast<std::ptrdiff_t>(drawnAgain) + 1);
   } else if (!calls_.empty()) {
     std::rotate(earlier_.rbegin(), earlier_.rbegin() + 1, earlier_.rend());
-    earlier_.front() = std::move(calls_);
+    // The oldest picture's calls are dropped: their room takes the next.
+    std::swap(earlier_.front(), calls_);
   }
   calls_.clear();
+  calls_.reserve(std::max(earlier_[0].size(), earlier_[1].size()));
   for (std::size_t k = 0; k < earlier_.size(); ++k) following_[k] = !earlier_[k].empty();
   boxes_.clear();
   gone_.clear();
-  cells_.clear();
+  cells_.Clear();
   wide_.clear();
+  indexed_ = 0;
   bottoms_.clear();
   tops_.clear();
   rights_.clear();
   lefts_.clear();
+  sided_ = 0;
+  covered_.clear();
   visible_.clear();
   visibleStale_ = false;
 }
@@ -269,53 +287,68 @@ const std::vector<TextPlacement::Placed>& TextPlacement::Visible() const {
 }
 
 void TextPlacement::Add(const QRectF& ink, const QString& text) {
-  const Id id = static_cast<Id>(boxes_.size());
   boxes_.push_back({ink, text});
   gone_.push_back(false);
-  const std::optional<CellSpan> span = CellsOf(ink);
-  if (!span || span->Count() > kMostCellsOfABox) {
-    wide_.push_back(id);
-  } else {
-    for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
-      for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_[CellKey(cx, cy)].push_back(id);
-  }
-  bottoms_[ink.bottom()].push_back(id);
-  tops_[ink.top()].push_back(id);
-  rights_[ink.right()].push_back(id);
-  lefts_[ink.left()].push_back(id);
   visibleStale_ = true;
+}
+
+void TextPlacement::Index() {
+  for (; indexed_ < boxes_.size(); ++indexed_) {
+    const Id id = static_cast<Id>(indexed_);
+    if (gone_[id]) continue;
+    const std::optional<CellSpan> span = CellsOf(boxes_[id].ink);
+    if (!span || span->Count() > kMostCellsOfABox) {
+      wide_.push_back(id);
+    } else {
+      for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
+        for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) cells_.Add(CellKey(cx, cy), id, boxes_[id].ink);
+    }
+  }
+}
+
+void TextPlacement::IndexSides() {
+  for (; sided_ < boxes_.size(); ++sided_) {
+    const Id id = static_cast<Id>(sided_);
+    if (gone_[id]) continue;
+    for (auto [sides, sideOf] : SideLists()) sides->Add((boxes_[id].ink.*sideOf)(), id);
+  }
+}
+
+std::array<std::pair<TextPlacement::Sides*, double (QRectF::*)() const>, 4> TextPlacement::SideLists() {
+  return {{{&bottoms_, &QRectF::bottom}, {&tops_, &QRectF::top}, {&rights_, &QRectF::right}, {&lefts_, &QRectF::left}}};
 }
 
 void TextPlacement::Remove(Id id) {
   gone_[id] = true;
-  const QRectF& ink = boxes_[id].ink;
-  for (auto [sides, side] : {std::pair{&bottoms_, ink.bottom()}, std::pair{&tops_, ink.top()},
-                             std::pair{&rights_, ink.right()}, std::pair{&lefts_, ink.left()}}) {
-    const auto at = sides->find(side);
-    std::erase(at->second, id);
-    if (at->second.empty()) sides->erase(at);
-  }
   visibleStale_ = true;
+  if (id >= sided_) return;
+  const QRectF& ink = boxes_[id].ink;
+  for (auto [sides, sideOf] : SideLists()) {
+    const double side = (ink.*sideOf)();
+    sides->Remove(side, id, [&, sideOf = sideOf] {
+      // Rare: a box painted over that shares a side with another exactly.
+      Id next = id + 1;
+      while (gone_[next] || (boxes_[next].ink.*sideOf)() != side) ++next;
+      return next;
+    });
+  }
 }
 
 template <typename Visit>
 bool TextPlacement::AnyNear(const QRectF& area, Visit&& visit) const {
   for (Id id : wide_)
-    if (!gone_[id] && visit(id)) return true;
+    if (!gone_[id] && visit(id, boxes_[id].ink)) return true;
   const std::optional<CellSpan> span = CellsOf(area);
   // An area over more cells than there are boxes: each box once is cheaper.
   if (!span || span->Count() > 4 * static_cast<std::int64_t>(boxes_.size() + 16)) {
     for (std::size_t id = 0; id < boxes_.size(); ++id)
-      if (!gone_[id] && visit(static_cast<Id>(id))) return true;
+      if (!gone_[id] && visit(static_cast<Id>(id), boxes_[id].ink)) return true;
     return false;
   }
   for (std::int64_t cx = span->x0; cx <= span->x1; ++cx)
-    for (std::int64_t cy = span->y0; cy <= span->y1; ++cy) {
-      const auto cell = cells_.find(CellKey(cx, cy));
-      if (cell == cells_.end()) continue;
-      for (Id id : cell->second)
-        if (!gone_[id] && visit(id)) return true;
-    }
+    for (std::int64_t cy = span->y0; cy <= span->y1; ++cy)
+      if (cells_.Any(CellKey(cx, cy), [&](Id id, const QRectF& box) { return !gone_[id] && visit(id, box); }))
+        return true;
   return false;
 }
 
@@ -324,14 +357,17 @@ void TextPlacement::Erase(const QRectF& area) {
   erase.kind = Call::kErase;
   erase.rect = area;
   Follow(erase);
+  Index();
   const QRectF grown = area.adjusted(-kHair, -kHair, kHair, kHair);
   std::vector<Id> inside;
-  AnyNear(grown, [&](Id id) {
-    if (grown.contains(boxes_[id].ink)) inside.push_back(id);
+  AnyNear(grown, [&](Id id, const QRectF& box) {
+    if (grown.contains(box)) inside.push_back(id);
     return false;
   });
   for (Id id : inside)
     if (!gone_[id]) Remove(id);
+  // What was covered may be clear now.
+  if (!inside.empty()) covered_.clear();
 }
 
 void TextPlacement::AddObstacle(const QRectF& area) {
@@ -345,8 +381,8 @@ void TextPlacement::AddObstacle(const QRectF& area) {
 
 std::optional<TextPlacement::Id> TextPlacement::FirstCovered(const QRectF& ink) const {
   std::optional<Id> covered;
-  AnyNear(ink, [&](Id id) {
-    if (TextsCover(boxes_[id].ink, ink)) covered = id;
+  AnyNear(ink, [&](Id id, const QRectF& box) {
+    if (TextsCover(box, ink)) covered = id;
     return covered.has_value();
   });
   return covered;
@@ -354,12 +390,25 @@ std::optional<TextPlacement::Id> TextPlacement::FirstCovered(const QRectF& ink) 
 
 bool TextPlacement::Clear(const QRectF& ink) const { return !FirstCovered(ink); }
 
+bool TextPlacement::Fits(const QRectF& ink) {
+  Call fits;
+  fits.kind = Call::kFits;
+  fits.rect = ink;
+  if (const Call* before = Follow(fits)) {
+    calls_.back().added = before->added;
+    return before->added;
+  }
+  Index();
+  calls_.back().added = Clear(ink);
+  return calls_.back().added;
+}
+
 QPointF TextPlacement::BelowWhatItCovers(const QRectF& ink) const {
   QRectF moved = ink;
   for (int guard = 0; guard < 1000 && !Clear(moved); ++guard) {
     double bottom = moved.top();
-    AnyNear(moved, [&](Id id) {
-      if (TextsCover(boxes_[id].ink, moved)) bottom = std::max(bottom, boxes_[id].ink.bottom());
+    AnyNear(moved, [&](Id, const QRectF& box) {
+      if (TextsCover(box, moved)) bottom = std::max(bottom, box.bottom());
       return false;
     });
     moved.moveTop(bottom + kGap);
@@ -406,32 +455,65 @@ std::vector<Walk> WalksBeside(const std::array<const SideSet*, 4>& sides, const 
 
 }  // namespace
 
-QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
+std::size_t TextPlacement::LineHash::operator()(const Line& line) const {
+  const std::hash<double> h;
+  std::size_t seed = line.down ? 1u : 2u;
+  for (double v : {line.x, line.y, line.width, line.height}) seed = seed * 0x100000001b3ull ^ h(v);
+  return seed;
+}
+
+QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) {
   // The places beside each visible text, tried nearest first; a place
   // inside the picture wins over a nearer one outside it, and of equally
   // near places the one beside the earlier text (below, above, right, left).
   const std::array<const SideSet*, 4> sides = {&bottoms_, &tops_, &rights_, &lefts_};
   int tries = 0;
-  // Whether the text moved by `c` is clear; when it is not, its walk passes
+  // The stretches known covered on the text's column and row, by the place
+  // of its top or left side.
+  std::map<double, double>& coveredDown = covered_[{true, ink.x(), 0.0, ink.width(), ink.height()}];
+  std::map<double, double>& coveredAcross = covered_[{false, 0.0, ink.y(), ink.width(), ink.height()}];
+  // Every walk the same way passes over a stretch of moves covered (a
+  // walk in the other direction moving down or across as well).
+  auto passOver = [](std::vector<Walk>& walks, bool vertical, double from, double to) {
+    for (Walk& w : walks)
+      if (w.Vertical() == vertical) w.JumpOver(from, to);
+  };
+  // Whether the place of `c` lies in a stretch known covered; the walks
+  // then pass over it.
+  auto knownCovered = [&](std::vector<Walk>& walks, const Candidate& c) {
+    const bool vertical = walks[c.walk].Vertical();
+    const double base = vertical ? ink.y() : ink.x();
+    const double at = base + (vertical ? c.move.y() : c.move.x());
+    const std::map<double, double>& known = vertical ? coveredDown : coveredAcross;
+    auto stretch = known.upper_bound(at);
+    if (stretch == known.begin() || (--stretch)->second < at) return false;
+    passOver(walks, vertical, stretch->first - base, stretch->second - base);
+    return true;
+  };
+  // Whether the text moved by `c` is clear; when it is not, the walks pass
   // over the places the same text covers.
   auto clearAt = [&](std::vector<Walk>& walks, const Candidate& c, const QRectF& moved) {
     // Every box it covers covers a stretch of moves that holds this one:
     // together one stretch, passed over at once.
-    Walk& walk = walks[c.walk];
-    const double along = walk.Vertical() ? c.move.y() : c.move.x();
+    const bool vertical = walks[c.walk].Vertical();
+    const double along = vertical ? c.move.y() : c.move.x();
     double from = std::numeric_limits<double>::infinity(), to = -from;
     bool covers = false;
-    AnyNear(moved, [&](Id id) {
-      if (!TextsCover(boxes_[id].ink, moved)) return false;
+    AnyNear(moved, [&](Id, const QRectF& box) {
+      if (!TextsCover(box, moved)) return false;
       covers = true;
-      const auto [boxFrom, boxTo] = CoveredMoves(walk, ink, boxes_[id].ink);
+      const auto [boxFrom, boxTo] = CoveredMoves(vertical, ink, box);
       if (boxFrom <= along && along <= boxTo) {
         from = std::min(from, boxFrom);
         to = std::max(to, boxTo);
       }
       return false;
     });
-    if (from <= to) walk.JumpOver(from, to);
+    if (from <= to) {
+      const double base = vertical ? ink.y() : ink.x();
+      const auto [knownFrom, knownTo] = Learn(vertical ? coveredDown : coveredAcross, base + from, base + to);
+      passOver(walks, vertical, knownFrom - base, knownTo - base);
+    }
     return !covers;
   };
 
@@ -443,6 +525,7 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
       const QRectF moved = ink.translated(c.move);
       if (!area.isEmpty() && !area.contains(moved)) continue;
       if (best && best->Before(c)) continue;
+      if (knownCovered(inside, c)) continue;
       if (++tries > kMostTries) return BelowWhatItCovers(ink);
       if (clearAt(inside, c, moved)) best = c;
     }
@@ -471,6 +554,7 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) const {
       if (area.contains(moved)) continue;  // tried above
       const double cost = c.distance + kOutside;
       if (best && (cost > bestCost || (cost == bestCost && best->Before(c)))) continue;
+      if (knownCovered(all, c)) continue;
       if (++tries > kMostTries) return BelowWhatItCovers(ink);
       if (clearAt(all, c, moved)) {
         best = c;
@@ -502,9 +586,10 @@ QPointF TextPlacement::Place(const QRectF& ink, const QString& text, const QRect
 
 QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool& added) {
   added = false;
+  Index();
   if (!text.isEmpty()) {
     const QRectF corner(ink.left() - kHair, ink.top() - kHair, 2.0 * kHair, 2.0 * kHair);
-    const bool drawnAlready = AnyNear(corner, [&](Id id) {
+    const bool drawnAlready = AnyNear(corner, [&](Id id, const QRectF&) {
       const Placed& p = boxes_[id];
       return p.text == text && std::fabs(p.ink.left() - ink.left()) < kHair &&
              std::fabs(p.ink.top() - ink.top()) < kHair;
@@ -512,7 +597,10 @@ QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const Q
     if (drawnAlready) return {};
   }
   QPointF best;
-  if (!Clear(ink)) best = MoveClear(ink, area);
+  if (!Clear(ink)) {
+    IndexSides();
+    best = MoveClear(ink, area);
+  }
   Add(ink.translated(best), text);
   added = true;
   return best;

@@ -15,8 +15,11 @@
 //
 // A picture drawn again with the same calls (a view repainted as it was, or
 // switched back to the zoom it showed before) places each text where it went
-// then without searching again: where a text goes follows from the calls
-// since the picture was cleared alone, so the places are the same.
+// then and answers each question whether a text fits as then, without
+// searching or looking again: where a text goes follows from the calls since
+// the picture was cleared alone, so the places are the same. The grid and
+// the sorted sides take in the boxes only when a search or a question needs
+// them, so a picture drawn again does not build them at all.
 //
 // All lengths in twips of the drawing area.
 
@@ -29,6 +32,8 @@
 #include <map>
 #include <unordered_map>
 #include <vector>
+
+#include "kelvane/ui/common/placement_index.h"
 
 namespace dravik::kelvane::ui {
 
@@ -46,9 +51,10 @@ class TextPlacement {
   // Twips kept between a moved text and the one it was moved off.
   static constexpr double kGap = 30.0;
   // The most places tried for one text before it is put below the lowest
-  // text it would cover. Far more than any figure of the largest pier needs;
-  // it only keeps a picture crowded beyond reading from taking the time of
-  // every place beside every text.
+  // text it would cover; a place passed over as known covered is not tried.
+  // Far more than any figure of the largest pier needs; it only keeps a
+  // picture crowded beyond reading from taking the time of every place
+  // beside every text.
   static constexpr int kMostTries = 2000;
 
   // A new picture: no text is visible.
@@ -70,24 +76,23 @@ class TextPlacement {
   };
   // The texts and obstacles visible, in the order they were placed.
   const std::vector<Placed>& Visible() const;
-  // True when a text with glyphs `ink` would cover none of them.
-  bool Clear(const QRectF& ink) const;
+  // True when a text with glyphs `ink` would cover none of them. Asked as
+  // a call of the picture: drawn again, the picture has its answer at hand.
+  bool Fits(const QRectF& ink);
 
  private:
-  using Id = std::uint32_t;
-  // The sides of the visible boxes, sorted, each with its boxes in the
-  // order placed: the places beside the boxes by their distance from a text.
-  using Sides = std::map<double, std::vector<Id>>;
+  using Id = BoxId;
+  using Sides = SortedSides;
 
   // A call that changed what is visible, and where Place put its text.
   struct Call {
-    enum Kind : std::uint8_t { kErase, kObstacle, kText };
+    enum Kind : std::uint8_t { kErase, kObstacle, kText, kFits };
     Kind kind = kText;
     QRectF rect;  // the area erased, the obstacle, or the text's glyphs at its anchor
     QRectF area;  // the picture a text is placed in
     QString text;
     QPointF move;
-    bool added = false;
+    bool added = false;  // the text was placed; the answer of a question whether a text fits
     bool Same(const Call& o) const;
   };
   // The same call made as the next of a picture drawn before, if this
@@ -97,25 +102,49 @@ class TextPlacement {
 
   void Add(const QRectF& ink, const QString& text);
   void Remove(Id id);
+  // Files the boxes added since in the grid, or also by their sides.
+  void Index();
+  void IndexSides();
+  // Each list of sides with the side of a box it holds.
+  std::array<std::pair<Sides*, double (QRectF::*)() const>, 4> SideLists();
+  bool Clear(const QRectF& ink) const;
   // The first visible box that `ink` covers.
   std::optional<Id> FirstCovered(const QRectF& ink) const;
   // Calls `visit` with every visible box that may meet `area` (some may
-  // not); stops when it returns true and says so.
+  // not), its id and rectangle; stops when it returns true and says so.
   template <typename Visit>
   bool AnyNear(const QRectF& area, Visit&& visit) const;
   // The move of a text that covers another to the nearest clear place.
-  QPointF MoveClear(const QRectF& ink, const QRectF& area) const;
+  QPointF MoveClear(const QRectF& ink, const QRectF& area);
   QPointF BelowWhatItCovers(const QRectF& ink) const;
 
   // Every box placed since the last Reset, by the order of placing; the
   // erased ones marked gone.
   std::vector<Placed> boxes_;
   std::vector<bool> gone_;
-  // The boxes by the cells of the grid they meet; a box over many cells is
-  // kept apart and looked at every time.
-  std::unordered_map<std::int64_t, std::vector<Id>> cells_;
+  // The boxes by the cells of the grid they meet, the first `indexed_`
+  // boxes; a box over many cells is kept apart and looked at every time.
+  PlacementCells cells_;
   std::vector<Id> wide_;
+  std::size_t indexed_ = 0;
+  // The first `sided_` boxes by their sides.
   Sides bottoms_, tops_, rights_, lefts_;
+  std::size_t sided_ = 0;
+  // The places found covered, for a text of one size on one column (moved
+  // up or down) or one row (moved across): from where to where its top or
+  // left side may not go, stretches apart. Boxes are only added until the
+  // next Erase or Reset, so a place found covered stays covered, and the
+  // next text of the column or row passes over it without looking again: a
+  // crowded picture stacks many texts on one column.
+  struct Line {
+    bool down;
+    double x, y, width, height;  // of the text; y (x) unused moving down (across)
+    bool operator==(const Line&) const = default;
+  };
+  struct LineHash {
+    std::size_t operator()(const Line& line) const;
+  };
+  std::unordered_map<Line, std::map<double, double>, LineHash> covered_;
   mutable std::vector<Placed> visible_;
   mutable bool visibleStale_ = false;
   // The calls since the last Reset, and those of the two pictures before,

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -227,6 +228,114 @@ TEST(PictureBox, TheScreenFollowsEveryDrawingCall) {
     EXPECT_EQ(shown.pixelColor(step.at), step.expected) << step.what;
     EXPECT_EQ(shown.pixelColor(step.at), box.PixelAt(step.at.x(), step.at.y())) << step.what;
   }
+}
+
+// An image device that ends its painter after every primitive: each is
+// painted by a painter of its own.
+class PainterPerPrimitive : public CanvasDevice {
+ public:
+  explicit PainterPerPrimitive(QImage& image) : image_(image) {}
+  void Clear(const QColor& back) override { Then([&] { image_.Clear(back); }); }
+  void Line(QPointF from, QPointF to, const StrokeStyle& pen) override { Then([&] { image_.Line(from, to, pen); }); }
+  void Box(const QRectF& rect, const StrokeStyle& pen, const QColor& fill) override {
+    Then([&] { image_.Box(rect, pen, fill); });
+  }
+  void Ellipse(QPointF centre, double rx, double ry, const StrokeStyle& pen, const QColor& fill) override {
+    Then([&] { image_.Ellipse(centre, rx, ry, pen, fill); });
+  }
+  void Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) override {
+    Then([&] { image_.Text(topLeft, text, font, color); });
+  }
+  void Point(QPointF at, const QColor& color) override { Then([&] { image_.Point(at, color); }); }
+  void Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) override {
+    Then([&] { image_.Polygon(points, pen, fill); });
+  }
+
+ private:
+  template <typename Paint>
+  void Then(Paint paint) {
+    paint();
+    image_.Finish();
+  }
+  ImageDevice image_;
+};
+
+// A figure whose every primitive follows one that sets other state: a
+// filled polygon before an outline, a thick dashed line before a thin solid
+// one, a text and an unfilled circle before lines, a point in between.
+void DrawEveryPrimitive(Canvas& c) {
+  c.SetBackColor(Qt::black);
+  c.Cls();
+  c.FilledPolygon({{150, 150}, {900, 300}, {300, 900}}, QColor(0, 128, 255));
+  c.Box(600, 600, 1400, 1100, QColor(255, 255, 255));
+  c.SetDrawWidth(3);
+  c.SetDrawStyle(1);
+  c.Line(0, 1200, 1500, 1300, QColor(255, 0, 0));
+  c.SetDrawWidth(1);
+  c.SetDrawStyle(0);
+  c.SetForeColor(Qt::white);
+  c.Line(0, 1350, 1500, 1250);
+  c.PrintAt(150, 1000, "杭 -12.500");
+  c.Line(150, 1180, 1400, 1180, QColor(0, 255, 0));
+  c.Circle(1100, 400, 200, QColor(255, 255, 0));
+  c.PSet(1450, 50, QColor(255, 0, 255));
+  c.Line(1000, 100, 1450, 700, QColor(0, 255, 255));
+  c.SetFillStyle(FillStyle::Solid);
+  c.SetFillColor(QColor(64, 64, 64));
+  c.Box(1200, 1350, 1450, 1450);
+  c.SetFontBold(true);
+  c.PrintAt(700, 150, "法線");
+}
+
+// The picture box paints a figure with one painter; the pixels are those of
+// a painter made for every primitive, and a picture grown in between keeps
+// what was drawn before.
+TEST(PictureBox, OnePainterForAFigurePaintsWhatAPainterPerPrimitivePaints) {
+  PictureBox box;
+  box.SetSizeTwips(1500, 1500);
+  DrawEveryPrimitive(box);
+
+  QImage expected(100, 100, QImage::Format_RGB32);
+  expected.setDotsPerMeterX(3780);
+  expected.setDotsPerMeterY(3780);
+  PainterPerPrimitive device(expected);
+  RecordingCanvas canvas(1500, 1500);
+  canvas.AddDevice(&device);
+  DrawEveryPrimitive(canvas);
+  testkit::Figshot(box.Image(), "picture-box-every-primitive");
+  EXPECT_EQ(box.Image(), expected);
+
+  box.SetSizeTwips(3000, 1500);  // between two lines of a figure
+  box.Line(1500, 750, 2900, 750, QColor(255, 255, 255));
+  EXPECT_EQ(box.Image().copy(0, 0, 100, 100), expected);
+  EXPECT_EQ(box.PixelAt(150, 50), QColor(255, 255, 255));
+}
+
+// The widths are measured once for every text and font: each answer is the
+// width of the font set when it is asked.
+TEST(Canvas, TextWidthIsTheWidthInTheFontSetWhenAsked) {
+  RecordingCanvas c(3000, 1500);
+  const QString text = QStringLiteral(" -12.500 杭 ");
+  auto font = [](double points, bool bold) {
+    QFont f = JapaneseFont(points);
+    f.setBold(bold);
+    return f;
+  };
+  struct Case {
+    double points;
+    bool bold;
+  };
+  for (const Case& k : {Case{9.0, false}, Case{18.0, false}, Case{18.0, true}, Case{9.0, true}, Case{9.0, false}}) {
+    c.SetFontSize(k.points);
+    c.SetFontBold(k.bold);
+    EXPECT_DOUBLE_EQ(c.TextWidth(text), TextWidthTwips(font(k.points, k.bold), text)) << k.points << " " << k.bold;
+    EXPECT_DOUBLE_EQ(c.TextHeight(text), TextHeightTwips(font(k.points, k.bold))) << k.points << " " << k.bold;
+  }
+  c.SetFontSize(9.0);
+  c.SetFontBold(false);
+  const double nine = c.TextWidth(text);
+  c.SetFontSize(18.0);
+  EXPECT_GT(c.TextWidth(text), 1.8 * nine);
 }
 
 TEST(Twips, FixedScaleOfTheScreen) {

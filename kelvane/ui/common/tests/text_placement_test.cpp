@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "kelvane/ui/common/canvas.h"
 #include "kelvane/ui/common/recording_canvas.h"
 
@@ -240,6 +246,170 @@ TEST(TextPlacement, APictureDrawnAgainPlacesEachTextAsBefore) {
   EXPECT_EQ(draw(again, 790.0), onTheThird);
   EXPECT_EQ(draw(again, 1000.0), stacked);
   EXPECT_NE(onTheThird, stacked);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// The rule as it reads, each text against every box: of the places beside
+// each visible box (below, above, right or left of it, the gap apart) the
+// nearest where the text covers none, one inside the picture before any
+// outside; crowded on every side, below the lowest box it covers.
+class NearestClearPlace {
+ public:
+  void Reset() { placed_.clear(); }
+  void Erase(const QRectF& area) {
+    const QRectF grown = area.adjusted(-1.5, -1.5, 1.5, 1.5);
+    std::erase_if(placed_, [&](const TextPlacement::Placed& p) { return grown.contains(p.ink); });
+  }
+  void AddObstacle(const QRectF& area) {
+    if (!area.isEmpty()) placed_.push_back({area, QString()});
+  }
+  QPointF Place(const QRectF& ink, const QString& text, const QRectF& area) {
+    if (ink.isEmpty()) return {};
+    for (const TextPlacement::Placed& p : placed_)
+      if (!p.text.isEmpty() && p.text == text && std::fabs(p.ink.left() - ink.left()) < 1.5 &&
+          std::fabs(p.ink.top() - ink.top()) < 1.5)
+        return {};
+    QPointF best;
+    if (!Clear(ink)) {
+      const double gap = TextPlacement::kGap;
+      double bestCost = std::numeric_limits<double>::infinity();
+      bool found = false;
+      for (const TextPlacement::Placed& p : placed_) {
+        for (QPointF move : {QPointF(0.0, p.ink.bottom() + gap - ink.top()), QPointF(0.0, p.ink.top() - gap - ink.bottom()),
+                             QPointF(p.ink.right() + gap - ink.left(), 0.0), QPointF(p.ink.left() - gap - ink.right(), 0.0)}) {
+          const QRectF moved = ink.translated(move);
+          if (!Clear(moved)) continue;
+          const double cost = std::hypot(move.x(), move.y()) + (area.isEmpty() || area.contains(moved) ? 0.0 : 1e6);
+          if (cost < bestCost) {
+            bestCost = cost;
+            best = move;
+            found = true;
+          }
+        }
+      }
+      if (!found) {
+        QRectF moved = ink;
+        while (!Clear(moved)) {
+          double bottom = moved.top();
+          for (const TextPlacement::Placed& p : placed_)
+            if (Covers(p.ink, moved)) bottom = std::max(bottom, p.ink.bottom());
+          moved.moveTop(bottom + gap);
+        }
+        best = moved.topLeft() - ink.topLeft();
+      }
+    }
+    placed_.push_back({ink.translated(best), text});
+    return best;
+  }
+
+ private:
+  static bool Covers(const QRectF& a, const QRectF& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QRectF common = a.intersected(b);
+    return common.width() > 1.5 && common.height() > 1.5;
+  }
+  bool Clear(const QRectF& ink) const {
+    return std::none_of(placed_.begin(), placed_.end(), [&](const TextPlacement::Placed& p) { return Covers(p.ink, ink); });
+  }
+  std::vector<TextPlacement::Placed> placed_;
+};
+
+// A crowded picture as a section draws it: the pieces of raked lines to
+// keep off, labels of a few widths on one anchor by the handful, some
+// anchored outside the picture, now and then a field painted over.
+// Coordinates on a 15-twip step, so that many boxes share a side exactly.
+struct Call {
+  char kind;  // 'O' obstacle, 'E' erase, 'P' place
+  QRectF rect;
+  QString text;
+};
+
+std::vector<Call> CrowdedPicture(std::uint32_t seed, int texts) {
+  std::uint32_t state = seed;
+  auto next = [&state](int n) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::vector<Call> calls;
+  for (int k = 0; k < texts; ++k) {
+    if (k % 12 == 0) {
+      // A raked line as pieces of 150 twips, 30 clear either side.
+      const double x = 15.0 * next(400), y = 15.0 * next(260), dx = 15.0 * (next(5) - 2);
+      for (int piece = 0; piece < 8; ++piece)
+        calls.push_back({'O', QRectF(x + dx * piece - 30.0, y + 150.0 * piece - 30.0, std::fabs(dx) + 60.0, 210.0), {}});
+    }
+    if (k % 29 == 28) calls.push_back({'E', QRectF(15.0 * next(400), 15.0 * next(260), 15.0 * (20 + next(40)), 210.0), {}});
+    // Anchors on a coarse grid, many shared, a tenth beyond the picture.
+    const double x = 150.0 * (next(44) - 2), y = 150.0 * (next(30) - 2);
+    const double width = 15.0 * (20 + 10 * next(4));
+    calls.push_back({'P', QRectF(x, y, width, 180.0), QString("T%1").arg(k % 7)});
+  }
+  return calls;
+}
+
+// Every text goes where the rule read plainly puts it, on crowded pictures
+// and on pictures drawn again, though the placement finds the places through
+// its grid, its walks and what it learnt of the picture so far.
+TEST(TextPlacement, EveryTextGoesWhereTheRuleReadPlainlyPutsIt) {
+  const QRectF picture(0, 0, 6000, 4000);
+  TextPlacement placement;
+  NearestClearPlace rule;
+  int moved = 0, outside = 0, places = 0;
+  std::vector<QRectF> drawn;
+  for (std::uint32_t seed : {1u, 2u, 3u, 1u, 1u, 4u, 2u, 5u}) {
+    placement.Reset();
+    rule.Reset();
+    for (const Call& call : CrowdedPicture(seed, 170)) {
+      if (call.kind == 'O') {
+        placement.AddObstacle(call.rect);
+        rule.AddObstacle(call.rect);
+      } else if (call.kind == 'E') {
+        placement.Erase(call.rect);
+        rule.Erase(call.rect);
+      } else {
+        const QPointF expected = rule.Place(call.rect, call.text, picture);
+        ASSERT_EQ(placement.Place(call.rect, call.text, picture), expected)
+            << "picture " << seed << ", text " << places << " at " << call.rect.x() << ", " << call.rect.y();
+        ++places;
+        drawn.push_back(call.rect.translated(expected));
+        if (places % 9 == 0) {
+          // A text placed a few before painted over, after later texts
+          // found its place taken: the place is free again.
+          const QRectF field = drawn[drawn.size() - 4].adjusted(-15, -15, 15, 15);
+          placement.Erase(field);
+          rule.Erase(field);
+        }
+        if (!expected.isNull()) ++moved;
+        if (!picture.contains(call.rect.translated(expected))) ++outside;
+      }
+    }
+  }
+  // The pictures are crowded: most texts move, some beyond the picture.
+  EXPECT_GT(moved, places / 2);
+  EXPECT_GT(outside, places / 20);
+}
+
+// A box painted over that shares its sides with another, placed before it:
+// the other's sides still offer their places.
+TEST(TextPlacement, ABoxPaintedOverLeavesTheSidesItSharedWithALaterOne) {
+  const QRectF picture(0, 0, 6000, 4000);
+  TextPlacement placement;
+  placement.AddObstacle(QRectF(1000, 2000, 300, 180));  // painted over below
+  placement.AddObstacle(QRectF(1000, 2000, 600, 180));  // top, bottom and left the same
+  // Straight down below both: 2000 + 180 + 30 - 2050.
+  EXPECT_EQ(placement.Place(QRectF(1000, 2050, 200, 180), "1", picture), QPointF(0, 160));
+  placement.Erase(QRectF(990, 1990, 320, 200));
+  // Right of the first only is on the second still; below the second is
+  // the nearest place.
+  EXPECT_EQ(placement.Place(QRectF(1400, 2050, 150, 180), "2", picture), QPointF(0, 160));
+  // Where the first stood alone, a text stays.
+  placement.Erase(QRectF(990, 1990, 620, 200));
+  EXPECT_EQ(placement.Place(QRectF(1100, 2000, 150, 180), "3", picture), QPointF());
 }
 
 }  // namespace
