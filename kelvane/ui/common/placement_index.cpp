@@ -80,7 +80,14 @@ SortedSides::const_iterator SortedSides::lower_bound(double side) const {
 }
 
 void SortedSides::Add(double side, BoxId id) {
-  if (blocks_.empty()) blocks_.emplace_back().reserve(kMostSidesInABlock);
+  // No block is ever empty, so the search below may ask each for its last
+  // side: the first side starts the first block.
+  if (blocks_.empty()) {
+    std::vector<value_type>& first = blocks_.emplace_back();
+    first.reserve(kMostSidesInABlock);
+    first.push_back({side, BoxSide{id, 1}});
+    return;
+  }
   auto block = BlockNotBelow(blocks_, side);
   if (block == blocks_.end()) --block;
   const auto at = SideNotBelow(*block, side);
