@@ -186,8 +186,8 @@ class Canvas {
     QString text;
     bool operator==(const WidthKey&) const = default;
   };
-  friend size_t qHash(const WidthKey& key, size_t seed) noexcept {
-    return qHashMulti(seed, key.points, key.bold, key.text);
+  friend size_t qHash(const WidthKey& key, size_t start) noexcept {
+    return qHashMulti(start, key.points, key.bold, key.text);
   }
   mutable QHash<WidthKey, TextWidths> widths_;
   // The font of the size and weight set, made once for every text drawn.

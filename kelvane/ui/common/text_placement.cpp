@@ -457,9 +457,9 @@ std::vector<Walk> WalksBeside(const std::array<const SideSet*, 4>& sides, const 
 
 std::size_t TextPlacement::LineHash::operator()(const Line& line) const {
   const std::hash<double> h;
-  std::size_t seed = line.down ? 1u : 2u;
-  for (double v : {line.x, line.y, line.width, line.height}) seed = seed * 0x100000001b3ull ^ h(v);
-  return seed;
+  std::size_t hash = line.down ? 1u : 2u;
+  for (double v : {line.x, line.y, line.width, line.height}) hash = hash * 0x100000001b3ull ^ h(v);
+  return hash;
 }
 
 QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) {

@@ -329,8 +329,8 @@ struct Call {
   QString text;
 };
 
-std::vector<Call> CrowdedPicture(std::uint32_t seed, int texts) {
-  std::uint32_t state = seed;
+std::vector<Call> CrowdedPicture(std::uint32_t number, int texts) {
+  std::uint32_t state = number;
   auto next = [&state](int n) {
     state = state * 1664525u + 1013904223u;
     return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
@@ -361,10 +361,10 @@ TEST(TextPlacement, EveryTextGoesWhereTheRuleReadPlainlyPutsIt) {
   NearestClearPlace rule;
   int moved = 0, outside = 0, places = 0;
   std::vector<QRectF> drawn;
-  for (std::uint32_t seed : {1u, 2u, 3u, 1u, 1u, 4u, 2u, 5u}) {
+  for (std::uint32_t number : {1u, 2u, 3u, 1u, 1u, 4u, 2u, 5u}) {
     placement.Reset();
     rule.Reset();
-    for (const Call& call : CrowdedPicture(seed, 170)) {
+    for (const Call& call : CrowdedPicture(number, 170)) {
       if (call.kind == 'O') {
         placement.AddObstacle(call.rect);
         rule.AddObstacle(call.rect);
@@ -374,7 +374,7 @@ TEST(TextPlacement, EveryTextGoesWhereTheRuleReadPlainlyPutsIt) {
       } else {
         const QPointF expected = rule.Place(call.rect, call.text, picture);
         ASSERT_EQ(placement.Place(call.rect, call.text, picture), expected)
-            << "picture " << seed << ", text " << places << " at " << call.rect.x() << ", " << call.rect.y();
+            << "picture " << number << ", text " << places << " at " << call.rect.x() << ", " << call.rect.y();
         ++places;
         drawn.push_back(call.rect.translated(expected));
         if (places % 9 == 0) {
