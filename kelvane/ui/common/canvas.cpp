@@ -206,12 +206,20 @@ bool Canvas::TextFitsAt(double x, double y, const QString& text) {
   return texts_.Fits(ink);
 }
 
+bool Canvas::TextInsideAt(double x, double y, const QString& text) const {
+  const QRectF ink = InkAt(ToTwips(x, y), text);
+  return ink.isEmpty() || QRectF(0.0, 0.0, areaWidth_, areaHeight_).contains(ink);
+}
+
 void Canvas::Print(const QString& text) {
   QFont font = CurrentFont();
   QPointF at = ToTwips(currentX_, currentY_);
   const QRectF ink = InkAt(at, text);
-  const QPointF drawnAt = at + texts_.Place(ink, text, QRectF(0.0, 0.0, areaWidth_, areaHeight_));
-  for (CanvasDevice* d : devices_) d->Text(drawnAt, text, font, fore_);
+  // A text with no room beside its anchor is left out rather than drawn
+  // where it would be read as another item's.
+  const QRectF picture(0.0, 0.0, areaWidth_, areaHeight_);
+  if (const std::optional<QPointF> move = texts_.Place(ink, text, picture, textsOnTheirLine_))
+    for (CanvasDevice* d : devices_) d->Text(at + *move, text, font, fore_);
   // The next line lies below on the screen, whichever way y runs.
   currentX_ = left_;
   if (areaHeight_ != 0.0) currentY_ += TextHeightTwips(font) * height_ / areaHeight_;
@@ -231,10 +239,14 @@ void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double
   const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
   const bool straight = a.x() == b.x() || a.y() == b.y();
   const int steps = straight ? 1 : std::max(1, static_cast<int>(std::ceil(length / 150.0)));
+  // A piece beyond the picture is left out: a text over it there could not
+  // be seen. A zoomed section's soil boundaries run far past its window.
+  const QRectF picture(0.0, 0.0, areaWidth_, areaHeight_);
   for (int k = 0; k < steps; ++k) {
     const QPointF from = a + (b - a) * (static_cast<double>(k) / steps);
     const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / steps);
-    texts_.AddObstacle(QRectF(from, to).normalized().adjusted(-clearance, -clearance, clearance, clearance));
+    const QRectF piece = QRectF(from, to).normalized().adjusted(-clearance, -clearance, clearance, clearance);
+    if (picture.isEmpty() || picture.intersects(piece)) texts_.AddObstacle(piece);
   }
 }
 

@@ -130,10 +130,15 @@ class Canvas {
   void FilledPolygon(const std::vector<QPointF>& points, std::optional<QColor> color = std::nullopt);
   // The text with its top-left corner at the current point; the current
   // point moves to the start of the next line. A text that would cover one
-  // still visible on the picture is moved clear of it (TextPlacement).
+  // still visible on the picture is moved clear of it, or left out where
+  // there is no room near its place (TextPlacement).
   void Print(const QString& text);
   // Print at (x, y).
   void PrintAt(double x, double y, const QString& text);
+  // Texts printed from now on stand on a line of the figure (a level's
+  // elevation on the level, a soil's values in its layer): moved clear only
+  // along it, never up or down onto another.
+  void KeepTextsOnTheirLine(bool on) { textsOnTheirLine_ = on; }
   // Texts printed from now on (until Cls) keep off the line from (x1, y1)
   // to (x2, y2) and `clearance` twips either side of it: the outline of a
   // pile that a label must not be printed across.
@@ -144,6 +149,9 @@ class Canvas {
   // True when the text printed at (x, y) would stand there: inside the
   // picture and clear of every text and line kept off so far.
   bool TextFitsAt(double x, double y, const QString& text);
+  // True when the text printed at (x, y) would lie wholly inside the
+  // picture, not cut at its edge.
+  bool TextInsideAt(double x, double y, const QString& text) const;
 
  protected:
   // The drawing area changed size (a picture box was resized).
@@ -176,6 +184,7 @@ class Canvas {
   double fontSize_ = 9.0;
   bool bold_ = false;
   double currentX_ = 0.0, currentY_ = 0.0;
+  bool textsOnTheirLine_ = false;
   // The widths measured so far, by font size, weight and text: a figure
   // measures the same labels on every repaint and at every place it tries,
   // and measuring shapes the text anew each time. The face is the same for

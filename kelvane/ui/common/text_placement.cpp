@@ -227,7 +227,8 @@ bool TextPlacement::Call::Same(const Call& o) const {
   auto same = [](const QRectF& a, const QRectF& b) {
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
   };
-  return kind == o.kind && same(rect, o.rect) && (kind != kText || (same(area, o.area) && text == o.text));
+  return kind == o.kind && same(rect, o.rect) &&
+         (kind != kText || (same(area, o.area) && text == o.text && onItsLine == o.onItsLine));
 }
 
 const TextPlacement::Call* TextPlacement::Follow(const Call& call) {
@@ -403,19 +404,6 @@ bool TextPlacement::Fits(const QRectF& ink) {
   return calls_.back().added;
 }
 
-QPointF TextPlacement::BelowWhatItCovers(const QRectF& ink) const {
-  QRectF moved = ink;
-  for (int guard = 0; guard < 1000 && !Clear(moved); ++guard) {
-    double bottom = moved.top();
-    AnyNear(moved, [&](Id, const QRectF& box) {
-      if (TextsCover(box, moved)) bottom = std::max(bottom, box.bottom());
-      return false;
-    });
-    moved.moveTop(bottom + kGap);
-  }
-  return moved.topLeft() - ink.topLeft();
-}
-
 namespace {
 
 // Whether a text moved up or down (left or right) can lie inside `area` at
@@ -427,19 +415,26 @@ bool FitsDown(const QRectF& ink, const QRectF& area) {
   return area.contains(QRectF(area.x(), ink.y(), area.width(), ink.height()));
 }
 
+// How far a text with glyphs `ink` may move up or down, and across.
+double ReachDown(const QRectF& ink) { return TextPlacement::kReachLines * ink.height(); }
+double ReachAcross(const QRectF& ink) { return ink.width() + TextPlacement::kReachLines * ink.height(); }
+
 // The walks through the places beside the boxes whose bottoms, tops, right
 // and left sides are `sides`, outwards both ways from a text with glyphs
-// `ink`, as far as the text stays inside `band` (everywhere when empty).
-std::vector<Walk> WalksBeside(const std::array<const SideSet*, 4>& sides, const QRectF& ink, const QRectF& band) {
-  // The moves that keep the text inside `band`, a twip either way for the
-  // rounding of the moves; the picture itself decides.
-  double downLow = -std::numeric_limits<double>::infinity(), downHigh = -downLow;
-  double acrossLow = downLow, acrossHigh = downHigh;
+// `ink` as far as its reach, and no farther than the text stays inside
+// `band` (unless empty).
+std::vector<Walk> WalksBeside(const std::array<const SideSet*, 4>& sides, const QRectF& ink, const QRectF& band,
+                              bool onItsLine) {
+  // A text kept on its line has no move up or down.
+  double downHigh = onItsLine ? -1.0 : ReachDown(ink), downLow = onItsLine ? 0.0 : -downHigh;
+  double acrossHigh = ReachAcross(ink), acrossLow = -acrossHigh;
   if (!band.isEmpty()) {
-    downLow = band.top() - ink.top() - 1.0;
-    downHigh = FitsAcross(ink, band) ? band.bottom() - ink.bottom() + 1.0 : downLow - 1.0;
-    acrossLow = band.left() - ink.left() - 1.0;
-    acrossHigh = FitsDown(ink, band) ? band.right() - ink.right() + 1.0 : acrossLow - 1.0;
+    // The moves that keep the text inside `band`, a twip either way for
+    // the rounding of the moves; the picture itself decides.
+    downLow = std::max(downLow, band.top() - ink.top() - 1.0);
+    downHigh = FitsAcross(ink, band) ? std::min(downHigh, band.bottom() - ink.bottom() + 1.0) : downLow - 1.0;
+    acrossLow = std::max(acrossLow, band.left() - ink.left() - 1.0);
+    acrossHigh = FitsDown(ink, band) ? std::min(acrossHigh, band.right() - ink.right() + 1.0) : acrossLow - 1.0;
   }
   std::vector<Walk> walks;
   walks.reserve(8);
@@ -462,10 +457,10 @@ std::size_t TextPlacement::LineHash::operator()(const Line& line) const {
   return hash;
 }
 
-QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) {
-  // The places beside each visible text, tried nearest first; a place
-  // inside the picture wins over a nearer one outside it, and of equally
-  // near places the one beside the earlier text (below, above, right, left).
+std::optional<QPointF> TextPlacement::MoveClear(const QRectF& ink, const QRectF& area, bool onItsLine) {
+  // The places beside each visible text inside the picture, tried nearest
+  // first; of equally near places the one beside the earlier text (below,
+  // above, right, left).
   const std::array<const SideSet*, 4> sides = {&bottoms_, &tops_, &rights_, &lefts_};
   int tries = 0;
   // The stretches known covered on the text's column and row, by the place
@@ -517,7 +512,7 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) {
     return !covers;
   };
 
-  std::vector<Walk> inside = WalksBeside(sides, ink, area);
+  std::vector<Walk> inside = WalksBeside(sides, ink, area, onItsLine);
   std::vector<Candidate> places;
   for (NearestPlaces(inside, places); !places.empty(); NearestPlaces(inside, places)) {
     std::optional<Candidate> best;
@@ -526,65 +521,42 @@ QPointF TextPlacement::MoveClear(const QRectF& ink, const QRectF& area) {
       if (!area.isEmpty() && !area.contains(moved)) continue;
       if (best && best->Before(c)) continue;
       if (knownCovered(inside, c)) continue;
-      if (++tries > kMostTries) return BelowWhatItCovers(ink);
+      if (++tries > kMostTries) return std::nullopt;
       if (clearAt(inside, c, moved)) best = c;
     }
     if (best) return best->move;
   }
-  if (area.isEmpty()) return BelowWhatItCovers(ink);
-
-  // No place inside the picture: the nearest outside it. The places well
-  // inside were all tried above.
-  constexpr double kOutside = 1e6;
-  std::optional<Candidate> best;
-  double bestCost = std::numeric_limits<double>::infinity();
-  std::vector<Walk> all = WalksBeside(sides, ink, QRectF());
-  const bool fitsAcross = FitsAcross(ink, area), fitsDown = FitsDown(ink, area);
-  auto passInside = [&] {
-    for (Walk& w : all) {
-      if (w.Vertical() && fitsAcross) w.JumpOver(area.top() - ink.top() + 1.0, area.bottom() - ink.bottom() - 1.0);
-      if (!w.Vertical() && fitsDown) w.JumpOver(area.left() - ink.left() + 1.0, area.right() - ink.right() - 1.0);
-    }
-  };
-  passInside();
-  for (NearestPlaces(all, places); !places.empty(); passInside(), NearestPlaces(all, places)) {
-    if (places.front().distance + kOutside > bestCost) break;
-    for (const Candidate& c : places) {
-      const QRectF moved = ink.translated(c.move);
-      if (area.contains(moved)) continue;  // tried above
-      const double cost = c.distance + kOutside;
-      if (best && (cost > bestCost || (cost == bestCost && best->Before(c)))) continue;
-      if (knownCovered(all, c)) continue;
-      if (++tries > kMostTries) return BelowWhatItCovers(ink);
-      if (clearAt(all, c, moved)) {
-        best = c;
-        bestCost = cost;
-      }
-    }
-  }
-  // Crowded on every side: below the lowest text it would cover.
-  return best ? best->move : BelowWhatItCovers(ink);
+  // Nowhere clear within reach inside the picture: a text moved partly
+  // out of it would read cut (an elevation without its sign).
+  return std::nullopt;
 }
 
-QPointF TextPlacement::Place(const QRectF& ink, const QString& text, const QRectF& area) {
-  if (ink.isEmpty()) return {};
+std::optional<QPointF> TextPlacement::Place(const QRectF& ink, const QString& text, const QRectF& area,
+                                            bool onItsLine) {
+  if (ink.isEmpty()) return QPointF();
   Call place;
   place.rect = ink;
   place.area = area;
   place.text = text;
+  place.onItsLine = onItsLine;
   const Call* before = Follow(place);
   Call& call = calls_.back();
   if (before) {
     call.move = before->move;
     call.added = before->added;
+    call.hidden = before->hidden;
     if (call.added) Add(ink.translated(call.move), text);
   } else {
-    call.move = PlaceAnew(ink, text, area, call.added);
+    const std::optional<QPointF> move = PlaceAnew(ink, text, area, onItsLine, call.added);
+    call.hidden = !move;
+    call.move = move.value_or(QPointF());
   }
+  if (call.hidden) return std::nullopt;
   return call.move;
 }
 
-QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool& added) {
+std::optional<QPointF> TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area,
+                                                bool onItsLine, bool& added) {
   added = false;
   Index();
   if (!text.isEmpty()) {
@@ -594,12 +566,17 @@ QPointF TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const Q
       return p.text == text && std::fabs(p.ink.left() - ink.left()) < kHair &&
              std::fabs(p.ink.top() - ink.top()) < kHair;
     });
-    if (drawnAlready) return {};
+    if (drawnAlready) return QPointF();
   }
   QPointF best;
   if (!Clear(ink)) {
+    // Outside the picture it cannot be seen, and moved into it it would
+    // stand beside another item: left out without a search.
+    if (!area.isEmpty() && !area.intersects(ink)) return std::nullopt;
     IndexSides();
-    best = MoveClear(ink, area);
+    const std::optional<QPointF> move = MoveClear(ink, area, onItsLine);
+    if (!move) return std::nullopt;
+    best = *move;
   }
   Add(ink.translated(best), text);
   added = true;

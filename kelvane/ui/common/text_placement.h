@@ -5,8 +5,17 @@
 // The canvas keeps the texts still visible on its picture and hands each new
 // text to TextPlacement: a text clear of the others stays at its anchor, a
 // text that would cover one moves the shortest way clear of them (up, down,
-// left or right, inside the picture where it can), so the earlier text keeps
+// left or right) to a place inside the picture, so the earlier text keeps
 // its place and the later one reads beside it.
+//
+// A text moves only within reach of its anchor: three lines of its height
+// up or down, its own width and three lines across. Farther off it would
+// stand beside another item and be read as that item's (a soil value of a
+// pile beyond a zoomed window shown beside a pile inside it, a level three
+// layers down), and moved partly out of the picture it would read cut (an
+// elevation without its sign). So a text with no clear place within reach
+// inside the picture is not drawn, nor one that covers another outside the
+// picture: there is no room to show it there, and zooming in shows it.
 //
 // The places a text may move to are beside the texts already there (below,
 // above, right or left of one, the gap apart). They are tried nearest first,
@@ -50,11 +59,14 @@ class TextPlacement {
  public:
   // Twips kept between a moved text and the one it was moved off.
   static constexpr double kGap = 30.0;
-  // The most places tried for one text before it is put below the lowest
-  // text it would cover; a place passed over as known covered is not tried.
-  // Far more than any figure of the largest pier needs; it only keeps a
-  // picture crowded beyond reading from taking the time of every place
-  // beside every text.
+  // How far a text may move from its anchor, in lines of its own height:
+  // up or down that far, across that far beyond its own width.
+  static constexpr double kReachLines = 3.0;
+  // The most places tried for one text before it is given up as not
+  // drawn; a place passed over as known covered is not tried. Far more
+  // than the places within reach of any text of the largest pier; it only
+  // keeps a picture crowded beyond reading (a zoom far out that puts every
+  // box on a few pixels) from taking the time of every place in reach.
   static constexpr int kMostTries = 2000;
 
   // A new picture: no text is visible.
@@ -67,8 +79,11 @@ class TextPlacement {
   // Where the text whose glyphs take `ink` at its anchor is drawn: the
   // offset to add to the anchor (zero when it covers nothing, or when the
   // same text stands at the same place already, as a figure drawn twice).
-  // The text is then visible at its new place.
-  QPointF Place(const QRectF& ink, const QString& text, const QRectF& area);
+  // The text is then visible at its new place. None when no place within
+  // reach is clear, or when it covers another outside the picture where it
+  // cannot be seen (its item lies beyond a zoomed window): the text is not
+  // drawn. A text `onItsLine` (a level's elevation) moves only across.
+  std::optional<QPointF> Place(const QRectF& ink, const QString& text, const QRectF& area, bool onItsLine = false);
 
   struct Placed {
     QRectF ink;
@@ -93,12 +108,15 @@ class TextPlacement {
     QString text;
     QPointF move;
     bool added = false;  // the text was placed; the answer of a question whether a text fits
+    bool hidden = false;  // no place within reach: not drawn
+    bool onItsLine = false;  // a text that moves only across
     bool Same(const Call& o) const;
   };
   // The same call made as the next of a picture drawn before, if this
   // picture's calls have been that picture's so far; records the call.
   const Call* Follow(const Call& call);
-  QPointF PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool& added);
+  std::optional<QPointF> PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool onItsLine,
+                                   bool& added);
 
   void Add(const QRectF& ink, const QString& text);
   void Remove(Id id);
@@ -114,9 +132,9 @@ class TextPlacement {
   // not), its id and rectangle; stops when it returns true and says so.
   template <typename Visit>
   bool AnyNear(const QRectF& area, Visit&& visit) const;
-  // The move of a text that covers another to the nearest clear place.
-  QPointF MoveClear(const QRectF& ink, const QRectF& area);
-  QPointF BelowWhatItCovers(const QRectF& ink) const;
+  // The move of a text that covers another to the nearest clear place
+  // within reach; none when there is none.
+  std::optional<QPointF> MoveClear(const QRectF& ink, const QRectF& area, bool onItsLine);
 
   // Every box placed since the last Reset, by the order of placing; the
   // erased ones marked gone.

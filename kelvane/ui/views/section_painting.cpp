@@ -60,15 +60,19 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   auto py = [&](double y) { return PictureY(w, y); };
 
   // A text with the places it may take, best first: the first where it
-  // stands clear, or else the first, moved clear by the canvas.
+  // stands clear, or else the first inside the picture, moved clear by the
+  // canvas. Where every place is cut by the picture's edge (its pile stands
+  // at the edge of a zoomed window) it is not printed: a number cut short
+  // reads as another.
   struct Print {
     std::vector<QPointF> at;
     QString text;
   };
   auto print = [&](const Print& t) {
     auto fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextFitsAt(p.x(), p.y(), t.text); });
-    const QPointF p = fits == t.at.end() ? t.at.front() : *fits;
-    canvas.PrintAt(p.x(), p.y(), t.text);
+    if (fits == t.at.end())
+      fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextInsideAt(p.x(), p.y(), t.text); });
+    if (fits != t.at.end()) canvas.PrintAt(fits->x(), fits->y(), t.text);
   };
 
   // Section lines, clipped to the window. The levels of the joints are
@@ -98,6 +102,9 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   }
   canvas.SetForeColor(kWhite);
   canvas.SetDrawStyle(kSolid);
+  // Every level stands on its line and every soil value in its layer: moved
+  // clear of another text only along it.
+  canvas.KeepTextsOnTheirLine(true);
   // Piles of one height show the same level at the same place: the last of
   // them carries it, once.
   for (std::size_t j = 0; j < jointLevels.size(); ++j) {
@@ -207,7 +214,12 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       if (x + width > end) x = std::max(end - width, static_cast<double>(px(x1)) + offset / 2.0);
       std::vector<double> xs{x};
       // The first pile has the open water side to its left as well.
-      if (i == 1) xs.push_back(std::max<double>(kEdge, px(x1) - offset / 2.0 - width - (px(x1) - kEdge) / 4.0));
+      // Not past the margin; a first pile beyond a zoomed window's left
+      // edge keeps its values there too, not at the edge beside another.
+      if (i == 1) {
+        const double open = px(x1) - offset / 2.0 - width - (px(x1) - kEdge) / 4.0;
+        xs.push_back(px(x1) >= kEdge ? std::max<double>(kEdge, open) : open);
+      }
       // Where a sloping boundary crosses the middle of the layer, higher or
       // lower in it, never beyond its top or its bottom.
       const double top = label.y + kLevelTextLift;
@@ -251,6 +263,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   canvas.SetForeColor(kLightGreen);
   for (const Print& t : soilTexts) print(t);
   canvas.SetForeColor(kWhite);
+  canvas.KeepTextsOnTheirLine(false);
 }
 
 }  // namespace dravik::kelvane::ui

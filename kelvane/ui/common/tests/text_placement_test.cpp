@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "kelvane/ui/common/canvas.h"
@@ -149,62 +150,91 @@ TEST(TextPlacement, LabelsOnOneAnchorStackAlternatelyBelowAndAbove) {
 }
 
 // A picture asked to hold far more labels than it has room for, over the
-// pieces of lines they must keep off: every label is drawn, none covers
-// another or a line, and those that fit stay inside the picture.
+// pieces of lines they must keep off: none covers another or a line, every
+// label drawn stands within reach of its anchor (straight up or down three
+// lines, or across three lines beyond its width), and those with no clear
+// place there are left out.
 TEST(TextPlacement, APictureFullBeyondRoomStillHasNoTextOnAnother) {
   RecordingCanvas c(6000, 4000);
   c.Cls();
   for (int x = 1000; x <= 5000; x += 1000) c.KeepTextsOffLine(x, 200, x, 3800, 30);
-  int drawn = 0;
-  for (int k = 0; k < 600; ++k) {
+  constexpr int kAsked = 600;
+  auto anchor = [](int k) { return QPointF(300 + (k * 937) % 5000, 200 + (k * 613) % 3500); };
+  for (int k = 0; k < kAsked; ++k) {
     // Anchors spread over the picture by a fixed rule, many on each other.
-    const double x = 300 + (k * 937) % 5000, y = 200 + (k * 613) % 3500;
-    c.PrintAt(x, y, QString("N=%1").arg(k));
-    ++drawn;
+    c.PrintAt(anchor(k).x(), anchor(k).y(), QString("N=%1").arg(k));
   }
   const auto texts = c.Of(DrawRecord::Kind::Text);
-  ASSERT_EQ(texts.size(), static_cast<std::size_t>(drawn));
   std::vector<QRectF> inks;
   for (const DrawRecord& t : texts) inks.push_back(InkOf(t));
   int inside = 0;
   for (std::size_t i = 0; i < inks.size(); ++i) {
     if (QRectF(0, 0, 6000, 4000).contains(inks[i])) ++inside;
+    const QPointF move = texts[i].a - anchor(texts[i].text.mid(2).toInt());
+    const double line = inks[i].height();
+    EXPECT_TRUE((move.x() == 0.0 && std::fabs(move.y()) <= 3 * line) ||
+                (move.y() == 0.0 && std::fabs(move.x()) <= inks[i].width() + 3 * line))
+        << texts[i].ToString() << " moved " << move.x() << ", " << move.y();
     for (int x = 1000; x <= 5000; x += 1000)
       EXPECT_FALSE(TextsCover(inks[i], QRectF(x - 30, 200, 60, 3600))) << texts[i].ToString();
     for (std::size_t j = i + 1; j < inks.size(); ++j)
       ASSERT_FALSE(TextsCover(inks[i], inks[j])) << texts[i].ToString() << " / " << texts[j].ToString();
   }
   // 4000 / 210 rows of about 400-twip labels between five lines: well
-  // over a hundred fit; the rest wait outside.
+  // over a hundred fit; many of the rest find no room near their anchors.
   EXPECT_GT(inside, 100);
-  EXPECT_LT(inside, drawn);
+  EXPECT_LT(texts.size(), static_cast<std::size_t>(kAsked));
 }
 
-// A label below a picture whose column is taken, on another label there:
-// it goes into a gap of the column only where the gap holds it with the
-// gap kept on both sides, else to the nearest clear place outside.
+// A label across the bottom edge of a picture whose column is taken, on
+// another label there: it goes into a gap of the column only where the gap
+// holds it with the gap kept on both sides and lies within its reach (three
+// lines, 540 twips); else it is not drawn, neither moved below the picture
+// out of sight nor left cut at its edge. A label wholly below the picture
+// is not brought into it.
 TEST(TextPlacement, ALabelBesideATakenPictureMovesInsideOnlyIntoAGapThatHoldsIt) {
   const QRectF picture(0, 0, 3000, 1000);
-  const QRectF first(100, 1100, 400, 180), second(100, 1150, 400, 180);
+  const QRectF first(100, 950, 400, 180), second(100, 990, 400, 180);
   struct Case {
     const char* name;
     std::vector<QRectF> taken;
-    QPointF move;
+    std::optional<QPointF> move;
   };
-  // Below the first label: 1100 + 180 + 30 - 1150. Into a gap from 400 to
-  // 700, above the lower block, the nearest of the places inside:
-  // 700 - 30 - (1150 + 180), the label from 490 to 670.
+  // Into a gap from 450 to 750, above the lower block, the nearest of the
+  // places inside: 750 - 30 - (990 + 180), the label from 540 to 720.
   const Case cases[] = {
-      {"whole picture taken", {QRectF(0, 0, 3000, 1000)}, QPointF(0, 160)},
-      {"gap of 200 twips", {QRectF(0, 0, 3000, 400), QRectF(0, 600, 3000, 400)}, QPointF(0, 160)},
-      {"gap of 300 twips", {QRectF(0, 0, 3000, 400), QRectF(0, 700, 3000, 300)}, QPointF(0, -660)},
+      {"whole column taken", {QRectF(0, 0, 3000, 950)}, std::nullopt},
+      {"gap of 200 twips", {QRectF(0, 0, 3000, 500), QRectF(0, 700, 3000, 250)}, std::nullopt},
+      {"gap of 300 twips", {QRectF(0, 0, 3000, 450), QRectF(0, 750, 3000, 200)}, QPointF(0, -450)},
+      // 600 - 30 - 1170 = -600 into the gap: beyond reach.
+      {"gap of 300 twips beyond reach", {QRectF(0, 0, 3000, 300), QRectF(0, 600, 3000, 350)}, std::nullopt},
   };
   for (const Case& k : cases) {
     TextPlacement placement;
     for (const QRectF& block : k.taken) placement.AddObstacle(block);
     EXPECT_EQ(placement.Place(first, "1", picture), QPointF()) << k.name;
     EXPECT_EQ(placement.Place(second, "2", picture), k.move) << k.name;
+    // Wholly below the picture, on the first: left out.
+    EXPECT_EQ(placement.Place(QRectF(100, 1010, 400, 180), "3", picture), std::nullopt) << k.name;
   }
+}
+
+// A level's elevation kept on its line moves only along it: onto another
+// label, it goes right of that one, though the place below is nearer, and
+// where its line is full within reach it is not drawn.
+TEST(TextPlacement, ATextKeptOnItsLineMovesOnlyAlongIt) {
+  const QRectF picture(0, 0, 6000, 3000);
+  TextPlacement placement;
+  EXPECT_EQ(placement.Place(QRectF(1000, 1000, 600, 180), "-10.000", picture, true), QPointF());
+  EXPECT_EQ(placement.Place(QRectF(1100, 1020, 600, 180), "-10.100", picture, true), QPointF(530, 0));
+  EXPECT_EQ(placement.Place(QRectF(1100, 1020, 600, 180), "-10.200", picture), QPointF(0, 190));
+  // The line full from 0 to 5300, a clear place right of that 4300 on:
+  // beyond reach (600 + 3 × 180).
+  placement.AddObstacle(QRectF(0, 980, 990, 230));
+  placement.AddObstacle(QRectF(2300, 980, 3000, 230));
+  EXPECT_EQ(placement.Place(QRectF(1000, 1000, 600, 180), "-10.300", picture, true), std::nullopt);
+  // Free to move up: above the second, 1020 - 30 - 1180.
+  EXPECT_EQ(placement.Place(QRectF(1000, 1000, 600, 180), "-10.400", picture), QPointF(0, -190));
 }
 
 // A picture drawn again (a view repainted, or switched back to a zoom it
@@ -220,10 +250,10 @@ TEST(TextPlacement, APictureDrawnAgainPlacesEachTextAsBefore) {
     std::vector<QPointF> moves;
     for (int k = 0; k < 5; ++k) {
       const double y = k == 3 ? fourthY : 1000.0;
-      moves.push_back(p.Place(QRectF(1000, y, 400, 180), QString("L%1").arg(k), picture));
+      moves.push_back(p.Place(QRectF(1000, y, 400, 180), QString("L%1").arg(k), picture).value());
     }
     p.Erase(QRectF(900, 1150, 600, 300));  // the label placed below the first
-    moves.push_back(p.Place(QRectF(1000, 1000, 400, 180), "L5", picture));
+    moves.push_back(p.Place(QRectF(1000, 1000, 400, 180), "L5", picture).value());
     return moves;
   };
   // Stacked a line (180 + 30) apart below and above in turn; the sixth takes
@@ -255,9 +285,10 @@ namespace dravik::kelvane::ui {
 namespace {
 
 // The rule as it reads, each text against every box: of the places beside
-// each visible box (below, above, right or left of it, the gap apart) the
-// nearest where the text covers none, one inside the picture before any
-// outside; crowded on every side, below the lowest box it covers.
+// each visible box (below, above, right or left of it, the gap apart)
+// inside the picture and within reach of the anchor (only across for a
+// text on its line) the nearest where the text covers none; none, or a
+// text outside the picture, not drawn.
 class NearestClearPlace {
  public:
   void Reset() { placed_.clear(); }
@@ -268,23 +299,29 @@ class NearestClearPlace {
   void AddObstacle(const QRectF& area) {
     if (!area.isEmpty()) placed_.push_back({area, QString()});
   }
-  QPointF Place(const QRectF& ink, const QString& text, const QRectF& area) {
-    if (ink.isEmpty()) return {};
+  std::optional<QPointF> Place(const QRectF& ink, const QString& text, const QRectF& area, bool onItsLine) {
+    if (ink.isEmpty()) return QPointF();
     for (const TextPlacement::Placed& p : placed_)
       if (!p.text.isEmpty() && p.text == text && std::fabs(p.ink.left() - ink.left()) < 1.5 &&
           std::fabs(p.ink.top() - ink.top()) < 1.5)
-        return {};
+        return QPointF();
     QPointF best;
     if (!Clear(ink)) {
       const double gap = TextPlacement::kGap;
+      const double lines = TextPlacement::kReachLines * ink.height();
+      // Outside the picture, not drawn.
+      if (!area.isEmpty() && !area.intersects(ink)) return std::nullopt;
       double bestCost = std::numeric_limits<double>::infinity();
       bool found = false;
       for (const TextPlacement::Placed& p : placed_) {
         for (QPointF move : {QPointF(0.0, p.ink.bottom() + gap - ink.top()), QPointF(0.0, p.ink.top() - gap - ink.bottom()),
                              QPointF(p.ink.right() + gap - ink.left(), 0.0), QPointF(p.ink.left() - gap - ink.right(), 0.0)}) {
+          if (std::fabs(move.y()) > lines || std::fabs(move.x()) > ink.width() + lines) continue;
+          if (onItsLine && move.y() != 0.0) continue;
           const QRectF moved = ink.translated(move);
+          if (!area.isEmpty() && !area.contains(moved)) continue;
           if (!Clear(moved)) continue;
-          const double cost = std::hypot(move.x(), move.y()) + (area.isEmpty() || area.contains(moved) ? 0.0 : 1e6);
+          const double cost = std::hypot(move.x(), move.y());
           if (cost < bestCost) {
             bestCost = cost;
             best = move;
@@ -292,16 +329,7 @@ class NearestClearPlace {
           }
         }
       }
-      if (!found) {
-        QRectF moved = ink;
-        while (!Clear(moved)) {
-          double bottom = moved.top();
-          for (const TextPlacement::Placed& p : placed_)
-            if (Covers(p.ink, moved)) bottom = std::max(bottom, p.ink.bottom());
-          moved.moveTop(bottom + gap);
-        }
-        best = moved.topLeft() - ink.topLeft();
-      }
+      if (!found) return std::nullopt;
     }
     placed_.push_back({ink.translated(best), text});
     return best;
@@ -327,6 +355,7 @@ struct Call {
   char kind;  // 'O' obstacle, 'E' erase, 'P' place
   QRectF rect;
   QString text;
+  bool onItsLine = false;
 };
 
 std::vector<Call> CrowdedPicture(std::uint32_t number, int texts) {
@@ -347,19 +376,20 @@ std::vector<Call> CrowdedPicture(std::uint32_t number, int texts) {
     // Anchors on a coarse grid, many shared, a tenth beyond the picture.
     const double x = 150.0 * (next(44) - 2), y = 150.0 * (next(30) - 2);
     const double width = 15.0 * (20 + 10 * next(4));
-    calls.push_back({'P', QRectF(x, y, width, 180.0), QString("T%1").arg(k % 7)});
+    calls.push_back({'P', QRectF(x, y, width, 180.0), QString("T%1").arg(k % 7), k % 5 == 0});
   }
   return calls;
 }
 
 // Every text goes where the rule read plainly puts it, on crowded pictures
-// and on pictures drawn again, though the placement finds the places through
+// and on pictures drawn again (some texts kept on their line), though the
+// placement finds the places through
 // its grid, its walks and what it learnt of the picture so far.
 TEST(TextPlacement, EveryTextGoesWhereTheRuleReadPlainlyPutsIt) {
   const QRectF picture(0, 0, 6000, 4000);
   TextPlacement placement;
   NearestClearPlace rule;
-  int moved = 0, outside = 0, places = 0;
+  int moved = 0, outside = 0, places = 0, hidden = 0;
   std::vector<QRectF> drawn;
   for (std::uint32_t number : {1u, 2u, 3u, 1u, 1u, 4u, 2u, 5u}) {
     placement.Reset();
@@ -372,11 +402,15 @@ TEST(TextPlacement, EveryTextGoesWhereTheRuleReadPlainlyPutsIt) {
         placement.Erase(call.rect);
         rule.Erase(call.rect);
       } else {
-        const QPointF expected = rule.Place(call.rect, call.text, picture);
-        ASSERT_EQ(placement.Place(call.rect, call.text, picture), expected)
+        const std::optional<QPointF> expected = rule.Place(call.rect, call.text, picture, call.onItsLine);
+        ASSERT_EQ(placement.Place(call.rect, call.text, picture, call.onItsLine), expected)
             << "picture " << number << ", text " << places << " at " << call.rect.x() << ", " << call.rect.y();
         ++places;
-        drawn.push_back(call.rect.translated(expected));
+        if (!expected) {
+          ++hidden;
+          continue;
+        }
+        drawn.push_back(call.rect.translated(*expected));
         if (places % 9 == 0) {
           // A text placed a few before painted over, after later texts
           // found its place taken: the place is free again.
@@ -384,14 +418,16 @@ TEST(TextPlacement, EveryTextGoesWhereTheRuleReadPlainlyPutsIt) {
           placement.Erase(field);
           rule.Erase(field);
         }
-        if (!expected.isNull()) ++moved;
-        if (!picture.contains(call.rect.translated(expected))) ++outside;
+        if (!expected->isNull()) ++moved;
+        if (!picture.contains(call.rect.translated(*expected))) ++outside;
       }
     }
   }
-  // The pictures are crowded: most texts move, some beyond the picture.
-  EXPECT_GT(moved, places / 2);
+  // The pictures are crowded: most texts move, some beyond the picture,
+  // some find no room within reach.
+  EXPECT_GT(moved, places / 3);
   EXPECT_GT(outside, places / 20);
+  EXPECT_GT(hidden, places / 20);
 }
 
 // A box painted over that shares its sides with another, placed before it:

@@ -15,6 +15,7 @@
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/views/section_labels.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -145,11 +146,14 @@ TEST(PaintSectionView, NothingBeforeASectionIsBuilt) {
   EXPECT_TRUE(picture.canvas.Records().empty());
 }
 
-TEST(PaintSectionView, AnElevationBeyondSevenCharactersIsPrintedInFull) {
+// A layer top far below the tips lies beyond the picture: its level is left
+// out (an elevation beyond seven characters is written in full, see
+// SectionLabels.ElevationTexts), and the paint goes on.
+TEST(PaintSectionView, ALevelBeyondThePictureIsLeftOutAndThePaintGoesOn) {
   auto p = LoadProject("support/NEWFILE.QDM");
   p.state.data.PileGrid[1].Piles[1].soil.LayerTopElevation[2] = -123.456;
   Painted t(std::move(p));
-  EXPECT_EQ(t.Texts("-123.456").size(), 1u);
+  EXPECT_TRUE(t.Texts("-123.456").empty());
   // The paint went on to the deck top and the tips.
   EXPECT_EQ(t.Texts(" +4.000").size(), 1u);
   EXPECT_EQ(t.Texts("-31.750").size(), 1u);
@@ -366,6 +370,47 @@ TEST_P(SectionFigure, EveryLabelReadsBesideItsOwnPileAndLevel) {
       return l.text == r.text && ink.top() >= l.top && ink.bottom() <= l.bottom;
     })) << r.ToString() << " stands outside its layer";
   }
+}
+
+// The largest pier the input allows across the face line: twenty piles,
+// each in twenty layers 1.2 m apart, far more levels than the picture holds
+// room for beside the last pile, where they are named. Each level printed
+// stands on its own line beside that pile and reads whole; no text covers
+// another or is cut at the picture's edge; the levels with no room are left
+// out, not stacked above the deck or below the tips.
+TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  p.state.data = tools::LargestPier();
+  p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
+  FillStudyPositionLists(p.state.data, p.rowCounts, p.rows);
+  Painted t(std::move(p));
+  const int n = static_cast<int>(t.g.PileTipPoint.size());
+  ASSERT_EQ(n, 20);
+  const PileSoilGroup& soil = SectionPile(*t.p.Input().data, t.g, n)->soil;
+  ASSERT_EQ(soil.SoilLayerCount, 20);
+  const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
+  const auto texts = t.picture.canvas.Of(DrawRecord::Kind::Text);
+  int levels = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QRectF ink = InkOf(texts[i]);
+    EXPECT_TRUE(picture.contains(ink)) << texts[i].ToString() << " is cut at the edge";
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(TextsCover(ink, InkOf(texts[j]))) << texts[i].ToString();
+    for (int k = 1; k <= 20; ++k) {
+      const double top = soil.LayerTopElevation[static_cast<std::size_t>(k)];
+      if (texts[i].text != QString::fromStdString(ElevationText(top))) continue;
+      ++levels;
+      const double y = PictureY(t.w, top) * 15.0;
+      const double axis = PictureX(t.w, AxisX(t.g, n, top)) * 15.0;
+      EXPECT_TRUE(ink.bottom() <= y && ink.bottom() >= y - 4 * 15.0) << texts[i].ToString() << " stands off its level";
+      EXPECT_TRUE((ink.left() >= axis && ink.left() <= axis + 30 * 15.0) ||
+                  (ink.right() <= axis && ink.right() >= axis - 30 * 15.0))
+          << texts[i].ToString() << " stands off the pile it is named beside";
+    }
+  }
+  // Levels 8 pixels apart between lines that 12-pixel texts keep off: the
+  // sea bed's is named, the rest find no room.
+  EXPECT_GE(levels, 1);
+  EXPECT_LT(levels, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(
