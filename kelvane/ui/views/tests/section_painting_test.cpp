@@ -12,7 +12,9 @@
 
 #include "kelvane/ui/common/text_placement.h"
 
+#include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/views/section_labels.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
 #include "tools/project_files/project_files.h"
@@ -411,6 +413,16 @@ TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
   // sea bed's is named, the rest find no room.
   EXPECT_GE(levels, 1);
   EXPECT_LT(levels, 20);
+  // The same figure as the page shows it.
+  QImage image(473, 385, QImage::Format_RGB32);
+  {
+    Picture shown;
+    ImageDevice device(image);
+    shown.canvas.AddDevice(&device);
+    PaintSectionView(shown.canvas, {t.p.Input(), &t.g, &t.w, 12}, 0);
+    shown.canvas.RemoveDevice(&device);
+  }
+  EXPECT_FALSE(testkit::Figshot(image, "page6_largest_pier_levels").isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
