@@ -374,6 +374,20 @@ TEST_P(SectionFigure, EveryLabelReadsBesideItsOwnPileAndLevel) {
   }
 }
 
+// The figure painted as the page shows it, written as a figshot.
+void Figshot(const SectionPaint& paint, const char* name) {
+  QImage image(473, 385, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    Picture shown;
+    ImageDevice device(image);
+    shown.canvas.AddDevice(&device);
+    PaintSectionView(shown.canvas, paint, 0);
+    shown.canvas.RemoveDevice(&device);
+  }
+  EXPECT_FALSE(testkit::Figshot(image, name).isEmpty());
+}
+
 // The largest pier the input allows across the face line: twenty piles,
 // each in twenty layers 1.2 m apart, far more levels than the picture holds
 // room for beside the last pile, where they are named. Each level printed
@@ -413,16 +427,33 @@ TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
   // sea bed's is named, the rest find no room.
   EXPECT_GE(levels, 1);
   EXPECT_LT(levels, 20);
-  // The same figure as the page shows it.
-  QImage image(473, 385, QImage::Format_RGB32);
-  {
-    Picture shown;
-    ImageDevice device(image);
-    shown.canvas.AddDevice(&device);
-    PaintSectionView(shown.canvas, {t.p.Input(), &t.g, &t.w, 12}, 0);
-    shown.canvas.RemoveDevice(&device);
+  Figshot({t.p.Input(), &t.g, &t.w, 12}, "page6_largest_pier_levels");
+}
+
+// The template with soils that differ from pile to pile, the window moved
+// right until the first pile stands 60 pixels beyond its left edge and the
+// second on it: the first pile's soil values, whose places all lie beyond
+// the edge, are not printed at the edge beside the second pile; the second
+// pile's stand midway to the margin.
+TEST(PaintSectionView, TheSoilValuesOfAPileBeyondAZoomedWindowStayBeyondIt) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  LayeredSoil(p);
+  Painted fit(std::move(p));
+  ViewWindow w = fit.w;
+  const double shift = (PictureX(w, AxisX(fit.g, 1, -10.0)) + 60) / w.Scale;
+  w.Xmin += shift;
+  w.Xmax += shift;
+  ASSERT_NEAR(PictureX(w, AxisX(fit.g, 1, -10.0)), -60, 1);
+  Picture moved;
+  PaintSectionView(moved.canvas, {fit.p.Input(), &fit.g, &w, 12}, 0);
+  int soils = 0;
+  for (const DrawRecord& r : moved.canvas.Of(DrawRecord::Kind::Text)) {
+    if (r.color != kGreen) continue;
+    ++soils;
+    EXPECT_GT(InkOf(r).left(), 100 * 15.0) << r.ToString() << " stands at the edge, beside the second pile";
   }
-  EXPECT_FALSE(testkit::Figshot(image, "page6_largest_pier_levels").isEmpty());
+  EXPECT_GT(soils, 0);
+  Figshot({fit.p.Input(), &fit.g, &w, 12}, "page6_first_pile_beyond_the_window");
 }
 
 INSTANTIATE_TEST_SUITE_P(
