@@ -111,20 +111,22 @@ Status ReadBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, bo
   auto text = platform::ReadTextUtf8(path);
   if (!text) return Fail(text.error());
   BeamItemReader in(text->text(), text->LineCount());
-  in.Line(work.BeamFileFormat);
-  const BeamLayoutSwitches switches = SwitchesOf(context);
-  if (!in.Failed()) {
-    if (work.BeamFileFormat == 0) {
-      ReadBeamLayout0(in, work.CaseResults, switches);
-    } else if (work.BeamFileFormat < 10) {
-      ReadBeamLayout1to9(in, work, switches, saved);
-    } else {
-      ReadBeamFormat10(in, work, switches, saved);
-    }
-  }
+  ReadBeamItems(in, work, SwitchesOf(context), saved);
   if (in.Failed()) return Fail(path.string() + ": " + in.Error());
   data = std::move(work);
   return {};
+}
+
+void ReadBeamItems(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitches& switches, bool saved) {
+  in.Line(data.BeamFileFormat);
+  if (in.Failed()) return;
+  if (data.BeamFileFormat == 0) {
+    ReadBeamLayout0(in, data.CaseResults, switches);
+  } else if (data.BeamFileFormat < 10) {
+    ReadBeamLayout1to9(in, data, switches, saved);
+  } else {
+    ReadBeamFormat10(in, data, switches, saved);
+  }
 }
 
 Status WriteBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, bool saved) {

@@ -58,6 +58,13 @@ bool DataFileMissing(const std::filesystem::path& programFolder, std::string_vie
 // by 10.
 std::int16_t RaisedBeamFileFormat(std::int16_t format);
 
+class BeamItemReader;
+struct BeamLayoutSwitches;
+
+// Reads the format value (the first item) and then the layout it selects
+// from `in` into `data`; `in` says whether it failed.
+void ReadBeamItems(BeamItemReader& in, BeamCheckData& data, const BeamLayoutSwitches& switches, bool saved);
+
 // Reads the beam check file (saved false) or its saved copy into `data`.
 // All or nothing: on failure `data` keeps every value it had.
 Status ReadBeamCheckFile(BeamCheckData& data, const BeamFileContext& context, bool saved);

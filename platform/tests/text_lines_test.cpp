@@ -21,7 +21,24 @@ namespace dravik::platform {
 namespace {
 namespace fs = std::filesystem;
 
-class TextLinesTest : public ScratchFolderTest {};
+class TextLinesTest : public ScratchFolderTest {
+ protected:
+  // A reader of whole files given a damaged file names the damaged line as
+  // ReadTextLinesUtf8 names it, and fails on a missing file as it does.
+  template <class Read>
+  void ExpectDamageNamedAsTheLinesReaderNamesIt(Read read) {
+    const fs::path file = dir_ / "broken.txt";
+    Put(file, "one\r\n\x8C\x76\r\nthree \x81\r\nfour\r\n");
+    int notText = 0;
+    auto text = read(file, &notText);
+    ASSERT_FALSE(text);
+    EXPECT_EQ(notText, 3);
+    EXPECT_EQ(text.error(), ReadTextLinesUtf8(file).error());
+    auto missing = read(dir_ / "missing.txt", nullptr);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), ReadTextLinesUtf8(dir_ / "missing.txt").error());
+  }
+};
 
 struct SplitCase {
   std::string bytes;
@@ -150,14 +167,8 @@ TEST_F(TextLinesTest, ViewsOfTheLinesAreTheLinesReadAsStrings) {
           << testing::PrintToString(c.bytes + tail);
     }
   }
-  const fs::path file = dir_ / "broken.txt";
-  Put(file, "one\r\n\x8C\x76\r\nthree \x81\r\nfour\r\n");
-  int notText = 0;
-  auto views = ReadTextLinesUtf8Views(file, &notText);
-  ASSERT_FALSE(views);
-  EXPECT_EQ(notText, 3);
-  EXPECT_EQ(views.error(), ReadTextLinesUtf8(file).error());
-  EXPECT_FALSE(ReadTextLinesUtf8Views(dir_ / "missing.txt"));
+  ExpectDamageNamedAsTheLinesReaderNamesIt(
+      [](const fs::path& path, int* notText) { return ReadTextLinesUtf8Views(path, notText); });
 }
 
 std::vector<std::string> LinesOf(const Utf8Text& text) {
@@ -203,14 +214,8 @@ TEST_F(TextLinesTest, WholeTextTakenLineByLineIsTheLinesRead) {
   EXPECT_EQ(moved.text().data(), at);
   EXPECT_EQ(moved.text(), "one\r\ntwo\r\n");
 
-  const fs::path file = dir_ / "broken.txt";
-  Put(file, "one\r\n\x8C\x76\r\nthree \x81\r\nfour\r\n");
-  int notText = 0;
-  auto text = ReadTextUtf8(file, &notText);
-  ASSERT_FALSE(text);
-  EXPECT_EQ(notText, 3);
-  EXPECT_EQ(text.error(), ReadTextLinesUtf8(file).error());
-  EXPECT_EQ(ReadTextUtf8(dir_ / "missing.txt").error(), ReadTextLinesUtf8(dir_ / "missing.txt").error());
+  ExpectDamageNamedAsTheLinesReaderNamesIt(
+      [](const fs::path& path, int* notText) { return ReadTextUtf8(path, notText); });
 }
 
 // Lines of a few hundred kilobytes, with two-byte characters on every line

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "beam_test_support.h"
-#include "kelvane/resultfiles/beam_check_format10.h"
-#include "kelvane/resultfiles/beam_check_layout0.h"
-#include "kelvane/resultfiles/beam_check_layouts_1_9.h"
+#include "kelvane/resultfiles/beam_check_items.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -327,15 +325,7 @@ TEST(BeamCheckFile, FileReadWholeGivesTheRecordsOfItsLines) {
       BeamCheckData listed = start;
       const auto lines = FixtureLines(c.fixture);
       BeamItemReader in(lines);
-      in.Line(listed.BeamFileFormat);
-      const BeamLayoutSwitches switches = Switches(c.designMethod, c.chloride, c.line);
-      if (listed.BeamFileFormat == 0) {
-        ReadBeamLayout0(in, listed.CaseResults, switches);
-      } else if (listed.BeamFileFormat < 10) {
-        ReadBeamLayout1to9(in, listed, switches, false);
-      } else {
-        ReadBeamFormat10(in, listed, switches, false);
-      }
+      ReadBeamItems(in, listed, Switches(c.designMethod, c.chloride, c.line), false);
       ASSERT_FALSE(in.Failed()) << in.Error();
       listed.BeamFileName = whole.BeamFileName;
       listed.SavedBeamFileName = whole.SavedBeamFileName;

@@ -202,13 +202,13 @@ QRectF Canvas::InkAt(QPointF at, const QString& text) const {
 bool Canvas::TextFitsAt(double x, double y, const QString& text) {
   const QRectF ink = InkAt(ToTwips(x, y), text);
   if (ink.isEmpty()) return true;
-  if (!QRectF(0.0, 0.0, areaWidth_, areaHeight_).contains(ink)) return false;
+  if (!DrawingArea().contains(ink)) return false;
   return texts_.Fits(ink);
 }
 
 bool Canvas::TextInsideAt(double x, double y, const QString& text) const {
   const QRectF ink = InkAt(ToTwips(x, y), text);
-  return ink.isEmpty() || QRectF(0.0, 0.0, areaWidth_, areaHeight_).contains(ink);
+  return ink.isEmpty() || DrawingArea().contains(ink);
 }
 
 void Canvas::Print(const QString& text) {
@@ -217,8 +217,7 @@ void Canvas::Print(const QString& text) {
   const QRectF ink = InkAt(at, text);
   // A text with no room beside its anchor is left out rather than drawn
   // where it would be read as another item's.
-  const QRectF picture(0.0, 0.0, areaWidth_, areaHeight_);
-  if (const std::optional<QPointF> move = texts_.Place(ink, text, picture, textsOnTheirLine_))
+  if (const std::optional<QPointF> move = texts_.Place(ink, text, DrawingArea(), textsOnTheirLine_))
     for (CanvasDevice* d : devices_) d->Text(at + *move, text, font, fore_);
   // The next line lies below on the screen, whichever way y runs.
   currentX_ = left_;
@@ -241,7 +240,7 @@ void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double
   const int steps = straight ? 1 : std::max(1, static_cast<int>(std::ceil(length / 150.0)));
   // A piece beyond the picture is left out: a text over it there could not
   // be seen. A zoomed section's soil boundaries run far past its window.
-  const QRectF picture(0.0, 0.0, areaWidth_, areaHeight_);
+  const QRectF picture = DrawingArea();
   for (int k = 0; k < steps; ++k) {
     const QPointF from = a + (b - a) * (static_cast<double>(k) / steps);
     const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / steps);

@@ -167,6 +167,8 @@ class Canvas {
   const TextWidths& WidthsOf(const QString& text) const;
   // The glyphs of `text` with its cell's top-left corner at `at` (twips).
   QRectF InkAt(QPointF at, const QString& text) const;
+  // The drawing area in twips, where texts are seen.
+  QRectF DrawingArea() const { return {0.0, 0.0, areaWidth_, areaHeight_}; }
   QColor AreaFill(const QColor& line, bool filledWithLineColor) const;
 
   std::vector<CanvasDevice*> devices_;
