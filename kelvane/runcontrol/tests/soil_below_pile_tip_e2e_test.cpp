@@ -180,7 +180,9 @@ TEST(SoilBelowPileTip, ALayerBelowTheTipsPlaysNoPartInThePiles) {
       pileLength += length;
       if (std::fabs(std::min(a.y, b.y) - kTip) < 1e-9) {
         ++tipSegments;
-        if (c.nodeAtClayTop) EXPECT_NEAR(length, 0.05, 1e-9);
+        if (c.nodeAtClayTop) {
+          EXPECT_NEAR(length, 0.05, 1e-9);
+        }
       }
     }
     EXPECT_EQ(tipSegments, tips);
