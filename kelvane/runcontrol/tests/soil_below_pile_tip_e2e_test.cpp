@@ -124,12 +124,12 @@ std::vector<double> PileDepths(const fs::path& path) {
     const std::string& line = lines[n];
     if (line.empty()) continue;
     if (line.rfind(pile, 0) == 0 && line.find(',') == std::string::npos) {
-      if (depths.size() > 0 && line == pile + "1") break;  // the next case
       depths.push_back(0.0);
       ++n;  // the column header
       continue;
     }
-    if (depths.empty()) break;  // the next case's title
+    const char first = line[0];
+    if (depths.empty() || !(first == '-' || (first >= '0' && first <= '9'))) break;  // the next case's title
     const auto f = Fields(line);
     depths.back() = std::max(depths.back(), std::stod(f.at(0)));
   }
@@ -162,8 +162,9 @@ TEST(SoilBelowPileTip, ALayerBelowTheTipsPlaysNoPartInThePiles) {
     bool clayNode = false;
     for (const auto& [index, node] : model.nodes) {
       EXPECT_GE(node.y, kTip - 1e-9) << "node " << index << " below the tips";
-      if (std::fabs(node.y - kTip) < 1e-9) ++tips;
-      if (std::fabs(node.y - c.clayTop) < 1e-9) clayNode = true;
+      const bool tip = std::fabs(node.y - kTip) < 1e-9;
+      if (tip) ++tips;
+      if (!tip && std::fabs(node.y - c.clayTop) < 1e-9) clayNode = true;
     }
     ASSERT_GT(tips, 0);
     EXPECT_EQ(clayNode, c.nodeAtClayTop);
