@@ -365,5 +365,56 @@ TEST(TemplateWindow, LimitStateListAndEditor) {
   fs::remove_all(chain.folder);
 }
 
+// Return in the bar-size list of a beam keeps and rechecks the edit and
+// ends it, and nothing more: the results window stays open, whatever part
+// of the key (its shortcut override, press, release) reaches the list. On
+// the two-vehicle example, 支点部 1 上側: 8 × D41 (8 × π/4 × 41.3² =
+// 10 717.2 mm²) becomes 8 × D32 (8 × π/4 × 31.8² = 6 353.8 mm²).
+TEST(BeamWindow, ReturnInTheBarListEndsTheEditAndKeepsTheWindowOpen) {
+  ChainRun chain = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "two_vehicles_influence.qdm",
+                              "kelvane_editw_return");
+  ResultsData results = chain.run.results;
+  {
+    Window w(results, chain.files);
+    ResultsWindow& win = w.window;
+    win.Toolbar1->Press(kBeamKey);
+    QApplication::processEvents();
+    FlexGrid* grid = win.GridofGnk_h[0];
+    ASSERT_EQ(grid->TextMatrix(5, 1), "41");
+    ASSERT_EQ(grid->TextMatrix(6, 1), "8");
+    ASSERT_EQ(grid->TextMatrix(11, 1), "10717.2");
+    DoubleClickCell(grid, 5, 1);
+    ComboBox* list = win.Cmb_Glist1[0];
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(list->hasFocus());
+    int pick = -1;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->itemText(i).trimmed() == "32") pick = i;
+    ASSERT_GE(pick, 0);
+    list->setCurrentIndex(pick);
+    emit list->activated(pick);
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : list, &key);
+      QApplication::processEvents();
+    }
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_FALSE(w.host.mainWindowEnabled);  // still open: the main window waits
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->TextMatrix(5, 1), "32");
+    EXPECT_EQ(grid->TextMatrix(11, 1), "6353.8");
+    // A second Return on the grid opens the list again; it closes nothing.
+    PressEnter(grid);
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_TRUE(list->isVisible());
+    PressEnter(list);
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_EQ(grid->TextMatrix(5, 1), "32");
+    win.close();
+  }
+  fs::remove_all(chain.folder);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
