@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <sstream>
@@ -414,6 +415,69 @@ TEST(BeamWindow, ReturnInTheBarListEndsTheEditAndKeepsTheWindowOpen) {
     win.close();
   }
   fs::remove_all(chain.folder);
+}
+
+// True when scrolling the window brings `widget` whole into view.
+bool Reachable(QScrollArea* scroll, QWidget* widget) {
+  scroll->ensureWidgetVisible(widget, 0, 0);
+  QApplication::processEvents();
+  const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+  return scroll->viewport()->rect().contains(shown);
+}
+
+// True when the scroll bars at their ends show the lower right corner of
+// the whole content.
+bool FarCornerReachable(QScrollArea* scroll) {
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  QWidget* content = scroll->widget();
+  const QPoint corner = content->mapTo(scroll->viewport(), QPoint(content->width() - 1, content->height() - 1));
+  return scroll->viewport()->rect().contains(corner);
+}
+
+// The results window keeps its layout whatever its size: smaller, it
+// scrolls and O.K. and キャンセル can be reached; at its start-up size and
+// larger nothing scrolls and the controls stay where they were.
+TEST_F(AllowableWindow, KeepsItsLayoutWhateverItsSize) {
+  ResultsData results = chain_->run.results;
+  Window w(results, chain_->files);
+  ResultsWindow& win = w.window;
+  auto* scroll = win.findChild<QScrollArea*>("contentScroll");
+  ASSERT_NE(scroll, nullptr);
+  int page = -1;
+  for (int i : win.Bt_OK.Indexes())
+    if (win.Bt_OK[i]->isVisible()) page = i;
+  ASSERT_GE(page, 0);
+  CommandButton* ok = win.Bt_OK[page];
+  CommandButton* cancel = win.Bt_Cancel[page];
+  const TwipsRect okPlace = GeometryTwips(ok);
+  const TwipsRect gridPlace = GeometryTwips(win.GridofKyok[0]);
+  auto expectLayout = [&](const char* size) {
+    EXPECT_EQ(GeometryTwips(ok), okPlace) << size;
+    EXPECT_EQ(GeometryTwips(win.GridofKyok[0]), gridPlace) << size;
+    EXPECT_EQ(okPlace, (TwipsRect{8580, 6720, 1305, 315}));
+  };
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+
+  win.resize(500, 350);
+  QApplication::processEvents();
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  expectLayout("500 x 350");
+  EXPECT_TRUE(Reachable(scroll, ok));
+  EXPECT_TRUE(Reachable(scroll, cancel));
+  EXPECT_TRUE(FarCornerReachable(scroll));
+  testkit::Figshot(&win, "results-window-small-scrolled");
+
+  win.resize(1400, 1000);
+  QApplication::processEvents();
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  expectLayout("1400 x 1000");
+  testkit::Figshot(&win, "results-window-large");
+  win.close();
 }
 
 }  // namespace
