@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/record_blocks.h"
 
 namespace dravik::kelvane {
 
@@ -166,10 +165,8 @@ struct BeamCheckPoint {
   bool operator==(const BeamCheckPoint&) const = default;
 };
 
-// The check points of a beam line. Their room comes from the record blocks
-// (platform/record_blocks.h): the table of every beam line of a large pier
-// takes megabytes of memory made fresh at each read.
-using CheckPointTable = std::vector<BeamCheckPoint, platform::RecordAllocator<BeamCheckPoint>>;
+// The check points of a beam line.
+using CheckPointTable = std::vector<BeamCheckPoint>;
 
 // ---------------------------------------------------------------- beam line
 
