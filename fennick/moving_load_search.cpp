@@ -18,10 +18,11 @@
 namespace dravik::fennick {
 namespace {
 
-// The mark of "no position found".
-constexpr double kNoPosition = -999.0;
-
 bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
+
+// Far below the 0.001 m grid and far above the rounding of a sum of
+// positions of a beam line (m).
+constexpr double kLengthTolerance = 1e-9;
 
 double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCount - 1]; }
 
@@ -32,6 +33,19 @@ double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCou
 struct Recorded {
   double Start;
   int Reversed;
+};
+
+// A start where a copy of the vehicle adds to the effect: its grid index,
+// the load line tried (0 as read, 1 turned), its effect, the best total of
+// the copies up to it, whether that total places a copy here, and the last
+// candidate a copy here may follow (−1: none).
+struct Candidate {
+  std::int64_t Start;
+  int Line;
+  double Effect;
+  double Total;
+  bool Taken;
+  std::ptrdiff_t Previous;
 };
 
 // What sets the twelve variants apart, besides the force kind. Not file-local:
@@ -51,7 +65,6 @@ struct SearchLayout {
   const CEffectDoc& doc;
   SearchVariant variant;
   bool lineUsable = false;
-  double lineEndRounded = 0.0;
   std::vector<std::array<LoadLinePlan, 4>> plans;
   std::int64_t gridLo = 0;
   std::vector<SegmentRun> gridRuns;
@@ -90,7 +103,7 @@ struct MovingLoadSearch::Impl {
   // share, and the storage of a search's free stretches and placements.
   OrdinateKey searchLineKey{};
   std::optional<InfluenceLine> searchLine;
-  std::vector<CLoadInterval> intervals;
+  std::vector<Candidate> candidates;
   std::vector<Recorded> recorded;
 
   bool oneTableAtATime = false;
@@ -107,7 +120,6 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
   variant.Pattern = doc.InfluenceLinePattern == 0 ? 0 : doc.InfluenceLinePattern == 1 ? 1 : 2;
   variant.ReversedToo = doc.MovingLoadPattern != 0;
   lineUsable = doc.Points.size() >= 2 && doc.CheckingPointCount > 0;
-  lineEndRounded = RoundTo3(doc.WholeLine.End);
   plans.resize(doc.Vehicles.size());
   if (!lineUsable || !OnIndexedGrid(doc.WholeLine.End)) return;
 
@@ -227,13 +239,23 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartE
 
 namespace {
 
-// One search: the vehicle, the line and the state shared by its interval
-// scans.
+// One search: the vehicle, its load lines and the influence line.
+//
+// The copies of a vehicle that together give the governing effect are found
+// exactly: every vehicle start on the 0.001 m grid that the end rules allow
+// is a candidate, with the better of the load lines tried there (the line as
+// read on equal effect), and the best total of copies that do not overlap is
+// built up from the first start to the last: the best total of the starts up
+// to m either leaves m out, or places a copy at m after the best total of the
+// starts at least one vehicle extent before it. Only copies that add to the
+// effect are placed (sign 0: a positive effect, sign 1: a negative one). The
+// result is the same whichever end of the line the starts are taken from,
+// so a pier and its mirror image give mirrored effects.
 class SearchRun {
  public:
-  SearchRun(const SearchVariant& variant, double lineEndRounded, const CEffectVehicle& vehicle,
+  SearchRun(const SearchVariant& variant, const CEffectDoc& doc, const CEffectVehicle& vehicle,
             const InfluenceLine& line, int k, int sign)
-      : variant_(variant), lineEndRounded_(lineEndRounded), vehicle_(vehicle), line_(line), k_(k), sign_(sign) {
+      : variant_(variant), lineEnd_(doc.WholeLine.End), vehicle_(vehicle), line_(line), k_(k), sign_(sign) {
     lines_[0] = k;
     lines_[1] = k + 2;
     lineCount_ = variant.ReversedToo ? 2 : 1;
@@ -242,20 +264,31 @@ class SearchRun {
 
   int LoadLine(int c) const { return lines_[c]; }
   int LineCount() const { return lineCount_; }
-  void UseTables(int c, const LoadLinePlan* plan, StartEffects* effects) {
-    plans_[c] = plan;
-    effects_[c] = effects;
-  }
-  bool Tabulated() const { return effects_[0] != nullptr && (lineCount_ == 1 || effects_[1] != nullptr); }
+  void UseTables(int c, StartEffects* effects) { effects_[c] = effects; }
 
-  double InitialStart() const {
-    if (variant_.Pattern != 1) return 0.0;
-    double last = LastAxle(vehicle_.LoadLines[k_]);
-    if (variant_.ReversedToo) last = std::max(last, LastAxle(vehicle_.LoadLines[k_ + 2]));
-    return 0.0 - last;
+  // The grid indexes of the starts the end rules allow for load line c,
+  // lo … hi (none when hi < lo); false when they leave the indexed grid.
+  bool Starts(int c, std::int64_t& lo, std::int64_t& hi) const;
+  // The grid distance two copies' starts keep at least: one vehicle extent,
+  // and never less than one step.
+  std::int64_t Gap() const;
+  // The effect of load line c with its start at grid index m, with whether
+  // it was summed start by start (no table covers it).
+  double Effect(int c, std::int64_t m, bool& byTrial) const {
+    if (effects_[c] && effects_[c]->Covers(m)) return effects_[c]->At(m);
+    byTrial = true;
+    return EffectAt(vehicle_.LoadLines[lines_[c]], GridValue(m));
   }
-  double Extent() const { return extent_; }
+  // False when the table of load line c shows that no start of the block
+  // of m adds to the effect.
+  bool MayAdd(int c, std::int64_t m) const {
+    return !(effects_[c] && effects_[c]->Covers(m)) || effects_[c]->MayBeat(m, sign_, 0.0);
+  }
+  int Sign() const { return sign_; }
 
+  PlacementList Placements(const std::vector<Recorded>& recorded, double& value) const;
+
+ private:
   // Effect of the load line with its start at x0, axle by axle.
   double EffectAt(const CLoadPlacement& line, double x0) const {
     double sum = 0.0;
@@ -265,32 +298,17 @@ class SearchRun {
     }
     return sum;
   }
-
-  void ScanTrialByTrial(const CLoadInterval& interval, double& best, double& position, int& reversed) const;
-  bool ScanTabulated(const CLoadInterval& interval, double& best, double& position, int& reversed) const;
-  PlacementList Placements(const std::vector<Recorded>& recorded, double& value) const;
-
- private:
-  struct Ends {
-    bool Shift;
-    bool AtEnd;
-  };
-  Ends EndsOf(const CLoadInterval& interval) const {
-    const bool atStart = RoundTo3(interval.Start) == RoundTo3(0.0);
-    const bool atEnd = interval.FitsWhole == 0 && RoundTo3(interval.End) == lineEndRounded_;
-    return {variant_.ShiftsAtLineStart() && atStart, atEnd};
-  }
-  double VehicleStart(const CLoadPlacement& line, double x, bool shift) const {
-    return shift ? RoundTo3(x - line.Ordinates[0]) : RoundTo3(x);
-  }
-  // The value the fit test compares with the interval end.
-  double Tested(const CLoadPlacement& line, double x0, bool atEnd) const {
-    if (!atEnd) return x0 + extent_;
-    return variant_.FitsByLastAxle() ? x0 + LastAxle(line) : x0 + line.Ordinates[0];
+  // The start of the first trial: the line start, or under "パターン２"
+  // the last axle at the line start (the farther of the lines tried).
+  double InitialStart() const {
+    if (variant_.Pattern != 1) return 0.0;
+    double last = LastAxle(vehicle_.LoadLines[k_]);
+    if (variant_.ReversedToo) last = std::max(last, LastAxle(vehicle_.LoadLines[k_ + 2]));
+    return 0.0 - last;
   }
 
   const SearchVariant& variant_;
-  double lineEndRounded_;
+  double lineEnd_;
   const CEffectVehicle& vehicle_;
   const InfluenceLine& line_;
   int k_;
@@ -298,133 +316,37 @@ class SearchRun {
   int lines_[2];
   int lineCount_;
   double extent_;
-  const LoadLinePlan* plans_[2] = {nullptr, nullptr};
   StartEffects* effects_[2] = {nullptr, nullptr};
 };
 
-void SearchRun::ScanTrialByTrial(const CLoadInterval& interval, double& best, double& position,
-                                 int& reversed) const {
-  const Ends ends = EndsOf(interval);
-  double x = interval.Start;
-  for (;;) {
-    for (int c = 0; c < lineCount_; ++c) {
-      const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
-      const double x0 = VehicleStart(line, x, ends.Shift);
-      if (Tested(line, x0, ends.AtEnd) > interval.End) {
-        // A reversed line is not tried where the line as read does not fit;
-        // with the line as read only, the trials of the interval end.
-        if (!variant_.ReversedToo) return;
-        break;
-      }
-      const double effect = EffectAt(line, x0);
-      if (Better(effect, best, sign_)) {
-        best = effect;
-        position = x0;
-        reversed = lines_[c] >= 2 ? 1 : 0;
-      }
-    }
-    x = RoundTo3(x + 0.001);
-    if (x > interval.End) return;
-  }
+bool SearchRun::Starts(int c, std::int64_t& lo, std::int64_t& hi) const {
+  const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
+  // At the line start: the first axle at or after it ("パターン１" and
+  // "パターン３"), or the initial start ("パターン２").
+  const double first = variant_.ShiftsAtLineStart() ? 0.0 - line.Ordinates[0] : InitialStart();
+  // At the line end: the last axle ("パターン１") or the first axle (the
+  // others) at or before it.
+  const double tested = variant_.FitsByLastAxle() ? LastAxle(line) : line.Ordinates[0];
+  if (!OnIndexedGrid(first) || !OnIndexedGrid(lineEnd_ - tested) || !OnIndexedGrid(lineEnd_)) return false;
+  lo = RoundTo3Index(first);
+  // Positions are compared as the lengths they stand for: a sum of two
+  // three-decimal values that lands on the line end fits, whatever the last
+  // bit of the double sum (as the gap between copies is a whole number of
+  // grid steps).
+  auto fits = [&](std::int64_t m) { return !(GridValue(m) + tested > lineEnd_ + kLengthTolerance); };
+  hi = RoundTo3Index(lineEnd_ - tested) + 2;
+  while (hi >= lo && !fits(hi)) --hi;
+  return true;
 }
 
-bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, double& position, int& reversed) const {
-  if (!OnIndexedGrid(interval.Start) || !OnIndexedGrid(interval.End)) return false;
-  const Ends ends = EndsOf(interval);
-  // Trial positions after the first are the grid indexes first … last.
-  const std::int64_t first = RoundTo3Index(interval.Start + 0.001);
-  std::int64_t last = RoundTo3Index(interval.End);
-  while (GridValue(last) > interval.End) --last;
-  while (GridValue(last + 1) <= interval.End) ++last;
-  const bool tail = first <= last;
-  std::int64_t shift[2] = {0, 0};
-  for (int c = 0; c < lineCount_; ++c) {
-    if (tail && (first < plans_[c]->TrialLo || last > plans_[c]->TrialHi)) return false;
-    if (ends.Shift) shift[c] = plans_[c]->ShiftOffset;
-  }
-
-  double b = best;
-  double p = kNoPosition;
-  int r = 0;
-  // The first trial, at the interval start itself, which need not lie on the
-  // grid.
-  for (int c = 0; c < lineCount_; ++c) {
-    const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
-    const double x0 = VehicleStart(line, interval.Start, ends.Shift);
-    if (Tested(line, x0, ends.AtEnd) > interval.End) {
-      if (!variant_.ReversedToo) {
-        best = b;
-        position = p;
-        reversed = r;
-        return true;
-      }
-      break;
-    }
-    const std::int64_t start = ends.Shift ? RoundTo3Index(interval.Start - line.Ordinates[0])
-                                          : RoundTo3Index(interval.Start);
-    if (!effects_[c]->Covers(start)) return false;
-    const double effect = effects_[c]->At(start);
-    if (Better(effect, b, sign_)) {
-      b = effect;
-      p = x0;
-      r = lines_[c] >= 2 ? 1 : 0;
-    }
-  }
-
-  if (tail) {
-    // The trials that fit form a leading run of the grid positions for each
-    // line; the reversed line is tried only where the line as read fits.
-    std::int64_t upTo[2];
-    for (int c = 0; c < lineCount_; ++c) {
-      const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
-      auto fits = [&](std::int64_t m) {
-        return !(Tested(line, GridValue(m + shift[c]), ends.AtEnd) > interval.End);
-      };
-      std::int64_t lo = first - 1;  // fits up to lo
-      std::int64_t hi = last + 1;   // does not fit from hi
-      while (hi - lo > 1) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        if (fits(mid)) {
-          lo = mid;
-        } else {
-          hi = mid;
-        }
-      }
-      upTo[c] = c == 0 ? lo : std::min(lo, upTo[0]);
-    }
-    int winner = -1;
-    std::int64_t winnerTrial = 0;
-    double winnerEffect = 0.0;
-    for (int c = 0; c < lineCount_; ++c) {
-      if (upTo[c] < first) continue;
-      const std::int64_t l = first + shift[c];
-      const std::int64_t h = upTo[c] + shift[c];
-      if (!effects_[c]->Covers(l) || !effects_[c]->Covers(h)) return false;
-      // A line whose best does not beat the best of the pass cannot win:
-      // neither against the other line, which then wins if it beats it,
-      // nor on its own.
-      std::int64_t start = 0;
-      if (!effects_[c]->FirstBetter(l, h, sign_, b, start)) continue;
-      const double effect = effects_[c]->At(start);
-      const std::int64_t trial = start - shift[c];
-      // At one position the line as read comes first.
-      if (winner < 0 || Better(effect, winnerEffect, sign_) ||
-          (!Better(winnerEffect, effect, sign_) && trial < winnerTrial)) {
-        winner = c;
-        winnerTrial = trial;
-        winnerEffect = effect;
-      }
-    }
-    if (winner >= 0 && Better(winnerEffect, b, sign_)) {
-      b = winnerEffect;
-      p = VehicleStart(vehicle_.LoadLines[lines_[winner]], GridValue(winnerTrial), ends.Shift);
-      r = lines_[winner] >= 2 ? 1 : 0;
-    }
-  }
-  best = b;
-  position = p;
-  reversed = r;
-  return true;
+std::int64_t SearchRun::Gap() const {
+  if (!(extent_ > 0.0)) return 1;
+  const double steps = std::min(extent_, kMaxLength) * 1000.0;
+  // An extent of three decimals is its grid distance, whatever the
+  // rounding of the product.
+  const double nearest = std::nearbyint(steps);
+  const double gap = std::fabs(steps - nearest) <= 1e-6 ? nearest : std::ceil(steps);
+  return std::max<std::int64_t>(static_cast<std::int64_t>(gap), 1);
 }
 
 PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value) const {
@@ -477,80 +399,77 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     impl.searchLineKey = lineKey;
   }
   const InfluenceLine& line = *impl.searchLine;
-  SearchRun run(layout.variant, layout.lineEndRounded, vehicle, line, k, sign);
+  SearchRun run(layout.variant, impl.doc, vehicle, line, k, sign);
   const auto& plans = layout.plans[static_cast<std::size_t>(vehicleIndex)];
-  bool tabulated = true;
-  for (int c = 0; c < run.LineCount(); ++c) tabulated = tabulated && plans[run.LoadLine(c)].Tabulated;
-  if (tabulated) {
-    const StartEffects* inUse = nullptr;
-    for (int c = 0; c < run.LineCount(); ++c) {
-      const int L = run.LoadLine(c);
-      const Impl::EffectKey key{{checkingPoint, settlement, kind, tableSign}, vehicleIndex, L};
-      StartEffects& effects = impl.Effects(key, inUse);
-      run.UseTables(c, &plans[L], &effects);
-      inUse = &effects;
-    }
+  const StartEffects* inUse = nullptr;
+  for (int c = 0; c < run.LineCount(); ++c) {
+    const int L = run.LoadLine(c);
+    if (!plans[L].Tabulated) continue;
+    const Impl::EffectKey key{{checkingPoint, settlement, kind, tableSign}, vehicleIndex, L};
+    StartEffects& effects = impl.Effects(key, inUse);
+    run.UseTables(c, &effects);
+    inUse = &effects;
   }
 
-  std::vector<CLoadInterval>& intervals = impl.intervals;
-  intervals.clear();
-  intervals.push_back(CLoadInterval{0, run.InitialStart(), impl.doc.WholeLine.End, 0});
-  double total = 0.0;
-  double best = 0.0;
+  std::int64_t lo[2] = {0, 0};
+  std::int64_t hi[2] = {-1, -1};
+  std::int64_t first = 0;
+  std::int64_t last = -1;
+  for (int c = 0; c < run.LineCount(); ++c) {
+    // Starts off the indexed grid lie beyond any beam line.
+    if (!run.Starts(c, lo[c], hi[c])) return outcome;
+    if (hi[c] < lo[c]) continue;
+    first = last < first ? lo[c] : std::min(first, lo[c]);
+    last = last < first ? hi[c] : std::max(last, hi[c]);
+  }
+
+  // The candidates: the starts where a copy adds to the effect, ascending,
+  // each with the best total of the copies up to it.
+  std::vector<Candidate>& candidates = impl.candidates;
+  candidates.clear();
+  const std::int64_t gap = run.Gap();
+  bool byTrial = false;
+  std::size_t before = 0;  // candidates at least one gap before the current start
+  for (std::int64_t m = first; m <= last; ++m) {
+    int best = -1;
+    double effect = 0.0;
+    for (int c = 0; c < run.LineCount(); ++c) {
+      if (m < lo[c] || m > hi[c] || !run.MayAdd(c, m)) continue;
+      const double e = run.Effect(c, m, byTrial);
+      // Only a copy that adds; at one start the line as read first.
+      if (Better(e, best < 0 ? 0.0 : effect, sign)) {
+        best = c;
+        effect = e;
+      }
+    }
+    if (best < 0) continue;
+    while (before < candidates.size() && candidates[before].Start <= m - gap) ++before;
+    Candidate next{m, best, effect, 0.0, false, static_cast<std::ptrdiff_t>(before) - 1};
+    const double with = (next.Previous >= 0 ? candidates[static_cast<std::size_t>(next.Previous)].Total : 0.0) + effect;
+    const double without = candidates.empty() ? 0.0 : candidates.back().Total;
+    // On equal totals the copies found so far stand.
+    next.Taken = Better(with, without, sign);
+    next.Total = next.Taken ? with : without;
+    candidates.push_back(next);
+  }
+  if (byTrial) ++impl.literalScans;
+
+  // The copies of the best total, from the last back to the first.
   std::vector<Recorded>& recorded = impl.recorded;
   recorded.clear();
-  bool open = true;
-  while (open) {
-    for (std::size_t n = 0; n < intervals.size(); ++n) {
-      if (intervals[n].Closed) continue;
-      const CLoadInterval interval = intervals[n];
-      double position = kNoPosition;
-      int reversed = 0;
-      if (interval.Start == interval.End) {
-        intervals[n].Closed = 1;
-      } else if (interval.Start < interval.End) {
-        if (!run.Tabulated() || !run.ScanTabulated(interval, best, position, reversed)) {
-          ++impl.literalScans;
-          run.ScanTrialByTrial(interval, best, position, reversed);
-        }
-      }
-      bool split = false;
-      if (best == 0.0 || position == kNoPosition) {
-        intervals[n].Closed = 1;
-      } else {
-        intervals.push_back(CLoadInterval{0, position + run.Extent(), interval.End, 0});
-        intervals[n].End = position;
-        split = true;
-      }
-      if (position != kNoPosition && Better(total + best, total, sign)) {
-        total = total + best;
-        recorded.push_back(Recorded{position, reversed});
-        best = 0.0;
-        // Every recorded placement must leave less free line, or the same
-        // vehicle would be placed again pass after pass. A vehicle placed at
-        // the interval's end (possible under the end rules of the line) leaves
-        // the interval as it was: further vehicles must then fit in it whole,
-        // before the placed one; when that happens again (a vehicle of no
-        // length), the interval is closed. A free part after the vehicle that
-        // still spans the whole interval (no length again) is closed.
-        if (split && position >= interval.End) {
-          if (interval.FitsWhole) {
-            intervals[n].Closed = 1;
-          } else {
-            intervals[n].FitsWhole = 1;
-          }
-        }
-        if (split && position + run.Extent() <= interval.Start) intervals.back().Closed = 1;
-        break;
-      }
+  for (std::ptrdiff_t n = static_cast<std::ptrdiff_t>(candidates.size()) - 1; n >= 0;) {
+    const Candidate& cand = candidates[static_cast<std::size_t>(n)];
+    if (!cand.Taken) {
+      --n;
+      continue;
     }
-    open = std::any_of(intervals.begin(), intervals.end(), [](const CLoadInterval& i) { return i.Closed == 0; });
+    recorded.push_back(Recorded{GridValue(cand.Start), run.LoadLine(cand.Line) >= 2 ? 1 : 0});
+    n = cand.Previous;
   }
-
+  std::reverse(recorded.begin(), recorded.end());
   outcome.Placements = run.Placements(recorded, outcome.Value);
   return outcome;
 }
-
 int EffectSearchThreads() {
   // The processors this process may run on, which a machine shared out by
   // affinity has fewer of than it has in all.

@@ -114,6 +114,13 @@ class StartEffects {
   // A search has no use for a start that does not beat the best it holds,
   // and the blocks that cannot are never summed.
   bool FirstBetter(std::int64_t l, std::int64_t r, int sign, double threshold, std::int64_t& start);
+  // False when no start of the block that holds `start` (covered) can have
+  // an effect better than `threshold` (larger for sign 0, smaller for sign
+  // 1): the block need not be summed to know it.
+  bool MayBeat(std::int64_t start, int sign, double threshold) const {
+    const std::size_t leaf = leaves_ + static_cast<std::size_t>((start - lo_) / kBoundBlock);
+    return sign == 0 ? !(upper_[leaf] <= threshold) : !(lower_[leaf] >= threshold);
+  }
 
  private:
   void Evaluate(std::int64_t block);
