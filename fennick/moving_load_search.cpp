@@ -35,18 +35,27 @@ struct Recorded {
   int Reversed;
 };
 
-// A start where a copy of the vehicle adds to the effect: its grid index,
-// the load line tried (0 as read, 1 turned), its effect, the best total of
-// the copies up to it, whether that total places a copy here, and the last
-// candidate a copy here may follow (−1: none).
-struct Candidate {
-  std::int64_t Start;
-  int Line;
-  double Effect;
-  double Total;
-  bool Taken;
-  std::ptrdiff_t Previous;
-};
+// The starts of the search go in chunks of this many.
+constexpr std::int64_t kChunk = 64;
+
+// The best totals of a chunk of n starts: a copy with effect best[i] (of
+// load line line[i]) at start i is placed when it adds to the effect and the
+// total a gap before it plus its effect beats the total of the start before
+// (on equal totals the copies found so far stand). total[−1] is the total
+// before the chunk, back[i] the total a gap before start i.
+template <int Sign>
+void ChunkTotals(const double* best, const signed char* line, int n, double* total, const double* back,
+                 signed char* taken) {
+  double running = total[-1];
+  for (int i = 0; i < n; ++i) {
+    const double e = best[i];
+    const double with = back[i] + e;
+    const bool adds = Sign == 0 ? e > 0.0 && with > running : e < 0.0 && with < running;
+    running = adds ? with : running;
+    total[i] = running;
+    taken[i] = adds ? line[i] : static_cast<signed char>(-1);
+  }
+}
 
 // What sets the twelve variants apart, besides the force kind. Not file-local:
 // the search layout, which the header names, holds one.
@@ -103,7 +112,8 @@ struct MovingLoadSearch::Impl {
   // share, and the storage of a search's free stretches and placements.
   OrdinateKey searchLineKey{};
   std::optional<InfluenceLine> searchLine;
-  std::vector<Candidate> candidates;
+  std::vector<double> total;
+  std::vector<signed char> taken;
   std::vector<Recorded> recorded;
 
   bool oneTableAtATime = false;
@@ -272,17 +282,29 @@ class SearchRun {
   // The grid distance two copies' starts keep at least: one vehicle extent,
   // and never less than one step.
   std::int64_t Gap() const;
-  // The effect of load line c with its start at grid index m, with whether
-  // it was summed start by start (no table covers it).
-  double Effect(int c, std::int64_t m, bool& byTrial) const {
-    if (effects_[c] && effects_[c]->Covers(m)) return effects_[c]->At(m);
+  // The effects of load line c for the starts a … b (at most kChunk of
+  // them) into out[0 …]; false when the bounds of the tables show that none
+  // is better than `threshold` (nothing is then written). `byTrial` is set
+  // when a start had to be summed axle by axle (no table covers it).
+  bool Effects(int c, std::int64_t a, std::int64_t b, double threshold, double* out, bool& byTrial) const {
+    StartEffects* table = effects_[c];
+    if (table && table->Covers(a) && table->Covers(b)) {
+      // The starts lie in one or two blocks of the table.
+      const double bound = sign_ == 0 ? std::max(table->Bound(a, 0), table->Bound(b, 0))
+                                      : std::min(table->Bound(a, 1), table->Bound(b, 1));
+      if (!Better(bound, threshold, sign_)) return false;
+      for (std::int64_t m = a; m <= b;) {
+        std::int64_t count = 0;
+        const double* run = table->Run(m, count);
+        count = std::min(count, b - m + 1);
+        std::copy(run, run + count, out + (m - a));
+        m += count;
+      }
+      return true;
+    }
     byTrial = true;
-    return EffectAt(vehicle_.LoadLines[lines_[c]], GridValue(m));
-  }
-  // False when the table of load line c shows that no start of the block
-  // of m adds to the effect.
-  bool MayAdd(int c, std::int64_t m) const {
-    return !(effects_[c] && effects_[c]->Covers(m)) || effects_[c]->MayBeat(m, sign_, 0.0);
+    for (std::int64_t m = a; m <= b; ++m) out[m - a] = EffectAt(vehicle_.LoadLines[lines_[c]], GridValue(m));
+    return true;
   }
   int Sign() const { return sign_; }
 
@@ -423,48 +445,90 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     last = last < first ? hi[c] : std::max(last, hi[c]);
   }
 
-  // The candidates: the starts where a copy adds to the effect, ascending,
-  // each with the best total of the copies up to it.
-  std::vector<Candidate>& candidates = impl.candidates;
-  candidates.clear();
+  // total[t]: the best total of the copies that start at or before first
+  // + t; taken[t]: the load line of the copy placed at first + t by that
+  // total, or −1. The starts go in chunks: a chunk whose bounds show that no
+  // copy in it can add to the effect, or none can add more than the best
+  // total gained over the gap before it, is not summed.
   const std::int64_t gap = run.Gap();
+  const std::size_t size = last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
+  // Held from `gap` entries of 0.0 on, the totals before the first start.
+  std::vector<double>& padded = impl.total;
+  std::vector<signed char>& taken = impl.taken;
+  padded.resize(size + static_cast<std::size_t>(gap));
+  std::fill_n(padded.begin(), gap, 0.0);
+  double* total = padded.data() + gap;
+  taken.resize(size);
   bool byTrial = false;
-  std::size_t before = 0;  // candidates at least one gap before the current start
-  for (std::int64_t m = first; m <= last; ++m) {
-    int best = -1;
-    double effect = 0.0;
-    for (int c = 0; c < run.LineCount(); ++c) {
-      if (m < lo[c] || m > hi[c] || !run.MayAdd(c, m)) continue;
-      const double e = run.Effect(c, m, byTrial);
-      // Only a copy that adds; at one start the line as read first.
-      if (Better(e, best < 0 ? 0.0 : effect, sign)) {
-        best = c;
-        effect = e;
-      }
+  double effects[2][kChunk];
+  double best[kChunk];
+  signed char lineOf[kChunk];
+  for (std::int64_t chunk = first; chunk <= last; chunk += kChunk) {
+    const std::int64_t end = std::min(chunk + kChunk - 1, last);
+    const std::size_t t0 = static_cast<std::size_t>(chunk - first);
+    const int n = static_cast<int>(end - chunk + 1);
+    const double before = total[static_cast<std::ptrdiff_t>(t0) - 1];
+    // A copy at m is placed only when it adds more than total(m − 1) −
+    // total(m − gap), which is no less than before − total(end − gap) when
+    // the chunk is shorter than the gap; a margin covers the rounding of
+    // the sums.
+    double threshold = 0.0;
+    if (gap > end - chunk) {
+      const double back = total[static_cast<std::ptrdiff_t>(end - first - gap)];
+      const double margin = 1e-9 * (std::fabs(before) + std::fabs(back));
+      threshold = sign == 0 ? std::max(0.0, before - back - margin) : std::min(0.0, before - back + margin);
     }
-    if (best < 0) continue;
-    while (before < candidates.size() && candidates[before].Start <= m - gap) ++before;
-    Candidate next{m, best, effect, 0.0, false, static_cast<std::ptrdiff_t>(before) - 1};
-    const double with = (next.Previous >= 0 ? candidates[static_cast<std::size_t>(next.Previous)].Total : 0.0) + effect;
-    const double without = candidates.empty() ? 0.0 : candidates.back().Total;
-    // On equal totals the copies found so far stand.
-    next.Taken = Better(with, without, sign);
-    next.Total = next.Taken ? with : without;
-    candidates.push_back(next);
+    bool used = false;
+    for (int c = 0; c < run.LineCount(); ++c) {
+      const std::int64_t a = std::max(chunk, lo[c]);
+      const std::int64_t b = std::min(end, hi[c]);
+      double* e = effects[c];
+      // Starts the line cannot take add nothing.
+      if (a > b || !run.Effects(c, a, b, threshold, e + (a - chunk), byTrial)) {
+        std::fill_n(e, n, 0.0);
+        continue;
+      }
+      std::fill_n(e, a - chunk, 0.0);
+      std::fill_n(e + (b - chunk + 1), end - b, 0.0);
+      used = true;
+    }
+    if (!used) {
+      std::fill_n(total + t0, n, before);
+      std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(t0), n, static_cast<signed char>(-1));
+      continue;
+    }
+    // The better line at each start, the line as read on equal effect (and
+    // where the turned line alone is a number).
+    if (run.LineCount() == 2) {
+      for (int i = 0; i < n; ++i) {
+        const double e0 = effects[0][i], e1 = effects[1][i];
+        const bool turned = Better(e1, e0, sign) || e0 != e0;
+        best[i] = turned ? e1 : e0;
+        lineOf[i] = turned ? 1 : 0;
+      }
+    } else {
+      std::copy_n(effects[0], n, best);
+      std::fill_n(lineOf, n, static_cast<signed char>(0));
+    }
+    if (sign == 0) {
+      ChunkTotals<0>(best, lineOf, n, total + t0, total + t0 - gap, taken.data() + t0);
+    } else {
+      ChunkTotals<1>(best, lineOf, n, total + t0, total + t0 - gap, taken.data() + t0);
+    }
   }
   if (byTrial) ++impl.literalScans;
 
   // The copies of the best total, from the last back to the first.
   std::vector<Recorded>& recorded = impl.recorded;
   recorded.clear();
-  for (std::ptrdiff_t n = static_cast<std::ptrdiff_t>(candidates.size()) - 1; n >= 0;) {
-    const Candidate& cand = candidates[static_cast<std::size_t>(n)];
-    if (!cand.Taken) {
-      --n;
+  for (std::int64_t m = last; m >= first;) {
+    const int c = taken[static_cast<std::size_t>(m - first)];
+    if (c < 0) {
+      --m;
       continue;
     }
-    recorded.push_back(Recorded{GridValue(cand.Start), run.LoadLine(cand.Line) >= 2 ? 1 : 0});
-    n = cand.Previous;
+    recorded.push_back(Recorded{GridValue(m), run.LoadLine(c) >= 2 ? 1 : 0});
+    m -= gap;
   }
   std::reverse(recorded.begin(), recorded.end());
   outcome.Placements = run.Placements(recorded, outcome.Value);
