@@ -8,6 +8,11 @@
 // support; vehicles of one to three axles, every end pattern, with and
 // without the turned load line. The end rules are written here again in
 // whole grid steps; the effects are the plain reference's.
+//
+// And a beam line against its mirror image: on longer beams of the same
+// outline, with the vehicles running both ways, every governing value of a
+// line equals that of the mirrored line (the shear with the other sign,
+// negated), whichever end the starts are taken from.
 
 #include <gtest/gtest.h>
 
@@ -253,6 +258,70 @@ TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
   // The cases must reach what they are meant to check.
   EXPECT_GT(tally.multiple, tally.searches / 4);
   EXPECT_GT(tally.reversed, 20);
+}
+
+// The beam line seen from its other end: point x at end − x, the moments
+// as they were, the shears negated, the two values of a jump swapped.
+CEffectDoc Mirrored(const CEffectDoc& doc) {
+  CEffectDoc m = doc;
+  const double end = doc.WholeLine.End;
+  m.Points.clear();
+  for (auto it = doc.Points.rbegin(); it != doc.Points.rend(); ++it) {
+    CInfluencePoint p = *it;
+    p.X = std::llround((end - it->X) * 1000.0) / 1000.0;
+    for (int i = 0; i < doc.CheckingPointCount; ++i) {
+      for (bool cj : {false, true}) {
+        std::vector<double>& shear = cj ? p.ShearCJ : p.ShearFB;
+        std::vector<double>& second = cj ? p.ShearJumpCJ : p.ShearJumpFB;
+        const bool jump = (cj ? p.JumpMarkCJ : p.JumpMarkFB)[static_cast<std::size_t>(i)] == i + 1;
+        const std::size_t n = static_cast<std::size_t>(i);
+        if (jump) {
+          const double before = shear[n];
+          shear[n] = -second[n];
+          second[n] = -before;
+        } else {
+          shear[n] = -shear[n];
+        }
+      }
+    }
+    m.Points.push_back(p);
+  }
+  return m;
+}
+
+TEST(SearchMirror, ABeamAndItsMirrorImageGiveMirroredEffects) {
+  std::mt19937_64 rng(8200);
+  auto pick = [&](long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(rng); };
+  int compared = 0, multiple = 0;
+  for (int c = 0; c < 24; ++c) {
+    // Cantilevers of one to three vehicles at either end, in metres.
+    const long long width = pick(1800, 3000), length = pick(4000, 9000);
+    const long long extent = c % 2 == 0 ? width : length;
+    CEffectDoc doc = Beam(rng, pick(1, 3) * extent + pick(0, 900), pick(4000, 8000), pick(4000, 8000),
+                          pick(1, 3) * extent + pick(0, 900));
+    doc.InfluenceLinePattern = c % 3 == 2 ? 1 : 0;  // the end rules alike at both ends
+    doc.MovingLoadPattern = 1;
+    doc.InfluenceSettlement = static_cast<int>(pick(0, 1));
+    AddVehicle(doc, width / 1000.0, length / 1000.0, RandomAxles(rng, width), RandomAxles(rng, length));
+    const CEffectDoc mirror = Mirrored(doc);
+    MovingLoadSearch a(doc), b(mirror);
+    for (int i = 0; i < doc.CheckingPointCount; ++i)
+      for (int k = 0; k < 2; ++k)
+        for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear})
+          for (int s = 0; s < 2; ++s) {
+            const SearchOutcome x = a.Search(i, 0, k, s, kind);
+            const bool shear = kind == ForceKind::Shear;
+            const SearchOutcome y = b.Search(i, 0, k, shear ? 1 - s : s, kind);
+            const double expected = shear ? -y.Value : y.Value;
+            // The ordinates at mirrored positions are interpolated from the
+            // other end: equal to the rounding of a few operations.
+            ASSERT_NEAR(x.Value, expected, 1e-9 * (1.0 + std::fabs(x.Value)))
+                << "case " << c << " line " << i << " k " << k << " kind " << static_cast<int>(kind) << " sign " << s;
+            ++compared;
+            multiple += x.Placements.size() > 1 ? 1 : 0;
+          }
+  }
+  EXPECT_GT(multiple, compared / 4);
 }
 
 }  // namespace
