@@ -66,10 +66,6 @@ struct CLoadInterval {
   int Closed = 0;
   double Start = 0.0;
   double End = 0.0;
-  // 1 once a vehicle stands at the interval's end: a further vehicle must
-  // then fit in it whole, as between placed vehicles, even where the end
-  // rules of the line would otherwise apply.
-  int FitsWhole = 0;
 };
 
 struct CEffectVehicle {

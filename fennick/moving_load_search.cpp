@@ -18,10 +18,11 @@
 namespace dravik::fennick {
 namespace {
 
-// The mark of "no position found".
-constexpr double kNoPosition = -999.0;
-
 bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
+
+// Far below the 0.001 m grid and far above the rounding of a sum of
+// positions of a beam line (m).
+constexpr double kLengthTolerance = 1e-9;
 
 double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCount - 1]; }
 
@@ -33,6 +34,28 @@ struct Recorded {
   double Start;
   int Reversed;
 };
+
+// The starts of the search go in chunks of this many.
+constexpr std::int64_t kChunk = 64;
+
+// The best totals of a chunk of n starts: a copy with effect best[i] (of
+// load line line[i]) at start i is placed when it adds to the effect and the
+// total a gap before it plus its effect beats the total of the start before
+// (on equal totals the copies found so far stand). total[−1] is the total
+// before the chunk, back[i] the total a gap before start i.
+template <int Sign>
+void ChunkTotals(const double* best, const signed char* line, int n, double* total, const double* back,
+                 signed char* taken) {
+  double running = total[-1];
+  for (int i = 0; i < n; ++i) {
+    const double e = best[i];
+    const double with = back[i] + e;
+    const bool adds = Sign == 0 ? e > 0.0 && with > running : e < 0.0 && with < running;
+    running = adds ? with : running;
+    total[i] = running;
+    taken[i] = adds ? line[i] : static_cast<signed char>(-1);
+  }
+}
 
 // What sets the twelve variants apart, besides the force kind. Not file-local:
 // the search layout, which the header names, holds one.
@@ -51,7 +74,6 @@ struct SearchLayout {
   const CEffectDoc& doc;
   SearchVariant variant;
   bool lineUsable = false;
-  double lineEndRounded = 0.0;
   std::vector<std::array<LoadLinePlan, 4>> plans;
   std::int64_t gridLo = 0;
   std::vector<SegmentRun> gridRuns;
@@ -90,7 +112,8 @@ struct MovingLoadSearch::Impl {
   // share, and the storage of a search's free stretches and placements.
   OrdinateKey searchLineKey{};
   std::optional<InfluenceLine> searchLine;
-  std::vector<CLoadInterval> intervals;
+  std::vector<double> total;
+  std::vector<signed char> taken;
   std::vector<Recorded> recorded;
 
   bool oneTableAtATime = false;
@@ -107,7 +130,6 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
   variant.Pattern = doc.InfluenceLinePattern == 0 ? 0 : doc.InfluenceLinePattern == 1 ? 1 : 2;
   variant.ReversedToo = doc.MovingLoadPattern != 0;
   lineUsable = doc.Points.size() >= 2 && doc.CheckingPointCount > 0;
-  lineEndRounded = RoundTo3(doc.WholeLine.End);
   plans.resize(doc.Vehicles.size());
   if (!lineUsable || !OnIndexedGrid(doc.WholeLine.End)) return;
 
@@ -227,13 +249,23 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartE
 
 namespace {
 
-// One search: the vehicle, the line and the state shared by its interval
-// scans.
+// One search: the vehicle, its load lines and the influence line.
+//
+// The copies of a vehicle that together give the governing effect are found
+// exactly: every vehicle start on the 0.001 m grid that the end rules allow
+// is a candidate, with the better of the load lines tried there (the line as
+// read on equal effect), and the best total of copies that do not overlap is
+// built up from the first start to the last: the best total of the starts up
+// to m either leaves m out, or places a copy at m after the best total of the
+// starts at least one vehicle extent before it. Only copies that add to the
+// effect are placed (sign 0: a positive effect, sign 1: a negative one). The
+// result is the same whichever end of the line the starts are taken from,
+// so a pier and its mirror image give mirrored effects.
 class SearchRun {
  public:
-  SearchRun(const SearchVariant& variant, double lineEndRounded, const CEffectVehicle& vehicle,
+  SearchRun(const SearchVariant& variant, const CEffectDoc& doc, const CEffectVehicle& vehicle,
             const InfluenceLine& line, int k, int sign)
-      : variant_(variant), lineEndRounded_(lineEndRounded), vehicle_(vehicle), line_(line), k_(k), sign_(sign) {
+      : variant_(variant), lineEnd_(doc.WholeLine.End), vehicle_(vehicle), line_(line), k_(k), sign_(sign) {
     lines_[0] = k;
     lines_[1] = k + 2;
     lineCount_ = variant.ReversedToo ? 2 : 1;
@@ -242,20 +274,43 @@ class SearchRun {
 
   int LoadLine(int c) const { return lines_[c]; }
   int LineCount() const { return lineCount_; }
-  void UseTables(int c, const LoadLinePlan* plan, StartEffects* effects) {
-    plans_[c] = plan;
-    effects_[c] = effects;
-  }
-  bool Tabulated() const { return effects_[0] != nullptr && (lineCount_ == 1 || effects_[1] != nullptr); }
+  void UseTables(int c, StartEffects* effects) { effects_[c] = effects; }
 
-  double InitialStart() const {
-    if (variant_.Pattern != 1) return 0.0;
-    double last = LastAxle(vehicle_.LoadLines[k_]);
-    if (variant_.ReversedToo) last = std::max(last, LastAxle(vehicle_.LoadLines[k_ + 2]));
-    return 0.0 - last;
+  // The grid indexes of the starts the end rules allow for load line c,
+  // lo … hi (none when hi < lo); false when they leave the indexed grid.
+  bool Starts(int c, std::int64_t& lo, std::int64_t& hi) const;
+  // The grid distance two copies' starts keep at least: one vehicle extent,
+  // and never less than one step.
+  std::int64_t Gap() const;
+  // The effects of load line c for the starts a … b (at most kChunk of
+  // them) into out[0 …]; false when the bounds of the tables show that none
+  // is better than `threshold` (nothing is then written). `byTrial` is set
+  // when a start had to be summed axle by axle (no table covers it).
+  bool Effects(int c, std::int64_t a, std::int64_t b, double threshold, double* out, bool& byTrial) const {
+    StartEffects* table = effects_[c];
+    if (table && table->Covers(a) && table->Covers(b)) {
+      // The starts lie in one or two blocks of the table.
+      const double bound = sign_ == 0 ? std::max(table->Bound(a, 0), table->Bound(b, 0))
+                                      : std::min(table->Bound(a, 1), table->Bound(b, 1));
+      if (!Better(bound, threshold, sign_)) return false;
+      for (std::int64_t m = a; m <= b;) {
+        std::int64_t count = 0;
+        const double* run = table->Run(m, count);
+        count = std::min(count, b - m + 1);
+        std::copy(run, run + count, out + (m - a));
+        m += count;
+      }
+      return true;
+    }
+    byTrial = true;
+    for (std::int64_t m = a; m <= b; ++m) out[m - a] = EffectAt(vehicle_.LoadLines[lines_[c]], GridValue(m));
+    return true;
   }
-  double Extent() const { return extent_; }
+  int Sign() const { return sign_; }
 
+  PlacementList Placements(const std::vector<Recorded>& recorded, double& value) const;
+
+ private:
   // Effect of the load line with its start at x0, axle by axle.
   double EffectAt(const CLoadPlacement& line, double x0) const {
     double sum = 0.0;
@@ -265,32 +320,17 @@ class SearchRun {
     }
     return sum;
   }
-
-  void ScanTrialByTrial(const CLoadInterval& interval, double& best, double& position, int& reversed) const;
-  bool ScanTabulated(const CLoadInterval& interval, double& best, double& position, int& reversed) const;
-  PlacementList Placements(const std::vector<Recorded>& recorded, double& value) const;
-
- private:
-  struct Ends {
-    bool Shift;
-    bool AtEnd;
-  };
-  Ends EndsOf(const CLoadInterval& interval) const {
-    const bool atStart = RoundTo3(interval.Start) == RoundTo3(0.0);
-    const bool atEnd = interval.FitsWhole == 0 && RoundTo3(interval.End) == lineEndRounded_;
-    return {variant_.ShiftsAtLineStart() && atStart, atEnd};
-  }
-  double VehicleStart(const CLoadPlacement& line, double x, bool shift) const {
-    return shift ? RoundTo3(x - line.Ordinates[0]) : RoundTo3(x);
-  }
-  // The value the fit test compares with the interval end.
-  double Tested(const CLoadPlacement& line, double x0, bool atEnd) const {
-    if (!atEnd) return x0 + extent_;
-    return variant_.FitsByLastAxle() ? x0 + LastAxle(line) : x0 + line.Ordinates[0];
+  // The start of the first trial: the line start, or under "パターン２"
+  // the last axle at the line start (the farther of the lines tried).
+  double InitialStart() const {
+    if (variant_.Pattern != 1) return 0.0;
+    double last = LastAxle(vehicle_.LoadLines[k_]);
+    if (variant_.ReversedToo) last = std::max(last, LastAxle(vehicle_.LoadLines[k_ + 2]));
+    return 0.0 - last;
   }
 
   const SearchVariant& variant_;
-  double lineEndRounded_;
+  double lineEnd_;
   const CEffectVehicle& vehicle_;
   const InfluenceLine& line_;
   int k_;
@@ -298,133 +338,37 @@ class SearchRun {
   int lines_[2];
   int lineCount_;
   double extent_;
-  const LoadLinePlan* plans_[2] = {nullptr, nullptr};
   StartEffects* effects_[2] = {nullptr, nullptr};
 };
 
-void SearchRun::ScanTrialByTrial(const CLoadInterval& interval, double& best, double& position,
-                                 int& reversed) const {
-  const Ends ends = EndsOf(interval);
-  double x = interval.Start;
-  for (;;) {
-    for (int c = 0; c < lineCount_; ++c) {
-      const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
-      const double x0 = VehicleStart(line, x, ends.Shift);
-      if (Tested(line, x0, ends.AtEnd) > interval.End) {
-        // A reversed line is not tried where the line as read does not fit;
-        // with the line as read only, the trials of the interval end.
-        if (!variant_.ReversedToo) return;
-        break;
-      }
-      const double effect = EffectAt(line, x0);
-      if (Better(effect, best, sign_)) {
-        best = effect;
-        position = x0;
-        reversed = lines_[c] >= 2 ? 1 : 0;
-      }
-    }
-    x = RoundTo3(x + 0.001);
-    if (x > interval.End) return;
-  }
+bool SearchRun::Starts(int c, std::int64_t& lo, std::int64_t& hi) const {
+  const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
+  // At the line start: the first axle at or after it ("パターン１" and
+  // "パターン３"), or the initial start ("パターン２").
+  const double first = variant_.ShiftsAtLineStart() ? 0.0 - line.Ordinates[0] : InitialStart();
+  // At the line end: the last axle ("パターン１") or the first axle (the
+  // others) at or before it.
+  const double tested = variant_.FitsByLastAxle() ? LastAxle(line) : line.Ordinates[0];
+  if (!OnIndexedGrid(first) || !OnIndexedGrid(lineEnd_ - tested) || !OnIndexedGrid(lineEnd_)) return false;
+  lo = RoundTo3Index(first);
+  // Positions are compared as the lengths they stand for: a sum of two
+  // three-decimal values that lands on the line end fits, whatever the last
+  // bit of the double sum (as the gap between copies is a whole number of
+  // grid steps).
+  auto fits = [&](std::int64_t m) { return !(GridValue(m) + tested > lineEnd_ + kLengthTolerance); };
+  hi = RoundTo3Index(lineEnd_ - tested) + 2;
+  while (hi >= lo && !fits(hi)) --hi;
+  return true;
 }
 
-bool SearchRun::ScanTabulated(const CLoadInterval& interval, double& best, double& position, int& reversed) const {
-  if (!OnIndexedGrid(interval.Start) || !OnIndexedGrid(interval.End)) return false;
-  const Ends ends = EndsOf(interval);
-  // Trial positions after the first are the grid indexes first … last.
-  const std::int64_t first = RoundTo3Index(interval.Start + 0.001);
-  std::int64_t last = RoundTo3Index(interval.End);
-  while (GridValue(last) > interval.End) --last;
-  while (GridValue(last + 1) <= interval.End) ++last;
-  const bool tail = first <= last;
-  std::int64_t shift[2] = {0, 0};
-  for (int c = 0; c < lineCount_; ++c) {
-    if (tail && (first < plans_[c]->TrialLo || last > plans_[c]->TrialHi)) return false;
-    if (ends.Shift) shift[c] = plans_[c]->ShiftOffset;
-  }
-
-  double b = best;
-  double p = kNoPosition;
-  int r = 0;
-  // The first trial, at the interval start itself, which need not lie on the
-  // grid.
-  for (int c = 0; c < lineCount_; ++c) {
-    const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
-    const double x0 = VehicleStart(line, interval.Start, ends.Shift);
-    if (Tested(line, x0, ends.AtEnd) > interval.End) {
-      if (!variant_.ReversedToo) {
-        best = b;
-        position = p;
-        reversed = r;
-        return true;
-      }
-      break;
-    }
-    const std::int64_t start = ends.Shift ? RoundTo3Index(interval.Start - line.Ordinates[0])
-                                          : RoundTo3Index(interval.Start);
-    if (!effects_[c]->Covers(start)) return false;
-    const double effect = effects_[c]->At(start);
-    if (Better(effect, b, sign_)) {
-      b = effect;
-      p = x0;
-      r = lines_[c] >= 2 ? 1 : 0;
-    }
-  }
-
-  if (tail) {
-    // The trials that fit form a leading run of the grid positions for each
-    // line; the reversed line is tried only where the line as read fits.
-    std::int64_t upTo[2];
-    for (int c = 0; c < lineCount_; ++c) {
-      const CLoadPlacement& line = vehicle_.LoadLines[lines_[c]];
-      auto fits = [&](std::int64_t m) {
-        return !(Tested(line, GridValue(m + shift[c]), ends.AtEnd) > interval.End);
-      };
-      std::int64_t lo = first - 1;  // fits up to lo
-      std::int64_t hi = last + 1;   // does not fit from hi
-      while (hi - lo > 1) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        if (fits(mid)) {
-          lo = mid;
-        } else {
-          hi = mid;
-        }
-      }
-      upTo[c] = c == 0 ? lo : std::min(lo, upTo[0]);
-    }
-    int winner = -1;
-    std::int64_t winnerTrial = 0;
-    double winnerEffect = 0.0;
-    for (int c = 0; c < lineCount_; ++c) {
-      if (upTo[c] < first) continue;
-      const std::int64_t l = first + shift[c];
-      const std::int64_t h = upTo[c] + shift[c];
-      if (!effects_[c]->Covers(l) || !effects_[c]->Covers(h)) return false;
-      // A line whose best does not beat the best of the pass cannot win:
-      // neither against the other line, which then wins if it beats it,
-      // nor on its own.
-      std::int64_t start = 0;
-      if (!effects_[c]->FirstBetter(l, h, sign_, b, start)) continue;
-      const double effect = effects_[c]->At(start);
-      const std::int64_t trial = start - shift[c];
-      // At one position the line as read comes first.
-      if (winner < 0 || Better(effect, winnerEffect, sign_) ||
-          (!Better(winnerEffect, effect, sign_) && trial < winnerTrial)) {
-        winner = c;
-        winnerTrial = trial;
-        winnerEffect = effect;
-      }
-    }
-    if (winner >= 0 && Better(winnerEffect, b, sign_)) {
-      b = winnerEffect;
-      p = VehicleStart(vehicle_.LoadLines[lines_[winner]], GridValue(winnerTrial), ends.Shift);
-      r = lines_[winner] >= 2 ? 1 : 0;
-    }
-  }
-  best = b;
-  position = p;
-  reversed = r;
-  return true;
+std::int64_t SearchRun::Gap() const {
+  if (!(extent_ > 0.0)) return 1;
+  const double steps = std::min(extent_, kMaxLength) * 1000.0;
+  // An extent of three decimals is its grid distance, whatever the
+  // rounding of the product.
+  const double nearest = std::nearbyint(steps);
+  const double gap = std::fabs(steps - nearest) <= 1e-6 ? nearest : std::ceil(steps);
+  return std::max<std::int64_t>(static_cast<std::int64_t>(gap), 1);
 }
 
 PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value) const {
@@ -477,80 +421,119 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     impl.searchLineKey = lineKey;
   }
   const InfluenceLine& line = *impl.searchLine;
-  SearchRun run(layout.variant, layout.lineEndRounded, vehicle, line, k, sign);
+  SearchRun run(layout.variant, impl.doc, vehicle, line, k, sign);
   const auto& plans = layout.plans[static_cast<std::size_t>(vehicleIndex)];
-  bool tabulated = true;
-  for (int c = 0; c < run.LineCount(); ++c) tabulated = tabulated && plans[run.LoadLine(c)].Tabulated;
-  if (tabulated) {
-    const StartEffects* inUse = nullptr;
-    for (int c = 0; c < run.LineCount(); ++c) {
-      const int L = run.LoadLine(c);
-      const Impl::EffectKey key{{checkingPoint, settlement, kind, tableSign}, vehicleIndex, L};
-      StartEffects& effects = impl.Effects(key, inUse);
-      run.UseTables(c, &plans[L], &effects);
-      inUse = &effects;
-    }
+  const StartEffects* inUse = nullptr;
+  for (int c = 0; c < run.LineCount(); ++c) {
+    const int L = run.LoadLine(c);
+    if (!plans[L].Tabulated) continue;
+    const Impl::EffectKey key{{checkingPoint, settlement, kind, tableSign}, vehicleIndex, L};
+    StartEffects& effects = impl.Effects(key, inUse);
+    run.UseTables(c, &effects);
+    inUse = &effects;
   }
 
-  std::vector<CLoadInterval>& intervals = impl.intervals;
-  intervals.clear();
-  intervals.push_back(CLoadInterval{0, run.InitialStart(), impl.doc.WholeLine.End, 0});
-  double total = 0.0;
-  double best = 0.0;
+  std::int64_t lo[2] = {0, 0};
+  std::int64_t hi[2] = {-1, -1};
+  std::int64_t first = 0;
+  std::int64_t last = -1;
+  for (int c = 0; c < run.LineCount(); ++c) {
+    // Starts off the indexed grid lie beyond any beam line.
+    if (!run.Starts(c, lo[c], hi[c])) return outcome;
+    if (hi[c] < lo[c]) continue;
+    first = last < first ? lo[c] : std::min(first, lo[c]);
+    last = last < first ? hi[c] : std::max(last, hi[c]);
+  }
+
+  // total[t]: the best total of the copies that start at or before first
+  // + t; taken[t]: the load line of the copy placed at first + t by that
+  // total, or −1. The starts go in chunks: a chunk whose bounds show that no
+  // copy in it can add to the effect, or none can add more than the best
+  // total gained over the gap before it, is not summed.
+  const std::int64_t gap = run.Gap();
+  const std::size_t size = last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
+  // Held from `gap` entries of 0.0 on, the totals before the first start.
+  std::vector<double>& padded = impl.total;
+  std::vector<signed char>& taken = impl.taken;
+  padded.resize(size + static_cast<std::size_t>(gap));
+  std::fill_n(padded.begin(), gap, 0.0);
+  double* total = padded.data() + gap;
+  taken.resize(size);
+  bool byTrial = false;
+  double effects[2][kChunk];
+  double best[kChunk];
+  signed char lineOf[kChunk];
+  for (std::int64_t chunk = first; chunk <= last; chunk += kChunk) {
+    const std::int64_t end = std::min(chunk + kChunk - 1, last);
+    const std::size_t t0 = static_cast<std::size_t>(chunk - first);
+    const int n = static_cast<int>(end - chunk + 1);
+    const double before = total[static_cast<std::ptrdiff_t>(t0) - 1];
+    // A copy at m is placed only when it adds more than total(m − 1) −
+    // total(m − gap), which is no less than before − total(end − gap) when
+    // the chunk is shorter than the gap; a margin covers the rounding of
+    // the sums.
+    double threshold = 0.0;
+    if (gap > end - chunk) {
+      const double back = total[static_cast<std::ptrdiff_t>(end - first - gap)];
+      const double margin = 1e-9 * (std::fabs(before) + std::fabs(back));
+      threshold = sign == 0 ? std::max(0.0, before - back - margin) : std::min(0.0, before - back + margin);
+    }
+    bool used = false;
+    for (int c = 0; c < run.LineCount(); ++c) {
+      const std::int64_t a = std::max(chunk, lo[c]);
+      const std::int64_t b = std::min(end, hi[c]);
+      double* e = effects[c];
+      // Starts the line cannot take add nothing.
+      if (a > b || !run.Effects(c, a, b, threshold, e + (a - chunk), byTrial)) {
+        std::fill_n(e, n, 0.0);
+        continue;
+      }
+      std::fill_n(e, a - chunk, 0.0);
+      std::fill_n(e + (b - chunk + 1), end - b, 0.0);
+      used = true;
+    }
+    if (!used) {
+      std::fill_n(total + t0, n, before);
+      std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(t0), n, static_cast<signed char>(-1));
+      continue;
+    }
+    // The better line at each start, the line as read on equal effect (and
+    // where the turned line alone is a number).
+    if (run.LineCount() == 2) {
+      for (int i = 0; i < n; ++i) {
+        const double e0 = effects[0][i], e1 = effects[1][i];
+        const bool turned = Better(e1, e0, sign) || e0 != e0;
+        best[i] = turned ? e1 : e0;
+        lineOf[i] = turned ? 1 : 0;
+      }
+    } else {
+      std::copy_n(effects[0], n, best);
+      std::fill_n(lineOf, n, static_cast<signed char>(0));
+    }
+    if (sign == 0) {
+      ChunkTotals<0>(best, lineOf, n, total + t0, total + t0 - gap, taken.data() + t0);
+    } else {
+      ChunkTotals<1>(best, lineOf, n, total + t0, total + t0 - gap, taken.data() + t0);
+    }
+  }
+  if (byTrial) ++impl.literalScans;
+
+  // The copies of the best total, from the last back to the first.
   std::vector<Recorded>& recorded = impl.recorded;
   recorded.clear();
-  bool open = true;
-  while (open) {
-    for (std::size_t n = 0; n < intervals.size(); ++n) {
-      if (intervals[n].Closed) continue;
-      const CLoadInterval interval = intervals[n];
-      double position = kNoPosition;
-      int reversed = 0;
-      if (interval.Start == interval.End) {
-        intervals[n].Closed = 1;
-      } else if (interval.Start < interval.End) {
-        if (!run.Tabulated() || !run.ScanTabulated(interval, best, position, reversed)) {
-          ++impl.literalScans;
-          run.ScanTrialByTrial(interval, best, position, reversed);
-        }
-      }
-      bool split = false;
-      if (best == 0.0 || position == kNoPosition) {
-        intervals[n].Closed = 1;
-      } else {
-        intervals.push_back(CLoadInterval{0, position + run.Extent(), interval.End, 0});
-        intervals[n].End = position;
-        split = true;
-      }
-      if (position != kNoPosition && Better(total + best, total, sign)) {
-        total = total + best;
-        recorded.push_back(Recorded{position, reversed});
-        best = 0.0;
-        // Every recorded placement must leave less free line, or the same
-        // vehicle would be placed again pass after pass. A vehicle placed at
-        // the interval's end (possible under the end rules of the line) leaves
-        // the interval as it was: further vehicles must then fit in it whole,
-        // before the placed one; when that happens again (a vehicle of no
-        // length), the interval is closed. A free part after the vehicle that
-        // still spans the whole interval (no length again) is closed.
-        if (split && position >= interval.End) {
-          if (interval.FitsWhole) {
-            intervals[n].Closed = 1;
-          } else {
-            intervals[n].FitsWhole = 1;
-          }
-        }
-        if (split && position + run.Extent() <= interval.Start) intervals.back().Closed = 1;
-        break;
-      }
+  for (std::int64_t m = last; m >= first;) {
+    const int c = taken[static_cast<std::size_t>(m - first)];
+    if (c < 0) {
+      --m;
+      continue;
     }
-    open = std::any_of(intervals.begin(), intervals.end(), [](const CLoadInterval& i) { return i.Closed == 0; });
+    recorded.push_back(Recorded{GridValue(m), run.LoadLine(c) >= 2 ? 1 : 0});
+    m -= gap;
   }
-
+  std::reverse(recorded.begin(), recorded.end());
   outcome.Placements = run.Placements(recorded, outcome.Value);
   return outcome;
 }
-
 int EffectSearchThreads() {
   // The processors this process may run on, which a machine shared out by
   // affinity has fewer of than it has in all.

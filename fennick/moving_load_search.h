@@ -1,18 +1,21 @@
 #pragma once
 // The governing-position search: for one checking point, vehicle, load
-// direction, sign and force kind, the copies of the vehicle that together give
-// the largest positive (sign 0) or negative (sign 1) effect, placed one at a
-// time at the first position of best effect in the first free stretch of the
-// influence line that admits one, until no free stretch can take a vehicle
-// that adds to the effect.
+// direction, sign and force kind, how many copies of the vehicle, placed one
+// after another without overlapping and at which starts on the 0.001 m grid,
+// give the largest positive (sign 0) or negative (sign 1) effect. The search
+// is exact over the grid: it does not depend on the end of the line the
+// starts are taken from, so a pier and its mirror image give mirrored
+// effects. Copies are listed from the line start on.
 //
 // The end rules follow InfluenceLinePattern (0 "パターン１": every axle on
 // the line, 1 "パターン２": the vehicle may enter and leave partly, any other
 // value "パターン３": as 0 at the start and as 1 at the end), and
-// MovingLoadPattern (non-zero: the vehicle may also stand turned end for end).
+// MovingLoadPattern (non-zero: the vehicle may also stand turned end for end;
+// each load line is held to the end rules by its own axles).
 //
-// Results are the ones of a trial-by-trial scan of the 0.001 m grid, compared
-// strictly in IEEE doubles; the tables only avoid evaluating a trial twice.
+// Effects are sums of ordinate × load in axle order from 0.0 in IEEE
+// doubles; the tables only avoid evaluating a start twice and summing starts
+// whose bounds show that they add nothing.
 
 #include <cstdint>
 #include <memory>
@@ -44,8 +47,8 @@ class MovingLoadSearch {
 
   SearchOutcome Search(int checkingPoint, int vehicle, int k, int sign, ForceKind kind);
 
-  // Number of interval scans that were evaluated trial by trial because the
-  // tables did not cover them (for tests of the tabulated path).
+  // Number of searches that summed some start axle by axle because the
+  // tables did not cover it (for tests of the tabulated path).
   std::int64_t TrialByTrialScans() const;
 
  private:

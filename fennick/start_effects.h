@@ -7,6 +7,7 @@
 // starts whose bounds can reach what a pass asks for: the first start with
 // the best effect in a range of starts, if it beats the best of the pass.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -114,6 +115,21 @@ class StartEffects {
   // A search has no use for a start that does not beat the best it holds,
   // and the blocks that cannot are never summed.
   bool FirstBetter(std::int64_t l, std::int64_t r, int sign, double threshold, std::int64_t& start);
+  // The effects of the starts from `start` (covered) to the end of its
+  // block, `count` of them.
+  const double* Run(std::int64_t start, std::int64_t& count) {
+    const std::int64_t t = start - lo_;
+    const std::int64_t block = t / kBoundBlock;
+    Evaluate(block);
+    count = std::min((block + 1) * kBoundBlock, count_) - t;
+    return BlockValues(block) + t % kBoundBlock;
+  }
+  // No effect of the block that holds `start` (covered) is larger than
+  // this (sign 0) or smaller (sign 1); known without summing the block.
+  double Bound(std::int64_t start, int sign) const {
+    const std::size_t leaf = leaves_ + static_cast<std::size_t>((start - lo_) / kBoundBlock);
+    return sign == 0 ? upper_[leaf] : lower_[leaf];
+  }
 
  private:
   void Evaluate(std::int64_t block);

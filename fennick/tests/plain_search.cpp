@@ -1,5 +1,7 @@
 #include "plain_search.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -8,13 +10,6 @@ namespace dravik::fennick::plain {
 namespace {
 
 double R3(double v) { return batch::RoundTo(v, 3); }
-
-struct Interval {
-  int Closed = 0;
-  double Start = 0.0;
-  double End = 0.0;
-  int FitsWhole = 0;  // a vehicle stands at its end
-};
 
 struct Setup {
   const CEffectDoc* doc;
@@ -63,15 +58,8 @@ double Ordinate(const Setup& st, double xa) {
   return 0.0;
 }
 
-}  // namespace
-
-PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIndex, int k, int sign,
-                         ForceKind kind) {
-  PlainOutcome out;
+Setup MakeSetup(const CEffectDoc& doc, int checkingPoint, int vehicleIndex, int sign, ForceKind kind) {
   const CEffectVehicle& vehicle = doc.Vehicles[vehicleIndex];
-  const CLoadPlacement& lineK = vehicle.LoadLines[k];
-  if (lineK.AxleCount == 0 || doc.Points.size() < 2) return out;
-
   Setup st;
   st.doc = &doc;
   st.vehicle = &vehicle;
@@ -80,122 +68,102 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
   st.kind = kind;
   st.cj = doc.InfluenceSettlement != 0 || (vehicle.Series == 3 && doc.CraneInfluenceOption == 0);
   st.pattern = doc.InfluenceLinePattern == 0 ? 0 : (doc.InfluenceLinePattern == 1 ? 1 : 2);
+  return st;
+}
+
+double EffectOf(const Setup& st, const CLoadPlacement& line, double x0) {
+  double sum = 0.0;
+  for (int j = 0; j < line.AxleCount; ++j) sum = sum + Ordinate(st, R3(x0 + line.Ordinates[j])) * line.Products[j];
+  return sum;
+}
+
+bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
+
+}  // namespace
+
+StartRules Rules(const CEffectDoc& doc, int vehicleIndex, int k) {
+  const CEffectVehicle& vehicle = doc.Vehicles[vehicleIndex];
+  const int pattern = doc.InfluenceLinePattern == 0 ? 0 : (doc.InfluenceLinePattern == 1 ? 1 : 2);
   const bool both = doc.MovingLoadPattern != 0;
-  const bool shiftVariant = st.pattern != 1;
-  const bool lastAxleFit = st.pattern == 0;
-
-  std::vector<int> lines = {k};
-  if (both) lines.push_back(k + 2);
-  const int n = lineK.AxleCount;
+  StartRules rules;
+  rules.Lines = both ? 2 : 1;
   const double E = vehicle.Extent(k);
-  const double lineEnd = doc.WholeLine.End;
-
-  std::vector<Interval> intervals;
-  Interval first;
-  if (st.pattern == 1) {
-    double last = lineK.Ordinates[n - 1];
-    if (both && vehicle.LoadLines[k + 2].Ordinates[n - 1] > last) last = vehicle.LoadLines[k + 2].Ordinates[n - 1];
-    first.Start = 0.0 - last;
-  } else {
-    first.Start = 0.0;
+  rules.Gap = E > 0.0 ? std::max(1.0, std::ceil(E * 1000.0 - 1e-6)) : 1.0;
+  const int n = vehicle.LoadLines[k].AxleCount;
+  double last = vehicle.LoadLines[k].Ordinates[n - 1];
+  if (both && vehicle.LoadLines[k + 2].Ordinates[n - 1] > last) last = vehicle.LoadLines[k + 2].Ordinates[n - 1];
+  for (int c = 0; c < rules.Lines; ++c) {
+    const CLoadPlacement& line = vehicle.LoadLines[k + 2 * c];
+    // The first trial: the first axle at the line start, or under
+    // "パターン２" the last axle of the farther line there.
+    const double first = pattern == 1 ? R3(0.0 - last) : R3(0.0 - line.Ordinates[0]);
+    rules.Lo[c] = std::llround(first * 1000.0);
+    const double tested = pattern == 0 ? line.Ordinates[n - 1] : line.Ordinates[0];
+    long long m = rules.Lo[c] - 1;
+    while ((m + 1) / 1000.0 + tested <= doc.WholeLine.End + 1e-9) ++m;
+    rules.Hi[c] = m;
   }
-  first.End = lineEnd;
-  intervals.push_back(first);
+  return rules;
+}
 
-  double T = 0.0;
-  double B = 0.0;
-  std::vector<std::pair<double, int>> recorded;
+double StartEffect(const CEffectDoc& doc, int checkingPoint, int vehicleIndex, int loadLine, int sign,
+                   ForceKind kind, double x0) {
+  const Setup st = MakeSetup(doc, checkingPoint, vehicleIndex, sign, kind);
+  return EffectOf(st, doc.Vehicles[vehicleIndex].LoadLines[loadLine], x0);
+}
 
-  for (;;) {
-    for (std::size_t idx = 0; idx < intervals.size(); ++idx) {
-      if (intervals[idx].Closed) continue;
-      double P = -999.0;
-      int R = 0;
-      const double oldStart = intervals[idx].Start;
-      const double oldEnd = intervals[idx].End;
-      if (intervals[idx].Start == intervals[idx].End) {
-        intervals[idx].Closed = 1;
-      } else if (intervals[idx].Start > intervals[idx].End) {
-        // no trial
-      } else {
-        const Interval I = intervals[idx];
-        const bool beginsAtStart = R3(I.Start) == R3(0.0);
-        const bool endsAtEnd = !I.FitsWhole && R3(I.End) == R3(lineEnd);
-        double x = I.Start;
-        bool trialsEnd = false;
-        while (!trialsEnd) {
-          for (int L : lines) {
-            const CLoadPlacement& line = vehicle.LoadLines[L];
-            double x0 = R3(x);
-            double vehicleEnd = x0 + E;
-            if (shiftVariant && beginsAtStart) {
-              x0 = R3(x - line.Ordinates[0]);
-              vehicleEnd = x0 + E;
-            }
-            double tested;
-            if (endsAtEnd) {
-              tested = lastAxleFit ? x0 + line.Ordinates[n - 1] : x0 + line.Ordinates[0];
-            } else {
-              tested = vehicleEnd;
-            }
-            const bool fits = !(tested > I.End);
-            if (!fits) {
-              if (!both) trialsEnd = true;
-              break;
-            }
-            double S = 0.0;
-            CLoadPlacement work;
-            for (int j = 0; j < n; ++j) {
-              const double xa = R3(x0 + line.Ordinates[j]);
-              work.Ordinates[j] = Ordinate(st, xa);
-              work.Products[j] = work.Ordinates[j] * line.Products[j];
-            }
-            for (int j = 0; j < n; ++j) S = S + work.Products[j];
-            if (sign == 0 ? S > B : S < B) {
-              B = S;
-              P = x0;
-              R = L >= 2 ? 1 : 0;
-            }
-          }
-          if (trialsEnd) break;
-          x = R3(x + 0.001);
-          if (x > I.End) trialsEnd = true;
-        }
-      }
-      bool split = false;
-      if (B == 0.0 || P == -999.0) {
-        intervals[idx].Closed = 1;
-      } else {
-        Interval added;
-        added.Start = P + E;
-        added.End = intervals[idx].End;
-        intervals.push_back(added);
-        intervals[idx].End = P;
-        split = true;
-      }
-      if (P != -999.0 && (sign == 0 ? T + B > T : T + B < T)) {
-        T = T + B;
-        recorded.push_back({P, R});
-        B = 0.0;
-        // Progress: a vehicle at the interval's end makes further vehicles
-        // fit whole (the second time: closed); a part after it that still
-        // spans the whole interval is closed.
-        if (split && intervals[idx].End >= oldEnd) {
-          if (intervals[idx].FitsWhole) {
-            intervals[idx].Closed = 1;
-          } else {
-            intervals[idx].FitsWhole = 1;
-          }
-        }
-        if (split && intervals.back().Start <= oldStart) intervals.back().Closed = 1;
-        break;
+PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIndex, int k, int sign,
+                         ForceKind kind) {
+  PlainOutcome out;
+  const CEffectVehicle& vehicle = doc.Vehicles[vehicleIndex];
+  const CLoadPlacement& lineK = vehicle.LoadLines[k];
+  if (lineK.AxleCount == 0 || doc.Points.size() < 2) return out;
+  const Setup st = MakeSetup(doc, checkingPoint, vehicleIndex, sign, kind);
+  const StartRules rules = Rules(doc, vehicleIndex, k);
+  const long long gap = static_cast<long long>(rules.Gap);
+  long long first = rules.Lo[0], last = rules.Hi[0];
+  for (int c = 1; c < rules.Lines; ++c) {
+    first = std::min(first, rules.Lo[c]);
+    last = std::max(last, rules.Hi[c]);
+  }
+
+  // best[t]: the best total of copies starting at or before first + t.
+  const std::size_t size = last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
+  std::vector<double> best(size, 0.0);
+  std::vector<int> taken(size, -1);  // the load line of the copy placed there
+  for (std::size_t t = 0; t < size; ++t) {
+    const long long m = first + static_cast<long long>(t);
+    const double without = t > 0 ? best[t - 1] : 0.0;
+    best[t] = without;
+    int line = -1;
+    double effect = 0.0;
+    for (int c = 0; c < rules.Lines; ++c) {
+      if (m < rules.Lo[c] || m > rules.Hi[c]) continue;
+      const double e = EffectOf(st, vehicle.LoadLines[k + 2 * c], m / 1000.0);
+      if (Better(e, line < 0 ? 0.0 : effect, sign)) {
+        line = c;
+        effect = e;
       }
     }
-    bool allClosed = true;
-    for (const Interval& I : intervals) allClosed = allClosed && I.Closed != 0;
-    if (allClosed) break;
+    if (line < 0) continue;
+    const double with = (m - gap >= first ? best[static_cast<std::size_t>(m - gap - first)] : 0.0) + effect;
+    if (Better(with, without, sign)) {
+      best[t] = with;
+      taken[t] = line;
+    }
+  }
+  std::vector<std::pair<double, int>> recorded;
+  for (long long m = last; m >= first;) {
+    const int line = taken[static_cast<std::size_t>(m - first)];
+    if (line < 0) {
+      --m;
+      continue;
+    }
+    recorded.insert(recorded.begin(), {m / 1000.0, line});
+    m -= gap;
   }
 
+  const int n = lineK.AxleCount;
   for (const auto& [P, R] : recorded) {
     const CLoadPlacement& line = vehicle.LoadLines[R ? k + 2 : k];
     CLoadPlacement pl;

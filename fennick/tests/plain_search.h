@@ -1,7 +1,8 @@
 #pragma once
-// The governing-position search written the plain way, trial by trial, as the
-// reference for the tabulated search of the library: every trial position of
-// every pass evaluates every axle, finds its segment by walking the segment
+// The governing-position search written the plain way, as the reference for
+// the tabulated search of the library: the best total of non-overlapping
+// copies over every start of the 0.001 m grid, built up start by start, where
+// every start evaluates every axle, finds its segment by walking the segment
 // list from the start and interpolates the ordinate afresh.
 
 #include "fennick/effect_records.h"
@@ -12,6 +13,21 @@ struct PlainOutcome {
   double Value = 0.0;
   PlacementList Placements;
 };
+
+// The starts the end rules allow (grid indexes Lo[c] … Hi[c] for the load
+// line as read, c = 0, and turned, c = 1, when tried) and the least grid
+// distance between the starts of two copies.
+struct StartRules {
+  int Lines = 1;
+  long long Lo[2] = {0, 0};
+  long long Hi[2] = {-1, -1};
+  double Gap = 1.0;
+};
+StartRules Rules(const CEffectDoc& doc, int vehicle, int k);
+
+// The effect of load line `loadLine` of the vehicle with its start at x0.
+double StartEffect(const CEffectDoc& doc, int checkingPoint, int vehicle, int loadLine, int sign, ForceKind kind,
+                   double x0);
 
 PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicle, int k, int sign, ForceKind kind);
 

@@ -24,11 +24,12 @@ TEST(EffectRun, SingleAxleExampleEndToEnd) {
   EXPECT_EQ(ReadBytes(dir.path() / "CEK_FLG"),
             "          0\r\nSAMPLE DATA\r\n          0          1\r\n          7\r\n");
 
-  // Moment line 0 (ordinate 1.0): five vehicles at 0, 2, 4, 6, 8 give 50.0.
+  // Moment line 0 (ordinate 1.0): six vehicles at 0, 2, 4, 6, 8, 10 (the
+  // last with its axle on the line end) give 60.0.
   const std::string count = kActingCountLabel;
-  std::string block = "3,SINGLE - " + std::string(kDirectionLabels[0]) + " - " + kSignLabels[0] + "\r\n5," + count +
-                      ",50.000\r\n";
-  for (int p = 0; p < 10; p += 2) {
+  std::string block = "3,SINGLE - " + std::string(kDirectionLabels[0]) + " - " + kSignLabels[0] + "\r\n6," + count +
+                      ",60.000\r\n";
+  for (int p = 0; p <= 10; p += 2) {
     block += "1," + std::to_string(p) + ".000,0\r\n" + std::to_string(p) + ".000,1.000000,10.000\r\n";
   }
   const std::string moments = ReadBytes(dir.path() / "cj_m_ek.csv");
@@ -39,12 +40,12 @@ TEST(EffectRun, SingleAxleExampleEndToEnd) {
                          count + ",0.000\r\n"),
             std::string::npos);
 
-  // Governing values: line 0 moment 50, shear ±9 (−0.5 | +0.5 at 5: the
+  // Governing values: line 0 moment 60, shear ±9 (−0.5 | +0.5 at 5: the
   // positive search puts vehicles at 5, 7 and 9 on the line after the jump,
-  // 0.5 + 0.3 + 0.1, the negative at 5, 3 and 1 on the line before it); line
-  // 1 moment from the fb pair (0.25 × 10 × 5); span line 2 moment −50.
-  const std::string support = "1\r\n9.000,50.000,0.000,12.500\r\n1\r\n-9.000,0.000,0.000,0.000\r\n";
-  const std::string span = "1\r\n0.000,0.000\r\n1\r\n0.000,-50.000\r\n";
+  // 0.5 + 0.3 + 0.1, the negative at 1, 3 and 5 on the line before it); line
+  // 1 moment from the fb pair (0.25 × 10 × 6); span line 2 moment −60.
+  const std::string support = "1\r\n9.000,60.000,0.000,15.000\r\n1\r\n-9.000,0.000,0.000,0.000\r\n";
+  const std::string span = "1\r\n0.000,0.000\r\n1\r\n0.000,-60.000\r\n";
   EXPECT_EQ(ReadBytes(dir.path() / "jtp_data.csv"),
             "1\r\n0,0,10.000,10.000\r\n" + support + support + span + span);
 
@@ -55,8 +56,8 @@ TEST(EffectRun, SingleAxleExampleEndToEnd) {
             std::string::npos)
       << shears;
   EXPECT_NE(shears.find("3," + count +
-                        ",-9.000\r\n1,5.000,0\r\n5.000,-0.500000,-5.000\r\n1,3.000,0\r\n3.000,-0.300000,-3.000\r\n"
-                        "1,1.000,0\r\n1.000,-0.100000,-1.000\r\n"),
+                        ",-9.000\r\n1,1.000,0\r\n1.000,-0.100000,-1.000\r\n1,3.000,0\r\n3.000,-0.300000,-3.000\r\n"
+                        "1,5.000,0\r\n5.000,-0.500000,-5.000\r\n"),
             std::string::npos)
       << shears;
 }

@@ -55,20 +55,21 @@ CEffectDoc SpikeAtEndDoc(int pattern) {
 
 const std::vector<EdgeCase>& Cases() {
   static const std::vector<EdgeCase> cases = {
-      // Five vehicles of 2.0 on a 10 m line of ordinate 1: 5 × 10 kN; the
-      // interval 10 to 10 left at the end takes none.
+      // Six vehicles of 2.0 on a 10 m line of ordinate 1: 6 × 10 kN; the
+      // last stands with its axle on the line end and its body beyond it,
+      // as "パターン１" allows.
       {"SingleAxleFillsTheLine", [] { return SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0); }, 0, 0,
-       ForceKind::Moment, 50.0, {{0.0, 0}, {2.0, 0}, {4.0, 0}, {6.0, 0}, {8.0, 0}}},
+       ForceKind::Moment, 60.0, {{0.0, 0}, {2.0, 0}, {4.0, 0}, {6.0, 0}, {8.0, 0}, {10.0, 0}}},
       {"SingleAxleNegativeSearchOnPositiveLine", [] { return SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0); }, 0, 1,
        ForceKind::Moment, 0.0, {}},
       {"PositiveSearchOnNegativeLine", [] { return SingleAxleDoc({0.0, 10.0}, {-1.0, -0.5}, 0); }, 0, 0,
        ForceKind::Moment, 0.0, {}},
-      // Triangle 0 → 1 at 5 → 0: the best start is 5, then the part before it
-      // is searched first (vehicle end ≤ 5: start 3, then 1), then the part
-      // after it (7, 9).
-      {"PartBeforeThePlacedVehicleComesFirst",
+      // Triangle 0 → 1 at 5 → 0: copies 2.0 apart from t on; for t in [0, 1]
+      // the sum is (t + 12)/5, for t in [1, 2] (14 − t)/5, so t = 1: 2.6 ×
+      // 10 kN, listed from the line start.
+      {"TrianglePeakTakesFiveCopies",
        [] { return SingleAxleDoc({0.0, 5.0, 10.0}, {0.0, 1.0, 0.0}, 0); }, 0, 0, ForceKind::Moment, 26.0,
-       {{5.0, 0}, {3.0, 0}, {1.0, 0}, {7.0, 0}, {9.0, 0}}},
+       {{1.0, 0}, {3.0, 0}, {5.0, 0}, {7.0, 0}, {9.0, 0}}},
       // Axle span 12 on a 10 m line: fits nowhere under "パターン１".
       {"AxleSpanLongerThanLineFitsNowhere",
        [] {
@@ -100,8 +101,9 @@ const std::vector<EdgeCase>& Cases() {
        },
        0, 0, ForceKind::Moment, 20.0, {{-3.0, 0}, {0.0, 0}}},
       // A symmetric load line and its reversed line are equal: line k wins at
-      // every position. Rising line 0 → 1: starts 8.5 (last axle at the end),
-      // then vehicle ends at 8.5, 6.5, 4.5, 2.5: 19 + 15 + 11 + 7 + 3.
+      // every position. Rising line 0 → 1: a start s gives 2s + 2 for s from
+      // −0.5 (first axle at 0) to 8.5 (last axle at the end); five copies
+      // fit, pushed to the end: 3 + 7 + 11 + 15 + 19.
       {"ReversedLineLosesTies",
        [] {
          CEffectDoc doc = MakeDoc({0.0, 10.0}, 1);
@@ -111,7 +113,7 @@ const std::vector<EdgeCase>& Cases() {
          AddVehicle(doc, 2.0, 2.0, {{0.5, 10.0}, {1.5, 10.0}}, {{0.0, 10.0}});
          return doc;
        },
-       0, 0, ForceKind::Moment, 55.0, {{8.5, 0}, {6.5, 0}, {4.5, 0}, {2.5, 0}, {0.5, 0}}},
+       0, 0, ForceKind::Moment, 55.0, {{0.5, 0}, {2.5, 0}, {4.5, 0}, {6.5, 0}, {8.5, 0}}},
       // Heavy axle in front: on a line that is 0 up to 8 and rises to 1 at
       // 10 the reversed line (30 kN at its far end) wins at start 8: 30; the
       // part before it gives nothing.
@@ -148,33 +150,32 @@ const std::vector<EdgeCase>& Cases() {
          return doc;
        },
        1, 1, ForceKind::Shear, 0.0, {}},
-      // The best position at the interval's end: the split leaves the
-      // interval as it was, and the same vehicle would be placed there pass
-      // after pass. Instead the next vehicles must stand wholly before it.
-      // "パターン１", single axle at 0, line rising to 1 at the end: 10, then
-      // 8, 6, 4, 2 (at 0 it adds nothing): 10 + 8 + 6 + 4 + 2.
+      // The best position at the line end, with the body beyond it: the other
+      // vehicles stand wholly before it. "パターン１", single axle at 0, line
+      // rising to 1 at the end: 10, 8, 6, 4, 2 (at 0 it adds nothing).
       {"PatternOneBestAtLineEndThenVehiclesBeforeIt",
        [] { return SingleAxleDoc({0.0, 10.0}, {0.0, 1.0}, 0); }, 0, 0, ForceKind::Moment, 30.0,
-       {{10.0, 0}, {8.0, 0}, {6.0, 0}, {4.0, 0}, {2.0, 0}}},
+       {{2.0, 0}, {4.0, 0}, {6.0, 0}, {8.0, 0}, {10.0, 0}}},
       // "パターン２" and "パターン３", first axle (20 kN) at 0 standing on the
       // line end: 20; then the vehicle before it, ending at 10 with its 10 kN
       // axle there: 10.
       {"PatternTwoFirstAxleAtLineEndThenVehicleBeforeIt", [] { return SpikeAtEndDoc(1); }, 0, 0,
-       ForceKind::Moment, 30.0, {{10.0, 0}, {9.0, 0}}},
+       ForceKind::Moment, 30.0, {{9.0, 0}, {10.0, 0}}},
       {"PatternThreeFirstAxleAtLineEndThenVehicleBeforeIt", [] { return SpikeAtEndDoc(2); }, 0, 0,
-       ForceKind::Moment, 30.0, {{10.0, 0}, {9.0, 0}}},
+       ForceKind::Moment, 30.0, {{9.0, 0}, {10.0, 0}}},
       {"PatternThreeAsTwoForOtherValues", [] { return SpikeAtEndDoc(7); }, 0, 0, ForceKind::Moment, 30.0,
-       {{10.0, 0}, {9.0, 0}}},
-      // A zero extent: a placement whose free part after it still spans the
-      // whole interval closes that part.
-      {"ZeroExtentPointLoadPlacedOnce",
+       {{9.0, 0}, {10.0, 0}}},
+      // A zero extent: copies keep one grid step apart. Line 1 at 0 falling
+      // to 0 at 0.005: 10 × (1 + 0.8 + 0.6 + 0.4 + 0.2); at 0.005 it adds
+      // nothing.
+      {"ZeroExtentCopiesStandOnDistinctStarts",
        [] {
-         CEffectDoc doc = MakeDoc({0.0, 10.0}, 1);
+         CEffectDoc doc = MakeDoc({0.0, 0.005}, 1);
          SetMoment(doc, 0, {1.0, 0.0});
          AddVehicle(doc, 0.0, 0.0, {{0.0, 10.0}}, {{0.0, 10.0}});
          return doc;
        },
-       0, 0, ForceKind::Moment, 10.0, {{0.0, 0}}},
+       0, 0, ForceKind::Moment, 30.0, {{0.0, 0}, {0.001, 0}, {0.002, 0}, {0.003, 0}, {0.004, 0}}},
   };
   return cases;
 }
@@ -208,7 +209,7 @@ TEST(SearchPlacement, SingleAxleRecordsOrdinateAndProductPerAxle) {
   CEffectDoc doc = SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0);
   MovingLoadSearch search(doc);
   const SearchOutcome out = search.Search(0, 0, 0, 0, ForceKind::Moment);
-  ASSERT_EQ(out.Placements.size(), 5u);
+  ASSERT_EQ(out.Placements.size(), 6u);
   for (const CLoadPlacement& p : out.Placements) {
     EXPECT_EQ(p.AxleCount, 1);
     EXPECT_EQ(p.Positions[0], p.StartPosition);
@@ -299,21 +300,23 @@ TEST(SearchShear, BesideTheJumpALoadTakesTheLineOfItsOwnSide) {
   }
 }
 
-TEST(SearchArithmetic, LiteralFitTestDecidesByTheLastBit) {
-  // 1.3 + 0.4 is 1.7000000000000002 > 1.7: on the interval [0, 1.7] (a
-  // vehicle already placed at 1.7) a vehicle of extent 0.4 fits with start
-  // 1.299, not 1.3.
-  CEffectDoc doc = MakeDoc({0.0, 1.7, 3.0}, 1);
-  SetMoment(doc, 0, {0.0, 1.0, 0.0});
+TEST(SearchArithmetic, ExtentOnTheGridIsItsGridDistance) {
+  // 1.3 + 0.4 is 1.7000000000000002 > 1.7 in doubles, yet a vehicle of
+  // extent 0.4 at 1.3 ends where the one at 1.7 begins: both stand. The line
+  // is 1 from 1.3 to 1.7 and falls to 0 at 1.2 and 1.8: 10 + 10.
+  CEffectDoc doc = MakeDoc({0.0, 1.2, 1.3, 1.7, 1.8, 3.0}, 1);
+  SetMoment(doc, 0, {0.0, 0.0, 1.0, 1.0, 0.0, 0.0});
   AddVehicle(doc, 0.4, 0.4, {{0.0, 10.0}}, {{0.0, 10.0}});
   MovingLoadSearch search(doc);
   const SearchOutcome out = search.Search(0, 0, 0, 0, ForceKind::Moment);
-  ASSERT_GE(out.Placements.size(), 2u);
-  EXPECT_EQ(out.Placements[0].StartPosition, 1.7);
-  EXPECT_EQ(out.Placements[1].StartPosition, 1.299);
   const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, 0, ForceKind::Moment);
-  ASSERT_GE(slow.Placements.size(), 2u);
-  EXPECT_EQ(slow.Placements[1].StartPosition, 1.299);
+  for (const PlacementList* list : {&out.Placements, &slow.Placements}) {
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0].StartPosition, 1.3);
+    EXPECT_EQ((*list)[1].StartPosition, 1.7);
+  }
+  EXPECT_EQ(out.Value, 20.0);
+  EXPECT_EQ(slow.Value, 20.0);
 }
 
 }  // namespace

@@ -293,15 +293,15 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   const ResultGrid& b = view.GridofKyk_h[0];
   const ResultGrid& s = view.GridofKyk_h[1];
   EXPECT_EQ(Column(b, 1, {4, 10, 11, 12, 15, 16, 17}),
-            (std::vector<std::string>{"41", "0.0099", "0.327", "6.93", "114.15", "264.00", "O.K."}));
+            (std::vector<std::string>{"41", "0.0099", "0.327", "7.03", "115.87", "264.00", "O.K."}));
   // Worked by hand from the shown b, d and M, 12 D41 (41.3 mm) in one layer:
   // As = 12 × π/4 × 41.3² = 16075.7, np = 8 × 16075.7 / (1200 × 1350) =
   // 0.079387, k = 0.326908, j = 0.891031,
-  // σc = 2 × 2207.306e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 6.929,
-  // σs = 2207.306e6 / (16075.7 × 0.891031 × 1350) = 114.146.
+  // σc = 2 × 2240.530e6 / (0.326908 × 0.891031 × 1200 × 1350²) = 7.034,
+  // σs = 2240.530e6 / (16075.7 × 0.891031 × 1350) = 115.865.
   {
-    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2207.306", "12"}));
-    const double n = 8, w = 1200, d = 1350, M = 2207.306e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+    ASSERT_EQ(Column(b, 1, {1, 2, 3, 5}), (std::vector<std::string>{"1200", "1350", "2240.530", "12"}));
+    const double n = 8, w = 1200, d = 1350, M = 2240.530e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
     const double np = n * As / (w * d);
     const double k = std::sqrt(2 * np + np * np) - np;
     const double j = 1 - k / 3;
@@ -312,10 +312,10 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   }
   // The upper side of 支点部 2 is governed by a seismic case: its stirrups may
   // carry 1.5 σsa, as the frame analysis allows them.
-  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"16075.8", "0.77", "3482.8", "O.K."}));
+  EXPECT_EQ(Column(s, 1, {2, 5, 9, 10}), (std::vector<std::string>{"16075.8", "0.80", "3635.9", "O.K."}));
   // Worked from the shown S, d and j: Awsn = S / (1.5 σsa j d) per 1000 mm.
   const double S = std::stod(s.Text(1, 1)) * 1000, d = std::stod(b.Text(2, 1)), j = std::stod(s.Text(4, 1));
-  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3482.8 * 0.002);
+  EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3635.9 * 0.002);
   view.Cmb_Kyok1.Select(0);
   EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "82.73");
 }
