@@ -19,8 +19,10 @@ double R3(double x) { return batch::RoundTo(x, 3); }
 
 constexpr int kCountLimit = 100000;
 
-// The lines of one input file of the pass, each cut at its commas; a value
-// missing from a line reads 0, a missing line stops the pass.
+// The lines of one input file of the pass, each cut at its commas. Every
+// field is one number (an empty field, "abc" or "12x" stops the pass naming
+// the file, line and field), a line holds at least the values its table
+// takes, and a missing line stops the pass.
 class ValueLines {
  public:
   explicit ValueLines(const std::filesystem::path& file) : name_(file.filename().string()) {
@@ -54,12 +56,22 @@ class ValueLines {
       const auto comma = line.find(',', start);
       const std::string_view token = line.substr(start, comma == std::string_view::npos ? std::string_view::npos
                                                                                         : comma - start);
-      const std::optional<double> value = batch::FileNumber(token);
-      if (!value) return Fail(batch::NotAFileNumber(name_, lineNo_, static_cast<int>(i) + 1, std::string(token)));
+      const std::optional<double> value = batch::OneFileNumber(token);
+      if (!value) return Fail(batch::NotOneFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token));
       if (i < count) values[i] = *value;
       fields_ = i + 1;
       if (comma == std::string_view::npos) break;
       start = comma + 1;
+    }
+    // A value missing from the end of a line would read as 0.
+    if (fields_ < count) {
+      std::string named(what);
+      if (number != 0) {
+        named += ' ';
+        named += std::to_string(number);
+      }
+      return Fail(name_ + " line " + std::to_string(lineNo_) + " holds " + std::to_string(fields_) +
+                  " values where " + named + " take " + std::to_string(count));
     }
     return {};
   }

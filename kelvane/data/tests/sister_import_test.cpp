@@ -424,6 +424,20 @@ TEST(SisterImport, RefusalsOfTheLines) {
        "開こうとしているファイルは壊れています（34 行目の 1 番目の値「2x.5」が数値ではありません）。\r読み込みを中止しました"},
       {"a second field of asterisks", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5) + "      *****"); },
        "開こうとしているファイルは壊れています（21 行目の 2 番目の値「*****」が数値ではありません）。\r読み込みを中止しました"},
+      // A field left empty or cut off by the end of its line would import
+      // as 0, and 1E+308 fits the columns but no field written out.
+      {"an empty field", [](QnbFile& f) { f.Replace("top elevation", ""); },
+       "開こうとしているファイルは壊れています（34 行目の 1 番目の値がありません）。\r読み込みを中止しました"},
+      {"a blank second field", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5) + "           "); },
+       "開こうとしているファイルは壊れています（21 行目の 2 番目の値がありません）。\r読み込みを中止しました"},
+      {"a second field cut off", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5)); },
+       "開こうとしているファイルは壊れています（21 行目の 2 番目の値がありません）。\r読み込みを中止しました"},
+      {"a field of 1E+308", [](QnbFile& f) { f.Replace("top elevation", "     1E+308"); },
+       "開こうとしているファイルは壊れています（34 行目の 1 番目の値「1E+308」は欄に収まる数ではありません）。"
+       "\r読み込みを中止しました"},
+      {"an empty count", [](QnbFile& f) { f.Replace("par rows", ""); },
+       "開こうとしているファイルは壊れています（36 行目の法線平行方向の杭の列数が数値ではありません）。"
+       "\r読み込みを中止しました"},
       {"a plan length \"12abc\"", [](QnbFile& f) { f.Replace("plan length", "      12abc"); },
        "開こうとしているファイルは壊れています（32 行目の平面形状の延長が数値ではありません）。\r読み込みを中止しました"},
       // A plan dimension the project file cannot hold, or a negative one.

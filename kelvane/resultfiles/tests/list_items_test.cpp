@@ -89,13 +89,16 @@ TEST(ParseListReal, TakesPlainAndExponentFormsOnly) {
   const std::pair<const char*, double> good[] = {
       {"13.000", 13.0}, {".5", 0.5}, {"-.25", -0.25}, {"1E-05", 0.00001},
       {"+3", 3.0},      {" 7 ", 7.0}, {"0.500", 0.5}, {"-14", -14.0}, {"5.", 5.0},
+      {"999999999999999", 999999999999999.0}, {"-9.99E+14", -9.99e14},
   };
   for (const auto& [text, value] : good) {
     const auto parsed = ParseListReal(text);
     ASSERT_TRUE(parsed) << text;
     EXPECT_EQ(*parsed, value) << text;
   }
-  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10", ".", "-.", "1..2", "1.2.3", "--5"}) {
+  // 1e308 and 1E+15 are numbers, but none that a run file holds.
+  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10", ".", "-.", "1..2", "1.2.3", "--5",
+                          "1e308", "-1E+15", "1000000000000000"}) {
     EXPECT_FALSE(ParseListReal(bad)) << bad;
   }
 }
