@@ -359,6 +359,14 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
   int fieldNumber = 0;
   for (const Field& f : fields) {
     ++fieldNumber;
+    if (f.mayBeAbsent) {
+      const std::string_view left = Trimmed(rest);
+      if (left.empty() || left.front() == '$') {
+        if (f.real) *f.real = 0.0;
+        if (f.integer) *f.integer = 0;
+        continue;
+      }
+    }
     std::string_view text = CharSlice(rest, 0, static_cast<std::size_t>(f.width));
     rest.remove_prefix(text.size());
     if (!f.kept) continue;

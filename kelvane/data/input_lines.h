@@ -33,6 +33,9 @@ struct Field {
   std::string_view pattern;
   int width = 11;
   bool kept = true;  // false: written, but the reader passes over it
+  // true: a line of an older layout ends before this field (its data ends,
+  // its label may follow), which then reads 0.
+  bool mayBeAbsent = false;
 
   // The field is written but not taken back by the reader.
   Field NotRead() const {
@@ -40,13 +43,19 @@ struct Field {
     f.kept = false;
     return f;
   }
+  // The field is missing from the lines of an older layout when `older`.
+  Field AbsentWhen(bool older) const {
+    Field f = *this;
+    f.mayBeAbsent = older;
+    return f;
+  }
 };
 
 inline Field Int(std::int16_t& value, std::string_view pattern, int width = 11) {
-  return Field{&value, nullptr, pattern, width, true};
+  return Field{&value, nullptr, pattern, width, true, false};
 }
 inline Field Real(double& value, std::string_view pattern, int width = 11) {
-  return Field{nullptr, &value, pattern, width, true};
+  return Field{nullptr, &value, pattern, width, true, false};
 }
 
 class SectionIo {

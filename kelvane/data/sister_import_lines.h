@@ -34,6 +34,9 @@ class Line {
 
   // Field n (from 1) as a double.
   double Real(int n) const { return Checked(Field(n), n, {}, 11); }
+  // Field n as a double, or 0 when the line ends before the field begins:
+  // for a field the sister program leaves off the end of its line.
+  double RealOrAbsent(int n) const { return Field(n).empty() ? 0.0 : Real(n); }
   // The field of columns 1–15.
   double WideReal() const { return Checked(CharSlice(text_, 0, 15), 1, {}, 15); }
   // Field n into a 16-bit target; out of range leaves the target.

@@ -80,25 +80,21 @@ TEST(InputFileDamage, RepeatedLinesLostValuesAndStrayCommentsAreRefusedNamingThe
       {"two_vehicles_influence.qdm", "a slab row with an empty field", "$荷重の組み合わせ", 2, Edit::Replace,
        "    1         0    0    0", 2, kDamaged + "{2} 行目の 2 番目の値がありません" + kEnd},
       {"two_vehicles_influence.qdm", "a slab row repeated", "$荷重の組み合わせ", 2, Edit::Repeat, nullptr, 9,
-       kDamaged + "{9} 行目の 1 番目の値「$梁」が数値ではありません" + kEnd},
+       kDamaged + "{9} 行目は「$梁」のはずですが「1    0    0    1」です" + kEnd},
       {"two_vehicles_influence.qdm", "a beam row repeated", "$荷重の組み合わせ", 11, Edit::Repeat, nullptr, 0,
-       kDamaged + "{杭本数} 行目は「$杭本数の設定」のはずですが「1    0    0    0    0    0    0    0    0    0    0    "
-                  "0    0    0」です" +
-           kEnd},
+       kDamaged + "{杭本数} 行目は「$杭本数の設定」のはずですが「1    1    0    0    0    1    0    0    …」です" + kEnd},
       {"two_vehicles_influence.qdm", "the combination section line repeated", "$荷重の組み合わせ", 0, Edit::Repeat,
        nullptr, 1, kDamaged + "{1} 行目は「$床版」のはずですが「$荷重の組み合わせ」です" + kEnd},
       {"two_vehicles_influence.qdm", "an uplift coefficient repeated", "$揚圧力の係数の設定", 4, Edit::Repeat, nullptr,
-       7, kDamaged + "{7} 行目は「$荷重の組み合わせ」のはずですが「1.0」です" + kEnd},
+       7, kDamaged + "{7} 行目は「$荷重の組み合わせ」のはずですが「3」です" + kEnd},
       {"two_vehicles_influence.qdm", "an uplift coefficient of 1E+308", "$揚圧力の係数の設定", 2, Edit::Replace,
        "     1E+308", 2, kDamaged + "{2} 行目の 1 番目の値「1E+308」は欄に収まる数ではありません" + kEnd},
       {"two_vehicles_influence.qdm", "a line after the last section", "$杭本数の設定", 0, Edit::Append, "          2",
        0, kDamaged + "{last} 行目から後ろに、最後の項目の後の行があります" + kEnd},
       {"inclined_piles_crane.qdm", "an uplift coefficient repeated", "$揚圧力の係数の設定", 2, Edit::Repeat, nullptr,
-       7, kDamaged + "{7} 行目の 1 番目の値「$荷重の組み合わせ」が数値ではありません" + kEnd},
+       8, kDamaged + "{8} 行目は「$荷重の組み合わせ」のはずですが「1.0」です" + kEnd},
       {"inclined_piles_crane.qdm", "a beam row repeated", "$荷重の組み合わせ", 20, Edit::Repeat, nullptr, 0,
-       kDamaged + "{杭本数} 行目は「$杭本数の設定」のはずですが「1    0    0    0    0    0    0    0    0    0    0    "
-                  "0    0    0」です" +
-           kEnd},
+       kDamaged + "{杭本数} 行目は「$杭本数の設定」のはずですが「1    1    0    0    0    1    0    0    …」です" + kEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.example) + ": " + c.what);
