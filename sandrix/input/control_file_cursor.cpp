@@ -51,6 +51,10 @@ double ControlFileCursor::Real() { return NextNumber().value_or(0.0); }
 
 void ControlFileCursor::Skip() { NextNumber(); }
 
+void ControlFileCursor::SkipIfPresent() {
+  if (line_.find_first_not_of(" ,\r\n") != std::string::npos) NextNumber();
+}
+
 void ControlFileCursor::Damaged(const std::string& what) {
   if (failed_) return;
   failed_ = true;

@@ -33,6 +33,9 @@ class ControlFileCursor {
   int Int();
   double Real();
   void Skip();
+  // Skips the next token when the line has one: for a value that the
+  // writer of the control file leaves off the end of its line.
+  void SkipIfPresent();
 
   // A new line and its first value.
   int IntLine() {

@@ -207,7 +207,7 @@ const DamagedCase kDamagedCases[] = {
     // Numbers that are not finite, or beyond what the files hold, are named
     // by line and field; a field the builder does not use counts too.
     {"TensileStrengthInfinite", "上部工鉄筋の引張強度", 0, "        inf     $上部工鉄筋の引張強度",
-     "line 12 field 1: \"inf\" is not a finite number"},
+     "line 12 field 1: \"inf\" is not one number"},
     {"EmbedmentLengthNotANumber", "埋め込み長,全塑性", 0, "        nan       1.00",
      "line 142 field 1: \"nan\""},
     {"SubgradeReactionHuge", "地盤反力係数", 0, "          1e308     $地盤反力係数", "field 1: \"1e308\""},

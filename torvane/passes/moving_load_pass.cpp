@@ -37,7 +37,23 @@ class ValueLines {
 
   // `what` names the line in a message, followed by `number` when that is
   // not 0; the name is put together only for a message.
+  // A line of at least `count` values, the first `count` of them taken.
   Status Next(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
+    if (auto ok = NextLine(values, count, what, number); !ok) return ok;
+    // A value missing from the end of a line would read as 0.
+    if (fields_ >= count) return {};
+    std::string named(what);
+    if (number != 0) {
+      named += ' ';
+      named += std::to_string(number);
+    }
+    return Fail(name_ + " line " + std::to_string(lineNo_) + " holds " + std::to_string(fields_) + " values where " +
+                named + " take " + std::to_string(count));
+  }
+
+  // The next line, every field of it one number, the first `count` of them
+  // taken (0 for those the line lacks).
+  Status NextLine(std::vector<double>& values, std::size_t count, std::string_view what, int number) {
     ++lineNo_;
     if (!in_.ReadLine(line_)) {
       std::string named(what);
@@ -63,16 +79,6 @@ class ValueLines {
       if (comma == std::string_view::npos) break;
       start = comma + 1;
     }
-    // A value missing from the end of a line would read as 0.
-    if (fields_ < count) {
-      std::string named(what);
-      if (number != 0) {
-        named += ' ';
-        named += std::to_string(number);
-      }
-      return Fail(name_ + " line " + std::to_string(lineNo_) + " holds " + std::to_string(fields_) +
-                  " values where " + named + " take " + std::to_string(count));
-    }
     return {};
   }
 
@@ -80,7 +86,7 @@ class ValueLines {
   // of another length belongs to another table, which means that the tables
   // of the file and the check points of the pass do not match.
   Status NextExact(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
-    if (auto ok = Next(values, count, what, number); !ok) return ok;
+    if (auto ok = NextLine(values, count, what, number); !ok) return ok;
     if (fields_ == count) return {};
     std::string named(what);
     if (number != 0) {

@@ -130,6 +130,11 @@ TEST(ParseListReal, GivesTheLibrarysValueToTheBit) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
     ASSERT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
     const auto value = ParseListReal(text);
+    // From 1E+15 on a value is no number of the run files, and refused.
+    if (std::abs(expected) >= 1e15) {
+      EXPECT_FALSE(value) << text;
+      continue;
+    }
     ASSERT_TRUE(value) << text;
     std::uint64_t a, b;
     std::memcpy(&a, &expected, sizeof a);
