@@ -204,7 +204,8 @@ void FailAtTheEnd(SectionIo& io);
 std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t count);
 
 // True when a field of a file holds one whole number, blanks around it
-// left out, or nothing but blanks (which reads as 0): an optional sign,
+// left out, or nothing but blanks (which every reader then refuses as a
+// value missing, unless the layout declares the field absent): an optional sign,
 // digits with at most one decimal point, and an exponent introduced by E or D
 // ("1.5E-05"); or a radix number &H or &O. Anything else ("2x.000", "12.5m",
 // "*****") is a damaged number, which the leading-number rule would read as

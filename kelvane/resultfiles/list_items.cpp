@@ -243,7 +243,7 @@ void ListLineWriter::Append(std::string& line, double value, bool first) {
   if (!first) line += ',';
   const auto text = ListRealText(value);
   if (!text) {
-    NoteError("a value that is not a number cannot be written");
+    NoteError("a value that is not a number the check files hold (finite, below 1E+15) cannot be written");
     line += '0';
     return;
   }

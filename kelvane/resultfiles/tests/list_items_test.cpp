@@ -275,7 +275,7 @@ TEST(ListLineWriter, WritesIntegersRealsAndQuotedTexts) {
   out.Line(1.0, NAN);
   out.Line(std::string("a\"b"));
   ASSERT_EQ(out.Errors().size(), 2u);
-  EXPECT_EQ(out.Errors()[0], "line 3: a value that is not a number cannot be written");
+  EXPECT_EQ(out.Errors()[0], "line 3: a value that is not a number the check files hold (finite, below 1E+15) cannot be written");
 }
 
 }  // namespace
