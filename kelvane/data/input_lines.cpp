@@ -423,7 +423,6 @@ void LineReader::End() {
   }
 }
 
-
 void LineReader::Text(std::string& text) {
   if (const std::string* line = NextLine()) text = *line;
 }
