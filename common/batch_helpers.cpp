@@ -281,6 +281,58 @@ std::optional<double> FileNumber(std::string_view token) {
   return value;
 }
 
+namespace {
+
+bool IsFieldBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view TrimField(std::string_view token) {
+  while (!token.empty() && IsFieldBlank(token.front())) token.remove_prefix(1);
+  while (!token.empty() && IsFieldBlank(token.back())) token.remove_suffix(1);
+  return token;
+}
+
+// Sign, digits with at most one point, optional exponent, and nothing after.
+bool IsOneDecimalNumber(std::string_view text) {
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  std::size_t digits = 0;
+  while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
+  }
+  if (digits == 0) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t exponent = 0;
+    while (at < text.size() && IsDigit(text[at])) ++at, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return at == text.size();
+}
+
+}  // namespace
+
+std::optional<double> OneFileNumber(std::string_view token) {
+  const std::string_view text = TrimField(token);
+  if (!IsOneDecimalNumber(text)) return std::nullopt;
+  return FileNumber(text);
+}
+
+std::string WhyNotOneFileNumber(std::string_view token) {
+  const std::string_view text = TrimField(token);
+  if (text.empty()) return "the field is empty where a number belongs";
+  if (IsOneDecimalNumber(text))
+    return "\"" + std::string(text) + "\" is not a finite number of the size these files hold";
+  return "\"" + std::string(text) + "\" is not one number";
+}
+
+std::string NotOneFileNumber(const std::string& file, int line, int field, std::string_view token) {
+  return file + " line " + std::to_string(line) + " field " + std::to_string(field) + ": " +
+         WhyNotOneFileNumber(token);
+}
+
 std::string NotAFileNumber(const std::string& file, int line, int field, const std::string& token) {
   std::string shown = token;
   TrimNewline(shown, shown.size() + 1);

@@ -59,6 +59,25 @@ double Atof(std::string_view token);
 // A token without a number ("", "abc") keeps Atof's reading, 0.
 std::optional<double> FileNumber(std::string_view token);
 
+// A field of a run file that holds one number and nothing else, as the
+// writers print them: blanks and the line end around it aside, an optional
+// sign, digits with at most one decimal point (at least one digit) and an
+// optional exponent, and a number the run files may hold (FileNumber); its
+// value is Atof's. Nothing for an empty field, for "abc", "12x", "1 2",
+// "inf", "0x1A" or "1e308": read as Atof reads them they would be 0, 12,
+// 1 or an overflow, a value no writer put there.
+std::optional<double> OneFileNumber(std::string_view token);
+
+// Why a field is not one number (OneFileNumber): "the field is empty where a
+// number belongs", "\"12x\" is not one number" or "\"1e308\" is not a finite
+// number of the size these files hold".
+std::string WhyNotOneFileNumber(std::string_view token);
+
+// The message of a reader whose field is not one number (OneFileNumber):
+// the file, the line (from 1) and the field (from 1) named, the token as it
+// stands, or that the field is empty.
+std::string NotOneFileNumber(const std::string& file, int line, int field, std::string_view token);
+
 // The message of a reader that meets a token FileNumber refuses: the file,
 // the line (from 1) and the field (from 1) named, the token as it stands.
 std::string NotAFileNumber(const std::string& file, int line, int field, const std::string& token);

@@ -1,6 +1,7 @@
 #include "mirolet/report_line_reader.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/batch_helpers.h"
 
@@ -9,21 +10,33 @@ namespace dravik::mirolet {
 std::string_view ReportLine::NextItem() {
   ++item_;
   std::string_view rest = std::string_view(text_).substr(taken_), token;
+  // Two commas with only blanks between them (or one at the start of the
+  // line) close an empty field, which the splitter passes over: the items
+  // after it would move one place on.
+  std::size_t commas = 0;
+  for (const char c : rest) {
+    if (c == ',') ++commas;
+    else if (c != ' ') break;
+  }
+  emptyBefore_ = commas > 1 || (taken_ == 0 && commas > 0);
   batch::NextCsvToken(rest, token);
   taken_ = text_.size() - rest.size();
   return token;
 }
 
-double ReportLine::Real() {
-  const double value = batch::Atof(NextItem());
-  if (!std::isfinite(value)) {
-    reader_->FailAtLine(number_, "item " + std::to_string(item_) + " is not a finite number");
-    return 0.0;
+std::optional<double> ReportLine::Number() {
+  token_ = NextItem();
+  std::optional<double> value = emptyBefore_ ? std::nullopt : batch::OneFileNumber(token_);
+  if (!value) {
+    reader_->FailAtLine(number_, "item " + std::to_string(item_) + ": " +
+                                     batch::WhyNotOneFileNumber(emptyBefore_ ? std::string_view() : token_));
   }
   return value;
 }
 
-int ReportLine::Int() { return batch::Atoi(NextItem()); }
+double ReportLine::Real() { return Number().value_or(0.0); }
+
+int ReportLine::Int() { return Number() ? batch::Atoi(token_) : 0; }
 
 std::string ReportLine::Token() { return std::string(NextItem()); }
 

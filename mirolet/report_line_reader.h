@@ -1,14 +1,16 @@
 #pragma once
 // The line reader of the report's input files, on the batch programs' data
 // line reader (lines beginning with '$' skipped, items separated by blanks
-// and commas, converted as atoi and atof convert them, an item missing from a
-// line read as 0). A file that ends before a line its
-// layout calls for, a real that is not finite and a count beyond the table it
-// fills are failures naming the file and line. The first failure sticks:
+// and commas, converted as atoi and atof convert them). A file that ends
+// before a line its layout calls for, a numeric item that is not one number
+// of the size the files hold (empty, missing from the line, "abc", "12x",
+// "1e308") and a count beyond the table it fills are failures naming the
+// file and line, and the item. The first failure sticks:
 // afterwards every line is empty and every count 0, so no loop runs on and
 // no table is written past; the reader then returns the failure.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,9 @@ class ReportLine {
   ReportLine(ReportLineReader* reader, std::string text, int number)
       : reader_(reader), text_(std::move(text)), number_(number) {}
 
-  // The next item as a real (as atof converts it; a value that is not a
-  // finite number is a failure) or as an integer (as atoi converts it).
+  // The next item as a real (as atof converts it) or as an integer (as atoi
+  // converts it); an item that is not one number (batch::OneFileNumber) is a
+  // failure, and reads 0.
   double Real();
   int Int();
   // The next item as NextCsvToken returns it (the last item of a line keeps
@@ -50,14 +53,19 @@ class ReportLine {
   int number() const { return number_; }
 
  private:
-  // The next item, as NextCsvToken takes it, within text_.
+  // The next item, as NextCsvToken takes it, within text_; emptyBefore_
+  // says whether an empty field stood before it.
   std::string_view NextItem();
+  // The next item as one number; nothing (and the reader failed) otherwise.
+  std::optional<double> Number();
 
   ReportLineReader* reader_;
   std::string text_;  // the whole line; the items from taken_ on are unread
   std::size_t taken_ = 0;
   int number_;
   int item_ = 0;
+  bool emptyBefore_ = false;
+  std::string_view token_;  // the item last read as a number
 };
 
 class ReportLineReader {

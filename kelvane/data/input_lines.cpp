@@ -28,7 +28,21 @@ std::string_view LabelName(std::string_view label) {
   return Trimmed(label.substr(dollar + 1));
 }
 
+// 10^width: a written number of the field has fewer digits before its point.
+double FieldLimit(int width) {
+  double limit = 1.0;
+  for (int k = 0; k < width; ++k) limit *= 10.0;
+  return limit;
+}
+
 }  // namespace
+
+std::string TooWideMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field) {
+  std::string place = std::to_string(lineNumber) + " 行目の";
+  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値「" +
+         std::string(Trimmed(field)) + "」は欄に収まる数ではありません）。\r読み込みを中止しました";
+}
 
 std::string CannotWriteMessage(int lineNumber, const std::string& what) {
   return "入力データファイルを書き込めません。\r" + std::to_string(lineNumber) + " 行目: " + what;
@@ -96,8 +110,29 @@ std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNu
 
 void FailAtTheEnd(SectionIo& io) {
   if (io.Writing()) return;
-  while (io.ok() && io.HasLinesLeft(1)) io.Keyword({});
-  io.Keyword({});
+  while (io.ok() && io.HasLinesLeft(1)) io.PassOver();
+  io.PassOver();
+}
+
+std::string MissingValueMessage(int lineNumber, std::string_view what, int fieldNumber) {
+  std::string place = std::to_string(lineNumber) + " 行目の";
+  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) +
+         " 番目の値がありません）。\r読み込みを中止しました";
+}
+
+std::string MisplacedSectionMessage(int lineNumber, std::string_view keyword, std::string_view found) {
+  // A long line is shown by its beginning: enough to find it in the file.
+  constexpr std::size_t kShownChars = 40;
+  std::string shown(CharSlice(Trimmed(found), 0, kShownChars));
+  if (shown.size() < Trimmed(found).size()) shown += "…";
+  return "開こうとしているファイルは壊れています（" + std::to_string(lineNumber) + " 行目は「" +
+         std::string(keyword) + "」のはずですが「" + shown + "」です）。\r読み込みを中止しました";
+}
+
+std::string BeyondTheEndMessage(int lineNumber) {
+  return "開こうとしているファイルは壊れています（" + std::to_string(lineNumber) +
+         " 行目から後ろに、最後の項目の後の行があります）。\r読み込みを中止しました";
 }
 
 std::string EndsEarlyMessage(int lineNumber) {
@@ -314,16 +349,31 @@ const std::string* LineReader::NextLine() {
 void LineReader::Fields(std::initializer_list<Field> fields, std::string_view label) {
   const std::string* line = NextLine();
   if (!line) return;
-  // Each field takes its width in characters from where the one before ended.
-  // The label ("     $...") ends the data: a field the reader takes beyond
-  // it (a line of an older layout holds fewer values) is empty.
-  std::string_view rest = std::string_view(*line).substr(0, line->find('$'));
+  // Each field takes its width in characters from where the one before ended;
+  // the label ("     $...") stands after the last field, where no reader
+  // looks. A field that is blank, cut short by the end of the line or holds a
+  // "$" is a value missing from the line: read as 0 it would give the row
+  // another meaning, and a row that lost a value puts every later value of
+  // the file one field off.
+  std::string_view rest = *line;
   int fieldNumber = 0;
   for (const Field& f : fields) {
     ++fieldNumber;
+    if (f.mayBeAbsent) {
+      const std::string_view left = Trimmed(rest);
+      if (left.empty() || left.front() == '$') {
+        if (f.real) *f.real = 0.0;
+        if (f.integer) *f.integer = 0;
+        continue;
+      }
+    }
     std::string_view text = CharSlice(rest, 0, static_cast<std::size_t>(f.width));
     rest.remove_prefix(text.size());
     if (!f.kept) continue;
+    if (Trimmed(text).empty()) {
+      Fail(MissingValueMessage(NextLineNumber() - 1, LabelName(label), fieldNumber));
+      return;
+    }
     // "2x.000" would read as 2 and "*****" as 0: a value that no writer
     // puts there, taken as another number the engineer never sees.
     if (!IsFieldNumber(text)) {
@@ -331,6 +381,13 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
       return;
     }
     double value = platform::Val(text);
+    // An exponent lets a field of 11 characters hold 1E+308, which no writer
+    // of the file can write back and the calculation would carry as an
+    // overflow: the number of a field is one its width holds written out.
+    if (!std::isfinite(value) || std::abs(value) >= FieldLimit(f.width)) {
+      Fail(TooWideMessage(NextLineNumber() - 1, LabelName(label), fieldNumber, text));
+      return;
+    }
     if (f.real) {
       *f.real = value;
     } else if (auto integer = platform::CInt(value)) {
@@ -338,7 +395,7 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
     } else {
       // No writer puts a number outside −32768..32767 into a 16-bit field: a
       // count read as anything else would make rows, layers or loads vanish
-      // silently, so the file is damaged. A field without a number reads 0.
+      // silently, so the file is damaged.
       Fail("開こうとしているファイルは壊れています（" + std::to_string(NextLineNumber() - 1) + " 行目の " +
            std::string(Trimmed(text)) + " は整数の欄に収まりません）。\r読み込みを中止しました");
       return;
@@ -346,7 +403,25 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
   }
 }
 
-void LineReader::Keyword(std::string_view) { NextLine(); }
+// A section line in its place is what keeps the reader in step with the
+// file: a line repeated or lost before it is found here, at the latest.
+void LineReader::Keyword(std::string_view text) {
+  const std::string* line = NextLine();
+  if (!line) return;
+  std::string_view found = *line;
+  while (!found.empty() && (found.back() == ' ' || found.back() == '\t')) found.remove_suffix(1);
+  if (found != text) Fail(MisplacedSectionMessage(NextLineNumber() - 1, text, *line));
+}
+
+void LineReader::End() {
+  while (ok() && next_ < lines_.size()) {
+    if (!Trimmed(lines_[next_]).empty()) {
+      Fail(BeyondTheEndMessage(NextLineNumber()));
+      return;
+    }
+    ++next_;
+  }
+}
 
 void LineReader::Text(std::string& text) {
   if (const std::string* line = NextLine()) text = *line;

@@ -7,9 +7,13 @@
 // A data line is a run of right-aligned fields (width 11 as a rule) written
 // one after the other, optionally followed by a label ("     $..."), which no
 // reader looks at. The reader takes field n from the columns where the writer
-// put it and reads its leading number: a blank or non-numeric field is 0; a
-// 16-bit integer field is rounded halves to even, and a number outside
-// −32768..32767 there is damage: the walk fails with "ファイルが壊れています".
+// put it and reads its number; a 16-bit integer field is rounded halves to
+// even. Every field the reader takes holds one whole number: a field that is
+// empty, holds anything beside its number or a number outside −32768..32767
+// in an integer field is damage, and so is a section line that is not the one
+// the layout puts there. A value missing or a line repeated would otherwise
+// move every later value into another field, and the file would read as
+// another pier: the walk fails with "ファイルが壊れています", naming the line.
 
 #include <cstdint>
 #include <initializer_list>
@@ -29,6 +33,9 @@ struct Field {
   std::string_view pattern;
   int width = 11;
   bool kept = true;  // false: written, but the reader passes over it
+  // true: a line of an older layout ends before this field (its data ends,
+  // its label may follow), which then reads 0.
+  bool mayBeAbsent = false;
 
   // The field is written but not taken back by the reader.
   Field NotRead() const {
@@ -36,13 +43,19 @@ struct Field {
     f.kept = false;
     return f;
   }
+  // The field is missing from the lines of an older layout when `older`.
+  Field AbsentWhen(bool older) const {
+    Field f = *this;
+    f.mayBeAbsent = older;
+    return f;
+  }
 };
 
 inline Field Int(std::int16_t& value, std::string_view pattern, int width = 11) {
-  return Field{&value, nullptr, pattern, width, true};
+  return Field{&value, nullptr, pattern, width, true, false};
 }
 inline Field Real(double& value, std::string_view pattern, int width = 11) {
-  return Field{nullptr, &value, pattern, width, true};
+  return Field{nullptr, &value, pattern, width, true, false};
 }
 
 class SectionIo {
@@ -54,9 +67,14 @@ class SectionIo {
 
   // A data line: the fields side by side, then the label (written only).
   virtual void Fields(std::initializer_list<Field> fields, std::string_view label = {}) = 0;
-  // A section line or group header: written as given, read and passed over
-  // without looking at it.
+  // A section line or group header: written as given; the reader checks that
+  // the line is this text (blanks after it aside) and passes over it.
   virtual void Keyword(std::string_view text) = 0;
+  // Reading: passes over the next line whatever it holds. Writing: nothing.
+  virtual void PassOver() = 0;
+  // Reading: the file ends here; a line beyond that is not blank is damage
+  // (a line repeated). Writing: nothing.
+  virtual void End() = 0;
   // A line that is one text: written exactly as held, read whole. The writer
   // refuses a text that begins with "$", which would read as a comment line.
   virtual void Text(std::string& text) = 0;
@@ -95,6 +113,8 @@ class LineWriter final : public SectionIo {
   bool Writing() const override { return true; }
   void Fields(std::initializer_list<Field> fields, std::string_view label = {}) override;
   void Keyword(std::string_view text) override;
+  void PassOver() override {}
+  void End() override {}
   void Text(std::string& text) override;
   void TextNotRead(const std::string& text) override;
   int NextLineNumber() const override { return lineCount_ + 1; }
@@ -158,6 +178,8 @@ class LineReader final : public SectionIo {
   bool Writing() const override { return false; }
   void Fields(std::initializer_list<Field> fields, std::string_view label = {}) override;
   void Keyword(std::string_view text) override;
+  void PassOver() override { NextLine(); }
+  void End() override;
   void Text(std::string& text) override;
   void TextNotRead(const std::string& text) override;
   int NextLineNumber() const override { return static_cast<int>(next_) + 1; }
@@ -182,7 +204,8 @@ void FailAtTheEnd(SectionIo& io);
 std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t count);
 
 // True when a field of a file holds one whole number, blanks around it
-// left out, or nothing but blanks (which reads as 0): an optional sign,
+// left out, or nothing but blanks (which every reader then refuses as a
+// value missing, unless the layout declares the field absent): an optional sign,
 // digits with at most one decimal point, and an exponent introduced by E or D
 // ("1.5E-05"); or a radix number &H or &O. Anything else ("2x.000", "12.5m",
 // "*****") is a damaged number, which the leading-number rule would read as
@@ -193,6 +216,22 @@ bool IsFieldNumber(std::string_view field);
 // (from 1) the text `field`, which is no number; `what` names the field
 // where the line's label does ("ヤング係数"), or is empty.
 std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field);
+
+// Message of a file whose line `lineNumber` holds in field `fieldNumber` the
+// text `field`, a number no field of its width holds written out ("1E+308").
+std::string TooWideMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field);
+
+// Message of a file whose line `lineNumber` holds no value in field
+// `fieldNumber` (from 1): the line is shorter than its layout, or the field
+// only blanks.
+std::string MissingValueMessage(int lineNumber, std::string_view what, int fieldNumber);
+
+// Message of a file whose line `lineNumber` holds `found` where the layout
+// puts the section line `keyword`.
+std::string MisplacedSectionMessage(int lineNumber, std::string_view keyword, std::string_view found);
+
+// Message of a file that goes on after its last section at line `lineNumber`.
+std::string BeyondTheEndMessage(int lineNumber);
 
 // Message of a file that ends before the line it needs.
 std::string EndsEarlyMessage(int lineNumber);

@@ -213,9 +213,11 @@ Status WritePileCounts(SectionIo& io, InputData& data, FileContext&) {
 
 // Files of version 31003 and older end before this section and leave every
 // pile count at 0.
+// The pile counts end the file (older files end before them): a line after
+// them is one repeated or out of place further up.
 Status ReadPileCounts(SectionIo& io, InputData& data, FileContext& context) {
-  if (context.FileVersion <= kPileCountsAfter) return {};
-  PileCountLines(io, data);
+  if (context.FileVersion > kPileCountsAfter) PileCountLines(io, data);
+  io.End();
   return io.status();
 }
 

@@ -5,6 +5,7 @@
 
 #include "kelvane/data/sister_import.h"
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -19,12 +20,29 @@ namespace dravik::kelvane {
 
 namespace qnb {
 
-double Line::Checked(std::string_view field, int n, std::string_view what) const {
-  if (file_ && !IsFieldNumber(field)) {
+double Line::Checked(std::string_view field, int n, std::string_view what, int width) const {
+  if (!file_) return platform::Val(field);
+  // A field read as 0 because it is blank or cut off by the end of its line
+  // would import a value the sister file never held.
+  if (field.find_first_not_of(" \t") == std::string_view::npos) {
+    file_->RefuseMissing(number_, what, n);
+    return 0.0;
+  }
+  if (!IsFieldNumber(field)) {
     file_->RefuseNotANumber(number_, what, n, field);
     return 0.0;
   }
-  return platform::Val(field);
+  // The sister program writes its numbers out in their fields: "1E+308"
+  // fits the columns but is no value it writes, and would reach the
+  // calculation as an overflow.
+  const double value = platform::Val(field);
+  double limit = 1.0;
+  for (int k = 0; k < width; ++k) limit *= 10.0;
+  if (!std::isfinite(value) || std::abs(value) >= limit) {
+    file_->RefuseTooWide(number_, what, n, field);
+    return 0.0;
+  }
+  return value;
 }
 
 std::string_view Line::FieldText(int n) const {
@@ -56,6 +74,14 @@ void Lines::NextCount(std::int16_t& target, std::string_view what) {
 
 void Lines::RefuseNotANumber(int number, std::string_view what, int n, std::string_view field) {
   if (refusal_.empty()) refusal_ = NotANumberMessage(number, what, n, field);
+}
+
+void Lines::RefuseMissing(int number, std::string_view what, int n) {
+  if (refusal_.empty()) refusal_ = MissingValueMessage(number, what, n);
+}
+
+void Lines::RefuseTooWide(int number, std::string_view what, int n, std::string_view field) {
+  if (refusal_.empty()) refusal_ = TooWideMessage(number, what, n, field);
 }
 
 double Lines::NextDimension(std::string_view what) {

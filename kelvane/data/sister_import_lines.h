@@ -3,9 +3,10 @@
 // readers of the import, and the blocks that follow the pile options.
 //
 // Fields are 11 characters (field n covers columns 11n − 10 to 11n), counted
-// in decoded characters; a field beyond the end of its line is empty and
-// reads 0. A field that holds anything but one number ("2x.5") refuses the
-// file naming its line, as the input file reader does; a whole-number field
+// in decoded characters. A field that holds anything but one number ("2x.5"),
+// nothing (blank, or beyond the end of its line) or a number its width does
+// not hold written out ("1E+308") refuses the file naming its line, as the
+// input file reader does; a whole-number field
 // is rounded halves to even and stores nothing when it falls outside
 // −32768..32767, so its target keeps its value.
 
@@ -32,26 +33,31 @@ class Line {
       : text_(text), file_(file), number_(number) {}
 
   // Field n (from 1) as a double.
-  double Real(int n) const { return Checked(Field(n), n, {}); }
+  double Real(int n) const { return Checked(Field(n), n, {}, 11); }
+  // Field n as a double, or 0 when the line ends before the field begins:
+  // for a field the sister program leaves off the end of its line.
+  double RealOrAbsent(int n) const { return Field(n).empty() ? 0.0 : Real(n); }
   // The field of columns 1–15.
-  double WideReal() const { return Checked(CharSlice(text_, 0, 15), 1, {}); }
+  double WideReal() const { return Checked(CharSlice(text_, 0, 15), 1, {}, 15); }
   // Field n into a 16-bit target; out of range leaves the target.
   void Whole(int n, std::int16_t& target) const {
     if (auto v = platform::CInt(Real(n))) target = *v;
   }
   // The whole line as one number, for the version line.
   void WholeLine(std::int16_t& target) const {
-    if (auto v = platform::CInt(Checked(text_, 1, "バージョン番号"))) target = *v;
+    if (auto v = platform::CInt(Checked(text_, 1, "バージョン番号", 11))) target = *v;
   }
   std::string_view Text() const { return text_; }
-  // True when field n holds one number or nothing at all (IsFieldNumber).
-  bool HoldsNumber(int n) const { return IsFieldNumber(Field(n)); }
+  // True when field n holds one number (IsFieldNumber), not nothing.
+  bool HoldsNumber(int n) const { return !FieldText(n).empty() && IsFieldNumber(Field(n)); }
   // Field n as it stands, without the blanks around it.
   std::string_view FieldText(int n) const;
 
  private:
   std::string_view Field(int n) const { return CharSlice(text_, static_cast<std::size_t>(11 * (n - 1)), 11); }
-  double Checked(std::string_view field, int n, std::string_view what) const;
+  // The number of a field `width` characters wide; a field that holds none
+  // refuses the file.
+  double Checked(std::string_view field, int n, std::string_view what, int width) const;
   std::string_view text_;
   Lines* file_;
   int number_;
@@ -91,6 +97,11 @@ class Lines {
 
   // The refusal of field n of line `number`, which holds no number.
   void RefuseNotANumber(int number, std::string_view what, int n, std::string_view field);
+  // The refusal of field n of line `number`, which holds nothing.
+  void RefuseMissing(int number, std::string_view what, int n);
+  // The refusal of field n of line `number`, whose number is wider than the
+  // field holds written out.
+  void RefuseTooWide(int number, std::string_view what, int n, std::string_view field);
 
   bool Ended() const { return ended_; }
   bool ok() const { return !ended_ && refusal_.empty(); }

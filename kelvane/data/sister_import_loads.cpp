@@ -69,7 +69,9 @@ void CaseGroup(Lines& in, ExternalLoadData& e, std::size_t c) {
   Line surcharge = in.Next();
   e.CaseSurcharge[c] = surcharge.Real(1);
   surcharge.Whole(2, e.SeismicMomentApplied[c]);
-  e.MomentHeight[c] = surcharge.Real(3);
+  // The sister program ends the line after the flag when the moment has no
+  // height: a height beyond the end of the line is 0.
+  e.MomentHeight[c] = surcharge.RealOrAbsent(3);
   e.UpliftConsidered[c] = in.Next().Real(1);
   in.Skip();
   std::int16_t& count = e.ConcentratedLoadCount[c];

@@ -50,12 +50,14 @@ void SlabLines(SectionIo& io, SuperstructureData& s, bool spanPitchesFromSupport
   for (auto& side : s.SlabCover)
     io.Fields({Real(side[0], "#0.000"), Real(side[1], "#0.000")}, "     $純かぶり");
   auto& pitch = s.SlabBarPitch;  // [zone][side][bar direction]
+  // Older files had one pitch for the whole slab, the supports' two values
+  // alone on the line: the span takes the pitches of the supports, whatever
+  // the lines hold in their place.
+  const bool older = spanPitchesFromSupports;
   for (std::size_t side = 0; side < 2; ++side)
     io.Fields({Real(pitch[0][side][0], "#0.000"), Real(pitch[0][side][1], "#0.000"),
-               Real(pitch[1][side][0], "#0.000"), Real(pitch[1][side][1], "#0.000")},
+               Real(pitch[1][side][0], "#0.000").AbsentWhen(older), Real(pitch[1][side][1], "#0.000").AbsentWhen(older)},
               "     $配筋ピッチ");
-  // Older files had one pitch for the whole slab: the span takes the
-  // pitches of the supports, whatever the lines hold in their place.
   if (spanPitchesFromSupports && io.ok()) pitch[1] = pitch[0];
   io.Fields({Int(s.HaunchThird, "0"), Real(s.SlabBeamFactor, "0.0"), Real(s.SlabCorrectionFactor, "0.0")});
   ShearBarSet& bars = s.ShearBars[0];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/basic_numbers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
@@ -23,7 +24,8 @@ std::string_view TrimBlanks(std::string_view text) {
 // ---------------------------------------------------------------- items
 
 std::optional<std::string> ListRealText(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
+  // What the reader would refuse is not written either.
+  if (!platform::IsFileNumber(value)) return std::nullopt;
   std::string text = platform::GeneralNumberText(value);
   // The list form drops the zero in front of the point: ".5", "-.25".
   if (text.rfind("0.", 0) == 0) {
@@ -132,7 +134,9 @@ std::optional<double> ParseListReal(std::string_view text) {
   double value = 0.0;
   if (std::size_t at = 0; ReadPlainDecimal(text, at, value) && at == text.size()) return value;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  // "1E+308" is a number, but none that a program writes into a check file:
+  // the values the run files may hold are below 1E+15.
+  if (ec != std::errc() || end != text.data() + text.size() || !platform::IsFileNumber(value))
     return std::nullopt;
   return value;
 }
@@ -239,7 +243,7 @@ void ListLineWriter::Append(std::string& line, double value, bool first) {
   if (!first) line += ',';
   const auto text = ListRealText(value);
   if (!text) {
-    NoteError("a value that is not a number cannot be written");
+    NoteError("a value that is not a number the check files hold (finite, below 1E+15) cannot be written");
     line += '0';
     return;
   }

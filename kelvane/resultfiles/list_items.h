@@ -30,7 +30,8 @@ namespace dravik::kelvane {
 // ---------------------------------------------------------------- items
 
 // General number form of a real as the check files carry it (".5", "2",
-// "-14", "1E-05"). Nothing for a value that is not finite.
+// "-14", "1E-05"). Nothing for a value that may not stand in a run file (not
+// finite, or 1E+15 and beyond: platform::IsFileNumber).
 std::optional<std::string> ListRealText(double value);
 std::string ListIntText(std::int16_t value);
 // "text" between double quotes; nothing when the text holds a double quote
@@ -60,7 +61,8 @@ struct ListItemView {
 bool SplitListItems(std::string_view line, std::vector<ListItemView>& items);
 
 // A number in plain or exponent form, with or without a zero before the point
-// and with an optional sign; the whole item must be the number.
+// and with an optional sign; the whole item must be the number, and one the
+// run files may hold ("1E+308" is not).
 std::optional<double> ParseListReal(std::string_view text);
 // An integer item: the number rounded to the nearest integer (halves to even)
 // and within the 16-bit range.

@@ -318,6 +318,35 @@ TEST(ExtendedLayoutTest, LimitStateStoresTheThirdPassShearInTheFirstLoadColumn) 
   EXPECT_EQ(m.MemberValues[908], 5.0);
 }
 
+// A value of the beam check file that is not one number is refused naming
+// the file, the line and the item, where atof would print it as 0.000 or as
+// its leading digits. Line 7 holds the bar sizes, areas and spacings.
+TEST(ExtendedLayoutTest, RefusesAnItemThatIsNotOneNumber) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"13,13,127,127,abc,200,90,90,2,2", "DATA/X.HTk line 7: item 5: \"abc\" is not one number"},
+      {"13,13,127,127,,200,90,90,2,2", "DATA/X.HTk line 7: item 5: the field is empty where a number belongs"},
+      {"13,13,127,127,12x,200,90,90,2,2", "DATA/X.HTk line 7: item 5: \"12x\" is not one number"},
+      {"13,13,127,127,1e308,200,90,90,2,2",
+       "DATA/X.HTk line 7: item 5: \"1e308\" is not a finite number of the size these files hold"},
+      {"13,13,127,127,200,200,90,90,2", "DATA/X.HTk line 7: item 10: the field is empty where a number belongs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    auto lines = ExtendedFile(false, "22,19,0", "");
+    lines[6] = c.line;
+    testing::WriteLines(folder / "DATA" / "X.HTk", lines);
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), false, r);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+  }
+}
+
 TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAnOverflowAndALayoutAboveNineAfterANormalRun) {
   {
     RunTestFolder folder;

@@ -152,7 +152,7 @@ TEST(NormalRunBadInputTest, NamesTheFileAndLine) {
       std::string expected;
     } cases[] = {{"cut", -1, true, false, std::string(name) + " line "},
                  {"missing", -1, false, true, std::string(name) + ": cannot be opened"},
-                 {"1e999", 3, false, false, std::string(name) + " line 4: item 1 is not a finite number"}};
+                 {"1e999", 3, false, false, std::string(name) + " line 4: item 1: \"1e999\" is not a finite number"}};
     for (const auto& c : cases) {
       std::vector<std::string> lines = good;
       if (c.cut) lines.pop_back();

@@ -14,7 +14,7 @@ void ControlFileCursor::LeaveLine() {
 void ControlFileCursor::NotANumber(int field, const std::string& token) {
   if (failed_) return;
   failed_ = true;
-  message_ = batch::NotAFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token);
+  message_ = batch::NotOneFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token);
   if (!section_.empty()) message_ += " (" + section_ + ")";
 }
 
@@ -38,7 +38,9 @@ void ControlFileCursor::NextTextLine(std::string& text, std::size_t maxBytes) {
 std::optional<double> ControlFileCursor::NextNumber() {
   batch::NextCsvToken(line_, token_);
   ++field_;
-  std::optional<double> value = batch::FileNumber(token_);
+  // A value missing from a row (a short row, or a "$" among its values)
+  // would read as 0, and "12x" as 12: the row would mean another pier.
+  std::optional<double> value = batch::OneFileNumber(token_);
   if (!value) NotANumber(field_, token_);
   return value;
 }
@@ -48,6 +50,10 @@ int ControlFileCursor::Int() { return NextNumber() ? batch::Atoi(token_) : 0; }
 double ControlFileCursor::Real() { return NextNumber().value_or(0.0); }
 
 void ControlFileCursor::Skip() { NextNumber(); }
+
+void ControlFileCursor::SkipIfPresent() {
+  if (line_.find_first_not_of(" ,\r\n") != std::string::npos) NextNumber();
+}
 
 void ControlFileCursor::Damaged(const std::string& what) {
   if (failed_) return;

@@ -27,12 +27,15 @@ class ControlFileCursor {
   // The next line as it stands, cut to `maxBytes` bytes of CP932.
   void NextTextLine(std::string& text, std::size_t maxBytes);
 
-  // The next token of the current line; a missing value reads as 0. A token
-  // that is not a finite number of the size the files hold ("inf", "nan",
-  // "1e308") is a fault naming its line and field, and reads as 0.
+  // The next token of the current line. A token that is not one number of
+  // the size the files hold (missing from the line, "$", "abc", "12x",
+  // "inf", "1e308") is a fault naming its line and field, and reads as 0.
   int Int();
   double Real();
   void Skip();
+  // Skips the next token when the line has one: for a value that the
+  // writer of the control file leaves off the end of its line.
+  void SkipIfPresent();
 
   // A new line and its first value.
   int IntLine() {

@@ -211,7 +211,9 @@ void ReadCorrosion(ControlFileCursor& cur, CDataBuilderDoc& doc) {
       zone->Rate = cur.Real() * 0.001;  // mm to m per year
       zone->Method = cur.Int();
       zone->AtGroundSurface = cur.Int();
-      if (zone->AtGroundSurface != 0) cur.Skip();
+      // A zone measured from the ground surface may carry one more value,
+      // which is not used; the desktop writes none.
+      if (zone->AtGroundSurface != 0) cur.SkipIfPresent();
       // A zone "up to the underside of the superstructure" reaches the
       // elevation read with the pier dimensions, not the ground surface.
       if (zone->AtGroundSurface == kFromSuperstructureUnderside) {

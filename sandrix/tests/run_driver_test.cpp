@@ -207,12 +207,24 @@ const DamagedCase kDamagedCases[] = {
     // Numbers that are not finite, or beyond what the files hold, are named
     // by line and field; a field the builder does not use counts too.
     {"TensileStrengthInfinite", "上部工鉄筋の引張強度", 0, "        inf     $上部工鉄筋の引張強度",
-     "line 12 field 1: \"inf\" is not a finite number"},
+     "line 12 field 1: \"inf\" is not one number"},
     {"EmbedmentLengthNotANumber", "埋め込み長,全塑性", 0, "        nan       1.00",
      "line 142 field 1: \"nan\""},
     {"SubgradeReactionHuge", "地盤反力係数", 0, "          1e308     $地盤反力係数", "field 1: \"1e308\""},
     {"UnusedYieldStressHuge", "傾斜角,降伏応力度", 0, "        0.0     -1e308     $傾斜角,降伏応力度",
      "line 143 field 2: \"-1e308\""},
+    // A row with a value missing, a "$" among its values or a value with
+    // letters would read those values as 0 or as their leading digits.
+    {"ShortSlabCombinationRow", "$荷重の組み合わせ", 2, "    0    1    0    1",
+     "line 495 field 5: the field is empty where a number belongs"},
+    {"StrayDollarInABeamCombinationRow", "$荷重の組み合わせ", 10,
+     "    1    0    1    0    0    $    1    1    0    0    0    1    0    0    0",
+     "line 503 field 6: \"$\" is not one number"},
+    {"LettersInASlabCombinationRow", "$荷重の組み合わせ", 3, "    1  abc    1    0    1",
+     "line 496 field 2: \"abc\" is not one number"},
+    {"NumberWithATailInABeamCombinationRow", "$荷重の組み合わせ", 11,
+     "    0    0    1    0    0    1    0    0    1    0    0    1   0x    0    1",
+     "line 504 field 13: \"0x\" is not one number"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedControlFileTest, ::testing::ValuesIn(kDamagedCases),

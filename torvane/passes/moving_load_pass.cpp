@@ -19,8 +19,10 @@ double R3(double x) { return batch::RoundTo(x, 3); }
 
 constexpr int kCountLimit = 100000;
 
-// The lines of one input file of the pass, each cut at its commas; a value
-// missing from a line reads 0, a missing line stops the pass.
+// The lines of one input file of the pass, each cut at its commas. Every
+// field is one number (an empty field, "abc" or "12x" stops the pass naming
+// the file, line and field), a line holds at least the values its table
+// takes, and a missing line stops the pass.
 class ValueLines {
  public:
   explicit ValueLines(const std::filesystem::path& file) : name_(file.filename().string()) {
@@ -35,7 +37,23 @@ class ValueLines {
 
   // `what` names the line in a message, followed by `number` when that is
   // not 0; the name is put together only for a message.
+  // A line of at least `count` values, the first `count` of them taken.
   Status Next(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
+    if (auto ok = NextLine(values, count, what, number); !ok) return ok;
+    // A value missing from the end of a line would read as 0.
+    if (fields_ >= count) return {};
+    std::string named(what);
+    if (number != 0) {
+      named += ' ';
+      named += std::to_string(number);
+    }
+    return Fail(name_ + " line " + std::to_string(lineNo_) + " holds " + std::to_string(fields_) + " values where " +
+                named + " take " + std::to_string(count));
+  }
+
+  // The next line, every field of it one number, the first `count` of them
+  // taken (0 for those the line lacks).
+  Status NextLine(std::vector<double>& values, std::size_t count, std::string_view what, int number) {
     ++lineNo_;
     if (!in_.ReadLine(line_)) {
       std::string named(what);
@@ -54,8 +72,8 @@ class ValueLines {
       const auto comma = line.find(',', start);
       const std::string_view token = line.substr(start, comma == std::string_view::npos ? std::string_view::npos
                                                                                         : comma - start);
-      const std::optional<double> value = batch::FileNumber(token);
-      if (!value) return Fail(batch::NotAFileNumber(name_, lineNo_, static_cast<int>(i) + 1, std::string(token)));
+      const std::optional<double> value = batch::OneFileNumber(token);
+      if (!value) return Fail(batch::NotOneFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token));
       if (i < count) values[i] = *value;
       fields_ = i + 1;
       if (comma == std::string_view::npos) break;
@@ -68,7 +86,7 @@ class ValueLines {
   // of another length belongs to another table, which means that the tables
   // of the file and the check points of the pass do not match.
   Status NextExact(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
-    if (auto ok = Next(values, count, what, number); !ok) return ok;
+    if (auto ok = NextLine(values, count, what, number); !ok) return ok;
     if (fields_ == count) return {};
     std::string named(what);
     if (number != 0) {

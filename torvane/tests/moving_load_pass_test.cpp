@@ -375,6 +375,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "selects more than 7"},
         RefusalCase{"beam line beyond the study positions", "CAL_FLG", 4, "3", "the selected beam line 4"}));
 
+// Every field of the pass's three input files is one number: a field that
+// the C library would read as 0 ("abc", empty) or as its leading digits
+// ("12x") stops the run with exit code 1, naming file, line and field, and so
+// does a line that holds fewer values than its table takes.
+struct FieldCase {
+  const char* file;
+  int line;  // from 0
+  const char* content;
+  const char* message;
+};
+
+class MovingLoadFieldRefusal : public MovingLoadRun, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(MovingLoadFieldRefusal, ExitsOneNamingFileLineAndField) {
+  const FieldCase& c = GetParam();
+  {
+    std::ofstream old(Data("PIER-A1.HTg"), std::ios::binary);
+    old << "earlier\r\n";
+  }
+  Replace(c.file, c.line, c.content);
+  CFrameAnalysisDoc doc(folder_.path());
+  const Status run = doc.RunFrameAnalysis();
+  ASSERT_FALSE(run);
+  EXPECT_EQ(run.error(), c.message);
+  EXPECT_EQ(ReadLines(Data("PIER-A1.HTg")), std::vector<std::string>{"earlier"});
+  EXPECT_EQ(torvane::Run(folder_.path()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovingLoadFieldRefusal,
+    ::testing::Values(
+        FieldCase{"ktp_data.csv", 0, "10.000,abc,6.000,-3.000,2.000,-1.000,1.500,-0.500",
+                  "ktp_data.csv line 1 field 2: \"abc\" is not one number"},
+        FieldCase{"ktp_data.csv", 0, "10.000,,6.000,-3.000,2.000,-1.000,1.500,-0.500",
+                  "ktp_data.csv line 1 field 2: the field is empty where a number belongs"},
+        FieldCase{"ktp_data.csv", 6, "1,1,0,0,0,0,0,12x,0,0,0,0,0,0,0",
+                  "ktp_data.csv line 7 field 8: \"12x\" is not one number"},
+        FieldCase{"jbp_data.csv", 1, "120.000,-80.000,abc,-300.000",
+                  "jbp_data.csv line 2 field 3: \"abc\" is not one number"},
+        FieldCase{"jbp_data.csv", 1, "120.000,-80.000,,-300.000",
+                  "jbp_data.csv line 2 field 3: the field is empty where a number belongs"},
+        FieldCase{"jbp_data.csv", 0, "2x", "jbp_data.csv line 1 field 1: \"2x\" is not one number"},
+        FieldCase{"jtp_data.csv", 3, "abc,-40.000,-20.000,60.000",
+                  "jtp_data.csv line 4 field 1: \"abc\" is not one number"},
+        FieldCase{"jtp_data.csv", 3, "25.000,-40.000,-20.000,",
+                  "jtp_data.csv line 4 field 4: the field is empty where a number belongs"},
+        FieldCase{"jtp_data.csv", 3, "25.000,-40.000,-20.000,60.000x",
+                  "jtp_data.csv line 4 field 4: \"60.000x\" is not one number"},
+        FieldCase{"jtp_data.csv", 3, "25.000,-40.000,-20.000,1e308",
+                  "jtp_data.csv line 4 field 4: \"1e308\" is not a finite number of the size these files hold"},
+        FieldCase{"jtp_data.csv", 1, "1,0,80.000",
+                  "jtp_data.csv line 2 holds 3 values where the header of vehicle 1 take 4"}));
+
 TEST_F(MovingLoadRun, ACheckPointCountBeyondTheFileIsRefusedWhereTheFileEnds) {
   // One support point of eight load-item lines under a count of 100 000.
   std::vector<std::string> lines = {"100000"};

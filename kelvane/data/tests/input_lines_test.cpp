@@ -216,7 +216,7 @@ TEST(LineReader, IntegerBeyondSixteenBitsIsDamage) {
     std::int16_t value;
   } const cases[] = {
       {"      32767", true, 32767},   {"     -32768", true, -32768}, {"        abc", false, 7},
-      {"           ", true, 0},       {"      40000", false, 7},     {"   99999999", false, 7},
+      {"           ", false, 7},      {"      40000", false, 7},     {"   99999999", false, 7},
       {"     -32769", false, 7},      {"     1E+300", false, 7},
   };
   for (const Case& c : cases) {
@@ -242,19 +242,111 @@ TEST(LineReader, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(c, -2);
 }
 
-TEST(LineReader, BlankFieldsAndFieldsInOrBeyondTheLabelReadAsZero) {
-  LineReader in({"           $abc       x", "       12.5     $label 7"});
-  double a = 9, b = 9, c = 9;
-  in.Fields({Real(a, "0"), Real(b, "0"), Real(c, "0")});
-  EXPECT_EQ(a, 0.0);
-  EXPECT_EQ(b, 0.0);  // the label "$abc       x" begins here
-  EXPECT_EQ(c, 0.0);  // within the label
-  double d = 9, e = 9, f = 9;
-  in.Fields({Real(d, "0"), Real(e, "0"), Real(f, "0")});
-  EXPECT_TRUE(in.ok());
-  EXPECT_EQ(d, 12.5);
-  EXPECT_EQ(e, 0.0);  // "     " before the label
-  EXPECT_EQ(f, 0.0);  // past the end of the data
+// A field of blanks, one cut short by the end of the line and one where a
+// "$" stands (a label begun too early, or a "$" among a row's values) hold
+// no value: read as 0 they would give the row another meaning, so the file
+// is damaged. A label after the last field is not read.
+TEST(LineReader, AFieldWithoutItsValueIsDamageNamingItsLineAndField) {
+  const std::string damaged = "開こうとしているファイルは壊れています（1 行目の";
+  const std::string end = "）。\r読み込みを中止しました";
+  struct Case {
+    const char* line;
+    std::string message;  // empty: read
+  } const cases[] = {
+      {"           $abc       x", damaged + " 1 番目の値がありません" + end},
+      {"       12.5     $label 7", damaged + " 2 番目の値「$label」が数値ではありません" + end},
+      {"       12.5", damaged + " 2 番目の値がありません" + end},
+      {"       12.5       ", damaged + " 2 番目の値がありません" + end},
+      {"       12.5          $", damaged + " 2 番目の値「$」が数値ではありません" + end},
+      {"       12.5        1.0     $label", ""},
+      {"       12.5        1.0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    LineReader in({c.line});
+    double a = 9, b = 9;
+    in.Fields({Real(a, "0.0"), Real(b, "0.0")});
+    if (c.message.empty()) {
+      ASSERT_TRUE(in.ok()) << in.status().error();
+      EXPECT_EQ(a, 12.5);
+      EXPECT_EQ(b, 1.0);
+    } else {
+      EXPECT_FALSE(in.ok());
+      EXPECT_EQ(in.status().error(), c.message);
+    }
+  }
+}
+
+// A field an older layout does not have reads 0 when the line's data ends
+// before it, its label or nothing after; present, it is read as any field.
+TEST(LineReader, AFieldOfANewerLayoutMayBeAbsentFromAnOlderLine) {
+  struct Case {
+    const char* line;
+    bool older;
+    bool ok;
+    double b;
+  } const cases[] = {
+      {"       12.5     $label", true, true, 0.0},
+      {"       12.5", true, true, 0.0},
+      {"       12.5        1.0     $label", true, true, 1.0},
+      {"       12.5        1.0", false, true, 1.0},
+      {"       12.5     $label", false, false, 9.0},
+      {"       12.5        abc", true, false, 9.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    LineReader in({c.line});
+    double a = 9, b = 9;
+    in.Fields({Real(a, "0.0"), Real(b, "0.0").AbsentWhen(c.older)});
+    EXPECT_EQ(in.ok(), c.ok) << in.status().error();
+    if (c.ok) {
+      EXPECT_EQ(a, 12.5);
+    }
+    EXPECT_EQ(b, c.b);
+  }
+}
+
+// A section line stands where the layout puts it (blanks after it aside);
+// any other line there means a line was lost or repeated before it.
+TEST(LineReader, ASectionLineOutOfPlaceIsDamageNamingItsLine) {
+  struct Case {
+    const char* line;
+    const char* message;  // nullptr: read
+  } const cases[] = {
+      {"$梁", nullptr},
+      {"$梁   ", nullptr},
+      {"$梁（法線直角方向）",
+       "開こうとしているファイルは壊れています（1 行目は「$梁」のはずですが「$梁（法線直角方向）」です）。"
+       "\r読み込みを中止しました"},
+      {"    1    0    1    0    0",
+       "開こうとしているファイルは壊れています（1 行目は「$梁」のはずですが「1    0    1    0    0」です）。"
+       "\r読み込みを中止しました"},
+      {"", "開こうとしているファイルは壊れています（1 行目は「$梁」のはずですが「」です）。\r読み込みを中止しました"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    LineReader in({c.line});
+    in.Keyword("$梁");
+    if (c.message) {
+      EXPECT_EQ(in.status().error(), c.message);
+    } else {
+      EXPECT_TRUE(in.ok()) << in.status().error();
+    }
+  }
+}
+
+// After the last section only blank lines may follow.
+TEST(LineReader, ALineAfterTheEndIsDamage) {
+  LineReader blanks({"x", "", "   "});
+  blanks.PassOver();
+  blanks.End();
+  EXPECT_TRUE(blanks.ok());
+  LineReader more({"x", "", "          2"});
+  more.PassOver();
+  more.End();
+  EXPECT_EQ(more.status().error(),
+            "開こうとしているファイルは壊れています（3 行目から後ろに、最後の項目の後の行があります）。"
+            "\r読み込みを中止しました");
 }
 
 // A field that holds anything but one number is damage: read by the

@@ -71,8 +71,6 @@ TEST(LoadCombinationsSection, FlagsAreTakenAsTheFileHoldsThem) {
   data.loadCombinations.BeamCombinationsPerp[2].Serviceability[1][13] = -1;
   auto written = WriteSection(WriteLoadCombinationsSection, data);
   ASSERT_TRUE(written.status);
-  written.lines[3] = "";  // a blank line reads as flags of 0
-  data.loadCombinations.SlabUltimate[1] = {};
 
   InputData back = CombinationsPier({2, 1});
   back.loadCombinations.SlabUltimate[1] = {1, 1, 1, 1, 1};

@@ -115,6 +115,37 @@ TEST(MovingLoadFile, AMalformedNumberIsRefusedNamingItsLine) {
   EXPECT_EQ(buffer.record, before);
 }
 
+// A wheel load left empty or cut off by the end of its line would be a patch
+// of 0 kN, and 1E+308 fits the field's columns but is no load the file's
+// writer can put there: each is refused naming the line and the field.
+TEST(MovingLoadFile, AnEmptyOrOverwideFieldIsRefusedNamingItsLine) {
+  const std::string patch = "      0.000      0.000      0.500      0.200     50.000";
+  const std::string damaged = "開こうとしているファイルは壊れています（6 行目の 5 番目の値";
+  const std::string end = "）。\r読み込みを中止しました";
+  const struct {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"      0.000      0.000      0.500      0.200           ", damaged + "がありません" + end},
+      {"      0.000      0.000      0.500      0.200", damaged + "がありません" + end},
+      {"      0.000      0.000      0.500      0.200     1E+308", damaged + "「1E+308」は欄に収まる数ではありません" + end},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempFolder folder;
+    std::string bytes = kExampleTruckBytes;
+    bytes.replace(bytes.find(patch), patch.size(), c.line);
+    WriteBytes(folder / "damaged.TKD", bytes);
+    MovingLoadFileBuffer buffer{ExampleTruck()};
+    buffer.record.Name = "編集中";
+    const MovingLoad before = buffer.record;
+    const Status read = LoadMovingLoadFile(buffer, folder / "damaged.TKD");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+    EXPECT_EQ(buffer.record, before);
+  }
+}
+
 // A save that fails says why and leaves the file that was there.
 TEST(MovingLoadFile, AFailedSaveIsReportedAndKeepsTheOldFile) {
   struct Case {

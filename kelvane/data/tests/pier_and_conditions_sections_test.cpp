@@ -241,15 +241,33 @@ TEST_P(PileCountSection, ReadsByVersionAndDirection) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PileCountSection,
     ::testing::Values(
-        PileCountCase{"31003 ends before the pile counts", 31003, 1,
-                      {"$杭本数の設定", "          2", "          2", "          2"},
-                      {0, 0, 0}, {0, 0, 0, 0, 0}, 0},
+        PileCountCase{"31003 ends before the pile counts", 31003, 1, {"", " "}, {0, 0, 0}, {0, 0, 0, 0, 0}, 2},
         PileCountCase{"31004 reads them, 0 reads as 1", 31004, 1,
                       {"$杭本数の設定", "          2", "          0", "          7"},
                       {2, 1, 7}, {0, 0, 0, 0, 0}, 4},
         PileCountCase{"perpendicular direction", 31200, 0,
                       {"$杭本数の設定", "          1", "          0", "          3", "          4", "          5"},
                       {0, 0, 0}, {1, 1, 3, 4, 5}, 6}));
+
+// The pile counts end the file, and older files end before them: a line
+// after that is one repeated or out of place further up.
+TEST(PileCountSection, ALineAfterTheEndOfTheFileIsDamage) {
+  for (std::int16_t version : {std::int16_t{31003}, std::int16_t{31200}}) {
+    SCOPED_TRACE(version);
+    InputData data;
+    data.conditions.CheckDirection = 1;
+    data.pier.PileRowsPar = 1;
+    data.pier.PileRowsPerp = 1;
+    ResizePileGrid(data.PileGrid, 1, 1, false);
+    FileContext context;
+    context.FileVersion = version;
+    LineReader in({"$杭本数の設定", "          2", "          2"});
+    EXPECT_FALSE(ReadPileCounts(in, data, context));
+    const int beyond = version > 31003 ? 3 : 1;
+    EXPECT_EQ(in.status().error(), "開こうとしているファイルは壊れています（" + std::to_string(beyond) +
+                                       " 行目から後ろに、最後の項目の後の行があります）。\r読み込みを中止しました");
+  }
+}
 
 TEST(PileCountSection, WritesTheRowsOfTheCheckDirectionOnly) {
   InputData data;

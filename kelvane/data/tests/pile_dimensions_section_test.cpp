@@ -305,16 +305,21 @@ TEST(PileDimensionsSection, OlderRowBlocksGoWholeToEveryPileOfTheRow) {
 }
 
 TEST(PileDimensionsSection, VersionAbove31199ReadsOneBlockPerPile) {
-  // The row-block file read as 31200 takes its three blocks for piles (1, 1)
-  // to (1, 3) and the following lines as pile (2, 1): no longer in step.
+  // The row-block file read as 31200 would take its three blocks for piles
+  // (1, 1) to (1, 3) and the following lines as pile (2, 1): no longer in
+  // step.
   const std::vector<std::string> lines = RowBlockLines();
   InputData data = PileSampleInput();
   ResizePileGrid(data.PileGrid, 2, 3, false);
   FileContext context = Context(31200);
   LineReader in(lines);
   Status read = ReadPileDimensionsSection(in, data, context);
-  EXPECT_FALSE(read);  // the file ends before the sixth pile
-  EXPECT_EQ(data.PileGrid[1].Piles[3].dimensions.PileLength, 33.0);
+  // The second block is headed for perpendicular row 2 where pile (1, 2)
+  // reads row 1's header: out of step, refused there.
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(),
+            "開こうとしているファイルは壊れています（25 行目は「$杭  1」のはずですが「$杭  2」です）。"
+            "\r読み込みを中止しました");
   EXPECT_EQ(data.PileGrid[0].Piles[1].dimensions, PileDimensionGroup{});
 }
 

@@ -277,7 +277,9 @@ TEST(PileHeadForcesSection, RowsBeyondATargetListAreNotMoved) {
   EXPECT_EQ(supports[3].Moment[0], Numbered(3, 0, 0).Moment[0]);
 }
 
-TEST(PileHeadForcesSection, MissingFieldsReadAsZeroAndTheNextLineStaysInStep) {
+// A line that lost its last fields holds no values for them: read as 0 they
+// would be forces the engineer never entered, so the file is refused.
+TEST(PileHeadForcesSection, MissingFieldsAreDamage) {
   InputData data = PileHeadPier({1, 1});
   data.pileHeadForces.PileHeadForcesPar[0].Sections[0][1] = Numbered(1, 0, 1);
   data.pileHeadForces.PileHeadForcesPerp[0].Sections[0][1] = Numbered(2, 0, 1);
@@ -286,12 +288,9 @@ TEST(PileHeadForcesSection, MissingFieldsReadAsZeroAndTheNextLineStaysInStep) {
   written.lines[1].resize(22);
 
   InputData back = PileHeadPier({1, 1});
-  ASSERT_TRUE(ReadSection(ReadPileHeadForcesSection, written.lines, back).status);
-  const PileHeadForceRecord& r = back.pileHeadForces.PileHeadForcesPar[0].Sections[0][1];
-  EXPECT_EQ(r.Moment[0], Numbered(1, 0, 1).Moment[0]);
-  EXPECT_EQ(r.Moment[1], (std::array<double, 2>{0, 0}));
-  EXPECT_EQ(r.Shear, Numbered(1, 0, 1).Shear);
-  EXPECT_EQ(back.pileHeadForces.PileHeadForcesPerp[0].Sections[0][1], Numbered(2, 0, 1));
+  const auto read = ReadSection(ReadPileHeadForcesSection, written.lines, back);
+  ASSERT_FALSE(read.status);
+  EXPECT_NE(read.status.error().find("2 行目の 3 番目の値がありません"), std::string::npos) << read.status.error();
 }
 
 // Lists shorter than the counts (not yet sized by the page, or a span list

@@ -257,13 +257,36 @@ TEST(SisterImportDamage, ACountOrDimensionThatIsNoNumberIsRefusedNamingItsLine) 
   }
 }
 
-// A field of no text at all reads as 0, as it always has.
-TEST(SisterImportDamage, AnEmptyFieldIsStillRead) {
-  DamagedImport i;
-  std::vector<std::string> lines = HandWrittenFile();
-  lines[kCorrosionCountLine - 1] = "";
-  ASSERT_TRUE(i.Run(lines));
-  EXPECT_EQ(i.state.data.PileGrid[0].Piles[1].corrosion.CorrosionSegmentCount, 0);
+// A field left empty would import as 0, and 1E+308 fits the columns but is
+// no number the sister program writes there: either refuses the file naming
+// the line, and the open project stays as it was.
+TEST(SisterImportDamage, AnEmptyFieldOrAnOverwideNumberIsRefusedNamingItsLine) {
+  const std::string damaged = "開こうとしているファイルは壊れています（";
+  const std::string end = "）。\r読み込みを中止しました";
+  const struct {
+    int line;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {kCorrosionCountLine, "", damaged + "64 行目の杭の腐食設定数が数値ではありません" + end},
+      {34, "", damaged + "34 行目の 1 番目の値がありません" + end},
+      {34, F("1E+308"), damaged + "34 行目の 1 番目の値「1E+308」は欄に収まる数ではありません" + end},
+      {11, F("1.1"), damaged + "11 行目の 2 番目の値がありません" + end},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    DamagedImport i;
+    const ProgramState before = i.state;
+    std::vector<std::string> lines = HandWrittenFile();
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    EXPECT_FALSE(i.Run(lines));
+    EXPECT_EQ(i.state.data, before.data);
+    EXPECT_EQ(i.state.DataChanged, before.DataChanged);
+    EXPECT_EQ(i.state.ProjectName, before.ProjectName);
+    ASSERT_EQ(i.ui.messages.size(), 1u);
+    EXPECT_EQ(i.ui.messages[0].text, c.message);
+    EXPECT_EQ(i.ui.messages[0].title, "データエラー");
+  }
 }
 
 // A number with text behind it, or with a letter inside, is no number: the

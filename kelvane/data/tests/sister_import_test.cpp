@@ -125,10 +125,6 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
          EXPECT_EQ(in.data.PileGrid[2].Piles[3].dimensions, QnbSampleInput().PileGrid[2].Piles[3].dimensions);
          EXPECT_EQ(in.data.PileGrid[0].Piles[3].dimensions, PileDimensionGroup{});
        }},
-      {"an empty line 1 reads as 0: the older layout without pile counts", 10999,
-       [](InputData& d, QnbImportValues&) { d = QnbSampleInput(true); },
-       [](QnbFile& f) { f.Replace("version", ""); },
-       [](const Imported& in) { EXPECT_NE(in.data.PileGrid[0].Piles[1].dimensions, PileDimensionGroup{}); }},
       {"whole 2.5 stores 2", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(2.5)); },
        [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, 2); }},
       {"whole 3.5 stores 4", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(3.5)); },
@@ -137,9 +133,8 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
        [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, 0); }},
       {"whole 40000 leaves the target", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(40000)); },
        [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, -7); }},
-      {"an empty field is 0", 11303, none, [](QnbFile& f) { f.Replace("top elevation", ""); },
-       [](const Imported& in) { EXPECT_EQ(in.data.pier.TopElevation, 0.0); }},
-      // (A field that holds anything but one number is refused instead.)
+      // (An empty field, or one that holds anything but one number, is
+      // refused instead.)
       {"&H, &O and a D exponent", 11303, none,
        [](QnbFile& f) {
          f.Replace("plan length", "      &H1F");
@@ -327,6 +322,8 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
          EXPECT_EQ(in.data.externalLoads.ConcentratedLoads[4].X[20], 20.0);
          EXPECT_EQ(in.data.externalLoads.CaseSurcharge[5], QnbSampleInput().externalLoads.CaseSurcharge[5]);
        }},
+      // The sister program ends the line after the flag when there is no
+      // height; a height field of blanks within the line is refused.
       {"a K2 line of 15 characters", 11303, none, [](QnbFile& f) { f.Replace("surcharge 3", "       12.5   1"); },
        [](const Imported& in) {
          EXPECT_EQ(in.data.externalLoads.CaseSurcharge[3], 12.5);
@@ -415,6 +412,9 @@ TEST(SisterImport, RefusalsOfTheLines) {
       // A field that holds anything but one number is read as no number at
       // all: the file is refused at its line, not read as the number's
       // first digits or as 0.
+      {"version empty", [](QnbFile& f) { f.Replace("version", ""); },
+       "開こうとしているファイルは壊れています（1 行目の「バージョン番号」の 1 番目の値がありません）。"
+       "\r読み込みを中止しました"},
       {"version abcde", [](QnbFile& f) { f.Replace("version", "abcde"); },
        "開こうとしているファイルは壊れています（1 行目の「バージョン番号」の 1 番目の値「abcde」が数値ではありません）。"
        "\r読み込みを中止しました"},
@@ -424,11 +424,28 @@ TEST(SisterImport, RefusalsOfTheLines) {
        "開こうとしているファイルは壊れています（34 行目の 1 番目の値「2x.5」が数値ではありません）。\r読み込みを中止しました"},
       {"a second field of asterisks", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5) + "      *****"); },
        "開こうとしているファイルは壊れています（21 行目の 2 番目の値「*****」が数値ではありません）。\r読み込みを中止しました"},
+      // A field left empty or cut off by the end of its line would import
+      // as 0, and 1E+308 fits the columns but no field written out.
+      {"an empty field", [](QnbFile& f) { f.Replace("top elevation", ""); },
+       "開こうとしているファイルは壊れています（34 行目の 1 番目の値がありません）。\r読み込みを中止しました"},
+      {"a blank second field", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5) + "           "); },
+       "開こうとしているファイルは壊れています（21 行目の 2 番目の値がありません）。\r読み込みを中止しました"},
+      {"a second field cut off", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5)); },
+       "開こうとしているファイルは壊れています（21 行目の 2 番目の値がありません）。\r読み込みを中止しました"},
+      {"a field of 1E+308", [](QnbFile& f) { f.Replace("top elevation", "     1E+308"); },
+       "開こうとしているファイルは壊れています（34 行目の 1 番目の値「1E+308」は欄に収まる数ではありません）。"
+       "\r読み込みを中止しました"},
+      {"a K2 height of blanks", [](QnbFile& f) { f.Replace("surcharge 3", "       12.5          1           "); },
+       "開こうとしているファイルは壊れています（{K2} 行目の 3 番目の値がありません）。\r読み込みを中止しました"},
+      {"an empty count", [](QnbFile& f) { f.Replace("par rows", ""); },
+       "開こうとしているファイルは壊れています（45 行目の法線平行方向の杭の列数が数値ではありません）。"
+       "\r読み込みを中止しました"},
       {"a plan length \"12abc\"", [](QnbFile& f) { f.Replace("plan length", "      12abc"); },
        "開こうとしているファイルは壊れています（32 行目の平面形状の延長が数値ではありません）。\r読み込みを中止しました"},
       // A plan dimension the project file cannot hold, or a negative one.
       {"a plan width of 1.0E+308", [](QnbFile& f) { f.Replace("plan width", "   1.0E+308"); },
-       "開こうとしているファイルは壊れています（33 行目の平面形状の幅 1.0E+308 は大きすぎます）。\r読み込みを中止しました"},
+       "開こうとしているファイルは壊れています（33 行目の 1 番目の値「1.0E+308」は欄に収まる数ではありません）。"
+       "\r読み込みを中止しました"},
       {"a plan length of 99999999", [](QnbFile& f) { f.Replace("plan length", QnbField(99999999)); },
        "開こうとしているファイルは壊れています（32 行目の平面形状の延長 99999999 は大きすぎます）。\r読み込みを中止しました"},
       {"a negative plan length", [](QnbFile& f) { f.Replace("plan length", QnbField(-12.5)); },
@@ -450,10 +467,13 @@ TEST(SisterImport, RefusalsOfTheLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QnbFile file = QnbFileOf(QnbSampleInput(), QnbSampleValues(), 11303);
+    std::string message = c.message;
+    if (const std::size_t k2 = message.find("{K2}"); k2 != std::string::npos)
+      message.replace(k2, 4, std::to_string(file.IndexOf("surcharge 3") + 1));
     c.change(file);
     Imported in = Import(file);
     EXPECT_TRUE(in.result.refused);
-    EXPECT_EQ(in.result.refusal.message, c.message);
+    EXPECT_EQ(in.result.refusal.message, message);
     EXPECT_EQ(in.result.refusal.title, "データエラー");
   }
 }

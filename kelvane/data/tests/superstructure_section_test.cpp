@@ -153,7 +153,15 @@ TEST(SuperstructureSection, OlderFilesTakeTheSpanPitchesFromTheSupports) {
     lines[13] = Line({"12.500", "200.000"}, "     $配筋ピッチ");
     InputData data = Empty();
     auto read = ReadSection(ReadSuperstructureSection, lines, data, c.version);
-    ASSERT_TRUE(read.status);
+    if (!c.spanFromSupports) {
+      // A file of the current layout lacks the span pitches: damaged.
+      EXPECT_FALSE(read.status);
+      EXPECT_NE(read.status.error().find("13 行目の「配筋ピッチ」の 3 番目の値「$配筋ピッチ」が数値ではありません"),
+                std::string::npos)
+          << read.status.error();
+      continue;
+    }
+    ASSERT_TRUE(read.status) << read.status.error();
     EXPECT_EQ(read.linesLeft, 0);
     const auto& pitch = data.superstructure.SlabBarPitch;
     EXPECT_EQ(pitch[0][0], (std::array<double, 2>{125, 250}));

@@ -267,6 +267,38 @@ TEST(BeamCheckFile, IntegerAbove16BitsLeavesEverythingAsItWas) {
   EXPECT_EQ(data, before);
 }
 
+// A value that is not one number the run files may hold is refused naming
+// the line and the item, and the records read before keep their values.
+TEST(BeamCheckFile, AValueThatIsNotOneNumberLeavesEverythingAsItWas) {
+  const struct {
+    const char* line;  // in place of line 3
+    const char* error;
+  } cases[] = {
+      {"31.123,abc,33.123,34.123,35.123", "line 3: item 2 \"abc\" cannot be read as a number"},
+      {"31.123,,33.123,34.123,35.123", "line 3: item 2 \"\" cannot be read as a number"},
+      {"31.123,12x,33.123,34.123,35.123", "line 3: item 2 \"12x\" cannot be read as a number"},
+      {"31.123,1e308,33.123,34.123,35.123", "line 3: item 2 \"1e308\" cannot be read as a number"},
+      {"31.123,-1E+15,33.123,34.123,35.123", "line 3: item 2 \"-1E+15\" cannot be read as a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProgramFolder folder;
+    folder.Install("JOB.HTk", "DATA/JOB.HTk");
+    folder.WriteRunMode("2");
+    const auto context = Context(folder, 0, 0, 0, 1);
+    BeamCheckData data;
+    ASSERT_TRUE(ReadBeamCheckFile(data, context, false));
+    const BeamCheckData before = data;
+    auto lines = FixtureLines("JOB.HTk");
+    lines[2] = c.line;
+    folder.WriteLines("DATA/JOB.HTk", lines);
+    const Status read = ReadBeamCheckFile(data, context, false);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find(c.error), std::string::npos) << read.error();
+    EXPECT_EQ(data, before);
+  }
+}
+
 TEST(BeamCheckFile, ShortDataFileLeavesEverythingAsItWas) {
   ProgramFolder folder;
   folder.Install("JOB.HHg", "DATA/JOB.HHg");

@@ -366,10 +366,18 @@ TEST(BeamFormat10, WriterUsesTheShortestNumberForm) {
   p.BarSize2[0] = 0.1 + 0.2;  // 0.30000000000000004
   p.BarSize3[0] = 0.00001;
   p.SteelArea[0] = -0.25;
-  p.SteelRatio[0] = 1.5e20;
+  p.SteelRatio[0] = 1.5e-20;
   const auto edited = WriteLines(d, kAllowable);
+  ASSERT_EQ(edited.size(), 374u);
   EXPECT_EQ(edited[14], "22,.3,1E-05");
-  EXPECT_EQ(edited[15], "161.123,-.25,1.5E+20");
+  EXPECT_EQ(edited[15], "161.123,-.25,1.5E-20");
+
+  // 1.5E+20 is no number a run file holds, which the reader would refuse:
+  // it is not written either.
+  p.SteelRatio[0] = 1.5e20;
+  std::string error;
+  EXPECT_TRUE(WriteLines(d, kAllowable, false, &error).empty());
+  EXPECT_EQ(error, "line 16: a value that is not a number the check files hold (finite, below 1E+15) cannot be written");
 }
 
 TEST(BeamFormat10, ReaderTakesEveryNumberForm) {

@@ -89,13 +89,16 @@ TEST(ParseListReal, TakesPlainAndExponentFormsOnly) {
   const std::pair<const char*, double> good[] = {
       {"13.000", 13.0}, {".5", 0.5}, {"-.25", -0.25}, {"1E-05", 0.00001},
       {"+3", 3.0},      {" 7 ", 7.0}, {"0.500", 0.5}, {"-14", -14.0}, {"5.", 5.0},
+      {"999999999999999", 999999999999999.0}, {"-9.99E+14", -9.99e14},
   };
   for (const auto& [text, value] : good) {
     const auto parsed = ParseListReal(text);
     ASSERT_TRUE(parsed) << text;
     EXPECT_EQ(*parsed, value) << text;
   }
-  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10", ".", "-.", "1..2", "1.2.3", "--5"}) {
+  // 1e308 and 1E+15 are numbers, but none that a run file holds.
+  for (const char* bad : {"", "abc", "1.5x", "nan", "inf", "-", "1e400", "1,5", "0x10", ".", "-.", "1..2", "1.2.3", "--5",
+                          "1e308", "-1E+15", "1000000000000000"}) {
     EXPECT_FALSE(ParseListReal(bad)) << bad;
   }
 }
@@ -127,6 +130,11 @@ TEST(ParseListReal, GivesTheLibrarysValueToTheBit) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
     ASSERT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
     const auto value = ParseListReal(text);
+    // From 1E+15 on a value is no number of the run files, and refused.
+    if (std::abs(expected) >= 1e15) {
+      EXPECT_FALSE(value) << text;
+      continue;
+    }
     ASSERT_TRUE(value) << text;
     std::uint64_t a, b;
     std::memcpy(&a, &expected, sizeof a);
@@ -267,7 +275,7 @@ TEST(ListLineWriter, WritesIntegersRealsAndQuotedTexts) {
   out.Line(1.0, NAN);
   out.Line(std::string("a\"b"));
   ASSERT_EQ(out.Errors().size(), 2u);
-  EXPECT_EQ(out.Errors()[0], "line 3: a value that is not a number cannot be written");
+  EXPECT_EQ(out.Errors()[0], "line 3: a value that is not a number the check files hold (finite, below 1E+15) cannot be written");
 }
 
 }  // namespace
