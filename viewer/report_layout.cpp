@@ -95,11 +95,10 @@ bool BlankLine(const ChapterCommand& c, int k) {
 class Paginator {
  public:
   // Laying out the report.
-  Paginator(PrintFolder& folder, std::vector<PagePlan>& plans, std::vector<HeadingInfo>& headings)
-      : folder_(folder), plans_(&plans), headings_(&headings) {}
+  Paginator(std::vector<PagePlan>& plans, std::vector<HeadingInfo>& headings)
+      : plans_(&plans), headings_(&headings) {}
   // Drawing page `target`.
-  Paginator(PrintFolder& folder, int target, std::vector<Slice>& slices)
-      : folder_(folder), target_(target), slices_(&slices) {}
+  Paginator(int target, std::vector<Slice>& slices) : target_(target), slices_(&slices) {}
 
   // Lays out a chapter from its start, reading it with `reader`.
   void LayOut(printdata::ChapterReader& reader, int chapterIndex) {
@@ -333,7 +332,6 @@ class Paginator {
     }
   }
 
-  PrintFolder& folder_;
   // Laying out the report: the plan of every page and the headings.
   std::vector<PagePlan>* plans_ = nullptr;
   std::vector<HeadingInfo>* headings_ = nullptr;
@@ -456,7 +454,7 @@ Page Report::DrawPage(int index) {
   {
     const std::string& file = chapterFiles_[static_cast<std::size_t>(plan.chapter)].fileName;
     printdata::ChapterReader reader(*folder_, file, plan.from);
-    Paginator paginator(*folder_, index, slices);
+    Paginator paginator(index, slices);
     paginator.Resume(reader, plan);
   }
   PageDrawer drawer(*folder_, chapterFiles_, found);
@@ -480,7 +478,7 @@ Page Report::DrawPage(int index) {
 Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles) {
   Report report;
   report.folder_ = &folder;
-  Paginator paginator(folder, report.plans_, report.headings);
+  Paginator paginator(report.plans_, report.headings);
   for (std::size_t k = 0; k < chapterFiles.size(); ++k) {
     paginator.DropEmptyLastPage();
     const std::size_t before = folder.warnings().size();
