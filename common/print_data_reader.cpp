@@ -333,139 +333,203 @@ std::vector<FigureCommand> PrintFolder::FigureCommands(const Figure& figure) {
   return commands;
 }
 
-Chapter PrintFolder::ReadChapter(const std::string& fileName) {
-  Chapter chapter;
-  chapter.fileName = fileName;
-  const auto read = ReadLines(fileName);
-  if (!read) {
-    Warn(fileName, 0, "cannot be read");
-    return chapter;
+ChapterReader::ChapterReader(PrintFolder& folder, const std::string& fileName, Fields fields)
+    : folder_(folder), keepPlacementFields_(fields == Fields::All) {
+  head_.fileName = fileName;
+  const auto path = folder_.Find(fileName);
+  if (path) in_.open(*path, std::ios::binary);
+  if (!path || !in_) {
+    Warn(0, "cannot be read");
+    atEnd_ = true;
+    return;
   }
-  const std::vector<std::string>& lines = *read;
-  if (!lines.empty()) chapter.title = lines[0];
-  if (lines.size() < 2) {
-    Warn(fileName, 1, "no title and run header lines");
-    return chapter;
-  }
-  if (const auto date = HeaderDate(lines[1], chapter.jobTitle)) {
-    chapter.date = *date;
-  } else {
-    Warn(fileName, 2, "not a run header line");
-  }
+  ReadHead();
+}
 
-  // The command that field lines fill: the template placed or made the
-  // running header or footer last.
-  std::size_t filled = 0;  // 1 + its index; 0: none yet
-  bool fillingMissing = false;
-  auto fileFrom = [&](const std::string& cp932, int line) -> std::optional<std::string> {
-    auto name = platform::FileNameFromCp932(cp932);
-    if (!name) {
-      Warn(fileName, line, "not a file name: " + ToUtf8(cp932));
-      return std::nullopt;
-    }
-    return *name;
-  };
-  for (std::size_t k = 2; k < lines.size(); ++k) {
-    const std::string& text = lines[k];
-    const int lineNumber = static_cast<int>(k + 1);
-    ChapterCommand c;
-    c.line = lineNumber;
-    if (IsFieldLine(text)) {
-      const int number = (text[0] - '0') * 10 + (text[1] - '0');
-      ChapterCommand* target = filled ? &chapter.commands[filled - 1] : nullptr;
-      if (!target) {
-        Warn(fileName, lineNumber, "a field line with no template to fill");
-      } else if (fillingMissing) {
-        // The missing template was warned about where it was placed.
-      } else if (!target->page->HasField(number)) {
-        Warn(fileName, lineNumber, target->page->name + " has no field " + text.substr(0, 2));
-      } else {
-        target->fields[number] = text.substr(4);
-      }
-      continue;
-    }
-    if (text.size() >= 2 && text[0] == '$' && (text[1] == 'M' || text[1] == 'N') && text.size() >= 4 &&
-        IsDecimalDigit(text[2]) && text[3] == ' ' &&
-        ((text[1] == 'M' && text[2] <= '2') || (text[1] == 'N' && text[2] <= '1'))) {
-      c.kind = ChapterCommand::Kind::Heading;
-      c.level = text.substr(1, 2);
-      c.text = text.substr(4);
-      chapter.commands.push_back(std::move(c));
-      continue;
-    }
-    if (text.size() >= 2 && text[0] == '$' && (text[1] == '0' || text[1] == '1')) {
-      c.kind = ChapterCommand::Kind::Place;
-      c.newPage = text[1] == '1';
-      const std::vector<std::string> names = Words(text.substr(2));
-      if (names.empty() || names.size() > 2) {
-        Warn(fileName, lineNumber, "not a placement: " + ToUtf8(text));
-        continue;
-      }
-      bool named = false;
-      for (const std::string& placed : names) {
-        const auto file = fileFrom(placed, lineNumber);
-        if (!file) continue;
-        const std::string upper = UpperCase(*file);
-        if (EndsWith(upper, ".PFM") && !c.page && !c.figure) {
-          c.page = &Template(*file);
-          named = true;
-          if (c.page->missing) Warn(fileName, lineNumber, "missing template " + *file);
-        } else if (EndsWith(upper, ".PZK") && !c.figure) {
-          c.figure = &FigureFile(*file);
-          named = true;
-          if (c.figure->missing) Warn(fileName, lineNumber, "missing figure " + *file);
-        } else {
-          Warn(fileName, lineNumber, "neither a template nor a figure: " + ToUtf8(placed));
-        }
-      }
-      if (!named) continue;
-      chapter.commands.push_back(std::move(c));
-      if (chapter.commands.back().page) {
-        filled = chapter.commands.size();
-        fillingMissing = chapter.commands.back().page->missing;
-      }
-      continue;
-    }
-    if (text.size() >= 2 && text[0] == '$' && (text[1] == 'H' || text[1] == 'F')) {
-      c.kind = text[1] == 'H' ? ChapterCommand::Kind::Header : ChapterCommand::Kind::Footer;
-      const std::vector<std::string> names = Words(text.substr(2));
-      if (names.size() > 1 || (text.size() > 2 && text[2] != ' ')) {
-        Warn(fileName, lineNumber, "unknown command: " + ToUtf8(text));
-        continue;
-      }
-      if (names.size() == 1) {
-        const auto file = fileFrom(names[0], lineNumber);
-        if (!file) continue;
-        c.page = &Template(*file);
-        if (c.page->missing) Warn(fileName, lineNumber, "missing template " + *file);
-      }
-      chapter.commands.push_back(std::move(c));
-      if (chapter.commands.back().page) {
-        filled = chapter.commands.size();
-        fillingMissing = chapter.commands.back().page->missing;
-      }
-      continue;
-    }
-    if (text.size() >= 2 && text[0] == '$' && text[1] == 'R') {
-      const std::vector<std::string> n = Words(text.substr(2));
-      const auto lines = n.size() == 1 ? ReadInteger(n[0]) : std::nullopt;
-      if (!lines || *lines < 0) {
-        Warn(fileName, lineNumber, "not a block size: " + ToUtf8(text));
-        continue;
-      }
-      c.kind = ChapterCommand::Kind::Keep;
-      c.keep = *lines;
-      chapter.commands.push_back(std::move(c));
-      continue;
-    }
-    if (TrimBlanks(text) == "$T" || TrimBlanks(text) == "$L") {
-      c.kind = text[1] == 'T' ? ChapterCommand::Kind::GroupBegin : ChapterCommand::Kind::GroupEnd;
-      chapter.commands.push_back(std::move(c));
-      continue;
-    }
-    Warn(fileName, lineNumber, "unknown command: " + ToUtf8(text));
+ChapterReader::ChapterReader(PrintFolder& folder, const std::string& fileName, ChapterPlace from)
+    : folder_(folder), quiet_(true) {
+  head_.fileName = fileName;
+  const auto path = folder_.Find(fileName);
+  if (path) in_.open(*path, std::ios::binary);
+  if (!path || !in_ || !in_.seekg(static_cast<std::streamoff>(from.offset))) {
+    atEnd_ = true;
+    return;
   }
-  return chapter;
+  offset_ = from.offset;
+  lineNumber_ = from.line - 1;
+}
+
+void ChapterReader::Warn(int line, std::string text) {
+  if (!quiet_) folder_.Warn(head_.fileName, line, std::move(text));
+}
+
+bool ChapterReader::ReadLine(std::string& line) {
+  if (!std::getline(in_, line)) return false;
+  ++lineNumber_;
+  // Lines end at LF, a CR right before it dropped, as the other print-data
+  // files are read.
+  const bool ended = !in_.eof();
+  offset_ += line.size() + (ended ? 1 : 0);
+  if (ended && !line.empty() && line.back() == '\r') line.pop_back();
+  if (!quiet_ && !IsCp932Text(line)) byteWarnings_.push_back({head_.fileName, lineNumber_, "bytes that are not CP932"});
+  return true;
+}
+
+void ChapterReader::ReadHead() {
+  std::string line;
+  if (!ReadLine(line)) {
+    Warn(1, "no title and run header lines");
+    atEnd_ = true;
+    return;
+  }
+  head_.title = line;
+  if (!ReadLine(line)) {
+    Warn(1, "no title and run header lines");
+    atEnd_ = true;
+    return;
+  }
+  if (const auto date = HeaderDate(line, head_.jobTitle)) {
+    head_.date = *date;
+  } else {
+    Warn(2, "not a run header line");
+  }
+}
+
+std::optional<std::string> ChapterReader::FileFrom(const std::string& cp932, int line) {
+  auto name = platform::FileNameFromCp932(cp932);
+  if (!name) {
+    Warn(line, "not a file name: " + ToUtf8(cp932));
+    return std::nullopt;
+  }
+  return *name;
+}
+
+void ChapterReader::Queue(ChapterCommand command, bool fills) {
+  queue_.push_back(std::move(command));
+  if (fills) {
+    target_ = &queue_.back();
+    fillingMissing_ = target_->page->missing;
+  }
+}
+
+std::optional<ChapterCommand> ChapterReader::Next() {
+  for (;;) {
+    if (!queue_.empty() && (&queue_.front() != target_ || atEnd_)) {
+      if (&queue_.front() == target_) target_ = nullptr;
+      ChapterCommand command = std::move(queue_.front());
+      queue_.pop_front();
+      return command;
+    }
+    if (atEnd_) return std::nullopt;
+    if (!ReadBodyLine()) atEnd_ = true;
+  }
+}
+
+std::size_t ChapterReader::HeldBytes() const {
+  std::size_t bytes = text_.capacity();
+  for (const ChapterCommand& c : queue_) {
+    bytes += sizeof c + c.level.capacity() + c.text.capacity();
+    for (const auto& [number, value] : c.fields) bytes += sizeof number + sizeof value + value.capacity();
+  }
+  return bytes;
+}
+
+bool ChapterReader::ReadBodyLine() {
+  const std::uint64_t lineOffset = offset_;
+  if (!ReadLine(text_)) return false;
+  const std::string& text = text_;
+  const int lineNumber = lineNumber_;
+  ChapterCommand c;
+  c.line = lineNumber;
+  c.offset = lineOffset;
+  if (IsFieldLine(text)) {
+    const int number = (text[0] - '0') * 10 + (text[1] - '0');
+    if (!target_) {
+      Warn(lineNumber, "a field line with no template to fill");
+    } else if (fillingMissing_) {
+      // The missing template was warned about where it was placed.
+    } else if (!target_->page->HasField(number)) {
+      Warn(lineNumber, target_->page->name + " has no field " + text.substr(0, 2));
+    } else if (keepPlacementFields_ || target_->kind != ChapterCommand::Kind::Place) {
+      target_->fields[number] = text.substr(4);
+    }
+    return true;
+  }
+  if (text.size() >= 2 && text[0] == '$' && (text[1] == 'M' || text[1] == 'N') && text.size() >= 4 &&
+      IsDecimalDigit(text[2]) && text[3] == ' ' &&
+      ((text[1] == 'M' && text[2] <= '2') || (text[1] == 'N' && text[2] <= '1'))) {
+    c.kind = ChapterCommand::Kind::Heading;
+    c.level = text.substr(1, 2);
+    c.text = text.substr(4);
+    Queue(std::move(c), false);
+    return true;
+  }
+  if (text.size() >= 2 && text[0] == '$' && (text[1] == '0' || text[1] == '1')) {
+    c.kind = ChapterCommand::Kind::Place;
+    c.newPage = text[1] == '1';
+    const std::vector<std::string> names = Words(text.substr(2));
+    if (names.empty() || names.size() > 2) {
+      Warn(lineNumber, "not a placement: " + ToUtf8(text));
+      return true;
+    }
+    bool named = false;
+    for (const std::string& placed : names) {
+      const auto file = FileFrom(placed, lineNumber);
+      if (!file) continue;
+      const std::string upper = UpperCase(*file);
+      if (EndsWith(upper, ".PFM") && !c.page && !c.figure) {
+        c.page = &folder_.Template(*file);
+        named = true;
+        if (c.page->missing) Warn(lineNumber, "missing template " + *file);
+      } else if (EndsWith(upper, ".PZK") && !c.figure) {
+        c.figure = &folder_.FigureFile(*file);
+        named = true;
+        if (c.figure->missing) Warn(lineNumber, "missing figure " + *file);
+      } else {
+        Warn(lineNumber, "neither a template nor a figure: " + ToUtf8(placed));
+      }
+    }
+    if (!named) return true;
+    const bool fills = c.page != nullptr;
+    Queue(std::move(c), fills);
+    return true;
+  }
+  if (text.size() >= 2 && text[0] == '$' && (text[1] == 'H' || text[1] == 'F')) {
+    c.kind = text[1] == 'H' ? ChapterCommand::Kind::Header : ChapterCommand::Kind::Footer;
+    const std::vector<std::string> names = Words(text.substr(2));
+    if (names.size() > 1 || (text.size() > 2 && text[2] != ' ')) {
+      Warn(lineNumber, "unknown command: " + ToUtf8(text));
+      return true;
+    }
+    if (names.size() == 1) {
+      const auto file = FileFrom(names[0], lineNumber);
+      if (!file) return true;
+      c.page = &folder_.Template(*file);
+      if (c.page->missing) Warn(lineNumber, "missing template " + *file);
+    }
+    const bool fills = c.page != nullptr;
+    Queue(std::move(c), fills);
+    return true;
+  }
+  if (text.size() >= 2 && text[0] == '$' && text[1] == 'R') {
+    const std::vector<std::string> n = Words(text.substr(2));
+    const auto lines = n.size() == 1 ? ReadInteger(n[0]) : std::nullopt;
+    if (!lines || *lines < 0) {
+      Warn(lineNumber, "not a block size: " + ToUtf8(text));
+      return true;
+    }
+    c.kind = ChapterCommand::Kind::Keep;
+    c.keep = *lines;
+    Queue(std::move(c), false);
+    return true;
+  }
+  if (TrimBlanks(text) == "$T" || TrimBlanks(text) == "$L") {
+    c.kind = text[1] == 'T' ? ChapterCommand::Kind::GroupBegin : ChapterCommand::Kind::GroupEnd;
+    Queue(std::move(c), false);
+    return true;
+  }
+  Warn(lineNumber, "unknown command: " + ToUtf8(text));
+  return true;
 }
 
 }  // namespace dravik::printdata

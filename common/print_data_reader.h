@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -112,11 +114,19 @@ struct Figure {
   int Lines() const { return missing ? 3 : lines; }
 };
 
+// Where a line of a chapter file starts: its byte offset and its 1-based
+// number.
+struct ChapterPlace {
+  std::uint64_t offset = 0;
+  int line = 0;
+};
+
 // One body line of a chapter file.
 struct ChapterCommand {
   enum class Kind { Heading, Place, Header, Footer, Keep, GroupBegin, GroupEnd };
   Kind kind = Kind::Place;
   int line = 0;  // 1-based
+  std::uint64_t offset = 0;  // of its line in the file
   // Heading: "M0".."M2", "N0", "N1" and the text.
   std::string level;
   std::string text;
@@ -130,12 +140,71 @@ struct ChapterCommand {
   int keep = 0;
 };
 
+// The head of a chapter file: its name, title and run header. Its commands
+// are read one by one (ChapterReader): a report's chapter files run to
+// hundreds of megabytes and are never held whole.
 struct Chapter {
   std::string fileName;
   std::string title;    // line 1, CP932
   std::string date;     // "yy/mm/dd hh:mm" of the header line
   std::string jobTitle; // CP932
-  std::vector<ChapterCommand> commands;
+};
+
+class PrintFolder;
+
+// The commands of one chapter file in the order written, each with the
+// field lines that fill it. A field line fills the template placed, or
+// made the running header or footer, last, so a placement is handed out
+// once the next one is read (or the file ends); what lies between them
+// waits with it.
+class ChapterReader {
+ public:
+  enum class Fields { All, RunningOnly };
+
+  // From the file's start: its head is read first and every fault warned
+  // about through the folder. With Fields::RunningOnly the field values of
+  // placements are checked but not kept (those of running headers and
+  // footers are).
+  ChapterReader(PrintFolder& folder, const std::string& fileName, Fields fields = Fields::All);
+  // From a command's line on, read again: the file was read (and warned
+  // about) from its start before, so nothing is warned; field lines ahead
+  // of the first template are left alone.
+  ChapterReader(PrintFolder& folder, const std::string& fileName, ChapterPlace from);
+
+  const Chapter& head() const { return head_; }
+  // Where the next line starts: after the head, the first command's line.
+  ChapterPlace Here() const { return {offset_, lineNumber_ + 1}; }
+  // The next command, or nothing at the file's end.
+  std::optional<ChapterCommand> Next();
+  // Bytes the reader holds in commands waiting for their fields.
+  std::size_t HeldBytes() const;
+  // The lines whose bytes are not CP932, warned about apart: they head the
+  // chapter's warnings, each file's bytes being checked before its grammar.
+  std::vector<Warning>& byteWarnings() { return byteWarnings_; }
+
+ private:
+  bool ReadLine(std::string& line);
+  void ReadHead();
+  // Reads one line of the body into the queue; false at the file's end.
+  bool ReadBodyLine();
+  void Warn(int line, std::string text);
+  std::optional<std::string> FileFrom(const std::string& cp932, int line);
+  void Queue(ChapterCommand command, bool fills);
+
+  PrintFolder& folder_;
+  Chapter head_;
+  std::ifstream in_;
+  bool quiet_ = false;
+  bool keepPlacementFields_ = true;
+  bool atEnd_ = false;
+  std::uint64_t offset_ = 0;  // of the next line
+  int lineNumber_ = 0;        // of the last line read
+  std::string text_;
+  std::deque<ChapterCommand> queue_;
+  // The command that field lines fill, in the queue; none before the first.
+  ChapterCommand* target_ = nullptr;
+  bool fillingMissing_ = false;
+  std::vector<Warning> byteWarnings_;
 };
 
 // The templates and figures of one folder, each read once.
@@ -145,8 +214,6 @@ class PrintFolder {
 
   // The chapter files "WDX_*.PDT" of the folder in ASCII order of their names.
   std::vector<std::string> ChapterFileNames() const;
-
-  Chapter ReadChapter(const std::string& fileName);
 
   const PageTemplate& Template(const std::string& name);
   // The figure's size line, read once.
@@ -158,6 +225,7 @@ class PrintFolder {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
+  friend class ChapterReader;
   // The file's lines, or nothing when it cannot be read; bytes that are not
   // CP932 are warned about here, once per line.
   // With `most` only the first lines of the file are read.

@@ -1,26 +1,54 @@
 #include "viewer/report_layout.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
 
 #include "viewer/block_drawing.h"
 
 namespace dravik::viewer {
+
+using CommandRef = std::shared_ptr<const ChapterCommand>;
 
 // What a page holds, before it is drawn: headings and slices of placed
 // templates and figures at their body lines.
 struct Slice {
   enum class What { Heading, Block };
   What what = What::Block;
-  std::string heading;                    // CP932, numbered
-  const ChapterCommand* command = nullptr;  // the placement, running header or footer
-  int first = 0, count = 0;               // the template's lines or rows on this page
+  std::string heading;   // CP932, numbered
+  CommandRef command;    // the placement, running header or footer
+  int first = 0, count = 0;  // the template's lines or rows on this page
   bool withFigure = false;
   int line = 0;
 };
 
+// A heading waiting for the next placement: its numbered text (CP932) and
+// its level (0 for "$M0" to 2 for "$M2", -1 unnumbered).
+struct PendingHeading {
+  std::string text;
+  int level = -1;
+};
+
+// Where the layout stands between two commands of a chapter.
+struct LayoutState {
+  int page = -1;  // the page being filled
+  int cursor = 0;
+  bool content = false;  // anything but the running header
+  bool carried = false;  // the page began at a break its predecessor's end forced
+  CommandRef header, footer;
+  std::vector<PendingHeading> pending;
+  int numbers[3] = {0, 0, 0};
+};
+
+// What a page is drawn from: the command whose layout opened it and the
+// layout's state before that command. Laying the chapter out again from
+// there gives the page's slices, so that a page's commands are read from
+// their file only when it is drawn and the report holds none of them.
 struct PagePlan {
   int chapter = 0;
-  std::vector<Slice> slices;
+  bool chapterStart = false;  // opened by the chapter's start, before its first command
+  printdata::ChapterPlace from;
+  LayoutState state;
 };
 
 namespace {
@@ -61,191 +89,268 @@ bool BlankLine(const ChapterCommand& c, int k) {
   return line.find_first_not_of(' ') == std::string::npos;
 }
 
+// Lays the chapters out page by page. Laying out the report (at open)
+// keeps a PagePlan per page and the headings; drawing a page lays its
+// chapter out again from the page's plan and keeps that page's slices.
 class Paginator {
-  // A heading waiting for the next placement: its numbered text (CP932) and
-  // its level (0 for "$M0" to 2 for "$M2", -1 unnumbered).
-  struct Pending {
-    std::string text;
-    int level = -1;
-  };
-
  public:
-  Paginator(std::vector<PagePlan>& pages, std::vector<HeadingInfo>& headings) : pages_(pages), headings_(headings) {}
+  // Laying out the report.
+  Paginator(std::vector<PagePlan>& plans, std::vector<HeadingInfo>& headings)
+      : plans_(&plans), headings_(&headings) {}
+  // Drawing page `target`.
+  Paginator(int target, std::vector<Slice>& slices) : target_(target), slices_(&slices) {}
 
-  void LayOut(const Chapter& chapter, int chapterIndex) {
+  // Lays out a chapter from its start, reading it with `reader`.
+  void LayOut(printdata::ChapterReader& reader, int chapterIndex) {
     chapter_ = chapterIndex;
-    header_ = footer_ = nullptr;
-    pending_.clear();
+    s_.header = s_.footer = nullptr;
+    s_.pending.clear();
+    reader_ = &reader;
+    start_ = {reader.Here(), true};
     NewPage();
-    const std::vector<ChapterCommand>& commands = chapter.commands;
-    for (std::size_t k = 0; k < commands.size(); ++k) {
-      const ChapterCommand& c = commands[k];
-      switch (c.kind) {
-        case Kind::Heading:
-          pending_.push_back({Numbered(c), c.level[0] == 'M' ? c.level[1] - '0' : -1});
-          break;
-        case Kind::Place:
-          Place(c);
-          break;
-        case Kind::Header:
-          header_ = c.page ? &c : nullptr;
-          break;
-        case Kind::Footer:
-          footer_ = c.page ? &c : nullptr;
-          break;
-        case Kind::Keep:
-          KeepTogether(c.keep + static_cast<int>(pending_.size()));
-          break;
-        case Kind::GroupBegin:
-          KeepTogether(GroupLines(commands, k) + static_cast<int>(pending_.size()));
-          break;
-        case Kind::GroupEnd:
-          break;
-      }
+    Run();
+  }
+
+  // Lays out again from a page's plan until that page is complete.
+  void Resume(printdata::ChapterReader& reader, const PagePlan& plan) {
+    chapter_ = plan.chapter;
+    reader_ = &reader;
+    s_ = plan.state;
+    if (plan.chapterStart) {
+      s_.header = s_.footer = nullptr;
+      s_.pending.clear();
+      NewPage();
     }
-    PlaceHeadings();
+    Run();
   }
 
   // A page a break opened for blank lines alone, at a chapter's end, holds
   // nothing (its running header aside): the next chapter starts a page of
   // its own, and the report ends without it.
   void DropEmptyLastPage() {
-    if (!pages_.empty() && carried_ && !content_) pages_.pop_back();
-    carried_ = false;
+    if (plans_ && !plans_->empty() && s_.carried && !s_.content) {
+      plans_->pop_back();
+      --s_.page;
+    }
+    s_.carried = false;
   }
 
- private:
-  PagePlan& page() { return pages_.back(); }
-  int Bottom() const { return kBodyLines - (footer_ ? footer_->page->Lines() : 0); }
-  int EmptyRoom() const { return Bottom() - (header_ ? header_->page->Lines() : 0); }
-  int Room() const { return Bottom() - cursor_; }
+  // Pages laid out so far.
+  int Pages() const { return s_.page + 1; }
 
-  void Add(Slice slice) { page().slices.push_back(std::move(slice)); }
+ private:
+  using Pending = PendingHeading;
+
+  bool Drawing() const { return slices_ != nullptr; }
+  // Drawing: the page asked for is complete.
+  bool Done() const { return Drawing() && s_.page > target_; }
+
+  CommandRef NextCommand() {
+    if (!ahead_.empty()) {
+      CommandRef c = std::move(ahead_.front());
+      ahead_.pop_front();
+      return c;
+    }
+    auto c = reader_->Next();
+    if (!c) return nullptr;
+    return std::make_shared<const ChapterCommand>(std::move(*c));
+  }
+
+  void Run() {
+    ahead_.clear();
+    for (CommandRef c = NextCommand(); c && !Done(); c = NextCommand()) {
+      if (!Drawing()) {
+        // The state a page opened by this command is laid out again from.
+        start_.from = {c->offset, c->line};
+        start_.chapterStart = false;
+        atCommand_ = s_;
+      }
+      switch (c->kind) {
+        case Kind::Heading:
+          s_.pending.push_back({Numbered(*c), c->level[0] == 'M' ? c->level[1] - '0' : -1});
+          break;
+        case Kind::Place:
+          Place(c);
+          break;
+        case Kind::Header:
+          s_.header = c->page ? c : nullptr;
+          break;
+        case Kind::Footer:
+          s_.footer = c->page ? c : nullptr;
+          break;
+        case Kind::Keep:
+          KeepTogether(c->keep + static_cast<int>(s_.pending.size()));
+          break;
+        case Kind::GroupBegin:
+          KeepTogether(GroupLines() + static_cast<int>(s_.pending.size()));
+          break;
+        case Kind::GroupEnd:
+          break;
+      }
+    }
+    if (!Done()) PlaceHeadings();
+  }
+
+  int Bottom() const { return kBodyLines - (s_.footer ? s_.footer->page->Lines() : 0); }
+  int EmptyRoom() const { return Bottom() - (s_.header ? s_.header->page->Lines() : 0); }
+  int Room() const { return Bottom() - s_.cursor; }
+
+  void Add(Slice slice) {
+    if (Drawing() && s_.page == target_) slices_->push_back(std::move(slice));
+  }
 
   // `carried`: the page follows a break the page's end forced, not a chapter
   // start or a "$1".
   void NewPage(bool carried = false) {
-    carried_ = carried;
-    if (!pages_.empty() && footer_ && page().chapter == chapter_) {
-      Add({Slice::What::Block, "", footer_, 0, footer_->page->Lines(), false, Bottom()});
+    if (s_.page >= 0 && s_.footer && pageChapter_ == chapter_) {
+      Add({Slice::What::Block, "", s_.footer, 0, s_.footer->page->Lines(), false, Bottom()});
     }
-    pages_.push_back({chapter_, {}});
-    cursor_ = 0;
-    content_ = false;
-    if (header_) {
-      const int lines = header_->page->Lines();
-      Add({Slice::What::Block, "", header_, 0, lines, false, 0});
-      cursor_ = lines;
+    ++s_.page;
+    pageChapter_ = chapter_;
+    if (!Drawing()) {
+      PagePlan plan{chapter_, start_.chapterStart, start_.from, start_.chapterStart ? LayoutState{} : atCommand_};
+      if (start_.chapterStart) {
+        plan.state.page = s_.page - 1;
+        std::copy(std::begin(s_.numbers), std::end(s_.numbers), std::begin(plan.state.numbers));
+      }
+      plans_->push_back(std::move(plan));
+    }
+    s_.carried = carried;
+    s_.cursor = 0;
+    s_.content = false;
+    if (s_.header) {
+      const int lines = s_.header->page->Lines();
+      Add({Slice::What::Block, "", s_.header, 0, lines, false, 0});
+      s_.cursor = lines;
     }
   }
 
   // "n.", "n-m." and "n-m-k." numbered across the report.
   std::string Numbered(const ChapterCommand& c) {
     if (c.level[0] == 'N') return c.text;
+    int* numbers = s_.numbers;
     std::string number;
     if (c.level == "M0") {
-      ++numbers_[0];
-      numbers_[1] = numbers_[2] = 0;
-      number = std::to_string(numbers_[0]);
+      ++numbers[0];
+      numbers[1] = numbers[2] = 0;
+      number = std::to_string(numbers[0]);
     } else if (c.level == "M1") {
-      ++numbers_[1];
-      numbers_[2] = 0;
-      number = std::to_string(numbers_[0]) + "-" + std::to_string(numbers_[1]);
+      ++numbers[1];
+      numbers[2] = 0;
+      number = std::to_string(numbers[0]) + "-" + std::to_string(numbers[1]);
     } else {
-      ++numbers_[2];
-      number = std::to_string(numbers_[0]) + "-" + std::to_string(numbers_[1]) + "-" + std::to_string(numbers_[2]);
+      ++numbers[2];
+      number = std::to_string(numbers[0]) + "-" + std::to_string(numbers[1]) + "-" + std::to_string(numbers[2]);
     }
     return number + ". " + c.text;
   }
 
   // The lines of the next `lines` stay on one page when they fit one.
   void KeepTogether(int lines) {
-    if (lines > Room() && lines <= EmptyRoom() && content_) NewPage(true);
+    if (lines > Room() && lines <= EmptyRoom() && s_.content) NewPage(true);
   }
 
-  // The lines of the placements and headings up to the group's end.
-  static int GroupLines(const std::vector<ChapterCommand>& commands, std::size_t begin) {
+  // The lines of the placements and headings up to the group's end, read
+  // ahead (a group is kept on one page, so it is short).
+  int GroupLines() {
     int lines = 0;
-    for (std::size_t k = begin + 1; k < commands.size() && commands[k].kind != Kind::GroupEnd; ++k) {
-      if (commands[k].kind == Kind::Heading) lines += 1;
-      if (commands[k].kind == Kind::Place) lines += BlockLines(commands[k]);
+    for (std::size_t k = 0;; ++k) {
+      if (k == ahead_.size()) {
+        auto c = reader_->Next();
+        if (!c) break;
+        ahead_.push_back(std::make_shared<const ChapterCommand>(std::move(*c)));
+      }
+      const ChapterCommand& c = *ahead_[k];
+      if (c.kind == Kind::GroupEnd) break;
+      if (c.kind == Kind::Heading) lines += 1;
+      if (c.kind == Kind::Place) lines += BlockLines(c);
     }
     return lines;
   }
 
   void PlaceHeadings() {
-    for (const Pending& heading : pending_) {
+    for (const Pending& heading : s_.pending) {
       if (Room() < 1) NewPage(true);
-      AddHeading(heading, cursor_++);
+      AddHeading(heading, s_.cursor++);
     }
-    pending_.clear();
+    s_.pending.clear();
   }
 
   // A heading on the current page; the numbered ones are the report's
   // table of contents.
   void AddHeading(const Pending& heading, int line) {
     Add({Slice::What::Heading, heading.text, nullptr, 0, 1, false, line});
-    content_ = true;
-    if (heading.level >= 0) {
-      headings_.push_back({heading.level, WithoutBlanksAround(ToUtf8(heading.text)), static_cast<int>(pages_.size()) - 1});
+    s_.content = true;
+    if (headings_ && heading.level >= 0) {
+      headings_->push_back({heading.level, WithoutBlanksAround(ToUtf8(heading.text)), s_.page});
     }
   }
 
-  void Place(const ChapterCommand& c) {
-    if (c.newPage && content_) NewPage();
+  void Place(const CommandRef& command) {
+    const ChapterCommand& c = *command;
+    if (c.newPage && s_.content) NewPage();
     if (!c.page && c.newPage) {
       // A figure-only page: the headings stand in its first line, above the
       // frame the figure draws from y 300.
-      const int line = cursor_;
-      for (const Pending& heading : pending_) AddHeading(heading, line);
-      pending_.clear();
-      Add({Slice::What::Block, "", &c, 0, 0, true, line});
-      cursor_ = std::min(Bottom(), line + c.figure->Lines());
-      content_ = true;
+      const int line = s_.cursor;
+      for (const Pending& heading : s_.pending) AddHeading(heading, line);
+      s_.pending.clear();
+      Add({Slice::What::Block, "", command, 0, 0, true, line});
+      s_.cursor = std::min(Bottom(), line + c.figure->Lines());
+      s_.content = true;
       return;
     }
     const int lines = BlockLines(c);
-    KeepTogether(lines + static_cast<int>(pending_.size()));
+    KeepTogether(lines + static_cast<int>(s_.pending.size()));
     PlaceHeadings();
     const int templateLines = c.page ? c.page->Lines() : 0;
     if (lines > templateLines || templateLines == 0) {
       // A figure taller than its template, or a figure alone: not split.
       if (Room() < 1) NewPage(true);
-      Add({Slice::What::Block, "", &c, 0, templateLines, c.figure != nullptr, cursor_});
-      cursor_ = std::min(Bottom(), cursor_ + lines);
-      content_ = true;
+      Add({Slice::What::Block, "", command, 0, templateLines, c.figure != nullptr, s_.cursor});
+      s_.cursor = std::min(Bottom(), s_.cursor + lines);
+      s_.content = true;
       return;
     }
     // Longer than the rest of the page: split at line or row ends.
     bool figure = c.figure != nullptr;
-    for (int first = 0; first < templateLines;) {
+    for (int first = 0; first < templateLines && !Done();) {
       if (Room() < 1) NewPage(true);
       // Blank lines a break carries over to the top of a page are dropped,
       // as the space between placements is: the page would otherwise hold
       // nothing but them, and a "$1" after them would leave it blank.
-      if (!content_ && carried_ && !figure) {
+      if (!s_.content && s_.carried && !figure) {
         while (first < templateLines && BlankLine(c, first)) ++first;
         if (first == templateLines) break;
       }
       const int n = std::min(Room(), templateLines - first);
-      Add({Slice::What::Block, "", &c, first, n, figure, cursor_});
+      Add({Slice::What::Block, "", command, first, n, figure, s_.cursor});
       figure = false;
-      cursor_ += n;
+      s_.cursor += n;
       first += n;
-      content_ = true;
+      s_.content = true;
     }
   }
 
-  std::vector<PagePlan>& pages_;
-  std::vector<HeadingInfo>& headings_;
+  // Laying out the report: the plan of every page and the headings.
+  std::vector<PagePlan>* plans_ = nullptr;
+  std::vector<HeadingInfo>* headings_ = nullptr;
+  // Drawing: the page asked for and its slices.
+  int target_ = -1;
+  std::vector<Slice>* slices_ = nullptr;
+
+  printdata::ChapterReader* reader_ = nullptr;
+  std::deque<CommandRef> ahead_;  // commands read ahead for a group's lines
   int chapter_ = 0;
-  int cursor_ = 0;
-  bool content_ = false;  // anything but the running header
-  bool carried_ = false;  // the page began at a break its predecessor's end forced
-  const ChapterCommand* header_ = nullptr;
-  const ChapterCommand* footer_ = nullptr;
-  std::vector<Pending> pending_;
-  int numbers_[3] = {0, 0, 0};
+  int pageChapter_ = -1;  // the chapter of the page being filled
+  LayoutState s_;
+  // Laying out: the state before the command being laid out, where a page
+  // it opens is laid out again from.
+  LayoutState atCommand_;
+  struct {
+    printdata::ChapterPlace from;
+    bool chapterStart = false;
+  } start_;
 };
 
 class PageDrawer {
@@ -253,12 +358,12 @@ class PageDrawer {
   PageDrawer(PrintFolder& folder, const std::vector<Chapter>& chapters, std::vector<Warning>& warnings)
       : folder_(folder), chapters_(chapters), warnings_(warnings) {}
 
-  Page Draw(const PagePlan& plan) {
+  Page Draw(int chapter, const std::vector<Slice>& slices) {
     Page page;
-    page.chapter = plan.chapter;
-    const std::string& file = chapters_[static_cast<std::size_t>(plan.chapter)].fileName;
-    for (std::size_t k = 0; k < plan.slices.size(); ++k) {
-      const Slice& s = plan.slices[k];
+    page.chapter = chapter;
+    const std::string& file = chapters_[static_cast<std::size_t>(chapter)].fileName;
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+      const Slice& s = slices[k];
       if (s.what == Slice::What::Heading) {
         Line(page, s.line, s.heading, file, 0, "a heading");
         continue;
@@ -269,7 +374,7 @@ class PageDrawer {
         DrawMissingFrame(page, s.line, 3, t->name);
       } else if (t && t->table) {
         const bool ends = s.first + s.count == static_cast<int>(t->rows.size());
-        const Slice* next = k + 1 < plan.slices.size() ? &plan.slices[k + 1] : nullptr;
+        const Slice* next = k + 1 < slices.size() ? &slices[k + 1] : nullptr;
         const bool runGoesOn = next && next->what == Slice::What::Block && next->command->page == t &&
                                next->first == 0 && next->line == s.line + s.count;
         if (s.count > 0) DrawTableRows(page, *t, c.fields, s.first, s.count, s.line, ends && !runGoesOn);
@@ -344,8 +449,16 @@ Page Report::DrawPage(int index) {
   // The folder gathers what it finds while the page's figures are read.
   std::vector<Warning> found;
   const std::size_t before = folder_->warnings().size();
+  const PagePlan& plan = plans_.at(static_cast<std::size_t>(index));
+  std::vector<Slice> slices;
+  {
+    const std::string& file = chapterFiles_[static_cast<std::size_t>(plan.chapter)].fileName;
+    printdata::ChapterReader reader(*folder_, file, plan.from);
+    Paginator paginator(index, slices);
+    paginator.Resume(reader, plan);
+  }
   PageDrawer drawer(*folder_, chapterFiles_, found);
-  Page page = drawer.Draw(plans_.at(static_cast<std::size_t>(index)));
+  Page page = drawer.Draw(plan.chapter, slices);
   for (std::size_t k = before; k < folder_->warnings().size(); ++k) AddWarning(folder_->warnings()[k]);
   folder_->warnings().resize(before);
   for (Warning& w : found) AddWarning(std::move(w));
@@ -365,15 +478,21 @@ Page Report::DrawPage(int index) {
 Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles) {
   Report report;
   report.folder_ = &folder;
-  for (const std::string& name : chapterFiles) report.chapterFiles_.push_back(folder.ReadChapter(name));
-
   Paginator paginator(report.plans_, report.headings);
-  for (std::size_t k = 0; k < report.chapterFiles_.size(); ++k) {
+  for (std::size_t k = 0; k < chapterFiles.size(); ++k) {
     paginator.DropEmptyLastPage();
-    const Chapter& chapter = report.chapterFiles_[k];
+    const std::size_t before = folder.warnings().size();
+    // Placements' field values are read when their pages are drawn.
+    printdata::ChapterReader reader(folder, chapterFiles[k], printdata::ChapterReader::Fields::RunningOnly);
+    const Chapter& chapter = reader.head();
     report.chapters.push_back({chapter.fileName, ToUtf8(chapter.title), chapter.date, ToUtf8(chapter.jobTitle),
                                static_cast<int>(report.plans_.size())});
-    paginator.LayOut(chapter, static_cast<int>(k));
+    paginator.LayOut(reader, static_cast<int>(k));
+    // A file's bytes are warned about ahead of its grammar.
+    std::vector<Warning>& bytes = reader.byteWarnings();
+    folder.warnings().insert(folder.warnings().begin() + static_cast<std::ptrdiff_t>(before), bytes.begin(),
+                             bytes.end());
+    report.chapterFiles_.push_back(chapter);
   }
   paginator.DropEmptyLastPage();
   for (const Warning& w : folder.warnings()) report.AddWarning(w);

@@ -32,9 +32,9 @@ struct HeadingInfo {
 
 struct PagePlan;
 
-// The report of a folder, laid out into a page index: what each page holds
-// (headings and slices of the placed templates and figures) but not the
-// page itself. A page is drawn when it is asked for, its figures read from
+// The report of a folder, laid out into a page index: where each page's
+// layout starts in its chapter file, but neither the page nor its commands.
+// A page is drawn when it is asked for, its commands and figures read from
 // their files then, so that memory stays flat whatever the page count.
 class Report {
  public:
