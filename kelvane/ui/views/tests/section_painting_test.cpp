@@ -456,6 +456,22 @@ TEST(PaintSectionView, TheSoilValuesOfAPileBeyondAZoomedWindowStayBeyondIt) {
   Figshot({fit.p.Input(), &fit.g, &w, 12}, "page6_first_pile_beyond_the_window");
 }
 
+// The raked row of the crane example along the face line: its piles stand
+// vertical there, but their joint lies 15 m along the 10° axis below the
+// head at 3.5 m, at 3.5 − 15 cos 10° = −11.272 as across the face line and
+// in the frame model, not 15 m straight below the head (−11.500); the tips
+// at 3.5 − 35 cos 10° = −30.968. The vertical row shows −11.500.
+TEST(PaintSectionView, TheJointOfARakedPileAlongTheFaceLineIsItsModelLevel) {
+  Painted raked(LoadProject("examples/inclined_piles_crane.qdm"), false, 0);
+  EXPECT_EQ(raked.Texts("-11.272").size(), 1u);
+  EXPECT_TRUE(raked.Texts("-11.500").empty());
+  EXPECT_EQ(raked.Texts("-30.968").size(), 1u);
+  Painted vertical(LoadProject("examples/inclined_piles_crane.qdm"), false, 1);
+  EXPECT_EQ(vertical.Texts("-11.500").size(), 1u);
+  EXPECT_EQ(vertical.Texts("-31.500").size(), 1u);
+  Figshot({raked.p.Input(), &raked.g, &raked.w, 12}, "page6_raked_row_along");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TemplateAndExamples, SectionFigure,
     ::testing::Values(FigureCase{"TemplateAcross", "support/NEWFILE.QDM", true, 0},
