@@ -12,7 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUntitledCaption = "Dravik - 無題";
-constexpr const char* kUntitledFileName = "UNTITLED.CDT";
 constexpr const char* kUntitledProposal = "Untitled.qdm";
 constexpr const char* kTemplateName = "NEWFILE.QDM";
 

@@ -45,6 +45,11 @@ std::optional<std::string> DataNameRefusal(const std::string& projectName) {
          "」は「$」で始まるため、計算と帳票印刷に使えません。\r「$」で始まらないファイル名で保存して下さい";
 }
 
+std::string ReportTitleOf(const std::string& projectFileName, const std::string& projectName) {
+  if (projectFileName == kUntitledFileName) return "無題";
+  return ProjectNameOf(projectFileName).value_or(projectName);
+}
+
 std::optional<std::string> ProjectNameOf(const std::string& projectFileName) {
   std::size_t chars = CharCount(projectFileName);
   if (chars < 4) return std::nullopt;

@@ -56,6 +56,15 @@ Status ReadInputSections(ProgramState& state, UserInterface& ui, const std::file
 // characters; nothing for a name of fewer than four.
 std::optional<std::string> ProjectNameOf(const std::string& projectFileName);
 
+// The file name of a project not yet saved (after File New): its data name,
+// UNTITLED, names the check files of its runs.
+inline constexpr const char* kUntitledFileName = "UNTITLED.CDT";
+
+// The title the report and the input check list are headed with: the
+// project name, and for a project not yet saved "無題", as its window's
+// caption calls it, not the data name UNTITLED its files go by.
+std::string ReportTitleOf(const std::string& projectFileName, const std::string& projectName);
+
 // The project name is the data name the batch programs read from a line of
 // their control files, where a line that begins with "$" is a comment: such
 // a name cannot be saved or run. The message that says so, naming the file

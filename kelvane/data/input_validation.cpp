@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kelvane/data/pier_value_checks.h"
+#include "kelvane/data/pile_levels.h"
 #include "platform/basic_numbers.h"
 #include "platform/cp932.h"
 
@@ -127,20 +128,6 @@ double CorrosionLoss(const PierDimensions& pier, const PileCorrosionGroup& zones
   return (pier.ProtectionYears * (1.0 - pier.ProtectionRate) + (pier.ServiceLife - pier.ProtectionYears)) * rate;
 }
 
-// Elevation of the joint of a pile as the frame model places it, m: the
-// head halfway down the superstructure, the joint SectionChangePosition
-// along the axis below the top of the pile, which lies at the underside of
-// the superstructure when the pile length counts from there.
-double JointElevation(const InputData& data, const PileDimensionGroup& pile) {
-  const PierDimensions& pier = data.pier;
-  const double head = (pier.TopElevation + pier.BottomElevation) * 0.5;
-  const double cosine = std::cos(pile.InclinationAngle * std::acos(-1.0) / 180.0);
-  double offset = 0.0;
-  if (data.pileOptions.HeadPosition != 0 && cosine != 0.0)
-    offset = std::round(std::fabs((head - pier.BottomElevation) / cosine) * 1000.0) / 1000.0;  // to the mm
-  return head - (pile.SectionChangePosition + offset) * cosine;
-}
-
 // Upper limit of corrosion zone s of a pile, m, as the frame model takes it.
 double ZoneUpperLimit(const InputData& data, const PileCorrosionGroup& zones, const PileSoilGroup& soil, int s) {
   const auto z = static_cast<std::size_t>(s);
@@ -168,7 +155,7 @@ InputCheck CheckPileWallsAgainstCorrosion(const InputData& data, UserInterface& 
       const PileDimensionGroup& pile = row[static_cast<std::size_t>(k)].dimensions;
       const PileSoilGroup& soil = row[static_cast<std::size_t>(k)].soil;
       const bool joint = pile.SectionChangePosition > 0.0;
-      const double jointY = joint ? JointElevation(data, pile) : 0.0;
+      const double jointY = joint ? PileJointElevation(data, pile) : 0.0;
       for (int s = 1; s <= count; ++s) {
         const double loss = CorrosionLoss(pier, zones, s);
         if (loss <= 0.0) continue;

@@ -224,8 +224,8 @@ bool CalculationRuns::Calculate() {
     {
       platform::DeferredFileSync handedToThePrograms;
       if (!WriteControlFile()) return;
-      const std::string dataName = ProjectNameOf(state_.ProjectFileName).value_or(state_.ProjectName);
-      if (auto written = WriteCalcData(folder(), dataName); !written) return ReportFileFailure(written.error());
+      const std::string title = ReportTitleOf(state_.ProjectFileName, state_.ProjectName);
+      if (auto written = WriteCalcData(folder(), title); !written) return ReportFileFailure(written.error());
       if (auto written = WriteTimeDate(folder(), services_.clock()); !written)
         return ReportFileFailure(written.error());
       if (!WriteFlag(RunStatus::Calculation)) return;

@@ -160,7 +160,7 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
 
   ConsoleUserInterface ui(state.data, run.messages);
   fs::path input = state.ProgramFolder / "NEWFILE.QDM";
-  state.ProjectFileName = "UNTITLED.CDT";
+  state.ProjectFileName = kUntitledFileName;
   if (project) {
     input = fs::absolute(*project, error);
     state.ProjectFileName = input.filename().string();

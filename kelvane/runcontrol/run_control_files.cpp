@@ -104,8 +104,8 @@ bool EffectResultsAreStale(const fs::path& programFolder, RunFlagState& flags, c
   return effect.DataName != projectName || effect.Direction != checkDirection || effect.BeamLine != index;
 }
 
-Status WriteCalcData(const fs::path& programFolder, const std::string& projectName) {
-  return platform::WriteTextLinesUtf8(programFolder / kCalcDataFileName, {projectName});
+Status WriteCalcData(const fs::path& programFolder, const std::string& title) {
+  return platform::WriteTextLinesUtf8(programFolder / kCalcDataFileName, {title});
 }
 
 CalendarTime LocalTimeNow() {

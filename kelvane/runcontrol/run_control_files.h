@@ -114,8 +114,9 @@ bool EffectResultsAreStale(const std::filesystem::path& programFolder, RunFlagSt
                            const std::string& projectName, std::int16_t checkDirection,
                            const CalcFlagControls& controls);
 
-// CAL_DATA: one line, the project name.
-Status WriteCalcData(const std::filesystem::path& programFolder, const std::string& projectName);
+// CAL_DATA: one line, the title of the report and the check list
+// (ReportTitleOf).
+Status WriteCalcData(const std::filesystem::path& programFolder, const std::string& title);
 
 // A moment of the local clock.
 struct CalendarTime {

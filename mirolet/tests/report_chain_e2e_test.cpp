@@ -139,7 +139,10 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   EXPECT_EQ(report.MovingLoadResultsCurrent, 1);
   EXPECT_EQ(ReadBytesOf(runFolder / "PNT_FLG"), "2\r\n");
   EXPECT_EQ(report.PrintFlag, 2);
-  EXPECT_EQ(report.JobTitle, platform::Utf8ToCp932(data).value());
+  // An unsaved project is headed 無題, as its window calls it, not by its
+  // data name.
+  const std::string title = GetParam().path ? data : "無題";
+  EXPECT_EQ(report.JobTitle, platform::Utf8ToCp932(title).value());
   // The fixed clock of the run: 2024-04-03 09:05:07.
   EXPECT_EQ((std::array<int, 6>{report.RunYear, report.RunMonth, report.RunDay, report.RunHour, report.RunMinute,
                                 report.RunSecond}),

@@ -1,12 +1,21 @@
 #include "platform/qt/japanese_file_dialog.h"
 
 #include <QFileIconProvider>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
+#include <algorithm>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 
 namespace dravik::platform {
 
 namespace {
+
+// Pixels: the dialog's least size, and its places list's width.
+constexpr int kFileDialogWidth = 720;
+constexpr int kFileDialogHeight = 440;
+constexpr int kPlacesWidth = 150;
 
 // The model's own icons, its type words in Japanese.
 class JapaneseTypes : public QFileIconProvider {
@@ -42,6 +51,18 @@ void UseJapaneseFileColumns(QFileDialog& dialog) {
   static JapaneseTypes types;
   dialog.setIconProvider(&types);
   dialog.setProxyModel(new JapaneseDates(&dialog));
+  // Every column reads whole: size, type and date as wide as their texts,
+  // the name taking the rest; the dialog wide enough for all four and its
+  // places list wide enough for its names.
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  dialog.resize(std::max(dialog.width(), kFileDialogWidth), std::max(dialog.height(), kFileDialogHeight));
+  if (auto* places = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+    places->setSizes({kPlacesWidth, std::max(dialog.width() - kPlacesWidth, kPlacesWidth)});
 }
 
 }  // namespace dravik::platform

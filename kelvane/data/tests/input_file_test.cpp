@@ -225,6 +225,15 @@ TEST(InputFileReader, ProjectNameIsTheFileNameLessFourCharacters) {
   EXPECT_EQ(ProjectNameOf("abc"), std::nullopt);
 }
 
+// A project not yet saved is headed 無題, as its window's caption names it;
+// a saved one by its name, even one saved as UNTITLED.qdm.
+TEST(InputFileReader, AnUnsavedProjectIsHeadedAsItsCaptionNamesIt) {
+  EXPECT_EQ(ReportTitleOf("UNTITLED.CDT", "UNTITLED"), "無題");
+  EXPECT_EQ(ReportTitleOf("UNTITLED.qdm", "UNTITLED"), "UNTITLED");
+  EXPECT_EQ(ReportTitleOf("桟橋.qdm", "桟橋"), "桟橋");
+  EXPECT_EQ(ReportTitleOf("abc", "kept"), "kept");
+}
+
 struct RefusedFile {
   const char* what;
   std::vector<std::string> lines;  // the sample's lines when empty

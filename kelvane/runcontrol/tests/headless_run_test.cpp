@@ -79,7 +79,9 @@ TEST(HeadlessRun, TheTemplateIsAnUntitledProject) {
   std::ostringstream progress;
   auto run = RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock());
   ASSERT_TRUE(run) << run.error();
-  EXPECT_EQ(ReadBytes(folder / "run" / "CAL_DATA"), "UNTITLED\r\n");
+  // Its report is headed 無題 (CP932 96 B3 91 E8), as its window calls it;
+  // its files keep the data name UNTITLED.
+  EXPECT_EQ(ReadBytes(folder / "run" / "CAL_DATA"), "\x96\xb3\x91\xe8\r\n");
   EXPECT_EQ(ReadBytes(folder / "run" / "run.log"),
             "sandrix 1\ntorvane 1\nfennick 1\nsandrix 0\ntorvane 0\n");
 }

@@ -21,8 +21,6 @@ enum class EditFamily {
 enum class EditorKind { Cmb_Glist, Txt_Glist, Cmb_Klist, Txt_Klist, Cmb_Glist1, Cmb_Klist1 };
 
 inline constexpr int kEnterKey = 13;
-// A list editor is this much wider than its cell (twips).
-inline constexpr int kListEditorExtraWidth = 270;
 // The grid's border: its first cell starts this far inside its Left and Top.
 inline constexpr int kGridCellOffset = 50;
 

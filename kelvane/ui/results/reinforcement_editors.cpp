@@ -158,7 +158,6 @@ void ResultsView::OpenSlabEditor(EditFamily family, int index) {
       list.Select(entry);
     else
       list.Deselect();
-    place.Width += kListEditorExtraWidth;
     place.Height = 0;
     EditorState& editor = Editor(kind, index);
     editor.Place = place;
@@ -197,7 +196,6 @@ void ResultsView::OpenBeamEditor(EditFamily family, int index) {
   else
     list.Deselect();
   EditorPlace place = CellPlace(grid, r, c);
-  place.Width += kListEditorExtraWidth;
   place.Height = 0;
   EditorState& editor = Editor(ListKindOf(family), index);
   editor.Place = place;

@@ -166,7 +166,9 @@ void ResultsWindow::SyncEditors() {
     EditorPlace shown;
     shown.Left = g.left + grid->CellLeft();
     shown.Top = g.top + grid->CellTop();
-    shown.Width = grid->CellWidth() + (IsListEditor(kind) ? kListEditorExtraWidth : 0);
+    // A list covers its cell exactly, as a box does: wider, it would hide
+    // the next cell's bar while the engineer picks.
+    shown.Width = grid->CellWidth();
     shown.Height = IsListEditor(kind) ? 0 : grid->CellHeight();
     PlaceEditor(editor, shown);
   };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kelvane/data/pile_levels.h"
 #include "kelvane/ui/views/plane_geometry.h"
 
 namespace dravik::kelvane::ui {
@@ -137,18 +138,26 @@ bool BuildSectionGeometry(const SectionInput& in, const SectionChoice& choice, S
     if (count + needed > g.SectionPoints.Room() || lines.Count + 11 > lines.Room()) break;
 
     // 7. Working values; along the face line the pile stands vertical with
-    // the projections of its lengths.
+    // the projections of its lengths. The tip and the joint lie where the
+    // frame model puts them: their lengths along the axis count from the
+    // head node (or from the underside of the superstructure, where the
+    // pile length counts from there), and a raked pile seen along the face
+    // line covers them in their length times the cosine of its rake.
     const double a = positions[static_cast<std::size_t>(i)];
-    double e = 0.0, f = 0.0, phi = 0.0;
+    const double tipAlong = PileTipAlongAxis(data, pile);
+    const double jointAlong = PileJointAlongAxis(data, pile);
+    double e = 0.0, f = 0.0, j = 0.0, phi = 0.0;
     int lowerCorner = 0;
     if (perpendicular) {
       e = h / c;
-      f = data.pileOptions.HeadPosition != 0 ? pile.PileLength : pile.PileLength - h / c;
+      f = tipAlong - e;
+      j = jointAlong - e;
       phi = (theta + 270.0) * kPi / 180.0;
       lowerCorner = theta >= 0.0 ? 1 : 0;
     } else {
       e = (h / c) * c;
-      f = (pile.PileLength - h / c) * c;
+      f = tipAlong * c - e;
+      j = jointAlong * c - e;
       phi = 270.0 * kPi / 180.0;
       lowerCorner = theta >= 0.0 ? 0 : 1;
     }
@@ -173,7 +182,7 @@ bool BuildSectionGeometry(const SectionInput& in, const SectionChoice& choice, S
     p.Cut(c0 + 10, c0 + 7, c0 + 5, pier.DesignDepthFront);
     p.Cut(c0 + 11, c0 + 8, c0 + 6, pier.DesignDepthFront);
     if (t > 0.0) {
-      p.Set(c0 + 12, {axis.x + (t - e) * ux, axis.y + (t - e) * uy});
+      p.Set(c0 + 12, {axis.x + j * ux, axis.y + j * uy});
       p.Offset(c0 + 13, c0, c0 + 12, -r);
       p.Offset(c0 + 14, c0, c0 + 12, r);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "kelvane/ui/views/plane_geometry.h"
@@ -36,6 +38,32 @@ bool SameLevel(double y1, const QString& text1, double y2, const QString& text2)
 }
 
 QString QText(const std::string& s) { return QString::fromStdString(s); }
+
+double DistanceToPoint(const QRectF& box, QPointF p) {
+  const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
+  const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
+  return std::hypot(dx, dy);
+}
+
+double PointToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF d = b - a;
+  const double length2 = d.x() * d.x() + d.y() * d.y();
+  double t = length2 > 0.0 ? ((p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y()) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  const QPointF q = a + d * t;
+  return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
+// The distance between a text's box and a line of the figure (a pile's
+// axis), in the picture's units; 0 where the line runs through the box.
+double DistanceToSegment(const QRectF& box, QPointF a, QPointF b) {
+  double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+  if (ClipSegmentToRect(x1, y1, x2, y2, box.left(), box.top(), box.right(), box.bottom()) == 0) return 0.0;
+  double d = std::min(DistanceToPoint(box, a), DistanceToPoint(box, b));
+  for (QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+    d = std::min(d, PointToSegment(corner, a, b));
+  return d;
+}
 
 }  // namespace
 
@@ -114,9 +142,73 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     print({{{level.x, level.y}, {level.left - half - canvas.TextWidth(level.text), level.y}}, level.text});
   }
 
+  // Pile tips; piles ending at the same level name it once, at the last
+  // of them that has room. A tip's level stands right of the tip, or left
+  // of it where the next pile stands too near, and only where it stands
+  // nearer its own tip than any other pile: beside another pile it would
+  // be read as that pile's (a zoom in brings it back). It keeps a blank
+  // clear of the other tips' levels, so that two never read as one number.
+  // The tips are named before the soil is drawn: a tip's level may stand
+  // across a soil boundary, which the levels of the layers may not.
+  const int n = static_cast<int>(g.PileTipPoint.size());
+  const double blank = canvas.TextWidth(QStringLiteral(" "));
+  std::vector<QRectF> tipLevels;
+  auto axisOf = [&](int j) -> std::optional<std::pair<QPointF, QPointF>> {
+    const int t = g.PileTipPoint[static_cast<std::size_t>(j - 1)];
+    if (!pts.Has(t - 1) || !pts.Has(t)) return std::nullopt;
+    return std::make_pair(QPointF(px(pts.XAt(t - 1)), py(pts.YAt(t - 1))), QPointF(px(pts.XAt(t)), py(pts.YAt(t))));
+  };
+  auto besideAnotherPile = [&](const QRectF& box, int own) {
+    const QPointF tip = axisOf(own)->second;
+    const double ownDistance = std::max<double>(offset, DistanceToSegment(box, tip, tip));
+    for (int j = 1; j <= n; ++j) {
+      if (j == own) continue;
+      if (const auto axis = axisOf(j); axis && DistanceToSegment(box, axis->first, axis->second) <= ownDistance)
+        return true;
+    }
+    return false;
+  };
+  auto tipText = [&](int l) {
+    return QText(platform::FormatNumber(pts.YAt(g.PileTipPoint[static_cast<std::size_t>(l - 1)]), "0.000"));
+  };
+  auto tipY = [&](int l) { return py(pts.YAt(g.PileTipPoint[static_cast<std::size_t>(l - 1)])); };
+  auto nameTip = [&](int l) {
+    const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
+    const QString text = tipText(l);
+    const double width = canvas.TextWidth(text);
+    const double height = canvas.TextHeight(text);
+    const int y = tipY(l);
+    if (!axisOf(l)) return false;
+    // Beside the tip's outline too where a zoom has made the pile wide.
+    double right = px(pts.XAt(tip)) + offset, left = px(pts.XAt(tip)) - offset;
+    for (int corner : {tip + 4, tip + 5}) {
+      if (!pts.Has(corner)) continue;
+      right = std::max(right, px(pts.XAt(corner)) + half);
+      left = std::min(left, px(pts.XAt(corner)) - half);
+    }
+    for (QPointF at : {QPointF(right, y - half), QPointF(left - width, y - half)}) {
+      const QRectF box(at, QSizeF(width, height));
+      if (besideAnotherPile(box, l)) continue;
+      const QRectF apart = box.adjusted(-blank, 0.0, blank, 0.0);
+      if (std::any_of(tipLevels.begin(), tipLevels.end(), [&](const QRectF& r) { return apart.intersects(r); })) continue;
+      if (!canvas.TextFitsAt(at.x(), at.y(), text)) continue;
+      canvas.PrintAt(at.x(), at.y(), text);
+      tipLevels.push_back(box);
+      return true;
+    }
+    return false;
+  };
+  canvas.SetForeColor(kWhite);
+  for (int first = 1; first <= n;) {
+    int last = first;
+    while (last < n && SameLevel(tipY(last + 1), tipText(last + 1), tipY(last), tipText(last))) ++last;
+    for (int l = last; l >= first && !nameTip(l); --l) {
+    }
+    first = last + 1;
+  }
+
   // Sea bed, unclipped.
   const PierDimensions& pier = data.pier;
-  const int n = static_cast<int>(g.PileTipPoint.size());
   const int right = w.PicWidth - kEdge;
   auto keepTextsOff = [&](double x1, double y1, double x2, double y2) {
     canvas.KeepTextsOffLine(x1, y1, x2, y2, kLevelLineClearance);
@@ -243,20 +335,6 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   const int deckTop = py(pier.TopElevation);
   canvas.Line(kEdge, deckTop, kEdge + 9 * offset / 2.0, deckTop);
   canvas.PrintAt(kEdge + half, deckTop - offset, QText(ElevationText(pier.TopElevation)));
-
-  // Pile tips; piles ending at the same level name it once, at the last.
-  for (int l = 1; l <= n; ++l) {
-    const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
-    const QString text = QText(platform::FormatNumber(pts.YAt(tip), "0.000"));
-    const int y = py(pts.YAt(tip));
-    if (l < n) {
-      const int nextTip = g.PileTipPoint[static_cast<std::size_t>(l)];
-      if (SameLevel(py(pts.YAt(nextTip)), QText(platform::FormatNumber(pts.YAt(nextTip), "0.000")), y, text)) continue;
-    }
-    // Right of the tip; left of it where the next pile stands too near.
-    print({{{px(pts.XAt(tip)) + offset, y - half}, {px(pts.XAt(tip)) - offset - canvas.TextWidth(text), y - half}},
-           text});
-  }
 
   // The soil values last: a value that finds no room between two piles is
   // the one to move, not a level.

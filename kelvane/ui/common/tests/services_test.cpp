@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "kelvane/ui/common/message_service.h"
 #include "kelvane/ui/common/single_instance.h"
 #include "kelvane/ui/common/testkit/fakes.h"
+#include "kelvane/ui/common/testkit/figshot.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -183,6 +185,13 @@ TEST(FileDialogs, TypeAndDateColumnsAreJapanese) {
     }
   }
   ASSERT_EQ(rows.size(), 2u);
+  testkit::Figshot(dialog.get(), "file-dialog-open");
+  // The size, type and date columns are as wide as their texts: none is cut.
+  const QFontMetrics metrics(view->font());
+  for (const auto& [name, row] : rows) {
+    EXPECT_GE(view->header()->sectionSize(2), metrics.horizontalAdvance(QString::fromStdString(row.first))) << name;
+    EXPECT_GE(view->header()->sectionSize(3), metrics.horizontalAdvance(QString::fromStdString(row.second))) << name;
+  }
   EXPECT_EQ(rows["sub"].first, "フォルダー");
   EXPECT_EQ(rows["pier.qdm"].first, "QDM ファイル");
   EXPECT_EQ(rows["pier.qdm"].second, "2026/12/14 09:05");

@@ -349,7 +349,7 @@ void ConditionsPage::BuildConditions5(QWidget* f) {
   b.Option(Op_gm03, "Op_gm03", 3, chlorideGroup, chloride, "する", 1200, 280, 1000);
   b.Row(Txt_gm03, "Txt_gm03", 59, chloride, "γcl", 270, 2600, 3200, 900 - 170);
   const std::pair<int, const char*> chlorides[] = {
-      {65, "Clim (kg/m²)"}, {66, "C0   (kg/m²)"}, {67, "Dk (cm²/年)"}, {68, "D0 (cm²/年)"}};
+      {65, "Clim (kg/m³)"}, {66, "C0   (kg/m³)"}, {67, "Dk (cm²/年)"}, {68, "D0 (cm²/年)"}};
   for (int k = 0; k < 4; ++k) {
     const int x = k % 2 == 0 ? 150 : 2250;
     const int y = 620 + 340 * (k / 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ constexpr double kMarkerRadius = 60.0;
 constexpr double kChainFontSize = 10.0;
 // Twips a chain label keeps from the lines it would otherwise cross.
 constexpr double kLabelGap = 30.0;
+// Twips a label beside the block keeps from the tail of an arrowhead that
+// reaches past the block's edge: half a pixel, so that the two do not touch.
+constexpr double kArrowClearance = 7.5;
+// Twips between two values of a chain: at least a blank's width, so that
+// neighbouring values never read as one number ("4.3004.300").
+constexpr double kValueSpacing = 60.0;
 
 // The label of a segment: blank when two rows share a place.
 std::string SegmentText(double length) { return length == 0.0 ? std::string() : PlanLengthText(length); }
@@ -58,6 +65,34 @@ std::vector<ChainLabel> ChainLabels(int n, const std::function<double(int)>& pos
   }
   return labels;
 }
+
+// The labels a chain has printed so far, to keep the next one apart from.
+class ChainLabelRoom {
+ public:
+  bool Clear(const QRectF& label) const {
+    const QRectF apart = label.adjusted(-kValueSpacing, -kValueSpacing, kValueSpacing, kValueSpacing);
+    return std::none_of(placed_.begin(), placed_.end(), [&](const QRectF& r) { return apart.intersects(r); });
+  }
+  void Take(const QRectF& label) { placed_.push_back(label); }
+  // The left of `label` moved right until it stands a value's spacing
+  // clear of every label printed so far.
+  double ClearLeft(QRectF label) const {
+    for (bool moved = true; moved;) {
+      moved = false;
+      const QRectF apart = label.adjusted(-kValueSpacing, -kValueSpacing, kValueSpacing, kValueSpacing);
+      for (const QRectF& r : placed_) {
+        if (!apart.intersects(r)) continue;
+        label.moveLeft(r.right() + kValueSpacing);
+        moved = true;
+        break;
+      }
+    }
+    return label.left();
+  }
+
+ private:
+  std::vector<QRectF> placed_;
+};
 
 }  // namespace
 
@@ -155,6 +190,11 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
 // one, the last segment's right of the right one (below the extension lines
 // where the picture's edge would cut it), any other's below the ends of the
 // extension lines, as does a label that would reach the label before it.
+// Below the lines a label moves right, clear of the one before it by a
+// blank, as long as it still stands under the middle of its segment;
+// where rows crowd so that it cannot, it is left out (the position grid
+// beside the plan lists every row), rather than printed against another
+// value or over the piles.
 void PilePlanOverlay::HorizontalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
@@ -163,6 +203,7 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   const double yd = f.bottom + 700;
   const double onLine = yd - 20 * F;
   const double belowLines = f.bottom + 800 + kLabelGap;
+  const double leftEdge = c_.ScaleLeft() + kLabelGap, rightEdge = c_.ScaleLeft() + c_.ScaleWidth() - kLabelGap;
   auto white = [this](double x1, double y1, double x2, double y2) { c_.Line(x1, y1, x2, y2, kWhite); };
   white(f.left, yd, f.jointX, yd);
   white(f.left, f.bottom + 100, f.left, f.bottom + 800);
@@ -171,36 +212,57 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   white(f.left, yd, f.left + kHeadLength, yd + kHeadHalfWidth);
   white(f.jointX, yd, f.jointX - kHeadLength, yd - kHeadHalfWidth);
   white(f.jointX, yd, f.jointX - kHeadLength, yd + kHeadHalfWidth);
+  ChainLabelRoom room;
   // Where the label of segments k1..k2 (from P(k1 − 1) to P(k2); the last
   // ends at the joint) is printed, given the right end of the label before
-  // it on the line.
-  auto place = [&](int k1, int k2, const std::string& text, double& end) -> QPointF {
+  // it on the line; none where it finds no room.
+  auto place = [&](int k1, int k2, const std::string& text, double& end) -> std::optional<QPointF> {
     const double from = k1 == 1 ? f.left : f.X(P(k1 - 1));
     const double to = k2 == n + 1 ? f.jointX : f.X(P(k2));
     const double m = f.X((P(k1 - 1) + P(k2)) / 2);
     const double w = HalfWidth(text, F);
     const double left = k2 == n + 1 ? m - w : m - w + 10;
-    const double width = c_.TextWidth(QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    const double width = c_.TextWidth(shown);
+    const double height = c_.TextHeight(shown);
     const bool fits = text.empty() || (left >= from + kLabelGap && left + width <= to - kLabelGap);
+    // Beside the block a label keeps clear of the edge's extension line and
+    // of the arrowheads of a row so near the edge that they reach past it.
+    const double outerLeft =
+        n >= 1 ? std::min(from - kLabelGap, f.X(P(1)) - kHeadLength - kArrowClearance) : from - kLabelGap;
+    const double outerRight =
+        n >= 1 ? std::max(to + kLabelGap, f.X(P(n)) + kHeadLength + kArrowClearance) : to + kLabelGap;
+    QPointF at(left, onLine);
     // A run's label would be crossed by the extension lines inside the run:
     // it stands under their ends, centred on the run.
     if (k2 > k1) {
-      const double rightEdge = c_.ScaleLeft() + c_.ScaleWidth() - kLabelGap;
-      const QPointF at(std::clamp(m - width / 2, c_.ScaleLeft() + kLabelGap, rightEdge - width), belowLines);
-      end = at.x() + width + kLabelGap;
-      return at;
+      at = QPointF(std::clamp(m - width / 2, leftEdge, rightEdge - width), belowLines);
+    } else {
+      if (!fits && k1 == 1) at.setX(outerLeft - width);
+      else if (!fits && k2 == n + 1) at.setX(outerRight);
+      if (at.x() <= end || (!fits && k1 != 1 && k2 != n + 1)) at.setY(belowLines);
+      // An end label beside its extension line that would run past the
+      // picture's edge, and be cut there, goes under the extension lines
+      // instead, its end at the edge.
+      if (!fits && k1 == 1 && at.x() < leftEdge) at = QPointF(leftEdge, belowLines);
+      if (!fits && k2 == n + 1 && at.x() + width > rightEdge) at = QPointF(rightEdge - width, belowLines);
+      end = k1 == 1 && !fits ? at.x() + width + kLabelGap : m + w + 30;
     }
-    QPointF at(left, onLine);
-    if (!fits && k1 == 1) at.setX(from - kLabelGap - width);
-    else if (!fits && k2 == n + 1) at.setX(to + kLabelGap);
-    if (at.x() <= end || (!fits && k1 != 1 && k2 != n + 1)) at.setY(belowLines);
-    // An end label beside its extension line that would run past the
-    // picture's edge, and be cut there, goes under the extension lines
-    // instead, its end at the edge.
-    const double leftEdge = c_.ScaleLeft() + kLabelGap, rightEdge = c_.ScaleLeft() + c_.ScaleWidth() - kLabelGap;
-    if (!fits && k1 == 1 && at.x() < leftEdge) at = QPointF(leftEdge, belowLines);
-    if (!fits && k2 == n + 1 && at.x() + width > rightEdge) at = QPointF(rightEdge - width, belowLines);
-    end = k1 == 1 && !fits ? at.x() + width + kLabelGap : m + w + 30;
+    if (text.empty()) return at;
+    // On the line a label that would come near another goes below the
+    // lines; there it moves right past the one before it.
+    if (at.y() == onLine && !room.Clear(QRectF(at, QSizeF(width, height)))) at.setY(belowLines);
+    if (at.y() == belowLines) {
+      const double wanted = at.x();
+      at.setX(room.ClearLeft(QRectF(at, QSizeF(width, height))));
+      // Moved, it must still stand under its segment's middle, and whole
+      // inside the picture.
+      if ((at.x() > wanted && at.x() > m) || at.x() + width > rightEdge) return std::nullopt;
+    }
+    const QRectF label(at, QSizeF(width, height));
+    if (!room.Clear(label)) return std::nullopt;
+    room.Take(label);
+    if (k2 > k1) end = at.x() + width + kLabelGap;
     return at;
   };
   const std::vector<ChainLabel> labels = ChainLabels(n, P, [&](int k1, int k2, const std::string& text) {
@@ -212,9 +274,10 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   auto printUpTo = [&](int k, int selectedRow, double& end) {
     for (; next < labels.size() && labels[next].last <= k; ++next) {
       const ChainLabel& label = labels[next];
-      const QPointF at = place(label.first, label.last, label.text, end);
+      const std::optional<QPointF> at = place(label.first, label.last, label.text, end);
+      if (!at) continue;
       if (selectedRow >= label.first && selectedRow <= std::min(label.last, n)) c_.SetForeColor(kCyan);
-      c_.PrintAt(at.x(), at.y(), QString::fromStdString(label.text));
+      c_.PrintAt(at->x(), at->y(), QString::fromStdString(label.text));
       c_.SetForeColor(kMagenta);
     }
   };
@@ -239,12 +302,17 @@ void PilePlanOverlay::HorizontalChain(int selected) {
 // stands right of the dimension line and ends kLabelGap short of the
 // block's edge (and of the markers of piles standing on it). Where that
 // leaves too little room it reaches over the dimension line, which then
-// breaks behind it, as a dimension line does under its text. A label
-// taller than its segment would be crossed by the extension lines: the
-// first segment's label goes above the block, the last one's below it, and
-// a run of equal segments carries one label, which breaks the extension
-// lines behind it. That label stands in the upper half of its run where the
-// run holds the block length's text at its middle.
+// breaks behind it, as a dimension line does under its text; so do the
+// extension lines of rows that a label taller than its segment reaches.
+// The first segment's label, where the segment is too short for it, goes
+// above the block, the last one's below it, and a run of equal segments
+// carries one label, which breaks the extension lines behind it. That
+// label stands in the upper half of its run where the run holds the block
+// length's text at its middle. A label that would come near the one above
+// it moves down, as long as it still stands beside the middle of its
+// segment; where rows crowd so that it cannot, it is left out (the
+// position grid beside the plan lists every row), rather than printed
+// against another value, across a line or over the piles.
 void PilePlanOverlay::VerticalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
@@ -258,9 +326,17 @@ void PilePlanOverlay::VerticalChain(int selected) {
   white(xd, f.top, xd + kHeadHalfWidth, f.top + kHeadLength);
   white(xd, f.bottom, xd - kHeadHalfWidth, f.bottom - kHeadLength);
   white(xd, f.bottom, xd + kHeadHalfWidth, f.bottom - kHeadLength);
-  bool edgePile = false;
-  for (int k = 1; k <= view_.Count(1); ++k) edgePile = edgePile || view_.Position(1, k) == 0.0;
-  const double rightEnd = f.left - kLabelGap - (edgePile ? kMarkerRadius : 0.0);
+  // Clear of the block's edge and of the markers of piles standing on it
+  // or so near it that they reach beyond it.
+  double edge = f.left;
+  for (int k = 1; k <= view_.Count(1); ++k) edge = std::min(edge, f.X(view_.Position(1, k)) - kMarkerRadius);
+  const double rightEnd = edge - kLabelGap;
+  // The block length's text on its own dimension line further left, at the
+  // block's mid-height (the annotations put it there): a box breaking the
+  // lines behind a label stops short of it.
+  const QString lengthText = QString::fromStdString(PlanLengthText(view_.blockLength));
+  const double lengthRight = f.left - 950 - HalfWidth(lengthText.toStdString(), F) + c_.TextWidth(lengthText);
+  ChainLabelRoom room;
   auto print = [&](int k1, int k2, const std::string& label) {
     const QString text = QString::fromStdString(label);
     const double width = c_.TextWidth(text);
@@ -280,9 +356,36 @@ void PilePlanOverlay::VerticalChain(int selected) {
       beside = true;
     }
     const double left = std::min(labelLeft, rightEnd - width);
-    // A run's label also breaks the extension lines of the rows inside it.
-    if (!text.isEmpty() && !beside && (left < xd + kLabelGap || k2 > k1) && to - from >= height + 2 * kLabelGap)
-      c_.Box(left - kLabelGap, top, left + width, top + height, kBlack, true);
+    if (text.isEmpty()) {
+      c_.PrintAt(left, top, text);
+      return;
+    }
+    if (!beside) {
+      // Down, clear of the label above, while it still reaches the middle
+      // of its segment.
+      const double reach = (from + to) / 2;
+      double y = top;
+      while (y <= reach && !room.Clear(QRectF(left, y, width, height))) y += kLabelGap / 2;
+      if (y > reach) return;
+      top = y;
+    }
+    const QRectF at(left, top, width, height);
+    if (!room.Clear(at)) return;
+    // The lines the label would stand across break behind it: the
+    // dimension line where the label reaches over it, the extension lines
+    // of the rows beside it, those inside a run.
+    bool crossed = left < xd + kLabelGap || k2 > k1;
+    for (int k = 1; k <= n && !crossed; ++k) {
+      const double y = f.Y(Q(k));
+      crossed = y > top - kLabelGap && y < top + height + kLabelGap;
+    }
+    if (!beside && crossed) {
+      const double boxLeft = top < middle + height && top + height > middle - height
+                                 ? std::max(left - kLabelGap, lengthRight + kLabelGap)
+                                 : left - kLabelGap;
+      c_.Box(boxLeft, top, left + width, top + height, kBlack, true);
+    }
+    room.Take(at);
     c_.PrintAt(left, top, text);
   };
   const std::vector<ChainLabel> labels = ChainLabels(n, Q, [&](int k1, int k2, const std::string& text) {
@@ -290,7 +393,7 @@ void PilePlanOverlay::VerticalChain(int selected) {
     const double to = k2 == n + 1 ? f.bottom : f.Y(Q(k2));
     return c_.TextHeight(QString::fromStdString(text)) + 2 * kLabelGap <= to - from;
   });
-  std::size_t next = 0;  // the first label not printed yet
+  // The lines first: a label breaks those it stands across.
   for (int k = 1; k <= n; ++k) {
     const double y = f.Y(Q(k));
     white(f.left - 600, y, f.left - 100, y);
@@ -302,15 +405,10 @@ void PilePlanOverlay::VerticalChain(int selected) {
       white(xd, y, xd + kHeadHalfWidth, y + kHeadLength);
       white(xd, y, xd - kHeadHalfWidth, y + kHeadLength);
     }
-    for (; next < labels.size() && labels[next].last <= k; ++next) {
-      if (selected >= labels[next].first && selected <= labels[next].last) c_.SetForeColor(kCyan);
-      print(labels[next].first, labels[next].last, labels[next].text);
-      c_.SetForeColor(kMagenta);
-    }
   }
-  for (; next < labels.size(); ++next) {
-    if (selected >= labels[next].first && selected <= std::min(labels[next].last, n)) c_.SetForeColor(kCyan);
-    print(labels[next].first, labels[next].last, labels[next].text);
+  for (const ChainLabel& label : labels) {
+    if (selected >= label.first && selected <= std::min(label.last, n)) c_.SetForeColor(kCyan);
+    print(label.first, label.last, label.text);
     c_.SetForeColor(kMagenta);
   }
 }

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/pages/external_forces/external_force_page.h"
@@ -15,6 +18,23 @@ namespace dravik::kelvane::ui {
 namespace {
 
 int Situations(bool perpendicular) { return perpendicular ? 4 : 2; }
+
+// The row labels' column: 400 twips, or as wide as the label of the last
+// of `items` needs ("10 + " and beyond), so that no label is cut short.
+int PileHeadLabelColumnTwips(const EditGrid& g, int items) {
+  // As wide as the grid's own cell needs for the label: its text, its
+  // margins and its grid line.
+  QStyleOptionViewItem option;
+  option.initFrom(&g);
+  option.font = g.font();
+  option.features = QStyleOptionViewItem::HasDisplay;
+  int needed = 0;
+  for (const char* sign : {" + ", " - "}) {
+    option.text = QString::number(items) + sign;
+    needed = std::max(needed, g.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &g).width());
+  }
+  return std::max(400, ToTwips(needed + 1));
+}
 
 }  // namespace
 
@@ -35,7 +55,9 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
   g.SetRows(PileHeadGridRows(state_.data.pier, direction));
   g.SetFixedRows(2);
   g.SetFixedCols(1);
-  g.SetColWidth(0, 400);
+  // The supports are the most items of the line.
+  const int labelColumn = PileHeadLabelColumnTwips(g, PileHeadItemCount(state_.data.pier, direction, 0));
+  g.SetColWidth(0, labelColumn);
   for (int c = 1; c < cols; ++c) {
     g.SetTextMatrix(1, c, c % 2 == 1 ? "M (kN・m)" : "S (kN)");
     g.SetColWidth(c, 900);
@@ -58,7 +80,7 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
   g.SetHelpLabel(host_.status);
   g.SetHelpVisible(true);
   g.SetRedraw(true);
-  PileHeadGridWidthTwips = 400 + 900 * (cols - 1) + 100;
+  PileHeadGridWidthTwips = labelColumn + 900 * (cols - 1) + 100;
   const TwipsRect place = GeometryTwips(&g);
   const int rowHeight = g.RowHeight(0);
   PlaceTwips(&g, place.left, place.top, PileHeadGridWidthTwips, 22 * rowHeight + 100);

@@ -84,15 +84,15 @@ void SuperstructurePage::BuildShapeTab(QWidget* f) {
   for (int k = 0; k < 2; ++k) b.Option(Op_gm20, "Op_gm20", k, *beamShapeGroup_, shape, patterns[k], 120, 270 + 255 * k, 1400);
 
   Frame* section = b.MakeFrame(f, 2, "上部工の断面諸元", 7150, 2040, 1650, 1950);
-  b.Stacked(section, 8, "床版自重", "kN/m3", 280);
+  b.Stacked(section, 8, "床版自重", "kN/m³", 280);
   b.Stacked(section, 9, "舗装厚", "m", 810);
-  b.Stacked(section, 10, "舗装自重", "kN/m3", 1340);
+  b.Stacked(section, 10, "舗装自重", "kN/m³", 1340);
 
   Frame* joint = b.MakeFrame(f, 4, "連接版諸元", 7150, 4020, 1650, 2280);
   b.Stacked(joint, 11, "連接版厚さ", "m", 270, 15, 22);
-  b.Stacked(joint, 12, "連接版自重", "kN/m3", 765, 16, 23);
+  b.Stacked(joint, 12, "連接版自重", "kN/m³", 765, 16, 23);
   b.Stacked(joint, 13, "連接版舗装厚", "m", 1260, 17, 24);
-  b.Stacked(joint, 14, "舗装自重", "kN/m3", 1755, 18, 25);
+  b.Stacked(joint, 14, "舗装自重", "kN/m³", 1755, 18, 25);
   // Below the visible part of the frame: filled and stored all the same.
   b.Stacked(joint, 15, "連接版勾配", "%", 2400, 19, 28);
 

@@ -91,11 +91,11 @@ TEST_F(AllowableEdits, SlabBarRechecksTheEditedCellOnly) {
   Open(view, EditFamily::SlabAllow, 0, 6, 1);
   ASSERT_TRUE(view.Cmb_Klist.Visible());
   EXPECT_EQ(view.Cmb_Klist.Text(), "  13");
-  // Over the cell, 270 twips wider: grid at (240, 1200), its cells 50 inside.
+  // Over the cell, as wide as it: grid at (240, 1200), its cells 50 inside.
   const EditorPlace& place = view.Editor(EditorKind::Cmb_Klist, 0).Place;
   EXPECT_EQ(place.Left, 240 + 50 + 1800);
   EXPECT_EQ(place.Top, 1200 + 50 + 6 * 300);
-  EXPECT_EQ(place.Width, 900 + 270);
+  EXPECT_EQ(place.Width, 900);
   Pick(view, view.Cmb_Klist, EditorKind::Cmb_Klist, "  16");
   EXPECT_FALSE(view.Cmb_Klist.Visible());
   EXPECT_FALSE(view.Cmb_Klist.Enabled());

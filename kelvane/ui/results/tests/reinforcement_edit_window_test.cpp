@@ -82,13 +82,14 @@ void TypeInto(TextBox* box, const QString& text) {
 }
 
 // The editor lies over the cell: its left and top at the cell's, within a
-// pixel; a list 270 twips wider than the cell, a box exactly as wide.
-void ExpectOverCell(QWidget* editor, FlexGrid* grid, int extraWidth) {
+// pixel, and as wide as the cell, a list as a box, so that it hides no
+// other cell.
+void ExpectOverCell(QWidget* editor, FlexGrid* grid) {
   const TwipsRect e = GeometryTwips(editor);
   const TwipsRect g = GeometryTwips(grid);
   EXPECT_NEAR(e.left, g.left + grid->CellLeft(), 15);
   EXPECT_NEAR(e.top, g.top + grid->CellTop(), 15);
-  EXPECT_NEAR(e.width, grid->CellWidth() + extraWidth, 15);
+  EXPECT_NEAR(e.width, grid->CellWidth(), 15);
 }
 
 class AllowableWindow : public AllowableExampleSuite {
@@ -108,7 +109,7 @@ TEST_F(AllowableWindow, SlabBarList) {
   EXPECT_EQ(list->currentText(), "  13");
   EXPECT_EQ(list->count(), 14);
   EXPECT_EQ(list->palette().color(QPalette::Base), QColor(128, 255, 255));
-  ExpectOverCell(list, grid, 270);
+  ExpectOverCell(list, grid);
   testkit::Figshot(&win, "results-allowable-slab-bar-editor");
   // The drop-down opened with the mouse takes the focus from the list: the
   // edit goes on until a pick, Enter or a real loss of focus ends it.
@@ -141,7 +142,7 @@ TEST_F(AllowableWindow, SlabBarList) {
   PressEnter(grid);
   ASSERT_TRUE(list->isVisible());
   EXPECT_EQ(list->currentText(), "  13");
-  ExpectOverCell(list, grid, 270);
+  ExpectOverCell(list, grid);
   PressEnter(list);
   EXPECT_EQ(grid->TextMatrix(6, 3), "13");
   EXPECT_EQ(grid->TextMatrix(6, 1), "16");
@@ -158,7 +159,7 @@ TEST_F(AllowableWindow, SpacingBoxCommitsToTheCellItOpenedOn) {
   TextBox* box = win.Txt_Klist[0];
   ASSERT_TRUE(box->isVisible());
   EXPECT_EQ(box->text().toStdString(), grid->TextMatrix(8, 2));
-  ExpectOverCell(box, grid, 0);
+  ExpectOverCell(box, grid);
   testkit::Figshot(&win, "results-allowable-slab-spacing-editor");
   TypeInto(box, QStringLiteral("100"));
   PressEnter(box);
@@ -311,7 +312,7 @@ TEST(TemplateWindow, LimitStateListAndEditor) {
     DoubleClickCell(grid, 6, 1);
     ComboBox* list = win.Cmb_Glist[0];
     ASSERT_TRUE(list->isVisible());
-    ExpectOverCell(list, grid, 270);
+    ExpectOverCell(list, grid);
     testkit::Figshot(&win, "results-limit-slab-bar-editor");
     // The drop-down shows the 13 sizes and the empty entry, which takes the
     // second bar away, all at once: no scroll bar, and no room below the

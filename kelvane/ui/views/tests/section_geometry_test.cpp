@@ -118,11 +118,64 @@ TEST(SectionGeometry, PileLengthFromTheDeckBottom) {
   auto p = LoadProject("support/NEWFILE.QDM");
   p.state.data.pileOptions.HeadPosition = 1;
   SectionGeometry g;
-  ASSERT_TRUE(BuildSectionGeometry(p.Input(), p.Choice(true, 0), g));
-  EXPECT_NEAR(g.SectionPoints.YAt(5), 2.5 - 35.0, 1e-9);
-  // Along the face line the tip is always 35 − 0.75 below the deck bottom.
-  ASSERT_TRUE(BuildSectionGeometry(p.Input(), p.Choice(false, 0), g));
-  EXPECT_NEAR(g.SectionPoints.YAt(5), -31.75, 1e-9);
+  // The 35 m pile and its joint 15 m down count from the deck bottom at
+  // +2.5 in both sections: tip −32.5, joint −12.5.
+  for (bool perpendicular : {true, false}) {
+    SCOPED_TRACE(perpendicular);
+    ASSERT_TRUE(BuildSectionGeometry(p.Input(), p.Choice(perpendicular, 0), g));
+    EXPECT_NEAR(g.SectionPoints.YAt(5), 2.5 - 35.0, 1e-9);
+    EXPECT_NEAR(g.SectionPoints.YAt(16), 2.5 - 15.0, 1e-9);
+  }
+}
+
+// The raked piles of the crane example (10°, 35 m, joint 15 m down the axis,
+// head node at (4.5 + 2.5) / 2 = 3.5 m) stand where the frame model puts
+// their nodes: along the axis from the head node, or from the deck bottom
+// where the pile length counts from there (1.0 / cos 10° = 1.015 m further
+// down the axis, to the mm). Worked by hand with cos 10° = 0.984807753,
+// sin 10° = 0.173648178:
+//   joint 3.5 − 15 × cos = −11.272116, tip 3.5 − 35 × cos = −30.968271;
+//   from the deck bottom joint 3.5 − 16.015 × cos = −12.271696,
+//   tip 3.5 − 36.015 × cos = −31.967851.
+// Across the face line the axis leans landward from x = 1.5 (joint at
+// 1.5 + 15 × sin = 4.104723, tip 1.5 + 35 × sin = 7.577686; from the deck
+// bottom 4.280976 and 7.753939); along it the pile stands vertical at its
+// row, 1.5 m, with the same levels.
+TEST(SectionGeometry, RakedPileLevelsAreTheModelsNodes) {
+  struct Case {
+    const char* name;
+    std::int16_t headPosition;
+    bool perpendicular;
+    double jointX, jointY, tipX, tipY;
+  };
+  const Case cases[] = {
+      {"across, from the head", 0, true, 4.104722665, -11.272116295, 7.577686218, -30.968271355},
+      {"along, from the head", 0, false, 1.5, -11.272116295, 1.5, -30.968271355},
+      {"across, from the deck bottom", 1, true, 4.280975565, -12.271696164, 7.753939119, -31.967851225},
+      {"along, from the deck bottom", 1, false, 1.5, -12.271696164, 1.5, -31.967851225},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = LoadProject("examples/inclined_piles_crane.qdm");
+    ASSERT_EQ(p.state.data.PileGrid[1].Piles[1].dimensions.InclinationAngle, 10.0);
+    p.state.data.pileOptions.HeadPosition = c.headPosition;
+    SectionGeometry g;
+    ASSERT_TRUE(BuildSectionGeometry(p.Input(), p.Choice(c.perpendicular, 0), g));
+    // The first pile: points 4 (deck bottom) to 18, tip 5, joint on the axis 16.
+    ASSERT_EQ(g.PileTipPoint.front(), 5);
+    EXPECT_NEAR(g.SectionPoints.XAt(16), c.jointX, 1e-6);
+    EXPECT_NEAR(g.SectionPoints.YAt(16), c.jointY, 1e-6);
+    EXPECT_NEAR(g.SectionPoints.XAt(5), c.tipX, 1e-6);
+    EXPECT_NEAR(g.SectionPoints.YAt(5), c.tipY, 1e-6);
+    // The joint's mark crosses the pile at the joint.
+    const double markY = (g.SectionPoints.YAt(17) + g.SectionPoints.YAt(18)) / 2.0;
+    EXPECT_NEAR(markY, c.jointY, 1e-6);
+    if (!c.perpendicular) {
+      // Every pile of the row along the face line is raked alike.
+      for (std::size_t i = 0; i < g.PileTipPoint.size(); ++i)
+        EXPECT_NEAR(g.SectionPoints.YAt(g.PileTipPoint[i]), c.tipY, 1e-6) << i;
+    }
+  }
 }
 
 TEST(SectionGeometry, ImportedGradientRaisesTheDeck) {

@@ -17,6 +17,7 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/views/section_labels.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
+#include "platform/basic_numbers.h"
 #include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
@@ -454,6 +455,136 @@ TEST(PaintSectionView, TheSoilValuesOfAPileBeyondAZoomedWindowStayBeyondIt) {
   }
   EXPECT_GT(soils, 0);
   Figshot({fit.p.Input(), &fit.g, &w, 12}, "page6_first_pile_beyond_the_window");
+}
+
+// The raked row of the crane example along the face line: its piles stand
+// vertical there, but their joint lies 15 m along the 10° axis below the
+// head at 3.5 m, at 3.5 − 15 cos 10° = −11.272 as across the face line and
+// in the frame model, not 15 m straight below the head (−11.500); the tips
+// at 3.5 − 35 cos 10° = −30.968. The vertical row shows −11.500.
+TEST(PaintSectionView, TheJointOfARakedPileAlongTheFaceLineIsItsModelLevel) {
+  Painted raked(LoadProject("examples/inclined_piles_crane.qdm"), false, 0);
+  EXPECT_EQ(raked.Texts("-11.272").size(), 1u);
+  EXPECT_TRUE(raked.Texts("-11.500").empty());
+  EXPECT_EQ(raked.Texts("-30.968").size(), 1u);
+  Painted vertical(LoadProject("examples/inclined_piles_crane.qdm"), false, 1);
+  EXPECT_EQ(vertical.Texts("-11.500").size(), 1u);
+  EXPECT_EQ(vertical.Texts("-31.500").size(), 1u);
+  Figshot({raked.p.Input(), &raked.g, &raked.w, 12}, "page6_raked_row_along");
+}
+
+// The largest pier the input allows, its rows along the face line 1.9 to
+// 7.5 m apart over 113.6 m, its piles 60 to 72 m long by turns, so that
+// some tips stand level with a neighbour's and others a little apart:
+// fitted, the tips' levels are about as wide as the room between the piles
+// (as on the largest pier of the team's benches). Fitted and
+// zoomed in twice on the lower middle, each tip's level that is printed
+// stands beside its own tip (its box within the label offset of the tip,
+// right or left of it) and farther than that from every other pile, and no
+// two of them stand on one line nearer than a blank; zoomed in on a tip,
+// its level is printed.
+TEST(PaintSectionView, ATipsLevelStandsBesideItsOwnPileOnly) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  p.state.data = tools::LargestPier();
+  p.state.data.pier.PileSpacingPar = {0.0,  1.9,  9.1,  14.8, 19.0, 23.1, 29.4,  36.3,  42.3,  48.7,  55.4,
+                                      62.7, 67.7, 75.2, 80.3, 85.8, 91.2, 95.3, 100.4, 106.4, 111.5, 113.6};
+  p.state.data.pier.PlanLength = 113.6;
+  for (std::size_t r = 1; r < p.state.data.PileGrid.size(); ++r)
+    for (std::size_t i = 1; i < p.state.data.PileGrid[r].Piles.size(); ++i)
+      p.state.data.PileGrid[r].Piles[i].dimensions.PileLength = 60.0 + static_cast<double>((r * 7 + i * 5) % 13);
+  p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
+  FillStudyPositionLists(p.state.data, p.rowCounts, p.rows);
+  for (bool perpendicular : {true, false}) {
+    SCOPED_TRACE(perpendicular ? "across" : "along");
+    Painted fit(p, perpendicular, 0);
+    const int n = static_cast<int>(fit.g.PileTipPoint.size());
+    ASSERT_EQ(n, 20);
+    const double offset = 12 * 15.0, half = 6 * 15.0;
+    auto tipOf = [&](int l) {
+      const int t = fit.g.PileTipPoint[static_cast<std::size_t>(l - 1)];
+      return QPointF(fit.g.SectionPoints.XAt(t), fit.g.SectionPoints.YAt(t));
+    };
+    auto baseOf = [&](int l) {
+      const int t = fit.g.PileTipPoint[static_cast<std::size_t>(l - 1)] - 1;
+      return QPointF(fit.g.SectionPoints.XAt(t), fit.g.SectionPoints.YAt(t));
+    };
+    // The tips' levels of a painting: text and top as a tip's, in twips,
+    // each taken for the nearest of the tips it may name.
+    auto tipLevels = [&](const Picture& picture, const ViewWindow& w) {
+      std::vector<std::pair<int, QRectF>> found;
+      for (const DrawRecord& r : picture.canvas.Of(DrawRecord::Kind::Text)) {
+        const QRectF box(r.a, QSizeF(picture.canvas.TextWidth(r.text) * 15.0, picture.canvas.TextHeight(r.text) * 15.0));
+        int nearest = 0;
+        double best = 1e18;
+        for (int l = 1; l <= n; ++l) {
+          if (r.text != QString::fromStdString(platform::FormatNumber(tipOf(l).y(), "0.000")) ||
+              r.a.y() != PictureY(w, tipOf(l).y()) * 15.0 - half)
+            continue;
+          const double d = std::fabs(box.center().x() - PictureX(w, tipOf(l).x()) * 15.0);
+          if (d < best) {
+            best = d;
+            nearest = l;
+          }
+        }
+        if (nearest > 0) found.emplace_back(nearest, box);
+      }
+      return found;
+    };
+    auto distance = [](const QRectF& box, QPointF a, QPointF b) {
+      double d = 1e9;
+      for (int k = 0; k <= 400; ++k) {
+        const QPointF q = a + (b - a) * (k / 400.0);
+        const double dx = std::max({box.left() - q.x(), 0.0, q.x() - box.right()});
+        const double dy = std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()});
+        d = std::min(d, std::hypot(dx, dy));
+      }
+      return d;
+    };
+    ViewWindow w = fit.w;
+    for (int zoom = 0; zoom <= 2; ++zoom) {
+      SCOPED_TRACE(zoom);
+      if (zoom > 0) {
+        const double cx = (w.Xmin + w.Xmax) / 2, cy = w.Ymin + (w.Ymax - w.Ymin) / 4;
+        const double hw = (w.Xmax - w.Xmin) / 4, hh = (w.Ymax - w.Ymin) / 4;
+        w.Xmin = cx - hw;
+        w.Xmax = cx + hw;
+        w.Ymin = cy - hh;
+        w.Ymax = cy + hh;
+        SetViewScale(w);
+      }
+      Picture painted;
+      PaintSectionView(painted.canvas, {fit.p.Input(), &fit.g, &w, 12}, 0);
+      auto pixels = [&](QPointF m) { return QPointF(PictureX(w, m.x()) * 15.0, PictureY(w, m.y()) * 15.0); };
+      const auto levels = tipLevels(painted, w);
+      for (std::size_t a = 0; a < levels.size(); ++a) {
+        const auto& [l, box] = levels[a];
+        const double own = distance(box, pixels(tipOf(l)), pixels(tipOf(l)));
+        EXPECT_LE(own, offset + 1.0) << l;
+        for (int j = 1; j <= n; ++j) {
+          if (j == l) continue;
+          EXPECT_GT(distance(box, pixels(baseOf(j)), pixels(tipOf(j))), std::max(own, offset)) << l << " beside pile " << j;
+        }
+        for (std::size_t b = 0; b < a; ++b)
+          EXPECT_FALSE(box.adjusted(-59, 0, 59, 0).intersects(levels[b].second)) << l << " against " << levels[b].first;
+      }
+      if (zoom == 2) Figshot({fit.p.Input(), &fit.g, &w, 12}, perpendicular ? "page6_tips_zoomed_across" : "page6_tips_zoomed_along");
+    }
+    Figshot({fit.p.Input(), &fit.g, &fit.w, 12}, perpendicular ? "page6_tips_fitted_across" : "page6_tips_fitted_along");
+    // Zoomed in on each tip (6 m square about it), its level is printed.
+    for (int l = 1; l <= n; ++l) {
+      ViewWindow near = fit.w;
+      near.Xmin = tipOf(l).x() - 3.0;
+      near.Xmax = tipOf(l).x() + 3.0;
+      near.Ymin = tipOf(l).y() - 3.0;
+      near.Ymax = tipOf(l).y() + 3.0;
+      SetViewScale(near);
+      Picture painted;
+      PaintSectionView(painted.canvas, {fit.p.Input(), &fit.g, &near, 12}, 0);
+      const auto levels = tipLevels(painted, near);
+      EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [&](const auto& level) { return level.first == l; }))
+          << "pile " << l;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

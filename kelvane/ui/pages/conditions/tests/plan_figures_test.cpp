@@ -542,6 +542,88 @@ TEST(PilePlan, NoChainLabelIsCrossedByALineOrAMarker) {
   }
 }
 
+// The rows of a crowded pier, 113.6 m long and 107.8 m wide with 20 rows
+// each way 0.6 to 7.7 m apart: at 3500 / 113.6 twips a metre no segment
+// holds its 10-point label. Each chain label that is printed reads whole
+// and alone: inside the picture, a blank (60 twips) clear of every other
+// chain label, on no pile marker, on no line that is not broken behind it
+// by a black box drawn after the line, and beside the middle of its own
+// segment (across: under it; along: level with it), except the end labels
+// set beside the block. The labels with no such place are left out: some
+// are, and most of them still read.
+TEST(PilePlan, ACrowdedChainPrintsOnlyTheLabelsThatRead) {
+  const std::vector<double> along = {0.0,  1.9,  9.1,  14.8, 19.0, 23.1, 29.4,  36.3,  42.3,  48.7,  55.4,
+                                     62.7, 67.7, 75.2, 80.3, 85.8, 91.2, 95.3, 100.4, 106.4, 111.5, 113.6};
+  const std::vector<double> across = {0.0,  0.6,  4.1,  7.6,  12.9, 16.9, 24.6, 31.8,  36.7,  41.3, 48.1,
+                                      52.4, 59.2, 62.4, 69.1, 76.4, 80.4, 86.1, 93.1, 98.6, 106.2, 107.8};
+  Overlay o;
+  o.plan = {113.6, 107.8, 0.0, along, across};
+  o.Refresh();
+  o.frame = DrawBlockPlan(o.pic, o.view);
+  o.pic.Log().Reset();
+  o.Draw().RedrawPilePlan();
+  const PlanFigureFrame& f = *o.frame;
+  const std::vector<DrawRecord>& records = o.pic.Records();
+  std::vector<QRectF> labels;
+  int shownAcross = 0, shownAlong = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const DrawRecord& text = records[i];
+    if (text.kind != Kind::Text || text.text.isEmpty()) continue;
+    const QRectF cell(text.a, QSizeF(o.pic.TextWidth(text.text), o.pic.TextHeight(text.text)));
+    EXPECT_TRUE(QRectF(0, 0, kFigurePictureWidth, kFigurePictureHeight).contains(cell)) << text.ToString();
+    for (const QRectF& other : labels)
+      EXPECT_FALSE(cell.adjusted(-59, -59, 59, 59).intersects(other)) << text.ToString() << " stands near another";
+    labels.push_back(cell);
+    for (const DrawRecord& marker : o.pic.Of(Kind::Ellipse))
+      EXPECT_FALSE(cell.intersects(QRectF(marker.a - QPointF(60, 60), QSizeF(120, 120)))) << text.ToString();
+    const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
+    for (std::size_t l = 0; l < i; ++l) {
+      const DrawRecord& line = records[l];
+      if (line.kind != Kind::Line) continue;
+      // The dimension line across carries its labels' lower edges.
+      if (line.a.y() == f.bottom + 700 && line.b.y() == f.bottom + 700) continue;
+      bool broken = false;
+      for (std::size_t b = l + 1; b < i && !broken; ++b)
+        broken = records[b].kind == Kind::Box && records[b].fill == kBlack &&
+                 QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5).contains(cell);
+      if (broken) continue;
+      for (int k = 0; k <= 200; ++k)
+        if (inside.contains(line.a + (line.b - line.a) * (k / 200.0))) {
+          ADD_FAILURE() << text.ToString() << " crossed by " << line.ToString();
+          break;
+        }
+    }
+    // Beside its own segment.
+    const double value = text.text.toDouble();
+    const bool isAcross = cell.top() > f.bottom + 400;
+    const bool isAlong = cell.right() <= f.left && cell.top() >= f.top && cell.bottom() <= f.bottom;
+    if (isAcross) {
+      ++shownAcross;
+      if (cell.right() <= f.left || cell.left() >= f.jointX) continue;  // an end label beside the block
+      bool own = false;
+      for (std::size_t k = 1; k < across.size(); ++k) {
+        const double middle = f.X((across[k - 1] + across[k]) / 2);
+        own = own || (std::fabs(across[k] - across[k - 1] - value) < 1e-9 && cell.left() <= middle &&
+                      cell.right() >= middle);
+      }
+      EXPECT_TRUE(own) << text.ToString() << " stands under no segment of its length";
+    } else if (isAlong) {
+      ++shownAlong;
+      bool own = false;
+      for (std::size_t k = 1; k < along.size(); ++k) {
+        const double middle = f.Y((along[k - 1] + along[k]) / 2);
+        own = own || (std::fabs(along[k] - along[k - 1] - value) < 1e-9 && cell.top() <= middle &&
+                      cell.bottom() >= middle);
+      }
+      EXPECT_TRUE(own) << text.ToString() << " stands beside no segment of its length";
+    }
+  }
+  EXPECT_GE(shownAcross, 6);
+  EXPECT_LT(shownAcross, 21);
+  EXPECT_GE(shownAlong, 10);
+  EXPECT_LT(shownAlong, 21);
+}
+
 TEST(PilePlan, SelectedLabelIsCyanAndTheLastSegmentNever) {
   struct Case {
     int par, perp;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <chrono>
 #include <fstream>
@@ -667,6 +668,18 @@ TEST_F(ExternalForcePageTest, PileHeadGridOfTheParallelDirection) {
   Data().pier.PileRowsPar = 12;
   page->SetupPileHeadForceGrid();
   EXPECT_EQ(g.Rows(), 26);
+  // Up to nine supports the labels' column keeps its 400 twips; with twelve
+  // the column widens until "12 + " and "12 - " read whole, and the grid
+  // with it.
+  EXPECT_EQ(g.columnWidth(0), ToPixels(400));
+  Data().pier.CheckPositionCounts[0] = 12;
+  page->SetupPileHeadForceGrid();
+  const QFontMetrics metrics(g.font());
+  for (const char* label : {"12 + ", "12 - "}) {
+    EXPECT_GE(g.columnWidth(0), metrics.horizontalAdvance(label) + 6) << label;
+  }
+  EXPECT_GT(g.columnWidth(0), ToPixels(400));
+  EXPECT_EQ(page->PileHeadGridWidthTwips, ToTwips(g.columnWidth(0)) + 4 * 900 + 100);
 }
 
 // ---- Layout ------------------------------------------------------------------------------
