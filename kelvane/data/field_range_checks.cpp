@@ -208,6 +208,13 @@ void VisitLoads(const InputData& data, Walk& v) {
   v(fields::WaveHeight, l.WaveHeight);
   v(fields::InfluenceSurchargeNormal, l.InfluenceSurcharge[0]);
   v(fields::InfluenceSurchargeSeismic, l.InfluenceSurcharge[1]);
+  for (int i = 1; i <= data.MovingLoadCount && static_cast<std::size_t>(i) < data.MovingLoads.size(); ++i) {
+    const MovingLoad& m = data.MovingLoads[static_cast<std::size_t>(i)];
+    const std::string vehicle = "移動荷重［" + m.Name + "］の";
+    v(fields::RatedLoad, m.RatedLoad, vehicle);
+    for (int j = 1; j <= m.PatchCount && static_cast<std::size_t>(j) < m.PatchLoad.size(); ++j)
+      v(fields::PatchLoad, m.PatchLoad[static_cast<std::size_t>(j)], vehicle + "No." + std::to_string(j) + " の");
+  }
 }
 
 }  // namespace

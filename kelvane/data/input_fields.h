@@ -25,6 +25,9 @@ struct InputField {
   std::string page;   // "［上部工－床版・梁］"
   std::string label;  // the caption beside the box or above the column
   NumberField range;  // range and whether a value is needed; no pattern
+  // What an empty text stands for where the field takes one (the field then
+  // needs no value); empty where an emptied box is refused.
+  std::string emptyMeans;
 
   // The declaration of a box or column that shows the value in `pattern`.
   NumberField Shown(std::string pattern, int width = 11) const {
@@ -52,9 +55,16 @@ inline constexpr const char* kVehicleWindow = "［他外力－移動荷重デー
 namespace detail {
 inline InputField Make(const char* page, std::string label, NumberField range) {
   range.NeedsValue();
-  return {page, std::move(label), std::move(range)};
+  return {page, std::move(label), std::move(range), {}};
 }
 }  // namespace detail
+
+// `field` whose empty text stands for `meaning` instead of being refused.
+inline InputField EmptyMeans(InputField field, std::string meaning) {
+  field.range.needsValue = false;
+  field.emptyMeans = std::move(meaning);
+  return field;
+}
 
 inline InputField Positive(const char* page, std::string label) {
   return detail::Make(page, std::move(label), NumberField().Positive());
@@ -110,8 +120,11 @@ inline const InputField ProtectionYears = NotNegative(kMaterialPage, "電気防�
 inline const InputField ServiceLife = NotNegative(kMaterialPage, "耐用年数");
 // The divisor X of qu = N / X.
 inline const InputField ClayQuDivisor = Positive(kMaterialPage, "粘性土Ｃ→Ｎ値計算時の分母の値（X）");
-inline const InputField CorrosionUpperLimit = AnyValue(kMaterialPage, "腐食区間の上限");
-inline const InputField CorrosionRate = NotNegative(kMaterialPage, "腐食速度");
+// An empty cell of the corrosion grid ends the zones of the pile row.
+inline const InputField CorrosionUpperLimit =
+    EmptyMeans(AnyValue(kMaterialPage, "範囲上限"), "the zones of the pile row end above this one");
+inline const InputField CorrosionRate =
+    EmptyMeans(NotNegative(kMaterialPage, "腐食速度"), "the zones of the pile row end above this one");
 
 inline const InputField StructureFactor = NotNegative(kFactorPage, "構造物係数 γi");
 inline const InputField MaterialFactor = NotNegative(kFactorPage, "材料係数");
@@ -181,11 +194,8 @@ inline const InputField EmbedmentLength = NotNegative(kPilePage, "埋込長");
 inline const InputField JointStressReduction = Within(kPilePage, "継手位置許容応力度低減率", 0.0, 100.0);
 
 // An empty 層上限 ends the layers of the pile: the rows below it are no layers.
-inline const InputField LayerTopElevation = [] {
-  InputField field = AnyValue(kSoilPage, "層上限の標高");
-  field.range.needsValue = false;
-  return field;
-}();
+inline const InputField LayerTopElevation =
+    EmptyMeans(AnyValue(kSoilPage, "層上限の標高"), "the layers of the pile end above this row");
 inline const InputField Cohesion = NotNegative(kSoilPage, "粘着力Co");
 inline const InputField CohesionGradient = AnyValue(kSoilPage, "粘着勾配K");
 inline const InputField CohesionBaseElevation = AnyValue(kSoilPage, "粘着力基準高");
@@ -200,6 +210,7 @@ inline const InputField DeformationModulus = NotNegative(kSoilPage, "変形係�
 // ---- 他外力 ------------------------------------------------------------------
 inline const InputField CaseSurcharge = NotNegative(kLoadPage, "上載荷重");
 inline const InputField MomentHeight = AnyValue(kLoadPage, "作用高さ");
+inline const InputField CraneHorizontalLoad = AnyValue(kLoadPage, "クレーン水平荷重");
 inline const InputField BerthingForce = NotNegative(kLoadPage, "接岸力");
 inline const InputField TractionForce = NotNegative(kLoadPage, "牽引力");
 inline const InputField WindLoad = NotNegative(kLoadPage, "風荷重");
@@ -208,6 +219,20 @@ inline const InputField WaveHeight = NotNegative(kLoadPage, "入射波高");
 inline const InputField InfluenceSurchargeNormal = NotNegative(kLoadPage, "上載荷重　常時");
 inline const InputField InfluenceSurchargeSeismic = NotNegative(kLoadPage, "上載荷重　地震時");
 inline const InputField UpliftCoefficient = NotNegative("［他外力－揚圧力係数kの設定］", "係数 k");
+inline const InputField PileCount = NotNegative(kPileRowPage, "杭本数");
+
+// ---- 移動荷重データ ----------------------------------------------------------
+inline const InputField VehicleWidth = Positive(kVehicleWindow, "全幅");
+inline const InputField VehicleLength = Positive(kVehicleWindow, "全長");
+inline const InputField RatedLoad = NotNegative(kVehicleWindow, "定格荷重");
+// An empty position ends the contact patches or the points of a load line.
+inline const InputField PatchPosition =
+    EmptyMeans(AnyValue(kVehicleWindow, "作用位置"), "the patches or points of the vehicle end above this row");
+inline const InputField PatchWidth = Positive(kVehicleWindow, "作用幅");
+inline const InputField PatchLoad = NotNegative(kVehicleWindow, "作用荷重");
+
+// A force on a pile head, either sign.
+inline const InputField PileHeadForce = AnyValue(kLoadPage, "杭頭荷重");
 
 }  // namespace fields
 

@@ -53,7 +53,8 @@ TEST(FieldRangeChecks, TheWalkReachesEveryDeclaredFieldOfTheTemplate) {
   std::set<std::string> reached;
   VisitEnteredValues(Template(), [&](const InputField& field, double value, const std::string& place) {
     EXPECT_TRUE(field.range.InRange(value)) << field.label << " " << place << " " << value;
-    EXPECT_TRUE(field.range.needsValue || field.label == fields::LayerTopElevation.label) << field.label;
+    // An empty text is refused, or declared to mean something.
+    EXPECT_NE(field.range.needsValue, !field.emptyMeans.empty()) << field.label;
     reached.insert(field.page + field.label);
     return true;
   });
