@@ -451,5 +451,62 @@ TEST_F(EveryPage, ARefusedValueKeepsThePreviousOneWhereItIsTyped) {
   EXPECT_EQ(page1.Layout().PlanRowCounts[0], before.pier.PileRowsPar);
 }
 
+// A number typed in another form than its box shows it ("0150", "1.100")
+// is shown in the box's pattern once the box is left, on every page and in
+// the moving-load window, as every other value beside it is.
+TEST_F(EveryPage, ATypedValueIsShownInItsBoxsPatternOnceLeft) {
+  const fs::path source = CopyExample("two_vehicles_influence.qdm");
+  messages.answers.push_back(MessageAnswer::No);
+  dialogs.results.push_back(source.string());
+  window->FileOpen();
+  QApplication::processEvents();
+  VisitEveryPage();
+  int retyped = 0;
+  auto retype = [this, &retyped](QWidget* root) {
+    for (TextBox* box : root->findChildren<TextBox*>()) {
+      if (box->isReadOnly() || IsTextBoxOfItsOwn(box) || !box->Field() || !box->isEnabled()) continue;
+      emit box->LostFocus();
+      QApplication::processEvents();
+      const std::string shown = box->Text();
+      if (shown.empty()) continue;
+      std::string typed = shown;
+      if (typed.find('.') != std::string::npos) {
+        typed += "0";
+      } else if (typed.front() == '-') {
+        typed.insert(1, "0");
+      } else {
+        typed.insert(0, "0");
+      }
+      messages.shown.clear();
+      box->setText(QString::fromStdString(typed));
+      emit box->LostFocus();
+      QApplication::processEvents();
+      EXPECT_EQ(box->Text(), shown) << box->objectName().toStdString() << " [" << typed << "]";
+      EXPECT_TRUE(messages.shown.empty()) << box->objectName().toStdString() << " [" << typed << "]";
+      ++retyped;
+    }
+  };
+  for (int page = 1; page <= 5; ++page) {
+    window->PageSelector(page);
+    QApplication::processEvents();
+    TabControl* tabs = window->Container(page);
+    for (int t = 0; tabs && t < tabs->Tabs(); ++t) {
+      if (!tabs->TabEnabled(t)) continue;
+      tabs->SetTab(t);
+      QApplication::processEvents();
+      retype(tabs);
+    }
+  }
+  MovingLoadTable* table = pages->MovingLoads();
+  ASSERT_NE(table, nullptr);
+  table->GridofTKList->SetRow(1);
+  table->runEditor = [&retype](MovingLoadWindow& w) {
+    retype(&w);
+    w.reject();
+  };
+  table->DblClick();
+  EXPECT_GE(retyped, 100);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
