@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelvane/data/field_range_checks.h"
 #include "kelvane/data/pier_value_checks.h"
 #include "kelvane/data/pile_levels.h"
 #include "platform/basic_numbers.h"
@@ -269,6 +270,10 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckPileLengthsAndSoil(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckUpliftCoefficients(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckVehicleDimensions(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  // Every value within its field's range, then the sizes against one
+  // another: what the input alone decides, before any program reads it.
+  if (CheckEnteredValueRanges(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckSizeRelations(data, ui) == InputCheck::Failed) return InputCheck::Failed;
 
   if (data.conditions.LimitStateDesign == 0) return InputCheck::Passed;
   if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputError);

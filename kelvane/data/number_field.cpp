@@ -20,8 +20,15 @@ std::optional<std::string> NumberRefusal(const NumberField& field, std::string_v
                                                     : platform::FormatNumber(value, field.pattern).size();
     if (shown > static_cast<std::size_t>(field.width)) return std::string(kBadNumberMessage);
   }
-  if (value < field.lowest || value > field.highest) return field.outOfRange;
+  if (!field.InRange(value)) return field.outOfRange;
   return std::nullopt;
+}
+
+std::optional<std::string> OutOfRangeText(const NumberField& field, double value) {
+  if (field.InRange(value)) return std::nullopt;
+  if (value < field.lowest || (field.lowestExcluded && value <= field.lowest))
+    return platform::GeneralNumberText(field.lowest) + (field.lowestExcluded ? " 以下です" : " 未満です");
+  return platform::GeneralNumberText(field.highest) + (field.highestExcluded ? " 以上です" : " を超えています");
 }
 
 }  // namespace dravik::kelvane

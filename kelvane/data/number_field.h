@@ -28,6 +28,10 @@ struct NumberField {
   bool needsValue = false;
   double lowest = -std::numeric_limits<double>::infinity();
   double highest = std::numeric_limits<double>::infinity();
+  // True where the bound itself lies outside: a length above 0, an angle
+  // short of 90 degrees.
+  bool lowestExcluded = false;
+  bool highestExcluded = false;
   // What a number outside lowest..highest is refused with.
   std::string outOfRange = kBadNumberMessage;
 
@@ -45,6 +49,28 @@ struct NumberField {
     highest = high;
     outOfRange = std::move(message);
     return *this;
+  }
+  NumberField& Positive(std::string message = kBadNumberMessage) {
+    lowest = 0.0;
+    lowestExcluded = true;
+    outOfRange = std::move(message);
+    return *this;
+  }
+  // Takes the range and whether a value is needed from `range`, keeping
+  // this field's kind, pattern and width.
+  NumberField& RangeOf(const NumberField& range) {
+    needsValue = range.needsValue;
+    lowest = range.lowest;
+    highest = range.highest;
+    lowestExcluded = range.lowestExcluded;
+    highestExcluded = range.highestExcluded;
+    outOfRange = range.outOfRange;
+    return *this;
+  }
+  bool InRange(double value) const {
+    if (value < lowest || (lowestExcluded && value <= lowest)) return false;
+    if (value > highest || (highestExcluded && value >= highest)) return false;
+    return true;
   }
 };
 
@@ -68,5 +94,10 @@ inline NumberField IntegerField(std::string pattern, int width = 11) {
 // text in the field's pattern is wider than the field, or an integer outside
 // −32768..32767; a number outside the field's range.
 std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text);
+
+// What a stored value outside the field's range is, said after a field's
+// name: "0 以下です", "1 未満です", "90 以上です", "100 を超えています";
+// nothing for a value within it.
+std::optional<std::string> OutOfRangeText(const NumberField& field, double value);
 
 }  // namespace dravik::kelvane

@@ -22,4 +22,12 @@ InputCheck CheckUpliftCoefficients(const InputData& data, UserInterface& ui);
 // above 0, and every contact patch a width above 0 in both directions.
 InputCheck CheckVehicleDimensions(const InputData& data, UserInterface& ui);
 
+// Sizes that each lie within their own range but not with one another:
+// covers that do not fit in the slab or the beam, a haunch deeper than its
+// beam, a cover reduced to nothing, a pile wall thicker than the half of
+// its diameter or a joint below its tip, a shear bar chosen without its
+// spacing or sets, a subgrade coefficient its method needs left at 0. Each
+// message names the page and the field.
+InputCheck CheckSizeRelations(const InputData& data, UserInterface& ui);
+
 }  // namespace dravik::kelvane

@@ -1,5 +1,7 @@
 #include "kelvane/runcontrol/study_positions.h"
 
+#include "kelvane/data/default_load_combinations.h"
+
 namespace dravik::kelvane {
 
 namespace {
@@ -51,6 +53,10 @@ StudyPositionLists FillStudyPositionLists(InputData& data, const std::array<std:
                  pier.CheckPositionRowsPerp, pier.CheckPositionCounts[0],
                  data.loadCombinations.BeamCombinationsPerp, rowTables.Perp);
   }
+  // A beam line the lists have just added starts from the default
+  // combinations, as a show of the first page gives it: a project saved
+  // before a calculation then holds the same tables as one saved after.
+  if (rowCounts[0] > 0 && rowCounts[1] > 0) InitEmptyLoadCombinations(data);
   return lists;
 }
 

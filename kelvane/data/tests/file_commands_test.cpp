@@ -43,6 +43,18 @@ InputData ValidInput(const std::string& title) {
   m.PatchWidthX = {0, 0.2, 0.2};
   m.PatchWidthY = {0, 0.5, 0.5};
   m.PatchLoad = {0, 60, 60};
+  // A slab of 2.4 kN/m³·10 under covers of 70 mm and bars at 150 mm, beams
+  // under covers of 100 mm, qu = N / 40 for clay.
+  data.conditions.ClayQuDivisor = 40;
+  SuperstructureData& sup = data.superstructure;
+  sup.SlabUnitWeight = 24.0;
+  sup.SlabCover = {{{70, 70}, {70, 70}}};
+  for (auto& zone : sup.SlabBarPitch)
+    for (auto& side : zone) side = {150, 150};
+  for (BeamSpec& beam : sup.Beams) {
+    beam.VerticalCover = {100, 100};
+    beam.HorizontalCover = {100, 100};
+  }
   // Steel pipe piles of 800 × 12 mm, 30 m long, in every place of the grid,
   // each in one sand layer of N = 10 (Kh = 1500·N).
   for (std::size_t i = 1; i < data.PileGrid.size(); ++i)

@@ -16,6 +16,7 @@
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "sample_input.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -29,7 +30,13 @@ struct Project {
   InputData data;
   FakeUserInterface ui;
 
-  Project() {
+  // The shipped template, whose every value lies within its field's range,
+  // with the values the checks below read set here.
+  Project() : data(tools::NewFileTemplate()) {
+    data.loadCombinations = LoadCombinationFlags{};
+    data.conditions.CheckDirection = 0;
+    data.pier.SelectedCheckPositionPerp = 0;
+    data.pier.SelectedCheckPositionPar = 0;
     InputBoxTexts& b = ui.boxes;
     b.SlabDesignTicked = true;
     b.BeamDesignTicked = true;
@@ -266,9 +273,12 @@ TEST(CheckInputData, SlabLessPavementMustExceedEveryCover) {
           Project p;
           p.data.pier.SlabThickness[static_cast<std::size_t>(slab)] = c.slab;
           p.data.superstructure.PavementThickness = c.pavement;
+          // The other covers as thin as leaves each pair of covers room in
+          // the slab, which a later check asks of them.
+          p.data.superstructure.SlabCover = {{{0.001, 0.001}, {0.001, 0.001}}};
           p.data.superstructure.SlabCover[static_cast<std::size_t>(side)][static_cast<std::size_t>(bar)] = c.cover;
           EXPECT_EQ(p.Check() == InputCheck::Passed, c.passes)
-              << c.slab << " " << c.pavement << " " << c.cover << " slab " << slab << " cover " << side << bar;
+              << (p.ui.messages.empty() ? "" : p.ui.messages[0].text) << c.slab << " " << c.pavement << " " << c.cover << " slab " << slab << " cover " << side << bar;
         }
       }
     }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "kelvane/data/default_load_combinations.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/pile_layout.h"
 #include "kelvane/data/tests/fake_user_interface.h"
@@ -236,6 +237,36 @@ TEST(StudyPositions, AProjectWithThirtyRowsIsSavedWithTwenty) {
   EXPECT_DOUBLE_EQ(reread.data.pier.PileSpacingPar[20], 10.0);
   EXPECT_DOUBLE_EQ(reread.data.pier.PileSpacingPar[21], 16.0);
   ASSERT_EQ(ui.messages.size(), 1u);  // the cap, nothing from the files
+}
+
+// Rows added to a project give it new beam lines, which start from the
+// default combinations when the lists are built, whether by the page or by
+// a run: a save before a calculation writes what a save after it writes.
+// The tables of the lines already there keep their flags.
+TEST(StudyPositions, ANewBeamLineStartsFromTheDefaultCombinations) {
+  InputData data;
+  data.pier.PileRowsPar = 2;
+  data.pier.PileRowsPerp = 2;
+  data.pier.PileSpacingPar = {0.0, 1.0, 6.0, 7.0};
+  data.pier.PileSpacingPerp = {0.0, 1.0, 8.0, 9.0};
+  StudyPositionControls(data);
+  ASSERT_EQ(data.loadCombinations.BeamCombinationsPerp.size(), 3u);
+  data.loadCombinations.BeamCombinationsPerp[1].Ultimate[0][0] = 0;
+  data.loadCombinations.BeamCombinationsPerp[1].Ultimate[0][3] = 1;  // the engineer's own
+  const BeamCombinationSet own = data.loadCombinations.BeamCombinationsPerp[1];
+
+  data.pier.PileRowsPar = 3;
+  data.pier.PileSpacingPar = {0.0, 1.0, 6.0, 11.0, 12.0};
+  StudyRowTables tables;
+  FillStudyPositionLists(data, {3, 2}, tables);
+  ASSERT_EQ(data.loadCombinations.BeamCombinationsPerp.size(), 4u);
+  EXPECT_EQ(data.loadCombinations.BeamCombinationsPerp[1], own);
+  InputData expected = data;
+  expected.loadCombinations.BeamCombinationsPerp[3] = BeamCombinationSet{};
+  SetDefaultBeamCombinationPerp(expected.loadCombinations, 3, 0);
+  SetDefaultBeamCombinationPerp(expected.loadCombinations, 3, 1);
+  EXPECT_EQ(data.loadCombinations.BeamCombinationsPerp[3], expected.loadCombinations.BeamCombinationsPerp[3]);
+  EXPECT_NE(data.loadCombinations.BeamCombinationsPerp[3], BeamCombinationSet{});
 }
 
 }  // namespace

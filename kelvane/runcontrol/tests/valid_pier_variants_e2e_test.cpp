@@ -160,10 +160,19 @@ std::vector<PierVariant> Variants() {
          tools::Complete(in);
        },
        ""},
-      // A slab of 0.22 m under limit-state design (0.17 m of concrete, just
-      // more than the template's inner cover of 160 mm): too thin for the
-      // required reinforcement, which the slab design reports as such.
-      {"SlabTooThinForTheUltimateMoment", [](InputData& in) { in.pier.SlabThickness = {0.22, 0.22}; },
+      // A slab of 0.22 m (0.17 m of concrete under the pavement) whose upper
+      // and lower covers of the perpendicular bars, 160 mm each, cross: the
+      // input alone says so, before any program runs.
+      {"SlabTooThinForItsCovers", [](InputData& in) { in.pier.SlabThickness = {0.22, 0.22}; },
+       "［上部工－床版・梁］有効かぶり（法線平行方向鉄筋 上側＋下側）が床版厚（内部）から舗装厚を除いた厚さ以上です"},
+      // A slab of 0.13 m under limit-state design (0.08 m of concrete) with
+      // covers of 25 and 35 mm that fit in it: too thin for the required
+      // reinforcement, which the slab design reports as such.
+      {"SlabTooThinForTheUltimateMoment",
+       [](InputData& in) {
+         in.pier.SlabThickness = {0.13, 0.13};
+         in.superstructure.SlabCover = {{{25.0, 35.0}, {25.0, 35.0}}};
+       },
        "床版厚の不足により必要鉄筋量が計算できません", false},
   };
 }

@@ -1,5 +1,7 @@
 #include "kelvane/ui/common/edit_grid.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -29,7 +31,12 @@ class EditGridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStringList items = grid_->ColList(index.column());
     if (!items.isEmpty()) {
+      // Typed text stays what was typed, so that a text of no entry is
+      // refused rather than taken as the entry its first character finds.
       auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
       combo->addItems(items);
       combo->installEventFilter(grid_);
       return combo;
@@ -41,7 +48,9 @@ class EditGridDelegate : public QStyledItemDelegate {
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      combo->setCurrentIndex(combo->findText(index.data().toString()));
+      const QString shown = grid_->CellText(index.row(), index.column());
+      combo->setCurrentIndex(combo->findText(shown));
+      if (combo->currentIndex() < 0) combo->setEditText(shown);
       return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
@@ -232,6 +241,13 @@ QString EditGrid::Formatted(int col, const QString& typed) const {
 }
 
 std::optional<QString> EditGrid::Accepted(int col, const QString& typed) const {
+  if (auto list = lists_.find(col); list != lists_.end()) {
+    // Only an entry of the list, as the list writes it.
+    auto entry = std::find_if(list->second.begin(), list->second.end(),
+                              [&typed](const QString& item) { return item.trimmed() == typed.trimmed(); });
+    if (entry == list->second.end()) return std::nullopt;
+    if (!IsNumberCol(col)) return *entry;
+  }
   if (!IsNumberCol(col)) return typed;
   if (NumberRefusal(ColField(col), typed.toStdString())) return std::nullopt;
   return Formatted(col, typed);
@@ -248,6 +264,9 @@ NumberField EditGrid::ColField(int col) const {
 }
 
 void EditGrid::Written(int row, int col, const QString& typed) {
+  // A choice left as it was shown is no edit, also where the cell shows a
+  // value of no entry.
+  if (lists_.count(col) && typed == CellText(row, col)) return;
   const std::optional<QString> accepted = Accepted(col, typed);
   if (!accepted) {
     emit Refused(row, col);

@@ -13,7 +13,9 @@
 //   nothing is written, no Change is raised, and the grid says
 //   "適切な値を入力して下さい" through its message service (SetColNumber
 //   makes a number column that writes what was typed);
-// - choice-list columns, their entries given as one text "a|b|c";
+// - choice-list columns, their entries given as one text "a|b|c": the list
+//   takes typed text, and a text of no entry is refused as above; a cell
+//   left as it showed (an entry or not) is no edit;
 // - lock rules: column c of a row cannot be edited while column s of that
 //   row shows the text t;
 // - per-column help sentences written into a status-bar panel when the

@@ -1,5 +1,7 @@
 #include "kelvane/ui/dialogs/moving_load_window.h"
 
+#include "kelvane/data/input_fields.h"
+
 #include <QLabel>
 #include <QStatusBar>
 #include <cstddef>
@@ -139,7 +141,10 @@ void MovingLoadWindow::BuildTab(int t) {
     connect(box, &TextBox::LostFocus, this, [this, index] { TextLostFocus(index); });
     if (index == kNameBox[0] || index == kNameBox[1]) return;
     // The rated load, the width and the length: "##0.000" in fields of 11.
-    box->DeclareNumber(RealField("##0.000"), context_.ui);
+    const InputField& declared = index == kRatedBox[t] ? fields::RatedLoad
+                                 : index == kWidthBox[t] ? fields::VehicleWidth
+                                                         : fields::VehicleLength;
+    box->DeclareNumber(declared.Shown("##0.000"), context_.ui);
     // A number box offers its whole text for retyping.
     connect(box, &TextBox::GotFocus, box, [box] { box->SelectAllText(); });
     connect(box, &TextBox::DblClick, box, [box] { box->SelectAllText(); });
@@ -300,6 +305,10 @@ void MovingLoadWindow::ShowTKGrid(int kind, int line) {
     grid->SetTextMatrix(0, c, Q(kind == kPatchGrid ? kPatchHeaders[c] : kLineHeaders[c]));
     if (c == 0) continue;
     grid->SetColFormat(c, "#0.000");
+    // Positions may end the rows when emptied; a width or a load may not.
+    const bool position = kind == kPatchGrid ? c <= 2 : c == 1;
+    const bool width = kind == kPatchGrid && (c == 3 || c == 4);
+    grid->SetColField(c, (position ? fields::PatchPosition : width ? fields::PatchWidth : fields::PatchLoad).Shown("#0.000"));
     grid->SetColHelp(c, Q(kind == kPatchGrid ? kPatchHelp[c] : kLineHelp[c]));
   }
   grid->SetHelpLabel(StatusBar1);

@@ -1,5 +1,7 @@
 #include "kelvane/ui/dialogs/twin_dialogs.h"
 
+#include "kelvane/data/input_fields.h"
+
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/dialogs/twin_value_rows.h"
 #include "kelvane/ui/common/bound_section.h"
@@ -87,6 +89,7 @@ UpliftCoefficientDialog::UpliftCoefficientDialog(ProgramState& state, DirectionR
 void UpliftCoefficientDialog::SetupUpliftCoefficientGrid(EditGrid* grid) {
   const int rows = UpliftRowCount(state_.data, Direction());
   SetupGrid(rows, QString::fromUtf8("係数 k"), "#0.0", 270);
+  grid->SetColField(1, fields::UpliftCoefficient.Shown("#0.0"));
   for (int i = 1; i <= rows; ++i) grid->SetTextMatrix(i, 0, UpliftRowLabel(i));
 }
 
@@ -126,7 +129,7 @@ void PileCountDialog::SetupPileCountGrid(EditGrid* grid) {
   const int rows = Rows();
   SetupGrid(rows, QString::fromUtf8("杭本数"), "", 240);
   // The file writes each count "#0" in 11 characters, a 16-bit integer.
-  grid->SetColField(1, IntegerField("#0"));
+  grid->SetColField(1, fields::PileCount.ShownInteger("#0"));
   for (int i = 1; i <= rows; ++i) grid->SetTextMatrix(i, 0, PileCountSetupLabel(i));
 }
 

@@ -219,7 +219,10 @@ TEST_F(EditGridFixture, ANumberColumnRefusesWhatIsNoNumberOrOutOfRange) {
       {2, {"1.2344", "1.234"}}, {2, {" -3 ", "-3.000"}}, {2, {"", ""}},       {2, {"abc", nullptr}},
       {2, {"1a", nullptr}},     {2, {"1e3", nullptr}},   {2, {"1,5", nullptr}}, {2, {"-", nullptr}},
       {3, {"12.5", "12.5"}},    {3, {"0", "0"}},         {3, {"50", "50"}},     {3, {"50.01", nullptr}},
-      {3, {"-1", nullptr}},     {3, {"x", nullptr}},     {1, {"abc", "abc"}},  // a list column is no number column
+      {3, {"-1", nullptr}},     {3, {"x", nullptr}},
+      // A list column is no number column: it takes an entry of its list,
+      // as the list writes it, and no other text.
+      {1, {"abc", nullptr}},    {1, {"1e308", nullptr}},  {1, {"仮想地表面", "仮想地表面"}},
   };
   for (const auto& [col, c] : cases) {
     SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(col));

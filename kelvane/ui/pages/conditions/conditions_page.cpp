@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "kelvane/data/default_load_combinations.h"
+#include "kelvane/data/input_fields.h"
 #include "kelvane/data/input_validation.h"
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/shown_enabled.h"
@@ -145,15 +146,9 @@ void ConditionsPage::Bind() {
   auto c = [this]() -> DesignConditions& { return state_.data.conditions; };
   auto p = [this]() -> PierDimensions& { return state_.data.pier; };
   auto sup = [this]() -> SuperstructureData& { return state_.data.superstructure; };
-  // Lengths, strengths and every factor of Txt_gm03 cannot be negative; the
-  // elevations, depths and slope positions of Txt_gm01 may be.
-  auto num = [this, &s](TextBox* box, std::function<double&()> field, const char* pattern) {
-    NumberField declared = RealField(pattern);
-    for (int index : Txt_gm01.Indexes())
-      if (Txt_gm01[index] == box && Txt01Group(index) != FieldGroup::B) declared.NotNegative();
-    for (int index : Txt_gm03.Indexes())
-      if (Txt_gm03[index] == box) declared.NotNegative();
-    s.Number(box, std::move(field), std::move(declared));
+  // Each box takes the range its field declares.
+  auto num = [&s](TextBox* box, std::function<double&()> field, const char* pattern, const InputField& declared) {
+    s.Number(box, std::move(field), declared.Shown(pattern));
   };
   auto opt = [this, &s](int ref, int other, std::function<std::int16_t&()> field) {
     s.TwoOption(&GroupOf(Op_gm0, ref), ref, other, std::move(field));
@@ -208,17 +203,17 @@ void ConditionsPage::Bind() {
   }
 
   // 2. Outline, connecting slab, ground.
-  num(Txt_gm01[0], [p]() -> double& { return p().PlanLength; }, "#0.000");
-  num(Txt_gm01[1], [p]() -> double& { return p().PlanWidth; }, "#0.000");
-  num(Txt_gm01[2], [p]() -> double& { return p().TopElevation; }, "#0.000");
-  num(Txt_gm01[3], [p]() -> double& { return p().BottomElevation; }, "#0.000");
-  num(Txt_gm01[4], [p]() -> double& { return p().ConnectingSlabWidth; }, "#0.000");
+  num(Txt_gm01[0], [p]() -> double& { return p().PlanLength; }, "#0.000", fields::PlanLength);
+  num(Txt_gm01[1], [p]() -> double& { return p().PlanWidth; }, "#0.000", fields::PlanWidth);
+  num(Txt_gm01[2], [p]() -> double& { return p().TopElevation; }, "#0.000", fields::TopElevation);
+  num(Txt_gm01[3], [p]() -> double& { return p().BottomElevation; }, "#0.000", fields::BottomElevation);
+  num(Txt_gm01[4], [p]() -> double& { return p().ConnectingSlabWidth; }, "#0.000", fields::ConnectingSlabWidth);
   s.TwoOption(&GroupOf(Op_gm01, 0), 0, 1, [p]() -> std::int16_t& { return p().ConnectingSlabMethod; });
-  num(Txt_gm01[5], [p]() -> double& { return p().DesignDepthFront; }, "#0.000");
-  num(Txt_gm01[6], [p]() -> double& { return p().DesignDepthBack; }, "#0.000");
-  num(Txt_gm01[7], [p]() -> double& { return p().SlopePosition[0]; }, "#0.000");
-  num(Txt_gm01[8], [p]() -> double& { return p().SlopePosition[1]; }, "#0.000");
-  num(Txt_gm01[9], [p]() -> double& { return p().SeaLevel; }, "#0.000");
+  num(Txt_gm01[5], [p]() -> double& { return p().DesignDepthFront; }, "#0.000", fields::DesignDepthFront);
+  num(Txt_gm01[6], [p]() -> double& { return p().DesignDepthBack; }, "#0.000", fields::DesignDepthBack);
+  num(Txt_gm01[7], [p]() -> double& { return p().SlopePosition[0]; }, "#0.000", fields::SlopeStart);
+  num(Txt_gm01[8], [p]() -> double& { return p().SlopePosition[1]; }, "#0.000", fields::SlopeEnd);
+  num(Txt_gm01[9], [p]() -> double& { return p().SeaLevel; }, "#0.000", fields::SeaLevel);
   choice(Cmb_gm001[0], [p]() -> std::int16_t& { return p().JointCondition[0]; });
   choice(Cmb_gm001[1], [p]() -> std::int16_t& { return p().JointCondition[1]; });
 
@@ -260,20 +255,20 @@ void ConditionsPage::Bind() {
 
   // 7 to 9. Loading width, slab pattern, slab thickness.
   s.Check(Chk_gm10, [p]() -> std::int16_t& { return p().UseInputWidth; });
-  num(Txt_gm01[12], [p]() -> double& { return p().LoadingWidth; }, "#0.000");
+  num(Txt_gm01[12], [p]() -> double& { return p().LoadingWidth; }, "#0.000", fields::LoadingWidth);
   showOnly([this] { LoadingWidthClick(); });
   s.OptionList(&GroupOf(Op_gm02, 0), {{0, 0}, {1, 1}, {2, 2}}, 2,
                [p]() -> std::int16_t& { return p().SlabCheckPattern; });
   showOnly([this] {
     if (hooks.SlabPatternClick) hooks.SlabPatternClick(state_.data.pier.SlabCheckPattern);
   });
-  num(Txt_gm01[21], [p]() -> double& { return p().SlabThickness[0]; }, "#0.000");
-  num(Txt_gm01[22], [p]() -> double& { return p().SlabThickness[1]; }, "#0.000");
+  num(Txt_gm01[21], [p]() -> double& { return p().SlabThickness[0]; }, "#0.000", fields::SlabThicknessInner);
+  num(Txt_gm01[22], [p]() -> double& { return p().SlabThickness[1]; }, "#0.000", fields::SlabThicknessEdge);
 
   // 10. Corrosion values and the factor tables.
-  num(Txt_gm03[0], [p]() -> double& { return p().ProtectionRate; }, "#0.00");
-  num(Txt_gm03[1], [p]() -> double& { return p().ProtectionYears; }, "#0");
-  num(Txt_gm03[2], [p]() -> double& { return p().ServiceLife; }, "#0");
+  num(Txt_gm03[0], [p]() -> double& { return p().ProtectionRate; }, "#0.00", fields::ProtectionRate);
+  num(Txt_gm03[1], [p]() -> double& { return p().ProtectionYears; }, "#0", fields::ProtectionYears);
+  num(Txt_gm03[2], [p]() -> double& { return p().ServiceLife; }, "#0", fields::ServiceLife);
   // The corrosion grid: stored before its comparison, which is against the
   // copy of the last file write, read or import.
   s.AddStep({[this](PageBinding& binding) {
@@ -306,28 +301,28 @@ void ConditionsPage::Bind() {
              },
              nullptr});
   for (int i = 0; i < 6; ++i)
-    num(Txt_gm03[3 + i], [c, i]() -> double& { return c().StructureFactors[static_cast<std::size_t>(i)]; }, "0.00");
+    num(Txt_gm03[3 + i], [c, i]() -> double& { return c().StructureFactors[static_cast<std::size_t>(i)]; }, "0.00", fields::StructureFactor);
   for (int m = 0; m < 2; ++m)
     for (int st = 0; st < 3; ++st)
       num(Txt_gm03[9 + 3 * m + st],
           [c, m, st]() -> double& { return c().MaterialFactors[static_cast<std::size_t>(m)][static_cast<std::size_t>(st)]; },
-          "0.00");
+          "0.00", fields::MaterialFactor);
   for (int r = 0; r < 10; ++r)
     for (int col = 0; col < 4; ++col)
       num(Txt_gm03[r < 8 ? 15 + 4 * r + col : 71 + 4 * (r - 8) + col],
           [c, r, col]() -> double& { return c().LoadFactors[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]; },
-          "0.00");
+          "0.00", fields::LoadFactor);
   const int memberBoxes[2][4] = {{47, 48, 51, 52}, {53, 54, 57, 58}};
   for (int k = 0; k < 2; ++k)
     for (int st = 0; st < 4; ++st)
       num(Txt_gm03[memberBoxes[k][st]],
           [c, k, st]() -> double& { return c().MemberFactors[static_cast<std::size_t>(k)][static_cast<std::size_t>(st)]; },
-          "0.00");
-  num(Txt_gm03[59], [c]() -> double& { return c().ChlorideSafetyFactor; }, "0.00");
+          "0.00", fields::MemberFactor);
+  num(Txt_gm03[59], [c]() -> double& { return c().ChlorideSafetyFactor; }, "0.00", fields::ChlorideSafetyFactor);
   // The hidden member-factor columns 牽引時 and 索引時 hold no datum; they
   // take only what a factor box takes.
-  for (int index : {49, 50, 55, 56}) Txt_gm03[index]->DeclareNumber(RealField("#0.00").NotNegative(), host_.ui);
-  num(Txt_gm03[60], [c]() -> double& { return c().ClayQuDivisor; }, "#0.0");
+  for (int index : {49, 50, 55, 56}) Txt_gm03[index]->DeclareNumber(fields::MemberFactor.Shown("#0.00"), host_.ui);
+  num(Txt_gm03[60], [c]() -> double& { return c().ClayQuDivisor; }, "#0.0", fields::ClayQuDivisor);
 
   // 11. The load-combination tables follow the design method now selected.
   showOnly([this] {
@@ -335,32 +330,34 @@ void ConditionsPage::Bind() {
   });
 
   // 12. Materials, seismic coefficient, serviceability, chloride, fatigue.
-  num(Txt_gm01[10], [c]() -> double& { return c().ConcreteStrength; }, "#0.0");
-  num(Txt_gm01[11], [c]() -> double& { return c().ConcreteModulus; }, "##0.000");
-  num(Txt_gm01[17], [c]() -> double& { return c().RebarModulus; }, "##0.000");
-  num(Txt_gm01[18], [c]() -> double& { return c().RebarYieldStrength; }, "##0.0");
-  num(Txt_gm01[19], [c]() -> double& { return c().RebarTensileStrength; }, "##0.0");
-  num(Txt_gm01[20], [c]() -> double& { return c().RebarAllowable; }, "##0.0");
+  num(Txt_gm01[10], [c]() -> double& { return c().ConcreteStrength; }, "#0.0", fields::ConcreteStrength);
+  num(Txt_gm01[11], [c]() -> double& { return c().ConcreteModulus; }, "##0.000", fields::ConcreteModulus);
+  num(Txt_gm01[17], [c]() -> double& { return c().RebarModulus; }, "##0.000", fields::RebarModulus);
+  num(Txt_gm01[18], [c]() -> double& { return c().RebarYieldStrength; }, "##0.0", fields::RebarYieldStrength);
+  num(Txt_gm01[19], [c]() -> double& { return c().RebarTensileStrength; }, "##0.0", fields::RebarTensileStrength);
+  num(Txt_gm01[20], [c]() -> double& { return c().RebarAllowable; }, "##0.0", fields::RebarAllowable);
   s.TwoOption(&GroupOf(Op_gm1, 0), 0, 1, [c]() -> std::int16_t& { return c().SeismicCoefficientMethod; });
+  const InputField* kSeismicFields[] = {&fields::DesignSeismicCoefficient, &fields::RegionalSeismicCoefficient,
+                                       &fields::SoilTypeFactor, &fields::ImportanceFactor};
   for (int i = 0; i < 4; ++i)
     num(Txt_gm01[13 + i], [c, i]() -> double& { return c().SeismicCoefficients[static_cast<std::size_t>(i)]; },
-        "#0.000");
+        "#0.000", *kSeismicFields[i]);
   opt3(0, 1, [c]() -> std::int16_t& { return c().CoverOption; });
-  num(Txt_gm03[61], [c]() -> double& { return c().CrackWidthFactors[0]; }, "0.0000");
-  num(Txt_gm03[62], [c]() -> double& { return c().CrackWidthFactors[1]; }, "0.0000");
-  num(Txt_gm03[63], [c]() -> double& { return c().ShrinkageCreepFactors[0]; }, "0.0000000");
-  num(Txt_gm03[64], [c]() -> double& { return c().ShrinkageCreepFactors[1]; }, "0.0000000");
+  num(Txt_gm03[61], [c]() -> double& { return c().CrackWidthFactors[0]; }, "0.0000", fields::CrackWidthFactorUpper);
+  num(Txt_gm03[62], [c]() -> double& { return c().CrackWidthFactors[1]; }, "0.0000", fields::CrackWidthFactorLower);
+  num(Txt_gm03[63], [c]() -> double& { return c().ShrinkageCreepFactors[0]; }, "0.0000000", fields::ShrinkageSlab);
+  num(Txt_gm03[64], [c]() -> double& { return c().ShrinkageCreepFactors[1]; }, "0.0000000", fields::ShrinkageBeam);
   opt3(2, 3, [c]() -> std::int16_t& { return c().ChlorideCheck; });
-  num(Txt_gm03[65], [c]() -> double& { return c().CorrosionThresholdChloride; }, "0.000");
-  num(Txt_gm03[66], [c]() -> double& { return c().SurfaceChloride; }, "0.000");
-  num(Txt_gm03[67], [c]() -> double& { return c().ChlorideDiffusion; }, "##0.0");
-  num(Txt_gm03[68], [c]() -> double& { return c().CrackChlorideEffect; }, "##0.0");
+  num(Txt_gm03[65], [c]() -> double& { return c().CorrosionThresholdChloride; }, "0.000", fields::ChlorideLimit);
+  num(Txt_gm03[66], [c]() -> double& { return c().SurfaceChloride; }, "0.000", fields::SurfaceChloride);
+  num(Txt_gm03[67], [c]() -> double& { return c().ChlorideDiffusion; }, "##0.0", fields::ChlorideDiffusion);
+  num(Txt_gm03[68], [c]() -> double& { return c().CrackChlorideEffect; }, "##0.0", fields::CrackChlorideEffect);
   opt3(9, 8, [c]() -> std::int16_t& { return c().SkipFatigueCheck; });
-  num(Txt_gm03[69], [c]() -> double& { return c().CargoVolume; }, "####0.0");
-  num(Txt_gm03[70], [c]() -> double& { return c().ContainerCount; }, "####0");
+  num(Txt_gm03[69], [c]() -> double& { return c().CargoVolume; }, "####0.0", fields::CargoVolume);
+  num(Txt_gm03[70], [c]() -> double& { return c().ContainerCount; }, "####0", fields::ContainerCount);
   opt3(4, 5, [c]() -> std::int16_t& { return c().CraneTravel; });
-  num(Txt_gm03[79], [sup]() -> double& { return sup().FatigueFrequencyFactor; }, "0.00");
-  num(Txt_gm03[80], [sup]() -> double& { return sup().StressIncreaseLimit; }, "##0.0");
+  num(Txt_gm03[79], [sup]() -> double& { return sup().FatigueFrequencyFactor; }, "0.00", fields::FatigueFrequencyFactor);
+  num(Txt_gm03[80], [sup]() -> double& { return sup().StressIncreaseLimit; }, "##0.0", fields::StressIncreaseLimit);
   opt3(6, 7, [sup]() -> std::int16_t& { return sup().BarSizeRule; });
   s.Check(Chk_gm01, [c]() -> std::int16_t& { return c().AlwaysUseContainerCount; });
 }

@@ -3,6 +3,7 @@
 // header record when another row is chosen, when the zones are copied to all
 // rows and when page 1 is left.
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
@@ -36,6 +37,8 @@ void ConditionsPage::SetupCorrosionGrid() {
   for (int c = 0; c < 5; ++c) g.SetTextMatrix(0, c, QString::fromUtf8(headers[c]));
   g.SetColFormat(2, "#0.000");
   g.SetColFormat(3, "#0.000");
+  g.SetColField(2, fields::CorrosionUpperLimit.Shown("#0.000"));
+  g.SetColField(3, fields::CorrosionRate.Shown("#0.000"));
   g.SetColList(1, "直接入力|仮想地表面");
   g.SetColList(4, "防食なし|電気防食");
   g.SetColHelp(1, "腐食の上限の標高の入力方法を指定します");

@@ -209,7 +209,13 @@ void ConditionsPage::PileEditorLostFocus(int index) {
 void ConditionsPage::ActOnPileEditor(int index, int row, const PileEditorOutcome& out) {
   TextBox& editor = *Txt_gm021[index];
   FlexGrid& grid = *GridofPile[index];
-  if (out.check.editorText) editor.SetText(*out.check.editorText);
+  if (out.check.editorText) {
+    editor.SetText(*out.check.editorText);
+  } else if (!out.committed && !out.closeEditor) {
+    // Refused: the editor gives back the spacing the cell holds, as every
+    // refused box does, rather than keep the refused text until it is left.
+    editor.SetText(grid.TextMatrix(row, 1));
+  }
   if (out.committed) {
     grid.SetTextMatrix(row, 1, out.check.cellText);
     if (out.check.nextCellText) grid.SetTextMatrix(row + 1, 1, *out.check.nextCellText);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/page_binding.h"
@@ -50,6 +51,22 @@ int TwinOption(int index) {
 
 std::string Pattern(int index) { return index == 4 || index == 6 ? "#0.0" : "#0.000"; }
 
+// The field box Txt_gm5(index) edits.
+const InputField& BoxField(int index) {
+  switch (index) {
+    case 0: case 11: return fields::BerthingForce;
+    case 1: case 12: return fields::TractionForce;
+    case 2: return fields::CaseSurcharge;
+    case 3: return fields::CraneHorizontalLoad;
+    case 4: case 6: return fields::SeaWaterUnitWeight;
+    case 5: case 7: return fields::WaveHeight;
+    case 8: return fields::InfluenceSurchargeNormal;
+    case 9: return fields::InfluenceSurchargeSeismic;
+    case 10: return fields::MomentHeight;
+    default: return fields::WindLoad;
+  }
+}
+
 }  // namespace
 
 BasicConditions BasicConditionsFromData(ProgramState& state) {
@@ -87,7 +104,7 @@ ExternalForcePage::ExternalForcePage(ProgramState& state, Host host) : state_(st
     if (!frame) frame = new QWidget;  // a page without a window (tests) owns loose frames
   if (!host_.page1.designOption) host_.page1 = BasicConditionsFromData(state_);
   Build();
-  for (int index : Txt_gm5.Indexes()) Txt_gm5[index]->DeclareNumber(RealField(Pattern(index)), host_.ui);
+  for (int index : Txt_gm5.Indexes()) Txt_gm5[index]->DeclareNumber(BoxField(index).Shown(Pattern(index)), host_.ui);
   Connect();
   Bind();
 }

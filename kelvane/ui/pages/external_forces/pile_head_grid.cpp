@@ -10,6 +10,7 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/pages/external_forces/external_force_page.h"
 
@@ -71,9 +72,10 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
       header->setFont(font);
     }
     // The file writes each force "##0.000" in 11 characters: a typed number
-    // it cannot hold is refused. A typed value is stored as typed and shown
-    // as the values the page fills in read.
-    g.SetColField(c, RealField("##0.000"));
+    // it cannot hold is refused, and so is an emptied cell, which would be
+    // stored as 0. A typed value is stored as typed and shown as the values
+    // the page fills in read.
+    g.SetColField(c, fields::PileHeadForce.Shown("##0.000"));
     g.SetColShownFormat(c, "##0.000");
     g.SetColHelp(c, QString::fromUtf8(kPileHeadHelp[static_cast<std::size_t>(c - 1)]));
   }

@@ -1,5 +1,6 @@
 #include "kelvane/ui/pages/piles/pile_dimension_page.h"
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
@@ -23,6 +24,20 @@ const char* BoxPattern(int index) {
   if (index >= 3 && index <= 5) return "#0.0";
   if (index == 9) return "#0.00";
   return "#0.000";
+}
+
+// The field box Txt_gm2(index) edits.
+const InputField& BoxField(int index) {
+  switch (index) {
+    case 0: return fields::PileLength;
+    case 1: return fields::EmbedmentLength;
+    case 2: return fields::InclinationAngle;
+    case 3: return fields::PileDiameter;
+    case 4: return fields::WallThicknessUpper;
+    case 5: return fields::WallThicknessLower;
+    case 6: return fields::SectionChangePosition;
+    default: return fields::JointStressReduction;
+  }
 }
 
 // The pile fields of "形状寸法": label, label x, control index (−1 a grade
@@ -49,7 +64,8 @@ const FieldRow kFieldRows[] = {
 
 PileDimensionPage::PileDimensionPage(ProgramState& state, PilePageHost host) : state_(state), host_(std::move(host)) {
   Build();
-  for (int index : Txt_gm2.Indexes()) Txt_gm2[index]->DeclareNumber(RealField(BoxPattern(index)), host_.ui);
+  for (int index : Txt_gm2.Indexes())
+    Txt_gm2[index]->DeclareNumber(BoxField(index).Shown(BoxPattern(index)), host_.ui);
   Connect();
   Bind();
 }
@@ -453,8 +469,7 @@ void PileDimensionPage::TextGotFocus(int index) {
 
 void PileDimensionPage::TextLostFocus(int index) {
   TextBox* box = Txt_gm2[index];
-  const bool size = index >= 3 && index <= 5;
-  box->SetText(FormatValue(NumberBoxValue(box->Text()), size ? "#0.0" : "#0.000"));
+  box->SetText(FormatValue(NumberBoxValue(box->Text()), BoxPattern(index)));
 }
 
 void PileDimensionPage::ShowHelp(int index, int group, int pointerFlag) {

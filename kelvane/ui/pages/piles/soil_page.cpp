@@ -1,5 +1,6 @@
 #include "kelvane/ui/pages/piles/soil_page.h"
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/ui/common/list_steps.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/pile_soil_sections.h"
@@ -122,11 +123,23 @@ void SoilPage::SetupSoilGrid() {
     g.SetColFormat(c, kColumns[c].format);
     g.SetColHelp(c, QText(kColumns[c].help));
   }
-  // Once stored, an empty N cell cannot be told from a typed 0, which is a
-  // real entry for a soft clay: an N cell emptied by the engineer is refused.
-  g.SetColField(kNValueCol, RealField(kColumns[kNValueCol].format).NeedsValue());
+  // Each column takes the range its field declares. Once stored, an empty
+  // cell cannot be told from a typed 0 (an N of 0 is a real entry for a
+  // soft clay): a cell emptied by the engineer is refused, except 層上限,
+  // whose empty cell ends the layers.
+  const InputField* columnFields[kSoilGridCols] = {nullptr,          &fields::LayerTopElevation,
+                                                   &fields::Cohesion, &fields::CohesionGradient,
+                                                   &fields::CohesionBaseElevation, &fields::KhMethod,
+                                                   &fields::NValue,   &fields::SubgradeReaction,
+                                                   &fields::DeformationModulus};
+  for (int c = 1; c < kSoilGridCols; ++c) {
+    if (c == 5) continue;
+    g.SetColField(c, columnFields[c]->Shown(kColumns[c].format));
+  }
   // Every method the project file knows, 6 (clay: N from qu) too, so a
-  // layer read with it shows a method of the list and of the legend.
+  // layer read with it shows a method of the list and of the legend; a
+  // text of no entry is refused.
+  g.SetColField(5, fields::KhMethod.ShownInteger("0"));
   g.SetColList(5, "1|2|3|4|5|6");
   g.SetHelpLabel(host_.status);
   g.SetHelpVisible(true);

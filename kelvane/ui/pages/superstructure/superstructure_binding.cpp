@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/ui/common/shown_enabled.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/superstructure/superstructure_page.h"
@@ -125,11 +126,12 @@ void SuperstructurePage::Bind() {
       return sup().ShearBars[static_cast<std::size_t>(part == 0 ? 0 : part + 2 * CheckDirection())];
     };
   };
-  auto num = [this, &s](int index, std::function<double&()> field) {
-    s.Number(Txt_gm11[index], std::move(field), ShownPattern(index));
+  // Each box takes the range its field declares.
+  auto num = [this, &s](int index, std::function<double&()> field, const InputField& declared) {
+    s.Number(Txt_gm11[index], std::move(field), declared.Shown(ShownPattern(index)));
   };
-  auto integer = [this, &s](int index, std::function<std::int16_t&()> field) {
-    s.Integer(Txt_gm11[index], std::move(field), ShownPattern(index));
+  auto integer = [this, &s](int index, std::function<std::int16_t&()> field, const InputField& declared) {
+    s.Integer(Txt_gm11[index], std::move(field), declared.ShownInteger(ShownPattern(index)));
   };
   auto showOnly = [&s](std::function<void()> show) { s.AddStep({nullptr, nullptr, [show](PageBinding&) { show(); }}); };
 
@@ -145,24 +147,26 @@ void SuperstructurePage::Bind() {
                                               &SuperstructureData::DimE, &SuperstructureData::DimF,
                                               &SuperstructureData::DimI, &SuperstructureData::DimJ,
                                               &SuperstructureData::DimK, &SuperstructureData::DimL};
+  const InputField* shapeFields[8] = {&fields::DimC, &fields::DimD, &fields::DimE, &fields::DimF,
+                                      &fields::DimI, &fields::DimJ, &fields::DimK, &fields::DimL};
   for (int i = 0; i < 8; ++i) {
     double SuperstructureData::*dim = shapeDims[i];
-    num(i, [sup, dim]() -> double& { return sup().*dim; });
+    num(i, [sup, dim]() -> double& { return sup().*dim; }, *shapeFields[i]);
   }
-  num(8, [sup]() -> double& { return sup().SlabUnitWeight; });
-  num(9, [sup]() -> double& { return sup().PavementThickness; });
-  num(10, [sup]() -> double& { return sup().PavementUnitWeight; });
+  num(8, [sup]() -> double& { return sup().SlabUnitWeight; }, fields::SlabUnitWeight);
+  num(9, [sup]() -> double& { return sup().PavementThickness; }, fields::PavementThickness);
+  num(10, [sup]() -> double& { return sup().PavementUnitWeight; }, fields::PavementUnitWeight);
   showOnly([this] {
     const bool joint = state_.data.pier.ConnectingSlabWidth != 0.0;
     Enable(Frm_gm2[4], joint);
     for (int label : {15, 16, 17, 18, 22, 23, 24, 25}) Enable(Lbl_gm2[label], joint);
     for (int box = 11; box <= 14; ++box) Enable(Txt_gm11[box], joint);
   });
-  num(11, [sup]() -> double& { return sup().ConnectingSlabThickness; });
-  num(12, [sup]() -> double& { return sup().ConnectingSlabUnitWeight; });
-  num(13, [sup]() -> double& { return sup().ConnectingSlabPavementThickness; });
-  num(14, [sup]() -> double& { return sup().ConnectingSlabPavementUnitWeight; });
-  num(15, [sup]() -> double& { return sup().ConnectingSlabGradient; });
+  num(11, [sup]() -> double& { return sup().ConnectingSlabThickness; }, fields::ConnectingSlabThickness);
+  num(12, [sup]() -> double& { return sup().ConnectingSlabUnitWeight; }, fields::ConnectingSlabUnitWeight);
+  num(13, [sup]() -> double& { return sup().ConnectingSlabPavementThickness; }, fields::ConnectingSlabPavementThickness);
+  num(14, [sup]() -> double& { return sup().ConnectingSlabPavementUnitWeight; }, fields::ConnectingSlabPavementUnitWeight);
+  num(15, [sup]() -> double& { return sup().ConnectingSlabGradient; }, fields::ConnectingSlabGradient);
   s.ThreeOption(sectionGroup_.get(), 0, 1, 2, [sup]() -> std::int16_t& { return sup().SectionPattern; });
   s.TwoOption(beamShapeGroup_.get(), 0, 1, [sup]() -> std::int16_t& { return sup().BeamShapePattern; });
 
@@ -210,37 +214,37 @@ void SuperstructurePage::Bind() {
     for (int dir = 0; dir < 2; ++dir)
       num(coverBoxes[side][dir], [sup, side, dir]() -> double& {
         return sup().SlabCover[static_cast<std::size_t>(side)][static_cast<std::size_t>(dir)];
-      });
+      }, fields::SlabCover);
   const int pitchBoxes[2][2][2] = {{{22, 20}, {23, 21}}, {{42, 32}, {43, 36}}};  // [part][side][bar direction]
   for (int part = 0; part < 2; ++part)
     for (int side = 0; side < 2; ++side)
       for (int dir = 0; dir < 2; ++dir)
         num(pitchBoxes[part][side][dir], [sup, part, side, dir]() -> double& {
           return sup().SlabBarPitch[static_cast<std::size_t>(part)][static_cast<std::size_t>(side)][static_cast<std::size_t>(dir)];
-        });
+        }, fields::SlabBarPitch);
 
   // The slab's shear bars, the haunch.
   auto shearSet = [&](int combo, int part, int spacing, int sets, int angle) {
     auto set = shear(part);
     s.Choice(Cmb_gm11[combo], [set]() -> std::int16_t& { return set().BarSize; });
-    num(spacing, [set]() -> double& { return set().Spacing; });
-    integer(sets, [set]() -> std::int16_t& { return set().Sets; });
-    num(angle, [set]() -> double& { return set().Angle; });
+    num(spacing, [set]() -> double& { return set().Spacing; }, fields::ShearBarSpacing);
+    integer(sets, [set]() -> std::int16_t& { return set().Sets; }, fields::ShearBarSets);
+    num(angle, [set]() -> double& { return set().Angle; }, fields::ShearBarAngle);
   };
   shearSet(0, 0, 29, 30, 31);
   s.Check(Chk_gm11, [sup]() -> std::int16_t& { return sup().HaunchThird; });
 
   // The beams of the study direction.
-  num(24, [beam]() -> double& { return beam().VerticalCover[0]; });
-  num(25, [beam]() -> double& { return beam().VerticalCover[1]; });
-  num(26, [beam]() -> double& { return beam().HorizontalCover[0]; });
-  num(27, [beam]() -> double& { return beam().HorizontalCover[1]; });
-  num(28, [beam]() -> double& { return beam().CoverReduction; });
+  num(24, [beam]() -> double& { return beam().VerticalCover[0]; }, fields::BeamCover);
+  num(25, [beam]() -> double& { return beam().VerticalCover[1]; }, fields::BeamCover);
+  num(26, [beam]() -> double& { return beam().HorizontalCover[0]; }, fields::BeamCover);
+  num(27, [beam]() -> double& { return beam().HorizontalCover[1]; }, fields::BeamCover);
+  num(28, [beam]() -> double& { return beam().CoverReduction; }, fields::CoverReduction);
   shearSet(1, 1, 33, 34, 35);
   shearSet(2, 2, 39, 40, 41);
 
-  num(37, [sup]() -> double& { return sup().SlabBeamFactor; });
-  num(38, [sup]() -> double& { return sup().SlabCorrectionFactor; });
+  num(37, [sup]() -> double& { return sup().SlabBeamFactor; }, fields::SlabBeamFactor);
+  num(38, [sup]() -> double& { return sup().SlabCorrectionFactor; }, fields::SlabCorrectionFactor);
   s.Choice(Cmb_gm12, [sup]() -> std::int16_t& { return sup().MinimumBarSize; });
   s.Check(Chk_gm12, [sup]() -> std::int16_t& { return sup().MultipleBarCheck; });
   for (int side = 0; side < 2; ++side)

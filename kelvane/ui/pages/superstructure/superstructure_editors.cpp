@@ -77,7 +77,8 @@ void SuperstructurePage::ShapeEditorKeyPress(int i, int& key) {
   FlexGrid* grid = GridofJbkSun[i];
   TextBox* editor = Txt_gm111[i];
   const std::string text = editor->Text();
-  if (std::optional<std::string> refusal = ShapeEntryRefusal(text)) {
+  const bool untouched = text.empty() && grid->TextMatrix(shapeCursor_.row, shapeCursor_.col).empty();
+  if (std::optional<std::string> refusal = ShapeEntryRefusal(text); refusal && !untouched) {
     Refuse(*refusal);
     return;
   }
@@ -93,7 +94,9 @@ void SuperstructurePage::ShapeEditorLostFocus(int i) {
   TextBox* editor = Txt_gm111[i];
   if (EnterCommitted != kEnterCommitted) {
     const std::string text = editor->Text();
-    if (std::optional<std::string> refusal = ShapeEntryRefusal(text)) {
+    // An editor left empty over an empty cell changes nothing.
+    const bool untouched = text.empty() && grid->TextMatrix(shapeOpen_.row, shapeOpen_.col).empty();
+    if (std::optional<std::string> refusal = ShapeEntryRefusal(text); refusal && !untouched) {
       Refuse(*refusal);
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/data/number_field.h"
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/bound_section.h"
@@ -70,10 +71,12 @@ bool ShapeRowsDiffer(const CellTable& table, int beamLines, const std::array<dou
 }
 
 std::optional<std::string> ShapeEntryRefusal(const std::string& text) {
-  if (text.empty()) return std::nullopt;
+  // Every beam line has its width and depth: an emptied cell would be
+  // stored as 0.
+  if (text.find_first_not_of(" \t") == std::string::npos) return kBadNumberMessage;
   // "###0.000" in a field of 11 characters of the file.
   if (NumberRefusal(RealField("###0.000"), text)) return kBadNumberMessage;
-  if (NumberBoxValue(text) < 0.0) return kShapeNegativeMessage;
+  if (!fields::DimA.range.InRange(NumberBoxValue(text))) return kShapeNegativeMessage;
   return std::nullopt;
 }
 
@@ -160,8 +163,10 @@ SlabWeightEdit EditSlabWeight(const CellTable& table, GridCell at, const std::st
     edit.message = kBadNumberMessage;
     return edit;
   }
-  // Leaving the editor refuses any negative number as not fitting.
-  if (!enter && !empty && value < 0.0) {
+  // Leaving the editor refuses any number outside the range of its column
+  // as not fitting.
+  const InputField& column = at.col == 1 ? fields::SlabWeightPosition : fields::SlabWeightLoad;
+  if (!enter && !empty && !column.range.InRange(value)) {
     edit.message = kBadNumberMessage;
     return edit;
   }

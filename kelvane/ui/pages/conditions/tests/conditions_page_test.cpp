@@ -335,11 +335,16 @@ TEST_F(ConditionsPageTest, Txt01Editing) {
       EXPECT_FALSE(shown[0].buttons.has_value());
     }
   }
-  figures = 0;
+  // An emptied 幅 is refused as 0 is: the box shows the width again.
+  const std::string width = T01(1);
   page->Txt_gm01[1]->setText(QString());
   emit page->Txt_gm01[1]->LostFocus();
-  EXPECT_EQ(figures, 0);
-  EXPECT_TRUE(msgs.Take().empty());
+  EXPECT_EQ(T01(1), width);
+  EXPECT_EQ(msgs.Take().size(), 1u);
+  page->Txt_gm01[1]->setText("0");
+  emit page->Txt_gm01[1]->LostFocus();
+  EXPECT_EQ(T01(1), width);
+  EXPECT_EQ(msgs.Take().size(), 1u);
 
   // A project without a block: 条件その３ becomes usable at the second number.
   Data().pier.PlanLength = 0.0;
@@ -365,8 +370,9 @@ TEST_F(ConditionsPageTest, Txt03Editing) {
   };
   // A refused text gives back what the box showed before.
   page->Txt_gm03[3]->SetText(std::string("1.10"));
-  const Case cases[] = {{3, "abc", "1.10", true},   {3, "-1", "1.10", true},         {3, "", "0.00", false},
-                        {70, "", "0", false},       {62, "1.5", "1.5000", false},    {63, "0.0001", "0.0001000", false},
+  // An emptied box is refused: it would be stored as 0.
+  const Case cases[] = {{3, "abc", "1.10", true},   {3, "-1", "1.10", true},         {3, "", "1.10", true},
+                        {70, "", T03(70), true},    {62, "1.5", "1.5000", false},    {63, "0.0001", "0.0001000", false},
                         {69, "2.67", "2.7", false}, {1, "2.6", "3", false},          {69, "１０", "2.7", true},
                         {69, "1234567890", "2.7", true}};
   for (const Case& c : cases) {

@@ -356,7 +356,8 @@ TEST_F(PileRowsTest, OutOfRangeOnLeavingKeepsTheEditorAndChangesNothing) {
     page->Pic_bm1[2]->SetRecorder(nullptr);
     EXPECT_EQ(Messages().size(), 1u) << i;
     EXPECT_TRUE(EditorShown(i)) << i;
-    EXPECT_EQ(page->Txt_gm021[i]->Text(), i == 0 ? "6.333" : "99") << i;
+    // The refused text is not kept: the editor shows a spacing again.
+    EXPECT_EQ(page->Txt_gm021[i]->Text(), i == 0 ? "6.333" : cell) << i;
     EXPECT_EQ(Positions(i), before) << i;
     EXPECT_EQ(Cell(i, 2, 1), cell) << i;
     EXPECT_TRUE(rec.Records().empty()) << i;
@@ -493,7 +494,7 @@ TEST_F(PileRowsTest, LeavingOutOfRangeWithTheFocus) {
     EXPECT_TRUE(EditorShown(i)) << i;
     if (i == 1) {
       EXPECT_TRUE(page->Txt_gm01[21]->hasFocus());
-      EXPECT_EQ(editor->Text(), "99");
+      EXPECT_EQ(editor->Text(), Cell(1, 2, 1));
       page->DropPileEditor(1);
     } else {
       EXPECT_TRUE(editor->hasFocus());
@@ -518,6 +519,30 @@ TEST_F(PileRowsTest, Figshots) {
   Open(0, 2);
   QApplication::processEvents();
   EXPECT_FALSE(testkit::Figshot(window.get(), "pile_rows_allowable_stress_parallel_editor").isEmpty());
+}
+
+// A spacing the editor refuses, by Enter or by leaving it, is said once and
+// the editor shows again the spacing the cell holds, not the refused text.
+TEST_F(PileRowsTest, ARefusedSpacingGivesBackTheCellsSpacingInTheEditor) {
+  window->PageSelector(1);
+  CaseB();
+  const std::vector<double> positions = Positions(0);
+  for (const char* typed : {"abc", "", "1e308"}) {
+    SCOPED_TRACE(typed);
+    Open(0, 2);
+    const std::string shown = Cell(0, 2, 1);
+    Messages();
+    Enter(0, typed);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(page->Txt_gm021[0]->Text(), shown);
+    page->Txt_gm021[0]->SetText(typed);
+    page->PileEditorLostFocus(0);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(page->Txt_gm021[0]->Text(), shown);
+    EXPECT_EQ(Cell(0, 2, 1), shown);
+    page->PileEditorLostFocus(0);
+  }
+  EXPECT_EQ(Positions(0), positions);
 }
 
 }  // namespace

@@ -4,21 +4,26 @@
 // edit, and saving writes the project as it was written before any visit;
 // after the save, File New has nothing to ask. Letters typed into any number
 // cell of any input grid are refused and reach nothing; so is every text a
-// number box of any page or dialog cannot hold.
+// number box of any page or dialog cannot hold, values just outside the range
+// its field declares and an emptied box whose field needs a value included,
+// while the values just inside the range are what the field takes.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <map>
 #include <set>
 #include <QTimer>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/edit_grid.h"
 #include "kelvane/ui/common/twips.h"
@@ -27,6 +32,7 @@
 #include "kelvane/ui/dialogs/twin_dialogs.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
+#include "platform/basic_numbers.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -54,13 +60,54 @@ std::string FirstDifferences(const std::string& a, const std::string& b) {
   return out;
 }
 
+// One step of the field's pattern: 0.001 for "#0.000", 1 for "#0" or an
+// integer field.
+double Step(const NumberField& field) {
+  const std::size_t dot = field.pattern.find('.');
+  if (field.integer || (dot == std::string::npos && !field.pattern.empty())) return 1.0;
+  if (dot == std::string::npos) return 0.001;
+  return std::pow(10.0, -static_cast<double>(field.pattern.size() - dot - 1));
+}
+
+std::string ValueText(const NumberField& field, double value) {
+  return field.pattern.empty() ? platform::GeneralNumberText(value) : platform::FormatNumber(value, field.pattern);
+}
+
+// The values just outside the field's range, one step of its pattern beyond
+// each end it has (the end itself where it is excluded).
+std::vector<std::string> JustOutside(const NumberField& field) {
+  std::vector<std::string> texts;
+  if (std::isfinite(field.lowest))
+    texts.push_back(ValueText(field, field.lowestExcluded ? field.lowest : field.lowest - Step(field)));
+  if (std::isfinite(field.highest))
+    texts.push_back(ValueText(field, field.highestExcluded ? field.highest : field.highest + Step(field)));
+  return texts;
+}
+
+// The values just inside: each end, or one step within an excluded end.
+std::vector<std::string> JustInside(const NumberField& field) {
+  std::vector<std::string> texts;
+  if (std::isfinite(field.lowest))
+    texts.push_back(ValueText(field, field.lowestExcluded ? field.lowest + Step(field) : field.lowest));
+  if (std::isfinite(field.highest))
+    texts.push_back(ValueText(field, field.highestExcluded ? field.highest - Step(field) : field.highest));
+  return texts;
+}
+
 // The texts no number box or cell may take: letters, full-width digits, an
-// exponent, a number one digit wider than the field, and an empty text where
-// the field needs a value.
+// exponent, a number one digit wider than the field, the values just outside
+// its range, and an empty text where the field needs a value.
 std::vector<std::string> RefusedTexts(const NumberField& field) {
   std::vector<std::string> texts = {"abc", "１０", "1e308", std::string(static_cast<std::size_t>(field.width) + 1, '9')};
+  for (std::string& outside : JustOutside(field)) texts.push_back(std::move(outside));
   if (field.needsValue) texts.emplace_back();
   return texts;
+}
+
+// The values just inside the range are what the field takes.
+void ExpectTakesJustInside(const NumberField& field, const std::string& where) {
+  for (const std::string& inside : JustInside(field))
+    EXPECT_FALSE(NumberRefusal(field, inside).has_value()) << where << " [" << inside << "]";
 }
 
 // Types each refused text into the first editable data cell of every number
@@ -81,13 +128,21 @@ std::map<int, std::size_t> ProbeNumberColumns(EditGrid* grid) {
     if (row < 0) row = firstEditable;
     if (row < 0) continue;
     const std::string before = grid->TextMatrix(row, c);
+    ExpectTakesJustInside(grid->ColField(c), grid->objectName().toStdString() + " column " + std::to_string(c));
     for (const std::string& typed : RefusedTexts(grid->ColField(c))) {
       if (typed.empty() && before.empty()) continue;
       grid->setCurrentCell(row, c);
       if (!grid->BeginEdit()) break;
-      auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-      if (!editor) break;
-      editor->setText(QString::fromStdString(typed));
+      // A text box, or the choice list of a column that has one.
+      QWidget* open = grid->indexWidget(grid->currentIndex());
+      if (auto* list = qobject_cast<QComboBox*>(open)) {
+        if (!list->isEditable()) break;
+        list->setEditText(QString::fromStdString(typed));
+      } else if (auto* editor = qobject_cast<QLineEdit*>(open)) {
+        editor->setText(QString::fromStdString(typed));
+      } else {
+        break;
+      }
       grid->EndEdit();
       QApplication::processEvents();
       EXPECT_EQ(grid->TextMatrix(row, c), before)
@@ -118,7 +173,11 @@ struct EveryPage : testing::ProgramWindowFixture {
     emit box->LostFocus();
     QApplication::processEvents();
     const std::string before = box->Text();
+    ExpectTakesJustInside(*box->Field(), box->objectName().toStdString());
     for (const std::string& typed : RefusedTexts(*box->Field())) {
+      // A box that already shows the text (a size box the catalogue hides
+      // shows 0) has nothing typed into it.
+      if (typed == before) continue;
       messages.shown.clear();
       box->setText(QString::fromStdString(typed));
       emit box->LostFocus();
@@ -299,15 +358,18 @@ TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesWhatItsFieldCannotHold) {
     for (const auto& [c, texts] : cols) typed += texts;
   const std::map<std::string, std::set<int>> expected = {
       {"GridofFsk", {2, 3}},
-      {"GridofDoso", {1, 2, 3, 4, 6, 7, 8}},
+      {"GridofDoso", {1, 2, 3, 4, 5, 6, 7, 8}},
       {"GridofPYat", {1}},
   };
   for (const auto& [name, cols] : expected) {
     for (int c : cols) EXPECT_TRUE(probed[name].count(c)) << name << " column " << c << " was not probed";
   }
   EXPECT_GE(probed["GridofDMN"].size(), 4u);
-  // An emptied N value cell too: stored, it could not be told from a typed 0.
-  EXPECT_EQ(probed["GridofDoso"][6], 5u) << "the empty N value was not refused";
+  // An emptied N value cell too: stored, it could not be told from a typed 0;
+  // and a negative N.
+  EXPECT_EQ(probed["GridofDoso"][6], 6u) << "the empty or the negative N value was not refused";
+  // The Kh method: "1e308" and every other text of no entry, 0 and 7.
+  EXPECT_EQ(probed["GridofDoso"][5], 7u) << "the Kh method was not probed";
   ASSERT_EQ(messages.shown.size(), typed);
   for (const auto& m : messages.shown) EXPECT_EQ(m.text, "適切な値を入力して下さい");
   window->PageSelector(1);
@@ -387,6 +449,63 @@ TEST_F(EveryPage, ARefusedValueKeepsThePreviousOneWhereItIsTyped) {
   EXPECT_TRUE(Data() == before);
   EXPECT_EQ(State().DataChanged, 0);
   EXPECT_EQ(page1.Layout().PlanRowCounts[0], before.pier.PileRowsPar);
+}
+
+// A number typed in another form than its box shows it ("0150", "1.100")
+// is shown in the box's pattern once the box is left, on every page and in
+// the moving-load window, as every other value beside it is.
+TEST_F(EveryPage, ATypedValueIsShownInItsBoxsPatternOnceLeft) {
+  const fs::path source = CopyExample("two_vehicles_influence.qdm");
+  messages.answers.push_back(MessageAnswer::No);
+  dialogs.results.push_back(source.string());
+  window->FileOpen();
+  QApplication::processEvents();
+  VisitEveryPage();
+  int retyped = 0;
+  auto retype = [this, &retyped](QWidget* root) {
+    for (TextBox* box : root->findChildren<TextBox*>()) {
+      if (box->isReadOnly() || IsTextBoxOfItsOwn(box) || !box->Field() || !box->isEnabled()) continue;
+      emit box->LostFocus();
+      QApplication::processEvents();
+      const std::string shown = box->Text();
+      if (shown.empty()) continue;
+      std::string typed = shown;
+      if (typed.find('.') != std::string::npos) {
+        typed += "0";
+      } else if (typed.front() == '-') {
+        typed.insert(1, "0");
+      } else {
+        typed.insert(0, "0");
+      }
+      messages.shown.clear();
+      box->setText(QString::fromStdString(typed));
+      emit box->LostFocus();
+      QApplication::processEvents();
+      EXPECT_EQ(box->Text(), shown) << box->objectName().toStdString() << " [" << typed << "]";
+      EXPECT_TRUE(messages.shown.empty()) << box->objectName().toStdString() << " [" << typed << "]";
+      ++retyped;
+    }
+  };
+  for (int page = 1; page <= 5; ++page) {
+    window->PageSelector(page);
+    QApplication::processEvents();
+    TabControl* tabs = window->Container(page);
+    for (int t = 0; tabs && t < tabs->Tabs(); ++t) {
+      if (!tabs->TabEnabled(t)) continue;
+      tabs->SetTab(t);
+      QApplication::processEvents();
+      retype(tabs);
+    }
+  }
+  MovingLoadTable* table = pages->MovingLoads();
+  ASSERT_NE(table, nullptr);
+  table->GridofTKList->SetRow(1);
+  table->runEditor = [&retype](MovingLoadWindow& w) {
+    retype(&w);
+    w.reject();
+  };
+  table->DblClick();
+  EXPECT_GE(retyped, 100);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(ShapeGrid, EntriesAndWhatTheyWrite) {
     const char* text;
     std::optional<std::string> refusal;
     const char* written;
-  } cases[] = {{"5", std::nullopt, "5.000"},       {"", std::nullopt, ""},
+  } cases[] = {{"5", std::nullopt, "5.000"},       {"", kBadNumberMessage, ""},
                {"0", std::nullopt, "0.000"},       {"12.3456", std::nullopt, "12.346"},
                {"-1", kShapeNegativeMessage, ""},  {"1a", kBadNumberMessage, ""},
                {"abc", kBadNumberMessage, ""},     {"1e3", kBadNumberMessage, ""}};

@@ -367,17 +367,25 @@ TEST_F(SuperstructurePageTest, ShapeGridEditor) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{message, message}));
     EXPECT_FALSE(editor->isHidden());
     EXPECT_EQ(grid->TextMatrix(1, 2), before);
+    // An emptied cell is refused: it would be stored as a depth of 0.
+    ASSERT_FALSE(before.empty());
     editor->SetText("");
-    page->ShapeEditorLostFocus(0);  // an empty editor empties the cell
+    page->ShapeEditorLostFocus(0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"適切な値を入力して下さい"}));
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_EQ(grid->TextMatrix(1, 2), before);
+    editor->SetText(before);
+    page->ShapeEditorLostFocus(0);
     EXPECT_TRUE(editor->isHidden());
-    EXPECT_EQ(grid->TextMatrix(1, 2), "");
   }
+  grid->setCurrentCell(1, 2);
   page->ShapeGridOpen(0, 'x');
   EXPECT_EQ(editor->Text(), "");
+  editor->SetText("2.5");
   page->ShapeEditorLostFocus(0);
   EXPECT_TRUE(Commit());
   EXPECT_EQ(Sup().DimA[0], 5.0);
-  EXPECT_EQ(Sup().DimB[0], 0.0);
+  EXPECT_EQ(Sup().DimB[0], 2.5);
 }
 
 TEST_F(SuperstructurePageTest, ShapeGridWidthAndRows) {
