@@ -410,12 +410,14 @@ class ReportGenerator : public ReportRecords {
   // not fit beside their arrows: the figure then numbers its arrows (or, where
   // they stand too close for a number each, its vehicles, and an axle is
   // "vehicle-axle") and the chapter lists each axle's "ordinate x load =
-  // value" by that mark after the figure. Empty when every value stands
-  // beside its arrow.
+  // value" by that mark. Only the axles that add to the governing value are
+  // listed: an axle whose value prints as zero (an ordinate of zero, or one
+  // too small for the third decimal) is neither numbered nor listed. Empty
+  // when every value stands beside its arrow.
   struct FigureAxle {
     std::string Mark;  // the number on the figure; "－" for an axle off the figure
     int Side = 0;      // 0 the placement of the positive effect, 1 of the negative
-    double Position = 0, Value = 0;
+    double Position = 0, Ordinate = 0, Load = 0, Value = 0;
     std::string Label;  // ordinate x load = value, as the figure would print it
   };
   std::vector<FigureAxle> FigureAxleList;

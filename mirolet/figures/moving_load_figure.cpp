@@ -48,6 +48,12 @@ constexpr int kTop = 300, kBottom = 5700;
 
 bool InsideBand(int y) { return y > kTop && y < kBottom; }
 
+// Whether an axle's value prints as other than zero with the three decimals
+// of its label ("%8.3f"): only such an axle adds to the governing value as
+// the report shows it. The nearest double to 0.0005 lies above it and
+// prints as 0.001, so the test agrees with the printed text.
+bool PrintsNonZero(double value) { return std::fabs(value) >= 0.0005; }
+
 using Box = FigureTextRoom::Box;
 
 // The boxes of a figure in a fixed grid over the page, so that a text is
@@ -170,13 +176,16 @@ class InkedFigure {
 // (x, y) and its glyphs stand left of it.
 Box TurnedTextBox(int x, int y, int size, int columns) { return {x - size, y - columns * (size / 2), x, y}; }
 
-// One drawn arrow: its side, its height on the figure, its label, the
-// placement it belongs to and the entry of the axle list it stands for.
+// One drawn arrow: its side, its height on the figure, the placement it
+// belongs to, the entry of the axle list it stands for and whether its
+// value adds to the governing value (only those are labelled, numbered and
+// listed).
 struct AxleArrow {
   int side = 0;
   int y = 0;
   std::size_t placement = 0;
   std::size_t entry = 0;
+  bool counts = true;
 };
 
 // A number to set beside the arrow tails: the height it belongs at, its
@@ -253,6 +262,7 @@ bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vect
   placed.reserve(arrows.size());
   bool all = true;
   for (const AxleArrow& a : arrows) {
+    if (!a.counts) continue;
     const std::string& label = list[a.entry].Label;
     const int columns = static_cast<int>(label.size());
     const int tx = a.side == 0 ? z - 400 - T / 2 - columns * T / 2 : z + 400 + T / 2;
@@ -488,11 +498,20 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       if (y1 && y2) f.Line(z + a, std::clamp(*y1, kTop, kBottom), z + a, std::clamp(*y2, kTop, kBottom), 0, 6);
       const std::array<std::string, kMaxAxles>& loads = loadTexts[R.Orientation != 0 ? 1 : 0];
       int low = kBottom, high = kTop;
+      const LoadPositionRecord& arrangement = effect->Axles[static_cast<std::size_t>(d) + (R.Orientation != 0 ? 2 : 0)];
       for (int k = 0; k < axles; ++k) {
+        const std::optional<int> y = Y(R.ThirdValues[k]);
+        const bool drawn = y && InsideBand(*y);
+        const bool counts = PrintsNonZero(R.FirstValues[k]);
+        // An axle beyond the drawn beam stands on no influence ordinate; one
+        // that still adds a value is listed without a number.
+        if (!drawn && !counts) continue;
         FigureAxle& axle = FigureAxleList.emplace_back();
         axle.Mark = offFigure;
         axle.Side = e;
         axle.Position = R.ThirdValues[k];
+        axle.Ordinate = R.SecondValues[k];
+        axle.Load = arrangement.FirstValues[k];
         axle.Value = R.FirstValues[k];
         std::string& label = NewLabel(axle.Label);
         label.reserve(32);
@@ -501,12 +520,11 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         label += loads[static_cast<std::size_t>(k)];
         label += " = ";
         AppendReal(label, "%8.3f", R.FirstValues[k]);
-        const std::optional<int> y = Y(R.ThirdValues[k]);
-        if (!y || !InsideBand(*y)) continue;
+        if (!drawn) continue;
         f.Line(z, *y, z + a, *y, 0, 8);
         f.Line(z, *y, z + b, *y + c, 0, 8);
         f.Line(z, *y, z + b, *y - c, 0, 8);
-        arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1});
+        arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1, counts});
         low = std::min(low, *y);
         high = std::max(high, *y);
       }
@@ -555,47 +573,72 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   std::stable_sort(arrows.begin(), arrows.end(), [this](const AxleArrow& p, const AxleArrow& q) {
     return p.side != q.side ? p.side < q.side : FigureAxleList[p.entry].Position < FigureAxleList[q.entry].Position;
   });
+  // Only the arrows whose values count carry numbers.
   std::vector<Anchor> axleAnchors;
+  std::vector<std::size_t> numbered;
   axleAnchors.reserve(arrows.size());
-  for (std::size_t i = 0; i < arrows.size(); ++i)
-    axleAnchors.push_back({arrows[i].side, arrows[i].y, std::to_string(i + 1)});
+  for (std::size_t i = 0; i < arrows.size(); ++i) {
+    if (!arrows[i].counts) continue;
+    numbered.push_back(i);
+    axleAnchors.push_back({arrows[i].side, arrows[i].y, std::to_string(numbered.size())});
+  }
   std::array<std::vector<const Anchor*>, 2> order = {ByHeight(axleAnchors, 0), ByHeight(axleAnchors, 1)};
   std::array<Column, 2> columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   // A number a text height and more from its arrow could be read as its
   // neighbour's: the vehicles carry the numbers then.
   const bool byAxle = columns[0].size == T && columns[1].size == T && columns[0].farthest <= T && columns[1].farthest <= T;
+  std::vector<Anchor> counted;
   if (byAxle) {
-    for (std::size_t i = 0; i < arrows.size(); ++i) FigureAxleList[arrows[i].entry].Mark = axleAnchors[i].text;
+    for (std::size_t n = 0; n < numbered.size(); ++n) FigureAxleList[arrows[numbered[n]].entry].Mark = axleAnchors[n].text;
   } else {
-    // Vehicles by side and along the beam, each axle "vehicle-axle" with its
-    // axles counted along the beam.
-    std::vector<std::size_t> byBeam(vehicles.size());
-    for (std::size_t i = 0; i < byBeam.size(); ++i) byBeam[i] = i;
+    // Vehicles with a counting axle, by side and along the beam; each axle
+    // "vehicle-axle" with the axles of its vehicle counted along the beam,
+    // the uncounted ones too, so that an axle keeps its own number.
+    std::vector<bool> counts(vehicles.size(), false);
+    for (const AxleArrow& a : arrows)
+      if (a.counts) counts[a.placement] = true;
+    std::vector<std::size_t> byBeam;
+    for (std::size_t i = 0; i < vehicles.size(); ++i)
+      if (counts[i]) byBeam.push_back(i);
     std::stable_sort(byBeam.begin(), byBeam.end(), [&](std::size_t p, std::size_t q) {
       return vehicles[p].side != vehicles[q].side ? vehicles[p].side < vehicles[q].side : vehicles[p].y > vehicles[q].y;
     });
     std::vector<int> axlesOf(vehicles.size(), 0);
-    for (std::size_t i = 0; i < byBeam.size(); ++i) vehicles[byBeam[i]].text = std::to_string(i + 1);
-    for (const AxleArrow& a : arrows)
-      FigureAxleList[a.entry].Mark = vehicles[a.placement].text + "-" + std::to_string(++axlesOf[a.placement]);
-    order = {ByHeight(vehicles, 0), ByHeight(vehicles, 1)};
+    for (std::size_t i = 0; i < byBeam.size(); ++i) {
+      vehicles[byBeam[i]].text = std::to_string(i + 1);
+      counted.push_back(vehicles[byBeam[i]]);
+    }
+    for (const AxleArrow& a : arrows) {
+      const int k = ++axlesOf[a.placement];
+      if (a.counts) FigureAxleList[a.entry].Mark = vehicles[a.placement].text + "-" + std::to_string(k);
+    }
+    order = {ByHeight(counted, 0), ByHeight(counted, 1)};
     columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   }
   for (int e = 0; e < 2; ++e) SetColumn(ink, f, room, order[static_cast<std::size_t>(e)], columns[static_cast<std::size_t>(e)], e, z);
-  // The list by side and along the beam: the entries moved once, through
-  // their indices.
+  // The list: the counting axles by side and along the beam, the entries
+  // moved once, through their indices; those that print as zero go.
   auto before = [this](std::size_t p, std::size_t q) {
     const FigureAxle &a = FigureAxleList[p], &b = FigureAxleList[q];
     return a.Side != b.Side ? a.Side < b.Side : a.Position < b.Position;
   };
-  std::vector<std::size_t> listed(FigureAxleList.size());
-  for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = i;
-  if (!std::is_sorted(listed.begin(), listed.end(), before)) {
+  std::vector<std::size_t> listed;
+  listed.reserve(FigureAxleList.size());
+  for (std::size_t i = 0; i < FigureAxleList.size(); ++i)
+    if (PrintsNonZero(FigureAxleList[i].Value)) listed.push_back(i);
+  if (listed.size() != FigureAxleList.size() || !std::is_sorted(listed.begin(), listed.end(), before)) {
     std::stable_sort(listed.begin(), listed.end(), before);
-    std::vector<FigureAxle> sorted;
-    sorted.reserve(listed.size());
-    for (std::size_t i : listed) sorted.push_back(std::move(FigureAxleList[i]));
-    FigureAxleList = std::move(sorted);
+    std::vector<FigureAxle> kept;
+    kept.reserve(listed.size());
+    std::vector<bool> moved(FigureAxleList.size(), false);
+    for (std::size_t i : listed) {
+      kept.push_back(std::move(FigureAxleList[i]));
+      moved[i] = true;
+    }
+    // The labels left behind serve the next figure's labels.
+    for (std::size_t i = 0; i < FigureAxleList.size(); ++i)
+      if (!moved[i]) SpareLabels().push_back(std::move(FigureAxleList[i].Label));
+    FigureAxleList = std::move(kept);
   }
   return f.Commit();
 }
