@@ -229,9 +229,14 @@ void PlaceChainTexts(printdata::FigureFile& f, FigureRoom& room, const std::vect
 
 // The pieces of a chain as their dimension texts: a run of equal pieces
 // (the axles of a vehicle at one spacing) too short to hold their texts as
-// one text "n@spacing" over the run, as a drafter writes it.
+// one text "n@spacing" over the run, as a drafter writes it. The axle
+// positions come with three decimals, so the pieces of one spacing may
+// differ by a unit of the last decimal (2.5 m in 19 spacings print 0.132
+// and 0.131 by turns): pieces within that of the run's first are one run,
+// its spacing the run's length over n.
 void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pair<int, int>>& ends,
-                   const std::vector<std::string>& texts, int size) {
+                   const std::vector<double>& lengths, const std::vector<std::string>& texts, int size) {
+  constexpr double kSameSpacing = 0.0015;
   // A piece holds a text between its ticks and their arrow heads (30).
   auto holds = [&](int y1, int y2, const std::string& text) {
     return std::abs(y1 - y2) >= static_cast<int>(text.size()) * size / 2 + 80;
@@ -239,10 +244,15 @@ void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pa
   std::size_t i = 0;
   while (i < texts.size()) {
     std::size_t j = i + 1;
+    double run = lengths[i];
     if (!holds(ends[i].first, ends[i].second, texts[i]))
-      while (j < texts.size() && texts[j] == texts[i] && ends[j].first == ends[j - 1].second) ++j;
+      while (j < texts.size() && std::fabs(lengths[j] - lengths[i]) <= kSameSpacing &&
+             ends[j].first == ends[j - 1].second) {
+        run += lengths[j];
+        ++j;
+      }
     const int n = static_cast<int>(j - i);
-    const std::string text = n == 1 ? texts[i] : Format("%d@", n) + texts[i];
+    const std::string text = n == 1 ? texts[i] : Format("%d@", n) + Real("%5.3f", run / n);
     // The ticks inside a run stand across it: its text goes left of them.
     out.push_back({x, ends[i].first, ends[j - 1].second, text, n == 1 && holds(ends[i].first, ends[i].second, text)});
     i = j;
@@ -539,6 +549,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     const int xd = *xdValue;
     std::vector<std::pair<int, int>> pieceEnds;
     std::vector<std::string> pieceTexts;
+    std::vector<double> pieceLengths;
     for (std::size_t i = 1; i < chain.size(); ++i) {
       const double q1 = chain[i - 1], q2 = chain[i];
       const double difference = q2 - q1;
@@ -556,8 +567,9 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       f.Line(xd, y2, xd - 10, y2 + 30, 0, 1);
       pieceEnds.emplace_back(y1, y2);
       pieceTexts.push_back(t);
+      pieceLengths.push_back(difference);
     }
-    AddChainTexts(chainTexts, xd, pieceEnds, pieceTexts, T2);
+    AddChainTexts(chainTexts, xd, pieceEnds, pieceLengths, pieceTexts, T2);
   }
   PlaceChainTexts(f, room, chainTexts, T2);
 

@@ -383,6 +383,64 @@ TEST_F(MovingLoadFigureTest, AxlesTooCloseForANumberEachAreNumberedByVehicle) {
   ExpectFigureSound(folder / "ZM_EK0001.PZK");
 }
 
+TEST_F(MovingLoadFigureTest, SpacingsRoundedByTurnsAreOneRun) {
+  // 20 axles over 2.5 m: 19 spacings of 0.131579 m, the positions with
+  // three decimals (as the effect files hold them), so that the pieces are
+  // 0.132 and 0.131 by turns; the chain writes them as one run, 2.5 / 19 =
+  // 0.132 (three decimals).
+  std::vector<double> axles;
+  for (int k = 0; k < 20; ++k) axles.push_back(std::round((3.0 + 2.5 * k / 19.0) * 1000.0) / 1000.0);
+  Place(0, false, 0, 3.0, axles);
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
+  const auto lines = File("ZM_EK0001.PZK");
+  int runs = 0, pieces = 0;
+  for (const std::string& l : lines) {
+    runs += l == "19@0.132" ? 1 : 0;
+    pieces += l == "0.132" || l == "0.131" || l.find("0.1320.131") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(pieces, 0);
+  ExpectFigureSound(folder / "ZM_EK0001.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, AxlesOfZeroValueAreNeitherLabelledNorListed) {
+  // Two axles of value zero (ordinate 0, and 0.00001 x 49 = 0.00049, which
+  // prints as 0.000) beside two that count: the figure labels the two.
+  LoadPositionRecord& r = Place(0, false, 0, 4.0, {5.0, 6.0, 8.0, 10.0});
+  r.SecondValues[1] = 0.0;
+  r.FirstValues[1] = 0.0;
+  r.SecondValues[2] = 0.00001;
+  r.FirstValues[2] = 0.00049;
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
+  const auto lines = File("ZM_EK0001.PZK");
+  EXPECT_EQ(LinesOfPen(lines, " 0 8").size(), 12u);  // four arrows drawn
+  int labels = 0;
+  for (const std::string& l : lines) labels += l.find(" x ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(labels, 2);
+  EXPECT_TRUE(report.FigureAxleList.empty());
+  ExpectFigureSound(folder / "ZM_EK0001.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, ListedAxlesOfAVehicleKeepTheirNumbersAlongIt) {
+  // 20 axles 0.1 m apart: numbered by vehicle; the first two are of value
+  // zero, so that the list starts at the vehicle's third axle, "1-3".
+  std::vector<double> axles;
+  for (int k = 0; k < 20; ++k) axles.push_back(1.0 + 0.1 * k);
+  effect->Axles[0].PointCount = 20;
+  for (int k = 0; k < 20; ++k) effect->Axles[0].FirstValues[k] = 98.0;
+  LoadPositionRecord& r = Place(0, false, 0, 1.0, axles);
+  for (int k = 0; k < 2; ++k) r.SecondValues[k] = r.FirstValues[k] = 0.0;
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
+  const auto& list = report.FigureAxleList;
+  ASSERT_EQ(list.size(), 18u);
+  EXPECT_EQ(list.front().Mark, "1-3");
+  EXPECT_EQ(list.back().Mark, "1-20");
+  // Each entry the ordinate, the axle load and their product.
+  EXPECT_DOUBLE_EQ(list.front().Ordinate, 0.5);
+  EXPECT_DOUBLE_EQ(list.front().Load, 98.0);
+  EXPECT_DOUBLE_EQ(list.front().Value, 49.0);
+}
+
 TEST_F(MovingLoadFigureTest, TenMetresPrintWithSixDigitsAndZeroOnce) {
   Place(0, true, 9, 0.0, {0.0, 10.0});
   ASSERT_TRUE(report.WriteMovingLoadShearFigure(0, 9, 1));
