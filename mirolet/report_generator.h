@@ -45,6 +45,8 @@ struct ChapterWriters {
   // The beam chapter driver (WriteBeamChapters) and the beam chapters it
   // calls.
   Writer BeamChapters;
+  // In place of the beam chapters when the beam check is off (WDX_05JBK).
+  Writer BeamCheckOff;
   Writer BeamConditions;        // ZM_HKB figure, WDX_05JBK
   Writer Specifications;        // ZM_FRM figure, WDX_05SGN
   Writer SectionForces;         // WDX_06JB<n>
