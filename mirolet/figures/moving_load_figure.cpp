@@ -259,17 +259,26 @@ void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pa
   }
 }
 
-// The full label of every arrow beside its tail: where it was asked for, or
-// half a text height higher or lower, so that it still stands at its arrow.
-// Nothing is written unless every label finds its place.
+// The full label of every arrow whose value counts, beside its tail: where
+// it was asked for, or half a text height higher or lower (or just clear of
+// a line along the arrow), so that it still stands at its arrow; else moved
+// away from the axis, as far as six text
+// heights, and tied to its arrow's tail by a leader. Every label keeps a
+// clearance from the lines and texts around it, so that no value lies on
+// the influence line. Nothing is written unless every label finds its
+// place.
 bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vector<AxleArrow>& arrows,
                      const std::vector<ReportGenerator::FigureAxle>& list, int z, int T) {
+  constexpr int kClearance = 12;
+  constexpr int kFarthestShift = 12;  // half text heights
   struct Placed {
     int x, y;
     const std::string* text;
+    int side, arrowY, shift;
   };
   std::vector<Placed> placed;
   placed.reserve(arrows.size());
+  auto padded = [](Box b) { return Box{b.left - kClearance, b.top - kClearance, b.right + kClearance, b.bottom + kClearance}; };
   bool all = true;
   for (const AxleArrow& a : arrows) {
     if (!a.counts) continue;
@@ -277,13 +286,27 @@ bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vect
     const int columns = static_cast<int>(label.size());
     const int tx = a.side == 0 ? z - 400 - T / 2 - columns * T / 2 : z + 400 + T / 2;
     bool found = false;
-    for (int dy : {0, -T / 2, T / 2}) {
-      const Box box = FigureTextRoom::TextBox(tx, a.y + T / 2 + dy, T, columns);
-      if (!room.Free(box)) continue;
-      room.tried.Add(box);
-      placed.push_back({tx, a.y + T / 2 + dy, &label});
-      found = true;
-      break;
+    for (int k = 0; k <= kFarthestShift && !found; ++k) {
+      const int x = a.side == 0 ? tx - k * (T / 2) : tx + k * (T / 2);
+      // Level with the arrow, half a height up or down, or just clear of a
+      // line that runs along the arrow's height (the influence line closing
+      // onto the axis there).
+      const int off = T / 2 + kClearance + 1;
+      for (int dy : {0, -T / 2, T / 2, -off, off}) {
+        // Moved away, the label stands level with its leader.
+        if (k > 0 && dy != 0) continue;
+        const Box box = FigureTextRoom::TextBox(x, a.y + T / 2 + dy, T, columns);
+        if (!room.Free(padded(box))) continue;
+        // A leader from the tail to the label's near edge crosses no label.
+        const int tail = a.side == 0 ? z - 400 : z + 400;
+        const Box leader = a.side == 0 ? Box{box.right, a.y - 1, tail, a.y + 1} : Box{tail, a.y - 1, box.left, a.y + 1};
+        if (k > 0 && !room.tried.Free(leader)) continue;
+        room.tried.Add(box);
+        if (k > 0) room.tried.Add(leader);
+        placed.push_back({x, a.y + T / 2 + dy, &label, a.side, a.y, k});
+        found = true;
+        break;
+      }
     }
     if (!found) {
       all = false;
@@ -292,7 +315,14 @@ bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vect
   }
   room.tried.Clear();
   if (!all) return false;
-  for (const Placed& p : placed) f.Text(p.x, p.y, T, T, 0, 2, *p.text);
+  for (const Placed& p : placed) {
+    f.Text(p.x, p.y, T, T, 0, 2, *p.text);
+    if (p.shift == 0) continue;
+    const int width = static_cast<int>(p.text->size()) * (T / 2);
+    const int tail = p.side == 0 ? z - 400 : z + 400;
+    const int near = p.side == 0 ? p.x + width + T / 8 : p.x - T / 8;
+    f.Line(p.side == 0 ? tail - 5 : tail + 5, p.arrowY, near, p.y - T / 2, 0, 1);
+  }
   return true;
 }
 

@@ -159,7 +159,9 @@ void ExpectProduct(double o, double l, double v, const std::string& where) {
 // near edge within a text height of the tail and y within its height.
 bool Beside(const TextItem& t, int side, int tail, int y) {
   const bool near = side == 0 ? t.right <= tail && t.right >= tail - 2 * t.size : t.left >= tail && t.left <= tail + 2 * t.size;
-  return near && y >= t.top && y <= t.bottom;
+  // A label may stand just clear of a line along its arrow: a quarter of
+  // its height off.
+  return near && y >= t.top - t.size / 4 && y <= t.bottom + t.size / 4;
 }
 
 // Whether a leader runs from the arrow tail at height y to the text.
@@ -305,12 +307,13 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
     }
   }
   if (list == nullptr) {
-    // Every label at an arrow's tail; at most one an arrow.
+    // Every label at an arrow's tail or led to it; at most one an arrow.
     EXPECT_LE(labels.size(), f.arrows.size()) << name;
     EXPECT_TRUE(numbers.empty()) << name;
     for (const TextItem* t : labels) {
-      const bool tied = std::any_of(f.arrows.begin(), f.arrows.end(),
-                                    [t](const Arrow& a) { return Beside(*t, a.side, a.tail, a.y); });
+      const bool tied = std::any_of(f.arrows.begin(), f.arrows.end(), [&](const Arrow& a) {
+        return Beside(*t, a.side, a.tail, a.y) || Led(f, *t, a.side, a.tail, a.y);
+      });
       EXPECT_TRUE(tied) << name << ": \"" << t->text << "\" at no arrow";
     }
     return;
