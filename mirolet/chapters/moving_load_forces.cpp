@@ -57,9 +57,14 @@ bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < gr
 // The list of one figure whose values stand in the chapter: its heading
 // (the figure's title) and its counting axles with the governing values of
 // both sides.
+struct ListedAxle {
+  std::string mark;
+  int side = 0;
+  double ordinate = 0, load = 0, value = 0;
+};
 struct AxleList {
   std::string title;
-  std::vector<ReportGenerator::FigureAxle> axles;
+  std::vector<ListedAxle> axles;
   std::array<double, 2> governing{};
 };
 
@@ -76,17 +81,17 @@ void WriteAxleLists(printdata::ChapterFile& c, const std::vector<AxleList>& list
     const auto& axles = list.axles;
     std::size_t i = 0;
     while (i < axles.size()) {
-      const int side = axles[i].Side;
-      for (int k = 0; i < axles.size() && axles[i].Side == side; ++i, k = (k + 1) % kAxlesPerRow) {
-        const ReportGenerator::FigureAxle& a = axles[i];
+      const int side = axles[i].side;
+      for (int k = 0; i < axles.size() && axles[i].side == side; ++i, k = (k + 1) % kAxlesPerRow) {
+        const ListedAxle& a = axles[i];
         if (k == 0) c.Place("WDX_ETK12.PFM");
-        field.assign(a.Mark);
+        field.assign(a.mark);
         if (field.size() < kMarkColumns) field.append(kMarkColumns - field.size(), ' ');
-        AppendReal(field, "%9.6f", a.Ordinate);
+        AppendReal(field, "%9.6f", a.ordinate);
         field += 'x';
-        AppendReal(field, "%7.3f", a.Load);
+        AppendReal(field, "%7.3f", a.load);
         field += '=';
-        AppendReal(field, "%8.3f", a.Value);
+        AppendReal(field, "%8.3f", a.value);
         c.Field(kAxle + k, field);
       }
       c.Place("WDX_ETK13.PFM");
@@ -125,8 +130,11 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     AxleList& list = lists.emplace_back();
                                     list.title = Sj("〔") + r.FigureAxleCaption[0] + Sj("〕") + r.FigureAxleCaption[1] +
                                                  Sj(" の載荷軸");
-                                    list.axles = std::move(r.FigureAxleList);
-                                    r.FigureAxleList.clear();
+                                    // The figure's own list keeps its label strings for the
+                                    // next figure; the chapter takes what it prints.
+                                    list.axles.reserve(r.FigureAxleList.size());
+                                    for (const ReportGenerator::FigureAxle& a : r.FigureAxleList)
+                                      list.axles.push_back({a.Mark, a.Side, a.Ordinate, a.Load, a.Value});
                                     for (int side = 0; side < 2; ++side)
                                       list.governing[static_cast<std::size_t>(side)] = ForceAt(values[d][side], g);
                                   }

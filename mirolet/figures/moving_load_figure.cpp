@@ -268,7 +268,8 @@ void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pa
 // the influence line. Nothing is written unless every label finds its
 // place.
 bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vector<AxleArrow>& arrows,
-                     const std::vector<ReportGenerator::FigureAxle>& list, int z, int T) {
+                     const std::vector<ReportGenerator::FigureAxle>& list, int z, int T,
+                     const std::array<int, 2>& chains) {
   constexpr int kClearance = 12;
   constexpr int kFarthestShift = 12;  // half text heights
   struct Placed {
@@ -297,6 +298,10 @@ bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vect
         if (k > 0 && dy != 0) continue;
         const Box box = FigureTextRoom::TextBox(x, a.y + T / 2 + dy, T, columns);
         if (!room.Free(padded(box))) continue;
+        // Moved away, it stays clear of the dimension chain's ticks (50 to
+        // either side of the chain), which the room does not hold.
+        if (k > 0 && (a.side == 0 ? box.left - kClearance < chains[0] + 50 : box.right + kClearance > chains[1] - 50))
+          continue;
         // A leader from the tail to the label's near edge crosses no label.
         const int tail = a.side == 0 ? z - 400 : z + 400;
         const Box leader = a.side == 0 ? Box{box.right, a.y - 1, tail, a.y + 1} : Box{tail, a.y - 1, box.left, a.y + 1};
@@ -512,6 +517,8 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   if (effect == nullptr) return f.Commit();
   std::vector<AxleArrow> arrows;
   std::vector<ChainText> chainTexts;
+  // Where the two dimension chains stand, side 0 and side 1.
+  std::array<int, 2> chainX = {*X(FigValueMin[kind]), *X(FigValueMax[kind])};
   // Of each placement with an arrow drawn: its side and the middle of its
   // drawn extent, where a vehicle's number stands.
   std::vector<Anchor> vehicles;
@@ -577,6 +584,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     std::sort(chain.begin(), chain.end());
     const std::optional<int> xdValue = X(e == 0 ? FigValueMin[kind] : FigValueMax[kind]);
     const int xd = *xdValue;
+    chainX[static_cast<std::size_t>(e)] = xd;
     std::vector<std::pair<int, int>> pieceEnds;
     std::vector<std::string> pieceTexts;
     std::vector<double> pieceLengths;
@@ -606,7 +614,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   // 9. The values beside their arrows; else a number for every arrow, or
   // where the arrows stand too close for that, for every vehicle, counted
   // along the beam from side 0 to side 1, and the list after the figure.
-  if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T)) {
+  if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T, chainX)) {
     ClearAxleList(FigureAxleList);
     return f.Commit();
   }

@@ -314,25 +314,43 @@ TEST_F(MovingLoadFigureTest, AxleArrowsLabelsAndChains) {
   ExpectFigureSound(folder / "ZM_EK00012.PZK");
 }
 
-TEST_F(MovingLoadFigureTest, ALabelALineRunsThroughMovesAwayWithALeader) {
+TEST_F(MovingLoadFigureTest, NumbersTheArrowsWhenALineRunsThroughAValue) {
   // At 2.5 m on side 1 (y 4319) the influence line rising from (2200, 5500)
-  // to (3560, 3137) crosses the label's place right of the tail 2600 + 35.
-  // The line is kept in pieces of 20 units (119 pieces); those within the
-  // label's band 4272 to 4366 (baseline 4354, height 70, clearance 12)
-  // reach x = 2200 + trunc(1360 x 62 / 119) = 2908, so the label moves away
-  // by half heights (35) until its left edge clears 2908 by 12: 2635 + 9 x
-  // 35 = 2950, its right edge 2950 + 29 x 35 + 12 = 3977 inside the frame.
+  // to (3560, 3137) crosses x 2880, inside the label's 2635 to 3650; moved
+  // away from the axis past the line (its left edge beyond 2908 + 12) the
+  // label would reach 2920 + 1015 = 3935, over the chain's ticks (3900 - 50).
   Place(0, false, 0, 4.0, {5.0, 10.0});
   LoadPositionRecord& r = Place(1, false, 0, 0.0, {2.5});
   r.SecondValues[0] = 0.25;
   r.FirstValues[0] = 24.5;
   ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 12));
   const auto lines = File("ZM_EK00012.PZK");
-  EXPECT_TRUE(HasText(lines, "K 2950 4354   70   70    0 2", "0.250000 x  98.000 =   24.500"));
-  // Its leader from the tail (2600 + 5) level to its near edge (2950 - 8).
-  EXPECT_TRUE(Has(lines, "L 2605 4319 2942 4319 0 1"));
-  // The values stand on the figure: no list.
-  EXPECT_TRUE(report.FigureAxleList.empty());
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    EXPECT_EQ(lines[k + 1].find(" x "), std::string::npos) << lines[k + 1];
+  // Numbered along the beam, side 0 first: 1 at 5 m (baseline 3137 + 35,
+  // right edge 35 short of the tail 1800), 2 at 10 m half a height up off
+  // the closing line, 3 at 2.5 m right of the tail 2600.
+  EXPECT_TRUE(HasText(lines, "K 1730 3172   70   70    0 2", "1"));
+  EXPECT_TRUE(HasText(lines, "K 1730  773   70   70    0 2", "2"));
+  EXPECT_TRUE(HasText(lines, "K 2635 4354   70   70    0 2", "3"));
+  // Each number at its arrow: no leader from a tail (1800 - 5, 2600 + 5).
+  for (const std::string& l : LinesOfPen(lines, " 0 1"))
+    EXPECT_TRUE(l.rfind("L 1795", 0) != 0 && l.rfind("L 2605", 0) != 0) << l;
+  // The list the chapter prints: 0.5 x 98 = 49 twice on side 0 (98), 0.25
+  // x 98 = 24.5 on side 1.
+  const auto& list = report.FigureAxleList;
+  ASSERT_EQ(list.size(), 3u);
+  const char* marks[] = {"1", "2", "3"};
+  const double positions[] = {5.0, 10.0, 2.5};
+  const char* values[] = {"0.500000 x  98.000 =   49.000", "0.500000 x  98.000 =   49.000",
+                          "0.250000 x  98.000 =   24.500"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(list[i].Mark, marks[i]);
+    EXPECT_EQ(list[i].Side, i < 2 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(list[i].Position, positions[i]);
+    EXPECT_EQ(list[i].Label, values[i]);
+  }
+  EXPECT_DOUBLE_EQ(list[0].Value + list[1].Value, 98.0);
   ExpectFigureSound(folder / "ZM_EK00012.PZK");
 }
 
