@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/cp932_text.h"
@@ -39,6 +40,7 @@ constexpr int kSum = 1;
 // The columns of an axle's field: the mark in 5, the ordinate in 9, "x",
 // the load in 7, "=" and the value in 8.
 constexpr std::size_t kMarkColumns = 5;
+constexpr std::size_t kOrdinateColumns = 9;
 }  // namespace moving_load_forces
 
 using batch::Sj;
@@ -57,11 +59,46 @@ bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < gr
 // The list of one figure whose values stand in the chapter: its heading
 // (the figure's title) and its counting axles with the governing values of
 // both sides.
+// An axle as the list prints it: its side and its field text, made from the
+// figure's label without reformatting its numbers (the largest piers list
+// millions of axles).
 struct ListedAxle {
-  std::string mark;
   int side = 0;
-  double ordinate = 0, load = 0, value = 0;
+  std::array<char, 48> text{};
+  std::size_t size = 0;
 };
+
+// The mark in five columns, the ordinate in nine, "x", the load, "=" and the
+// value: the label "ordinate x load = value" without its blanks around x
+// and =.
+ListedAxle Listed(const ReportGenerator::FigureAxle& a) {
+  using namespace moving_load_forces;
+  ListedAxle l;
+  l.side = a.Side;
+  auto put = [&l](std::string_view piece) {
+    const std::size_t n = std::min(piece.size(), l.text.size() - l.size);
+    std::copy_n(piece.data(), n, l.text.data() + l.size);
+    l.size += n;
+  };
+  auto pad = [&](std::size_t width, std::size_t used) {
+    for (; used < width && l.size < l.text.size(); ++used) l.text[l.size++] = ' ';
+  };
+  put(a.Mark);
+  pad(kMarkColumns, a.Mark.size());
+  const std::string_view label = a.Label;
+  const std::size_t times = label.find(" x "), equals = label.find(" = ");
+  if (times == std::string_view::npos || equals == std::string_view::npos || equals < times) {
+    put(label);
+    return l;
+  }
+  pad(kOrdinateColumns, times);
+  put(label.substr(0, times));
+  put("x");
+  put(label.substr(times + 3, equals - times - 3));
+  put("=");
+  put(label.substr(equals + 3));
+  return l;
+}
 struct AxleList {
   std::string title;
   std::vector<ListedAxle> axles;
@@ -73,7 +110,6 @@ struct AxleList {
 // has no rows and no sum.
 void WriteAxleLists(printdata::ChapterFile& c, const std::vector<AxleList>& lists) {
   using namespace moving_load_forces;
-  std::string field;
   for (const AxleList& list : lists) {
     c.Heading("M2", list.title);
     c.Place("WDX_ETK11.PFM");
@@ -85,14 +121,7 @@ void WriteAxleLists(printdata::ChapterFile& c, const std::vector<AxleList>& list
       for (int k = 0; i < axles.size() && axles[i].side == side; ++i, k = (k + 1) % kAxlesPerRow) {
         const ListedAxle& a = axles[i];
         if (k == 0) c.Place("WDX_ETK12.PFM");
-        field.assign(a.mark);
-        if (field.size() < kMarkColumns) field.append(kMarkColumns - field.size(), ' ');
-        AppendReal(field, "%9.6f", a.ordinate);
-        field += 'x';
-        AppendReal(field, "%7.3f", a.load);
-        field += '=';
-        AppendReal(field, "%8.3f", a.value);
-        c.Field(kAxle + k, field);
+        c.Field(kAxle + k, std::string_view(a.text.data(), a.size));
       }
       c.Place("WDX_ETK13.PFM");
       c.Field(kSumHead, Sj("計  ") + (side == 0 ? "+" : "-"));
@@ -134,7 +163,7 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     // next figure; the chapter takes what it prints.
                                     list.axles.reserve(r.FigureAxleList.size());
                                     for (const ReportGenerator::FigureAxle& a : r.FigureAxleList)
-                                      list.axles.push_back({a.Mark, a.Side, a.Ordinate, a.Load, a.Value});
+                                      list.axles.push_back(Listed(a));
                                     for (int side = 0; side < 2; ++side)
                                       list.governing[static_cast<std::size_t>(side)] = ForceAt(values[d][side], g);
                                   }

@@ -666,29 +666,30 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   }
   for (int e = 0; e < 2; ++e) SetColumn(ink, f, room, order[static_cast<std::size_t>(e)], columns[static_cast<std::size_t>(e)], e, z);
-  // The list: the counting axles by side and along the beam, the entries
-  // moved once, through their indices; those that print as zero go.
+  // The list: the counting axles by side and along the beam. Those that
+  // print as zero go first, in place, their label strings kept for the next
+  // figure; the rest are moved once, through their indices, when out of
+  // order.
+  std::size_t counting = 0;
+  for (std::size_t i = 0; i < FigureAxleList.size(); ++i) {
+    if (!PrintsNonZero(FigureAxleList[i].Value)) continue;
+    if (i != counting) std::swap(FigureAxleList[counting], FigureAxleList[i]);
+    ++counting;
+  }
+  for (std::size_t i = counting; i < FigureAxleList.size(); ++i) SpareLabels().push_back(std::move(FigureAxleList[i].Label));
+  FigureAxleList.resize(counting);
   auto before = [this](std::size_t p, std::size_t q) {
     const FigureAxle &a = FigureAxleList[p], &b = FigureAxleList[q];
     return a.Side != b.Side ? a.Side < b.Side : a.Position < b.Position;
   };
-  std::vector<std::size_t> listed;
-  listed.reserve(FigureAxleList.size());
-  for (std::size_t i = 0; i < FigureAxleList.size(); ++i)
-    if (PrintsNonZero(FigureAxleList[i].Value)) listed.push_back(i);
-  if (listed.size() != FigureAxleList.size() || !std::is_sorted(listed.begin(), listed.end(), before)) {
+  std::vector<std::size_t> listed(FigureAxleList.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) listed[i] = i;
+  if (!std::is_sorted(listed.begin(), listed.end(), before)) {
     std::stable_sort(listed.begin(), listed.end(), before);
-    std::vector<FigureAxle> kept;
-    kept.reserve(listed.size());
-    std::vector<bool> moved(FigureAxleList.size(), false);
-    for (std::size_t i : listed) {
-      kept.push_back(std::move(FigureAxleList[i]));
-      moved[i] = true;
-    }
-    // The labels left behind serve the next figure's labels.
-    for (std::size_t i = 0; i < FigureAxleList.size(); ++i)
-      if (!moved[i]) SpareLabels().push_back(std::move(FigureAxleList[i].Label));
-    FigureAxleList = std::move(kept);
+    std::vector<FigureAxle> sorted;
+    sorted.reserve(listed.size());
+    for (std::size_t i : listed) sorted.push_back(std::move(FigureAxleList[i]));
+    FigureAxleList = std::move(sorted);
   }
   return f.Commit();
 }
