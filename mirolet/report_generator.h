@@ -313,6 +313,9 @@ class ReportGenerator : public ReportRecords {
   // on x = 1900, the bottom at y = 6000).
   int ModelFigureX(double x) const;
   int ModelFigureY(double y) const;
+  // The frame-model figure's vertical scale, after the common fit over the
+  // model window whose lowest point was `bottom`.
+  void FitModelHeight(double bottom);
 
   // The name of an active combination row (count 1 to 5 of case numbers
   // 0 D, 1 S, 2 M1, 3 M2, 4 Wu); `factors` null in allowable-stress design.
@@ -401,6 +404,9 @@ class ReportGenerator : public ReportRecords {
   // first figure of either half of the report), the value axes (index 0
   // shear, 1 moment) and the load scaling.
   double FigXMin = 0, FigXMax = 0, FigYMin = 0, FigYMax = 0, FigScale = 0;
+  // The vertical scale of the frame-model and load figures (FigScale across
+  // them): larger where a long, shallow frame would otherwise be a strip.
+  double FigModelScaleY = 0;
   int FigTextSize = 0, FigSmallTextSize = 0;
   std::array<double, 2> FigValueMax{}, FigValueMin{}, FigValueStep{}, FigValueScale{};
   std::array<int, 2> FigValueDivisions{};
