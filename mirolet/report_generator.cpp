@@ -53,6 +53,9 @@ Status ReportGenerator::WriteReport() {
   if (Conditions.BeamCheckOn != 0) {
     Trace("WriteBeamChapters");
     if (auto s = RunChapter(Chapters.BeamChapters); !s) return s;
+  } else {
+    // The report says where its beam chapters would stand why it has none.
+    if (auto s = RunChapter(Chapters.BeamCheckOff); !s) return s;
   }
   Trace("WriteResultsSummary");
   return WriteResultsSummary();

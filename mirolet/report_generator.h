@@ -45,6 +45,8 @@ struct ChapterWriters {
   // The beam chapter driver (WriteBeamChapters) and the beam chapters it
   // calls.
   Writer BeamChapters;
+  // In place of the beam chapters when the beam check is off (WDX_05JBK).
+  Writer BeamCheckOff;
   Writer BeamConditions;        // ZM_HKB figure, WDX_05JBK
   Writer Specifications;        // ZM_FRM figure, WDX_05SGN
   Writer SectionForces;         // WDX_06JB<n>
@@ -311,6 +313,9 @@ class ReportGenerator : public ReportRecords {
   // on x = 1900, the bottom at y = 6000).
   int ModelFigureX(double x) const;
   int ModelFigureY(double y) const;
+  // The frame-model figure's vertical scale, after the common fit over the
+  // model window whose lowest point was `bottom`.
+  void FitModelHeight(double bottom);
 
   // The name of an active combination row (count 1 to 5 of case numbers
   // 0 D, 1 S, 2 M1, 3 M2, 4 Wu); `factors` null in allowable-stress design.
@@ -399,6 +404,9 @@ class ReportGenerator : public ReportRecords {
   // first figure of either half of the report), the value axes (index 0
   // shear, 1 moment) and the load scaling.
   double FigXMin = 0, FigXMax = 0, FigYMin = 0, FigYMax = 0, FigScale = 0;
+  // The vertical scale of the frame-model and load figures (FigScale across
+  // them): larger where a long, shallow frame would otherwise be a strip.
+  double FigModelScaleY = 0;
   int FigTextSize = 0, FigSmallTextSize = 0;
   std::array<double, 2> FigValueMax{}, FigValueMin{}, FigValueStep{}, FigValueScale{};
   std::array<int, 2> FigValueDivisions{};
@@ -410,12 +418,14 @@ class ReportGenerator : public ReportRecords {
   // not fit beside their arrows: the figure then numbers its arrows (or, where
   // they stand too close for a number each, its vehicles, and an axle is
   // "vehicle-axle") and the chapter lists each axle's "ordinate x load =
-  // value" by that mark after the figure. Empty when every value stands
-  // beside its arrow.
+  // value" by that mark. Only the axles that add to the governing value are
+  // listed: an axle whose value prints as zero (an ordinate of zero, or one
+  // too small for the third decimal) is neither numbered nor listed. Empty
+  // when every value stands beside its arrow.
   struct FigureAxle {
     std::string Mark;  // the number on the figure; "－" for an axle off the figure
     int Side = 0;      // 0 the placement of the positive effect, 1 of the negative
-    double Position = 0, Value = 0;
+    double Position = 0, Ordinate = 0, Load = 0, Value = 0;
     std::string Label;  // ordinate x load = value, as the figure would print it
   };
   std::vector<FigureAxle> FigureAxleList;

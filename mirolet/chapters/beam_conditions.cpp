@@ -196,6 +196,19 @@ Status WriteBeamConditionsChapter(ReportGenerator& r) {
   });
 }
 
+Status WriteBeamCheckOffChapter(ReportGenerator& r) {
+  if (auto s = WriteTextTemplateUtf8(r.ProgramFolder(), "WDX_JGN98.PFM",
+                                     {"", "　梁の検討は、計算条件の設定（梁の検討を行わない）により行わない。",
+                                      "　このため、梁の設計条件、断面力、設計部材力および照査の各章はない。", ""});
+      !s)
+    return s;
+  return r.WriteChapterFile("WDX_05JBK.PDT", Sj("梁の設計条件"), [](printdata::ChapterFile& c) -> Status {
+    c.Heading("M0", Sj("梁の設計条件"));
+    c.PlaceOnNewPage("WDX_JGN98.PFM");
+    return {};
+  });
+}
+
 Status WriteBeamConditionTemplates(const ReportGenerator& r) {
   using namespace beam_conditions;
   const auto& d = r.ProgramFolder();

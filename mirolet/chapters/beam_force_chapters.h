@@ -21,6 +21,9 @@ namespace dravik::mirolet {
 
 // ---------------------------------------------------------------- WDX_05JBK
 Status WriteBeamConditionsChapter(ReportGenerator& r);
+// WDX_05JBK.PDT when the beam check is switched off: in place of the beam
+// chapters, a short chapter that says why the report has none.
+Status WriteBeamCheckOffChapter(ReportGenerator& r);
 Status WriteBeamConditionTemplates(const ReportGenerator& r);
 void WriteBeamConditionData(const ReportGenerator& r, printdata::ChapterFile& c);
 // The uplift pressure of the beam tables: (k · γw) · H rounded to 3

@@ -110,7 +110,22 @@ std::vector<std::string> BendingExplanation(const char* sentence) {
           ""};
 }
 
-std::vector<std::string> ShearExplanation(const char* gammaB1) {
+// A member factor as the legend prints it: two decimals without a trailing
+// zero (1.3, 1.15), and the seismic situations' own where it differs.
+std::string FactorText(double normal, double seismic) {
+  auto text = [](double v) {
+    std::string t = Real("%.2f", v);
+    if (t.size() > 1 && t.back() == '0' && t.find('.') != std::string::npos) t.pop_back();
+    return t;
+  };
+  std::string t = text(normal);
+  if (Real("%.2f", seismic) != Real("%.2f", normal)) t += "、地震時 " + text(seismic);
+  return t;
+}
+
+// `gammaB1`, `gammaB2`: the legend lines of the two member factors, with
+// the values the checks use.
+std::vector<std::string> ShearExplanation(const std::string& gammaB1, const std::string& gammaB2) {
   return {"　せん断に対する検討",
           "",
           "　1.せん断力の検討",
@@ -134,7 +149,7 @@ std::vector<std::string> ShearExplanation(const char* gammaB1) {
           "      S$Ss$Z : せん断補強鉄筋の配置間隔                       (mm)",
           "       Z : 全圧縮応力の作用点から引張鉄筋断面の図心までの距離(d/1.15としてよい)",
           "     α$Ss$Z : せん断補強筋と部材角のなす角度(=90°)",
-          "    γ$Sb2$Z : 部材係数(1.15)",
+          gammaB2,
           "",
           "",
           "  2.腹部コンクリートの斜め圧縮破壊力の検討",
@@ -151,6 +166,17 @@ std::vector<std::string> ShearExplanation(const char* gammaB1) {
           "",
           "",
           ""};
+}
+
+// The legend lines of the concrete's shear member factor γb1 (`mark` "=" in
+// the load-case layout) and of the stirrups' γb2, whose values the tables
+// print case by case (the seismic situations take their own).
+std::string ShearFactorLine(const ReportConditions& c, const char* mark) {
+  return std::string("    γ$Sb1$Z : 部材係数(") + mark + FactorText(ShearMemberFactor(c, 0), ShearMemberFactor(c, 5)) + ")";
+}
+
+std::string StirrupFactorLine(const ReportConditions& c) {
+  return "    γ$Sb2$Z : 部材係数(" + FactorText(BendingMemberFactor(c, 0), BendingMemberFactor(c, 5)) + ")";
 }
 
 // The brackets of the two formulas of WDX_HGK00.PFM, `dy` below the place
@@ -299,7 +325,10 @@ Status ReportGenerator::WriteBeamUltimateTemplatesByCase() {
            "　　断面耐力の設計用値とγ$Si$Z・M$Sd$Z/M$Sud$Z = 1.0となる場合の必要鉄筋量A$Ssn$Zは次式により求める"))
     bending.push_back(std::move(l));
   if (auto s = WriteUtf8Lines(d, "WDX_HGK00.PFM", bending); !s) return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(=1.3)")); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation(ShearFactorLine(Conditions, "="),
+                                                                    StirrupFactorLine(Conditions)));
+      !s)
+    return s;
   if (auto s = WriteBendingRangeNoteTemplate(d); !s) return s;
 
   std::vector<std::string> t = FactoredCaseTableHead("    曲げに対する検討");
@@ -364,7 +393,10 @@ Status ReportGenerator::WriteBeamUltimateTemplates() {
               "　　断面耐力の設計用値とγ$Si$Z・M$Sd$Z/M$Sud$Z=1.0となる場合の必要鉄筋量A$Ssn$Zは次式により求める"));
       !s)
     return s;
-  if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation("    γ$Sb1$Z : 部材係数(1.3)")); !s) return s;
+  if (auto s = WriteUtf8Lines(d, "WDX_HGK01.PFM", ShearExplanation(ShearFactorLine(Conditions, ""),
+                                                                    StirrupFactorLine(Conditions)));
+      !s)
+    return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_HGK99.PFM", {""}); !s) return s;
   if (auto s = WriteBendingRangeNoteTemplate(d); !s) return s;
 

@@ -21,6 +21,7 @@ const ChapterWriters& StandardChapterWriters() {
     w.BeamLimitStateExt = [](ReportGenerator& r) { return r.WriteBeamLimitStateChaptersExt(); };
     w.BeamResultsList = [](ReportGenerator& r) { return r.WriteBeamResultsListChapter(); };
     w.BeamConditions = WriteBeamConditionsChapter;
+    w.BeamCheckOff = WriteBeamCheckOffChapter;
     w.Specifications = WriteSpecificationsChapter;
     w.SectionForces = WriteSectionForceChapters;
     w.MovingLoadForces = WriteMovingLoadForceChapters;

@@ -1,11 +1,14 @@
 // WDX_06TKM.PDT "移動荷重による曲げモーメント" and WDX_06TKS.PDT
 // "移動荷重によるせん断力": per vehicle the governing positive and negative
-// values at every check point in both directions, and the placement figure
-// of every check point with placements.
+// values at every check point in both directions, the placement figure of
+// every check point with placements and, after a vehicle's figures, the
+// lists of the axles whose values did not fit beside their arrows.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/cp932_text.h"
@@ -24,20 +27,20 @@ constexpr int kPointName = 0;
 constexpr int kValue = 10;
 constexpr int kSignStep = 10;
 constexpr int kRightSide = 20;
-// WDX_ETK10 to WDX_ETK13, the axle list after a figure whose values did not
-// fit beside their arrows: the caption's two lines; two axles a row, each
-// one field of its mark on the figure, its position and "ordinate x load =
-// value" in fixed columns (the largest piers list millions of axles, so a
-// row is two field lines); each side closes with its sign and the sum of
-// its values under the values.
-constexpr int kCaptionForce = 0;
-constexpr int kCaptionLoad = 1;
-constexpr int kAxle = 0;  // the row's first axle; the second the next field
-constexpr int kSum = 0;
-// The columns of an axle's field: the mark in 5, a blank, the position in
-// 8, a blank and the value text of 29 (44 in all, clear of the cell's rules).
+// WDX_ETK11 to WDX_ETK13, the axle lists of a vehicle's figures whose
+// values did not fit beside their arrows, gathered after its figures so
+// that they follow one another on the page: three axles a row, each one
+// field of its mark on the figure and "ordinate x load = value" in fixed
+// columns; each side closes with its sign and the governing value of the
+// chapter's table under the values.
+constexpr int kAxle = 0;  // the row's first axle; the others the next fields
+constexpr int kAxlesPerRow = 3;
+constexpr int kSumHead = 0;
+constexpr int kSum = 1;
+// The columns of an axle's field: the mark in 5, the ordinate in 9, "x",
+// the load in 7, "=" and the value in 8.
 constexpr std::size_t kMarkColumns = 5;
-constexpr std::size_t kAxleColumns = 44;
+constexpr std::size_t kOrdinateColumns = 9;
 }  // namespace moving_load_forces
 
 using batch::Sj;
@@ -53,41 +56,80 @@ double ForceAt(const std::vector<double>& values, int j) {
 // Whether group k of (d, s) holds a placement; a missing group holds none.
 bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < groups.size() && !groups[k].empty(); }
 
-// The axles of the figure placed last, by the marks the figure gives them,
-// two a row, with each side's sum; nothing when the values stand on the
-// figure.
-void WriteAxleList(const ReportGenerator& r, printdata::ChapterFile& c) {
+// The list of one figure whose values stand in the chapter: its heading
+// (the figure's title) and its counting axles with the governing values of
+// both sides.
+// An axle as the list prints it: its side and its field text, made from the
+// figure's label without reformatting its numbers (the largest piers list
+// millions of axles).
+struct ListedAxle {
+  int side = 0;
+  std::array<char, 48> text{};
+  std::size_t size = 0;
+};
+
+// The mark in five columns, the ordinate in nine, "x", the load, "=" and the
+// value: the label "ordinate x load = value" without its blanks around x
+// and =.
+ListedAxle Listed(const ReportGenerator::FigureAxle& a) {
   using namespace moving_load_forces;
-  const auto& list = r.FigureAxleList;
-  if (list.empty()) return;
-  c.Place("WDX_ETK10.PFM");
-  c.Field(kCaptionForce, Sj("〔") + r.FigureAxleCaption[0] + Sj("〕の載荷軸"));
-  c.Field(kCaptionLoad, r.FigureAxleCaption[1]);
-  c.Place("WDX_ETK11.PFM");
-  c.PageHeader("WDX_ETK11.PFM");
-  std::string field;
-  std::size_t i = 0;
-  while (i < list.size()) {
-    const int side = list[i].Side;
-    double sum = 0.0;
-    for (int k = 0; i < list.size() && list[i].Side == side; ++i, k = 1 - k) {
-      const ReportGenerator::FigureAxle& a = list[i];
-      sum += a.Value;
-      if (k == 0) c.Place("WDX_ETK12.PFM");
-      field.assign(a.Mark);
-      if (field.size() < kMarkColumns) field.append(kMarkColumns - field.size(), ' ');
-      field += ' ';
-      AppendReal(field, "%8.3f", a.Position);
-      field += ' ';
-      field += a.Label;
-      c.Field(kAxle + k, field);
-    }
-    const std::string head = Sj("計  ") + (side == 0 ? "+" : "-"), value = Real("%8.3f", sum);
-    c.Place("WDX_ETK13.PFM");
-    c.Field(kSum, head + std::string(kAxleColumns - std::min(kAxleColumns, head.size() + value.size()), ' ') + value);
+  ListedAxle l;
+  l.side = a.Side;
+  auto put = [&l](std::string_view piece) {
+    const std::size_t n = std::min(piece.size(), l.text.size() - l.size);
+    std::copy_n(piece.data(), n, l.text.data() + l.size);
+    l.size += n;
+  };
+  auto pad = [&](std::size_t width, std::size_t used) {
+    for (; used < width && l.size < l.text.size(); ++used) l.text[l.size++] = ' ';
+  };
+  put(a.Mark);
+  pad(kMarkColumns, a.Mark.size());
+  const std::string_view label = a.Label;
+  const std::size_t times = label.find(" x "), equals = label.find(" = ");
+  if (times == std::string_view::npos || equals == std::string_view::npos || equals < times) {
+    put(label);
+    return l;
   }
-  c.PageHeader("");
-  c.Place("WDX_ETK99.PFM");
+  pad(kOrdinateColumns, times);
+  put(label.substr(0, times));
+  put("x");
+  put(label.substr(times + 3, equals - times - 3));
+  put("=");
+  put(label.substr(equals + 3));
+  return l;
+}
+struct AxleList {
+  std::string title;
+  std::vector<ListedAxle> axles;
+  std::array<double, 2> governing{};
+};
+
+// The lists of a vehicle's figures, each under a heading of its own, so
+// that the outline names every check point; a side without a counting axle
+// has no rows and no sum.
+void WriteAxleLists(printdata::ChapterFile& c, const std::vector<AxleList>& lists) {
+  using namespace moving_load_forces;
+  for (const AxleList& list : lists) {
+    c.Heading("M2", list.title);
+    c.Place("WDX_ETK11.PFM");
+    c.PageHeader("WDX_ETK11.PFM");
+    const auto& axles = list.axles;
+    std::size_t i = 0;
+    while (i < axles.size()) {
+      const int side = axles[i].side;
+      for (int k = 0; i < axles.size() && axles[i].side == side; ++i, k = (k + 1) % kAxlesPerRow) {
+        const ListedAxle& a = axles[i];
+        if (k == 0) c.Place("WDX_ETK12.PFM");
+        c.Field(kAxle + k, std::string_view(a.text.data(), a.size));
+      }
+      c.Place("WDX_ETK13.PFM");
+      c.Field(kSumHead, Sj("計  ") + (side == 0 ? "+" : "-"));
+      c.Field(kSum, Real("%8.3f", list.governing[static_cast<std::size_t>(side)]));
+    }
+    c.PageHeader("");
+  }
+  if (!lists.empty()) c.Place("WDX_ETK99.PFM");
 }
 
 Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
@@ -96,12 +138,15 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                             [&r, shear, title](printdata::ChapterFile& c) -> Status {
                               c.Heading("M0", Sj(title));
                               c.PlaceOnNewPage("WDX_ETK99.PFM");
+                              std::vector<AxleList> lists;
                               for (std::size_t v = 0; v < r.EffectRecords.size(); ++v) {
                                 r.FigureIndex = static_cast<int>(v);
                                 MovingLoadEffectRecord& e = r.EffectRecords[v];
                                 r.CurrentEffect = &e;
                                 WriteMovingLoadData(r, c, shear);
                                 const auto& groups = shear ? e.ShearGroups : e.MomentGroups;
+                                const auto& values = shear ? e.ShearGroupValues : e.MomentGroupValues;
+                                lists.clear();
                                 for (int d = 0; d < 2; ++d) {
                                   for (std::size_t k = 0; k < groups[d][0].size(); ++k) {
                                     if (!Placed(groups[d][0], k) && !Placed(groups[d][1], k)) continue;
@@ -110,9 +155,20 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                                    : r.WriteMovingLoadMomentFigure(d, g, vi);
                                     if (!s) return s;
                                     c.PlaceFigure(true, r.FigureFileName());
-                                    WriteAxleList(r, c);
+                                    if (r.FigureAxleList.empty()) continue;
+                                    AxleList& list = lists.emplace_back();
+                                    list.title = Sj("〔") + r.FigureAxleCaption[0] + Sj("〕") + r.FigureAxleCaption[1] +
+                                                 Sj(" の載荷軸");
+                                    // The figure's own list keeps its label strings for the
+                                    // next figure; the chapter takes what it prints.
+                                    list.axles.reserve(r.FigureAxleList.size());
+                                    for (const ReportGenerator::FigureAxle& a : r.FigureAxleList)
+                                      list.axles.push_back(Listed(a));
+                                    for (int side = 0; side < 2; ++side)
+                                      list.governing[static_cast<std::size_t>(side)] = ForceAt(values[d][side], g);
                                   }
                                 }
+                                WriteAxleLists(c, lists);
                               }
                               return {};
                             });
@@ -164,17 +220,17 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK07.PFM", {"───────┼──┼─────────┼─────────"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK08.PFM", {"━━━━━━━┷━━┷━━━━━━━━━┷━━━━━━━━━", "", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK99.PFM", {""}));
-  done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK10.PFM",
-                                       {"  " + FieldMark(kCaptionForce, 60), "  " + FieldMark(kCaptionLoad, 80)}));
-  // The head over each half, its words over the columns of the fields.
-  const std::string head = "番号   位置 (m)     縦距 x 軸荷重 = 値";
-  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK11.PFM", "1,2,0,0", "46,46",
-                                        {{"2,2", head + "," + head, "3213,2233"}}));
-  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK12.PFM", "1,2,0,0", "46,46",
-                                        {{"2,2", FieldMark(kAxle) + "," + FieldMark(kAxle + 1), "3111,2131"}},
-                                        "3311,2331"));
-  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK13.PFM", "1,2,0,0", "46,46",
-                                        {{"2,2", FieldMark(kSum) + ",", "3212,2232"}}, "3312,2332"));
+  // The head over each third, its words over the columns of the fields.
+  const std::string head = "番号    縦距 x 軸荷重 =     値";
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK11.PFM", "1,3,0,0", "31,31,30",
+                                        {{"2,2,2", head + "," + head + "," + head, "3213,2213,2233"}}));
+  done.push_back(WriteTableTemplateUtf8(
+      d, "WDX_ETK12.PFM", "1,3,0,0", "31,31,30",
+      {{"2,2,2", FieldMark(kAxle) + "," + FieldMark(kAxle + 1) + "," + FieldMark(kAxle + 2), "3111,2111,2131"}},
+      "3311,2311,2331"));
+  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK13.PFM", "1,3,0,0", "31,31,30",
+                                        {{"2,@,1", FieldMark(kSumHead) + ",@," + FieldMark(kSum), "3212,@,2232"}},
+                                        "3312,@,2332"));
   return FirstFailure(done);
 }
 

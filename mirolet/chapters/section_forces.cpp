@@ -65,9 +65,12 @@ Status WriteSectionForceTemplates(const ReportGenerator& r) {
       d, "WDX_JBK06.PFM", {"", "       (" + FieldMark(kRangeStart, 7) + " m ～ " + FieldMark(kRangeEnd, 7) + " m )"}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_JBK07.PFM", {"      │  $00^^^^ │            │  $01^^^^^^ │            │ *Mmax"}));
+  // The columns hold, per point of a beam member group, its distance from
+  // the group's first node along the member axis and its displacement
+  // across that axis (the beam's deflection).
   done.push_back(WriteTableTemplateUtf8(d, "WDX_JBK12.PFM", "3,4,7,0", "10,12,12,12",
-                                        {{"3,3,3,3", ",杭軸直角, 曲げ　　　 ,", "1011,1011,1011,1011"},
-                                         {"3,3,3,3", "杭  長,方向変位,モーメント,せん断力", "1010,1010,1010,1010"},
+                                        {{"3,3,3,3", ",部材軸直角, 曲げ　　　 ,", "1011,1011,1011,1011"},
+                                         {"3,3,3,3", "位  置,方向変位,モーメント,せん断力", "1010,1010,1010,1010"},
                                          {"3,3,3,3", "x(m),δ(mm),M (kN・m),S (kN)", "1110,1110,1110,1110"}}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_JBK13.PFM", "1,4,7,0", "10,12,12,12",
                                         {{"1,1,1,1",

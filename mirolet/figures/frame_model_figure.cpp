@@ -15,6 +15,7 @@
 #include "mirolet/figures/beam_figure_helpers.h"
 #include "mirolet/figures/figure_frame.h"
 #include "mirolet/report_generator.h"
+#include "mirolet/report_text.h"
 
 namespace dravik::mirolet {
 
@@ -34,11 +35,28 @@ bool Drawable(const ReportGenerator& r, int m) {
 
 }  // namespace
 
+namespace {
+// The box the common scale rule fits the model to is 4500 high. A frame
+// whose common fit leaves it less than a quarter of that (a long, shallow
+// pier: its pile nodes, a metre or less apart, fall closer than their
+// circles) is stretched upwards to half of it, and the figure says so.
+constexpr double kStripHeight = 1125.0, kStretchedHeight = 2250.0, kBoxHeight = 4500.0;
+}  // namespace
+
+void ReportGenerator::FitModelHeight(double bottom) {
+  const double dy = FigYMax - bottom;
+  FigModelScaleY = FigScale;
+  if (!std::isfinite(dy) || dy <= 0.0 || !(dy * FigScale < kStripHeight)) return;
+  FigModelScaleY = kStretchedHeight / dy;
+  // Centred in the box's height, as the common rule centres it.
+  FigYMin = bottom - (kBoxHeight - kStretchedHeight) / 2.0 / FigModelScaleY;
+}
+
 int ReportGenerator::ModelFigureX(double x) const {
   return 1900 - TruncToInt((FigXMax - FigXMin) / 2 * FigScale) + TruncToInt((x - FigXMin) * FigScale);
 }
 
-int ReportGenerator::ModelFigureY(double y) const { return 6000 - TruncToInt((y - FigYMin) * FigScale); }
+int ReportGenerator::ModelFigureY(double y) const { return 6000 - TruncToInt((y - FigYMin) * FigModelScaleY); }
 
 void DrawSupportSymbol(printdata::FigureFile& f, int x, int y, int code, int rollerDirection, int endFlag) {
   auto line = [&f](int x1, int y1, int x2, int y2) { f.Line(x1, y1, x2, y2, 0, 2); };
@@ -165,7 +183,9 @@ Status ReportGenerator::WriteFrameModelFigure() {
       FigYMax = std::fmax(FigYMax, ModelNodeY[i]);
     }
   }
+  const double bottom = FigYMin;
   FitFigureScale(false);
+  FitModelHeight(bottom);
 
   // 6. Members and supports, the topmost member end; then the numbers,
   // clear of every line and symbol.
@@ -176,6 +196,13 @@ Status ReportGenerator::WriteFrameModelFigure() {
     DrawModelMember(f, m);
     BlockModelMember(room, m);
     top = std::min({top, ModelFigureY(ModelNodeY[ModelMemberStart[m]]), ModelFigureY(ModelNodeY[ModelMemberEnd[m]])});
+  }
+  // A drawing stretched upwards says so under the title band.
+  if (FigModelScaleY > FigScale * 1.05) {
+    const std::string note = Sj("※ 鉛直方向の縮尺は水平方向の") + Real("%.1f", FigModelScaleY / FigScale) + Sj("倍");
+    const int columns = static_cast<int>(note.size());
+    room.Block(FigureTextRoom::TextBox(200, 590, 60, columns));
+    f.Text(200, 590, 60, 60, 0, 2, note);
   }
   WriteModelNumbers(f, room);
 

@@ -48,6 +48,12 @@ constexpr int kTop = 300, kBottom = 5700;
 
 bool InsideBand(int y) { return y > kTop && y < kBottom; }
 
+// Whether an axle's value prints as other than zero with the three decimals
+// of its label ("%8.3f"): only such an axle adds to the governing value as
+// the report shows it. The nearest double to 0.0005 lies above it and
+// prints as 0.001, so the test agrees with the printed text.
+bool PrintsNonZero(double value) { return std::fabs(value) >= 0.0005; }
+
 using Box = FigureTextRoom::Box;
 
 // The boxes of a figure in a fixed grid over the page, so that a text is
@@ -170,13 +176,16 @@ class InkedFigure {
 // (x, y) and its glyphs stand left of it.
 Box TurnedTextBox(int x, int y, int size, int columns) { return {x - size, y - columns * (size / 2), x, y}; }
 
-// One drawn arrow: its side, its height on the figure, its label, the
-// placement it belongs to and the entry of the axle list it stands for.
+// One drawn arrow: its side, its height on the figure, the placement it
+// belongs to, the entry of the axle list it stands for and whether its
+// value adds to the governing value (only those are labelled, numbered and
+// listed).
 struct AxleArrow {
   int side = 0;
   int y = 0;
   std::size_t placement = 0;
   std::size_t entry = 0;
+  bool counts = true;
 };
 
 // A number to set beside the arrow tails: the height it belongs at, its
@@ -220,9 +229,14 @@ void PlaceChainTexts(printdata::FigureFile& f, FigureRoom& room, const std::vect
 
 // The pieces of a chain as their dimension texts: a run of equal pieces
 // (the axles of a vehicle at one spacing) too short to hold their texts as
-// one text "n@spacing" over the run, as a drafter writes it.
+// one text "n@spacing" over the run, as a drafter writes it. The axle
+// positions come with three decimals, so the pieces of one spacing may
+// differ by a unit of the last decimal (2.5 m in 19 spacings print 0.132
+// and 0.131 by turns): pieces within that of the run's first are one run,
+// its spacing the run's length over n.
 void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pair<int, int>>& ends,
-                   const std::vector<std::string>& texts, int size) {
+                   const std::vector<double>& lengths, const std::vector<std::string>& texts, int size) {
+  constexpr double kSameSpacing = 0.0015;
   // A piece holds a text between its ticks and their arrow heads (30).
   auto holds = [&](int y1, int y2, const std::string& text) {
     return std::abs(y1 - y2) >= static_cast<int>(text.size()) * size / 2 + 80;
@@ -230,40 +244,74 @@ void AddChainTexts(std::vector<ChainText>& out, int x, const std::vector<std::pa
   std::size_t i = 0;
   while (i < texts.size()) {
     std::size_t j = i + 1;
+    double run = lengths[i];
     if (!holds(ends[i].first, ends[i].second, texts[i]))
-      while (j < texts.size() && texts[j] == texts[i] && ends[j].first == ends[j - 1].second) ++j;
+      while (j < texts.size() && std::fabs(lengths[j] - lengths[i]) <= kSameSpacing &&
+             ends[j].first == ends[j - 1].second) {
+        run += lengths[j];
+        ++j;
+      }
     const int n = static_cast<int>(j - i);
-    const std::string text = n == 1 ? texts[i] : Format("%d@", n) + texts[i];
+    const std::string text = n == 1 ? texts[i] : Format("%d@", n) + Real("%5.3f", run / n);
     // The ticks inside a run stand across it: its text goes left of them.
     out.push_back({x, ends[i].first, ends[j - 1].second, text, n == 1 && holds(ends[i].first, ends[i].second, text)});
     i = j;
   }
 }
 
-// The full label of every arrow beside its tail: where it was asked for, or
-// half a text height higher or lower, so that it still stands at its arrow.
-// Nothing is written unless every label finds its place.
+// The full label of every arrow whose value counts, beside its tail: where
+// it was asked for, or half a text height higher or lower (or just clear of
+// a line along the arrow), so that it still stands at its arrow; else moved
+// away from the axis, as far as six text
+// heights, and tied to its arrow's tail by a leader. Every label keeps a
+// clearance from the lines and texts around it, so that no value lies on
+// the influence line. Nothing is written unless every label finds its
+// place.
 bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vector<AxleArrow>& arrows,
-                     const std::vector<ReportGenerator::FigureAxle>& list, int z, int T) {
+                     const std::vector<ReportGenerator::FigureAxle>& list, int z, int T,
+                     const std::array<int, 2>& chains) {
+  constexpr int kClearance = 12;
+  constexpr int kFarthestShift = 12;  // half text heights
   struct Placed {
     int x, y;
     const std::string* text;
+    int side, arrowY, shift;
   };
   std::vector<Placed> placed;
   placed.reserve(arrows.size());
+  auto padded = [](Box b) { return Box{b.left - kClearance, b.top - kClearance, b.right + kClearance, b.bottom + kClearance}; };
   bool all = true;
   for (const AxleArrow& a : arrows) {
+    if (!a.counts) continue;
     const std::string& label = list[a.entry].Label;
     const int columns = static_cast<int>(label.size());
     const int tx = a.side == 0 ? z - 400 - T / 2 - columns * T / 2 : z + 400 + T / 2;
     bool found = false;
-    for (int dy : {0, -T / 2, T / 2}) {
-      const Box box = FigureTextRoom::TextBox(tx, a.y + T / 2 + dy, T, columns);
-      if (!room.Free(box)) continue;
-      room.tried.Add(box);
-      placed.push_back({tx, a.y + T / 2 + dy, &label});
-      found = true;
-      break;
+    for (int k = 0; k <= kFarthestShift && !found; ++k) {
+      const int x = a.side == 0 ? tx - k * (T / 2) : tx + k * (T / 2);
+      // Level with the arrow, half a height up or down, or just clear of a
+      // line that runs along the arrow's height (the influence line closing
+      // onto the axis there).
+      const int off = T / 2 + kClearance + 1;
+      for (int dy : {0, -T / 2, T / 2, -off, off}) {
+        // Moved away, the label stands level with its leader.
+        if (k > 0 && dy != 0) continue;
+        const Box box = FigureTextRoom::TextBox(x, a.y + T / 2 + dy, T, columns);
+        if (!room.Free(padded(box))) continue;
+        // Moved away, it stays clear of the dimension chain's ticks (50 to
+        // either side of the chain), which the room does not hold.
+        if (k > 0 && (a.side == 0 ? box.left - kClearance < chains[0] + 50 : box.right + kClearance > chains[1] - 50))
+          continue;
+        // A leader from the tail to the label's near edge crosses no label.
+        const int tail = a.side == 0 ? z - 400 : z + 400;
+        const Box leader = a.side == 0 ? Box{box.right, a.y - 1, tail, a.y + 1} : Box{tail, a.y - 1, box.left, a.y + 1};
+        if (k > 0 && !room.tried.Free(leader)) continue;
+        room.tried.Add(box);
+        if (k > 0) room.tried.Add(leader);
+        placed.push_back({x, a.y + T / 2 + dy, &label, a.side, a.y, k});
+        found = true;
+        break;
+      }
     }
     if (!found) {
       all = false;
@@ -272,7 +320,14 @@ bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vect
   }
   room.tried.Clear();
   if (!all) return false;
-  for (const Placed& p : placed) f.Text(p.x, p.y, T, T, 0, 2, *p.text);
+  for (const Placed& p : placed) {
+    f.Text(p.x, p.y, T, T, 0, 2, *p.text);
+    if (p.shift == 0) continue;
+    const int width = static_cast<int>(p.text->size()) * (T / 2);
+    const int tail = p.side == 0 ? z - 400 : z + 400;
+    const int near = p.side == 0 ? p.x + width + T / 8 : p.x - T / 8;
+    f.Line(p.side == 0 ? tail - 5 : tail + 5, p.arrowY, near, p.y - T / 2, 0, 1);
+  }
   return true;
 }
 
@@ -462,6 +517,8 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   if (effect == nullptr) return f.Commit();
   std::vector<AxleArrow> arrows;
   std::vector<ChainText> chainTexts;
+  // Where the two dimension chains stand, side 0 and side 1.
+  std::array<int, 2> chainX = {*X(FigValueMin[kind]), *X(FigValueMax[kind])};
   // Of each placement with an arrow drawn: its side and the middle of its
   // drawn extent, where a vehicle's number stands.
   std::vector<Anchor> vehicles;
@@ -488,11 +545,20 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       if (y1 && y2) f.Line(z + a, std::clamp(*y1, kTop, kBottom), z + a, std::clamp(*y2, kTop, kBottom), 0, 6);
       const std::array<std::string, kMaxAxles>& loads = loadTexts[R.Orientation != 0 ? 1 : 0];
       int low = kBottom, high = kTop;
+      const LoadPositionRecord& arrangement = effect->Axles[static_cast<std::size_t>(d) + (R.Orientation != 0 ? 2 : 0)];
       for (int k = 0; k < axles; ++k) {
+        const std::optional<int> y = Y(R.ThirdValues[k]);
+        const bool drawn = y && InsideBand(*y);
+        const bool counts = PrintsNonZero(R.FirstValues[k]);
+        // An axle beyond the drawn beam stands on no influence ordinate; one
+        // that still adds a value is listed without a number.
+        if (!drawn && !counts) continue;
         FigureAxle& axle = FigureAxleList.emplace_back();
         axle.Mark = offFigure;
         axle.Side = e;
         axle.Position = R.ThirdValues[k];
+        axle.Ordinate = R.SecondValues[k];
+        axle.Load = arrangement.FirstValues[k];
         axle.Value = R.FirstValues[k];
         std::string& label = NewLabel(axle.Label);
         label.reserve(32);
@@ -501,12 +567,11 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         label += loads[static_cast<std::size_t>(k)];
         label += " = ";
         AppendReal(label, "%8.3f", R.FirstValues[k]);
-        const std::optional<int> y = Y(R.ThirdValues[k]);
-        if (!y || !InsideBand(*y)) continue;
+        if (!drawn) continue;
         f.Line(z, *y, z + a, *y, 0, 8);
         f.Line(z, *y, z + b, *y + c, 0, 8);
         f.Line(z, *y, z + b, *y - c, 0, 8);
-        arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1});
+        arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1, counts});
         low = std::min(low, *y);
         high = std::max(high, *y);
       }
@@ -519,8 +584,10 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     std::sort(chain.begin(), chain.end());
     const std::optional<int> xdValue = X(e == 0 ? FigValueMin[kind] : FigValueMax[kind]);
     const int xd = *xdValue;
+    chainX[static_cast<std::size_t>(e)] = xd;
     std::vector<std::pair<int, int>> pieceEnds;
     std::vector<std::string> pieceTexts;
+    std::vector<double> pieceLengths;
     for (std::size_t i = 1; i < chain.size(); ++i) {
       const double q1 = chain[i - 1], q2 = chain[i];
       const double difference = q2 - q1;
@@ -538,15 +605,16 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
       f.Line(xd, y2, xd - 10, y2 + 30, 0, 1);
       pieceEnds.emplace_back(y1, y2);
       pieceTexts.push_back(t);
+      pieceLengths.push_back(difference);
     }
-    AddChainTexts(chainTexts, xd, pieceEnds, pieceTexts, T2);
+    AddChainTexts(chainTexts, xd, pieceEnds, pieceLengths, pieceTexts, T2);
   }
   PlaceChainTexts(f, room, chainTexts, T2);
 
   // 9. The values beside their arrows; else a number for every arrow, or
   // where the arrows stand too close for that, for every vehicle, counted
   // along the beam from side 0 to side 1, and the list after the figure.
-  if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T)) {
+  if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T, chainX)) {
     ClearAxleList(FigureAxleList);
     return f.Commit();
   }
@@ -555,35 +623,61 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   std::stable_sort(arrows.begin(), arrows.end(), [this](const AxleArrow& p, const AxleArrow& q) {
     return p.side != q.side ? p.side < q.side : FigureAxleList[p.entry].Position < FigureAxleList[q.entry].Position;
   });
+  // Only the arrows whose values count carry numbers.
   std::vector<Anchor> axleAnchors;
+  std::vector<std::size_t> numbered;
   axleAnchors.reserve(arrows.size());
-  for (std::size_t i = 0; i < arrows.size(); ++i)
-    axleAnchors.push_back({arrows[i].side, arrows[i].y, std::to_string(i + 1)});
+  for (std::size_t i = 0; i < arrows.size(); ++i) {
+    if (!arrows[i].counts) continue;
+    numbered.push_back(i);
+    axleAnchors.push_back({arrows[i].side, arrows[i].y, std::to_string(numbered.size())});
+  }
   std::array<std::vector<const Anchor*>, 2> order = {ByHeight(axleAnchors, 0), ByHeight(axleAnchors, 1)};
   std::array<Column, 2> columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   // A number a text height and more from its arrow could be read as its
   // neighbour's: the vehicles carry the numbers then.
   const bool byAxle = columns[0].size == T && columns[1].size == T && columns[0].farthest <= T && columns[1].farthest <= T;
+  std::vector<Anchor> counted;
   if (byAxle) {
-    for (std::size_t i = 0; i < arrows.size(); ++i) FigureAxleList[arrows[i].entry].Mark = axleAnchors[i].text;
+    for (std::size_t n = 0; n < numbered.size(); ++n) FigureAxleList[arrows[numbered[n]].entry].Mark = axleAnchors[n].text;
   } else {
-    // Vehicles by side and along the beam, each axle "vehicle-axle" with its
-    // axles counted along the beam.
-    std::vector<std::size_t> byBeam(vehicles.size());
-    for (std::size_t i = 0; i < byBeam.size(); ++i) byBeam[i] = i;
+    // Vehicles with a counting axle, by side and along the beam; each axle
+    // "vehicle-axle" with the axles of its vehicle counted along the beam,
+    // the uncounted ones too, so that an axle keeps its own number.
+    std::vector<bool> counts(vehicles.size(), false);
+    for (const AxleArrow& a : arrows)
+      if (a.counts) counts[a.placement] = true;
+    std::vector<std::size_t> byBeam;
+    for (std::size_t i = 0; i < vehicles.size(); ++i)
+      if (counts[i]) byBeam.push_back(i);
     std::stable_sort(byBeam.begin(), byBeam.end(), [&](std::size_t p, std::size_t q) {
       return vehicles[p].side != vehicles[q].side ? vehicles[p].side < vehicles[q].side : vehicles[p].y > vehicles[q].y;
     });
     std::vector<int> axlesOf(vehicles.size(), 0);
-    for (std::size_t i = 0; i < byBeam.size(); ++i) vehicles[byBeam[i]].text = std::to_string(i + 1);
-    for (const AxleArrow& a : arrows)
-      FigureAxleList[a.entry].Mark = vehicles[a.placement].text + "-" + std::to_string(++axlesOf[a.placement]);
-    order = {ByHeight(vehicles, 0), ByHeight(vehicles, 1)};
+    for (std::size_t i = 0; i < byBeam.size(); ++i) {
+      vehicles[byBeam[i]].text = std::to_string(i + 1);
+      counted.push_back(vehicles[byBeam[i]]);
+    }
+    for (const AxleArrow& a : arrows) {
+      const int k = ++axlesOf[a.placement];
+      if (a.counts) FigureAxleList[a.entry].Mark = vehicles[a.placement].text + "-" + std::to_string(k);
+    }
+    order = {ByHeight(counted, 0), ByHeight(counted, 1)};
     columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   }
   for (int e = 0; e < 2; ++e) SetColumn(ink, f, room, order[static_cast<std::size_t>(e)], columns[static_cast<std::size_t>(e)], e, z);
-  // The list by side and along the beam: the entries moved once, through
-  // their indices.
+  // The list: the counting axles by side and along the beam. Those that
+  // print as zero go first, in place, their label strings kept for the next
+  // figure; the rest are moved once, through their indices, when out of
+  // order.
+  std::size_t counting = 0;
+  for (std::size_t i = 0; i < FigureAxleList.size(); ++i) {
+    if (!PrintsNonZero(FigureAxleList[i].Value)) continue;
+    if (i != counting) std::swap(FigureAxleList[counting], FigureAxleList[i]);
+    ++counting;
+  }
+  for (std::size_t i = counting; i < FigureAxleList.size(); ++i) SpareLabels().push_back(std::move(FigureAxleList[i].Label));
+  FigureAxleList.resize(counting);
   auto before = [this](std::size_t p, std::size_t q) {
     const FigureAxle &a = FigureAxleList[p], &b = FigureAxleList[q];
     return a.Side != b.Side ? a.Side < b.Side : a.Position < b.Position;

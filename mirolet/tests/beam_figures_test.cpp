@@ -293,10 +293,10 @@ TEST_F(MovingLoadFigureTest, AxleArrowsLabelsAndChains) {
   EXPECT_TRUE(Has(lines, "L 2200 3137 2120 3107 0 8"));
   EXPECT_TRUE(HasText(lines, "K  750 3172   70   70    0 2", "0.500000 x  98.000 =   49.000"));
   // At 10 m (y 773) the influence line closes onto the axis along the
-  // arrow's height (840 to 2200): the label stands half a height higher,
-  // its foot on the arrow's height.
+  // arrow's height (840 to 2200): the label stands above it, its foot 13
+  // clear of the line (a clearance of 12 around every label): baseline 760.
   EXPECT_TRUE(Has(lines, "L  840  773 2200  773 0 2"));
-  EXPECT_TRUE(HasText(lines, "K  750  773   70   70    0 2", "0.500000 x  98.000 =   49.000"));
+  EXPECT_TRUE(HasText(lines, "K  750  760   70   70    0 2", "0.500000 x  98.000 =   49.000"));
   // The vehicle's extent 4 to 7 m: 3610 to 2191 at x 1800.
   EXPECT_TRUE(Has(lines, "L 1800 3610 1800 2191 0 6"));
   // Side 1: 9 m, y = 5500 - 4254 = 1246, the label right of 2600 + 35.
@@ -316,7 +316,9 @@ TEST_F(MovingLoadFigureTest, AxleArrowsLabelsAndChains) {
 
 TEST_F(MovingLoadFigureTest, NumbersTheArrowsWhenALineRunsThroughAValue) {
   // At 2.5 m on side 1 (y 4319) the influence line rising from (2200, 5500)
-  // to (3560, 3137) crosses x 2880, inside the label's 2635 to 3650.
+  // to (3560, 3137) crosses x 2880, inside the label's 2635 to 3650; moved
+  // away from the axis past the line (its left edge beyond 2908 + 12) the
+  // label would reach 2920 + 1015 = 3935, over the chain's ticks (3900 - 50).
   Place(0, false, 0, 4.0, {5.0, 10.0});
   LoadPositionRecord& r = Place(1, false, 0, 0.0, {2.5});
   r.SecondValues[0] = 0.25;
@@ -381,6 +383,64 @@ TEST_F(MovingLoadFigureTest, AxlesTooCloseForANumberEachAreNumberedByVehicle) {
   for (const std::string& l : lines) runs += l == "19@0.100" ? 1 : 0;
   EXPECT_EQ(runs, 1);
   ExpectFigureSound(folder / "ZM_EK0001.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, SpacingsRoundedByTurnsAreOneRun) {
+  // 20 axles over 2.5 m: 19 spacings of 0.131579 m, the positions with
+  // three decimals (as the effect files hold them), so that the pieces are
+  // 0.132 and 0.131 by turns; the chain writes them as one run, 2.5 / 19 =
+  // 0.132 (three decimals).
+  std::vector<double> axles;
+  for (int k = 0; k < 20; ++k) axles.push_back(std::round((3.0 + 2.5 * k / 19.0) * 1000.0) / 1000.0);
+  Place(0, false, 0, 3.0, axles);
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
+  const auto lines = File("ZM_EK0001.PZK");
+  int runs = 0, pieces = 0;
+  for (const std::string& l : lines) {
+    runs += l == "19@0.132" ? 1 : 0;
+    pieces += l == "0.132" || l == "0.131" || l.find("0.1320.131") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(pieces, 0);
+  ExpectFigureSound(folder / "ZM_EK0001.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, AxlesOfZeroValueAreNeitherLabelledNorListed) {
+  // Two axles of value zero (ordinate 0, and 0.00001 x 49 = 0.00049, which
+  // prints as 0.000) beside two that count: the figure labels the two.
+  LoadPositionRecord& r = Place(0, false, 0, 4.0, {5.0, 6.0, 8.0, 10.0});
+  r.SecondValues[1] = 0.0;
+  r.FirstValues[1] = 0.0;
+  r.SecondValues[2] = 0.00001;
+  r.FirstValues[2] = 0.00049;
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
+  const auto lines = File("ZM_EK0001.PZK");
+  EXPECT_EQ(LinesOfPen(lines, " 0 8").size(), 12u);  // four arrows drawn
+  int labels = 0;
+  for (const std::string& l : lines) labels += l.find(" x ") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(labels, 2);
+  EXPECT_TRUE(report.FigureAxleList.empty());
+  ExpectFigureSound(folder / "ZM_EK0001.PZK");
+}
+
+TEST_F(MovingLoadFigureTest, ListedAxlesOfAVehicleKeepTheirNumbersAlongIt) {
+  // 20 axles 0.1 m apart: numbered by vehicle; the first two are of value
+  // zero, so that the list starts at the vehicle's third axle, "1-3".
+  std::vector<double> axles;
+  for (int k = 0; k < 20; ++k) axles.push_back(1.0 + 0.1 * k);
+  effect->Axles[0].PointCount = 20;
+  for (int k = 0; k < 20; ++k) effect->Axles[0].FirstValues[k] = 98.0;
+  LoadPositionRecord& r = Place(0, false, 0, 1.0, axles);
+  for (int k = 0; k < 2; ++k) r.SecondValues[k] = r.FirstValues[k] = 0.0;
+  ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
+  const auto& list = report.FigureAxleList;
+  ASSERT_EQ(list.size(), 18u);
+  EXPECT_EQ(list.front().Mark, "1-3");
+  EXPECT_EQ(list.back().Mark, "1-20");
+  // Each entry the ordinate, the axle load and their product.
+  EXPECT_DOUBLE_EQ(list.front().Ordinate, 0.5);
+  EXPECT_DOUBLE_EQ(list.front().Load, 98.0);
+  EXPECT_DOUBLE_EQ(list.front().Value, 49.0);
 }
 
 TEST_F(MovingLoadFigureTest, TenMetresPrintWithSixDigitsAndZeroOnce) {

@@ -329,6 +329,35 @@ TEST_F(FrameModelFigureTest, NoLoadGivesScaleZeroAndAMemberWithoutANodeIsLeftOut
   ExpectNoNonNumbers();
 }
 
+TEST_F(FrameModelFigureTest, ALongShallowFrameIsStretchedUpwardsAndSaysSo) {
+  // 100 m long, 10 m deep: the common scale 2500 / 100 = 25 leaves it 250
+  // high, under a quarter of 4500: stretched to 2250 high, 225 a metre,
+  // 9 times the horizontal scale; centred in 4500: FigYMin = 0 - (4500 -
+  // 2250) / 2 / 225 = -5, so fy(0) = 6000 - 5 x 225 = 4875 and fy(10) =
+  // 6000 - 15 x 225 = 2625; fx(0) = 1900 - 1250 = 650, fx(100) = 3150.
+  const int a = Node(0, 0), b = Node(0, 10), c = Node(100, 10), d = Node(100, 0);
+  Member(a, b);
+  Member(b, c);
+  Member(c, d);
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  EXPECT_DOUBLE_EQ(report.FigScale, 25.0);
+  EXPECT_DOUBLE_EQ(report.FigModelScaleY, 225.0);
+  const auto lines = File("ZM_FRM.PZK");
+  EXPECT_TRUE(Has(lines, "L  650 4875  650 2625 0 2"));
+  EXPECT_TRUE(Has(lines, "L  650 2625 3150 2625 0 2"));
+  EXPECT_TRUE(HasModelText(lines, "K  200  590   60   60    0 2", Sj("※ 鉛直方向の縮尺は水平方向の9.0倍")));
+}
+
+TEST_F(FrameModelFigureTest, AFrameAQuarterOfTheBoxHighKeepsOneScale) {
+  // 10 m long, 4.5 m deep: scale min(2500 / 10, 4500 / 4.5) = 250, 1125
+  // high: a quarter of 4500, not under it, so one scale and no note.
+  const int a = Node(0, 0), b = Node(10, 4.5);
+  Member(a, b);
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  EXPECT_DOUBLE_EQ(report.FigModelScaleY, report.FigScale);
+  for (const std::string& l : File("ZM_FRM.PZK")) EXPECT_EQ(l.find(Sj("※ 鉛直方向")), std::string::npos) << l;
+}
+
 // ---------------------------------------------------------------- load figures
 
 class LoadFigureTest : public ChapterTest {
@@ -337,7 +366,7 @@ class LoadFigureTest : public ChapterTest {
   // so that fx(X) = 1900 + X, and fy(Y) = 6000 - Y.
   LoadFigureTest() {
     report.FigTextSize = 70;
-    report.FigScale = 1;
+    report.FigScale = report.FigModelScaleY = 1;
     report.FigXMin = report.FigXMax = report.FigYMin = 0;
     report.SizeModelTables(2, 1);
     report.ModelNodeCount = 2;

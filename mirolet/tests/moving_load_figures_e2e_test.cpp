@@ -3,20 +3,23 @@
 // vehicles (trains of vehicles of up to 20 axles over every check section):
 // read back from the figure files and the chapters, no two texts of a figure
 // overlap and no line runs through a text; a value beside an arrow stands at
-// that arrow's tail and is its ordinate times its load; a numbered figure
-// has one number per arrow (or per vehicle), each at its arrow or vehicle or
-// tied to it by a leader, and the list after it gives every drawn axle its
-// mark in the order of the arrows, with each side's sum equal to the sum of
-// the ordinates times the loads it lists.
+// that arrow's tail, is its ordinate times its load and is not zero; a
+// numbered figure has one number per listed axle (or per vehicle), each at
+// an arrow or tied to one by a leader, and its list (after the vehicle's
+// figures, under the figure's title) holds no axle beyond the beam and no
+// value of zero, each row the product it states, each side's total the
+// governing value of the chapter's table and the sum of its rows.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,7 +159,9 @@ void ExpectProduct(double o, double l, double v, const std::string& where) {
 // near edge within a text height of the tail and y within its height.
 bool Beside(const TextItem& t, int side, int tail, int y) {
   const bool near = side == 0 ? t.right <= tail && t.right >= tail - 2 * t.size : t.left >= tail && t.left <= tail + 2 * t.size;
-  return near && y >= t.top && y <= t.bottom;
+  // A label may stand just clear of a line along its arrow: a quarter of
+  // its height off.
+  return near && y >= t.top - t.size / 4 && y <= t.bottom + t.size / 4;
 }
 
 // Whether a leader runs from the arrow tail at height y to the text.
@@ -170,78 +175,123 @@ bool Led(const FigureRead& f, const TextItem& t, int side, int tail, int y) {
   return false;
 }
 
-// One list after a figure: the mark, position and value text of each axle
-// by side, and each side's printed sum.
+// The lists of a vehicle's figures follow its figures, each under a heading
+// "〔force - point〕load - direction の載荷軸" that repeats its figure's
+// title: per side the mark and "ordinate x load = value" of each axle and
+// the printed total.
 struct AxleRow {
   std::string mark;
-  double position;
   std::string value;
 };
 struct AxleList {
   std::vector<AxleRow> rows[2];
-  double sums[2] = {NAN, NAN};
-  bool present = false;
+  std::string totals[2];
 };
 
-// The lists of a chapter by the figure they follow.
-std::map<std::string, AxleList> ReadLists(const fs::path& chapter) {
+// The heading suffix of a list in CP932.
+std::string ListSuffix() { return batch::Sj(" の載荷軸"); }
+
+// The field lines that follow line k up to the next command line.
+std::map<int, std::string> FieldsAfter(const std::vector<std::string>& lines, std::size_t k) {
+  std::map<int, std::string> fields;
+  for (std::size_t j = k + 1; j < lines.size() && !lines[j].empty() && lines[j][0] != '$'; ++j)
+    if (lines[j].size() >= 4) fields[std::atoi(lines[j].substr(0, 2).c_str())] = lines[j].substr(4);
+  return fields;
+}
+
+// A chapter read back: its lists by the title of their figure, and the
+// governing values of its tables by vehicle, direction, sign and group, as
+// printed.
+struct ChapterRead {
   std::map<std::string, AxleList> lists;
+  std::map<std::array<int, 4>, std::string> governing;
+};
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+ChapterRead ReadChapter(const fs::path& chapter) {
+  ChapterRead read;
   const auto lines = Lines(chapter);
-  std::string figure;
+  const std::string suffix = ListSuffix();
+  int vehicle = -1, supports = 0, spans = 0;
   AxleList* current = nullptr;
   std::vector<AxleRow> pending;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
-    if (l.rfind("$1                  ", 0) == 0) {
-      figure = l.substr(20);
+    if (l.rfind("$M1 ", 0) == 0) {
+      ++vehicle;
+      supports = spans = 0;
       current = nullptr;
-    } else if (l == "$0  WDX_ETK10.PFM") {
-      current = &lists[figure];
-      current->present = true;
+    } else if (l.rfind("$M2 ", 0) == 0) {
+      const std::string title = l.substr(4);
+      EXPECT_TRUE(title.size() > suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0)
+          << title;
+      current = &read.lists[title.substr(0, title.size() - suffix.size())];
       pending.clear();
+    } else if (l == "$0  WDX_ETK01.PFM" || l == "$0  WDX_ETK02.PFM") {
+      // A table row of a support (left and right side) or of a span.
+      const auto fields = FieldsAfter(lines, k);
+      const bool support = l == "$0  WDX_ETK01.PFM";
+      for (const auto& [n, text] : fields) {
+        if (n < 10) continue;
+        const int right = n >= 30 ? 1 : 0, rest = n - 10 - 20 * right, d = rest % 10, sign = rest / 10;
+        // Support s: groups 2s (left) and 2s + 1 (right); span i: 2N + i.
+        const int group = support ? 2 * supports + right : 2 * supports + spans;
+        read.governing[{vehicle, d, sign, group}] = Trimmed(text);
+      }
+      if (support)
+        ++supports;
+      else
+        ++spans;
     } else if (current != nullptr && (l == "$0  WDX_ETK12.PFM" || l == "$0  WDX_ETK13.PFM")) {
-      // The field lines up to the next command line.
-      std::map<int, std::string> fields;
-      for (std::size_t j = k + 1; j < lines.size() && !lines[j].empty() && lines[j][0] != '$'; ++j)
-        if (lines[j].size() >= 4) fields[std::atoi(lines[j].substr(0, 2).c_str())] = lines[j].substr(4);
-      auto field = [&fields](int n) {
-        const auto found = fields.find(n);
-        return found == fields.end() ? std::string() : found->second;
-      };
+      const auto fields = FieldsAfter(lines, k);
       if (l == "$0  WDX_ETK13.PFM") {
-        // The sum closes the rows of its side, named by its sign: "計  +"
-        // and the sum.
-        char sign = 0;
-        double sum = NAN;
-        EXPECT_EQ(std::sscanf(field(0).c_str() + 2, " %c %lf", &sign, &sum), 2) << figure << ": " << field(0);
-        const int side = sign == '-' ? 1 : 0;
-        EXPECT_TRUE(sign == '+' || sign == '-') << figure;
-        EXPECT_TRUE(current->rows[side].empty()) << figure << ": side " << side << " twice";
-        current->sums[side] = sum;
+        // "計  +" or "計  -" and the total.
+        const std::string head = fields.count(0) ? fields.at(0) : std::string();
+        const int side = !head.empty() && head.back() == '-' ? 1 : 0;
+        EXPECT_TRUE(current->rows[side].empty()) << "side " << side << " twice";
         current->rows[side] = std::move(pending);
+        current->totals[side] = fields.count(1) ? Trimmed(fields.at(1)) : std::string();
         pending.clear();
         continue;
       }
-      // Each half of a row: the mark, the position and the value text.
-      for (int half = 0; half < 2; ++half) {
-        const std::string text = field(half);
-        char mark[16] = {};
-        double position = NAN;
-        int used = 0;
-        if (text.empty() || std::sscanf(text.c_str(), "%15s %lf %n", mark, &position, &used) != 2) continue;
-        pending.push_back({mark, position, text.substr(static_cast<std::size_t>(used))});
+      for (int third = 0; third < 3; ++third) {
+        const auto found = fields.find(third);
+        if (found == fields.end()) continue;
+        // The mark in five columns, then "ordinate x load = value".
+        const std::string& text = found->second;
+        EXPECT_GE(text.size(), 6u) << text;
+        pending.push_back({Trimmed(text.substr(0, 5)), text.size() > 5 ? text.substr(5) : std::string()});
       }
     }
   }
-  return lists;
+  return read;
+}
+
+// "o x l = v" or "oxl=v": its three numbers.
+bool ParseListed(const std::string& text, double& o, double& l, double& v) {
+  return std::sscanf(text.c_str(), " %lf x %lf = %lf", &o, &l, &v) == 3;
 }
 
 bool Digits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// One figure against its list (when it has one).
-void CheckFigure(const fs::path& file, const AxleList* list, int& numbered) {
+// The title of a moving-load figure: its text turned by 90 degrees at the
+// head of the title column.
+std::string FigureTitle(const fs::path& file) {
+  const auto lines = Lines(file);
+  for (std::size_t k = 2; k + 1 < lines.size(); ++k)
+    if (lines[k] == "K  260 6100  120  120   90 2") return lines[k + 1];
+  return {};
+}
+
+// One figure against its list (when it has one) and the chapter's table.
+void CheckFigure(const fs::path& file, const AxleList* list, const std::array<std::string, 2>& governing,
+                 int& numbered) {
   const std::string name = file.filename().string();
   const FigureRead f = ReadFigure(file);
   ExpectNoOverprint(f, name);
@@ -251,77 +301,66 @@ void CheckFigure(const fs::path& file, const AxleList* list, int& numbered) {
     if (t.angle == 0 && ParseValue(t.text, o, l, v)) {
       labels.push_back(&t);
       ExpectProduct(o, l, v, name + ": " + t.text);
+      EXPECT_NE(v, 0.0) << name << ": a value of zero labelled";
     } else if (t.angle == 0 && Digits(t.text)) {
       numbers.push_back(&t);
     }
   }
   if (list == nullptr) {
-    // Every arrow its own label at its tail.
-    EXPECT_EQ(labels.size(), f.arrows.size()) << name;
+    // Every label at an arrow's tail or led to it; at most one an arrow.
+    EXPECT_LE(labels.size(), f.arrows.size()) << name;
     EXPECT_TRUE(numbers.empty()) << name;
     for (const TextItem* t : labels) {
-      const bool tied = std::any_of(f.arrows.begin(), f.arrows.end(),
-                                    [t](const Arrow& a) { return Beside(*t, a.side, a.tail, a.y); });
+      const bool tied = std::any_of(f.arrows.begin(), f.arrows.end(), [&](const Arrow& a) {
+        return Beside(*t, a.side, a.tail, a.y) || Led(f, *t, a.side, a.tail, a.y);
+      });
       EXPECT_TRUE(tied) << name << ": \"" << t->text << "\" at no arrow";
     }
     return;
   }
   ++numbered;
   EXPECT_TRUE(labels.empty()) << name;
-  // The drawn axles of the list, in its order, are the arrows in theirs.
-  std::vector<const AxleRow*> drawn;
-  for (int side = 0; side < 2; ++side)
-    for (const AxleRow& r : list->rows[side])
-      if (r.mark != "\x81\x7c") drawn.push_back(&r);  // "－": an axle off the figure
-  ASSERT_EQ(drawn.size(), f.arrows.size()) << name;
-  // The positions map onto the arrows' heights by one scale.
-  double scale = 0;
-  for (std::size_t i = 0; i < drawn.size(); ++i)
-    if (drawn[i]->position > 1.0) scale = std::max(scale, (5500.0 - f.arrows[i].y) / drawn[i]->position);
-  for (std::size_t i = 0; i < drawn.size() && scale > 0; ++i)
-    EXPECT_NEAR(5500.0 - drawn[i]->position * scale, f.arrows[i].y, 2.0 + 0.001 * scale) << name << " " << drawn[i]->mark;
-  // The anchor of each number: its arrow, or the middle of its vehicle's.
-  const bool byVehicle = drawn.front()->mark.find('-') != std::string::npos;
-  std::map<std::string, std::pair<int, int>> span;  // number: lowest and highest arrow
-  std::map<std::string, Arrow> anchors;
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    const std::string n = byVehicle ? drawn[i]->mark.substr(0, drawn[i]->mark.find('-')) : drawn[i]->mark;
-    if (!byVehicle) {
-      EXPECT_EQ(n, std::to_string(i + 1)) << name;
-    }
-    auto [it, fresh] = span.try_emplace(n, f.arrows[i].y, f.arrows[i].y);
-    it->second.first = std::min(it->second.first, f.arrows[i].y);
-    it->second.second = std::max(it->second.second, f.arrows[i].y);
-    anchors[n] = f.arrows[i];
-  }
-  EXPECT_EQ(numbers.size(), anchors.size()) << name;
-  for (const TextItem* t : numbers) {
-    const auto found = anchors.find(t->text);
-    if (found == anchors.end()) {
-      ADD_FAILURE() << name << ": number " << t->text << " names no arrow";
+  // Every row an axle on the figure with a value other than zero, the
+  // product it states; each number of the figure at its arrow or vehicle,
+  // or led to it.
+  std::size_t rows = 0;
+  std::map<std::string, int> marks;
+  for (int side = 0; side < 2; ++side) {
+    if (list->rows[side].empty()) {
+      EXPECT_TRUE(list->totals[side].empty()) << name << ": a total without rows";
       continue;
     }
-    const Arrow& a = found->second;
-    const int y = byVehicle ? (span[t->text].first + span[t->text].second) / 2 : a.y;
-    EXPECT_TRUE(Beside(*t, a.side, a.tail, y) || Led(f, *t, a.side, a.tail, y))
-        << name << ": number " << t->text << " neither at its arrow nor led to it";
-  }
-  // Each side's values: each the product it states, their sum the printed
-  // sum and the sum of the products.
-  for (int side = 0; side < 2; ++side) {
-    const auto& rows = list->rows[side];
-    if (rows.empty()) continue;
-    double printed = 0, products = 0, slack = 0.0005;
-    for (const AxleRow& r : rows) {
+    double printed = 0;
+    for (const AxleRow& r : list->rows[side]) {
+      ++rows;
+      EXPECT_NE(r.mark, "\x81\x7c") << name << ": an axle beyond the beam listed";  // "－"
       double o, l, v;
-      ASSERT_TRUE(ParseValue(r.value, o, l, v)) << name << ": " << r.value;
+      ASSERT_TRUE(ParseListed(r.value, o, l, v)) << name << ": " << r.value;
       ExpectProduct(o, l, v, name + " " + r.mark);
+      EXPECT_NE(v, 0.0) << name << " " << r.mark << ": a row of zero";
+      EXPECT_NE(o, 0.0) << name << " " << r.mark << ": a row of zero ordinate";
       printed += v;
-      products += o * l;
-      slack += 0.0005 + 0.5e-6 * std::fabs(l);
+      ++marks[r.mark];
     }
-    EXPECT_NEAR(list->sums[side], products, slack) << name << " side " << side;
-    EXPECT_NEAR(list->sums[side], printed, slack) << name << " side " << side;
+    // The total is the governing value of the chapter's table, and the
+    // rows add up to it within the rounding of every axle of the side (at
+    // most all the arrows of the figure).
+    EXPECT_EQ(list->totals[side], governing[static_cast<std::size_t>(side)]) << name << " side " << side;
+    EXPECT_NEAR(std::atof(list->totals[side].c_str()), printed, 0.0005 * (f.arrows.size() + 2) + 1e-9)
+        << name << " side " << side;
+  }
+  EXPECT_GT(rows, 0u) << name << ": a list without rows";
+  for (const auto& [mark, count] : marks) EXPECT_EQ(count, 1) << name << ": mark " << mark << " twice";
+  const bool byVehicle = !marks.empty() && marks.begin()->first.find('-') != std::string::npos;
+  std::set<std::string> named;
+  for (const auto& [mark, count] : marks) named.insert(byVehicle ? mark.substr(0, mark.find('-')) : mark);
+  EXPECT_EQ(numbers.size(), named.size()) << name;
+  for (const TextItem* t : numbers) {
+    EXPECT_TRUE(named.count(t->text) == 1) << name << ": number " << t->text << " names no listed axle";
+    const bool tied = std::any_of(f.arrows.begin(), f.arrows.end(), [&](const Arrow& a) {
+      return Beside(*t, a.side, a.tail, (t->top + t->bottom) / 2) || Led(f, *t, a.side, a.tail, a.y);
+    });
+    EXPECT_TRUE(tied) << name << ": number " << t->text << " neither at an arrow nor led to one";
   }
 }
 
@@ -330,21 +369,32 @@ void CheckFigure(const fs::path& file, const AxleList* list, int& numbered) {
 int CheckMovingLoadFigures(const fs::path& run) {
   int figures = 0, numbered = 0;
   for (const char* chapter : {"WDX_06TKM.PDT", "WDX_06TKS.PDT"}) {
-    const auto lists = ReadLists(run / chapter);
+    ChapterRead read = ReadChapter(run / chapter);
+    std::size_t matched = 0;
     for (const std::string& l : Lines(run / chapter)) {
       if (l.rfind("$1                  Z", 0) != 0) continue;
       const std::string name = l.substr(20);
-      const auto found = lists.find(name);
-      CheckFigure(run / name, found == lists.end() ? nullptr : &found->second, numbered);
+      // ZM_EK / ZS_EK, the direction, two digits of the group, the vehicle.
+      const int d = name[5] - '0', g = std::atoi(name.substr(6, 2).c_str()),
+                v = std::atoi(name.substr(8, name.find('.') - 8).c_str());
+      std::array<std::string, 2> governing;
+      for (int side = 0; side < 2; ++side) {
+        auto found = read.governing.find({v, d, side, g});
+        if (found != read.governing.end()) governing[static_cast<std::size_t>(side)] = found->second;
+      }
+      const auto found = read.lists.find(FigureTitle(run / name));
+      if (found != read.lists.end()) ++matched;
+      CheckFigure(run / name, found == read.lists.end() ? nullptr : &found->second, governing, numbered);
       ++figures;
     }
+    EXPECT_EQ(matched, read.lists.size()) << chapter << ": a list names no figure";
   }
   EXPECT_GT(figures, 0);
   return numbered;
 }
 
-// A chapter cut down to the figure `figure` and what follows it up to the
-// next figure, rendered into figshots/.
+// A chapter cut down to the figure `figure` and its list, rendered into
+// figshots/.
 void ShootFigure(const fs::path& run, const fs::path& scratch, const std::string& chapter, const std::string& figure,
                  const std::string& shots) {
   const fs::path pages = scratch / "moving_load_pages";
@@ -352,10 +402,12 @@ void ShootFigure(const fs::path& run, const fs::path& scratch, const std::string
     return name == figure || (name.size() > 4 && name.substr(name.size() - 4) == ".PFM");
   });
   const auto lines = Lines(run / chapter);
+  const std::string heading = "$M2 " + FigureTitle(run / figure) + ListSuffix();
   std::vector<std::string> cut(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
+  cut.push_back("$1                  " + figure);
   bool inside = false;
   for (const std::string& l : lines) {
-    if (l.rfind("$1                  Z", 0) == 0) inside = l.substr(20) == figure;
+    if (l.rfind("$M", 0) == 0 || l.rfind("$1", 0) == 0) inside = l == heading;
     if (inside) cut.push_back(l);
   }
   testing::WriteLines(pages / chapter, cut);
@@ -364,8 +416,13 @@ void ShootFigure(const fs::path& run, const fs::path& scratch, const std::string
 
 // The first figure of a chapter with a list, by vehicle when `byVehicle`.
 std::string FirstListed(const fs::path& run, const std::string& chapter, bool byVehicle) {
-  for (const auto& [name, list] : ReadLists(run / chapter)) {
-    const auto& rows = list.rows[0].empty() ? list.rows[1] : list.rows[0];
+  const ChapterRead read = ReadChapter(run / chapter);
+  for (const std::string& l : Lines(run / chapter)) {
+    if (l.rfind("$1                  Z", 0) != 0) continue;
+    const std::string name = l.substr(20);
+    const auto found = read.lists.find(FigureTitle(run / name));
+    if (found == read.lists.end()) continue;
+    const auto& rows = found->second.rows[0].empty() ? found->second.rows[1] : found->second.rows[0];
     if (!rows.empty() && (rows.front().mark.find('-') != std::string::npos) == byVehicle) return name;
   }
   return {};

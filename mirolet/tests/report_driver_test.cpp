@@ -180,6 +180,7 @@ ChapterWriters Recording(std::vector<std::string>& log) {
   w.SlabAllowable = record("04KYK");
   w.SlabLimitState = record("041GK");
   w.BeamChapters = record("beams");
+  w.BeamCheckOff = record("no beams");
   w.ResultsSummary = record("summary");
   return w;
 }
@@ -212,12 +213,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DispatchTest,
     ::testing::Values(
         DispatchCase{"BeamsOnly", 0, 1, 1, {"beams", "summary"}},
-        DispatchCase{"NeitherCheck", 0, 0, 1, {"summary"}},
-        DispatchCase{"SlabLimitState", 1, 0, 1, {"01FBK", "02FBP", "03FBD", "041GK", "summary"}},
-        DispatchCase{"SlabAllowableStress", 1, 0, 0, {"01FBK", "02FBP", "03FBD", "04KYK", "summary"}},
+        DispatchCase{"NeitherCheck", 0, 0, 1, {"no beams", "summary"}},
+        DispatchCase{"SlabLimitState", 1, 0, 1, {"01FBK", "02FBP", "03FBD", "041GK", "no beams", "summary"}},
+        DispatchCase{"SlabAllowableStress", 1, 0, 0, {"01FBK", "02FBP", "03FBD", "04KYK", "no beams", "summary"}},
         DispatchCase{"BothLimitState", 1, 1, 2, {"01FBK", "02FBP", "03FBD", "041GK", "beams", "summary"}},
         DispatchCase{"BothAllowableStress", 1, 1, 0, {"01FBK", "02FBP", "03FBD", "04KYK", "beams", "summary"}}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.what); });
+
+TEST(Dispatch, WithTheBeamCheckOffTheReportSaysWhyItHasNoBeamChapters) {
+  ReportTestFolder folder;
+  ReportGenerator report(folder.path());
+  report.Conditions.BeamCheckOn = 0;
+  ASSERT_TRUE(StandardChapterWriters().BeamCheckOff(report));
+  auto split = [](const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(bytes.substr(at, end - at));
+    return lines;
+  };
+  const auto lines = split(ReadBytes(folder / "WDX_05JBK.PDT"));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], Sj("梁の設計条件"));
+  EXPECT_EQ(lines[2], "$M0 " + Sj("梁の設計条件"));
+  EXPECT_EQ(lines[3], "$1  WDX_JGN98.PFM");
+  const auto note = split(ReadBytes(folder / "WDX_JGN98.PFM"));
+  ASSERT_EQ(note.size(), 6u);
+  EXPECT_EQ(note[3], Sj("　梁の検討は、計算条件の設定（梁の検討を行わない）により行わない。"));
+}
 
 TEST(Dispatch, AFailingWriterEndsTheReport) {
   std::vector<std::string> log;
