@@ -11,7 +11,11 @@ project=""
 if [ $# -gt 0 ]; then project="$(realpath "$1")"; fi
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build
+# Only what runs: the five programs, the viewer, the shipped files and the
+# chain without a window. `cmake --build build` builds the rest (tests,
+# benchmarks, tools) in the same folder; the test command has folders of its own.
+bash scripts/build.sh build --target kelvane sandrix torvane fennick mirolet dravik-viewer support_files \
+  dravik_calculate
 program="$PWD/build/program"
 echo "Program folder: $program"
 

@@ -48,10 +48,10 @@ fi
 # unoptimised: they compile in two thirds of their time at -O1 and take
 # little of the tests' time.
 stage "ordinary build"
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
   "${fast_ci[@]}" -DDRAVIK_TEST_SOURCE_FLAGS=-O0
 stage "ordinary tests"
-(cd build && ctest --output-on-failure -j"$(nproc)")
+(cd build-test && ctest --output-on-failure -j"$(nproc)")
 
 # A smaller quarantine of freed memory and no filling of new blocks: the
 # tests start many processes (the batch programs, the window tests), and the

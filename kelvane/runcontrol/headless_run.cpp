@@ -132,6 +132,14 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
                                            RunServices services) {
   std::error_code error;
   if (fs::exists(runFolder, error)) return Fail(runFolder.string() + " exists already: a run needs a fresh folder");
+  // Each folder is named for what is wrong with it: a copy that fails for a
+  // missing parent of the run folder would otherwise read as if the program
+  // folder were missing.
+  if (!fs::is_directory(builtProgramFolder, error))
+    return Fail("the program folder " + builtProgramFolder.string() + " does not exist");
+  const fs::path parent = fs::absolute(runFolder, error).parent_path();
+  if (!fs::is_directory(parent, error))
+    return Fail("the folder " + parent.string() + " that is to hold the run folder does not exist");
   fs::copy(builtProgramFolder, runFolder, fs::copy_options::recursive, error);
   if (error) return Fail("cannot copy " + builtProgramFolder.string() + ": " + error.message());
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
+#include "common/cp932_text.h"
 #include "mirolet/figures/beam_figure_helpers.h"
 #include "mirolet/report_generator.h"
 

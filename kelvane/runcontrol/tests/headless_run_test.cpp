@@ -92,6 +92,23 @@ TEST(HeadlessRun, NeedsAFolderThatDoesNotExistYet) {
   EXPECT_TRUE(fs::is_empty(folder / "run"));
 }
 
+// A missing folder is named for what it is: the program folder, or the
+// folder that was to hold the run.
+TEST(HeadlessRun, NamesTheFolderThatIsMissing) {
+  RunTestFolder folder;
+  const fs::path built = ProgramFolder(folder, "UNTITLED");
+  std::ostringstream progress;
+  auto noParent = RunCalculationHeadless(built, folder / "absent" / "run", std::nullopt, progress, FixedClock());
+  ASSERT_FALSE(noParent);
+  EXPECT_EQ(noParent.error(), "the folder " + fs::absolute(folder / "absent").string() +
+                                  " that is to hold the run folder does not exist");
+  EXPECT_TRUE(fs::exists(built / "SYSVER.DAT"));
+  auto noProgram = RunCalculationHeadless(folder / "nowhere", folder / "run", std::nullopt, progress, FixedClock());
+  ASSERT_FALSE(noProgram);
+  EXPECT_EQ(noProgram.error(), "the program folder " + (folder / "nowhere").string() + " does not exist");
+  EXPECT_FALSE(fs::exists(folder / "run"));
+}
+
 // A project that is not CP932 text is refused in one line that names its
 // path once and the line that could not be read.
 TEST(HeadlessRun, AProjectThatIsNotTextIsRefusedInOneLine) {
