@@ -11,9 +11,10 @@ namespace dravik::tools {
 
 using namespace kelvane;
 
-// The forklift of the two-vehicle example: 150 kN on four wheels, rated load 50 kN: the loaded front
-// axle (2 × 60 kN) 0.9 m and the steering axle (2 × 15 kN) 2.8 m from its
-// start, track 1.3 m; x along the length, y across from the centre line.
+// The forklift of the two-vehicle example: 150 kN on four wheels, rated load
+// 50 kN: the loaded front axle (2 × 60 kN) 0.9 m and the steering axle
+// (2 × 15 kN) 2.8 m from its start, track 1.3 m; x along the length, y
+// across from the centre line.
 MovingLoad Forklift() {
   MovingLoad m;
   m.BeamUse = 1;
@@ -160,15 +161,22 @@ ProjectFile InclinedPilesCrane() {
 }
 
 
-// Two vehicles on the influence lines: pattern 3 with settlement (both
-// orientations of each vehicle, as in the template), uplift 4·γw·H with coefficients per span, and a wind
-// combination added by hand. It keeps the template's 0.50 m slab: at 0.40 m
-// no arrangement of the interior panel within the range of the bending
-// capacity formula keeps the crack width at its supports under the forklift.
+// Two vehicles on the influence lines: pattern 3 with settlement (each
+// vehicle in both orientations, as in the template), uplift 4·γw·H with
+// coefficients per span, and a wind combination added by hand. It keeps the
+// template's 0.50 m slab: at 0.40 m no arrangement of the interior panel
+// within the range of the bending capacity formula keeps the crack width at
+// its supports under the forklift. The forklift's wheels also shear that
+// panel at its supports beyond 70 % of what f'ck 24 concrete carries
+// (Vd/Vcd 0.72 and 0.78 with the most steel the range allows), and the slab
+// has no shear reinforcement: the deck is of f'ck 30 concrete (Ec 28 kN/mm²),
+// whose larger fvcd and balanced steel ratio let the bars keep Vd ≦ 0.7 Vcd.
 ProjectFile TwoVehiclesInfluence() {
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
   d.JobTitle = "例題３　２車種の移動荷重と影響線";
+  d.ConcreteStrength = 30.0;
+  d.ConcreteModulus = 28.0;
   d.InfluenceLinePattern = 2;
   d.InfluenceSettlement = 1;
   d.BeamForceMethod = 1;
