@@ -7,7 +7,8 @@
 namespace dravik::section {
 
 ShearCracking SlabShearCracking(double ratio, double stirrupBar, double stirrupStress, double stirrupStressLimit) {
-  if (std::isnan(ratio)) return ShearCracking::NoRatio;
+  // No capacity gives no number, or one that is infinite.
+  if (!std::isfinite(ratio)) return ShearCracking::NoRatio;
   if (ratio <= kShearCrackingConcreteShare) return ShearCracking::ConcreteCarries;
   if (stirrupBar == 0.0) return ShearCracking::NoStirrups;
   return stirrupStress <= stirrupStressLimit ? ShearCracking::StirrupsCarry : ShearCracking::StirrupsOverstressed;

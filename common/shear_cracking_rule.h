@@ -9,8 +9,8 @@
 // shear reinforcement has to hold the cracks: without it the section is
 // N.G., with it the increase of its stress σwd (N/mm²) must stay within its
 // limit. The ratio is compared as stored, not as printed: 0.7004 prints as
-// 0.700 and is above the limit. A ratio or a stress that is not a number
-// never holds.
+// 0.700 and is above the limit. A ratio that is not a finite number, or a
+// stress that is not a number, never holds.
 
 #include <string>
 
@@ -24,7 +24,7 @@ enum class ShearCracking {
   StirrupsCarry,         // above 0.7, σwd within its limit: O.K.
   NoStirrups,            // above 0.7 with no shear reinforcement: N.G.
   StirrupsOverstressed,  // above 0.7, σwd above its limit: N.G.
-  NoRatio,               // Vd/Vcd not a number (no capacity): N.G.
+  NoRatio,               // Vd/Vcd not a finite number (no capacity): N.G.
 };
 
 // The state of a section of ratio Vd/Vcd. `stirrupBar` is the designation of

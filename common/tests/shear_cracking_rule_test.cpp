@@ -57,8 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No capacity: never O.K., with or without stirrups.
         CrackingCase{"ratio no number", kNaN, 0, 0, 120, ShearCracking::NoRatio},
         CrackingCase{"ratio no number with stirrups", kNaN, 13, 0, 120, ShearCracking::NoRatio},
-        CrackingCase{"ratio infinite", std::numeric_limits<double>::infinity(), 0, 0, 120,
-                     ShearCracking::NoStirrups}));
+        CrackingCase{"ratio infinite", std::numeric_limits<double>::infinity(), 0, 0, 120, ShearCracking::NoRatio},
+        CrackingCase{"ratio minus infinite", -std::numeric_limits<double>::infinity(), 13, 0, 120,
+                     ShearCracking::NoRatio}));
 
 TEST(ShearCrackingReason, NamesTheLimitAndWhy) {
   EXPECT_EQ(ShearCrackingReason(ShearCracking::NoStirrups, 120.0),
