@@ -621,11 +621,12 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
 
 // The shipped limit-state examples: the same agreement, with last digits
 // that differ for the same reasons:
-// - σse of the slab crack-width grid, as on the template (the second
-//   example's panel S1 gives the template's figure).
-// - Vrpd of the punching fatigue grid of S3 on the crane example, which the
-//   recheck works out from the check file's three-decimal Vpd and the
-//   builder from its own unrounded one: one unit in the last digit.
+// - σse of the slab crack-width grid, as on the template (on the f'ck 30
+//   deck of the two-vehicle example, panel S2's).
+// - Vrpd of the punching fatigue grid (S3 on the crane example, S2 and S3
+//   on the two-vehicle example), which the recheck works out from the check
+//   file's three-decimal Vpd and the builder from its own unrounded one: one
+//   unit in the last digit.
 struct ExampleDifferences {
   const char* example;
   std::vector<std::string> differences;
@@ -634,7 +635,8 @@ struct ExampleDifferences {
 TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
       {"inclined_piles_crane", {"S3 床版 8(3,1) 1004.580 -> 1004.579"}},
-      {"two_vehicles_influence", {"S1 床版 1(10,2) 24.77 -> 24.76"}},
+      {"two_vehicles_influence",
+       {"S2 床版 1(10,4) 26.22 -> 26.21", "S2 床版 8(3,1) 932.605 -> 932.606", "S3 床版 8(3,1) 930.298 -> 930.299"}},
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);
