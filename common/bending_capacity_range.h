@@ -3,7 +3,7 @@
 // section holds, the one rule of the slab and beam checks of the batch
 // programs and of the desktop program's recheck.
 //
-// The checks take the capacity as
+// The checks take the capacity of bending_capacity.h,
 //   Mud = As·fyd·d·(1 − pw·fyd / (1.7·f'cd)) / γb,
 // the moment of a compression block of 0.85·f'cd over a depth 0.8·x against
 // tension steel that yields. The steel yields only while the neutral axis

@@ -354,7 +354,7 @@ void ReadBeamCsvLimitState(ReportLineReader& in, ReportConditions& c, BzhDataRec
       const int o = 2 * k + s;
       Values(in.Next(), b, {kCaseDesignMoment + o, kCaseSteelRequired + o, kCaseBendCapacity + o, kCaseBendCheckRatio + o});
       Values(in.Next(), b,
-             {kCaseDesignShear + o, kCaseConcreteShearCapacity + o, kCaseShearBarCapacity + o, kCaseShearCheckRatio + o});
+             {kCaseDesignShear + o, kCaseConcreteShearCapacity + o, kCaseShearCapacity + o, kCaseShearCheckRatio + o});
       Values(in.Next(), b, {kCaseWebCrushingCapacity + o, kCaseWebCheckRatio + o});
     }
   for (int k = 0; k < 6; ++k)

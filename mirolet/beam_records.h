@@ -67,7 +67,7 @@ enum MemberValue : int {
   kMemberBendCapacity = 812,
   kMemberBendCheckRatio = 814,
   kMemberConcreteShearCapacity = 816,
-  kMemberShearBarCapacity = 818,
+  kMemberShearBarCapacity = 818,  // Vsd, the stirrups' share alone
   kMemberShearCapacity = 820,
   kMemberShearCheckRatio = 822,
   kMemberWebCrushingCapacity = 824,
@@ -96,7 +96,7 @@ enum CaseValue : int {
   kCaseBendCheckRatio = 992,
   kCaseDesignShear = 1004,  // S, Vd
   kCaseConcreteShearCapacity = 1016,
-  kCaseShearBarCapacity = 1028,
+  kCaseShearCapacity = 1028,  // Vyd = Vcd + Vsd, the whole shear capacity
   kCaseShearCheckRatio = 1040,
   kCaseWebCrushingCapacity = 1052,
   kCaseWebCheckRatio = 1064,

@@ -31,8 +31,8 @@ void BeamAllowableStressCheck(BeamCheckPoint& point, const BeamCheckInputs& in, 
   }
   const double d = point.EffectiveDepth[s];
 
-  double p = point.SteelArea[s] / d / b;
-  point.SteelRatio[s] = RoundDecimal(p, 8, up);
+  const double p = RoundDecimal(point.SteelArea[s] / d / b, 8, up);
+  point.SteelRatio[s] = p;
   const double np = n * p;
   const double k = std::sqrt(np * np + 2.0 * np) - np;
   point.NeutralAxisRatio[s] = k;

@@ -322,7 +322,7 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
     double term = 0.0;
     if (sigma >= 0.0 && sigmaWrd >= 0.0) {
       term = std::pow(sigma / sigmaWrd, 1.0 / 0.12) * state.Cycles;
-      RoundDecimal(term, 0, in.Rules.RoundHalfUp);
+      term = RoundDecimal(term, 0, in.Rules.RoundHalfUp);
     }
     p.StirrupMinerTerm[t][s] = term;
     stirrupCycles += term;

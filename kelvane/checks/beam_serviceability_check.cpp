@@ -121,15 +121,15 @@ void BeamServiceabilityCheck(BeamCheckPoint& point, const BeamCheckInputs& in, i
 
   const double np = n * pw;
   double k = std::sqrt(np * np + 2.0 * np) - np;
-  RoundDecimal(k, 6, up);
+  k = RoundDecimal(k, 6, up);
   point.ServiceNeutralAxisRatio[s] = k;
   double j = 1.0 - k / 3.0;
-  RoundDecimal(j, 6, up);
+  j = RoundDecimal(j, 6, up);
   point.ServiceLeverArmRatio[s] = j;
 
   // kN·m × 1000 = kN·mm over mm³: kN/mm², the unit of Es.
   double steelStress = point.ServiceMoment[s] * 1000.0 / (j * as * d);
-  RoundDecimal(steelStress, 3, up);
+  steelStress = RoundDecimal(steelStress, 3, up);
   point.SteelStressSe[s] = steelStress;
 
   const bool spacingDefined = BeamBarSpacingDefined(point, s);

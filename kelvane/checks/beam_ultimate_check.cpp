@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
 #include "kelvane/checks/bar_table.h"
 #include "kelvane/checks/beam_bar_layout.h"
@@ -62,8 +63,6 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   const double fwyd = h.StirrupDesignYieldStrength;
 
   const double usableWidth = b - 2.0 * in.Conditions.SideCover[s];
-  // Force of the compression block per mm of its depth.
-  const double c = b * 1.7 * fcd;
 
   const BeamBarLayout layout = BarLayoutOf(point, s, usableWidth);
   point.LargestBarSize[s] = layout.LargestBarSize;
@@ -87,21 +86,19 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   const double d = point.EffectiveDepth[s];
 
   double pw = as / d / b;
-  RoundDecimal(pw, 8, up);
+  pw = RoundDecimal(pw, 8, up);
   point.SteelRatio[s] = pw;
 
   // Bending.
-  const double moment = std::fabs(point.DesignMoment[s] * 1000000.0);  // N·mm
   const CaseFactorChoice bendingCase = CaseFactorsOf(point.GoverningCaseCode[s]);
   const double gammaB = h.MemberFactor[0][bendingCase.MemberColumn];
   const double gammaI =
       bendingCase.StructureIndex < 0 ? 0.0 : h.StructureFactor[bendingCase.StructureIndex];
 
-  double required = (d - std::sqrt(d * d - 4.0 * gammaB * gammaI * moment / c)) * c / (2.0 * fyd);
+  double required = section::RequiredTensionAreaMm2(std::fabs(point.DesignMoment[s]), b, d, fcd, fyd, gammaI, gammaB);
   point.RequiredSteelArea[s] = RoundDecimal(required, 3, up);
 
-  double capacity = (1.0 - (pw / 1.7) * fyd / fcd) * fyd * as * d / gammaB / 1000000.0;
-  RoundDecimal(capacity, 3, up);
+  const double capacity = RoundDecimal(section::DesignBendingCapacityKnm(as, fyd, d, pw, fcd, gammaB), 3, up);
   point.MomentCapacity[s] = capacity;
   double bendingRatio = section::BendingCheckRatio(gammaI * point.DesignMoment[s], capacity);
   point.BendingRatio[s] = RoundDecimal(bendingRatio, 3, up);
@@ -119,13 +116,13 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   double stirrupShear = aw == 0.0 ? 0.0
                                   : fwyd * aw * (std::cos(theta) + std::sin(theta)) /
                                         stirrups.Spacing * (d / 1.15) / gammaB1 / 1000.0;
-  RoundDecimal(stirrupShear, 3, up);
+  stirrupShear = RoundDecimal(stirrupShear, 3, up);
   point.StirrupShearCapacity[s] = stirrupShear;
 
   const double gammaB2 = h.MemberFactor[1][shearCase.MemberColumn];
   double concreteShear =
       betaP * point.ShearBetaD[s] * point.ShearBetaN[s] * fvcd * b * d / gammaB2 / 1000.0;
-  RoundDecimal(concreteShear, 3, up);
+  concreteShear = RoundDecimal(concreteShear, 3, up);
   point.ConcreteShearCapacity[s] = concreteShear;
 
   const double total = stirrupShear + concreteShear;

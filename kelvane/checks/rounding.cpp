@@ -4,7 +4,7 @@
 
 namespace dravik::kelvane {
 
-double RoundDecimal(double& x, double decimals, bool roundHalfUp) {
+double RoundDecimal(double x, double decimals, bool roundHalfUp) {
   if (x == 0.0) return 0.0;
 
   const bool negative = x < 0.0;
@@ -31,7 +31,6 @@ double RoundDecimal(double& x, double decimals, bool roundHalfUp) {
   double result = rounded / scale;
   if (negative) result = -result;
   if (result == 0.0) result = 0.0;  // no "-0"
-  x = result;
   return result;
 }
 

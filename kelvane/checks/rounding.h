@@ -8,8 +8,8 @@
 
 namespace dravik::kelvane {
 
-// Rounds x to `decimals` decimals, writes the result back into x and returns
-// it. The rule works on the magnitude, so it is symmetric in the sign.
+// x rounded to `decimals` decimals. The rule works on the magnitude, so it is
+// symmetric in the sign.
 //
 // roundHalfUp (the engineer's rounding option on the basic-conditions page):
 //   true  — halves go away from zero; a tiny lift of 10^(e − 14), e the
@@ -20,9 +20,9 @@ namespace dravik::kelvane {
 //           kept digit is a tie and goes to the even neighbour (2.50005 → 2,
 //           1.005 → 1.00); any other fraction is rounded as above.
 //
-// Zero stays zero (x untouched), and a result that rounds to zero is +0, never
-// −0, so that it prints as "0".
-double RoundDecimal(double& x, double decimals, bool roundHalfUp);
+// Zero stays zero, and a result that rounds to zero is +0, never −0, so that
+// it prints as "0".
+[[nodiscard]] double RoundDecimal(double x, double decimals, bool roundHalfUp);
 
 // ln(x) / ln(10) in double precision; x > 0.
 double Log10(double x);

@@ -153,8 +153,8 @@ void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
       concreteCycles += concreteTerm;
     }
   }
-  RoundDecimal(steelCycles, 3, rules.RoundHalfUp);
-  RoundDecimal(concreteCycles, 3, rules.RoundHalfUp);
+  steelCycles = RoundDecimal(steelCycles, 3, rules.RoundHalfUp);
+  concreteCycles = RoundDecimal(concreteCycles, 3, rules.RoundHalfUp);
   point.SteelEquivalentCycles[i][j] = steelCycles;
   point.ConcreteEquivalentCycles[i][j] = concreteCycles;
 
@@ -200,7 +200,7 @@ void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader&
   double capacity = point.PunchBetaD * point.PunchBetaP * point.PunchBetaR *
                     header.PunchingShearDesignStrength[2] * point.PunchPerimeterP *
                     point.PunchDepth / header.MemberFactor[1][3] / 1000.0;
-  RoundDecimal(capacity, 3, rules.RoundHalfUp);
+  capacity = RoundDecimal(capacity, 3, rules.RoundHalfUp);
   const double variableForce = header.LoadFactor[1][3] * point.PunchShearForce[0];
 
   for (int i = 0; i < 2; ++i) {

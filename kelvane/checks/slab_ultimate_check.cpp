@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
 #include "kelvane/checks/rounding.h"
 #include "kelvane/checks/slab_check_coefficients.h"
@@ -18,10 +19,8 @@ void SlabUltimateCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header
   const double d = point.EffectiveDepth[i][j][k];
   const double moment = std::fabs(point.DesignMoment[i][j][k]);  // kN·m
 
-  // Compression block force per mm of depth: 1.7·f'cd·b. The required area is
-  // the smaller root of γb·γi·M = As·fyd·(d − As·fyd / c).
-  const double c = fcd * 1.7 * 1000.0;
-  double required = (d - std::sqrt(d * d - gammaB * 4.0 * gammaI * moment * 1e6 / c)) * c / 2.0 / fyd;
+  // Per metre of slab width.
+  double required = section::RequiredTensionAreaMm2(moment, 1000.0, d, fcd, fyd, gammaI, gammaB);
   point.RequiredSteelArea[i][j][k] = RoundDecimal(required, 3, rules.RoundHalfUp);
 
   const double as = SteelAreaPerMetre(rules.Bars, point.BarSize1[i][j][k], point.BarSize2[i][j][k],
@@ -30,7 +29,7 @@ void SlabUltimateCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header
   const double pw = as / 1000.0 / d;
   point.SteelRatio[i][j][k] = pw;
 
-  const double capacity = (1.0 - pw / 1.7 * fyd / fcd) * fyd * as * d / gammaB / 1e6;
+  const double capacity = section::DesignBendingCapacityKnm(as, fyd, d, pw, fcd, gammaB);
   point.MomentCapacity[i][j][k] = capacity;
   point.BendingRatio[i][j][k] = section::BendingCheckRatio(gammaI * moment, capacity);
 
@@ -49,7 +48,7 @@ void SlabPunchingShearCheck(SlabCheckPointLimit& point, const SlabCheckHeader& h
                                         point.BarSize2[m][kSpan][kLower],
                                         point.BarSpacing[m][kSpan][kLower], rules.RoundHalfUp);
     ratio[m] = as / (depth[m] * 1000.0);
-    RoundDecimal(ratio[m], 6, rules.RoundHalfUp);
+    ratio[m] = RoundDecimal(ratio[m], 6, rules.RoundHalfUp);
   }
 
   point.PunchDepth = (depth[1] + depth[0]) / 2.0;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <system_error>
 
 #include "common/print_file_names.h"
-#include "platform/cp932.h"
 #include "platform/deferred_sync.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/resultfiles/beam_check_file.h"
@@ -43,80 +43,7 @@ bool IsRunOutput(const std::string& fileName) {
   return false;
 }
 
-std::string DescribeAbnormalEnd(const platform::ProcessOutcome& outcome) {
-  if (outcome.exited) return "終了コード " + std::to_string(outcome.exitCode);
-  return "シグナル " + std::to_string(outcome.signal);
-}
-
-std::string ReadableLine(const std::string& bytes) {
-  if (platform::IsUtf8(bytes)) return bytes;
-  if (auto text = platform::Cp932ToUtf8(bytes)) return *text;
-  std::string line = bytes;
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-  return line;
-}
-
-bool IsBlankOrReturn(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-RunMessage AbnormalEnd(const std::string& name, const platform::ProcessOutcome& outcome) {
-  std::string text = name + " が異常終了しました（" + DescribeAbnormalEnd(outcome) + "）。";
-  if (std::string report = ProgramReportText(outcome.errorOutput); !report.empty()) text += "\r" + report;
-  return {text, "", MessageIcon::Critical};
-}
-
 }  // namespace
-
-std::string ProgramReportText(const std::string& errorOutput) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < errorOutput.size()) {
-    std::size_t end = errorOutput.find('\n', start);
-    if (end == std::string::npos) end = errorOutput.size();
-    std::string line = errorOutput.substr(start, end - start);
-    while (!line.empty() && IsBlankOrReturn(line.back())) line.pop_back();
-    lines.push_back(ReadableLine(line));
-    start = end + 1;
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  std::string text;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k == static_cast<std::size_t>(kReportLinesShown)) {
-      text += "\r…";
-      break;
-    }
-    if (k > 0) text += "\r";
-    text += lines[k];
-  }
-  return text;
-}
-
-std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platform::ProcessOutcome& outcome) {
-  if (outcome.Succeeded()) return std::nullopt;
-  if (outcome.exited && outcome.exitCode == 1) {
-    std::string report = ProgramReportText(outcome.errorOutput);
-    // The slab program's box for a missing control file keeps its own words
-    // and caption.
-    if (report == kMissingControlFileReport) return RunMessage{report, "error", MessageIcon::Critical};
-    const FailedStep* step = nullptr;
-    for (const FailedStep& known : kFailedSteps)
-      if (name == known.program) step = &known;
-    if (!step) {
-      if (report.empty()) return std::nullopt;
-      return RunMessage{report, "error", MessageIcon::Critical};
-    }
-    std::string text = std::string(step->step) + "でエラーが発生したため、" + step->stopped + "を中止しました。\r" +
-                       step->check + "を確認して下さい。";
-    if (!report.empty()) text += "\r\r詳細（" + name + "）：\r" + report;
-    return RunMessage{text, kProgramFailedTitle, MessageIcon::Critical};
-  }
-  return AbnormalEnd(name, outcome);
-}
-
-std::optional<RunMessage> ViewerEndMessage(const platform::ProcessOutcome& outcome) {
-  if (outcome.exited && outcome.exitCode >= 0 && outcome.exitCode <= 2) return std::nullopt;
-  return AbnormalEnd(kViewerProgram, outcome);
-}
 
 ViewerLauncher ProgramFolderViewer(ProgramStarter starter) {
   return [starter = std::move(starter)](const fs::path& programFolder, const std::function<void()>& pump) {
@@ -153,6 +80,15 @@ void CalculationRuns::ReportFileFailure(const std::string& reason) {
   ui_.ShowMessage("計算に必要なファイルを処理できません。\r" + reason, "", MessageIcon::Exclamation);
 }
 
+// The system's own words on a program that could not be started name the
+// machine's paths in English: they go to standard error, where the
+// programs' reports go too, and the box says what failed and what to do.
+void CalculationRuns::ReportStartFailure(const std::string& name, const std::string& reason) {
+  std::cerr << "kelvane: " << reason << "\n";
+  const RunMessage message = ProgramStartMessage(name, folder());
+  ui_.ShowMessage(message.text, message.title, message.icon);
+}
+
 std::function<void()> CalculationRuns::EventPump() {
   if (!window_.HasEventsToProcess()) return {};
   return [this] { window_.ProcessEvents(); };
@@ -162,10 +98,11 @@ bool CalculationRuns::StartProgramAndWait(const char* name) {
   const fs::path program = folder() / name;
   auto outcome = services_.startProgram(program, {}, folder(), EventPump(), kPollPause);
   if (!outcome) {
-    ui_.ShowMessage(std::string(name) + " を起動できません。\r" + outcome.error(), "", MessageIcon::Critical);
+    ReportStartFailure(name, outcome.error());
     return false;
   }
-  if (auto message = ProgramEndMessage(name, *outcome)) ui_.ShowMessage(message->text, message->title, message->icon);
+  if (auto message = ProgramEndMessage(name, *outcome, folder()))
+    ui_.ShowMessage(message->text, message->title, message->icon);
   return outcome->Succeeded();
 }
 
@@ -174,11 +111,11 @@ bool CalculationRuns::StartProgramAndWait(const char* name) {
 bool CalculationRuns::RunViewer() {
   auto outcome = services_.launchViewer(folder(), EventPump());
   if (!outcome) {
-    ui_.ShowMessage(std::string(kViewerProgram) + " を起動できません。\r" + outcome.error(), "",
-                    MessageIcon::Critical);
+    ReportStartFailure(kViewerProgram, outcome.error());
     return false;
   }
-  if (auto message = ViewerEndMessage(*outcome)) ui_.ShowMessage(message->text, message->title, message->icon);
+  if (auto message = ViewerEndMessage(*outcome, folder()))
+    ui_.ShowMessage(message->text, message->title, message->icon);
   return true;
 }
 

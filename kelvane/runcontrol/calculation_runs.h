@@ -23,19 +23,12 @@
 #include "kelvane/resultfiles/beam_check_data.h"
 #include "kelvane/resultfiles/combination_flags.h"
 #include "kelvane/resultfiles/slab_check_records.h"
+#include "kelvane/runcontrol/program_failure_messages.h"
 #include "kelvane/runcontrol/run_control_files.h"
 #include "kelvane/runcontrol/run_window.h"
 #include "platform/process.h"
 
 namespace dravik::kelvane {
-
-// The batch programs and the print-data viewer, by their file names in the
-// program folder.
-inline constexpr const char* kSlabProgram = "sandrix";
-inline constexpr const char* kFrameProgram = "torvane";
-inline constexpr const char* kEffectProgram = "fennick";
-inline constexpr const char* kReportProgram = "mirolet";
-inline constexpr const char* kViewerProgram = "dravik-viewer";
 
 inline constexpr const char* kControlFileName = "QDM_WIN.CAL";
 inline constexpr const char* kCalculateFirstMessage = "計算をしてから選択して下さい";
@@ -79,57 +72,6 @@ struct RunServices {
   ViewerLauncher launchViewer;
   std::function<CalendarTime()> clock = LocalTimeNow;
 };
-
-// A box the runs show.
-struct RunMessage {
-  std::string text;
-  std::string title;  // empty: the application's title
-  MessageIcon icon = MessageIcon::Critical;
-  bool operator==(const RunMessage&) const = default;
-};
-
-// At most this many lines of a program's report are shown in a box; all of
-// it has gone to the desktop program's own standard error.
-inline constexpr int kReportLinesShown = 20;
-
-// What a program wrote on its standard error, as the lines of a box: each
-// line UTF-8 (a line that is not is read as CP932, then with its other bytes
-// as "?"), lines broken by "\r", blank lines and blanks at the end dropped.
-std::string ProgramReportText(const std::string& errorOutput);
-
-// What the slab program reports when it finds no control file; its box
-// keeps these words and the caption "error".
-inline constexpr const char* kMissingControlFileReport = "QDM_WIN.CALファイルが見つかりません";
-
-// The step each batch program stands for in the engineer's words, and what
-// the engineer should look at when it fails.
-struct FailedStep {
-  const char* program;
-  const char* step;
-  const char* stopped;  // the command the failure ended
-  const char* check;
-};
-inline constexpr FailedStep kFailedSteps[] = {
-    {"sandrix", "解析データの作成（床版の設計）", "計算", "基本条件・上部工・杭・土質条件・外力の入力"},
-    {"torvane", "骨組の解析（影響線・梁の照査）", "計算", "杭の寸法・土質条件・外力・荷重の組み合わせの入力"},
-    {"fennick", "移動荷重の載荷計算", "計算", "移動荷重（車両の寸法・車輪の位置と荷重）の入力"},
-    {"mirolet", "帳票の作成", "帳票印刷", "計算結果（計算を実行し直して下さい）"},
-};
-inline constexpr const char* kProgramFailedTitle = "計算エラー";
-
-// The box after a batch program ended as `outcome`. None after exit code 0.
-// After 1, which step failed and what to check, in the engineer's words,
-// with the stop icon and the title "計算エラー", and the program's own report
-// (its standard error, which the engineer at the desktop never sees
-// otherwise) as the detail lines below; the slab program's missing control
-// file keeps its own box. After any other end (another code, a crash) the
-// abnormal-end message, with what the program wrote on the lines after it.
-std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platform::ProcessOutcome& outcome);
-
-// The box after the viewer ended: none after its own codes 0 (shown), 1
-// (nothing to show, said in its window) and 2 (shown with warnings); an
-// abnormal end as for a batch program.
-std::optional<RunMessage> ViewerEndMessage(const platform::ProcessOutcome& outcome);
 
 // The results as show results reads them for the results window.
 struct ResultsData {
@@ -215,6 +157,7 @@ class CalculationRuns {
   bool WriteControlFile();
   bool WriteFlag(RunStatus status);
   void ReportFileFailure(const std::string& reason);
+  void ReportStartFailure(const std::string& name, const std::string& reason);
   const std::filesystem::path& folder() const { return state_.ProgramFolder; }
 
   ProgramState& state_;

@@ -63,7 +63,7 @@ UltimateSide UltimateOfCase(const BzhDataRecord& b, const BeamFrameResult& frame
   u.BendRatio = b.CaseValues[kCaseBendCheckRatio + o];
   u.Vd = b.CaseValues[kCaseDesignShear + o];
   u.Vcd = b.CaseValues[kCaseConcreteShearCapacity + o];
-  u.Vyd = b.CaseValues[kCaseShearBarCapacity + o];
+  u.Vyd = b.CaseValues[kCaseShearCapacity + o];
   u.ShearRatio = b.CaseValues[kCaseShearCheckRatio + o];
   u.Vwcd = b.CaseValues[kCaseWebCrushingCapacity + o];
   u.WebRatio = b.CaseValues[kCaseWebCheckRatio + o];

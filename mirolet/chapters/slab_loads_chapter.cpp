@@ -394,7 +394,10 @@ void ReportGenerator::WriteSlabLoadsData(printdata::ChapterFile& c) {
     CurrentSlab = &p;
     c.Place("WDX_FBP02.PFM");
     c.Field(kUniformPanel, SlabLabel(++n));
-    for (int q = 0; q < (uplift ? 4 : 3); ++q) c.Field(kUniformLoad + q, Real("%6.1f", p.UniformLoads[q]));
+    // The dead load to the three decimals it is derived and designed with
+    // above; the other loads are intensities to 0.1 kN/m².
+    c.Field(kUniformLoad, Real("%6.3f", p.UniformLoads[0]));
+    for (int q = 1; q < (uplift ? 4 : 3); ++q) c.Field(kUniformLoad + q, Real("%6.1f", p.UniformLoads[q]));
   }
   c.PageHeader("");
   c.Place("WDX_FBP00.PFM");

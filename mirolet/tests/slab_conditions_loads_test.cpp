@@ -223,6 +223,24 @@ TEST_F(LoadsTest, SelfWeightOfOneThickness) {
   EXPECT_FALSE(Has(lines, "$0  WDX_FBP26.PFM"));
 }
 
+// The list of uniform loads shows the dead load as derived above it and as
+// the slab is designed with: (0.50 − 0.05) × 24.5 + 0.05 × 22.5 = 11.025 +
+// 1.125 = 12.150, not 12.2; the surcharge and the vehicle load stay at one
+// decimal.
+TEST_F(LoadsTest, UniformLoadListShowsTheDeadLoadAsDerived) {
+  report.Conditions.SlabThickness = 0.50;
+  report.Conditions.EndSlabThickness = 0.50;
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.UniformLoads = {12.15, 10.0, 34.8, -20.2};
+  const auto lines = Write();
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBP14.PFM")[4], "04  12.150");
+  const auto row = FieldsAfter(lines, "$0  WDX_FBP02.PFM");
+  ASSERT_EQ(row.size(), 4u);
+  EXPECT_EQ(row[1], "01  12.150");
+  EXPECT_EQ(row[2], "02    10.0");
+  EXPECT_EQ(row[3], "03    34.8");
+}
+
 TEST_F(LoadsTest, SelfWeightOfTwoThicknesses) {
   AddPanel(6, 4);
   report.Conditions.EndSlabThickness = 0.45;

@@ -263,11 +263,17 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
     const double B = b > 0 ? pile.SectionChangeNode->Y : kNoLimitElevation;
     const double C = s > 0 ? cell.SoilLayers[s].TopElevation : kNoLimitElevation;
     const int code = ClassifyMergePoint(A, B, C);
-    CBuilderNode* node = doc.NewNode();
-    node->Y = (code == 0 || code == 3) ? A : code == 1 ? B : C;
-    onAxis(*node);
-    const bool joint = code == 1 || code == 3 || code == 5 || code == 6;
-    if (Status st = addSegment(node, a, b, s, joint); !st) return st;
+    const double y = (code == 0 || code == 3) ? A : code == 1 ? B : C;
+    // A limit below the tip bounds a part of the ground (or of a zone) the
+    // pile does not reach: the pile ends at its tip, in the layer above that
+    // limit, and is never folded back up from a node below its tip.
+    if (y >= tip->Y) {
+      CBuilderNode* node = doc.NewNode();
+      node->Y = y;
+      onAxis(*node);
+      const bool joint = code == 1 || code == 3 || code == 5 || code == 6;
+      if (Status st = addSegment(node, a, b, s, joint); !st) return st;
+    }
 
     const bool moveA = code == 0 || code == 3 || code == 4 || code == 6;
     const bool moveB = code == 1 || code == 3 || code == 5 || code == 6;

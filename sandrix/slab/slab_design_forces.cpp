@@ -25,11 +25,17 @@ void CalcPanelForces(CSlabPanel& panel, const std::vector<CInputVehicle>& vehicl
     VehicleUniformLoad(panel, v, placement);
     PlaceWheelGroup(panel, v, placement);
   }
-  panel.LoadIntensity[0] = input.PavementWeight * input.PavementThickness + input.SlabWeight * panel.Thickness;
+  // The dead load keeps the three decimals the report derives it with
+  // (slab depth × unit weight + pavement depth × unit weight): the forces,
+  // the shear check and the fatigue punching check all use the value the
+  // engineer sees computed. The surcharge and the vehicle load are design
+  // intensities to 0.1 kN/m²; the uplift is taken as entered.
+  panel.LoadIntensity[0] =
+      RoundTo(input.PavementWeight * input.PavementThickness + input.SlabWeight * panel.Thickness, 3);
   panel.LoadIntensity[1] = input.Surcharge;
   SelectVehicleUniformLoad(panel);
   panel.LoadIntensity[3] = -input.UpliftPressure;
-  for (int k = 0; k < 3; ++k) panel.LoadIntensity[k] = RoundTo(panel.LoadIntensity[k], 1);
+  for (int k = 1; k < 3; ++k) panel.LoadIntensity[k] = RoundTo(panel.LoadIntensity[k], 1);
 
   UniformLoadForces(panel, input.BeamEffect);
   WheelLoadSeries(panel, input.CorrectionEta);

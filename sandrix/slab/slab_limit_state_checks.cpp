@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
 #include "common/shear_cracking_rule.h"
 #include "sandrix/slab/slab_bar_candidates.h"
@@ -79,14 +80,16 @@ double CellEffectiveDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, 
 
 namespace {
 
-// The term under the root of the required area: d² − 4·γi·γb·Md / (1.7·f'cd·b),
-// with Md in N·mm and b = 1000 mm.
+// The slab is checked a metre wide.
+constexpr double kSlabWidthMm = 1000.0;
+
+// The term under the root of the required area, d² − 4·γi·γb·Md / (1.7·f'cd·b).
 double DepthTerm(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j) {
   const CControlHeader& ctl = ctx.Control;
   const double md = std::fabs(panel.DesignMoment[CellOf(s, j, i)]);
   const double d = CellEffectiveDepth(ctx, panel, s, i, j);
-  return d * d - 4000000.0 * ctl.StructureFactor[0] * ctl.MemberFactor[0][0] * md /
-                     (1700.0 * ctl.ConcreteDesign[0]);
+  return section::RequiredAreaRootTermMm2(md, kSlabWidthMm, d, ctl.ConcreteDesign[0], ctl.StructureFactor[0],
+                                          ctl.MemberFactor[0][0]);
 }
 
 }  // namespace
@@ -130,13 +133,12 @@ int CheckSlabUltimate(const SlabCheckContext& ctx, const CSlabPanel& panel, Slab
   c.UltimatePitch[n] = panel.BarPitch[j][s][i];
   const double d = CellEffectiveDepth(ctx, panel, s, i, j);
   c.UltimateDepth[n] = d;
-  const double term = DepthTerm(ctx, panel, s, i, j);
-  c.RequiredArea[n] = (d - std::sqrt(term)) * 1700.0 * fcd * 0.5 / fyd;
+  c.RequiredArea[n] = section::RequiredTensionAreaMm2(md, kSlabWidthMm, d, fcd, fyd, gammaI, gammaB);
   const double as = c.Candidates.Area[n][k];
   c.ProvidedArea[n] = as;
   const double p = as * 0.001 / d;
   c.ReinforcementRatio[n] = p;
-  const double mud = as * fyd * (1.0 - p * fyd / (1.7 * fcd)) * d / gammaB * 1e-6;
+  const double mud = section::DesignBendingCapacityKnm(as, fyd, d, p, fcd, gammaB);
   c.BendingCapacity[n] = mud;
   c.BendingRatio[n] = section::BendingCheckRatio(gammaI * md, mud);
   // Beyond the range of the capacity formula the ratio says nothing.

@@ -296,6 +296,97 @@ TEST_F(FrameNodesTest, ASoilTopAtTheHeadEndsThePileAtTheHead) {
   EXPECT_EQ(cell.MemberChain[0]->SoilCursor, 1);  // the whole pile in the layer
 }
 
+// A soil layer, or the part of one, below the tip plays no part in the
+// pile: the pile ends at its tip, in the layer above, and no node lies below
+// it. The pile of the fixture is 40 m long along its axis from its head at
+// 2.25; the sea bed (layer 1) and the top of layer 2 are moved around the
+// tip. Vertical: tip at 2.25 − 40 = −37.75. Raked by the angle whose cosine
+// is 0.8 (tangent 0.75): tip at 2.25 − 40 × 0.8 = −29.75, and a segment of
+// height h is h / 0.8 long along the axis.
+TEST_F(FrameNodesTest, ALayerBelowTheTipPlaysNoPartInThePile) {
+  const double raked = std::acos(0.8) * 180.0 / std::acos(-1.0);
+  struct Case {
+    const char* name;
+    double inclination;
+    double seaBed, layer2Top;
+    std::vector<double> elevations;  // tip first
+    std::vector<double> lengths;     // along the axis, tip segment first
+    std::vector<int> layers;         // the layer each segment lies in
+  } const cases[] = {
+      // 37.75 − 10 = 27.75 in layer 1, 10 + 2.25 = 12.25 above the sea bed.
+      {"layer 2 below the tip", 0.0, -10.0, -40.0, {-37.75, -10.0, 2.25}, {27.75, 12.25}, {1, 0}},
+      {"layer 2 far below the tip", 0.0, -10.0, -1000.0, {-37.75, -10.0, 2.25}, {27.75, 12.25}, {1, 0}},
+      {"layer 2 at the tip", 0.0, -10.0, -37.75, {-37.75, -10.0, 2.25}, {27.75, 12.25}, {1, 0}},
+      // 5 cm in layer 2, 37.70 − 10 = 27.70 in layer 1.
+      {"layer 2 just above the tip", 0.0, -10.0, -37.70, {-37.75, -37.70, -10.0, 2.25}, {0.05, 27.70, 12.25},
+       {2, 1, 0}},
+      // The whole pile in the water.
+      {"both layers below the tip", 0.0, -38.0, -40.0, {-37.75, 2.25}, {40.0}, {0}},
+      // (29.75 − 10.25) / 0.8 = 24.375, (10.25 + 2.25) / 0.8 = 15.625.
+      {"raked, layer 2 below the tip", raked, -10.25, -31.0, {-29.75, -10.25, 2.25}, {24.375, 15.625}, {1, 0}},
+      {"raked, layer 2 at the tip", raked, -10.25, -29.75, {-29.75, -10.25, 2.25}, {24.375, 15.625}, {1, 0}},
+      // 0.08 / 0.8 = 0.1 in layer 2, (29.67 − 10.25) / 0.8 = 24.275.
+      {"raked, layer 2 just above the tip", raked, -10.25, -29.67, {-29.75, -29.67, -10.25, 2.25},
+       {0.1, 24.275, 15.625}, {2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = MakeGridDoc({5, 30}, {2, 20});
+    CPileCell& cell = doc->Cell(0, 0);
+    cell.Pile->Inclination = c.inclination;
+    CInputSoilLayer seaBed, layer2;
+    seaBed.TopElevation = c.seaBed;
+    layer2.TopElevation = c.layer2Top;
+    cell.SoilLayers = {CInputSoilLayer{}, seaBed, layer2};
+    ASSERT_TRUE(doc->GenerateNodes());
+    const Status status = doc->GeneratePiles();
+    ASSERT_TRUE(status) << status.error();
+
+    const std::vector<double> y = ChainElevations(cell);
+    ASSERT_EQ(y.size(), c.elevations.size());
+    for (std::size_t k = 0; k < y.size(); ++k) EXPECT_NEAR(y[k], c.elevations[k], 1e-9) << k;
+    ASSERT_EQ(cell.MemberChain.size(), c.lengths.size());
+    double total = 0.0;
+    for (std::size_t k = 0; k < c.lengths.size(); ++k) {
+      const CBuilderMember& m = *cell.MemberChain[k];
+      EXPECT_EQ(m.NodeA, cell.NodeChain[k]) << k;
+      EXPECT_EQ(m.NodeB, cell.NodeChain[k + 1]) << k;
+      EXPECT_DOUBLE_EQ(m.Length, c.lengths[k]) << k;
+      EXPECT_EQ(m.SoilCursor, c.layers[k]) << k;
+      total += m.Length;
+    }
+    // The pile keeps its length: the segments add up to the 40 m entered.
+    EXPECT_NEAR(total, 40.0, 1e-9);
+    EXPECT_EQ(cell.NodeChain.back(), cell.HeadNode);
+  }
+}
+
+// A corrosion limit and a joint below the tip divide nothing either: the
+// zone above the limit and the section above the joint reach down to the
+// tip at −37.75.
+TEST_F(FrameNodesTest, ACorrosionLimitOrJointBelowTheTipDividesNothing) {
+  auto doc = MakeGridDoc({5, 30}, {2, 20});
+  CPileCell& cell = doc->Cell(0, 0);
+  cell.Pile->SectionChange = 45.0;  // 45 m below the head at 2.25: −42.75
+  cell.SectionCount = 2;
+  auto upper = std::make_shared<CCorrosionZone>();
+  upper->UpperLimit = -5.0;
+  auto lower = std::make_shared<CCorrosionZone>();
+  lower->UpperLimit = -39.0;
+  cell.Corrosion = {std::make_shared<CCorrosionZone>(), upper, lower};
+  ASSERT_TRUE(doc->GenerateNodes());
+  const Status status = doc->GeneratePiles();
+  ASSERT_TRUE(status) << status.error();
+  EXPECT_EQ(ChainElevations(cell), (std::vector<double>{-37.75, -5.0, 2.25}));
+  ASSERT_EQ(cell.MemberChain.size(), 2u);
+  EXPECT_DOUBLE_EQ(cell.MemberChain[0]->Length, 32.75);
+  EXPECT_DOUBLE_EQ(cell.MemberChain[1]->Length, 7.25);
+  EXPECT_EQ(cell.MemberChain[0]->CorrosionCursor, 1);  // in the upper zone
+  EXPECT_EQ(cell.MemberChain[0]->ThicknessCursor, 0);  // above the joint
+  EXPECT_EQ(cell.MemberChain[0]->JointMark, 0);
+  EXPECT_EQ(cell.MemberChain[1]->CorrosionCursor, 0);
+}
+
 TEST_F(FrameNodesTest, StudyLineBeyondTheLastRowIsRefused) {
   auto doc = MakeGridDoc({5, 25, 30}, {2, 20});
   doc->StudyPerp = {0, 1, 1};

@@ -11,6 +11,7 @@
 #include "sandrix/records/constant_tables.h"
 #include "sandrix/slab/slab_allowable_checks.h"
 #include "sandrix/slab/slab_bar_candidates.h"
+#include "sandrix/slab/slab_design_forces.h"
 #include "sandrix/slab/slab_fatigue_checks.h"
 #include "sandrix/slab/slab_limit_state_checks.h"
 #include "sandrix/slab/slab_result_files.h"
@@ -470,6 +471,27 @@ TEST_F(SlabFatigueTest, PunchingWithoutCyclesInEitherSpanIsNoFatigueLoading) {
   const double reduced = 798.064 * (1.0 - std::log10(60000.0) / 14.0);
   EXPECT_NEAR(c.FatiguePunchingReduced[0], reduced, 0.0005);
   EXPECT_NEAR(c.FatiguePunchingRatio[0], 100.0 / reduced, 1e-6);
+}
+
+// The permanent punching force takes the slab's dead load as derived: on a
+// slab 0.45 m thick (24.5 kN/m³) under 0.05 m of pavement (22.5 kN/m³),
+// 12.150 kN/m², a wheel group spread over 1.050 × 0.750 carries
+// 0.750 × 1.050 × 12.150 = 9.568125 kN of it (12.2 would give 9.6075).
+TEST_F(SlabFatigueTest, PermanentPunchingForceTakesTheDeadLoadAsDerived) {
+  SlabLoadInput in;
+  in.SlabWeight = 24.5;
+  in.PavementThickness = 0.05;
+  in.PavementWeight = 22.5;
+  in.BeamEffect = 1.0;
+  in.CorrectionEta = 1.0;
+  panel_.Thickness = 0.45;
+  CalcPanelForces(panel_, {}, in);
+  panel_.WheelGroupWidthX = 1.05;
+  panel_.WheelGroupWidthY = 0.75;
+  SlabPanelChecks c = Checks();
+  c.CriticalPerimeter = 2000.0;
+  CheckSlabFatiguePunching(Context(), panel_, c, 0, 0);
+  EXPECT_NEAR(c.FatiguePunchingPermanent[0], 9.568125, 1e-9);
 }
 
 // A panel without punching capacity (no critical perimeter): with no

@@ -237,16 +237,16 @@ TEST_F(SlabDesignForces, PanelStepSetsIntensitiesPitchesAndForces) {
   EXPECT_DOUBLE_EQ(p.SpreadDepth, 0.2);  // 0.3 / 2 + 0.05
   EXPECT_EQ(p.BarPitch[0][0][1], 125.0);
   EXPECT_EQ(p.BarPitch[1][1][0], 250.0);
-  // 22.5 · 0.05 + 24.5 · 0.3 = 8.475 → 8.5; surcharge 10.04 → 10.0; the
-  // uplift is not rounded.
-  EXPECT_DOUBLE_EQ(p.LoadIntensity[0], 8.5);
+  // 22.5 · 0.05 + 24.5 · 0.3 = 8.475, the dead load as derived (three
+  // decimals); surcharge 10.04 → 10.0; the uplift is not rounded.
+  EXPECT_DOUBLE_EQ(p.LoadIntensity[0], 8.475);
   EXPECT_DOUBLE_EQ(p.LoadIntensity[1], 10.0);
   EXPECT_DOUBLE_EQ(p.LoadIntensity[3], -8.08);
   // One patch, width 2 on S = 4: N = 4, M2 = 100 < T = 200, so Ptot =
   // (4 − 2) · 100 + 200 = 400 and q = 400 / (1.25 + 2) / 2 = 61.538 → 61.5.
   EXPECT_DOUBLE_EQ(p.VehicleLoadSums[0], 400.0);
   EXPECT_DOUBLE_EQ(p.LoadIntensity[2], 61.5);
-  EXPECT_DOUBLE_EQ(p.DesignMomentX[0][0], -6.528);  // −0.06 · 8.5 · 16 · 0.8
+  EXPECT_DOUBLE_EQ(p.DesignMomentX[0][0], -6.509);  // −0.06 · 8.475 · 16 · 0.8 = −6.5088
   EXPECT_DOUBLE_EQ(p.DesignMomentX[2][1], batch::RoundTo(0.03 * 61.5 * 16.0, 3));
   // The wheel: 0.6 × 0.6, plate 4 × 5.
   EXPECT_DOUBLE_EQ(p.WheelGroupLoad, 100.0);
@@ -256,10 +256,33 @@ TEST_F(SlabDesignForces, PanelStepSetsIntensitiesPitchesAndForces) {
   EXPECT_DOUBLE_EQ(p.DesignMomentY[4][0], -batch::RoundTo(m.My, 3));
 }
 
+// The dead load of a slab 0.45 m thick (24.5 kN/m³) under 0.05 m of
+// pavement (22.5 kN/m³) is 24.5 × 0.45 + 22.5 × 0.05 = 11.025 + 1.125 =
+// 12.150 kN/m², as the report derives and prints it; the uniform-load forces
+// take that value, not 12.2. Panel 1.5 × 3.0 (the shorter span 1.5):
+//   S = 0.4607 × 12.150 × 1.5 = 8.3962575 → 8.396   (12.2 would give 8.431)
+//   M = 0.0417 × 12.150 × 1.5² = 1.13997375 → 1.140 (12.2 would give 1.145)
+TEST_F(SlabDesignForces, UniformLoadForcesTakeTheDeadLoadAsDerived) {
+  CSlabPanel p = Panel(1.5, 3.0);
+  p.Thickness = 0.45;
+  p.MomentCoefX = {-0.0833, 0.0417, -0.0833};
+  p.ShearCoefX = 0.4607;
+  SlabLoadInput in;
+  in.SlabWeight = 24.5;
+  in.PavementThickness = 0.05;
+  in.PavementWeight = 22.5;
+  in.BeamEffect = 1.0;
+  in.CorrectionEta = 1.0;
+  CalcPanelForces(p, {}, in);
+  EXPECT_DOUBLE_EQ(p.LoadIntensity[0], 12.15);
+  EXPECT_DOUBLE_EQ(p.ShearX[0], 8.396);
+  EXPECT_DOUBLE_EQ(p.MomentX[0][1], 1.14);
+}
+
 TEST_F(SlabDesignForces, CantileverPermanentLoadAndWheelHogTogetherAtTheRoot) {
   // Cantilever 1.5 × 2.0, slab 0.3 under 0.05 of pavement (e = 0.2), one
-  // patch 0.3 × 0.2 of 100 kN on a vehicle 2 m wide. Permanent load 8.5:
-  // root moment X −1.5² · 8.5 / 2 · 0.8 = −7.65. Wheel group 0.7 × 0.6
+  // patch 0.3 × 0.2 of 100 kN on a vehicle 2 m wide. Permanent load 8.475:
+  // root moment X −1.5² · 8.475 / 2 · 0.8 = −7.6275 → −7.628. Wheel group 0.7 × 0.6
   // spread over 2 (1.5 − 0.35) + 0.6 = 2.9: X root moment 100 / 2.9 · 1.15.
   CSlabPanel p = Panel(1.5, 2.0);
   p.IsCantilever = 1;
@@ -277,7 +300,7 @@ TEST_F(SlabDesignForces, CantileverPermanentLoadAndWheelHogTogetherAtTheRoot) {
   v.SortVehiclePatches();
   CalcPanelForces(p, {v}, in);
   const double wheel = batch::RoundTo(100.0 / 2.9 * 1.15, 3);
-  EXPECT_DOUBLE_EQ(p.DesignMomentX[0][0], -7.65);
+  EXPECT_DOUBLE_EQ(p.DesignMomentX[0][0], -7.628);
   EXPECT_DOUBLE_EQ(p.DesignMomentX[4][0], -wheel);
   EXPECT_DOUBLE_EQ(p.ShearX[4], 100.0 / 2.9);
   // The vehicle as a distributed load: q = 100 / 1.375 / 2, over Y
@@ -292,7 +315,7 @@ TEST_F(SlabDesignForces, CantileverPermanentLoadAndWheelHogTogetherAtTheRoot) {
   SlabCombinationFlags flags{};
   flags[0] = {1, 0, 0, 1, 0};
   CombinePanelLoads(p, lf, flags);
-  EXPECT_DOUBLE_EQ(p.DesignMoment[0], batch::RoundTo(-(1.1 * 7.65 + 1.2 * wheel), 3));
+  EXPECT_DOUBLE_EQ(p.DesignMoment[0], batch::RoundTo(-(1.1 * 7.628 + 1.2 * wheel), 3));
 }
 
 }  // namespace

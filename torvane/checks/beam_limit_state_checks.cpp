@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "common/bending_capacity.h"
 #include "torvane/checks/beam_section_checks.h"
 
 namespace dravik::torvane {
@@ -154,7 +155,6 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
 
   const double fcd = design.DesignCompressive[0];
   const double fyd = design.DesignYield[0];
-  const double c = 1.7 * b * fcd;
   const section::BendingStrengths strengths = BeamBendingStrengths(design);
   // The shear factors do not depend on the situation.
   r.BetaD[s] = RoundedTo(std::pow(1000 / d, 0.25), 3);
@@ -176,9 +176,9 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
 
     // A moment beyond what the section can take leaves no root: the required
     // area is not a number, sets no code, and the bending ratio decides.
-    const double asreq = RoundedTo(c * (d - std::sqrt(d * d - 4 * md * 1e6 * gi * gbm / c)) / (2 * fyd), 3);
+    const double asreq = RoundedTo(section::RequiredTensionAreaMm2(md, b, d, fcd, fyd, gi, gbm), 3);
     r.RequiredArea[j][s] = asreq;
-    const double mud = RoundedTo(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
+    const double mud = RoundedTo(section::DesignBendingCapacityKnm(as, fyd, d, pw, fcd, gbm), 3);
     r.Mud[j][s] = mud;
     r.RatioM[j][s] = RoundedTo(section::BendingCheckRatio(gi * md, mud), 3);
     if (asreq > as) code = 1;

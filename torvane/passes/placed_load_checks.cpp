@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "common/bending_capacity.h"
 #include "torvane/checks/beam_section_checks.h"
 
 namespace dravik::torvane {
@@ -113,7 +114,6 @@ int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, Moving
   const double pw = r.SteelRatio[s];
   const double fcd = design.DesignCompressive[0];
   const double fyd = design.DesignYield[0];
-  const double c = 1.7 * b * fcd;
   int code = 0;
   ForEachPoint(state, [&](CPlacedCheckPoint& pt, int g) {
     const double md = pt.Md[s];
@@ -126,8 +126,8 @@ int CheckPlacedUltimate(const CDesignData& design, CLimitCheckResults& r, Moving
     const double gbv = design.MemberFactorShear[colV];
     const double gbmV = design.MemberFactorBending[colV];
 
-    pt.RequiredArea[s] = PlacedRound(c * (d - std::sqrt(d * d - 4 * md * 1e6 * gi * gbm / c)) / (2 * fyd), 3);
-    pt.Mud[s] = PlacedRound(as * fyd * d * (1 - pw * fyd / (1.7 * fcd)) / gbm * 1e-6, 3);
+    pt.RequiredArea[s] = PlacedRound(section::RequiredTensionAreaMm2(md, b, d, fcd, fyd, gi, gbm), 3);
+    pt.Mud[s] = PlacedRound(section::DesignBendingCapacityKnm(as, fyd, d, pw, fcd, gbm), 3);
     pt.RatioM[s] = PlacedRound(section::BendingCheckRatio(gi * md, pt.Mud[s]), 3);
     if (pt.RequiredArea[s] > as) code = 1;
     if (Exceeds(pt.RatioM[s], 1)) code = 2;

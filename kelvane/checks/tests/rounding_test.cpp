@@ -37,39 +37,22 @@ class RoundDecimalTable : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundDecimalTable, FollowsTheRoundingOption) {
   const RoundCase c = GetParam();
-  double up = c.x;
-  double even = c.x;
-  EXPECT_EQ(RoundDecimal(up, c.decimals, true), c.halfUp);
-  EXPECT_EQ(RoundDecimal(even, c.decimals, false), c.halfToEven);
+  EXPECT_EQ(RoundDecimal(c.x, c.decimals, true), c.halfUp);
+  EXPECT_EQ(RoundDecimal(c.x, c.decimals, false), c.halfToEven);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalTable, ::testing::ValuesIn(kCases));
 
-TEST(RoundDecimal, WritesTheResultBackIntoItsArgument) {
-  double value = 2.26;
-  EXPECT_EQ(RoundDecimal(value, 1, true), 2.3);
-  EXPECT_EQ(value, 2.3);
-  value = 2.26;
-  RoundDecimal(value, 1, false);
-  EXPECT_EQ(value, 2.3);
-}
-
 TEST(RoundDecimal, ZeroStaysZeroUnderBothOptions) {
   for (bool halfUp : {true, false}) {
-    double zero = 0.0;
-    EXPECT_EQ(RoundDecimal(zero, 3, halfUp), 0.0);
-    double negativeZero = -0.0;
-    EXPECT_EQ(RoundDecimal(negativeZero, 3, halfUp), 0.0);
+    EXPECT_EQ(RoundDecimal(0.0, 3, halfUp), 0.0);
+    EXPECT_EQ(RoundDecimal(-0.0, 3, halfUp), 0.0);
   }
 }
 
 TEST(RoundDecimal, ANegativeValueRoundedToZeroIsWrittenWithoutSign) {
-  double x = -0.0005;
-  const double r = RoundDecimal(x, 3, false);
-  EXPECT_FALSE(std::signbit(r));
-  EXPECT_FALSE(std::signbit(x));
-  double small = -0.0001;
-  EXPECT_FALSE(std::signbit(RoundDecimal(small, 3, true)));
+  EXPECT_FALSE(std::signbit(RoundDecimal(-0.0005, 3, false)));
+  EXPECT_FALSE(std::signbit(RoundDecimal(-0.0001, 3, true)));
 }
 
 TEST(RoundDecimal, TieParityBeyondTheIntegerRangeStaysDefined) {

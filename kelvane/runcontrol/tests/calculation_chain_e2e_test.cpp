@@ -120,5 +120,28 @@ TEST_P(CalculationChainTest, RunsToItsResultsTheSameEachTime) {
 INSTANTIATE_TEST_SUITE_P(Projects, CalculationChainTest, ::testing::ValuesIn(ShippedProjects()),
                          [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
 
+// The real slab program in a program folder without its moment table: the
+// folder is blamed, not the input, and the program's own words stay below.
+TEST(CalculationChain, AProgramFolderWithoutCofDataIsToldToBeReinstalled) {
+  RunTestFolder folder;
+  const fs::path built = folder / "built";
+  fs::copy(kProgramFolder, built, fs::copy_options::recursive);
+  fs::remove(built / "CofData.lst");
+  std::ostringstream progress;
+  CapturedErrors errors(folder / "run.stderr");
+  auto run = RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock());
+  const std::string printed = errors.Text();
+  ASSERT_TRUE(run) << run.error();
+  EXPECT_FALSE(run->resultsRead);
+  ASSERT_EQ(run->messages.size(), 1u);
+  const std::string head =
+      "解析データの作成（床版の設計）に必要なファイル CofData.lst がプログラムフォルダーにないため、計算を中止しました。\r"
+      "プログラムフォルダーが不完全です。Dravik をインストールし直して下さい。\r\r詳細（sandrix）：\r";
+  EXPECT_EQ(run->messages[0].substr(0, head.size()), head) << run->messages[0];
+  EXPECT_NE(run->messages[0].find("CofData.lst", head.size()), std::string::npos) << run->messages[0];
+  EXPECT_NE(printed.find("[計算エラー] 解析データの作成（床版の設計）に必要なファイル CofData.lst"), std::string::npos)
+      << printed;
+}
+
 }  // namespace
 }  // namespace dravik::kelvane

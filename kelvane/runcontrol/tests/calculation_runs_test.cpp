@@ -109,6 +109,9 @@ struct Desk {
     state.ProgramVersion = 31200;
     state.ProgramFolder = folder.path();
     fs::create_directories(folder / "DATA");
+    // The slab program's tables: without them every failure of it is the
+    // program folder's.
+    for (const char* table : {"CofData.lst", "QxyData.lst"}) fs::copy_file(kSupport / table, folder / table);
     auto catalogue = ReadPileCatalogue(kSupport / "Kt_s_jpn.kui");
     EXPECT_TRUE(catalogue) << catalogue.error();
     if (catalogue) state.pileCatalogue = *catalogue;
@@ -359,7 +362,10 @@ TEST(CalculationRequest, AProgramThatCannotStartEndsTheChain) {
   EXPECT_EQ(d.Log(), (std::vector<std::string>{"sandrix 1"}));
   d.ExpectAtRest();
   ASSERT_EQ(d.ui.messages.size(), 1u);
-  EXPECT_NE(d.ui.messages[0].text.find("torvane"), std::string::npos);
+  EXPECT_EQ(d.ui.messages[0].text,
+            "骨組の解析（影響線・梁の照査）に必要なファイル torvane がプログラムフォルダーにないため、"
+            "計算を中止しました。\rプログラムフォルダーが不完全です。Dravik をインストールし直して下さい。");
+  EXPECT_EQ(d.ui.messages[0].title, "計算エラー");
 }
 
 TEST(InfluenceLineButton, RefillsTheExternalForcePageOnlyAfterAllThreePrograms) {
@@ -486,100 +492,10 @@ TEST(PrintRun, AFailedReportStartsNoViewer) {
   d.ExpectAtRest();
 }
 
-// How a program's end is told to the engineer.
-struct EndCase {
-  const char* what;
-  bool exited;
-  int code;  // exit code or signal
-  std::string errorOutput;
-  std::optional<RunMessage> expected;
-};
-
-platform::ProcessOutcome Outcome(const EndCase& c) {
-  platform::ProcessOutcome outcome;
-  outcome.exited = c.exited;
-  if (c.exited)
-    outcome.exitCode = c.code;
-  else
-    outcome.signal = c.code;
-  outcome.errorOutput = c.errorOutput;
-  return outcome;
-}
-
-// A failure of exit code 1 says in Japanese which step failed and what to
-// check, with the program's own words as the detail lines; the slab
-// program's missing control file keeps its own words and caption.
-TEST(ProgramEndMessage, TheStepThatFailedWhatToCheckAndTheProgramsOwnWords) {
-  const std::string slab =
-      "解析データの作成（床版の設計）でエラーが発生したため、計算を中止しました。\r"
-      "基本条件・上部工・杭・土質条件・外力の入力を確認して下さい。";
-  const std::string abnormal3 = "sandrix が異常終了しました（終了コード 3）。";
-  const std::string crashed = "sandrix が異常終了しました（シグナル 11）。";
-  const EndCase cases[] = {
-      {"success, whatever it wrote", true, 0, "note\n", std::nullopt},
-      {"failure without a word", true, 1, "", RunMessage{slab, "計算エラー", MessageIcon::Critical}},
-      {"failure with only blank lines", true, 1, "\n \r\n", RunMessage{slab, "計算エラー", MessageIcon::Critical}},
-      {"the missing control file", true, 1, "QDM_WIN.CALファイルが見つかりません\n",
-       RunMessage{"QDM_WIN.CALファイルが見つかりません", "error", MessageIcon::Critical}},
-      {"two lines, either line end", true, 1, "first line\r\nsecond line  \n\n",
-       RunMessage{slab + "\r\r詳細（sandrix）：\rfirst line\rsecond line", "計算エラー", MessageIcon::Critical}},
-      {"words in CP932", true, 1, "\x83\x74\x83\x40\x83\x43\x83\x8B\n",
-       RunMessage{slab + "\r\r詳細（sandrix）：\rファイル", "計算エラー", MessageIcon::Critical}},
-      {"bytes of no encoding", true, 1, "a\x80\x80z\n",
-       RunMessage{slab + "\r\r詳細（sandrix）：\ra??z", "計算エラー", MessageIcon::Critical}},
-      {"another code, silent", true, 3, "", RunMessage{abnormal3, "", MessageIcon::Critical}},
-      {"another code, with words", true, 3, "partial\n",
-       RunMessage{abnormal3 + "\rpartial", "", MessageIcon::Critical}},
-      {"a crash", false, 11, "before the crash\n",
-       RunMessage{crashed + "\rbefore the crash", "", MessageIcon::Critical}},
-  };
-  for (const EndCase& c : cases) EXPECT_EQ(ProgramEndMessage("sandrix", Outcome(c)), c.expected) << c.what;
-}
-
-// Each program names its own step and what to check; the frame program's
-// English report (a damaged table) stays below as the detail.
-TEST(ProgramEndMessage, EachProgramNamesItsStep) {
-  const std::string report = "DATA/job.HTg line 1254 would hold a value that is not a number\n";
-  const struct {
-    const char* program;
-    std::string text;
-  } cases[] = {
-      {"torvane",
-       "骨組の解析（影響線・梁の照査）でエラーが発生したため、計算を中止しました。\r"
-       "杭の寸法・土質条件・外力・荷重の組み合わせの入力を確認して下さい。"},
-      {"fennick",
-       "移動荷重の載荷計算でエラーが発生したため、計算を中止しました。\r"
-       "移動荷重（車両の寸法・車輪の位置と荷重）の入力を確認して下さい。"},
-      {"mirolet",
-       "帳票の作成でエラーが発生したため、帳票印刷を中止しました。\r"
-       "計算結果（計算を実行し直して下さい）を確認して下さい。"},
-  };
-  for (const auto& c : cases) {
-    const std::optional<RunMessage> message = ProgramEndMessage(c.program, Outcome({"", true, 1, report, {}}));
-    ASSERT_TRUE(message) << c.program;
-    EXPECT_EQ(message->text, c.text + "\r\r詳細（" + c.program +
-                                 "）：\rDATA/job.HTg line 1254 would hold a value that is not a number");
-    EXPECT_EQ(message->title, "計算エラー");
-  }
-}
-
-TEST(ProgramEndMessage, ALongReportShowsItsFirstLines) {
-  std::string output;
-  for (int k = 1; k <= 50; ++k) output += "line " + std::to_string(k) + "\n";
-  const std::string text = ProgramReportText(output);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), kReportLinesShown);
-  EXPECT_EQ(text.substr(0, 13), "line 1\rline 2");
-  EXPECT_EQ(text.substr(text.size() - 11), "line 20\r…");
-}
-
-TEST(ViewerEndMessage, ItsOwnCodesAreQuietAnAbnormalEndIsTold) {
-  for (int code : {0, 1, 2}) EXPECT_EQ(ViewerEndMessage(Outcome({"", true, code, "warning\n", {}})), std::nullopt);
-  auto message = ViewerEndMessage(Outcome({"", false, 6, "aborted\n", {}}));
-  ASSERT_TRUE(message);
-  EXPECT_EQ(message->text, "dravik-viewer が異常終了しました（シグナル 6）。\raborted");
-}
-
 // The calculation pass's sandrix reports its failure on standard error.
+const std::string kRunAgain =
+    "\rもう一度実行して下さい。繰り返し異常終了するときは、データファイルを添えて Dravik の提供元に連絡して下さい。";
+
 struct ReportedFailureCase {
   const char* what;
   std::string end;
@@ -607,9 +523,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReportedFailureCase{"exit 1", "exit 1", "QDM_WIN.CALファイルが見つかりません", "error"},
         ReportedFailureCase{"exit 3", "exit 3",
-                            "sandrix が異常終了しました（終了コード 3）。\rQDM_WIN.CALファイルが見つかりません", ""},
+                            "解析データの作成（床版の設計）のプログラム sandrix が異常終了したため（終了コード 3）、"
+                            "計算を中止しました。" + kRunAgain + "\r\r詳細（sandrix）：\rQDM_WIN.CALファイルが見つかりません",
+                            "計算エラー"},
         ReportedFailureCase{"crash", kCrash,
-                            "sandrix が異常終了しました（シグナル 11）。\rQDM_WIN.CALファイルが見つかりません", ""}),
+                            "解析データの作成（床版の設計）のプログラム sandrix が異常終了したため（シグナル 11）、"
+                            "計算を中止しました。" + kRunAgain + "\r\r詳細（sandrix）：\rQDM_WIN.CALファイルが見つかりません",
+                            "計算エラー"}),
     [](const ::testing::TestParamInfo<ReportedFailureCase>& info) {
       std::string name = info.param.what;
       for (char& c : name)
@@ -711,7 +631,10 @@ TEST(PrintRun, NoViewerInTheFolderIsToldByName) {
   EXPECT_FALSE(d.runs->PrintRun());
   EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0"}));
   ASSERT_EQ(d.ui.messages.size(), 1u);
-  EXPECT_EQ(d.ui.messages[0].text.rfind("dravik-viewer を起動できません。\r", 0), 0u) << d.ui.messages[0].text;
+  EXPECT_EQ(d.ui.messages[0].text,
+            "帳票の表示に必要なファイル dravik-viewer がプログラムフォルダーにないため、帳票印刷を中止しました。\r"
+            "プログラムフォルダーが不完全です。Dravik をインストールし直して下さい。");
+  EXPECT_EQ(d.ui.messages[0].title, "計算エラー");
   d.ExpectAtRest();
   EXPECT_EQ(d.window.focused, 0);
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -35,7 +36,7 @@ std::string ReadBytes(const fs::path& path) {
 fs::path ProgramFolder(const RunTestFolder& folder, const std::string& dataName) {
   const fs::path program = folder / "built";
   fs::create_directories(program / "DATA");
-  for (const char* name : {"SYSVER.DAT", "Kt_s_jpn.kui", "NEWFILE.QDM"})
+  for (const char* name : {"SYSVER.DAT", "Kt_s_jpn.kui", "NEWFILE.QDM", "CofData.lst", "QxyData.lst"})
     fs::copy_file(kSource / "support" / name, program / name);
   WriteStandIn(program, "sandrix", {}, {SlabVerdict(0, dataName)});
   WriteStandIn(program, "torvane", {}, {BeamResults()});
@@ -125,6 +126,52 @@ TEST(HeadlessRun, AProjectThatIsNotTextIsRefusedInOneLine) {
   EXPECT_EQ(run.error(), project.string() +
                              ": 開こうとしているファイルの 2 行目は文字として読めません（Shift-JIS "
                              "のテキストではありません）。 読み込みを中止しました");
+}
+
+// A failure is printed as the window shows it, its title in brackets and
+// its lines as lines: the program folder blamed for a missing table or
+// program, a program that ends abnormally named as such.
+TEST(HeadlessRun, AFailureIsPrintedAsTheWindowShowsIt) {
+  const std::string reinstall = "プログラムフォルダーが不完全です。Dravik をインストールし直して下さい。";
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    std::string printed;
+  } cases[] = {
+      {"no CofData.lst",
+       [](const fs::path& built) {
+         fs::remove(built / "CofData.lst");
+         WriteStandIn(built, "sandrix", {"echo 'sandrix: CofData.lst cannot be opened' >&2", "exit 1"}, {});
+       },
+       "[計算エラー] 解析データの作成（床版の設計）に必要なファイル CofData.lst がプログラムフォルダーにないため、"
+       "計算を中止しました。\n" +
+           reinstall + "\n\n詳細（sandrix）：\nsandrix: CofData.lst cannot be opened\n"},
+      {"sandrix exits with 3",
+       [](const fs::path& built) { WriteStandIn(built, "sandrix", {"", "exit 3"}, {}); },
+       "[計算エラー] 解析データの作成（床版の設計）のプログラム sandrix が異常終了したため（終了コード 3）、"
+       "計算を中止しました。\nもう一度実行して下さい。繰り返し異常終了するときは、データファイルを添えて "
+       "Dravik の提供元に連絡して下さい。\n"},
+      {"no fennick", [](const fs::path& built) { fs::remove(built / "fennick"); },
+       "[計算エラー] 移動荷重の載荷計算に必要なファイル fennick がプログラムフォルダーにないため、計算を中止しました。\n" +
+           reinstall + "\n"},
+  };
+  for (const auto& c : cases) {
+    RunTestFolder folder;
+    const fs::path built = ProgramFolder(folder, "UNTITLED");
+    c.damage(built);
+    std::ostringstream progress;
+    ::testing::internal::CaptureStderr();
+    auto run = RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock());
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_FALSE(run->resultsRead) << c.what;
+    ASSERT_EQ(run->messages.size(), 1u) << c.what;
+    // The box's line breaks are the terminal's.
+    std::string shown = run->messages[0];
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    EXPECT_EQ("[計算エラー] " + shown + "\n", c.printed) << c.what;
+    EXPECT_NE(printed.find(c.printed), std::string::npos) << c.what << "\n" << printed;
+  }
 }
 
 }  // namespace

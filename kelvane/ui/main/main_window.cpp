@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <system_error>
@@ -93,19 +94,32 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   recent_ = std::make_unique<RecentFileList>(settings_, *this);
   files_ = std::make_unique<FileCommands>(state_, *this, *recent_, options_.qnbReader);
 
-  auto* client = new QWidget(this);
+  // The page area keeps its layout whatever the window's size: a smaller
+  // window scrolls it, a larger one leaves the rest empty.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("clientScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(false);
+  scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* client = new QWidget;
   client->setObjectName("client");
-  setCentralWidget(client);
+  client->setFixedSize(ToPixels(kClientWidthTwips), ToPixels(kClientHeightTwips));
+  scroll->setWidget(client);
+  setCentralWidget(scroll);
+  client_ = client;
   BuildMenus();
   BuildToolbars(client);
   BuildContainers(client);
   status_ = new StatusLabel(statusBar());
   statusBar()->setSizeGripEnabled(false);
 
-  // Bt_Visible lies below the lower edge of the window at its start-up size.
+  // Bt_Visible lies below the page area, which keeps its size however tall
+  // the window is made: a captionless button that appeared in an enlarged
+  // window would tell the engineer nothing.
   visibleButton_ = new CommandButton(QString(), client);
   visibleButton_->setObjectName("Bt_Visible");
   PlaceTwips(visibleButton_, 660, 11280, 195, 150);
+  visibleButton_->setFocusPolicy(Qt::NoFocus);  // no tab stop that shows nothing
   connect(visibleButton_, &CommandButton::Click, this, [this] { VisibleButtonClick(); });
 
   RunServices services;
@@ -199,7 +213,7 @@ void MainWindow::BuildToolbars(QWidget* client) {
   connect(toolbar1_, &KeyedToolBar::ButtonClick, this, [this](int index, const QString&) { Toolbar1Click(index); });
   // Both toolbars lie across the top of the client area, above the page
   // containers at 1140 twips.
-  PlaceTwips(toolbar1_, 0, 0, 30000, 570);
+  PlaceTwips(toolbar1_, 0, 0, kClientWidthTwips, 570);
 
   toolbar2_ = new KeyedToolBar("Toolbar2", true, client);
   toolbar2_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -211,7 +225,7 @@ void MainWindow::BuildToolbars(QWidget* client) {
             &QAction::setEnabled);
   }
   connect(toolbar2_, &KeyedToolBar::ButtonClick, this, [this](int index, const QString&) { PageSelector(index); });
-  PlaceTwips(toolbar2_, 0, 570, 30000, 570);
+  PlaceTwips(toolbar2_, 0, 570, kClientWidthTwips, 570);
 }
 
 void MainWindow::BuildContainers(QWidget* client) {

@@ -59,6 +59,11 @@ struct MainWindowOptions {
   ViewerLauncher launchViewer;
 };
 
+// The page area under the menu bar: both toolbars and the page containers
+// (60, 1140, 11715 × 6795 twips) with a margin of 60 twips right and below.
+inline constexpr int kClientWidthTwips = 60 + 11715 + 60;
+inline constexpr int kClientHeightTwips = 1140 + 6795 + 60;
+
 // The idle state of the two views' mouse and display modes; −1 is idle.
 struct ViewModes {
   std::int16_t Mouse_sw = -1;   // cross-section view
@@ -126,6 +131,8 @@ class MainWindow : public QMainWindow, public UserInterface {
   QFrame* SubTabFrame(int page, int subTab) const;     // Frm_gm0n(subTab)
   CommandButton* HelpButton(int index) const;          // Bt_Help(0..12)
   CommandButton* VisibleButton() const { return visibleButton_; }  // Bt_Visible
+  // The page area, scrolled when the window is smaller than it.
+  QWidget* Client() const { return client_; }
   KeyedToolBar* Toolbar1() const { return toolbar1_; }
   KeyedToolBar* Toolbar2() const { return toolbar2_; }
   StatusLabel* Status() const { return status_; }
@@ -192,6 +199,7 @@ class MainWindow : public QMainWindow, public UserInterface {
   std::array<std::vector<QFrame*>, 6> frames_{};
   std::array<CommandButton*, 13> helpButtons_{};
   CommandButton* visibleButton_ = nullptr;
+  QWidget* client_ = nullptr;
   std::unique_ptr<RunCommands> runs_;
 };
 

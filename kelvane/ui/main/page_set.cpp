@@ -398,9 +398,16 @@ void PageSet::ConnectMainWindow() {
     hooks.afterShow[kSectionPage] = [section] { section->AfterShow(); };
   }
 
-  // File New, Open, Import and a recent file.
-  if (page1 || page5 || page3) {
-    hooks.resetForNewProject = [page1, page3, page4, page5] {
+  // File New, Open, Import and a recent file. The views forget the project
+  // replaced: nothing of its influence results or its section is shown
+  // for the new one.
+  if (page1 || page5 || page3 || influence || section) {
+    auto forgetViews = [influence, section] {
+      if (influence) influence->ForgetProject();
+      if (section) section->ForgetProject();
+    };
+    hooks.resetForNewProject = [page1, page3, page4, page5, forgetViews] {
+      forgetViews();
       if (page1) page1->ResetForNewProject();
       if (page5) page5->ForgetShownCase();
       if (page3) {
@@ -408,7 +415,8 @@ void PageSet::ConnectMainWindow() {
         page4->ResetSelections();
       }
     };
-    hooks.resetPageSelections = [page1, page3, page4, page5] {
+    hooks.resetPageSelections = [page1, page3, page4, page5, forgetViews] {
+      forgetViews();
       if (page1) page1->ResetPageSelections();
       if (page5) page5->ForgetShownCase();
       if (page3) {

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -248,14 +250,28 @@ ResultsWindow::ResultsWindow(ResultsData& results, ResultWindowState& state, Res
       host_(host) {
   setWindowTitle(QString::fromUtf8(kResultsWindowCaption));
   resize(ToPixels(kResultsWindowWidth), ToPixels(kResultsWindowHeight));
+  // The controls keep their layout whatever the window's size: a smaller
+  // window scrolls them, a larger one leaves the rest empty.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("contentScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(false);
+  scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  content_ = new QWidget;
+  content_->setObjectName("content");
+  content_->setFixedSize(ToPixels(kResultsWindowWidth), ToPixels(kResultsWindowHeight));
+  scroll->setWidget(content_);
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroll);
 
-  Toolbar1 = new KeyedToolBar(QStringLiteral("Toolbar1"), true, this);
+  Toolbar1 = new KeyedToolBar(QStringLiteral("Toolbar1"), true, content_);
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   Toolbar1->AddButton(kSlabKey, QStringLiteral("床版の設計"), QStringLiteral("床版の設計"));
   Toolbar1->AddButton(kBeamKey, QStringLiteral("梁の設計"), QStringLiteral("梁の設計"));
   PlaceTwips(Toolbar1, 0, 0, kResultsWindowWidth, kToolbarHeight);
 
-  StatusBar1 = new QStatusBar(this);
+  StatusBar1 = new QStatusBar(content_);
   StatusBar1->setSizeGripEnabled(false);
   PlaceTwips(StatusBar1, 0, kResultsWindowHeight - kStatusBarHeight, kResultsWindowWidth, kStatusBarHeight);
 
@@ -317,7 +333,7 @@ void ResultsWindow::BuildPages() {
     return frame;
   };
   for (int t = 0; t < 4; ++t) {
-    auto* tabs = new TabControl(this);
+    auto* tabs = new TabControl(content_);
     PlaceTwips(tabs, kTabSetLeft, kTabSetTop, kTabSetWidth, kTabSetHeight);
     tabs->hide();
     Tab_gm.Add(t, tabs);

@@ -119,6 +119,8 @@ class ResultsWindow : public QWidget {
   void EditorEnter(EditorKind kind, int index);
   FlexGrid* GridWidget(EditFamily family, int index);
 
+  // The controls' parent, of the window's start-up size, scrolled in it.
+  QWidget* content_ = nullptr;
   ResultsView view_;
   ResultFileContext files_;
   MessageService& messages_;

@@ -118,12 +118,19 @@ void ResultsWindow::ConnectEditors() {
   connectBoxes(Txt_Klist, EditorKind::Txt_Klist);
 }
 
+// Return ends the edit of a list editor and does nothing else: the key is
+// no shortcut (its override is taken), its press commits the edit and moves
+// the focus back to the grid, and its release is not passed on to the
+// widget that holds the focus then. Nothing else of the window sees the key.
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
     const QVariant kind = watched->property("dravikEditorKind");
     if (kind.isValid() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-      EditorEnter(static_cast<EditorKind>(kind.toInt()), watched->property("dravikEditorIndex").toInt());
+      key->accept();
+      if (type == QEvent::KeyPress && !key->isAutoRepeat())
+        EditorEnter(static_cast<EditorKind>(kind.toInt()), watched->property("dravikEditorIndex").toInt());
       return true;
     }
   }

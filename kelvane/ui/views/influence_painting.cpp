@@ -124,6 +124,8 @@ void DrawSelectedPlacement(Canvas& c, const InfluencePaint& paint) {
   const PlacementAddress a = AddressOf(s, *paint.results);
   const MovingLoadResult& o = *a.object;
   const int n = s.SelectedPlacementRow - 1;
+  // Only a row the placement grid shows is drawn as chosen.
+  if (n >= o.tkpNp(a.direction, a.sign, a.point, a.force).value_or(0)) return;
   const std::optional<double> length = o.tkpLng(a.direction);
   const std::optional<std::int16_t> loads = o.TkpNt(a.direction, a.sign, a.point, n, a.force);
   const std::optional<double> start = o.TkpQp(a.direction, a.sign, a.point, n, a.force);

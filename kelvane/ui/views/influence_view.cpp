@@ -185,7 +185,34 @@ bool InfluenceView::ShowCurrent() {
   return true;
 }
 
-void InfluenceView::ShowStale() { EnableInfluenceView(false); }
+// Results that do not belong to the input leave nothing of themselves on
+// the page: no list item, no placement, no governing value, no line, no
+// marker, no open load-position window. Only 影響線計算 stays to be used.
+void InfluenceView::ShowStale() {
+  ClosePlacementWindow();
+  Results = InfluenceResults{};
+  Selection = InfluenceSelection{};
+  Selection.SelectedPlacementRow = -1;
+  for (ComboBox* combo : Cmb_gm52) FillCombo(combo, {});
+  const PlacementGridContent blank = PlacementGrid(Selection, Results);
+  GridofTKPos->SetRows(blank.rows);
+  for (int r = 1; r < blank.rows; ++r) {
+    GridofTKPos->SetTextMatrix(r, 0, "");
+    GridofTKPos->SetTextMatrix(r, 1, "");
+  }
+  Txt_gm5_13->SetText(QString());
+  EnableInfluenceView(false);
+  // The picture is cleared at once: a repaint draws nothing until results
+  // are read again.
+  Pic_bm51->Cls();
+  Pic_bm51->ClearRubberBand();
+  Pic_bm51->update();
+}
+
+void InfluenceView::ForgetProject() {
+  if (host_.resultsLoaded) *host_.resultsLoaded = 0;
+  ShowStale();
+}
 
 void InfluenceView::BeforeShow() { DrawInfluenceView(); }
 
@@ -204,12 +231,14 @@ void InfluenceView::ClosePlacementWindow() {
   if (placementWindow_) placementWindow_->close();
 }
 
+// The sign and direction selectors go with the others: without results
+// their lists are empty and they would choose nothing.
 void InfluenceView::EnableInfluenceView(bool enabled) {
-  for (int i : {0, 1, 2}) SelectorLabels[static_cast<std::size_t>(i)]->setEnabled(enabled);
+  for (QLabel* label : SelectorLabels) label->setEnabled(enabled);
   Bt_gm50->setEnabled(enabled);
   for (CommandButton* b : Bt_gm53) b->setEnabled(enabled);
   for (CommandButton* b : Bt_gm54) b->setEnabled(enabled);
-  for (int i : {0, 1, 2}) Cmb_gm52[static_cast<std::size_t>(i)]->setEnabled(enabled);
+  for (ComboBox* combo : Cmb_gm52) combo->setEnabled(enabled);
   GridofTKPos->setEnabled(enabled);
   for (OptionButton* op : Op_gm50) op->setEnabled(enabled);
   for (CommandButton* b : ArrowStrips) b->setEnabled(enabled);
@@ -308,6 +337,9 @@ void InfluenceView::SelectorClick(int index) {
   ComboBox* combo = Cmb_gm52[static_cast<std::size_t>(index)];
   const int k = IndexOfText(combo);
   Selection.InfluenceSelectorIndex[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(k);
+  // A placement chosen in the grid belongs to the line it was chosen on:
+  // another line, load, sign or direction refills the grid without it.
+  Selection.SelectedPlacementRow = -1;
   const std::string text = combo->currentText().toStdString();
   switch (index) {
     case 0:

@@ -87,8 +87,14 @@ class InfluenceView : public QObject {
   // table could not be read in full: the view then shows nothing of them,
   // as with stale results. InfluenceResultsLoaded is −1 before (the page's).
   bool ShowCurrent();
-  // Fill step 12 with stale results: the view disabled, nothing else.
+  // Fill step 12 with stale results: the view disabled and emptied (lists,
+  // placement grid, governing value, picture), the load-position window
+  // closed; only 影響線計算 stays enabled.
   void ShowStale();
+  // File New, Open and Import: the results read for the project replaced
+  // are forgotten (InfluenceResultsLoaded 0) and the view shows nothing of
+  // them, as with stale results.
+  void ForgetProject();
   // The page selector before page 5 is shown: fit with the tables as last
   // read; and after: both zoom options cleared.
   void BeforeShow();

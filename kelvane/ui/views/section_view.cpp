@@ -144,10 +144,24 @@ void SectionView::RefillRowList(const std::array<std::int16_t, 2>& rowCounts,
   EnteredPileRowCounts = rowCounts;
   ParRowNumbers = parRows;
   PerpRowNumbers = perpRows;
-  if (rowCounts[0] < 1 || rowCounts[1] < 1) return;
+  // Without rows in both directions there is no row to choose: the list
+  // keeps no entry of the rows entered before.
+  if (rowCounts[0] < 1 || rowCounts[1] < 1) {
+    FillCombo(Cmb_gm60, {});
+    SectionRowIndex = 0;
+    return;
+  }
   const QStringList entries = RowListEntries();
   FillCombo(Cmb_gm60, entries);
   Selector(Cmb_gm60, entries.front());
+}
+
+void SectionView::ForgetProject() {
+  RefillRowList({0, 0}, {}, {});
+  geometry_ = SectionGeometry{};
+  Pic_bm6->Cls();
+  Pic_bm6->ClearRubberBand();
+  Pic_bm6->update();
 }
 
 void SectionView::DirectionClick() {

@@ -79,6 +79,9 @@ class SectionView : public QObject {
   // The pile row list rebuilt from the rows of page 1 (SectionRowIndex kept).
   void RefillRowList(const std::array<std::int16_t, 2>& rowCounts, const std::vector<std::int16_t>& parRows,
                      const std::vector<std::int16_t>& perpRows);
+  // File New, Open and Import: the row list and the picture of the project
+  // replaced are emptied; page 1 fills the list again for the new one.
+  void ForgetProject();
   void DirectionClick();          // Op_gm61
   void RowListClick();            // Cmb_gm60
   void StepButtonClick(int index);  // Bt_gm61

@@ -22,7 +22,8 @@ namespace dravik::kelvane::ui::testing {
 
 namespace fs = std::filesystem;
 
-inline const char* const kSupportFiles[] = {"SYSVER.DAT", "ZPr_Hoko", "Kt_s_jpn.kui", "NEWFILE.QDM"};
+inline const char* const kSupportFiles[] = {"SYSVER.DAT", "ZPr_Hoko",    "Kt_s_jpn.kui",
+                                            "NEWFILE.QDM", "CofData.lst", "QxyData.lst"};
 
 // Makes a program folder with the support files, DATA and TKDATA.
 inline fs::path MakeProgramFolder(const fs::path& root) {

@@ -87,5 +87,26 @@ TEST_F(RealPrograms, APrintWithoutACalculationSaysTheReportStepFailedWithItsOwnW
   EXPECT_TRUE(w.isEnabled());
 }
 
+// The real slab program without its moment table in the program folder:
+// the box sends the engineer to the program folder, not to the inputs, and
+// keeps the program's words below.
+TEST_F(RealPrograms, AProgramFolderWithoutCofDataIsToldToBeReinstalled) {
+  fs::remove(program / "CofData.lst");
+  MainWindow& w = StartRecording();
+  ASSERT_TRUE(loaded);
+  w.MenuItem("Menu_RunCal")->trigger();
+  EXPECT_EQ(StartedPrograms(), (std::vector<std::string>{"sandrix"}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  const std::string head =
+      "解析データの作成（床版の設計）に必要なファイル CofData.lst がプログラムフォルダーにないため、計算を中止しました。\r"
+      "プログラムフォルダーが不完全です。Dravik をインストールし直して下さい。\r\r詳細（sandrix）：\r";
+  EXPECT_EQ(messages.shown[0].text.substr(0, head.size()), head) << messages.shown[0].text;
+  EXPECT_NE(messages.shown[0].text.find("CofData.lst", head.size()), std::string::npos);
+  EXPECT_EQ(messages.shown[0].title, "計算エラー");
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_FALSE(w.Runs().MessageWindow()->isVisible());
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui::testing

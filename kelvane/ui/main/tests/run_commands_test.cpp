@@ -26,6 +26,9 @@ using kelvane::testing::WriteStandIn;
 
 const std::string kInfluence = "影 響 線 計 算 中";
 const std::string kCalculating = "計　算　中";
+const std::string kRunAgain =
+    "\rもう一度実行して下さい。繰り返し異常終了するときは、データファイルを添えて Dravik の提供元に連絡して下さい。";
+const std::string kReinstall = "\rプログラムフォルダーが不完全です。Dravik をインストールし直して下さい。";
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -195,15 +198,40 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, FailedProgram,
     ::testing::Values(ReportCase{"exit 1", "exit 1", "QDM_WIN.CALファイルが見つかりません", "error"},
                       ReportCase{"exit 3", "exit 3",
-                                 "sandrix が異常終了しました（終了コード 3）。\rQDM_WIN.CALファイルが見つかりません", ""},
+                                 "解析データの作成（床版の設計）のプログラム sandrix が異常終了したため（終了コード 3）、"
+                                 "計算を中止しました。" + kRunAgain +
+                                     "\r\r詳細（sandrix）：\rQDM_WIN.CALファイルが見つかりません",
+                                 "計算エラー"},
                       ReportCase{"crash", kCrash,
-                                 "sandrix が異常終了しました（シグナル 11）。\rQDM_WIN.CALファイルが見つかりません", ""}),
+                                 "解析データの作成（床版の設計）のプログラム sandrix が異常終了したため（シグナル 11）、"
+                                 "計算を中止しました。" + kRunAgain +
+                                     "\r\r詳細（sandrix）：\rQDM_WIN.CALファイルが見つかりません",
+                                 "計算エラー"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) {
       std::string name = info.param.what;
       for (char& c : name)
         if (c == ' ') c = '_';
       return name;
     });
+
+// A program missing from the program folder: the folder is blamed, in
+// Japanese, under the title of every program failure; the system's own
+// words with the machine's paths go to standard error only.
+TEST_F(Runs, AMissingProgramIsToldAsAnIncompleteProgramFolder) {
+  MainWindow& w = StartAllowable();
+  Programs();
+  fs::remove(program / "fennick");
+  w.MenuItem("Menu_RunCal")->trigger();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"sandrix 1", "torvane 1"}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "移動荷重の載荷計算に必要なファイル fennick がプログラムフォルダーにないため、計算を中止しました。" +
+                kReinstall);
+  EXPECT_EQ(messages.shown[0].title, "計算エラー");
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(w.Runs().ResultsWindowRequests(), 0);
+  ExpectAtRest();
+}
 
 TEST_F(Runs, ACloseRequestDuringARunIsIgnored) {
   CountingSection section;
@@ -361,7 +389,10 @@ TEST_F(Runs, PrintRunWithoutAReportOrWithoutAViewer) {
     w.MenuItem("Menu_FilePrint")->trigger();
     EXPECT_EQ(Log(), (std::vector<std::string>{"mirolet 0"}));
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text.rfind("dravik-viewer を起動できません。\r", 0), 0u) << messages.shown[1].text;
+    EXPECT_EQ(messages.shown[1].text,
+              "帳票の表示に必要なファイル dravik-viewer がプログラムフォルダーにないため、帳票印刷を中止しました。" +
+                  kReinstall);
+    EXPECT_EQ(messages.shown[1].title, "計算エラー");
     EXPECT_EQ(messages.shown[1].icon, MessageIcon::Critical);
     ExpectAtRest();
   }

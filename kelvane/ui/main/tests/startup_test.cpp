@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <fstream>
 
 #include "kelvane/ui/common/placement.h"
@@ -163,6 +165,68 @@ TEST_F(StartUp, FigshotOfTheMainWindowWithTheTemplate) {
   w.show();
   QApplication::processEvents();
   EXPECT_FALSE(testkit::Figshot(&w, "main-window-template").isEmpty());
+}
+
+// True when scrolling the page area brings `widget` whole into view.
+bool Reachable(QScrollArea* scroll, QWidget* widget) {
+  scroll->ensureWidgetVisible(widget, 0, 0);
+  QApplication::processEvents();
+  const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+  return scroll->viewport()->rect().contains(shown);
+}
+
+// True when the scroll bars at their ends show the lower right corner of
+// the whole content.
+bool FarCornerReachable(QScrollArea* scroll) {
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  QWidget* content = scroll->widget();
+  const QPoint corner = content->mapTo(scroll->viewport(), QPoint(content->width() - 1, content->height() - 1));
+  return scroll->viewport()->rect().contains(corner);
+}
+
+// The main window keeps its layout whatever its size. Smaller than its page
+// area, it scrolls, and the bottom of the page and its ヘルプ can be
+// reached; at its start-up size and larger, nothing scrolls, and nothing
+// appears in the room left over (no captionless button near a corner).
+TEST_F(StartUp, KeepsItsLayoutWhateverItsSize) {
+  ASSERT_NO_FATAL_FAILURE(StartProgramWindow());
+  MainWindow& w = *window;
+  auto* scroll = w.findChild<QScrollArea*>("clientScroll");
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_EQ(scroll->widget(), w.Client());
+  CommandButton* help = w.HelpButton(0);
+  ASSERT_TRUE(help && help->isVisible());
+  auto expectLayout = [&](const char* size) {
+    EXPECT_EQ(GeometryTwips(w.Container(1)), (TwipsRect{60, 1140, 11715, 6795})) << size;
+    EXPECT_EQ(GeometryTwips(help), (TwipsRect{10320, 5880, 1095, 375})) << size;
+    // The hidden button stays beyond the page area: nothing of it shows.
+    EXPECT_TRUE(w.VisibleButton()->visibleRegion().isEmpty()) << size;
+    EXPECT_FALSE(w.Client()->rect().intersects(w.VisibleButton()->geometry())) << size;
+    EXPECT_EQ(w.VisibleButton()->focusPolicy(), Qt::NoFocus) << size;
+  };
+
+  // The start-up size shows the whole page area.
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  expectLayout("800 x 600");
+
+  w.resize(480, 360);
+  QApplication::processEvents();
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  expectLayout("480 x 360");
+  EXPECT_TRUE(Reachable(scroll, help));
+  EXPECT_TRUE(FarCornerReachable(scroll));
+  testkit::Figshot(&w, "main-window-small-scrolled");
+
+  w.resize(1400, 1000);
+  QApplication::processEvents();
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  expectLayout("1400 x 1000");
+  testkit::Figshot(&w, "main-window-large");
 }
 
 }  // namespace

@@ -552,8 +552,8 @@ std::vector<std::string> AllTexts(const std::array<ResultGrid, 9>& grids) {
 //   decimals into the slab check file, so the grid rounds a rounded value
 //   (a σse whose fourth decimal is 4, held with a third decimal of 5, shows
 //   one unit higher), while the desktop check keeps σse whole and shows the
-//   value correctly rounded: on the template S1's 24.77 from the file
-//   against 24.76 rechecked. Rounding the desktop's σse to the file's 3
+//   value correctly rounded: on the template S2's 74.37 from the file's
+//   74.365 against 74.36 rechecked. Rounding the desktop's σse to the file's 3
 //   decimals would show the less exact figure.
 // - Vrpd of the slab punching fatigue grid, (Vpcd − Vpd) (1 − log10 Np / 14):
 //   the builder takes the permanent punching force Vpd as it computes it,
@@ -614,19 +614,16 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
   ChainRun chain = RunExample("kelvane_edit_template_same", true);
   ASSERT_NE(chain.run.results.slab.Header.DesignMethod, 0);
   EXPECT_EQ(UnchangedBarDifferences(chain), (std::vector<std::string>{
-                                                "S1 床版 1(10,2) 24.77 -> 24.76",
+                                                "S2 床版 1(10,3) 74.37 -> 74.36",
                                             }));
   fs::remove_all(chain.folder);
 }
 
 // The shipped limit-state examples: the same agreement, with last digits
 // that differ for the same reasons:
-// - σse of the slab crack-width grid, as on the template (on the f'ck 30
-//   deck of the two-vehicle example, panel S2's).
-// - Vrpd of the punching fatigue grid (S3 on the crane example, S2 and S3
-//   on the two-vehicle example), which the recheck works out from the check
-//   file's three-decimal Vpd and the builder from its own unrounded one: one
-//   unit in the last digit.
+// - σse of the slab crack-width grid, as on the template (panel S1 of the
+//   two-vehicle example's f'ck 30 deck; the crane example's S2 is held as
+//   88.935 and rechecks to 88.93).
 struct ExampleDifferences {
   const char* example;
   std::vector<std::string> differences;
@@ -634,9 +631,8 @@ struct ExampleDifferences {
 
 TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
-      {"inclined_piles_crane", {"S3 床版 8(3,1) 1004.580 -> 1004.579"}},
-      {"two_vehicles_influence",
-       {"S2 床版 1(10,4) 26.22 -> 26.21", "S2 床版 8(3,1) 932.605 -> 932.606", "S3 床版 8(3,1) 930.298 -> 930.299"}},
+      {"inclined_piles_crane", {"S2 床版 1(10,2) 88.94 -> 88.93"}},
+      {"two_vehicles_influence", {"S1 床版 1(10,2) 24.68 -> 24.67"}},
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);

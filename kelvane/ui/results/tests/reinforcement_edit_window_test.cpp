@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <sstream>
@@ -363,6 +364,120 @@ TEST(TemplateWindow, LimitStateListAndEditor) {
     EXPECT_TRUE(w.host.mainWindowEnabled);
   }
   fs::remove_all(chain.folder);
+}
+
+// Return in the bar-size list of a beam keeps and rechecks the edit and
+// ends it, and nothing more: the results window stays open, whatever part
+// of the key (its shortcut override, press, release) reaches the list. On
+// the two-vehicle example, 支点部 1 上側: 8 × D41 (8 × π/4 × 41.3² =
+// 10 717.2 mm²) becomes 8 × D32 (8 × π/4 × 31.8² = 6 353.8 mm²).
+TEST(BeamWindow, ReturnInTheBarListEndsTheEditAndKeepsTheWindowOpen) {
+  ChainRun chain = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "two_vehicles_influence.qdm",
+                              "kelvane_editw_return");
+  ResultsData results = chain.run.results;
+  {
+    Window w(results, chain.files);
+    ResultsWindow& win = w.window;
+    win.Toolbar1->Press(kBeamKey);
+    QApplication::processEvents();
+    FlexGrid* grid = win.GridofGnk_h[0];
+    ASSERT_EQ(grid->TextMatrix(5, 1), "41");
+    ASSERT_EQ(grid->TextMatrix(6, 1), "8");
+    ASSERT_EQ(grid->TextMatrix(11, 1), "10717.2");
+    DoubleClickCell(grid, 5, 1);
+    ComboBox* list = win.Cmb_Glist1[0];
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(list->hasFocus());
+    int pick = -1;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->itemText(i).trimmed() == "32") pick = i;
+    ASSERT_GE(pick, 0);
+    list->setCurrentIndex(pick);
+    emit list->activated(pick);
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : list, &key);
+      QApplication::processEvents();
+    }
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_FALSE(w.host.mainWindowEnabled);  // still open: the main window waits
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->TextMatrix(5, 1), "32");
+    EXPECT_EQ(grid->TextMatrix(11, 1), "6353.8");
+    // A second Return on the grid opens the list again; it closes nothing.
+    PressEnter(grid);
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_TRUE(list->isVisible());
+    PressEnter(list);
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_EQ(grid->TextMatrix(5, 1), "32");
+    win.close();
+  }
+  fs::remove_all(chain.folder);
+}
+
+// True when scrolling the window brings `widget` whole into view.
+bool Reachable(QScrollArea* scroll, QWidget* widget) {
+  scroll->ensureWidgetVisible(widget, 0, 0);
+  QApplication::processEvents();
+  const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+  return scroll->viewport()->rect().contains(shown);
+}
+
+// True when the scroll bars at their ends show the lower right corner of
+// the whole content.
+bool FarCornerReachable(QScrollArea* scroll) {
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  QWidget* content = scroll->widget();
+  const QPoint corner = content->mapTo(scroll->viewport(), QPoint(content->width() - 1, content->height() - 1));
+  return scroll->viewport()->rect().contains(corner);
+}
+
+// The results window keeps its layout whatever its size: smaller, it
+// scrolls and O.K. and キャンセル can be reached; at its start-up size and
+// larger nothing scrolls and the controls stay where they were.
+TEST_F(AllowableWindow, KeepsItsLayoutWhateverItsSize) {
+  ResultsData results = chain_->run.results;
+  Window w(results, chain_->files);
+  ResultsWindow& win = w.window;
+  auto* scroll = win.findChild<QScrollArea*>("contentScroll");
+  ASSERT_NE(scroll, nullptr);
+  int page = -1;
+  for (int i : win.Bt_OK.Indexes())
+    if (win.Bt_OK[i]->isVisible()) page = i;
+  ASSERT_GE(page, 0);
+  CommandButton* ok = win.Bt_OK[page];
+  CommandButton* cancel = win.Bt_Cancel[page];
+  const TwipsRect okPlace = GeometryTwips(ok);
+  const TwipsRect gridPlace = GeometryTwips(win.GridofKyok[0]);
+  auto expectLayout = [&](const char* size) {
+    EXPECT_EQ(GeometryTwips(ok), okPlace) << size;
+    EXPECT_EQ(GeometryTwips(win.GridofKyok[0]), gridPlace) << size;
+    EXPECT_EQ(okPlace, (TwipsRect{8580, 6720, 1305, 315}));
+  };
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+
+  win.resize(500, 350);
+  QApplication::processEvents();
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  expectLayout("500 x 350");
+  EXPECT_TRUE(Reachable(scroll, ok));
+  EXPECT_TRUE(Reachable(scroll, cancel));
+  EXPECT_TRUE(FarCornerReachable(scroll));
+  testkit::Figshot(&win, "results-window-small-scrolled");
+
+  win.resize(1400, 1000);
+  QApplication::processEvents();
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  expectLayout("1400 x 1000");
+  testkit::Figshot(&win, "results-window-large");
+  win.close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // the real batch programs. Figshots of the view and of the window.
 
 #include "kelvane/ui/views/influence_view.h"
+#include "kelvane/ui/views/section_view.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -368,7 +369,11 @@ TEST(InfluenceView, StaleResultsAndNavigation) {
                                                    iv.Bt_gm53[0], iv.Bt_gm54[5], iv.Cmb_gm52[0], iv.Cmb_gm52[2],
                                                    iv.GridofTKPos, iv.Op_gm50[0], iv.ArrowStrips[1]})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_TRUE(iv.Cmb_gm52[3]->isEnabled());
+  // The sign and direction lists are emptied and disabled with the others.
+  EXPECT_FALSE(iv.Cmb_gm52[3]->isEnabled());
+  EXPECT_EQ(iv.Cmb_gm52[3]->count(), 0);
+  EXPECT_EQ(iv.Cmb_gm52[4]->count(), 0);
+  EXPECT_TRUE(iv.Txt_gm5_13->text().isEmpty());
   EXPECT_TRUE(iv.Bt_gm52->isEnabled());
   EXPECT_TRUE(iv.Pic_bm51->isEnabled());
   const QString point = v.Shown(1);
@@ -587,6 +592,145 @@ TEST_F(InMainWindow, PageFiveShowsTheViewAndTheButtonRunsTheChain) {
   QApplication::processEvents();
   EXPECT_TRUE(closed);
   EXPECT_TRUE(placement.isNull() || !placement->isVisible()) << messages.shown.size();
+}
+
+// Disabled itself, not only by a hidden page or sub-tab.
+bool Disabled(const QWidget* widget) { return widget->testAttribute(Qt::WA_ForceDisabled); }
+
+// The primitives of one repaint of the diagram in the main window.
+std::vector<DrawRecord> Repainted(InfluenceView& iv) {
+  RecordingCanvas canvas(kInfluencePictureWidth, kInfluencePictureHeight);
+  iv.Pic_bm51->SetRecorder(&canvas);
+  iv.Repaint();
+  iv.Pic_bm51->SetRecorder(nullptr);
+  return canvas.Records();
+}
+
+// Opening another project, making a new one or importing one after a
+// computed project shows nothing of the computed one on the influence tab:
+// no line, no "[1]" marker, no governing value, no placement row, no list
+// item, no open load-position window, every selector disabled; only
+// 影響線計算 stays. Page 6's row list is the new project's.
+TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
+  UseRun(TwoVehicles());
+  MainWindow& w = StartRecording({.sectionView = true, .influenceView = true});
+  ASSERT_TRUE(loaded);
+  InfluenceView* iv = pages->Influence();
+  SectionView* section = pages->CrossSection();
+  ASSERT_TRUE(iv && section);
+  Page5 page5(*pages);
+  w.Binding().Register(5, &page5);
+
+  // The computed project on the influence tab, a placement chosen.
+  auto showComputed = [&] {
+    dialogs.results.push_back(CopyExample("two_vehicles_influence.qdm").string());
+    w.FileOpen();
+    ASSERT_EQ(w.State().ProjectName, "two_vehicles_influence");
+    w.SetPageButtonEnabled(5, true);
+    w.PageSelector(5);
+    w.Container(5)->SetTab(3);
+    ASSERT_EQ(w.State().InfluenceResultsLoaded, -1);
+    iv->Bt_gm53[2]->click();  // 支点部 1　右
+    iv->GridofTKPos->setCurrentCell(1, 1);
+    iv->PlacementGridClick();
+    ASSERT_TRUE(iv->LoadPositionWindowOpen());
+    ASSERT_FALSE(iv->Txt_gm5_13->text().isEmpty());
+    bool marker = false;
+    for (const DrawRecord& r : Repainted(*iv)) marker = marker || (r.kind == DrawRecord::Kind::Text && r.text == "[1]");
+    ASSERT_TRUE(marker);
+  };
+  auto expectNothingShown = [&](const std::string& after) {
+    SCOPED_TRACE(after);
+    QApplication::processEvents();
+    EXPECT_EQ(w.State().InfluenceResultsLoaded, 0);
+    EXPECT_FALSE(iv->LoadPositionWindowOpen());
+    for (ComboBox* combo : iv->Cmb_gm52) {
+      EXPECT_EQ(combo->count(), 0) << combo->objectName().toStdString();
+      EXPECT_TRUE(combo->currentText().isEmpty()) << combo->objectName().toStdString();
+      EXPECT_TRUE(Disabled(combo)) << combo->objectName().toStdString();
+    }
+    for (QLabel* label : iv->SelectorLabels) EXPECT_TRUE(Disabled(label)) << label->objectName().toStdString();
+    for (CommandButton* b : iv->Bt_gm53) EXPECT_TRUE(Disabled(b));
+    for (CommandButton* b : iv->Bt_gm54) EXPECT_TRUE(Disabled(b));
+    EXPECT_FALSE(Disabled(iv->Bt_gm52));
+    EXPECT_TRUE(iv->Txt_gm5_13->text().isEmpty());
+    for (int r = 1; r < iv->GridofTKPos->Rows(); ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(iv->GridofTKPos->CellText(r, c).isEmpty()) << r << "," << c;
+    // The picture as it stands, and as a repaint would draw it: black.
+    const QImage image = iv->Pic_bm51->Image();
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) lit += image.pixelColor(x, y) != QColor(0, 0, 0);
+    EXPECT_EQ(lit, 0);
+    for (const DrawRecord& r : Repainted(*iv)) EXPECT_EQ(r.kind, DrawRecord::Kind::Clear) << r.ToString();
+  };
+
+  {
+    showComputed();
+    // The crane example, never calculated.
+    dialogs.results.push_back(CopyExample("inclined_piles_crane.qdm").string());
+    w.FileOpen();
+    ASSERT_EQ(w.State().ProjectName, "inclined_piles_crane");
+    expectNothingShown("open, before the tab is shown");
+    w.SetPageButtonEnabled(5, true);
+    w.PageSelector(5);
+    w.Container(5)->SetTab(3);
+    expectNothingShown("open, the tab shown");
+    EXPECT_FALSE(testkit::Figshot(&w, "page5_influence_after_open").isEmpty());
+    // Page 6 lists the crane example's rows.
+    EXPECT_EQ(section->Cmb_gm60->count(), section->RowListEntries().size());
+  }
+  {
+    showComputed();
+    w.FileNew();
+    EXPECT_EQ(w.State().ProjectName, "UNTITLED");
+    expectNothingShown("new, before the tab is shown");
+    w.PageSelector(5);
+    w.Container(5)->SetTab(3);
+    expectNothingShown("new, the tab shown");
+  }
+  {
+    showComputed();
+    const fs::path qnb = root / "qnb" / "pier.qnb";
+    fs::create_directories(qnb.parent_path());
+    fs::copy_file(fs::path(DRAVIK_SOURCE_DIR) / "kelvane" / "data" / "tests" / "fixtures" / "qnb_v11303_per_pile.qnb",
+                  qnb);
+    dialogs.results.push_back(qnb.string());
+    w.Import();
+    EXPECT_NE(w.State().ProjectName, "two_vehicles_influence");
+    expectNothingShown("import, before the tab is shown");
+    w.SetPageButtonEnabled(5, true);
+    w.PageSelector(5);
+    w.Container(5)->SetTab(3);
+    expectNothingShown("import, the tab shown");
+  }
+}
+
+// A placement chosen on one line is not drawn on the next: choosing another
+// point, sign or direction leaves no "[n]" marker where the grid is empty.
+TEST(InfluenceView, AChosenPlacementGoesWithItsLine) {
+  View v(TwoVehicles());
+  InfluenceView& iv = *v.view;
+  iv.Bt_gm53[2]->click();  // 支点部 1　右
+  v.ClickRow(1);
+  auto markers = [&v] {
+    int n = 0;
+    for (const DrawRecord& r : v.Record().Of(DrawRecord::Kind::Text)) n += r.text.startsWith("[");
+    return n;
+  };
+  ASSERT_EQ(markers(), 1);
+  for (int step : {2, 3}) {  // the next point, the last point
+    iv.Bt_gm53[static_cast<std::size_t>(step)]->click();
+    EXPECT_EQ(iv.Selection.SelectedPlacementRow, -1);
+    EXPECT_EQ(markers(), 0);
+  }
+  v.ClickRow(1);
+  iv.Bt_gm54[3]->click();  // sign 負
+  EXPECT_EQ(markers(), 0);
+  // A row chosen past the placements draws nothing either.
+  iv.Selection.SelectedPlacementRow = 99;
+  EXPECT_EQ(markers(), 0);
+  if (iv.PlacementWindow()) iv.PlacementWindow()->close();
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "kelvane/runcontrol/program_failure_messages.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/cp932.h"
+
+namespace dravik::kelvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kReinstall = "プログラムフォルダーが不完全です。Dravik をインストールし直して下さい。";
+constexpr const char* kRunAgain =
+    "もう一度実行して下さい。繰り返し異常終了するときは、データファイルを添えて Dravik の提供元に連絡して下さい。";
+
+std::string ReadableLine(const std::string& bytes) {
+  if (platform::IsUtf8(bytes)) return bytes;
+  if (auto text = platform::Cp932ToUtf8(bytes)) return *text;
+  std::string line = bytes;
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return line;
+}
+
+bool IsBlankOrReturn(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A program not in the table is named alone.
+FailedStep StepOf(const std::string& name) {
+  for (const FailedStep& step : FailedSteps())
+    if (name == step.program) return step;
+  return {name, "", "処理", "入力", {}};
+}
+
+// "解析データの作成（床版の設計）のプログラム sandrix", or the program alone.
+std::string ProgramOfStep(const FailedStep& step) {
+  std::string text = "プログラム " + step.program;
+  if (!step.step.empty()) text = step.step + "の" + text;
+  return text;
+}
+
+std::string Detail(const std::string& name, const std::string& report) {
+  if (report.empty()) return {};
+  return "\r\r詳細（" + name + "）：\r" + report;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
+  return text;
+}
+
+bool Readable(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+// The shipped files that the program's report names although they are in
+// the folder: a table cut short or damaged.
+std::vector<std::string> NamedShippedFiles(const FailedStep& step, const std::string& report) {
+  std::vector<std::string> named;
+  for (std::size_t k = 1; k < step.shippedFiles.size(); ++k)
+    if (report.find(step.shippedFiles[k]) != std::string::npos) named.push_back(step.shippedFiles[k]);
+  return named;
+}
+
+std::string AbnormalEndCause(const platform::ProcessOutcome& outcome) {
+  if (outcome.exited) return "終了コード " + std::to_string(outcome.exitCode);
+  return "シグナル " + std::to_string(outcome.signal);
+}
+
+// The box that blames the program folder, or none when it is whole.
+std::optional<RunMessage> ShippedFileMessage(const std::string& name, const std::string& report,
+                                             const fs::path& programFolder) {
+  const FailedStep step = StepOf(name);
+  if (std::vector<std::string> missing = MissingShippedFiles(name, programFolder); !missing.empty()) {
+    return RunMessage{step.step + "に必要なファイル " + Joined(missing) +
+                          " がプログラムフォルダーにないため、" + step.stopped + "を中止しました。\r" + kReinstall +
+                          Detail(name, report),
+                      kProgramFailedTitle, MessageIcon::Critical};
+  }
+  if (std::vector<std::string> damaged = NamedShippedFiles(step, report); !damaged.empty()) {
+    return RunMessage{step.step + "に必要なファイル " + Joined(damaged) + " を読み込めないため、" +
+                          step.stopped + "を中止しました。\rプログラムフォルダーのファイルが壊れています。" +
+                          "Dravik をインストールし直して下さい。" + Detail(name, report),
+                      kProgramFailedTitle, MessageIcon::Critical};
+  }
+  return std::nullopt;
+}
+
+RunMessage AbnormalEnd(const std::string& name, const platform::ProcessOutcome& outcome) {
+  const FailedStep step = StepOf(name);
+  return {ProgramOfStep(step) + " が異常終了したため（" + AbnormalEndCause(outcome) + "）、" + step.stopped +
+              "を中止しました。\r" + kRunAgain + Detail(name, ProgramReportText(outcome.errorOutput)),
+          kProgramFailedTitle, MessageIcon::Critical};
+}
+
+}  // namespace
+
+const std::vector<FailedStep>& FailedSteps() {
+  static const std::vector<FailedStep> steps = {
+      {kSlabProgram, "解析データの作成（床版の設計）", "計算", "基本条件・上部工・杭・土質条件・外力の入力",
+       {kSlabProgram, "CofData.lst", "QxyData.lst"}},
+      {kFrameProgram, "骨組の解析（影響線・梁の照査）", "計算", "杭の寸法・土質条件・外力・荷重の組み合わせの入力",
+       {kFrameProgram}},
+      {kEffectProgram, "移動荷重の載荷計算", "計算", "移動荷重（車両の寸法・車輪の位置と荷重）の入力",
+       {kEffectProgram}},
+      {kReportProgram, "帳票の作成", "帳票印刷", "計算結果（計算を実行し直して下さい）", {kReportProgram}},
+      {kViewerProgram, "帳票の表示", "帳票印刷", "帳票", {kViewerProgram}},
+  };
+  return steps;
+}
+
+std::vector<std::string> MissingShippedFiles(const std::string& program, const fs::path& programFolder) {
+  std::vector<std::string> missing;
+  for (const FailedStep& step : FailedSteps()) {
+    if (program != step.program) continue;
+    for (const std::string& file : step.shippedFiles)
+      if (!Readable(programFolder / file)) missing.push_back(file);
+  }
+  return missing;
+}
+
+std::string ProgramReportText(const std::string& errorOutput) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < errorOutput.size()) {
+    std::size_t end = errorOutput.find('\n', start);
+    if (end == std::string::npos) end = errorOutput.size();
+    std::string line = errorOutput.substr(start, end - start);
+    while (!line.empty() && IsBlankOrReturn(line.back())) line.pop_back();
+    lines.push_back(ReadableLine(line));
+    start = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::string text;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k == static_cast<std::size_t>(kReportLinesShown)) {
+      text += "\r…";
+      break;
+    }
+    if (k > 0) text += "\r";
+    text += lines[k];
+  }
+  return text;
+}
+
+std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platform::ProcessOutcome& outcome,
+                                            const fs::path& programFolder) {
+  if (outcome.Succeeded()) return std::nullopt;
+  const std::string report = ProgramReportText(outcome.errorOutput);
+  // The slab program's box for a missing control file keeps its own words
+  // and caption: the desktop program has just written that file.
+  if (outcome.exited && outcome.exitCode == 1 && report == kMissingControlFileReport)
+    return RunMessage{report, "error", MessageIcon::Critical};
+  if (auto shipped = ShippedFileMessage(name, report, programFolder)) return shipped;
+  if (!(outcome.exited && outcome.exitCode == 1)) return AbnormalEnd(name, outcome);
+  const FailedStep step = StepOf(name);
+  return RunMessage{step.step + "でエラーが発生したため、" + step.stopped + "を中止しました。\r" +
+                        step.check + "を確認して下さい。" + Detail(name, report),
+                    kProgramFailedTitle, MessageIcon::Critical};
+}
+
+RunMessage ProgramStartMessage(const std::string& name, const fs::path& programFolder) {
+  if (auto shipped = ShippedFileMessage(name, "", programFolder)) return *shipped;
+  const FailedStep step = StepOf(name);
+  const fs::path program = programFolder / name;
+  std::string why;
+  if (::access(program.c_str(), X_OK) != 0) why = "\r\r詳細（" + name + "）：\r実行が許可されていません。";
+  return {ProgramOfStep(step) + " を起動できないため、" + step.stopped +
+              "を中止しました。\rプログラムフォルダーの " + name +
+              " が実行できるか確かめ、できないときは Dravik をインストールし直して下さい。" + why,
+          kProgramFailedTitle, MessageIcon::Critical};
+}
+
+std::optional<RunMessage> ViewerEndMessage(const platform::ProcessOutcome& outcome, const fs::path& programFolder) {
+  if (outcome.exited && outcome.exitCode >= 0 && outcome.exitCode <= 2) return std::nullopt;
+  if (auto shipped = ShippedFileMessage(kViewerProgram, ProgramReportText(outcome.errorOutput), programFolder))
+    return shipped;
+  return AbnormalEnd(kViewerProgram, outcome);
+}
+
+}  // namespace dravik::kelvane
