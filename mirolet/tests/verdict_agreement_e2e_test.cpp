@@ -47,7 +47,7 @@ struct VerdictPier {
 void PrintTo(const VerdictPier& pier, std::ostream* out) { *out << pier.name; }
 
 // The template with the two-vehicle example's forklift on its 0.50 m slab:
-// the interior panel's shear at its supports, Vd/Vcd 0.721 and 0.780, needs
+// the interior panel's shear at its supports, Vd/Vcd 0.721 and 0.779, needs
 // more than the concrete's 70 %, and the slab has no shear reinforcement.
 InputData ForkliftOnTheTemplate() {
   InputData in = tools::NewFileTemplate();
