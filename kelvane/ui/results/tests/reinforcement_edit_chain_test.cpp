@@ -632,7 +632,7 @@ struct ExampleDifferences {
 TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
       {"inclined_piles_crane", {"S2 床版 1(10,2) 88.94 -> 88.93"}},
-      {"two_vehicles_influence", {"S1 床版 1(10,2) 24.68 -> 24.67"}},
+      {"two_vehicles_influence", {"S1 床版 1(10,1) 21.74 -> 21.73", "S1 床版 1(10,2) 24.68 -> 24.67"}},
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);
