@@ -11,6 +11,7 @@
 
 #include "common/bending_capacity_range.h"
 #include "common/cp932_text.h"
+#include "common/shear_cracking_rule.h"
 #include "common/print_data.h"
 #include "mirolet/slab_records.h"
 #include "platform/simple_format.h"
@@ -153,6 +154,13 @@ std::string BendingRangeNote(const ReportConditions& conditions, double steelRat
 
 bool WithinLimit(double value, double limit) {
   return std::isfinite(value) && std::isfinite(limit) && value <= limit;
+}
+
+bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
+  // The slab's one shear reinforcement is named on every direction's line;
+  // σwd follows only where it was worked.
+  return section::ShearCrackingHolds(section::SlabShearCracking(panel.ShearRatio[d], panel.ShearFileValue,
+                                                                panel.ShearExtra[d], conditions.ShearCrackParams[4]));
 }
 
 bool CapacityPasses(double capacity, double demand) {

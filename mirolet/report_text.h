@@ -20,6 +20,7 @@
 namespace dravik::mirolet {
 
 struct ReportConditions;
+struct SlabPanelRecord;
 
 // "S$S%d$Z": the letter S with the panel's 1-based position as subscript.
 std::string SlabLabel(int n);
@@ -45,6 +46,10 @@ bool BendingPasses(const ReportConditions& conditions, double steelRatio, double
 std::string BendingRangeNote(const ReportConditions& conditions, double steelRatio, double capacity);
 bool WithinLimit(double value, double limit);
 bool CapacityPasses(double capacity, double demand);
+// The shear-cracking check of direction d of a slab panel
+// (common/shear_cracking_rule.h): Vd/Vcd up to 0.7, or above it the slab's
+// shear reinforcement within its stress limit.
+bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d);
 
 // The verdict text of a check: `ok` when it passes, else `ng` (the chapters
 // give the words with their blanks, " O.K. " or "O.K.").

@@ -4,6 +4,7 @@
 
 #include "kelvane/checks/beam_check_verdict.h"
 #include "kelvane/checks/rounding.h"
+#include "kelvane/checks/slab_check_coefficients.h"
 
 namespace dravik::kelvane {
 
@@ -11,7 +12,7 @@ void BeamAllowableStressCheck(BeamCheckPoint& point, const BeamCheckInputs& in, 
   const int s = side;
   const bool up = in.Rules.RoundHalfUp;
   const double b = in.Conditions.SectionWidth;
-  const double n = in.Header.ModularRatio;
+  const double n = ModularRatio(in.Header);
   const double steelAllowable = in.Header.AllowableSteelStress;
 
   point.SteelArea[s] =

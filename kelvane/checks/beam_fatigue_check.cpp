@@ -10,6 +10,7 @@
 #include "kelvane/checks/beam_check_verdict.h"
 #include "kelvane/checks/check_constants.h"
 #include "kelvane/checks/rounding.h"
+#include "kelvane/checks/slab_check_coefficients.h"
 
 namespace dravik::kelvane {
 
@@ -190,7 +191,7 @@ void BeamFatigueCheck(BeamCheckPoint& p, const BeamCheckInputs& in, int side, in
   }
 
   const double b = cond.SectionWidth;
-  const double n = h.ModularRatio;
+  const double n = ModularRatio(h);
   const double fud = h.SteelDesignTensileStrength[2];
   const double fvcd = h.ShearDesignStrength[2];
   const double gammaS = h.MaterialFactor[1][2];

@@ -100,7 +100,7 @@ void BeamServiceabilityCheck(BeamCheckPoint& point, const BeamCheckInputs& in, i
   const bool up = in.Rules.RoundHalfUp;
   const SlabCheckHeader& h = in.Header;
   const double b = in.Conditions.SectionWidth;
-  const double n = h.ModularRatio;
+  const double n = ModularRatio(h);
   const bool chloride = s == 1 && h.ChlorideCheckOn != 0;
 
   if (h.UseInputCover != 0) CoverFromBars(point, in, s);

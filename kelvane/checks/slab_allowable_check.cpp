@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "kelvane/checks/slab_check_coefficients.h"
+
 namespace dravik::kelvane {
 
 void SlabAllowableStressCheck(SlabCheckPointAllowable& point, const SlabCheckHeader& header,
                               const SectionCheckRules& rules, int i, int j, int k) {
-  const double n = header.ModularRatio;
+  const double n = ModularRatio(header);
   const double allowableSteel = header.AllowableSteelStress;
 
   const double moment = std::fabs(point.DesignMoment[i][j][k]);  // kN·m

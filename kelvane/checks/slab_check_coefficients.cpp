@@ -15,6 +15,13 @@ double SteelRatioFactor(double steelRatio, bool roundHalfUp) {
 
 double CrackWidthK2(double concreteStrength) { return 15.0 / (concreteStrength + 20.0) + 0.7; }
 
+double ModularRatio(const SlabCheckHeader& header) {
+  const double es = header.SteelYoungModulus;
+  const double ec = header.ConcreteYoungModulus;
+  if (std::isfinite(es) && std::isfinite(ec) && es > 0.0 && ec > 0.0) return es / ec;
+  return header.ModularRatio;
+}
+
 double NetCoverToBar(double effectiveCover, double largerBar) {
   return effectiveCover - (10.0 * std::floor(largerBar / 20.0) + 10.0);
 }

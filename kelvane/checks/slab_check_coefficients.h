@@ -18,6 +18,12 @@ double SteelRatioFactor(double steelRatio, bool roundHalfUp);
 // k2 of the crack-width formula: 15 / (f'c + 20) + 0.7, f'c in N/mm².
 double CrackWidthK2(double concreteStrength);
 
+// n = Es / Ec, as the analysis-data builder and the frame analysis take it,
+// from the two moduli of the file's head (kN/mm², exact to their three
+// decimals); the head's own n is rounded to three decimals (200 / 28 =
+// 7.142857… reads 7.143) and serves only when a modulus is missing.
+double ModularRatio(const SlabCheckHeader& header);
+
 // Cover from the concrete face to the bars (mm) when the input covers are
 // used: the effective cover less 10 mm plus 10 mm for every full 20 of the
 // larger bar designation (D6 to D19 take 10 mm off, D22 to D38 20 mm, D41 and

@@ -58,7 +58,7 @@ double FatigueBarSize(double size1, double size2, std::int16_t fatigueBarChoice)
 
 void SlabFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                       const SectionCheckRules& rules, int i, int j, int side) {
-  const double n = header.ModularRatio;
+  const double n = ModularRatio(header);
   const double fcd = header.ConcreteDesignStrength[2];
   const double fud = header.SteelDesignTensileStrength[2];
   const double gammaS = header.MaterialFactor[1][2];

@@ -43,7 +43,7 @@ void ShearCrackCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
 
 void SlabServiceabilityCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                              const SectionCheckRules& rules, int i, int j, int side) {
-  const double n = header.ModularRatio;
+  const double n = ModularRatio(header);
   const double es = header.SteelYoungModulus;  // kN/mm²
   const double shrinkage = header.SlabShrinkageStrain;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/cp932_text.h"
+#include "common/shear_cracking_rule.h"
 #include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
@@ -27,8 +28,8 @@ constexpr int kAllowSteel = 3;
 constexpr int kAllowSteelCheck = 4;
 constexpr int kAllowShear = 6;
 constexpr int kAllowShearCheck = 7;
-// The limit-state form: a value and its check (a ratio against 1.00 or a
-// crack width against its limit) in two rows; the bending rows of side s
+// The limit-state form: a value and its check (a ratio against 1.00, the
+// shear-cracking ratio against 0.70, or a crack width against its limit) in two rows; the bending rows of side s
 // kBendSideStep · s further on, the shear rows of the serviceability table
 // kLimitShear further on in the support columns.
 constexpr int kLimitValue = 0;
@@ -263,7 +264,10 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
                            Real("%6.3f", p.CrackWidthLimit[d][q]));
       }
       c.Field(SlabColumn(d, 0) + kLimitShear + kLimitValue, Real("%6.3f", p.ShearRatio[d]));
-      c.Field(SlabColumn(d, 0) + kLimitShear + kLimitCheck, RatioSign(p.ShearRatio[d]));
+      // The shear-cracking ratio stands against 0.70, the share of Vcd the
+      // concrete carries alone.
+      c.Field(SlabColumn(d, 0) + kLimitShear + kLimitCheck,
+              LimitSign(SlabShearCrackingPasses(Conditions, p, d)) + " " + section::kShearCrackingLimitText);
     }
 
     if (Conditions.ChlorideCheck != 0) {

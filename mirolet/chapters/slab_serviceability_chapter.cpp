@@ -276,7 +276,7 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
       c.Field(b + kFvcd, Real("%6.3f", k.DesignStrength[4][1]));
       c.Field(b + kVcd, Real("%8.3f", p.ShearCapacity[d]));
       c.Field(b + kShearRatio, Real("%6.3f", p.ShearRatio[d]));
-      c.Field(b + kShearVerdict, Verdict(RatioPasses(p.ShearRatio[d]), "O.K.", "N.G."));
+      c.Field(b + kShearVerdict, Verdict(SlabShearCrackingPasses(k, p, d), "O.K.", "N.G."));
     }
     c.Place("WDX_GKS99.PFM");
     c.Place("WDX_GKS99.PFM");

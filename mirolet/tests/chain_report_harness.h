@@ -45,15 +45,17 @@ inline int RunReportProgram(const std::filesystem::path& runFolder, std::string&
 
 // The whole chain on `project` (nothing: the template as a new project) in
 // `folder / "run"`, with the fixed clock; `runFolder`: the program folder of
-// the run, which read its results.
+// the run, which read its results; `results`, when given: the results as
+// show results read them.
 inline void RunChain(const kelvane::testing::RunTestFolder& folder, const std::optional<std::filesystem::path>& project,
-                     std::filesystem::path& runFolder) {
+                     std::filesystem::path& runFolder, kelvane::ResultsData* results = nullptr) {
   std::ostringstream progress;
   auto run = kelvane::RunCalculationHeadless(kChainProgramFolder, folder / "run", project, progress,
                                              kelvane::testing::FixedClock());
   ASSERT_TRUE(run) << run.error();
   ASSERT_TRUE(run->resultsRead) << progress.str();
   runFolder = run->programFolder;
+  if (results) *results = run->results;
 }
 
 // A chapter of the test, WDX_99FIG.PDT, that places every figure on a page

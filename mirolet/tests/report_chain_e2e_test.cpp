@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "chain_report_harness.h"
+#include "shown_verdicts.h"
 #include "common/print_data.h"
 #include "common/print_data_checker.h"
 #include "kelvane/runcontrol/run_control_files.h"
@@ -110,7 +111,8 @@ class ReportChainTest : public ::testing::TestWithParam<ShippedProject> {};
 TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   RunTestFolder folder;
   fs::path runFolder;
-  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, GetParam().path, runFolder));
+  kelvane::ResultsData results;
+  ASSERT_NO_FATAL_FAILURE(testing::RunChain(folder, GetParam().path, runFolder, &results));
 
   // The program as the print run starts it.
   const ProgramEnd end = RunIn(kChainProgramFolder / "mirolet", runFolder);
@@ -197,12 +199,22 @@ TEST_P(ReportChainTest, ReportReadsTheRunOfTheChain) {
   if (report.Conditions.BeamCheckOn != 0) {
     EXPECT_NE(ReadBytesOf(runFolder / "WDX_SGN03.PFM").find(",(m),(mm),(mm),(cm$U2$Z),(cm$U4$Z)"), std::string::npos);
   }
-  // No check of a shipped project fails: no chapter holds an N.G.
+  // No check of a shipped project fails: no chapter holds an N.G., no sign of
+  // the results lists fails, and neither the results window nor the result
+  // list shows one.
   for (const auto& entry : fs::directory_iterator(runFolder)) {
     if (entry.path().extension() != ".PDT") continue;
     for (const std::string& line : testing::Lines(entry.path())) {
       EXPECT_EQ(line.find("N.G."), std::string::npos) << entry.path().filename() << ": " << line;
     }
+  }
+  const std::vector<std::pair<const char*, testing::Verdicts>> shown = {
+      {"report list", testing::ReportListVerdicts(runFolder, results)},
+      {"results window", testing::WindowVerdicts(results)},
+      {"result list", testing::ListVerdicts(results)}};
+  for (const auto& [place, verdicts] : shown) {
+    EXPECT_FALSE(verdicts.empty()) << place;
+    for (const auto& [key, holds] : verdicts) EXPECT_TRUE(holds) << place << ": " << testing::Describe(key);
   }
   // Each end reaction of the small-beam table is the permanent load the
   // frame's end node was given, to the last printed digit: the load list of

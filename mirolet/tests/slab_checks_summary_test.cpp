@@ -197,7 +197,9 @@ TEST_F(SummaryTest, LimitStateFormRatiosAndSigns) {
   p.PunchShear = 200.0;
   p.CrackWidth[0][0] = 0.2;
   p.CrackWidthLimit[0][0] = 0.2;
-  p.ShearRatio[1] = 1.0;
+  // The shear-cracking ratio stands against 0.70: 0.7 holds, 0.9 does not
+  // without shear reinforcement.
+  p.ShearRatio = {0.9, 0.7};
   p.ChlorideRatio[0][1] = 0.5;
   AddPanel(6, 4).PunchShear = 1.0;  // capacity 0 below it
   const auto lines = Write();
@@ -213,7 +215,9 @@ TEST_F(SummaryTest, LimitStateFormRatiosAndSigns) {
   EXPECT_EQ(FieldOf(second, 2), "02            <      1.0");
   const auto crack = FieldsAfter(lines, "$0  WDX_FBR02.PFM", 0);
   EXPECT_EQ(FieldOf(crack, 11), Sj("11   ≦  0.200"));
-  EXPECT_EQ(FieldOf(crack, 54), Sj("54   ≦ 1.00"));
+  EXPECT_EQ(FieldOf(crack, 13), "13   0.900");
+  EXPECT_EQ(FieldOf(crack, 14), "14    > 0.70");
+  EXPECT_EQ(FieldOf(crack, 54), Sj("54   ≦ 0.70"));
   const auto chloride = FieldsAfter(lines, "$0  WDX_FBR03.PFM", 0);
   EXPECT_EQ(chloride, (std::vector<std::string>{"10  __________", "30   0.500", Sj("31   ≦ 1.00"), "50  __________",
                                                 "70   0.000", Sj("71   ≦ 1.00")}));

@@ -140,7 +140,9 @@ TEST_F(LimitStateTest, ServiceabilityVerdictsAndChlorideDashes) {
   p.CrackWidthLimit[0][0] = 0.2;
   p.CrackWidth[0][1] = 0.2001;
   p.CrackWidthLimit[0][1] = 0.2;
-  p.ShearRatio = {1.0, 1.0001};
+  // Shear cracking without shear reinforcement: up to 0.7 the concrete
+  // carries the shear; 0.7001 is above it, though within 1.0.
+  p.ShearRatio = {0.7, 0.7001};
   p.ChlorideRatio[0][1] = 1.0;
   p.ChlorideRatio[1][1] = kLimitNaN;
   ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
@@ -161,6 +163,36 @@ TEST_F(LimitStateTest, ServiceabilityVerdictsAndChlorideDashes) {
   EXPECT_EQ(FieldOf(chloride, 79), "79  N.G.");
   EXPECT_TRUE(Has(lines, "$1  WDX_GKS02.PFM   WDX_GKS02.PZK"));
   ExpectNoNonNumbers();
+}
+
+// Above 0.7 with shear reinforcement its stress σwd decides, against the
+// limit of the conditions (120 N/mm² here); without reinforcement the check
+// fails however far below 1.0 the ratio stays.
+TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
+  struct Case {
+    const char* what;
+    double ratio;
+    double stirrupBar;
+    double stirrupStress;
+    const char* verdict;
+  };
+  const Case cases[] = {{"no reinforcement, 0.721", 0.721, 0.0, 0.0, "N.G."},
+                        {"no reinforcement, 0.7", 0.7, 0.0, 0.0, "O.K."},
+                        {"D13, σwd at its limit", 0.95, 13.0, 120.0, "O.K."},
+                        {"D13, σwd above its limit", 0.95, 13.0, 120.5, "N.G."},
+                        {"no number", kLimitNaN, 0.0, 0.0, "N.G."}};
+  for (const Case& c : cases) {
+    report.SlabPanels.clear();
+    SlabPanelRecord& p = AddPanel(6, 4);
+    report.Conditions.ShearCrackParams[4] = 120.0;
+    p.ShearRatio = {c.ratio, 0.5};
+    p.ShearFileValue = c.stirrupBar;
+    p.ShearExtra = {c.stirrupStress, 0.0};
+    ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
+    const auto shear = FieldsAfter(Chapter("WDX_042GK.PDT"), "$0  WDX_GKS06.PFM");
+    EXPECT_EQ(FieldOf(shear, 21), std::string("21  ") + c.verdict) << c.what;
+    EXPECT_EQ(FieldOf(shear, 41), "41  O.K.") << c.what;
+  }
 }
 
 TEST_F(LimitStateTest, ChlorideOffLeavesOutItsPagesButWritesEveryFile) {

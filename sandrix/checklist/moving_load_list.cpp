@@ -76,6 +76,9 @@ Status WriteMovingLoadList(const std::filesystem::path& folder) {
                     {{"3,3,3", Sj("No,作用位置(m),作用荷重(kN)"), "0210,1210,1200"}}, {}}
           .Write(folder),
       WriteTextTemplate(folder, "WDX_TKL99.PFM", {""}),
+      // The placement of the vehicle on the beams' influence lines, in the
+      // captions of the conditions page.
+      WriteTextTemplate(folder, "WDX_TKL12.PFM", {Sj("      移動荷重の設置方法 : $00^^^^^^^^"), ""}),
   };
   for (const Status& s : written) {
     if (!s) return s;
@@ -86,7 +89,8 @@ Status WriteMovingLoadList(const std::filesystem::path& folder) {
 Status WriteMovingLoadListData(const CDataBuilderDoc& doc, printdata::ChapterFile& pdt) {
   pdt.PlaceOnNewPage("WDX_TKL00.PFM");
   for (std::size_t i = 0; i < doc.Vehicles.size(); ++i) {
-    if (Status s = WriteVehicleListEntry(doc.Folder(), pdt, doc.Vehicles[i], static_cast<int>(i));
+    if (Status s = WriteVehicleListEntry(doc.Folder(), pdt, doc.Vehicles[i], static_cast<int>(i),
+                                         doc.Control->MovingLoadPattern);
         !s) {
       return s;
     }
@@ -95,7 +99,7 @@ Status WriteMovingLoadListData(const CDataBuilderDoc& doc, printdata::ChapterFil
 }
 
 Status WriteVehicleListEntry(const std::filesystem::path& folder, printdata::ChapterFile& pdt,
-                             const CInputVehicle& v, int i) {
+                             const CInputVehicle& v, int i, int movingLoadPattern) {
   static const char* const kSeries[kVehicleSeriesCount] = {
       "トラック・トレーラー", "フォークリフト", "トラッククレーン(アウトリガー)",
       "ガントリークレーン"};
@@ -147,6 +151,10 @@ Status WriteVehicleListEntry(const std::filesystem::path& folder, printdata::Cha
       pdt.Place("WDX_TKL04.PFM");
       pdt.Field(0, Sj(v.Condition == 0 ? "常時  " : "地震時"));
     }
+    // Whether the search also turned the vehicle end for end on the beams'
+    // influence lines: the governing effects depend on it.
+    pdt.Place("WDX_TKL12.PFM");
+    pdt.Field(0, Sj(movingLoadPattern == 0 ? "パターン１" : "パターン２"));
     static const char* const kLineTitles[] = {"梁 - 全幅方向", "梁 - 全長方向"};
     for (int line = 0; line < 2; ++line) {
       if (v.AxleCount(line) <= 0) continue;

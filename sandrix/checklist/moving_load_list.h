@@ -14,7 +14,7 @@ namespace dravik::sandrix {
 class CDataBuilderDoc;
 class CInputVehicle;
 
-// The thirteen templates WDX_TKL00.PFM to WDX_TKL11.PFM and WDX_TKL99.PFM.
+// The fourteen templates WDX_TKL00.PFM to WDX_TKL12.PFM and WDX_TKL99.PFM.
 Status WriteMovingLoadList(const std::filesystem::path& folder);
 
 // Appends the list of every vehicle, used or not, to the chapter file and
@@ -22,8 +22,10 @@ Status WriteMovingLoadList(const std::filesystem::path& folder);
 Status WriteMovingLoadListData(const CDataBuilderDoc& doc, printdata::ChapterFile& pdt);
 
 // The list lines of vehicle i (from 0) and, when the vehicle is used, its
-// drawing.
+// drawing. A vehicle on the beams also shows 移動荷重の設置方法
+// (`movingLoadPattern` 0 パターン１: each load line as entered; otherwise
+// パターン２: also turned end for end).
 Status WriteVehicleListEntry(const std::filesystem::path& folder, printdata::ChapterFile& pdt,
-                             const CInputVehicle& vehicle, int i);
+                             const CInputVehicle& vehicle, int i, int movingLoadPattern);
 
 }  // namespace dravik::sandrix

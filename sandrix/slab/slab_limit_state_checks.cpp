@@ -7,6 +7,7 @@
 #include "common/batch_helpers.h"
 #include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
+#include "common/shear_cracking_rule.h"
 #include "sandrix/slab/slab_bar_candidates.h"
 #include "sandrix/slab/slab_fatigue_checks.h"
 
@@ -207,26 +208,26 @@ Result<int> CheckSlabServiceability(const SlabCheckContext& ctx, const CSlabPane
     c.ShearCapacity[i] = vcd;
     const double ratio = panel.ServiceShear[i] / vcd;
     c.ShearCapacityRatio[i] = ratio;
-    if (Exceeds(ratio, 0.7)) {
-      const StirrupSet& stirrup = sup.SlabStirrup;
-      if (stirrup.Bar == 0) {
-        verdict += 1;
-      } else {
-        const int index = BarIndexOf(ctx.Bars, stirrup.Bar);
-        if (index < 0) {
-          return Fail("slab stirrup bar D" + std::to_string(stirrup.Bar) + " is not in the bar table");
-        }
-        const double aw = stirrup.Sets * ctx.Bars.BarArea[index] * 2.0;
-        c.SlabStirrupArea = aw;
-        const double z = dv / 1.15;
-        c.SlabStirrupLeverArm = z;
-        const double theta = stirrup.Angle * std::acos(-1.0) / 180.0;
-        // Shear in N (kN × 1000) over mm² gives N/mm², the unit of the limit.
-        c.StirrupStress[i] = (panel.ServiceShear[i] - sup.FatigueK2 * vcd) * 1000.0 *
-                             stirrup.Spacing / (aw * z * (std::sin(theta) + std::cos(theta)));
-        if (Exceeds(c.StirrupStress[i], sup.StressIncreaseLimit)) verdict += 1;
+    const StirrupSet& stirrup = sup.SlabStirrup;
+    // σwd is worked only where the concrete alone does not carry the shear
+    // and there is shear reinforcement to carry it.
+    if (!(ratio <= section::kShearCrackingConcreteShare) && stirrup.Bar != 0) {
+      const int index = BarIndexOf(ctx.Bars, stirrup.Bar);
+      if (index < 0) {
+        return Fail("slab stirrup bar D" + std::to_string(stirrup.Bar) + " is not in the bar table");
       }
+      const double aw = stirrup.Sets * ctx.Bars.BarArea[index] * 2.0;
+      c.SlabStirrupArea = aw;
+      const double z = dv / 1.15;
+      c.SlabStirrupLeverArm = z;
+      const double theta = stirrup.Angle * std::acos(-1.0) / 180.0;
+      // Shear in N (kN × 1000) over mm² gives N/mm², the unit of the limit.
+      c.StirrupStress[i] = (panel.ServiceShear[i] - sup.FatigueK2 * vcd) * 1000.0 *
+                           stirrup.Spacing / (aw * z * (std::sin(theta) + std::cos(theta)));
     }
+    if (!section::ShearCrackingHolds(
+            section::SlabShearCracking(ratio, stirrup.Bar, c.StirrupStress[i], sup.StressIncreaseLimit)))
+      verdict += 1;
   }
 
   if (ctl.ChlorideCheck != 0) verdict += CheckSlabChloride(ctx, c, s, i, j);

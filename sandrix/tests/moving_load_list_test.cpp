@@ -148,6 +148,8 @@ TEST_F(MovingLoadListTest, GantryCraneOnTheBeamsListsConditionAndAxlesAlongItsLe
       "04    30.000",
       "$0  WDX_TKL04.PFM",
       "00  " + Cp932("地震時"),
+      "$0  WDX_TKL12.PFM",
+      "00  " + Cp932("パターン１"),
       "$0  WDX_TKL07.PFM",
       "00  " + Cp932("梁 - 全長方向"),
       "$0  WDX_TKL11.PFM",
@@ -167,6 +169,28 @@ TEST_F(MovingLoadListTest, GantryCraneOnTheBeamsListsConditionAndAxlesAlongItsLe
   EXPECT_EQ(std::vector<std::string>(start, lines.end()), expected);
   EXPECT_EQ(lines[0], "$1  WDX_TKL00.PFM");
   EXPECT_EQ(lines[1], "$0  WDX_TKL01.PFM");
+}
+
+// Each vehicle on the beams shows whether the search also turned it end for
+// end, in the captions of the conditions page; a vehicle on the slab only
+// does not.
+TEST_F(MovingLoadListTest, VehicleOnTheBeamsShowsItsPlacementSetting) {
+  struct Case {
+    int pattern;
+    const char* caption;
+  };
+  for (const Case c : {Case{0, "パターン１"}, Case{1, "パターン２"}}) {
+    doc_->Control->MovingLoadPattern = c.pattern;
+    doc_->Vehicles[0].BeamUse = 1;
+    doc_->Vehicles[1].BeamUse = 0;
+    doc_->Vehicles[1].SlabUse = 1;
+    const std::vector<std::string> lines = WriteList();
+    std::vector<std::string> shown;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+      if (lines[k] == "$0  WDX_TKL12.PFM") shown.push_back(lines[k + 1]);
+    // The truck is on the beams, the crane now only on the slab.
+    EXPECT_EQ(shown, std::vector<std::string>{"00  " + Cp932(c.caption)}) << c.pattern;
+  }
 }
 
 TEST_F(MovingLoadListTest, FiguresFollowThePlaceInTheInputAndSkipUnusedVehicles) {
@@ -479,7 +503,9 @@ TEST_F(MovingLoadListTest, TemplatesHaveTheirFieldsAndSpacers) {
   EXPECT_EQ(t01[1], "6");
   EXPECT_EQ(t01[6], Cp932("      定格荷重 : $02^^^^^ (kN)"));
   EXPECT_EQ(ListLines(File("WDX_TKL09.PFM")).size(), 1u + 1u + 22u);
-  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}) {
+  EXPECT_EQ(ListLines(File("WDX_TKL12.PFM")),
+            (std::vector<std::string>{"WDX_TKL12.PFM", "2", Cp932("      移動荷重の設置方法 : $00^^^^^^^^"), ""}));
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99}) {
     const std::string name = printdata::Format("WDX_TKL%02d.PFM", k);
     EXPECT_TRUE(fs::exists(File(name))) << name;
   }

@@ -121,7 +121,10 @@ bool RoundsHalfUp(const fs::path& folder) {
 //    cycles of the concrete to whole cycles ("%.0f"), and the desktop
 //    program's reduced capacity takes them as read, while the builder used
 //    them to 3 decimals: up to the change of (Vpcd − Vpd)·(1 − log10 N / 14)
-//    over half a cycle, plus the last printed digit;
+//    over one cycle (half a cycle of printing, and up to half a cycle more
+//    between the two programs' cycles, which the file's three-decimal
+//    moments leave; the two-vehicle example's f'ck 30 deck shows it), plus
+//    the last printed digit;
 //  - limit-state design, support shear: the desktop program takes the shear
 //    steel of a support from its upper bars, the builder from the bars of the
 //    crack-width side, the lower face under a sagging service moment;
@@ -143,7 +146,7 @@ bool DeliberateDifference(const SlabCheckData& data, const slab_test::FieldDiffe
     const std::size_t i = d.Element / 2;
     const std::size_t j = d.Element % 2;
     const double span = p.FatiguePunchCapacity[i][j] - p.PermanentPunchForce[i][j];
-    const double slope = span * 0.5 / (n * std::log(10.0) * 14.0);
+    const double slope = span * 1.0 / (n * std::log(10.0) * 14.0);
     return n > 0.0 && gap <= slope + 0.0005 + 1e-9;
   }
   if (d.Field == "ConcreteFatigueCoefficient" || d.Field == "ConcreteFatigueStrength") {

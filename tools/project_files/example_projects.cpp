@@ -11,6 +11,41 @@ namespace dravik::tools {
 
 using namespace kelvane;
 
+// The forklift of the two-vehicle example: 150 kN on four wheels, rated load
+// 50 kN: the loaded front axle (2 × 60 kN) 0.9 m and the steering axle
+// (2 × 15 kN) 2.8 m from its start, track 1.3 m; x along the length, y
+// across from the centre line.
+MovingLoad Forklift() {
+  MovingLoad m;
+  m.BeamUse = 1;
+  m.SlabUse = 1;
+  m.ListSelected = {1, 1};
+  m.Name = "フォークリフト　５ｔ";
+  m.Series = 1;
+  m.RatedLoad = 50.0;
+  m.TotalWidth = 1.9;
+  m.TotalLength = 3.8;
+  m.PatchCount = 4;
+  const double x[] = {0.9, 0.9, 2.8, 2.8};
+  const double y[] = {0.65, -0.65, 0.65, -0.65};
+  const double load[] = {60.0, 60.0, 15.0, 15.0};
+  for (std::size_t i = 1; i <= 4; ++i) {
+    m.PatchX[i] = x[i - 1];
+    m.PatchY[i] = y[i - 1];
+    m.PatchWidthX[i] = 0.2;
+    m.PatchWidthY[i] = 0.25;
+    m.PatchLoad[i] = load[i - 1];
+  }
+  // From one edge: the wheel tracks at 0.95 ∓ 0.65 m, then the axles.
+  m.Lines[0].Count = 2;
+  m.Lines[0].Position = {0.0, 0.3, 1.6};
+  m.Lines[0].Load = {0.0, 75.0, 75.0};
+  m.Lines[1].Count = 2;
+  m.Lines[1].Position = {0.0, 0.9, 2.8};
+  m.Lines[1].Load = {0.0, 120.0, 30.0};
+  return m;
+}
+
 namespace {
 
 PileHeadForceRecord Forces(double moment, double shear, bool allSituations) {
@@ -125,52 +160,25 @@ ProjectFile InclinedPilesCrane() {
   return {"inclined_piles_crane.qdm", in};
 }
 
-// A forklift of 150 kN on four wheels, rated load 50 kN: the loaded front
-// axle (2 × 60 kN) 0.9 m and the steering axle (2 × 15 kN) 2.8 m from its
-// start, track 1.3 m; x along the length, y across from the centre line.
-MovingLoad Forklift() {
-  MovingLoad m;
-  m.BeamUse = 1;
-  m.SlabUse = 1;
-  m.ListSelected = {1, 1};
-  m.Name = "フォークリフト　５ｔ";
-  m.Series = 1;
-  m.RatedLoad = 50.0;
-  m.TotalWidth = 1.9;
-  m.TotalLength = 3.8;
-  m.PatchCount = 4;
-  const double x[] = {0.9, 0.9, 2.8, 2.8};
-  const double y[] = {0.65, -0.65, 0.65, -0.65};
-  const double load[] = {60.0, 60.0, 15.0, 15.0};
-  for (std::size_t i = 1; i <= 4; ++i) {
-    m.PatchX[i] = x[i - 1];
-    m.PatchY[i] = y[i - 1];
-    m.PatchWidthX[i] = 0.2;
-    m.PatchWidthY[i] = 0.25;
-    m.PatchLoad[i] = load[i - 1];
-  }
-  // From one edge: the wheel tracks at 0.95 ∓ 0.65 m, then the axles.
-  m.Lines[0].Count = 2;
-  m.Lines[0].Position = {0.0, 0.3, 1.6};
-  m.Lines[0].Load = {0.0, 75.0, 75.0};
-  m.Lines[1].Count = 2;
-  m.Lines[1].Position = {0.0, 0.9, 2.8};
-  m.Lines[1].Load = {0.0, 120.0, 30.0};
-  return m;
-}
 
-// Two vehicles on the influence lines: pattern 3 with settlement, the second
-// placement pattern, uplift 4·γw·H with coefficients per span, and a wind
-// combination added by hand. It keeps the template's 0.50 m slab: at 0.40 m
-// no arrangement of the interior panel within the range of the bending
-// capacity formula keeps the crack width at its supports under the forklift.
+// Two vehicles on the influence lines: pattern 3 with settlement (each
+// vehicle in both orientations, as in the template), uplift 4·γw·H with
+// coefficients per span, and a wind combination added by hand. It keeps the
+// template's 0.50 m slab: at 0.40 m no arrangement of the interior panel
+// within the range of the bending capacity formula keeps the crack width at
+// its supports under the forklift. The forklift's wheels also shear that
+// panel at its supports beyond 70 % of what f'ck 24 concrete carries
+// (Vd/Vcd 0.72 and 0.78 with the most steel the range allows), and the slab
+// has no shear reinforcement: the deck is of f'ck 30 concrete (Ec 28 kN/mm²),
+// whose larger fvcd and balanced steel ratio let the bars keep Vd ≦ 0.7 Vcd.
 ProjectFile TwoVehiclesInfluence() {
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
   d.JobTitle = "例題３　２車種の移動荷重と影響線";
+  d.ConcreteStrength = 30.0;
+  d.ConcreteModulus = 28.0;
   d.InfluenceLinePattern = 2;
   d.InfluenceSettlement = 1;
-  d.MovingLoadPattern = 1;
   d.BeamForceMethod = 1;
   ExternalLoadData& e = in.externalLoads;
   e.InfluenceUpliftFormula = 1;

@@ -29,6 +29,11 @@ void Conditions(DesignConditions& d) {
   d.CheckDirection = 0;
   d.SituationChecked = {1, 1, 1, 1, 1, 1};
   d.RoundingMethod = 0;
+  // A truck can back onto either overhang: the beams' moving-load search
+  // also turns every vehicle end for end (移動荷重の設置方法 パターン２). A
+  // vehicle symmetric along its load lines, as the gantry crane, gives the
+  // same effects either way.
+  d.MovingLoadPattern = 1;
 
   d.ClayQuDivisor = 80.0;  // qu = N / 80 N/mm², that is 12.5 N kN/m²
   d.SeismicCoefficientMethod = 0;

@@ -14,6 +14,8 @@ kelvane::PileSoilGroup Soil();
 kelvane::PileCorrosionGroup Corrosion();
 // The template's truck of 245 kN.
 kelvane::MovingLoad Truck();
+// The two-vehicle example's forklift of 150 kN (rated load 50 kN).
+kelvane::MovingLoad Forklift();
 
 // Pile rows at the given cumulative positions (first 0, last the plan edge)
 // along and across the face line: plan size, every pile as the template's,

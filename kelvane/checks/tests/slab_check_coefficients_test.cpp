@@ -143,5 +143,21 @@ TEST(FatigueStatesInSums, RoundsTheLastStateHalvesToEven) {
   EXPECT_EQ(FatigueStatesInSums(1e300), std::nullopt);
 }
 
+// n = Es / Ec from the two moduli of the file's head, as the builder and the
+// frame analysis take it: 200 / 28 = 7.142857…, where the head's own n reads
+// 7.143; a head without a modulus falls back on its n.
+TEST(ModularRatio, IsTheRatioOfTheModuliNotTheRoundedHeadValue) {
+  SlabCheckHeader h;
+  h.SteelYoungModulus = 200.0;
+  h.ConcreteYoungModulus = 28.0;
+  h.ModularRatio = 7.143;
+  EXPECT_DOUBLE_EQ(ModularRatio(h), 200.0 / 28.0);
+  EXPECT_NEAR(ModularRatio(h), 7.1428571, 1e-7);
+  h.ConcreteYoungModulus = 25.0;
+  EXPECT_EQ(ModularRatio(h), 8.0);
+  h.ConcreteYoungModulus = 0.0;
+  EXPECT_EQ(ModularRatio(h), 7.143);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane

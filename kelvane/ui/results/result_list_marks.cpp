@@ -10,6 +10,7 @@
 #include "kelvane/checks/beam_check_verdict.h"
 #include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
+#include "kelvane/checks/shear_cracking.h"
 #include "kelvane/ui/results/beam_limit_cells.h"
 
 namespace dravik::kelvane::ui {
@@ -121,7 +122,7 @@ ListMarks LimitSlab(const SlabCheckData& slab) {
     const SlabCheckPointLimit& r = slab.SlabLimitPoints[static_cast<std::size_t>(n)];
     bool bending = true, crack = true, shear = true, chlorideOk = true, steelFatigue = true, shearFatigue = true;
     for (int i = 0; i < 2; ++i) {
-      shear = shear && NotAbove(r.ShearRatio[i], 0.7);
+      shear = shear && section::ShearCrackingHolds(SlabShearCrackingOf(r, h, i));
       for (int j = 0; j < 2; ++j) {
         for (int k = 0; k < 2; ++k) bending = bending && SlabBendingHolds(r, h, i, j, k);
         crack = crack && NotAbove(r.CrackWidth[i][j], r.CrackWidthLimit[i][j]);

@@ -227,6 +227,10 @@ class ResultsView {
   // when every column of the grid is within the range.
   std::string SlabBendingNote;
   std::string BeamBendingNote;
+  // Below the shear grid of the serviceability slab page: the limit 0.7 of
+  // Vd/Vcd and why a direction above it is N.G. (no shear reinforcement, or
+  // its stress above its limit); empty when both directions hold.
+  std::string SlabShearNote;
 
  private:
   std::array<EditorState, kEditorSlots> editors_{};

@@ -60,6 +60,16 @@ void SyncNoteLabel(const std::string& note, const ResultGrid& grid, QLabel* labe
   label->setVisible(!note.empty());
 }
 
+// The note below a grid on the right of its page: up to the page's right
+// margin, wrapped over as many lines as it takes.
+void SyncWrappedNoteLabel(const std::string& note, const ResultGrid& grid, QLabel* label) {
+  label->setText(QString::fromUtf8(note.c_str()));
+  label->setWordWrap(true);
+  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, kTabSetWidth - 240 - grid.Left(), 4 * 195);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setVisible(!note.empty());
+}
+
 CommandButton* MakeButton(QWidget* frame, const char* caption, int left, int top, int width, int height) {
   auto* button = new CommandButton(QString::fromUtf8(caption), frame);
   PlaceTwips(button, left, top, width, height);
@@ -351,6 +361,7 @@ void ResultsWindow::BuildPages() {
   GridofGenk.Add(1, MakeGrid(f, 240, 1200));
   GridofGenk.Add(7, MakeGrid(f, 240, 1200));
   GridofGenk.Add(4, MakeGrid(f, 6780, 1200));
+  Lbl_SlabShearNote = MakeNoteLabel(f);
   Lbl_gm.Add(2, MakeLabel(f, kCrackCheckCaption, 270, 960));
   Lbl_gm.Add(3, MakeLabel(f, "せん断に対する検討", 6810, 990));
   Bt_Change.Add(0, MakeButton(f, kChlorideCheckCaption, 4560, 300, 2415, 300));
@@ -526,6 +537,7 @@ void ResultsWindow::Sync() {
 
   SyncNoteLabel(view_.SlabBendingNote, view_.GridofGenk[0], Lbl_SlabBendingNote);
   SyncNoteLabel(view_.BeamBendingNote, view_.GridofGnk_h[0], Lbl_BeamBendingNote);
+  SyncWrappedNoteLabel(view_.SlabShearNote, view_.GridofGenk[4], Lbl_SlabShearNote);
   Lbl_gm[2]->setText(Q(view_.Lbl_gm2Caption));
   Lbl_gm1[2]->setText(Q(view_.Lbl_gm1_2Caption));
   Bt_Change[0]->setText(Q(view_.Bt_ChangeCaption[0]));

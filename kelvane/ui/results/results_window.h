@@ -83,6 +83,7 @@ class ResultsWindow : public QWidget {
   ControlArray<QLabel> Lbl_gm3;
   // Below the bending grids of the ultimate pages: why a column is N.G.
   QLabel* Lbl_SlabBendingNote = nullptr;
+  QLabel* Lbl_SlabShearNote = nullptr;
   QLabel* Lbl_BeamBendingNote = nullptr;
 
   ControlArray<ComboBox> Cmb_Glist;

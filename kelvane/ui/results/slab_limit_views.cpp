@@ -18,6 +18,7 @@
 
 #include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
+#include "kelvane/checks/shear_cracking.h"
 #include "kelvane/resultfiles/slab_check_records.h"
 #include "kelvane/ui/results/result_cells.h"
 #include "kelvane/ui/results/results_view.h"
@@ -106,9 +107,6 @@ double PunchingShearStrength(const SlabCheckHeader& h) { return h.PunchingShearD
 double ServiceShearStrength(const SlabCheckHeader& h) { return h.ShearDesignStrength[1]; }
 // The fourth factor of the second line of the load-factor table.
 double PunchingFatigueShearFactor(const SlabCheckHeader& h) { return h.LoadFactor[1][3]; }
-
-// The limits the checks are judged against.
-constexpr double kServiceShearRatioLimit = 0.7;
 
 // Ratios are judged by RatioHolds, the one rule of every page and of the batch
 // programs. A value against its limit likewise refuses what is not a finite
@@ -263,7 +261,9 @@ void ShowCrackWidth(ResultGrid& g, const Record& r) {
 }
 
 // Grid 4: serviceability shear, column i + 1.
-void ShowServiceShear(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
+// Returns why a column is N.G. (the limit 0.7 and the reason), empty when
+// both hold.
+std::string ShowServiceShear(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
   for (int i = 0; i < 2; ++i) {
     const int c = i + 1;
     g.SetText(1, c, kStripWidth);
@@ -278,8 +278,14 @@ void ShowServiceShear(ResultGrid& g, const Record& r, const SlabCheckHeader& h) 
     WriteValue(g, 10, c, (r.*field::ServiceConcreteShearCapacity)[i], "##0.000");
     WriteValue(g, 11, c, (r.*field::ServiceShearRatio)[i], "0.000");
   }
-  for (int i = 0; i < 2; ++i)
-    WriteVerdict(g, 12, i + 1, RatioHolds((r.*field::ServiceShearRatio)[i], kServiceShearRatioLimit));
+  std::string note;
+  for (int i = 0; i < 2; ++i) {
+    const section::ShearCracking state = SlabShearCrackingOf(r, h, i);
+    WriteVerdict(g, 12, i + 1, section::ShearCrackingHolds(state));
+    const std::string reason = section::ShearCrackingReason(state, h.StirrupStressLimit);
+    if (!reason.empty() && note.find(reason) == std::string::npos) note += (note.empty() ? "" : "　") + reason;
+  }
+  return note;
 }
 
 // Grid 7: chloride ions; a cell without a cover had no check.
@@ -462,7 +468,7 @@ void ShowSlabLimitResults(ResultsView& view, int slot, int panel, int side) {
     }
     case 3: ShowPunching(g, r, h); break;
     case 1: ShowCrackWidth(g, r); break;
-    case 4: ShowServiceShear(g, r, h); break;
+    case 4: view.SlabShearNote = ShowServiceShear(g, r, h); break;
     case 7: ShowChloride(g, r, h); break;
     case 2: ShowFatigueStresses(g, r); break;
     case 5: ShowBendingFatigue(g, r); break;

@@ -621,9 +621,9 @@ TEST(TemplateEdits, UnchangedBarsRecheckToTheSameValues) {
 
 // The shipped limit-state examples: the same agreement, with last digits
 // that differ for the same reasons:
-// - σse of the slab crack-width grid, as on the template (the second
-//   example's panel S2 gives the template's figure; the crane example's S2
-//   is held as 88.935 and rechecks to 88.93).
+// - σse of the slab crack-width grid, as on the template (panel S1 of the
+//   two-vehicle example's f'ck 30 deck; the crane example's S2 is held as
+//   88.935 and rechecks to 88.93).
 struct ExampleDifferences {
   const char* example;
   std::vector<std::string> differences;
@@ -632,7 +632,7 @@ struct ExampleDifferences {
 TEST(ExampleEdits, UnchangedBarsRecheckToTheSameValues) {
   const ExampleDifferences examples[] = {
       {"inclined_piles_crane", {"S2 床版 1(10,2) 88.94 -> 88.93"}},
-      {"two_vehicles_influence", {"S2 床版 1(10,3) 74.37 -> 74.36"}},
+      {"two_vehicles_influence", {"S1 床版 1(10,1) 21.74 -> 21.73", "S1 床版 1(10,2) 24.68 -> 24.67"}},
   };
   for (const ExampleDifferences& row : examples) {
     SCOPED_TRACE(row.example);

@@ -532,6 +532,35 @@ TEST(SlabLimitServiceability, Shear) {
   ExpectVerdicts(g, 12, {"O.K.", "N.G."});
   EXPECT_EQ(g.Row(), 12);
   EXPECT_EQ(g.Col(), 2);
+  // Below the grid: the limit 0.7 and why the second direction is N.G.
+  EXPECT_EQ(v.view.SlabShearNote,
+            "せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd のときに限りせん断ひび割れの検討を省略できます）");
+}
+
+// Above 0.7 the shear reinforcement's stress σwd, as the analysis-data
+// builder gave it, decides against the limit of the file's head; within 0.7
+// the reinforcement plays no part. Both directions hold: no note.
+TEST(SlabLimitServiceability, ShearWithReinforcementJudgedByItsStress) {
+  struct Case {
+    double stress;
+    const char* verdict;
+    const char* note;
+  };
+  const Case cases[] = {
+      {120.0, "O.K.", ""},
+      {120.5, "N.G.", "Vd/Vcd が 0.7 を超え、せん断補強鉄筋の応力度 σwd が制限値（σwd ≦ 120.0 N/mm²）を超えています"}};
+  for (const Case& c : cases) {
+    ResultsData data = Results(1);
+    data.slab.Header.StirrupStressLimit = 120.0;
+    SlabCheckPointLimit& p = data.slab.SlabLimitPoints[0];
+    p.ShearRatio = {0.5, 0.95};
+    p.SlabStirrupBar = {13.0, 13.0};
+    p.StirrupStress = {999.0, c.stress};
+    LimitView v(std::move(data));
+    v.view.Load();
+    ExpectVerdicts(v.grid(4), 12, {"O.K.", c.verdict});
+    EXPECT_EQ(v.view.SlabShearNote, c.note) << c.stress;
+  }
 }
 
 TEST(SlabLimitServiceability, Chloride) {

@@ -190,6 +190,37 @@ TEST(SlabLimitWindow, BeyondTheFormulasRangeSaysWhyBelowTheGrid) {
   fs::remove_all(folder);
 }
 
+// A panel whose shear at its supports needs more than 70 % of the concrete's
+// capacity, in a slab without shear reinforcement: N.G. on the
+// serviceability page, the limit and the reason in red below the shear grid
+// (figshots/results-limit-slab-shear-cracking).
+TEST(SlabLimitWindow, ShearCrackingAboveTheLimitSaysWhyBelowTheGrid) {
+  const fs::path folder = fs::temp_directory_path() / ("kelvane_slab_shear_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder, std::nullopt, progress, testing::FixedClock());
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << progress.str();
+  ResultsData results = run->results;
+  SlabCheckPointLimit& panel = results.slab.SlabLimitPoints[0];
+  panel.ShearRatio = {0.721, 0.5};
+  panel.SlabStirrupBar = {0.0, 0.0};
+  Window w(results, run->programFolder);
+  w.window.Load();
+  w.window.show();
+  w.window.Tab_gm[0]->SetTab(1);
+  QApplication::processEvents();
+  const ResultsView& view = w.window.view();
+  EXPECT_EQ(view.GridofGenk[4].Text(12, 1), "N.G.");
+  EXPECT_EQ(view.GridofGenk[4].Text(12, 2), "O.K.");
+  EXPECT_TRUE(w.window.Lbl_SlabShearNote->isVisible());
+  EXPECT_EQ(w.window.Lbl_SlabShearNote->text().toStdString(),
+            "せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd のときに限りせん断ひび割れの検討を省略できます）");
+  testkit::Figshot(&w.window, "results-limit-slab-shear-cracking");
+  w.window.close();
+  fs::remove_all(folder);
+}
+
 INSTANTIATE_TEST_SUITE_P(Projects, SlabLimitChain,
                          ::testing::Values(Project{"NEWFILE", std::nullopt},
                                            Project{"inclined_piles_crane", fs::path(DRAVIK_SOURCE_DIR) / "examples" /

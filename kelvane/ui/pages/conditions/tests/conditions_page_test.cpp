@@ -77,7 +77,8 @@ TEST_F(ConditionsPageTest, TemplateIsShown) {
       {14, "1.05"}, {16, "0.90"}, {47, "1.10"}, {53, "1.30"},     {60, "80.0"},        {61, "0.0035"},
       {63, "0.0001500"}, {67, "0.1"}, {69, "10000000.0"}, {70, "100000"}, {79, "0.06"}, {80, "120.0"}};
   for (const auto& [i, text] : t03) EXPECT_EQ(T03(i), text) << "Txt_gm03 " << i;
-  for (int i : {1, 3, 5, 7, 8, 10, 13, 14, 16, 20}) EXPECT_TRUE(Op0(i)) << "Op_gm0 " << i;
+  // The template turns vehicles end for end (移動荷重の設置方法 パターン２, 17).
+  for (int i : {1, 3, 5, 7, 8, 10, 13, 14, 17, 20}) EXPECT_TRUE(Op0(i)) << "Op_gm0 " << i;
   // The chloride check is off in the template ("しない", 2).
   for (int i : {1, 2, 5, 6, 9}) EXPECT_TRUE(page->Op_gm03[i]->Value()) << "Op_gm03 " << i;
   EXPECT_TRUE(page->Op_gm1[0]->Value());
@@ -198,7 +199,7 @@ TEST_F(ConditionsPageTest, EachChangedControlSetsBothFlags) {
   const std::vector<Case> cases = {
       {"影響線の使用方法", [](ConditionsPage& p) { p.Op_gm0[9]->SetValue(true); }},
       {"梁－部材力の計算方法", [](ConditionsPage& p) { p.Op_gm0[15]->SetValue(true); }},
-      {"移動荷重の設置方法", [](ConditionsPage& p) { p.Op_gm0[17]->SetValue(true); }},
+      {"移動荷重の設置方法", [](ConditionsPage& p) { p.Op_gm0[p.Op_gm0[17]->Value() ? 16 : 17]->SetValue(true); }},
       {"鉄筋径の採用方法", [](ConditionsPage& p) { p.Op_gm03[7]->SetValue(true); }},
       {"牽引時", [](ConditionsPage& p) { p.Chk_gm00[2]->SetValue(0); }},
       {"接岸時", [](ConditionsPage& p) { p.Chk_gm00[3]->SetValue(0); }},
