@@ -301,7 +301,7 @@ void ConditionsPage::Bind() {
                return false;
              },
              [this](PageBinding& binding) {
-               if (binding.TakeGridStored()) return;
+               if (binding.GridStoredByCheck()) return;
                StoreCorrosionGrid();
              },
              nullptr});
