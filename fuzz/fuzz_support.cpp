@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memory_files.h"
 
 namespace dravik::fuzz {
 
@@ -18,28 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Kept to the end of the process: a reader may still run from an exit
-// handler.
-platform::MemoryFiles& Files() {
-  static platform::MemoryFiles* const files = new platform::MemoryFiles;
-  return *files;
-}
-
-// An empty file of this name on the disk, made the first time it is asked.
-void ShowOnDisk(const fs::path& path) {
-  static std::set<fs::path> shown;
-  if (!shown.insert(path).second) return;
-  fs::create_directories(path.parent_path());
-  std::FILE* f = std::fopen(path.c_str(), "ab");
+// Replaces the bytes of `path`, its folders made the first time. Written in
+// place: a reader of the targets only ever reads a file after it is written.
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  static std::set<fs::path> folders;
+  if (folders.insert(path.parent_path()).second) fs::create_directories(path.parent_path());
+  std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
-  std::fclose(f);
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
+  if (std::fclose(f) != 0) std::abort();
 }
 
 }  // namespace
 
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    // The placeholders stand on /dev/shm where there is one.
+    // The files stand on /dev/shm where there is one.
     const char* tmp = std::getenv("DRAVIK_FUZZ_TMPDIR");
     std::error_code ec;
     const std::string root = tmp && *tmp                            ? tmp
@@ -57,7 +50,6 @@ const fs::path& Folder() {
       std::error_code ec;
       fs::remove_all(madeName, ec);
     });
-    platform::UseMemoryFiles(&Files());
     return fs::path(pattern);
   }();
   return folder;
@@ -65,8 +57,7 @@ const fs::path& Folder() {
 
 fs::path Put(const fs::path& name, std::string_view bytes) {
   const fs::path path = Folder() / name;
-  ShowOnDisk(path);
-  Files().Put(path, bytes);
+  WriteFile(path, bytes);
   return path;
 }
 
@@ -91,9 +82,7 @@ void CopyBase(const char* name) {
   const fs::path base = fs::path(DRAVIK_FUZZ_BASE) / name;
   for (const auto& entry : fs::recursive_directory_iterator(base)) {
     if (!entry.is_regular_file()) continue;
-    const fs::path path = Folder() / fs::relative(entry.path(), base);
-    ShowOnDisk(path);
-    Files().Put(path, ReadWhole(entry.path()));
+    WriteFile(Folder() / fs::relative(entry.path(), base), ReadWhole(entry.path()));
   }
 }
 
@@ -110,7 +99,6 @@ void PutOneDamaged(const char* base, std::span<const char* const> files, const s
     Sound sound;
     for (const char* name : files) {
       sound.paths.push_back(Folder() / name);
-      ShowOnDisk(sound.paths.back());
       sound.bytes.push_back(ReadWhole(fs::path(DRAVIK_FUZZ_BASE) / base / name));
     }
     it = soundOf.emplace(base, std::move(sound)).first;
@@ -119,9 +107,9 @@ void PutOneDamaged(const char* base, std::span<const char* const> files, const s
   const std::size_t chosen = data[0] % files.size();
   for (std::size_t k = 0; k < files.size(); ++k) {
     if (k == chosen)
-      Files().Put(sound.paths[k], std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+      WriteFile(sound.paths[k], std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     else
-      Files().Put(sound.paths[k], std::string_view(sound.bytes[k]));
+      WriteFile(sound.paths[k], sound.bytes[k]);
   }
 }
 

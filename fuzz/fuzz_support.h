@@ -3,10 +3,8 @@
 // bytes to a reader as the file that reader opens, and the fixed files a
 // reader needs beside the one fuzzed.
 //
-// The files live in memory (platform/memory_files.h): the text-file layer
-// reads them, and writes what the programs write, without a system call. So
-// that a reader that asks the file system whether a file is there (or lists
-// a folder) finds it, every file put is also there on the disk, once, empty.
+// The folder stands on /dev/shm where there is one, so that the thousands of
+// files written and read a second stay in memory.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +15,7 @@
 namespace dravik::fuzz {
 
 // A fresh folder for this process, made once: under $DRAVIK_FUZZ_TMPDIR, else
-// /dev/shm, else $TMPDIR or /tmp. Making it puts the memory files in place.
+// /dev/shm, else $TMPDIR or /tmp.
 const std::filesystem::path& Folder();
 
 // Replaces `name` in Folder() (a relative path; its folders are made).

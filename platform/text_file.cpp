@@ -1,7 +1,6 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,14 +9,12 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <random>
 
 #include "platform/cp932.h"
 #include "platform/deferred_sync.h"
 #include "platform/file_numbers.h"
-#include "platform/memory_files.h"
 #include "platform/simple_format.h"
 
 namespace dravik::platform {
@@ -108,37 +105,20 @@ bool TextInFile::Open(const fs::path& path) {
   lineEnds_ = 0;
   lineNumber_ = 0;
   pos_ = end_ = 0;
-  if (MemoryFiles* memory = MemoryFilesInUse(); memory && memory->Get(path, memoryBytes_)) {
-    inMemory_ = true;
-    memoryTaken_ = false;
-    return true;
-  }
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return false;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBlockBytes);
-  block_ = buffer_.get();
   return true;
 }
 
 void TextInFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  inMemory_ = false;
-  memoryBytes_.clear();
   pos_ = end_ = 0;
 }
 
 bool TextInFile::Fill() {
   if (pos_ < end_) return true;
-  if (inMemory_) {
-    // The whole file is one block.
-    if (memoryTaken_) return false;
-    memoryTaken_ = true;
-    block_ = memoryBytes_.data();
-    pos_ = 0;
-    end_ = memoryBytes_.size();
-    return end_ > 0;
-  }
   if (fd_ < 0) return false;
   pos_ = end_ = 0;
   for (;;) {
@@ -154,7 +134,7 @@ bool TextInFile::Fill() {
 }
 
 std::size_t TextInFile::TakeRun(std::string& to, std::size_t limit) {
-  const char* begin = block_ + pos_;
+  const char* begin = buffer_.get() + pos_;
   const std::size_t available = std::min(end_ - pos_, limit);
   // The line end is looked for with the C library's search, which takes many
   // bytes a step: a CR, where there is one, stands just before the LF.
@@ -168,9 +148,9 @@ std::size_t TextInFile::TakeRun(std::string& to, std::size_t limit) {
 
 int TextInFile::GetChar() {
   if (!Fill()) return EOF;
-  const int c = static_cast<unsigned char>(block_[pos_++]);
+  const int c = static_cast<unsigned char>(buffer_[pos_++]);
   if (c == '\r') {
-    if (Fill() && block_[pos_] == '\n') {
+    if (Fill() && buffer_[pos_] == '\n') {
       ++pos_;
       ++lineEnds_;
       return '\n';
@@ -215,28 +195,9 @@ bool TextInFile::ReadLine(std::string& line) {
 
 TextOutFile::~TextOutFile() { Abandon(); }
 
-namespace {
-
-// The descriptor of a file that goes to the memory files; never a real one.
-constexpr int kInMemory = std::numeric_limits<int>::max();
-
-}  // namespace
-
 bool TextOutFile::Open(const fs::path& path) {
   Abandon();
   target_ = path;
-  if (MemoryFiles* memory = MemoryFilesInUse()) {
-    memory_ = memory;
-    fd_ = kInMemory;
-    pending_ = TakeBuffer();
-    memoryBytes_.clear();
-    failed_ = false;
-    writeError_ = 0;
-    lineEnds_ = 0;
-    unwritableLine_ = 0;
-    unwritableValue_ = 0.0;
-    return true;
-  }
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   // A name no other file has, made here rather than by mkstemp so that the
@@ -277,11 +238,6 @@ void TextOutFile::DropOld() {
 }
 
 void TextOutFile::Flush() {
-  if (memory_) {
-    memoryBytes_ += pending_;
-    pending_.clear();
-    return;
-  }
   if (oldFd_ >= 0 && !NextBytesAre(oldFd_, pending_)) DropOld();
   std::size_t done = 0;
   while (done < pending_.size() && !failed_) {
@@ -396,17 +352,6 @@ Status TextOutFile::Commit() {
                 ", not a finite number of the size these files hold (the calculation overflows or divides by "
                 "zero there); the file is not written");
   }
-  if (memory_) {
-    Flush();
-    GiveBack(pending_);
-    const bool ok = !failed_;
-    if (ok) memory_->Put(target_, std::move(memoryBytes_));
-    memoryBytes_ = std::string();
-    memory_ = nullptr;
-    fd_ = -1;
-    if (!ok) return Fail("cannot write " + target_.string());
-    return {};
-  }
   if (!failed_ && oldFd_ >= 0 && NextBytesAre(oldFd_, pending_) && AtEndOf(oldFd_)) {
     // The target holds these bytes already: it stays, flushed like a new one.
     GiveBack(pending_);
@@ -447,13 +392,6 @@ Status TextOutFile::Commit() {
 }
 
 void TextOutFile::Abandon() {
-  if (memory_) {
-    memory_ = nullptr;
-    fd_ = -1;
-    GiveBack(pending_);
-    memoryBytes_ = std::string();
-    return;
-  }
   DropOld();
   if (fd_ >= 0) {
     ::close(fd_);
@@ -472,21 +410,33 @@ void TextOutFile::Abandon() {
 
 namespace {
 
-// The whole file, or nothing when it cannot be opened. A read that fails on
-// the way ends the text there, as a line read of TextInFile does.
+// The whole file, or nothing when it cannot be opened: read into memory, so
+// that what the caller holds is its own whatever happens to the file later.
+// A read that fails on the way ends the text there, as a line read of
+// TextInFile does.
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  if (MemoryFiles* memory = MemoryFilesInUse()) {
-    std::string bytes;
-    if (memory->Get(path, bytes)) return bytes;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   std::string bytes;
   struct stat info {};
-  if (fstat(fileno(file), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[1 << 16];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-  std::fclose(file);
+  // The size known beforehand is read in one call; a file that grows on the
+  // way is read on to its end.
+  std::size_t room = kBlockBytes;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    room = static_cast<std::size_t>(info.st_size) + 1;
+  for (;;) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + room);
+    const ssize_t n = ::read(fd, bytes.data() + start, room);
+    if (n < 0 && errno == EINTR) {
+      bytes.resize(start);
+      continue;
+    }
+    bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (n <= 0) break;
+    room = kBlockBytes;
+  }
+  ::close(fd);
   return bytes;
 }
 
@@ -537,6 +487,35 @@ bool HoldsAsciiAlone(std::string_view bytes) {
   return (any & 0x8080808080808080ull) == 0;
 }
 
+// The UTF-8 text of the whole file `path`, the one reading of every
+// whole-file reader of UTF-8 text. A file of ASCII text alone, as the check
+// files of a calculation are, is its own UTF-8 text and is kept as read.
+// Any other text is converted at once: CR and LF are the same single byte in
+// both encodings and never the second byte of a CP932 character, so the
+// lines of the converted text are the converted lines. Only a file that
+// fails is converted again line by line, to name the line.
+Result<std::string> ReadUtf8Text(const fs::path& path, int* notTextLine) {
+  if (notTextLine) *notTextLine = 0;
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return Fail(path.string() + " を開けません");
+  if (HoldsAsciiAlone(*bytes)) return std::move(*bytes);
+  std::string text;
+  if (AppendCp932AsUtf8(text, *bytes)) return text;
+  if (const int line = FirstNotTextLine(*bytes, text); line > 0) {
+    if (notTextLine) *notTextLine = line;
+    return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
+  }
+  // Every line converts on its own after all (a line that ends in the first
+  // byte of a character): the text is made of them.
+  text.clear();
+  ForEachLine(*bytes, [&](std::string_view each) {
+    AppendCp932AsUtf8(text, each);
+    text.push_back('\n');
+    return true;
+  });
+  return text;
+}
+
 // Each '\n' within the text appended since `from` becomes CR LF, as
 // TextOutFile writes it.
 void EndLinesWithCrLf(std::string& bytes, std::size_t from) {
@@ -547,52 +526,28 @@ void EndLinesWithCrLf(std::string& bytes, std::size_t from) {
   }
 }
 
-}  // namespace
-
-Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) return Fail(path.string() + " を開けません");
+std::vector<std::string> LinesOf(std::string_view text) {
   std::vector<std::string> lines;
-  lines.reserve(LineCountOf(*bytes));
-  ForEachLine(*bytes, [&](std::string_view line) {
+  lines.reserve(LineCountOf(text));
+  ForEachLine(text, [&](std::string_view line) {
     lines.emplace_back(line);
     return true;
   });
   return lines;
 }
 
-Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* notTextLine) {
-  if (notTextLine) *notTextLine = 0;
+}  // namespace
+
+Result<std::vector<std::string>> ReadTextLinesBytes(const fs::path& path) {
   auto bytes = ReadWholeFile(path);
   if (!bytes) return Fail(path.string() + " を開けません");
-  std::vector<std::string> lines;
-  // The whole file is converted at once and then split: CR and LF are
-  // the same single byte in both encodings and never the second byte of a
-  // CP932 character, so the lines of the converted text are the converted
-  // lines. A line that ends in the first byte of a character fails either way
-  // (that byte followed by CR or LF is no character). Only a file that fails
-  // is converted again line by line, to name the line. The converted text is
-  // kept in a buffer of the thread, whose room serves the next file.
-  thread_local std::string text;
-  text.clear();
-  if (AppendCp932AsUtf8(text, *bytes)) {
-    lines.reserve(LineCountOf(text));
-    ForEachLine(text, [&](std::string_view line) {
-      lines.emplace_back(line);
-      return true;
-    });
-    // The room of a large file is not held for the rest of the run.
-    if (text.capacity() > (std::size_t{1} << 20)) std::string().swap(text);
-    return lines;
-  }
-  // The lines are converted one by one up to the line that fails; a string
-  // for each line only when every line converts after all.
-  if (const int line = FirstNotTextLine(*bytes, text); line > 0) {
-    if (notTextLine) *notTextLine = line;
-    return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
-  }
-  ForEachLine(*bytes, [&](std::string_view each) { return AppendCp932AsUtf8(lines.emplace_back(), each); });
-  return lines;
+  return LinesOf(*bytes);
+}
+
+Result<std::vector<std::string>> ReadTextLinesUtf8(const fs::path& path, int* notTextLine) {
+  auto text = ReadUtf8Text(path, notTextLine);
+  if (!text) return Fail(text.error());
+  return LinesOf(*text);
 }
 
 bool TakeTextLine(std::string_view& rest, std::string_view& line) {
@@ -609,89 +564,26 @@ bool TakeTextLine(std::string_view& rest, std::string_view& line) {
   return true;
 }
 
-void Utf8Text::Unmap::operator()(void* address) const { ::munmap(address, size); }
-
 Result<Utf8Text> ReadTextUtf8(const fs::path& path, int* notTextLine) {
-  if (notTextLine) *notTextLine = 0;
+  auto text = ReadUtf8Text(path, notTextLine);
+  if (!text) return Fail(text.error());
   Utf8Text result;
-  const MemoryFiles* memory = MemoryFilesInUse();
-  if (!memory || !memory->Holds(path)) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Fail(path.string() + " を開けません");
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-      const auto size = static_cast<std::size_t>(info.st_size);
-      // Populated at once: the pages of a file just written are in the
-      // cache, and taking them in one call spares a fault for each.
-      void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-      if (address != MAP_FAILED) result.mapped_ = std::unique_ptr<void, Utf8Text::Unmap>(address, {size});
-    }
-    ::close(fd);
-  }
-  std::string_view bytes;
-  std::optional<std::string> read;
-  if (result.mapped_) {
-    bytes = {static_cast<const char*>(result.mapped_.get()), result.mapped_.get_deleter().size};
-  } else {
-    read = ReadWholeFile(path);
-    if (!read) return Fail(path.string() + " を開けません");
-    bytes = *read;
-  }
-  if (HoldsAsciiAlone(bytes)) {
-    if (read) result.converted_ = std::make_unique<const std::string>(std::move(*read));
-  } else {
-    auto text = std::make_unique<std::string>();
-    if (!AppendCp932AsUtf8(*text, bytes)) {
-      if (const int line = FirstNotTextLine(bytes, *text); line > 0) {
-        if (notTextLine) *notTextLine = line;
-        return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
-      }
-      // Every line converts on its own after all: the text is made of them.
-      text->clear();
-      ForEachLine(bytes, [&](std::string_view each) {
-        AppendCp932AsUtf8(*text, each);
-        text->push_back('\n');
-        return true;
-      });
-    }
-    result.converted_ = std::move(text);
-    result.mapped_.reset();
-  }
-  result.text_ = result.converted_ ? std::string_view(*result.converted_) : bytes;
-  const std::string_view text = result.text_;
-  result.lineCount_ = LineEndsIn(text) + (!text.empty() && text.back() != '\n' ? 1 : 0);
+  result.text_ = std::make_unique<const std::string>(std::move(*text));
+  const std::string_view whole = *result.text_;
+  result.lineCount_ = LineEndsIn(whole) + (!whole.empty() && whole.back() != '\n' ? 1 : 0);
   return result;
 }
 
 Result<Utf8TextLines> ReadTextLinesUtf8Views(const fs::path& path, int* notTextLine) {
-  if (notTextLine) *notTextLine = 0;
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) return Fail(path.string() + " を開けません");
-  auto text = std::make_unique<std::string>();
-  // Text of ASCII alone converts to the same bytes, which are then kept as
-  // they were read.
-  if (HoldsAsciiAlone(*bytes)) {
-    *text = std::move(*bytes);
-  } else if (!AppendCp932AsUtf8(*text, *bytes)) {
-    if (const int line = FirstNotTextLine(*bytes, *text); line > 0) {
-      if (notTextLine) *notTextLine = line;
-      return Fail(path.string() + ": line " + std::to_string(line) + " is not CP932 text");
-    }
-    // Every line converts on its own after all: the text is made of them.
-    text->clear();
-    ForEachLine(*bytes, [&](std::string_view each) {
-      AppendCp932AsUtf8(*text, each);
-      text->push_back('\n');
-      return true;
-    });
-  }
+  auto text = ReadUtf8Text(path, notTextLine);
+  if (!text) return Fail(text.error());
   Utf8TextLines result;
-  result.lines.reserve(LineCountOf(*text));
-  ForEachLine(*text, [&](std::string_view line) {
+  result.text = std::make_unique<const std::string>(std::move(*text));
+  result.lines.reserve(LineCountOf(*result.text));
+  ForEachLine(*result.text, [&](std::string_view line) {
     result.lines.push_back(line);
     return true;
   });
-  result.text = std::move(text);
   return result;
 }
 

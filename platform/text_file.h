@@ -18,8 +18,6 @@
 
 namespace dravik::platform {
 
-class MemoryFiles;
-
 // Reads a text file as CP932 bytes. A CR before LF is dropped, so the program
 // sees one '\n' per line whether the file has CR LF or LF ends.
 class TextInFile {
@@ -31,7 +29,7 @@ class TextInFile {
   TextInFile& operator=(const TextInFile&) = delete;
 
   bool Open(const std::filesystem::path& path);
-  bool IsOpen() const { return fd_ >= 0 || inMemory_; }
+  bool IsOpen() const { return fd_ >= 0; }
   void Close();
 
   // The C library's line read: at most maxBytes bytes, the '\n' kept when it
@@ -57,13 +55,7 @@ class TextInFile {
   // The next character with CR LF read as one '\n'; EOF at the end.
   int GetChar();
   int fd_ = -1;
-  // A file of the memory files (platform/memory_files.h): its bytes are the
-  // one block, held in `memoryBytes_`.
-  bool inMemory_ = false;
-  bool memoryTaken_ = false;
-  std::string memoryBytes_;
   std::unique_ptr<char[]> buffer_;
-  const char* block_ = nullptr;  // buffer_ or memoryBytes_
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   int lineEnds_ = 0;
@@ -122,10 +114,6 @@ class TextOutFile {
   void DropOld();
   int fd_ = -1;
   int oldFd_ = -1;
-  // Set while the file goes to the memory files (platform/memory_files.h):
-  // fd_ is then kInMemory and the bytes gather in memoryBytes_.
-  MemoryFiles* memory_ = nullptr;
-  std::string memoryBytes_;
   std::string pending_;
   bool failed_ = false;
   int writeError_ = 0;  // errno of the first write that failed
@@ -180,30 +168,17 @@ Result<Utf8TextLines> ReadTextLinesUtf8Views(const std::filesystem::path& path, 
 
 // The UTF-8 text of a whole file and the number of its lines, for a reader
 // that takes the lines one at a time (TakeTextLine) and needs no list of
-// them. A file of ASCII text alone, as the check files of a calculation are,
-// is its own UTF-8 text: its bytes are mapped from the system's file cache
-// rather than copied, for fresh memory is the dearest part of reading a file
-// of megabytes. Any other text is converted as ReadTextLinesUtf8 converts it.
-// The text stays valid while the object lives, moved or not.
-//
-// A mapped file is read as it stands on the disk while the object lives; the
-// files read this way are only ever replaced whole (a new file renamed over
-// the old, which the mapping does not see), never cut short in place.
+// them. The text is read into memory and converted as ReadTextLinesUtf8
+// converts it; it stays valid while the object lives, moved or not.
 class Utf8Text {
  public:
-  std::string_view text() const { return text_; }
+  std::string_view text() const { return *text_; }
   // The lines TakeTextLine gives of text().
   std::size_t LineCount() const { return lineCount_; }
 
  private:
   friend Result<Utf8Text> ReadTextUtf8(const std::filesystem::path& path, int* notTextLine);
-  struct Unmap {
-    std::size_t size;
-    void operator()(void* address) const;
-  };
-  std::unique_ptr<const std::string> converted_;
-  std::unique_ptr<void, Unmap> mapped_;
-  std::string_view text_;
+  std::unique_ptr<const std::string> text_;
   std::size_t lineCount_ = 0;
 };
 Result<Utf8Text> ReadTextUtf8(const std::filesystem::path& path, int* notTextLine = nullptr);

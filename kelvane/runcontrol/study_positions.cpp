@@ -4,6 +4,26 @@
 
 namespace dravik::kelvane {
 
+std::vector<CheckPositionEntry> BeamLinesOf(int rowCount, const std::vector<double>& positions) {
+  std::vector<CheckPositionEntry> lines(1);
+  auto at = [&](int row) { return static_cast<std::size_t>(row) < positions.size() ? positions[row] : 0.0; };
+  for (int b = 1; b <= rowCount;) {
+    const bool single = b == rowCount || at(b) != at(b + 1);
+    lines.push_back({static_cast<std::int16_t>(b), static_cast<std::int16_t>(single ? 0 : 1)});
+    b += single ? 1 : 2;
+  }
+  return lines;
+}
+
+std::array<int, 2> StudyPositionCountsOf(const InputData& data) {
+  const PierDimensions& pier = data.pier;
+  // A direction without rows has no list; one with rows a line per entry.
+  auto count = [](int rowCount, const std::vector<double>& positions) {
+    return rowCount > 0 ? static_cast<int>(BeamLinesOf(rowCount, positions).size()) - 1 : 0;
+  };
+  return {count(pier.PileRowsPerp, pier.PileSpacingPerp), count(pier.PileRowsPar, pier.PileSpacingPar)};
+}
+
 namespace {
 
 // One direction: the rows 1..rowCount at `positions` (indexes 0..count+1);
@@ -13,15 +33,12 @@ StudyPositionItems FillList(std::int16_t rowCount, const std::vector<double>& po
                             std::int16_t storedIndex, std::vector<CheckPositionEntry>& rows, std::int16_t& count,
                             std::vector<BeamCombinationSet>& combinations, std::vector<std::int16_t>& rowTable) {
   StudyPositionItems list;
-  rows.assign(1, CheckPositionEntry{});
-  auto at = [&](int row) { return static_cast<std::size_t>(row) < positions.size() ? positions[row] : 0.0; };
-  for (int b = 1; b <= rowCount;) {
-    const bool single = b == rowCount || at(b) != at(b + 1);
-    rows.push_back({static_cast<std::int16_t>(b), static_cast<std::int16_t>(single ? 0 : 1)});
-    std::string number = single ? std::to_string(b) : std::to_string(b) + "," + std::to_string(b + 1);
+  rows = BeamLinesOf(rowCount, positions);
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    const int b = rows[k].FirstRow;
+    std::string number = rows[k].Paired == 0 ? std::to_string(b) : std::to_string(b) + "," + std::to_string(b + 1);
     if (number.size() < 8) number.insert(0, 8 - number.size(), ' ');
     list.items.push_back(std::string(prefix) + number + "  列目");
-    b += single ? 1 : 2;
   }
   rowTable.assign(static_cast<std::size_t>(rowCount) + 1, 0);
   for (int c = 1; c <= rowCount; ++c) rowTable[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(c);

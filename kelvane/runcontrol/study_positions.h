@@ -40,6 +40,17 @@ struct StudyRowTables {
   std::vector<std::int16_t> Perp;
 };
 
+// The beam lines of one direction, entries 1..n (entry 0 unused): one per
+// pile row 1..rowCount at `positions` (indexes 0..count+1), or one per two
+// neighbouring rows at one position (only neighbours pair: three rows at one
+// position give a pair and a single; a last row stays single).
+std::vector<CheckPositionEntry> BeamLinesOf(int rowCount, const std::vector<double>& positions);
+
+// The entry counts of the two lists FillStudyPositionLists builds from the
+// stored row counts, [0] the parallel list and [1] the perpendicular one,
+// worked out without changing the data.
+std::array<int, 2> StudyPositionCountsOf(const InputData& data);
+
 // Builds both lists from `rowCounts` ([0] parallel rows at PileSpacingPar,
 // [1] perpendicular rows at PileSpacingPerp): one item per pile row, or per
 // two neighbouring rows at one position (only neighbours pair: three rows at

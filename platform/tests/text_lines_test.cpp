@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/cp932.h"
-#include "platform/memory_files.h"
 #include "platform/text_file.h"
 #include "platform/tests/scratch_folder_test.h"
 
@@ -180,9 +179,8 @@ std::vector<std::string> LinesOf(const Utf8Text& text) {
 
 // The whole text, taken line by line, gives the lines ReadTextLinesUtf8
 // reads and says how many there are: for ASCII text alone (the file's own
-// bytes, mapped), text with double-byte characters (converted), a file held
-// in the memory files, and an empty file; a damaged line is named as
-// ReadTextLinesUtf8 names it.
+// bytes), text with double-byte characters (converted) and an empty file; a
+// damaged line is named as ReadTextLinesUtf8 names it.
 TEST_F(TextLinesTest, WholeTextTakenLineByLineIsTheLinesRead) {
   int n = 0;
   for (const SplitCase& c : kSplitCases) {
@@ -195,14 +193,6 @@ TEST_F(TextLinesTest, WholeTextTakenLineByLineIsTheLinesRead) {
       ASSERT_TRUE(lines && text) << testing::PrintToString(bytes);
       EXPECT_EQ(LinesOf(*text), *lines) << testing::PrintToString(bytes);
       EXPECT_EQ(text->LineCount(), lines->size()) << testing::PrintToString(bytes);
-
-      MemoryFiles memory;
-      memory.Put(file, std::string(bytes + "held"));
-      UseMemoryFiles(&memory);
-      auto held = ReadTextUtf8(file);
-      UseMemoryFiles(nullptr);
-      ASSERT_TRUE(held);
-      EXPECT_EQ(held->text(), std::string_view(*Cp932ToUtf8(bytes + "held")));
     }
   }
   // Moved, the text stays where it was.

@@ -51,6 +51,37 @@ TEST(StudyPositions, RowsAtOnePositionPairAndTheSelectionFallsBack) {
   EXPECT_EQ(data.pier.CheckPositionCounts[0], 2);
 }
 
+// The counts are those of the lists built, worked out by hand from the
+// positions, and leave the data as they were: rows 1..n each one entry, two
+// neighbours at one position one entry between them.
+TEST(StudyPositions, CountsAreTheListsEntriesAndChangeNothing) {
+  struct Case {
+    std::int16_t rowsPar, rowsPerp;
+    std::vector<double> par, perp;
+    std::array<int, 2> counts;  // [0] parallel list (perpendicular rows), [1] perpendicular list
+  };
+  const Case cases[] = {
+      {3, 4, {0.0, 0.0, 0.0, 0.0, 1.0}, {0.0, 1.0, 6.0, 6.0, 11.0, 12.0}, {3, 2}},
+      {2, 3, {0.0, 1.0, 2.0, 3.0}, {0.0, 1.0, 2.0, 3.0, 4.0}, {3, 2}},
+      {0, 2, {}, {0.0, 4.0, 4.0, 5.0}, {1, 0}},
+      {1, 0, {0.0, 1.0, 2.0}, {}, {0, 1}},
+      {4, 1, {0.0, 2.0, 2.0, 3.0, 3.0, 4.0}, {0.0, 1.0, 1.0}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    InputData data;
+    data.pier.PileRowsPar = c.rowsPar;
+    data.pier.PileRowsPerp = c.rowsPerp;
+    data.pier.PileSpacingPar = c.par;
+    data.pier.PileSpacingPerp = c.perp;
+    const InputData before = data;
+    EXPECT_EQ(StudyPositionCountsOf(data), c.counts) << c.rowsPar << " x " << c.rowsPerp;
+    EXPECT_TRUE(data == before);
+    const CalcFlagControls built = StudyPositionControls(data);
+    EXPECT_EQ(static_cast<int>(built.parallelList.entries.size()), c.counts[0]);
+    EXPECT_EQ(static_cast<int>(built.perpendicularList.entries.size()), c.counts[1]);
+  }
+}
+
 // Counts (4, 3) with perpendicular rows 2 and 3 at 2.0 m: the parallel list
 // has the single row 1 and the pair 2,3.
 TEST(StudyPositions, ThePageListsFromTheCountsInForce) {

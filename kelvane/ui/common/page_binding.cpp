@@ -17,14 +17,16 @@ double Angle(const InputData& data, int i, int k) {
 
 }  // namespace
 
-std::array<int, 2> StudyPositionCountsOf(InputData& data) {
-  CalcFlagControls controls = StudyPositionControls(data);
-  return {static_cast<int>(controls.parallelList.entries.size()),
-          static_cast<int>(controls.perpendicularList.entries.size())};
-}
-
 PageBinding::PageBinding(ProgramState& state) : state_(state) {
-  counts_ = [this] { return StudyPositionCountsOf(state_.data); };
+  // For a window whose page 1 is not built: the lists are rebuilt from the
+  // pile row positions and their selections stored, as page 1's commit would
+  // (the input data file's reader keeps only the selections, and the writer
+  // needs the lists).
+  counts_ = [this] {
+    const CalcFlagControls controls = StudyPositionControls(state_.data);
+    return std::array<int, 2>{static_cast<int>(controls.parallelList.entries.size()),
+                              static_cast<int>(controls.perpendicularList.entries.size())};
+  };
 }
 
 void PageBinding::Register(int page, PageSection* section) {
@@ -34,12 +36,6 @@ void PageBinding::Register(int page, PageSection* section) {
 PageSection* PageBinding::Section(int page) const {
   if (page < 1 || page > 5) return nullptr;  // page 6 holds no input
   return sections_[static_cast<std::size_t>(page)];
-}
-
-bool PageBinding::TakeGridStored() {
-  if (PageGridStored != -1) return false;
-  PageGridStored = 0;
-  return true;
 }
 
 void PageBinding::CommitCurrentPage() {
@@ -52,6 +48,7 @@ void PageBinding::CommitCurrentPage() {
 }
 
 void PageBinding::CheckPageChanged(int page) {
+  gridStoredByCheck_ = false;
   if (page < 0) return;
   bool changed = false;
   if (PageSection* section = Section(page)) changed = section->Check(*this);
@@ -63,6 +60,7 @@ void PageBinding::CheckPageChanged(int page) {
 
 void PageBinding::StorePage(int page) {
   if (PageSection* section = Section(page)) section->Store(*this);
+  gridStoredByCheck_ = false;
 }
 
 void PageBinding::ShowPage(int page) {
@@ -112,16 +110,10 @@ void PageBinding::UpdateSpanCounts() {
   data.conditions.HasInclinedPiles = InclinedPilesOf(data, state_.ImportedRowFlag);
   // While no page shows the project (after New, Open or an import, until the
   // first page is shown) page 1's lists may still hold the project before:
-  // the lists are worked out from the data, on a copy so that nothing read
-  // is changed by building them. Counts of the project before would cut the
-  // coefficients just read, and a later growth would bring them back as 1.0.
-  std::array<int, 2> lists{};
-  if (CurrentPage < 0 && countsFromPage_) {
-    InputData copy = data;
-    lists = StudyPositionCountsOf(copy);
-  } else {
-    lists = counts_();
-  }
+  // the counts are worked out from the data, which they leave as read. Counts
+  // of the project before would cut the coefficients just read, and a later
+  // growth would bring them back as 1.0.
+  const std::array<int, 2> lists = CurrentPage < 0 && countsFromPage_ ? StudyPositionCountsOf(data) : counts_();
   ExternalLoadData& loads = data.externalLoads;
   // [0]: the beam lines across the face line (list 1) over the spacings along it.
   loads.SpanCount[0] = SpanCountOf(lists[1], data.pier.PileSpacingPar, data.pier.PileRowsPar);

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "kelvane/data/program_state.h"
+#include "kelvane/runcontrol/study_positions.h"
 
 namespace dravik::kelvane::ui {
 
@@ -28,8 +29,8 @@ class PageSection {
   // input data or its snapshots. A step that must store a grid before it can
   // compare it stores it and calls binding.MarkGridStored().
   virtual bool Check(PageBinding& binding) = 0;
-  // Copies the controls into the input data. A grid step begins with
-  // binding.TakeGridStored(): true means Check stored the grid already.
+  // Copies the controls into the input data. A grid step stores its grid
+  // unless binding.GridStoredByCheck().
   virtual void Store(PageBinding& binding) = 0;
   // Fills the controls from the input data and sets the enabled state of the
   // controls that depend on them; changes no change flag.
@@ -40,12 +41,6 @@ class PageSection {
 // beam lines of the parallel direction (built from the PileRowsPerp rows),
 // [1] those of the perpendicular direction (from the PileRowsPar rows).
 using StudyPositionCounts = std::function<std::array<int, 2>()>;
-
-// For a window whose page 1 is not built: the lists are rebuilt from the
-// pile row positions and their selections stored, as page 1's commit would
-// (the input data file's reader keeps only the selections, and the writer
-// needs the lists); returns their counts.
-std::array<int, 2> StudyPositionCountsOf(InputData& data);
 
 class PageBinding {
  public:
@@ -65,11 +60,11 @@ class PageBinding {
 
   // The page shown, 1 to 6, or −1 while none is.
   std::int16_t CurrentPage = -1;
-  // −1 between the two calls of one commit when Check stored the page's grid.
-  std::int16_t PageGridStored = 0;
-  void MarkGridStored() { PageGridStored = -1; }
-  // True (and cleared) when Check stored the grid already.
-  bool TakeGridStored();
+  // Said by a grid step's Check that stored its grid, so that the Store of
+  // the same commit does not store it again.
+  void MarkGridStored() { gridStoredByCheck_ = true; }
+  // True from a Check that stored its grid to the end of the page's Store.
+  bool GridStoredByCheck() const { return gridStoredByCheck_; }
 
   // CheckPageChanged, StorePage and UpdateSpanCounts of CurrentPage, always
   // all three and in this order: the comparison sees the data as they were
@@ -78,6 +73,7 @@ class PageBinding {
   // Sets DataChanged and CalcNeeded to −1 when the page differs; never
   // clears them. Nothing for a negative page or a page outside 1..5.
   void CheckPageChanged(int page);
+  // A store not preceded by the page's check stores every grid.
   void StorePage(int page);
   void ShowPage(int page);
   // HasInclinedPiles and the uplift span counts and coefficients. While no
@@ -91,6 +87,7 @@ class PageBinding {
   std::array<PageSection*, 7> sections_{};
   StudyPositionCounts counts_;
   bool countsFromPage_ = false;  // counts_ reads page 1's lists
+  bool gridStoredByCheck_ = false;
 };
 
 // HasInclinedPiles of the input: for an RC pier (or a PC pier whose rows come

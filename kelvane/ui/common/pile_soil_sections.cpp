@@ -11,7 +11,7 @@ BoundSection::Step PileRowStep(ProgramState& state, std::function<void()> storeP
             return PileDimensionsChanged(s->data, s->snapshot);
           },
           [storePileRow](PageBinding& binding) {
-            if (binding.TakeGridStored()) return;
+            if (binding.GridStoredByCheck()) return;
             if (storePileRow) storePileRow();
           },
           [showPileRow](PageBinding&) {

@@ -19,7 +19,7 @@
 namespace dravik::kelvane::ui {
 
 // Page 3: the check stores the pile row (and tells the store so through
-// PageGridStored), then compares the piles' dimensions; the store stores
+// MarkGridStored), then compares the piles' dimensions; the store stores
 // the row unless the check did; the show shows it.
 BoundSection::Step PileRowStep(ProgramState& state, std::function<void()> storePileRow,
                                std::function<void()> showPileRow);

@@ -306,7 +306,6 @@ bool MainWindow::Load() {
   }
   // 2. Work flags of the page binding and the moving-load copy.
   state_.PileLayoutLoaded = 0;
-  binding_.PageGridStored = 0;
   RunSetUp(SetUpProcedure::ClearMovingLoadCopy);
   // 3, 4. The program folder is the current folder of every run.
   state_.ProgramFolder = folder;

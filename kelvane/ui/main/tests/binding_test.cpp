@@ -62,14 +62,14 @@ TEST_F(Binding, AGridStoredByTheCheckIsNotStoredAgain) {
                   return false;
                 },
                 [&](PageBinding& b) {
-                  if (!b.TakeGridStored()) ++gridStores;
+                  if (!b.GridStoredByCheck()) ++gridStores;
                 },
                 nullptr});
   binding.Register(1, &page);
   binding.CurrentPage = 1;
   binding.CommitCurrentPage();
   EXPECT_EQ(gridStores, 0);
-  EXPECT_EQ(binding.PageGridStored, 0);
+  EXPECT_FALSE(binding.GridStoredByCheck());
   binding.StorePage(1);  // a store without a check stores the grid
   EXPECT_EQ(gridStores, 1);
 }

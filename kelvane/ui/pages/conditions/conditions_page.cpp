@@ -296,7 +296,7 @@ void ConditionsPage::Bind() {
                return false;
              },
              [this](PageBinding& binding) {
-               if (binding.TakeGridStored()) return;
+               if (binding.GridStoredByCheck()) return;
                StoreCorrosionGrid();
              },
              nullptr});

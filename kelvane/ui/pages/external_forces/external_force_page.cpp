@@ -92,10 +92,7 @@ BasicConditions BasicConditionsFromData(ProgramState& state) {
     if (index == 1) return platform::FormatNumber(s->data.pier.PlanWidth, "#0.000");
     return std::string();
   };
-  page1.studyListCounts = [s] {
-    InputData copy = s->data;
-    return StudyPositionCountsOf(copy);
-  };
+  page1.studyListCounts = [s] { return StudyPositionCountsOf(s->data); };
   return page1;
 }
 
@@ -474,9 +471,8 @@ void ExternalForcePage::Bind() {
                if (hooks.MovingLoadsDiffer && hooks.MovingLoadsDiffer()) changed = true;
                return changed;
              },
-             [=, this](PageBinding& binding) {
+             [=, this](PageBinding&) {
                if (hooks.StoreMovingLoadUseSelection) hooks.StoreMovingLoadUseSelection();
-               (void)binding.TakeGridStored();
                ExternalLoadData& l = loads();
                if (tab1()) {
                  l.SeaWaterUnitWeight = edited(Txt_gm5[6], l.SeaWaterUnitWeight, "#0.0");

@@ -41,7 +41,7 @@ TEST_F(PileSoilSections, APileChangedOnPage3IsReported) {
   state.data.PileGrid[2].Piles[1].dimensions.EmbedmentLength = 1.5;
   EXPECT_TRUE(Commit(3));
   EXPECT_EQ(pileStores, 2);
-  EXPECT_EQ(binding.PageGridStored, 0);
+  EXPECT_FALSE(binding.GridStoredByCheck());
   binding.StorePage(3);  // a store without a check stores the row
   EXPECT_EQ(pileStores, 3);
   binding.ShowPage(3);
