@@ -11,7 +11,7 @@
 namespace dravik::section {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNaNRatio = std::numeric_limits<double>::quiet_NaN();
 
 struct CrackingCase {
   const char* what;
@@ -51,12 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         CrackingCase{"stirrups at their limit", 0.9, 13, 120.0, 120.0, ShearCracking::StirrupsCarry},
         CrackingCase{"stirrups within", 1.4, 13, 80.0, 120.0, ShearCracking::StirrupsCarry},
         CrackingCase{"stirrups above", 0.75, 13, 120.1, 120.0, ShearCracking::StirrupsOverstressed},
-        CrackingCase{"stirrup stress no number", 0.75, 13, kNaN, 120.0, ShearCracking::StirrupsOverstressed},
+        CrackingCase{"stirrup stress no number", 0.75, 13, kNaNRatio, 120.0, ShearCracking::StirrupsOverstressed},
         // Stirrups below 0.7 play no part.
         CrackingCase{"stirrups unused", 0.5, 13, 999.0, 120.0, ShearCracking::ConcreteCarries},
         // No capacity: never O.K., with or without stirrups.
-        CrackingCase{"ratio no number", kNaN, 0, 0, 120, ShearCracking::NoRatio},
-        CrackingCase{"ratio no number with stirrups", kNaN, 13, 0, 120, ShearCracking::NoRatio},
+        CrackingCase{"ratio no number", kNaNRatio, 0, 0, 120, ShearCracking::NoRatio},
+        CrackingCase{"ratio no number with stirrups", kNaNRatio, 13, 0, 120, ShearCracking::NoRatio},
         CrackingCase{"ratio infinite", std::numeric_limits<double>::infinity(), 0, 0, 120, ShearCracking::NoRatio},
         CrackingCase{"ratio minus infinite", -std::numeric_limits<double>::infinity(), 13, 0, 120,
                      ShearCracking::NoRatio}));

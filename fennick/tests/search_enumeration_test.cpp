@@ -187,11 +187,11 @@ Axles RandomAxles(std::mt19937_64& rng, long long extent) {
   return axles;
 }
 
-struct Tally {
+struct EnumerationTally {
   long long searches = 0, sets = 0, placements = 0, reversed = 0, multiple = 0;
 };
 
-void CheckEverySearch(const CEffectDoc& doc, Tally& tally, const std::string& label) {
+void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std::string& label) {
   MovingLoadSearch search(doc);
   for (int i = 0; i < doc.CheckingPointCount; ++i)
     for (int k = 0; k < 2; ++k)
@@ -230,7 +230,7 @@ void CheckEverySearch(const CEffectDoc& doc, Tally& tally, const std::string& la
 
 TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
   std::mt19937_64 rng(1215);
-  Tally tally;
+  EnumerationTally tally;
   int cases = 0;
   // Cantilevers holding one, two and three vehicles at either end.
   for (int leftHolds = 1; leftHolds <= 3; ++leftHolds)

@@ -6,7 +6,7 @@
 namespace dravik::kelvane {
 namespace {
 
-constexpr const char* kInputError = "入力値エラー";
+constexpr const char* kFieldErrorTitle = "入力値エラー";
 
 std::string PilePlace(int i, int k) {
   return "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " + std::to_string(k) + " 列目）の";
@@ -236,7 +236,7 @@ InputCheck CheckEnteredValueRanges(const InputData& data, UserInterface& ui) {
   InputCheck result = InputCheck::Passed;
   VisitEnteredValues(data, [&](const InputField& field, double value, const std::string& place) {
     if (field.range.InRange(value)) return true;
-    ui.ShowMessage(OutOfRangeMessage(field, place, value), kInputError, MessageIcon::Critical);
+    ui.ShowMessage(OutOfRangeMessage(field, place, value), kFieldErrorTitle, MessageIcon::Critical);
     result = InputCheck::Failed;
     return false;
   });

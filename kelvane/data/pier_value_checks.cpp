@@ -98,7 +98,7 @@ constexpr const char* kShapePage = fields::kShapePage;
 
 // Millimetres of a cover against a depth given in metres: anything below
 // this margin is equality of values typed with a few decimals.
-constexpr double kMarginMm = 1e-6;
+constexpr double kCoverMarginMm = 1e-6;
 
 // The deepest beam below the slab among the rows of one shape grid, m.
 double DeepestBeam(const std::array<double, 21>& depths, int rows) {
@@ -116,7 +116,7 @@ InputCheck CheckSlabCovers(const InputData& data, UserInterface& ui) {
     const double concrete = (data.pier.SlabThickness[static_cast<std::size_t>(zone)] - s.PavementThickness) * 1000.0;
     for (int dir = 0; dir < 2; ++dir) {
       const double covers = s.SlabCover[0][static_cast<std::size_t>(dir)] + s.SlabCover[1][static_cast<std::size_t>(dir)];
-      if (covers < concrete - kMarginMm) continue;
+      if (covers < concrete - kCoverMarginMm) continue;
       return RefuseValue(ui, std::string(kSlabBeamPage) + "有効かぶり（" + bars[dir] + " 上側＋下側）が床版厚（" +
                                  zones[zone] + "）から舗装厚を除いた厚さ以上です");
     }
@@ -142,10 +142,10 @@ InputCheck CheckBeamSizes(const InputData& data, UserInterface& ui) {
   for (int d = 0; d < 2; ++d) {
     const BeamSpec& b = s.Beams[static_cast<std::size_t>(d)];
     const std::string beam = std::string(kSlabBeamPage) + beams[d] + "の";
-    if (b.VerticalCover[0] + b.VerticalCover[1] >= deepestSection - kMarginMm)
+    if (b.VerticalCover[0] + b.VerticalCover[1] >= deepestSection - kCoverMarginMm)
       return RefuseValue(ui, beam + "有効かぶり（縦 上側＋下側）が梁の高さ以上です");
     const double cover = std::min({b.VerticalCover[0], b.VerticalCover[1], b.HorizontalCover[0], b.HorizontalCover[1]});
-    if (b.CoverReduction >= cover - kMarginMm) return RefuseValue(ui, beam + "有効かぶりの低減厚が有効かぶり以上です");
+    if (b.CoverReduction >= cover - kCoverMarginMm) return RefuseValue(ui, beam + "有効かぶりの低減厚が有効かぶり以上です");
   }
   const char* shearParts[] = {"床版の", "法線直角方向の梁の支点部の", "法線直角方向の梁の支間部の",
                               "法線平行方向の梁の支点部の", "法線平行方向の梁の支間部の"};

@@ -40,7 +40,7 @@ namespace {
 // whose common fit leaves it less than a quarter of that (a long, shallow
 // pier: its pile nodes, a metre or less apart, fall closer than their
 // circles) is stretched upwards to half of it, and the figure says so.
-constexpr double kStripHeight = 1125.0, kStretchedHeight = 2250.0, kBoxHeight = 4500.0;
+constexpr double kStripHeight = 1125.0, kStretchedHeight = 2250.0, kFrameBoxHeight = 4500.0;
 }  // namespace
 
 void ReportGenerator::FitModelHeight(double bottom) {
@@ -49,7 +49,7 @@ void ReportGenerator::FitModelHeight(double bottom) {
   if (!std::isfinite(dy) || dy <= 0.0 || !(dy * FigScale < kStripHeight)) return;
   FigModelScaleY = kStretchedHeight / dy;
   // Centred in the box's height, as the common rule centres it.
-  FigYMin = bottom - (kBoxHeight - kStretchedHeight) / 2.0 / FigModelScaleY;
+  FigYMin = bottom - (kFrameBoxHeight - kStretchedHeight) / 2.0 / FigModelScaleY;
 }
 
 int ReportGenerator::ModelFigureX(double x) const {

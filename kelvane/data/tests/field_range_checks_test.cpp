@@ -21,25 +21,25 @@ namespace {
 
 using testing::FakeUserInterface;
 
-InputData Template() { return tools::NewFileTemplate(); }
+InputData RangeTemplate() { return tools::NewFileTemplate(); }
 
-PileRecord& PileAt(InputData& data, int i, int k) {
+PileRecord& RangePileAt(InputData& data, int i, int k) {
   return data.PileGrid[static_cast<std::size_t>(i)].Piles[static_cast<std::size_t>(k)];
 }
 
-InputCheck Check(const InputData& data, FakeUserInterface& ui) {
+InputCheck RangeCheck(const InputData& data, FakeUserInterface& ui) {
   ui.boxes = InputBoxTextsOf(data);
   return CheckInputData(data, ui);
 }
 
 void ExpectPasses(const InputData& data, const std::string& name) {
   FakeUserInterface ui;
-  EXPECT_EQ(Check(data, ui), InputCheck::Passed) << name;
+  EXPECT_EQ(RangeCheck(data, ui), InputCheck::Passed) << name;
   EXPECT_TRUE(ui.messages.empty()) << name << ": " << ui.messages[0].text;
 }
 
 TEST(FieldRangeChecks, TheShippedAndGeneratedPiersPass) {
-  ExpectPasses(Template(), "template");
+  ExpectPasses(RangeTemplate(), "template");
   for (const tools::ProjectFile& example : tools::ExampleProjects()) ExpectPasses(example.data, example.fileName);
   ExpectPasses(tools::SmallPier(false), "small pier");
   ExpectPasses(tools::SmallPier(true), "small pier, allowable stress");
@@ -51,7 +51,7 @@ TEST(FieldRangeChecks, TheShippedAndGeneratedPiersPass) {
 // range, and every field of the declarations is reached.
 TEST(FieldRangeChecks, TheWalkReachesEveryDeclaredFieldOfTheTemplate) {
   std::set<std::string> reached;
-  VisitEnteredValues(Template(), [&](const InputField& field, double value, const std::string& place) {
+  VisitEnteredValues(RangeTemplate(), [&](const InputField& field, double value, const std::string& place) {
     EXPECT_TRUE(field.range.InRange(value)) << field.label << " " << place << " " << value;
     // An empty text is refused, or declared to mean something.
     EXPECT_NE(field.range.needsValue, !field.emptyMeans.empty()) << field.label;
@@ -99,9 +99,9 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
       {"stirrup sets",
        [](InputData& d, double v) { d.superstructure.ShearBars[2].Sets = static_cast<std::int16_t>(v); }, -5.0, 1.0,
        "［上部工－床版・梁］法線直角方向の梁の支間部のせん断補強筋の組数が正しくありません（0 未満です）"},
-      {"joint position", [](InputData& d, double v) { PileAt(d, 2, 1).dimensions.SectionChangePosition = v; }, -5.0,
+      {"joint position", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.SectionChangePosition = v; }, -5.0,
        0.0, "［杭寸法］" + pile21 + "断面変化位置が正しくありません（0 未満です）"},
-      {"cohesion", [](InputData& d, double v) { PileAt(d, 2, 1).soil.Cohesion[1] = v; }, -5.0, 0.0,
+      {"cohesion", [](InputData& d, double v) { RangePileAt(d, 2, 1).soil.Cohesion[1] = v; }, -5.0, 0.0,
        "［土質条件］" + pile21 + "第 1 層の粘着力Coが正しくありません（0 未満です）"},
       {"sea water", [](InputData& d, double v) { d.externalLoads.SeaWaterUnitWeight = v; }, -5.0, 10.1,
        "［他外力］γwが正しくありません（0 未満です）"},
@@ -112,22 +112,22 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
       {"case surcharge", [](InputData& d, double v) { d.externalLoads.CaseSurcharge[3] = v; }, -0.001, 0.0,
        "［他外力］上載荷重が正しくありません（0 未満です）"},
       // Within a range.
-      {"Kh method", [](InputData& d, double v) { PileAt(d, 2, 1).soil.KhMethod[2] = static_cast<std::int16_t>(v); },
+      {"Kh method", [](InputData& d, double v) { RangePileAt(d, 2, 1).soil.KhMethod[2] = static_cast<std::int16_t>(v); },
        7.0, 6.0, "［土質条件］" + pile21 + "第 2 層のKh値の計算方法が正しくありません（6 を超えています）"},
       {"protection rate", [](InputData& d, double v) { d.pier.ProtectionRate = v; }, 1.01, 1.0,
        "［基本条件－条件その４］電気防食効率が正しくありません（1 を超えています）"},
-      {"inclination", [](InputData& d, double v) { PileAt(d, 2, 1).dimensions.InclinationAngle = v; }, 90.0, 89.999,
+      {"inclination", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.InclinationAngle = v; }, 90.0, 89.999,
        "［杭寸法］" + pile21 + "傾斜角が正しくありません（90 以上です）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    InputData data = Template();
+    InputData data = RangeTemplate();
     c.set(data, c.inside);
     ExpectPasses(data, c.label);
     c.set(data, c.outside);
     const InputData before = data;
     FakeUserInterface ui;
-    EXPECT_EQ(Check(data, ui), InputCheck::Failed);
+    EXPECT_EQ(RangeCheck(data, ui), InputCheck::Failed);
     EXPECT_EQ(data, before);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, c.message);
@@ -185,48 +185,48 @@ TEST(FieldRangeChecks, SizesThatDoNotFitTogetherAreRefusedNamingPageAndField) {
        [](InputData& d) { d.superstructure.ShearBars[0] = {1, 150.0, 90.0, 0}; },
        "［上部工－床版・梁］床版のせん断補強筋の組数が正しくありません（1 未満です）"},
       {"pile wall of the whole radius",
-       [](InputData& d) { PileAt(d, 2, 1).dimensions.WallThickness[0] = PileAt(d, 2, 1).dimensions.Diameter / 2 - 0.1; },
-       [](InputData& d) { PileAt(d, 2, 1).dimensions.WallThickness[0] = PileAt(d, 2, 1).dimensions.Diameter / 2; },
+       [](InputData& d) { RangePileAt(d, 2, 1).dimensions.WallThickness[0] = RangePileAt(d, 2, 1).dimensions.Diameter / 2 - 0.1; },
+       [](InputData& d) { RangePileAt(d, 2, 1).dimensions.WallThickness[0] = RangePileAt(d, 2, 1).dimensions.Diameter / 2; },
        pile21 + "杭厚さ１が杭径の 1/2 以上です"},
       {"joint at the tip",
        [](InputData& d) {
-         PileAt(d, 2, 1).dimensions.WallThickness[1] = PileAt(d, 2, 1).dimensions.WallThickness[0];
-         PileAt(d, 2, 1).dimensions.SectionChangePosition = PileAt(d, 2, 1).dimensions.PileLength - 0.001;
+         RangePileAt(d, 2, 1).dimensions.WallThickness[1] = RangePileAt(d, 2, 1).dimensions.WallThickness[0];
+         RangePileAt(d, 2, 1).dimensions.SectionChangePosition = RangePileAt(d, 2, 1).dimensions.PileLength - 0.001;
        },
        [](InputData& d) {
-         PileAt(d, 2, 1).dimensions.WallThickness[1] = PileAt(d, 2, 1).dimensions.WallThickness[0];
-         PileAt(d, 2, 1).dimensions.SectionChangePosition = PileAt(d, 2, 1).dimensions.PileLength;
+         RangePileAt(d, 2, 1).dimensions.WallThickness[1] = RangePileAt(d, 2, 1).dimensions.WallThickness[0];
+         RangePileAt(d, 2, 1).dimensions.SectionChangePosition = RangePileAt(d, 2, 1).dimensions.PileLength;
        },
        pile21 + "断面変化位置が杭長以上です"},
       {"Kh entered directly left at 0",
        [](InputData& d) {
-         PileAt(d, 2, 1).soil.KhMethod[1] = 1;
-         PileAt(d, 2, 1).soil.SubgradeReactionCoefficient[1] = 0.1;
+         RangePileAt(d, 2, 1).soil.KhMethod[1] = 1;
+         RangePileAt(d, 2, 1).soil.SubgradeReactionCoefficient[1] = 0.1;
        },
        [](InputData& d) {
-         PileAt(d, 2, 1).soil.KhMethod[1] = 1;
-         PileAt(d, 2, 1).soil.SubgradeReactionCoefficient[1] = 0.0;
+         RangePileAt(d, 2, 1).soil.KhMethod[1] = 1;
+         RangePileAt(d, 2, 1).soil.SubgradeReactionCoefficient[1] = 0.0;
        },
        layer + "地盤反力係数 Kh が正しくありません（0 以下です）"},
       {"E0 left at 0 under method 5",
        [](InputData& d) {
-         PileAt(d, 2, 1).soil.KhMethod[1] = 5;
-         PileAt(d, 2, 1).soil.DeformationModulus[1] = 0.1;
+         RangePileAt(d, 2, 1).soil.KhMethod[1] = 5;
+         RangePileAt(d, 2, 1).soil.DeformationModulus[1] = 0.1;
        },
        [](InputData& d) {
-         PileAt(d, 2, 1).soil.KhMethod[1] = 5;
-         PileAt(d, 2, 1).soil.DeformationModulus[1] = 0.0;
+         RangePileAt(d, 2, 1).soil.KhMethod[1] = 5;
+         RangePileAt(d, 2, 1).soil.DeformationModulus[1] = 0.0;
        },
        layer + "変形係数 E0 が正しくありません（0 以下です）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    InputData data = Template();
+    InputData data = RangeTemplate();
     c.fits(data);
     ExpectPasses(data, c.label);
     c.clashes(data);
     FakeUserInterface ui;
-    EXPECT_EQ(Check(data, ui), InputCheck::Failed);
+    EXPECT_EQ(RangeCheck(data, ui), InputCheck::Failed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(ui.messages[0].title, "入力値エラー");

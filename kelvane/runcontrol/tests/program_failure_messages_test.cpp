@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using testing::RunTestFolder;
 
 constexpr const char* kReinstall = "\rプログラムフォルダーが不完全です。Dravik をインストールし直して下さい。";
-constexpr const char* kRunAgain =
+constexpr const char* kRunAgainText =
     "\rもう一度実行して下さい。繰り返し異常終了するときは、データファイルを添えて Dravik の提供元に連絡して下さい。";
 const std::string kSlabStep = "解析データの作成（床版の設計）";
 
@@ -66,9 +66,9 @@ TEST(ProgramEndMessage, TheStepThatFailedWhatToDoAndTheProgramsOwnWords) {
                               "でエラーが発生したため、計算を中止しました。\r"
                               "基本条件・上部工・杭・土質条件・外力の入力を確認して下さい。";
   const std::string abnormal3 =
-      kSlabStep + "のプログラム sandrix が異常終了したため（終了コード 3）、計算を中止しました。" + kRunAgain;
+      kSlabStep + "のプログラム sandrix が異常終了したため（終了コード 3）、計算を中止しました。" + kRunAgainText;
   const std::string crashed =
-      kSlabStep + "のプログラム sandrix が異常終了したため（シグナル 11）、計算を中止しました。" + kRunAgain;
+      kSlabStep + "のプログラム sandrix が異常終了したため（シグナル 11）、計算を中止しました。" + kRunAgainText;
   const EndCase cases[] = {
       {"success, whatever it wrote", true, 0, "note\n", std::nullopt},
       {"failure without a word", true, 1, "", RunMessage{refused, "計算エラー", MessageIcon::Critical}},
@@ -208,7 +208,7 @@ TEST(ViewerEndMessage, ItsOwnCodesAreQuietAnAbnormalEndIsTold) {
   ASSERT_TRUE(message);
   EXPECT_EQ(message->text, std::string("帳票の表示のプログラム dravik-viewer が異常終了したため（シグナル 6）、"
                                        "帳票印刷を中止しました。") +
-                               kRunAgain + "\r\r詳細（dravik-viewer）：\raborted");
+                               kRunAgainText + "\r\r詳細（dravik-viewer）：\raborted");
   EXPECT_EQ(message->title, "計算エラー");
 }
 
