@@ -176,14 +176,12 @@ class InkedFigure {
 // (x, y) and its glyphs stand left of it.
 Box TurnedTextBox(int x, int y, int size, int columns) { return {x - size, y - columns * (size / 2), x, y}; }
 
-// One drawn arrow: its side, its height on the figure, the placement it
-// belongs to, the entry of the axle list it stands for and whether its
-// value adds to the governing value (only those are labelled, numbered and
-// listed).
+// One drawn arrow: its side, its height on the figure, the entry of the
+// axle list it stands for and whether its value adds to the governing value
+// (only those are labelled and listed).
 struct AxleArrow {
   int side = 0;
   int y = 0;
-  std::size_t placement = 0;
   std::size_t entry = 0;
   bool counts = true;
 };
@@ -580,7 +578,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         f.Line(z, *y, z + a, *y, 0, 8);
         f.Line(z, *y, z + b, *y + c, 0, 8);
         f.Line(z, *y, z + b, *y - c, 0, 8);
-        arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1, counts});
+        arrows.push_back({e, *y, FigureAxleList.size() - 1, counts});
         low = std::min(low, *y);
         high = std::max(high, *y);
       }

@@ -435,9 +435,20 @@ void ShootFigure(const fs::path& run, const fs::path& scratch, const std::string
   const std::string heading = "$M2 " + FigureTitle(run / figure) + ListSuffix();
   std::vector<std::string> cut(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
   cut.push_back("$1                  " + figure);
-  bool inside = false;
+  // The list under its head: the head placed last before it, with its
+  // fields and the running header that repeats it.
+  bool inside = false, inHead = false;
+  std::vector<std::string> head;
   for (const std::string& l : lines) {
-    if (l.rfind("$M", 0) == 0 || l.rfind("$1", 0) == 0) inside = l == heading;
+    if (l.rfind("$0  WDX_ETK2", 0) == 0) {
+      head.clear();
+      inHead = true;
+    } else if (l.rfind("$M", 0) == 0 || l.rfind("$1", 0) == 0) {
+      inHead = false;
+      inside = l == heading;
+      if (inside) cut.insert(cut.end(), head.begin(), head.end());
+    }
+    if (inHead) head.push_back(l);
     if (inside) cut.push_back(l);
   }
   testing::WriteLines(pages / chapter, cut);
