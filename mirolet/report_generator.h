@@ -415,16 +415,20 @@ class ReportGenerator : public ReportRecords {
   double FigMaxLoad = 0, FigLoadRoom = -1, FigLoadScale = 0;
 
   // The axles of the moving-load figure written last when their values did
-  // not fit beside their arrows: the figure then numbers its arrows (or, where
-  // they stand too close for a number each, its vehicles, and an axle is
-  // "vehicle-axle") and the chapter lists each axle's "ordinate x load =
-  // value" by that mark. Only the axles that add to the governing value are
-  // listed: an axle whose value prints as zero (an ordinate of zero, or one
-  // too small for the third decimal) is neither numbered nor listed. Empty
-  // when every value stands beside its arrow.
+  // not fit beside their arrows: the figure then numbers its vehicles and
+  // the chapter lists each vehicle's axles by their places in its
+  // arrangement (counted along the beam), the ordinate of each under the
+  // axle loads the list heads, with the vehicle's share of the governing
+  // value. Only the axles that add to the governing value are listed: an
+  // axle whose value prints as zero (an ordinate of zero, or one too small
+  // for the third decimal) is not listed. Empty when every value stands
+  // beside its arrow.
   struct FigureAxle {
-    std::string Mark;  // the number on the figure; "－" for an axle off the figure
-    int Side = 0;      // 0 the placement of the positive effect, 1 of the negative
+    std::string Vehicle;  // the vehicle's number on the figure; "－" for one with no arrow drawn
+    int Placement = 0;    // the placement it belongs to, in the order the figure read them
+    int Axle = 0;         // its place in the arrangement as driven, from 0
+    bool Turned = false;  // driven the other way: the arrangement of Axles[d + 2]
+    int Side = 0;         // 0 the placement of the positive effect, 1 of the negative
     double Position = 0, Ordinate = 0, Load = 0, Value = 0;
     std::string Label;  // ordinate x load = value, as the figure would print it
   };

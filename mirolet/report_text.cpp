@@ -194,6 +194,11 @@ Status WriteTextTemplateUtf8(const std::filesystem::path& folder, std::string_vi
 Status WriteTableTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
                               std::string_view shape, std::string_view widths,
                               std::initializer_list<TableRowText> rows, const char* closing) {
+  return WriteTableTemplateRows(folder, name, shape, widths, std::vector<TableRowText>(rows), closing);
+}
+
+Status WriteTableTemplateRows(const std::filesystem::path& folder, std::string_view name, std::string_view shape,
+                              std::string_view widths, const std::vector<TableRowText>& rows, const char* closing) {
   printdata::TableTemplate t;
   t.Name = std::string(name);
   const std::string s(shape);

@@ -86,6 +86,10 @@ using TableRowText = std::array<std::string, 3>;
 Status WriteTableTemplateUtf8(const std::filesystem::path& folder, std::string_view name,
                               std::string_view shape, std::string_view widths,
                               std::initializer_list<TableRowText> rows, const char* closing = nullptr);
+// The same with rows made at run time.
+Status WriteTableTemplateRows(const std::filesystem::path& folder, std::string_view name, std::string_view shape,
+                              std::string_view widths, const std::vector<TableRowText>& rows,
+                              const char* closing = nullptr);
 
 // The first failure of template writes that all ran (a chapter writes every
 // template even after one failed), or success.

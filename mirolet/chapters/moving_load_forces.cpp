@@ -27,20 +27,34 @@ constexpr int kPointName = 0;
 constexpr int kValue = 10;
 constexpr int kSignStep = 10;
 constexpr int kRightSide = 20;
-// WDX_ETK11 to WDX_ETK13, the axle lists of a vehicle's figures whose
-// values did not fit beside their arrows, gathered after its figures so
-// that they follow one another on the page: three axles a row, each one
-// field of its mark on the figure and "ordinate x load = value" in fixed
-// columns; each side closes with its sign and the governing value of the
-// chapter's table under the values.
-constexpr int kAxle = 0;  // the row's first axle; the others the next fields
-constexpr int kAxlesPerRow = 3;
+// The axle lists of a vehicle's figures whose values did not fit beside
+// their arrows, gathered after its figures so that they follow one another
+// on the page. A list is a table of the vehicles of the figure: a row per
+// ten axles of a vehicle (WDX_ETK12), its label "vehicle-first axle" ("*"
+// after it for a vehicle driven the other way), the ordinate under each of
+// its axles and, on its last row, the vehicle's share of the value; each
+// side closes with its sign and the governing value of the chapter's table
+// (WDX_ETK13). The axle numbers and loads of the direction's arrangements
+// head the lists and every page they run on (WDX_ETK21 to WDX_ETK26).
+constexpr int kRowLabel = 0;
+constexpr int kRowOrdinate = 1;  // the first of ten
+constexpr int kRowShare = 11;
+constexpr int kAxlesPerRow = 10;
 constexpr int kSumHead = 0;
 constexpr int kSum = 1;
-// The columns of an axle's field: the mark in 5, the ordinate in 9, "x",
-// the load in 7, "=" and the value in 8.
-constexpr std::size_t kMarkColumns = 5;
-constexpr std::size_t kOrdinateColumns = 9;
+// The head's fields: axle number, load as driven and load driven the other
+// way of axle a (from 0) at these plus a.
+constexpr int kHeadAxle = 0;
+constexpr int kHeadLoad = 20;
+constexpr int kHeadTurnedLoad = 40;
+// The column widths: the label, ten ordinates, the share.
+constexpr const char* kListWidths = "5,8,8,8,8,8,8,8,8,8,8,7";
+// The head of one or two tens of axles with the arrangements of bits
+// `arrangements` (1 as read, 2 driven the other way, 3 both): WDX_ETK21
+// to WDX_ETK26.
+inline std::string ListHeadTemplate(int tens, unsigned arrangements) {
+  return "WDX_ETK2" + std::to_string(3 * (tens - 1) + static_cast<int>(arrangements)) + ".PFM";
+}
 }  // namespace moving_load_forces
 
 using batch::Sj;
@@ -56,80 +70,120 @@ double ForceAt(const std::vector<double>& values, int j) {
 // Whether group k of (d, s) holds a placement; a missing group holds none.
 bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < groups.size() && !groups[k].empty(); }
 
-// The list of one figure whose values stand in the chapter: its heading
-// (the figure's title) and its counting axles with the governing values of
-// both sides.
-// An axle as the list prints it: its side and its field text, made from the
-// figure's label without reformatting its numbers (the largest piers list
-// millions of axles).
-struct ListedAxle {
+// A printed row of a list: its side, its label, the ordinate texts of its
+// ten axles (blank where an axle does not count) and, on a vehicle's last
+// row, the vehicle's share of the value.
+struct ListRow {
   int side = 0;
-  std::array<char, 48> text{};
-  std::size_t size = 0;
+  std::string label;
+  std::array<std::string, moving_load_forces::kAxlesPerRow> ordinates;
+  bool last = false;
+  double share = 0;
 };
 
-// The mark in five columns, the ordinate in nine, "x", the load, "=" and the
-// value: the label "ordinate x load = value" without its blanks around x
-// and =.
-ListedAxle Listed(const ReportGenerator::FigureAxle& a) {
-  using namespace moving_load_forces;
-  ListedAxle l;
-  l.side = a.Side;
-  auto put = [&l](std::string_view piece) {
-    const std::size_t n = std::min(piece.size(), l.text.size() - l.size);
-    std::copy_n(piece.data(), n, l.text.data() + l.size);
-    l.size += n;
-  };
-  auto pad = [&](std::size_t width, std::size_t used) {
-    for (; used < width && l.size < l.text.size(); ++used) l.text[l.size++] = ' ';
-  };
-  put(a.Mark);
-  pad(kMarkColumns, a.Mark.size());
-  const std::string_view label = a.Label;
-  const std::size_t times = label.find(" x "), equals = label.find(" = ");
-  if (times == std::string_view::npos || equals == std::string_view::npos || equals < times) {
-    put(label);
-    return l;
-  }
-  pad(kOrdinateColumns, times);
-  put(label.substr(0, times));
-  put("x");
-  put(label.substr(times + 3, equals - times - 3));
-  put("=");
-  put(label.substr(equals + 3));
-  return l;
-}
+// The list of one figure whose values stand in the chapter: its heading (the
+// figure's title), its direction, its rows and the governing values of both
+// sides; which arrangements its vehicles drive (bit 0 as read, bit 1 the
+// other way).
 struct AxleList {
   std::string title;
-  std::vector<ListedAxle> axles;
+  int direction = 0;
+  std::vector<ListRow> rows;
   std::array<double, 2> governing{};
+  unsigned arrangements = 0;
 };
+
+// The rows of the figure's axle list (by side and along the beam, so that a
+// vehicle's axles follow one another): per vehicle a row for each ten of
+// its axles that hold one that counts.
+void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, AxleList& list) {
+  using namespace moving_load_forces;
+  std::size_t i = 0;
+  while (i < axles.size()) {
+    const ReportGenerator::FigureAxle& first = axles[i];
+    std::size_t end = i;
+    double share = 0;
+    // The share as the rows state it: their ordinates times the head's
+    // loads (each axle's value alone is rounded in the effect files).
+    for (; end < axles.size() && axles[end].Side == first.Side && axles[end].Placement == first.Placement; ++end)
+      share += axles[end].Ordinate * axles[end].Load;
+    list.arrangements |= first.Turned ? 2u : 1u;
+    while (i < end) {
+      const int tens = axles[i].Axle / kAxlesPerRow;
+      ListRow& row = list.rows.emplace_back();
+      row.side = first.Side;
+      row.label = first.Vehicle + "-" + std::to_string(tens * kAxlesPerRow + 1) + (first.Turned ? "*" : "");
+      for (; i < end && axles[i].Axle / kAxlesPerRow == tens; ++i) {
+        // The ordinate as the figure would print it, the head of its label.
+        const std::string& label = axles[i].Label;
+        const std::size_t times = label.find(" x ");
+        row.ordinates[static_cast<std::size_t>(axles[i].Axle % kAxlesPerRow)] =
+            label.substr(0, times == std::string::npos ? label.size() : times);
+      }
+    }
+    list.rows.back().last = true;
+    list.rows.back().share = share;
+  }
+}
+
+// The head of the lists of direction d: the axle numbers and the loads of
+// the arrangements the lists drive, as the running header of their pages.
+void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, int d, unsigned arrangements) {
+  using namespace moving_load_forces;
+  const int axles = std::clamp(e.Axles[static_cast<std::size_t>(d)].PointCount, 0, kMaxAxles);
+  const int tens = std::max(1, (axles + kAxlesPerRow - 1) / kAxlesPerRow);
+  const std::string head = ListHeadTemplate(tens, arrangements);
+  auto fill = [&] {
+    for (int a = 0; a < axles; ++a) {
+      c.Field(kHeadAxle + a, Format("%d", a + 1));
+      for (std::size_t o = 0; o < 2; ++o)
+        if ((arrangements & (1u << o)) != 0)
+          c.Field((o == 0 ? kHeadLoad : kHeadTurnedLoad) + a,
+                  Real("%7.3f", e.Axles[static_cast<std::size_t>(d) + 2 * o].FirstValues[static_cast<std::size_t>(a)]));
+    }
+  };
+  // Placed here, and repeated with its fields on every page that follows.
+  c.Place(head);
+  fill();
+  c.PageHeader(head);
+  fill();
+}
 
 // The lists of a vehicle's figures, each under a heading of its own, so
 // that the outline names every check point; a side without a counting axle
 // has no rows and no sum.
-void WriteAxleLists(printdata::ChapterFile& c, const std::vector<AxleList>& lists) {
+void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, const std::vector<AxleList>& lists) {
   using namespace moving_load_forces;
-  for (const AxleList& list : lists) {
+  for (std::size_t n = 0; n < lists.size(); ++n) {
+    const AxleList& list = lists[n];
+    if (n == 0 || lists[n - 1].direction != list.direction) {
+      unsigned arrangements = 0;
+      for (std::size_t m = n; m < lists.size() && lists[m].direction == list.direction; ++m)
+        arrangements |= lists[m].arrangements;
+      if (n != 0) c.PageHeader("");
+      WriteListHead(c, e, list.direction, arrangements);
+    }
     c.Heading("M2", list.title);
-    c.Place("WDX_ETK11.PFM");
-    c.PageHeader("WDX_ETK11.PFM");
-    const auto& axles = list.axles;
     std::size_t i = 0;
-    while (i < axles.size()) {
-      const int side = axles[i].side;
-      for (int k = 0; i < axles.size() && axles[i].side == side; ++i, k = (k + 1) % kAxlesPerRow) {
-        const ListedAxle& a = axles[i];
-        if (k == 0) c.Place("WDX_ETK12.PFM");
-        c.Field(kAxle + k, std::string_view(a.text.data(), a.size));
+    while (i < list.rows.size()) {
+      const int side = list.rows[i].side;
+      for (; i < list.rows.size() && list.rows[i].side == side; ++i) {
+        const ListRow& row = list.rows[i];
+        c.Place("WDX_ETK12.PFM");
+        c.Field(kRowLabel, row.label);
+        for (std::size_t k = 0; k < row.ordinates.size(); ++k)
+          if (!row.ordinates[k].empty()) c.Field(kRowOrdinate + static_cast<int>(k), row.ordinates[k]);
+        if (row.last) c.Field(kRowShare, Real("%8.3f", row.share));
       }
       c.Place("WDX_ETK13.PFM");
       c.Field(kSumHead, Sj("計  ") + (side == 0 ? "+" : "-"));
       c.Field(kSum, Real("%8.3f", list.governing[static_cast<std::size_t>(side)]));
     }
-    c.PageHeader("");
   }
-  if (!lists.empty()) c.Place("WDX_ETK99.PFM");
+  if (!lists.empty()) {
+    c.PageHeader("");
+    c.Place("WDX_ETK99.PFM");
+  }
 }
 
 Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
@@ -159,16 +213,15 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     AxleList& list = lists.emplace_back();
                                     list.title = Sj("〔") + r.FigureAxleCaption[0] + Sj("〕") + r.FigureAxleCaption[1] +
                                                  Sj(" の載荷軸");
+                                    list.direction = d;
                                     // The figure's own list keeps its label strings for the
                                     // next figure; the chapter takes what it prints.
-                                    list.axles.reserve(r.FigureAxleList.size());
-                                    for (const ReportGenerator::FigureAxle& a : r.FigureAxleList)
-                                      list.axles.push_back(Listed(a));
+                                    TakeRows(r.FigureAxleList, list);
                                     for (int side = 0; side < 2; ++side)
                                       list.governing[static_cast<std::size_t>(side)] = ForceAt(values[d][side], g);
                                   }
                                 }
-                                WriteAxleLists(c, lists);
+                                WriteAxleLists(c, e, lists);
                               }
                               return {};
                             });
@@ -220,17 +273,50 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK07.PFM", {"───────┼──┼─────────┼─────────"}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK08.PFM", {"━━━━━━━┷━━┷━━━━━━━━━┷━━━━━━━━━", "", ""}));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_ETK99.PFM", {""}));
-  // The head over each third, its words over the columns of the fields.
-  const std::string head = "番号    縦距 x 軸荷重 =     値";
-  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK11.PFM", "1,3,0,0", "31,31,30",
-                                        {{"2,2,2", head + "," + head + "," + head, "3213,2213,2233"}}));
+  // The lists: a vehicle's rows, the sums, and the heads of one or two
+  // tens of axles with the arrangements the lists drive.
+  auto repeat = [](const std::string& cell, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += (k == 0 ? "" : ",") + cell;
+    return out;
+  };
+  std::string ordinates;
+  for (int k = 0; k < kAxlesPerRow; ++k) ordinates += "," + FieldMark(kRowOrdinate + k);
   done.push_back(WriteTableTemplateUtf8(
-      d, "WDX_ETK12.PFM", "1,3,0,0", "31,31,30",
-      {{"2,2,2", FieldMark(kAxle) + "," + FieldMark(kAxle + 1) + "," + FieldMark(kAxle + 2), "3111,2111,2131"}},
-      "3311,2311,2331"));
-  done.push_back(WriteTableTemplateUtf8(d, "WDX_ETK13.PFM", "1,3,0,0", "31,31,30",
-                                        {{"2,@,1", FieldMark(kSumHead) + ",@," + FieldMark(kSum), "3212,@,2232"}},
-                                        "3312,@,2332"));
+      d, "WDX_ETK12.PFM", "1,12,0,0", kListWidths,
+      {{"2," + repeat("1", kAxlesPerRow) + ",1", FieldMark(kRowLabel) + ordinates + "," + FieldMark(kRowShare),
+        "2111," + repeat("1111", kAxlesPerRow) + ",1121"}}));
+  done.push_back(WriteTableTemplateUtf8(
+      d, "WDX_ETK13.PFM", "1,12,0,0", kListWidths,
+      {{"2," + repeat("@", kAxlesPerRow - 1) + ",1,@",
+        FieldMark(kSumHead) + "," + repeat("@", kAxlesPerRow - 1) + "," + FieldMark(kSum) + ",@",
+        "2212," + repeat("@", kAxlesPerRow - 1) + ",1222,@"}}));
+  for (int tens = 1; tens <= 2; ++tens)
+    for (unsigned arrangements = 1; arrangements <= 3; ++arrangements) {
+      std::vector<TableRowText> rows;
+      for (int t = 0; t < tens; ++t) {
+        std::string numbers, loads, turned;
+        for (int k = 0; k < kAxlesPerRow; ++k) {
+          numbers += "," + FieldMark(kHeadAxle + kAxlesPerRow * t + k);
+          loads += "," + FieldMark(kHeadLoad + kAxlesPerRow * t + k);
+          turned += "," + FieldMark(kHeadTurnedLoad + kAxlesPerRow * t + k);
+        }
+        const bool top = t == 0;
+        rows.push_back({"3," + repeat("3", kAxlesPerRow) + ",3", "軸" + numbers + (top ? ",小計" : ","),
+                        std::string(top ? "2112," : "2111,") + repeat(top ? "1112" : "1111", kAxlesPerRow) +
+                            (top ? ",1222" : ",1221")});
+        if ((arrangements & 1u) != 0)
+          rows.push_back({"3," + repeat("1", kAxlesPerRow) + ",1", "荷重" + loads + ",",
+                          "2111," + repeat("1111", kAxlesPerRow) + ",1121"});
+        if ((arrangements & 2u) != 0)
+          rows.push_back({"3," + repeat("1", kAxlesPerRow) + ",1", "荷重*" + turned + ",",
+                          "2111," + repeat("1111", kAxlesPerRow) + ",1121"});
+      }
+      const std::string closing = "2211," + repeat("1211", kAxlesPerRow) + ",1221";
+      done.push_back(WriteTableTemplateRows(d, ListHeadTemplate(tens, arrangements),
+                                            Format("%d,12,0,0", static_cast<int>(rows.size())), kListWidths, rows,
+                                            closing.c_str()));
+    }
   return FirstFailure(done);
 }
 

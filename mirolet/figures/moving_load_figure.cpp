@@ -176,14 +176,12 @@ class InkedFigure {
 // (x, y) and its glyphs stand left of it.
 Box TurnedTextBox(int x, int y, int size, int columns) { return {x - size, y - columns * (size / 2), x, y}; }
 
-// One drawn arrow: its side, its height on the figure, the placement it
-// belongs to, the entry of the axle list it stands for and whether its
-// value adds to the governing value (only those are labelled, numbered and
-// listed).
+// One drawn arrow: its side, its height on the figure, the entry of the
+// axle list it stands for and whether its value adds to the governing value
+// (only those are labelled and listed).
 struct AxleArrow {
   int side = 0;
   int y = 0;
-  std::size_t placement = 0;
   std::size_t entry = 0;
   bool counts = true;
 };
@@ -522,6 +520,11 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   // Of each placement with an arrow drawn: its side and the middle of its
   // drawn extent, where a vehicle's number stands.
   std::vector<Anchor> vehicles;
+  // Of each entry of the axle list: the vehicle its placement drew (none
+  // for a placement with no arrow on the figure); the placements read.
+  constexpr std::size_t kNoVehicle = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> vehicleOf;
+  std::size_t placements = 0;
   const std::string offFigure = Sj("－");
   // The axle loads of the direction's arrangement and of the same driven the
   // other way, as each label prints them: the same few for every placement.
@@ -537,6 +540,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
     std::vector<double> chain;
     for (LoadPositionRecord& R : group) {
       CurrentLoadPosition = &R;
+      const std::size_t firstAxle = FigureAxleList.size();
       const int axles = std::clamp(R.PointCount, 0, kMaxAxles);
       for (int k = 0; k < axles; ++k)
         if (std::isfinite(R.ThirdValues[k])) chain.push_back(R.ThirdValues[k]);
@@ -554,7 +558,10 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         // that still adds a value is listed without a number.
         if (!drawn && !counts) continue;
         FigureAxle& axle = FigureAxleList.emplace_back();
-        axle.Mark = offFigure;
+        axle.Vehicle = offFigure;
+        axle.Placement = static_cast<int>(placements);
+        axle.Axle = k;
+        axle.Turned = R.Orientation != 0;
         axle.Side = e;
         axle.Position = R.ThirdValues[k];
         axle.Ordinate = R.SecondValues[k];
@@ -571,11 +578,17 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         f.Line(z, *y, z + a, *y, 0, 8);
         f.Line(z, *y, z + b, *y + c, 0, 8);
         f.Line(z, *y, z + b, *y - c, 0, 8);
-        arrows.push_back({e, *y, vehicles.size(), FigureAxleList.size() - 1, counts});
+        arrows.push_back({e, *y, FigureAxleList.size() - 1, counts});
         low = std::min(low, *y);
         high = std::max(high, *y);
       }
-      if (low <= high) vehicles.push_back({e, (low + high) / 2, ""});
+      if (low <= high) {
+        // The axles of this placement name its vehicle once it is numbered.
+        vehicleOf.resize(FigureAxleList.size(), kNoVehicle);
+        for (std::size_t i = firstAxle; i < FigureAxleList.size(); ++i) vehicleOf[i] = vehicles.size();
+        vehicles.push_back({e, (low + high) / 2, ""});
+      }
+      ++placements;
     }
     // The dimension chain from 0 to the deck length.
     const double deck = Conditions.LeftRightLabels != 0 ? Conditions.PlanExtentX : Conditions.PlanExtentY;
@@ -611,60 +624,32 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   }
   PlaceChainTexts(f, room, chainTexts, T2);
 
-  // 9. The values beside their arrows; else a number for every arrow, or
-  // where the arrows stand too close for that, for every vehicle, counted
-  // along the beam from side 0 to side 1, and the list after the figure.
+  // 9. The values beside their arrows; else a number for every vehicle with
+  // an axle that counts, along the beam from side 0 to side 1, and the list
+  // after the figure, a row of axles of a vehicle by its number.
   if (PlaceFullLabels(f, room, arrows, FigureAxleList, z, T, chainX)) {
     ClearAxleList(FigureAxleList);
     return f.Commit();
   }
-  // The arrows in the order of the list: by side, then along the beam
-  // (upwards on the figure).
-  std::stable_sort(arrows.begin(), arrows.end(), [this](const AxleArrow& p, const AxleArrow& q) {
-    return p.side != q.side ? p.side < q.side : FigureAxleList[p.entry].Position < FigureAxleList[q.entry].Position;
+  vehicleOf.resize(FigureAxleList.size(), kNoVehicle);
+  std::vector<bool> counts(vehicles.size(), false);
+  for (std::size_t i = 0; i < FigureAxleList.size(); ++i)
+    if (vehicleOf[i] != kNoVehicle && PrintsNonZero(FigureAxleList[i].Value)) counts[vehicleOf[i]] = true;
+  std::vector<std::size_t> byBeam;
+  for (std::size_t i = 0; i < vehicles.size(); ++i)
+    if (counts[i]) byBeam.push_back(i);
+  std::stable_sort(byBeam.begin(), byBeam.end(), [&](std::size_t p, std::size_t q) {
+    return vehicles[p].side != vehicles[q].side ? vehicles[p].side < vehicles[q].side : vehicles[p].y > vehicles[q].y;
   });
-  // Only the arrows whose values count carry numbers.
-  std::vector<Anchor> axleAnchors;
-  std::vector<std::size_t> numbered;
-  axleAnchors.reserve(arrows.size());
-  for (std::size_t i = 0; i < arrows.size(); ++i) {
-    if (!arrows[i].counts) continue;
-    numbered.push_back(i);
-    axleAnchors.push_back({arrows[i].side, arrows[i].y, std::to_string(numbered.size())});
-  }
-  std::array<std::vector<const Anchor*>, 2> order = {ByHeight(axleAnchors, 0), ByHeight(axleAnchors, 1)};
-  std::array<Column, 2> columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
-  // A number a text height and more from its arrow could be read as its
-  // neighbour's: the vehicles carry the numbers then.
-  const bool byAxle = columns[0].size == T && columns[1].size == T && columns[0].farthest <= T && columns[1].farthest <= T;
   std::vector<Anchor> counted;
-  if (byAxle) {
-    for (std::size_t n = 0; n < numbered.size(); ++n) FigureAxleList[arrows[numbered[n]].entry].Mark = axleAnchors[n].text;
-  } else {
-    // Vehicles with a counting axle, by side and along the beam; each axle
-    // "vehicle-axle" with the axles of its vehicle counted along the beam,
-    // the uncounted ones too, so that an axle keeps its own number.
-    std::vector<bool> counts(vehicles.size(), false);
-    for (const AxleArrow& a : arrows)
-      if (a.counts) counts[a.placement] = true;
-    std::vector<std::size_t> byBeam;
-    for (std::size_t i = 0; i < vehicles.size(); ++i)
-      if (counts[i]) byBeam.push_back(i);
-    std::stable_sort(byBeam.begin(), byBeam.end(), [&](std::size_t p, std::size_t q) {
-      return vehicles[p].side != vehicles[q].side ? vehicles[p].side < vehicles[q].side : vehicles[p].y > vehicles[q].y;
-    });
-    std::vector<int> axlesOf(vehicles.size(), 0);
-    for (std::size_t i = 0; i < byBeam.size(); ++i) {
-      vehicles[byBeam[i]].text = std::to_string(i + 1);
-      counted.push_back(vehicles[byBeam[i]]);
-    }
-    for (const AxleArrow& a : arrows) {
-      const int k = ++axlesOf[a.placement];
-      if (a.counts) FigureAxleList[a.entry].Mark = vehicles[a.placement].text + "-" + std::to_string(k);
-    }
-    order = {ByHeight(counted, 0), ByHeight(counted, 1)};
-    columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
+  for (std::size_t i = 0; i < byBeam.size(); ++i) {
+    vehicles[byBeam[i]].text = std::to_string(i + 1);
+    counted.push_back(vehicles[byBeam[i]]);
   }
+  for (std::size_t i = 0; i < FigureAxleList.size(); ++i)
+    if (vehicleOf[i] != kNoVehicle) FigureAxleList[i].Vehicle = vehicles[vehicleOf[i]].text;
+  const std::array<std::vector<const Anchor*>, 2> order = {ByHeight(counted, 0), ByHeight(counted, 1)};
+  const std::array<Column, 2> columns = {StackColumn(order[0], T), StackColumn(order[1], T)};
   for (int e = 0; e < 2; ++e) SetColumn(ink, f, room, order[static_cast<std::size_t>(e)], columns[static_cast<std::size_t>(e)], e, z);
   // The list: the counting axles by side and along the beam. Those that
   // print as zero go first, in place, their label strings kept for the next

@@ -314,7 +314,7 @@ TEST_F(MovingLoadFigureTest, AxleArrowsLabelsAndChains) {
   ExpectFigureSound(folder / "ZM_EK00012.PZK");
 }
 
-TEST_F(MovingLoadFigureTest, NumbersTheArrowsWhenALineRunsThroughAValue) {
+TEST_F(MovingLoadFigureTest, NumbersTheVehiclesWhenALineRunsThroughAValue) {
   // At 2.5 m on side 1 (y 4319) the influence line rising from (2200, 5500)
   // to (3560, 3137) crosses x 2880, inside the label's 2635 to 3650; moved
   // away from the axis past the line (its left edge beyond 2908 + 12) the
@@ -327,29 +327,33 @@ TEST_F(MovingLoadFigureTest, NumbersTheArrowsWhenALineRunsThroughAValue) {
   const auto lines = File("ZM_EK00012.PZK");
   for (std::size_t k = 0; k + 1 < lines.size(); ++k)
     EXPECT_EQ(lines[k + 1].find(" x "), std::string::npos) << lines[k + 1];
-  // Numbered along the beam, side 0 first: 1 at 5 m (baseline 3137 + 35,
-  // right edge 35 short of the tail 1800), 2 at 10 m half a height up off
-  // the closing line, 3 at 2.5 m right of the tail 2600.
-  EXPECT_TRUE(HasText(lines, "K 1730 3172   70   70    0 2", "1"));
-  EXPECT_TRUE(HasText(lines, "K 1730  773   70   70    0 2", "2"));
-  EXPECT_TRUE(HasText(lines, "K 2635 4354   70   70    0 2", "3"));
-  // Each number at its arrow: no leader from a tail (1800 - 5, 2600 + 5).
+  // Numbered by vehicle along the beam, side 0 first: 1 beside the middle
+  // of its arrows at 5 m (y 3137) and 10 m (y 773), (3137 + 773) / 2 =
+  // 1955, its right edge 35 short of the tail 1800, baseline 1955 + 35; 2
+  // at 2.5 m right of the tail 2600.
+  EXPECT_TRUE(HasText(lines, "K 1730 1990   70   70    0 2", "1"));
+  EXPECT_TRUE(HasText(lines, "K 2635 4354   70   70    0 2", "2"));
+  // Each number where it belongs: no leader from a tail (1800 - 5, 2600 + 5).
   for (const std::string& l : LinesOfPen(lines, " 0 1"))
     EXPECT_TRUE(l.rfind("L 1795", 0) != 0 && l.rfind("L 2605", 0) != 0) << l;
-  // The list the chapter prints: 0.5 x 98 = 49 twice on side 0 (98), 0.25
-  // x 98 = 24.5 on side 1.
+  // The list the chapter prints: 0.5 x 98 = 49 at both axles of vehicle 1
+  // on side 0 (98), 0.25 x 98 = 24.5 at the axle of vehicle 2 on side 1.
   const auto& list = report.FigureAxleList;
   ASSERT_EQ(list.size(), 3u);
-  const char* marks[] = {"1", "2", "3"};
+  const char* vehicles[] = {"1", "1", "2"};
+  const int axles[] = {0, 1, 0};
   const double positions[] = {5.0, 10.0, 2.5};
   const char* values[] = {"0.500000 x  98.000 =   49.000", "0.500000 x  98.000 =   49.000",
                           "0.250000 x  98.000 =   24.500"};
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(list[i].Mark, marks[i]);
+    EXPECT_EQ(list[i].Vehicle, vehicles[i]);
+    EXPECT_EQ(list[i].Axle, axles[i]);
     EXPECT_EQ(list[i].Side, i < 2 ? 0 : 1);
     EXPECT_DOUBLE_EQ(list[i].Position, positions[i]);
     EXPECT_EQ(list[i].Label, values[i]);
   }
+  EXPECT_EQ(list[0].Placement, list[1].Placement);
+  EXPECT_NE(list[1].Placement, list[2].Placement);
   EXPECT_DOUBLE_EQ(list[0].Value + list[1].Value, 98.0);
   ExpectFigureSound(folder / "ZM_EK00012.PZK");
 }
@@ -369,10 +373,11 @@ TEST_F(MovingLoadFigureTest, AxlesTooCloseForANumberEachAreNumberedByVehicle) {
   ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
   const auto& list = report.FigureAxleList;
   ASSERT_EQ(list.size(), 40u);
-  EXPECT_EQ(list[0].Mark, "1-1");
-  EXPECT_EQ(list[19].Mark, "1-20");
-  EXPECT_EQ(list[20].Mark, "2-1");
-  EXPECT_EQ(list[39].Mark, "2-20");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i].Vehicle, i < 20 ? "1" : "2");
+    EXPECT_EQ(list[i].Axle, static_cast<int>(i % 20));
+    EXPECT_FALSE(list[i].Turned);
+  }
   const auto lines = File("ZM_EK0001.PZK");
   // Vehicle 1 from 1.0 to 2.9 m: y 5500 - trunc(472.7) = 5028 to 5500 -
   // trunc(1370.9) = 4130, middle 4579; its number at the tail 1800 (1730),
@@ -425,7 +430,7 @@ TEST_F(MovingLoadFigureTest, AxlesOfZeroValueAreNeitherLabelledNorListed) {
 
 TEST_F(MovingLoadFigureTest, ListedAxlesOfAVehicleKeepTheirNumbersAlongIt) {
   // 20 axles 0.1 m apart: numbered by vehicle; the first two are of value
-  // zero, so that the list starts at the vehicle's third axle, "1-3".
+  // zero, so that the list starts at the vehicle's third axle.
   std::vector<double> axles;
   for (int k = 0; k < 20; ++k) axles.push_back(1.0 + 0.1 * k);
   effect->Axles[0].PointCount = 20;
@@ -435,8 +440,10 @@ TEST_F(MovingLoadFigureTest, ListedAxlesOfAVehicleKeepTheirNumbersAlongIt) {
   ASSERT_TRUE(report.WriteMovingLoadMomentFigure(0, 0, 1));
   const auto& list = report.FigureAxleList;
   ASSERT_EQ(list.size(), 18u);
-  EXPECT_EQ(list.front().Mark, "1-3");
-  EXPECT_EQ(list.back().Mark, "1-20");
+  EXPECT_EQ(list.front().Vehicle, "1");
+  EXPECT_EQ(list.front().Axle, 2);
+  EXPECT_EQ(list.back().Vehicle, "1");
+  EXPECT_EQ(list.back().Axle, 19);
   // Each entry the ordinate, the axle load and their product.
   EXPECT_DOUBLE_EQ(list.front().Ordinate, 0.5);
   EXPECT_DOUBLE_EQ(list.front().Load, 98.0);

@@ -4,11 +4,12 @@
 // read back from the figure files and the chapters, no two texts of a figure
 // overlap and no line runs through a text; a value beside an arrow stands at
 // that arrow's tail, is its ordinate times its load and is not zero; a
-// numbered figure has one number per listed axle (or per vehicle), each at
-// an arrow or tied to one by a leader, and its list (after the vehicle's
-// figures, under the figure's title) holds no axle beyond the beam and no
-// value of zero, each row the product it states, each side's total the
-// governing value of the chapter's table and the sum of its rows.
+// numbered figure has one number per listed vehicle, each at its arrows or
+// tied to them by a leader, and its list (after the vehicle's figures,
+// under the figure's title) holds no axle beyond the beam and no ordinate
+// of zero; each vehicle's share is its ordinates times the axle loads of
+// the list's head, and each side's total is the governing value of the
+// chapter's table and the sum of the shares.
 
 #include <gtest/gtest.h>
 
@@ -177,15 +178,25 @@ bool Led(const FigureRead& f, const TextItem& t, int side, int tail, int y) {
 
 // The lists of a vehicle's figures follow its figures, each under a heading
 // "〔force - point〕load - direction の載荷軸" that repeats its figure's
-// title: per side the mark and "ordinate x load = value" of each axle and
-// the printed total.
-struct AxleRow {
-  std::string mark;
-  std::string value;
+// title: per side a row for each ten axles of a vehicle, "vehicle-first
+// axle" ("*" for the arrangement driven the other way), the ordinates and
+// on a vehicle's last row its share; then the printed total. The head
+// placed before a direction's lists gives the axle loads.
+struct AxleCell {
+  int axle = 0;  // from 1
+  std::string ordinate;
+};
+struct VehicleRows {
+  std::string vehicle;
+  bool turned = false;
+  std::vector<AxleCell> cells;
+  std::string share;
 };
 struct AxleList {
-  std::vector<AxleRow> rows[2];
+  std::vector<VehicleRows> rows[2];
   std::string totals[2];
+  // The axle loads of the head in force (as read, driven the other way).
+  std::array<std::map<int, double>, 2> loads;
 };
 
 // The heading suffix of a list in CP932.
@@ -218,7 +229,8 @@ ChapterRead ReadChapter(const fs::path& chapter) {
   const std::string suffix = ListSuffix();
   int vehicle = -1, supports = 0, spans = 0;
   AxleList* current = nullptr;
-  std::vector<AxleRow> pending;
+  std::array<std::map<int, double>, 2> loads;
+  std::vector<VehicleRows> pending;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.rfind("$M1 ", 0) == 0) {
@@ -230,7 +242,14 @@ ChapterRead ReadChapter(const fs::path& chapter) {
       EXPECT_TRUE(title.size() > suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0)
           << title;
       current = &read.lists[title.substr(0, title.size() - suffix.size())];
+      current->loads = loads;
       pending.clear();
+    } else if (l.rfind("$0  WDX_ETK2", 0) == 0) {
+      // A list head: loads as read in fields 20 on, driven the other way
+      // in fields 40 on.
+      loads = {};
+      for (const auto& [n, text] : FieldsAfter(lines, k))
+        if (n >= 20 && n < 60) loads[n < 40 ? 0 : 1][(n - 20) % 20 + 1] = std::atof(text.c_str());
     } else if (l == "$0  WDX_ETK01.PFM" || l == "$0  WDX_ETK02.PFM") {
       // A table row of a support (left and right side) or of a span.
       const auto fields = FieldsAfter(lines, k);
@@ -246,34 +265,37 @@ ChapterRead ReadChapter(const fs::path& chapter) {
         ++supports;
       else
         ++spans;
-    } else if (current != nullptr && (l == "$0  WDX_ETK12.PFM" || l == "$0  WDX_ETK13.PFM")) {
+    } else if (current != nullptr && l == "$0  WDX_ETK13.PFM") {
+      // "計  +" or "計  -" and the total.
       const auto fields = FieldsAfter(lines, k);
-      if (l == "$0  WDX_ETK13.PFM") {
-        // "計  +" or "計  -" and the total.
-        const std::string head = fields.count(0) ? fields.at(0) : std::string();
-        const int side = !head.empty() && head.back() == '-' ? 1 : 0;
-        EXPECT_TRUE(current->rows[side].empty()) << "side " << side << " twice";
-        current->rows[side] = std::move(pending);
-        current->totals[side] = fields.count(1) ? Trimmed(fields.at(1)) : std::string();
-        pending.clear();
-        continue;
-      }
-      for (int third = 0; third < 3; ++third) {
-        const auto found = fields.find(third);
-        if (found == fields.end()) continue;
-        // The mark in five columns, then "ordinate x load = value".
-        const std::string& text = found->second;
-        EXPECT_GE(text.size(), 6u) << text;
-        pending.push_back({Trimmed(text.substr(0, 5)), text.size() > 5 ? text.substr(5) : std::string()});
-      }
+      const std::string head = fields.count(0) ? fields.at(0) : std::string();
+      const int side = !head.empty() && head.back() == '-' ? 1 : 0;
+      EXPECT_TRUE(current->rows[side].empty()) << "side " << side << " twice";
+      current->rows[side] = std::move(pending);
+      current->totals[side] = fields.count(1) ? Trimmed(fields.at(1)) : std::string();
+      pending.clear();
+    } else if (current != nullptr && l == "$0  WDX_ETK12.PFM") {
+      const auto fields = FieldsAfter(lines, k);
+      // "vehicle-first axle", "*" when driven the other way.
+      std::string label = fields.count(0) ? Trimmed(fields.at(0)) : std::string();
+      const bool turned = !label.empty() && label.back() == '*';
+      if (turned) label.pop_back();
+      const auto dash = label.rfind('-');
+      EXPECT_NE(dash, std::string::npos) << label;
+      if (dash == std::string::npos) continue;
+      const std::string name = label.substr(0, dash);
+      const int first = std::atoi(label.substr(dash + 1).c_str());
+      EXPECT_EQ((first - 1) % 10, 0) << label;
+      if (pending.empty() || !pending.back().share.empty()) pending.push_back({name, turned, {}, {}});
+      VehicleRows& rows = pending.back();
+      EXPECT_EQ(rows.vehicle, name) << "a vehicle's rows without its share";
+      EXPECT_EQ(rows.turned, turned) << label;
+      for (int c = 1; c <= 10; ++c)
+        if (fields.count(c)) rows.cells.push_back({first + c - 1, Trimmed(fields.at(c))});
+      if (fields.count(11)) rows.share = Trimmed(fields.at(11));
     }
   }
   return read;
-}
-
-// "o x l = v" or "oxl=v": its three numbers.
-bool ParseListed(const std::string& text, double& o, double& l, double& v) {
-  return std::sscanf(text.c_str(), " %lf x %lf = %lf", &o, &l, &v) == 3;
 }
 
 bool Digits(const std::string& s) {
@@ -320,43 +342,51 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
   }
   ++numbered;
   EXPECT_TRUE(labels.empty()) << name;
-  // Every row an axle on the figure with a value other than zero, the
-  // product it states; each number of the figure at its arrow or vehicle,
-  // or led to it.
-  std::size_t rows = 0;
-  std::map<std::string, int> marks;
+  // Every vehicle's ordinates times the head's loads its share; the shares
+  // add up to the total within the rounding of the shares (ordinates of
+  // six decimals, shares of three).
+  std::set<std::string> named;
+  std::size_t cells = 0;
   for (int side = 0; side < 2; ++side) {
     if (list->rows[side].empty()) {
       EXPECT_TRUE(list->totals[side].empty()) << name << ": a total without rows";
       continue;
     }
-    double printed = 0;
-    for (const AxleRow& r : list->rows[side]) {
-      ++rows;
-      EXPECT_NE(r.mark, "\x81\x7c") << name << ": an axle beyond the beam listed";  // "－"
-      double o, l, v;
-      ASSERT_TRUE(ParseListed(r.value, o, l, v)) << name << ": " << r.value;
-      ExpectProduct(o, l, v, name + " " + r.mark);
-      EXPECT_NE(v, 0.0) << name << " " << r.mark << ": a row of zero";
-      EXPECT_NE(o, 0.0) << name << " " << r.mark << ": a row of zero ordinate";
-      printed += v;
-      ++marks[r.mark];
+    double shares = 0, sideLoads = 0;
+    for (const VehicleRows& v : list->rows[side]) {
+      const std::string where = name + " vehicle " + v.vehicle;
+      EXPECT_NE(v.vehicle, "\x81\x7c") << where << ": a vehicle beyond the beam listed";  // "－"
+      EXPECT_TRUE(named.insert(v.vehicle).second) << where << " twice";
+      ASSERT_FALSE(v.share.empty()) << where;
+      double product = 0, loads = 0;
+      for (const AxleCell& c : v.cells) {
+        ++cells;
+        const auto& arrangement = list->loads[v.turned ? 1 : 0];
+        const auto load = arrangement.find(c.axle);
+        ASSERT_NE(load, arrangement.end()) << where << " axle " << c.axle << " without a load in the head";
+        const double o = std::atof(c.ordinate.c_str());
+        EXPECT_NE(o, 0.0) << where << " axle " << c.axle << ": an ordinate of zero";
+        product += o * load->second;
+        loads += std::fabs(load->second);
+      }
+      EXPECT_NEAR(product, std::atof(v.share.c_str()), 0.5e-6 * loads + 0.0005 + 1e-9) << where;
+      shares += std::atof(v.share.c_str());
+      sideLoads += loads;
     }
-    // The total is the governing value of the chapter's table, and the
-    // rows add up to it within the rounding of every axle of the side (at
-    // most all the arrows of the figure).
+    // The total is the governing value of the chapter's table.
     EXPECT_EQ(list->totals[side], governing[static_cast<std::size_t>(side)]) << name << " side " << side;
-    EXPECT_NEAR(std::atof(list->totals[side].c_str()), printed, 0.0005 * (f.arrows.size() + 2) + 1e-9)
+    // The shares add up to the total within their own rounding and that of
+    // the ordinates (six decimals) times the loads.
+    EXPECT_NEAR(std::atof(list->totals[side].c_str()), shares,
+                0.0005 * (list->rows[side].size() + 1) + 0.5e-6 * sideLoads + 1e-9)
         << name << " side " << side;
   }
-  EXPECT_GT(rows, 0u) << name << ": a list without rows";
-  for (const auto& [mark, count] : marks) EXPECT_EQ(count, 1) << name << ": mark " << mark << " twice";
-  const bool byVehicle = !marks.empty() && marks.begin()->first.find('-') != std::string::npos;
-  std::set<std::string> named;
-  for (const auto& [mark, count] : marks) named.insert(byVehicle ? mark.substr(0, mark.find('-')) : mark);
+  EXPECT_GT(cells, 0u) << name << ": a list without axles";
+  // One number on the figure for each listed vehicle, at its arrows or led
+  // to them.
   EXPECT_EQ(numbers.size(), named.size()) << name;
   for (const TextItem* t : numbers) {
-    EXPECT_TRUE(named.count(t->text) == 1) << name << ": number " << t->text << " names no listed axle";
+    EXPECT_TRUE(named.count(t->text) == 1) << name << ": number " << t->text << " names no listed vehicle";
     const bool tied = std::any_of(f.arrows.begin(), f.arrows.end(), [&](const Arrow& a) {
       return Beside(*t, a.side, a.tail, (t->top + t->bottom) / 2) || Led(f, *t, a.side, a.tail, a.y);
     });
@@ -405,25 +435,33 @@ void ShootFigure(const fs::path& run, const fs::path& scratch, const std::string
   const std::string heading = "$M2 " + FigureTitle(run / figure) + ListSuffix();
   std::vector<std::string> cut(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
   cut.push_back("$1                  " + figure);
-  bool inside = false;
+  // The list under its head: the head placed last before it, with its
+  // fields and the running header that repeats it.
+  bool inside = false, inHead = false;
+  std::vector<std::string> head;
   for (const std::string& l : lines) {
-    if (l.rfind("$M", 0) == 0 || l.rfind("$1", 0) == 0) inside = l == heading;
+    if (l.rfind("$0  WDX_ETK2", 0) == 0) {
+      head.clear();
+      inHead = true;
+    } else if (l.rfind("$M", 0) == 0 || l.rfind("$1", 0) == 0) {
+      inHead = false;
+      inside = l == heading;
+      if (inside) cut.insert(cut.end(), head.begin(), head.end());
+    }
+    if (inHead) head.push_back(l);
     if (inside) cut.push_back(l);
   }
   testing::WriteLines(pages / chapter, cut);
   testing::RenderPages(pages, scratch / (shots + ".pdf"), kFigshots / shots);
 }
 
-// The first figure of a chapter with a list, by vehicle when `byVehicle`.
-std::string FirstListed(const fs::path& run, const std::string& chapter, bool byVehicle) {
+// The first figure of a chapter with a list.
+std::string FirstListed(const fs::path& run, const std::string& chapter) {
   const ChapterRead read = ReadChapter(run / chapter);
   for (const std::string& l : Lines(run / chapter)) {
     if (l.rfind("$1                  Z", 0) != 0) continue;
     const std::string name = l.substr(20);
-    const auto found = read.lists.find(FigureTitle(run / name));
-    if (found == read.lists.end()) continue;
-    const auto& rows = found->second.rows[0].empty() ? found->second.rows[1] : found->second.rows[0];
-    if (!rows.empty() && (rows.front().mark.find('-') != std::string::npos) == byVehicle) return name;
+    if (read.lists.count(FigureTitle(run / name)) != 0) return name;
   }
   return {};
 }
@@ -438,7 +476,7 @@ TEST_P(MovingLoadFiguresChainTest, TextsClearValuesTiedToTheirArrows) {
   ASSERT_EQ(testing::RunReportProgram(run, errors), 0) << errors;
   CheckMovingLoadFigures(run);
   if (!testing::PagesShotFor(GetParam())) return;
-  const std::string figure = FirstListed(run, "WDX_06TKM.PDT", false);
+  const std::string figure = FirstListed(run, "WDX_06TKM.PDT");
   if (!figure.empty())
     ShootFigure(run, folder.path(), "WDX_06TKM.PDT", figure, "mirolet_moving_load_list_" + GetParam().name);
 }
@@ -456,7 +494,7 @@ TEST(MovingLoadFiguresLargePierTest, TextsClearValuesTiedToTheirArrows) {
   ASSERT_EQ(testing::RunReportProgram(run.programFolder, errors), 0) << errors;
   // Trains of vehicles over every section: most figures need their lists.
   EXPECT_GT(CheckMovingLoadFigures(run.programFolder), 100);
-  const std::string figure = FirstListed(run.programFolder, "WDX_06TKM.PDT", true);
+  const std::string figure = FirstListed(run.programFolder, "WDX_06TKM.PDT");
   ASSERT_FALSE(figure.empty());
   ShootFigure(run.programFolder, folder.path(), "WDX_06TKM.PDT", figure, "mirolet_moving_load_list_pier_10");
 }
