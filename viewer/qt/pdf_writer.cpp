@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace dravik::viewer {
