@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace dravik::viewer {
@@ -27,6 +28,20 @@ constexpr int kCodesPerFont = 256;
 // size of sub- and superscripts, pen and border widths.
 constexpr double kPdfDescent = 0.12;
 constexpr double kPdfScriptSize = 0.6;
+// The baseline of a run's glyphs below the foot of its box of height
+// `charHeight` (y down): normal glyphs fill the box, subscripts sit low and
+// superscripts high.
+double PdfBaseline(Script script, double charHeight) {
+  const double size = script == Script::Normal ? charHeight : charHeight * kPdfScriptSize;
+  if (script == Script::Sub) return 0.05 * charHeight - kPdfDescent * size;
+  if (script == Script::Super) return -(1.0 + 0.02) * charHeight + size - kPdfDescent * size;
+  return -kPdfDescent * charHeight;
+}
+// How far a script's glyphs stand below the line's baseline, in ems of the
+// line's size (negative: above).
+double PdfScriptDrop(Script script) { return PdfBaseline(script, 1.0) - PdfBaseline(Script::Normal, 1.0); }
+// The whole font size a run of `charHeight` is printed in.
+int PdfFontSize(double charHeight) { return std::max(1, static_cast<int>(std::lround(charHeight))); }
 double PdfPenWidth(int pen) { return std::max(pen, 1) * 0.1 / kMillimetresPerUnit; }
 double PdfBorderWidth(int code) {
   static const double widths[] = {0, 0.15, 0.35, 0.6};
@@ -89,12 +104,22 @@ class PdfFile::Painter : public PagePainter {
 
   void Text(const PageText& t) override {
     if (t.charHeight <= 0 || t.charWidth <= 0 || t.glyphs.empty()) return;
-    const double scale = t.script == Script::Normal ? 1.0 : kPdfScriptSize;
-    const double size = t.charHeight * scale;
-    const double fontSize = std::max(1.0, static_cast<double>(std::lround(size)));
-    double baseline = -kPdfDescent * t.charHeight;
-    if (t.script == Script::Sub) baseline = 0.05 * t.charHeight - kPdfDescent * size;
-    if (t.script == Script::Super) baseline = -(1.0 + 0.02) * t.charHeight + size - kPdfDescent * size;
+    // Every run is set at its line's size on its line's baseline, so that a
+    // reader takes sub- and superscripts as part of their word and line;
+    // their codes draw the glyphs smaller and lowered or raised (GlyphForm).
+    const int fontSize = PdfFontSize(t.charHeight);
+    const double size = fontSize;
+    PdfFile::GlyphForm form;
+    double baseline = PdfBaseline(Script::Normal, t.charHeight);
+    if (t.script != Script::Normal) {
+      form.script = t.script;
+      form.lineSize = fontSize;
+      form.scriptSize = PdfFontSize(t.charHeight * kPdfScriptSize);
+      // The glyphs' own baseline where the screen draws it, less the drop
+      // their codes give them at this font size: the line's baseline, but
+      // for a fraction of the size's rounding.
+      baseline = PdfBaseline(t.script, t.charHeight) - PdfScriptDrop(t.script) * size;
+    }
     const double h = t.charWidth / t.charHeight;
     const double angle = t.angle * std::numbers::pi / 180.0;
     const double cs = std::cos(angle), sn = std::sin(angle);
@@ -127,17 +152,18 @@ class PdfFile::Painter : public PagePainter {
       out_ += "Tm\n";
     };
     for (const Glyph& g : t.glyphs) {
-      const double slot = g.columns * size / 2 / scale;
-      const Code& code = file_.CodeOf(g.utf8);
+      const double slot = g.columns * t.charHeight / 2;
+      form.columns = t.script == Script::Normal ? 0 : g.columns;
+      const Code& code = file_.CodeOf(g.utf8, form);
       const double advance = code.advance * fontSize;
-      const bool fits = t.script == Script::Normal && std::abs(advance - slot) < 1e-3 * slot;
+      const bool fits = std::abs(advance - slot) < 1e-3 * slot;
       if (!fits || !flowing) moveTo(fits ? x : x + (slot - advance) / 2);
       flowing = fits;
       if (code.font != font) {
         closeString();
         font = code.font;
         out_ += "/F" + std::to_string(font) + " ";
-        Put(out_, fontSize);
+        Put(out_, size);
         out_ += "Tf\n";
         usedFonts_.push_back(font);
       }
@@ -292,50 +318,63 @@ void PdfFile::WriteStream(int object, const std::string& dictionary, const std::
   offset_ += static_cast<long long>(written);
 }
 
-int PdfFile::GlyphProc(unsigned glyph, double* bounds) {
-  auto found = glyphs_.find(glyph);
+int PdfFile::GlyphProc(unsigned glyph, const GlyphForm& form, double* bounds, double* width) {
+  auto found = glyphs_.find({glyph, form});
   if (found == glyphs_.end()) {
-    // The outline in glyph units with y up.
+    const double advance = font_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+    // The outline in glyph units with y up; a script's outline scaled to
+    // its printed size, centred in its slot and moved down or up.
+    double scale = 1, dx = 0, dy = 0;
+    Proc proc;
+    proc.width = advance;
+    if (form.script != Script::Normal && form.lineSize > 0) {
+      scale = static_cast<double>(form.scriptSize) / form.lineSize;
+      proc.width = form.columns * unitsPerEm_ / 2;
+      dx = (proc.width - advance * scale) / 2;
+      dy = -PdfScriptDrop(form.script) * unitsPerEm_;
+    }
+    auto put = [&](std::string& out, double x, double y) {
+      Put(out, dx + scale * x);
+      Put(out, dy - scale * y);
+    };
     const QPainterPath path = font_.pathForGlyph(glyph);
     const QRectF box = path.boundingRect();
-    std::vector<double> b = {box.left(), -box.bottom(), box.right(), -box.top()};
-    const double width = font_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+    proc.bounds[0] = dx + scale * box.left();
+    proc.bounds[1] = dy - scale * box.bottom();
+    proc.bounds[2] = dx + scale * box.right();
+    proc.bounds[3] = dy - scale * box.top();
     std::string ops;
-    Put(ops, width);
+    Put(ops, proc.width);
     ops += "0 ";
-    for (double v : b) Put(ops, v);
+    for (double v : proc.bounds) Put(ops, v);
     ops += "d1\n";
     for (int k = 0; k < path.elementCount(); ++k) {
       const QPainterPath::Element e = path.elementAt(k);
       if (e.isMoveTo()) {
         if (k > 0) ops += "h\n";
-        Put(ops, e.x);
-        Put(ops, -e.y);
+        put(ops, e.x, e.y);
         ops += "m\n";
       } else if (e.isLineTo()) {
-        Put(ops, e.x);
-        Put(ops, -e.y);
+        put(ops, e.x, e.y);
         ops += "l\n";
       } else if (e.isCurveTo() && k + 2 < path.elementCount()) {
-        for (int j = 0; j < 3; ++j) {
-          Put(ops, path.elementAt(k + j).x);
-          Put(ops, -path.elementAt(k + j).y);
-        }
+        for (int j = 0; j < 3; ++j) put(ops, path.elementAt(k + j).x, path.elementAt(k + j).y);
         ops += "c\n";
         k += 2;
       }
     }
     if (path.elementCount() > 0) ops += "h f\n";
-    const int object = NewObject();
-    WriteStream(object, "", ops);
-    found = glyphs_.emplace(glyph, std::make_pair(object, b)).first;
+    proc.object = NewObject();
+    WriteStream(proc.object, "", ops);
+    found = glyphs_.emplace(std::make_pair(glyph, form), proc).first;
   }
-  std::copy(found->second.second.begin(), found->second.second.end(), bounds);
-  return found->second.first;
+  std::copy(std::begin(found->second.bounds), std::end(found->second.bounds), bounds);
+  *width = found->second.width;
+  return found->second.object;
 }
 
-const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8) {
-  auto found = codes_.find(utf8);
+const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8, const GlyphForm& form) {
+  auto found = codes_.find({utf8, form});
   if (found != codes_.end()) return found->second;
   if (fonts_.empty() || static_cast<int>(fonts_.back().procs.size()) == kCodesPerFont) {
     fonts_.emplace_back();
@@ -343,20 +382,20 @@ const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8) {
     // Code 0 of every font is the half-width blank: a reader that cannot
     // know a Type 3 font's size takes it from the width of the font's first
     // glyph as half an em, and so sizes the text as printed.
-    const Code blank = AddCode(" ");
-    if (utf8 == " ") return codes_.emplace(utf8, blank).first->second;
+    const Code blank = AddCode(" ", {});
+    if (utf8 == " " && form == GlyphForm{}) return codes_.emplace(std::make_pair(utf8, form), blank).first->second;
   }
-  return codes_.emplace(utf8, AddCode(utf8)).first->second;
+  return codes_.emplace(std::make_pair(utf8, form), AddCode(utf8, form)).first->second;
 }
 
-PdfFile::Code PdfFile::AddCode(const std::string& utf8) {
+PdfFile::Code PdfFile::AddCode(const std::string& utf8, const GlyphForm& form) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   const QList<quint32> glyphs = font_.glyphIndexesForString(text);
   const unsigned glyph = glyphs.isEmpty() ? 0 : glyphs.front();
   Type3Font& font = fonts_.back();
   double b[4];
-  const int proc = GlyphProc(glyph, b);
-  const double width = font_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+  double width = 0;
+  const int proc = GlyphProc(glyph, form, b, &width);
   if (font.procs.empty()) {
     font.left = b[0], font.bottom = b[1], font.right = b[2], font.top = b[3];
   } else {

@@ -4,8 +4,12 @@
 // the monospaced CJK font as Type 3 fonts of the glyph outlines, each code
 // mapped back to exactly the character printed (a font that shares one
 // glyph among several code points cannot say which was meant), and the
-// report's numbered headings become the document's outline.
+// report's numbered headings become the document's outline. Sub- and
+// superscripts are set at the size and on the baseline of their line, as
+// codes whose glyphs are drawn smaller, lowered or raised, inside their
+// slot: a reader's text layer keeps them in their word and their line.
 
+#include <compare>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -50,6 +54,15 @@ class PdfFile {
     int code = 0;
     double advance = 0;  // in ems
   };
+  // How a code's glyph stands in its em: a normal glyph as the font has
+  // it; a sub- or superscript glyph of `scriptSize` set in a line of
+  // `lineSize` (both the whole font sizes printed), centred in a slot of
+  // `columns` half-ems and moved down or up.
+  struct GlyphForm {
+    Script script = Script::Normal;
+    int scriptSize = 0, lineSize = 0, columns = 0;
+    auto operator<=>(const GlyphForm&) const = default;
+  };
   struct Type3Font {
     int object = 0;
     std::vector<int> procs;           // object of each code's glyph
@@ -62,10 +75,11 @@ class PdfFile {
   int NewObject();
   void BeginObject(int object);
   void WriteStream(int object, const std::string& dictionary, const std::string& data);
-  const Code& CodeOf(const std::string& utf8);
+  const Code& CodeOf(const std::string& utf8, const GlyphForm& form);
   // The character as the next code of the last font.
-  Code AddCode(const std::string& utf8);
-  int GlyphProc(unsigned glyph, double* bounds);
+  Code AddCode(const std::string& utf8, const GlyphForm& form);
+  // The glyph's procedure object; its bounds and advance in glyph units.
+  int GlyphProc(unsigned glyph, const GlyphForm& form, double* bounds, double* width);
 
   std::FILE* out_;
   long long offset_ = 0;
@@ -75,8 +89,13 @@ class PdfFile {
   int pageTree_ = 0;
   QRawFont font_;
   double unitsPerEm_ = 1000;
-  std::map<std::string, Code> codes_;
-  std::map<unsigned, std::pair<int, std::vector<double>>> glyphs_;  // object and bounds
+  std::map<std::pair<std::string, GlyphForm>, Code> codes_;
+  struct Proc {
+    int object = 0;
+    double bounds[4] = {};
+    double width = 0;
+  };
+  std::map<std::pair<unsigned, GlyphForm>, Proc> glyphs_;
   std::vector<Type3Font> fonts_;
   std::string content_, packed_;
   std::unique_ptr<z_stream_s> zip_;

@@ -110,13 +110,11 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
   ASSERT_FALSE(outline.empty());
   EXPECT_EQ(outline.front(), "0 1 入力データチェックリスト");
 
-  // The text layer of the check list's first page reads line by line as it
-  // is printed: each printed line, blanks aside, is one line of pdftotext's
-  // layout, in order (glyph boxes of the printed size keep neighbouring lines
-  // apart).
-  ASSERT_EQ(Shell("pdftotext -layout -f 1 -l 1 '" + (program / "report.pdf").string() + "' '" +
-                  (program / "page1.txt").string() + "'"),
-            0);
+  // The text layer of the check list reads line by line as it is printed,
+  // page by page: each printed line, blanks aside, is one line of
+  // pdftotext's layout, in order (glyph boxes of the printed size keep
+  // neighbouring lines apart; sub- and superscripts are set on their line's
+  // baseline, so that a raised "3" of "(kg/m3)" is not a line of its own).
   auto squeezed = [](const std::string& line) {
     std::string out;
     for (char c : line)
@@ -125,16 +123,29 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
     for (std::size_t at; (at = out.find("\u3000")) != std::string::npos;) out.erase(at, 3);
     return out;
   };
-  std::vector<std::string> read;
-  std::istringstream page1(ReadText(program / "page1.txt"));
-  for (std::string line; std::getline(page1, line);)
-    if (!squeezed(line).empty()) read.push_back(squeezed(line));
-  const testing::RecordingPainter first = testing::Record(layout, 0);
-  std::vector<std::string> printed;
-  for (int line = 0; line < kBodyLines; ++line)
-    if (!squeezed(first.LineText(line)).empty()) printed.push_back(squeezed(first.LineText(line)));
-  ASSERT_GE(read.size(), printed.size() + 2);  // the run header above, the page number below
-  EXPECT_EQ(std::vector<std::string>(read.begin() + 1, read.begin() + 1 + static_cast<long>(printed.size())), printed);
+  const auto checkList = std::find_if(layout.chapters.begin(), layout.chapters.end(),
+                                      [](const auto& c) { return c.fileName == "WDX_00CHK.PDT"; });
+  ASSERT_NE(checkList, layout.chapters.end());
+  const int checkListEnd =
+      checkList + 1 != layout.chapters.end() ? (checkList + 1)->firstPage : layout.PageCount();
+  for (int page = checkList->firstPage; page < checkListEnd; ++page) {
+    const std::string number = std::to_string(page + 1);
+    const fs::path text = program / ("page" + number + ".txt");
+    ASSERT_EQ(Shell("pdftotext -layout -f " + number + " -l " + number + " '" + (program / "report.pdf").string() +
+                    "' '" + text.string() + "'"),
+              0);
+    std::vector<std::string> read;
+    std::istringstream in(ReadText(text));
+    for (std::string line; std::getline(in, line);)
+      if (!squeezed(line).empty()) read.push_back(squeezed(line));
+    const testing::RecordingPainter drawn = testing::Record(layout, page);
+    std::vector<std::string> printed;
+    for (int line = 0; line < kBodyLines; ++line)
+      if (!squeezed(drawn.LineText(line)).empty()) printed.push_back(squeezed(drawn.LineText(line)));
+    ASSERT_GE(read.size(), printed.size() + 2) << "page " << number;  // the run header above, the page number below
+    EXPECT_EQ(std::vector<std::string>(read.begin() + 1, read.begin() + 1 + static_cast<long>(printed.size())), printed)
+        << "page " << number;
+  }
 
   const std::vector<ShippedProject> projects = ShippedProjects();
   if (GetParam().name == projects.at(0).name || (projects.size() > 1 && GetParam().name == projects[1].name)) {

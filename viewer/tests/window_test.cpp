@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -201,6 +203,182 @@ TEST(ViewerPdf, TextLayerHoldsTheCharactersPrinted) {
   const std::string text = ReadText(f.path() / "text.txt");
   for (const std::string& line : printed) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(Radicals(text), "");
+}
+
+// Sub- and superscripts read as part of their word and line in the text a
+// reader extracts: with its layout analysis each printed line is one line
+// of the text, a raised "3" of "(kg/m3)" on the line of its unit and not on
+// one of its own (lines of the check list, where a reader took the "3" of
+// the second unit for a line between the two); without it, the words are
+// the words printed ("Clim", not "Cl i m").
+TEST(ViewerPdf, ScriptsReadInTheirWordAndLine) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  App();
+  PrintDataFolder f;
+  struct Case {
+    std::string markup, read;  // as printed, and its words as read
+  };
+  const std::vector<Case> cases = {
+      {"         上側     0.0035              下側     0.0035", "上側 0.0035 下側 0.0035"},
+      {"    ◇ コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための係数",
+       "◇ コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための係数"},
+      {"         床版  0.0001500              梁     0.0001500", "床版 0.0001500 梁 0.0001500"},
+      {"    ◇ 塩化物イオン濃度の検討          しない", "◇ 塩化物イオン濃度の検討 しない"},
+      {"          C$Slim$Z     1.200 (kg/m$U3$Z)      D$Sk$Z          0.1 (cm$U2$Z/年)",
+       "Clim 1.200 (kg/m3) Dk 0.1 (cm2/年)"},
+      {"          C$S0$Z      13.000 (kg/m$U3$Z)      D$S0$Z        200.0 (cm$U2$Z/年)",
+       "C0 13.000 (kg/m3) D0 200.0 (cm2/年)"},
+      {"f'$Sck$Z=24.0(N/mm$U2$Z)E$Sc$Z=25.0(kN/mm$U2$Z)", "f'ck=24.0(N/mm2)Ec=25.0(kN/mm2)"},
+      {"  fpcd : 0.20(f'$Scd$Z)$U1/2$Z", "fpcd : 0.20(f'cd)1/2"},
+  };
+  std::vector<std::string> lines = {"T.PFM", std::to_string(cases.size())};
+  for (const Case& c : cases) lines.push_back(c.markup);
+  f.Write("T.PFM", lines);
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const fs::path pdf = f.path() / "scripts.pdf";
+  ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
+  auto extract = [&](const std::string& options) {
+    const fs::path txt = f.path() / "scripts.txt";
+    EXPECT_EQ(Shell("pdftotext " + options + " -f 1 -l 1 '" + pdf.string() + "' '" + txt.string() + "'"), 0);
+    return ReadText(txt);
+  };
+  auto words = [](const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) found.push_back(word);
+    return found;
+  };
+
+  // The lines, blanks aside: the run header, the cases in order, the page
+  // number.
+  const std::string layout = extract("-layout");
+  std::vector<std::string> read;
+  std::istringstream in(layout);
+  for (std::string line; std::getline(in, line);) {
+    std::string squeezed;
+    for (const std::string& w : words(line)) squeezed += w;
+    if (!squeezed.empty()) read.push_back(squeezed);
+  }
+  std::vector<std::string> expected = {"TESTJOB26/12/1320:25"};
+  for (const Case& c : cases) {
+    std::string squeezed;
+    for (const std::string& w : words(c.read)) squeezed += w;
+    expected.push_back(squeezed);
+  }
+  expected.push_back("-1-");
+  EXPECT_EQ(read, expected) << layout;
+
+  // The words, in any order.
+  const std::string plain = extract("");
+  std::vector<std::string> got = words(plain), printed = words("TESTJOB 26/12/13 20:25 - 1 -");
+  for (const Case& c : cases)
+    for (const std::string& w : words(c.read)) printed.push_back(w);
+  std::sort(got.begin(), got.end());
+  std::sort(printed.begin(), printed.end());
+  EXPECT_EQ(got, printed) << plain;
+}
+
+// The ink of a rendered page inside a box of pixels: how much (in pixels
+// of full black) and its centre, in pixels from the sheet's top-left corner.
+struct PdfInk {
+  double mass = 0, x = 0, y = 0;
+};
+PdfInk PdfInkIn(const QImage& image, int left, int top, int right, int bottom) {
+  PdfInk ink;
+  for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x) {
+      const double dark = (255 - qGray(image.pixel(x, y))) / 255.0;
+      ink.mass += dark;
+      ink.x += dark * (x + 0.5);
+      ink.y += dark * (y + 0.5);
+    }
+  if (ink.mass > 0) ink.x /= ink.mass, ink.y /= ink.mass;
+  return ink;
+}
+
+// The PDF prints a sub- or superscript as the screen draws it: the glyph of
+// the normal character at 0.6 of its size, centred in its column, its
+// baseline 0.022 of the run's height above the foot of the run (lowered) or
+// 0.492 above it (raised) where a normal glyph's stands at 0.12 (the em box
+// reaches 0.12 below the baseline; a raised em box's top stands 0.02 of the
+// height above the run, a lowered one's foot 0.05 below). So each scripted
+// "3" is the normal "3" before it scaled by 0.6 about their baselines and
+// slots: its ink 0.36 as much, its centre where the scaling takes the
+// normal one's; in a text line and in a table cell 0.84 high.
+TEST(ViewerPdf, ScriptsArePrintedSmallerAndRaisedOrLowered) {
+  if (Shell("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  App();
+  PrintDataFolder f;
+  // Near the top-left corner of the body: the sheet's scale is written to
+  // three decimals (0.34 % short of 0.04 mm a unit), which this leaves
+  // under a tenth of a pixel between a glyph and its neighbour.
+  f.Write("U.PFM", {"U.PFM", "1,2,0,0", "4,4", "2,2", "3$U3$Z,3$S3$Z", "0000,0000"});
+  f.Write("T.PFM", {"T.PFM", "3", "", "3$U3$Z 3$S3$Z", ""});
+  f.Chapter("WDX_01A.PDT", {"$0  U.PFM", "$0  T.PFM"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const fs::path pdf = f.path() / "scripts.pdf";
+  ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
+  constexpr int kDpi = 600;
+  // The top of the sheet, down to below the table.
+  ASSERT_EQ(Shell("pdftoppm -r " + std::to_string(kDpi) + " -gray -singlefile -f 1 -l 1 -x 0 -y 0 -W 5000 -H 1500 '" +
+                  pdf.string() + "' '" + (f.path() / "scripts").string() + "'"),
+            0);
+  const QImage page((f.path() / "scripts.pgm").string().c_str());
+  ASSERT_FALSE(page.isNull());
+  const double pixels = kMillimetresPerUnit / 25.4 * kDpi;  // per figure unit
+  auto px = [&](double x) { return (kBodyLeft + x) * pixels; };
+  auto py = [&](double y) { return (kBodyTop + y) * pixels; };
+
+  // Each glyph "3" drawn: its slot and its run.
+  struct Slot {
+    double left = 0, width = 0;
+    PageText run;
+  };
+  std::vector<Slot> normal, scripted;
+  for (const PageText& t : testing::Record(report, 0).texts) {
+    double x = t.x;
+    for (const Glyph& g : t.glyphs) {
+      const double width = g.columns * t.charWidth / 2;
+      if (g.utf8 == "3") (t.script == Script::Normal ? normal : scripted).push_back({x, width, t});
+      x += width;
+    }
+  }
+  ASSERT_EQ(scripted.size(), 4u);
+  auto baseline = [](const PageText& t) {
+    if (t.script == Script::Super) return t.y - 0.492 * t.charHeight;
+    if (t.script == Script::Sub) return t.y - 0.022 * t.charHeight;
+    return t.y - 0.12 * t.charHeight;
+  };
+  // The ink of a glyph: its slot, from above its line to below it.
+  auto inkOf = [&](const Slot& s) {
+    return PdfInkIn(page, static_cast<int>(px(s.left)), static_cast<int>(py(s.run.y - 1.1 * s.run.charHeight)),
+                    static_cast<int>(std::ceil(px(s.left + s.width))),
+                    static_cast<int>(std::ceil(py(s.run.y + 0.1 * s.run.charHeight))));
+  };
+  for (const Slot& s : scripted) {
+    // The normal "3" just before it.
+    const auto ref = std::find_if(normal.begin(), normal.end(), [&](const Slot& n) {
+      return n.run.y == s.run.y && n.run.charHeight == s.run.charHeight && n.left + n.width == s.left;
+    });
+    ASSERT_NE(ref, normal.end());
+    const PdfInk n = inkOf(*ref), got = inkOf(s);
+    ASSERT_GT(n.mass, 0);
+    const std::string what = std::string(s.run.script == Script::Super ? "raised" : "lowered") + " in a run " +
+                             std::to_string(s.run.charHeight) + " high";
+    EXPECT_NEAR(got.mass / n.mass, 0.36, 0.03) << what;
+    // Within a pixel and a half at 600 dpi (0.06 mm; a glyph's place is
+    // rounded to the pixel as it is drawn); a script left on the line's
+    // baseline would stand 9 pixels off lowered and 35 raised.
+    EXPECT_NEAR(got.x, px(s.left + 0.2 * s.width + 0.6 * (n.x / pixels - kBodyLeft - ref->left)), 1.5) << what;
+    EXPECT_NEAR(got.y, py(baseline(s.run) + 0.6 * (n.y / pixels - kBodyTop - baseline(ref->run))), 1.5) << what;
+  }
+  fs::create_directories(kFigshots);
+  EXPECT_EQ(Shell("pdftoppm -r 300 -png -singlefile -f 1 -l 1 -x 0 -y 0 -W 1300 -H 900 '" + pdf.string() + "' '" +
+                  (kFigshots / "viewer_pdf_scripts").string() + "'"),
+            0);
 }
 
 bool HasPdfToHtml() { return Shell("command -v pdftohtml > /dev/null 2>&1") == 0; }
