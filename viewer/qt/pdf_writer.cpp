@@ -49,10 +49,10 @@ double PdfBorderWidth(int code) {
 }
 
 // A number as PDF writes it: at most three decimals, no trailing zeros.
-void Put(std::string& out, double value) {
-  if (std::abs(value) < 0.0005) value = 0;
+void Put(std::string& out, double value, int decimals = 3) {
+  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
   char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+  auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) {
     out += '0';
   } else {
@@ -416,10 +416,12 @@ void PdfFile::AddPage(const Page& page) {
   // The buffers keep their room from page to page.
   std::string& content = content_;
   content.clear();
-  // Figure units from the top-left corner of the body, y down.
-  Put(content, kPointsPerUnit);
+  // Figure units from the top-left corner of the body, y down. The scale
+  // (0.1133858 points a unit) keeps all its digits: three would shrink the
+  // body by a third of a percent, 0.6 mm across the page.
+  Put(content, kPointsPerUnit, 7);
   content += "0 0 ";
-  Put(content, -kPointsPerUnit);
+  Put(content, -kPointsPerUnit, 7);
   Put(content, kBodyLeft * kPointsPerUnit);
   Put(content, kSheetHeight - kBodyTop * kPointsPerUnit);
   content += "cm\n";

@@ -311,9 +311,6 @@ TEST(ViewerPdf, ScriptsArePrintedSmallerAndRaisedOrLowered) {
   if (Shell("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
   App();
   PrintDataFolder f;
-  // Near the top-left corner of the body: the sheet's scale is written to
-  // three decimals (0.34 % short of 0.04 mm a unit), which this leaves
-  // under a tenth of a pixel between a glyph and its neighbour.
   f.Write("U.PFM", {"U.PFM", "1,2,0,0", "4,4", "2,2", "3$U3$Z,3$S3$Z", "0000,0000"});
   f.Write("T.PFM", {"T.PFM", "3", "", "3$U3$Z 3$S3$Z", ""});
   f.Chapter("WDX_01A.PDT", {"$0  U.PFM", "$0  T.PFM"});
@@ -379,6 +376,40 @@ TEST(ViewerPdf, ScriptsArePrintedSmallerAndRaisedOrLowered) {
   EXPECT_EQ(Shell("pdftoppm -r 300 -png -singlefile -f 1 -l 1 -x 0 -y 0 -W 1300 -H 900 '" + pdf.string() + "' '" +
                   (kFigshots / "viewer_pdf_scripts").string() + "'"),
             0);
+}
+
+// The PDF's body is the laid-out body on paper, 0.04 mm a unit: two rules
+// across the body's full width and height stand 184 mm and 260 mm apart
+// (a scale of 0.113 points a unit put them 0.6 mm and 0.9 mm closer).
+TEST(ViewerPdf, TheBodyIsFourHundredthsOfAMillimetreAUnit) {
+  if (Shell("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  App();
+  PrintDataFolder f;
+  f.Write("FIG.PZK", {"FIG.PZK", "46 65", "L    0 3000    0 3500 0 3", "L 4600 3000 4600 3500 0 3",
+                      "L 2000    0 2500    0 0 3", "L 2000 6500 2500 6500 0 3"});
+  f.Chapter("WDX_01A.PDT", {"$1                  FIG.PZK"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const fs::path pdf = f.path() / "body.pdf";
+  ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
+  constexpr int kDpi = 300;
+  ASSERT_EQ(Shell("pdftoppm -r " + std::to_string(kDpi) + " -gray -singlefile -f 1 -l 1 '" + pdf.string() + "' '" +
+                  (f.path() / "body").string() + "'"),
+            0);
+  const QImage page((f.path() / "body.pgm").string().c_str());
+  ASSERT_FALSE(page.isNull());
+  const double mm = kDpi / 25.4;  // pixels a millimetre
+  // Each rule's ink: 40 pixels either side of where it belongs.
+  auto at = [&](double xmm, double ymm) {
+    const int x = static_cast<int>(xmm * mm), y = static_cast<int>(ymm * mm);
+    return PdfInkIn(page, x - 40, y - 40, x + 40, y + 40);
+  };
+  const double left = kBodyLeft * kMillimetresPerUnit, top = kBodyTop * kMillimetresPerUnit;
+  const PdfInk l = at(left, top + 130), r = at(left + 184, top + 130);
+  const PdfInk t = at(left + 90, top), b = at(left + 90, top + 260);
+  ASSERT_GT(l.mass * r.mass * t.mass * b.mass, 0);
+  EXPECT_NEAR((r.x - l.x) / mm, 184.0, 0.1);
+  EXPECT_NEAR((b.y - t.y) / mm, 260.0, 0.1);
 }
 
 bool HasPdfToHtml() { return Shell("command -v pdftohtml > /dev/null 2>&1") == 0; }
