@@ -346,8 +346,12 @@ void TextPlacement::Apply(const Call& call) {
       });
       for (Id id : inside)
         if (!gone_[id]) Remove(id);
-      // What was covered may be clear now.
-      if (!inside.empty()) covered_.clear();
+      // What was covered may be clear now: the stretches found so far no
+      // longer count.
+      if (!inside.empty()) {
+        coveredUpTo_ = picture_.learnt.size();
+        covered_.clear();
+      }
       break;
     }
     case Call::kObstacle: Add(call.rect, QString()); break;
@@ -356,8 +360,11 @@ void TextPlacement::Apply(const Call& call) {
       break;
     case Call::kFits: break;
   }
-  for (std::uint32_t k = call.learntFrom; k < call.learntTo; ++k) {
-    const Learnt& stretch = picture_.learnt[k];
+}
+
+void TextPlacement::KnowCovered() const {
+  for (; coveredUpTo_ < picture_.learnt.size(); ++coveredUpTo_) {
+    const Learnt& stretch = picture_.learnt[coveredUpTo_];
     Learn(covered_[stretch.line], stretch.from, stretch.to);
   }
 }
@@ -389,6 +396,7 @@ void TextPlacement::Reset() {
   rights_.clear();
   lefts_.clear();
   sided_ = 0;
+  coveredUpTo_ = 0;
   covered_.clear();
   visible_.clear();
   visibleStale_ = false;
@@ -564,7 +572,8 @@ std::optional<QPointF> TextPlacement::MoveClear(const QRectF& ink, const QRectF&
   const std::array<const SideSet*, 4> sides = {&bottoms_, &tops_, &rights_, &lefts_};
   int tries = 0;
   // The stretches known covered on the text's column and row, by the place
-  // of its top or left side; those found are known once the call is made.
+  // of its top or left side; those found go to the call.
+  KnowCovered();
   const Line column{true, ink.x(), 0.0, ink.width(), ink.height()};
   const Line row{false, 0.0, ink.y(), ink.width(), ink.height()};
   auto knownBefore = [this](const Line& line) {

@@ -25,16 +25,18 @@
 // A picture drawn again with the same calls (a view repainted as it was, or
 // switched back to the zoom it showed before) places each text where it went
 // then and answers each question whether a text fits as then, without
-// searching or looking again. That holds because every answer follows from
-// the calls since the picture was cleared alone: each call goes through one
-// path that records it with its answer and then makes the change it asks,
-// from the call and its answer only; the search that finds an answer changes
-// nothing that decides a later one (it is const), but for the stretches of
-// places it found covered, which the call records and its change makes
-// known. A call answered as before thus leaves the picture as a call
-// answered by a search does, and the calls after it find the same answers.
-// The grid and the sorted sides take in the boxes only when a search or a
-// question needs them, so a picture drawn again does not build them at all.
+// searching or looking again. That is sound only while the calls alone
+// decide every answer, and the class holds it so: every call goes through
+// one path that takes the answer the same call had in the picture drawn
+// before (while this picture has made that one's calls so far) or finds it
+// anew, records the call with its answer, and then makes the call's change
+// from the call and its answer alone. The search that finds an answer is
+// const: it changes nothing a later answer depends on, and hands the
+// stretches of places it found covered to its call's record, where the next
+// search takes them from. A call answered as before thus leaves the picture
+// as its search would have, and the calls after it get the answers of a
+// picture drawn afresh. The grid and the sorted sides take in the boxes only when a search
+// or a question needs them, so a picture drawn again does not build them.
 //
 // All lengths in twips of the drawing area.
 
@@ -150,7 +152,7 @@ class TextPlacement {
 
   // The one path of every call: answered as the picture drawn before
   // answered the same call, while this picture has made that one's calls so
-  // far, else by looking at the picture as it stands; recorded; then its
+  // far, else from the picture as it stands (Answer); recorded; then its
   // change made (Apply).
   const Call& Make(Call call);
   // The answer to `call` from the picture as it stands; the stretches its
@@ -158,9 +160,12 @@ class TextPlacement {
   // answer.
   void Answer(Call& call, std::vector<Learnt>& learnt) const;
   // What a call answered changes: the boxes inside an area erased are gone,
-  // an obstacle or a placed text is visible, the stretches found covered
-  // are known. The only change of what decides the answers.
+  // and the stretches found covered before no longer count; an obstacle or
+  // a placed text is visible. Besides the record, the only change of what
+  // decides the answers.
   void Apply(const Call& call);
+  // Takes the stretches the calls have found covered since into `covered_`.
+  void KnowCovered() const;
   std::optional<QPointF> PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool onItsLine,
                                    bool& added, std::vector<Learnt>& learnt) const;
 
@@ -183,21 +188,24 @@ class TextPlacement {
   std::optional<QPointF> MoveClear(const QRectF& ink, const QRectF& area, bool onItsLine,
                                    std::vector<Learnt>& learnt) const;
 
-  // What decides the answers, changed by Apply alone.
+  // What decides the answers with the record, changed by Apply alone.
   // Every box placed since the last Reset, by the order of placing; the
   // erased ones marked gone.
   std::vector<Placed> boxes_;
   std::vector<bool> gone_;
-  // The places found covered, for a text of one size on one line. Boxes are
-  // only added until the next Erase or Reset, so a place found covered
-  // stays covered, and the next text of the column or row passes over it
-  // without looking again: a crowded picture stacks many texts on one
-  // column. What a search finds decides how many places the next search
-  // tries, so it is known through the call that found it.
-  std::unordered_map<Line, Stretches, LineHash> covered_;
 
-  // Lookups, filled from the boxes as a search needs them; they find the
-  // boxes faster and decide no answer, so a const search may fill them.
+  // Lookups, filled from the boxes and the record as a search needs them:
+  // they hold nothing the boxes and the record do not, so a const search
+  // may fill them.
+  // The stretches of places found covered, by line: those the calls found
+  // since the last Erase that painted a box over, the first `coveredUpTo_`
+  // of the picture's list taken in. Boxes are only added until then, so a
+  // place found covered stays covered, and the next text of the column or
+  // row passes over it without looking again: a crowded picture stacks many
+  // texts on one column. What a search found decides how many places the
+  // next one tries, so it is known only through the record.
+  mutable std::unordered_map<Line, Stretches, LineHash> covered_;
+  mutable std::size_t coveredUpTo_ = 0;
   // The boxes by the cells of the grid they meet, the first `indexed_`
   // boxes; a box over many cells is kept apart and looked at every time.
   mutable PlacementCells cells_;
