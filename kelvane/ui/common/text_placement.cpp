@@ -286,13 +286,13 @@ bool TextPlacement::Call::Asks(const Call& o) const {
          (kind != kText || (same(area, o.area) && text == o.text && onItsLine == o.onItsLine));
 }
 
-const TextPlacement::Call& TextPlacement::Make(Call call) {
+const TextPlacement::Call& TextPlacement::Make(Call&& asked) {
   const Record* from = nullptr;
   const Call* before = nullptr;
   const std::size_t at = picture_.calls.size();
   for (std::size_t k = 0; k < earlier_.size(); ++k) {
     if (!following_[k]) continue;
-    if (at < earlier_[k].calls.size() && earlier_[k].calls[at].Asks(call)) {
+    if (at < earlier_[k].calls.size() && earlier_[k].calls[at].Asks(asked)) {
       if (!before) {
         from = &earlier_[k];
         before = &earlier_[k].calls[at];
@@ -301,20 +301,21 @@ const TextPlacement::Call& TextPlacement::Make(Call call) {
       following_[k] = false;
     }
   }
+  Call& call = picture_.calls.emplace_back(std::move(asked));
   call.learntFrom = static_cast<std::uint32_t>(picture_.learnt.size());
   if (before) {
     call.move = before->move;
     call.added = before->added;
     call.hidden = before->hidden;
-    picture_.learnt.insert(picture_.learnt.end(), from->learnt.begin() + before->learntFrom,
-                           from->learnt.begin() + before->learntTo);
+    if (before->learntTo > before->learntFrom)
+      picture_.learnt.insert(picture_.learnt.end(), from->learnt.begin() + before->learntFrom,
+                             from->learnt.begin() + before->learntTo);
   } else {
     Answer(call, picture_.learnt);
   }
   call.learntTo = static_cast<std::uint32_t>(picture_.learnt.size());
-  picture_.calls.push_back(std::move(call));
-  Apply(picture_.calls.back());
-  return picture_.calls.back();
+  Apply(call);
+  return call;
 }
 
 void TextPlacement::Answer(Call& call, std::vector<Learnt>& learnt) const {
@@ -326,7 +327,8 @@ void TextPlacement::Answer(Call& call, std::vector<Learnt>& learnt) const {
       call.added = Clear(call.rect);
       return;
     case Call::kText: {
-      const std::optional<QPointF> move = PlaceAnew(call.rect, call.text, call.area, call.onItsLine, call.added, learnt);
+      const std::optional<QPointF> move =
+          PlaceAnew(call.rect, call.text, call.area, call.onItsLine, call.added, learnt);
       call.hidden = !move;
       call.move = move.value_or(QPointF());
       return;

@@ -35,8 +35,9 @@
 // stretches of places it found covered to its call's record, where the next
 // search takes them from. A call answered as before thus leaves the picture
 // as its search would have, and the calls after it get the answers of a
-// picture drawn afresh. The grid and the sorted sides take in the boxes only when a search
-// or a question needs them, so a picture drawn again does not build them.
+// picture drawn afresh. The grid and the sorted sides take in the boxes only
+// when a search or a question needs them, so a picture drawn again does not
+// build them.
 //
 // All lengths in twips of the drawing area.
 
@@ -154,7 +155,7 @@ class TextPlacement {
   // answered the same call, while this picture has made that one's calls so
   // far, else from the picture as it stands (Answer); recorded; then its
   // change made (Apply).
-  const Call& Make(Call call);
+  const Call& Make(Call&& asked);
   // The answer to `call` from the picture as it stands; the stretches its
   // search finds covered go to `learnt`. Changes nothing that decides an
   // answer.

@@ -510,7 +510,8 @@ struct PlacementAnswer {
   static PlacementAnswer Of(bool yes, QPointF move = {}) { return {yes, move.x(), move.y(), 0.0, 0.0, QString()}; }
 };
 
-std::vector<PlacementAnswer> AnswersOf(TextPlacement& placement, const std::vector<PlacementQuestion>& questions) {
+std::vector<PlacementAnswer> PlacementAnswersOf(TextPlacement& placement,
+                                                const std::vector<PlacementQuestion>& questions) {
   placement.Reset();
   std::vector<PlacementAnswer> answers;
   for (const PlacementQuestion& q : questions) {
@@ -549,12 +550,13 @@ std::vector<PlacementQuestion> PlacementQuestions(std::uint32_t number, int coun
     const QRectF text(x, y, 15.0 * (20 + 10 * next(4)), 180.0);
     if (roll < 6) {
       const double dx = 15.0 * (next(5) - 2);
-      for (int piece = 0; piece < 8; ++piece)
-        questions.push_back(PlacementQuestion::Of(
-            PlacementQuestion::kObstacle, QRectF(x + dx * piece - 30.0, y + 150.0 * piece - 30.0, std::fabs(dx) + 60.0, 210.0)));
+      for (int piece = 0; piece < 8; ++piece) {
+        const QRectF part(x + dx * piece - 30.0, y + 150.0 * piece - 30.0, std::fabs(dx) + 60.0, 210.0);
+        questions.push_back(PlacementQuestion::Of(PlacementQuestion::kObstacle, part));
+      }
     } else if (roll < 10) {
-      questions.push_back(PlacementQuestion::Of(PlacementQuestion::kErase,
-                                                QRectF(x - 15.0, y - 15.0, 15.0 * (20 + next(60)), 210.0 + 15.0 * next(30))));
+      const QRectF field(x - 15.0, y - 15.0, 15.0 * (20 + next(60)), 210.0 + 15.0 * next(30));
+      questions.push_back(PlacementQuestion::Of(PlacementQuestion::kErase, field));
     } else if (roll < 22) {
       questions.push_back(PlacementQuestion::Of(PlacementQuestion::kFits, text));
     } else {
@@ -596,7 +598,8 @@ std::vector<PlacementQuestion> ChangedQuestions(std::uint32_t number, PlacementC
     for (std::size_t k = at; k < questions.size(); ++k) {
       PlacementQuestion& q = questions[k];
       if (how == PlacementChange::kRenamed && q.kind == PlacementQuestion::kPlace) q.text = "R";
-      if (how == PlacementChange::kInAPart && q.kind == PlacementQuestion::kPlace) q.area = QRectF(1500, 900, 3000, 2100);
+      if (how == PlacementChange::kInAPart && q.kind == PlacementQuestion::kPlace)
+        q.area = QRectF(1500, 900, 3000, 2100);
       if (how == PlacementChange::kErasedAside && q.kind == PlacementQuestion::kErase) q.rect.translate(150.0, 0.0);
       if (how == PlacementChange::kAskedAside && q.kind == PlacementQuestion::kFits) q.rect.translate(90.0, 0.0);
     }
@@ -648,8 +651,8 @@ TEST(TextPlacement, APlacementThatDrewOtherPicturesAnswersAsOneThatDrawsThePictu
     const Shown& s = shown[k];
     const std::vector<PlacementQuestion> picture = ChangedQuestions(s.number, s.how, s.at, s.other);
     TextPlacement alone;
-    const std::vector<PlacementAnswer> expected = AnswersOf(alone, picture);
-    const std::vector<PlacementAnswer> answers = AnswersOf(drawing, picture);
+    const std::vector<PlacementAnswer> expected = PlacementAnswersOf(alone, picture);
+    const std::vector<PlacementAnswer> answers = PlacementAnswersOf(drawing, picture);
     ASSERT_EQ(answers.size(), expected.size()) << "picture " << k;
     for (std::size_t a = 0; a < answers.size(); ++a)
       ASSERT_EQ(answers[a], expected[a]) << "picture " << k << ", answer " << a;
