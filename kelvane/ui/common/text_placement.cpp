@@ -188,6 +188,8 @@ std::pair<double, double> CoveredMoves(bool vertical, const QRectF& ink, const Q
 std::pair<double, double> Learn(std::map<double, double>& known, double from, double to) {
   auto at = known.upper_bound(from);
   if (at != known.begin() && std::prev(at)->second >= from) --at;
+  // Known already: the stretches never meet, so no other meets it.
+  if (at != known.end() && at->first <= from && to <= at->second) return {at->first, at->second};
   while (at != known.end() && at->first <= to) {
     from = std::min(from, at->first);
     to = std::max(to, at->second);
@@ -196,6 +198,61 @@ std::pair<double, double> Learn(std::map<double, double>& known, double from, do
   known.emplace_hint(at, from, to);
   return {from, to};
 }
+
+// The stretches known covered on one line while a search looks: those known
+// before it (`before`, none when none are) and those it finds, kept apart so
+// that the search changes nothing it did not find. A stretch stands for the
+// whole run of both lists it is part of, as if all were kept in one.
+class PlacementStretchesOfLine {
+ public:
+  using Stretches = std::map<double, double>;
+  explicit PlacementStretchesOfLine(const Stretches* before) : before_(before) {}
+  // The run that holds `at`; none when no stretch does.
+  std::optional<std::pair<double, double>> Holding(double at) const {
+    for (const Stretches* known : std::array<const Stretches*, 2>{before_, &found_}) {
+      if (!known) continue;
+      auto stretch = known->upper_bound(at);
+      if (stretch == known->begin() || (--stretch)->second < at) continue;
+      return Run(stretch->first, stretch->second);
+    }
+    return std::nullopt;
+  }
+  // Adds the stretch from `from` to `to` as found; the run it is part of.
+  std::pair<double, double> Add(double from, double to) {
+    const auto [foundFrom, foundTo] = Learn(found_, from, to);
+    return Run(foundFrom, foundTo);
+  }
+  // The stretches found, apart from each other.
+  const Stretches& Found() const { return found_; }
+
+ private:
+  // Widens the stretch from `from` to `to` by those of `known` it meets;
+  // true when it grew.
+  static bool Widen(const Stretches& known, double& from, double& to) {
+    auto at = known.upper_bound(from);
+    if (at != known.begin() && std::prev(at)->second >= from) --at;
+    bool grew = false;
+    for (; at != known.end() && at->first <= to; ++at) {
+      grew = grew || at->first < from || at->second > to;
+      from = std::min(from, at->first);
+      to = std::max(to, at->second);
+    }
+    return grew;
+  }
+  // The run of both lists' stretches that meets the one from `from` to
+  // `to`: the stretches of one list never meet each other, so it is whole
+  // once neither list widens it.
+  std::pair<double, double> Run(double from, double to) const {
+    for (bool grew = true; grew;) {
+      grew = before_ && Widen(*before_, from, to);
+      grew = Widen(found_, from, to) || grew;
+    }
+    return {from, to};
+  }
+
+  const Stretches* before_;
+  Stretches found_;
+};
 
 }  // namespace
 
@@ -221,9 +278,7 @@ bool TextsCover(const QRectF& a, const QRectF& b) {
   return right - left > kHair && bottom - top > kHair;
 }
 
-bool TextPlacement::Call::Same(const Call& o) const {
-  // Exactly the same numbers: a place found for one rectangle is not the
-  // place of another a rounding away.
+bool TextPlacement::Call::Asks(const Call& o) const {
   auto same = [](const QRectF& a, const QRectF& b) {
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
   };
@@ -231,37 +286,108 @@ bool TextPlacement::Call::Same(const Call& o) const {
          (kind != kText || (same(area, o.area) && text == o.text && onItsLine == o.onItsLine));
 }
 
-const TextPlacement::Call* TextPlacement::Follow(const Call& call) {
-  const Call* same = nullptr;
-  const std::size_t at = calls_.size();
+const TextPlacement::Call& TextPlacement::Make(Call&& asked) {
+  const Record* from = nullptr;
+  const Call* before = nullptr;
+  const std::size_t at = picture_.calls.size();
   for (std::size_t k = 0; k < earlier_.size(); ++k) {
     if (!following_[k]) continue;
-    if (at < earlier_[k].size() && earlier_[k][at].Same(call)) {
-      if (!same) same = &earlier_[k][at];
+    if (at < earlier_[k].calls.size() && earlier_[k].calls[at].Asks(asked)) {
+      if (!before) {
+        from = &earlier_[k];
+        before = &earlier_[k].calls[at];
+      }
     } else {
       following_[k] = false;
     }
   }
-  calls_.push_back(call);
-  return same;
+  Call& call = picture_.calls.emplace_back(std::move(asked));
+  call.learntFrom = static_cast<std::uint32_t>(picture_.learnt.size());
+  if (before) {
+    call.move = before->move;
+    call.added = before->added;
+    call.hidden = before->hidden;
+    if (before->learntTo > before->learntFrom)
+      picture_.learnt.insert(picture_.learnt.end(), from->learnt.begin() + before->learntFrom,
+                             from->learnt.begin() + before->learntTo);
+  } else {
+    Answer(call, picture_.learnt);
+  }
+  call.learntTo = static_cast<std::uint32_t>(picture_.learnt.size());
+  Apply(call);
+  return call;
+}
+
+void TextPlacement::Answer(Call& call, std::vector<Learnt>& learnt) const {
+  switch (call.kind) {
+    case Call::kErase:
+    case Call::kObstacle: return;
+    case Call::kFits:
+      Index();
+      call.added = Clear(call.rect);
+      return;
+    case Call::kText: {
+      const std::optional<QPointF> move =
+          PlaceAnew(call.rect, call.text, call.area, call.onItsLine, call.added, learnt);
+      call.hidden = !move;
+      call.move = move.value_or(QPointF());
+      return;
+    }
+  }
+}
+
+void TextPlacement::Apply(const Call& call) {
+  switch (call.kind) {
+    case Call::kErase: {
+      Index();
+      const QRectF grown = call.rect.adjusted(-kHair, -kHair, kHair, kHair);
+      std::vector<Id> inside;
+      AnyNear(grown, [&](Id id, const QRectF& box) {
+        if (grown.contains(box)) inside.push_back(id);
+        return false;
+      });
+      for (Id id : inside)
+        if (!gone_[id]) Remove(id);
+      // What was covered may be clear now: the stretches found so far no
+      // longer count.
+      if (!inside.empty()) {
+        coveredUpTo_ = picture_.learnt.size();
+        covered_.clear();
+      }
+      break;
+    }
+    case Call::kObstacle: Add(call.rect, QString()); break;
+    case Call::kText:
+      if (call.added) Add(call.rect.translated(call.move), call.text);
+      break;
+    case Call::kFits: break;
+  }
+}
+
+void TextPlacement::KnowCovered() const {
+  for (; coveredUpTo_ < picture_.learnt.size(); ++coveredUpTo_) {
+    const Learnt& stretch = picture_.learnt[coveredUpTo_];
+    Learn(covered_[stretch.line], stretch.from, stretch.to);
+  }
 }
 
 void TextPlacement::Reset() {
   // The picture just finished becomes the latest drawn before, once.
   std::size_t drawnAgain = earlier_.size();
   for (std::size_t k = 0; k < earlier_.size(); ++k)
-    if (following_[k] && calls_.size() == earlier_[k].size()) drawnAgain = k;
+    if (following_[k] && picture_.calls.size() == earlier_[k].calls.size()) drawnAgain = k;
   if (drawnAgain < earlier_.size()) {
     std::rotate(earlier_.begin(), earlier_.begin() + static_cast<std::ptrdiff_t>(drawnAgain),
                 earlier_.begin() + static_cast<std::ptrdiff_t>(drawnAgain) + 1);
-  } else if (!calls_.empty()) {
+  } else if (!picture_.calls.empty()) {
     std::rotate(earlier_.rbegin(), earlier_.rbegin() + 1, earlier_.rend());
     // The oldest picture's calls are dropped: their room takes the next.
-    std::swap(earlier_.front(), calls_);
+    std::swap(earlier_.front(), picture_);
   }
-  calls_.clear();
-  calls_.reserve(std::max(earlier_[0].size(), earlier_[1].size()));
-  for (std::size_t k = 0; k < earlier_.size(); ++k) following_[k] = !earlier_[k].empty();
+  picture_.calls.clear();
+  picture_.learnt.clear();
+  picture_.calls.reserve(std::max(earlier_[0].calls.size(), earlier_[1].calls.size()));
+  for (std::size_t k = 0; k < earlier_.size(); ++k) following_[k] = !earlier_[k].calls.empty();
   boxes_.clear();
   gone_.clear();
   cells_.Clear();
@@ -272,6 +398,7 @@ void TextPlacement::Reset() {
   rights_.clear();
   lefts_.clear();
   sided_ = 0;
+  coveredUpTo_ = 0;
   covered_.clear();
   visible_.clear();
   visibleStale_ = false;
@@ -293,7 +420,7 @@ void TextPlacement::Add(const QRectF& ink, const QString& text) {
   visibleStale_ = true;
 }
 
-void TextPlacement::Index() {
+void TextPlacement::Index() const {
   for (; indexed_ < boxes_.size(); ++indexed_) {
     const Id id = static_cast<Id>(indexed_);
     if (gone_[id]) continue;
@@ -307,7 +434,7 @@ void TextPlacement::Index() {
   }
 }
 
-void TextPlacement::IndexSides() {
+void TextPlacement::IndexSides() const {
   for (; sided_ < boxes_.size(); ++sided_) {
     const Id id = static_cast<Id>(sided_);
     if (gone_[id]) continue;
@@ -315,7 +442,7 @@ void TextPlacement::IndexSides() {
   }
 }
 
-std::array<std::pair<TextPlacement::Sides*, double (QRectF::*)() const>, 4> TextPlacement::SideLists() {
+std::array<std::pair<TextPlacement::Sides*, double (QRectF::*)() const>, 4> TextPlacement::SideLists() const {
   return {{{&bottoms_, &QRectF::bottom}, {&tops_, &QRectF::top}, {&rights_, &QRectF::right}, {&lefts_, &QRectF::left}}};
 }
 
@@ -357,18 +484,7 @@ void TextPlacement::Erase(const QRectF& area) {
   Call erase;
   erase.kind = Call::kErase;
   erase.rect = area;
-  Follow(erase);
-  Index();
-  const QRectF grown = area.adjusted(-kHair, -kHair, kHair, kHair);
-  std::vector<Id> inside;
-  AnyNear(grown, [&](Id id, const QRectF& box) {
-    if (grown.contains(box)) inside.push_back(id);
-    return false;
-  });
-  for (Id id : inside)
-    if (!gone_[id]) Remove(id);
-  // What was covered may be clear now.
-  if (!inside.empty()) covered_.clear();
+  Make(std::move(erase));
 }
 
 void TextPlacement::AddObstacle(const QRectF& area) {
@@ -376,8 +492,7 @@ void TextPlacement::AddObstacle(const QRectF& area) {
   Call obstacle;
   obstacle.kind = Call::kObstacle;
   obstacle.rect = area;
-  Follow(obstacle);
-  Add(area, QString());
+  Make(std::move(obstacle));
 }
 
 std::optional<TextPlacement::Id> TextPlacement::FirstCovered(const QRectF& ink) const {
@@ -395,13 +510,7 @@ bool TextPlacement::Fits(const QRectF& ink) {
   Call fits;
   fits.kind = Call::kFits;
   fits.rect = ink;
-  if (const Call* before = Follow(fits)) {
-    calls_.back().added = before->added;
-    return before->added;
-  }
-  Index();
-  calls_.back().added = Clear(ink);
-  return calls_.back().added;
+  return Make(std::move(fits)).added;
 }
 
 namespace {
@@ -457,16 +566,23 @@ std::size_t TextPlacement::LineHash::operator()(const Line& line) const {
   return hash;
 }
 
-std::optional<QPointF> TextPlacement::MoveClear(const QRectF& ink, const QRectF& area, bool onItsLine) {
+std::optional<QPointF> TextPlacement::MoveClear(const QRectF& ink, const QRectF& area, bool onItsLine,
+                                                std::vector<Learnt>& learnt) const {
   // The places beside each visible text inside the picture, tried nearest
   // first; of equally near places the one beside the earlier text (below,
   // above, right, left).
   const std::array<const SideSet*, 4> sides = {&bottoms_, &tops_, &rights_, &lefts_};
   int tries = 0;
   // The stretches known covered on the text's column and row, by the place
-  // of its top or left side.
-  std::map<double, double>& coveredDown = covered_[{true, ink.x(), 0.0, ink.width(), ink.height()}];
-  std::map<double, double>& coveredAcross = covered_[{false, 0.0, ink.y(), ink.width(), ink.height()}];
+  // of its top or left side; those found go to the call.
+  KnowCovered();
+  const Line column{true, ink.x(), 0.0, ink.width(), ink.height()};
+  const Line row{false, 0.0, ink.y(), ink.width(), ink.height()};
+  auto knownBefore = [this](const Line& line) {
+    const auto known = covered_.find(line);
+    return known == covered_.end() ? nullptr : &known->second;
+  };
+  PlacementStretchesOfLine coveredDown(knownBefore(column)), coveredAcross(knownBefore(row));
   // Every walk the same way passes over a stretch of moves covered (a
   // walk in the other direction moving down or across as well).
   auto passOver = [](std::vector<Walk>& walks, bool vertical, double from, double to) {
@@ -479,9 +595,8 @@ std::optional<QPointF> TextPlacement::MoveClear(const QRectF& ink, const QRectF&
     const bool vertical = walks[c.walk].Vertical();
     const double base = vertical ? ink.y() : ink.x();
     const double at = base + (vertical ? c.move.y() : c.move.x());
-    const std::map<double, double>& known = vertical ? coveredDown : coveredAcross;
-    auto stretch = known.upper_bound(at);
-    if (stretch == known.begin() || (--stretch)->second < at) return false;
+    const std::optional<std::pair<double, double>> stretch = (vertical ? coveredDown : coveredAcross).Holding(at);
+    if (!stretch) return false;
     passOver(walks, vertical, stretch->first - base, stretch->second - base);
     return true;
   };
@@ -506,29 +621,35 @@ std::optional<QPointF> TextPlacement::MoveClear(const QRectF& ink, const QRectF&
     });
     if (from <= to) {
       const double base = vertical ? ink.y() : ink.x();
-      const auto [knownFrom, knownTo] = Learn(vertical ? coveredDown : coveredAcross, base + from, base + to);
+      const auto [knownFrom, knownTo] = (vertical ? coveredDown : coveredAcross).Add(base + from, base + to);
       passOver(walks, vertical, knownFrom - base, knownTo - base);
     }
     return !covers;
   };
 
-  std::vector<Walk> inside = WalksBeside(sides, ink, area, onItsLine);
-  std::vector<Candidate> places;
-  for (NearestPlaces(inside, places); !places.empty(); NearestPlaces(inside, places)) {
-    std::optional<Candidate> best;
-    for (const Candidate& c : places) {
-      const QRectF moved = ink.translated(c.move);
-      if (!area.isEmpty() && !area.contains(moved)) continue;
-      if (best && best->Before(c)) continue;
-      if (knownCovered(inside, c)) continue;
-      if (++tries > kMostTries) return std::nullopt;
-      if (clearAt(inside, c, moved)) best = c;
+  auto nearestClear = [&]() -> std::optional<QPointF> {
+    std::vector<Walk> inside = WalksBeside(sides, ink, area, onItsLine);
+    std::vector<Candidate> places;
+    for (NearestPlaces(inside, places); !places.empty(); NearestPlaces(inside, places)) {
+      std::optional<Candidate> best;
+      for (const Candidate& c : places) {
+        const QRectF moved = ink.translated(c.move);
+        if (!area.isEmpty() && !area.contains(moved)) continue;
+        if (best && best->Before(c)) continue;
+        if (knownCovered(inside, c)) continue;
+        if (++tries > kMostTries) return std::nullopt;
+        if (clearAt(inside, c, moved)) best = c;
+      }
+      if (best) return best->move;
     }
-    if (best) return best->move;
-  }
-  // Nowhere clear within reach inside the picture: a text moved partly
-  // out of it would read cut (an elevation without its sign).
-  return std::nullopt;
+    // Nowhere clear within reach inside the picture: a text moved partly
+    // out of it would read cut (an elevation without its sign).
+    return std::nullopt;
+  };
+  const std::optional<QPointF> move = nearestClear();
+  for (const auto& [from, to] : coveredDown.Found()) learnt.push_back({column, from, to});
+  for (const auto& [from, to] : coveredAcross.Found()) learnt.push_back({row, from, to});
+  return move;
 }
 
 std::optional<QPointF> TextPlacement::Place(const QRectF& ink, const QString& text, const QRectF& area,
@@ -539,24 +660,13 @@ std::optional<QPointF> TextPlacement::Place(const QRectF& ink, const QString& te
   place.area = area;
   place.text = text;
   place.onItsLine = onItsLine;
-  const Call* before = Follow(place);
-  Call& call = calls_.back();
-  if (before) {
-    call.move = before->move;
-    call.added = before->added;
-    call.hidden = before->hidden;
-    if (call.added) Add(ink.translated(call.move), text);
-  } else {
-    const std::optional<QPointF> move = PlaceAnew(ink, text, area, onItsLine, call.added);
-    call.hidden = !move;
-    call.move = move.value_or(QPointF());
-  }
-  if (call.hidden) return std::nullopt;
-  return call.move;
+  const Call& placed = Make(std::move(place));
+  if (placed.hidden) return std::nullopt;
+  return placed.move;
 }
 
 std::optional<QPointF> TextPlacement::PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area,
-                                                bool onItsLine, bool& added) {
+                                                bool onItsLine, bool& added, std::vector<Learnt>& learnt) const {
   added = false;
   Index();
   if (!text.isEmpty()) {
@@ -574,11 +684,10 @@ std::optional<QPointF> TextPlacement::PlaceAnew(const QRectF& ink, const QString
     // stand beside another item: left out without a search.
     if (!area.isEmpty() && !area.intersects(ink)) return std::nullopt;
     IndexSides();
-    const std::optional<QPointF> move = MoveClear(ink, area, onItsLine);
+    const std::optional<QPointF> move = MoveClear(ink, area, onItsLine, learnt);
     if (!move) return std::nullopt;
     best = *move;
   }
-  Add(ink.translated(best), text);
   added = true;
   return best;
 }

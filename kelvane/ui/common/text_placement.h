@@ -25,10 +25,19 @@
 // A picture drawn again with the same calls (a view repainted as it was, or
 // switched back to the zoom it showed before) places each text where it went
 // then and answers each question whether a text fits as then, without
-// searching or looking again: where a text goes follows from the calls since
-// the picture was cleared alone, so the places are the same. The grid and
-// the sorted sides take in the boxes only when a search or a question needs
-// them, so a picture drawn again does not build them at all.
+// searching or looking again. That is sound only while the calls alone
+// decide every answer, and the class holds it so: every call goes through
+// one path that takes the answer the same call had in the picture drawn
+// before (while this picture has made that one's calls so far) or finds it
+// anew, records the call with its answer, and then makes the call's change
+// from the call and its answer alone. The search that finds an answer is
+// const: it changes nothing a later answer depends on, and hands the
+// stretches of places it found covered to its call's record, where the next
+// search takes them from. A call answered as before thus leaves the picture
+// as its search would have, and the calls after it get the answers of a
+// picture drawn afresh. The grid and the sorted sides take in the boxes only
+// when a search or a question needs them, so a picture drawn again does not
+// build them.
 //
 // All lengths in twips of the drawing area.
 
@@ -99,32 +108,75 @@ class TextPlacement {
   using Id = BoxId;
   using Sides = SortedSides;
 
-  // A call that changed what is visible, and where Place put its text.
+  // A column (moved up or down) or a row (moved across) of a text of one
+  // size: the places found covered on it are kept by where its top or left
+  // side may not go.
+  struct Line {
+    bool down;
+    double x, y, width, height;  // of the text; y (x) unused moving down (across)
+    bool operator==(const Line&) const = default;
+  };
+  struct LineHash {
+    std::size_t operator()(const Line& line) const;
+  };
+  // Stretches of one line, apart from each other: from where to where.
+  using Stretches = std::map<double, double>;
+  // A stretch a search found covered.
+  struct Learnt {
+    Line line;
+    double from, to;
+  };
+
+  // A call of the picture: what it asked, what it answered and the
+  // stretches its search found covered.
   struct Call {
     enum Kind : std::uint8_t { kErase, kObstacle, kText, kFits };
     Kind kind = kText;
     QRectF rect;  // the area erased, the obstacle, or the text's glyphs at its anchor
     QRectF area;  // the picture a text is placed in
     QString text;
+    bool onItsLine = false;  // a text that moves only across
     QPointF move;
     bool added = false;  // the text was placed; the answer of a question whether a text fits
     bool hidden = false;  // no place within reach: not drawn
-    bool onItsLine = false;  // a text that moves only across
-    bool Same(const Call& o) const;
+    // Its stretches: these of the picture's list.
+    std::uint32_t learntFrom = 0, learntTo = 0;
+    // The same question: exactly the same numbers, as a place found for one
+    // rectangle is not the place of another a rounding away.
+    bool Asks(const Call& o) const;
   };
-  // The same call made as the next of a picture drawn before, if this
-  // picture's calls have been that picture's so far; records the call.
-  const Call* Follow(const Call& call);
+  // The calls of a picture in order, and the stretches their searches found.
+  struct Record {
+    std::vector<Call> calls;
+    std::vector<Learnt> learnt;
+  };
+
+  // The one path of every call: answered as the picture drawn before
+  // answered the same call, while this picture has made that one's calls so
+  // far, else from the picture as it stands (Answer); recorded; then its
+  // change made (Apply).
+  const Call& Make(Call&& asked);
+  // The answer to `call` from the picture as it stands; the stretches its
+  // search finds covered go to `learnt`. Changes nothing that decides an
+  // answer.
+  void Answer(Call& call, std::vector<Learnt>& learnt) const;
+  // What a call answered changes: the boxes inside an area erased are gone,
+  // and the stretches found covered before no longer count; an obstacle or
+  // a placed text is visible. Besides the record, the only change of what
+  // decides the answers.
+  void Apply(const Call& call);
+  // Takes the stretches the calls have found covered since into `covered_`.
+  void KnowCovered() const;
   std::optional<QPointF> PlaceAnew(const QRectF& ink, const QString& text, const QRectF& area, bool onItsLine,
-                                   bool& added);
+                                   bool& added, std::vector<Learnt>& learnt) const;
 
   void Add(const QRectF& ink, const QString& text);
   void Remove(Id id);
   // Files the boxes added since in the grid, or also by their sides.
-  void Index();
-  void IndexSides();
+  void Index() const;
+  void IndexSides() const;
   // Each list of sides with the side of a box it holds.
-  std::array<std::pair<Sides*, double (QRectF::*)() const>, 4> SideLists();
+  std::array<std::pair<Sides*, double (QRectF::*)() const>, 4> SideLists() const;
   bool Clear(const QRectF& ink) const;
   // The first visible box that `ink` covers.
   std::optional<Id> FirstCovered(const QRectF& ink) const;
@@ -134,41 +186,42 @@ class TextPlacement {
   bool AnyNear(const QRectF& area, Visit&& visit) const;
   // The move of a text that covers another to the nearest clear place
   // within reach; none when there is none.
-  std::optional<QPointF> MoveClear(const QRectF& ink, const QRectF& area, bool onItsLine);
+  std::optional<QPointF> MoveClear(const QRectF& ink, const QRectF& area, bool onItsLine,
+                                   std::vector<Learnt>& learnt) const;
 
+  // What decides the answers with the record, changed by Apply alone.
   // Every box placed since the last Reset, by the order of placing; the
   // erased ones marked gone.
   std::vector<Placed> boxes_;
   std::vector<bool> gone_;
+
+  // Lookups, filled from the boxes and the record as a search needs them:
+  // they hold nothing the boxes and the record do not, so a const search
+  // may fill them.
+  // The stretches of places found covered, by line: those the calls found
+  // since the last Erase that painted a box over, the first `coveredUpTo_`
+  // of the picture's list taken in. Boxes are only added until then, so a
+  // place found covered stays covered, and the next text of the column or
+  // row passes over it without looking again: a crowded picture stacks many
+  // texts on one column. What a search found decides how many places the
+  // next one tries, so it is known only through the record.
+  mutable std::unordered_map<Line, Stretches, LineHash> covered_;
+  mutable std::size_t coveredUpTo_ = 0;
   // The boxes by the cells of the grid they meet, the first `indexed_`
   // boxes; a box over many cells is kept apart and looked at every time.
-  PlacementCells cells_;
-  std::vector<Id> wide_;
-  std::size_t indexed_ = 0;
+  mutable PlacementCells cells_;
+  mutable std::vector<Id> wide_;
+  mutable std::size_t indexed_ = 0;
   // The first `sided_` boxes by their sides.
-  Sides bottoms_, tops_, rights_, lefts_;
-  std::size_t sided_ = 0;
-  // The places found covered, for a text of one size on one column (moved
-  // up or down) or one row (moved across): from where to where its top or
-  // left side may not go, stretches apart. Boxes are only added until the
-  // next Erase or Reset, so a place found covered stays covered, and the
-  // next text of the column or row passes over it without looking again: a
-  // crowded picture stacks many texts on one column.
-  struct Line {
-    bool down;
-    double x, y, width, height;  // of the text; y (x) unused moving down (across)
-    bool operator==(const Line&) const = default;
-  };
-  struct LineHash {
-    std::size_t operator()(const Line& line) const;
-  };
-  std::unordered_map<Line, std::map<double, double>, LineHash> covered_;
+  mutable Sides bottoms_, tops_, rights_, lefts_;
+  mutable std::size_t sided_ = 0;
   mutable std::vector<Placed> visible_;
   mutable bool visibleStale_ = false;
+
   // The calls since the last Reset, and those of the two pictures before,
   // the latest first; whether this picture has made each one's calls so far.
-  std::vector<Call> calls_;
-  std::array<std::vector<Call>, 2> earlier_;
+  Record picture_;
+  std::array<Record, 2> earlier_;
   std::array<bool, 2> following_ = {false, false};
 };
 

@@ -278,6 +278,41 @@ TEST(TextPlacement, APictureDrawnAgainPlacesEachTextAsBefore) {
   EXPECT_NE(onTheThird, stacked);
 }
 
+// A text placed after texts of a picture drawn again goes where it goes on
+// the picture drawn afresh, however far its search has to look. A row of
+// 3000 thin lines to keep off, 2 twips wide and 3 apart from x = 0, and a
+// text 5 twips wide and 3000 high kept on its line (a zoom far out): at any
+// place on the row it covers a whole line, so the nearest clear place lies
+// beyond the row, right of line 2989 (3 · 2989 + 2 + 30 = 8999; the last
+// line ends at 8999). Two texts first look for room in the left and right
+// halves of the row around x = 4500 and find none (the right half ends a
+// twip short of that place); then the text at 4500 goes 4499 right. Searched
+// without what the two searches found, it would pass some 3000 covered
+// places first, more than a text may try.
+TEST(TextPlacement, ATextAfterOthersDrawnAgainGoesWhereItGoesOnAFreshPicture) {
+  const QRectF picture(0, 0, 20000, 4000);
+  const QRectF ink(4500, 500, 5, 3000);
+  auto draw = [&](TextPlacement& p, const QString& last) {
+    p.Reset();
+    for (int k = 0; k < 3000; ++k) p.AddObstacle(QRectF(3.0 * k, 0, 2, 4000));
+    std::vector<std::optional<QPointF>> places;
+    places.push_back(p.Place(ink, "left", QRectF(0, 0, 4505, 4000), true));
+    places.push_back(p.Place(ink, "right", QRectF(4500, 0, 4503, 4000), true));
+    places.push_back(p.Place(ink, last, picture, true));
+    return places;
+  };
+  const std::vector<std::optional<QPointF>> expected = {std::nullopt, std::nullopt, QPointF(4499, 0)};
+  TextPlacement fresh;
+  EXPECT_EQ(draw(fresh, "T"), expected);
+  // Drawn again, and after a picture that differs in its last text only.
+  TextPlacement again;
+  EXPECT_EQ(draw(again, "T0"), expected);
+  EXPECT_EQ(draw(again, "T"), expected);
+  EXPECT_EQ(draw(again, "T"), expected);
+  EXPECT_EQ(draw(again, "T1"), expected);
+  EXPECT_EQ(draw(again, "T"), expected);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
 
@@ -446,6 +481,197 @@ TEST(TextPlacement, ABoxPaintedOverLeavesTheSidesItSharedWithALaterOne) {
   // Where the first stood alone, a text stays.
   placement.Erase(QRectF(990, 1990, 620, 200));
   EXPECT_EQ(placement.Place(QRectF(1100, 2000, 150, 180), "3", picture), QPointF());
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// A question put to the placement, as a figure puts it.
+struct PlacementQuestion {
+  enum Kind { kObstacle, kErase, kPlace, kFits };
+  Kind kind = kPlace;
+  QRectF rect;
+  QRectF area;  // the picture of a text placed; empty: no edge
+  QString text;
+  bool onItsLine = false;
+  static PlacementQuestion Of(Kind kind, const QRectF& rect) { return {kind, rect, QRectF(), QString(), false}; }
+};
+
+// An answer read exactly: a text drawn (moved by dx, dy) or left out, a
+// text that fits or not; and at the end of a picture each box visible.
+struct PlacementAnswer {
+  bool yes = false;
+  double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
+  QString text;
+  bool operator==(const PlacementAnswer&) const = default;
+  static PlacementAnswer Of(bool yes, QPointF move = {}) { return {yes, move.x(), move.y(), 0.0, 0.0, QString()}; }
+};
+
+std::vector<PlacementAnswer> PlacementAnswersOf(TextPlacement& placement,
+                                                const std::vector<PlacementQuestion>& questions) {
+  placement.Reset();
+  std::vector<PlacementAnswer> answers;
+  for (const PlacementQuestion& q : questions) {
+    switch (q.kind) {
+      case PlacementQuestion::kObstacle: placement.AddObstacle(q.rect); break;
+      case PlacementQuestion::kErase: placement.Erase(q.rect); break;
+      case PlacementQuestion::kFits: answers.push_back(PlacementAnswer::Of(placement.Fits(q.rect))); break;
+      case PlacementQuestion::kPlace: {
+        const std::optional<QPointF> move = placement.Place(q.rect, q.text, q.area, q.onItsLine);
+        answers.push_back(PlacementAnswer::Of(move.has_value(), move.value_or(QPointF())));
+        break;
+      }
+    }
+  }
+  for (const TextPlacement::Placed& p : placement.Visible())
+    answers.push_back({true, p.ink.x(), p.ink.y(), p.ink.width(), p.ink.height(), p.text});
+  return answers;
+}
+
+// A crowded picture of `count` questions: anchors on a coarse grid, many
+// shared, some beyond the picture; texts of a few widths and names (the
+// same text at the same place now and then), some kept on their line, some
+// placed in a part of the picture only or with no edge at all; raked lines
+// kept off as pieces; fields painted over; questions whether a text fits.
+std::vector<PlacementQuestion> PlacementQuestions(std::uint32_t number, int count) {
+  std::uint32_t state = number * 2654435761u + 12345u;
+  auto next = [&state](int n) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+  };
+  const QRectF picture(0, 0, 6000, 4000);
+  std::vector<PlacementQuestion> questions;
+  while (static_cast<int>(questions.size()) < count) {
+    const int roll = next(100);
+    const double x = 150.0 * (next(44) - 2), y = 150.0 * (next(30) - 2);
+    const QRectF text(x, y, 15.0 * (20 + 10 * next(4)), 180.0);
+    if (roll < 6) {
+      const double dx = 15.0 * (next(5) - 2);
+      for (int piece = 0; piece < 8; ++piece) {
+        const QRectF part(x + dx * piece - 30.0, y + 150.0 * piece - 30.0, std::fabs(dx) + 60.0, 210.0);
+        questions.push_back(PlacementQuestion::Of(PlacementQuestion::kObstacle, part));
+      }
+    } else if (roll < 10) {
+      const QRectF field(x - 15.0, y - 15.0, 15.0 * (20 + next(60)), 210.0 + 15.0 * next(30));
+      questions.push_back(PlacementQuestion::Of(PlacementQuestion::kErase, field));
+    } else if (roll < 22) {
+      questions.push_back(PlacementQuestion::Of(PlacementQuestion::kFits, text));
+    } else {
+      const int edge = next(10);
+      const QRectF area = edge == 0 ? QRectF() : edge == 1 ? QRectF(1500, 900, 3000, 2100) : picture;
+      questions.push_back({PlacementQuestion::kPlace, text, area, QString("T%1").arg(next(6)), next(5) == 0});
+    }
+  }
+  return questions;
+}
+
+// The questions of `number` with the one at `at` (or the first after it of
+// its kind) changed as `how` says; with every text placed from `at` on
+// named alike or placed in a part of the picture only, every field painted
+// over or text asked whether it fits from `at` on moved aside; or all from
+// `at` on those of `other`.
+enum class PlacementChange {
+  kNone,
+  kMovedATwip,
+  kOnItsLine,
+  kRenamed,
+  kInAPart,
+  kErasedAside,
+  kAskedAside,
+  kOtherFrom
+};
+
+std::vector<PlacementQuestion> ChangedQuestions(std::uint32_t number, PlacementChange how, std::size_t at,
+                                                std::uint32_t other = 0) {
+  std::vector<PlacementQuestion> questions = PlacementQuestions(number, 400);
+  if (how == PlacementChange::kNone) return questions;
+  if (how == PlacementChange::kOtherFrom) {
+    const std::vector<PlacementQuestion> others = PlacementQuestions(other, 400);
+    std::copy(others.begin() + static_cast<std::ptrdiff_t>(at), others.end(),
+              questions.begin() + static_cast<std::ptrdiff_t>(at));
+    return questions;
+  }
+  if (how != PlacementChange::kMovedATwip && how != PlacementChange::kOnItsLine) {
+    for (std::size_t k = at; k < questions.size(); ++k) {
+      PlacementQuestion& q = questions[k];
+      if (how == PlacementChange::kRenamed && q.kind == PlacementQuestion::kPlace) q.text = "R";
+      if (how == PlacementChange::kInAPart && q.kind == PlacementQuestion::kPlace)
+        q.area = QRectF(1500, 900, 3000, 2100);
+      if (how == PlacementChange::kErasedAside && q.kind == PlacementQuestion::kErase) q.rect.translate(150.0, 0.0);
+      if (how == PlacementChange::kAskedAside && q.kind == PlacementQuestion::kFits) q.rect.translate(90.0, 0.0);
+    }
+    return questions;
+  }
+  while (questions[at].kind != PlacementQuestion::kPlace &&
+         !(how == PlacementChange::kMovedATwip && questions[at].kind != PlacementQuestion::kObstacle))
+    ++at;
+  PlacementQuestion& q = questions[at];
+  switch (how) {
+    case PlacementChange::kMovedATwip: q.rect.translate(1.0, 0.0); break;
+    case PlacementChange::kOnItsLine: q.onItsLine = !q.onItsLine; break;
+    default: break;
+  }
+  return questions;
+}
+
+// A placement that has drawn other pictures before, and takes what it can
+// of them, answers every question of a picture as a placement that draws
+// that picture alone: the pictures drawn again, after one or two others,
+// and pictures that follow one drawn before up to some question and then
+// differ (a text or a field painted over moved a twip, a text kept on its
+// line or not, the texts named alike or placed in a part of the picture, the
+// fields painted over or the texts asked whether they fit aside, or other
+// questions altogether) and are then drawn again themselves.
+TEST(TextPlacement, APlacementThatDrewOtherPicturesAnswersAsOneThatDrawsThePictureAlone) {
+  struct Shown {
+    std::uint32_t number;
+    PlacementChange how;
+    std::size_t at;
+    std::uint32_t other;
+  };
+  using C = PlacementChange;
+  const std::vector<Shown> shown = {
+      {1, C::kNone, 0, 0},         {1, C::kNone, 0, 0},         {2, C::kNone, 0, 0},
+      {1, C::kNone, 0, 0},         {2, C::kNone, 0, 0},         {3, C::kNone, 0, 0},
+      {1, C::kNone, 0, 0},         {1, C::kMovedATwip, 150, 0}, {1, C::kMovedATwip, 150, 0},
+      {1, C::kNone, 0, 0},         {1, C::kRenamed, 90, 0},     {1, C::kOnItsLine, 200, 0},
+      {1, C::kOnItsLine, 200, 0},  {1, C::kInAPart, 30, 0},     {1, C::kMovedATwip, 5, 0},
+      {1, C::kErasedAside, 100, 0}, {1, C::kNone, 0, 0},        {1, C::kErasedAside, 100, 0},
+      {3, C::kAskedAside, 60, 0},  {3, C::kNone, 0, 0},         {3, C::kRenamed, 250, 0},
+      {2, C::kOtherFrom, 120, 4},  {2, C::kNone, 0, 0},         {2, C::kOtherFrom, 120, 4},
+      {4, C::kOtherFrom, 120, 2},  {2, C::kOtherFrom, 300, 5},  {2, C::kOtherFrom, 120, 4},
+      {5, C::kNone, 0, 0},         {1, C::kNone, 0, 0},         {1, C::kRenamed, 390, 0},
+  };
+  TextPlacement drawing;
+  int moved = 0, hidden = 0, fits = 0, questions = 0;
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    const Shown& s = shown[k];
+    const std::vector<PlacementQuestion> picture = ChangedQuestions(s.number, s.how, s.at, s.other);
+    TextPlacement alone;
+    const std::vector<PlacementAnswer> expected = PlacementAnswersOf(alone, picture);
+    const std::vector<PlacementAnswer> answers = PlacementAnswersOf(drawing, picture);
+    ASSERT_EQ(answers.size(), expected.size()) << "picture " << k;
+    for (std::size_t a = 0; a < answers.size(); ++a)
+      ASSERT_EQ(answers[a], expected[a]) << "picture " << k << ", answer " << a;
+    for (const PlacementQuestion& q : picture) {
+      if (q.kind == PlacementQuestion::kFits) ++fits;
+      if (q.kind == PlacementQuestion::kPlace) ++questions;
+    }
+    for (std::size_t a = 0, q = 0; q < picture.size(); ++q) {
+      if (picture[q].kind == PlacementQuestion::kPlace) {
+        if (!expected[a].yes) ++hidden;
+        if (expected[a].yes && (expected[a].x != 0.0 || expected[a].y != 0.0)) ++moved;
+      }
+      if (picture[q].kind == PlacementQuestion::kPlace || picture[q].kind == PlacementQuestion::kFits) ++a;
+    }
+  }
+  // Crowded pictures: many texts move, some find no room.
+  EXPECT_GT(moved, questions / 4);
+  EXPECT_GT(hidden, questions / 20);
+  EXPECT_GT(fits, 0);
 }
 
 }  // namespace

@@ -601,3 +601,104 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// `w` zoomed `factor` times about the model point (x, y), which stays
+// where it is in the picture.
+ViewWindow SectionZoomedAbout(const ViewWindow& w, double factor, double x, double y) {
+  ViewWindow z = w;
+  z.Scale = w.Scale * factor;
+  z.Xmin = x - (x - w.Xmin) / factor;
+  z.Xmax = x + (w.Xmax - x) / factor;
+  z.Ymin = y - (y - w.Ymin) / factor;
+  z.Ymax = y + (w.Ymax - y) / factor;
+  return z;
+}
+
+// The texts of one picture as the view draws it: the picture cleared, then
+// the section painted.
+std::vector<DrawRecord> SectionTextsDrawn(RecordingCanvas& canvas, const SectionPaint& paint) {
+  canvas.Log().Reset();
+  canvas.Cls();
+  PaintSectionView(canvas, paint, 0);
+  return canvas.Of(DrawRecord::Kind::Text);
+}
+
+// A section drawn by a view that drew other pictures before (repainted,
+// zoomed in fourfold on the last pile, moved, zoomed back out, and zoomed
+// in on a section whose last pile's soil values differ, whose texts are
+// those of the picture before up to some text) prints each text exactly
+// where the same section drawn on a canvas of its own prints it, and leaves
+// out the same ones: the largest pier, whose levels and soil values crowd
+// beside the piles, and the template with soils that differ from pile to
+// pile.
+TEST(PaintSectionView, ASectionDrawnAfterOtherPicturesIsTheSectionDrawnAlone) {
+  auto largest = LoadProject("support/NEWFILE.QDM");
+  largest.state.data = tools::LargestPier();
+  largest.rowCounts = {largest.state.data.pier.PileRowsPar, largest.state.data.pier.PileRowsPerp};
+  FillStudyPositionLists(largest.state.data, largest.rowCounts, largest.rows);
+  auto layered = LoadProject("support/NEWFILE.QDM");
+  LayeredSoil(layered);
+  for (testing::LoadedProject* project : {&largest, &layered}) {
+    Painted fit(*project);
+    const int n = static_cast<int>(fit.g.PileTipPoint.size());
+    // Zoomed on the last pile at its second layer's top.
+    const PileRecord* last = SectionPile(*fit.p.Input().data, fit.g, n);
+    const double level = last->soil.LayerTopElevation[2];
+    const ViewWindow in = SectionZoomedAbout(fit.w, 4.0, AxisX(fit.g, n, level), level);
+    ViewWindow moved = in;
+    const double shift = 40.0 / in.Scale;
+    moved.Xmin += shift;
+    moved.Xmax += shift;
+    // The last pile's soil values otherwise: each layer's N value or
+    // cohesion, whichever it shows, ten more.
+    testing::LoadedProject other = *project;
+    for (std::size_t r = 0; r < other.state.data.PileGrid.size(); ++r) {
+      for (std::size_t c = 0; c < other.state.data.PileGrid[r].Piles.size(); ++c) {
+        if (&fit.p.state.data.PileGrid[r].Piles[c] != last) continue;
+        PileSoilGroup& soil = other.state.data.PileGrid[r].Piles[c].soil;
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(soil.SoilLayerCount); ++k)
+          (std::fabs(soil.Cohesion[k]) < 0.0001 ? soil.NValue[k] : soil.Cohesion[k]) += 10.0;
+      }
+    }
+    const SectionPaint shown = {fit.p.Input(), &fit.g, &fit.w, 12};
+    const SectionPaint zoomed = {fit.p.Input(), &fit.g, &in, 12};
+    const SectionPaint away = {fit.p.Input(), &fit.g, &moved, 12};
+    const SectionPaint otherSoil = {other.Input(), &fit.g, &in, 12};
+    const std::vector<const SectionPaint*> pictures = {&shown,  &shown, &zoomed, &away,      &zoomed, &shown,
+                                                       &zoomed, &away,  &zoomed, &otherSoil, &zoomed, &otherSoil};
+    Picture view;
+    std::vector<std::vector<DrawRecord>> drawn;
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+      Picture alone;
+      const std::vector<DrawRecord> expected = SectionTextsDrawn(alone.canvas, *pictures[k]);
+      drawn.push_back(SectionTextsDrawn(view.canvas, *pictures[k]));
+      const std::vector<DrawRecord>& texts = drawn.back();
+      ASSERT_EQ(texts.size(), expected.size()) << "picture " << k;
+      for (std::size_t t = 0; t < texts.size(); ++t) {
+        EXPECT_EQ(texts[t].text, expected[t].text) << "picture " << k << ": " << texts[t].ToString();
+        EXPECT_TRUE(texts[t].a.x() == expected[t].a.x() && texts[t].a.y() == expected[t].a.y())
+            << "picture " << k << ": " << texts[t].ToString() << " drawn alone at " << expected[t].ToString();
+      }
+    }
+    // The pictures differ from each other, and the one with other soil
+    // values from the one zoomed only from some text on.
+    auto same = [](const std::vector<DrawRecord>& a, const std::vector<DrawRecord>& b, std::size_t count) {
+      if (a.size() < count || b.size() < count) return false;
+      for (std::size_t t = 0; t < count; ++t)
+        if (a[t].text != b[t].text || a[t].a != b[t].a) return false;
+      return true;
+    };
+    EXPECT_FALSE(same(drawn[0], drawn[2], std::max(drawn[0].size(), drawn[2].size())));
+    EXPECT_FALSE(same(drawn[2], drawn[3], std::max(drawn[2].size(), drawn[3].size())));
+    std::size_t shared = 0;
+    while (same(drawn[8], drawn[9], shared + 1)) ++shared;
+    EXPECT_GT(shared, 0u);
+    EXPECT_FALSE(same(drawn[8], drawn[9], std::max(drawn[8].size(), drawn[9].size())));
+  }
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
