@@ -19,14 +19,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kelvane/data/pile_catalogue.h"
 #include "kelvane/runcontrol/headless_run.h"
+#include "result_file_lines.h"
 #include "run_test_folder.h"
 #include "shipped_projects.h"
 #include "tools/project_files/project_files.h"
@@ -35,26 +34,11 @@ namespace dravik::kelvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Fields;
 using testing::FixedClock;
+using testing::Lines;
 
 const fs::path kProgramFolder = DRAVIK_PROGRAM_DIR;
-
-std::vector<std::string> Lines(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
-  return fields;
-}
 
 // The template with the top of every pile's second layer (and the base
 // level of its cohesion) at `clayTop`.

@@ -9,6 +9,7 @@
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/single_instance.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/testkit/scroll_reach.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "platform/settings_store.h"
 
@@ -167,25 +168,6 @@ TEST_F(StartUp, FigshotOfTheMainWindowWithTheTemplate) {
   EXPECT_FALSE(testkit::Figshot(&w, "main-window-template").isEmpty());
 }
 
-// True when scrolling the page area brings `widget` whole into view.
-bool Reachable(QScrollArea* scroll, QWidget* widget) {
-  scroll->ensureWidgetVisible(widget, 0, 0);
-  QApplication::processEvents();
-  const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
-  return scroll->viewport()->rect().contains(shown);
-}
-
-// True when the scroll bars at their ends show the lower right corner of
-// the whole content.
-bool FarCornerReachable(QScrollArea* scroll) {
-  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-  QApplication::processEvents();
-  QWidget* content = scroll->widget();
-  const QPoint corner = content->mapTo(scroll->viewport(), QPoint(content->width() - 1, content->height() - 1));
-  return scroll->viewport()->rect().contains(corner);
-}
-
 // The main window keeps its layout whatever its size. Smaller than its page
 // area, it scrolls, and the bottom of the page and its ヘルプ can be
 // reached; at its start-up size and larger, nothing scrolls, and nothing
@@ -217,8 +199,8 @@ TEST_F(StartUp, KeepsItsLayoutWhateverItsSize) {
   EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
   EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
   expectLayout("480 x 360");
-  EXPECT_TRUE(Reachable(scroll, help));
-  EXPECT_TRUE(FarCornerReachable(scroll));
+  EXPECT_TRUE(testkit::Reachable(scroll, help));
+  EXPECT_TRUE(testkit::FarCornerReachable(scroll));
   testkit::Figshot(&w, "main-window-small-scrolled");
 
   w.resize(1400, 1000);

@@ -21,6 +21,7 @@
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/testkit/fakes.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/testkit/scroll_reach.h"
 #include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/result_list_window.h"
 #include "kelvane/ui/results/results_window.h"
@@ -418,25 +419,6 @@ TEST(BeamWindow, ReturnInTheBarListEndsTheEditAndKeepsTheWindowOpen) {
   fs::remove_all(chain.folder);
 }
 
-// True when scrolling the window brings `widget` whole into view.
-bool Reachable(QScrollArea* scroll, QWidget* widget) {
-  scroll->ensureWidgetVisible(widget, 0, 0);
-  QApplication::processEvents();
-  const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
-  return scroll->viewport()->rect().contains(shown);
-}
-
-// True when the scroll bars at their ends show the lower right corner of
-// the whole content.
-bool FarCornerReachable(QScrollArea* scroll) {
-  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-  QApplication::processEvents();
-  QWidget* content = scroll->widget();
-  const QPoint corner = content->mapTo(scroll->viewport(), QPoint(content->width() - 1, content->height() - 1));
-  return scroll->viewport()->rect().contains(corner);
-}
-
 // The results window keeps its layout whatever its size: smaller, it
 // scrolls and O.K. and キャンセル can be reached; at its start-up size and
 // larger nothing scrolls and the controls stay where they were.
@@ -467,9 +449,9 @@ TEST_F(AllowableWindow, KeepsItsLayoutWhateverItsSize) {
   EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
   EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
   expectLayout("500 x 350");
-  EXPECT_TRUE(Reachable(scroll, ok));
-  EXPECT_TRUE(Reachable(scroll, cancel));
-  EXPECT_TRUE(FarCornerReachable(scroll));
+  EXPECT_TRUE(testkit::Reachable(scroll, ok));
+  EXPECT_TRUE(testkit::Reachable(scroll, cancel));
+  EXPECT_TRUE(testkit::FarCornerReachable(scroll));
   testkit::Figshot(&win, "results-window-small-scrolled");
 
   win.resize(1400, 1000);
