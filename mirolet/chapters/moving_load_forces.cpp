@@ -47,6 +47,10 @@ constexpr int kSum = 1;
 constexpr int kHeadAxle = 0;
 constexpr int kHeadLoad = 20;
 constexpr int kHeadTurnedLoad = 40;
+// A load line holds at most two tens of axles: the heads are written for
+// one and for two, and their fields stay within the hundred a template
+// numbers.
+static_assert(kMaxAxles <= 2 * kAxlesPerRow && kHeadTurnedLoad + kMaxAxles <= 100);
 // The column widths: the label, ten ordinates, the share.
 constexpr const char* kListWidths = "5,8,8,8,8,8,8,8,8,8,8,7";
 // The head of one or two tens of axles with the arrangements of bits
