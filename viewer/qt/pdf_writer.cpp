@@ -48,7 +48,8 @@ double PdfBorderWidth(int code) {
   return widths[std::clamp(code, 1, 3)] / kMillimetresPerUnit;
 }
 
-// A number as PDF writes it: at most three decimals, no trailing zeros.
+// A number as PDF writes it: at most `decimals` decimals (three unless a
+// number needs more, as the page scale does), no trailing zeros.
 void Put(std::string& out, double value, int decimals = 3) {
   if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
   char text[32];
