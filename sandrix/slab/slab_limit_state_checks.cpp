@@ -7,6 +7,7 @@
 #include "common/batch_helpers.h"
 #include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
+#include "common/shear_capacity_factors.h"
 #include "common/shear_cracking_rule.h"
 #include "sandrix/slab/slab_bar_candidates.h"
 #include "sandrix/slab/slab_fatigue_checks.h"
@@ -19,15 +20,10 @@ namespace {
 
 double Haunch(const CSuperstructure& sup, int i) { return i == 0 ? sup.ShapeF : sup.ShapeL; }
 
-// βd and βp of the concrete shear capacity, each at most 1.5, to 3 decimals.
-double DepthFactor(double d) {
-  const double beta = std::pow(1000.0 / d, 0.25);
-  return RoundTo(beta > 1.5 ? 1.5 : beta, 3);
-}
-double SteelRatioFactor(double p) {
-  const double beta = std::cbrt(100.0 * p);
-  return RoundTo(beta > 1.5 ? 1.5 : beta, 3);
-}
+// βd and βp of the concrete shear and punching capacities to 3 decimals, the
+// values the capacities are worked with and the slab check file holds.
+double DepthFactor(double d) { return RoundTo(section::ShearDepthFactor(d), 3); }
+double SteelRatioFactor(double p) { return RoundTo(section::ShearSteelRatioFactor(p), 3); }
 
 // Cover of the crack-width and chloride checks: the input cover less the
 // bar's own radius rounded up to 10 mm, or the fixed covers 50 (upper) and
@@ -55,13 +51,9 @@ int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPane
   const double e = panel.SpreadDepth;
   c.LoadedPerimeter = 2000.0 * ((u - 2.0 * e) + (v - 2.0 * e));
   c.CriticalPerimeter = 2000.0 * (u + v);
-  double betaD = std::pow(1000.0 / depth, 0.25);
-  double betaP = std::cbrt(100.0 * c.PunchingReinforcementRatio);
-  if (betaD > 1.5) betaD = 1.5;
-  if (betaP > 1.5) betaP = 1.5;
   const double betaR = 1.0 + 1.0 / (1.0 + 0.25 * c.LoadedPerimeter / depth);
-  c.PunchingBetaD = RoundTo(betaD, 3);
-  c.PunchingBetaP = RoundTo(betaP, 3);
+  c.PunchingBetaD = DepthFactor(depth);
+  c.PunchingBetaP = SteelRatioFactor(c.PunchingReinforcementRatio);
   c.PunchingBetaR = RoundTo(betaR, 3);
   c.PunchingCapacity = RoundTo(c.PunchingBetaR * ctl.ConcreteTerm1[0] * c.PunchingBetaD * depth *
                                    c.CriticalPerimeter * c.PunchingBetaP / ctl.MemberFactor[1][0] *
