@@ -7,6 +7,7 @@
 #include "common/batch_helpers.h"
 #include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
+#include "common/punching_shear_capacity.h"
 #include "common/shear_capacity_factors.h"
 #include "common/shear_cracking_rule.h"
 #include "sandrix/slab/slab_bar_candidates.h"
@@ -51,14 +52,13 @@ int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPane
   const double e = panel.SpreadDepth;
   c.LoadedPerimeter = 2000.0 * ((u - 2.0 * e) + (v - 2.0 * e));
   c.CriticalPerimeter = 2000.0 * (u + v);
-  const double betaR = 1.0 + 1.0 / (1.0 + 0.25 * c.LoadedPerimeter / depth);
   c.PunchingBetaD = DepthFactor(depth);
   c.PunchingBetaP = SteelRatioFactor(c.PunchingReinforcementRatio);
-  c.PunchingBetaR = RoundTo(betaR, 3);
-  c.PunchingCapacity = RoundTo(c.PunchingBetaR * ctl.ConcreteTerm1[0] * c.PunchingBetaD * depth *
-                                   c.CriticalPerimeter * c.PunchingBetaP / ctl.MemberFactor[1][0] *
-                                   0.001,
-                               3);
+  c.PunchingBetaR = RoundTo(section::PunchingLoadedAreaFactor(c.LoadedPerimeter, depth), 3);
+  c.PunchingCapacity =
+      RoundTo(section::DesignPunchingCapacityKn(c.PunchingBetaD, c.PunchingBetaP, c.PunchingBetaR, ctl.ConcreteTerm1[0],
+                                                c.CriticalPerimeter, depth, ctl.MemberFactor[1][0]),
+              3);
   c.PunchingLoad = ctl.LoadFactor[1][0] * panel.WheelGroupLoad;
   return Exceeds(c.PunchingLoad, c.PunchingCapacity) ? 1 : 0;
 }
