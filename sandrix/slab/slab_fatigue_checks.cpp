@@ -207,12 +207,9 @@ void CheckSlabFatiguePunching(const SlabCheckContext& ctx, const CSlabPanel& pan
                               SlabPanelChecks& c, int i, int j) {
   const CControlHeader& ctl = ctx.Control;
   const int t = PositionOf(j, i);
-  const double d0 = panel.Thickness * 1000.0 - ctx.Superstructure.SlabCover[1][0];
-  const double d1 = panel.Thickness * 1000.0 - ctx.Superstructure.SlabCover[1][1];
-  const double d = (d0 + d1) / 2.0;
   const double vpcd =
       RoundTo(section::DesignPunchingCapacityKn(c.PunchingBetaD, c.PunchingBetaP, c.PunchingBetaR, ctl.ConcreteTerm1[2],
-                                                c.CriticalPerimeter, d, ctl.MemberFactor[1][3]),
+                                                c.CriticalPerimeter, PunchingDepth(ctx, panel), ctl.MemberFactor[1][3]),
               3);
   c.FatiguePunchingCapacity[t] = vpcd;
   const double vpd = panel.LoadIntensity[0] * panel.WheelGroupWidthY * panel.WheelGroupWidthX;

@@ -38,13 +38,11 @@ double NetCover(const SlabCheckContext& ctx, int s, int i, double maxBar, double
 // cells; 1 when the design load exceeds the capacity.
 int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPanelChecks& c) {
   const CControlHeader& ctl = ctx.Control;
-  double d[2];
   double p[2];
   for (int t = 0; t < 2; ++t) {
-    d[t] = panel.Thickness * 1000.0 - ctx.Superstructure.SlabCover[1][t];
-    p[t] = RoundTo(c.ProvidedArea[CellOf(1, 1, t)] / (1000.0 * d[t]), 6);
+    p[t] = RoundTo(c.ProvidedArea[CellOf(1, 1, t)] / (1000.0 * CellEffectiveDepth(ctx, panel, 1, t, 1)), 6);
   }
-  const double depth = (d[0] + d[1]) / 2.0;
+  const double depth = PunchingDepth(ctx, panel);
   c.PunchingDepth = depth;
   c.PunchingReinforcementRatio = RoundTo((p[0] + p[1]) / 2.0, 5);
   const double u = panel.WheelGroupWidthX;
@@ -66,8 +64,12 @@ int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPane
 }  // namespace
 
 double CellEffectiveDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j) {
-  return SlabEffectiveDepth(panel.Thickness, ctx.Superstructure.SlabCover[s][i], s, j,
-                            ctx.Superstructure.HaunchThird, Haunch(ctx.Superstructure, i));
+  return SlabEffectiveDepthMm(panel.Thickness, ctx.Superstructure.SlabCover[s][i], s, j,
+                              ctx.Superstructure.HaunchThird, Haunch(ctx.Superstructure, i));
+}
+
+double PunchingDepth(const SlabCheckContext& ctx, const CSlabPanel& panel) {
+  return (CellEffectiveDepth(ctx, panel, 1, 0, 1) + CellEffectiveDepth(ctx, panel, 1, 1, 1)) / 2.0;
 }
 
 namespace {
@@ -186,8 +188,7 @@ Result<int> CheckSlabServiceability(const SlabCheckContext& ctx, const CSlabPane
   if (j == 0) {
     // The shear at the support is carried by the upper section of the
     // support, whichever face the crack check took.
-    double dv = panel.Thickness * 1000.0 - sup.SlabCover[0][i];
-    if (sup.HaunchThird != 0) dv += RoundTo(Haunch(sup, i) * 333.3333333333333, 0);
+    const double dv = CellEffectiveDepth(ctx, panel, 0, i, 0);
     c.ShearDepth[i] = dv;
     c.ShearArea[i] = as;
     const double pw = as / (dv * 1000.0);

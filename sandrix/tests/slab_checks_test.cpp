@@ -102,16 +102,39 @@ TEST_F(SlabChecksTest, SmallestBarOutsideTheTableIsAFailure) {
   EXPECT_FALSE(BuildBarCandidates(panel_.BarPitch, bars_, -1, 0));
 }
 
-TEST(SlabEffectiveDepth, AHaunchAddsOneThirdOfItsHeightAtTheUpperSupportFaceOnly) {
+TEST(SlabEffectiveDepthMm, AHaunchAddsOneThirdOfItsHeightAtTheUpperSupportFaceOnly) {
   batch::SetRoundingSwitch(0);
   // 500 − 50 + 0.3 m / 3 = 550 mm.
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 0, 1, 0.3), 550.0);
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 1, 0, 1, 0.3), 450.0);
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 1, 1, 0.3), 450.0);
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 0, 0, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 0, 0, 1, 0.3), 550.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 1, 0, 1, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 0, 1, 1, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 0, 0, 0, 0.3), 450.0);
 }
 
 // ---------------------------------------------------------------- limit states
+
+// Every check takes the depth of its cell from one rule: haunches of 0.3 m
+// (direction 0) and 0.15 m (direction 1) counted by a third add 100 and
+// 50 mm at the upper support face only, where the support shear is carried;
+// the punching checks take the mean of the lower span cells, lower covers
+// 60 and 40 mm: (190 + 210) / 2 = 200 mm.
+TEST_F(SlabChecksTest, EveryCheckTakesTheEffectiveDepthOfItsCell) {
+  sup_.HaunchThird = 1;
+  sup_.ShapeF = 0.3;
+  sup_.ShapeL = 0.15;
+  sup_.SlabCover[1] = {60.0, 40.0};
+  SlabPanelChecks c = Checks();
+  const SlabCheckContext ctx = Context();
+  ASSERT_TRUE(CheckSlabServiceability(ctx, panel_, c, 0, 0, 0, kD16));
+  ASSERT_TRUE(CheckSlabServiceability(ctx, panel_, c, 0, 1, 0, kD16));
+  EXPECT_EQ(c.ShearDepth[0], 300.0);
+  EXPECT_EQ(c.ShearDepth[1], 250.0);
+  CheckSlabUltimate(ctx, panel_, c, 0, 0, 0, kD16);
+  CheckSlabUltimate(ctx, panel_, c, 0, 0, 1, kD16);
+  EXPECT_EQ(c.UltimateDepth[CellOf(0, 0, 0)], 300.0);
+  EXPECT_EQ(c.UltimateDepth[CellOf(0, 1, 0)], 200.0);
+  EXPECT_EQ(PunchingDepth(ctx, panel_), 200.0);
+}
 
 TEST_F(SlabChecksTest, UltimateBendingOfD16At150) {
   // Lower span cell of direction 0 (cell 3), d = 200, Md = 30 kN·m,
