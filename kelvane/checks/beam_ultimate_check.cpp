@@ -9,6 +9,7 @@
 #include "kelvane/checks/beam_check_verdict.h"
 #include "kelvane/checks/check_constants.h"
 #include "kelvane/checks/rounding.h"
+#include "kelvane/checks/slab_check_coefficients.h"
 
 namespace dravik::kelvane {
 
@@ -45,11 +46,6 @@ CaseFactorChoice CaseFactorsOf(std::int16_t caseCode) {
     default:
       return {-1, caseCode > 4 ? 1 : 0};
   }
-}
-
-double BeamSteelRatioFactor(double steelRatio, bool roundHalfUp) {
-  double beta = std::pow(steelRatio * 100.0, 1.0 / 3.0);
-  return RoundDecimal(beta, 3, roundHalfUp);
 }
 
 void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int side, int pointIndex) {
@@ -104,7 +100,8 @@ void BeamUltimateCheck(BeamCheckPoint& point, const BeamCheckInputs& in, int sid
   point.BendingRatio[s] = RoundDecimal(bendingRatio, 3, up);
 
   // Shear.
-  const double betaP = BeamSteelRatioFactor(pw, up);
+  // βp of the slabs' rule, at most 1.5 as the batch program takes it.
+  const double betaP = SteelRatioFactor(pw, up);
   point.ShearBetaP[s] = betaP;
   const CaseFactorChoice shearCase = CaseFactorsOf(point.ShearCaseCode[s]);
   const double gammaIShear =

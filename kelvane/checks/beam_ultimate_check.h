@@ -22,10 +22,6 @@ struct CaseFactorChoice {
 };
 CaseFactorChoice CaseFactorsOf(std::int16_t caseCode);
 
-// βp of the beam shear capacities: (100·Pw)^(1/3) rounded to 3 decimals,
-// with no upper limit.
-double BeamSteelRatioFactor(double steelRatio, bool roundHalfUp);
-
 // Recomputes the ultimate results of `side` of `point` (index `pointIndex` in
 // the current beam line). γi of bending comes from GoverningCaseCode (0 when
 // the code selects none), γi of shear from ShearCaseCode (the bending γi when

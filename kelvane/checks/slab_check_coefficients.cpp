@@ -3,14 +3,13 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/shear_capacity_factors.h"
 #include "kelvane/checks/rounding.h"
 
 namespace dravik::kelvane {
 
 double SteelRatioFactor(double steelRatio, bool roundHalfUp) {
-  double beta = std::pow(100.0 * steelRatio, 1.0 / 3.0);
-  if (beta > 1.5) beta = 1.5;
-  return RoundDecimal(beta, 3, roundHalfUp);
+  return RoundDecimal(section::ShearSteelRatioFactor(steelRatio), 3, roundHalfUp);
 }
 
 double CrackWidthK2(double concreteStrength) { return 15.0 / (concreteStrength + 20.0) + 0.7; }

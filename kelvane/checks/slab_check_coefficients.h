@@ -11,8 +11,9 @@
 
 namespace dravik::kelvane {
 
-// βp of the punching and shear-crack capacities: (100·p)^(1/3), at most 1.5,
-// then rounded to 3 decimals by the engineer's rounding option.
+// βp of the punching and shear capacities of the slab and of the beams:
+// (100·p)^(1/3), at most 1.5 (section::ShearSteelRatioFactor), then rounded
+// to 3 decimals by the engineer's rounding option.
 double SteelRatioFactor(double steelRatio, bool roundHalfUp);
 
 // k2 of the crack-width formula: 15 / (f'c + 20) + 0.7, f'c in N/mm².

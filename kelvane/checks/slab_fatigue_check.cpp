@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/punching_shear_capacity.h"
 #include "kelvane/checks/rounding.h"
 #include "kelvane/checks/slab_check_coefficients.h"
 
@@ -197,10 +198,11 @@ void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader&
                     : cycles1 > cycles0                        ? cycles1
                                                                : cycles0;
 
-  double capacity = point.PunchBetaD * point.PunchBetaP * point.PunchBetaR *
-                    header.PunchingShearDesignStrength[2] * point.PunchPerimeterP *
-                    point.PunchDepth / header.MemberFactor[1][3] / 1000.0;
-  capacity = RoundDecimal(capacity, 3, rules.RoundHalfUp);
+  const double capacity = RoundDecimal(
+      section::DesignPunchingCapacityKn(point.PunchBetaD, point.PunchBetaP, point.PunchBetaR,
+                                        header.PunchingShearDesignStrength[2], point.PunchPerimeterP,
+                                        point.PunchDepth, header.MemberFactor[1][3]),
+      3, rules.RoundHalfUp);
   const double variableForce = header.LoadFactor[1][3] * point.PunchShearForce[0];
 
   for (int i = 0; i < 2; ++i) {
@@ -215,10 +217,7 @@ void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader&
       // A panel without punching capacity keeps none for fatigue either; no
       // punching force does no fatigue damage, any force against nothing is
       // N.G., as the builder of the slab check file judges.
-      const double strength =
-          capacity == 0.0 ? 0.0
-          : np > 0.0      ? (1.0 - permanent / capacity) * capacity * (1.0 - Log10(np) / 14.0)
-                          : kNaN;
+      const double strength = section::PunchingFatigueCapacityKn(capacity, permanent, np);
       point.PunchFatigueStrength[i][j] = strength;
       point.PunchFatigueRatio[i][j] = RatioToLimit(header.StructureFactor[5] * variableForce, strength);
     }

@@ -4,6 +4,7 @@
 
 #include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
+#include "common/punching_shear_capacity.h"
 #include "kelvane/checks/rounding.h"
 #include "kelvane/checks/slab_check_coefficients.h"
 
@@ -56,9 +57,9 @@ void SlabPunchingShearCheck(SlabCheckPointLimit& point, const SlabCheckHeader& h
   point.PunchSteelRatio = RoundDecimal(meanRatio, 5, rules.RoundHalfUp);
   point.PunchBetaP = SteelRatioFactor(point.PunchSteelRatio, rules.RoundHalfUp);
 
-  double capacity = point.PunchBetaP * point.PunchBetaD * point.PunchBetaR *
-                    header.PunchingShearDesignStrength[0] * point.PunchPerimeterP *
-                    point.PunchDepth / header.MemberFactor[1][0] / 1000.0;
+  const double capacity = section::DesignPunchingCapacityKn(
+      point.PunchBetaD, point.PunchBetaP, point.PunchBetaR, header.PunchingShearDesignStrength[0],
+      point.PunchPerimeterP, point.PunchDepth, header.MemberFactor[1][0]);
   point.PunchCapacity = RoundDecimal(capacity, 3, rules.RoundHalfUp);
 }
 

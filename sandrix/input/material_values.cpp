@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/batch_helpers.h"
+#include "common/shear_capacity_factors.h"
 
 namespace dravik::sandrix {
 namespace {
@@ -40,8 +41,8 @@ void DeriveMaterialValues(CControlHeader& c) {
     c.ConcreteDesign[n] = RoundTo(f / c.MaterialFactor[0][n], 3);
     c.RebarYieldDesign[n] = RoundTo(c.RebarYield / c.MaterialFactor[1][n], 3);
     c.RebarTensileDesign[n] = RoundTo(c.RebarTensile / c.MaterialFactor[1][n], 3);
-    c.ConcreteTerm1[n] = RoundTo(0.2 * std::pow(c.ConcreteDesign[n], 0.5), 3);
-    c.ConcreteTerm2[n] = RoundTo(0.2 * std::pow(c.ConcreteDesign[n], 1.0 / 3.0), 3);
+    c.ConcreteTerm1[n] = RoundTo(section::PunchingShearStrengthNmm2(c.ConcreteDesign[n]), 3);
+    c.ConcreteTerm2[n] = RoundTo(section::ShearStrengthNmm2(c.ConcreteDesign[n]), 3);
     c.ConcreteTerm3[n] = RoundTo(1.25 * std::pow(c.ConcreteDesign[n], 0.5), 3);
   }
   c.RebarShearYield = RoundTo(c.RebarYield / std::sqrt(3.0), 3);

@@ -54,10 +54,9 @@ Result<SlabBarCandidates> BuildBarCandidates(
   return out;
 }
 
-double SlabEffectiveDepth(double thickness, double cover, int s, int j, int haunchThird,
-                          double haunch) {
-  double d = thickness * 1000.0 - cover;
-  if (s == 0 && j == 0 && haunchThird != 0) d += batch::RoundTo(haunch * 333.3333333333333, 0);
+double SlabEffectiveDepthMm(double thicknessM, double coverMm, int s, int j, int haunchThird, double haunchM) {
+  double d = thicknessM * 1000.0 - coverMm;
+  if (s == 0 && j == 0 && haunchThird != 0) d += batch::RoundTo(haunchM * 333.3333333333333, 0);
   return d;
 }
 

@@ -20,10 +20,11 @@ Result<SlabBarCandidates> BuildBarCandidates(
     int smallestBarIndex, int twoBarTypes);
 
 // Effective depth (mm) of side s, part j, direction i: slab thickness (m)
-// less the cover of the side; at an upper support face, with `haunchThird`
-// set, one third of the haunch height `haunch` (m) more, to whole mm.
-double SlabEffectiveDepth(double thickness, double cover, int s, int j, int haunchThird,
-                          double haunch);
+// less the cover of the side (mm, to the bars' centre); at an upper support
+// face, with `haunchThird` set, one third of the haunch height (m) more, to
+// whole mm. The one rule of every check of the slab: bending, cracks,
+// shear, fatigue and punching.
+double SlabEffectiveDepthMm(double thicknessM, double coverMm, int s, int j, int haunchThird, double haunchM);
 
 // The table index of a bar designation, or −1.
 int BarIndexOf(const BarTables& bars, double designation);

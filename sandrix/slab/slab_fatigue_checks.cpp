@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "common/punching_shear_capacity.h"
 
 namespace dravik::sandrix {
 
@@ -206,12 +207,10 @@ void CheckSlabFatiguePunching(const SlabCheckContext& ctx, const CSlabPanel& pan
                               SlabPanelChecks& c, int i, int j) {
   const CControlHeader& ctl = ctx.Control;
   const int t = PositionOf(j, i);
-  const double d0 = panel.Thickness * 1000.0 - ctx.Superstructure.SlabCover[1][0];
-  const double d1 = panel.Thickness * 1000.0 - ctx.Superstructure.SlabCover[1][1];
-  const double d = (d0 + d1) / 2.0;
-  const double vpcd = RoundTo(ctl.ConcreteTerm1[2] * c.CriticalPerimeter * c.PunchingBetaR *
-                                  c.PunchingBetaP * c.PunchingBetaD * d / ctl.MemberFactor[1][3] * 0.001,
-                              3);
+  const double vpcd =
+      RoundTo(section::DesignPunchingCapacityKn(c.PunchingBetaD, c.PunchingBetaP, c.PunchingBetaR, ctl.ConcreteTerm1[2],
+                                                c.CriticalPerimeter, PunchingDepth(ctx, panel), ctl.MemberFactor[1][3]),
+              3);
   c.FatiguePunchingCapacity[t] = vpcd;
   const double vpd = panel.LoadIntensity[0] * panel.WheelGroupWidthY * panel.WheelGroupWidthX;
   c.FatiguePunchingPermanent[t] = vpd;
@@ -223,11 +222,7 @@ void CheckSlabFatiguePunching(const SlabCheckContext& ctx, const CSlabPanel& pan
     c.FatiguePunchingRatio[t] = 0.0;
     return;
   }
-  // A panel without punching capacity keeps none for fatigue either (the
-  // permanent share of nothing is not a number).
-  const double reduced =
-      vpcd == 0.0 ? 0.0
-                  : RoundTo(vpcd * (1.0 - vpd / vpcd) * (1.0 - std::log10(cycles) * 0.07142857142857142), 3);
+  const double reduced = RoundTo(section::PunchingFatigueCapacityKn(vpcd, vpd, cycles), 3);
   c.FatiguePunchingReduced[t] = reduced;
   // No punching force does no fatigue damage, also where nothing is left to
   // take it; any force against nothing is N.G.

@@ -7,6 +7,8 @@
 #include "common/batch_helpers.h"
 #include "common/bending_capacity.h"
 #include "common/bending_capacity_range.h"
+#include "common/punching_shear_capacity.h"
+#include "common/shear_capacity_factors.h"
 #include "common/shear_cracking_rule.h"
 #include "sandrix/slab/slab_bar_candidates.h"
 #include "sandrix/slab/slab_fatigue_checks.h"
@@ -19,15 +21,10 @@ namespace {
 
 double Haunch(const CSuperstructure& sup, int i) { return i == 0 ? sup.ShapeF : sup.ShapeL; }
 
-// βd and βp of the concrete shear capacity, each at most 1.5, to 3 decimals.
-double DepthFactor(double d) {
-  const double beta = std::pow(1000.0 / d, 0.25);
-  return RoundTo(beta > 1.5 ? 1.5 : beta, 3);
-}
-double SteelRatioFactor(double p) {
-  const double beta = std::cbrt(100.0 * p);
-  return RoundTo(beta > 1.5 ? 1.5 : beta, 3);
-}
+// βd and βp of the concrete shear and punching capacities to 3 decimals, the
+// values the capacities are worked with and the slab check file holds.
+double DepthFactor(double d) { return RoundTo(section::ShearDepthFactor(d), 3); }
+double SteelRatioFactor(double p) { return RoundTo(section::ShearSteelRatioFactor(p), 3); }
 
 // Cover of the crack-width and chloride checks: the input cover less the
 // bar's own radius rounded up to 10 mm, or the fixed covers 50 (upper) and
@@ -41,13 +38,11 @@ double NetCover(const SlabCheckContext& ctx, int s, int i, double maxBar, double
 // cells; 1 when the design load exceeds the capacity.
 int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPanelChecks& c) {
   const CControlHeader& ctl = ctx.Control;
-  double d[2];
   double p[2];
   for (int t = 0; t < 2; ++t) {
-    d[t] = panel.Thickness * 1000.0 - ctx.Superstructure.SlabCover[1][t];
-    p[t] = RoundTo(c.ProvidedArea[CellOf(1, 1, t)] / (1000.0 * d[t]), 6);
+    p[t] = RoundTo(c.ProvidedArea[CellOf(1, 1, t)] / (1000.0 * CellEffectiveDepth(ctx, panel, 1, t, 1)), 6);
   }
-  const double depth = (d[0] + d[1]) / 2.0;
+  const double depth = PunchingDepth(ctx, panel);
   c.PunchingDepth = depth;
   c.PunchingReinforcementRatio = RoundTo((p[0] + p[1]) / 2.0, 5);
   const double u = panel.WheelGroupWidthX;
@@ -55,18 +50,13 @@ int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPane
   const double e = panel.SpreadDepth;
   c.LoadedPerimeter = 2000.0 * ((u - 2.0 * e) + (v - 2.0 * e));
   c.CriticalPerimeter = 2000.0 * (u + v);
-  double betaD = std::pow(1000.0 / depth, 0.25);
-  double betaP = std::cbrt(100.0 * c.PunchingReinforcementRatio);
-  if (betaD > 1.5) betaD = 1.5;
-  if (betaP > 1.5) betaP = 1.5;
-  const double betaR = 1.0 + 1.0 / (1.0 + 0.25 * c.LoadedPerimeter / depth);
-  c.PunchingBetaD = RoundTo(betaD, 3);
-  c.PunchingBetaP = RoundTo(betaP, 3);
-  c.PunchingBetaR = RoundTo(betaR, 3);
-  c.PunchingCapacity = RoundTo(c.PunchingBetaR * ctl.ConcreteTerm1[0] * c.PunchingBetaD * depth *
-                                   c.CriticalPerimeter * c.PunchingBetaP / ctl.MemberFactor[1][0] *
-                                   0.001,
-                               3);
+  c.PunchingBetaD = DepthFactor(depth);
+  c.PunchingBetaP = SteelRatioFactor(c.PunchingReinforcementRatio);
+  c.PunchingBetaR = RoundTo(section::PunchingLoadedAreaFactor(c.LoadedPerimeter, depth), 3);
+  c.PunchingCapacity =
+      RoundTo(section::DesignPunchingCapacityKn(c.PunchingBetaD, c.PunchingBetaP, c.PunchingBetaR, ctl.ConcreteTerm1[0],
+                                                c.CriticalPerimeter, depth, ctl.MemberFactor[1][0]),
+              3);
   c.PunchingLoad = ctl.LoadFactor[1][0] * panel.WheelGroupLoad;
   return Exceeds(c.PunchingLoad, c.PunchingCapacity) ? 1 : 0;
 }
@@ -74,8 +64,12 @@ int CheckPunching(const SlabCheckContext& ctx, const CSlabPanel& panel, SlabPane
 }  // namespace
 
 double CellEffectiveDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j) {
-  return SlabEffectiveDepth(panel.Thickness, ctx.Superstructure.SlabCover[s][i], s, j,
-                            ctx.Superstructure.HaunchThird, Haunch(ctx.Superstructure, i));
+  return SlabEffectiveDepthMm(panel.Thickness, ctx.Superstructure.SlabCover[s][i], s, j,
+                              ctx.Superstructure.HaunchThird, Haunch(ctx.Superstructure, i));
+}
+
+double PunchingDepth(const SlabCheckContext& ctx, const CSlabPanel& panel) {
+  return (CellEffectiveDepth(ctx, panel, 1, 0, 1) + CellEffectiveDepth(ctx, panel, 1, 1, 1)) / 2.0;
 }
 
 namespace {
@@ -194,8 +188,7 @@ Result<int> CheckSlabServiceability(const SlabCheckContext& ctx, const CSlabPane
   if (j == 0) {
     // The shear at the support is carried by the upper section of the
     // support, whichever face the crack check took.
-    double dv = panel.Thickness * 1000.0 - sup.SlabCover[0][i];
-    if (sup.HaunchThird != 0) dv += RoundTo(Haunch(sup, i) * 333.3333333333333, 0);
+    const double dv = CellEffectiveDepth(ctx, panel, 0, i, 0);
     c.ShearDepth[i] = dv;
     c.ShearArea[i] = as;
     const double pw = as / (dv * 1000.0);

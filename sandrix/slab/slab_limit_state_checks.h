@@ -33,6 +33,10 @@ struct SlabCheckContext {
 // Effective depth (mm) of the cell (s, j, i) of a panel.
 double CellEffectiveDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j);
 
+// Effective depth (mm) of the punching checks: the mean of the lower span
+// cells of both directions, where the wheel group's shear is carried.
+double PunchingDepth(const SlabCheckContext& ctx, const CSlabPanel& panel);
+
 // 1 when the slab is too thin for the required area of the cell to exist.
 int CheckSlabDepth(const SlabCheckContext& ctx, const CSlabPanel& panel, int s, int i, int j);
 

@@ -102,16 +102,39 @@ TEST_F(SlabChecksTest, SmallestBarOutsideTheTableIsAFailure) {
   EXPECT_FALSE(BuildBarCandidates(panel_.BarPitch, bars_, -1, 0));
 }
 
-TEST(SlabEffectiveDepth, AHaunchAddsOneThirdOfItsHeightAtTheUpperSupportFaceOnly) {
+TEST(SlabEffectiveDepthMm, AHaunchAddsOneThirdOfItsHeightAtTheUpperSupportFaceOnly) {
   batch::SetRoundingSwitch(0);
   // 500 − 50 + 0.3 m / 3 = 550 mm.
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 0, 1, 0.3), 550.0);
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 1, 0, 1, 0.3), 450.0);
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 1, 1, 0.3), 450.0);
-  EXPECT_DOUBLE_EQ(SlabEffectiveDepth(0.5, 50.0, 0, 0, 0, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 0, 0, 1, 0.3), 550.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 1, 0, 1, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 0, 1, 1, 0.3), 450.0);
+  EXPECT_DOUBLE_EQ(SlabEffectiveDepthMm(0.5, 50.0, 0, 0, 0, 0.3), 450.0);
 }
 
 // ---------------------------------------------------------------- limit states
+
+// Every check takes the depth of its cell from one rule: haunches of 0.3 m
+// (direction 0) and 0.15 m (direction 1) counted by a third add 100 and
+// 50 mm at the upper support face only, where the support shear is carried;
+// the punching checks take the mean of the lower span cells, lower covers
+// 60 and 40 mm: (190 + 210) / 2 = 200 mm.
+TEST_F(SlabChecksTest, EveryCheckTakesTheEffectiveDepthOfItsCell) {
+  sup_.HaunchThird = 1;
+  sup_.ShapeF = 0.3;
+  sup_.ShapeL = 0.15;
+  sup_.SlabCover[1] = {60.0, 40.0};
+  SlabPanelChecks c = Checks();
+  const SlabCheckContext ctx = Context();
+  ASSERT_TRUE(CheckSlabServiceability(ctx, panel_, c, 0, 0, 0, kD16));
+  ASSERT_TRUE(CheckSlabServiceability(ctx, panel_, c, 0, 1, 0, kD16));
+  EXPECT_EQ(c.ShearDepth[0], 300.0);
+  EXPECT_EQ(c.ShearDepth[1], 250.0);
+  CheckSlabUltimate(ctx, panel_, c, 0, 0, 0, kD16);
+  CheckSlabUltimate(ctx, panel_, c, 0, 0, 1, kD16);
+  EXPECT_EQ(c.UltimateDepth[CellOf(0, 0, 0)], 300.0);
+  EXPECT_EQ(c.UltimateDepth[CellOf(0, 1, 0)], 200.0);
+  EXPECT_EQ(PunchingDepth(ctx, panel_), 200.0);
+}
 
 TEST_F(SlabChecksTest, UltimateBendingOfD16At150) {
   // Lower span cell of direction 0 (cell 3), d = 200, Md = 30 kN·m,
@@ -133,6 +156,45 @@ TEST_F(SlabChecksTest, UltimateBendingOfD16At150) {
   EXPECT_EQ(c.UltimatePitch[3], 150.0);
   // D10 at 150 (6·71.33 = 428.0 mm²) is below the required area.
   EXPECT_EQ(CheckSlabUltimate(ctx, panel_, c, 1, 0, 1, 1), 1);
+}
+
+// Punching of a wheel group 0.5 × 0.4 m spread 0.1 m deep, once both lower
+// span cells hold D16 at 150 (d = 200 mm in both directions):
+//   p = 1191.342 / (1000·200) = 0.00595671 → 0.005957 each, mean 0.00596;
+//   βd = 5^(1/4) = 1.49535 → 1.495; βp = 0.596^(1/3) = 0.84155 → 0.842;
+//   u = 2000·(0.3 + 0.2) = 1000 mm, up = 2000·(0.5 + 0.4) = 1800 mm;
+//   βr = 1 + 1 / (1 + 0.25·1000 / 200) = 1.44444 → 1.444;
+//   Vpcd = 1.495·0.842·1.444·0.859·1800·200 / 1.3 N = 562 103.31 / 1.3
+//        = 432 387.16 N → 432.387 kN.
+// The fatigue check with the same f'pcd and γb finds the same capacity: the
+// two checks take one formula and one depth.
+TEST_F(SlabChecksTest, PunchingOfTheWheelGroupOnTheLowerSpanBars) {
+  panel_.WheelGroupWidthX = 0.5;
+  panel_.WheelGroupWidthY = 0.4;
+  panel_.SpreadDepth = 0.1;
+  panel_.WheelGroupLoad = 430.0;
+  ctl_.ConcreteTerm1 = {0.859, 0.859, 0.859};
+  ctl_.MemberFactor[1] = {1.3, 1.3, 1.0, 1.3};
+  ctl_.LoadFactor[1] = {1.0, 1.0, 1.0, 1.0};
+  SlabPanelChecks c = Checks();
+  const SlabCheckContext ctx = Context();
+  EXPECT_EQ(CheckSlabUltimate(ctx, panel_, c, 1, 0, 1, kD16), 0);
+  EXPECT_EQ(c.PunchingCapacity, 0.0);  // one direction's bars are not yet chosen
+  EXPECT_EQ(CheckSlabUltimate(ctx, panel_, c, 1, 1, 1, kD16), 0);
+  EXPECT_EQ(c.PunchingDepth, 200.0);
+  EXPECT_DOUBLE_EQ(c.PunchingReinforcementRatio, 0.00596);
+  EXPECT_DOUBLE_EQ(c.PunchingBetaD, 1.495);
+  EXPECT_DOUBLE_EQ(c.PunchingBetaP, 0.842);
+  EXPECT_DOUBLE_EQ(c.PunchingBetaR, 1.444);
+  EXPECT_DOUBLE_EQ(c.LoadedPerimeter, 1000.0);
+  EXPECT_DOUBLE_EQ(c.CriticalPerimeter, 1800.0);
+  EXPECT_DOUBLE_EQ(c.PunchingCapacity, 432.387);
+
+  CheckSlabFatiguePunching(ctx, panel_, c, 0, 0);
+  EXPECT_DOUBLE_EQ(c.FatiguePunchingCapacity[0], c.PunchingCapacity);
+
+  panel_.WheelGroupLoad = 433.0;  // beyond Vpcd
+  EXPECT_EQ(CheckSlabUltimate(ctx, panel_, c, 1, 1, 1, kD16), 1);
 }
 
 // The range of the capacity formula with f'cd = 24 / 1.3 = 18.4615, fyd = 345,

@@ -7,6 +7,7 @@
 
 #include "common/batch_helpers.h"
 #include "common/bending_capacity.h"
+#include "common/shear_capacity_factors.h"
 #include "torvane/checks/beam_section_checks.h"
 
 namespace dravik::torvane {
@@ -157,8 +158,8 @@ int CheckUltimate(const CDesignData& design, CLimitCheckResults& r, int side, in
   const double fyd = design.DesignYield[0];
   const section::BendingStrengths strengths = BeamBendingStrengths(design);
   // The shear factors do not depend on the situation.
-  r.BetaD[s] = RoundedTo(std::pow(1000 / d, 0.25), 3);
-  r.BetaP[s] = RoundedTo(std::cbrt(100 * pw), 3);
+  r.BetaD[s] = RoundedTo(section::ShearDepthFactor(d), 3);
+  r.BetaP[s] = RoundedTo(section::ShearSteelRatioFactor(pw), 3);
   r.BetaN[s] = RoundedTo(1, 3);
   const double beta = r.BetaD[s] * r.BetaP[s] * r.BetaN[s];
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "common/batch_helpers.h"
+#include "common/shear_capacity_factors.h"
 #include "torvane/checks/design_data.h"
 
 namespace dravik::torvane {
@@ -14,8 +15,8 @@ void CDesignData::PrepareDesignStrengths() {
     DesignCompressive[k] = fcd;
     DesignYield[k] = batch::RoundTo(RebarYield / MaterialFactorRebar[k], 3);
     DesignTensile[k] = batch::RoundTo(RebarTensile / MaterialFactorRebar[k], 3);
-    PunchingStrength[k] = batch::RoundTo(0.2 * std::pow(fcd, 0.5), 3);
-    ShearStrength[k] = batch::RoundTo(0.2 * std::pow(fcd, 0.3333333333333333), 3);
+    PunchingStrength[k] = batch::RoundTo(section::PunchingShearStrengthNmm2(fcd), 3);
+    ShearStrength[k] = batch::RoundTo(section::ShearStrengthNmm2(fcd), 3);
     WebCrushingStrength[k] = batch::RoundTo(1.25 * std::pow(fcd, 0.5), 3);
   }
   ModularRatio = RebarModulus / ConcreteModulus;

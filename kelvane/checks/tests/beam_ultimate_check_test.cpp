@@ -35,13 +35,6 @@ TEST(CaseFactorsOf, PicksTheStructureFactorAndMemberFactorColumnOfEachCode) {
   }
 }
 
-TEST(BeamSteelRatioFactor, CubeRootOfAHundredTimesTheRatioWithoutUpperLimit) {
-  // (100 × 0.008)^(1/3) = 0.8^(1/3) = 0.92832… → 0.928.
-  EXPECT_DOUBLE_EQ(BeamSteelRatioFactor(0.008, true), 0.928);
-  // 5^(1/3) = 1.70998 → 1.710: no cap at 1.5, unlike the slabs.
-  EXPECT_DOUBLE_EQ(BeamSteelRatioFactor(0.05, false), 1.71);
-}
-
 struct UltimateFixture {
   BeamCheckConditions conditions = Conditions();
   SlabCheckHeader header = LimitHeader();
@@ -86,6 +79,22 @@ TEST(BeamUltimateCheck, WorkedSpanPointOfTheLowerSide) {
   // 1.2 × 250 / 211.753 = 1.41674 → 1.417; 1.2 × 250 / 1200 = 0.25.
   EXPECT_DOUBLE_EQ(p.ShearRatio[kUltimateLower], 1.417);
   EXPECT_DOUBLE_EQ(p.WebCrushingRatio[kUltimateLower], 0.25);
+}
+
+// βp is at most 1.5, as for the slabs and in the batch program: 3 D51 and
+// 2 D41 (As ≈ 3 × 2026.8 + 2 × 1340.6 = 8761.6 mm²) on 400 × 600 give
+// pw = 0.0365 and (3.65)^(1/3) = 1.540; the concrete's share of the shear
+// does not grow beyond pw = 3.375 %.
+TEST(BeamUltimateCheck, SteelRatioFactorStopsAtItsLimit) {
+  UltimateFixture f;
+  f.point.BarSize1[kUltimateLower] = 51.0;
+  f.point.BarSize2[kUltimateLower] = 41.0;
+  BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+  EXPECT_GT(f.point.SteelRatio[kUltimateLower], 0.03375);
+  EXPECT_DOUBLE_EQ(f.point.ShearBetaP[kUltimateLower], 1.5);
+  // Vcd = 1.5 × 1.136 × 1 × 0.577 × 400 × 600 / 1.4 = 235 969.92 / 1.4
+  //     = 168 549.94 N.
+  EXPECT_DOUBLE_EQ(f.point.ConcreteShearCapacity[kUltimateLower], 168.550);
 }
 
 TEST(BeamUltimateCheck, SupportPointTakesTheSupportStirrups) {
