@@ -413,6 +413,37 @@ TEST_F(FrameNodesTest, GroundSurfaceZoneStartsAtEachPilesOwnGround) {
   EXPECT_EQ(ChainElevations(doc->Cell(0, 0)), (std::vector<double>{-37.75, -10.0, 2.25}));
 }
 
+// The beam line along the face line on perpendicular row 2 of a 4 × 3
+// grid, one pile of it raked 10°: that pile, and no other, leans, with a
+// positive angle towards the larger coordinate, across the face line (X)
+// or along it (Z) as the inclination direction says.
+TEST_F(FrameNodesTest, OnlyTheRakedPileLeansInTheDirectionGiven) {
+  const double tan10 = std::tan(10.0 * std::acos(-1.0) / 180.0);
+  for (int direction : {0, 1})
+    for (int raked : {0, 1, 3}) {
+      SCOPED_TRACE("direction " + std::to_string(direction) + ", parallel row " + std::to_string(raked + 1));
+      auto doc = MakeGridDoc({2, 9, 16, 23, 25}, {1.5, 7.5, 13.5, 15});
+      doc->Control->CheckDirection = 1;
+      doc->Control->InclinationDirection = direction;
+      doc->StudyPar = {1, 1, 0};
+      doc->StudyPerp = {0, 0, 0};
+      doc->Cell(raked, 1).Inclination = 10.0;
+      ASSERT_TRUE(doc->GenerateNodes());
+      ASSERT_TRUE(doc->GeneratePiles());
+      for (int m = 0; m < 4; ++m) {
+        const CPileCell& cell = doc->Cell(m, 1);
+        ASSERT_FALSE(cell.MemberChain.empty());
+        for (const CBuilderMember* member : cell.MemberChain) EXPECT_EQ(member->PileAngle, m == raked ? 10.0 : 0.0) << m;
+        const CBuilderNode& head = *cell.HeadNode;
+        const CBuilderNode& tip = *cell.NodeChain.front();
+        const double drop = head.Y - tip.Y;
+        const double leanX = (tip.X - head.X) / drop, leanZ = (tip.Z - head.Z) / drop;
+        EXPECT_NEAR(leanX, m == raked && direction == 0 ? tan10 : 0.0, 1e-12) << m;
+        EXPECT_NEAR(leanZ, m == raked && direction == 1 ? tan10 : 0.0, 1e-12) << m;
+      }
+    }
+}
+
 // Distance of node n from the axis of the pile of `cell`: the line through
 // its head node leaning by the pile's inclination towards +X.
 double DistanceFromAxis(const CPileCell& cell, const CBuilderNode& n) {
