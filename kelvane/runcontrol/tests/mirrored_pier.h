@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "kelvane/data/input_data.h"
-#include "tools/project_files/project_files.h"
+#include "tools/project_files/template_parts.h"
 
 namespace dravik::kelvane::testing {
 

@@ -19,7 +19,8 @@
 //
 // One raked pile along the face line: the frame of the beam line leans that
 // pile, and that pile only, as the input gives it, and the pile-head forces
-// of every load case still add up to the loads on the beam line.
+// of every load case still add up to the loads on the beam line (within
+// the rounding of the nodes to the millimetre, see below).
 
 #include <gtest/gtest.h>
 
@@ -314,8 +315,16 @@ TEST(RakedPileAlongTheLine, TheFrameLeansOnlyThePileThatIsRaked) {
         sumV += k.piles[p][5];
         sumH += k.piles[p][6];
       }
-      EXPECT_NEAR(sumV, k.totalV, 0.001 * rows + 1e-6 * std::fabs(k.totalV)) << kCaseTitles[c];
-      EXPECT_NEAR(sumH, k.totalH, 0.001 * rows + 1e-6 * std::fabs(k.totalH)) << kCaseTitles[c];
+      // The pile forces count compression negative. The raked pile's forces
+      // are resolved with its nominal angle, while its short top segment
+      // runs between nodes placed to the millimetre: its axis may differ by
+      // a few hundredths of a degree, which turns a few tenths of a
+      // kilonewton from the vertical into the horizontal force. A pile
+      // resolved the wrong way round would be off by twice its horizontal
+      // force, some 170 kN here.
+      const double slack = 0.001 * rows + 1e-3 * (std::fabs(k.totalV) + std::fabs(k.totalH));
+      EXPECT_NEAR(-sumV, k.totalV, slack) << kCaseTitles[c];
+      EXPECT_NEAR(sumH, k.totalH, slack) << kCaseTitles[c];
     }
   }
 }
