@@ -94,7 +94,7 @@ struct PileOptions {
   std::int16_t TipCondition = 0;          // 0 fixed, 1 pin
   std::int16_t HeadCut = 0;
   std::int16_t BucklingLengthMethod = 0;  // carried only
-  std::int16_t InclinationDirection = 0;  // carried only
+  std::int16_t InclinationDirection = 0;  // raked piles lean 0 across the face line, 1 along it
   std::int16_t PileSelfWeight = 0;
   std::int16_t RigidZone = 0;             // carried only
   std::int16_t StressCheckMethod = 0;     // carried only

@@ -64,7 +64,8 @@ Status WritePileDimensions(const CDataBuilderDoc& doc, CheckListText& t) {
       for (const CInputPile* p : piles) t.Printf("    %8.3f", p->Length);
       t.Put("\n");
       t.Put("    傾斜角     (度)");
-      for (const CInputPile* p : piles) t.Printf("    %8.3f", p->Inclination);
+      // Each pile's own rake (the other values are those of row 1).
+      for (int j = first; j < last; ++j) t.Printf("    %8.3f", doc.Cell(r - 1, j).Inclination);
       t.Put("\n");
       t.Put("    杭径       (mm)");
       for (const CInputPile* p : piles) t.Printf("    %8.1f", p->Diameter * 1000.0);

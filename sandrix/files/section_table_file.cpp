@@ -59,7 +59,7 @@ Status WritePileBlock(platform::TextOutFile& out, const CDataBuilderDoc& doc, CP
 
   out.Printf("%d,%d\n", count, cell.SectionCount);
   out.Printf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f\n", p.Diameter * 1000.0, p.Length, p.FreeLength,
-             p.Embedment, p.Inclination, d == 0 ? head.X : head.Z,
+             p.Embedment, cell.Inclination, d == 0 ? head.X : head.Z,
              cell.MemberChain[E]->NodeB->Y);
   out.Printf("%.3f,%.3f,%.3f\n", p.SectionChange, head.X, head.Z);
   for (int s = 0; s < (cell.SectionCount > 1 ? 2 : 1); ++s) {

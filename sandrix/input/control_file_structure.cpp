@@ -158,8 +158,10 @@ void ReadSuperstructure(ControlFileCursor& cur, CDataBuilderDoc& doc) {
   cur.NextLine();
   c.PileTipCondition = cur.Int();
   c.PileLengthSetting = cur.Int();
-  // Head cut, buckling length and stress check, inclination direction.
-  for (int k = 0; k < 3; ++k) cur.NextLine();
+  // Head cut, buckling length and stress check: read by other programs.
+  for (int k = 0; k < 2; ++k) cur.NextLine();
+  c.InclinationDirection = cur.IntLine();
+  if (!cur.Within(c.InclinationDirection, 0, 1, "the inclination direction of raked piles")) return;
   c.PileSelfWeight = cur.IntLine();
 }
 
@@ -182,6 +184,7 @@ void ReadPiles(ControlFileCursor& cur, CDataBuilderDoc& doc) {
       p.Length = cur.RealLine();
       p.Embedment = cur.RealLine();
       p.Inclination = cur.RealLine();
+      cell.Inclination = p.Inclination;
       p.Diameter = cur.RealLine() * 0.001;
       p.ThicknessAbove = cur.RealLine() * 0.001;
       p.ThicknessBelow = cur.RealLine() * 0.001;
@@ -252,7 +255,7 @@ void ReadSoil(ControlFileCursor& cur, CDataBuilderDoc& doc) {
   }
 
   // Every parallel row shares the corrosion zones and uses the pile of row
-  // 0; the soil stays per cell.
+  // 0; the soil and the rake (Inclination, read per pile) stay per cell.
   for (int i = 1; i < c.PileRowsPar; ++i) {
     for (int j = 0; j < c.PileRowsPerp; ++j) {
       CPileCell& cell = doc.Cell(i, j);

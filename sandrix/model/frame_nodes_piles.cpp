@@ -43,7 +43,7 @@ std::string PileCellName(int i, int j) {
 // A pile at 90° or more from the vertical has no height: its length along
 // the axis would follow from a division by cos θ = 0.
 Status CheckInclination(const CPileCell& cell, int i, int j) {
-  const double angle = cell.Pile ? cell.Pile->Inclination : 0.0;
+  const double angle = cell.Inclination;
   if (!(std::fabs(angle) < 90.0)) {
     return Fail("QDM_WIN.CAL: the inclination of pile " + PileCellName(i, j) +
                 " must lie below 90 degrees");
@@ -103,7 +103,7 @@ Status CDataBuilderDoc::GenerateNodes() {
       // The pile length counts from the underside of the superstructure:
       // the part above it lies along the axis between head and underside.
       if (c.PileLengthSetting != 0) {
-        const double theta = Radians(cell.Pile ? cell.Pile->Inclination : 0.0);
+        const double theta = Radians(cell.Inclination);
         cell.HeadOffset =
             batch::RoundTo(std::fabs((node->Y - c.BottomElevation) / std::cos(theta)), 3);
       }
@@ -190,17 +190,22 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
     zone = std::make_shared<CCorrosionZone>(*zone);
   }
   cell.ApplyCorrosion(c.ServiceLife, c.CathodicYears, c.CathodicRate);
-  cell.MakeSectionChangeNode();
+  // A raked pile leans in the plane the input names: going down, its axis
+  // moves across the face line (X) or along it (Z). A positive angle puts
+  // the tip at the larger coordinate.
+  const bool alongLine = c.InclinationDirection != 0;
+  cell.MakeSectionChangeNode(alongLine);
 
   const CBuilderNode& h = *cell.HeadNode;
-  const double theta = Radians(pile.Inclination);
+  const double theta = Radians(cell.Inclination);
   const double tanTheta = std::tan(theta);
   const double length = pile.Length + cell.HeadOffset;
   // Every node lies on the pile axis through the head node: the elevation
-  // fixes the node and its X follows from the inclination.
+  // fixes the node and the lean follows from the inclination.
   auto onAxis = [&](CBuilderNode& n) {
-    n.X = h.X - (h.Y - n.Y) * tanTheta;
-    n.Z = h.Z;
+    const double lean = (h.Y - n.Y) * tanTheta;
+    n.X = alongLine ? h.X : h.X - lean;
+    n.Z = alongLine ? h.Z - lean : h.Z;
   };
 
   cell.NodeChain.clear();
@@ -239,7 +244,7 @@ Status DividePile(CDataBuilderDoc& doc, int i, int j) {
     member->CorrosionCursor = a;
     member->ThicknessCursor = b;
     member->SoilCursor = s;
-    member->PileAngle = pile.Inclination;
+    member->PileAngle = cell.Inclination;
     member->JointMark = joint ? 1 : 0;
     member->Length = batch::RoundTo(member->MemberLength(), 3);
     // The frame analysis divides by the member length.

@@ -104,6 +104,9 @@ class CControlHeader {
   double JointSlabApron = 0.0;
   int PileTipCondition = 0;   // 1 hinged tip
   int PileLengthSetting = 0;  // 0 from half the superstructure depth, 1 from its underside
+  // The plane in which raked piles lean: 0 across the face line (the tip
+  // moves in X), 1 along it (in Z).
+  int InclinationDirection = 0;
   int PileSelfWeight = 0;
 
   // Derived material values, per n = 0 ultimate, 1 serviceability, 2 fatigue.

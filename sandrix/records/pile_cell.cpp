@@ -20,16 +20,17 @@ void CPileCell::ApplyCorrosion(double serviceLife, double protectedYears, double
   }
 }
 
-void CPileCell::MakeSectionChangeNode() {
+void CPileCell::MakeSectionChangeNode(bool alongLine) {
   if (!Pile || Pile->SectionChange <= 0.0 || HeadNode == nullptr) return;
-  const double theta = -Pile->Inclination * std::acos(-1.0) / 180.0;
+  const double theta = -Inclination * std::acos(-1.0) / 180.0;
   // The joint lies SectionChange along the pile below its top, which is
   // HeadOffset above the head node: on the pile axis, as the tip does.
   const double along = Pile->SectionChange + HeadOffset;
   auto node = std::make_unique<CBuilderNode>();
-  node->X = HeadNode->X - along * std::sin(theta);
+  const double lean = along * std::sin(theta);
+  node->X = alongLine ? HeadNode->X : HeadNode->X - lean;
   node->Y = HeadNode->Y - along * std::cos(theta);
-  node->Z = HeadNode->Z;
+  node->Z = alongLine ? HeadNode->Z - lean : HeadNode->Z;
   Pile->SectionChangeNode = std::move(node);
 }
 

@@ -87,8 +87,10 @@ class CPileCell {
   // Entry 0 is an empty zone; the zones read follow. The cells of parallel
   // rows i ≥ 1 share the zones of row 0.
   std::vector<std::shared_ptr<CCorrosionZone>> Corrosion;
-  // The cells of parallel rows i ≥ 1 use the pile of row 0.
+  // The cells of parallel rows i ≥ 1 use the pile of row 0, all but its
+  // rake: each pile leans as given for its own position.
   std::shared_ptr<CInputPile> Pile;
+  double Inclination = 0.0;  // degrees, this pile's own
   // Entry 0 is an empty layer; the layers read follow, the highest first.
   std::vector<CInputSoilLayer> SoilLayers;
   int SkinFrictionCheck = 0;
@@ -109,8 +111,9 @@ class CPileCell {
   // ground surface first takes the top of soil layer 1 as its upper limit.
   void ApplyCorrosion(double serviceLife, double protectedYears, double protectionRate);
   // The joint node of the pile on its axis, SectionChange + HeadOffset
-  // below the head node along the pile; needs HeadNode.
-  void MakeSectionChangeNode();
+  // below the head node along the pile; needs HeadNode. A raked pile leans
+  // across the face line (in X), or along it (in Z) when alongLine is set.
+  void MakeSectionChangeNode(bool alongLine = false);
   // FreeLength of the pile: the segments of MemberChain above the ground.
   void SumFreeLength();
 };

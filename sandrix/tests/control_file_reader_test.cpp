@@ -61,7 +61,8 @@ TEST_F(ControlFileReaderTest, PileCellsRowByRowWithRowZeroSharedAndSoilPerCell) 
       EXPECT_EQ(second.Corrosion[z], first.Corrosion[z]) << "zones are shared, column " << j;
     }
   }
-  // The 1200 mm piles of row 1 in the file are not used.
+  // The 1200 mm piles of row 1 in the file are not used (but for their
+  // rakes, EachPileKeepsItsOwnRake).
   EXPECT_DOUBLE_EQ(doc->Cell(1, 0).Pile->Diameter, 0.8);
   EXPECT_EQ(doc->Cell(1, 1).SectionCount, 2);
   // Soil values of a layer, Kh method 0-based.
@@ -74,6 +75,27 @@ TEST_F(ControlFileReaderTest, PileCellsRowByRowWithRowZeroSharedAndSoilPerCell) 
   EXPECT_DOUBLE_EQ(layer.DeformationModulus, 70000.0);
   EXPECT_EQ(doc->Cell(0, 0).SkinFrictionCheck, 1);
   EXPECT_EQ(doc->Cell(1, 0).SkinFrictionCheck, 0);
+}
+
+// Every pile keeps its own rake, while its other data are those of row 1;
+// the plane the raked piles lean in is read, 0 or 1 and nothing else.
+TEST_F(ControlFileReaderTest, EachPileKeepsItsOwnRake) {
+  // The rake of pile (2, 1), the first pile of the file with 1200 mm.
+  folder_.EditControlLine("1200.000     $杭径", -1, "        7.0     235.00     $傾斜角,降伏応力度");
+  folder_.EditControlLine("$傾斜方向", 0, "          1        200     $傾斜方向　　0:法線直角方向　1:法線方向");
+  auto doc = Read();
+  EXPECT_EQ(doc->Control->InclinationDirection, 1);
+  const double rakes[2][3] = {{0.0, 5.0, 0.0}, {7.0, 5.0, 0.0}};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(doc->Cell(i, j).Inclination, rakes[i][j]) << i << ", " << j;
+  EXPECT_DOUBLE_EQ(doc->Cell(1, 0).Pile->Diameter, 0.8);
+
+  folder_.EditControlLine("$傾斜方向", 0, "          2        200     $傾斜方向　　0:法線直角方向　1:法線方向");
+  CDataBuilderDoc refused(folder_.path());
+  refused.InitConstantTables();
+  const Status status = refused.ReadCalcControlFile();
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.error().find("inclination direction"), std::string::npos) << status.error();
 }
 
 TEST_F(ControlFileReaderTest, LoadFactorsAreOneUnderAllowableStressDesign) {

@@ -72,7 +72,7 @@ TEST_F(FrameNodesTest, CoincidentParallelRowsShareOneHead) {
 TEST_F(FrameNodesTest, HeadOffsetAlongTheAxisWhenLengthCountsFromTheUnderside) {
   auto doc = MakeGridDoc({5, 30}, {2, 20});
   doc->Control->PileLengthSetting = 1;
-  doc->Cell(0, 0).Pile->Inclination = 60.0;
+  doc->Cell(0, 0).Inclination = 60.0;
   ASSERT_TRUE(doc->GenerateNodes());
   // 0.75 m from the head down to the underside, along a pile at 60°: 1.5 m.
   EXPECT_DOUBLE_EQ(doc->Cell(0, 0).HeadOffset, 1.5);
@@ -81,7 +81,7 @@ TEST_F(FrameNodesTest, HeadOffsetAlongTheAxisWhenLengthCountsFromTheUnderside) {
 TEST_F(FrameNodesTest, HorizontalPileIsRefused) {
   auto doc = MakeGridDoc({5, 30}, {2, 20});
   doc->Control->PileLengthSetting = 1;
-  doc->Cell(0, 0).Pile->Inclination = -90.0;
+  doc->Cell(0, 0).Inclination = -90.0;
   const Status s = doc->GenerateNodes();
   ASSERT_FALSE(s);
   EXPECT_NE(s.error().find("inclination of pile (1, 1)"), std::string::npos) << s.error();
@@ -267,7 +267,7 @@ TEST_F(FrameNodesTest, SectionChangeNodeOnTheAxisOfAnInclinedPile) {
   auto doc = MakeGridDoc({25, 30}, {10, 20});
   doc->Control->PileLengthSetting = 1;
   doc->Cell(0, 0).Pile->SectionChange = 10.0;
-  doc->Cell(0, 0).Pile->Inclination = 5.0;
+  doc->Cell(0, 0).Inclination = 5.0;
   ASSERT_TRUE(doc->GenerateNodes());
   CPileCell& cell = doc->Cell(0, 0);
   // 0.75 / cos 5° = 0.752862 rounded to 0.753: the joint lies 10.753 m along
@@ -333,7 +333,7 @@ TEST_F(FrameNodesTest, ALayerBelowTheTipPlaysNoPartInThePile) {
     SCOPED_TRACE(c.name);
     auto doc = MakeGridDoc({5, 30}, {2, 20});
     CPileCell& cell = doc->Cell(0, 0);
-    cell.Pile->Inclination = c.inclination;
+    cell.Inclination = c.inclination;
     CInputSoilLayer seaBed, layer2;
     seaBed.TopElevation = c.seaBed;
     layer2.TopElevation = c.layer2Top;
@@ -413,10 +413,41 @@ TEST_F(FrameNodesTest, GroundSurfaceZoneStartsAtEachPilesOwnGround) {
   EXPECT_EQ(ChainElevations(doc->Cell(0, 0)), (std::vector<double>{-37.75, -10.0, 2.25}));
 }
 
+// The beam line along the face line on perpendicular row 2 of a 4 × 3
+// grid, one pile of it raked 10°: that pile, and no other, leans, with a
+// positive angle towards the larger coordinate, across the face line (X)
+// or along it (Z) as the inclination direction says.
+TEST_F(FrameNodesTest, OnlyTheRakedPileLeansInTheDirectionGiven) {
+  const double tan10 = std::tan(10.0 * std::acos(-1.0) / 180.0);
+  for (int direction : {0, 1})
+    for (int raked : {0, 1, 3}) {
+      SCOPED_TRACE("direction " + std::to_string(direction) + ", parallel row " + std::to_string(raked + 1));
+      auto doc = MakeGridDoc({2, 9, 16, 23, 25}, {1.5, 7.5, 13.5, 15});
+      doc->Control->CheckDirection = 1;
+      doc->Control->InclinationDirection = direction;
+      doc->StudyPar = {1, 1, 0};
+      doc->StudyPerp = {0, 0, 0};
+      doc->Cell(raked, 1).Inclination = 10.0;
+      ASSERT_TRUE(doc->GenerateNodes());
+      ASSERT_TRUE(doc->GeneratePiles());
+      for (int m = 0; m < 4; ++m) {
+        const CPileCell& cell = doc->Cell(m, 1);
+        ASSERT_FALSE(cell.MemberChain.empty());
+        for (const CBuilderMember* member : cell.MemberChain) EXPECT_EQ(member->PileAngle, m == raked ? 10.0 : 0.0) << m;
+        const CBuilderNode& head = *cell.HeadNode;
+        const CBuilderNode& tip = *cell.NodeChain.front();
+        const double drop = head.Y - tip.Y;
+        const double leanX = (tip.X - head.X) / drop, leanZ = (tip.Z - head.Z) / drop;
+        EXPECT_NEAR(leanX, m == raked && direction == 0 ? tan10 : 0.0, 1e-12) << m;
+        EXPECT_NEAR(leanZ, m == raked && direction == 1 ? tan10 : 0.0, 1e-12) << m;
+      }
+    }
+}
+
 // Distance of node n from the axis of the pile of `cell`: the line through
 // its head node leaning by the pile's inclination towards +X.
 double DistanceFromAxis(const CPileCell& cell, const CBuilderNode& n) {
-  const double t = cell.Pile->Inclination * std::acos(-1.0) / 180.0;
+  const double t = cell.Inclination * std::acos(-1.0) / 180.0;
   const CBuilderNode& h = *cell.HeadNode;
   const double dx = n.X - h.X;
   const double dy = n.Y - h.Y;
@@ -445,7 +476,7 @@ TEST_P(InclinedPileAxisTest, SegmentNodesLieOnTheAxis) {
   for (const CPileCell& cell : doc.PileCells) {
     for (const CBuilderNode* n : cell.NodeChain) {
       EXPECT_LT(DistanceFromAxis(cell, *n), 1e-9) << n->X << " " << n->Y;
-      if (cell.Pile->Inclination != 0.0) ++inclinedNodes;
+      if (cell.Inclination != 0.0) ++inclinedNodes;
     }
   }
   // Both parallel rows of the inclined pile are divided (the perpendicular

@@ -186,7 +186,7 @@ class CFrameAnalysisDoc {
   int DofCount = 0;
   std::array<GlobalMatrix, kStiffnessStates> GlobalMatrices;
   // The state whose entry of GlobalMatrices holds the matrix of each state.
-  std::array<int, kStiffnessStates> MatrixOfState{0, 1, 2, 3};
+  std::array<int, kStiffnessStates> MatrixOfState{0, 1, 2, 3, 4};
   std::array<std::vector<double>, kMaxLoadCases> CaseRhs;
   std::vector<DofOwner> DofOwners;
 

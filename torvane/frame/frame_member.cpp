@@ -134,16 +134,39 @@ void CFrameMember::CalcSegmentSprings(int checkDirection, double cohesiveDivisor
   // β = (D kH / 4 E I)^(1/4) with the section's own values (one pile).
   const double stiffness = 4.0 * Section->YoungsModulus * Section->Inertia;
   auto beta = [&](double spring) { return std::pow(Section->OuterDiameter * spring / stiffness, 0.25); };
-  for (int state = 0; state < 4; ++state) {
-    const double kH = state < 2 ? Soil->SpringModulus : Soil->SpringModulus2;
-    // States 0 and 2 count the pile angle one way, 1 and 3 the other way.
-    double h = AngleXY - 90.0;
-    if (checkDirection == 0) h = (state % 2 == 0) ? InclinationAngle : -InclinationAngle;
+  // The batter correction belongs to the plane the pile leans in, its v-θz
+  // plane. Leaning in the frame plane, the pile is pushed by the horizontal
+  // loads of the frame towards its batter or away from it: states 0 and 2
+  // count the angle one way, 1 and 3 the other, and a pier and its mirror
+  // image (angle and load both turned) meet the same correction. The loads
+  // without a horizontal sense (kNeutralState) take kH as for a vertical
+  // pile, so that they too give a pier and its mirror image alike. Leaning
+  // across the frame plane, the pile meets no load of the frame in its lean
+  // plane: every state takes its angle in that plane as it stands.
+  const bool inFramePlane = InFramePlane(checkDirection);
+  const double leanAcross = PlaneYZ != 0 ? AngleInYZ() : AngleXY - 90.0;
+  // The w-θy plane is square to the lean: a member in the Y-Z plane leans in
+  // none of it; one in the X-Y plane by AngleYZ, 0 for a pile rising from
+  // its tip.
+  const double square = PlaneYZ != 0 ? 0.0 : AngleYZ;
+  for (int state = 0; state < kStiffnessStates; ++state) {
+    const double kH = (state == 2 || state == 3) ? Soil->SpringModulus2 : Soil->SpringModulus;
+    double h = leanAcross;
+    if (inFramePlane) {
+      h = state == kNeutralState ? 0.0 : (state % 2 == 0) ? InclinationAngle : -InclinationAngle;
+    }
     if (auto f = BatterPileFactor(h)) SpringByState[state] = (h == 0) ? kH : kH * *f;
     BetaByState[state] = beta(SpringByState[state]);
-    if (auto f = BatterPileFactor(AngleYZ)) SpringByState2[state] = (AngleYZ == 0) ? kH : kH * *f;
+    if (auto f = BatterPileFactor(square)) SpringByState2[state] = (square == 0) ? kH : kH * *f;
     BetaByState2[state] = beta(SpringByState2[state]);
   }
+}
+
+double CFrameMember::AngleInYZ() const {
+  // As AngleXY − 90 in the X-Y plane: positive when the member's start (a
+  // pile's tip) lies at the larger Z.
+  const double dZ = NodeJ->Z - NodeI->Z;
+  return std::acos(dZ / LengthYZ) * 180.0 / kPi - 90.0;
 }
 
 }  // namespace dravik::torvane

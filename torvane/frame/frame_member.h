@@ -40,17 +40,26 @@ class CFrameMember {
   void AddMemberLoad(const CFrameLoad& load);
   // Cohesion at the member's mid depth; an N value from it when none is given.
   void CalcSegmentCohesion(double cohesiveDivisor);
-  // kH and β of the four stiffness states.
+  // kH and β of the stiffness states.
   void CalcSegmentSprings(int checkDirection, double cohesiveDivisor);
+  // True when the member's own plane (X-Y, or Y-Z when it runs along Z: the
+  // plane of its axis and the vertical, in which a battered pile leans) is
+  // the plane of the frame of the check direction: it then bends in the
+  // frame plane in its v-θz plane, else in its w-θy plane.
+  bool InFramePlane(int checkDirection) const { return (PlaneYZ != 0) == (checkDirection != 0); }
+  // The angle of the member from the vertical in the Y-Z plane, degrees, in
+  // the sense of AngleXY − 90 in the X-Y plane.
+  double AngleInYZ() const;
 
   double SpringModulus = -1.0;
-  std::array<double, 4> SpringByState{};
-  std::array<double, 4> SpringByState2{};
+  // v-θz plane (the plane the member leans in) and w-θy plane, per state.
+  std::array<double, kStiffnessStates> SpringByState{};
+  std::array<double, kStiffnessStates> SpringByState2{};
   double AngleXY = 0;
   double Inclination = 0;
   double AngleYZ = 0;
-  std::array<double, 4> BetaByState{-1.0, -1.0, -1.0, -1.0};
-  std::array<double, 4> BetaByState2{-1.0, -1.0, -1.0, -1.0};
+  std::array<double, kStiffnessStates> BetaByState{-1.0, -1.0, -1.0, -1.0, -1.0};
+  std::array<double, kStiffnessStates> BetaByState2{-1.0, -1.0, -1.0, -1.0, -1.0};
   CFrameSection* Section = nullptr;
   CSoilLayer* Soil = nullptr;
   CFrameNode* NodeI = nullptr;

@@ -102,12 +102,19 @@ void EquivalentLoadsOfCase(CFrameMember& m, int h, int mode, const MemberLoadSet
   const double pJ = kh * (b * m.MemberLoads[1][h] + a * m.MemberLoads[3][h]);
   auto& seismic = m.SeismicLoadTerms[h];
   seismic = {a * pI, a * pJ, -b * pI, -b * pJ, 0, 0};
-  // The seismic force of the own weight: across (component 0) in the
-  // perpendicular direction; in the parallel direction the lateral w, which
-  // for a pile is component 2, along the line. (Beam members carry their
-  // weight as given loads: their sections weigh nothing.)
+  // The seismic force of the own weight, along the beam line: across
+  // (component 0) in the perpendicular direction, along (component 2) in the
+  // parallel one. A member in the frame plane takes it in its axial and
+  // transverse terms; a pile leaning across the frame plane in its lateral
+  // w, which is +Z for a member in the X-Y plane and −X for one in the Y-Z
+  // plane. (Beam members carry their weight as given loads: their sections
+  // weigh nothing.)
   auto& weight = m.SeismicWeightTerms[h];
-  weight = settings.CheckDirection == 0 ? std::array<double, 3>{a * W, -b * W, 0} : std::array<double, 3>{0, 0, W};
+  if (m.InFramePlane(settings.CheckDirection)) {
+    weight = {a * W, -b * W, 0};
+  } else {
+    weight = {0, 0, m.PlaneYZ != 0 ? -W : W};
+  }
 
   if (m.MemberKind == 1) {
     TurnLoadsToLocal(m, h);
@@ -172,15 +179,23 @@ bool FramedInPlane(const CFrameMember& m, int s) {
 }  // namespace
 
 int CaseState(int mode, int h) {
+  // A case whose loads have a horizontal sense is solved in the state of
+  // that sense; the permanent load (cases 9 and 10 of the normal run, with
+  // the whole ordinary situation 0 and its part 11 beside the permanent
+  // load), the uplift of the ordinary situation (30, 31) and, in the
+  // influence-line run, the permanent load and the ordinary surcharge (0, 1)
+  // have none.
   if (mode == 0) {
     switch (h) {
-      case 4: case 7: case 10: case 15: case 18: case 25: case 28: case 31: return 1;
+      case 0: case 9: case 10: case 11: case 30: case 31: return kNeutralState;
+      case 4: case 7: case 15: case 18: case 25: case 28: return 1;
       case 1: case 5: case 12: case 16: case 20: case 22: case 26: return 2;
       case 2: case 6: case 13: case 17: case 21: case 23: case 27: return 3;
       default: return 0;
     }
   }
   switch (h) {
+    case 0: case 1: return kNeutralState;
     case 5: case 6: case 11: return 1;
     case 2: case 8: return 2;
     case 3: case 9: return 3;
@@ -261,8 +276,10 @@ void RecordInfluenceEndForces(CFrameMember& m, int flag) {
   }
   if (flag != 0) return;
   const Vector12 d = EndValues(m, [](const CFrameNode& n, int k) { return n.InfluenceFree[k]; });
-  const Vector12 g = Multiply(m.EndForceSet.LocalMatrix(0), d);
-  const double momentJ = FramedInPlane(m, 0) ? g[5] - m.Length * g[1] : g[5];
+  // The state of the unit-load solves (a beam member is framed, the same in
+  // every state).
+  const Vector12 g = Multiply(m.EndForceSet.LocalMatrix(kNeutralState), d);
+  const double momentJ = FramedInPlane(m, kNeutralState) ? g[5] - m.Length * g[1] : g[5];
   m.NodeI->InfluenceMomentI.push_back(g[5]);
   m.NodeI->InfluenceShearI.push_back(-g[1]);
   m.NodeJ->InfluenceMomentJ.push_back(momentJ);

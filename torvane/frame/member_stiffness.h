@@ -18,7 +18,14 @@
 namespace dravik::torvane {
 
 inline constexpr int kMemberDofs = 12;
-inline constexpr int kStiffnessStates = 4;
+// States 0 to 3 hold the soil springs of a battered pile for a horizontal
+// load in one sense or the other (0 and 2 count the pile angle +, 1 and 3 −;
+// 2 and 3 with the second modulus); kNeutralState holds them for the loads
+// that have no horizontal sense (the permanent load, the ordinary
+// surcharge, the unit loads of the influence lines), which push a battered
+// pile neither towards its batter nor away from it.
+inline constexpr int kStiffnessStates = 5;
+inline constexpr int kNeutralState = 4;
 
 using Matrix12 = std::array<double, kMemberDofs * kMemberDofs>;
 using Vector12 = std::array<double, kMemberDofs>;
@@ -58,8 +65,8 @@ class MemberMatrixSet {
   double I = 0;       // bending in the v-θz plane
   double IOther = 0;  // bending in the w-θy plane
   double GJ = 0;
-  std::array<double, kStiffnessStates> Beta1{-1.0, -1.0, -1.0, -1.0};  // v-θz plane, 1/m
-  std::array<double, kStiffnessStates> Beta2{-1.0, -1.0, -1.0, -1.0};  // w-θy plane
+  std::array<double, kStiffnessStates> Beta1{-1.0, -1.0, -1.0, -1.0, -1.0};  // v-θz plane, 1/m
+  std::array<double, kStiffnessStates> Beta2{-1.0, -1.0, -1.0, -1.0, -1.0};  // w-θy plane
   double LengthExact = 0;  // every matrix uses the unrounded length
   double DirectionA = 0;
   double DirectionB = 0;

@@ -46,8 +46,10 @@ Status CFrameAnalysisDoc::WriteModelListFile() {
                n->SupportCode2);
   }
   for (const CFrameMember* m : Members) {
-    const auto& springs = CheckDirection == 0 ? m->SpringByState : m->SpringByState2;
-    const auto& betas = CheckDirection == 0 ? m->BetaByState : m->BetaByState2;
+    // The springs of the plane in which the member bends in the frame.
+    const bool inPlane = m->InFramePlane(CheckDirection);
+    const auto& springs = inPlane ? m->SpringByState : m->SpringByState2;
+    const auto& betas = inPlane ? m->BetaByState : m->BetaByState2;
     out.Printf("%d,%d,%.3f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m->NodeI->NodeIndex, m->NodeJ->NodeIndex, m->E, m->A,
                m->I, m->NValue, m->SpringModulus, springs[0], springs[1], betas[0], betas[1],
                SelfWeightFactor * m->Weight);

@@ -60,21 +60,29 @@ HeadForces Resolve(double N, double Q, double inclination) {
   return {RoundToThree(N * std::cos(phi) - Q * std::sin(phi)), RoundToThree(Q * std::cos(phi) + N * std::sin(phi))};
 }
 
-// The components of a pile in the plane of the frame. In the perpendicular
-// check direction the frame lies in the X-Y plane and a pile bends in its
-// v-θz plane; in the parallel direction it lies in the Y-Z plane and a pile
-// (battered, if at all, across it) bends in its w-θy plane. Across the pile:
-// the displacement and the shear force at end I (`across`) and at end J
-// (`across` + 6); the moment at end I (`moment`) and end J (`moment` + 6),
-// times `momentSign` so that both planes read alike (θy = −dw/dx turns the
-// sign of the moment about local y against the moment about local z).
+// The components of a pile in the plane of the frame. A pile that leans in
+// the frame plane (or stands vertical in the perpendicular direction, whose
+// frame lies in the X-Y plane) bends there in its v-θz plane, whose v runs
+// along the line (+X, or +Z for a pile leaning along the line). A pile
+// across the frame plane (vertical, or leaning across the line, in the
+// parallel direction; leaning along the line in the perpendicular one)
+// bends in its w-θy plane, whose w is +Z for a member in the X-Y plane and
+// −X for one in the Y-Z plane. Across the pile: the displacement and the
+// shear force at end I (`across`) and at end J (`across` + 6), in the sense
+// of the line times `sense`; the moment at end I (`moment`) and end J
+// (`moment` + 6), times `momentSign` so that both planes read alike (θy =
+// −dw/dx turns the sign of the moment about local y against the moment
+// about local z, and a w against the line turns it once more).
 struct PilePlane {
   int across;
   int moment;
+  double sense;
   double momentSign;
 };
-PilePlane FramePlane(const CFrameAnalysisDoc& doc) {
-  return doc.CheckDirection != 0 ? PilePlane{2, 4, -1.0} : PilePlane{1, 5, 1.0};
+PilePlane FramePlane(const CFrameAnalysisDoc& doc, const CFrameMember& pile) {
+  if (pile.InFramePlane(doc.CheckDirection)) return {1, 5, 1.0, 1.0};
+  const double sense = pile.PlaneYZ != 0 ? -1.0 : 1.0;
+  return {2, 4, sense, -sense};
 }
 
 // The horizontal load total of the beam line along the line: set A 1 in the
@@ -84,15 +92,15 @@ double HorizontalTotal(const CFrameAnalysisDoc& doc, int c) {
 }
 
 // The vertical and horizontal pile-head forces from the axial force N and the
-// shear forces in the pile's v and w directions. A pile is battered across
-// the perpendicular frame plane (X-Y): there its vertical and horizontal
-// forces are a rotation of N and the v shear. In the parallel direction the
-// horizontal force along the line is the w shear, and the vertical force is
-// the same rotation of N and the v shear.
-HeadForces PileHeadForces(const CFrameAnalysisDoc& doc, double N, double Qv, double Qw, double inclination) {
-  const HeadForces inPlaneXY = Resolve(N, Qv, inclination);
-  if (doc.CheckDirection == 0) return inPlaneXY;
-  return {inPlaneXY.Vertical, RoundToThree(Qw)};
+// shear forces in the pile's v and w directions. The pile leans in its
+// v-θz plane: its vertical force is a rotation of N and the v shear, and so
+// is its horizontal force along the line when it leans in the frame plane;
+// leaning across it, the horizontal force along the line is the w shear.
+HeadForces PileHeadForces(const CFrameAnalysisDoc& doc, const CFrameMember& pile, double N, double Qv, double Qw) {
+  const HeadForces inLeanPlane = Resolve(N, Qv, pile.InclinationAngle);
+  const PilePlane plane = FramePlane(doc, pile);
+  if (plane.across == 1) return inLeanPlane;
+  return {inLeanPlane.Vertical, RoundToThree(plane.sense * Qw)};
 }
 
 // One row of the frame check tables: the pile-head forces of one pile.
@@ -102,13 +110,13 @@ struct PileHeadRow {
 };
 
 std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
-  const PilePlane plane = FramePlane(doc);
   std::vector<PileHeadRow> rows;
   ForEachPile(doc, [&](int i, const CFramePile& pile) {
     const CFrameMember& top = *pile.ModelSegments.back();
+    const PilePlane plane = FramePlane(doc, top);
     const auto& f = top.EndForces[c];
-    const double N = RoundToThree(f[6]), Q = RoundToThree(f[plane.across + 6]);
-    const HeadForces vh = PileHeadForces(doc, N, RoundToThree(f[7]), RoundToThree(f[8]), top.InclinationAngle);
+    const double N = RoundToThree(f[6]), Q = RoundToThree(plane.sense * f[plane.across + 6]);
+    const HeadForces vh = PileHeadForces(doc, top, N, RoundToThree(f[7]), RoundToThree(f[8]));
     // A vertical pile's angle is written 0, not -0.
     rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, RoundToThree(plane.momentSign * f[plane.moment + 6]),
                     vh.Vertical, vh.Horizontal});
@@ -117,7 +125,6 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
 }
 
 void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
-  const PilePlane plane = FramePlane(doc);
   int piles = 0;
   ForEachPile(doc, [&piles](int, const CFramePile&) { ++piles; });
   out.Write(Cp932("杭の本数"));
@@ -129,6 +136,7 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
     out.WriteLine(InfluenceCaseTitle(c));
     ForEachPile(doc, [&](int i, const CFramePile& pile) {
       const CFrameMember& top = *pile.ModelSegments.back();
+      const PilePlane plane = FramePlane(doc, top);
       const bool inclined = top.InclinationAngle != 0;
       out.Write(pileLabel);
       out.Printf("%d\n", i + 1);
@@ -137,10 +145,12 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
       // The pile head (end J of the top member): displacement across the
       // pile in mm, axial force, shear force, moment.
       const auto& f = top.EndForces[c];
-      out.Printf("%f,%f,%f,%f,%f", 0.0, RoundToThree(top.LocalEndDisplacements[c][plane.across + 6] * 1000),
-                 RoundToThree(f[6]), RoundToThree(f[plane.across + 6]), RoundToThree(-plane.momentSign * f[plane.moment + 6]));
+      out.Printf("%f,%f,%f,%f,%f", 0.0,
+                 RoundToThree(plane.sense * top.LocalEndDisplacements[c][plane.across + 6] * 1000),
+                 RoundToThree(f[6]), RoundToThree(plane.sense * f[plane.across + 6]),
+                 RoundToThree(-plane.momentSign * f[plane.moment + 6]));
       if (inclined) {
-        const HeadForces vh = PileHeadForces(doc, f[6], f[7], f[8], top.InclinationAngle);
+        const HeadForces vh = PileHeadForces(doc, top, f[6], f[7], f[8]);
         out.Printf(",%f,%f", vh.Vertical, vh.Horizontal);
       }
       out.Write("\n");
@@ -150,8 +160,10 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
         const CFrameMember& member = **m;
         z += RoundToThree(member.Length);
         const auto& e = member.EndForces[c];
-        out.Printf("%f,%f,%f,%f,%f\n", z, RoundToThree(member.LocalEndDisplacements[c][plane.across] * 1000),
-                   RoundToThree(e[0]), RoundToThree(e[plane.across]), RoundToThree(-plane.momentSign * e[plane.moment]));
+        const PilePlane own = FramePlane(doc, member);
+        out.Printf("%f,%f,%f,%f,%f\n", z, RoundToThree(own.sense * member.LocalEndDisplacements[c][own.across] * 1000),
+                   RoundToThree(e[0]), RoundToThree(own.sense * e[own.across]),
+                   RoundToThree(-own.momentSign * e[own.moment]));
       }
       out.Write("\n");
     });

@@ -280,8 +280,10 @@ void CFrameAnalysisDoc::CollectInfluencePassForces() {
 }
 
 Status CFrameAnalysisDoc::CalcInfluenceLines() {
-  // The frame's numbering and its factorised state-0 matrix are those of the
-  // 12 load cases.
+  // The frame's numbering and its factorised matrices are those of the 12
+  // load cases. A unit vertical load has no horizontal sense: it is solved
+  // in the neutral state, so that a pier and its mirror image give mirrored
+  // lines.
   for (CFrameNode* node : UnitLoadNodes) ClearInfluenceLists(*node);
   const std::vector<CFrameNode*> ends = EndNodes(InfluenceBeamMembers);
   std::vector<double> u(DofCount);
@@ -290,7 +292,7 @@ Status CFrameAnalysisDoc::CalcInfluenceLines() {
     // A unit load in the sense of the vertical loads of the input, positive
     // like the own weight; on a held vertical component it moves nothing.
     if (const int dof = loaded->DofNumbers[1]; dof > 0) u[dof - 1] = 1.0;
-    if (auto ok = SolveInState(0, u, Members, PositionName(*this, *loaded)); !ok) return ok;
+    if (auto ok = SolveInState(kNeutralState, u, Members, PositionName(*this, *loaded)); !ok) return ok;
     ScatterDisplacements(ends, u);
     for (CFrameMember* m : Members) {
       if (InBeamGroup(*this, *m)) RecordInfluenceEndForces(*m, 0);

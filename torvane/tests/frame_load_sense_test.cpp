@@ -154,5 +154,43 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, FrameLoadSenseTest,
                          ::testing::Values(Direction{"AlongX", 0}, Direction{"AlongZ", 1}),
                          [](const ::testing::TestParamInfo<Direction>& info) { return std::string(info.param.name); });
 
+// A battered pile leans the way its tip lies in either check direction.
+// Two bars hinged at their tips and joined at a free head node: one
+// vertical from (0, −4), one battered from the tip 3 m along the line
+// (length 5, sin 0.6, cos 0.8), nearly rigid axially and slender in bending
+// (EA/L 5 × 10⁹ kN/m, 3EI/L³ below 10³ kN/m), so they work as a truss. A
+// horizontal load of 10 kN at the head along the line, from the vertical
+// bar towards the battered bar's tip: the battered bar takes −10 / 0.6 =
+// −16.667 kN (compression), the vertical bar the vertical component
+// 16.667 × 0.8 = 13.333 kN (tension). Were the battered bar of the Y-Z plane
+// turned the other way, its tip would lie at −3 and both forces would change
+// sign.
+TEST_P(FrameLoadSenseTest, BatteredBarLeansTowardsItsTip) {
+  const bool alongZ = GetParam().checkDirection != 0;
+  FrameModelBuilder model;
+  CFrameAnalysisDoc& doc = model.doc;
+  doc.CheckDirection = GetParam().checkDirection;
+  auto at = [&](double s, double y, int code, int code2) {
+    return doc.AppendNode(alongZ ? 0 : s, y, alongZ ? s : 0, code, 0, code2);
+  };
+  CFrameSection* bar = model.Section(0.8, kArea, 1.0e-4, kE);
+  CSoilLayer* air = model.Soil();
+  CFrameNode* tipVertical = at(0, -4, 0, 0);
+  CFrameNode* tipBattered = at(3, -4, 0, 0);
+  CFrameNode* head = at(0, 0, 3, 3);
+  CFrameMember* vertical = model.Member(tipVertical, head, bar, air, 0, 1, 0);
+  CFrameMember* battered = model.Member(tipBattered, head, bar, air, 0, 1, 0);
+  head->NodeLoads[kHorizontalCase][alongZ ? 2 : 0] = 10.0;
+  ASSERT_TRUE(doc.CalcAllPileCharacteristics());
+  ASSERT_TRUE(doc.BuildMemberMatrices());
+  const Status solved = doc.SolveNormalRun();
+  ASSERT_TRUE(solved) << solved.error();
+  EXPECT_NEAR(battered->EndForces[kHorizontalCase][6], -10.0 / 0.6, 1e-3);
+  EXPECT_NEAR(vertical->EndForces[kHorizontalCase][6], 10.0 / 0.6 * 0.8, 1e-3);
+  // The head moves along the line towards the battered bar's tip side.
+  const NodeComponent c = kNodeComponentOrder[alongZ ? 2 : 0];
+  EXPECT_GT(head->FreeByCase[c.Set][c.Component][kHorizontalCase], 0.0);
+}
+
 }  // namespace
 }  // namespace dravik::torvane::load_sense

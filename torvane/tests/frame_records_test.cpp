@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "common/batch_helpers.h"
 #include "torvane/frame/frame_member.h"
@@ -260,6 +262,43 @@ TEST_F(FrameMemberTest, ParallelDirectionTakesTheAngleOfTheAxis) {
   m.CalcSegmentSprings(1, 1.0);
   for (int s = 0; s < 4; ++s) EXPECT_NEAR(m.SpringByState[s], 15000.0 * 1.535, 1e-6) << s;
 }
+
+// The batter correction of a pile 15° off the vertical (kH = 15000, f(15)
+// = 0.62, f(−15) = 1.535), by the plane it leans in and the plane of the
+// frame. Leaning in the frame plane: + in states 0 and 2, − in 1 and 3, none
+// in the neutral state (loads without a horizontal sense). Leaning across the
+// frame plane: its own angle in every state. The w-θy plane, square to the
+// lean, is never corrected. A positive angle puts the tip at the larger
+// coordinate.
+struct LeanCase {
+  const char* name;
+  int checkDirection;
+  bool leansAlongZ;
+  std::array<double, kStiffnessStates> factors;  // of SpringByState, per state
+};
+class BatteredPileSpringTest : public FrameMemberTest, public ::testing::WithParamInterface<LeanCase> {};
+
+TEST_P(BatteredPileSpringTest, CorrectionInTheLeanPlaneBySense) {
+  const LeanCase& c = GetParam();
+  const double offset = 15.0 * std::tan(15.0 * std::acos(-1.0) / 180.0);
+  CFrameNode tip(c.leansAlongZ ? 0 : offset, -20, c.leansAlongZ ? offset : 0, 0, 0, 0);
+  CFrameNode head(0, -5, 0, 3, 0, 3);
+  CFrameMember m(&tip, &head, &pipe_, &sand_, 0, 0, 0, 15.0, 0, 0, 0, c.checkDirection);
+  EXPECT_EQ(m.InFramePlane(c.checkDirection), c.leansAlongZ == (c.checkDirection != 0));
+  m.CalcSegmentSprings(c.checkDirection, 1.0);
+  for (int s = 0; s < kStiffnessStates; ++s) {
+    EXPECT_NEAR(m.SpringByState[s], 15000.0 * c.factors[s], 1e-6) << "state " << s;
+    EXPECT_DOUBLE_EQ(m.SpringByState2[s], 15000.0) << "state " << s;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planes, BatteredPileSpringTest,
+    ::testing::Values(LeanCase{"AcrossInThePerpendicularFrame", 0, false, {0.62, 1.535, 0.62, 1.535, 1.0}},
+                      LeanCase{"AlongInTheParallelFrame", 1, true, {0.62, 1.535, 0.62, 1.535, 1.0}},
+                      LeanCase{"AcrossOutOfTheParallelFrame", 1, false, {0.62, 0.62, 0.62, 0.62, 0.62}},
+                      LeanCase{"AlongOutOfThePerpendicularFrame", 0, true, {0.62, 0.62, 0.62, 0.62, 0.62}}),
+    [](const ::testing::TestParamInfo<LeanCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameMemberTest, LoadRowsByValueAndCase) {
   CFrameNode a(0, 0, 0, 3, 0, 3), b(1, 0, 0, 3, 0, 3);

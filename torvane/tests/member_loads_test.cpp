@@ -234,16 +234,18 @@ TEST_F(MemberLoadsTest, InfluenceModelOwnWeightInThePermanentCaseOnly) {
   for (int h = 11; h < 32; ++h) EXPECT_EQ(m.LocalEquivalentLoads[h][0], 0.0) << "case " << h;
 }
 
+// A case with a horizontal sense in the state of that sense (crane, seismic
+// and wind loads, traction and berthing each way); the permanent load, the
+// ordinary surcharge and the uplift of the ordinary situation, which have
+// none, in the neutral state.
 TEST(CaseStateTest, NormalAndInfluenceTables) {
-  EXPECT_EQ(CaseState(0, 31), 1);
-  EXPECT_EQ(CaseState(0, 30), 0);
-  EXPECT_EQ(CaseState(0, 1), 2);
-  EXPECT_EQ(CaseState(0, 27), 3);
-  EXPECT_EQ(CaseState(0, 0), 0);
-  EXPECT_EQ(CaseState(1, 11), 1);
-  EXPECT_EQ(CaseState(1, 8), 2);
-  EXPECT_EQ(CaseState(1, 3), 3);
-  EXPECT_EQ(CaseState(1, 10), 0);
+  struct Case {
+    int mode, h, state;
+  } const cases[] = {{0, 0, kNeutralState}, {0, 9, kNeutralState},  {0, 10, kNeutralState}, {0, 11, kNeutralState},
+                     {0, 30, kNeutralState}, {0, 31, kNeutralState}, {0, 3, 0}, {0, 4, 1},  {0, 7, 1},  {0, 8, 0},
+                     {0, 1, 2},  {0, 27, 3},  {1, 0, kNeutralState}, {1, 1, kNeutralState}, {1, 4, 0}, {1, 5, 1},
+                     {1, 11, 1}, {1, 8, 2},  {1, 3, 3},  {1, 10, 0}};
+  for (const Case& c : cases) EXPECT_EQ(CaseState(c.mode, c.h), c.state) << "mode " << c.mode << " case " << c.h;
 }
 
 }  // namespace

@@ -130,17 +130,17 @@ TEST(MemberStiffnessTest, PlaneWithoutCharacteristicValueBendsFramed) {
 TEST(MemberStiffnessTest, PileWithoutCharacteristicValueIsFramed) {
   for (double beta : {0.0, std::nan("")}) {
     MemberMatrixSet set = Member(2, 1);
-    set.Beta1 = {beta, beta, beta, beta};
-    set.Beta2 = {beta, beta, beta, beta};
+    set.Beta1 = {beta, beta, beta, beta, beta};
+    set.Beta2 = {beta, beta, beta, beta, beta};
     EXPECT_FALSE(set.OnElasticFoundation());
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(set.LocalStiffness(s), FramedLocalStiffness(set)) << beta;
+    for (int s = 0; s < kStiffnessStates; ++s) EXPECT_EQ(set.LocalStiffness(s), FramedLocalStiffness(set)) << beta;
   }
 }
 
 TEST(MemberStiffnessTest, ElasticFoundationIgnoresReleasesAndDiffersByState) {
   auto set = Member<MemberStiffnessSet>(2, 1, 1, 0);
-  set.Beta1 = {0.3, 0.3, 0.4, 0.4};
-  set.Beta2 = {0.3, 0.3, 0.4, 0.4};
+  set.Beta1 = {0.3, 0.3, 0.4, 0.4, 0.3};
+  set.Beta2 = {0.3, 0.3, 0.4, 0.4, 0.3};
   set.BuildStiffnessMatrices();
   EXPECT_GT(K(set.ResultMatrix(0), 5, 5), 0.0);
   EXPECT_EQ(set.ResultMatrix(0), set.ResultMatrix(1));
@@ -148,16 +148,17 @@ TEST(MemberStiffnessTest, ElasticFoundationIgnoresReleasesAndDiffersByState) {
   // Equal states hold one matrix between them.
   EXPECT_EQ(set.ResultMatrices.Distinct.size(), 2u);
   EXPECT_EQ(set.ResultMatrix(3), set.ResultMatrix(2));
+  EXPECT_EQ(set.ResultMatrix(kNeutralState), set.ResultMatrix(0));
 }
 
-// A pile battered in both planes differs in every state and holds four.
+// A pile battered in both planes differs in every state and holds five.
 TEST(MemberStiffnessTest, EveryStateOfItsOwnHoldsItsOwnMatrix) {
   auto set = Member<MemberEndForceSet>(2, 1);
-  set.Beta1 = {0.3, 0.35, 0.4, 0.45};
-  set.Beta2 = {0.3, 0.35, 0.4, 0.45};
+  set.Beta1 = {0.3, 0.35, 0.4, 0.45, 0.32};
+  set.Beta2 = {0.3, 0.35, 0.4, 0.45, 0.32};
   set.BuildEndForceMatrices();
-  ASSERT_EQ(set.LocalMatrices.Distinct.size(), 4u);
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(set.LocalMatrix(s), set.LocalStiffness(s)) << s;  // along +X T = I
+  ASSERT_EQ(set.LocalMatrices.Distinct.size(), 5u);
+  for (int s = 0; s < kStiffnessStates; ++s) EXPECT_EQ(set.LocalMatrix(s), set.LocalStiffness(s)) << s;  // along +X T = I
 }
 
 TEST(MemberStiffnessTest, FramedMemberHasOneMatrixInEveryState) {

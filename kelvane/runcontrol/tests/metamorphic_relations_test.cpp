@@ -518,7 +518,11 @@ TEST_P(MetamorphicTest, FieldsNoCalculationReadsChangeNoResult) {
   const InputData base = GetParam().data;
   InputData changed = base;
   changed.externalLoads.InfluenceUpliftPressure += 7.0;
-  changed.pileOptions.InclinationDirection = changed.pileOptions.InclinationDirection == 0 ? 1 : 0;
+  // The plane raked piles lean in matters only where a pile is raked.
+  bool raked = false;
+  for (const PileGridRow& row : base.PileGrid)
+    for (const PileRecord& pile : row.Piles) raked = raked || pile.dimensions.InclinationAngle != 0.0;
+  if (!raked) changed.pileOptions.InclinationDirection = changed.pileOptions.InclinationDirection == 0 ? 1 : 0;
   for (PileGridRow& row : changed.PileGrid)
     for (PileRecord& pile : row.Piles) {
       PileDimensionGroup& d = pile.dimensions;
