@@ -133,8 +133,10 @@ class PdfFile::Painter : public PagePainter {
     int font = -1;
     bool open = false;  // a string is being written
     double x = 0;
-    // Characters whose advance is their slot run on together; any other is
-    // centred in its own slot.
+    // Every code advances by its slot, its glyph centred in it (GlyphForm),
+    // so that the characters of a run follow one another with no gap a
+    // reader would take for a blank; only a run whose size is no whole font
+    // size places each character apart.
     bool flowing = false;
     auto closeString = [&] {
       if (open) out_ += "> Tj\n";
@@ -154,7 +156,7 @@ class PdfFile::Painter : public PagePainter {
     };
     for (const Glyph& g : t.glyphs) {
       const double slot = g.columns * t.charHeight / 2;
-      form.columns = t.script == Script::Normal ? 0 : g.columns;
+      form.columns = g.columns;
       const Code& code = file_.CodeOf(g.utf8, form);
       const double advance = code.advance * fontSize;
       const bool fits = std::abs(advance - slot) < 1e-3 * slot;
@@ -330,9 +332,11 @@ int PdfFile::GlyphProc(unsigned glyph, const GlyphForm& form, double* bounds, do
     proc.width = advance;
     if (form.script != Script::Normal && form.lineSize > 0) {
       scale = static_cast<double>(form.scriptSize) / form.lineSize;
+      dy = -PdfScriptDrop(form.script) * unitsPerEm_;
+    }
+    if (form.columns > 0) {
       proc.width = form.columns * unitsPerEm_ / 2;
       dx = (proc.width - advance * scale) / 2;
-      dy = -PdfScriptDrop(form.script) * unitsPerEm_;
     }
     auto put = [&](std::string& out, double x, double y) {
       Put(out, dx + scale * x);
@@ -383,8 +387,8 @@ const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8, const GlyphForm& f
     // Code 0 of every font is the half-width blank: a reader that cannot
     // know a Type 3 font's size takes it from the width of the font's first
     // glyph as half an em, and so sizes the text as printed.
-    const Code blank = AddCode(" ", {});
-    if (utf8 == " " && form == GlyphForm{}) return codes_.emplace(std::make_pair(utf8, form), blank).first->second;
+    const Code blank = AddCode(" ", kBlankForm);
+    if (utf8 == " " && form == kBlankForm) return codes_.emplace(std::make_pair(utf8, form), blank).first->second;
   }
   return codes_.emplace(std::make_pair(utf8, form), AddCode(utf8, form)).first->second;
 }
