@@ -51,7 +51,11 @@ double PdfBorderWidth(int code) {
 // A number as PDF writes it: at most `decimals` decimals (three unless a
 // number needs more, as the page scale does), no trailing zeros.
 void Put(std::string& out, double value, int decimals = 3) {
-  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+  // Half a unit of the last decimal, by decimals: a page writes millions of
+  // numbers, and pow() took some 7 % of the PDF's time.
+  static constexpr double kHalfLast[] = {0.5, 0.05, 5e-3, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
+  decimals = std::clamp(decimals, 0, static_cast<int>(std::size(kHalfLast)) - 1);
+  if (std::abs(value) < kHalfLast[decimals]) value = 0;
   char text[32];
   auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) {
