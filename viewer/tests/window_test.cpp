@@ -310,6 +310,28 @@ TEST(ViewerWindow, ZoomsByKeysWheelAndButtonsAndFitsTheWidthOrThePage) {
   EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
 }
 
+// The window opens 1280 × 1000 where the screen has the room, its page
+// fitted to the width: a figure's texts, 70 units high (2.8 mm on paper),
+// stand 12 pixels high or more, and the page's body text 18.
+TEST(ViewerWindow, AtItsOpeningSizeAFiguresTextsAreLegible) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  ViewerWindow window(LayOutFolder(f.path()));
+  window.resize(1280, 1000);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  auto* area = window.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  const auto* view = static_cast<const PageView*>(area->widget());
+  EXPECT_EQ(window.fit(), ViewerWindow::Fit::Width);
+  EXPECT_GE(view->scale() * 70, 12.0);
+  EXPECT_GE(view->scale() * kLineHeight, 18.0);
+  fs::create_directories(kFigshots);
+  EXPECT_TRUE(window.grab().save(QString::fromStdString((kFigshots / "viewer_window_opening_size.png").string())));
+}
+
 // Another page is shown from its top, at the zoom of the page before.
 TEST(ViewerWindow, AnotherPageShowsFromItsTopAtTheSameZoom) {
   App();
