@@ -206,6 +206,11 @@ void DrawTableRows(Page& page, const PageTemplate& table, const FieldValues& fie
 
 void DrawFigure(Page& page, const Figure& figure, const std::vector<FigureCommand>& commands, Point o,
                 std::vector<Warning>& warnings) {
+  // A large pier's figures are mostly lines, hundreds of thousands a page:
+  // room for them at once rather than grown step by step.
+  page.lines.reserve(page.lines.size() + static_cast<std::size_t>(std::count_if(
+                                             commands.begin(), commands.end(),
+                                             [](const FigureCommand& c) { return c.kind == 'L'; })));
   for (const FigureCommand& command : commands) {
     const std::vector<int>& v = command.numbers;
     switch (command.kind) {

@@ -93,11 +93,13 @@ void WriteReport(const fs::path& folder, int pages) {
   Write(folder / "WDX_01BNC.PDT", chapter);
 }
 
-// One run of the program writing a folder's PDF: wall-clock seconds and the
-// peak resident memory of the process.
+// One run of the program writing a folder's PDF: wall-clock seconds, the
+// processor seconds of the process (which a busy machine changes less) and
+// its peak resident memory.
 struct ProgramRun {
   bool ok = false;
   double seconds = 0;
+  double cpuSeconds = 0;
   double peakMb = 0;
 };
 
@@ -113,38 +115,44 @@ ProgramRun WritePdfWithProgram(const fs::path& viewer, const fs::path& folder, c
   struct rusage usage {};
   if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return run;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   run.ok = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 2);
   return run;
 }
 
-// From the window's construction to its first page painted.
-double FirstPageSeconds(const fs::path& folder, int* pages) {
+// From the window's construction to its first page painted: wall-clock
+// and processor seconds.
+double FirstPageSeconds(const fs::path& folder, int* pages, double* cpuSeconds) {
+  const Clock cpu;
   const auto begin = std::chrono::steady_clock::now();
   viewer::ViewerWindow window(viewer::LayOutFolder(folder));
   window.show();
   window.grab();
   *pages = window.pageCount();
+  *cpuSeconds = Seconds(cpu);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 int BenchFolders(const fs::path& viewerProgram, const std::vector<fs::path>& folders) {
-  std::printf("%-28s %6s %8s %8s %9s %7s %12s\n", "print data", "pages", "PDF s", "pages/s", "peak MB", "ratio",
-              "1st page s");
+  std::printf("%-28s %6s %8s %8s %10s %9s %7s %12s %10s\n", "print data", "pages", "PDF s", "pages/s",
+              "PDF cpu s", "peak MB", "ratio", "1st page s", "cpu s");
   double firstRate = 0;
   int failures = 0;
   for (const fs::path& folder : folders) {
     int pages = 0;
-    const double firstPage = FirstPageSeconds(folder, &pages);
+    double firstPageCpu = 0;
+    const double firstPage = FirstPageSeconds(folder, &pages, &firstPageCpu);
     const fs::path pdf = fs::temp_directory_path() / ("dravik_viewer_bench_" + std::to_string(::getpid()) + ".pdf");
     const ProgramRun run = WritePdfWithProgram(viewerProgram, folder, pdf);
     fs::remove(pdf);
     if (!run.ok) ++failures;
     const double rate = run.seconds > 0 ? pages / run.seconds : 0;
     if (firstRate == 0) firstRate = rate;
-    std::printf("%-28s %6d %8.2f %8.1f %9.1f %7.2f %12.3f%s\n", folder.filename().string().c_str(), pages,
-                run.seconds, rate, run.peakMb, firstRate > 0 ? rate / firstRate : 0.0, firstPage,
-                run.ok ? "" : "  (the program failed)");
+    std::printf("%-28s %6d %8.2f %8.1f %10.2f %9.1f %7.2f %12.3f %10.3f%s\n", folder.filename().string().c_str(),
+                pages, run.seconds, rate, run.cpuSeconds, run.peakMb, firstRate > 0 ? rate / firstRate : 0.0,
+                firstPage, firstPageCpu, run.ok ? "" : "  (the program failed)");
   }
   return failures == 0 ? 0 : 1;
 }

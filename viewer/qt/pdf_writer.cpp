@@ -51,7 +51,11 @@ double PdfBorderWidth(int code) {
 // A number as PDF writes it: at most `decimals` decimals (three unless a
 // number needs more, as the page scale does), no trailing zeros.
 void Put(std::string& out, double value, int decimals = 3) {
-  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+  // Half a unit of the last decimal, by decimals: a page writes millions of
+  // numbers, and pow() took some 7 % of the PDF's time.
+  static constexpr double kHalfLast[] = {0.5, 0.05, 5e-3, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
+  decimals = std::clamp(decimals, 0, static_cast<int>(std::size(kHalfLast)) - 1);
+  if (std::abs(value) < kHalfLast[decimals]) value = 0;
   char text[32];
   auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) {
@@ -133,8 +137,10 @@ class PdfFile::Painter : public PagePainter {
     int font = -1;
     bool open = false;  // a string is being written
     double x = 0;
-    // Characters whose advance is their slot run on together; any other is
-    // centred in its own slot.
+    // Every code advances by its slot, its glyph centred in it (GlyphForm),
+    // so that the characters of a run follow one another with no gap a
+    // reader would take for a blank; only a run whose size is no whole font
+    // size places each character apart.
     bool flowing = false;
     auto closeString = [&] {
       if (open) out_ += "> Tj\n";
@@ -154,7 +160,7 @@ class PdfFile::Painter : public PagePainter {
     };
     for (const Glyph& g : t.glyphs) {
       const double slot = g.columns * t.charHeight / 2;
-      form.columns = t.script == Script::Normal ? 0 : g.columns;
+      form.columns = g.columns;
       const Code& code = file_.CodeOf(g.utf8, form);
       const double advance = code.advance * fontSize;
       const bool fits = std::abs(advance - slot) < 1e-3 * slot;
@@ -330,9 +336,11 @@ int PdfFile::GlyphProc(unsigned glyph, const GlyphForm& form, double* bounds, do
     proc.width = advance;
     if (form.script != Script::Normal && form.lineSize > 0) {
       scale = static_cast<double>(form.scriptSize) / form.lineSize;
+      dy = -PdfScriptDrop(form.script) * unitsPerEm_;
+    }
+    if (form.columns > 0) {
       proc.width = form.columns * unitsPerEm_ / 2;
       dx = (proc.width - advance * scale) / 2;
-      dy = -PdfScriptDrop(form.script) * unitsPerEm_;
     }
     auto put = [&](std::string& out, double x, double y) {
       Put(out, dx + scale * x);
@@ -383,8 +391,8 @@ const PdfFile::Code& PdfFile::CodeOf(const std::string& utf8, const GlyphForm& f
     // Code 0 of every font is the half-width blank: a reader that cannot
     // know a Type 3 font's size takes it from the width of the font's first
     // glyph as half an em, and so sizes the text as printed.
-    const Code blank = AddCode(" ", {});
-    if (utf8 == " " && form == GlyphForm{}) return codes_.emplace(std::make_pair(utf8, form), blank).first->second;
+    const Code blank = AddCode(" ", kBlankForm);
+    if (utf8 == " " && form == kBlankForm) return codes_.emplace(std::make_pair(utf8, form), blank).first->second;
   }
   return codes_.emplace(std::make_pair(utf8, form), AddCode(utf8, form)).first->second;
 }

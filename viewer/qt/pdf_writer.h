@@ -54,15 +54,20 @@ class PdfFile {
     int code = 0;
     double advance = 0;  // in ems
   };
-  // How a code's glyph stands in its em: a normal glyph as the font has
-  // it; a sub- or superscript glyph of `scriptSize` set in a line of
-  // `lineSize` (both the whole font sizes printed), centred in a slot of
-  // `columns` half-ems and moved down or up.
+  // How a code's glyph stands in its em: centred in a slot of `columns`
+  // half-ems, which is its advance (a Greek letter, half an em wide in the
+  // font, takes the two columns of a double-byte character, and the next
+  // character follows it with no gap); a sub- or superscript glyph of
+  // `scriptSize` set in a line of `lineSize` (both the whole font sizes
+  // printed) and moved down or up. With no columns the glyph keeps the
+  // font's advance.
   struct GlyphForm {
     Script script = Script::Normal;
     int scriptSize = 0, lineSize = 0, columns = 0;
     auto operator<=>(const GlyphForm&) const = default;
   };
+  // The half-width blank, code 0 of every font.
+  static constexpr GlyphForm kBlankForm{Script::Normal, 0, 0, 1};
   struct Type3Font {
     int object = 0;
     std::vector<int> procs;           // object of each code's glyph

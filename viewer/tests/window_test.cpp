@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -128,6 +132,225 @@ TEST(ViewerWindow, ShowsTheFirstPageAndTurnsPagesByChapterAndKey) {
   EXPECT_EQ(window.counterText(), QStringLiteral("%1 / %1").arg(pages));
   window.ShowPage(pages - 1);
   window.grab().save(QString::fromStdString((kFigshots / "viewer_window_last_page.png").string()));
+}
+
+// Where a widget stands in its window.
+QRect InWindow(const QWidget* widget, const QWidget* window) {
+  return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
+}
+
+// The sheet's rectangle in the viewport of the area it scrolls in.
+QRectF SheetInViewport(const PageView* view) { return view->Sheet().translated(QPointF(view->pos())); }
+
+// A window made small keeps its buttons in their bar above the page, never
+// over it: those the bar has no room for wait behind its extension button,
+// and the page scrolls in the room left, down to its foot.
+TEST(ViewerWindow, ASmallWindowKeepsItsButtonsOffThePageWhichScrolls) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  ViewerWindow window(LayOutFolder(f.path()));
+  window.resize(360, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_LE(window.width(), 360);
+  EXPECT_LE(window.height(), 300);
+  auto* area = window.findChild<QScrollArea*>();
+  // The page view is the area's widget (a class without a meta-object of
+  // its own: findChild would take any widget for it).
+  auto* view = area ? static_cast<PageView*>(area->widget()) : nullptr;
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(view, nullptr);
+  const QRect page = InWindow(area->viewport(), &window);
+  EXPECT_GE(page.width(), 100);
+  EXPECT_GE(page.height(), 100);
+  int shown = 0;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window) || (!qobject_cast<const QAbstractButton*>(control) &&
+                                           !qobject_cast<const QLabel*>(control))) {
+      continue;
+    }
+    if (area->isAncestorOf(control)) continue;
+    const QRect at = InWindow(control, &window);
+    EXPECT_FALSE(at.intersects(page)) << qPrintable(control->objectName()) << " "
+                                      << qPrintable(control->property("text").toString());
+    EXPECT_TRUE(window.rect().contains(at)) << qPrintable(control->property("text").toString());
+    ++shown;
+  }
+  EXPECT_GE(shown, 3);
+  auto* more = window.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+  ASSERT_NE(more, nullptr);
+  EXPECT_TRUE(more->isVisibleTo(&window));
+  // Fitted to the width of the room left; zoomed in, it scrolls to its
+  // lower right corner.
+  EXPECT_EQ(window.fit(), ViewerWindow::Fit::Width);
+  EXPECT_NEAR(SheetInViewport(view).width(), area->viewport()->width() - 2 * PageView::kMargin, 1.5);
+  fs::create_directories(kFigshots);
+  EXPECT_TRUE(window.grab().save(QString::fromStdString((kFigshots / "viewer_window_small.png").string())));
+  window.ZoomIn();
+  window.ZoomIn();
+  QApplication::processEvents();
+  ASSERT_GT(SheetInViewport(view).width(), area->viewport()->width());
+  ASSERT_GT(SheetInViewport(view).height(), area->viewport()->height());
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  EXPECT_NEAR(SheetInViewport(view).right() + PageView::kMargin, area->viewport()->width(), 1.5);
+  EXPECT_NEAR(SheetInViewport(view).bottom() + PageView::kMargin, area->viewport()->height(), 1.5);
+  EXPECT_TRUE(window.grab().save(QString::fromStdString((kFigshots / "viewer_window_small_zoomed.png").string())));
+}
+
+// The page opens fitted to its area's width and zooms as a document reader
+// does: Ctrl++ and Ctrl+- (and the buttons 拡大 and 縮小) step through the
+// zoom steps, Ctrl with the wheel too, keeping the point under the pointer
+// where it is; Ctrl+0 fits the width again and ページ全体 the whole sheet,
+// each fitted again when the window changes size; a zoom step is kept.
+TEST(ViewerWindow, ZoomsByKeysWheelAndButtonsAndFitsTheWidthOrThePage) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  ViewerWindow window(LayOutFolder(f.path()));
+  window.resize(900, 1000);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* area = window.findChild<QScrollArea*>();
+  // The page view is the area's widget (a class without a meta-object of
+  // its own: findChild would take any widget for it).
+  auto* view = area ? static_cast<PageView*>(area->widget()) : nullptr;
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(view, nullptr);
+  auto button = [&](const QString& text) {
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+      if (b->text() == text) return b;
+    }
+    ADD_FAILURE() << text.toStdString();
+    return static_cast<QPushButton*>(nullptr);
+  };
+  // Each check once the scroll bars the zoom asks for are laid out.
+  auto fitsWidth = [&] {
+    QApplication::processEvents();
+    return std::abs(SheetInViewport(view).width() - (area->viewport()->width() - 2 * PageView::kMargin)) < 1.5;
+  };
+  // 100 % is the sheet as large as on paper at 96 pixels an inch.
+  auto percentOfPaper = [&] { return SheetInViewport(view).width() / (210.0 / 25.4 * 96) * 100; };
+
+  EXPECT_EQ(window.fit(), ViewerWindow::Fit::Width);
+  EXPECT_TRUE(fitsWidth());
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+  const double fitted = window.zoomPercent();
+  EXPECT_NEAR(percentOfPaper(), fitted, 0.3);
+  EXPECT_EQ(window.zoomText(), QStringLiteral("%1%").arg(std::lround(fitted)));
+
+  // The steps above and below the fitted zoom (some 86 %).
+  ASSERT_GT(fitted, 75);
+  ASSERT_LT(fitted, 90);
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_NEAR(window.zoomPercent(), 90, 1e-9);
+  EXPECT_EQ(window.fit(), ViewerWindow::Fit::None);
+  QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_NEAR(window.zoomPercent(), 100, 1e-9);
+  EXPECT_NEAR(percentOfPaper(), 100, 0.3);
+  EXPECT_EQ(window.zoomText(), QStringLiteral("100%"));
+  button(QStringLiteral("拡大"))->click();
+  EXPECT_NEAR(window.zoomPercent(), 110, 1e-9);
+  QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_NEAR(window.zoomPercent(), 90, 1e-9);
+  button(QStringLiteral("縮小"))->click();
+  EXPECT_NEAR(window.zoomPercent(), 75, 1e-9);
+  QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(window.fit(), ViewerWindow::Fit::Width);
+  EXPECT_TRUE(fitsWidth());
+
+  // Ctrl with the wheel: two steps in, the point of the sheet under the
+  // pointer staying under it; the wheel alone scrolls.
+  const QPointF pointer(area->viewport()->width() * 0.3, area->viewport()->height() * 0.6);
+  auto sheetPoint = [&] {
+    const QRectF sheet = SheetInViewport(view);
+    return QPointF((pointer.x() - sheet.left()) / sheet.width(), (pointer.y() - sheet.top()) / sheet.height());
+  };
+  const QPointF before = sheetPoint();
+  auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(pointer, area->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &event);
+  };
+  wheel(240, Qt::ControlModifier);
+  EXPECT_NEAR(window.zoomPercent(), 100, 1e-9);
+  const QPointF after = sheetPoint();
+  const QRectF sheet = SheetInViewport(view);
+  EXPECT_NEAR((after.x() - before.x()) * sheet.width(), 0, 1.0);
+  EXPECT_NEAR((after.y() - before.y()) * sheet.height(), 0, 1.0);
+  fs::create_directories(kFigshots);
+  EXPECT_TRUE(window.grab().save(QString::fromStdString((kFigshots / "viewer_window_zoomed.png").string())));
+  const int scrolled = area->verticalScrollBar()->value();
+  wheel(-120, Qt::NoModifier);
+  EXPECT_GT(area->verticalScrollBar()->value(), scrolled);
+  EXPECT_NEAR(window.zoomPercent(), 100, 1e-9);
+
+  // A zoom step stays as the window changes size; a fit is made again.
+  window.resize(700, 800);
+  QApplication::processEvents();
+  EXPECT_NEAR(window.zoomPercent(), 100, 1e-9);
+  button(QStringLiteral("ページ全体"))->click();
+  EXPECT_EQ(window.fit(), ViewerWindow::Fit::Page);
+  auto wholeSheetShown = [&] {
+    QApplication::processEvents();
+    return QRectF(area->viewport()->rect()).contains(SheetInViewport(view)) &&
+           area->verticalScrollBar()->maximum() == 0 && area->horizontalScrollBar()->maximum() == 0;
+  };
+  EXPECT_TRUE(wholeSheetShown());
+  window.resize(1000, 700);
+  QApplication::processEvents();
+  EXPECT_TRUE(wholeSheetShown());
+  button(QStringLiteral("幅に合わせる"))->click();
+  EXPECT_TRUE(fitsWidth());
+  window.resize(800, 900);
+  QApplication::processEvents();
+  EXPECT_TRUE(fitsWidth());
+  EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+}
+
+// The window opens 1280 × 1000 where the screen has the room, its page
+// fitted to the width: a figure's texts, 70 units high (2.8 mm on paper),
+// stand 12 pixels high or more, and the page's body text 18.
+TEST(ViewerWindow, AtItsOpeningSizeAFiguresTextsAreLegible) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  ViewerWindow window(LayOutFolder(f.path()));
+  window.resize(1280, 1000);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  auto* area = window.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  const auto* view = static_cast<const PageView*>(area->widget());
+  EXPECT_EQ(window.fit(), ViewerWindow::Fit::Width);
+  EXPECT_GE(view->scale() * 70, 12.0);
+  EXPECT_GE(view->scale() * kLineHeight, 18.0);
+  fs::create_directories(kFigshots);
+  EXPECT_TRUE(window.grab().save(QString::fromStdString((kFigshots / "viewer_window_opening_size.png").string())));
+}
+
+// Another page is shown from its top, at the zoom of the page before.
+TEST(ViewerWindow, AnotherPageShowsFromItsTopAtTheSameZoom) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  ViewerWindow window(LayOutFolder(f.path()));
+  window.resize(900, 700);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* area = window.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  window.ZoomIn();
+  const double zoom = window.zoomPercent();
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+  ASSERT_GT(area->verticalScrollBar()->value(), 0);
+  QTest::keyClick(&window, Qt::Key_PageDown);
+  EXPECT_EQ(window.page(), 1);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+  EXPECT_NEAR(window.zoomPercent(), zoom, 1e-9);
 }
 
 TEST(ViewerWindow, AFolderWithoutChapterFilesSaysSo) {
@@ -278,6 +501,54 @@ TEST(ViewerPdf, ScriptsReadInTheirWordAndLine) {
   std::sort(got.begin(), got.end());
   std::sort(printed.begin(), printed.end());
   EXPECT_EQ(got, printed) << plain;
+}
+
+// A Greek letter (double-byte, two columns, where the font's glyph is half
+// an em wide) reads in one word with its subscript and what follows it, in
+// the text a reader extracts with and without its layout analysis: "σse",
+// not "σ se" (a glyph centred in its slot by moving the pen left a gap a
+// reader took for a blank). The blanks printed stay blanks.
+TEST(ViewerPdf, GreekLettersReadInTheirWord) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  App();
+  PrintDataFolder f;
+  struct Case {
+    std::string markup, read;  // as printed, and its words as read
+  };
+  const std::vector<Case> cases = {
+      {"  σ$Sse$Z=120.5(N/mm$U2$Z)  γ$Scl$Z=1.10  β$Sd$Z=0.941", "σse=120.5(N/mm2) γcl=1.10 βd=0.941"},
+      {"  σ$Sc$Z/σ$Sca$Z  γ$Si$Z・M$Sd$Z/M$Sud$Z  τ$Sa$Z", "σc/σca γi・Md/Mud τa"},
+      {"  4γ$Sb$Zγ$Si$ZMd  ε'$Scu$Z  2×3  φ13", "4γbγiMd ε'cu 2×3 φ13"},
+      {"  σ    γ  β", "σ γ β"},
+  };
+  std::vector<std::string> lines = {"T.PFM", std::to_string(cases.size())};
+  for (const Case& c : cases) lines.push_back(c.markup);
+  f.Write("T.PFM", lines);
+  f.Write("U.PFM", {"U.PFM", "1,3,0,0", "12,12,12", "2,2,2", "σ$Sse$Z,γ$Scl$Z=1.0,β$Sd$Z", "1111,1111,1111"});
+  f.Chapter("WDX_01A.PDT", {"$0  T.PFM", "$0  U.PFM"});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  const fs::path pdf = f.path() / "greek.pdf";
+  ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
+  auto words = [&](const std::string& options) {
+    const fs::path txt = f.path() / "greek.txt";
+    EXPECT_EQ(Shell("pdftotext " + options + " -f 1 -l 1 '" + pdf.string() + "' '" + txt.string() + "'"), 0);
+    std::vector<std::string> found;
+    std::istringstream in(ReadText(txt));
+    for (std::string word; in >> word;) found.push_back(word);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  std::vector<std::string> printed;
+  std::istringstream in("TESTJOB 26/12/13 20:25 - 1 - σse γcl=1.0 βd");
+  for (std::string word; in >> word;) printed.push_back(word);
+  for (const Case& c : cases) {
+    std::istringstream read(c.read);
+    for (std::string word; read >> word;) printed.push_back(word);
+  }
+  std::sort(printed.begin(), printed.end());
+  EXPECT_EQ(words("-layout"), printed);
+  EXPECT_EQ(words(""), printed);
 }
 
 // The ink of a rendered page inside a box of pixels: how much (in pixels
