@@ -56,6 +56,9 @@ constexpr int kFvcd = 8;
 constexpr int kVcd = 9;
 constexpr int kShearRatio = 10;
 constexpr int kShearVerdict = 11;
+// WDX_GKS09: below a shear table, what decided a direction whose ratio
+// stands above 0.70 (σwd against its limit, or no shear reinforcement).
+constexpr int kShearDecision = 0;
 // WDX_GKS08, the chloride-ion check by direction and place (the support
 // columns show dashes, kChlorideRows of them).
 constexpr int kCover = 0;
@@ -192,6 +195,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
                                          SlabDirectionRow("V$Sd$Z/V$Scd$Z", kShearRatio),
                                          SlabDirectionRow("検討結果の照査", kShearVerdict)},
                                         "0310,1311,@,1301,@"));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_GKS09.PFM", {"    ※ " + FieldMark(kShearDecision, 68)}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKS07.PFM",
       {"                                                   構造物係数γ$Si$Z = " + FieldMark(kStructureFactor, 4)}));
@@ -277,6 +281,12 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
       c.Field(b + kVcd, Real("%8.3f", p.ShearCapacity[d]));
       c.Field(b + kShearRatio, Real("%6.3f", p.ShearRatio[d]));
       c.Field(b + kShearVerdict, Verdict(SlabShearCrackingPasses(k, p, d), "O.K.", "N.G."));
+    }
+    for (int d = 0; d < 2; ++d) {
+      const std::string decision = SlabShearCrackingDecision(k, p, d);
+      if (decision.empty()) continue;
+      c.Place("WDX_GKS09.PFM");
+      c.Field(kShearDecision, Sj((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision));
     }
     c.Place("WDX_GKS99.PFM");
     c.Place("WDX_GKS99.PFM");
