@@ -101,7 +101,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
        "                   7n + 8", "", "    f'$Scd$Z : 設計圧縮強度", "       n : 引張鋼材の段数",
        "       C : 鉄筋のかぶり", "     C$Sφ$Z : 鉄筋の中心間隔", "      φ : 鉄筋径", "    σ$Sse$Z : 鉄筋の増加応力度",
        "      E$Ss$Z : 鉄筋のヤング係数",
-       "  ε'$Scsd$Z : コンクリートの乾燥吸収及びクリープによるひび割れを考慮するための数値", "", "",
+       "  ε'$Scsd$Z : コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための数値", "", "",
        "　　許容ひび割れ幅は以下の通りとする", ""}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKS50.PFM", "3,3,5,0", "14,16,12",
                                         {{"3,3,3", "鉄筋位置,許容ひび割れ幅,最小かぶり", "2212,1212,1222"},
@@ -112,7 +112,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
       {"", "", "  せん断ひび割れに対する検討", "",
        "　　せん断力を受ける部材で設計せん断力(V$Sd$Z)がコンクリートのせん断耐力(V$Scd$Z)の70%より",
        "　　小さい場合、せん断ひび割れに対する検討を省略できる", "", "　　せん断耐力は次式により求める", "",
-       "      V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sn$Zf$Svcd$Zb$Sw$Zd/γ$Sb$Z", "", "    f$Spcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",
+       "      V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sn$Zf$Svcd$Zb$Sw$Zd/γ$Sb$Z", "", "    f$Svcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",
        "     β$Sd$Z : (1000/d)$U1/4$Z       β$Sd$Z > 1.5の場合  β$Sd$Z = 1.5",
        "     β$Sp$Z : (100・pw)$U1/3$Z      β$Sp$Z > 1.5の場合  β$Sp$Z = 1.5", "     β$Sn$Z : 1.0",
        "　　   d : 有効高さ                                          (mm)",
@@ -143,7 +143,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
        "     w ：ひび割れ幅(mm)", "     w$Sa$Z：許容ひび割れ幅(mm)", "      L：ひび割れ幅間隔(mm)",
        "    ひび割れ幅とひび割れ幅間隔の比w/Lは次式で求めてよい", "", "       w         σ$Sse$Z",
        "           =  3  ─── + ε$Sφ$Z", "       L          E$Ss$Z", "", "   σ$Sse$Z：鉄筋の増加応力度",
-       "     E$Ss$Z：鉄筋のヤング係数", "   ε$Sφ$Z：コンクリートの乾燥吸収及びクリープによるひび割れを考慮するための数値"}));
+       "     E$Ss$Z：鉄筋のヤング係数", "   ε$Sφ$Z：コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための数値"}));
   // The two static figures, line by line as they are drawn.
   done.push_back(platform::WriteTextLinesBytes(
       ProgramFile("WDX_GKS02.PZK"),
@@ -187,7 +187,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
                                          SlabDirectionRow("設計せん断力V$Sd$Z(kN)", kVd),
                                          SlabDirectionRow("β$Sd$Z", kBetaD),
                                          SlabDirectionRow("β$Sp$Z", kBetaP),
-                                         SlabDirectionRow("β$Sr$Z", kBetaN),
+                                         SlabDirectionRow("β$Sn$Z", kBetaN),
                                          SlabDirectionRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kShearSteel),
                                          SlabDirectionRow("鉄 筋 比　Pw", kShearSteelRatio),
                                          SlabDirectionRow("f$Svcd$Z       (N/mm$U2$Z)", kFvcd),

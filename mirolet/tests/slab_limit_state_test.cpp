@@ -216,6 +216,27 @@ TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
   }
 }
 
+// The legends and tables name what the formulas use: Vcd = βd·βp·βn·fvcd
+// ·bw·d/γb defines fvcd (not the punching fpcd) and labels its third
+// factor βn; the crack-width legends name the concrete's drying shrinkage.
+TEST_F(LimitStateTest, ServiceabilityLegendsNameTheFormulasSymbols) {
+  AddPanel(6, 4);
+  ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
+  const auto shear = File("WDX_GKS01.PFM");
+  EXPECT_TRUE(Has(shear, Sj("    f$Svcd$Z : 0.20(f'$Scd$Z)$U1/3$Z")));
+  const auto table = File("WDX_GKS06.PFM");
+  EXPECT_TRUE(Has(table, Sj("β$Sn$Z,$15,@,$35,@")));
+  for (const char* name : {"WDX_GKS00.PFM", "WDX_GKS01.PFM", "WDX_GKS06.PFM", "WDX_GKS52.PFM"}) {
+    for (const std::string& line : File(name)) {
+      EXPECT_EQ(line.find(Sj("乾燥吸収")), std::string::npos) << name;
+      EXPECT_EQ(line.find(Sj("f$Spcd$Z")), std::string::npos) << name;
+      EXPECT_EQ(line.find(Sj("β$Sr$Z")), std::string::npos) << name;
+    }
+  }
+  const std::string shrinkage = "  ε'$Scsd$Z : コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための数値";
+  EXPECT_EQ(Count(File("WDX_GKS00.PFM"), Sj(shrinkage)), 1);
+}
+
 TEST_F(LimitStateTest, ChlorideOffLeavesOutItsPagesButWritesEveryFile) {
   AddPanel(6, 4);
   ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
