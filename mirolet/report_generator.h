@@ -433,6 +433,9 @@ class ReportGenerator : public ReportRecords {
     std::string Label;  // ordinate x load = value, as the figure would print it
   };
   std::vector<FigureAxle> FigureAxleList;
+  // By side, the sum of ordinate × load of the axles the list leaves out:
+  // each prints as 0.000 alone, yet together they add to the side's total.
+  std::array<double, 2> FigureUnlistedShare{};
   // The figure's title in two lines for the list: force and section, then
   // the load and its direction (CP932).
   std::array<std::string, 2> FigureAxleCaption;

@@ -71,6 +71,9 @@ double ForceAt(const std::vector<double>& values, int j) {
   return j >= 0 && j < static_cast<int>(values.size()) ? values[j] : std::nan("");
 }
 
+// The row of the axles a list leaves out, each of which prints as 0.000.
+constexpr const char* kUnlistedLabel = "その他";
+
 // Whether group k of (d, s) holds a placement; a missing group holds none.
 bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < groups.size() && !groups[k].empty(); }
 
@@ -99,8 +102,11 @@ struct AxleList {
 
 // The rows of the figure's axle list (by side and along the beam, so that a
 // vehicle's axles follow one another): per vehicle a row for each ten of
-// its axles that hold one that counts.
-void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, AxleList& list) {
+// its axles that hold one that counts; then, on a side whose left-out axles
+// (each printing as 0.000) add up to a printed value, a row of their sum,
+// so that the shares add up to the side's total.
+void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, const std::array<double, 2>& unlisted,
+              AxleList& list) {
   using namespace moving_load_forces;
   std::size_t i = 0;
   while (i < axles.size()) {
@@ -127,6 +133,20 @@ void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, AxleList& l
     }
     list.rows.back().last = true;
     list.rows.back().share = share;
+  }
+  for (int side = 1; side >= 0; --side) {
+    const double rest = unlisted[static_cast<std::size_t>(side)];
+    if (!(std::fabs(rest) >= 0.0005)) continue;
+    // After the side's last row: the rows run side 0, then side 1.
+    auto at = list.rows.end();
+    if (side == 0)
+      at = std::find_if(list.rows.begin(), list.rows.end(), [](const ListRow& r) { return r.side == 1; });
+    ListRow row;
+    row.side = side;
+    row.label = Sj(kUnlistedLabel);
+    row.last = true;
+    row.share = rest;
+    list.rows.insert(at, std::move(row));
   }
 }
 
@@ -220,7 +240,7 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     list.direction = d;
                                     // The figure's own list keeps its label strings for the
                                     // next figure; the chapter takes what it prints.
-                                    TakeRows(r.FigureAxleList, list);
+                                    TakeRows(r.FigureAxleList, r.FigureUnlistedShare, list);
                                     for (int side = 0; side < 2; ++side)
                                       list.governing[static_cast<std::size_t>(side)] = ForceAt(values[d][side], g);
                                   }

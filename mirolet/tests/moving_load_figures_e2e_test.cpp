@@ -199,6 +199,9 @@ struct AxleList {
   std::array<std::map<int, double>, 2> loads;
 };
 
+// The label of the row of the axles a list leaves out (CP932).
+std::string UnlistedLabel() { return batch::Sj("その他"); }
+
 // The heading suffix of a list in CP932.
 std::string ListSuffix() { return batch::Sj(" の載荷軸"); }
 
@@ -278,6 +281,14 @@ ChapterRead ReadChapter(const fs::path& chapter) {
       const auto fields = FieldsAfter(lines, k);
       // "vehicle-first axle", "*" when driven the other way.
       std::string label = fields.count(0) ? Trimmed(fields.at(0)) : std::string();
+      if (label == UnlistedLabel()) {
+        // The sum of the axles left out, each printing as 0.000: a share
+        // with no cells, the side's last.
+        EXPECT_TRUE(pending.empty() || !pending.back().share.empty()) << "a vehicle's rows without its share";
+        EXPECT_EQ(fields.size(), 2u) << "the row of the axles left out holds their sum only";
+        pending.push_back({label, false, {}, fields.count(11) ? Trimmed(fields.at(11)) : std::string()});
+        continue;
+      }
       const bool turned = !label.empty() && label.back() == '*';
       if (turned) label.pop_back();
       const auto dash = label.rfind('-');
@@ -313,7 +324,7 @@ std::string FigureTitle(const fs::path& file) {
 
 // One figure against its list (when it has one) and the chapter's table.
 void CheckFigure(const fs::path& file, const AxleList* list, const std::array<std::string, 2>& governing,
-                 int& numbered) {
+                 int& numbered, int& unlistedRows) {
   const std::string name = file.filename().string();
   const FigureRead f = ReadFigure(file);
   ExpectNoOverprint(f, name);
@@ -355,6 +366,14 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
     double shares = 0, sideLoads = 0;
     for (const VehicleRows& v : list->rows[side]) {
       const std::string where = name + " vehicle " + v.vehicle;
+      if (v.vehicle == UnlistedLabel()) {
+        // Left out only where it prints, and only as the side's last row.
+        EXPECT_EQ(&v, &list->rows[side].back()) << where;
+        EXPECT_GE(std::fabs(std::atof(v.share.c_str())), 0.001) << where;
+        shares += std::atof(v.share.c_str());
+        ++unlistedRows;
+        continue;
+      }
       EXPECT_NE(v.vehicle, "\x81\x7c") << where << ": a vehicle beyond the beam listed";  // "－"
       EXPECT_TRUE(named.insert(v.vehicle).second) << where << " twice";
       ASSERT_FALSE(v.share.empty()) << where;
@@ -394,10 +413,16 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
   }
 }
 
-// Every moving-load figure of a report run; the number of figures with a
-// list.
-int CheckMovingLoadFigures(const fs::path& run) {
-  int figures = 0, numbered = 0;
+// What the figures of a run held: the figures with a list, and the rows of
+// axles left out (each printing as 0.000) whose sum the lists give.
+struct FiguresChecked {
+  int listed = 0;
+  int unlistedRows = 0;
+};
+
+// Every moving-load figure of a report run.
+FiguresChecked CheckMovingLoadFigures(const fs::path& run) {
+  int figures = 0, numbered = 0, unlistedRows = 0;
   for (const char* chapter : {"WDX_06TKM.PDT", "WDX_06TKS.PDT"}) {
     ChapterRead read = ReadChapter(run / chapter);
     std::size_t matched = 0;
@@ -414,13 +439,14 @@ int CheckMovingLoadFigures(const fs::path& run) {
       }
       const auto found = read.lists.find(FigureTitle(run / name));
       if (found != read.lists.end()) ++matched;
-      CheckFigure(run / name, found == read.lists.end() ? nullptr : &found->second, governing, numbered);
+      CheckFigure(run / name, found == read.lists.end() ? nullptr : &found->second, governing, numbered,
+                  unlistedRows);
       ++figures;
     }
     EXPECT_EQ(matched, read.lists.size()) << chapter << ": a list names no figure";
   }
   EXPECT_GT(figures, 0);
-  return numbered;
+  return {numbered, unlistedRows};
 }
 
 // A chapter cut down to the figure `figure` and its list, rendered into
@@ -493,7 +519,7 @@ TEST(MovingLoadFiguresLargePierTest, TextsClearValuesTiedToTheirArrows) {
   std::string errors;
   ASSERT_EQ(testing::RunReportProgram(run.programFolder, errors), 0) << errors;
   // Trains of vehicles over every section: most figures need their lists.
-  EXPECT_GT(CheckMovingLoadFigures(run.programFolder), 100);
+  EXPECT_GT(CheckMovingLoadFigures(run.programFolder).listed, 100);
   const std::string figure = FirstListed(run.programFolder, "WDX_06TKM.PDT");
   ASSERT_FALSE(figure.empty());
   ShootFigure(run.programFolder, folder.path(), "WDX_06TKM.PDT", figure, "mirolet_moving_load_list_pier_10");
