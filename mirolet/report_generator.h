@@ -308,6 +308,8 @@ class ReportGenerator : public ReportRecords {
   // else of the figure is drawn and blocked in `room`: each beside its own
   // node or member, on no ink and no other text, thinned where they crowd.
   void WriteModelNumbers(printdata::FigureFile& figure, FigureTextRoom& room) const;
+  // Under the title band of a model drawing stretched upwards, how much.
+  void WriteModelStretchNote(printdata::FigureFile& figure, FigureTextRoom& room) const;
   FigureTextRoom ModelTextRoom() const;
   // Model to figure for the frame-model and load figures (the model centred
   // on x = 1900, the bottom at y = 6000).

@@ -234,6 +234,8 @@ ChapterRead ReadChapter(const fs::path& chapter) {
   AxleList* current = nullptr;
   std::array<std::map<int, double>, 2> loads;
   std::vector<VehicleRows> pending;
+  std::string continuedTitle;
+  bool grouped = false;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.rfind("$M1 ", 0) == 0) {
@@ -242,8 +244,14 @@ ChapterRead ReadChapter(const fs::path& chapter) {
       current = nullptr;
     } else if (l.rfind("$M2 ", 0) == 0) {
       const std::string title = l.substr(4);
-      EXPECT_TRUE(title.size() > suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0)
-          << title;
+      if (!(title.size() > suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0)) {
+        // A figure's own heading, its outline entry: the figure follows.
+        EXPECT_TRUE(k + 1 < lines.size() && lines[k + 1].rfind("$1                  Z", 0) == 0) << title;
+        current = nullptr;
+        continue;
+      }
+      // The pages a list runs on to name it above the head.
+      EXPECT_EQ(continuedTitle, title + batch::Sj("（続き）")) << title;
       current = &read.lists[title.substr(0, title.size() - suffix.size())];
       current->loads = loads;
       pending.clear();
@@ -268,7 +276,16 @@ ChapterRead ReadChapter(const fs::path& chapter) {
         ++supports;
       else
         ++spans;
+    } else if (l.rfind("$H  WDX_ETK3", 0) == 0) {
+      const auto fields = FieldsAfter(lines, k);
+      continuedTitle = fields.count(90) ? fields.at(90) : std::string();
+    } else if (l == "$T  " || l == "$T") {
+      grouped = true;
+    } else if (l == "$L  " || l == "$L") {
+      grouped = false;
     } else if (current != nullptr && l == "$0  WDX_ETK13.PFM") {
+      // A total stands on the page of its side's last row.
+      EXPECT_TRUE(grouped) << "a total not kept with its last row";
       // "計  +" or "計  -" and the total.
       const auto fields = FieldsAfter(lines, k);
       const std::string head = fields.count(0) ? fields.at(0) : std::string();
@@ -523,6 +540,23 @@ TEST(MovingLoadFiguresLargePierTest, TextsClearValuesTiedToTheirArrows) {
   const std::string figure = FirstListed(run.programFolder, "WDX_06TKM.PDT");
   ASSERT_FALSE(figure.empty());
   ShootFigure(run.programFolder, folder.path(), "WDX_06TKM.PDT", figure, "mirolet_moving_load_list_pier_10");
+}
+
+// The largest pier the input takes: twenty vehicles over 20 × 20 pile rows,
+// where a shear list leaves out axles printing 0.000 by the dozen. Their
+// sum closes the side, so that every list's shares still add up to its
+// total within the rounding of the shares.
+TEST(MovingLoadFiguresLargestPierTest, SharesAddUpToTheTotalWithTheAxlesLeftOut) {
+  if (kelvane::testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
+  RunTestFolder folder;
+  kelvane::HeadlessRun run;
+  ASSERT_NO_FATAL_FAILURE(
+      kelvane::testing::RunChainOnData(tools::LargestPier(), folder / "pier_20.qdm", folder / "run", run));
+  std::string errors;
+  ASSERT_EQ(testing::RunReportProgram(run.programFolder, errors), 0) << errors;
+  const FiguresChecked checked = CheckMovingLoadFigures(run.programFolder);
+  EXPECT_GT(checked.listed, 100);
+  EXPECT_GT(checked.unlistedRows, 0);
 }
 
 }  // namespace
