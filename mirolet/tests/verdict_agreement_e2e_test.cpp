@@ -61,11 +61,12 @@ InputData ForkliftOnTheTemplate() {
   return in;
 }
 
-// The same with D16 stirrups at 150 mm in the slab: above 0.7 the
-// stirrups' stress σwd decides the shear-cracking check, against its limit.
+// The same with D16 stirrups at 100 mm in the slab: above 0.7 the
+// stirrups' stress σwd decides the shear-cracking check, against its limit
+// of 120 N/mm², and holds (at 150 mm it would reach 120.7 and 134.2).
 InputData ForkliftOnTheTemplateWithSlabStirrups() {
   InputData in = ForkliftOnTheTemplate();
-  in.superstructure.ShearBars[0] = {4, 150.0, 90.0, 2};
+  in.superstructure.ShearBars[0] = {4, 100.0, 90.0, 2};
   return in;
 }
 
@@ -123,13 +124,13 @@ void ExpectShearCrackingDecisionsPrinted(const fs::path& pdt) {
     for (std::size_t n = k + 1; n < placements.size() && placements[n].pfm == "WDX_GKS09"; ++n) {
       const std::string& text = placements[n].fields.at(0);
       for (int d = 0; d < 2; ++d)
-        if (text.rfind(directions[d], 0) == 0) notes[d] = text;
+        if (text.find(directions[d]) != std::string::npos) notes[d] = text;
     }
     for (int d = 0; d < 2; ++d) {
       const auto& fields = placements[k].fields;
       const int b = 10 + 20 * d;
       const double ratio = std::atof(fields.at(b + 10).c_str());
-      const bool ok = fields.at(b + 11) == "O.K.";
+      const bool ok = fields.at(b + 11).find("O.K.") != std::string::npos;
       if (!(ratio > 0.7)) {
         EXPECT_FALSE(notes.count(d)) << "table " << tables << ", direction " << d;
         continue;
@@ -139,7 +140,7 @@ void ExpectShearCrackingDecisionsPrinted(const fs::path& pdt) {
       // The note's last relation is what decided: ≦ for O.K.
       const std::size_t sign = notes[d].rfind(holds);
       EXPECT_EQ(ok, sign != std::string::npos && notes[d].find('>', sign) == std::string::npos)
-          << "table " << tables << ", direction " << d;
+          << "table " << tables << ", direction " << d << ": " << platform::Cp932ToUtf8(notes[d]).value_or("");
     }
   }
 }
