@@ -339,12 +339,13 @@ std::string FigureTitle(const fs::path& file) {
   return {};
 }
 
-// One figure against its list (when it has one) and the chapter's table.
+// One figure against its list (when it has one) and the chapter's table;
+// with `listsOnly` the list alone, not where the figure's texts stand.
 void CheckFigure(const fs::path& file, const AxleList* list, const std::array<std::string, 2>& governing,
-                 int& numbered, int& unlistedRows) {
+                 int& numbered, int& unlistedRows, bool listsOnly) {
   const std::string name = file.filename().string();
   const FigureRead f = ReadFigure(file);
-  ExpectNoOverprint(f, name);
+  if (!listsOnly) ExpectNoOverprint(f, name);
   std::vector<const TextItem*> labels, numbers;
   for (const TextItem& t : f.texts) {
     double o, l, v;
@@ -357,6 +358,7 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
     }
   }
   if (list == nullptr) {
+    if (listsOnly) return;
     // Every label at an arrow's tail or led to it; at most one an arrow.
     EXPECT_LE(labels.size(), f.arrows.size()) << name;
     EXPECT_TRUE(numbers.empty()) << name;
@@ -418,6 +420,7 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
         << name << " side " << side;
   }
   EXPECT_GT(cells, 0u) << name << ": a list without axles";
+  if (listsOnly) return;
   // One number on the figure for each listed vehicle, at its arrows or led
   // to them.
   EXPECT_EQ(numbers.size(), named.size()) << name;
@@ -437,8 +440,8 @@ struct FiguresChecked {
   int unlistedRows = 0;
 };
 
-// Every moving-load figure of a report run.
-FiguresChecked CheckMovingLoadFigures(const fs::path& run) {
+// Every moving-load figure of a report run, or only their lists.
+FiguresChecked CheckMovingLoadFigures(const fs::path& run, bool listsOnly = false) {
   int figures = 0, numbered = 0, unlistedRows = 0;
   for (const char* chapter : {"WDX_06TKM.PDT", "WDX_06TKS.PDT"}) {
     ChapterRead read = ReadChapter(run / chapter);
@@ -457,7 +460,7 @@ FiguresChecked CheckMovingLoadFigures(const fs::path& run) {
       const auto found = read.lists.find(FigureTitle(run / name));
       if (found != read.lists.end()) ++matched;
       CheckFigure(run / name, found == read.lists.end() ? nullptr : &found->second, governing, numbered,
-                  unlistedRows);
+                  unlistedRows, listsOnly);
       ++figures;
     }
     EXPECT_EQ(matched, read.lists.size()) << chapter << ": a list names no figure";
@@ -545,7 +548,8 @@ TEST(MovingLoadFiguresLargePierTest, TextsClearValuesTiedToTheirArrows) {
 // The largest pier the input takes: twenty vehicles over 20 × 20 pile rows,
 // where a shear list leaves out axles printing 0.000 by the dozen. Their
 // sum closes the side, so that every list's shares still add up to its
-// total within the rounding of the shares.
+// total within the rounding of the shares. The lists are read; where the
+// figures' texts stand is the 10 × 10 pier's test.
 TEST(MovingLoadFiguresLargestPierTest, SharesAddUpToTheTotalWithTheAxlesLeftOut) {
   if (kelvane::testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
   RunTestFolder folder;
@@ -554,7 +558,7 @@ TEST(MovingLoadFiguresLargestPierTest, SharesAddUpToTheTotalWithTheAxlesLeftOut)
       kelvane::testing::RunChainOnData(tools::LargestPier(), folder / "pier_20.qdm", folder / "run", run));
   std::string errors;
   ASSERT_EQ(testing::RunReportProgram(run.programFolder, errors), 0) << errors;
-  const FiguresChecked checked = CheckMovingLoadFigures(run.programFolder);
+  const FiguresChecked checked = CheckMovingLoadFigures(run.programFolder, true);
   EXPECT_GT(checked.listed, 100);
   EXPECT_GT(checked.unlistedRows, 0);
 }
