@@ -308,6 +308,8 @@ class ReportGenerator : public ReportRecords {
   // else of the figure is drawn and blocked in `room`: each beside its own
   // node or member, on no ink and no other text, thinned where they crowd.
   void WriteModelNumbers(printdata::FigureFile& figure, FigureTextRoom& room) const;
+  // Under the title band of a model drawing stretched upwards, how much.
+  void WriteModelStretchNote(printdata::FigureFile& figure, FigureTextRoom& room) const;
   FigureTextRoom ModelTextRoom() const;
   // Model to figure for the frame-model and load figures (the model centred
   // on x = 1900, the bottom at y = 6000).
@@ -433,6 +435,9 @@ class ReportGenerator : public ReportRecords {
     std::string Label;  // ordinate x load = value, as the figure would print it
   };
   std::vector<FigureAxle> FigureAxleList;
+  // By side, the sum of ordinate × load of the axles the list leaves out:
+  // each prints as 0.000 alone, yet together they add to the side's total.
+  std::array<double, 2> FigureUnlistedShare{};
   // The figure's title in two lines for the list: force and section, then
   // the load and its direction (CP932).
   std::array<std::string, 2> FigureAxleCaption;

@@ -156,11 +156,41 @@ bool WithinLimit(double value, double limit) {
   return std::isfinite(value) && std::isfinite(limit) && value <= limit;
 }
 
-bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
+section::ShearCracking SlabShearCrackingState(const ReportConditions& conditions, const SlabPanelRecord& panel,
+                                              int d) {
   // The slab's one shear reinforcement is named on every direction's line;
   // σwd follows only where it was worked.
-  return section::ShearCrackingHolds(section::SlabShearCracking(panel.ShearRatio[d], panel.ShearFileValue,
-                                                                panel.ShearExtra[d], conditions.ShearCrackParams[4]));
+  return section::SlabShearCracking(panel.ShearRatio[d], panel.ShearFileValue, panel.ShearExtra[d],
+                                    conditions.ShearCrackParams[4]);
+}
+
+bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
+  return section::ShearCrackingHolds(SlabShearCrackingState(conditions, panel, d));
+}
+
+std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
+  const section::ShearCracking state = SlabShearCrackingState(conditions, panel, d);
+  if (state == section::ShearCracking::ConcreteCarries) return {};
+  if (state == section::ShearCracking::NoRatio)
+    return "V$Sd$Z/V$Scd$Z が数値になりません（せん断耐力 V$Scd$Z がありません）";
+  // Above 0.7 the ratio prints with three decimals: 0.7004 reads 0.700 and
+  // still stands above the 0.70 it is printed against.
+  const std::string ratio = "V$Sd$Z/V$Scd$Z = " + Real("%.3f", panel.ShearRatio[d]) + " > " +
+                            section::kShearCrackingLimitText;
+  if (state == section::ShearCracking::NoStirrups) return ratio + "、せん断補強鉄筋がありません";
+  const double limit = conditions.ShearCrackParams[4];
+  const bool holds = state == section::ShearCracking::StirrupsCarry;
+  return ratio + "、せん断補強鉄筋の増加応力度 σ$Swd$Z = " + Real("%.3f", panel.ShearExtra[d]) +
+         (holds ? " ≦ " : " > ") + Real("%.1f", limit) + " (N/mm$U2$Z)";
+}
+
+section::BendingRange BendingRangeOf(const ReportConditions& conditions, double steelRatio, double capacity) {
+  return section::BendingCapacityRange(steelRatio, capacity, UltimateStrengths(conditions));
+}
+
+double LargestSteelRatio(const ReportConditions& conditions) {
+  const section::BendingStrengths s = UltimateStrengths(conditions);
+  return section::LargestSteelRatio(s.Fcd, s.Fyd, s.RebarModulus);
 }
 
 bool CapacityPasses(double capacity, double demand) {

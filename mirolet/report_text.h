@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bending_capacity_range.h"
+#include "common/shear_cracking_rule.h"
 #include "platform/result.h"
 
 namespace dravik::mirolet {
@@ -50,6 +52,17 @@ bool CapacityPasses(double capacity, double demand);
 // (common/shear_cracking_rule.h): Vd/Vcd up to 0.7, or above it the slab's
 // shear reinforcement within its stress limit.
 bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d);
+// The state of that check, for the pages that print what decided it.
+section::ShearCracking SlabShearCrackingState(const ReportConditions& conditions, const SlabPanelRecord& panel, int d);
+// What decided the check where Vd/Vcd alone does not (UTF-8 with the
+// report's markup): above 0.70 the ratio's relation and then σwd against
+// its limit, or the missing shear reinforcement; empty where the ratio is
+// within 0.70. Every relation printed holds for the numbers printed.
+std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d);
+// The range of the capacity formula for a section of steel ratio pw and
+// capacity Mud, and the largest ratio it holds for, 0.75·pb.
+section::BendingRange BendingRangeOf(const ReportConditions& conditions, double steelRatio, double capacity);
+double LargestSteelRatio(const ReportConditions& conditions);
 
 // The verdict text of a check: `ok` when it passes, else `ng` (the chapters
 // give the words with their blanks, " O.K. " or "O.K.").

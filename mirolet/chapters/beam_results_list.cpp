@@ -11,6 +11,7 @@
 // Every comparison is made on the stored value; a value or limit that is
 // not a finite number fails (report_text.h).
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,9 @@ constexpr int kChloride = 0;
 constexpr int kFatigueSteel = 0;
 constexpr int kFatigueConcrete = 3;
 constexpr int kFatigueShear = 6;
+// WDX_HBR08: a note below a table whose bending check the range of the
+// capacity formula decided.
+constexpr int kListNote = 0;
 
 // The first field of side s's column (0 upper, 1 lower).
 inline int SideColumn(int s) { return kSideColumn + kSideStep * s; }
@@ -79,9 +83,31 @@ std::string Sign(bool holds) { return LimitSign(holds, true); }
 std::string RatioCell(double ratio) { return Real("%6.3f", ratio) + Sign(RatioPasses(ratio)) + "1.00"; }
 
 // The bending ratio: it holds against 1.0 only within the range of the
-// capacity formula (pw and Mu of the side).
+// capacity formula (pw and Mu of the side). Where the ratio holds but the
+// section lies beyond the range, the cell shows the quantity that decides,
+// pw against 0.75·pb, or Mud where it is not positive, so that the relation
+// printed holds for its numbers; the note below the table says why.
 std::string BendingCell(const ReportConditions& k, double steelRatio, double capacity, double ratio) {
-  return Real("%6.3f", ratio) + Sign(BendingPasses(k, steelRatio, capacity, ratio)) + "1.00";
+  const section::BendingRange range = BendingRangeOf(k, steelRatio, capacity);
+  if (range == section::BendingRange::Holds || !RatioPasses(ratio))
+    return Real("%6.3f", ratio) + Sign(BendingPasses(k, steelRatio, capacity, ratio)) + "1.00";
+  if (range == section::BendingRange::OverReinforced)
+    return Real("pw %6.4f", steelRatio) + Sign(false) + Real("%6.4f", LargestSteelRatio(k));
+  return Real("M$Sud$Z %.3f", capacity) + " N.G.";
+}
+
+// The notes below a table: each side's reason once, where the capacity
+// formula does not hold.
+void PlaceBendingNotes(printdata::ChapterFile& c, const ReportConditions& k, const std::array<double, 2>& steelRatio,
+                       const std::array<double, 2>& capacity) {
+  std::string shown;
+  for (int s = 0; s < 2; ++s) {
+    const std::string note = BendingRangeNote(k, steelRatio[s], capacity[s]);
+    if (note.empty() || note == shown) continue;
+    c.Place("WDX_HBR08.PFM");
+    c.Field(beam_results_list::kListNote, Sj(note));
+    shown = note;
+  }
 }
 
 // A value against its limit in one conversion for both.
@@ -279,6 +305,7 @@ Status ReportGenerator::WriteBeamListLimitTemplates() {
                                        {"3,@,3,3", "せん断に対する照査,@," + SideCells(kFatigueShear), "1111,@,1111,1111"}});
       !s)
     return s;
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_HBR08.PFM", {"    ※ " + FieldMark(kListNote, 68)}); !s) return s;
   return WriteTextTemplateUtf8(d, "WDX_HBR99.PFM", {""});
 }
 
@@ -337,6 +364,8 @@ void ReportGenerator::WriteBeamListLimitByCase(printdata::ChapterFile& c) {
                         b.Value(shear.present ? kCaseFatigueShearBarRatio : kCaseFatigueShearRatio, crane, s)));
       }
     }
+    PlaceBendingNotes(c, Conditions, sec.SteelRatio,
+                      {b.Value(kCaseBendCapacity, k, 0), b.Value(kCaseBendCapacity, k, 1)});
   }
 }
 
@@ -391,6 +420,7 @@ void LimitMemberRows(ReportGenerator& r, printdata::ChapterFile& c, const BeamMe
                       m.Value(shear.present ? kMemberFatigueShearBarRatio : kMemberFatigueShearRatio, s)));
     }
   }
+  PlaceBendingNotes(c, k, steelRatio, {m.Value(kMemberBendCapacity, 0), m.Value(kMemberBendCapacity, 1)});
   c.Place("WDX_HBR99.PFM");
 }
 

@@ -159,7 +159,7 @@ std::vector<std::string> ShearCrackText(bool permanent) {
                                 "",
                                 "      V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sn$Zf$Svcd$Zb$Sw$Zd/γ$Sb$Z",
                                 "",
-                                "    f$Spcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",
+                                "    f$Svcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",
                                 "     β$Sd$Z : (1000/d)$U1/4$Z       β$Sd$Z > 1.5の場合  β$Sd$Z = 1.5",
                                 "     β$Sp$Z : (100・pw)$U1/3$Z      β$Sp$Z > 1.5の場合  β$Sp$Z = 1.5",
                                 "     β$Sn$Z : 1.0",

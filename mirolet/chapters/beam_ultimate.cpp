@@ -132,7 +132,7 @@ std::vector<std::string> ShearExplanation(const std::string& gammaB1, const std:
           "　　せん断耐力の設計用値(V$Syd$Z)がせん断力の設計用値(V$Sd$Z)以上であることを確かめる",
           "",
           "       V$Syd$Z = Vcd + Vsd",
-          "       V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sr$Zf$Svcd$Zb$Sw$Zd / γ$Sb1$Z",
+          "       V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sn$Zf$Svcd$Zb$Sw$Zd / γ$Sb1$Z",
           "       V$Ssd$Z = {A$Sw$Zf$Swyd$Z(sinα$Ss$Z + cosα$Ss$Z)/S$Ss$Z}Z/γ$Sb2$Z",
           "",
           "    f$Svcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",

@@ -55,9 +55,13 @@ static_assert(kMaxAxles <= 2 * kAxlesPerRow && kHeadTurnedLoad + kMaxAxles <= 10
 constexpr const char* kListWidths = "5,8,8,8,8,8,8,8,8,8,8,7";
 // The head of one or two tens of axles with the arrangements of bits
 // `arrangements` (1 as read, 2 driven the other way, 3 both): WDX_ETK21
-// to WDX_ETK26.
-inline std::string ListHeadTemplate(int tens, unsigned arrangements) {
-  return "WDX_ETK2" + std::to_string(3 * (tens - 1) + static_cast<int>(arrangements)) + ".PFM";
+// to WDX_ETK26. As the running header of a list's further pages the head
+// has a row above it that names the list (WDX_ETK31 to WDX_ETK36), in
+// field kHeadTitle.
+constexpr int kHeadTitle = 90;
+inline std::string ListHeadTemplate(int tens, unsigned arrangements, bool continued = false) {
+  return std::string(continued ? "WDX_ETK3" : "WDX_ETK2") +
+         std::to_string(3 * (tens - 1) + static_cast<int>(arrangements)) + ".PFM";
 }
 }  // namespace moving_load_forces
 
@@ -70,6 +74,9 @@ namespace {
 double ForceAt(const std::vector<double>& values, int j) {
   return j >= 0 && j < static_cast<int>(values.size()) ? values[j] : std::nan("");
 }
+
+// The row of the axles a list leaves out, each of which prints as 0.000.
+constexpr const char* kUnlistedLabel = "その他";
 
 // Whether group k of (d, s) holds a placement; a missing group holds none.
 bool Placed(const std::vector<LoadGroup>& groups, std::size_t k) { return k < groups.size() && !groups[k].empty(); }
@@ -99,8 +106,11 @@ struct AxleList {
 
 // The rows of the figure's axle list (by side and along the beam, so that a
 // vehicle's axles follow one another): per vehicle a row for each ten of
-// its axles that hold one that counts.
-void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, AxleList& list) {
+// its axles that hold one that counts; then, on a side whose left-out axles
+// (each printing as 0.000) add up to a printed value, a row of their sum,
+// so that the shares add up to the side's total.
+void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, const std::array<double, 2>& unlisted,
+              AxleList& list) {
   using namespace moving_load_forces;
   std::size_t i = 0;
   while (i < axles.size()) {
@@ -128,15 +138,31 @@ void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, AxleList& l
     list.rows.back().last = true;
     list.rows.back().share = share;
   }
+  for (int side = 1; side >= 0; --side) {
+    const double rest = unlisted[static_cast<std::size_t>(side)];
+    if (!(std::fabs(rest) >= 0.0005)) continue;
+    // After the side's last row: the rows run side 0, then side 1.
+    auto at = list.rows.end();
+    if (side == 0)
+      at = std::find_if(list.rows.begin(), list.rows.end(), [](const ListRow& r) { return r.side == 1; });
+    ListRow row;
+    row.side = side;
+    row.label = Sj(kUnlistedLabel);
+    row.last = true;
+    row.share = rest;
+    list.rows.insert(at, std::move(row));
+  }
 }
 
 // The head of the lists of direction d: the axle numbers and the loads of
-// the arrangements the lists drive, as the running header of their pages.
-void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, int d, unsigned arrangements) {
+// the arrangements the lists drive, placed before the first list or, with
+// the list's title (`continuedTitle`), as the running header of the pages
+// that list runs on to.
+void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, int d, unsigned arrangements,
+                   const std::string* continuedTitle = nullptr) {
   using namespace moving_load_forces;
   const int axles = std::clamp(e.Axles[static_cast<std::size_t>(d)].PointCount, 0, kMaxAxles);
   const int tens = std::max(1, (axles + kAxlesPerRow - 1) / kAxlesPerRow);
-  const std::string head = ListHeadTemplate(tens, arrangements);
   auto fill = [&] {
     for (int a = 0; a < axles; ++a) {
       c.Field(kHeadAxle + a, Format("%d", a + 1));
@@ -146,10 +172,13 @@ void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, i
                   Real("%7.3f", e.Axles[static_cast<std::size_t>(d) + 2 * o].FirstValues[static_cast<std::size_t>(a)]));
     }
   };
-  // Placed here, and repeated with its fields on every page that follows.
-  c.Place(head);
-  fill();
-  c.PageHeader(head);
+  if (continuedTitle == nullptr) {
+    c.Place(ListHeadTemplate(tens, arrangements));
+    fill();
+    return;
+  }
+  c.PageHeader(ListHeadTemplate(tens, arrangements, true));
+  c.Field(kHeadTitle, *continuedTitle + Sj("（続き）"));
   fill();
 }
 
@@ -158,21 +187,28 @@ void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, i
 // has no rows and no sum.
 void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, const std::vector<AxleList>& lists) {
   using namespace moving_load_forces;
+  unsigned arrangements = 0;
   for (std::size_t n = 0; n < lists.size(); ++n) {
     const AxleList& list = lists[n];
     if (n == 0 || lists[n - 1].direction != list.direction) {
-      unsigned arrangements = 0;
+      arrangements = 0;
       for (std::size_t m = n; m < lists.size() && lists[m].direction == list.direction; ++m)
         arrangements |= lists[m].arrangements;
       if (n != 0) c.PageHeader("");
       WriteListHead(c, e, list.direction, arrangements);
     }
+    // A page the list runs on to names it above the head.
+    WriteListHead(c, e, list.direction, arrangements, &list.title);
     c.Heading("M2", list.title);
     std::size_t i = 0;
     while (i < list.rows.size()) {
       const int side = list.rows[i].side;
       for (; i < list.rows.size() && list.rows[i].side == side; ++i) {
         const ListRow& row = list.rows[i];
+        // The side's last row and its total stand on one page: never a
+        // page of the head and a total alone.
+        const bool closing = i + 1 == list.rows.size() || list.rows[i + 1].side != side;
+        if (closing) c.GroupBegin();
         c.Place("WDX_ETK12.PFM");
         c.Field(kRowLabel, row.label);
         for (std::size_t k = 0; k < row.ordinates.size(); ++k)
@@ -182,6 +218,7 @@ void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, 
       c.Place("WDX_ETK13.PFM");
       c.Field(kSumHead, Sj("計  ") + (side == 0 ? "+" : "-"));
       c.Field(kSum, Real("%8.3f", list.governing[static_cast<std::size_t>(side)]));
+      c.GroupEnd();
     }
   }
   if (!lists.empty()) {
@@ -212,6 +249,10 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     auto s = shear ? r.WriteMovingLoadShearFigure(d, g, vi)
                                                    : r.WriteMovingLoadMomentFigure(d, g, vi);
                                     if (!s) return s;
+                                    // Every figure its own entry in the outline, named as
+                                    // its list is.
+                                    c.Heading("M2", Sj("〔") + r.FigureAxleCaption[0] + Sj("〕") +
+                                                        r.FigureAxleCaption[1]);
                                     c.PlaceFigure(true, r.FigureFileName());
                                     if (r.FigureAxleList.empty()) continue;
                                     AxleList& list = lists.emplace_back();
@@ -220,7 +261,7 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     list.direction = d;
                                     // The figure's own list keeps its label strings for the
                                     // next figure; the chapter takes what it prints.
-                                    TakeRows(r.FigureAxleList, list);
+                                    TakeRows(r.FigureAxleList, r.FigureUnlistedShare, list);
                                     for (int side = 0; side < 2; ++side)
                                       list.governing[static_cast<std::size_t>(side)] = ForceAt(values[d][side], g);
                                   }
@@ -318,6 +359,12 @@ Status WriteMovingLoadTemplates(const ReportGenerator& r) {
       }
       const std::string closing = "2211," + repeat("1211", kAxlesPerRow) + ",1221";
       done.push_back(WriteTableTemplateRows(d, ListHeadTemplate(tens, arrangements),
+                                            Format("%d,12,0,0", static_cast<int>(rows.size())), kListWidths, rows,
+                                            closing.c_str()));
+      // The same under the name of the list it continues.
+      rows.insert(rows.begin(), {"2," + repeat("@", kAxlesPerRow + 1), FieldMark(kHeadTitle) + "," +
+                                     repeat("@", kAxlesPerRow + 1), "0000," + repeat("@", kAxlesPerRow + 1)});
+      done.push_back(WriteTableTemplateRows(d, ListHeadTemplate(tens, arrangements, true),
                                             Format("%d,12,0,0", static_cast<int>(rows.size())), kListWidths, rows,
                                             closing.c_str()));
     }

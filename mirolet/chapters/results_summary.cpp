@@ -3,7 +3,9 @@
 // form), and the beam results list when the beams are checked and the
 // reported frame has results.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/cp932_text.h"
 #include "common/shear_cracking_rule.h"
@@ -42,6 +44,9 @@ constexpr int kPunchCapacity = 1;
 constexpr int kPunchCheck = 2;
 // WDX_FBR07: the punching shear's fatigue ratio and its check.
 constexpr int kFatiguePunch = 10;
+// WDX_FBR08: a note below a panel's table, for a check that another
+// quantity than the printed ratio decided.
+constexpr int kListNote = 0;
 
 // The cells of row `row` in the four direction-and-place columns.
 inline std::string PlaceCells(int row) {
@@ -71,6 +76,26 @@ std::string PanelName(int n) { return SlabLabel(n) + Sj(" 床版"); }
 std::string RatioSign(double ratio) { return LimitSign(RatioPasses(ratio)) + " 1.00"; }
 
 constexpr const char* kLimitWidths = "4,10,4,14,14,14,14";
+
+// A bending cell of the limit-state list: γi·Md/Mud against 1.00. Where
+// the ratio holds but the section lies beyond the range of the capacity
+// formula, the quantity that decides instead: pw against 0.75·pb, or Mud
+// where it is not positive; the relation printed holds for the numbers
+// printed beside it, and the note below the table gives the reason.
+void BendingListCell(printdata::ChapterFile& c, const ReportConditions& k, int valueField, int checkField,
+                     double steelRatio, double capacity, double ratio) {
+  const section::BendingRange range = BendingRangeOf(k, steelRatio, capacity);
+  if (range == section::BendingRange::Holds || !RatioPasses(ratio)) {
+    c.Field(valueField, Real("%6.3f", ratio));
+    c.Field(checkField, LimitSign(BendingPasses(k, steelRatio, capacity, ratio)) + " 1.00");
+  } else if (range == section::BendingRange::OverReinforced) {
+    c.Field(valueField, Real("pw %6.4f", steelRatio));
+    c.Field(checkField, LimitSign(false) + Real(" %6.4f", LargestSteelRatio(k)));
+  } else {
+    c.Field(valueField, Real("M$Sud$Z %.3f", capacity));
+    c.Field(checkField, "  N.G.");
+  }
+}
 
 }  // namespace
 
@@ -225,6 +250,7 @@ Status ReportGenerator::WriteSlabListLimitTemplates() {
             "1110,@,@,1110,@,@,@"}});
       !s)
     return s;
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_FBR08.PFM", {"    ※ " + FieldMark(kListNote, 68)}); !s) return s;
   return WriteTextTemplateUtf8(d, "WDX_FBR99.PFM", {""});
 }
 
@@ -239,15 +265,18 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
       c.PlaceOnNewPage("WDX_FBR01.PFM");
     }
     c.Field(kSlabTableName, PanelName(++n));
+    // The notes below the panel's table, each reason once.
+    std::vector<std::string> notes;
+    auto note = [&notes](const std::string& text) {
+      if (!text.empty() && std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(text);
+    };
     for (int s = 0; s < 2; ++s) {
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
           const int B = SlabColumn(d, q) + kBendSideStep * s;
-          c.Field(B + kLimitValue, Real("%6.3f", p.BendCheckRatio[d][q][s]));
-          // Within the range of the capacity formula only.
-          c.Field(B + kLimitCheck, LimitSign(BendingPasses(Conditions, p.BendSteelRatio[d][q][s], p.BendCapacity[d][q][s],
-                                                           p.BendCheckRatio[d][q][s])) +
-                                       " 1.00");
+          const double pw = p.BendSteelRatio[d][q][s], mu = p.BendCapacity[d][q][s], ratio = p.BendCheckRatio[d][q][s];
+          BendingListCell(c, Conditions, B + kLimitValue, B + kLimitCheck, pw, mu, ratio);
+          note(BendingRangeNote(Conditions, pw, mu));
         }
       }
     }
@@ -263,11 +292,23 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         c.Field(W + kLimitCheck, LimitSign(WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q])) + " " +
                            Real("%6.3f", p.CrackWidthLimit[d][q]));
       }
-      c.Field(SlabColumn(d, 0) + kLimitShear + kLimitValue, Real("%6.3f", p.ShearRatio[d]));
       // The shear-cracking ratio stands against 0.70, the share of Vcd the
-      // concrete carries alone.
-      c.Field(SlabColumn(d, 0) + kLimitShear + kLimitCheck,
-              LimitSign(SlabShearCrackingPasses(Conditions, p, d)) + " " + section::kShearCrackingLimitText);
+      // concrete carries alone; above it with shear reinforcement the
+      // increase of the stirrups' stress σwd decides, against its limit, and
+      // the cell shows that comparison, the note the ratio.
+      const int V = SlabColumn(d, 0) + kLimitShear;
+      const section::ShearCracking state = SlabShearCrackingState(Conditions, p, d);
+      if (state == section::ShearCracking::StirrupsCarry || state == section::ShearCracking::StirrupsOverstressed) {
+        c.Field(V + kLimitValue, Sj("σ$Swd$Z ") + Real("%7.3f", p.ShearExtra[d]));
+        c.Field(V + kLimitCheck, LimitSign(section::ShearCrackingHolds(state)) + " " +
+                                     Real("%5.1f", Conditions.ShearCrackParams[4]));
+      } else {
+        c.Field(V + kLimitValue, Real("%6.3f", p.ShearRatio[d]));
+        c.Field(V + kLimitCheck, LimitSign(section::ShearCrackingHolds(state)) + " " +
+                                     section::kShearCrackingLimitText);
+      }
+      const std::string decision = SlabShearCrackingDecision(Conditions, p, d);
+      if (!decision.empty()) note((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision);
     }
 
     if (Conditions.ChlorideCheck != 0) {
@@ -294,6 +335,10 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
       c.Place("WDX_FBR07.PFM");
       c.Field(kFatiguePunch + kLimitValue, Real("%6.3f", p.FatiguePunchRatio[0][0]));
       c.Field(kFatiguePunch + kLimitCheck, RatioSign(p.FatiguePunchRatio[0][0]));
+    }
+    for (const std::string& text : notes) {
+      c.Place("WDX_FBR08.PFM");
+      c.Field(kListNote, Sj(text));
     }
     c.Place("WDX_FBR99.PFM");
   }

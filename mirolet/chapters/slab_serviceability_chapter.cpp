@@ -56,6 +56,9 @@ constexpr int kFvcd = 8;
 constexpr int kVcd = 9;
 constexpr int kShearRatio = 10;
 constexpr int kShearVerdict = 11;
+// WDX_GKS09: below a shear table, what decided a direction whose ratio
+// stands above 0.70 (σwd against its limit, or no shear reinforcement).
+constexpr int kShearDecision = 0;
 // WDX_GKS08, the chloride-ion check by direction and place (the support
 // columns show dashes, kChlorideRows of them).
 constexpr int kCover = 0;
@@ -98,7 +101,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
        "                   7n + 8", "", "    f'$Scd$Z : 設計圧縮強度", "       n : 引張鋼材の段数",
        "       C : 鉄筋のかぶり", "     C$Sφ$Z : 鉄筋の中心間隔", "      φ : 鉄筋径", "    σ$Sse$Z : 鉄筋の増加応力度",
        "      E$Ss$Z : 鉄筋のヤング係数",
-       "  ε'$Scsd$Z : コンクリートの乾燥吸収及びクリープによるひび割れを考慮するための数値", "", "",
+       "  ε'$Scsd$Z : コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための数値", "", "",
        "　　許容ひび割れ幅は以下の通りとする", ""}));
   done.push_back(WriteTableTemplateUtf8(d, "WDX_GKS50.PFM", "3,3,5,0", "14,16,12",
                                         {{"3,3,3", "鉄筋位置,許容ひび割れ幅,最小かぶり", "2212,1212,1222"},
@@ -109,7 +112,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
       {"", "", "  せん断ひび割れに対する検討", "",
        "　　せん断力を受ける部材で設計せん断力(V$Sd$Z)がコンクリートのせん断耐力(V$Scd$Z)の70%より",
        "　　小さい場合、せん断ひび割れに対する検討を省略できる", "", "　　せん断耐力は次式により求める", "",
-       "      V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sn$Zf$Svcd$Zb$Sw$Zd/γ$Sb$Z", "", "    f$Spcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",
+       "      V$Scd$Z = β$Sd$Zβ$Sp$Zβ$Sn$Zf$Svcd$Zb$Sw$Zd/γ$Sb$Z", "", "    f$Svcd$Z : 0.20(f'$Scd$Z)$U1/3$Z",
        "     β$Sd$Z : (1000/d)$U1/4$Z       β$Sd$Z > 1.5の場合  β$Sd$Z = 1.5",
        "     β$Sp$Z : (100・pw)$U1/3$Z      β$Sp$Z > 1.5の場合  β$Sp$Z = 1.5", "     β$Sn$Z : 1.0",
        "　　   d : 有効高さ                                          (mm)",
@@ -140,7 +143,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
        "     w ：ひび割れ幅(mm)", "     w$Sa$Z：許容ひび割れ幅(mm)", "      L：ひび割れ幅間隔(mm)",
        "    ひび割れ幅とひび割れ幅間隔の比w/Lは次式で求めてよい", "", "       w         σ$Sse$Z",
        "           =  3  ─── + ε$Sφ$Z", "       L          E$Ss$Z", "", "   σ$Sse$Z：鉄筋の増加応力度",
-       "     E$Ss$Z：鉄筋のヤング係数", "   ε$Sφ$Z：コンクリートの乾燥吸収及びクリープによるひび割れを考慮するための数値"}));
+       "     E$Ss$Z：鉄筋のヤング係数", "   ε$Sφ$Z：コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための数値"}));
   // The two static figures, line by line as they are drawn.
   done.push_back(platform::WriteTextLinesBytes(
       ProgramFile("WDX_GKS02.PZK"),
@@ -184,7 +187,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
                                          SlabDirectionRow("設計せん断力V$Sd$Z(kN)", kVd),
                                          SlabDirectionRow("β$Sd$Z", kBetaD),
                                          SlabDirectionRow("β$Sp$Z", kBetaP),
-                                         SlabDirectionRow("β$Sr$Z", kBetaN),
+                                         SlabDirectionRow("β$Sn$Z", kBetaN),
                                          SlabDirectionRow("使用鉄筋量 A$Ss$Z(mm$U2$Z)", kShearSteel),
                                          SlabDirectionRow("鉄 筋 比　Pw", kShearSteelRatio),
                                          SlabDirectionRow("f$Svcd$Z       (N/mm$U2$Z)", kFvcd),
@@ -192,6 +195,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
                                          SlabDirectionRow("V$Sd$Z/V$Scd$Z", kShearRatio),
                                          SlabDirectionRow("検討結果の照査", kShearVerdict)},
                                         "0310,1311,@,1301,@"));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_GKS09.PFM", {"    ※ " + FieldMark(kShearDecision, 68)}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKS07.PFM",
       {"                                                   構造物係数γ$Si$Z = " + FieldMark(kStructureFactor, 4)}));
@@ -277,6 +281,12 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
       c.Field(b + kVcd, Real("%8.3f", p.ShearCapacity[d]));
       c.Field(b + kShearRatio, Real("%6.3f", p.ShearRatio[d]));
       c.Field(b + kShearVerdict, Verdict(SlabShearCrackingPasses(k, p, d), "O.K.", "N.G."));
+    }
+    for (int d = 0; d < 2; ++d) {
+      const std::string decision = SlabShearCrackingDecision(k, p, d);
+      if (decision.empty()) continue;
+      c.Place("WDX_GKS09.PFM");
+      c.Field(kShearDecision, Sj((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision));
     }
     c.Place("WDX_GKS99.PFM");
     c.Place("WDX_GKS99.PFM");

@@ -122,6 +122,15 @@ void ReportGenerator::SizeModelTables(int nodes, int members) {
   ModelMemberAxialFlag.assign(memberRows, 0.0);
 }
 
+void ReportGenerator::WriteModelStretchNote(printdata::FigureFile& f, FigureTextRoom& room) const {
+  // A drawing stretched upwards says so under the title band.
+  if (!(FigModelScaleY > FigScale * 1.05)) return;
+  const std::string note = Sj("※ 鉛直方向の縮尺は水平方向の") + Real("%.1f", FigModelScaleY / FigScale) + Sj("倍");
+  const int columns = static_cast<int>(note.size());
+  room.Block(FigureTextRoom::TextBox(200, 590, 60, columns));
+  f.Text(200, 590, 60, 60, 0, 2, note);
+}
+
 Status ReportGenerator::WriteFrameModelFigure() {
   printdata::FigureFile f(ProgramFile(printdata::kFrameModelFigure));
   f.NameLine(Sj("zm_frm.pzk    フレームモデル図"));
@@ -197,13 +206,7 @@ Status ReportGenerator::WriteFrameModelFigure() {
     BlockModelMember(room, m);
     top = std::min({top, ModelFigureY(ModelNodeY[ModelMemberStart[m]]), ModelFigureY(ModelNodeY[ModelMemberEnd[m]])});
   }
-  // A drawing stretched upwards says so under the title band.
-  if (FigModelScaleY > FigScale * 1.05) {
-    const std::string note = Sj("※ 鉛直方向の縮尺は水平方向の") + Real("%.1f", FigModelScaleY / FigScale) + Sj("倍");
-    const int columns = static_cast<int>(note.size());
-    room.Block(FigureTextRoom::TextBox(200, 590, 60, columns));
-    f.Text(200, 590, 60, 60, 0, 2, note);
-  }
+  WriteModelStretchNote(f, room);
   WriteModelNumbers(f, room);
 
   // 7. The load-arrow scale, once a run: the longest load reaches from the

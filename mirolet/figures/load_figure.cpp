@@ -130,6 +130,8 @@ Status ReportGenerator::WriteLoadFigure(int n) {
       }
     }
   }
+  // Drawn on the frame figure's scales: stretched as it is, and saying so.
+  WriteModelStretchNote(f, room);
   WriteModelNumbers(f, room);
   return f.Commit();
 }

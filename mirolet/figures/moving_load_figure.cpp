@@ -420,6 +420,7 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
   const int T = FigTextSize, T2 = FigSmallTextSize;
   FigureFileName() = printdata::MovingLoadFigureName(shear, d, g, p);
   ClearAxleList(FigureAxleList);
+  FigureUnlistedShare = {0.0, 0.0};
   printdata::FigureFile f(ProgramFile(FigureFileName()));
   // Both figures carry the moment figure's title line.
   f.NameLine(FigureFileName() + Sj("   モーメント図"));
@@ -555,7 +556,11 @@ Status ReportGenerator::WriteMovingLoadFigure(bool shear, int d, int g, int p) {
         const bool drawn = y && InsideBand(*y);
         const bool counts = PrintsNonZero(R.FirstValues[k]);
         // An axle beyond the drawn beam stands on no influence ordinate; one
-        // that still adds a value is listed without a number.
+        // that still adds a value is listed without a number. One that
+        // prints as zero is not listed, but its share stays in the sum the
+        // list gives for the axles it leaves out.
+        if (!counts && std::isfinite(R.SecondValues[k]) && std::isfinite(arrangement.FirstValues[k]))
+          FigureUnlistedShare[static_cast<std::size_t>(e)] += R.SecondValues[k] * arrangement.FirstValues[k];
         if (!drawn && !counts) continue;
         FigureAxle& axle = FigureAxleList.emplace_back();
         axle.Vehicle = offFigure;

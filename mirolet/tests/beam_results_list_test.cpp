@@ -14,6 +14,7 @@
 
 #include "common/cp932_text.h"
 #include "mirolet/report_text.h"
+#include "printed_relations.h"
 #include "slab_chapter_test_support.h"
 
 namespace dravik::mirolet {
@@ -260,15 +261,22 @@ TEST_F(BeamLimitListTest, ExtendedLayoutTakesTheCrackLimitOfTheMember) {
 }
 
 // A side beyond the range of the bending capacity formula (pw above 0.018319
-// for f'cd 18.5, fyd 345, Es 200) does not hold, whatever its ratio.
+// for f'cd 18.5, fyd 345, Es 200) does not hold, whatever its ratio: the
+// cell shows pw against 0.75·pb, the relation that decides, and the note
+// below the table why; every relation of the list holds for its numbers.
 TEST_F(BeamLimitListTest, BendingBeyondTheFormulasRangeDoesNotHold) {
   frame.FrameValues[19] = 0.0184;  // pw of the lower side
   BeamMemberResult& m = Member(0);
   m.MemberValues[kMemberBendCheckRatio] = 0.5;
   m.MemberValues[kMemberBendCheckRatio + 1] = 0.5;
-  const auto row = FieldsAfter(List(), "$0  WDX_HBR01.PFM");
+  const auto lines = List();
+  const auto row = FieldsAfter(lines, "$0  WDX_HBR01.PFM");
   EXPECT_EQ(row[1], F("10   0.500 ≦1.00"));
-  EXPECT_EQ(row[4], F("50   0.500 > 1.00"));
+  EXPECT_EQ(row[4], F("50  pw 0.0184 > 0.0183"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR08.PFM"),
+            std::vector<std::string>{F("00  鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています")});
+  for (const testing::PrintedRelation& r : testing::PrintedRelations(folder / "WDX_91RLT.PDT"))
+    EXPECT_TRUE(r.holds) << r.relation << ": " << r.cell;
 }
 
 TEST_F(BeamLimitListTest, ByCaseEveryCaseOnANewPageFatigueForTheCraneCases) {

@@ -199,6 +199,9 @@ struct AxleList {
   std::array<std::map<int, double>, 2> loads;
 };
 
+// The label of the row of the axles a list leaves out (CP932).
+std::string UnlistedLabel() { return batch::Sj("その他"); }
+
 // The heading suffix of a list in CP932.
 std::string ListSuffix() { return batch::Sj(" の載荷軸"); }
 
@@ -231,6 +234,8 @@ ChapterRead ReadChapter(const fs::path& chapter) {
   AxleList* current = nullptr;
   std::array<std::map<int, double>, 2> loads;
   std::vector<VehicleRows> pending;
+  std::string continuedTitle;
+  bool grouped = false;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.rfind("$M1 ", 0) == 0) {
@@ -239,8 +244,14 @@ ChapterRead ReadChapter(const fs::path& chapter) {
       current = nullptr;
     } else if (l.rfind("$M2 ", 0) == 0) {
       const std::string title = l.substr(4);
-      EXPECT_TRUE(title.size() > suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0)
-          << title;
+      if (!(title.size() > suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0)) {
+        // A figure's own heading, its outline entry: the figure follows.
+        EXPECT_TRUE(k + 1 < lines.size() && lines[k + 1].rfind("$1                  Z", 0) == 0) << title;
+        current = nullptr;
+        continue;
+      }
+      // The pages a list runs on to name it above the head.
+      EXPECT_EQ(continuedTitle, title + batch::Sj("（続き）")) << title;
       current = &read.lists[title.substr(0, title.size() - suffix.size())];
       current->loads = loads;
       pending.clear();
@@ -265,7 +276,16 @@ ChapterRead ReadChapter(const fs::path& chapter) {
         ++supports;
       else
         ++spans;
+    } else if (l.rfind("$H  WDX_ETK3", 0) == 0) {
+      const auto fields = FieldsAfter(lines, k);
+      continuedTitle = fields.count(90) ? fields.at(90) : std::string();
+    } else if (l == "$T  " || l == "$T") {
+      grouped = true;
+    } else if (l == "$L  " || l == "$L") {
+      grouped = false;
     } else if (current != nullptr && l == "$0  WDX_ETK13.PFM") {
+      // A total stands on the page of its side's last row.
+      EXPECT_TRUE(grouped) << "a total not kept with its last row";
       // "計  +" or "計  -" and the total.
       const auto fields = FieldsAfter(lines, k);
       const std::string head = fields.count(0) ? fields.at(0) : std::string();
@@ -278,6 +298,14 @@ ChapterRead ReadChapter(const fs::path& chapter) {
       const auto fields = FieldsAfter(lines, k);
       // "vehicle-first axle", "*" when driven the other way.
       std::string label = fields.count(0) ? Trimmed(fields.at(0)) : std::string();
+      if (label == UnlistedLabel()) {
+        // The sum of the axles left out, each printing as 0.000: a share
+        // with no cells, the side's last.
+        EXPECT_TRUE(pending.empty() || !pending.back().share.empty()) << "a vehicle's rows without its share";
+        EXPECT_EQ(fields.size(), 2u) << "the row of the axles left out holds their sum only";
+        pending.push_back({label, false, {}, fields.count(11) ? Trimmed(fields.at(11)) : std::string()});
+        continue;
+      }
       const bool turned = !label.empty() && label.back() == '*';
       if (turned) label.pop_back();
       const auto dash = label.rfind('-');
@@ -311,12 +339,13 @@ std::string FigureTitle(const fs::path& file) {
   return {};
 }
 
-// One figure against its list (when it has one) and the chapter's table.
+// One figure against its list (when it has one) and the chapter's table;
+// with `listsOnly` the list alone, not where the figure's texts stand.
 void CheckFigure(const fs::path& file, const AxleList* list, const std::array<std::string, 2>& governing,
-                 int& numbered) {
+                 int& numbered, int& unlistedRows, bool listsOnly) {
   const std::string name = file.filename().string();
   const FigureRead f = ReadFigure(file);
-  ExpectNoOverprint(f, name);
+  if (!listsOnly) ExpectNoOverprint(f, name);
   std::vector<const TextItem*> labels, numbers;
   for (const TextItem& t : f.texts) {
     double o, l, v;
@@ -329,6 +358,7 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
     }
   }
   if (list == nullptr) {
+    if (listsOnly) return;
     // Every label at an arrow's tail or led to it; at most one an arrow.
     EXPECT_LE(labels.size(), f.arrows.size()) << name;
     EXPECT_TRUE(numbers.empty()) << name;
@@ -355,6 +385,14 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
     double shares = 0, sideLoads = 0;
     for (const VehicleRows& v : list->rows[side]) {
       const std::string where = name + " vehicle " + v.vehicle;
+      if (v.vehicle == UnlistedLabel()) {
+        // Left out only where it prints, and only as the side's last row.
+        EXPECT_EQ(&v, &list->rows[side].back()) << where;
+        EXPECT_GE(std::fabs(std::atof(v.share.c_str())), 0.001) << where;
+        shares += std::atof(v.share.c_str());
+        ++unlistedRows;
+        continue;
+      }
       EXPECT_NE(v.vehicle, "\x81\x7c") << where << ": a vehicle beyond the beam listed";  // "－"
       EXPECT_TRUE(named.insert(v.vehicle).second) << where << " twice";
       ASSERT_FALSE(v.share.empty()) << where;
@@ -382,6 +420,7 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
         << name << " side " << side;
   }
   EXPECT_GT(cells, 0u) << name << ": a list without axles";
+  if (listsOnly) return;
   // One number on the figure for each listed vehicle, at its arrows or led
   // to them.
   EXPECT_EQ(numbers.size(), named.size()) << name;
@@ -394,10 +433,16 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
   }
 }
 
-// Every moving-load figure of a report run; the number of figures with a
-// list.
-int CheckMovingLoadFigures(const fs::path& run) {
-  int figures = 0, numbered = 0;
+// What the figures of a run held: the figures with a list, and the rows of
+// axles left out (each printing as 0.000) whose sum the lists give.
+struct FiguresChecked {
+  int listed = 0;
+  int unlistedRows = 0;
+};
+
+// Every moving-load figure of a report run, or only their lists.
+FiguresChecked CheckMovingLoadFigures(const fs::path& run, bool listsOnly = false) {
+  int figures = 0, numbered = 0, unlistedRows = 0;
   for (const char* chapter : {"WDX_06TKM.PDT", "WDX_06TKS.PDT"}) {
     ChapterRead read = ReadChapter(run / chapter);
     std::size_t matched = 0;
@@ -414,13 +459,14 @@ int CheckMovingLoadFigures(const fs::path& run) {
       }
       const auto found = read.lists.find(FigureTitle(run / name));
       if (found != read.lists.end()) ++matched;
-      CheckFigure(run / name, found == read.lists.end() ? nullptr : &found->second, governing, numbered);
+      CheckFigure(run / name, found == read.lists.end() ? nullptr : &found->second, governing, numbered,
+                  unlistedRows, listsOnly);
       ++figures;
     }
     EXPECT_EQ(matched, read.lists.size()) << chapter << ": a list names no figure";
   }
   EXPECT_GT(figures, 0);
-  return numbered;
+  return {numbered, unlistedRows};
 }
 
 // A chapter cut down to the figure `figure` and its list, rendered into
@@ -493,10 +539,28 @@ TEST(MovingLoadFiguresLargePierTest, TextsClearValuesTiedToTheirArrows) {
   std::string errors;
   ASSERT_EQ(testing::RunReportProgram(run.programFolder, errors), 0) << errors;
   // Trains of vehicles over every section: most figures need their lists.
-  EXPECT_GT(CheckMovingLoadFigures(run.programFolder), 100);
+  EXPECT_GT(CheckMovingLoadFigures(run.programFolder).listed, 100);
   const std::string figure = FirstListed(run.programFolder, "WDX_06TKM.PDT");
   ASSERT_FALSE(figure.empty());
   ShootFigure(run.programFolder, folder.path(), "WDX_06TKM.PDT", figure, "mirolet_moving_load_list_pier_10");
+}
+
+// The largest pier the input takes: twenty vehicles over 20 × 20 pile rows,
+// where a shear list leaves out axles printing 0.000 by the dozen. Their
+// sum closes the side, so that every list's shares still add up to its
+// total within the rounding of the shares. The lists are read; where the
+// figures' texts stand is the 10 × 10 pier's test.
+TEST(MovingLoadFiguresLargestPierTest, SharesAddUpToTheTotalWithTheAxlesLeftOut) {
+  if (kelvane::testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
+  RunTestFolder folder;
+  kelvane::HeadlessRun run;
+  ASSERT_NO_FATAL_FAILURE(
+      kelvane::testing::RunChainOnData(tools::LargestPier(), folder / "pier_20.qdm", folder / "run", run));
+  std::string errors;
+  ASSERT_EQ(testing::RunReportProgram(run.programFolder, errors), 0) << errors;
+  const FiguresChecked checked = CheckMovingLoadFigures(run.programFolder, true);
+  EXPECT_GT(checked.listed, 100);
+  EXPECT_GT(checked.unlistedRows, 0);
 }
 
 }  // namespace

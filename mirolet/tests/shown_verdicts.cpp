@@ -66,42 +66,9 @@ void Add(Verdicts& verdicts, const VerdictKey& key, bool holds) {
   if (!added) at->second = at->second && holds;
 }
 
-std::vector<std::string> FileLines(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file, std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+}  // namespace
 
-// The placements of a chapter file in order: the template's name and its
-// fields (number → text).
-struct Placement {
-  std::string pfm;
-  std::map<int, std::string> fields;
-};
-
-std::vector<Placement> PlacementsOf(const fs::path& pdt) {
-  std::vector<Placement> placements;
-  EXPECT_TRUE(fs::exists(pdt)) << pdt;
-  bool inside = false;
-  for (const std::string& line : FileLines(pdt)) {
-    if (line.rfind("$", 0) == 0) {
-      inside = (line.rfind("$0", 0) == 0 || line.rfind("$1", 0) == 0) && line.find(".PFM") != std::string::npos;
-      if (inside) {
-        const std::size_t end = line.find(".PFM");
-        const std::size_t begin = line.find_last_of(' ', end) + 1;
-        placements.push_back({line.substr(begin, end - begin), {}});
-      }
-      continue;
-    }
-    if (!inside || line.size() < 2 || line[0] < '0' || line[0] > '9' || line[1] < '0' || line[1] > '9') continue;
-    placements.back().fields[std::atoi(line.substr(0, 2).c_str())] = line.size() > 2 ? line.substr(2) : "";
-  }
-  return placements;
-}
+namespace {
 
 const std::string& Sign(const char* utf8) {
   static std::map<std::string, std::string> signs;
@@ -111,12 +78,17 @@ const std::string& Sign(const char* utf8) {
 }
 
 // The relation a results-list field shows: 1 holds (≦, ≧), 0 fails (>, <),
-// −1 no relation in the field.
+// −1 no relation in the field. A cell that shows a quantity with no
+// relation to compare (a capacity that is not positive) says "N.G.".
 int Relation(const std::string& text) {
+  if (text.find("N.G.") != std::string::npos) return 0;
   if (text.find(Sign("≦")) != std::string::npos || text.find(Sign("≧")) != std::string::npos) return 1;
   if (text.find('>') != std::string::npos || text.find('<') != std::string::npos) return 0;
   return -1;
 }
+
+// The notes below a list's table repeat what its cells decided.
+bool ListNote(const Placement& p) { return p.pfm == "WDX_FBR08" || p.pfm == "WDX_HBR08"; }
 
 }  // namespace
 
@@ -133,7 +105,7 @@ Verdicts ReportListVerdicts(const fs::path& runFolder, const ResultsData& result
     int entry = -1;
     for (const Placement& p : PlacementsOf(runFolder / "WDX_90RLT.PDT")) {
       if (p.pfm == "WDX_FBR01") ++entry;
-      if (entry < 0) continue;
+      if (entry < 0 || ListNote(p)) continue;
       for (const auto& [field, text] : p.fields) {
         const int relation = Relation(text);
         if (relation < 0) continue;
@@ -163,7 +135,7 @@ Verdicts ReportListVerdicts(const fs::path& runFolder, const ResultsData& result
       // An allowable-stress entry opens with the table with or without its
       // stirrup rows; a limit-state entry with the ultimate table.
       if (p.pfm == "WDX_HBR01" || (!limit && p.pfm == "WDX_HBR02")) ++entry;
-      if (entry < 0) continue;
+      if (entry < 0 || ListNote(p)) continue;
       for (const auto& [field, text] : p.fields) {
         const int relation = Relation(text);
         if (relation < 0) continue;

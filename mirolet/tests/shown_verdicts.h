@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "kelvane/runcontrol/calculation_runs.h"
+#include "printed_relations.h"
 
 namespace dravik::mirolet::testing {
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "printed_relations.h"
 #include "slab_chapter_test_support.h"
 
 namespace dravik::mirolet {
@@ -224,6 +226,79 @@ TEST_F(SummaryTest, LimitStateFormRatiosAndSigns) {
   EXPECT_EQ(Count(lines, "$0  WDX_FBR05.PFM"), 2);
   EXPECT_EQ(Count(lines, "$0  WDX_FBR07.PFM"), 2);
   ExpectNoNonNumbers();
+}
+
+// Where another quantity than the printed ratio decides, the list prints
+// that quantity against its limit: above 0.70 with shear reinforcement the
+// stirrups' stress σwd against 120 N/mm², beyond the capacity formula's
+// range pw against 0.75·pb (0.0183 for f'cd 18.5, fyd 345, Es 200). The
+// notes below the table give the reason and the ratio that handed the
+// check on, and every relation the list prints holds for its own numbers.
+TEST_F(SummaryTest, LimitStateFormPrintsTheQuantityThatDecides) {
+  report.Conditions.LimitStateDesign = 1;
+  report.Conditions.ShearCrackParams[4] = 120.0;
+  SlabPanelRecord& p = AddPanel(6, 4);
+  p.BendCheckRatio[0][0][0] = 0.020;
+  p.BendSteelRatio[0][0][0] = 0.0250;
+  p.BendCheckRatio[1][1][1] = 1.5;  // the ratio fails too: it stands
+  p.BendSteelRatio[1][1][1] = 0.0250;
+  p.ShearRatio = {0.744, 2.139};
+  p.ShearFileValue = 13.0;  // D13 stirrups
+  p.ShearExtra = {62.429, 130.0};
+  AddPanel(6, 4).ShearRatio = {0.65, 0.721};  // no stirrups
+  const auto lines = Write();
+  const auto first = FieldsAfter(lines, "$0  WDX_FBR01.PFM", 0);
+  EXPECT_EQ(FieldOf(first, 10), "10  pw 0.0250");
+  EXPECT_EQ(FieldOf(first, 11), "11    > 0.0183");
+  EXPECT_EQ(FieldOf(first, 72), "72   1.500");
+  EXPECT_EQ(FieldOf(first, 73), "73    > 1.00");
+  const auto shear = FieldsAfter(lines, "$0  WDX_FBR02.PFM", 0);
+  EXPECT_EQ(FieldOf(shear, 13), Sj("13  σ$Swd$Z  62.429"));
+  EXPECT_EQ(FieldOf(shear, 14), Sj("14   ≦ 120.0"));
+  EXPECT_EQ(FieldOf(shear, 53), Sj("53  σ$Swd$Z 130.000"));
+  EXPECT_EQ(FieldOf(shear, 54), "54    > 120.0");
+  const auto second = FieldsAfter(lines, "$0  WDX_FBR02.PFM", 1);
+  EXPECT_EQ(FieldOf(second, 13), "13   0.650");
+  EXPECT_EQ(FieldOf(second, 14), Sj("14   ≦ 0.70"));
+  EXPECT_EQ(FieldOf(second, 53), "53   0.721");
+  EXPECT_EQ(FieldOf(second, 54), "54    > 0.70");
+
+  EXPECT_EQ(Count(lines, "$0  WDX_FBR08.PFM"), 4);
+  const std::vector<std::string> notes = {
+      "00  鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています",
+      "00  法線平行方向：V$Sd$Z/V$Scd$Z = 0.744 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 62.429 ≦ 120.0 "
+      "(N/mm$U2$Z)",
+      "00  法線直角方向：V$Sd$Z/V$Scd$Z = 2.139 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 130.000 > 120.0 "
+      "(N/mm$U2$Z)",
+      "00  法線直角方向：V$Sd$Z/V$Scd$Z = 0.721 > 0.70、せん断補強鉄筋がありません"};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBR08.PFM", k), std::vector<std::string>{Sj(notes[k])}) << k;
+
+  std::vector<std::string> read;
+  for (const testing::PrintedRelation& r : testing::PrintedRelations(folder / "WDX_90RLT.PDT")) {
+    EXPECT_TRUE(r.holds) << r.relation << " in " << r.pfm << " field " << r.field << ": " << r.cell;
+    read.push_back(r.relation);
+  }
+  for (const char* shown : {"0.0250 > 0.0183", "62.429 ≦ 120.0", "130.000 > 120.0", "0.744 > 0.70", "1.500 > 1.00",
+                            "0.721 > 0.70", "0.650 ≦ 0.70"})
+    EXPECT_NE(std::find(read.begin(), read.end(), shown), read.end()) << shown;
+  ExpectNoNonNumbers();
+}
+
+// The scanner judges a relation on the values its printed numbers stand
+// for: 0.7004 printed as 0.700 is above 0.70; 0.744 is not within 0.70.
+TEST(PrintedRelationsTest, ARelationHoldsForTheValuesItsNumbersRoundFrom) {
+  struct Case {
+    const char* a;
+    const char* sign;
+    const char* b;
+    bool holds;
+  };
+  const Case cases[] = {{"0.744", "≦", "0.70", false}, {"0.700", ">", "0.70", true},  {"0.020", ">", "1.00", false},
+                        {"1.000", "≦", "1.00", true},  {"120.0", "≧", "120.04", true}, {"119.8", "≧", "120.0", false},
+                        {"-0.357", "<", "0", true},    {"2.139", "≦", "0.70", false}, {"498.169", "≧", "498.191", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(testing::HoldsAsPrinted(c.a, c.sign, c.b), c.holds) << c.a << " " << c.sign << " " << c.b;
 }
 
 TEST_F(SummaryTest, SwitchesLeaveOutChlorideAndFatigue) {

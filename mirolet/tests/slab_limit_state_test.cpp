@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "printed_relations.h"
 #include "slab_chapter_test_support.h"
 
 namespace dravik::mirolet {
@@ -167,7 +168,9 @@ TEST_F(LimitStateTest, ServiceabilityVerdictsAndChlorideDashes) {
 
 // Above 0.7 with shear reinforcement its stress σwd decides, against the
 // limit of the conditions (120 N/mm² here); without reinforcement the check
-// fails however far below 1.0 the ratio stays.
+// fails however far below 1.0 the ratio stays. Below the table a note says
+// what decided a direction above 0.7: σwd with its limit and the relation,
+// or the missing reinforcement.
 TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
   struct Case {
     const char* what;
@@ -175,12 +178,20 @@ TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
     double stirrupBar;
     double stirrupStress;
     const char* verdict;
+    const char* note;  // "" for none
   };
-  const Case cases[] = {{"no reinforcement, 0.721", 0.721, 0.0, 0.0, "N.G."},
-                        {"no reinforcement, 0.7", 0.7, 0.0, 0.0, "O.K."},
-                        {"D13, σwd at its limit", 0.95, 13.0, 120.0, "O.K."},
-                        {"D13, σwd above its limit", 0.95, 13.0, 120.5, "N.G."},
-                        {"no number", kLimitNaN, 0.0, 0.0, "N.G."}};
+  const Case cases[] = {
+      {"no reinforcement, 0.721", 0.721, 0.0, 0.0, "N.G.",
+       "法線平行方向：V$Sd$Z/V$Scd$Z = 0.721 > 0.70、せん断補強鉄筋がありません"},
+      {"no reinforcement, 0.7", 0.7, 0.0, 0.0, "O.K.", ""},
+      {"D13, σwd at its limit", 0.95, 13.0, 120.0, "O.K.",
+       "法線平行方向：V$Sd$Z/V$Scd$Z = 0.950 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 120.000 ≦ 120.0 "
+       "(N/mm$U2$Z)"},
+      {"D13, σwd above its limit", 0.95, 13.0, 120.5, "N.G.",
+       "法線平行方向：V$Sd$Z/V$Scd$Z = 0.950 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 120.500 > 120.0 "
+       "(N/mm$U2$Z)"},
+      {"no number", kLimitNaN, 0.0, 0.0, "N.G.",
+       "法線平行方向：V$Sd$Z/V$Scd$Z が数値になりません（せん断耐力 V$Scd$Z がありません）"}};
   for (const Case& c : cases) {
     report.SlabPanels.clear();
     SlabPanelRecord& p = AddPanel(6, 4);
@@ -189,10 +200,41 @@ TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
     p.ShearFileValue = c.stirrupBar;
     p.ShearExtra = {c.stirrupStress, 0.0};
     ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
-    const auto shear = FieldsAfter(Chapter("WDX_042GK.PDT"), "$0  WDX_GKS06.PFM");
+    const auto lines = Chapter("WDX_042GK.PDT");
+    const auto shear = FieldsAfter(lines, "$0  WDX_GKS06.PFM");
     EXPECT_EQ(FieldOf(shear, 21), std::string("21  ") + c.verdict) << c.what;
     EXPECT_EQ(FieldOf(shear, 41), "41  O.K.") << c.what;
+    if (*c.note == 0) {
+      EXPECT_EQ(Count(lines, "$0  WDX_GKS09.PFM"), 0) << c.what;
+    } else {
+      EXPECT_EQ(Count(lines, "$0  WDX_GKS09.PFM"), 1) << c.what;
+      EXPECT_EQ(FieldsAfter(lines, "$0  WDX_GKS09.PFM"), std::vector<std::string>{Sj(std::string("00  ") + c.note)})
+          << c.what;
+    }
+    for (const testing::PrintedRelation& r : testing::PrintedRelations(folder / "WDX_042GK.PDT"))
+      EXPECT_TRUE(r.holds) << c.what << ": " << r.relation;
   }
+}
+
+// The legends and tables name what the formulas use: Vcd = βd·βp·βn·fvcd
+// ·bw·d/γb defines fvcd (not the punching fpcd) and labels its third
+// factor βn; the crack-width legends name the concrete's drying shrinkage.
+TEST_F(LimitStateTest, ServiceabilityLegendsNameTheFormulasSymbols) {
+  AddPanel(6, 4);
+  ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
+  const auto shear = File("WDX_GKS01.PFM");
+  EXPECT_TRUE(Has(shear, Sj("    f$Svcd$Z : 0.20(f'$Scd$Z)$U1/3$Z")));
+  const auto table = File("WDX_GKS06.PFM");
+  EXPECT_TRUE(Has(table, Sj("β$Sn$Z,$15,@,$35,@")));
+  for (const char* name : {"WDX_GKS00.PFM", "WDX_GKS01.PFM", "WDX_GKS06.PFM", "WDX_GKS52.PFM"}) {
+    for (const std::string& line : File(name)) {
+      EXPECT_EQ(line.find(Sj("乾燥吸収")), std::string::npos) << name;
+      EXPECT_EQ(line.find(Sj("f$Spcd$Z")), std::string::npos) << name;
+      EXPECT_EQ(line.find(Sj("β$Sr$Z")), std::string::npos) << name;
+    }
+  }
+  const std::string shrinkage = "  ε'$Scsd$Z : コンクリートの乾燥収縮及びクリープによるひび割れを考慮するための数値";
+  EXPECT_EQ(Count(File("WDX_GKS00.PFM"), Sj(shrinkage)), 1);
 }
 
 TEST_F(LimitStateTest, ChlorideOffLeavesOutItsPagesButWritesEveryFile) {

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@
 #include "kelvane/data/pile_catalogue.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "platform/cp932.h"
+#include "printed_relations.h"
 #include "shown_verdicts.h"
 #include "tools/project_files/project_files.h"
 #include "tools/project_files/template_parts.h"
@@ -57,6 +61,15 @@ InputData ForkliftOnTheTemplate() {
   return in;
 }
 
+// The same with D16 stirrups at 100 mm in the slab: above 0.7 the
+// stirrups' stress σwd decides the shear-cracking check, against its limit
+// of 120 N/mm², and holds (at 150 mm it would reach 120.7 and 134.2).
+InputData ForkliftOnTheTemplateWithSlabStirrups() {
+  InputData in = ForkliftOnTheTemplate();
+  in.superstructure.ShearBars[0] = {4, 100.0, 90.0, 2};
+  return in;
+}
+
 // The small pier with the chloride check on, so that its column is compared
 // too.
 InputData SmallPierWithChlorides() {
@@ -73,6 +86,7 @@ std::vector<VerdictPier> Piers() {
   piers.push_back({"SmallPierLimitStateChlorides", std::nullopt, SmallPierWithChlorides});
   piers.push_back({"SmallPierAllowableStress", std::nullopt, [] { return tools::SmallPier(true); }});
   piers.push_back({"ForkliftOnTheTemplate", std::nullopt, ForkliftOnTheTemplate, true});
+  piers.push_back({"ForkliftOnTheTemplateWithSlabStirrups", std::nullopt, ForkliftOnTheTemplateWithSlabStirrups});
   return piers;
 }
 
@@ -92,6 +106,43 @@ void ExpectAgree(const char* referenceName, const Verdicts& reference, const cha
   if (!complete) return;
   for (const auto& [key, holds] : reference)
     EXPECT_TRUE(other.count(key)) << referenceName << " shows " << Describe(key) << ", " << otherName << " does not";
+}
+
+// In the shear-cracking tables every direction whose printed Vd/Vcd stands
+// above 0.70 has its note below the table: σwd against its limit, or no
+// shear reinforcement, with the verdict the table shows.
+void ExpectShearCrackingDecisionsPrinted(const fs::path& pdt) {
+  const std::string directions[2] = {platform::Utf8ToCp932("法線平行方向").value(),
+                                     platform::Utf8ToCp932("法線直角方向").value()};
+  const std::string holds = platform::Utf8ToCp932("≦").value();
+  const std::vector<testing::Placement> placements = testing::PlacementsOf(pdt);
+  int tables = 0;
+  for (std::size_t k = 0; k < placements.size(); ++k) {
+    if (placements[k].pfm != "WDX_GKS06") continue;
+    ++tables;
+    std::map<int, std::string> notes;
+    for (std::size_t n = k + 1; n < placements.size() && placements[n].pfm == "WDX_GKS09"; ++n) {
+      const std::string& text = placements[n].fields.at(0);
+      for (int d = 0; d < 2; ++d)
+        if (text.find(directions[d]) != std::string::npos) notes[d] = text;
+    }
+    for (int d = 0; d < 2; ++d) {
+      const auto& fields = placements[k].fields;
+      const int b = 10 + 20 * d;
+      const double ratio = std::atof(fields.at(b + 10).c_str());
+      const bool ok = fields.at(b + 11).find("O.K.") != std::string::npos;
+      if (!(ratio > 0.7)) {
+        EXPECT_FALSE(notes.count(d)) << "table " << tables << ", direction " << d;
+        continue;
+      }
+      ASSERT_TRUE(notes.count(d)) << "table " << tables << ", direction " << d << ": Vd/Vcd " << fields.at(b + 10)
+                                  << " without its note";
+      // The note's last relation is what decided: ≦ for O.K.
+      const std::size_t sign = notes[d].rfind(holds);
+      EXPECT_EQ(ok, sign != std::string::npos && notes[d].find('>', sign) == std::string::npos)
+          << "table " << tables << ", direction " << d << ": " << platform::Cp932ToUtf8(notes[d]).value_or("");
+    }
+  }
 }
 
 class VerdictAgreement : public ::testing::TestWithParam<VerdictPier> {};
@@ -125,6 +176,17 @@ TEST_P(VerdictAgreement, ReportWindowAndListShowOneVerdictForEachCheck) {
   if (results.slab.Header.DesignMethod != 0) {
     EXPECT_FALSE(tables.empty());
   }
+
+  // Every relation the lists and the serviceability tables print holds for
+  // the numbers printed beside it, and where the shear-cracking ratio stands
+  // above 0.70 the tables print what decided instead.
+  for (const char* file : {"WDX_90RLT.PDT", "WDX_91RLT.PDT", "WDX_042GK.PDT"}) {
+    if (!fs::exists(runFolder / file)) continue;
+    for (const testing::PrintedRelation& r : testing::PrintedRelations(runFolder / file))
+      EXPECT_TRUE(r.holds) << file << ", " << r.pfm << " field " << r.field << ": " << r.relation << " in \""
+                           << r.cell << "\"";
+  }
+  if (fs::exists(runFolder / "WDX_042GK.PDT")) ExpectShearCrackingDecisionsPrinted(runFolder / "WDX_042GK.PDT");
 
   // The slab's shear-cracking check is column 4 of the limit-state list.
   bool shearCrackingFails = false;

@@ -288,6 +288,8 @@ void ShowBeamLimitResultsByCase(ResultsView& view, int grid, int member) {
       BendingNotes notes(f.h);
       for (int s = 0; s < 2; ++s) notes.Add(r.CaseSteelRatio[s], r.UltMomentCapacity[c][s]);
       view.BeamBendingNote = notes.Text();
+      // A side the ratio fails says by how much, against what.
+      for (int s = 0; s < 2; ++s) AddNote(view.BeamBendingNote, BendingRatioNote(s == 0 ? kUpperSide : kLowerSide, r.UltMomentRatio[c][s]));
       break;
     }
     case 3: UltimateShear(f, c); break;

@@ -259,6 +259,9 @@ void ShowBeamLimitResultsByCheckPoint(ResultsView& view, int grid, int checkPoin
       BendingNotes notes(f.h);
       for (int s = 0; s < 2; ++s) notes.Add(p.SteelRatio[s], p.MomentCapacity[s]);
       view.BeamBendingNote = notes.Text();
+      // A side the ratio fails says by how much, against what.
+      for (int s = 0; s < 2; ++s)
+        if (!f.verdicts[s].Bending) AddNote(view.BeamBendingNote, BendingRatioNote(s == 0 ? kUpperSide : kLowerSide, p.BendingRatio[s]));
       break;
     }
     case 1: CrackWidthAtPoint(f); break;

@@ -39,4 +39,18 @@ void BlankCell(ResultGrid& grid, int row, int col) {
   grid.SetBackColorAt(row, col, std::nullopt);
 }
 
+std::string BendingRatioNote(std::string_view place, double ratio) {
+  if (std::isfinite(ratio) && ratio <= 1.0) return {};
+  // As the grid shows the ratio; one that is not a number is no ratio at
+  // all, and stands against nothing.
+  if (!std::isfinite(ratio)) return std::string(place) + "：γi・Md/Mud が数値になりません";
+  return std::string(place) + "：γi・Md/Mud = " + ValueText(ratio, "0.000") + " > 1.00";
+}
+
+void AddNote(std::string& line, const std::string& note) {
+  if (note.empty() || line.find(note) != std::string::npos) return;
+  if (!line.empty()) line += "　";
+  line += note;
+}
+
 }  // namespace dravik::kelvane::ui

@@ -38,4 +38,12 @@ void MarkEditable(ResultGrid& grid, int row, int col, Rgb editorBackColor = kEdi
 // Empties the cell and takes its colours away, leaving the current cell.
 void BlankCell(ResultGrid& grid, int row, int col);
 
+// The note beside a bending N.G. that the ratio itself decides: the ratio
+// with its limit and the relation, "上側：γi・Md/Mud = 9.717 > 1.00" (UTF-8),
+// `place` naming the column; empty while the ratio is within 1.00.
+std::string BendingRatioNote(std::string_view place, double ratio);
+
+// `note` added to a page's note line after a full-width blank, once.
+void AddNote(std::string& line, const std::string& note);
+
 }  // namespace dravik::kelvane::ui

@@ -464,6 +464,13 @@ void ShowSlabLimitResults(ResultsView& view, int slot, int panel, int side) {
         notes.Add(r.SteelRatio[DirectionOf(c)][PartOf(c)][side], r.MomentCapacity[DirectionOf(c)][PartOf(c)][side]);
       }
       view.SlabBendingNote = notes.Text();
+      // A column the ratio fails says by how much, against what.
+      for (int c = 1; c <= 4; ++c) {
+        const std::string place = std::string(DirectionOf(c) == 0 ? "法線平行方向" : "法線直角方向") +
+                                  (PartOf(c) == 0 ? " 支点部" : " 支間部");
+        AddNote(view.SlabBendingNote,
+                BendingRatioNote(place, r.BendingRatio[DirectionOf(c)][PartOf(c)][side]));
+      }
       break;
     }
     case 3: ShowPunching(g, r, h); break;

@@ -508,6 +508,17 @@ TEST(BeamLimitByPoint, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
 }
 
+// A side whose ratio fails says by how much, against what: the red N.G.
+// alone gives no limit.
+TEST(BeamLimitByPoint, BendingRatioAboveOneGivesTheRatioAndItsLimit) {
+  LimitView v(LimitPointResults(1, 0));
+  v.Point(0).BendingRatio = {0.5, 9.717};
+  v.view.Load();
+  ExpectVerdict(v.Grid(0), 17, 1, true);
+  ExpectVerdict(v.Grid(0), 17, 2, false);
+  EXPECT_EQ(v.view.BeamBendingNote, "下側：γi・Md/Mud = 9.717 > 1.00");
+}
+
 TEST(BeamLimitByCase, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   ResultsData data = LimitCaseResults();
   data.beam.CaseResults.CaseSteelRatio = {0.0183, 0.004};

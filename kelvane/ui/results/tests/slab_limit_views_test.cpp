@@ -693,10 +693,16 @@ TEST(SlabLimitUltimate, BeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   LimitView v(std::move(data));
   v.view.Load();
   ExpectVerdicts(v.grid(0), 15, {"O.K.", "N.G.", "N.G.", "N.G."});
-  EXPECT_EQ(v.view.SlabBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0208）を超えています");
-  // The lower side holds throughout: no reason to give.
+  // The range's reason, then each column whose ratio fails with its ratio
+  // against 1.00 (1.0004 shows as 1.000, as its grid cell does).
+  EXPECT_EQ(v.view.SlabBendingNote,
+            "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0208）を超えています"
+            "　法線平行方向 支間部：γi・Md/Mud = 1.000 > 1.00"
+            "　法線直角方向 支間部：γi・Md/Mud が数値になりません");
+  // The lower side lies within the range throughout: only its failing
+  // ratio to give.
   v.view.SideButtonClick(SideButtons::Bt_Pmg, 1);
-  EXPECT_EQ(v.view.SlabBendingNote, "");
+  EXPECT_EQ(v.view.SlabBendingNote, "法線平行方向 支間部：γi・Md/Mud = 1.500 > 1.00");
 }
 
 struct NonFiniteCase {
