@@ -84,6 +84,11 @@ bool RunsOver(std::string_view field, std::string_view rest) {
   return fieldEndsInText && !RunOn(rest).empty();
 }
 
+std::string NotAnIntegerMessage(int lineNumber, std::string_view field) {
+  return "開こうとしているファイルは壊れています（" + std::to_string(lineNumber) + " 行目の " +
+         std::string(Trimmed(field)) + " は整数の欄に収まりません）。\r読み込みを中止しました";
+}
+
 std::string TextAfterFieldsMessage(int lineNumber, std::string_view what, std::string_view text) {
   std::string place = std::to_string(lineNumber) + " 行目の";
   if (!what.empty()) place += "「" + std::string(what) + "」の";
@@ -409,8 +414,7 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
       // No writer puts a number outside −32768..32767, or one with a
       // fraction, into a 16-bit field: a count read as anything else would
       // make rows, layers or loads vanish silently, so the file is damaged.
-      Fail("開こうとしているファイルは壊れています（" + std::to_string(NextLineNumber() - 1) + " 行目の " +
-           std::string(Trimmed(text)) + " は整数の欄に収まりません）。\r読み込みを中止しました");
+      Fail(NotAnIntegerMessage(NextLineNumber() - 1, text));
       return;
     }
   }

@@ -224,6 +224,10 @@ bool RunsOver(std::string_view field, std::string_view rest);
 // or a label's "$".
 std::string_view RunOn(std::string_view rest);
 
+// Message of a file whose line `lineNumber` holds `field`, a number with a
+// fraction or outside −32768..32767, where a 16-bit count or code belongs.
+std::string NotAnIntegerMessage(int lineNumber, std::string_view field);
+
 // Message of a file whose line `lineNumber` holds `text` after its last
 // field, where only blanks or the label may follow.
 std::string TextAfterFieldsMessage(int lineNumber, std::string_view what, std::string_view text);

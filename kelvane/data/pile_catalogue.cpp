@@ -12,8 +12,27 @@
 namespace dravik::kelvane {
 namespace {
 
-double FieldAt(const std::string& line, std::size_t column) {
-  return platform::Val(CharSlice(line, column - 1, 11));
+// The number of the 11 columns from `column` (from 1) of line `lineNumber`:
+// one number, not run on into the columns after it; with `last`, nothing
+// but blanks or a label follows.
+Result<double> FieldAt(const std::string& name, const std::string& line, int lineNumber, std::size_t column,
+                       bool last) {
+  const std::string_view text = CharSlice(line, column - 1, 11);
+  const std::string_view rest = CharSlice(line, column + 10, std::string_view::npos);
+  const int fieldNumber = static_cast<int>(column / 11) + 1;
+  if (RunsOver(text, rest))
+    return Fail(TooWideMessage(lineNumber, name, fieldNumber, std::string(text) + std::string(RunOn(rest))));
+  if (text.find_first_not_of(" \t") == std::string_view::npos)
+    return Fail(MissingValueMessage(lineNumber, name, fieldNumber));
+  if (!platform::HasOneNumberForm(text)) return Fail(NotANumberMessage(lineNumber, name, fieldNumber, text));
+  const std::optional<double> value = FieldNumber(text);
+  if (!value || std::abs(*value) >= 1e11) return Fail(TooWideMessage(lineNumber, name, fieldNumber, text));
+  if (last) {
+    const std::size_t after = rest.find_first_not_of(" \t");
+    if (after != std::string_view::npos && rest[after] != '$')
+      return Fail(TextAfterFieldsMessage(lineNumber, name, rest));
+  }
+  return *value;
 }
 
 }  // namespace

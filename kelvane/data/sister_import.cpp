@@ -55,10 +55,10 @@ double Line::Checked(std::string_view field, std::string_view rest, int n, std::
 void Line::Whole(int n, std::int16_t& target) const {
   const double value = Real(n);
   if (!file_ || !file_->ok()) return;
-  if (auto v = platform::CInt(value)) {
+  if (auto v = platform::CInt(value); v && *v == value) {
     target = *v;
   } else {
-    file_->RefuseTooWide(number_, {}, n, FieldText(n));
+    file_->RefuseNotAnInteger(number_, FieldText(n));
   }
 }
 
@@ -79,14 +79,20 @@ void Lines::NextCount(std::int16_t& target, std::string_view what) {
   const Line line = Next();
   if (!ok()) return;
   if (!line.HoldsNumber(1)) return Refuse(what, "が数値ではありません");
-  auto value = platform::CInt(line.Real(1));
-  if (!value) {
+  const double count = line.Real(1);
+  if (!ok()) return;
+  auto value = platform::CInt(count);
+  if (!value || *value != count) {
     std::string fault = " ";
     fault += line.FieldText(1);
     fault += " は扱える範囲を超えています";
     return Refuse(what, fault);
   }
   target = *value;
+}
+
+void Lines::RefuseNotAnInteger(int number, std::string_view field) {
+  if (refusal_.empty()) refusal_ = NotAnIntegerMessage(number, field);
 }
 
 void Lines::RefuseNotANumber(int number, std::string_view what, int n, std::string_view field) {

@@ -20,6 +20,7 @@
 #include "kelvane/data/input_lines.h"
 #include "kelvane/data/sister_import.h"
 #include "platform/basic_numbers.h"
+#include "platform/file_numbers.h"
 
 namespace dravik::kelvane::qnb {
 
@@ -39,16 +40,18 @@ class Line {
   double RealOrAbsent(int n) const { return Field(n).empty() ? 0.0 : Real(n); }
   // The field of columns 1–15.
   double WideReal() const { return Checked(CharSlice(text_, 0, 15), After(15), 1, {}, 15); }
-  // Field n into a 16-bit target; a number outside −32768..32767 refuses
-  // the file, as it would store nothing.
+  // Field n into a 16-bit target; a number with a fraction or outside
+  // −32768..32767 refuses the file: stored rounded or not at all it would
+  // be a code or count the sister file never held.
   void Whole(int n, std::int16_t& target) const;
   // The whole line as one number, for the version line.
   void WholeLine(std::int16_t& target) const {
     if (auto v = platform::CInt(Checked(text_, {}, 1, "バージョン番号", 11))) target = *v;
   }
   std::string_view Text() const { return text_; }
-  // True when field n holds one number (FieldNumber), not nothing.
-  bool HoldsNumber(int n) const { return FieldNumber(Field(n)).has_value(); }
+  // True when field n holds the form of one number (platform::
+  // HasOneNumberForm), not nothing; its size is Real's to judge.
+  bool HoldsNumber(int n) const { return !FieldText(n).empty() && platform::HasOneNumberForm(Field(n)); }
   // Field n as it stands, without the blanks around it.
   std::string_view FieldText(int n) const;
 
@@ -103,6 +106,9 @@ class Lines {
   void RefuseNotANumber(int number, std::string_view what, int n, std::string_view field);
   // The refusal of field n of line `number`, which holds nothing.
   void RefuseMissing(int number, std::string_view what, int n);
+  // The refusal of line `number`, whose `field` holds a number with a
+  // fraction or outside −32768..32767 where a code or count belongs.
+  void RefuseNotAnInteger(int number, std::string_view field);
   // The refusal of field n of line `number`, whose number is wider than the
   // field holds written out.
   void RefuseTooWide(int number, std::string_view what, int n, std::string_view field);
