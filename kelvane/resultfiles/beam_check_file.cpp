@@ -34,7 +34,7 @@ Result<std::int16_t> ReadRunMode(const fs::path& programFolder) {
   if (items && items->size() > 1)
     return Fail(path.string() + " line 1: \"" + (*items)[1].text + "\" follows the run mode");
   const std::optional<int> number = platform::ReadFileInteger(first);
-  if (!number) return Fail(path.string() + " line 1: run mode " + platform::WhyNotFileNumber(first, true));
+  if (!number) return Fail(path.string() + " line 1: run mode: " + platform::WhyNotFileNumber(first, true));
   auto mode = platform::CInt(*number);
   if (!mode) return Fail(path.string() + ": run mode \"" + first + "\" out of range");
   return *mode;

@@ -25,7 +25,6 @@ void Format10HeadLines(Io& io, BeamCheckData& data, bool saved) {
 template <class Io>
 void BarLines(Io& io, BeamCheckPoint& p, int s) {
   io.Line(p.BarLayerCode[s]);
-  io.Within(p.BarLayerCode[s], 0, 3, "the number of bar layers");
   io.Line(p.BarCount1[s], p.BarCount2[s], p.BarCount3[s]);
   io.Line(p.BarSize1[s], p.BarSize2[s], p.BarSize3[s]);
 }

@@ -57,11 +57,6 @@ class BeamItemReader {
     error_ = "line " + std::to_string(reader_.LinesRead()) + ": " + message;
   }
 
-  // A count or code of the line just read outside lo..hi ends the pass.
-  void Within(int value, int lo, int hi, const std::string& what) {
-    if (failed_ || (value >= lo && value <= hi)) return;
-    Fail(what + " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
-  }
   // False (and the pass failed) when fewer than `lines` lines are left: a
   // count that announces more than the file holds is refused before room is
   // made for it.
@@ -110,7 +105,6 @@ class BeamItemWriter {
   }
 
   bool LinesLeft(std::size_t) { return !failed_; }
-  void Within(int, int, int, const std::string&) {}
 
   // The value a reader of the written text gets back: the writer takes the
   // layout's decisions on it, so that what it writes reads back line for line.

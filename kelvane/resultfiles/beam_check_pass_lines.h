@@ -34,8 +34,6 @@ void HeadLines(Io& io, BeamCheckConditions& h, std::int16_t& beamLineCount, bool
   for (int s = 0; s < 2; ++s) {
     auto& b = h.LineBarInts[s];
     io.Line(b[0], b[1], b[2], b[3]);
-    // Three layer rows per face: another count would show another bar table.
-    io.Within(b[0], 0, 3, "the number of bar layers");
   }
   auto& g = h.StirrupGroups;
   if (saved) {
