@@ -1,10 +1,8 @@
 #include "common/batch_helpers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
-#include <system_error>
 
 #include "platform/file_numbers.h"
 
@@ -13,58 +11,6 @@ namespace {
 
 // Rule 0 until the input selects another one.
 int g_roundingSwitch = 0;
-
-bool IsCSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Position after leading white space and an optional sign; `negative` tells
-// which sign was met.
-const char* SkipBlanksAndSign(const char* p, const char* end, bool& negative) {
-  while (p != end && IsCSpace(*p)) ++p;
-  negative = false;
-  if (p != end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
-  return p;
-}
-
-// A decimal number whose value does not fit a double: true when it is too
-// large (the C library then gives HUGE_VAL), false when it is too small (0).
-// Only the order of magnitude matters, so the digits are only counted.
-bool DecimalOverflows(const char* p, const char* end) {
-  long magnitude = 0;  // decimal exponent of the first significant digit
-  bool seenSignificant = false;
-  bool afterPoint = false;
-  for (; p != end; ++p) {
-    if (*p == '.') {
-      afterPoint = true;
-    } else if (IsDigit(*p)) {
-      if (!seenSignificant && *p != '0') seenSignificant = true;
-      if (!afterPoint && seenSignificant) ++magnitude;
-      if (afterPoint && !seenSignificant) --magnitude;
-    } else {
-      break;
-    }
-  }
-  long exponent = 0;
-  if (p != end && (*p == 'e' || *p == 'E')) {
-    ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-      negative = *p == '-';
-      ++p;
-    }
-    for (; p != end && IsDigit(*p); ++p) {
-      if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
-    }
-    if (negative) exponent = -exponent;
-  }
-  return magnitude + exponent > 0;
-}
 
 }  // namespace
 
@@ -133,45 +79,6 @@ void TrimNewline(std::string& buf, std::size_t n) {
     }
   }
   if (buf.size() > n - 1) buf.resize(n - 1);
-}
-
-int Atoi(std::string_view token) {
-  const char* end = token.data() + token.size();
-  bool negative = false;
-  const char* p = SkipBlanksAndSign(token.data(), end, negative);
-  const char* digitsEnd = p;
-  while (digitsEnd != end && IsDigit(*digitsEnd)) ++digitsEnd;
-  if (digitsEnd == p) return 0;
-
-  // Too many digits for an int gives the nearest limit.
-  unsigned long long magnitude = 0;
-  const auto [ptr, ec] = std::from_chars(p, digitsEnd, magnitude);
-  (void)ptr;
-  const unsigned long long limit =
-      negative ? static_cast<unsigned long long>(INT_MAX) + 1 : static_cast<unsigned long long>(INT_MAX);
-  if (ec == std::errc::result_out_of_range || magnitude > limit) {
-    return negative ? INT_MIN : INT_MAX;
-  }
-  if (negative) {
-    return magnitude == limit ? INT_MIN : -static_cast<int>(magnitude);
-  }
-  return static_cast<int>(magnitude);
-}
-
-double Atof(std::string_view token) {
-  const char* end = token.data() + token.size();
-  bool negative = false;
-  const char* p = SkipBlanksAndSign(token.data(), end, negative);
-  // A second sign is not a number.
-  if (p == end || *p == '+' || *p == '-') return 0.0;
-
-  double value = 0.0;
-  const auto result = std::from_chars(p, end, value, std::chars_format::general);
-  if (result.ec == std::errc::invalid_argument) return 0.0;
-  if (result.ec == std::errc::result_out_of_range) {
-    value = DecimalOverflows(p, end) ? HUGE_VAL : 0.0;
-  }
-  return negative ? -value : value;
 }
 
 int TruncToInt(double x) {
@@ -275,121 +182,52 @@ double ErrorFunction(double x) {
   return sum * 2.0 / std::sqrt(std::acos(-1.0));
 }
 
-std::optional<double> FileNumber(std::string_view token) {
-  const double value = Atof(token);
-  if (!platform::IsFileNumber(value)) return std::nullopt;
-  return value;
-}
-
-namespace {
-
-bool IsFieldBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view TrimField(std::string_view token) {
-  while (!token.empty() && IsFieldBlank(token.front())) token.remove_prefix(1);
-  while (!token.empty() && IsFieldBlank(token.back())) token.remove_suffix(1);
-  return token;
-}
-
-// Sign, digits with at most one point, optional exponent, and nothing after.
-bool IsOneDecimalNumber(std::string_view text) {
-  std::size_t at = 0;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  std::size_t digits = 0;
-  while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
-  if (at < text.size() && text[at] == '.') {
-    ++at;
-    while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
-  }
-  if (digits == 0) return false;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    std::size_t exponent = 0;
-    while (at < text.size() && IsDigit(text[at])) ++at, ++exponent;
-    if (exponent == 0) return false;
-  }
-  return at == text.size();
-}
-
-}  // namespace
-
-std::optional<double> OneFileNumber(std::string_view token) {
-  const std::string_view text = TrimField(token);
-  if (!IsOneDecimalNumber(text)) return std::nullopt;
-  return FileNumber(text);
-}
-
-std::string WhyNotOneFileNumber(std::string_view token) {
-  const std::string_view text = TrimField(token);
-  if (text.empty()) return "the field is empty where a number belongs";
-  if (IsOneDecimalNumber(text))
-    return "\"" + std::string(text) + "\" is not a finite number of the size these files hold";
-  return "\"" + std::string(text) + "\" is not one number";
-}
-
-std::string NotOneFileNumber(const std::string& file, int line, int field, std::string_view token) {
+std::string NotOneFileNumber(const std::string& file, int line, int field, std::string_view token, bool integer) {
   return file + " line " + std::to_string(line) + " field " + std::to_string(field) + ": " +
-         WhyNotOneFileNumber(token);
+         platform::WhyNotFileNumber(token, integer);
 }
 
-std::string NotAFileNumber(const std::string& file, int line, int field, const std::string& token) {
-  std::string shown = token;
-  TrimNewline(shown, shown.size() + 1);
-  return file + " line " + std::to_string(line) + " field " + std::to_string(field) + ": \"" + shown +
-         "\" is not a finite number of the size these files hold";
-}
-
-namespace {
-
-// A token that is a number and nothing else ("inf", "-1e308"; not "infra"),
-// blanks and the line end around it aside.
-bool IsWholeNumber(std::string_view token) {
-  std::size_t begin = token.find_first_not_of(" \t\r\n");
-  std::size_t end = token.find_last_not_of(" \t\r\n");
-  if (begin == std::string::npos) return false;
-  ++end;
-  if (token[begin] == '+' || token[begin] == '-') ++begin;
-  double value = 0.0;
-  const auto result = std::from_chars(token.data() + begin, token.data() + end, value);
-  return result.ec != std::errc::invalid_argument && result.ptr == token.data() + end;
-}
-
-
-// A token that reads as a plain decimal (blanks, a sign, at most 15 digits
-// before the point, no exponent after the digits): a number the files hold,
-// known without converting it. Most tokens of a result file are such.
-bool PlainFileNumber(std::string_view token) {
-  const char* p = token.data();
-  const char* const end = p + token.size();
-  while (p != end && IsCSpace(*p)) ++p;
-  if (p != end && (*p == '+' || *p == '-')) ++p;
-  int whole = 0, fraction = 0;
-  while (p != end && IsDigit(*p)) ++p, ++whole;
-  if (p != end && *p == '.') {
-    ++p;
-    while (p != end && IsDigit(*p)) ++p, ++fraction;
-  }
-  if (whole + fraction == 0 || whole > 15) return false;
-  return p == end || (*p != 'e' && *p != 'E');
-}
-
-}  // namespace
-
-std::optional<LineFault> UnreadNumberFault(std::string_view line, int field) {
+std::optional<LineFault> TextAfterLastField(std::string_view line, int field) {
   std::string_view token;
   while (!line.empty()) {
     const std::size_t before = line.size();
     const int more = NextCsvToken(line, token);
     ++field;
-    const std::size_t first = token.find_first_not_of(" \t");
-    if (first != std::string::npos && token[first] == '$') break;
-    if (!PlainFileNumber(token) && !FileNumber(token) && IsWholeNumber(token)) {
-      return LineFault{field, std::string(token)};
+    const std::size_t first = token.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos) {
+      // A comment, or the end marker of a record, closes the line.
+      if (token[first] == '$' || more == 0) break;
+      std::string shown(token.substr(first));
+      TrimNewline(shown, shown.size() + 1);
+      return LineFault{field, shown};
     }
     if (more == 0 || line.size() == before) break;
   }
   return std::nullopt;
+}
+
+std::string TextAfterLastFieldMessage(const std::string& file, int line, int field, std::string_view token) {
+  return file + " line " + std::to_string(line) + " field " + std::to_string(field) + ": \"" + std::string(token) +
+         "\" follows the last field of the line";
+}
+
+Result<std::array<int, 3>> TimeDateNumbers(std::string_view line, int lineNumber, char separator) {
+  std::string text(line);
+  TrimNewline(text, text.size() + 1);
+  std::array<int, 3> numbers{};
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const std::string field = 3 * k < text.size() ? text.substr(3 * k, 2) : std::string();
+    const std::optional<int> value = platform::ReadFileInteger(field);
+    if (!value || field.size() != 2) {
+      return Fail(NotOneFileNumber("TIMEDATE", lineNumber, static_cast<int>(k) + 1, field, true));
+    }
+    numbers[k] = *value;
+  }
+  if (text.size() != 8 || text[2] != separator || text[5] != separator) {
+    return Fail("TIMEDATE line " + std::to_string(lineNumber) + ": \"" + text + "\" is not laid out as " +
+                (separator == '/' ? "yy/mm/dd" : "hh:nn:ss"));
+  }
+  return numbers;
 }
 
 double RatioToLimit(double demand, double limit) {

@@ -5,10 +5,13 @@
 //
 // The batch programs keep CP932 bytes as they are: a line is at most 255 bytes.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/file_numbers.h"
+#include "platform/result.h"
 #include "platform/text_file.h"
 
 namespace dravik::batch {
@@ -44,55 +47,32 @@ int IsTokenPrefix(const std::string& a, const std::string& b);
 // at most n − 1 bytes (n = 0 empties it).
 void TrimNewline(std::string& buf, std::size_t n);
 
-// The C library's number conversions of a token, always in the C locale:
-// leading white space skipped, an optional sign, the longest decimal number
-// prefix taken ("12abc" is 12, "1e" is 1), no number is 0. Atoi gives the
-// nearest limit for a number beyond the int range; Atof gives ±HUGE_VAL for
-// one too large for a double and 0 for one too small. The files hold no
-// hexadecimal numbers: "0x1A" reads as 0.
-int Atoi(std::string_view token);
-double Atof(std::string_view token);
-
-// A token of a run file read as a number: Atof's reading, when it is one the
-// run files may hold (finite, below platform::kLargestFileNumber in
-// magnitude); nothing for "inf", "nan", "1e308" or a number that overflows.
-// A token without a number ("", "abc") keeps Atof's reading, 0.
-std::optional<double> FileNumber(std::string_view token);
-
-// A field of a run file that holds one number and nothing else, as the
-// writers print them: blanks and the line end around it aside, an optional
-// sign, digits with at most one decimal point (at least one digit) and an
-// optional exponent, and a number the run files may hold (FileNumber); its
-// value is Atof's. Nothing for an empty field, for "abc", "12x", "1 2",
-// "inf", "0x1A" or "1e308": read as Atof reads them they would be 0, 12,
-// 1 or an overflow, a value no writer put there.
-std::optional<double> OneFileNumber(std::string_view token);
-
-// Why a field is not one number (OneFileNumber): "the field is empty where a
-// number belongs", "\"12x\" is not one number" or "\"1e308\" is not a finite
-// number of the size these files hold".
-std::string WhyNotOneFileNumber(std::string_view token);
-
-// The message of a reader whose field is not one number (OneFileNumber):
+// The message of a reader whose field is not one number of
+// platform::ReadFileNumber (with `integer`, of platform::ReadFileInteger):
 // the file, the line (from 1) and the field (from 1) named, the token as it
 // stands, or that the field is empty.
-std::string NotOneFileNumber(const std::string& file, int line, int field, std::string_view token);
+std::string NotOneFileNumber(const std::string& file, int line, int field, std::string_view token,
+                             bool integer = false);
 
-// The message of a reader that meets a token FileNumber refuses: the file,
-// the line (from 1) and the field (from 1) named, the token as it stands.
-std::string NotAFileNumber(const std::string& file, int line, int field, const std::string& token);
-
-// The first token left on `line` (tokens as NextCsvToken takes them, up to a
-// comment that begins with '$') that is a number and nothing else but one
-// FileNumber refuses, with its field counted on from `field`; nothing when
-// every one is a number the files hold or text ("infra" is text).
-// A reader calls it before it leaves a data line, so that a field it does
-// not use is no hiding place for a value that is not a number.
+// The field (counted on from `field`) and text of the first token left on
+// `line` after the fields a reader took; nothing when the rest of the line
+// is blanks, commas, its line end or a comment that begins with '$'. A
+// reader calls it before it leaves a data line: "1.0   abc" or a value too
+// many would otherwise pass unseen.
 struct LineFault {
   int Field = 0;
   std::string Token;
 };
-std::optional<LineFault> UnreadNumberFault(std::string_view line, int field);
+std::optional<LineFault> TextAfterLastField(std::string_view line, int field);
+
+// The message of a reader whose line holds `token` in field `field` after
+// the last field of its layout.
+std::string TextAfterLastFieldMessage(const std::string& file, int line, int field, std::string_view token);
+
+// The three two-digit numbers of a line of TIMEDATE, "yy/mm/dd" (separator
+// '/') or "hh:nn:ss" (':'), at columns 0, 3 and 6; why not, naming the file,
+// line (from 1) and field (from 1), when the line is laid out otherwise.
+Result<std::array<int, 3>> TimeDateNumbers(std::string_view line, int lineNumber, char separator);
 
 // Truncation toward zero to a 32-bit integer. Values outside the range or not
 // finite give the nearest limit (0 for NaN).

@@ -1,6 +1,7 @@
 #include "common/data_line_reader.h"
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 
 namespace dravik::batch {
 
@@ -14,9 +15,10 @@ Status DataLineReader::Open(const std::filesystem::path& folder, const std::stri
 }
 
 Status DataLineReader::Next() {
-  // A field the reader did not take must still be a number (or text).
-  if (auto fault = UnreadNumberFault(line_, field_); fault && fault_.empty()) {
-    fault_ = NotAFileNumber(name_, in_.LineNumber(), fault->Field, fault->Token);
+  // Nothing may follow the last field the reader took: "1.0   abc" or a
+  // value too many is a line of another layout.
+  if (auto fault = TextAfterLastField(line_, field_); fault && fault_.empty()) {
+    fault_ = TextAfterLastFieldMessage(name_, in_.LineNumber(), fault->Field, fault->Token);
   }
   if (!fault_.empty()) return Fail(fault_);
   // A line read always holds at least its line end, so a line left empty
@@ -42,19 +44,30 @@ std::string DataLineReader::Token() {
   return token;
 }
 
-std::string DataLineReader::NumberToken() {
-  std::string token = Token();
-  if (FileNumber(token)) return token;
-  if (fault_.empty()) fault_ = NotAFileNumber(name_, in_.LineNumber(), field_, token);
-  return std::string();
+int DataLineReader::IntToken() {
+  const std::string token = Token();
+  if (const std::optional<int> value = platform::ReadFileInteger(token)) return *value;
+  if (fault_.empty()) fault_ = NotOneFileNumber(name_, in_.LineNumber(), field_, token, true);
+  return 0;
 }
 
-int DataLineReader::IntToken() { return Atoi(NumberToken()); }
-
-double DataLineReader::RealToken() { return Atof(NumberToken()); }
+double DataLineReader::RealToken() {
+  const std::string token = Token();
+  if (const std::optional<double> value = platform::ReadFileNumber(token)) return *value;
+  if (fault_.empty()) fault_ = NotOneFileNumber(name_, in_.LineNumber(), field_, token);
+  return 0.0;
+}
 
 Status DataLineReader::status() const {
   if (!fault_.empty()) return Fail(fault_);
+  return {};
+}
+
+Status DataLineReader::Finish() const {
+  if (!fault_.empty()) return Fail(fault_);
+  if (auto fault = TextAfterLastField(line_, field_)) {
+    return Fail(TextAfterLastFieldMessage(name_, in_.LineNumber(), fault->Field, fault->Token));
+  }
   return {};
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Line and token reading of the batch programs' input files: lines whose
 // first byte is '$' are comments, blanks and commas separate the values,
-// numbers convert as the C library's atoi and atof do. A file that ends
-// before the line a reader needs is damaged input: the reader reports it
-// instead of reading the last line again.
+// every number field holds one number (platform::ReadFileNumber), and after
+// the last field of a line comes nothing but blanks or a '$' comment. A file
+// that ends before the line a reader needs is damaged input: the reader
+// reports it instead of reading the last line again.
 
 #include <filesystem>
 #include <string>
@@ -33,12 +34,17 @@ class DataLineReader {
   // The next token of the current line; an empty token when the line has
   // none left.
   std::string Token();
-  // A number token. One that is not a finite number of the size the files
-  // hold ("inf", "nan", "1e308") reads as 0 and is kept as the reader's
-  // fault: Next() and status() fail with it, naming its line and field.
+  // A number token: a count, code or flag (a whole number), or a real. One
+  // that is not one number ("", "abc", "12x", "inf", "1e308"; "2.5" for a
+  // count) reads as 0 and is kept as the reader's fault: Next() and
+  // status() fail with it, naming its line and field. So does a token left
+  // on the line after the last one the reader takes.
   int IntToken();
   double RealToken();
   Status status() const;
+  // The reader's last word on the file: status(), and nothing after the last
+  // field it took of its last line.
+  Status Finish() const;
 
   const std::string& name() const { return name_; }
   int lineNumber() const { return lineNumber_; }
@@ -46,7 +52,6 @@ class DataLineReader {
  private:
   platform::TextInFile in_;
   std::string name_;
-  std::string NumberToken();
 
   std::string line_;
   int lineNumber_ = 0;

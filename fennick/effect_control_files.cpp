@@ -29,7 +29,7 @@ Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc)
 
   if (auto s = in.Next(); !s) return s;
   doc.SelectedBeamLine = in.IntToken();
-  return in.status();
+  return in.Finish();
 }
 
 Status RemoveEffectFlag(const std::filesystem::path& folder) {

@@ -55,6 +55,7 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
   if (auto s = in.Next(); !s) return s;
   in.RealToken();
   const int count = in.IntToken();
+  in.IntToken();  // the pile-head mark is not used here
   if (count < 0) return Damaged(in, "negative number of load points");
   if (pair == Pair::CJ) {
     doc.Points.clear();
@@ -92,7 +93,9 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
   auto header = [&]() -> Status {
     if (auto s = in.Next(); !s) return s;
     in.RealToken();
-    if (in.IntToken() != static_cast<int>(doc.Points.size())) {
+    const int points = in.IntToken();
+    in.IntToken();  // the pile-head mark
+    if (points != static_cast<int>(doc.Points.size())) {
       return Damaged(in, "an influence line with another number of load points than the first");
     }
     return {};
@@ -125,7 +128,7 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
     MarkOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0);
     JumpOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0.0);
   }
-  return in.status();
+  return in.Finish();
 }
 
 // A shear block of line `line`: one data line per load point, and after the
@@ -135,6 +138,8 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
 Status ReadShearBlock(DataLineReader& in, CEffectDoc& doc, Pair pair, int line) {
   if (auto s = in.Next(); !s) return s;  // header
   const double jumpAt = in.RealToken();
+  in.IntToken();  // the number of lines follows from the jump
+  in.IntToken();  // the pile-head mark
   bool jumped = false;
   auto readJump = [&](std::size_t p) {
     MarkOf(doc.Points[p], pair)[static_cast<std::size_t>(line)] = line + 1;
@@ -182,7 +187,7 @@ Status ReadShearTable(const std::filesystem::path& folder, const char* name, CEf
   for (int b = 0; b < spans; ++b) {
     if (auto s = ReadShearBlock(in, doc, pair, doc.SupportLineCount + b); !s) return s;
   }
-  return in.status();
+  return in.Finish();
 }
 
 }  // namespace

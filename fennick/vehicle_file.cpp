@@ -18,6 +18,10 @@ Status VehicleFileDamaged(const DataLineReader& in, const std::string& what) {
   return Fail(in.name() + " is damaged at data line " + std::to_string(in.lineNumber()) + ": " + what);
 }
 
+// A count or code outside the values the analysis-data builder writes: a
+// vehicle series of 7 or a pattern of -3 would run as another one.
+bool Outside(int value, int lo, int hi) { return value < lo || value > hi; }
+
 Status ReadLoadLine(DataLineReader& in, CLoadPlacement& line) {
   if (auto s = in.Next(); !s) return s;
   const int count = in.IntToken();
@@ -45,7 +49,12 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
   doc.InfluenceSettlement = in.IntToken();
   doc.MovingLoadPattern = in.IntToken();
   doc.CraneInfluenceOption = in.IntToken();
-  if (count < 0) return VehicleFileDamaged(in, "negative number of vehicles");
+  // The analysis-data builder counts at most 32767 vehicles.
+  if (Outside(count, 0, 0x7FFF)) return VehicleFileDamaged(in, "number of vehicles outside 0 to 32767");
+  if (Outside(doc.InfluenceLinePattern, 0, 2)) return VehicleFileDamaged(in, "influence-line pattern outside 0 to 2");
+  if (Outside(doc.InfluenceSettlement, 0, 1)) return VehicleFileDamaged(in, "settlement switch outside 0 to 1");
+  if (Outside(doc.MovingLoadPattern, 0, 1)) return VehicleFileDamaged(in, "moving-load pattern outside 0 to 1");
+  if (Outside(doc.CraneInfluenceOption, 0, 1)) return VehicleFileDamaged(in, "crane influence option outside 0 to 1");
 
   doc.Vehicles.clear();
   for (int v = 0; v < count; ++v) {
@@ -53,6 +62,8 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
     if (auto s = in.Next(); !s) return s;
     vehicle.Series = in.IntToken();
     vehicle.Condition = in.IntToken();
+    if (Outside(vehicle.Series, 0, 3)) return VehicleFileDamaged(in, "vehicle series outside 0 to 3");
+    if (Outside(vehicle.Condition, 0, 1)) return VehicleFileDamaged(in, "vehicle condition outside 0 to 1");
     vehicle.Name = in.Token();
     batch::TrimNewline(vehicle.Name, kMaxVehicleNameBytes + 1);
     in.line().clear();  // the name closes the line: what follows is not a number field
@@ -72,7 +83,7 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
     BuildReversedLoadLines(vehicle);
     doc.Vehicles.push_back(std::move(vehicle));
   }
-  return in.status();
+  return in.Finish();
 }
 
 }  // namespace dravik::fennick

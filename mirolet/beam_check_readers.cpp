@@ -47,7 +47,8 @@ void HeadSection(ReportLineReader& in, ReportConditions& c) {
 void HeadBars(ReportLineReader& in, ReportConditions& c) {
   for (int s = 0; s < 2; ++s) {
     ReportLine line = in.Next();
-    c.BarLayerCount[s] = line.Int();
+    // Three layer rows per face: another count would print another bar table.
+    c.BarLayerCount[s] = in.Count(line.Int(), 3, "the number of bar layers");
     for (int i = 0; i < 3; ++i) c.BarsPerLayer[s][i] = line.Int();
   }
 }

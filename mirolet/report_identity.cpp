@@ -1,6 +1,7 @@
 // The run identity of the report: the fixed label texts, the job title and
 // the time of the calculation run, which every chapter header repeats.
 
+#include <array>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -12,14 +13,6 @@ namespace dravik::mirolet {
 namespace {
 
 using batch::Sj;
-
-// The integer at column `from` of a line, read up to column `to` (the text
-// is cut there) the way atoi reads: "07/04/24" gives 7, 4 and 24 at the
-// columns 0, 3 and 6.
-int NumberAt(const std::string& line, std::size_t from, std::size_t to) {
-  if (from >= line.size()) return 0;
-  return batch::Atoi(line.substr(from, to - from));
-}
 
 }  // namespace
 
@@ -52,12 +45,16 @@ Status ReportGenerator::ReadTitleAndDate() {
   if (!time.ReadLine(date)) return Fail("TIMEDATE: has no line 1 (the date)");
   if (!time.ReadLine(clock)) return Fail("TIMEDATE: has no line 2 (the time)");
   // "yy/mm/dd" and "hh:nn:ss": the numbers at columns 0, 3 and 6.
-  RunYear = NumberAt(date, 0, 3);
-  RunMonth = NumberAt(date, 3, 6);
-  RunDay = NumberAt(date, 6, std::string::npos);
-  RunHour = NumberAt(clock, 0, 3);
-  RunMinute = NumberAt(clock, 3, 6);
-  RunSecond = NumberAt(clock, 6, std::string::npos);
+  const Result<std::array<int, 3>> day = batch::TimeDateNumbers(date, 1, '/');
+  if (!day) return Fail(day.error());
+  const Result<std::array<int, 3>> hour = batch::TimeDateNumbers(clock, 2, ':');
+  if (!hour) return Fail(hour.error());
+  RunYear = (*day)[0];
+  RunMonth = (*day)[1];
+  RunDay = (*day)[2];
+  RunHour = (*hour)[0];
+  RunMinute = (*hour)[1];
+  RunSecond = (*hour)[2];
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 
 namespace dravik::mirolet {
 
@@ -24,19 +25,26 @@ std::string_view ReportLine::NextItem() {
   return token;
 }
 
-std::optional<double> ReportLine::Number() {
+std::optional<double> ReportLine::Number(bool integer) {
   token_ = NextItem();
-  std::optional<double> value = emptyBefore_ ? std::nullopt : batch::OneFileNumber(token_);
+  std::optional<double> value;
+  if (!emptyBefore_) {
+    if (!integer) {
+      value = platform::ReadFileNumber(token_);
+    } else if (const std::optional<int> count = platform::ReadFileInteger(token_)) {
+      value = *count;
+    }
+  }
   if (!value) {
     reader_->FailAtLine(number_, "item " + std::to_string(item_) + ": " +
-                                     batch::WhyNotOneFileNumber(emptyBefore_ ? std::string_view() : token_));
+                                     platform::WhyNotFileNumber(emptyBefore_ ? std::string_view() : token_, integer));
   }
   return value;
 }
 
-double ReportLine::Real() { return Number().value_or(0.0); }
+double ReportLine::Real() { return Number(false).value_or(0.0); }
 
-int ReportLine::Int() { return Number() ? batch::Atoi(token_) : 0; }
+int ReportLine::Int() { return static_cast<int>(Number(true).value_or(0.0)); }
 
 std::string ReportLine::Token() { return std::string(NextItem()); }
 

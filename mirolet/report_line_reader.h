@@ -1,7 +1,7 @@
 #pragma once
 // The line reader of the report's input files, on the batch programs' data
 // line reader (lines beginning with '$' skipped, items separated by blanks
-// and commas, converted as atoi and atof convert them). A file that ends
+// and commas, each numeric item one number, platform::ReadFileNumber). A file that ends
 // before a line its layout calls for, a numeric item that is not one number
 // of the size the files hold (empty, missing from the line, "abc", "12x",
 // "1e308") and a count beyond the table it fills are failures naming the
@@ -35,9 +35,9 @@ class ReportLine {
   ReportLine(ReportLineReader* reader, std::string text, int number)
       : reader_(reader), text_(std::move(text)), number_(number) {}
 
-  // The next item as a real (as atof converts it) or as an integer (as atoi
-  // converts it); an item that is not one number (batch::OneFileNumber) is a
-  // failure, and reads 0.
+  // The next item as a real or as an integer (a count, code or flag: a
+  // whole number); an item that is not one number (platform::ReadFileNumber,
+  // ReadFileInteger) is a failure, and reads 0.
   double Real();
   int Int();
   // The next item as NextCsvToken returns it (the last item of a line keeps
@@ -56,8 +56,9 @@ class ReportLine {
   // The next item, as NextCsvToken takes it, within text_; emptyBefore_
   // says whether an empty field stood before it.
   std::string_view NextItem();
-  // The next item as one number; nothing (and the reader failed) otherwise.
-  std::optional<double> Number();
+  // The next item as one number (with `integer`, a whole one); nothing (and
+  // the reader failed) otherwise.
+  std::optional<double> Number(bool integer);
 
   ReportLineReader* reader_;
   std::string text_;  // the whole line; the items from taken_ on are unread

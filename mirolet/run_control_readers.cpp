@@ -27,17 +27,18 @@ struct RunFlagLines {
 // direction and design-method flags, line 4 the frame index.
 Status ReadRunFlagFile(DataLineReader& in, RunFlagLines& flags) {
   if (auto s = in.Next(); !s) return s;
-  in.Token();
+  in.IntToken();
   if (auto s = in.Next(); !s) return s;
   in.DropRestOfLine();
   flags.DataName = in.line();
   batch::CutCp932(flags.DataName, kDataNameBytes);
+  in.line().clear();  // the name is text, whatever its words look like
   if (auto s = in.Next(); !s) return s;
   flags.Direction = in.IntToken();
   flags.DesignMethod = in.IntToken();
   if (auto s = in.Next(); !s) return s;
   flags.Frame = in.IntToken();
-  return {};
+  return in.Finish();
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ Status ReportGenerator::ReadPrintFlag() {
   if (auto s = in.Open(ProgramFolder(), "PNT_FLG"); !s) return s;
   if (auto s = in.Next(); !s) return s;
   PrintFlag = in.IntToken();
-  return {};
+  return in.Finish();
 }
 
 Status ReportGenerator::ReadDirectionFlags() {
@@ -106,8 +107,10 @@ Status ReportGenerator::ReadDirectionFlags() {
   if (auto s = in.Next(); !s) return s;
   const int seaSide = in.IntToken();
   if (auto s = in.Next(); !s) return s;
+  const int leftRight = in.IntToken();
+  if (auto s = in.Finish(); !s) return s;
   SeaSideFlag = seaSide;
-  LeftRightFlag = in.IntToken();
+  LeftRightFlag = leftRight;
   return {};
 }
 

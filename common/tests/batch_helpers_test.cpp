@@ -64,62 +64,56 @@ const RoundCase kRoundCases[] = {
     {2147483647.5, 0, 2147483648.0, 2147483648.0},
 };
 
-// The numbers a run file may hold: finite and below 1e15 in magnitude. Text
-// keeps Atof's reading (0); the C library's other readings of "inf", "nan"
-// and of numbers beyond a double are refused.
-TEST(FileNumberTest, RefusesWhatNoWriterWrites) {
-  struct Case {
+// Nothing may follow the last field a reader took but blanks, commas, the
+// line end, a '$' label or the end marker of a record.
+TEST(TextAfterLastFieldTest, NamesTheFirstTokenLeft) {
+  const struct {
+    const char* rest;
+    int field;  // 0: nothing left
     const char* token;
-    bool number;
-    double value;
-  } const cases[] = {
-      {"12.5", true, 12.5},     {"-3", true, -3.0},       {"", true, 0.0},
-      {"abc", true, 0.0},       {"$comment", true, 0.0},  {"7\n", true, 7.0},
-      {"999999999999999", true, 999999999999999.0},       {"1e15", false, 0.0},
-      {"-1e308", false, 0.0},   {"1e308", false, 0.0},    {"1e999", false, 0.0},
-      {"inf", false, 0.0},      {"-INF", false, 0.0},     {"nan", false, 0.0},
-      {"infinity", false, 0.0}, {" nan\n", false, 0.0},
+  } cases[] = {
+      {"\n", 0, ""},
+      {"", 0, ""},
+      {" ,  \r\n", 0, ""},
+      {"     $label 1 abc\n", 0, ""},
+      {" - 7\n", 0, ""},  // the end marker of a record
+      {"x\n", 3, "x"},  // "1.0x" taken as "1.0" and "x": no reader splits so, but a rest is a rest
+      {"   abc\n", 3, "abc"},
+      {", 4.0\r\n", 3, "4.0"},
+      {", , 5 $label\n", 3, "5"},
   };
-  for (const Case& c : cases) {
-    const std::optional<double> v = FileNumber(c.token);
-    EXPECT_EQ(v.has_value(), c.number) << c.token;
-    if (v) {
-      EXPECT_EQ(*v, c.value) << c.token;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rest);
+    const auto fault = TextAfterLastField(c.rest, 2);
+    EXPECT_EQ(fault ? fault->Field : 0, c.field);
+    if (fault) {
+      EXPECT_EQ(fault->Token, c.token);
     }
   }
-}
-
-TEST(FileNumberTest, UnreadFieldsUpToTheCommentAreChecked) {
-  EXPECT_FALSE(UnreadNumberFault("  1.0  2.0  $ nan inf\n", 0));
-  EXPECT_FALSE(UnreadNumberFault("", 3));
-  EXPECT_FALSE(UnreadNumberFault("'a name',x\n", 1));
-  EXPECT_FALSE(UnreadNumberFault("infra nano\n", 1));  // words, not numbers
-  const auto fault = UnreadNumberFault(" 2.0, inf  $label\n", 2);
-  ASSERT_TRUE(fault);
-  EXPECT_EQ(fault->Field, 4);
-  EXPECT_EQ(fault->Token, "inf");
-  const auto last = UnreadNumberFault(" 2.0 1e308\n", 0);
-  ASSERT_TRUE(last);
-  EXPECT_EQ(last->Field, 2);
-  EXPECT_EQ(NotAFileNumber("X.CAL", 7, last->Field, last->Token),
+  EXPECT_EQ(TextAfterLastFieldMessage("TK_data.csv", 4, 3, "abc"),
+            "TK_data.csv line 4 field 3: \"abc\" follows the last field of the line");
+  EXPECT_EQ(NotOneFileNumber("X.CAL", 7, 2, "1e308\n"),
             "X.CAL line 7 field 2: \"1e308\" is not a finite number of the size these files hold");
+  EXPECT_EQ(NotOneFileNumber("X.CAL", 7, 1, "2.5", true), "X.CAL line 7 field 1: \"2.5\" is not a whole number");
 }
 
-// The limit of the numbers the files hold is 1e15: fifteen digits before
-// the point pass, sixteen do not, with or without an exponent or a sign.
-TEST(FileNumberTest, UnreadDecimalsAreCheckedUpToTheLimit) {
+TEST(TimeDateNumbersTest, ReadsTheThreeNumbersOfTheirColumnsOnly) {
+  const auto day = TimeDateNumbers("26/12/15\r\n", 1, '/');
+  ASSERT_TRUE(day) << day.error();
+  EXPECT_EQ(*day, (std::array<int, 3>{26, 12, 15}));
   const struct {
     const char* line;
-    int field;  // 0: no fault
-  } cases[] = {{" 999999999999999.99\n", 0},   {" -999999999999999\n", 0},
-               {" 1000000000000000\n", 1},     {" 1, -1000000000000000.5\n", 2},
-               {" 1 9.99e14\n", 0},            {" 1 1e15\n", 2},
-               {" 12.5x 0x1A .5 -.5 +3.\n", 0}, {" 1.5E16\n", 1},
-               {" 0000000000000000001\n", 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    const auto fault = UnreadNumberFault(c.line, 0);
-    EXPECT_EQ(fault ? fault->Field : 0, c.field);
+    const char* why;
+  } refused[] = {
+      {"26/12/1x", "TIMEDATE line 1 field 3: \"1x\" is not one number"},
+      {"26/12/", "TIMEDATE line 1 field 3: the field is empty where a number belongs"},
+      {"26/12/151", "TIMEDATE line 1: \"26/12/151\" is not laid out as yy/mm/dd"},
+      {"26:12:15", "TIMEDATE line 1: \"26:12:15\" is not laid out as yy/mm/dd"},
+  };
+  for (const auto& c : refused) {
+    const auto read = TimeDateNumbers(c.line, 1, '/');
+    ASSERT_FALSE(read) << c.line;
+    EXPECT_EQ(read.error(), c.why);
   }
 }
 
@@ -237,47 +231,6 @@ TEST(TruncToIntTest, CutsTowardZeroAndSaturates) {
   }
 }
 
-// ------------------------------------------------------------- Atoi / Atof
-
-TEST(AtoiTest, ReadsTheLeadingInteger) {
-  struct Case {
-    const char* token;
-    int expected;
-  };
-  const Case cases[] = {
-      {"12", 12},           {"  -3", -3},         {"+7", 7},
-      {"12.9", 12},         {"12abc", 12},        {"abc", 0},
-      {"", 0},              {"-", 0},             {"+-3", 0},
-      {"\n", 0},            {"3\n", 3},           {" \t 42", 42},
-      {"'a b'", 0},         {"-\n", 0},           {"2147483647", INT_MAX},
-      {"-2147483648", INT_MIN}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
-      {"00000000000000000000012", 12},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Atoi(c.token), c.expected) << "\"" << c.token << "\"";
-  }
-}
-
-TEST(AtofTest, ReadsTheLeadingNumber) {
-  struct Case {
-    const char* token;
-    double expected;
-  };
-  const Case cases[] = {
-      {"12.5", 12.5},     {" -0.25", -0.25},  {"+.5", 0.5},     {"5.", 5.0},
-      {"1e3", 1000.0},    {"1E-2", 0.01},     {"1e", 1.0},      {"1e+", 1.0},
-      {"2.5\n", 2.5},     {"abc", 0.0},       {"", 0.0},        {"-", 0.0},
-      {".", 0.0},         {"+-1", 0.0},       {"1,5", 1.0},     {"0x1A", 0.0},
-      {"1e400", kInf},    {"-1e400", -kInf},  {"1e-400", 0.0},  {"-1e-400", 0.0},
-      {"123456789012345678901234567890e300", kInf},
-      {"0.000000000001e-300", 1e-312},  // subnormal, still a number
-      {"-3", -3.0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Atof(c.token), c.expected) << "\"" << c.token << "\"";
-  }
-}
-
 // ------------------------------------------------------ IsTokenPrefix etc.
 
 TEST(IsTokenPrefixTest, PrefixesOnly) {
@@ -329,7 +282,6 @@ TEST(NextCsvTokenTest, BlanksAndCommasSeparateAndQuotesStay) {
   std::string token;
   ASSERT_EQ(NextCsvToken(line, token), 1);
   EXPECT_EQ(token, "12.5");
-  EXPECT_DOUBLE_EQ(Atof(token), 12.5);
   ASSERT_EQ(NextCsvToken(line, token), 1);
   EXPECT_EQ(token, "3");
   ASSERT_EQ(NextCsvToken(line, token), 1);
@@ -344,7 +296,6 @@ TEST(NextCsvTokenTest, BlanksAndCommasSeparateAndQuotesStay) {
 
 TEST(NextCsvTokenTest, NegativeNumberIsAToken) {
   EXPECT_EQ(Tokens("-3, 4\n", 2), (TokenList{{1, "-3"}, {1, "4\n"}}));
-  EXPECT_DOUBLE_EQ(Atof("-3"), -3.0);
   EXPECT_EQ(Tokens("- 5", 2), (TokenList{{0, "-"}, {0, "-"}}));
 }
 
@@ -352,9 +303,8 @@ TEST(NextCsvTokenTest, LastTokenCarriesTheNewlineThenEmptyTokens) {
   EXPECT_EQ(Tokens("1,2\n", 4), (TokenList{{1, "1"}, {1, "2\n"}, {1, ""}, {1, ""}}));
   // A blank before the line end leaves the lone line end as a token.
   EXPECT_EQ(Tokens("3 \n", 3), (TokenList{{1, "3"}, {1, "\n"}, {1, ""}}));
-  EXPECT_EQ(Atoi("\n"), 0);
   // The end marker must stand apart: with the newline attached it is a token
-  // that reads as 0.
+  // of its own.
   EXPECT_EQ(Tokens("1,-\n", 2), (TokenList{{1, "1"}, {1, "-\n"}}));
 }
 
@@ -369,7 +319,6 @@ TEST(NextCsvTokenTest, QuotedTokenEndsAtQuoteCommaOrLineEnd) {
 
 TEST(NextCsvTokenTest, LabelAfterTheValuesIsOnlyReachedByAnExtraRead) {
   EXPECT_EQ(Tokens("  3, 2 $label\n", 3), (TokenList{{1, "3"}, {1, "2"}, {1, "$label\n"}}));
-  EXPECT_EQ(Atoi("$label\n"), 0);
 }
 
 // ------------------------------------------------------------- ReadDataLine

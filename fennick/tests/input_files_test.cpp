@@ -13,6 +13,7 @@ namespace {
 
 using testing::CopyFixture;
 using testing::TempFolder;
+using testing::ReadBytes;
 using testing::WriteBytes;
 
 TEST(CalcFlags, ReadsNameAndFlagsAndSkipsCommentLines) {
@@ -46,7 +47,7 @@ TEST(CalcFlags, DataNameMayLookLikeNumbers) {
   WriteBytes(dir.path() / "CAL_FLG", "          1\r\nNAME\r\n 0 inf\r\n 1\r\n");
   const Status damaged = ReadEffectCalcFlags(dir.path(), doc);
   ASSERT_FALSE(damaged);
-  EXPECT_EQ(damaged.error(), "CAL_FLG line 3 field 2: \"inf\" is not a finite number of the size these files hold");
+  EXPECT_EQ(damaged.error(), "CAL_FLG line 3 field 2: \"inf\" is not one number");
 }
 
 TEST(CalcFlags, CutsLongDataNameTo143Bytes) {
@@ -311,6 +312,78 @@ TEST(VehicleFile, DamagedFileFails) {
   // An extent no vehicle has: damage, not a length to search along.
   WriteBytes(dir.path() / "TK_data.csv", "1,0,0,0,0\r\n0,0,V\r\n2e9,1,0,0\r\n0\r\n0\r\n");
   EXPECT_FALSE(ReadVehicleFile(dir.path(), doc));
+}
+
+// Every field of TK_data.csv is one number inside its list, and nothing
+// follows a line's last field: an axle load of "12x" is not 12, "abc" not 0,
+// a series of 7 is no crane. The reader names file, line and field.
+TEST(VehicleFile, RefusesWhatTheBuilderNeverWrites) {
+  const std::string head = "1,0,0,0,1\r\n";
+  const std::string vehicle = "0,0,SINGLE\r\n2.000,2.000,10.000,10.000\r\n";
+  const std::string lines = "1\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"letters", head + vehicle + "1\r\n0.000,abc\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 5 field 2: \"abc\" is not one number"},
+      {"trailing letter", head + vehicle + "1\r\n0.000,12x\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 5 field 2: \"12x\" is not one number"},
+      {"empty", head + vehicle + "1\r\n0.000,\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 5 field 2: the field is empty where a number belongs"},
+      {"text after the last field", head + vehicle + "1\r\n0.000,10.000   abc\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 5 field 3: \"abc\" follows the last field of the line"},
+      {"a value too many", head + "0,0,SINGLE\r\n2.000,2.000,10.000,10.000,5.000\r\n" + lines,
+       "TK_data.csv line 3 field 5: \"5.000\" follows the last field of the line"},
+      {"text after the last line", head + vehicle + "1\r\n0.000,10.000\r\n1\r\n0.000,10.000 x\r\n",
+       "TK_data.csv line 7 field 3: \"x\" follows the last field of the line"},
+      {"count with a fraction", head + vehicle + "1.5\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 4 field 1: \"1.5\" is not a whole number"},
+      {"axle count above 20", head + vehicle + "21\r\n", "axle count outside 0 to 20"},
+      {"negative axle count", head + vehicle + "-3\r\n", "axle count outside 0 to 20"},
+      {"negative vehicle count", "-3,0,0,0,1\r\n", "number of vehicles outside 0 to 32767"},
+      {"pattern code", "1,3,0,0,1\r\n" + vehicle + lines, "influence-line pattern outside 0 to 2"},
+      {"settlement switch", "1,0,-3,0,1\r\n" + vehicle + lines, "settlement switch outside 0 to 1"},
+      {"moving-load pattern", "1,0,0,7,1\r\n" + vehicle + lines, "moving-load pattern outside 0 to 1"},
+      {"crane option", "1,0,0,0,2\r\n" + vehicle + lines, "crane influence option outside 0 to 1"},
+      {"series", head + "7,0,SINGLE\r\n2.000,2.000,10.000,10.000\r\n" + lines, "vehicle series outside 0 to 3"},
+      {"condition", head + "0,-3,SINGLE\r\n2.000,2.000,10.000,10.000\r\n" + lines,
+       "vehicle condition outside 0 to 1"},
+      // The next line's count "1" is read as the second axle, without its load.
+      {"fewer axle lines than counted", head + vehicle + "2\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 6 field 2: the field is empty where a number belongs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    WriteBytes(dir.path() / "TK_data.csv", c.bytes);
+    CEffectDoc doc;
+    const Status read = ReadVehicleFile(dir.path(), doc);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find(c.message), std::string::npos) << read.error();
+  }
+  // The same lines as the builder writes them read.
+  TempFolder dir;
+  WriteBytes(dir.path() / "TK_data.csv", head + vehicle + lines);
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadVehicleFile(dir.path(), doc));
+  EXPECT_EQ(doc.Vehicles.at(0).LoadLines[0].Products[0], 10.0);
+}
+
+// The header of a block holds the position, the count and the pile-head
+// mark; the reader takes all three, so a fourth value is damage.
+TEST(InfluenceTables, TextAfterTheLastFieldIsNamed) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  const std::string table = ReadBytes(dir.path() / "cj_mmm.csv");
+  const std::size_t header = table.find("\r\n") + 2;
+  const std::size_t headerEnd = table.find("\r\n", header);
+  WriteBytes(dir.path() / "cj_mmm.csv", table.substr(0, headerEnd) + ",9" + table.substr(headerEnd));
+  CEffectDoc doc;
+  const Status read = ReadInfluenceLines(dir.path(), doc);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), "cj_mmm.csv line 2 field 4: \"9\" follows the last field of the line");
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(EffectRun, ValuesThatAreNotNumbersStopThePass) {
     const char* message;
   } const cases[] = {
       {"TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,10.000,10.000\r\n1\r\n0.000,inf\r\n1\r\n0.000,10.000\r\n",
-       "TK_data.csv line 5 field 2: \"inf\" is not a finite number"},
+       "TK_data.csv line 5 field 2: \"inf\" is not one number"},
       {"TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,nan,10.000\r\n1\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n",
        "TK_data.csv line 3 field 3: \"nan\""},
       {"TK_data.csv", "1,0,0,0,1\r\n0,0,SINGLE\r\n2.000,2.000,10.000,1e308\r\n1\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n",

@@ -55,6 +55,7 @@ void CaseBlock(SectionIo& io, ExternalLoadData& e, int c) {
     return;
   }
   io.Fields({Int(count, "#0")});
+  io.Within(count, 0, 0x7FFF, 1, "集中荷重の数");
   if (!io.ok()) return;
   if (io.Reading() && count > kMaxConcentratedLoads) {
     io.Fail(TooManyLoadsMessage());
@@ -65,6 +66,9 @@ void CaseBlock(SectionIo& io, ExternalLoadData& e, int c) {
     auto i = static_cast<std::size_t>(j);
     io.Fields({Real(set.X[i], "##0.000"), Real(set.V[i], "##0.000"), Real(set.H[i], "##0.000"),
                Real(set.M[i], "##0.000"), Int(set.IsCrane[i], "0"), Int(set.CraneOperating[i], "0")});
+    // A code the page never stores would compute as another crane state.
+    io.Within(set.IsCrane[i], 0, 1, 5, "クレーン");
+    io.Within(set.CraneOperating[i], 0, 1, 6, "クレーンの状態");
   }
 }
 

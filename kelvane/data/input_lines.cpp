@@ -6,6 +6,7 @@
 
 #include "kelvane/common/str_tool.h"
 #include "platform/basic_numbers.h"
+#include "platform/file_numbers.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -67,38 +68,32 @@ std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t
   return utf8.substr(begin, pos - begin);
 }
 
-bool IsFieldNumber(std::string_view field) {
-  const std::string_view text = Trimmed(field);
-  if (text.empty()) return true;
-  auto digitsOf = [&](std::size_t at, std::string_view set) {
-    std::size_t end = at;
-    while (end < text.size() && set.find(text[end]) != std::string_view::npos) ++end;
-    return end - at;
-  };
-  constexpr std::string_view kDecimal = "0123456789";
-  if (text[0] == '&' && text.size() > 2) {
-    const char radix = text[1];
-    if (radix == 'H' || radix == 'h') return digitsOf(2, "0123456789ABCDEFabcdef") == text.size() - 2;
-    if (radix == 'O' || radix == 'o') return digitsOf(2, "01234567") == text.size() - 2;
-    return false;
-  }
-  std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
-  std::size_t mantissa = digitsOf(at, kDecimal);
-  at += mantissa;
-  if (at < text.size() && text[at] == '.') {
-    const std::size_t fraction = digitsOf(at + 1, kDecimal);
-    mantissa += fraction;
-    at += 1 + fraction;
-  }
-  if (mantissa == 0) return false;
-  if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::size_t exponent = digitsOf(at, kDecimal);
-    if (exponent == 0) return false;
-    at += exponent;
-  }
-  return at == text.size();
+std::optional<double> FieldNumber(std::string_view field) {
+  if (Trimmed(field).empty()) return std::nullopt;
+  return platform::ReadFileNumber(field);
+}
+
+std::string_view RunOn(std::string_view rest) {
+  std::size_t end = 0;
+  while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t' && rest[end] != '$') ++end;
+  return rest.substr(0, end);
+}
+
+bool RunsOver(std::string_view field, std::string_view rest) {
+  const bool fieldEndsInText = !field.empty() && field.back() != ' ' && field.back() != '\t';
+  return fieldEndsInText && !RunOn(rest).empty();
+}
+
+std::string NotAnIntegerMessage(int lineNumber, std::string_view field) {
+  return "開こうとしているファイルは壊れています（" + std::to_string(lineNumber) + " 行目の " +
+         std::string(Trimmed(field)) + " は整数の欄に収まりません）。\r読み込みを中止しました";
+}
+
+std::string TextAfterFieldsMessage(int lineNumber, std::string_view what, std::string_view text) {
+  std::string place = std::to_string(lineNumber) + " 行目の";
+  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  return "開こうとしているファイルは壊れています（" + place + "最後の値の後ろに「" + std::string(Trimmed(text)) +
+         "」があります）。\r読み込みを中止しました";
 }
 
 std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field) {
@@ -106,6 +101,19 @@ std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNu
   if (!what.empty()) place += "「" + std::string(what) + "」の";
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値「" +
          std::string(Trimmed(field)) + "」が数値ではありません）。\r読み込みを中止しました";
+}
+
+std::string OutsideRangeMessage(int lineNumber, std::string_view what, int fieldNumber, int value, int lo, int hi) {
+  std::string place = std::to_string(lineNumber) + " 行目の";
+  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値 " +
+         std::to_string(value) + " が " + std::to_string(lo) + "～" + std::to_string(hi) +
+         " にありません）。\r読み込みを中止しました";
+}
+
+void SectionIo::Within(int value, int lo, int hi, int fieldNumber, std::string_view what) {
+  if (Writing() || !ok() || (value >= lo && value <= hi)) return;
+  Fail(OutsideRangeMessage(NextLineNumber() - 1, what, fieldNumber, value, lo, hi));
 }
 
 void FailAtTheEnd(SectionIo& io) {
@@ -369,6 +377,15 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
     }
     std::string_view text = CharSlice(rest, 0, static_cast<std::size_t>(f.width));
     rest.remove_prefix(text.size());
+    // A number wider than its field runs on into the next field's columns
+    // or the label: cut at the column it would read as another number
+    // ("-1e308" over 13 columns as -1e3). Every writer of the file leaves a
+    // blank before each field after the first and before the label.
+    if (RunsOver(text, rest)) {
+      Fail(TooWideMessage(NextLineNumber() - 1, LabelName(label), fieldNumber,
+                          std::string(text) + std::string(RunOn(rest))));
+      return;
+    }
     if (!f.kept) continue;
     if (Trimmed(text).empty()) {
       Fail(MissingValueMessage(NextLineNumber() - 1, LabelName(label), fieldNumber));
@@ -376,31 +393,35 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
     }
     // "2x.000" would read as 2 and "*****" as 0: a value that no writer
     // puts there, taken as another number the engineer never sees.
-    if (!IsFieldNumber(text)) {
+    const std::optional<double> number = FieldNumber(text);
+    if (!platform::HasOneNumberForm(text)) {
       Fail(NotANumberMessage(NextLineNumber() - 1, LabelName(label), fieldNumber, text));
       return;
     }
-    double value = platform::Val(text);
     // An exponent lets a field of 11 characters hold 1E+308, which no writer
     // of the file can write back and the calculation would carry as an
     // overflow: the number of a field is one its width holds written out.
-    if (!std::isfinite(value) || std::abs(value) >= FieldLimit(f.width)) {
+    if (!number || std::abs(*number) >= FieldLimit(f.width)) {
       Fail(TooWideMessage(NextLineNumber() - 1, LabelName(label), fieldNumber, text));
       return;
     }
+    const double value = *number;
     if (f.real) {
       *f.real = value;
-    } else if (auto integer = platform::CInt(value)) {
+    } else if (auto integer = platform::CInt(value); integer && *integer == value) {
       *f.integer = *integer;
     } else {
-      // No writer puts a number outside −32768..32767 into a 16-bit field: a
-      // count read as anything else would make rows, layers or loads vanish
-      // silently, so the file is damaged.
-      Fail("開こうとしているファイルは壊れています（" + std::to_string(NextLineNumber() - 1) + " 行目の " +
-           std::string(Trimmed(text)) + " は整数の欄に収まりません）。\r読み込みを中止しました");
+      // No writer puts a number outside −32768..32767, or one with a
+      // fraction, into a 16-bit field: a count read as anything else would
+      // make rows, layers or loads vanish silently, so the file is damaged.
+      Fail(NotAnIntegerMessage(NextLineNumber() - 1, text));
       return;
     }
   }
+  // After the last field only blanks or the label: "1.0x", "1.0   abc" or a
+  // value too many belong to a line of another layout.
+  const std::string_view after = Trimmed(rest);
+  if (!after.empty() && after.front() != '$') Fail(TextAfterFieldsMessage(NextLineNumber() - 1, LabelName(label), after));
 }
 
 // A section line in its place is what keeps the reader in step with the

@@ -91,6 +91,13 @@ class SectionIo {
   bool ok() const { return !failed_; }
   Status status() const { return failed_ ? Status(dravik::Fail(message_)) : Status(); }
 
+  // Reading: field `fieldNumber` (from 1) of the line just read, a count or
+  // a code named `what`, must lie within lo..hi; a value outside (a count of
+  // -3 or 14 where 12 is the most, a code of 7) would make loads vanish or
+  // compute as another code, so the file is refused as damaged. Writing:
+  // nothing (the writer refuses such values on its own).
+  void Within(int value, int lo, int hi, int fieldNumber, std::string_view what);
+
   // Number (from 1) of the line the next call writes or reads.
   virtual int NextLineNumber() const = 0;
 
@@ -203,14 +210,27 @@ void FailAtTheEnd(SectionIo& io);
 // (not bytes) like the column rule of the file; fewer at the end of the line.
 std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t count);
 
-// True when a field of a file holds one whole number, blanks around it
-// left out, or nothing but blanks (which every reader then refuses as a
-// value missing, unless the layout declares the field absent): an optional sign,
-// digits with at most one decimal point, and an exponent introduced by E or D
-// ("1.5E-05"); or a radix number &H or &O. Anything else ("2x.000", "12.5m",
-// "*****") is a damaged number, which the leading-number rule would read as
-// its first digits or as 0.
-bool IsFieldNumber(std::string_view field);
+// The number of a field of a file (platform::ReadFileNumber): one number,
+// blanks around it left out; nothing for a field of blanks (a value
+// missing), "2x.000", "12.5m", "*****" or "1E+400", which the leading-number
+// rule would read as its first digits, as 0 or as an overflow.
+std::optional<double> FieldNumber(std::string_view field);
+
+// True when the number of a field that ends in `field` runs on into `rest`,
+// the columns after it, without a blank between: the writer of the file put
+// a number wider than its field there.
+bool RunsOver(std::string_view field, std::string_view rest);
+// The text that runs on from the end of a field into `rest`, up to a blank
+// or a label's "$".
+std::string_view RunOn(std::string_view rest);
+
+// Message of a file whose line `lineNumber` holds `field`, a number with a
+// fraction or outside −32768..32767, where a 16-bit count or code belongs.
+std::string NotAnIntegerMessage(int lineNumber, std::string_view field);
+
+// Message of a file whose line `lineNumber` holds `text` after its last
+// field, where only blanks or the label may follow.
+std::string TextAfterFieldsMessage(int lineNumber, std::string_view what, std::string_view text);
 
 // Message of a file whose line `lineNumber` holds in field `fieldNumber`
 // (from 1) the text `field`, which is no number; `what` names the field
@@ -229,6 +249,10 @@ std::string MissingValueMessage(int lineNumber, std::string_view what, int field
 // Message of a file whose line `lineNumber` holds `found` where the layout
 // puts the section line `keyword`.
 std::string MisplacedSectionMessage(int lineNumber, std::string_view keyword, std::string_view found);
+
+// Message of a file whose line `lineNumber` holds in field `fieldNumber` the
+// count or code `value` named `what`, outside lo..hi.
+std::string OutsideRangeMessage(int lineNumber, std::string_view what, int fieldNumber, int value, int lo, int hi);
 
 // Message of a file that goes on after its last section at line `lineNumber`.
 std::string BeyondTheEndMessage(int lineNumber);

@@ -18,31 +18,35 @@ namespace {
 void FileLines(SectionIo& io, MovingLoad& m) {
   io.Text(m.Name);
   io.Fields({Int(m.SlabUse, "0"), Int(m.BeamUse, "0")});
+  io.Within(m.SlabUse, 0, 1, 1, "床版で使用");
+  io.Within(m.BeamUse, 0, 1, 2, "梁で使用");
   io.Fields({Int(m.Series, "0"), Real(m.RatedLoad, "##0.000")});
+  io.Within(m.Series, 0, 3, 1, "種類");
   io.Fields({Real(m.TotalWidth, "##0.000"), Real(m.TotalLength, "##0.000"), Int(m.Condition, "0")});
+  io.Within(m.Condition, 0, 1, 3, "状態");
 
-  // The reader consumes as many lines as a count says, so the lines after
-  // them stay in step; a patch or load beyond the record's arrays is read
-  // into a scratch slot and dropped, and the count is held at the limit.
+  // Counts as the writer writes them: a count outside them refuses the
+  // file, since the loads past the record or before its first element
+  // would be lost. The slots guard the arrays all the same.
   double scratch = 0.0;
   auto slot = [&scratch](auto& array, int index) -> double& {
     return index < static_cast<int>(array.size()) ? array[static_cast<std::size_t>(index)] : scratch;
   };
 
   io.Fields({Int(m.PatchCount, "#0")});
+  io.Within(m.PatchCount, 0, kMaxPatches, 1, "接地面の数");
   const int patches = m.PatchCount;
   for (int j = 1; j <= patches && io.ok(); ++j)
     io.Fields({Real(slot(m.PatchX, j), "##0.000"), Real(slot(m.PatchY, j), "##0.000"),
                Real(slot(m.PatchWidthX, j), "##0.000"), Real(slot(m.PatchWidthY, j), "##0.000"),
                Real(slot(m.PatchLoad, j), "##0.000")});
-  if (io.Reading()) m.PatchCount = static_cast<std::int16_t>(std::clamp(patches, 0, kMaxPatches));
 
   for (LoadLine& line : m.Lines) {
     io.Fields({Int(line.Count, "#0")});
+    io.Within(line.Count, 0, kMaxLoadLinePoints, 1, "荷重の数");
     const int points = line.Count;
     for (int p = 1; p <= points && io.ok(); ++p)
       io.Fields({Real(slot(line.Position, p), "##0.000"), Real(slot(line.Load, p), "##0.000")});
-    if (io.Reading()) line.Count = static_cast<std::int16_t>(std::clamp(points, 0, kMaxLoadLinePoints));
   }
 }
 

@@ -1,17 +1,38 @@
 #include "kelvane/data/pile_catalogue.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "kelvane/data/input_lines.h"
 #include "platform/basic_numbers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
 namespace {
 
-double FieldAt(const std::string& line, std::size_t column) {
-  return platform::Val(CharSlice(line, column - 1, 11));
+// The number of the 11 columns from `column` (from 1) of line `lineNumber`:
+// one number, not run on into the columns after it; with `last`, nothing
+// but blanks or a label follows.
+Result<double> FieldAt(const std::string& name, const std::string& line, int lineNumber, std::size_t column,
+                       bool last) {
+  const std::string_view text = CharSlice(line, column - 1, 11);
+  const std::string_view rest = CharSlice(line, column + 10, std::string_view::npos);
+  const int fieldNumber = static_cast<int>(column / 11) + 1;
+  if (RunsOver(text, rest))
+    return Fail(TooWideMessage(lineNumber, name, fieldNumber, std::string(text) + std::string(RunOn(rest))));
+  if (text.find_first_not_of(" \t") == std::string_view::npos)
+    return Fail(MissingValueMessage(lineNumber, name, fieldNumber));
+  if (!platform::HasOneNumberForm(text)) return Fail(NotANumberMessage(lineNumber, name, fieldNumber, text));
+  const std::optional<double> value = FieldNumber(text);
+  if (!value || std::abs(*value) >= 1e11) return Fail(TooWideMessage(lineNumber, name, fieldNumber, text));
+  if (last) {
+    const std::size_t after = rest.find_first_not_of(" \t");
+    if (after != std::string_view::npos && rest[after] != '$')
+      return Fail(TextAfterFieldsMessage(lineNumber, name, rest));
+  }
+  return *value;
 }
 
 }  // namespace
@@ -32,8 +53,10 @@ Result<PileCatalogue> ReadPileCatalogue(const std::filesystem::path& path) {
   PileCatalogue catalogue;
   const std::string* line = nextLine();
   if (!line) return endsEarly();
-  auto last = platform::CInt(platform::Val(*line));
-  if (!last) return Fail(name + " の1行目が杭径の数として読めません");
+  auto count = FieldAt(name, *line, 1, 1, true);
+  if (!count) return Fail(count.error());
+  auto last = platform::CInt(*count);
+  if (!last || *last != *count || *last < 0) return Fail(name + " の1行目が杭径の数として読めません");
   if (*last >= kPileCatalogueGroups)
     return Fail(name + " の杭径は " + std::to_string(kPileCatalogueGroups) + " 種類までです");
   catalogue.LastGroup = *last;
@@ -41,9 +64,14 @@ Result<PileCatalogue> ReadPileCatalogue(const std::filesystem::path& path) {
   for (int g = 0; g <= catalogue.LastGroup; ++g) {
     PileCatalogueGroup& group = catalogue.Groups[static_cast<std::size_t>(g)];
     if (!(line = nextLine())) return endsEarly();
-    group.Diameter = FieldAt(*line, 1);
-    auto rows = platform::CInt(FieldAt(*line, 12));
-    if (!rows || *rows < 0)
+    const int lineNumber = static_cast<int>(next);
+    auto diameter = FieldAt(name, *line, lineNumber, 1, false);
+    if (!diameter) return Fail(diameter.error());
+    group.Diameter = *diameter;
+    auto rowCount = FieldAt(name, *line, lineNumber, 12, true);
+    if (!rowCount) return Fail(rowCount.error());
+    auto rows = platform::CInt(*rowCount);
+    if (!rows || *rows != *rowCount || *rows < 0)
       return Fail(name + " の " + std::to_string(next) + " 行目の行数が正しくありません");
     group.RowCount = *rows;
     // A count the file has no lines for ends it early, before anything is
@@ -61,11 +89,13 @@ Result<PileCatalogue> ReadPileCatalogue(const std::filesystem::path& path) {
     group.Prop4.assign(size, 0.0);
     for (std::size_t r = 0; r < static_cast<std::size_t>(group.RowCount); ++r) {
       if (!(line = nextLine())) return endsEarly();
-      group.Thickness[r] = FieldAt(*line, 1);
-      group.Prop1[r] = FieldAt(*line, 12);
-      group.Prop2[r] = FieldAt(*line, 23);
-      group.Prop3[r] = FieldAt(*line, 34);
-      group.Prop4[r] = FieldAt(*line, 45);
+      const int rowLine = static_cast<int>(next);
+      double* targets[] = {&group.Thickness[r], &group.Prop1[r], &group.Prop2[r], &group.Prop3[r], &group.Prop4[r]};
+      for (std::size_t k = 0; k < 5; ++k) {
+        auto value = FieldAt(name, *line, rowLine, 1 + 11 * k, k == 4);
+        if (!value) return Fail(value.error());
+        *targets[k] = *value;
+      }
     }
   }
   return catalogue;

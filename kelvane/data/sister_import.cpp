@@ -14,35 +14,52 @@
 #include "kelvane/data/input_snapshot.h"
 #include "kelvane/data/pile_layout.h"
 #include "kelvane/data/sister_import_lines.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
 
 namespace qnb {
 
-double Line::Checked(std::string_view field, int n, std::string_view what, int width) const {
-  if (!file_) return platform::Val(field);
+double Line::Checked(std::string_view field, std::string_view rest, int n, std::string_view what, int width) const {
+  if (!file_) return FieldNumber(field).value_or(0.0);
+  // A number wider than its field runs on into the next field's columns: cut
+  // at the column it would read as another number (1 000 as 1).
+  if (RunsOver(field, rest)) {
+    file_->RefuseTooWide(number_, what, n, std::string(field) + std::string(RunOn(rest)));
+    return 0.0;
+  }
   // A field read as 0 because it is blank or cut off by the end of its line
   // would import a value the sister file never held.
   if (field.find_first_not_of(" \t") == std::string_view::npos) {
     file_->RefuseMissing(number_, what, n);
     return 0.0;
   }
-  if (!IsFieldNumber(field)) {
+  if (!platform::HasOneNumberForm(field)) {
     file_->RefuseNotANumber(number_, what, n, field);
     return 0.0;
   }
   // The sister program writes its numbers out in their fields: "1E+308"
   // fits the columns but is no value it writes, and would reach the
   // calculation as an overflow.
-  const double value = platform::Val(field);
+  const std::optional<double> value = FieldNumber(field);
   double limit = 1.0;
   for (int k = 0; k < width; ++k) limit *= 10.0;
-  if (!std::isfinite(value) || std::abs(value) >= limit) {
+  if (!value || std::abs(*value) >= limit) {
     file_->RefuseTooWide(number_, what, n, field);
     return 0.0;
   }
-  return value;
+  return *value;
+}
+
+void Line::Whole(int n, std::int16_t& target) const {
+  const double value = Real(n);
+  if (!file_ || !file_->ok()) return;
+  if (auto v = platform::CInt(value); v && *v == value) {
+    target = *v;
+  } else {
+    file_->RefuseNotAnInteger(number_, FieldText(n));
+  }
 }
 
 std::string_view Line::FieldText(int n) const {
@@ -62,14 +79,20 @@ void Lines::NextCount(std::int16_t& target, std::string_view what) {
   const Line line = Next();
   if (!ok()) return;
   if (!line.HoldsNumber(1)) return Refuse(what, "が数値ではありません");
-  auto value = platform::CInt(line.Real(1));
-  if (!value) {
+  const double count = line.Real(1);
+  if (!ok()) return;
+  auto value = platform::CInt(count);
+  if (!value || *value != count) {
     std::string fault = " ";
     fault += line.FieldText(1);
     fault += " は扱える範囲を超えています";
     return Refuse(what, fault);
   }
   target = *value;
+}
+
+void Lines::RefuseNotAnInteger(int number, std::string_view field) {
+  if (refusal_.empty()) refusal_ = NotAnIntegerMessage(number, field);
 }
 
 void Lines::RefuseNotANumber(int number, std::string_view what, int n, std::string_view field) {

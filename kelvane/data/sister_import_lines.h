@@ -20,6 +20,7 @@
 #include "kelvane/data/input_lines.h"
 #include "kelvane/data/sister_import.h"
 #include "platform/basic_numbers.h"
+#include "platform/file_numbers.h"
 
 namespace dravik::kelvane::qnb {
 
@@ -33,31 +34,37 @@ class Line {
       : text_(text), file_(file), number_(number) {}
 
   // Field n (from 1) as a double.
-  double Real(int n) const { return Checked(Field(n), n, {}, 11); }
+  double Real(int n) const { return Checked(Field(n), After(11 * n), n, {}, 11); }
   // Field n as a double, or 0 when the line ends before the field begins:
   // for a field the sister program leaves off the end of its line.
   double RealOrAbsent(int n) const { return Field(n).empty() ? 0.0 : Real(n); }
   // The field of columns 1–15.
-  double WideReal() const { return Checked(CharSlice(text_, 0, 15), 1, {}, 15); }
-  // Field n into a 16-bit target; out of range leaves the target.
-  void Whole(int n, std::int16_t& target) const {
-    if (auto v = platform::CInt(Real(n))) target = *v;
-  }
+  double WideReal() const { return Checked(CharSlice(text_, 0, 15), After(15), 1, {}, 15); }
+  // Field n into a 16-bit target; a number with a fraction or outside
+  // −32768..32767 refuses the file: stored rounded or not at all it would
+  // be a code or count the sister file never held.
+  void Whole(int n, std::int16_t& target) const;
   // The whole line as one number, for the version line.
   void WholeLine(std::int16_t& target) const {
-    if (auto v = platform::CInt(Checked(text_, 1, "バージョン番号", 11))) target = *v;
+    if (auto v = platform::CInt(Checked(text_, {}, 1, "バージョン番号", 11))) target = *v;
   }
   std::string_view Text() const { return text_; }
-  // True when field n holds one number (IsFieldNumber), not nothing.
-  bool HoldsNumber(int n) const { return !FieldText(n).empty() && IsFieldNumber(Field(n)); }
+  // True when field n holds the form of one number (platform::
+  // HasOneNumberForm), not nothing; its size is Real's to judge.
+  bool HoldsNumber(int n) const { return !FieldText(n).empty() && platform::HasOneNumberForm(Field(n)); }
   // Field n as it stands, without the blanks around it.
   std::string_view FieldText(int n) const;
 
  private:
   std::string_view Field(int n) const { return CharSlice(text_, static_cast<std::size_t>(11 * (n - 1)), 11); }
-  // The number of a field `width` characters wide; a field that holds none
+  // The columns of the line from `column` (from 0) on.
+  std::string_view After(int column) const {
+    return CharSlice(text_, static_cast<std::size_t>(column), std::string_view::npos);
+  }
+  // The number of a field `width` characters wide, `rest` the columns after
+  // it; a field that holds none, or whose number runs on into `rest`,
   // refuses the file.
-  double Checked(std::string_view field, int n, std::string_view what, int width) const;
+  double Checked(std::string_view field, std::string_view rest, int n, std::string_view what, int width) const;
   std::string_view text_;
   Lines* file_;
   int number_;
@@ -99,6 +106,9 @@ class Lines {
   void RefuseNotANumber(int number, std::string_view what, int n, std::string_view field);
   // The refusal of field n of line `number`, which holds nothing.
   void RefuseMissing(int number, std::string_view what, int n);
+  // The refusal of line `number`, whose `field` holds a number with a
+  // fraction or outside −32768..32767 where a code or count belongs.
+  void RefuseNotAnInteger(int number, std::string_view field);
   // The refusal of field n of line `number`, whose number is wider than the
   // field holds written out.
   void RefuseTooWide(int number, std::string_view what, int n, std::string_view field);

@@ -10,6 +10,7 @@
 #include "kelvane/resultfiles/beam_check_layouts_1_9.h"
 #include "kelvane/resultfiles/list_items.h"
 #include "platform/basic_numbers.h"
+#include "platform/file_numbers.h"
 #include "platform/file_names.h"
 #include "platform/text_file.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 constexpr const char* kRunModeFileName = "PNT_FLG";
 
-// The run mode the frame analysis left: the first item of PNT_FLG as a
-// number, rounded (text that is not a number is 0).
+// The run mode the frame analysis left: the first item of PNT_FLG, a whole
+// number; the line holds nothing else.
 Result<std::int16_t> ReadRunMode(const fs::path& programFolder) {
   const fs::path path = programFolder / kRunModeFileName;
   auto lines = platform::ReadTextLinesUtf8(path);
@@ -30,7 +31,11 @@ Result<std::int16_t> ReadRunMode(const fs::path& programFolder) {
   if (lines->empty()) return Fail(path.string() + " is empty: no calculation has written it");
   auto items = SplitListItems(lines->front());
   const std::string first = items && !items->empty() ? items->front().text : std::string();
-  auto mode = platform::CInt(platform::Val(first));
+  if (items && items->size() > 1)
+    return Fail(path.string() + " line 1: \"" + (*items)[1].text + "\" follows the run mode");
+  const std::optional<int> number = platform::ReadFileInteger(first);
+  if (!number) return Fail(path.string() + " line 1: run mode: " + platform::WhyNotFileNumber(first, true));
+  auto mode = platform::CInt(*number);
   if (!mode) return Fail(path.string() + ": run mode \"" + first + "\" out of range");
   return *mode;
 }

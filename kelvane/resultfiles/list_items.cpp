@@ -133,12 +133,9 @@ std::optional<double> ParseListReal(std::string_view text) {
   if (!((first >= '0' && first <= '9') || first == '.')) return std::nullopt;
   double value = 0.0;
   if (std::size_t at = 0; ReadPlainDecimal(text, at, value) && at == text.size()) return value;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   // "1E+308" is a number, but none that a program writes into a check file:
   // the values the run files may hold are below 1E+15.
-  if (ec != std::errc() || end != text.data() + text.size() || !platform::IsFileNumber(value))
-    return std::nullopt;
-  return value;
+  return platform::ReadFileNumber(text);
 }
 
 bool ReadPlainItems(std::string_view line, double* values, std::size_t count) {
@@ -160,7 +157,8 @@ bool ReadPlainItems(std::string_view line, double* values, std::size_t count) {
 
 std::optional<std::int16_t> ParseListInt16(std::string_view text) {
   const auto value = ParseListReal(text);
-  if (!value) return std::nullopt;
+  // A count or code is a whole number ("3", "3.000"): "2.5" is none.
+  if (!value || *value != std::trunc(*value)) return std::nullopt;
   const auto integer = platform::CInt(*value);
   if (!integer) return std::nullopt;
   return *integer;
@@ -204,6 +202,7 @@ void ListLineReader::NoteError(std::size_t lineNumber, std::string message) {
 
 
 bool ListLineReader::TakePlain(double number, std::int16_t& value) {
+  if (number != std::trunc(number)) return false;
   const auto integer = platform::CInt(number);
   if (!integer) return false;
   value = *integer;

@@ -64,8 +64,7 @@ bool SplitListItems(std::string_view line, std::vector<ListItemView>& items);
 // and with an optional sign; the whole item must be the number, and one the
 // run files may hold ("1E+308" is not).
 std::optional<double> ParseListReal(std::string_view text);
-// An integer item: the number rounded to the nearest integer (halves to even)
-// and within the 16-bit range.
+// An integer item: a whole number ("3", "3.000") within the 16-bit range.
 std::optional<std::int16_t> ParseListInt16(std::string_view text);
 
 // A line of `count` items that are all plain decimals of at most 15 digits

@@ -6,6 +6,7 @@
 
 #include "kelvane/common/str_tool.h"
 #include "platform/basic_numbers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
@@ -22,12 +23,22 @@ Result<std::string> PatternField(std::int16_t value, std::string_view pattern) {
   return FormatRight(value, pattern, kFieldWidth);
 }
 
-// The leading number of characters [first, first + count) of a line, taken to
-// the nearest 16-bit integer; a line too short for the piece reads as 0.
-Result<std::int16_t> NumberAt(const std::string& line, std::size_t first, std::size_t count) {
+// The whole number of characters [first, first + count) of line `lineNumber`
+// (from 1), a 16-bit flag or index; `last`: nothing but blanks may follow.
+Result<std::int16_t> NumberAt(const std::string& line, int lineNumber, std::size_t first, std::size_t count,
+                              bool last) {
   std::string_view piece;
   if (first < line.size()) piece = std::string_view(line).substr(first, count);
-  return platform::CInt(platform::Val(piece));
+  const std::string place = "line " + std::to_string(lineNumber) + " field " + std::to_string(first / count + 1) + ": ";
+  const std::optional<int> value = platform::ReadFileInteger(piece);
+  if (!value) return Fail(place + platform::WhyNotFileNumber(piece, true));
+  // A number wider than its field runs on into the next one.
+  const std::string_view after = first + count < line.size() ? std::string_view(line).substr(first + count) : "";
+  if (!piece.empty() && piece.back() != ' ' && !after.empty() && after.front() != ' ')
+    return Fail(place + "the number runs on past its " + std::to_string(count) + " columns");
+  if (last && after.find_first_not_of(" \t") != std::string_view::npos)
+    return Fail(place + "\"" + std::string(after) + "\" follows the last field of the line");
+  return platform::CInt(*value);
 }
 
 }  // namespace
@@ -54,9 +65,9 @@ Result<std::vector<std::string>> CalcFlagLines(RunStatus status, const CalcFlagV
 
 Result<CalcFlagValues> ParseCalcFlagLines(const std::vector<std::string>& lines) {
   if (lines.size() < 4) return Fail("only " + std::to_string(lines.size()) + " of 4 lines");
-  auto direction = NumberAt(lines[2], 0, kFieldWidth);
-  auto method = NumberAt(lines[2], kFieldWidth, kFieldWidth);
-  auto beamLine = NumberAt(lines[3], 0, kFieldWidth);
+  auto direction = NumberAt(lines[2], 3, 0, kFieldWidth, false);
+  auto method = NumberAt(lines[2], 3, kFieldWidth, kFieldWidth, true);
+  auto beamLine = NumberAt(lines[3], 4, 0, kFieldWidth, true);
   for (const auto* number : {&direction, &method, &beamLine})
     if (!*number) return Fail(number->error());
   return CalcFlagValues{lines[1], *direction, *method, *beamLine};
@@ -134,7 +145,9 @@ Result<std::int16_t> ReadSlabResult(const fs::path& programFolder) {
   auto lines = platform::ReadTextLinesUtf8(path);
   if (!lines) return Fail(lines.error());
   if (lines->empty()) return Fail(path.string() + " is empty");
-  auto value = platform::CInt(platform::Val(lines->front()));
+  const std::optional<int> number = platform::ReadFileInteger(lines->front());
+  if (!number) return Fail(path.string() + " line 1: " + platform::WhyNotFileNumber(lines->front(), true));
+  auto value = platform::CInt(*number);
   if (!value) return Fail(path.string() + ": " + value.error());
   return *value;
 }

@@ -1,5 +1,6 @@
 #include "kelvane/runcontrol/startup_files.h"
 
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
@@ -15,29 +16,12 @@ Result<std::string> ReadWholeText(const std::filesystem::path& path) {
   return text;
 }
 
-// The item's first five characters (the whole item when shorter) as an
-// integer: blanks around it allowed, nothing else.
+// The item as one whole number of 16 bits (platform::ReadFileInteger):
+// "123456" is no flag cut to its first five characters, "1x" none read as 1.
 bool ParseFlag(std::string_view item, std::int16_t& flag) {
-  std::size_t end = 0;
-  for (std::size_t chars = 0; end < item.size() && chars < 5; ++chars) {
-    ++end;
-    while (end < item.size() && (static_cast<unsigned char>(item[end]) & 0xC0) == 0x80) ++end;
-  }
-  std::string_view text = item.substr(0, end);
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return false;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');  // at most five characters: no overflow
-  }
-  flag = static_cast<std::int16_t>(negative ? -value : value);
+  const std::optional<int> value = platform::ReadFileInteger(item);
+  if (!value || *value < -32768 || *value > 32767) return false;
+  flag = static_cast<std::int16_t>(*value);
   return true;
 }
 

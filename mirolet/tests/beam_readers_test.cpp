@@ -347,6 +347,34 @@ TEST(ExtendedLayoutTest, RefusesAnItemThatIsNotOneNumber) {
   }
 }
 
+// The bar-layer count of either face (lines 5 and 6) is 0 to 3: the bar
+// tables have three layer rows, and a count of -3 or 2147483647 would print
+// another table than the frame analysis checked.
+TEST(ExtendedLayoutTest, RefusesABarLayerCountOutsideZeroToThree) {
+  const struct {
+    std::size_t index;
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {4, "-3,4,0,0", "DATA/X.HTk line 5: the number of bar layers -3 is outside 0 to 3"},
+      {5, "4,4,0,0", "DATA/X.HTk line 6: the number of bar layers 4 is outside 0 to 3"},
+      {4, "2147483647,4,0,0", "DATA/X.HTk line 5: the number of bar layers 2147483647 is outside 0 to 3"},
+      {4, "2.5,4,0,0", "DATA/X.HTk line 5: item 1: \"2.5\" is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    auto lines = ExtendedFile(false, "22,19,0", "");
+    lines[c.index] = c.line;
+    testing::WriteLines(folder / "DATA" / "X.HTk", lines);
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), false, r);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+  }
+}
+
 TEST(ExtendedLayoutTest, RefusesABeamLineCountOtherThanTheGridsAnOverflowAndALayoutAboveNineAfterANormalRun) {
   {
     RunTestFolder folder;

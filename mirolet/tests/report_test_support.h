@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "mirolet/report_readers.h"
 #include "platform/text_file.h"
 
@@ -27,14 +28,14 @@ inline ReportRunKeys RunKeysOf(const std::filesystem::path& folder) {
   keys.DataName = (*cal)[1];
   std::string line = (*cal)[2], token;
   batch::NextCsvToken(line, token);
-  keys.CalDirection = batch::Atoi(token);
+  keys.CalDirection = platform::ReadFileInteger(token).value_or(-1);
   batch::NextCsvToken(line, token);
-  keys.CalDesignMethod = batch::Atoi(token);
+  keys.CalDesignMethod = platform::ReadFileInteger(token).value_or(-1);
   line = (*cal)[3];
   batch::NextCsvToken(line, token);
-  keys.CalFrame = batch::Atoi(token);
+  keys.CalFrame = platform::ReadFileInteger(token).value_or(-1);
   auto pnt = platform::ReadTextLinesBytes(folder / "PNT_FLG");
-  if (pnt && !pnt->empty()) keys.PrintFlag = batch::Atoi((*pnt)[0]);
+  if (pnt && !pnt->empty()) keys.PrintFlag = platform::ReadFileInteger((*pnt)[0]).value_or(-1);
   return keys;
 }
 

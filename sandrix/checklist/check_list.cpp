@@ -126,7 +126,7 @@ Status CDataBuilderDoc::WriteCheckListPrintData() {
   std::vector<std::vector<std::string>> pages;
   std::size_t next = 0;
   for (const std::string& countLine : *counts) {
-    const int count = batch::Atoi(countLine);
+    const int count = platform::ReadFileInteger(countLine).value_or(-1);
     if (count < 0 || next + 1 + static_cast<std::size_t>(count) > text->size()) {
       return Fail("CHKCNT.TMP does not fit CHKLIST.TMP");
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 #include "sandrix/records/builder_doc.h"
 #include "sandrix/input/text_fields.h"
@@ -12,18 +13,19 @@
 namespace dravik::sandrix {
 namespace {
 
-// The number that starts at `column` of `text`, 0 when the text is shorter.
-int NumberAt(const std::string& text, std::size_t column) {
-  return column < text.size() ? batch::Atoi(text.substr(column)) : 0;
-}
-
-// "yy/mm/dd" or "hh:nn:ss": the three numbers at columns 0, 3 and 6.
-void ReadTimeDateLine(platform::TextInFile& in, int* numbers) {
+// "yy/mm/dd" or "hh:nn:ss". A file or line that is not there gives 0s: the
+// header is then printed empty. A line that is there holds its three
+// numbers and their separators, and nothing else.
+Status ReadTimeDateLine(platform::TextInFile& in, int lineNumber, char separator, int* numbers) {
   std::string line;
-  if (in.IsOpen()) ReadTextLine(in, line, 39);
-  numbers[0] = NumberAt(line.substr(0, 3), 0);
-  numbers[1] = NumberAt(line.substr(0, 6), 3);
-  numbers[2] = NumberAt(line, 6);
+  if (!in.IsOpen() || !ReadTextLine(in, line, 39)) {
+    numbers[0] = numbers[1] = numbers[2] = 0;
+    return {};
+  }
+  const Result<std::array<int, 3>> read = batch::TimeDateNumbers(line, lineNumber, separator);
+  if (!read) return Fail(read.error());
+  for (std::size_t k = 0; k < 3; ++k) numbers[k] = (*read)[k];
+  return {};
 }
 
 }  // namespace
@@ -35,8 +37,12 @@ Status CDataBuilderDoc::ReadBuilderCalcFlags() {
   batch::ReadDataLine(line, in);
   std::string token;
   batch::NextCsvToken(line, token);
-  if (!batch::FileNumber(token)) return Fail(batch::NotAFileNumber("CAL_FLG", in.LineNumber(), 1, token));
-  RunFlag = batch::Atoi(token);
+  const std::optional<int> runFlag = platform::ReadFileInteger(token);
+  if (!runFlag) return Fail(batch::NotOneFileNumber("CAL_FLG", in.LineNumber(), 1, token, true));
+  if (auto fault = batch::TextAfterLastField(line, 1)) {
+    return Fail(batch::TextAfterLastFieldMessage("CAL_FLG", in.LineNumber(), fault->Field, fault->Token));
+  }
+  RunFlag = *runFlag;
   // The data name is the whole line as written, whatever it begins with.
   ReadTextLine(in, DataName, 127);
   return {};
@@ -51,9 +57,8 @@ Status CDataBuilderDoc::ReadCheckListHeader() {
     if (in.IsOpen()) ReadTextLine(in, CheckListTitle, 63);
   }
   platform::TextInFile in(FolderFile("TIMEDATE"));
-  ReadTimeDateLine(in, &CheckListDate[0]);
-  ReadTimeDateLine(in, &CheckListDate[3]);
-  return {};
+  if (Status s = ReadTimeDateLine(in, 1, '/', &CheckListDate[0]); !s) return s;
+  return ReadTimeDateLine(in, 2, ':', &CheckListDate[3]);
 }
 
 }  // namespace dravik::sandrix

@@ -1,20 +1,27 @@
 #include "sandrix/input/control_file_cursor.h"
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "sandrix/input/text_fields.h"
 
 namespace dravik::sandrix {
 
 void ControlFileCursor::LeaveLine() {
-  if (auto fault = batch::UnreadNumberFault(line_, field_)) NotANumber(fault->Field, fault->Token);
+  // Nothing but the line's label may follow its last value: "1.0   abc" or a
+  // value too many is a line of another layout.
+  if (auto fault = batch::TextAfterLastField(line_, field_); fault && !failed_) {
+    failed_ = true;
+    message_ = batch::TextAfterLastFieldMessage("QDM_WIN.CAL", in_.LineNumber(), fault->Field, fault->Token);
+    if (!section_.empty()) message_ += " (" + section_ + ")";
+  }
   line_.clear();
   field_ = 0;
 }
 
-void ControlFileCursor::NotANumber(int field, const std::string& token) {
+void ControlFileCursor::NotANumber(int field, const std::string& token, bool integer) {
   if (failed_) return;
   failed_ = true;
-  message_ = batch::NotOneFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token);
+  message_ = batch::NotOneFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token, integer);
   if (!section_.empty()) message_ += " (" + section_ + ")";
 }
 
@@ -40,12 +47,19 @@ std::optional<double> ControlFileCursor::NextNumber() {
   ++field_;
   // A value missing from a row (a short row, or a "$" among its values)
   // would read as 0, and "12x" as 12: the row would mean another pier.
-  std::optional<double> value = batch::OneFileNumber(token_);
-  if (!value) NotANumber(field_, token_);
+  std::optional<double> value = platform::ReadFileNumber(token_);
+  if (!value) NotANumber(field_, token_, false);
   return value;
 }
 
-int ControlFileCursor::Int() { return NextNumber() ? batch::Atoi(token_) : 0; }
+int ControlFileCursor::Int() {
+  batch::NextCsvToken(line_, token_);
+  ++field_;
+  // A count or a code is a whole number: "2.5" is no count the writer puts.
+  std::optional<int> value = platform::ReadFileInteger(token_);
+  if (!value) NotANumber(field_, token_, true);
+  return value.value_or(0);
+}
 
 double ControlFileCursor::Real() { return NextNumber().value_or(0.0); }
 

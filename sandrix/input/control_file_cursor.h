@@ -21,15 +21,16 @@ class ControlFileCursor {
   void Section(std::string name) { section_ = std::move(name); }
 
   // The next data line. A missing line is a fault (the file ends early) and
-  // reads as an empty line, whose values are 0. A field of the line left
-  // that was not read must still be a number (or text, or a "$" comment).
+  // reads as an empty line, whose values are 0. The line before must hold
+  // nothing after the last field read but blanks and its "$" label.
   void NextLine();
   // The next line as it stands, cut to `maxBytes` bytes of CP932.
   void NextTextLine(std::string& text, std::size_t maxBytes);
 
   // The next token of the current line. A token that is not one number of
   // the size the files hold (missing from the line, "$", "abc", "12x",
-  // "inf", "1e308") is a fault naming its line and field, and reads as 0.
+  // "inf", "1e308"; for Int, "2.5") is a fault naming its line and field,
+  // and reads as 0.
   int Int();
   double Real();
   void Skip();
@@ -56,12 +57,12 @@ class ControlFileCursor {
   Status status() const;
 
  private:
-  // The next token read as a number (FileNumber's reading); nothing, and a
-  // fault, when it is not one the files may hold.
+  // The next token read as a number (platform::ReadFileNumber); nothing, and
+  // a fault, when it is not one the files may hold.
   std::optional<double> NextNumber();
   // Checks the fields of the current line that were not read.
   void LeaveLine();
-  void NotANumber(int field, const std::string& token);
+  void NotANumber(int field, const std::string& token, bool integer);
 
   platform::TextInFile& in_;
   std::string line_;

@@ -45,6 +45,12 @@ void ReadLoadCase(ControlFileCursor& cur, CLoadCaseLoads& lc, int caseIndex) {
     load.M = cur.Real();
     load.CraneFlag = cur.Int();
     load.CraneState = cur.Int();
+    // A code the desktop program never writes would compute as another
+    // crane state.
+    if (!cur.Within(load.CraneFlag, 0, 1, "the crane flag of a concentrated load of load case " + std::to_string(caseIndex)) ||
+        !cur.Within(load.CraneState, 0, 1, "the crane state of a concentrated load of load case " + std::to_string(caseIndex))) {
+      return;
+    }
     // A crane at rest passes no horizontal force and no moment.
     if (load.CraneFlag != 0 && load.CraneState == 0) {
       load.H = 0.0;

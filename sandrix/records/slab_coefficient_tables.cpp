@@ -3,14 +3,16 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::sandrix {
 namespace {
 
 // The data lines of one table file and the numbers on them. A token that is
-// not a finite number of the size the files hold is damage: the first is
-// kept, named with its line and field, and reads as 0.
+// not one number of the size the files hold, or text after the last field of
+// a line, is damage: the first is kept, named with its line and field, and
+// reads as 0.
 class TableReader {
  public:
   explicit TableReader(const char* file) : file_(file) {}
@@ -20,18 +22,27 @@ class TableReader {
   // it was, so it is emptied first (a line that was read always holds at
   // least one byte).
   bool NextLine() {
-    // A field not taken must still be a number.
-    if (auto fault = batch::UnreadNumberFault(line_, field_); fault && fault_.empty()) {
-      fault_ = batch::NotAFileNumber(file_, in_.LineNumber(), fault->Field, fault->Token);
+    if (auto fault = batch::TextAfterLastField(line_, field_); fault && fault_.empty()) {
+      fault_ = batch::TextAfterLastFieldMessage(file_, in_.LineNumber(), fault->Field, fault->Token);
     }
     line_.clear();
     field_ = 0;
     batch::ReadDataLine(line_, in_);
     return !line_.empty();
   }
-  void Skip() { Token(); }
-  double Real() { return NumberToken() ? batch::Atof(token_) : 0.0; }
-  int Int() { return NumberToken() ? batch::Atoi(token_) : 0; }
+  void Skip() { Real(); }
+  double Real() {
+    Token();
+    if (const std::optional<double> value = platform::ReadFileNumber(token_)) return *value;
+    NotANumber(false);
+    return 0.0;
+  }
+  int Int() {
+    Token();
+    if (const std::optional<int> value = platform::ReadFileInteger(token_)) return *value;
+    NotANumber(true);
+    return 0;
+  }
   Status status() const {
     if (!fault_.empty()) return Fail(fault_);
     return {};
@@ -42,11 +53,8 @@ class TableReader {
     batch::NextCsvToken(line_, token_);
     ++field_;
   }
-  bool NumberToken() {
-    Token();
-    if (batch::FileNumber(token_)) return true;
-    if (fault_.empty()) fault_ = batch::NotAFileNumber(file_, in_.LineNumber(), field_, token_);
-    return false;
+  void NotANumber(bool integer) {
+    if (fault_.empty()) fault_ = batch::NotOneFileNumber(file_, in_.LineNumber(), field_, token_, integer);
   }
 
   const char* file_;

@@ -376,8 +376,9 @@ bool StirrupStressLineFollows(const std::string& printedShearLine) {
     item = rest.substr(0, comma);
     rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
   }
-  const double ratio = batch::Atof(items[2]);
-  const double bar = batch::Atof(items[3]);
+  // The items of a line this program printed: a number, or empty for none.
+  const double ratio = platform::ReadFileNumber(items[2]).value_or(0.0);
+  const double bar = platform::ReadFileNumber(items[3]).value_or(0.0);
   return ratio > 0.7 && bar != 0.0;
 }
 

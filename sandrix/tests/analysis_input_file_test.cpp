@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 #include "sandrix/files/analysis_input_file.h"
 #include "sandrix/records/builder_doc.h"
@@ -164,10 +166,10 @@ TEST(AnalysisInputParallelTest, ConcentratedLoadsInTheAxesOfTheFrameAnalysis) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const auto& v = doc.ConcentratedLoads[k].Values;
     // H along the line is the third value of the file, V stays second.
-    EXPECT_DOUBLE_EQ(batch::Atof(lines[k][2]), batch::RoundTo(v[0], 3)) << k;
-    EXPECT_DOUBLE_EQ(batch::Atof(lines[k][1]), batch::RoundTo(v[1], 3)) << k;
-    EXPECT_DOUBLE_EQ(batch::Atof(lines[k][0]), batch::RoundTo(v[2], 3)) << k;
-    EXPECT_DOUBLE_EQ(batch::Atof(lines[k][3]), batch::RoundTo(v[5], 3)) << k;
+    EXPECT_DOUBLE_EQ(platform::ReadFileNumber(lines[k][2]).value_or(std::nan("")), batch::RoundTo(v[0], 3)) << k;
+    EXPECT_DOUBLE_EQ(platform::ReadFileNumber(lines[k][1]).value_or(std::nan("")), batch::RoundTo(v[1], 3)) << k;
+    EXPECT_DOUBLE_EQ(platform::ReadFileNumber(lines[k][0]).value_or(std::nan("")), batch::RoundTo(v[2], 3)) << k;
+    EXPECT_DOUBLE_EQ(platform::ReadFileNumber(lines[k][3]).value_or(std::nan("")), batch::RoundTo(v[5], 3)) << k;
     anyHorizontal = anyHorizontal || v[0] != 0.0;
   }
   EXPECT_TRUE(anyHorizontal) << "the fixture's parallel cases hold horizontal loads";

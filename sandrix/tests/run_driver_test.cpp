@@ -225,6 +225,17 @@ const DamagedCase kDamagedCases[] = {
     {"NumberWithATailInABeamCombinationRow", "$荷重の組み合わせ", 11,
      "    0    0    1    0    0    1    0    0    1    0    0    1   0x    0    1",
      "line 504 field 13: \"0x\" is not one number"},
+    // Nothing but the label follows a line's last value; a count is whole; a
+    // crane code of -3 or 7 would compute as another crane state.
+    {"TextAfterTheLastValue", "上部工鉄筋の引張強度", 0, "      490.0   abc     $上部工鉄筋の引張強度",
+     "line 12 field 2: \"abc\" follows the last field of the line"},
+    {"AValueTooMany", "上部工鉄筋の引張強度", 0, "      490.0      1.0     $上部工鉄筋の引張強度",
+     "line 12 field 2: \"1.0\" follows the last field of the line"},
+    {"CountWithAFraction", "$集中荷重", 1, "        2.5", "field 1: \"2.5\" is not a whole number"},
+    {"CraneStateSeven", "$集中荷重", 2, "      5.000    100.000     10.000      5.000          1          7",
+     "the crane state of a concentrated load of load case 0 is 7, outside 0 to 1"},
+    {"CraneFlagMinusThree", "$集中荷重", 2, "      5.000    100.000     10.000      5.000         -3          0",
+     "the crane flag of a concentrated load of load case 0 is -3, outside 0 to 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedControlFileTest, ::testing::ValuesIn(kDamagedCases),

@@ -4,6 +4,7 @@
 // Lines beginning with '$' are comments.
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 #include "torvane/analysis/frame_analysis_doc.h"
 
@@ -44,8 +45,12 @@ Status CFrameAnalysisDoc::ReadFrameCalcFlags() {
   std::string token;
   std::string rest = lines[3];
   batch::NextCsvToken(rest, token);
-  if (!batch::FileNumber(token)) return Fail(batch::NotAFileNumber("CAL_FLG", in.LineNumber(), 1, token));
-  BeamLineIndex = batch::Atoi(token);
+  const std::optional<int> index = platform::ReadFileInteger(token);
+  if (!index) return Fail(batch::NotOneFileNumber("CAL_FLG", in.LineNumber(), 1, token, true));
+  if (auto fault = batch::TextAfterLastField(rest, 1)) {
+    return Fail(batch::TextAfterLastFieldMessage("CAL_FLG", in.LineNumber(), fault->Field, fault->Token));
+  }
+  BeamLineIndex = *index;
   return {};
 }
 

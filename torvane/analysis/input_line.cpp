@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 
 namespace dravik::torvane {
 
@@ -55,10 +55,11 @@ Status ClassifyInputLine(std::string_view text, CInputLine& line) {
     if (line.FieldCount >= kMaxLineValues) {
       return Fail("a line holds more than " + std::to_string(kMaxLineValues) + " values");
     }
-    const std::optional<double> value = batch::FileNumber(field);
+    // Every field holds one number: "12x", "abc" or an empty field would
+    // read as 12 or 0, a value the analysis-data builder never wrote.
+    const std::optional<double> value = platform::ReadFileNumber(field);
     if (!value) {
-      return Fail("field " + std::to_string(line.FieldCount + 1) + ": \"" + std::string(field) +
-                  "\" is not a finite number of the size these files hold");
+      return Fail("field " + std::to_string(line.FieldCount + 1) + ": " + platform::WhyNotFileNumber(field));
     }
     line.Values[line.FieldCount++] = *value;
     return {};

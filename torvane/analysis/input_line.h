@@ -27,11 +27,11 @@ class CInputLine {
 };
 
 // Splits `text` (one line, with or without its line end) at commas and the
-// line end, converts each field in the C locale (an empty field is 0) and
+// line end, reads each field as one number (platform::ReadFileNumber) and
 // names the line by its field count and first value. Values the line does not
 // have are 0. Fails when the line holds more than 32 values, and on a field
-// that is not a finite number of the size the files hold ("inf", "nan",
-// "1e308"), naming the field.
+// that is not one number of the size the files hold (empty, "abc", "12x",
+// "inf", "1e308"), naming the field.
 Status ClassifyInputLine(std::string_view text, CInputLine& line);
 
 }  // namespace dravik::torvane

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::torvane {
@@ -72,7 +73,7 @@ class ValueLines {
       const auto comma = line.find(',', start);
       const std::string_view token = line.substr(start, comma == std::string_view::npos ? std::string_view::npos
                                                                                         : comma - start);
-      const std::optional<double> value = batch::OneFileNumber(token);
+      const std::optional<double> value = platform::ReadFileNumber(token);
       if (!value) return Fail(batch::NotOneFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token));
       if (i < count) values[i] = *value;
       fields_ = i + 1;

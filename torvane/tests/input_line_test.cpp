@@ -35,23 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassifyCase{"100,3\n", InputLineKind::SYUTYU, 2},
                       ClassifyCase{"101,3\n", InputLineKind::TOBUNP, 2},
                       ClassifyCase{"5,6\n", InputLineKind::END, 2},  // a two-value data line
-                      ClassifyCase{"1000,5,\n", InputLineKind::TH, 3},
                       ClassifyCase{"1000,5", InputLineKind::ZAISHITSU, 2},  // no line end
                       ClassifyCase{"1000,5\r", InputLineKind::ZAISHITSU, 2},
                       ClassifyCase{"1000,5,\r", InputLineKind::ZAISHITSU, 2},  // a last field of CRs alone is none
                       ClassifyCase{"10\r00,5\n", InputLineKind::ZAISHITSU, 2},  // a CR within a field is dropped
-                      ClassifyCase{"$ comment\n", InputLineKind::TH, 1},
                       ClassifyCase{"", InputLineKind::TH, 0}));
 
 TEST(ClassifyInputLineTest, ValuesInOrderAndMissingOnesZero) {
   CInputLine line;
   ASSERT_TRUE(ClassifyInputLine("1,2,3,4,5,6,7,8,9\n", line));
-  ASSERT_TRUE(ClassifyInputLine("0.5,,-2.25e1\r\n", line));
-  EXPECT_EQ(line.FieldCount, 3);
+  ASSERT_TRUE(ClassifyInputLine("0.5,-2.25e1\r\n", line));
+  EXPECT_EQ(line.FieldCount, 2);
   EXPECT_DOUBLE_EQ(line.Values[0], 0.5);
-  EXPECT_DOUBLE_EQ(line.Values[1], 0.0);
-  EXPECT_DOUBLE_EQ(line.Values[2], -22.5);
-  EXPECT_DOUBLE_EQ(line.Values[3], 0.0);  // nothing left over from the line before
+  EXPECT_DOUBLE_EQ(line.Values[1], -22.5);
+  EXPECT_DOUBLE_EQ(line.Values[2], 0.0);  // nothing left over from the line before
 }
 
 TEST(ClassifyInputLineTest, TextAfterTheLineEndIsNotRead) {
@@ -72,21 +69,48 @@ TEST(ClassifyInputLineTest, ThirtyTwoValuesFitAndThirtyThreeAreRefused) {
   EXPECT_NE(refused.error().find("more than 32 values"), std::string::npos);
 }
 
-// A field that is not a finite number of the size the run files hold is
-// refused with its field named; the C library would read it as a number.
-TEST(ClassifyInputLine, RefusesValuesThatAreNotNumbers) {
-  for (const char* token : {"inf", "-inf", "nan", "1e308", "-1e308", "1e15", "1e999"}) {
+// Every field of the analysis input is one number of the size the run files
+// hold: the C library would read "12x" as 12, "abc" and an empty field as 0
+// and "1e308" as a number no writer put there. The field is named.
+TEST(ClassifyInputLine, RefusesFieldsThatAreNotOneNumber) {
+  const struct {
+    const char* token;
+    const char* why;
+  } cases[] = {
+      {"inf", "\"inf\" is not one number"},
+      {"-inf", "\"-inf\" is not one number"},
+      {"nan", "\"nan\" is not one number"},
+      {"abc", "\"abc\" is not one number"},
+      {"12x", "\"12x\" is not one number"},
+      {"1.0 abc", "\"1.0 abc\" is not one number"},
+      {"0x1A", "\"0x1A\" is not one number"},
+      {"", "the field is empty where a number belongs"},
+      {"   ", "the field is empty where a number belongs"},
+      {"1e308", "\"1e308\" is not a finite number of the size these files hold"},
+      {"-1e308", "\"-1e308\" is not a finite number of the size these files hold"},
+      {"1e15", "\"1e15\" is not a finite number of the size these files hold"},
+      {"1e999", "\"1e999\" is not a finite number of the size these files hold"},
+  };
+  for (const auto& c : cases) {
     CInputLine line;
-    const Status s = ClassifyInputLine(std::string("1,2.5,") + token + ",4\n", line);
-    ASSERT_FALSE(s) << token;
-    EXPECT_EQ(s.error(), std::string("field 3: \"") + token + "\" is not a finite number of the size these files hold");
+    const Status s = ClassifyInputLine(std::string("1,2.5,") + c.token + ",4\n", line);
+    ASSERT_FALSE(s) << c.token;
+    EXPECT_EQ(s.error(), std::string("field 3: ") + c.why);
   }
   CInputLine line;
   const Status withCrs = ClassifyInputLine("1,in\rf\r,4\n", line);
   ASSERT_FALSE(withCrs);
-  EXPECT_EQ(withCrs.error(), "field 2: \"inf\" is not a finite number of the size these files hold");
-  EXPECT_TRUE(ClassifyInputLine("1,2.5,999999999999999,,abc\n", line));
+  EXPECT_EQ(withCrs.error(), "field 2: \"inf\" is not one number");
+  // A comma after the last value, or a "$" line, leaves a field without one.
+  const Status trailing = ClassifyInputLine("1000,5,\n", line);
+  ASSERT_FALSE(trailing);
+  EXPECT_EQ(trailing.error(), "field 3: the field is empty where a number belongs");
+  const Status comment = ClassifyInputLine("$ comment\n", line);
+  ASSERT_FALSE(comment);
+  EXPECT_EQ(comment.error(), "field 1: \"$ comment\" is not one number");
+  EXPECT_TRUE(ClassifyInputLine("1,2.5,999999999999999, -4 \r\n", line));
   EXPECT_EQ(line.Values[2], 999999999999999.0);
+  EXPECT_EQ(line.Values[3], -4.0);
 }
 
 }  // namespace

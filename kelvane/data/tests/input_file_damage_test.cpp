@@ -79,14 +79,17 @@ TEST(InputFileDamage, RepeatedLinesLostValuesAndStrayCommentsAreRefusedNamingThe
        kDamaged + "{11} 行目の 15 番目の値がありません" + kEnd},
       {"two_vehicles_influence.qdm", "a slab row with an empty field", "$荷重の組み合わせ", 2, Edit::Replace,
        "    1         0    0    0", 2, kDamaged + "{2} 行目の 2 番目の値がありません" + kEnd},
-      {"two_vehicles_influence.qdm", "a slab row repeated", "$荷重の組み合わせ", 2, Edit::Repeat, nullptr, 9,
-       kDamaged + "{9} 行目は「$梁」のはずですが「1    0    0    1」です" + kEnd},
+      // The four-value row repeated stands where a three-value row belongs:
+      // its fourth value follows the last field.
+      {"two_vehicles_influence.qdm", "a slab row repeated", "$荷重の組み合わせ", 2, Edit::Repeat, nullptr, 6,
+       kDamaged + "{6} 行目の最後の値の後ろに「1」があります" + kEnd},
       {"two_vehicles_influence.qdm", "a beam row repeated", "$荷重の組み合わせ", 11, Edit::Repeat, nullptr, 0,
        kDamaged + "{杭本数} 行目は「$杭本数の設定」のはずですが「1    1    0    0    0    1    0    0    …」です" + kEnd},
       {"two_vehicles_influence.qdm", "the combination section line repeated", "$荷重の組み合わせ", 0, Edit::Repeat,
        nullptr, 1, kDamaged + "{1} 行目は「$床版」のはずですが「$荷重の組み合わせ」です" + kEnd},
+      // The last coefficient moves into the next count's line: a count of 0.5.
       {"two_vehicles_influence.qdm", "an uplift coefficient repeated", "$揚圧力の係数の設定", 4, Edit::Repeat, nullptr,
-       7, kDamaged + "{7} 行目は「$荷重の組み合わせ」のはずですが「3」です" + kEnd},
+       6, kDamaged + "{6} 行目の 0.5 は整数の欄に収まりません" + kEnd},
       {"two_vehicles_influence.qdm", "an uplift coefficient of 1E+308", "$揚圧力の係数の設定", 2, Edit::Replace,
        "     1E+308", 2, kDamaged + "{2} 行目の 1 番目の値「1E+308」は欄に収まる数ではありません" + kEnd},
       {"two_vehicles_influence.qdm", "a line after the last section", "$杭本数の設定", 0, Edit::Append, "          2",

@@ -195,14 +195,14 @@ TEST(LineWriter, LinesHandedOnAsTheyAreMadeMakeTheFileOfTheWholeText) {
 }
 
 TEST(LineReader, TakesFieldsFromTheirColumns) {
-  LineReader in({"      2.500      3.500-1.5E+2     $ラベル 12345"});
+  LineReader in({"      2.500      3.000    -1.5E+2     $ラベル 12345"});
   double a = 0;
   std::int16_t b = 0;
   double c = 0;
   in.Fields({Real(a, "0.000"), Int(b, "0.000"), Real(c, "0.000")});
-  ASSERT_TRUE(in.ok());
+  ASSERT_TRUE(in.ok()) << in.status().error();
   EXPECT_EQ(a, 2.5);
-  EXPECT_EQ(b, 4);      // halves to the even neighbour
+  EXPECT_EQ(b, 3);
   EXPECT_EQ(c, -150.0);
 }
 
@@ -233,13 +233,22 @@ TEST(LineReader, IntegerBeyondSixteenBitsIsDamage) {
   }
 }
 
-TEST(LineReader, HalvesGoToTheEvenNeighbour) {
-  LineReader in({"        2.5        3.5       -2.5"});
-  std::int16_t a = 0, b = 0, c = 0;
-  in.Fields({Int(a, "0"), Int(b, "0"), Int(c, "0")});
-  EXPECT_EQ(a, 2);
-  EXPECT_EQ(b, 4);
-  EXPECT_EQ(c, -2);
+// No writer puts a fraction into a 16-bit field: a count of 2.5 is damage,
+// not a count of 2 (halves to even) the engineer never entered.
+TEST(LineReader, AFractionInAnIntegerFieldIsDamage) {
+  for (const char* field : {"        2.5", "        3.5", "       -2.5", "      0.001"}) {
+    LineReader in({std::string("          1") + field});
+    std::int16_t a = 0, b = 7;
+    in.Fields({Int(a, "0"), Int(b, "0")});
+    ASSERT_FALSE(in.ok()) << field;
+    EXPECT_NE(in.status().error().find("は整数の欄に収まりません"), std::string::npos) << in.status().error();
+    EXPECT_EQ(b, 7);
+  }
+  LineReader whole({"          2      3.000"});
+  std::int16_t a = 0, b = 0;
+  whole.Fields({Int(a, "0"), Int(b, "0")});
+  EXPECT_TRUE(whole.ok());
+  EXPECT_EQ(b, 3);
 }
 
 // A field of blanks, one cut short by the end of the line and one where a
@@ -374,8 +383,12 @@ TEST(LineReader, AFieldThatIsNoNumberIsDamageNamingItsLineAndField) {
       {"          .", "", "開こうとしているファイルは壊れています（1 行目の 1 番目の値「.」が数値ではありません）。"
                           "\r読み込みを中止しました"},
       {"    -12.500      1E-05", "", nullptr},
-      {"        3.5     +2.5D2", "", nullptr},
-      {"         5.      &H1F", "", nullptr},
+      {"        3.5     +2.5E2", "", nullptr},
+      // The forms run time's D exponent and radix numbers are no writer's.
+      {"        3.5     +2.5D2", "", "開こうとしているファイルは壊れています（1 行目の 2 番目の値「+2.5D2」が数値ではありません）。"
+                                   "\r読み込みを中止しました"},
+      {"         5.      &H1F", "", "開こうとしているファイルは壊れています（1 行目の 2 番目の値「&H1F」が数値ではありません）。"
+                                   "\r読み込みを中止しました"},
   };
   for (const Case& c : cases) {
     LineReader in({c.line, "next"});
@@ -386,6 +399,47 @@ TEST(LineReader, AFieldThatIsNoNumberIsDamageNamingItsLineAndField) {
       EXPECT_EQ(in.status().error(), c.message);
     } else {
       EXPECT_TRUE(in.ok()) << c.line << in.status().error();
+    }
+  }
+}
+
+// A number wider than its field runs on into the next field's columns or
+// the label: "-1e308" over 13 columns would read as -1e3 in the first 11.
+// After the last field only blanks or the label may stand. Each is refused
+// naming the line, the field and the label's name.
+TEST(LineReader, OverwideNumbersAndTextAfterTheLastFieldAreRefused) {
+  const std::string damaged = "開こうとしているファイルは壊れています（1 行目の「設計水深」の ";
+  const std::string end = "）。\r読み込みを中止しました";
+  const struct {
+    const char* line;
+    std::string message;  // empty: read
+  } cases[] = {
+      {"      1.000     -9.000     $設計水深", ""},
+      {"      1.000     -9.000", ""},
+      {"      1.000     -9.000   \t ", ""},
+      {"      1.000     -9.000$設計水深", ""},
+      {"      1.000       -1e308     $設計水深", damaged + "2 番目の値「-1e308」は欄に収まる数ではありません" + end},
+      {"        -1e308      2.000     $設計水深", damaged + "1 番目の値「-1e308」は欄に収まる数ではありません" + end},
+      {"  1000000.00000     -9.000     $設計水深", damaged + "1 番目の値「1000000.00000」は欄に収まる数ではありません" + end},
+      {"      1.000     -9.000x     $設計水深", damaged + "2 番目の値「-9.000x」は欄に収まる数ではありません" + end},
+      {"      1.000     -9.000   abc     $設計水深",
+       "開こうとしているファイルは壊れています（1 行目の「設計水深」の最後の値の後ろに「abc     $設計水深」があります）。"
+       "\r読み込みを中止しました"},
+      {"      1.000     -9.000      3.000     $設計水深",
+       "開こうとしているファイルは壊れています（1 行目の「設計水深」の最後の値の後ろに「3.000     $設計水深」があります）。"
+       "\r読み込みを中止しました"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    LineReader in({c.line});
+    double a = 7, b = 7;
+    in.Fields({Real(a, "0.000"), Real(b, "0.000")}, "     $設計水深");
+    if (c.message.empty()) {
+      EXPECT_TRUE(in.ok()) << in.status().error();
+      EXPECT_EQ(b, -9.0);
+    } else {
+      ASSERT_FALSE(in.ok());
+      EXPECT_EQ(in.status().error(), c.message);
     }
   }
 }

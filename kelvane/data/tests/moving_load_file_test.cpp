@@ -58,27 +58,15 @@ TEST(MovingLoadFile, AVehicleWithoutPatchesAndLoadsTakesSevenLines) {
             "          0\r\n");
 }
 
-TEST(MovingLoadFile, SurplusPatchLinesAreConsumedAndTheLoadLinesReadInStep) {
+// Fourteen patches do not fit the twelve of a vehicle: read as twelve, two
+// of the forklift's loads would be lost without a word.
+TEST(MovingLoadFile, MorePatchesThanAVehicleHoldsAreRefused) {
   MovingLoadFileBuffer buffer;
-  ASSERT_TRUE(LoadMovingLoadFile(buffer, kMovingLoadFixtures / "tkd_fourteen_patches.TKD"));
-  const MovingLoad& m = buffer.record;
-  EXPECT_EQ(m.Name, "フォークリフト");
-  EXPECT_EQ(m.Series, 1);
-  EXPECT_EQ(m.RatedLoad, 150.0);
-  EXPECT_EQ(m.TotalWidth, 2.0);
-  EXPECT_EQ(m.TotalLength, 5.0);
-  EXPECT_EQ(m.PatchCount, 12);
-  for (std::size_t j = 1; j <= 12; ++j) {
-    EXPECT_EQ(m.PatchX[j], 0.5 * static_cast<double>(j)) << j;
-    EXPECT_EQ(m.PatchLoad[j], 10.0 * static_cast<double>(j)) << j;
-  }
-  EXPECT_EQ(m.Lines[0].Count, 1);
-  EXPECT_EQ(m.Lines[0].Position[1], 1.25);
-  EXPECT_EQ(m.Lines[0].Load[1], 80.0);
-  EXPECT_EQ(m.Lines[1].Count, 2);
-  EXPECT_EQ(m.Lines[1].Position[2], 3.0);
-  EXPECT_EQ(m.Lines[1].Load[1], 60.0);
-  EXPECT_EQ(m.Lines[1].Load[2], 70.0);
+  const Status read = LoadMovingLoadFile(buffer, kMovingLoadFixtures / "tkd_fourteen_patches.TKD");
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), "開こうとしているファイルは壊れています（5 行目の「接地面の数」の 1 番目の値 14 が 0～12 "
+                          "にありません）。\r読み込みを中止しました");
+  EXPECT_EQ(buffer.record, MovingLoad{});
 }
 
 TEST(MovingLoadFile, AFailedLoadLeavesTheBufferAsItWas) {
@@ -129,6 +117,16 @@ TEST(MovingLoadFile, AnEmptyOrOverwideFieldIsRefusedNamingItsLine) {
       {"      0.000      0.000      0.500      0.200           ", damaged + "がありません" + end},
       {"      0.000      0.000      0.500      0.200", damaged + "がありません" + end},
       {"      0.000      0.000      0.500      0.200     1E+308", damaged + "「1E+308」は欄に収まる数ではありません" + end},
+      // 1 000 written over 13 columns: its first 11 read as 10.
+      {"      0.000      0.000      0.500      0.200       1000.000", damaged + "「1000.000」は欄に収まる数ではありません" + end},
+      {"      0.000      0.000      0.500      0.200     50.000x",
+       "開こうとしているファイルは壊れています（6 行目の 5 番目の値「50.000x」は欄に収まる数ではありません）。"
+       "\r読み込みを中止しました"},
+      {"      0.000      0.000      0.500      0.200     50.000   abc",
+       "開こうとしているファイルは壊れています（6 行目の最後の値の後ろに「abc」があります）。\r読み込みを中止しました"},
+      {"      0.000      0.000      0.500      0.200     50.000      1.000",
+       "開こうとしているファイルは壊れています（6 行目の最後の値の後ろに「1.000」があります）。\r読み込みを中止しました"},
+      {"      0.000      0.000      0.500      0.200         ab", damaged + "「ab」が数値ではありません" + end},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -143,6 +141,43 @@ TEST(MovingLoadFile, AnEmptyOrOverwideFieldIsRefusedNamingItsLine) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), c.message);
     EXPECT_EQ(buffer.record, before);
+  }
+}
+
+// Counts and codes inside the lists the editor writes: a patch count of -3
+// or 0 loads past the record, a series of 7, a flag of 2 would each run as
+// another vehicle. Each is refused naming its line and field.
+TEST(MovingLoadFile, CountsAndCodesOutsideTheirListsAreRefused) {
+  const std::string damaged = "開こうとしているファイルは壊れています（";
+  const std::string end = " にありません）。\r読み込みを中止しました";
+  const struct {
+    std::string from;
+    std::string to;
+    std::string message;
+  } cases[] = {
+      {"          1          1\r\n", "          2          1\r\n", damaged + "2 行目の「床版で使用」の 1 番目の値 2 が 0～1" + end},
+      {"          1          1\r\n", "          1         -1\r\n", damaged + "2 行目の「梁で使用」の 2 番目の値 -1 が 0～1" + end},
+      {"          0    245.000\r\n", "          7    245.000\r\n", damaged + "3 行目の「種類」の 1 番目の値 7 が 0～3" + end},
+      {"      2.750     12.000          0\r\n", "      2.750     12.000          2\r\n",
+       damaged + "4 行目の「状態」の 3 番目の値 2 が 0～1" + end},
+      {"          1\r\n      0.000      0.000", "         -3\r\n      0.000      0.000",
+       damaged + "5 行目の「接地面の数」の 1 番目の値 -3 が 0～12" + end},
+      {"          2\r\n", "         21\r\n", damaged + "9 行目の「荷重の数」の 1 番目の値 21 が 0～20" + end},
+      {"          1\r\n      0.000      0.000", "        1.5\r\n      0.000      0.000",
+       damaged + "5 行目の 1.5 は整数の欄に収まりません）。\r読み込みを中止しました"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    TempFolder folder;
+    std::string bytes = kExampleTruckBytes;
+    ASSERT_NE(bytes.find(c.from), std::string::npos);
+    bytes.replace(bytes.find(c.from), c.from.size(), c.to);
+    WriteBytes(folder / "damaged.TKD", bytes);
+    MovingLoadFileBuffer buffer{ExampleTruck()};
+    const Status read = LoadMovingLoadFile(buffer, folder / "damaged.TKD");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+    EXPECT_EQ(buffer.record, ExampleTruck());
   }
 }
 

@@ -125,27 +125,6 @@ TEST(SisterImport, EdgeCasesOfTheLayout) {
          EXPECT_EQ(in.data.PileGrid[2].Piles[3].dimensions, QnbSampleInput().PileGrid[2].Piles[3].dimensions);
          EXPECT_EQ(in.data.PileGrid[0].Piles[3].dimensions, PileDimensionGroup{});
        }},
-      {"whole 2.5 stores 2", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(2.5)); },
-       [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, 2); }},
-      {"whole 3.5 stores 4", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(3.5)); },
-       [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, 4); }},
-      {"whole -0.5 stores 0", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(-0.5)); },
-       [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, 0); }},
-      {"whole 40000 leaves the target", 11303, none, [](QnbFile& f) { f.Replace("limit state", QnbField(40000)); },
-       [](const Imported& in) { EXPECT_EQ(in.data.conditions.LimitStateDesign, -7); }},
-      // (An empty field, or one that holds anything but one number, is
-      // refused instead.)
-      {"&H, &O and a D exponent", 11303, none,
-       [](QnbFile& f) {
-         f.Replace("plan length", "      &H1F");
-         f.Replace("plan width", "      &O17");
-         f.Replace("top elevation", "     2.5D2");
-       },
-       [](const Imported& in) {
-         EXPECT_EQ(in.data.pier.PlanLength, 31.0);
-         EXPECT_EQ(in.data.pier.PlanWidth, 15.0);
-         EXPECT_EQ(in.data.pier.TopElevation, 250.0);
-       }},
       {"columns count characters, not bytes", 11303, none,
        [](QnbFile& f) { f.Replace("member factor 1", "全角の文字ばかり１１字" + QnbField(1.25)); },
        [](const Imported& in) { EXPECT_EQ(in.data.conditions.MemberFactors[0][0], 1.25); }},
@@ -455,6 +434,24 @@ TEST(SisterImport, RefusalsOfTheLines) {
        "杭の最大本数は２０本までです"},
       {"-1 parallel rows", [](QnbFile& f) { f.Replace("par rows", QnbField(-1)); },
        "開こうとしているファイルは杭の列数が正しくないため読み込めません"},
+      // A code with a fraction or beyond 16 bits would be stored rounded or
+      // not at all: a code the sister file never held.
+      {"a code of 2.5", [](QnbFile& f) { f.Replace("limit state", QnbField(2.5)); },
+       "開こうとしているファイルは壊れています（{LS} 行目の 2.5 は整数の欄に収まりません）。\r読み込みを中止しました"},
+      {"a code of -0.5", [](QnbFile& f) { f.Replace("limit state", QnbField(-0.5)); },
+       "開こうとしているファイルは壊れています（{LS} 行目の -0.5 は整数の欄に収まりません）。\r読み込みを中止しました"},
+      {"a code of 40000", [](QnbFile& f) { f.Replace("limit state", QnbField(40000)); },
+       "開こうとしているファイルは壊れています（{LS} 行目の 40000 は整数の欄に収まりません）。\r読み込みを中止しました"},
+      // The forms run time's radix numbers and D exponent are no writer's.
+      {"a plan length &H1F", [](QnbFile& f) { f.Replace("plan length", "      &H1F"); },
+       "開こうとしているファイルは壊れています（32 行目の平面形状の延長が数値ではありません）。\r読み込みを中止しました"},
+      {"a top elevation 2.5D2", [](QnbFile& f) { f.Replace("top elevation", "     2.5D2"); },
+       "開こうとしているファイルは壊れています（34 行目の 1 番目の値「2.5D2」が数値ではありません）。\r読み込みを中止しました"},
+      // A number wider than its field runs on into the next one's columns:
+      // a factor of 1 000 written over 13 columns reads as 10 in 11.
+      {"a factor of 1 000 over 13 columns", [](QnbFile& f) { f.Replace("member factor 2", QnbField(9.5) + "     1000.00"); },
+       "開こうとしているファイルは壊れています（21 行目の 2 番目の値「1000.00」は欄に収まる数ではありません）。"
+       "\r読み込みを中止しました"},
       {"cut after the corrosion block", [](QnbFile& f) { f.CutAfter("corrosion 3.3"); },
        "開こうとしているファイルは途中で終わっています。\r読み込みを中止しました"},
       {"cut before the last coefficient", [](QnbFile& f) { f.CutAfter("coefficient 2.1"); },
@@ -470,6 +467,8 @@ TEST(SisterImport, RefusalsOfTheLines) {
     std::string message = c.message;
     if (const std::size_t k2 = message.find("{K2}"); k2 != std::string::npos)
       message.replace(k2, 4, std::to_string(file.IndexOf("surcharge 3") + 1));
+    if (const std::size_t ls = message.find("{LS}"); ls != std::string::npos)
+      message.replace(ls, 4, std::to_string(file.IndexOf("limit state") + 1));
     c.change(file);
     Imported in = Import(file);
     EXPECT_TRUE(in.result.refused);

@@ -84,7 +84,7 @@ TEST(BeamCheckFile, RunModeZeroReadsTheNormalRunFile) {
   ProgramFolder folder;
   folder.Install("hbz_limit.csv", "hbz_data.csv");
   folder.Install("JOB.HHg", "DATA/JOB.HHg");
-  for (const char* mode : {"0", " 0", "x", "0.4"}) {
+  for (const char* mode : {"0", " 0", "0.000"}) {
     SCOPED_TRACE(mode);
     folder.WriteRunMode(mode);
     BeamCheckData data;
@@ -94,6 +94,32 @@ TEST(BeamCheckFile, RunModeZeroReadsTheNormalRunFile) {
     EXPECT_EQ(data.BeamFileFormat, 0);
     EXPECT_EQ(data.CaseResults.MemberWidth, 31.123);
     EXPECT_TRUE(data.BeamFileName.empty());
+  }
+}
+
+// The run mode is one whole number: "x" is no mode 0, "0.4" none rounded to
+// 0, and nothing follows it on its line.
+TEST(BeamCheckFile, ARunModeThatIsNotOneWholeNumberIsRefused) {
+  ProgramFolder folder;
+  folder.Install("hbz_limit.csv", "hbz_data.csv");
+  const struct {
+    const char* mode;
+    const char* why;
+  } cases[] = {
+      {"x", "PNT_FLG line 1: run mode: \"x\" is not one number"},
+      {"0.4", "PNT_FLG line 1: run mode: \"0.4\" is not a whole number"},
+      {"", "PNT_FLG line 1: run mode: the field is empty where a number belongs"},
+      {"0,1", "PNT_FLG line 1: \"1\" follows the run mode"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    folder.WriteRunMode(c.mode);
+    BeamCheckData data;
+    data.BeamFileFormat = 12;
+    const auto status = ReadBeamCheckFile(data, Context(folder, 1, 1, 1, 0), false);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find(c.why), std::string::npos) << status.error();
+    EXPECT_EQ(data.BeamFileFormat, 12);
   }
 }
 

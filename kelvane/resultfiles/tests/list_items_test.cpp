@@ -143,18 +143,21 @@ TEST(ParseListReal, GivesTheLibrarysValueToTheBit) {
   }
 }
 
-TEST(ParseListInt16, RoundsHalvesToEvenWithinSixteenBits) {
+// A count or code is a whole number: 2.5 is none, not 2 rounded to even.
+TEST(ParseListInt16, TakesWholeNumbersWithinSixteenBits) {
   EXPECT_EQ(ParseListInt16("12").value_or(-1), 12);
   EXPECT_EQ(ParseListInt16("-3").value_or(0), -3);
-  EXPECT_EQ(ParseListInt16("2.5").value_or(-1), 2);
-  EXPECT_EQ(ParseListInt16("3.5").value_or(-1), 4);
+  EXPECT_EQ(ParseListInt16("13.000").value_or(-1), 13);
+  EXPECT_FALSE(ParseListInt16("2.5"));
+  EXPECT_FALSE(ParseListInt16("3.5"));
+  EXPECT_FALSE(ParseListInt16("1e3x"));
   EXPECT_EQ(ParseListInt16("32767").value_or(-1), 32767);
   EXPECT_FALSE(ParseListInt16("40000"));
   EXPECT_FALSE(ParseListInt16("x"));
 }
 
 TEST(ListLineReader, TakesALineWholeOrNotAtAll) {
-  const std::vector<std::string> lines = {"1,2,x", "4,5", "7,8,9", "\"Ｔ－２５\",3", "Ｔ,3.5"};
+  const std::vector<std::string> lines = {"1,2,x", "4,5", "7,8,9", "\"Ｔ－２５\",3", "Ｔ,4.0"};
   ListLineReader in(lines);
   double a = -1, b = -1, c = -1;
   EXPECT_FALSE(in.Line(a, b, c));  // a bad third item

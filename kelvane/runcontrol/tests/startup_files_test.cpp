@@ -107,7 +107,11 @@ TEST_P(ReadOrientationFlagsTest, ReadsTwoIntegers) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOrientationFlagsTest,
                          ::testing::Values(FlagsCase{"0\r\n1\r\n", true, {0, 1}},
                                            FlagsCase{"1,1\r\n", true, {1, 1}},
-                                           FlagsCase{"  -1\r\n00002xyz\r\n", true, {-1, 2}},
+                                           FlagsCase{"  -1\r\n00002\r\n", true, {-1, 2}},
+                                           // Not cut to a flag of its first five characters.
+                                           FlagsCase{"  -1\r\n00002xyz\r\n", false, {}},
+                                           FlagsCase{"0\r\n123456\r\n", false, {}},
+                                           FlagsCase{"0\r\n1.5\r\n", false, {}},
                                            FlagsCase{"0\r\n", false, {}},
                                            FlagsCase{"0\r\nabc\r\n", false, {}},
                                            FlagsCase{"0\r\n1x\r\n", false, {}}));

@@ -2,29 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/basic_numbers.h"
 #include "platform/cp932.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane::ui {
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Digits, sign, point and exponent: strtod would also take hexadecimal forms,
-// infinities and NaN, none of which a table holds. A table by byte, since
-// every byte of every number is looked up.
-constexpr std::array<bool, 256> kNumberChars = [] {
-  std::array<bool, 256> chars{};
-  for (char c : std::string_view("0123456789+-.eE")) chars[static_cast<unsigned char>(c)] = true;
-  return chars;
-}();
-
-}  // namespace
 
 InfluenceItemReader::InfluenceItemReader(const std::filesystem::path& path) {
   platform::TextInFile file;
@@ -95,24 +80,13 @@ const InfluenceItemReader::Item* InfluenceItemReader::Next() {
 std::optional<double> InfluenceItemReader::Real() {
   const Item* item = Next();
   if (!item) return std::nullopt;
-  std::string_view t = View(*item);
-  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
-  while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
-  if (t.empty()) return std::nullopt;
-  for (char c : t)
-    if (!kNumberChars[static_cast<unsigned char>(c)]) return std::nullopt;
-  // What follows the item's text (blanks, then its NUL) cannot continue a
-  // number, so the conversion stops where it would in the item alone.
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(t.data(), &end);
-  if (end != t.data() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return platform::ReadFileNumber(View(*item));
 }
 
 std::optional<std::int16_t> InfluenceItemReader::Int() {
   const std::optional<double> v = Real();
-  if (!v) return std::nullopt;
+  // A code is a whole number: 2.5 is no code rounded to 2.
+  if (!v || std::floor(*v) != *v) return std::nullopt;
   auto i = platform::CInt(*v);
   if (!i) return std::nullopt;
   return *i;
