@@ -160,11 +160,14 @@ SlabWeightEdit EditSlabWeight(const CellTable& table, GridCell at, const std::st
   SlabWeightEdit edit;
   const bool empty = text.empty();
   const double value = empty ? 0.0 : NumberBoxValue(text);
-  const InputField& column = at.col == 1 ? fields::SlabWeightPosition : fields::SlabWeightLoad;
-  // An emptied row takes the point out (the rows below move up); any other
-  // text is held against the column's field.
-  if (!empty && NumberRefusal(column.Shown("##0.000"), text)) {
-    edit.message = FieldRefusalText(column.Shown("##0.000"));
+  const NumberField column = (at.col == 1 ? fields::SlabWeightPosition : fields::SlabWeightLoad).Shown("##0.000");
+  // An emptied row takes the point out (the rows below move up). A text
+  // that is no number, or a number above the column's range, is refused
+  // naming the field; on Enter a value below it meets the rules below,
+  // leaving the editor refuses it as not fitting.
+  if (NumberRefusal(RealField("##0.000"), text) || (!empty && value > column.highest) ||
+      (!enter && !empty && !column.InRange(value))) {
+    edit.message = FieldRefusalText(column);
     return edit;
   }
   if (at.row > 1) {

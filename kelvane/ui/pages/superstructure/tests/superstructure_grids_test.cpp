@@ -100,8 +100,10 @@ TEST(SlabWeightGrid, EditRules) {
       {"row 1 takes the width", filled, {1, 1}, "15", width, true, std::nullopt, "15.00"},
       {"row 1 takes the length", filled, {1, 1}, "30", length, true, std::nullopt, "30.00"},
       {"a negative weight", filled, {2, 2}, "-1", width, true, kNegativeWeightMessage, ""},
-      {"not a number", filled, {1, 2}, "1a", width, true, kBadNumberMessage, ""},
-      {"leaving with a negative position", filled, {1, 1}, "-2", width, false, kBadNumberMessage, ""},
+      {"not a number", filled, {1, 2}, "1a", width, true, "床版自重は 0.000〜1000.000 kN/m2 の範囲で入力して下さい", ""},
+      {"leaving with a negative position", filled, {1, 1}, "-2", width, false,
+       "床版自重の位置は 0.000〜1000.000 m の範囲で入力して下さい", ""},
+      {"a load of 5 000 kN/m2", filled, {1, 2}, "5000", width, true, "床版自重は 0.000〜1000.000 kN/m2 の範囲で入力して下さい", ""},
       {"leaving with a weight", filled, {2, 2}, "7", width, false, std::nullopt, "7.00"},
       {"an empty weight", filled, {2, 2}, "", width, true, std::nullopt, ""},
   };

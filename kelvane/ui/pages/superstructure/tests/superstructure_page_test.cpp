@@ -547,9 +547,15 @@ TEST_F(SuperstructurePageTest, BarCountEditor) {
     page->RebarEditorKeyPress(0, key);
     page->RebarEditorLostFocus(0);
   };
+  // Refused on Enter: the editor shows the cell's value again, which the
+  // loss of focus then keeps; one message names the field and its range.
+  const std::string before = grid->TextMatrix(1, 1);
   enter(1, "0");
+  EXPECT_EQ(grid->TextMatrix(1, 1), before);
   enter(1, "-3");
-  EXPECT_EQ(Messages(), (std::vector<std::string>(4, "0より大きい数値を入力して下さい")));
+  enter(1, "201");
+  EXPECT_EQ(grid->TextMatrix(1, 1), before);
+  EXPECT_EQ(Messages(), (std::vector<std::string>(3, "主鉄筋の本数は 0 を超え 200 本 以下の範囲で入力して下さい")));
   editor->SetText("2.6");
   page->RebarEditorLostFocus(0);
   EXPECT_EQ(grid->TextMatrix(1, 1), "3");
