@@ -6,7 +6,8 @@
 namespace dravik::kelvane {
 namespace {
 
-constexpr const char* kFieldErrorTitle = "入力値エラー";
+constexpr const char* kFieldErrorTitle = kInputErrorTitle;
+constexpr double kEmptyOutlineBox = -99999.0;
 
 std::string PilePlace(int i, int k) {
   return "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " + std::to_string(k) + " 列目）の";
@@ -33,10 +34,15 @@ void VisitConditions(const InputData& data, Walk& v) {
   v(fields::TopElevation, p.TopElevation);
   v(fields::BottomElevation, p.BottomElevation);
   v(fields::ConnectingSlabWidth, p.ConnectingSlabWidth);
-  v(fields::DesignDepthFront, p.DesignDepthFront);
-  v(fields::DesignDepthBack, p.DesignDepthBack);
-  v(fields::SlopeStart, p.SlopePosition[0]);
-  v(fields::SlopeEnd, p.SlopePosition[1]);
+  // An outline box left empty stands in the file as −99999: no value to
+  // hold against the range.
+  auto box = [&v](const InputField& field, double value) {
+    if (value != kEmptyOutlineBox) v(field, value);
+  };
+  box(fields::DesignDepthFront, p.DesignDepthFront);
+  box(fields::DesignDepthBack, p.DesignDepthBack);
+  box(fields::SlopeStart, p.SlopePosition[0]);
+  box(fields::SlopeEnd, p.SlopePosition[1]);
   v(fields::LoadingWidth, p.LoadingWidth);
   v(fields::SlabThicknessInner, p.SlabThickness[0]);
   v(fields::SlabThicknessEdge, p.SlabThickness[1]);
@@ -62,6 +68,8 @@ void VisitConditions(const InputData& data, Walk& v) {
     const PileCorrosionGroup& zones = data.PileGrid[0].Piles[static_cast<std::size_t>(k)].corrosion;
     for (int s = 1; s <= std::min<int>(zones.CorrosionSegmentCount, 8); ++s) {
       const std::string place = "法線直角方向 " + std::to_string(k) + " 列目の杭の腐食区間 " + std::to_string(s) + " の";
+      if (zones.CorrosionUpperLimitMethod[static_cast<std::size_t>(s)] == 0)
+        v(fields::CorrosionUpperLimit, zones.CorrosionUpperLimit[static_cast<std::size_t>(s)], place);
       v(fields::CorrosionRate, zones.CorrosionRate[static_cast<std::size_t>(s)], place);
     }
   }
@@ -156,6 +164,8 @@ void VisitSuperstructure(const InputData& data, Walk& v) {
                               "法線平行方向の梁の支点部の", "法線平行方向の梁の支間部の"};
   for (std::size_t part = 0; part < s.ShearBars.size(); ++part) {
     const ShearBarSet& set = s.ShearBars[part];
+    // Spacing, sets and angle stand only beside a chosen bar (なし: 0).
+    if (set.BarSize == 0) continue;
     v(fields::ShearBarSpacing, set.Spacing, shearParts[part]);
     v(fields::ShearBarSets, set.Sets, shearParts[part]);
     v(fields::ShearBarAngle, set.Angle, shearParts[part]);
@@ -189,8 +199,12 @@ void VisitPiles(const InputData& data, Walk& v) {
       for (int n = 1; n <= std::min<int>(soil.SoilLayerCount, 20); ++n) {
         const auto z = static_cast<std::size_t>(n);
         const std::string place = PilePlace(i, k) + "第 " + std::to_string(n) + " 層の";
+        v(fields::LayerTopElevation, soil.LayerTopElevation[z], place);
         v(fields::Cohesion, soil.Cohesion[z], place);
+        v(fields::CohesionGradient, soil.CohesionGradient[z], place);
+        v(fields::CohesionBaseElevation, soil.CohesionBaseElevation[z], place);
         v(fields::KhMethod, soil.KhMethod[z], place);
+        v(fields::NValue, soil.NValue[z], place);
         v(fields::SubgradeReaction, soil.SubgradeReactionCoefficient[z], place);
         v(fields::DeformationModulus, soil.DeformationModulus[z], place);
       }
@@ -204,16 +218,35 @@ void VisitLoads(const InputData& data, Walk& v) {
   v(fields::BerthingForce, l.BerthingForce);
   v(fields::TractionForce, l.TractionForce);
   v(fields::WindLoad, l.WindLoad);
-  v(fields::SeaWaterUnitWeight, l.SeaWaterUnitWeight);
+  // The unit weight of the water is read only for the uplift.
+  const bool uplift = l.InfluenceUpliftConsidered != 0 ||
+                      std::any_of(l.UpliftConsidered.begin(), l.UpliftConsidered.end(), [](double on) { return on != 0.0; });
+  if (uplift) v(fields::SeaWaterUnitWeight, l.SeaWaterUnitWeight);
   v(fields::WaveHeight, l.WaveHeight);
   v(fields::InfluenceSurchargeNormal, l.InfluenceSurcharge[0]);
   v(fields::InfluenceSurchargeSeismic, l.InfluenceSurcharge[1]);
+  const std::vector<double>* coefficients[] = {&l.CoefficientsPar, &l.CoefficientsPerp};
+  const char* directions[] = {"法線平行方向のスパン ", "法線直角方向のスパン "};
+  for (std::size_t d = 0; d < 2; ++d) {
+    const std::vector<double>& k = *coefficients[d];
+    for (int span = 1; span <= l.SpanCount[d] && static_cast<std::size_t>(span) < k.size(); ++span)
+      v(fields::UpliftCoefficient, k[static_cast<std::size_t>(span)], directions[d] + std::to_string(span) + " の");
+  }
   for (int i = 1; i <= data.MovingLoadCount && static_cast<std::size_t>(i) < data.MovingLoads.size(); ++i) {
     const MovingLoad& m = data.MovingLoads[static_cast<std::size_t>(i)];
     const std::string vehicle = "移動荷重［" + m.Name + "］の";
     v(fields::RatedLoad, m.RatedLoad, vehicle);
-    for (int j = 1; j <= m.PatchCount && static_cast<std::size_t>(j) < m.PatchLoad.size(); ++j)
-      v(fields::PatchLoad, m.PatchLoad[static_cast<std::size_t>(j)], vehicle + "No." + std::to_string(j) + " の");
+    v(fields::VehicleWidth, m.TotalWidth, vehicle);
+    v(fields::VehicleLength, m.TotalLength, vehicle);
+    for (int j = 1; j <= m.PatchCount && static_cast<std::size_t>(j) < m.PatchLoad.size(); ++j) {
+      const auto z = static_cast<std::size_t>(j);
+      const std::string patch = vehicle + "No." + std::to_string(j) + " の";
+      v(fields::PatchPosition, m.PatchX[z], patch + "x方向の");
+      v(fields::PatchPosition, m.PatchY[z], patch + "y方向の");
+      v(fields::PatchWidth, m.PatchWidthX[z], patch + "x方向の");
+      v(fields::PatchWidth, m.PatchWidthY[z], patch + "y方向の");
+      v(fields::PatchLoad, m.PatchLoad[z], patch);
+    }
   }
 }
 
@@ -228,8 +261,10 @@ void VisitEnteredValues(const InputData& data, const EnteredValueVisitor& visit)
 }
 
 std::string OutOfRangeMessage(const InputField& field, const std::string& place, double value) {
+  // The value as it stands, then the range the field takes, in the words a
+  // box refusing it says.
   return field.page + place + field.label + "が正しくありません（" + OutOfRangeText(field.range, value).value_or("") +
-         "）";
+         "）：" + FieldRefusalText(field.range);
 }
 
 InputCheck CheckEnteredValueRanges(const InputData& data, UserInterface& ui) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kelvane/data/field_range_checks.h"
+#include "kelvane/data/input_fields.h"
 #include "kelvane/data/pier_value_checks.h"
 #include "kelvane/data/pile_levels.h"
 #include "platform/basic_numbers.h"
@@ -65,13 +66,26 @@ InputCheck CheckMovingLoadUse(const InputData& data, UserInterface& ui) {
 
 // Check 10: both slab thicknesses less the pavement, in mm, must exceed each
 // of the four effective covers; equality fails.
+// The message names the thickness and the cover that clash, with their
+// pages, so that the engineer knows which of the two to change.
 InputCheck CheckSlabAgainstCover(const InputData& data, UserInterface& ui) {
   const double pavement = data.superstructure.PavementThickness;
-  for (double t : data.pier.SlabThickness) {
-    for (const auto& side : data.superstructure.SlabCover) {
-      for (double cover : side) {
-        if ((t - pavement) * 1000 <= cover + kMarginMm)
-          return Refuse(ui, "床版厚が有効かぶりよりも下回っています", kInputError);
+  const char* zones[] = {"内部", "端部"};
+  const char* sides[] = {"上側", "下側"};
+  const char* bars[] = {"法線平行方向鉄筋", "法線直角方向鉄筋"};
+  for (std::size_t zone = 0; zone < 2; ++zone) {
+    const double t = data.pier.SlabThickness[zone];
+    for (std::size_t side = 0; side < 2; ++side) {
+      for (std::size_t bar = 0; bar < 2; ++bar) {
+        const double cover = data.superstructure.SlabCover[side][bar];
+        if ((t - pavement) * 1000 > cover + kMarginMm) continue;
+        return Refuse(ui,
+                      std::string("床版厚が有効かぶりよりも下回っています（") + fields::kPileRowPage + "床版厚　" +
+                          zones[zone] + " " + platform::FormatNumber(t, "#0.000") + " m − " + fields::kShapePage +
+                          "舗装厚 " + platform::FormatNumber(pavement, "#0.000") + " m ≦ " + fields::kSlabBeamPage +
+                          "有効かぶり（" + bars[bar] + " " + sides[side] + "） " +
+                          platform::FormatNumber(cover, "##0") + " mm）",
+                      kInputError);
       }
     }
   }
@@ -268,8 +282,6 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckPileWallsAgainstCorrosion(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckBeamCombinationCounts(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileLengthsAndSoil(data, ui) == InputCheck::Failed) return InputCheck::Failed;
-  if (CheckUpliftCoefficients(data, ui) == InputCheck::Failed) return InputCheck::Failed;
-  if (CheckVehicleDimensions(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   // Every value within its field's range, then the sizes against one
   // another: what the input alone decides, before any program reads it.
   if (CheckEnteredValueRanges(data, ui) == InputCheck::Failed) return InputCheck::Failed;

@@ -6,7 +6,10 @@
 
 namespace dravik::kelvane {
 
-std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text) {
+namespace {
+
+// Why `text` is refused for `field`, in the words of an unnamed field.
+std::optional<std::string> RefusalOfText(const NumberField& field, std::string_view text) {
   if (text.find_first_not_of(" \t") == std::string_view::npos) {
     if (field.needsValue) return std::string(kBadNumberMessage);
     return std::nullopt;
@@ -22,6 +25,42 @@ std::optional<std::string> NumberRefusal(const NumberField& field, std::string_v
   }
   if (!field.InRange(value)) return field.outOfRange;
   return std::nullopt;
+}
+
+// A bound as the field shows its values.
+std::string BoundText(const NumberField& field, double bound) {
+  return field.pattern.empty() ? platform::GeneralNumberText(bound) : platform::FormatNumber(bound, field.pattern);
+}
+
+}  // namespace
+
+std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text) {
+  std::optional<std::string> refusal = RefusalOfText(field, text);
+  if (refusal && !field.name.empty()) return FieldRefusalText(field);
+  return refusal;
+}
+
+std::string FieldRefusalText(const NumberField& field) {
+  if (field.name.empty()) return kBadNumberMessage;
+  const std::string unit = field.unit.empty() ? std::string() : " " + field.unit;
+  const bool low = std::isfinite(field.lowest);
+  const bool high = std::isfinite(field.highest);
+  const std::string lo = low ? BoundText(field, field.lowest) : std::string();
+  const std::string hi = high ? BoundText(field, field.highest) : std::string();
+  std::string range;
+  if (low && high && !field.lowestExcluded && !field.highestExcluded) {
+    range = lo + "〜" + hi + unit + " の範囲";
+  } else if (low && high) {
+    range = lo + (field.lowestExcluded ? " を超え " : " 以上 ") + hi + unit + (field.highestExcluded ? " 未満" : " 以下") +
+            "の範囲";
+  } else if (low) {
+    range = lo + unit + (field.lowestExcluded ? " を超える値" : " 以上の値");
+  } else if (high) {
+    range = hi + unit + (field.highestExcluded ? " 未満の値" : " 以下の値");
+  } else {
+    return field.name + "に数値を入力して下さい";
+  }
+  return field.name + "は " + range + "で入力して下さい";
 }
 
 std::optional<std::string> OutOfRangeText(const NumberField& field, double value) {

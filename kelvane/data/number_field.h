@@ -32,8 +32,13 @@ struct NumberField {
   // short of 90 degrees.
   bool lowestExcluded = false;
   bool highestExcluded = false;
-  // What a number outside lowest..highest is refused with.
+  // What a number outside lowest..highest is refused with, where the field
+  // has no name.
   std::string outOfRange = kBadNumberMessage;
+  // The caption and the unit the refusal names ("床版厚", "m"); a field
+  // without a name is refused with kBadNumberMessage.
+  std::string name;
+  std::string unit;
 
   NumberField& NeedsValue() {
     needsValue = true;
@@ -65,6 +70,8 @@ struct NumberField {
     lowestExcluded = range.lowestExcluded;
     highestExcluded = range.highestExcluded;
     outOfRange = range.outOfRange;
+    name = range.name;
+    unit = range.unit;
     return *this;
   }
   bool InRange(double value) const {
@@ -92,8 +99,15 @@ inline NumberField IntegerField(std::string pattern, int width = 11) {
 // takes it. Refused: letters, full-width digits and exponents (see
 // IsNumericText); an empty text where the field needs a value; a number whose
 // text in the field's pattern is wider than the field, or an integer outside
-// −32768..32767; a number outside the field's range.
+// −32768..32767; a number outside the field's range. A named field answers
+// each with FieldRefusalText.
 std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text);
+
+// What every refusal of a text for `field` says: the field, its range and
+// its unit, "床版厚は 0.100〜3.000 m の範囲で入力して下さい", one wording for
+// the boxes and the grid cells; kBadNumberMessage for a field declared
+// without its name.
+std::string FieldRefusalText(const NumberField& field);
 
 // What a stored value outside the field's range is, said after a field's
 // name: "0 以下です", "1 未満です", "90 以上です", "100 を超えています";

@@ -12,7 +12,11 @@ namespace dravik::kelvane {
 // The value of a numeric text is platform::Val of it.
 bool IsNumericText(std::string_view text);
 
-// What a page says when a box or an in-cell editor holds no number.
+// What a page says when a box or an in-cell editor of a field declared
+// without its name holds no number.
 inline constexpr const char* kBadNumberMessage = "適切な値を入力して下さい";
+
+// The title of every message that refuses an entered value.
+inline constexpr const char* kInputErrorTitle = "入力値エラー";
 
 }  // namespace dravik::kelvane

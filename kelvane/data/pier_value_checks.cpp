@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "kelvane/data/input_fields.h"
+#include "kelvane/data/pile_levels.h"
+#include "platform/basic_numbers.h"
 
 namespace dravik::kelvane {
 namespace {
@@ -17,8 +19,6 @@ constexpr const char* kImpossibleValueTitle = "入力値エラー";
 // The pages and windows as the engineer finds them.
 constexpr const char* kPilePage = fields::kPilePage;
 constexpr const char* kSoilPage = fields::kSoilPage;
-constexpr const char* kUpliftDialog = "［他外力－揚圧力係数kの設定］";
-constexpr const char* kVehicleWindow = fields::kVehicleWindow;
 
 InputCheck RefuseValue(UserInterface& ui, const std::string& text) {
   ui.ShowMessage(text, kImpossibleValueTitle, MessageIcon::Critical);
@@ -38,51 +38,8 @@ InputCheck CheckPileLengthsAndSoil(const InputData& data, UserInterface& ui) {
   for (int i = 1; i <= pier.PileRowsPar && static_cast<std::size_t>(i) < data.PileGrid.size(); ++i) {
     const auto& row = data.PileGrid[static_cast<std::size_t>(i)].Piles;
     for (int k = 1; k <= pier.PileRowsPerp && static_cast<std::size_t>(k) < row.size(); ++k) {
-      const PileRecord& pile = row[static_cast<std::size_t>(k)];
-      if (!(pile.dimensions.PileLength > 0.0))
-        return RefuseValue(ui, kPilePage + PileName(i, k) + "の杭長が正しくありません（0 以下です）");
-      const PileSoilGroup& soil = pile.soil;
-      if (soil.SoilLayerCount < 1)
+      if (row[static_cast<std::size_t>(k)].soil.SoilLayerCount < 1)
         return RefuseValue(ui, kSoilPage + PileName(i, k) + "の土層が入力されていません");
-      const int layers = std::min<int>(soil.SoilLayerCount, static_cast<int>(soil.NValue.size()) - 1);
-      for (int n = 1; n <= layers; ++n) {
-        const auto z = static_cast<std::size_t>(n);
-        // An N of 0 is a measured value (a soft clay), which gives the layer
-        // no spring where Kh is drawn from N; a negative N is none.
-        if (soil.NValue[z] < 0.0)
-          return RefuseValue(ui, kSoilPage + PileName(i, k) + "の" + LayerName(n) + "のN値が負の値です");
-      }
-    }
-  }
-  return InputCheck::Passed;
-}
-
-InputCheck CheckUpliftCoefficients(const InputData& data, UserInterface& ui) {
-  const ExternalLoadData& loads = data.externalLoads;
-  const std::vector<double>* lists[] = {&loads.CoefficientsPar, &loads.CoefficientsPerp};
-  const char* directions[] = {"法線平行方向", "法線直角方向"};
-  for (std::size_t d = 0; d < 2; ++d) {
-    const std::vector<double>& k = *lists[d];
-    for (int span = 1; span <= loads.SpanCount[d] && static_cast<std::size_t>(span) < k.size(); ++span) {
-      if (k[static_cast<std::size_t>(span)] < 0.0)
-        return RefuseValue(ui, kUpliftDialog + std::string(directions[d]) + "のスパン " + std::to_string(span) +
-                              " の係数 k が負の値です");
-    }
-  }
-  return InputCheck::Passed;
-}
-
-InputCheck CheckVehicleDimensions(const InputData& data, UserInterface& ui) {
-  for (int i = 1; i <= data.MovingLoadCount && static_cast<std::size_t>(i) < data.MovingLoads.size(); ++i) {
-    const MovingLoad& m = data.MovingLoads[static_cast<std::size_t>(i)];
-    const std::string vehicle = kVehicleWindow + std::string("移動荷重［") + m.Name + "］の";
-    if (!(m.TotalWidth > 0.0)) return RefuseValue(ui, vehicle + "全幅が正しくありません（0 以下です）");
-    if (!(m.TotalLength > 0.0)) return RefuseValue(ui, vehicle + "全長が正しくありません（0 以下です）");
-    for (int j = 1; j <= m.PatchCount && static_cast<std::size_t>(j) < m.PatchWidthX.size(); ++j) {
-      const auto z = static_cast<std::size_t>(j);
-      const std::string patch = vehicle + "作用荷重 No." + std::to_string(j) + " の";
-      if (!(m.PatchWidthX[z] > 0.0)) return RefuseValue(ui, patch + "x方向　幅が正しくありません（0 以下です）");
-      if (!(m.PatchWidthY[z] > 0.0)) return RefuseValue(ui, patch + "y方向　幅が正しくありません（0 以下です）");
     }
   }
   return InputCheck::Passed;
@@ -96,9 +53,11 @@ namespace {
 constexpr const char* kSlabBeamPage = fields::kSlabBeamPage;
 constexpr const char* kShapePage = fields::kShapePage;
 
-// Millimetres of a cover against a depth given in metres: anything below
-// this margin is equality of values typed with a few decimals.
+// Millimetres of a cover against a depth given in metres, and metres of
+// two levels: anything below these margins is equality of values typed
+// with a few decimals.
 constexpr double kCoverMarginMm = 1e-6;
+constexpr double kLevelMargin = 1e-9;
 
 // The deepest beam below the slab among the rows of one shape grid, m.
 double DeepestBeam(const std::array<double, 21>& depths, int rows) {
@@ -129,11 +88,15 @@ InputCheck CheckBeamSizes(const InputData& data, UserInterface& ui) {
   const PierDimensions& p = data.pier;
   const double deepestPar = DeepestBeam(s.DimB, p.CheckPositionCounts[0]);
   const double deepestPerp = DeepestBeam(s.DimH, p.CheckPositionCounts[1]);
-  // A haunch reaches no deeper than the deepest beam it stands beside.
+  // A haunch reaches no deeper than the deepest beam it stands beside. The
+  // haunch along the face line is f (c, d the depths and e the width of
+  // its edge beams); across it the letters follow in the same places: i, j
+  // the edge-beam depths, k their width, l the haunch. Both beam shapes
+  // draw the haunch with the same letter.
   if (p.CheckPositionCounts[0] > 0 && s.DimF > deepestPar + 1e-9)
     return RefuseValue(ui, std::string(kShapePage) + "上部工形状（法線平行方向）のハンチ f が梁の深さ b を超えています");
-  if (p.CheckPositionCounts[1] > 0 && s.DimK > deepestPerp + 1e-9)
-    return RefuseValue(ui, std::string(kShapePage) + "上部工形状（法線直角方向）のハンチ k が梁の深さ h を超えています");
+  if (p.CheckPositionCounts[1] > 0 && s.DimL > deepestPerp + 1e-9)
+    return RefuseValue(ui, std::string(kShapePage) + "上部工形状（法線直角方向）のハンチ l が梁の深さ h を超えています");
   // The deepest beam section there is: the thicker slab and the deepest
   // beam below it, mm. Covers that reach through it fit no beam at all.
   const double deepestSection =
@@ -146,15 +109,6 @@ InputCheck CheckBeamSizes(const InputData& data, UserInterface& ui) {
       return RefuseValue(ui, beam + "有効かぶり（縦 上側＋下側）が梁の高さ以上です");
     const double cover = std::min({b.VerticalCover[0], b.VerticalCover[1], b.HorizontalCover[0], b.HorizontalCover[1]});
     if (b.CoverReduction >= cover - kCoverMarginMm) return RefuseValue(ui, beam + "有効かぶりの低減厚が有効かぶり以上です");
-  }
-  const char* shearParts[] = {"床版の", "法線直角方向の梁の支点部の", "法線直角方向の梁の支間部の",
-                              "法線平行方向の梁の支点部の", "法線平行方向の梁の支間部の"};
-  for (std::size_t part = 0; part < s.ShearBars.size(); ++part) {
-    const ShearBarSet& set = s.ShearBars[part];
-    if (set.BarSize == 0) continue;  // なし
-    const std::string where = std::string(kSlabBeamPage) + shearParts[part] + "せん断補強筋の";
-    if (!(set.Spacing > 0.0)) return RefuseValue(ui, where + "間隔が正しくありません（0 以下です）");
-    if (set.Sets < 1) return RefuseValue(ui, where + "組数が正しくありません（1 未満です）");
   }
   return InputCheck::Passed;
 }
@@ -175,6 +129,64 @@ InputCheck CheckPileSections(const InputData& data, UserInterface& ui) {
       if (joint && pile.PileLength > 0.0 && pile.SectionChangePosition >= pile.PileLength)
         return RefuseValue(ui, name + "断面変化位置が杭長以上です");
     }
+  }
+  return InputCheck::Passed;
+}
+
+// The ground a pile is driven into, the layers of its soil from the top
+// down, and its tip below the ground: a pile whose tip stands above the sea
+// bed has no length in soil and the frame would hang it in the water.
+InputCheck CheckPileGround(const InputData& data, UserInterface& ui) {
+  const PierDimensions& pier = data.pier;
+  for (int i = 1; i <= pier.PileRowsPar && static_cast<std::size_t>(i) < data.PileGrid.size(); ++i) {
+    const auto& row = data.PileGrid[static_cast<std::size_t>(i)].Piles;
+    for (int k = 1; k <= pier.PileRowsPerp && static_cast<std::size_t>(k) < row.size(); ++k) {
+      const PileRecord& pile = row[static_cast<std::size_t>(k)];
+      const PileSoilGroup& soil = pile.soil;
+      const int layers = std::min<int>(soil.SoilLayerCount, 20);
+      if (layers < 1) continue;
+      for (int n = 2; n <= layers; ++n) {
+        const auto z = static_cast<std::size_t>(n);
+        if (soil.LayerTopElevation[z] < soil.LayerTopElevation[z - 1] - kLevelMargin) continue;
+        return RefuseValue(ui, kSoilPage + PileName(i, k) + "の" + LayerName(n) + "の層上限の標高（" +
+                                   platform::FormatNumber(soil.LayerTopElevation[z], "#0.000") + " m）が" +
+                                   LayerName(n - 1) + "の層上限の標高（" +
+                                   platform::FormatNumber(soil.LayerTopElevation[z - 1], "#0.000") +
+                                   " m）以上です（土層は上から順に入力して下さい）");
+      }
+      const double ground = soil.LayerTopElevation[1];
+      const double tip = PileTipElevation(data, pile.dimensions);
+      if (tip < ground - kLevelMargin) continue;
+      return RefuseValue(ui, kPilePage + PileName(i, k) + "の杭長が短すぎます：杭先端の標高（" +
+                                 platform::FormatNumber(tip, "#0.000") + " m）が" + kSoilPage + "第 1 層の層上限の標高（" +
+                                 platform::FormatNumber(ground, "#0.000") + " m）以上です");
+    }
+  }
+  return InputCheck::Passed;
+}
+
+// The deck's top above its underside, by the values the project holds.
+InputCheck CheckDeckLevels(const InputData& data, UserInterface& ui) {
+  const PierDimensions& p = data.pier;
+  if (p.TopElevation > p.BottomElevation + kLevelMargin) return InputCheck::Passed;
+  return RefuseValue(ui, std::string(fields::kOutlinePage) + "上部工天端高（" + platform::FormatNumber(p.TopElevation, "#0.000") +
+                             " m）が上部工下端高（" + platform::FormatNumber(p.BottomElevation, "#0.000") +
+                             " m）以下です");
+}
+
+// A vehicle stands on the deck, turned either way: it fits within the
+// deck's plan along the face line or across it. A vehicle wider than both
+// plan sizes fits in no way.
+InputCheck CheckVehiclesOnDeck(const InputData& data, UserInterface& ui) {
+  const PierDimensions& p = data.pier;
+  const double deck = std::max(p.PlanLength, p.PlanWidth);
+  for (int v = 1; v <= data.MovingLoadCount && static_cast<std::size_t>(v) < data.MovingLoads.size(); ++v) {
+    const MovingLoad& m = data.MovingLoads[static_cast<std::size_t>(v)];
+    if (m.TotalWidth <= deck + kLevelMargin) continue;
+    return RefuseValue(ui, std::string(fields::kVehicleWindow) + "移動荷重［" + m.Name + "］の全幅（" +
+                               platform::FormatNumber(m.TotalWidth, "#0.000") + " m）が" + fields::kOutlinePage +
+                               "上部工の延長（" + platform::FormatNumber(p.PlanLength, "#0.000") + " m）と幅（" +
+                               platform::FormatNumber(p.PlanWidth, "#0.000") + " m）のいずれも超えています");
   }
   return InputCheck::Passed;
 }
@@ -203,10 +215,13 @@ InputCheck CheckSoilCoefficients(const InputData& data, UserInterface& ui) {
 }  // namespace
 
 InputCheck CheckSizeRelations(const InputData& data, UserInterface& ui) {
+  if (CheckDeckLevels(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckSlabCovers(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckBeamSizes(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileSections(data, ui) == InputCheck::Failed) return InputCheck::Failed;
-  return CheckSoilCoefficients(data, ui);
+  if (CheckPileGround(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckSoilCoefficients(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  return CheckVehiclesOnDeck(data, ui);
 }
 
 }  // namespace dravik::kelvane

@@ -6,6 +6,8 @@
 #include "kelvane/data/field_range_checks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "fake_user_interface.h"
+#include "kelvane/data/input_file.h"
 #include "kelvane/data/pier_value_checks.h"
+#include "kelvane/data/pile_levels.h"
+#include "platform/basic_numbers.h"
 #include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane {
@@ -25,6 +30,12 @@ InputData RangeTemplate() { return tools::NewFileTemplate(); }
 
 PileRecord& RangePileAt(InputData& data, int i, int k) {
   return data.PileGrid[static_cast<std::size_t>(i)].Piles[static_cast<std::size_t>(k)];
+}
+
+// The tip of pile (2, 1) of the template, m.
+double TemplateTip21() {
+  InputData data = RangeTemplate();
+  return PileTipElevation(data, RangePileAt(data, 2, 1).dimensions);
 }
 
 InputCheck RangeCheck(const InputData& data, FakeUserInterface& ui) {
@@ -47,14 +58,113 @@ TEST(FieldRangeChecks, TheShippedAndGeneratedPiersPass) {
   ExpectPasses(tools::LargestPier(), "largest pier");
 }
 
+// The shipped examples and the reliability cases as files, read as the
+// window opens them.
+TEST(FieldRangeChecks, TheProjectFilesOfTheExamplesAndCasesPass) {
+  const std::filesystem::path source = DRAVIK_SOURCE_DIR;
+  std::vector<std::filesystem::path> files;
+  for (const char* folder : {"examples", "kelvane/runcontrol/tests/fixtures/reliability"})
+    for (const auto& entry : std::filesystem::directory_iterator(source / folder))
+      if (entry.path().extension() == ".qdm") files.push_back(entry.path());
+  ASSERT_GE(files.size(), 6u);
+  for (const std::filesystem::path& file : files) {
+    ProgramState state;
+    state.ProgramVersion = 31200;
+    FakeUserInterface reading;
+    ASSERT_TRUE(ReadInputFile(state, reading, file)) << file;
+    if (file.filename() == "zero-section-pile-member.qdm") {
+      // Its corrosion eats a whole pile wall: refused for that, by the
+      // check that holds the walls against the corrosion, and by no range.
+      FakeUserInterface ui;
+      EXPECT_EQ(RangeCheck(state.data, ui), InputCheck::Failed);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_NE(ui.messages[0].text.find("の腐食区間 1 で腐食量"), std::string::npos) << ui.messages[0].text;
+      continue;
+    }
+    ExpectPasses(state.data, file.filename().string());
+  }
+}
+
+// Every field names itself, its unit where it has one, and both ends of
+// its range: nothing the engineer types is taken without an upper limit.
+TEST(FieldRangeChecks, EveryFieldDeclaresBothEndsAndItsName) {
+  ASSERT_GE(fields::Declared().size(), 100u);
+  for (const InputField* field : fields::Declared()) {
+    EXPECT_FALSE(field->label.empty());
+    EXPECT_EQ(field->range.name, field->label);
+    EXPECT_EQ(field->range.unit, field->unit);
+    EXPECT_TRUE(std::isfinite(field->range.lowest)) << field->label;
+    EXPECT_TRUE(std::isfinite(field->range.highest)) << field->label;
+    EXPECT_LT(field->range.lowest, field->range.highest) << field->label;
+    EXPECT_TRUE(field->range.needsValue) << field->label;
+  }
+}
+
+// One wording for the boxes, the grid cells and the stored values: the
+// field, its range in the field's pattern and its unit.
+TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
+  const struct {
+    NumberField field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {fields::SlabThicknessInner.Shown("#0.000"), "50000", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
+      {fields::SlabThicknessInner.Shown("#0.000"), "abc", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
+      {fields::SlabThicknessInner.Shown("#0.000"), "", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
+      {fields::PileLength.Shown("#0.000"), "10000", "杭長は 0.000 を超え 150.000 m 以下の範囲で入力して下さい"},
+      {fields::InclinationAngle.Shown("#0.0"), "90", "傾斜角は -90.0 を超え 90.0 度 未満の範囲で入力して下さい"},
+      {fields::MaterialFactor.Shown("#0.00"), "0", "材料係数は 0.00 を超え 3.00 以下の範囲で入力して下さい"},
+      {fields::NValue.Shown("#0.0"), "-1", "N値は 0.0〜300.0 回 の範囲で入力して下さい"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberRefusal(c.field, c.typed).value_or("taken"), c.message) << c.typed;
+    EXPECT_EQ(FieldRefusalText(c.field), c.message);
+  }
+  // A field declared without its name keeps the general words.
+  EXPECT_EQ(NumberRefusal(RealField("#0.000"), "abc").value_or(""), "適切な値を入力して下さい");
+}
+
+// Slips of the keyboard are refused; the values an engineer enters for a
+// real pier, however large, are taken.
+TEST(FieldRangeChecks, SlipsAreRefusedAndLargeRealValuesTaken) {
+  const struct {
+    const InputField& field;
+    double value;
+    bool taken;
+  } cases[] = {
+      {fields::SlabThicknessInner, 50000.0, false},  // a slab of 50 km
+      {fields::PileLength, 10000.0, false},
+      {fields::SlabCover, 50000.0, false},  // a cover of 50 m, in mm
+      {fields::BeamCover, 50000.0, false},
+      {fields::RatedLoad, 50000.0, false},
+      {fields::PatchLoad, 50000.0, false},
+      {fields::PlanLength, 50000.0, false},
+      {fields::MaterialFactor, 0.0, false},
+      {fields::MemberFactor, 0.0, false},
+      {fields::StructureFactor, 0.0, false},
+      {fields::SeaWaterUnitWeight, 0.0, false},
+      {fields::ShearBarSpacing, 0.0, false},
+      {fields::ShearBarSets, 0.0, false},
+      {fields::PileLength, 60.0, true},
+      {fields::PileLength, 95.0, true},
+      {fields::SlabThicknessInner, 1.2, true},
+      {fields::SlabThicknessEdge, 1.2, true},
+      {fields::NValue, 0.0, true},
+      {fields::PlanLength, 200.0, true},
+      {fields::RatedLoad, 1000.0, true},
+      {fields::MaterialFactor, 1.3, true},
+      {fields::SeaWaterUnitWeight, 10.1, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.field.range.InRange(c.value), c.taken) << c.field.label << " " << c.value;
+}
+
 // Every value the walk visits on the template lies within its field's
 // range, and every field of the declarations is reached.
 TEST(FieldRangeChecks, TheWalkReachesEveryDeclaredFieldOfTheTemplate) {
   std::set<std::string> reached;
   VisitEnteredValues(RangeTemplate(), [&](const InputField& field, double value, const std::string& place) {
     EXPECT_TRUE(field.range.InRange(value)) << field.label << " " << place << " " << value;
-    // An empty text is refused, or declared to mean something.
-    EXPECT_NE(field.range.needsValue, !field.emptyMeans.empty()) << field.label;
     reached.insert(field.page + field.label);
     return true;
   });
@@ -77,7 +187,7 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
   };
   const Case cases[] = {
       // Above 0.
-      {"plan length", [](InputData& d, double v) { d.pier.PlanLength = v; }, -5.0, 0.001,
+      {"plan length", [](InputData& d, double v) { d.pier.PlanLength = v; }, -5.0, 1000.0,
        "［基本条件－条件その２］延長が正しくありません（0 以下です）"},
       {"slab cover", [](InputData& d, double v) { d.superstructure.SlabCover[0][1] = v; }, 0.0, 1.0,
        "［上部工－床版・梁］法線直角方向鉄筋 上側の有効かぶりが正しくありません（0 以下です）"},
@@ -94,17 +204,31 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
        "［上部工－上部工形状］上部工形状（法線平行方向）fが正しくありません（0 未満です）"},
       {"cover reduction", [](InputData& d, double v) { d.superstructure.Beams[0].CoverReduction = v; }, -5.0, 0.0,
        "［上部工－床版・梁］法線直角方向の梁の有効かぶりの低減厚が正しくありません（0 未満です）"},
-      {"stirrup spacing", [](InputData& d, double v) { d.superstructure.ShearBars[1].Spacing = v; }, -5.0, 100.0,
-       "［上部工－床版・梁］法線直角方向の梁の支点部のせん断補強筋の間隔が正しくありません（0 未満です）"},
+      {"stirrup spacing",
+       [](InputData& d, double v) {
+         d.superstructure.ShearBars[1].BarSize = 1;
+         d.superstructure.ShearBars[1].Spacing = v;
+       },
+       0.0, 100.0, "［上部工－床版・梁］法線直角方向の梁の支点部のせん断補強筋の間隔が正しくありません（0 以下です）"},
       {"stirrup sets",
-       [](InputData& d, double v) { d.superstructure.ShearBars[2].Sets = static_cast<std::int16_t>(v); }, -5.0, 1.0,
-       "［上部工－床版・梁］法線直角方向の梁の支間部のせん断補強筋の組数が正しくありません（0 未満です）"},
+       [](InputData& d, double v) {
+         d.superstructure.ShearBars[2].BarSize = 1;
+         d.superstructure.ShearBars[2].Sets = static_cast<std::int16_t>(v);
+       },
+       0.0, 1.0, "［上部工－床版・梁］法線直角方向の梁の支間部のせん断補強筋の組数が正しくありません（0 以下です）"},
+      // Above their upper ends: slips of the keyboard.
+      {"slab of 50 km", [](InputData& d, double v) { d.pier.SlabThickness[0] = v; }, 50000.0, 3.0,
+       "［基本条件－条件その３］床版厚　内部が正しくありません（3 を超えています）"},
+      {"pile of 10 km", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.PileLength = v; }, 10000.0, 95.0,
+       "［杭寸法］" + pile21 + "杭長が正しくありません（150 を超えています）"},
+      {"vehicle of 50 000 kN", [](InputData& d, double v) { d.MovingLoads[1].RatedLoad = v; }, 50000.0, 0.0,
+       "［他外力－移動荷重データ］移動荷重［" + RangeTemplate().MovingLoads[1].Name + "］の定格荷重が正しくありません（10000 を超えています）"},
       {"joint position", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.SectionChangePosition = v; }, -5.0,
        0.0, "［杭寸法］" + pile21 + "断面変化位置が正しくありません（0 未満です）"},
       {"cohesion", [](InputData& d, double v) { RangePileAt(d, 2, 1).soil.Cohesion[1] = v; }, -5.0, 0.0,
        "［土質条件］" + pile21 + "第 1 層の粘着力Coが正しくありません（0 未満です）"},
       {"sea water", [](InputData& d, double v) { d.externalLoads.SeaWaterUnitWeight = v; }, -5.0, 10.1,
-       "［他外力］γwが正しくありません（0 未満です）"},
+       "［他外力］γwが正しくありません（9 未満です）"},
       {"wave height", [](InputData& d, double v) { d.externalLoads.WaveHeight = v; }, -5.0, 0.0,
        "［他外力］入射波高が正しくありません（0 未満です）"},
       {"surcharge, seismic", [](InputData& d, double v) { d.externalLoads.InfluenceSurcharge[1] = v; }, -5.0, 0.0,
@@ -116,7 +240,7 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
        7.0, 6.0, "［土質条件］" + pile21 + "第 2 層のKh値の計算方法が正しくありません（6 を超えています）"},
       {"protection rate", [](InputData& d, double v) { d.pier.ProtectionRate = v; }, 1.01, 1.0,
        "［基本条件－条件その４］電気防食効率が正しくありません（1 を超えています）"},
-      {"inclination", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.InclinationAngle = v; }, 90.0, 89.999,
+      {"inclination", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.InclinationAngle = v; }, 90.0, 45.0,
        "［杭寸法］" + pile21 + "傾斜角が正しくありません（90 以上です）"},
   };
   for (const Case& c : cases) {
@@ -130,7 +254,11 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
     EXPECT_EQ(RangeCheck(data, ui), InputCheck::Failed);
     EXPECT_EQ(data, before);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, c.message);
+    // What is wrong, then the range the field takes.
+    const std::string& text = ui.messages[0].text;
+    EXPECT_EQ(text.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(text.substr(c.message.size(), std::string("：").size()), "：") << text;
+    EXPECT_NE(text.find("の範囲で入力して下さい"), std::string::npos) << text;
     EXPECT_EQ(ui.messages[0].title, "入力値エラー");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Critical);
   }
@@ -164,29 +292,96 @@ TEST(FieldRangeChecks, SizesThatDoNotFitTogetherAreRefusedNamingPageAndField) {
        "［上部工－上部工形状］上部工形状（法線平行方向）のハンチ f が梁の深さ b を超えています"},
       {"beam covers through the beam",
        [](InputData& d) { d.superstructure.Beams[0].VerticalCover = {100.0, 100.0}; },
-       [](InputData& d) { d.superstructure.Beams[0].VerticalCover = {9000.0, 9000.0}; },
+       [](InputData& d) {
+         // Slab 0.40 m on beams 0.30 m deep: 700 mm of concrete for 800 mm
+         // of covers.
+         d.pier.SlabThickness = {0.40, 0.40};
+         d.superstructure.PavementThickness = 0.0;
+         d.superstructure.DimB.fill(0.3);
+         d.superstructure.DimH.fill(0.3);
+         d.superstructure.DimF = 0.3;
+         d.superstructure.DimL = 0.3;
+         d.superstructure.Beams[0].VerticalCover = {400.0, 400.0};
+       },
        "［上部工－床版・梁］法線直角方向の梁の有効かぶり（縦 上側＋下側）が梁の高さ以上です"},
       {"cover reduced to nothing",
        [](InputData& d) {
          BeamSpec& b = d.superstructure.Beams[1];
+         b.HorizontalCover[0] = 60.0;
          b.CoverReduction = std::min({b.VerticalCover[0], b.VerticalCover[1], b.HorizontalCover[0], b.HorizontalCover[1]}) - 1.0;
        },
        [](InputData& d) {
          BeamSpec& b = d.superstructure.Beams[1];
+         b.HorizontalCover[0] = 60.0;
          b.CoverReduction = std::min({b.VerticalCover[0], b.VerticalCover[1], b.HorizontalCover[0], b.HorizontalCover[1]});
        },
        "［上部工－床版・梁］法線平行方向の梁の有効かぶりの低減厚が有効かぶり以上です"},
       {"shear bar chosen without spacing",
        [](InputData& d) { d.superstructure.ShearBars[0] = {1, 150.0, 90.0, 1}; },
        [](InputData& d) { d.superstructure.ShearBars[0] = {1, 0.0, 90.0, 1}; },
-       "［上部工－床版・梁］床版のせん断補強筋の間隔が正しくありません（0 以下です）"},
+       "［上部工－床版・梁］床版のせん断補強筋の間隔が正しくありません（0 以下です）："
+       "せん断補強筋の間隔は 0 を超え 1000 mm 以下の範囲で入力して下さい"},
       {"shear bar chosen without sets",
        [](InputData& d) { d.superstructure.ShearBars[0] = {1, 150.0, 90.0, 1}; },
        [](InputData& d) { d.superstructure.ShearBars[0] = {1, 150.0, 90.0, 0}; },
-       "［上部工－床版・梁］床版のせん断補強筋の組数が正しくありません（1 未満です）"},
+       "［上部工－床版・梁］床版のせん断補強筋の組数が正しくありません（0 以下です）："
+       "せん断補強筋の組数は 0 を超え 100 組 以下の範囲で入力して下さい"},
+      {"deck top on its underside",
+       [](InputData& d) { d.pier.TopElevation = d.pier.BottomElevation + d.superstructure.PavementThickness + 0.001; },
+       [](InputData& d) { d.pier.TopElevation = d.pier.BottomElevation; },
+       "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
+      {"soil layers out of order",
+       [](InputData& d) {
+         PileSoilGroup& soil = RangePileAt(d, 2, 1).soil;
+         soil.LayerTopElevation[2] = soil.LayerTopElevation[1] - 0.001;
+       },
+       [](InputData& d) {
+         PileSoilGroup& soil = RangePileAt(d, 2, 1).soil;
+         soil.LayerTopElevation[2] = soil.LayerTopElevation[1] + 3.0;
+       },
+       "［土質条件］杭（法線平行方向 2 列目・法線直角方向 1 列目）の第 2 層の層上限の標高（" +
+           platform::FormatNumber(RangeTemplate().PileGrid[2].Piles[1].soil.LayerTopElevation[1] + 3.0, "#0.000") +
+           " m）が第 1 層の層上限の標高（" +
+           platform::FormatNumber(RangeTemplate().PileGrid[2].Piles[1].soil.LayerTopElevation[1], "#0.000") +
+           " m）以上です（土層は上から順に入力して下さい）"},
+      {"pile tip 8 m above the sea bed",
+       [](InputData& d) {
+         PileRecord& pile = RangePileAt(d, 2, 1);
+         pile.soil.LayerTopElevation[1] = PileTipElevation(d, pile.dimensions) + 0.001;
+         pile.soil.SoilLayerCount = 1;
+       },
+       [](InputData& d) {
+         PileRecord& pile = RangePileAt(d, 2, 1);
+         pile.soil.LayerTopElevation[1] = PileTipElevation(d, pile.dimensions) - 8.0;
+         pile.soil.SoilLayerCount = 1;
+       },
+       pile21 + "杭長が短すぎます：杭先端の標高（" +
+           platform::FormatNumber(TemplateTip21(), "#0.000") +
+           " m）が［土質条件］第 1 層の層上限の標高（" +
+           platform::FormatNumber(TemplateTip21() - 8.0, "#0.000") +
+           " m）以上です"},
+      {"vehicle 15 m wide on a 10 m deck",
+       [](InputData& d) {
+         d.pier.PlanLength = 10.0;
+         d.pier.PlanWidth = 10.0;
+         d.MovingLoads[1].TotalWidth = 10.0;
+       },
+       [](InputData& d) {
+         d.pier.PlanLength = 10.0;
+         d.pier.PlanWidth = 10.0;
+         d.MovingLoads[1].TotalWidth = 15.0;
+       },
+       "［他外力－移動荷重データ］移動荷重［" + RangeTemplate().MovingLoads[1].Name +
+           "］の全幅（15.000 m）が［基本条件－条件その２］上部工の延長（10.000 m）と幅（10.000 m）のいずれも超えています"},
       {"pile wall of the whole radius",
-       [](InputData& d) { RangePileAt(d, 2, 1).dimensions.WallThickness[0] = RangePileAt(d, 2, 1).dimensions.Diameter / 2 - 0.1; },
-       [](InputData& d) { RangePileAt(d, 2, 1).dimensions.WallThickness[0] = RangePileAt(d, 2, 1).dimensions.Diameter / 2; },
+       [](InputData& d) {
+         RangePileAt(d, 2, 1).dimensions.Diameter = 300.0;
+         RangePileAt(d, 2, 1).dimensions.WallThickness[0] = 149.9;
+       },
+       [](InputData& d) {
+         RangePileAt(d, 2, 1).dimensions.Diameter = 300.0;
+         RangePileAt(d, 2, 1).dimensions.WallThickness[0] = 150.0;
+       },
        pile21 + "杭厚さ１が杭径の 1/2 以上です"},
       {"joint at the tip",
        [](InputData& d) {
@@ -231,6 +426,66 @@ TEST(FieldRangeChecks, SizesThatDoNotFitTogetherAreRefusedNamingPageAndField) {
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(ui.messages[0].title, "入力値エラー");
   }
+}
+
+// The haunch of each direction is held against the beams of that
+// direction, in both beam shapes: f against b along the face line, l
+// against h across it. k is the width of the edge beams across the face
+// line (shape A) and no haunch: an edge beam wider than the beams are deep
+// is a pier that computes.
+TEST(FieldRangeChecks, EachHaunchIsHeldAgainstTheBeamsOfItsDirectionInEveryLayout) {
+  for (std::int16_t shape : {0, 1}) {
+    SCOPED_TRACE(shape == 0 ? "beam shape A" : "beam shape B");
+    auto pier = [shape](double f, double k, double l) {
+      InputData d = RangeTemplate();
+      SuperstructureData& s = d.superstructure;
+      s.BeamShapePattern = shape;
+      s.DimB.fill(0.0);
+      s.DimH.fill(0.0);
+      for (int r = 0; r < d.pier.CheckPositionCounts[0]; ++r) s.DimB[static_cast<std::size_t>(r)] = 0.9;
+      for (int r = 0; r < d.pier.CheckPositionCounts[1]; ++r) s.DimH[static_cast<std::size_t>(r)] = 0.86;
+      s.DimE = 1.0;  // edge-beam width along the face line
+      s.DimF = f;
+      s.DimK = k;
+      s.DimL = l;
+      return d;
+    };
+    ASSERT_GT(RangeTemplate().pier.CheckPositionCounts[0], 0);
+    ASSERT_GT(RangeTemplate().pier.CheckPositionCounts[1], 0);
+    // The generated pier of the fault: edge beams 1.0 wide, haunch 0.590
+    // under beams 0.860 deep.
+    ExpectPasses(pier(0.3, 1.0, 0.59), "edge beam k wider than h is deep");
+    ExpectPasses(pier(0.9, 1.0, 0.86), "haunches as deep as their beams");
+    const struct {
+      double f, l;
+      const char* message;
+    } refused[] = {
+        {0.901, 0.59, "［上部工－上部工形状］上部工形状（法線平行方向）のハンチ f が梁の深さ b を超えています"},
+        {0.3, 0.861, "［上部工－上部工形状］上部工形状（法線直角方向）のハンチ l が梁の深さ h を超えています"},
+    };
+    for (const auto& c : refused) {
+      FakeUserInterface ui;
+      EXPECT_EQ(RangeCheck(pier(c.f, 1.0, c.l), ui), InputCheck::Failed);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, c.message);
+    }
+  }
+}
+
+// A cover that does not fit the slab names the thickness and the cover,
+// with their pages.
+TEST(FieldRangeChecks, ACoverThatFillsTheSlabNamesPagesAndFields) {
+  InputData d = RangeTemplate();
+  d.pier.SlabThickness = {0.50, 0.50};
+  d.superstructure.PavementThickness = 0.0;
+  d.superstructure.SlabCover[0][0] = 500.0;
+  FakeUserInterface ui;
+  EXPECT_EQ(RangeCheck(d, ui), InputCheck::Failed);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "床版厚が有効かぶりよりも下回っています（［基本条件－条件その３］床版厚　内部 0.500 m − "
+            "［上部工－上部工形状］舗装厚 0.000 m ≦ ［上部工－床版・梁］有効かぶり（法線平行方向鉄筋 上側） 500 mm）");
+  EXPECT_EQ(ui.messages[0].title, "入力値エラー");
 }
 
 }  // namespace

@@ -147,7 +147,9 @@ const std::vector<CheckCase>& CheckTable() {
       {"9 no moving load used", [](Project& p) { p.truck().SlabUse = p.truck().BeamUse = 0; },
        "移動荷重が床版・梁で設定されていません", "入力値エラー", MessageIcon::Critical},
       {"10 cover equal to the slab less pavement", [](Project& p) { p.data.superstructure.SlabCover[1][0] = 300; },
-       "床版厚が有効かぶりよりも下回っています", "入力値エラー", MessageIcon::Critical},
+       "床版厚が有効かぶりよりも下回っています（［基本条件－条件その３］床版厚　内部 0.400 m − "
+       "［上部工－上部工形状］舗装厚 0.100 m ≦ ［上部工－床版・梁］有効かぶり（法線平行方向鉄筋 下側） 300 mm）",
+       "入力値エラー", MessageIcon::Critical},
       {"11 moving load chosen in no list", [](Project& p) { p.truck().ListSelected = {0, 0}; },
        "移動荷重が選択されていません", "", MessageIcon::None},
       {"title beginning with $", [](Project& p) { p.data.conditions.JobTitle = "$桟橋"; },

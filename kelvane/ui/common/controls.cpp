@@ -97,7 +97,7 @@ bool TextBox::RefuseTypedNumber() {
   if (typed == accepted_) return false;
   if (std::optional<std::string> refusal = NumberRefusal(*field_, typed.toStdString())) {
     SetText(accepted_);
-    if (messages_) messages_->ShowMessage(*refusal, "", MessageIcon::None);
+    if (messages_) messages_->ShowMessage(*refusal, kInputErrorTitle, MessageIcon::Critical);
     return true;
   }
   accepted_ = typed;

@@ -105,6 +105,7 @@ void EditGrid::Reset() {
   lists_.clear();
   help_.clear();
   lockRules_.clear();
+  filledInOrder_.clear();
 }
 
 void EditGrid::StyleAll() {
@@ -203,6 +204,7 @@ void EditGrid::AddLockRule(int lockedCol, int sourceCol, const QString& text) {
 
 bool EditGrid::IsEditable(int row, int col) const {
   if (row < fixedRows_ || col < fixedCols_ || row >= rowCount() || col >= columnCount()) return false;
+  if (FollowsUnfilledRow(row)) return false;
   for (const LockRule& rule : lockRules_)
     if (rule.lockedCol == col && CellText(row, rule.sourceCol) == rule.text) return false;
   return true;
@@ -253,6 +255,18 @@ std::optional<QString> EditGrid::Accepted(int col, const QString& typed) const {
   return Formatted(col, typed);
 }
 
+std::string EditGrid::RefusalText(int col) const {
+  if (!IsNumberCol(col)) return kBadNumberMessage;
+  return FieldRefusalText(ColField(col));
+}
+
+bool EditGrid::FollowsUnfilledRow(int row) const {
+  for (int r = fixedRows_; r < row; ++r)
+    for (int c : filledInOrder_)
+      if (CellText(r, c).trimmed().isEmpty()) return true;
+  return false;
+}
+
 NumberField EditGrid::ColField(int col) const {
   auto format = formats_.find(col);
   auto declared = fields_.find(col);
@@ -267,14 +281,20 @@ void EditGrid::Written(int row, int col, const QString& typed) {
   // A choice left as it was shown is no edit, also where the cell shows a
   // value of no entry.
   if (lists_.count(col) && typed == CellText(row, col)) return;
-  const std::optional<QString> accepted = Accepted(col, typed);
+  const bool blank = typed.trimmed().isEmpty();
+  // An empty cell left empty is no edit.
+  if (blank && CellText(row, col).trimmed().isEmpty()) return;
+  // A value is never emptied: the rows of a grid end at the first row left
+  // unfilled, so an emptied cell would drop every row below it from the
+  // project while the grid still shows them.
+  const std::optional<QString> accepted = blank ? std::nullopt : Accepted(col, typed);
   if (!accepted) {
     emit Refused(row, col);
     // Said once the editor has closed: a box taking the focus from an open
     // editor would make it commit a second time.
     if (messages_)
       QMetaObject::invokeMethod(
-          this, [ui = messages_] { ui->ShowMessage(kBadNumberMessage, "", MessageIcon::None); },
+          this, [ui = messages_, text = RefusalText(col)] { ui->ShowMessage(text, kInputErrorTitle, MessageIcon::Critical); },
           Qt::QueuedConnection);
     return;
   }

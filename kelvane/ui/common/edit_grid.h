@@ -6,13 +6,13 @@
 //
 // - a display format per column ("##0.000") makes the column a number
 //   column of a field of 11 characters in that format (NumberField): a
-//   number typed into it is shown in the format; an empty cell stays empty
-//   (the page gives it its meaning); any other text, a number wider than the
-//   field or outside the column's range, is refused: the cell keeps what it
-//   held,
-//   nothing is written, no Change is raised, and the grid says
-//   "適切な値を入力して下さい" through its message service (SetColNumber
-//   makes a number column that writes what was typed);
+//   number typed into it is shown in the format; an empty cell left empty is
+//   no edit; an emptied cell that held a value, any other text, a number
+//   wider than the field or outside the column's range, is refused: the cell
+//   keeps what it held, nothing is written, no Change is raised, and the grid
+//   names the field and its range through its message service, as a number
+//   box does (SetColNumber makes a number column that writes what was
+//   typed);
 // - choice-list columns, their entries given as one text "a|b|c": the list
 //   takes typed text, and a text of no entry is refused as above; a cell
 //   left as it showed (an entry or not) is no edit;
@@ -110,6 +110,12 @@ class EditGrid : public QTableWidget {
   // shows exactly `text`.
   void AddLockRule(int lockedCol, int sourceCol, const QString& text);
   void ClearLockRules() { lockRules_.clear(); }
+  // The rows are filled from the top: a row counts while columns `cols` of
+  // it hold a value, and the first that does not ends the rows the page
+  // stores. A row below an unfilled one cannot be edited, so that nothing
+  // typed is shown that the project would not hold.
+  void SetFilledInOrder(std::vector<int> cols) { filledInOrder_ = std::move(cols); }
+  bool FollowsUnfilledRow(int row) const;
   // Whether the engineer may edit the cell now: not fixed, not locked.
   bool IsEditable(int row, int col) const;
 
@@ -133,6 +139,8 @@ class EditGrid : public QTableWidget {
   // The field a number column declares: its format in 11 characters, its
   // range.
   NumberField ColField(int col) const;
+  // What a refused text of column `col` is answered with.
+  std::string RefusalText(int col) const;
 
  signals:
   void CellChange(int row, int col);
@@ -177,6 +185,7 @@ class EditGrid : public QTableWidget {
   std::map<int, QStringList> lists_;
   std::map<int, QString> help_;
   std::vector<LockRule> lockRules_;
+  std::vector<int> filledInOrder_;
   StatusLabel* helpLabel_ = nullptr;
   bool helpVisible_ = false;
   bool focusInside_ = false;  // the grid or its cell editor has the focus

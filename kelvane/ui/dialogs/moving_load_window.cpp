@@ -305,12 +305,16 @@ void MovingLoadWindow::ShowTKGrid(int kind, int line) {
     grid->SetTextMatrix(0, c, Q(kind == kPatchGrid ? kPatchHeaders[c] : kLineHeaders[c]));
     if (c == 0) continue;
     grid->SetColFormat(c, "#0.000");
-    // Positions may end the rows when emptied; a width or a load may not.
     const bool position = kind == kPatchGrid ? c <= 2 : c == 1;
     const bool width = kind == kPatchGrid && (c == 3 || c == 4);
     grid->SetColField(c, (position ? fields::PatchPosition : width ? fields::PatchWidth : fields::PatchLoad).Shown("#0.000"));
     grid->SetColHelp(c, Q(kind == kPatchGrid ? kPatchHelp[c] : kLineHelp[c]));
   }
+  // A patch or a point counts while every cell of its row is filled; the
+  // first row that is not ends those stored.
+  std::vector<int> filled;
+  for (int c = 1; c < cols; ++c) filled.push_back(c);
+  grid->SetFilledInOrder(filled);
   grid->SetHelpLabel(StatusBar1);
   grid->SetHelpVisible(true);
   grid->setProperty("Key", QString("Tk%1").arg(kind));

@@ -84,7 +84,7 @@ TEST(TextBox, ANumberBoxRefusesWhatItsFieldCannotHoldAndKeepsThePreviousText) {
       EXPECT_EQ(box.Text(), "12.500");
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].text, *c.refusal);
-      EXPECT_EQ(ui.messages[0].title, "");
+      EXPECT_EQ(ui.messages[0].title, "入力値エラー");
     } else {
       EXPECT_EQ(box.Text(), c.typed);
       EXPECT_TRUE(ui.messages.empty());

@@ -51,6 +51,9 @@ void ConditionsPage::SetupCorrosionGrid() {
   // superstructure underside is not entered.
   g.AddLockRule(2, 1, kCorrosionVirtualGround);
   g.AddLockRule(2, 1, kCorrosionUnderside);
+  // A zone counts while its four cells are filled; the first that is not
+  // ends the zones stored.
+  g.SetFilledInOrder({1, 2, 3, 4});
   // The headers are two lines in columns narrower than their text.
   g.setWordWrap(true);
   g.setTextElideMode(Qt::ElideNone);

@@ -123,10 +123,10 @@ void SoilPage::SetupSoilGrid() {
     g.SetColFormat(c, kColumns[c].format);
     g.SetColHelp(c, QText(kColumns[c].help));
   }
-  // Each column takes the range its field declares. Once stored, an empty
-  // cell cannot be told from a typed 0 (an N of 0 is a real entry for a
-  // soft clay): a cell emptied by the engineer is refused, except 層上限,
-  // whose empty cell ends the layers.
+  // Each column takes the range its field declares. A cell that holds a
+  // value is never emptied (an emptied 層上限 would end the layers there);
+  // the layers are filled from the top, a row below one without its 層上限
+  // is not edited.
   const InputField* columnFields[kSoilGridCols] = {nullptr,          &fields::LayerTopElevation,
                                                    &fields::Cohesion, &fields::CohesionGradient,
                                                    &fields::CohesionBaseElevation, &fields::KhMethod,
@@ -141,6 +141,7 @@ void SoilPage::SetupSoilGrid() {
   // text of no entry is refused.
   g.SetColField(5, fields::KhMethod.ShownInteger("0"));
   g.SetColList(5, "1|2|3|4|5|6");
+  g.SetFilledInOrder({1});
   g.SetHelpLabel(host_.status);
   g.SetHelpVisible(true);
   // Kh is entered only with method 1, E0 only with method 5.

@@ -78,8 +78,12 @@ void SuperstructurePage::ShapeEditorKeyPress(int i, int& key) {
   TextBox* editor = Txt_gm111[i];
   const std::string text = editor->Text();
   const bool untouched = text.empty() && grid->TextMatrix(shapeCursor_.row, shapeCursor_.col).empty();
-  if (std::optional<std::string> refusal = ShapeEntryRefusal(text); refusal && !untouched) {
+  if (std::optional<std::string> refusal = ShapeEntryRefusal(text, ShapeField(i, shapeCursor_.col));
+      refusal && !untouched) {
     Refuse(*refusal);
+    // The cell's value stands again where it was typed over.
+    editor->SetText(grid->CellText(shapeCursor_.row, shapeCursor_.col));
+    editor->SelectAllText();
     return;
   }
   grid->SetTextMatrix(shapeCursor_.row, shapeCursor_.col, ShapeCellText(text));
@@ -96,7 +100,13 @@ void SuperstructurePage::ShapeEditorLostFocus(int i) {
     const std::string text = editor->Text();
     // An editor left empty over an empty cell changes nothing.
     const bool untouched = text.empty() && grid->TextMatrix(shapeOpen_.row, shapeOpen_.col).empty();
-    if (std::optional<std::string> refusal = ShapeEntryRefusal(text); refusal && !untouched) {
+    if (std::optional<std::string> refusal = ShapeEntryRefusal(text, ShapeField(i, shapeOpen_.col));
+        refusal && !untouched) {
+      // The editor closes over the cell, which keeps its value: nothing
+      // is shown that the project does not hold.
+      editor->SetText(grid->CellText(shapeOpen_.row, shapeOpen_.col));
+      EnterCommitted = 0;
+      HideAndDisable(editor);
       Refuse(*refusal);
       return;
     }
@@ -204,6 +214,8 @@ void SuperstructurePage::RebarEditorKeyPress(int i, int& key) {
   const std::string text = editor->Text();
   if (std::optional<std::string> refusal = RebarEntryRefusal(text)) {
     Refuse(*refusal);
+    editor->SetText(grid->CellText(rebarCursor_, 1));
+    editor->SelectAllText();
     return;
   }
   grid->SetTextMatrix(rebarCursor_, 1, RebarCellText(text));
@@ -221,6 +233,9 @@ void SuperstructurePage::RebarEditorLostFocus(int i) {
   if (EnterCommitted != kEnterCommitted) {
     const std::string text = editor->Text();
     if (std::optional<std::string> refusal = RebarEntryRefusal(text)) {
+      editor->SetText(grid->CellText(o, 1));
+      EnterCommitted = 0;
+      HideAndDisable(editor);
       Refuse(*refusal);
       return;
     }

@@ -70,14 +70,15 @@ bool ShapeRowsDiffer(const CellTable& table, int beamLines, const std::array<dou
   return a != first || b != second;
 }
 
-std::optional<std::string> ShapeEntryRefusal(const std::string& text) {
+const InputField& ShapeField(int grid, int col) {
+  if (grid == 0) return col == 1 ? fields::DimA : fields::DimB;
+  return col == 1 ? fields::DimG : fields::DimH;
+}
+
+std::optional<std::string> ShapeEntryRefusal(const std::string& text, const InputField& field) {
   // Every beam line has its width and depth: an emptied cell would be
-  // stored as 0.
-  if (text.find_first_not_of(" \t") == std::string::npos) return kBadNumberMessage;
-  // "###0.000" in a field of 11 characters of the file.
-  if (NumberRefusal(RealField("###0.000"), text)) return kBadNumberMessage;
-  if (!fields::DimA.range.InRange(NumberBoxValue(text))) return kShapeNegativeMessage;
-  return std::nullopt;
+  // stored as 0. "###0.000" in a field of 11 characters of the file.
+  return NumberRefusal(field.Shown("###0.000"), text);
 }
 
 std::string ShapeCellText(const std::string& text) {
@@ -159,15 +160,14 @@ SlabWeightEdit EditSlabWeight(const CellTable& table, GridCell at, const std::st
   SlabWeightEdit edit;
   const bool empty = text.empty();
   const double value = empty ? 0.0 : NumberBoxValue(text);
-  if (NumberRefusal(RealField("##0.000"), text)) {
-    edit.message = kBadNumberMessage;
-    return edit;
-  }
-  // Leaving the editor refuses any number outside the range of its column
-  // as not fitting.
-  const InputField& column = at.col == 1 ? fields::SlabWeightPosition : fields::SlabWeightLoad;
-  if (!enter && !empty && !column.range.InRange(value)) {
-    edit.message = kBadNumberMessage;
+  const NumberField column = (at.col == 1 ? fields::SlabWeightPosition : fields::SlabWeightLoad).Shown("##0.000");
+  // An emptied row takes the point out (the rows below move up). A text
+  // that is no number, or a number above the column's range, is refused
+  // naming the field; on Enter a value below it meets the rules below,
+  // leaving the editor refuses it as not fitting.
+  if (NumberRefusal(RealField("##0.000"), text) || (!empty && value > column.highest) ||
+      (!enter && !empty && !column.InRange(value))) {
+    edit.message = FieldRefusalText(column);
     return edit;
   }
   if (at.row > 1) {
@@ -244,11 +244,10 @@ bool RebarCountRowsDiffer(const CellTable& table, const BeamSpec& beam, int side
 }
 
 std::optional<std::string> RebarEntryRefusal(const std::string& text) {
+  // An emptied row takes the layer out; the rows below move up.
   if (text.empty()) return std::nullopt;
   // A bar count is a 16-bit integer of the file.
-  if (NumberRefusal(IntegerField("#0"), text)) return kBadNumberMessage;
-  if (NumberBoxValue(text) <= 0.0) return kNotPositiveMessage;
-  return std::nullopt;
+  return NumberRefusal(fields::BarCount.ShownInteger("#0"), text);
 }
 
 std::string RebarCellText(const std::string& text) {

@@ -21,6 +21,7 @@
 
 #include "kelvane/data/slab_self_weight.h"
 #include "kelvane/data/superstructure.h"
+#include "kelvane/data/input_fields.h"
 #include "kelvane/data/numeric_text.h"
 
 namespace dravik::kelvane::ui {
@@ -39,7 +40,6 @@ struct GridCell {
 // ---- Shape grids --------------------------------------------------------------
 
 inline constexpr int kShapeRows = 21;  // beam lines the shape arrays hold
-inline constexpr const char* kShapeNegativeMessage = "0以上の数値を入力して下さい";
 
 // The data rows shown and stored for a beam-line count.
 int ShapeRowCount(int beamLines);
@@ -54,8 +54,11 @@ void StoreShapeRows(const CellTable& table, int beamLines, std::array<double, 21
 // True when a cell of rows 1..n differs from what the store would keep.
 bool ShapeRowsDiffer(const CellTable& table, int beamLines, const std::array<double, 21>& first,
                      const std::array<double, 21>& second);
+// The field of column `col` (1 width, 2 depth) of shape grid `grid` (0 the
+// beams parallel to the face line, a and b; 1 the perpendicular, g and h).
+const InputField& ShapeField(int grid, int col);
 // The refusal of a typed text, the same on Enter and on leaving.
-std::optional<std::string> ShapeEntryRefusal(const std::string& text);
+std::optional<std::string> ShapeEntryRefusal(const std::string& text, const InputField& field);
 // What an accepted text writes: "###0.000", or empty.
 std::string ShapeCellText(const std::string& text);
 // The cell Enter moves to: a, b of each row, from the last b to row 1's a.
@@ -117,7 +120,6 @@ SlabWeightMove NextSlabWeightCell(GridCell at, int rows);
 // ---- Bar-count grids ------------------------------------------------------------
 
 inline constexpr int kBarLayers = 3;
-inline constexpr const char* kNotPositiveMessage = "0より大きい数値を入力して下さい";
 
 // Column 1 of rows 1..3 for face `side` of `beam`; column 0 left empty.
 CellTable ShowRebarCountRows(const BeamSpec& beam, int side);

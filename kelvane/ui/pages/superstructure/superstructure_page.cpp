@@ -83,7 +83,7 @@ void SuperstructurePage::ShowHelp(int index, int group, int pointerFlag) {
 }
 
 void SuperstructurePage::Refuse(const std::string& message) {
-  if (host_.ui) host_.ui->ShowMessage(message, "", MessageIcon::None);
+  if (host_.ui) host_.ui->ShowMessage(message, kInputErrorTitle, MessageIcon::Critical);
 }
 
 std::string SuperstructurePage::BoundText() const {

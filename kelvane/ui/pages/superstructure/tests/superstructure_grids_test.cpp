@@ -17,17 +17,22 @@ CellTable WeightTable(std::vector<std::pair<std::string, std::string>> rows, int
 
 // ---- Shape grids --------------------------------------------------------------------
 
+// Each column names its own letter and range: a, b along the face line,
+// g, h across it.
 TEST(ShapeGrid, EntriesAndWhatTheyWrite) {
+  const std::string kDepthRange = "上部工形状（法線直角方向）hは 0.000〜10.000 m の範囲で入力して下さい";
+  EXPECT_EQ(&ShapeField(0, 1), &fields::DimA);
+  EXPECT_EQ(&ShapeField(0, 2), &fields::DimB);
+  EXPECT_EQ(&ShapeField(1, 1), &fields::DimG);
   struct Case {
     const char* text;
     std::optional<std::string> refusal;
     const char* written;
-  } cases[] = {{"5", std::nullopt, "5.000"},       {"", kBadNumberMessage, ""},
-               {"0", std::nullopt, "0.000"},       {"12.3456", std::nullopt, "12.346"},
-               {"-1", kShapeNegativeMessage, ""},  {"1a", kBadNumberMessage, ""},
-               {"abc", kBadNumberMessage, ""},     {"1e3", kBadNumberMessage, ""}};
+  } cases[] = {{"5", std::nullopt, "5.000"},   {"", kDepthRange, ""},      {"0", std::nullopt, "0.000"},
+               {"9.3456", std::nullopt, "9.346"}, {"-1", kDepthRange, ""},    {"1a", kDepthRange, ""},
+               {"abc", kDepthRange, ""},         {"1e3", kDepthRange, ""},   {"50000", kDepthRange, ""}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ShapeEntryRefusal(c.text), c.refusal) << c.text;
+    EXPECT_EQ(ShapeEntryRefusal(c.text, ShapeField(1, 2)), c.refusal) << c.text;
     if (!c.refusal) {
       EXPECT_EQ(ShapeCellText(c.text), c.written) << c.text;
     }
@@ -95,8 +100,10 @@ TEST(SlabWeightGrid, EditRules) {
       {"row 1 takes the width", filled, {1, 1}, "15", width, true, std::nullopt, "15.00"},
       {"row 1 takes the length", filled, {1, 1}, "30", length, true, std::nullopt, "30.00"},
       {"a negative weight", filled, {2, 2}, "-1", width, true, kNegativeWeightMessage, ""},
-      {"not a number", filled, {1, 2}, "1a", width, true, kBadNumberMessage, ""},
-      {"leaving with a negative position", filled, {1, 1}, "-2", width, false, kBadNumberMessage, ""},
+      {"not a number", filled, {1, 2}, "1a", width, true, "床版自重は 0.000〜1000.000 kN/m2 の範囲で入力して下さい", ""},
+      {"leaving with a negative position", filled, {1, 1}, "-2", width, false,
+       "床版自重の位置は 0.000〜1000.000 m の範囲で入力して下さい", ""},
+      {"a load of 5 000 kN/m2", filled, {1, 2}, "5000", width, true, "床版自重は 0.000〜1000.000 kN/m2 の範囲で入力して下さい", ""},
       {"leaving with a weight", filled, {2, 2}, "7", width, false, std::nullopt, "7.00"},
       {"an empty weight", filled, {2, 2}, "", width, true, std::nullopt, ""},
   };
@@ -187,12 +194,14 @@ TEST(SlabWeightGrid, FiftyPointsRoundTripWithinTheRecord) {
 // ---- Bar-count grids ---------------------------------------------------------------------
 
 TEST(RebarCountGrid, EntriesAndEnter) {
+  const std::string kCountRange = "主鉄筋の本数は 0 を超え 200 本 以下の範囲で入力して下さい";
   struct Case {
     const char* text;
     std::optional<std::string> refusal;
     const char* written;
-  } cases[] = {{"0", kNotPositiveMessage, ""}, {"-3", kNotPositiveMessage, ""}, {"a", kBadNumberMessage, ""},
-               {"2.6", std::nullopt, "3"},     {"12", std::nullopt, "12"},     {"", std::nullopt, ""}};
+  } cases[] = {{"0", kCountRange, ""},      {"-3", kCountRange, ""},    {"a", kCountRange, ""},
+               {"2.6", std::nullopt, "3"},  {"12", std::nullopt, "12"}, {"", std::nullopt, ""},
+               {"201", kCountRange, ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(RebarEntryRefusal(c.text), c.refusal) << c.text;
     if (!c.refusal) {

@@ -355,28 +355,30 @@ TEST_F(SuperstructurePageTest, ShapeGridEditor) {
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_EQ(grid->Col(), 1);
 
-  for (const auto& [typed, message] : {std::pair{"-1", "0以上の数値を入力して下さい"}, std::pair{"1a", "適切な値を入力して下さい"}}) {
+  // A refused text never stays in view: on Enter the editor shows the
+  // cell's value again, on leaving it closes over the cell, which keeps
+  // its value; an emptied cell is refused, as it would be stored as a depth
+  // of 0. One message names the field and its range.
+  const std::string refusal = FieldRefusalText(fields::DimB.Shown("###0.000"));
+  for (const char* typed : {"-5", "1a", "50000", ""}) {
+    SCOPED_TRACE(typed);
     grid->setCurrentCell(1, 2);
     const std::string before = grid->TextMatrix(1, 2);
+    ASSERT_FALSE(before.empty());
     page->ShapeGridOpen(0, 0);
     EXPECT_EQ(editor->hasSelectedText(), !before.empty());
     editor->SetText(typed);
     key = 13;
     page->ShapeEditorKeyPress(0, key);
-    page->ShapeEditorLostFocus(0);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{message, message}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{refusal}));
     EXPECT_FALSE(editor->isHidden());
+    EXPECT_EQ(editor->Text(), before);
     EXPECT_EQ(grid->TextMatrix(1, 2), before);
-    // An emptied cell is refused: it would be stored as a depth of 0.
-    ASSERT_FALSE(before.empty());
-    editor->SetText("");
+    editor->SetText(typed);
     page->ShapeEditorLostFocus(0);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"適切な値を入力して下さい"}));
-    EXPECT_FALSE(editor->isHidden());
-    EXPECT_EQ(grid->TextMatrix(1, 2), before);
-    editor->SetText(before);
-    page->ShapeEditorLostFocus(0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{refusal}));
     EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(grid->TextMatrix(1, 2), before);
   }
   grid->setCurrentCell(1, 2);
   page->ShapeGridOpen(0, 'x');
@@ -545,9 +547,15 @@ TEST_F(SuperstructurePageTest, BarCountEditor) {
     page->RebarEditorKeyPress(0, key);
     page->RebarEditorLostFocus(0);
   };
+  // Refused on Enter: the editor shows the cell's value again, which the
+  // loss of focus then keeps; one message names the field and its range.
+  const std::string before = grid->TextMatrix(1, 1);
   enter(1, "0");
+  EXPECT_EQ(grid->TextMatrix(1, 1), before);
   enter(1, "-3");
-  EXPECT_EQ(Messages(), (std::vector<std::string>(4, "0より大きい数値を入力して下さい")));
+  enter(1, "201");
+  EXPECT_EQ(grid->TextMatrix(1, 1), before);
+  EXPECT_EQ(Messages(), (std::vector<std::string>(3, "主鉄筋の本数は 0 を超え 200 本 以下の範囲で入力して下さい")));
   editor->SetText("2.6");
   page->RebarEditorLostFocus(0);
   EXPECT_EQ(grid->TextMatrix(1, 1), "3");
