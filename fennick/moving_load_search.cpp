@@ -44,14 +44,11 @@ constexpr std::int64_t kChunk = 64;
 // their magnitudes.
 constexpr double kSumMargin = 1e-9;
 
-// The least total (of gains, 0 or more) that prints as `best` does, as the
-// result files print it (%.3f: "-0.000" is 0 too), less `noise`, the
-// rounding of the sums: a total on the half of the last digit prints either
-// way, by the last bit of its sum, and counts as printed upwards.
-double TiesFrom(double best, double noise) {
+// A total as the result files print it (%.3f), read back: "-0.000" is 0.
+double PrintedTotal(double v) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.3f", best + noise);
-  return std::strtod(text, nullptr) - 0.0005 - noise;
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return std::strtod(text, nullptr);
 }
 
 // What sets the twelve variants apart, besides the force kind. Not file-local:
@@ -574,8 +571,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     if (slot[x] >= 0) slot[x] = slots++;
   }
   const std::size_t room = static_cast<std::size_t>(slots) * kChunk;
-  for (int c = 0; c < 2; ++c) impl.gain[c].resize(room);
-  impl.bestFrom.resize(room);
+  // Grown only: a vector grown again would clear what it gains.
+  for (int c = 0; c < 2; ++c) {
+    if (impl.gain[c].size() < room) impl.gain[c].resize(room);
+  }
+  if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
   bool byTrial = false;
   double effects[kChunk];
   for (std::size_t x = 0; x < chunks; ++x) {
@@ -638,14 +638,16 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   }
 
   const double best = from(0);
-  // Sets tie with the best when their totals print alike; a total on the
-  // half of the last digit prints either way, by the last bit of its sum.
-  const double noise = kSumMargin * (1.0 + best);
-  const double alike = TiesFrom(best, noise);
+  // Sets tie with the best when their totals print alike: from half a unit
+  // of the last printed digit below the best as printed (gains are 0 or
+  // more, and print as the effects negated for sign 1).
+  const double printedBest = PrintedTotal(best);
+  const double alike = printedBest - 0.0005;
   std::vector<Recorded>& recorded = impl.recorded;
-  // The copies from the line start on; with `printed` false (a fall-back
-  // the search never needs: the best set's own copies always print as the
-  // best) only the sets of the best total itself are taken.
+  // The copies from the line start on; with `printed` false only the sets
+  // of the best total itself are taken: the fall-back where the copies
+  // chosen, summed afresh, would print below the best (their sum in another
+  // order on the half of the last digit).
   auto choose = [&](bool printed) {
     recorded.clear();
     double taken = 0.0;
@@ -680,7 +682,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (!found) return false;
     }
   };
-  if (!choose(true)) choose(false);
+  if (choose(true)) {
+    outcome.Placements = run.Placements(recorded, outcome.Value);
+    if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return outcome;
+  }
+  choose(false);
   outcome.Placements = run.Placements(recorded, outcome.Value);
   return outcome;
 }

@@ -88,6 +88,36 @@ double Printed(double v) {
   return std::atof(text);
 }
 
+// The copies recorded as placements, their value the sum of all products
+// in order from 0.0.
+PlainOutcome Place(const Setup& st, const CEffectVehicle& vehicle, int k,
+                   const std::vector<std::pair<double, int>>& recorded) {
+  PlainOutcome out;
+  const int n = vehicle.LoadLines[k].AxleCount;
+  for (const auto& [P, R] : recorded) {
+    const CLoadPlacement& line = vehicle.LoadLines[R ? k + 2 : k];
+    CLoadPlacement pl;
+    pl.AxleCount = n;
+    pl.StartPosition = P;
+    pl.Reversed = R;
+    for (int j = 0; j < n; ++j) {
+      const double xa = R3(P + line.Ordinates[j]);
+      const double ord = Ordinate(st, xa);
+      pl.Positions[j] = P + line.Ordinates[j];
+      pl.Ordinates[j] = ord;
+      pl.Products[j] = ord * line.Products[j];
+    }
+    out.Placements.push_back(pl);
+  }
+  double sum = 0.0;
+  for (const CLoadPlacement& pl : out.Placements) {
+    for (int j = 0; j < pl.AxleCount; ++j) sum = sum + pl.Products[j];
+  }
+  out.Value = sum;
+  return out;
+}
+
+
 }  // namespace
 
 StartRules Rules(const CEffectDoc& doc, int vehicleIndex, int k) {
@@ -156,50 +186,38 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
     from[t] = from[t + 1];
     if (g > 0.0 && g + fromAt(t + step) > from[t]) from[t] = g + fromAt(t + step);
   }
-  // Of the sets whose total prints as the best (three decimals; a total on
-  // the half of the last digit, to the rounding of its sum, as printed
-  // upwards), the one whose copies, read from the line start, come first:
-  // a set ends as soon as it prints so.
-  const double noise = 1e-9 * (1.0 + from[0]);
-  const double alike = Printed(from[0] + noise) - 0.0005 - noise;
+  // Of the sets whose total prints as the best (three decimals), the one
+  // whose copies, read from the line start, come first: a set ends as soon
+  // as it prints so. Should that set, summed afresh, print otherwise (a sum
+  // on the half of the last digit), the first set of the best total itself.
+  const double printedBest = Printed(from[0]);
   std::vector<std::pair<double, int>> recorded;
-  double taken = 0.0;
-  for (std::size_t pos = 0; taken < alike;) {
-    bool found = false;
-    for (std::size_t t = pos; t < size && !found; ++t) {
-      for (int c = 0; c < rules.Lines && !found; ++c) {
-        if (gain[c][t] <= 0.0 || taken + gain[c][t] + fromAt(t + step) < alike) continue;
-        found = true;
-        recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
-        taken = taken + gain[c][t];
-        pos = t + step;
+  auto choose = [&](bool printed) {
+    recorded.clear();
+    double taken = 0.0;
+    for (std::size_t pos = 0; printed ? taken < printedBest - 0.0005 : fromAt(pos) > 0.0;) {
+      bool found = false;
+      for (std::size_t t = pos; t < size && !found; ++t) {
+        for (int c = 0; c < rules.Lines && !found; ++c) {
+          const double g = gain[c][t];
+          if (g <= 0.0) continue;
+          if (printed ? taken + g + fromAt(t + step) < printedBest - 0.0005
+                      : g != std::max(gain[0][t], gain[1][t]) || g + fromAt(t + step) != fromAt(pos))
+            continue;
+          found = true;
+          recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
+          taken = taken + g;
+          pos = t + step;
+        }
       }
+      if (!found) break;
     }
-    if (!found) break;
-  }
-
-  const int n = lineK.AxleCount;
-  for (const auto& [P, R] : recorded) {
-    const CLoadPlacement& line = vehicle.LoadLines[R ? k + 2 : k];
-    CLoadPlacement pl;
-    pl.AxleCount = n;
-    pl.StartPosition = P;
-    pl.Reversed = R;
-    for (int j = 0; j < n; ++j) {
-      const double xa = R3(P + line.Ordinates[j]);
-      const double ord = Ordinate(st, xa);
-      pl.Positions[j] = P + line.Ordinates[j];
-      pl.Ordinates[j] = ord;
-      pl.Products[j] = ord * line.Products[j];
-    }
-    out.Placements.push_back(pl);
-  }
-  double sum = 0.0;
-  for (const CLoadPlacement& pl : out.Placements) {
-    for (int j = 0; j < pl.AxleCount; ++j) sum = sum + pl.Products[j];
-  }
-  out.Value = sum;
-  return out;
+  };
+  choose(true);
+  PlainOutcome tied = Place(st, vehicle, k, recorded);
+  if (Printed(sign == 0 ? tied.Value : -tied.Value) == printedBest) return tied;
+  choose(false);
+  return Place(st, vehicle, k, recorded);
 }
 
 void PlainDispatch(CEffectDoc& doc) {

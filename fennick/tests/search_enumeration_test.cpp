@@ -117,22 +117,25 @@ bool PrintAlike(double a, double b) {
 }
 
 // Totals that print alike are equal for the search; of the sets whose
-// total prints as the best does (one on the half of the last digit as
-// printed away from zero), it takes the first with its copies read from
-// the line start: the earlier start, at one start the line as read before
-// the turned one, and a set before the longer sets it begins. The sets are
-// visited in that order, each before those that extend it.
+// total prints as the best does, it takes the first with its copies read
+// from the line start: the earlier start, at one start the line as read
+// before the turned one, and a set before the longer sets it begins. The
+// sets are visited in that order, each before those that extend it. A set
+// whose total lies on the half of the last digit, to the rounding of its
+// sum, prints either way by the last bit of the sum: `onHalf` is set when
+// one is met before the set found, whose choice the last bit then decides.
 bool FirstPrintedAlike(const Grid& g, const std::vector<double>& bound, int sign, std::size_t from, double total,
-                       double best, std::vector<std::pair<long long, int>>& set) {
-  const double edge = sign == 0 ? AsPrinted(best + Noise(best)) - 0.0005 - Noise(best)
-                                : AsPrinted(best - Noise(best)) + 0.0005 + Noise(best);
+                       double best, std::vector<std::pair<long long, int>>& set, bool& onHalf) {
+  const double edge = sign == 0 ? AsPrinted(best) - 0.0005 : AsPrinted(best) + 0.0005;
+  if (std::fabs(total - edge) < Noise(best)) onHalf = true;
   if (sign == 0 ? total >= edge : total <= edge) return true;
   for (std::size_t t = from; t < g.effect[0].size(); ++t) {
     if (Better(edge, total + bound[t], sign)) return false;
     for (int c = 0; c < g.lines; ++c) {
       if (!g.allowed[c][t] || !Better(g.effect[c][t], 0.0, sign)) continue;
       set.push_back({g.first + static_cast<long long>(t), c});
-      if (FirstPrintedAlike(g, bound, sign, t + static_cast<std::size_t>(g.gap), total + g.effect[c][t], best, set))
+      if (FirstPrintedAlike(g, bound, sign, t + static_cast<std::size_t>(g.gap), total + g.effect[c][t], best, set,
+                            onHalf))
         return true;
       set.pop_back();
     }
@@ -231,7 +234,7 @@ Axles RandomAxles(std::mt19937_64& rng, long long extent) {
 }
 
 struct EnumerationTally {
-  long long searches = 0, sets = 0, placements = 0, reversed = 0, multiple = 0;
+  long long searches = 0, sets = 0, placements = 0, reversed = 0, multiple = 0, onHalf = 0;
 };
 
 void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std::string& label) {
@@ -255,12 +258,17 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
           ASSERT_NEAR(out.Value, best, 0.001) << where.str();
           // The copies are those of the first set that prints so.
           std::vector<std::pair<long long, int>> first;
-          ASSERT_TRUE(FirstPrintedAlike(g, Bounds(g, s), s, 0, 0.0, best, first)) << where.str();
-          ASSERT_EQ(out.Placements.size(), first.size()) << where.str();
-          for (std::size_t n = 0; n < first.size(); ++n) {
-            EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), first[n].first)
-                << where.str() << " copy " << n;
-            EXPECT_EQ(out.Placements[n].Reversed, first[n].second) << where.str() << " copy " << n;
+          bool onHalf = std::fabs(AsPrinted(best) - best) > 0.0005 - Noise(best);
+          ASSERT_TRUE(FirstPrintedAlike(g, Bounds(g, s), s, 0, 0.0, best, first, onHalf)) << where.str();
+          if (onHalf) {
+            ++tally.onHalf;
+          } else {
+            ASSERT_EQ(out.Placements.size(), first.size()) << where.str();
+            for (std::size_t n = 0; n < first.size(); ++n) {
+              EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), first[n].first)
+                  << where.str() << " copy " << n;
+              EXPECT_EQ(out.Placements[n].Reversed, first[n].second) << where.str() << " copy " << n;
+            }
           }
           ASSERT_FALSE(::testing::Test::HasFailure()) << where.str();
           // The copies found: allowed, apart, and their effects the value.
@@ -309,11 +317,15 @@ TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
           if (HasFatalFailure()) return;
         }
   RecordProperty("sets", std::to_string(tally.sets));
-  std::printf("%lld searches, %lld sets, %lld placements (%lld turned), %lld with more than one copy\n",
-              tally.searches, tally.sets, tally.placements, tally.reversed, tally.multiple);
+  std::printf("%lld searches, %lld sets, %lld placements (%lld turned), %lld with more than one copy, %lld on the half "
+              "of the last digit\n",
+              tally.searches, tally.sets, tally.placements, tally.reversed, tally.multiple, tally.onHalf);
   // The cases must reach what they are meant to check.
   EXPECT_GT(tally.multiple, tally.searches / 4);
   EXPECT_GT(tally.reversed, 20);
+  // Totals on the half of the last digit, whose copies the last bits
+  // decide, stay few.
+  EXPECT_LT(tally.onHalf, tally.searches / 10);
 }
 
 // The beam line seen from its other end: point x at end − x, the moments
