@@ -526,6 +526,14 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     return t < 0 ? std::int64_t{-1} : t / kChunk;
   };
   auto laterChunk = [&](std::size_t x) { return x + static_cast<std::size_t>(gap / kChunk); };
+  // What a set through a chunk must reach to print as the best.
+  double needed = -std::numeric_limits<double>::infinity();
+  auto through = [&](std::size_t x, double gain) {
+    const std::int64_t y = priorChunk(x);
+    const std::size_t z = laterChunk(x);
+    const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + (z < chunks ? after[z] : 0.0);
+    return total + kSumMargin * total;
+  };
   if (leaveOut) {
     // The first starts of the chunks, a whole number of chunks apart.
     double sampled = 0.0;
@@ -552,14 +560,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
     // Totals that print as the best lie within a thousandth of it, less
     // the rounding of its sum, which the best bound total bounds.
-    const double needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + after[0]);
+    needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
     for (std::size_t x = 0; x < chunks; ++x) {
-      if (!(bound[x] > 0.0)) continue;
-      const std::int64_t y = priorChunk(x);
-      const std::size_t z = laterChunk(x);
-      const double through =
-          (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + bound[x] + (z < chunks ? after[z] : 0.0);
-      if (through + kSumMargin * through >= needed) slot[x] = 0;
+      if (bound[x] > 0.0 && through(x, bound[x]) >= needed) slot[x] = 0;
     }
   } else {
     for (std::size_t x = 0; x < chunks; ++x) slot[x] = bound[x] > 0.0 ? 0 : -1;
@@ -586,8 +589,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       std::fill_n(g, kChunk, 0.0);
       if (c >= run.LineCount()) continue;
       const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
-      // Starts the line cannot take gain nothing.
+      // Starts the line cannot take gain nothing, nor those whose bound
+      // shows that none gains.
       if (a > b) continue;
+      const double lineBound = run.GainBound(c, a, b);
+      if (!(lineBound > 0.0) || (leaveOut && through(x, lineBound) < needed)) continue;
       run.Effects(c, a, b, effects, byTrial);
       for (std::int64_t m = a; m <= b; ++m) g[m - a0] = gainOf(effects[m - a]);
     }
