@@ -471,10 +471,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    left out unsummed. The bounds of the tables bound the gain of every
   //    chunk; the best total of bounds before and after a chunk with a copy
   //    in it bounds every set through the chunk. A set of copies at the
-  //    middle starts of the chunks, a gap apart, summed axle by axle, is a
-  //    set there is: the best total is no less. A chunk whose bound falls
-  //    short of that total, less what the printed precision ties, holds no
-  //    copy of a best set nor of one that prints alike.
+  //    first starts of the chunks, a gap apart, is a set there is, and the
+  //    bounds of the tables bound its gains from below: the best total is
+  //    no less. A chunk (a load line in a chunk) whose bound falls short of
+  //    that total, less what the printed precision ties, holds no copy of a
+  //    best set nor of one that prints alike.
   // 2. bestFrom(t): the best total of the copies that start at first + t or
   //    later, from the last start back to the first: it either leaves t out
   //    or places a copy at t before the best total a gap later.
@@ -580,28 +581,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   }
   if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
   bool byTrial = false;
-  double effects[kChunk];
-  for (std::size_t x = 0; x < chunks; ++x) {
-    if (slot[x] < 0) continue;
-    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-    for (int c = 0; c < 2; ++c) {
-      double* g = impl.gain[c].data() + static_cast<std::size_t>(slot[x]) * kChunk;
-      std::fill_n(g, kChunk, 0.0);
-      if (c >= run.LineCount()) continue;
-      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
-      // Starts the line cannot take gain nothing, nor those whose bound
-      // shows that none gains.
-      if (a > b) continue;
-      const double lineBound = run.GainBound(c, a, b);
-      if (!(lineBound > 0.0) || (leaveOut && through(x, lineBound) < needed)) continue;
-      run.Effects(c, a, b, effects, byTrial);
-      for (std::int64_t m = a; m <= b; ++m) g[m - a0] = gainOf(effects[m - a]);
-    }
-  }
-  if (byTrial) ++impl.literalScans;
-
-  const double* gain0 = impl.gain[0].data();
-  const double* gain1 = impl.gain[1].data();
+  double* gain0 = impl.gain[0].data();
+  double* gain1 = impl.gain[1].data();
   double* bestFrom = impl.bestFrom.data();
   // The best total from start first + t on.
   auto from = [&](std::int64_t t) -> double {
@@ -617,6 +598,34 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
     const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
     const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
+    // The gains of the chunk, summed where they may count. With a gap no
+    // shorter than the chunk, a copy at t ends in a set that prints as the
+    // best only if its gain comes within the printed precision of the best
+    // total from t + 1 less that from t + gap; from every t of the chunk
+    // that asks no less than the totals at its ends ask.
+    double asked = 0.0;
+    if (gap >= kChunk) {
+      const double onward = from(t0 + n);
+      const double beyond = from(t0 + gap);
+      asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond);
+    }
+    {
+      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+      double effects[kChunk];
+      for (int c = 0; c < 2; ++c) {
+        double* g = (c == 0 ? gain0 : gain1) + base;
+        std::fill_n(g, kChunk, 0.0);
+        if (c >= run.LineCount()) continue;
+        const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+        // Starts the line cannot take gain nothing, nor those whose bound
+        // shows that none gains enough.
+        if (a > b) continue;
+        const double lineBound = run.GainBound(c, a, b);
+        if (!(lineBound > 0.0) || !(lineBound > asked) || (leaveOut && through(x, lineBound) < needed)) continue;
+        run.Effects(c, a, b, effects, byTrial);
+        for (std::int64_t m = a; m <= b; ++m) g[m - a0] = gainOf(effects[m - a]);
+      }
+    }
     // With a copy at t: its gain and the best total a gap later, which lies
     // in chunks already done when the gap is no shorter than a chunk (0
     // where the copy gains nothing: never better than leaving it out).
@@ -642,6 +651,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       bestFrom[m] = withCopy > without ? withCopy : without;
     }
   }
+
+  if (byTrial) ++impl.literalScans;
 
   const double best = from(0);
   // Sets tie with the best when their totals print alike: from half a unit
