@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <atomic>
 #include <deque>
 #include <optional>
@@ -17,8 +21,6 @@
 
 namespace dravik::fennick {
 namespace {
-
-bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
 
 // Far below the 0.001 m grid and far above the rounding of a sum of
 // positions of a beam line (m).
@@ -38,23 +40,15 @@ struct Recorded {
 // The starts of the search go in chunks of this many.
 constexpr std::int64_t kChunk = 64;
 
-// The best totals of a chunk of n starts: a copy with effect best[i] (of
-// load line line[i]) at start i is placed when it adds to the effect and the
-// total a gap before it plus its effect beats the total of the start before
-// (on equal totals the copies found so far stand). total[−1] is the total
-// before the chunk, back[i] the total a gap before start i.
-template <int Sign>
-void ChunkTotals(const double* best, const signed char* line, int n, double* total, const double* back,
-                 signed char* taken) {
-  double running = total[-1];
-  for (int i = 0; i < n; ++i) {
-    const double e = best[i];
-    const double with = back[i] + e;
-    const bool adds = Sign == 0 ? e > 0.0 && with > running : e < 0.0 && with < running;
-    running = adds ? with : running;
-    total[i] = running;
-    taken[i] = adds ? line[i] : static_cast<signed char>(-1);
-  }
+// Far above the rounding of a few thousand sums of effects, relative to
+// their magnitudes.
+constexpr double kSumMargin = 1e-9;
+
+// A total as the result files print it (%.3f), read back: "-0.000" is 0.
+double PrintedTotal(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return std::strtod(text, nullptr);
 }
 
 // What sets the twelve variants apart, besides the force kind. Not file-local:
@@ -112,9 +106,21 @@ struct MovingLoadSearch::Impl {
   // share, and the storage of a search's free stretches and placements.
   OrdinateKey searchLineKey{};
   std::optional<InfluenceLine> searchLine;
-  std::vector<double> total;
-  std::vector<signed char> taken;
   std::vector<Recorded> recorded;
+  // Per chunk of starts: the bound of its gains, the gain of its middle
+  // start, the best totals of bounds before and after it, its slot among the
+  // chunks summed (−1: none) and, for a chunk not summed, the best total of
+  // the starts after it.
+  std::vector<double> chunkBound;
+  std::vector<double> chunkSample;
+  std::vector<double> boundBefore;
+  std::vector<double> boundAfter;
+  std::vector<std::int32_t> chunkSlot;
+  std::vector<double> chunkCarry;
+  // Per start of the chunks summed (kChunk a slot): the gain of either load
+  // line, and the best total of the copies from that start on.
+  std::vector<double> gain[2];
+  std::vector<double> bestFrom;
 
   bool oneTableAtATime = false;
 
@@ -282,17 +288,31 @@ class SearchRun {
   // The grid distance two copies' starts keep at least: one vehicle extent,
   // and never less than one step.
   std::int64_t Gap() const;
+  // No start a … b (at most kChunk of them, all allowed for load line c)
+  // gains more than this: the effect for sign 0, its negation for sign 1.
+  // Known from the bounds of the tables without summing; infinite where no
+  // table covers the starts.
+  double GainBound(int c, std::int64_t a, std::int64_t b) const {
+    const StartEffects* table = effects_[c];
+    if (!table || !table->Covers(a) || !table->Covers(b)) return std::numeric_limits<double>::infinity();
+    // The starts lie in one or two blocks of the table.
+    return sign_ == 0 ? std::max(table->Bound(a, 0), table->Bound(b, 0))
+                      : -std::min(table->Bound(a, 1), table->Bound(b, 1));
+  }
+  // No less than the gain of load line c at start m (covered), 0 or more:
+  // known from the bounds of the tables without summing.
+  double GainFloor(int c, std::int64_t m) const {
+    const StartEffects* table = effects_[c];
+    if (!table || !table->Covers(m)) return 0.0;
+    const double floor = sign_ == 0 ? table->Bound(m, 1) : -table->Bound(m, 0);
+    return floor > 0.0 ? floor : 0.0;
+  }
   // The effects of load line c for the starts a … b (at most kChunk of
-  // them) into out[0 …]; false when the bounds of the tables show that none
-  // is better than `threshold` (nothing is then written). `byTrial` is set
-  // when a start had to be summed axle by axle (no table covers it).
-  bool Effects(int c, std::int64_t a, std::int64_t b, double threshold, double* out, bool& byTrial) const {
+  // them) into out[0 …]. `byTrial` is set when a start had to be summed axle
+  // by axle (no table covers it).
+  void Effects(int c, std::int64_t a, std::int64_t b, double* out, bool& byTrial) const {
     StartEffects* table = effects_[c];
     if (table && table->Covers(a) && table->Covers(b)) {
-      // The starts lie in one or two blocks of the table.
-      const double bound = sign_ == 0 ? std::max(table->Bound(a, 0), table->Bound(b, 0))
-                                      : std::min(table->Bound(a, 1), table->Bound(b, 1));
-      if (!Better(bound, threshold, sign_)) return false;
       for (std::int64_t m = a; m <= b;) {
         std::int64_t count = 0;
         const double* run = table->Run(m, count);
@@ -300,11 +320,10 @@ class SearchRun {
         std::copy(run, run + count, out + (m - a));
         m += count;
       }
-      return true;
+      return;
     }
     byTrial = true;
     for (std::int64_t m = a; m <= b; ++m) out[m - a] = EffectAt(vehicle_.LoadLines[lines_[c]], GridValue(m));
-    return true;
   }
   int Sign() const { return sign_; }
 
@@ -445,92 +464,246 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     last = last < first ? hi[c] : std::max(last, hi[c]);
   }
 
-  // total[t]: the best total of the copies that start at or before first
-  // + t; taken[t]: the load line of the copy placed at first + t by that
-  // total, or −1. The starts go in chunks: a chunk whose bounds show that no
-  // copy in it can add to the effect, or none can add more than the best
-  // total gained over the gap before it, is not summed.
+  // The copies are chosen in three steps, in gains (the effect for sign 0,
+  // its negation for sign 1; a copy is placed only where it gains):
+  //
+  // 1. Chunks of kChunk starts that cannot hold a copy of a best set are
+  //    left out unsummed. The bounds of the tables bound the gain of every
+  //    chunk; the best total of bounds before and after a chunk with a copy
+  //    in it bounds every set through the chunk. A set of copies at the
+  //    first starts of the chunks, a gap apart, is a set there is, and the
+  //    bounds of the tables bound its gains from below: the best total is
+  //    no less. A chunk (a load line in a chunk) whose bound falls short of
+  //    that total, less what the printed precision ties, holds no copy of a
+  //    best set nor of one that prints alike.
+  // 2. bestFrom(t): the best total of the copies that start at first + t or
+  //    later, from the last start back to the first: it either leaves t out
+  //    or places a copy at t before the best total a gap later.
+  // 3. Among the sets whose total prints as the best total (%.3f, as the
+  //    result files print it), the one with the earliest copies is taken:
+  //    copy by copy from the line start, the earliest start at which some
+  //    set of the rest still prints so, line k before its turned line at
+  //    one start, and no further copy once the copies taken print so.
+  //
+  // Every effect that decides is a sum axle by axle; the value reported is
+  // summed afresh from the copies chosen.
   const std::int64_t gap = run.Gap();
-  const std::size_t size = last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
-  // Held from `gap` entries of 0.0 on, the totals before the first start.
-  std::vector<double>& padded = impl.total;
-  std::vector<signed char>& taken = impl.taken;
-  padded.resize(size + static_cast<std::size_t>(gap));
-  std::fill_n(padded.begin(), gap, 0.0);
-  double* total = padded.data() + gap;
-  taken.resize(size);
-  bool byTrial = false;
-  double effects[2][kChunk];
-  double best[kChunk];
-  signed char lineOf[kChunk];
-  for (std::int64_t chunk = first; chunk <= last; chunk += kChunk) {
-    const std::int64_t end = std::min(chunk + kChunk - 1, last);
-    const std::size_t t0 = static_cast<std::size_t>(chunk - first);
-    const int n = static_cast<int>(end - chunk + 1);
-    const double before = total[static_cast<std::ptrdiff_t>(t0) - 1];
-    // A copy at m is placed only when it adds more than total(m − 1) −
-    // total(m − gap), which is no less than before − total(end − gap) when
-    // the chunk is shorter than the gap; a margin covers the rounding of
-    // the sums.
-    double threshold = 0.0;
-    if (gap > end - chunk) {
-      const double back = total[static_cast<std::ptrdiff_t>(end - first - gap)];
-      const double margin = 1e-9 * (std::fabs(before) + std::fabs(back));
-      threshold = sign == 0 ? std::max(0.0, before - back - margin) : std::min(0.0, before - back + margin);
-    }
-    bool used = false;
+  const std::int64_t size = last >= first ? last - first + 1 : 0;
+  const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
+  auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
+  auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
+  auto gainOf = [sign](double effect) {
+    const double g = sign == 0 ? effect : -effect;
+    return g > 0.0 ? g : 0.0;  // a NaN gains nothing
+  };
+  std::vector<double>& bound = impl.chunkBound;
+  std::vector<double>& sample = impl.chunkSample;
+  std::vector<double>& before = impl.boundBefore;
+  std::vector<double>& after = impl.boundAfter;
+  std::vector<std::int32_t>& slot = impl.chunkSlot;
+  std::vector<double>& carry = impl.chunkCarry;
+  bound.assign(chunks, 0.0);
+  sample.assign(chunks, 0.0);
+  slot.assign(chunks, -1);
+  carry.resize(chunks);
+  for (std::size_t x = 0; x < chunks; ++x) {
+    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+    double most = 0.0;
     for (int c = 0; c < run.LineCount(); ++c) {
-      const std::int64_t a = std::max(chunk, lo[c]);
-      const std::int64_t b = std::min(end, hi[c]);
-      double* e = effects[c];
-      // Starts the line cannot take add nothing.
-      if (a > b || !run.Effects(c, a, b, threshold, e + (a - chunk), byTrial)) {
-        std::fill_n(e, n, 0.0);
-        continue;
-      }
-      std::fill_n(e, a - chunk, 0.0);
-      std::fill_n(e + (b - chunk + 1), end - b, 0.0);
-      used = true;
+      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+      if (a > b) continue;
+      most = std::max(most, run.GainBound(c, a, b));
+      if (a == a0) sample[x] = std::max(sample[x], run.GainFloor(c, a));
     }
-    if (!used) {
-      std::fill_n(total + t0, n, before);
-      std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(t0), n, static_cast<signed char>(-1));
+    bound[x] = most;
+  }
+  // Copies of two chunks x > y can be a gap apart only when y ≤ PriorChunk
+  // (x); chunks from LaterChunk(x) on hold the copies after one in x. With
+  // a gap shorter than a chunk, two copies may share one: nothing is left
+  // out then.
+  const bool leaveOut = gap >= kChunk;
+  auto priorChunk = [&](std::size_t x) {
+    const std::int64_t t = static_cast<std::int64_t>(x) * kChunk + kChunk - 1 - gap;
+    return t < 0 ? std::int64_t{-1} : t / kChunk;
+  };
+  auto laterChunk = [&](std::size_t x) { return x + static_cast<std::size_t>(gap / kChunk); };
+  // What a set through a chunk must reach to print as the best.
+  double needed = -std::numeric_limits<double>::infinity();
+  auto through = [&](std::size_t x, double gain) {
+    const std::int64_t y = priorChunk(x);
+    const std::size_t z = laterChunk(x);
+    const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + (z < chunks ? after[z] : 0.0);
+    return total + kSumMargin * total;
+  };
+  if (leaveOut) {
+    // The first starts of the chunks, a whole number of chunks apart.
+    double sampled = 0.0;
+    std::vector<double>& sampleTotal = impl.chunkCarry;
+    for (std::size_t x = 0; x < chunks; ++x) {
+      const std::int64_t t = static_cast<std::int64_t>(x) * kChunk - gap;
+      const double prior = t < 0 ? 0.0 : sampleTotal[static_cast<std::size_t>(t / kChunk)];
+      const double carried = x > 0 ? sampleTotal[x - 1] : 0.0;
+      const double with = sample[x] > 0.0 ? sample[x] + prior : 0.0;
+      sampleTotal[x] = with > carried ? with : carried;
+      sampled = sampleTotal[x];
+    }
+    before.resize(chunks);
+    after.resize(chunks);
+    for (std::size_t x = 0; x < chunks; ++x) {
+      const std::int64_t y = priorChunk(x);
+      const double with = bound[x] + (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]);
+      before[x] = std::max(x > 0 ? before[x - 1] : 0.0, with);
+    }
+    for (std::size_t x = chunks; x-- > 0;) {
+      const std::size_t z = laterChunk(x);
+      const double with = bound[x] + (z < chunks ? after[z] : 0.0);
+      after[x] = std::max(x + 1 < chunks ? after[x + 1] : 0.0, with);
+    }
+    // Totals that print as the best lie within a thousandth of it, less
+    // the rounding of its sum, which the best bound total bounds.
+    needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
+    for (std::size_t x = 0; x < chunks; ++x) {
+      if (bound[x] > 0.0 && through(x, bound[x]) >= needed) slot[x] = 0;
+    }
+  } else {
+    for (std::size_t x = 0; x < chunks; ++x) slot[x] = bound[x] > 0.0 ? 0 : -1;
+  }
+
+  // The chunks kept, summed.
+  std::int32_t slots = 0;
+  for (std::size_t x = 0; x < chunks; ++x) {
+    if (slot[x] >= 0) slot[x] = slots++;
+  }
+  const std::size_t room = static_cast<std::size_t>(slots) * kChunk;
+  // Grown only: a vector grown again would clear what it gains.
+  for (int c = 0; c < 2; ++c) {
+    if (impl.gain[c].size() < room) impl.gain[c].resize(room);
+  }
+  if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
+  bool byTrial = false;
+  double* gain0 = impl.gain[0].data();
+  double* gain1 = impl.gain[1].data();
+  double* bestFrom = impl.bestFrom.data();
+  // The best total from start first + t on.
+  auto from = [&](std::int64_t t) -> double {
+    if (t >= size) return 0.0;
+    const std::size_t x = static_cast<std::size_t>(t / kChunk);
+    return slot[x] < 0 ? carry[x] : bestFrom[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
+  };
+  for (std::size_t x = chunks; x-- > 0;) {
+    const std::int64_t t0 = chunkFirst(x) - first;
+    if (slot[x] < 0) {
+      carry[x] = from(t0 + kChunk);
       continue;
     }
-    // The better line at each start, the line as read on equal effect (and
-    // where the turned line alone is a number).
-    if (run.LineCount() == 2) {
-      for (int i = 0; i < n; ++i) {
-        const double e0 = effects[0][i], e1 = effects[1][i];
-        const bool turned = Better(e1, e0, sign) || e0 != e0;
-        best[i] = turned ? e1 : e0;
-        lineOf[i] = turned ? 1 : 0;
-      }
-    } else {
-      std::copy_n(effects[0], n, best);
-      std::fill_n(lineOf, n, static_cast<signed char>(0));
+    const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
+    const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
+    // The gains of the chunk, summed where they may count. With a gap no
+    // shorter than the chunk, a copy at t ends in a set that prints as the
+    // best only if its gain comes within the printed precision of the best
+    // total from t + 1 less that from t + gap; from every t of the chunk
+    // that asks no less than the totals at its ends ask.
+    double asked = 0.0;
+    if (gap >= kChunk) {
+      const double onward = from(t0 + n);
+      const double beyond = from(t0 + gap);
+      asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond);
     }
-    if (sign == 0) {
-      ChunkTotals<0>(best, lineOf, n, total + t0, total + t0 - gap, taken.data() + t0);
-    } else {
-      ChunkTotals<1>(best, lineOf, n, total + t0, total + t0 - gap, taken.data() + t0);
+    {
+      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+      double effects[kChunk];
+      for (int c = 0; c < 2; ++c) {
+        double* g = (c == 0 ? gain0 : gain1) + base;
+        std::fill_n(g, kChunk, 0.0);
+        if (c >= run.LineCount()) continue;
+        const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+        // Starts the line cannot take gain nothing, nor those whose bound
+        // shows that none gains enough.
+        if (a > b) continue;
+        const double lineBound = run.GainBound(c, a, b);
+        if (!(lineBound > 0.0) || !(lineBound > asked) || (leaveOut && through(x, lineBound) < needed)) continue;
+        run.Effects(c, a, b, effects, byTrial);
+        for (std::int64_t m = a; m <= b; ++m) g[m - a0] = gainOf(effects[m - a]);
+      }
+    }
+    // With a copy at t: its gain and the best total a gap later, which lies
+    // in chunks already done when the gap is no shorter than a chunk (0
+    // where the copy gains nothing: never better than leaving it out).
+    double with[kChunk];
+    if (gap >= kChunk) {
+      for (int i = 0; i < n; ++i) {
+        const double g = std::max(gain0[base + i], gain1[base + i]);
+        const double later = from(t0 + i + gap);
+        with[i] = g > 0.0 ? g + later : 0.0;
+      }
+      double running = from(t0 + n);
+      for (int i = n; i-- > 0;) {
+        running = with[i] > running ? with[i] : running;
+        bestFrom[base + i] = running;
+      }
+      continue;
+    }
+    for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
+      const std::size_t m = base + static_cast<std::size_t>(t - t0);
+      const double g = std::max(gain0[m], gain1[m]);
+      const double without = from(t + 1);
+      const double withCopy = g > 0.0 ? g + from(t + gap) : without;
+      bestFrom[m] = withCopy > without ? withCopy : without;
     }
   }
+
   if (byTrial) ++impl.literalScans;
 
-  // The copies of the best total, from the last back to the first.
+  const double best = from(0);
+  // Sets tie with the best when their totals print alike: from half a unit
+  // of the last printed digit below the best as printed (gains are 0 or
+  // more, and print as the effects negated for sign 1).
+  const double printedBest = PrintedTotal(best);
+  const double alike = printedBest - 0.0005;
   std::vector<Recorded>& recorded = impl.recorded;
-  recorded.clear();
-  for (std::int64_t m = last; m >= first;) {
-    const int c = taken[static_cast<std::size_t>(m - first)];
-    if (c < 0) {
-      --m;
-      continue;
+  // The copies from the line start on; with `printed` false only the sets
+  // of the best total itself are taken: the fall-back where the copies
+  // chosen, summed afresh, would print below the best (their sum in another
+  // order on the half of the last digit).
+  auto choose = [&](bool printed) {
+    recorded.clear();
+    double taken = 0.0;
+    for (std::int64_t pos = 0;;) {
+      if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
+      const double rest = from(pos);
+      bool found = false;
+      for (std::int64_t t = pos; t < size && !found; ++t) {
+        const std::size_t x = static_cast<std::size_t>(t / kChunk);
+        if (slot[x] < 0) {
+          t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
+          continue;
+        }
+        const std::size_t n = static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk);
+        const double later = from(t + gap);
+        for (int c = 0; c < run.LineCount() && !found; ++c) {
+          const double g = c == 0 ? gain0[n] : gain1[n];
+          if (!(g > 0.0)) continue;
+          if (printed) {
+            found = taken + g + later >= alike;
+          } else {
+            // The copy of the best total's own set: line k on equal gain.
+            found = std::max(gain0[n], gain1[n]) == g && g + later == rest;
+          }
+          if (found) {
+            recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
+            taken = taken + g;
+            pos = t + gap;
+          }
+        }
+      }
+      if (!found) return false;
     }
-    recorded.push_back(Recorded{GridValue(m), run.LoadLine(c) >= 2 ? 1 : 0});
-    m -= gap;
+  };
+  if (choose(true)) {
+    outcome.Placements = run.Placements(recorded, outcome.Value);
+    if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return outcome;
   }
-  std::reverse(recorded.begin(), recorded.end());
+  choose(false);
   outcome.Placements = run.Placements(recorded, outcome.Value);
   return outcome;
 }

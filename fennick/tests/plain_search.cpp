@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -79,6 +81,43 @@ double EffectOf(const Setup& st, const CLoadPlacement& line, double x0) {
 
 bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
 
+// A total as the result files print it, read back ("-0.000" is 0).
+double Printed(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return std::atof(text);
+}
+
+// The copies recorded as placements, their value the sum of all products
+// in order from 0.0.
+PlainOutcome Place(const Setup& st, const CEffectVehicle& vehicle, int k,
+                   const std::vector<std::pair<double, int>>& recorded) {
+  PlainOutcome out;
+  const int n = vehicle.LoadLines[k].AxleCount;
+  for (const auto& [P, R] : recorded) {
+    const CLoadPlacement& line = vehicle.LoadLines[R ? k + 2 : k];
+    CLoadPlacement pl;
+    pl.AxleCount = n;
+    pl.StartPosition = P;
+    pl.Reversed = R;
+    for (int j = 0; j < n; ++j) {
+      const double xa = R3(P + line.Ordinates[j]);
+      const double ord = Ordinate(st, xa);
+      pl.Positions[j] = P + line.Ordinates[j];
+      pl.Ordinates[j] = ord;
+      pl.Products[j] = ord * line.Products[j];
+    }
+    out.Placements.push_back(pl);
+  }
+  double sum = 0.0;
+  for (const CLoadPlacement& pl : out.Placements) {
+    for (int j = 0; j < pl.AxleCount; ++j) sum = sum + pl.Products[j];
+  }
+  out.Value = sum;
+  return out;
+}
+
+
 }  // namespace
 
 StartRules Rules(const CEffectDoc& doc, int vehicleIndex, int k) {
@@ -120,71 +159,65 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
   if (lineK.AxleCount == 0 || doc.Points.size() < 2) return out;
   const Setup st = MakeSetup(doc, checkingPoint, vehicleIndex, sign, kind);
   const StartRules rules = Rules(doc, vehicleIndex, k);
-  const long long gap = static_cast<long long>(rules.Gap);
+  const std::size_t step = static_cast<std::size_t>(rules.Gap);
   long long first = rules.Lo[0], last = rules.Hi[0];
   for (int c = 1; c < rules.Lines; ++c) {
     first = std::min(first, rules.Lo[c]);
     last = std::max(last, rules.Hi[c]);
   }
 
-  // best[t]: the best total of copies starting at or before first + t.
+  // gain[c][t]: what a copy of line c at start first + t adds to the effect
+  // (its negation for sign 1), 0 where it adds nothing or may not stand.
   const std::size_t size = last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
-  std::vector<double> best(size, 0.0);
-  std::vector<int> taken(size, -1);  // the load line of the copy placed there
+  std::vector<double> gain[2] = {std::vector<double>(size, 0.0), std::vector<double>(size, 0.0)};
   for (std::size_t t = 0; t < size; ++t) {
     const long long m = first + static_cast<long long>(t);
-    const double without = t > 0 ? best[t - 1] : 0.0;
-    best[t] = without;
-    int line = -1;
-    double effect = 0.0;
     for (int c = 0; c < rules.Lines; ++c) {
       if (m < rules.Lo[c] || m > rules.Hi[c]) continue;
       const double e = EffectOf(st, vehicle.LoadLines[k + 2 * c], m / 1000.0);
-      if (Better(e, line < 0 ? 0.0 : effect, sign)) {
-        line = c;
-        effect = e;
-      }
-    }
-    if (line < 0) continue;
-    const double with = (m - gap >= first ? best[static_cast<std::size_t>(m - gap - first)] : 0.0) + effect;
-    if (Better(with, without, sign)) {
-      best[t] = with;
-      taken[t] = line;
+      if (Better(e, 0.0, sign)) gain[c][t] = sign == 0 ? e : -e;
     }
   }
+  // from[t]: the best total of copies starting at first + t or later.
+  std::vector<double> from(size + 1, 0.0);
+  auto fromAt = [&](std::size_t t) { return from[std::min(t, size)]; };
+  for (std::size_t t = size; t-- > 0;) {
+    const double g = std::max(gain[0][t], gain[1][t]);
+    from[t] = from[t + 1];
+    if (g > 0.0 && g + fromAt(t + step) > from[t]) from[t] = g + fromAt(t + step);
+  }
+  // Of the sets whose total prints as the best (three decimals), the one
+  // whose copies, read from the line start, come first: a set ends as soon
+  // as it prints so. Should that set, summed afresh, print otherwise (a sum
+  // on the half of the last digit), the first set of the best total itself.
+  const double printedBest = Printed(from[0]);
   std::vector<std::pair<double, int>> recorded;
-  for (long long m = last; m >= first;) {
-    const int line = taken[static_cast<std::size_t>(m - first)];
-    if (line < 0) {
-      --m;
-      continue;
+  auto choose = [&](bool printed) {
+    recorded.clear();
+    double taken = 0.0;
+    for (std::size_t pos = 0; printed ? taken < printedBest - 0.0005 : fromAt(pos) > 0.0;) {
+      bool found = false;
+      for (std::size_t t = pos; t < size && !found; ++t) {
+        for (int c = 0; c < rules.Lines && !found; ++c) {
+          const double g = gain[c][t];
+          if (g <= 0.0) continue;
+          if (printed ? taken + g + fromAt(t + step) < printedBest - 0.0005
+                      : g != std::max(gain[0][t], gain[1][t]) || g + fromAt(t + step) != fromAt(pos))
+            continue;
+          found = true;
+          recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
+          taken = taken + g;
+          pos = t + step;
+        }
+      }
+      if (!found) break;
     }
-    recorded.insert(recorded.begin(), {m / 1000.0, line});
-    m -= gap;
-  }
-
-  const int n = lineK.AxleCount;
-  for (const auto& [P, R] : recorded) {
-    const CLoadPlacement& line = vehicle.LoadLines[R ? k + 2 : k];
-    CLoadPlacement pl;
-    pl.AxleCount = n;
-    pl.StartPosition = P;
-    pl.Reversed = R;
-    for (int j = 0; j < n; ++j) {
-      const double xa = R3(P + line.Ordinates[j]);
-      const double ord = Ordinate(st, xa);
-      pl.Positions[j] = P + line.Ordinates[j];
-      pl.Ordinates[j] = ord;
-      pl.Products[j] = ord * line.Products[j];
-    }
-    out.Placements.push_back(pl);
-  }
-  double sum = 0.0;
-  for (const CLoadPlacement& pl : out.Placements) {
-    for (int j = 0; j < pl.AxleCount; ++j) sum = sum + pl.Products[j];
-  }
-  out.Value = sum;
-  return out;
+  };
+  choose(true);
+  PlainOutcome tied = Place(st, vehicle, k, recorded);
+  if (Printed(sign == 0 ? tied.Value : -tied.Value) == printedBest) return tied;
+  choose(false);
+  return Place(st, vehicle, k, recorded);
 }
 
 void PlainDispatch(CEffectDoc& doc) {

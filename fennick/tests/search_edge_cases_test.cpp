@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,6 +206,114 @@ TEST_P(SearchEdgeCase, TabulatedAndPlainGiveTheWorkedResult) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchEdgeCase, ::testing::Range<std::size_t>(0, Cases().size()),
                          [](const auto& info) { return Cases()[info.param].name; });
+
+// Ties: totals that print alike (three decimals, as the result files
+// print them) are equal, and the copies that come first from the line start
+// win, whatever the last bits of the sums. Each case is worked out by hand.
+struct TieCase {
+  std::string name;
+  std::function<CEffectDoc()> build;
+  int sign;
+  double value;
+  const char* printed;
+  std::vector<double> starts;
+  // The vehicle is its own turned image: tried turned as well.
+  bool symmetric = false;
+};
+
+// Load points at `xs` with moment ordinates `ys`; "パターン１"; one vehicle
+// with `axles` across the width and extent `extent`.
+CEffectDoc TieDoc(std::vector<double> xs, std::vector<double> ys, double extent, const testing::Axles& axles) {
+  CEffectDoc doc = MakeDoc(xs, 1);
+  SetMoment(doc, 0, ys);
+  AddVehicle(doc, extent, extent, axles, axles);
+  return doc;
+}
+
+// A zigzag 0, 1, 0, … at every metre up to `end`, times `scale`.
+CEffectDoc ZigzagDoc(int end, double scale) {
+  std::vector<double> xs, ys;
+  for (int x = 0; x <= end; ++x) {
+    xs.push_back(x);
+    ys.push_back(x % 2 == 0 ? 0.0 : scale);
+  }
+  return TieDoc(xs, ys, 2.0, {{0.5, 10.0}, {1.5, 10.0}});
+}
+
+const std::vector<TieCase>& TieCases() {
+  static const std::vector<TieCase> cases = {
+      // Axles at 0.5 and 1.5 of an extent of 2 on a zigzag of period 2: one
+      // axle rises as the other falls, every start gives 10 × 1 (the double
+      // sums differ in the last bits). Starts run from −0.5 (first axle at
+      // 0) to 6.5 (last axle at 8): four copies fit, from starts up to 0.5;
+      // those from the line start win.
+      {"ZigzagEqualCopiesFromTheLineStart", [] { return ZigzagDoc(8, 1.0); }, 0, 40.0, "40.000",
+       {-0.5, 1.5, 3.5, 5.5}, true},
+      {"ZigzagNegativeEqualCopiesFromTheLineStart", [] { return ZigzagDoc(8, -1.0); }, 1, -40.0, "-40.000",
+       {-0.5, 1.5, 3.5, 5.5}, true},
+      // The same across a peak 0 → 1 at 5 → 0: the starts s from 4 to 5
+      // give 10 × (s/5 + (9 − s)/5) = 18; extent 10, one copy: the first.
+      {"PeakPlateauTakesItsFirstStart",
+       [] { return TieDoc({0.0, 5.0, 10.0}, {0.0, 1.0, 0.0}, 10.0, {{0.0, 10.0}, {1.0, 10.0}}); }, 0, 18.0, "18.000",
+       {4.0}},
+      // Ordinate 1 up to 1, rising to 1.00001 at 2, 0 at 3; one axle of
+      // 10 kN: 10.0001 at 2 prints as 10.000 at 0.
+      {"BelowThePrintedDigitTheEarlierWins",
+       [] { return TieDoc({0.0, 1.0, 2.0, 3.0}, {1.0, 1.0, 1.00001, 0.0}, 10.0, {{0.0, 10.0}}); }, 0, 10.0, "10.000",
+       {0.0}},
+      // Rising to 1.00006 at 2: 10.0006 prints 10.001, first reached where
+      // 10 × (1 + 0.00006 (s − 1)) ≥ 10.0005, s ≥ 1.8333…: at 1.834.
+      {"ThePrintedDigitDecides",
+       [] { return TieDoc({0.0, 1.0, 2.0, 3.0}, {1.0, 1.0, 1.00006, 0.0}, 10.0, {{0.0, 10.0}}); }, 0,
+       10.0 * (1.0 + 0.00006 * 0.834), "10.001", {1.834}},
+      // Ordinate 1 up to 1, 0 from 1.5 to 3, rising to 0.00002 at 4; extent
+      // 2: a copy at 4 adds 0.0002, which leaves the total printed 10.000,
+      // so the copy at 0 stands alone.
+      {"ACopyBelowThePrintedDigitIsNotPlaced",
+       [] {
+         return TieDoc({0.0, 1.0, 1.5, 3.0, 4.0}, {1.0, 1.0, 0.0, 0.0, 0.00002}, 2.0, {{0.0, 10.0}});
+       },
+       0, 10.0, "10.000", {0.0}},
+      // −0.00001 on a line of 1 m, room for one copy: the best, −0.0001,
+      // prints as nothing placed.
+      {"NegativeBelowThePrintedDigitPlacesNothing",
+       [] { return TieDoc({0.0, 1.0}, {-0.00001, -0.00001}, 2.0, {{0.0, 10.0}}); }, 1, 0.0, "0.000", {}},
+  };
+  return cases;
+}
+
+class SearchTie : public ::testing::TestWithParam<std::size_t> {};
+
+void ExpectTieOutcome(const TieCase& c, double value, const PlacementList& list) {
+  EXPECT_NEAR(value, c.value, 1e-9 * (1.0 + std::fabs(c.value)));
+  char printed[64];
+  std::snprintf(printed, sizeof printed, "%.3f", value);
+  EXPECT_STREQ(printed, c.printed);
+  ASSERT_EQ(list.size(), c.starts.size());
+  for (std::size_t n = 0; n < list.size(); ++n) {
+    EXPECT_EQ(list[n].StartPosition, c.starts[n]) << "placement " << n;
+    EXPECT_EQ(list[n].Reversed, 0) << "placement " << n;
+  }
+}
+
+TEST_P(SearchTie, PlacementsThatPrintAlikeGoToTheEarlierStarts) {
+  const TieCase& c = TieCases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  CEffectDoc doc = c.build();
+  for (int turned = 0; turned <= (c.symmetric ? 1 : 0); ++turned) {
+    // A symmetric vehicle turned ties at every start too: the line as read
+    // wins.
+    doc.MovingLoadPattern = turned;
+    MovingLoadSearch search(doc);
+    const SearchOutcome fast = search.Search(0, 0, 0, c.sign, ForceKind::Moment);
+    ExpectTieOutcome(c, fast.Value, fast.Placements);
+    const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, c.sign, ForceKind::Moment);
+    ExpectTieOutcome(c, slow.Value, slow.Placements);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ties, SearchTie, ::testing::Range<std::size_t>(0, TieCases().size()),
+                         [](const auto& info) { return TieCases()[info.param].name; });
 
 TEST(SearchPlacement, SingleAxleRecordsOrdinateAndProductPerAxle) {
   CEffectDoc doc = SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0);

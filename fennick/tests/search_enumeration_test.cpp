@@ -2,7 +2,8 @@
 // small beam lines in millimetres (every start of the 0.001 m grid a few
 // dozen steps long) all sets of non-overlapping copies of a vehicle are
 // enumerated, and the search must give the largest effect among them
-// (the smallest for the negative sign) and a set that is one of them.
+// (the smallest for the negative sign) as printed, with the copies of the
+// first set, read from the line start, whose total prints so.
 // The lines are beams in miniature with cantilevers at both ends holding
 // one, two or three vehicles, shear lines jumping at the first or the last
 // support; vehicles of one to three axles, every end pattern, with and
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -95,6 +97,50 @@ void Enumerate(const Grid& g, const std::vector<double>& bound, int sign, std::s
       Enumerate(g, bound, sign, t + static_cast<std::size_t>(g.gap), total + g.effect[c][t], best, sets);
     }
   }
+}
+
+// A total as the result files print it (three decimals), read back.
+double AsPrinted(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return std::atof(text);
+}
+
+// The rounding of a sum of a few dozen effects of this size, and more.
+double Noise(double v) { return 1e-9 * (1.0 + std::fabs(v)); }
+
+// Two totals print alike, or one lies on the half of the last digit, to the
+// rounding of its sum, where it prints either way by the last bit.
+bool PrintAlike(double a, double b) {
+  auto onHalf = [](double v) { return AsPrinted(v - Noise(v)) != AsPrinted(v + Noise(v)); };
+  return AsPrinted(a) == AsPrinted(b) || (std::fabs(a - b) < 0.001 + Noise(a) && (onHalf(a) || onHalf(b)));
+}
+
+// Totals that print alike are equal for the search; of the sets whose
+// total prints as the best does, it takes the first with its copies read
+// from the line start: the earlier start, at one start the line as read
+// before the turned one, and a set before the longer sets it begins. The
+// sets are visited in that order, each before those that extend it. A set
+// whose total lies on the half of the last digit, to the rounding of its
+// sum, prints either way by the last bit of the sum: `onHalf` is set when
+// one is met before the set found, whose choice the last bit then decides.
+bool FirstPrintedAlike(const Grid& g, const std::vector<double>& bound, int sign, std::size_t from, double total,
+                       double best, std::vector<std::pair<long long, int>>& set, bool& onHalf) {
+  const double edge = sign == 0 ? AsPrinted(best) - 0.0005 : AsPrinted(best) + 0.0005;
+  if (std::fabs(total - edge) < Noise(best)) onHalf = true;
+  if (sign == 0 ? total >= edge : total <= edge) return true;
+  for (std::size_t t = from; t < g.effect[0].size(); ++t) {
+    if (Better(edge, total + bound[t], sign)) return false;
+    for (int c = 0; c < g.lines; ++c) {
+      if (!g.allowed[c][t] || !Better(g.effect[c][t], 0.0, sign)) continue;
+      set.push_back({g.first + static_cast<long long>(t), c});
+      if (FirstPrintedAlike(g, bound, sign, t + static_cast<std::size_t>(g.gap), total + g.effect[c][t], best, set,
+                            onHalf))
+        return true;
+      set.pop_back();
+    }
+  }
+  return false;
 }
 
 std::vector<double> Bounds(const Grid& g, int sign) {
@@ -188,7 +234,7 @@ Axles RandomAxles(std::mt19937_64& rng, long long extent) {
 }
 
 struct EnumerationTally {
-  long long searches = 0, sets = 0, placements = 0, reversed = 0, multiple = 0;
+  long long searches = 0, sets = 0, placements = 0, reversed = 0, multiple = 0, onHalf = 0;
 };
 
 void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std::string& label) {
@@ -206,9 +252,25 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
           tally.sets += sets;
           std::ostringstream where;
           where << label << " line " << i << " k " << k << " kind " << static_cast<int>(kind) << " sign " << s;
-          // Sums of the same products in another order: equal to the
-          // rounding of a few additions.
-          ASSERT_NEAR(out.Value, best, 1e-9 * (1.0 + std::fabs(best))) << where.str();
+          // The value prints as the best total, which it falls short of by
+          // less than the printed precision at most.
+          EXPECT_TRUE(PrintAlike(out.Value, best)) << where.str() << ": " << out.Value << " vs " << best;
+          ASSERT_NEAR(out.Value, best, 0.001) << where.str();
+          // The copies are those of the first set that prints so.
+          std::vector<std::pair<long long, int>> first;
+          bool onHalf = std::fabs(AsPrinted(best) - best) > 0.0005 - Noise(best);
+          ASSERT_TRUE(FirstPrintedAlike(g, Bounds(g, s), s, 0, 0.0, best, first, onHalf)) << where.str();
+          if (onHalf) {
+            ++tally.onHalf;
+          } else {
+            ASSERT_EQ(out.Placements.size(), first.size()) << where.str();
+            for (std::size_t n = 0; n < first.size(); ++n) {
+              EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), first[n].first)
+                  << where.str() << " copy " << n;
+              EXPECT_EQ(out.Placements[n].Reversed, first[n].second) << where.str() << " copy " << n;
+            }
+          }
+          ASSERT_FALSE(::testing::Test::HasFailure()) << where.str();
           // The copies found: allowed, apart, and their effects the value.
           double sum = 0.0;
           long long previous = g.first - g.gap - 1;
@@ -224,6 +286,8 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
             tally.reversed += c;
           }
           tally.multiple += out.Placements.size() > 1 ? 1 : 0;
+          // Sums of the same products in another order: equal to the
+          // rounding of a few additions.
           ASSERT_NEAR(sum, out.Value, 1e-9 * (1.0 + std::fabs(best))) << where.str();
         }
 }
@@ -253,11 +317,15 @@ TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
           if (HasFatalFailure()) return;
         }
   RecordProperty("sets", std::to_string(tally.sets));
-  std::printf("%lld searches, %lld sets, %lld placements (%lld turned), %lld with more than one copy\n",
-              tally.searches, tally.sets, tally.placements, tally.reversed, tally.multiple);
+  std::printf("%lld searches, %lld sets, %lld placements (%lld turned), %lld with more than one copy, %lld on the half "
+              "of the last digit\n",
+              tally.searches, tally.sets, tally.placements, tally.reversed, tally.multiple, tally.onHalf);
   // The cases must reach what they are meant to check.
   EXPECT_GT(tally.multiple, tally.searches / 4);
   EXPECT_GT(tally.reversed, 20);
+  // Totals on the half of the last digit, whose copies the last bits
+  // decide, stay few.
+  EXPECT_LT(tally.onHalf, tally.searches / 10);
 }
 
 // The beam line seen from its other end: point x at end − x, the moments
@@ -314,8 +382,10 @@ TEST(SearchMirror, ABeamAndItsMirrorImageGiveMirroredEffects) {
             const SearchOutcome y = b.Search(i, 0, k, shear ? 1 - s : s, kind);
             const double expected = shear ? -y.Value : y.Value;
             // The ordinates at mirrored positions are interpolated from the
-            // other end: equal to the rounding of a few operations.
-            ASSERT_NEAR(x.Value, expected, 1e-9 * (1.0 + std::fabs(x.Value)))
+            // other end, equal to the rounding of a few operations; of the
+            // sets that print as the best, each end takes the one nearest
+            // its start.
+            ASSERT_TRUE(PrintAlike(x.Value, expected)) << x.Value << " vs " << expected << " "
                 << "case " << c << " line " << i << " k " << k << " kind " << static_cast<int>(kind) << " sign " << s;
             ++compared;
             multiple += x.Placements.size() > 1 ? 1 : 0;
