@@ -324,7 +324,10 @@ bool PlaceFullLabels(printdata::FigureFile& f, FigureRoom& room, const std::vect
     const int width = static_cast<int>(p.text->size()) * (T / 2);
     const int tail = p.side == 0 ? z - 400 : z + 400;
     const int near = p.side == 0 ? p.x + width + T / 8 : p.x - T / 8;
-    f.Line(p.side == 0 ? tail - 5 : tail + 5, p.arrowY, near, p.y - T / 2, 0, 1);
+    // The leader meets the label low at its near end, below the height of a
+    // minus sign: a leader level with the label's middle reads as the sign
+    // of its value ("−0.357143").
+    f.Line(p.side == 0 ? tail - 5 : tail + 5, p.arrowY, near, p.y - T / 8, 0, 1);
   }
   return true;
 }

@@ -165,13 +165,16 @@ bool Beside(const TextItem& t, int side, int tail, int y) {
   return near && y >= t.top - t.size / 4 && y <= t.bottom + t.size / 4;
 }
 
-// Whether a leader runs from the arrow tail at height y to the text.
-bool Led(const FigureRead& f, const TextItem& t, int side, int tail, int y) {
+// Whether a leader runs from the arrow tail at height y to the text; with
+// `low`, to the text's lower quarter, below the height of a minus sign, so
+// that it does not read as the sign of the value.
+bool Led(const FigureRead& f, const TextItem& t, int side, int tail, int y, bool low = false) {
   const int from = side == 0 ? tail - 5 : tail + 5;
   for (const LineItem& s : f.lines) {
     if (s.pen != 1 || s.x1 != from || s.y1 != y) continue;
     const int edge = side == 0 ? t.right : t.left;
-    if (std::abs(s.x2 - edge) <= t.size && s.y2 >= t.top && s.y2 <= t.bottom) return true;
+    const int top = low ? t.bottom - t.size / 4 : t.top;
+    if (std::abs(s.x2 - edge) <= t.size && s.y2 >= top && s.y2 <= t.bottom) return true;
   }
   return false;
 }
@@ -364,9 +367,9 @@ void CheckFigure(const fs::path& file, const AxleList* list, const std::array<st
     EXPECT_TRUE(numbers.empty()) << name;
     for (const TextItem* t : labels) {
       const bool tied = std::any_of(f.arrows.begin(), f.arrows.end(), [&](const Arrow& a) {
-        return Beside(*t, a.side, a.tail, a.y) || Led(f, *t, a.side, a.tail, a.y);
+        return Beside(*t, a.side, a.tail, a.y) || Led(f, *t, a.side, a.tail, a.y, true);
       });
-      EXPECT_TRUE(tied) << name << ": \"" << t->text << "\" at no arrow";
+      EXPECT_TRUE(tied) << name << ": \"" << t->text << "\" at no arrow, or led to it level with a sign";
     }
     return;
   }
