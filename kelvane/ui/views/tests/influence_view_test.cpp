@@ -391,6 +391,24 @@ TEST(InfluenceView, StaleResultsAndNavigation) {
   EXPECT_EQ(v.runs, 1);
 }
 
+// The unit beside the governing value is that of the section force shown;
+// results found stale (another project opened) take it back to the unit the
+// view starts with, as they take back the selectors.
+TEST(InfluenceView, StaleResultsTakeBackTheUnitOfTheLastSectionForce) {
+  View v(TwoVehicles());
+  InfluenceView& iv = *v.view;
+  const QString atStart = iv.Lbl_gm51->text();
+  EXPECT_EQ(atStart, QUtf8("(kN･m)"));
+  iv.Bt_gm53[3]->click();
+  iv.Bt_gm54[1]->click();
+  ASSERT_EQ(v.Shown(0), QUtf8("せん断力"));
+  ASSERT_EQ(iv.Lbl_gm51->text(), QUtf8("(kN)"));
+  v.loaded = 0;
+  iv.ShowStale();
+  EXPECT_EQ(iv.Lbl_gm51->text(), atStart);
+  EXPECT_TRUE(iv.Txt_gm5_13->text().isEmpty());
+}
+
 // Results on disk that belong to the input but cannot be read in full (a
 // shear table cut short, a moment table missing) show nothing of
 // themselves: the view stays disabled as with stale results and, once page 5
@@ -638,6 +656,9 @@ TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
     bool marker = false;
     for (const DrawRecord& r : Repainted(*iv)) marker = marker || (r.kind == DrawRecord::Kind::Text && r.text == "[1]");
     ASSERT_TRUE(marker);
+    // The shear shown, its unit beside the governing value.
+    iv->Bt_gm54[1]->click();
+    ASSERT_EQ(iv->Lbl_gm51->text(), QString::fromUtf8("(kN)"));
   };
   auto expectNothingShown = [&](const std::string& after) {
     SCOPED_TRACE(after);
@@ -654,6 +675,7 @@ TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
     for (CommandButton* b : iv->Bt_gm54) EXPECT_TRUE(Disabled(b));
     EXPECT_FALSE(Disabled(iv->Bt_gm52));
     EXPECT_TRUE(iv->Txt_gm5_13->text().isEmpty());
+    EXPECT_EQ(iv->Lbl_gm51->text(), QString::fromUtf8("(kN･m)"));  // the unit the view starts with
     for (int r = 1; r < iv->GridofTKPos->Rows(); ++r)
       for (int c = 0; c < 2; ++c) EXPECT_TRUE(iv->GridofTKPos->CellText(r, c).isEmpty()) << r << "," << c;
     // The picture as it stands, and as a repaint would draw it: black.
