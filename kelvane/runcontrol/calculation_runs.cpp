@@ -171,7 +171,7 @@ bool CalculationRuns::WriteFlag(RunStatus status) {
 }
 
 void CalculationRuns::RequestCancel() {
-  if (running_) cancelRequested_ = true;
+  if (running_ && cancellable_) cancelRequested_ = true;
 }
 
 std::optional<RunFolderBackup> CalculationRuns::BeginRun() {
@@ -196,10 +196,12 @@ std::optional<RunFolderBackup> CalculationRuns::BeginRun() {
     ReportFileFailure(removed.error());
     return std::nullopt;
   }
+  cancellable_ = true;
   return std::move(*backup);
 }
 
 void CalculationRuns::EndRun(std::optional<RunFolderBackup>& backup, const ProgramState& before) {
+  cancellable_ = false;
   if (!cancelRequested_) {
     backup.reset();
     return;
@@ -287,6 +289,7 @@ bool CalculationRuns::Calculate() {
   if (!backup) return false;
   if (auto deleted = DeleteRunOutputs(folder()); !deleted) {
     ReportFileFailure(deleted.error());
+    EndRun(backup, before);
     return false;
   }
   window_.EnablePrintCommand();

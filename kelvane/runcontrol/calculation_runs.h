@@ -199,6 +199,8 @@ class CalculationRuns {
   // command starts.
   bool cancelRequested_ = false;
   bool cancelled_ = false;
+  // From BeginRun to EndRun: the run can be undone.
+  bool cancellable_ = false;
   // The input the control file was last written from in the command that
   // runs; nothing before the command's first write.
   std::optional<InputData> controlFileInput_;

@@ -498,7 +498,10 @@ TEST(CalculationRequest, ACancelEndsTheHangingProgramAndLeavesEverythingAsItWas)
     const std::string damage =
         "printf 'damaged' > DATA/.abc.sbk.Zz12Yy; mv DATA/.abc.sbk.Zz12Yy DATA/abc.sbk; "
         "printf 'x' > .B_RSLT.Ab12Cd; rm -f PNT_FLG; printf 'damaged' > .infl.txt.Cc22Dd; mv .infl.txt.Cc22Dd infl.txt";
-    const std::string hang = "exec sleep 600";
+    // "hanging" tells the test that the shell has done its work: killed
+    // earlier, a command it had started would go on after the restore, as
+    // no batch program's own work does.
+    const std::string hang = "touch hanging; exec sleep 600";
     auto pass = [&](int start) { return StandInPass{damage, start == c.hangingProgram ? hang : "exit 0"}; };
     if (c.button)
       d.Programs(pass(0), pass(1), pass(2));
@@ -522,7 +525,7 @@ TEST(CalculationRequest, ACancelEndsTheHangingProgramAndLeavesEverythingAsItWas)
       auto pressed = [&] {
         pump();
         // The engineer presses 中止 a little while into the hanging program.
-        if (start == c.hangingProgram && ++pumps == 20) self->RequestCancel();
+        if (start == c.hangingProgram && fs::exists(folder / "hanging") && ++pumps == 20) self->RequestCancel();
       };
       return platform::RunProgramAndWait(program, arguments, folder, pressed, pause, stop);
     };
