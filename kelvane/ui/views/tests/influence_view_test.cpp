@@ -277,8 +277,15 @@ TEST(InfluenceView, DiagramInTwips) {
   const DrawRecord& label = texts.back();
   EXPECT_EQ(label.text, "[1]");
   EXPECT_EQ(label.color, QColor(0, 255, 0));
-  // Centred over 1484 … 3231: 2357.5 − 3 × 14 × 20 / 4; top 2122 − 280.
-  EXPECT_EQ(label.a, QPointF((1484 + 3231) / 2.0 - 210.0, py0 - 300 - 280));
+  // Centred over 1484 … 3231 and wholly above the line at py0 − 300, a
+  // pixel (15 twips) clear of it: the line strikes through no digit.
+  // The brackets reach 0.29 em below the baseline.
+  QFont font = c.CurrentFont();
+  font.setPointSizeF(label.fontSize);
+  const double ink = TextAscentTwips(font) + 0.29 * label.fontSize * 20.0;
+  EXPECT_NEAR(label.a.x() + TextWidthTwips(font, "[1]") / 2.0, (1484 + 3231) / 2.0, 0.5);
+  EXPECT_NEAR(label.a.y() + ink, py0 - 300 - 15, 0.5);
+  EXPECT_GT(ink, label.fontSize * 20.0);  // the old top, one em above the line, let the brackets cross it
   EXPECT_EQ(c.Records().back().color, QColor(0, 255, 0));  // drawn last
 
   v.Figshot("page5_influence_two_vehicles");
