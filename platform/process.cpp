@@ -104,7 +104,8 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
                                          const std::vector<std::string>& arguments,
                                          const std::filesystem::path& workingFolder,
                                          const std::function<void()>& pump,
-                                         std::chrono::milliseconds pause) {
+                                         std::chrono::milliseconds pause,
+                                         const std::function<bool()>& stopRequested) {
   if (!program.is_absolute()) return Fail("not an absolute program path: " + program.string());
 
   std::vector<std::string> argvStrings;
@@ -126,11 +127,13 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
   if (rc != 0) return Fail("cannot start " + program.string() + ": " + std::strerror(rc));
 
   const ChildEndSignal ended(pid);
+  bool stopped = false;
   for (;;) {
     int status = 0;
-    pid_t done = waitpid(pid, &status, pump ? WNOHANG : 0);
+    pid_t done = waitpid(pid, &status, pump && !stopped ? WNOHANG : 0);
     if (done == pid) {
       ProcessOutcome outcome;
+      outcome.stopped = stopped;
       if (WIFEXITED(status)) {
         outcome.exited = true;
         outcome.exitCode = WEXITSTATUS(status);
@@ -143,7 +146,15 @@ Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
       return outcome;
     }
     if (done < 0 && errno != EINTR) return Fail(std::string("lost the child process: ") + std::strerror(errno));
+    if (done < 0) continue;
     if (pump) pump();
+    if (pump && stopRequested && stopRequested()) {
+      // SIGKILL cannot be caught: the child ends whatever it is doing, and
+      // the next waitpid blocks until it has.
+      ::kill(pid, SIGKILL);
+      stopped = true;
+      continue;
+    }
     ended.WaitAtMost(pause);
   }
 }

@@ -20,6 +20,8 @@ struct ProcessOutcome {
   // failure), at most kErrorOutputKept bytes of it; the whole of it has been
   // copied to this program's standard error as well.
   std::string errorOutput;
+  // Ended by the caller's stop request (killed), not by itself.
+  bool stopped = false;
 
   // Only an ordinary exit with code 0 is success.
   bool Succeeded() const { return exited && exitCode == 0; }
@@ -38,11 +40,18 @@ inline constexpr std::size_t kErrorOutputKept = 16 * 1024;
 // to a temporary file outside the working folder (removed at once, so nothing
 // is left behind whatever happens) and is read when the child has ended. A
 // program that cannot be started is an error.
+//
+// `stopRequested`, asked after each pump, ends the wait early: the child is
+// killed outright (it gets no chance to write anything more, as when the
+// engineer ends it from the task manager), waited for, and the outcome is
+// marked stopped. It is only asked where there is a pump, for only the
+// pump's events can ask for a stop.
 Result<ProcessOutcome> RunProgramAndWait(const std::filesystem::path& program,
                                          const std::vector<std::string>& arguments,
                                          const std::filesystem::path& workingFolder,
                                          const std::function<void()>& pump = {},
-                                         std::chrono::milliseconds pause = std::chrono::milliseconds(10));
+                                         std::chrono::milliseconds pause = std::chrono::milliseconds(10),
+                                         const std::function<bool()>& stopRequested = {});
 
 // A short text for a message: "exit code 3", "ended by signal 11".
 std::string DescribeOutcome(const ProcessOutcome& outcome);

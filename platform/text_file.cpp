@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/stale_temporary_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -193,6 +194,36 @@ bool TextInFile::ReadLine(std::string& line) {
 
 // ---------------------------------------------------------------- writing
 
+namespace {
+// The letters after the target's name in a temporary file's name.
+constexpr std::size_t kTemporarySuffixLength = 6;
+}  // namespace
+
+bool IsTemporaryFileName(std::string_view name) {
+  // ".", at least one character of the target's name, ".", the suffix.
+  if (name.size() < 3 + kTemporarySuffixLength || name.front() != '.') return false;
+  if (name[name.size() - kTemporarySuffixLength - 1] != '.') return false;
+  for (char c : name.substr(name.size() - kTemporarySuffixLength))
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+Result<int> RemoveStaleTemporaryFiles(const fs::path& folder) {
+  std::error_code error;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind) && IsTemporaryFileName(it->path().filename().string())) stale.push_back(it->path());
+  }
+  if (error) return Fail(folder.string() + ": " + error.message());
+  int removed = 0;
+  for (const fs::path& path : stale) {
+    if (fs::remove(path, error)) ++removed;
+    else if (error) return Fail(path.string() + ": " + error.message());
+  }
+  return removed;
+}
+
 TextOutFile::~TextOutFile() { Abandon(); }
 
 bool TextOutFile::Open(const fs::path& path) {
@@ -209,7 +240,7 @@ bool TextOutFile::Open(const fs::path& path) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = stem;
     std::uint64_t bits = random();
-    for (int k = 0; k < 6; ++k, bits /= 62) name.push_back(kLetters[bits % 62]);
+    for (std::size_t k = 0; k < kTemporarySuffixLength; ++k, bits /= 62) name.push_back(kLetters[bits % 62]);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       fd_ = fd;

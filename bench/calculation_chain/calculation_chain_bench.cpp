@@ -64,10 +64,10 @@ double RunOne(const fs::path& programs, const fs::path& project) {
   RunServices services;
   services.startProgram = [](const fs::path& program, const std::vector<std::string>& arguments,
                              const fs::path& folder, const std::function<void()>& pump,
-                             std::chrono::milliseconds pause) {
+                             std::chrono::milliseconds pause, const std::function<bool()>& stop) {
     const std::string status = StatusInCalcFlag(folder);
     const auto start = Clock::now();
-    auto outcome = platform::RunProgramAndWait(program, arguments, folder, pump, pause);
+    auto outcome = platform::RunProgramAndWait(program, arguments, folder, pump, pause, stop);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("%-10s status %s  %9.3f s  %s\n", program.filename().c_str(), status.c_str(), seconds,
                 outcome ? platform::DescribeOutcome(*outcome).c_str() : outcome.error().c_str());

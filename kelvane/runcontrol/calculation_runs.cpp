@@ -5,8 +5,11 @@
 #include <iostream>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "common/print_file_names.h"
 #include "platform/deferred_sync.h"
+#include "platform/stale_temporary_files.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/resultfiles/beam_check_file.h"
 #include "kelvane/resultfiles/slab_check_file.h"
@@ -47,7 +50,7 @@ bool IsRunOutput(const std::string& fileName) {
 
 ViewerLauncher ProgramFolderViewer(ProgramStarter starter) {
   return [starter = std::move(starter)](const fs::path& programFolder, const std::function<void()>& pump) {
-    return starter(programFolder / kViewerProgram, {"/NotEdit", "/PDTOPEN"}, programFolder, pump, kPollPause);
+    return starter(programFolder / kViewerProgram, {"/NotEdit", "/PDTOPEN"}, programFolder, pump, kPollPause, {});
   };
 }
 
@@ -77,7 +80,8 @@ CalculationRuns::CalculationRuns(ProgramState& state, UserInterface& ui, RunWind
 }
 
 void CalculationRuns::ReportFileFailure(const std::string& reason) {
-  ui_.ShowMessage("計算に必要なファイルを処理できません。\r" + reason, "", MessageIcon::Exclamation);
+  const RunMessage message = RunFileMessage(reason, folder(), "計算");
+  ui_.ShowMessage(message.text, message.title, message.icon);
 }
 
 // The system's own words on a program that could not be started name the
@@ -95,10 +99,17 @@ std::function<void()> CalculationRuns::EventPump() {
 }
 
 bool CalculationRuns::StartProgramAndWait(const char* name) {
+  if (cancelRequested_) return false;
   const fs::path program = folder() / name;
-  auto outcome = services_.startProgram(program, {}, folder(), EventPump(), kPollPause);
+  auto outcome = services_.startProgram(program, {}, folder(), EventPump(), kPollPause,
+                                        [this] { return cancelRequested_; });
   if (!outcome) {
     ReportStartFailure(name, outcome.error());
+    return false;
+  }
+  // The engineer ended it: no failure to report, the run is undone.
+  if (outcome->stopped || cancelRequested_) {
+    cancelRequested_ = true;
     return false;
   }
   if (auto message = ProgramEndMessage(name, *outcome, folder()))
@@ -159,9 +170,61 @@ bool CalculationRuns::WriteFlag(RunStatus status) {
   return static_cast<bool>(written);
 }
 
+void CalculationRuns::RequestCancel() {
+  if (running_ && cancellable_) cancelRequested_ = true;
+}
+
+std::optional<RunFolderBackup> CalculationRuns::BeginRun() {
+  if (auto missing = DataFolderMessage(folder(), "計算")) {
+    ui_.ShowMessage(missing->text, missing->title, missing->icon);
+    return std::nullopt;
+  }
+  // No program runs now: a temporary file of their naming is one a killed
+  // program left, and would stay for ever.
+  for (const fs::path& written : {folder(), folder() / "DATA"}) {
+    if (auto removed = platform::RemoveStaleTemporaryFiles(written); !removed) {
+      ReportFileFailure(removed.error());
+      return std::nullopt;
+    }
+  }
+  auto backup = RunFolderBackup::Take(folder());
+  if (!backup) {
+    ReportFileFailure(backup.error());
+    return std::nullopt;
+  }
+  if (auto removed = RemoveCalcDone(folder()); !removed) {
+    ReportFileFailure(removed.error());
+    return std::nullopt;
+  }
+  cancellable_ = true;
+  return std::move(*backup);
+}
+
+void CalculationRuns::EndRun(std::optional<RunFolderBackup>& backup, const ProgramState& before) {
+  cancellable_ = false;
+  if (!cancelRequested_) {
+    backup.reset();
+    return;
+  }
+  cancelRequested_ = false;
+  cancelled_ = true;
+  state_ = before;
+  controlFileInput_.reset();
+  if (auto restored = backup->Restore(); !restored) {
+    // What could not be put back is not current: no results are shown
+    // until the next calculation.
+    (void)RemoveCalcDone(folder());
+    state_.CalcNeeded = -1;
+    ReportFileFailure(restored.error());
+  }
+  backup.reset();
+  window_.RefillExternalForcePage();
+}
+
 bool CalculationRuns::CalculationRequest() {
   if (running_) return false;
   Guard guard(running_);
+  cancelled_ = false;
   controlFileInput_.reset();
   return Calculate();
 }
@@ -169,6 +232,7 @@ bool CalculationRuns::CalculationRequest() {
 InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
   if (running_) return InfluenceOutcome::Stopped;
   Guard guard(running_);
+  cancelled_ = false;
   controlFileInput_.reset();
   return InfluencePass(interactive);
 }
@@ -176,7 +240,24 @@ InfluenceOutcome CalculationRuns::RunInfluenceCalc(bool interactive) {
 bool CalculationRuns::ShowResults() {
   if (running_) return false;
   Guard guard(running_);
-  return ReadAndShowResults();
+  cancelled_ = false;
+  return ReadAndShowResults(true);
+}
+
+bool CalculationRuns::ResultsAreCurrent() {
+  const std::optional<CalcDoneRecord> record = ReadCalcDone(folder());
+  if (!record || record->DataName != state_.ProjectName) return false;
+  // The control file as it would be written now, on a copy of the state:
+  // the write leaves its marks (snapshots, version) on the state it writes.
+  std::error_code error;
+  const fs::path scratch = fs::temp_directory_path(error) /
+                           ("kelvane-input-" + std::to_string(::getpid()) + "-" + kControlFileName);
+  if (error) return false;
+  ProgramState copy = state_;
+  const bool written = static_cast<bool>(WriteInputFile(copy, ui_, scratch, InputFileMode::Calculation));
+  auto digest = written ? InputDigest(scratch) : Result<std::string>(Fail("not written"));
+  fs::remove(scratch, error);
+  return digest && *digest == record->InputDigest;
 }
 
 bool CalculationRuns::PrintRun() {
@@ -203,8 +284,12 @@ bool CalculationRuns::Calculate() {
   if (services_.confirmSave() == SaveAnswer::Cancel) return false;
   if (!DataNameRunnable()) return false;
 
+  const ProgramState before = state_;
+  std::optional<RunFolderBackup> backup = BeginRun();
+  if (!backup) return false;
   if (auto deleted = DeleteRunOutputs(folder()); !deleted) {
     ReportFileFailure(deleted.error());
+    EndRun(backup, before);
     return false;
   }
   window_.EnablePrintCommand();
@@ -245,12 +330,18 @@ bool CalculationRuns::Calculate() {
       return;
     }
     if (!StartProgramAndWait(kFrameProgram)) return;
+    // The results of the DATA folder are now those of this input.
+    auto digest = InputDigest(folder() / kControlFileName);
+    if (!digest) return ReportFileFailure(digest.error());
+    if (auto written = WriteCalcDone(folder(), {state_.ProjectName, *digest}); !written)
+      return ReportFileFailure(written.error());
 
     window_.CloseRunMessage();
     window_.SetMainWindowEnabled(true);
     window_.FocusMainWindow();
-    opened = ReadAndShowResults();
+    opened = ReadAndShowResults(false);
   }();
+  EndRun(backup, before);
   UpdateMainFormEnabled(window_);
   window_.CloseRunMessage();
   return opened;
@@ -262,6 +353,13 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
     if (services_.checkInput() == InputCheck::Failed) return InfluenceOutcome::Stopped;
     if (services_.confirmSave() == SaveAnswer::Cancel) return InfluenceOutcome::Stopped;
     if (!DataNameRunnable()) return InfluenceOutcome::Stopped;
+  }
+  // Within a calculation request the request has begun the run.
+  const std::optional<ProgramState> before = interactive ? std::optional<ProgramState>(state_) : std::nullopt;
+  std::optional<RunFolderBackup> backup;
+  if (interactive) {
+    backup = BeginRun();
+    if (!backup) return InfluenceOutcome::Stopped;
   }
   window_.ShowRunMessage(kInfluenceCalculatingText);
 
@@ -283,7 +381,9 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
     }
   }
 
+  if (cancelRequested_) outcome = InfluenceOutcome::Stopped;
   if (interactive) {
+    EndRun(backup, *before);
     window_.CloseRunMessage();
     window_.SetMainWindowEnabled(true);
     if (outcome == InfluenceOutcome::Succeeded) window_.FocusMainWindow();
@@ -295,6 +395,7 @@ InfluenceOutcome CalculationRuns::InfluencePass(bool interactive) {
 InfluenceOutcome CalculationRuns::InfluenceLineButton() {
   if (running_) return InfluenceOutcome::Stopped;
   Guard guard(running_);
+  cancelled_ = false;
   controlFileInput_.reset();
   window_.SetMainWindowEnabled(false);
   InfluenceOutcome outcome = InfluencePass(true);
@@ -302,13 +403,15 @@ InfluenceOutcome CalculationRuns::InfluenceLineButton() {
   return outcome;
 }
 
-bool CalculationRuns::ReadAndShowResults() {
+bool CalculationRuns::ReadAndShowResults(bool onlyCurrent) {
   bool read = false;
   if (state_.FileVersion > kPileCountsAfter) {
     // The readers name their files by the run flag as read back, so it is
     // written first; a flag that cannot be written or read leaves no
-    // results to show.
-    if (WriteFlag(RunStatus::Calculation)) {
+    // results to show. Results of another project, of an earlier state of
+    // this one, or of a run that did not end with success are not shown as
+    // this project's.
+    if (WriteFlag(RunStatus::Calculation) && (!onlyCurrent || ResultsAreCurrent())) {
       InitBarTable(results_.bars);
       if (ReadCalcFlag(folder(), flags_)) {
         const CalcFlagValues& flag = flags_.calFlag;

@@ -25,6 +25,7 @@
 #include "kelvane/resultfiles/slab_check_records.h"
 #include "kelvane/runcontrol/program_failure_messages.h"
 #include "kelvane/runcontrol/run_control_files.h"
+#include "kelvane/runcontrol/run_folder_backup.h"
 #include "kelvane/runcontrol/run_window.h"
 #include "platform/process.h"
 
@@ -49,7 +50,7 @@ Status DeleteRunOutputs(const std::filesystem::path& programFolder);
 using ProgramStarter = std::function<Result<platform::ProcessOutcome>(
     const std::filesystem::path& program, const std::vector<std::string>& arguments,
     const std::filesystem::path& workingFolder, const std::function<void()>& pump,
-    std::chrono::milliseconds pause)>;
+    std::chrono::milliseconds pause, const std::function<bool()>& stopRequested)>;
 
 // Starts the print-data viewer on the print files of the program folder and
 // waits for it, `pump` letting the windows handle their events between polls.
@@ -100,6 +101,23 @@ class CalculationRuns {
   // True from the start of a command to its end.
   bool Running() const { return running_; }
 
+  // The cancel of the message window (its button 中止, Escape, its close):
+  // while a calculation or an influence-line run waits for a program, that
+  // program is ended, the chain stops, and the program folder and the
+  // project are put back as they were before the command began, earlier
+  // results included. Nothing while no run is in progress, nor during the
+  // print run (the report program and the viewer change no result).
+  void RequestCancel();
+  // True when the command in progress, or the last one, was stopped so.
+  bool Cancelled() const { return cancelled_; }
+
+  // True when the results in the program folder were computed by a
+  // calculation request that ended with success from the project as it
+  // stands: its data name, and the input the control file would hold if
+  // written now. A run that failed or was stopped since leaves no current
+  // results.
+  bool ResultsAreCurrent();
+
   // Menu 計算 - 実行 and the toolbar key "Cal": checks the input, offers to
   // save, deletes the last run's outputs, runs the influence-line chain
   // (a failure there ends the request), then sandrix and torvane, and shows
@@ -143,11 +161,21 @@ class CalculationRuns {
     bool& running_;
   };
 
+  // What a calculation or an influence-line run does first: the DATA
+  // folder checked, temporary files a killed program left removed, the
+  // folder kept for a cancel, the record of current results removed.
+  // Nothing, after its message, when the run cannot go on.
+  std::optional<RunFolderBackup> BeginRun();
+  // After the chain: a cancelled run is undone (the folder and the project
+  // as `before`); any other end keeps what the run wrote.
+  void EndRun(std::optional<RunFolderBackup>& backup, const ProgramState& before);
   bool Calculate();
   InfluenceOutcome InfluencePass(bool interactive);
   // False, after its message, for a project name the programs cannot read.
   bool DataNameRunnable();
-  bool ReadAndShowResults();
+  // `onlyCurrent`: the results must be current (ResultsAreCurrent); the
+  // calculation request that has just computed them need not ask.
+  bool ReadAndShowResults(bool onlyCurrent);
   bool Print();
   // What runs between two looks at a program: the windows' event
   // handling, or nothing where there are no windows.
@@ -167,6 +195,12 @@ class CalculationRuns {
   RunFlagState flags_;
   ResultsData results_;
   bool running_ = false;
+  // The cancel of the run in progress; `cancelled_` stays until the next
+  // command starts.
+  bool cancelRequested_ = false;
+  bool cancelled_ = false;
+  // From BeginRun to EndRun: the run can be undone.
+  bool cancellable_ = false;
   // The input the control file was last written from in the command that
   // runs; nothing before the command's first write.
   std::optional<InputData> controlFileInput_;

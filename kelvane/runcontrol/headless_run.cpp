@@ -1,9 +1,12 @@
 #include "kelvane/runcontrol/headless_run.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <system_error>
 
@@ -131,7 +134,6 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
                                            const std::optional<fs::path>& project, std::ostream& progress,
                                            RunServices services) {
   std::error_code error;
-  if (fs::exists(runFolder, error)) return Fail(runFolder.string() + " exists already: a run needs a fresh folder");
   // Each folder is named for what is wrong with it: a copy that fails for a
   // missing parent of the run folder would otherwise read as if the program
   // folder were missing.
@@ -140,6 +142,12 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
   const fs::path parent = fs::absolute(runFolder, error).parent_path();
   if (!fs::is_directory(parent, error))
     return Fail("the folder " + parent.string() + " that is to hold the run folder does not exist");
+  // Made in one step that fails when anything of that name exists: of two
+  // runs given the same new folder at once, exactly one has it.
+  if (::mkdir(runFolder.c_str(), 0777) != 0) {
+    if (errno == EEXIST) return Fail(runFolder.string() + " exists already: a run needs a fresh folder");
+    return Fail("cannot make the run folder " + runFolder.string() + ": " + std::strerror(errno));
+  }
   fs::copy(builtProgramFolder, runFolder, fs::copy_options::recursive, error);
   if (error) return Fail("cannot copy " + builtProgramFolder.string() + ": " + error.message());
 

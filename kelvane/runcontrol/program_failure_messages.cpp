@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -67,6 +68,27 @@ std::vector<std::string> NamedShippedFiles(const FailedStep& step, const std::st
   for (std::size_t k = 1; k < step.shippedFiles.size(); ++k)
     if (report.find(step.shippedFiles[k]) != std::string::npos) named.push_back(step.shippedFiles[k]);
   return named;
+}
+
+// The cause-headed box of a full disk or an unwritable program folder, or
+// none for another report.
+std::optional<RunMessage> WriteTroubleMessage(const std::string& stopped, const std::string& report,
+                                              const std::string& detail, const fs::path& programFolder) {
+  switch (WriteTroubleIn(report)) {
+    case WriteTrouble::DiskFull:
+      return RunMessage{"ディスクの空き容量が足りないため、" + stopped + "を中止しました。\r" +
+                            "ディスクの空きを増やしてから、もう一度実行して下さい。" + detail,
+                        kProgramFailedTitle, MessageIcon::Critical};
+    case WriteTrouble::NotWritable:
+      return RunMessage{"プログラムフォルダーに書き込めないため、" + stopped + "を中止しました。\r" +
+                            "プログラムフォルダー " + programFolder.string() +
+                            " とその DATA フォルダーが読み取り専用でなく、書き込みが許可されているか確かめて下さい。" +
+                            detail,
+                        kProgramFailedTitle, MessageIcon::Critical};
+    case WriteTrouble::None:
+      break;
+  }
+  return std::nullopt;
 }
 
 std::string AbnormalEndCause(const platform::ProcessOutcome& outcome) {
@@ -161,6 +183,13 @@ std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platf
   if (auto shipped = ShippedFileMessage(name, report, programFolder)) return shipped;
   if (!(outcome.exited && outcome.exitCode == 1)) return AbnormalEnd(name, outcome);
   const FailedStep step = StepOf(name);
+  // A program that could not write its results refused no input: the
+  // cause, not the input, heads the box.
+  if (auto missing = DataFolderMessage(programFolder, step.stopped)) {
+    missing->text += Detail(name, report);
+    return missing;
+  }
+  if (auto trouble = WriteTroubleMessage(step.stopped, report, Detail(name, report), programFolder)) return trouble;
   return RunMessage{step.step + "でエラーが発生したため、" + step.stopped + "を中止しました。\r" +
                         step.check + "を確認して下さい。" + Detail(name, report),
                     kProgramFailedTitle, MessageIcon::Critical};
@@ -175,6 +204,37 @@ RunMessage ProgramStartMessage(const std::string& name, const fs::path& programF
   return {ProgramOfStep(step) + " を起動できないため、" + step.stopped +
               "を中止しました。\rプログラムフォルダーの " + name +
               " が実行できるか確かめ、できないときは Dravik をインストールし直して下さい。" + why,
+          kProgramFailedTitle, MessageIcon::Critical};
+}
+
+WriteTrouble WriteTroubleIn(const std::string& report) {
+  // The system's own words for the error numbers, as the programs and the
+  // file layer print them after a path.
+  auto says = [&report](int error) {
+    return report.find(std::generic_category().message(error)) != std::string::npos;
+  };
+  if (says(ENOSPC) || says(EDQUOT)) return WriteTrouble::DiskFull;
+  if (says(EROFS) || says(EACCES) || says(EPERM)) return WriteTrouble::NotWritable;
+  return WriteTrouble::None;
+}
+
+std::optional<RunMessage> DataFolderMessage(const fs::path& programFolder, const std::string& stopped) {
+  std::error_code error;
+  if (fs::is_directory(programFolder / "DATA", error)) return std::nullopt;
+  return RunMessage{"プログラムフォルダーに DATA フォルダーがないため、" + stopped + "を中止しました。\r" +
+                        "プログラムフォルダー " + programFolder.string() +
+                        " に DATA フォルダーを作るか、Dravik をインストールし直して下さい。",
+                    kProgramFailedTitle, MessageIcon::Critical};
+}
+
+RunMessage RunFileMessage(const std::string& reason, const fs::path& programFolder, const std::string& stopped) {
+  const std::string detail = reason.empty() ? std::string() : "\r\r詳細：\r" + reason;
+  if (auto trouble = WriteTroubleMessage(stopped, reason, detail, programFolder)) return *trouble;
+  if (auto missing = DataFolderMessage(programFolder, stopped)) {
+    missing->text += detail;
+    return *missing;
+  }
+  return {"計算に必要なファイルを処理できないため、" + stopped + "を中止しました。\r" + std::string(kRunAgain) + detail,
           kProgramFailedTitle, MessageIcon::Critical};
 }
 

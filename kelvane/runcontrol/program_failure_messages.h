@@ -81,6 +81,26 @@ std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platf
 // the program folder, or there but not to be run.
 RunMessage ProgramStartMessage(const std::string& name, const std::filesystem::path& programFolder);
 
+// What keeps a run from writing its files, as a program's report or the
+// system's words after a path say it: a full disk, or a folder or file that
+// may not be written (a read-only program folder).
+enum class WriteTrouble { None, DiskFull, NotWritable };
+WriteTrouble WriteTroubleIn(const std::string& report);
+
+// The box when the program folder has no DATA folder, where the programs
+// write a project's results: none when it has one. `stopped` is the command
+// it ends ("計算").
+std::optional<RunMessage> DataFolderMessage(const std::filesystem::path& programFolder, const std::string& stopped);
+
+// The box when the desktop program's own file work for a run (deleting the
+// last run's outputs, writing the control files) fails for `reason` (a path
+// and the system's words), ending the command `stopped`: headed with the cause, a full disk, a program
+// folder that may not be written or a missing DATA folder, and what to do;
+// otherwise the file that could not be handled. The system's words stay as
+// the detail.
+RunMessage RunFileMessage(const std::string& reason, const std::filesystem::path& programFolder,
+                          const std::string& stopped);
+
 // The box after the viewer ended: none after its own codes 0 (shown), 1
 // (nothing to show, said in its window) and 2 (shown with warnings); an
 // abnormal end as for a batch program.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <system_error>
 #include <string_view>
 
 #include "kelvane/common/str_tool.h"
@@ -113,6 +115,40 @@ bool EffectResultsAreStale(const fs::path& programFolder, RunFlagState& flags, c
   const std::int16_t index = StudyPositionIndex(StudyPositionListOf(controls, flags.calFlag.Direction));
   const CalcFlagValues& effect = flags.effectFlag;
   return effect.DataName != projectName || effect.Direction != checkDirection || effect.BeamLine != index;
+}
+
+Result<std::string> InputDigest(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Fail(file.string() + ": cannot be read");
+  std::uint64_t hash = 1469598103934665603ull;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    for (std::streamsize k = 0; k < in.gcount(); ++k) {
+      hash ^= static_cast<unsigned char>(buffer[k]);
+      hash *= 1099511628211ull;
+    }
+  }
+  if (in.bad()) return Fail(file.string() + ": cannot be read");
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string(text);
+}
+
+Status WriteCalcDone(const fs::path& programFolder, const CalcDoneRecord& record) {
+  return platform::WriteTextLinesUtf8(programFolder / kCalcDoneFileName, {record.DataName, record.InputDigest});
+}
+
+std::optional<CalcDoneRecord> ReadCalcDone(const fs::path& programFolder) {
+  auto lines = platform::ReadTextLinesUtf8(programFolder / kCalcDoneFileName);
+  if (!lines || lines->size() < 2) return std::nullopt;
+  return CalcDoneRecord{(*lines)[0], (*lines)[1]};
+}
+
+Status RemoveCalcDone(const fs::path& programFolder) {
+  const fs::path path = programFolder / kCalcDoneFileName;
+  std::error_code error;
+  if (!fs::remove(path, error) && error) return Fail(path.string() + ": " + error.message());
+  return {};
 }
 
 Status WriteCalcData(const fs::path& programFolder, const std::string& title) {

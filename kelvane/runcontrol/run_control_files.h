@@ -11,11 +11,16 @@
 //             the required reinforcement to be computed
 //   CEK_FLG   left by fennick in the layout of CAL_FLG: which input the last
 //             moving-load results belong to
+//   CAL_DONE  written by the calculation request once its last program has
+//             succeeded, removed when any run starts: the data name and a
+//             digest of the control file QDM_WIN.CAL the results in the
+//             DATA folder were computed from
 //
 // Each is rewritten whole through a temporary file; none is appended to.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,7 @@ inline constexpr const char* kCalcDataFileName = "CAL_DATA";
 inline constexpr const char* kTimeDateFileName = "TIMEDATE";
 inline constexpr const char* kSlabResultFileName = "B_RSLT";
 inline constexpr const char* kEffectFlagFileName = "CEK_FLG";
+inline constexpr const char* kCalcDoneFileName = "CAL_DONE";
 
 // The run status of CAL_FLG line 1.
 enum class RunStatus : std::int16_t {
@@ -113,6 +119,26 @@ int ReadEffectFlag(const std::filesystem::path& programFolder, RunFlagState& fla
 bool EffectResultsAreStale(const std::filesystem::path& programFolder, RunFlagState& flags,
                            const std::string& projectName, std::int16_t checkDirection,
                            const CalcFlagControls& controls);
+
+// What CAL_DONE records of the calculation whose results the DATA folder
+// holds: the data name that names their files and the digest of the input
+// they were computed from (InputDigest of the control file).
+struct CalcDoneRecord {
+  std::string DataName;     // UTF-8
+  std::string InputDigest;  // 16 hexadecimal digits
+  bool operator==(const CalcDoneRecord&) const = default;
+};
+
+// A digest of a file's bytes (FNV-1a, 64 bits) in 16 hexadecimal digits:
+// two control files written from the same input have the same digest, and
+// one changed value changes it.
+Result<std::string> InputDigest(const std::filesystem::path& file);
+
+Status WriteCalcDone(const std::filesystem::path& programFolder, const CalcDoneRecord& record);
+// Nothing when the file is missing or has fewer than two lines.
+std::optional<CalcDoneRecord> ReadCalcDone(const std::filesystem::path& programFolder);
+// A file that is not there is no error.
+Status RemoveCalcDone(const std::filesystem::path& programFolder);
 
 // CAL_DATA: one line, the title of the report and the check list
 // (ReportTitleOf).

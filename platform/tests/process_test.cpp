@@ -75,6 +75,33 @@ TEST_F(ProcessTest, ACrashEndsTheWaitAsAFailure) {
   EXPECT_FALSE(outcome->Succeeded());
 }
 
+// A program that hangs is ended by a stop request from the pump's events:
+// killed, waited for, and reported as stopped, not as its own failure.
+TEST_F(ProcessTest, AStopRequestEndsAHangingChild) {
+  auto script = Script("hang", "exec sleep 600");
+  int pumps = 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto outcome = RunProgramAndWait(script, {}, dir_, [&] { ++pumps; }, std::chrono::milliseconds(10),
+                                   [&] { return pumps >= 3; });
+  ASSERT_TRUE(outcome) << outcome.error();
+  EXPECT_TRUE(outcome->stopped);
+  EXPECT_FALSE(outcome->exited);
+  EXPECT_EQ(outcome->signal, SIGKILL);
+  EXPECT_FALSE(outcome->Succeeded());
+  EXPECT_EQ(pumps, 3);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+}
+
+// A child that ends by itself is not stopped, whatever the stop request
+// says afterwards.
+TEST_F(ProcessTest, AChildThatEndsByItselfIsNotStopped) {
+  auto script = Script("quick", "exit 0");
+  auto outcome = RunProgramAndWait(script, {}, dir_, [] {}, std::chrono::milliseconds(10), [] { return false; });
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->stopped);
+  EXPECT_TRUE(outcome->Succeeded());
+}
+
 TEST_F(ProcessTest, PumpsWhileWaiting) {
   auto script = Script("slow", "sleep 0.2");
   int pumps = 0;

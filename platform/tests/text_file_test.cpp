@@ -1,9 +1,11 @@
 #include "platform/text_file.h"
+#include "platform/stale_temporary_files.h"
 #include "platform/tests/scratch_folder_test.h"
 #include "platform/deferred_sync.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -153,6 +155,37 @@ TEST_F(TextFileTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
   int entries = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// The temporary file a writer holds open while it writes is of the naming
+// a run removes when it starts, as a killed program would leave it; files of
+// any other name stay.
+TEST_F(TextFileTest, StaleTemporaryFilesOfTheWritersNamingAreRemovedAndNoOther) {
+  {
+    TextOutFile out(dir_ / "CAL_FLG");
+    ASSERT_TRUE(out.IsOpen());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(IsTemporaryFileName(names[0])) << names[0];
+    // What a killed writer leaves: its temporary file, never renamed.
+    fs::copy_file(dir_ / names[0], dir_ / ".sandrix.csv.Zz09aB");
+  }
+  const std::vector<std::string> kept = {"CAL_FLG.abcdef", ".gitkeep", ".CAL_FLG.abcde", ".CAL_FLG.abc-ef", "..abcdefg",
+                                         "DATA.abcdef"};
+  for (const std::string& name : kept) Put(dir_ / name, "x");
+  Put(dir_ / ".QDM_WIN.CAL.k3J9qZ", "half a file");
+  fs::create_directory(dir_ / ".DATA.abcdef");
+  auto removed = RemoveStaleTemporaryFiles(dir_);
+  ASSERT_TRUE(removed) << removed.error();
+  EXPECT_EQ(*removed, 2);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back(".DATA.abcdef");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 // A target that already holds the very bytes is left in place (the same

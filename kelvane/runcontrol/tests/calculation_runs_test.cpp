@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "kelvane/data/input_file.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 using testing::FakeUserInterface;
 using testing::BeamResults;
 using testing::kCrash;
+using testing::RunFixtures;
 using testing::RunTestFolder;
 using testing::SlabVerdict;
 using testing::StandInPass;
@@ -406,6 +408,186 @@ TEST(ShowResults, MissingCheckFilesAskForACalculation) {
   EXPECT_FALSE(d.window.resultsOpen);
 }
 
+// Every regular file of the program folder and its DATA folder with its
+// bytes: what a cancelled run must leave as it found it.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::path& sub : {fs::path(), fs::path("DATA")})
+    for (const auto& entry : fs::directory_iterator(folder / sub))
+      if (entry.is_regular_file()) files[(sub / entry.path().filename()).generic_string()] = ReadBytes(entry.path());
+  return files;
+}
+
+// Results are shown only when a calculation that ended with success computed
+// them from the project as it stands: not those of another project of the
+// same data name, not after a value changed (until it is changed back), not
+// after a later run failed, not in a program folder where this project was
+// never computed.
+TEST(ShowResults, OnlyResultsComputedFromTheProjectAsItStandsAreShown) {
+  Desk d;
+  ASSERT_TRUE(d.runs->CalculationRequest());
+  d.window.resultsOpen = false;
+  EXPECT_TRUE(d.runs->ShowResults());
+  EXPECT_TRUE(d.ui.messages.empty());
+
+  auto refused = [&](const char* what) {
+    d.ui.messages.clear();
+    d.window.resultsOpen = false;
+    EXPECT_FALSE(d.runs->ShowResults()) << what;
+    ASSERT_EQ(d.ui.messages.size(), 1u) << what;
+    EXPECT_EQ(d.ui.messages[0].text, "計算をしてから選択して下さい") << what;
+    EXPECT_FALSE(d.window.resultsOpen) << what;
+  };
+  const double pileValue = d.state.data.conditions.PileValue200;
+  d.state.data.conditions.PileValue200 = pileValue + 1;
+  refused("a value changed since");
+  d.state.data.conditions.PileValue200 = pileValue;
+  d.window.resultsOpen = false;
+  EXPECT_TRUE(d.runs->ShowResults());
+
+  d.state.ProjectName = "xyz";
+  fs::copy_file(d.folder / "DATA" / "abc.sbk", d.folder / "DATA" / "xyz.sbk");
+  refused("another project's results");
+  d.state.ProjectName = "abc";
+
+  d.Programs({}, {}, {}, {SlabVerdict(0, "abc")}, {"", "exit 1"});
+  d.window.resultsOpen = false;
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  refused("a later run failed");
+
+  // A new project in a program folder where an earlier project of the same
+  // data name was computed: its check files are there, its record is not.
+  Desk fresh;
+  fs::copy_file(RunFixtures() / "abc.sbk", fresh.folder / "DATA" / "abc.sbk");
+  fresh.ui.messages.clear();
+  EXPECT_FALSE(fresh.runs->ShowResults());
+  ASSERT_EQ(fresh.ui.messages.size(), 1u);
+  EXPECT_EQ(fresh.ui.messages[0].text, "計算をしてから選択して下さい");
+}
+
+// The cancel of the message window, pressed while a program hangs: the
+// program is ended, no box is shown, and the program folder (earlier results,
+// their record and all) and the project are as they were before the request.
+// The results of the earlier calculation are shown again as current.
+TEST(CalculationRequest, ACancelEndsTheHangingProgramAndLeavesEverythingAsItWas) {
+  struct CancelCase {
+    const char* what;
+    bool button;  // the influence-line button, else the calculation request
+    int hangingProgram;  // in the order of the chain's starts
+  };
+  const CancelCase cases[] = {
+      {"calculation, slab design", false, 3},
+      {"calculation, influence lines", false, 1},
+      {"influence-line button", true, 2},
+  };
+  for (const CancelCase& c : cases) {
+    Desk d;
+    // Filling the external-force page takes values from the influence
+    // results in the folder: here, from the length of infl.txt, which the
+    // influence pass writes.
+    d.window.onRefill = [&] {
+      d.state.data.conditions.PileValue200 = 100.0 + static_cast<double>(ReadBytes(d.folder / "infl.txt").size());
+    };
+    d.Programs({}, {}, {"printf A > .infl.txt.Aa11Bb; mv .infl.txt.Aa11Bb infl.txt"});
+    ASSERT_TRUE(d.runs->CalculationRequest()) << c.what;
+    d.window.resultsOpen = false;
+    const ProgramState stateBefore = d.state;
+
+    // Every program now damages what it can, writing as the programs write
+    // (a new file renamed over the old one), and the chosen one then hangs.
+    const std::string damage =
+        "printf 'damaged' > DATA/.abc.sbk.Zz12Yy; mv DATA/.abc.sbk.Zz12Yy DATA/abc.sbk; "
+        "printf 'x' > .B_RSLT.Ab12Cd; rm -f PNT_FLG; printf 'damaged' > .infl.txt.Cc22Dd; mv .infl.txt.Cc22Dd infl.txt";
+    // "hanging" tells the test that the shell has done its work: killed
+    // earlier, a command it had started would go on after the restore, as
+    // no batch program's own work does.
+    const std::string hang = "touch hanging; exec sleep 600";
+    auto pass = [&](int start) { return StandInPass{damage, start == c.hangingProgram ? hang : "exit 0"}; };
+    if (c.button)
+      d.Programs(pass(0), pass(1), pass(2));
+    else
+      d.Programs(pass(0), pass(1), pass(2), pass(3), pass(4));
+
+    // The stand-ins log by appending to run.log in place, which no program
+    // does: the log is left out.
+    std::map<std::string, std::string> before = FolderContents(d.folder.path());
+    before.erase("run.log");
+
+    int starts = 0;
+    RunServices services;
+    services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+    CalculationRuns* self = nullptr;
+    services.startProgram = [&](const fs::path& program, const std::vector<std::string>& arguments,
+                                const fs::path& folder, const std::function<void()>& pump,
+                                std::chrono::milliseconds pause, const std::function<bool()>& stop) {
+      const int start = starts++;
+      int pumps = 0;
+      auto pressed = [&] {
+        pump();
+        // The engineer presses 中止 a little while into the hanging program.
+        if (start == c.hangingProgram && fs::exists(folder / "hanging") && ++pumps == 20) self->RequestCancel();
+      };
+      return platform::RunProgramAndWait(program, arguments, folder, pressed, pause, stop);
+    };
+    CalculationRuns runs(d.state, d.ui, d.window, services);
+    self = &runs;
+    d.ui.messages.clear();
+    const auto began = std::chrono::steady_clock::now();
+    if (c.button)
+      EXPECT_EQ(runs.InfluenceLineButton(), InfluenceOutcome::Stopped) << c.what;
+    else
+      EXPECT_FALSE(runs.CalculationRequest()) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(120)) << c.what;
+    EXPECT_EQ(starts, c.hangingProgram + 1) << c.what;
+    EXPECT_TRUE(runs.Cancelled()) << c.what;
+    EXPECT_FALSE(runs.Running()) << c.what;
+    EXPECT_TRUE(d.ui.messages.empty()) << c.what << ": " << d.ui.messages[0].text;
+    std::map<std::string, std::string> after = FolderContents(d.folder.path());
+    after.erase("run.log");
+    for (const auto& [name, bytes] : before) {
+      auto found = after.find(name);
+      EXPECT_TRUE(found != after.end() && found->second == bytes) << c.what << ": " << name;
+    }
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name)) << c.what << ": " << name << " is new";
+    EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
+    EXPECT_TRUE(d.state.data == stateBefore.data) << c.what;
+    EXPECT_EQ(d.state.CalcNeeded, stateBefore.CalcNeeded) << c.what;
+    EXPECT_EQ(d.state.DataChanged, stateBefore.DataChanged) << c.what;
+    d.ExpectAtRest();
+    EXPECT_FALSE(d.window.resultsOpen) << c.what;
+    EXPECT_TRUE(runs.ShowResults()) << c.what;
+  }
+}
+
+// A temporary file of the programs' naming that a killed program left, in
+// the program folder or its DATA folder, is gone once the next run starts;
+// other files stay.
+TEST(CalculationRequest, TemporaryFilesAKilledProgramLeftAreRemovedWhenARunStarts) {
+  Desk d;
+  const std::vector<std::string> stale = {".QDM_WIN.CAL.aB3dE9", "DATA/.abc.sbk.Qw12Er", ".hbz_data.csv.000000"};
+  const std::vector<std::string> kept = {"DATA/abc.qdm", ".profile", "notes.abcdef"};
+  for (const auto& name : stale) WriteBytes(d.folder / name, "half");
+  for (const auto& name : kept) WriteBytes(d.folder / name, "mine");
+  EXPECT_TRUE(d.runs->CalculationRequest());
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
+  for (const auto& name : kept) EXPECT_EQ(ReadBytes(d.folder / name), "mine") << name;
+}
+
+// A program folder without its DATA folder starts nothing; the box is
+// headed with that cause and says what to do.
+TEST(CalculationRequest, AMissingDataFolderIsToldAsSuchAndStartsNothing) {
+  Desk d;
+  fs::remove_all(d.folder / "DATA");
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  EXPECT_FALSE(fs::exists(d.folder / "run.log"));
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text.rfind("プログラムフォルダーに DATA フォルダーがないため、計算を中止しました。", 0), 0u)
+      << d.ui.messages[0].text;
+  EXPECT_NE(d.ui.messages[0].text.find("DATA フォルダーを作るか"), std::string::npos);
+  EXPECT_EQ(d.ui.messages[0].title, "計算エラー");
+  d.ExpectAtRest();
+}
+
 // The report program and the viewer as stand-ins that log their start.
 void PrintPrograms(const fs::path& folder, const std::string& miroletEnd) {
   WriteStandIn(folder, "mirolet", {}, {"", miroletEnd});
@@ -551,9 +733,9 @@ TEST(CalculationRequest, AWindowWithoutEventsWaitsForEachProgramWithoutPolling) 
     services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
     services.startProgram = [&](const fs::path& program, const std::vector<std::string>& arguments,
                                 const fs::path& folder, const std::function<void()>& pump,
-                                std::chrono::milliseconds pause) {
+                                std::chrono::milliseconds pause, const std::function<bool()>& stop) {
       pumped.push_back(static_cast<bool>(pump));
-      return platform::RunProgramAndWait(program, arguments, folder, pump, pause);
+      return platform::RunProgramAndWait(program, arguments, folder, pump, pause, stop);
     };
     CalculationRuns runs(d.state, d.ui, d.window, services);
     EXPECT_TRUE(runs.CalculationRequest()) << hasEvents;
@@ -573,7 +755,7 @@ TEST(CalculationRuns, ASecondCommandDuringARunIsRefused) {
   CalculationRuns* self = nullptr;
   services.startProgram = [&](const fs::path& program, const std::vector<std::string>& arguments,
                               const fs::path& folder, const std::function<void()>& pump,
-                              std::chrono::milliseconds pause) {
+                              std::chrono::milliseconds pause, const std::function<bool()>& stop) {
     auto again = [&] {
       pump();
       if (tried) return;
@@ -585,7 +767,7 @@ TEST(CalculationRuns, ASecondCommandDuringARunIsRefused) {
       if (!self->ShowResults()) refused.push_back("results");
       if (!self->PrintRun()) refused.push_back("print");
     };
-    return platform::RunProgramAndWait(program, arguments, folder, again, pause);
+    return platform::RunProgramAndWait(program, arguments, folder, again, pause, stop);
   };
   CalculationRuns runs(d.state, d.ui, d.window, services);
   self = &runs;
@@ -607,7 +789,8 @@ TEST(PrintRun, TheViewerStartsFromTheProgramFolderWithItsTwoArguments) {
   };
   std::vector<Start> starts;
   auto starter = [&](const fs::path& program, const std::vector<std::string>& arguments, const fs::path& folder,
-                     const std::function<void()>&, std::chrono::milliseconds pause) -> Result<platform::ProcessOutcome> {
+                     const std::function<void()>&, std::chrono::milliseconds pause,
+                     const std::function<bool()>&) -> Result<platform::ProcessOutcome> {
     starts.push_back({program, arguments, folder, pause});
     platform::ProcessOutcome ended;
     ended.exited = true;

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "run_test_folder.h"
 #include "stand_in_programs.h"
@@ -93,6 +95,37 @@ TEST(HeadlessRun, NeedsAFolderThatDoesNotExistYet) {
   std::ostringstream progress;
   EXPECT_FALSE(RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock()));
   EXPECT_TRUE(fs::is_empty(folder / "run"));
+}
+
+// Runs started at once into the same new folder: exactly one makes it and
+// runs; every other is refused as for a folder that exists, none stops
+// half-way through copying the program folder.
+TEST(HeadlessRun, OfRunsIntoTheSameNewFolderAtOnceExactlyOneRuns) {
+  constexpr int kRuns = 4;
+  for (int trial = 0; trial < 3; ++trial) {
+    RunTestFolder folder;
+    const fs::path built = ProgramFolder(folder, "UNTITLED");
+    const fs::path runFolder = folder / "run";
+    std::vector<std::string> outcomes(kRuns);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> runs;
+    for (int k = 0; k < kRuns; ++k) {
+      runs.emplace_back([&, k] {
+        ++ready;
+        while (ready.load() < kRuns) std::this_thread::yield();
+        std::ostringstream progress;
+        auto run = RunCalculationHeadless(built, runFolder, std::nullopt, progress, FixedClock());
+        // The template's results are not of the stand-ins' design method:
+        // the chain runs whole and reads none.
+        outcomes[static_cast<std::size_t>(k)] = run ? "ran" : run.error();
+      });
+    }
+    for (std::thread& run : runs) run.join();
+    const std::string refused = runFolder.string() + " exists already: a run needs a fresh folder";
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "ran"), 1) << trial;
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), refused), kRuns - 1) << trial;
+    EXPECT_EQ(ReadBytes(runFolder / "run.log"), "sandrix 1\ntorvane 1\nfennick 1\nsandrix 0\ntorvane 0\n");
+  }
 }
 
 // A missing folder is named for what it is: the program folder, or the

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <fstream>
 
 #include "run_test_folder.h"
@@ -24,10 +26,12 @@ constexpr const char* kRunAgainText =
     "\rもう一度実行して下さい。繰り返し異常終了するときは、データファイルを添えて Dravik の提供元に連絡して下さい。";
 const std::string kSlabStep = "解析データの作成（床版の設計）";
 
-// A whole program folder: every program and the shipped tables.
+// A whole program folder: every program, the shipped tables and the DATA
+// folder the programs write into.
 struct WholeFolder {
   RunTestFolder folder;
   WholeFolder() {
+    fs::create_directories(folder / "DATA");
     for (const char* name : {"sandrix", "torvane", "fennick", "mirolet", "dravik-viewer"}) {
       std::ofstream(folder / name) << "#!/bin/sh\n";
       ::chmod((folder / name).c_str(), 0755);
@@ -189,6 +193,66 @@ TEST(ProgramStartMessage, AMissingProgramIsAnIncompleteFolderAnotherIsNamed) {
   EXPECT_EQ(ProgramStartMessage("dravik-viewer", whole.path()).text,
             std::string("帳票の表示に必要なファイル dravik-viewer がプログラムフォルダーにないため、帳票印刷を中止しました。") +
                 kReinstall);
+}
+
+// A program that could not write its results refused no input: a full
+// disk, a program folder that may not be written and a missing DATA folder
+// head the box with that cause and what to do, the program's words below.
+TEST(ProgramEndMessage, AFileThatCannotBeWrittenIsHeadedWithItsCause) {
+  WholeFolder whole;
+  const std::string full = "DATA/abc.sbk cannot be written: " + std::generic_category().message(ENOSPC);
+  const std::string readOnly = "CAL_FLG cannot be written: " + std::generic_category().message(EROFS);
+  const std::string denied = ".B_RSLT.x: " + std::generic_category().message(EACCES);
+  const std::string diskFull =
+      "ディスクの空き容量が足りないため、計算を中止しました。\rディスクの空きを増やしてから、もう一度実行して下さい。";
+  const std::string notWritable = "プログラムフォルダーに書き込めないため、計算を中止しました。\rプログラムフォルダー " +
+                                  whole.path().string() +
+                                  " とその DATA フォルダーが読み取り専用でなく、書き込みが許可されているか確かめて下さい。";
+  struct Case {
+    const char* what;
+    std::string report;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"full disk", full, diskFull + "\r\r詳細（sandrix）：\r" + full},
+      {"read-only file system", readOnly, notWritable + "\r\r詳細（sandrix）：\r" + readOnly},
+      {"no permission", denied, notWritable + "\r\r詳細（sandrix）：\r" + denied},
+  };
+  for (const Case& c : cases) {
+    auto message = ProgramEndMessage("sandrix", Outcome(true, 1, c.report + "\n"), whole.path());
+    ASSERT_TRUE(message) << c.what;
+    EXPECT_EQ(*message, (RunMessage{c.expected, "計算エラー", MessageIcon::Critical})) << c.what;
+  }
+
+  fs::remove_all(whole.path() / "DATA");
+  const std::string missing = "DATA/abc.sbk: " + std::generic_category().message(ENOENT);
+  auto message = ProgramEndMessage("torvane", Outcome(true, 1, missing + "\n"), whole.path());
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->text, "プログラムフォルダーに DATA フォルダーがないため、計算を中止しました。\rプログラムフォルダー " +
+                               whole.path().string() +
+                               " に DATA フォルダーを作るか、Dravik をインストールし直して下さい。\r\r詳細（torvane）：\r" +
+                               missing);
+  EXPECT_EQ(message->title, "計算エラー");
+}
+
+// The desktop program's own file work for a run is told the same way; a
+// failure of another cause names the file with the system's words as the
+// detail, under a Japanese head and remedy.
+TEST(RunFileMessage, TheCauseHeadsTheBoxAndTheSystemsWordsAreTheDetail) {
+  WholeFolder whole;
+  const std::string readOnly = (whole.path() / "a.csv").string() + ": " + std::generic_category().message(EROFS);
+  RunMessage message = RunFileMessage(readOnly, whole.path(), "計算");
+  EXPECT_EQ(message.text.rfind("プログラムフォルダーに書き込めないため、計算を中止しました。\r", 0), 0u) << message.text;
+  EXPECT_EQ(message.text.substr(message.text.size() - readOnly.size() - 12), "\r\r詳細：\r" + readOnly);
+  EXPECT_EQ(message.title, "計算エラー");
+
+  const std::string full = "CAL_FLG: " + std::generic_category().message(EDQUOT);
+  EXPECT_EQ(RunFileMessage(full, whole.path(), "帳票印刷").text.rfind("ディスクの空き容量が足りないため、帳票印刷を中止しました。", 0), 0u);
+
+  const std::string other = "QDM_WIN.CAL: " + std::generic_category().message(EISDIR);
+  message = RunFileMessage(other, whole.path(), "計算");
+  EXPECT_EQ(message.text, "計算に必要なファイルを処理できないため、計算を中止しました。" + std::string(kRunAgainText) +
+                              "\r\r詳細：\r" + other);
 }
 
 TEST(ProgramEndMessage, ALongReportShowsItsFirstLines) {

@@ -8,11 +8,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/controls.h"
+#include "kelvane/ui/common/header_band.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/twips.h"
 #include "platform/basic_numbers.h"
@@ -90,6 +92,23 @@ EditGrid::EditGrid(QWidget* parent) : QTableWidget(parent) {
     ShowHelp(col);
     emit CellChange(row, col);
   });
+  band_ = new HeaderBand(this);
+  band_->SetRows(fixedRows_);
+}
+
+// A row brought into view must not stand under the header rows kept in
+// sight: the grid scrolls back a row at a time until it stands below them.
+void EditGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid() || index.row() < fixedRows_) return;
+  QScrollBar* bar = verticalScrollBar();
+  while (bar->value() > bar->minimum() && rowViewportPosition(index.row()) < band_->BandHeight())
+    bar->setValue(bar->value() - 1);
+}
+
+void EditGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  band_->Place();
 }
 
 void EditGrid::Reset() {
@@ -136,6 +155,7 @@ void EditGrid::SetCols(int cols) {
 void EditGrid::SetFixedRows(int rows) {
   fixedRows_ = rows;
   StyleAll();
+  band_->SetRows(rows);
 }
 void EditGrid::SetFixedCols(int cols) {
   fixedCols_ = cols;

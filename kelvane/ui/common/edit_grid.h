@@ -22,7 +22,9 @@
 //   current cell moves into the column, while the help display is on.
 //
 // Row 0 and column 0 are fixed (headers) unless set otherwise, inside the
-// same index space as the data cells. Notifications: CellChange when the
+// same index space as the data cells. The fixed rows stay in sight over the
+// data rows scrolled under them, and the current cell is never one of the
+// rows they cover. Notifications: CellChange when the
 // current cell moves, Change when an edit has written a cell, GotFocus and
 // LostFocus (posted, as for the other controls; the grid and its own cell
 // editor count as one control).
@@ -41,6 +43,7 @@
 
 namespace dravik::kelvane::ui {
 
+class HeaderBand;
 class StatusLabel;
 
 class EditGrid : public QTableWidget {
@@ -126,6 +129,9 @@ class EditGrid : public QTableWidget {
   void EndEdit();
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
+  // The fixed rows as they stay in sight while the grid is scrolled down.
+  const HeaderBand* Band() const { return band_; }
+
   int Row() const { return currentRow(); }
   int Col() const { return currentColumn(); }
   void SetRow(int row) { setCurrentCell(row, std::max(currentColumn(), fixedCols_)); }
@@ -155,6 +161,8 @@ class EditGrid : public QTableWidget {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class EditGridDelegate;
@@ -189,6 +197,7 @@ class EditGrid : public QTableWidget {
   StatusLabel* helpLabel_ = nullptr;
   bool helpVisible_ = false;
   bool focusInside_ = false;  // the grid or its cell editor has the focus
+  HeaderBand* band_ = nullptr;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -19,6 +19,7 @@ RunCommands::RunCommands(MainWindow& window, RunServices services)
   services.checkInput = nullptr;  // CheckInputData with the main window's boxes and messages
   services.confirmSave = [&window] { return window.Files().ConfirmSaveChanges(); };
   core_ = std::make_unique<CalculationRuns>(window_.State(), window_, *this, std::move(services));
+  QObject::connect(message_.get(), &RunMessageWindow::CancelRequested, [this] { core_->RequestCancel(); });
 }
 
 RunCommands::~RunCommands() = default;

@@ -1,6 +1,7 @@
 #include "kelvane/ui/main/run_message_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -24,6 +25,13 @@ RunMessageWindow::RunMessageWindow()
   const int height = std::max(ToPixels(kRunMessageLabelHeightTwips), label_->fontMetrics().height());
   label_->setGeometry(ToPixels(kRunMessageLabelLeftTwips), ToPixels(kRunMessageLabelTopTwips),
                       ToPixels(kRunMessageLabelWidthTwips), height);
+
+  cancel_ = new QPushButton(QString::fromUtf8(kRunCancelCaption), this);
+  cancel_->setObjectName("CmdCancel");
+  cancel_->setGeometry(ToPixels(kRunMessageButtonLeftTwips), ToPixels(kRunMessageButtonTopTwips),
+                       ToPixels(kRunMessageButtonWidthTwips), ToPixels(kRunMessageButtonHeightTwips));
+  cancel_->setDefault(true);
+  connect(cancel_, &QPushButton::clicked, this, &RunMessageWindow::CancelRequested);
 }
 
 void RunMessageWindow::ShowText(const QString& text, QWidget* main) {
@@ -35,6 +43,10 @@ void RunMessageWindow::ShowText(const QString& text, QWidget* main) {
     CentreOn(main->window());
   }
   show();
+  // Escape reaches the window that has the focus: the main window is
+  // disabled while the run lasts, so this one takes it.
+  cancel_->setFocus();
+  activateWindow();
 }
 
 void RunMessageWindow::CloseWindow() {
@@ -52,9 +64,19 @@ void RunMessageWindow::CentreOn(const QWidget* main) {
 void RunMessageWindow::closeEvent(QCloseEvent* event) {
   if (!closing_) {
     event->ignore();
+    emit CancelRequested();
     return;
   }
   QWidget::closeEvent(event);
+}
+
+void RunMessageWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    emit CancelRequested();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace dravik::kelvane::ui

@@ -6,21 +6,29 @@
 // It is a top-level window without a parent, so that disabling the main
 // window does not disable it (its text stays legible); it is kept above the
 // main window by the window system instead. It has no close, minimise or
-// maximise button and no task-bar entry, and a close request from outside is
-// ignored: only the run closes it.
+// maximise button and no task-bar entry. Its one button, 中止, stops the
+// run; so do Escape and a close request from outside (Alt+F4), which do not
+// close it themselves: the run closes it once its program has ended.
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace dravik::kelvane::ui {
 
 // The client area and the label, in twips.
 inline constexpr int kRunMessageWidthTwips = 2025;
-inline constexpr int kRunMessageHeightTwips = 930;
+// The label's 930 twips and the button's row below it.
+inline constexpr int kRunMessageHeightTwips = 1350;
 inline constexpr int kRunMessageLabelLeftTwips = 210;
 inline constexpr int kRunMessageLabelTopTwips = 360;
 inline constexpr int kRunMessageLabelWidthTwips = 1605;
 inline constexpr int kRunMessageLabelHeightTwips = 195;
+inline constexpr int kRunMessageButtonLeftTwips = 525;
+inline constexpr int kRunMessageButtonTopTwips = 840;
+inline constexpr int kRunMessageButtonWidthTwips = 975;
+inline constexpr int kRunMessageButtonHeightTwips = 345;
+inline constexpr const char* kRunCancelCaption = "中止";
 
 class RunMessageWindow : public QWidget {
   Q_OBJECT
@@ -37,12 +45,19 @@ class RunMessageWindow : public QWidget {
   void CentreOn(const QWidget* main);
 
   QLabel* Label() const { return label_; }  // Label1
+  QPushButton* CancelButton() const { return cancel_; }
+
+ signals:
+  // The engineer asked to stop the run: the button, Escape or a close.
+  void CancelRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* label_ = nullptr;
+  QPushButton* cancel_ = nullptr;
   bool closing_ = false;
 };
 

@@ -136,9 +136,13 @@ void DrawSelectedPlacement(Canvas& c, const InfluencePaint& paint) {
     const int px1 = PictureX(w, x1), px2 = PictureX(w, x2);
     c.Line(px1, py0 - kVehicleLineHeight, px2, py0 - kVehicleLineHeight, kChosen);
     c.SetForeColor(kChosen);
+    // Centred over the vehicle's extent and wholly above its line, a pixel
+    // clear of it: the line must not strike through the row number. The
+    // brackets reach below the baseline by the face's descent, 0.29 em.
     const QString label = QString("[%1]").arg(s.SelectedPlacementRow);
-    const double size = c.FontSize();
-    c.PrintAt((px1 + px2) / 2.0 - (label.size() * size * 20.0) / 4.0, (py0 - kVehicleLineHeight) - 20.0 * size,
+    constexpr double kLabelClearance = 15.0;  // twips, one pixel
+    const double ink = TextAscentTwips(c.CurrentFont()) + 0.29 * c.FontSize() * 20.0;
+    c.PrintAt((px1 + px2) / 2.0 - c.TextWidth(label) / 2.0, (py0 - kVehicleLineHeight) - kLabelClearance - ink,
               label);
   }
   for (int p = 0; p < *loads && p <= kMaxPlacementLoads; ++p) {

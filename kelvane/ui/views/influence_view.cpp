@@ -201,6 +201,9 @@ void InfluenceView::ShowStale() {
     GridofTKPos->SetTextMatrix(r, 1, "");
   }
   Txt_gm5_13->SetText(QString());
+  // The unit of the governing value goes back with the selectors: the one
+  // the view starts with, not that of the last project's section force.
+  Lbl_gm51->setText(Q(blank.unit));
   EnableInfluenceView(false);
   // The picture is cleared at once: a repaint draws nothing until results
   // are read again.

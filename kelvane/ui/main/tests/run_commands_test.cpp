@@ -5,6 +5,10 @@
 // a failure, close requests during a run, show results and the print run.
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <chrono>
+#include <map>
 #include <QMenuBar>
 #include <QPainter>
 #include <fstream>
@@ -306,6 +310,110 @@ TEST_F(Runs, ShowResultsOfAnOldFileReadsNothing) {
   EXPECT_EQ(w.Runs().ResultsWindowRequests(), 0);
 }
 
+// 結果表示 shows only results a calculation computed from the project as it
+// stands: after File New (the template, never computed) where a changed
+// project had been computed, and after a value changed since, it asks for a
+// calculation and opens no results window.
+TEST_F(Runs, ShowResultsRefusesResultsOfAnotherCalculation) {
+  MainWindow& w = StartAllowable();
+  ASSERT_TRUE(loaded);
+  Programs();
+  w.State().data.conditions.PileValue200 += 25.0;
+  messages.answers = {MessageAnswer::No};  // no save before the run
+  w.MenuItem("Menu_RunCal")->trigger();
+  ASSERT_EQ(w.Runs().ResultsWindowRequests(), 1);
+  messages.shown.clear();
+  w.MenuItem("Menu_RunDisp")->trigger();
+  EXPECT_EQ(w.Runs().ResultsWindowRequests(), 2);  // the project as computed: its results
+  EXPECT_TRUE(messages.shown.empty());
+
+  messages.answers = {MessageAnswer::No};  // not saved
+  w.MenuItem("Menu_FileNew")->trigger();
+  w.MenuItem("Menu_RunDisp")->trigger();
+  EXPECT_EQ(w.Runs().ResultsWindowRequests(), 2);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "計算をしてから選択して下さい");
+  ExpectAtRest();
+}
+
+// The message window's cancel, by its button 中止, by Escape and by a close
+// request (Alt+F4), while the first program hangs: the program is ended at
+// once, nothing is asked or told, the main window is back at rest, and the
+// program folder and the project are as they were; the earlier results are
+// shown again as current.
+TEST_F(Runs, TheCancelEndsAHangingRunAndLeavesProjectAndResultsAsTheyWere) {
+  MainWindow& w = StartAllowable();
+  ASSERT_TRUE(loaded);
+  Programs();
+  w.MenuItem("Menu_RunCal")->trigger();
+  ASSERT_EQ(w.Runs().ResultsWindowRequests(), 1);
+  const InputData before = w.State().data;
+  auto contents = [&] {
+    std::map<std::string, std::string> now;
+    for (const fs::path& sub : {fs::path(), fs::path("DATA")})
+      for (const auto& entry : fs::directory_iterator(program / sub))
+        if (entry.is_regular_file() && entry.path().filename() != "run.log")
+          now[(sub / entry.path().filename()).generic_string()] = ReadBytes(entry.path());
+    return now;
+  };
+  // The influence pass's slab program replaces a result, then hangs.
+  const std::string name = w.State().ProjectName;
+  WriteStandIn(program, "sandrix",
+               {"printf x > DATA/.r.sbk.Aa00Bb; mv DATA/.r.sbk.Aa00Bb 'DATA/" + name + ".sbk'",
+                "touch hanging; exec sleep 600"},
+               {SlabVerdict(0, name)});
+  const std::map<std::string, std::string> files = contents();
+
+  enum class Gesture { Button, Escape, Close };
+  int requests = 1;
+  for (const Gesture gesture : {Gesture::Button, Gesture::Escape, Gesture::Close}) {
+    SCOPED_TRACE(static_cast<int>(gesture));
+    RunMessageWindow* m = w.Runs().MessageWindow();
+    // The gesture once the stand-in has done its work and hangs ("hanging"):
+    // a command of its shell killed half-way would go on after the restore,
+    // as no batch program's own work does.
+    std::function<void()> whenHanging;
+    whenHanging = [&] {
+      if (!fs::exists(program / "hanging")) {
+        onPump = whenHanging;
+        return;
+      }
+      ASSERT_TRUE(m->isVisible());
+      switch (gesture) {
+        case Gesture::Button:
+          m->CancelButton()->click();
+          break;
+        case Gesture::Escape: {
+          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(m, &escape);
+          break;
+        }
+        case Gesture::Close:
+          QCoreApplication::postEvent(m, new QCloseEvent);
+          break;
+      }
+    };
+    onPump = whenHanging;
+    messages.shown.clear();
+    const std::size_t started = starts.size();
+    const auto began = std::chrono::steady_clock::now();
+    w.MenuItem("Menu_RunCal")->trigger();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(120));
+    EXPECT_FALSE(onPump);
+    // The hanging program was the last one started.
+    ASSERT_EQ(starts.size(), started + 1);
+    EXPECT_EQ(starts.back().program, "sandrix");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+    EXPECT_EQ(w.Runs().ResultsWindowRequests(), requests);
+    EXPECT_TRUE(w.Runs().Core().Cancelled());
+    ExpectAtRest();
+    EXPECT_TRUE(w.State().data == before);
+    EXPECT_EQ(contents(), files);
+    w.MenuItem("Menu_RunDisp")->trigger();
+    EXPECT_EQ(w.Runs().ResultsWindowRequests(), ++requests);
+  }
+}
+
 TEST_F(Runs, PrintRunQuestionsStopBeforeAnyProgram) {
   MainWindow& w = StartAllowable();
   PrintPrograms("exit 0");
@@ -434,7 +542,14 @@ TEST_F(Runs, TheMessageWindow) {
   RunMessageWindow* m = w.Runs().MessageWindow();
   EXPECT_EQ(m->parent(), nullptr);
   EXPECT_EQ(m->windowTitle().toStdString(), "Dravik");
-  EXPECT_EQ(m->size(), QSize(135, 62));
+  // 2025 × 1350 twips: the label's 930 and the row of the button 中止.
+  EXPECT_EQ(m->size(), QSize(135, 90));
+  QPushButton* cancel = m->CancelButton();
+  EXPECT_EQ(cancel->objectName().toStdString(), "CmdCancel");
+  EXPECT_EQ(cancel->text(), QString::fromUtf8("中止"));
+  EXPECT_TRUE(m->rect().contains(cancel->geometry()));
+  EXPECT_GT(cancel->geometry().top(), m->Label()->geometry().bottom());
+  EXPECT_GE(cancel->width(), cancel->fontMetrics().horizontalAdvance(cancel->text()) + 8);
   EXPECT_EQ(m->minimumSize(), m->maximumSize());  // fixed border
   const Qt::WindowFlags flags = m->windowFlags();
   EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);  // no task-bar entry

@@ -56,7 +56,7 @@ struct RunWindowFixture : MainWindowFixture {
     MainWindowOptions options = Options();
     options.startProgram = [this](const fs::path& program, const std::vector<std::string>& arguments,
                                   const fs::path& folder, const std::function<void()>& pump,
-                                  std::chrono::milliseconds pause) {
+                                  std::chrono::milliseconds pause, const std::function<bool()>& stop) {
       RunMessageWindow* message = window->Runs().MessageWindow();
       starts.push_back({program.filename().string(), arguments, folder, window->isEnabled(), message->isVisible(),
                         message->Label()->text().toStdString(), message->isEnabled()});
@@ -68,7 +68,7 @@ struct RunWindowFixture : MainWindowFixture {
           once();
         }
       };
-      return platform::RunProgramAndWait(program, arguments, folder, pumpThen, pause);
+      return platform::RunProgramAndWait(program, arguments, folder, pumpThen, pause, stop);
     };
     window = std::make_unique<MainWindow>(std::move(options));
     pages = new PageSet(*window, parts);

@@ -20,6 +20,9 @@ namespace {
 
 int Situations(bool perpendicular) { return perpendicular ? 4 : 2; }
 
+// The rows the grid shows without scrolling.
+constexpr int kPileHeadRowsInSight = 22;
+
 // The row labels' column: 400 twips, or as wide as the label of the last
 // of `items` needs ("10 + " and beyond), so that no label is cut short.
 int PileHeadLabelColumnTwips(const EditGrid& g, int items) {
@@ -59,15 +62,23 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
   // The supports are the most items of the line.
   const int labelColumn = PileHeadLabelColumnTwips(g, PileHeadItemCount(state_.data.pier, direction, 0));
   g.SetColWidth(0, labelColumn);
+  // Rows beyond those in sight bring the vertical scroll bar, which takes
+  // its width from the columns: the force columns give it up between them,
+  // so that the columns never scroll sideways, the captions laid over row 0
+  // stay over their pairs and the row labels stay whole.
+  const int scrollBar = g.Rows() > kPileHeadRowsInSight
+                            ? ToTwips(g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g) + 1)
+                            : 0;
+  const int forceColumn = 900 - (scrollBar + cols - 2) / (cols - 1);
   for (int c = 1; c < cols; ++c) {
     g.SetTextMatrix(1, c, c % 2 == 1 ? "M (kN・m)" : "S (kN)");
-    g.SetColWidth(c, 900);
-    // The largest size at which the unit fits its 900 twips with a few
-    // pixels either side.
+    g.SetColWidth(c, forceColumn);
+    // The largest size at which the unit fits its column with a few pixels
+    // either side.
     if (QTableWidgetItem* header = g.item(1, c)) {
       QFont font = g.font();
       while (font.pointSizeF() > 6.0 &&
-             QFontMetrics(font).horizontalAdvance(header->text()) > ToPixels(900) - 10)
+             QFontMetrics(font).horizontalAdvance(header->text()) > ToPixels(forceColumn) - 10)
         font.setPointSizeF(font.pointSizeF() - 0.5);
       header->setFont(font);
     }
@@ -85,7 +96,7 @@ void ExternalForcePage::SetupPileHeadForceGrid() {
   PileHeadGridWidthTwips = labelColumn + 900 * (cols - 1) + 100;
   const TwipsRect place = GeometryTwips(&g);
   const int rowHeight = g.RowHeight(0);
-  PlaceTwips(&g, place.left, place.top, PileHeadGridWidthTwips, 22 * rowHeight + 100);
+  PlaceTwips(&g, place.left, place.top, PileHeadGridWidthTwips, kPileHeadRowsInSight * rowHeight + 100);
 
   for (int i = 0; i < 4; ++i) {
     Txt_Dmy[i]->SetText(kPileHeadCaptions[static_cast<std::size_t>(i)]);

@@ -277,8 +277,15 @@ TEST(InfluenceView, DiagramInTwips) {
   const DrawRecord& label = texts.back();
   EXPECT_EQ(label.text, "[1]");
   EXPECT_EQ(label.color, QColor(0, 255, 0));
-  // Centred over 1484 … 3231: 2357.5 − 3 × 14 × 20 / 4; top 2122 − 280.
-  EXPECT_EQ(label.a, QPointF((1484 + 3231) / 2.0 - 210.0, py0 - 300 - 280));
+  // Centred over 1484 … 3231 and wholly above the line at py0 − 300, a
+  // pixel (15 twips) clear of it: the line strikes through no digit.
+  // The brackets reach 0.29 em below the baseline.
+  QFont font = c.CurrentFont();
+  font.setPointSizeF(label.fontSize);
+  const double ink = TextAscentTwips(font) + 0.29 * label.fontSize * 20.0;
+  EXPECT_NEAR(label.a.x() + TextWidthTwips(font, "[1]") / 2.0, (1484 + 3231) / 2.0, 0.5);
+  EXPECT_NEAR(label.a.y() + ink, py0 - 300 - 15, 0.5);
+  EXPECT_GT(ink, label.fontSize * 20.0);  // the old top, one em above the line, let the brackets cross it
   EXPECT_EQ(c.Records().back().color, QColor(0, 255, 0));  // drawn last
 
   v.Figshot("page5_influence_two_vehicles");
@@ -389,6 +396,24 @@ TEST(InfluenceView, StaleResultsAndNavigation) {
   // 影響線計算 goes to the runs.
   iv.Bt_gm52->click();
   EXPECT_EQ(v.runs, 1);
+}
+
+// The unit beside the governing value is that of the section force shown;
+// results found stale (another project opened) take it back to the unit the
+// view starts with, as they take back the selectors.
+TEST(InfluenceView, StaleResultsTakeBackTheUnitOfTheLastSectionForce) {
+  View v(TwoVehicles());
+  InfluenceView& iv = *v.view;
+  const QString atStart = iv.Lbl_gm51->text();
+  EXPECT_EQ(atStart, QUtf8("(kN･m)"));
+  iv.Bt_gm53[3]->click();
+  iv.Bt_gm54[1]->click();
+  ASSERT_EQ(v.Shown(0), QUtf8("せん断力"));
+  ASSERT_EQ(iv.Lbl_gm51->text(), QUtf8("(kN)"));
+  v.loaded = 0;
+  iv.ShowStale();
+  EXPECT_EQ(iv.Lbl_gm51->text(), atStart);
+  EXPECT_TRUE(iv.Txt_gm5_13->text().isEmpty());
 }
 
 // Results on disk that belong to the input but cannot be read in full (a
@@ -638,6 +663,9 @@ TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
     bool marker = false;
     for (const DrawRecord& r : Repainted(*iv)) marker = marker || (r.kind == DrawRecord::Kind::Text && r.text == "[1]");
     ASSERT_TRUE(marker);
+    // The shear shown, its unit beside the governing value.
+    iv->Bt_gm54[1]->click();
+    ASSERT_EQ(iv->Lbl_gm51->text(), QString::fromUtf8("(kN)"));
   };
   auto expectNothingShown = [&](const std::string& after) {
     SCOPED_TRACE(after);
@@ -654,6 +682,7 @@ TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
     for (CommandButton* b : iv->Bt_gm54) EXPECT_TRUE(Disabled(b));
     EXPECT_FALSE(Disabled(iv->Bt_gm52));
     EXPECT_TRUE(iv->Txt_gm5_13->text().isEmpty());
+    EXPECT_EQ(iv->Lbl_gm51->text(), QString::fromUtf8("(kN･m)"));  // the unit the view starts with
     for (int r = 1; r < iv->GridofTKPos->Rows(); ++r)
       for (int c = 0; c < 2; ++c) EXPECT_TRUE(iv->GridofTKPos->CellText(r, c).isEmpty()) << r << "," << c;
     // The picture as it stands, and as a repaint would draw it: black.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 
 #include "kelvane/data/input_snapshot.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/header_band.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/run_commands.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
@@ -680,6 +683,70 @@ TEST_F(ExternalForcePageTest, PileHeadGridOfTheParallelDirection) {
   }
   EXPECT_GT(g.columnWidth(0), ToPixels(400));
   EXPECT_EQ(page->PileHeadGridWidthTwips, ToTwips(g.columnWidth(0)) + 4 * 900 + 100);
+}
+
+void PressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(&widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(&widget, &release);
+}
+
+// Twenty supports in the check direction, scrolled to the last cell
+// (Ctrl+End) and back up a row at a time: the header rows 常時/地震時 and
+// M/S stay in sight over the data rows scrolled under them, no data row the
+// engineer moves to stands under them, the captions lie over header row 0,
+// and the columns never scroll sideways, so the row labels read whole.
+TEST_F(ExternalForcePageTest, PileHeadGridOfTwentySupportsKeepsItsHeadersAndRowLabelsInSight) {
+  ShowPage5();
+  window->show();
+  window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
+  window->Container(5)->SetTab(2);
+  Data().pier.PileRowsPerp = 20;
+  Data().pier.CheckPositionCounts[1] = 20;
+  page->ShowPileHeadForceGrid(0);
+  QApplication::processEvents();
+  EditGrid& g = *page->GridofDMN;
+  ASSERT_EQ(g.Rows(), 42);
+  EXPECT_EQ(g.TextMatrix(20, 0), "10 + ");
+  EXPECT_EQ(g.TextMatrix(41, 0), "20 - ");
+  const HeaderBand& band = *g.Band();
+  const int bandHeight = g.rowHeight(0) + g.rowHeight(1);
+  EXPECT_EQ(band.BandHeight(), bandHeight);
+  EXPECT_FALSE(band.Covering());  // at the top the grid shows its own header rows
+
+  g.setFocus();
+  g.setCurrentCell(2, 1);
+  PressKey(g, Qt::Key_End, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(g.currentRow(), 41);
+  EXPECT_EQ(g.currentColumn(), 8);
+  EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(g.columnViewportPosition(0), 0);
+  const QFontMetrics metrics(g.font());
+  EXPECT_GE(g.columnWidth(0), metrics.horizontalAdvance("20 - "));
+  ASSERT_TRUE(band.Covering());
+  EXPECT_EQ(band.geometry(), QRect(g.viewport()->geometry().topLeft(), QSize(g.viewport()->width(), bandHeight)));
+  EXPECT_EQ(band.rowViewportPosition(0), 0);
+  EXPECT_EQ(band.rowViewportPosition(1), g.rowHeight(0));
+  EXPECT_GE(g.rowViewportPosition(41), bandHeight);
+  // Each caption lies over header row 0 of the band, over its own pair.
+  for (int i = 0; i < 4; ++i) {
+    const TextBox* caption = page->Txt_Dmy[i];
+    const QPoint centre = band.viewport()->mapFrom(caption->parentWidget(), caption->geometry().center());
+    const QModelIndex under = band.indexAt(centre);
+    EXPECT_EQ(under.row(), 0) << i;
+    EXPECT_EQ(under.column(), 1 + 2 * i) << i;
+  }
+  testkit::Figshot(window.get(), "external_forces_pile_head_20_supports_end");
+
+  for (int row = 40; row >= 2; --row) {
+    PressKey(g, Qt::Key_Up);
+    ASSERT_EQ(g.currentRow(), row);
+    EXPECT_GE(g.rowViewportPosition(row), band.Covering() ? bandHeight : 0) << row;
+    EXPECT_EQ(g.columnViewportPosition(0), 0) << row;
+  }
+  EXPECT_FALSE(band.Covering());
 }
 
 // ---- Layout ------------------------------------------------------------------------------
