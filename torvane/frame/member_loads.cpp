@@ -248,7 +248,14 @@ void SectionForcesAt(CFrameMember& m, double x, int h, const MemberLoadSettings&
     const NodeComponent c = kNodeComponentOrder[k];
     return n.FreeByCase[c.Set][c.Component][h];
   });
-  if (x == 0) m.LocalEndDisplacements[h] = Multiply(m.EndForceSet.BuildTurn1(), d);
+  // Local end displacements T d = T1 T2 d. T2 is the identity for a member
+  // in the X-Y plane; a member in the Y-Z plane (a beam along the line, a
+  // pile leaning along it) takes its quarter turn first, so that its v and
+  // w are its own, as for its end forces.
+  if (x == 0) {
+    const Vector12 turned = m.PlaneYZ != 0 ? Multiply(m.EndForceSet.BuildTurn2(), d) : d;
+    m.LocalEndDisplacements[h] = Multiply(m.EndForceSet.BuildTurn1(), turned);
+  }
   const Vector12 g = Multiply(m.EndForceSet.LocalMatrix(s), d);
   const Vector12& R = m.LocalEquivalentLoads[h];
 

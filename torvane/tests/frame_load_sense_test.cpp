@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, FrameLoadSenseTest,
 // −16.667 kN (compression), the vertical bar the vertical component
 // 16.667 × 0.8 = 13.333 kN (tension). Were the battered bar of the Y-Z plane
 // turned the other way, its tip would lie at −3 and both forces would change
-// sign.
+// sign; were its end displacements turned by T1 alone, its transverse
+// displacement would be taken across the frame plane.
 TEST_P(FrameLoadSenseTest, BatteredBarLeansTowardsItsTip) {
   const bool alongZ = GetParam().checkDirection != 0;
   FrameModelBuilder model;
@@ -187,9 +188,16 @@ TEST_P(FrameLoadSenseTest, BatteredBarLeansTowardsItsTip) {
   ASSERT_TRUE(solved) << solved.error();
   EXPECT_NEAR(battered->EndForces[kHorizontalCase][6], -10.0 / 0.6, 1e-3);
   EXPECT_NEAR(vertical->EndForces[kHorizontalCase][6], 10.0 / 0.6 * 0.8, 1e-3);
-  // The head moves along the line towards the battered bar's tip side.
+  // The head moves along the line towards the battered bar's tip side; the
+  // battered bar's own transverse displacement at the head is the part of
+  // that movement square to its axis, in the frame plane: 0.8 × along −
+  // 0.6 × down (its axis from the tip rises 0.8 and runs 0.6 back).
   const NodeComponent c = kNodeComponentOrder[alongZ ? 2 : 0];
-  EXPECT_GT(head->FreeByCase[c.Set][c.Component][kHorizontalCase], 0.0);
+  const NodeComponent down = kNodeComponentOrder[1];
+  const double s = head->FreeByCase[c.Set][c.Component][kHorizontalCase];
+  const double v = head->FreeByCase[down.Set][down.Component][kHorizontalCase];
+  EXPECT_GT(s, 0.0);
+  EXPECT_NEAR(battered->LocalEndDisplacements[kHorizontalCase][7], 0.8 * s - 0.6 * v, 1e-12);
 }
 
 }  // namespace

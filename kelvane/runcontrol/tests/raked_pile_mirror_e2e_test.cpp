@@ -3,8 +3,8 @@
 // A pier and its mirror image: piers made from the template with three to
 // five pile rows along the beam line at random spacings, some piles raked
 // at random angles, are run with their mirror image (mirrored_pier.h),
-// across the face line (piles leaning across it) and along it (piles
-// leaning along it, and piles leaning across it, out of the frame plane),
+// across the face line and along it, with the piles leaning in the frame
+// plane or across it,
 // with and without the settlement of the supports in the influence lines.
 // The pile forces of every load case (pil_data.csv) are those of the mirror
 // image's mirrored case, pile by pile from the other end: the axial force
@@ -230,6 +230,7 @@ InputData RakedPier(const PierKind& kind, int settlement, std::mt19937& rng) {
 TEST(RakedPileMirror, PierAndItsMirrorImageGiveMirroredResults) {
   std::mt19937 rng(90);
   const PierKind kinds[] = {{"across, leaning across", 0, 0},
+                            {"across, leaning along", 0, 1},
                             {"along, leaning along", 1, 1},
                             {"along, leaning across", 1, 0}};
   for (const PierKind& kind : kinds)
