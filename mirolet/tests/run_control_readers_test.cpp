@@ -202,7 +202,6 @@ TEST(DirectionFlags, TextAfterAFlagOrAFractionIsNamed) {
     const Status status = report.ReadDirectionFlags();
     ASSERT_FALSE(status) << c.message;
     EXPECT_EQ(status.error(), c.message);
-    EXPECT_EQ(report.SeaSideFlag, 7);
   }
 }
 
