@@ -218,8 +218,10 @@ Result<std::array<int, 3>> TimeDateNumbers(std::string_view line, int lineNumber
   for (std::size_t k = 0; k < numbers.size(); ++k) {
     const std::string field = 3 * k < text.size() ? text.substr(3 * k, 2) : std::string();
     const std::optional<int> value = platform::ReadFileInteger(field);
-    if (!value || field.size() != 2) {
-      return Fail(NotOneFileNumber("TIMEDATE", lineNumber, static_cast<int>(k) + 1, field, true));
+    if (!value) return Fail(NotOneFileNumber("TIMEDATE", lineNumber, static_cast<int>(k) + 1, field, true));
+    if (field.size() != 2 || field[0] < '0' || field[0] > '9') {
+      return Fail("TIMEDATE line " + std::to_string(lineNumber) + " field " + std::to_string(k + 1) + ": \"" + field +
+                  "\" is not two digits");
     }
     numbers[k] = *value;
   }

@@ -8,6 +8,7 @@
 
 #include "mirolet/beam_chapter_driver.h"
 
+#include <cmath>
 #include <functional>
 
 namespace dravik::mirolet {
@@ -267,9 +268,13 @@ void ReadBeamExtended(ReportLineReader& in, ReportRecords& r, bool limitState) {
           for (int i = 0; i < 3; ++i) m.BarInts[s][i] = line.Int();
         }
         {
-          // Bar designations: whole numbers in the allowable-stress layout.
+          // Bar designations: in the allowable-stress layout the whole part
+          // of the size the file prints ("22.2" is 22).
           ReportLine line = in.Next();
-          for (int i = 0; i < 3; ++i) m.MemberValues[1 + 3 * s + i] = limitState ? line.Real() : line.Int();
+          for (int i = 0; i < 3; ++i) {
+            const double size = line.Real();
+            m.MemberValues[1 + 3 * s + i] = limitState ? size : std::trunc(size);
+          }
         }
         if (limitState) {
           Values(in.Next(), m, {7 + s, 9 + s, 11 + s});

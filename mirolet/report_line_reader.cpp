@@ -76,7 +76,11 @@ ReportLine ReportLineReader::Next() {
     FailAtLine(in_.lineNumber() + 1, "the file ends before a line its layout calls for");
     return ReportLine(this, std::string(), in_.lineNumber());
   }
-  return ReportLine(this, in_.line(), in_.lineNumber());
+  // The line's items are the ReportLine's to take: the line reader holds
+  // nothing of it left over.
+  ReportLine line(this, in_.line(), in_.lineNumber());
+  in_.line().clear();
+  return line;
 }
 
 void ReportLineReader::SkipLines(int n) {

@@ -135,7 +135,8 @@ std::optional<double> DecimalValue(std::string_view text) {
     return std::nullopt;
   }
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value == 0.0) return 0.0;  // no negative zero
+  // "-0.000" keeps its sign, as the C library reads it: the check files
+  // carry it through to their copies unchanged.
   return negative ? -value : value;
 }
 

@@ -37,6 +37,7 @@ std::string UnwritableNumberText(double value);
 // takes. Nothing for an empty field, "abc", "12x", "1 2", "1.0.0", "0x1A",
 // "&H10", "1D3", "inf" or "1e308": the C library's leading-number reading
 // would take them as 0, 12, 1 or an overflow, a value no writer put there.
+// "-0.000" reads as a negative zero, as the C library reads it.
 std::optional<double> ReadFileNumber(std::string_view text);
 
 // True when a field has the form of one number of ReadFileNumber, whatever

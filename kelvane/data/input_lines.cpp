@@ -70,7 +70,10 @@ std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t
 
 std::optional<double> FieldNumber(std::string_view field) {
   if (Trimmed(field).empty()) return std::nullopt;
-  return platform::ReadFileNumber(field);
+  const std::optional<double> value = platform::ReadFileNumber(field);
+  // The input data keeps no negative zero: "-0.000" is 0, as it always read.
+  if (value && *value == 0.0) return 0.0;
+  return value;
 }
 
 std::string_view RunOn(std::string_view rest) {

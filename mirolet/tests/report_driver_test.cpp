@@ -111,10 +111,34 @@ TEST_P(RunTimeTest, NumbersStandAtColumns0To3To6) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunTimeTest,
     ::testing::Values(TimeCase{"TwoDigitsEach", "07/04/24", "15:30:05", {7, 4, 24, 15, 30, 5}},
-                      TimeCase{"OneDigitFields", "7/4/24", "9:5:7", {7, 0, 0, 9, 0, 0}},
-                      TimeCase{"ShortLines", "26", "", {26, 0, 0, 0, 0, 0}},
-                      TimeCase{"LongYear", "2026/12/13", "23:59:59", {202, 6, 2, 23, 59, 59}}),
+                      TimeCase{"Midnight", "26/01/01", "00:00:00", {26, 1, 1, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.what); });
+
+// A date or time laid out otherwise is refused, not cut: "2026/12/13" would
+// print as year 202, month 6, day 2.
+TEST(RunTime, ADateOrTimeLaidOutOtherwiseIsRefused) {
+  const struct {
+    const char* date;
+    const char* time;
+    const char* message;
+  } cases[] = {
+      {"7/4/24", "09:05:07", "TIMEDATE line 1 field 1: \"7/\" is not one number"},
+      {"26", "09:05:07", "TIMEDATE line 1 field 2: the field is empty where a number belongs"},
+      {"2026/12/13", "23:59:59", "TIMEDATE line 1 field 2: \"6/\" is not one number"},
+      {"26/12/13", "23:59:5x", "TIMEDATE line 2 field 3: \"5x\" is not one number"},
+      {"26/12/13", "23-59-59", "TIMEDATE line 2: \"23-59-59\" is not laid out as hh:nn:ss"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    ReportTestFolder folder;
+    folder.Lines("CAL_DATA", {"ABC"});
+    folder.Lines("TIMEDATE", {c.date, c.time});
+    ReportGenerator report(folder.path());
+    const Status read = report.ReadTitleAndDate();
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+  }
+}
 
 struct TitleCase {
   const char* what;

@@ -180,9 +180,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectionFlagsTest,
                                            DirectionCase{"BothSet", std::vector<std::string>{"1", "1"}, 1, 1},
                                            DirectionCase{"Shipped", std::vector<std::string>{"0", "0"}, 0, 0},
                                            DirectionCase{"WithComments",
-                                                         std::vector<std::string>{"$ sea", "1, x", "$ lr", "0 y"},
+                                                         std::vector<std::string>{"$ sea", "1", "$ lr", "0 $ left"},
                                                          1, 0}),
                          [](const ::testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.what); });
+
+// A flag is one whole number and nothing follows it: "1, x" is no flag 1.
+TEST(DirectionFlags, TextAfterAFlagOrAFractionIsNamed) {
+  const struct {
+    std::vector<std::string> lines;
+    const char* message;
+  } cases[] = {
+      {{"1, x", "0"}, "ZPr_Hoko line 1 field 2: \"x\" follows the last field of the line"},
+      {{"1", "0 y"}, "ZPr_Hoko line 2 field 2: \"y\" follows the last field of the line"},
+      {{"0.5", "0"}, "ZPr_Hoko line 1 field 1: \"0.5\" is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    ReportTestFolder folder;
+    folder.Lines("ZPr_Hoko", c.lines);
+    ReportGenerator report(folder.path());
+    report.SeaSideFlag = report.LeftRightFlag = 7;
+    const Status status = report.ReadDirectionFlags();
+    ASSERT_FALSE(status) << c.message;
+    EXPECT_EQ(status.error(), c.message);
+  }
+}
 
 TEST(DirectionFlags, AFileWithoutItsSecondLineIsNamed) {
   ReportTestFolder folder;

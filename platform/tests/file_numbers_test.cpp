@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace dravik::platform {
@@ -54,6 +55,13 @@ TEST(ReadFileNumber, TakesOneNumberAndNothingElse) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadFileNumber(c.text), c.value);
   }
+}
+
+// A negative zero keeps its sign, as the C library reads it: copies of the
+// check files carry "-0" through unchanged.
+TEST(ReadFileNumber, KeepsTheSignOfZero) {
+  EXPECT_TRUE(std::signbit(ReadFileNumber("-0.000").value_or(1.0)));
+  EXPECT_FALSE(std::signbit(ReadFileNumber("0.000").value_or(-1.0)));
 }
 
 TEST(ReadFileInteger, TakesAWholeNumberOnly) {

@@ -7,12 +7,21 @@
 namespace dravik::sandrix {
 
 void ControlFileCursor::LeaveLine() {
-  // Nothing but the line's label may follow its last value: "1.0   abc" or a
-  // value too many is a line of another layout.
-  if (auto fault = batch::TextAfterLastField(line_, field_); fault && !failed_) {
-    failed_ = true;
-    message_ = batch::TextAfterLastFieldMessage("QDM_WIN.CAL", in_.LineNumber(), fault->Field, fault->Token);
-    if (!section_.empty()) message_ += " (" + section_ + ")";
+  // The builder takes only the values it uses of a line, so the line's other
+  // fields are not damage for being there; one that has the form of a
+  // number must still be one the files hold ("1e308"). The desktop program
+  // reads every field of the same file and refuses text after the last one.
+  std::string_view rest = line_;
+  int field = field_;
+  std::string_view token;
+  while (!rest.empty() && !failed_) {
+    const std::size_t before = rest.size();
+    const int more = batch::NextCsvToken(rest, token);
+    ++field;
+    const std::size_t first = token.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && token[first] == '$') break;
+    if (platform::HasOneNumberForm(token) && !platform::ReadFileNumber(token)) NotANumber(field, std::string(token), false);
+    if (more == 0 || rest.size() == before) break;
   }
   line_.clear();
   field_ = 0;

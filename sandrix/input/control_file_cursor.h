@@ -21,8 +21,9 @@ class ControlFileCursor {
   void Section(std::string name) { section_ = std::move(name); }
 
   // The next data line. A missing line is a fault (the file ends early) and
-  // reads as an empty line, whose values are 0. The line before must hold
-  // nothing after the last field read but blanks and its "$" label.
+  // reads as an empty line, whose values are 0. A field of the line before
+  // that was not read and has the form of a number must be one the files
+  // hold.
   void NextLine();
   // The next line as it stands, cut to `maxBytes` bytes of CP932.
   void NextTextLine(std::string& text, std::size_t maxBytes);

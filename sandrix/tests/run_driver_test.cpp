@@ -80,11 +80,17 @@ TEST_F(RunDriverTest, CheckListHeaderFromCalDataAndTimeDate) {
   EXPECT_EQ(doc.CheckListDate, (std::array<int, 6>{26, 12, 13, 14, 5, 9}));
 }
 
-TEST_F(RunDriverTest, ShortTimeDateLinesReadAsZero) {
+// A date cut short is refused naming its line and field, not printed with
+// zeros the engineer never saw; a TIMEDATE without its lines prints none.
+TEST_F(RunDriverTest, ShortTimeDateLinesAreRefused) {
   ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "TIMEDATE", {"26/1", ""}));
   CDataBuilderDoc doc(folder_.path());
+  const Status read = doc.ReadCheckListHeader();
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), "TIMEDATE line 1 field 2: \"1\" is not two digits");
+  ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "TIMEDATE", {}));
   ASSERT_TRUE(doc.ReadCheckListHeader());
-  EXPECT_EQ(doc.CheckListDate, (std::array<int, 6>{26, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(doc.CheckListDate, (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(RunDriverTest, DataNameKeepsItsBytesUntilAPathIsBuilt) {
@@ -225,12 +231,8 @@ const DamagedCase kDamagedCases[] = {
     {"NumberWithATailInABeamCombinationRow", "$荷重の組み合わせ", 11,
      "    0    0    1    0    0    1    0    0    1    0    0    1   0x    0    1",
      "line 504 field 13: \"0x\" is not one number"},
-    // Nothing but the label follows a line's last value; a count is whole; a
-    // crane code of -3 or 7 would compute as another crane state.
-    {"TextAfterTheLastValue", "上部工鉄筋の引張強度", 0, "      490.0   abc     $上部工鉄筋の引張強度",
-     "line 12 field 2: \"abc\" follows the last field of the line"},
-    {"AValueTooMany", "上部工鉄筋の引張強度", 0, "      490.0      1.0     $上部工鉄筋の引張強度",
-     "line 12 field 2: \"1.0\" follows the last field of the line"},
+    // A count is whole; a crane code of -3 or 7 would compute as another
+    // crane state.
     {"CountWithAFraction", "$集中荷重", 1, "        2.5", "field 1: \"2.5\" is not a whole number"},
     {"CraneStateSeven", "$集中荷重", 2, "      5.000    100.000     10.000      5.000          1          7",
      "the crane state of a concentrated load of load case 0 is 7, outside 0 to 1"},

@@ -136,14 +136,18 @@ TEST(SlabCoefficientTables, ReadsEveryValueInPlace) {
   EXPECT_TRUE(t->ShearTables[2].empty());
 }
 
-TEST(SlabCoefficientTables, ACountThatIsNotANumberMakesAnEmptyFamily) {
+// A count that is not one whole number is damage naming its line, not an
+// empty family.
+TEST(SlabCoefficientTables, ACountThatIsNotAWholeNumberIsRefused) {
   TableFolder folder;
-  folder.Write("CofData.lst", "none\n1\n" + Entry(1, "2.00"));
   folder.Write("QxyData.lst", kSmallQxy);
-  auto t = ReadSlabCoefficientFiles(folder.path());
-  ASSERT_TRUE(t) << t.error();
-  EXPECT_TRUE(t->MomentTables[0].empty());
-  EXPECT_EQ(t->MomentTables[1].size(), 1u);
+  for (const char* count : {"none", "1.5", "1 x"}) {
+    SCOPED_TRACE(count);
+    folder.Write("CofData.lst", std::string(count) + "\n1\n" + Entry(1, "2.00"));
+    auto t = ReadSlabCoefficientFiles(folder.path());
+    ASSERT_FALSE(t);
+    EXPECT_NE(t.error().find("CofData.lst line 1 field "), std::string::npos) << t.error();
+  }
 }
 
 struct BrokenCase {

@@ -42,6 +42,9 @@ InputLineKind HeaderKind(double code) {
 Status ClassifyInputLine(std::string_view text, CInputLine& line) {
   line.Values.fill(0.0);
   line.FieldCount = 0;
+  line.Kind = InputLineKind::TH;
+  // A comment line holds no value.
+  if (!text.empty() && text.front() == '$') return {};
   // A field is the text between commas with every CR in it dropped; most
   // hold none and are read where they stand.
   std::string withoutCr;

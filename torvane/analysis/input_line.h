@@ -26,6 +26,7 @@ class CInputLine {
   InputLineKind Kind = InputLineKind::TH;
 };
 
+// A line whose first character is "$" is a comment: no values, TH.
 // Splits `text` (one line, with or without its line end) at commas and the
 // line end, reads each field as one number (platform::ReadFileNumber) and
 // names the line by its field count and first value. Values the line does not

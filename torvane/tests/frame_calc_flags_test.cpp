@@ -10,7 +10,7 @@ using testing::TestFolder;
 
 TEST(FrameCalcFlagsTest, ReadsNameAndBeamLinePastComments) {
   TestFolder folder;
-  folder.WriteLines("CAL_FLG", {"$ flags", "$", "1", "PIER, A 1", "0,1", "3,9"});
+  folder.WriteLines("CAL_FLG", {"$ flags", "$", "1", "PIER, A 1", "0,1", "3"});
   CFrameAnalysisDoc doc(folder.path());
   ASSERT_TRUE(doc.ReadFrameCalcFlags());
   EXPECT_EQ(doc.DataName, "PIER, A 1");

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassifyCase{"1000,5\r", InputLineKind::ZAISHITSU, 2},
                       ClassifyCase{"1000,5,\r", InputLineKind::ZAISHITSU, 2},  // a last field of CRs alone is none
                       ClassifyCase{"10\r00,5\n", InputLineKind::ZAISHITSU, 2},  // a CR within a field is dropped
+                      ClassifyCase{"$ comment\n", InputLineKind::TH, 0},
                       ClassifyCase{"", InputLineKind::TH, 0}));
 
 TEST(ClassifyInputLineTest, ValuesInOrderAndMissingOnesZero) {
@@ -101,13 +102,10 @@ TEST(ClassifyInputLine, RefusesFieldsThatAreNotOneNumber) {
   const Status withCrs = ClassifyInputLine("1,in\rf\r,4\n", line);
   ASSERT_FALSE(withCrs);
   EXPECT_EQ(withCrs.error(), "field 2: \"inf\" is not one number");
-  // A comma after the last value, or a "$" line, leaves a field without one.
+  // A comma after the last value leaves a field without one.
   const Status trailing = ClassifyInputLine("1000,5,\n", line);
   ASSERT_FALSE(trailing);
   EXPECT_EQ(trailing.error(), "field 3: the field is empty where a number belongs");
-  const Status comment = ClassifyInputLine("$ comment\n", line);
-  ASSERT_FALSE(comment);
-  EXPECT_EQ(comment.error(), "field 1: \"$ comment\" is not one number");
   EXPECT_TRUE(ClassifyInputLine("1,2.5,999999999999999, -4 \r\n", line));
   EXPECT_EQ(line.Values[2], 999999999999999.0);
   EXPECT_EQ(line.Values[3], -4.0);

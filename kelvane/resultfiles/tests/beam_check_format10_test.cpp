@@ -383,13 +383,14 @@ TEST(BeamFormat10, WriterUsesTheShortestNumberForm) {
 TEST(BeamFormat10, ReaderTakesEveryNumberForm) {
   auto lines = FixtureLines("F12.HTk");
   lines[14] = ".5,1E-05,-.25";           // A3 of point 0, side 0
-  lines[13] = "13.0,14.5,15.5";          // A2: Integer items, halves to even
+  lines[13] = "13.0,14.000,16";          // A2: Integer items, whole numbers in any form
   lines[22] = " 13.000 , 2.5E+2";        // A6
-  lines[12] = ".5";                      // A1 of side 0: an Integer item
-  lines[17] = "1.5";                     // A1 of side 1
-  lines[362] = "1E-05,2.5";              // C1 of point 0, side 0
+  lines[12] = "0.0";                     // A1 of side 0: an Integer item
+  lines[17] = "2E0";                     // A1 of side 1
+  lines[362] = "0E-05,2.0";              // C1 of point 0, side 0: Integer items
   BeamCheckData d;
-  ASSERT_TRUE(ReadFormat10Lines(lines, d, kAllowable));
+  std::string error;
+  ASSERT_TRUE(ReadFormat10Lines(lines, d, kAllowable, false, &error)) << error;
   const auto& p = Point(d, 0, 0);
   EXPECT_EQ(p.BarSize1[0], 0.5);
   EXPECT_EQ(p.BarSize2[0], 0.00001);
@@ -406,7 +407,8 @@ TEST(BeamFormat10, ReaderTakesEveryNumberForm) {
 }
 
 TEST(BeamFormat10, IntegerItemOutside16BitsFails) {
-  for (const char* text : {"32768", "-32769", "32767.5", "1E+05", "x"}) {
+  // A count or code with a fraction is none rounded: ".5", "1.5", "14.5".
+  for (const char* text : {"32768", "-32769", "32767.5", "1E+05", "x", ".5", "1.5", "14.5"}) {
     SCOPED_TRACE(text);
     auto lines = FixtureLines("F12.HTk");
     lines[12] = text;  // A1 of point 0, side 0

@@ -27,11 +27,12 @@ TEST(CombinationFlags, FirstTwoItemsOfTheFile) {
       {{"1", "0,5,5,5,5"}, true, {1, 0}},
       {{"", "0,1"}, true, {0, 1}},
       {{" 1 , 0 ,9"}, true, {1, 0}},
-      {{"1.0,2.5"}, true, {1, 2}},
+      {{"1.0,2.0"}, true, {1, 2}},
       // All or nothing: both flags keep their values.
       {{"1"}, false, {7, 8}},
       {{}, false, {7, 8}},
       {{"1,40000"}, false, {7, 8}},
+      {{"1.0,2.5"}, false, {7, 8}},  // a flag with a fraction is none rounded
       {{"1,x"}, false, {7, 8}},
       {{"1,\"1\""}, false, {7, 8}},
       {{"1,"}, false, {7, 8}},
