@@ -151,7 +151,7 @@ inline const InputField ChlorideLimit = Within(kFactorPage, "Clim", "kg/m3", 0.0
 inline const InputField SurfaceChloride = Within(kFactorPage, "C0", "kg/m3", 0.0, 50.0);
 inline const InputField ChlorideDiffusion = Within(kFactorPage, "Dk", "cm2/年", 0.0, 100.0);
 inline const InputField CrackChlorideEffect = Within(kFactorPage, "D0", "cm2/年", 0.0, 1000.0);
-inline const InputField CargoVolume = Within(kFactorPage, "取扱総貨物量", "kN", 0.0, 1.0e9);
+inline const InputField CargoVolume = Within(kFactorPage, "取扱総貨物量", "kN", 0.0, 1.0e8);
 inline const InputField ContainerCount = Within(kFactorPage, "総取扱コンテナ数", "", 0.0, 1.0e8);
 inline const InputField FatigueFrequencyFactor =
     Within(kFactorPage, "変動荷重の頻度の影響を考慮する係数", "", 0.0, 1.0);
@@ -239,7 +239,8 @@ inline const InputField WaveHeight = Within(kLoadPage, "入射波高", "m", 0.0,
 inline const InputField InfluenceSurchargeNormal = Within(kLoadPage, "上載荷重　常時", "kN/m2", 0.0, 1000.0);
 inline const InputField InfluenceSurchargeSeismic = Within(kLoadPage, "上載荷重　地震時", "kN/m2", 0.0, 1000.0);
 inline const InputField UpliftCoefficient = Within("［他外力－揚圧力係数kの設定］", "係数 k", "", 0.0, 10.0);
-inline const InputField PileCount = Within(kPileRowPage, "杭本数", "本", 0.0, 20.0);
+// The page cuts a count above 20 to 20 with its own message.
+inline const InputField PileCount = Within(kPileRowPage, "杭本数", "本", 0.0, 100.0);
 
 // ---- 移動荷重データ ----------------------------------------------------------
 inline const InputField VehicleWidth = AboveZero(kVehicleWindow, "全幅", "m", 50.0);

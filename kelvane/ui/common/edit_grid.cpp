@@ -302,12 +302,13 @@ void EditGrid::Written(int row, int col, const QString& typed) {
   // value of no entry.
   if (lists_.count(col) && typed == CellText(row, col)) return;
   const bool blank = typed.trimmed().isEmpty();
-  // An empty cell left empty is no edit.
-  if (blank && CellText(row, col).trimmed().isEmpty()) return;
+  const bool valueCol = IsNumberCol(col) || lists_.count(col) > 0;
+  // An empty number or choice cell left empty is no edit.
+  if (blank && valueCol && CellText(row, col).trimmed().isEmpty()) return;
   // A value is never emptied: the rows of a grid end at the first row left
   // unfilled, so an emptied cell would drop every row below it from the
   // project while the grid still shows them.
-  const std::optional<QString> accepted = blank ? std::nullopt : Accepted(col, typed);
+  const std::optional<QString> accepted = blank && valueCol ? std::nullopt : Accepted(col, typed);
   if (!accepted) {
     emit Refused(row, col);
     // Said once the editor has closed: a box taking the focus from an open

@@ -266,6 +266,53 @@ TEST_F(EditGridFixture, ARefusedEditKeepsTheCellWritesNothingAndSaysSo) {
   EXPECT_EQ(ui.messages[0].text, "適切な値を入力して下さい");
 }
 
+// A cell that holds a value is never emptied: the emptied text is refused
+// with the column field's own words, titled as every input message, and
+// the cell shows its value again; an empty cell left empty is no edit. The
+// rows are filled from the top: a row below one whose key cell is empty
+// cannot be edited, so nothing is shown that the page would not store.
+TEST_F(EditGridFixture, AValueIsNeverEmptiedAndRowsAreFilledFromTheTop) {
+  kelvane::testing::FakeUserInterface ui;
+  grid.SetMessages(&ui);
+  grid.SetRows(5);
+  NumberField named = RealField("#0.000");
+  named.Within(0.0, 10.0);
+  named.name = "腐食速度";
+  named.unit = "mm/年";
+  grid.SetColField(3, named);
+  grid.SetFilledInOrder({3});
+  grid.SetTextMatrix(1, 3, std::string("0.030"));
+  grid.SetTextMatrix(2, 3, std::string("0.100"));
+  EXPECT_TRUE(grid.IsEditable(3, 3));   // the first unfilled row
+  EXPECT_FALSE(grid.IsEditable(4, 3));  // below it
+  EXPECT_FALSE(grid.IsEditable(4, 2));
+  grid.show();
+  QApplication::processEvents();
+  int changes = 0;
+  QObject::connect(&grid, &EditGrid::Change, [&] { ++changes; });
+  auto type = [&](int row, const char* text) {
+    grid.setCurrentCell(row, 3);
+    ASSERT_TRUE(grid.BeginEdit());
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString::fromUtf8(text));
+    grid.EndEdit();
+    QApplication::processEvents();
+  };
+  type(1, "");
+  type(1, "  ");
+  EXPECT_EQ(grid.TextMatrix(1, 3), "0.030");
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "腐食速度は 0.000〜10.000 mm/年 の範囲で入力して下さい");
+  EXPECT_EQ(ui.messages[0].title, "入力値エラー");
+  type(3, "");
+  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(changes, 0);
+  type(3, "0.2");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(grid.IsEditable(4, 3));
+}
+
 TEST_F(EditGridFixture, ItsOwnCellEditorTakingTheFocusIsNoLossOfFocus) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);

@@ -190,38 +190,58 @@ TEST_F(MovingLoadFixture, NewVehicleOpensEmptyAndOkChecksNameThenRatedLoad) {
 }
 
 // Letters left in a number box of the vehicle window give the box back its
-// last number and say so; a vehicle grid's number cell refuses them too.
+// last number and say so, naming the field; a vehicle grid's number cell
+// refuses them too, and an emptied cell (a wheel position emptied would put
+// the wheel at x = 0, or end the patches there): the cell shows its value
+// again and the vehicle keeps every patch.
 TEST_F(MovingLoadFixture, NumberBoxesAndCellsRefuseLetters) {
   OpenExample("two_vehicles_influence.qdm");
+  const MovingLoad vehicle = Data().MovingLoads[1];
+  ASSERT_GE(vehicle.PatchCount, 2);
   DoubleClick(1, [&](MovingLoadWindow& w) {
+    std::vector<std::string> expected;
     for (int box : {1, 4, 5}) {
       TextBox* b = w.Txt_gm[static_cast<std::size_t>(box)];
       const std::string before = b->Text();
       b->setText("abc");
       emit b->LostFocus();
       EXPECT_EQ(b->Text(), before) << box;
+      expected.push_back(FieldRefusalText(*b->Field()));
     }
-    ASSERT_EQ(messages.shown.size(), 3u);
-    for (const auto& m : messages.shown) EXPECT_EQ(m.text, "適切な値を入力して下さい");
     EditGrid* grid = w.GridofTKList[0];
     w.show();
     QApplication::processEvents();
-    for (int c = 1; c < grid->Cols(); ++c) {
-      ASSERT_TRUE(grid->IsNumberCol(c)) << c;
-      const std::string before = grid->TextMatrix(1, c);
-      grid->setCurrentCell(1, c);
-      ASSERT_TRUE(grid->BeginEdit()) << c;
-      auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-      ASSERT_NE(editor, nullptr);
-      editor->setText("1a");
-      grid->EndEdit();
-      QApplication::processEvents();
-      EXPECT_EQ(grid->TextMatrix(1, c), before) << c;
+    for (int row : {1, 2}) {
+      for (int c = 1; c < grid->Cols(); ++c) {
+        ASSERT_TRUE(grid->IsNumberCol(c)) << c;
+        for (const char* typed : {"1a", ""}) {
+          const std::string before = grid->TextMatrix(row, c);
+          ASSERT_FALSE(before.empty());
+          grid->setCurrentCell(row, c);
+          ASSERT_TRUE(grid->BeginEdit()) << c;
+          auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+          ASSERT_NE(editor, nullptr);
+          editor->setText(typed);
+          grid->EndEdit();
+          QApplication::processEvents();
+          EXPECT_EQ(grid->TextMatrix(row, c), before) << row << " " << c << " [" << typed << "]";
+          expected.push_back(grid->RefusalText(c));
+        }
+      }
     }
-    EXPECT_EQ(messages.shown.size(), 3u + static_cast<std::size_t>(grid->Cols() - 1));
-    w.C_Exit[1]->click();
+    std::vector<std::string> shown;
+    for (const auto& m : messages.shown) {
+      shown.push_back(m.text);
+      EXPECT_EQ(m.title, "入力値エラー");
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(grid->RefusalText(1), "作用位置は -100.000〜100.000 m の範囲で入力して下さい");
+    w.C_Exit[0]->click();
   });
   EXPECT_TRUE(editorOpened);
+  EXPECT_EQ(Data().MovingLoads[1].PatchCount, vehicle.PatchCount);
+  EXPECT_EQ(Data().MovingLoads[1].PatchX, vehicle.PatchX);
+  EXPECT_EQ(Data().MovingLoads[1].PatchY, vehicle.PatchY);
 }
 
 TEST_F(MovingLoadFixture, AddThenCancelOrCloseLeavesNothing) {

@@ -95,7 +95,7 @@ sleep 1
 grab_part "$main" "$grids_x" "$grids_y" "$grids_w" "$grids_h" "$work/grids-after.png" || fail "no picture of the grids"
 cmp -s "$work/grids-before.png" "$work/grids-after.png" || fail "the pile-position grids changed after a cancelled Open"
 
-# 土質条件: letters in the N値 cell are refused with the system's box.
+# 土質条件: letters in the N値 cell are refused with the input-error box.
 menu_key "$main" alt+i d
 sleep 1
 # The cell is pictured while another cell is the current one, before and after.
@@ -104,7 +104,7 @@ grab_part "$main" "$((ncell_x - 25))" "$((ncell_y - 6))" 50 12 "$work/n-before.p
 click_at "$main" "$ncell_x" "$ncell_y"
 xdotool type --delay 50 "abc"
 xdotool key Return
-box="$(wait_window "Dravik" 10)" || fail "no box refused the letters in the N cell"
+box="$(wait_window "入力値エラー" 10)" || fail "no box refused the letters in the N cell"
 sleep 0.5
 "$grab" "$figshots/xvfb-soil-n-refused.png" || fail "no picture of the screen"
 timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true

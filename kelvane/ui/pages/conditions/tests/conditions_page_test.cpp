@@ -331,8 +331,9 @@ TEST_F(ConditionsPageTest, Txt01Editing) {
     std::vector<testkit::ShownMessage> shown = msgs.Take();
     ASSERT_EQ(shown.size(), c.message ? 1u : 0u) << c.typed;
     if (c.message) {
-      EXPECT_EQ(shown[0].text, "適切な値を入力して下さい");
-      EXPECT_EQ(shown[0].title, "");  // the application's title, Dravik
+      // The field, its range and its unit, titled as every input message.
+      EXPECT_EQ(shown[0].text, FieldRefusalText(*page->Txt_gm01[c.index]->Field()));
+      EXPECT_EQ(shown[0].title, "入力値エラー");
       EXPECT_FALSE(shown[0].buttons.has_value());
     }
   }
@@ -373,7 +374,7 @@ TEST_F(ConditionsPageTest, Txt03Editing) {
   page->Txt_gm03[3]->SetText(std::string("1.10"));
   // An emptied box is refused: it would be stored as 0.
   const Case cases[] = {{3, "abc", "1.10", true},   {3, "-1", "1.10", true},         {3, "", "1.10", true},
-                        {70, "", T03(70), true},    {62, "1.5", "1.5000", false},    {63, "0.0001", "0.0001000", false},
+                        {70, "", T03(70), true},    {62, "0.005", "0.0050", false},    {63, "0.0001", "0.0001000", false},
                         {69, "2.67", "2.7", false}, {1, "2.6", "3", false},          {69, "１０", "2.7", true},
                         {69, "1234567890", "2.7", true}};
   for (const Case& c : cases) {

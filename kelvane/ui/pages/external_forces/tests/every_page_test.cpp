@@ -31,6 +31,7 @@
 #include "kelvane/ui/dialogs/moving_load_window.h"
 #include "kelvane/ui/dialogs/twin_dialogs.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
+#include "kelvane/ui/pages/superstructure/superstructure_page.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "platform/basic_numbers.h"
 
@@ -114,7 +115,7 @@ void ExpectTakesJustInside(const NumberField& field, const std::string& where) {
 // column of `grid` (the first that holds a value, where one does: emptying it
 // is then a change the field may refuse); returns the texts typed per column.
 // Each cell must keep its text.
-std::map<int, std::size_t> ProbeNumberColumns(EditGrid* grid) {
+std::map<int, std::size_t> ProbeNumberColumns(EditGrid* grid, std::vector<std::string>* said = nullptr) {
   std::map<int, std::size_t> probed;
   for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
     if (!grid->IsNumberCol(c)) continue;
@@ -147,6 +148,7 @@ std::map<int, std::size_t> ProbeNumberColumns(EditGrid* grid) {
       QApplication::processEvents();
       EXPECT_EQ(grid->TextMatrix(row, c), before)
           << grid->objectName().toStdString() << " column " << c << " [" << typed << "]";
+      if (said) said->push_back(grid->RefusalText(c));
       ++probed[c];
     }
   }
@@ -185,7 +187,8 @@ struct EveryPage : testing::ProgramWindowFixture {
       const std::string where = box->objectName().toStdString() + " [" + typed + "]";
       EXPECT_EQ(box->Text(), before) << where;
       ASSERT_EQ(messages.shown.size(), 1u) << where;
-      EXPECT_EQ(messages.shown[0].text, "適切な値を入力して下さい") << where;
+      EXPECT_EQ(messages.shown[0].text, FieldRefusalText(*box->Field())) << where;
+      EXPECT_EQ(messages.shown[0].title, "入力値エラー") << where;
     }
     probedBoxes.insert(box->objectName().toStdString());
   }
@@ -201,11 +204,12 @@ struct EveryPage : testing::ProgramWindowFixture {
   std::set<std::string> probedBoxes;
   // O.K. on the uplift-coefficient dialog as soon as it is shown (its
   // number column probed first when `probe`).
-  void OpenAndAcceptUpliftDialog(bool probe = false) {
-    QTimer::singleShot(0, [this, probe] {
+  void OpenAndAcceptUpliftDialog(bool probe = false, bool empty = false) {
+    QTimer::singleShot(0, [this, probe, empty] {
       auto* dialog = qobject_cast<UpliftCoefficientDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      if (probe) probed["GridofPYat"] = ProbeNumberColumns(dialog->GridofPYat);
+      if (probe) probed["GridofPYat"] = ProbeNumberColumns(dialog->GridofPYat, &said);
+      if (empty) EmptyEveryCell(dialog->GridofPYat);
       emit dialog->CB_Exit->Click();
     });
     pages->OpenUpliftCoefficients();
@@ -239,13 +243,89 @@ struct EveryPage : testing::ProgramWindowFixture {
         QApplication::processEvents();
         for (EditGrid* grid : window->findChildren<EditGrid*>())
           if (grid->isVisible() && grid->isEnabled())
-            for (const auto& [c, texts] : ProbeNumberColumns(grid)) probed[grid->objectName().toStdString()][c] += texts;
+            for (const auto& [c, texts] : ProbeNumberColumns(grid, &said))
+              probed[grid->objectName().toStdString()][c] += texts;
       }
       if (page == 5) OpenAndAcceptUpliftDialog(true);
     }
   }
-  // Per grid and column, the refused texts typed.
+  // Empties every cell of `grid` that holds a value and may be edited:
+  // each is refused and shows its value again.
+  void EmptyEveryCell(EditGrid* grid) {
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+      for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
+        const std::string before = grid->TextMatrix(r, c);
+        if (before.empty() || !grid->IsEditable(r, c)) continue;
+        grid->setCurrentCell(r, c);
+        ASSERT_TRUE(grid->BeginEdit());
+        QWidget* open = grid->indexWidget(grid->currentIndex());
+        if (auto* list = qobject_cast<QComboBox*>(open)) {
+          list->setEditText(QString());
+        } else if (auto* editor = qobject_cast<QLineEdit*>(open)) {
+          editor->setText(QString());
+        } else {
+          FAIL() << grid->objectName().toStdString() << " opened no editor";
+        }
+        grid->EndEdit();
+        QApplication::processEvents();
+        EXPECT_EQ(grid->TextMatrix(r, c), before) << grid->objectName().toStdString() << " " << r << " " << c;
+        ++emptied[grid->objectName().toStdString()];
+      }
+    }
+  }
+  // Every cell of every input grid of every page, of the shape grids of the
+  // superstructure page and of the grids of every vehicle, emptied.
+  void EmptyEveryGrid() {
+    for (int page = 1; page <= 5; ++page) {
+      window->PageSelector(page);
+      QApplication::processEvents();
+      TabControl* tabs = window->Container(page);
+      for (int t = 0; tabs && t < tabs->Tabs(); ++t) {
+        if (!tabs->TabEnabled(t)) continue;
+        tabs->SetTab(t);
+        QApplication::processEvents();
+        for (EditGrid* grid : window->findChildren<EditGrid*>())
+          if (grid->isVisible() && grid->isEnabled()) EmptyEveryCell(grid);
+      }
+      if (tabs) tabs->SetTab(0);
+      if (page == 2) {
+        SuperstructurePage& shape = *pages->Superstructure();
+        for (int i = 0; i < 2; ++i) {
+          FlexGrid* grid = shape.GridofJbkSun[static_cast<std::size_t>(i)];
+          for (int r = 1; r < grid->Rows(); ++r) {
+            for (int c = 1; c <= 2; ++c) {
+              const std::string before = grid->TextMatrix(r, c);
+              grid->setCurrentCell(r, c);
+              shape.ShapeGridOpen(i, 0);
+              shape.Txt_gm111[static_cast<std::size_t>(i)]->SetText(std::string());
+              shape.ShapeEditorLostFocus(i);
+              EXPECT_EQ(grid->TextMatrix(r, c), before) << "shape grid " << i << " " << r << " " << c;
+              EXPECT_TRUE(shape.Txt_gm111[static_cast<std::size_t>(i)]->isHidden());
+              if (!before.empty()) ++emptied["GridofJbkSun"];
+            }
+          }
+        }
+      }
+      if (page == 5) OpenAndAcceptUpliftDialog(false, true);
+    }
+    MovingLoadTable* table = pages->MovingLoads();
+    for (int v = 1; v <= Data().MovingLoadCount; ++v) {
+      table->GridofTKList->SetRow(v);
+      table->runEditor = [this](MovingLoadWindow& w) {
+        w.show();
+        QApplication::processEvents();
+        for (EditGrid* grid : w.GridofTKList) EmptyEveryCell(grid);
+        w.C_Exit[0]->click();
+      };
+      table->DblClick();
+    }
+    window->PageSelector(1);
+    QApplication::processEvents();
+  }
+  std::map<std::string, std::size_t> emptied;
+  // Per grid and column, the refused texts typed; what each refusal said.
   std::map<std::string, std::map<int, std::size_t>> probed;
+  std::vector<std::string> said;
 };
 
 TEST_F(EveryPage, VisitingEveryPageChangesNothingAndASaveLeavesNothingToAsk) {
@@ -272,6 +352,42 @@ TEST_F(EveryPage, VisitingEveryPageChangesNothingAndASaveLeavesNothingToAsk) {
     window->FileNew();
     QApplication::processEvents();
     EXPECT_TRUE(messages.Questions().empty()) << messages.Questions().front().text;
+    messages.shown.clear();
+  }
+}
+
+// No cell of any grid loses its value to an emptied text: on every page,
+// the uplift dialog and every vehicle, each cell that holds a value is
+// emptied in turn, refused with a message and shows its value again, and a
+// Save As then writes the file that was opened (an emptied 層上限 or a
+// corrosion rate used to cut the layers or zones below it from the file).
+TEST_F(EveryPage, EmptyingAnyCellOfAnyGridKeepsItsValueAndTheSavedFileIsTheOpenedOne) {
+  for (const char* name : {"inclined_piles_crane.qdm", "two_vehicles_influence.qdm"}) {
+    SCOPED_TRACE(name);
+    const fs::path source = CopyExample(name);
+    messages.answers.push_back(MessageAnswer::No);
+    dialogs.results.push_back(source.string());
+    window->FileOpen();
+    QApplication::processEvents();
+    ASSERT_EQ(State().ProjectFileName, source.filename().string());
+    VisitEveryPage();
+    messages.shown.clear();
+    emptied.clear();
+    EmptyEveryGrid();
+    std::size_t total = 0;
+    for (const auto& [grid, cells] : emptied) total += cells;
+    for (const char* grid : {"GridofDoso", "GridofFsk", "GridofJbkSun", "GridofPYat"})
+      EXPECT_GT(emptied[grid], 0u) << grid << " was not emptied";
+    EXPECT_GT(emptied["GridofTKList(0)"] + emptied["GridofTKList(1)"] + emptied["GridofTKList"], 0u)
+        << "no vehicle grid was emptied";
+    ASSERT_EQ(messages.shown.size(), total);
+    for (const auto& m : messages.shown) EXPECT_EQ(m.title, "入力値エラー") << m.text;
+
+    const fs::path saved = root / (std::string("emptied_") + name);
+    dialogs.results.push_back(saved.string());
+    window->FileSaveAs();
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_TRUE(Bytes(saved) == Bytes(source)) << FirstDifferences(Bytes(source), Bytes(saved));
     messages.shown.clear();
   }
 }
@@ -367,11 +483,16 @@ TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesWhatItsFieldCannotHold) {
   EXPECT_GE(probed["GridofDMN"].size(), 4u);
   // An emptied N value cell too: stored, it could not be told from a typed 0;
   // and a negative N.
-  EXPECT_EQ(probed["GridofDoso"][6], 6u) << "the empty or the negative N value was not refused";
+  EXPECT_EQ(probed["GridofDoso"][6], 7u) << "the empty, the negative or the N value above 300 was not refused";
   // The Kh method: "1e308" and every other text of no entry, 0 and 7.
   EXPECT_EQ(probed["GridofDoso"][5], 7u) << "the Kh method was not probed";
   ASSERT_EQ(messages.shown.size(), typed);
-  for (const auto& m : messages.shown) EXPECT_EQ(m.text, "適切な値を入力して下さい");
+  ASSERT_EQ(said.size(), typed);
+  // Each refusal names its field and range, titled as every input message.
+  for (std::size_t i = 0; i < typed; ++i) {
+    EXPECT_EQ(messages.shown[i].text, said[i]);
+    EXPECT_EQ(messages.shown[i].title, "入力値エラー");
+  }
   window->PageSelector(1);
   EXPECT_TRUE(Data() == before) << "a refused cell reached the project";
 }
@@ -438,7 +559,11 @@ TEST_F(EveryPage, ARefusedValueKeepsThePreviousOneWhereItIsTyped) {
     QApplication::processEvents();
     EXPECT_EQ(c.box->Text(), shown) << c.box->objectName().toStdString() << " [" << c.typed << "]";
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "適切な値を入力して下さい");
+    // The field's own refusal, or the page's rule where the field takes the
+    // number (a pile-row count of 0).
+    const bool fieldRefuses = NumberRefusal(*c.box->Field(), c.typed).has_value();
+    EXPECT_EQ(messages.shown[0].text, fieldRefuses ? FieldRefusalText(*c.box->Field()) : "適切な値を入力して下さい")
+        << c.box->objectName().toStdString() << " [" << c.typed << "]";
   }
   // Typed and not left: the commit refuses it as the loss of focus would.
   messages.shown.clear();
