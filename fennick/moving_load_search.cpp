@@ -37,8 +37,10 @@ struct Recorded {
   int Reversed;
 };
 
-// The starts of the search go in chunks of this many.
-constexpr std::int64_t kChunk = 64;
+// The starts of the search go in chunks of this many: two blocks of the
+// tables' bounds. Finer chunks leave out hardly more starts on a long line
+// with many copies, and cost more in the steps over the chunks.
+constexpr std::int64_t kChunk = 2 * kBoundBlock;
 
 // Far above the rounding of a few thousand sums of effects, relative to
 // their magnitudes.
@@ -295,9 +297,13 @@ class SearchRun {
   double GainBound(int c, std::int64_t a, std::int64_t b) const {
     const StartEffects* table = effects_[c];
     if (!table || !table->Covers(a) || !table->Covers(b)) return std::numeric_limits<double>::infinity();
-    // The starts lie in one or two blocks of the table.
-    return sign_ == 0 ? std::max(table->Bound(a, 0), table->Bound(b, 0))
-                      : -std::min(table->Bound(a, 1), table->Bound(b, 1));
+    // The starts lie in a few blocks of the table: one start of each, a
+    // block apart, and the last.
+    double bound = sign_ == 0 ? table->Bound(b, 0) : -table->Bound(b, 1);
+    for (std::int64_t m = a; m < b; m += kBoundBlock) {
+      bound = std::max(bound, sign_ == 0 ? table->Bound(m, 0) : -table->Bound(m, 1));
+    }
+    return bound;
   }
   // No less than the gain of load line c at start m (covered), 0 or more:
   // known from the bounds of the tables without summing.

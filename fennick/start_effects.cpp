@@ -315,8 +315,6 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   summedBlocks_ = 0;
   blockSlot_.resize(blocks);
   evaluated_.assign(blocks, 0);
-  blockMax_.resize(blocks);
-  blockMin_.resize(blocks);
   leaves_ = 1;
   while (leaves_ < blocks) leaves_ *= 2;
   const double inf = std::numeric_limits<double>::infinity();
@@ -392,18 +390,6 @@ void StartEffects::Evaluate(std::int64_t block) {
                            static_cast<std::size_t>((first + to) / kBoundBlock));
   }
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-  // The extremes: a NaN never replaces one.
-  const double inf = std::numeric_limits<double>::infinity();
-  const std::size_t count = static_cast<std::size_t>(to - from + 1);
-  double largest = -inf;
-  double smallest = inf;
-  for (std::size_t t = 0; t < count; ++t) {
-    const double v = values[t];
-    largest = v > largest ? v : largest;
-    smallest = v < smallest ? v : smallest;
-  }
-  blockMax_[b] = largest;
-  blockMin_[b] = smallest;
   evaluated_[b] = 1;
 }
 
@@ -422,13 +408,10 @@ void StartEffects::Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nod
       return;
     }
     Evaluate(nodeLo);
+    // Blocks keep no extremes of their own: the moving-load search reads
+    // their effects start by start, and this query looks at them here.
     const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
     const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
-    if (from == nodeLo * kBoundBlock && to == std::min(nodeLo * kBoundBlock + kBoundBlock, count_) - 1) {
-      const double v = maximum ? blockMax_[static_cast<std::size_t>(nodeLo)] : blockMin_[static_cast<std::size_t>(nodeLo)];
-      best = maximum ? (v > best ? v : best) : (v < best ? v : best);
-      return;
-    }
     const double* values = BlockValues(nodeLo);
     for (std::int64_t t = from; t <= to; ++t) {
       const double v = values[t - nodeLo * kBoundBlock];

@@ -167,9 +167,6 @@ class StartEffects {
   // with a finite load: 0 × load is ±0 and 0.0 + ±0 is +0.0, so every effect
   // is +0.0 and nothing need be summed to know it.
   bool ZeroBlock(std::size_t block) const { return finiteLoads_ && magnitude_[block] == 0.0; }
-  // Per block, once evaluated: its largest and smallest effect.
-  std::vector<double> blockMax_;
-  std::vector<double> blockMin_;
   // Bounds of the blocks with their margin, as trees (node n over nodes 2n
   // and 2n + 1, leaves from index leaves_): no effect of a block exceeds
   // upper_ or falls below lower_.
