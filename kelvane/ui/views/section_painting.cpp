@@ -96,8 +96,21 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     std::vector<QPointF> at;
     QString text;
   };
-  auto print = [&](const Print& t) {
-    auto fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextFitsAt(p.x(), p.y(), t.text); });
+  // First a place a blank apart from every text (three pixels: more than the
+  // two the canvas keeps a moved text from the one it moved off), so that no two values
+  // touch and read as one; a level, on its line, only sideways and above.
+  auto apart = [&](QPointF p, const QString& text, bool onItsLine) {
+    constexpr double kApart = 3.0;
+    for (QPointF d : {QPointF(0, 0), QPointF(-kApart, 0), QPointF(kApart, 0), QPointF(0, -kApart), QPointF(0, kApart)}) {
+      if (onItsLine && d.y() > 0) continue;
+      if (!canvas.TextFitsAt(p.x() + d.x(), p.y() + d.y(), text)) return false;
+    }
+    return true;
+  };
+  auto print = [&](const Print& t, bool soil) {
+    auto fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return apart(p, t.text, !soil); });
+    if (fits == t.at.end())
+      fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextFitsAt(p.x(), p.y(), t.text); });
     if (fits == t.at.end())
       fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextInsideAt(p.x(), p.y(), t.text); });
     if (fits != t.at.end()) canvas.PrintAt(fits->x(), fits->y(), t.text);
@@ -139,7 +152,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     const JointLevel& level = jointLevels[j];
     if (j + 1 < jointLevels.size() && SameLevel(jointLevels[j + 1].y, jointLevels[j + 1].text, level.y, level.text))
       continue;
-    print({{{level.x, level.y}, {level.left - half - canvas.TextWidth(level.text), level.y}}, level.text});
+    print({{{level.x, level.y}, {level.left - half - canvas.TextWidth(level.text), level.y}}, level.text}, false);
   }
 
   // Pile tips; piles ending at the same level name it once, at the last
@@ -158,11 +171,14 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     if (!pts.Has(t - 1) || !pts.Has(t)) return std::nullopt;
     return std::make_pair(QPointF(px(pts.XAt(t - 1)), py(pts.YAt(t - 1))), QPointF(px(pts.XAt(t)), py(pts.YAt(t))));
   };
+  // Piles first..last end at the level named: beside any of them it is
+  // read as theirs, rightly.
+  int groupFirst = 0, groupLast = 0;
   auto besideAnotherPile = [&](const QRectF& box, int own) {
     const QPointF tip = axisOf(own)->second;
     const double ownDistance = std::max<double>(offset, DistanceToSegment(box, tip, tip));
     for (int j = 1; j <= n; ++j) {
-      if (j == own) continue;
+      if (j == own || (j >= groupFirst && j <= groupLast)) continue;
       if (const auto axis = axisOf(j); axis && DistanceToSegment(box, axis->first, axis->second) <= ownDistance)
         return true;
     }
@@ -172,7 +188,9 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     return QText(platform::FormatNumber(pts.YAt(g.PileTipPoint[static_cast<std::size_t>(l - 1)]), "0.000"));
   };
   auto tipY = [&](int l) { return py(pts.YAt(g.PileTipPoint[static_cast<std::size_t>(l - 1)])); };
-  auto nameTip = [&](int l) {
+  // Beside the tip, right or left of it; `below`: under it, where no pile
+  // stands (a fitted view of many piles leaves no room beside a tip).
+  auto nameTip = [&](int l, bool below) {
     const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
     const QString text = tipText(l);
     const double width = canvas.TextWidth(text);
@@ -186,7 +204,9 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       right = std::max(right, px(pts.XAt(corner)) + half);
       left = std::min(left, px(pts.XAt(corner)) - half);
     }
-    for (QPointF at : {QPointF(right, y - half), QPointF(left - width, y - half)}) {
+    std::vector<QPointF> places{QPointF(right, y - half), QPointF(left - width, y - half)};
+    if (below) places = {QPointF(px(pts.XAt(tip)) - width / 2.0, y + half)};
+    for (QPointF at : places) {
       const QRectF box(at, QSizeF(width, height));
       if (besideAnotherPile(box, l)) continue;
       const QRectF apart = box.adjusted(-blank, 0.0, blank, 0.0);
@@ -202,8 +222,11 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   for (int first = 1; first <= n;) {
     int last = first;
     while (last < n && SameLevel(tipY(last + 1), tipText(last + 1), tipY(last), tipText(last))) ++last;
-    for (int l = last; l >= first && !nameTip(l); --l) {
-    }
+    groupFirst = first;
+    groupLast = last;
+    bool named = false;
+    for (int l = last; l >= first && !named; --l) named = nameTip(l, false);
+    for (int l = last; l >= first && !named; --l) named = nameTip(l, true);
     first = last + 1;
   }
 
@@ -312,10 +335,14 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
         const double open = px(x1) - offset / 2.0 - width - (px(x1) - kEdge) / 4.0;
         xs.push_back(px(x1) >= kEdge ? std::max<double>(kEdge, open) : open);
       }
+      // The last layer reaches down without end: below the tips, where no
+      // pile stands, its values may stand under the pile too, down to two
+      // lines below their place.
+      if (k == layers) xs.push_back(px(x1) - width / 2.0);
       // Where a sloping boundary crosses the middle of the layer, higher or
       // lower in it, never beyond its top or its bottom.
       const double top = label.y + kLevelTextLift;
-      const double bottom = k < layers ? label.bottom - kLevelTextLift - textHeight : ym - half;
+      const double bottom = k < layers ? label.bottom - kLevelTextLift - textHeight : ym - half + 2.0 * textHeight;
       Print soilText{{}, label.soil};
       for (int step = 0; step <= 2 * kSoilTextSteps; ++step) {
         const double dy = (step % 2 == 0 ? 1.0 : -1.0) * ((step + 1) / 2) * textHeight / 3.0;
@@ -327,7 +354,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     }
   }
   canvas.SetForeColor(kWhite);
-  for (const Print& t : levelTexts) print(t);
+  for (const Print& t : levelTexts) print(t, false);
 
   // Deck top.
   canvas.SetDrawStyle(kSolid);
@@ -339,7 +366,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   // The soil values last: a value that finds no room between two piles is
   // the one to move, not a level.
   canvas.SetForeColor(kLightGreen);
-  for (const Print& t : soilTexts) print(t);
+  for (const Print& t : soilTexts) print(t, true);
   canvas.SetForeColor(kWhite);
   canvas.KeepTextsOnTheirLine(false);
 }

@@ -1,6 +1,7 @@
 #include "kelvane/ui/pages/conditions/pile_plan_figure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,11 +38,18 @@ double HalfWidth(const std::string& text, double f) { return 5.0 * f * (text.emp
 // The label of segments first..last of a chain (segment k runs from row
 // k − 1 to row k). Where rows stand so close that their labels do not fit
 // their segments, a run of equal segments carries one label, the count and
-// the length ("19@1.000"), as a drafter dimensions equally spaced rows.
+// the spacing ("19@6.000"), as a drafter dimensions equally spaced rows and
+// as the report writes its chains. Positions come with three decimals, so
+// the segments of one spacing may differ by a unit of the last decimal
+// (2.5 m in 19 segments print 0.132 and 0.131 by turns): segments within
+// that of the run's first are one run, its spacing the run's length over
+// its count.
 struct ChainLabel {
   int first = 1, last = 1;
   std::string text;
 };
+
+constexpr double kSameSpacing = 0.0015;
 
 // The labels of a chain of n rows; `fits(k1, k2, text)` tells whether a
 // label fits between the ends of segments k1..k2. A run is labelled once
@@ -49,17 +57,19 @@ struct ChainLabel {
 template <typename Fits>
 std::vector<ChainLabel> ChainLabels(int n, const std::function<double(int)>& position, Fits fits) {
   std::vector<ChainLabel> labels;
+  auto length = [&](int k) { return position(k) - position(k - 1); };
   for (int k = 1; k <= n + 1;) {
-    const std::string text = SegmentText(position(k) - position(k - 1));
+    const std::string text = SegmentText(length(k));
     int last = k;
-    while (last <= n && SegmentText(position(last + 1) - position(last)) == text) ++last;
+    while (last <= n && !text.empty() && std::fabs(length(last + 1) - length(k)) <= kSameSpacing) ++last;
     bool crowded = false;
-    for (int j = k; j <= last; ++j) crowded = crowded || !fits(j, j, text);
-    const std::string runText = std::to_string(last - k + 1) + "@" + text;
-    if (last > k && crowded && !text.empty() && fits(k, last, runText)) {
+    for (int j = k; j <= last; ++j) crowded = crowded || !fits(j, j, SegmentText(length(j)));
+    const int count = last - k + 1;
+    const std::string runText = std::to_string(count) + "@" + PlanLengthText((position(last) - position(k - 1)) / count);
+    if (last > k && crowded && fits(k, last, runText)) {
       labels.push_back({k, last, runText});
     } else {
-      for (int j = k; j <= last; ++j) labels.push_back({j, j, text});
+      for (int j = k; j <= last; ++j) labels.push_back({j, j, SegmentText(length(j))});
     }
     k = last + 1;
   }
@@ -191,7 +201,8 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
 // where the picture's edge would cut it), any other's below the ends of the
 // extension lines, as does a label that would reach the label before it.
 // Below the lines a label moves right, clear of the one before it by a
-// blank, as long as it still stands under the middle of its segment;
+// blank, as long as it still stands under the middle of its segment, and
+// hangs from a leader down from that middle;
 // where rows crowd so that it cannot, it is left out (the position grid
 // beside the plan lists every row), rather than printed against another
 // value or over the piles.
@@ -276,6 +287,14 @@ void PilePlanOverlay::HorizontalChain(int selected) {
       const ChainLabel& label = labels[next];
       const std::optional<QPointF> at = place(label.first, label.last, label.text, end);
       if (!at) continue;
+      // A value under the ends of the extension lines would read as the next
+      // of a row of values: a leader from the middle of its segment on the
+      // dimension line down to the value ties it to its segment. A run's
+      // value stands between the extension lines at its ends and needs none.
+      const double m = f.X((P(label.first - 1) + P(label.last)) / 2);
+      if (label.first == label.last && !label.text.empty() && at->y() == belowLines && at->x() <= m &&
+          m <= at->x() + c_.TextWidth(QString::fromStdString(label.text)))
+        white(m, yd, m, at->y());
       if (selectedRow >= label.first && selectedRow <= std::min(label.last, n)) c_.SetForeColor(kCyan);
       c_.PrintAt(at->x(), at->y(), QString::fromStdString(label.text));
       c_.SetForeColor(kMagenta);

@@ -587,6 +587,46 @@ TEST(PaintSectionView, ATipsLevelStandsBesideItsOwnPileOnly) {
   }
 }
 
+// The generated piers of 10 × 10 and 20 × 20 rows fitted in the picture,
+// across the face line: all tips at one level, 20 layers 1.2 m apart. The
+// tips' level is named once, below or beside the row of tips where the
+// picture is empty, and the values of the last layer, which reaches down
+// without end, stand below the tips; no text covers another, none is cut at
+// the picture's edge, and a soil value keeps a gap (two pixels) from every
+// other text.
+TEST(PaintSectionView, AFittedLargePierNamesItsTipsLevel) {
+  for (int rows : {10, 20}) {
+    SCOPED_TRACE(rows);
+    auto p = LoadProject("support/NEWFILE.QDM");
+    p.state.data = tools::LargePier(rows, 1);
+    p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
+    FillStudyPositionLists(p.state.data, p.rowCounts, p.rows);
+    Painted t(std::move(p));
+    const int n = static_cast<int>(t.g.PileTipPoint.size());
+    ASSERT_EQ(n, rows);
+    const double tip = t.g.SectionPoints.YAt(t.g.PileTipPoint[0]);
+    const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
+    const auto texts = t.picture.canvas.Of(DrawRecord::Kind::Text);
+    EXPECT_EQ(t.Texts(platform::FormatNumber(tip, "0.000").c_str()).size(), 1u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const QRectF ink = InkOf(texts[i]);
+      EXPECT_TRUE(picture.contains(ink)) << texts[i].ToString();
+      // Two levels on lines a text's height apart may touch (each stands
+      // on its own line); a soil value keeps a gap from every text.
+      for (std::size_t j = 0; j < i; ++j) {
+        const bool soil = texts[i].color == kGreen || texts[j].color == kGreen;
+        const double gap = soil ? 29.0 : 0.0;
+        EXPECT_FALSE(TextsCover(ink.adjusted(-gap, -gap, gap, gap), InkOf(texts[j])))
+            << texts[i].ToString() << " touches " << texts[j].ToString();
+      }
+    }
+    int soilValues = 0;
+    for (const DrawRecord& r : texts) soilValues += r.color == kGreen ? 1 : 0;
+    EXPECT_GE(soilValues, 1);
+    Figshot({t.p.Input(), &t.g, &t.w, 12}, rows == 10 ? "page6_generated_10x10_fitted" : "page6_generated_20x20_fitted");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TemplateAndExamples, SectionFigure,
     ::testing::Values(FigureCase{"TemplateAcross", "support/NEWFILE.QDM", true, 0},

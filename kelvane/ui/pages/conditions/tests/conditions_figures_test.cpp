@@ -289,5 +289,42 @@ TEST(ConditionsFiguresPicture, SpacingLabelsOfManyRowsStandBesideTheirSpans) {
   }
 }
 
+// The block plan of two 20 × 20 piers for the eye: the largest pier of the
+// team's timings (113.6 × 107.8 m, no two spacings alike) and a pier of
+// rows at one spacing (6.0 m along, 7.0 m across, 1.5 m from the edges).
+TEST(ConditionsFiguresPicture, BlockPlansOfLargePiers) {
+  struct Pier {
+    const char* name;
+    std::vector<double> par, perp;
+  };
+  auto spaced = [](double spacing) {
+    std::vector<double> rows{0.0};
+    for (int i = 0; i < 20; ++i) rows.push_back(1.5 + spacing * i);
+    rows.push_back(rows.back() + 1.5);
+    return rows;
+  };
+  const Pier piers[] = {
+      {"largest_pier",
+       {0.0,  1.9,  9.1,  14.8, 19.0, 23.1, 29.4,  36.3,  42.3,  48.7,  55.4,
+        62.7, 67.7, 75.2, 80.3, 85.8, 91.2, 95.3, 100.4, 106.4, 111.5, 113.6},
+       {0.0,  0.6,  4.1,  7.6,  12.9, 16.9, 24.6, 31.8,  36.7,  41.3, 48.1,
+        52.4, 59.2, 62.4, 69.1, 76.4, 80.4, 86.1, 93.1, 98.6, 106.2, 107.8}},
+      {"even_20x20", spaced(6.0), spaced(7.0)}};
+  for (const Pier& pier : piers) {
+    PictureBox picture;
+    picture.SetSizeTwips(static_cast<int>(kFigurePictureWidth), static_cast<int>(kFigurePictureHeight));
+    PlanFigureView view;
+    view.blockLength = pier.par.back();
+    view.blockWidth = pier.perp.back();
+    view.rowCounts = {20, 20};
+    view.positions = {&pier.par, &pier.perp};
+    std::optional<PlanFigureFrame> frame = DrawBlockPlan(picture, view);
+    ASSERT_TRUE(frame);
+    QColor colour;
+    PilePlanOverlay(picture, frame, view, colour).RedrawPilePlan();
+    EXPECT_FALSE(testkit::Figshot(picture.Image(), QString("conditions_block_plan_%1").arg(pier.name)).isEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui

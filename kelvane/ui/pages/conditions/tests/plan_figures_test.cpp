@@ -624,6 +624,99 @@ TEST(PilePlan, ACrowdedChainPrintsOnlyTheLabelsThatRead) {
   EXPECT_LT(shownAlong, 21);
 }
 
+// Rows 1.5 m inside the block's edges and a spacing apart, as the large
+// piers of the timing tools are laid out; with `rounded` the positions carry
+// three decimals, as the row-count handler stores them.
+std::vector<double> SpacedRows(int count, double spacing, bool rounded = false) {
+  std::vector<double> rows{0.0};
+  for (int i = 0; i < count; ++i) {
+    const double p = 1.5 + spacing * i;
+    rows.push_back(rounded ? std::round(p * 1000.0) / 1000.0 : p);
+  }
+  rows.push_back(rows.back() + 1.5);
+  return rows;
+}
+
+// 20 rows each way at one spacing, too close for a label a segment: the
+// 19 equal segments of each chain carry one label, the count and the
+// spacing, and the two 1.5 m end segments their own. The run's label
+// stands whole between the extension lines at the run's ends (across:
+// from row 1 to row 20; along: level within them). Rows stored with three
+// decimals, 39/19 m apart, differ by a unit of the last decimal (2.052 and
+// 2.053 by turns): still one run, of 39/19 = 2.0526 m, "19@2.053".
+TEST(PilePlan, EqualSpacingsFormOneRunLabelledWithinItsSpan) {
+  struct Case {
+    std::vector<double> along, across;
+    const char *runAlong, *runAcross;
+  };
+  const Case cases[] = {{SpacedRows(20, 6.0), SpacedRows(20, 7.0), "19@6.000", "19@7.000"},
+                        {SpacedRows(20, 39.0 / 19.0, true), SpacedRows(20, 2.5, true), "19@2.053", "19@2.500"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.runAlong);
+    Overlay o;
+    o.plan = {c.along.back(), c.across.back(), 0.0, c.along, c.across};
+    o.Refresh();
+    o.frame = DrawBlockPlan(o.pic, o.view);
+    o.pic.Log().Reset();
+    o.Draw().DrawPilePlanDimensions(0, 0);
+    const PlanFigureFrame& f = *o.frame;
+    const DrawRecord across = o.pic.Text(c.runAcross);
+    const double x1 = f.X(c.across[1]), x2 = f.X(c.across[20]);
+    EXPECT_GE(across.a.x(), x1) << across.ToString();
+    EXPECT_LE(across.a.x() + o.pic.TextWidth(across.text), x2) << across.ToString();
+    EXPECT_GT(across.a.y(), f.bottom + 400);
+    const DrawRecord along = o.pic.Text(c.runAlong);
+    EXPECT_GE(along.a.y(), f.Y(c.along[1])) << along.ToString();
+    EXPECT_LE(along.a.y() + o.pic.TextHeight(along.text), f.Y(c.along[20])) << along.ToString();
+    EXPECT_LT(along.a.x(), f.left);
+    // Besides the runs, only the two end segments of each chain are labelled.
+    int values = 0;
+    for (const DrawRecord& r : o.pic.Of(Kind::Text)) values += r.text.isEmpty() ? 0 : 1;
+    EXPECT_EQ(values, 6) << o.pic.Dump();
+    EXPECT_EQ(o.pic.TextsEqual("1.500").size(), 4u);
+  }
+}
+
+// The crowded rows of the largest pier, no two segments alike: no run, and
+// every value set under the ends of the extension lines across hangs from a
+// leader that runs from the middle of a segment of that length on the
+// dimension line (4750 + 700) down to the value's top edge, inside its
+// width. A value on the dimension line has no leader.
+TEST(PilePlan, AValueBelowTheLinesHangsFromItsSegmentsMiddle) {
+  const std::vector<double> along = {0.0,  1.9,  9.1,  14.8, 19.0, 23.1, 29.4,  36.3,  42.3,  48.7,  55.4,
+                                     62.7, 67.7, 75.2, 80.3, 85.8, 91.2, 95.3, 100.4, 106.4, 111.5, 113.6};
+  const std::vector<double> across = {0.0,  0.6,  4.1,  7.6,  12.9, 16.9, 24.6, 31.8,  36.7,  41.3, 48.1,
+                                      52.4, 59.2, 62.4, 69.1, 76.4, 80.4, 86.1, 93.1, 98.6, 106.2, 107.8};
+  Overlay o;
+  o.plan = {113.6, 107.8, 0.0, along, across};
+  o.Refresh();
+  o.frame = DrawBlockPlan(o.pic, o.view);
+  o.pic.Log().Reset();
+  o.Draw().DrawPilePlanDimensions(0, 0);
+  const PlanFigureFrame& f = *o.frame;
+  const double yd = f.bottom + 700;
+  int hanging = 0;
+  for (const DrawRecord& text : o.pic.Of(Kind::Text)) {
+    if (text.text.isEmpty() || text.text.contains('@')) continue;
+    if (text.a.y() <= f.bottom + 800) continue;  // on the line, or along
+    const double right = text.a.x() + o.pic.TextWidth(text.text);
+    if (right <= f.left || text.a.x() >= f.jointX) continue;  // an end value beside the block
+    ++hanging;
+    bool tied = false;
+    for (std::size_t k = 1; k < across.size(); ++k) {
+      const double m = f.X((across[k - 1] + across[k]) / 2);
+      tied = tied || (std::fabs(across[k] - across[k - 1] - text.text.toDouble()) < 1e-9 && text.a.x() <= m &&
+                      m <= right && o.pic.HasLine(m, yd, m, text.a.y()));
+    }
+    EXPECT_TRUE(tied) << text.ToString();
+  }
+  EXPECT_GE(hanging, 3);
+  int leaders = 0;
+  for (const DrawRecord& line : o.pic.Of(Kind::Line))
+    leaders += line.a.y() == yd && line.b.y() > yd && line.a.x() == line.b.x() ? 1 : 0;
+  EXPECT_EQ(leaders, hanging);
+}
+
 TEST(PilePlan, SelectedLabelIsCyanAndTheLastSegmentNever) {
   struct Case {
     int par, perp;
