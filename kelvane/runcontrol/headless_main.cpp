@@ -7,6 +7,8 @@
 
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "kelvane/runcontrol/headless_run.h"
 
@@ -23,11 +25,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << "Program folder of the run: " << run->programFolder.string() << "\n";
-  for (const std::string& file : dravik::kelvane::ResultFilesOf(run->programFolder)) std::cout << "  " << file << "\n";
-  if (!run->resultsRead) {
-    std::cout << "The calculation did not complete; the results above are partial.\n";
-    return 1;
-  }
-  std::cout << "The calculation completed and its slab and beam check files read back.\n";
-  return 0;
+  const std::vector<std::string> files = dravik::kelvane::ResultFilesOf(run->programFolder);
+  for (const std::string& file : files) std::cout << "  " << file << "\n";
+  std::cout << dravik::kelvane::HeadlessRunEnding(*run, files) << "\n";
+  return run->resultsRead ? 0 : 1;
 }

@@ -130,6 +130,12 @@ std::vector<std::string> ResultFilesOf(const fs::path& programFolder) {
   return files;
 }
 
+std::string HeadlessRunEnding(const HeadlessRun& run, const std::vector<std::string>& resultFiles) {
+  if (run.resultsRead) return "The calculation completed and its slab and beam check files read back.";
+  if (resultFiles.empty()) return "The calculation stopped before it wrote any result file; there are no results.";
+  return "The calculation did not complete; the results above are partial.";
+}
+
 Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, const fs::path& runFolder,
                                            const std::optional<fs::path>& project, std::ostream& progress,
                                            RunServices services) {

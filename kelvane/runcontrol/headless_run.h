@@ -44,4 +44,9 @@ Result<HeadlessRun> RunCalculationHeadless(const std::filesystem::path& builtPro
 // analysis input and the check files.
 std::vector<std::string> ResultFilesOf(const std::filesystem::path& programFolder);
 
+// The line a run without a window ends with, given the result files it left:
+// its results read back, a chain that stopped after writing some files, or
+// one that stopped (at the input checks, say) before it wrote any.
+std::string HeadlessRunEnding(const HeadlessRun& run, const std::vector<std::string>& resultFiles);
+
 }  // namespace dravik::kelvane

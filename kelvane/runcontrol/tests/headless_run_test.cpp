@@ -209,5 +209,25 @@ TEST(HeadlessRun, AFailureIsPrintedAsTheWindowShowsIt) {
   }
 }
 
+// The last line says what the run left: a run stopped at the input checks
+// wrote nothing and has no results, partial or not.
+TEST(HeadlessRun, ItsLastLineSaysWhetherAnyResultWasWritten) {
+  RunTestFolder folder;
+  const fs::path built = ProgramFolder(folder, "UNTITLED");
+  WriteStandIn(built, "sandrix", {"", "exit 1"}, {});
+  std::ostringstream progress;
+  auto stopped = RunCalculationHeadless(built, folder / "run", std::nullopt, progress, FixedClock());
+  ASSERT_TRUE(stopped) << stopped.error();
+  ASSERT_FALSE(stopped->resultsRead);
+  const auto left = ResultFilesOf(stopped->programFolder);
+  ASSERT_FALSE(left.empty());  // the control files the request wrote
+  EXPECT_EQ(HeadlessRunEnding(*stopped, left), "The calculation did not complete; the results above are partial.");
+  EXPECT_EQ(HeadlessRunEnding(*stopped, {}),
+            "The calculation stopped before it wrote any result file; there are no results.");
+  HeadlessRun read = std::move(*stopped);
+  read.resultsRead = true;
+  EXPECT_EQ(HeadlessRunEnding(read, left), "The calculation completed and its slab and beam check files read back.");
+}
+
 }  // namespace
 }  // namespace dravik::kelvane
