@@ -96,19 +96,24 @@ EditGrid::EditGrid(QWidget* parent) : QTableWidget(parent) {
   band_->SetRows(fixedRows_);
 }
 
+EditGrid::~EditGrid() {
+  delete band_;
+  band_ = nullptr;
+}
+
 // A row brought into view must not stand under the header rows kept in
 // sight: the grid scrolls back a row at a time until it stands below them.
 void EditGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QTableWidget::scrollTo(index, hint);
   if (!index.isValid() || index.row() < fixedRows_) return;
   QScrollBar* bar = verticalScrollBar();
-  while (bar->value() > bar->minimum() && rowViewportPosition(index.row()) < band_->BandHeight())
+  while (band_ && bar->value() > bar->minimum() && rowViewportPosition(index.row()) < band_->BandHeight())
     bar->setValue(bar->value() - 1);
 }
 
 void EditGrid::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
-  band_->Place();
+  if (band_) band_->Place();
 }
 
 void EditGrid::Reset() {

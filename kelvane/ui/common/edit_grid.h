@@ -50,6 +50,9 @@ class EditGrid : public QTableWidget {
   Q_OBJECT
  public:
   explicit EditGrid(QWidget* parent = nullptr);
+  // The header band goes first: it follows the grid's model and headers,
+  // which the grid's own destruction resets and deletes under it.
+  ~EditGrid() override;
 
   // Painting off while a page fills the grid, on again afterwards.
   void SetRedraw(bool on) { setUpdatesEnabled(on); }
