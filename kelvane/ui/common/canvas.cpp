@@ -199,11 +199,22 @@ QRectF Canvas::InkAt(QPointF at, const QString& text) const {
   return TextInk(at, text, TextHeightTwips(CurrentFont()), widths.full, widths.leading, widths.trailing);
 }
 
+QRectF Canvas::HeldClear(const QRectF& ink) const {
+  if (ink.isEmpty()) return ink;
+  const double half = textGap_ / 2.0;
+  return ink.adjusted(-half, -half, half, half);
+}
+
+QRectF Canvas::HeldArea() const {
+  const double half = textGap_ / 2.0;
+  return DrawingArea().adjusted(-half, -half, half, half);
+}
+
 bool Canvas::TextFitsAt(double x, double y, const QString& text) {
   const QRectF ink = InkAt(ToTwips(x, y), text);
   if (ink.isEmpty()) return true;
   if (!DrawingArea().contains(ink)) return false;
-  return texts_.Fits(ink);
+  return texts_.Fits(HeldClear(ink));
 }
 
 bool Canvas::TextInsideAt(double x, double y, const QString& text) const {
@@ -217,7 +228,7 @@ void Canvas::Print(const QString& text) {
   const QRectF ink = InkAt(at, text);
   // A text with no room beside its anchor is left out rather than drawn
   // where it would be read as another item's.
-  if (const std::optional<QPointF> move = texts_.Place(ink, text, DrawingArea(), textsOnTheirLine_))
+  if (const std::optional<QPointF> move = texts_.Place(HeldClear(ink), text, HeldArea(), textsOnTheirLine_))
     for (CanvasDevice* d : devices_) d->Text(at + *move, text, font, fore_);
   // The next line lies below on the screen, whichever way y runs.
   currentX_ = left_;
@@ -241,6 +252,10 @@ void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double
   // A piece beyond the picture is left out: a text over it there could not
   // be seen. A zoomed section's soil boundaries run far past its window.
   const QRectF picture = DrawingArea();
+  // A text kept apart from the others holds half the gap clear around its
+  // ink, which keeps it off the line as far: the line's own clearance
+  // takes that half back, so that a text stands as near the line as asked.
+  clearance = std::max(0.0, clearance - textGap_ / 2.0);
   for (int k = 0; k < steps; ++k) {
     const QPointF from = a + (b - a) * (static_cast<double>(k) / steps);
     const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / steps);

@@ -143,6 +143,11 @@ class Canvas {
   // to (x2, y2) and `clearance` twips either side of it: the outline of a
   // pile that a label must not be printed across.
   void KeepTextsOffLine(double x1, double y1, double x2, double y2, double clearance);
+  // Texts printed from now on keep `gap` twips clear of each other, not
+  // only of covering: two values whose cells touch (elevations on levels a
+  // text's height apart) read as one block of figures. The clearance of a
+  // line kept off from now on stays as given. 0 lets texts touch again.
+  void KeepTextsApart(double gap) { textGap_ = gap > 0.0 ? gap : 0.0; }
   // The size of a text in the current font, in units of the scale.
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
@@ -167,6 +172,12 @@ class Canvas {
   const TextWidths& WidthsOf(const QString& text) const;
   // The glyphs of `text` with its cell's top-left corner at `at` (twips).
   QRectF InkAt(QPointF at, const QString& text) const;
+  // What a text placed with its ink `ink` holds clear of the other texts:
+  // half the gap kept between texts on each side, so that two of them held
+  // clear stand the whole gap apart. The picture grows by as much, so that
+  // a text may still reach its edge.
+  QRectF HeldClear(const QRectF& ink) const;
+  QRectF HeldArea() const;
   // The drawing area in twips, where texts are seen.
   QRectF DrawingArea() const { return {0.0, 0.0, areaWidth_, areaHeight_}; }
   QColor AreaFill(const QColor& line, bool filledWithLineColor) const;
@@ -187,6 +198,7 @@ class Canvas {
   bool bold_ = false;
   double currentX_ = 0.0, currentY_ = 0.0;
   bool textsOnTheirLine_ = false;
+  double textGap_ = 0.0;  // twips, KeepTextsApart
   // The widths measured so far, by font size, weight and text: a figure
   // measures the same labels on every repaint and at every place it tries,
   // and measuring shapes the text anew each time. The face is the same for

@@ -29,6 +29,10 @@ constexpr double kLevelTextLift = 2.0;
 // Places tried above and below the middle of a layer for its soil values, a
 // third of a line apart.
 constexpr int kSoilTextSteps = 6;
+// Twips every text keeps clear of every other (two pixels): two elevations
+// whose cells touch, on levels a text's height apart, read as one block of
+// figures, or as one level's value standing over the other's line.
+constexpr double kTextGap = 30.0;
 
 int LayerCount(const PileSoilGroup& soil) { return std::clamp<int>(soil.SoilLayerCount, 0, 20); }
 
@@ -38,6 +42,11 @@ bool SameLevel(double y1, const QString& text1, double y2, const QString& text2)
 }
 
 QString QText(const std::string& s) { return QString::fromStdString(s); }
+
+// The model point lies in the window, where the picture shows it.
+bool InView(const ViewWindow& w, double x, double y) {
+  return x >= w.Xmin && x <= w.Xmax && y >= w.Ymin && y <= w.Ymax;
+}
 
 double DistanceToPoint(const QRectF& box, QPointF p) {
   const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
@@ -84,14 +93,17 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   const double half = paint.labelOffset / 2.0;
   const double offset = paint.labelOffset;
   canvas.SetDrawWidth(1);
+  canvas.KeepTextsApart(kTextGap);
   auto px = [&](double x) { return PictureX(w, x); };
   auto py = [&](double y) { return PictureY(w, y); };
 
   // A text with the places it may take, best first: the first where it
-  // stands clear, or else the first inside the picture, moved clear by the
-  // canvas. Where every place is cut by the picture's edge (its pile stands
-  // at the edge of a zoomed window) it is not printed: a number cut short
-  // reads as another.
+  // stands clear, or else (a soil value) the first inside the picture, moved
+  // clear by the canvas. Where every place is cut by the picture's edge (its
+  // pile stands at the edge of a zoomed window) it is not printed: a number
+  // cut short reads as another. A level is printed only at one of its
+  // places, never moved along its line by the canvas: moved off, it comes to
+  // stand beside another pile, whose level it is then read as.
   struct Print {
     std::vector<QPointF> at;
     QString text;
@@ -111,10 +123,15 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     auto fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return apart(p, t.text, !soil); });
     if (fits == t.at.end())
       fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextFitsAt(p.x(), p.y(), t.text); });
-    if (fits == t.at.end())
+    if (fits == t.at.end() && soil)
       fits = std::find_if(t.at.begin(), t.at.end(), [&](QPointF p) { return canvas.TextInsideAt(p.x(), p.y(), t.text); });
     if (fits != t.at.end()) canvas.PrintAt(fits->x(), fits->y(), t.text);
   };
+
+  // A text's left end moved as far as it must to stand inside the picture:
+  // a level beside a pile at the picture's edge still stands beside it, as
+  // near as the pile's clearance allows.
+  auto intoPicture = [&](double left, double width) { return std::clamp(left, 0.0, std::max(0.0, w.PicWidth - width)); };
 
   // Section lines, clipped to the window. The levels of the joints are
   // printed once every line is drawn, so that each keeps off all piles, not
@@ -147,12 +164,21 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   // clear of another text only along it.
   canvas.KeepTextsOnTheirLine(true);
   // Piles of one height show the same level at the same place: the last of
-  // them carries it, once.
+  // them carries it, once, or the one before where it finds no room there.
   for (std::size_t j = 0; j < jointLevels.size(); ++j) {
     const JointLevel& level = jointLevels[j];
     if (j + 1 < jointLevels.size() && SameLevel(jointLevels[j + 1].y, jointLevels[j + 1].text, level.y, level.text))
       continue;
-    print({{{level.x, level.y}, {level.left - half - canvas.TextWidth(level.text), level.y}}, level.text}, false);
+    const double width = canvas.TextWidth(level.text);
+    Print named{{}, level.text};
+    for (std::size_t c = j + 1; c-- > 0;) {
+      const JointLevel& carrier = jointLevels[c];
+      if (!SameLevel(carrier.y, carrier.text, level.y, level.text)) break;
+      const double leftOfPile = carrier.left - half - width;
+      for (double left : {carrier.x, leftOfPile, intoPicture(carrier.x, width), intoPicture(leftOfPile, width)})
+        named.at.emplace_back(left, carrier.y);
+    }
+    print(named, false);
   }
 
   // Pile tips; piles ending at the same level name it once, at the last
@@ -197,6 +223,9 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     const double height = canvas.TextHeight(text);
     const int y = tipY(l);
     if (!axisOf(l)) return false;
+    // A tip beyond the window is not named: its level would stand beside
+    // the edge, or beside a pile that is shown, and be read as that one's.
+    if (!InView(w, pts.XAt(tip), pts.YAt(tip))) return false;
     // Beside the tip's outline too where a zoom has made the pile wide.
     double right = px(pts.XAt(tip)) + offset, left = px(pts.XAt(tip)) - offset;
     for (int corner : {tip + 4, tip + 5}) {
@@ -281,6 +310,51 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     label.soil = QText(SoilText(soil, k, paint.input.pileDataMode));
     return label;
   };
+  // Pile i is shown where it meets the level y: its axis there, or for a
+  // level beyond its ends the end nearer it (a layer top below the tips is
+  // named beside the tip above it), lies in the window. A level is named
+  // beside a pile the engineer sees, never beside the edge of a window
+  // that has cut its pile away.
+  auto shownAt = [&](int i, double y) {
+    const int t = g.PileTipPoint[static_cast<std::size_t>(i - 1)];
+    if (!pts.Has(t - 1) || !pts.Has(t)) return false;
+    const double yc = std::clamp(y, std::min(pts.YAt(t), pts.YAt(t - 1)), std::max(pts.YAt(t), pts.YAt(t - 1)));
+    return InView(w, AxisX(g, i, yc, true), yc);
+  };
+  // The places of a layer top's level y beside pile j: right of the pile;
+  // left of it where a neighbour or a boundary leaves no room on the right;
+  // then a little farther off, half a label offset at a time, and moved
+  // into the picture at its edge, while it stands nearer pile j than any
+  // other pile that reaches the level without having it.
+  auto levelPlaces = [&](int j, double y, const SoilLabel& label, std::vector<QPointF>& at) {
+    const double foot = label.y - textHeight - kLevelTextLift;
+    const double width = canvas.TextWidth(label.level);
+    const double axis = px(AxisX(g, j, y, !g.perpendicular));
+    std::vector<double> others;
+    for (int o = 1; o <= n; ++o) {
+      const PileRecord* other = SectionPile(data, g, o);
+      const int t = g.PileTipPoint[static_cast<std::size_t>(o - 1)];
+      if (o == j || !other || !pts.Has(t - 1) || !pts.Has(t)) continue;
+      if (y < std::min(pts.YAt(t), pts.YAt(t - 1)) || y > std::max(pts.YAt(t), pts.YAt(t - 1))) continue;
+      bool hasIt = false;
+      for (int m = 1; m <= LayerCount(other->soil) && !hasIt; ++m) {
+        const SoilLabel its = labelOf(other, m);
+        hasIt = SameLevel(its.y, its.level, label.y, label.level);
+      }
+      if (!hasIt) others.push_back(px(AxisX(g, o, y, true)));
+    }
+    auto nearestOwn = [&](double left) {
+      const double own = std::max({left - axis, 0.0, axis - left - width});
+      return std::none_of(others.begin(), others.end(),
+                          [&](double x) { return std::max({left - x, 0.0, x - left - width}) <= own; });
+    };
+    for (int step = 0; step <= 2; ++step)
+      for (double left : {axis + offset + step * half, axis - offset - width - step * half})
+        if (step == 0 || nearestOwn(left)) at.emplace_back(left, foot);
+    for (double left : {axis + offset, axis - offset - width})
+      if (intoPicture(left, width) != left && nearestOwn(intoPicture(left, width)))
+        at.emplace_back(intoPicture(left, width), foot);
+  };
   std::vector<Print> levelTexts, soilTexts;
   for (int i = 1; i <= n; ++i) {
     const PileRecord* pile = SectionPile(data, g, i);
@@ -297,12 +371,19 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       const SoilLabel label = labelOf(pile, k);
       const bool nextHasLayer = next && k <= LayerCount(next->soil);
       const SoilLabel nextLabel = nextHasLayer ? labelOf(next, k) : SoilLabel{};
+      // Piles first..i in turn have this level: the last of them the window
+      // shows names it, or the one before where it finds no room there.
       if (!nextHasLayer || !SameLevel(nextLabel.y, nextLabel.level, label.y, label.level)) {
-        // Right of the pile; left of it where a neighbour or a boundary
-        // leaves no room on the right.
-        const double foot = label.y - textHeight - kLevelTextLift;
-        levelTexts.push_back({{{px(x1) + offset, foot}, {px(x1) - offset - canvas.TextWidth(label.level), foot}},
-                              label.level});
+        Print level{{}, label.level};
+        for (int j = i; j >= 1; --j) {
+          const PileRecord* carrier = SectionPile(data, g, j);
+          if (!carrier || k > LayerCount(carrier->soil)) break;
+          const SoilLabel carried = labelOf(carrier, k);
+          if (!SameLevel(carried.y, carried.level, label.y, label.level)) break;
+          const double y = carrier->soil.LayerTopElevation[kk];
+          if (shownAt(j, y)) levelPlaces(j, y, label, level.at);
+        }
+        if (!level.at.empty()) levelTexts.push_back(std::move(level));
       }
       if (nextHasLayer && SameLevel(nextLabel.y, nextLabel.level, label.y, label.level) &&
           nextLabel.bottom == label.bottom && nextLabel.soil == label.soil)
@@ -361,7 +442,10 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   canvas.SetForeColor(kWhite);
   const int deckTop = py(pier.TopElevation);
   canvas.Line(kEdge, deckTop, kEdge + 9 * offset / 2.0, deckTop);
-  canvas.PrintAt(kEdge + half, deckTop - offset, QText(ElevationText(pier.TopElevation)));
+  // Not where the picture's edge cuts it: a zoom on the deck's underside
+  // would show the sign or the figures alone.
+  const QString deckLevel = QText(ElevationText(pier.TopElevation));
+  if (canvas.TextInsideAt(kEdge + half, deckTop - offset, deckLevel)) canvas.PrintAt(kEdge + half, deckTop - offset, deckLevel);
 
   // The soil values last: a value that finds no room between two piles is
   // the one to move, not a level.
@@ -369,6 +453,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   for (const Print& t : soilTexts) print(t, true);
   canvas.SetForeColor(kWhite);
   canvas.KeepTextsOnTheirLine(false);
+  canvas.KeepTextsApart(0.0);
 }
 
 }  // namespace dravik::kelvane::ui

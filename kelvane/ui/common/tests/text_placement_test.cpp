@@ -61,6 +61,37 @@ TEST(TextPlacement, TextsThatOnlyTouchOrRedrawTheSameLabelStayAtTheirAnchors) {
   EXPECT_EQ(texts[4].a, QPointF(right, 300));
 }
 
+// Texts kept apart: the next line, which only touches the first, is moved
+// straight down clear of it, the gap kept and the gap of a moved text, and a text a gap away from a line it
+// keeps off stays as near the line as without the gap. A text a whole gap
+// from the others stays at its anchor; with the gap let go, touching texts
+// stand again.
+TEST(TextPlacement, TextsKeptApartKeepTheGapAndStandAsNearALineAsBefore) {
+  RecordingCanvas c(6000, 3000);
+  c.Cls();
+  c.KeepTextsApart(TextPlacement::kGap);
+  c.PrintAt(300, 300, "-10.000");
+  c.PrintAt(300, 480, "-11.750");  // its cell touches the first's
+  c.PrintAt(300, 480 + 180 + TextPlacement::kGap, "-13.500");  // the gap below the second
+  c.Line(3000, 300, 3000, 2700);
+  c.KeepTextsOffLine(3000, 300, 3000, 2700, 30);
+  c.PrintAt(3030, 2000, "-20.000");  // its ink starts where the line's clearance ends
+  c.KeepTextsApart(0.0);
+  c.PrintAt(1500, 300, "-30.000");
+  c.PrintAt(1500, 480, "-31.000");
+  const auto texts = c.Of(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 6u) << c.Dump();
+  EXPECT_EQ(texts[0].a, QPointF(300, 300));
+  EXPECT_DOUBLE_EQ(texts[1].a.x(), 300);
+  EXPECT_DOUBLE_EQ(texts[1].a.y(), 480 + 2 * TextPlacement::kGap);
+  // Moved, the second now stands within the gap of the third's anchor: the
+  // third moves on down.
+  EXPECT_GE(InkOf(texts[2]).top() - InkOf(texts[1]).bottom(), TextPlacement::kGap - 1.5) << c.Dump();
+  EXPECT_EQ(texts[3].a, QPointF(3030, 2000));
+  EXPECT_EQ(texts[4].a, QPointF(1500, 300));
+  EXPECT_EQ(texts[5].a, QPointF(1500, 480));
+}
+
 TEST(TextPlacement, APictureClearedOrPaintedOverHoldsNoTextToAvoid) {
   RecordingCanvas c(6000, 3000);
   c.Cls();

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "kelvane/ui/common/text_placement.h"
@@ -15,6 +17,7 @@
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/views/plane_geometry.h"
 #include "kelvane/ui/views/section_labels.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
 #include "platform/basic_numbers.h"
@@ -424,8 +427,9 @@ TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
           << texts[i].ToString() << " stands off the pile it is named beside";
     }
   }
-  // Levels 8 pixels apart between lines that 12-pixel texts keep off: the
-  // sea bed's is named, the rest find no room.
+  // Levels 8 pixels apart between lines that 12-pixel texts keep off, two
+  // pixels clear of each other: every other one at most is named, the rest
+  // find no room.
   EXPECT_GE(levels, 1);
   EXPECT_LT(levels, 20);
   Figshot({t.p.Input(), &t.g, &t.w, 12}, "page6_largest_pier_levels");
@@ -592,8 +596,8 @@ TEST(PaintSectionView, ATipsLevelStandsBesideItsOwnPileOnly) {
 // tips' level is named once, below or beside the row of tips where the
 // picture is empty, and the values of the last layer, which reaches down
 // without end, stand below the tips; no text covers another, none is cut at
-// the picture's edge, and a soil value keeps a gap (two pixels) from every
-// other text.
+// the picture's edge, and every text keeps a gap (two pixels) from every
+// other.
 TEST(PaintSectionView, AFittedLargePierNamesItsTipsLevel) {
   for (int rows : {10, 20}) {
     SCOPED_TRACE(rows);
@@ -611,14 +615,11 @@ TEST(PaintSectionView, AFittedLargePierNamesItsTipsLevel) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const QRectF ink = InkOf(texts[i]);
       EXPECT_TRUE(picture.contains(ink)) << texts[i].ToString();
-      // Two levels on lines a text's height apart may touch (each stands
-      // on its own line); a soil value keeps a gap from every text.
-      for (std::size_t j = 0; j < i; ++j) {
-        const bool soil = texts[i].color == kGreen || texts[j].color == kGreen;
-        const double gap = soil ? 29.0 : 0.0;
-        EXPECT_FALSE(TextsCover(ink.adjusted(-gap, -gap, gap, gap), InkOf(texts[j])))
+      // Every text keeps a gap from every other, two levels on lines a
+      // text's height apart too: touching, they read as one block.
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(TextsCover(ink.adjusted(-28, -28, 28, 28), InkOf(texts[j])))
             << texts[i].ToString() << " touches " << texts[j].ToString();
-      }
     }
     int soilValues = 0;
     for (const DrawRecord& r : texts) soilValues += r.color == kGreen ? 1 : 0;
@@ -739,6 +740,173 @@ TEST(PaintSectionView, ASectionDrawnAfterOtherPicturesIsTheSectionDrawnAlone) {
     EXPECT_FALSE(same(drawn[8], drawn[9], std::max(drawn[8].size(), drawn[9].size())));
   }
 }
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// A pier of the table of zooms: the project and the section shown.
+struct ZoomedPier {
+  const char* name;
+  testing::LoadedProject (*load)();
+  bool perpendicular;
+};
+
+testing::LoadedProject Generated(kelvane::InputData data) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  p.state.data = std::move(data);
+  p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
+  FillStudyPositionLists(p.state.data, p.rowCounts, p.rows);
+  return p;
+}
+
+// The shared largest pier of the team's benches where it lies beside the
+// tree, else the largest the generator writes.
+testing::LoadedProject SharedLargestPier() {
+  const std::filesystem::path shared =
+      std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" / "performance" / "largest-pier.qdm";
+  if (!std::filesystem::exists(shared)) return Generated(tools::LargestPier());
+  return LoadProject("../shared/cases/performance/largest-pier.qdm");
+}
+
+// Bands dragged on the fitted picture (pixels, first and last corner), each
+// zoomed in once and then once more with the same band: the middle (the
+// bench's band), the sea bed and the joints at the left, the tips at the
+// right, the deck and the pile heads.
+constexpr std::array<std::array<int, 4>, 4> kBands = {{
+    {100, 80, 300, 250},
+    {0, 120, 170, 300},
+    {300, 220, 473, 385},
+    {150, 0, 330, 150},
+}};
+
+// Every level printed on a zoomed or fitted section stands beside a pile of
+// the picture that has that level, and no two texts touch: the fitted
+// window and two zoom steps on each band, on the template, the examples, the
+// shared largest pier and the generated 10 × 10 and 20 × 20 piers, across
+// and along the face line. A level stands
+// - of a change of section: within 30 pixels of a mark drawn at that level;
+// - of a tip: within 30 pixels of a tip in the picture that ends there;
+// - of a layer top: on its line (its foot 0 to 4 pixels above), within 30
+//   pixels across of the axis of a pile that has that layer top and that is
+//   seen at that level (its axis there, or the end of the pile nearer a
+//   level beyond it, lies in the picture).
+// Every two texts keep 28 twips (two pixels, less the canvas's tolerance of
+// a hair) apart, and none is cut at the picture's edge.
+class SectionZooms : public ::testing::TestWithParam<ZoomedPier> {};
+
+TEST_P(SectionZooms, EveryLevelStandsBesideAPileSeenAndNoTwoTextsTouch) {
+  const ZoomedPier& c = GetParam();
+  testing::LoadedProject project = c.load();
+  ASSERT_GT(project.rowCounts[0], 0);
+  Painted fit(std::move(project), c.perpendicular, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  const InputData& data = *fit.p.Input().data;
+  const int n = static_cast<int>(g.PileTipPoint.size());
+  ASSERT_GE(n, 1);
+  std::vector<std::pair<std::string, ViewWindow>> windows{{"fitted", fit.w}};
+  for (std::size_t b = 0; b < kBands.size(); ++b) {
+    ViewWindow w = fit.w;
+    for (int step = 1; step <= 2; ++step) {
+      ASSERT_EQ(ZoomViewIn(w, kBands[b][0], kBands[b][1], kBands[b][2], kBands[b][3]), ZoomOutcome::Zoomed);
+      windows.emplace_back("band " + std::to_string(b) + " step " + std::to_string(step), w);
+    }
+  }
+  constexpr double kBeside = 30 * 15.0;
+  auto distance = [](const QRectF& box, QPointF a, QPointF b) {
+    double d = 1e18;
+    for (int k = 0; k <= 200; ++k) {
+      const QPointF q = a + (b - a) * (k / 200.0);
+      const double dx = std::max({box.left() - q.x(), 0.0, q.x() - box.right()});
+      const double dy = std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()});
+      d = std::min(d, std::hypot(dx, dy));
+    }
+    return d;
+  };
+  const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
+  int levelsSeen = 0;
+  for (const auto& [name, w] : windows) {
+    SCOPED_TRACE(name);
+    Picture painted;
+    PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
+    auto at = [&](double x, double y) { return QPointF(PictureX(w, x) * 15.0, PictureY(w, y) * 15.0); };
+    auto seen = [&](double x, double y) { return x >= w.Xmin && x <= w.Xmax && y >= w.Ymin && y <= w.Ymax; };
+    auto number = [](double v) { return QString::fromStdString(platform::FormatNumber(v, "0.000")); };
+    const auto texts = painted.canvas.Of(DrawRecord::Kind::Text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const QRectF ink = InkOf(texts[i]);
+      // A text wholly beyond the picture is not seen (the deck top's above
+      // a window zoomed on the soil).
+      if (!picture.intersects(ink)) continue;
+      EXPECT_TRUE(picture.contains(ink)) << texts[i].ToString() << " is cut at the edge";
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(TextsCover(ink.adjusted(-28, -28, 28, 28), InkOf(texts[j])))
+            << texts[i].ToString() << " touches " << texts[j].ToString();
+      const DrawRecord& r = texts[i];
+      if (r.color != kWhite) continue;
+      // The deck top's mark stands at the left edge whatever is shown.
+      if (r.text == QString::fromStdString(ElevationText(data.pier.TopElevation)) && r.a.x() == 14 * 15.0) continue;
+      ++levelsSeen;
+      bool beside = false;
+      for (int s = 0; s < g.SectionLines.Count && !beside; ++s) {
+        const auto k = static_cast<std::size_t>(s);
+        if (g.SectionLines.Kind[k] != kSectionChangeKind) continue;
+        const int from = g.SectionLines.From[k], to = g.SectionLines.To[k];
+        double x1 = pts.XAt(from), y1 = pts.YAt(from), x2 = pts.XAt(to), y2 = pts.YAt(to);
+        if (r.text != number(pts.YAt(from - 1))) continue;
+        if (ClipSegmentToRect(x1, y1, x2, y2, w.Xmin, w.Ymin, w.Xmax, w.Ymax) == 1) continue;
+        beside = distance(ink, at(x1, y1), at(x2, y2)) <= kBeside;
+      }
+      for (int l = 1; l <= n && !beside; ++l) {
+        const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
+        const QPointF head(pts.XAt(tip - 1), pts.YAt(tip - 1)), end(pts.XAt(tip), pts.YAt(tip));
+        if (r.text == number(end.y()) && seen(end.x(), end.y()) && distance(ink, at(end.x(), end.y()), at(end.x(), end.y())) <= kBeside)
+          beside = true;
+        const PileRecord* pile = SectionPile(data, g, l);
+        for (int k = 1; pile && k <= pile->soil.SoilLayerCount && !beside; ++k) {
+          const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
+          if (r.text != QString::fromStdString(ElevationText(top))) continue;
+          const double y = PictureY(w, top) * 15.0;
+          if (ink.bottom() > y || ink.bottom() < y - 4 * 15.0) continue;
+          const double yc = std::clamp(top, std::min(head.y(), end.y()), std::max(head.y(), end.y()));
+          if (!seen(AxisX(g, l, yc, true), yc)) continue;
+          const double axis = PictureX(w, AxisX(g, l, top, true)) * 15.0;
+          beside = std::max({ink.left() - axis, 0.0, axis - ink.right()}) <= kBeside;
+        }
+      }
+      EXPECT_TRUE(beside) << r.ToString() << " stands beside no pile of the picture at its level";
+    }
+    if (name == "band 0 step 1")
+      Figshot({fit.p.Input(), &g, &w, 12}, (std::string("page6_zoomed_") + c.name).c_str());
+  }
+  EXPECT_GT(levelsSeen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PiersAndZooms, SectionZooms,
+    ::testing::Values(
+        ZoomedPier{"TemplateAcross", [] { return LoadProject("support/NEWFILE.QDM"); }, true},
+        ZoomedPier{"TemplateAlong", [] { return LoadProject("support/NEWFILE.QDM"); }, false},
+        ZoomedPier{"RakedPilesAcross", [] { return LoadProject("examples/inclined_piles_crane.qdm"); }, true},
+        ZoomedPier{"RakedPilesAlong", [] { return LoadProject("examples/inclined_piles_crane.qdm"); }, false},
+        ZoomedPier{"TwoVehiclesAcross", [] { return LoadProject("examples/two_vehicles_influence.qdm"); }, true},
+        ZoomedPier{"ParallelAlong", [] { return LoadProject("examples/allowable_stress_parallel.qdm"); }, false},
+        ZoomedPier{"LayeredSoilAcross",
+                   [] {
+                     auto p = LoadProject("support/NEWFILE.QDM");
+                     LayeredSoil(p);
+                     return p;
+                   },
+                   true},
+        ZoomedPier{"SharedLargestAcross", SharedLargestPier, true},
+        ZoomedPier{"SharedLargestAlong", SharedLargestPier, false},
+        ZoomedPier{"Generated10Across", [] { return Generated(tools::LargePier(10, 1)); }, true},
+        ZoomedPier{"Generated20Across", [] { return Generated(tools::LargePier(20, 1)); }, true},
+        ZoomedPier{"Generated20Along", [] { return Generated(tools::LargePier(20, 1)); }, false}),
+    [](const ::testing::TestParamInfo<ZoomedPier>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dravik::kelvane::ui
