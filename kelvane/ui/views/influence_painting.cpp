@@ -67,20 +67,26 @@ void DrawTitle(Canvas& c, const InfluencePaint& paint) {
   c.PrintAt(100, 100, paint.sectionForceText + QString::fromUtf8("－") + paint.pointText);
 }
 
-void DrawInfluenceLine(Canvas& c, const InfluencePaint& paint, bool cj) {
-  const InfluenceSelection& s = *paint.selection;
-  const ViewWindow& w = *paint.window;
+// The chosen influence line: its ordinates and its segments; either may be
+// missing from the results.
+struct ChosenLine {
   const PointList* points = nullptr;
   const SegmentList* lines = nullptr;
-  if (s.SelectedSectionForce == 0 || s.SelectedSectionForce == 1) {
-    const auto f = static_cast<std::size_t>(s.SelectedSectionForce);
-    const InfluenceTables& t = paint.results->tables;
-    points = (cj ? t.LinesCJ : t.LinesFB)[f].Line(s.SelectedPointKind, s.SelectedPointNumber);
-    lines = (cj ? t.SegmentsCJ : t.SegmentsFB)[f].Segments(s.SelectedPointKind, s.SelectedPointNumber);
-  }
-  c.SetDrawWidth(1);
-  DrawBaseLine(c, paint, lines);
-  DrawTitle(c, paint);
+};
+
+ChosenLine ChosenInfluenceLine(const InfluencePaint& paint, bool cj) {
+  const InfluenceSelection& s = *paint.selection;
+  if (s.SelectedSectionForce != 0 && s.SelectedSectionForce != 1) return {};
+  const auto f = static_cast<std::size_t>(s.SelectedSectionForce);
+  const InfluenceTables& t = paint.results->tables;
+  return {(cj ? t.LinesCJ : t.LinesFB)[f].Line(s.SelectedPointKind, s.SelectedPointNumber),
+          (cj ? t.SegmentsCJ : t.SegmentsFB)[f].Segments(s.SelectedPointKind, s.SelectedPointNumber)};
+}
+
+void DrawInfluenceLine(Canvas& c, const InfluencePaint& paint, const ChosenLine& chosen) {
+  const ViewWindow& w = *paint.window;
+  const PointList* points = chosen.points;
+  const SegmentList* lines = chosen.lines;
   if (!points || !lines) return;
   for (int i = 0; i < lines->Count && i < lines->Room(); ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -102,6 +108,7 @@ void DrawPlacements(Canvas& c, const InfluencePaint& paint) {
   if (!length) return;
   const int py0 = PictureY(w, 0.0);
   const int count = o.tkpNp(a.direction, a.sign, a.point, a.force).value_or(0);
+  c.SetDrawStyle(kSolid);
   c.SetForeColor(kPlacement);
   for (int n = 0; n < count; ++n) {
     const std::optional<std::int16_t> loads = o.TkpNt(a.direction, a.sign, a.point, n, a.force);
@@ -131,6 +138,7 @@ void DrawSelectedPlacement(Canvas& c, const InfluencePaint& paint) {
   const std::optional<double> start = o.TkpQp(a.direction, a.sign, a.point, n, a.force);
   if (!length || !loads || !start) return;
   const int py0 = PictureY(w, 0.0);
+  c.SetDrawStyle(kSolid);
   double x1 = *start, y1 = 0.0, x2 = *start + *length, y2 = 0.0;
   if (Clipped(w, x1, y1, x2, y2)) {
     const int px1 = PictureX(w, x1), px2 = PictureX(w, x2);
@@ -158,8 +166,17 @@ void PaintInfluenceDiagram(Canvas& canvas, const InfluencePaint& paint) {
   if (paint.window->Scale <= 0.0) return;
   const bool cj =
       DrawsCJFamily(paint.influenceSettlement, paint.craneInfluenceOption, paint.selection->SelectedLoadSeries);
-  DrawInfluenceLine(canvas, paint, cj);
+  const ChosenLine line = ChosenInfluenceLine(paint, cj);
+  canvas.SetDrawWidth(1);
+  DrawBaseLine(canvas, paint, line.lines);
+  DrawTitle(canvas, paint);
+  // The governing placements under the line: on a long beam the ordinates
+  // are a few pixels high and the axles of many placements stand side by
+  // side, a block as high as the arrows that would hide the line drawn
+  // first. The chosen placement stays on top: its few arrows leave the line
+  // seen between them.
   DrawPlacements(canvas, paint);
+  DrawInfluenceLine(canvas, paint, line);
   DrawSelectedPlacement(canvas, paint);
 }
 

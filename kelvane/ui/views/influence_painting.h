@@ -1,9 +1,10 @@
 #pragma once
 // The paint of the influence diagram (Pic_bm51, twips, black): base line
-// with the points of interest, title, the chosen influence line, every
-// governing placement of the chosen moving load and the placement chosen in
-// the placement grid, drawn whole from the state in that order. Whatever the
-// results do not hold (a point, a line, a placement, a load) is not drawn.
+// with the points of interest, title, every governing placement of the
+// chosen moving load, the chosen influence line over them and the placement
+// chosen in the placement grid, drawn whole from the state in that order.
+// Whatever the results do not hold (a point, a line, a placement, a load) is
+// not drawn.
 
 #include <QString>
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 
+#include "kelvane/data/pile_catalogue.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "kelvane/ui/common/placement.h"
@@ -25,6 +26,8 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/run_test_kit.h"
+#include "kelvane/ui/views/view_window.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -760,6 +763,105 @@ TEST(InfluenceView, AChosenPlacementGoesWithItsLine) {
   iv.Selection.SelectedPlacementRow = 99;
   EXPECT_EQ(markers(), 0);
   if (iv.PlacementWindow()) iv.PlacementWindow()->close();
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// The generated pier of 10 × 10 pile rows with one truck: nine spans of
+// 6.0 m along the face line and 1.5 m beyond the outer rows, a beam of 57 m.
+fs::path FiftySevenMetreBeam() {
+  const fs::path project = fs::temp_directory_path() / ("influence_57m_" + std::to_string(::getpid()) + ".qdm");
+  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+  EXPECT_TRUE(catalogue);
+  if (catalogue) {
+    EXPECT_TRUE(tools::WriteProjectFile(tools::LargePier(10, 1), *catalogue, project));
+  }
+  const fs::path folder = RunOf(project, "fifty_seven_metres");
+  fs::remove(project);
+  return folder;
+}
+
+// The shared largest pier of the team's benches where it lies beside the
+// tree: a beam of 113.6 m under seven vehicles, cranes among them.
+std::optional<fs::path> SharedLargestPier() {
+  const fs::path shared = fs::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" / "performance" / "largest-pier.qdm";
+  if (!fs::exists(shared)) return std::nullopt;
+  return RunOf(shared, "shared_largest");
+}
+
+// On a long beam fitted in the picture the ordinates are a few pixels high,
+// and the arrows of the governing placements (300 twips, 20 pixels) stand
+// side by side over the base line. At every point of the first few, in both
+// directions, on the 57 m beam and the shared largest pier's: every point of
+// the influence line where a segment starts shows the line's colour, the
+// placements drawn under it; some of those points lie inside the extent of
+// a placement, low enough for its arrows to reach, so that the arrows would
+// hide them drawn over the line. The placements are drawn as before: one
+// extent line 300 twips up and an arrow of three strokes per axle.
+TEST(InfluenceView, TheLineOfALongBeamIsSeenOverTheArrowsOfItsPlacements) {
+  std::vector<std::pair<std::string, fs::path>> runs{{"57 m beam", FiftySevenMetreBeam()}};
+  if (std::optional<fs::path> shared = SharedLargestPier()) runs.emplace_back("shared largest pier", *shared);
+  const QColor cyan(0, 255, 255), orange(255, 200, 0);
+  for (const auto& [name, folder] : runs) {
+    SCOPED_TRACE(name);
+    View v(folder);
+    InfluenceView& iv = *v.view;
+    ASSERT_EQ(iv.Selection.SelectedPlacementRow, -1);
+    int underArrows = 0;
+    for (int direction = 0; direction < 2; ++direction) {
+      for (int point = 0; point < 4; ++point) {
+        SCOPED_TRACE(v.Shown(4).toStdString() + " " + v.Shown(1).toStdString());
+        const RecordingCanvas& c = v.Record();
+        const ViewWindow& w = iv.Window();
+        const double py0 = PictureY(w, 0.0);
+        std::vector<std::pair<double, double>> extents;
+        int arrows = 0;
+        for (const DrawRecord& r : c.Of(DrawRecord::Kind::Line)) {
+          if (r.color != orange) continue;
+          if (r.a.y() == py0 - 300 && r.b.y() == py0 - 300) extents.emplace_back(r.a.x(), r.b.x());
+          if (r.a.x() == r.b.x() && r.a.y() == py0 && r.b.y() == py0 - 300) ++arrows;
+        }
+        // Drawn over every placement's extent and arrows.
+        const std::vector<DrawRecord>& records = c.Records();
+        std::size_t lastPlacement = 0, firstLine = records.size();
+        for (std::size_t k = 0; k < records.size(); ++k) {
+          if (records[k].color == orange) lastPlacement = k;
+          if (records[k].color == cyan) firstLine = std::min(firstLine, k);
+        }
+        if (!extents.empty() && firstLine < records.size()) {
+          EXPECT_GT(firstLine, lastPlacement);
+        }
+        for (const DrawRecord& r : c.Of(DrawRecord::Kind::Line)) {
+          if (r.color != cyan) continue;
+          // The pixel midway along the segment, its twips rounded as the
+          // picture box's painter rounds them, or one beside it where the
+          // painter steps the line past the middle: the line's colour.
+          const QPointF middle = (r.a + r.b) / 2.0;
+          const int x = static_cast<int>(std::floor(middle.x() / 15.0 + 0.5));
+          const int y = static_cast<int>(std::floor(middle.y() / 15.0 + 0.5));
+          bool seen = false;
+          for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            seen = seen || iv.Pic_bm51->PixelAt(x + d.x(), y + d.y()) == cyan;
+          EXPECT_TRUE(seen) << r.ToString();
+          const bool inExtent = std::any_of(extents.begin(), extents.end(), [&](const auto& e) {
+            return middle.x() >= std::min(e.first, e.second) && middle.x() <= std::max(e.first, e.second);
+          });
+          if (inExtent && middle.y() > py0 - 300 && middle.y() < py0) ++underArrows;
+        }
+        EXPECT_EQ(extents.empty(), arrows == 0);
+        iv.Bt_gm53[2]->click();
+      }
+      iv.Bt_gm54[5]->click();
+      iv.Bt_gm53[0]->click();
+    }
+    EXPECT_GT(underArrows, 0);
+    iv.Bt_gm53[2]->click();  // the second point, 支点部 1　右
+    v.Figshot(name == "57 m beam" ? "page5_influence_57m_beam" : "page5_influence_shared_largest_pier");
+  }
 }
 
 }  // namespace
