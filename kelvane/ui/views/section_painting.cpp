@@ -310,6 +310,20 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     label.soil = QText(SoilText(soil, k, paint.input.pileDataMode));
     return label;
   };
+  // Every pile's labels, made once: a level looks through the other piles'
+  // levels, and formatting them anew for each would cost more than the
+  // whole of the rest of the picture.
+  std::vector<std::vector<SoilLabel>> labels(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    const PileRecord* pile = SectionPile(data, g, i);
+    if (!pile) continue;
+    std::vector<SoilLabel>& its = labels[static_cast<std::size_t>(i)];
+    its.resize(static_cast<std::size_t>(LayerCount(pile->soil)) + 1);
+    for (int k = 1; k <= LayerCount(pile->soil); ++k) its[static_cast<std::size_t>(k)] = labelOf(pile, k);
+  }
+  auto labelAt = [&](int i, int k) -> const SoilLabel& {
+    return labels[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+  };
   // Pile i is shown where it meets the level y: its axis there, or for a
   // level beyond its ends the end nearer it (a layer top below the tips is
   // named beside the tip above it), lies in the window. A level is named
@@ -338,8 +352,8 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       if (y < std::min(pts.YAt(t), pts.YAt(t - 1)) || y > std::max(pts.YAt(t), pts.YAt(t - 1))) continue;
       bool hasIt = false;
       for (int m = 1; m <= LayerCount(other->soil) && !hasIt; ++m) {
-        const SoilLabel its = labelOf(other, m);
-        hasIt = SameLevel(its.y, its.level, label.y, label.level);
+        const SoilLabel& its = labelAt(o, m);
+        hasIt = its.y == label.y && SameLevel(its.y, its.level, label.y, label.level);
       }
       if (!hasIt) others.push_back(px(AxisX(g, o, y, true)));
     }
@@ -368,9 +382,9 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       const double x1 = AxisX(g, i, yk, !g.perpendicular);
       double x2 = 0.0;
       if (next) x2 = AxisX(g, i + 1, next->soil.LayerTopElevation[kk], true);
-      const SoilLabel label = labelOf(pile, k);
+      const SoilLabel& label = labelAt(i, k);
       const bool nextHasLayer = next && k <= LayerCount(next->soil);
-      const SoilLabel nextLabel = nextHasLayer ? labelOf(next, k) : SoilLabel{};
+      const SoilLabel nextLabel = nextHasLayer ? labelAt(i + 1, k) : SoilLabel{};
       // Piles first..i in turn have this level: the last of them the window
       // shows names it, or the one before where it finds no room there.
       if (!nextHasLayer || !SameLevel(nextLabel.y, nextLabel.level, label.y, label.level)) {
@@ -378,7 +392,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
         for (int j = i; j >= 1; --j) {
           const PileRecord* carrier = SectionPile(data, g, j);
           if (!carrier || k > LayerCount(carrier->soil)) break;
-          const SoilLabel carried = labelOf(carrier, k);
+          const SoilLabel& carried = labelAt(j, k);
           if (!SameLevel(carried.y, carried.level, label.y, label.level)) break;
           const double y = carrier->soil.LayerTopElevation[kk];
           if (shownAt(j, y)) levelPlaces(j, y, label, level.at);
