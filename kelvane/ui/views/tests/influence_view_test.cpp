@@ -787,7 +787,7 @@ fs::path FiftySevenMetreBeam() {
 
 // The shared largest pier of the team's benches where it lies beside the
 // tree: a beam of 113.6 m under seven vehicles, cranes among them.
-std::optional<fs::path> SharedLargestPier() {
+std::optional<fs::path> SharedLargestPierRun() {
   const fs::path shared = fs::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" / "performance" / "largest-pier.qdm";
   if (!fs::exists(shared)) return std::nullopt;
   return RunOf(shared, "shared_largest");
@@ -804,7 +804,7 @@ std::optional<fs::path> SharedLargestPier() {
 // extent line 300 twips up and an arrow of three strokes per axle.
 TEST(InfluenceView, TheLineOfALongBeamIsSeenOverTheArrowsOfItsPlacements) {
   std::vector<std::pair<std::string, fs::path>> runs{{"57 m beam", FiftySevenMetreBeam()}};
-  if (std::optional<fs::path> shared = SharedLargestPier()) runs.emplace_back("shared largest pier", *shared);
+  if (std::optional<fs::path> shared = SharedLargestPierRun()) runs.emplace_back("shared largest pier", *shared);
   const QColor cyan(0, 255, 255), orange(255, 200, 0);
   for (const auto& [name, folder] : runs) {
     SCOPED_TRACE(name);

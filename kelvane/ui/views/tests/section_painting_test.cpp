@@ -754,7 +754,7 @@ struct ZoomedPier {
   bool perpendicular;
 };
 
-testing::LoadedProject Generated(kelvane::InputData data) {
+testing::LoadedProject GeneratedProject(kelvane::InputData data) {
   auto p = LoadProject("support/NEWFILE.QDM");
   p.state.data = std::move(data);
   p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
@@ -764,10 +764,10 @@ testing::LoadedProject Generated(kelvane::InputData data) {
 
 // The shared largest pier of the team's benches where it lies beside the
 // tree, else the largest the generator writes.
-testing::LoadedProject SharedLargestPier() {
+testing::LoadedProject SharedLargestPierProject() {
   const std::filesystem::path shared =
       std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" / "performance" / "largest-pier.qdm";
-  if (!std::filesystem::exists(shared)) return Generated(tools::LargestPier());
+  if (!std::filesystem::exists(shared)) return GeneratedProject(tools::LargestPier());
   return LoadProject("../shared/cases/performance/largest-pier.qdm");
 }
 
@@ -784,7 +784,8 @@ constexpr std::array<std::array<int, 4>, 4> kBands = {{
 
 // Every level printed on a zoomed or fitted section stands beside a pile of
 // the picture that has that level, and no two texts touch: the fitted
-// window and two zoom steps on each band, on the template, the examples, the
+// window, two zoom steps on each band, and a zoomed window moved until the
+// first or the last pile lies just beyond its edge, on the template, the examples, the
 // shared largest pier and the generated 10 × 10 and 20 × 20 piers, across
 // and along the face line. A level stands
 // - of a change of section: within 30 pixels of a mark drawn at that level;
@@ -814,6 +815,19 @@ TEST_P(SectionZooms, EveryLevelStandsBesideAPileSeenAndNoTwoTextsTouch) {
       ASSERT_EQ(ZoomViewIn(w, kBands[b][0], kBands[b][1], kBands[b][2], kBands[b][3]), ZoomOutcome::Zoomed);
       windows.emplace_back("band " + std::to_string(b) + " step " + std::to_string(step), w);
     }
+  }
+  // Zoomed on the middle, then moved until the first pile's head stands 8
+  // pixels beyond the left edge, or the last pile's beyond the right edge:
+  // its levels would stand in the picture beside no pile.
+  for (const int edge : {1, n}) {
+    ViewWindow w = fit.w;
+    ASSERT_EQ(ZoomViewIn(w, kBands[0][0], kBands[0][1], kBands[0][2], kBands[0][3]), ZoomOutcome::Zoomed);
+    const int head = g.PileTipPoint[static_cast<std::size_t>(edge - 1)] - 1;
+    const double beyond = edge == 1 ? -8.0 : w.PicWidth + 8.0;
+    const double shift = (PictureX(w, pts.XAt(head)) - beyond) / w.Scale;
+    w.Xmin += shift;
+    w.Xmax += shift;
+    windows.emplace_back(edge == 1 ? "first pile beyond the left edge" : "last pile beyond the right edge", w);
   }
   constexpr double kBeside = 30 * 15.0;
   auto distance = [](const QRectF& box, QPointF a, QPointF b) {
@@ -901,11 +915,11 @@ INSTANTIATE_TEST_SUITE_P(
                      return p;
                    },
                    true},
-        ZoomedPier{"SharedLargestAcross", SharedLargestPier, true},
-        ZoomedPier{"SharedLargestAlong", SharedLargestPier, false},
-        ZoomedPier{"Generated10Across", [] { return Generated(tools::LargePier(10, 1)); }, true},
-        ZoomedPier{"Generated20Across", [] { return Generated(tools::LargePier(20, 1)); }, true},
-        ZoomedPier{"Generated20Along", [] { return Generated(tools::LargePier(20, 1)); }, false}),
+        ZoomedPier{"SharedLargestAcross", SharedLargestPierProject, true},
+        ZoomedPier{"SharedLargestAlong", SharedLargestPierProject, false},
+        ZoomedPier{"Generated10Across", [] { return GeneratedProject(tools::LargePier(10, 1)); }, true},
+        ZoomedPier{"Generated20Across", [] { return GeneratedProject(tools::LargePier(20, 1)); }, true},
+        ZoomedPier{"Generated20Along", [] { return GeneratedProject(tools::LargePier(20, 1)); }, false}),
     [](const ::testing::TestParamInfo<ZoomedPier>& info) { return std::string(info.param.name); });
 
 }  // namespace
