@@ -459,7 +459,8 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
   // Not where the picture's edge cuts it: a zoom on the deck's underside
   // would show the sign or the figures alone.
   const QString deckLevel = QText(ElevationText(pier.TopElevation));
-  if (canvas.TextInsideAt(kEdge + half, deckTop - offset, deckLevel)) canvas.PrintAt(kEdge + half, deckTop - offset, deckLevel);
+  if (canvas.TextInsideAt(kEdge + half, deckTop - offset, deckLevel))
+    canvas.PrintAt(kEdge + half, deckTop - offset, deckLevel);
 
   // The soil values last: a value that finds no room between two piles is
   // the one to move, not a level.

@@ -877,8 +877,8 @@ TEST_P(SectionZooms, EveryLevelStandsBesideAPileSeenAndNoTwoTextsTouch) {
       for (int l = 1; l <= n && !beside; ++l) {
         const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
         const QPointF head(pts.XAt(tip - 1), pts.YAt(tip - 1)), end(pts.XAt(tip), pts.YAt(tip));
-        if (r.text == number(end.y()) && seen(end.x(), end.y()) && distance(ink, at(end.x(), end.y()), at(end.x(), end.y())) <= kBeside)
-          beside = true;
+        const QPointF tipAt = at(end.x(), end.y());
+        if (r.text == number(end.y()) && seen(end.x(), end.y()) && distance(ink, tipAt, tipAt) <= kBeside) beside = true;
         const PileRecord* pile = SectionPile(data, g, l);
         for (int k = 1; pile && k <= pile->soil.SoilLayerCount && !beside; ++k) {
           const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
