@@ -195,7 +195,10 @@ void ReportGenerator::DrawFreeNode(printdata::FigureFile& f, int node, int towar
     // Across the member: along its normal, or flat for a member of no
     // length.
     const double dx = towardX - x, dy = towardY - y, length = std::hypot(dx, dy);
-    const double nx = length > 0 ? -dy / length : 1.0, ny = length > 0 ? dx / length : 0.0;
+    double nx = length > 0 ? -dy / length : 1.0, ny = length > 0 ? dx / length : 0.0;
+    // Drawn from left to right (upwards when upright), whichever end of the
+    // member the node is.
+    if (nx < 0 || (nx == 0 && ny > 0)) nx = -nx, ny = -ny;
     const int bx = static_cast<int>(std::lround(nx * kBarHalf)), by = static_cast<int>(std::lround(ny * kBarHalf));
     f.Line(x - bx, y - by, x + bx, y + by, 0, 2);
   } else if (FigNodeRadius >= kFullCircle) {
