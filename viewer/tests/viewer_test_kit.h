@@ -213,7 +213,8 @@ inline void ExpectOutlineFollowsHeadings(const std::filesystem::path& folder, Re
   std::vector<std::string> chapterFiles;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("WDX_", 0) == 0 && name.size() > 8 && name.substr(name.size() - 4) == ".PDT") chapterFiles.push_back(name);
+    if (name.rfind("WDX_", 0) == 0 && name.size() > 8 && name.substr(name.size() - 4) == ".PDT")
+      chapterFiles.push_back(name);
   }
   std::sort(chapterFiles.begin(), chapterFiles.end());
   std::vector<std::string> expected;
@@ -250,8 +251,10 @@ inline void ExpectOutlineFollowsHeadings(const std::filesystem::path& folder, Re
   for (const HeadingInfo& h : contents) {
     EXPECT_GE(h.page, previous) << h.title;
     previous = h.page;
-    bool chapterTitle = false;
-    for (const ChapterInfo& c : report.chapters) chapterTitle = chapterTitle || (c.firstPage == h.page && squeezed(c.title) == squeezed(h.title));
+    // A chapter listed by its title heads its first page.
+    const bool chapterTitle = std::any_of(report.chapters.begin(), report.chapters.end(), [&](const ChapterInfo& c) {
+      return c.firstPage == h.page && squeezed(c.title) == squeezed(h.title);
+    });
     if (chapterTitle) continue;
     const Page page = report.DrawPage(h.page);
     // The texts of the page by baseline, in the order they run along it.
@@ -272,9 +275,12 @@ inline void ExpectOutlineFollowsHeadings(const std::filesystem::path& folder, Re
     if (!at) continue;
     const double y = *at;
     auto below = [y](double v) { return v > y && v <= kBodyHeight; };
-    const bool heads = std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& t) { return below(t.y); }) ||
-                       std::any_of(page.lines.begin(), page.lines.end(), [&](const PageLine& l) { return below(l.y1) || below(l.y2); }) ||
-                       std::any_of(page.borders.begin(), page.borders.end(), [&](const PageBorder& b) { return below(b.y1) || below(b.y2); });
+    const bool heads =
+        std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& t) { return below(t.y); }) ||
+        std::any_of(page.lines.begin(), page.lines.end(),
+                    [&](const PageLine& l) { return below(l.y1) || below(l.y2); }) ||
+        std::any_of(page.borders.begin(), page.borders.end(),
+                    [&](const PageBorder& b) { return below(b.y1) || below(b.y2); });
     EXPECT_TRUE(heads) << "\"" << h.title << "\" ends page " << h.page + 1 << ", its item on the next";
   }
 }
