@@ -302,6 +302,14 @@ class ReportGenerator : public ReportRecords {
   Status WriteLoadSharingFigure();
   // The drawing-table member m: its line and its support symbols.
   void DrawModelMember(printdata::FigureFile& figure, int member) const;
+  // The size of the free nodes' circles of the frame-model and load
+  // figures (FigNodeRadius) and the nodes marked by a bar instead
+  // (ModelNodeBarred), from the distances between the drawn free nodes.
+  void SizeModelNodeMarks();
+  // The mark of free node i at the end of a member whose other end is at
+  // (towardX, towardY), and the same as ink no number may cover.
+  void DrawFreeNode(printdata::FigureFile& figure, int node, int towardX, int towardY) const;
+  void BlockFreeNode(FigureTextRoom& room, int node) const;
   // The line and support symbols of member m as ink no number may cover.
   void BlockModelMember(FigureTextRoom& room, int member) const;
   // The node and member numbers of the drawing tables, after everything
@@ -398,6 +406,9 @@ class ReportGenerator : public ReportRecords {
   std::vector<std::array<double, kLoadCases>> ModelMemberLoadHStart, ModelMemberLoadHEnd, ModelMemberLoadVStart,
       ModelMemberLoadVEnd;
   std::vector<double> ModelMemberAxialFlag;
+  // Free nodes that stand too close to another for even the smallest
+  // circle: each is marked by a bar across its members.
+  std::vector<bool> ModelNodeBarred;
   // Empties the drawing tables and gives them room for the model.
   void SizeModelTables(int nodes, int members);
 
@@ -409,6 +420,9 @@ class ReportGenerator : public ReportRecords {
   // The vertical scale of the frame-model and load figures (FigScale across
   // them): larger where a long, shallow frame would otherwise be a strip.
   double FigModelScaleY = 0;
+  // The radius of the free nodes' circles: 15, drawn with pen 2, unless the
+  // nodes stand too close for it; then smaller, with the fine pen 1.
+  int FigNodeRadius = 15;
   int FigTextSize = 0, FigSmallTextSize = 0;
   std::array<double, 2> FigValueMax{}, FigValueMin{}, FigValueStep{}, FigValueScale{};
   std::array<int, 2> FigValueDivisions{};

@@ -23,10 +23,12 @@ struct Slice {
 };
 
 // A heading waiting for the next placement: its numbered text (CP932) and
-// its level (0 for "$M0" to 2 for "$M2", -1 unnumbered).
+// its level (0 for "$M0" to 2 for "$M2", -1 unnumbered); the heading of a
+// figure-only page ("$N1") is listed in the contents, unnumbered.
 struct PendingHeading {
   std::string text;
   int level = -1;
+  bool figurePage = false;
 };
 
 // Where the layout stands between two commands of a chapter.
@@ -167,7 +169,7 @@ class Paginator {
       }
       switch (c->kind) {
         case Kind::Heading:
-          s_.pending.push_back({Numbered(*c), c->level[0] == 'M' ? c->level[1] - '0' : -1});
+          s_.pending.push_back({Numbered(*c), c->level[0] == 'M' ? c->level[1] - '0' : -1, c->level == "N1"});
           break;
         case Kind::Place:
           Place(c);
@@ -281,8 +283,9 @@ class Paginator {
   void AddHeading(const Pending& heading, int line) {
     Add({Slice::What::Heading, heading.text, nullptr, 0, 1, false, line});
     s_.content = true;
-    if (headings_ && heading.level >= 0) {
-      headings_->push_back({heading.level, WithoutBlanksAround(ToUtf8(heading.text)), s_.page});
+    if (headings_ && (heading.level >= 0 || heading.figurePage)) {
+      headings_->push_back(
+          {std::max(heading.level, 0), WithoutBlanksAround(ToUtf8(heading.text)), s_.page, heading.level >= 0});
     }
   }
 
@@ -475,6 +478,26 @@ Page Report::DrawPage(int index) {
   return page;
 }
 
+namespace {
+
+// A figure-page heading at the level of the numbered heading before it, or
+// of the one after it where that is deeper: beside them in the outline,
+// never over a numbered heading that follows.
+void LevelFigurePageHeadings(std::vector<HeadingInfo>& headings) {
+  int before = 0;
+  for (std::size_t k = 0; k < headings.size(); ++k) {
+    if (headings[k].numbered) {
+      before = headings[k].level;
+      continue;
+    }
+    std::size_t next = k + 1;
+    while (next < headings.size() && !headings[next].numbered) ++next;
+    headings[k].level = next < headings.size() ? std::max(before, headings[next].level) : before;
+  }
+}
+
+}  // namespace
+
 Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles) {
   Report report;
   report.folder_ = &folder;
@@ -495,6 +518,7 @@ Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapt
     report.chapterFiles_.push_back(chapter);
   }
   paginator.DropEmptyLastPage();
+  LevelFigurePageHeadings(report.headings);
   for (const Warning& w : folder.warnings()) report.AddWarning(w);
   folder.warnings().clear();
   return report;
@@ -512,12 +536,17 @@ std::vector<HeadingInfo> Contents(const Report& report) {
   std::size_t next = 0;
   for (std::size_t k = 0; k < report.chapters.size(); ++k) {
     const std::size_t first = contents.size();
+    bool numbered = false;
     while (next < report.headings.size() &&
            report.PageChapter(report.headings[next].page) == static_cast<int>(k)) {
+      numbered = numbered || report.headings[next].numbered;
       contents.push_back(report.headings[next++]);
     }
-    if (contents.size() == first) {
-      contents.push_back({0, WithoutBlanksAround(report.chapters[k].title), report.chapters[k].firstPage});
+    if (!numbered) {
+      // Listed by its title, its figure-page headings below it.
+      for (std::size_t e = first; e < contents.size(); ++e) contents[e].level = 1;
+      contents.insert(contents.begin() + static_cast<std::ptrdiff_t>(first),
+                      {0, WithoutBlanksAround(report.chapters[k].title), report.chapters[k].firstPage});
     }
   }
   return contents;

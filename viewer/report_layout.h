@@ -23,11 +23,16 @@ struct ChapterInfo {
 
 // A numbered heading as printed ("4-1. 床版－終局限界状態設計法"), UTF-8, its
 // level (0 for "n.", 1 for "n-m.", 2 for "n-m-k.") and the 0-based page it
-// is printed on: the report's table of contents.
+// is printed on: the report's table of contents. The heading of a
+// figure-only page ("$N1 解析モデル図") is listed too, unnumbered, beside the
+// numbered headings around it: at the level of the one before it, or of
+// the one after it where that one is deeper, so that no numbered heading
+// falls under it.
 struct HeadingInfo {
   int level = 0;
   std::string title;
   int page = 0;
+  bool numbered = true;
 };
 
 struct PagePlan;
@@ -44,7 +49,7 @@ class Report {
   ~Report();
 
   std::vector<ChapterInfo> chapters;
-  // Every numbered heading in the order printed.
+  // Every numbered heading and figure-page heading in the order printed.
   std::vector<HeadingInfo> headings;
   // Each place and reason once: those of reading and laying out, then those
   // of the pages drawn so far.
@@ -77,9 +82,10 @@ Report LayOutFolder(const std::filesystem::path& folder);
 // report.
 Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles);
 
-// The report's table of contents: its numbered headings at their pages,
-// and for a chapter file that prints none (the input-data check list) its
-// title, at the first level, at its first page.
+// The report's table of contents: its numbered headings and figure-page
+// headings at their pages, and for a chapter file that prints no numbered
+// heading (the input-data check list) its title, at the first level, at its
+// first page, any figure-page heading of it below it.
 std::vector<HeadingInfo> Contents(const Report& report);
 
 // Draws a page on a painter.

@@ -44,18 +44,25 @@ std::string KhMethodWord(int code) {
 
 // One list of the model under its heading: the spacer on a new page (or on
 // the heading's page), the head template placed and kept as the head of
-// every page the rows run on to, then the spacer after the rows.
+// every page the rows run on to, then the spacer after the rows. The
+// heading, the head and the first row stand on one page: a list that
+// follows another never leaves its heading alone at the foot of a page.
+// `rows` calls the row step it is given before placing each row.
 template <class Rows>
 void ModelList(printdata::ChapterFile& c, const char* title, bool newPage, const char* head, Rows rows) {
   c.Heading("M1", Sj(title));
-  if (newPage) {
-    c.PlaceOnNewPage("WDX_SGN99.PFM");
-  } else {
-    c.Place("WDX_SGN99.PFM");
-  }
+  if (newPage) c.PlaceOnNewPage("WDX_SGN99.PFM");
+  c.GroupBegin();
+  if (!newPage) c.Place("WDX_SGN99.PFM");
   c.Place(head);
   c.PageHeader(head);
-  rows();
+  int placed = 0;
+  // The group ends before the second row, after the first row's fields.
+  auto nextRow = [&c, &placed] {
+    if (++placed == 2) c.GroupEnd();
+  };
+  rows(nextRow);
+  if (placed < 2) c.GroupEnd();
   c.PageHeader("");
   c.Place("WDX_SGN99.PFM");
 }
@@ -66,8 +73,9 @@ void WriteNodeList(const ReportGenerator& r, printdata::ChapterFile& c) {
   using namespace properties;
   static const DatalistModel kEmpty;
   const DatalistModel& m = r.Model != nullptr ? *r.Model : kEmpty;
-  ModelList(c, "節点座標入力リスト", true, "WDX_SGN06.PFM", [&] {
+  ModelList(c, "節点座標入力リスト", true, "WDX_SGN06.PFM", [&](auto& nextRow) {
     for (std::size_t i = 0; i < m.Nodes.size(); i += 2) {
+      nextRow();
       c.Place("WDX_SGN07.PFM");
       for (std::size_t k = 0; k < 2 && i + k < m.Nodes.size(); ++k) {
         const DatalistNode& n = m.Nodes[i + k];
@@ -77,9 +85,10 @@ void WriteNodeList(const ReportGenerator& r, printdata::ChapterFile& c) {
       }
     }
   });
-  ModelList(c, "結合条件", false, "WDX_SGN10.PFM", [&] {
+  ModelList(c, "結合条件", false, "WDX_SGN10.PFM", [&](auto& nextRow) {
     for (std::size_t i = 0; i < m.Nodes.size(); ++i) {
       if (m.Nodes[i].Fixity[0] == 3) continue;
+      nextRow();
       c.Place("WDX_SGN11.PFM");
       c.Field(kJointNode, Format("%3d", static_cast<int>(i) + 1));
       c.Field(kJoint, JointWord(m.Nodes[i]));
@@ -94,9 +103,10 @@ void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
   auto constant = [](double x, int n) {
     return n != 0 ? MantissaText("%5.3f", x, n) : Real("       %5.3f", x);
   };
-  ModelList(c, "部材諸元リスト", true, "WDX_SGN13.PFM", [&] {
+  ModelList(c, "部材諸元リスト", true, "WDX_SGN13.PFM", [&](auto& nextRow) {
     for (std::size_t p = 0; p < m.Members.size(); ++p) {
       const DatalistMember& mb = m.Members[p];
+      nextRow();
       c.Place("WDX_SGN14.PFM");
       c.Field(kMemberNumber, Format("%3d", static_cast<int>(p) + 1));
       c.Field(kMemberNodeI, Format("%3d", mb.NodeI + 1));
@@ -106,10 +116,11 @@ void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
       c.Field(kMemberInertia, constant(mb.Inertia, mb.ExponentI));
     }
   });
-  ModelList(c, "水平方向地盤反力バネ係数リスト", true, "WDX_SGN16.PFM", [&] {
+  ModelList(c, "水平方向地盤反力バネ係数リスト", true, "WDX_SGN16.PFM", [&](auto& nextRow) {
     for (std::size_t p = 0; p < m.Members.size(); ++p) {
       const DatalistMember& mb = m.Members[p];
       if (!(mb.SpringKh > 0.0)) continue;
+      nextRow();
       c.Place("WDX_SGN17.PFM");
       c.Field(kSpringMember, Format("%3d", static_cast<int>(p) + 1));
       c.Field(kKhMethod, KhMethodWord(mb.KhMethod));
@@ -125,10 +136,11 @@ void WriteMemberList(const ReportGenerator& r, printdata::ChapterFile& c) {
       }
     }
   });
-  ModelList(c, "特性値リスト", true, "WDX_SGN19.PFM", [&] {
+  ModelList(c, "特性値リスト", true, "WDX_SGN19.PFM", [&](auto& nextRow) {
     for (std::size_t p = 0; p < m.Members.size(); ++p) {
       const DatalistMember& mb = m.Members[p];
       if (!(mb.SpringKh > 0.0)) continue;
+      nextRow();
       c.Place("WDX_SGN20.PFM");
       c.Field(kBetaMember, Format("%3d", static_cast<int>(p) + 1));
       if (mb.Beta[0] != mb.Beta[1]) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/batch_helpers.h"
@@ -96,8 +97,122 @@ void ReportGenerator::DrawModelMember(printdata::FigureFile& f, int m) const {
   const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
   const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
   f.Line(x1, y1, x2, y2, 0, 2);
-  DrawSupportSymbol(f, x1, y1, ModelNodeSupport[i][0], ModelNodeSupport[i][1], 0);
-  DrawSupportSymbol(f, x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1);
+  if (ModelNodeSupport[i][0] == 3)
+    DrawFreeNode(f, i, x2, y2);
+  else
+    DrawSupportSymbol(f, x1, y1, ModelNodeSupport[i][0], ModelNodeSupport[i][1], 0);
+  if (ModelNodeSupport[j][0] == 3)
+    DrawFreeNode(f, j, x1, y1);
+  else
+    DrawSupportSymbol(f, x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1);
+}
+
+namespace {
+// Free-node marks in figure units (0.04 mm): a pen's stroke is 2.5 units
+// wide a pen number (0.1 mm), and two marks keep kMarkClearance of paper
+// between their strokes. The full circle is 15 with pen 2; a smaller one is
+// drawn with pen 1 so that its inside stays white, down to kSmallestCircle.
+// A node closer than that to another is marked by a bar across its member,
+// kBarHalf long each side.
+constexpr int kFullCircle = 15, kSmallestCircle = 5, kBarHalf = 8;
+constexpr double kStrokePerPen = 2.5, kMarkClearance = 3.0;
+
+// The distance two circles of radius r drawn with `pen` need between their
+// centres.
+double CircleSpacing(int r, int pen) { return 2.0 * r + pen * kStrokePerPen + kMarkClearance; }
+
+// The figure points of the drawn free nodes in cells of the largest spacing
+// that matters (that of the full circles): a node's nearest neighbour
+// closer than it lies in its own cell or one of the eight around.
+class FreeNodeCells {
+ public:
+  static constexpr int kCell = 40;
+  static_assert(kCell >= 2 * kFullCircle + 2 * kStrokePerPen + kMarkClearance);
+  void Add(int node, int x, int y) {
+    points_.push_back({node, x, y});
+    cells_[Key(Cell(x), Cell(y))].push_back(points_.size() - 1);
+  }
+  // The distance from node k's point to the nearest other point (one at the
+  // very same point excepted: their marks coincide), or kCell when none is
+  // nearer.
+  double Nearest(std::size_t k) const {
+    const Point& p = points_[k];
+    double best = kCell;
+    for (int cx = Cell(p.x) - 1; cx <= Cell(p.x) + 1; ++cx)
+      for (int cy = Cell(p.y) - 1; cy <= Cell(p.y) + 1; ++cy) {
+        const auto found = cells_.find(Key(cx, cy));
+        if (found == cells_.end()) continue;
+        for (std::size_t o : found->second) {
+          const Point& q = points_[o];
+          if (q.x == p.x && q.y == p.y) continue;
+          best = std::min(best, std::hypot(double(q.x - p.x), double(q.y - p.y)));
+        }
+      }
+    return best;
+  }
+  std::size_t Size() const { return points_.size(); }
+  int Node(std::size_t k) const { return points_[k].node; }
+
+ private:
+  struct Point {
+    int node, x, y;
+  };
+  static int Cell(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
+  static long long Key(int cx, int cy) { return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned int>(cy); }
+  std::vector<Point> points_;
+  std::unordered_map<long long, std::vector<std::size_t>> cells_;
+};
+}  // namespace
+
+void ReportGenerator::SizeModelNodeMarks() {
+  ModelNodeBarred.assign(static_cast<std::size_t>(std::max(ModelNodeCount, 0)), false);
+  FreeNodeCells cells;
+  std::vector<bool> taken(ModelNodeBarred.size(), false);
+  for (int m = 0; m < ModelMemberCount; ++m) {
+    if (!Drawable(*this, m)) continue;
+    for (int i : {ModelMemberStart[m], ModelMemberEnd[m]}) {
+      if (ModelNodeSupport[i][0] != 3 || taken[i]) continue;
+      taken[i] = true;
+      cells.Add(i, ModelFigureX(ModelNodeX[i]), ModelFigureY(ModelNodeY[i]));
+    }
+  }
+  std::vector<double> nearest(cells.Size());
+  double closest = FreeNodeCells::kCell;
+  for (std::size_t k = 0; k < cells.Size(); ++k) closest = std::min(closest, nearest[k] = cells.Nearest(k));
+  // One size for every circle of the figure, the largest the closest two
+  // free nodes leave room for.
+  FigNodeRadius = kFullCircle;
+  if (closest >= CircleSpacing(kFullCircle, 2)) return;
+  FigNodeRadius = std::clamp(static_cast<int>((closest - kStrokePerPen - kMarkClearance) / 2), kSmallestCircle,
+                             kFullCircle);
+  for (std::size_t k = 0; k < cells.Size(); ++k)
+    if (nearest[k] < CircleSpacing(FigNodeRadius, 1)) ModelNodeBarred[cells.Node(k)] = true;
+}
+
+void ReportGenerator::DrawFreeNode(printdata::FigureFile& f, int node, int towardX, int towardY) const {
+  const int x = ModelFigureX(ModelNodeX[node]), y = ModelFigureY(ModelNodeY[node]);
+  if (static_cast<std::size_t>(node) < ModelNodeBarred.size() && ModelNodeBarred[node]) {
+    // Across the member: along its normal, or flat for a member of no
+    // length.
+    const double dx = towardX - x, dy = towardY - y, length = std::hypot(dx, dy);
+    double nx = length > 0 ? -dy / length : 1.0, ny = length > 0 ? dx / length : 0.0;
+    // Drawn from left to right (upwards when upright), whichever end of the
+    // member the node is.
+    if (nx < 0 || (nx == 0 && ny > 0)) nx = -nx, ny = -ny;
+    const int bx = static_cast<int>(std::lround(nx * kBarHalf)), by = static_cast<int>(std::lround(ny * kBarHalf));
+    f.Line(x - bx, y - by, x + bx, y + by, 0, 2);
+  } else if (FigNodeRadius >= kFullCircle) {
+    f.Circle(x, y, kFullCircle, 2);
+  } else {
+    f.Circle(x, y, FigNodeRadius, 1);
+  }
+}
+
+void ReportGenerator::BlockFreeNode(FigureTextRoom& room, int node) const {
+  const int x = ModelFigureX(ModelNodeX[node]), y = ModelFigureY(ModelNodeY[node]);
+  const bool barred = static_cast<std::size_t>(node) < ModelNodeBarred.size() && ModelNodeBarred[node];
+  const int r = barred ? kBarHalf : std::min(FigNodeRadius, kFullCircle);
+  room.Block({x - r, y - r, x + r, y + r});
 }
 
 FigureTextRoom ReportGenerator::ModelTextRoom() const {
@@ -120,6 +235,7 @@ void ReportGenerator::SizeModelTables(int nodes, int members) {
   ModelMemberLoadVStart.assign(memberRows, {});
   ModelMemberLoadVEnd.assign(memberRows, {});
   ModelMemberAxialFlag.assign(memberRows, 0.0);
+  ModelNodeBarred.assign(nodeRows, false);
 }
 
 void ReportGenerator::WriteModelStretchNote(printdata::FigureFile& f, FigureTextRoom& room) const {
@@ -195,6 +311,7 @@ Status ReportGenerator::WriteFrameModelFigure() {
   const double bottom = FigYMin;
   FitFigureScale(false);
   FitModelHeight(bottom);
+  SizeModelNodeMarks();
 
   // 6. Members and supports, the topmost member end; then the numbers,
   // clear of every line and symbol.

@@ -122,8 +122,14 @@ void ReportGenerator::BlockModelMember(FigureTextRoom& room, int m) const {
   const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
   const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
   room.BlockLine(x1, y1, x2, y2);
-  room.Block(SupportSymbolBox(x1, y1, ModelNodeSupport[i][0], ModelNodeSupport[i][1], 0));
-  room.Block(SupportSymbolBox(x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1));
+  if (ModelNodeSupport[i][0] == 3)
+    BlockFreeNode(room, i);
+  else
+    room.Block(SupportSymbolBox(x1, y1, ModelNodeSupport[i][0], ModelNodeSupport[i][1], 0));
+  if (ModelNodeSupport[j][0] == 3)
+    BlockFreeNode(room, j);
+  else
+    room.Block(SupportSymbolBox(x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1));
 }
 
 FigureTextRoom::Box SupportSymbolBox(int x, int y, int code, int rollerDirection, int endFlag) {

@@ -286,6 +286,71 @@ TEST_F(FrameModelFigureTest, SmallFrameNumbersEveryItemClearOfSymbolsAndArrows) 
   }
 }
 
+// A pile of free nodes `spacing` metres apart under a 10 m beam (window 10 x
+// 10 m, scale 250, FigYMin = -4, so fy(y) = 6000 - trunc((y + 4) x 250)),
+// its tip fixed 10 m down. The circles are as large as the closest two free
+// nodes leave room for: two circles of radius r drawn with pen p stand
+// 2r + 2.5p + 3 apart (their strokes 2.5 units a pen number, 3 units of
+// paper between them).
+struct NodeMarkCase {
+  double spacing;
+  int radius, pen;  // of every circle
+  int bars;         // lines across the pile, two at each barred node between two members
+};
+
+class FrameNodeMarkTest : public FrameModelFigureTest, public ::testing::WithParamInterface<NodeMarkCase> {};
+
+TEST_P(FrameNodeMarkTest, CirclesAsLargeAsTheClosestNodesAllow) {
+  const NodeMarkCase& c = GetParam();
+  const int left = Node(0, 10), right = Node(10, 10), head = Node(5, 10);
+  Member(left, head);
+  Member(head, right);
+  const int steps = static_cast<int>(10.0 / c.spacing);
+  int upper = head;
+  for (int k = 1; k <= steps; ++k) {
+    const int lower = Node(5, 10 - c.spacing * k, k == steps ? 0 : 3);
+    Member(lower, upper);
+    upper = lower;
+  }
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  const auto lines = File("ZM_FRM.PZK");
+  testing::ExpectModelFigureLegible(report, lines, "ZM_FRM.PZK");
+  const auto circles = testing::CirclesOf(lines);
+  ASSERT_FALSE(circles.empty());
+  for (const testing::FigureCircle& circle : circles) {
+    EXPECT_EQ(circle.r, c.radius) << circle.x << " " << circle.y;
+    EXPECT_EQ(circle.pen, c.pen) << circle.x << " " << circle.y;
+    // Where the pile's nodes are barred, only the beam's ends keep circles.
+    if (c.bars > 0) {
+      EXPECT_NE(circle.x, 1900) << circle.y;
+    }
+  }
+  // A bar: 16 long across the vertical pile, centred on its node.
+  int bars = 0;
+  for (const std::string& l : LinesEndingIn(lines, " 0 2")) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && x1 == 1892 && x2 == 1908 && y1 == y2)
+      ++bars;
+  }
+  EXPECT_EQ(bars, c.bars);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spacings, FrameNodeMarkTest,
+    ::testing::Values(
+        // 62.5 units apart, more than 2 x 15 + 5 + 3 = 38: the full circles
+        // with pen 2, as on any pier whose nodes do not crowd.
+        NodeMarkCase{0.25, 15, 2, 0},
+        // fy = 2500, 2532, 2563, 2594, 2625, ...: closest 31; radius
+        // (31 - 2.5 - 3) / 2 = 12.75, so 12 with pen 1 (13 would need 31.5).
+        NodeMarkCase{0.125, 12, 1, 0},
+        // 7 or 8 units apart: under 2 x 5 + 2.5 + 3 = 15.5 even at the
+        // smallest radius, 5; every node of the pile, its head included,
+        // is barred, twice where two members meet (the head: once for the
+        // pile; the beam's bars there lie along the beam), and the beam's
+        // free ends, far from every node, keep circles of radius 5.
+        NodeMarkCase{0.03125, 5, 1, 2 * 319 + 1}));
+
 TEST_F(FrameModelFigureTest, NodeXByThePlanLabelsAndTheLastFrame) {
   const int a = Node(1, 0, 3, 2), b = Node(4, 0, 3, 5);
   Member(a, b);

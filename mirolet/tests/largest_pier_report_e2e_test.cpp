@@ -60,7 +60,8 @@ TEST(LargestPierReportTest, PrintsEveryChapter) {
 // A 10 × 10 pier (20 soil layers, 25 nodes a pile, 20 vehicles): the frame
 // model and load figures hold numbers of piles whose nodes stand closer
 // than a number is high, and each printed number must still name its own
-// node or member and stand clear of every other text, line and arrow.
+// node or member and stand clear of every other text, line and arrow; the
+// nodes' circles are made smaller so that none runs into another.
 TEST(LargePierFiguresTest, FrameModelAndLoadFiguresCanBeRead) {
   if (kelvane::testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
   kelvane::testing::RunTestFolder folder;
@@ -92,6 +93,15 @@ TEST(LargePierFiguresTest, FrameModelAndLoadFiguresCanBeRead) {
     EXPECT_EQ(std::count(frameLines.begin(), frameLines.end(), std::to_string(i + 1)), 1) << "node " << i + 1;
   }
   EXPECT_GE(ends, 10);  // ten piles
+  // The free nodes of the piles stand closer than the full circles (38
+  // units between centres with pen 2): every circle is smaller, of one
+  // size, and no two touch (checked above with every node marked).
+  const auto circles = testing::CirclesOf(frameLines);
+  ASSERT_FALSE(circles.empty());
+  for (const testing::FigureCircle& c : circles) {
+    EXPECT_LT(c.r, 15);
+    EXPECT_EQ(c.r, circles.front().r);
+  }
   std::vector<std::string> figures = {"ZM_FRM.PZK"};
   for (int c = 0; c < printdata::kSavedResultCases; ++c) {
     if (report.ModelCaseCounts[0][c] + report.ModelCaseCounts[1][c] == 0) continue;

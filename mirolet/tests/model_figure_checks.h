@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/cp932_text.h"
@@ -72,6 +73,38 @@ inline double DistanceToBox(double x, double y, const FigureText& b) {
   return std::hypot(dx, dy);
 }
 
+// A circle "A x y r pen" of a figure; its stroke is 2.5 units wide a pen
+// number (0.1 mm, a unit 0.04 mm).
+struct FigureCircle {
+  int x, y, r, pen;
+  double Outer() const { return r + pen * 2.5 / 2; }
+};
+
+inline std::vector<FigureCircle> CirclesOf(const std::vector<std::string>& lines) {
+  std::vector<FigureCircle> circles;
+  for (const std::string& l : lines) {
+    FigureCircle c{};
+    if (std::sscanf(l.c_str(), "A %d %d %d %d", &c.x, &c.y, &c.r, &c.pen) == 4) circles.push_back(c);
+  }
+  return circles;
+}
+
+// No two node circles touch: the strokes of two circles at different
+// points keep paper between them. (A node drawn as the end of two members
+// has its circle drawn twice, at the same point.)
+inline void ExpectCirclesApart(const std::vector<std::string>& lines, const std::string& name) {
+  auto circles = CirclesOf(lines);
+  std::sort(circles.begin(), circles.end(), [](const FigureCircle& a, const FigureCircle& b) { return a.x < b.x; });
+  for (std::size_t a = 0; a < circles.size(); ++a)
+    for (std::size_t b = a + 1; b < circles.size() && circles[b].x - circles[a].x < 100; ++b) {
+      const FigureCircle &p = circles[a], &q = circles[b];
+      if (p.x == q.x && p.y == q.y) continue;
+      const double d = std::hypot(double(p.x - q.x), double(p.y - q.y));
+      EXPECT_GT(d, p.Outer() + q.Outer()) << name << ": circles at " << p.x << " " << p.y << " and " << q.x << " "
+                                          << q.y << " touch";
+    }
+}
+
 // A number stands beside its item: no farther than this from it.
 constexpr double kBeside = 140;  // two text heights
 
@@ -86,6 +119,7 @@ inline ModelFigureCheck ExpectModelFigureLegible(const ReportGenerator& r, const
   std::vector<FigureText> texts, circles;
   std::vector<FigureSegment> segments;
   ReadFigureInk(lines, texts, segments, circles);
+  ExpectCirclesApart(lines, name);
 
   for (std::size_t a = 0; a < texts.size(); ++a) {
     const FigureText& p = texts[a];
@@ -121,6 +155,18 @@ inline ModelFigureCheck ExpectModelFigureLegible(const ReportGenerator& r, const
                       double((r.ModelFigureY(r.ModelNodeY[i]) + r.ModelFigureY(r.ModelNodeY[j])) / 2)});
   }
   out.membersDrawn = static_cast<int>(middle.size());
+
+  // Every free node drawn is marked where it stands: by a circle centred on
+  // it or by a bar across its member, centred on it.
+  std::vector<std::pair<double, double>> marks;
+  for (const FigureCircle& c : CirclesOf(lines)) marks.push_back({c.x, c.y});
+  for (const FigureSegment& s : segments) marks.push_back({(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2});
+  std::sort(marks.begin(), marks.end());
+  for (int i = 0; i < r.ModelNodeCount; ++i) {
+    if (!nodeDrawn[i] || r.ModelNodeSupport[i][0] != 3) continue;
+    EXPECT_TRUE(std::binary_search(marks.begin(), marks.end(), std::make_pair(node[i].x, node[i].y)))
+        << name << ": free node " << i + 1 << " unmarked at " << node[i].x << " " << node[i].y;
+  }
   out.nodesDrawn = static_cast<int>(std::count(nodeDrawn.begin(), nodeDrawn.end(), true));
 
   std::vector<bool> memberDrawn(middle.size(), true);

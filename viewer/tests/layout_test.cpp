@@ -537,6 +537,27 @@ TEST(PageLayout, AFigureOnlyPageHasItsHeadingInLineOneAboveTheFrame) {
   EXPECT_EQ(p.lines[2].y1, 6200);
 }
 
+// The heading of a figure page is listed in the contents beside the
+// numbered headings around it: at the level of the one before, or of the
+// one after where that is deeper; in a chapter without a numbered heading,
+// under the chapter's title.
+TEST(PageLayout, AFigurePageHeadingIsListedBesideTheNumberedHeadingsAroundIt) {
+  PrintDataFolder f;
+  f.Lines("L10.PFM", 10);
+  f.Write("F.PZK", {"F.PZK   図", "46 65", "L  100  300 4000  300 0 3"});
+  const std::string figure = "$1                  F.PZK";
+  f.Chapter("WDX_00A.PDT", {"$0  L10.PFM", "$N1 図0", figure}, "一覧");
+  f.Chapter("WDX_01A.PDT", {"$M0 A", "$M1 B", "$0  L10.PFM", "$N1 図1", figure, "$M0 C", "$0  L10.PFM"});
+  f.Chapter("WDX_02A.PDT", {"$M1 D", "$0  L10.PFM", "$N1 図2", figure, "$M2 E", "$0  L10.PFM", "$N1 図3", figure});
+  Report report = LayOutFolder(f.path());
+  EXPECT_EQ(WarningsText(report), "");
+  std::vector<std::string> listed;
+  for (const HeadingInfo& h : Contents(report))
+    listed.push_back(std::to_string(h.level) + " " + std::to_string(h.page + 1) + " " + h.title);
+  EXPECT_EQ(listed, (std::vector<std::string>{"0 1 一覧", "1 2 図0", "0 3 1. A", "1 3 1-1. B", "1 4 図1", "0 5 2. C",
+                                              "1 6 2-1. D", "2 7 図2", "2 8 2-1-1. E", "2 9 図3"}));
+}
+
 TEST(PageLayout, MarginsHoldTheJobTitleTheRunDateAndThePageNumber) {
   PrintDataFolder f;
   f.Lines("L10.PFM", 10);

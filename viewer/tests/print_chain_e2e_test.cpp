@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "kelvane/runcontrol/headless_run.h"
+#include "kelvane/runcontrol/tests/project_chain_run.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "viewer/report_layout.h"
 #include "viewer_test_kit.h"
@@ -109,6 +110,9 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
   EXPECT_EQ(outline, testing::ContentsLines(layout));
   ASSERT_FALSE(outline.empty());
   EXPECT_EQ(outline.front(), "0 1 入力データチェックリスト");
+  // Every heading of the print data is its entry, at the page its item
+  // starts on.
+  testing::ExpectOutlineFollowsHeadings(program, layout);
 
   // The text layer of the check list reads line by line as it is printed,
   // page by page: each printed line, blanks aside, is one line of
@@ -158,6 +162,26 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Projects, PrintChain, ::testing::ValuesIn(ShippedProjects()),
                          [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
+
+// A generated 10 × 10 pier with twenty vehicles: thousands of pages, lists
+// and figures by the hundred, each heading of the print data an entry of
+// the outline at the page where what it heads starts.
+TEST(PrintChainLargePier, EveryHeadingIsAnOutlineEntryAtItsItemsPage) {
+  if (kelvane::testing::kSanitizedBuild) GTEST_SKIP() << "left to the builds without sanitizers";
+  const fs::path folder = fs::temp_directory_path() / ("dravik_viewer_pier_10_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  kelvane::HeadlessRun run;
+  ASSERT_NO_FATAL_FAILURE(
+      kelvane::testing::RunChainOnData(tools::LargePier(10, 20), folder / "pier_10.qdm", folder / "run", run));
+  const fs::path program = run.programFolder;
+  EXPECT_EQ(Shell("cd '" + program.string() + "' && ./mirolet > mirolet.out 2> mirolet.err"), 0)
+      << ReadText(program / "mirolet.err");
+  Report layout = LayOutFolder(program);
+  EXPECT_GT(layout.PageCount(), 1000);
+  testing::ExpectOutlineFollowsHeadings(program, layout);
+  fs::remove_all(folder);
+}
 
 }  // namespace
 }  // namespace dravik::viewer

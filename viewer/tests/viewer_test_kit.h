@@ -197,6 +197,94 @@ inline std::vector<std::string> ContentsLines(const Report& report) {
   return lines;
 }
 
+// The outline walked against the headings of the print data in `folder`:
+// every "$M0" to "$M2" heading of the chapter files, numbered by counting
+// them here, and every "$N1" heading of a figure page has its entry, named
+// as its heading, in the order the files give them (a chapter file without
+// a numbered heading first by its title); the entries' pages never go back;
+// and on the page an entry opens its heading is printed with what it heads
+// below it, so that the entry opens the page where its item starts.
+inline void ExpectOutlineFollowsHeadings(const std::filesystem::path& folder, Report& report) {
+  auto squeezed = [](std::string text) {
+    for (const std::string blank : {" ", "\u3000"})
+      for (std::size_t at; (at = text.find(blank)) != std::string::npos;) text.erase(at, blank.size());
+    return text;
+  };
+  std::vector<std::string> chapterFiles;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("WDX_", 0) == 0 && name.size() > 8 && name.substr(name.size() - 4) == ".PDT")
+      chapterFiles.push_back(name);
+  }
+  std::sort(chapterFiles.begin(), chapterFiles.end());
+  std::vector<std::string> expected;
+  int numbers[3] = {0, 0, 0};
+  for (const std::string& name : chapterFiles) {
+    auto lines = platform::ReadTextLinesUtf8(folder / name);
+    ASSERT_TRUE(lines) << name;
+    std::vector<std::string> own;
+    bool numbered = false;
+    for (const std::string& line : *lines) {
+      if (line.size() < 4 || line[0] != '$' || line[3] != ' ') continue;
+      const std::string text = line.substr(4);
+      if (line[1] == 'N' && line[2] == '1') {
+        own.push_back(text);
+      } else if (line[1] == 'M' && line[2] >= '0' && line[2] <= '2') {
+        const int level = line[2] - '0';
+        ++numbers[level];
+        for (int deeper = level + 1; deeper < 3; ++deeper) numbers[deeper] = 0;
+        std::string number = std::to_string(numbers[0]);
+        for (int l = 1; l <= level; ++l) number += "-" + std::to_string(numbers[l]);
+        own.push_back(number + ". " + text);
+        numbered = true;
+      }
+    }
+    if (!numbered) own.insert(own.begin(), lines->empty() ? std::string() : (*lines)[0]);
+    for (const std::string& title : own) expected.push_back(squeezed(title));
+  }
+  const std::vector<HeadingInfo> contents = Contents(report);
+  std::vector<std::string> listed;
+  for (const HeadingInfo& h : contents) listed.push_back(squeezed(h.title));
+  EXPECT_EQ(listed, expected);
+
+  int previous = 0;
+  for (const HeadingInfo& h : contents) {
+    EXPECT_GE(h.page, previous) << h.title;
+    previous = h.page;
+    // A chapter listed by its title heads its first page.
+    const bool chapterTitle = std::any_of(report.chapters.begin(), report.chapters.end(), [&](const ChapterInfo& c) {
+      return c.firstPage == h.page && squeezed(c.title) == squeezed(h.title);
+    });
+    if (chapterTitle) continue;
+    const Page page = report.DrawPage(h.page);
+    // The texts of the page by baseline, in the order they run along it.
+    std::map<double, std::vector<const PageText*>> rows;
+    for (const PageText& t : page.texts)
+      if (t.angle == 0) rows[t.y].push_back(&t);
+    std::optional<double> at;
+    for (auto& [y, texts] : rows) {
+      std::sort(texts.begin(), texts.end(), [](const PageText* a, const PageText* b) { return a->x < b->x; });
+      std::string joined;
+      for (const PageText* t : texts) joined += t->Utf8();
+      if (squeezed(joined) == squeezed(h.title)) {
+        at = y;
+        break;
+      }
+    }
+    EXPECT_TRUE(at.has_value()) << "\"" << h.title << "\" not printed on page " << h.page + 1;
+    if (!at) continue;
+    const double y = *at;
+    auto below = [y](double v) { return v > y && v <= kBodyHeight; };
+    const bool heads =
+        std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& t) { return below(t.y); }) ||
+        std::any_of(page.lines.begin(), page.lines.end(),
+                    [&](const PageLine& l) { return below(l.y1) || below(l.y2); }) ||
+        std::any_of(page.borders.begin(), page.borders.end(),
+                    [&](const PageBorder& b) { return below(b.y1) || below(b.y2); });
+    EXPECT_TRUE(heads) << "\"" << h.title << "\" ends page " << h.page + 1 << ", its item on the next";
+  }
+}
+
 inline RecordingPainter Record(Report& report, int page) {
   RecordingPainter painter;
   PaintPage(report.DrawPage(page), painter);

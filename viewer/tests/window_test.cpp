@@ -687,8 +687,9 @@ bool HasPdfToHtml() { return Shell("command -v pdftohtml > /dev/null 2>&1") == 0
 
 // The outline is the report's table of contents: the numbered headings as
 // printed, nested by their level, each opening the page it is printed on;
-// a chapter file without a numbered heading (the check list) is listed by
-// its title.
+// a figure page's heading beside them, at the level of the one after it
+// where that is deeper than the one before; a chapter file without a
+// numbered heading (the check list) is listed by its title.
 TEST(ViewerPdf, TheNumberedHeadingsBecomeTheOutline) {
   if (!HasPdfToHtml()) GTEST_SKIP() << "pdftohtml is not installed";
   App();
@@ -706,7 +707,8 @@ TEST(ViewerPdf, TheNumberedHeadingsBecomeTheOutline) {
   const fs::path pdf = f.path() / "outline.pdf";
   ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string())));
   EXPECT_EQ(testing::PdfOutline(pdf), (std::vector<std::string>{"0 1 入力データ", "0 2 1. 床版の検討",
-                                                       "1 2 1-1. 床版－終局限界状態設計法", "2 4 1-1-1. 曲げ",
+                                                       "1 2 1-1. 床版－終局限界状態設計法", "2 3 図",
+                                                       "2 4 1-1-1. 曲げ",
                                                        "1 5 1-2. 床版－使用限界状態設計法", "0 6 2. 梁の検討",
                                                        "1 6 2-0-1. 支点部"}));
 }
