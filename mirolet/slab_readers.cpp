@@ -154,9 +154,9 @@ void ReadSgpVehicles(ReportLineReader& in, std::vector<SgpExtraRecord>& extras) 
     ReportLine first = in.Next();
     r.TypeCode1 = first.Int();
     r.TypeCode2 = first.Int();
-    // The name is the last item of its line: without its line end, which
-    // would otherwise break the chapter line that prints it.
-    r.Name = first.Token();
+    // The name is the rest of its line, blanks and all: without its line
+    // end, which would otherwise break the chapter line that prints it.
+    r.Name = first.Rest();
     batch::CutCp932(r.Name, kSgpNameBytes);
     ReportLine second = in.Next();
     r.Value1 = second.Real();

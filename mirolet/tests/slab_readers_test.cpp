@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
 #include "finite_records.h"
@@ -156,6 +158,24 @@ TEST(SlabDesignFileTest, RefusesTextAfterTheLastItemOfALine) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), c.message);
   }
+}
+
+// A vehicle name of part 3 is the rest of its line: one that holds blanks
+// is taken whole, not cut at its first blank nor refused as text after the
+// last item.
+TEST(SlabDesignFileTest, TakesAVehicleNameWithBlanksWhole) {
+  RunTestFolder folder;
+  fs::create_directories(folder / "DATA");
+  auto lines = SgpLines("Truck", "");
+  const auto name = std::find(lines.begin(), lines.end(), "0,0,Truck");
+  ASSERT_NE(name, lines.end());
+  *name = "0,0,Truck 25 t";
+  testing::WriteLines(folder / "DATA" / "X.sgp", lines);
+  ReportRecords r;
+  const Status read = ReadSlabDesignFile(folder.path(), Keys(1), r);
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(r.SgpExtras.size(), 1u);
+  EXPECT_EQ(r.SgpExtras[0].Name, "Truck 25 t");
 }
 
 struct SgpDamage {
