@@ -32,12 +32,14 @@ void Values(ReportLine line, BzhDataRecord& b, std::initializer_list<int> indexe
   for (int index : indexes) b.CaseValues[index] = line.Real();
 }
 
-// Lines 1-3 of the common head.
-void HeadSection(ReportLineReader& in, ReportConditions& c) {
+// Lines 1-3 of the common head; the first line of the DATA file carries
+// `carried` integers more, which the report does not print.
+void HeadSection(ReportLineReader& in, ReportConditions& c, int carried) {
   ReportLine a = in.Next();
   c.BeamWidth = a.Real();
   c.BeamSection[0] = a.Real();
   c.BeamSection[5] = a.Real();
+  a.Skip(carried);
   ReportLine b = in.Next();
   for (int k = 1; k <= 4; ++k) c.BeamSection[k] = b.Real();
   c.BeamSection[6] = b.Real();
@@ -57,7 +59,7 @@ void HeadBars(ReportLineReader& in, ReportConditions& c) {
 // The common head of the DATA file, without the area per metre and the
 // skipped line.
 void CommonHead(ReportLineReader& in, ReportConditions& c) {
-  HeadSection(in, c);
+  HeadSection(in, c, 2);
   HeadBars(in, c);
   {
     ReportLine line = in.Next();
@@ -305,7 +307,7 @@ void CsvHead(ReportLineReader& in, ReportRecords& r) {
     ReportLine line = in.Next();
     for (int& v : r.BzhData->CasePresent) v = line.Int();
   }
-  HeadSection(in, r.Conditions);
+  HeadSection(in, r.Conditions, 0);
   HeadBars(in, r.Conditions);
 }
 

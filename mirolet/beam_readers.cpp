@@ -160,7 +160,11 @@ Status ReadShgnFile(const std::filesystem::path& folder, ReportRecords& r) {
     h.SlabSpan[0] = line.Real();
     h.SlabSpan[1] = line.Real();
   }
-  for (int q = 0; q < h.SegmentCount; ++q) h.SegmentLength[q] = in.Next().Real();
+  for (int q = 0; q < h.SegmentCount; ++q) {
+    ReportLine line = in.Next();
+    h.SegmentLength[q] = line.Real();
+    line.Skip(1);  // the equivalent width
+  }
   for (int s = 0; s < 2; ++s) {
     ReportLine line = in.Next();
     h.SideValues[s][0] = line.Real();
@@ -180,7 +184,12 @@ Status ReadShgnFile(const std::filesystem::path& folder, ReportRecords& r) {
     c.GridLineCountB = line.Int();
   }
   const int items = in.Count(c.RowCount2, kMaxItems, "the item count");
-  for (int k = 0; k < items; ++k) in.SkipLines(in.Count(in.Next().Int(), kMaxItemRows, "the item row count"));
+  for (int k = 0; k < items; ++k) {
+    ReportLine line = in.Next();
+    const int rows = in.Count(line.Int(), kMaxItemRows, "the item row count");
+    line.Skip(2);  // the levels of the pile head and of its first node
+    in.SkipLines(rows);
+  }
   in.SkipLines(1);
   c.LastFrameIndex = in.Next().Int();
   const int frames = in.Count(c.LastFrameIndex + 1LL, kMaxFrames, "the frame count");

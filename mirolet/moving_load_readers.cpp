@@ -34,6 +34,7 @@ std::size_t ReadMomentTables(ReportLineReader& in, std::vector<InfluenceTable>& 
       ReportLine head = in.Next();
       head.Skip(1);
       const int rows = in.Count(head.Int(), kMaxRows, "the row count");
+      head.Skip(1);  // the pile-head mark
       for (int k = 0; k < rows && in.ok(); ++k) {
         ReportLine line = in.Next();
         t.MomentPosition.push_back(line.Real());
@@ -48,6 +49,7 @@ void ReadShearTable(ReportLineReader& in, InfluenceTable& t) {
   ReportLine head = in.Next();
   const double section = head.Real();
   const int rows = in.Count(head.Int(), kMaxRows, "the row count");
+  head.Skip(1);  // the pile-head mark
   for (int k = 0; k < rows && in.ok(); ++k) {
     ReportLine line = in.Next();
     const double position = line.Real();
@@ -115,7 +117,9 @@ void ReadLoadGroup(ReportLineReader& in, MovingLoadEffectRecord& e, int d, int s
 Status ReadMomentEffects(const std::filesystem::path& folder, ReportRecords& r) {
   ReportLineReader in(folder / "cj_m_ek.csv", "cj_m_ek.csv");
   r.EffectRecords.clear();
-  const int count = in.Count(in.Next().Int(), kMaxRecords, "the record count");
+  ReportLine first = in.Next();
+  const int count = in.Count(first.Int(), kMaxRecords, "the record count");
+  first.Skip(2);  // the settlement and crane options of the influence lines
   for (int n = 0; n < count && in.ok(); ++n) {
     MovingLoadEffectRecord& e = r.EffectRecords.emplace_back();
     {
@@ -137,7 +141,9 @@ Status ReadMomentEffects(const std::filesystem::path& folder, ReportRecords& r) 
       }
       e.ReverseAxles(d);
       for (int s = 0; s < 2; ++s) {
-        const int groups = in.Count(in.Next().Int(), kMaxGroups, "the group count");
+        ReportLine block = in.Next();
+        const int groups = in.Count(block.Int(), kMaxGroups, "the group count");
+        block.Rest();  // the vehicle, direction and sign named, with blanks
         for (int g = 0; g < groups && in.ok(); ++g) ReadLoadGroup(in, e, d, s, 0);
       }
     }

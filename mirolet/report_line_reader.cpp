@@ -8,6 +8,27 @@
 
 namespace dravik::mirolet {
 
+ReportLine::ReportLine(ReportLine&& other) noexcept
+    : reader_(other.reader_),
+      text_(std::move(other.text_)),
+      taken_(other.taken_),
+      restTaken_(other.restTaken_),
+      number_(other.number_),
+      item_(other.item_),
+      emptyBefore_(other.emptyBefore_) {
+  other.reader_ = nullptr;
+}
+
+ReportLine::~ReportLine() {
+  // A line of which the reader takes nothing is passed over whole.
+  if (reader_ == nullptr || restTaken_ || item_ == 0 || !reader_->ok()) return;
+  const std::string_view rest = std::string_view(text_).substr(taken_);
+  if (auto fault = batch::TextAfterLastField(rest, item_)) {
+    reader_->FailAtLine(number_, "item " + std::to_string(fault->Field) + ": \"" + fault->Token +
+                                     "\" follows the last item of the line");
+  }
+}
+
 std::string_view ReportLine::NextItem() {
   ++item_;
   std::string_view rest = std::string_view(text_).substr(taken_), token;
@@ -53,6 +74,7 @@ void ReportLine::Skip(int n) {
 }
 
 std::string ReportLine::Rest() const {
+  restTaken_ = true;
   const std::size_t start = text_.find_first_not_of(" ,", taken_);
   std::string rest = start == std::string::npos ? std::string() : text_.substr(start);
   batch::TrimNewline(rest, rest.size() + 1);
@@ -60,6 +82,7 @@ std::string ReportLine::Rest() const {
 }
 
 std::string ReportLine::Text() const {
+  restTaken_ = true;
   std::string text = text_.substr(taken_);
   batch::TrimNewline(text, text.size() + 1);
   return text;

@@ -4,8 +4,9 @@
 // and commas, each numeric item one number, platform::ReadFileNumber). A file that ends
 // before a line its layout calls for, a numeric item that is not one number
 // of the size the files hold (empty, missing from the line, "abc", "12x",
-// "1e308") and a count beyond the table it fills are failures naming the
-// file and line, and the item. The first failure sticks:
+// "1e308"), an item left on a line after the last one its reader takes and
+// a count beyond the table it fills are failures naming the file and line,
+// and the item. The first failure sticks:
 // afterwards every line is empty and every count 0, so no loop runs on and
 // no table is written past; the reader then returns the failure.
 
@@ -29,11 +30,21 @@ struct FileEnd {
 
 class ReportLineReader;
 
-// One data line, its items taken from the front.
+// One data line, its items taken from the front. When the line is let go,
+// nothing may be left on it after the last item taken (Rest and Text take
+// the whole rest; Skip passes over items the report does not use) but
+// blanks, commas or a '$' comment: "1.0   abc" or an item too many is a line
+// of another layout, and the reader fails. A line of which nothing is taken
+// is passed over whole.
 class ReportLine {
  public:
   ReportLine(ReportLineReader* reader, std::string text, int number)
       : reader_(reader), text_(std::move(text)), number_(number) {}
+  ReportLine(ReportLine&& other) noexcept;
+  ReportLine& operator=(ReportLine&& other) = delete;
+  ReportLine(const ReportLine&) = delete;
+  ReportLine& operator=(const ReportLine&) = delete;
+  ~ReportLine();
 
   // The next item as a real or as an integer (a count, code or flag: a
   // whole number); an item that is not one number (platform::ReadFileNumber,
@@ -60,9 +71,10 @@ class ReportLine {
   // the reader failed) otherwise.
   std::optional<double> Number(bool integer);
 
-  ReportLineReader* reader_;
+  ReportLineReader* reader_;  // null once the line has moved on
   std::string text_;  // the whole line; the items from taken_ on are unread
   std::size_t taken_ = 0;
+  mutable bool restTaken_ = false;
   int number_;
   int item_ = 0;
   bool emptyBefore_ = false;

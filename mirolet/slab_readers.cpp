@@ -92,7 +92,9 @@ void ReadSgpPanels(ReportLineReader& in, ReportConditions& c, std::vector<SlabPa
 }
 
 void ReadSgpPanelForces(ReportLineReader& in, std::vector<SlabPanelRecord>& panels) {
-  const int count = in.Count(in.Next().Int(), static_cast<int>(panels.size()), "the panel count of part 2");
+  ReportLine countLine = in.Next();
+  const int count = in.Count(countLine.Int(), static_cast<int>(panels.size()), "the panel count of part 2");
+  countLine.Skip(1);  // the beam-effect value, which the report does not print
   for (int i = 0; i < count; ++i) {
     SlabPanelRecord& p = panels[i];
     ReportLine head = in.Next();
@@ -152,9 +154,9 @@ void ReadSgpVehicles(ReportLineReader& in, std::vector<SgpExtraRecord>& extras) 
     ReportLine first = in.Next();
     r.TypeCode1 = first.Int();
     r.TypeCode2 = first.Int();
-    // The name is the last item of its line: without its line end, which
-    // would otherwise break the chapter line that prints it.
-    r.Name = first.Token();
+    // The name is the rest of its line, blanks and all: without its line
+    // end, which would otherwise break the chapter line that prints it.
+    r.Name = first.Rest();
     batch::CutCp932(r.Name, kSgpNameBytes);
     ReportLine second = in.Next();
     r.Value1 = second.Real();
@@ -184,6 +186,7 @@ void ReadSlabCheckHead(ReportLineReader& in, ReportConditions& c) {
     c.UpliftIncluded = line.Int();
     c.UpliftFactorFour = line.Int();
     c.UpliftFactorOne = line.Int();
+    line.Skip(1);  // the chloride safety factor
   }
   {
     ReportLine counts = in.Next();
@@ -197,11 +200,12 @@ void ReadSlabCheckHead(ReportLineReader& in, ReportConditions& c) {
     c.ChlorideHeadValue = a.Real();
     c.ChlorideHeadFlag = a.Int();
     c.ChlorideCheck = a.Int();
+    a.Skip(3);  // the haunch, two-bar and bar-size settings
   }
   RealsLine(in.Next(), c.ShearCrackParams);
   {
     ReportLine line = in.Next();
-    RealsLine(line, c.ChlorideValues);
+    for (double& v : c.ChlorideValues) v = line.Real();
     c.ChlorideValue5 = line.Real();
   }
   in.SkipLines(4);
@@ -209,6 +213,7 @@ void ReadSlabCheckHead(ReportLineReader& in, ReportConditions& c) {
     ReportLine moduli = in.Next();
     moduli.Skip(1);
     c.RebarModulus = moduli.Real();
+    moduli.Skip(1);  // the modular ratio
   }
   {
     ReportLine d6 = in.Next();
@@ -311,7 +316,13 @@ void ReadSlabLimitStateResults(ReportLineReader& in, const ReportConditions& c,
       DirPartLine(in.Next(), *values);
     for (DirPartLoad* values : {&p.FatigueMoment, &p.FatigueSteelStress, &p.FatigueConcreteStress})
       for (int k = 0; k < 2; ++k) DirPartLoadLine(in.Next(), *values, k);
-    p.FatigueLoadKind = in.Next().Int();
+    {
+      ReportLine kind = in.Next();
+      p.FatigueLoadKind = kind.Int();
+      // The vehicle's name, which may hold blanks, and its loads: not the
+      // report's.
+      kind.Rest();
+    }
     in.SkipLines(in.Count(in.Next().Int(), 100000, "the listed load count"));
     for (int dir = 0; dir < 2; ++dir)
       for (int part = 0; part < 2; ++part) {
@@ -375,6 +386,7 @@ Status ReadSlabCheckResults(const std::filesystem::path& folder, const ReportRun
   for (int j = 0; j < 3; ++j) {
     ReportLine line = in.Next();
     for (int kind = 0; kind < 5; ++kind) c.DesignStrength[kind][j] = line.Real();
+    line.Skip(1);  // the third concrete term, which the report does not print
   }
   c.StrengthLineValue = in.Next().Real();
   in.SkipLines(1);

@@ -5,6 +5,7 @@
 
 #include "kelvane/data/sister_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -23,6 +24,7 @@ namespace qnb {
 
 double Line::Checked(std::string_view field, std::string_view rest, int n, std::string_view what, int width) const {
   if (!file_) return FieldNumber(field).value_or(0.0);
+  file_->Took(number_, rest);
   // A number wider than its field runs on into the next field's columns: cut
   // at the column it would read as another number (1 000 as 1).
   if (RunsOver(field, rest)) {
@@ -67,6 +69,27 @@ std::string_view Line::FieldText(int n) const {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void Lines::LeaveLine() {
+  const bool taken = taken_;
+  taken_ = false;
+  if (!taken || !refusal_.empty()) return;
+  // The sister layout may carry values the import does not take after the
+  // last one it does; they stand in their own fields, one number each. Text
+  // that is no number ("abc", "12x") belongs to no field of a number line.
+  std::string_view rest = rest_;
+  while (true) {
+    const std::size_t first = rest.find_first_not_of(" \t");
+    if (first == std::string_view::npos || rest[first] == '$') return;
+    rest.remove_prefix(first);
+    const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+    if (!platform::HasOneNumberForm(rest.substr(0, end))) {
+      refusal_ = TextAfterFieldsMessage(static_cast<int>(next_), {}, rest);
+      return;
+    }
+    rest.remove_prefix(end);
+  }
 }
 
 void Lines::Refuse(std::string_view what, std::string_view fault) {
@@ -380,6 +403,7 @@ QnbReadResult ReadQnbLines(const std::vector<std::string>& lines, InputData& dat
   PileOptionLines(in, data.pileOptions, d);
   if (in.ok()) qnb::ReadPileBlocks(in, data, values, context);
   if (in.ok()) qnb::ReadSoilAndLoadBlocks(in, data, context);
+  in.LeaveLine();
   if (!in.Refusal().empty()) return Refused({in.Refusal(), kDataErrorTitle}, in);
   if (in.Ended()) return Refused(EndsEarlyRefusal(), in);
 

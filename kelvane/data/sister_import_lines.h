@@ -8,7 +8,11 @@
 // not hold written out ("1E+308") refuses the file naming its line, as the
 // input file reader does; a whole-number field
 // is rounded halves to even and stores nothing when it falls outside
-// −32768..32767, so its target keeps its value.
+// −32768..32767, so its target keeps its value. After the last field the
+// import takes of a line come only further numbers (values of the sister
+// layout that the import does not use), blanks or a label ("     $..."):
+// "1.0   abc" or "1.0x" refuses the file naming the line. A line passed over
+// whole is not looked into.
 
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +83,7 @@ class Lines {
   explicit Lines(const std::vector<std::string>& lines) : lines_(lines) {}
 
   Line Next() {
+    LeaveLine();
     if (!refusal_.empty()) return Line({});
     if (next_ >= lines_.size()) {
       ended_ = true;
@@ -113,6 +118,17 @@ class Lines {
   // field holds written out.
   void RefuseTooWide(int number, std::string_view what, int n, std::string_view field);
 
+  // Field n of line `number` was taken; `rest` holds the columns after it.
+  void Took(int number, std::string_view rest) {
+    if (number != static_cast<int>(next_)) return;
+    if (!taken_ || rest.size() < rest_.size()) rest_ = rest;
+    taken_ = true;
+  }
+  // Checks the line last read: after the last field taken, nothing but
+  // numbers, blanks or a label. The import calls it once more after its
+  // last line.
+  void LeaveLine();
+
   bool Ended() const { return ended_; }
   bool ok() const { return !ended_ && refusal_.empty(); }
   int Read() const { return static_cast<int>(next_); }
@@ -123,6 +139,8 @@ class Lines {
   void Refuse(std::string_view what, std::string_view fault);
   const std::vector<std::string>& lines_;
   std::size_t next_ = 0;
+  bool taken_ = false;    // a field of the line last read was taken
+  std::string_view rest_;  // the columns after the last field taken
   bool ended_ = false;
   std::string refusal_;
 };

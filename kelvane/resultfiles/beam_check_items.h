@@ -120,4 +120,17 @@ class BeamItemWriter {
   std::string error_;
 };
 
+// The bar line of one face in the head: the number of bar layers, then the
+// bars of each layer. A section holds at most three layers of bars; another
+// count is no section the frame analysis checked, and the file is refused
+// when it is read.
+template <class Io>
+void BarLayerLine(Io& io, std::int16_t& layers, std::int16_t& bars1, std::int16_t& bars2,
+                  std::int16_t& bars3) {
+  if (!io.Line(layers, bars1, bars2, bars3)) return;
+  if (Io::kReading && (layers < 0 || layers > 3)) {
+    io.Fail("the number of bar layers " + std::to_string(layers) + " is outside 0 to 3");
+  }
+}
+
 }  // namespace dravik::kelvane

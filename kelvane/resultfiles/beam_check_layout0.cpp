@@ -15,7 +15,7 @@ void HeadLines(Io& io, BeamCaseResults& r) {
   io.Line(r.HeadCarried3[0], r.HeadCarried3[1], r.HeadCarried3[2], r.HeadCarried3[3]);
   for (int s = 0; s < 2; ++s) {
     auto& n = r.CaseBarCounts[s];
-    io.Line(n[0], n[1], n[2], n[3]);
+    BarLayerLine(io, n[0], n[1], n[2], n[3]);
   }
 }
 

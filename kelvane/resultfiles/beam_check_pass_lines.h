@@ -33,7 +33,7 @@ void HeadLines(Io& io, BeamCheckConditions& h, std::int16_t& beamLineCount, bool
           h.FatigueCompressionSteelDepth[0], h.FatigueCompressionSteelDepth[1]);
   for (int s = 0; s < 2; ++s) {
     auto& b = h.LineBarInts[s];
-    io.Line(b[0], b[1], b[2], b[3]);
+    BarLayerLine(io, b[0], b[1], b[2], b[3]);
   }
   auto& g = h.StirrupGroups;
   if (saved) {

@@ -241,7 +241,7 @@ std::vector<std::string> ExtendedFile(bool limitState, const std::string& diamet
                              "1,0", "1,0,1"};
   for (int s = 0; s < 2; ++s) {
     AppendLines(l, {"2", "4,0,0", diameters});
-    if (limitState) AppendLines(l, RepeatLine(6, "0,0,0,0,0"));
+    if (limitState) AppendLines(l, {"0,0,0", "0,0,0", "0,0,0", "0,0,0,0", "0,0,0", "0,0,0,0,0"});
     else AppendLines(l, {"700,1548,0.007", "0.3,0.9"});
   }
   l.push_back("13,127");
@@ -342,6 +342,41 @@ TEST(ExtendedLayoutTest, RefusesAnItemThatIsNotOneNumber) {
     testing::WriteLines(folder / "DATA" / "X.HTk", lines);
     ReportRecords r;
     const Status read = ReadExtended(folder.path(), false, r);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+  }
+}
+
+// After the last item the layout gives a line, only blanks, commas or a
+// comment may follow: text or an item too many is a line of another layout,
+// refused naming the file, the line and the item. The width line carries two
+// items the report does not print, and takes no third.
+TEST(ExtendedLayoutTest, RefusesTextAfterTheLastItemOfALine) {
+  const struct {
+    std::size_t index;
+    const char* line;
+    const char* message;  // empty: the file reads
+  } cases[] = {
+      {6, "13,13,127,127,200,200,90,90,2,2,abc", "DATA/X.HTk line 7: item 11: \"abc\" follows the last item of the line"},
+      {6, "13,13,127,127,200,200,90,90,2,2   7", "DATA/X.HTk line 7: item 11: \"7\" follows the last item of the line"},
+      {4, "2,4,0,0,1", "DATA/X.HTk line 5: item 5: \"1\" follows the last item of the line"},
+      {1, "300,800,0.06,1,1,9", "DATA/X.HTk line 2: item 6: \"9\" follows the last item of the line"},
+      {6, "13,13,127,127,200,200,90,90,2,2   $ sizes and spacings", ""},
+      {6, "13,13,127,127,200,200,90,90,2,2 , ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    auto lines = ExtendedFile(false, "22,19,0", "");
+    lines[c.index] = c.line;
+    testing::WriteLines(folder / "DATA" / "X.HTk", lines);
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), false, r);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(read) << read.error();
+      continue;
+    }
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), c.message);
   }

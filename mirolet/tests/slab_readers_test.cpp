@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/report_readers.h"
 #include "finite_records.h"
@@ -125,6 +127,57 @@ TEST(SlabDesignFileTest, NeverSplitsACharacterWhenItCutsAName) {
   EXPECT_EQ(again.Conditions.VehicleNames[0], " T-20, 2");
 }
 
+// After the last item the layout gives a line, only blanks, commas or a
+// comment may follow; the panel count of part 2 carries the beam-effect
+// value, which the report passes over.
+TEST(SlabDesignFileTest, RefusesTextAfterTheLastItemOfALine) {
+  const struct {
+    std::size_t index;
+    const char* line;
+    const char* message;  // empty: the file reads
+  } cases[] = {
+      {33, "1,1.000", ""},
+      {33, "1,1.000,7", "DATA/X.sgp line 34: item 3: \"7\" follows the last item of the line"},
+      {4, "1.0,2.0,3.0,4.0 x", "DATA/X.sgp line 5: item 5: \"x\" follows the last item of the line"},
+      {4, "1.0,2.0,3.0,4.0   $ uniform loads", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    auto lines = SgpLines("Truck", "");
+    ASSERT_EQ(lines[33], "1");
+    lines[c.index] = c.line;
+    testing::WriteLines(folder / "DATA" / "X.sgp", lines);
+    ReportRecords r;
+    const Status read = ReadSlabDesignFile(folder.path(), Keys(1), r);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(read) << read.error();
+      continue;
+    }
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+  }
+}
+
+// A vehicle name of part 3 is the rest of its line: one that holds blanks
+// is taken whole, not cut at its first blank nor refused as text after the
+// last item.
+TEST(SlabDesignFileTest, TakesAVehicleNameWithBlanksWhole) {
+  RunTestFolder folder;
+  fs::create_directories(folder / "DATA");
+  auto lines = SgpLines("Truck", "");
+  const auto name = std::find(lines.begin(), lines.end(), "0,0,Truck");
+  ASSERT_NE(name, lines.end());
+  *name = "0,0,Truck 25 t";
+  testing::WriteLines(folder / "DATA" / "X.sgp", lines);
+  ReportRecords r;
+  const Status read = ReadSlabDesignFile(folder.path(), Keys(1), r);
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(r.SgpExtras.size(), 1u);
+  EXPECT_EQ(r.SgpExtras[0].Name, "Truck 25 t");
+}
+
 struct SgpDamage {
   const char* name;
   int vehicles;
@@ -166,7 +219,8 @@ std::vector<std::string> SlabCheckHead(int limitState, int chloride) {
   l.push_back("0.0,0," + std::to_string(chloride));
   l.push_back("1,2,3,4,100");
   l.push_back("1.2,13,0.5,200,0");
-  Append(l, Repeat(5, "0,0,0,0"));
+  Append(l, Repeat(4, "0,0,0,0"));
+  l.push_back("0,0,0");    // moduli
   l.push_back("0,0,0,0");  // D6: fatigue on
   l.push_back("0,30.0,40.0");
   l.push_back("0.2,24.5,22.5");

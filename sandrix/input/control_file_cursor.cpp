@@ -7,21 +7,16 @@
 namespace dravik::sandrix {
 
 void ControlFileCursor::LeaveLine() {
-  // The builder takes only the values it uses of a line, so the line's other
-  // fields are not damage for being there; one that has the form of a
-  // number must still be one the files hold ("1e308"). The desktop program
-  // reads every field of the same file and refuses text after the last one.
-  std::string_view rest = line_;
-  int field = field_;
-  std::string_view token;
-  while (!rest.empty() && !failed_) {
-    const std::size_t before = rest.size();
-    const int more = batch::NextCsvToken(rest, token);
-    ++field;
-    const std::size_t first = token.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && token[first] == '$') break;
-    if (platform::HasOneNumberForm(token) && !platform::ReadFileNumber(token)) NotANumber(field, std::string(token), false);
-    if (more == 0 || rest.size() == before) break;
+  // The builder takes every field the writer puts on a line, those it does
+  // not use included (SkipIfPresent), so anything after them is not the
+  // writer's: the desktop program refuses the same text when it reads the
+  // file.
+  if (!failed_) {
+    if (auto fault = batch::TextAfterLastField(line_, field_)) {
+      failed_ = true;
+      message_ = batch::TextAfterLastFieldMessage("QDM_WIN.CAL", in_.LineNumber(), fault->Field, fault->Token);
+      if (!section_.empty()) message_ += " (" + section_ + ")";
+    }
   }
   line_.clear();
   field_ = 0;
@@ -74,8 +69,13 @@ double ControlFileCursor::Real() { return NextNumber().value_or(0.0); }
 
 void ControlFileCursor::Skip() { NextNumber(); }
 
-void ControlFileCursor::SkipIfPresent() {
-  if (line_.find_first_not_of(" ,\r\n") != std::string::npos) NextNumber();
+void ControlFileCursor::SkipIfPresent(int count) {
+  for (int k = 0; k < count; ++k) {
+    // A label after the values is no value.
+    const std::size_t first = line_.find_first_not_of(" ,\r\n");
+    if (first == std::string::npos || line_[first] == '$') return;
+    NextNumber();
+  }
 }
 
 void ControlFileCursor::Damaged(const std::string& what) {

@@ -1,8 +1,9 @@
 #pragma once
 // Sequential reading of the control file: data lines (lines beginning with
 // "$" skipped), their tokens, and whole text lines. The first fault found
-// (the file ends early, a count or code outside its record) is kept; the
-// reader checks it after every section and stops there.
+// (the file ends early, a count or code outside its record, text after the
+// last field of a line) is kept; the reader checks it after every section
+// and stops there.
 
 #include <cstddef>
 #include <optional>
@@ -21,9 +22,10 @@ class ControlFileCursor {
   void Section(std::string name) { section_ = std::move(name); }
 
   // The next data line. A missing line is a fault (the file ends early) and
-  // reads as an empty line, whose values are 0. A field of the line before
-  // that was not read and has the form of a number must be one the files
-  // hold.
+  // reads as an empty line, whose values are 0. After the last field taken
+  // of the line before, only blanks, commas or its label ("     $...") may
+  // follow: "1.0   abc" or a value too many is a line of another layout, and
+  // every later value would be read from the wrong place.
   void NextLine();
   // The next line as it stands, cut to `maxBytes` bytes of CP932.
   void NextTextLine(std::string& text, std::size_t maxBytes);
@@ -35,9 +37,13 @@ class ControlFileCursor {
   int Int();
   double Real();
   void Skip();
-  // Skips the next token when the line has one: for a value that the
-  // writer of the control file leaves off the end of its line.
-  void SkipIfPresent();
+  // Passes over the next `count` tokens that the line has, each one number
+  // of the size the files hold: values the writer puts on the line that the
+  // builder does not use (the desktop program reads them), and a value the
+  // writer may leave off the end of its line.
+  void SkipIfPresent(int count = 1);
+  // Checks the last line read, as NextLine checks the line before it.
+  void Finish() { LeaveLine(); }
 
   // A new line and its first value.
   int IntLine() {
@@ -61,7 +67,7 @@ class ControlFileCursor {
   // The next token read as a number (platform::ReadFileNumber); nothing, and
   // a fault, when it is not one the files may hold.
   std::optional<double> NextNumber();
-  // Checks the fields of the current line that were not read.
+  // Checks that nothing follows the last field taken of the current line.
   void LeaveLine();
   void NotANumber(int field, const std::string& token, bool integer);
 

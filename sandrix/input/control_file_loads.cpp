@@ -145,9 +145,11 @@ void ReadSelfWeightPoints(ControlFileCursor& cur, std::vector<std::unique_ptr<CB
 void ReadExternalLoads(ControlFileCursor& cur, CDataBuilderDoc& doc) {
   CExternalLoads& e = *doc.ExternalLoads;
   cur.Section("他外力");
-  cur.NextLine();  // direction shown on the external-force page
+  cur.NextLine();
+  cur.SkipIfPresent();  // the direction shown on the external-force page
   e.SeaWaterWeight = cur.RealLine();
   e.WaveHeight = cur.RealLine();
+  cur.SkipIfPresent();  // the uplift formula, read on the uplift line
 
   cur.Section("他外力 法線直角方向");
   cur.NextLine();

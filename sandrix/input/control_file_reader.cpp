@@ -35,6 +35,8 @@ Status CDataBuilderDoc::ReadCalcControlFile() {
     read(cur, *this);
     if (cur.failed()) return cur.status();
   }
+  cur.Finish();
+  if (cur.failed()) return cur.status();
   in.Close();
   control_file::FinishControlFile(cur, *this);
   return cur.status();
@@ -45,7 +47,8 @@ namespace control_file {
 void ReadHead(ControlFileCursor& cur, CDataBuilderDoc& doc) {
   CControlHeader& c = *doc.Control;
   cur.Section("head");
-  cur.NextLine();  // the writer's version
+  cur.NextLine();
+  cur.SkipIfPresent();  // the writer's version
   cur.NextTextLine(doc.JobTitle, 127);
   c.PierType = cur.IntLine();
   cur.NextLine();

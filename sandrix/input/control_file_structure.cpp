@@ -158,11 +158,17 @@ void ReadSuperstructure(ControlFileCursor& cur, CDataBuilderDoc& doc) {
   cur.NextLine();
   c.PileTipCondition = cur.Int();
   c.PileLengthSetting = cur.Int();
-  // Head cut, buckling length and stress check: read by other programs.
-  for (int k = 0; k < 2; ++k) cur.NextLine();
+  // Head cut, buckling length and stress check: two values each, read by
+  // the desktop program.
+  for (int k = 0; k < 2; ++k) {
+    cur.NextLine();
+    cur.SkipIfPresent(2);
+  }
   c.InclinationDirection = cur.IntLine();
+  cur.SkipIfPresent();  // a value of the desktop program
   if (!cur.Within(c.InclinationDirection, 0, 1, "the inclination direction of raked piles")) return;
   c.PileSelfWeight = cur.IntLine();
+  cur.SkipIfPresent();  // the rigid-zone setting, which no calculation uses
 }
 
 void ReadPiles(ControlFileCursor& cur, CDataBuilderDoc& doc) {
@@ -181,13 +187,21 @@ void ReadPiles(ControlFileCursor& cur, CDataBuilderDoc& doc) {
                       "the steel grade below the joint of pile " + CellName(i, j))) {
         return;
       }
+      // Each of the first three lines carries a value of the nonlinear pile
+      // model, and each wall thickness its three moments or curvatures: the
+      // desktop program's, which the linear frame does not use.
       p.Length = cur.RealLine();
+      cur.SkipIfPresent();
       p.Embedment = cur.RealLine();
+      cur.SkipIfPresent();
       p.Inclination = cur.RealLine();
+      cur.SkipIfPresent();
       cell.Inclination = p.Inclination;
       p.Diameter = cur.RealLine() * 0.001;
       p.ThicknessAbove = cur.RealLine() * 0.001;
+      cur.SkipIfPresent(3);
       p.ThicknessBelow = cur.RealLine() * 0.001;
+      cur.SkipIfPresent(3);
       p.PunchingThickness = cur.RealLine();
       p.PullOutThickness = cur.RealLine();
       p.SectionChange = cur.RealLine();
@@ -236,9 +250,14 @@ void ReadSoil(ControlFileCursor& cur, CDataBuilderDoc& doc) {
       for (int layer = 1; layer <= n; ++layer) {
         CInputSoilLayer l;
         l.TopElevation = cur.RealLine();
+        // The second values of these lines (unit weight, friction angle,
+        // wall friction angle) are the desktop program's.
         l.Cohesion = cur.RealLine();
+        cur.SkipIfPresent();
         l.CohesionGradient = cur.RealLine();
+        cur.SkipIfPresent();
         l.CohesionBaseLevel = cur.RealLine();
+        cur.SkipIfPresent();
         const int khMethod = cur.IntLine();  // 1-based in the file
         if (!cur.Within(khMethod, 1, kKhMethodCount,
                         "the Kh method of soil layer " + std::to_string(layer) + " of pile " +

@@ -238,6 +238,27 @@ const DamagedCase kDamagedCases[] = {
      "the crane state of a concentrated load of load case 0 is 7, outside 0 to 1"},
     {"CraneFlagMinusThree", "$集中荷重", 2, "      5.000    100.000     10.000      5.000         -3          0",
      "the crane flag of a concentrated load of load case 0 is -3, outside 0 to 1"},
+    // After the last field the writer puts on a line, values the builder
+    // does not use included, only blanks or the label may follow: text there
+    // or a value too many is a line of another layout.
+    {"TextAfterTheVersion", " 31300", 0, " 31300 x", "line 1 field 2: \"x\" follows the last field of the line"},
+    {"TextAfterTheLastField", "上部工鉄筋の引張強度", 0, "      490.0   abc     $上部工鉄筋の引張強度（N/mm2）",
+     "line 12 field 2: \"abc\" follows the last field of the line"},
+    {"AValueTooMany", "上部工鉄筋の引張強度", 0, "      490.0      500.0",
+     "line 12 field 2: \"500.0\" follows the last field of the line"},
+    {"AValueTooManyAfterTheUnusedOnes", "杭全長,鋼管杭の非線形モデル", 0,
+     "     40.000          0          7     $杭全長,鋼管杭の非線形モデル",
+     "line 141 field 3: \"7\" follows the last field of the line"},
+    {"AValueTooManyAfterTheMoments", "肉厚（接合より上）", 0, "     12.000       0.00       0.00       0.00       0.00",
+     "line 145 field 5: \"0.00\" follows the last field of the line"},
+    {"AValueTooManyOnTheHeadCutLine", "杭頭部水平カット", 0, "          0          0          1",
+     "line 134 field 3: \"1\" follows the last field of the line"},
+    {"AValueTooManyOnASoilLine", "粘着力勾配", 0, "      0.000       30.0        5.0",
+     "line 255 field 3: \"5.0\" follows the last field of the line"},
+    {"LettersInAnUnusedValue", "杭頭部水平カット", 0, "          0        abc     $杭頭部水平カット",
+     "line 134 field 2: \"abc\" is not one number"},
+    {"TextAfterTheLastLine", "$杭本数の設定", 3, "          1   x",
+     "line 561 field 2: \"x\" follows the last field of the line"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedControlFileTest, ::testing::ValuesIn(kDamagedCases),

@@ -4,9 +4,15 @@
 // a list read before it; a reference outside its list, a damaged line or a
 // file that ends early stops the run.
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include "common/batch_helpers.h"
+#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 #include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/analysis/input_line.h"
@@ -47,13 +53,49 @@ class InputLines {
   int number_ = 0;
 };
 
-int Int(double value) { return batch::TruncToInt(value); }
+// Value k of a line that holds a count, a code, a flag or a position: a
+// whole number within the range of an int, as platform::ReadFileInteger
+// takes it ("3", "3.000"). The analysis-data builder writes these with "%d";
+// "2.5" truncated to 2 would be a count or a code the file never held.
+Result<int> WholeValue(const InputLines& lines, const CInputLine& line, int k) {
+  const double value = line.Values[k];
+  if (std::trunc(value) == value && value >= std::numeric_limits<int>::min() &&
+      value <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(value);
+  }
+  // The shortest text that reads back as the value: "2.5" as written.
+  char text[32];
+  const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+  return lines.Damaged("field " + std::to_string(k + 1) + ": " +
+                       platform::WhyNotFileNumber(std::string_view(text, end - text), true));
+}
 
-// A position read from the file in a list of `size` records.
-Result<int> Position(const InputLines& lines, double value, std::size_t size, const char* what) {
-  const int index = Int(value);
-  if (index < 0 || static_cast<std::size_t>(index) >= size) {
-    return lines.Damaged(std::string(what) + " " + std::to_string(index) + " is outside the " +
+// The whole values of the lines of a block, taken one by one; the first one
+// that is not whole is kept, with its line, and read as 0.
+class WholeValues {
+ public:
+  WholeValues(const InputLines& lines, const CInputLine& line) : lines_(lines), line_(line) {}
+
+  int operator()(int k) {
+    Result<int> value = WholeValue(lines_, line_, k);
+    if (value) return *value;
+    if (status_) status_ = Error{value.error()};
+    return 0;
+  }
+  const Status& status() const { return status_; }
+
+ private:
+  const InputLines& lines_;
+  const CInputLine& line_;
+  Status status_;
+};
+
+// A position read from value k of a line in a list of `size` records.
+Result<int> Position(const InputLines& lines, const CInputLine& line, int k, std::size_t size, const char* what) {
+  const Result<int> index = WholeValue(lines, line, k);
+  if (!index) return index;
+  if (*index < 0 || static_cast<std::size_t>(*index) >= size) {
+    return lines.Damaged(std::string(what) + " " + std::to_string(*index) + " is outside the " +
                          std::to_string(size) + " read before it");
   }
   return index;
@@ -62,20 +104,21 @@ Result<int> Position(const InputLines& lines, double value, std::size_t size, co
 Status ReadDesignBlock(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& line) {
   CDesignData& d = *doc.Design;
   const auto& t = line.Values;
+  WholeValues whole(lines, line);
   for (int n = 1; n <= kDesignBlockLines; ++n) {
     if (auto ok = lines.Next(line, "line " + std::to_string(n) + " of its GAIBU block"); !ok) return ok;
     switch (n) {
       case 1:
-        doc.RoundingRule = Int(t[0]);
+        doc.RoundingRule = whole(0);
         doc.CohesiveDivisor = t[1];
-        doc.CheckDirection = Int(t[2]);
-        d.LimitStateDesign = Int(t[3]);
-        doc.SelfWeightFactor = Int(t[4]);
-        d.PileRowsPar = Int(t[5]);
-        d.PileRowsPerp = Int(t[6]);
-        d.StudyCountPar = Int(t[7]);
-        d.StudyCountPerp = Int(t[8]);
-        doc.MovingLoadVariant = Int(t[9]);
+        doc.CheckDirection = whole(2);
+        d.LimitStateDesign = whole(3);
+        doc.SelfWeightFactor = whole(4);
+        d.PileRowsPar = whole(5);
+        d.PileRowsPerp = whole(6);
+        d.StudyCountPar = whole(7);
+        d.StudyCountPerp = whole(8);
+        doc.MovingLoadVariant = whole(9);
         batch::SetRoundingSwitch(doc.RoundingRule);
         break;
       case 2:
@@ -90,9 +133,9 @@ Status ReadDesignBlock(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& li
         if (d.BeamWidth == 0) d.BeamWidth = t[7] * 1000;
         break;
       case 3:
-        for (int i = 0; i < 9; ++i) d.LoadValues[i] = Int(t[i]);
-        d.LoadValue9 = Int(t[9]);
-        doc.MultiPileRow = Int(t[10]);
+        for (int i = 0; i < 9; ++i) d.LoadValues[i] = whole(i);
+        d.LoadValue9 = whole(9);
+        doc.MultiPileRow = whole(10);
         break;
       case 4:
         for (int i = 0; i < 3; ++i) d.MaterialFactorConcrete[i] = t[i];
@@ -112,12 +155,12 @@ Status ReadDesignBlock(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& li
       case 19:
       case 20: {
         const int side = n - 19;
-        d.BarLayers[side] = Int(t[0]);
+        d.BarLayers[side] = whole(0);
         if (d.BarLayers[side] < 0 || d.BarLayers[side] > 3) {
           return lines.Damaged("the number of bar layers " + std::to_string(d.BarLayers[side]) +
                                " is outside 0 to 3");
         }
-        for (int j = 0; j < 3; ++j) d.BarCount[side][j] = Int(t[1 + j]);
+        for (int j = 0; j < 3; ++j) d.BarCount[side][j] = whole(1 + j);
         break;
       }
       case 21:
@@ -129,28 +172,28 @@ Status ReadDesignBlock(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& li
         break;
       case 22:
         for (int g = 0; g < 2; ++g) {
-          d.StirrupUsed[g] = Int(t[5 * g]);
+          d.StirrupUsed[g] = whole(5 * g);
           d.StirrupDiameter[g] = t[5 * g + 1];
           d.StirrupSpacing[g] = t[5 * g + 2];
           d.StirrupAngle[g] = t[5 * g + 3];
-          d.StirrupLegs[g] = Int(t[5 * g + 4]);
+          d.StirrupLegs[g] = whole(5 * g + 4);
         }
         break;
       case 23:
         d.ShearReduction = t[0];
         d.StirrupStressLimit = t[1];
-        d.CombineLayers = Int(t[2]);
+        d.CombineLayers = whole(2);
         d.AllowableConcreteStress = t[3];
         d.AllowableRebarStress = t[4];
         d.AllowableStress3 = t[5];
-        d.SmallestBarIndex = Int(t[6]);
+        d.SmallestBarIndex = whole(6);
         if (d.SmallestBarIndex < 0) {
           return lines.Damaged("the smallest bar index " + std::to_string(d.SmallestBarIndex) + " is negative");
         }
-        d.BarSizeChoice = Int(t[7]);
+        d.BarSizeChoice = whole(7);
         break;
       case 24:
-        d.CoverMode = Int(t[0]);
+        d.CoverMode = whole(0);
         d.ShrinkageStrain = t[1];
         d.CrackWidthCoefUpper = t[2];
         d.CrackWidthCoefLower = t[3];
@@ -158,7 +201,7 @@ Status ReadDesignBlock(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& li
         d.AllowableShear2 = t[5];
         break;
       case 25:
-        d.ChlorideCheck = Int(t[0]);
+        d.ChlorideCheck = whole(0);
         d.ChlorideSafetyFactor = t[1];
         d.ChlorideLimit = t[2];
         d.SurfaceChloride = t[3];
@@ -167,14 +210,14 @@ Status ReadDesignBlock(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& li
         d.ServiceLife = t[6];
         break;
       case 26:
-        d.CraneTravel = Int(t[0]);
+        d.CraneTravel = whole(0);
         d.CargoVolume = t[1];
         d.ContainerCount = t[2];
-        d.FatigueFlag2 = Int(t[3]);
-        d.FatigueCheckOff = Int(t[4]);
+        d.FatigueFlag2 = whole(3);
+        d.FatigueCheckOff = whole(4);
         break;
       case 27:
-        for (int i = 0; i < 6; ++i) d.SituationChecked[i] = Int(t[i]);
+        for (int i = 0; i < 6; ++i) d.SituationChecked[i] = whole(i);
         break;
       default:  // 7 to 16: the load factors of the ten load rows
         for (int i = 0; i < 4; ++i) d.LoadFactor[n - 7][i] = t[i];
@@ -184,6 +227,7 @@ Status ReadDesignBlock(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& li
         }
         break;
     }
+    if (!whole.status()) return whole.status();
   }
 
   // The situation flags expanded to the combinations of the pass.
@@ -220,7 +264,7 @@ Result<std::vector<int>> ReadLoadIndexes(InputLines& lines, CInputLine& line, in
   }
   std::vector<int> indexes;
   for (int h = 0; h < caseCount; ++h) {
-    auto index = Position(lines, line.Values[h], loads, "load record");
+    auto index = Position(lines, line, h, loads, "load record");
     if (!index) return Error{index.error()};
     indexes.push_back(*index);
   }
@@ -231,7 +275,9 @@ Status ReadNodes(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& line, in
   for (int i = 0; i < count; ++i) {
     if (auto ok = lines.Next(line, "the nodes of its SETSUTEN section"); !ok) return ok;
     const auto& t = line.Values;
-    const int code = Int(t[3]), variant = Int(t[4]), code2 = Int(t[5]);
+    WholeValues whole(lines, line);
+    const int code = whole(3), variant = whole(4), code2 = whole(5);
+    if (!whole.status()) return whole.status();
     for (int c : {code, code2}) {
       if (c < 0 || c > 3) return lines.Damaged("the support code " + std::to_string(c) + " is outside 0 to 3");
     }
@@ -251,18 +297,22 @@ Status ReadMembers(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& line, 
   for (int i = 0; i < count; ++i) {
     if (auto ok = lines.Next(line, "the members of its BUZAI section"); !ok) return ok;
     const auto t = line.Values;
-    auto nodeI = Position(lines, t[0], doc.Nodes.size(), "node");
+    auto nodeI = Position(lines, line, 0, doc.Nodes.size(), "node");
     if (!nodeI) return Error{nodeI.error()};
-    auto nodeJ = Position(lines, t[1], doc.Nodes.size(), "node");
+    auto nodeJ = Position(lines, line, 1, doc.Nodes.size(), "node");
     if (!nodeJ) return Error{nodeJ.error()};
-    auto section = Position(lines, t[2], doc.Sections.size(), "section");
+    auto section = Position(lines, line, 2, doc.Sections.size(), "section");
     if (!section) return Error{section.error()};
-    auto soil = Position(lines, t[3], doc.SoilLayers.size(), "soil record");
+    auto soil = Position(lines, line, 3, doc.SoilLayers.size(), "soil record");
     if (!soil) return Error{soil.error()};
+    WholeValues whole(lines, line);
+    const int kind = whole(5), int6 = whole(6), releaseI = whole(8), releaseJ = whole(9);
+    const int influenceCode = influence ? whole(11) : 0;
+    if (!whole.status()) return whole.status();
     CFrameMember* member =
         doc.MakeMember(doc.Nodes[*nodeI].get(), doc.Nodes[*nodeJ].get(), doc.Sections[*section].get(),
-                       doc.SoilLayers[*soil].get(), t[4], Int(t[5]), Int(t[6]), t[7], Int(t[8]), Int(t[9]));
-    if (influence) member->InfluenceCode = Int(t[11]);
+                       doc.SoilLayers[*soil].get(), t[4], kind, int6, t[7], releaseI, releaseJ);
+    if (influence) member->InfluenceCode = influenceCode;
     doc.Members.push_back(member);
     doc.InputMembers.push_back(member);
     auto indexes = ReadLoadIndexes(lines, line, caseCount, doc.DistributedLoads.size(), "BUZAI");
@@ -276,8 +326,13 @@ Status ReadPiles(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& line, in
   for (int i = 0; i < count; ++i) {
     if (auto ok = lines.Next(line, "the records of its PILE section"); !ok) return ok;
     auto pile = std::make_unique<CFramePile>();
-    const int memberCount = Int(line.Values[1]);
-    pile->UsesCharacteristicValue = Int(line.Values[2]);
+    WholeValues whole(lines, line);
+    const int memberCount = whole(1);
+    pile->UsesCharacteristicValue = whole(2);
+    if (!whole.status()) return whole.status();
+    if (memberCount < 0) {
+      return lines.Damaged("the member count " + std::to_string(memberCount) + " is negative");
+    }
     const int pileIndex = static_cast<int>(doc.Piles.size());
     if (auto ok = lines.Next(line, "the member numbers of its PILE section"); !ok) return ok;
     if (line.FieldCount < memberCount) {
@@ -285,7 +340,7 @@ Status ReadPiles(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& line, in
                            std::to_string(memberCount));
     }
     for (int k = 0; k < memberCount; ++k) {
-      auto number = Position(lines, line.Values[k], doc.Members.size(), "member");
+      auto number = Position(lines, line, k, doc.Members.size(), "member");
       if (!number) return Error{number.error()};
       CFrameMember* member = doc.Members[*number];
       pile->AddSegment(member);
@@ -300,7 +355,14 @@ Status ReadModelSections(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& 
   const int caseCount = influence ? 12 : 32;
   for (int header = 0; header < kMaxHeaderLines; ++header) {
     if (auto ok = lines.Next(line, "its end line (9999)"); !ok) return ok;
-    const int n = Int(line.Values[1]);
+    // The count of a section header; a data line passed over as a header
+    // holds no count.
+    const bool countsRecords =
+        line.Kind != InputLineKind::TH && line.Kind != InputLineKind::END && line.Kind != InputLineKind::GAIBU;
+    const Result<int> count = countsRecords ? WholeValue(lines, line, 1) : Result<int>(0);
+    if (!count) return Error{count.error()};
+    if (*count < 0) return lines.Damaged("the record count " + std::to_string(*count) + " is negative");
+    const int n = *count;
     Status read;
     switch (line.Kind) {
       case InputLineKind::SYUTYU:
@@ -317,9 +379,13 @@ Status ReadModelSections(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& 
           read = lines.Next(line, "the records of its ZAISHITSU section");
           if (!read) break;
           const auto& t = line.Values;
-          doc.Sections.push_back(std::make_unique<CFrameSection>(Int(t[0]), t[1], t[2], t[3], t[4], t[5], t[6],
-                                                                 t[7], t[8], t[9], t[10], Int(t[11]), t[12], t[13],
-                                                                 Int(t[14])));
+          WholeValues whole(lines, line);
+          const int type = whole(0), value11 = whole(11), bundles = whole(14);
+          read = whole.status();
+          if (!read) break;
+          doc.Sections.push_back(std::make_unique<CFrameSection>(type, t[1], t[2], t[3], t[4], t[5], t[6],
+                                                                 t[7], t[8], t[9], t[10], value11, t[12], t[13],
+                                                                 bundles));
         }
         break;
       case InputLineKind::DOSO:
@@ -328,8 +394,11 @@ Status ReadModelSections(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& 
           read = lines.Next(line, "the records of its DOSO section");
           if (!read) break;
           const auto& t = line.Values;
-          doc.SoilLayers.push_back(
-              std::make_unique<CSoilLayer>(t[0], t[1], t[2], Int(t[3]), t[4], t[5], t[6], Int(t[7])));
+          WholeValues whole(lines, line);
+          const int type = whole(3), value7 = whole(7);
+          read = whole.status();
+          if (!read) break;
+          doc.SoilLayers.push_back(std::make_unique<CSoilLayer>(t[0], t[1], t[2], type, t[4], t[5], t[6], value7));
         }
         break;
       case InputLineKind::SETSUTEN:
@@ -368,7 +437,9 @@ Status CFrameAnalysisDoc::ReadAnalysisInput() {
   if (line.Kind != InputLineKind::GAIBU) {
     return lines.Damaged("the file does not begin with its mode line (1110)");
   }
-  Mode = Int(line.Values[1]);
+  const Result<int> mode = WholeValue(lines, line, 1);
+  if (!mode) return Error{mode.error()};
+  Mode = *mode;
   if (auto ok = ReadDesignBlock(*this, lines, line); !ok) return ok;
 
   if (Mode == 0) {

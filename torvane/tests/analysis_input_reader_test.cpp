@@ -244,7 +244,57 @@ const DamageCase kDamageCases[] = {
     {"ShortDesignBlock", [](auto& l) { l.resize(10); }, "ends before line 10 of its GAIBU block"},
     {"BarLayers", [](auto& l) { l[19] = "4,5,3,0"; }, "bar layers 4 is outside 0 to 3"},
     {"SmallestBar", [](auto& l) { l[23] = "0.500,1.000,0,0.000,0.000,0.000,-1,0"; }, "smallest bar index -1"},
+    // A count, a code or a position is a whole number: "2.5" is none the
+    // analysis-data builder writes, and truncated it would be another one.
+    {"FractionInTheMode", [](auto& l) { l[0] = "1110,0.5"; },
+     "WIN_QDM2.CAL line 1: field 2: \"0.5\" is not a whole number"},
+    {"FractionInAPileRowCount", [](auto& l) { l[1] = "0,2.0,0,1,1,1,2.5,1,1,0"; },
+     "WIN_QDM2.CAL line 2: field 7: \"2.5\" is not a whole number"},
+    {"FractionInABarLayerCount", [](auto& l) { l[19] = "2.5,5,3,0"; },
+     "WIN_QDM2.CAL line 20: field 1: \"2.5\" is not a whole number"},
+    {"FractionInABarCount", [](auto& l) { l[19] = "2,5,3.25,0"; },
+     "WIN_QDM2.CAL line 20: field 3: \"3.25\" is not a whole number"},
+    {"FractionInASituationFlag", [](auto& l) { l[27] = "1,1,0,0.5,1,1"; },
+     "WIN_QDM2.CAL line 28: field 4: \"0.5\" is not a whole number"},
+    {"FractionInASectionCount", [](auto& l) { l[kFirstNodeLine - 2] = "1011,7.5"; },
+     "WIN_QDM2.CAL line 42: field 2: \"7.5\" is not a whole number"},
+    {"NegativeSectionCount", [](auto& l) { l[kFirstNodeLine - 2] = "1011,-7"; },
+     "WIN_QDM2.CAL line 42: the record count -7 is negative"},
+    {"FractionInASupportCode", [](auto& l) { l[kFirstNodeLine - 1] = "0.0,-20.0,0.0,2.5,0,0,0"; },
+     "WIN_QDM2.CAL line 43: field 4: \"2.5\" is not a whole number"},
+    {"FractionInALoadIndex", [](auto& l) { l[kFirstNodeLine] = Indexes(0).replace(0, 1, "0.5"); },
+     "WIN_QDM2.CAL line 44: field 1: \"0.5\" is not a whole number"},
+    {"FractionInANodePosition", [](auto& l) { l[kFirstMemberLine - 1] = "0,1.5,0,1,0.200,0,0,0.000,0,0,0"; },
+     "WIN_QDM2.CAL line 58: field 2: \"1.5\" is not a whole number"},
+    {"FractionInAMemberRelease", [](auto& l) { l[kFirstMemberLine - 1] = "0,1,0,1,0.200,0,0,0.000,0.5,0,0"; },
+     "WIN_QDM2.CAL line 58: field 9: \"0.5\" is not a whole number"},
+    {"FractionInAPileMemberCount", [](auto& l) { l[kFirstPileLine - 1] = "0,2.5,1"; },
+     "WIN_QDM2.CAL line 71: field 2: \"2.5\" is not a whole number"},
+    {"NegativePileMemberCount", [](auto& l) { l[kFirstPileLine - 1] = "0,-2,1"; },
+     "WIN_QDM2.CAL line 71: the member count -2 is negative"},
+    {"FractionInAPileMember", [](auto& l) { l[kFirstPileLine] = "0,0.5"; },
+     "WIN_QDM2.CAL line 72: field 2: \"0.5\" is not a whole number"},
+    {"FractionInASectionType", [](auto& l) { l[36] = l[36].replace(0, 1, "0.5"); },
+     "WIN_QDM2.CAL line 37: field 1: \"0.5\" is not a whole number"},
+    {"FractionInASoilType", [](auto& l) { l[39] = "0.000,0.000,0.000,1.5,0.000,0.000,0.000,0,0"; },
+     "WIN_QDM2.CAL line 40: field 4: \"1.5\" is not a whole number"},
+    {"HugeCount", [](auto& l) { l[kFirstNodeLine - 2] = "1011,3e9"; },
+     "WIN_QDM2.CAL line 42: field 2: \"3e+09\" is not a whole number"},
 };
+
+// A whole number written with decimals ("7.000") is the same count.
+TEST_F(AnalysisInputTest, CountsAndCodesWrittenWithZeroDecimalsRead) {
+  auto lines = FixtureLines("small_frame", "WIN_QDM2.CAL");
+  lines[kFirstNodeLine - 2] = "1011,7.000";
+  lines[kFirstNodeLine - 1] = "0.000000,-20.000000,0.000000,0.0,0,0.000,0";
+  lines[19] = "2.0,5,3,0";
+  folder_.WriteLines("WIN_QDM2.CAL", lines);
+  CFrameAnalysisDoc doc(folder_.path());
+  const Status read = doc.ReadAnalysisInput();
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(doc.Nodes.size(), 7u);
+  EXPECT_EQ(doc.Design->BarLayers[0], 2);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedInputTest, ::testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });

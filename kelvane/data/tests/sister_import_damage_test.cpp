@@ -322,6 +322,48 @@ TEST(SisterImportDamage, AMalformedNumberIsRefusedNamingItsLine) {
   }
 }
 
+// After the last field the import takes of a line, the sister layout may
+// carry further numbers and a label; text that is no number ("abc", "12x",
+// "/ 2") is refused naming the line, on the last line of the file too.
+TEST(SisterImportDamage, TextAfterTheLastFieldIsRefusedNamingItsLine) {
+  struct Case {
+    int line;  // 0: the last line of the file
+    std::string tail;
+    std::string message;  // empty: the file is taken
+  };
+  const std::string damaged = "開こうとしているファイルは壊れています（";
+  const std::string end = "があります）。\r読み込みを中止しました";
+  const Case cases[] = {
+      {8, "   abc", damaged + "8 行目の最後の値の後ろに「abc」" + end},
+      {10, "  x1", damaged + "10 行目の最後の値の後ろに「x1」" + end},
+      {kPlanLengthLine, " 12x", damaged + "32 行目の最後の値の後ろに「12x」" + end},
+      {45, "  / 2", damaged + "45 行目の最後の値の後ろに「/ 2」" + end},
+      {0, "   abc", "" /* filled below */},
+      {8, "     $concrete strength", ""},
+      {8, F("1.5") + F("2"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + c.tail);
+    DamagedImport i;
+    const ProgramState before = i.state;
+    std::vector<std::string> lines = HandWrittenFile();
+    const std::size_t at = c.line == 0 ? lines.size() - 1 : static_cast<std::size_t>(c.line - 1);
+    lines[at] += c.tail;
+    const std::string message =
+        c.line == 0 ? damaged + std::to_string(lines.size()) + " 行目の最後の値の後ろに「abc」" + end : c.message;
+    if (message.empty()) {
+      EXPECT_TRUE(i.Run(lines)) << (i.ui.messages.empty() ? "" : i.ui.messages[0].text);
+      EXPECT_EQ(i.state.data.conditions.ConcreteStrength, 24.0);
+      continue;
+    }
+    EXPECT_FALSE(i.Run(lines));
+    EXPECT_EQ(i.state.data, before.data);
+    ASSERT_EQ(i.ui.messages.size(), 1u);
+    EXPECT_EQ(i.ui.messages[0].text, message);
+    EXPECT_EQ(i.ui.messages[0].title, "データエラー");
+  }
+}
+
 // The import, the writer and the reader take the pile counts of one set of
 // rows: the parallel rows for any check direction other than 0.
 TEST(SisterImportDamage, PileCountsOfAnyNonZeroCheckDirectionAreSavedAndReadBack) {

@@ -325,6 +325,49 @@ TEST(BeamCheckFile, AValueThatIsNotOneNumberLeavesEverythingAsItWas) {
   }
 }
 
+// The head holds the number of bar layers of each face: a section has at
+// most three, so another count is refused in the set by load case, the older
+// layouts and the layout of the moving-load pass alike, and 0 and 3 read.
+TEST(BeamCheckFile, ABarLayerCountOutsideZeroToThreeIsRefusedInEveryLayout) {
+  const struct {
+    const char* fixture;
+    const char* file;
+    const char* runMode;
+    std::int16_t direction, designMethod, chloride, line;
+    std::size_t index;  // of the bar line in the file
+    const char* text;
+    const char* error;  // empty: the file reads
+  } cases[] = {
+      {"hbz_limit.csv", "hbz_data.csv", "0", 1, 1, 1, 0, 5, "4,72,73,74",
+       "line 6: the number of bar layers 4 is outside 0 to 3"},
+      {"hbz_limit.csv", "hbz_data.csv", "0", 1, 1, 1, 0, 5, "3,72,73,74", ""},
+      {"JOB.HTk", "DATA/JOB.HTk", "2", 0, 0, 0, 1, 4, "-1,52,53,54",
+       "line 5: the number of bar layers -1 is outside 0 to 3"},
+      {"JOB.HTk", "DATA/JOB.HTk", "2", 0, 0, 0, 1, 4, "0,52,53,54", ""},
+      {"F12.HTk", "DATA/JOB.HTk", "2", 0, 0, 0, 0, 5, "61,62,63,64",
+       "line 6: the number of bar layers 61 is outside 0 to 3"},
+      {"F12.HTk", "DATA/JOB.HTk", "2", 0, 0, 0, 0, 4, "2.5,52,53,54", "line 5: item 1 \"2.5\""},
+      {"F12.HTk", "DATA/JOB.HTk", "2", 0, 0, 0, 0, 4, "3,52,53,54", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.text);
+    ProgramFolder folder;
+    auto lines = FixtureLines(c.fixture);
+    lines[c.index] = c.text;
+    folder.WriteLines(c.file, lines);
+    folder.WriteRunMode(c.runMode);
+    BeamCheckData data;
+    const Status read =
+        ReadBeamCheckFile(data, Context(folder, c.direction, c.designMethod, c.chloride, c.line), false);
+    if (*c.error == '\0') {
+      EXPECT_TRUE(read) << read.error();
+      continue;
+    }
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find(c.error), std::string::npos) << read.error();
+  }
+}
+
 TEST(BeamCheckFile, ShortDataFileLeavesEverythingAsItWas) {
   ProgramFolder folder;
   folder.Install("JOB.HHg", "DATA/JOB.HHg");

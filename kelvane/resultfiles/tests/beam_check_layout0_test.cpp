@@ -51,7 +51,7 @@ TEST(BeamLayout0, AllowableStressItemsLandInTheirFields) {
   EXPECT_EQ(r.HeadCarried1[1], 33.123);
   EXPECT_EQ(r.HeadCarried2[4], 45.123);
   EXPECT_EQ(r.HeadCarried3[0], 51.123);
-  EXPECT_EQ(r.CaseBarCounts[0][0], 61);
+  EXPECT_EQ(r.CaseBarCounts[0][0], 2);
   EXPECT_EQ(r.CaseBarCounts[1][3], 74);
   // Side 0: lines 8 to 10; side 1: lines 11 to 13.
   EXPECT_EQ(r.CaseBarSize1[0], 81.1);

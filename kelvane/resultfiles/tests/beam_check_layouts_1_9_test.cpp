@@ -115,7 +115,7 @@ TEST(BeamLayouts1to9, AllowableStressCurrentLineTakesTheLineValues) {
     EXPECT_EQ(p.SteelRatio[1], 5343.123);
     EXPECT_EQ(p.NeutralAxisRatio[1], 5351.123);
     EXPECT_EQ(p.LeverArmRatio[0], 5322.123);
-    EXPECT_EQ(p.BarLayerCode[0], 51);
+    EXPECT_EQ(p.BarLayerCode[0], 2);
     EXPECT_EQ(p.BarCount1[0], 52);
     EXPECT_EQ(p.BarCount3[1], 64);
     // Support point 0 takes stirrup group 0, the span points group 1.
@@ -359,7 +359,7 @@ TEST(BeamLayouts1to9, SavedCopyGivesBarsToTheCurrentLineOnly) {
     const auto& p = current.CheckPoints[c];
     EXPECT_EQ(p.BarSize1[0], 151.123);
     EXPECT_EQ(p.BarSize3[1], 163.123);
-    EXPECT_EQ(p.BarLayerCode[1], 61);
+    EXPECT_EQ(p.BarLayerCode[1], 3);
     EXPECT_EQ(p.StirrupSize, c < 1 ? 10 : 13);
     EXPECT_EQ(p.StirrupSetArea, c < 1 ? 73.123 : 74.123);
     EXPECT_EQ(p.EffectiveDepth[0], 5311.123);  // from the working file
