@@ -842,8 +842,9 @@ TEST_P(SectionZooms, EveryLevelStandsBesideAPileSeenAndNoTwoTextsTouch) {
   };
   const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
   int levelsSeen = 0;
-  for (const auto& [name, w] : windows) {
-    SCOPED_TRACE(name);
+  for (const auto& named : windows) {
+    SCOPED_TRACE(named.first);
+    const auto& w = named.second;
     Picture painted;
     PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
     auto at = [&](double x, double y) { return QPointF(PictureX(w, x) * 15.0, PictureY(w, y) * 15.0); };
@@ -893,7 +894,7 @@ TEST_P(SectionZooms, EveryLevelStandsBesideAPileSeenAndNoTwoTextsTouch) {
       }
       EXPECT_TRUE(beside) << r.ToString() << " stands beside no pile of the picture at its level";
     }
-    if (name == "band 0 step 1")
+    if (named.first == "band 0 step 1")
       Figshot({fit.p.Input(), &g, &w, 12}, (std::string("page6_zoomed_") + c.name).c_str());
   }
   EXPECT_GT(levelsSeen, 0);
