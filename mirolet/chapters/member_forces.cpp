@@ -251,7 +251,7 @@ class MemberForceWriter {
         text += LoadLabel(f.lists[c].Cases[d]);
       }
       c_.Place("WDX_HRP31.PFM");
-      c_.Field(kCombinationName, Format(Sj("ケース%d").c_str(), ++n));
+      c_.Field(kCombinationName, Format("case-%d", ++n));
       c_.Field(kCombinationLoads, " " + text);
     }
     c_.Place("WDX_HRP00.PFM");
@@ -315,7 +315,7 @@ class MemberForceWriter {
       const double plus = f.Design(m, shear, c, 0), minus = f.Design(m, shear, c, 1);
       if (plus != 0.0 && minus != 0.0) {
         c_.Place("WDX_HRP33.PFM");
-        c_.Field(kCaseName, Format(Sj("ケース%d").c_str(), n));
+        c_.Field(kCaseName, Format("case-%d", n));
         DesignValueEntries(m, f, shear, c, !(fixed_ && f.ultimate), {true, true}, false);
         c_.Field(kDesign, Real("%10.3f", plus));
         c_.Field(kDesign + kSignStep, Real("%10.3f", minus));
@@ -323,7 +323,7 @@ class MemberForceWriter {
         const int s = plus != 0.0 ? 0 : 1;
         c_.Place(s == 0 ? "WDX_HRP34.PFM" : "WDX_HRP35.PFM");
         c_.Field(kDesign, Real("%10.3f", s == 0 ? plus : minus));
-        c_.Field(kCaseName, Format(Sj("ケース%d").c_str(), n));
+        c_.Field(kCaseName, Format("case-%d", n));
         DesignValueEntries(m, f, shear, c, true, {s == 0, s == 1}, true);
       }
     }
@@ -392,12 +392,12 @@ Status WriteBeamMemberForceTemplates(const ReportGenerator& r) {
                              "0311,0301"));
   if (ls) {
     done.push_back(WriteTableTemplateUtf8(
-        d, "WDX_HRP32.PFM", "2,9,0,0", "8,3,10,10,10,10,10,10,15",
+        d, "WDX_HRP32.PFM", "2,9,0,0", "7,3,10,10,10,10,10,10,16",
         {{"2,@,@,@,@,@,@,@,@", FieldMark(kPageTitle) + ",@,@,@,@,@,@,@,@", "0300,@,@,@,@,@,@,@,@"},
          {"3,@,@,@,@,@,@,@,3", "荷 重 の 組 合 せ,@,@,@,@,@,@,@," + FieldMark(kUnitCaption),
           "0313,@,@,@,@,@,@,@,1303"}}));
     done.push_back(WriteTableTemplateUtf8(
-        d, "WDX_HRP33.PFM", "4,9,0,0", "8,3,10,10,10,10,10,10,15",
+        d, "WDX_HRP33.PFM", "4,9,0,0", "7,3,10,10,10,10,10,10,16",
         {{"3,3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ,+," + loads(kFactor) + "," + design,
           "0011,1011,1111,1111,1111,1111,1111,1111,1001"},
          {"3,1,1,1,1,1,1,1,1", "    , ," + loads(kValue) + ",", "0010,1110,1111,1111,1111,1111,1111,1111,1100"},
@@ -408,7 +408,7 @@ Status WriteBeamMemberForceTemplates(const ReportGenerator& r) {
         "0310,1310,1311,1311,1311,1311,1311,1311,1300"));
     for (const char* sign : {"+", "-"}) {
       done.push_back(WriteTableTemplateUtf8(
-          d, sign[0] == '+' ? "WDX_HRP34.PFM" : "WDX_HRP35.PFM", "2,9,0,0", "8,3,10,10,10,10,10,10,15",
+          d, sign[0] == '+' ? "WDX_HRP34.PFM" : "WDX_HRP35.PFM", "2,9,0,0", "7,3,10,10,10,10,10,10,16",
           {{"3,3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ," + sign + "," + loads(kFactor) + "," + design,
             "0010,1011,1111,1111,1111,1111,1111,1111,1001"},
            {"3,1,1,1,1,1,1,1,1", "    , ," + loads(kValue) + ",", "0110,1110,1111,1111,1111,1111,1111,1111,1100"}},
@@ -416,11 +416,11 @@ Status WriteBeamMemberForceTemplates(const ReportGenerator& r) {
     }
   } else {
     done.push_back(WriteTableTemplateUtf8(
-        d, "WDX_HRP32.PFM", "2,8,0,0", "8,10,10,10,10,10,10,15",
+        d, "WDX_HRP32.PFM", "2,8,0,0", "7,10,10,10,10,10,10,16",
         {{"2,@,@,@,@,@,@,@", FieldMark(kPageTitle) + ",@,@,@,@,@,@,@", "0300,@,@,@,@,@,@,@"},
          {"3,@,@,@,@,@,@,3", "荷 重 の 組 合 せ,@,@,@,@,@,@," + FieldMark(kUnitCaption), "0313,@,@,@,@,@,@,1303"}}));
     done.push_back(WriteTableTemplateUtf8(
-        d, "WDX_HRP33.PFM", "2,8,0,0", "8,10,10,10,10,10,10,15",
+        d, "WDX_HRP33.PFM", "2,8,0,0", "7,10,10,10,10,10,10,16",
         {{"3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ," + loads(kValue) + "," + design,
           "0110,1110,1110,1110,1110,1110,1110,1101"},
          {"3,1,1,1,1,1,1,1", "    ," + loads(kValue + kSignStep) + "," + negativeDesign,
@@ -428,7 +428,7 @@ Status WriteBeamMemberForceTemplates(const ReportGenerator& r) {
         "0310,1310,1310,1310,1310,1310,1310,1300"));
     for (const char* name : {"WDX_HRP34.PFM", "WDX_HRP35.PFM"}) {
       done.push_back(WriteTableTemplateUtf8(
-          d, name, "1,8,0,0", "8,10,10,10,10,10,10,15",
+          d, name, "1,8,0,0", "7,10,10,10,10,10,10,16",
           {{"3,1,1,1,1,1,1,1", FieldMark(kCaseName) + " ," + loads(kValue) + "," + design,
             "0110,1111,1111,1111,1111,1111,1111,1101"}},
           "0310,1310,1310,1310,1310,1310,1310,1301"));

@@ -516,25 +516,24 @@ TEST_F(MemberForceTest, LabelsCaptionsAndOneSignedTables) {
             (std::vector<std::string>{Sj("99  杭頭断面力"), Sj("00  [12]常  時"), "10       0.000", "30       0.000"}));
   EXPECT_EQ(Count(lines, "$0  WDX_HRP09.PFM"), 2 * 3);  // per pass, per check point
   // The combination lines keep the reserved number of the uplift.
-  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP31.PFM", 0),
-            (std::vector<std::string>{Sj("00  ケース1"), "01   [1]+[4]+[12]"}));
-  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP31.PFM", 1), (std::vector<std::string>{Sj("00  ケース2"), "01   [1]+[2]"}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP31.PFM", 0), (std::vector<std::string>{"00  case-1", "01   [1]+[4]+[12]"}));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP31.PFM", 1), (std::vector<std::string>{"00  case-2", "01   [1]+[2]"}));
   EXPECT_TRUE(Has(lines, "00  " + Sj("終局限界状態")));
   EXPECT_TRUE(Has(lines, "00  " + Sj("使用限界状態")));
   // Moments: "+" only in HRP34, the "18" line first, no "28".
   const auto plus = FieldsAfter(lines, "$0  WDX_HRP34.PFM");
-  EXPECT_EQ(plus, (std::vector<std::string>{"18     100.000", Sj("00  ケース1"), "40  [1]", "10  1.10",
-                                            "40    90.000", "41  [4]", "11  0.00", "41     0.000", "42  [12]",
-                                            "12  1.00", "42    10.000"}));
+  EXPECT_EQ(plus, (std::vector<std::string>{"18     100.000", "00  case-1", "40  [1]", "10  1.10", "40    90.000",
+                                            "41  [4]", "11  0.00", "41     0.000", "42  [12]", "12  1.00",
+                                            "42    10.000"}));
   // Shears: "-" only in HRP35, fields 10 + d and 40 + d.
   const auto minus = FieldsAfter(lines, "$0  WDX_HRP35.PFM");
   EXPECT_EQ(minus[0], "18     -50.000");
   EXPECT_TRUE(Has(minus, "11  1.20"));
   EXPECT_TRUE(Has(minus, "41   -50.000"));
   // The combination without design values has no table but keeps its
-  // number: the two-signed table is ケース3.
+  // number: the two-signed table is case-3.
   const auto both = FieldsAfter(lines, "$0  WDX_HRP33.PFM");
-  EXPECT_EQ(both[0], Sj("00  ケース3"));
+  EXPECT_EQ(both[0], "00  case-3");
   EXPECT_TRUE(Has(both, "51    -6.000"));
   EXPECT_TRUE(Has(both, "18       5.000"));
   EXPECT_TRUE(Has(both, "28      -6.000"));
@@ -572,7 +571,7 @@ TEST_F(MemberForceTest, AllowableStressHasSectionForcesAndNoServiceability) {
   for (const std::string& l : lines) EXPECT_EQ(l.find(Sj("使用限界状態")), std::string::npos) << l;
   // No factor cells in these tables.
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HRP33.PFM"),
-            (std::vector<std::string>{Sj("00  ケース1"), "40  [1]", "40    12.000", "50   -13.000", "18      12.000",
+            (std::vector<std::string>{"00  case-1", "40  [1]", "40    12.000", "50   -13.000", "18      12.000",
                                       "28     -13.000"}));
 }
 
@@ -590,7 +589,7 @@ TEST_F(MemberForceTest, FixedLoadMethodPrintsTheOneSignedValueForBothSigns) {
   Entry(m, true, 0, 1, 1, 1.0, -30.0);
   const auto lines = Write();
   const auto moment = FieldsAfter(lines, "$0  WDX_HRP33.PFM", 0);
-  EXPECT_EQ(moment[0], Sj("00  ケース1"));
+  EXPECT_EQ(moment[0], "00  case-1");
   EXPECT_TRUE(Has(moment, "40   150.000"));
   EXPECT_TRUE(Has(moment, "50   150.000"));
   EXPECT_TRUE(Has(moment, "10  1.10"));
