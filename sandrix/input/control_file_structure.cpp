@@ -194,9 +194,8 @@ void ReadPiles(ControlFileCursor& cur, CDataBuilderDoc& doc) {
       cur.SkipIfPresent();
       p.Embedment = cur.RealLine();
       cur.SkipIfPresent();
-      p.Inclination = cur.RealLine();
+      cell.Inclination = cur.RealLine();
       cur.SkipIfPresent();
-      cell.Inclination = p.Inclination;
       p.Diameter = cur.RealLine() * 0.001;
       p.ThicknessAbove = cur.RealLine() * 0.001;
       cur.SkipIfPresent(3);

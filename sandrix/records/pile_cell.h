@@ -53,7 +53,6 @@ class CInputPile {
   int TypeBelow = 0;
   double Length = 0.0;
   double Embedment = 0.0;
-  double Inclination = 0.0;  // degrees
   double Diameter = 0.0;     // m
   double ThicknessAbove = 0.0;  // m
   double ThicknessBelow = 0.0;  // m
