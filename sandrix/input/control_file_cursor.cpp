@@ -1,5 +1,7 @@
 #include "sandrix/input/control_file_cursor.h"
 
+#include <utility>
+
 #include "common/batch_helpers.h"
 #include "platform/file_numbers.h"
 #include "sandrix/input/text_fields.h"
@@ -13,9 +15,7 @@ void ControlFileCursor::LeaveLine() {
   // file.
   if (!failed_) {
     if (auto fault = batch::TextAfterLastField(line_, field_)) {
-      failed_ = true;
-      message_ = batch::TextAfterLastFieldMessage("QDM_WIN.CAL", in_.LineNumber(), fault->Field, fault->Token);
-      if (!section_.empty()) message_ += " (" + section_ + ")";
+      FieldFault(batch::TextAfterLastFieldMessage("QDM_WIN.CAL", in_.LineNumber(), fault->Field, fault->Token));
     }
   }
   line_.clear();
@@ -24,8 +24,13 @@ void ControlFileCursor::LeaveLine() {
 
 void ControlFileCursor::NotANumber(int field, const std::string& token, bool integer) {
   if (failed_) return;
+  FieldFault(batch::NotOneFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token, integer));
+}
+
+void ControlFileCursor::FieldFault(std::string message) {
+  if (failed_) return;
   failed_ = true;
-  message_ = batch::NotOneFileNumber("QDM_WIN.CAL", in_.LineNumber(), field, token, integer);
+  message_ = std::move(message);
   if (!section_.empty()) message_ += " (" + section_ + ")";
 }
 

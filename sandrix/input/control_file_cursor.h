@@ -70,6 +70,9 @@ class ControlFileCursor {
   // Checks that nothing follows the last field taken of the current line.
   void LeaveLine();
   void NotANumber(int field, const std::string& token, bool integer);
+  // Keeps the first fault: a message that names its line and field, then
+  // the section.
+  void FieldFault(std::string message);
 
   platform::TextInFile& in_;
   std::string line_;
