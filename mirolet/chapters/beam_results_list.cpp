@@ -89,8 +89,8 @@ std::string RatioCell(double ratio) { return Real("%6.3f", ratio) + Sign(RatioPa
 // printed holds for its numbers; the note below the table says why.
 std::string BendingCell(const ReportConditions& k, double steelRatio, double capacity, double ratio) {
   const section::BendingRange range = BendingRangeOf(k, steelRatio, capacity);
-  if (range == section::BendingRange::Holds || !RatioPasses(ratio))
-    return Real("%6.3f", ratio) + Sign(BendingPasses(k, steelRatio, capacity, ratio)) + "1.00";
+  // Within the range, or failing anyway, the ratio alone decides.
+  if (range == section::BendingRange::Holds || !RatioPasses(ratio)) return RatioCell(ratio);
   if (range == section::BendingRange::OverReinforced)
     return Real("pw %6.4f", steelRatio) + Sign(false) + Real("%6.4f", LargestSteelRatio(k));
   return Real("M$Sud$Z %.3f", capacity) + " N.G.";

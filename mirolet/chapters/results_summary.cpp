@@ -86,8 +86,9 @@ void BendingListCell(printdata::ChapterFile& c, const ReportConditions& k, int v
                      double steelRatio, double capacity, double ratio) {
   const section::BendingRange range = BendingRangeOf(k, steelRatio, capacity);
   if (range == section::BendingRange::Holds || !RatioPasses(ratio)) {
+    // Within the range, or failing anyway, the ratio alone decides.
     c.Field(valueField, Real("%6.3f", ratio));
-    c.Field(checkField, LimitSign(BendingPasses(k, steelRatio, capacity, ratio)) + " 1.00");
+    c.Field(checkField, RatioSign(ratio));
   } else if (range == section::BendingRange::OverReinforced) {
     c.Field(valueField, Real("pw %6.4f", steelRatio));
     c.Field(checkField, LimitSign(false) + Real(" %6.4f", LargestSteelRatio(k)));
