@@ -200,7 +200,7 @@ RunMessage ProgramStartMessage(const std::string& name, const fs::path& programF
   const FailedStep step = StepOf(name);
   const fs::path program = programFolder / name;
   std::string why;
-  if (::access(program.c_str(), X_OK) != 0) why = "\r\r詳細（" + name + "）：\r実行が許可されていません。";
+  if (::access(program.c_str(), X_OK) != 0) why = Detail(name, "実行が許可されていません。");
   return {ProgramOfStep(step) + " を起動できないため、" + step.stopped +
               "を中止しました。\rプログラムフォルダーの " + name +
               " が実行できるか確かめ、できないときは Dravik をインストールし直して下さい。" + why,
