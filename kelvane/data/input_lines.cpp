@@ -36,11 +36,18 @@ double FieldLimit(int width) {
   return limit;
 }
 
+// "12 行目の「杭全長」の": where a damaged file goes wrong, the label's
+// name left out when the line has none.
+std::string DamagedAt(int lineNumber, std::string_view what) {
+  std::string place = std::to_string(lineNumber) + " 行目の";
+  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  return place;
+}
+
 }  // namespace
 
 std::string TooWideMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値「" +
          std::string(Trimmed(field)) + "」は欄に収まる数ではありません）。\r読み込みを中止しました";
 }
@@ -93,22 +100,19 @@ std::string NotAnIntegerMessage(int lineNumber, std::string_view field) {
 }
 
 std::string TextAfterFieldsMessage(int lineNumber, std::string_view what, std::string_view text) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + "最後の値の後ろに「" + std::string(Trimmed(text)) +
          "」があります）。\r読み込みを中止しました";
 }
 
 std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値「" +
          std::string(Trimmed(field)) + "」が数値ではありません）。\r読み込みを中止しました";
 }
 
 std::string OutsideRangeMessage(int lineNumber, std::string_view what, int fieldNumber, int value, int lo, int hi) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値 " +
          std::to_string(value) + " が " + std::to_string(lo) + "～" + std::to_string(hi) +
          " にありません）。\r読み込みを中止しました";
@@ -126,8 +130,7 @@ void FailAtTheEnd(SectionIo& io) {
 }
 
 std::string MissingValueMessage(int lineNumber, std::string_view what, int fieldNumber) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) +
          " 番目の値がありません）。\r読み込みを中止しました";
 }
