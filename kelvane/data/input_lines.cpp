@@ -29,13 +29,6 @@ std::string_view LabelName(std::string_view label) {
   return Trimmed(label.substr(dollar + 1));
 }
 
-// 10^width: a written number of the field has fewer digits before its point.
-double FieldLimit(int width) {
-  double limit = 1.0;
-  for (int k = 0; k < width; ++k) limit *= 10.0;
-  return limit;
-}
-
 // "12 行目の「杭全長」の": where a damaged file goes wrong, the label's
 // name left out when the line has none.
 std::string DamagedAt(int lineNumber, std::string_view what) {
@@ -73,6 +66,12 @@ std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t
     ++chars;
   }
   return utf8.substr(begin, pos - begin);
+}
+
+double FieldLimit(int width) {
+  double limit = 1.0;
+  for (int k = 0; k < width; ++k) limit *= 10.0;
+  return limit;
 }
 
 std::optional<double> FieldNumber(std::string_view field) {
