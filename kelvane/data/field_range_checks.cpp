@@ -6,7 +6,6 @@
 namespace dravik::kelvane {
 namespace {
 
-constexpr const char* kFieldErrorTitle = kInputErrorTitle;
 constexpr double kEmptyOutlineBox = -99999.0;
 
 std::string PilePlace(int i, int k) {
@@ -271,7 +270,7 @@ InputCheck CheckEnteredValueRanges(const InputData& data, UserInterface& ui) {
   InputCheck result = InputCheck::Passed;
   VisitEnteredValues(data, [&](const InputField& field, double value, const std::string& place) {
     if (field.range.InRange(value)) return true;
-    ui.ShowMessage(OutOfRangeMessage(field, place, value), kFieldErrorTitle, MessageIcon::Critical);
+    ui.ShowMessage(OutOfRangeMessage(field, place, value), kInputErrorTitle, MessageIcon::Critical);
     result = InputCheck::Failed;
     return false;
   });

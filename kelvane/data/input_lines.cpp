@@ -29,18 +29,18 @@ std::string_view LabelName(std::string_view label) {
   return Trimmed(label.substr(dollar + 1));
 }
 
-// 10^width: a written number of the field has fewer digits before its point.
-double FieldLimit(int width) {
-  double limit = 1.0;
-  for (int k = 0; k < width; ++k) limit *= 10.0;
-  return limit;
+// "12 行目の「杭全長」の": where a damaged file goes wrong, the label's
+// name left out when the line has none.
+std::string DamagedAt(int lineNumber, std::string_view what) {
+  std::string place = std::to_string(lineNumber) + " 行目の";
+  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  return place;
 }
 
 }  // namespace
 
 std::string TooWideMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値「" +
          std::string(Trimmed(field)) + "」は欄に収まる数ではありません）。\r読み込みを中止しました";
 }
@@ -68,6 +68,12 @@ std::string_view CharSlice(std::string_view utf8, std::size_t start, std::size_t
   return utf8.substr(begin, pos - begin);
 }
 
+double FieldLimit(int width) {
+  double limit = 1.0;
+  for (int k = 0; k < width; ++k) limit *= 10.0;
+  return limit;
+}
+
 std::optional<double> FieldNumber(std::string_view field) {
   if (Trimmed(field).empty()) return std::nullopt;
   const std::optional<double> value = platform::ReadFileNumber(field);
@@ -93,22 +99,19 @@ std::string NotAnIntegerMessage(int lineNumber, std::string_view field) {
 }
 
 std::string TextAfterFieldsMessage(int lineNumber, std::string_view what, std::string_view text) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + "最後の値の後ろに「" + std::string(Trimmed(text)) +
          "」があります）。\r読み込みを中止しました";
 }
 
 std::string NotANumberMessage(int lineNumber, std::string_view what, int fieldNumber, std::string_view field) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値「" +
          std::string(Trimmed(field)) + "」が数値ではありません）。\r読み込みを中止しました";
 }
 
 std::string OutsideRangeMessage(int lineNumber, std::string_view what, int fieldNumber, int value, int lo, int hi) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) + " 番目の値 " +
          std::to_string(value) + " が " + std::to_string(lo) + "～" + std::to_string(hi) +
          " にありません）。\r読み込みを中止しました";
@@ -126,8 +129,7 @@ void FailAtTheEnd(SectionIo& io) {
 }
 
 std::string MissingValueMessage(int lineNumber, std::string_view what, int fieldNumber) {
-  std::string place = std::to_string(lineNumber) + " 行目の";
-  if (!what.empty()) place += "「" + std::string(what) + "」の";
+  const std::string place = DamagedAt(lineNumber, what);
   return "開こうとしているファイルは壊れています（" + place + " " + std::to_string(fieldNumber) +
          " 番目の値がありません）。\r読み込みを中止しました";
 }

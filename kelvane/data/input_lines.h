@@ -220,6 +220,9 @@ std::optional<double> FieldNumber(std::string_view field);
 // the columns after it, without a blank between: the writer of the file put
 // a number wider than its field there.
 bool RunsOver(std::string_view field, std::string_view rest);
+// 10^width: a number written out in a field `width` characters wide has
+// fewer digits before its point.
+double FieldLimit(int width);
 // The text that runs on from the end of a field into `rest`, up to a blank
 // or a label's "$".
 std::string_view RunOn(std::string_view rest);

@@ -19,7 +19,7 @@ namespace dravik::kelvane {
 namespace {
 
 constexpr const char* kSettingError = "設定エラー";
-constexpr const char* kInputError = "入力値エラー";
+constexpr const char* kInputError = kInputErrorTitle;
 
 // Differences that arise only from binary fractions (3.3 − 2.2 − 1.1 is
 // −4.4e-16, not 0) must not decide a check: the inputs are typed with a few

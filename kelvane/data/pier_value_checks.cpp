@@ -14,14 +14,12 @@
 namespace dravik::kelvane {
 namespace {
 
-constexpr const char* kImpossibleValueTitle = "入力値エラー";
-
 // The pages and windows as the engineer finds them.
 constexpr const char* kPilePage = fields::kPilePage;
 constexpr const char* kSoilPage = fields::kSoilPage;
 
 InputCheck RefuseValue(UserInterface& ui, const std::string& text) {
-  ui.ShowMessage(text, kImpossibleValueTitle, MessageIcon::Critical);
+  ui.ShowMessage(text, kInputErrorTitle, MessageIcon::Critical);
   return InputCheck::Failed;
 }
 

@@ -26,7 +26,7 @@ Result<double> FieldAt(const std::string& name, const std::string& line, int lin
     return Fail(MissingValueMessage(lineNumber, name, fieldNumber));
   if (!platform::HasOneNumberForm(text)) return Fail(NotANumberMessage(lineNumber, name, fieldNumber, text));
   const std::optional<double> value = FieldNumber(text);
-  if (!value || std::abs(*value) >= 1e11) return Fail(TooWideMessage(lineNumber, name, fieldNumber, text));
+  if (!value || std::abs(*value) >= FieldLimit(11)) return Fail(TooWideMessage(lineNumber, name, fieldNumber, text));
   if (last) {
     const std::size_t after = rest.find_first_not_of(" \t");
     if (after != std::string_view::npos && rest[after] != '$')

@@ -45,9 +45,7 @@ double Line::Checked(std::string_view field, std::string_view rest, int n, std::
   // fits the columns but is no value it writes, and would reach the
   // calculation as an overflow.
   const std::optional<double> value = FieldNumber(field);
-  double limit = 1.0;
-  for (int k = 0; k < width; ++k) limit *= 10.0;
-  if (!value || std::abs(*value) >= limit) {
+  if (!value || std::abs(*value) >= FieldLimit(width)) {
     file_->RefuseTooWide(number_, what, n, field);
     return 0.0;
   }

@@ -115,10 +115,11 @@ std::optional<RunMessage> ShippedFileMessage(const std::string& name, const std:
   return std::nullopt;
 }
 
-RunMessage AbnormalEnd(const std::string& name, const platform::ProcessOutcome& outcome) {
+// `report`: the program's report as ProgramReportText gives it.
+RunMessage AbnormalEnd(const std::string& name, const platform::ProcessOutcome& outcome, const std::string& report) {
   const FailedStep step = StepOf(name);
   return {ProgramOfStep(step) + " が異常終了したため（" + AbnormalEndCause(outcome) + "）、" + step.stopped +
-              "を中止しました。\r" + kRunAgain + Detail(name, ProgramReportText(outcome.errorOutput)),
+              "を中止しました。\r" + kRunAgain + Detail(name, report),
           kProgramFailedTitle, MessageIcon::Critical};
 }
 
@@ -181,7 +182,7 @@ std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platf
   if (outcome.exited && outcome.exitCode == 1 && report == kMissingControlFileReport)
     return RunMessage{report, "error", MessageIcon::Critical};
   if (auto shipped = ShippedFileMessage(name, report, programFolder)) return shipped;
-  if (!(outcome.exited && outcome.exitCode == 1)) return AbnormalEnd(name, outcome);
+  if (!(outcome.exited && outcome.exitCode == 1)) return AbnormalEnd(name, outcome, report);
   const FailedStep step = StepOf(name);
   // A program that could not write its results refused no input: the
   // cause, not the input, heads the box.
@@ -200,7 +201,7 @@ RunMessage ProgramStartMessage(const std::string& name, const fs::path& programF
   const FailedStep step = StepOf(name);
   const fs::path program = programFolder / name;
   std::string why;
-  if (::access(program.c_str(), X_OK) != 0) why = "\r\r詳細（" + name + "）：\r実行が許可されていません。";
+  if (::access(program.c_str(), X_OK) != 0) why = Detail(name, "実行が許可されていません。");
   return {ProgramOfStep(step) + " を起動できないため、" + step.stopped +
               "を中止しました。\rプログラムフォルダーの " + name +
               " が実行できるか確かめ、できないときは Dravik をインストールし直して下さい。" + why,
@@ -240,9 +241,9 @@ RunMessage RunFileMessage(const std::string& reason, const fs::path& programFold
 
 std::optional<RunMessage> ViewerEndMessage(const platform::ProcessOutcome& outcome, const fs::path& programFolder) {
   if (outcome.exited && outcome.exitCode >= 0 && outcome.exitCode <= 2) return std::nullopt;
-  if (auto shipped = ShippedFileMessage(kViewerProgram, ProgramReportText(outcome.errorOutput), programFolder))
-    return shipped;
-  return AbnormalEnd(kViewerProgram, outcome);
+  const std::string report = ProgramReportText(outcome.errorOutput);
+  if (auto shipped = ShippedFileMessage(kViewerProgram, report, programFolder)) return shipped;
+  return AbnormalEnd(kViewerProgram, outcome, report);
 }
 
 }  // namespace dravik::kelvane
