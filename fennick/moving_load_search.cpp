@@ -682,41 +682,39 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // in chunks already done when the gap is no shorter than a chunk (0
     // where the copy gains nothing: never better than leaving it out).
     if (gap >= kChunk) {
+      // Whole chunks of loops that the compiler can run several lanes
+      // wide; past the last start of a short chunk the gains are 0, and so
+      // are the totals with a copy, which leave every best as it is.
       double with[kChunk];
       fromRun(t0 + gap, n, with);
-      double top = 0.0;
-      for (int i = 0; i < n; ++i) {
+      std::fill(with + n, with + kChunk, 0.0);
+      for (int i = 0; i < kChunk; ++i) {
         const double g = std::max(g0[i], g1[i]);
         with[i] = g > 0.0 ? g + with[i] : 0.0;
-        top = std::max(top, with[i]);
       }
-      chunkTop[x] = top;
       // The best from each start on: the largest of the totals with a copy
       // from it to the chunk's end, and the best after the chunk. Totals
       // are 0 or more and never NaN, so the order in which the largest is
-      // found changes nothing; runs of kRun go side by side.
+      // found changes nothing: runs of kRun starts go side by side, and
+      // then each takes the best after it.
       constexpr int kRun = 16;
+      constexpr int kRuns = kChunk / kRun;
       double* best = bestFrom + base;
-      if (n == kChunk) {
-        double runTop[kChunk / kRun];
-        for (int r = 0; r < kChunk / kRun; ++r) runTop[r] = 0.0;
-        for (int i = kRun; i-- > 0;) {
-          for (int r = 0; r < kChunk / kRun; ++r) {
-            runTop[r] = std::max(runTop[r], with[r * kRun + i]);
-            best[r * kRun + i] = runTop[r];
-          }
+      double runTop[kRuns];
+      for (int r = 0; r < kRuns; ++r) runTop[r] = 0.0;
+      for (int i = kRun; i-- > 0;) {
+        for (int r = 0; r < kRuns; ++r) {
+          runTop[r] = std::max(runTop[r], with[r * kRun + i]);
+          best[r * kRun + i] = runTop[r];
         }
-        double onward = from(t0 + n);
-        for (int r = kChunk / kRun; r-- > 0;) {
-          for (int i = 0; i < kRun; ++i) best[r * kRun + i] = std::max(best[r * kRun + i], onward);
-          onward = std::max(onward, runTop[r]);
-        }
-      } else {
-        double running = from(t0 + n);
-        for (int i = n; i-- > 0;) {
-          running = std::max(running, with[i]);
-          best[i] = running;
-        }
+      }
+      double top = 0.0;
+      for (int r = 0; r < kRuns; ++r) top = std::max(top, runTop[r]);
+      chunkTop[x] = top;
+      double onward = from(t0 + n);
+      for (int r = kRuns; r-- > 0;) {
+        for (int i = 0; i < kRun; ++i) best[r * kRun + i] = std::max(best[r * kRun + i], onward);
+        onward = std::max(onward, runTop[r]);
       }
       continue;
     }
