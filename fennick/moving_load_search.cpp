@@ -487,7 +487,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    best set nor of one that prints alike.
   // 2. bestFrom(t): the best total of the copies that start at first + t or
   //    later, from the last start back to the first: it either leaves t out
-  //    or places a copy at t before the best total a gap later.
+  //    or places a copy at t before the best total a gap later. A chunk in
+  //    which no load line can gain enough is not summed, and the best total
+  //    after it holds throughout it.
   // 3. Among the sets whose total prints as the best total (%.3f, as the
   //    result files print it), the one with the earliest copies is taken:
   //    copy by copy from the line start, the earliest start at which some

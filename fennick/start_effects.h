@@ -100,12 +100,6 @@ class StartEffects {
   void Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, OrdinateTable& ordinates);
 
   bool Covers(std::int64_t start) const { return start >= lo_ && start - lo_ < count_; }
-  // The effect of a covered start.
-  double At(std::int64_t start) {
-    const std::int64_t t = start - lo_;
-    Evaluate(t / kBoundBlock);
-    return BlockValues(t / kBoundBlock)[t % kBoundBlock];
-  }
   // The effects of the starts from `start` (covered) to the end of its
   // block, `count` of them.
   const double* Run(std::int64_t start, std::int64_t& count) {
