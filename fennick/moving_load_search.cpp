@@ -109,16 +109,19 @@ struct MovingLoadSearch::Impl {
   OrdinateKey searchLineKey{};
   std::optional<InfluenceLine> searchLine;
   std::vector<Recorded> recorded;
-  // Per chunk of starts: the bound of its gains, the gain of its middle
-  // start, the best totals of bounds before and after it, its slot among the
-  // chunks summed (−1: none) and, for a chunk not summed, the best total of
-  // the starts after it.
+  // Per chunk of starts: the bound of its gains, no more than the gain of
+  // its first start, the best total of those first starts up to it, the
+  // best totals of bounds before and after it, its slot among the chunks
+  // summed (−1: none), for a chunk not summed the best total of the starts
+  // after it, and for a chunk summed the largest total with a copy in it.
   std::vector<double> chunkBound;
   std::vector<double> chunkSample;
+  std::vector<double> sampleTotal;
   std::vector<double> boundBefore;
   std::vector<double> boundAfter;
   std::vector<std::int32_t> chunkSlot;
   std::vector<double> chunkCarry;
+  std::vector<double> chunkTop;
   // Per start of the chunks summed (kChunk a slot): the gain of either load
   // line, and the best total of the copies from that start on.
   std::vector<double> gain[2];
@@ -484,7 +487,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    best set nor of one that prints alike.
   // 2. bestFrom(t): the best total of the copies that start at first + t or
   //    later, from the last start back to the first: it either leaves t out
-  //    or places a copy at t before the best total a gap later.
+  //    or places a copy at t before the best total a gap later. A chunk in
+  //    which no load line can gain enough is not summed, and the best total
+  //    after it holds throughout it.
   // 3. Among the sets whose total prints as the best total (%.3f, as the
   //    result files print it), the one with the earliest copies is taken:
   //    copy by copy from the line start, the earliest start at which some
@@ -544,7 +549,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   if (leaveOut) {
     // The first starts of the chunks, a whole number of chunks apart.
     double sampled = 0.0;
-    std::vector<double>& sampleTotal = impl.chunkCarry;
+    std::vector<double>& sampleTotal = impl.sampleTotal;
+    sampleTotal.resize(chunks);
     for (std::size_t x = 0; x < chunks; ++x) {
       const std::int64_t t = static_cast<std::int64_t>(x) * kChunk - gap;
       const double prior = t < 0 ? 0.0 : sampleTotal[static_cast<std::size_t>(t / kChunk)];
@@ -575,17 +581,19 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     for (std::size_t x = 0; x < chunks; ++x) slot[x] = bound[x] > 0.0 ? 0 : -1;
   }
 
-  // The chunks kept, summed.
-  std::int32_t slots = 0;
-  for (std::size_t x = 0; x < chunks; ++x) {
-    if (slot[x] >= 0) slot[x] = slots++;
-  }
-  const std::size_t room = static_cast<std::size_t>(slots) * kChunk;
+  // The chunks kept are given their storage as the walk back sums them:
+  // a chunk in which no load line can gain enough holds the best total
+  // after it throughout and keeps no storage.
+  std::size_t kept = 0;
+  for (std::size_t x = 0; x < chunks; ++x) kept += slot[x] >= 0 ? 1 : 0;
+  const std::size_t room = kept * kChunk;
   // Grown only: a vector grown again would clear what it gains.
   for (int c = 0; c < 2; ++c) {
     if (impl.gain[c].size() < room) impl.gain[c].resize(room);
   }
   if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
+  std::vector<double>& chunkTop = impl.chunkTop;
+  chunkTop.resize(chunks);
   bool byTrial = false;
   double* gain0 = impl.gain[0].data();
   double* gain1 = impl.gain[1].data();
@@ -596,14 +604,35 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     const std::size_t x = static_cast<std::size_t>(t / kChunk);
     return slot[x] < 0 ? carry[x] : bestFrom[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
   };
+  // The best totals from first + t … first + t + n − 1 on (n ≤ kChunk), a
+  // run of a chunk or a carried total at a time.
+  auto fromRun = [&](std::int64_t t, int n, double* out) {
+    for (int i = 0; i < n;) {
+      const std::int64_t at = t + i;
+      if (at >= size) {
+        std::fill(out + i, out + n, 0.0);
+        return;
+      }
+      const std::size_t x = static_cast<std::size_t>(at / kChunk);
+      const int offset = static_cast<int>(at % kChunk);
+      const int count = static_cast<int>(std::min<std::int64_t>({n - i, kChunk - offset, size - at}));
+      if (slot[x] < 0) {
+        std::fill(out + i, out + i + count, carry[x]);
+      } else {
+        const double* run = bestFrom + static_cast<std::size_t>(slot[x]) * kChunk + offset;
+        std::copy(run, run + count, out + i);
+      }
+      i += count;
+    }
+  };
+  std::int32_t slots = 0;
   for (std::size_t x = chunks; x-- > 0;) {
     const std::int64_t t0 = chunkFirst(x) - first;
+    const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
     if (slot[x] < 0) {
       carry[x] = from(t0 + kChunk);
       continue;
     }
-    const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
-    const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
     // The gains of the chunk, summed where they may count. With a gap no
     // shorter than the chunk, a copy at t ends in a set that prints as the
     // best only if its gain comes within the printed precision of the best
@@ -615,47 +644,92 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       const double beyond = from(t0 + gap);
       asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond);
     }
-    {
-      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-      double effects[kChunk];
-      for (int c = 0; c < 2; ++c) {
-        double* g = (c == 0 ? gain0 : gain1) + base;
+    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+    std::int64_t a[2] = {0, 0};
+    std::int64_t b[2] = {0, 0};
+    bool summed[2] = {false, false};
+    for (int c = 0; c < run.LineCount(); ++c) {
+      a[c] = std::max(a0, lo[c]);
+      b[c] = std::min(b0, hi[c]);
+      // Starts the line cannot take gain nothing, nor those whose bound
+      // shows that none gains enough.
+      if (a[c] > b[c]) continue;
+      const double lineBound = run.GainBound(c, a[c], b[c]);
+      summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
+    }
+    if (!summed[0] && !summed[1]) {
+      // No copy here: the best total after the chunk holds throughout.
+      slot[x] = -1;
+      carry[x] = from(t0 + n);
+      continue;
+    }
+    slot[x] = slots++;
+    const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
+    // The gains of either line over the whole chunk (0 where the line
+    // takes no start or is not summed).
+    double* g0 = gain0 + base;
+    double* g1 = gain1 + base;
+    for (int c = 0; c < 2; ++c) {
+      double* g = c == 0 ? g0 : g1;
+      if (!summed[c]) {
         std::fill_n(g, kChunk, 0.0);
-        if (c >= run.LineCount()) continue;
-        const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
-        // Starts the line cannot take gain nothing, nor those whose bound
-        // shows that none gains enough.
-        if (a > b) continue;
-        const double lineBound = run.GainBound(c, a, b);
-        if (!(lineBound > 0.0) || !(lineBound > asked) || (leaveOut && through(x, lineBound) < needed)) continue;
-        run.Effects(c, a, b, effects, byTrial);
-        for (std::int64_t m = a; m <= b; ++m) g[m - a0] = gainOf(effects[m - a]);
+        continue;
       }
+      std::fill(g, g + (a[c] - a0), 0.0);
+      run.Effects(c, a[c], b[c], g + (a[c] - a0), byTrial);
+      for (std::int64_t m = a[c]; m <= b[c]; ++m) g[m - a0] = gainOf(g[m - a0]);
+      std::fill(g + (b[c] - a0 + 1), g + kChunk, 0.0);
     }
     // With a copy at t: its gain and the best total a gap later, which lies
     // in chunks already done when the gap is no shorter than a chunk (0
     // where the copy gains nothing: never better than leaving it out).
-    double with[kChunk];
     if (gap >= kChunk) {
-      for (int i = 0; i < n; ++i) {
-        const double g = std::max(gain0[base + i], gain1[base + i]);
-        const double later = from(t0 + i + gap);
-        with[i] = g > 0.0 ? g + later : 0.0;
+      // Whole chunks of loops that the compiler can run several lanes
+      // wide; past the last start of a short chunk the gains are 0, and so
+      // are the totals with a copy, which leave every best as it is.
+      double with[kChunk];
+      fromRun(t0 + gap, n, with);
+      std::fill(with + n, with + kChunk, 0.0);
+      for (int i = 0; i < kChunk; ++i) {
+        const double g = std::max(g0[i], g1[i]);
+        with[i] = g > 0.0 ? g + with[i] : 0.0;
       }
-      double running = from(t0 + n);
-      for (int i = n; i-- > 0;) {
-        running = with[i] > running ? with[i] : running;
-        bestFrom[base + i] = running;
+      // The best from each start on: the largest of the totals with a copy
+      // from it to the chunk's end, and the best after the chunk. Totals
+      // are 0 or more and never NaN, so the order in which the largest is
+      // found changes nothing: runs of kRun starts go side by side, and
+      // then each takes the best after it.
+      constexpr int kRun = 16;
+      constexpr int kRuns = kChunk / kRun;
+      double* best = bestFrom + base;
+      double runTop[kRuns];
+      for (int r = 0; r < kRuns; ++r) runTop[r] = 0.0;
+      for (int i = kRun; i-- > 0;) {
+        for (int r = 0; r < kRuns; ++r) {
+          runTop[r] = std::max(runTop[r], with[r * kRun + i]);
+          best[r * kRun + i] = runTop[r];
+        }
+      }
+      double top = 0.0;
+      for (int r = 0; r < kRuns; ++r) top = std::max(top, runTop[r]);
+      chunkTop[x] = top;
+      double onward = from(t0 + n);
+      for (int r = kRuns; r-- > 0;) {
+        for (int i = 0; i < kRun; ++i) best[r * kRun + i] = std::max(best[r * kRun + i], onward);
+        onward = std::max(onward, runTop[r]);
       }
       continue;
     }
+    double top = 0.0;
     for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
       const std::size_t m = base + static_cast<std::size_t>(t - t0);
       const double g = std::max(gain0[m], gain1[m]);
       const double without = from(t + 1);
       const double withCopy = g > 0.0 ? g + from(t + gap) : without;
       bestFrom[m] = withCopy > without ? withCopy : without;
+      if (g > 0.0) top = std::max(top, withCopy);
     }
+    chunkTop[x] = top;
   }
 
   if (byTrial) ++impl.literalScans;
@@ -680,7 +754,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       bool found = false;
       for (std::int64_t t = pos; t < size && !found; ++t) {
         const std::size_t x = static_cast<std::size_t>(t / kChunk);
-        if (slot[x] < 0) {
+        // A chunk none of whose totals with a copy reaches what is asked
+        // is passed over whole (the totals are summed in another order
+        // here: the margin covers that).
+        const bool passOver = slot[x] < 0 ||
+                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) < alike
+                                       : chunkTop[x] < rest);
+        if (passOver) {
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
           continue;
         }

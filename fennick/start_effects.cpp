@@ -315,19 +315,14 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   summedBlocks_ = 0;
   blockSlot_.resize(blocks);
   evaluated_.assign(blocks, 0);
-  leaves_ = 1;
-  while (leaves_ < blocks) leaves_ *= 2;
   const double inf = std::numeric_limits<double>::infinity();
-  // Leaves past the last block bound nothing; every other node is set below.
-  upper_.resize(2 * leaves_);
-  lower_.resize(2 * leaves_);
-  std::fill(upper_.begin() + static_cast<std::ptrdiff_t>(leaves_ + blocks), upper_.end(), -inf);
-  std::fill(lower_.begin() + static_cast<std::ptrdiff_t>(leaves_ + blocks), lower_.end(), inf);
+  upper_.resize(blocks);
+  lower_.resize(blocks);
 
   // Every axle's ordinate lies between the extremes of the blocks it
   // stands on.
-  double* hi = upper_.data() + leaves_;
-  double* lo = lower_.data() + leaves_;
+  double* hi = upper_.data();
+  double* lo = lower_.data();
   magnitude_.resize(blocks);
   double* magnitude = magnitude_.data();
   bool finiteLoads = true;
@@ -363,15 +358,6 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     hi[b] = std::isnan(h) ? inf : h;
     lo[b] = std::isnan(l) ? -inf : l;
   }
-  // The inner nodes, level by level from the leaves up.
-  double* upper = upper_.data();
-  double* lower = lower_.data();
-  for (std::size_t level = leaves_ / 2; level >= 1; level /= 2) {
-    for (std::size_t n = level; n < 2 * level; ++n) {
-      upper[n] = std::max(upper[2 * n], upper[2 * n + 1]);
-      lower[n] = std::min(lower[2 * n], lower[2 * n + 1]);
-    }
-  }
 }
 
 void StartEffects::Evaluate(std::int64_t block) {
@@ -391,85 +377,6 @@ void StartEffects::Evaluate(std::int64_t block) {
   }
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   evaluated_[b] = 1;
-}
-
-// Raises `best` (lowers it for the minimum) to the best effect of the blocks
-// under `node` on the starts [a, b], skipping every subtree whose bound
-// cannot reach the best found so far; the more promising child goes first.
-void StartEffects::Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b,
-                         bool maximum, double& best) {
-  const std::int64_t blockA = a / kBoundBlock;
-  const std::int64_t blockB = b / kBoundBlock;
-  if (nodeHi < blockA || nodeLo > blockB) return;
-  if (maximum ? upper_[node] < best : lower_[node] > best) return;
-  if (node >= leaves_) {
-    if (ZeroBlock(static_cast<std::size_t>(nodeLo))) {
-      best = maximum ? (0.0 > best ? 0.0 : best) : (0.0 < best ? 0.0 : best);
-      return;
-    }
-    Evaluate(nodeLo);
-    // Blocks keep no extremes of their own: the moving-load search reads
-    // their effects start by start, and this query looks at them here.
-    const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
-    const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
-    const double* values = BlockValues(nodeLo);
-    for (std::int64_t t = from; t <= to; ++t) {
-      const double v = values[t - nodeLo * kBoundBlock];
-      best = maximum ? (v > best ? v : best) : (v < best ? v : best);
-    }
-    return;
-  }
-  const std::int64_t mid = nodeLo + (nodeHi - nodeLo) / 2;
-  const std::size_t left = 2 * node;
-  const std::size_t right = 2 * node + 1;
-  const bool rightFirst = maximum ? upper_[right] > upper_[left] : lower_[right] < lower_[left];
-  if (rightFirst) {
-    Visit(right, mid + 1, nodeHi, a, b, maximum, best);
-    Visit(left, nodeLo, mid, a, b, maximum, best);
-  } else {
-    Visit(left, nodeLo, mid, a, b, maximum, best);
-    Visit(right, mid + 1, nodeHi, a, b, maximum, best);
-  }
-}
-
-// The first start in [a, b] whose effect equals `best`, or −1. Every block
-// whose bound reaches `best` has been evaluated by Visit.
-std::int64_t StartEffects::First(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a,
-                                 std::int64_t b, bool maximum, double best) const {
-  const std::int64_t blockA = a / kBoundBlock;
-  const std::int64_t blockB = b / kBoundBlock;
-  if (nodeHi < blockA || nodeLo > blockB) return -1;
-  if (maximum ? upper_[node] < best : lower_[node] > best) return -1;
-  if (node >= leaves_) {
-    const std::int64_t from = std::max(a, nodeLo * kBoundBlock);
-    const std::int64_t to = std::min(b, nodeLo * kBoundBlock + kBoundBlock - 1);
-    if (ZeroBlock(static_cast<std::size_t>(nodeLo))) return best == 0.0 ? from : -1;
-    const double* values = BlockValues(nodeLo);
-    for (std::int64_t t = from; t <= to; ++t) {
-      if (values[t - nodeLo * kBoundBlock] == best) return t;
-    }
-    return -1;
-  }
-  const std::int64_t mid = nodeLo + (nodeHi - nodeLo) / 2;
-  const std::int64_t left = First(2 * node, nodeLo, mid, a, b, maximum, best);
-  return left >= 0 ? left : First(2 * node + 1, mid + 1, nodeHi, a, b, maximum, best);
-}
-
-bool StartEffects::FirstBetter(std::int64_t l, std::int64_t r, int sign, double threshold, std::int64_t& start) {
-  const std::int64_t a = l - lo_;
-  const std::int64_t b = r - lo_;
-  if (b < a) return false;
-  const bool maximum = sign == 0;
-  // Visit raises the best only by strictly better values: it stays at the
-  // threshold when nothing beats it.
-  double best = threshold;
-  const std::int64_t top = static_cast<std::int64_t>(leaves_) - 1;
-  Visit(1, 0, top, a, b, maximum, best);
-  if (!(maximum ? best > threshold : best < threshold)) return false;
-  const std::int64_t at = First(1, 0, top, a, b, maximum, best);
-  if (at < 0) return false;
-  start = at + lo_;
-  return true;
 }
 
 }  // namespace dravik::fennick

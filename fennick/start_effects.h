@@ -89,12 +89,9 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
                        OrdinateTable& table);
 
 // The effect of a vehicle start (grid index) for every start of a plan,
-// evaluated block by block only where a query needs it: the searches ask for
-// the first start with the best effect in a range, and a block whose bound
-// shows that it cannot hold that best is never summed. Bounds carry a margin
-// far above the rounding of the sums, so the answer is that of a scan of
-// every start in the range that replaces its best only by a strictly better
-// value (a NaN is never the best, among equal values the first wins).
+// summed block by block only where the search asks for it, with bounds of
+// every block known without summing it. Bounds carry a margin far above the
+// rounding of the sums: no effect of a block lies outside them.
 class StartEffects {
  public:
   // Prepares the starts of `plan` with `ordinates`; the three must stay
@@ -103,18 +100,6 @@ class StartEffects {
   void Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line, OrdinateTable& ordinates);
 
   bool Covers(std::int64_t start) const { return start >= lo_ && start - lo_ < count_; }
-  // The effect of a covered start.
-  double At(std::int64_t start) {
-    const std::int64_t t = start - lo_;
-    Evaluate(t / kBoundBlock);
-    return BlockValues(t / kBoundBlock)[t % kBoundBlock];
-  }
-  // The first best start in [l, r] (covered grid indexes): the largest
-  // effect for sign 0, the smallest for sign 1; false when the range holds no
-  // effect better than `threshold` (larger for sign 0, smaller for sign 1).
-  // A search has no use for a start that does not beat the best it holds,
-  // and the blocks that cannot are never summed.
-  bool FirstBetter(std::int64_t l, std::int64_t r, int sign, double threshold, std::int64_t& start);
   // The effects of the starts from `start` (covered) to the end of its
   // block, `count` of them.
   const double* Run(std::int64_t start, std::int64_t& count) {
@@ -127,8 +112,8 @@ class StartEffects {
   // No effect of the block that holds `start` (covered) is larger than
   // this (sign 0) or smaller (sign 1); known without summing the block.
   double Bound(std::int64_t start, int sign) const {
-    const std::size_t leaf = leaves_ + static_cast<std::size_t>((start - lo_) / kBoundBlock);
-    return sign == 0 ? upper_[leaf] : lower_[leaf];
+    const std::size_t block = static_cast<std::size_t>((start - lo_) / kBoundBlock);
+    return sign == 0 ? upper_[block] : lower_[block];
   }
 
  private:
@@ -136,10 +121,6 @@ class StartEffects {
   const double* BlockValues(std::int64_t block) const {
     return summed_.get() + static_cast<std::size_t>(blockSlot_[static_cast<std::size_t>(block)]) * kBoundBlock;
   }
-  void Visit(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b, bool maximum,
-             double& best);
-  std::int64_t First(std::size_t node, std::int64_t nodeLo, std::int64_t nodeHi, std::int64_t a, std::int64_t b,
-                     bool maximum, double best) const;
 
   const LoadLinePlan* plan_ = nullptr;
   const CLoadPlacement* line_ = nullptr;
@@ -167,10 +148,8 @@ class StartEffects {
   // with a finite load: 0 × load is ±0 and 0.0 + ±0 is +0.0, so every effect
   // is +0.0 and nothing need be summed to know it.
   bool ZeroBlock(std::size_t block) const { return finiteLoads_ && magnitude_[block] == 0.0; }
-  // Bounds of the blocks with their margin, as trees (node n over nodes 2n
-  // and 2n + 1, leaves from index leaves_): no effect of a block exceeds
+  // Per block: the bounds with their margin; no effect of the block exceeds
   // upper_ or falls below lower_.
-  std::size_t leaves_ = 0;
   std::vector<double> upper_;
   std::vector<double> lower_;
 };
