@@ -193,6 +193,19 @@ double LargestSteelRatio(const ReportConditions& conditions) {
   return section::LargestSteelRatio(s.Fcd, s.Fyd, s.RebarModulus);
 }
 
+BendingListText BendingListCell(const ReportConditions& conditions, double steelRatio, double capacity, double ratio,
+                                bool beamList) {
+  const std::string beforeLimit = beamList ? "" : " ";
+  const section::BendingRange range = BendingRangeOf(conditions, steelRatio, capacity);
+  // Within the range, or failing anyway, the ratio alone decides.
+  if (range == section::BendingRange::Holds || !RatioPasses(ratio))
+    return {Real("%6.3f", ratio), LimitSign(RatioPasses(ratio), beamList) + beforeLimit + "1.00"};
+  if (range == section::BendingRange::OverReinforced)
+    return {Real("pw %6.4f", steelRatio),
+            LimitSign(false, beamList) + beforeLimit + Real("%6.4f", LargestSteelRatio(conditions))};
+  return {Real("M$Sud$Z %.3f", capacity), beforeLimit + " N.G."};
+}
+
 bool CapacityPasses(double capacity, double demand) {
   return std::isfinite(capacity) && std::isfinite(demand) && capacity >= demand;
 }

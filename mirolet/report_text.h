@@ -64,6 +64,21 @@ std::string SlabShearCrackingDecision(const ReportConditions& conditions, const 
 section::BendingRange BendingRangeOf(const ReportConditions& conditions, double steelRatio, double capacity);
 double LargestSteelRatio(const ReportConditions& conditions);
 
+// A bending cell of the limit-state results lists: γi·Md/Mud against 1.00
+// where the section lies within the range of the capacity formula, or where
+// the ratio fails anyway. Where the ratio holds but the section lies beyond
+// the range, the quantity that decides instead: pw against 0.75·pb, or Mud
+// where it is not positive, so that the relation printed holds for the
+// numbers printed beside it; the note below the table gives the reason
+// (BendingRangeNote). The value, and the relation with its limit spaced as
+// the list prints it: the beam list's sign (LimitSign) with the limit close
+// after it, the slab list's with a blank before the limit.
+struct BendingListText {
+  std::string Value, Relation;
+};
+BendingListText BendingListCell(const ReportConditions& conditions, double steelRatio, double capacity, double ratio,
+                                bool beamList);
+
 // The verdict text of a check: `ok` when it passes, else `ng` (the chapters
 // give the words with their blanks, " O.K. " or "O.K.").
 inline std::string_view Verdict(bool passes, std::string_view ok, std::string_view ng) {
