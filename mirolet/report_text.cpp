@@ -164,12 +164,8 @@ section::ShearCracking SlabShearCrackingState(const ReportConditions& conditions
                                     conditions.ShearCrackParams[4]);
 }
 
-bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
-  return section::ShearCrackingHolds(SlabShearCrackingState(conditions, panel, d));
-}
-
-std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
-  const section::ShearCracking state = SlabShearCrackingState(conditions, panel, d);
+std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d,
+                                      section::ShearCracking state) {
   if (state == section::ShearCracking::ConcreteCarries) return {};
   if (state == section::ShearCracking::NoRatio)
     return "V$Sd$Z/V$Scd$Z が数値になりません（せん断耐力 V$Scd$Z がありません）";

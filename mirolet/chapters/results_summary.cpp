@@ -290,7 +290,7 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         c.Field(V + kLimitCheck, LimitSign(section::ShearCrackingHolds(state)) + " " +
                                      section::kShearCrackingLimitText);
       }
-      const std::string decision = SlabShearCrackingDecision(Conditions, p, d);
+      const std::string decision = SlabShearCrackingDecision(Conditions, p, d, state);
       if (!decision.empty()) note((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision);
     }
 
