@@ -306,6 +306,11 @@ class ReportGenerator : public ReportRecords {
   // figures (FigNodeRadius) and the nodes marked by a bar instead
   // (ModelNodeBarred), from the distances between the drawn free nodes.
   void SizeModelNodeMarks();
+  // Node i of the drawing tables is free (support code 3): it carries a
+  // free-node mark, a circle or a bar, rather than a support symbol.
+  bool ModelNodeFree(int node) const;
+  // Free node i is marked by a bar across its member rather than a circle.
+  bool ModelNodeMarkedByBar(int node) const;
   // The mark of free node i at the end of a member whose other end is at
   // (towardX, towardY), and the same as ink no number may cover.
   void DrawFreeNode(printdata::FigureFile& figure, int node, int towardX, int towardY) const;

@@ -164,12 +164,8 @@ section::ShearCracking SlabShearCrackingState(const ReportConditions& conditions
                                     conditions.ShearCrackParams[4]);
 }
 
-bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
-  return section::ShearCrackingHolds(SlabShearCrackingState(conditions, panel, d));
-}
-
-std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d) {
-  const section::ShearCracking state = SlabShearCrackingState(conditions, panel, d);
+std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d,
+                                      section::ShearCracking state) {
   if (state == section::ShearCracking::ConcreteCarries) return {};
   if (state == section::ShearCracking::NoRatio)
     return "V$Sd$Z/V$Scd$Z が数値になりません（せん断耐力 V$Scd$Z がありません）";
@@ -191,6 +187,19 @@ section::BendingRange BendingRangeOf(const ReportConditions& conditions, double 
 double LargestSteelRatio(const ReportConditions& conditions) {
   const section::BendingStrengths s = UltimateStrengths(conditions);
   return section::LargestSteelRatio(s.Fcd, s.Fyd, s.RebarModulus);
+}
+
+BendingListText BendingListCell(const ReportConditions& conditions, double steelRatio, double capacity, double ratio,
+                                bool beamList) {
+  const std::string beforeLimit = beamList ? "" : " ";
+  const section::BendingRange range = BendingRangeOf(conditions, steelRatio, capacity);
+  // Within the range, or failing anyway, the ratio alone decides.
+  if (range == section::BendingRange::Holds || !RatioPasses(ratio))
+    return {Real("%6.3f", ratio), LimitSign(RatioPasses(ratio), beamList) + beforeLimit + "1.00"};
+  if (range == section::BendingRange::OverReinforced)
+    return {Real("pw %6.4f", steelRatio),
+            LimitSign(false, beamList) + beforeLimit + Real("%6.4f", LargestSteelRatio(conditions))};
+  return {Real("M$Sud$Z %.3f", capacity), beforeLimit + " N.G."};
 }
 
 bool CapacityPasses(double capacity, double demand) {

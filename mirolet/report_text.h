@@ -48,21 +48,37 @@ bool BendingPasses(const ReportConditions& conditions, double steelRatio, double
 std::string BendingRangeNote(const ReportConditions& conditions, double steelRatio, double capacity);
 bool WithinLimit(double value, double limit);
 bool CapacityPasses(double capacity, double demand);
-// The shear-cracking check of direction d of a slab panel
+// The state of the shear-cracking check of direction d of a slab panel
 // (common/shear_cracking_rule.h): Vd/Vcd up to 0.7, or above it the slab's
-// shear reinforcement within its stress limit.
-bool SlabShearCrackingPasses(const ReportConditions& conditions, const SlabPanelRecord& panel, int d);
-// The state of that check, for the pages that print what decided it.
+// shear reinforcement within its stress limit; section::ShearCrackingHolds
+// of it is the verdict.
 section::ShearCracking SlabShearCrackingState(const ReportConditions& conditions, const SlabPanelRecord& panel, int d);
-// What decided the check where Vd/Vcd alone does not (UTF-8 with the
+// What decided the check of direction d, in `state` (SlabShearCrackingState
+// of the same direction), where Vd/Vcd alone does not (UTF-8 with the
 // report's markup): above 0.70 the ratio's relation and then σwd against
 // its limit, or the missing shear reinforcement; empty where the ratio is
 // within 0.70. Every relation printed holds for the numbers printed.
-std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d);
+std::string SlabShearCrackingDecision(const ReportConditions& conditions, const SlabPanelRecord& panel, int d,
+                                      section::ShearCracking state);
 // The range of the capacity formula for a section of steel ratio pw and
 // capacity Mud, and the largest ratio it holds for, 0.75·pb.
 section::BendingRange BendingRangeOf(const ReportConditions& conditions, double steelRatio, double capacity);
 double LargestSteelRatio(const ReportConditions& conditions);
+
+// A bending cell of the limit-state results lists: γi·Md/Mud against 1.00
+// where the section lies within the range of the capacity formula, or where
+// the ratio fails anyway. Where the ratio holds but the section lies beyond
+// the range, the quantity that decides instead: pw against 0.75·pb, or Mud
+// where it is not positive, so that the relation printed holds for the
+// numbers printed beside it; the note below the table gives the reason
+// (BendingRangeNote). The value, and the relation with its limit spaced as
+// the list prints it: the beam list's sign (LimitSign) with the limit close
+// after it, the slab list's with a blank before the limit.
+struct BendingListText {
+  std::string Value, Relation;
+};
+BendingListText BendingListCell(const ReportConditions& conditions, double steelRatio, double capacity, double ratio,
+                                bool beamList);
 
 // The verdict text of a check: `ok` when it passes, else `ng` (the chapters
 // give the words with their blanks, " O.K. " or "O.K.").

@@ -82,18 +82,11 @@ std::string Sign(bool holds) { return LimitSign(holds, true); }
 // A ratio against 1.0: "%6.3f", the sign, "1.00" (no blank before it).
 std::string RatioCell(double ratio) { return Real("%6.3f", ratio) + Sign(RatioPasses(ratio)) + "1.00"; }
 
-// The bending ratio: it holds against 1.0 only within the range of the
-// capacity formula (pw and Mu of the side). Where the ratio holds but the
-// section lies beyond the range, the cell shows the quantity that decides,
-// pw against 0.75·pb, or Mud where it is not positive, so that the relation
-// printed holds for its numbers; the note below the table says why.
+// The bending ratio of a side (pw and Mu of the side) in one cell, the
+// value and its relation side by side.
 std::string BendingCell(const ReportConditions& k, double steelRatio, double capacity, double ratio) {
-  const section::BendingRange range = BendingRangeOf(k, steelRatio, capacity);
-  // Within the range, or failing anyway, the ratio alone decides.
-  if (range == section::BendingRange::Holds || !RatioPasses(ratio)) return RatioCell(ratio);
-  if (range == section::BendingRange::OverReinforced)
-    return Real("pw %6.4f", steelRatio) + Sign(false) + Real("%6.4f", LargestSteelRatio(k));
-  return Real("M$Sud$Z %.3f", capacity) + " N.G.";
+  const BendingListText cell = BendingListCell(k, steelRatio, capacity, ratio, true);
+  return cell.Value + cell.Relation;
 }
 
 // The notes below a table: each side's reason once, where the capacity

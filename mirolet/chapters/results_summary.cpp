@@ -77,27 +77,6 @@ std::string RatioSign(double ratio) { return LimitSign(RatioPasses(ratio)) + " 1
 
 constexpr const char* kLimitWidths = "4,10,4,14,14,14,14";
 
-// A bending cell of the limit-state list: γi·Md/Mud against 1.00. Where
-// the ratio holds but the section lies beyond the range of the capacity
-// formula, the quantity that decides instead: pw against 0.75·pb, or Mud
-// where it is not positive; the relation printed holds for the numbers
-// printed beside it, and the note below the table gives the reason.
-void BendingListCell(printdata::ChapterFile& c, const ReportConditions& k, int valueField, int checkField,
-                     double steelRatio, double capacity, double ratio) {
-  const section::BendingRange range = BendingRangeOf(k, steelRatio, capacity);
-  if (range == section::BendingRange::Holds || !RatioPasses(ratio)) {
-    // Within the range, or failing anyway, the ratio alone decides.
-    c.Field(valueField, Real("%6.3f", ratio));
-    c.Field(checkField, RatioSign(ratio));
-  } else if (range == section::BendingRange::OverReinforced) {
-    c.Field(valueField, Real("pw %6.4f", steelRatio));
-    c.Field(checkField, LimitSign(false) + Real(" %6.4f", LargestSteelRatio(k)));
-  } else {
-    c.Field(valueField, Real("M$Sud$Z %.3f", capacity));
-    c.Field(checkField, "  N.G.");
-  }
-}
-
 }  // namespace
 
 Status ReportGenerator::WriteResultsSummaryLists() {
@@ -276,7 +255,10 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         for (int q = 0; q < 2; ++q) {
           const int B = SlabColumn(d, q) + kBendSideStep * s;
           const double pw = p.BendSteelRatio[d][q][s], mu = p.BendCapacity[d][q][s], ratio = p.BendCheckRatio[d][q][s];
-          BendingListCell(c, Conditions, B + kLimitValue, B + kLimitCheck, pw, mu, ratio);
+          // The value and its relation in two rows.
+          const BendingListText cell = BendingListCell(Conditions, pw, mu, ratio, false);
+          c.Field(B + kLimitValue, cell.Value);
+          c.Field(B + kLimitCheck, cell.Relation);
           note(BendingRangeNote(Conditions, pw, mu));
         }
       }
@@ -308,7 +290,7 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         c.Field(V + kLimitCheck, LimitSign(section::ShearCrackingHolds(state)) + " " +
                                      section::kShearCrackingLimitText);
       }
-      const std::string decision = SlabShearCrackingDecision(Conditions, p, d);
+      const std::string decision = SlabShearCrackingDecision(Conditions, p, d, state);
       if (!decision.empty()) note((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision);
     }
 

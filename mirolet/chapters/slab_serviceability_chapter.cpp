@@ -2,6 +2,7 @@
 // when the conditions ask for it, the chloride-ion concentration of every
 // panel. The templates and figures are written whatever the chloride switch.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -267,7 +268,10 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
     CurrentSlab = &p;
     c.Place("WDX_GKS06.PFM");
     c.Field(kSlabTableName, SlabLabel(++n) + Sj("床版"));
+    // Each direction's check once, for its verdict and for what decided it.
+    std::array<section::ShearCracking, 2> state{};
     for (int d = 0; d < 2; ++d) {
+      state[d] = SlabShearCrackingState(k, p, d);
       const int b = SlabDirectionColumn(d);
       c.Field(b + kWidth, Real("%.0f", kServiceMemberWidth));
       c.Field(b + kShearDepth, Real("%.0f", p.ShearDepth[d]));
@@ -280,10 +284,10 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
       c.Field(b + kFvcd, Real("%6.3f", k.DesignStrength[4][1]));
       c.Field(b + kVcd, Real("%8.3f", p.ShearCapacity[d]));
       c.Field(b + kShearRatio, Real("%6.3f", p.ShearRatio[d]));
-      c.Field(b + kShearVerdict, Verdict(SlabShearCrackingPasses(k, p, d), "O.K.", "N.G."));
+      c.Field(b + kShearVerdict, Verdict(section::ShearCrackingHolds(state[d]), "O.K.", "N.G."));
     }
     for (int d = 0; d < 2; ++d) {
-      const std::string decision = SlabShearCrackingDecision(k, p, d);
+      const std::string decision = SlabShearCrackingDecision(k, p, d, state[d]);
       if (decision.empty()) continue;
       c.Place("WDX_GKS09.PFM");
       c.Field(kShearDecision, Sj((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision));

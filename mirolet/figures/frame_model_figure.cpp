@@ -97,11 +97,11 @@ void ReportGenerator::DrawModelMember(printdata::FigureFile& f, int m) const {
   const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
   const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
   f.Line(x1, y1, x2, y2, 0, 2);
-  if (ModelNodeSupport[i][0] == 3)
+  if (ModelNodeFree(i))
     DrawFreeNode(f, i, x2, y2);
   else
     DrawSupportSymbol(f, x1, y1, ModelNodeSupport[i][0], ModelNodeSupport[i][1], 0);
-  if (ModelNodeSupport[j][0] == 3)
+  if (ModelNodeFree(j))
     DrawFreeNode(f, j, x1, y1);
   else
     DrawSupportSymbol(f, x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1);
@@ -171,7 +171,7 @@ void ReportGenerator::SizeModelNodeMarks() {
   for (int m = 0; m < ModelMemberCount; ++m) {
     if (!Drawable(*this, m)) continue;
     for (int i : {ModelMemberStart[m], ModelMemberEnd[m]}) {
-      if (ModelNodeSupport[i][0] != 3 || taken[i]) continue;
+      if (!ModelNodeFree(i) || taken[i]) continue;
       taken[i] = true;
       cells.Add(i, ModelFigureX(ModelNodeX[i]), ModelFigureY(ModelNodeY[i]));
     }
@@ -189,9 +189,17 @@ void ReportGenerator::SizeModelNodeMarks() {
     if (nearest[k] < CircleSpacing(FigNodeRadius, 1)) ModelNodeBarred[cells.Node(k)] = true;
 }
 
+bool ReportGenerator::ModelNodeFree(int node) const { return ModelNodeSupport[node][0] == 3; }
+
+bool ReportGenerator::ModelNodeMarkedByBar(int node) const {
+  // A node beyond the bar table (tables filled without sizing the marks)
+  // has no bar.
+  return static_cast<std::size_t>(node) < ModelNodeBarred.size() && ModelNodeBarred[node];
+}
+
 void ReportGenerator::DrawFreeNode(printdata::FigureFile& f, int node, int towardX, int towardY) const {
   const int x = ModelFigureX(ModelNodeX[node]), y = ModelFigureY(ModelNodeY[node]);
-  if (static_cast<std::size_t>(node) < ModelNodeBarred.size() && ModelNodeBarred[node]) {
+  if (ModelNodeMarkedByBar(node)) {
     // Across the member: along its normal, or flat for a member of no
     // length.
     const double dx = towardX - x, dy = towardY - y, length = std::hypot(dx, dy);
@@ -210,8 +218,7 @@ void ReportGenerator::DrawFreeNode(printdata::FigureFile& f, int node, int towar
 
 void ReportGenerator::BlockFreeNode(FigureTextRoom& room, int node) const {
   const int x = ModelFigureX(ModelNodeX[node]), y = ModelFigureY(ModelNodeY[node]);
-  const bool barred = static_cast<std::size_t>(node) < ModelNodeBarred.size() && ModelNodeBarred[node];
-  const int r = barred ? kBarHalf : std::min(FigNodeRadius, kFullCircle);
+  const int r = ModelNodeMarkedByBar(node) ? kBarHalf : std::min(FigNodeRadius, kFullCircle);
   room.Block({x - r, y - r, x + r, y + r});
 }
 

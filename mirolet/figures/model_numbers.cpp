@@ -122,11 +122,11 @@ void ReportGenerator::BlockModelMember(FigureTextRoom& room, int m) const {
   const int x1 = ModelFigureX(ModelNodeX[i]), y1 = ModelFigureY(ModelNodeY[i]);
   const int x2 = ModelFigureX(ModelNodeX[j]), y2 = ModelFigureY(ModelNodeY[j]);
   room.BlockLine(x1, y1, x2, y2);
-  if (ModelNodeSupport[i][0] == 3)
+  if (ModelNodeFree(i))
     BlockFreeNode(room, i);
   else
     room.Block(SupportSymbolBox(x1, y1, ModelNodeSupport[i][0], ModelNodeSupport[i][1], 0));
-  if (ModelNodeSupport[j][0] == 3)
+  if (ModelNodeFree(j))
     BlockFreeNode(room, j);
   else
     room.Block(SupportSymbolBox(x2, y2, ModelNodeSupport[j][0], ModelNodeSupport[j][1], 1));
@@ -168,7 +168,7 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
   std::vector<bool> runEnd(nodeAt.size(), false);
   for (std::size_t i = 0; i < at.size(); ++i) {
     if (at[i].empty()) continue;
-    if (at[i].size() != 2 || ModelNodeSupport[i][0] != 3 || at[i][0].member == at[i][1].member) {
+    if (at[i].size() != 2 || !ModelNodeFree(static_cast<int>(i)) || at[i][0].member == at[i][1].member) {
       runEnd[i] = true;
       continue;
     }

@@ -92,13 +92,13 @@ double HorizontalTotal(const CFrameAnalysisDoc& doc, int c) {
 }
 
 // The vertical and horizontal pile-head forces from the axial force N and the
-// shear forces in the pile's v and w directions. The pile leans in its
-// v-θz plane: its vertical force is a rotation of N and the v shear, and so
-// is its horizontal force along the line when it leans in the frame plane;
+// shear forces in the pile's v and w directions; `plane` the pile's
+// components in the frame plane (FramePlane). The pile leans in its v-θz
+// plane: its vertical force is a rotation of N and the v shear, and so is
+// its horizontal force along the line when it leans in the frame plane;
 // leaning across it, the horizontal force along the line is the w shear.
-HeadForces PileHeadForces(const CFrameAnalysisDoc& doc, const CFrameMember& pile, double N, double Qv, double Qw) {
+HeadForces PileHeadForces(const CFrameMember& pile, const PilePlane& plane, double N, double Qv, double Qw) {
   const HeadForces inLeanPlane = Resolve(N, Qv, pile.InclinationAngle);
-  const PilePlane plane = FramePlane(doc, pile);
   if (plane.across == 1) return inLeanPlane;
   return {inLeanPlane.Vertical, RoundToThree(plane.sense * Qw)};
 }
@@ -116,7 +116,7 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
     const PilePlane plane = FramePlane(doc, top);
     const auto& f = top.EndForces[c];
     const double N = RoundToThree(f[6]), Q = RoundToThree(plane.sense * f[plane.across + 6]);
-    const HeadForces vh = PileHeadForces(doc, top, N, RoundToThree(f[7]), RoundToThree(f[8]));
+    const HeadForces vh = PileHeadForces(top, plane, N, RoundToThree(f[7]), RoundToThree(f[8]));
     // A vertical pile's angle is written 0, not -0.
     rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, RoundToThree(plane.momentSign * f[plane.moment + 6]),
                     vh.Vertical, vh.Horizontal});
@@ -150,7 +150,7 @@ void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
                  RoundToThree(f[6]), RoundToThree(plane.sense * f[plane.across + 6]),
                  RoundToThree(-plane.momentSign * f[plane.moment + 6]));
       if (inclined) {
-        const HeadForces vh = PileHeadForces(doc, top, f[6], f[7], f[8]);
+        const HeadForces vh = PileHeadForces(top, plane, f[6], f[7], f[8]);
         out.Printf(",%f,%f", vh.Vertical, vh.Horizontal);
       }
       out.Write("\n");
