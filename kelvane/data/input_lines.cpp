@@ -93,6 +93,35 @@ bool RunsOver(std::string_view field, std::string_view rest) {
   return fieldEndsInText && !RunOn(rest).empty();
 }
 
+std::optional<std::string> RunOverRefusal(std::string_view field, std::string_view rest, int lineNumber,
+                                          std::string_view what, int fieldNumber) {
+  // A number wider than its field runs on into the next field's columns or
+  // the label: cut at the column it would read as another number ("-1e308"
+  // over 13 columns as -1e3, 1 000 as 1). Every writer of these files leaves
+  // a blank before each field after the first and before the label.
+  if (!RunsOver(field, rest)) return std::nullopt;
+  return TooWideMessage(lineNumber, what, fieldNumber, std::string(field) + std::string(RunOn(rest)));
+}
+
+Result<double> FieldValue(std::string_view field, std::string_view rest, int width, int lineNumber,
+                          std::string_view what, int fieldNumber) {
+  if (auto refusal = RunOverRefusal(field, rest, lineNumber, what, fieldNumber)) return Fail(std::move(*refusal));
+  // A field read as 0 because it is blank or cut off by the end of its line
+  // would give the row another meaning, and a row that lost a value puts
+  // every later value one field off.
+  if (Trimmed(field).empty()) return Fail(MissingValueMessage(lineNumber, what, fieldNumber));
+  // "2x.000" would read as 2 and "*****" as 0: a value that no writer puts
+  // there, taken as another number the engineer never sees.
+  if (!platform::HasOneNumberForm(field)) return Fail(NotANumberMessage(lineNumber, what, fieldNumber, field));
+  // An exponent lets a field of 11 characters hold 1E+308, which no writer
+  // of these files can write back and the calculation would carry as an
+  // overflow: the number of a field is one its width holds written out.
+  const std::optional<double> value = FieldNumber(field);
+  if (!value || std::abs(*value) >= FieldLimit(width))
+    return Fail(TooWideMessage(lineNumber, what, fieldNumber, field));
+  return *value;
+}
+
 std::string NotAnIntegerMessage(int lineNumber, std::string_view field) {
   return "開こうとしているファイルは壊れています（" + std::to_string(lineNumber) + " 行目の " +
          std::string(Trimmed(field)) + " は整数の欄に収まりません）。\r読み込みを中止しました";
@@ -365,9 +394,9 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
   // Each field takes its width in characters from where the one before ended;
   // the label ("     $...") stands after the last field, where no reader
   // looks. A field that is blank, cut short by the end of the line or holds a
-  // "$" is a value missing from the line: read as 0 it would give the row
-  // another meaning, and a row that lost a value puts every later value of
-  // the file one field off.
+  // "$" is a value missing from the line.
+  const int lineNumber = NextLineNumber() - 1;
+  const std::string_view what = LabelName(label);
   std::string_view rest = *line;
   int fieldNumber = 0;
   for (const Field& f : fields) {
@@ -382,32 +411,16 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
     }
     std::string_view text = CharSlice(rest, 0, static_cast<std::size_t>(f.width));
     rest.remove_prefix(text.size());
-    // A number wider than its field runs on into the next field's columns
-    // or the label: cut at the column it would read as another number
-    // ("-1e308" over 13 columns as -1e3). Every writer of the file leaves a
-    // blank before each field after the first and before the label.
-    if (RunsOver(text, rest)) {
-      Fail(TooWideMessage(NextLineNumber() - 1, LabelName(label), fieldNumber,
-                          std::string(text) + std::string(RunOn(rest))));
-      return;
+    if (!f.kept) {
+      if (auto refusal = RunOverRefusal(text, rest, lineNumber, what, fieldNumber)) {
+        Fail(std::move(*refusal));
+        return;
+      }
+      continue;
     }
-    if (!f.kept) continue;
-    if (Trimmed(text).empty()) {
-      Fail(MissingValueMessage(NextLineNumber() - 1, LabelName(label), fieldNumber));
-      return;
-    }
-    // "2x.000" would read as 2 and "*****" as 0: a value that no writer
-    // puts there, taken as another number the engineer never sees.
-    const std::optional<double> number = FieldNumber(text);
-    if (!platform::HasOneNumberForm(text)) {
-      Fail(NotANumberMessage(NextLineNumber() - 1, LabelName(label), fieldNumber, text));
-      return;
-    }
-    // An exponent lets a field of 11 characters hold 1E+308, which no writer
-    // of the file can write back and the calculation would carry as an
-    // overflow: the number of a field is one its width holds written out.
-    if (!number || std::abs(*number) >= FieldLimit(f.width)) {
-      Fail(TooWideMessage(NextLineNumber() - 1, LabelName(label), fieldNumber, text));
+    const Result<double> number = FieldValue(text, rest, f.width, lineNumber, what, fieldNumber);
+    if (!number) {
+      Fail(number.error());
       return;
     }
     const double value = *number;
@@ -419,14 +432,14 @@ void LineReader::Fields(std::initializer_list<Field> fields, std::string_view la
       // No writer puts a number outside −32768..32767, or one with a
       // fraction, into a 16-bit field: a count read as anything else would
       // make rows, layers or loads vanish silently, so the file is damaged.
-      Fail(NotAnIntegerMessage(NextLineNumber() - 1, text));
+      Fail(NotAnIntegerMessage(lineNumber, text));
       return;
     }
   }
   // After the last field only blanks or the label: "1.0x", "1.0   abc" or a
   // value too many belong to a line of another layout.
   const std::string_view after = Trimmed(rest);
-  if (!after.empty() && after.front() != '$') Fail(TextAfterFieldsMessage(NextLineNumber() - 1, LabelName(label), after));
+  if (!after.empty() && after.front() != '$') Fail(TextAfterFieldsMessage(lineNumber, what, after));
 }
 
 // A section line in its place is what keeps the reader in step with the

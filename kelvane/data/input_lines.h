@@ -227,6 +227,21 @@ double FieldLimit(int width);
 // or a label's "$".
 std::string_view RunOn(std::string_view rest);
 
+// The refusal of field `fieldNumber` (from 1) of line `lineNumber` when its
+// number runs on into `rest`, the columns after it (TooWideMessage of the
+// field and the text run on); none otherwise.
+std::optional<std::string> RunOverRefusal(std::string_view field, std::string_view rest, int lineNumber,
+                                          std::string_view what, int fieldNumber);
+
+// The number of a field `width` characters wide, `rest` the columns after it
+// on its line, or the message that refuses the file, checked in this order:
+// a number that runs on into `rest` (RunOverRefusal), a field of blanks or
+// cut off by the end of its line (MissingValueMessage), one that is not one
+// number (NotANumberMessage), a number its width does not hold written out
+// (TooWideMessage). `what` names the field in the message, as there.
+Result<double> FieldValue(std::string_view field, std::string_view rest, int width, int lineNumber,
+                          std::string_view what, int fieldNumber);
+
 // Message of a file whose line `lineNumber` holds `field`, a number with a
 // fraction or outside −32768..32767, where a 16-bit count or code belongs.
 std::string NotAnIntegerMessage(int lineNumber, std::string_view field);

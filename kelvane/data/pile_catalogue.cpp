@@ -1,12 +1,10 @@
 #include "kelvane/data/pile_catalogue.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "kelvane/data/input_lines.h"
 #include "platform/basic_numbers.h"
-#include "platform/file_numbers.h"
 #include "platform/text_file.h"
 
 namespace dravik::kelvane {
@@ -20,19 +18,14 @@ Result<double> FieldAt(const std::string& name, const std::string& line, int lin
   const std::string_view text = CharSlice(line, column - 1, 11);
   const std::string_view rest = CharSlice(line, column + 10, std::string_view::npos);
   const int fieldNumber = static_cast<int>(column / 11) + 1;
-  if (RunsOver(text, rest))
-    return Fail(TooWideMessage(lineNumber, name, fieldNumber, std::string(text) + std::string(RunOn(rest))));
-  if (text.find_first_not_of(" \t") == std::string_view::npos)
-    return Fail(MissingValueMessage(lineNumber, name, fieldNumber));
-  if (!platform::HasOneNumberForm(text)) return Fail(NotANumberMessage(lineNumber, name, fieldNumber, text));
-  const std::optional<double> value = FieldNumber(text);
-  if (!value || std::abs(*value) >= FieldLimit(11)) return Fail(TooWideMessage(lineNumber, name, fieldNumber, text));
+  Result<double> value = FieldValue(text, rest, 11, lineNumber, name, fieldNumber);
+  if (!value) return value;
   if (last) {
     const std::size_t after = rest.find_first_not_of(" \t");
     if (after != std::string_view::npos && rest[after] != '$')
       return Fail(TextAfterFieldsMessage(lineNumber, name, rest));
   }
-  return *value;
+  return value;
 }
 
 }  // namespace

@@ -25,28 +25,12 @@ namespace qnb {
 double Line::Checked(std::string_view field, std::string_view rest, int n, std::string_view what, int width) const {
   if (!file_) return FieldNumber(field).value_or(0.0);
   file_->Took(number_, rest);
-  // A number wider than its field runs on into the next field's columns: cut
-  // at the column it would read as another number (1 000 as 1).
-  if (RunsOver(field, rest)) {
-    file_->RefuseTooWide(number_, what, n, std::string(field) + std::string(RunOn(rest)));
-    return 0.0;
-  }
-  // A field read as 0 because it is blank or cut off by the end of its line
-  // would import a value the sister file never held.
-  if (field.find_first_not_of(" \t") == std::string_view::npos) {
-    file_->RefuseMissing(number_, what, n);
-    return 0.0;
-  }
-  if (!platform::HasOneNumberForm(field)) {
-    file_->RefuseNotANumber(number_, what, n, field);
-    return 0.0;
-  }
-  // The sister program writes its numbers out in their fields: "1E+308"
-  // fits the columns but is no value it writes, and would reach the
-  // calculation as an overflow.
-  const std::optional<double> value = FieldNumber(field);
-  if (!value || std::abs(*value) >= FieldLimit(width)) {
-    file_->RefuseTooWide(number_, what, n, field);
+  // The sister program writes its numbers out in their fields: one that is
+  // missing, no number or wider than its field would import a value the
+  // sister file never held.
+  const Result<double> value = FieldValue(field, rest, width, number_, what, n);
+  if (!value) {
+    file_->RefuseField(value.error());
     return 0.0;
   }
   return *value;
@@ -116,16 +100,8 @@ void Lines::RefuseNotAnInteger(int number, std::string_view field) {
   if (refusal_.empty()) refusal_ = NotAnIntegerMessage(number, field);
 }
 
-void Lines::RefuseNotANumber(int number, std::string_view what, int n, std::string_view field) {
-  if (refusal_.empty()) refusal_ = NotANumberMessage(number, what, n, field);
-}
-
-void Lines::RefuseMissing(int number, std::string_view what, int n) {
-  if (refusal_.empty()) refusal_ = MissingValueMessage(number, what, n);
-}
-
-void Lines::RefuseTooWide(int number, std::string_view what, int n, std::string_view field) {
-  if (refusal_.empty()) refusal_ = TooWideMessage(number, what, n, field);
+void Lines::RefuseField(std::string message) {
+  if (refusal_.empty()) refusal_ = std::move(message);
 }
 
 double Lines::NextDimension(std::string_view what) {

@@ -107,16 +107,12 @@ class Lines {
   // refuses the file.
   double NextDimension(std::string_view what);
 
-  // The refusal of field n of line `number`, which holds no number.
-  void RefuseNotANumber(int number, std::string_view what, int n, std::string_view field);
-  // The refusal of field n of line `number`, which holds nothing.
-  void RefuseMissing(int number, std::string_view what, int n);
+  // The refusal of a field that holds no number the file may hold there
+  // (FieldValue's message).
+  void RefuseField(std::string message);
   // The refusal of line `number`, whose `field` holds a number with a
   // fraction or outside −32768..32767 where a code or count belongs.
   void RefuseNotAnInteger(int number, std::string_view field);
-  // The refusal of field n of line `number`, whose number is wider than the
-  // field holds written out.
-  void RefuseTooWide(int number, std::string_view what, int n, std::string_view field);
 
   // Field n of line `number` was taken; `rest` holds the columns after it.
   void Took(int number, std::string_view rest) {

@@ -181,7 +181,10 @@ std::optional<RunFolderBackup> CalculationRuns::BeginRun() {
   }
   // No program runs now: a temporary file of their naming is one a killed
   // program left, and would stay for ever.
-  for (const fs::path& written : {folder(), folder() / "DATA"}) {
+  for (const fs::path& sub : RunWrittenFolders()) {
+    // The top level by its own name: the folder a message names is the one
+    // the engineer chose, without a separator after it.
+    const fs::path written = sub.empty() ? folder() : folder() / sub;
     if (auto removed = platform::RemoveStaleTemporaryFiles(written); !removed) {
       ReportFileFailure(removed.error());
       return std::nullopt;

@@ -11,12 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folders a run writes, relative to the program folder.
-const std::vector<fs::path>& WrittenFolders() {
-  static const std::vector<fs::path> folders = {fs::path(), fs::path("DATA")};
-  return folders;
-}
-
 // The names of the regular files of `folder`; none for a folder that is not.
 Result<std::set<std::string>> RegularFilesOf(const fs::path& folder) {
   std::set<std::string> names;
@@ -41,13 +35,18 @@ Status KeepFile(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+const std::vector<fs::path>& RunWrittenFolders() {
+  static const std::vector<fs::path> folders = {fs::path(), fs::path("DATA")};
+  return folders;
+}
+
 Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder) {
   const fs::path kept = programFolder / kRunBackupFolderName;
   std::error_code error;
   fs::remove_all(kept, error);
   if (error) return Fail(kept.string() + ": " + error.message());
   RunFolderBackup backup(programFolder);
-  for (const fs::path& sub : WrittenFolders()) {
+  for (const fs::path& sub : RunWrittenFolders()) {
     const fs::path folder = programFolder / sub;
     auto names = RegularFilesOf(folder);
     if (!names) return Fail(names.error());
@@ -86,7 +85,7 @@ void RunFolderBackup::Discard() {
 Status RunFolderBackup::Restore() {
   if (programFolder_.empty()) return Fail("no run backup to restore");
   const fs::path kept = programFolder_ / kRunBackupFolderName;
-  for (const fs::path& sub : WrittenFolders()) {
+  for (const fs::path& sub : RunWrittenFolders()) {
     const fs::path folder = programFolder_ / sub;
     auto before = RegularFilesOf(kept / sub);
     if (!before) return Fail(before.error());

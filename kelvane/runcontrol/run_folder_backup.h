@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -17,6 +18,10 @@ namespace dravik::kelvane {
 // The folder inside the program folder where the files are kept while a run
 // lasts; one left by a program that ended abruptly is emptied by the next run.
 inline constexpr const char* kRunBackupFolderName = ".kelvane-run";
+
+// The folders a run writes, relative to the program folder: its top level
+// (the empty path) and DATA.
+const std::vector<std::filesystem::path>& RunWrittenFolders();
 
 class RunFolderBackup {
  public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "platform/basic_numbers.h"
 #include "platform/cp932.h"
@@ -83,18 +82,24 @@ std::optional<double> InfluenceItemReader::Real() {
   return platform::ReadFileNumber(View(*item));
 }
 
+std::optional<int> InfluenceItemReader::WholeNumber() {
+  const Item* item = Next();
+  if (!item) return std::nullopt;
+  return platform::ReadFileInteger(View(*item));
+}
+
 std::optional<std::int16_t> InfluenceItemReader::Int() {
-  const std::optional<double> v = Real();
   // A code is a whole number: 2.5 is no code rounded to 2.
-  if (!v || std::floor(*v) != *v) return std::nullopt;
+  const std::optional<int> v = WholeNumber();
+  if (!v) return std::nullopt;
   auto i = platform::CInt(*v);
   if (!i) return std::nullopt;
   return *i;
 }
 
 std::optional<std::int16_t> InfluenceItemReader::Count() {
-  const std::optional<double> v = Real();
-  if (!v || *v < 0.0 || *v > 32766.0 || std::floor(*v) != *v) return std::nullopt;
+  const std::optional<int> v = WholeNumber();
+  if (!v || *v < 0 || *v > 32766) return std::nullopt;
   return static_cast<std::int16_t>(*v);
 }
 

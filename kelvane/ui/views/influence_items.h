@@ -33,10 +33,9 @@ class InfluenceItemReader {
 
   // A number: the whole item, blanks around it allowed.
   std::optional<double> Real();
-  // A whole number of 16 bits, rounded as the forms run time rounds (halves
-  // to the even neighbour).
+  // A whole number of 16 bits ("3", "3.000"); nothing for "2.5".
   std::optional<std::int16_t> Int();
-  // A count: a whole number from 0 to 32766 written without a fraction.
+  // A count: a whole number from 0 to 32766.
   std::optional<std::int16_t> Count();
   std::optional<std::string> Text();
 
@@ -48,6 +47,8 @@ class InfluenceItemReader {
   };
 
   InfluenceItemReader() = default;
+  // The next item as one whole number (platform::ReadFileInteger).
+  std::optional<int> WholeNumber();
   // Splits text_, its lines each ended by a line end, into the items.
   void SplitItems();
   const Item* Next();

@@ -11,18 +11,13 @@ const QColor kPlacement(255, 200, 0);
 const QColor kChosen(0, 255, 0);
 const QColor kChosenShaft(200, 255, 0);
 
-bool Inside(const ViewWindow& w, double x, double y) {
-  double x1 = x, y1 = y, x2 = x, y2 = y;
-  return ClipSegmentToRect(x1, y1, x2, y2, w.Xmin, w.Ymin, w.Xmax, w.Ymax) == 0;
-}
-
 // The segment clipped to the window; false when nothing of it shows.
 bool Clipped(const ViewWindow& w, double& x1, double& y1, double& x2, double& y2) {
   return ClipSegmentToRect(x1, y1, x2, y2, w.Xmin, w.Ymin, w.Xmax, w.Ymax) == 0;
 }
 
 void Arrow(Canvas& c, const ViewWindow& w, double x, const QColor& shaft, const QColor& head) {
-  if (!Inside(w, x, 0.0)) return;
+  if (!InViewWindow(w, x, 0.0)) return;
   const PicturePoint p = ModelToPixel(w, x, 0.0);
   c.Line(p.x, p.y, p.x, p.y - kVehicleLineHeight, shaft);
   c.Line(p.x, p.y, p.x + kArrowHeadHalfWidth, p.y - kArrowHeadLength, head);
@@ -50,7 +45,7 @@ void DrawBaseLine(Canvas& c, const InfluencePaint& paint, const SegmentList* lin
   auto markers = [&](const std::vector<double>& xs, int count, double radius, bool tick) {
     for (int i = 0; i < count && static_cast<std::size_t>(i) < xs.size(); ++i) {
       const double x = xs[static_cast<std::size_t>(i)];
-      if (!Inside(w, x, 0.0)) continue;
+      if (!InViewWindow(w, x, 0.0)) continue;
       const PicturePoint p = ModelToPixel(w, x, 0.0);
       c.Circle(p.x, p.y, radius);
       if (tick) c.Line(p.x, p.y, p.x, p.y + kSupportTickLength);

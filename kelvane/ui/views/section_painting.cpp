@@ -43,11 +43,6 @@ bool SameLevel(double y1, const QString& text1, double y2, const QString& text2)
 
 QString QText(const std::string& s) { return QString::fromStdString(s); }
 
-// The model point lies in the window, where the picture shows it.
-bool InView(const ViewWindow& w, double x, double y) {
-  return x >= w.Xmin && x <= w.Xmax && y >= w.Ymin && y <= w.Ymax;
-}
-
 double DistanceToPoint(const QRectF& box, QPointF p) {
   const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
   const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
@@ -225,7 +220,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     if (!axisOf(l)) return false;
     // A tip beyond the window is not named: its level would stand beside
     // the edge, or beside a pile that is shown, and be read as that one's.
-    if (!InView(w, pts.XAt(tip), pts.YAt(tip))) return false;
+    if (!InViewWindow(w, pts.XAt(tip), pts.YAt(tip))) return false;
     // Beside the tip's outline too where a zoom has made the pile wide.
     double right = px(pts.XAt(tip)) + offset, left = px(pts.XAt(tip)) - offset;
     for (int corner : {tip + 4, tip + 5}) {
@@ -333,7 +328,7 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
     const int t = g.PileTipPoint[static_cast<std::size_t>(i - 1)];
     if (!pts.Has(t - 1) || !pts.Has(t)) return false;
     const double yc = std::clamp(y, std::min(pts.YAt(t), pts.YAt(t - 1)), std::max(pts.YAt(t), pts.YAt(t - 1)));
-    return InView(w, AxisX(g, i, yc, true), yc);
+    return InViewWindow(w, AxisX(g, i, yc, true), yc);
   };
   // The places of a layer top's level y beside pile j: right of the pile;
   // left of it where a neighbour or a boundary leaves no room on the right;

@@ -29,6 +29,10 @@ void AddMargin(double& lo, double& hi, double small, double share) {
 
 }  // namespace
 
+bool InViewWindow(const ViewWindow& w, double x, double y) {
+  return x >= w.Xmin && x <= w.Xmax && y >= w.Ymin && y <= w.Ymax;
+}
+
 ModelPoint PixelToModel(const ViewWindow& w, int px, int py) {
   return {(px - w.PicLeft) / w.Scale + w.Xmin, -(py - w.PicTop) / w.Scale + w.Ymax};
 }

@@ -36,6 +36,10 @@ struct PicturePoint {
   bool operator==(const PicturePoint&) const = default;
 };
 
+// True when the model point lies in the window, its border included: where
+// the picture shows it.
+bool InViewWindow(const ViewWindow& w, double x, double y);
+
 // Needs a positive Scale.
 ModelPoint PixelToModel(const ViewWindow& w, int px, int py);
 // Rounded down to whole picture units in 32 bits; a point far outside the

@@ -11,6 +11,7 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "kelvane/ui/views/influence_extents.h"
+#include "kelvane/ui/views/influence_items.h"
 #include "kelvane/ui/views/influence_selection.h"
 #include "kelvane/ui/views/influence_tables.h"
 #include "kelvane/ui/views/moving_load_effects.h"
@@ -162,6 +163,38 @@ const char* const kShears =
     "0.000,2,1\n0.000,1.000\n10.000,0.000\n"
     "1\n"
     "5.000,2,0\n0.000,0.500\n10.000,-0.500\n";
+
+// Codes and counts are whole numbers of 16 bits, a count never negative and
+// below 32767 (the tables keep one spare entry past it): "2.5" is neither,
+// "3.000" is 3.
+TEST(InfluenceItemReader, TakesCodesAndCountsAsWholeNumbersOfTheirRange) {
+  struct Case {
+    const char* item;
+    std::optional<std::int16_t> code;
+    std::optional<std::int16_t> count;
+  };
+  const Case cases[] = {
+      {"3", 3, 3},
+      {" 3.000 ", 3, 3},
+      {"1e3", 1000, 1000},
+      {"-0", 0, 0},
+      {"2.5", std::nullopt, std::nullopt},
+      {"-1", -1, std::nullopt},
+      {"32766", 32766, 32766},
+      {"32767", 32767, std::nullopt},
+      {"-32768", -32768, std::nullopt},
+      {"32768", std::nullopt, std::nullopt},
+      {"-32769", std::nullopt, std::nullopt},
+      {"3x", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    InfluenceItemReader in = InfluenceItemReader::FromText(std::string(c.item) + "," + c.item + "\n");
+    EXPECT_EQ(in.Int(), c.code);
+    EXPECT_EQ(in.Count(), c.count);
+  }
+}
 
 TEST(InfluenceTableReader, ReadsLinesSegmentsAndOrder) {
   Folder f;

@@ -37,6 +37,27 @@ TEST(FitViewExtents, EmptyOrMarksOnlyFitsMinusOneToEleven) {
   EXPECT_DOUBLE_EQ(w.Ymax, 11.0);
 }
 
+// A point on the border is shown: a pile tip or a support at the very edge
+// of the window is drawn there, not left out.
+TEST(InViewWindow, HoldsTheBorderAndNothingBeyondIt) {
+  const ViewWindow w{.Xmin = -2.0, .Xmax = 8.0, .Ymin = -5.0, .Ymax = 3.0};
+  struct Case {
+    const char* name;
+    double x, y;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"inside", 1.0, 0.0, true},           {"bottom-left corner", -2.0, -5.0, true},
+      {"top-right corner", 8.0, 3.0, true}, {"left of it", -2.001, 0.0, false},
+      {"right of it", 8.001, 0.0, false},   {"below it", 1.0, -5.001, false},
+      {"above it", 1.0, 3.001, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InViewWindow(w, c.x, c.y), c.shown);
+  }
+}
+
 struct MarginCase {
   const char* name;
   double lo, hi;
