@@ -122,9 +122,11 @@ struct MovingLoadSearch::Impl {
   std::vector<std::int32_t> chunkSlot;
   std::vector<double> chunkCarry;
   std::vector<double> chunkTop;
-  // Per start of the chunks summed (kChunk a slot): the gain of either load
-  // line, and the best total of the copies from that start on.
-  std::vector<double> gain[2];
+  // Per chunk summed: the load lines summed in it (bit c for line c); their
+  // gains are summed again from the tables where the placing pass looks.
+  std::vector<std::uint8_t> chunkLines;
+  // Per start of the chunks summed (kChunk a slot): the best total of the
+  // copies from that start on.
   std::vector<double> bestFrom;
 
   bool oneTableAtATime = false;
@@ -587,17 +589,33 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   std::size_t kept = 0;
   for (std::size_t x = 0; x < chunks; ++x) kept += slot[x] >= 0 ? 1 : 0;
   const std::size_t room = kept * kChunk;
-  // Grown only: a vector grown again would clear what it gains.
-  for (int c = 0; c < 2; ++c) {
-    if (impl.gain[c].size() < room) impl.gain[c].resize(room);
-  }
+  // Grown only: a vector grown again would clear what it holds.
   if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
+  std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
+  chunkLines.resize(chunks);
   bool byTrial = false;
-  double* gain0 = impl.gain[0].data();
-  double* gain1 = impl.gain[1].data();
   double* bestFrom = impl.bestFrom.data();
+  // The gains of either load line over chunk x (g0, g1: kChunk each), of
+  // the lines of `lines` (bit c for line c); 0 for every other line and
+  // start. The same every time they are asked: the tables keep what they
+  // have summed.
+  auto chunkGains = [&](std::size_t x, std::uint8_t lines, double* g0, double* g1) {
+    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+    for (int c = 0; c < 2; ++c) {
+      double* g = c == 0 ? g0 : g1;
+      if (!(lines & (1u << c))) {
+        std::fill_n(g, kChunk, 0.0);
+        continue;
+      }
+      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+      std::fill(g, g + (a - a0), 0.0);
+      run.Effects(c, a, b, g + (a - a0), byTrial);
+      for (std::int64_t m = a; m <= b; ++m) g[m - a0] = gainOf(g[m - a0]);
+      std::fill(g + (b - a0 + 1), g + kChunk, 0.0);
+    }
+  };
   // The best total from start first + t on.
   auto from = [&](std::int64_t t) -> double {
     if (t >= size) return 0.0;
@@ -667,19 +685,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
     // The gains of either line over the whole chunk (0 where the line
     // takes no start or is not summed).
-    double* g0 = gain0 + base;
-    double* g1 = gain1 + base;
-    for (int c = 0; c < 2; ++c) {
-      double* g = c == 0 ? g0 : g1;
-      if (!summed[c]) {
-        std::fill_n(g, kChunk, 0.0);
-        continue;
-      }
-      std::fill(g, g + (a[c] - a0), 0.0);
-      run.Effects(c, a[c], b[c], g + (a[c] - a0), byTrial);
-      for (std::int64_t m = a[c]; m <= b[c]; ++m) g[m - a0] = gainOf(g[m - a0]);
-      std::fill(g + (b[c] - a0 + 1), g + kChunk, 0.0);
-    }
+    chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
+    double g0[kChunk];
+    double g1[kChunk];
+    chunkGains(x, chunkLines[x], g0, g1);
     // With a copy at t: its gain and the best total a gap later, which lies
     // in chunks already done when the gap is no shorter than a chunk (0
     // where the copy gains nothing: never better than leaving it out).
@@ -723,7 +732,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     double top = 0.0;
     for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
       const std::size_t m = base + static_cast<std::size_t>(t - t0);
-      const double g = std::max(gain0[m], gain1[m]);
+      const double g = std::max(g0[t - t0], g1[t - t0]);
       const double without = from(t + 1);
       const double withCopy = g > 0.0 ? g + from(t + gap) : without;
       bestFrom[m] = withCopy > without ? withCopy : without;
@@ -748,6 +757,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   auto choose = [&](bool printed) {
     recorded.clear();
     double taken = 0.0;
+    // The gains of the chunk the pass looks at.
+    std::size_t gainsOf = chunks;
+    double g0[kChunk];
+    double g1[kChunk];
     for (std::int64_t pos = 0;;) {
       if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
       const double rest = from(pos);
@@ -764,16 +777,20 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
           continue;
         }
-        const std::size_t n = static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk);
+        if (gainsOf != x) {
+          chunkGains(x, chunkLines[x], g0, g1);
+          gainsOf = x;
+        }
+        const std::size_t n = static_cast<std::size_t>(t % kChunk);
         const double later = from(t + gap);
         for (int c = 0; c < run.LineCount() && !found; ++c) {
-          const double g = c == 0 ? gain0[n] : gain1[n];
+          const double g = c == 0 ? g0[n] : g1[n];
           if (!(g > 0.0)) continue;
           if (printed) {
             found = taken + g + later >= alike;
           } else {
             // The copy of the best total's own set: line k on equal gain.
-            found = std::max(gain0[n], gain1[n]) == g && g + later == rest;
+            found = std::max(g0[n], g1[n]) == g && g + later == rest;
           }
           if (found) {
             recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
