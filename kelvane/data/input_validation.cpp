@@ -19,7 +19,6 @@ namespace dravik::kelvane {
 namespace {
 
 constexpr const char* kSettingError = "設定エラー";
-constexpr const char* kInputError = kInputErrorTitle;
 
 // Differences that arise only from binary fractions (3.3 − 2.2 − 1.1 is
 // −4.4e-16, not 0) must not decide a check: the inputs are typed with a few
@@ -58,9 +57,9 @@ InputCheck CheckMovingLoadUse(const InputData& data, UserInterface& ui) {
     if (m->SlabUse != 0) ++slab;
     if (m->BeamUse != 0) ++beam;
   }
-  if (slab == 0 && beam == 0) return Refuse(ui, "移動荷重が床版・梁で設定されていません", kInputError);
-  if (beam == 0) return Refuse(ui, "移動荷重が梁で設定されていません", kInputError);
-  if (slab == 0) return Refuse(ui, "移動荷重が床版で設定されていません", kInputError);
+  if (slab == 0 && beam == 0) return Refuse(ui, "移動荷重が床版・梁で設定されていません", kInputErrorTitle);
+  if (beam == 0) return Refuse(ui, "移動荷重が梁で設定されていません", kInputErrorTitle);
+  if (slab == 0) return Refuse(ui, "移動荷重が床版で設定されていません", kInputErrorTitle);
   return InputCheck::Passed;
 }
 
@@ -85,7 +84,7 @@ InputCheck CheckSlabAgainstCover(const InputData& data, UserInterface& ui) {
                           "舗装厚 " + platform::FormatNumber(pavement, "#0.000") + " m ≦ " + fields::kSlabBeamPage +
                           "有効かぶり（" + bars[bar] + " " + sides[side] + "） " +
                           platform::FormatNumber(cover, "##0") + " mm）",
-                      kInputError);
+                      kInputErrorTitle);
       }
     }
   }
@@ -105,12 +104,12 @@ std::optional<std::string> TextLineFault(const std::string& text, const std::str
 }
 
 InputCheck CheckTextLines(const InputData& data, UserInterface& ui) {
-  if (auto fault = TextLineFault(data.conditions.JobTitle, "業務名称")) return Refuse(ui, *fault, kInputError);
+  if (auto fault = TextLineFault(data.conditions.JobTitle, "業務名称")) return Refuse(ui, *fault, kInputErrorTitle);
   for (int i = 1; i <= data.MovingLoadCount; ++i) {
     const MovingLoad* m = Record(data, i);
     if (!m) break;
     if (auto fault = TextLineFault(m->Name, "移動荷重の名称［" + m->Name + "］"))
-      return Refuse(ui, *fault, kInputError);
+      return Refuse(ui, *fault, kInputErrorTitle);
   }
   return InputCheck::Passed;
 }
@@ -129,7 +128,7 @@ InputCheck CheckPileDimensions(const InputData& data, UserInterface& ui) {
       return Refuse(ui,
                     "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " + std::to_string(k) +
                         " 列目）の杭径または杭厚さが入力されていません",
-                    kInputError);
+                    kInputErrorTitle);
     }
   }
   return InputCheck::Passed;
@@ -191,7 +190,7 @@ InputCheck CheckPileWallsAgainstCorrosion(const InputData& data, UserInterface& 
                           " 列目）の腐食区間 " + std::to_string(s) + " で腐食量 " +
                           platform::FormatNumber(loss, "0.000") + "mm が肉厚 " +
                           platform::FormatNumber(wall, "0.000") + "mm 以上になります",
-                      kInputError);
+                      kInputErrorTitle);
       }
     }
   }
@@ -237,7 +236,7 @@ InputCheck CheckBeamCombinationCounts(const InputData& data, UserInterface& ui) 
         if (flag != 0) ++loads;
       }
       if (loads > most)
-        return Refuse(ui, BeamCombinationCountMessage(static_cast<int>(n) + 1, most), kInputError);
+        return Refuse(ui, BeamCombinationCountMessage(static_cast<int>(n) + 1, most), kInputErrorTitle);
     }
   }
   return InputCheck::Passed;
@@ -263,16 +262,16 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (!boxes.SlabDesignTicked && !boxes.BeamDesignTicked)
     return Refuse(ui, "｢床版の設計｣｢梁の設計｣がどちらも選択されていません", kSettingError);
   if (BoxValue(boxes.PlanLength) == 0 || BoxValue(boxes.PlanWidth) == 0)
-    return Refuse(ui, "横桟橋の上部工の寸法が入力されていません", kInputError);
+    return Refuse(ui, "横桟橋の上部工の寸法が入力されていません", kInputErrorTitle);
   if (BoxValue(boxes.SlabThickness[0]) == 0 || BoxValue(boxes.SlabThickness[1]) == 0)
-    return Refuse(ui, "横桟橋の床版厚の寸法が入力されていません", kInputError);
+    return Refuse(ui, "横桟橋の床版厚の寸法が入力されていません", kInputErrorTitle);
   const double top = BoxValue(boxes.TopElevation);
   const double bottom = BoxValue(boxes.BottomElevation);
-  if (bottom >= top) return Refuse(ui, "横桟橋の上部工天端高・上部工下端高の入力が正しくありません", kInputError);
+  if (bottom >= top) return Refuse(ui, "横桟橋の上部工天端高・上部工下端高の入力が正しくありません", kInputErrorTitle);
   if (BoxValue(boxes.PileRowCounts[0]) == 0 || BoxValue(boxes.PileRowCounts[1]) == 0)
-    return Refuse(ui, "杭の本数が入力されていません", kInputError);
+    return Refuse(ui, "杭の本数が入力されていません", kInputErrorTitle);
   if (top - bottom - BoxValue(boxes.PavementThickness) < -kMargin)
-    return Refuse(ui, "上部工厚が負の値になります", kInputError);
+    return Refuse(ui, "上部工厚が負の値になります", kInputErrorTitle);
 
   if (CheckMovingLoadUse(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckSlabAgainstCover(data, ui) == InputCheck::Failed) return InputCheck::Failed;
@@ -288,8 +287,8 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckSizeRelations(data, ui) == InputCheck::Failed) return InputCheck::Failed;
 
   if (data.conditions.LimitStateDesign == 0) return InputCheck::Passed;
-  if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputError);
-  if (data.conditions.ContainerCount == 0) return Refuse(ui, "総取扱コンテナ数が入力されていません", kInputError);
+  if (data.conditions.CargoVolume == 0) return Refuse(ui, "取扱総貨物量が入力されていません", kInputErrorTitle);
+  if (data.conditions.ContainerCount == 0) return Refuse(ui, "総取扱コンテナ数が入力されていません", kInputErrorTitle);
   for (int i = 1; i <= data.MovingLoadCount; ++i)
     if (CheckRatedLoad(data, i, ui) == InputCheck::Failed) return InputCheck::Failed;
   return InputCheck::Passed;
@@ -328,7 +327,7 @@ InputCheck CheckRatedLoad(const InputData& data, int index, UserInterface& ui) {
   for (int j = 1; j <= m->PatchCount && static_cast<std::size_t>(j) < m->PatchLoad.size(); ++j)
     sum += m->PatchLoad[static_cast<std::size_t>(j)];
   if (m->RatedLoad < sum - kMargin) return InputCheck::Passed;
-  return Refuse(ui, m->Name + "の定格荷重に床版での作用荷重の合計値以上の値が設定されています", kInputError);
+  return Refuse(ui, m->Name + "の定格荷重に床版での作用荷重の合計値以上の値が設定されています", kInputErrorTitle);
 }
 
 InputBoxTexts InputBoxTextsOf(const InputData& data) {
