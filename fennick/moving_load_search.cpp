@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <atomic>
 #include <deque>
@@ -261,6 +262,78 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartE
 }
 
 namespace {
+
+// Four starts of a chunk side by side: the same operation on each, lane by
+// lane, in whatever lanes the processor has.
+using Lanes = double __attribute__((vector_size(32)));
+using LaneIndex = long long __attribute__((vector_size(32)));
+constexpr int kLanes = 4;
+static_assert(kChunk % (4 * kLanes) == 0);
+
+// Over one chunk whose starts t gain g0[t] and g1[t] (0 or more, never NaN)
+// with a copy of either load line, and with the best totals a gap later in
+// with[t] (0 or more, never NaN; overwritten): the best total from each start
+// on into best[t], the largest of the totals with a copy from t to the
+// chunk's end and the best total after the chunk, `onward`. Returns the
+// largest total with a copy in the chunk. A copy that gains nothing is never
+// better than leaving it out: its total counts as 0.
+//
+// A largest value is one of the values compared, whatever the order they are
+// compared in, so every result is the same double as a start-by-start walk
+// from the chunk's end gives: the starts go four a vector, each vector takes
+// the largest after each of its lanes, runs of four vectors the largest of
+// the vectors after them, and each run the best after the run.
+[[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
+                                                              const double* __restrict g1, double* __restrict with,
+                                                              double onward, double* __restrict best) {
+  // Loads and stores of four doubles at any alignment, and std::max lane by
+  // lane (the first unless it is less than the second), written out in
+  // place: a function taking vectors would not take them in the processor's
+  // lanes.
+  const Lanes zero{0.0, 0.0, 0.0, 0.0};
+  for (int i = 0; i < kChunk; i += kLanes) {
+    Lanes a, b, later;
+    std::memcpy(&a, g0 + i, sizeof a);
+    std::memcpy(&b, g1 + i, sizeof b);
+    std::memcpy(&later, with + i, sizeof later);
+    const Lanes g = a < b ? b : a;
+    const Lanes total = g > zero ? g + later : zero;
+    std::memcpy(with + i, &total, sizeof total);
+  }
+  constexpr int kRun = 4 * kLanes;
+  constexpr int kRuns = kChunk / kRun;
+  double runTop[kRuns];
+  for (int r = 0; r < kRuns; ++r) {
+    double after = 0.0;  // the largest after the vector, within the run
+    for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
+      // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
+      Lanes v;
+      std::memcpy(&v, with + i, sizeof v);
+      Lanes shifted = __builtin_shuffle(v, zero, LaneIndex{1, 2, 3, 4});
+      v = v < shifted ? shifted : v;
+      shifted = __builtin_shuffle(v, zero, LaneIndex{2, 3, 4, 4});
+      v = v < shifted ? shifted : v;
+      const Lanes rest{after, after, after, after};
+      v = v < rest ? rest : v;
+      std::memcpy(best + i, &v, sizeof v);
+      after = v[0];
+    }
+    runTop[r] = after;
+  }
+  double top = 0.0;
+  for (int r = kRuns; r-- > 0;) {
+    const Lanes rest{onward, onward, onward, onward};
+    for (int i = r * kRun; i < r * kRun + kRun; i += kLanes) {
+      Lanes v;
+      std::memcpy(&v, best + i, sizeof v);
+      v = v < rest ? rest : v;
+      std::memcpy(best + i, &v, sizeof v);
+    }
+    onward = std::max(onward, runTop[r]);
+    top = std::max(top, runTop[r]);
+  }
+  return top;
+}
 
 // One search: the vehicle, its load lines and the influence line.
 //
@@ -699,34 +772,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       double with[kChunk];
       fromRun(t0 + gap, n, with);
       std::fill(with + n, with + kChunk, 0.0);
-      for (int i = 0; i < kChunk; ++i) {
-        const double g = std::max(g0[i], g1[i]);
-        with[i] = g > 0.0 ? g + with[i] : 0.0;
-      }
-      // The best from each start on: the largest of the totals with a copy
-      // from it to the chunk's end, and the best after the chunk. Totals
-      // are 0 or more and never NaN, so the order in which the largest is
-      // found changes nothing: runs of kRun starts go side by side, and
-      // then each takes the best after it.
-      constexpr int kRun = 16;
-      constexpr int kRuns = kChunk / kRun;
-      double* best = bestFrom + base;
-      double runTop[kRuns];
-      for (int r = 0; r < kRuns; ++r) runTop[r] = 0.0;
-      for (int i = kRun; i-- > 0;) {
-        for (int r = 0; r < kRuns; ++r) {
-          runTop[r] = std::max(runTop[r], with[r * kRun + i]);
-          best[r * kRun + i] = runTop[r];
-        }
-      }
-      double top = 0.0;
-      for (int r = 0; r < kRuns; ++r) top = std::max(top, runTop[r]);
-      chunkTop[x] = top;
-      double onward = from(t0 + n);
-      for (int r = kRuns; r-- > 0;) {
-        for (int i = 0; i < kRun; ++i) best[r * kRun + i] = std::max(best[r * kRun + i], onward);
-        onward = std::max(onward, runTop[r]);
-      }
+      chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
       continue;
     }
     double top = 0.0;
