@@ -46,6 +46,18 @@ class InfluenceLine {
   // OnSegmentOrOff(segment, x) for the `count` grid positions x = m/1000
   // from grid index m0 on, into out[0 … count − 1], bit for bit.
   void OnSegmentOrOffRun(int segment, std::int64_t m0, std::size_t count, double* out) const;
+  // Where OnSegmentOrOffRun gives a jump's value in place of the segment's
+  // straight line: on the segment, at the grid index (−1 off the grid).
+  struct GridJump {
+    int Segment;
+    std::int64_t Index;
+    double Value;
+  };
+  std::vector<GridJump> JumpsOnGrid() const {
+    std::vector<GridJump> out;
+    for (const Jump& jump : jumps_) out.push_back({jump.segment, jump.gridIndex, jump.value});
+    return out;
+  }
   // True when the ordinates OnSegmentOrOffRun gives on `segment` are never
   // a NaN and either never fall or never rise as the grid index grows, so
   // that the first and the last of a run are its extremes.

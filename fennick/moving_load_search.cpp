@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <atomic>
 #include <deque>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "fennick/effect_sweep.h"
 #include "fennick/influence_ordinates.h"
 #include "fennick/search_grid.h"
 #include "fennick/start_effects.h"
@@ -73,6 +75,11 @@ struct SearchLayout {
   std::vector<std::array<LoadLinePlan, 4>> plans;
   std::int64_t gridLo = 0;
   std::vector<SegmentRun> gridRuns;
+  // The straight pieces of the grid, where the axles of each load line
+  // cross from one to the next, and the farthest load point from the origin.
+  GridPieces pieces;
+  std::vector<std::array<CrossingList, 4>> crossings;
+  double reach = 0.0;
 
   explicit SearchLayout(const CEffectDoc& d);
 };
@@ -108,6 +115,10 @@ struct MovingLoadSearch::Impl {
   // share, and the storage of a search's free stretches and placements.
   OrdinateKey searchLineKey{};
   std::optional<InfluenceLine> searchLine;
+  // The search line on the straight pieces, and the effects of either load
+  // line worked out on them.
+  PieceLine pieceLine;
+  EffectSweep sweeps[2];
   std::vector<Recorded> recorded;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
@@ -200,6 +211,12 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
     gridLo = lo;
     const InfluenceLine positions(doc, true, ForceKind::Moment, 0, 0, variant.ZeroOffLine());
     gridRuns = SegmentRunsOnGrid(positions, lo, hi);
+    pieces = PiecesOfRuns(gridRuns);
+    crossings.resize(plans.size());
+    for (std::size_t v = 0; v < plans.size(); ++v) {
+      for (int L = 0; L < 4; ++L) crossings[v][L] = CrossingsOf(plans[v][L], pieces);
+    }
+    for (const CInfluencePoint& point : doc.Points) reach = std::max(reach, std::fabs(point.X));
   }
 }
 
@@ -261,6 +278,88 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartE
 }
 
 namespace {
+
+// Four starts of a chunk side by side: the same operation on each, lane by
+// lane, in whatever lanes the processor has.
+using Lanes = double __attribute__((vector_size(32)));
+using LaneIndex = long long __attribute__((vector_size(32)));
+constexpr int kLanes = 4;
+static_assert(kChunk % (4 * kLanes) == 0);
+
+// Over one chunk whose starts t gain g0[t] and g1[t] (0 or more, never NaN)
+// with a copy of either load line, and with the best totals a gap later in
+// with[t] (0 or more, never NaN; overwritten): the best total from each start
+// on into best[t], the largest of the totals with a copy from t to the
+// chunk's end and the best total after the chunk, `onward`. Returns the
+// largest total with a copy in the chunk. A copy that gains nothing is never
+// better than leaving it out: its total counts as 0.
+//
+// A largest value is one of the values compared, whatever the order they are
+// compared in, so every result is the same double as a start-by-start walk
+// from the chunk's end gives: the starts go four a vector, each vector takes
+// the largest after each of its lanes, runs of four vectors the largest of
+// the vectors after them, and each run the best after the run.
+[[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
+                                                              const double* __restrict g1, double* __restrict with,
+                                                              double onward, double* __restrict best) {
+  // Loads and stores of four doubles at any alignment, and std::max lane by
+  // lane (the first unless it is less than the second), written out in
+  // place: a function taking vectors would not take them in the processor's
+  // lanes.
+  const Lanes zero{0.0, 0.0, 0.0, 0.0};
+  for (int i = 0; i < kChunk; i += kLanes) {
+    Lanes a, b, later;
+    std::memcpy(&a, g0 + i, sizeof a);
+    std::memcpy(&b, g1 + i, sizeof b);
+    std::memcpy(&later, with + i, sizeof later);
+    const Lanes g = a < b ? b : a;
+    const Lanes total = g > zero ? g + later : zero;
+    std::memcpy(with + i, &total, sizeof total);
+  }
+  constexpr int kRun = 4 * kLanes;
+  constexpr int kRuns = kChunk / kRun;
+  double runTop[kRuns];
+  for (int r = 0; r < kRuns; ++r) {
+    double after = 0.0;  // the largest after the vector, within the run
+    for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
+      // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
+      Lanes v;
+      std::memcpy(&v, with + i, sizeof v);
+      Lanes shifted = __builtin_shuffle(v, zero, LaneIndex{1, 2, 3, 4});
+      v = v < shifted ? shifted : v;
+      shifted = __builtin_shuffle(v, zero, LaneIndex{2, 3, 4, 4});
+      v = v < shifted ? shifted : v;
+      const Lanes rest{after, after, after, after};
+      v = v < rest ? rest : v;
+      std::memcpy(best + i, &v, sizeof v);
+      after = v[0];
+    }
+    runTop[r] = after;
+  }
+  double top = 0.0;
+  for (int r = kRuns; r-- > 0;) {
+    const Lanes rest{onward, onward, onward, onward};
+    for (int i = r * kRun; i < r * kRun + kRun; i += kLanes) {
+      Lanes v;
+      std::memcpy(&v, best + i, sizeof v);
+      v = v < rest ? rest : v;
+      std::memcpy(best + i, &v, sizeof v);
+    }
+    onward = std::max(onward, runTop[r]);
+    top = std::max(top, runTop[r]);
+  }
+  return top;
+}
+
+// The gains of n effects in place: the effect for sign 0, its negation for
+// sign 1, where that is above 0, and 0 elsewhere (a NaN gains nothing).
+[[gnu::target_clones("avx2", "default")]] void ToGains(double* __restrict v, int n, int sign) {
+  if (sign == 0) {
+    for (int i = 0; i < n; ++i) v[i] = v[i] > 0.0 ? v[i] : 0.0;
+  } else {
+    for (int i = 0; i < n; ++i) v[i] = -v[i] > 0.0 ? -v[i] : 0.0;
+  }
+}
 
 // One search: the vehicle, its load lines and the influence line.
 //
@@ -449,6 +548,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   if (!impl.searchLine || !(impl.searchLineKey == lineKey)) {
     impl.searchLine.emplace(impl.doc, settlement, kind, checkingPoint, tableSign, layout.variant.ZeroOffLine());
     impl.searchLineKey = lineKey;
+    SetPieceLine(*impl.searchLine, layout.pieces, layout.reach, impl.pieceLine);
   }
   const InfluenceLine& line = *impl.searchLine;
   SearchRun run(layout.variant, impl.doc, vehicle, line, k, sign);
@@ -498,316 +598,333 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    set of the rest still prints so, line k before its turned line at
   //    one start, and no further copy once the copies taken print so.
   //
-  // Every effect that decides is a sum axle by axle; the value reported is
-  // summed afresh from the copies chosen.
-  const std::int64_t gap = run.Gap();
-  const std::int64_t size = last >= first ? last - first + 1 : 0;
-  const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
-  auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
-  auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
-  auto gainOf = [sign](double effect) {
-    const double g = sign == 0 ? effect : -effect;
-    return g > 0.0 ? g : 0.0;  // a NaN gains nothing
-  };
-  std::vector<double>& bound = impl.chunkBound;
-  std::vector<double>& sample = impl.chunkSample;
-  std::vector<double>& before = impl.boundBefore;
-  std::vector<double>& after = impl.boundAfter;
-  std::vector<std::int32_t>& slot = impl.chunkSlot;
-  std::vector<double>& carry = impl.chunkCarry;
-  bound.assign(chunks, 0.0);
-  sample.assign(chunks, 0.0);
-  slot.assign(chunks, -1);
-  carry.resize(chunks);
-  for (std::size_t x = 0; x < chunks; ++x) {
-    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+  // The copies chosen are those the effects summed axle by axle choose. The
+  // walk back first takes its gains from the straight pieces of the line
+  // (EffectSweep), which cost far less than those sums and differ from them
+  // by no more than a margin: the best totals then differ by no more than
+  // the margin over the copies of a set, the chunks left out unsummed are
+  // left out with that much to spare, and every decision of the placing
+  // pass (which looks at summed gains) and the printed best are kept only
+  // where they lie farther than that from their ties. Where one does not,
+  // the search is made again with the sums throughout. The value reported
+  // is summed afresh from the copies chosen.
+  bool sweepable = impl.pieceLine.Usable;
+  bool swept[2] = {false, false};
+  for (int c = 0; c < run.LineCount() && sweepable; ++c) {
+    if (hi[c] < lo[c]) continue;
+    const int L = run.LoadLine(c);
+    sweepable = impl.sweeps[c].Begin(plans[L], vehicle.LoadLines[L], layout.pieces,
+                                     layout.crossings[static_cast<std::size_t>(vehicleIndex)][L], impl.pieceLine,
+                                     lo[c], hi[c]);
+    swept[c] = sweepable;
+  }
+  // What any effect worked out so far may be off by.
+  auto delta = [&] {
     double most = 0.0;
-    for (int c = 0; c < run.LineCount(); ++c) {
-      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
-      if (a > b) continue;
-      most = std::max(most, run.GainBound(c, a, b));
-      if (a == a0) sample[x] = std::max(sample[x], run.GainFloor(c, a));
-    }
-    bound[x] = most;
-  }
-  // Copies of two chunks x > y can be a gap apart only when y ≤ PriorChunk
-  // (x); chunks from LaterChunk(x) on hold the copies after one in x. With
-  // a gap shorter than a chunk, two copies may share one: nothing is left
-  // out then.
-  const bool leaveOut = gap >= kChunk;
-  auto priorChunk = [&](std::size_t x) {
-    const std::int64_t t = static_cast<std::int64_t>(x) * kChunk + kChunk - 1 - gap;
-    return t < 0 ? std::int64_t{-1} : t / kChunk;
+    for (int c = 0; c < 2; ++c) most = swept[c] ? std::max(most, impl.sweeps[c].Margin()) : most;
+    return most;
   };
-  auto laterChunk = [&](std::size_t x) { return x + static_cast<std::size_t>(gap / kChunk); };
-  // What a set through a chunk must reach to print as the best.
-  double needed = -std::numeric_limits<double>::infinity();
-  auto through = [&](std::size_t x, double gain) {
-    const std::int64_t y = priorChunk(x);
-    const std::size_t z = laterChunk(x);
-    const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + (z < chunks ? after[z] : 0.0);
-    return total + kSumMargin * total;
-  };
-  if (leaveOut) {
-    // The first starts of the chunks, a whole number of chunks apart.
-    double sampled = 0.0;
-    std::vector<double>& sampleTotal = impl.sampleTotal;
-    sampleTotal.resize(chunks);
+  auto attempt = [&](bool sweep) -> bool {
+    const std::int64_t gap = run.Gap();
+    const std::int64_t size = last >= first ? last - first + 1 : 0;
+    // With the effects of the straight pieces: how far a best total up to
+    // `total` may lie from the one the sums give, over the copies a set can
+    // have, each off by the sweep's margin and by the rounding of its sum.
+    const double copies = static_cast<double>(size / gap + 2);
+    auto slack = [&](double total) { return sweep ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
+    const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
+    auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
+    auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
+    std::vector<double>& bound = impl.chunkBound;
+    std::vector<double>& sample = impl.chunkSample;
+    std::vector<double>& before = impl.boundBefore;
+    std::vector<double>& after = impl.boundAfter;
+    std::vector<std::int32_t>& slot = impl.chunkSlot;
+    std::vector<double>& carry = impl.chunkCarry;
+    bound.assign(chunks, 0.0);
+    sample.assign(chunks, 0.0);
+    slot.assign(chunks, -1);
+    carry.resize(chunks);
     for (std::size_t x = 0; x < chunks; ++x) {
-      const std::int64_t t = static_cast<std::int64_t>(x) * kChunk - gap;
-      const double prior = t < 0 ? 0.0 : sampleTotal[static_cast<std::size_t>(t / kChunk)];
-      const double carried = x > 0 ? sampleTotal[x - 1] : 0.0;
-      const double with = sample[x] > 0.0 ? sample[x] + prior : 0.0;
-      sampleTotal[x] = with > carried ? with : carried;
-      sampled = sampleTotal[x];
+      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+      double most = 0.0;
+      for (int c = 0; c < run.LineCount(); ++c) {
+        const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+        if (a > b) continue;
+        most = std::max(most, run.GainBound(c, a, b));
+        if (a == a0) sample[x] = std::max(sample[x], run.GainFloor(c, a));
+      }
+      bound[x] = most;
     }
-    before.resize(chunks);
-    after.resize(chunks);
-    for (std::size_t x = 0; x < chunks; ++x) {
+    // Copies of two chunks x > y can be a gap apart only when y ≤ PriorChunk
+    // (x); chunks from LaterChunk(x) on hold the copies after one in x. With
+    // a gap shorter than a chunk, two copies may share one: nothing is left
+    // out then.
+    const bool leaveOut = gap >= kChunk;
+    auto priorChunk = [&](std::size_t x) {
+      const std::int64_t t = static_cast<std::int64_t>(x) * kChunk + kChunk - 1 - gap;
+      return t < 0 ? std::int64_t{-1} : t / kChunk;
+    };
+    auto laterChunk = [&](std::size_t x) { return x + static_cast<std::size_t>(gap / kChunk); };
+    // What a set through a chunk must reach to print as the best.
+    double needed = -std::numeric_limits<double>::infinity();
+    auto through = [&](std::size_t x, double gain) {
       const std::int64_t y = priorChunk(x);
-      const double with = bound[x] + (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]);
-      before[x] = std::max(x > 0 ? before[x - 1] : 0.0, with);
-    }
-    for (std::size_t x = chunks; x-- > 0;) {
       const std::size_t z = laterChunk(x);
-      const double with = bound[x] + (z < chunks ? after[z] : 0.0);
-      after[x] = std::max(x + 1 < chunks ? after[x + 1] : 0.0, with);
+      const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + (z < chunks ? after[z] : 0.0);
+      return total + kSumMargin * total;
+    };
+    if (leaveOut) {
+      // The first starts of the chunks, a whole number of chunks apart.
+      double sampled = 0.0;
+      std::vector<double>& sampleTotal = impl.sampleTotal;
+      sampleTotal.resize(chunks);
+      for (std::size_t x = 0; x < chunks; ++x) {
+        const std::int64_t t = static_cast<std::int64_t>(x) * kChunk - gap;
+        const double prior = t < 0 ? 0.0 : sampleTotal[static_cast<std::size_t>(t / kChunk)];
+        const double carried = x > 0 ? sampleTotal[x - 1] : 0.0;
+        const double with = sample[x] > 0.0 ? sample[x] + prior : 0.0;
+        sampleTotal[x] = with > carried ? with : carried;
+        sampled = sampleTotal[x];
+      }
+      before.resize(chunks);
+      after.resize(chunks);
+      for (std::size_t x = 0; x < chunks; ++x) {
+        const std::int64_t y = priorChunk(x);
+        const double with = bound[x] + (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]);
+        before[x] = std::max(x > 0 ? before[x - 1] : 0.0, with);
+      }
+      for (std::size_t x = chunks; x-- > 0;) {
+        const std::size_t z = laterChunk(x);
+        const double with = bound[x] + (z < chunks ? after[z] : 0.0);
+        after[x] = std::max(x + 1 < chunks ? after[x + 1] : 0.0, with);
+      }
+      // Totals that print as the best lie within a thousandth of it, less
+      // the rounding of its sum, which the best bound total bounds.
+      needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
+      for (std::size_t x = 0; x < chunks; ++x) {
+        if (bound[x] > 0.0 && through(x, bound[x]) >= needed) slot[x] = 0;
+      }
+    } else {
+      for (std::size_t x = 0; x < chunks; ++x) slot[x] = bound[x] > 0.0 ? 0 : -1;
     }
-    // Totals that print as the best lie within a thousandth of it, less
-    // the rounding of its sum, which the best bound total bounds.
-    needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
-    for (std::size_t x = 0; x < chunks; ++x) {
-      if (bound[x] > 0.0 && through(x, bound[x]) >= needed) slot[x] = 0;
-    }
-  } else {
-    for (std::size_t x = 0; x < chunks; ++x) slot[x] = bound[x] > 0.0 ? 0 : -1;
-  }
 
-  // The chunks kept are given their storage as the walk back sums them:
-  // a chunk in which no load line can gain enough holds the best total
-  // after it throughout and keeps no storage.
-  std::size_t kept = 0;
-  for (std::size_t x = 0; x < chunks; ++x) kept += slot[x] >= 0 ? 1 : 0;
-  const std::size_t room = kept * kChunk;
-  // Grown only: a vector grown again would clear what it holds.
-  if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
-  std::vector<double>& chunkTop = impl.chunkTop;
-  chunkTop.resize(chunks);
-  std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
-  chunkLines.resize(chunks);
-  bool byTrial = false;
-  double* bestFrom = impl.bestFrom.data();
-  // The gains of either load line over chunk x (g0, g1: kChunk each), of
-  // the lines of `lines` (bit c for line c); 0 for every other line and
-  // start. The same every time they are asked: the tables keep what they
-  // have summed.
-  auto chunkGains = [&](std::size_t x, std::uint8_t lines, double* g0, double* g1) {
-    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-    for (int c = 0; c < 2; ++c) {
-      double* g = c == 0 ? g0 : g1;
-      if (!(lines & (1u << c))) {
-        std::fill_n(g, kChunk, 0.0);
-        continue;
-      }
-      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
-      std::fill(g, g + (a - a0), 0.0);
-      run.Effects(c, a, b, g + (a - a0), byTrial);
-      for (std::int64_t m = a; m <= b; ++m) g[m - a0] = gainOf(g[m - a0]);
-      std::fill(g + (b - a0 + 1), g + kChunk, 0.0);
-    }
-  };
-  // The best total from start first + t on.
-  auto from = [&](std::int64_t t) -> double {
-    if (t >= size) return 0.0;
-    const std::size_t x = static_cast<std::size_t>(t / kChunk);
-    return slot[x] < 0 ? carry[x] : bestFrom[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
-  };
-  // The best totals from first + t … first + t + n − 1 on (n ≤ kChunk), a
-  // run of a chunk or a carried total at a time.
-  auto fromRun = [&](std::int64_t t, int n, double* out) {
-    for (int i = 0; i < n;) {
-      const std::int64_t at = t + i;
-      if (at >= size) {
-        std::fill(out + i, out + n, 0.0);
-        return;
-      }
-      const std::size_t x = static_cast<std::size_t>(at / kChunk);
-      const int offset = static_cast<int>(at % kChunk);
-      const int count = static_cast<int>(std::min<std::int64_t>({n - i, kChunk - offset, size - at}));
-      if (slot[x] < 0) {
-        std::fill(out + i, out + i + count, carry[x]);
-      } else {
-        const double* run = bestFrom + static_cast<std::size_t>(slot[x]) * kChunk + offset;
-        std::copy(run, run + count, out + i);
-      }
-      i += count;
-    }
-  };
-  std::int32_t slots = 0;
-  for (std::size_t x = chunks; x-- > 0;) {
-    const std::int64_t t0 = chunkFirst(x) - first;
-    const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
-    if (slot[x] < 0) {
-      carry[x] = from(t0 + kChunk);
-      continue;
-    }
-    // The gains of the chunk, summed where they may count. With a gap no
-    // shorter than the chunk, a copy at t ends in a set that prints as the
-    // best only if its gain comes within the printed precision of the best
-    // total from t + 1 less that from t + gap; from every t of the chunk
-    // that asks no less than the totals at its ends ask.
-    double asked = 0.0;
-    if (gap >= kChunk) {
-      const double onward = from(t0 + n);
-      const double beyond = from(t0 + gap);
-      asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond);
-    }
-    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-    std::int64_t a[2] = {0, 0};
-    std::int64_t b[2] = {0, 0};
-    bool summed[2] = {false, false};
-    for (int c = 0; c < run.LineCount(); ++c) {
-      a[c] = std::max(a0, lo[c]);
-      b[c] = std::min(b0, hi[c]);
-      // Starts the line cannot take gain nothing, nor those whose bound
-      // shows that none gains enough.
-      if (a[c] > b[c]) continue;
-      const double lineBound = run.GainBound(c, a[c], b[c]);
-      summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
-    }
-    if (!summed[0] && !summed[1]) {
-      // No copy here: the best total after the chunk holds throughout.
-      slot[x] = -1;
-      carry[x] = from(t0 + n);
-      continue;
-    }
-    slot[x] = slots++;
-    const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
-    // The gains of either line over the whole chunk (0 where the line
-    // takes no start or is not summed).
-    chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
-    double g0[kChunk];
-    double g1[kChunk];
-    chunkGains(x, chunkLines[x], g0, g1);
-    // With a copy at t: its gain and the best total a gap later, which lies
-    // in chunks already done when the gap is no shorter than a chunk (0
-    // where the copy gains nothing: never better than leaving it out).
-    if (gap >= kChunk) {
-      // Whole chunks of loops that the compiler can run several lanes
-      // wide; past the last start of a short chunk the gains are 0, and so
-      // are the totals with a copy, which leave every best as it is.
-      double with[kChunk];
-      fromRun(t0 + gap, n, with);
-      std::fill(with + n, with + kChunk, 0.0);
-      for (int i = 0; i < kChunk; ++i) {
-        const double g = std::max(g0[i], g1[i]);
-        with[i] = g > 0.0 ? g + with[i] : 0.0;
-      }
-      // The best from each start on: the largest of the totals with a copy
-      // from it to the chunk's end, and the best after the chunk. Totals
-      // are 0 or more and never NaN, so the order in which the largest is
-      // found changes nothing: runs of kRun starts go side by side, and
-      // then each takes the best after it.
-      constexpr int kRun = 16;
-      constexpr int kRuns = kChunk / kRun;
-      double* best = bestFrom + base;
-      double runTop[kRuns];
-      for (int r = 0; r < kRuns; ++r) runTop[r] = 0.0;
-      for (int i = kRun; i-- > 0;) {
-        for (int r = 0; r < kRuns; ++r) {
-          runTop[r] = std::max(runTop[r], with[r * kRun + i]);
-          best[r * kRun + i] = runTop[r];
-        }
-      }
-      double top = 0.0;
-      for (int r = 0; r < kRuns; ++r) top = std::max(top, runTop[r]);
-      chunkTop[x] = top;
-      double onward = from(t0 + n);
-      for (int r = kRuns; r-- > 0;) {
-        for (int i = 0; i < kRun; ++i) best[r * kRun + i] = std::max(best[r * kRun + i], onward);
-        onward = std::max(onward, runTop[r]);
-      }
-      continue;
-    }
-    double top = 0.0;
-    for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
-      const std::size_t m = base + static_cast<std::size_t>(t - t0);
-      const double g = std::max(g0[t - t0], g1[t - t0]);
-      const double without = from(t + 1);
-      const double withCopy = g > 0.0 ? g + from(t + gap) : without;
-      bestFrom[m] = withCopy > without ? withCopy : without;
-      if (g > 0.0) top = std::max(top, withCopy);
-    }
-    chunkTop[x] = top;
-  }
-
-  if (byTrial) ++impl.literalScans;
-
-  const double best = from(0);
-  // Sets tie with the best when their totals print alike: from half a unit
-  // of the last printed digit below the best as printed (gains are 0 or
-  // more, and print as the effects negated for sign 1).
-  const double printedBest = PrintedTotal(best);
-  const double alike = printedBest - 0.0005;
-  std::vector<Recorded>& recorded = impl.recorded;
-  // The copies from the line start on; with `printed` false only the sets
-  // of the best total itself are taken: the fall-back where the copies
-  // chosen, summed afresh, would print below the best (their sum in another
-  // order on the half of the last digit).
-  auto choose = [&](bool printed) {
-    recorded.clear();
-    double taken = 0.0;
-    // The gains of the chunk the pass looks at.
-    std::size_t gainsOf = chunks;
-    double g0[kChunk];
-    double g1[kChunk];
-    for (std::int64_t pos = 0;;) {
-      if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
-      const double rest = from(pos);
-      bool found = false;
-      for (std::int64_t t = pos; t < size && !found; ++t) {
-        const std::size_t x = static_cast<std::size_t>(t / kChunk);
-        // A chunk none of whose totals with a copy reaches what is asked
-        // is passed over whole (the totals are summed in another order
-        // here: the margin covers that).
-        const bool passOver = slot[x] < 0 ||
-                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) < alike
-                                       : chunkTop[x] < rest);
-        if (passOver) {
-          t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
+    // The chunks kept are given their storage as the walk back sums them:
+    // a chunk in which no load line can gain enough holds the best total
+    // after it throughout and keeps no storage.
+    std::size_t kept = 0;
+    for (std::size_t x = 0; x < chunks; ++x) kept += slot[x] >= 0 ? 1 : 0;
+    const std::size_t room = kept * kChunk;
+    // Grown only: a vector grown again would clear what it holds.
+    if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
+    std::vector<double>& chunkTop = impl.chunkTop;
+    chunkTop.resize(chunks);
+    std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
+    chunkLines.resize(chunks);
+    bool byTrial = false;
+    double* bestFrom = impl.bestFrom.data();
+    // The gains of either load line over chunk x (g0, g1: kChunk each), of
+    // the lines of `lines` (bit c for line c); 0 for every other line and
+    // start. Summed axle by axle (the same every time they are asked: the
+    // tables keep what they have summed), or else from the straight pieces,
+    // chunk by chunk from the last back.
+    auto chunkGains = [&](std::size_t x, std::uint8_t lines, double* g0, double* g1, bool summedAxleByAxle) {
+      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+      for (int c = 0; c < 2; ++c) {
+        double* g = c == 0 ? g0 : g1;
+        if (!(lines & (1u << c))) {
+          std::fill_n(g, kChunk, 0.0);
           continue;
         }
-        if (gainsOf != x) {
-          chunkGains(x, chunkLines[x], g0, g1);
-          gainsOf = x;
+        const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+        std::fill(g, g + (a - a0), 0.0);
+        if (summedAxleByAxle) {
+          run.Effects(c, a, b, g + (a - a0), byTrial);
+        } else {
+          impl.sweeps[c].Effects(a, b, g + (a - a0));
         }
-        const std::size_t n = static_cast<std::size_t>(t % kChunk);
-        const double later = from(t + gap);
-        for (int c = 0; c < run.LineCount() && !found; ++c) {
-          const double g = c == 0 ? g0[n] : g1[n];
-          if (!(g > 0.0)) continue;
-          if (printed) {
-            found = taken + g + later >= alike;
-          } else {
-            // The copy of the best total's own set: line k on equal gain.
-            found = std::max(g0[n], g1[n]) == g && g + later == rest;
-          }
-          if (found) {
-            recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
-            taken = taken + g;
-            pos = t + gap;
-          }
-        }
+        ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
+        std::fill(g + (b - a0 + 1), g + kChunk, 0.0);
       }
-      if (!found) return false;
+    };
+    // The best total from start first + t on.
+    auto from = [&](std::int64_t t) -> double {
+      if (t >= size) return 0.0;
+      const std::size_t x = static_cast<std::size_t>(t / kChunk);
+      return slot[x] < 0 ? carry[x] : bestFrom[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
+    };
+    // The best totals from first + t … first + t + n − 1 on (n ≤ kChunk), a
+    // run of a chunk or a carried total at a time.
+    auto fromRun = [&](std::int64_t t, int n, double* out) {
+      for (int i = 0; i < n;) {
+        const std::int64_t at = t + i;
+        if (at >= size) {
+          std::fill(out + i, out + n, 0.0);
+          return;
+        }
+        const std::size_t x = static_cast<std::size_t>(at / kChunk);
+        const int offset = static_cast<int>(at % kChunk);
+        const int count = static_cast<int>(std::min<std::int64_t>({n - i, kChunk - offset, size - at}));
+        if (slot[x] < 0) {
+          std::fill(out + i, out + i + count, carry[x]);
+        } else {
+          const double* run = bestFrom + static_cast<std::size_t>(slot[x]) * kChunk + offset;
+          std::copy(run, run + count, out + i);
+        }
+        i += count;
+      }
+    };
+    std::int32_t slots = 0;
+    for (std::size_t x = chunks; x-- > 0;) {
+      const std::int64_t t0 = chunkFirst(x) - first;
+      const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
+      if (slot[x] < 0) {
+        carry[x] = from(t0 + kChunk);
+        continue;
+      }
+      // The gains of the chunk, summed where they may count. With a gap no
+      // shorter than the chunk, a copy at t ends in a set that prints as the
+      // best only if its gain comes within the printed precision of the best
+      // total from t + 1 less that from t + gap; from every t of the chunk
+      // that asks no less than the totals at its ends ask.
+      double asked = 0.0;
+      if (gap >= kChunk) {
+        const double onward = from(t0 + n);
+        const double beyond = from(t0 + gap);
+        asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
+      }
+      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+      std::int64_t a[2] = {0, 0};
+      std::int64_t b[2] = {0, 0};
+      bool summed[2] = {false, false};
+      for (int c = 0; c < run.LineCount(); ++c) {
+        a[c] = std::max(a0, lo[c]);
+        b[c] = std::min(b0, hi[c]);
+        // Starts the line cannot take gain nothing, nor those whose bound
+        // shows that none gains enough.
+        if (a[c] > b[c]) continue;
+        const double lineBound = run.GainBound(c, a[c], b[c]);
+        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
+      }
+      if (!summed[0] && !summed[1]) {
+        // No copy here: the best total after the chunk holds throughout.
+        slot[x] = -1;
+        carry[x] = from(t0 + n);
+        continue;
+      }
+      slot[x] = slots++;
+      const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
+      // The gains of either line over the whole chunk (0 where the line
+      // takes no start or is not summed).
+      chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
+      double g0[kChunk];
+      double g1[kChunk];
+      chunkGains(x, chunkLines[x], g0, g1, !sweep);
+      // With a copy at t: its gain and the best total a gap later, which lies
+      // in chunks already done when the gap is no shorter than a chunk (0
+      // where the copy gains nothing: never better than leaving it out).
+      if (gap >= kChunk) {
+        // Whole chunks of loops that the compiler can run several lanes
+        // wide; past the last start of a short chunk the gains are 0, and so
+        // are the totals with a copy, which leave every best as it is.
+        double with[kChunk];
+        fromRun(t0 + gap, n, with);
+        std::fill(with + n, with + kChunk, 0.0);
+        chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
+        continue;
+      }
+      double top = 0.0;
+      for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
+        const std::size_t m = base + static_cast<std::size_t>(t - t0);
+        const double g = std::max(g0[t - t0], g1[t - t0]);
+        const double without = from(t + 1);
+        const double withCopy = g > 0.0 ? g + from(t + gap) : without;
+        bestFrom[m] = withCopy > without ? withCopy : without;
+        if (g > 0.0) top = std::max(top, withCopy);
+      }
+      chunkTop[x] = top;
     }
-  };
-  if (choose(true)) {
+
+    if (byTrial) ++impl.literalScans;
+
+    const double best = from(0);
+    // Sets tie with the best when their totals print alike: from half a unit
+    // of the last printed digit below the best as printed (gains are 0 or
+    // more, and print as the effects negated for sign 1).
+    const double printedBest = PrintedTotal(best);
+    const double unsure = slack(best);
+    if (sweep && !(PrintedTotal(best - unsure) == printedBest && PrintedTotal(best + unsure) == printedBest)) {
+      return false;
+    }
+    const double alike = printedBest - 0.0005;
+    std::vector<Recorded>& recorded = impl.recorded;
+    // The copies from the line start on; with `printed` false only the sets
+    // of the best total itself are taken: the fall-back where the copies
+    // chosen, summed afresh, would print below the best (their sum in another
+    // order on the half of the last digit).
+    auto choose = [&](bool printed) {
+      recorded.clear();
+      double taken = 0.0;
+      // The gains of the chunk the pass looks at.
+      std::size_t gainsOf = chunks;
+      double g0[kChunk];
+      double g1[kChunk];
+      for (std::int64_t pos = 0;;) {
+        if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
+        const double rest = from(pos);
+        bool found = false;
+        for (std::int64_t t = pos; t < size && !found; ++t) {
+          const std::size_t x = static_cast<std::size_t>(t / kChunk);
+          // A chunk none of whose totals with a copy reaches what is asked
+          // is passed over whole (the totals are summed in another order
+          // here: the margin covers that).
+          const bool passOver = slot[x] < 0 ||
+                                (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < alike
+                                         : chunkTop[x] < rest);
+          if (passOver) {
+            t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
+            continue;
+          }
+          if (gainsOf != x) {
+            chunkGains(x, chunkLines[x], g0, g1, true);
+            gainsOf = x;
+          }
+          const std::size_t n = static_cast<std::size_t>(t % kChunk);
+          const double later = from(t + gap);
+          for (int c = 0; c < run.LineCount() && !found; ++c) {
+            const double g = c == 0 ? g0[n] : g1[n];
+            if (!(g > 0.0)) continue;
+            if (printed) {
+              // With the straight pieces' totals, a set this close to a
+              // tie is left to the sums.
+              const double total = taken + g + later;
+              if (sweep && std::fabs(total - alike) <= unsure) return false;
+              found = total >= alike;
+            } else {
+              // The copy of the best total's own set: line k on equal gain.
+              found = std::max(g0[n], g1[n]) == g && g + later == rest;
+            }
+            if (found) {
+              recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
+              taken = taken + g;
+              pos = t + gap;
+            }
+          }
+        }
+        if (!found) return false;
+      }
+    };
+    if (choose(true)) {
+      outcome.Placements = run.Placements(recorded, outcome.Value);
+      if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return true;
+    }
+    if (sweep) return false;
+    choose(false);
     outcome.Placements = run.Placements(recorded, outcome.Value);
-    if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return outcome;
-  }
-  choose(false);
-  outcome.Placements = run.Placements(recorded, outcome.Value);
+    return true;
+  };
+  if (sweepable && attempt(true)) return outcome;
+  attempt(false);
   return outcome;
 }
 int EffectSearchThreads() {

@@ -18,7 +18,9 @@
 //
 // Effects are sums of ordinate × load in axle order from 0.0 in IEEE
 // doubles; the tables only avoid evaluating a start twice and summing starts
-// whose bounds show that they add nothing.
+// whose bounds show that they add nothing, and the effects worked out on the
+// straight pieces of the line only stand in for the sums where no decision
+// lies within their margin of its tie.
 
 #include <cstdint>
 #include <memory>

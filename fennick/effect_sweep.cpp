@@ -1,0 +1,228 @@
+#include "fennick/effect_sweep.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fennick/search_grid.h"
+
+namespace dravik::fennick {
+
+GridPieces PiecesOfRuns(const std::vector<SegmentRun>& runs) {
+  GridPieces pieces;
+  for (const SegmentRun& run : runs) {
+    if (run.Count == 0) continue;
+    pieces.Starts.push_back(run.First);
+    pieces.Segment.push_back(run.Segment);
+    pieces.Hi = run.First + static_cast<std::int64_t>(run.Count) - 1;
+  }
+  return pieces;
+}
+
+CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces) {
+  CrossingList list;
+  if (!plan.Tabulated) return list;
+  struct Crossing {
+    std::int64_t At;
+    std::uint8_t Axle;
+    std::uint32_t Piece;
+  };
+  std::vector<Crossing> all;
+  for (int j = 0; j < plan.Axles; ++j) {
+    for (std::size_t i = 1; i < pieces.Starts.size(); ++i) {
+      const std::int64_t at = pieces.Starts[i] - plan.AxleOffset[j];
+      if (at > plan.StartLo && at <= plan.StartHi) {
+        all.push_back({at, static_cast<std::uint8_t>(j), static_cast<std::uint32_t>(i)});
+      }
+    }
+  }
+  std::sort(all.begin(), all.end(),
+            [](const Crossing& a, const Crossing& b) { return a.At != b.At ? a.At < b.At : a.Axle < b.Axle; });
+  list.At.reserve(all.size());
+  list.Axle.reserve(all.size());
+  list.Piece.reserve(all.size());
+  for (const Crossing& c : all) {
+    list.At.push_back(c.At);
+    list.Axle.push_back(c.Axle);
+    list.Piece.push_back(c.Piece);
+  }
+  return list;
+}
+
+void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double reach, PieceLine& out) {
+  const std::size_t n = pieces.Starts.size();
+  out.First.resize(n);
+  out.Rise.resize(n);
+  out.Jumps.clear();
+  out.Largest = 0.0;
+  out.Slip = 0.0;
+  out.Usable = n > 0 && std::isfinite(reach);
+  // The straight line of the run's segment (off the line: 0 or the last
+  // segment carried on), which a jump's value replaces only at the jump.
+  auto straight = [&](int segment, std::int64_t m) {
+    return segment >= 0 ? line.OnSegment(segment, GridValue(m)) : line.OnSegmentOrOff(segment, GridValue(m));
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int64_t a = pieces.Starts[i];
+    const std::int64_t b = i + 1 < n ? pieces.Starts[i + 1] - 1 : pieces.Hi;
+    const int segment = pieces.Segment[i];
+    const double first = straight(segment, a);
+    const double last = b > a ? straight(segment, b) : first;
+    out.First[i] = first;
+    out.Rise[i] = b > a ? (last - first) / static_cast<double>(b - a) : 0.0;
+    out.Largest = std::max({out.Largest, std::fabs(first), std::fabs(last)});
+    if (!std::isfinite(first) || !std::isfinite(last) || !std::isfinite(out.Rise[i])) out.Usable = false;
+    // An ordinate is worked out from the position in metres and the
+    // segment's start, whose roundings move it by a few units of their last
+    // bit times the slope.
+    const double far = std::max(std::fabs(GridValue(a)), std::fabs(GridValue(b))) + reach;
+    out.Slip = std::max(out.Slip, std::fabs(out.Rise[i]) * 1000.0 * far);
+  }
+  out.Enter.assign(n, 0.0);
+  out.Turn.assign(n, 0.0);
+  for (std::size_t q = 1; q < n; ++q) {
+    const double carried =
+        out.First[q - 1] + out.Rise[q - 1] * static_cast<double>(pieces.Starts[q] - pieces.Starts[q - 1]);
+    out.Enter[q] = out.First[q] - carried;
+    out.Turn[q] = out.Rise[q] - out.Rise[q - 1];
+    if (!std::isfinite(out.Enter[q]) || !std::isfinite(out.Turn[q])) out.Usable = false;
+  }
+  for (const InfluenceLine::GridJump& jump : line.JumpsOnGrid()) {
+    if (n == 0 || jump.Index < pieces.Starts.front() || jump.Index > pieces.Hi) continue;
+    const std::size_t i = static_cast<std::size_t>(
+        std::upper_bound(pieces.Starts.begin(), pieces.Starts.end(), jump.Index) - pieces.Starts.begin() - 1);
+    // A load takes the jump's value only where the index lies on the
+    // jump's own segment.
+    if (pieces.Segment[i] != jump.Segment) continue;
+    const double step = jump.Value - straight(jump.Segment, jump.Index);
+    out.Largest = std::max(out.Largest, std::fabs(jump.Value));
+    if (!std::isfinite(step)) out.Usable = false;
+    if (step != 0.0) out.Jumps.push_back({jump.Index, step});
+  }
+  if (!std::isfinite(out.Slip)) out.Usable = false;
+}
+
+bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine, const GridPieces& pieces,
+                        const CrossingList& crossings, const PieceLine& line, std::int64_t lo, std::int64_t hi) {
+  if (!plan.Tabulated || !line.Usable || hi < lo || lo < plan.StartLo || hi > plan.StartHi) return false;
+  const std::vector<std::int64_t>& starts = pieces.Starts;
+  if (starts.empty()) return false;
+  double weight = 0.0;
+  for (int j = 0; j < plan.Axles; ++j) {
+    if (!std::isfinite(loadLine.Products[j])) return false;
+    weight += std::fabs(loadLine.Products[j]);
+    if (lo + plan.AxleOffset[j] < starts.front() || hi + plan.AxleOffset[j] > pieces.Hi) return false;
+  }
+  plan_ = &plan;
+  loadLine_ = &loadLine;
+  pieces_ = &pieces;
+  crossings_ = &crossings;
+  line_ = &line;
+  // The state at the last start; the calls go down from there.
+  for (int j = 0; j < plan.Axles; ++j) {
+    const std::int64_t m = hi + plan.AxleOffset[j];
+    piece_[j] = static_cast<std::uint32_t>(std::upper_bound(starts.begin(), starts.end(), m) - starts.begin() - 1);
+  }
+  passed_ = static_cast<std::size_t>(std::upper_bound(crossings.At.begin(), crossings.At.end(), hi) -
+                                     crossings.At.begin());
+  points_.clear();
+  for (const PieceLine::Jump& jump : line.Jumps) {
+    for (int j = 0; j < plan.Axles; ++j) {
+      const std::int64_t t = jump.Index - plan.AxleOffset[j];
+      if (t >= lo && t <= hi) points_.push_back({t, loadLine.Products[j] * jump.Step});
+    }
+  }
+  std::stable_sort(points_.begin(), points_.end(), [](const Point& a, const Point& b) { return a.At < b.At; });
+  // The ordinates the search works out lie within a few units of the last
+  // bit (each about 1.1e-16 of the value rounded) of the largest ordinate
+  // and of the slip from the pieces' straight lines (64 at most), the
+  // search's sum and the jumps' values round by no more than kMaxAxles + 4
+  // units of the weight times the largest ordinate: some three times that
+  // is left for them, with a floor for products that underflow. The walk's
+  // own roundings are counted as it goes.
+  fixedMargin_ = weight * (line.Largest + line.Slip) * 3e-14 + 1e-300;
+  margin_ = fixedMargin_;
+  return true;
+}
+
+void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
+  const std::int64_t* at = crossings_->At.data();
+  const std::uint8_t* axle = crossings_->Axle.data();
+  const std::uint32_t* entered = crossings_->Piece.data();
+  // Back to start a: an axle that entered a piece after a stands on the
+  // piece before it.
+  while (passed_ > 0 && at[passed_ - 1] > a) {
+    --passed_;
+    piece_[axle[passed_]] = entered[passed_] - 1;
+  }
+  const double* first = line_->First.data();
+  const double* rise = line_->Rise.data();
+  const double* enter = line_->Enter.data();
+  const double* turn = line_->Turn.data();
+  const std::int64_t* starts = pieces_->Starts.data();
+  const double* load = loadLine_->Products.data();
+  const int axles = plan_->Axles;
+  // The effect at a and its rise per start, summed axle by axle; with what
+  // each may be off by (err, errSlope), grown below by every rounding of
+  // the walk to b (a unit of the last bit of each result, and the errors
+  // carried): each operation's rounding is at most kUnit of its result.
+  constexpr double kUnit = 0x1p-53;
+  double value = 0.0;
+  double slope = 0.0;
+  double size = 0.0;
+  double sizeSlope = 0.0;
+  for (int j = 0; j < axles; ++j) {
+    const std::uint32_t p = piece_[j];
+    const double ordinate = first[p] + rise[p] * static_cast<double>(a + plan_->AxleOffset[j] - starts[p]);
+    value = value + load[j] * ordinate;
+    slope = slope + load[j] * rise[p];
+    size += std::fabs(load[j]) * (std::fabs(first[p]) + 2.0 * std::fabs(ordinate));
+    sizeSlope += std::fabs(load[j] * rise[p]);
+  }
+  double err = 2.0 * (axles + 3) * kUnit * size;
+  double errSlope = 2.0 * (axles + 1) * kUnit * sizeSlope;
+  double worst = 0.0;
+  // Then on to b, stretch by stretch between crossings; the state stays at
+  // a for the next call.
+  std::size_t k = passed_;
+  const std::size_t count = crossings_->At.size();
+  for (std::int64_t s = a;;) {
+    const std::int64_t end = k < count && at[k] <= b ? at[k] : b + 1;
+    const std::int64_t n = end - s;
+    double* row = out + (s - a);
+    for (int i = 0; i < static_cast<int>(n); ++i) row[i] = value + slope * static_cast<double>(i);
+    // The largest error on the stretch is at its far end.
+    const double far = std::fabs(slope * static_cast<double>(n - 1));
+    worst = std::max(worst, err + errSlope * static_cast<double>(n - 1) + 2.0 * kUnit * (std::fabs(value) + far));
+    if (end > b) break;
+    // Carried to the crossing, and each axle that steps onto its next piece
+    // there changes the effect by its load times the difference between the
+    // new piece's first ordinate and the old piece's line carried on to it,
+    // and the rise by its load times the change of rise.
+    const double step = slope * static_cast<double>(n);
+    value = value + step;
+    err += errSlope * static_cast<double>(n) + kUnit * (std::fabs(step) + std::fabs(value));
+    for (; k < count && at[k] == end; ++k) {
+      const std::uint32_t q = entered[k];
+      const double w = load[axle[k]];
+      const double jump = w * enter[q];
+      const double bend = w * turn[q];
+      value = value + jump;
+      slope = slope + bend;
+      // Enter and Turn are each off by a few units of the ordinates and
+      // rises they come from (below 16 of the largest ordinate and 2 of the
+      // rises).
+      err += kUnit * (std::fabs(jump) + std::fabs(value)) + 16.0 * kUnit * std::fabs(w) * line_->Largest;
+      errSlope += kUnit * (2.0 * std::fabs(bend) + std::fabs(slope)) +
+                  2.0 * kUnit * std::fabs(w) * (std::fabs(rise[q]) + std::fabs(rise[q - 1]));
+    }
+    s = end;
+  }
+  // Where an axle stands on a jump, the jump's value in place of the
+  // straight line.
+  auto point = std::lower_bound(points_.begin(), points_.end(), a,
+                                [](const Point& p, std::int64_t t) { return p.At < t; });
+  for (; point != points_.end() && point->At <= b; ++point) out[point->At - a] += point->Add;
+  margin_ = std::max(margin_, fixedMargin_ + 2.0 * worst);
+}
+
+}  // namespace dravik::fennick

@@ -1,0 +1,115 @@
+#pragma once
+// The effects of a load line worked out from the straight pieces of an
+// influence line, without summing every start axle by axle. Between two load
+// points an influence line is straight in the grid index, so the effect of a
+// vehicle start is straight in the start as long as no axle steps onto
+// another piece: from such a step to the next, the effect is its value at
+// the step plus the sum of the axles' loads times their pieces' rises, times
+// the distance. The cost grows with the starts and the steps, not with the
+// starts times the axles.
+//
+// The effects found this way differ from the sums the search forms axle by
+// axle only by roundings, which Margin() bounds: a search may choose with
+// them where what it decides is farther from a tie than its margin.
+
+#include <cstdint>
+#include <vector>
+
+#include "fennick/effect_records.h"
+#include "fennick/influence_ordinates.h"
+#include "fennick/start_effects.h"
+
+namespace dravik::fennick {
+
+// Where the ordinates of every influence line of a run are straight: one
+// piece per run of grid indexes on one segment. Piece i spans Starts[i] …
+// Starts[i + 1] − 1; the last piece ends at Hi.
+struct GridPieces {
+  std::vector<std::int64_t> Starts;
+  std::vector<int> Segment;
+  std::int64_t Hi = -1;
+};
+
+GridPieces PiecesOfRuns(const std::vector<SegmentRun>& runs);
+
+// The starts at which an axle of a load line steps onto the next piece, in
+// order: axle Axle stands on piece Piece from start At on.
+struct CrossingList {
+  std::vector<std::int64_t> At;
+  std::vector<std::uint8_t> Axle;
+  std::vector<std::uint32_t> Piece;
+};
+
+// The crossings of the axles of `plan` over `pieces`, for the starts the
+// plan tabulates (empty when it tabulates none).
+CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces);
+
+// One influence line on the pieces: each piece's first ordinate and its rise
+// per grid step, and from the second piece on its first ordinate less the
+// straight line of the piece before carried on to it (Enter) and its rise
+// less that piece's (Turn); the grid indexes where a load takes the value of a jump and
+// how far that lies from the piece's straight line, and what bounds the
+// roundings: the largest magnitude of an ordinate or of a segment end value
+// the ordinates are worked out from, and the largest slope (per metre) times
+// the distance from the origin, by which the rounding of a position moves an
+// ordinate (`reach`: the largest distance of a load point from the origin).
+// `Usable` is false when a value is not finite.
+struct PieceLine {
+  std::vector<double> First;
+  std::vector<double> Rise;
+  std::vector<double> Enter;
+  std::vector<double> Turn;
+  struct Jump {
+    std::int64_t Index;
+    double Step;
+  };
+  std::vector<Jump> Jumps;
+  double Largest = 0.0;
+  double Slip = 0.0;
+  bool Usable = false;
+};
+
+void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double reach, PieceLine& out);
+
+// The effects of one load line on one influence line, chunk by chunk from
+// the last chunk of starts to the first.
+class EffectSweep {
+ public:
+  // False when the effects cannot be had this way (a load or an ordinate
+  // not finite, a load line the tables do not cover, or starts outside
+  // the pieces); the search then sums them axle by axle.
+  bool Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine, const GridPieces& pieces,
+             const CrossingList& crossings, const PieceLine& line, std::int64_t lo, std::int64_t hi);
+  // The effects of the starts a … b (within lo … hi of Begin) into out[0 …
+  // b − a], fewer than 2^31 of them. Each call's starts lie below those of
+  // the call before.
+  void Effects(std::int64_t a, std::int64_t b, double* out);
+  // No effect given differs from the sum axle by axle, in axle order from
+  // 0.0, of the ordinates the search works out, by more than this: for
+  // every effect given so far since Begin.
+  double Margin() const { return margin_; }
+
+ private:
+  const LoadLinePlan* plan_ = nullptr;
+  const CLoadPlacement* loadLine_ = nullptr;
+  const GridPieces* pieces_ = nullptr;
+  const CrossingList* crossings_ = nullptr;
+  const PieceLine* line_ = nullptr;
+  // The piece each axle stands on at the first start of the last call (at
+  // first the last start), and how many crossings lie at or before it.
+  std::uint32_t piece_[kMaxAxles] = {};
+  std::size_t passed_ = 0;
+  // The starts at which an axle stands on a jump, in order, and what that
+  // adds to the effect on the straight pieces.
+  struct Point {
+    std::int64_t At;
+    double Add;
+  };
+  std::vector<Point> points_;
+  // What every effect may be off by whatever the walk: the ordinates against
+  // the straight lines, the search's own sum, the jumps' values.
+  double fixedMargin_ = 0.0;
+  double margin_ = 0.0;
+};
+
+}  // namespace dravik::fennick

@@ -1,0 +1,131 @@
+// The effects of a load line worked out on the straight pieces of an
+// influence line, against the effects the search sums axle by axle: every
+// start of random lines (jumps, lines carried on past their last point or 0
+// off them, both force kinds and signs), and lines far from the origin with
+// short steep segments, where the rounding of a position moves an ordinate
+// most. Each effect must lie within the sweep's margin of the sum, and the
+// margin must stay far below what the printed effects can tell apart.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "fennick/effect_sweep.h"
+#include "fennick/influence_ordinates.h"
+#include "fennick/search_grid.h"
+#include "fennick/start_effects.h"
+#include "test_cases.h"
+
+namespace dravik::fennick {
+namespace {
+
+struct Checked {
+  int lines = 0;   // load lines swept
+  int starts = 0;  // starts compared
+};
+
+// Sweeps every load line of every vehicle of `doc` over every influence line,
+// chunk by chunk from the last start back (chunks of `chunk` starts), and
+// compares each start with the tables' sum.
+void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
+  double reach = 0.0;
+  for (const CInfluencePoint& p : doc.Points) reach = std::max(reach, std::fabs(p.X));
+  // Trials from 3 m before the first point to 3 m past the line end.
+  const std::int64_t begin = RoundTo3Index(doc.Points.front().X) - 3000;
+  const std::int64_t end = RoundTo3Index(doc.WholeLine.End) + 3000;
+  for (const CEffectVehicle& vehicle : doc.Vehicles) {
+    for (int L = 0; L < 4; ++L) {
+      const CLoadPlacement& loadLine = vehicle.LoadLines[L];
+      if (loadLine.AxleCount == 0) continue;
+      const LoadLinePlan plan = PlanLoadLine(loadLine, begin, end, end, 10'000'000);
+      if (!plan.Tabulated) continue;
+      std::int64_t lo = plan.StartLo, hi = plan.StartHi;
+      for (int j = 0; j < plan.Axles; ++j) {
+        lo = std::min(lo, plan.StartLo + plan.AxleOffset[j]);
+        hi = std::max(hi, plan.StartHi + plan.AxleOffset[j]);
+      }
+      for (int line = 0; line < static_cast<int>(doc.Points[0].MomentCJ.size()); ++line) {
+        for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+          for (int sign = 0; sign < 2; ++sign) {
+            for (bool zeroOffLine : {false, true}) {
+              const InfluenceLine influence(doc, sign == 1, kind, line, sign, zeroOffLine);
+              const std::vector<SegmentRun> runs = SegmentRunsOnGrid(influence, lo, hi);
+              OrdinateTable table;
+              TabulateOrdinates(influence, runs, lo, table);
+              StartEffects sums;
+              sums.Tabulate(plan, loadLine, table);
+              const GridPieces pieces = PiecesOfRuns(runs);
+              const CrossingList crossings = CrossingsOf(plan, pieces);
+              PieceLine pieceLine;
+              SetPieceLine(influence, pieces, reach, pieceLine);
+              EffectSweep sweep;
+              ASSERT_TRUE(sweep.Begin(plan, loadLine, pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
+              ++checked.lines;
+              std::vector<double> out(static_cast<std::size_t>(chunk));
+              for (std::int64_t b = plan.StartHi; b >= plan.StartLo; b -= chunk) {
+                const std::int64_t a = std::max(plan.StartLo, b - chunk + 1);
+                sweep.Effects(a, b, out.data());
+                for (std::int64_t m = a; m <= b; ++m) {
+                  std::int64_t count = 0;
+                  const double sum = *sums.Run(m, count);
+                  const double difference = std::fabs(out[static_cast<std::size_t>(m - a)] - sum);
+                  ASSERT_LE(difference, sweep.Margin()) << "start " << m << " line " << line;
+                  ++checked.starts;
+                }
+              }
+              double weight = 0.0;
+              for (int j = 0; j < loadLine.AxleCount; ++j) weight += std::fabs(loadLine.Products[j]);
+              // Some ten thousand times the roundings of a sum: far below a
+              // unit of the printed effect for any effect of the piers.
+              EXPECT_LE(sweep.Margin(), 1e-11 * weight * (pieceLine.Largest + pieceLine.Slip) + 1e-290);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(EffectSweep, EveryStartOfRandomLinesLiesWithinItsMarginOfTheSum) {
+  std::mt19937_64 rng(20261216);
+  Checked checked;
+  for (int n = 0; n < 150; ++n) {
+    const CEffectDoc doc = testing::RandomDoc(rng, n % 3 == 0 ? 4 : 1);
+    CheckDoc(doc, n % 2 == 0 ? 128 : 37, checked);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(checked.lines, 500);
+  EXPECT_GT(checked.starts, 1'000'000);
+}
+
+TEST(EffectSweep, SteepShortSegmentsFarFromTheOriginStayWithinTheMargin) {
+  // Points 900 m from the origin, some 2 mm apart with ordinates that jump
+  // by up to 3 over them: the rounding of a position moves an ordinate by
+  // its slope times a unit of the position's last bit.
+  std::mt19937_64 rng(7);
+  Checked checked;
+  for (int n = 0; n < 20; ++n) {
+    std::vector<double> xs = {900.0};
+    for (int p = 1; p < 40; ++p) {
+      xs.push_back(xs.back() + (p % 3 == 0 ? 0.002 : 0.001 * std::uniform_int_distribution<int>(50, 400)(rng)));
+    }
+    CEffectDoc doc = testing::MakeDoc(xs, 1);
+    std::vector<double> values(xs.size());
+    for (double& v : values) v = std::uniform_real_distribution<double>(-3.0, 3.0)(rng);
+    testing::SetMoment(doc, 0, values);
+    testing::SetShear(doc, 0, values);
+    testing::SetJump(doc, 0, 20, values[20] + 1.5);
+    testing::Axles along;
+    for (int j = 0; j < 12; ++j) along.push_back({0.317 * j, std::uniform_real_distribution<double>(10.0, 500.0)(rng)});
+    testing::AddVehicle(doc, 4.0, 4.0, along, along);
+    CheckDoc(doc, 128, checked);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(checked.starts, 100'000);
+}
+
+}  // namespace
+}  // namespace dravik::fennick
