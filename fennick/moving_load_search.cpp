@@ -282,7 +282,6 @@ namespace {
 // Four starts of a chunk side by side: the same operation on each, lane by
 // lane, in whatever lanes the processor has.
 using Lanes = double __attribute__((vector_size(32)));
-using LaneIndex = long long __attribute__((vector_size(32)));
 constexpr int kLanes = 4;
 static_assert(kChunk % (4 * kLanes) == 0);
 
@@ -325,9 +324,9 @@ static_assert(kChunk % (4 * kLanes) == 0);
       // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
       Lanes v;
       std::memcpy(&v, with + i, sizeof v);
-      Lanes shifted = __builtin_shuffle(v, zero, LaneIndex{1, 2, 3, 4});
+      Lanes shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
       v = v < shifted ? shifted : v;
-      shifted = __builtin_shuffle(v, zero, LaneIndex{2, 3, 4, 4});
+      shifted = __builtin_shufflevector(v, zero, 2, 3, 4, 4);
       v = v < shifted ? shifted : v;
       const Lanes rest{after, after, after, after};
       v = v < rest ? rest : v;
