@@ -110,7 +110,8 @@ void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind ki
                 .AppendTo(text_);
   for (const CLoadPlacement& placement : list) {
     if (!usable_) return;
-    usable_ = CsvLine().Int(placement.AxleCount).Real(placement.StartPosition, 3).Int(placement.Reversed).AppendTo(text_);
+    usable_ =
+        CsvLine().Int(placement.AxleCount).Real(placement.StartPosition, 3).Int(placement.Reversed).AppendTo(text_);
     for (int j = 0; j < placement.AxleCount && usable_; ++j) {
       usable_ = CsvLine()
                     .Real(placement.Positions[j], 3)

@@ -189,7 +189,8 @@ TEST(SimpleFormat, FileNumbersAsTheCLibraryWritesThem) {
       }
       ASSERT_NE(end, nullptr) << std::hexfloat << v;
       ASSERT_LE(end, room + kFileNumberRoom);
-      ASSERT_EQ(std::string(room, end), Library("%.*f", decimals, v)) << decimals << " decimals of " << std::hexfloat << v;
+      ASSERT_EQ(std::string(room, end), Library("%.*f", decimals, v))
+          << decimals << " decimals of " << std::hexfloat << v;
       ASSERT_EQ(*end, kUntouched);
       ++compared;
     }
