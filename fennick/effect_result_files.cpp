@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdarg>
-#include <cstdio>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,70 +16,108 @@
 namespace dravik::fennick {
 namespace {
 
-// The text of a part of a result table, formatted apart from its file so
-// that the parts can be formatted side by side: the conversions of
-// TextOutFile::Printf, and a note of any number the run files may not hold
-// (the file is then written line by line, and refused naming the line, as
-// without this text).
-class PointText {
- public:
-  // Set, by the thread that formatted it, once the text is complete.
-  std::atomic<bool> Ready{false};
-
-  void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // Room for `bytes` of text, so that the text is not copied as it grows.
-  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
-  std::string_view Text() const { return text_; }
-  // False when the text holds a number the run files may not hold, or could
-  // not be formatted.
-  bool Usable() const { return usable_; }
-  // Gives the storage back once the text is written.
-  void Release() { std::string().swap(text_); }
-
- private:
-  std::string text_;
-  bool usable_ = true;
-};
-
-void PointText::Printf(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list check;
-  va_copy(check, args);
-  if (platform::FirstUnwritableNumber(format, check)) usable_ = false;
-  va_end(check);
-  va_list again;
-  va_copy(again, args);
-  const std::size_t size = text_.size();
-  if (!platform::AppendSimpleFormat(text_, format, args)) {
-    text_.resize(size);
-    va_list sizing;
-    va_copy(sizing, again);
-    const int n = std::vsnprintf(nullptr, 0, format, sizing);
-    va_end(sizing);
-    if (n < 0) {
-      usable_ = false;
-    } else {
-      text_.resize(size + static_cast<std::size_t>(n) + 1);
-      std::vsnprintf(text_.data() + size, static_cast<std::size_t>(n) + 1, format, again);
-      text_.resize(size + static_cast<std::size_t>(n));
-    }
-  }
-  va_end(again);
-  va_end(args);
-}
-
 // The lines of checking point i in a result block: the number of vehicles
 // acting together and the governing value, each placement and its axles.
-// `Out` is platform::TextOutFile or PointText.
-template <class Out>
-void WriteResultPoint(Out& out, const CEffectVehicle& vehicle, int k, int s, ForceKind kind, int i) {
+// Written line by line only where a number is refused: PointText writes the
+// same lines.
+void WriteResultPoint(platform::TextOutFile& out, const CEffectVehicle& vehicle, int k, int s, ForceKind kind,
+                      int i) {
   const PlacementList& list = vehicle.SelectPlacementList(k, s, kind, i);
   out.Printf("%d,%s,%.3f\n", static_cast<int>(list.size()), kActingCountLabel, vehicle.SelectValue(k, s, kind, i));
   for (const CLoadPlacement& placement : list) {
     out.Printf("%d,%.3f,%d\n", placement.AxleCount, placement.StartPosition, placement.Reversed);
     for (int j = 0; j < placement.AxleCount; ++j) {
       out.Printf("%.3f,%.6f,%.3f\n", placement.Positions[j], placement.Ordinates[j], placement.Products[j]);
+    }
+  }
+}
+
+// One line of a result table, its fields written one by one with no format
+// to read: integers and the run files' reals as printf's %d and %.<n>f write
+// them, the fields parted by commas, CR LF at the end as the file holds it.
+class CsvLine {
+ public:
+  CsvLine& Int(int value) {
+    Comma();
+    at_ = std::to_chars(at_, at_ + 11, value).ptr;
+    return *this;
+  }
+  CsvLine& Real(double value, int decimals) {
+    Comma();
+    if (char* end = platform::WriteFileNumber(at_, value, decimals)) {
+      at_ = end;
+    } else {
+      usable_ = false;
+    }
+    return *this;
+  }
+  CsvLine& Text(std::string_view text) {
+    Comma();
+    at_ = std::copy(text.begin(), text.end(), at_);
+    return *this;
+  }
+  // Appends the line to `text`; false, with nothing appended, when it holds
+  // a number the run files may not hold.
+  bool AppendTo(std::string& text) {
+    if (!usable_) return false;
+    *at_++ = '\r';
+    *at_++ = '\n';
+    text.append(bytes_, static_cast<std::size_t>(at_ - bytes_));
+    return true;
+  }
+
+ private:
+  void Comma() {
+    if (at_ != bytes_) *at_++ = ',';
+  }
+
+  // Three fields (the label is shorter than a number), two commas, CR LF.
+  char bytes_[3 * platform::kFileNumberRoom + 4];
+  char* at_ = bytes_;
+  bool usable_ = true;
+};
+
+// The bytes of WriteResultPoint for one checking point, formatted apart from
+// its file so that the points can be formatted side by side. A number the
+// run files may not hold leaves the text unusable (the table is then written
+// line by line, and refused naming the line).
+class PointText {
+ public:
+  // Set, by the thread that formatted it, once the text is complete.
+  std::atomic<bool> Ready{false};
+
+  void Format(const CEffectVehicle& vehicle, int k, int s, ForceKind kind, int i);
+  std::string_view Text() const { return text_; }
+  bool Usable() const { return usable_; }
+  // Gives the storage back once the text is written.
+  void Release() { std::string().swap(text_); }
+
+ private:
+  std::string text_;
+  bool usable_ = false;
+};
+
+void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind kind, int i) {
+  const PlacementList& list = vehicle.SelectPlacementList(k, s, kind, i);
+  // A line of the run files' numbers rarely passes 32 bytes.
+  std::size_t lines = 1;
+  for (const CLoadPlacement& placement : list) lines += 1 + static_cast<std::size_t>(std::max(placement.AxleCount, 0));
+  text_.reserve(lines * 32);
+  usable_ = CsvLine()
+                .Int(static_cast<int>(list.size()))
+                .Text(kActingCountLabel)
+                .Real(vehicle.SelectValue(k, s, kind, i), 3)
+                .AppendTo(text_);
+  for (const CLoadPlacement& placement : list) {
+    if (!usable_) return;
+    usable_ =
+        CsvLine().Int(placement.AxleCount).Real(placement.StartPosition, 3).Int(placement.Reversed).AppendTo(text_);
+    for (int j = 0; j < placement.AxleCount && usable_; ++j) {
+      usable_ = CsvLine()
+                    .Real(placement.Positions[j], 3)
+                    .Real(placement.Ordinates[j], 6)
+                    .Real(placement.Products[j], 3)
+                    .AppendTo(text_);
     }
   }
 }
@@ -125,13 +162,7 @@ class FormattedPoints {
       const int k = slot % 4 / 2;
       const int s = slot % 2;
       const int i = static_cast<int>(n % points_);
-      // A line of the run files' numbers rarely passes 32 bytes.
-      std::size_t lines = 1;
-      for (const CLoadPlacement& placement : vehicle.SelectPlacementList(k, s, kind, i)) {
-        lines += 1 + static_cast<std::size_t>(std::max(placement.AxleCount, 0));
-      }
-      pieces_[n].Reserve(lines * 32);
-      WriteResultPoint(pieces_[n], vehicle, k, s, kind, i);
+      pieces_[n].Format(vehicle, k, s, kind, i);
       pieces_[n].Ready.store(true, std::memory_order_release);
       pieces_[n].Ready.notify_all();
     }
@@ -155,7 +186,7 @@ bool WriteResultBlock(platform::TextOutFile& out, const CEffectDoc& doc, std::si
     if (formatted) {
       PointText& piece = formatted->Piece(vehicle, k, s, kind, i);
       if (!piece.Usable()) return false;
-      out.Write(piece.Text());
+      out.WriteRaw(piece.Text());
       piece.Release();
     } else {
       WriteResultPoint(out, v, k, s, kind, i);
@@ -189,6 +220,13 @@ Status WriteMomentEffects(const std::filesystem::path& folder, const CEffectDoc&
       }
     }
   }
+  // The file counts the lines it formats, not those of the pieces: should
+  // another line be refused or a write fail, the table is written again
+  // line by line, which names the line or the failure rightly.
+  if (formatted && !out.Good()) {
+    out.Abandon();
+    return WriteMomentEffects(folder, doc, nullptr);
+  }
   return out.Commit();
 }
 
@@ -206,6 +244,11 @@ Status WriteShearEffects(const std::filesystem::path& folder, const CEffectDoc& 
         }
       }
     }
+  }
+  // As in WriteMomentEffects.
+  if (formatted && !out.Good()) {
+    out.Abandon();
+    return WriteShearEffects(folder, doc, nullptr);
   }
   return out.Commit();
 }

@@ -273,6 +273,12 @@ bool AppendSimpleFormat(std::string& out, const char* format, va_list args, cons
   return true;
 }
 
+char* WriteFileNumber(char* at, double value, int decimals) {
+  if (!IsFileNumber(value) || decimals < 0 || decimals > 9) return nullptr;
+  if (char* end = SmallFixed(at, value, decimals, 0, false, false)) return end;
+  return std::to_chars(at, at + kFileNumberRoom, value, std::chars_format::fixed, decimals).ptr;
+}
+
 bool AppendFormat(std::string& out, const char* format, va_list args) {
   const std::size_t start = out.size();
   va_list simple;

@@ -31,6 +31,17 @@ struct RealRules {
 bool AppendSimpleFormat(std::string& out, const char* format, va_list args, const RealRules& rules = {},
                         std::size_t* crlfLineEnds = nullptr);
 
+// The longest text of WriteFileNumber: a sign, sixteen whole digits (a
+// number just below 1e15 may round up to 1e15), the point and nine decimals.
+inline constexpr std::size_t kFileNumberRoom = 27;
+
+// printf's "%.<decimals>f" of `value` (0 to 9 decimals) written at `at`,
+// which has room for kFileNumberRoom bytes, returning the end of the text;
+// nullptr, with nothing written, for a value no run file may hold
+// (platform/file_numbers.h). For a writer of many numbers of known shapes,
+// which has no format to read.
+char* WriteFileNumber(char* at, double value, int decimals);
+
 // Appends printf's text of `format` with `args` to `out`: the conversions
 // above without the C library's formatter, any other format through
 // vsnprintf. False (and `out` as it was) when vsnprintf fails.

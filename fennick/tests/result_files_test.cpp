@@ -176,6 +176,20 @@ TEST(EffectFiles, NumberTheFilesMayNotHoldRefusesItsTableNamingTheLine) {
   }
 }
 
+// A figure of a later vehicle's lines, written after the formatted lines of
+// the checking points, is refused naming its own line too (counted from the
+// layout of MomentTable: 27 lines for the first vehicle).
+TEST(EffectFiles, NumberOfALaterVehicleRefusesItsTableNamingTheLine) {
+  TempFolder dir;
+  CEffectDoc doc = ResultDoc();
+  doc.Vehicles.push_back(doc.Vehicles[0]);
+  doc.Vehicles[1].LengthExtent = std::numeric_limits<double>::infinity();
+  const Status status = WriteEffectFiles(dir.path(), doc);
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.error().find("cj_m_ek.csv line 28 would hold inf"), std::string::npos) << status.error();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "cj_m_ek.csv"));
+}
+
 TEST(EffectFiles, NoVehicles) {
   TempFolder dir;
   CEffectDoc doc;

@@ -3,12 +3,13 @@
 // kind (random bit patterns, halfway cases of each precision, values next to
 // a rounding boundary, −0, NaN, infinities, the largest and the smallest),
 // on integers and on strings; and no claim on the formats it leaves to the C
-// library.
+// library. The same for the numbers a writer formats without a format.
 
 #include "platform/simple_format.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -160,6 +161,49 @@ TEST(SimpleFormat, RulesKeepTheFirstUnwritableRealAndUnsignZeros) {
   f = WithRules(first, "%.1f", -inf);
   EXPECT_EQ(f.text, "-inf");
   EXPECT_EQ(*first, 2e15);
+}
+
+// A writer's own numbers without a format: printf's "%.<n>f" of every
+// number a run file may hold, byte for byte, ties to even, "-0.000" where
+// printf prints it, a carry into a new digit, up to a value just below 1e15
+// rounding up to sixteen digits; no text for any other value, and never a
+// byte beyond the room it claims.
+TEST(SimpleFormat, FileNumbersAsTheCLibraryWritesThem) {
+  std::vector<double> values = Doubles();
+  const double belowLimit = std::nextafter(1e15, 0.0);
+  for (double v : {0.0005, 0.0015, 0.0025, 2.5e-4, 2.5e-7, 5e-7, 9.9995, 99.9999995, 0.9999995, 999.9995,
+                   123456789.0005, 1e9 - 0.0005, 1e14 + 0.5, 999999999999999.0, belowLimit, 1e15, -0.0,
+                   -0.0004999, -0.0005, -0.0005000001, 0.1234567})
+    for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 2e15)}) values.push_back(w);
+  constexpr char kUntouched = '#';
+  int compared = 0;
+  for (double v : values) {
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+      char room[kFileNumberRoom + 8];
+      std::fill(std::begin(room), std::end(room), kUntouched);
+      char* const end = WriteFileNumber(room, v, decimals);
+      if (!std::isfinite(v) || std::fabs(v) >= 1e15) {
+        ASSERT_EQ(end, nullptr) << std::hexfloat << v;
+        ASSERT_EQ(room[0], kUntouched);
+        continue;
+      }
+      ASSERT_NE(end, nullptr) << std::hexfloat << v;
+      ASSERT_LE(end, room + kFileNumberRoom);
+      ASSERT_EQ(std::string(room, end), Library("%.*f", decimals, v))
+          << decimals << " decimals of " << std::hexfloat << v;
+      ASSERT_EQ(*end, kUntouched);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 300000);
+  char room[kFileNumberRoom];
+  EXPECT_EQ(std::string(room, WriteFileNumber(room, -belowLimit, 9)), "-999999999999999.875000000");
+  EXPECT_EQ(std::string(room, WriteFileNumber(room, -belowLimit, 0)), "-1000000000000000");
+  EXPECT_EQ(std::string(room, WriteFileNumber(room, -0.0, 3)), "-0.000");
+  EXPECT_EQ(std::string(room, WriteFileNumber(room, 0.0005, 3)), "0.001");  // 0.0005 is above the tie in binary
+  EXPECT_EQ(std::string(room, WriteFileNumber(room, 0.125, 2)), "0.12");    // an exact tie goes to even
+  EXPECT_EQ(std::string(room, WriteFileNumber(room, 9.9995, 3)), "9.999");  // below the tie in binary
+  EXPECT_EQ(std::string(room, WriteFileNumber(room, 99.9999995, 6)), "100.000000");
 }
 
 TEST(SimpleFormat, LeavesOtherConversionsToTheCLibrary) {
