@@ -610,9 +610,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // the margin over the copies of a set, the chunks left out unsummed are
   // left out with that much to spare, and every decision of the placing
   // pass (which looks at summed gains) and the printed best are kept only
-  // where they lie farther than that from their ties. Where one does not,
-  // the search is made again with the sums throughout. The value reported
-  // is summed afresh from the copies chosen.
+  // where they lie farther than that from their ties. Where a decision of
+  // the placing pass does not, the walk back is made again with the sums as
+  // far as that decision and the later ones read (the earlier ones were the
+  // sums' already); where the printed best does not, or the placing pass
+  // falls back on the best total's own set, the search is made again with
+  // the sums throughout. The value reported is summed afresh from the copies
+  // chosen.
   bool sweepable = impl.pieceLine.Usable && !impl.sumsOnly;
   bool swept[2] = {false, false};
   for (int c = 0; c < run.LineCount() && sweepable; ++c) {
