@@ -136,11 +136,15 @@ struct MovingLoadSearch::Impl {
   // Per chunk summed: the load lines summed in it (bit c for line c); their
   // gains are summed again from the tables where the placing pass looks.
   std::vector<std::uint8_t> chunkLines;
+  // Per chunk: 1 where the bounds keep it for the walk back.
+  std::vector<std::uint8_t> chunkKept;
   // Per start of the chunks summed (kChunk a slot): the best total of the
   // copies from that start on.
   std::vector<double> bestFrom;
 
   bool oneTableAtATime = false;
+  bool handEveryDecision = false;
+  bool sumsOnly = false;
 
   Impl(std::shared_ptr<const SearchLayout> l, bool oneTable)
       : layout(std::move(l)), doc(layout->doc), oneTableAtATime(oneTable) {}
@@ -531,6 +535,8 @@ MovingLoadSearch::MovingLoadSearch(std::shared_ptr<const SearchLayout> layout, b
 MovingLoadSearch::~MovingLoadSearch() = default;
 
 std::int64_t MovingLoadSearch::TrialByTrialScans() const { return impl_->literalScans; }
+void MovingLoadSearch::HandEveryDecisionToTheSums() { impl_->handEveryDecision = true; }
+void MovingLoadSearch::UseTheSumsOnly() { impl_->sumsOnly = true; }
 
 SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int k, int sign, ForceKind kind) {
   Impl& impl = *impl_;
@@ -604,10 +610,14 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // the margin over the copies of a set, the chunks left out unsummed are
   // left out with that much to spare, and every decision of the placing
   // pass (which looks at summed gains) and the printed best are kept only
-  // where they lie farther than that from their ties. Where one does not,
-  // the search is made again with the sums throughout. The value reported
-  // is summed afresh from the copies chosen.
-  bool sweepable = impl.pieceLine.Usable;
+  // where they lie farther than that from their ties. Where a decision of
+  // the placing pass does not, the walk back is made again with the sums as
+  // far as that decision and the later ones read (the earlier ones were the
+  // sums' already); where the printed best does not, or the placing pass
+  // falls back on the best total's own set, the search is made again with
+  // the sums throughout. The value reported is summed afresh from the copies
+  // chosen.
+  bool sweepable = impl.pieceLine.Usable && !impl.sumsOnly;
   bool swept[2] = {false, false};
   for (int c = 0; c < run.LineCount() && sweepable; ++c) {
     if (hi[c] < lo[c]) continue;
@@ -630,7 +640,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // `total` may lie from the one the sums give, over the copies a set can
     // have, each off by the sweep's margin and by the rounding of its sum.
     const double copies = static_cast<double>(size / gap + 2);
-    auto slack = [&](double total) { return sweep ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
+    // Whether the walk back takes its gains from the straight pieces.
+    bool fromPieces = sweep;
+    auto slack = [&](double total) { return fromPieces ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
     const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
     auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
     auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
@@ -711,8 +723,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // The chunks kept are given their storage as the walk back sums them:
     // a chunk in which no load line can gain enough holds the best total
     // after it throughout and keeps no storage.
+    std::vector<std::uint8_t>& keep = impl.chunkKept;
+    keep.resize(chunks);
     std::size_t kept = 0;
-    for (std::size_t x = 0; x < chunks; ++x) kept += slot[x] >= 0 ? 1 : 0;
+    for (std::size_t x = 0; x < chunks; ++x) {
+      keep[x] = slot[x] >= 0 ? 1 : 0;
+      kept += keep[x];
+    }
     const std::size_t room = kept * kChunk;
     // Grown only: a vector grown again would clear what it holds.
     if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
@@ -773,76 +790,84 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         i += count;
       }
     };
+    // The walk back over the chunks from the last not yet walked down to
+    // chunk `stop`.
     std::int32_t slots = 0;
-    for (std::size_t x = chunks; x-- > 0;) {
-      const std::int64_t t0 = chunkFirst(x) - first;
-      const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
-      if (slot[x] < 0) {
-        carry[x] = from(t0 + kChunk);
-        continue;
+    std::size_t walked = chunks;
+    auto walkDown = [&](std::size_t stop) {
+      for (std::size_t x = walked; x-- > stop;) {
+        const std::int64_t t0 = chunkFirst(x) - first;
+        const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
+        if (!keep[x]) {
+          slot[x] = -1;
+          carry[x] = from(t0 + kChunk);
+          continue;
+        }
+        // The gains of the chunk, summed where they may count. With a gap no
+        // shorter than the chunk, a copy at t ends in a set that prints as the
+        // best only if its gain comes within the printed precision of the best
+        // total from t + 1 less that from t + gap; from every t of the chunk
+        // that asks no less than the totals at its ends ask.
+        double asked = 0.0;
+        if (gap >= kChunk) {
+          const double onward = from(t0 + n);
+          const double beyond = from(t0 + gap);
+          asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
+        }
+        const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+        std::int64_t a[2] = {0, 0};
+        std::int64_t b[2] = {0, 0};
+        bool summed[2] = {false, false};
+        for (int c = 0; c < run.LineCount(); ++c) {
+          a[c] = std::max(a0, lo[c]);
+          b[c] = std::min(b0, hi[c]);
+          // Starts the line cannot take gain nothing, nor those whose bound
+          // shows that none gains enough.
+          if (a[c] > b[c]) continue;
+          const double lineBound = run.GainBound(c, a[c], b[c]);
+          summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
+        }
+        if (!summed[0] && !summed[1]) {
+          // No copy here: the best total after the chunk holds throughout.
+          slot[x] = -1;
+          carry[x] = from(t0 + n);
+          continue;
+        }
+        slot[x] = slots++;
+        const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
+        // The gains of either line over the whole chunk (0 where the line
+        // takes no start or is not summed).
+        chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
+        double g0[kChunk];
+        double g1[kChunk];
+        chunkGains(x, chunkLines[x], g0, g1, !fromPieces);
+        // With a copy at t: its gain and the best total a gap later, which lies
+        // in chunks already done when the gap is no shorter than a chunk (0
+        // where the copy gains nothing: never better than leaving it out).
+        if (gap >= kChunk) {
+          // Whole chunks of loops that the compiler can run several lanes
+          // wide; past the last start of a short chunk the gains are 0, and so
+          // are the totals with a copy, which leave every best as it is.
+          double with[kChunk];
+          fromRun(t0 + gap, n, with);
+          std::fill(with + n, with + kChunk, 0.0);
+          chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
+          continue;
+        }
+        double top = 0.0;
+        for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
+          const std::size_t m = base + static_cast<std::size_t>(t - t0);
+          const double g = std::max(g0[t - t0], g1[t - t0]);
+          const double without = from(t + 1);
+          const double withCopy = g > 0.0 ? g + from(t + gap) : without;
+          bestFrom[m] = withCopy > without ? withCopy : without;
+          if (g > 0.0) top = std::max(top, withCopy);
+        }
+        chunkTop[x] = top;
       }
-      // The gains of the chunk, summed where they may count. With a gap no
-      // shorter than the chunk, a copy at t ends in a set that prints as the
-      // best only if its gain comes within the printed precision of the best
-      // total from t + 1 less that from t + gap; from every t of the chunk
-      // that asks no less than the totals at its ends ask.
-      double asked = 0.0;
-      if (gap >= kChunk) {
-        const double onward = from(t0 + n);
-        const double beyond = from(t0 + gap);
-        asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
-      }
-      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-      std::int64_t a[2] = {0, 0};
-      std::int64_t b[2] = {0, 0};
-      bool summed[2] = {false, false};
-      for (int c = 0; c < run.LineCount(); ++c) {
-        a[c] = std::max(a0, lo[c]);
-        b[c] = std::min(b0, hi[c]);
-        // Starts the line cannot take gain nothing, nor those whose bound
-        // shows that none gains enough.
-        if (a[c] > b[c]) continue;
-        const double lineBound = run.GainBound(c, a[c], b[c]);
-        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
-      }
-      if (!summed[0] && !summed[1]) {
-        // No copy here: the best total after the chunk holds throughout.
-        slot[x] = -1;
-        carry[x] = from(t0 + n);
-        continue;
-      }
-      slot[x] = slots++;
-      const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
-      // The gains of either line over the whole chunk (0 where the line
-      // takes no start or is not summed).
-      chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
-      double g0[kChunk];
-      double g1[kChunk];
-      chunkGains(x, chunkLines[x], g0, g1, !sweep);
-      // With a copy at t: its gain and the best total a gap later, which lies
-      // in chunks already done when the gap is no shorter than a chunk (0
-      // where the copy gains nothing: never better than leaving it out).
-      if (gap >= kChunk) {
-        // Whole chunks of loops that the compiler can run several lanes
-        // wide; past the last start of a short chunk the gains are 0, and so
-        // are the totals with a copy, which leave every best as it is.
-        double with[kChunk];
-        fromRun(t0 + gap, n, with);
-        std::fill(with + n, with + kChunk, 0.0);
-        chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
-        continue;
-      }
-      double top = 0.0;
-      for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
-        const std::size_t m = base + static_cast<std::size_t>(t - t0);
-        const double g = std::max(g0[t - t0], g1[t - t0]);
-        const double without = from(t + 1);
-        const double withCopy = g > 0.0 ? g + from(t + gap) : without;
-        bestFrom[m] = withCopy > without ? withCopy : without;
-        if (g > 0.0) top = std::max(top, withCopy);
-      }
-      chunkTop[x] = top;
-    }
+      walked = stop;
+    };
+    walkDown(0);
 
     if (byTrial) ++impl.literalScans;
 
@@ -889,15 +914,26 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
             gainsOf = x;
           }
           const std::size_t n = static_cast<std::size_t>(t % kChunk);
-          const double later = from(t + gap);
+          double later = from(t + gap);
           for (int c = 0; c < run.LineCount() && !found; ++c) {
             const double g = c == 0 ? g0[n] : g1[n];
             if (!(g > 0.0)) continue;
             if (printed) {
-              // With the straight pieces' totals, a set this close to a
-              // tie is left to the sums.
-              const double total = taken + g + later;
-              if (sweep && std::fabs(total - alike) <= unsure) return false;
+              double total = taken + g + later;
+              if (fromPieces && (impl.handEveryDecision || std::fabs(total - alike) <= unsure)) {
+                // With the straight pieces' totals a set this close to a
+                // tie is left to the sums: the walk back is made again with
+                // them from the last chunk down to the one of t + gap, as
+                // far as this and every later decision reads the best
+                // totals. The decisions before were those of the sums.
+                fromPieces = false;
+                slots = 0;
+                walked = chunks;
+                walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
+                gainsOf = chunks;
+                later = from(t + gap);
+                total = taken + g + later;
+              }
               found = total >= alike;
             } else {
               // The copy of the best total's own set: line k on equal gain.

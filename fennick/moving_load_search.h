@@ -55,6 +55,13 @@ class MovingLoadSearch {
   // Number of searches that summed some start axle by axle because the
   // tables did not cover it (for tests of the tabulated path).
   std::int64_t TrialByTrialScans() const;
+  // For tests of the hand-over to the sums: every decision of the placing
+  // pass taken with the straight pieces' totals is taken as if it lay
+  // within their margin of its tie.
+  void HandEveryDecisionToTheSums();
+  // For tests of the straight pieces' totals: every search made with the
+  // sums axle by axle alone.
+  void UseTheSumsOnly();
 
  private:
   struct Impl;

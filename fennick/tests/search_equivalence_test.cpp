@@ -12,8 +12,11 @@
 #include <random>
 #include <sstream>
 
+#include "fennick/effect_control_files.h"
 #include "fennick/influence_ordinates.h"
+#include "fennick/influence_tables.h"
 #include "fennick/moving_load_search.h"
+#include "fennick/vehicle_file.h"
 #include "plain_search.h"
 #include "test_cases.h"
 
@@ -63,8 +66,10 @@ std::string Difference(const SearchOutcome& fast, const plain::PlainOutcome& slo
   return {};
 }
 
-void CompareAllSearches(const CEffectDoc& doc, Tally& tally, const std::string& label) {
+void CompareAllSearches(const CEffectDoc& doc, Tally& tally, const std::string& label,
+                        bool handEveryDecision = false) {
   MovingLoadSearch search(doc);
+  if (handEveryDecision) search.HandEveryDecisionToTheSums();
   for (int i = 0; i < doc.CheckingPointCount; ++i) {
     for (int v = 0; v < static_cast<int>(doc.Vehicles.size()); ++v) {
       for (int k = 0; k < 2; ++k) {
@@ -139,6 +144,62 @@ TEST(SearchEquivalence, UntabulatedLoadLinesAgreeToo) {
   }
   EXPECT_GT(tally.placements, 40);
   EXPECT_GT(trialByTrial, 0);
+}
+
+TEST(SearchEquivalence, TheSumsTakingOverAtAnyDecisionAgree) {
+  // Where a decision of the placing pass lies within the margin of the
+  // straight pieces' totals, the walk back is made again with the sums as
+  // far as that decision reads: here at the first decision of every search.
+  std::mt19937_64 rng(1216);
+  Tally tally;
+  for (int c = 0; c < 300; ++c) {
+    const CEffectDoc doc = testing::RandomDoc(rng, c % 3 == 0 ? 4 : 1);
+    CompareAllSearches(doc, tally, "case " + std::to_string(c), true);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(tally.placements, 300);
+}
+
+TEST(SearchEquivalence, AGeneratedPierWhoseTotalsTieOftenGivesWhatTheSumsAloneGive) {
+  // The influence tables and vehicles of a generated 10 x 10 pier: ordinates
+  // of the frame analysis and loads of few decimals, whose sets of copies
+  // total the half of the last printed digit below the best again and again
+  // (over a hundred of its searches hand a decision to the sums, some fifty
+  // are made again with them throughout).
+  testing::TempFolder dir;
+  testing::CopyFixture("generated_10x10", dir.path());
+  CEffectDoc doc;
+  ASSERT_TRUE(ReadEffectCalcFlags(dir.path(), doc));
+  ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
+  ASSERT_TRUE(ReadVehicleFile(dir.path(), doc));
+  ASSERT_GT(doc.CheckingPointCount, 10);
+  MovingLoadSearch pieces(doc);
+  MovingLoadSearch sums(doc);
+  sums.UseTheSumsOnly();
+  int searches = 0;
+  int placements = 0;
+  for (int i = 0; i < doc.CheckingPointCount; ++i) {
+    for (int v = 0; v < static_cast<int>(doc.Vehicles.size()); ++v) {
+      for (int k = 0; k < 2; ++k) {
+        for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+          for (int s = 0; s < 2; ++s) {
+            const SearchOutcome a = pieces.Search(i, v, k, s, kind);
+            const SearchOutcome b = sums.Search(i, v, k, s, kind);
+            ++searches;
+            placements += static_cast<int>(a.Placements.size());
+            ASSERT_EQ(Bits(a.Value), Bits(b.Value)) << i << " " << v << " " << k << " " << s;
+            ASSERT_EQ(a.Placements.size(), b.Placements.size()) << i << " " << v << " " << k << " " << s;
+            for (std::size_t n = 0; n < a.Placements.size(); ++n) {
+              ASSERT_EQ(Bits(a.Placements[n].StartPosition), Bits(b.Placements[n].StartPosition)) << i << " " << n;
+              ASSERT_EQ(a.Placements[n].Reversed, b.Placements[n].Reversed) << i << " " << n;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(searches, 4000);
+  EXPECT_GT(placements, 10000);
 }
 
 // The run goes influence table by influence table within a checking point
