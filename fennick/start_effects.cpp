@@ -173,6 +173,8 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
     }
     table.PairMagnitude[q] = std::max(std::fabs(table.PairMax[q]), std::fabs(table.PairMin[q]));
   }
+  table.Largest = 0.0;
+  for (const double m : table.PairMagnitude) table.Largest = m > table.Largest || std::isnan(m) ? m : table.Largest;
 }
 
 void OrdinateTable::FillBlocks(std::size_t first, std::size_t last) {
@@ -243,52 +245,44 @@ struct AxleShare {
   const double* Bottom;
   const double* Size;
   double Load;
-  double Weight;  // |Load|
 };
 
-// The bounds and magnitudes of the blocks, each summed from 0.0 in axle
-// order. Eight blocks at a time are carried through all the axles side by
-// side, so that the running sums stay in registers.
+// The bounds of the blocks, each summed from 0.0 in axle order. Eight blocks
+// at a time are carried through all the axles side by side, so that the
+// running sums stay in registers.
 [[gnu::target_clones("avx2", "default")]] void SumAxleBounds(double* __restrict hi, double* __restrict lo,
-                                                           double* __restrict magnitude, const AxleShare* axles,
-                                                           int axleCount, std::size_t blocks) {
+                                                           const AxleShare* axles, int axleCount,
+                                                           std::size_t blocks) {
   constexpr std::size_t kLanes = 8;
   std::size_t b = 0;
   for (; b + kLanes <= blocks; b += kLanes) {
     double h[kLanes];
     double l[kLanes];
-    double m[kLanes];
     for (std::size_t k = 0; k < kLanes; ++k) {
       h[k] = 0.0;
       l[k] = 0.0;
-      m[k] = 0.0;
     }
     for (int j = 0; j < axleCount; ++j) {
       const AxleShare& a = axles[j];
       for (std::size_t k = 0; k < kLanes; ++k) {
         h[k] = h[k] + a.Top[b + k] * a.Load;
         l[k] = l[k] + a.Bottom[b + k] * a.Load;
-        m[k] = m[k] + a.Size[b + k] * a.Weight;
       }
     }
     for (std::size_t k = 0; k < kLanes; ++k) {
       hi[b + k] = h[k];
       lo[b + k] = l[k];
-      magnitude[b + k] = m[k];
     }
   }
   for (; b < blocks; ++b) {
     double h = 0.0;
     double l = 0.0;
-    double m = 0.0;
     for (int j = 0; j < axleCount; ++j) {
       h = h + axles[j].Top[b] * axles[j].Load;
       l = l + axles[j].Bottom[b] * axles[j].Load;
-      m = m + axles[j].Size[b] * axles[j].Weight;
     }
     hi[b] = h;
     lo[b] = l;
-    magnitude[b] = m;
   }
 }
 
@@ -323,9 +317,8 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   // stands on.
   double* hi = upper_.data();
   double* lo = lower_.data();
-  magnitude_.resize(blocks);
-  double* magnitude = magnitude_.data();
   bool finiteLoads = true;
+  double weight = 0.0;
   AxleShare shares[kMaxAxles];
   for (int j = 0; j < plan.Axles; ++j) {
     // Axle j of the starts of block b stands on the ordinates of blocks q
@@ -338,21 +331,23 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     shares[j].Bottom = (load >= 0.0 ? ordinates.PairMin.data() : ordinates.PairMax.data()) + q0;
     shares[j].Size = ordinates.PairMagnitude.data() + q0;
     shares[j].Load = load;
-    shares[j].Weight = std::fabs(load);
+    weight += std::fabs(load);
   }
-  SumAxleBounds(hi, lo, magnitude, shares, plan.Axles, blocks);
-  finiteLoads_ = finiteLoads;
-  // A block of no magnitude has every effect +0.0 (ZeroBlock) and is bounded
-  // by 0.0 itself. Every other bound gets its margin; one that is not a
-  // number (infinite ordinates or loads) bounds nothing, and the block is
-  // always evaluated.
+  SumAxleBounds(hi, lo, shares, plan.Axles, blocks);
+  // The loads' magnitudes times the largest ordinate magnitude of the line
+  // bound the magnitudes of the products of every start.
+  const double margin = weight * ordinates.Largest * kRelativeMargin + kAbsoluteMargin;
   for (std::size_t b = 0; b < blocks; ++b) {
-    if (ZeroBlock(b)) {
-      hi[b] = 0.0;
-      lo[b] = 0.0;
-      continue;
+    // A block whose axles all stand on ordinates 0 has every effect +0.0
+    // (0 × a finite load is ±0, and 0.0 + ±0 is +0.0) and is bounded by
+    // 0.0 itself; its bounds are sums of zeros.
+    if (finiteLoads && hi[b] == 0.0 && lo[b] == 0.0) {
+      bool zero = true;
+      for (int j = 0; j < plan.Axles && zero; ++j) zero = shares[j].Size[b] == 0.0;
+      if (zero) continue;
     }
-    const double margin = magnitude[b] * kRelativeMargin + kAbsoluteMargin;
+    // Every other bound gets its margin; one that is not a number (infinite
+    // ordinates or loads) bounds nothing, and the block is always evaluated.
     const double h = hi[b] + margin;
     const double l = lo[b] - margin;
     hi[b] = std::isnan(h) ? inf : h;

@@ -69,6 +69,7 @@ struct OrdinateTable {
   std::vector<double> PairMax;
   std::vector<double> PairMin;
   std::vector<double> PairMagnitude;  // max(|PairMax|, |PairMin|)
+  double Largest = 0.0;  // the largest of PairMagnitude
 
   // Makes Values hold the ordinates of blocks first … last.
   void FillBlocks(std::size_t first, std::size_t last);
@@ -140,14 +141,6 @@ class StartEffects {
   std::vector<std::uint32_t> blockSlot_;
   // Per block: 1 once evaluated.
   std::vector<unsigned char> evaluated_;
-  // Per block: the sum of the loads' magnitudes times those of the ordinates
-  // their axles stand on.
-  std::vector<double> magnitude_;
-  bool finiteLoads_ = true;
-  // True when every axle of every start of the block stands on an ordinate 0
-  // with a finite load: 0 × load is ±0 and 0.0 + ±0 is +0.0, so every effect
-  // is +0.0 and nothing need be summed to know it.
-  bool ZeroBlock(std::size_t block) const { return finiteLoads_ && magnitude_[block] == 0.0; }
   // Per block: the bounds with their margin; no effect of the block exceeds
   // upper_ or falls below lower_.
   std::vector<double> upper_;
