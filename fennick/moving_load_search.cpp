@@ -613,10 +613,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // where they lie farther than that from their ties. Where a decision of
   // the placing pass does not, the walk back is made again with the sums as
   // far as that decision and the later ones read (the earlier ones were the
-  // sums' already); where the printed best does not, or the placing pass
-  // falls back on the best total's own set, the search is made again with
-  // the sums throughout. The value reported is summed afresh from the copies
-  // chosen.
+  // sums' already), and where the placing pass falls back on the best
+  // total's own set, on to the first chunk; where the printed best does not,
+  // the search is made again with the sums throughout. The value reported
+  // is summed afresh from the copies chosen.
   bool sweepable = impl.pieceLine.Usable && !impl.sumsOnly;
   bool swept[2] = {false, false};
   for (int c = 0; c < run.LineCount() && sweepable; ++c) {
@@ -953,7 +953,15 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       outcome.Placements = run.Placements(recorded, outcome.Value);
       if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return true;
     }
-    if (sweep) return false;
+    // The fall-back reads the best totals everywhere: the walk back is made
+    // with the sums where it was not yet (every decision so far was the
+    // sums' own, so they would have come to it too).
+    if (fromPieces) {
+      fromPieces = false;
+      slots = 0;
+      walked = chunks;
+    }
+    walkDown(0);
     choose(false);
     outcome.Placements = run.Placements(recorded, outcome.Value);
     return true;
