@@ -613,10 +613,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // where they lie farther than that from their ties. Where a decision of
   // the placing pass does not, the walk back is made again with the sums as
   // far as that decision and the later ones read (the earlier ones were the
-  // sums' already), and where the placing pass falls back on the best
-  // total's own set, on to the first chunk; where the printed best does not,
-  // the search is made again with the sums throughout. The value reported
-  // is summed afresh from the copies chosen.
+  // sums' already); where the printed best does not, or the placing pass
+  // falls back on the best total's own set, on to the first chunk. The
+  // value reported is summed afresh from the copies chosen.
   bool sweepable = impl.pieceLine.Usable && !impl.sumsOnly;
   bool swept[2] = {false, false};
   for (int c = 0; c < run.LineCount() && sweepable; ++c) {
@@ -633,341 +632,340 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     for (int c = 0; c < 2; ++c) most = swept[c] ? std::max(most, impl.sweeps[c].Margin()) : most;
     return most;
   };
-  auto attempt = [&](bool sweep) -> bool {
-    const std::int64_t gap = run.Gap();
-    const std::int64_t size = last >= first ? last - first + 1 : 0;
-    // With the effects of the straight pieces: how far a best total up to
-    // `total` may lie from the one the sums give, over the copies a set can
-    // have, each off by the sweep's margin and by the rounding of its sum.
-    const double copies = static_cast<double>(size / gap + 2);
-    // Whether the walk back takes its gains from the straight pieces.
-    bool fromPieces = sweep;
-    auto slack = [&](double total) { return fromPieces ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
-    const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
-    auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
-    auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
-    std::vector<double>& bound = impl.chunkBound;
-    std::vector<double>& sample = impl.chunkSample;
-    std::vector<double>& before = impl.boundBefore;
-    std::vector<double>& after = impl.boundAfter;
-    std::vector<std::int32_t>& slot = impl.chunkSlot;
-    std::vector<double>& carry = impl.chunkCarry;
-    bound.assign(chunks, 0.0);
-    sample.assign(chunks, 0.0);
-    slot.assign(chunks, -1);
-    carry.resize(chunks);
-    for (std::size_t x = 0; x < chunks; ++x) {
-      const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-      double most = 0.0;
-      for (int c = 0; c < run.LineCount(); ++c) {
-        const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
-        if (a > b) continue;
-        most = std::max(most, run.GainBound(c, a, b));
-        if (a == a0) sample[x] = std::max(sample[x], run.GainFloor(c, a));
-      }
-      bound[x] = most;
+  const std::int64_t gap = run.Gap();
+  const std::int64_t size = last >= first ? last - first + 1 : 0;
+  // With the effects of the straight pieces: how far a best total up to
+  // `total` may lie from the one the sums give, over the copies a set can
+  // have, each off by the sweep's margin and by the rounding of its sum.
+  const double copies = static_cast<double>(size / gap + 2);
+  // Whether the walk back takes its gains from the straight pieces.
+  bool fromPieces = sweepable;
+  auto slack = [&](double total) { return fromPieces ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
+  const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
+  auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
+  auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
+  std::vector<double>& bound = impl.chunkBound;
+  std::vector<double>& sample = impl.chunkSample;
+  std::vector<double>& before = impl.boundBefore;
+  std::vector<double>& after = impl.boundAfter;
+  std::vector<std::int32_t>& slot = impl.chunkSlot;
+  std::vector<double>& carry = impl.chunkCarry;
+  std::vector<std::uint8_t>& keep = impl.chunkKept;
+  bound.assign(chunks, 0.0);
+  sample.assign(chunks, 0.0);
+  slot.assign(chunks, -1);
+  keep.assign(chunks, 0);
+  carry.resize(chunks);
+  for (std::size_t x = 0; x < chunks; ++x) {
+    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+    double most = 0.0;
+    for (int c = 0; c < run.LineCount(); ++c) {
+      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+      if (a > b) continue;
+      most = std::max(most, run.GainBound(c, a, b));
+      if (a == a0) sample[x] = std::max(sample[x], run.GainFloor(c, a));
     }
-    // Copies of two chunks x > y can be a gap apart only when y ≤ PriorChunk
-    // (x); chunks from LaterChunk(x) on hold the copies after one in x. With
-    // a gap shorter than a chunk, two copies may share one: nothing is left
-    // out then.
-    const bool leaveOut = gap >= kChunk;
-    auto priorChunk = [&](std::size_t x) {
-      const std::int64_t t = static_cast<std::int64_t>(x) * kChunk + kChunk - 1 - gap;
-      return t < 0 ? std::int64_t{-1} : t / kChunk;
-    };
-    auto laterChunk = [&](std::size_t x) { return x + static_cast<std::size_t>(gap / kChunk); };
-    // What a set through a chunk must reach to print as the best.
-    double needed = -std::numeric_limits<double>::infinity();
-    auto through = [&](std::size_t x, double gain) {
+    bound[x] = most;
+  }
+  // Copies of two chunks x > y can be a gap apart only when y ≤ PriorChunk
+  // (x); chunks from LaterChunk(x) on hold the copies after one in x. With
+  // a gap shorter than a chunk, two copies may share one: nothing is left
+  // out then.
+  const bool leaveOut = gap >= kChunk;
+  auto priorChunk = [&](std::size_t x) {
+    const std::int64_t t = static_cast<std::int64_t>(x) * kChunk + kChunk - 1 - gap;
+    return t < 0 ? std::int64_t{-1} : t / kChunk;
+  };
+  auto laterChunk = [&](std::size_t x) { return x + static_cast<std::size_t>(gap / kChunk); };
+  // What a set through a chunk must reach to print as the best.
+  double needed = -std::numeric_limits<double>::infinity();
+  auto through = [&](std::size_t x, double gain) {
+    const std::int64_t y = priorChunk(x);
+    const std::size_t z = laterChunk(x);
+    const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + (z < chunks ? after[z] : 0.0);
+    return total + kSumMargin * total;
+  };
+  if (leaveOut) {
+    // The first starts of the chunks, a whole number of chunks apart.
+    double sampled = 0.0;
+    std::vector<double>& sampleTotal = impl.sampleTotal;
+    sampleTotal.resize(chunks);
+    for (std::size_t x = 0; x < chunks; ++x) {
+      const std::int64_t t = static_cast<std::int64_t>(x) * kChunk - gap;
+      const double prior = t < 0 ? 0.0 : sampleTotal[static_cast<std::size_t>(t / kChunk)];
+      const double carried = x > 0 ? sampleTotal[x - 1] : 0.0;
+      const double with = sample[x] > 0.0 ? sample[x] + prior : 0.0;
+      sampleTotal[x] = with > carried ? with : carried;
+      sampled = sampleTotal[x];
+    }
+    before.resize(chunks);
+    after.resize(chunks);
+    for (std::size_t x = 0; x < chunks; ++x) {
       const std::int64_t y = priorChunk(x);
+      const double with = bound[x] + (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]);
+      before[x] = std::max(x > 0 ? before[x - 1] : 0.0, with);
+    }
+    for (std::size_t x = chunks; x-- > 0;) {
       const std::size_t z = laterChunk(x);
-      const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + (z < chunks ? after[z] : 0.0);
-      return total + kSumMargin * total;
-    };
-    if (leaveOut) {
-      // The first starts of the chunks, a whole number of chunks apart.
-      double sampled = 0.0;
-      std::vector<double>& sampleTotal = impl.sampleTotal;
-      sampleTotal.resize(chunks);
-      for (std::size_t x = 0; x < chunks; ++x) {
-        const std::int64_t t = static_cast<std::int64_t>(x) * kChunk - gap;
-        const double prior = t < 0 ? 0.0 : sampleTotal[static_cast<std::size_t>(t / kChunk)];
-        const double carried = x > 0 ? sampleTotal[x - 1] : 0.0;
-        const double with = sample[x] > 0.0 ? sample[x] + prior : 0.0;
-        sampleTotal[x] = with > carried ? with : carried;
-        sampled = sampleTotal[x];
-      }
-      before.resize(chunks);
-      after.resize(chunks);
-      for (std::size_t x = 0; x < chunks; ++x) {
-        const std::int64_t y = priorChunk(x);
-        const double with = bound[x] + (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]);
-        before[x] = std::max(x > 0 ? before[x - 1] : 0.0, with);
-      }
-      for (std::size_t x = chunks; x-- > 0;) {
-        const std::size_t z = laterChunk(x);
-        const double with = bound[x] + (z < chunks ? after[z] : 0.0);
-        after[x] = std::max(x + 1 < chunks ? after[x + 1] : 0.0, with);
-      }
-      // Totals that print as the best lie within a thousandth of it, less
-      // the rounding of its sum, which the best bound total bounds.
-      needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
-      for (std::size_t x = 0; x < chunks; ++x) {
-        if (bound[x] > 0.0 && through(x, bound[x]) >= needed) slot[x] = 0;
-      }
-    } else {
-      for (std::size_t x = 0; x < chunks; ++x) slot[x] = bound[x] > 0.0 ? 0 : -1;
+      const double with = bound[x] + (z < chunks ? after[z] : 0.0);
+      after[x] = std::max(x + 1 < chunks ? after[x + 1] : 0.0, with);
     }
-
-    // The chunks kept are given their storage as the walk back sums them:
-    // a chunk in which no load line can gain enough holds the best total
-    // after it throughout and keeps no storage.
-    std::vector<std::uint8_t>& keep = impl.chunkKept;
-    keep.resize(chunks);
-    std::size_t kept = 0;
+    // Totals that print as the best lie within a thousandth of it, less
+    // the rounding of its sum, which the best bound total bounds.
+    needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
     for (std::size_t x = 0; x < chunks; ++x) {
-      keep[x] = slot[x] >= 0 ? 1 : 0;
-      kept += keep[x];
+      keep[x] = bound[x] > 0.0 && through(x, bound[x]) >= needed ? 1 : 0;
     }
-    const std::size_t room = kept * kChunk;
-    // Grown only: a vector grown again would clear what it holds.
-    if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
-    std::vector<double>& chunkTop = impl.chunkTop;
-    chunkTop.resize(chunks);
-    std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
-    chunkLines.resize(chunks);
-    bool byTrial = false;
-    double* bestFrom = impl.bestFrom.data();
-    // The gains of either load line over chunk x (g0, g1: kChunk each), of
-    // the lines of `lines` (bit c for line c); 0 for every other line and
-    // start. Summed axle by axle (the same every time they are asked: the
-    // tables keep what they have summed), or else from the straight pieces,
-    // chunk by chunk from the last back.
-    auto chunkGains = [&](std::size_t x, std::uint8_t lines, double* g0, double* g1, bool summedAxleByAxle) {
+  } else {
+    for (std::size_t x = 0; x < chunks; ++x) keep[x] = bound[x] > 0.0 ? 1 : 0;
+  }
+
+  // The chunks kept are given their storage as the walk back sums them:
+  // a chunk in which no load line can gain enough holds the best total
+  // after it throughout and keeps no storage.
+  std::size_t kept = 0;
+  for (std::size_t x = 0; x < chunks; ++x) kept += keep[x];
+  const std::size_t room = kept * kChunk;
+  // Grown only: a vector grown again would clear what it holds.
+  if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
+  std::vector<double>& chunkTop = impl.chunkTop;
+  chunkTop.resize(chunks);
+  std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
+  chunkLines.resize(chunks);
+  bool byTrial = false;
+  double* bestFrom = impl.bestFrom.data();
+  // The gains of either load line over chunk x (g0, g1: kChunk each), of
+  // the lines of `lines` (bit c for line c); 0 for every other line and
+  // start. Summed axle by axle (the same every time they are asked: the
+  // tables keep what they have summed), or else from the straight pieces,
+  // chunk by chunk from the last back.
+  auto chunkGains = [&](std::size_t x, std::uint8_t lines, double* g0, double* g1, bool summedAxleByAxle) {
+    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+    for (int c = 0; c < 2; ++c) {
+      double* g = c == 0 ? g0 : g1;
+      if (!(lines & (1u << c))) {
+        std::fill_n(g, kChunk, 0.0);
+        continue;
+      }
+      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+      std::fill(g, g + (a - a0), 0.0);
+      if (summedAxleByAxle) {
+        run.Effects(c, a, b, g + (a - a0), byTrial);
+      } else {
+        impl.sweeps[c].Effects(a, b, g + (a - a0));
+      }
+      ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
+      std::fill(g + (b - a0 + 1), g + kChunk, 0.0);
+    }
+  };
+  // The best total from start first + t on.
+  auto from = [&](std::int64_t t) -> double {
+    if (t >= size) return 0.0;
+    const std::size_t x = static_cast<std::size_t>(t / kChunk);
+    if (slot[x] < 0) return carry[x];
+    return bestFrom[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
+  };
+  // The best totals from first + t … first + t + n − 1 on (n ≤ kChunk), a
+  // run of a chunk or a carried total at a time.
+  auto fromRun = [&](std::int64_t t, int n, double* out) {
+    for (int i = 0; i < n;) {
+      const std::int64_t at = t + i;
+      if (at >= size) {
+        std::fill(out + i, out + n, 0.0);
+        return;
+      }
+      const std::size_t x = static_cast<std::size_t>(at / kChunk);
+      const int offset = static_cast<int>(at % kChunk);
+      const int count = static_cast<int>(std::min<std::int64_t>({n - i, kChunk - offset, size - at}));
+      if (slot[x] < 0) {
+        std::fill(out + i, out + i + count, carry[x]);
+      } else {
+        const double* run = bestFrom + static_cast<std::size_t>(slot[x]) * kChunk + offset;
+        std::copy(run, run + count, out + i);
+      }
+      i += count;
+    }
+  };
+  // The walk back over the chunks from the last not yet walked down to
+  // chunk `stop`.
+  std::int32_t slots = 0;
+  std::size_t walked = chunks;
+  auto walkDown = [&](std::size_t stop) {
+    for (std::size_t x = walked; x-- > stop;) {
+      const std::int64_t t0 = chunkFirst(x) - first;
+      const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
+      if (!keep[x]) {
+        slot[x] = -1;
+        carry[x] = from(t0 + kChunk);
+        continue;
+      }
+      // The gains of the chunk, summed where they may count. With a gap no
+      // shorter than the chunk, a copy at t ends in a set that prints as the
+      // best only if its gain comes within the printed precision of the best
+      // total from t + 1 less that from t + gap; from every t of the chunk
+      // that asks no less than the totals at its ends ask.
+      double asked = 0.0;
+      if (gap >= kChunk) {
+        const double onward = from(t0 + n);
+        const double beyond = from(t0 + gap);
+        asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
+      }
       const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-      for (int c = 0; c < 2; ++c) {
-        double* g = c == 0 ? g0 : g1;
-        if (!(lines & (1u << c))) {
-          std::fill_n(g, kChunk, 0.0);
-          continue;
-        }
-        const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
-        std::fill(g, g + (a - a0), 0.0);
-        if (summedAxleByAxle) {
-          run.Effects(c, a, b, g + (a - a0), byTrial);
-        } else {
-          impl.sweeps[c].Effects(a, b, g + (a - a0));
-        }
-        ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
-        std::fill(g + (b - a0 + 1), g + kChunk, 0.0);
+      std::int64_t a[2] = {0, 0};
+      std::int64_t b[2] = {0, 0};
+      bool summed[2] = {false, false};
+      for (int c = 0; c < run.LineCount(); ++c) {
+        a[c] = std::max(a0, lo[c]);
+        b[c] = std::min(b0, hi[c]);
+        // Starts the line cannot take gain nothing, nor those whose bound
+        // shows that none gains enough.
+        if (a[c] > b[c]) continue;
+        const double lineBound = run.GainBound(c, a[c], b[c]);
+        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
       }
-    };
-    // The best total from start first + t on.
-    auto from = [&](std::int64_t t) -> double {
-      if (t >= size) return 0.0;
-      const std::size_t x = static_cast<std::size_t>(t / kChunk);
-      return slot[x] < 0 ? carry[x] : bestFrom[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
-    };
-    // The best totals from first + t … first + t + n − 1 on (n ≤ kChunk), a
-    // run of a chunk or a carried total at a time.
-    auto fromRun = [&](std::int64_t t, int n, double* out) {
-      for (int i = 0; i < n;) {
-        const std::int64_t at = t + i;
-        if (at >= size) {
-          std::fill(out + i, out + n, 0.0);
-          return;
-        }
-        const std::size_t x = static_cast<std::size_t>(at / kChunk);
-        const int offset = static_cast<int>(at % kChunk);
-        const int count = static_cast<int>(std::min<std::int64_t>({n - i, kChunk - offset, size - at}));
-        if (slot[x] < 0) {
-          std::fill(out + i, out + i + count, carry[x]);
-        } else {
-          const double* run = bestFrom + static_cast<std::size_t>(slot[x]) * kChunk + offset;
-          std::copy(run, run + count, out + i);
-        }
-        i += count;
+      if (!summed[0] && !summed[1]) {
+        // No copy here: the best total after the chunk holds throughout.
+        slot[x] = -1;
+        carry[x] = from(t0 + n);
+        continue;
       }
-    };
-    // The walk back over the chunks from the last not yet walked down to
-    // chunk `stop`.
-    std::int32_t slots = 0;
-    std::size_t walked = chunks;
-    auto walkDown = [&](std::size_t stop) {
-      for (std::size_t x = walked; x-- > stop;) {
-        const std::int64_t t0 = chunkFirst(x) - first;
-        const int n = static_cast<int>(chunkLast(x) - chunkFirst(x) + 1);
-        if (!keep[x]) {
-          slot[x] = -1;
-          carry[x] = from(t0 + kChunk);
-          continue;
-        }
-        // The gains of the chunk, summed where they may count. With a gap no
-        // shorter than the chunk, a copy at t ends in a set that prints as the
-        // best only if its gain comes within the printed precision of the best
-        // total from t + 1 less that from t + gap; from every t of the chunk
-        // that asks no less than the totals at its ends ask.
-        double asked = 0.0;
-        if (gap >= kChunk) {
-          const double onward = from(t0 + n);
-          const double beyond = from(t0 + gap);
-          asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
-        }
-        const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
-        std::int64_t a[2] = {0, 0};
-        std::int64_t b[2] = {0, 0};
-        bool summed[2] = {false, false};
-        for (int c = 0; c < run.LineCount(); ++c) {
-          a[c] = std::max(a0, lo[c]);
-          b[c] = std::min(b0, hi[c]);
-          // Starts the line cannot take gain nothing, nor those whose bound
-          // shows that none gains enough.
-          if (a[c] > b[c]) continue;
-          const double lineBound = run.GainBound(c, a[c], b[c]);
-          summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
-        }
-        if (!summed[0] && !summed[1]) {
-          // No copy here: the best total after the chunk holds throughout.
-          slot[x] = -1;
-          carry[x] = from(t0 + n);
-          continue;
-        }
-        slot[x] = slots++;
-        const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
-        // The gains of either line over the whole chunk (0 where the line
-        // takes no start or is not summed).
-        chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
-        double g0[kChunk];
-        double g1[kChunk];
-        chunkGains(x, chunkLines[x], g0, g1, !fromPieces);
-        // With a copy at t: its gain and the best total a gap later, which lies
-        // in chunks already done when the gap is no shorter than a chunk (0
-        // where the copy gains nothing: never better than leaving it out).
-        if (gap >= kChunk) {
-          // Whole chunks of loops that the compiler can run several lanes
-          // wide; past the last start of a short chunk the gains are 0, and so
-          // are the totals with a copy, which leave every best as it is.
-          double with[kChunk];
-          fromRun(t0 + gap, n, with);
-          std::fill(with + n, with + kChunk, 0.0);
-          chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
-          continue;
-        }
-        double top = 0.0;
-        for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
-          const std::size_t m = base + static_cast<std::size_t>(t - t0);
-          const double g = std::max(g0[t - t0], g1[t - t0]);
-          const double without = from(t + 1);
-          const double withCopy = g > 0.0 ? g + from(t + gap) : without;
-          bestFrom[m] = withCopy > without ? withCopy : without;
-          if (g > 0.0) top = std::max(top, withCopy);
-        }
-        chunkTop[x] = top;
-      }
-      walked = stop;
-    };
-    walkDown(0);
-
-    if (byTrial) ++impl.literalScans;
-
-    const double best = from(0);
-    // Sets tie with the best when their totals print alike: from half a unit
-    // of the last printed digit below the best as printed (gains are 0 or
-    // more, and print as the effects negated for sign 1).
-    const double printedBest = PrintedTotal(best);
-    const double unsure = slack(best);
-    if (sweep && !(PrintedTotal(best - unsure) == printedBest && PrintedTotal(best + unsure) == printedBest)) {
-      return false;
-    }
-    const double alike = printedBest - 0.0005;
-    std::vector<Recorded>& recorded = impl.recorded;
-    // The copies from the line start on; with `printed` false only the sets
-    // of the best total itself are taken: the fall-back where the copies
-    // chosen, summed afresh, would print below the best (their sum in another
-    // order on the half of the last digit).
-    auto choose = [&](bool printed) {
-      recorded.clear();
-      double taken = 0.0;
-      // The gains of the chunk the pass looks at.
-      std::size_t gainsOf = chunks;
+      slot[x] = slots++;
+      const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
+      // The gains of either line over the whole chunk (0 where the line
+      // takes no start or is not summed).
+      chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
       double g0[kChunk];
       double g1[kChunk];
-      for (std::int64_t pos = 0;;) {
-        if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
-        const double rest = from(pos);
-        bool found = false;
-        for (std::int64_t t = pos; t < size && !found; ++t) {
-          const std::size_t x = static_cast<std::size_t>(t / kChunk);
-          // A chunk none of whose totals with a copy reaches what is asked
-          // is passed over whole (the totals are summed in another order
-          // here: the margin covers that).
-          const bool passOver = slot[x] < 0 ||
-                                (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < alike
-                                         : chunkTop[x] < rest);
-          if (passOver) {
-            t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
-            continue;
-          }
-          if (gainsOf != x) {
-            chunkGains(x, chunkLines[x], g0, g1, true);
-            gainsOf = x;
-          }
-          const std::size_t n = static_cast<std::size_t>(t % kChunk);
-          double later = from(t + gap);
-          for (int c = 0; c < run.LineCount() && !found; ++c) {
-            const double g = c == 0 ? g0[n] : g1[n];
-            if (!(g > 0.0)) continue;
-            if (printed) {
-              double total = taken + g + later;
-              if (fromPieces && (impl.handEveryDecision || std::fabs(total - alike) <= unsure)) {
-                // With the straight pieces' totals a set this close to a
-                // tie is left to the sums: the walk back is made again with
-                // them from the last chunk down to the one of t + gap, as
-                // far as this and every later decision reads the best
-                // totals. The decisions before were those of the sums.
-                fromPieces = false;
-                slots = 0;
-                walked = chunks;
-                walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
-                gainsOf = chunks;
-                later = from(t + gap);
-                total = taken + g + later;
-              }
-              found = total >= alike;
-            } else {
-              // The copy of the best total's own set: line k on equal gain.
-              found = std::max(g0[n], g1[n]) == g && g + later == rest;
+      chunkGains(x, chunkLines[x], g0, g1, !fromPieces);
+      // With a copy at t: its gain and the best total a gap later, which lies
+      // in chunks already done when the gap is no shorter than a chunk (0
+      // where the copy gains nothing: never better than leaving it out).
+      if (gap >= kChunk) {
+        // Whole chunks of loops that the compiler can run several lanes
+        // wide; past the last start of a short chunk the gains are 0, and so
+        // are the totals with a copy, which leave every best as it is.
+        double with[kChunk];
+        fromRun(t0 + gap, n, with);
+        std::fill(with + n, with + kChunk, 0.0);
+        chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
+        continue;
+      }
+      double top = 0.0;
+      for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
+        const std::size_t m = base + static_cast<std::size_t>(t - t0);
+        const double g = std::max(g0[t - t0], g1[t - t0]);
+        const double without = from(t + 1);
+        const double withCopy = g > 0.0 ? g + from(t + gap) : without;
+        bestFrom[m] = withCopy > without ? withCopy : without;
+        if (g > 0.0) top = std::max(top, withCopy);
+      }
+      chunkTop[x] = top;
+    }
+    walked = stop;
+  };
+  // The walk back made again with the sums from the last chunk on.
+  auto toSums = [&] {
+    fromPieces = false;
+    slots = 0;
+    walked = chunks;
+  };
+  walkDown(0);
+  // A best total whose printed value its margin could turn is the sums'.
+  if (fromPieces) {
+    const double rough = from(0);
+    const double unsure = slack(rough);
+    if (PrintedTotal(rough - unsure) != PrintedTotal(rough + unsure)) {
+      toSums();
+      walkDown(0);
+    }
+  }
+
+  if (byTrial) ++impl.literalScans;
+
+  const double best = from(0);
+  // Sets tie with the best when their totals print alike: from half a unit
+  // of the last printed digit below the best as printed (gains are 0 or
+  // more, and print as the effects negated for sign 1).
+  const double printedBest = PrintedTotal(best);
+  const double unsure = slack(best);
+  const double alike = printedBest - 0.0005;
+  std::vector<Recorded>& recorded = impl.recorded;
+  // The copies from the line start on; with `printed` false only the sets
+  // of the best total itself are taken: the fall-back where the copies
+  // chosen, summed afresh, would print below the best (their sum in another
+  // order on the half of the last digit).
+  auto choose = [&](bool printed) {
+    recorded.clear();
+    double taken = 0.0;
+    // The gains of the chunk the pass looks at.
+    std::size_t gainsOf = chunks;
+    double g0[kChunk];
+    double g1[kChunk];
+    for (std::int64_t pos = 0;;) {
+      if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
+      const double rest = from(pos);
+      bool found = false;
+      for (std::int64_t t = pos; t < size && !found; ++t) {
+        const std::size_t x = static_cast<std::size_t>(t / kChunk);
+        // A chunk none of whose totals with a copy reaches what is asked
+        // is passed over whole (the totals are summed in another order
+        // here: the margin covers that).
+        const bool passOver = slot[x] < 0 ||
+                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < alike
+                                       : chunkTop[x] < rest);
+        if (passOver) {
+          t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
+          continue;
+        }
+        if (gainsOf != x) {
+          chunkGains(x, chunkLines[x], g0, g1, true);
+          gainsOf = x;
+        }
+        const std::size_t n = static_cast<std::size_t>(t % kChunk);
+        double later = from(t + gap);
+        for (int c = 0; c < run.LineCount() && !found; ++c) {
+          const double g = c == 0 ? g0[n] : g1[n];
+          if (!(g > 0.0)) continue;
+          if (printed) {
+            double total = taken + g + later;
+            if (fromPieces && (impl.handEveryDecision || std::fabs(total - alike) <= unsure)) {
+              // With the straight pieces' totals a set this close to a
+              // tie is left to the sums: the walk back is made again with
+              // them from the last chunk down to the one of t + gap, as
+              // far as this and every later decision reads the best
+              // totals. The decisions before were those of the sums.
+              toSums();
+              walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
+              gainsOf = chunks;
+              later = from(t + gap);
+              total = taken + g + later;
             }
-            if (found) {
-              recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
-              taken = taken + g;
-              pos = t + gap;
-            }
+            found = total >= alike;
+          } else {
+            // The copy of the best total's own set: line k on equal gain.
+            found = std::max(g0[n], g1[n]) == g && g + later == rest;
+          }
+          if (found) {
+            recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
+            taken = taken + g;
+            pos = t + gap;
           }
         }
-        if (!found) return false;
       }
-    };
-    if (choose(true)) {
-      outcome.Placements = run.Placements(recorded, outcome.Value);
-      if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return true;
+      if (!found) return false;
     }
-    // The fall-back reads the best totals everywhere: the walk back is made
-    // with the sums where it was not yet (every decision so far was the
-    // sums' own, so they would have come to it too).
-    if (fromPieces) {
-      fromPieces = false;
-      slots = 0;
-      walked = chunks;
-    }
-    walkDown(0);
-    choose(false);
-    outcome.Placements = run.Placements(recorded, outcome.Value);
-    return true;
   };
-  if (sweepable && attempt(true)) return outcome;
-  attempt(false);
+  if (choose(true)) {
+    outcome.Placements = run.Placements(recorded, outcome.Value);
+    if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return outcome;
+  }
+  // The fall-back reads the best totals everywhere: the walk back is made
+  // with the sums where it was not yet (every decision so far was the
+  // sums' own, so they would have come to it too).
+  if (fromPieces) toSums();
+  walkDown(0);
+  choose(false);
+  outcome.Placements = run.Placements(recorded, outcome.Value);
   return outcome;
 }
 int EffectSearchThreads() {

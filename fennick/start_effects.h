@@ -3,9 +3,8 @@
 // stands on the 0.001 m grid, so the ordinates of an influence line are
 // computed once per grid point, and the effect of a vehicle start (the sum of
 // ordinate × load over the axles, in axle order, from 0.0) at most once per
-// start and search rather than once per pass, and only in the blocks of
-// starts whose bounds can reach what a pass asks for: the first start with
-// the best effect in a range of starts, if it beats the best of the pass.
+// start and table, and only in the blocks of starts the search asks for;
+// every block's bounds are known without summing it.
 
 #include <algorithm>
 #include <cstdint>
