@@ -596,7 +596,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    later, from the last start back to the first: it either leaves t out
   //    or places a copy at t before the best total a gap later. A chunk in
   //    which no load line can gain enough is not summed, and the best total
-  //    after it holds throughout it.
+  //    after it holds throughout it. As the walk goes, the best totals after
+  //    a chunk stand in for the bounds after it, and the sampled copies
+  //    before a chunk walked, with the best total from it on, are a set
+  //    there is: what a set must reach only grows.
   // 3. Among the sets whose total prints as the best total (%.3f, as the
   //    result files print it), the one with the earliest copies is taken:
   //    copy by copy from the line start, the earliest start at which some
@@ -799,6 +802,16 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         carry[x] = from(t0 + kChunk);
         continue;
       }
+      if (leaveOut) {
+        // A set there is, which a best set reaches: the sampled copies up
+        // to a gap before the chunks walked, then the best total from them
+        // on (which the sums make no less than that, less its slack).
+        const std::int64_t t = t0 + n - gap;
+        const double prior = t < 0 ? 0.0 : impl.sampleTotal[static_cast<std::size_t>(t / kChunk)];
+        const double onward = from(t0 + n);
+        const double total = prior + onward - slack(onward);
+        needed = std::max(needed, total - 0.0011 - kSumMargin * (2.0 + total + after[0]));
+      }
       // The gains of the chunk, summed where they may count. With a gap no
       // shorter than the chunk, a copy at t ends in a set that prints as the
       // best only if its gain comes within the printed precision of the best
@@ -810,6 +823,18 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         const double beyond = from(t0 + gap);
         asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
       }
+      // A set through the chunk, with the best total after it as walked.
+      auto throughWalked = [&](double gain) {
+        const std::int64_t y = priorChunk(x);
+        const std::size_t z = laterChunk(x);
+        double later = 0.0;
+        if (z < chunks) {
+          const double walkedLater = from(static_cast<std::int64_t>(z) * kChunk);
+          later = std::min(after[z], walkedLater + slack(walkedLater));
+        }
+        const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + later;
+        return total + kSumMargin * total;
+      };
       const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
       std::int64_t a[2] = {0, 0};
       std::int64_t b[2] = {0, 0};
@@ -821,7 +846,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         // shows that none gains enough.
         if (a[c] > b[c]) continue;
         const double lineBound = run.GainBound(c, a[c], b[c]);
-        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
+        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && throughWalked(lineBound) < needed);
       }
       if (!summed[0] && !summed[1]) {
         // No copy here: the best total after the chunk holds throughout.
