@@ -40,8 +40,9 @@ struct Recorded {
 };
 
 // The starts of the search go in chunks of this many: two blocks of the
-// tables' bounds. Finer chunks leave out hardly more starts on a long line
-// with many copies, and cost more in the steps over the chunks.
+// tables' bounds. Finer chunks or blocks leave out a few more starts, but
+// the starts cost little on the straight pieces, while every chunk and
+// block costs its bounds and steps.
 constexpr std::int64_t kChunk = 2 * kBoundBlock;
 
 // Far above the rounding of a few thousand sums of effects, relative to

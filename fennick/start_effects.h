@@ -60,7 +60,7 @@ struct SegmentRun {
 // The extremes are known for every block from the start; the ordinates
 // themselves are worked out block by block when the effects first need them
 // (FillBlocks), since a search sums the effects of only a few blocks.
-inline constexpr std::int64_t kBoundBlock = 64;
+inline constexpr std::int64_t kBoundBlock = 128;
 
 struct OrdinateTable {
   std::int64_t Lo = 0;

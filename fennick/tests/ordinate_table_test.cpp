@@ -56,19 +56,19 @@ TEST(SegmentRuns, NoIndexBetweenThePointsLeavesOneRunOffTheLine) {
 TEST(OrdinateTable, BlockExtremesAreThoseOfTheWorkedOrdinates) {
   const CEffectDoc doc = WorkedLine();
   const InfluenceLine line(doc, false, ForceKind::Moment, 0, 0, true);
-  // Indexes −10 … 300 in blocks of 64: −10 … 53, 54 … 117, 118 … 181,
-  // 182 … 245, 246 … 300.
+  // Indexes −10 … 300 in blocks of 128: −10 … 117, 118 … 245, 246 … 300.
+  static_assert(kBoundBlock == 128);
   const std::vector<SegmentRun> runs = SegmentRunsOnGrid(line, -10, 300);
   ASSERT_TRUE(SameRuns(runs, {{-1, -10, 10}, {0, 0, 101}, {1, 101, 150}, {-1, 251, 50}}));
   OrdinateTable table;
   TabulateOrdinates(line, runs, -10, table);
-  // Per block (max, min): (1.06, 0), (2, 1.08), (1.64, 0.38), (0.36, −0.9),
-  // (0, −1); each bound takes the block and the next.
-  const double pairMax[] = {2.0, 2.0, 1.64, 0.36, 0.0};
-  const double pairMin[] = {0.0, 0.38, -0.9, -1.0, -1.0};
-  const double magnitude[] = {2.0, 2.0, 1.64, 1.0, 1.0};
-  ASSERT_EQ(table.PairMax.size(), 5u);
-  for (std::size_t q = 0; q < 5; ++q) {
+  // Per block (max, min): (2, 0), (1.64, −0.9), (0, −1); each bound takes
+  // the block and the next.
+  const double pairMax[] = {2.0, 1.64, 0.0};
+  const double pairMin[] = {-0.9, -1.0, -1.0};
+  const double magnitude[] = {2.0, 1.64, 1.0};
+  ASSERT_EQ(table.PairMax.size(), 3u);
+  for (std::size_t q = 0; q < 3; ++q) {
     EXPECT_NEAR(table.PairMax[q], pairMax[q], 1e-12) << q;
     EXPECT_NEAR(table.PairMin[q], pairMin[q], 1e-12) << q;
     EXPECT_NEAR(table.PairMagnitude[q], magnitude[q], 1e-12) << q;
@@ -82,13 +82,15 @@ TEST(OrdinateTable, ABlockGetsItsOrdinatesWhenFilled) {
   OrdinateTable table;
   TabulateOrdinates(line, runs, -10, table);
   table.FillBlocks(1, 1);
-  EXPECT_EQ(table.Filled, (std::vector<unsigned char>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(table.Filled, (std::vector<unsigned char>{0, 1, 0}));
+  EXPECT_NEAR(table.Values[128], 1.64, 1e-12);  // index 118
+  EXPECT_NEAR(table.Values[255], -0.9, 1e-12);  // index 245
+  table.FillBlocks(0, 0);
   EXPECT_NEAR(table.Values[64], 1.08, 1e-12);   // index 54
   EXPECT_EQ(table.Values[110], 2.0);            // index 100, the middle point
   EXPECT_NEAR(table.Values[111], 1.98, 1e-12);  // index 101, on the second segment
-  EXPECT_NEAR(table.Values[127], 1.66, 1e-12);  // index 117
   // The last block runs off the line.
-  table.FillBlocks(4, 4);
+  table.FillBlocks(2, 2);
   EXPECT_EQ(table.Values[260], -1.0);  // index 250, the last point
   EXPECT_EQ(table.Values[261], 0.0);
   EXPECT_EQ(table.Values[310], 0.0);
@@ -104,7 +106,8 @@ TEST(OrdinateTable, ANaNOrdinateLeavesItsBlocksUnbounded) {
   const double inf = std::numeric_limits<double>::infinity();
   // Every block but the first holds NaN ordinates from index 1 on; the first
   // holds index 0 (0) and then NaNs too.
-  for (std::size_t q = 0; q < 5; ++q) {
+  ASSERT_EQ(table.PairMax.size(), 3u);
+  for (std::size_t q = 0; q < 3; ++q) {
     EXPECT_EQ(table.PairMax[q], inf) << q;
     EXPECT_EQ(table.PairMin[q], -inf) << q;
   }
