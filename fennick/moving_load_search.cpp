@@ -738,20 +738,21 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   chunkLines.resize(chunks);
   bool byTrial = false;
   double* bestFrom = impl.bestFrom.data();
-  // The gains of either load line over chunk x (g0, g1: kChunk each), of
-  // the lines of `lines` (bit c for line c); 0 for every other line and
-  // start. Summed axle by axle (the same every time they are asked: the
-  // tables keep what they have summed), or else from the straight pieces,
-  // chunk by chunk from the last back.
-  auto chunkGains = [&](std::size_t x, std::uint8_t lines, double* g0, double* g1, bool summedAxleByAxle) {
-    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+  // The gains of either load line over the starts a0 … b0 of one chunk
+  // (g0, g1: `width` each, from a0), of the lines of `lines` (bit c for
+  // line c); 0 for every other line and start. Summed axle by axle (the
+  // same every time they are asked: the tables keep what they have
+  // summed), or else from the straight pieces, chunk by chunk from the last
+  // back.
+  auto gainsOver = [&](std::int64_t a0, std::int64_t b0, int width, std::uint8_t lines, double* g0, double* g1,
+                       bool summedAxleByAxle) {
     for (int c = 0; c < 2; ++c) {
       double* g = c == 0 ? g0 : g1;
-      if (!(lines & (1u << c))) {
-        std::fill_n(g, kChunk, 0.0);
+      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+      if (!(lines & (1u << c)) || a > b) {
+        std::fill_n(g, width, 0.0);
         continue;
       }
-      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
       std::fill(g, g + (a - a0), 0.0);
       if (summedAxleByAxle) {
         run.Effects(c, a, b, g + (a - a0), byTrial);
@@ -759,7 +760,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         impl.sweeps[c].Effects(a, b, g + (a - a0));
       }
       ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
-      std::fill(g + (b - a0 + 1), g + kChunk, 0.0);
+      std::fill(g + (b - a0 + 1), g + width, 0.0);
     }
   };
   // The best total from start first + t on.
@@ -862,7 +863,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
       double g0[kChunk];
       double g1[kChunk];
-      chunkGains(x, chunkLines[x], g0, g1, !fromPieces);
+      gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces);
       // With a copy at t: its gain and the best total a gap later, which lies
       // in chunks already done when the gap is no shorter than a chunk (0
       // where the copy gains nothing: never better than leaving it out).
@@ -923,10 +924,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   auto choose = [&](bool printed) {
     recorded.clear();
     double taken = 0.0;
-    // The gains of the chunk the pass looks at.
-    std::size_t gainsOf = chunks;
-    double g0[kChunk];
-    double g1[kChunk];
+    // The gains of the starts the pass looks at, kLook at a time from the
+    // first start: it looks at a few here and there.
+    constexpr std::int64_t kLook = 32;
+    static_assert(kChunk % kLook == 0);
+    std::int64_t gainsOf = -1;
+    double g0[kLook];
+    double g1[kLook];
     for (std::int64_t pos = 0;;) {
       if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
       const double rest = from(pos);
@@ -943,11 +947,12 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
           continue;
         }
-        if (gainsOf != x) {
-          chunkGains(x, chunkLines[x], g0, g1, true);
-          gainsOf = x;
+        if (gainsOf != t / kLook) {
+          gainsOf = t / kLook;
+          const std::int64_t a0 = first + gainsOf * kLook;
+          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true);
         }
-        const std::size_t n = static_cast<std::size_t>(t % kChunk);
+        const std::size_t n = static_cast<std::size_t>(t % kLook);
         double later = from(t + gap);
         for (int c = 0; c < run.LineCount() && !found; ++c) {
           const double g = c == 0 ? g0[n] : g1[n];
@@ -962,7 +967,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
               // totals. The decisions before were those of the sums.
               toSums();
               walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
-              gainsOf = chunks;
+              gainsOf = -1;
               later = from(t + gap);
               total = taken + g + later;
             }
