@@ -144,7 +144,8 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
   return true;
 }
 
-void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
+template <class Stretch>
+double EffectSweep::Walk(std::int64_t a, std::int64_t b, Stretch&& stretch) {
   const std::int64_t* at = crossings_->At.data();
   const std::uint8_t* axle = crossings_->Axle.data();
   const std::uint32_t* entered = crossings_->Piece.data();
@@ -188,8 +189,7 @@ void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
   for (std::int64_t s = a;;) {
     const std::int64_t end = k < count && at[k] <= b ? at[k] : b + 1;
     const std::int64_t n = end - s;
-    double* row = out + (s - a);
-    for (int i = 0; i < static_cast<int>(n); ++i) row[i] = value + slope * static_cast<double>(i);
+    stretch(s, n, value, slope);
     // The largest error on the stretch is at its far end.
     const double far = std::fabs(slope * static_cast<double>(n - 1));
     worst = std::max(worst, err + errSlope * static_cast<double>(n - 1) + 2.0 * kUnit * (std::fabs(value) + far));
@@ -217,11 +217,49 @@ void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
     }
     s = end;
   }
+  return worst;
+}
+
+void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
+  const double worst = Walk(a, b, [&](std::int64_t s, std::int64_t n, double value, double slope) {
+    double* row = out + (s - a);
+    for (int i = 0; i < static_cast<int>(n); ++i) row[i] = value + slope * static_cast<double>(i);
+  });
   // Where an axle stands on a jump, the jump's value in place of the
   // straight line.
   auto point = std::lower_bound(points_.begin(), points_.end(), a,
                                 [](const Point& p, std::int64_t t) { return p.At < t; });
   for (; point != points_.end() && point->At <= b; ++point) out[point->At - a] += point->Add;
+  margin_ = std::max(margin_, fixedMargin_ + 2.0 * worst);
+}
+
+void EffectSweep::Gains(std::int64_t a, std::int64_t b, int sign, double* out) {
+  auto point = std::lower_bound(points_.begin(), points_.end(), a,
+                                [](const Point& p, std::int64_t t) { return p.At < t; });
+  const auto points = points_.end();
+  const double worst = Walk(a, b, [&](std::int64_t s, std::int64_t n, double value, double slope) {
+    double* row = out + (s - a);
+    if (sign == 0) {
+      for (int i = 0; i < static_cast<int>(n); ++i) {
+        const double v = value + slope * static_cast<double>(i);
+        row[i] = v > 0.0 ? v : 0.0;
+      }
+    } else {
+      for (int i = 0; i < static_cast<int>(n); ++i) {
+        const double v = -(value + slope * static_cast<double>(i));
+        row[i] = v > 0.0 ? v : 0.0;
+      }
+    }
+    // Where an axle stands on a jump, the jump's value in place of the
+    // straight line, before the gain is taken.
+    for (; point != points && point->At < s + n && point->At <= b;) {
+      const std::int64_t t = point->At;
+      double v = value + slope * static_cast<double>(t - s);
+      for (; point != points && point->At == t; ++point) v += point->Add;
+      if (sign != 0) v = -v;
+      out[t - a] = v > 0.0 ? v : 0.0;
+    }
+  });
   margin_ = std::max(margin_, fixedMargin_ + 2.0 * worst);
 }
 

@@ -84,12 +84,21 @@ class EffectSweep {
   // b − a], fewer than 2^31 of them. Each call's starts lie below those of
   // the call before.
   void Effects(std::int64_t a, std::int64_t b, double* out);
+  // The gains of the starts a … b as Effects gives them: the effect (sign
+  // 0) or its negation (sign 1) where that is above 0, and 0 elsewhere.
+  void Gains(std::int64_t a, std::int64_t b, int sign, double* out);
   // No effect given differs from the sum axle by axle, in axle order from
   // 0.0, of the ordinates the search works out, by more than this: for
   // every effect given so far since Begin.
   double Margin() const { return margin_; }
 
  private:
+  // Goes from start a to b stretch by stretch between crossings, handing
+  // each stretch s … s + n − 1 to `stretch` as (s, n, value, slope): the
+  // effect at s + i is value + slope·i. Returns what those effects may be
+  // off by (without the fixed margin); the state stays at a.
+  template <class Stretch>
+  double Walk(std::int64_t a, std::int64_t b, Stretch&& stretch);
   const LoadLinePlan* plan_ = nullptr;
   const CLoadPlacement* loadLine_ = nullptr;
   const GridPieces* pieces_ = nullptr;

@@ -756,10 +756,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       std::fill(g, g + (a - a0), 0.0);
       if (summedAxleByAxle) {
         run.Effects(c, a, b, g + (a - a0), byTrial);
+        ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
       } else {
-        impl.sweeps[c].Effects(a, b, g + (a - a0));
+        impl.sweeps[c].Gains(a, b, sign, g + (a - a0));
       }
-      ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
       std::fill(g + (b - a0 + 1), g + width, 0.0);
     }
   };

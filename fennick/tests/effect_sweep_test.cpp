@@ -4,12 +4,15 @@
 // off them, both force kinds and signs), and lines far from the origin with
 // short steep segments, where the rounding of a position moves an ordinate
 // most. Each effect must lie within the sweep's margin of the sum, and the
-// margin must stay far below what the printed effects can tell apart.
+// margin must stay far below what the printed effects can tell apart. The
+// gains worked out alongside are those of the effects, bit for bit.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -63,19 +66,33 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
               SetPieceLine(influence, pieces, reach, pieceLine);
               EffectSweep sweep;
               ASSERT_TRUE(sweep.Begin(plan, loadLine, pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
+              // The gains for the sign of the table, worked out alongside.
+              EffectSweep gainSweep;
+              ASSERT_TRUE(
+                  gainSweep.Begin(plan, loadLine, pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
               ++checked.lines;
               std::vector<double> out(static_cast<std::size_t>(chunk));
+              std::vector<double> gains(static_cast<std::size_t>(chunk));
               for (std::int64_t b = plan.StartHi; b >= plan.StartLo; b -= chunk) {
                 const std::int64_t a = std::max(plan.StartLo, b - chunk + 1);
                 sweep.Effects(a, b, out.data());
+                gainSweep.Gains(a, b, sign, gains.data());
                 for (std::int64_t m = a; m <= b; ++m) {
                   std::int64_t count = 0;
                   const double sum = *sums.Run(m, count);
-                  const double difference = std::fabs(out[static_cast<std::size_t>(m - a)] - sum);
+                  const double effect = out[static_cast<std::size_t>(m - a)];
+                  const double difference = std::fabs(effect - sum);
                   ASSERT_LE(difference, sweep.Margin()) << "start " << m << " line " << line;
+                  // The effect or its negation where above 0, bit for bit.
+                  const double signedEffect = sign == 0 ? effect : -effect;
+                  const double gain = signedEffect > 0.0 ? signedEffect : 0.0;
+                  ASSERT_EQ(std::bit_cast<std::uint64_t>(gains[static_cast<std::size_t>(m - a)]),
+                            std::bit_cast<std::uint64_t>(gain))
+                      << "start " << m << " line " << line;
                   ++checked.starts;
                 }
               }
+              EXPECT_EQ(gainSweep.Margin(), sweep.Margin());
               double weight = 0.0;
               for (int j = 0; j < loadLine.AxleCount; ++j) weight += std::fabs(loadLine.Products[j]);
               // Some ten thousand times the roundings of a sum: far below a
