@@ -740,17 +740,17 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   double* bestFrom = impl.bestFrom.data();
   // The gains of either load line over the starts a0 … b0 of one chunk
   // (g0, g1: `width` each, from a0), of the lines of `lines` (bit c for
-  // line c); 0 for every other line and start. Summed axle by axle (the
-  // same every time they are asked: the tables keep what they have
-  // summed), or else from the straight pieces, chunk by chunk from the last
-  // back.
+  // line c); 0 for every other start, and for every other line unless
+  // `othersUntouched`. Summed axle by axle (the same every time they are
+  // asked: the tables keep what they have summed), or else from the
+  // straight pieces, chunk by chunk from the last back.
   auto gainsOver = [&](std::int64_t a0, std::int64_t b0, int width, std::uint8_t lines, double* g0, double* g1,
-                       bool summedAxleByAxle) {
+                       bool summedAxleByAxle, bool othersUntouched) {
     for (int c = 0; c < 2; ++c) {
       double* g = c == 0 ? g0 : g1;
       const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
       if (!(lines & (1u << c)) || a > b) {
-        std::fill_n(g, width, 0.0);
+        if (!othersUntouched) std::fill_n(g, width, 0.0);
         continue;
       }
       std::fill(g, g + (a - a0), 0.0);
@@ -863,20 +863,25 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
       double g0[kChunk];
       double g1[kChunk];
-      gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces);
       // With a copy at t: its gain and the best total a gap later, which lies
       // in chunks already done when the gap is no shorter than a chunk (0
       // where the copy gains nothing: never better than leaving it out).
       if (gap >= kChunk) {
         // Whole chunks of loops that the compiler can run several lanes
         // wide; past the last start of a short chunk the gains are 0, and so
-        // are the totals with a copy, which leave every best as it is.
+        // are the totals with a copy, which leave every best as it is. A
+        // line summed alone stands for both: gains are 0 or more, and the
+        // larger of a gain and itself is the gain, as of the gain and 0.
+        gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, true);
+        const double* gainsA = summed[0] ? g0 : g1;
+        const double* gainsB = summed[1] ? g1 : g0;
         double with[kChunk];
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
-        chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
+        chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base);
         continue;
       }
+      gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
       double top = 0.0;
       for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
         const std::size_t m = base + static_cast<std::size_t>(t - t0);
@@ -950,7 +955,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         if (gainsOf != t / kLook) {
           gainsOf = t / kLook;
           const std::int64_t a0 = first + gainsOf * kLook;
-          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true);
+          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
         }
         const std::size_t n = static_cast<std::size_t>(t % kLook);
         double later = from(t + gap);
