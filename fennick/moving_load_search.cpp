@@ -514,8 +514,9 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
     placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
     placement.StartPosition = rec.Start;
     placement.Reversed = rec.Reversed;
+    std::size_t cursor = 0;
     for (int j = 0; j < placement.AxleCount; ++j) {
-      const double ordinate = line_.At(RoundTo3(rec.Start + line.Ordinates[j]));
+      const double ordinate = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
       placement.Positions[j] = rec.Start + line.Ordinates[j];
       placement.Ordinates[j] = ordinate;
       placement.Products[j] = ordinate * line.Products[j];

@@ -2,12 +2,17 @@
 // the block extremes the effect bounds are built from, and the ordinates a
 // block gets when the effects first need it, on a line worked by hand:
 // points at 0, 0.1 and 0.25 m with ordinates 0, 2 and −1 (0.02 per grid step
-// up to the middle point, then 0.02 per step down), 0 off the line.
+// up to the middle point, then 0.02 per step down), 0 off the line; and the
+// ordinates of axles taken in ascending order, against those of each alone.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "fennick/influence_ordinates.h"
@@ -111,6 +116,37 @@ TEST(OrdinateTable, ANaNOrdinateLeavesItsBlocksUnbounded) {
     EXPECT_EQ(table.PairMax[q], inf) << q;
     EXPECT_EQ(table.PairMin[q], -inf) << q;
   }
+}
+
+TEST(InfluenceLineAscending, AxlesTakenInOrderGetTheOrdinatesOfTheirPositions) {
+  // Random lines (jumps, flat stretches, lines carried on or 0 off them),
+  // positions ascending from before the first point to past the last, on
+  // the load points themselves and repeated: bit for bit those of At.
+  std::mt19937_64 rng(31);
+  int compared = 0;
+  for (int n = 0; n < 200; ++n) {
+    const CEffectDoc doc = testing::RandomDoc(rng, n % 3 == 0 ? 4 : 1);
+    const double x0 = doc.Points.front().X - 1.0;
+    const double x1 = doc.Points.back().X + 1.0;
+    for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+      for (int sign = 0; sign < 2; ++sign) {
+        const InfluenceLine line(doc, sign == 1, kind, 0, sign, n % 2 == 0);
+        std::vector<double> xs;
+        for (const CInfluencePoint& p : doc.Points) xs.push_back(p.X);
+        for (int k = 0; k < 60; ++k) xs.push_back(std::uniform_real_distribution<double>(x0, x1)(rng));
+        for (int k = 0; k < 20; ++k) xs.push_back(std::round(xs[static_cast<std::size_t>(k)] * 1000.0) / 1000.0);
+        std::sort(xs.begin(), xs.end());
+        std::size_t cursor = 0;
+        for (const double x : xs) {
+          const double ascending = line.AtAscending(x, cursor);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(ascending), std::bit_cast<std::uint64_t>(line.At(x)))
+              << "case " << n << " x " << x;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 50'000);
 }
 
 }  // namespace
