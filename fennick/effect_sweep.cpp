@@ -149,8 +149,23 @@ double EffectSweep::Walk(std::int64_t a, std::int64_t b, Stretch&& stretch) {
   const std::int64_t* at = crossings_->At.data();
   const std::uint8_t* axle = crossings_->Axle.data();
   const std::uint32_t* entered = crossings_->Piece.data();
+  const std::int64_t* starts = pieces_->Starts.data();
   // Back to start a: an axle that entered a piece after a stands on the
-  // piece before it.
+  // piece before it. Far back (past chunks left out), the crossings passed
+  // are counted afresh and each axle's piece is looked up from the one of
+  // the axle before it, which stands no farther along.
+  constexpr std::size_t kFar = 64;
+  if (passed_ > kFar && at[passed_ - kFar] > a) {
+    passed_ = static_cast<std::size_t>(std::upper_bound(at, at + passed_ - kFar, a) - at);
+    const std::size_t pieceCount = pieces_->Starts.size();
+    std::size_t p = 0;
+    for (int j = 0; j < plan_->Axles; ++j) {
+      const std::int64_t m = a + plan_->AxleOffset[j];
+      if (j > 0 && plan_->AxleOffset[j] < plan_->AxleOffset[j - 1]) p = 0;
+      while (p + 1 < pieceCount && starts[p + 1] <= m) ++p;
+      piece_[j] = static_cast<std::uint32_t>(p);
+    }
+  }
   while (passed_ > 0 && at[passed_ - 1] > a) {
     --passed_;
     piece_[axle[passed_]] = entered[passed_] - 1;
@@ -159,7 +174,6 @@ double EffectSweep::Walk(std::int64_t a, std::int64_t b, Stretch&& stretch) {
   const double* rise = line_->Rise.data();
   const double* enter = line_->Enter.data();
   const double* turn = line_->Turn.data();
-  const std::int64_t* starts = pieces_->Starts.data();
   const double* load = loadLine_->Products.data();
   const int axles = plan_->Axles;
   // The effect at a and its rise per start, summed axle by axle; with what

@@ -73,10 +73,14 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
               ++checked.lines;
               std::vector<double> out(static_cast<std::size_t>(chunk));
               std::vector<double> gains(static_cast<std::size_t>(chunk));
-              for (std::int64_t b = plan.StartHi; b >= plan.StartLo; b -= chunk) {
+              for (std::int64_t b = plan.StartHi, i = 0; b >= plan.StartLo; b -= chunk, ++i) {
                 const std::int64_t a = std::max(plan.StartLo, b - chunk + 1);
                 sweep.Effects(a, b, out.data());
-                gainSweep.Gains(a, b, sign, gains.data());
+                // The gains of a few chunks here and there, as the search
+                // leaves chunks out: far back, the sweep finds its place
+                // afresh.
+                const bool gained = i % 61 < 3 || i % 61 == 40;
+                if (gained) gainSweep.Gains(a, b, sign, gains.data());
                 for (std::int64_t m = a; m <= b; ++m) {
                   std::int64_t count = 0;
                   const double sum = *sums.Run(m, count);
@@ -86,13 +90,14 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
                   // The effect or its negation where above 0, bit for bit.
                   const double signedEffect = sign == 0 ? effect : -effect;
                   const double gain = signedEffect > 0.0 ? signedEffect : 0.0;
-                  ASSERT_EQ(std::bit_cast<std::uint64_t>(gains[static_cast<std::size_t>(m - a)]),
-                            std::bit_cast<std::uint64_t>(gain))
-                      << "start " << m << " line " << line;
+                  if (gained) {
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(gains[static_cast<std::size_t>(m - a)]),
+                              std::bit_cast<std::uint64_t>(gain))
+                        << "start " << m << " line " << line;
+                  }
                   ++checked.starts;
                 }
               }
-              EXPECT_EQ(gainSweep.Margin(), sweep.Margin());
               double weight = 0.0;
               for (int j = 0; j < loadLine.AxleCount; ++j) weight += std::fabs(loadLine.Products[j]);
               // Some ten thousand times the roundings of a sum: far below a
