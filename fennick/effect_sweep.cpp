@@ -55,6 +55,7 @@ void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double re
   out.Jumps.clear();
   out.Largest = 0.0;
   out.Slip = 0.0;
+  out.Steepest = 0.0;
   out.Usable = n > 0 && std::isfinite(reach);
   // The straight line of the run's segment (off the line: 0 or the last
   // segment carried on), which a jump's value replaces only at the jump.
@@ -76,6 +77,7 @@ void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double re
     // bit times the slope.
     const double far = std::max(std::fabs(GridValue(a)), std::fabs(GridValue(b))) + reach;
     out.Slip = std::max(out.Slip, std::fabs(out.Rise[i]) * 1000.0 * far);
+    out.Steepest = std::max(out.Steepest, std::fabs(out.Rise[i]));
   }
   out.Enter.assign(n, 0.0);
   out.Turn.assign(n, 0.0);
@@ -141,6 +143,10 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
   // own roundings are counted as it goes.
   fixedMargin_ = weight * (line.Largest + line.Slip) * 3e-14 + 1e-300;
   margin_ = fixedMargin_;
+  // An ordinate on a piece's line lies between its ends, within a few units
+  // of their last bit.
+  size_ = weight * line.Largest * 3.0001;
+  sizeSlope_ = weight * line.Steepest * 1.0001;
   return true;
 }
 
@@ -183,18 +189,14 @@ double EffectSweep::Walk(std::int64_t a, std::int64_t b, Stretch&& stretch) {
   constexpr double kUnit = 0x1p-53;
   double value = 0.0;
   double slope = 0.0;
-  double size = 0.0;
-  double sizeSlope = 0.0;
   for (int j = 0; j < axles; ++j) {
     const std::uint32_t p = piece_[j];
     const double ordinate = first[p] + rise[p] * static_cast<double>(a + plan_->AxleOffset[j] - starts[p]);
     value = value + load[j] * ordinate;
     slope = slope + load[j] * rise[p];
-    size += std::fabs(load[j]) * (std::fabs(first[p]) + 2.0 * std::fabs(ordinate));
-    sizeSlope += std::fabs(load[j] * rise[p]);
   }
-  double err = 2.0 * (axles + 3) * kUnit * size;
-  double errSlope = 2.0 * (axles + 1) * kUnit * sizeSlope;
+  double err = 2.0 * (axles + 3) * kUnit * size_;
+  double errSlope = 2.0 * (axles + 1) * kUnit * sizeSlope_;
   double worst = 0.0;
   // Then on to b, stretch by stretch between crossings; the state stays at
   // a for the next call.

@@ -52,8 +52,9 @@ CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces);
 // roundings: the largest magnitude of an ordinate or of a segment end value
 // the ordinates are worked out from, and the largest slope (per metre) times
 // the distance from the origin, by which the rounding of a position moves an
-// ordinate (`reach`: the largest distance of a load point from the origin).
-// `Usable` is false when a value is not finite.
+// ordinate (`reach`: the largest distance of a load point from the origin),
+// and the largest rise of a piece. `Usable` is false when a value is not
+// finite.
 struct PieceLine {
   std::vector<double> First;
   std::vector<double> Rise;
@@ -66,6 +67,7 @@ struct PieceLine {
   std::vector<Jump> Jumps;
   double Largest = 0.0;
   double Slip = 0.0;
+  double Steepest = 0.0;
   bool Usable = false;
 };
 
@@ -119,6 +121,12 @@ class EffectSweep {
   // the straight lines, the search's own sum, the jumps' values.
   double fixedMargin_ = 0.0;
   double margin_ = 0.0;
+  // What the magnitudes of the products of a start and of their rises sum
+  // to at most: the loads' magnitudes times three largest ordinates (a
+  // piece's first ordinate and twice one on its line), and times the
+  // steepest rise.
+  double size_ = 0.0;
+  double sizeSlope_ = 0.0;
 };
 
 }  // namespace dravik::fennick
