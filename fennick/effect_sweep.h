@@ -89,6 +89,12 @@ class EffectSweep {
   // The gains of the starts a … b as Effects gives them: the effect (sign
   // 0) or its negation (sign 1) where that is above 0, and 0 elsewhere.
   void Gains(std::int64_t a, std::int64_t b, int sign, double* out);
+  // The gains of this load line and of `other` in one walk over the
+  // crossings, each as its own Gains gives them; both then stand at a.
+  // `other` began on the same pieces and line with a load line whose axles
+  // stand where this one's do (the same plan offsets and crossings; the
+  // loads may differ).
+  void GainsAlongside(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, double* out, double* otherOut);
   // No effect given differs from the sum axle by axle, in axle order from
   // 0.0, of the ordinates the search works out, by more than this: for
   // every effect given so far since Begin.
@@ -96,11 +102,16 @@ class EffectSweep {
 
  private:
   // Goes from start a to b stretch by stretch between crossings, handing
-  // each stretch s … s + n − 1 to `stretch` as (s, n, value, slope): the
-  // effect at s + i is value + slope·i. Returns what those effects may be
-  // off by (without the fixed margin); the state stays at a.
-  template <class Stretch>
-  double Walk(std::int64_t a, std::int64_t b, Stretch&& stretch);
+  // each stretch s … s + n − 1 to `stretch` as (s, n, value, slope) for
+  // each load line l of `sweeps` (this one first, the others with its
+  // axles): its effect at s + i is value[l] + slope[l]·i. worst[l] is what
+  // those effects may be off by (without the fixed margin); the state of
+  // every one stays at a.
+  template <int N, class Stretch>
+  void Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&sweeps)[N], double (&worst)[N], Stretch&& stretch);
+  template <int N>
+  static void GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::int64_t b, int sign,
+                      double* const (&out)[N]);
   const LoadLinePlan* plan_ = nullptr;
   const CLoadPlacement* loadLine_ = nullptr;
   const GridPieces* pieces_ = nullptr;

@@ -80,6 +80,10 @@ struct SearchLayout {
   // cross from one to the next, and the farthest load point from the origin.
   GridPieces pieces;
   std::vector<std::array<CrossingList, 4>> crossings;
+  // Per vehicle and load direction k: the axles of the turned load line
+  // k + 2 stand where those of line k do, start for start (the same plan
+  // offsets and crossings), whatever their loads.
+  std::vector<std::array<bool, 2>> turnedAlongside;
   double reach = 0.0;
 
   explicit SearchLayout(const CEffectDoc& d);
@@ -160,6 +164,7 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
   variant.ReversedToo = doc.MovingLoadPattern != 0;
   lineUsable = doc.Points.size() >= 2 && doc.CheckingPointCount > 0;
   plans.resize(doc.Vehicles.size());
+  turnedAlongside.assign(plans.size(), {false, false});
   if (!lineUsable || !OnIndexedGrid(doc.WholeLine.End)) return;
 
   const std::int64_t endIndex = RoundTo3Index(doc.WholeLine.End);
@@ -220,6 +225,16 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
     crossings.resize(plans.size());
     for (std::size_t v = 0; v < plans.size(); ++v) {
       for (int L = 0; L < 4; ++L) crossings[v][L] = CrossingsOf(plans[v][L], pieces);
+      for (int k = 0; k < 2; ++k) {
+        const LoadLinePlan& line = plans[v][k];
+        const LoadLinePlan& turned = plans[v][k + 2];
+        const CrossingList& x = crossings[v][k];
+        const CrossingList& y = crossings[v][k + 2];
+        turnedAlongside[v][k] = line.Tabulated && turned.Tabulated && line.Axles == turned.Axles &&
+                                line.StartLo == turned.StartLo && line.StartHi == turned.StartHi &&
+                                std::equal(line.AxleOffset, line.AxleOffset + line.Axles, turned.AxleOffset) &&
+                                x.At == y.At && x.Axle == y.Axle && x.Piece == y.Piece;
+      }
     }
     for (const CInfluencePoint& point : doc.Points) reach = std::max(reach, std::fabs(point.X));
   }
@@ -631,6 +646,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
                                      lo[c], hi[c]);
     swept[c] = sweepable;
   }
+  // The turned load line's axles stand where the line's do: the two are
+  // swept in one walk.
+  const bool alongside = swept[0] && swept[1] && lo[0] == lo[1] && hi[0] == hi[1] &&
+                         layout.turnedAlongside[static_cast<std::size_t>(vehicleIndex)][k];
   // What any effect worked out so far may be off by.
   auto delta = [&] {
     double most = 0.0;
@@ -747,6 +766,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // straight pieces, chunk by chunk from the last back.
   auto gainsOver = [&](std::int64_t a0, std::int64_t b0, int width, std::uint8_t lines, double* g0, double* g1,
                        bool summedAxleByAxle, bool othersUntouched) {
+    // Both lines in one walk where their axles stand alike.
+    const bool together = !summedAxleByAxle && alongside && lines == 3;
     for (int c = 0; c < 2; ++c) {
       double* g = c == 0 ? g0 : g1;
       const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
@@ -758,8 +779,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (summedAxleByAxle) {
         run.Effects(c, a, b, g + (a - a0), byTrial);
         ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
-      } else {
+      } else if (!together) {
         impl.sweeps[c].Gains(a, b, sign, g + (a - a0));
+      } else if (c == 0) {
+        impl.sweeps[0].GainsAlongside(impl.sweeps[1], a, b, sign, g0 + (a - a0), g1 + (a - a0));
       }
       std::fill(g + (b - a0 + 1), g + width, 0.0);
     }
