@@ -45,6 +45,11 @@ struct Recorded {
 // block costs its bounds and steps.
 constexpr std::int64_t kChunk = 2 * kBoundBlock;
 
+// The placing pass sums the gains of this many starts at a time from the
+// first start, where it looks: it looks at a few here and there.
+constexpr std::int64_t kLook = 32;
+static_assert(kChunk % kLook == 0);
+
 // Far above the rounding of a few thousand sums of effects, relative to
 // their magnitudes.
 constexpr double kSumMargin = 1e-9;
@@ -144,8 +149,10 @@ struct MovingLoadSearch::Impl {
   // Per chunk: 1 where the bounds keep it for the walk back.
   std::vector<std::uint8_t> chunkKept;
   // Per start of the chunks summed (kChunk a slot): the best total of the
-  // copies from that start on.
+  // copies from that start on; and per kLook of those starts, the largest
+  // gain plus best total a gap later as the walk back took them.
   std::vector<double> bestFrom;
+  std::vector<double> lookTop;
 
   bool oneTableAtATime = false;
   bool handEveryDecision = false;
@@ -309,9 +316,11 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // with a copy of either load line, and with the best totals a gap later in
 // with[t] (0 or more, never NaN; overwritten): the best total from each start
 // on into best[t], the largest of the totals with a copy from t to the
-// chunk's end and the best total after the chunk, `onward`. Returns the
-// largest total with a copy in the chunk. A copy that gains nothing is never
-// better than leaving it out: its total counts as 0.
+// chunk's end and the best total after the chunk, `onward`, and for each
+// kLook starts from the chunk's first the largest gain plus best total a gap
+// later into look[]. Returns the largest total with a copy in the chunk. A
+// copy that gains nothing is never better than leaving it out: its total
+// counts as 0.
 //
 // A largest value is one of the values compared, whatever the order they are
 // compared in, so every result is the same double as a start-by-start walk
@@ -320,20 +329,27 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // the vectors after them, and each run the best after the run.
 [[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
                                                               const double* __restrict g1, double* __restrict with,
-                                                              double onward, double* __restrict best) {
+                                                              double onward, double* __restrict best,
+                                                              double* __restrict look) {
   // Loads and stores of four doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
   // lanes.
   const Lanes zero{0.0, 0.0, 0.0, 0.0};
-  for (int i = 0; i < kChunk; i += kLanes) {
-    Lanes a, b, later;
-    std::memcpy(&a, g0 + i, sizeof a);
-    std::memcpy(&b, g1 + i, sizeof b);
-    std::memcpy(&later, with + i, sizeof later);
-    const Lanes g = a < b ? b : a;
-    const Lanes total = g > zero ? g + later : zero;
-    std::memcpy(with + i, &total, sizeof total);
+  for (int w = 0; w < kChunk; w += kLook) {
+    Lanes most = zero;
+    for (int i = w; i < w + kLook; i += kLanes) {
+      Lanes a, b, later;
+      std::memcpy(&a, g0 + i, sizeof a);
+      std::memcpy(&b, g1 + i, sizeof b);
+      std::memcpy(&later, with + i, sizeof later);
+      const Lanes g = a < b ? b : a;
+      const Lanes sum = g + later;
+      const Lanes total = g > zero ? sum : zero;
+      std::memcpy(with + i, &total, sizeof total);
+      most = most < sum ? sum : most;
+    }
+    look[w / kLook] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
   }
   constexpr int kRun = 4 * kLanes;
   constexpr int kRuns = kChunk / kRun;
@@ -751,7 +767,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   for (std::size_t x = 0; x < chunks; ++x) kept += keep[x];
   const std::size_t room = kept * kChunk;
   // Grown only: a vector grown again would clear what it holds.
-  if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
+  if (impl.bestFrom.size() < room) {
+    impl.bestFrom.resize(room);
+    impl.lookTop.resize(room / kLook);
+  }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
   std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
@@ -902,7 +921,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         double with[kChunk];
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
-        chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base);
+        chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
+                                    impl.lookTop.data() + base / kLook);
         continue;
       }
       gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
@@ -953,13 +973,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   auto choose = [&](bool printed) {
     recorded.clear();
     double taken = 0.0;
-    // The gains of the starts the pass looks at, kLook at a time from the
-    // first start: it looks at a few here and there.
-    constexpr std::int64_t kLook = 32;
-    static_assert(kChunk % kLook == 0);
     std::int64_t gainsOf = -1;
     double g0[kLook];
     double g1[kLook];
+    // What a gain of the walk back may be off by.
+    const double sweptSlack = fromPieces ? delta() : 0.0;
     for (std::int64_t pos = 0;;) {
       if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
       const double rest = from(pos);
@@ -976,13 +994,26 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
           continue;
         }
+        if (printed && fromPieces && gap >= kChunk) {
+          // The gains the walk back took here from the straight pieces,
+          // and the best totals after, lie within the margin of the sums':
+          // starts whose totals all fall short of what is asked by more
+          // are passed over without summing their gains.
+          const double top = impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk +
+                                           static_cast<std::size_t>(t % kChunk)) / kLook];
+          const double total = taken + top;
+          if (total + kSumMargin * (1.0 + total) + unsure + sweptSlack < alike) {
+            t = (t / kLook + 1) * kLook - 1;
+            continue;
+          }
+        }
+        double later = from(t + gap);
         if (gainsOf != t / kLook) {
           gainsOf = t / kLook;
           const std::int64_t a0 = first + gainsOf * kLook;
           gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
         }
         const std::size_t n = static_cast<std::size_t>(t % kLook);
-        double later = from(t + gap);
         for (int c = 0; c < run.LineCount() && !found; ++c) {
           const double g = c == 0 ? g0[n] : g1[n];
           if (!(g > 0.0)) continue;
