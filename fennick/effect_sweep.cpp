@@ -55,6 +55,7 @@ void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double re
   out.Jumps.clear();
   out.Largest = 0.0;
   out.Slip = 0.0;
+  out.Steepest = 0.0;
   out.Usable = n > 0 && std::isfinite(reach);
   // The straight line of the run's segment (off the line: 0 or the last
   // segment carried on), which a jump's value replaces only at the jump.
@@ -76,6 +77,7 @@ void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double re
     // bit times the slope.
     const double far = std::max(std::fabs(GridValue(a)), std::fabs(GridValue(b))) + reach;
     out.Slip = std::max(out.Slip, std::fabs(out.Rise[i]) * 1000.0 * far);
+    out.Steepest = std::max(out.Steepest, std::fabs(out.Rise[i]));
   }
   out.Enter.assign(n, 0.0);
   out.Turn.assign(n, 0.0);
@@ -141,15 +143,36 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
   // own roundings are counted as it goes.
   fixedMargin_ = weight * (line.Largest + line.Slip) * 3e-14 + 1e-300;
   margin_ = fixedMargin_;
+  // An ordinate on a piece's line lies between its ends, within a few units
+  // of their last bit.
+  size_ = weight * line.Largest * 3.0001;
+  sizeSlope_ = weight * line.Steepest * 1.0001;
   return true;
 }
 
-void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
+template <int N, class Stretch>
+void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&sweeps)[N], double (&worst)[N],
+                       Stretch&& stretch) {
   const std::int64_t* at = crossings_->At.data();
   const std::uint8_t* axle = crossings_->Axle.data();
   const std::uint32_t* entered = crossings_->Piece.data();
+  const std::int64_t* starts = pieces_->Starts.data();
   // Back to start a: an axle that entered a piece after a stands on the
-  // piece before it.
+  // piece before it. Far back (past chunks left out), the crossings passed
+  // are counted afresh and each axle's piece is looked up from the one of
+  // the axle before it, which stands no farther along.
+  constexpr std::size_t kFar = 64;
+  if (passed_ > kFar && at[passed_ - kFar] > a) {
+    passed_ = static_cast<std::size_t>(std::upper_bound(at, at + passed_ - kFar, a) - at);
+    const std::size_t pieceCount = pieces_->Starts.size();
+    std::size_t p = 0;
+    for (int j = 0; j < plan_->Axles; ++j) {
+      const std::int64_t m = a + plan_->AxleOffset[j];
+      if (j > 0 && plan_->AxleOffset[j] < plan_->AxleOffset[j - 1]) p = 0;
+      while (p + 1 < pieceCount && starts[p + 1] <= m) ++p;
+      piece_[j] = static_cast<std::uint32_t>(p);
+    }
+  }
   while (passed_ > 0 && at[passed_ - 1] > a) {
     --passed_;
     piece_[axle[passed_]] = entered[passed_] - 1;
@@ -158,29 +181,36 @@ void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
   const double* rise = line_->Rise.data();
   const double* enter = line_->Enter.data();
   const double* turn = line_->Turn.data();
-  const std::int64_t* starts = pieces_->Starts.data();
-  const double* load = loadLine_->Products.data();
   const int axles = plan_->Axles;
+  const double* load[N];
+  for (int l = 0; l < N; ++l) load[l] = sweeps[l]->loadLine_->Products.data();
   // The effect at a and its rise per start, summed axle by axle; with what
   // each may be off by (err, errSlope), grown below by every rounding of
   // the walk to b (a unit of the last bit of each result, and the errors
   // carried): each operation's rounding is at most kUnit of its result.
+  // Each load line's own operations are those of a walk of it alone.
   constexpr double kUnit = 0x1p-53;
-  double value = 0.0;
-  double slope = 0.0;
-  double size = 0.0;
-  double sizeSlope = 0.0;
+  double value[N];
+  double slope[N];
+  double err[N];
+  double errSlope[N];
+  for (int l = 0; l < N; ++l) {
+    value[l] = 0.0;
+    slope[l] = 0.0;
+    worst[l] = 0.0;
+  }
   for (int j = 0; j < axles; ++j) {
     const std::uint32_t p = piece_[j];
     const double ordinate = first[p] + rise[p] * static_cast<double>(a + plan_->AxleOffset[j] - starts[p]);
-    value = value + load[j] * ordinate;
-    slope = slope + load[j] * rise[p];
-    size += std::fabs(load[j]) * (std::fabs(first[p]) + 2.0 * std::fabs(ordinate));
-    sizeSlope += std::fabs(load[j] * rise[p]);
+    for (int l = 0; l < N; ++l) {
+      value[l] = value[l] + load[l][j] * ordinate;
+      slope[l] = slope[l] + load[l][j] * rise[p];
+    }
   }
-  double err = 2.0 * (axles + 3) * kUnit * size;
-  double errSlope = 2.0 * (axles + 1) * kUnit * sizeSlope;
-  double worst = 0.0;
+  for (int l = 0; l < N; ++l) {
+    err[l] = 2.0 * (axles + 3) * kUnit * sweeps[l]->size_;
+    errSlope[l] = 2.0 * (axles + 1) * kUnit * sweeps[l]->sizeSlope_;
+  }
   // Then on to b, stretch by stretch between crossings; the state stays at
   // a for the next call.
   std::size_t k = passed_;
@@ -188,41 +218,117 @@ void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
   for (std::int64_t s = a;;) {
     const std::int64_t end = k < count && at[k] <= b ? at[k] : b + 1;
     const std::int64_t n = end - s;
-    double* row = out + (s - a);
-    for (int i = 0; i < static_cast<int>(n); ++i) row[i] = value + slope * static_cast<double>(i);
-    // The largest error on the stretch is at its far end.
-    const double far = std::fabs(slope * static_cast<double>(n - 1));
-    worst = std::max(worst, err + errSlope * static_cast<double>(n - 1) + 2.0 * kUnit * (std::fabs(value) + far));
+    stretch(s, n, value, slope);
+    for (int l = 0; l < N; ++l) {
+      // The largest error on the stretch is at its far end.
+      const double far = std::fabs(slope[l] * static_cast<double>(n - 1));
+      worst[l] = std::max(worst[l], err[l] + errSlope[l] * static_cast<double>(n - 1) +
+                                        2.0 * kUnit * (std::fabs(value[l]) + far));
+    }
     if (end > b) break;
     // Carried to the crossing, and each axle that steps onto its next piece
     // there changes the effect by its load times the difference between the
     // new piece's first ordinate and the old piece's line carried on to it,
     // and the rise by its load times the change of rise.
-    const double step = slope * static_cast<double>(n);
-    value = value + step;
-    err += errSlope * static_cast<double>(n) + kUnit * (std::fabs(step) + std::fabs(value));
+    for (int l = 0; l < N; ++l) {
+      const double step = slope[l] * static_cast<double>(n);
+      value[l] = value[l] + step;
+      err[l] += errSlope[l] * static_cast<double>(n) + kUnit * (std::fabs(step) + std::fabs(value[l]));
+    }
     for (; k < count && at[k] == end; ++k) {
       const std::uint32_t q = entered[k];
-      const double w = load[axle[k]];
-      const double jump = w * enter[q];
-      const double bend = w * turn[q];
-      value = value + jump;
-      slope = slope + bend;
-      // Enter and Turn are each off by a few units of the ordinates and
-      // rises they come from (below 16 of the largest ordinate and 2 of the
-      // rises).
-      err += kUnit * (std::fabs(jump) + std::fabs(value)) + 16.0 * kUnit * std::fabs(w) * line_->Largest;
-      errSlope += kUnit * (2.0 * std::fabs(bend) + std::fabs(slope)) +
-                  2.0 * kUnit * std::fabs(w) * (std::fabs(rise[q]) + std::fabs(rise[q - 1]));
+      for (int l = 0; l < N; ++l) {
+        const double w = load[l][axle[k]];
+        const double jump = w * enter[q];
+        const double bend = w * turn[q];
+        value[l] = value[l] + jump;
+        slope[l] = slope[l] + bend;
+        // Enter and Turn are each off by a few units of the ordinates and
+        // rises they come from (below 16 of the largest ordinate and 2 of
+        // the rises).
+        err[l] += kUnit * (std::fabs(jump) + std::fabs(value[l])) + 16.0 * kUnit * std::fabs(w) * line_->Largest;
+        errSlope[l] += kUnit * (2.0 * std::fabs(bend) + std::fabs(slope[l])) +
+                       2.0 * kUnit * std::fabs(w) * (std::fabs(rise[q]) + std::fabs(rise[q - 1]));
+      }
     }
     s = end;
   }
+  // The other load lines stand where this one does.
+  for (int l = 1; l < N; ++l) {
+    std::copy(piece_, piece_ + axles, sweeps[l]->piece_);
+    sweeps[l]->passed_ = passed_;
+  }
+}
+
+void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
+  EffectSweep* const self[1] = {this};
+  double worst[1];
+  Walk(a, b, self, worst, [&](std::int64_t s, std::int64_t n, const double (&value)[1], const double (&slope)[1]) {
+    double* row = out + (s - a);
+    for (int i = 0; i < static_cast<int>(n); ++i) row[i] = value[0] + slope[0] * static_cast<double>(i);
+  });
   // Where an axle stands on a jump, the jump's value in place of the
   // straight line.
   auto point = std::lower_bound(points_.begin(), points_.end(), a,
                                 [](const Point& p, std::int64_t t) { return p.At < t; });
   for (; point != points_.end() && point->At <= b; ++point) out[point->At - a] += point->Add;
-  margin_ = std::max(margin_, fixedMargin_ + 2.0 * worst);
+  margin_ = std::max(margin_, fixedMargin_ + 2.0 * worst[0]);
+}
+
+template <int N>
+void EffectSweep::GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::int64_t b, int sign,
+                          double* const (&out)[N]) {
+  using Points = std::vector<Point>::const_iterator;
+  Points point[N];
+  for (int l = 0; l < N; ++l) {
+    const std::vector<Point>& points = sweeps[l]->points_;
+    point[l] = std::lower_bound(points.begin(), points.end(), a,
+                                [](const Point& p, std::int64_t t) { return p.At < t; });
+  }
+  double worst[N];
+  sweeps[0]->Walk(a, b, sweeps, worst,
+       [&](std::int64_t s, std::int64_t n, const double (&value)[N], const double (&slope)[N]) {
+         for (int l = 0; l < N; ++l) {
+           double* row = out[l] + (s - a);
+           if (sign == 0) {
+             for (int i = 0; i < static_cast<int>(n); ++i) {
+               const double v = value[l] + slope[l] * static_cast<double>(i);
+               row[i] = v > 0.0 ? v : 0.0;
+             }
+           } else {
+             for (int i = 0; i < static_cast<int>(n); ++i) {
+               const double v = -(value[l] + slope[l] * static_cast<double>(i));
+               row[i] = v > 0.0 ? v : 0.0;
+             }
+           }
+           // Where an axle stands on a jump, the jump's value in place of
+           // the straight line, before the gain is taken.
+           const Points points = sweeps[l]->points_.end();
+           for (Points& p = point[l]; p != points && p->At < s + n && p->At <= b;) {
+             const std::int64_t t = p->At;
+             double v = value[l] + slope[l] * static_cast<double>(t - s);
+             for (; p != points && p->At == t; ++p) v += p->Add;
+             if (sign != 0) v = -v;
+             out[l][t - a] = v > 0.0 ? v : 0.0;
+           }
+         }
+       });
+  for (int l = 0; l < N; ++l) {
+    sweeps[l]->margin_ = std::max(sweeps[l]->margin_, sweeps[l]->fixedMargin_ + 2.0 * worst[l]);
+  }
+}
+
+void EffectSweep::Gains(std::int64_t a, std::int64_t b, int sign, double* out) {
+  EffectSweep* const self[1] = {this};
+  double* const outs[1] = {out};
+  GainsOf(self, a, b, sign, outs);
+}
+
+void EffectSweep::GainsAlongside(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, double* out,
+                                 double* otherOut) {
+  EffectSweep* const both[2] = {this, &other};
+  double* const outs[2] = {out, otherOut};
+  GainsOf(both, a, b, sign, outs);
 }
 
 }  // namespace dravik::fennick

@@ -52,8 +52,9 @@ CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces);
 // roundings: the largest magnitude of an ordinate or of a segment end value
 // the ordinates are worked out from, and the largest slope (per metre) times
 // the distance from the origin, by which the rounding of a position moves an
-// ordinate (`reach`: the largest distance of a load point from the origin).
-// `Usable` is false when a value is not finite.
+// ordinate (`reach`: the largest distance of a load point from the origin),
+// and the largest rise of a piece. `Usable` is false when a value is not
+// finite.
 struct PieceLine {
   std::vector<double> First;
   std::vector<double> Rise;
@@ -66,6 +67,7 @@ struct PieceLine {
   std::vector<Jump> Jumps;
   double Largest = 0.0;
   double Slip = 0.0;
+  double Steepest = 0.0;
   bool Usable = false;
 };
 
@@ -84,12 +86,32 @@ class EffectSweep {
   // b − a], fewer than 2^31 of them. Each call's starts lie below those of
   // the call before.
   void Effects(std::int64_t a, std::int64_t b, double* out);
+  // The gains of the starts a … b as Effects gives them: the effect (sign
+  // 0) or its negation (sign 1) where that is above 0, and 0 elsewhere.
+  void Gains(std::int64_t a, std::int64_t b, int sign, double* out);
+  // The gains of this load line and of `other` in one walk over the
+  // crossings, each as its own Gains gives them; both then stand at a.
+  // `other` began on the same pieces and line with a load line whose axles
+  // stand where this one's do (the same plan offsets and crossings; the
+  // loads may differ).
+  void GainsAlongside(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, double* out, double* otherOut);
   // No effect given differs from the sum axle by axle, in axle order from
   // 0.0, of the ordinates the search works out, by more than this: for
   // every effect given so far since Begin.
   double Margin() const { return margin_; }
 
  private:
+  // Goes from start a to b stretch by stretch between crossings, handing
+  // each stretch s … s + n − 1 to `stretch` as (s, n, value, slope) for
+  // each load line l of `sweeps` (this one first, the others with its
+  // axles): its effect at s + i is value[l] + slope[l]·i. worst[l] is what
+  // those effects may be off by (without the fixed margin); the state of
+  // every one stays at a.
+  template <int N, class Stretch>
+  void Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&sweeps)[N], double (&worst)[N], Stretch&& stretch);
+  template <int N>
+  static void GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::int64_t b, int sign,
+                      double* const (&out)[N]);
   const LoadLinePlan* plan_ = nullptr;
   const CLoadPlacement* loadLine_ = nullptr;
   const GridPieces* pieces_ = nullptr;
@@ -110,6 +132,12 @@ class EffectSweep {
   // the straight lines, the search's own sum, the jumps' values.
   double fixedMargin_ = 0.0;
   double margin_ = 0.0;
+  // What the magnitudes of the products of a start and of their rises sum
+  // to at most: the loads' magnitudes times three largest ordinates (a
+  // piece's first ordinate and twice one on its line), and times the
+  // steepest rise.
+  double size_ = 0.0;
+  double sizeSlope_ = 0.0;
 };
 
 }  // namespace dravik::fennick

@@ -105,6 +105,18 @@ int InfluenceLine::SegmentAt(double x) const {
   return -1;
 }
 
+double InfluenceLine::AtAscending(double x, std::size_t& cursor) const {
+  if (sortedX_.empty() || std::isnan(x)) return At(x);
+  // As SegmentAt: the first segment end from the second point on that is
+  // not before x, which lies no earlier than that of a position before x.
+  std::size_t end = std::max<std::size_t>(cursor, 1);
+  while (end < sortedX_.size() && sortedX_[end] < x) ++end;
+  cursor = end;
+  if (end == sortedX_.size()) return OnSegmentOrOff(-1, x);
+  const std::size_t j = end - 1;
+  return OnSegmentOrOff(ax_[j] <= x ? static_cast<int>(j) : -1, x);
+}
+
 namespace {
 
 // y = ay + (by − ay)·(x − ax)/(bx − ax) at x = m/1000 for the grid indexes m =

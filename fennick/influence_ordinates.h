@@ -39,6 +39,10 @@ class InfluenceLine {
   }
   // The ordinate an axle at x gets.
   double At(double x) const { return OnSegmentOrOff(SegmentAt(x), x); }
+  // At(x) for the axles of one vehicle, taken in ascending position:
+  // `cursor` (0 for the first) keeps where the one before was found, and
+  // the search goes on from there.
+  double AtAscending(double x, std::size_t& cursor) const;
   // The ordinate of x on `segment` (x's own), the value of the searched sign
   // where x stands on a jump.
   double OnSegmentOrOff(int segment, double x) const;

@@ -40,9 +40,15 @@ struct Recorded {
 };
 
 // The starts of the search go in chunks of this many: two blocks of the
-// tables' bounds. Finer chunks leave out hardly more starts on a long line
-// with many copies, and cost more in the steps over the chunks.
+// tables' bounds. Finer chunks or blocks leave out a few more starts, but
+// the starts cost little on the straight pieces, while every chunk and
+// block costs its bounds and steps.
 constexpr std::int64_t kChunk = 2 * kBoundBlock;
+
+// The placing pass sums the gains of this many starts at a time from the
+// first start, where it looks: it looks at a few here and there.
+constexpr std::int64_t kLook = 32;
+static_assert(kChunk % kLook == 0);
 
 // Far above the rounding of a few thousand sums of effects, relative to
 // their magnitudes.
@@ -79,6 +85,10 @@ struct SearchLayout {
   // cross from one to the next, and the farthest load point from the origin.
   GridPieces pieces;
   std::vector<std::array<CrossingList, 4>> crossings;
+  // Per vehicle and load direction k: the axles of the turned load line
+  // k + 2 stand where those of line k do, start for start (the same plan
+  // offsets and crossings), whatever their loads.
+  std::vector<std::array<bool, 2>> turnedAlongside;
   double reach = 0.0;
 
   explicit SearchLayout(const CEffectDoc& d);
@@ -139,8 +149,10 @@ struct MovingLoadSearch::Impl {
   // Per chunk: 1 where the bounds keep it for the walk back.
   std::vector<std::uint8_t> chunkKept;
   // Per start of the chunks summed (kChunk a slot): the best total of the
-  // copies from that start on.
+  // copies from that start on; and per kLook of those starts, the largest
+  // gain plus best total a gap later as the walk back took them.
   std::vector<double> bestFrom;
+  std::vector<double> lookTop;
 
   bool oneTableAtATime = false;
   bool handEveryDecision = false;
@@ -159,6 +171,7 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
   variant.ReversedToo = doc.MovingLoadPattern != 0;
   lineUsable = doc.Points.size() >= 2 && doc.CheckingPointCount > 0;
   plans.resize(doc.Vehicles.size());
+  turnedAlongside.assign(plans.size(), {false, false});
   if (!lineUsable || !OnIndexedGrid(doc.WholeLine.End)) return;
 
   const std::int64_t endIndex = RoundTo3Index(doc.WholeLine.End);
@@ -219,6 +232,16 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
     crossings.resize(plans.size());
     for (std::size_t v = 0; v < plans.size(); ++v) {
       for (int L = 0; L < 4; ++L) crossings[v][L] = CrossingsOf(plans[v][L], pieces);
+      for (int k = 0; k < 2; ++k) {
+        const LoadLinePlan& line = plans[v][k];
+        const LoadLinePlan& turned = plans[v][k + 2];
+        const CrossingList& x = crossings[v][k];
+        const CrossingList& y = crossings[v][k + 2];
+        turnedAlongside[v][k] = line.Tabulated && turned.Tabulated && line.Axles == turned.Axles &&
+                                line.StartLo == turned.StartLo && line.StartHi == turned.StartHi &&
+                                std::equal(line.AxleOffset, line.AxleOffset + line.Axles, turned.AxleOffset) &&
+                                x.At == y.At && x.Axle == y.Axle && x.Piece == y.Piece;
+      }
     }
     for (const CInfluencePoint& point : doc.Points) reach = std::max(reach, std::fabs(point.X));
   }
@@ -293,9 +316,11 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // with a copy of either load line, and with the best totals a gap later in
 // with[t] (0 or more, never NaN; overwritten): the best total from each start
 // on into best[t], the largest of the totals with a copy from t to the
-// chunk's end and the best total after the chunk, `onward`. Returns the
-// largest total with a copy in the chunk. A copy that gains nothing is never
-// better than leaving it out: its total counts as 0.
+// chunk's end and the best total after the chunk, `onward`, and for each
+// kLook starts from the chunk's first the largest gain plus best total a gap
+// later into look[]. Returns the largest total with a copy in the chunk. A
+// copy that gains nothing is never better than leaving it out: its total
+// counts as 0.
 //
 // A largest value is one of the values compared, whatever the order they are
 // compared in, so every result is the same double as a start-by-start walk
@@ -304,20 +329,27 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // the vectors after them, and each run the best after the run.
 [[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
                                                               const double* __restrict g1, double* __restrict with,
-                                                              double onward, double* __restrict best) {
+                                                              double onward, double* __restrict best,
+                                                              double* __restrict look) {
   // Loads and stores of four doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
   // lanes.
   const Lanes zero{0.0, 0.0, 0.0, 0.0};
-  for (int i = 0; i < kChunk; i += kLanes) {
-    Lanes a, b, later;
-    std::memcpy(&a, g0 + i, sizeof a);
-    std::memcpy(&b, g1 + i, sizeof b);
-    std::memcpy(&later, with + i, sizeof later);
-    const Lanes g = a < b ? b : a;
-    const Lanes total = g > zero ? g + later : zero;
-    std::memcpy(with + i, &total, sizeof total);
+  for (int w = 0; w < kChunk; w += kLook) {
+    Lanes most = zero;
+    for (int i = w; i < w + kLook; i += kLanes) {
+      Lanes a, b, later;
+      std::memcpy(&a, g0 + i, sizeof a);
+      std::memcpy(&b, g1 + i, sizeof b);
+      std::memcpy(&later, with + i, sizeof later);
+      const Lanes g = a < b ? b : a;
+      const Lanes sum = g + later;
+      const Lanes total = g > zero ? sum : zero;
+      std::memcpy(with + i, &total, sizeof total);
+      most = most < sum ? sum : most;
+    }
+    look[w / kLook] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
   }
   constexpr int kRun = 4 * kLanes;
   constexpr int kRuns = kChunk / kRun;
@@ -513,8 +545,9 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
     placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
     placement.StartPosition = rec.Start;
     placement.Reversed = rec.Reversed;
+    std::size_t cursor = 0;
     for (int j = 0; j < placement.AxleCount; ++j) {
-      const double ordinate = line_.At(RoundTo3(rec.Start + line.Ordinates[j]));
+      const double ordinate = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
       placement.Positions[j] = rec.Start + line.Ordinates[j];
       placement.Ordinates[j] = ordinate;
       placement.Products[j] = ordinate * line.Products[j];
@@ -596,7 +629,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    later, from the last start back to the first: it either leaves t out
   //    or places a copy at t before the best total a gap later. A chunk in
   //    which no load line can gain enough is not summed, and the best total
-  //    after it holds throughout it.
+  //    after it holds throughout it. As the walk goes, the best totals after
+  //    a chunk stand in for the bounds after it, and the sampled copies
+  //    before a chunk walked, with the best total from it on, are a set
+  //    there is: what a set must reach only grows.
   // 3. Among the sets whose total prints as the best total (%.3f, as the
   //    result files print it), the one with the earliest copies is taken:
   //    copy by copy from the line start, the earliest start at which some
@@ -626,6 +662,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
                                      lo[c], hi[c]);
     swept[c] = sweepable;
   }
+  // The turned load line's axles stand where the line's do: the two are
+  // swept in one walk.
+  const bool alongside = swept[0] && swept[1] && lo[0] == lo[1] && hi[0] == hi[1] &&
+                         layout.turnedAlongside[static_cast<std::size_t>(vehicleIndex)][k];
   // What any effect worked out so far may be off by.
   auto delta = [&] {
     double most = 0.0;
@@ -727,35 +767,43 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   for (std::size_t x = 0; x < chunks; ++x) kept += keep[x];
   const std::size_t room = kept * kChunk;
   // Grown only: a vector grown again would clear what it holds.
-  if (impl.bestFrom.size() < room) impl.bestFrom.resize(room);
+  if (impl.bestFrom.size() < room) {
+    impl.bestFrom.resize(room);
+    impl.lookTop.resize(room / kLook);
+  }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
   std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
   chunkLines.resize(chunks);
   bool byTrial = false;
   double* bestFrom = impl.bestFrom.data();
-  // The gains of either load line over chunk x (g0, g1: kChunk each), of
-  // the lines of `lines` (bit c for line c); 0 for every other line and
-  // start. Summed axle by axle (the same every time they are asked: the
-  // tables keep what they have summed), or else from the straight pieces,
-  // chunk by chunk from the last back.
-  auto chunkGains = [&](std::size_t x, std::uint8_t lines, double* g0, double* g1, bool summedAxleByAxle) {
-    const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
+  // The gains of either load line over the starts a0 … b0 of one chunk
+  // (g0, g1: `width` each, from a0), of the lines of `lines` (bit c for
+  // line c); 0 for every other start, and for every other line unless
+  // `othersUntouched`. Summed axle by axle (the same every time they are
+  // asked: the tables keep what they have summed), or else from the
+  // straight pieces, chunk by chunk from the last back.
+  auto gainsOver = [&](std::int64_t a0, std::int64_t b0, int width, std::uint8_t lines, double* g0, double* g1,
+                       bool summedAxleByAxle, bool othersUntouched) {
+    // Both lines in one walk where their axles stand alike.
+    const bool together = !summedAxleByAxle && alongside && lines == 3;
     for (int c = 0; c < 2; ++c) {
       double* g = c == 0 ? g0 : g1;
-      if (!(lines & (1u << c))) {
-        std::fill_n(g, kChunk, 0.0);
+      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
+      if (!(lines & (1u << c)) || a > b) {
+        if (!othersUntouched) std::fill_n(g, width, 0.0);
         continue;
       }
-      const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
       std::fill(g, g + (a - a0), 0.0);
       if (summedAxleByAxle) {
         run.Effects(c, a, b, g + (a - a0), byTrial);
-      } else {
-        impl.sweeps[c].Effects(a, b, g + (a - a0));
+        ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
+      } else if (!together) {
+        impl.sweeps[c].Gains(a, b, sign, g + (a - a0));
+      } else if (c == 0) {
+        impl.sweeps[0].GainsAlongside(impl.sweeps[1], a, b, sign, g0 + (a - a0), g1 + (a - a0));
       }
-      ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
-      std::fill(g + (b - a0 + 1), g + kChunk, 0.0);
+      std::fill(g + (b - a0 + 1), g + width, 0.0);
     }
   };
   // The best total from start first + t on.
@@ -799,6 +847,16 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         carry[x] = from(t0 + kChunk);
         continue;
       }
+      if (leaveOut) {
+        // A set there is, which a best set reaches: the sampled copies up
+        // to a gap before the chunks walked, then the best total from them
+        // on (which the sums make no less than that, less its slack).
+        const std::int64_t t = t0 + n - gap;
+        const double prior = t < 0 ? 0.0 : impl.sampleTotal[static_cast<std::size_t>(t / kChunk)];
+        const double onward = from(t0 + n);
+        const double total = prior + onward - slack(onward);
+        needed = std::max(needed, total - 0.0011 - kSumMargin * (2.0 + total + after[0]));
+      }
       // The gains of the chunk, summed where they may count. With a gap no
       // shorter than the chunk, a copy at t ends in a set that prints as the
       // best only if its gain comes within the printed precision of the best
@@ -810,6 +868,18 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         const double beyond = from(t0 + gap);
         asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
       }
+      // A set through the chunk, with the best total after it as walked.
+      auto throughWalked = [&](double gain) {
+        const std::int64_t y = priorChunk(x);
+        const std::size_t z = laterChunk(x);
+        double later = 0.0;
+        if (z < chunks) {
+          const double walkedLater = from(static_cast<std::int64_t>(z) * kChunk);
+          later = std::min(after[z], walkedLater + slack(walkedLater));
+        }
+        const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + later;
+        return total + kSumMargin * total;
+      };
       const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
       std::int64_t a[2] = {0, 0};
       std::int64_t b[2] = {0, 0};
@@ -821,7 +891,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         // shows that none gains enough.
         if (a[c] > b[c]) continue;
         const double lineBound = run.GainBound(c, a[c], b[c]);
-        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound) < needed);
+        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && throughWalked(lineBound) < needed);
       }
       if (!summed[0] && !summed[1]) {
         // No copy here: the best total after the chunk holds throughout.
@@ -836,20 +906,26 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
       double g0[kChunk];
       double g1[kChunk];
-      chunkGains(x, chunkLines[x], g0, g1, !fromPieces);
       // With a copy at t: its gain and the best total a gap later, which lies
       // in chunks already done when the gap is no shorter than a chunk (0
       // where the copy gains nothing: never better than leaving it out).
       if (gap >= kChunk) {
         // Whole chunks of loops that the compiler can run several lanes
         // wide; past the last start of a short chunk the gains are 0, and so
-        // are the totals with a copy, which leave every best as it is.
+        // are the totals with a copy, which leave every best as it is. A
+        // line summed alone stands for both: gains are 0 or more, and the
+        // larger of a gain and itself is the gain, as of the gain and 0.
+        gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, true);
+        const double* gainsA = summed[0] ? g0 : g1;
+        const double* gainsB = summed[1] ? g1 : g0;
         double with[kChunk];
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
-        chunkTop[x] = BestFromChunk(g0, g1, with, from(t0 + n), bestFrom + base);
+        chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
+                                    impl.lookTop.data() + base / kLook);
         continue;
       }
+      gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
       double top = 0.0;
       for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
         const std::size_t m = base + static_cast<std::size_t>(t - t0);
@@ -897,10 +973,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   auto choose = [&](bool printed) {
     recorded.clear();
     double taken = 0.0;
-    // The gains of the chunk the pass looks at.
-    std::size_t gainsOf = chunks;
-    double g0[kChunk];
-    double g1[kChunk];
+    std::int64_t gainsOf = -1;
+    double g0[kLook];
+    double g1[kLook];
+    // What a gain of the walk back may be off by.
+    const double sweptSlack = fromPieces ? delta() : 0.0;
     for (std::int64_t pos = 0;;) {
       if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
       const double rest = from(pos);
@@ -917,12 +994,26 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
           continue;
         }
-        if (gainsOf != x) {
-          chunkGains(x, chunkLines[x], g0, g1, true);
-          gainsOf = x;
+        if (printed && fromPieces && gap >= kChunk) {
+          // The gains the walk back took here from the straight pieces,
+          // and the best totals after, lie within the margin of the sums':
+          // starts whose totals all fall short of what is asked by more
+          // are passed over without summing their gains.
+          const double top = impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk +
+                                           static_cast<std::size_t>(t % kChunk)) / kLook];
+          const double total = taken + top;
+          if (total + kSumMargin * (1.0 + total) + unsure + sweptSlack < alike) {
+            t = (t / kLook + 1) * kLook - 1;
+            continue;
+          }
         }
-        const std::size_t n = static_cast<std::size_t>(t % kChunk);
         double later = from(t + gap);
+        if (gainsOf != t / kLook) {
+          gainsOf = t / kLook;
+          const std::int64_t a0 = first + gainsOf * kLook;
+          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
+        }
+        const std::size_t n = static_cast<std::size_t>(t % kLook);
         for (int c = 0; c < run.LineCount() && !found; ++c) {
           const double g = c == 0 ? g0[n] : g1[n];
           if (!(g > 0.0)) continue;
@@ -936,7 +1027,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
               // totals. The decisions before were those of the sums.
               toSums();
               walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
-              gainsOf = chunks;
+              gainsOf = -1;
               later = from(t + gap);
               total = taken + g + later;
             }

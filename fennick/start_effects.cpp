@@ -300,15 +300,15 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   ordinates_ = &ordinates;
   lo_ = plan.StartLo;
   count_ = plan.StartHi - plan.StartLo + 1;
-  blocks_ = (count_ + kBoundBlock - 1) / kBoundBlock;
-  const std::size_t blocks = static_cast<std::size_t>(blocks_);
-  if (blocks > summedRoom_) {
-    summed_ = std::make_unique_for_overwrite<double[]>(blocks * kBoundBlock);
-    summedRoom_ = blocks;
+  const std::size_t sumBlocks = static_cast<std::size_t>((count_ + kSumBlock - 1) / kSumBlock);
+  if (sumBlocks > summedRoom_) {
+    summed_ = std::make_unique_for_overwrite<double[]>(sumBlocks * kSumBlock);
+    summedRoom_ = sumBlocks;
   }
   summedBlocks_ = 0;
-  blockSlot_.resize(blocks);
-  evaluated_.assign(blocks, 0);
+  blockSlot_.resize(sumBlocks);
+  evaluated_.assign(sumBlocks, 0);
+  const std::size_t blocks = static_cast<std::size_t>((count_ + kBoundBlock - 1) / kBoundBlock);
   const double inf = std::numeric_limits<double>::infinity();
   upper_.resize(blocks);
   lower_.resize(blocks);
@@ -358,13 +358,14 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
 void StartEffects::Evaluate(std::int64_t block) {
   const std::size_t b = static_cast<std::size_t>(block);
   if (evaluated_[b] == 1) return;
-  const std::int64_t from = block * kBoundBlock;
-  const std::int64_t to = std::min(from + kBoundBlock, count_) - 1;
+  const std::int64_t from = block * kSumBlock;
+  const std::int64_t to = std::min(from + kSumBlock, count_) - 1;
   // Every block is summed at most once per tabulation: the room suffices.
   blockSlot_[b] = static_cast<std::uint32_t>(summedBlocks_++);
-  double* values = summed_.get() + static_cast<std::size_t>(blockSlot_[b]) * kBoundBlock;
+  double* values = summed_.get() + static_cast<std::size_t>(blockSlot_[b]) * kSumBlock;
   // Axle j of these starts stands on the ordinates from first_j + from to
-  // first_j + to (first_j = StartLo + AxleOffset[j] − Lo): two blocks of them.
+  // first_j + to (first_j = StartLo + AxleOffset[j] − Lo): at most two blocks
+  // of them.
   for (int j = 0; j < plan_->Axles; ++j) {
     const std::int64_t first = plan_->StartLo + plan_->AxleOffset[j] - ordinates_->Lo;
     ordinates_->FillBlocks(static_cast<std::size_t>((first + from) / kBoundBlock),

@@ -60,7 +60,7 @@ struct SegmentRun {
 // The extremes are known for every block from the start; the ordinates
 // themselves are worked out block by block when the effects first need them
 // (FillBlocks), since a search sums the effects of only a few blocks.
-inline constexpr std::int64_t kBoundBlock = 64;
+inline constexpr std::int64_t kBoundBlock = 128;
 
 struct OrdinateTable {
   std::int64_t Lo = 0;
@@ -101,13 +101,13 @@ class StartEffects {
 
   bool Covers(std::int64_t start) const { return start >= lo_ && start - lo_ < count_; }
   // The effects of the starts from `start` (covered) to the end of its
-  // block, `count` of them.
+  // block of kSumBlock starts, `count` of them.
   const double* Run(std::int64_t start, std::int64_t& count) {
     const std::int64_t t = start - lo_;
-    const std::int64_t block = t / kBoundBlock;
+    const std::int64_t block = t / kSumBlock;
     Evaluate(block);
-    count = std::min((block + 1) * kBoundBlock, count_) - t;
-    return BlockValues(block) + t % kBoundBlock;
+    count = std::min((block + 1) * kSumBlock, count_) - t;
+    return BlockValues(block) + t % kSumBlock;
   }
   // No effect of the block that holds `start` (covered) is larger than
   // this (sign 0) or smaller (sign 1); known without summing the block.
@@ -117,9 +117,13 @@ class StartEffects {
   }
 
  private:
+  // The effects are summed in blocks of this many starts (block b from
+  // the first start + b·kSumBlock), fewer than those of the bounds: the
+  // search looks at a few starts here and there.
+  static constexpr std::int64_t kSumBlock = 32;
   void Evaluate(std::int64_t block);
   const double* BlockValues(std::int64_t block) const {
-    return summed_.get() + static_cast<std::size_t>(blockSlot_[static_cast<std::size_t>(block)]) * kBoundBlock;
+    return summed_.get() + static_cast<std::size_t>(blockSlot_[static_cast<std::size_t>(block)]) * kSumBlock;
   }
 
   const LoadLinePlan* plan_ = nullptr;
@@ -127,8 +131,7 @@ class StartEffects {
   OrdinateTable* ordinates_ = nullptr;
   std::int64_t lo_ = 0;
   std::int64_t count_ = 0;
-  std::int64_t blocks_ = 0;
-  // The effects of the evaluated blocks, kBoundBlock values each, side by
+  // The effects of the evaluated blocks, kSumBlock values each, side by
   // side in the order they were summed (block b at slot blockSlot_[b]). A
   // search sums only a few blocks of each table: storage indexed by start
   // would be touched thinly all over, while this is touched only as far as
@@ -140,8 +143,8 @@ class StartEffects {
   std::vector<std::uint32_t> blockSlot_;
   // Per block: 1 once evaluated.
   std::vector<unsigned char> evaluated_;
-  // Per block: the bounds with their margin; no effect of the block exceeds
-  // upper_ or falls below lower_.
+  // Per block of kBoundBlock starts: the bounds with their margin; no
+  // effect of the block exceeds upper_ or falls below lower_.
   std::vector<double> upper_;
   std::vector<double> lower_;
 };

@@ -93,15 +93,27 @@ char* SmallFixed(char* at, double value, int precision, int width, bool left, bo
     for (int k = 0; k < pad; ++k) *at++ = ' ';
   char* p = at + length;
   char* const end = p;
-  for (int k = 0; k < precision; ++k) {
-    *--p = static_cast<char>('0' + q % 10);
-    q /= 10;
-  }
+  // `count` digits of q, from the last back, two at a time where it can:
+  // half the divisions, each of which waits for the one before.
+  auto digitsBack = [&](int count) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (; count >= 2; count -= 2) {
+      const std::uint64_t pair = q % 100;
+      q /= 100;
+      p -= 2;
+      std::memcpy(p, kPairs + 2 * pair, 2);
+    }
+    if (count == 1) {
+      *--p = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+  };
+  digitsBack(precision);
   if (precision > 0) *--p = '.';
-  for (int k = 0; k < whole; ++k) {
-    *--p = static_cast<char>('0' + q % 10);
-    q /= 10;
-  }
+  digitsBack(whole);
   if (negative) *--p = '-';
   at = end;
   if (left)

@@ -4,13 +4,18 @@
 // off them, both force kinds and signs), and lines far from the origin with
 // short steep segments, where the rounding of a position moves an ordinate
 // most. Each effect must lie within the sweep's margin of the sum, and the
-// margin must stay far below what the printed effects can tell apart.
+// margin must stay far below what the printed effects can tell apart. The
+// gains worked out alongside are those of the effects, bit for bit, also
+// where two load lines whose axles stand alike are walked together.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "fennick/effect_sweep.h"
@@ -63,16 +68,35 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
               SetPieceLine(influence, pieces, reach, pieceLine);
               EffectSweep sweep;
               ASSERT_TRUE(sweep.Begin(plan, loadLine, pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
+              // The gains for the sign of the table, worked out alongside.
+              EffectSweep gainSweep;
+              ASSERT_TRUE(
+                  gainSweep.Begin(plan, loadLine, pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
               ++checked.lines;
               std::vector<double> out(static_cast<std::size_t>(chunk));
-              for (std::int64_t b = plan.StartHi; b >= plan.StartLo; b -= chunk) {
+              std::vector<double> gains(static_cast<std::size_t>(chunk));
+              for (std::int64_t b = plan.StartHi, i = 0; b >= plan.StartLo; b -= chunk, ++i) {
                 const std::int64_t a = std::max(plan.StartLo, b - chunk + 1);
                 sweep.Effects(a, b, out.data());
+                // The gains of a few chunks here and there, as the search
+                // leaves chunks out: far back, the sweep finds its place
+                // afresh.
+                const bool gained = i % 61 < 3 || i % 61 == 40;
+                if (gained) gainSweep.Gains(a, b, sign, gains.data());
                 for (std::int64_t m = a; m <= b; ++m) {
                   std::int64_t count = 0;
                   const double sum = *sums.Run(m, count);
-                  const double difference = std::fabs(out[static_cast<std::size_t>(m - a)] - sum);
+                  const double effect = out[static_cast<std::size_t>(m - a)];
+                  const double difference = std::fabs(effect - sum);
                   ASSERT_LE(difference, sweep.Margin()) << "start " << m << " line " << line;
+                  // The effect or its negation where above 0, bit for bit.
+                  const double signedEffect = sign == 0 ? effect : -effect;
+                  const double gain = signedEffect > 0.0 ? signedEffect : 0.0;
+                  if (gained) {
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(gains[static_cast<std::size_t>(m - a)]),
+                              std::bit_cast<std::uint64_t>(gain))
+                        << "start " << m << " line " << line;
+                  }
                   ++checked.starts;
                 }
               }
@@ -125,6 +149,80 @@ TEST(EffectSweep, SteepShortSegmentsFarFromTheOriginStayWithinTheMargin) {
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(checked.starts, 100'000);
+}
+
+TEST(EffectSweep, TwoLoadLinesWhoseAxlesStandAlikeGainInOneWalkAsEachAlone) {
+  // Axles evenly spaced with loads that differ from end to end: turned end
+  // for end, the vehicle's axles stand where they stood, with other loads.
+  std::mt19937_64 rng(11);
+  int compared = 0;
+  for (int n = 0; n < 30; ++n) {
+    CEffectDoc doc = testing::RandomDoc(rng, n % 3 == 0 ? 4 : 1);
+    doc.Vehicles.clear();
+    testing::Axles along;
+    const int axles = 2 + n % 15;
+    for (int j = 0; j < axles; ++j) {
+      along.push_back({0.125 * j, std::uniform_real_distribution<double>(5.0, 300.0)(rng)});
+    }
+    testing::AddVehicle(doc, 1.0, 0.125 * (axles - 1), along, along);
+    double reach = 0.0;
+    for (const CInfluencePoint& p : doc.Points) reach = std::max(reach, std::fabs(p.X));
+    const std::int64_t begin = RoundTo3Index(doc.Points.front().X) - 3000;
+    const std::int64_t end = RoundTo3Index(doc.WholeLine.End) + 3000;
+    const CEffectVehicle& vehicle = doc.Vehicles[0];
+    const LoadLinePlan plan = PlanLoadLine(vehicle.LoadLines[1], begin, end, end, 10'000'000);
+    const LoadLinePlan turnedPlan = PlanLoadLine(vehicle.LoadLines[3], begin, end, end, 10'000'000);
+    ASSERT_TRUE(plan.Tabulated && turnedPlan.Tabulated);
+    ASSERT_TRUE(std::equal(plan.AxleOffset, plan.AxleOffset + plan.Axles, turnedPlan.AxleOffset));
+    ASSERT_EQ(plan.StartLo, turnedPlan.StartLo);
+    ASSERT_EQ(plan.StartHi, turnedPlan.StartHi);
+    const std::int64_t lo = plan.StartLo + plan.AxleOffset[0];
+    const std::int64_t hi = plan.StartHi + plan.AxleOffset[plan.Axles - 1];
+    for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+      for (int sign = 0; sign < 2; ++sign) {
+        const InfluenceLine influence(doc, sign == 1, kind, 0, sign, n % 2 == 0);
+        const std::vector<SegmentRun> runs = SegmentRunsOnGrid(influence, lo, hi);
+        const GridPieces pieces = PiecesOfRuns(runs);
+        const CrossingList crossings = CrossingsOf(plan, pieces);
+        PieceLine pieceLine;
+        SetPieceLine(influence, pieces, reach, pieceLine);
+        EffectSweep line, turned, alone, turnedAlone;
+        for (auto [sweep, which, L] : {std::tuple{&line, &plan, 1}, std::tuple{&turned, &turnedPlan, 3},
+                                       std::tuple{&alone, &plan, 1}, std::tuple{&turnedAlone, &turnedPlan, 3}}) {
+          ASSERT_TRUE(
+              sweep->Begin(*which, vehicle.LoadLines[L], pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
+        }
+        constexpr std::int64_t kChunk = 97;
+        double both[2][kChunk];
+        double each[2][kChunk];
+        for (std::int64_t b = plan.StartHi, i = 0; b >= plan.StartLo; b -= kChunk, ++i) {
+          // Chunks here and there, as the search leaves chunks out.
+          if (!(i % 23 < 4 || i % 23 == 15)) continue;
+          const std::int64_t a = std::max(plan.StartLo, b - kChunk + 1);
+          // Mostly together, now and then each alone, as the search sums
+          // one line or both in a chunk.
+          if (i % 23 == 15) {
+            line.Gains(a, b, sign, both[0]);
+            turned.Gains(a, b, sign, both[1]);
+          } else {
+            line.GainsAlongside(turned, a, b, sign, both[0], both[1]);
+          }
+          alone.Gains(a, b, sign, each[0]);
+          turnedAlone.Gains(a, b, sign, each[1]);
+          for (int l = 0; l < 2; ++l) {
+            for (std::int64_t m = 0; m <= b - a; ++m) {
+              ASSERT_EQ(std::bit_cast<std::uint64_t>(both[l][m]), std::bit_cast<std::uint64_t>(each[l][m]))
+                  << "case " << n << " line " << l << " start " << a + m;
+              ++compared;
+            }
+          }
+        }
+        EXPECT_EQ(line.Margin(), alone.Margin());
+        EXPECT_EQ(turned.Margin(), turnedAlone.Margin());
+      }
+    }
+  }
+  EXPECT_GT(compared, 100'000);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 // the block extremes the effect bounds are built from, and the ordinates a
 // block gets when the effects first need it, on a line worked by hand:
 // points at 0, 0.1 and 0.25 m with ordinates 0, 2 and −1 (0.02 per grid step
-// up to the middle point, then 0.02 per step down), 0 off the line.
+// up to the middle point, then 0.02 per step down), 0 off the line; and the
+// ordinates of axles taken in ascending order, against those of each alone.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "fennick/influence_ordinates.h"
@@ -56,19 +61,19 @@ TEST(SegmentRuns, NoIndexBetweenThePointsLeavesOneRunOffTheLine) {
 TEST(OrdinateTable, BlockExtremesAreThoseOfTheWorkedOrdinates) {
   const CEffectDoc doc = WorkedLine();
   const InfluenceLine line(doc, false, ForceKind::Moment, 0, 0, true);
-  // Indexes −10 … 300 in blocks of 64: −10 … 53, 54 … 117, 118 … 181,
-  // 182 … 245, 246 … 300.
+  // Indexes −10 … 300 in blocks of 128: −10 … 117, 118 … 245, 246 … 300.
+  static_assert(kBoundBlock == 128);
   const std::vector<SegmentRun> runs = SegmentRunsOnGrid(line, -10, 300);
   ASSERT_TRUE(SameRuns(runs, {{-1, -10, 10}, {0, 0, 101}, {1, 101, 150}, {-1, 251, 50}}));
   OrdinateTable table;
   TabulateOrdinates(line, runs, -10, table);
-  // Per block (max, min): (1.06, 0), (2, 1.08), (1.64, 0.38), (0.36, −0.9),
-  // (0, −1); each bound takes the block and the next.
-  const double pairMax[] = {2.0, 2.0, 1.64, 0.36, 0.0};
-  const double pairMin[] = {0.0, 0.38, -0.9, -1.0, -1.0};
-  const double magnitude[] = {2.0, 2.0, 1.64, 1.0, 1.0};
-  ASSERT_EQ(table.PairMax.size(), 5u);
-  for (std::size_t q = 0; q < 5; ++q) {
+  // Per block (max, min): (2, 0), (1.64, −0.9), (0, −1); each bound takes
+  // the block and the next.
+  const double pairMax[] = {2.0, 1.64, 0.0};
+  const double pairMin[] = {-0.9, -1.0, -1.0};
+  const double magnitude[] = {2.0, 1.64, 1.0};
+  ASSERT_EQ(table.PairMax.size(), 3u);
+  for (std::size_t q = 0; q < 3; ++q) {
     EXPECT_NEAR(table.PairMax[q], pairMax[q], 1e-12) << q;
     EXPECT_NEAR(table.PairMin[q], pairMin[q], 1e-12) << q;
     EXPECT_NEAR(table.PairMagnitude[q], magnitude[q], 1e-12) << q;
@@ -82,13 +87,15 @@ TEST(OrdinateTable, ABlockGetsItsOrdinatesWhenFilled) {
   OrdinateTable table;
   TabulateOrdinates(line, runs, -10, table);
   table.FillBlocks(1, 1);
-  EXPECT_EQ(table.Filled, (std::vector<unsigned char>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(table.Filled, (std::vector<unsigned char>{0, 1, 0}));
+  EXPECT_NEAR(table.Values[128], 1.64, 1e-12);  // index 118
+  EXPECT_NEAR(table.Values[255], -0.9, 1e-12);  // index 245
+  table.FillBlocks(0, 0);
   EXPECT_NEAR(table.Values[64], 1.08, 1e-12);   // index 54
   EXPECT_EQ(table.Values[110], 2.0);            // index 100, the middle point
   EXPECT_NEAR(table.Values[111], 1.98, 1e-12);  // index 101, on the second segment
-  EXPECT_NEAR(table.Values[127], 1.66, 1e-12);  // index 117
   // The last block runs off the line.
-  table.FillBlocks(4, 4);
+  table.FillBlocks(2, 2);
   EXPECT_EQ(table.Values[260], -1.0);  // index 250, the last point
   EXPECT_EQ(table.Values[261], 0.0);
   EXPECT_EQ(table.Values[310], 0.0);
@@ -104,10 +111,42 @@ TEST(OrdinateTable, ANaNOrdinateLeavesItsBlocksUnbounded) {
   const double inf = std::numeric_limits<double>::infinity();
   // Every block but the first holds NaN ordinates from index 1 on; the first
   // holds index 0 (0) and then NaNs too.
-  for (std::size_t q = 0; q < 5; ++q) {
+  ASSERT_EQ(table.PairMax.size(), 3u);
+  for (std::size_t q = 0; q < 3; ++q) {
     EXPECT_EQ(table.PairMax[q], inf) << q;
     EXPECT_EQ(table.PairMin[q], -inf) << q;
   }
+}
+
+TEST(InfluenceLineAscending, AxlesTakenInOrderGetTheOrdinatesOfTheirPositions) {
+  // Random lines (jumps, flat stretches, lines carried on or 0 off them),
+  // positions ascending from before the first point to past the last, on
+  // the load points themselves and repeated: bit for bit those of At.
+  std::mt19937_64 rng(31);
+  int compared = 0;
+  for (int n = 0; n < 200; ++n) {
+    const CEffectDoc doc = testing::RandomDoc(rng, n % 3 == 0 ? 4 : 1);
+    const double x0 = doc.Points.front().X - 1.0;
+    const double x1 = doc.Points.back().X + 1.0;
+    for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
+      for (int sign = 0; sign < 2; ++sign) {
+        const InfluenceLine line(doc, sign == 1, kind, 0, sign, n % 2 == 0);
+        std::vector<double> xs;
+        for (const CInfluencePoint& p : doc.Points) xs.push_back(p.X);
+        for (int k = 0; k < 60; ++k) xs.push_back(std::uniform_real_distribution<double>(x0, x1)(rng));
+        for (int k = 0; k < 20; ++k) xs.push_back(std::round(xs[static_cast<std::size_t>(k)] * 1000.0) / 1000.0);
+        std::sort(xs.begin(), xs.end());
+        std::size_t cursor = 0;
+        for (const double x : xs) {
+          const double ascending = line.AtAscending(x, cursor);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(ascending), std::bit_cast<std::uint64_t>(line.At(x)))
+              << "case " << n << " x " << x;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 50'000);
 }
 
 }  // namespace
