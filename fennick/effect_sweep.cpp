@@ -286,33 +286,33 @@ void EffectSweep::GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::
                                 [](const Point& p, std::int64_t t) { return p.At < t; });
   }
   double worst[N];
-  sweeps[0]->Walk(a, b, sweeps, worst,
-       [&](std::int64_t s, std::int64_t n, const double (&value)[N], const double (&slope)[N]) {
-         for (int l = 0; l < N; ++l) {
-           double* row = out[l] + (s - a);
-           if (sign == 0) {
-             for (int i = 0; i < static_cast<int>(n); ++i) {
-               const double v = value[l] + slope[l] * static_cast<double>(i);
-               row[i] = v > 0.0 ? v : 0.0;
-             }
-           } else {
-             for (int i = 0; i < static_cast<int>(n); ++i) {
-               const double v = -(value[l] + slope[l] * static_cast<double>(i));
-               row[i] = v > 0.0 ? v : 0.0;
-             }
-           }
-           // Where an axle stands on a jump, the jump's value in place of
-           // the straight line, before the gain is taken.
-           const Points points = sweeps[l]->points_.end();
-           for (Points& p = point[l]; p != points && p->At < s + n && p->At <= b;) {
-             const std::int64_t t = p->At;
-             double v = value[l] + slope[l] * static_cast<double>(t - s);
-             for (; p != points && p->At == t; ++p) v += p->Add;
-             if (sign != 0) v = -v;
-             out[l][t - a] = v > 0.0 ? v : 0.0;
-           }
-         }
-       });
+  auto stretch = [&](std::int64_t s, std::int64_t n, const double (&value)[N], const double (&slope)[N]) {
+    for (int l = 0; l < N; ++l) {
+      double* row = out[l] + (s - a);
+      if (sign == 0) {
+        for (int i = 0; i < static_cast<int>(n); ++i) {
+          const double v = value[l] + slope[l] * static_cast<double>(i);
+          row[i] = v > 0.0 ? v : 0.0;
+        }
+      } else {
+        for (int i = 0; i < static_cast<int>(n); ++i) {
+          const double v = -(value[l] + slope[l] * static_cast<double>(i));
+          row[i] = v > 0.0 ? v : 0.0;
+        }
+      }
+      // Where an axle stands on a jump, the jump's value in place of
+      // the straight line, before the gain is taken.
+      const Points points = sweeps[l]->points_.end();
+      for (Points& p = point[l]; p != points && p->At < s + n && p->At <= b;) {
+        const std::int64_t t = p->At;
+        double v = value[l] + slope[l] * static_cast<double>(t - s);
+        for (; p != points && p->At == t; ++p) v += p->Add;
+        if (sign != 0) v = -v;
+        out[l][t - a] = v > 0.0 ? v : 0.0;
+      }
+    }
+  };
+  sweeps[0]->Walk(a, b, sweeps, worst, stretch);
   for (int l = 0; l < N; ++l) {
     sweeps[l]->margin_ = std::max(sweeps[l]->margin_, sweeps[l]->fixedMargin_ + 2.0 * worst[l]);
   }
