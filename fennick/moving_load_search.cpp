@@ -719,10 +719,16 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   auto laterChunk = [&](std::size_t x) { return x + static_cast<std::size_t>(gap / kChunk); };
   // What a set through a chunk must reach to print as the best.
   double needed = -std::numeric_limits<double>::infinity();
-  auto through = [&](std::size_t x, double gain) {
-    const std::int64_t y = priorChunk(x);
+  // A set through chunk x gaining `gain` there, with the best total of
+  // bounds before it and `later` after it (no more than the best total of
+  // bounds after it, afterBound(x)).
+  auto afterBound = [&](std::size_t x) {
     const std::size_t z = laterChunk(x);
-    const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + (z < chunks ? after[z] : 0.0);
+    return z < chunks ? after[z] : 0.0;
+  };
+  auto through = [&](std::size_t x, double gain, double later) {
+    const std::int64_t y = priorChunk(x);
+    const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + later;
     return total + kSumMargin * total;
   };
   if (leaveOut) {
@@ -754,7 +760,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // the rounding of its sum, which the best bound total bounds.
     needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
     for (std::size_t x = 0; x < chunks; ++x) {
-      keep[x] = bound[x] > 0.0 && through(x, bound[x]) >= needed ? 1 : 0;
+      keep[x] = bound[x] > 0.0 && through(x, bound[x], afterBound(x)) >= needed ? 1 : 0;
     }
   } else {
     for (std::size_t x = 0; x < chunks; ++x) keep[x] = bound[x] > 0.0 ? 1 : 0;
@@ -766,7 +772,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   std::size_t kept = 0;
   for (std::size_t x = 0; x < chunks; ++x) kept += keep[x];
   const std::size_t room = kept * kChunk;
-  // Grown only: a vector grown again would clear what it holds.
+  // Grown only: the storage is kept from one search to the next.
   if (impl.bestFrom.size() < room) {
     impl.bestFrom.resize(room);
     impl.lookTop.resize(room / kLook);
@@ -868,18 +874,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         const double beyond = from(t0 + gap);
         asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
       }
-      // A set through the chunk, with the best total after it as walked.
-      auto throughWalked = [&](double gain) {
-        const std::int64_t y = priorChunk(x);
-        const std::size_t z = laterChunk(x);
-        double later = 0.0;
-        if (z < chunks) {
-          const double walkedLater = from(static_cast<std::int64_t>(z) * kChunk);
-          later = std::min(after[z], walkedLater + slack(walkedLater));
-        }
-        const double total = (y < 0 ? 0.0 : before[static_cast<std::size_t>(y)]) + gain + later;
-        return total + kSumMargin * total;
-      };
+      // A set through the chunk has after it no more than the best total
+      // from chunk LaterChunk(x) on, as walked (off by its slack at most).
+      double later = 0.0;
+      if (leaveOut && laterChunk(x) < chunks) {
+        const double walkedLater = from(static_cast<std::int64_t>(laterChunk(x)) * kChunk);
+        later = std::min(afterBound(x), walkedLater + slack(walkedLater));
+      }
       const std::int64_t a0 = chunkFirst(x), b0 = chunkLast(x);
       std::int64_t a[2] = {0, 0};
       std::int64_t b[2] = {0, 0};
@@ -891,7 +892,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         // shows that none gains enough.
         if (a[c] > b[c]) continue;
         const double lineBound = run.GainBound(c, a[c], b[c]);
-        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && throughWalked(lineBound) < needed);
+        summed[c] = lineBound > 0.0 && lineBound > asked && !(leaveOut && through(x, lineBound, later) < needed);
       }
       if (!summed[0] && !summed[1]) {
         // No copy here: the best total after the chunk holds throughout.
