@@ -301,6 +301,28 @@ void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
   margin_ = std::max(margin_, fixedMargin_ + 2.0 * worst[0]);
 }
 
+namespace {
+
+// The gains value + slope·i for i < n: the effect (sign 0) or its negation
+// (sign 1) where that is above 0, and 0 elsewhere; in whatever lanes the
+// processor has (the same operations, so the same values, in each).
+[[gnu::target_clones("avx2", "default")]] void StretchGains(double* __restrict row, int n, double value,
+                                                            double slope, int sign) {
+  if (sign == 0) {
+    for (int i = 0; i < n; ++i) {
+      const double v = value + slope * static_cast<double>(i);
+      row[i] = v > 0.0 ? v : 0.0;
+    }
+  } else {
+    for (int i = 0; i < n; ++i) {
+      const double v = -(value + slope * static_cast<double>(i));
+      row[i] = v > 0.0 ? v : 0.0;
+    }
+  }
+}
+
+}  // namespace
+
 template <int N>
 void EffectSweep::GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::int64_t b, int sign,
                           double* const (&out)[N]) {
@@ -314,18 +336,7 @@ void EffectSweep::GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::
   double worst[N];
   auto stretch = [&](std::int64_t s, std::int64_t n, const double (&value)[N], const double (&slope)[N]) {
     for (int l = 0; l < N; ++l) {
-      double* row = out[l] + (s - a);
-      if (sign == 0) {
-        for (int i = 0; i < static_cast<int>(n); ++i) {
-          const double v = value[l] + slope[l] * static_cast<double>(i);
-          row[i] = v > 0.0 ? v : 0.0;
-        }
-      } else {
-        for (int i = 0; i < static_cast<int>(n); ++i) {
-          const double v = -(value[l] + slope[l] * static_cast<double>(i));
-          row[i] = v > 0.0 ? v : 0.0;
-        }
-      }
+      StretchGains(out[l] + (s - a), static_cast<int>(n), value[l], slope[l], sign);
       // Where an axle stands on a jump, the jump's value in place of
       // the straight line, before the gain is taken.
       const Points points = sweeps[l]->points_.end();
