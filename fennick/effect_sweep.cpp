@@ -45,6 +45,14 @@ CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces) {
     list.Axle.push_back(c.Axle);
     list.Piece.push_back(c.Piece);
   }
+  list.Base = plan.StartLo;
+  const std::int64_t steps = (plan.StartHi - plan.StartLo) / kCrossingStep + 2;
+  list.Before.resize(static_cast<std::size_t>(steps));
+  std::size_t k = 0;
+  for (std::int64_t i = 0; i < steps; ++i) {
+    while (k < list.At.size() && list.At[k] < plan.StartLo + i * kCrossingStep) ++k;
+    list.Before[static_cast<std::size_t>(i)] = k;
+  }
   return list;
 }
 
@@ -126,6 +134,7 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
   }
   passed_ = static_cast<std::size_t>(std::upper_bound(crossings.At.begin(), crossings.At.end(), hi) -
                                      crossings.At.begin());
+  at_ = hi;
   points_.clear();
   for (const PieceLine::Jump& jump : line.Jumps) {
     for (int j = 0; j < plan.Axles; ++j) {
@@ -147,6 +156,18 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
   // of their last bit.
   size_ = weight * line.Largest * 3.0001;
   sizeSlope_ = weight * line.Steepest * 1.0001;
+  // At a crossing an axle of load w adds w times Enter (the new piece's
+  // first ordinate less the old piece's line one step past its end: below
+  // 2·Largest + Steepest) to the effect, and w times Turn (below 2·Steepest)
+  // to its rise, each rounded, with the roundings of Enter and Turn
+  // themselves (below 16 units of the largest ordinate, and 2 of the
+  // rises): see Walk.
+  constexpr double kUnit = 0x1p-53;
+  double heaviest = 0.0;
+  for (int j = 0; j < plan.Axles; ++j) heaviest = std::max(heaviest, std::fabs(loadLine.Products[j]));
+  crossing_ = kUnit * (heaviest * (2.0001 * line.Largest + 1.0001 * line.Steepest) + size_) +
+              16.0 * kUnit * heaviest * line.Largest;
+  crossingSlope_ = kUnit * (4.0002 * heaviest * line.Steepest + sizeSlope_) + 4.0 * kUnit * heaviest * line.Steepest;
   return true;
 }
 
@@ -157,18 +178,22 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
   const std::uint8_t* axle = crossings_->Axle.data();
   const std::uint32_t* entered = crossings_->Piece.data();
   const std::int64_t* starts = pieces_->Starts.data();
+  const std::size_t pieceCount = pieces_->Starts.size();
   // Back to start a: an axle that entered a piece after a stands on the
   // piece before it. Far back (past chunks left out), the crossings passed
-  // are counted afresh and each axle's piece is looked up from the one of
-  // the axle before it, which stands no farther along.
-  constexpr std::size_t kFar = 64;
-  if (passed_ > kFar && at[passed_ - kFar] > a) {
-    passed_ = static_cast<std::size_t>(std::upper_bound(at, at + passed_ - kFar, a) - at);
-    const std::size_t pieceCount = pieces_->Starts.size();
+  // are counted afresh among the few of a's step of the index, and each
+  // axle's piece is looked up from the one of the axle before it, which
+  // stands no farther along.
+  if (at_ - a > 2 * kCrossingStep) {
+    const std::size_t i = static_cast<std::size_t>((a - crossings_->Base) / kCrossingStep);
+    const std::size_t* before = crossings_->Before.data();
+    passed_ = static_cast<std::size_t>(std::upper_bound(at + before[i], at + before[i + 1], a) - at);
     std::size_t p = 0;
     for (int j = 0; j < plan_->Axles; ++j) {
       const std::int64_t m = a + plan_->AxleOffset[j];
-      if (j > 0 && plan_->AxleOffset[j] < plan_->AxleOffset[j - 1]) p = 0;
+      if (j == 0 || plan_->AxleOffset[j] < plan_->AxleOffset[j - 1]) {
+        p = static_cast<std::size_t>(std::upper_bound(starts, starts + pieceCount, m) - starts - 1);
+      }
       while (p + 1 < pieceCount && starts[p + 1] <= m) ++p;
       piece_[j] = static_cast<std::uint32_t>(p);
     }
@@ -177,6 +202,7 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
     --passed_;
     piece_[axle[passed_]] = entered[passed_] - 1;
   }
+  at_ = a;
   const double* first = line_->First.data();
   const double* rise = line_->Rise.data();
   const double* enter = line_->Enter.data();
@@ -184,32 +210,27 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
   const int axles = plan_->Axles;
   const double* load[N];
   for (int l = 0; l < N; ++l) load[l] = sweeps[l]->loadLine_->Products.data();
-  // The effect at a and its rise per start, summed axle by axle; with what
-  // each may be off by (err, errSlope), grown below by every rounding of
-  // the walk to b (a unit of the last bit of each result, and the errors
-  // carried): each operation's rounding is at most kUnit of its result.
+  // The effect at a and its rise per start, summed axle by axle, in four
+  // partial sums (whatever the order, a sum of the products is off by no
+  // more than its count of units of the last bit of their magnitudes).
   // Each load line's own operations are those of a walk of it alone.
-  constexpr double kUnit = 0x1p-53;
   double value[N];
   double slope[N];
-  double err[N];
-  double errSlope[N];
-  for (int l = 0; l < N; ++l) {
-    value[l] = 0.0;
-    slope[l] = 0.0;
-    worst[l] = 0.0;
-  }
-  for (int j = 0; j < axles; ++j) {
-    const std::uint32_t p = piece_[j];
-    const double ordinate = first[p] + rise[p] * static_cast<double>(a + plan_->AxleOffset[j] - starts[p]);
-    for (int l = 0; l < N; ++l) {
-      value[l] = value[l] + load[l][j] * ordinate;
-      slope[l] = slope[l] + load[l][j] * rise[p];
+  {
+    double part[N][4] = {};
+    double partSlope[N][4] = {};
+    for (int j = 0; j < axles; ++j) {
+      const std::uint32_t p = piece_[j];
+      const double ordinate = first[p] + rise[p] * static_cast<double>(a + plan_->AxleOffset[j] - starts[p]);
+      for (int l = 0; l < N; ++l) {
+        part[l][j & 3] = part[l][j & 3] + load[l][j] * ordinate;
+        partSlope[l][j & 3] = partSlope[l][j & 3] + load[l][j] * rise[p];
+      }
     }
-  }
-  for (int l = 0; l < N; ++l) {
-    err[l] = 2.0 * (axles + 3) * kUnit * sweeps[l]->size_;
-    errSlope[l] = 2.0 * (axles + 1) * kUnit * sweeps[l]->sizeSlope_;
+    for (int l = 0; l < N; ++l) {
+      value[l] = (part[l][0] + part[l][1]) + (part[l][2] + part[l][3]);
+      slope[l] = (partSlope[l][0] + partSlope[l][1]) + (partSlope[l][2] + partSlope[l][3]);
+    }
   }
   // Then on to b, stretch by stretch between crossings; the state stays at
   // a for the next call.
@@ -219,44 +240,49 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
     const std::int64_t end = k < count && at[k] <= b ? at[k] : b + 1;
     const std::int64_t n = end - s;
     stretch(s, n, value, slope);
-    for (int l = 0; l < N; ++l) {
-      // The largest error on the stretch is at its far end.
-      const double far = std::fabs(slope[l] * static_cast<double>(n - 1));
-      worst[l] = std::max(worst[l], err[l] + errSlope[l] * static_cast<double>(n - 1) +
-                                        2.0 * kUnit * (std::fabs(value[l]) + far));
-    }
     if (end > b) break;
     // Carried to the crossing, and each axle that steps onto its next piece
     // there changes the effect by its load times the difference between the
     // new piece's first ordinate and the old piece's line carried on to it,
     // and the rise by its load times the change of rise.
-    for (int l = 0; l < N; ++l) {
-      const double step = slope[l] * static_cast<double>(n);
-      value[l] = value[l] + step;
-      err[l] += errSlope[l] * static_cast<double>(n) + kUnit * (std::fabs(step) + std::fabs(value[l]));
-    }
+    for (int l = 0; l < N; ++l) value[l] = value[l] + slope[l] * static_cast<double>(n);
     for (; k < count && at[k] == end; ++k) {
       const std::uint32_t q = entered[k];
       for (int l = 0; l < N; ++l) {
         const double w = load[l][axle[k]];
-        const double jump = w * enter[q];
-        const double bend = w * turn[q];
-        value[l] = value[l] + jump;
-        slope[l] = slope[l] + bend;
-        // Enter and Turn are each off by a few units of the ordinates and
-        // rises they come from (below 16 of the largest ordinate and 2 of
-        // the rises).
-        err[l] += kUnit * (std::fabs(jump) + std::fabs(value[l])) + 16.0 * kUnit * std::fabs(w) * line_->Largest;
-        errSlope[l] += kUnit * (2.0 * std::fabs(bend) + std::fabs(slope[l])) +
-                       2.0 * kUnit * std::fabs(w) * (std::fabs(rise[q]) + std::fabs(rise[q - 1]));
+        value[l] = value[l] + w * enter[q];
+        slope[l] = slope[l] + w * turn[q];
       }
     }
     s = end;
+  }
+  // What the effects given may be off by: each operation's rounding is at
+  // most kUnit of its result, and the errors carried. The effect and its
+  // rise never exceed size_ and sizeSlope_ (an ordinate on a piece's line
+  // lies between its ends), nor a step the rise times the starts walked;
+  // the errors only grow as the walk goes, so the last bound them all.
+  // With m crossings and no more than m + 1 stretches over the L starts:
+  //   the rise's error  ≤ 2(axles + 1)·kUnit·sizeSlope_ + m·crossingSlope_,
+  //   the effect's      ≤ 2(axles + 3)·kUnit·size_ + the rise's error·L
+  //                       + kUnit·(sizeSlope_·L + (m + 1)·size_) + m·crossing_,
+  // and an effect given on a stretch, the effect at its start plus the rise
+  // times its place, is off by those two and the rounding of that product
+  // and sum.
+  constexpr double kUnit = 0x1p-53;
+  const double m = static_cast<double>(k - passed_);
+  const double span = static_cast<double>(b - a + 1);
+  for (int l = 0; l < N; ++l) {
+    const EffectSweep& sweep = *sweeps[l];
+    const double errSlope = 2.0 * (axles + 1) * kUnit * sweep.sizeSlope_ + m * sweep.crossingSlope_;
+    const double err = 2.0 * (axles + 3) * kUnit * sweep.size_ + errSlope * span +
+                       kUnit * (sweep.sizeSlope_ * span + (m + 1.0) * sweep.size_) + m * sweep.crossing_;
+    worst[l] = err + errSlope * span + 2.0 * kUnit * (sweep.size_ + sweep.sizeSlope_ * span);
   }
   // The other load lines stand where this one does.
   for (int l = 1; l < N; ++l) {
     std::copy(piece_, piece_ + axles, sweeps[l]->piece_);
     sweeps[l]->passed_ = passed_;
+    sweeps[l]->at_ = at_;
   }
 }
 
@@ -275,6 +301,28 @@ void EffectSweep::Effects(std::int64_t a, std::int64_t b, double* out) {
   margin_ = std::max(margin_, fixedMargin_ + 2.0 * worst[0]);
 }
 
+namespace {
+
+// The gains value + slope·i for i < n: the effect (sign 0) or its negation
+// (sign 1) where that is above 0, and 0 elsewhere; in whatever lanes the
+// processor has (the same operations, so the same values, in each).
+[[gnu::target_clones("avx2", "default")]] void StretchGains(double* __restrict row, int n, double value,
+                                                            double slope, int sign) {
+  if (sign == 0) {
+    for (int i = 0; i < n; ++i) {
+      const double v = value + slope * static_cast<double>(i);
+      row[i] = v > 0.0 ? v : 0.0;
+    }
+  } else {
+    for (int i = 0; i < n; ++i) {
+      const double v = -(value + slope * static_cast<double>(i));
+      row[i] = v > 0.0 ? v : 0.0;
+    }
+  }
+}
+
+}  // namespace
+
 template <int N>
 void EffectSweep::GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::int64_t b, int sign,
                           double* const (&out)[N]) {
@@ -288,18 +336,7 @@ void EffectSweep::GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::
   double worst[N];
   auto stretch = [&](std::int64_t s, std::int64_t n, const double (&value)[N], const double (&slope)[N]) {
     for (int l = 0; l < N; ++l) {
-      double* row = out[l] + (s - a);
-      if (sign == 0) {
-        for (int i = 0; i < static_cast<int>(n); ++i) {
-          const double v = value[l] + slope[l] * static_cast<double>(i);
-          row[i] = v > 0.0 ? v : 0.0;
-        }
-      } else {
-        for (int i = 0; i < static_cast<int>(n); ++i) {
-          const double v = -(value[l] + slope[l] * static_cast<double>(i));
-          row[i] = v > 0.0 ? v : 0.0;
-        }
-      }
+      StretchGains(out[l] + (s - a), static_cast<int>(n), value[l], slope[l], sign);
       // Where an axle stands on a jump, the jump's value in place of
       // the straight line, before the gain is taken.
       const Points points = sweeps[l]->points_.end();

@@ -33,11 +33,16 @@ struct GridPieces {
 GridPieces PiecesOfRuns(const std::vector<SegmentRun>& runs);
 
 // The starts at which an axle of a load line steps onto the next piece, in
-// order: axle Axle stands on piece Piece from start At on.
+// order: axle Axle stands on piece Piece from start At on. Before[i] counts
+// the crossings before start Base + i·kCrossingStep (Base: the plan's first
+// start), so that the crossings up to a start are found among a few.
+inline constexpr std::int64_t kCrossingStep = 256;
 struct CrossingList {
   std::vector<std::int64_t> At;
   std::vector<std::uint8_t> Axle;
   std::vector<std::uint32_t> Piece;
+  std::int64_t Base = 0;
+  std::vector<std::size_t> Before;
 };
 
 // The crossings of the axles of `plan` over `pieces`, for the starts the
@@ -118,9 +123,11 @@ class EffectSweep {
   const CrossingList* crossings_ = nullptr;
   const PieceLine* line_ = nullptr;
   // The piece each axle stands on at the first start of the last call (at
-  // first the last start), and how many crossings lie at or before it.
+  // first the last start), how many crossings lie at or before it, and that
+  // start.
   std::uint32_t piece_[kMaxAxles] = {};
   std::size_t passed_ = 0;
+  std::int64_t at_ = 0;
   // The starts at which an axle stands on a jump, in order, and what that
   // adds to the effect on the straight pieces.
   struct Point {
@@ -138,6 +145,10 @@ class EffectSweep {
   // steepest rise.
   double size_ = 0.0;
   double sizeSlope_ = 0.0;
+  // What a crossing adds at most to the error of the effect and of its
+  // rise.
+  double crossing_ = 0.0;
+  double crossingSlope_ = 0.0;
 };
 
 }  // namespace dravik::fennick

@@ -314,52 +314,45 @@ static_assert(kChunk % (4 * kLanes) == 0);
 
 // Over one chunk whose starts t gain g0[t] and g1[t] (0 or more, never NaN)
 // with a copy of either load line, and with the best totals a gap later in
-// with[t] (0 or more, never NaN; overwritten): the best total from each start
-// on into best[t], the largest of the totals with a copy from t to the
-// chunk's end and the best total after the chunk, `onward`, and for each
-// kLook starts from the chunk's first the largest gain plus best total a gap
-// later into look[]. Returns the largest total with a copy in the chunk. A
-// copy that gains nothing is never better than leaving it out: its total
-// counts as 0.
+// with[t] (0 or more, never NaN): the best total from each start on into
+// best[t], the largest of the totals with a copy from t to the chunk's end
+// and the best total after the chunk, `onward`, and for each kLook starts
+// from the chunk's first the largest gain plus best total a gap later into
+// look[]. Returns the largest total with a copy in the chunk. A copy that
+// gains nothing is never better than leaving it out: its total counts as 0.
 //
 // A largest value is one of the values compared, whatever the order they are
 // compared in, so every result is the same double as a start-by-start walk
 // from the chunk's end gives: the starts go four a vector, each vector takes
 // the largest after each of its lanes, runs of four vectors the largest of
 // the vectors after them, and each run the best after the run.
+constexpr int kRun = 4 * kLanes;
+static_assert(kLook % kRun == 0);
 [[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
-                                                              const double* __restrict g1, double* __restrict with,
-                                                              double onward, double* __restrict best,
-                                                              double* __restrict look) {
+                                                              const double* __restrict g1,
+                                                              const double* __restrict with, double onward,
+                                                              double* __restrict best, double* __restrict look) {
   // Loads and stores of four doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
   // lanes.
   const Lanes zero{0.0, 0.0, 0.0, 0.0};
-  for (int w = 0; w < kChunk; w += kLook) {
+  constexpr int kRuns = kChunk / kRun;
+  double runTop[kRuns];
+  double runMost[kRuns];  // the largest gain plus best total a gap later
+  for (int r = 0; r < kRuns; ++r) {
+    double after = 0.0;  // the largest after the vector, within the run
     Lanes most = zero;
-    for (int i = w; i < w + kLook; i += kLanes) {
+    for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
       Lanes a, b, later;
       std::memcpy(&a, g0 + i, sizeof a);
       std::memcpy(&b, g1 + i, sizeof b);
       std::memcpy(&later, with + i, sizeof later);
       const Lanes g = a < b ? b : a;
       const Lanes sum = g + later;
-      const Lanes total = g > zero ? sum : zero;
-      std::memcpy(with + i, &total, sizeof total);
       most = most < sum ? sum : most;
-    }
-    look[w / kLook] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
-  }
-  constexpr int kRun = 4 * kLanes;
-  constexpr int kRuns = kChunk / kRun;
-  double runTop[kRuns];
-  for (int r = 0; r < kRuns; ++r) {
-    double after = 0.0;  // the largest after the vector, within the run
-    for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
       // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
-      Lanes v;
-      std::memcpy(&v, with + i, sizeof v);
+      Lanes v = g > zero ? sum : zero;
       Lanes shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
       v = v < shifted ? shifted : v;
       shifted = __builtin_shufflevector(v, zero, 2, 3, 4, 4);
@@ -370,6 +363,12 @@ static_assert(kChunk % (4 * kLanes) == 0);
       after = v[0];
     }
     runTop[r] = after;
+    runMost[r] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+  }
+  for (int w = 0; w < kChunk / kLook; ++w) {
+    double top = runMost[w * (kLook / kRun)];
+    for (int r = 1; r < kLook / kRun; ++r) top = std::max(top, runMost[w * (kLook / kRun) + r]);
+    look[w] = top;
   }
   double top = 0.0;
   for (int r = kRuns; r-- > 0;) {
