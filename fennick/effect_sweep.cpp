@@ -306,8 +306,8 @@ namespace {
 // The gains value + slope·i for i < n: the effect (sign 0) or its negation
 // (sign 1) where that is above 0, and 0 elsewhere; in whatever lanes the
 // processor has (the same operations, so the same values, in each).
-[[gnu::target_clones("avx2", "default")]] void StretchGains(double* __restrict row, int n, double value,
-                                                            double slope, int sign) {
+[[gnu::target_clones("avx512f", "avx2", "default")]] void StretchGains(double* __restrict row, int n,
+                                                                       double value, double slope, int sign) {
   if (sign == 0) {
     for (int i = 0; i < n; ++i) {
       const double v = value + slope * static_cast<double>(i);
