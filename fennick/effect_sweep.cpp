@@ -21,36 +21,34 @@ GridPieces PiecesOfRuns(const std::vector<SegmentRun>& runs) {
 CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces) {
   CrossingList list;
   if (!plan.Tabulated) return list;
-  struct Crossing {
-    std::int64_t At;
-    std::uint8_t Axle;
-    std::uint32_t Piece;
-  };
-  std::vector<Crossing> all;
+  std::vector<Crossing>& steps = list.Steps;
+  // Axle j crosses onto piece i at Starts[i] − AxleOffset[j]: counted first,
+  // so that the list is laid out once.
+  const std::vector<std::int64_t>& starts = pieces.Starts;
+  std::size_t count = 0;
+  for (int j = 0; j < plan.Axles; ++j) {
+    if (starts.size() < 2) break;
+    const auto lowest = std::upper_bound(starts.begin() + 1, starts.end(), plan.StartLo + plan.AxleOffset[j]);
+    const auto beyond = std::upper_bound(starts.begin() + 1, starts.end(), plan.StartHi + plan.AxleOffset[j]);
+    count += static_cast<std::size_t>(beyond - lowest);
+  }
+  steps.reserve(count);
   for (int j = 0; j < plan.Axles; ++j) {
     for (std::size_t i = 1; i < pieces.Starts.size(); ++i) {
       const std::int64_t at = pieces.Starts[i] - plan.AxleOffset[j];
       if (at > plan.StartLo && at <= plan.StartHi) {
-        all.push_back({at, static_cast<std::uint8_t>(j), static_cast<std::uint32_t>(i)});
+        steps.push_back({at, static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(j)});
       }
     }
   }
-  std::sort(all.begin(), all.end(),
+  std::sort(steps.begin(), steps.end(),
             [](const Crossing& a, const Crossing& b) { return a.At != b.At ? a.At < b.At : a.Axle < b.Axle; });
-  list.At.reserve(all.size());
-  list.Axle.reserve(all.size());
-  list.Piece.reserve(all.size());
-  for (const Crossing& c : all) {
-    list.At.push_back(c.At);
-    list.Axle.push_back(c.Axle);
-    list.Piece.push_back(c.Piece);
-  }
   list.Base = plan.StartLo;
-  const std::int64_t steps = (plan.StartHi - plan.StartLo) / kCrossingStep + 2;
-  list.Before.resize(static_cast<std::size_t>(steps));
+  const std::int64_t blocks = (plan.StartHi - plan.StartLo) / kCrossingStep + 2;
+  list.Before.resize(static_cast<std::size_t>(blocks));
   std::size_t k = 0;
-  for (std::int64_t i = 0; i < steps; ++i) {
-    while (k < list.At.size() && list.At[k] < plan.StartLo + i * kCrossingStep) ++k;
+  for (std::int64_t i = 0; i < blocks; ++i) {
+    while (k < steps.size() && steps[k].At < plan.StartLo + i * kCrossingStep) ++k;
     list.Before[static_cast<std::size_t>(i)] = k;
   }
   return list;
@@ -132,8 +130,10 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
     const std::int64_t m = hi + plan.AxleOffset[j];
     piece_[j] = static_cast<std::uint32_t>(std::upper_bound(starts.begin(), starts.end(), m) - starts.begin() - 1);
   }
-  passed_ = static_cast<std::size_t>(std::upper_bound(crossings.At.begin(), crossings.At.end(), hi) -
-                                     crossings.At.begin());
+  passed_ = static_cast<std::size_t>(
+      std::upper_bound(crossings.Steps.begin(), crossings.Steps.end(), hi,
+                       [](std::int64_t t, const Crossing& c) { return t < c.At; }) -
+      crossings.Steps.begin());
   at_ = hi;
   points_.clear();
   for (const PieceLine::Jump& jump : line.Jumps) {
@@ -174,9 +174,7 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
 template <int N, class Stretch>
 void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&sweeps)[N], double (&worst)[N],
                        Stretch&& stretch) {
-  const std::int64_t* at = crossings_->At.data();
-  const std::uint8_t* axle = crossings_->Axle.data();
-  const std::uint32_t* entered = crossings_->Piece.data();
+  const Crossing* steps = crossings_->Steps.data();
   const std::int64_t* starts = pieces_->Starts.data();
   const std::size_t pieceCount = pieces_->Starts.size();
   // Back to start a: an axle that entered a piece after a stands on the
@@ -187,7 +185,9 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
   if (at_ - a > 2 * kCrossingStep) {
     const std::size_t i = static_cast<std::size_t>((a - crossings_->Base) / kCrossingStep);
     const std::size_t* before = crossings_->Before.data();
-    passed_ = static_cast<std::size_t>(std::upper_bound(at + before[i], at + before[i + 1], a) - at);
+    passed_ = static_cast<std::size_t>(std::upper_bound(steps + before[i], steps + before[i + 1], a,
+                                                        [](std::int64_t t, const Crossing& c) { return t < c.At; }) -
+                                       steps);
     std::size_t p = 0;
     for (int j = 0; j < plan_->Axles; ++j) {
       const std::int64_t m = a + plan_->AxleOffset[j];
@@ -198,9 +198,9 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
       piece_[j] = static_cast<std::uint32_t>(p);
     }
   }
-  while (passed_ > 0 && at[passed_ - 1] > a) {
+  while (passed_ > 0 && steps[passed_ - 1].At > a) {
     --passed_;
-    piece_[axle[passed_]] = entered[passed_] - 1;
+    piece_[steps[passed_].Axle] = steps[passed_].Piece - 1;
   }
   at_ = a;
   const double* first = line_->First.data();
@@ -235,9 +235,9 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
   // Then on to b, stretch by stretch between crossings; the state stays at
   // a for the next call.
   std::size_t k = passed_;
-  const std::size_t count = crossings_->At.size();
+  const std::size_t count = crossings_->Steps.size();
   for (std::int64_t s = a;;) {
-    const std::int64_t end = k < count && at[k] <= b ? at[k] : b + 1;
+    const std::int64_t end = k < count && steps[k].At <= b ? steps[k].At : b + 1;
     const std::int64_t n = end - s;
     stretch(s, n, value, slope);
     if (end > b) break;
@@ -246,10 +246,10 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
     // new piece's first ordinate and the old piece's line carried on to it,
     // and the rise by its load times the change of rise.
     for (int l = 0; l < N; ++l) value[l] = value[l] + slope[l] * static_cast<double>(n);
-    for (; k < count && at[k] == end; ++k) {
-      const std::uint32_t q = entered[k];
+    for (; k < count && steps[k].At == end; ++k) {
+      const std::uint32_t q = steps[k].Piece;
       for (int l = 0; l < N; ++l) {
-        const double w = load[l][axle[k]];
+        const double w = load[l][steps[k].Axle];
         value[l] = value[l] + w * enter[q];
         slope[l] = slope[l] + w * turn[q];
       }
@@ -306,8 +306,8 @@ namespace {
 // The gains value + slope·i for i < n: the effect (sign 0) or its negation
 // (sign 1) where that is above 0, and 0 elsewhere; in whatever lanes the
 // processor has (the same operations, so the same values, in each).
-[[gnu::target_clones("avx2", "default")]] void StretchGains(double* __restrict row, int n, double value,
-                                                            double slope, int sign) {
+[[gnu::target_clones("avx512f", "avx2", "default")]] void StretchGains(double* __restrict row, int n,
+                                                                       double value, double slope, int sign) {
   if (sign == 0) {
     for (int i = 0; i < n; ++i) {
       const double v = value + slope * static_cast<double>(i);

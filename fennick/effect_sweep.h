@@ -33,14 +33,19 @@ struct GridPieces {
 GridPieces PiecesOfRuns(const std::vector<SegmentRun>& runs);
 
 // The starts at which an axle of a load line steps onto the next piece, in
-// order: axle Axle stands on piece Piece from start At on. Before[i] counts
-// the crossings before start Base + i·kCrossingStep (Base: the plan's first
-// start), so that the crossings up to a start are found among a few.
+// order (by start, then axle): axle Axle stands on piece Piece from start At
+// on. Before[i] counts the crossings before start Base + i·kCrossingStep
+// (Base: the plan's first start), so that the crossings up to a start are
+// found among a few.
+struct Crossing {
+  std::int64_t At;
+  std::uint32_t Piece;
+  std::uint8_t Axle;
+  bool operator==(const Crossing&) const = default;
+};
 inline constexpr std::int64_t kCrossingStep = 256;
 struct CrossingList {
-  std::vector<std::int64_t> At;
-  std::vector<std::uint8_t> Axle;
-  std::vector<std::uint32_t> Piece;
+  std::vector<Crossing> Steps;
   std::int64_t Base = 0;
   std::vector<std::size_t> Before;
 };

@@ -11,12 +11,14 @@
 #include <limits>
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "fennick/effect_sweep.h"
+#include "fennick/huge_page_store.h"
 #include "fennick/influence_ordinates.h"
 #include "fennick/search_grid.h"
 #include "fennick/start_effects.h"
@@ -151,8 +153,11 @@ struct MovingLoadSearch::Impl {
   // Per start of the chunks summed (kChunk a slot): the best total of the
   // copies from that start on; and per kLook of those starts, the largest
   // gain plus best total a gap later as the walk back took them.
-  std::vector<double> bestFrom;
-  std::vector<double> lookTop;
+  // Left unfilled, with room for bestRoom starts, and kept from one search
+  // to the next.
+  std::unique_ptr<double[]> bestFrom;
+  std::unique_ptr<double[]> lookTop;
+  std::size_t bestRoom = 0;
 
   bool oneTableAtATime = false;
   bool handEveryDecision = false;
@@ -240,7 +245,7 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
         turnedAlongside[v][k] = line.Tabulated && turned.Tabulated && line.Axles == turned.Axles &&
                                 line.StartLo == turned.StartLo && line.StartHi == turned.StartHi &&
                                 std::equal(line.AxleOffset, line.AxleOffset + line.Axles, turned.AxleOffset) &&
-                                x.At == y.At && x.Axle == y.Axle && x.Piece == y.Piece;
+                                x.Steps == y.Steps;
       }
     }
     for (const CInfluencePoint& point : doc.Points) reach = std::max(reach, std::fabs(point.X));
@@ -471,7 +476,9 @@ class SearchRun {
   }
   int Sign() const { return sign_; }
 
-  PlacementList Placements(const std::vector<Recorded>& recorded, double& value) const;
+  // The copies recorded, kept in `store`, and the sum of their effects.
+  PlacementList Placements(const std::vector<Recorded>& recorded, double& value,
+                           std::pmr::memory_resource* store) const;
 
  private:
   // Effect of the load line with its start at x0, axle by axle.
@@ -534,8 +541,9 @@ std::int64_t SearchRun::Gap() const {
   return std::max<std::int64_t>(static_cast<std::int64_t>(gap), 1);
 }
 
-PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value) const {
-  PlacementList list;
+PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value,
+                                    std::pmr::memory_resource* store) const {
+  PlacementList list(store);
   list.reserve(recorded.size());
   value = 0.0;
   for (const Recorded& rec : recorded) {
@@ -573,7 +581,11 @@ void MovingLoadSearch::UseTheSumsOnly() { impl_->sumsOnly = true; }
 SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int k, int sign, ForceKind kind) {
   Impl& impl = *impl_;
   const SearchLayout& layout = *impl.layout;
-  SearchOutcome outcome;
+  // The lists are made in the run's store where it has one, so that the
+  // outcome takes them over rather than copying them.
+  std::pmr::memory_resource* store =
+      impl.doc.PlacementStorage ? impl.doc.PlacementStorage.get() : std::pmr::get_default_resource();
+  SearchOutcome outcome{0.0, PlacementList(store)};
   const CEffectVehicle& vehicle = impl.doc.Vehicles[static_cast<std::size_t>(vehicleIndex)];
   // A line without two load points has no segment to load; a load line
   // without axles has nothing to place.
@@ -772,16 +784,21 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   for (std::size_t x = 0; x < chunks; ++x) kept += keep[x];
   const std::size_t room = kept * kChunk;
   // Grown only: the storage is kept from one search to the next.
-  if (impl.bestFrom.size() < room) {
-    impl.bestFrom.resize(room);
-    impl.lookTop.resize(room / kLook);
+  if (impl.bestRoom < room) {
+    // Never copied: no search reads the totals of another, and pages of
+    // room not written are never touched.
+    impl.bestFrom.reset();
+    impl.lookTop.reset();
+    impl.bestRoom = std::max(room, 2 * impl.bestRoom);
+    impl.bestFrom = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
+    impl.lookTop = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
   }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
   std::vector<std::uint8_t>& chunkLines = impl.chunkLines;
   chunkLines.resize(chunks);
   bool byTrial = false;
-  double* bestFrom = impl.bestFrom.data();
+  double* bestFrom = impl.bestFrom.get();
   // The gains of either load line over the starts a0 … b0 of one chunk
   // (g0, g1: `width` each, from a0), of the lines of `lines` (bit c for
   // line c); 0 for every other start, and for every other line unless
@@ -922,7 +939,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
         chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
-                                    impl.lookTop.data() + base / kLook);
+                                    impl.lookTop.get() + base / kLook);
         continue;
       }
       gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
@@ -1047,7 +1064,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
   };
   if (choose(true)) {
-    outcome.Placements = run.Placements(recorded, outcome.Value);
+    outcome.Placements = run.Placements(recorded, outcome.Value, store);
     if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return outcome;
   }
   // The fall-back reads the best totals everywhere: the walk back is made
@@ -1056,7 +1073,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   if (fromPieces) toSums();
   walkDown(0);
   choose(false);
-  outcome.Placements = run.Placements(recorded, outcome.Value);
+  outcome.Placements = run.Placements(recorded, outcome.Value, store);
   return outcome;
 }
 int EffectSearchThreads() {
@@ -1080,7 +1097,14 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   const int points = std::max(doc.CheckingPointCount, 0);
   const std::size_t vehicles = doc.Vehicles.size();
   constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
-  std::vector<SearchOutcome> outcomes(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
+  if (!doc.PlacementStorage) doc.PlacementStorage = std::make_shared<HugePageStore>();
+  // Each outcome's list in the store from the start: a list assigned from
+  // another store would be copied.
+  std::vector<SearchOutcome> outcomes;
+  outcomes.reserve(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
+  for (std::size_t n = 0; n < static_cast<std::size_t>(points) * vehicles * kPerVehicle; ++n) {
+    outcomes.push_back(SearchOutcome{0.0, PlacementList(doc.PlacementStorage.get())});
+  }
   struct TableGroup {
     ForceKind Kind;
     int FirstSign;

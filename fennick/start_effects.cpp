@@ -208,9 +208,11 @@ namespace {
 // carried through all the axles side by side (wider vectors where the
 // processor has them), so that the running sums stay in registers: every
 // lane still rounds each product and each sum on its own, in axle order.
-[[gnu::target_clones("avx2", "default")]] void SumAxles(const LoadLinePlan& plan, const CLoadPlacement& line,
-                                                      const OrdinateTable& ordinates, double* __restrict sum,
-                                                      std::size_t from, std::size_t to) {
+[[gnu::target_clones("avx512f", "avx2", "default")]] void SumAxles(const LoadLinePlan& plan,
+                                                                   const CLoadPlacement& line,
+                                                                   const OrdinateTable& ordinates,
+                                                                   double* __restrict sum, std::size_t from,
+                                                                   std::size_t to) {
   const std::size_t count = to - from + 1;
   const int axles = plan.Axles;
   const double* ordinate[kMaxAxles];
@@ -250,9 +252,10 @@ struct AxleShare {
 // The bounds of the blocks, each summed from 0.0 in axle order. Eight blocks
 // at a time are carried through all the axles side by side, so that the
 // running sums stay in registers.
-[[gnu::target_clones("avx2", "default")]] void SumAxleBounds(double* __restrict hi, double* __restrict lo,
-                                                           const AxleShare* axles, int axleCount,
-                                                           std::size_t blocks) {
+[[gnu::target_clones("avx512f", "avx2", "default")]] void SumAxleBounds(double* __restrict hi,
+                                                                        double* __restrict lo,
+                                                                        const AxleShare* axles, int axleCount,
+                                                                        std::size_t blocks) {
   constexpr std::size_t kLanes = 8;
   std::size_t b = 0;
   for (; b + kLanes <= blocks; b += kLanes) {
