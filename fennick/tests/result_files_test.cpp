@@ -122,6 +122,46 @@ TEST(EffectFiles, ShearTableHasNoVehicleLines) {
   EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 }
 
+// Many checking points, so that the pieces of one table run far ahead of
+// those of the other: the shear table is written whole whether the moment
+// table ends first or is refused half way.
+TEST(EffectFiles, ManyCheckingPointsAreWrittenWhicheverTableEndsFirst) {
+  constexpr int kPoints = 1500;
+  for (bool refuseMoment : {false, true}) {
+    SCOPED_TRACE(refuseMoment ? "moment table refused" : "both written");
+    CEffectDoc doc;
+    doc.SpanLineCount = kPoints;
+    doc.CheckingPointCount = kPoints;
+    CEffectVehicle v;
+    v.Name = "V";
+    v.LoadLines[0].AxleCount = 1;
+    v.LoadLines[1].AxleCount = 1;
+    for (int k = 0; k < 2; ++k) {
+      for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < kPoints; ++i) {
+          v.AddPlacementList(k, s, ForceKind::Moment, {}, -i);
+          v.AddPlacementList(k, s, ForceKind::Shear, {}, i);
+        }
+      }
+    }
+    if (refuseMoment) v.MomentValues[0][kPoints / 2] = std::numeric_limits<double>::infinity();
+    doc.Vehicles.push_back(v);
+    TempFolder dir;
+    const Status status = WriteEffectFiles(dir.path(), doc);
+    EXPECT_EQ(static_cast<bool>(status), !refuseMoment);
+    std::string expected = "1\r\n";
+    for (int k = 0; k < 2; ++k) {
+      for (int s = 0; s < 2; ++s) {
+        expected += std::to_string(kPoints) + ",V - " + kDirectionLabels[k] + " - " + kSignLabels[s] + "\r\n";
+        for (int i = 0; i < kPoints; ++i) {
+          expected += "0," + std::string(kActingCountLabel) + "," + std::to_string(i) + ".000\r\n";
+        }
+      }
+    }
+    EXPECT_EQ(ReadBytes(dir.path() / "cj_s_ek.csv"), expected);
+  }
+}
+
 TEST(EffectFiles, LoadPositionTable) {
   TempFolder dir;
   ASSERT_TRUE(WriteEffectFiles(dir.path(), ResultDoc()));
