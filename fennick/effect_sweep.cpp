@@ -22,23 +22,26 @@ CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces) {
   CrossingList list;
   if (!plan.Tabulated) return list;
   std::vector<Crossing>& steps = list.Steps;
-  // Axle j crosses onto piece i at Starts[i] − AxleOffset[j]: counted first,
-  // so that the list is laid out once.
+  // Axle j crosses onto piece i (from the second on) at Starts[i] −
+  // AxleOffset[j]: onto the pieces lowest[j] … beyond[j] − 1 between the
+  // plan's first start (not counted) and its last. Counted first, so that
+  // the list is laid out once.
   const std::vector<std::int64_t>& starts = pieces.Starts;
+  std::size_t lowest[kMaxAxles] = {};
+  std::size_t beyond[kMaxAxles] = {};
   std::size_t count = 0;
-  for (int j = 0; j < plan.Axles; ++j) {
-    if (starts.size() < 2) break;
-    const auto lowest = std::upper_bound(starts.begin() + 1, starts.end(), plan.StartLo + plan.AxleOffset[j]);
-    const auto beyond = std::upper_bound(starts.begin() + 1, starts.end(), plan.StartHi + plan.AxleOffset[j]);
-    count += static_cast<std::size_t>(beyond - lowest);
+  for (int j = 0; j < plan.Axles && starts.size() >= 2; ++j) {
+    auto after = [&](std::int64_t m) {
+      return static_cast<std::size_t>(std::upper_bound(starts.begin() + 1, starts.end(), m) - starts.begin());
+    };
+    lowest[j] = after(plan.StartLo + plan.AxleOffset[j]);
+    beyond[j] = after(plan.StartHi + plan.AxleOffset[j]);
+    count += beyond[j] - lowest[j];
   }
   steps.reserve(count);
   for (int j = 0; j < plan.Axles; ++j) {
-    for (std::size_t i = 1; i < pieces.Starts.size(); ++i) {
-      const std::int64_t at = pieces.Starts[i] - plan.AxleOffset[j];
-      if (at > plan.StartLo && at <= plan.StartHi) {
-        steps.push_back({at, static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(j)});
-      }
+    for (std::size_t i = lowest[j]; i < beyond[j]; ++i) {
+      steps.push_back({starts[i] - plan.AxleOffset[j], static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(j)});
     }
   }
   std::sort(steps.begin(), steps.end(),
@@ -149,7 +152,7 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
   // search's sum and the jumps' values round by no more than kMaxAxles + 4
   // units of the weight times the largest ordinate: some three times that
   // is left for them, with a floor for products that underflow. The walk's
-  // own roundings are counted as it goes.
+  // own roundings are bounded after each walk (see Walk).
   fixedMargin_ = weight * (line.Largest + line.Slip) * 3e-14 + 1e-300;
   margin_ = fixedMargin_;
   // An ordinate on a piece's line lies between its ends, within a few units

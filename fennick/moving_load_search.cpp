@@ -1100,9 +1100,10 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   if (!doc.PlacementStorage) doc.PlacementStorage = std::make_shared<HugePageStore>();
   // Each outcome's list in the store from the start: a list assigned from
   // another store would be copied.
+  const std::size_t searches = static_cast<std::size_t>(points) * vehicles * kPerVehicle;
   std::vector<SearchOutcome> outcomes;
-  outcomes.reserve(static_cast<std::size_t>(points) * vehicles * kPerVehicle);
-  for (std::size_t n = 0; n < static_cast<std::size_t>(points) * vehicles * kPerVehicle; ++n) {
+  outcomes.reserve(searches);
+  for (std::size_t n = 0; n < searches; ++n) {
     outcomes.push_back(SearchOutcome{0.0, PlacementList(doc.PlacementStorage.get())});
   }
   struct TableGroup {
