@@ -206,8 +206,8 @@ class FormattedPoints {
 
   // The piece of checking point i of block (vehicle, 2k + s, kind).
   std::size_t Index(std::size_t vehicle, int ks, ForceKind kind, int i) const {
-    const std::size_t slot = (kind == ForceKind::Moment ? 0 : 4) + static_cast<std::size_t>(ks);
-    return (8 * vehicle + slot) * points_ + static_cast<std::size_t>(i);
+    const std::size_t block = (kind == ForceKind::Moment ? 0 : 4) + static_cast<std::size_t>(ks);
+    return (8 * vehicle + block) * points_ + static_cast<std::size_t>(i);
   }
   static int Table(ForceKind kind) { return kind == ForceKind::Moment ? 0 : 1; }
 
