@@ -1,9 +1,9 @@
 #include "fennick/effect_result_files.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -125,13 +125,13 @@ void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind ki
 // the bytes of a run. The pieces (one checking point of one block each) are
 // formatted in the order the tables hold them, each table's writer takes
 // its own in that order, and a piece is formatted in the text of the piece
-// kAhead before it once that one is written: the formatters keep no more
-// than kAhead pieces ahead of the writers, and the same kAhead texts serve
+// `ahead_` before it once that one is written: the formatters keep no more
+// than `ahead_` pieces ahead of the writers, and the same `ahead_` texts serve
 // the whole run, rather than new memory being touched (and handed back to
 // the system) for every piece.
 //
 // No wait is ever for good: the lowest piece not yet formatted waits for a
-// piece kAhead before it, which its writer has taken unless that writer
+// piece `ahead_` before it, which its writer has taken unless that writer
 // waits for an earlier piece of its own, formatted already. A writer that
 // stops early still takes the rest of its pieces, unformatted (Finish).
 class FormattedPoints {
@@ -140,8 +140,10 @@ class FormattedPoints {
       : doc_(doc),
         points_(static_cast<std::size_t>(std::max(doc.CheckingPointCount, 0))),
         pieces_(doc.Vehicles.size() * 8 * points_) {
-    for (std::size_t n = 0; n < kAhead; ++n) slots_[n].Free.store(n, std::memory_order_relaxed);
     const int threads = static_cast<int>(std::min<std::size_t>(EffectSearchThreads(), pieces_));
+    ahead_ = kAheadPerThread * static_cast<std::size_t>(std::max(threads, 1));
+    slots_ = std::make_unique<Slot[]>(ahead_);
+    for (std::size_t n = 0; n < ahead_; ++n) slots_[n].Free.store(n, std::memory_order_relaxed);
     for (int t = 0; t < threads; ++t) pool_.emplace_back([this] { Format(); });
   }
   ~FormattedPoints() {
@@ -157,7 +159,7 @@ class FormattedPoints {
   // it back. Called by the table's writer only.
   const PointText& Piece(std::size_t vehicle, int k, int s, ForceKind kind, int i) {
     const std::size_t n = Index(vehicle, 2 * k + s, kind, i);
-    Slot& slot = slots_[n % kAhead];
+    Slot& slot = slots_[n % ahead_];
     for (std::size_t ready = slot.Ready.load(std::memory_order_acquire); ready != n + 1;
          ready = slot.Ready.load(std::memory_order_acquire)) {
       slot.Ready.wait(ready, std::memory_order_acquire);
@@ -170,8 +172,8 @@ class FormattedPoints {
     const std::size_t taken = taken_[table]++;
     const std::size_t block = taken / points_;
     const std::size_t n = Index(block / 4, static_cast<int>(block % 4), kind, static_cast<int>(taken % points_));
-    Slot& slot = slots_[n % kAhead];
-    slot.Free.store(n + kAhead, std::memory_order_release);
+    Slot& slot = slots_[n % ahead_];
+    slot.Free.store(n + ahead_, std::memory_order_release);
     slot.Free.notify_all();
   }
   // The writer of the table of `kind` takes no more of its pieces: the rest
@@ -191,10 +193,10 @@ class FormattedPoints {
   }
 
  private:
-  // Pieces formatted ahead of the writers, at most: enough to keep every
-  // formatter busy while the writers take them (a piece's text is a few
-  // kilobytes).
-  static constexpr std::size_t kAhead = 256;
+  // Pieces formatted ahead of the writers, at most, per formatter: enough
+  // to keep each busy while the writers take them, and seldom waiting on
+  // them (a piece's text is a few kilobytes).
+  static constexpr std::size_t kAheadPerThread = 32;
 
   struct Slot {
     // The piece whose text this is: piece n may be formatted here once Free
@@ -213,7 +215,7 @@ class FormattedPoints {
 
   void Format() {
     for (std::size_t n = next_++; n < pieces_; n = next_++) {
-      Slot& text = slots_[n % kAhead];
+      Slot& text = slots_[n % ahead_];
       for (std::size_t free = text.Free.load(std::memory_order_acquire); free != n;
            free = text.Free.load(std::memory_order_acquire)) {
         text.Free.wait(free, std::memory_order_acquire);
@@ -233,7 +235,8 @@ class FormattedPoints {
   const CEffectDoc& doc_;
   std::size_t points_;
   std::size_t pieces_;
-  std::array<Slot, kAhead> slots_;
+  std::size_t ahead_ = 0;
+  std::unique_ptr<Slot[]> slots_;
   // Per table (moment, shear): the pieces its writer has taken, and whether
   // it takes no more.
   std::size_t taken_[2] = {0, 0};
