@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -83,14 +84,10 @@ class CsvLine {
 // line by line, and refused naming the line).
 class PointText {
  public:
-  // Set, by the thread that formatted it, once the text is complete.
-  std::atomic<bool> Ready{false};
-
+  // Formats the lines anew, in the storage of the text before.
   void Format(const CEffectVehicle& vehicle, int k, int s, ForceKind kind, int i);
   std::string_view Text() const { return text_; }
   bool Usable() const { return usable_; }
-  // Gives the storage back once the text is written.
-  void Release() { std::string().swap(text_); }
 
  private:
   std::string text_;
@@ -102,6 +99,7 @@ void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind ki
   // A line of the run files' numbers rarely passes 32 bytes.
   std::size_t lines = 1;
   for (const CLoadPlacement& placement : list) lines += 1 + static_cast<std::size_t>(std::max(placement.AxleCount, 0));
+  text_.clear();
   text_.reserve(lines * 32);
   usable_ = CsvLine()
                 .Int(static_cast<int>(list.size()))
@@ -125,52 +123,124 @@ void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind ki
 // The lines of every checking point of every result block of both large
 // tables, formatted side by side while the two tables are written: most of
 // the bytes of a run. The pieces (one checking point of one block each) are
-// formatted in the order the tables hold them, and each is given back once
-// written, so that the text in flight stays small and its storage is used
-// again rather than new memory touched for all of it.
+// formatted in the order the tables hold them, each table's writer takes
+// its own in that order, and a piece is formatted in the text of the piece
+// `ahead_` before it once that one is written: the formatters keep no more
+// than `ahead_` pieces ahead of the writers, and the same `ahead_` texts serve
+// the whole run, rather than new memory being touched (and handed back to
+// the system) for every piece.
+//
+// No wait is ever for good: the lowest piece not yet formatted waits for a
+// piece `ahead_` before it, which its writer has taken unless that writer
+// waits for an earlier piece of its own, formatted already. A writer that
+// stops early still takes the rest of its pieces, unformatted (Finish).
 class FormattedPoints {
  public:
   explicit FormattedPoints(const CEffectDoc& doc)
       : doc_(doc),
         points_(static_cast<std::size_t>(std::max(doc.CheckingPointCount, 0))),
         pieces_(doc.Vehicles.size() * 8 * points_) {
-    const int threads = static_cast<int>(std::min<std::size_t>(EffectSearchThreads(), pieces_.size()));
+    const int threads = static_cast<int>(std::min<std::size_t>(EffectSearchThreads(), pieces_));
+    ahead_ = kAheadPerThread * static_cast<std::size_t>(std::max(threads, 1));
+    slots_ = std::make_unique<Slot[]>(ahead_);
+    for (std::size_t n = 0; n < ahead_; ++n) slots_[n].Free.store(n, std::memory_order_relaxed);
     for (int t = 0; t < threads; ++t) pool_.emplace_back([this] { Format(); });
   }
   ~FormattedPoints() {
+    Finish(ForceKind::Moment);
+    Finish(ForceKind::Shear);
     for (std::thread& thread : pool_) thread.join();
   }
   FormattedPoints(const FormattedPoints&) = delete;
   FormattedPoints& operator=(const FormattedPoints&) = delete;
 
-  // The piece of checking point i of block (vehicle, k, s, kind), once
-  // formatted.
-  PointText& Piece(std::size_t vehicle, int k, int s, ForceKind kind, int i) {
-    const std::size_t slot = (kind == ForceKind::Moment ? 0 : 4) + static_cast<std::size_t>(2 * k + s);
-    PointText& piece = pieces_[(8 * vehicle + slot) * points_ + static_cast<std::size_t>(i)];
-    piece.Ready.wait(false, std::memory_order_acquire);
-    return piece;
+  // The next piece of the table of `kind`, which must be that of checking
+  // point i of block (vehicle, k, s, kind), once formatted; Written() gives
+  // it back. Called by the table's writer only.
+  const PointText& Piece(std::size_t vehicle, int k, int s, ForceKind kind, int i) {
+    const std::size_t n = Index(vehicle, 2 * k + s, kind, i);
+    Slot& slot = slots_[n % ahead_];
+    for (std::size_t ready = slot.Ready.load(std::memory_order_acquire); ready != n + 1;
+         ready = slot.Ready.load(std::memory_order_acquire)) {
+      slot.Ready.wait(ready, std::memory_order_acquire);
+    }
+    return slot.Text;
+  }
+  // The writer of the table of `kind` is done with its piece from Piece().
+  void Written(ForceKind kind) {
+    const int table = Table(kind);
+    const std::size_t taken = taken_[table]++;
+    const std::size_t block = taken / points_;
+    const std::size_t n = Index(block / 4, static_cast<int>(block % 4), kind, static_cast<int>(taken % points_));
+    Slot& slot = slots_[n % ahead_];
+    slot.Free.store(n + ahead_, std::memory_order_release);
+    slot.Free.notify_all();
+  }
+  // The writer of the table of `kind` takes no more of its pieces: the rest
+  // are given back as they come, not formatted unless begun already. Called
+  // by the table's writer, or once it is done.
+  void Finish(ForceKind kind) {
+    const int table = Table(kind);
+    finished_[table].store(true, std::memory_order_release);
+    const std::size_t count = pieces_ / 2;
+    while (taken_[table] < count) {
+      const std::size_t taken = taken_[table];
+      const std::size_t block = taken / points_;
+      Piece(block / 4, static_cast<int>(block % 4) / 2, static_cast<int>(block % 2), kind,
+            static_cast<int>(taken % points_));
+      Written(kind);
+    }
   }
 
  private:
+  // Pieces formatted ahead of the writers, at most, per formatter: enough
+  // to keep each busy while the writers take them, and seldom waiting on
+  // them (a piece's text is a few kilobytes).
+  static constexpr std::size_t kAheadPerThread = 32;
+
+  struct Slot {
+    // The piece whose text this is: piece n may be formatted here once Free
+    // is n, and is formatted (or passed over) once Ready is n + 1.
+    std::atomic<std::size_t> Free{0};
+    std::atomic<std::size_t> Ready{0};
+    PointText Text;
+  };
+
+  // The piece of checking point i of block (vehicle, 2k + s, kind).
+  std::size_t Index(std::size_t vehicle, int ks, ForceKind kind, int i) const {
+    const std::size_t block = (kind == ForceKind::Moment ? 0 : 4) + static_cast<std::size_t>(ks);
+    return (8 * vehicle + block) * points_ + static_cast<std::size_t>(i);
+  }
+  static int Table(ForceKind kind) { return kind == ForceKind::Moment ? 0 : 1; }
+
   void Format() {
-    for (std::size_t n = next_++; n < pieces_.size(); n = next_++) {
+    for (std::size_t n = next_++; n < pieces_; n = next_++) {
+      Slot& text = slots_[n % ahead_];
+      for (std::size_t free = text.Free.load(std::memory_order_acquire); free != n;
+           free = text.Free.load(std::memory_order_acquire)) {
+        text.Free.wait(free, std::memory_order_acquire);
+      }
       const std::size_t block = n / points_;
       const int slot = static_cast<int>(block % 8);
       const ForceKind kind = slot < 4 ? ForceKind::Moment : ForceKind::Shear;
-      const CEffectVehicle& vehicle = doc_.Vehicles[block / 8];
-      const int k = slot % 4 / 2;
-      const int s = slot % 2;
-      const int i = static_cast<int>(n % points_);
-      pieces_[n].Format(vehicle, k, s, kind, i);
-      pieces_[n].Ready.store(true, std::memory_order_release);
-      pieces_[n].Ready.notify_all();
+      // A table whose writer stops early wants no more texts.
+      if (!finished_[Table(kind)].load(std::memory_order_acquire)) {
+        text.Text.Format(doc_.Vehicles[block / 8], slot % 4 / 2, slot % 2, kind, static_cast<int>(n % points_));
+      }
+      text.Ready.store(n + 1, std::memory_order_release);
+      text.Ready.notify_all();
     }
   }
 
   const CEffectDoc& doc_;
   std::size_t points_;
-  std::vector<PointText> pieces_;
+  std::size_t pieces_;
+  std::size_t ahead_ = 0;
+  std::unique_ptr<Slot[]> slots_;
+  // Per table (moment, shear): the pieces its writer has taken, and whether
+  // it takes no more.
+  std::size_t taken_[2] = {0, 0};
+  std::atomic<bool> finished_[2] = {false, false};
   std::atomic<std::size_t> next_{0};
   std::vector<std::thread> pool_;
 };
@@ -184,10 +254,10 @@ bool WriteResultBlock(platform::TextOutFile& out, const CEffectDoc& doc, std::si
   out.Printf("%d,%s - %s - %s\n", doc.CheckingPointCount, v.Name.c_str(), kDirectionLabels[k], kSignLabels[s]);
   for (int i = 0; i < doc.CheckingPointCount; ++i) {
     if (formatted) {
-      PointText& piece = formatted->Piece(vehicle, k, s, kind, i);
+      const PointText& piece = formatted->Piece(vehicle, k, s, kind, i);
       if (!piece.Usable()) return false;
       out.WriteRaw(piece.Text());
-      piece.Release();
+      formatted->Written(kind);
     } else {
       WriteResultPoint(out, v, k, s, kind, i);
     }
@@ -215,6 +285,7 @@ Status WriteMomentEffects(const std::filesystem::path& folder, const CEffectDoc&
       for (int s = 0; s < 2; ++s) {
         if (!WriteResultBlock(out, doc, v, k, s, ForceKind::Moment, formatted)) {
           out.Abandon();
+          formatted->Finish(ForceKind::Moment);
           return WriteMomentEffects(folder, doc, nullptr);
         }
       }
@@ -240,6 +311,7 @@ Status WriteShearEffects(const std::filesystem::path& folder, const CEffectDoc& 
       for (int s = 0; s < 2; ++s) {
         if (!WriteResultBlock(out, doc, v, k, s, ForceKind::Shear, formatted)) {
           out.Abandon();
+          formatted->Finish(ForceKind::Shear);
           return WriteShearEffects(folder, doc, nullptr);
         }
       }
@@ -295,8 +367,13 @@ Status WriteEffectFiles(const std::filesystem::path& folder, const CEffectDoc& d
   FormattedPoints* formatted = &points;
   // The two large tables share nothing: they are written side by side.
   Status shear;
-  std::thread shearWriter([&] { shear = WriteShearEffects(folder, doc, formatted); });
+  // Whatever way a writer ends, its table takes no more pieces.
+  std::thread shearWriter([&] {
+    shear = WriteShearEffects(folder, doc, formatted);
+    points.Finish(ForceKind::Shear);
+  });
   Status moment = WriteMomentEffects(folder, doc, formatted);
+  points.Finish(ForceKind::Moment);
   shearWriter.join();
   if (!moment) return moment;
   if (!shear) return shear;

@@ -783,13 +783,15 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   std::size_t kept = 0;
   for (std::size_t x = 0; x < chunks; ++x) kept += keep[x];
   const std::size_t room = kept * kChunk;
-  // Grown only: the storage is kept from one search to the next.
+  // Grown only: the storage is kept from one search to the next. It is
+  // made with room for every chunk of the search, so that it is seldom made
+  // again: each time, the pages written before are handed back and new ones
+  // touched. Never copied: no search reads the totals of another, and pages
+  // of room not written are never touched.
   if (impl.bestRoom < room) {
-    // Never copied: no search reads the totals of another, and pages of
-    // room not written are never touched.
     impl.bestFrom.reset();
     impl.lookTop.reset();
-    impl.bestRoom = std::max(room, 2 * impl.bestRoom);
+    impl.bestRoom = std::max(chunks * kChunk, 2 * impl.bestRoom);
     impl.bestFrom = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
     impl.lookTop = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
   }

@@ -114,7 +114,11 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
   std::size_t n = 0;
   for (const SegmentRun& run : runs) n += run.Count;
   // Left unfilled: FillBlocks fills the blocks the effects read.
-  table.Values.resize(n);
+  if (table.Room < n) {
+    table.Values = std::make_unique_for_overwrite<double[]>(n);
+    table.Room = n;
+  }
+  table.Count = n;
   const std::size_t blocks = (n + kBoundBlock - 1) / kBoundBlock;
   table.Filled.assign(blocks, 0);
   table.PairMax.resize(blocks);
@@ -146,7 +150,7 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
         hi = std::max({hi, first, last});
         low = std::min({low, first, last});
       } else {
-        double* values = table.Values.data() + t;
+        double* values = table.Values.get() + t;
         line.OnSegmentOrOffRun(run.Segment, m, pieceEnd - t, values);
         bool nan = false;
         for (std::size_t i = 0; i < pieceEnd - t; ++i) {
@@ -184,7 +188,7 @@ void OrdinateTable::FillBlocks(std::size_t first, std::size_t last) {
     if (Filled[q]) continue;
     Filled[q] = 1;
     std::size_t t = q * kBoundBlock;
-    const std::size_t end = std::min(Values.size(), t + kBoundBlock);
+    const std::size_t end = std::min(Count, t + kBoundBlock);
     // The run that holds index t: the last that starts at or before it.
     const std::int64_t m0 = Lo + static_cast<std::int64_t>(t);
     auto run = std::upper_bound(Runs->begin(), Runs->end(), m0,
@@ -193,7 +197,7 @@ void OrdinateTable::FillBlocks(std::size_t first, std::size_t last) {
     while (t < end) {
       const std::size_t runEnd = static_cast<std::size_t>(run->First - Lo) + run->Count;
       const std::size_t pieceEnd = std::min(end, runEnd);
-      Line->OnSegmentOrOffRun(run->Segment, Lo + static_cast<std::int64_t>(t), pieceEnd - t, Values.data() + t);
+      Line->OnSegmentOrOffRun(run->Segment, Lo + static_cast<std::int64_t>(t), pieceEnd - t, Values.get() + t);
       t = pieceEnd;
       ++run;
     }
@@ -217,7 +221,7 @@ namespace {
   const int axles = plan.Axles;
   const double* ordinate[kMaxAxles];
   for (int j = 0; j < axles; ++j) {
-    ordinate[j] = ordinates.Values.data() +
+    ordinate[j] = ordinates.Values.get() +
                   (plan.StartLo + static_cast<std::int64_t>(from) + plan.AxleOffset[j] - ordinates.Lo);
   }
   constexpr std::size_t kLanes = 8;

@@ -64,7 +64,12 @@ inline constexpr std::int64_t kBoundBlock = 128;
 
 struct OrdinateTable {
   std::int64_t Lo = 0;
-  std::vector<double> Values;  // those of the filled blocks
+  // The ordinates of the filled blocks, Count of them, indexed from Lo.
+  // Left unfilled, with room for Room, and kept from one tabulation to the
+  // next: only the pages of the blocks filled are ever touched.
+  std::unique_ptr<double[]> Values;
+  std::size_t Count = 0;
+  std::size_t Room = 0;
   std::vector<double> PairMax;
   std::vector<double> PairMin;
   std::vector<double> PairMagnitude;  // max(|PairMax|, |PairMin|)

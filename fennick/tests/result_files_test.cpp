@@ -122,13 +122,40 @@ TEST(EffectFiles, ShearTableHasNoVehicleLines) {
   EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 }
 
-// Many checking points, so that the pieces of one table run far ahead of
-// those of the other: the shear table is written whole whether the moment
-// table ends first or is refused half way.
+// Many checking points, far more than are formatted ahead of the writers,
+// so that the pieces of one table run far ahead of those of the other:
+// whichever table ends first, or is refused at its first checking point,
+// half way or at its last block, the other is written whole.
 TEST(EffectFiles, ManyCheckingPointsAreWrittenWhicheverTableEndsFirst) {
   constexpr int kPoints = 1500;
-  for (bool refuseMoment : {false, true}) {
-    SCOPED_TRACE(refuseMoment ? "moment table refused" : "both written");
+  struct Case {
+    const char* name;
+    ForceKind refused;
+    int block;  // 2k + s; −1: nothing refused
+    int point;
+  };
+  const Case cases[] = {{"both written", ForceKind::Moment, -1, 0},
+                        {"moment refused at its first point", ForceKind::Moment, 0, 0},
+                        {"moment refused half way", ForceKind::Moment, 0, kPoints / 2},
+                        {"shear refused in its last block", ForceKind::Shear, 3, kPoints - 1}};
+  // The moment table also holds the vehicle and its load lines (one axle of
+  // nothing each), and the moments are the shears negated.
+  auto table = [&](bool shear) {
+    std::string expected = shear ? "1\r\n" : "1,0,0\r\n0.000,0.000,0,V\r\n";
+    for (int k = 0; k < 2; ++k) {
+      if (!shear) expected += "1\r\n0.000,0.000\r\n";
+      for (int s = 0; s < 2; ++s) {
+        expected += std::to_string(kPoints) + ",V - " + kDirectionLabels[k] + " - " + kSignLabels[s] + "\r\n";
+        for (int i = 0; i < kPoints; ++i) {
+          expected += "0," + std::string(kActingCountLabel) + "," + (shear || i == 0 ? "" : "-") +
+                      std::to_string(i) + ".000\r\n";
+        }
+      }
+    }
+    return expected;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CEffectDoc doc;
     doc.SpanLineCount = kPoints;
     doc.CheckingPointCount = kPoints;
@@ -144,21 +171,22 @@ TEST(EffectFiles, ManyCheckingPointsAreWrittenWhicheverTableEndsFirst) {
         }
       }
     }
-    if (refuseMoment) v.MomentValues[0][kPoints / 2] = std::numeric_limits<double>::infinity();
+    const bool refused = c.block >= 0;
+    if (refused) {
+      auto& values = c.refused == ForceKind::Moment ? v.MomentValues : v.ShearValues;
+      values[static_cast<std::size_t>(c.block)][static_cast<std::size_t>(c.point)] =
+          std::numeric_limits<double>::infinity();
+    }
     doc.Vehicles.push_back(v);
     TempFolder dir;
     const Status status = WriteEffectFiles(dir.path(), doc);
-    EXPECT_EQ(static_cast<bool>(status), !refuseMoment);
-    std::string expected = "1\r\n";
-    for (int k = 0; k < 2; ++k) {
-      for (int s = 0; s < 2; ++s) {
-        expected += std::to_string(kPoints) + ",V - " + kDirectionLabels[k] + " - " + kSignLabels[s] + "\r\n";
-        for (int i = 0; i < kPoints; ++i) {
-          expected += "0," + std::string(kActingCountLabel) + "," + std::to_string(i) + ".000\r\n";
-        }
-      }
+    EXPECT_EQ(static_cast<bool>(status), !refused);
+    if (!refused || c.refused == ForceKind::Moment) {
+      EXPECT_EQ(ReadBytes(dir.path() / "cj_s_ek.csv"), table(true));
     }
-    EXPECT_EQ(ReadBytes(dir.path() / "cj_s_ek.csv"), expected);
+    if (!refused || c.refused == ForceKind::Shear) {
+      EXPECT_EQ(ReadBytes(dir.path() / "cj_m_ek.csv"), table(false));
+    }
   }
 }
 
