@@ -1,5 +1,7 @@
 #include "fennick/fennick_run.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "fennick/effect_control_files.h"
@@ -11,6 +13,11 @@
 #include "platform/deferred_sync.h"
 
 namespace dravik::fennick {
+
+void KeepFreedBlocksForTheRun() {
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
 
 Status RunEffectCalc(const std::filesystem::path& folder) {
   // The flag of the previous run goes first: from here on the effect tables

@@ -6,6 +6,14 @@
 
 namespace dravik::fennick {
 
+// Blocks of a run (the searches' tables, the texts of the result files) are
+// freed by one thread and made again by the next: from this call on they
+// stay with the process's heaps to be used again, rather than each being
+// handed back to the system and its pages touched anew, which costs far more
+// than holding them (some ten microseconds a page on some machines). Called
+// once, before the first pass, by the program (and by what times it).
+void KeepFreedBlocksForTheRun();
+
 // One pass of the program in `folder` (the program folder). Returns the
 // process exit code: 0 success, 1 failure (the reason printed on standard
 // error).

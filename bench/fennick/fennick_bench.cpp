@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
   WriteTables(folder, "fb_mmm.csv", "fb_sss.csv", 0.9);
   WriteVehicles(folder);
 
+  // The pass as the program makes it.
+  fennick::KeepFreedBlocksForTheRun();
   auto t0 = std::chrono::steady_clock::now();
   const std::clock_t c0 = std::clock();
   const int rc = fennick::Run(folder);
