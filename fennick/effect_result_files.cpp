@@ -154,11 +154,11 @@ class FormattedPoints {
   FormattedPoints(const FormattedPoints&) = delete;
   FormattedPoints& operator=(const FormattedPoints&) = delete;
 
-  // The next piece of the table of `kind`, which must be that of checking
-  // point i of block (vehicle, k, s, kind), once formatted; Written() gives
-  // it back. Called by the table's writer only.
-  const PointText& Piece(std::size_t vehicle, int k, int s, ForceKind kind, int i) {
-    const std::size_t n = Index(vehicle, 2 * k + s, kind, i);
+  // The next piece of the table of `kind`, once formatted; Written() gives
+  // it back. A table's writer takes its pieces in the order the table holds
+  // them (vehicle, k, s, checking point), and no one else does.
+  const PointText& Next(ForceKind kind) {
+    const std::size_t n = NextIndex(kind);
     Slot& slot = slots_[n % ahead_];
     for (std::size_t ready = slot.Ready.load(std::memory_order_acquire); ready != n + 1;
          ready = slot.Ready.load(std::memory_order_acquire)) {
@@ -166,12 +166,10 @@ class FormattedPoints {
     }
     return slot.Text;
   }
-  // The writer of the table of `kind` is done with its piece from Piece().
+  // The writer of the table of `kind` is done with its piece from Next().
   void Written(ForceKind kind) {
-    const int table = Table(kind);
-    const std::size_t taken = taken_[table]++;
-    const std::size_t block = taken / points_;
-    const std::size_t n = Index(block / 4, static_cast<int>(block % 4), kind, static_cast<int>(taken % points_));
+    const std::size_t n = NextIndex(kind);
+    ++taken_[Table(kind)];
     Slot& slot = slots_[n % ahead_];
     slot.Free.store(n + ahead_, std::memory_order_release);
     slot.Free.notify_all();
@@ -182,12 +180,8 @@ class FormattedPoints {
   void Finish(ForceKind kind) {
     const int table = Table(kind);
     finished_[table].store(true, std::memory_order_release);
-    const std::size_t count = pieces_ / 2;
-    while (taken_[table] < count) {
-      const std::size_t taken = taken_[table];
-      const std::size_t block = taken / points_;
-      Piece(block / 4, static_cast<int>(block % 4) / 2, static_cast<int>(block % 2), kind,
-            static_cast<int>(taken % points_));
+    while (taken_[table] < pieces_ / 2) {
+      Next(kind);
       Written(kind);
     }
   }
@@ -206,10 +200,13 @@ class FormattedPoints {
     PointText Text;
   };
 
-  // The piece of checking point i of block (vehicle, 2k + s, kind).
-  std::size_t Index(std::size_t vehicle, int ks, ForceKind kind, int i) const {
-    const std::size_t block = (kind == ForceKind::Moment ? 0 : 4) + static_cast<std::size_t>(ks);
-    return (8 * vehicle + block) * points_ + static_cast<std::size_t>(i);
+  // The piece the writer of the table of `kind` takes next: of its pieces,
+  // four blocks a vehicle, the one after those taken.
+  std::size_t NextIndex(ForceKind kind) const {
+    const std::size_t taken = taken_[Table(kind)];
+    const std::size_t block = taken / points_;
+    const std::size_t table = kind == ForceKind::Moment ? 0 : 4;
+    return (8 * (block / 4) + table + block % 4) * points_ + taken % points_;
   }
   static int Table(ForceKind kind) { return kind == ForceKind::Moment ? 0 : 1; }
 
@@ -254,7 +251,7 @@ bool WriteResultBlock(platform::TextOutFile& out, const CEffectDoc& doc, std::si
   out.Printf("%d,%s - %s - %s\n", doc.CheckingPointCount, v.Name.c_str(), kDirectionLabels[k], kSignLabels[s]);
   for (int i = 0; i < doc.CheckingPointCount; ++i) {
     if (formatted) {
-      const PointText& piece = formatted->Piece(vehicle, k, s, kind, i);
+      const PointText& piece = formatted->Next(kind);
       if (!piece.Usable()) return false;
       out.WriteRaw(piece.Text());
       formatted->Written(kind);
