@@ -124,8 +124,13 @@ class CFrameAnalysisDoc {
   // from CaseRhs, each in the state CaseState(mode, h), and gives every node
   // component its displacement of each case (0 on a held component).
   Status SolveCasesIntoNodes(int cases, int mode);
-  // EndForces of every member for the load cases 0 to LoadCaseCount − 1.
+  // EndForces of every member for the solves 0 to SolvedCaseCount() − 1.
   void CalcMemberEndForces();
+  // The solves of the run: the 32 load cases and kOrdinaryPermanentCase in
+  // the normal analysis, the load cases of the influence-line model.
+  int SolvedCaseCount() const;
+  // Case kOrdinaryPermanentCase takes the node and member loads of case 9.
+  void CopyOrdinaryPermanentLoad();
   // Section forces of load case h at x m from end I of the member.
   void SectionForcesAt(CFrameMember& member, double x, int h);
   MemberLoadSettings LoadSettings() const;
@@ -187,7 +192,7 @@ class CFrameAnalysisDoc {
   std::array<GlobalMatrix, kStiffnessStates> GlobalMatrices;
   // The state whose entry of GlobalMatrices holds the matrix of each state.
   std::array<int, kStiffnessStates> MatrixOfState{0, 1, 2, 3, 4};
-  std::array<std::vector<double>, kMaxLoadCases> CaseRhs;
+  std::array<std::vector<double>, kSolvedCases> CaseRhs;
   std::vector<DofOwner> DofOwners;
 
   // --- Influence-line pass (mode 1) ---

@@ -1,7 +1,8 @@
 // The normal analysis: the frame of the divided model solved for the 32
-// basic load cases, each in the stiffness state its case asks for, and the
-// end forces of every member.
+// basic load cases and the ordinary situation's permanent load, each in the
+// stiffness state its case asks for, and the end forces of every member.
 
+#include <algorithm>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -15,10 +16,25 @@ void CFrameAnalysisDoc::SectionForcesAt(CFrameMember& member, double x, int h) {
   torvane::SectionForcesAt(member, x, h, LoadSettings());
 }
 
+int CFrameAnalysisDoc::SolvedCaseCount() const {
+  return ModeCopy == 0 ? kSolvedCases : std::min(LoadCaseCount, kInfluenceCases);
+}
+
+void CFrameAnalysisDoc::CopyOrdinaryPermanentLoad() {
+  // The loads of case 9 as read, before any member turns its loads to its
+  // own axes.
+  for (const auto& node : Nodes) node->NodeLoads[kOrdinaryPermanentCase] = node->NodeLoads[9];
+  for (CFrameMember* m : Members) {
+    for (auto& values : m->MemberLoads) values[kOrdinaryPermanentCase] = values[9];
+    m->SeismicByCase[kOrdinaryPermanentCase] = m->SeismicByCase[9];
+  }
+}
+
 Status CFrameAnalysisDoc::SolveNormalRun() {
   BuildNormalRunModel();
   if (auto ok = BuildMemberMatrices(); !ok) return ok;
   if (auto ok = NumberDegreesOfFreedom(); !ok) return ok;
+  CopyOrdinaryPermanentLoad();
 
   const MemberLoadSettings settings = LoadSettings();
   for (CFrameMember* m : Members) {
@@ -28,7 +44,7 @@ Status CFrameAnalysisDoc::SolveNormalRun() {
   AssembleGlobalMatrices(Members);
 
   const int n = DofCount;
-  const int cases = std::min(LoadCaseCount, kMaxLoadCases);
+  const int cases = SolvedCaseCount();
   for (int h = 0; h < cases; ++h) {
     std::vector<double>& f = CaseRhs[h];
     f.assign(n, 0.0);
@@ -57,10 +73,10 @@ Status CFrameAnalysisDoc::SolveCasesIntoNodes(int cases, int mode) {
     if (auto ok = FactorizeMatrix(s); !ok) return ok;
   }
   for (int h = 0; h < cases; ++h) {
+    const Result<int> state = CaseState(mode, h);
+    if (!state) return Error{state.error()};
     std::vector<double> u = CaseRhs[h];
-    if (auto ok = SolveInState(CaseState(mode, h), u, Members, "load case " + std::to_string(h)); !ok) {
-      return ok;
-    }
+    if (auto ok = SolveInState(*state, u, Members, "load case " + std::to_string(h)); !ok) return ok;
     // Each free component of the case holds its displacement, each held one 0.
     for (const auto& node : Nodes) {
       for (int k = 0; k < 6; ++k) {
@@ -75,7 +91,7 @@ Status CFrameAnalysisDoc::SolveCasesIntoNodes(int cases, int mode) {
 
 void CFrameAnalysisDoc::CalcMemberEndForces() {
   const MemberLoadSettings settings = LoadSettings();
-  const int cases = std::min(LoadCaseCount, kMaxLoadCases);
+  const int cases = SolvedCaseCount();
   for (CFrameMember* m : Members) {
     for (int h = 0; h < cases; ++h) {
       torvane::SectionForcesAt(*m, 0, h, settings);
@@ -85,7 +101,7 @@ void CFrameAnalysisDoc::CalcMemberEndForces() {
         d[k] = m->NodeI->FreeByCase[c.Set][c.Component][h];
         d[6 + k] = m->NodeJ->FreeByCase[c.Set][c.Component][h];
       }
-      const Vector12 g = Multiply(m->EndForceSet.LocalMatrix(CaseState(settings.Mode, h)), d);
+      const Vector12 g = Multiply(m->EndForceSet.LocalMatrix(CaseState(settings.Mode, h).value()), d);
       const Vector12& R = m->LocalEquivalentLoads[h];
       // Section forces at both ends in one sign convention (see member_loads.h):
       // forces (0, 1, 2) −F at end I and +F at end J, moments (3, 4, 5) F at

@@ -36,7 +36,7 @@ CFrameMember::CFrameMember(CFrameNode* nodeI, CFrameNode* nodeJ, CFrameSection* 
       ReleaseI(releaseI),
       ReleaseJ(releaseJ),
       InclinationAngle(inclination) {
-  const std::size_t cases = mode == 0 ? kMaxLoadCases : kInfluenceCases;
+  const std::size_t cases = mode == 0 ? kSolvedCases : kInfluenceCases;
   for (CaseEndValues* values :
        {&GlobalEquivalentLoads, &LocalEquivalentLoads, &SectionForces, &EndForces, &LocalEndDisplacements}) {
     values->assign(cases, {});

@@ -22,7 +22,8 @@ namespace dravik::torvane {
 std::optional<double> BatterPileFactor(double h);
 
 // Per load case, 12 end values: end I 0 to 5, end J 6 to 11. One row for
-// each load case of the member's model: 32 in the normal analysis, 12 in the
+// each solve of the member's model: 33 in the normal analysis (its 32 load
+// cases and the ordinary situation's permanent load), 12 in the
 // influence-line model, whose members would otherwise carry twenty rows of
 // zeros each.
 using CaseEndValues = std::vector<std::array<double, 12>>;
@@ -75,10 +76,10 @@ class CFrameMember {
   double GJ = 0;
   double Weight = 0;  // kN/m
   // Horizontal seismic coefficient applied to the own weight in each case.
-  std::array<double, kMaxLoadCases> SeismicByCase{};
+  std::array<double, kSolvedCases> SeismicByCase{};
   int MemberLoadCount = 0;
   // [value k][load case]: axial, transverse and lateral intensity at ends I, J.
-  std::array<std::array<double, kMaxLoadCases>, 6> MemberLoads{};
+  std::array<std::array<double, kSolvedCases>, 6> MemberLoads{};
   double DirectionA = 0;
   double DirectionB = 0;
   double PlaneYZ = 0;
@@ -109,9 +110,9 @@ class CFrameMember {
   // Member loads of each load case (equivalent loads): the seismic weight
   // (kN/m), the seismic load terms at ends I and J (axial, transverse v,
   // lateral w) and the uniform seismic-weight terms (axial, v, w).
-  std::array<double, kMaxLoadCases> SeismicWeight{};
-  std::array<std::array<double, 6>, kMaxLoadCases> SeismicLoadTerms{};
-  std::array<std::array<double, 3>, kMaxLoadCases> SeismicWeightTerms{};
+  std::array<double, kSolvedCases> SeismicWeight{};
+  std::array<std::array<double, 6>, kSolvedCases> SeismicLoadTerms{};
+  std::array<std::array<double, 3>, kSolvedCases> SeismicWeightTerms{};
 
   // StiffnessSet: global stiffness per state (ResultMatrix). EndForceSet:
   // k_s T per state (LocalMatrix).

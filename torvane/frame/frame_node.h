@@ -11,6 +11,12 @@ namespace dravik::torvane {
 
 // Load cases of the normal analysis; the influence-line pass uses the first 12.
 inline constexpr int kMaxLoadCases = 32;
+// The normal analysis solves its 32 load cases and, once more, the permanent
+// load of cases 9 and 10 for the ordinary situation: cases 9 and 10 carry it
+// on the springs of the sense of their situation's horizontal load, while
+// the ordinary situation has no horizontal sense.
+inline constexpr int kOrdinaryPermanentCase = kMaxLoadCases;
+inline constexpr int kSolvedCases = kMaxLoadCases + 1;
 
 // The six components of a node in the order of the member degrees of freedom
 // and of every global vector and matrix: set A 1, set A 2, set B 1, set B 3,
@@ -43,9 +49,9 @@ class CFrameNode {
   // [set A = 0, set B = 1][component 0..2][load case]: 1.0 free, 0.0 held,
   // −1.0 code not valid. The solution later stores degree-of-freedom numbers
   // and displacements in these entries.
-  std::array<std::array<std::array<double, kMaxLoadCases>, 3>, 2> FreeByCase{};
+  std::array<std::array<std::array<double, kSolvedCases>, 3>, 2> FreeByCase{};
   // [load case][component 0..5], rows filled in load-case order.
-  std::array<std::array<double, 6>, kMaxLoadCases> NodeLoads{};
+  std::array<std::array<double, 6>, kSolvedCases> NodeLoads{};
   // Free flags of the influence-line model in the order P1, P2, Q1, Q2, Q3, P3.
   std::array<double, 6> InfluenceFree{};
   // Influence lists, one entry per unit-load position: the moment and the

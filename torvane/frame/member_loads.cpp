@@ -6,7 +6,9 @@ namespace dravik::torvane {
 
 namespace {
 
-constexpr int kNormalCases = 32;
+// The solves of the normal analysis (its 32 load cases and the ordinary
+// situation's permanent load).
+constexpr int kNormalCases = kSolvedCases;
 
 // Load moments ∫q, ∫q x, ∫q x², ∫q x³ over the length of a trapezoid from s
 // (end I) to e (end J), and of a uniform intensity u.
@@ -178,35 +180,12 @@ bool FramedInPlane(const CFrameMember& m, int s) {
 
 }  // namespace
 
-int CaseState(int mode, int h) {
-  // A case whose loads have a horizontal sense is solved in the state of
-  // that sense; the permanent load (cases 9 and 10 of the normal run, with
-  // the whole ordinary situation 0 and its part 11 beside the permanent
-  // load), the uplift of the ordinary situation (30, 31) and, in the
-  // influence-line run, the permanent load and the ordinary surcharge (0, 1)
-  // have none.
-  if (mode == 0) {
-    switch (h) {
-      case 0: case 9: case 10: case 11: case 30: case 31: return kNeutralState;
-      case 4: case 7: case 15: case 18: case 25: case 28: return 1;
-      case 1: case 5: case 12: case 16: case 20: case 22: case 26: return 2;
-      case 2: case 6: case 13: case 17: case 21: case 23: case 27: return 3;
-      default: return 0;
-    }
-  }
-  switch (h) {
-    case 0: case 1: return kNeutralState;
-    case 5: case 6: case 11: return 1;
-    case 2: case 8: return 2;
-    case 3: case 9: return 3;
-    default: return 0;
-  }
-}
-
 SpanFactors CaseSpanFactors(int mode, int h) {
   if (mode == 0) {
     const double given = (h >= 20 && h <= 29) ? 0.0 : 1.0;
-    const double ownWeight = h <= 10 ? 1.0 : 0.0;
+    // The own weight belongs to the whole situations and to the permanent
+    // load, in each of its solves.
+    const double ownWeight = (h <= 10 || h == kOrdinaryPermanentCase) ? 1.0 : 0.0;
     return {given, ownWeight};
   }
   // The influence-line cases are load items that the moving-load pass adds
@@ -243,7 +222,9 @@ void CalcInfluenceEquivalentLoads(CFrameMember& member, const MemberLoadSettings
 void SectionForcesAt(CFrameMember& m, double x, int h, const MemberLoadSettings& settings) {
   auto& out = m.SectionForces[h];
   out = {};
-  const int s = CaseState(settings.Mode, h);
+  // The solve refused a case without a state, so every case asked for here
+  // has one.
+  const int s = CaseState(settings.Mode, h).value();
   const Vector12 d = EndValues(m, [h](const CFrameNode& n, int k) {
     const NodeComponent c = kNodeComponentOrder[k];
     return n.FreeByCase[c.Set][c.Component][h];

@@ -17,6 +17,7 @@
 // parallel check direction, whose frame lies in the Y-Z plane.
 
 #include "torvane/frame/frame_member.h"
+#include "torvane/frame/load_case_states.h"
 
 namespace dravik::torvane {
 
@@ -26,9 +27,6 @@ struct MemberLoadSettings {
   int SelfWeightFactor = 0;
   int CheckDirection = 0;
 };
-
-// The stiffness state in which load case h is solved.
-int CaseState(int mode, int h);
 
 // Factors of the given distributed loads and of the own weight in load case h.
 struct SpanFactors {

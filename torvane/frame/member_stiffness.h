@@ -21,9 +21,10 @@ inline constexpr int kMemberDofs = 12;
 // States 0 to 3 hold the soil springs of a battered pile for a horizontal
 // load in one sense or the other (0 and 2 count the pile angle +, 1 and 3 −;
 // 2 and 3 with the second modulus); kNeutralState holds them for the loads
-// that have no horizontal sense (the permanent load, the ordinary
-// surcharge, the unit loads of the influence lines), which push a battered
-// pile neither towards its batter nor away from it.
+// that have no horizontal sense (the ordinary situation with its permanent
+// load, surcharge and uplift, the unit loads of the influence lines), which
+// push a battered pile neither towards its batter nor away from it. The
+// state of each load case: load_case_states.h.
 inline constexpr int kStiffnessStates = 5;
 inline constexpr int kNeutralState = 4;
 

@@ -9,7 +9,8 @@ namespace dravik::torvane {
 
 int SlotPartCase(int slot, int part) {
   switch (part) {
-    case 0:  // permanent load, with the uplift of its direction
+    case 0:  // permanent load, on the springs of the slot's sense
+      if (slot == 0) return kOrdinaryPermanentCase;
       return (slot == 2 || slot == 4 || slot == 6 || slot == 7) ? 10 : 9;
     case 1:
       return 11 + slot;

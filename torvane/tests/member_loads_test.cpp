@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "torvane/frame/member_loads.h"
 #include "torvane/tests/frame_model_builder.h"
@@ -234,18 +235,56 @@ TEST_F(MemberLoadsTest, InfluenceModelOwnWeightInThePermanentCaseOnly) {
   for (int h = 11; h < 32; ++h) EXPECT_EQ(m.LocalEquivalentLoads[h][0], 0.0) << "case " << h;
 }
 
-// A case with a horizontal sense in the state of that sense (crane, seismic
-// and wind loads, traction and berthing each way); the permanent load, the
-// ordinary surcharge and the uplift of the ordinary situation, which have
-// none, in the neutral state.
+// The normal analysis solves each directed case on the springs of its sense
+// (state 0 → and 1 ← with the ordinary modulus, 2 → and 3 ← with the
+// seismic one), the permanent load of the directed slots included (case 9 →,
+// case 10 ←), and the ordinary situation's cases (its total, its variable
+// part, its uplift and its own solve of the permanent load) in the neutral
+// state. The influence-line model likewise, its permanent load and ordinary
+// surcharge neutral.
 TEST(CaseStateTest, NormalAndInfluenceTables) {
+  const int neutral = kNeutralState;
+  const int normal[kSolvedCases] = {
+      neutral, 2, 3, 0, 1, 2, 3, 1, 0,     // 0 to 8: the slots
+      0,       1,                          // 9, 10: the permanent load →, ←
+      neutral, 2, 3, 0, 1, 2, 3, 1, 0,     // 11 to 19: the slots less the permanent load
+      2,       3, 2, 3, 0, 1, 2, 3, 1, 0,  // 20 to 29: seismic, crane, traction, berthing
+      neutral, 1,                          // 30, 31: uplift
+      neutral};                            // the ordinary situation's permanent load
+  for (int h = 0; h < kSolvedCases; ++h) {
+    const Result<int> state = CaseState(0, h);
+    ASSERT_TRUE(state) << state.error();
+    EXPECT_EQ(*state, normal[h]) << "case " << h;
+  }
+  const int influence[12] = {neutral, neutral, 2, 3, 0, 1, 1, 0, 2, 3, 0, 1};
+  for (int h = 0; h < 12; ++h) {
+    const Result<int> state = CaseState(1, h);
+    ASSERT_TRUE(state) << state.error();
+    EXPECT_EQ(*state, influence[h]) << "case " << h;
+  }
+}
+
+// A case the table does not list is refused with its number, not solved in
+// some default state.
+TEST(CaseStateTest, CaseOutsideTheTableIsRefused) {
   struct Case {
-    int mode, h, state;
-  } const cases[] = {{0, 0, kNeutralState}, {0, 9, kNeutralState},  {0, 10, kNeutralState}, {0, 11, kNeutralState},
-                     {0, 30, kNeutralState}, {0, 31, kNeutralState}, {0, 3, 0}, {0, 4, 1},  {0, 7, 1},  {0, 8, 0},
-                     {0, 1, 2},  {0, 27, 3},  {1, 0, kNeutralState}, {1, 1, kNeutralState}, {1, 4, 0}, {1, 5, 1},
-                     {1, 11, 1}, {1, 8, 2},  {1, 3, 3},  {1, 10, 0}};
-  for (const Case& c : cases) EXPECT_EQ(CaseState(c.mode, c.h), c.state) << "mode " << c.mode << " case " << c.h;
+    int mode, h;
+  } const cases[] = {{0, kSolvedCases}, {0, -1}, {1, 12}, {2, 12}};
+  for (const Case& c : cases) {
+    const Result<int> state = CaseState(c.mode, c.h);
+    ASSERT_FALSE(state) << "mode " << c.mode << " case " << c.h;
+    EXPECT_NE(state.error().find("load case " + std::to_string(c.h)), std::string::npos) << state.error();
+  }
+}
+
+// Every case's state is the one its sense and modulus give.
+TEST(CaseStateTest, StateFollowsFromSense) {
+  EXPECT_EQ(StateOfSense(LoadSense::None, SoilModulus::Ordinary), kNeutralState);
+  EXPECT_EQ(StateOfSense(LoadSense::None, SoilModulus::Seismic), kNeutralState);
+  EXPECT_EQ(StateOfSense(LoadSense::Forward, SoilModulus::Ordinary), 0);
+  EXPECT_EQ(StateOfSense(LoadSense::Backward, SoilModulus::Ordinary), 1);
+  EXPECT_EQ(StateOfSense(LoadSense::Forward, SoilModulus::Seismic), 2);
+  EXPECT_EQ(StateOfSense(LoadSense::Backward, SoilModulus::Seismic), 3);
 }
 
 }  // namespace

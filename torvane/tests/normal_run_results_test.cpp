@@ -25,9 +25,11 @@ namespace {
 using testing::FixtureLines;
 using testing::TestFolder;
 
-// Load case of each part, slot by slot (−1: the slot has no such part).
+// Load case of each part, slot by slot (−1: the slot has no such part). The
+// ordinary situation takes its permanent load from its own solve, without
+// the sense of cases 9 and 10.
 TEST(SlotPartsTest, LoadCasesAndFactorRows) {
-  const int cases[9][5] = {{9, 11, -1, -1, 30}, {9, 12, 20, -1, -1}, {10, 13, 21, -1, -1},
+  const int cases[9][5] = {{kOrdinaryPermanentCase, 11, -1, -1, 30}, {9, 12, 20, -1, -1}, {10, 13, 21, -1, -1},
                            {9, 14, -1, 24, -1}, {10, 15, -1, 25, -1}, {9, 16, 22, 26, -1},
                            {10, 17, 23, 27, -1}, {10, 18, -1, 28, -1}, {9, 19, -1, 29, -1}};
   const int rows[9][5] = {{0, 1, 3, 4, 7}, {0, 2, 3, 5, 7}, {0, 2, 3, 5, 7}, {0, 1, 3, 4, 7}, {0, 1, 3, 4, 7},
