@@ -91,6 +91,18 @@ double HorizontalTotal(const CFrameAnalysisDoc& doc, int c) {
   return doc.LoadTotals[doc.CheckDirection != 0 ? 2 : 4][c];
 }
 
+// The lean of a pile's top member as the frame has it, in the sense of the
+// angle entered (positive when the tip lies at the larger coordinate). Its
+// head forces are in the axes of that member, so they are split with its
+// axis: along the face line the nodes are written to the millimetre, and a
+// raked pile's top member leans a few hundredths of a degree off the angle
+// entered, which split with the angle entered would leave the pile heads
+// short of the load totals by tenths of a kilonewton.
+double ModelledInclination(const CFrameMember& pile) {
+  if (pile.InclinationAngle == 0) return 0.0;
+  return pile.PlaneYZ != 0 ? pile.AngleInYZ() : pile.AngleXY - 90.0;
+}
+
 // The vertical and horizontal pile-head forces from the axial force N and the
 // shear forces in the pile's v and w directions; `plane` the pile's
 // components in the frame plane (FramePlane). The pile leans in its v-θz
@@ -98,15 +110,27 @@ double HorizontalTotal(const CFrameAnalysisDoc& doc, int c) {
 // its horizontal force along the line when it leans in the frame plane;
 // leaning across it, the horizontal force along the line is the w shear.
 HeadForces PileHeadForces(const CFrameMember& pile, const PilePlane& plane, double N, double Qv, double Qw) {
-  const HeadForces inLeanPlane = Resolve(N, Qv, pile.InclinationAngle);
+  const HeadForces inLeanPlane = Resolve(N, Qv, ModelledInclination(pile));
   if (plane.across == 1) return inLeanPlane;
   return {inLeanPlane.Vertical, RoundToThree(plane.sense * Qw)};
 }
 
-// One row of the frame check tables: the pile-head forces of one pile.
+// The plane a raked pile leans in, as entered: across the face line (its
+// tip moves in X) or along it (in Z); nothing for a vertical pile.
+std::string LeanDirection(const CFrameMember& pile) {
+  if (pile.InclinationAngle == 0) return std::string();
+  return Cp932(pile.PlaneYZ != 0 ? "法線方向" : "法線直角");
+}
+
+// One row of the frame check tables: the pile-head forces of one pile. Q is
+// the shear in the frame plane, QLean the shear in the plane the pile leans
+// in (the same for a pile leaning in the frame plane): the vertical force is
+// N cos a − QLean sin a with a the angle listed.
 struct PileHeadRow {
   int Number;
-  double Angle, N, Q, M, V, H;
+  double Angle;
+  std::string Direction;
+  double N, Q, QLean, M, V, H;
 };
 
 std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
@@ -118,8 +142,8 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
     const double N = RoundToThree(f[6]), Q = RoundToThree(plane.sense * f[plane.across + 6]);
     const HeadForces vh = PileHeadForces(top, plane, N, RoundToThree(f[7]), RoundToThree(f[8]));
     // A vertical pile's angle is written 0, not -0.
-    rows.push_back({i + 1, -top.InclinationAngle + 0.0, N, Q, RoundToThree(plane.momentSign * f[plane.moment + 6]),
-                    vh.Vertical, vh.Horizontal});
+    rows.push_back({i + 1, -top.InclinationAngle + 0.0, LeanDirection(top), N, Q, RoundToThree(f[7]),
+                    RoundToThree(plane.momentSign * f[plane.moment + 6]), vh.Vertical, vh.Horizontal});
   });
   return rows;
 }
@@ -176,12 +200,13 @@ void WriteCheckTableCsv(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
     out.WriteLine(Cp932("鉛直力(kN),水平力(kN)"));
     out.Printf("%f,%f\n", doc.LoadTotals[0][c], HorizontalTotal(doc, c));
     out.Write("\n");
-    out.WriteLine(Cp932("杭,傾斜角,軸力,せん断力,曲げモーメント,鉛直力,水平力"));
+    out.WriteLine(Cp932("杭,傾斜角,傾斜方向,軸力,せん断力,傾斜面せん断力,曲げモーメント,鉛直力,水平力"));
     double sumV = 0, sumH = 0;
     const std::string pileLabel = Cp932("杭");
     for (const PileHeadRow& r : PileHeadRows(doc, c)) {
       out.Write(pileLabel);
-      out.Printf("%d,%f,%f,%f,%f,%f,%f\n", r.Number, r.Angle, r.N, r.Q, r.M, r.V, r.H);
+      out.Printf("%d,%f,%s,%f,%f,%f,%f,%f,%f\n", r.Number, r.Angle, r.Direction.c_str(), r.N, r.Q, r.QLean, r.M, r.V,
+                 r.H);
       sumV += r.V;
       sumH += r.H;
     }
@@ -198,12 +223,15 @@ void WriteCheckTableTxt(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
     out.WriteLine(Cp932("    鉛直力(kN)    水平力(kN)"));
     out.Printf("%14.3f%14.3f\n", doc.LoadTotals[0][c], HorizontalTotal(doc, c));
     out.Write("\n");
-    out.WriteLine(Cp932("  杭  傾斜角          軸力        せん断力  曲げモーメント          鉛直力          水平力"));
+    out.WriteLine(
+        Cp932("  杭  傾斜角傾斜方向            軸力        せん断力  傾斜面せん断力  曲げモーメント          鉛直力"
+              "          水平力"));
     double sumV = 0, sumH = 0;
     const std::string pileLabel = Cp932("杭");
     for (const PileHeadRow& r : PileHeadRows(doc, c)) {
       out.Write(pileLabel);
-      out.Printf("%2d%6.0f%16.3f%16.3f%16.3f%16.3f%16.3f\n", r.Number, r.Angle, r.N, r.Q, r.M, r.V, r.H);
+      out.Printf("%2d%6.0f  %-8s%16.3f%16.3f%16.3f%16.3f%16.3f%16.3f\n", r.Number, r.Angle, r.Direction.c_str(), r.N,
+                 r.Q, r.QLean, r.M, r.V, r.H);
       sumV += r.V;
       sumH += r.H;
     }

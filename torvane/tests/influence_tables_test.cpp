@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/text_file.h"
@@ -36,6 +39,28 @@ std::vector<double> Numbers(const std::string& line) {
 }
 
 std::string Cp932(const char* utf8) { return platform::Utf8ToCp932(utf8).value(); }
+
+// A pile row of the frame check table after 杭: its numbers, the lean
+// direction (the third field, a text) left out, and that direction.
+struct CheckTablePile {
+  std::vector<double> values;  // number, angle, N, Q, Q in the lean plane, M, V, H
+  std::string lean;
+};
+CheckTablePile CheckTablePileRow(const std::string& line) {
+  CheckTablePile row;
+  std::size_t start = 0;
+  for (int field = 0; start <= line.size(); ++field) {
+    const std::size_t comma = std::min(line.find(',', start), line.size());
+    const std::string text = line.substr(start, comma - start);
+    if (field == 2) {
+      row.lean = text;
+    } else {
+      row.values.push_back(std::strtod(text.c_str(), nullptr));
+    }
+    start = comma + 1;
+  }
+  return row;
+}
 
 class TwoSpanTablesTest : public ::testing::Test {
  protected:
@@ -171,9 +196,10 @@ TEST_F(TwoSpanTablesTest, FrameCheckTableBalancesTheAppliedLoads) {
     EXPECT_EQ(lines[b + 1], Cp932("鉛直力(kN),水平力(kN)"));
     EXPECT_NEAR(Numbers(lines[b + 2])[0], applied[c], 1e-6);
     EXPECT_EQ(lines[b + 3], "");
-    EXPECT_EQ(lines[b + 4], Cp932("杭,傾斜角,軸力,せん断力,曲げモーメント,鉛直力,水平力"));
+    EXPECT_EQ(lines[b + 4], Cp932("杭,傾斜角,傾斜方向,軸力,せん断力,傾斜面せん断力,曲げモーメント,鉛直力,水平力"));
     for (int p = 0; p < 3; ++p) {
-      EXPECT_EQ(lines[b + 5 + p].substr(0, 13), Cp932("杭") + std::to_string(p + 1) + ",0.000000,");
+      // A vertical pile leans in no plane: its direction is empty.
+      EXPECT_EQ(lines[b + 5 + p].substr(0, 14), Cp932("杭") + std::to_string(p + 1) + ",0.000000,,");
     }
     EXPECT_EQ(lines[b + 9], Cp932("杭鉛直力の合計値,杭水平力の合計値"));
     const auto sums = Numbers(lines[b + 10]);
@@ -188,7 +214,9 @@ TEST_F(TwoSpanTablesTest, FrameCheckTableBalancesTheAppliedLoads) {
   ASSERT_EQ(txt.size(), lines.size());
   EXPECT_EQ(txt[1], Cp932("    鉛直力(kN)    水平力(kN)"));
   EXPECT_EQ(txt[2].size(), 28u);
-  EXPECT_EQ(txt[5].size(), 2u + 2u + 6u + 5u * 16u);  // 杭 is two bytes
+  EXPECT_EQ(txt[5].size(), 2u + 2u + 6u + 10u + 6u * 16u);  // 杭 is two bytes, the lean direction ten
+  // The header's columns end where the numbers end.
+  EXPECT_EQ(txt[4].size(), 2u + 10u + 8u + 6u * 16u);
   EXPECT_EQ(txt[5].substr(0, 4), Cp932("杭") + " 1");
   EXPECT_EQ(txt[9], Cp932("  杭鉛直力の合計値  杭水平力の合計値"));
   EXPECT_NEAR(Numbers(txt[10].substr(0, 18))[0], -200.0, 0.002);
@@ -298,6 +326,16 @@ TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
     EXPECT_NEAR(Numbers((*check)[b + 2])[0], applied[c], 1e-6);
     EXPECT_EQ((*check)[b + 5].substr(0, 3), Cp932("杭") + "1");
     EXPECT_NEAR(Numbers((*check)[b + 5].substr(2))[1], -10.0, 1e-9);  // the angle column
+    // Beside the angle the plane the pile leans in, the frame plane here;
+    // then N, Q, the shear in the lean plane (Q again), M, V and H, and V
+    // and H are N and that shear turned by the angle listed.
+    const CheckTablePile row = CheckTablePileRow((*check)[b + 5].substr(2));
+    EXPECT_EQ(row.lean, Cp932("法線直角"));
+    const auto& v = row.values;
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_EQ(v[4], v[3]);
+    EXPECT_NEAR(v[6], v[2] * std::cos(phi) - v[4] * std::sin(phi), 0.002);
+    EXPECT_NEAR(v[7], v[3] * std::cos(phi) + v[2] * std::sin(phi), 0.002);
     const auto sums = Numbers((*check)[b + 9]);
     EXPECT_NEAR(sums[0], -applied[c], 0.003);
     EXPECT_NEAR(sums[1], 0.0, 0.003);
@@ -370,11 +408,13 @@ TEST(InfluenceTablesTest, ParallelLineTablesMatchThePerpendicularOnes) {
   const std::size_t b = kWind * block;
   EXPECT_NEAR(Numbers(check[b + 2])[1], 60.0, 1e-6);
   for (int p = 0; p < 3; ++p) {
-    const auto row = Numbers(check[b + 5 + p].substr(2));  // after 杭
+    const CheckTablePile pile = CheckTablePileRow(check[b + 5 + p].substr(2));  // after 杭
+    const auto& row = pile.values;
     const auto head = Numbers(pilZ[wind + 1 + pileBlock * p + 2]);
+    EXPECT_EQ(pile.lean, "") << "a vertical pile leans in no plane";
     EXPECT_NEAR(row[3], head[3], 1e-9) << "shear";
-    EXPECT_NEAR(row[4], -head[4], 1e-9) << "moment, in the sign of the end forces";
-    EXPECT_NEAR(row[6], head[3], 1e-9) << "horizontal force of a vertical pile";
+    EXPECT_NEAR(row[5], -head[4], 1e-9) << "moment, in the sign of the end forces";
+    EXPECT_NEAR(row[7], head[3], 1e-9) << "horizontal force of a vertical pile";
   }
   const auto sums = Numbers(check[b + 10]);
   EXPECT_NEAR(sums[1], 60.0, 0.003);

@@ -51,7 +51,7 @@ std::vector<double> Numbers(const std::string& line) {
 
 // The cases of the check table by title: each block is its title, the
 // applied loads under "鉛直力(kN),水平力(kN)", and one line a pile
-// ("杭<n>,angle,N,Q,M,V,H").
+// ("杭<n>,angle,lean direction,N,Q,Q in the lean plane,M,V,H").
 std::map<std::string, CaseForces> ReadCheckTable(const fs::path& file) {
   std::map<std::string, CaseForces> cases;
   auto lines = platform::ReadTextLinesUtf8(file);
@@ -69,10 +69,11 @@ std::map<std::string, CaseForces> ReadCheckTable(const fs::path& file) {
     }
     if (current && line.rfind(pile, 0) == 0 && line.size() > pile.size() &&
         std::isdigit(static_cast<unsigned char>(line[pile.size()]))) {
+      // The lean direction (a text, read as 0 here) stands beside the angle.
       const std::vector<double> values = Numbers(line.substr(pile.size()));
-      if (values.size() != 7) continue;
-      current->pileVertical += values[5];
-      current->pileHorizontal += values[6];
+      if (values.size() != 9) continue;
+      current->pileVertical += values[7];
+      current->pileHorizontal += values[8];
       ++current->piles;
     }
   }

@@ -257,11 +257,32 @@ TEST(RakedPileMirror, PierAndItsMirrorImageGiveMirroredResults) {
 }
 
 // The frame check table (フレーム計算の確認.csv) per load case: the load
-// totals of the beam line and, per pile, its angle, N, Q, M, V, H.
+// totals of the beam line and, per pile, its number, angle, N, Q, the shear
+// in its lean plane, M, V, H, and the plane it leans in (法線直角, 法線方向,
+// or nothing for a vertical pile), which stands beside the angle.
 struct CheckCase {
   double totalV = 0, totalH = 0;
   Rows piles;
+  std::vector<std::string> leans;
 };
+struct PileRow {
+  std::vector<double> values;
+  std::string lean;
+};
+std::optional<PileRow> CheckTablePileRow(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+  if (fields.size() != 9) return std::nullopt;
+  PileRow row{{}, fields[2]};
+  fields.erase(fields.begin() + 2);
+  std::string numbers;
+  for (const std::string& f : fields) numbers += (numbers.empty() ? "" : ",") + f;
+  auto values = NumberRow(numbers);
+  if (!values) return std::nullopt;
+  row.values = *values;
+  return row;
+}
 std::array<CheckCase, 12> FrameCheckTable(const fs::path& path) {
   std::array<CheckCase, 12> cases;
   int current = -1;
@@ -274,7 +295,10 @@ std::array<CheckCase, 12> FrameCheckTable(const fs::path& path) {
       }
     if (current < 0) continue;
     if (line.rfind("杭", 0) == 0) {
-      if (auto row = NumberRow(line.substr(std::string("杭").size()))) cases[current].piles.push_back(*row);
+      if (auto row = CheckTablePileRow(line.substr(std::string("杭").size()))) {
+        cases[current].piles.push_back(row->values);
+        cases[current].leans.push_back(row->lean);
+      }
     } else if (auto row = NumberRow(line); row && !totalsRead && row->size() == 2) {
       cases[current].totalV = (*row)[0];
       cases[current].totalH = (*row)[1];
@@ -313,8 +337,9 @@ TEST(RakedPileAlongTheLine, TheFrameLeansOnlyThePileThatIsRaked) {
       double sumV = 0, sumH = 0;
       for (int p = 0; p < rows; ++p) {
         EXPECT_EQ(k.piles[p][1], p + 1 == raked ? -10.0 : 0.0) << kCaseTitles[c] << " pile " << p + 1;
-        sumV += k.piles[p][5];
-        sumH += k.piles[p][6];
+        EXPECT_EQ(k.leans[p], p + 1 == raked ? "法線方向" : "") << kCaseTitles[c] << " pile " << p + 1;
+        sumV += k.piles[p][6];
+        sumH += k.piles[p][7];
       }
       // The pile forces count compression negative. The raked pile's forces
       // are resolved with its nominal angle, while its short top segment
