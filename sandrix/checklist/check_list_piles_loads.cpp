@@ -32,6 +32,10 @@ Status WritePileDimensions(const CDataBuilderDoc& doc, CheckListText& t) {
   t.Put("@-5\n\n\n");
   t.Put("【杭寸法】\n\n");
   t.Put(" ◎ 杭寸法\n\n");
+  bool anyRaked = false;
+  for (int r = 0; r < c.PileRowsPar; ++r) {
+    for (int j = 0; j < c.PileRowsPerp; ++j) anyRaked = anyRaked || doc.Cell(r, j).Inclination != 0;
+  }
   for (int r = 1; r <= c.PileRowsPar; ++r) {
     t.Put("@-6\n");
     t.Printf("    法線平行方向 %2d列目\n", r);
@@ -67,6 +71,20 @@ Status WritePileDimensions(const CDataBuilderDoc& doc, CheckListText& t) {
       // Each pile's own rake (the other values are those of row 1).
       for (int j = first; j < last; ++j) t.Printf("    %8.3f", doc.Cell(r - 1, j).Inclination);
       t.Put("\n");
+      // The plane a raked pile leans in (one for the whole pier): a rake
+      // across the face line and one along it read alike above. A pier
+      // without raked piles has no such row.
+      if (anyRaked) {
+        t.Put("    傾斜方向       ");
+        for (int j = first; j < last; ++j) {
+          if (doc.Cell(r - 1, j).Inclination == 0) {
+            t.Put("            ");
+          } else {
+            t.Put(c.InclinationDirection != 0 ? "    法線方向" : "    法線直角");
+          }
+        }
+        t.Put("\n");
+      }
       t.Put("    杭径       (mm)");
       for (const CInputPile* p : piles) t.Printf("    %8.1f", p->Diameter * 1000.0);
       t.Put("\n");
