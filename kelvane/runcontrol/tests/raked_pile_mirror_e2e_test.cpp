@@ -19,8 +19,8 @@
 //
 // One raked pile along the face line: the frame of the beam line leans that
 // pile, and that pile only, as the input gives it, and the pile-head forces
-// of every load case still add up to the loads on the beam line (within
-// the rounding of the nodes to the millimetre, see below).
+// of every load case still add up to the loads on the beam line, to the
+// rounding of the printed values (see below).
 
 #include <gtest/gtest.h>
 
@@ -341,14 +341,16 @@ TEST(RakedPileAlongTheLine, TheFrameLeansOnlyThePileThatIsRaked) {
         sumV += k.piles[p][6];
         sumH += k.piles[p][7];
       }
-      // The pile forces count compression negative. The raked pile's forces
-      // are resolved with its nominal angle, while its short top segment
-      // runs between nodes placed to the millimetre: its axis may differ by
-      // a few hundredths of a degree, which turns a few tenths of a
-      // kilonewton from the vertical into the horizontal force. A pile
-      // resolved the wrong way round would be off by twice its horizontal
-      // force, some 170 kN here.
-      const double slack = 0.001 * rows + 1e-3 * (std::fabs(k.totalV) + std::fabs(k.totalH));
+      // The pile forces count compression negative. The raked pile's head
+      // forces are split with the axis of its top member as the frame has
+      // it (its nodes placed to the millimetre lean it a few hundredths of
+      // a degree off the angle entered), so the heads carry the load totals
+      // to the rounding of the printed values; split with the angle entered
+      // they were up to 0.3 kN off, and a pile resolved the wrong way round
+      // would be off by twice its horizontal force, some 170 kN here. What
+      // remains is the rounding of each printed pile value to 0.001 kN (seen
+      // up to 0.00105 kN on four piles).
+      const double slack = 0.0005 * rows + 1e-9;
       EXPECT_NEAR(-sumV, k.totalV, slack) << kCaseTitles[c];
       EXPECT_NEAR(sumH, k.totalH, slack) << kCaseTitles[c];
     }
