@@ -526,5 +526,49 @@ TEST_F(CheckListTest, SevenPilesInARowAreListedFiveAndTwo) {
             Cp932("    杭長        (m)") + "      40.000      40.000      40.000      40.000      40.000");
 }
 
+// Beside the angle of each pile the plane it leans in, as the pier's
+// 傾斜方向 gives it: a rake across the face line and one along it no longer
+// read alike. A vertical pile leans in no plane; a pier without raked piles
+// has no such row.
+TEST_F(CheckListTest, RakedPilesShowThePlaneTheyLeanIn) {
+  struct Case {
+    const char* name;
+    double angle;   // of the second pile; the first stays vertical
+    int direction;  // 0 across the face line, 1 along it
+    const char* lean;  // the second pile's field, empty: no row
+  } const cases[] = {
+      {"Across", -10.0, 0, "法線直角"},
+      {"Along", 10.0, 1, "法線方向"},
+      {"NoRakedPile", 0.0, 1, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto doc = ReadDoc();
+    CControlHeader& c = *doc->Control;
+    const auto pile = doc->Cell(0, 0).Pile;
+    c.PileRowsPar = 1;
+    c.PileRowsPerp = 2;
+    c.InclinationDirection = k.direction;
+    doc->PileCells.assign(2, CPileCell{});
+    for (CPileCell& cell : doc->PileCells) cell.Pile = pile;
+    doc->PileCells[1].Inclination = k.angle;
+    CheckListText t;
+    ASSERT_TRUE(check_list::WritePileDimensions(*doc, t));
+    const std::string text = t.Bytes();
+    const std::string angleRow = Cp932("    傾斜角     (度)");
+    const std::size_t at = text.find(angleRow);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t next = text.find('\n', at) + 1;
+    const std::string below = text.substr(next, text.find('\n', next) - next);
+    if (*k.lean == '\0') {
+      EXPECT_EQ(below.rfind(Cp932("    杭径"), 0), 0u) << below;
+    } else {
+      // The label as wide as the others, a blank field for the vertical
+      // pile, the direction in the field of the raked one.
+      EXPECT_EQ(below, Cp932("    傾斜方向       ") + std::string(12, ' ') + "    " + Cp932(k.lean));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravik::sandrix
