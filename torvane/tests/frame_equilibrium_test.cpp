@@ -42,7 +42,9 @@ class FrameEquilibriumTest : public ::testing::TestWithParam<const char*> {
 TEST_P(FrameEquilibriumTest, ReactionsBalanceTheLoadsInEveryCase) {
   Solve();
   double loadedCases = 0;
-  for (int h = 0; h < kMaxLoadCases; ++h) {
+  // Every solve, the ordinary situation's own solve of the permanent load
+  // included.
+  for (int h = 0; h < kSolvedCases; ++h) {
     double scale = 0;
     const Force applied = AppliedLoads(*doc_, h, scale);
     const Force reactions = Reactions(*doc_, h);
