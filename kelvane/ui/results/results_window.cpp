@@ -53,22 +53,21 @@ QLabel* MakeNoteLabel(QWidget* frame) {
   return label;
 }
 
-// The note below a grid, as wide as the page from the grid's left edge.
-void SyncNoteLabel(const std::string& note, const ResultGrid& grid, QLabel* label) {
-  label->setText(QString::fromUtf8(note.c_str()));
-  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, kTabSetWidth - 2 * grid.Left(), 195);
-  label->setVisible(!note.empty());
-}
-
-// The note below a grid on the right of its page: up to the page's right
-// margin, wrapped over as many lines as it takes.
-void SyncWrappedNoteLabel(const std::string& note, const ResultGrid& grid, QLabel* label) {
+// The note below a grid, wrapped over as many lines as it takes: a grid on
+// the left of its page up to the left edge of the grid beside it (`right`),
+// one on the right up to the page's right margin; while the grid is shown.
+void SyncNoteLabel(const std::string& note, const ResultGrid& grid, int right, QLabel* label) {
   label->setText(QString::fromUtf8(note.c_str()));
   label->setWordWrap(true);
-  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, kTabSetWidth - 240 - grid.Left(), 4 * 195);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setVisible(!note.empty());
+  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, right - 120 - grid.Left(), 4 * 195);
+  label->setVisible(!note.empty() && grid.Visible());
 }
+
+// The limit-state grids on the left of their page (the others stand on the
+// right), and the grid to the right of each.
+bool IsLeftSlot(int slot) { return slot == 0 || slot == 1 || slot == 7 || slot == 2; }
+int SlotBeside(int slot) { return slot == 0 ? 3 : slot == 2 ? 5 : 4; }
 
 CommandButton* MakeButton(QWidget* frame, const char* caption, int left, int top, int width, int height) {
   auto* button = new CommandButton(QString::fromUtf8(caption), frame);
@@ -353,7 +352,6 @@ void ResultsWindow::BuildPages() {
   GridofGenk.Add(3, MakeGrid(f, 6780, 1200));
   Lbl_gm.Add(0, MakeLabel(f, "曲げに対する検討", 270, 960));
   Lbl_gm.Add(1, MakeLabel(f, "せん断に対する検討", 6840, 960));
-  Lbl_SlabBendingNote = MakeNoteLabel(f);
   Cmb_GnP = MakeList(f, 2400, 660, 945);
   Bt_Pmg.Add(0, MakeButton(f, "<", 3420, 660, 525, 300));
   Bt_Pmg.Add(1, MakeButton(f, ">", 3930, 660, 525, 300));
@@ -361,7 +359,6 @@ void ResultsWindow::BuildPages() {
   GridofGenk.Add(1, MakeGrid(f, 240, 1200));
   GridofGenk.Add(7, MakeGrid(f, 240, 1200));
   GridofGenk.Add(4, MakeGrid(f, 6780, 1200));
-  Lbl_SlabShearNote = MakeNoteLabel(f);
   Lbl_gm.Add(2, MakeLabel(f, kCrackCheckCaption, 270, 960));
   Lbl_gm.Add(3, MakeLabel(f, "せん断に対する検討", 6810, 990));
   Bt_Change.Add(0, MakeButton(f, kChlorideCheckCaption, 4560, 300, 2415, 300));
@@ -372,6 +369,7 @@ void ResultsWindow::BuildPages() {
   Lbl_gm.Add(4, MakeLabel(f, "応力度", 270, 960));
   Lbl_gm.Add(5, MakeLabel(f, "曲げに対する検討", 5880, 960));
   Lbl_gm.Add(6, MakeLabel(f, "せん断に対する検討", 5880, 3870));
+  for (int slot : {0, 3, 1, 7, 4, 2, 5, 8}) Lbl_SlabNote.Add(slot, MakeNoteLabel(Frm_gm0[slot % 3]));
   const int lblFirst[] = {0, 3, 9};
   const int lblLast[] = {2, 8, 17};
   const int dmyFirst[] = {0, 2, 6};
@@ -390,7 +388,6 @@ void ResultsWindow::BuildPages() {
   GridofGnk_h.Add(3, MakeGrid(f, 6330, 1020));
   Lbl_gm1.Add(0, MakeLabel(f, "曲げに対する検討", 1050, 780));
   Lbl_gm1.Add(1, MakeLabel(f, "せん断に対する検討", 6360, 780));
-  Lbl_BeamBendingNote = MakeNoteLabel(f);
   f = Frm_gm1[1];
   GridofGnk_h.Add(1, MakeGrid(f, 1020, 1020));
   GridofGnk_h.Add(7, MakeGrid(f, 1020, 1020));
@@ -405,6 +402,7 @@ void ResultsWindow::BuildPages() {
   Lbl_gm1.Add(4, MakeLabel(f, "応力度", 1050, 750));
   Lbl_gm1.Add(5, MakeLabel(f, "曲げに対する検討", 6360, 780));
   Lbl_gm1.Add(6, MakeLabel(f, "せん断に対する検討", 6330, 3270));
+  for (int slot : {0, 3, 1, 7, 4, 2, 5, 8}) Lbl_BeamNote.Add(slot, MakeNoteLabel(Frm_gm1[slot % 3]));
   for (int p = 0; p < 3; ++p) {
     Bt_Edit.Add(p, MakeButton(Frm_gm1[p], "編集設定", 9900, 600, 1455, 315));
     Cmb_Glist1.Add(p, MakeEditorList(Frm_gm1[p]));
@@ -535,9 +533,22 @@ void ResultsWindow::Sync() {
   for (int b : Txt_Dmyk.Indexes()) SyncHeaderBox(view_.Txt_Dmyk[static_cast<std::size_t>(b)], Txt_Dmyk[b]);
   for (int b : Txt_Lblk.Indexes()) SyncHeaderBox(view_.Txt_Lblk[static_cast<std::size_t>(b)], Txt_Lblk[b]);
 
-  SyncNoteLabel(view_.SlabBendingNote, view_.GridofGenk[0], Lbl_SlabBendingNote);
-  SyncNoteLabel(view_.BeamBendingNote, view_.GridofGnk_h[0], Lbl_BeamBendingNote);
-  SyncWrappedNoteLabel(view_.SlabShearNote, view_.GridofGenk[4], Lbl_SlabShearNote);
+  // The grids on the left of a page end their notes where the grid beside
+  // them begins.
+  for (int slot : Lbl_SlabNote.Indexes()) {
+    const ResultGrid& g = view_.GridofGenk[static_cast<std::size_t>(slot)];
+    SyncNoteLabel(view_.SlabNotes[static_cast<std::size_t>(slot)], g,
+                  IsLeftSlot(slot) ? view_.GridofGenk[static_cast<std::size_t>(SlotBeside(slot))].Left()
+                                   : kTabSetWidth - 120,
+                  Lbl_SlabNote[slot]);
+  }
+  for (int slot : Lbl_BeamNote.Indexes()) {
+    const ResultGrid& g = view_.GridofGnk_h[static_cast<std::size_t>(slot)];
+    SyncNoteLabel(view_.BeamNotes[static_cast<std::size_t>(slot)], g,
+                  IsLeftSlot(slot) ? view_.GridofGnk_h[static_cast<std::size_t>(SlotBeside(slot))].Left()
+                                   : kTabSetWidth - 120,
+                  Lbl_BeamNote[slot]);
+  }
   Lbl_gm[2]->setText(Q(view_.Lbl_gm2Caption));
   Lbl_gm1[2]->setText(Q(view_.Lbl_gm1_2Caption));
   Bt_Change[0]->setText(Q(view_.Bt_ChangeCaption[0]));

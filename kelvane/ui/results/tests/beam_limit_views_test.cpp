@@ -505,7 +505,7 @@ TEST(BeamLimitByPoint, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   v.view.Load();
   ExpectVerdict(v.Grid(0), 17, 1, true);
   ExpectVerdict(v.Grid(0), 17, 2, false);
-  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+  EXPECT_EQ(v.view.BeamNotes[0], "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
 }
 
 // A side whose ratio fails says by how much, against what: the red N.G.
@@ -516,7 +516,7 @@ TEST(BeamLimitByPoint, BendingRatioAboveOneGivesTheRatioAndItsLimit) {
   v.view.Load();
   ExpectVerdict(v.Grid(0), 17, 1, true);
   ExpectVerdict(v.Grid(0), 17, 2, false);
-  EXPECT_EQ(v.view.BeamBendingNote, "下側：γi・Md/Mud = 9.717 > 1.00");
+  EXPECT_EQ(v.view.BeamNotes[0], "下側：γi・Md/Mud = 9.717 > 1.00");
 }
 
 TEST(BeamLimitByCase, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
@@ -526,7 +526,7 @@ TEST(BeamLimitByCase, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   v.view.Load();
   ExpectVerdict(v.Grid(0), 17, 1, false);
   ExpectVerdict(v.Grid(0), 17, 2, true);
-  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+  EXPECT_EQ(v.view.BeamNotes[0], "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
 }
 
 TEST(BeamLimitByPoint, ChlorideCoverZeroUpperFortyLower) {
