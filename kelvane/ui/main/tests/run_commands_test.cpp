@@ -379,6 +379,9 @@ TEST_F(Runs, TheCancelEndsAHangingRunAndLeavesProjectAndResultsAsTheyWere) {
         return;
       }
       ASSERT_TRUE(m->isVisible());
+      // Each run starts with the window as the engineer first sees it.
+      EXPECT_NE(m->Label()->text().toStdString(), kRunStoppingText);
+      EXPECT_TRUE(m->CancelButton()->isEnabled());
       switch (gesture) {
         case Gesture::Button:
           m->CancelButton()->click();
@@ -390,8 +393,13 @@ TEST_F(Runs, TheCancelEndsAHangingRunAndLeavesProjectAndResultsAsTheyWere) {
         }
         case Gesture::Close:
           QCoreApplication::postEvent(m, new QCloseEvent);
+          QCoreApplication::sendPostedEvents(m, QEvent::Close);
           break;
       }
+      // The stop shows at once, before the program has ended and the
+      // folder is put back.
+      EXPECT_EQ(m->Label()->text().toStdString(), kRunStoppingText);
+      EXPECT_FALSE(m->CancelButton()->isEnabled());
     };
     onPump = whenHanging;
     messages.shown.clear();
