@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kFrameWidth = 11625;
 constexpr int kFrameHeight = 7185;
+// The left edge of the file and close buttons at the foot of every page.
+constexpr int kPageButtonsLeft = 6000;
 constexpr int kToolbarHeight = 615;
 constexpr int kStatusBarHeight = 315;
 
@@ -53,21 +55,30 @@ QLabel* MakeNoteLabel(QWidget* frame) {
   return label;
 }
 
-// The note below a grid, wrapped over as many lines as it takes: a grid on
-// the left of its page up to the left edge of the grid beside it (`right`),
-// one on the right up to the page's right margin; while the grid is shown.
-void SyncNoteLabel(const std::string& note, const ResultGrid& grid, int right, QLabel* label) {
-  label->setText(QString::fromUtf8(note.c_str()));
+// The notes of a page's grids that are shown, the left grid's first, in
+// one red text below the left grid: up to the page's bottom buttons, which
+// leave no room below the grids on the right, wrapped over the lines that
+// fit there; the whole text also as the label's tip.
+void SyncPageNoteLabel(const std::array<std::string, 9>& notes, const std::array<ResultGrid, 9>& grids, int page,
+                       QLabel* label) {
+  std::string text;
+  for (int slot : {page, page + 6, page + 3}) {
+    const std::string& note = notes[static_cast<std::size_t>(slot)];
+    if (note.empty() || !grids[static_cast<std::size_t>(slot)].Visible()) continue;
+    if (!text.empty()) text += "\n";
+    text += note;
+  }
+  // The left grid of the serviceability page is the crack-width grid or
+  // the chloride grid, whichever is shown.
+  const ResultGrid& left = page == 1 && !grids[1].Visible() ? grids[7] : grids[static_cast<std::size_t>(page)];
+  const int top = left.Top() + left.Height() + 60;
+  label->setText(QString::fromUtf8(text.c_str()));
+  label->setToolTip(label->text());
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, right - 120 - grid.Left(), 4 * 195);
-  label->setVisible(!note.empty() && grid.Visible());
+  PlaceTwips(label, left.Left(), top, kPageButtonsLeft - 60 - left.Left(), std::max(195, kFrameHeight - 30 - top));
+  label->setVisible(!text.empty());
 }
-
-// The limit-state grids on the left of their page (the others stand on the
-// right), and the grid to the right of each.
-bool IsLeftSlot(int slot) { return slot == 0 || slot == 1 || slot == 7 || slot == 2; }
-int SlotBeside(int slot) { return slot == 0 ? 3 : slot == 2 ? 5 : 4; }
 
 CommandButton* MakeButton(QWidget* frame, const char* caption, int left, int top, int width, int height) {
   auto* button = new CommandButton(QString::fromUtf8(caption), frame);
@@ -318,7 +329,7 @@ void ResultsWindow::BuildCommonControls(QWidget* frame, int n) {
   const int lefts[] = {2400, 2910, 3420, 3930};
   for (int b = 0; b < 4; ++b) nav->Add(first + b, MakeButton(frame, captions[b], lefts[b], 300, 525, 300));
   Bt_ShowList.Add(n, MakeButton(frame, "一覧表示", 9900, 300, 1455, 300));
-  Bt_Read.Add(n, MakeButton(frame, "計算結果読込", 6000, 6720, 1305, 315));
+  Bt_Read.Add(n, MakeButton(frame, "計算結果読込", kPageButtonsLeft, 6720, 1305, 315));
   Bt_Save.Add(n, MakeButton(frame, "計算結果保存", 7290, 6720, 1305, 315));
   Bt_OK.Add(n, MakeButton(frame, "O.K.", 8580, 6720, 1305, 315));
   Bt_Cancel.Add(n, MakeButton(frame, "ｷｬﾝｾﾙ", 9870, 6720, 1305, 315));
@@ -369,7 +380,7 @@ void ResultsWindow::BuildPages() {
   Lbl_gm.Add(4, MakeLabel(f, "応力度", 270, 960));
   Lbl_gm.Add(5, MakeLabel(f, "曲げに対する検討", 5880, 960));
   Lbl_gm.Add(6, MakeLabel(f, "せん断に対する検討", 5880, 3870));
-  for (int slot : {0, 3, 1, 7, 4, 2, 5, 8}) Lbl_SlabNote.Add(slot, MakeNoteLabel(Frm_gm0[slot % 3]));
+  for (int p = 0; p < 3; ++p) Lbl_SlabNote.Add(p, MakeNoteLabel(Frm_gm0[p]));
   const int lblFirst[] = {0, 3, 9};
   const int lblLast[] = {2, 8, 17};
   const int dmyFirst[] = {0, 2, 6};
@@ -402,7 +413,7 @@ void ResultsWindow::BuildPages() {
   Lbl_gm1.Add(4, MakeLabel(f, "応力度", 1050, 750));
   Lbl_gm1.Add(5, MakeLabel(f, "曲げに対する検討", 6360, 780));
   Lbl_gm1.Add(6, MakeLabel(f, "せん断に対する検討", 6330, 3270));
-  for (int slot : {0, 3, 1, 7, 4, 2, 5, 8}) Lbl_BeamNote.Add(slot, MakeNoteLabel(Frm_gm1[slot % 3]));
+  for (int p = 0; p < 3; ++p) Lbl_BeamNote.Add(p, MakeNoteLabel(Frm_gm1[p]));
   for (int p = 0; p < 3; ++p) {
     Bt_Edit.Add(p, MakeButton(Frm_gm1[p], "編集設定", 9900, 600, 1455, 315));
     Cmb_Glist1.Add(p, MakeEditorList(Frm_gm1[p]));
@@ -535,19 +546,9 @@ void ResultsWindow::Sync() {
 
   // The grids on the left of a page end their notes where the grid beside
   // them begins.
-  for (int slot : Lbl_SlabNote.Indexes()) {
-    const ResultGrid& g = view_.GridofGenk[static_cast<std::size_t>(slot)];
-    SyncNoteLabel(view_.SlabNotes[static_cast<std::size_t>(slot)], g,
-                  IsLeftSlot(slot) ? view_.GridofGenk[static_cast<std::size_t>(SlotBeside(slot))].Left()
-                                   : kTabSetWidth - 120,
-                  Lbl_SlabNote[slot]);
-  }
-  for (int slot : Lbl_BeamNote.Indexes()) {
-    const ResultGrid& g = view_.GridofGnk_h[static_cast<std::size_t>(slot)];
-    SyncNoteLabel(view_.BeamNotes[static_cast<std::size_t>(slot)], g,
-                  IsLeftSlot(slot) ? view_.GridofGnk_h[static_cast<std::size_t>(SlotBeside(slot))].Left()
-                                   : kTabSetWidth - 120,
-                  Lbl_BeamNote[slot]);
+  for (int p = 0; p < 3; ++p) {
+    SyncPageNoteLabel(view_.SlabNotes, view_.GridofGenk, p, Lbl_SlabNote[p]);
+    SyncPageNoteLabel(view_.BeamNotes, view_.GridofGnk_h, p, Lbl_BeamNote[p]);
   }
   Lbl_gm[2]->setText(Q(view_.Lbl_gm2Caption));
   Lbl_gm1[2]->setText(Q(view_.Lbl_gm1_2Caption));

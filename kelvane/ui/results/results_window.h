@@ -81,8 +81,8 @@ class ResultsWindow : public QWidget {
   ControlArray<QLabel> Lbl_gm1;
   ControlArray<QLabel> Lbl_gm2;
   ControlArray<QLabel> Lbl_gm3;
-  // Below each limit-state grid, by its slot: why each N.G. of the grid is
-  // one (ResultsView::SlabNotes, BeamNotes).
+  // Below the left grid of each limit-state page, by page: why each N.G.
+  // of the page's grids is one (ResultsView::SlabNotes, BeamNotes).
   ControlArray<QLabel> Lbl_SlabNote;
   ControlArray<QLabel> Lbl_BeamNote;
 

@@ -296,7 +296,12 @@ std::string ShowServiceShear(ResultGrid& g, const Record& r, const SlabCheckHead
     const section::ShearCracking state = SlabShearCrackingOf(r, h, i);
     WriteVerdict(g, 12, i + 1, section::ShearCrackingHolds(state));
     const std::string reason = section::ShearCrackingReason(state, h.StirrupStressLimit);
-    if (!reason.empty() && note.find(reason) == std::string::npos) note += (note.empty() ? "" : "　") + reason;
+    if (reason.empty()) continue;
+    // The direction and its ratio (and the stress that fails), then why.
+    std::string values = "Vd/Vcd = " + ValueText((r.*field::ServiceShearRatio)[i], "0.000");
+    if (state == section::ShearCracking::StirrupsOverstressed)
+      values += "、σwd = " + ValueText(r.StirrupStress[static_cast<std::size_t>(i)], "##0.0");
+    AddNote(note, std::string(i == 0 ? kParallelCaption : kPerpendicularCaption) + "（" + values + "）：" + reason);
   }
   return note;
 }

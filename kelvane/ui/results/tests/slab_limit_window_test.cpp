@@ -213,9 +213,10 @@ TEST(SlabLimitWindow, ShearCrackingAboveTheLimitSaysWhyBelowTheGrid) {
   const ResultsView& view = w.window.view();
   EXPECT_EQ(view.GridofGenk[4].Text(12, 1), "N.G.");
   EXPECT_EQ(view.GridofGenk[4].Text(12, 2), "O.K.");
-  EXPECT_TRUE(w.window.Lbl_SlabNote[4]->isVisible());
-  EXPECT_EQ(w.window.Lbl_SlabNote[4]->text().toStdString(),
-            "せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd のときに限りせん断ひび割れの検討を省略できます）");
+  EXPECT_TRUE(w.window.Lbl_SlabNote[1]->isVisible());
+  EXPECT_EQ(w.window.Lbl_SlabNote[1]->text().toStdString(),
+            "法線平行方向（Vd/Vcd = 0.721）：せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd "
+            "のときに限りせん断ひび割れの検討を省略できます）");
   testkit::Figshot(&w.window, "results-limit-slab-shear-cracking");
   w.window.close();
   fs::remove_all(folder);
