@@ -602,6 +602,20 @@ TEST_F(Runs, TheMessageWindow) {
     w.Runs().SetMainWindowEnabled(true);
   }
 
+  // A stop the run takes: the text says so, whole inside its label, and the
+  // button is disabled; a close request with no run in progress says nothing.
+  EXPECT_EQ(label->text().toStdString(), kInfluence);
+  w.Runs().ShowRunMessage(kCalculating);
+  m->ShowStopping();
+  QApplication::processEvents();
+  EXPECT_EQ(label->text().toStdString(), kRunStoppingText);
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+  EXPECT_FALSE(m->CancelButton()->isEnabled());
+  w.Runs().ShowRunMessage(kInfluence);  // a later stage of the stopping run
+  EXPECT_EQ(label->text().toStdString(), kRunStoppingText);
+  testkit::Figshot(OverMainWindow(w), "run-message-stopping");
+  w.Runs().CloseRunMessage();
+
   // Shown again on a moved main window, it centres itself again.
   w.move(300, 200);
   QApplication::processEvents();
