@@ -241,6 +241,12 @@ inline const InputField InfluenceSurchargeSeismic = Within(kLoadPage, "上載荷
 inline const InputField UpliftCoefficient = Within("［他外力－揚圧力係数kの設定］", "係数 k", "", 0.0, 10.0);
 // The page cuts a count above 20 to 20 with its own message.
 inline const InputField PileCount = Within(kPileRowPage, "杭本数", "本", 0.0, 100.0);
+// The pile rows of each direction, as their boxes are captioned, and the
+// distance of a row from the one before it (from the block edge for the
+// first), whose upper end is the room up to the next row.
+inline const InputField PileRowsParCount = Within(kPileRowPage, "法線平行方向の杭の本数", "本", 1.0, 20.0);
+inline const InputField PileRowsPerpCount = Within(kPileRowPage, "法線直角方向の杭の本数", "本", 1.0, 20.0);
+inline const InputField PileRowSpacing = Within(kPileRowPage, "列間隔", "m", 0.0, 1000.0);
 
 // ---- 移動荷重データ ----------------------------------------------------------
 inline const InputField VehicleWidth = AboveZero(kVehicleWindow, "全幅", "m", 50.0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kelvane/data/input_fields.h"
 #include "kelvane/data/number_field.h"
 #include "kelvane/data/numeric_text.h"
 #include "platform/basic_numbers.h"
@@ -13,7 +14,22 @@ namespace {
 
 constexpr std::int16_t kEnterCommitted = 10;
 
-void Tell(UserInterface& ui, const std::string& text) { ui.ShowMessage(text, "", MessageIcon::None); }
+// Every refusal of the sub-tab is an input error, as on the other pages.
+void Tell(UserInterface& ui, const std::string& text) { ui.ShowMessage(text, kInputErrorTitle, MessageIcon::Critical); }
+
+// What a refused count of direction `direction` is answered with: the box,
+// its range and unit.
+std::string CountRefusal(int direction) {
+  return FieldRefusalText((direction == 0 ? fields::PileRowsParCount : fields::PileRowsPerpCount).ShownInteger("#0"));
+}
+
+// What a refused spacing is answered with: up to `room` m, the distance to
+// the next row (or the far block edge).
+std::string SpacingRefusal(double room) {
+  NumberField field = fields::PileRowSpacing.Shown("#0.000");
+  field.highest = std::max(room, 0.0);
+  return FieldRefusalText(field);
+}
 
 double& PlanDimension(PileLayoutPage& page, int direction) {
   return direction == 0 ? page.PlanBlockLength : page.PlanBlockWidth;
@@ -85,6 +101,26 @@ void ResizeRecords(int direction, int n, std::vector<PileGridRow>& grid, PileLay
   }
   if (n > page.InitialisedPerpRows) InitNewPileRecords(grid, page.InitialisedPerpRows, n - page.InitialisedPerpRows);
   page.InitialisedPerpRows = static_cast<std::int16_t>(n);
+}
+
+// Whether `positions` hold n rows as a new count lays them out in the block
+// dimension d: the first 0.5 m from the edge and the rest at one step (one
+// row in the middle).
+bool IsEvenLayout(const std::vector<double>& positions, int n, double d) {
+  if (n < 1 || positions.size() < static_cast<std::size_t>(n) + 1) return true;
+  if (n == 1) return positions[1] == d / 2.0;
+  const double step = RoundThreeDecimalsHalfEven((d - 1.0) / (n - 1));
+  double expected = 0.5;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(n); ++k) {
+    if (k > 1) expected = std::min(expected + step, d);
+    if (std::fabs(positions[k] - expected) > 1e-9) return false;
+  }
+  return true;
+}
+
+std::string RelaidMessage(int direction) {
+  return direction == 0 ? "上部工の延長が変わったため、法線平行方向の杭の配置位置（列間隔）を等間隔に配置し直しました"
+                        : "上部工の幅が変わったため、法線直角方向の杭の配置位置（列間隔）を等間隔に配置し直しました";
 }
 
 // Step 9: the positions of direction i for n rows in the plan dimension D.
@@ -175,19 +211,25 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   std::int16_t& inForce = page.PlanRowCounts[static_cast<std::size_t>(direction)];
 
   if (box.empty()) {
-    Tell(ui, kPileCountMessage);
+    Tell(ui, CountRefusal(direction));
     if (inForce >= 1) box = StoredCountText(inForce);
     return outcome;
   }
   double value = platform::Val(box);
   if (!IsNumericText(box) || value < 0.0) {
-    box.clear();
-    Tell(ui, kPileCountMessage);
+    // The box shows the count in force again, as a refused box does.
+    box = inForce >= 1 ? StoredCountText(inForce) : std::string();
+    Tell(ui, CountRefusal(direction));
     return outcome;
   }
   if (value > kMaxPileRows) {
     box = std::to_string(kMaxPileRows);
-    Tell(ui, kPileCountTooLargeMessage);
+    // A file read with more rows is cut, which the engineer is told; a
+    // typed count is refused to the box's end.
+    if (loading)
+      ui.ShowMessage(kPileCountTooLargeMessage, "", MessageIcon::None);
+    else
+      Tell(ui, CountRefusal(direction));
     value = kMaxPileRows;
   }
   // A fraction below a half rounds to no rows at all and is taken like 0:
@@ -196,6 +238,12 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   const std::string rounded = platform::FormatNumber(value, "#0");
   if (value == 0.0 || platform::Val(rounded) == 0.0) {
     if (value != 0.0) box = rounded;
+    // Typed, a count of no rows is refused as any count outside 1 to 20 is;
+    // a file read with none says nothing here.
+    if (!loading) {
+      Tell(ui, CountRefusal(direction));
+      if (inForce >= 1) box = StoredCountText(inForce);
+    }
     return outcome;
   }
   box = rounded;
@@ -203,8 +251,16 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   outcome.applied = true;
   outcome.closeEditor = true;
 
-  const bool regenerate = c != inForce || entered.length != page.PlanBlockLength ||
-                          entered.width != page.PlanBlockWidth;
+  // A direction's rows are laid out anew when its count or its own block
+  // dimension changes: the other dimension moves none of them.
+  const bool ownDimensionChanged = EnteredDimension(entered, direction) != PlanDimension(page, direction);
+  const bool regenerate = c != inForce || ownDimensionChanged;
+  // The rows the engineer placed, which a new dimension lays out evenly
+  // again: the engineer is told, so that no spacing is lost unseen.
+  std::optional<std::vector<double>> placed;
+  if (!loading && c == inForce && ownDimensionChanged &&
+      !IsEvenLayout(PilePositions(state.data.pier, direction), inForce, PlanDimension(page, direction)))
+    placed = PilePositions(state.data.pier, direction);
   if (loading) {
     // The box never takes more than 20 rows, and the store writes what the
     // box shows: the layout in force must not hold more.
@@ -218,6 +274,8 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   if (StoredPileRows(state.data.pier, direction) != n || loading ||
       EnteredDimension(entered, direction) != PlanDimension(page, direction)) {
     LayOut(direction, n, regenerate, loading, entered, state, page, outcome);
+    if (placed && *placed != PilePositions(state.data.pier, direction))
+      ui.ShowMessage(RelaidMessage(direction), "", MessageIcon::Information);
   }
   std::int16_t& selected = SelectedPileRow(page, direction);
   if (selected > n || selected < 1) selected = 1;
@@ -290,7 +348,7 @@ PileSpacingCheck CheckPileSpacing(int direction, int row, double value, PierDime
   std::int16_t& flagPerp = page.CoincidentRowFlags[1];
 
   if (!(value >= 0.0 && q <= after)) {
-    Tell(ui, "0～" + platform::GeneralNumberText(after - before) + "の範囲で値を入力して下さい");
+    Tell(ui, SpacingRefusal(after - before));
     if (direction == 0) check.editorText = platform::GeneralNumberText(spacing);
     return check;
   }
@@ -345,14 +403,13 @@ namespace {
 
 // The text of the editor as a value: empty and not numeric texts are refused
 // with their message.
-std::optional<double> EditorValue(const std::string& text, const char* emptyMessage, UserInterface& ui) {
-  if (text.empty()) {
-    Tell(ui, emptyMessage);
-    return std::nullopt;
-  }
+std::optional<double> EditorValue(const std::string& text, int direction, PierDimensions& pier,
+                                  PileLayoutPage& page, UserInterface& ui) {
   // A spacing becomes a position the file writes "##0.000" in 11 characters.
-  if (NumberRefusal(RealField("##0.000"), text)) {
-    Tell(ui, kPileCountMessage);
+  if (text.empty() || NumberRefusal(RealField("##0.000"), text)) {
+    const std::vector<double>& p = PilePositions(pier, direction);
+    const int row = SelectedPileRow(page, direction);
+    Tell(ui, SpacingRefusal(At(p, row + 1) - At(p, row - 1)));
     return std::nullopt;
   }
   return platform::Val(text);
@@ -363,7 +420,7 @@ std::optional<double> EditorValue(const std::string& text, const char* emptyMess
 PileEditorOutcome PileEditorEnter(int direction, const std::string& text, PierDimensions& pier,
                                   PileLayoutPage& page, std::int16_t& enterCommitted, UserInterface& ui) {
   PileEditorOutcome outcome;
-  const std::optional<double> value = EditorValue(text, kEditorEmptyMessage, ui);
+  const std::optional<double> value = EditorValue(text, direction, pier, page, ui);
   if (!value) return outcome;
   std::int16_t& selected = SelectedPileRow(page, direction);
   outcome.check = CheckPileSpacing(direction, selected, *value, pier, page, ui);
@@ -385,7 +442,7 @@ PileEditorOutcome PileEditorEnter(int direction, const std::string& text, PierDi
 PileEditorOutcome PileEditorLeave(int direction, const std::string& text, PierDimensions& pier,
                                   PileLayoutPage& page, std::int16_t& enterCommitted, UserInterface& ui) {
   PileEditorOutcome outcome;
-  if (!EditorValue(text, kPileCountMessage, ui)) {
+  if (!EditorValue(text, direction, pier, page, ui)) {
     outcome.focusEditor = true;
     return outcome;
   }

@@ -170,8 +170,9 @@ bool CalculationRuns::WriteFlag(RunStatus status) {
   return static_cast<bool>(written);
 }
 
-void CalculationRuns::RequestCancel() {
+bool CalculationRuns::RequestCancel() {
   if (running_ && cancellable_) cancelRequested_ = true;
+  return cancelRequested_;
 }
 
 std::optional<RunFolderBackup> CalculationRuns::BeginRun() {

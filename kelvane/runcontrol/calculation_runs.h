@@ -106,8 +106,9 @@ class CalculationRuns {
   // program is ended, the chain stops, and the program folder and the
   // project are put back as they were before the command began, earlier
   // results included. Nothing while no run is in progress, nor during the
-  // print run (the report program and the viewer change no result).
-  void RequestCancel();
+  // print run (the report program and the viewer change no result). True
+  // when the run will stop.
+  bool RequestCancel();
   // True when the command in progress, or the last one, was stopped so.
   bool Cancelled() const { return cancelled_; }
 

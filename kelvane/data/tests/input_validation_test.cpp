@@ -4,6 +4,7 @@
 
 #include "kelvane/data/input_validation.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -174,7 +175,9 @@ const std::vector<CheckCase>& CheckTable() {
       {"14 no container count", [](Project& p) { p.data.conditions.ContainerCount = 0; },
        "総取扱コンテナ数が入力されていません", "入力値エラー", MessageIcon::Critical},
       {"15 rated load equal to the patch loads", [](Project& p) { p.truck().RatedLoad = 120; },
-       "トラックの定格荷重に床版での作用荷重の合計値以上の値が設定されています", "入力値エラー",
+       "［他外力－移動荷重データ］移動荷重［トラック］の定格荷重（120.000 kN）が床版での作用荷重の合計値（120.000 "
+       "kN）以上です（定格荷重は作用荷重の合計値未満で入力して下さい）",
+       "入力値エラー",
        MessageIcon::Critical},
   };
   return table;
@@ -539,8 +542,14 @@ TEST(CheckRatedLoad, TrucksAndForkliftsMustWeighLessThanTheirPatchLoads) {
     EXPECT_EQ(CheckRatedLoad(p.data, 1, p.ui) == InputCheck::Passed, c.passes) << c.label;
     EXPECT_EQ(p.Check() == InputCheck::Passed, c.passes) << c.label;
     if (!c.passes) {
-      EXPECT_EQ(p.ui.messages.back().text,
-                "フォークリフト２５ｔの定格荷重に床版での作用荷重の合計値以上の値が設定されています")
+      // The page, the vehicle and both loads, worked out from the case.
+      double sum = 0.0;
+      for (double load : c.patches) sum += load;
+      char loads[96];
+      std::snprintf(loads, sizeof loads, "の定格荷重（%.3f kN）が床版での作用荷重の合計値（%.3f kN）以上です", c.rated,
+                    sum);
+      EXPECT_EQ(p.ui.messages.back().text, std::string("［他外力－移動荷重データ］移動荷重［フォークリフト２５ｔ］") +
+                                               loads + "（定格荷重は作用荷重の合計値未満で入力して下さい）")
           << c.label;
       EXPECT_EQ(p.ui.messages.back().title, "入力値エラー");
     }

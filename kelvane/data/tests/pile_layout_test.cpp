@@ -85,6 +85,9 @@ TEST_F(PileLayout, ASingleRowStandsInTheMiddleEvenAfterAnEdit) {
   EXPECT_DOUBLE_EQ(Par()[1], 10.0);
 }
 
+// Every refusal of a count names its box, the range and the unit.
+const std::string kParCountRange = "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい";
+
 struct CountCase {
   const char* name;
   const char* typed;
@@ -118,20 +121,20 @@ TEST_P(CountBox, TakesRefusesOrCapsTheTypedCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountBox,
-    ::testing::Values(CountCase{"AboveTwenty", "25", "20", {"杭の最大本数は２０本までです"}, 20, true},
+    ::testing::Values(CountCase{"AboveTwenty", "25", "20", {kParCountRange}, 20, true},
                       CountCase{"FractionRounds", "2.6", "3", {}, 3, true},
-                      CountCase{"Zero", "0", "0", {}, 4, false},
-                      CountCase{"FractionBelowAHalfIsNone", "0.4", "0", {}, 4, false},
-                      CountCase{"EmptyIsRefilled", "", "4", {"適切な値を入力して下さい"}, 4, false},
-                      CountCase{"NotANumber", "abc", "", {"適切な値を入力して下さい"}, 4, false},
-                      CountCase{"Negative", "-1", "", {"適切な値を入力して下さい"}, 4, false},
-                      CountCase{"ExponentIsNotANumber", "1e1", "", {"適切な値を入力して下さい"}, 4, false}),
+                      CountCase{"Zero", "0", "4", {kParCountRange}, 4, false},
+                      CountCase{"FractionBelowAHalfIsNone", "0.4", "4", {kParCountRange}, 4, false},
+                      CountCase{"EmptyIsRefilled", "", "4", {kParCountRange}, 4, false},
+                      CountCase{"NotANumber", "abc", "4", {kParCountRange}, 4, false},
+                      CountCase{"Negative", "-1", "4", {kParCountRange}, 4, false},
+                      CountCase{"ExponentIsNotANumber", "1e1", "4", {kParCountRange}, 4, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PileLayout, AnEmptyBoxWithoutACountInForceStaysEmpty) {
   Apply(1, "");
   EXPECT_EQ(boxes[1], "");
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"適切な値を入力して下さい"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"法線直角方向の杭の本数は 1〜20 本 の範囲で入力して下さい"}));
 }
 
 TEST_F(PileLayout, SevenRowsWidenTheGridBy270Twips) {
@@ -396,7 +399,7 @@ TEST_F(PileEditor, ASpacingBeyondTheNextRowNamesTheRangeInShortestForm) {
   const std::vector<double> before = Par();
   PileSpacingCheck check = Check(0, 2, 13.0);
   EXPECT_FALSE(check.accepted);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"0～12.666の範囲で値を入力して下さい"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"列間隔は 0.000〜12.666 m の範囲で入力して下さい"}));
   EXPECT_EQ(check.editorText, "6.333");
   EXPECT_EQ(Par(), before);
 }
@@ -404,7 +407,7 @@ TEST_F(PileEditor, ASpacingBeyondTheNextRowNamesTheRangeInShortestForm) {
 TEST_F(PileEditor, ANegativeSpacingIsOutOfRangeAndDirectionOneKeepsTheTypedText) {
   PileSpacingCheck check = Check(1, 2, -1.0);
   EXPECT_FALSE(check.accepted);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"0～12.666の範囲で値を入力して下さい"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"列間隔は 0.000〜12.666 m の範囲で入力して下さい"}));
   EXPECT_FALSE(check.editorText.has_value());
 }
 
@@ -528,6 +531,9 @@ TEST_F(PileEditor, EnterOnARowMovesToTheNext) {
   EXPECT_EQ(page.SelectedPileRowPerp, 3);
 }
 
+// Row 2 of four stands between 0.5 and 13.166: its spacing is 0 to 12.666.
+constexpr const char* kRow2Range = "列間隔は 0.000〜12.666 m の範囲で入力して下さい";
+
 struct TextCase {
   const char* name;
   const char* text;
@@ -554,10 +560,10 @@ TEST_P(EditorText, EmptyOrNotNumericKeepsTheEditorOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorText,
-                         ::testing::Values(TextCase{"EnterEmpty", "", true, "値を入力して下さい"},
-                                           TextCase{"EnterNotNumeric", "6,3", true, "適切な値を入力して下さい"},
-                                           TextCase{"LeaveEmpty", "", false, "適切な値を入力して下さい"},
-                                           TextCase{"LeaveNotNumeric", "x", false, "適切な値を入力して下さい"}),
+                         ::testing::Values(TextCase{"EnterEmpty", "", true, kRow2Range},
+                                           TextCase{"EnterNotNumeric", "6,3", true, kRow2Range},
+                                           TextCase{"LeaveEmpty", "", false, kRow2Range},
+                                           TextCase{"LeaveNotNumeric", "x", false, kRow2Range}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PileEditor, OutOfRangeOnLeavingKeepsTheEditorDirectionZeroTakesTheFocusBack) {

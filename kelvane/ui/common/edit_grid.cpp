@@ -23,6 +23,9 @@ namespace dravik::kelvane::ui {
 
 // The role of a cell that holds the typed text of a value shown formatted.
 constexpr int kTypedRole = Qt::UserRole + 1;
+// A cell a lock rule holds: the grey of a disabled box, its text dimmed.
+const QColor kLockedCellBack(0xE0, 0xE0, 0xE0);
+const QColor kLockedCellText(0x80, 0x80, 0x80);
 
 // Opens a choice list in list columns and a text box elsewhere, and hands
 // what was typed to the grid, which formats and writes it.
@@ -60,6 +63,14 @@ class EditGridDelegate : public QStyledItemDelegate {
       return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!grid_->IsLocked(index.row(), index.column())) return;
+    option->backgroundBrush = QBrush(kLockedCellBack);
+    option->palette.setColor(QPalette::Text, kLockedCellText);
+    option->palette.setColor(QPalette::HighlightedText, kLockedCellText);
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
@@ -130,6 +141,7 @@ void EditGrid::Reset() {
   help_.clear();
   lockRules_.clear();
   filledInOrder_.clear();
+  rowCompletion_.clear();
 }
 
 void EditGrid::StyleAll() {
@@ -230,9 +242,18 @@ void EditGrid::AddLockRule(int lockedCol, int sourceCol, const QString& text) {
 bool EditGrid::IsEditable(int row, int col) const {
   if (row < fixedRows_ || col < fixedCols_ || row >= rowCount() || col >= columnCount()) return false;
   if (FollowsUnfilledRow(row)) return false;
+  // A value typed beside a row's first cells, before the row counts, would
+  // be shown and never stored.
+  if (rowCompletion_.empty() && !filledInOrder_.empty() && !IsRowFilled(row) &&
+      std::find(filledInOrder_.begin(), filledInOrder_.end(), col) == filledInOrder_.end())
+    return false;
+  return !IsLocked(row, col);
+}
+
+bool EditGrid::IsLocked(int row, int col) const {
   for (const LockRule& rule : lockRules_)
-    if (rule.lockedCol == col && CellText(row, rule.sourceCol) == rule.text) return false;
-  return true;
+    if (rule.lockedCol == col && CellText(row, rule.sourceCol) == rule.text) return true;
+  return false;
 }
 
 bool EditGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -285,6 +306,33 @@ std::string EditGrid::RefusalText(int col) const {
   return FieldRefusalText(ColField(col));
 }
 
+bool EditGrid::IsRowFilled(int row) const {
+  for (int c : filledInOrder_)
+    if (CellText(row, c).trimmed().isEmpty()) return false;
+  return true;
+}
+
+void EditGrid::RemoveRow(int row) {
+  if (row < fixedRows_ || row >= rowCount()) return;
+  for (int r = row; r < rowCount(); ++r) {
+    for (int c = 0; c < columnCount(); ++c) {
+      const bool last = r + 1 >= rowCount();
+      if (c < fixedCols_) {
+        // The row numbers stay with their places.
+        if (!last && CellText(r + 1, c).trimmed().isEmpty()) SetTextMatrix(r, c, QString());
+        continue;
+      }
+      QTableWidgetItem* below = last ? nullptr : item(r + 1, c);
+      SetTextMatrix(r, c, below ? below->text() : QString());
+      QSignalBlocker block(this);
+      if (QTableWidgetItem* cell = item(r, c)) cell->setData(kTypedRole, below ? below->data(kTypedRole) : QVariant());
+    }
+  }
+  for (int c = 0; c < fixedCols_; ++c) SetTextMatrix(rowCount() - 1, c, QString());
+  viewport()->update();
+  emit Change();
+}
+
 bool EditGrid::FollowsUnfilledRow(int row) const {
   for (int r = fixedRows_; r < row; ++r)
     for (int c : filledInOrder_)
@@ -335,6 +383,13 @@ void EditGrid::Written(int row, int col, const QString& typed) {
   } else {
     SetTextMatrix(row, col, *accepted);
   }
+  if (!rowCompletion_.empty() && !IsRowFilled(row)) {
+    for (const auto& [c, text] : rowCompletion_)
+      if (CellText(row, c).trimmed().isEmpty()) SetTextMatrix(row, c, text);
+    if (fixedCols_ > 0 && CellText(row, 0).trimmed().isEmpty()) SetTextMatrix(row, 0, QString::number(row));
+  }
+  // A cell of the row that a lock rule now holds or frees is drawn anew.
+  viewport()->update();
   emit Change();
 }
 

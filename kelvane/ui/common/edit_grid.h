@@ -122,8 +122,23 @@ class EditGrid : public QTableWidget {
   // typed is shown that the project would not hold.
   void SetFilledInOrder(std::vector<int> cols) { filledInOrder_ = std::move(cols); }
   bool FollowsUnfilledRow(int row) const;
+  // Whether the columns that make a row count all hold a value.
+  bool IsRowFilled(int row) const;
+  // The texts that complete a row when an entry starts it: the first value
+  // typed into a row that does not yet count fills its empty cells of these
+  // columns, and column 0 with the row's number, so that the row the grid
+  // shows is the row the project holds. Without them, only the columns that
+  // make a row count can be edited in a row that does not count yet.
+  void SetRowCompletion(std::map<int, QString> texts) { rowCompletion_ = std::move(texts); }
+  // Takes row `row` out: the rows below move up a row, renumbered in
+  // column 0 where it holds a number, and the last row is left empty.
+  // Raises Change.
+  void RemoveRow(int row);
   // Whether the engineer may edit the cell now: not fixed, not locked.
   bool IsEditable(int row, int col) const;
+  // Whether a lock rule holds the cell: such a cell is shown greyed, its
+  // value (kept, not used) in grey, so that it reads as not editable.
+  bool IsLocked(int row, int col) const;
 
   // Opens the editor over the current cell, as a double click does; false
   // when the cell may not be edited.
@@ -197,6 +212,7 @@ class EditGrid : public QTableWidget {
   std::map<int, QString> help_;
   std::vector<LockRule> lockRules_;
   std::vector<int> filledInOrder_;
+  std::map<int, QString> rowCompletion_;
   StatusLabel* helpLabel_ = nullptr;
   bool helpVisible_ = false;
   bool focusInside_ = false;  // the grid or its cell editor has the focus

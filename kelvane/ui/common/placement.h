@@ -2,8 +2,11 @@
 // Places controls by the twips the windows are laid out in.
 
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 #include "kelvane/ui/common/twips.h"
 
@@ -37,6 +40,26 @@ struct TwipsRect {
 inline TwipsRect GeometryTwips(const QWidget* widget) {
   QRect r = widget->geometry();
   return {ToTwips(r.x()), ToTwips(r.y()), ToTwips(r.width()), ToTwips(r.height())};
+}
+
+// A window of its own opened from `owner`'s window: kept above it, and
+// centred on it by the outer sizes, within the screen the owner stands on,
+// rather than wherever the window system would put it.
+inline void OpenOver(QWidget* window, const QWidget* owner) {
+  if (!owner) return;
+  const QWidget* main = owner->window();
+  if (!window->windowHandle()) (void)window->winId();  // makes the native window
+  if (QWindow* handle = main->windowHandle()) window->windowHandle()->setTransientParent(handle);
+  const QRect outer = main->frameGeometry();
+  const QRect own = window->frameGeometry();
+  int left = outer.x() + outer.width() / 2 - own.width() / 2;
+  int top = outer.y() + outer.height() / 2 - own.height() / 2;
+  if (const QScreen* screen = main->screen()) {
+    const QRect room = screen->availableGeometry();
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - own.width()));
+    top = std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - own.height()));
+  }
+  window->move(left, top);
 }
 
 }  // namespace dravik::kelvane::ui

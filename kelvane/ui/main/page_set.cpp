@@ -493,6 +493,7 @@ void PageSet::OpenCombinationWindow() {
   combination->setAttribute(Qt::WA_DeleteOnClose);
   combination->Set_Frm_Data();
   combination_ = combination;
+  OpenOver(combination, &window_);
   combination->show();
 }
 

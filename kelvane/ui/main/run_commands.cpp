@@ -19,7 +19,10 @@ RunCommands::RunCommands(MainWindow& window, RunServices services)
   services.checkInput = nullptr;  // CheckInputData with the main window's boxes and messages
   services.confirmSave = [&window] { return window.Files().ConfirmSaveChanges(); };
   core_ = std::make_unique<CalculationRuns>(window_.State(), window_, *this, std::move(services));
-  QObject::connect(message_.get(), &RunMessageWindow::CancelRequested, [this] { core_->RequestCancel(); });
+  // A stop the run takes is shown at once; the print run takes none.
+  QObject::connect(message_.get(), &RunMessageWindow::CancelRequested, [this] {
+    if (core_->RequestCancel()) message_->ShowStopping();
+  });
 }
 
 RunCommands::~RunCommands() = default;

@@ -34,9 +34,20 @@ RunMessageWindow::RunMessageWindow()
   connect(cancel_, &QPushButton::clicked, this, &RunMessageWindow::CancelRequested);
 }
 
+void RunMessageWindow::ShowStopping() {
+  stopping_ = true;
+  label_->setText(QString::fromUtf8(kRunStoppingText));
+  cancel_->setEnabled(false);
+  if (isVisible()) repaint();
+}
+
 void RunMessageWindow::ShowText(const QString& text, QWidget* main) {
-  label_->setText(text);
+  // A run asked to stop keeps saying so through the stages it still passes.
+  if (!(stopping_ && isVisible())) label_->setText(text);
   if (isVisible()) return;
+  stopping_ = false;
+  label_->setText(text);
+  cancel_->setEnabled(true);
   if (main) {
     if (!windowHandle()) create();
     if (QWindow* owner = main->window()->windowHandle()) windowHandle()->setTransientParent(owner);
@@ -53,6 +64,8 @@ void RunMessageWindow::CloseWindow() {
   closing_ = true;
   close();
   closing_ = false;
+  stopping_ = false;
+  cancel_->setEnabled(true);
 }
 
 void RunMessageWindow::CentreOn(const QWidget* main) {

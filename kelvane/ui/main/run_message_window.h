@@ -8,7 +8,10 @@
 // main window by the window system instead. It has no close, minimise or
 // maximise button and no task-bar entry. Its one button, 中止, stops the
 // run; so do Escape and a close request from outside (Alt+F4), which do not
-// close it themselves: the run closes it once its program has ended.
+// close it themselves: the run closes it once its program has ended. A
+// request the run takes shows at once (ShowStopping): the text turns to
+// 中止しています and the button is disabled, so that the click is seen to be
+// taken while the run stops.
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +32,10 @@ inline constexpr int kRunMessageButtonTopTwips = 840;
 inline constexpr int kRunMessageButtonWidthTwips = 975;
 inline constexpr int kRunMessageButtonHeightTwips = 345;
 inline constexpr const char* kRunCancelCaption = "中止";
+// What the window says from the moment the engineer asks to stop until the
+// run has restored the folder and closes it (a program ends, its files are
+// put back: seconds).
+inline constexpr const char* kRunStoppingText = "中止しています";
 
 class RunMessageWindow : public QWidget {
   Q_OBJECT
@@ -46,6 +53,10 @@ class RunMessageWindow : public QWidget {
 
   QLabel* Label() const { return label_; }  // Label1
   QPushButton* CancelButton() const { return cancel_; }
+  bool Stopping() const { return stopping_; }
+  // Says that the run is stopping, painted at once: the stop itself keeps
+  // the event loop busy for seconds.
+  void ShowStopping();
 
  signals:
   // The engineer asked to stop the run: the button, Escape or a close.
@@ -59,6 +70,7 @@ class RunMessageWindow : public QWidget {
   QLabel* label_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool closing_ = false;
+  bool stopping_ = false;  // the run shown is stopping
 };
 
 }  // namespace dravik::kelvane::ui

@@ -46,6 +46,7 @@ struct CaseFill {
   const SlabCheckHeader& h;
   ResultGrid& g;
   bool stirrups;
+  std::string& note;  // why each N.G. of the grid is one
 };
 
 std::array<BeamSideBars, 2> BarsOf(const BeamCaseResults& r) {
@@ -60,8 +61,15 @@ std::array<BeamSideBars, 2> BarsOf(const BeamCaseResults& r) {
 
 // A ratio against a capacity that is positive and finite, judged on its
 // magnitude, as the check-point views judge theirs.
-void WriteRatioVerdicts(ResultGrid& g, int row, const BySide& ratio, const BySide& capacity) {
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, row, s + 1, BeamRatioHolds(ratio[s], capacity[s]));
+// The note says, for a side that fails, the ratio against its limit or the
+// capacity that is none.
+void WriteRatioVerdicts(const CaseFill& f, int row, const BySide& ratio, const BySide& capacity,
+                        const char* ratioSymbol, const char* capacitySymbol) {
+  for (int s = 0; s < 2; ++s) {
+    const bool holds = BeamRatioHolds(ratio[s], capacity[s]);
+    WriteVerdict(f.g, row, s + 1, holds);
+    if (!holds) AddNote(f.note, RatioNote(SideName(s), ratioSymbol, ratio[s], true, capacitySymbol, capacity[s]));
+  }
 }
 
 void UltimateBending(const CaseFill& f, std::size_t c) {
@@ -108,10 +116,10 @@ void UltimateShear(const CaseFill& f, std::size_t c) {
   WriteSideColumns(g, 10, r.UltConcreteShear[c], "##0.0");
   WriteSideColumns(g, 12, r.UltShearCapacity[c], "##0.0");
   WriteSideColumns(g, 13, r.UltShearRatio[c], "0.000");
-  WriteRatioVerdicts(g, 14, r.UltShearRatio[c], r.UltShearCapacity[c]);
+  WriteRatioVerdicts(f, 14, r.UltShearRatio[c], r.UltShearCapacity[c], "γi・Vd/Vyd", "Vyd");
   WriteSideColumns(g, 15, r.UltWebCrushing[c], "##0.0");
   WriteSideColumns(g, 16, r.UltWebRatio[c], "0.000");
-  WriteRatioVerdicts(g, 17, r.UltWebRatio[c], r.UltWebCrushing[c]);
+  WriteRatioVerdicts(f, 17, r.UltWebRatio[c], r.UltWebCrushing[c], "γi・Vd/Vwcd", "Vwcd");
 }
 
 void CrackWidth(const CaseFill& f, std::size_t c) {
@@ -128,8 +136,10 @@ void CrackWidth(const CaseFill& f, std::size_t c) {
   WriteSideColumns(g, 14, r.SvcSteelStressIncrease[c], "##0.00");
   WriteSideColumns(g, 15, r.SvcCrackWidth[c], "##0.000");
   WriteSideColumns(g, 16, r.CaseCrackWidthLimit, "##0.000");
-  for (int s = 0; s < 2; ++s)
+  for (int s = 0; s < 2; ++s) {
     WriteVerdict(g, 17, s + 1, WithinLimit(r.SvcCrackWidth[c][s], r.CaseCrackWidthLimit[s]));
+    AddNote(f.note, LimitNote(SideName(s), "W", r.SvcCrackWidth[c][s], "許容ひび割れ幅", r.CaseCrackWidthLimit[s], "##0.000"));
+  }
 }
 
 void ServiceShear(const CaseFill& f, std::size_t c) {
@@ -156,6 +166,9 @@ void ServiceShear(const CaseFill& f, std::size_t c) {
     const bool concrete = WithinLimit(r.SvcShear[c][s], kServiceConcreteShare * r.SvcConcreteShear[c][s]);
     const bool stirrups = f.stirrups && WithinLimit(r.SvcStirrupStress[c][s], f.h.StirrupStressLimit);
     WriteVerdict(g, 14, s + 1, concrete || stirrups);
+    if (!(concrete || stirrups))
+      AddNote(f.note, ServiceShearNote(s, r.SvcShear[c][s], r.SvcConcreteShear[c][s], f.stirrups,
+                                       r.SvcStirrupStress[c][s], f.h.StirrupStressLimit));
   }
 }
 
@@ -182,6 +195,7 @@ void Chloride(const CaseFill& f, std::size_t c) {
     WriteValue(g, 9, col, h.ChlorideLimit, "##0.000");
     WriteValue(g, 10, col, r.CaseChlorideRatio[c][s], "0.000");
     WriteVerdict(g, 11, col, BeamRatioHolds(r.CaseChlorideRatio[c][s]));
+    AddNote(f.note, RatioNote(SideName(s), "γi・Cd/Clim", r.CaseChlorideRatio[c][s]));
   }
 }
 
@@ -231,10 +245,24 @@ void BendingFatigue(const CaseFill& f, std::size_t e) {
   const BySide concrete = Table(r, kConcreteFatigueRatio, e);
   WriteSideColumns(g, 1, fsrd, "##0.000");
   WriteSideColumns(g, 2, steel, "##0.000");
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, 3, s + 1, FatigueHolds(ns[s], steel[s], fsrd[s]));
   WriteSideColumns(g, 4, fcrd, "##0.000");
   WriteSideColumns(g, 5, concrete, "##0.000");
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, 6, s + 1, FatigueHolds(nc[s], concrete[s], fcrd[s]));
+  for (int s = 0; s < 2; ++s) {
+    // A side without cycles had no check: its strength and ratio of 0 are
+    // no result, and no O.K.
+    if (ns[s] == 0.0) {
+      WriteNotCheckedSide(g, s, {1, 2, 3});
+    } else {
+      WriteVerdict(g, 3, s + 1, FatigueHolds(ns[s], steel[s], fsrd[s]));
+      AddNote(f.note, RatioNote(SideName(s), "γi・σrd/(fsrd/γb)", steel[s], true, "fsrd", fsrd[s]));
+    }
+    if (nc[s] == 0.0) {
+      WriteNotCheckedSide(g, s, {4, 5, 6});
+    } else {
+      WriteVerdict(g, 6, s + 1, FatigueHolds(nc[s], concrete[s], fcrd[s]));
+      AddNote(f.note, RatioNote(SideName(s), "γi・σrd/(fcrd/γb)", concrete[s], true, "fcrd", fcrd[s]));
+    }
+  }
 }
 
 void ShearFatigue(const CaseFill& f, std::size_t e) {
@@ -252,7 +280,14 @@ void ShearFatigue(const CaseFill& f, std::size_t e) {
     WriteSideColumns(g, 5, Table(r, kStirrupVariableStress, e), "##0.000");
     WriteSideColumns(g, 6, strength, "##0.000");
     WriteSideColumns(g, 7, ratio, "##0.000");
-    for (int s = 0; s < 2; ++s) WriteVerdict(g, 8, s + 1, FatigueHolds(ns[s], ratio[s], strength[s]));
+    for (int s = 0; s < 2; ++s) {
+      if (ns[s] == 0.0) {
+        WriteNotCheckedSide(g, s, {6, 7, 8});
+        continue;
+      }
+      WriteVerdict(g, 8, s + 1, FatigueHolds(ns[s], ratio[s], strength[s]));
+      AddNote(f.note, RatioNote(SideName(s), "γi・σwrd/(f'srd/γb)", ratio[s], true, "f'srd", strength[s]));
+    }
     return;
   }
   const BySide capacity = Table(r, kShearFatigueCapacity, e);
@@ -261,7 +296,7 @@ void ShearFatigue(const CaseFill& f, std::size_t e) {
   WriteSideColumns(g, 5, Table(r, kShearVrdLandToSea, e), "##0.0");
   WriteSideColumns(g, 6, capacity, "##0.0");
   WriteSideColumns(g, 7, ratio, "0.000");
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, 8, s + 1, BeamRatioHolds(ratio[s], capacity[s]));
+  WriteRatioVerdicts(f, 8, ratio, capacity, "Vrd/Vrcd", "Vrcd");
 }
 
 }  // namespace
@@ -269,8 +304,10 @@ void ShearFatigue(const CaseFill& f, std::size_t e) {
 void ShowBeamLimitResultsByCase(ResultsView& view, int grid, int member) {
   if (grid < 0 || grid > 8 || grid == 6) return;
   const BeamCaseResults& r = view.results().beam.CaseResults;
+  std::string& note = view.BeamNotes[static_cast<std::size_t>(grid)];
+  note.clear();
   const CaseFill f{r, view.results().slab.Header, view.GridofGnk_h[static_cast<std::size_t>(grid)],
-                   r.CaseStirrupSize != 0};
+                   r.CaseStirrupSize != 0, note};
   if (grid % 3 == 2) {
     // A fatigue entry that is not listed has no results to show.
     if (member < 0 || member > 1 || r.CraneFatigueUsed[static_cast<std::size_t>(member)] == 0) return;
@@ -287,9 +324,9 @@ void ShowBeamLimitResultsByCase(ResultsView& view, int grid, int member) {
       UltimateBending(f, c);
       BendingNotes notes(f.h);
       for (int s = 0; s < 2; ++s) notes.Add(r.CaseSteelRatio[s], r.UltMomentCapacity[c][s]);
-      view.BeamBendingNote = notes.Text();
+      note = notes.Text();
       // A side the ratio fails says by how much, against what.
-      for (int s = 0; s < 2; ++s) AddNote(view.BeamBendingNote, BendingRatioNote(s == 0 ? kUpperSide : kLowerSide, r.UltMomentRatio[c][s]));
+      for (int s = 0; s < 2; ++s) AddNote(note, BendingRatioNote(SideName(s), r.UltMomentRatio[c][s]));
       break;
     }
     case 3: UltimateShear(f, c); break;

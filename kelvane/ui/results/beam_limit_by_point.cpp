@@ -52,7 +52,19 @@ struct PointFill {
   ResultGrid& g;
   const StirrupGroup& part;  // the stirrups of the point's part
   std::array<BeamLimitVerdicts, 2> verdicts;
+  std::string& note;  // why each N.G. of the grid is one
 };
+
+// Why a verdict of side s is N.G.: `why` (its ratio or value against its
+// limit) when that says it, else the reason the side has no result.
+std::string Why(const PointFill& f, int s, std::string why, bool fatigue = false) {
+  if (!why.empty()) return why;
+  const std::string side = std::string(SideName(s)) + "：";
+  if (fatigue && !BeamFatigueSectionHasDepth(f.p, f.conditions, s))
+    return side + "疲労の検討断面の有効高さが 0 以下のため照査できません";
+  if (!fatigue && !BeamSideHasDepth(f.p, s)) return side + "有効高さ d が 0 以下のため照査できません";
+  return side + "照査できません";
+}
 
 std::array<BeamSideBars, 2> BarsAtPoint(const BeamCheckPoint& p) {
   std::array<BeamSideBars, 2> sides;
@@ -107,10 +119,19 @@ void UltimateShearAtPoint(const PointFill& f) {
   WriteSideColumns(g, 10, p.ConcreteShearCapacity, "##0.0");
   WriteSideColumns(g, 12, p.TotalShearCapacity, "##0.0");
   WriteSideColumns(g, 13, p.ShearRatio, "0.000");
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, 14, s + 1, f.verdicts[s].Shear);
+  for (int s = 0; s < 2; ++s) {
+    WriteVerdict(g, 14, s + 1, f.verdicts[s].Shear);
+    if (!f.verdicts[s].Shear)
+      AddNote(f.note, Why(f, s, RatioNote(SideName(s), "γi・Vd/Vyd", p.ShearRatio[s], true, "Vyd", p.TotalShearCapacity[s])));
+  }
   WriteSideColumns(g, 15, p.WebCrushingCapacity, "##0.0");
   WriteSideColumns(g, 16, p.WebCrushingRatio, "0.000");
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, 17, s + 1, f.verdicts[s].WebCrushing);
+  for (int s = 0; s < 2; ++s) {
+    WriteVerdict(g, 17, s + 1, f.verdicts[s].WebCrushing);
+    if (!f.verdicts[s].WebCrushing)
+      AddNote(f.note, Why(f, s, RatioNote(SideName(s), "γi・Vd/Vwcd", p.WebCrushingRatio[s], true, "Vwcd",
+                                          p.WebCrushingCapacity[s])));
+  }
 }
 
 void CrackWidthAtPoint(const PointFill& f) {
@@ -127,9 +148,15 @@ void CrackWidthAtPoint(const PointFill& f) {
   WriteSideColumns(g, 14, p.SteelStressSe, "##0.00");
   WriteSideColumns(g, 15, p.CrackWidth, "##0.000");
   WriteSideColumns(g, 16, p.CrackWidthLimit, "##0.000");
-  for (int s = 0; s < 2; ++s)
-    WriteVerdict(g, 17, s + 1,
-                 f.verdicts[s].CrackWidthDefined && WithinLimit(p.CrackWidth[s], p.CrackWidthLimit[s]));
+  for (int s = 0; s < 2; ++s) {
+    const bool holds = f.verdicts[s].CrackWidthDefined && WithinLimit(p.CrackWidth[s], p.CrackWidthLimit[s]);
+    WriteVerdict(g, 17, s + 1, holds);
+    if (holds) continue;
+    if (BeamSideHasDepth(p, s) && !f.verdicts[s].CrackWidthDefined)
+      AddNote(f.note, std::string(SideName(s)) + "：鉄筋 1 本だけの段があり、鉄筋間隔とひび割れ幅が定まりません");
+    else
+      AddNote(f.note, Why(f, s, LimitNote(SideName(s), "W", p.CrackWidth[s], "許容ひび割れ幅", p.CrackWidthLimit[s], "##0.000")));
+  }
 }
 
 void ServiceShearAtPoint(const PointFill& f) {
@@ -156,7 +183,13 @@ void ServiceShearAtPoint(const PointFill& f) {
     // their stress limit.
     const bool concrete = WithinLimit(p.ServiceShear[s], kServiceConcreteShare * p.ServiceConcreteShear[s]);
     const bool byStirrups = stirrups && WithinLimit(p.StirrupStress[s], f.h.StirrupStressLimit);
-    WriteVerdict(g, 14, s + 1, f.verdicts[s].StirrupStressDefined && (concrete || byStirrups));
+    const bool holds = f.verdicts[s].StirrupStressDefined && (concrete || byStirrups);
+    WriteVerdict(g, 14, s + 1, holds);
+    if (!holds)
+      AddNote(f.note, Why(f, s, f.verdicts[s].StirrupStressDefined
+                                    ? ServiceShearNote(s, p.ServiceShear[s], p.ServiceConcreteShear[s], stirrups,
+                                                       p.StirrupStress[s], f.h.StirrupStressLimit)
+                                    : std::string()));
   }
 }
 
@@ -180,7 +213,13 @@ void ChlorideAtPoint(const PointFill& f) {
     WriteValue(g, 8, col, p.ChlorideConcentration[s], "##0.000");
     WriteValue(g, 9, col, h.ChlorideLimit, "##0.000");
     WriteValue(g, 10, col, p.ChlorideRatio[s], "0.000");
-    WriteVerdict(g, 11, col, f.verdicts[s].Chloride && BeamRatioHolds(p.ChlorideRatio[s]));
+    const bool holds = f.verdicts[s].Chloride && BeamRatioHolds(p.ChlorideRatio[s]);
+    WriteVerdict(g, 11, col, holds);
+    if (holds) continue;
+    if (BeamSideHasDepth(p, s) && !f.verdicts[s].CrackWidthDefined)
+      AddNote(f.note, std::string(SideName(s)) + "：鉄筋 1 本だけの段があり、鉄筋間隔とひび割れ幅が定まりません");
+    else
+      AddNote(f.note, Why(f, s, RatioNote(SideName(s), "γi・Cd/Clim", p.ChlorideRatio[s])));
   }
 }
 
@@ -208,10 +247,34 @@ void BendingFatigueAtPoint(const PointFill& f) {
   ResultGrid& g = f.g;
   WriteSideColumns(g, 1, p.SteelFatigueStrength, "##0.000");
   WriteSideColumns(g, 2, p.SteelFatigueRatio, "0.000");
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, 3, s + 1, f.verdicts[s].SteelFatigue);
   WriteSideColumns(g, 4, p.ConcreteFatigueStrength, "##0.000");
   WriteSideColumns(g, 5, p.ConcreteFatigueRatio, "0.000");
-  for (int s = 0; s < 2; ++s) WriteVerdict(g, 6, s + 1, f.verdicts[s].ConcreteFatigue);
+  for (int s = 0; s < 2; ++s) {
+    // A side without a variable moment, or without cycles, had no check:
+    // its strength and ratio of 0 are no result, and no O.K.
+    const bool depth = BeamFatigueSectionHasDepth(p, f.conditions, s);
+    const bool runs = depth && BeamBendingFatigueRuns(p, s);
+    if (depth && (!runs || p.SteelEquivalentCycles[s] == 0.0)) {
+      WriteNotCheckedSide(g, s, {1, 2, 3});
+    } else {
+      WriteVerdict(g, 3, s + 1, f.verdicts[s].SteelFatigue);
+      if (!f.verdicts[s].SteelFatigue)
+        AddNote(f.note, Why(f, s, depth ? RatioNote(SideName(s), "γi・σrd/(fsrd/γb)", p.SteelFatigueRatio[s], true, "fsrd",
+                                                    p.SteelFatigueStrength[s])
+                                        : std::string(),
+                            true));
+    }
+    if (depth && (!runs || p.ConcreteEquivalentCycles[s] == 0.0)) {
+      WriteNotCheckedSide(g, s, {4, 5, 6});
+    } else {
+      WriteVerdict(g, 6, s + 1, f.verdicts[s].ConcreteFatigue);
+      if (!f.verdicts[s].ConcreteFatigue)
+        AddNote(f.note, Why(f, s, depth ? RatioNote(SideName(s), "γi・σrd/(fcrd/γb)", p.ConcreteFatigueRatio[s], true,
+                                                    "fcrd", p.ConcreteFatigueStrength[s])
+                                        : std::string(),
+                            true));
+    }
+  }
 }
 
 void ShearFatigueAtPoint(const PointFill& f) {
@@ -233,8 +296,23 @@ void ShearFatigueAtPoint(const PointFill& f) {
     WriteSideColumns(g, 6, p.ShearFatigueStrength, "##0.000");
     WriteSideColumns(g, 7, p.ShearFatigueRatio, "0.000");
   }
-  for (int s = 0; s < 2; ++s)
-    WriteVerdict(g, 8, s + 1, stirrups ? f.verdicts[s].StirrupFatigue : f.verdicts[s].ShearFatigue);
+  for (int s = 0; s < 2; ++s) {
+    const bool depth = BeamFatigueSectionHasDepth(p, f.conditions, s);
+    // Stirrups that no state stresses had no check.
+    if (stirrups && depth && p.StirrupEquivalentCycles[s] == 0.0) {
+      WriteNotCheckedSide(g, s, {6, 7, 8});
+      continue;
+    }
+    const bool holds = stirrups ? f.verdicts[s].StirrupFatigue : f.verdicts[s].ShearFatigue;
+    WriteVerdict(g, 8, s + 1, holds);
+    if (holds) continue;
+    const std::string why =
+        !depth     ? std::string()
+        : stirrups ? RatioNote(SideName(s), "γi・σwrd/(f'srd/γb)", p.StirrupFatigueRatio[s], true, "f'srd",
+                               p.StirrupFatigueStrength[s])
+                   : RatioNote(SideName(s), "Vrd/Vrcd", p.ShearFatigueRatio[s], true, "Vrcd", p.ShearFatigueStrength[s]);
+    AddNote(f.note, Why(f, s, why, true));
+  }
 }
 
 }  // namespace
@@ -246,22 +324,26 @@ void ShowBeamLimitResultsByCheckPoint(ResultsView& view, int grid, int checkPoin
   const BeamLineRecord& line = beam.CurrentBeamLine;
   const BeamCheckPoint& p = line.CheckPoints[static_cast<std::size_t>(checkPoint)];
   const int span = checkPoint >= line.SupportPointCount ? 1 : 0;
+  std::string& note = view.BeamNotes[static_cast<std::size_t>(grid)];
+  note.clear();
   const PointFill f{p,
                     beam.Conditions,
                     view.results().slab.Header,
                     view.GridofGnk_h[static_cast<std::size_t>(grid)],
                     beam.Conditions.StirrupGroups[static_cast<std::size_t>(span)],
                     {JudgeBeamLimitSide(p, beam.Conditions, view.results().slab.Header, 0),
-                     JudgeBeamLimitSide(p, beam.Conditions, view.results().slab.Header, 1)}};
+                     JudgeBeamLimitSide(p, beam.Conditions, view.results().slab.Header, 1)},
+                    note};
   switch (grid) {
     case 0: {
       UltimateBendingAtPoint(f);
       BendingNotes notes(f.h);
       for (int s = 0; s < 2; ++s) notes.Add(p.SteelRatio[s], p.MomentCapacity[s]);
-      view.BeamBendingNote = notes.Text();
+      note = notes.Text();
       // A side the ratio fails says by how much, against what.
       for (int s = 0; s < 2; ++s)
-        if (!f.verdicts[s].Bending) AddNote(view.BeamBendingNote, BendingRatioNote(s == 0 ? kUpperSide : kLowerSide, p.BendingRatio[s]));
+        if (!f.verdicts[s].Bending)
+          AddNote(note, BeamSideHasDepth(p, s) ? BendingRatioNote(SideName(s), p.BendingRatio[s]) : Why(f, s, {}));
       break;
     }
     case 1: CrackWidthAtPoint(f); break;

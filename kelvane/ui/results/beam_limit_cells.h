@@ -4,6 +4,8 @@
 // follow the shear reinforcement of what is shown.
 
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "kelvane/resultfiles/beam_check_data.h"
@@ -65,6 +67,20 @@ enum FatigueTableIndex : int {
 inline bool FatigueHolds(double cycles, double ratio, double strength) {
   return cycles == 0.0 || BeamRatioHolds(ratio, strength);
 }
+
+// Side 0 "上側", side 1 "下側", as the notes name them.
+const char* SideName(int side);
+
+// Why the serviceability shear of a side is N.G.: Vd beyond 0.7 Vcd, and
+// then the stirrup stress beyond its limit or no stirrups to carry it.
+// Empty while the concrete carries the shear or the stirrups do.
+std::string ServiceShearNote(int side, double shear, double concreteShear, bool stirrups, double stirrupStress,
+                             double stirrupStressLimit);
+
+// The rows of a fatigue check that did not run on one side (no cycles, no
+// variable load): "────", in the normal colours, where a strength of 0 and
+// a ratio of 0 would read as a check that passed.
+void WriteNotCheckedSide(ResultGrid& grid, int side, std::initializer_list<int> rows);
 
 // One value in both columns.
 void WriteBothColumns(ResultGrid& grid, int row, double value, std::string_view pattern);

@@ -153,6 +153,24 @@ void WriteSideColumns(ResultGrid& g, int row, const BySide& values, std::string_
   WriteValue(g, row, 2, values[1], pattern);
 }
 
+const char* SideName(int side) { return side == 0 ? kUpperSide : kLowerSide; }
+
+std::string ServiceShearNote(int side, double shear, double concreteShear, bool stirrups, double stirrupStress,
+                             double stirrupStressLimit) {
+  const double share = kServiceConcreteShare * concreteShear;
+  std::string note = LimitNote(SideName(side), "Vd", shear, "0.7Vcd", share, "##0.000");
+  if (note.empty()) return {};
+  if (!stirrups) return note + "（せん断補強鉄筋がありません）";
+  const std::string stress = LimitNote("", "σwd", stirrupStress, "σwdの制限値", stirrupStressLimit, "##0.0");
+  // The stirrups carry what the concrete does not.
+  if (stress.empty()) return {};
+  return note + "、" + stress.substr(std::string("：").size());
+}
+
+void WriteNotCheckedSide(ResultGrid& g, int side, std::initializer_list<int> rows) {
+  for (int row : rows) WriteNotApplicable(g, row, side + 1);
+}
+
 void WriteNotApplicableRow(ResultGrid& g, int row) {
   for (int col = 1; col <= 2; ++col) {
     WriteNotApplicable(g, row, col);

@@ -221,16 +221,15 @@ class ResultsView {
   std::string Lbl_gm1_2Caption;
   std::array<std::string, 2> Bt_ChangeCaption;
 
-  // Below the bending grid of the ultimate slab page and of the ultimate beam
-  // page: why a column is N.G. whatever its ratio says (its steel ratio
-  // beyond the range of the bending capacity formula, no capacity); empty
-  // when every column of the grid is within the range.
-  std::string SlabBendingNote;
-  std::string BeamBendingNote;
-  // Below the shear grid of the serviceability slab page: the limit 0.7 of
-  // Vd/Vcd and why a direction above it is N.G. (no shear reinforcement, or
-  // its stress above its limit); empty when both directions hold.
-  std::string SlabShearNote;
+  // Below each limit-state grid, by its slot (GridofGenk, GridofGnk_h): why
+  // each N.G. of the grid is one, with its value, the relation and the
+  // limit it fails ("下側：γi・Vd/Vyd = 1.694 > 1.00"), or the reason no
+  // value can be judged (a steel ratio beyond the range of the bending
+  // capacity formula, no capacity, no depth); empty while every verdict of
+  // the grid is O.K. The serviceability shear of the slab (slot 4) also
+  // gives the limit 0.7 of Vd/Vcd and why a direction above it is N.G.
+  std::array<std::string, 9> SlabNotes;
+  std::array<std::string, 9> BeamNotes;
 
  private:
   std::array<EditorState, kEditorSlots> editors_{};

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kFrameWidth = 11625;
 constexpr int kFrameHeight = 7185;
+// The left edge of the file and close buttons at the foot of every page.
+constexpr int kPageButtonsLeft = 6000;
 constexpr int kToolbarHeight = 615;
 constexpr int kStatusBarHeight = 315;
 
@@ -53,21 +55,29 @@ QLabel* MakeNoteLabel(QWidget* frame) {
   return label;
 }
 
-// The note below a grid, as wide as the page from the grid's left edge.
-void SyncNoteLabel(const std::string& note, const ResultGrid& grid, QLabel* label) {
-  label->setText(QString::fromUtf8(note.c_str()));
-  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, kTabSetWidth - 2 * grid.Left(), 195);
-  label->setVisible(!note.empty());
-}
-
-// The note below a grid on the right of its page: up to the page's right
-// margin, wrapped over as many lines as it takes.
-void SyncWrappedNoteLabel(const std::string& note, const ResultGrid& grid, QLabel* label) {
-  label->setText(QString::fromUtf8(note.c_str()));
+// The notes of a page's grids that are shown, the left grid's first, in
+// one red text below the left grid: up to the page's bottom buttons, which
+// leave no room below the grids on the right, wrapped over the lines that
+// fit there; the whole text also as the label's tip.
+void SyncPageNoteLabel(const std::array<std::string, 9>& notes, const std::array<ResultGrid, 9>& grids, int page,
+                       QLabel* label) {
+  std::string text;
+  for (int slot : {page, page + 6, page + 3}) {
+    const std::string& note = notes[static_cast<std::size_t>(slot)];
+    if (note.empty() || !grids[static_cast<std::size_t>(slot)].Visible()) continue;
+    if (!text.empty()) text += "\n";
+    text += note;
+  }
+  // The left grid of the serviceability page is the crack-width grid or
+  // the chloride grid, whichever is shown.
+  const ResultGrid& left = page == 1 && !grids[1].Visible() ? grids[7] : grids[static_cast<std::size_t>(page)];
+  const int top = left.Top() + left.Height() + 60;
+  label->setText(QString::fromUtf8(text.c_str()));
+  label->setToolTip(label->text());
   label->setWordWrap(true);
-  PlaceTwips(label, grid.Left(), grid.Top() + grid.Height() + 60, kTabSetWidth - 240 - grid.Left(), 4 * 195);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setVisible(!note.empty());
+  PlaceTwips(label, left.Left(), top, kPageButtonsLeft - 60 - left.Left(), std::max(195, kFrameHeight - 30 - top));
+  label->setVisible(!text.empty());
 }
 
 CommandButton* MakeButton(QWidget* frame, const char* caption, int left, int top, int width, int height) {
@@ -319,7 +329,7 @@ void ResultsWindow::BuildCommonControls(QWidget* frame, int n) {
   const int lefts[] = {2400, 2910, 3420, 3930};
   for (int b = 0; b < 4; ++b) nav->Add(first + b, MakeButton(frame, captions[b], lefts[b], 300, 525, 300));
   Bt_ShowList.Add(n, MakeButton(frame, "一覧表示", 9900, 300, 1455, 300));
-  Bt_Read.Add(n, MakeButton(frame, "計算結果読込", 6000, 6720, 1305, 315));
+  Bt_Read.Add(n, MakeButton(frame, "計算結果読込", kPageButtonsLeft, 6720, 1305, 315));
   Bt_Save.Add(n, MakeButton(frame, "計算結果保存", 7290, 6720, 1305, 315));
   Bt_OK.Add(n, MakeButton(frame, "O.K.", 8580, 6720, 1305, 315));
   Bt_Cancel.Add(n, MakeButton(frame, "ｷｬﾝｾﾙ", 9870, 6720, 1305, 315));
@@ -353,7 +363,6 @@ void ResultsWindow::BuildPages() {
   GridofGenk.Add(3, MakeGrid(f, 6780, 1200));
   Lbl_gm.Add(0, MakeLabel(f, "曲げに対する検討", 270, 960));
   Lbl_gm.Add(1, MakeLabel(f, "せん断に対する検討", 6840, 960));
-  Lbl_SlabBendingNote = MakeNoteLabel(f);
   Cmb_GnP = MakeList(f, 2400, 660, 945);
   Bt_Pmg.Add(0, MakeButton(f, "<", 3420, 660, 525, 300));
   Bt_Pmg.Add(1, MakeButton(f, ">", 3930, 660, 525, 300));
@@ -361,7 +370,6 @@ void ResultsWindow::BuildPages() {
   GridofGenk.Add(1, MakeGrid(f, 240, 1200));
   GridofGenk.Add(7, MakeGrid(f, 240, 1200));
   GridofGenk.Add(4, MakeGrid(f, 6780, 1200));
-  Lbl_SlabShearNote = MakeNoteLabel(f);
   Lbl_gm.Add(2, MakeLabel(f, kCrackCheckCaption, 270, 960));
   Lbl_gm.Add(3, MakeLabel(f, "せん断に対する検討", 6810, 990));
   Bt_Change.Add(0, MakeButton(f, kChlorideCheckCaption, 4560, 300, 2415, 300));
@@ -372,6 +380,7 @@ void ResultsWindow::BuildPages() {
   Lbl_gm.Add(4, MakeLabel(f, "応力度", 270, 960));
   Lbl_gm.Add(5, MakeLabel(f, "曲げに対する検討", 5880, 960));
   Lbl_gm.Add(6, MakeLabel(f, "せん断に対する検討", 5880, 3870));
+  for (int p = 0; p < 3; ++p) Lbl_SlabNote.Add(p, MakeNoteLabel(Frm_gm0[p]));
   const int lblFirst[] = {0, 3, 9};
   const int lblLast[] = {2, 8, 17};
   const int dmyFirst[] = {0, 2, 6};
@@ -390,7 +399,6 @@ void ResultsWindow::BuildPages() {
   GridofGnk_h.Add(3, MakeGrid(f, 6330, 1020));
   Lbl_gm1.Add(0, MakeLabel(f, "曲げに対する検討", 1050, 780));
   Lbl_gm1.Add(1, MakeLabel(f, "せん断に対する検討", 6360, 780));
-  Lbl_BeamBendingNote = MakeNoteLabel(f);
   f = Frm_gm1[1];
   GridofGnk_h.Add(1, MakeGrid(f, 1020, 1020));
   GridofGnk_h.Add(7, MakeGrid(f, 1020, 1020));
@@ -405,6 +413,7 @@ void ResultsWindow::BuildPages() {
   Lbl_gm1.Add(4, MakeLabel(f, "応力度", 1050, 750));
   Lbl_gm1.Add(5, MakeLabel(f, "曲げに対する検討", 6360, 780));
   Lbl_gm1.Add(6, MakeLabel(f, "せん断に対する検討", 6330, 3270));
+  for (int p = 0; p < 3; ++p) Lbl_BeamNote.Add(p, MakeNoteLabel(Frm_gm1[p]));
   for (int p = 0; p < 3; ++p) {
     Bt_Edit.Add(p, MakeButton(Frm_gm1[p], "編集設定", 9900, 600, 1455, 315));
     Cmb_Glist1.Add(p, MakeEditorList(Frm_gm1[p]));
@@ -535,9 +544,12 @@ void ResultsWindow::Sync() {
   for (int b : Txt_Dmyk.Indexes()) SyncHeaderBox(view_.Txt_Dmyk[static_cast<std::size_t>(b)], Txt_Dmyk[b]);
   for (int b : Txt_Lblk.Indexes()) SyncHeaderBox(view_.Txt_Lblk[static_cast<std::size_t>(b)], Txt_Lblk[b]);
 
-  SyncNoteLabel(view_.SlabBendingNote, view_.GridofGenk[0], Lbl_SlabBendingNote);
-  SyncNoteLabel(view_.BeamBendingNote, view_.GridofGnk_h[0], Lbl_BeamBendingNote);
-  SyncWrappedNoteLabel(view_.SlabShearNote, view_.GridofGenk[4], Lbl_SlabShearNote);
+  // The grids on the left of a page end their notes where the grid beside
+  // them begins.
+  for (int p = 0; p < 3; ++p) {
+    SyncPageNoteLabel(view_.SlabNotes, view_.GridofGenk, p, Lbl_SlabNote[p]);
+    SyncPageNoteLabel(view_.BeamNotes, view_.GridofGnk_h, p, Lbl_BeamNote[p]);
+  }
   Lbl_gm[2]->setText(Q(view_.Lbl_gm2Caption));
   Lbl_gm1[2]->setText(Q(view_.Lbl_gm1_2Caption));
   Bt_Change[0]->setText(Q(view_.Bt_ChangeCaption[0]));

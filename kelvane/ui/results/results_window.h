@@ -81,10 +81,10 @@ class ResultsWindow : public QWidget {
   ControlArray<QLabel> Lbl_gm1;
   ControlArray<QLabel> Lbl_gm2;
   ControlArray<QLabel> Lbl_gm3;
-  // Below the bending grids of the ultimate pages: why a column is N.G.
-  QLabel* Lbl_SlabBendingNote = nullptr;
-  QLabel* Lbl_SlabShearNote = nullptr;
-  QLabel* Lbl_BeamBendingNote = nullptr;
+  // Below the left grid of each limit-state page, by page: why each N.G.
+  // of the page's grids is one (ResultsView::SlabNotes, BeamNotes).
+  ControlArray<QLabel> Lbl_SlabNote;
+  ControlArray<QLabel> Lbl_BeamNote;
 
   ControlArray<ComboBox> Cmb_Glist;
   ControlArray<ComboBox> Cmb_Glist1;

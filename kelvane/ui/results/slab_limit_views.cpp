@@ -19,6 +19,7 @@
 #include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_verdict.h"
 #include "kelvane/checks/shear_cracking.h"
+#include "kelvane/checks/slab_fatigue_check.h"
 #include "kelvane/resultfiles/slab_check_records.h"
 #include "kelvane/ui/results/result_cells.h"
 #include "kelvane/ui/results/results_view.h"
@@ -187,6 +188,12 @@ int PanelCount(ResultsView& view) {
 int DirectionOf(int col) { return (col - 1) / 2; }
 int PartOf(int col) { return (col - 1) % 2; }
 
+// Column c as the notes name it: "法線平行方向 支点部".
+std::string PlaceOf(int c) {
+  return std::string(DirectionOf(c) == 0 ? "法線平行方向" : "法線直角方向") + (PartOf(c) == 0 ? " 支点部" : " 支間部");
+}
+constexpr const char* kPunchingPlace = "押抜きせん断";
+
 // A second bar size of 0 is no second bar: an empty cell.
 void WriteSecondBar(ResultGrid& g, int row, int col, double size) {
   if (size == 0.0)
@@ -218,7 +225,7 @@ void ShowBending(ResultGrid& g, const Record& r, const SlabCheckHeader& h, int k
 }
 
 // Grid 3: punching shear, one value per panel.
-void ShowPunching(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
+std::string ShowPunching(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
   const double force = r.PunchShearForce[field::PunchingShearForce];
   const double capacity = r.*field::PunchingShearCapacity;
   WriteValue(g, 0, 1, r.*field::PunchingFactorBd, "0.000");
@@ -233,10 +240,11 @@ void ShowPunching(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
   WriteValue(g, 9, 1, capacity, "##0.0");
   // Vpcd ≥ Vd: the force may equal the capacity.
   WriteVerdict(g, 10, 1, FiniteNotAbove(force, capacity));
+  return FiniteNotAbove(force, capacity) ? std::string() : LimitNote(kPunchingPlace, "Vd", force, "Vpcd", capacity, "##0.0");
 }
 
 // Grid 1: crack width; bars of the tension side k = j.
-void ShowCrackWidth(ResultGrid& g, const Record& r) {
+std::string ShowCrackWidth(ResultGrid& g, const Record& r) {
   for (int c = 1; c <= 4; ++c) {
     const int i = DirectionOf(c);
     const int j = PartOf(c);
@@ -253,11 +261,16 @@ void ShowCrackWidth(ResultGrid& g, const Record& r) {
     WriteValue(g, 11, c, (r.*field::CrackWidth)[i][j], "##0.000");
     WriteValue(g, 12, c, (r.*field::AllowableCrackWidth)[i][j], "##0.000");
   }
+  std::string note;
   for (int c = 1; c <= 4; ++c) {
     const int i = DirectionOf(c);
     const int j = PartOf(c);
-    WriteVerdict(g, 13, c, FiniteNotAbove((r.*field::CrackWidth)[i][j], (r.*field::AllowableCrackWidth)[i][j]));
+    const double width = (r.*field::CrackWidth)[i][j];
+    const double limit = (r.*field::AllowableCrackWidth)[i][j];
+    WriteVerdict(g, 13, c, FiniteNotAbove(width, limit));
+    if (!FiniteNotAbove(width, limit)) AddNote(note, LimitNote(PlaceOf(c), "W", width, "許容ひび割れ幅", limit, "##0.000"));
   }
+  return note;
 }
 
 // Grid 4: serviceability shear, column i + 1.
@@ -283,13 +296,19 @@ std::string ShowServiceShear(ResultGrid& g, const Record& r, const SlabCheckHead
     const section::ShearCracking state = SlabShearCrackingOf(r, h, i);
     WriteVerdict(g, 12, i + 1, section::ShearCrackingHolds(state));
     const std::string reason = section::ShearCrackingReason(state, h.StirrupStressLimit);
-    if (!reason.empty() && note.find(reason) == std::string::npos) note += (note.empty() ? "" : "　") + reason;
+    if (reason.empty()) continue;
+    // The direction and its ratio (and the stress that fails), then why.
+    std::string values = "Vd/Vcd = " + ValueText((r.*field::ServiceShearRatio)[i], "0.000");
+    if (state == section::ShearCracking::StirrupsOverstressed)
+      values += "、σwd = " + ValueText(r.StirrupStress[static_cast<std::size_t>(i)], "##0.0");
+    AddNote(note, std::string(i == 0 ? kParallelCaption : kPerpendicularCaption) + "（" + values + "）：" + reason);
   }
   return note;
 }
 
 // Grid 7: chloride ions; a cell without a cover had no check.
-void ShowChloride(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
+std::string ShowChloride(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
+  std::string note;
   for (int i = 0; i < 2; ++i) {
     for (int j = 0; j < 2; ++j) {
       const int c = 2 * i + j + 1;
@@ -310,8 +329,10 @@ void ShowChloride(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
       WriteValue(g, 10, c, h.ChlorideLimit, "##0.000");
       WriteValue(g, 11, c, ratio, "0.000");
       WriteVerdict(g, 12, c, RatioHolds(ratio));
+      if (!RatioHolds(ratio)) AddNote(note, RatioNote(PlaceOf(c), "γi・Cd/Clim", ratio, false));
     }
   }
+  return note;
 }
 
 // Grid 2: fatigue stresses and lives; bars of the tension side k = j. No
@@ -338,20 +359,46 @@ void ShowFatigueStresses(ResultGrid& g, const Record& r) {
   for (int c = 1; c <= 4; ++c) WriteValue(g, 15, c, quad(field::BendingFatigueLifeNc, c), "#####0");
 }
 
+// A fatigue check of a column without cycles: the check stores its
+// strength and its ratio as 0, which would read as a zero strength that
+// passes; it had no check at all.
+bool NotChecked(double cycles, double strength, double ratio) {
+  return NoFatigueCycles(cycles) && strength == 0.0 && ratio == 0.0;
+}
+
 // Grid 5: fatigue of the reinforcement (row 4) and of the concrete (row 7).
-void ShowBendingFatigue(ResultGrid& g, const Record& r) {
+// A column without cycles had no check and reads "────".
+std::string ShowBendingFatigue(ResultGrid& g, const Record& r) {
   const auto quad = [&r](auto member, int c) { return (r.*member)[DirectionOf(c)][PartOf(c)]; };
-  for (int c = 1; c <= 4; ++c) WriteValue(g, 2, c, quad(field::SteelFatigueStrength, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteValue(g, 3, c, quad(field::SteelFatigueRatio, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 4, c, RatioHolds(quad(field::SteelFatigueRatio, c)));
-  for (int c = 1; c <= 4; ++c) WriteValue(g, 5, c, quad(field::ConcreteFatigueStrength, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteValue(g, 6, c, quad(field::ConcreteFatigueRatio, c), "##0.000");
-  for (int c = 1; c <= 4; ++c) WriteVerdict(g, 7, c, RatioHolds(quad(field::ConcreteFatigueRatio, c)));
+  std::string note;
+  for (int c = 1; c <= 4; ++c) {
+    if (NotChecked(quad(field::BendingFatigueLifeNs, c), quad(field::SteelFatigueStrength, c),
+                   quad(field::SteelFatigueRatio, c))) {
+      for (int row : {2, 3, 4}) WriteNotApplicable(g, row, c);
+    } else {
+      const double ratio = quad(field::SteelFatigueRatio, c);
+      WriteValue(g, 2, c, quad(field::SteelFatigueStrength, c), "##0.000");
+      WriteValue(g, 3, c, ratio, "##0.000");
+      WriteVerdict(g, 4, c, RatioHolds(ratio));
+      if (!RatioHolds(ratio)) AddNote(note, RatioNote(PlaceOf(c), "γi・σrd/(fsrd/γb)", ratio, false));
+    }
+    if (NotChecked(quad(field::BendingFatigueLifeNc, c), quad(field::ConcreteFatigueStrength, c),
+                   quad(field::ConcreteFatigueRatio, c))) {
+      for (int row : {5, 6, 7}) WriteNotApplicable(g, row, c);
+    } else {
+      const double ratio = quad(field::ConcreteFatigueRatio, c);
+      WriteValue(g, 5, c, quad(field::ConcreteFatigueStrength, c), "##0.000");
+      WriteValue(g, 6, c, ratio, "##0.000");
+      WriteVerdict(g, 7, c, RatioHolds(ratio));
+      if (!RatioHolds(ratio)) AddNote(note, RatioNote(PlaceOf(c), "γi・σrd/(fcrd/γb)", ratio, false));
+    }
+  }
+  return note;
 }
 
 // Grid 8: punching fatigue, the cell of the support part parallel to the
 // face line; Vrd is computed for display only.
-void ShowPunchingFatigue(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
+std::string ShowPunchingFatigue(ResultGrid& g, const Record& r, const SlabCheckHeader& h) {
   const double variableShear = PunchingFatigueShearFactor(h) * r.PunchShearForce[field::PunchingVariableShear];
   const double ratio = (r.*field::PunchingShearFatigueRatio)[0][0];
   WriteValue(g, 0, 1, (r.*field::FatiguePermanentPunchingShear)[0][0], "##0.000");
@@ -360,6 +407,7 @@ void ShowPunchingFatigue(ResultGrid& g, const Record& r, const SlabCheckHeader& 
   WriteValue(g, 3, 1, (r.*field::PunchingShearFatigueCapacity)[0][0], "##0.000");
   WriteValue(g, 4, 1, ratio, "##0.000");
   WriteVerdict(g, 5, 1, RatioHolds(ratio));
+  return RatioHolds(ratio) ? std::string() : RatioNote(kPunchingPlace, "γi・Vrd/Vrpd", ratio, false);
 }
 
 }  // namespace
@@ -456,6 +504,7 @@ void ShowSlabLimitResults(ResultsView& view, int slot, int panel, int side) {
   const Record& r = slab.SlabLimitPoints[static_cast<std::size_t>(panel)];
   const SlabCheckHeader& h = slab.Header;
   ResultGrid& g = view.GridofGenk[static_cast<std::size_t>(slot)];
+  std::string& note = view.SlabNotes[static_cast<std::size_t>(slot)];
   switch (slot) {
     case 0: {
       ShowBending(g, r, h, side);
@@ -463,23 +512,19 @@ void ShowSlabLimitResults(ResultsView& view, int slot, int panel, int side) {
       for (int c = 1; c <= 4; ++c) {
         notes.Add(r.SteelRatio[DirectionOf(c)][PartOf(c)][side], r.MomentCapacity[DirectionOf(c)][PartOf(c)][side]);
       }
-      view.SlabBendingNote = notes.Text();
+      note = notes.Text();
       // A column the ratio fails says by how much, against what.
-      for (int c = 1; c <= 4; ++c) {
-        const std::string place = std::string(DirectionOf(c) == 0 ? "法線平行方向" : "法線直角方向") +
-                                  (PartOf(c) == 0 ? " 支点部" : " 支間部");
-        AddNote(view.SlabBendingNote,
-                BendingRatioNote(place, r.BendingRatio[DirectionOf(c)][PartOf(c)][side]));
-      }
+      for (int c = 1; c <= 4; ++c)
+        AddNote(note, BendingRatioNote(PlaceOf(c), r.BendingRatio[DirectionOf(c)][PartOf(c)][side]));
       break;
     }
-    case 3: ShowPunching(g, r, h); break;
-    case 1: ShowCrackWidth(g, r); break;
-    case 4: view.SlabShearNote = ShowServiceShear(g, r, h); break;
-    case 7: ShowChloride(g, r, h); break;
+    case 3: note = ShowPunching(g, r, h); break;
+    case 1: note = ShowCrackWidth(g, r); break;
+    case 4: note = ShowServiceShear(g, r, h); break;
+    case 7: note = ShowChloride(g, r, h); break;
     case 2: ShowFatigueStresses(g, r); break;
-    case 5: ShowBendingFatigue(g, r); break;
-    case 8: ShowPunchingFatigue(g, r, h); break;
+    case 5: note = ShowBendingFatigue(g, r); break;
+    case 8: note = ShowPunchingFatigue(g, r, h); break;
     default: break;
   }
 }

@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 
 #include "kelvane/data/pile_grid.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -39,6 +43,28 @@ struct CombinationWindowTest : DialogsFixture {
   BeamCombinationSet& Perp(int p) { return Data().loadCombinations.BeamCombinationsPerp[static_cast<std::size_t>(p)]; }
   BeamCombinationSet& Par(int p) { return Data().loadCombinations.BeamCombinationsPar[static_cast<std::size_t>(p)]; }
 };
+
+// The window opens over the main window, centred on it, not where the
+// window system would put a window of its own (the screen's corner).
+TEST_F(CombinationWindowTest, OpensCentredOverTheMainWindow) {
+  window->show();
+  window->setGeometry(120, 90, 1000, 700);
+  QApplication::processEvents();
+  LoadCombinationWindow* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  const QRect main = window->frameGeometry();
+  const QRect own = w->frameGeometry();
+  // Centred by the outer sizes, moved only as far as the screen's room asks.
+  const QRect room = window->screen()->availableGeometry();
+  const int left = std::clamp(main.x() + main.width() / 2 - own.width() / 2, room.left(),
+                              std::max(room.left(), room.right() + 1 - own.width()));
+  const int top = std::clamp(main.y() + main.height() / 2 - own.height() / 2, room.top(),
+                             std::max(room.top(), room.bottom() + 1 - own.height()));
+  EXPECT_EQ(own.topLeft(), QPoint(left, top)) << room.width() << "x" << room.height();
+  EXPECT_GT(own.intersected(main).width(), own.width() / 2);
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_EQ(w->windowHandle()->transientParent(), window->windowHandle());
+}
 
 TEST_F(CombinationWindowTest, TemplateOpensOnTheSlabDefaultsAndRecordTwo) {
   // The template: limit-state design, perpendicular, position 2 of 3.

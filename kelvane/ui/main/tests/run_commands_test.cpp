@@ -379,6 +379,9 @@ TEST_F(Runs, TheCancelEndsAHangingRunAndLeavesProjectAndResultsAsTheyWere) {
         return;
       }
       ASSERT_TRUE(m->isVisible());
+      // Each run starts with the window as the engineer first sees it.
+      EXPECT_NE(m->Label()->text().toStdString(), kRunStoppingText);
+      EXPECT_TRUE(m->CancelButton()->isEnabled());
       switch (gesture) {
         case Gesture::Button:
           m->CancelButton()->click();
@@ -390,8 +393,13 @@ TEST_F(Runs, TheCancelEndsAHangingRunAndLeavesProjectAndResultsAsTheyWere) {
         }
         case Gesture::Close:
           QCoreApplication::postEvent(m, new QCloseEvent);
+          QCoreApplication::sendPostedEvents(m, QEvent::Close);
           break;
       }
+      // The stop shows at once, before the program has ended and the
+      // folder is put back.
+      EXPECT_EQ(m->Label()->text().toStdString(), kRunStoppingText);
+      EXPECT_FALSE(m->CancelButton()->isEnabled());
     };
     onPump = whenHanging;
     messages.shown.clear();
@@ -593,6 +601,20 @@ TEST_F(Runs, TheMessageWindow) {
     w.Runs().CloseRunMessage();  // closing a closed window does nothing
     w.Runs().SetMainWindowEnabled(true);
   }
+
+  // A stop the run takes: the text says so, whole inside its label, and the
+  // button is disabled; a close request with no run in progress says nothing.
+  EXPECT_EQ(label->text().toStdString(), kInfluence);
+  w.Runs().ShowRunMessage(kCalculating);
+  m->ShowStopping();
+  QApplication::processEvents();
+  EXPECT_EQ(label->text().toStdString(), kRunStoppingText);
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+  EXPECT_FALSE(m->CancelButton()->isEnabled());
+  w.Runs().ShowRunMessage(kInfluence);  // a later stage of the stopping run
+  EXPECT_EQ(label->text().toStdString(), kRunStoppingText);
+  testkit::Figshot(OverMainWindow(w), "run-message-stopping");
+  w.Runs().CloseRunMessage();
 
   // Shown again on a moved main window, it centres itself again.
   w.move(300, 200);

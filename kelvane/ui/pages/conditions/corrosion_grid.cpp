@@ -54,6 +54,13 @@ void ConditionsPage::SetupCorrosionGrid() {
   // A zone counts while its four cells are filled; the first that is not
   // ends the zones stored.
   g.SetFilledInOrder({1, 2, 3, 4});
+  // The first value typed into a new zone completes it where it is typed
+  // (the level entered, no corrosion, no protection, each to be typed
+  // over), so that the grid never shows a zone the file leaves out.
+  g.SetRowCompletion({{1, QString::fromUtf8("直接入力")},
+                      {2, QStringLiteral("0.000")},
+                      {3, QStringLiteral("0.000")},
+                      {4, QString::fromUtf8("防食なし")}});
   // The headers are two lines in columns narrower than their text.
   g.setWordWrap(true);
   g.setTextElideMode(Qt::ElideNone);

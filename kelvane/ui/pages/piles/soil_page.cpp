@@ -89,6 +89,18 @@ void SoilPage::Build() {
     Lbl_gm4.Add(i, label);
   }
 
+  // A layer is taken out through the pop-up of its row, as a vehicle of
+  // the moving-load table is.
+  Menu_Doso = new QMenu(GridofDoso);
+  Menu_Doso->setObjectName("Menu_Doso");
+  Menu_Doso_Del = Menu_Doso->addAction(QText("削除"));
+  Menu_Doso_Del->setObjectName("Menu_Doso_Del");
+  QObject::connect(Menu_Doso_Del, &QAction::triggered, GridofDoso, [this] { DeleteLayer(menuRow_); });
+  GridofDoso->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(GridofDoso, &QWidget::customContextMenuRequested, GridofDoso, [this](const QPoint& at) {
+    LayerMenuAt(GridofDoso->rowAt(at.y()), GridofDoso->viewport()->mapToGlobal(at));
+  });
+
   Cmb_gm40.On(&ComboBox::Click, [this](int i) { RowSelect(i); });
   Bt_gm41.On(&CommandButton::Click, [this](int b) { Navigate(b); });
   Bt_gm4.On(&CommandButton::Click, [this](int i) { Command(i); });
@@ -174,6 +186,25 @@ void SoilPage::StoreSoilGrid() {
       rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)] = GridofDoso->TextMatrix(r, c);
   StoreSoilRows(rows, pile->soil);
   GridofDoso->SetRedraw(true);
+}
+
+void SoilPage::LayerMenuAt(int row, const QPoint& globalPos) {
+  // Only a layer: a row whose top level is filled.
+  if (row < 1 || row >= GridofDoso->Rows() || GridofDoso->CellText(row, 1).trimmed().isEmpty()) return;
+  if (!ShownPile()) return;
+  menuRow_ = row;
+  Menu_Doso->popup(globalPos);
+}
+
+void SoilPage::DeleteLayer(int row) {
+  if (row < 1 || row >= GridofDoso->Rows() || GridofDoso->CellText(row, 1).trimmed().isEmpty()) return;
+  if (!host_.ui) return;
+  GridofDoso->EndEdit();
+  const std::string question = std::to_string(row) + "層目の土層データを削除します。\rよろしいですか？";
+  if (host_.ui->Ask(question, "データの削除", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No) !=
+      MessageAnswer::Yes)
+    return;
+  GridofDoso->RemoveRow(row);
 }
 
 // ---- Rows -------------------------------------------------------------------------

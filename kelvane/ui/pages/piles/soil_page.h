@@ -5,6 +5,7 @@
 // widgets that need not be shown, so tests drive it without a main window.
 
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -30,6 +31,10 @@ class SoilPage {
   void Navigate(int button);     // Click of Bt_gm41
   void Command(int index);       // Click of Bt_gm4: the copies and 地表面計算
   void ResetSelections();
+  // The pop-up of a layer row (a right click on it): 削除 asks, then takes
+  // the layer out of the grid, the layers below moving up.
+  void LayerMenuAt(int row, const QPoint& globalPos);
+  void DeleteLayer(int row);
 
   // ---- Page state ----
   int SelectedRowPar = 0;   // SelectedRowPar(0)
@@ -47,6 +52,8 @@ class SoilPage {
   EditGrid* GridofDoso = nullptr;
   ControlArray<Frame> Frm_gm04;
   ControlArray<QLabel> Lbl_gm4;
+  QMenu* Menu_Doso = nullptr;  // pop-up of a layer row
+  QAction* Menu_Doso_Del = nullptr;
 
  private:
   void Build();
@@ -57,6 +64,7 @@ class SoilPage {
   ProgramState& state_;
   PilePageHost host_;
   BoundSection section_;
+  int menuRow_ = 0;  // the layer row the pop-up was opened on
 };
 
 }  // namespace dravik::kelvane::ui

@@ -218,11 +218,25 @@ void SuperstructurePage::RebarEditorKeyPress(int i, int& key) {
     editor->SelectAllText();
     return;
   }
+  if (text.empty() && !RebarLayerRemovalAgreed(i, rebarCursor_)) {
+    editor->SetText(grid->CellText(rebarCursor_, 1));
+    editor->SelectAllText();
+    return;
+  }
   grid->SetTextMatrix(rebarCursor_, 1, RebarCellText(text));
   rebarCursor_ = NextRebarRow(rebarCursor_);
   grid->setCurrentCell(rebarCursor_, 1);
   EnterCommitted = kEnterCommitted;
   grid->setFocus();
+}
+
+bool SuperstructurePage::RebarLayerRemovalAgreed(int i, int row) {
+  const std::string bars = GridofTkNum[i]->TextMatrix(row, 1);
+  // An empty layer left empty removes nothing.
+  if (bars.empty()) return true;
+  if (!host_.ui) return false;
+  return host_.ui->Ask(RebarLayerRemovalQuestion(i, row, bars), kRebarLayerRemovalTitle, MessageIcon::Question,
+                       MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 void SuperstructurePage::RebarEditorLostFocus(int i) {
@@ -237,6 +251,12 @@ void SuperstructurePage::RebarEditorLostFocus(int i) {
       EnterCommitted = 0;
       HideAndDisable(editor);
       Refuse(*refusal);
+      return;
+    }
+    if (text.empty() && !RebarLayerRemovalAgreed(i, o)) {
+      editor->SetText(grid->CellText(o, 1));
+      EnterCommitted = 0;
+      HideAndDisable(editor);
       return;
     }
     grid->SetTextMatrix(o, 1, RebarCellText(text));

@@ -250,6 +250,11 @@ std::optional<std::string> RebarEntryRefusal(const std::string& text) {
   return NumberRefusal(fields::BarCount.ShownInteger("#0"), text);
 }
 
+std::string RebarLayerRemovalQuestion(int side, int layer, const std::string& bars) {
+  return std::string(side == 0 ? "上側" : "下側") + " " + std::to_string(layer) + "段目の鉄筋（" + bars +
+         "本）を削除します。\rよろしいですか？";
+}
+
 std::string RebarCellText(const std::string& text) {
   if (text.empty()) return {};
   return platform::FormatNumber(NumberBoxValue(text), "#0");

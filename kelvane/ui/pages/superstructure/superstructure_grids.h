@@ -128,6 +128,11 @@ int RebarLayerCount(const CellTable& table);
 void StoreRebarCountRows(const CellTable& table, BeamSpec& beam, int side);
 bool RebarCountRowsDiffer(const CellTable& table, const BeamSpec& beam, int side);
 std::optional<std::string> RebarEntryRefusal(const std::string& text);
+// The question an emptied count of a layer that holds bars asks before the
+// layer is taken out, and its title: a slip of a key must not remove
+// reinforcement unasked.
+std::string RebarLayerRemovalQuestion(int side, int layer, const std::string& bars);
+inline constexpr const char* kRebarLayerRemovalTitle = "データの削除";
 // "#0" (a whole number), or empty.
 std::string RebarCellText(const std::string& text);
 // Row r + 1, from row 3 back to row 1.

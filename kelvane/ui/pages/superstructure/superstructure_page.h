@@ -100,6 +100,9 @@ class SuperstructurePage {
   void RebarGridOpen(int i, int key);
   void RebarEditorKeyPress(int i, int& key);
   void RebarEditorLostFocus(int i);
+  // Whether an emptied count of a filled layer may take the layer out: the
+  // engineer is asked, No being the default.
+  bool RebarLayerRemovalAgreed(int i, int row);
 
   // ---- Figures ------------------------------------------------------------------
   void DrawSuperstructureSectionFigure(int item);

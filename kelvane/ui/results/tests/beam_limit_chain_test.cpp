@@ -43,6 +43,12 @@ const int kPageGrids[3][3] = {{0, 3, -1}, {1, 4, 7}, {2, 5, 8}};
 
 bool NotAbove(double value, double limit) { return value <= limit; }
 
+// The side of the point carries no fatigue load: no moment of the variable
+// load and no pair of wheel loads.
+bool NoFatigueLoad(const BeamCheckPoint& p, int s) {
+  return p.FatigueMoment[1][s] == 0.0 && (p.UnladenWheelLoad[s] == 0.0 || p.MaxWheelLoad[s] == 0.0);
+}
+
 // Fills every entry of every page and checks every value cell and verdict.
 // Returns the number of fills.
 int CheckEveryMember(LimitView& v, const std::vector<VerdictRule>& rules,
@@ -100,11 +106,22 @@ std::vector<VerdictRule> CheckPointRules(const ResultsData& results) {
          if (at(k).ChlorideNetCover[s] == 0.0) return std::nullopt;
          return NotAbove(at(k).ChlorideRatio[s], 1.0);
        }},
-      {5, 3, [at](int k, int s) { return NotAbove(at(k).SteelFatigueRatio[s], 1.0); }},
-      {5, 6, [at](int k, int s) { return NotAbove(at(k).ConcreteFatigueRatio[s], 1.0); }},
+      // A side with no fatigue load (no variable moment, no pair of wheel
+      // loads) or no cycles had no check: "────".
+      {5, 3,
+       [at](int k, int s) -> std::optional<bool> {
+         if (NoFatigueLoad(at(k), s) || at(k).SteelEquivalentCycles[s] == 0.0) return std::nullopt;
+         return NotAbove(at(k).SteelFatigueRatio[s], 1.0);
+       }},
+      {5, 6,
+       [at](int k, int s) -> std::optional<bool> {
+         if (NoFatigueLoad(at(k), s) || at(k).ConcreteEquivalentCycles[s] == 0.0) return std::nullopt;
+         return NotAbove(at(k).ConcreteFatigueRatio[s], 1.0);
+       }},
       {8, 8,
-       [at](int k, int s) {
+       [at](int k, int s) -> std::optional<bool> {
          const BeamCheckPoint& p = at(k);
+         if (p.StirrupSize != 0 && p.StirrupEquivalentCycles[s] == 0.0) return std::nullopt;
          return NotAbove(p.StirrupSize != 0 ? p.StirrupFatigueRatio[s] : p.ShearFatigueRatio[s], 1.0);
        }},
   };
@@ -132,9 +149,23 @@ std::vector<VerdictRule> LoadCaseRules(const ResultsData& results) {
          if (s == 0 || r.CaseNetCover == 0.0) return std::nullopt;
          return NotAbove(r.CaseChlorideRatio[c][s], 1.0);
        }},
-      {5, 3, [table](int e, int s) { return NotAbove(table(35, e, s), 1.0); }},
-      {5, 6, [table](int e, int s) { return NotAbove(table(36, e, s), 1.0); }},
-      {8, 8, [table, stirrups](int e, int s) { return NotAbove(table(stirrups ? 57 : 48, e, s), 1.0); }},
+      // An entry without cycles on a side (Ns 27, Nc 30, Ns of the
+      // stirrups 53) had no check: "────".
+      {5, 3,
+       [table](int e, int s) -> std::optional<bool> {
+         if (table(27, e, s) == 0.0) return std::nullopt;
+         return NotAbove(table(35, e, s), 1.0);
+       }},
+      {5, 6,
+       [table](int e, int s) -> std::optional<bool> {
+         if (table(30, e, s) == 0.0) return std::nullopt;
+         return NotAbove(table(36, e, s), 1.0);
+       }},
+      {8, 8,
+       [table, stirrups](int e, int s) -> std::optional<bool> {
+         if (stirrups && table(53, e, s) == 0.0) return std::nullopt;
+         return NotAbove(table(stirrups ? 57 : 48, e, s), 1.0);
+       }},
   };
 }
 

@@ -505,7 +505,7 @@ TEST(BeamLimitByPoint, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   v.view.Load();
   ExpectVerdict(v.Grid(0), 17, 1, true);
   ExpectVerdict(v.Grid(0), 17, 2, false);
-  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+  EXPECT_EQ(v.view.BeamNotes[0], "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
 }
 
 // A side whose ratio fails says by how much, against what: the red N.G.
@@ -516,7 +516,7 @@ TEST(BeamLimitByPoint, BendingRatioAboveOneGivesTheRatioAndItsLimit) {
   v.view.Load();
   ExpectVerdict(v.Grid(0), 17, 1, true);
   ExpectVerdict(v.Grid(0), 17, 2, false);
-  EXPECT_EQ(v.view.BeamBendingNote, "下側：γi・Md/Mud = 9.717 > 1.00");
+  EXPECT_EQ(v.view.BeamNotes[0], "下側：γi・Md/Mud = 9.717 > 1.00");
 }
 
 TEST(BeamLimitByCase, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
@@ -526,7 +526,7 @@ TEST(BeamLimitByCase, BendingBeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   v.view.Load();
   ExpectVerdict(v.Grid(0), 17, 1, false);
   ExpectVerdict(v.Grid(0), 17, 2, true);
-  EXPECT_EQ(v.view.BeamBendingNote, "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
+  EXPECT_EQ(v.view.BeamNotes[0], "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
 }
 
 TEST(BeamLimitByPoint, ChlorideCoverZeroUpperFortyLower) {
@@ -579,6 +579,7 @@ struct RatioCase {
   int ratioRow;
   int verdictRow;
   std::function<void(ResultsData&, double)> set;  // side 1's ratio
+  const char* symbol;  // as the note below the grid names the ratio
 };
 
 BeamCheckPoint& FirstPoint(ResultsData& r) { return r.beam.CurrentBeamLine.CheckPoints[0]; }
@@ -586,25 +587,25 @@ BeamCaseResults& Cases(ResultsData& r) { return r.beam.CaseResults; }
 
 const std::vector<RatioCase>& RatioCases() {
   static const std::vector<RatioCase> cases = {
-      {"bending by case", true, 0, 16, 17, [](ResultsData& r, double x) { Cases(r).UltMomentRatio[0][1] = x; }},
-      {"shear by case", true, 3, 13, 14, [](ResultsData& r, double x) { Cases(r).UltShearRatio[0][1] = x; }},
-      {"web by case", true, 3, 16, 17, [](ResultsData& r, double x) { Cases(r).UltWebRatio[0][1] = x; }},
-      {"chloride by case", true, 7, 10, 11, [](ResultsData& r, double x) { Cases(r).CaseChlorideRatio[0][1] = x; }},
-      {"steel fatigue by case", true, 5, 2, 3, [](ResultsData& r, double x) { Cases(r).FatigueTables[35][0][1] = x; }},
+      {"bending by case", true, 0, 16, 17, [](ResultsData& r, double x) { Cases(r).UltMomentRatio[0][1] = x; }, "γi・Md/Mud"},
+      {"shear by case", true, 3, 13, 14, [](ResultsData& r, double x) { Cases(r).UltShearRatio[0][1] = x; }, "γi・Vd/Vyd"},
+      {"web by case", true, 3, 16, 17, [](ResultsData& r, double x) { Cases(r).UltWebRatio[0][1] = x; }, "γi・Vd/Vwcd"},
+      {"chloride by case", true, 7, 10, 11, [](ResultsData& r, double x) { Cases(r).CaseChlorideRatio[0][1] = x; }, "γi・Cd/Clim"},
+      {"steel fatigue by case", true, 5, 2, 3, [](ResultsData& r, double x) { Cases(r).FatigueTables[35][0][1] = x; }, "γi・σrd/(fsrd/γb)"},
       {"concrete fatigue by case", true, 5, 5, 6,
-       [](ResultsData& r, double x) { Cases(r).FatigueTables[36][0][1] = x; }},
+       [](ResultsData& r, double x) { Cases(r).FatigueTables[36][0][1] = x; }, "γi・σrd/(fcrd/γb)"},
       {"stirrup fatigue by case", true, 8, 7, 8,
-       [](ResultsData& r, double x) { Cases(r).FatigueTables[57][0][1] = x; }},
-      {"bending by point", false, 0, 16, 17, [](ResultsData& r, double x) { FirstPoint(r).BendingRatio[1] = x; }},
-      {"shear by point", false, 3, 13, 14, [](ResultsData& r, double x) { FirstPoint(r).ShearRatio[1] = x; }},
-      {"web by point", false, 3, 16, 17, [](ResultsData& r, double x) { FirstPoint(r).WebCrushingRatio[1] = x; }},
-      {"chloride by point", false, 7, 10, 11, [](ResultsData& r, double x) { FirstPoint(r).ChlorideRatio[1] = x; }},
+       [](ResultsData& r, double x) { Cases(r).FatigueTables[57][0][1] = x; }, "γi・σwrd/(f'srd/γb)"},
+      {"bending by point", false, 0, 16, 17, [](ResultsData& r, double x) { FirstPoint(r).BendingRatio[1] = x; }, "γi・Md/Mud"},
+      {"shear by point", false, 3, 13, 14, [](ResultsData& r, double x) { FirstPoint(r).ShearRatio[1] = x; }, "γi・Vd/Vyd"},
+      {"web by point", false, 3, 16, 17, [](ResultsData& r, double x) { FirstPoint(r).WebCrushingRatio[1] = x; }, "γi・Vd/Vwcd"},
+      {"chloride by point", false, 7, 10, 11, [](ResultsData& r, double x) { FirstPoint(r).ChlorideRatio[1] = x; }, "γi・Cd/Clim"},
       {"steel fatigue by point", false, 5, 2, 3,
-       [](ResultsData& r, double x) { FirstPoint(r).SteelFatigueRatio[1] = x; }},
+       [](ResultsData& r, double x) { FirstPoint(r).SteelFatigueRatio[1] = x; }, "γi・σrd/(fsrd/γb)"},
       {"concrete fatigue by point", false, 5, 5, 6,
-       [](ResultsData& r, double x) { FirstPoint(r).ConcreteFatigueRatio[1] = x; }},
+       [](ResultsData& r, double x) { FirstPoint(r).ConcreteFatigueRatio[1] = x; }, "γi・σrd/(fcrd/γb)"},
       {"stirrup fatigue by point", false, 8, 7, 8,
-       [](ResultsData& r, double x) { FirstPoint(r).StirrupFatigueRatio[1] = x; }},
+       [](ResultsData& r, double x) { FirstPoint(r).StirrupFatigueRatio[1] = x; }, "γi・σwrd/(f'srd/γb)"},
   };
   return cases;
 }
@@ -624,10 +625,86 @@ TEST(BeamLimitVerdicts, EveryRatioPassesAtOneAndFailsJustAbove) {
       v.view.Load();
       EXPECT_EQ(v.Grid(c.grid).Text(c.ratioRow, 2), step.shown) << step.ratio;
       ExpectVerdict(v.Grid(c.grid), c.verdictRow, 2, step.ok);
+      // Every N.G. gives below its grid the ratio, the relation and the
+      // limit, with the places that tell it from the limit; a pass, none.
+      const std::string& note = v.view.BeamNotes[static_cast<std::size_t>(c.grid)];
+      const std::string said = step.ok                    ? std::string()
+                               : std::isnan(step.ratio) ? std::string("下側：") + c.symbol + " が数値になりません"
+                                                        : std::string("下側：") + c.symbol + " = 1.000400 > 1.00";
+      if (said.empty()) {
+        EXPECT_EQ(note.find("下側"), std::string::npos) << note;
+      } else {
+        EXPECT_NE(note.find(said), std::string::npos) << note;
+      }
       // Side 0 keeps its passing verdict (the chloride check has none there).
       if (c.grid != 7) ExpectVerdict(v.Grid(c.grid), c.verdictRow, 1, true);
     }
   }
+}
+
+// A fatigue check that did not run on a side (no variable moment: the
+// checks store a strength and a ratio of 0; no cycles) reads "────" in its
+// strength, ratio and verdict, in the normal colours, not a zero strength
+// that passes; the other side keeps its figures and verdict.
+TEST(BeamLimitSound, AFatigueCheckThatDidNotRunReadsNotChecked) {
+  LimitView v(LimitPointResults(1, 0));
+  BeamCheckPoint& p = v.Point(0);
+  p.FatigueMoment[1][1] = 0.0;  // lower side: Md of the variable load 0
+  p.UnladenWheelLoad = {0.0, 0.0};
+  p.SteelFatigueStrength[1] = 0.0;
+  p.SteelFatigueRatio[1] = 0.0;
+  p.ConcreteFatigueStrength[1] = 0.0;
+  p.ConcreteFatigueRatio[1] = 0.0;
+  p.StirrupEquivalentCycles[1] = 0.0;  // no state stresses the stirrups
+  v.view.Load();
+  const ResultGrid& g = v.Grid(5);
+  for (int row = 1; row <= 6; ++row) {
+    EXPECT_EQ(g.Text(row, 2), kNotApplicableText) << row;
+    EXPECT_EQ(g.ForeColorAt(row, 2), std::nullopt) << row;
+  }
+  EXPECT_EQ(g.Text(1, 1), "150.000");
+  ExpectVerdict(g, 3, 1, true);
+  for (int row : {6, 7, 8}) EXPECT_EQ(v.Grid(8).Text(row, 2), kNotApplicableText) << row;
+  ExpectVerdict(v.Grid(8), 8, 1, true);
+
+  // By load case: an entry without cycles on a side (tables 27 Ns, 33 fsrd,
+  // 35 the ratio, as hbz_data.csv carries them).
+  ResultsData data = LimitCaseResults();
+  data.beam.CaseResults.FatigueTables[27][0][1] = 0.0;
+  data.beam.CaseResults.FatigueTables[33][0][1] = 0.0;
+  data.beam.CaseResults.FatigueTables[35][0][1] = 0.0;
+  LimitView c(std::move(data));
+  c.view.Load();
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(c.Grid(5).Text(row, 2), kNotApplicableText) << row;
+  EXPECT_NE(c.Grid(5).Text(4, 2), kNotApplicableText);
+}
+
+// The N.G. of a value against its limit, and of a ratio against a capacity
+// that is none, say which: "下側：W = 0.201 > 許容ひび割れ幅 = 0.200".
+TEST(BeamLimitSound, EveryNotOkSaysWhyBelowItsGrid) {
+  LimitView v(LimitPointResults(1, 0));
+  BeamCheckPoint& p = v.Point(0);
+  p.CrackWidth = {0.2, 0.201};
+  p.CrackWidthLimit = {0.2, 0.2};
+  p.ServiceConcreteShear = {100.0, 100.0};
+  p.ServiceShear = {70.0, 70.5};
+  p.StirrupStress = {500.0, 500.0};
+  p.ShearRatio = {0.5, 1.694};
+  p.WebCrushingCapacity = {500.0, 0.0};
+  p.WebCrushingRatio = {0.5, 0.2};
+  v.view.Load();
+  v.view.Cmb_Genk1[1].Select(0);
+  EXPECT_EQ(v.view.BeamNotes[1], "下側：W = 0.201 > 許容ひび割れ幅 = 0.200");
+  EXPECT_EQ(v.view.BeamNotes[3], "下側：γi・Vd/Vyd = 1.694 > 1.00　下側：Vwcd = 0.000 ≦ 0");
+  const std::string limit = v.Grid(4).Text(13, 2);
+  EXPECT_EQ(v.view.BeamNotes[4], "下側：Vd = 70.500 > 0.7Vcd = 70.000、σwd = 500.0 > σwdの制限値 = " + limit);
+  // A side without depth has no result to judge, and says so.
+  LimitView d(LimitPointResults(1, 0));
+  d.Point(0).EffectiveDepth[1] = 0.0;
+  d.view.Load();
+  ExpectVerdict(d.Grid(3), 14, 2, false);
+  EXPECT_NE(d.view.BeamNotes[3].find("下側：有効高さ d が 0 以下のため照査できません"), std::string::npos)
+      << d.view.BeamNotes[3];
 }
 
 TEST(BeamLimitVerdicts, TheCurrentCellAfterEachFill) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <iostream>
 
 #include "kelvane/ui/common/placement.h"
@@ -93,6 +94,41 @@ TEST(BeamLimitWindow, ByCheckPoint) {
   std::cout << "Choosing another check point took " << timer.nsecsElapsed() / 1.0e6 << " ms\n";
   EXPECT_EQ(w.window.view().state().BeamPageMember[2], points->count() - 1);
   testkit::Figshot(&w.window, "results-limit-beam-point-fatigue-last");
+  w.window.close();
+}
+
+// The N.G. of every check below its grid, with its value, relation and
+// limit, as the engineer reads them beside the red verdict.
+TEST(BeamLimitWindow, EveryNotOkSaysWhyBelowItsGrid) {
+  ResultsData results = ChainResults(std::filesystem::path(DRAVIK_SOURCE_DIR) / "examples" / "inclined_piles_crane.qdm",
+                                     "kelvane_beam_limit_window_ng");
+  for (const BeamLineRecord& line : results.beam.BeamLines)
+    if (line.LineFlag != 0 && line.CheckPointCount > 0) results.beam.CurrentBeamLine = line;
+  BeamCheckPoint& p = results.beam.CurrentBeamLine.CheckPoints[0];
+  p.ShearRatio[1] = 1.694;
+  p.WebCrushingRatio[0] = 1.25;
+  p.CrackWidth[1] = p.CrackWidthLimit[1] + 0.05;
+  Window w(results);
+  w.window.Load();
+  w.window.show();
+  w.window.Toolbar1->Press("Bm");
+  QApplication::processEvents();
+  // The page's notes below its left grid, clear of the buttons at its foot.
+  QLabel* note = w.window.Lbl_BeamNote[0];
+  ASSERT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(), "下側：γi・Vd/Vyd = 1.694 > 1.00　上側：γi・Vd/Vwcd = 1.250 > 1.00");
+  const QRect grid = w.window.GridofGnk_h[0]->geometry();
+  EXPECT_GE(note->geometry().top(), grid.bottom());
+  EXPECT_LT(note->geometry().right(), w.window.Bt_Read[3]->geometry().left());
+  EXPECT_LE(note->geometry().bottom(), note->parentWidget()->height());
+  EXPECT_LE(note->heightForWidth(note->width()), note->height());  // every line shows
+  testkit::Figshot(&w.window, "results-limit-beam-point-ng-ultimate");
+  w.window.Tab_gm[1]->SetTab(1);
+  QApplication::processEvents();
+  QLabel* crack = w.window.Lbl_BeamNote[1];
+  ASSERT_TRUE(crack->isVisible());
+  EXPECT_TRUE(crack->text().startsWith(QString::fromUtf8("下側：W = "))) << crack->text().toStdString();
+  testkit::Figshot(&w.window, "results-limit-beam-point-ng-serviceability");
   w.window.close();
 }
 

@@ -532,9 +532,11 @@ TEST(SlabLimitServiceability, Shear) {
   ExpectVerdicts(g, 12, {"O.K.", "N.G."});
   EXPECT_EQ(g.Row(), 12);
   EXPECT_EQ(g.Col(), 2);
-  // Below the grid: the limit 0.7 and why the second direction is N.G.
-  EXPECT_EQ(v.view.SlabShearNote,
-            "せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd のときに限りせん断ひび割れの検討を省略できます）");
+  // Below the grid: the direction, its ratio, the limit 0.7 and why the
+  // second direction is N.G.
+  EXPECT_EQ(v.view.SlabNotes[4],
+            "法線直角方向（Vd/Vcd = 0.700）：せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd "
+            "のときに限りせん断ひび割れの検討を省略できます）");
 }
 
 // Above 0.7 the shear reinforcement's stress σwd, as the analysis-data
@@ -548,7 +550,9 @@ TEST(SlabLimitServiceability, ShearWithReinforcementJudgedByItsStress) {
   };
   const Case cases[] = {
       {120.0, "O.K.", ""},
-      {120.5, "N.G.", "Vd/Vcd が 0.7 を超え、せん断補強鉄筋の応力度 σwd が制限値（σwd ≦ 120.0 N/mm²）を超えています"}};
+      {120.5, "N.G.",
+       "法線直角方向（Vd/Vcd = 0.950、σwd = 120.5）：Vd/Vcd が 0.7 を超え、せん断補強鉄筋の応力度 σwd "
+       "が制限値（σwd ≦ 120.0 N/mm²）を超えています"}};
   for (const Case& c : cases) {
     ResultsData data = Results(1);
     data.slab.Header.StirrupStressLimit = 120.0;
@@ -559,7 +563,7 @@ TEST(SlabLimitServiceability, ShearWithReinforcementJudgedByItsStress) {
     LimitView v(std::move(data));
     v.view.Load();
     ExpectVerdicts(v.grid(4), 12, {"O.K.", c.verdict});
-    EXPECT_EQ(v.view.SlabShearNote, c.note) << c.stress;
+    EXPECT_EQ(v.view.SlabNotes[4], c.note) << c.stress;
   }
 }
 
@@ -655,6 +659,46 @@ TEST(SlabLimitFatigue, BendingFatigue) {
   EXPECT_EQ(g.Col(), 4);
 }
 
+// A column without cycles had no fatigue check: the strength and ratio of
+// 0 the check stores read "────", not a zero strength that passes; a
+// column with cycles keeps its figures and verdict.
+TEST(SlabLimitFatigue, AColumnWithoutCyclesReadsNotChecked) {
+  ResultsData data = Results(1);
+  SlabCheckPointLimit& r = data.slab.SlabLimitPoints[0];
+  r.SteelEquivalentCycles[1][0] = 0.0;  // column 3: perpendicular, support
+  r.SteelFatigueStrength[1][0] = 0.0;
+  r.SteelFatigueRatio[1][0] = 0.0;
+  r.ConcreteEquivalentCycles[0][1] = 0.0;  // column 2: parallel, span
+  r.ConcreteFatigueStrength[0][1] = 0.0;
+  r.ConcreteFatigueRatio[0][1] = 0.0;
+  LimitView v(std::move(data));
+  v.view.Load();
+  const ResultGrid& g = v.grid(5);
+  EXPECT_EQ(Row(g, 2), (Texts{"150.123", "160.123", "────", "260.123"}));
+  EXPECT_EQ(Row(g, 3), (Texts{"0.500", "1.000", "────", "1.000"}));
+  EXPECT_EQ(Row(g, 4)[2], "────");
+  EXPECT_EQ(g.ForeColorAt(4, 3), std::nullopt);
+  EXPECT_EQ(Row(g, 5), (Texts{"10.500", "────", "110.500", "120.500"}));
+  EXPECT_EQ(Row(g, 6), (Texts{"0.500", "────", "0.900", "1.100"}));
+  EXPECT_EQ(Row(g, 7)[1], "────");
+}
+
+// Every N.G. of the slab grids says below its page which column fails, by
+// how much and against what; what passes says nothing. The fixture's crack
+// widths 0.2004 against 0.2 (and one that is no number), the steel fatigue
+// ratios 1.0004 (and one that is no number) and the concrete's 1.1.
+TEST(SlabLimitFatigue, EveryNotOkSaysWhy) {
+  LimitView v(Results(1));
+  v.view.Load();
+  EXPECT_EQ(v.view.SlabNotes[1],
+            "法線平行方向 支間部：W = 0.200400 > 許容ひび割れ幅 = 0.200　法線直角方向 支間部：W が数値になりません");
+  EXPECT_EQ(v.view.SlabNotes[5],
+            "法線平行方向 支間部：γi・σrd/(fsrd/γb) = 1.000400 > 1.00　法線直角方向 支点部：γi・σrd/(fsrd/γb) "
+            "が数値になりません　法線直角方向 支間部：γi・σrd/(fcrd/γb) = 1.100 > 1.00");
+  // Punching: Vd equal to Vpcd holds.
+  EXPECT_EQ(v.view.SlabNotes[3], "");
+}
+
 TEST(SlabLimitFatigue, PunchingFatigue) {
   ResultsData data = Results(2);
   data.slab.SlabLimitPoints[1].PunchFatigueRatio[0][0] = kNaN;
@@ -695,14 +739,14 @@ TEST(SlabLimitUltimate, BeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   ExpectVerdicts(v.grid(0), 15, {"O.K.", "N.G.", "N.G.", "N.G."});
   // The range's reason, then each column whose ratio fails with its ratio
   // against 1.00 (1.0004 shows as 1.000, as its grid cell does).
-  EXPECT_EQ(v.view.SlabBendingNote,
+  EXPECT_EQ(v.view.SlabNotes[0],
             "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0208）を超えています"
-            "　法線平行方向 支間部：γi・Md/Mud = 1.000 > 1.00"
+            "　法線平行方向 支間部：γi・Md/Mud = 1.000400 > 1.00"
             "　法線直角方向 支間部：γi・Md/Mud が数値になりません");
   // The lower side lies within the range throughout: only its failing
   // ratio to give.
   v.view.SideButtonClick(SideButtons::Bt_Pmg, 1);
-  EXPECT_EQ(v.view.SlabBendingNote, "法線平行方向 支間部：γi・Md/Mud = 1.500 > 1.00");
+  EXPECT_EQ(v.view.SlabNotes[0], "法線平行方向 支間部：γi・Md/Mud = 1.500 > 1.00");
 }
 
 struct NonFiniteCase {

@@ -178,14 +178,14 @@ TEST(SlabLimitWindow, BeyondTheFormulasRangeSaysWhyBelowTheGrid) {
   QApplication::processEvents();
   const ResultsView& view = w.window.view();
   EXPECT_EQ(view.GridofGenk[0].Text(15, 1), "N.G.");
-  EXPECT_TRUE(w.window.Lbl_SlabBendingNote->isVisible());
-  EXPECT_EQ(w.window.Lbl_SlabBendingNote->text().toStdString(),
+  EXPECT_TRUE(w.window.Lbl_SlabNote[0]->isVisible());
+  EXPECT_EQ(w.window.Lbl_SlabNote[0]->text().toStdString(),
             "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています");
   testkit::Figshot(&w.window, "results-limit-slab-beyond-range");
   // The lower side holds: no reason, no line.
   w.window.view().Cmb_GnP.Select(1);
   w.window.Sync();
-  EXPECT_FALSE(w.window.Lbl_SlabBendingNote->isVisible());
+  EXPECT_FALSE(w.window.Lbl_SlabNote[0]->isVisible());
   w.window.close();
   fs::remove_all(folder);
 }
@@ -213,9 +213,10 @@ TEST(SlabLimitWindow, ShearCrackingAboveTheLimitSaysWhyBelowTheGrid) {
   const ResultsView& view = w.window.view();
   EXPECT_EQ(view.GridofGenk[4].Text(12, 1), "N.G.");
   EXPECT_EQ(view.GridofGenk[4].Text(12, 2), "O.K.");
-  EXPECT_TRUE(w.window.Lbl_SlabShearNote->isVisible());
-  EXPECT_EQ(w.window.Lbl_SlabShearNote->text().toStdString(),
-            "せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd のときに限りせん断ひび割れの検討を省略できます）");
+  EXPECT_TRUE(w.window.Lbl_SlabNote[1]->isVisible());
+  EXPECT_EQ(w.window.Lbl_SlabNote[1]->text().toStdString(),
+            "法線平行方向（Vd/Vcd = 0.721）：せん断補強鉄筋がなく、Vd/Vcd が 0.7 を超えています（Vd ≦ 0.7Vcd "
+            "のときに限りせん断ひび割れの検討を省略できます）");
   testkit::Figshot(&w.window, "results-limit-slab-shear-cracking");
   w.window.close();
   fs::remove_all(folder);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <chrono>
 
@@ -329,6 +331,14 @@ TEST_F(ConditionsPageTest, Txt01Editing) {
     emit page->Txt_gm01[c.index]->LostFocus();
     EXPECT_EQ(T01(c.index), c.shown) << c.typed;
     std::vector<testkit::ShownMessage> shown = msgs.Take();
+    // A new 延長 lays out again the template's rows, which were not evenly
+    // spaced, and says so.
+    if (c.index == 0 && !c.message) {
+      ASSERT_EQ(shown.size(), 1u) << c.typed;
+      EXPECT_EQ(shown[0].text, "上部工の延長が変わったため、法線平行方向の杭の配置位置（列間隔）を等間隔に配置し直しました");
+      EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+      continue;
+    }
     ASSERT_EQ(shown.size(), c.message ? 1u : 0u) << c.typed;
     if (c.message) {
       // The field, its range and its unit, titled as every input message.
@@ -453,6 +463,43 @@ TEST_F(ConditionsPageTest, CorrosionGridEdgeCases) {
   row1.CorrosionSegmentCount = 0;
   page->ShowCorrosionGrid();
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid->RowText(r), "\t\t\t\t") << r;
+}
+
+// A value typed into the empty row after the last zone completes the zone
+// where it is typed, so that what the grid shows is what the file holds:
+// −5 in 範囲上限 of row 4 is a fourth zone, saved with the rest.
+TEST_F(ConditionsPageTest, AValueTypedIntoANewZoneCompletesIt) {
+  window->show();
+  window->Container(1)->SetTabEnabled(3, true);
+  window->Container(1)->SetTab(3);
+  QApplication::processEvents();
+  EditGrid* grid = page->GridofFsk;
+  auto type = [&](int row, int col, const char* text) {
+    grid->setCurrentCell(row, col);
+    ASSERT_TRUE(grid->BeginEdit()) << row << "," << col;
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(QString::fromUtf8(text));
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) combo->setEditText(QString::fromUtf8(text));
+    grid->EndEdit();
+    QApplication::processEvents();
+  };
+  ASSERT_EQ(grid->RowText(4), "\t\t\t\t");
+  type(4, 2, "-5");
+  EXPECT_EQ(grid->RowText(4), "4\t直接入力\t-5.000\t0.000\t防食なし");
+  EXPECT_TRUE(messages.shown.empty());
+  // Row 5 follows a counted row and is edited in turn: the protection first.
+  type(5, 4, "電気防食");
+  EXPECT_EQ(grid->RowText(5), "5\t直接入力\t0.000\t0.000\t電気防食");
+  page->StoreCorrosionGrid();
+  const PileCorrosionGroup& row1 = Data().PileGrid[0].Piles[1].corrosion;
+  EXPECT_EQ(row1.CorrosionSegmentCount, 5);
+  EXPECT_EQ(row1.CorrosionUpperLimitMethod[4], 0);
+  EXPECT_EQ(row1.CorrosionUpperLimit[4], -5.0);
+  EXPECT_EQ(row1.CorrosionRate[4], 0.0);
+  EXPECT_EQ(row1.CorrosionProtection[5], 1);
+  // Shown again from the record, the grid reads as it did.
+  page->ShowCorrosionGrid();
+  EXPECT_EQ(grid->RowText(4), "4\t直接入力\t-5.000\t0.000\t防食なし");
 }
 
 TEST_F(ConditionsPageTest, CorrosionSelectorNavigation) {

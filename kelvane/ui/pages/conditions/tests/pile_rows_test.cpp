@@ -107,18 +107,25 @@ TEST_F(PileRowsTest, CountLaysOutTheGridAndKeepsTheBoxAsShown) {
     int rows;  // grid rows with the header
     std::vector<std::string> messages;
   };
+  // Every refusal names the box, its range and unit, titled as an input
+  // error, and the box shows the count in force again.
+  const std::string range = "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい";
   const Case cases[] = {
-      {"25", "20", 21, {"杭の最大本数は２０本までです"}},
+      {"25", "20", 21, {range}},
       {"2.6", "3", 4, {}},
-      {"0", "0", 4, {}},  // nothing changes
-      {"", "3", 4, {"適切な値を入力して下さい"}},
-      {"abc", "", 4, {"適切な値を入力して下さい"}},
-      {"-1", "", 4, {"適切な値を入力して下さい"}},
+      {"0", "3", 4, {range}},  // nothing changes
+      {"", "3", 4, {range}},
+      {"abc", "3", 4, {range}},
+      {"-1", "3", 4, {range}},
   };
   for (const Case& c : cases) {
+    const std::size_t before = messages.shown.size();
     Count(0, c.typed);
     EXPECT_EQ(page->Txt_gm02[0]->Text(), c.shown) << c.typed;
     EXPECT_EQ(g->Rows(), c.rows) << c.typed;
+    for (std::size_t m = before; m < messages.shown.size(); ++m) {
+      EXPECT_EQ(messages.shown[m].title, "入力値エラー") << c.typed;
+    }
     EXPECT_EQ(Messages(), c.messages) << c.typed;
   }
   EXPECT_EQ(page->Layout().PlanRowCounts[0], 3);
@@ -287,7 +294,7 @@ TEST_F(PileRowsTest, EditorChecksCommitsAndMovesOn) {
             g->geometry().topLeft() + QPoint(ToPixels(g->CellLeft()), ToPixels(g->CellTop())));
 
   Enter(0, "13");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"0～12.666の範囲で値を入力して下さい"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"列間隔は 0.000〜12.666 m の範囲で入力して下さい"});
   EXPECT_EQ(page->Txt_gm021[0]->Text(), "6.333");
   EXPECT_TRUE(EditorShown(0));
   EXPECT_DOUBLE_EQ(Positions(0)[2], 6.833);
@@ -325,7 +332,10 @@ TEST_F(PileRowsTest, EnterOnAnEmptyEditorAsksForAValue) {
   Messages();
   Open(1, 1);
   Enter(1, "");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"値を入力して下さい"});
+  // Row 1 of three across 16 m (0.5, 8, 15.5) may stand up to row 2.
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().title, "入力値エラー");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"列間隔は 0.000〜8.000 m の範囲で入力して下さい"});
   EXPECT_TRUE(EditorShown(1));
 }
 

@@ -463,6 +463,15 @@ TEST_F(EveryPage, EveryNumberColumnOfEveryGridRefusesWhatItsFieldCannotHold) {
   window->FileOpen();
   QApplication::processEvents();
   ASSERT_EQ(State().ProjectFileName, source.filename().string());
+  // Kh entered (method 1) in the first layer of the pile the soil page
+  // shows and E0 (method 5) in the second, so that each of their columns
+  // has a cell that takes typing.
+  PileSoilGroup& soil = Data().PileGrid[1].Piles[1].soil;
+  ASSERT_GE(soil.SoilLayerCount, 2);
+  soil.KhMethod[1] = 1;
+  soil.SubgradeReactionCoefficient[1] = 30000.0;
+  soil.KhMethod[2] = 5;
+  soil.DeformationModulus[2] = 2800.0;
   // Showing the pages completes what a page fills in on its first show (a
   // coefficient of 0 shown as 1.0); the probes must change nothing more.
   VisitEveryPage();

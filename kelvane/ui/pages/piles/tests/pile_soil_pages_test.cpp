@@ -374,6 +374,7 @@ TEST_F(PileSoilPagesTest, SoilGridLayoutAndLocks) {
   EXPECT_EQ(p4->GridWidthTwips, 7700);
   EXPECT_EQ(g.TextMatrix(0, 1), "層上限の標高(m)");
   EXPECT_EQ(g.ColList(5), QStringList({"1", "2", "3", "4", "5", "6"}));
+  g.SetTextMatrix(3, 1, "-30.000");  // a layer: its top level is entered first
   for (int m = 1; m <= 6; ++m) {
     g.SetTextMatrix(3, 5, std::to_string(m));
     EXPECT_EQ(g.IsEditable(3, 7), m == 1) << m;
@@ -381,6 +382,87 @@ TEST_F(PileSoilPagesTest, SoilGridLayoutAndLocks) {
   }
   EXPECT_FALSE(g.IsEditable(0, 1));
   EXPECT_FALSE(g.IsEditable(1, 0));
+}
+
+// Kh is used only with method 1 and E0 only with method 5: the other
+// methods' cells are drawn as not editable (grey, the kept value dimmed),
+// and a row without its top level takes nothing beside it.
+TEST_F(PileSoilPagesTest, CellsTheMethodDoesNotUseAreShownNotEditable) {
+  window->PageSelector(4);
+  window->show();
+  window->resize(ToPixels(kMainWindowWidthTwips), ToPixels(kMainWindowHeightTwips));
+  EditGrid& g = *p4->GridofDoso;
+  g.SetTextMatrix(1, 5, "1");
+  g.SetTextMatrix(2, 1, "-12.000");
+  g.SetTextMatrix(2, 5, "2");
+  QApplication::processEvents();
+  const QImage image = g.viewport()->grab().toImage();
+  auto back = [&](int row, int col) {
+    return image.pixelColor(g.visualRect(g.model()->index(row, col)).topLeft() + QPoint(2, 2));
+  };
+  EXPECT_EQ(back(1, 7), QColor(Qt::white));
+  EXPECT_EQ(back(1, 8), QColor(0xE0, 0xE0, 0xE0));
+  EXPECT_EQ(back(2, 7), QColor(0xE0, 0xE0, 0xE0));
+  EXPECT_EQ(back(2, 6), QColor(Qt::white));
+  EXPECT_TRUE(g.IsLocked(2, 7));
+  EXPECT_FALSE(g.IsLocked(2, 6));
+  // The row after the last layer: its top level first.
+  const int next = Pile(1, 1).soil.SoilLayerCount + 1;
+  ASSERT_LT(next, 20);
+  for (int r = 3; r <= 20; ++r)
+    for (int c = 0; c < 9; ++c) g.SetTextMatrix(r, c, "");
+  EXPECT_TRUE(g.IsEditable(3, 1));
+  for (int c = 2; c <= 8; ++c) EXPECT_FALSE(g.IsEditable(3, c)) << c;
+  EXPECT_FALSE(g.IsLocked(3, 2));  // not a method's lock: not greyed
+}
+
+// A layer goes through the pop-up of its row (削除), after a question that
+// defaults to No; the layers below move up.
+TEST_F(PileSoilPagesTest, ALayerIsDeletedThroughThePopUpOfItsRow) {
+  window->PageSelector(4);
+  window->show();
+  EditGrid& g = *p4->GridofDoso;
+  PileSoilGroup& soil = Pile(1, 1).soil;
+  soil.SoilLayerCount = 3;
+  const double tops[] = {0.0, -10.0, -15.0, -22.0};
+  for (int k = 1; k <= 3; ++k) {
+    soil.LayerTopElevation[static_cast<std::size_t>(k)] = tops[k];
+    soil.KhMethod[static_cast<std::size_t>(k)] = 2;
+    soil.NValue[static_cast<std::size_t>(k)] = 10.0 * k;
+  }
+  p4->ShowSoilGrid();
+  QApplication::processEvents();
+
+  // No pop-up over an empty row.
+  p4->LayerMenuAt(4, QPoint(0, 0));
+  EXPECT_FALSE(p4->Menu_Doso->isVisible());
+  p4->LayerMenuAt(2, g.viewport()->mapToGlobal(QPoint(5, 5)));
+  EXPECT_TRUE(p4->Menu_Doso->isVisible());
+  EXPECT_EQ(p4->Menu_Doso_Del->text(), QString::fromUtf8("削除"));
+  p4->Menu_Doso->close();
+
+  messages.answers.push_back(MessageAnswer::No);
+  p4->Menu_Doso_Del->trigger();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "2層目の土層データを削除します。\rよろしいですか？");
+  EXPECT_EQ(messages.shown[0].title, "データの削除");
+  EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(messages.shown[0].defaultButton, MessageAnswer::No);
+  EXPECT_EQ(Cell(2, 1), "-15.000");
+
+  messages.answers.push_back(MessageAnswer::Yes);
+  p4->Menu_Doso_Del->trigger();
+  EXPECT_EQ(Cell(1, 0), "1");
+  EXPECT_EQ(Cell(2, 0), "2");
+  EXPECT_EQ(Cell(3, 0), "");
+  EXPECT_EQ(Cell(2, 1), "-22.000");
+  EXPECT_EQ(Cell(2, 6), "30.0");
+  for (int c = 0; c < 9; ++c) EXPECT_EQ(Cell(3, c), "") << c;
+  p4->StoreSoilGrid();
+  EXPECT_EQ(soil.SoilLayerCount, 2);
+  EXPECT_EQ(soil.LayerTopElevation[1], -10.0);
+  EXPECT_EQ(soil.LayerTopElevation[2], -22.0);
+  EXPECT_EQ(soil.NValue[2], 30.0);
 }
 
 TEST_F(PileSoilPagesTest, SoilGridStoreAndShow) {

@@ -564,9 +564,33 @@ TEST_F(SuperstructurePageTest, BarCountEditor) {
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_EQ(page->ShownLayerCounts[0], 3);
 
+  // An emptied count asks before the layer goes, No by default: a slip of
+  // BackSpace (which opens the editor empty) and Enter keep the bars.
+  grid->setCurrentCell(1, 1);
+  page->RebarGridOpen(0, 8);
+  EXPECT_EQ(editor->Text(), "");
+  int enterKey = 13;
+  messages.answers.push_back(MessageAnswer::No);
+  page->RebarEditorKeyPress(0, enterKey);
+  EXPECT_EQ(editor->Text(), "3");
+  editor->SetText("");
+  messages.answers.push_back(MessageAnswer::No);
+  page->RebarEditorLostFocus(0);
+  EXPECT_EQ(grid->TextMatrix(1, 1), "3");
+  EXPECT_EQ(page->ShownLayerCounts[0], 3);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  for (const auto& asked : messages.shown) {
+    EXPECT_EQ(asked.text, "上側 1段目の鉄筋（3本）を削除します。\rよろしいですか？");
+    EXPECT_EQ(asked.title, "データの削除");
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.defaultButton, MessageAnswer::No);
+  }
+  messages.shown.clear();
+
   RecordingCanvas log(1, 1);
   page->Pic_bm2[7]->SetRecorder(&log);
   page->ShownLayerCounts[1] = 1;
+  messages.answers.push_back(MessageAnswer::Yes);
   enter(1, "");
   page->Pic_bm2[7]->SetRecorder(nullptr);
   EXPECT_EQ(grid->TextMatrix(1, 0), "1");
