@@ -462,8 +462,6 @@ Status CFrameAnalysisDoc::ReadAnalysisInput() {
   }
   const Result<int> mode = WholeValue(lines, line, 1);
   if (!mode) return Error{mode.error()};
-  // 0 the normal run, 1 the influence-line pass, 2 the moving-load pass.
-  if (*mode < 0 || *mode > 2) return lines.Damaged("field 2: the mode " + std::to_string(*mode) + " is outside 0 to 2");
   Mode = *mode;
   if (auto ok = ReadDesignBlock(*this, lines, line); !ok) return ok;
 

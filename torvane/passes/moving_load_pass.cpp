@@ -135,6 +135,10 @@ class ValueLines {
     return {};
   }
 
+  // The number of values of the line last read, and its number.
+  std::size_t Fields() const { return fields_; }
+  int LineNumber() const { return lineNo_; }
+
   // What a message of NextExact, CountOf or End adds: which counts disagree.
   void SetMismatchNote(std::string note) { mismatch_ = std::move(note); }
 
@@ -658,7 +662,12 @@ Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& sta
   if (auto ok = lines.Count(vehicles, kCountLimit, "the number of vehicles"); !ok) return ok;
   std::vector<double> v;
   for (int n = 0; n < vehicles; ++n) {
-    if (auto ok = lines.NextExact(v, 4, "the header of vehicle", n + 1); !ok) return ok;
+    if (auto ok = lines.Next(v, 4, "the header of vehicle", n + 1); !ok) return ok;
+    if (lines.Fields() != 4) {
+      return Fail(file.filename().string() + " line " + std::to_string(lines.LineNumber()) + " holds " +
+                  std::to_string(lines.Fields()) + " values where the header of vehicle " + std::to_string(n + 1) +
+                  " takes 4");
+    }
     // The series and the condition are codes ("%d"): 2.5 or 7 would place
     // the vehicle's loads as another kind of vehicle.
     const std::optional<int> seriesCode = WholeCode(v[0]);

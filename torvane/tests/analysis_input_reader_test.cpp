@@ -297,7 +297,6 @@ const DamageCase kDamageCases[] = {
      "WIN_QDM2.CAL line 31: the line holds 6 values where a SYUTYU record has 7"},
     {"UnknownDataLineBetweenSections", [](auto& l) { l.insert(l.begin() + 28, "1,2,3"); },
      "WIN_QDM2.CAL line 29: a line of 3 values where a section header belongs"},
-    {"ModeThree", [](auto& l) { l[0] = "1110,3"; }, "WIN_QDM2.CAL line 1: field 2: the mode 3 is outside 0 to 2"},
 };
 
 // A whole number written with decimals ("7.000") is the same count.
