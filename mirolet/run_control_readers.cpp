@@ -40,7 +40,8 @@ Status ReadRunFlagFile(DataLineReader& in, RunFlagLines& flags) {
   flags.DesignMethod = in.IntTokenWithin(0, 1, "the design-method flag");
   if (auto s = in.Next(); !s) return s;
   flags.Frame = in.IntTokenWithin(0, 0x7FFF, "the selected beam line");
-  return in.Finish();
+  // The writers write the four lines and no more.
+  return in.FinishAtEnd();
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ Result<std::vector<std::string>> CalcFlagLines(RunStatus status, const CalcFlagV
 
 Result<CalcFlagValues> ParseCalcFlagLines(const std::vector<std::string>& lines) {
   if (lines.size() < 4) return Fail("only " + std::to_string(lines.size()) + " of 4 lines");
+  // The writers write the four lines and no more: a line repeated is damage.
+  for (std::size_t n = 4; n < lines.size(); ++n) {
+    if (lines[n].find_first_not_of(" \t") != std::string::npos)
+      return Fail("line " + std::to_string(n + 1) + ": a line after the four of the file");
+  }
   auto direction = NumberAt(lines[2], 3, 0, kFieldWidth, false);
   auto method = NumberAt(lines[2], 3, kFieldWidth, kFieldWidth, true);
   auto beamLine = NumberAt(lines[3], 4, 0, kFieldWidth, true);

@@ -107,6 +107,8 @@ TEST(RunFlags, ADamagedMovingLoadFlagIsRefused) {
        "CEK_FLG line 4 field 1: the selected beam line -1 is outside 0 to 32767"},
       {{"          9", "abc", "          1          1", "          2"},
        "CEK_FLG line 1 field 1: the run status 9 is outside 0 to 1"},
+      {{"          0", "abc", "          1          1", "          2", "          2"},
+       "CEK_FLG line 5: \"          2\" follows the last record the file's counts hold"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

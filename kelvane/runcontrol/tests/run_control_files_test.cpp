@@ -219,6 +219,8 @@ TEST(EffectFlag, DamagedIsRefusedForThePrintRunAndMissingIsStale) {
        ": line 3 field 2: the design-method flag -3 is outside 0 to 1"},
       {"          0\r\nabc\r\n          0          0\r\n         -1\r\n",
        ": line 4 field 1: the selected beam line -1 is outside 0 to 32767"},
+      {"          0\r\nabc\r\n          0          0\r\n          0\r\n          0\r\n",
+       ": line 5: a line after the four of the file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
