@@ -257,6 +257,12 @@ const DamagedCase kDamagedCases[] = {
      "the crane flag of a concentrated load of load case 0 is -3, outside 0 to 1"},
     // A combination flag is 1 (the load takes part) or 0: 99 would be taken
     // as taking part by some programs of the run and refused by others.
+    {"SlabDesignSwitchTwo", "上部工コンクリートの設計基準強度", -3,
+     "          2          1          0          0          0          0",
+     "line 5 field 1: the slab design switch 2 is outside 0 to 1"},
+    {"BeamDesignSwitchMinusThree", "上部工コンクリートの設計基準強度", -3,
+     "          1         -3          0          0          0          0",
+     "line 5 field 2: the beam design switch -3 is outside 0 to 1"},
     {"SlabCombinationFlagMinusThree", "$荷重の組み合わせ", 2, "    1   -3    0    0    0",
      "line 495 field 2: the combination flag -3 is outside 0 to 1"},
     {"BeamCombinationFlagNinetyNine", "$荷重の組み合わせ", 10,
