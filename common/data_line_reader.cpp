@@ -51,6 +51,15 @@ int DataLineReader::IntToken() {
   return 0;
 }
 
+int DataLineReader::IntTokenWithin(int lo, int hi, const char* what) {
+  const int value = IntToken();
+  if (fault_.empty() && (value < lo || value > hi)) {
+    fault_ = name_ + " line " + std::to_string(in_.LineNumber()) + " field " + std::to_string(field_) + ": " + what +
+             " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi);
+  }
+  return value;
+}
+
 double DataLineReader::RealToken() {
   const std::string token = Token();
   if (const std::optional<double> value = platform::ReadFileNumber(token)) return *value;
@@ -69,6 +78,21 @@ Status DataLineReader::Finish() const {
     return Fail(TextAfterLastFieldMessage(name_, in_.LineNumber(), fault->Field, fault->Token));
   }
   return {};
+}
+
+Status DataLineReader::FinishAtEnd() {
+  if (auto ok = Finish(); !ok) return ok;
+  std::string line;
+  while (true) {
+    line.clear();
+    ReadDataLine(line, in_);
+    if (line.empty()) return {};
+    if (line.find_first_not_of(" \t\r\n") != std::string::npos) {
+      TrimNewline(line, line.size() + 1);
+      return Fail(name_ + " line " + std::to_string(in_.LineNumber()) + ": \"" + line +
+                  "\" follows the last record the file's counts hold");
+    }
+  }
 }
 
 }  // namespace dravik::batch

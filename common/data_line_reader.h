@@ -41,10 +41,18 @@ class DataLineReader {
   // on the line after the last one the reader takes.
   int IntToken();
   double RealToken();
+  // A code or flag held to lo..hi: a value outside (a status of 7, a
+  // direction of -3) is the reader's fault as above, naming `what`.
+  int IntTokenWithin(int lo, int hi, const char* what);
   Status status() const;
   // The reader's last word on the file: status(), and nothing after the last
   // field it took of its last line.
   Status Finish() const;
+  // Finish(), and no data line after the last one read: a file whose
+  // records are counted holds as many as its counts say, so a record
+  // repeated or left over is damage, not a line to pass over. Lines of
+  // nothing but blanks are no data.
+  Status FinishAtEnd();
 
   const std::string& name() const { return name_; }
   int lineNumber() const { return lineNumber_; }

@@ -13,9 +13,10 @@ using batch::DataLineReader;
 Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc) {
   DataLineReader in;
   if (auto s = in.Open(folder, kCalcFlagFile); !s) return s;
-  // Line 1, the run status, is not needed here.
+  // Line 1, the run status, is not needed here; it is still 0 (the
+  // calculation) or 1 (the influence-line pass).
   if (auto s = in.Next(); !s) return s;
-  in.IntToken();
+  in.IntTokenWithin(0, 1, "the run status");
 
   // The data name is the whole line: blanks inside it belong to it.
   if (auto s = in.Next(); !s) return s;
@@ -24,11 +25,11 @@ Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc)
   in.line().clear();  // the name is text, whatever its words look like
 
   if (auto s = in.Next(); !s) return s;
-  doc.CalFlagDirection = in.IntToken();
-  doc.CalFlagDesignMethod = in.IntToken();
+  doc.CalFlagDirection = in.IntTokenWithin(0, 1, "the direction flag");
+  doc.CalFlagDesignMethod = in.IntTokenWithin(0, 1, "the design-method flag");
 
   if (auto s = in.Next(); !s) return s;
-  doc.SelectedBeamLine = in.IntToken();
+  doc.SelectedBeamLine = in.IntTokenWithin(0, 0x7FFF, "the selected beam line");
   return in.Finish();
 }
 

@@ -128,7 +128,7 @@ Status ReadMomentTable(const std::filesystem::path& folder, const char* name, CE
     MarkOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0);
     JumpOf(point, pair).assign(static_cast<std::size_t>(doc.CheckingPointCount), 0.0);
   }
-  return in.Finish();
+  return in.FinishAtEnd();
 }
 
 // A shear block of line `line`: one data line per load point, and after the
@@ -187,7 +187,7 @@ Status ReadShearTable(const std::filesystem::path& folder, const char* name, CEf
   for (int b = 0; b < spans; ++b) {
     if (auto s = ReadShearBlock(in, doc, pair, doc.SupportLineCount + b); !s) return s;
   }
-  return in.Finish();
+  return in.FinishAtEnd();
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ Status ReadVehicleFile(const std::filesystem::path& folder, CEffectDoc& doc) {
     BuildReversedLoadLines(vehicle);
     doc.Vehicles.push_back(std::move(vehicle));
   }
-  return in.Finish();
+  // The count of line 1 and the axle counts name every line: an axle line
+  // repeated leaves the vehicle's last axle over, never read.
+  return in.FinishAtEnd();
 }
 
 }  // namespace dravik::fennick

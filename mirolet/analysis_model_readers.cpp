@@ -34,6 +34,11 @@ Status ReadAnalysisModel(const std::filesystem::path& folder, const ReportRunKey
     DatalistNode& node = model.Nodes.emplace_back();
     ReportLine line = in.Next();
     node.Number = line.Int();
+    // Nodes are listed by their index: a node line repeated or left out
+    // moves every later one.
+    if (in.ok() && node.Number != k)
+      in.Fail("item 1: node " + std::to_string(node.Number) + " stands where node " + std::to_string(k) +
+              " belongs");
     for (double& v : node.Coordinate) v = line.Real();
     for (int& v : node.Fixity) v = line.Int();
   }
@@ -91,7 +96,7 @@ Status ReadAnalysisModel(const std::filesystem::path& folder, const ReportRunKey
       if (m.LoadI[c] != 0.0 || m.LoadJ[c] != 0.0 || m.HorizontalLoadI[c] != 0.0 || m.HorizontalLoadJ[c] != 0.0)
         ++r.ModelCaseCounts[1][c];
     }
-  return in.Finish(&r.FileEnds);
+  return in.FinishAtEnd(&r.FileEnds);
 }
 
 Status ReadSectionForces(const std::filesystem::path& folder, const ReportRunKeys& run, ReportRecords& r) {
@@ -112,7 +117,7 @@ Status ReadSectionForces(const std::filesystem::path& folder, const ReportRunKey
       }
     }
   }
-  return in.Finish(&r.FileEnds);
+  return in.FinishAtEnd(&r.FileEnds);
 }
 
 Status ReadDesignAndResults(const std::filesystem::path& folder, const ReportRunKeys& run, ReportRecords& r) {

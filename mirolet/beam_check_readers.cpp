@@ -131,10 +131,17 @@ void LoadColumnsAndCombinations(ReportLineReader& in, BeamMemberResult& m) {
   }
 }
 
+// The codes 0 to 6 of the load cases that govern bending and shear: another
+// code selects no factors, and the lines that print them would be left out.
 void CaseCodes(ReportLineReader& in, BeamMemberResult& m, int s) {
   ReportLine line = in.Next();
   m.CaseCode[s] = line.Int();
   m.ShearCaseCode[s] = line.Int();
+  for (int k = 0; k < 2 && in.ok(); ++k) {
+    const int code = k == 0 ? m.CaseCode[s] : m.ShearCaseCode[s];
+    if (code < 0 || code > 6)
+      in.Fail("item " + std::to_string(k + 1) + ": the load-case code " + std::to_string(code) + " is outside 0 to 6");
+  }
 }
 
 void AllowableSecondPass(ReportLineReader& in, ReportRecords& r, std::size_t f) {

@@ -14,11 +14,20 @@ constexpr int kMaxCombinationRecords = kStudyPositions;
 constexpr std::array<int, 15> kUltimateCodes{0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 7, 8, 12, 13, 14};
 constexpr std::array<int, 15> kServiceCodes{0, 1, -1, -1, 4, 5, -1, 9, 10, -1, 7, -1, 12, 13, 14};
 
-void ReadRecord(ReportLineReader& in, CombinationRecord& record) {
-  for (auto& row : record.Flags) {
-    ReportLine line = in.Next();
-    for (int& flag : row) flag = line.Int();
+// The flags of one line, each 0 (the load stays out of the combination) or
+// 1 (it takes part), as the writers put them.
+template <std::size_t N>
+void ReadFlags(ReportLineReader& in, std::array<int, N>& row) {
+  ReportLine line = in.Next();
+  for (std::size_t k = 0; k < N; ++k) {
+    row[k] = line.Int();
+    if (in.ok() && row[k] != 0 && row[k] != 1)
+      in.Fail("item " + std::to_string(k + 1) + ": the flag " + std::to_string(row[k]) + " is outside 0 to 1");
   }
+}
+
+void ReadRecord(ReportLineReader& in, CombinationRecord& record) {
+  for (auto& row : record.Flags) ReadFlags(in, row);
 }
 
 void SetDefaults(ReportRecords& r, int direction) {
@@ -57,21 +66,20 @@ Status ReadCombinations(const std::filesystem::path& folder, const ReportRunKeys
     return {};
   }
   ReportLineReader in(file->first, file->second);
-  in.SkipLines(1);
-  for (auto& row : r.UltimateCombinationTable) {
-    ReportLine line = in.Next();
-    for (int& flag : row) flag = line.Int();
-  }
-  for (auto& row : r.ServiceCombinationTable) {
-    ReportLine line = in.Next();
-    for (int& flag : row) flag = line.Int();
-  }
+  // Line 1, the slab-designed and beams-designed flags, is not used here but
+  // is held to its layout as every other line.
+  std::array<int, 2> designed{};
+  ReadFlags(in, designed);
+  for (auto& row : r.UltimateCombinationTable) ReadFlags(in, row);
+  for (auto& row : r.ServiceCombinationTable) ReadFlags(in, row);
   std::array<int, 2> counts{};
   int controlLine = 0;
   {
     ReportLine line = in.Next();
     controlLine = line.number();
-    line.Skip(1);
+    const int direction = line.Int();
+    if (in.ok() && direction != 0 && direction != 1)
+      in.Fail("item 1: the check direction " + std::to_string(direction) + " is outside 0 to 1");
     r.CombinationSelect[0] = line.Int();
     r.CombinationSelect[1] = line.Int();
     counts[0] = in.Count(line.Int(), kMaxCombinationRecords, "the record count of list 1");
@@ -97,7 +105,7 @@ Status ReadCombinations(const std::filesystem::path& folder, const ReportRunKeys
     }
     if (in.ok()) r.CurrentCombination = current;
   }
-  return in.Finish(&r.FileEnds);
+  return in.FinishAtEnd(&r.FileEnds);
 }
 
 void BuildActiveLoadCaseLists(ReportRecords& r) {

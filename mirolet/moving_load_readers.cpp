@@ -79,11 +79,11 @@ Status ReadInfluenceTables(const std::filesystem::path& folder, ReportRecords& r
     {
       ReportLineReader in(folder / kFiles[f][0], kFiles[f][0]);
       firstGroup = ReadMomentTables(in, tables);
-      if (Status read = in.Finish(&r.FileEnds); !read) return read;
+      if (Status read = in.FinishAtEnd(&r.FileEnds); !read) return read;
     }
     ReportLineReader in(folder / kFiles[f][1], kFiles[f][1]);
     ReadShearTables(in, tables, firstGroup);
-    if (Status read = in.Finish(&r.FileEnds); !read) return read;
+    if (Status read = in.FinishAtEnd(&r.FileEnds); !read) return read;
   }
   return {};
 }
@@ -148,7 +148,7 @@ Status ReadMomentEffects(const std::filesystem::path& folder, ReportRecords& r) 
       }
     }
   }
-  return in.Finish(&r.FileEnds);
+  return in.FinishAtEnd(&r.FileEnds);
 }
 
 Status ReadShearEffects(const std::filesystem::path& folder, ReportRecords& r) {
@@ -161,7 +161,7 @@ Status ReadShearEffects(const std::filesystem::path& folder, ReportRecords& r) {
         const std::size_t groups = e.MomentGroups[d][s].size();
         for (std::size_t g = 0; g < groups && in.ok(); ++g) ReadLoadGroup(in, e, d, s, 1);
       }
-  return in.Finish(&r.FileEnds);
+  return in.FinishAtEnd(&r.FileEnds);
 }
 
 }  // namespace

@@ -142,4 +142,17 @@ Status ReportLineReader::Finish(std::vector<FileEnd>* ends) {
   return {};
 }
 
+Status ReportLineReader::FinishAtEnd(std::vector<FileEnd>* ends) {
+  if (!ok()) return dravik::Fail(failure_);
+  while (in_.Next()) {
+    const std::string& line = in_.line();
+    if (line.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+    std::string text = line.substr(0, line.find_last_not_of("\r\n") + 1);
+    return dravik::Fail(name_ + " line " + std::to_string(in_.lineNumber()) + ": \"" + text +
+                        "\" follows the last record the file's counts hold");
+  }
+  if (ends != nullptr) ends->push_back(FileEnd{name_, 0});
+  return {};
+}
+
 }  // namespace dravik::mirolet

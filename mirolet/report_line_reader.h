@@ -110,6 +110,10 @@ class ReportLineReader {
 
   // The reader's status; on success also how many data lines were left.
   Status Finish(std::vector<FileEnd>* ends);
+  // The reader's status, and a failure when a data line follows the last
+  // one read: a file whose records its counts name holds no more than
+  // those, so a record repeated or left over is damage.
+  Status FinishAtEnd(std::vector<FileEnd>* ends);
 
  private:
   batch::DataLineReader in_;

@@ -27,18 +27,21 @@ struct RunFlagLines {
 // direction and design-method flags, line 4 the frame index.
 Status ReadRunFlagFile(DataLineReader& in, RunFlagLines& flags) {
   if (auto s = in.Next(); !s) return s;
-  in.IntToken();
+  // The status: 0 the calculation, 1 the influence-line pass (CEK_FLG
+  // always 0).
+  in.IntTokenWithin(0, 1, "the run status");
   if (auto s = in.Next(); !s) return s;
   in.DropRestOfLine();
   flags.DataName = in.line();
   batch::CutCp932(flags.DataName, kDataNameBytes);
   in.line().clear();  // the name is text, whatever its words look like
   if (auto s = in.Next(); !s) return s;
-  flags.Direction = in.IntToken();
-  flags.DesignMethod = in.IntToken();
+  flags.Direction = in.IntTokenWithin(0, 1, "the direction flag");
+  flags.DesignMethod = in.IntTokenWithin(0, 1, "the design-method flag");
   if (auto s = in.Next(); !s) return s;
-  flags.Frame = in.IntToken();
-  return in.Finish();
+  flags.Frame = in.IntTokenWithin(0, 0x7FFF, "the selected beam line");
+  // The writers write the four lines and no more.
+  return in.FinishAtEnd();
 }
 
 }  // namespace
@@ -63,15 +66,17 @@ Status ReportGenerator::ReadRunFlags() {
 Status ReportGenerator::ReadEffectRunFlags() {
   EffectPresent = 0;
   // CEK_FLG exists only after a moving-load run, and the moving-load
-  // program removes it before a run and writes it last. Without it, or with
-  // one that is cut short, no moving-load results are known to belong to any
-  // job: they are not current, as the desktop program has already told the
-  // engineer before the print.
+  // program removes it before a run and writes it last. Without it no
+  // moving-load results are known to belong to any job: they are not
+  // current, as the desktop program has already told the engineer before
+  // the print. One that is there but damaged (cut short, a flag of 7) is
+  // refused: read as "no results" it would drop the moving-load chapters
+  // from the report without a word.
   if (!std::filesystem::exists(ProgramFile("CEK_FLG"))) return {};
   DataLineReader in;
-  if (!in.Open(ProgramFolder(), "CEK_FLG")) return {};
+  if (auto s = in.Open(ProgramFolder(), "CEK_FLG"); !s) return s;
   RunFlagLines flags;
-  if (!ReadRunFlagFile(in, flags)) return {};
+  if (auto s = ReadRunFlagFile(in, flags); !s) return s;
   EffectDataName = flags.DataName;
   EffectDirection = flags.Direction;
   EffectDesignMethod = flags.DesignMethod;
@@ -94,8 +99,14 @@ Status ReportGenerator::ReadPrintFlag() {
   DataLineReader in;
   if (auto s = in.Open(ProgramFolder(), "PNT_FLG"); !s) return s;
   if (auto s = in.Next(); !s) return s;
+  // The frame analysis writes its mode: 0 after the normal run, 2 after the
+  // moving-load pass; the influence-line pass (1) writes none.
   PrintFlag = in.IntToken();
-  return in.Finish();
+  if (auto s = in.Finish(); !s) return s;
+  if (PrintFlag != 0 && PrintFlag != 2) {
+    return Fail("PNT_FLG line 1 field 1: the run mode " + std::to_string(PrintFlag) + " is not 0 or 2");
+  }
+  return {};
 }
 
 Status ReportGenerator::ReadDirectionFlags() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fennick/effect_control_files.h"
 #include "fennick/influence_ordinates.h"
 #include "fennick/influence_tables.h"
@@ -65,6 +67,57 @@ TEST(CalcFlags, ShortOrMissingFileFails) {
   EXPECT_FALSE(ReadEffectCalcFlags(dir.path(), doc));
   WriteBytes(dir.path() / "CAL_FLG", "          1\r\nNAME\r\n          0          1\r\n");
   EXPECT_FALSE(ReadEffectCalcFlags(dir.path(), doc));
+}
+
+// Each code of CAL_FLG within its list, the message naming file, line and
+// field: a direction of -3 would name another beam check file.
+TEST(CalcFlags, CodesOutsideTheirListsAreRefused) {
+  const struct {
+    const char* bytes;
+    const char* message;
+  } cases[] = {
+      {"          7\r\nJOB\r\n          0          0\r\n          0\r\n",
+       "CAL_FLG line 1 field 1: the run status 7 is outside 0 to 1"},
+      {"2147483647\r\nJOB\r\n          0          0\r\n          0\r\n",
+       "CAL_FLG line 1 field 1: the run status 2147483647 is outside 0 to 1"},
+      {"          0\r\nJOB\r\n         -3          0\r\n          0\r\n",
+       "CAL_FLG line 3 field 1: the direction flag -3 is outside 0 to 1"},
+      {"          0\r\nJOB\r\n          0          2\r\n          0\r\n",
+       "CAL_FLG line 3 field 2: the design-method flag 2 is outside 0 to 1"},
+      {"          0\r\nJOB\r\n          0          0\r\n         -1\r\n",
+       "CAL_FLG line 4 field 1: the selected beam line -1 is outside 0 to 32767"},
+      {"          0\r\nJOB\r\n          0        0.5\r\n          0\r\n",
+       "CAL_FLG line 3 field 2: \"0.5\" is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder dir;
+    WriteBytes(dir.path() / "CAL_FLG", c.bytes);
+    CEffectDoc doc;
+    const Status read = ReadEffectCalcFlags(dir.path(), doc);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+  }
+}
+
+// A line repeated in an influence table moves the lines after it: the last
+// one is then left over after the blocks the counts name.
+TEST(InfluenceTables, ALineAfterTheCountedBlocksIsRefused) {
+  for (const char* name : {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv", "fb_sss.csv"}) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    CopyFixture("single_axle", dir.path());
+    const std::string table = ReadBytes(dir.path() / name);
+    const std::size_t lastLine = table.rfind("\r\n", table.size() - 3) + 2;
+    const std::string last = table.substr(lastLine);
+    WriteBytes(dir.path() / name, table + last);
+    const int lines = static_cast<int>(std::count(table.begin(), table.end(), '\n')) + 1;
+    CEffectDoc doc;
+    const Status read = ReadInfluenceLines(dir.path(), doc);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), std::string(name) + " line " + std::to_string(lines) + ": \"" +
+                                last.substr(0, last.size() - 2) + "\" follows the last record the file's counts hold");
+  }
 }
 
 TEST(InfluenceTables, ReadsPointsJumpsAndPairs) {
@@ -353,6 +406,16 @@ TEST(VehicleFile, RefusesWhatTheBuilderNeverWrites) {
       // The next line's count "1" is read as the second axle, without its load.
       {"fewer axle lines than counted", head + vehicle + "2\r\n0.000,10.000\r\n1\r\n0.000,10.000\r\n",
        "TK_data.csv line 6 field 2: the field is empty where a number belongs"},
+      // An axle line repeated: the counts then leave the vehicle's last axle
+      // unread, or read an axle line as the next count.
+      {"last axle line repeated",
+       head + vehicle + "1\r\n0.000,10.000\r\n2\r\n0.000,10.000\r\n0.000,10.000\r\n4.000,196.000\r\n",
+       "TK_data.csv line 9: \"4.000,196.000\" follows the last record the file's counts hold"},
+      {"first axle line repeated",
+       head + vehicle + "2\r\n0.000,10.000\r\n0.000,10.000\r\n4.000,196.000\r\n1\r\n0.000,10.000\r\n",
+       "TK_data.csv line 7 field 2: \"196.000\" follows the last field of the line"},
+      {"vehicle lines repeated", head + vehicle + lines + vehicle + lines,
+       "TK_data.csv line 8: \"0,0,SINGLE\" follows the last record the file's counts hold"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

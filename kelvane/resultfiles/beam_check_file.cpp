@@ -37,6 +37,11 @@ Result<std::int16_t> ReadRunMode(const fs::path& programFolder) {
   if (!number) return Fail(path.string() + " line 1: run mode: " + platform::WhyNotFileNumber(first, true));
   auto mode = platform::CInt(*number);
   if (!mode) return Fail(path.string() + ": run mode \"" + first + "\" out of range");
+  // The frame analysis writes its mode: 0 after the normal run, 2 after the
+  // moving-load pass; the influence-line pass (1) writes none.
+  if (*mode != 0 && *mode != 2) {
+    return Fail(path.string() + " line 1 field 1: run mode " + std::to_string(*mode) + " is not 0 or 2");
+  }
   return *mode;
 }
 

@@ -131,6 +131,9 @@ class ListLineReader {
   // Passes over a line the record has no room for, as an error.
   void LineBeyondRecord(std::string_view what);
 
+  // An error at the line last read: a value it holds is outside its list.
+  void RefuseLastLine(std::string_view what) { NoteError(number_, std::string(what)); }
+
   // The value a decision is taken on: what was read.
   double AsPrinted(double value) const { return value; }
 
@@ -212,6 +215,10 @@ class ListLineWriter {
 
   // The record has no room for a line the layout asks for.
   void LineBeyondRecord(std::string_view what);
+
+  // A value of the line last written outside its list: the writer writes
+  // what it holds; the reader refuses it.
+  void RefuseLastLine(std::string_view) {}
 
   double AsPrinted(double value) const { return ListRealAsPrinted(value); }
 

@@ -7,7 +7,10 @@
 // Record and field names: slab_check_records.h. The analysis-data builder
 // writes the same lines with fixed decimals; the reader takes both forms.
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "kelvane/resultfiles/slab_check_records.h"
 
@@ -232,7 +235,17 @@ void LimitWorkingBlock(Io& io, Point& p, bool chlorideCheckOn) {
     for (int j = 0; j < 2; ++j) {
       io.Line(p.FatigueStateCount[i][j], p.SteelEquivalentCycles[i][j],
               p.ConcreteEquivalentCycles[i][j], p.ConcreteFatigueCoefficient[i][j]);
-      const int states = StateLineCount(io.AsPrinted(p.FatigueStateCount[i][j]));
+      // The count is a whole number, not negative, as the report program
+      // reads it: "2.5" or -3 is no count of lines. (More than 12 is
+      // refused below, line by line, so that the reading stays in step.)
+      const double count = io.AsPrinted(p.FatigueStateCount[i][j]);
+      if (count != std::trunc(count) || count < 0.0) {
+        char text[32];
+        const auto end = std::to_chars(std::begin(text), std::end(text), count).ptr;
+        io.RefuseLastLine("item 1: the load state count " + std::string(text, end) +
+                          " is not a whole number of 0 or more");
+      }
+      const int states = StateLineCount(count);
       for (int t = 0; t < states; ++t) {
         if (t < kFatigueListSize) {
           io.Line(p.StateCycles[i][j][t], p.StateSteelStress[i][j][t],

@@ -419,8 +419,9 @@ bool CalculationRuns::ReadAndShowResults(bool onlyCurrent) {
       InitBarTable(results_.bars);
       if (ReadCalcFlag(folder(), flags_)) {
         const CalcFlagValues& flag = flags_.calFlag;
-        // Missing flags keep their last values; the check files decide.
-        (void)ReadCombinationFlags(results_.combinations, folder(), flag.DataName);
+        // A missing combination file keeps the flags' last values and the
+        // check files decide; a damaged one is no result to show.
+        auto combinations = ReadCombinationFlagsIfPresent(results_.combinations, folder(), flag.DataName);
         auto slab = ReadSlabCheckFile(folder(), flag.DataName, flag.DesignMethod, false, results_.slab);
         BeamFileContext context{folder(),
                                 flag.DataName,
@@ -430,7 +431,7 @@ bool CalculationRuns::ReadAndShowResults(bool onlyCurrent) {
                                 results_.slab.Header.DesignMethod,
                                 results_.slab.Header.ChlorideCheckOn};
         auto beam = ReadBeamCheckFile(results_.beam, context, false);
-        read = slab && beam;
+        read = combinations && slab && beam;
       }
     }
   }
@@ -461,10 +462,13 @@ bool CalculationRuns::Print() {
     ReportFileFailure(read.error());
     return false;
   }
-  if (EffectResultsAreStale(folder(), flags_, state_.ProjectName, state_.data.conditions.CheckDirection,
-                            window_.CalcFlagControlsShown()) &&
-      !ask(kEffectsStaleQuestion))
+  auto stale = CheckEffectResultsStale(folder(), flags_, state_.ProjectName, state_.data.conditions.CheckDirection,
+                                       window_.CalcFlagControlsShown());
+  if (!stale) {
+    ReportFileFailure(stale.error());
     return false;
+  }
+  if (*stale && !ask(kEffectsStaleQuestion)) return false;
 
   window_.SetMainWindowEnabled(false);
   const bool viewed = StartProgramAndWait(kReportProgram) && RunViewer();

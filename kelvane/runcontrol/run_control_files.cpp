@@ -67,11 +67,28 @@ Result<std::vector<std::string>> CalcFlagLines(RunStatus status, const CalcFlagV
 
 Result<CalcFlagValues> ParseCalcFlagLines(const std::vector<std::string>& lines) {
   if (lines.size() < 4) return Fail("only " + std::to_string(lines.size()) + " of 4 lines");
+  // The writers write the four lines and no more: a line repeated is damage.
+  for (std::size_t n = 4; n < lines.size(); ++n) {
+    if (lines[n].find_first_not_of(" \t") != std::string::npos)
+      return Fail("line " + std::to_string(n + 1) + ": a line after the four of the file");
+  }
   auto direction = NumberAt(lines[2], 3, 0, kFieldWidth, false);
   auto method = NumberAt(lines[2], 3, kFieldWidth, kFieldWidth, true);
   auto beamLine = NumberAt(lines[3], 4, 0, kFieldWidth, true);
   for (const auto* number : {&direction, &method, &beamLine})
     if (!*number) return Fail(number->error());
+  // The direction (0 perpendicular, 1 parallel) and the design method (0
+  // allowable stress, 1 limit states) name the result files and the layout
+  // read; the beam line is a position in a list.
+  auto within = [](std::int16_t value, int lo, int hi, const char* place, const char* what) -> Status {
+    if (value >= lo && value <= hi) return {};
+    return Fail(std::string(place) + what + " " + std::to_string(value) + " is outside " + std::to_string(lo) +
+                " to " + std::to_string(hi));
+  };
+  if (auto ok = within(*direction, 0, 1, "line 3 field 1: ", "the direction flag"); !ok) return Error{ok.error()};
+  if (auto ok = within(*method, 0, 1, "line 3 field 2: ", "the design-method flag"); !ok) return Error{ok.error()};
+  if (auto ok = within(*beamLine, 0, 0x7FFF, "line 4 field 1: ", "the selected beam line"); !ok)
+    return Error{ok.error()};
   return CalcFlagValues{lines[1], *direction, *method, *beamLine};
 }
 
@@ -107,6 +124,29 @@ int ReadEffectFlag(const fs::path& programFolder, RunFlagState& flags) {
   if (!values) return 1;
   flags.effectFlag = *values;
   return 0;
+}
+
+Result<bool> ReadEffectFlagIfPresent(const fs::path& programFolder, RunFlagState& flags) {
+  const fs::path path = programFolder / kEffectFlagFileName;
+  std::error_code error;
+  if (!fs::exists(path, error) && !error) return false;
+  auto lines = platform::ReadTextLinesUtf8(path);
+  if (!lines) return Fail(lines.error());
+  auto values = ParseCalcFlagLines(*lines);
+  if (!values) return Fail(path.string() + ": " + values.error());
+  flags.effectFlag = *values;
+  return true;
+}
+
+Result<bool> CheckEffectResultsStale(const fs::path& programFolder, RunFlagState& flags,
+                                     const std::string& projectName, std::int16_t checkDirection,
+                                     const CalcFlagControls& controls) {
+  auto present = ReadEffectFlagIfPresent(programFolder, flags);
+  if (!present) return Fail(present.error());
+  if (!*present) return true;
+  const std::int16_t index = StudyPositionIndex(StudyPositionListOf(controls, flags.calFlag.Direction));
+  const CalcFlagValues& effect = flags.effectFlag;
+  return effect.DataName != projectName || effect.Direction != checkDirection || effect.BeamLine != index;
 }
 
 bool EffectResultsAreStale(const fs::path& programFolder, RunFlagState& flags, const std::string& projectName,

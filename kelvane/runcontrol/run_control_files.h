@@ -120,6 +120,19 @@ bool EffectResultsAreStale(const std::filesystem::path& programFolder, RunFlagSt
                            const std::string& projectName, std::int16_t checkDirection,
                            const CalcFlagControls& controls);
 
+// Reads CEK_FLG into `flags.effectFlag`: false when there is none (no
+// moving-load run has ended since the folder was made), true when it was
+// read; why, naming the file, line and field, when it is there but damaged
+// (short, a flag of 7): taken for "no results" it would drop the moving-load
+// results from the report without a word.
+Result<bool> ReadEffectFlagIfPresent(const std::filesystem::path& programFolder, RunFlagState& flags);
+
+// EffectResultsAreStale for the print run: a missing CEK_FLG means stale,
+// a damaged one is refused with ReadEffectFlagIfPresent's reason.
+Result<bool> CheckEffectResultsStale(const std::filesystem::path& programFolder, RunFlagState& flags,
+                                     const std::string& projectName, std::int16_t checkDirection,
+                                     const CalcFlagControls& controls);
+
 // What CAL_DONE records of the calculation whose results the DATA folder
 // holds: the data name that names their files and the digest of the input
 // they were computed from (InputDigest of the control file).

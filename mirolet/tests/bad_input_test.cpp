@@ -21,13 +21,14 @@ namespace fs = std::filesystem;
 using testing::Lines;
 using testing::WriteLines;
 
-enum class Damage { Missing, Cut, NotFinite, CountAbove };
+enum class Damage { Missing, Cut, NotFinite, CountAbove, Repeated };
 
 struct BadInputCase {
   const char* name;
   const char* file;     // relative to the program folder
   Damage damage;
-  int line = 0;         // NotFinite, CountAbove: the line (from 0) replaced
+  int line = 0;         // NotFinite, CountAbove: the line (from 0) replaced; Repeated: the line
+                        // (from 0, -1 the last) that stands twice
   const char* text = "";  // its new text; "1e999" replaces its first item
 };
 void PrintTo(const BadInputCase& c, std::ostream* out) { *out << c.name; }
@@ -78,6 +79,14 @@ TEST_P(BadInputTest, EndsWithExitOneNamingTheFileAndWritesNothing) {
     case Damage::Cut: {
       std::vector<std::string> lines = Lines(file);
       lines.pop_back();
+      WriteLines(file, lines);
+      break;
+    }
+    case Damage::Repeated: {
+      std::vector<std::string> lines = Lines(file);
+      const std::size_t at = c.line < 0 ? lines.size() - 1 : static_cast<std::size_t>(c.line);
+      ASSERT_LT(at, lines.size());
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
       WriteLines(file, lines);
       break;
     }
@@ -150,7 +159,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"FrameMomentMissing", "fb_mmm.csv", Damage::Missing},
         BadInputCase{"FrameMomentCut", "fb_mmm.csv", Damage::Cut},
         BadInputCase{"FrameShearMissing", "fb_sss.csv", Damage::Missing},
-        BadInputCase{"FrameShearCut", "fb_sss.csv", Damage::Cut}),
+        BadInputCase{"FrameShearCut", "fb_sss.csv", Damage::Cut},
+        // A record repeated: read as data it would move every later one, or
+        // stand over after the records the counts name.
+        BadInputCase{"CombinationsLineRepeated", "DATA/UNTITLED.cmb", Damage::Repeated, 2},
+        BadInputCase{"CombinationsLastLineRepeated", "DATA/UNTITLED.cmb", Damage::Repeated, -1},
+        BadInputCase{"ModelNodeRepeated", "datalist.csv", Damage::Repeated, 1},
+        BadInputCase{"ModelLastLineRepeated", "datalist.csv", Damage::Repeated, -1},
+        BadInputCase{"ForcesLastLineRepeated", "jbkdata.csv", Damage::Repeated, -1},
+        BadInputCase{"MomentEffectsLastLineRepeated", "cj_m_ek.csv", Damage::Repeated, -1},
+        BadInputCase{"InfluenceMomentLineRepeated", "cj_mmm.csv", Damage::Repeated, 2},
+        BadInputCase{"FrameMomentLineRepeated", "fb_mmm.csv", Damage::Repeated, 2},
+        BadInputCase{"FrameShearLastLineRepeated", "fb_sss.csv", Damage::Repeated, -1},
+        // Codes outside their lists.
+        BadInputCase{"CombinationFlag99", "DATA/UNTITLED.cmb", Damage::CountAbove, 1, "99,1,0,0,0"},
+        BadInputCase{"CombinationFlagFraction", "DATA/UNTITLED.cmb", Damage::CountAbove, 1, "2.5,1,0,0,0"},
+        BadInputCase{"PrintModeSeven", "PNT_FLG", Damage::CountAbove, 0, "7"},
+        BadInputCase{"PrintModeMinusThree", "PNT_FLG", Damage::CountAbove, 0, "-3"},
+        BadInputCase{"RunStatusHuge", "CAL_FLG", Damage::CountAbove, 0, "2147483647"},
+        // A moving-load flag file that is there but damaged: no silent "no
+        // moving-load results".
+        BadInputCase{"MovingLoadFlagCut", "CEK_FLG", Damage::Cut},
+        BadInputCase{"MovingLoadFlagDirection", "CEK_FLG", Damage::CountAbove, 2, "          7          1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

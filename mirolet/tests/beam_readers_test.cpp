@@ -517,6 +517,32 @@ TEST(BaseLayoutTest, AllowableStressTakesTheStirrupAreaPerMetre) {
   EXPECT_EQ(r.FrameMembersByPosition[0][0][0].Value(kMemberSteelStress, 1), 150.5);
 }
 
+// The codes of the load cases that govern bending and shear are 0 to 6: a
+// code of -3 selects no factors, and the lines that print them would be
+// left out of the report.
+TEST(BaseLayoutTest, RefusesALoadCaseCodeOutsideItsList) {
+  for (const bool limitState : {false, true}) {
+    for (const auto& [codes, message] :
+         {std::pair{"-3,0", "item 1: the load-case code -3 is outside 0 to 6"},
+          std::pair{"0,7", "item 2: the load-case code 7 is outside 0 to 6"}}) {
+      SCOPED_TRACE(codes);
+      RunTestFolder folder;
+      fs::create_directories(folder / "DATA");
+      auto lines = BaseFile(limitState, "13");
+      const auto head = std::find(lines.begin(), lines.end(), "1,0,1");
+      const auto first = std::find(head, lines.end(), "0,0");
+      ASSERT_NE(first, lines.end());
+      *first = codes;
+      const std::string name = limitState ? "X.HTg" : "X.HTk";
+      testing::WriteLines(folder / "DATA" / name, lines);
+      ReportRecords r;
+      const Status read = ReadExtended(folder.path(), limitState, r);
+      ASSERT_FALSE(read);
+      EXPECT_EQ(read.error(), "DATA/" + name + " line " + std::to_string(first - lines.begin() + 1) + ": " + message);
+    }
+  }
+}
+
 TEST(BaseLayoutTest, RefusesASixthFatigueRow) {
   RunTestFolder folder;
   fs::create_directories(folder / "DATA");

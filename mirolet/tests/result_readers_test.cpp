@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/cp932_text.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
 #include "mirolet/beam_chapter_driver.h"
@@ -79,6 +81,69 @@ TEST(CombinationsTest, RefusesASelectionOutsideItsListAndARowOfEightColumns) {
   }
 }
 
+// The combination file as its writers give it: every line holds the numbers
+// of its layout, every flag 0 or 1, and the file holds the records line 9
+// counts and no more. A damaged file (cut, a line left out or repeated, a
+// flag of 2.5 or 99) is refused naming the file, the line and the item.
+TEST(CombinationsTest, RefusesADamagedCombinationFile) {
+  std::vector<std::string> valid{"1,1",     "1,1,0,0,0", "1,0,1,0,0", "1,0,0,1,0", "1,0,0,0,1",
+                                 "1,1,0,0", "1,0,1,0",   "1,0,0,1",   "0,0,0,1,1"};
+  for (int row = 0; row < 22; ++row) valid.push_back("1,0,0,0,0,0,0,1,0,0,1,0,0,0,0");
+  using Edit = std::function<void(std::vector<std::string>&)>;
+  auto set = [](std::size_t index, std::string text) -> Edit {
+    return [index, text](std::vector<std::string>& l) { l.at(index) = text; };
+  };
+  const struct {
+    const char* name;
+    Edit edit;
+    const char* expected;
+  } cases[] = {
+      {"empty", [](std::vector<std::string>& l) { l.clear(); },
+       "DATA/X.cmb line 1: the file ends before a line its layout calls for"},
+      {"cut in a record", [](std::vector<std::string>& l) { l.resize(15); },
+       "DATA/X.cmb line 16: the file ends before a line its layout calls for"},
+      {"designed flag 2.5", set(0, "1,2.5"), "DATA/X.cmb line 1: item 2: \"2.5\" is not a whole number"},
+      {"designed flag 99", set(0, "1,99"), "DATA/X.cmb line 1: item 2: the flag 99 is outside 0 to 1"},
+      {"slab flag nan", set(2, "1,0,nan,0,0"), "DATA/X.cmb line 3: item 3: \"nan\" is not one number"},
+      {"slab flag -3", set(6, "1,-3,1,0"), "DATA/X.cmb line 7: item 2: the flag -3 is outside 0 to 1"},
+      {"check direction 7", set(8, "7,0,0,1,1"), "DATA/X.cmb line 9: item 1: the check direction 7 is outside 0 to 1"},
+      {"record flag 99", set(9, "99,0,0,0,0,0,0,1,0,0,1,0,0,0,0"),
+       "DATA/X.cmb line 10: item 1: the flag 99 is outside 0 to 1"},
+      {"record count 2.5", set(8, "0,0,0,1,2.5"), "DATA/X.cmb line 9: item 5: \"2.5\" is not a whole number"},
+      {"a slab line left out", [](std::vector<std::string>& l) { l.erase(l.begin() + 2); },
+       "DATA/X.cmb line 5: item 5: the field is empty where a number belongs"},
+      {"a record line repeated", [](std::vector<std::string>& l) { l.push_back(l.back()); },
+       "DATA/X.cmb line 32: \"1,0,0,0,0,0,0,1,0,0,1,0,0,0,0\" follows the last record the file's counts hold"},
+      {"a value too many", set(20, "1,0,0,0,0,0,0,1,0,0,1,0,0,0,0,0"),
+       "DATA/X.cmb line 21: item 16: \"0\" follows the last item of the line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    std::vector<std::string> lines = valid;
+    c.edit(lines);
+    testing::WriteLines(folder / "DATA" / "X.cmb", lines);
+    ReportRecords r;
+    ReportRunKeys keys;
+    keys.DataName = "X";
+    const Status read = ReadCombinations(folder.path(), keys, r);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.expected);
+  }
+  // The file as written reads.
+  RunTestFolder folder;
+  fs::create_directories(folder / "DATA");
+  testing::WriteLines(folder / "DATA" / "X.cmb", valid);
+  ReportRecords r;
+  ReportRunKeys keys;
+  keys.DataName = "X";
+  const Status read = ReadCombinations(folder.path(), keys, r);
+  ASSERT_TRUE(read) << read.error();
+  BuildActiveLoadCaseLists(r);
+  EXPECT_EQ(CasesOf(r.BeamCombinationCases[0]), (std::vector<int>{0, 9, 7}));
+}
+
 TEST(MovingLoadTest, ReversesTheAxlesOfAnArrangement) {
   MovingLoadEffectRecord e;
   e.AxleLength = {5.0, 0.0};
@@ -137,6 +202,28 @@ TEST(MovingLoadTest, ReadsTheGroupsAndTheSectionRowOfTheJump) {
   EXPECT_EQ((*e.CurrentGroup)[0].FirstValues[0], 20.0);
   EXPECT_EQ(e.Axles[2].SecondValues[0], 4.5);
 }
+
+// A line repeated in an influence table or in the moving-load effect tables
+// is left over after the records the counts name, and refused.
+TEST(MovingLoadTest, ALineAfterTheCountedRecordsIsRefused) {
+  for (const char* name : {"cj_mmm.csv", "fb_sss.csv", "cj_m_ek.csv", "cj_s_ek.csv"}) {
+    SCOPED_TRACE(name);
+    RunTestFolder folder;
+    WriteMovingLoadFiles(folder);
+    auto read0 = platform::ReadTextLinesBytes(folder / name);
+    ASSERT_TRUE(read0);
+    std::vector<std::string> lines = *read0;
+    const int count = static_cast<int>(lines.size());
+    lines.push_back(lines.back());
+    testing::WriteLines(folder / name, lines);
+    ReportRecords r;
+    const Status read = ReadMovingLoadResults(folder.path(), r);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), std::string(name) + " line " + std::to_string(count + 1) + ": \"" + lines.back() +
+                                "\" follows the last record the file's counts hold");
+  }
+}
+
 
 TEST(MovingLoadTest, RefusesMoreThanTwentyAxles) {
   RunTestFolder folder;

@@ -86,15 +86,41 @@ TEST(RunFlags, ANameLongerThanALineReadKeepsTheFollowingLinesInStep) {
   EXPECT_EQ(report.CalFrame, 4);
 }
 
-TEST(RunFlags, ADamagedMovingLoadFlagIsNoCurrentResult) {
-  ReportTestFolder folder;
-  folder.RunFlags("CAL_FLG", {"abc", 1, 1, 2});
-  folder.Lines("CEK_FLG", {"          0", "abc", "          1          1"});
-  ReportGenerator report(folder.path());
-  ASSERT_TRUE(report.ReadRunFlags());
-  ASSERT_TRUE(report.ReadEffectRunFlags());
-  report.CheckEffectResultsCurrent();
-  EXPECT_EQ(report.MovingLoadResultsCurrent, 0);
+// A CEK_FLG that is there but damaged is refused naming its line and field:
+// taken for "no moving-load results" it would drop the moving-load chapters
+// from the report without a word. A missing one still means no results
+// (CurrencyTest).
+TEST(RunFlags, ADamagedMovingLoadFlagIsRefused) {
+  const struct {
+    std::vector<std::string> lines;
+    const char* message;
+  } cases[] = {
+      {{"          0", "abc", "          1          1"}, "CEK_FLG: ends before data line 4"},
+      {{}, "CEK_FLG: ends before data line 1"},
+      {{"          0", "abc", "          1        1.5", "          2"},
+       "CEK_FLG line 3 field 2: \"1.5\" is not a whole number"},
+      {{"          0", "abc", "          7          1", "          2"},
+       "CEK_FLG line 3 field 1: the direction flag 7 is outside 0 to 1"},
+      {{"          0", "abc", "          1         -3", "          2"},
+       "CEK_FLG line 3 field 2: the design-method flag -3 is outside 0 to 1"},
+      {{"          0", "abc", "          1          1", "         -1"},
+       "CEK_FLG line 4 field 1: the selected beam line -1 is outside 0 to 32767"},
+      {{"          9", "abc", "          1          1", "          2"},
+       "CEK_FLG line 1 field 1: the run status 9 is outside 0 to 1"},
+      {{"          0", "abc", "          1          1", "          2", "          2"},
+       "CEK_FLG line 5: \"          2\" follows the last record the file's counts hold"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ReportTestFolder folder;
+    folder.RunFlags("CAL_FLG", {"abc", 1, 1, 2});
+    folder.Lines("CEK_FLG", c.lines);
+    ReportGenerator report(folder.path());
+    ASSERT_TRUE(report.ReadRunFlags());
+    const Status read = report.ReadEffectRunFlags();
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.message);
+  }
 }
 
 // ---------------------------------------------------------------- refusals
@@ -132,7 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmptyName", {"          0", "", "          1          1", "          0"},
                     "CAL_FLG: the data name cannot be a file name"},
         RefusedCase{"NameNotCp932", {"          0", "a\x81", "          1          1", "          0"},
-                    "CAL_FLG: the data name cannot be a file name"}),
+                    "CAL_FLG: the data name cannot be a file name"},
+        // Codes outside their lists.
+        RefusedCase{"RunStatusHuge", {"2147483647", "abc", "          1          1", "          0"},
+                    "CAL_FLG line 1 field 1: the run status 2147483647 is outside 0 to 1"},
+        RefusedCase{"DirectionMinusThree", {"          0", "abc", "         -3          1", "          0"},
+                    "CAL_FLG line 3 field 1: the direction flag -3 is outside 0 to 1"},
+        RefusedCase{"DesignMethodSeven", {"          0", "abc", "          1          7", "          0"},
+                    "CAL_FLG line 3 field 2: the design-method flag 7 is outside 0 to 1"},
+        RefusedCase{"NegativeFrame", {"          0", "abc", "          1          1", "         -2"},
+                    "CAL_FLG line 4 field 1: the selected beam line -2 is outside 0 to 32767"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });
 
 // ---------------------------------------------------------------- PNT_FLG, ZPr_Hoko
@@ -143,6 +178,26 @@ TEST(PrintFlag, TakesTheFirstNumber) {
   ReportGenerator report(folder.path());
   ASSERT_TRUE(report.ReadPrintFlag());
   EXPECT_EQ(report.PrintFlag, 2);
+}
+
+// The frame analysis writes 0 after its normal run and 2 after the
+// moving-load pass: another mode would read one pass's results as the
+// other's.
+TEST(PrintFlag, AModeOutsideItsListIsRefused) {
+  for (const char* mode : {"7", "-3", "1", "2147483647"}) {
+    SCOPED_TRACE(mode);
+    ReportTestFolder folder;
+    folder.Lines("PNT_FLG", {mode});
+    ReportGenerator report(folder.path());
+    const Status read = report.ReadPrintFlag();
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), std::string("PNT_FLG line 1 field 1: the run mode ") + mode + " is not 0 or 2");
+  }
+  ReportTestFolder folder;
+  folder.Lines("PNT_FLG", {"0"});
+  ReportGenerator report(folder.path());
+  ASSERT_TRUE(report.ReadPrintFlag());
+  EXPECT_EQ(report.PrintFlag, 0);
 }
 
 TEST(PrintFlag, AMissingOrEmptyFileIsNamed) {

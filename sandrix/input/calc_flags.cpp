@@ -42,6 +42,12 @@ Status CDataBuilderDoc::ReadBuilderCalcFlags() {
   if (auto fault = batch::TextAfterLastField(line, 1)) {
     return Fail(batch::TextAfterLastFieldMessage("CAL_FLG", in.LineNumber(), fault->Field, fault->Token));
   }
+  // 0: the calculation, 1: the influence-line pass; another status would
+  // run one of the two under a name it does not have.
+  if (*runFlag != 0 && *runFlag != 1) {
+    return Fail("CAL_FLG line " + std::to_string(in.LineNumber()) + " field 1: the run status " +
+                std::to_string(*runFlag) + " is outside 0 to 1");
+  }
   RunFlag = *runFlag;
   // The data name is the whole line as written, whatever it begins with.
   ReadTextLine(in, DataName, 127);

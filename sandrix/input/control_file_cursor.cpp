@@ -98,6 +98,13 @@ bool ControlFileCursor::Within(int value, int lo, int hi, const std::string& wha
   return false;
 }
 
+bool ControlFileCursor::WithinField(int value, int lo, int hi, int field, const std::string& what) {
+  if (value >= lo && value <= hi) return true;
+  FieldFault("QDM_WIN.CAL line " + std::to_string(in_.LineNumber()) + " field " + std::to_string(field) + ": " +
+             what + " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
+  return false;
+}
+
 Status ControlFileCursor::status() const {
   if (failed_) return Fail(message_);
   return {};

@@ -59,6 +59,9 @@ class ControlFileCursor {
   void Damaged(const std::string& what);
   // False (and a fault) when value is outside lo..hi.
   bool Within(int value, int lo, int hi, const std::string& what);
+  // The same for value `field` (from 1) of the line last read, the message
+  // naming the line and the field.
+  bool WithinField(int value, int lo, int hi, int field, const std::string& what);
 
   bool failed() const { return failed_; }
   Status status() const;

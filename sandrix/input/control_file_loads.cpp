@@ -256,14 +256,21 @@ void ReadLoadCombinations(ControlFileCursor& cur, CDataBuilderDoc& doc) {
   for (int row = 0; row < 7; ++row) {
     cur.NextLine();
     const int flags = row < 4 ? 5 : 4;
-    for (int k = 0; k < flags; ++k) doc.SlabCombination[row][k] = cur.Int();
+    for (int k = 0; k < flags; ++k) {
+      doc.SlabCombination[row][k] = cur.Int();
+      cur.WithinField(doc.SlabCombination[row][k], 0, 1, k + 1, "the combination flag");
+    }
   }
   auto readBeam = [&](std::vector<CombinationRecord>& records, int count) {
     records.assign(count, CombinationRecord{});
     for (CombinationRecord& r : records) {
       for (int line = 0; line < 11; ++line) {
         cur.NextLine();
-        for (int k = 0; k < 15; ++k) r[15 * line + k] = cur.Int();
+        for (int k = 0; k < 15; ++k) {
+          r[15 * line + k] = cur.Int();
+          // 1 takes the load into the combination, 0 leaves it out.
+          cur.WithinField(r[15 * line + k], 0, 1, k + 1, "the combination flag");
+        }
       }
     }
   };

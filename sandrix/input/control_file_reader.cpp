@@ -57,8 +57,13 @@ void ReadHead(ControlFileCursor& cur, CDataBuilderDoc& doc) {
   // Imported loads and superstructure are not taken into the calculation.
   c.ImportLoads = 0;
   cur.NextLine();
+  // The two design switches are check boxes, 1 or 0; the combination file
+  // carries them on to the frame analysis and the report, which take no
+  // other value.
   c.SlabDesign = cur.Int();
+  cur.WithinField(c.SlabDesign, 0, 1, 1, "the slab design switch");
   c.BeamDesign = cur.Int();
+  cur.WithinField(c.BeamDesign, 0, 1, 2, "the beam design switch");
   c.InfluenceLinePattern = cur.Int();
   c.InfluenceSettlement = cur.Int();
   c.MovingLoadPattern = cur.Int();

@@ -72,6 +72,23 @@ TEST_F(RunDriverTest, MissingRunFlagFileEndsTheRun) {
   EXPECT_NE(out.standardError.find("CAL_FLG"), std::string::npos) << out.standardError;
 }
 
+// The run status is 0 (the calculation) or 1 (the influence-line pass):
+// another would run one of them under a status it does not have.
+TEST_F(RunDriverTest, ARunStatusOutsideItsListEndsTheRun) {
+  folder_.CopyFixture("control_2x3");
+  for (const char* status : {"2147483647", "-3", "2"}) {
+    SCOPED_TRACE(status);
+    ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG",
+                                              {status, Cp932("読込確認データ"), "0,0", "1"}));
+    const RunOutcome out = RunIn(folder_.path());
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_NE(out.standardError.find(std::string("CAL_FLG line 1 field 1: the run status ") + status +
+                                     " is outside 0 to 1"),
+              std::string::npos)
+        << out.standardError;
+  }
+}
+
 TEST_F(RunDriverTest, CheckListHeaderFromCalDataAndTimeDate) {
   folder_.CopyFixture("control_2x3");
   CDataBuilderDoc doc(folder_.path());
@@ -238,6 +255,19 @@ const DamagedCase kDamagedCases[] = {
      "the crane state of a concentrated load of load case 0 is 7, outside 0 to 1"},
     {"CraneFlagMinusThree", "$集中荷重", 2, "      5.000    100.000     10.000      5.000         -3          0",
      "the crane flag of a concentrated load of load case 0 is -3, outside 0 to 1"},
+    // A combination flag is 1 (the load takes part) or 0: 99 would be taken
+    // as taking part by some programs of the run and refused by others.
+    {"SlabDesignSwitchTwo", "上部工コンクリートの設計基準強度", -3,
+     "          2          1          0          0          0          0",
+     "line 5 field 1: the slab design switch 2 is outside 0 to 1"},
+    {"BeamDesignSwitchMinusThree", "上部工コンクリートの設計基準強度", -3,
+     "          1         -3          0          0          0          0",
+     "line 5 field 2: the beam design switch -3 is outside 0 to 1"},
+    {"SlabCombinationFlagMinusThree", "$荷重の組み合わせ", 2, "    1   -3    0    0    0",
+     "line 495 field 2: the combination flag -3 is outside 0 to 1"},
+    {"BeamCombinationFlagNinetyNine", "$荷重の組み合わせ", 10,
+     "   99    0    1    0    0    0    0    1    0    0    0    1    0    0    0",
+     "line 503 field 1: the combination flag 99 is outside 0 to 1"},
     // After the last field the writer puts on a line, values the builder
     // does not use included, only blanks or the label may follow: text there
     // or a value too many is a line of another layout.

@@ -245,6 +245,19 @@ Status ReadLoads(InputLines& lines, CInputLine& line, int count, std::vector<std
                  const char* section) {
   for (int i = 0; i < count; ++i) {
     if (auto ok = lines.Next(line, std::string("the records of its ") + section + " section"); !ok) return ok;
+    // Six values and the record's number, its place in the section: a
+    // record repeated or left out would give every later node or member
+    // the loads of its neighbour.
+    if (line.FieldCount != 7) {
+      return lines.Damaged("the line holds " + std::to_string(line.FieldCount) + " values where a " + section +
+                           " record has 7");
+    }
+    const Result<int> number = WholeValue(lines, line, 6);
+    if (!number) return Error{number.error()};
+    if (*number != i) {
+      return lines.Damaged("field 7: record " + std::to_string(*number) + " stands where record " +
+                           std::to_string(i) + " of its " + section + " section belongs");
+    }
     std::array<double, 6> values{};
     for (int k = 0; k < 6; ++k) values[k] = line.Values[k];
     list.push_back(std::make_unique<CFrameLoad>(values));
@@ -416,7 +429,17 @@ Status ReadModelSections(CFrameAnalysisDoc& doc, InputLines& lines, CInputLine& 
         read = ReadPiles(doc, lines, line, n);
         break;
       case InputLineKind::END: return {};
-      default: break;  // another GAIBU header or a data line: passed over
+      case InputLineKind::TH:
+        // Where a section header belongs the analysis-data builder writes
+        // nothing else: a record here is one more than the section before
+        // counts (a record repeated), which would be read as nothing.
+        if (line.FieldCount > 0) {
+          return lines.Damaged("a line of " + std::to_string(line.FieldCount) +
+                               " values where a section header belongs: the section before holds more records than "
+                               "its header counts");
+        }
+        break;
+      default: break;  // another GAIBU header: passed over
     }
     if (!read) return read;
   }

@@ -18,6 +18,13 @@ namespace {
 
 double R3(double x) { return batch::RoundTo(x, 3); }
 
+// A value read as a number that stands where a code belongs: the code, or
+// nothing for a value with a fraction or beyond an int.
+std::optional<int> WholeCode(double value) {
+  if (std::trunc(value) != value || value < -2147483648.0 || value > 2147483647.0) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 constexpr int kCountLimit = 100000;
 
 // The lines of one input file of the pass, each cut at its commas. Every
@@ -40,7 +47,7 @@ class ValueLines {
   // not 0; the name is put together only for a message.
   // A line of at least `count` values, the first `count` of them taken.
   Status Next(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
-    if (auto ok = NextLine(values, count, what, number); !ok) return ok;
+    if (auto ok = NextLine(values, count, what, number, false); !ok) return ok;
     // A value missing from the end of a line would read as 0.
     if (fields_ >= count) return {};
     std::string named(what);
@@ -52,9 +59,11 @@ class ValueLines {
                 named + " take " + std::to_string(count));
   }
 
-  // The next line, every field of it one number, the first `count` of them
-  // taken (0 for those the line lacks).
-  Status NextLine(std::vector<double>& values, std::size_t count, std::string_view what, int number) {
+  // The next line, every field of it one number (with `integers`, a whole
+  // one: a count, code or flag the writers print with "%d"), the first
+  // `count` of them taken (0 for those the line lacks).
+  Status NextLine(std::vector<double>& values, std::size_t count, std::string_view what, int number,
+                  bool integers) {
     ++lineNo_;
     if (!in_.ReadLine(line_)) {
       std::string named(what);
@@ -73,8 +82,13 @@ class ValueLines {
       const auto comma = line.find(',', start);
       const std::string_view token = line.substr(start, comma == std::string_view::npos ? std::string_view::npos
                                                                                         : comma - start);
-      const std::optional<double> value = platform::ReadFileNumber(token);
-      if (!value) return Fail(batch::NotOneFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token));
+      std::optional<double> value;
+      if (!integers) {
+        value = platform::ReadFileNumber(token);
+      } else if (const std::optional<int> whole = platform::ReadFileInteger(token)) {
+        value = *whole;
+      }
+      if (!value) return Fail(batch::NotOneFileNumber(name_, lineNo_, static_cast<int>(i) + 1, token, integers));
       if (i < count) values[i] = *value;
       fields_ = i + 1;
       if (comma == std::string_view::npos) break;
@@ -86,8 +100,9 @@ class ValueLines {
   // A line of a table whose every line holds exactly `count` values: a line
   // of another length belongs to another table, which means that the tables
   // of the file and the check points of the pass do not match.
-  Status NextExact(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0) {
-    if (auto ok = NextLine(values, count, what, number); !ok) return ok;
+  Status NextExact(std::vector<double>& values, std::size_t count, std::string_view what, int number = 0,
+                   bool integers = false) {
+    if (auto ok = NextLine(values, count, what, number, integers); !ok) return ok;
     if (fields_ == count) return {};
     std::string named(what);
     if (number != 0) {
@@ -120,26 +135,41 @@ class ValueLines {
     return {};
   }
 
+  // The number of values of the line last read, and its number.
+  std::size_t Fields() const { return fields_; }
+  int LineNumber() const { return lineNo_; }
+
   // What a message of NextExact, CountOf or End adds: which counts disagree.
   void SetMismatchNote(std::string note) { mismatch_ = std::move(note); }
 
-  Status NextInts(std::vector<int>& values, std::size_t count, std::string_view what) {
-    if (auto ok = Next(reals_, count, what); !ok) return ok;
-    values.resize(count);
-    for (std::size_t i = 0; i < count; ++i) values[i] = batch::TruncToInt(reals_[i]);
-    return {};
-  }
-
+  // A line of exactly `count` whole numbers: counts, codes and flags are
+  // printed with "%d", and a line of another length belongs to another
+  // table (a record repeated or left out moves every later line).
   Status NextExactInts(std::vector<int>& values, std::size_t count, std::string_view what) {
-    if (auto ok = NextExact(reals_, count, what); !ok) return ok;
+    if (auto ok = NextExact(reals_, count, what, 0, true); !ok) return ok;
     values.resize(count);
-    for (std::size_t i = 0; i < count; ++i) values[i] = batch::TruncToInt(reals_[i]);
+    for (std::size_t i = 0; i < count; ++i) values[i] = static_cast<int>(reals_[i]);
     return {};
   }
 
-  // A count line: a non-negative integer below `limit`.
+  // Why value `field` (from 1) of the line last read, `value`, is not one
+  // of the values its table holds.
+  Error Outside(int field, std::string_view what, int value, std::string_view list) const {
+    return Fail(name_ + " line " + std::to_string(lineNo_) + " field " + std::to_string(field) + ": " +
+                std::string(what) + " " + std::to_string(value) + " is not " + std::string(list));
+  }
+
+  // The message of value `field` (from 1) of the line last read, `value`,
+  // where a whole number belongs.
+  Error NotWhole(int field, double value) const {
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    return Fail(batch::NotOneFileNumber(name_, lineNo_, field, std::string_view(text, end - text), true));
+  }
+
+  // A count line: a non-negative integer below `limit`, alone on its line.
   Status Count(int& count, int limit, std::string_view what) {
-    if (auto ok = NextInts(ints_, 1, what); !ok) return ok;
+    if (auto ok = NextExactInts(ints_, 1, what); !ok) return ok;
     if (ints_[0] < 0 || ints_[0] > limit) {
       return Fail(name_ + " line " + std::to_string(lineNo_) + ": " + std::string(what) + " " +
                   std::to_string(ints_[0]) + " is out of range");
@@ -166,7 +196,10 @@ Status ReadFlagRows(ValueLines& lines, std::span<std::array<int, kFlagColumns>> 
   const std::string what = std::string("the rows of the ") + table + " flag table";
   for (auto& row : rows) {
     if (auto ok = lines.NextExactInts(v, kFlagColumns, what); !ok) return ok;
-    for (int c = 0; c < kFlagColumns; ++c) row[c] = v[c];
+    for (int c = 0; c < kFlagColumns; ++c) {
+      if (v[c] != 0 && v[c] != 1) return lines.Outside(c + 1, "the combination flag", v[c], "0 or 1");
+      row[c] = v[c];
+    }
   }
   return {};
 }
@@ -452,36 +485,53 @@ Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& c
   ValueLines lines(file);
   if (auto ok = lines.Opened(file); !ok) return ok;
   std::vector<int> v;
-  if (auto ok = lines.NextInts(v, 2, "its first line"); !ok) return ok;
+  // Every line holds exactly the numbers of its layout, every flag 0 or 1:
+  // a line left out, repeated or cut would move the flags of every later
+  // line into other combinations.
+  auto flags = [&](std::size_t count, std::string_view what) -> Status {
+    if (auto ok = lines.NextExactInts(v, count, what); !ok) return ok;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (v[i] != 0 && v[i] != 1) return lines.Outside(static_cast<int>(i) + 1, "the flag", v[i], "0 or 1");
+    }
+    return {};
+  };
+  if (auto ok = flags(2, "its first line"); !ok) return ok;
   cmb.SlabDesigned = v[0];
   cmb.BeamsDesigned = v[1];
   for (auto& row : cmb.SlabRows5) {
-    if (auto ok = lines.NextInts(v, 5, "the slab combination flags"); !ok) return ok;
+    if (auto ok = flags(5, "the slab combination flags"); !ok) return ok;
     for (int i = 0; i < 5; ++i) row[i] = v[i];
   }
   for (auto& row : cmb.SlabRows4) {
-    if (auto ok = lines.NextInts(v, 4, "the slab combination flags"); !ok) return ok;
+    if (auto ok = flags(4, "the slab combination flags"); !ok) return ok;
     for (int i = 0; i < 4; ++i) row[i] = v[i];
   }
-  if (auto ok = lines.NextInts(v, 5, "the study positions and record counts"); !ok) return ok;
+  if (auto ok = lines.NextExactInts(v, 5, "the study positions and record counts"); !ok) return ok;
+  if (v[0] != 0 && v[0] != 1) return lines.Outside(1, "the check direction", v[0], "0 or 1");
   cmb.StudyPar = v[1];
   cmb.StudyPerp = v[2];
   const int counts[2] = {v[3], v[4]};
   for (int dir = 0; dir < 2; ++dir) {
     if (counts[dir] < 0 || counts[dir] > kCountLimit) {
-      return Fail(file.filename().string() + " line 9: the record count " + std::to_string(counts[dir]) +
-                  " is out of range");
+      return Fail(file.filename().string() + " line 9 field " + std::to_string(dir + 4) + ": the record count " +
+                  std::to_string(counts[dir]) + " is out of range");
     }
+  }
+  for (int dir = 0; dir < 2; ++dir) {
     auto& list = dir == 0 ? cmb.Parallel : cmb.Perpendicular;
-    list.assign(counts[dir], {});
-    for (auto& record : list) {
+    // Records are made as their lines come: a count the file does not hold
+    // is refused where the file ends.
+    list.clear();
+    for (int k = 0; k < counts[dir]; ++k) {
+      auto& record = list.emplace_back();
       for (int line = 0; line < 11; ++line) {
-        if (auto ok = lines.NextInts(v, kFlagColumns, "the beam combination records"); !ok) return ok;
+        if (auto ok = flags(kFlagColumns, "the beam combination records"); !ok) return ok;
         for (int c = 0; c < kFlagColumns; ++c) record[line * kFlagColumns + c] = v[c];
       }
     }
   }
-  return {};
+  lines.SetMismatchNote(": the file holds more than the records its line 9 counts");
+  return lines.End();
 }
 
 Status WriteCombinationFile(const std::filesystem::path& file, const CombinationFile& cmb, int checkDirection,
@@ -597,7 +647,9 @@ Status ReadMemberForceFile(const std::filesystem::path& file, MovingLoadState& s
       if (s[5] == 0) clear(3);
     }
   }
-  return {};
+  // The support and span lists are the whole file: a line repeated leaves
+  // one over here after moving the lines before it.
+  return lines.End();
 }
 
 Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& state, CDesignData& design) {
@@ -611,8 +663,23 @@ Status ReadLoadPositions(const std::filesystem::path& file, MovingLoadState& sta
   std::vector<double> v;
   for (int n = 0; n < vehicles; ++n) {
     if (auto ok = lines.Next(v, 4, "the header of vehicle", n + 1); !ok) return ok;
-    const int series = batch::TruncToInt(v[0]);
-    const int condition = batch::TruncToInt(v[1]) == 0 ? 0 : 1;
+    if (lines.Fields() != 4) {
+      return Fail(file.filename().string() + " line " + std::to_string(lines.LineNumber()) + " holds " +
+                  std::to_string(lines.Fields()) + " values where the header of vehicle " + std::to_string(n + 1) +
+                  " takes 4");
+    }
+    // The series and the condition are codes ("%d"): 2.5 or 7 would place
+    // the vehicle's loads as another kind of vehicle.
+    const std::optional<int> seriesCode = WholeCode(v[0]);
+    if (!seriesCode) return lines.NotWhole(1, v[0]);
+    const std::optional<int> conditionCode = WholeCode(v[1]);
+    if (!conditionCode) return lines.NotWhole(2, v[1]);
+    const int series = *seriesCode;
+    const int condition = *conditionCode;
+    if (series < 0 || series > kGantryCraneSeries) {
+      return lines.Outside(1, "the vehicle series", series, "0 to " + std::to_string(kGantryCraneSeries));
+    }
+    if (condition != 0 && condition != 1) return lines.Outside(2, "the vehicle condition", condition, "0 or 1");
     const double total = v[2];
     const double rated = v[3];
     const bool crane = series == kGantryCraneSeries;

@@ -181,9 +181,12 @@ TEST_F(AnalysisInputTest, WidthFromLoadingWidthWhenNoWebWidth) {
   EXPECT_DOUBLE_EQ(doc.Design->BeamWidth, 3000.0);
 }
 
-TEST_F(AnalysisInputTest, CommentAndUnknownLinesBetweenSectionsArePassedOver) {
+// A comment line where a section header belongs is passed over; a line of
+// values there is refused (DamagedInputTest: UnknownDataLineBetweenSections):
+// it is a record the section before does not count.
+TEST_F(AnalysisInputTest, CommentLinesBetweenSectionsArePassedOver) {
   auto lines = FixtureLines("small_frame", "WIN_QDM2.CAL");
-  lines.insert(lines.begin() + 28, {"$ loads", "1,2,3"});
+  lines.insert(lines.begin() + 28, {"$ loads"});
   folder_.WriteLines("WIN_QDM2.CAL", lines);
   CFrameAnalysisDoc doc(folder_.path());
   ASSERT_TRUE(doc.ReadAnalysisInput());
@@ -280,6 +283,20 @@ const DamageCase kDamageCases[] = {
      "WIN_QDM2.CAL line 40: field 4: \"1.5\" is not a whole number"},
     {"HugeCount", [](auto& l) { l[kFirstNodeLine - 2] = "1011,3e9"; },
      "WIN_QDM2.CAL line 42: field 2: \"3e+09\" is not a whole number"},
+    // Records as many as their headers count, each in its place: a record
+    // repeated or left out would give later nodes and members the loads of
+    // a neighbour, and a record too many would be passed over unread.
+    {"ConcentratedLoadRepeated", [](auto& l) { l.insert(l.begin() + 30, l[29]); },
+     "WIN_QDM2.CAL line 31: field 7: record 0 stands where record 1 of its SYUTYU section belongs"},
+    {"DistributedLoadLeftOut", [](auto& l) { l.erase(l.begin() + 33); },
+     "WIN_QDM2.CAL line 34: field 7: record 2 stands where record 1 of its TOBUNP section belongs"},
+    {"LastDistributedLoadRepeated", [](auto& l) { l.insert(l.begin() + 35, l[34]); },
+     "WIN_QDM2.CAL line 36: a line of 7 values where a section header belongs: the section before holds more "
+     "records than its header counts"},
+    {"LoadRecordWithoutItsNumber", [](auto& l) { l[30] = "0.000,100.000,0.000,0.000,0.000,0.000"; },
+     "WIN_QDM2.CAL line 31: the line holds 6 values where a SYUTYU record has 7"},
+    {"UnknownDataLineBetweenSections", [](auto& l) { l.insert(l.begin() + 28, "1,2,3"); },
+     "WIN_QDM2.CAL line 29: a line of 3 values where a section header belongs"},
 };
 
 // A whole number written with decimals ("7.000") is the same count.

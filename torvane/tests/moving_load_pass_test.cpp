@@ -576,6 +576,106 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// Damaged records of the pass's four input files: a count or flag with a
+// fraction, a code outside its list, a line cut, left out or repeated. Each
+// is refused naming the file, the line and, for a value, the field; none is
+// read as another value or another record.
+struct RecordDamageCase {
+  const char* what;
+  const char* file;  // in the program folder
+  std::function<void(std::vector<std::string>&)> edit;
+  const char* message;
+};
+
+void PrintTo(const RecordDamageCase& c, std::ostream* out) { *out << c.what; }
+
+class MovingLoadRecordDamage : public MovingLoadRun, public ::testing::WithParamInterface<RecordDamageCase> {};
+
+TEST_P(MovingLoadRecordDamage, IsRefusedNamingFileLineAndField) {
+  const RecordDamageCase& c = GetParam();
+  {
+    std::ofstream old(Data("PIER-A1.HTg"), std::ios::binary);
+    old << "earlier\r\n";
+  }
+  auto lines = ReadLines(folder_.path() / c.file);
+  c.edit(lines);
+  folder_.WriteLines(c.file, lines);
+  CFrameAnalysisDoc doc(folder_.path());
+  const Status run = doc.RunFrameAnalysis();
+  ASSERT_FALSE(run) << c.what;
+  EXPECT_EQ(run.error(), c.message);
+  EXPECT_EQ(ReadLines(Data("PIER-A1.HTg")), std::vector<std::string>{"earlier"});
+  EXPECT_EQ(torvane::Run(folder_.path()), 1);
+}
+
+std::function<void(std::vector<std::string>&)> SetLine(std::size_t index, std::string text) {
+  return [index, text](std::vector<std::string>& l) { l.at(index) = text; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovingLoadRecordDamage,
+    ::testing::Values(
+        RecordDamageCase{"combination file empty", "DATA/PIER-A1.cmb", [](std::vector<std::string>& l) { l.clear(); },
+                         "PIER-A1.cmb ends before its first line (line 1)"},
+        RecordDamageCase{"combination file cut in a record", "DATA/PIER-A1.cmb",
+                         [](std::vector<std::string>& l) { l.resize(30); },
+                         "PIER-A1.cmb ends before the beam combination records (line 31)"},
+        RecordDamageCase{"combination flag 2.5", "DATA/PIER-A1.cmb", SetLine(2, "0,2.5,0,1,0"),
+                         "PIER-A1.cmb line 3 field 2: \"2.5\" is not a whole number"},
+        RecordDamageCase{"combination flag nan", "DATA/PIER-A1.cmb", SetLine(2, "0,nan,0,1,0"),
+                         "PIER-A1.cmb line 3 field 2: \"nan\" is not one number"},
+        RecordDamageCase{"combination flag 99", "DATA/PIER-A1.cmb", SetLine(2, "0,99,0,1,0"),
+                         "PIER-A1.cmb line 3 field 2: the flag 99 is not 0 or 1"},
+        RecordDamageCase{"slab-designed flag -3", "DATA/PIER-A1.cmb", SetLine(0, "-3,1"),
+                         "PIER-A1.cmb line 1 field 1: the flag -3 is not 0 or 1"},
+        RecordDamageCase{"check direction 7", "DATA/PIER-A1.cmb", SetLine(8, "7,0,2,1,3"),
+                         "PIER-A1.cmb line 9 field 1: the check direction 7 is not 0 or 1"},
+        RecordDamageCase{"record count 2.5", "DATA/PIER-A1.cmb", SetLine(8, "0,0,2,1,2.5"),
+                         "PIER-A1.cmb line 9 field 5: \"2.5\" is not a whole number"},
+        RecordDamageCase{"a slab line missing", "DATA/PIER-A1.cmb",
+                         [](std::vector<std::string>& l) { l.erase(l.begin() + 3); },
+                         "PIER-A1.cmb line 5 holds 4 values where the slab combination flags take 5"},
+        RecordDamageCase{"a record line repeated", "DATA/PIER-A1.cmb",
+                         [](std::vector<std::string>& l) { l.insert(l.begin() + 20, l.at(20)); },
+                         "PIER-A1.cmb line 54 lies beyond the tables the moving-load pass reads: the file holds "
+                         "more than the records its line 9 counts"},
+        RecordDamageCase{"a flag line cut short", "DATA/PIER-A1.cmb", SetLine(12, "1,1,1,1,1,1,1"),
+                         "PIER-A1.cmb line 13 holds 7 values where the beam combination records take 15"},
+        RecordDamageCase{"ktp flag 2.5", "ktp_data.csv", SetLine(6, "2.5,1,0,0,0,0,0,1,0,0,0,0,0,0,0"),
+                         "ktp_data.csv line 7 field 1: \"2.5\" is not a whole number"},
+        RecordDamageCase{"ktp flag -3", "ktp_data.csv", SetLine(6, "-3,1,0,0,0,0,0,1,0,0,0,0,0,0,0"),
+                         "ktp_data.csv line 7 field 1: the combination flag -3 is not 0 or 1"},
+        RecordDamageCase{"ktp flag 99", "ktp_data.csv", SetLine(6, "1,1,0,0,0,0,0,99,0,0,0,0,0,0,0"),
+                         "ktp_data.csv line 7 field 8: the combination flag 99 is not 0 or 1"},
+        RecordDamageCase{"jbp count 2.5", "jbp_data.csv", SetLine(0, "2.5"),
+                         "jbp_data.csv line 1 field 1: \"2.5\" is not a whole number"},
+        RecordDamageCase{"jbp count line with a value more", "jbp_data.csv", SetLine(0, "2,0"),
+                         "jbp_data.csv line 1 holds 2 values where the number of support points take 1: the check "
+                         "points of the influence-line pass do not match the pile rows of the beam line"},
+        RecordDamageCase{"jbp load-item line repeated", "jbp_data.csv",
+                         [](std::vector<std::string>& l) { l.insert(l.begin() + 2, l.at(2)); },
+                         "jbp_data.csv line 18 holds 4 values where the number of span points take 1: the check "
+                         "points of the influence-line pass do not match the pile rows of the beam line"},
+        RecordDamageCase{"jbp last line repeated", "jbp_data.csv",
+                         [](std::vector<std::string>& l) { l.push_back(l.back()); },
+                         "jbp_data.csv line 27 lies beyond the tables the moving-load pass reads: the check points "
+                         "of the influence-line pass do not match the pile rows of the beam line"},
+        RecordDamageCase{"vehicle series 2.5", "jtp_data.csv", SetLine(1, "2.5,0,80.000,50.000"),
+                         "jtp_data.csv line 2 field 1: \"2.5\" is not a whole number"},
+        RecordDamageCase{"vehicle series 7", "jtp_data.csv", SetLine(1, "7,0,80.000,50.000"),
+                         "jtp_data.csv line 2 field 1: the vehicle series 7 is not 0 to 3"},
+        RecordDamageCase{"vehicle condition -3", "jtp_data.csv", SetLine(1, "1,-3,80.000,50.000"),
+                         "jtp_data.csv line 2 field 2: the vehicle condition -3 is not 0 or 1"},
+        RecordDamageCase{"placement line repeated", "jtp_data.csv",
+                         [](std::vector<std::string>& l) { l.push_back(l.back()); },
+                         "jtp_data.csv line 44 lies beyond the tables the moving-load pass reads: the placements of "
+                         "the moving-load program do not match the check points of jbp_data.csv"}),
+    [](const ::testing::TestParamInfo<RecordDamageCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
 TEST_F(MovingLoadRun, MissingCombinationFileIsRefused) {
   fs::remove(Data("PIER-A1.cmb"));
   EXPECT_EQ(torvane::Run(folder_.path()), 1);

@@ -110,6 +110,10 @@ TEST(BeamCheckFile, ARunModeThatIsNotOneWholeNumberIsRefused) {
       {"0.4", "PNT_FLG line 1: run mode: \"0.4\" is not a whole number"},
       {"", "PNT_FLG line 1: run mode: the field is empty where a number belongs"},
       {"0,1", "PNT_FLG line 1: \"1\" follows the run mode"},
+      // The frame analysis writes 0 (normal run) or 2 (moving-load pass).
+      {"7", "PNT_FLG line 1 field 1: run mode 7 is not 0 or 2"},
+      {"-3", "PNT_FLG line 1 field 1: run mode -3 is not 0 or 2"},
+      {"1", "PNT_FLG line 1 field 1: run mode 1 is not 0 or 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);

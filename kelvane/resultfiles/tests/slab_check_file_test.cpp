@@ -526,6 +526,22 @@ TEST_F(SlabCheckFileTest, MoreThanTwelveStatesAreAFailureThatStaysInStep) {
   EXPECT_NE(written.error().find("more than 12 fatigue load states"), std::string::npos);
 }
 
+// The state count is a count of lines: the report program refuses 2.5 and
+// -3, and so does this reader (it took 2.5 as 2, halves to even).
+TEST_F(SlabCheckFileTest, AStateCountThatIsNoCountOfLinesIsRefused) {
+  for (const char* count : {"2.5", "-3", "0.5"}) {
+    SCOPED_TRACE(count);
+    auto lines = FixtureLines("slab_limit.sbg");
+    lines[196] = std::string(count) + ",1972,1973,1974.000";
+    SlabCheckData data;
+    const auto status = ReadSlabCheckLines(lines, false, data);
+    ASSERT_FALSE(status);
+    const std::string expected =
+        std::string("line 197: item 1: the load state count ") + count + " is not a whole number of 0 or more";
+    EXPECT_EQ(status.error().substr(0, expected.size()), expected);
+  }
+}
+
 TEST_F(SlabCheckFileTest, MoreThanTwelveListedLoadsAreAFailureThatStaysInStep) {
   auto lines = FixtureLines("slab_limit.sbg");
   // Position 0 lists 3 loads from line 102; make it 13.

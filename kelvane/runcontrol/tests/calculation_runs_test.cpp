@@ -465,6 +465,43 @@ TEST(ShowResults, OnlyResultsComputedFromTheProjectAsItStandsAreShown) {
   EXPECT_EQ(fresh.ui.messages[0].text, "計算をしてから選択して下さい");
 }
 
+// The combination file says whether the slab and the beams were designed:
+// one that is missing keeps the flags as they were and the check files
+// decide; one that is there but damaged (a flag of 99, a line repeated) is
+// no result to show.
+TEST(ShowResults, ADamagedCombinationFileShowsNoResults) {
+  Desk d;
+  ASSERT_TRUE(d.runs->CalculationRequest());
+  std::vector<std::string> cmb{"1,1", "1,1,0,0,0", "1,0,1,0,0", "1,0,0,1,0", "1,0,0,0,1",
+                               "1,1,0,0", "1,0,1,0", "1,0,0,1", "0,0,0,0,1"};
+  for (int row = 0; row < 11; ++row) cmb.push_back("1,1,0,0,0,0,0,1,0,0,1,0,0,0,0");
+  const fs::path file = d.folder / "DATA" / "abc.cmb";
+  ASSERT_TRUE(platform::WriteTextLinesUtf8(file, cmb));
+  d.window.resultsOpen = false;
+  d.ui.messages.clear();
+  EXPECT_TRUE(d.runs->ShowResults());
+  EXPECT_TRUE(d.ui.messages.empty());
+  for (auto damaged : {std::pair<std::size_t, std::string>{0, "1,99"}, {3, "1,0,0,2.5,0"}, {9, cmb[9] + "\n" + cmb[9]}}) {
+    auto lines = cmb;
+    lines[damaged.first] = damaged.second;
+    std::string bytes;
+    for (const auto& line : lines) bytes += line + "\n";
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << bytes;
+    }
+    d.window.resultsOpen = false;
+    d.ui.messages.clear();
+    EXPECT_FALSE(d.runs->ShowResults()) << damaged.second;
+    EXPECT_EQ(d.ui.messages.size(), 1u) << damaged.second;
+    EXPECT_FALSE(d.window.resultsOpen) << damaged.second;
+  }
+  fs::remove(file);
+  d.window.resultsOpen = false;
+  d.ui.messages.clear();
+  EXPECT_TRUE(d.runs->ShowResults());
+}
+
 // The cancel of the message window, pressed while a program hangs: the
 // program is ended, no box is shown, and the program folder (earlier results,
 // their record and all) and the project are as they were before the request.
@@ -661,6 +698,25 @@ TEST(PrintRun, StaleMovingLoadResultsAskAgainThenTheReportOpensInTheViewer) {
             "選択された梁は断面力、設計部材力等の計算が実行されていません。\r\r帳票印刷しますか？");
   EXPECT_EQ(d.Log(), (std::vector<std::string>{"mirolet 0", "dravik-viewer 0", "viewer /NotEdit /PDTOPEN"}));
   EXPECT_EQ(d.window.disabledCount, 1);
+  d.ExpectAtRest();
+}
+
+// A moving-load flag file that is there but damaged stops the print with
+// its file, line and field named, before the report starts: read as "no
+// moving-load results" it would leave them out of the report without a word.
+TEST(PrintRun, ADamagedMovingLoadFlagStopsThePrintNamingItsLine) {
+  Desk d;
+  d.state.CalcNeeded = 0;
+  PrintPrograms(d.folder.path(), "exit 0");
+  {
+    std::ofstream out(d.folder / "CEK_FLG", std::ios::binary);
+    out << "          0\r\nabc\r\n          7          0\r\n          0\r\n";
+  }
+  EXPECT_FALSE(d.runs->PrintRun());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_NE(d.ui.messages[0].text.find("line 3 field 1: the direction flag 7 is outside 0 to 1"), std::string::npos)
+      << d.ui.messages[0].text;
+  EXPECT_TRUE(d.Log().empty());
   d.ExpectAtRest();
 }
 

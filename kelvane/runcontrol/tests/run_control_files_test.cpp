@@ -192,6 +192,74 @@ TEST(EffectFlag, MissingOrShortMeansStale) {
   EXPECT_FALSE(EffectResultsAreStale(folder.path(), flags, "abc", 0, controls));
 }
 
+// For the print run a CEK_FLG that is there but damaged is refused naming
+// the file, the line and the field, not taken for "no moving-load results":
+// the report would then leave the moving-load results out without a word. A
+// missing one still means stale results.
+TEST(EffectFlag, DamagedIsRefusedForThePrintRunAndMissingIsStale) {
+  RunTestFolder folder;
+  RunFlagState flags;
+  flags.calFlag = {"abc", 0, 0, 0};
+  CalcFlagControls controls;
+  controls.perpendicularList = List(3, 0);
+  auto missing = CheckEffectResultsStale(folder.path(), flags, "abc", 0, controls);
+  ASSERT_TRUE(missing) << missing.error();
+  EXPECT_TRUE(*missing);
+  const struct {
+    const char* bytes;
+    const char* message;
+  } cases[] = {
+      {"          0\r\nabc\r\n          0          0\r\n", ": only 3 of 4 lines"},
+      {"", ": only 0 of 4 lines"},
+      {"          0\r\nabc\r\n        2.5          0\r\n          0\r\n",
+       ": line 3 field 1: \"2.5\" is not a whole number"},
+      {"          0\r\nabc\r\n          7          0\r\n          0\r\n",
+       ": line 3 field 1: the direction flag 7 is outside 0 to 1"},
+      {"          0\r\nabc\r\n          0         -3\r\n          0\r\n",
+       ": line 3 field 2: the design-method flag -3 is outside 0 to 1"},
+      {"          0\r\nabc\r\n          0          0\r\n         -1\r\n",
+       ": line 4 field 1: the selected beam line -1 is outside 0 to 32767"},
+      {"          0\r\nabc\r\n          0          0\r\n          0\r\n          0\r\n",
+       ": line 5: a line after the four of the file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteBytes(folder / "CEK_FLG", c.bytes);
+    auto stale = CheckEffectResultsStale(folder.path(), flags, "abc", 0, controls);
+    ASSERT_FALSE(stale);
+    EXPECT_EQ(stale.error(), (folder / "CEK_FLG").string() + c.message);
+  }
+  WriteBytes(folder / "CEK_FLG", "          0\r\nabc\r\n          0          0\r\n          0\r\n");
+  auto current = CheckEffectResultsStale(folder.path(), flags, "abc", 0, controls);
+  ASSERT_TRUE(current) << current.error();
+  EXPECT_FALSE(*current);
+}
+
+// The direction and the design method of CAL_FLG name the result files
+// read: another value is refused naming the line and the field.
+TEST(CalcFlag, CodesOutsideTheirListsAreRefused) {
+  RunTestFolder folder;
+  RunFlagState flags;
+  const struct {
+    const char* bytes;
+    const char* message;
+  } cases[] = {
+      {"          0\r\nx\r\n          2          0\r\n          0\r\n",
+       ": line 3 field 1: the direction flag 2 is outside 0 to 1"},
+      {"          0\r\nx\r\n          0          7\r\n          0\r\n",
+       ": line 3 field 2: the design-method flag 7 is outside 0 to 1"},
+      {"          0\r\nx\r\n          0          0\r\n         -4\r\n",
+       ": line 4 field 1: the selected beam line -4 is outside 0 to 32767"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteBytes(folder / "CAL_FLG", c.bytes);
+    const Status read = ReadCalcFlag(folder.path(), flags);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), (folder / "CAL_FLG").string() + c.message);
+  }
+}
+
 TEST(SlabResult, ZeroShowsNothingAndNonzeroTheSlabMessage) {
   RunTestFolder folder;
   FakeUserInterface ui;
