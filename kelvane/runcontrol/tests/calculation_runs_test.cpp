@@ -412,6 +412,77 @@ TEST(ShowResults, MissingCheckFilesAskForACalculation) {
   EXPECT_FALSE(d.window.resultsOpen);
 }
 
+// Check files that a calculation ended with success wrote but that cannot
+// be read are damaged: the box says so and names the file and the line,
+// after the calculation and from 結果表示 alike, rather than asking for a
+// calculation that has been made.
+TEST(ShowResults, DamagedCheckFilesAfterACalculationAreToldWithTheirFileAndLine) {
+  const std::string fixtureSlab = (RunFixtures() / "abc.sbk").string();
+  struct DamageCase {
+    const char* what;
+    StandInPass sandrix0;
+    StandInPass torvane0;
+    std::string file;   // named in the box
+    std::string line;   // named in the box
+    std::string field;  // named in the box, when one is at fault
+  };
+  const DamageCase cases[] = {
+      {"a slab check value that is no number",
+       {"printf '0\\r\\n' > B_RSLT; sed '2s/^21.000/2x.000/' '" + fixtureSlab + "' > DATA/abc.sbk"},
+       {BeamResults()},
+       "abc.sbk",
+       "2",
+       "item 1 \"2x.000\""},
+      {"the slab check file cut after its first line",
+       {"printf '0\\r\\n' > B_RSLT; head -n 1 '" + fixtureSlab + "' > DATA/abc.sbk"},
+       {BeamResults()},
+       "abc.sbk",
+       "2",
+       ""},
+      {"a beam check value that is no number",
+       {SlabVerdict(0, "abc")},
+       {BeamResults() + "; sed -i '3s/^31.123/3x.123/' hbz_data.csv"},
+       "hbz_data.csv",
+       "3",
+       "item 1 \"3x.123\""},
+  };
+  for (const DamageCase& c : cases) {
+    Desk d;
+    d.Programs({}, {}, {}, c.sandrix0, c.torvane0);
+    EXPECT_FALSE(d.runs->CalculationRequest()) << c.what;
+    EXPECT_FALSE(d.window.resultsOpen) << c.what;
+    d.ExpectAtRest();
+    d.ui.messages.push_back({"", "", MessageIcon::None});  // the calculation's box, then 結果表示's
+    EXPECT_FALSE(d.runs->ShowResults()) << c.what;
+    ASSERT_EQ(d.ui.messages.size(), 3u) << c.what;
+    for (std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+      const auto& box = d.ui.messages[k];
+      EXPECT_EQ(box.title, "計算エラー") << c.what;
+      EXPECT_EQ(box.text.rfind("計算結果のファイルを読み込めないため、計算結果を表示できません。\r", 0), 0u)
+          << c.what << ": " << box.text;
+      EXPECT_NE(box.text.find(c.file), std::string::npos) << c.what << ": " << box.text;
+      EXPECT_NE(box.text.find("line " + c.line), std::string::npos) << c.what << ": " << box.text;
+      EXPECT_NE(box.text.find(c.field), std::string::npos) << c.what << ": " << box.text;
+      EXPECT_EQ(box.text.find("計算をしてから"), std::string::npos) << c.what;
+    }
+  }
+}
+
+// Whether the results are current is asked by writing the control file as
+// it would be written now: input that such a file cannot hold at that
+// moment (a page left with its pile rows not yet laid out) only means the
+// results are not of it. No input fault is reported for it.
+TEST(ShowResults, InputTheControlFileCannotHoldNowOnlyAsksForACalculation) {
+  Desk d;
+  ASSERT_TRUE(d.runs->CalculationRequest());
+  d.window.resultsOpen = false;
+  d.state.data.pier.PileRowsPar = 0;
+  EXPECT_FALSE(d.runs->ShowResults());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, "計算をしてから選択して下さい");
+  EXPECT_FALSE(d.window.resultsOpen);
+}
+
 // Every regular file of the program folder and its DATA folder with its
 // bytes: what a cancelled run must leave as it found it.
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
@@ -875,6 +946,24 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == ' ') c = '_';
       return name;
     });
+
+// The slab program that finds the disk full while it writes its results
+// reports it in the words of the file layer: the box is headed by the full
+// disk and says what to do, the program's words below, the input not
+// blamed.
+TEST(CalculationRequest, AProgramThatFindsTheDiskFullIsToldByThatCause) {
+  Desk d;
+  const std::string report = (d.folder / "DATA" / "abc.sgp").string() + " に書き込めません（ディスクの空き容量が足りません）";
+  d.Programs({}, {}, {}, {"printf '%s\\n' '" + report + "' >&2", "exit 1"});
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, "ディスクの空き容量が足りないため、計算を中止しました。\r"
+                                   "ディスクの空きを増やしてから、もう一度実行して下さい。\r\r詳細（sandrix）：\r" +
+                                       report);
+  EXPECT_EQ(d.ui.messages[0].title, "計算エラー");
+  EXPECT_EQ(d.ui.messages[0].icon, MessageIcon::Critical);
+  d.ExpectAtRest();
+}
 
 // A starter that runs the stand-ins and, at the first event pump of each
 // program, tries every command again.
