@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
 
@@ -195,6 +196,33 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfTheWritersNamingAreRemovedAndNoOther) 
   expected.push_back(".DATA.dravik-tmp.abcdef");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(left, expected);
+}
+
+// A temporary file made for a writer outside the text layer (the viewer's
+// PDF) is of the same naming, beside its target, new and with the
+// permissions of a new file; a folder that is not there is its errno.
+TEST_F(TextFileTest, ATemporaryFileForAnyWriterIsOfTheNamingARunRemoves) {
+  fs::path temp;
+  const int fd = CreateTemporaryFileFor(dir_ / "report.pdf", temp);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ(temp.parent_path(), dir_);
+  EXPECT_EQ(temp.filename().string().rfind(".report.pdf.dravik-tmp.", 0), 0u) << temp;
+  EXPECT_TRUE(IsTemporaryFileName(temp.filename().string())) << temp;
+  struct stat st {};
+  ASSERT_EQ(::stat(temp.c_str(), &st), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+  EXPECT_EQ(st.st_size, 0);
+  auto removed = RemoveStaleTemporaryFiles(dir_);
+  ASSERT_TRUE(removed) << removed.error();
+  EXPECT_EQ(*removed, 1);
+
+  fs::path none;
+  errno = 0;
+  EXPECT_LT(CreateTemporaryFileFor(dir_ / "missing" / "report.pdf", none), 0);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 // A target that already holds the very bytes is left in place (the same
