@@ -42,7 +42,8 @@ Status RemoveEffectFlag(const std::filesystem::path& folder) {
 
 Status WriteEffectFlag(const std::filesystem::path& folder, const CEffectDoc& doc) {
   platform::TextOutFile out;
-  if (!out.Open(folder / kEffectFlagFile)) return Fail(std::string(kEffectFlagFile) + " cannot be created");
+  if (!out.Open(folder / kEffectFlagFile))
+    return Fail(std::string(kEffectFlagFile) + " cannot be created: " + out.OpenFailureReason());
   out.Printf("%11d\n", 0);
   out.Write(doc.DataName);
   out.Write("\n");

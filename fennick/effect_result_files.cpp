@@ -263,7 +263,7 @@ bool WriteResultBlock(platform::TextOutFile& out, const CEffectDoc& doc, std::si
 }
 
 Status Open(platform::TextOutFile& out, const std::filesystem::path& folder, const char* name) {
-  if (!out.Open(folder / name)) return Fail(std::string(name) + " cannot be created");
+  if (!out.Open(folder / name)) return Fail(std::string(name) + " cannot be created: " + out.OpenFailureReason());
   return {};
 }
 

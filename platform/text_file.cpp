@@ -24,11 +24,9 @@ namespace fs = std::filesystem;
 // ---------------------------------------------------------------- reading
 
 namespace {
-
 constexpr std::size_t kBlockBytes = 64 * 1024;
+}  // namespace
 
-// Why the system refused, worded as the program's other messages are; the
-// rarer reasons keep the system's own text.
 std::string SystemReason(int error) {
   switch (error) {
     case ENOSPC:
@@ -48,6 +46,8 @@ std::string SystemReason(int error) {
       return std::strerror(error);
   }
 }
+
+namespace {
 
 // True when the next bytes read from `fd` are `bytes`.
 bool NextBytesAre(int fd, std::string_view bytes) {
@@ -195,17 +195,45 @@ bool TextInFile::ReadLine(std::string& line) {
 // ---------------------------------------------------------------- writing
 
 namespace {
-// The letters after the target's name in a temporary file's name.
+// The letters after the mark in a temporary file's name.
 constexpr std::size_t kTemporarySuffixLength = 6;
+// What follows the target's name: a word no engineer gives a file of his
+// own, so that removing the files of this naming removes nothing of his
+// (".NEWFILE.QDM.backup" is his).
+constexpr std::string_view kTemporaryMark = ".dravik-tmp.";
+constexpr char kTemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 }  // namespace
 
 bool IsTemporaryFileName(std::string_view name) {
-  // ".", at least one character of the target's name, ".", the suffix.
-  if (name.size() < 3 + kTemporarySuffixLength || name.front() != '.') return false;
-  if (name[name.size() - kTemporarySuffixLength - 1] != '.') return false;
+  // ".", at least one character of the target's name, the mark, the suffix.
+  const std::size_t tail = kTemporaryMark.size() + kTemporarySuffixLength;
+  if (name.size() < 2 + tail || name.front() != '.') return false;
+  if (name.substr(name.size() - tail, kTemporaryMark.size()) != kTemporaryMark) return false;
   for (char c : name.substr(name.size() - kTemporarySuffixLength))
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   return true;
+}
+
+int CreateTemporaryFileFor(const fs::path& target, fs::path& temp) {
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  // A name no other file has, made here rather than by mkstemp so that the
+  // file is created with the ordinary permissions of a new file (the umask
+  // applied), as the target would be.
+  thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+  const std::string stem = (folder / ("." + target.filename().string() + std::string(kTemporaryMark))).string();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = stem;
+    std::uint64_t bits = random();
+    for (std::size_t k = 0; k < kTemporarySuffixLength; ++k, bits /= 62) name.push_back(kTemporaryLetters[bits % 62]);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      temp = std::move(name);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
 }
 
 Result<int> RemoveStaleTemporaryFiles(const fs::path& folder) {
@@ -229,38 +257,27 @@ TextOutFile::~TextOutFile() { Abandon(); }
 bool TextOutFile::Open(const fs::path& path) {
   Abandon();
   target_ = path;
-  fs::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  // A name no other file has, made here rather than by mkstemp so that the
-  // file is created with the ordinary permissions of a new file (the umask
-  // applied), as the target would be.
-  thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
-  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  const std::string stem = (folder / ("." + path.filename().string() + ".")).string();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = stem;
-    std::uint64_t bits = random();
-    for (std::size_t k = 0; k < kTemporarySuffixLength; ++k, bits /= 62) name.push_back(kLetters[bits % 62]);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      fd_ = fd;
-      temp_ = std::move(name);
-      pending_ = TakeBuffer();
-      // Only a plain file is followed: a link or anything else is replaced.
-      oldFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-      struct stat st {};
-      if (oldFd_ >= 0 && (::fstat(oldFd_, &st) != 0 || !S_ISREG(st.st_mode))) DropOld();
-      pending_.clear();
-      failed_ = false;
-      writeError_ = 0;
-      lineEnds_ = 0;
-      unwritableLine_ = 0;
-      unwritableValue_ = 0.0;
-      return true;
-    }
-    if (errno != EEXIST) return false;
+  fs::path temp;
+  const int fd = CreateTemporaryFileFor(path, temp);
+  if (fd < 0) {
+    openError_ = errno;
+    return false;
   }
-  return false;
+  openError_ = 0;
+  fd_ = fd;
+  temp_ = std::move(temp);
+  pending_ = TakeBuffer();
+  // Only a plain file is followed: a link or anything else is replaced.
+  oldFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  struct stat st {};
+  if (oldFd_ >= 0 && (::fstat(oldFd_, &st) != 0 || !S_ISREG(st.st_mode))) DropOld();
+  pending_.clear();
+  failed_ = false;
+  writeError_ = 0;
+  lineEnds_ = 0;
+  unwritableLine_ = 0;
+  unwritableValue_ = 0.0;
+  return true;
 }
 
 void TextOutFile::DropOld() {
@@ -375,7 +392,10 @@ void TextOutFile::Printf(const char* format, ...) {
 }
 
 Status TextOutFile::Commit() {
-  if (fd_ < 0) return Fail(target_.string() + " を作成できません");
+  if (fd_ < 0) {
+    if (openError_ != 0) return Fail(target_.string() + " を作成できません（" + SystemReason(openError_) + "）");
+    return Fail(target_.string() + " を作成できません");
+  }
   if (unwritableLine_ != 0) {
     Abandon();
     return Fail(target_.filename().string() + " line " + std::to_string(unwritableLine_) + " would hold " +

@@ -18,6 +18,11 @@
 
 namespace dravik::platform {
 
+// Why the system refused a file (an errno value), in the words the
+// programs' messages give after a path: "ディスクの空き容量が足りません" for a full
+// disk. A reader of a program's report can tell the cause by them.
+std::string SystemReason(int error);
+
 // Reads a text file as CP932 bytes. A CR before LF is dropped, so the program
 // sees one '\n' per line whether the file has CR LF or LF ends.
 class TextInFile {
@@ -83,6 +88,9 @@ class TextOutFile {
 
   bool Open(const std::filesystem::path& path);
   bool IsOpen() const { return fd_ >= 0; }
+  // Why the last Open failed, in the words of SystemReason ("ディスクの空き
+  // 容量が足りません"): a program's report of the failure carries its cause.
+  std::string OpenFailureReason() const { return SystemReason(openError_); }
 
   void Write(std::string_view bytes);
   // Bytes exactly as given, without line-end translation.
@@ -117,6 +125,7 @@ class TextOutFile {
   std::string pending_;
   bool failed_ = false;
   int writeError_ = 0;  // errno of the first write that failed
+  int openError_ = 0;   // errno of the last Open that failed
   int lineEnds_ = 0;
   int unwritableLine_ = 0;  // from 1; 0 while every number written is one
   double unwritableValue_ = 0.0;

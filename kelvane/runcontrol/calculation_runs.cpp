@@ -46,6 +46,44 @@ bool IsRunOutput(const std::string& fileName) {
   return false;
 }
 
+// The windows as a writer of the input data file meets them, its boxes
+// held back: the caller decides what the engineer is told, or whether
+// anything is (a check that only asks whether a file could be written).
+class HeldMessagesInterface final : public UserInterface {
+ public:
+  struct Held {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+  };
+
+  explicit HeldMessagesInterface(UserInterface& ui) : ui_(ui) {}
+
+  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
+    held.push_back({text, title, icon});
+  }
+  void SetCaption(const std::string& caption) override { ui_.SetCaption(caption); }
+  void SetBusy(bool busy) override { ui_.SetBusy(busy); }
+  MessageAnswer Ask(const std::string& text, const std::string& title, MessageIcon icon, MessageButtons buttons,
+                    MessageAnswer defaultButton) override {
+    return ui_.Ask(text, title, icon, buttons, defaultButton);
+  }
+  std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override {
+    return ui_.ShowOpenDialog(request);
+  }
+  std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override {
+    return ui_.ShowSaveDialog(request);
+  }
+  void ShowRecentFileMenu(const std::vector<std::string>& paths) override { ui_.ShowRecentFileMenu(paths); }
+  void ResetPageSelections() override { ui_.ResetPageSelections(); }
+  InputBoxTexts InputBoxesToCheck() override { return ui_.InputBoxesToCheck(); }
+
+  std::vector<Held> held;
+
+ private:
+  UserInterface& ui_;
+};
+
 }  // namespace
 
 ViewerLauncher ProgramFolderViewer(ProgramStarter starter) {
@@ -159,7 +197,19 @@ bool CalculationRuns::WriteControlFile() {
     return true;
   }
   controlFileInput_.reset();
-  if (!WriteInputFile(state_, ui_, path, InputFileMode::Calculation)) return false;
+  // A file the disk had no room for is told as the programs' failures to
+  // write are: by that cause, with what to do.
+  HeldMessagesInterface writer(ui_);
+  const bool written = static_cast<bool>(WriteInputFile(state_, writer, path, InputFileMode::Calculation));
+  for (const HeldMessagesInterface::Held& box : writer.held) {
+    std::optional<RunMessage> trouble;
+    if (!written) trouble = ControlFileWriteMessage(box.text, folder(), "計算");
+    if (trouble)
+      ui_.ShowMessage(trouble->text, trouble->title, trouble->icon);
+    else
+      ui_.ShowMessage(box.text, box.title, box.icon);
+  }
+  if (!written) return false;
   controlFileInput_ = state_.data;
   return true;
 }
@@ -175,7 +225,18 @@ bool CalculationRuns::RequestCancel() {
   return cancelRequested_;
 }
 
+bool CalculationRuns::RecoverInterruptedRun() {
+  auto recovered = RunFolderBackup::RecoverInterrupted(folder());
+  if (recovered) return true;
+  const RunMessage message = RestoreFailureMessage(recovered.error(), folder());
+  ui_.ShowMessage(message.text, message.title, message.icon);
+  return false;
+}
+
 std::optional<RunFolderBackup> CalculationRuns::BeginRun() {
+  // A run that never ended (the desktop program ended abruptly) is undone
+  // first, from the files it kept: nothing else may touch them before.
+  if (!RecoverInterruptedRun()) return std::nullopt;
   if (auto missing = DataFolderMessage(folder(), "計算")) {
     ui_.ShowMessage(missing->text, missing->title, missing->icon);
     return std::nullopt;
@@ -216,10 +277,11 @@ void CalculationRuns::EndRun(std::optional<RunFolderBackup>& backup, const Progr
   controlFileInput_.reset();
   if (auto restored = backup->Restore(); !restored) {
     // What could not be put back is not current: no results are shown
-    // until the next calculation.
+    // until the next run has put it back. The kept files stay for it.
     (void)RemoveCalcDone(folder());
     state_.CalcNeeded = -1;
-    ReportFileFailure(restored.error());
+    const RunMessage message = RestoreFailureMessage(restored.error(), folder());
+    ui_.ShowMessage(message.text, message.title, message.icon);
   }
   backup.reset();
   window_.RefillExternalForcePage();
@@ -245,6 +307,7 @@ bool CalculationRuns::ShowResults() {
   if (running_) return false;
   Guard guard(running_);
   cancelled_ = false;
+  if (!RecoverInterruptedRun()) return false;
   return ReadAndShowResults(true);
 }
 
@@ -258,7 +321,11 @@ bool CalculationRuns::ResultsAreCurrent() {
                            ("kelvane-input-" + std::to_string(::getpid()) + "-" + kControlFileName);
   if (error) return false;
   ProgramState copy = state_;
-  const bool written = static_cast<bool>(WriteInputFile(copy, ui_, scratch, InputFileMode::Calculation));
+  // Input the file cannot hold now (a page left half-edited) only means
+  // these results are not of it: the writer's words on it are not shown,
+  // for nothing was asked of the engineer.
+  HeldMessagesInterface quiet(ui_);
+  const bool written = static_cast<bool>(WriteInputFile(copy, quiet, scratch, InputFileMode::Calculation));
   auto digest = written ? InputDigest(scratch) : Result<std::string>(Fail("not written"));
   fs::remove(scratch, error);
   return digest && *digest == record->InputDigest;
@@ -267,6 +334,7 @@ bool CalculationRuns::ResultsAreCurrent() {
 bool CalculationRuns::PrintRun() {
   if (running_) return false;
   Guard guard(running_);
+  if (!RecoverInterruptedRun()) return false;
   // A value typed and not yet left belongs to the project the report shows:
   // committed first, it makes the question below ask when it differs.
   window_.CommitCurrentPage();
@@ -300,6 +368,7 @@ bool CalculationRuns::Calculate() {
   window_.SetMainWindowEnabled(false);
   window_.ShowRunMessage(kCalculatingText);
 
+  bool computed = false;
   bool opened = false;
   [&] {
     // A failed influence-line pass ends the request with its own message
@@ -343,9 +412,13 @@ bool CalculationRuns::Calculate() {
     window_.CloseRunMessage();
     window_.SetMainWindowEnabled(true);
     window_.FocusMainWindow();
-    opened = ReadAndShowResults(false);
+    computed = true;
   }();
+  // The run has ended before its results are shown: the files it kept go
+  // now, not after the results window closes, so that nothing puts them
+  // back over these results should the desktop program end meanwhile.
   EndRun(backup, before);
+  if (computed) opened = ReadAndShowResults(false);
   UpdateMainFormEnabled(window_);
   window_.CloseRunMessage();
   return opened;
@@ -409,6 +482,8 @@ InfluenceOutcome CalculationRuns::InfluenceLineButton() {
 
 bool CalculationRuns::ReadAndShowResults(bool onlyCurrent) {
   bool read = false;
+  // Why results a calculation computed from this input could not be read.
+  std::string unreadable;
   if (state_.FileVersion > kPileCountsAfter) {
     // The readers name their files by the run flag as read back, so it is
     // written first; a flag that cannot be written or read leaves no
@@ -417,7 +492,7 @@ bool CalculationRuns::ReadAndShowResults(bool onlyCurrent) {
     // this project's.
     if (WriteFlag(RunStatus::Calculation) && (!onlyCurrent || ResultsAreCurrent())) {
       InitBarTable(results_.bars);
-      if (ReadCalcFlag(folder(), flags_)) {
+      if (auto flagRead = ReadCalcFlag(folder(), flags_); flagRead) {
         const CalcFlagValues& flag = flags_.calFlag;
         // A missing combination file keeps the flags' last values and the
         // check files decide; a damaged one is no result to show.
@@ -432,11 +507,24 @@ bool CalculationRuns::ReadAndShowResults(bool onlyCurrent) {
                                 results_.slab.Header.ChlorideCheckOn};
         auto beam = ReadBeamCheckFile(results_.beam, context, false);
         read = combinations && slab && beam;
+        if (!combinations) unreadable = combinations.error();
+        else if (!slab) unreadable = slab.error();
+        else if (!beam) unreadable = beam.error();
+      } else {
+        unreadable = flagRead.error();
       }
     }
   }
   if (!read) {
-    ui_.ShowMessage(kCalculateFirstMessage, "", MessageIcon::None);
+    // Results a calculation computed and wrote that cannot be read are
+    // damaged: the engineer is told where, not asked to calculate as if
+    // none had been made.
+    if (!unreadable.empty()) {
+      const RunMessage message = ResultFileMessage(unreadable);
+      ui_.ShowMessage(message.text, message.title, message.icon);
+    } else {
+      ui_.ShowMessage(kCalculateFirstMessage, "", MessageIcon::None);
+    }
     return false;
   }
   window_.OpenResultsWindow();

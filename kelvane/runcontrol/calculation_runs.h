@@ -167,6 +167,10 @@ class CalculationRuns {
   // folder kept for a cancel, the record of current results removed.
   // Nothing, after its message, when the run cannot go on.
   std::optional<RunFolderBackup> BeginRun();
+  // What every command that reads or writes the program folder does first:
+  // the files a run that never ended kept are put back. False, after its
+  // message, when they cannot be.
+  bool RecoverInterruptedRun();
   // After the chain: a cancelled run is undone (the folder and the project
   // as `before`); any other end keeps what the run wrote.
   void EndRun(std::optional<RunFolderBackup>& backup, const ProgramState& before);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/cp932.h"
+#include "platform/text_file.h"
 
 namespace dravik::kelvane {
 
@@ -212,7 +213,8 @@ WriteTrouble WriteTroubleIn(const std::string& report) {
   // The system's own words for the error numbers, as the programs and the
   // file layer print them after a path.
   auto says = [&report](int error) {
-    return report.find(std::generic_category().message(error)) != std::string::npos;
+    return report.find(std::generic_category().message(error)) != std::string::npos ||
+           report.find(platform::SystemReason(error)) != std::string::npos;
   };
   if (says(ENOSPC) || says(EDQUOT)) return WriteTrouble::DiskFull;
   if (says(EROFS) || says(EACCES) || says(EPERM)) return WriteTrouble::NotWritable;
@@ -236,6 +238,27 @@ RunMessage RunFileMessage(const std::string& reason, const fs::path& programFold
     return *missing;
   }
   return {"計算に必要なファイルを処理できないため、" + stopped + "を中止しました。\r" + std::string(kRunAgain) + detail,
+          kProgramFailedTitle, MessageIcon::Critical};
+}
+
+std::optional<RunMessage> ControlFileWriteMessage(const std::string& text, const fs::path& programFolder,
+                                                  const std::string& stopped) {
+  return WriteTroubleMessage(stopped, text, "\r\r詳細：\r" + text, programFolder);
+}
+
+RunMessage ResultFileMessage(const std::string& reason) {
+  return {"計算結果のファイルを読み込めないため、計算結果を表示できません。\r"
+          "計算をもう一度実行して下さい。繰り返し読み込めないときは、データファイルを添えて Dravik の提供元に連絡して下さい。"
+          "\r\r詳細：\r" + reason,
+          kProgramFailedTitle, MessageIcon::Critical};
+}
+
+RunMessage RestoreFailureMessage(const std::string& reason, const fs::path& programFolder) {
+  const fs::path kept = programFolder / kRunBackupFolderName;
+  return {"計算を始める前のファイルを元に戻せないため、前回の計算結果はプログラムフォルダーに戻っていません。\r"
+          "元のファイルは " + kept.string() + " に残してあり、次に計算を実行するときにもう一度戻します。"
+          "戻せないときは、そのフォルダーから必要なファイルを取り出してからフォルダーを削除して下さい。"
+          "\r\r詳細：\r" + reason,
           kProgramFailedTitle, MessageIcon::Critical};
 }
 

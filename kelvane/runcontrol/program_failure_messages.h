@@ -15,6 +15,7 @@
 
 #include "kelvane/data/user_interface.h"
 #include "platform/process.h"
+#include "kelvane/runcontrol/run_folder_backup.h"
 
 namespace dravik::kelvane {
 
@@ -82,8 +83,9 @@ std::optional<RunMessage> ProgramEndMessage(const std::string& name, const platf
 RunMessage ProgramStartMessage(const std::string& name, const std::filesystem::path& programFolder);
 
 // What keeps a run from writing its files, as a program's report or the
-// system's words after a path say it: a full disk, or a folder or file that
-// may not be written (a read-only program folder).
+// system's words after a path say it (in English, or as the file layer of
+// every program words it: "ディスクの空き容量が足りません"): a full disk, or a
+// folder or file that may not be written (a read-only program folder).
 enum class WriteTrouble { None, DiskFull, NotWritable };
 WriteTrouble WriteTroubleIn(const std::string& report);
 
@@ -100,6 +102,24 @@ std::optional<RunMessage> DataFolderMessage(const std::filesystem::path& program
 // the detail.
 RunMessage RunFileMessage(const std::string& reason, const std::filesystem::path& programFolder,
                           const std::string& stopped);
+
+// The box when the desktop program's own write of the control file fails
+// with `text` (the writer's words: the file, then why): headed with the
+// cause when a full disk or a program folder that may not be written is
+// why, as RunFileMessage; none for another cause (an input the file cannot
+// hold), whose words stand as the writer shows them.
+std::optional<RunMessage> ControlFileWriteMessage(const std::string& text, const std::filesystem::path& programFolder,
+                                                  const std::string& stopped);
+
+// The box when the results of a calculation that ended with success cannot
+// be read back (`reason`: the file, the line and the field, as the readers
+// give them): the results are not shown.
+RunMessage ResultFileMessage(const std::string& reason);
+
+// The box when the files kept for a run could not be put back (`reason`:
+// the file and why): the earlier results are not in place, and stay kept in
+// the program folder for the next run to put back.
+RunMessage RestoreFailureMessage(const std::string& reason, const std::filesystem::path& programFolder);
 
 // The box after the viewer ended: none after its own codes 0 (shown), 1
 // (nothing to show, said in its window) and 2 (shown with warnings); an

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
 
@@ -159,7 +160,8 @@ TEST_F(TextFileTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
 
 // The temporary file a writer holds open while it writes is of the naming
 // a run removes when it starts, as a killed program would leave it; files of
-// any other name stay.
+// any other name stay, the engineer's own dot-files among them, also those
+// that end in a point and six letters.
 TEST_F(TextFileTest, StaleTemporaryFilesOfTheWritersNamingAreRemovedAndNoOther) {
   {
     TextOutFile out(dir_ / "CAL_FLG");
@@ -169,13 +171,21 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfTheWritersNamingAreRemovedAndNoOther) 
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(IsTemporaryFileName(names[0])) << names[0];
     // What a killed writer leaves: its temporary file, never renamed.
-    fs::copy_file(dir_ / names[0], dir_ / ".sandrix.csv.Zz09aB");
+    fs::copy_file(dir_ / names[0], dir_ / ".sandrix.csv.dravik-tmp.Zz09aB");
   }
-  const std::vector<std::string> kept = {"CAL_FLG.abcdef", ".gitkeep", ".CAL_FLG.abcde", ".CAL_FLG.abc-ef", "..abcdefg",
-                                         "DATA.abcdef"};
+  const std::vector<std::string> kept = {"CAL_FLG.abcdef",
+                                         ".gitkeep",
+                                         ".CAL_FLG.abcdef",
+                                         ".NEWFILE.QDM.backup",
+                                         ".UNTITLED.qdm.backup",
+                                         ".CAL_FLG.dravik-tmp.abcde",
+                                         ".CAL_FLG.dravik-tmp.abc-ef",
+                                         ".dravik-tmp.abcdef",
+                                         "CAL_FLG.dravik-tmp.abcdef",
+                                         ".CAL_FLG.dravik-tmpXabcdef"};
   for (const std::string& name : kept) Put(dir_ / name, "x");
-  Put(dir_ / ".QDM_WIN.CAL.k3J9qZ", "half a file");
-  fs::create_directory(dir_ / ".DATA.abcdef");
+  Put(dir_ / ".QDM_WIN.CAL.dravik-tmp.k3J9qZ", "half a file");
+  fs::create_directory(dir_ / ".DATA.dravik-tmp.abcdef");
   auto removed = RemoveStaleTemporaryFiles(dir_);
   ASSERT_TRUE(removed) << removed.error();
   EXPECT_EQ(*removed, 2);
@@ -183,9 +193,36 @@ TEST_F(TextFileTest, StaleTemporaryFilesOfTheWritersNamingAreRemovedAndNoOther) 
   for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   std::vector<std::string> expected = kept;
-  expected.push_back(".DATA.abcdef");
+  expected.push_back(".DATA.dravik-tmp.abcdef");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(left, expected);
+}
+
+// A temporary file made for a writer outside the text layer (the viewer's
+// PDF) is of the same naming, beside its target, new and with the
+// permissions of a new file; a folder that is not there is its errno.
+TEST_F(TextFileTest, ATemporaryFileForAnyWriterIsOfTheNamingARunRemoves) {
+  fs::path temp;
+  const int fd = CreateTemporaryFileFor(dir_ / "report.pdf", temp);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ(temp.parent_path(), dir_);
+  EXPECT_EQ(temp.filename().string().rfind(".report.pdf.dravik-tmp.", 0), 0u) << temp;
+  EXPECT_TRUE(IsTemporaryFileName(temp.filename().string())) << temp;
+  struct stat st {};
+  ASSERT_EQ(::stat(temp.c_str(), &st), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+  EXPECT_EQ(st.st_size, 0);
+  auto removed = RemoveStaleTemporaryFiles(dir_);
+  ASSERT_TRUE(removed) << removed.error();
+  EXPECT_EQ(*removed, 1);
+
+  fs::path none;
+  errno = 0;
+  EXPECT_LT(CreateTemporaryFileFor(dir_ / "missing" / "report.pdf", none), 0);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 // A target that already holds the very bytes is left in place (the same

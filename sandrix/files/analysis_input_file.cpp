@@ -131,7 +131,7 @@ Status WriteAnalysisInputFile(CDataBuilderDoc& doc, const CaseVariant& v) {
   const CControlHeader& c = *doc.Control;
   const std::filesystem::path path = doc.FolderFile(kAnalysisInputFile);
   platform::TextOutFile out(path);
-  if (!out.IsOpen()) return Fail("cannot create " + path.string());
+  if (!out.IsOpen()) return Fail("cannot create " + path.string() + ": " + out.OpenFailureReason());
 
   out.Printf("1110,%d\n", AnalysisMode(doc.RunFlag, c.BeamCalcMethod));
   if (Status s = WriteControlSection(out, doc); !s) return s;

@@ -120,7 +120,7 @@ Status CDataBuilderDoc::WriteSectionSpecFile() {
 
   const std::filesystem::path path = FolderFile(kSectionSpecFile);
   platform::TextOutFile out(path);
-  if (!out.IsOpen()) return Fail("cannot create " + path.string());
+  if (!out.IsOpen()) return Fail("cannot create " + path.string() + ": " + out.OpenFailureReason());
 
   if (d == 0) {
     out.Printf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f\n", *a, *b, s.ShapeI, s.ShapeJ, s.ShapeK,

@@ -11,7 +11,7 @@ namespace dravik::sandrix {
 namespace {
 
 Status OpenOut(platform::TextOutFile& out, const std::filesystem::path& path) {
-  if (!out.Open(path)) return Fail("cannot create " + path.string());
+  if (!out.Open(path)) return Fail("cannot create " + path.string() + ": " + out.OpenFailureReason());
   return {};
 }
 

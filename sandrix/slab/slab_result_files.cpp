@@ -107,9 +107,9 @@ std::array<double, 8> SelectedBars(const SlabPanelChecks& c, bool second) {
 
 Status WriteFile(const std::filesystem::path& path, const std::string& text) {
   platform::TextOutFile out;
-  if (!out.Open(path)) return Fail("cannot create " + path.string());
+  if (!out.Open(path)) return Fail("cannot create " + path.string() + ": " + out.OpenFailureReason());
   out.Write(text);
-  if (!out.Good()) return Fail("cannot write " + path.string());
+  // A write that failed is told with its cause by the commit.
   return out.Commit();
 }
 

@@ -135,7 +135,8 @@ Status WriteBeamCheckLayout0(const std::filesystem::path& file, const CDesignDat
     }
   }
   platform::TextOutFile out;
-  if (!out.Open(file)) return Fail(name + " cannot be written in " + file.parent_path().string());
+  if (!out.Open(file))
+    return Fail(name + " cannot be written in " + file.parent_path().string() + ": " + out.OpenFailureReason());
   CheckFileLines lines(out);
   lines.Line("%d\n", 0);
   HeaderLines(lines, design);

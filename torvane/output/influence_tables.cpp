@@ -36,7 +36,8 @@ void WriteOrdinates(platform::TextOutFile& out, const InfluenceFamily& family, c
 Status WriteTableFile(const std::filesystem::path& folder, const char* name,
                       const std::function<void(platform::TextOutFile&)>& body) {
   platform::TextOutFile out;
-  if (!out.Open(folder / name)) return Fail(std::string(name) + " cannot be written in " + folder.string());
+  if (!out.Open(folder / name))
+    return Fail(std::string(name) + " cannot be written in " + folder.string() + ": " + out.OpenFailureReason());
   body(out);
   if (auto ok = out.Commit(); !ok) return Fail(std::string(name) + " cannot be written: " + ok.error());
   return {};

@@ -13,7 +13,8 @@ int ListedCases(int mode) { return mode != 0 ? 12 : 9; }
 
 Status Open(platform::TextOutFile& out, const CFrameAnalysisDoc& doc, const char* name) {
   if (!out.Open(doc.ProgramFolder / name)) {
-    return Fail(std::string(name) + " cannot be written in " + doc.ProgramFolder.string());
+    return Fail(std::string(name) + " cannot be written in " + doc.ProgramFolder.string() + ": " +
+                out.OpenFailureReason());
   }
   return {};
 }

@@ -8,7 +8,8 @@ namespace dravik::torvane {
 Status WriteBeamForceSummaryFile(const std::filesystem::path& file, int mode, const CDesignData& design) {
   const std::string name = file.filename().string();
   platform::TextOutFile out;
-  if (!out.Open(file)) return Fail(name + " cannot be written in " + file.parent_path().string());
+  if (!out.Open(file))
+    return Fail(name + " cannot be written in " + file.parent_path().string() + ": " + out.OpenFailureReason());
   const DesignForceBlock& f = design.Forces;
   out.Printf("%d\n", mode);
   for (int c = 0; c < kSituationSlots; ++c) {

@@ -148,7 +148,8 @@ Status WriteMovingLoadBeamFile(const std::filesystem::path& file, const CDesignD
   }
 
   platform::TextOutFile out;
-  if (!out.Open(file)) return Fail(name + " cannot be written in " + file.parent_path().string());
+  if (!out.Open(file))
+    return Fail(name + " cannot be written in " + file.parent_path().string() + ": " + out.OpenFailureReason());
   CheckFileLines f(out);
   f.Line("%d\n", 12);
   f.Line("%.3f,%.3f,%.3f,%d,%d\n", d.BeamWidth, d.BeamDepth, d.ShearReduction, d.PileRowsPar, d.PileRowsPerp);

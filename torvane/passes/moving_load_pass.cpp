@@ -552,7 +552,9 @@ Status WriteCombinationFile(const std::filesystem::path& file, const Combination
   }
 
   platform::TextOutFile f;
-  if (!f.Open(file)) return Fail(file.filename().string() + " cannot be written in " + file.parent_path().string());
+  if (!f.Open(file))
+    return Fail(file.filename().string() + " cannot be written in " + file.parent_path().string() + ": " +
+                f.OpenFailureReason());
   f.Printf("%d,%d\n", out.SlabDesigned, out.BeamsDesigned);
   for (const auto& row : out.SlabRows5) f.Printf("%d,%d,%d,%d,%d\n", row[0], row[1], row[2], row[3], row[4]);
   for (const auto& row : out.SlabRows4) f.Printf("%d,%d,%d,%d\n", row[0], row[1], row[2], row[3]);

@@ -14,6 +14,7 @@
 
 #include <QHash>
 
+#include "platform/stale_temporary_files.h"
 #include "viewer/qt/pdf_writer.h"
 
 namespace dravik::viewer {
@@ -154,11 +155,21 @@ void RenderPage(QPainter& painter, const QRectF& paper, const Page& page) {
 Status WritePdf(Report& report, const QString& file) {
   if (report.PageCount() == 0) return Fail("no pages to write");
   // A temporary file beside the target replaces it only when complete.
+  // It is named as the other programs name theirs, so that one a killed
+  // run leaves in the program folder goes with theirs when the next
+  // calculation starts.
   const std::filesystem::path target = file.toStdString();
-  std::filesystem::path temp = target;
-  temp += ".tmp" + std::to_string(::getpid());
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
-  if (!out) return Fail(target.string() + ": " + std::strerror(errno));
+  std::filesystem::path temp;
+  const int fd = platform::CreateTemporaryFileFor(target, temp);
+  if (fd < 0) return Fail(target.string() + ": " + std::strerror(errno));
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (!out) {
+    const int error = errno;
+    ::close(fd);
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    return Fail(target.string() + ": " + std::strerror(error));
+  }
   bool written = false;
   {
     PdfFile pdf(out);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <fstream>
@@ -408,6 +412,77 @@ TEST(ShowResults, MissingCheckFilesAskForACalculation) {
   EXPECT_FALSE(d.window.resultsOpen);
 }
 
+// Check files that a calculation ended with success wrote but that cannot
+// be read are damaged: the box says so and names the file and the line,
+// after the calculation and from 結果表示 alike, rather than asking for a
+// calculation that has been made.
+TEST(ShowResults, DamagedCheckFilesAfterACalculationAreToldWithTheirFileAndLine) {
+  const std::string fixtureSlab = (RunFixtures() / "abc.sbk").string();
+  struct DamageCase {
+    const char* what;
+    StandInPass sandrix0;
+    StandInPass torvane0;
+    std::string file;   // named in the box
+    std::string line;   // named in the box
+    std::string field;  // named in the box, when one is at fault
+  };
+  const DamageCase cases[] = {
+      {"a slab check value that is no number",
+       {"printf '0\\r\\n' > B_RSLT; sed '2s/^21.000/2x.000/' '" + fixtureSlab + "' > DATA/abc.sbk"},
+       {BeamResults()},
+       "abc.sbk",
+       "2",
+       "item 1 \"2x.000\""},
+      {"the slab check file cut after its first line",
+       {"printf '0\\r\\n' > B_RSLT; head -n 1 '" + fixtureSlab + "' > DATA/abc.sbk"},
+       {BeamResults()},
+       "abc.sbk",
+       "2",
+       ""},
+      {"a beam check value that is no number",
+       {SlabVerdict(0, "abc")},
+       {BeamResults() + "; sed -i '3s/^31.123/3x.123/' hbz_data.csv"},
+       "hbz_data.csv",
+       "3",
+       "item 1 \"3x.123\""},
+  };
+  for (const DamageCase& c : cases) {
+    Desk d;
+    d.Programs({}, {}, {}, c.sandrix0, c.torvane0);
+    EXPECT_FALSE(d.runs->CalculationRequest()) << c.what;
+    EXPECT_FALSE(d.window.resultsOpen) << c.what;
+    d.ExpectAtRest();
+    d.ui.messages.push_back({"", "", MessageIcon::None});  // the calculation's box, then 結果表示's
+    EXPECT_FALSE(d.runs->ShowResults()) << c.what;
+    ASSERT_EQ(d.ui.messages.size(), 3u) << c.what;
+    for (std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+      const auto& box = d.ui.messages[k];
+      EXPECT_EQ(box.title, "計算エラー") << c.what;
+      EXPECT_EQ(box.text.rfind("計算結果のファイルを読み込めないため、計算結果を表示できません。\r", 0), 0u)
+          << c.what << ": " << box.text;
+      EXPECT_NE(box.text.find(c.file), std::string::npos) << c.what << ": " << box.text;
+      EXPECT_NE(box.text.find("line " + c.line), std::string::npos) << c.what << ": " << box.text;
+      EXPECT_NE(box.text.find(c.field), std::string::npos) << c.what << ": " << box.text;
+      EXPECT_EQ(box.text.find("計算をしてから"), std::string::npos) << c.what;
+    }
+  }
+}
+
+// Whether the results are current is asked by writing the control file as
+// it would be written now: input that such a file cannot hold at that
+// moment (a page left with its pile rows not yet laid out) only means the
+// results are not of it. No input fault is reported for it.
+TEST(ShowResults, InputTheControlFileCannotHoldNowOnlyAsksForACalculation) {
+  Desk d;
+  ASSERT_TRUE(d.runs->CalculationRequest());
+  d.window.resultsOpen = false;
+  d.state.data.pier.PileRowsPar = 0;
+  EXPECT_FALSE(d.runs->ShowResults());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, "計算をしてから選択して下さい");
+  EXPECT_FALSE(d.window.resultsOpen);
+}
+
 // Every regular file of the program folder and its DATA folder with its
 // bytes: what a cancelled run must leave as it found it.
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
@@ -597,17 +672,170 @@ TEST(CalculationRequest, ACancelEndsTheHangingProgramAndLeavesEverythingAsItWas)
 }
 
 // A temporary file of the programs' naming that a killed program left, in
-// the program folder or its DATA folder, is gone once the next run starts;
-// other files stay.
+// the program folder or its DATA folder, is gone once the next run starts,
+// the viewer's PDF among them; the engineer's own files stay, dot-files
+// that end in a point and six letters too.
 TEST(CalculationRequest, TemporaryFilesAKilledProgramLeftAreRemovedWhenARunStarts) {
   Desk d;
-  const std::vector<std::string> stale = {".QDM_WIN.CAL.aB3dE9", "DATA/.abc.sbk.Qw12Er", ".hbz_data.csv.000000"};
-  const std::vector<std::string> kept = {"DATA/abc.qdm", ".profile", "notes.abcdef"};
+  const std::vector<std::string> stale = {".QDM_WIN.CAL.dravik-tmp.aB3dE9", "DATA/.abc.sbk.dravik-tmp.Qw12Er",
+                                          ".hbz_data.csv.dravik-tmp.000000", ".report.pdf.dravik-tmp.x1Y2z3"};
+  const std::vector<std::string> kept = {"DATA/abc.qdm", ".profile", "notes.abcdef", ".NEWFILE.QDM.backup",
+                                         "DATA/.UNTITLED.qdm.backup", ".QDM_WIN.CAL.aB3dE9"};
   for (const auto& name : stale) WriteBytes(d.folder / name, "half");
   for (const auto& name : kept) WriteBytes(d.folder / name, "mine");
   EXPECT_TRUE(d.runs->CalculationRequest());
   for (const auto& name : stale) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
   for (const auto& name : kept) EXPECT_EQ(ReadBytes(d.folder / name), "mine") << name;
+}
+
+// The desktop program ends abruptly (here killed by the program it waits
+// for) after a run has kept the program folder's files and begun to change
+// them. Whatever command comes next puts the earlier files back before it
+// does anything else: the earlier results are shown as current, and a new
+// calculation starts from them.
+TEST(CalculationRequest, ARunCutShortByACrashIsUndoneWhenTheNextCommandStarts) {
+  struct CrashCase {
+    const char* what;
+    int killingProgram;  // in the order of the chain's starts
+    bool nextIsCalculation;
+  };
+  const CrashCase cases[] = {
+      {"killed in the influence pass, then show results", 1, false},
+      {"killed in the slab design, then show results", 3, false},
+      {"killed in the frame analysis, then a new calculation", 4, true},
+  };
+  for (const CrashCase& c : cases) {
+    Desk d;
+    d.Programs({}, {}, {"printf A > .infl.txt.dravik-tmp.Aa11Bb; mv .infl.txt.dravik-tmp.Aa11Bb infl.txt"});
+    ASSERT_TRUE(d.runs->CalculationRequest()) << c.what;
+
+    // Every program damages what it can, as the programs write (a new file
+    // renamed over the old one); the chosen one then kills the desktop
+    // program that started it.
+    const std::string damage =
+        "printf 'damaged' > DATA/.abc.sbk.dravik-tmp.Zz12Yy; mv DATA/.abc.sbk.dravik-tmp.Zz12Yy DATA/abc.sbk; "
+        "printf 'x' > hbz.new; mv hbz.new hbz_data.csv; rm -f PNT_FLG; printf 'new' > DATA/new.sbk; "
+        "printf 'half' > .hbz_data.csv.dravik-tmp.Qq33Rr";
+    auto pass = [&](int start) {
+      return StandInPass{damage, start == c.killingProgram ? "kill -KILL $PPID; exit 0" : "exit 0"};
+    };
+    d.Programs(pass(0), pass(1), pass(2), pass(3), pass(4));
+    std::map<std::string, std::string> before = FolderContents(d.folder.path());
+    before.erase("run.log");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FakeUserInterface ui;
+      ui.boxes = d.ui.boxes;
+      FakeRunWindow window;
+      window.controls = d.window.controls;
+      ProgramState state = d.state;
+      CalculationRuns runs(state, ui, window);
+      runs.CalculationRequest();
+      ::_exit(3);  // not killed: the test fails below
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.what << ": status " << status;
+    ASSERT_TRUE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
+    EXPECT_EQ(ReadBytes(d.folder / "DATA" / "abc.sbk"), "damaged") << c.what;
+
+    // The desktop program started again on the same folder and project.
+    FakeUserInterface ui;
+    ui.boxes = d.ui.boxes;
+    FakeRunWindow window;
+    window.controls = d.window.controls;
+    ProgramState state = d.state;
+    RunServices services;
+    services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+    CalculationRuns runs(state, ui, window, services);
+    if (c.nextIsCalculation) {
+      // The first program the new run starts sees the earlier files.
+      d.Programs({"cmp -s DATA/abc.sbk '" + (RunFixtures() / "abc.sbk").string() +
+                  "' || exit 9; test ! -e DATA/new.sbk || exit 9"});
+      EXPECT_TRUE(runs.CalculationRequest()) << c.what;
+      EXPECT_TRUE(ui.messages.empty()) << c.what << ": " << ui.messages[0].text;
+      EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(runs.ShowResults()) << c.what;
+    EXPECT_TRUE(ui.messages.empty()) << c.what << ": " << ui.messages[0].text;
+    std::map<std::string, std::string> after = FolderContents(d.folder.path());
+    after.erase("run.log");
+    // Show results writes the run flag as it reads the results.
+    after.erase("CAL_FLG");
+    before.erase("CAL_FLG");
+    EXPECT_EQ(after, before) << c.what;
+    EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
+  }
+}
+
+// Kept files that cannot be put back (here a folder stands where a kept file
+// belongs) are told, and every one of them stays: none is lost with the
+// failed restore. Once the obstacle is gone, the next command puts them all
+// back.
+TEST(CalculationRequest, AFailedRestoreKeepsEveryKeptFileForTheNextRun) {
+  Desk d;
+  ASSERT_TRUE(d.runs->CalculationRequest());
+  d.window.resultsOpen = false;
+  std::map<std::string, std::string> before = FolderContents(d.folder.path());
+  before.erase("CAL_FLG");
+
+  auto taken = RunFolderBackup::Take(d.folder.path());
+  ASSERT_TRUE(taken) << taken.error();
+  std::optional<RunFolderBackup> backup(std::move(*taken));
+  fs::remove(d.folder / "B_RSLT");
+  fs::create_directory(d.folder / "B_RSLT");
+  WriteBytes(d.folder / "DATA" / "abc.sbk.new", "damaged");
+  fs::rename(d.folder / "DATA" / "abc.sbk.new", d.folder / "DATA" / "abc.sbk");
+  auto restored = backup->Restore();
+  ASSERT_FALSE(restored);
+  EXPECT_NE(restored.error().find("B_RSLT"), std::string::npos) << restored.error();
+  std::map<std::string, std::string> kept = FolderContents(d.folder / kRunBackupFolderName);
+  EXPECT_EQ(kept.size(), before.size() + 1);  // and the flag
+  for (const auto& [name, bytes] : before) EXPECT_EQ(kept[name], bytes) << name;
+  backup.reset();  // the object ends: nothing kept may go with it
+  EXPECT_EQ(FolderContents(d.folder / kRunBackupFolderName), kept);
+
+  // The next command cannot put them back either while the folder stands.
+  d.ui.messages.clear();
+  EXPECT_FALSE(d.runs->ShowResults());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].title, "計算エラー");
+  EXPECT_EQ(d.ui.messages[0].text.rfind("計算を始める前のファイルを元に戻せないため、", 0), 0u) << d.ui.messages[0].text;
+  EXPECT_NE(d.ui.messages[0].text.find((d.folder / kRunBackupFolderName).string()), std::string::npos);
+  EXPECT_FALSE(d.window.resultsOpen);
+  EXPECT_EQ(FolderContents(d.folder / kRunBackupFolderName), kept);
+
+  fs::remove(d.folder / "B_RSLT");
+  d.ui.messages.clear();
+  EXPECT_TRUE(d.runs->ShowResults());
+  EXPECT_TRUE(d.ui.messages.empty()) << d.ui.messages[0].text;
+  std::map<std::string, std::string> after = FolderContents(d.folder.path());
+  after.erase("CAL_FLG");
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName));
+}
+
+// Where the file system has no hard links, the files are kept as copies:
+// their content only, for there may be no permissions to set either. A
+// file the engineer made read-only is kept and put back all the same.
+TEST(RunFolderBackup, AKeptCopyHoldsTheContentWithoutThePermissions) {
+  RunTestFolder folder;
+  WriteBytes(folder / "a.csv", "content\r\n");
+  ::chmod((folder / "a.csv").c_str(), 0400);
+  ASSERT_TRUE(CopyFileContents(folder / "a.csv", folder / "b.csv"));
+  EXPECT_EQ(ReadBytes(folder / "b.csv"), "content\r\n");
+  struct stat kept {};
+  ASSERT_EQ(::stat((folder / "b.csv").c_str(), &kept), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(kept.st_mode & 0777, 0666 & ~mask);
+  // An existing file is not written over, and a failed copy leaves none.
+  EXPECT_FALSE(CopyFileContents(folder / "a.csv", folder / "b.csv"));
+  EXPECT_FALSE(CopyFileContents(folder / "none.csv", folder / "c.csv"));
+  EXPECT_FALSE(fs::exists(folder / "c.csv"));
 }
 
 // A program folder without its DATA folder starts nothing; the box is
@@ -774,6 +1002,24 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == ' ') c = '_';
       return name;
     });
+
+// The slab program that finds the disk full while it writes its results
+// reports it in the words of the file layer: the box is headed by the full
+// disk and says what to do, the program's words below, the input not
+// blamed.
+TEST(CalculationRequest, AProgramThatFindsTheDiskFullIsToldByThatCause) {
+  Desk d;
+  const std::string report = (d.folder / "DATA" / "abc.sgp").string() + " に書き込めません（ディスクの空き容量が足りません）";
+  d.Programs({}, {}, {}, {"printf '%s\\n' '" + report + "' >&2", "exit 1"});
+  EXPECT_FALSE(d.runs->CalculationRequest());
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text, "ディスクの空き容量が足りないため、計算を中止しました。\r"
+                                   "ディスクの空きを増やしてから、もう一度実行して下さい。\r\r詳細（sandrix）：\r" +
+                                       report);
+  EXPECT_EQ(d.ui.messages[0].title, "計算エラー");
+  EXPECT_EQ(d.ui.messages[0].icon, MessageIcon::Critical);
+  d.ExpectAtRest();
+}
 
 // A starter that runs the stand-ins and, at the first event pump of each
 // program, tries every command again.

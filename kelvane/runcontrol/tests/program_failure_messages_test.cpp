@@ -213,8 +213,19 @@ TEST(ProgramEndMessage, AFileThatCannotBeWrittenIsHeadedWithItsCause) {
     std::string report;
     std::string expected;
   };
+  // As every program's file layer words it after the path.
+  const std::string fullWritten = "/p/DATA/UNTITLED.sgp に書き込めません（ディスクの空き容量が足りません）";
+  const std::string fullCreated = "cannot create /p/DATA/UNTITLED.sgp: ディスクの空き容量が足りません";
+  const std::string deniedWritten = "/p/CAL_FLG に書き込めません（アクセスが拒否されました）";
+  const std::string readOnlyCreated = "hbz_data.csv cannot be written in /p: 読み取り専用の場所です";
   const Case cases[] = {
       {"full disk", full, diskFull + "\r\r詳細（sandrix）：\r" + full},
+      {"full disk, the file layer's words", fullWritten, diskFull + "\r\r詳細（sandrix）：\r" + fullWritten},
+      {"full disk when the file is made", fullCreated, diskFull + "\r\r詳細（sandrix）：\r" + fullCreated},
+      {"no permission, the file layer's words", deniedWritten,
+       notWritable + "\r\r詳細（sandrix）：\r" + deniedWritten},
+      {"read-only, the file layer's words", readOnlyCreated,
+       notWritable + "\r\r詳細（sandrix）：\r" + readOnlyCreated},
       {"read-only file system", readOnly, notWritable + "\r\r詳細（sandrix）：\r" + readOnly},
       {"no permission", denied, notWritable + "\r\r詳細（sandrix）：\r" + denied},
   };
@@ -253,6 +264,22 @@ TEST(RunFileMessage, TheCauseHeadsTheBoxAndTheSystemsWordsAreTheDetail) {
   message = RunFileMessage(other, whole.path(), "計算");
   EXPECT_EQ(message.text, "計算に必要なファイルを処理できないため、計算を中止しました。" + std::string(kRunAgainText) +
                               "\r\r詳細：\r" + other);
+}
+
+// The desktop program's own control file that the disk has no room for is
+// headed with that cause, titled as the programs' failures are; a file the
+// input cannot make keeps the writer's own words and box.
+TEST(ControlFileWriteMessage, AFullDiskHeadsTheBoxAnInputFaultDoesNot) {
+  WholeFolder whole;
+  const std::string full = "入力データファイルを書き込めません。\r/p/QDM_WIN.CAL\r"
+                           "/p/QDM_WIN.CAL に書き込めません（ディスクの空き容量が足りません）";
+  auto message = ControlFileWriteMessage(full, whole.path(), "計算");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, (RunMessage{"ディスクの空き容量が足りないため、計算を中止しました。\r"
+                                  "ディスクの空きを増やしてから、もう一度実行して下さい。\r\r詳細：\r" + full,
+                                  "計算エラー", MessageIcon::Critical}));
+  EXPECT_FALSE(ControlFileWriteMessage("入力データファイルを書き込めません。\r62 行目: 杭の列数が入力されていません",
+                                       whole.path(), "計算"));
 }
 
 TEST(ProgramEndMessage, ALongReportShowsItsFirstLines) {

@@ -11,6 +11,7 @@
 #include "kelvane/runcontrol/tests/stand_in_programs.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/main/tests/run_test_kit.h"
+#include "kelvane/ui/pages/conditions/conditions_page.h"
 
 namespace dravik::kelvane::ui::testing {
 namespace {
@@ -68,6 +69,37 @@ TEST_F(RealPrograms, AnExampleCalculatedAndPrintedFromTheMenus) {
   EXPECT_FALSE(starts[1].mainEnabled);
   EXPECT_EQ(LogLines(program / "run.log"), (std::vector<std::string>{"dravik-viewer 0", "viewer /NotEdit /PDTOPEN"}));
   EXPECT_TRUE(w.isEnabled());
+}
+
+// 結果表示 after the block's length or width was changed on page 1: the
+// results are not of the input as it now stands, and only that is said; the
+// check of whether they are current reports no fault of the input.
+TEST_F(RealPrograms, ResultsAfterAChangedLengthOrWidthOnlyAskForACalculation) {
+  for (int box : {0, 1}) {
+    // The pages as the program has them; the results window is not opened.
+    PageParts parts = PageParts::Program();
+    parts.resultsWindow = false;
+    MainWindow& w = StartRecording(parts);
+    ASSERT_TRUE(loaded);
+    dialogs.results = {CopyExample("two_vehicles_influence.qdm").string()};
+    w.FileOpen();
+    w.MenuItem("Menu_RunCal")->trigger();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+    ASSERT_EQ(w.Runs().ResultsWindowRequests(), 1);
+
+    TextBox* dimension = pages->Conditions()->Txt_gm01[box];
+    const double value = std::stod(dimension->Text());
+    dimension->setText(QString::number(value + 1.0, 'f', 3));
+    emit dimension->LostFocus();
+    messages.shown.clear();
+    w.MenuItem("Menu_RunDisp")->trigger();
+    ASSERT_FALSE(messages.shown.empty()) << "box " << box;
+    EXPECT_EQ(messages.shown.size(), 1u) << "box " << box << ": " << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].text, "計算をしてから選択して下さい") << "box " << box;
+    EXPECT_EQ(w.Runs().ResultsWindowRequests(), 1) << "box " << box;
+    window.reset();
+    messages.shown.clear();
+  }
 }
 
 TEST_F(RealPrograms, APrintWithoutACalculationSaysTheReportStepFailedWithItsOwnWordsBelow) {

@@ -1,0 +1,147 @@
+// The cancel of a run, and the recovery after a crash, keep the program
+// folder's files as hard links and rely on every program replacing a file
+// it writes by a new file renamed over it: a file written in place would
+// change the kept copy with it, and the undo would put back the new
+// content. Each program of this build is run here a second time at once,
+// the files its first run made holding other bytes by then (as an earlier
+// calculation's would), and every file it leaves under the same inode must
+// hold the bytes it held before.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "kelvane/runcontrol/headless_run.h"
+#include "platform/process.h"
+#include "run_test_folder.h"
+#include "shipped_projects.h"
+
+namespace dravik::kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FixedClock;
+using testing::RunTestFolder;
+using testing::ShippedProject;
+using testing::ShippedProjects;
+
+struct FileState {
+  ino_t inode = 0;
+  std::string bytes;
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The regular files of the folders a run writes, by path from the program
+// folder.
+std::map<std::string, FileState> Snapshot(const fs::path& programFolder) {
+  std::map<std::string, FileState> files;
+  for (const fs::path& sub : RunWrittenFolders()) {
+    for (const auto& entry : fs::directory_iterator(programFolder / sub)) {
+      if (!entry.is_regular_file()) continue;
+      struct stat st {};
+      if (::stat(entry.path().c_str(), &st) != 0) continue;
+      files[(sub / entry.path().filename()).generic_string()] = {st.st_ino, ReadBytes(entry.path())};
+    }
+  }
+  return files;
+}
+
+// The files that `after` holds and `before` does not get other bytes, each
+// through a new file renamed over it, so that a program writing them again
+// must write.
+void MakeStale(const std::map<std::string, FileState>& before, const std::map<std::string, FileState>& after,
+               const fs::path& programFolder) {
+  for (const auto& [name, state] : after) {
+    if (before.count(name)) continue;
+    const fs::path path = programFolder / name;
+    std::ofstream(fs::path(path) += ".stale", std::ios::binary) << "stale\r\n";
+    fs::rename(fs::path(path) += ".stale", path);
+  }
+}
+
+// The files of `before` still under their inode hold their bytes; returns
+// how many files the program replaced.
+int ExpectNoneWrittenInPlace(const std::map<std::string, FileState>& before, const fs::path& programFolder,
+                             const std::string& what) {
+  int replaced = 0;
+  for (const auto& [name, state] : Snapshot(programFolder)) {
+    auto was = before.find(name);
+    if (was == before.end()) continue;
+    if (state.inode != was->second.inode) {
+      ++replaced;
+      continue;
+    }
+    EXPECT_TRUE(state.bytes == was->second.bytes) << what << " wrote " << name << " in place";
+  }
+  return replaced;
+}
+
+class FileReplacementTest : public ::testing::TestWithParam<ShippedProject> {};
+
+TEST_P(FileReplacementTest, EveryProgramReplacesTheFilesItWritesByRenaming) {
+  RunTestFolder folder;
+  // Each program is run a second time at once, on what its first run left.
+  std::map<std::string, int> replacedBy;
+  RunServices services = FixedClock();
+  services.startProgram = [&](const fs::path& program, const std::vector<std::string>& arguments,
+                              const fs::path& workingFolder, const std::function<void()>& pump,
+                              std::chrono::milliseconds pause, const std::function<bool()>& stop) {
+    const auto untouched = Snapshot(workingFolder);
+    auto first = platform::RunProgramAndWait(program, arguments, workingFolder, pump, pause, stop);
+    if (!first || !first->Succeeded()) return first;
+    MakeStale(untouched, Snapshot(workingFolder), workingFolder);
+    const auto before = Snapshot(workingFolder);
+    auto again = platform::RunProgramAndWait(program, arguments, workingFolder, pump, pause, stop);
+    const std::string name = program.filename().string();
+    replacedBy[name] += ExpectNoneWrittenInPlace(before, workingFolder, name);
+    return again;
+  };
+  std::ostringstream progress;
+  auto run = RunCalculationHeadless(DRAVIK_PROGRAM_DIR, folder / "run", GetParam().path, progress, services);
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << progress.str();
+  for (const char* program : {kSlabProgram, kFrameProgram, kEffectProgram})
+    EXPECT_GT(replacedBy[program], 0) << program << " replaced none of the files it wrote again";
+
+  // The report program twice, then the viewer's PDF twice, as the print run
+  // and a user make them.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  struct Step {
+    std::string program;
+    std::vector<std::string> arguments;
+  };
+  std::vector<Step> steps = {{kReportProgram, {}}};
+  if (fs::exists(run->programFolder / kViewerProgram)) steps.push_back({kViewerProgram, {"--pdf", "report.pdf", "."}});
+  for (const Step& step : steps) {
+    std::map<std::string, FileState> untouched = Snapshot(run->programFolder);
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) MakeStale(untouched, Snapshot(run->programFolder), run->programFolder);
+      const auto before = Snapshot(run->programFolder);
+      auto outcome = platform::RunProgramAndWait(run->programFolder / step.program, step.arguments,
+                                                 run->programFolder, {}, std::chrono::milliseconds(10), {});
+      ASSERT_TRUE(outcome) << outcome.error();
+      // The viewer's 2 is a warning with the PDF written.
+      ASSERT_TRUE(outcome->exited && (outcome->exitCode == 0 || (step.program == kViewerProgram && outcome->exitCode == 2)))
+          << step.program << ": " << outcome->errorOutput;
+      const int replaced = ExpectNoneWrittenInPlace(before, run->programFolder, step.program);
+      if (pass == 1) {
+        EXPECT_GT(replaced, 0) << step.program << " replaced none of the files it wrote again";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, FileReplacementTest, ::testing::ValuesIn(ShippedProjects()),
+                         [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dravik::kelvane
