@@ -38,7 +38,9 @@ inline constexpr int kMaxPileRows = 20;
 inline constexpr int kMaxVehicles = 20;
 
 // A pier for timing the calculation: the template grown to `pileRows` pile
-// rows each way (6.0 m apart along the face line, 7.0 m across it), every
+// rows each way (6.0 m apart along the face line, 7.0 m across it, the
+// edges 1.5 m beyond the outer rows or as far as makes the deck hold its
+// widest truck, forklift or truck crane), every
 // pile in 20 soil layers, 20 concentrated loads in every load case, and
 // `vehicles` vehicles of the four series in turn, each with 12 contact
 // patches and 20 points on each load line, on the slab and on the beams; the
