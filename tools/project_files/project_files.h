@@ -55,6 +55,13 @@ inline kelvane::InputData LargestPier() { return LargePier(kMaxPileRows, kMaxVeh
 // limit-state design, or allowable-stress design when asked.
 kelvane::InputData SmallPier(bool allowableStress = false);
 
+// Pier number `index` of a population of every kind the input takes, for
+// trying the chain and the report on many piers: 1 to 20 pile rows each way,
+// short and long cantilevers, raked piles, layered soil, slab stirrups, both
+// design methods and directions, trucks, forklifts, truck cranes and gantry
+// cranes. The same number gives the same pier; each passes the input check.
+kelvane::InputData PopulationPier(int index);
+
 // Rebuilds the check-position lists as the main window does from the pile
 // rows: one entry per row ("法線直角方向　杭" and the row number for the
 // parallel direction's list, which counts the perpendicular pile rows, and

@@ -67,6 +67,12 @@ TEST(FieldRangeChecks, EveryGeneratedPierForTimingPasses) {
                    "pier of " + std::to_string(rows) + " rows, " + std::to_string(vehicles) + " vehicles");
 }
 
+// The population of piers of every kind holds only piers an engineer could
+// enter: the chain and the report are tried on what the input takes.
+TEST(FieldRangeChecks, EveryPierOfThePopulationPasses) {
+  for (int index = 1; index <= 400; ++index) ExpectPasses(tools::PopulationPier(index), "population pier " + std::to_string(index));
+}
+
 // The shipped examples and the reliability cases as files, read as the
 // window opens them.
 TEST(FieldRangeChecks, TheProjectFilesOfTheExamplesAndCasesPass) {
