@@ -96,6 +96,7 @@ run_pier() {
   fi
   printf '%s\t%s\t%s\n' "$name" "$outcome" "$message" >"$out/$name.result"
   [ -n "$POPULATION_KEEP" ] || rm -rf "$run"
+  return 0
 }
 export -f run_pier
 
@@ -111,6 +112,14 @@ run_build() {
   mkdir -p "$out"
   local start=$SECONDS
   find "$work/piers" -name 'pier-*.qdm' | sort | xargs -P "$jobs" -I{} bash -c 'run_pier "$@"' _ "$build" "$viewer" "$out" {}
+  # A pier whose run was cut off (xargs gives up on a signal) is counted,
+  # not lost.
+  wait
+  for pier in "$work/piers"/pier-*.qdm; do
+    local name
+    name="$(basename "$pier" .qdm)"
+    [ -e "$out/$name.result" ] || printf '%s\t%s\t%s\n' "$name" "no result" "the run was cut off" >"$out/$name.result"
+  done
   cat "$out"/*.result | LC_ALL=C sort >"$work/$label.results"
   echo "== $label: $build$note, $((SECONDS - start)) s"
   summarize "$work/$label.results"
@@ -119,7 +128,7 @@ run_build() {
 summarize() {
   local results="$1"
   printf '  piers           %d\n' "$(wc -l <"$results")"
-  for outcome in computed refused stopped "report failed" "report warning"; do
+  for outcome in computed refused stopped "report failed" "report warning" "no result"; do
     printf '  %-15s %d\n' "$outcome" "$(awk -F'\t' -v o="$outcome" '$2 == o' "$results" | wc -l)"
   done
   # Refusals and stops grouped by message, its numbers left out; the piers

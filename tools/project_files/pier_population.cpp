@@ -3,7 +3,8 @@
 // once: one to twenty pile rows each way at varied spacings, short and long
 // cantilevers, piles raked across or along the face line, layered soil of
 // sand and clay, slab stirrups, both design methods and both directions of
-// study, the beams on influence lines or not, and one to four vehicles of
+// study, the beams on influence lines or not, concentrated and crane loads,
+// and one to four vehicles of
 // the four series (trucks, forklifts, truck cranes, gantry cranes, the
 // widest of them spanning beyond the deck on its rails).
 //
@@ -30,16 +31,13 @@ namespace {
 double RoundToMillimetre(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 // The same numbers for a seed on every platform and library (the standard
-// distributions are not), from SplitMix64.
+// distributions are not), from SplitMix64. The seed is mixed before it
+// starts the sequence: the sequences of neighbouring seeds would otherwise
+// be one another's, a step apart.
 class PierDice {
  public:
-  explicit PierDice(int index) : state_(0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(index) + 0x5DEECE66Dull) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  explicit PierDice(int seed) : state_(Mix(static_cast<std::uint64_t>(seed))) {}
+  std::uint64_t Next() { return Mix(state_ += kStep); }
   // low..high, both included.
   int Whole(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
   // low..high in steps of `step`.
@@ -50,6 +48,12 @@ class PierDice {
   bool OneIn(int n) { return Whole(1, n) == 1; }
 
  private:
+  static constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15ull;
+  static std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
   std::uint64_t state_;
 };
 
@@ -160,8 +164,9 @@ std::vector<double> RowPositions(PierDice& dice, int count, double spacing, doub
 }
 
 // Sand and clay in turn (either first) from the sea bed down, 2 to 8 m a
-// layer; the last runs on below the pile tips.
-PileSoilGroup Layers(PierDice& dice, double seaBed) {
+// layer; the last runs on below the pile tips. The sand's Kh by any of the
+// five ways the soil page offers (`method` draws them).
+PileSoilGroup Layers(PierDice& dice, PierDice& method, double seaBed) {
   PileSoilGroup s;
   const int layers = dice.Whole(1, 6);
   const bool sandFirst = dice.Whole(0, 1) == 0;
@@ -171,8 +176,11 @@ PileSoilGroup Layers(PierDice& dice, double seaBed) {
     const auto z = static_cast<std::size_t>(n);
     s.LayerTopElevation[z] = RoundToMillimetre(top);
     if ((n % 2 == 1) == sandFirst) {
-      s.KhMethod[z] = 2;  // Kh = 1500·N
       s.NValue[z] = dice.Whole(5, 40);
+      // 1 Kh entered, 2 Kh = 1500·N, 3 and 4 from N by the charts, 5 from E0.
+      s.KhMethod[z] = static_cast<std::int16_t>(method.OneIn(2) ? 2 : method.Whole(1, 5));
+      if (s.KhMethod[z] == 1) s.SubgradeReactionCoefficient[z] = 1500.0 * s.NValue[z];
+      if (s.KhMethod[z] == 5) s.DeformationModulus[z] = 2800.0 * s.NValue[z];
       s.SoilUnitWeight[z] = 10.0;
       s.InternalFrictionAngle[z] = dice.Whole(28, 38);
       s.WallFrictionAngle[z] = 15.0;
@@ -189,10 +197,32 @@ PileSoilGroup Layers(PierDice& dice, double seaBed) {
   return s;
 }
 
+// 1 to 5 loads on the beam line of case `c`, spread over `length`; in the
+// crane cases crane loads, at work in the ordinary situation and at rest
+// under earthquake.
+void SomeLoads(PierDice& dice, InputData& in, LoadCase c, double length) {
+  const bool crane = c == PerpCrane || c == PerpCraneSeismic || c == ParCrane || c == ParCraneSeismic;
+  const bool operating = c == PerpCrane || c == ParCrane;
+  ExternalLoadData& e = in.externalLoads;
+  const int count = dice.Whole(1, 5);
+  e.ConcentratedLoadCount[c] = static_cast<std::int16_t>(count);
+  ConcentratedLoadSet& set = e.ConcentratedLoads[c];
+  for (std::size_t n = 1; n <= static_cast<std::size_t>(count); ++n) {
+    set.X[n] = RoundToMillimetre(length * (static_cast<double>(n) - 0.5) / count);
+    set.V[n] = dice.Step(20.0, 200.0, 10.0);
+    set.H[n] = crane ? RoundToMillimetre(0.1 * set.V[n]) : 0.0;
+    set.IsCrane[n] = crane ? 1 : 0;
+    set.CraneOperating[n] = crane && operating ? 1 : 0;
+  }
+}
+
 }  // namespace
 
 InputData PopulationPier(int index) {
   PierDice dice(index);
+  // What was added to the population later is drawn apart, so that the
+  // piers keep the rest of what they were.
+  PierDice later(-index);
   InputData in = NewFileTemplate();
   DesignConditions& d = in.conditions;
 
@@ -232,7 +262,7 @@ InputData PopulationPier(int index) {
   const double seaBed = -dice.Step(6.0, 14.0, 1.0);
   in.pier.DesignDepthFront = seaBed;
   in.pier.DesignDepthBack = seaBed;
-  const PileSoilGroup soil = Layers(dice, seaBed);
+  const PileSoilGroup soil = Layers(dice, later, seaBed);
   const double pileLength = RoundToMillimetre(in.pier.BottomElevation - seaBed + dice.Step(12.0, 25.0, 1.0));
   const bool raked = dice.OneIn(4);
   if (raked) {
@@ -273,6 +303,14 @@ InputData PopulationPier(int index) {
   if (dice.OneIn(3)) {
     const std::int16_t sizes[] = {2, 3, 4};  // D10, D13, D16
     s.ShearBars[0] = {sizes[dice.Whole(0, 2)], dice.Step(100.0, 250.0, 50.0), 90.0, 1};
+  }
+
+  // Concentrated loads, crane loads among them, in one pier of three.
+  if (later.OneIn(3)) {
+    for (LoadCase c : {PerpOrdinary, PerpSeismic, PerpCrane, PerpCraneSeismic})
+      if (later.OneIn(2)) SomeLoads(later, in, c, in.pier.PlanWidth);
+    for (LoadCase c : {ParOrdinary, ParSeismic, ParCrane, ParCraneSeismic})
+      if (later.OneIn(2)) SomeLoads(later, in, c, in.pier.PlanLength);
   }
 
   d.JobTitle = "生成桟橋 No." + std::to_string(index) + "　杭" + std::to_string(rowsAlong) + "×" +
