@@ -6,10 +6,12 @@
 # (mirolet) and the viewer (dravik-viewer --pdf), and, when a previous build
 # is named (its build folder or its program folder, e.g.
 # /work/main/build/program), the same piers through that one. For each build
-# it prints the piers, how many computed, how many were refused up front
-# (grouped by message), how many stopped in the chain, failed in the report
-# program or printed with a viewer warning; then every pier the previous
-# build computed and this one does not, with its message. Run it before
+# it prints the piers, how many computed (their report printed whole, with a
+# viewer warning, or not at all), how many were refused up front and how
+# many stopped in the chain, each fault grouped by message; then every pier
+# the previous build computed and this one does not, and every report the
+# previous build printed whole and this one does not, with this build's
+# message, and the piers only this build computes. Run it before
 # resolving a change to a check, a reader or a report template; it is not a
 # test (the CI runs a sample of the population, population_e2e).
 #
@@ -67,8 +69,8 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export POPULATION_KEEP="$keep"
 
 # run_pier <build> <viewer> <out folder> <pier.qdm>: one line into
-# <out folder>/<pier>.result: pier, outcome (computed, refused, stopped,
-# report failed, report warning), and the message or warning.
+# <out folder>/<pier>.result: pier, outcome (see summarize), and the
+# message or warning.
 run_pier() {
   local build="$1" viewer="$2" out="$3" pier="$4"
   local name run outcome message
@@ -91,7 +93,7 @@ run_pier() {
     outcome="report warning"
     message="$(grep -v XDG_RUNTIME_DIR "$out/$name.viewer" | head -n1)"
   else
-    outcome="computed"
+    outcome="printed"
     message=""
   fi
   printf '%s\t%s\t%s\n' "$name" "$outcome" "$message" >"$out/$name.result"
@@ -125,15 +127,19 @@ run_build() {
   summarize "$work/$label.results"
 }
 
+# Outcomes: "printed" (computed, the report printed whole), "report
+# warning" and "report failed" (computed, the report not whole), "refused"
+# (before any program ran), "stopped" (in the chain), "no result".
 summarize() {
   local results="$1"
-  printf '  piers           %d\n' "$(wc -l <"$results")"
-  for outcome in computed refused stopped "report failed" "report warning" "no result"; do
-    printf '  %-15s %d\n' "$outcome" "$(awk -F'\t' -v o="$outcome" '$2 == o' "$results" | wc -l)"
+  printf '  piers            %d\n' "$(wc -l <"$results")"
+  printf '  computed         %d\n' "$(awk -F'\t' '$2 ~ /^(printed|report)/' "$results" | wc -l)"
+  for outcome in printed "report warning" "report failed" refused stopped "no result"; do
+    printf '    %-14s %d\n' "$outcome" "$(awk -F'\t' -v o="$outcome" '$2 == o' "$results" | wc -l)"
   done
-  # Refusals and stops grouped by message, its numbers left out; the piers
-  # of each group after it.
-  awk -F'\t' '$2 != "computed" {
+  # Refusals, stops and report faults grouped by message, its numbers left
+  # out; the first piers of each group after it.
+  awk -F'\t' '$2 != "printed" {
       key = $2 ": " $3; gsub(/[0-9]+(\.[0-9]+)?/, "#", key)
       n[key]++; if (length(p[key]) < 120) p[key] = p[key] " " $1
     }
@@ -141,16 +147,23 @@ summarize() {
     LC_ALL=C sort -t $'\t' -k1,1nr -k2,2 | awk -F'\t' '{ printf "    %4d  %s\n          %s\n", $1, $2, $3 }'
 }
 
+# compare <title> <awk condition on the previous ($2) and current ($4)
+# outcomes>: the piers that meet it, with this build's message.
+compare() {
+  echo "== $1"
+  LC_ALL=C join -t $'\t' "$work/previous.results" "$work/current.results" |
+    awk -F'\t' "$2"' { printf "  %s  %s: %s\n", $1, $4, $5; n++ } END { if (n == 0) print "  none" }'
+}
+
 run_build current "$current"
 if [ -n "$previous" ]; then
   run_build previous "$previous"
-  echo "== computed by the previous build, not by this one"
+  computed='/^(printed|report)/'
+  compare "computed by the previous build, not by this one" "\$2 ~ $computed && \$4 !~ $computed"
+  compare "printed whole by the previous build, not by this one" "\$2 == \"printed\" && \$4 ~ /^report/"
+  echo "== computed by this build, not by the previous one (its outcome there)"
   LC_ALL=C join -t $'\t' "$work/previous.results" "$work/current.results" |
-    awk -F'\t' '$2 == "computed" && $4 != "computed" { printf "  %s  %s: %s\n", $1, $4, $5; n++ }
-                END { if (n == 0) print "  none" }'
-  echo "== computed by this build, not by the previous one"
-  LC_ALL=C join -t $'\t' "$work/previous.results" "$work/current.results" |
-    awk -F'\t' '$2 != "computed" && $4 == "computed" { printf "  %s  was %s: %s\n", $1, $2, $3; n++ }
+    awk -F'\t' '$2 !~ /^(printed|report)/ && $4 ~ /^(printed|report)/ { printf "  %s  %s: %s\n", $1, $2, $3; n++ }
                 END { if (n == 0) print "  none" }'
 fi
 [ -z "$keep" ] || echo "runs kept in $work"
