@@ -28,7 +28,8 @@ using namespace kelvane;
 
 namespace {
 
-double RoundToMillimetre(double v) { return std::round(v * 1000.0) / 1000.0; }
+// The three decimals the project file keeps of a length or a load.
+double ThreeDecimals(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 // The same numbers for a seed on every platform and library (the standard
 // distributions are not), from SplitMix64. The seed is mixed before it
@@ -42,7 +43,7 @@ class PierDice {
   int Whole(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
   // low..high in steps of `step`.
   double Step(double low, double high, double step) {
-    return RoundToMillimetre(low + step * Whole(0, static_cast<int>(std::lround((high - low) / step))));
+    return ThreeDecimals(low + step * Whole(0, static_cast<int>(std::lround((high - low) / step))));
   }
   // True once in `n`.
   bool OneIn(int n) { return Whole(1, n) == 1; }
@@ -126,10 +127,12 @@ MovingLoad QuayCrane() {
 // Every wheel and axle of `m` times `factor` (the rated load too, so that a
 // truck's stays below its wheels); the name says the vehicle's number.
 MovingLoad Scaled(MovingLoad m, double factor, int number) {
-  m.RatedLoad = RoundToMillimetre(m.RatedLoad * factor);
-  for (int j = 1; j <= m.PatchCount; ++j) m.PatchLoad[static_cast<std::size_t>(j)] = RoundToMillimetre(m.PatchLoad[static_cast<std::size_t>(j)] * factor);
+  m.RatedLoad = ThreeDecimals(m.RatedLoad * factor);
+  for (std::size_t j = 1; j <= static_cast<std::size_t>(m.PatchCount); ++j)
+    m.PatchLoad[j] = ThreeDecimals(m.PatchLoad[j] * factor);
   for (LoadLine& line : m.Lines)
-    for (int j = 1; j <= line.Count; ++j) line.Load[static_cast<std::size_t>(j)] = RoundToMillimetre(line.Load[static_cast<std::size_t>(j)] * factor);
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(line.Count); ++j)
+      line.Load[j] = ThreeDecimals(line.Load[j] * factor);
   m.Name += "　No." + std::to_string(number);
   return m;
 }
@@ -158,8 +161,8 @@ MovingLoad AnyVehicle(PierDice& dice, int number) {
 // last.
 std::vector<double> RowPositions(PierDice& dice, int count, double spacing, double edge) {
   std::vector<double> rows{0.0, edge};
-  for (int r = 1; r < count; ++r) rows.push_back(RoundToMillimetre(rows.back() + spacing + dice.Step(-1.0, 1.0, 0.5)));
-  rows.push_back(RoundToMillimetre(rows.back() + edge));
+  for (int r = 1; r < count; ++r) rows.push_back(ThreeDecimals(rows.back() + spacing + dice.Step(-1.0, 1.0, 0.5)));
+  rows.push_back(ThreeDecimals(rows.back() + edge));
   return rows;
 }
 
@@ -174,7 +177,7 @@ PileSoilGroup Layers(PierDice& dice, PierDice& method, double seaBed) {
   double top = seaBed;
   for (int n = 1; n <= layers; ++n) {
     const auto z = static_cast<std::size_t>(n);
-    s.LayerTopElevation[z] = RoundToMillimetre(top);
+    s.LayerTopElevation[z] = ThreeDecimals(top);
     if ((n % 2 == 1) == sandFirst) {
       s.NValue[z] = dice.Whole(5, 40);
       // 1 Kh entered, 2 Kh = 1500·N, 3 and 4 from N by the charts, 5 from E0.
@@ -187,7 +190,7 @@ PileSoilGroup Layers(PierDice& dice, PierDice& method, double seaBed) {
     } else {
       s.Cohesion[z] = dice.Step(20.0, 80.0, 5.0);
       s.CohesionGradient[z] = dice.Step(0.0, 3.0, 0.5);
-      s.CohesionBaseElevation[z] = RoundToMillimetre(top);
+      s.CohesionBaseElevation[z] = ThreeDecimals(top);
       s.KhMethod[z] = 6;  // clay qu → N → Kh
       s.NValue[z] = dice.Whole(2, 8);
       s.SoilUnitWeight[z] = 7.0;
@@ -208,9 +211,9 @@ void SomeLoads(PierDice& dice, InputData& in, LoadCase c, double length) {
   e.ConcentratedLoadCount[c] = static_cast<std::int16_t>(count);
   ConcentratedLoadSet& set = e.ConcentratedLoads[c];
   for (std::size_t n = 1; n <= static_cast<std::size_t>(count); ++n) {
-    set.X[n] = RoundToMillimetre(length * (static_cast<double>(n) - 0.5) / count);
+    set.X[n] = ThreeDecimals(length * (static_cast<double>(n) - 0.5) / count);
     set.V[n] = dice.Step(20.0, 200.0, 10.0);
-    set.H[n] = crane ? RoundToMillimetre(0.1 * set.V[n]) : 0.0;
+    set.H[n] = crane ? ThreeDecimals(0.1 * set.V[n]) : 0.0;
     set.IsCrane[n] = crane ? 1 : 0;
     set.CraneOperating[n] = crane && operating ? 1 : 0;
   }
@@ -253,8 +256,8 @@ InputData PopulationPier(int index) {
   const double shortfall = widest - std::max(along.back(), across.back());
   if (shortfall > 0.0) {
     const double more = std::ceil(shortfall / 2.0 * 10.0) / 10.0;
-    for (std::size_t r = 1; r < along.size(); ++r) along[r] = RoundToMillimetre(along[r] + more);
-    along.back() = RoundToMillimetre(along.back() + more);
+    for (std::size_t r = 1; r < along.size(); ++r) along[r] = ThreeDecimals(along[r] + more);
+    along.back() = ThreeDecimals(along.back() + more);
   }
   SetPileLayout(in, along, across);
 
@@ -263,7 +266,7 @@ InputData PopulationPier(int index) {
   in.pier.DesignDepthFront = seaBed;
   in.pier.DesignDepthBack = seaBed;
   const PileSoilGroup soil = Layers(dice, later, seaBed);
-  const double pileLength = RoundToMillimetre(in.pier.BottomElevation - seaBed + dice.Step(12.0, 25.0, 1.0));
+  const double pileLength = ThreeDecimals(in.pier.BottomElevation - seaBed + dice.Step(12.0, 25.0, 1.0));
   const bool raked = dice.OneIn(4);
   if (raked) {
     d.HasInclinedPiles = 1;
