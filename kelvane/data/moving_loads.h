@@ -19,6 +19,9 @@ struct LoadLine {
   bool operator==(const LoadLine&) const = default;
 };
 
+// The series code of a crane running on rails (ガントリークレーン).
+inline constexpr std::int16_t kGantryCraneSeries = 3;
+
 struct MovingLoad {
   std::int16_t BeamUse = 0;
   std::int16_t SlabUse = 0;

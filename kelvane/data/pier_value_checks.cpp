@@ -172,14 +172,18 @@ InputCheck CheckDeckLevels(const InputData& data, UserInterface& ui) {
                              " m）以下です");
 }
 
-// A vehicle stands on the deck, turned either way: it fits within the
-// deck's plan along the face line or across it. A vehicle wider than both
-// plan sizes fits in no way.
+// A vehicle on tyres or outriggers stands on the deck, turned either way:
+// it fits within the deck's plan along the face line or across it. A
+// vehicle wider than both plan sizes fits in no way. A gantry crane runs on
+// rails whose gauge may span beyond one pier block (the other rail on the
+// next block or on land): it is not held to the deck, and the moving-load
+// search takes only the wheels that stand on the line.
 InputCheck CheckVehiclesOnDeck(const InputData& data, UserInterface& ui) {
   const PierDimensions& p = data.pier;
   const double deck = std::max(p.PlanLength, p.PlanWidth);
   for (int v = 1; v <= data.MovingLoadCount && static_cast<std::size_t>(v) < data.MovingLoads.size(); ++v) {
     const MovingLoad& m = data.MovingLoads[static_cast<std::size_t>(v)];
+    if (m.Series == kGantryCraneSeries) continue;
     if (m.TotalWidth <= deck + kLevelMargin) continue;
     return RefuseValue(ui, std::string(fields::kVehicleWindow) + "移動荷重［" + m.Name + "］の全幅（" +
                                platform::FormatNumber(m.TotalWidth, "#0.000") + " m）が" + fields::kOutlinePage +

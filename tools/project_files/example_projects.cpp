@@ -46,6 +46,40 @@ MovingLoad Forklift() {
   return m;
 }
 
+// A gantry crane of 7.0 m gauge with its legs 10.0 m apart along the rails
+// (4 wheels of 350 kN, each 0.3 × 0.3 m): the outline is the rectangle that
+// holds the wheels, x along the rails (0 .. 10.3), y across from the centre
+// line between them (±3.65).
+MovingLoad GantryCrane() {
+  MovingLoad m;
+  m.BeamUse = 1;
+  m.SlabUse = 1;
+  m.ListSelected = {1, 1};
+  m.Name = "ガントリークレーン";
+  m.Series = kGantryCraneSeries;
+  m.RatedLoad = 300.0;
+  m.TotalWidth = 7.3;
+  m.TotalLength = 10.3;
+  m.PatchCount = 4;
+  const double x[] = {0.15, 0.15, 10.15, 10.15};
+  const double y[] = {3.5, -3.5, 3.5, -3.5};
+  for (std::size_t i = 1; i <= 4; ++i) {
+    m.PatchX[i] = x[i - 1];
+    m.PatchY[i] = y[i - 1];
+    m.PatchWidthX[i] = 0.3;
+    m.PatchWidthY[i] = 0.3;
+    m.PatchLoad[i] = 350.0;
+  }
+  // From one edge: the two rails across the width, the two legs along it.
+  m.Lines[0].Count = 2;
+  m.Lines[0].Position = {0.0, 0.15, 7.15};
+  m.Lines[0].Load = {0.0, 700.0, 700.0};
+  m.Lines[1].Count = 2;
+  m.Lines[1].Position = {0.0, 0.15, 10.15};
+  m.Lines[1].Load = {0.0, 700.0, 700.0};
+  return m;
+}
+
 namespace {
 
 PileHeadForceRecord Forces(double moment, double shear, bool allSituations) {
@@ -84,40 +118,6 @@ ProjectFile AllowableStressParallel() {
   for (std::size_t j = 1; j < line.Sections[0].size(); ++j) line.Sections[0][j] = Forces(120.0, 45.0, false);
   for (std::size_t j = 1; j < line.Sections[1].size(); ++j) line.Sections[1][j] = Forces(60.0, 20.0, false);
   return {"allowable_stress_parallel.qdm", in};
-}
-
-// A gantry crane of 7.0 m gauge with its legs 10.0 m apart along the rails
-// (4 wheels of 350 kN, each 0.3 × 0.3 m): the outline is the rectangle that
-// holds the wheels, x along the rails (0 .. 10.3), y across from the centre
-// line between them (±3.65).
-MovingLoad GantryCrane() {
-  MovingLoad m;
-  m.BeamUse = 1;
-  m.SlabUse = 1;
-  m.ListSelected = {1, 1};
-  m.Name = "ガントリークレーン";
-  m.Series = 3;
-  m.RatedLoad = 300.0;
-  m.TotalWidth = 7.3;
-  m.TotalLength = 10.3;
-  m.PatchCount = 4;
-  const double x[] = {0.15, 0.15, 10.15, 10.15};
-  const double y[] = {3.5, -3.5, 3.5, -3.5};
-  for (std::size_t i = 1; i <= 4; ++i) {
-    m.PatchX[i] = x[i - 1];
-    m.PatchY[i] = y[i - 1];
-    m.PatchWidthX[i] = 0.3;
-    m.PatchWidthY[i] = 0.3;
-    m.PatchLoad[i] = 350.0;
-  }
-  // From one edge: the two rails across the width, the two legs along it.
-  m.Lines[0].Count = 2;
-  m.Lines[0].Position = {0.0, 0.15, 7.15};
-  m.Lines[0].Load = {0.0, 700.0, 700.0};
-  m.Lines[1].Count = 2;
-  m.Lines[1].Position = {0.0, 0.15, 10.15};
-  m.Lines[1].Load = {0.0, 700.0, 700.0};
-  return m;
 }
 
 // Limit-state design perpendicular to the face line on 3 × 3 piles whose

@@ -25,11 +25,11 @@ constexpr int kMaxPatchesPerVehicle = 12;
 
 double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 
-// Pile rows `spacing` apart, the plan edges 1.5 m beyond the outer rows.
-std::vector<double> Rows(int count, double spacing) {
+// Pile rows `spacing` apart, the plan edges `edge` beyond the outer rows.
+std::vector<double> Rows(int count, double spacing, double edge) {
   std::vector<double> rows{0.0};
-  for (int i = 0; i < count; ++i) rows.push_back(1.5 + spacing * i);
-  rows.push_back(rows.back() + 1.5);
+  for (int i = 0; i < count; ++i) rows.push_back(Round3(edge + spacing * i));
+  rows.push_back(Round3(rows.back() + edge));
   return rows;
 }
 
@@ -147,7 +147,19 @@ InputData LargePier(int pileRows, int vehicles) {
   d.MovingLoadPattern = 1;
   d.BeamForceMethod = 1;
 
-  SetPileLayout(in, Rows(pileRows, 6.0), Rows(pileRows, 7.0));
+  // The plan edges 1.5 m beyond the outer rows, or further where the rows
+  // alone leave a deck narrower than a vehicle that stands on it (a single
+  // row each way under a truck crane): the deck holds every truck, forklift
+  // and truck crane of the pier along or across the face line.
+  double widest = 0.0;
+  for (int n = 1; n <= vehicles; ++n) {
+    const MovingLoad m = Vehicle(n);
+    if (m.Series != kGantryCraneSeries) widest = std::max(widest, m.TotalWidth);
+  }
+  const double rowsAlong = 6.0 * (pileRows - 1);
+  const double rowsAcross = 7.0 * (pileRows - 1);
+  const double edge = std::max(1.5, std::ceil((widest - std::max(rowsAlong, rowsAcross)) / 2.0 * 10.0) / 10.0);
+  SetPileLayout(in, Rows(pileRows, 6.0, edge), Rows(pileRows, 7.0, edge));
   const PileSoilGroup soil = TwentyLayers();
   for (std::size_t i = 1; i < in.PileGrid.size(); ++i)
     for (std::size_t k = 1; k < in.PileGrid[i].Piles.size(); ++k) in.PileGrid[i].Piles[k].soil = soil;

@@ -38,7 +38,9 @@ inline constexpr int kMaxPileRows = 20;
 inline constexpr int kMaxVehicles = 20;
 
 // A pier for timing the calculation: the template grown to `pileRows` pile
-// rows each way (6.0 m apart along the face line, 7.0 m across it), every
+// rows each way (6.0 m apart along the face line, 7.0 m across it, the
+// edges 1.5 m beyond the outer rows or as far as makes the deck hold its
+// widest truck, forklift or truck crane), every
 // pile in 20 soil layers, 20 concentrated loads in every load case, and
 // `vehicles` vehicles of the four series in turn, each with 12 contact
 // patches and 20 points on each load line, on the slab and on the beams; the
@@ -52,6 +54,13 @@ inline kelvane::InputData LargestPier() { return LargePier(kMaxPileRows, kMaxVeh
 // (one block, 9.0 × 10.0 m), one truck, the beams on influence lines;
 // limit-state design, or allowable-stress design when asked.
 kelvane::InputData SmallPier(bool allowableStress = false);
+
+// Pier number `index` of a population of every kind the input takes, for
+// trying the chain and the report on many piers: 1 to 20 pile rows each way,
+// short and long cantilevers, raked piles, layered soil, slab stirrups, both
+// design methods and directions, trucks, forklifts, truck cranes and gantry
+// cranes. The same number gives the same pier; each passes the input check.
+kelvane::InputData PopulationPier(int index);
 
 // Rebuilds the check-position lists as the main window does from the pile
 // rows: one entry per row ("法線直角方向　杭" and the row number for the

@@ -16,6 +16,8 @@ kelvane::PileCorrosionGroup Corrosion();
 kelvane::MovingLoad Truck();
 // The two-vehicle example's forklift of 150 kN (rated load 50 kN).
 kelvane::MovingLoad Forklift();
+// The crane example's gantry crane of 7.0 m gauge, 4 wheels of 350 kN.
+kelvane::MovingLoad GantryCrane();
 
 // Pile rows at the given cumulative positions (first 0, last the plan edge)
 // along and across the face line: plan size, every pile as the template's,

@@ -54,8 +54,23 @@ TEST(FieldRangeChecks, TheShippedAndGeneratedPiersPass) {
   for (const tools::ProjectFile& example : tools::ExampleProjects()) ExpectPasses(example.data, example.fileName);
   ExpectPasses(tools::SmallPier(false), "small pier");
   ExpectPasses(tools::SmallPier(true), "small pier, allowable stress");
-  for (int rows : {2, 5, 10}) ExpectPasses(tools::LargePier(rows, 4), "pier of " + std::to_string(rows) + " rows");
   ExpectPasses(tools::LargestPier(), "largest pier");
+}
+
+// The generator of piers for timing writes a pier an engineer could enter
+// for every count of pile rows and vehicles it takes: a single row each way
+// still holds a truck crane on its deck.
+TEST(FieldRangeChecks, EveryGeneratedPierForTimingPasses) {
+  for (int rows = 1; rows <= tools::kMaxPileRows; ++rows)
+    for (int vehicles = 1; vehicles <= tools::kMaxVehicles; ++vehicles)
+      ExpectPasses(tools::LargePier(rows, vehicles),
+                   "pier of " + std::to_string(rows) + " rows, " + std::to_string(vehicles) + " vehicles");
+}
+
+// The population of piers of every kind holds only piers an engineer could
+// enter: the chain and the report are tried on what the input takes.
+TEST(FieldRangeChecks, EveryPierOfThePopulationPasses) {
+  for (int index = 1; index <= 400; ++index) ExpectPasses(tools::PopulationPier(index), "population pier " + std::to_string(index));
 }
 
 // The shipped examples and the reliability cases as files, read as the
@@ -424,6 +439,51 @@ TEST(FieldRangeChecks, SizesThatDoNotFitTogetherAreRefusedNamingPageAndField) {
     EXPECT_EQ(RangeCheck(data, ui), InputCheck::Failed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(ui.messages[0].title, "入力値エラー");
+  }
+}
+
+// A vehicle on tyres or outriggers must fit on the deck, turned either way;
+// a gantry crane runs on rails that may span beyond the block (the other
+// rail on the next block or on land) and is not held to the deck's size.
+TEST(FieldRangeChecks, OnlyVehiclesThatStandOnTheDeckAreHeldToItsSize) {
+  const struct {
+    const char* label;
+    std::int16_t series;
+    double vehicleWidth, planLength, planWidth;
+    bool refused;
+  } cases[] = {
+      {"gantry crane of 21.0 m on a 15.5 x 18.1 m deck", kGantryCraneSeries, 21.0, 15.5, 18.1, false},
+      {"gantry crane of 40.0 m on a 3.0 x 3.0 m deck", kGantryCraneSeries, 40.0, 3.0, 3.0, false},
+      {"forklift of 22.2 m on an 8.8 x 21.6 m deck", 1, 22.2, 8.8, 21.6, true},
+      {"forklift of 21.6 m on an 8.8 x 21.6 m deck, turned across", 1, 21.6, 8.8, 21.6, false},
+      {"truck crane of 5.0 m on a 3.0 x 3.0 m deck", 2, 5.0, 3.0, 3.0, true},
+      {"truck crane of 5.0 m on a 5.0 x 3.0 m deck, along the face line", 2, 5.0, 5.0, 3.0, false},
+      {"truck of 18.2 m on a 15.5 x 18.1 m deck", 0, 18.2, 15.5, 18.1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    InputData d = RangeTemplate();
+    d.pier.PlanLength = c.planLength;
+    d.pier.PlanWidth = c.planWidth;
+    MovingLoad& m = d.MovingLoads[1];
+    m.Series = c.series;
+    m.TotalWidth = c.vehicleWidth;
+    // Its rated load kept below the sum of its wheels, as a truck's or a
+    // forklift's must be.
+    m.RatedLoad = 1.0;
+    if (!c.refused) {
+      ExpectPasses(d, c.label);
+      continue;
+    }
+    FakeUserInterface ui;
+    EXPECT_EQ(RangeCheck(d, ui), InputCheck::Failed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "［他外力－移動荷重データ］移動荷重［" + m.Name + "］の全幅（" +
+                                       platform::FormatNumber(c.vehicleWidth, "#0.000") +
+                                       " m）が［基本条件－条件その２］上部工の延長（" +
+                                       platform::FormatNumber(c.planLength, "#0.000") + " m）と幅（" +
+                                       platform::FormatNumber(c.planWidth, "#0.000") + " m）のいずれも超えています");
     EXPECT_EQ(ui.messages[0].title, "入力値エラー");
   }
 }

@@ -446,11 +446,79 @@ TEST(ProjectFiles, EveryVehicleStandsInsideItsOutline) {
   std::vector<std::pair<std::string, InputData>> projects{{"NEWFILE.QDM", NewFileTemplate()}};
   for (ProjectFile& example : ExampleProjects()) projects.emplace_back(example.fileName, std::move(example.data));
   projects.emplace_back("the largest pier", LargestPier());
+  for (int index = 1; index <= 100; ++index)
+    projects.emplace_back("population pier " + std::to_string(index), PopulationPier(index));
   for (const auto& [name, in] : projects) {
     ASSERT_GT(in.MovingLoadCount, 0) << name;
     for (std::size_t v = 1; v <= static_cast<std::size_t>(in.MovingLoadCount); ++v)
       ExpectInsideItsOutline(in.MovingLoads[v], name);
   }
+}
+
+// A population pier is made from its number alone and reads back as it was
+// written.
+TEST(ProjectFiles, APopulationPierIsItsNumberAlone) {
+  for (int index : {1, 2, 17, 250}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(PopulationPier(index), PopulationPier(index));
+    TempFolder folder;
+    ASSERT_TRUE(WriteProjectFile(PopulationPier(index), Catalogue(), folder / "pier.qdm"));
+    NoQuestions ui;
+    ProgramState state = ReadShipped(folder / "pier.qdm", ui);
+    EXPECT_EQ(FirstFailedCheck(state.data), "");
+    ASSERT_TRUE(WriteInputFile(state, ui, folder / "again.qdm", InputFileMode::Project));
+    EXPECT_EQ(Bytes(folder / "again.qdm"), Bytes(folder / "pier.qdm"));
+    EXPECT_TRUE(ui.messages.empty());
+  }
+  EXPECT_NE(PopulationPier(1), PopulationPier(2));
+}
+
+// The first 40 piers, which the chain test runs, hold every kind the input
+// takes, and so do the first 8, which it runs under the sanitizers, but for
+// the rarer kinds.
+TEST(ProjectFiles, TheFirstPiersOfThePopulationHoldEveryKind) {
+  struct Kinds {
+    std::set<int> series, methods, directions, rakedDirections;
+    int oneRow = 0, manyRows = 0, stirrups = 0, longCantilevers = 0, layered = 0, wideCrane = 0, influence = 0;
+  };
+  auto kindsOf = [](int count) {
+    Kinds k;
+    for (int index = 1; index <= count; ++index) {
+      const InputData in = PopulationPier(index);
+      for (int n = 1; n <= in.MovingLoadCount; ++n) {
+        const MovingLoad& m = in.MovingLoads[static_cast<std::size_t>(n)];
+        k.series.insert(m.Series);
+        if (m.TotalWidth > std::max(in.pier.PlanLength, in.pier.PlanWidth)) ++k.wideCrane;
+      }
+      k.methods.insert(in.conditions.LimitStateDesign);
+      k.directions.insert(in.conditions.CheckDirection);
+      if (in.conditions.HasInclinedPiles != 0) k.rakedDirections.insert(in.pileOptions.InclinationDirection);
+      if (in.pier.PileRowsPar == 1 || in.pier.PileRowsPerp == 1) ++k.oneRow;
+      if (in.pier.PileRowsPar >= 10 || in.pier.PileRowsPerp >= 10) ++k.manyRows;
+      if (in.superstructure.ShearBars[0].BarSize != 0) ++k.stirrups;
+      if (in.pier.PileSpacingPar[1] >= 2.5 || in.pier.PileSpacingPerp[1] >= 2.5) ++k.longCantilevers;
+      if (in.PileGrid[1].Piles[1].soil.SoilLayerCount >= 3) ++k.layered;
+      if (in.conditions.InfluenceLinePattern != 0) ++k.influence;
+    }
+    return k;
+  };
+  const Kinds all = kindsOf(40);
+  EXPECT_EQ(all.series, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(all.methods, (std::set<int>{0, 1}));
+  EXPECT_EQ(all.directions, (std::set<int>{0, 1}));
+  EXPECT_EQ(all.rakedDirections, (std::set<int>{0, 1}));
+  EXPECT_GT(all.oneRow, 0);
+  EXPECT_GT(all.manyRows, 0);
+  EXPECT_GT(all.stirrups, 0);
+  EXPECT_GT(all.longCantilevers, 0);
+  EXPECT_GT(all.layered, 0);
+  EXPECT_GT(all.wideCrane, 0);
+  EXPECT_GT(all.influence, 0);
+  const Kinds few = kindsOf(8);
+  EXPECT_EQ(few.series, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(few.methods, (std::set<int>{0, 1}));
+  EXPECT_EQ(few.directions, (std::set<int>{0, 1}));
+  EXPECT_GT(few.stirrups, 0);
 }
 
 // The template's truck as the slab design splits it: two wheels on each

@@ -1,0 +1,75 @@
+// A sample of the generated population of piers (one to twenty pile rows
+// each way, raked piles, layered soil, slab stirrups, long cantilevers, both
+// design methods and directions, trucks, forklifts, truck cranes and gantry
+// cranes) through the whole chain of this build, the report program and the
+// viewer. Every pier of the population is one an engineer could enter: it
+// computes, with no number that is not finite in any result file, and its
+// report prints whole, without a warning of the viewer. A pier refused
+// instead fails here with the message it was given.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chain_report_harness.h"
+#include "kelvane/runcontrol/headless_run.h"
+#include "kelvane/runcontrol/tests/project_chain_run.h"
+#include "kelvane/runcontrol/tests/run_test_folder.h"
+#include "tools/project_files/project_files.h"
+
+namespace dravik::mirolet {
+namespace {
+
+namespace fs = std::filesystem;
+using kelvane::testing::RunTestFolder;
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The first piers of the population; fewer under the sanitizers, where a
+// chain run takes many times longer.
+std::vector<int> Sample() {
+  const int count = kelvane::testing::kSanitizedBuild ? 8 : 40;
+  std::vector<int> sample;
+  for (int index = 1; index <= count; ++index) sample.push_back(index);
+  return sample;
+}
+
+class PopulationPier : public ::testing::TestWithParam<int> {};
+
+TEST_P(PopulationPier, ComputesAndItsReportPrintsWhole) {
+  const int index = GetParam();
+  RunTestFolder folder;
+  const fs::path project = folder / "pier.qdm";
+  ASSERT_NO_FATAL_FAILURE(kelvane::testing::WriteTestProject(tools::PopulationPier(index), project));
+  std::ostringstream progress;
+  auto run = kelvane::RunCalculationHeadless(testing::kChainProgramFolder, folder / "run", project, progress,
+                                             kelvane::testing::FixedClock());
+  ASSERT_TRUE(run) << run.error();
+  ASSERT_TRUE(run->resultsRead) << "pier " << index << ": "
+                                << (run->messages.empty() ? progress.str() : run->messages.front());
+  EXPECT_TRUE(run->messages.empty()) << run->messages.front();
+  const std::regex notFinite("(^|[ ,])[-+]?(nan|inf)", std::regex::icase);
+  for (const std::string& file : kelvane::ResultFilesOf(run->programFolder))
+    EXPECT_FALSE(std::regex_search(FileBytes(run->programFolder / file), notFinite)) << file;
+
+  std::string errors;
+  ASSERT_EQ(testing::RunReportProgram(run->programFolder, errors), 0) << errors;
+  testing::RenderPages(run->programFolder, folder / "report.pdf");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, PopulationPier, ::testing::ValuesIn(Sample()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Pier" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace dravik::mirolet
