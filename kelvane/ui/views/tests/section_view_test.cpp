@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "kelvane/ui/common/recording_canvas.h"
@@ -13,6 +15,7 @@
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -27,7 +30,8 @@ struct Page {
   std::unique_ptr<QFrame> frame = std::make_unique<QFrame>();
   SectionView* view = nullptr;
 
-  explicit Page(const std::string& project) : p(LoadProject(project)) {
+  explicit Page(const std::string& project) : Page(LoadProject(project)) {}
+  explicit Page(testing::LoadedProject project) : p(std::move(project)) {
     frame->resize(ToPixels(11715), ToPixels(6795));
     SectionView::Host host;
     host.frame = frame.get();
@@ -190,6 +194,62 @@ TEST(SectionView, ZoomScrollAndAnOpenBand) {
   EXPECT_EQ(page.mode, -1);
   EXPECT_FALSE(v.Op_gm6[0]->Value());
   EXPECT_NEAR(v.Window().Scale, 385.0 / 42.9, 1e-12);
+}
+
+// The texts of the picture as the view paints it now, recorded.
+std::vector<DrawRecord> TextsShown(SectionView& v, const std::function<void()>& paint) {
+  RecordingCanvas canvas(7095, 5775);
+  v.Pic_bm6->SetRecorder(&canvas);
+  paint();
+  v.Pic_bm6->SetRecorder(nullptr);
+  return canvas.Of(DrawRecord::Kind::Text);
+}
+
+testing::LoadedProject Generated(kelvane::InputData data) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  p.state.data = std::move(data);
+  p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
+  FillStudyPositionLists(p.state.data, p.rowCounts, p.rows);
+  return p;
+}
+
+// 全　体 after zooms and scrolls shows the picture the page opened with:
+// the same texts at the same places, none more, none less, on the shared
+// largest pier (where it lies beside the tree), the generated 20 × 20 pier
+// and the template, across and along the face line.
+TEST(SectionView, TheFitButtonShowsTheOpeningPicture) {
+  std::vector<std::pair<std::string, std::function<testing::LoadedProject()>>> piers{
+      {"template", [] { return LoadProject("support/NEWFILE.QDM"); }},
+      {"generated 20 x 20", [] { return Generated(tools::LargePier(20, 1)); }}};
+  if (std::filesystem::exists(std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" / "performance" /
+                              "largest-pier.qdm"))
+    piers.emplace_back("shared largest", [] { return LoadProject("../shared/cases/performance/largest-pier.qdm"); });
+  for (const auto& [name, load] : piers) {
+    for (bool perpendicular : {true, false}) {
+      SCOPED_TRACE(name + (perpendicular ? " across" : " along"));
+      Page page(load());
+      SectionView& v = *page.view;
+      if (!perpendicular) v.Op_gm61[1]->click();
+      const std::vector<DrawRecord> opening = TextsShown(v, [&] { v.BeforeShow(); });
+      ASSERT_FALSE(opening.empty());
+      v.Op_gm6[0]->SetValue(true);
+      emit v.Pic_bm6->MouseDown(1, 100, 80);
+      emit v.Pic_bm6->MouseMove(1, 300, 250);
+      emit v.Pic_bm6->MouseDown(1, 300, 250);
+      for (int i = 0; i < 3; ++i) v.ArrowStrips[3]->Click();
+      v.ArrowStrips[1]->Click();
+      emit v.Pic_bm6->MouseDown(1, 200, 200);
+      emit v.Pic_bm6->MouseDown(1, 380, 330);
+      v.ArrowStrips[2]->Click();
+      const std::vector<DrawRecord> fitted = TextsShown(v, [&] { v.Bt_gm6->Click(); });
+      ASSERT_EQ(fitted.size(), opening.size());
+      for (std::size_t i = 0; i < opening.size(); ++i) {
+        EXPECT_EQ(fitted[i].text, opening[i].text) << i;
+        EXPECT_EQ(fitted[i].a, opening[i].a) << opening[i].ToString();
+        EXPECT_EQ(fitted[i].color, opening[i].color) << opening[i].ToString();
+      }
+    }
+  }
 }
 
 // Page 6 in the main window: the start-up selects 法線直角方向, page 1's row
