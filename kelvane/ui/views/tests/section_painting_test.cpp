@@ -685,7 +685,7 @@ std::vector<DrawRecord> SectionTextsDrawn(RecordingCanvas& canvas, const Section
 }
 
 // A section drawn by a view that drew other pictures before (repainted,
-// zoomed in fourfold on the last pile, moved, zoomed back out, and zoomed
+// zoomed in eightfold on the last pile, moved, zoomed back out, and zoomed
 // in on a section whose last pile's soil values differ, whose texts are
 // those of the picture before up to some text) prints each text exactly
 // where the same section drawn on a canvas of its own prints it, and leaves
@@ -705,7 +705,7 @@ TEST(PaintSectionView, ASectionDrawnAfterOtherPicturesIsTheSectionDrawnAlone) {
     // Zoomed on the last pile at its second layer's top.
     const PileRecord* last = SectionPile(*fit.p.Input().data, fit.g, n);
     const double level = last->soil.LayerTopElevation[2];
-    const ViewWindow in = SectionZoomedAbout(fit.w, 4.0, AxisX(fit.g, n, level), level);
+    const ViewWindow in = SectionZoomedAbout(fit.w, 8.0, AxisX(fit.g, n, level), level);
     ViewWindow moved = in;
     const double shift = 40.0 / in.Scale;
     moved.Xmin += shift;
