@@ -724,6 +724,9 @@ TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
     w.PageSelector(5);
     w.Container(5)->SetTab(3);
     ASSERT_EQ(w.State().InfluenceResultsLoaded, -1);
+    EXPECT_LT(iv->GridofTKPos->Row(), 1);
+    EXPECT_TRUE(iv->GridofTKPos->selectedItems().isEmpty());
+    iv->Bt_gm53[2]->click();  // 支点部 1　右, whose placement was chosen before
     EXPECT_FALSE(iv->GridofTKPos->CellText(1, 1).isEmpty());
     EXPECT_LT(iv->GridofTKPos->Row(), 1);
     EXPECT_TRUE(iv->GridofTKPos->selectedItems().isEmpty());
