@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "kelvane/data/pile_catalogue.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
@@ -197,12 +198,19 @@ TEST(SectionView, ZoomScrollAndAnOpenBand) {
 }
 
 // The texts of the picture as the view paints it now, recorded.
+// The texts of the picture as the view leaves it: those painted since the
+// last time it was cleared.
 std::vector<DrawRecord> TextsShown(SectionView& v, const std::function<void()>& paint) {
   RecordingCanvas canvas(7095, 5775);
   v.Pic_bm6->SetRecorder(&canvas);
   paint();
   v.Pic_bm6->SetRecorder(nullptr);
-  return canvas.Of(DrawRecord::Kind::Text);
+  std::vector<DrawRecord> texts;
+  for (const DrawRecord& r : canvas.Records()) {
+    if (r.kind == DrawRecord::Kind::Clear) texts.clear();
+    if (r.kind == DrawRecord::Kind::Text) texts.push_back(r);
+  }
+  return texts;
 }
 
 testing::LoadedProject Generated(kelvane::InputData data) {
@@ -221,9 +229,12 @@ TEST(SectionView, TheFitButtonShowsTheOpeningPicture) {
   std::vector<std::pair<std::string, std::function<testing::LoadedProject()>>> piers{
       {"template", [] { return LoadProject("support/NEWFILE.QDM"); }},
       {"generated 20 x 20", [] { return Generated(tools::LargePier(20, 1)); }}};
-  if (std::filesystem::exists(std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" / "performance" /
-                              "largest-pier.qdm"))
-    piers.emplace_back("shared largest", [] { return LoadProject("../shared/cases/performance/largest-pier.qdm"); });
+  for (const char* up : {"../", "../../"}) {
+    const std::string relative = std::string(up) + "shared/cases/performance/largest-pier.qdm";
+    if (!std::filesystem::exists(std::filesystem::path(DRAVIK_SOURCE_DIR) / relative)) continue;
+    piers.emplace_back("shared largest", [relative] { return LoadProject(relative); });
+    break;
+  }
   for (const auto& [name, load] : piers) {
     for (bool perpendicular : {true, false}) {
       SCOPED_TRACE(name + (perpendicular ? " across" : " along"));
@@ -280,6 +291,71 @@ TEST_F(SectionPageInWindow, ShowsTheTemplateSection) {
   window->show();
   QApplication::processEvents();
   EXPECT_FALSE(testkit::Figshot(window.get(), "page6_main_window").isEmpty());
+}
+
+// In the main window, after ファイル-開く of the largest pier (the shared one
+// where it lies beside the tree, else the generator's): page 6 opens
+// fitted; zoomed, moved by the arrow strips and zoomed again, 全　体 shows
+// the picture it opened with, text for text.
+TEST_F(SectionPageInWindow, TheFitButtonShowsTheOpeningPictureAfterOpen) {
+  std::filesystem::path shared = std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" /
+                                 "performance" / "largest-pier.qdm";
+  // A working tree in a folder of trees finds it one level further up.
+  if (!std::filesystem::exists(shared))
+    shared = std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / ".." / "shared" / "cases" / "performance" /
+             "largest-pier.qdm";
+  const std::filesystem::path project = std::filesystem::temp_directory_path() /
+                                        ("largest_pier_" + std::to_string(::getpid()) + ".qdm");
+  auto writeProject = [&] {
+    if (std::filesystem::exists(shared)) {
+      std::filesystem::copy_file(shared, project, std::filesystem::copy_options::overwrite_existing);
+      return;
+    }
+    auto catalogue = ReadPileCatalogue(std::filesystem::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(tools::WriteProjectFile(tools::LargestPier(), *catalogue, project));
+  };
+  writeProject();
+  window = std::make_unique<MainWindow>(Options());
+  pages = new PageSet(*window, {.conditions = true, .sectionView = true});
+  ASSERT_TRUE(window->Load());
+  dialogs.results.push_back(project.string());
+  window->FileOpen();
+  std::filesystem::remove(project);
+  SectionView* view = pages->CrossSection();
+  ASSERT_TRUE(view);
+  window->SetPageButtonEnabled(6, true);
+  const std::vector<DrawRecord> opening = TextsShown(*view, [&] { window->PageSelector(6); });
+  ASSERT_FALSE(opening.empty());
+  view->Op_gm6[0]->click();
+  emit view->Pic_bm6->MouseDown(1, 100, 80);
+  emit view->Pic_bm6->MouseMove(1, 300, 250);
+  emit view->Pic_bm6->MouseDown(1, 300, 250);
+  for (int i = 0; i < 4; ++i) view->ArrowStrips[2]->Click();
+  view->ArrowStrips[0]->Click();
+  emit view->Pic_bm6->MouseDown(1, 50, 50);
+  emit view->Pic_bm6->MouseDown(1, 250, 300);
+  view->ArrowStrips[3]->Click();
+  const std::vector<DrawRecord> fitted = TextsShown(*view, [&] { view->Bt_gm6->Click(); });
+  ASSERT_EQ(fitted.size(), opening.size());
+  for (std::size_t i = 0; i < opening.size(); ++i) {
+    EXPECT_EQ(fitted[i].text, opening[i].text) << i;
+    EXPECT_EQ(fitted[i].a, opening[i].a) << opening[i].ToString();
+  }
+  // The same project opened again while page 6 is shown, zoomed: it opens
+  // with the same picture.
+  writeProject();
+  view->Op_gm6[0]->click();
+  emit view->Pic_bm6->MouseDown(1, 100, 80);
+  emit view->Pic_bm6->MouseDown(1, 300, 250);
+  dialogs.results.push_back(project.string());
+  const std::vector<DrawRecord> reopened = TextsShown(*view, [&] {
+    window->FileOpen();
+    window->PageSelector(6);
+  });
+  std::filesystem::remove(project);
+  ASSERT_EQ(reopened.size(), opening.size());
+  for (std::size_t i = 0; i < opening.size(); ++i) EXPECT_EQ(reopened[i].a, opening[i].a) << opening[i].ToString();
 }
 
 }  // namespace
