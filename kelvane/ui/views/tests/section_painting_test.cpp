@@ -969,6 +969,7 @@ struct NamedHeight {
   double y;
   int pile;
   QString text;  // as the figure writes it
+  bool tip = false;
 };
 
 std::vector<NamedHeight> NamedHeights(const SectionGeometry& g, const InputData& data) {
@@ -978,7 +979,7 @@ std::vector<NamedHeight> NamedHeights(const SectionGeometry& g, const InputData&
   const int n = static_cast<int>(g.PileTipPoint.size());
   for (int l = 1; l <= n; ++l) {
     const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
-    heights.push_back({pts.YAt(tip), l, number(pts.YAt(tip))});
+    heights.push_back({pts.YAt(tip), l, number(pts.YAt(tip)), true});
     if (const PileRecord* pile = SectionPile(data, g, l))
       for (int k = 1; k <= pile->soil.SoilLayerCount; ++k) {
         const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
@@ -1055,11 +1056,23 @@ TEST_P(SectionLevels, EachLevelAtItsOwnHeightAndAZoomShowsMore) {
         if (h.text != r.text) continue;
         const double y = PictureY(w, h.y) * 15.0;
         const double axis = axisAt(h.pile, h.y);
-        if (std::max({ink.left() - axis, 0.0, axis - ink.right()}) > 30 * 15.0) continue;
+        // Within 30 pixels of the pile's outline, which a zoom makes wide.
+        const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
+        const double halfWidth =
+            std::fabs(PictureX(w, g.SectionPoints.XAt(tip + 4)) - PictureX(w, g.SectionPoints.XAt(tip))) * 15.0;
+        if (std::max({ink.left() - axis, 0.0, axis - ink.right()}) > 30 * 15.0 + halfWidth) continue;
         const bool layerTop = h.text == QString::fromStdString(ElevationText(h.y)) && r.text.size() == 7 &&
                               ink.bottom() <= y && ink.bottom() >= y - 4 * 15.0;
         const bool across = ink.top() <= y + 15.0 && ink.bottom() >= y - 15.0;
-        if (layerTop || across) {
+        // A tip's level may stand right under the tip, no other height of
+        // its pile between the two.
+        const double tipX = PictureX(w, AxisX(g, h.pile, h.y, true)) * 15.0;
+        bool under = h.tip && ink.top() >= y && ink.top() <= y + 8 * 15.0 && tipX >= ink.left() && tipX <= ink.right();
+        for (const NamedHeight& o : heights)
+          if (under && o.pile == h.pile && o.text != h.text && PictureY(w, o.y) * 15.0 > y &&
+              PictureY(w, o.y) * 15.0 < ink.top())
+            under = false;
+        if (layerTop || across || under) {
           own = true;
           ownPiles.push_back(h.pile);
         }
@@ -1118,19 +1131,24 @@ TEST_P(SectionLevels, EachLevelAtItsOwnHeightAndAZoomShowsMore) {
     }
   }
   // Each layer top, tip and joint left out of the fitted picture is printed
-  // zoomed in on it (a window 6 m square about its pile's axis there).
+  // zoomed in on it (a window 6 m square about its pile's axis there, taller
+// where the level lies beyond the pile's end, so that the pile is seen).
   std::vector<QString> tried;
   for (const NamedHeight& h : heights) {
     if (!levelSoil) break;
     if (std::any_of(fitted.begin(), fitted.end(), [&](const DrawRecord& r) { return r.text == h.text; })) continue;
     if (std::find(tried.begin(), tried.end(), h.text) != tried.end()) continue;
     tried.push_back(h.text);
+    // The pile is seen too where the level lies beyond its ends.
     ViewWindow near = fit.w;
-    const double x = AxisX(g, h.pile, h.y, true);
+    const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
+    const double yc = std::clamp(h.y, std::min(g.SectionPoints.YAt(tip), g.SectionPoints.YAt(tip - 1)),
+                                 std::max(g.SectionPoints.YAt(tip), g.SectionPoints.YAt(tip - 1)));
+    const double x = AxisX(g, h.pile, yc, true);
     near.Xmin = x - 3.0;
     near.Xmax = x + 3.0;
-    near.Ymin = h.y - 3.0;
-    near.Ymax = h.y + 3.0;
+    near.Ymin = std::min(h.y, yc) - 3.0;
+    near.Ymax = std::max(h.y, yc) + 3.0;
     SetViewScale(near);
     const std::vector<DrawRecord> zoomed = PaintedIn({fit.p.Input(), &g, &near, 12});
     EXPECT_TRUE(std::any_of(zoomed.begin(), zoomed.end(), [&](const DrawRecord& r) { return r.text == h.text; }))
