@@ -264,7 +264,10 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       const JointLevel& carrier = jointLevels[c];
       if (!SameLevel(carrier.y, carrier.text, level.y, level.text)) break;
       const double leftOfPile = carrier.left - half - width;
-      for (double left : {carrier.x, leftOfPile, intoPicture(carrier.x, width), intoPicture(leftOfPile, width)}) {
+      // A little farther off where a raked pile's outline, wide when zoomed,
+      // runs across the place beside the mark's end.
+      for (double left : {carrier.x, leftOfPile, carrier.x + half, leftOfPile - half, carrier.x + offset,
+                          leftOfPile - offset, intoPicture(carrier.x, width), intoPicture(leftOfPile, width)}) {
         named.at.emplace_back(left, carrier.y);
         named.piles.push_back(carrier.pile);
       }
