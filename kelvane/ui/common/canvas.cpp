@@ -15,6 +15,9 @@
 namespace dravik::kelvane::ui {
 namespace {
 
+// Half the width of a line drawn one pixel wide, twips.
+constexpr double kLineHalfWidth = 7.5;
+
 // 96 dots per inch is 3780 dots per metre: 15 twips to the dot.
 const QImage& MetricsDevice() {
   static const QImage image = [] {
@@ -255,7 +258,11 @@ void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double
   // A text kept apart from the others holds half the gap clear around its
   // ink, which keeps it off the line as far: the line's own clearance
   // takes that half back, so that a text stands as near the line as asked.
-  clearance = std::max(0.0, clearance - textGap_ / 2.0);
+  // Whatever is taken back, the line keeps its own width (a pixel at the
+  // least): a level or upright line kept off with nothing either side of it
+  // would be a box of no area, which no text covers, and texts would be
+  // printed across it.
+  clearance = std::max(kLineHalfWidth, clearance - textGap_ / 2.0);
   for (int k = 0; k < steps; ++k) {
     const QPointF from = a + (b - a) * (static_cast<double>(k) / steps);
     const QPointF to = a + (b - a) * (static_cast<double>(k + 1) / steps);

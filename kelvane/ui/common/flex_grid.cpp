@@ -217,6 +217,10 @@ void FlexGrid::AddItem(const QString& tabSeparated) {
 
 void FlexGrid::SetRow(int row) { setCurrentCell(row, std::max(currentColumn(), 0)); }
 void FlexGrid::SetCol(int col) { setCurrentCell(std::max(currentRow(), 0), col); }
+void FlexGrid::ClearCurrentCell() {
+  setCurrentCell(-1, -1);
+  clearSelection();
+}
 
 int FlexGrid::ColWidth(int col) const { return ToTwips(columnWidth(col)); }
 void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, ToPixels(twips)); }

@@ -46,6 +46,9 @@ class FlexGrid : public QTableWidget {
   int Col() const { return currentColumn(); }
   void SetRow(int row);
   void SetCol(int col);
+  // No current cell and nothing highlighted: the rows now hold other
+  // contents than the one chosen before.
+  void ClearCurrentCell();
 
   int ColWidth(int col) const;   // twips
   void SetColWidth(int col, int twips);

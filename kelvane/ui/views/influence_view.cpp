@@ -200,6 +200,8 @@ void InfluenceView::ShowStale() {
     GridofTKPos->SetTextMatrix(r, 0, "");
     GridofTKPos->SetTextMatrix(r, 1, "");
   }
+  // No row of the project replaced stays marked as chosen.
+  GridofTKPos->ClearCurrentCell();
   Txt_gm5_13->SetText(QString());
   // The unit of the governing value goes back with the selectors: the one
   // the view starts with, not that of the last project's section force.
@@ -288,6 +290,8 @@ void InfluenceView::ShowLoadPositionGrid() {
   const PlacementGridContent content = PlacementGrid(Selection, Results);
   FlexGrid* g = GridofTKPos;
   g->SetRows(content.rows);
+  // Other placements: none of them is chosen yet, as none is drawn.
+  if (Selection.SelectedPlacementRow < 1) g->ClearCurrentCell();
   const TwipsRect place = GeometryTwips(g);
   PlaceTwips(g, place.left, place.top, content.widthTwips, place.height);
   for (int r = 1; r < content.rows; ++r) {

@@ -70,6 +70,23 @@ void ConditionsPage::HighlightSelectedPile(int direction) {
   }
 }
 
+void ConditionsPage::ShowSelectedPileRow(int index, int row) {
+  PictureBox* picture = Pic_bm1[2];
+  if (!picture) return;
+  const PlanFigureView view = PlanView();
+  // Drawn afresh rather than over the plan: the selected spacing may take
+  // the place of a value shown before, which would stay under it.
+  blockPlanFrame_ = ui::DrawBlockPlan(*picture, view);
+  PilePlanOverlay overlay(*picture, blockPlanFrame_, view, PileMarkerColour);
+  overlay.DrawPileMarkers();
+  if (index == 0) {
+    overlay.DrawPilePlanDimensions(row, 0);
+  } else {
+    overlay.DrawPilePlanDimensions(0, row);
+  }
+  overlay.HighlightSelectedPile(index);
+}
+
 void ConditionsPage::DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp) {
   if (PictureBox* picture = Pic_bm1[2]) {
     const PlanFigureView view = PlanView();

@@ -183,6 +183,10 @@ class ConditionsPage {
   void RedrawPilePlanAfterEdit();
   void HighlightSelectedPile(int direction);
   void DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp);
+  // The plan drawn afresh with row `row` of direction `index` selected: its
+  // piles in cyan and its spacing on its chain, shown however the rows
+  // crowd.
+  void ShowSelectedPileRow(int index, int row);
   // What the plan figures read of the page state now.
   PlanFigureView PlanView() const;
   // The frame of the last DrawBlockPlan; nothing while it had no block.

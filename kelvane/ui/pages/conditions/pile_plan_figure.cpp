@@ -76,6 +76,15 @@ std::vector<ChainLabel> ChainLabels(int n, const std::function<double(int)>& pos
   return labels;
 }
 
+// The label that names segment `selected` (1..n: the segment ending at the
+// row selected), or labels.size() when none does.
+std::size_t ChosenLabel(const std::vector<ChainLabel>& labels, int selected, int n) {
+  if (selected < 1 || selected > n) return labels.size();
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (selected >= labels[i].first && selected <= labels[i].last && !labels[i].text.empty()) return i;
+  return labels.size();
+}
+
 // The labels a chain has printed so far, to keep the next one apart from.
 class ChainLabelRoom {
  public:
@@ -135,6 +144,12 @@ void PilePlanOverlay::DrawCoincidentPileMarker(double u, double v) {
 }
 
 void PilePlanOverlay::AllPiles() {
+  DrawPileMarkers();
+  DrawPilePlanDimensions(0, 0);
+}
+
+void PilePlanOverlay::DrawPileMarkers() {
+  if (!Drawable()) return;
   colour_ = kWhite;
   const int q = view_.Count(1);
   const int p = view_.Count(0);
@@ -148,7 +163,6 @@ void PilePlanOverlay::AllPiles() {
       if (coincident) DrawCoincidentPileMarker(u, v);
     }
   }
-  DrawPilePlanDimensions(0, 0);
 }
 
 void PilePlanOverlay::RedrawPilePlan() {
@@ -281,12 +295,15 @@ void PilePlanOverlay::HorizontalChain(int selected) {
     const double to = k2 == n + 1 ? f.jointX : f.X(P(k2));
     return c_.TextWidth(QString::fromStdString(text)) + 2 * kLabelGap <= to - from;
   });
+  // The label of the row selected (being edited) is placed before the
+  // others: where the rows crowd so that some values are left out, the one
+  // the engineer works on is always shown, beside its own segment.
+  const std::size_t chosen = ChosenLabel(labels, selected, n);
   std::size_t next = 0;  // the first label not printed yet
-  auto printUpTo = [&](int k, int selectedRow, double& end) {
-    for (; next < labels.size() && labels[next].last <= k; ++next) {
-      const ChainLabel& label = labels[next];
+  auto printLabel = [&](const ChainLabel& label, int selectedRow, double& end) {
+    {
       const std::optional<QPointF> at = place(label.first, label.last, label.text, end);
-      if (!at) continue;
+      if (!at) return;
       // A value under the ends of the extension lines would read as the next
       // of a row of values: a leader from the middle of its segment on the
       // dimension line down to the value ties it to its segment. A run's
@@ -300,6 +317,14 @@ void PilePlanOverlay::HorizontalChain(int selected) {
       c_.SetForeColor(kMagenta);
     }
   };
+  auto printUpTo = [&](int k, int selectedRow, double& end) {
+    for (; next < labels.size() && labels[next].last <= k; ++next)
+      if (next != chosen) printLabel(labels[next], selectedRow, end);
+  };
+  if (chosen < labels.size()) {
+    double alone = 0.0;
+    printLabel(labels[chosen], selected, alone);
+  }
   double end = 0.0;
   for (int k = 1; k <= n; ++k) {
     const double x = f.X(P(k));
@@ -425,11 +450,15 @@ void PilePlanOverlay::VerticalChain(int selected) {
       white(xd, y, xd - kHeadHalfWidth, y + kHeadLength);
     }
   }
-  for (const ChainLabel& label : labels) {
-    if (selected >= label.first && selected <= std::min(label.last, n)) c_.SetForeColor(kCyan);
-    print(label.first, label.last, label.text);
+  // The selected row's label first, as across.
+  const std::size_t chosen = ChosenLabel(labels, selected, n);
+  if (chosen < labels.size()) {
+    c_.SetForeColor(kCyan);
+    print(labels[chosen].first, labels[chosen].last, labels[chosen].text);
     c_.SetForeColor(kMagenta);
   }
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (i != chosen) print(labels[i].first, labels[i].last, labels[i].text);
 }
 
 }  // namespace dravik::kelvane::ui

@@ -31,6 +31,8 @@ class PilePlanOverlay {
   void DrawCoincidentPileMarker(double u, double v);
   // Every marker in white and both chains, when both directions have rows.
   void RedrawPilePlan();
+  // Every marker in white, without the chains.
+  void DrawPileMarkers();
   // The same without the test on the counts.
   void RedrawPilePlanAfterEdit();
   // Every marker white, then the selected row of direction 0 (any other

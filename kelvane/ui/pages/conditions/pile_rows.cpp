@@ -121,7 +121,11 @@ void ConditionsPage::ActOnPileCount(int index, const PileCountOutcome& out, cons
 
 void ConditionsPage::PileGridClick(int index) {
   const int row = GridofPile[index]->Row();
-  if (row >= 1) SelectedPileRow(layout_, index) = static_cast<std::int16_t>(row);
+  if (row < 1) return;
+  SelectedPileRow(layout_, index) = static_cast<std::int16_t>(row);
+  // The grid lists every spacing; the plan shows the one clicked on its
+  // own segment, where crowded rows leave values of the chain out.
+  if (row <= layout_.PlanRowCounts[static_cast<std::size_t>(index)]) ShowSelectedPileRow(index, row);
 }
 
 void ConditionsPage::PileGridGotFocus(int) {
@@ -175,15 +179,10 @@ void ConditionsPage::PileEditorGotFocus(int index) {
     Lbl_gm01->show();
     Lbl_gm01->raise();
   }
-  if (index == 0) {
-    DrawPilePlanDimensions(row, 0);
-  } else {
-    DrawPilePlanDimensions(0, row);
-  }
   TextBox& editor = *Txt_gm021[index];
   if (CellEditorOpenMode == 10) editor.SelectAllText();
   if (CellEditorOpenMode == 20) editor.CaretToEnd();
-  HighlightSelectedPile(index);
+  ShowSelectedPileRow(index, row);
 }
 
 void ConditionsPage::PileEditorKeyPress(int index, int& keyAscii) {

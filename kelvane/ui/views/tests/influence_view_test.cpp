@@ -688,6 +688,9 @@ TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
     EXPECT_EQ(iv->Lbl_gm51->text(), QString::fromUtf8("(kN･m)"));  // the unit the view starts with
     for (int r = 1; r < iv->GridofTKPos->Rows(); ++r)
       for (int c = 0; c < 2; ++c) EXPECT_TRUE(iv->GridofTKPos->CellText(r, c).isEmpty()) << r << "," << c;
+    // No placement row of the project replaced stays marked as chosen.
+    EXPECT_LT(iv->GridofTKPos->Row(), 1);
+    EXPECT_TRUE(iv->GridofTKPos->selectedItems().isEmpty());
     // The picture as it stands, and as a repaint would draw it: black.
     const QImage image = iv->Pic_bm51->Image();
     int lit = 0;
@@ -711,6 +714,24 @@ TEST_F(InMainWindow, OpenNewAndImportShowNothingOfTheProjectReplaced) {
     EXPECT_FALSE(testkit::Figshot(&w, "page5_influence_after_open").isEmpty());
     // Page 6 lists the crane example's rows.
     EXPECT_EQ(section->Cmb_gm60->count(), section->RowListEntries().size());
+  }
+  {
+    // The same computed project opened again: its placements are listed
+    // anew, none of them marked as chosen, none drawn.
+    showComputed();
+    dialogs.results.push_back(CopyExample("two_vehicles_influence.qdm").string());
+    w.FileOpen();
+    w.PageSelector(5);
+    w.Container(5)->SetTab(3);
+    ASSERT_EQ(w.State().InfluenceResultsLoaded, -1);
+    EXPECT_LT(iv->GridofTKPos->Row(), 1);
+    EXPECT_TRUE(iv->GridofTKPos->selectedItems().isEmpty());
+    iv->Bt_gm53[2]->click();  // 支点部 1　右, whose placement was chosen before
+    EXPECT_FALSE(iv->GridofTKPos->CellText(1, 1).isEmpty());
+    EXPECT_LT(iv->GridofTKPos->Row(), 1);
+    EXPECT_TRUE(iv->GridofTKPos->selectedItems().isEmpty());
+    EXPECT_EQ(iv->Selection.SelectedPlacementRow, -1);
+    EXPECT_FALSE(testkit::Figshot(&w, "page5_influence_after_reopen").isEmpty());
   }
   {
     showComputed();
@@ -755,6 +776,8 @@ TEST(InfluenceView, AChosenPlacementGoesWithItsLine) {
     iv.Bt_gm53[static_cast<std::size_t>(step)]->click();
     EXPECT_EQ(iv.Selection.SelectedPlacementRow, -1);
     EXPECT_EQ(markers(), 0);
+    // Nor is the row chosen before marked in the grid of the new line.
+    EXPECT_TRUE(iv.GridofTKPos->selectedItems().isEmpty());
   }
   v.ClickRow(1);
   iv.Bt_gm54[3]->click();  // sign 負

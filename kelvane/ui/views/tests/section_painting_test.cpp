@@ -367,7 +367,9 @@ TEST_P(SectionFigure, EveryLabelReadsBesideItsOwnPileAndLevel) {
                               }))
           << r.ToString() << " stands off every pile at its level";
     }
-    EXPECT_EQ(onItsLevel, 1) << level.text.toStdString() << " at " << level.y;
+    // Once at most: a level whose text would span another height named
+    // beside its pile is left out here (a zoom shows it, SectionLevels).
+    EXPECT_LE(onItsLevel, 1) << level.text.toStdString() << " at " << level.y;
   }
   for (const DrawRecord& r : texts) {
     if (r.color != kGreen) continue;
@@ -592,12 +594,14 @@ TEST(PaintSectionView, ATipsLevelStandsBesideItsOwnPileOnly) {
 }
 
 // The generated piers of 10 × 10 and 20 × 20 rows fitted in the picture,
-// across the face line: all tips at one level, 20 layers 1.2 m apart. The
-// tips' level is named once, below or beside the row of tips where the
-// picture is empty, and the values of the last layer, which reaches down
-// without end, stand below the tips; no text covers another, none is cut at
-// the picture's edge, and every text keeps a gap (two pixels) from every
-// other.
+// across the face line: all tips at one level, 20 layers 1.2 m apart, the
+// top of the 19th 0.15 m above the tips and of the 20th 1.05 m below them.
+// Fitted, a text's height spans those layer tops wherever the tips' level
+// would stand beside or under a tip: it is left out rather than read as
+// theirs, and zoomed in on the last tip (6 m square) it is named once. The
+// values of the last layer, which reaches down without end, stand below the
+// tips; no text covers another, none is cut at the picture's edge, and
+// every text keeps a gap (two pixels) from every other.
 TEST(PaintSectionView, AFittedLargePierNamesItsTipsLevel) {
   for (int rows : {10, 20}) {
     SCOPED_TRACE(rows);
@@ -611,7 +615,20 @@ TEST(PaintSectionView, AFittedLargePierNamesItsTipsLevel) {
     const double tip = t.g.SectionPoints.YAt(t.g.PileTipPoint[0]);
     const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
     const auto texts = t.picture.canvas.Of(DrawRecord::Kind::Text);
-    EXPECT_EQ(t.Texts(platform::FormatNumber(tip, "0.000").c_str()).size(), 1u);
+    const QString tipText = QString::fromStdString(platform::FormatNumber(tip, "0.000"));
+    EXPECT_TRUE(t.picture.canvas.TextsEqual(tipText).empty());
+    {
+      const int last = t.g.PileTipPoint.back();
+      ViewWindow near = t.w;
+      near.Xmin = t.g.SectionPoints.XAt(last) - 3.0;
+      near.Xmax = t.g.SectionPoints.XAt(last) + 3.0;
+      near.Ymin = tip - 3.0;
+      near.Ymax = tip + 3.0;
+      SetViewScale(near);
+      Picture zoomed;
+      PaintSectionView(zoomed.canvas, {t.p.Input(), &t.g, &near, 12}, 0);
+      EXPECT_EQ(zoomed.canvas.TextsEqual(tipText).size(), 1u);
+    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const QRectF ink = InkOf(texts[i]);
       EXPECT_TRUE(picture.contains(ink)) << texts[i].ToString();
@@ -668,7 +685,7 @@ std::vector<DrawRecord> SectionTextsDrawn(RecordingCanvas& canvas, const Section
 }
 
 // A section drawn by a view that drew other pictures before (repainted,
-// zoomed in fourfold on the last pile, moved, zoomed back out, and zoomed
+// zoomed in eightfold on the last pile, moved, zoomed back out, and zoomed
 // in on a section whose last pile's soil values differ, whose texts are
 // those of the picture before up to some text) prints each text exactly
 // where the same section drawn on a canvas of its own prints it, and leaves
@@ -688,17 +705,17 @@ TEST(PaintSectionView, ASectionDrawnAfterOtherPicturesIsTheSectionDrawnAlone) {
     // Zoomed on the last pile at its second layer's top.
     const PileRecord* last = SectionPile(*fit.p.Input().data, fit.g, n);
     const double level = last->soil.LayerTopElevation[2];
-    const ViewWindow in = SectionZoomedAbout(fit.w, 4.0, AxisX(fit.g, n, level), level);
+    const ViewWindow in = SectionZoomedAbout(fit.w, 8.0, AxisX(fit.g, n, level), level);
     ViewWindow moved = in;
     const double shift = 40.0 / in.Scale;
     moved.Xmin += shift;
     moved.Xmax += shift;
-    // The last pile's soil values otherwise: each layer's N value or
-    // cohesion, whichever it shows, ten more.
+    // The soil values otherwise: each layer's N value or cohesion,
+    // whichever it shows, ten more (of every pile: the values of a layer
+    // that runs alike under several piles stand beside any of them).
     testing::LoadedProject other = *project;
     for (std::size_t r = 0; r < other.state.data.PileGrid.size(); ++r) {
       for (std::size_t c = 0; c < other.state.data.PileGrid[r].Piles.size(); ++c) {
-        if (&fit.p.state.data.PileGrid[r].Piles[c] != last) continue;
         PileSoilGroup& soil = other.state.data.PileGrid[r].Piles[c].soil;
         for (std::size_t k = 1; k <= static_cast<std::size_t>(soil.SoilLayerCount); ++k)
           (std::fabs(soil.Cohesion[k]) < 0.0001 ? soil.NValue[k] : soil.Cohesion[k]) += 10.0;
@@ -763,12 +780,14 @@ testing::LoadedProject GeneratedProject(kelvane::InputData data) {
 }
 
 // The shared largest pier of the team's benches where it lies beside the
-// tree, else the largest the generator writes.
+// tree, else the largest the generator writes. A working tree checked out beside the main one (in a folder of trees)
+// finds it one level further up.
 testing::LoadedProject SharedLargestPierProject() {
-  const std::filesystem::path shared =
-      std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" / "performance" / "largest-pier.qdm";
-  if (!std::filesystem::exists(shared)) return GeneratedProject(tools::LargestPier());
-  return LoadProject("../shared/cases/performance/largest-pier.qdm");
+  for (const char* up : {"../", "../../"}) {
+    const std::string relative = std::string(up) + "shared/cases/performance/largest-pier.qdm";
+    if (std::filesystem::exists(std::filesystem::path(DRAVIK_SOURCE_DIR) / relative)) return LoadProject(relative);
+  }
+  return GeneratedProject(tools::LargestPier());
 }
 
 // Bands dragged on the fitted picture (pixels, first and last corner), each
@@ -909,6 +928,241 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomedPier{"RakedPilesAlong", [] { return LoadProject("examples/inclined_piles_crane.qdm"); }, false},
         ZoomedPier{"TwoVehiclesAcross", [] { return LoadProject("examples/two_vehicles_influence.qdm"); }, true},
         ZoomedPier{"ParallelAlong", [] { return LoadProject("examples/allowable_stress_parallel.qdm"); }, false},
+        ZoomedPier{"LayeredSoilAcross",
+                   [] {
+                     auto p = LoadProject("support/NEWFILE.QDM");
+                     LayeredSoil(p);
+                     return p;
+                   },
+                   true},
+        ZoomedPier{"SharedLargestAcross", SharedLargestPierProject, true},
+        ZoomedPier{"SharedLargestAlong", SharedLargestPierProject, false},
+        ZoomedPier{"Generated10Across", [] { return GeneratedProject(tools::LargePier(10, 1)); }, true},
+        ZoomedPier{"Generated20Across", [] { return GeneratedProject(tools::LargePier(20, 1)); }, true},
+        ZoomedPier{"Generated20Along", [] { return GeneratedProject(tools::LargePier(20, 1)); }, false}),
+    [](const ::testing::TestParamInfo<ZoomedPier>& info) { return std::string(info.param.name); });
+
+
+// True when the segment from a to b passes through the inside of `box`
+// (its edges a hair in): clipped to the box, something of it remains.
+bool SegmentThrough(QPointF a, QPointF b, const QRectF& box) {
+  const QRectF inside = box.adjusted(1.5, 1.5, -1.5, -1.5);
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x() - inside.left(), inside.right() - a.x(), a.y() - inside.top(), inside.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] <= 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+  }
+  return t0 < t1;
+}
+
+// The heights a section names beside its piles, in m: every layer top, tip
+// and change of section, each with the pile it belongs to.
+struct NamedHeight {
+  double y;
+  int pile;
+  QString text;  // as the figure writes it
+  bool tip = false;
+};
+
+std::vector<NamedHeight> NamedHeights(const SectionGeometry& g, const InputData& data) {
+  std::vector<NamedHeight> heights;
+  const PointList& pts = g.SectionPoints;
+  auto number = [](double v) { return QString::fromStdString(platform::FormatNumber(v, "0.000")); };
+  const int n = static_cast<int>(g.PileTipPoint.size());
+  for (int l = 1; l <= n; ++l) {
+    const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
+    heights.push_back({pts.YAt(tip), l, number(pts.YAt(tip)), true});
+    if (const PileRecord* pile = SectionPile(data, g, l))
+      for (int k = 1; k <= pile->soil.SoilLayerCount; ++k) {
+        const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
+        heights.push_back({top, l, QString::fromStdString(ElevationText(top))});
+      }
+  }
+  for (int s = 0; s < g.SectionLines.Count; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    if (g.SectionLines.Kind[k] != kSectionChangeKind) continue;
+    const int from = g.SectionLines.From[k];
+    // The pile whose axis passes nearest the mark.
+    int nearest = 1;
+    double best = 1e18;
+    for (int l = 1; l <= n; ++l) {
+      const double d = std::fabs(AxisX(g, l, pts.YAt(from - 1), true) - pts.XAt(from - 1));
+      if (d < best) {
+        best = d;
+        nearest = l;
+      }
+    }
+    heights.push_back({pts.YAt(from - 1), nearest, number(pts.YAt(from - 1))});
+  }
+  return heights;
+}
+
+// The texts of the section painted in window `w` on a canvas of its own.
+std::vector<DrawRecord> PaintedIn(const SectionPaint& paint, std::vector<DrawRecord>* lines = nullptr) {
+  Picture painted;
+  PaintSectionView(painted.canvas, paint, 0);
+  if (lines) *lines = painted.canvas.Of(DrawRecord::Kind::Line);
+  return painted.canvas.Of(DrawRecord::Kind::Text);
+}
+
+class SectionLevels : public ::testing::TestWithParam<ZoomedPier> {};
+
+// The section fitted and zoomed (each band of the table, two steps): no
+// line of the figure runs through a text; every elevation stands at its own
+// height beside its level (a layer top's foot 0 to 4 pixels above its
+// line, a tip's or a joint's text across its height) and spans no other
+// height of the pile it names nor of a pile under or over it, so that none
+// reads as another's; and a zoom shows more, never
+// less: every text of the fitted picture that lies wholly inside a zoomed
+// window is printed in the zoomed picture too. Zoomed on each level that
+// the fitted picture leaves out, the level is printed (where its boundaries
+// run level, as on the generated piers).
+TEST_P(SectionLevels, EachLevelAtItsOwnHeightAndAZoomShowsMore) {
+  const ZoomedPier& c = GetParam();
+  testing::LoadedProject project = c.load();
+  ASSERT_GT(project.rowCounts[0], 0);
+  Painted fit(std::move(project), c.perpendicular, 0);
+  const SectionGeometry& g = fit.g;
+  const InputData& data = *fit.p.Input().data;
+  const std::vector<NamedHeight> heights = NamedHeights(g, data);
+  const QString deckTop = QString::fromStdString(ElevationText(data.pier.TopElevation));
+  const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
+  // The shared largest pier, whose soil boundaries leave a pile's axis at
+  // one point in many directions, is held to the first two rules only:
+  // beside such a point every place at its height is crossed by one of
+  // them, at any zoom, and its level is left out.
+  const bool levelSoil = std::string(c.name).rfind("SharedLargest", 0) != 0;
+
+  auto check = [&](const ViewWindow& w, const std::vector<DrawRecord>& texts, const std::vector<DrawRecord>& lines) {
+    auto axisAt = [&](int l, double y) { return PictureX(w, AxisX(g, l, y, true)) * 15.0; };
+    for (const DrawRecord& r : texts) {
+      const QRectF ink = InkOf(r);
+      if (!picture.intersects(ink)) continue;
+      for (const DrawRecord& line : lines)
+        EXPECT_FALSE(SegmentThrough(line.a, line.b, ink)) << line.ToString() << " runs through " << r.ToString();
+      if (r.color != kWhite || r.text == deckTop) continue;
+      // Its own heights: those it names, beside a pile near it.
+      bool own = false;
+      std::vector<int> ownPiles;
+      for (const NamedHeight& h : heights) {
+        if (h.text != r.text) continue;
+        const double y = PictureY(w, h.y) * 15.0;
+        const double axis = axisAt(h.pile, h.y);
+        // Within 30 pixels of the pile's outline, which a zoom makes wide.
+        const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
+        const double halfWidth =
+            std::fabs(PictureX(w, g.SectionPoints.XAt(tip + 4)) - PictureX(w, g.SectionPoints.XAt(tip))) * 15.0;
+        if (std::max({ink.left() - axis, 0.0, axis - ink.right()}) > 30 * 15.0 + halfWidth) continue;
+        const bool layerTop = h.text == QString::fromStdString(ElevationText(h.y)) && r.text.size() == 7 &&
+                              ink.bottom() <= y && ink.bottom() >= y - 4 * 15.0;
+        const bool across = ink.top() <= y + 15.0 && ink.bottom() >= y - 15.0;
+        // A tip's level may stand right under the tip, no other height of
+        // its pile between the two.
+        const double tipX = PictureX(w, AxisX(g, h.pile, h.y, true)) * 15.0;
+        bool under = h.tip && ink.top() >= y && ink.top() <= y + 8 * 15.0 && tipX >= ink.left() && tipX <= ink.right();
+        for (const NamedHeight& o : heights)
+          if (under && o.pile == h.pile && o.text != h.text && PictureY(w, o.y) * 15.0 > y &&
+              PictureY(w, o.y) * 15.0 < ink.top())
+            under = false;
+        if (layerTop || across || under) {
+          own = true;
+          ownPiles.push_back(h.pile);
+        }
+      }
+      EXPECT_TRUE(own) << r.ToString() << " stands at none of its heights";
+      // No other height of the piles it names, nor of a pile under or over
+      // it, lies within its height.
+      for (const NamedHeight& h : heights) {
+        if (h.text == r.text) continue;
+        const double y = PictureY(w, h.y) * 15.0;
+        if (y < ink.top() || y > ink.bottom()) continue;
+        const double axis = axisAt(h.pile, h.y);
+        const bool ownPile = std::find(ownPiles.begin(), ownPiles.end(), h.pile) != ownPiles.end();
+        EXPECT_FALSE(ownPile || (axis >= ink.left() && axis <= ink.right()))
+            << r.ToString() << " spans the height of " << h.text.toStdString() << " of pile " << h.pile;
+      }
+    }
+  };
+
+  std::vector<DrawRecord> fitLines;
+  const std::vector<DrawRecord> fitted = PaintedIn({fit.p.Input(), &g, &fit.w, 12}, &fitLines);
+  {
+    SCOPED_TRACE("fitted");
+    check(fit.w, fitted, fitLines);
+  }
+  std::vector<std::pair<std::string, ViewWindow>> windows;
+  for (std::size_t b = 0; b < kBands.size(); ++b) {
+    ViewWindow w = fit.w;
+    for (int step = 1; step <= 2; ++step) {
+      ASSERT_EQ(ZoomViewIn(w, kBands[b][0], kBands[b][1], kBands[b][2], kBands[b][3]), ZoomOutcome::Zoomed);
+      windows.emplace_back("band " + std::to_string(b) + " step " + std::to_string(step), w);
+    }
+  }
+  for (const auto& [name, w] : windows) {
+    SCOPED_TRACE(name);
+    std::vector<DrawRecord> lines;
+    const std::vector<DrawRecord> zoomed = PaintedIn({fit.p.Input(), &g, &w, 12}, &lines);
+    check(w, zoomed, lines);
+    if (!levelSoil) continue;
+    for (const DrawRecord& r : fitted) {
+      const QRectF ink = InkOf(r);
+      const ModelPoint a = PixelToModel(fit.w, static_cast<int>(std::floor(ink.left() / 15.0)),
+                                        static_cast<int>(std::floor(ink.top() / 15.0)));
+      const ModelPoint b = PixelToModel(fit.w, static_cast<int>(std::ceil(ink.right() / 15.0)),
+                                        static_cast<int>(std::ceil(ink.bottom() / 15.0)));
+      if (!InViewWindow(w, a.x, a.y) || !InViewWindow(w, b.x, b.y)) continue;
+      // A level is named beside a pile seen: one of the piles it names
+      // stands in the window at its height.
+      if (r.color == kWhite && r.text != deckTop &&
+          std::none_of(heights.begin(), heights.end(), [&](const NamedHeight& h) {
+            return h.text == r.text && InViewWindow(w, AxisX(g, h.pile, h.y, true), h.y);
+          }))
+        continue;
+      EXPECT_TRUE(std::any_of(zoomed.begin(), zoomed.end(), [&](const DrawRecord& z) { return z.text == r.text; }))
+          << r.ToString() << " of the fitted picture is missing from the zoomed one";
+    }
+  }
+  // Each layer top, tip and joint left out of the fitted picture is printed
+  // zoomed in on it (a window 6 m square about its pile's axis there, taller
+// where the level lies beyond the pile's end, so that the pile is seen).
+  std::vector<QString> tried;
+  for (const NamedHeight& h : heights) {
+    if (!levelSoil) break;
+    if (std::any_of(fitted.begin(), fitted.end(), [&](const DrawRecord& r) { return r.text == h.text; })) continue;
+    if (std::find(tried.begin(), tried.end(), h.text) != tried.end()) continue;
+    tried.push_back(h.text);
+    // The pile is seen too where the level lies beyond its ends.
+    ViewWindow near = fit.w;
+    const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
+    const double yc = std::clamp(h.y, std::min(g.SectionPoints.YAt(tip), g.SectionPoints.YAt(tip - 1)),
+                                 std::max(g.SectionPoints.YAt(tip), g.SectionPoints.YAt(tip - 1)));
+    const double x = AxisX(g, h.pile, yc, true);
+    near.Xmin = x - 3.0;
+    near.Xmax = x + 3.0;
+    near.Ymin = std::min(h.y, yc) - 3.0;
+    near.Ymax = std::max(h.y, yc) + 3.0;
+    SetViewScale(near);
+    const std::vector<DrawRecord> zoomed = PaintedIn({fit.p.Input(), &g, &near, 12});
+    EXPECT_TRUE(std::any_of(zoomed.begin(), zoomed.end(), [&](const DrawRecord& r) { return r.text == h.text; }))
+        << h.text.toStdString() << " of pile " << h.pile << " is left out zoomed in on it";
+  }
+  Figshot({fit.p.Input(), &g, &fit.w, 12}, (std::string("page6_levels_fitted_") + c.name).c_str());
+  Figshot({fit.p.Input(), &g, &windows[1].second, 12}, (std::string("page6_levels_zoomed_") + c.name).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedAndLargestPiers, SectionLevels,
+    ::testing::Values(
+        ZoomedPier{"TemplateAcross", [] { return LoadProject("support/NEWFILE.QDM"); }, true},
+        ZoomedPier{"TemplateAlong", [] { return LoadProject("support/NEWFILE.QDM"); }, false},
         ZoomedPier{"LayeredSoilAcross",
                    [] {
                      auto p = LoadProject("support/NEWFILE.QDM");

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "kelvane/data/pile_catalogue.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -27,7 +31,8 @@ struct Page {
   std::unique_ptr<QFrame> frame = std::make_unique<QFrame>();
   SectionView* view = nullptr;
 
-  explicit Page(const std::string& project) : p(LoadProject(project)) {
+  explicit Page(const std::string& project) : Page(LoadProject(project)) {}
+  explicit Page(testing::LoadedProject project) : p(std::move(project)) {
     frame->resize(ToPixels(11715), ToPixels(6795));
     SectionView::Host host;
     host.frame = frame.get();
@@ -192,6 +197,72 @@ TEST(SectionView, ZoomScrollAndAnOpenBand) {
   EXPECT_NEAR(v.Window().Scale, 385.0 / 42.9, 1e-12);
 }
 
+// The texts of the picture as the view paints it now, recorded.
+// The texts of the picture as the view leaves it: those painted since the
+// last time it was cleared.
+std::vector<DrawRecord> TextsShown(SectionView& v, const std::function<void()>& paint) {
+  RecordingCanvas canvas(7095, 5775);
+  v.Pic_bm6->SetRecorder(&canvas);
+  paint();
+  v.Pic_bm6->SetRecorder(nullptr);
+  std::vector<DrawRecord> texts;
+  for (const DrawRecord& r : canvas.Records()) {
+    if (r.kind == DrawRecord::Kind::Clear) texts.clear();
+    if (r.kind == DrawRecord::Kind::Text) texts.push_back(r);
+  }
+  return texts;
+}
+
+testing::LoadedProject Generated(kelvane::InputData data) {
+  auto p = LoadProject("support/NEWFILE.QDM");
+  p.state.data = std::move(data);
+  p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
+  FillStudyPositionLists(p.state.data, p.rowCounts, p.rows);
+  return p;
+}
+
+// 全　体 after zooms and scrolls shows the picture the page opened with:
+// the same texts at the same places, none more, none less, on the shared
+// largest pier (where it lies beside the tree), the generated 20 × 20 pier
+// and the template, across and along the face line.
+TEST(SectionView, TheFitButtonShowsTheOpeningPicture) {
+  std::vector<std::pair<std::string, std::function<testing::LoadedProject()>>> piers{
+      {"template", [] { return LoadProject("support/NEWFILE.QDM"); }},
+      {"generated 20 x 20", [] { return Generated(tools::LargePier(20, 1)); }}};
+  for (const char* up : {"../", "../../"}) {
+    const std::string relative = std::string(up) + "shared/cases/performance/largest-pier.qdm";
+    if (!std::filesystem::exists(std::filesystem::path(DRAVIK_SOURCE_DIR) / relative)) continue;
+    piers.emplace_back("shared largest", [relative] { return LoadProject(relative); });
+    break;
+  }
+  for (const auto& [name, load] : piers) {
+    for (bool perpendicular : {true, false}) {
+      SCOPED_TRACE(name + (perpendicular ? " across" : " along"));
+      Page page(load());
+      SectionView& v = *page.view;
+      if (!perpendicular) v.Op_gm61[1]->click();
+      const std::vector<DrawRecord> opening = TextsShown(v, [&] { v.BeforeShow(); });
+      ASSERT_FALSE(opening.empty());
+      v.Op_gm6[0]->SetValue(true);
+      emit v.Pic_bm6->MouseDown(1, 100, 80);
+      emit v.Pic_bm6->MouseMove(1, 300, 250);
+      emit v.Pic_bm6->MouseDown(1, 300, 250);
+      for (int i = 0; i < 3; ++i) v.ArrowStrips[3]->Click();
+      v.ArrowStrips[1]->Click();
+      emit v.Pic_bm6->MouseDown(1, 200, 200);
+      emit v.Pic_bm6->MouseDown(1, 380, 330);
+      v.ArrowStrips[2]->Click();
+      const std::vector<DrawRecord> fitted = TextsShown(v, [&] { v.Bt_gm6->Click(); });
+      ASSERT_EQ(fitted.size(), opening.size());
+      for (std::size_t i = 0; i < opening.size(); ++i) {
+        EXPECT_EQ(fitted[i].text, opening[i].text) << i;
+        EXPECT_EQ(fitted[i].a, opening[i].a) << opening[i].ToString();
+        EXPECT_EQ(fitted[i].color, opening[i].color) << opening[i].ToString();
+      }
+    }
+  }
+}
+
 // Page 6 in the main window: the start-up selects 法線直角方向, page 1's row
 // layout fills the row list, the page selector builds, fits and clears the
 // zoom options.
@@ -220,6 +291,71 @@ TEST_F(SectionPageInWindow, ShowsTheTemplateSection) {
   window->show();
   QApplication::processEvents();
   EXPECT_FALSE(testkit::Figshot(window.get(), "page6_main_window").isEmpty());
+}
+
+// In the main window, after ファイル-開く of the largest pier (the shared one
+// where it lies beside the tree, else the generator's): page 6 opens
+// fitted; zoomed, moved by the arrow strips and zoomed again, 全　体 shows
+// the picture it opened with, text for text.
+TEST_F(SectionPageInWindow, TheFitButtonShowsTheOpeningPictureAfterOpen) {
+  std::filesystem::path shared = std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / "shared" / "cases" /
+                                 "performance" / "largest-pier.qdm";
+  // A working tree in a folder of trees finds it one level further up.
+  if (!std::filesystem::exists(shared))
+    shared = std::filesystem::path(DRAVIK_SOURCE_DIR) / ".." / ".." / "shared" / "cases" / "performance" /
+             "largest-pier.qdm";
+  const std::filesystem::path project = std::filesystem::temp_directory_path() /
+                                        ("largest_pier_" + std::to_string(::getpid()) + ".qdm");
+  auto writeProject = [&] {
+    if (std::filesystem::exists(shared)) {
+      std::filesystem::copy_file(shared, project, std::filesystem::copy_options::overwrite_existing);
+      return;
+    }
+    auto catalogue = ReadPileCatalogue(std::filesystem::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(tools::WriteProjectFile(tools::LargestPier(), *catalogue, project));
+  };
+  writeProject();
+  window = std::make_unique<MainWindow>(Options());
+  pages = new PageSet(*window, {.conditions = true, .sectionView = true});
+  ASSERT_TRUE(window->Load());
+  dialogs.results.push_back(project.string());
+  window->FileOpen();
+  std::filesystem::remove(project);
+  SectionView* view = pages->CrossSection();
+  ASSERT_TRUE(view);
+  window->SetPageButtonEnabled(6, true);
+  const std::vector<DrawRecord> opening = TextsShown(*view, [&] { window->PageSelector(6); });
+  ASSERT_FALSE(opening.empty());
+  view->Op_gm6[0]->click();
+  emit view->Pic_bm6->MouseDown(1, 100, 80);
+  emit view->Pic_bm6->MouseMove(1, 300, 250);
+  emit view->Pic_bm6->MouseDown(1, 300, 250);
+  for (int i = 0; i < 4; ++i) view->ArrowStrips[2]->Click();
+  view->ArrowStrips[0]->Click();
+  emit view->Pic_bm6->MouseDown(1, 50, 50);
+  emit view->Pic_bm6->MouseDown(1, 250, 300);
+  view->ArrowStrips[3]->Click();
+  const std::vector<DrawRecord> fitted = TextsShown(*view, [&] { view->Bt_gm6->Click(); });
+  ASSERT_EQ(fitted.size(), opening.size());
+  for (std::size_t i = 0; i < opening.size(); ++i) {
+    EXPECT_EQ(fitted[i].text, opening[i].text) << i;
+    EXPECT_EQ(fitted[i].a, opening[i].a) << opening[i].ToString();
+  }
+  // The same project opened again while page 6 is shown, zoomed: it opens
+  // with the same picture.
+  writeProject();
+  view->Op_gm6[0]->click();
+  emit view->Pic_bm6->MouseDown(1, 100, 80);
+  emit view->Pic_bm6->MouseDown(1, 300, 250);
+  dialogs.results.push_back(project.string());
+  const std::vector<DrawRecord> reopened = TextsShown(*view, [&] {
+    window->FileOpen();
+    window->PageSelector(6);
+  });
+  std::filesystem::remove(project);
+  ASSERT_EQ(reopened.size(), opening.size());
+  for (std::size_t i = 0; i < opening.size(); ++i) EXPECT_EQ(reopened[i].a, opening[i].a) << opening[i].ToString();
 }
 
 }  // namespace

@@ -183,6 +183,33 @@ TEST_F(PileRowsTest, ACountRefillsTheListsAndDrawsThePlan) {
   EXPECT_EQ(circles[8].a, QPointF(1537.5, 1337.5));
 }
 
+// A click on a row of a position grid draws the plan afresh (cleared
+// first) with that row's piles and the spacing of its segment in cyan, the
+// value the grid shows: the grid lists every spacing, the plan ties the one
+// clicked to its span however crowded its chain.
+TEST_F(PileRowsTest, AClickOnAGridRowShowsItsSpacingOnThePlan) {
+  CaseB();
+  for (int i : {0, 1}) {
+    for (int row = 1; row <= (i == 0 ? 4 : 3); ++row) {
+      SCOPED_TRACE(std::to_string(i) + " row " + std::to_string(row));
+      RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+      page->Pic_bm1[2]->SetRecorder(&rec);
+      page->GridofPile[i]->SetRow(row);
+      page->PileGridClick(i);
+      page->Pic_bm1[2]->SetRecorder(nullptr);
+      ASSERT_FALSE(rec.Records().empty());
+      EXPECT_EQ(rec.Records().front().kind, Kind::Clear);
+      std::vector<QString> cyan;
+      for (const DrawRecord& r : rec.Of(Kind::Text))
+        if (r.color == QColor(0, 255, 255)) cyan.push_back(r.text);
+      ASSERT_EQ(cyan.size(), 1u);
+      // The grid shows "#0.000", the chain "0.000".
+      EXPECT_DOUBLE_EQ(cyan[0].toDouble(), std::stod(Cell(i, row, 1)));
+      EXPECT_EQ(SelectedPileRow(page->Layout(), i), row);
+    }
+  }
+}
+
 TEST_F(PileRowsTest, TheLoadingPassDrawsTheTemplatesMarkersOnce) {
   RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
   page->Pic_bm1[2]->SetRecorder(&rec);

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include "kelvane/ui/common/picture_box.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -717,6 +722,98 @@ TEST(PilePlan, AValueBelowTheLinesHangsFromItsSegmentsMiddle) {
   EXPECT_EQ(leaders, hanging);
 }
 
+// The crowded rows of the largest pier, whose chains leave values out:
+// each row selected in turn (as a click on its row of the position grid or
+// the editor opened on it draws the plan) shows its spacing on its chain in
+// the highlight colour, whatever the crowding: the one value of that
+// length, read whole inside the picture, near no other value (a blank
+// clear), crossed by no line drawn before it that no black box breaks, and
+// tied to its segment: across, standing over the segment's middle, or
+// hanging from a leader down from it; along, level with the segment's
+// middle; a first or last segment too short for its value may have it
+// beside the block's edge instead.
+TEST(PilePlan, EverySpacingOfACrowdedPlanShowsWhenItsRowIsSelected) {
+  const std::vector<double> along = {0.0,  1.9,  9.1,  14.8, 19.0, 23.1, 29.4,  36.3,  42.3,  48.7,  55.4,
+                                     62.7, 67.7, 75.2, 80.3, 85.8, 91.2, 95.3, 100.4, 106.4, 111.5, 113.6};
+  const std::vector<double> across = {0.0,  0.6,  4.1,  7.6,  12.9, 16.9, 24.6, 31.8,  36.7,  41.3, 48.1,
+                                      52.4, 59.2, 62.4, 69.1, 76.4, 80.4, 86.1, 93.1, 98.6, 106.2, 107.8};
+  for (int direction : {0, 1}) {
+    const std::vector<double>& rows = direction == 0 ? along : across;
+    for (int r = 1; r <= 20; ++r) {
+      SCOPED_TRACE((direction == 0 ? "along, row " : "across, row ") + std::to_string(r));
+      Overlay o;
+      o.plan = {113.6, 107.8, 0.0, along, across};
+      o.Refresh();
+      o.view.selectedRows[static_cast<std::size_t>(direction)] = r;
+      QImage image(360, 387, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      {
+        ImageDevice device(image);
+        o.pic.AddDevice(&device);
+        o.frame = DrawBlockPlan(o.pic, o.view);
+        o.pic.Log().Reset();
+        PilePlanOverlay overlay = o.Draw();
+        overlay.DrawPileMarkers();
+        overlay.DrawPilePlanDimensions(direction == 0 ? r : 0, direction == 1 ? r : 0);
+        overlay.HighlightSelectedPile(direction);
+        o.pic.RemoveDevice(&device);
+      }
+      const PlanFigureFrame& f = *o.frame;
+      const std::vector<DrawRecord>& records = o.pic.Records();
+      const double spacing = rows[static_cast<std::size_t>(r)] - rows[static_cast<std::size_t>(r) - 1];
+      const QString value = QString::fromStdString(PlanLengthText(spacing));
+      std::vector<std::size_t> cyan;
+      for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].kind == Kind::Text && records[i].color == kCyan) cyan.push_back(i);
+      ASSERT_EQ(cyan.size(), 1u) << o.pic.Dump();
+      const DrawRecord& text = records[cyan[0]];
+      EXPECT_EQ(text.text, value);
+      const QRectF cell(text.a, QSizeF(o.pic.TextWidth(text.text), o.pic.TextHeight(text.text)));
+      EXPECT_TRUE(QRectF(0, 0, kFigurePictureWidth, kFigurePictureHeight).contains(cell)) << text.ToString();
+      for (const DrawRecord& other : o.pic.Of(Kind::Text)) {
+        if (other.text.isEmpty() || other.a == text.a) continue;
+        const QRectF near(other.a, QSizeF(o.pic.TextWidth(other.text), o.pic.TextHeight(other.text)));
+        EXPECT_FALSE(cell.adjusted(-59, -59, 59, 59).intersects(near)) << other.ToString() << " near " << text.ToString();
+      }
+      const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
+      for (std::size_t l = 0; l < records.size(); ++l) {
+        const DrawRecord& line = records[l];
+        if (line.kind != Kind::Line || line.color == kCyan) continue;
+        if (line.a.y() == f.bottom + 700 && line.b.y() == f.bottom + 700) continue;  // carries its labels
+        bool broken = false;
+        for (std::size_t b = l + 1; b < records.size() && !broken; ++b)
+          broken = records[b].kind == Kind::Box && records[b].fill == kBlack &&
+                   QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5).contains(cell);
+        if (broken) continue;
+        for (int k = 0; k <= 200; ++k)
+          if (inside.contains(line.a + (line.b - line.a) * (k / 200.0))) {
+            ADD_FAILURE() << text.ToString() << " crossed by " << line.ToString();
+            break;
+          }
+      }
+      const bool end = r == 1;  // the segment from the block's edge
+      if (direction == 1) {
+        const double m = f.X((rows[static_cast<std::size_t>(r) - 1] + rows[static_cast<std::size_t>(r)]) / 2);
+        const bool over = cell.left() <= m && m <= cell.right();
+        const bool leader = o.pic.HasLine(m, f.bottom + 700, m, cell.top());
+        const bool beside = end && cell.right() <= f.left;
+        EXPECT_TRUE((over && (cell.bottom() <= f.bottom + 700 + 1 || leader)) || beside) << text.ToString();
+      } else {
+        const double m = f.Y((rows[static_cast<std::size_t>(r) - 1] + rows[static_cast<std::size_t>(r)]) / 2);
+        const bool level = cell.top() <= m && m <= cell.bottom() && cell.right() <= f.left;
+        const bool beside = end && cell.bottom() <= f.top;
+        EXPECT_TRUE(level || beside) << text.ToString();
+      }
+      if (r == 2 || r == 11) {
+        EXPECT_FALSE(testkit::Figshot(image, QString("page1_pile_plan_largest_%1_row_%2")
+                                                         .arg(direction == 0 ? "along" : "across")
+                                                         .arg(r))
+                         .isEmpty());
+      }
+    }
+  }
+}
+
 TEST(PilePlan, SelectedLabelIsCyanAndTheLastSegmentNever) {
   struct Case {
     int par, perp;
@@ -724,11 +821,26 @@ TEST(PilePlan, SelectedLabelIsCyanAndTheLastSegmentNever) {
   };
   const Case cases[] = {{2, 0, 5}, {0, 3, 2}, {0, 4, 99}, {5, 0, 99}, {0, 1, 0}, {4, 0, 7}};
   for (const Case& c : cases) {
+    // `cyan` counts in the order the labels are drawn with none selected
+    // (the four across, then the five along); the selected one is drawn
+    // first of its chain, the others in that order.
+    Overlay plain;
+    plain.Draw().DrawPilePlanDimensions(0, 0);
+    std::vector<DrawRecord> order = plain.pic.Of(Kind::Text);
+    const std::size_t chainStart = c.par > 0 ? 4 : 0;
+    if (c.cyan < order.size())
+      std::rotate(order.begin() + static_cast<std::ptrdiff_t>(chainStart),
+                  order.begin() + static_cast<std::ptrdiff_t>(c.cyan), order.begin() + static_cast<std::ptrdiff_t>(c.cyan) + 1);
     Overlay o;
     o.Draw().DrawPilePlanDimensions(c.par, c.perp);
     const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      EXPECT_EQ(texts[i].color, i == c.cyan ? kCyan : kMagenta) << c.par << " " << c.perp << " " << i;
+    ASSERT_EQ(texts.size(), order.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const bool selected = c.cyan < order.size() && i == chainStart;
+      EXPECT_EQ(texts[i].color, selected ? kCyan : kMagenta) << c.par << " " << c.perp << " " << i;
+      EXPECT_EQ(texts[i].text, order[i].text) << c.par << " " << c.perp << " " << i;
+      EXPECT_EQ(texts[i].a, order[i].a) << c.par << " " << c.perp << " " << i;
+    }
   }
 }
 
