@@ -155,11 +155,12 @@ void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, const std::
 }
 
 // The head of the lists of direction d: the axle numbers and the loads of
-// the arrangements the lists drive, placed before the first list or, with
-// the list's title (`continuedTitle`), as the running header of the pages
-// that list runs on to.
+// the arrangements the lists drive, placed before the first list, or as the
+// running header (`running`) of the page a list begins on; with the list's
+// title (`continuedTitle`) the running header of the pages that list runs
+// on to.
 void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, int d, unsigned arrangements,
-                   const std::string* continuedTitle = nullptr) {
+                   bool running = false, const std::string* continuedTitle = nullptr) {
   using namespace moving_load_forces;
   const int axles = std::clamp(e.Axles[static_cast<std::size_t>(d)].PointCount, 0, kMaxAxles);
   const int tens = std::max(1, (axles + kAxlesPerRow - 1) / kAxlesPerRow);
@@ -172,8 +173,13 @@ void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, i
                   Real("%7.3f", e.Axles[static_cast<std::size_t>(d) + 2 * o].FirstValues[static_cast<std::size_t>(a)]));
     }
   };
-  if (continuedTitle == nullptr) {
+  if (!running) {
     c.Place(ListHeadTemplate(tens, arrangements));
+    fill();
+    return;
+  }
+  if (continuedTitle == nullptr) {
+    c.PageHeader(ListHeadTemplate(tens, arrangements));
     fill();
     return;
   }
@@ -197,9 +203,11 @@ void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, 
       if (n != 0) c.PageHeader("");
       WriteListHead(c, e, list.direction, arrangements);
     }
-    // A page the list runs on to names it above the head.
-    WriteListHead(c, e, list.direction, arrangements, &list.title);
+    // A page the list begins on has the head alone above it; a page it runs
+    // on to, once its first row is placed, names it above the head.
+    WriteListHead(c, e, list.direction, arrangements, true);
     c.Heading("M2", list.title);
+    bool begun = false;
     std::size_t i = 0;
     while (i < list.rows.size()) {
       const int side = list.rows[i].side;
@@ -214,6 +222,8 @@ void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, 
         for (std::size_t k = 0; k < row.ordinates.size(); ++k)
           if (!row.ordinates[k].empty()) c.Field(kRowOrdinate + static_cast<int>(k), row.ordinates[k]);
         if (row.last) c.Field(kRowShare, Real("%8.3f", row.share));
+        if (!begun) WriteListHead(c, e, list.direction, arrangements, true, &list.title);
+        begun = true;
       }
       c.Place("WDX_ETK13.PFM");
       c.Field(kSumHead, Sj("計  ") + (side == 0 ? "+" : "-"));
