@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp932_text.h"
+#include "common/print_data_text.h"
 #include "mirolet/chapters/beam_force_chapters.h"
 #include "mirolet/report_text.h"
 
@@ -237,6 +238,18 @@ void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, 
   }
 }
 
+// The heading of a figure's axle list: the figure's caption, "〔force〕
+// vehicle - direction", and " の載荷軸". A heading takes one line of the
+// page after its number, up to "99-99-9999. " (12 columns); where a long
+// vehicle name would carry it past the page, the vehicle, which the
+// heading above its figures and lists names, is left out of it.
+std::string ListTitle(const std::array<std::string, 2>& caption, const std::string& direction) {
+  constexpr int kHeadingColumns = 92 - 12;
+  const std::string title = Sj("〔") + caption[0] + Sj("〕") + caption[1] + Sj(" の載荷軸");
+  if (printdata::VisibleColumns(title) <= kHeadingColumns) return title;
+  return Sj("〔") + caption[0] + Sj("〕") + direction + Sj(" の載荷軸");
+}
+
 Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
   const char* title = shear ? "移動荷重によるせん断力" : "移動荷重による曲げモーメント";
   return r.WriteChapterFile(shear ? "WDX_06TKS.PDT" : "WDX_06TKM.PDT", Sj(title),
@@ -266,8 +279,7 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     c.PlaceFigure(true, r.FigureFileName());
                                     if (r.FigureAxleList.empty()) continue;
                                     AxleList& list = lists.emplace_back();
-                                    list.title = Sj("〔") + r.FigureAxleCaption[0] + Sj("〕") + r.FigureAxleCaption[1] +
-                                                 Sj(" の載荷軸");
+                                    list.title = ListTitle(r.FigureAxleCaption, r.DirectionLabels[d]);
                                     list.direction = d;
                                     // The figure's own list keeps its label strings for the
                                     // next figure; the chapter takes what it prints.
