@@ -568,14 +568,20 @@ Page Report::DrawPage(int index) {
     const std::string& file = chapterFiles_[static_cast<std::size_t>(plan.chapter)].fileName;
     // The running header and footer the page begins under, with their
     // fields, read again.
-    auto reread = [&](CommandRef& running, printdata::ChapterPlace at) {
+    auto reread = [&](CommandRef& running, printdata::ChapterPlace at, Running& last) {
       if (!running) return;
+      if (last.command && last.chapter == plan.chapter && last.offset == at.offset) {
+        running = last.command;
+        return;
+      }
       printdata::ChapterReader reader(*folder_, file, at);
-      if (auto c = reader.Next(); c && c->page == running->page)
+      if (auto c = reader.Next(); c && c->page == running->page) {
         running = std::make_shared<const ChapterCommand>(std::move(*c));
+        last = {plan.chapter, at.offset, running};
+      }
     };
-    reread(plan.state.header, plan.state.headerAt);
-    reread(plan.state.footer, plan.state.footerAt);
+    reread(plan.state.header, plan.state.headerAt, lastRunning_[0]);
+    reread(plan.state.footer, plan.state.footerAt, lastRunning_[1]);
     printdata::ChapterReader reader(*folder_, file, plan.from);
     Paginator paginator(index, slices);
     paginator.Resume(reader, plan);

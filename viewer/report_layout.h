@@ -2,6 +2,7 @@
 // The report as pages: every chapter file of a folder laid out page by page
 // by the rules of layout_rules.md beside this file.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -95,6 +96,14 @@ class Report {
   std::vector<Chapter> chapterFiles_;
   std::vector<PagePlan> plans_;
   std::set<std::tuple<std::string, int, std::string>> seen_;
+  // The running header and footer read again for the page drawn last, with
+  // their chapter: the next page most often begins under the same ones.
+  struct Running {
+    int chapter = -1;
+    std::uint64_t offset = 0;
+    std::shared_ptr<const printdata::ChapterCommand> command;
+  };
+  Running lastRunning_[2];
 };
 
 // Reads and lays out every chapter file "WDX_*.PDT" of `folder`, in ASCII
