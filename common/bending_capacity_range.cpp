@@ -15,6 +15,8 @@ double LargestSteelRatio(double fcd, double fyd, double rebarModulus) {
   return kUsableShareOfBalanced * BalancedSteelRatio(fcd, fyd, rebarModulus);
 }
 
+double SlabSteelRatio(double steelArea, double depth) { return steelArea / (1000.0 * depth); }
+
 BendingRange BendingCapacityRange(double steelRatio, double capacity, const BendingStrengths& strengths) {
   const double largest = LargestSteelRatio(strengths.Fcd, strengths.Fyd, strengths.RebarModulus);
   if (!(steelRatio <= largest)) return BendingRange::OverReinforced;

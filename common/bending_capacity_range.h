@@ -37,6 +37,13 @@ double BalancedSteelRatio(double fcd, double fyd, double rebarModulus);
 // holds for.
 double LargestSteelRatio(double fcd, double fyd, double rebarModulus);
 
+// pw of a slab's strip 1000 mm wide: tension steel As (mm²) over 1000·d
+// (d in mm). The range of a slab section is judged on this ratio of the As
+// and d its check file holds, by every program that judges it, never on a
+// ratio rounded for print: pw 0.02806 against 0.75·pb 0.02807 holds
+// although both read 0.0281.
+double SlabSteelRatio(double steelArea, double depth);
+
 // The design strengths the range follows from.
 struct BendingStrengths {
   double Fcd = 0;           // f'cd, N/mm²

@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Columns of the page body a printed line must stay within.
+constexpr int kBodyColumns = 92;
 // Longest job title of a header line, in bytes.
 constexpr std::size_t kJobTitleBytes = 63;
 // Column (from 0) of the figure name in a figure-only placement: "$1" and
@@ -122,6 +124,7 @@ TemplateFields ReadTemplate(const fs::path& file, Findings& findings) {
       problem("holds " + std::to_string(lines.size() - 2) + " text lines, its count says " +
               std::to_string(n));
     }
+    result.TextLines.assign(lines.begin() + 2, lines.end());
     for (std::size_t k = 2; k < lines.size(); ++k) {
       CollectFields(lines[k], result.Fields);
       if (const std::string markup = MarkupProblem(lines[k]); !markup.empty()) lineProblem(k, markup);
@@ -251,6 +254,25 @@ Findings InspectChapterFile(const fs::path& file) {
   std::map<std::string, TemplateFields> templates;
   const TemplateFields* current = nullptr;
   std::string currentName;
+  // The text lines of the placement whose fields are being read, filled
+  // when its field lines end.
+  FieldValues values;
+  std::size_t placedAt = 0;
+  bool placed = false;
+  auto checkWidths = [&] {
+    if (placed && current && !current->Table) {
+      for (std::size_t j = 0; j < current->TextLines.size(); ++j) {
+        const int width = InkColumns(FillFields(current->TextLines[j], values));
+        if (width > kBodyColumns) {
+          problem(placedAt, currentName + " line " + std::to_string(j + 3) + " filled is " + std::to_string(width) +
+                                " columns wide, wider than " + std::to_string(kBodyColumns));
+        }
+      }
+    }
+    values.clear();
+    placed = false;
+  };
+
   auto useTemplate = [&](const std::string& templateName, std::size_t line) {
     current = nullptr;
     currentName = templateName;
@@ -267,6 +289,8 @@ Findings InspectChapterFile(const fs::path& file) {
       it = templates.emplace(templateName, ReadTemplate(folder / templateName, findings)).first;
     }
     current = &it->second;
+    placed = true;
+    placedAt = line;
   };
   std::set<std::string> figures;
   auto useFigure = [&](const std::string& figureName, std::size_t line) {
@@ -286,6 +310,7 @@ Findings InspectChapterFile(const fs::path& file) {
   bool figureHeading = false;  // the line before was "$N1 "
   for (std::size_t k = 2; k < lines.size(); ++k) {
     const std::string& line = lines[k];
+    if (!IsFieldLine(line)) checkWidths();
     const bool afterFigureHeading = figureHeading;
     figureHeading = false;
     bool figureOnly = false;
@@ -297,6 +322,7 @@ Findings InspectChapterFile(const fs::path& file) {
       } else if (!current->Fields.count(number)) {
         problem(k, currentName + " has no field " + line.substr(0, 2));
       }
+      values[number] = line.substr(4);
       markup(k, line.substr(4));
     } else if (line.size() < 2 || line[0] != '$') {
       problem(k, "not a command: " + line);
@@ -361,6 +387,7 @@ Findings InspectChapterFile(const fs::path& file) {
     }
     if (afterFigureHeading && !figureOnly) problem(k, "\"$N1\" not followed by a figure-only placement");
   }
+  checkWidths();
   if (figureHeading) problem(lines.size() - 1, "\"$N1\" not followed by a figure-only placement");
   if (groupOpen) problems.push_back(name + ": \"$T\" not closed by \"$L\"");
   return findings;

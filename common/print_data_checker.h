@@ -25,6 +25,7 @@ struct Findings {
 struct TemplateFields {
   bool Table = false;
   std::set<int> Fields;
+  std::vector<std::string> TextLines;  // a text template's lines, as written
 };
 
 // Reads a template and checks its form: its own name on line 1; a text
@@ -45,7 +46,10 @@ void CheckFigure(const std::filesystem::path& file, std::vector<std::string>& pr
 // template and its figure; "$T"/"$L" paired and not nested; markup closed in
 // headings and field values; every placed template and figure present in
 // the chapter's folder and sound; every field line naming a field of the
-// template it fills (the template placed or made the running header last).
+// template it fills (the template placed or made the running header last);
+// every line of a text template, with the fields of its placement filled,
+// within the 92 columns of the page body (a double-byte character two, the
+// markup none, trailing blanks none, as the viewer counts them).
 Findings InspectChapterFile(const std::filesystem::path& file);
 // The problems of InspectChapterFile (empty when all is well).
 std::vector<std::string> CheckChapterFile(const std::filesystem::path& file);

@@ -13,6 +13,7 @@
 #include "common/cp932_text.h"
 #include "common/shear_cracking_rule.h"
 #include "common/print_data.h"
+#include "common/print_data_text.h"
 #include "mirolet/slab_records.h"
 #include "platform/simple_format.h"
 
@@ -180,6 +181,75 @@ std::string SlabShearCrackingDecision(const ReportConditions& conditions, const 
          (holds ? " ≦ " : " > ") + Real("%.1f", limit) + " (N/mm$U2$Z)";
 }
 
+namespace {
+
+// The columns a note's text takes on the page, as the viewer counts them.
+int NoteColumns(const std::string& utf8) { return printdata::VisibleColumns(Sj(utf8)); }
+
+// The pieces of `text` that end where a line may break: after `mark`, or
+// before a blank when `mark` is " "; a piece never ends inside "$S" or "$U"
+// before its "$Z".
+std::vector<std::string> BreakPieces(const std::string& text, const std::string& mark) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  bool script = false;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '$' && k + 1 < text.size()) {
+      if (text[k + 1] == 'S' || text[k + 1] == 'U') script = true;
+      if (text[k + 1] == 'Z') script = false;
+    }
+    if (script || text.compare(k, mark.size(), mark) != 0) continue;
+    const std::size_t end = mark == " " ? k : k + mark.size();
+    if (end > start) pieces.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  if (start < text.size()) pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+// Pieces gathered into lines of at most `columns`, a line never starting
+// with the blank it broke before.
+void Gather(const std::vector<std::string>& pieces, int columns, std::vector<std::string>& lines) {
+  std::string line;
+  for (const std::string& piece : pieces) {
+    if (!line.empty() && NoteColumns(line + piece) > columns) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += line.empty() && piece.front() == ' ' ? piece.substr(1) : piece;
+  }
+  if (!line.empty()) lines.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::string> NoteLines(const std::string& text, int columns) {
+  std::vector<std::string> clauses;
+  for (const std::string& clause : BreakPieces(text, "、")) {
+    if (NoteColumns(clause) <= columns) {
+      clauses.push_back(clause);
+      continue;
+    }
+    // A clause longer than a line: its words, the first line holding the
+    // words that fit beside the clauses before.
+    std::vector<std::string> words;
+    Gather(BreakPieces(clause, " "), columns, words);
+    clauses.insert(clauses.end(), words.begin(), words.end());
+  }
+  std::vector<std::string> lines;
+  Gather(clauses, columns, lines);
+  return lines;
+}
+
+void PlaceNote(printdata::ChapterFile& c, const char* first, const char* continued, int field,
+               const std::string& text) {
+  const std::vector<std::string> lines = NoteLines(text, kNoteColumns);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    c.Place(k == 0 ? first : continued);
+    c.Field(field, Sj(lines[k]));
+  }
+}
+
 section::BendingRange BendingRangeOf(const ReportConditions& conditions, double steelRatio, double capacity) {
   return section::BendingCapacityRange(steelRatio, capacity, UltimateStrengths(conditions));
 }
@@ -189,6 +259,17 @@ double LargestSteelRatio(const ReportConditions& conditions) {
   return section::LargestSteelRatio(s.Fcd, s.Fyd, s.RebarModulus);
 }
 
+int DecimalsApart(double above, double below, int least) {
+  constexpr int kMost = 9;
+  for (int n = least; n < kMost; ++n) {
+    char a[64], b[64];
+    std::snprintf(a, sizeof a, "%.*f", n, above);
+    std::snprintf(b, sizeof b, "%.*f", n, below);
+    if (std::strtod(a, nullptr) > std::strtod(b, nullptr)) return n;
+  }
+  return kMost;
+}
+
 BendingListText BendingListCell(const ReportConditions& conditions, double steelRatio, double capacity, double ratio,
                                 bool beamList) {
   const std::string beforeLimit = beamList ? "" : " ";
@@ -196,9 +277,14 @@ BendingListText BendingListCell(const ReportConditions& conditions, double steel
   // Within the range, or failing anyway, the ratio alone decides.
   if (range == section::BendingRange::Holds || !RatioPasses(ratio))
     return {Real("%6.3f", ratio), LimitSign(RatioPasses(ratio), beamList) + beforeLimit + "1.00"};
-  if (range == section::BendingRange::OverReinforced)
-    return {Real("pw %6.4f", steelRatio),
-            LimitSign(false, beamList) + beforeLimit + Real("%6.4f", LargestSteelRatio(conditions))};
+  if (range == section::BendingRange::OverReinforced) {
+    // Four decimals, or as many more as it takes for pw to print above the
+    // limit it stands above.
+    const double largest = LargestSteelRatio(conditions);
+    const std::string digits = "%6." + std::to_string(DecimalsApart(steelRatio, largest, 4)) + "f";
+    return {Real(("pw " + digits).c_str(), steelRatio),
+            LimitSign(false, beamList) + beforeLimit + Real(digits.c_str(), largest)};
+  }
   return {Real("M$Sud$Z %.3f", capacity), beforeLimit + " N.G."};
 }
 

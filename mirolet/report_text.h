@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/bending_capacity_range.h"
+#include "common/print_data.h"
 #include "common/shear_cracking_rule.h"
 #include "platform/result.h"
 
@@ -74,6 +75,10 @@ double LargestSteelRatio(const ReportConditions& conditions);
 // (BendingRangeNote). The value, and the relation with its limit spaced as
 // the list prints it: the beam list's sign (LimitSign) with the limit close
 // after it, the slab list's with a blank before the limit.
+// The decimals, `least` or more, with which `above` prints above `below`
+// (both printed with them), for a value that stands above its limit; 9 at
+// most, where two values closer than that print alike.
+int DecimalsApart(double above, double below, int least);
 struct BendingListText {
   std::string Value, Relation;
 };
@@ -99,6 +104,20 @@ std::string BarText(double diameter1, double diameter2);
 // "$NN", the mark of field NN in a template, widened by "^" to `width`
 // characters; a template and its fill name NN by the same constant.
 std::string FieldMark(int number, int width = 3);
+
+// A note below a table as the lines it prints (UTF-8): each within
+// `columns` page columns (markup takes none), broken after a clause ("、")
+// and, where a clause alone is longer, before a blank, never inside a
+// sub- or superscript; a word longer than a line stands alone on its line.
+std::vector<std::string> NoteLines(const std::string& text, int columns);
+// The columns a note's text has on the page beside the indent of its
+// templates ("    ※ " and the blanks under it): the body's 92 less 7.
+inline constexpr int kNoteColumns = 85;
+// The note `text` (UTF-8) below a table: its first line in template `first`
+// ("    ※ " and the field), the lines it breaks into further in `continued`
+// (the field under the first line's), each in field `field`.
+void PlaceNote(printdata::ChapterFile& c, const char* first, const char* continued, int field,
+               const std::string& text);
 
 // A text template (".PFM") from UTF-8 lines: its name, the line count and
 // the lines, each converted to CP932.

@@ -1,6 +1,7 @@
 #include "viewer/report_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -37,7 +38,10 @@ struct LayoutState {
   int cursor = 0;
   bool content = false;  // anything but the running header
   bool carried = false;  // the page began at a break its predecessor's end forced
+  // The running header and footer; as laid out, without their fields,
+  // which a page drawn reads again from where they stand in the file.
   CommandRef header, footer;
+  printdata::ChapterPlace headerAt, footerAt;
   std::vector<PendingHeading> pending;
   int numbers[3] = {0, 0, 0};
 };
@@ -91,14 +95,102 @@ bool BlankLine(const ChapterCommand& c, int k) {
   return line.find_first_not_of(' ') == std::string::npos;
 }
 
+// The table of contents as the headings are laid out, written to its file
+// as soon as each entry's level is known, so that it holds back only the
+// few entries still open:
+// - a figure-page heading stands at the level of the numbered heading
+//   before it, or of the next one where that is deeper, so it waits for the
+//   next numbered heading (or the report's end);
+// - a chapter without a numbered heading is listed by its title at the first
+//   level, its figure-page headings below it, so its entries wait for its
+//   first numbered heading or its end.
+class ContentsCollector {
+ public:
+  explicit ContentsCollector(ContentsFile& file) : file_(file) {}
+
+  void BeginChapter(int chapter, const std::string& title, int firstPage) {
+    chapter_ = chapter;
+    numbered_ = false;
+    held_.push_back({{0, title, firstPage, true}, chapter, 0, false, true, false});
+  }
+
+  // A numbered heading at its level, or a figure-page heading.
+  void Heading(HeadingInfo heading) {
+    if (!heading.numbered) {
+      held_.push_back({std::move(heading), chapter_, before_, false, false, false});
+      return;
+    }
+    for (Held& h : held_) {
+      if (h.resolved || h.title) continue;
+      // A figure-page heading of an earlier chapter without a numbered one
+      // was settled when that chapter ended.
+      h.info.level = std::max(h.before, heading.level);
+      h.resolved = true;
+    }
+    if (!numbered_) {
+      numbered_ = true;
+      // Listed by its numbered headings, not by its title.
+      for (Held& h : held_)
+        if (h.title && h.chapter == chapter_) h.resolved = h.dropped = true;
+    }
+    before_ = heading.level;
+    held_.push_back({std::move(heading), chapter_, before_, true, false, false});
+    Emit();
+  }
+
+  void EndChapter() {
+    if (!numbered_) {
+      for (Held& h : held_) {
+        if (h.chapter != chapter_) continue;
+        if (!h.title) h.info.level = 1;
+        h.resolved = true;
+      }
+    }
+    Emit();
+  }
+
+  // The report's end: a figure-page heading after the last numbered one
+  // stands at that one's level.
+  void Finish() {
+    for (Held& h : held_) {
+      if (!h.resolved) h.info.level = h.before;
+      h.resolved = true;
+    }
+    Emit();
+  }
+
+ private:
+  struct Held {
+    HeadingInfo info;
+    int chapter = 0;
+    int before = 0;  // the level of the numbered heading before it
+    bool resolved = false;
+    bool title = false;    // a chapter's title, listed if it has no numbered heading
+    bool dropped = false;  // a title not listed
+  };
+
+  void Emit() {
+    while (!held_.empty() && held_.front().resolved) {
+      if (!held_.front().dropped) file_.Add(held_.front().info);
+      held_.pop_front();
+    }
+  }
+
+  ContentsFile& file_;
+  std::deque<Held> held_;
+  int chapter_ = 0;
+  bool numbered_ = false;
+  int before_ = 0;
+};
+
 // Lays the chapters out page by page. Laying out the report (at open)
 // keeps a PagePlan per page and the headings; drawing a page lays its
 // chapter out again from the page's plan and keeps that page's slices.
 class Paginator {
  public:
-  // Laying out the report.
-  Paginator(std::vector<PagePlan>& plans, std::vector<HeadingInfo>& headings)
-      : plans_(&plans), headings_(&headings) {}
+  // Laying out the report, its table of contents into `contents` where
+  // given.
+  Paginator(std::vector<PagePlan>& plans, ContentsCollector* contents) : plans_(&plans), contents_(contents) {}
   // Drawing page `target`.
   Paginator(int target, std::vector<Slice>& slices) : target_(target), slices_(&slices) {}
 
@@ -161,8 +253,10 @@ class Paginator {
   void Run() {
     ahead_.clear();
     for (CommandRef c = NextCommand(); c && !Done(); c = NextCommand()) {
-      if (!Drawing()) {
-        // The state a page opened by this command is laid out again from.
+      if (!Drawing() && s_.pending.empty()) {
+        // The state a page opened by this command is laid out again from;
+        // with headings waiting, from the first of them, so that a page's
+        // plan holds no heading text: laid out again, they wait again.
         start_.from = {c->offset, c->line};
         start_.chapterStart = false;
         atCommand_ = s_;
@@ -175,10 +269,12 @@ class Paginator {
           Place(c);
           break;
         case Kind::Header:
-          s_.header = c->page ? c : nullptr;
+          s_.header = Running(c);
+          s_.headerAt = {c->offset, c->line};
           break;
         case Kind::Footer:
-          s_.footer = c->page ? c : nullptr;
+          s_.footer = Running(c);
+          s_.footerAt = {c->offset, c->line};
           break;
         case Kind::Keep:
           KeepTogether(c->keep + static_cast<int>(s_.pending.size()));
@@ -191,6 +287,20 @@ class Paginator {
       }
     }
     if (!Done()) PlaceHeadings();
+  }
+
+  // A running header or footer as the layout keeps it: laying out, its
+  // template alone, so that the pages' plans hold none of its field values
+  // (a moving-load list's head holds sixty); drawing, whole.
+  CommandRef Running(const CommandRef& c) const {
+    if (!c->page) return nullptr;
+    if (Drawing()) return c;
+    auto kept = std::make_shared<ChapterCommand>();
+    kept->kind = c->kind;
+    kept->line = c->line;
+    kept->offset = c->offset;
+    kept->page = c->page;
+    return kept;
   }
 
   int Bottom() const { return kBodyLines - (s_.footer ? s_.footer->page->Lines() : 0); }
@@ -283,8 +393,8 @@ class Paginator {
   void AddHeading(const Pending& heading, int line) {
     Add({Slice::What::Heading, heading.text, nullptr, 0, 1, false, line});
     s_.content = true;
-    if (headings_ && (heading.level >= 0 || heading.figurePage)) {
-      headings_->push_back(
+    if (contents_ && (heading.level >= 0 || heading.figurePage)) {
+      contents_->Heading(
           {std::max(heading.level, 0), WithoutBlanksAround(ToUtf8(heading.text)), s_.page, heading.level >= 0});
     }
   }
@@ -337,7 +447,7 @@ class Paginator {
 
   // Laying out the report: the plan of every page and the headings.
   std::vector<PagePlan>* plans_ = nullptr;
-  std::vector<HeadingInfo>* headings_ = nullptr;
+  ContentsCollector* contents_ = nullptr;
   // Drawing: the page asked for and its slices.
   int target_ = -1;
   std::vector<Slice>* slices_ = nullptr;
@@ -452,10 +562,26 @@ Page Report::DrawPage(int index) {
   // The folder gathers what it finds while the page's figures are read.
   std::vector<Warning> found;
   const std::size_t before = folder_->warnings().size();
-  const PagePlan& plan = plans_.at(static_cast<std::size_t>(index));
+  PagePlan plan = plans_.at(static_cast<std::size_t>(index));
   std::vector<Slice> slices;
   {
     const std::string& file = chapterFiles_[static_cast<std::size_t>(plan.chapter)].fileName;
+    // The running header and footer the page begins under, with their
+    // fields, read again.
+    auto reread = [&](CommandRef& running, printdata::ChapterPlace at, Running& last) {
+      if (!running) return;
+      if (last.command && last.chapter == plan.chapter && last.offset == at.offset) {
+        running = last.command;
+        return;
+      }
+      printdata::ChapterReader reader(*folder_, file, at);
+      if (auto c = reader.Next(); c && c->page == running->page) {
+        running = std::make_shared<const ChapterCommand>(std::move(*c));
+        last = {plan.chapter, at.offset, running};
+      }
+    };
+    reread(plan.state.header, plan.state.headerAt, lastRunning_[0]);
+    reread(plan.state.footer, plan.state.footerAt, lastRunning_[1]);
     printdata::ChapterReader reader(*folder_, file, plan.from);
     Paginator paginator(index, slices);
     paginator.Resume(reader, plan);
@@ -478,30 +604,54 @@ Page Report::DrawPage(int index) {
   return page;
 }
 
-namespace {
+ContentsFile::ContentsFile() : file_(std::tmpfile()) {}
 
-// A figure-page heading at the level of the numbered heading before it, or
-// of the one after it where that is deeper: beside them in the outline,
-// never over a numbered heading that follows.
-void LevelFigurePageHeadings(std::vector<HeadingInfo>& headings) {
-  int before = 0;
-  for (std::size_t k = 0; k < headings.size(); ++k) {
-    if (headings[k].numbered) {
-      before = headings[k].level;
-      continue;
-    }
-    std::size_t next = k + 1;
-    while (next < headings.size() && !headings[next].numbered) ++next;
-    headings[k].level = next < headings.size() ? std::max(before, headings[next].level) : before;
-  }
+ContentsFile::~ContentsFile() {
+  if (file_) std::fclose(file_);
 }
 
-}  // namespace
+void ContentsFile::Add(const HeadingInfo& entry) {
+  if (!file_) {
+    kept_.push_back(entry);
+    return;
+  }
+  const std::int32_t head[4] = {entry.level, entry.page, entry.numbered ? 1 : 0,
+                                static_cast<std::int32_t>(entry.title.size())};
+  std::fwrite(head, sizeof head, 1, file_);
+  std::fwrite(entry.title.data(), 1, entry.title.size(), file_);
+}
+
+void ContentsFile::ForEach(const std::function<void(const HeadingInfo&)>& each) const {
+  if (!file_) {
+    for (const HeadingInfo& entry : kept_) each(entry);
+    return;
+  }
+  std::fflush(file_);
+  std::rewind(file_);
+  HeadingInfo entry;
+  for (std::int32_t head[4]; std::fread(head, sizeof head, 1, file_) == 1;) {
+    entry.level = head[0];
+    entry.page = head[1];
+    entry.numbered = head[2] != 0;
+    entry.title.resize(static_cast<std::size_t>(std::max(head[3], 0)));
+    if (!entry.title.empty() && std::fread(entry.title.data(), 1, entry.title.size(), file_) != entry.title.size())
+      break;
+    each(entry);
+  }
+  // Entries added later follow the last one.
+  std::fseek(file_, 0, SEEK_END);
+}
+
+void Report::ForEachContentsEntry(const std::function<void(const HeadingInfo&)>& each) const {
+  if (contents_) contents_->ForEach(each);
+}
 
 Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles) {
   Report report;
   report.folder_ = &folder;
-  Paginator paginator(report.plans_, report.headings);
+  report.contents_ = std::make_unique<ContentsFile>();
+  ContentsCollector contents(*report.contents_);
+  Paginator paginator(report.plans_, &contents);
   for (std::size_t k = 0; k < chapterFiles.size(); ++k) {
     paginator.DropEmptyLastPage();
     const std::size_t before = folder.warnings().size();
@@ -510,7 +660,10 @@ Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapt
     const Chapter& chapter = reader.head();
     report.chapters.push_back({chapter.fileName, ToUtf8(chapter.title), chapter.date, ToUtf8(chapter.jobTitle),
                                static_cast<int>(report.plans_.size())});
+    contents.BeginChapter(static_cast<int>(k), WithoutBlanksAround(report.chapters.back().title),
+                          report.chapters.back().firstPage);
     paginator.LayOut(reader, static_cast<int>(k));
+    contents.EndChapter();
     // A file's bytes are warned about ahead of its grammar.
     std::vector<Warning>& bytes = reader.byteWarnings();
     folder.warnings().insert(folder.warnings().begin() + static_cast<std::ptrdiff_t>(before), bytes.begin(),
@@ -518,7 +671,7 @@ Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapt
     report.chapterFiles_.push_back(chapter);
   }
   paginator.DropEmptyLastPage();
-  LevelFigurePageHeadings(report.headings);
+  contents.Finish();
   for (const Warning& w : folder.warnings()) report.AddWarning(w);
   folder.warnings().clear();
   return report;
@@ -533,22 +686,7 @@ Report LayOutFolder(const std::filesystem::path& folder) {
 
 std::vector<HeadingInfo> Contents(const Report& report) {
   std::vector<HeadingInfo> contents;
-  std::size_t next = 0;
-  for (std::size_t k = 0; k < report.chapters.size(); ++k) {
-    const std::size_t first = contents.size();
-    bool numbered = false;
-    while (next < report.headings.size() &&
-           report.PageChapter(report.headings[next].page) == static_cast<int>(k)) {
-      numbered = numbered || report.headings[next].numbered;
-      contents.push_back(report.headings[next++]);
-    }
-    if (!numbered) {
-      // Listed by its title, its figure-page headings below it.
-      for (std::size_t e = first; e < contents.size(); ++e) contents[e].level = 1;
-      contents.insert(contents.begin() + static_cast<std::ptrdiff_t>(first),
-                      {0, WithoutBlanksAround(report.chapters[k].title), report.chapters[k].firstPage});
-    }
-  }
+  report.ForEachContentsEntry([&contents](const HeadingInfo& entry) { contents.push_back(entry); });
   return contents;
 }
 

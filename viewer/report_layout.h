@@ -2,7 +2,10 @@
 // The report as pages: every chapter file of a folder laid out page by page
 // by the rules of layout_rules.md beside this file.
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -37,6 +40,25 @@ struct HeadingInfo {
 
 struct PagePlan;
 
+// The report's table of contents as it is laid out, kept in a temporary
+// file rather than in memory: a long report heads every moving-load figure
+// and list, and its outline must not grow the viewer's memory page by page.
+// Where no temporary file can be made it is kept in memory.
+class ContentsFile {
+ public:
+  ContentsFile();
+  ContentsFile(const ContentsFile&) = delete;
+  ContentsFile& operator=(const ContentsFile&) = delete;
+  ~ContentsFile();
+  void Add(const HeadingInfo& entry);
+  // Every entry in the order added.
+  void ForEach(const std::function<void(const HeadingInfo&)>& each) const;
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::vector<HeadingInfo> kept_;  // without a file
+};
+
 // The report of a folder, laid out into a page index: where each page's
 // layout starts in its chapter file, but neither the page nor its commands.
 // A page is drawn when it is asked for, its commands and figures read from
@@ -49,8 +71,6 @@ class Report {
   ~Report();
 
   std::vector<ChapterInfo> chapters;
-  // Every numbered heading and figure-page heading in the order printed.
-  std::vector<HeadingInfo> headings;
   // Each place and reason once: those of reading and laying out, then those
   // of the pages drawn so far.
   std::vector<Warning> warnings;
@@ -61,17 +81,29 @@ class Report {
   // Page `index` with its margins: the job title and the run date above the
   // body, the page number below it.
   Page DrawPage(int index);
+  // The table of contents entry by entry (Contents), without holding it.
+  void ForEachContentsEntry(const std::function<void(const HeadingInfo&)>& each) const;
 
  private:
   friend Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles);
   friend Report LayOutFolder(const std::filesystem::path& folder);
   void AddWarning(Warning warning);
 
+  std::unique_ptr<ContentsFile> contents_;
+
   std::unique_ptr<PrintFolder> ownFolder_;
   PrintFolder* folder_ = nullptr;
   std::vector<Chapter> chapterFiles_;
   std::vector<PagePlan> plans_;
   std::set<std::tuple<std::string, int, std::string>> seen_;
+  // The running header and footer read again for the page drawn last, with
+  // their chapter: the next page most often begins under the same ones.
+  struct Running {
+    int chapter = -1;
+    std::uint64_t offset = 0;
+    std::shared_ptr<const printdata::ChapterCommand> command;
+  };
+  Running lastRunning_[2];
 };
 
 // Reads and lays out every chapter file "WDX_*.PDT" of `folder`, in ASCII

@@ -149,6 +149,35 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"TemplateMissing", "WDX_01TST.PDT", 5, "$0  WDX_TST09.PFM", "WDX_TST09.PFM does not exist"}),
     [](const ::testing::TestParamInfo<BrokenLine>& info) { return std::string(info.param.what); });
 
+// A text line as filled stays within the 92 columns of the page body, as
+// the viewer counts them: a double-byte character two columns, the markup
+// none. "  $00^^^ (m)" with a value of n columns is 2 + n + 4 wide.
+TEST_F(CheckerTest, ATextLineFilledWiderThanThePageIsAProblem) {
+  struct Case {
+    std::string value;
+    int width;  // 0: within the page
+  };
+  std::string doubleBytes;  // 43 double-byte characters, 86 columns
+  for (int k = 0; k < 43; ++k) doubleBytes += Sj("あ");
+  const Case cases[] = {{std::string(86, 'a'), 0},
+                        {std::string(87, 'a'), 93},
+                        {doubleBytes, 0},
+                        {Sj("あ") + std::string(85, 'a'), 93},
+                        {"$S" + std::string(86, 'a') + "$Z", 0},
+                        {std::string(79, 'a') + "$U2$Z" + std::string(6, 'a'), 0}};
+  for (const Case& c : cases) {
+    Files files = SoundPrintData();
+    files["WDX_01TST.PDT"][6] = "00  " + c.value;
+    Write(files);
+    const Findings findings = InspectPrintDataFolder(folder_);
+    const std::vector<std::string> expected =
+        c.width == 0 ? std::vector<std::string>{}
+                     : std::vector<std::string>{"WDX_01TST.PDT line 6: WDX_TST01.PFM line 3 filled is " +
+                                                std::to_string(c.width) + " columns wide, wider than 92"};
+    EXPECT_EQ(findings.Problems, expected) << c.value;
+  }
+}
+
 TEST_F(CheckerTest, ARowOfOtherCellCountIsADeviationNamingItsLines) {
   Files files = SoundPrintData();
   files["WDX_TST02.PFM"][6] = "2,2";

@@ -12,8 +12,12 @@ section::BendingRange BendingRangeOf(double steelRatio, double capacity, const S
   return section::BendingCapacityRange(steelRatio, capacity, UltimateBendingStrengths(header));
 }
 
+double SlabJudgedSteelRatio(const SlabCheckPointLimit& point, int i, int j, int k) {
+  return section::SlabSteelRatio(point.SteelArea[i][j][k], point.EffectiveDepth[i][j][k]);
+}
+
 bool SlabBendingHolds(const SlabCheckPointLimit& point, const SlabCheckHeader& header, int i, int j, int k) {
-  return BendingRangeOf(point.SteelRatio[i][j][k], point.MomentCapacity[i][j][k], header) ==
+  return BendingRangeOf(SlabJudgedSteelRatio(point, i, j, k), point.MomentCapacity[i][j][k], header) ==
              section::BendingRange::Holds &&
          RatioHolds(point.BendingRatio[i][j][k]);
 }

@@ -18,6 +18,10 @@ section::BendingStrengths UltimateBendingStrengths(const SlabCheckHeader& header
 // The range of a section of steel ratio pw and capacity Mu.
 section::BendingRange BendingRangeOf(double steelRatio, double capacity, const SlabCheckHeader& header);
 
+// pw of slab cell (i, j, k) as its range is judged: of its As and d, not
+// the four-decimal pw of the check file (section::SlabSteelRatio).
+double SlabJudgedSteelRatio(const SlabCheckPointLimit& point, int i, int j, int k);
+
 // The bending of slab cell (i, j, k) is O.K.: within the range and
 // γi·|Md|/Mu ≤ 1.
 bool SlabBendingHolds(const SlabCheckPointLimit& point, const SlabCheckHeader& header, int i, int j, int k);

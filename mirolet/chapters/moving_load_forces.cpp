@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp932_text.h"
+#include "common/print_data_text.h"
 #include "mirolet/chapters/beam_force_chapters.h"
 #include "mirolet/report_text.h"
 
@@ -155,11 +156,12 @@ void TakeRows(const std::vector<ReportGenerator::FigureAxle>& axles, const std::
 }
 
 // The head of the lists of direction d: the axle numbers and the loads of
-// the arrangements the lists drive, placed before the first list or, with
-// the list's title (`continuedTitle`), as the running header of the pages
-// that list runs on to.
+// the arrangements the lists drive, placed before the first list, or as the
+// running header (`running`) of the page a list begins on; with the list's
+// title (`continuedTitle`) the running header of the pages that list runs
+// on to.
 void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, int d, unsigned arrangements,
-                   const std::string* continuedTitle = nullptr) {
+                   bool running = false, const std::string* continuedTitle = nullptr) {
   using namespace moving_load_forces;
   const int axles = std::clamp(e.Axles[static_cast<std::size_t>(d)].PointCount, 0, kMaxAxles);
   const int tens = std::max(1, (axles + kAxlesPerRow - 1) / kAxlesPerRow);
@@ -172,8 +174,13 @@ void WriteListHead(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, i
                   Real("%7.3f", e.Axles[static_cast<std::size_t>(d) + 2 * o].FirstValues[static_cast<std::size_t>(a)]));
     }
   };
-  if (continuedTitle == nullptr) {
+  if (!running) {
     c.Place(ListHeadTemplate(tens, arrangements));
+    fill();
+    return;
+  }
+  if (continuedTitle == nullptr) {
+    c.PageHeader(ListHeadTemplate(tens, arrangements));
     fill();
     return;
   }
@@ -197,9 +204,11 @@ void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, 
       if (n != 0) c.PageHeader("");
       WriteListHead(c, e, list.direction, arrangements);
     }
-    // A page the list runs on to names it above the head.
-    WriteListHead(c, e, list.direction, arrangements, &list.title);
+    // A page the list begins on has the head alone above it; a page it runs
+    // on to, once its first row is placed, names it above the head.
+    WriteListHead(c, e, list.direction, arrangements, true);
     c.Heading("M2", list.title);
+    bool begun = false;
     std::size_t i = 0;
     while (i < list.rows.size()) {
       const int side = list.rows[i].side;
@@ -214,6 +223,8 @@ void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, 
         for (std::size_t k = 0; k < row.ordinates.size(); ++k)
           if (!row.ordinates[k].empty()) c.Field(kRowOrdinate + static_cast<int>(k), row.ordinates[k]);
         if (row.last) c.Field(kRowShare, Real("%8.3f", row.share));
+        if (!begun) WriteListHead(c, e, list.direction, arrangements, true, &list.title);
+        begun = true;
       }
       c.Place("WDX_ETK13.PFM");
       c.Field(kSumHead, Sj("計  ") + (side == 0 ? "+" : "-"));
@@ -225,6 +236,18 @@ void WriteAxleLists(printdata::ChapterFile& c, const MovingLoadEffectRecord& e, 
     c.PageHeader("");
     c.Place("WDX_ETK99.PFM");
   }
+}
+
+// The heading of a figure's axle list: the figure's caption, "〔force〕
+// vehicle - direction", and " の載荷軸". A heading takes one line of the
+// page after its number, up to "99-99-9999. " (12 columns); where a long
+// vehicle name would carry it past the page, the vehicle, which the
+// heading above its figures and lists names, is left out of it.
+std::string ListTitle(const std::array<std::string, 2>& caption, const std::string& direction) {
+  constexpr int kHeadingColumns = 92 - 12;
+  const std::string title = Sj("〔") + caption[0] + Sj("〕") + caption[1] + Sj(" の載荷軸");
+  if (printdata::VisibleColumns(title) <= kHeadingColumns) return title;
+  return Sj("〔") + caption[0] + Sj("〕") + direction + Sj(" の載荷軸");
 }
 
 Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
@@ -256,8 +279,7 @@ Status WriteMovingLoadFile(ReportGenerator& r, bool shear) {
                                     c.PlaceFigure(true, r.FigureFileName());
                                     if (r.FigureAxleList.empty()) continue;
                                     AxleList& list = lists.emplace_back();
-                                    list.title = Sj("〔") + r.FigureAxleCaption[0] + Sj("〕") + r.FigureAxleCaption[1] +
-                                                 Sj(" の載荷軸");
+                                    list.title = ListTitle(r.FigureAxleCaption, r.DirectionLabels[d]);
                                     list.direction = d;
                                     // The figure's own list keeps its label strings for the
                                     // next figure; the chapter takes what it prints.

@@ -45,7 +45,8 @@ constexpr int kPunchCheck = 2;
 // WDX_FBR07: the punching shear's fatigue ratio and its check.
 constexpr int kFatiguePunch = 10;
 // WDX_FBR08: a note below a panel's table, for a check that another
-// quantity than the printed ratio decided.
+// quantity than the printed ratio decided; WDX_FBR09 the further lines of a
+// note longer than the page is wide.
 constexpr int kListNote = 0;
 
 // The cells of row `row` in the four direction-and-place columns.
@@ -231,6 +232,7 @@ Status ReportGenerator::WriteSlabListLimitTemplates() {
       !s)
     return s;
   if (auto s = WriteTextTemplateUtf8(d, "WDX_FBR08.PFM", {"    ※ " + FieldMark(kListNote, 68)}); !s) return s;
+  if (auto s = WriteTextTemplateUtf8(d, "WDX_FBR09.PFM", {"       " + FieldMark(kListNote, 68)}); !s) return s;
   return WriteTextTemplateUtf8(d, "WDX_FBR99.PFM", {""});
 }
 
@@ -254,7 +256,10 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
           const int B = SlabColumn(d, q) + kBendSideStep * s;
-          const double pw = p.BendSteelRatio[d][q][s], mu = p.BendCapacity[d][q][s], ratio = p.BendCheckRatio[d][q][s];
+          // The range judged on the As and d of the check file, not its
+          // four-decimal pw.
+          const double pw = section::SlabSteelRatio(p.BendSteel[d][q][s], p.BendDepth[d][q][s]);
+          const double mu = p.BendCapacity[d][q][s], ratio = p.BendCheckRatio[d][q][s];
           // The value and its relation in two rows.
           const BendingListText cell = BendingListCell(Conditions, pw, mu, ratio, false);
           c.Field(B + kLimitValue, cell.Value);
@@ -267,6 +272,9 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
     c.Field(kPunchCheck, "        " + CapacitySign(CapacityPasses(p.PunchCapacity, p.PunchShear)) + " " +
                    Real("%8.1f", p.PunchShear));
 
+    // The panel's last table and the notes below it on one page.
+    const bool chloride = Conditions.ChlorideCheck != 0, fatigue = Conditions.FatigueCheckOff == 0;
+    if (!chloride && !fatigue) c.GroupBegin();
     c.Place("WDX_FBR02.PFM");
     for (int d = 0; d < 2; ++d) {
       for (int q = 0; q < 2; ++q) {
@@ -294,7 +302,8 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
       if (!decision.empty()) note((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision);
     }
 
-    if (Conditions.ChlorideCheck != 0) {
+    if (chloride) {
+      if (!fatigue) c.GroupBegin();
       c.Place("WDX_FBR03.PFM");
       for (int d = 0; d < 2; ++d) {
         // The list shows the span's ratio; the support's cell is ruled through.
@@ -304,7 +313,7 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
       }
     }
 
-    if (Conditions.FatigueCheckOff == 0) {
+    if (fatigue) {
       for (const auto* table : {&p.FatigueSteelRatio, &p.FatigueConcreteRatio}) {
         c.Place(table == &p.FatigueSteelRatio ? "WDX_FBR05.PFM" : "WDX_FBR06.PFM");
         for (int d = 0; d < 2; ++d) {
@@ -315,14 +324,13 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
           }
         }
       }
+      c.GroupBegin();
       c.Place("WDX_FBR07.PFM");
       c.Field(kFatiguePunch + kLimitValue, Real("%6.3f", p.FatiguePunchRatio[0][0]));
       c.Field(kFatiguePunch + kLimitCheck, RatioSign(p.FatiguePunchRatio[0][0]));
     }
-    for (const std::string& text : notes) {
-      c.Place("WDX_FBR08.PFM");
-      c.Field(kListNote, Sj(text));
-    }
+    for (const std::string& text : notes) PlaceNote(c, "WDX_FBR08.PFM", "WDX_FBR09.PFM", kListNote, text);
+    c.GroupEnd();
     c.Place("WDX_FBR99.PFM");
   }
 }

@@ -58,7 +58,8 @@ constexpr int kVcd = 9;
 constexpr int kShearRatio = 10;
 constexpr int kShearVerdict = 11;
 // WDX_GKS09: below a shear table, what decided a direction whose ratio
-// stands above 0.70 (σwd against its limit, or no shear reinforcement).
+// stands above 0.70 (σwd against its limit, or no shear reinforcement);
+// WDX_GKS10 the further lines of a note longer than the page is wide.
 constexpr int kShearDecision = 0;
 // WDX_GKS08, the chloride-ion check by direction and place (the support
 // columns show dashes, kChlorideRows of them).
@@ -197,6 +198,7 @@ Status ReportGenerator::WriteSlabServiceabilityTemplates() {
                                          SlabDirectionRow("検討結果の照査", kShearVerdict)},
                                         "0310,1311,@,1301,@"));
   done.push_back(WriteTextTemplateUtf8(d, "WDX_GKS09.PFM", {"    ※ " + FieldMark(kShearDecision, 68)}));
+  done.push_back(WriteTextTemplateUtf8(d, "WDX_GKS10.PFM", {"       " + FieldMark(kShearDecision, 68)}));
   done.push_back(WriteTextTemplateUtf8(
       d, "WDX_GKS07.PFM",
       {"                                                   構造物係数γ$Si$Z = " + FieldMark(kStructureFactor, 4)}));
@@ -266,6 +268,8 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
   n = 0;
   for (SlabPanelRecord& p : SlabPanels) {
     CurrentSlab = &p;
+    // The table and the notes below it on one page.
+    c.GroupBegin();
     c.Place("WDX_GKS06.PFM");
     c.Field(kSlabTableName, SlabLabel(++n) + Sj("床版"));
     // Each direction's check once, for its verdict and for what decided it.
@@ -289,9 +293,10 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
     for (int d = 0; d < 2; ++d) {
       const std::string decision = SlabShearCrackingDecision(k, p, d, state[d]);
       if (decision.empty()) continue;
-      c.Place("WDX_GKS09.PFM");
-      c.Field(kShearDecision, Sj((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision));
+      PlaceNote(c, "WDX_GKS09.PFM", "WDX_GKS10.PFM", kShearDecision,
+                (d == 0 ? "法線平行方向：" : "法線直角方向：") + decision);
     }
+    c.GroupEnd();
     c.Place("WDX_GKS99.PFM");
     c.Place("WDX_GKS99.PFM");
   }

@@ -189,7 +189,9 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
           const int b = SlabColumn(d, q);
-          const double pw = p.BendSteelRatio[d][q][s];
+          // The range judged on the As and d of the check file, not its
+          // four-decimal pw.
+          const double pw = section::SlabSteelRatio(p.BendSteel[d][q][s], p.BendDepth[d][q][s]);
           const double mu = p.BendCapacity[d][q][s];
           SlabBendingHeadFields(c, p, d, q, s, "%.0f mm");
           c.Field(b + kFcd, Real("%4.1f", k.DesignStrength[0][0]));

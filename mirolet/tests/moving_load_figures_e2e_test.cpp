@@ -237,7 +237,8 @@ ChapterRead ReadChapter(const fs::path& chapter) {
   AxleList* current = nullptr;
   std::array<std::map<int, double>, 2> loads;
   std::vector<VehicleRows> pending;
-  std::string continuedTitle;
+  std::string continuedTitle, expectedTitle;
+  int rowsOfList = 0;
   bool grouped = false;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
@@ -253,8 +254,12 @@ ChapterRead ReadChapter(const fs::path& chapter) {
         current = nullptr;
         continue;
       }
-      // The pages a list runs on to name it above the head.
-      EXPECT_EQ(continuedTitle, title + batch::Sj("（続き）")) << title;
+      // The page a list begins on has the head alone above it, without a
+      // continued list's title; the pages it runs on to, after its first
+      // row, name it above the head.
+      EXPECT_EQ(continuedTitle, "") << title;
+      expectedTitle = title + batch::Sj("（続き）");
+      rowsOfList = 0;
       current = &read.lists[title.substr(0, title.size() - suffix.size())];
       current->loads = loads;
       pending.clear();
@@ -279,9 +284,13 @@ ChapterRead ReadChapter(const fs::path& chapter) {
         ++supports;
       else
         ++spans;
+    } else if (l.rfind("$H  WDX_ETK2", 0) == 0) {
+      continuedTitle.clear();
     } else if (l.rfind("$H  WDX_ETK3", 0) == 0) {
       const auto fields = FieldsAfter(lines, k);
       continuedTitle = fields.count(90) ? fields.at(90) : std::string();
+      EXPECT_EQ(continuedTitle, expectedTitle);
+      EXPECT_EQ(rowsOfList, 1) << continuedTitle << ": named as continued before its first row or after its second";
     } else if (l == "$T  " || l == "$T") {
       grouped = true;
     } else if (l == "$L  " || l == "$L") {
@@ -298,6 +307,7 @@ ChapterRead ReadChapter(const fs::path& chapter) {
       current->totals[side] = fields.count(1) ? Trimmed(fields.at(1)) : std::string();
       pending.clear();
     } else if (current != nullptr && l == "$0  WDX_ETK12.PFM") {
+      ++rowsOfList;
       const auto fields = FieldsAfter(lines, k);
       // "vehicle-first axle", "*" when driven the other way.
       std::string label = fields.count(0) ? Trimmed(fields.at(0)) : std::string();

@@ -87,8 +87,9 @@ int Relation(const std::string& text) {
   return -1;
 }
 
-// The notes below a list's table repeat what its cells decided.
-bool ListNote(const Placement& p) { return p.pfm == "WDX_FBR08" || p.pfm == "WDX_HBR08"; }
+// The notes below a list's table (a long one on further lines) repeat what
+// its cells decided.
+bool ListNote(const Placement& p) { return p.pfm == "WDX_FBR08" || p.pfm == "WDX_FBR09" || p.pfm == "WDX_HBR08"; }
 
 }  // namespace
 

@@ -76,9 +76,14 @@ class ChapterTest : public ::testing::Test {
     p.SpanX = spanX;
     p.SpanY = spanY;
     p.SpanRatio = spanY != 0 ? spanX / spanY : 0;
-    // Bending sections within the range of the capacity formula.
+    // Bending sections within the range of the capacity formula: As 2000
+    // mm² at d 400 mm, pw 0.005.
     for (auto& dir : p.BendSteelRatio)
       for (auto& part : dir) part = {0.005, 0.005};
+    for (auto& dir : p.BendSteel)
+      for (auto& part : dir) part = {2000.0, 2000.0};
+    for (auto& dir : p.BendDepth)
+      for (auto& part : dir) part = {400.0, 400.0};
     for (auto& dir : p.BendCapacity)
       for (auto& part : dir) part = {100.0, 100.0};
     return p;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "mirolet/report_text.h"
 #include "printed_relations.h"
 #include "slab_chapter_test_support.h"
 
@@ -238,10 +239,13 @@ TEST_F(SummaryTest, LimitStateFormPrintsTheQuantityThatDecides) {
   report.Conditions.LimitStateDesign = 1;
   report.Conditions.ShearCrackParams[4] = 120.0;
   SlabPanelRecord& p = AddPanel(6, 4);
+  // As 10 000 mm² at d 400 mm: pw 0.0250.
   p.BendCheckRatio[0][0][0] = 0.020;
   p.BendSteelRatio[0][0][0] = 0.0250;
+  p.BendSteel[0][0][0] = 10000.0;
   p.BendCheckRatio[1][1][1] = 1.5;  // the ratio fails too: it stands
   p.BendSteelRatio[1][1][1] = 0.0250;
+  p.BendSteel[1][1][1] = 10000.0;
   p.ShearRatio = {0.744, 2.139};
   p.ShearFileValue = 13.0;  // D13 stirrups
   p.ShearExtra = {62.429, 130.0};
@@ -263,16 +267,22 @@ TEST_F(SummaryTest, LimitStateFormPrintsTheQuantityThatDecides) {
   EXPECT_EQ(FieldOf(second, 53), "53   0.721");
   EXPECT_EQ(FieldOf(second, 54), "54    > 0.70");
 
+  // A note wider than the page goes on below its first line, broken after
+  // its clause: "    ※ " and 85 columns, each line within the 92 of the
+  // page (ExpectSound checks the widths as filled).
   EXPECT_EQ(Count(lines, "$0  WDX_FBR08.PFM"), 4);
   const std::vector<std::string> notes = {
       "00  鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0183）を超えています",
-      "00  法線平行方向：V$Sd$Z/V$Scd$Z = 0.744 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 62.429 ≦ 120.0 "
-      "(N/mm$U2$Z)",
-      "00  法線直角方向：V$Sd$Z/V$Scd$Z = 2.139 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 130.000 > 120.0 "
-      "(N/mm$U2$Z)",
+      "00  法線平行方向：V$Sd$Z/V$Scd$Z = 0.744 > 0.70、",
+      "00  法線直角方向：V$Sd$Z/V$Scd$Z = 2.139 > 0.70、",
       "00  法線直角方向：V$Sd$Z/V$Scd$Z = 0.721 > 0.70、せん断補強鉄筋がありません"};
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBR08.PFM", k), std::vector<std::string>{Sj(notes[k])}) << k;
+  EXPECT_EQ(Count(lines, "$0  WDX_FBR09.PFM"), 2);
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBR09.PFM", 0),
+            std::vector<std::string>{Sj("00  せん断補強鉄筋の増加応力度 σ$Swd$Z = 62.429 ≦ 120.0 (N/mm$U2$Z)")});
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_FBR09.PFM", 1),
+            std::vector<std::string>{Sj("00  せん断補強鉄筋の増加応力度 σ$Swd$Z = 130.000 > 120.0 (N/mm$U2$Z)")});
 
   std::vector<std::string> read;
   for (const testing::PrintedRelation& r : testing::PrintedRelations(folder / "WDX_90RLT.PDT")) {
@@ -283,6 +293,46 @@ TEST_F(SummaryTest, LimitStateFormPrintsTheQuantityThatDecides) {
                             "0.721 > 0.70", "0.650 ≦ 0.70"})
     EXPECT_NE(std::find(read.begin(), read.end(), shown), read.end()) << shown;
   ExpectNoNonNumbers();
+}
+
+// The range of the capacity formula is judged on pw of the As and d the
+// check file holds, not on its four-decimal pw, and a pw beyond it prints
+// with the digits that show it beyond. For f'cd 24, fyd 345, Es 200:
+//   pb = 0.68 · 24 / 345 · 0.0035 / (0.0035 + 345 / 200 000) = 0.0316871,
+//   0.75 · pb = 0.0237653.
+// As 9504 mm² at d 400 mm: pw = 0.023760 within it, though the file's pw
+// reads 0.0238; As 9508: pw = 0.023770 beyond it, printed 0.023770 >
+// 0.023765 (with four decimals both read 0.0238, with five 0.02377).
+TEST_F(SummaryTest, TheRangeIsJudgedOnTheFilesAsAndDepthAndPrintedApart) {
+  report.Conditions.LimitStateDesign = 1;
+  report.Conditions.DesignStrength[0][0] = 24.0;
+  for (double as : {9504.0, 9508.0}) {
+    SlabPanelRecord& p = AddPanel(6, 4);
+    p.BendSteel[0][0][0] = as;
+    p.BendSteelRatio[0][0][0] = 0.0238;
+    p.BendCheckRatio[0][0][0] = 0.500;
+  }
+  const auto lines = Write();
+  const auto within = FieldsAfter(lines, "$0  WDX_FBR01.PFM", 0);
+  EXPECT_EQ(FieldOf(within, 10), "10   0.500");
+  EXPECT_EQ(FieldOf(within, 11), Sj("11   ≦ 1.00"));
+  const auto beyond = FieldsAfter(lines, "$1  WDX_FBR01.PFM", 0);
+  EXPECT_EQ(FieldOf(beyond, 10), "10  pw 0.023770");
+  EXPECT_EQ(FieldOf(beyond, 11), "11    > 0.023765");
+  EXPECT_EQ(Count(lines, "$0  WDX_FBR08.PFM"), 1);
+  for (const testing::PrintedRelation& r : testing::PrintedRelations(folder / "WDX_90RLT.PDT"))
+    EXPECT_TRUE(r.holds) << r.relation << " in " << r.pfm << " field " << r.field << ": " << r.cell;
+}
+
+// The digits with which a value prints above the limit it stands above.
+TEST(DecimalsApartTest, AsFewAsShowTheValueAbove) {
+  struct Case {
+    double above, below;
+    int decimals;
+  };
+  const Case cases[] = {{0.0250, 0.0183191, 4}, {0.02377, 0.0237653, 6}, {0.028068, 0.028067, 6},
+                        {0.0290, 0.0280, 4},    {0.028061, 0.028052, 5}};
+  for (const Case& c : cases) EXPECT_EQ(DecimalsApart(c.above, c.below, 4), c.decimals) << c.above << " " << c.below;
 }
 
 // The scanner judges a relation on the values its printed numbers stand

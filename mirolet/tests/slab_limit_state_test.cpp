@@ -64,9 +64,12 @@ TEST_F(LimitStateTest, UltimateBendingVerdictsAtTheLimit) {
 TEST_F(LimitStateTest, UltimateBendingBeyondTheFormulasRangeIsNGWithItsReason) {
   SlabPanelRecord& p = AddPanel(6, 4);
   p.BendCheckRatio[0][0][0] = 0.5;
+  // As 7360 and 7600 mm² at d 400 mm: pw 0.0184 and 0.0190.
   p.BendSteelRatio[0][0][0] = 0.0184;
+  p.BendSteel[0][0][0] = 7360.0;
   p.BendCheckRatio[0][1][0] = 0.5;
   p.BendSteelRatio[0][1][0] = 0.0190;
+  p.BendSteel[0][1][0] = 7600.0;
   p.BendCheckRatio[1][0][0] = 0.5;
   p.BendCapacity[1][0][0] = -5.0;
   p.BendCheckRatio[1][1][0] = 0.5;
@@ -178,20 +181,23 @@ TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
     double stirrupBar;
     double stirrupStress;
     const char* verdict;
-    const char* note;  // "" for none
+    const char* note;       // "" for none
+    const char* continued;  // the note's second line, "" for none
   };
+  // A note wider than the page (σwd's, 94 columns after "    ※ ") goes on
+  // below its first line, broken after the ratio's clause.
   const Case cases[] = {
       {"no reinforcement, 0.721", 0.721, 0.0, 0.0, "N.G.",
-       "法線平行方向：V$Sd$Z/V$Scd$Z = 0.721 > 0.70、せん断補強鉄筋がありません"},
-      {"no reinforcement, 0.7", 0.7, 0.0, 0.0, "O.K.", ""},
-      {"D13, σwd at its limit", 0.95, 13.0, 120.0, "O.K.",
-       "法線平行方向：V$Sd$Z/V$Scd$Z = 0.950 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 120.000 ≦ 120.0 "
-       "(N/mm$U2$Z)"},
-      {"D13, σwd above its limit", 0.95, 13.0, 120.5, "N.G.",
-       "法線平行方向：V$Sd$Z/V$Scd$Z = 0.950 > 0.70、せん断補強鉄筋の増加応力度 σ$Swd$Z = 120.500 > 120.0 "
-       "(N/mm$U2$Z)"},
+       "法線平行方向：V$Sd$Z/V$Scd$Z = 0.721 > 0.70、せん断補強鉄筋がありません", ""},
+      {"no reinforcement, 0.7", 0.7, 0.0, 0.0, "O.K.", "", ""},
+      {"D13, σwd at its limit", 0.95, 13.0, 120.0, "O.K.", "法線平行方向：V$Sd$Z/V$Scd$Z = 0.950 > 0.70、",
+       "せん断補強鉄筋の増加応力度 σ$Swd$Z = 120.000 ≦ 120.0 (N/mm$U2$Z)"},
+      {"D13, σwd above its limit", 0.95, 13.0, 120.5, "N.G.", "法線平行方向：V$Sd$Z/V$Scd$Z = 0.950 > 0.70、",
+       "せん断補強鉄筋の増加応力度 σ$Swd$Z = 120.500 > 120.0 (N/mm$U2$Z)"},
+      {"σwd of six digits", 0.858, 16.0, 567.696, "N.G.", "法線平行方向：V$Sd$Z/V$Scd$Z = 0.858 > 0.70、",
+       "せん断補強鉄筋の増加応力度 σ$Swd$Z = 567.696 > 120.0 (N/mm$U2$Z)"},
       {"no number", kLimitNaN, 0.0, 0.0, "N.G.",
-       "法線平行方向：V$Sd$Z/V$Scd$Z が数値になりません（せん断耐力 V$Scd$Z がありません）"}};
+       "法線平行方向：V$Sd$Z/V$Scd$Z が数値になりません（せん断耐力 V$Scd$Z がありません）", ""}};
   for (const Case& c : cases) {
     report.SlabPanels.clear();
     SlabPanelRecord& p = AddPanel(6, 4);
@@ -211,6 +217,24 @@ TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
       EXPECT_EQ(FieldsAfter(lines, "$0  WDX_GKS09.PFM"), std::vector<std::string>{Sj(std::string("00  ") + c.note)})
           << c.what;
     }
+    if (*c.continued == 0) {
+      EXPECT_EQ(Count(lines, "$0  WDX_GKS10.PFM"), 0) << c.what;
+    } else {
+      EXPECT_EQ(Count(lines, "$0  WDX_GKS10.PFM"), 1) << c.what;
+      EXPECT_EQ(FieldsAfter(lines, "$0  WDX_GKS10.PFM"),
+                std::vector<std::string>{Sj(std::string("00  ") + c.continued)})
+          << c.what;
+    }
+    // Every line within the page as filled, the table and its notes kept on
+    // one page.
+    ExpectSound("WDX_042GK.PDT");
+    const auto table = std::find(lines.begin(), lines.end(), "$0  WDX_GKS06.PFM");
+    ASSERT_NE(table, lines.begin()) << c.what;
+    EXPECT_EQ((table - 1)->rfind("$T", 0), 0u) << c.what;
+    const auto end =
+        std::find_if(table, lines.end(), [](const std::string& line) { return line.rfind("$L", 0) == 0; });
+    ASSERT_NE(end, lines.end()) << c.what;
+    EXPECT_EQ(std::count(table, end, "$0  WDX_GKS09.PFM"), *c.note == 0 ? 0 : 1) << c.what;
     for (const testing::PrintedRelation& r : testing::PrintedRelations(folder / "WDX_042GK.PDT"))
       EXPECT_TRUE(r.holds) << c.what << ": " << r.relation;
   }

@@ -121,10 +121,18 @@ void ExpectShearCrackingDecisionsPrinted(const fs::path& pdt) {
     if (placements[k].pfm != "WDX_GKS06") continue;
     ++tables;
     std::map<int, std::string> notes;
-    for (std::size_t n = k + 1; n < placements.size() && placements[n].pfm == "WDX_GKS09"; ++n) {
+    // A note longer than the page is wide goes on in WDX_GKS10.
+    int last = -1;
+    for (std::size_t n = k + 1;
+         n < placements.size() && (placements[n].pfm == "WDX_GKS09" || placements[n].pfm == "WDX_GKS10"); ++n) {
       const std::string& text = placements[n].fields.at(0);
+      if (placements[n].pfm == "WDX_GKS10") {
+        EXPECT_GE(last, 0) << "a note's further line without its first";
+        if (last >= 0) notes[last] += text;
+        continue;
+      }
       for (int d = 0; d < 2; ++d)
-        if (text.find(directions[d]) != std::string::npos) notes[d] = text;
+        if (text.find(directions[d]) != std::string::npos) notes[last = d] = text;
     }
     for (int d = 0; d < 2; ++d) {
       const auto& fields = placements[k].fields;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -18,6 +20,19 @@ namespace dravik::sandrix {
 using batch::RoundTo;
 
 namespace {
+
+// A value as the check file holds it ("%.3f") and its readers read it back.
+double AsWritten(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return std::strtod(text, nullptr);
+}
+
+// pw of a section as its range is judged, here and by every reader of the
+// check file: of the As and d the file holds.
+double JudgedSteelRatio(double steelArea, double depth) {
+  return section::SlabSteelRatio(AsWritten(steelArea), AsWritten(depth));
+}
 
 double Haunch(const CSuperstructure& sup, int i) { return i == 0 ? sup.ShapeF : sup.ShapeL; }
 
@@ -100,7 +115,7 @@ int LastArrangementInBendingRange(const SlabCheckContext& ctx, const CSlabPanel&
   const double largest = section::LargestSteelRatio(strengths.Fcd, strengths.Fyd, strengths.RebarModulus);
   int last = 0;
   for (int k = 0; k < c.Candidates.Count(); ++k) {
-    if (c.Candidates.Area[n][k] * 0.001 / d <= largest) last = k;
+    if (JudgedSteelRatio(c.Candidates.Area[n][k], d) <= largest) last = k;
   }
   return last;
 }
@@ -136,7 +151,8 @@ int CheckSlabUltimate(const SlabCheckContext& ctx, const CSlabPanel& panel, Slab
   c.BendingCapacity[n] = mud;
   c.BendingRatio[n] = section::BendingCheckRatio(gammaI * md, mud);
   // Beyond the range of the capacity formula the ratio says nothing.
-  const bool inRange = section::BendingCapacityRange(p, mud, SlabBendingStrengths(ctx)) == section::BendingRange::Holds;
+  const bool inRange = section::BendingCapacityRange(JudgedSteelRatio(as, d), mud, SlabBendingStrengths(ctx)) ==
+                       section::BendingRange::Holds;
   int verdict = (!inRange || Exceeds(c.RequiredArea[n], as) || Exceeds(c.BendingRatio[n], 1.0)) ? 1 : 0;
 
   if (s == 1 && c.UltimateMaxBar[CellOf(1, 1, 0)] != 0.0 && c.UltimateMaxBar[CellOf(1, 1, 1)] != 0.0) {

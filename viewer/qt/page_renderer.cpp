@@ -174,9 +174,10 @@ Status WritePdf(Report& report, const QString& file) {
   {
     PdfFile pdf(out);
     for (int k = 0; k < report.PageCount(); ++k) pdf.AddPage(report.DrawPage(k));
-    std::vector<OutlineEntry> outline;
-    for (const HeadingInfo& heading : Contents(report)) outline.push_back({heading.title, heading.page, heading.level});
-    written = pdf.Finish(outline, report.chapters.empty() ? std::string() : report.chapters.front().jobTitle);
+    // The outline entry by entry, never held whole.
+    report.ForEachContentsEntry(
+        [&pdf](const HeadingInfo& heading) { pdf.AddOutlineEntry({heading.title, heading.page, heading.level}); });
+    written = pdf.Finish(report.chapters.empty() ? std::string() : report.chapters.front().jobTitle);
   }
   written = std::fflush(out) == 0 && written;
   written = std::fclose(out) == 0 && written;

@@ -457,14 +457,80 @@ void PdfFile::AddPage(const Page& page) {
   pages_.push_back(object);
 }
 
+void PdfFile::WriteObject(int object, const std::string& body) {
+  BeginObject(object);
+  const std::string text = body + "\nendobj\n";
+  const std::size_t written = std::fwrite(text.data(), 1, text.size(), out_);
+  if (written != text.size()) failed_ = true;
+  offset_ += static_cast<long long>(written);
+}
+
+void PdfFile::WriteOutlineEntry(const OpenEntry& e, int next) {
+  auto ref = [](int object) { return std::to_string(object) + " 0 R"; };
+  std::string body = "<< /Title <FEFF" + Hex(Utf16(e.title)) + "> /Parent " + ref(e.parent);
+  if (e.prev) body += " /Prev " + ref(e.prev);
+  if (next) body += " /Next " + ref(next);
+  if (e.first) body += " /First " + ref(e.first) + " /Last " + ref(e.last) + " /Count -" + std::to_string(e.descendants);
+  body += " /Dest [" + ref(pages_[static_cast<std::size_t>(e.page)]) + " /XYZ null null null] >>";
+  WriteObject(e.object, body);
+}
+
+void PdfFile::AddOutlineEntry(const OutlineEntry& entry) {
+  if (entry.page < 0 || entry.page >= static_cast<int>(pages_.size())) return;
+  if (!outlineRoot_) outlineRoot_ = NewObject();
+  // The entries at its level or deeper close: the last of them, the
+  // shallowest, is its previous sibling.
+  while (!openEntries_.empty() && openEntries_.back().level >= entry.level) {
+    const OpenEntry closed = std::move(openEntries_.back());
+    openEntries_.pop_back();
+    const bool sibling = openEntries_.empty() || openEntries_.back().level < entry.level;
+    if (sibling) {
+      // The new entry's object is made before the closed one is written,
+      // which names it as its next.
+      OpenEntry e{NewObject(), entry.level, entry.title, entry.page, 0, 0, 0, 0, 0};
+      WriteOutlineEntry(closed, e.object);
+      e.prev = closed.object;
+      e.parent = openEntries_.empty() ? outlineRoot_ : openEntries_.back().object;
+      if (openEntries_.empty()) {
+        rootLast_ = e.object;
+        ++rootCount_;
+      } else {
+        openEntries_.back().last = e.object;
+      }
+      for (OpenEntry& a : openEntries_) ++a.descendants;
+      openEntries_.push_back(std::move(e));
+      return;
+    }
+    WriteOutlineEntry(closed, 0);
+  }
+  OpenEntry e{NewObject(), entry.level, entry.title, entry.page, 0, 0, 0, 0, 0};
+  if (openEntries_.empty()) {
+    e.parent = outlineRoot_;
+    if (!rootFirst_) rootFirst_ = e.object;
+    rootLast_ = e.object;
+    ++rootCount_;
+  } else {
+    OpenEntry& parent = openEntries_.back();
+    e.parent = parent.object;
+    if (!parent.first) parent.first = e.object;
+    parent.last = e.object;
+  }
+  for (OpenEntry& a : openEntries_) ++a.descendants;
+  openEntries_.push_back(std::move(e));
+}
+
 bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string& title) {
-  auto write = [&](int object, const std::string& body) {
-    BeginObject(object);
-    const std::string text = body + "\nendobj\n";
-    const std::size_t written = std::fwrite(text.data(), 1, text.size(), out_);
-    if (written != text.size()) failed_ = true;
-    offset_ += static_cast<long long>(written);
-  };
+  for (const OutlineEntry& e : outline) AddOutlineEntry(e);
+  return Finish(title);
+}
+
+bool PdfFile::Finish(const std::string& title) {
+  auto write = [&](int object, const std::string& body) { WriteObject(object, body); };
+  while (!openEntries_.empty()) {
+    const OpenEntry closed = std::move(openEntries_.back());
+    openEntries_.pop_back();
+    WriteOutlineEntry(closed, 0);
+  }
   // Each code maps back to the character printed with it.
   for (const Type3Font& font : fonts_) {
     std::string cmap =
@@ -525,56 +591,11 @@ bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string
 
   // The outline: the entries nested by level, each opening its page; the
   // top level shows, the levels below it open on demand.
-  int outlineRoot = 0;
-  std::vector<OutlineEntry> entries;
-  for (const OutlineEntry& e : outline) {
-    if (e.page >= 0 && e.page < static_cast<int>(pages_.size())) entries.push_back(e);
-  }
-  if (!entries.empty()) {
-    outlineRoot = NewObject();
-    const int first = static_cast<int>(offsets_.size()) + 1;
-    for (std::size_t k = 0; k < entries.size(); ++k) NewObject();
-    const int n = static_cast<int>(entries.size());
-    // Parent (-1: the root), siblings and children by entry index.
-    std::vector<int> parent(entries.size(), -1), prev(entries.size(), -1), next(entries.size(), -1);
-    std::vector<int> firstChild(entries.size(), -1), lastChild(entries.size(), -1), descendants(entries.size(), 0);
-    int rootFirst = -1, rootLast = -1, rootCount = 0;
-    std::vector<int> open;  // the chain of entries the next one may belong to
-    for (int k = 0; k < n; ++k) {
-      while (!open.empty() && entries[static_cast<std::size_t>(open.back())].level >= entries[static_cast<std::size_t>(k)].level)
-        open.pop_back();
-      const int p = open.empty() ? -1 : open.back();
-      parent[static_cast<std::size_t>(k)] = p;
-      int& head = p < 0 ? rootFirst : firstChild[static_cast<std::size_t>(p)];
-      int& tail = p < 0 ? rootLast : lastChild[static_cast<std::size_t>(p)];
-      if (tail >= 0) {
-        next[static_cast<std::size_t>(tail)] = k;
-        prev[static_cast<std::size_t>(k)] = tail;
-      } else {
-        head = k;
-      }
-      tail = k;
-      if (p < 0) ++rootCount;
-      for (int a : open) ++descendants[static_cast<std::size_t>(a)];
-      open.push_back(k);
-    }
-    auto ref = [&](int k) { return std::to_string(first + k) + " 0 R"; };
-    for (int k = 0; k < n; ++k) {
-      const std::size_t i = static_cast<std::size_t>(k);
-      std::string body = "<< /Title <FEFF" + Hex(Utf16(entries[i].title)) + "> /Parent " +
-                         (parent[i] < 0 ? std::to_string(outlineRoot) + " 0 R" : ref(parent[i]));
-      if (prev[i] >= 0) body += " /Prev " + ref(prev[i]);
-      if (next[i] >= 0) body += " /Next " + ref(next[i]);
-      if (firstChild[i] >= 0) {
-        body += " /First " + ref(firstChild[i]) + " /Last " + ref(lastChild[i]) + " /Count -" +
-                std::to_string(descendants[i]);
-      }
-      body += " /Dest [" + std::to_string(pages_[static_cast<std::size_t>(entries[i].page)]) +
-              " 0 R /XYZ null null null] >>";
-      write(first + k, body);
-    }
-    write(outlineRoot, "<< /Type /Outlines /First " + ref(rootFirst) + " /Last " + ref(rootLast) + " /Count " +
-                           std::to_string(rootCount) + " >>");
+  const int outlineRoot = outlineRoot_;
+  if (outlineRoot) {
+    auto ref = [](int object) { return std::to_string(object) + " 0 R"; };
+    write(outlineRoot, "<< /Type /Outlines /First " + ref(rootFirst_) + " /Last " + ref(rootLast_) + " /Count " +
+                           std::to_string(rootCount_) + " >>");
   }
   const int catalog = NewObject();
   write(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree_) + " 0 R" +
@@ -585,11 +606,17 @@ bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string
 
   const long long xref = offset_;
   std::string table = "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
-  for (long long o : offsets_) {
+  // Written a thousand entries or so at a time, never held whole.
+  for (std::size_t k = 0; k < offsets_.size(); ++k) {
+    const long long o = offsets_[k];
     char entry[32];
     std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", std::max(o, 0LL));
     if (o < 0) failed_ = true;
     table += entry;
+    if (table.size() >= 20000) {
+      if (std::fwrite(table.data(), 1, table.size(), out_) != table.size()) failed_ = true;
+      table.clear();
+    }
   }
   table += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " + std::to_string(catalog) +
            " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";

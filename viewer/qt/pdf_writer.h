@@ -44,8 +44,14 @@ class PdfFile {
 
   // Draws the page as the next page of the file.
   void AddPage(const Page& page);
-  // The fonts, the page tree, the outline, the catalogue and the cross
-  // reference; false when a write failed.
+  // The next entry of the outline, after the last page: each is written
+  // as soon as the entries after it close it, so that the outline is never
+  // held whole. An entry naming no page of the file is left out.
+  void AddOutlineEntry(const OutlineEntry& entry);
+  // The fonts, the page tree, the rest of the outline, the catalogue and
+  // the cross reference; false when a write failed.
+  bool Finish(const std::string& title);
+  // The same with the whole outline at once.
   bool Finish(const std::vector<OutlineEntry>& outline, const std::string& title);
 
  private:
@@ -76,6 +82,20 @@ class PdfFile {
     double left = 0, bottom = 0, right = 0, top = 0;
   };
   class Painter;
+  // An outline entry not yet written: its object, the entries it links to
+  // (objects, 0 for none) and how many entries lie below it.
+  struct OpenEntry {
+    int object = 0;
+    int level = 0;
+    std::string title;
+    int page = 0;
+    int parent = 0;
+    int prev = 0;
+    int first = 0, last = 0;
+    int descendants = 0;
+  };
+  void WriteOutlineEntry(const OpenEntry& entry, int next);
+  void WriteObject(int object, const std::string& body);
 
   int NewObject();
   void BeginObject(int object);
@@ -102,6 +122,11 @@ class PdfFile {
   };
   std::map<std::pair<unsigned, GlyphForm>, Proc> glyphs_;
   std::vector<Type3Font> fonts_;
+  // The outline: its root, the entries open to the next one, the root's
+  // first and last entries and their count.
+  int outlineRoot_ = 0;
+  std::vector<OpenEntry> openEntries_;
+  int rootFirst_ = 0, rootLast_ = 0, rootCount_ = 0;
   std::string content_, packed_;
   std::unique_ptr<z_stream_s> zip_;
 };

@@ -16,6 +16,8 @@
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/project_chain_run.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "tools/project_files/project_files.h"
+#include "tools/project_files/template_parts.h"
 #include "viewer/report_layout.h"
 #include "viewer_test_kit.h"
 
@@ -163,6 +165,116 @@ TEST_P(PrintChain, ViewerRendersEveryChapterWithoutAWarning) {
 INSTANTIATE_TEST_SUITE_P(Projects, PrintChain, ::testing::ValuesIn(ShippedProjects()),
                          [](const ::testing::TestParamInfo<ShippedProject>& info) { return info.param.name; });
 
+// The pages of the chapter files whose names begin with `prefix`.
+std::vector<int> ChapterPages(const Report& layout, const std::string& prefix) {
+  std::vector<int> pages;
+  for (std::size_t k = 0; k < layout.chapters.size(); ++k) {
+    if (layout.chapters[k].fileName.rfind(prefix, 0) != 0) continue;
+    const int end = k + 1 < layout.chapters.size() ? layout.chapters[k + 1].firstPage : layout.PageCount();
+    for (int page = layout.chapters[k].firstPage; page < end; ++page) pages.push_back(page);
+  }
+  return pages;
+}
+
+// A moving-load list named as continued ("（続き）" after its title, in the
+// head above the page) runs on to that page from the one before: the page
+// does not hold the list's own heading, where it begins.
+void ExpectContinuedListsOnlyWhereTheyRunOn(Report& layout) {
+  const std::string continued = "（続き）";
+  int named = 0;
+  for (const char* chapter : {"WDX_06TKM", "WDX_06TKS"}) {
+    for (int page : ChapterPages(layout, chapter)) {
+      const testing::RecordingPainter drawn = testing::Record(layout, page);
+      std::string title;
+      for (int line = 0; line < kBodyLines && title.empty(); ++line) {
+        const std::string text = drawn.LineText(line);
+        const std::size_t at = text.find(continued);
+        if (at == std::string::npos) continue;
+        const std::size_t begin = text.find_first_not_of(' ');
+        title = text.substr(begin, at - begin);
+      }
+      if (title.empty()) continue;
+      ++named;
+      for (int line = 0; line < kBodyLines; ++line) {
+        const std::string text = drawn.LineText(line);
+        if (text.find(continued) != std::string::npos) continue;
+        EXPECT_EQ(text.find(title), std::string::npos)
+            << "page " << page + 1 << " names " << title << " as continued and begins it: " << text;
+      }
+    }
+  }
+  EXPECT_GT(named, 0) << "no list runs on to a second page";
+}
+
+// The slab check chapter and the results list: every note below a table
+// ("※ …") stands on the page of its table, never at the top of a page.
+void ExpectNotesBesideTheirTables(Report& layout) {
+  int notes = 0;
+  for (const char* chapter : {"WDX_04", "WDX_90RLT"}) {
+    for (int page : ChapterPages(layout, chapter)) {
+      const testing::RecordingPainter drawn = testing::Record(layout, page);
+      bool first = true;
+      for (int line = 0; line < kBodyLines; ++line) {
+        const std::string text = drawn.LineText(line);
+        if (text.empty()) continue;
+        const bool note = text.find_first_not_of(' ') == text.find("※");
+        notes += note ? 1 : 0;
+        EXPECT_FALSE(first && note) << "page " << page + 1 << " begins with a note: " << text;
+        first = false;
+      }
+    }
+  }
+  EXPECT_GT(notes, 0);
+}
+
+// The template with its forklift and D16 stirrups at 100 mm in the slab:
+// Vd/Vcd above 0.70 in every panel, so that σwd decides and the tables
+// carry notes of the ratio and σwd, wider than the page on one line; one of
+// them fell to the top of a page, away from its table. The report prints
+// without a warning of the viewer, every note within the page and on the
+// page of its table.
+TEST(PrintChainSlabStirrups, NotesFitThePageAndStayWithTheirTables) {
+  const fs::path folder = fs::temp_directory_path() / ("dravik_viewer_stirrups_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "runtime");
+  fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  kelvane::InputData pier = tools::NewFileTemplate();
+  pier.MovingLoadCount = 2;
+  pier.MovingLoads.push_back(tools::Forklift());
+  pier.superstructure.ShearBars[0] = {4, 100.0, 90.0, 1};  // D16 at 100 mm
+  tools::Complete(pier);
+  kelvane::HeadlessRun run;
+  ASSERT_NO_FATAL_FAILURE(kelvane::testing::RunChainOnData(pier, folder / "stirrups.qdm", folder / "run", run));
+  const fs::path program = run.programFolder;
+  EXPECT_EQ(Shell("cd '" + program.string() + "' && ./mirolet > mirolet.out 2> mirolet.err"), 0)
+      << ReadText(program / "mirolet.err");
+  const std::string env = "XDG_RUNTIME_DIR='" + (folder / "runtime").string() + "' ";
+  EXPECT_EQ(Shell("cd '" + program.string() + "' && " + env + "'" + (program / "dravik-viewer").string() +
+                  "' --pdf report.pdf . 2> viewer.err"),
+            0);
+  EXPECT_EQ(ReadText(program / "viewer.err"), "");
+  // The print-data check judges the widths apart from the viewer.
+  EXPECT_EQ(Shell("'" + std::string(DRAVIK_PDTLINT) + "' '" + program.string() + "' > '" +
+                  (program / "pdtlint.out").string() + "'"),
+            0)
+      << ReadText(program / "pdtlint.out");
+  Report layout = LayOutFolder(program);
+  ExpectNotesBesideTheirTables(layout);
+  fs::create_directories(kFigshots);
+  for (int page : ChapterPages(layout, "WDX_042GK")) {
+    const testing::RecordingPainter drawn = testing::Record(layout, page);
+    bool notes = false;
+    for (int line = 0; line < kBodyLines && !notes; ++line) notes = drawn.LineText(line).find("※") != std::string::npos;
+    if (!notes) continue;
+    const std::string number = std::to_string(page + 1);
+    EXPECT_EQ(Shell("pdftoppm -r 80 -png -f " + number + " -l " + number + " '" + (program / "report.pdf").string() +
+                    "' '" + (kFigshots / "viewer_slab_stirrup_notes").string() + "'"),
+              0);
+    break;
+  }
+  fs::remove_all(folder);
+}
+
 // A generated 10 × 10 pier with twenty vehicles: thousands of pages, lists
 // and figures by the hundred, each heading of the print data an entry of
 // the outline at the page where what it heads starts.
@@ -180,6 +292,7 @@ TEST(PrintChainLargePier, EveryHeadingIsAnOutlineEntryAtItsItemsPage) {
   Report layout = LayOutFolder(program);
   EXPECT_GT(layout.PageCount(), 1000);
   testing::ExpectOutlineFollowsHeadings(program, layout);
+  ExpectContinuedListsOnlyWhereTheyRunOn(layout);
   fs::remove_all(folder);
 }
 

@@ -154,6 +154,31 @@ TEST(SlabUltimateCheck, BeyondTheFormulasRangeIsNeverOk) {
   EXPECT_TRUE(SlabBendingHolds(p, LimitHeader(), 0, 1, 1));
 }
 
+// A point as read from the check file: the range is judged on pw of its As
+// and d, as the batch program judged it, not on the file's four-decimal pw,
+// which reads 0.0238 for each of these against 0.75·pb = 0.0237653:
+//   As 9504 mm² at d 400 mm: pw = 0.023760, within;
+//   As 9506: pw = 0.023765, within (0.0237653);
+//   As 9508: pw = 0.023770, beyond.
+TEST(SlabBendingHolds, JudgesTheRangeOnAsAndDepthNotTheFilesRoundedRatio) {
+  struct Case {
+    double steelArea;
+    bool holds;
+  };
+  for (const Case& c : {Case{9504.0, true}, Case{9506.0, true}, Case{9508.0, false}}) {
+    SlabCheckPointLimit p = LimitPoint();
+    p.SteelArea[0][1][1] = c.steelArea;
+    p.EffectiveDepth[0][1][1] = 400.0;
+    p.SteelRatio[0][1][1] = 0.0238;
+    p.MomentCapacity[0][1][1] = 500.0;
+    p.BendingRatio[0][1][1] = 0.5;
+    EXPECT_EQ(SlabBendingHolds(p, LimitHeader(), 0, 1, 1), c.holds) << c.steelArea;
+    BendingNotes notes(LimitHeader());
+    notes.Add(SlabJudgedSteelRatio(p, 0, 1, 1), p.MomentCapacity[0][1][1]);
+    EXPECT_EQ(notes.Text().empty(), c.holds) << c.steelArea;
+  }
+}
+
 TEST(BendingRangeNote, NamesTheLimitOfTheHeadsStrengths) {
   EXPECT_EQ(BendingRangeNote(section::BendingRange::OverReinforced, LimitHeader()),
             "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0238）を超えています");

@@ -510,7 +510,8 @@ void ShowSlabLimitResults(ResultsView& view, int slot, int panel, int side) {
       ShowBending(g, r, h, side);
       BendingNotes notes(h);
       for (int c = 1; c <= 4; ++c) {
-        notes.Add(r.SteelRatio[DirectionOf(c)][PartOf(c)][side], r.MomentCapacity[DirectionOf(c)][PartOf(c)][side]);
+        notes.Add(SlabJudgedSteelRatio(r, DirectionOf(c), PartOf(c), side),
+                  r.MomentCapacity[DirectionOf(c)][PartOf(c)][side]);
       }
       note = notes.Text();
       // A column the ratio fails says by how much, against what.

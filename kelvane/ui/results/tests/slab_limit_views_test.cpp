@@ -732,7 +732,9 @@ TEST(SlabLimitFatigue, SideChangeLeavesThePageAlone) {
 TEST(SlabLimitUltimate, BeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   ResultsData data = Results(1);
   SlabCheckPointLimit& p = data.slab.SlabLimitPoints[0];
-  p.SteelRatio[1][0][0] = 0.0208;  // column 3, upper side: above 0.020781
+  // Column 3, upper side: pw 0.0208 of its As and d, above 0.020781.
+  p.SteelRatio[1][0][0] = 0.0208;
+  p.SteelArea[1][0][0] = 0.0208 * 1000.0 * p.EffectiveDepth[1][0][0];
   p.BendingRatio[1][0][0] = 0.5;
   LimitView v(std::move(data));
   v.view.Load();

@@ -172,6 +172,8 @@ TEST(SlabLimitWindow, BeyondTheFormulasRangeSaysWhyBelowTheGrid) {
   panel.BarSize2[0][0][0] = 0.0;
   panel.BarSpacing[0][0][0] = 125.0;
   panel.SteelRatio[0][0][0] = 0.0438;
+  panel.SteelArea[0][0][0] = 8 * 2026.83;
+  panel.EffectiveDepth[0][0][0] = 370.0;
   Window w(results, run->programFolder);
   w.window.Load();
   w.window.show();
