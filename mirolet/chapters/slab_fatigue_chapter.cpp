@@ -403,18 +403,14 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
         // γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict from field `first` on;
         // a check that did not run keeps its form with its values marked.
         auto checkLine = [&](int first, bool ran, double stress, double strength, double ratio) {
+          const auto value = [&](const char* format, double v) { return ran ? Real(format, v) : NotChecked(); };
           c.Field(first + kCheckGi, Real("%4.2f", k.StructureFactor[5]));
+          c.Field(first + kCheckStress, value("%7.3f", stress));
+          c.Field(first + kCheckStrength, value("%7.3f", strength));
           c.Field(first + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
-          if (!ran) {
-            for (int f : {kCheckStress, kCheckStrength, kCheckRatio, kCheckVerdict}) c.Field(first + f, NotChecked());
-            c.Field(first + kCheckSign, Sj(" ≦"));
-            return;
-          }
-          c.Field(first + kCheckStress, Real("%7.3f", stress));
-          c.Field(first + kCheckStrength, Real("%7.3f", strength));
-          c.Field(first + kCheckRatio, Real("%6.3f", ratio));
-          c.Field(first + kCheckSign, FatigueRatioSign(ratio));
-          c.Field(first + kCheckVerdict, FatigueRatioVerdict(ratio));
+          c.Field(first + kCheckRatio, value("%6.3f", ratio));
+          c.Field(first + kCheckSign, ran ? FatigueRatioSign(ratio) : Sj(" ≦"));
+          c.Field(first + kCheckVerdict, ran ? std::string(FatigueRatioVerdict(ratio)) : NotChecked());
         };
         checkLine(kSteelCheckLine, steelRan, p.FatigueSteelStress[d][q][1], p.FatigueSteelStrength[d][q],
                   p.FatigueSteelRatio[d][q]);
