@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/fatigue_check_rule.h"
 #include "kelvane/checks/bending_range.h"
 #include "kelvane/checks/check_constants.h"
 
@@ -26,8 +27,8 @@ bool BeamConcreteCarriesServiceShear(const BeamCheckPoint& point, int side) {
 }
 
 bool BeamBendingFatigueRuns(const BeamCheckPoint& point, int side) {
-  return point.FatigueMoment[1][side] != 0.0 ||
-         (point.UnladenWheelLoad[side] != 0.0 && point.MaxWheelLoad[side] != 0.0);
+  return section::BeamBendingFatigueLoaded(point.FatigueMoment[1][side], point.UnladenWheelLoad[side],
+                                          point.MaxWheelLoad[side]);
 }
 
 bool BeamFatigueSectionHasDepth(const BeamCheckPoint& point, const BeamCheckConditions& conditions,

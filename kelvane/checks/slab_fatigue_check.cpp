@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/fatigue_check_rule.h"
 #include "common/punching_shear_capacity.h"
 #include "kelvane/checks/rounding.h"
 #include "kelvane/checks/slab_check_coefficients.h"
@@ -224,6 +225,6 @@ void SlabPunchingFatigueCheck(SlabCheckPointLimit& point, const SlabCheckHeader&
   }
 }
 
-bool NoFatigueCycles(double equivalentCycles) { return equivalentCycles == 0.0; }
+bool NoFatigueCycles(double equivalentCycles) { return section::NoFatigueCycles(equivalentCycles); }
 
 }  // namespace dravik::kelvane

@@ -1,6 +1,7 @@
 #include "mirolet/chapters/beam_check_support.h"
 
 #include "common/cp932_text.h"
+#include "common/fatigue_check_rule.h"
 #include "common/print_data.h"
 #include "mirolet/chapters/beam_check_tables.h"
 #include "mirolet/report_text.h"
@@ -216,21 +217,30 @@ bool FatigueApplies(double variableStress, double strength, double ratio) {
 
 SideFatigue MemberFatigue(const BeamMemberResult& m, int s, bool stirrups) {
   const auto& v = m.MemberValues;
-  // σsrd, fsrd; σcrd, fcrd; σwrd, fsrd of the stirrups or Vrd, Vrcd.
+  // Mrd and the wheel loads Pe, Pm load the bending; Ns, Nc count its
+  // cycles; σsrd, σcrd are its stresses; the stirrups count theirs in Ns of
+  // shear; Vrd, Vrcd of a member without stirrups.
+  const double mrd = v[864 + s], pe = v[856 + s], pm = v[860 + s];
   SideFatigue f;
-  f.steel = FatigueApplies(v[884 + s], v[932 + s], m.Value(kMemberFatigueSteelRatio, s));
-  f.concrete = FatigueApplies(v[878 + s], v[934 + s], m.Value(kMemberFatigueConcreteRatio, s));
-  f.shear = stirrups ? FatigueApplies(v[976 + s], v[978 + s], m.Value(kMemberFatigueShearBarRatio, s))
+  f.steel = section::BeamBendingFatigueChecked(mrd, pe, pm, v[928 + s]);
+  f.concrete = section::BeamBendingFatigueChecked(mrd, pe, pm, v[930 + s]);
+  f.steelLoad = f.steel || v[884 + s] != 0.0;
+  f.concreteLoad = f.concrete || v[878 + s] != 0.0;
+  f.shear = stirrups ? !section::NoFatigueCycles(v[972 + s])
                      : FatigueApplies(v[942 + s], v[946 + s], m.Value(kMemberFatigueShearRatio, s));
   return f;
 }
 
 SideFatigue CaseFatigue(const BzhDataRecord& b, int crane, int s, bool stirrups) {
   auto at = [&](int base) { return b.CaseValues[static_cast<std::size_t>(base + 2 * crane + s)]; };
+  // Ns, Nc of bending (1307, 1319) and Ns of the stirrups (1411) count the
+  // cycles; σsrd, σcrd (1291, 1287); Vrd, Vrcd (1367, 1387).
   SideFatigue f;
-  f.steel = FatigueApplies(at(1291), at(1331), b.Value(kCaseFatigueSteelRatio, crane, s));
-  f.concrete = FatigueApplies(at(1287), at(1335), b.Value(kCaseFatigueConcreteRatio, crane, s));
-  f.shear = stirrups ? FatigueApplies(at(1399), at(1423), b.Value(kCaseFatigueShearBarRatio, crane, s))
+  f.steel = !section::NoFatigueCycles(at(1307));
+  f.concrete = !section::NoFatigueCycles(at(1319));
+  f.steelLoad = f.steel || at(1291) != 0.0;
+  f.concreteLoad = f.concrete || at(1287) != 0.0;
+  f.shear = stirrups ? !section::NoFatigueCycles(at(1411))
                      : FatigueApplies(at(1367), at(1387), b.Value(kCaseFatigueShearRatio, crane, s));
   return f;
 }

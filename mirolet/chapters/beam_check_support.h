@@ -130,18 +130,26 @@ void ShearSectionByCase(printdata::ChapterFile& c, const ReportConditions& k, co
 void StirrupSide(printdata::ChapterFile& c, const BeamSectionData& section, int s);
 void StirrupsByCase(printdata::ChapterFile& c, const BeamSectionData& section);
 
-// ---------------------------------------------------------------- fatigue that does not apply
-// A side whose variable load causes no stress has no fatigue check: the
-// check stores the stress, the strength and the ratio as 0, and would read
+// ---------------------------------------------------------------- fatigue checks that did not run
+// A fatigue check runs only where a variable load stresses the side and
+// cycles of it are counted (common/fatigue_check_rule.h); without either the
+// check stores its strength and ratio as 0, which would read
 // 0 / (0 / γb) = 0 ≦ 1.0, O.K. The fatigue page and the results list show
-// such a check with the mark of a check that does not apply instead.
+// such a check with the mark of a check that did not run, as the results
+// window does, while the stress of a side loaded without cycles stays shown.
+
+// The shear check of a member without stirrups did not run where its
+// variable shear, its strength and its ratio are all 0.
 bool FatigueApplies(double variableStress, double strength, double ratio);
 
-// Which fatigue checks of one side apply: the steel and the concrete in
-// bending, the shear reinforcement (or, without it, the concrete) in shear.
+// Which fatigue checks of one side ran: the steel and the concrete in
+// bending, the shear reinforcement (or, without it, the concrete) in shear;
+// and whether the side's bending values under the variable load are values
+// to show (a check that ran, or a stress that is not 0).
 struct SideFatigue {
   bool steel = true, concrete = true, shear = true;
-  bool Bending() const { return steel || concrete; }
+  bool steelLoad = true, concreteLoad = true;
+  bool BendingLoad() const { return steelLoad || concreteLoad; }
 };
 // A check point of the moving-load pass, side s; `stirrups` chooses the
 // shear check.

@@ -72,7 +72,7 @@ void RatioFields(printdata::ChapterFile& c, int signField, int verdictField, dou
   c.Field(verdictField, holds ? "O.K." : "N.G.");
 }
 
-// The mark of a value of a fatigue check that does not apply
+// The mark of a value of a fatigue check that did not run
 // (beam_check_support.h): the check line keeps its form, every value it
 // would compute reads so.
 const std::string& NotApplied() {
@@ -99,13 +99,15 @@ void ShearRatioFields(printdata::ChapterFile& c, bool applies, double ratio, boo
 }
 
 // One safety check line: γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict, from
-// field `first` on (the stress in `stressFormat`).
-void CheckLineFields(printdata::ChapterFile& c, int first, double gi, const char* stressFormat, double stress,
-                     double strength, double gb, const char* ratioFormat, double ratio, bool computedOk = true) {
+// field `first` on (the stress in `stressFormat`); a check that did not run
+// (`ran` false) shows its marks.
+void CheckLineFields(printdata::ChapterFile& c, int first, bool ran, double gi, const char* stressFormat,
+                     double stress, double strength, double gb, const char* ratioFormat, double ratio,
+                     bool computedOk = true) {
   using namespace fatigue;
   c.Field(first + kCheckGi, Real("%4.2f", gi));
   c.Field(first + kCheckGb, Real("%4.2f", gb));
-  if (!FatigueApplies(stress, strength, ratio) && computedOk) {
+  if (!ran && computedOk) {
     for (int f : {kCheckStress, kCheckStrength, kCheckRatio, kCheckVerdict}) c.Field(first + f, NotApplied());
     c.Field(first + kCheckSign, Sj(" ≦"));
     return;
@@ -223,16 +225,16 @@ void SectionTables(printdata::ChapterFile& c, const ReportConditions& k, const B
   }
 }
 
-void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, double sigmaSrd, double sigmaCrd, double fsrd,
-                  double fcrd, double steelRatio, double concreteRatio) {
+void BendingCheck(printdata::ChapterFile& c, const ReportConditions& k, const SideFatigue& applies, double sigmaSrd,
+                  double sigmaCrd, double fsrd, double fcrd, double steelRatio, double concreteRatio) {
   using namespace fatigue;
   const double gi = k.StructureFactor[5], gb = k.MemberFactor[3];
   c.Place("WDX_HGK78.PFM");
-  c.Field(kFsrd, ValueOf(FatigueApplies(sigmaSrd, fsrd, steelRatio), "%8.3f", fsrd));
-  c.Field(kFcrd, ValueOf(FatigueApplies(sigmaCrd, fcrd, concreteRatio), "%8.3f", fcrd));
+  c.Field(kFsrd, ValueOf(applies.steel, "%8.3f", fsrd));
+  c.Field(kFcrd, ValueOf(applies.concrete, "%8.3f", fcrd));
   c.Place("WDX_HGK79.PFM");
-  CheckLineFields(c, kSteelCheckLine, gi, "%7.3f", sigmaSrd, fsrd, gb, "%6.3f", steelRatio);
-  CheckLineFields(c, kConcreteCheckLine, gi, "%7.3f", sigmaCrd, fcrd, gb, "%6.3f", concreteRatio);
+  CheckLineFields(c, kSteelCheckLine, applies.steel, gi, "%7.3f", sigmaSrd, fsrd, gb, "%6.3f", steelRatio);
+  CheckLineFields(c, kConcreteCheckLine, applies.concrete, gi, "%7.3f", sigmaCrd, fcrd, gb, "%6.3f", concreteRatio);
 }
 
 void ConcreteShearCapacity(printdata::ChapterFile& c, const ReportConditions& k, const BeamSectionData& sec, int s,
@@ -263,13 +265,14 @@ void StirrupHead(printdata::ChapterFile& c, const ReportConditions& k, const Bea
   c.Field(kSigmaWrd, Real("%8.3f", swrd));
 }
 
-void StirrupCheck(printdata::ChapterFile& c, const ReportConditions& k, double swrd, double fsrd, double ratio,
-                  bool computedOk) {
+void StirrupCheck(printdata::ChapterFile& c, const ReportConditions& k, bool ran, double swrd, double fsrd,
+                  double ratio, bool computedOk) {
   using namespace fatigue;
   c.Place("WDX_HGK87.PFM");
-  c.Field(kStirrupFsrd, Real("%8.3f", fsrd));
+  c.Field(kStirrupFsrd, ValueOf(ran || !computedOk, "%8.3f", fsrd));
   c.Place("WDX_HGK88.PFM");
-  CheckLineFields(c, kStirrupCheckLine, k.StructureFactor[5], "%8.3f", swrd, fsrd, k.MemberFactor[7], "%5.3f", ratio, computedOk);
+  CheckLineFields(c, kStirrupCheckLine, ran, k.StructureFactor[5], "%8.3f", swrd, fsrd, k.MemberFactor[7], "%5.3f",
+                  ratio, computedOk);
 }
 
 template <class SectionOf, class FatigueSectionOf>
@@ -310,13 +313,13 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
       c.Field(kPageSide, SideName(s));
       c.Place("WDX_HGK65.PFM");
       c.Place("WDX_HGK73.PFM");
-      c.Field(kBendSigmaSrd, ValueOf(applies.steel, "%8.3f", f.SigmaSrd));
-      c.Field(kBendSigmaCrd, ValueOf(applies.concrete, "%8.3f", f.SigmaCrd));
-      c.Field(kBendB, ValueOf(applies.Bending(), "%7.3f", f.B));
+      c.Field(kBendSigmaSrd, ValueOf(applies.steelLoad, "%8.3f", f.SigmaSrd));
+      c.Field(kBendSigmaCrd, ValueOf(applies.concreteLoad, "%8.3f", f.SigmaCrd));
+      c.Field(kBendB, ValueOf(applies.BendingLoad(), "%7.3f", f.B));
       if (f.BendRows == 1 || (f.BendKind < 0 || f.BendKind > 3)) {
         c.Place("WDX_HGK77.PFM");
-        c.Field(kNs, ValueOf(applies.steel, "%8.0f", f.Ns));
-        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", f.Nc));
+        c.Field(kNs, ValueOf(applies.steelLoad, "%8.0f", f.Ns));
+        c.Field(kNc, ValueOf(applies.concreteLoad, "%8.0f", f.Nc));
       } else {
         const auto steel = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaSrd, f.BendN, f.BendPe, f.BendPm);
         const auto concrete = FatigueLoadRows(f.BendKind, f.BendRows, f.SigmaCrd, f.BendN, f.BendPe, f.BendPm);
@@ -325,17 +328,17 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
         for (std::size_t i = 0; i < steel.size(); ++i) {
           c.Place("WDX_HGK75.PFM");
           c.Field(kRowCycles, Real("%8.0f", steel[i].Cycles));
-          c.Field(kRowSigmaSr, ValueOf(applies.steel, "%8.3f", steel[i].Value));
-          c.Field(kRowSteelCycles, ValueOf(applies.steel, "%8.0f", m.MemberValues[908 + 5 * s + i]));
-          c.Field(kRowSigmaCr, ValueOf(applies.concrete, "%8.3f", concrete[i].Value));
-          c.Field(kRowConcreteCycles, ValueOf(applies.concrete, "%8.0f", m.MemberValues[918 + 5 * s + i]));
+          c.Field(kRowSigmaSr, ValueOf(applies.steelLoad, "%8.3f", steel[i].Value));
+          c.Field(kRowSteelCycles, ValueOf(applies.steelLoad, "%8.0f", m.MemberValues[908 + 5 * s + i]));
+          c.Field(kRowSigmaCr, ValueOf(applies.concreteLoad, "%8.3f", concrete[i].Value));
+          c.Field(kRowConcreteCycles, ValueOf(applies.concreteLoad, "%8.0f", m.MemberValues[918 + 5 * s + i]));
         }
         c.Place("WDX_HGK76.PFM");
-        c.Field(kNs, ValueOf(applies.steel, "%8.0f", f.Ns));
-        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", f.Nc));
+        c.Field(kNs, ValueOf(applies.steelLoad, "%8.0f", f.Ns));
+        c.Field(kNc, ValueOf(applies.concreteLoad, "%8.0f", f.Nc));
         c.PageHeader("");
       }
-      BendingCheck(c, k, f.SigmaSrd, f.SigmaCrd, f.Fsrd, f.Fcrd, f.SteelRatio, f.ConcreteRatio);
+      BendingCheck(c, k, applies, f.SigmaSrd, f.SigmaCrd, f.Fsrd, f.Fcrd, f.SteelRatio, f.ConcreteRatio);
 
       const auto shear = FatigueLoadRows(f.ShearKind, f.ShearRows, f.Vrd, f.ShearN, f.ShearPe, f.ShearPm);
       ConcreteShearCapacity(c, k, sec, s, f.Vpd, f.Vrd, f.Vcd);
@@ -362,7 +365,7 @@ void FatigueByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, SectionO
           c.Field(kStirrupNs, Real("%8.0f", f.StirrupNs));
           c.PageHeader("");
         }
-        StirrupCheck(c, k, f.Swrd, f.StirrupFsrd, f.StirrupRatio, finite);
+        StirrupCheck(c, k, applies.shear, f.Swrd, f.StirrupFsrd, f.StirrupRatio, finite);
       } else {
         c.Place("WDX_HGK89.PFM");
         c.Place("WDX_HGK70.PFM");
@@ -476,28 +479,28 @@ void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
       c.Field(kPageSide, SideName(s));
       c.Place("WDX_HGK65.PFM");
       c.Place("WDX_HGK73.PFM");
-      c.Field(kBendSigmaSrd, ValueOf(applies.steel, "%8.3f", srd));
-      c.Field(kBendSigmaCrd, ValueOf(applies.concrete, "%8.3f", crd));
-      c.Field(kBendB, ValueOf(applies.Bending(), "%7.3f", at(1327, s)));
+      c.Field(kBendSigmaSrd, ValueOf(applies.steelLoad, "%8.3f", srd));
+      c.Field(kBendSigmaCrd, ValueOf(applies.concreteLoad, "%8.3f", crd));
+      c.Field(kBendB, ValueOf(applies.BendingLoad(), "%7.3f", at(1327, s)));
       if (!rowTable) {
         c.Place("WDX_HGK77.PFM");
-        c.Field(kNs, ValueOf(applies.steel, "%8.0f", ns));
-        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", nc));
+        c.Field(kNs, ValueOf(applies.steelLoad, "%8.0f", ns));
+        c.Field(kNc, ValueOf(applies.concreteLoad, "%8.0f", nc));
       } else {
         c.Place("WDX_HGK74.PFM");
         for (int u = 0; u < 2; ++u) {
           c.Place("WDX_HGK75.PFM");
           c.Field(kRowCycles, Real("%8.0f", n));
-          c.Field(kRowSigmaSr, ValueOf(applies.steel, "%8.3f", row(1251, s, u)));
-          c.Field(kRowSteelCycles, ValueOf(applies.steel, "%8.0f", row(1299, s, u)));
-          c.Field(kRowSigmaCr, ValueOf(applies.concrete, "%8.3f", row(1235, s, u)));
-          c.Field(kRowConcreteCycles, ValueOf(applies.concrete, "%8.0f", row(1311, s, u)));
+          c.Field(kRowSigmaSr, ValueOf(applies.steelLoad, "%8.3f", row(1251, s, u)));
+          c.Field(kRowSteelCycles, ValueOf(applies.steelLoad, "%8.0f", row(1299, s, u)));
+          c.Field(kRowSigmaCr, ValueOf(applies.concreteLoad, "%8.3f", row(1235, s, u)));
+          c.Field(kRowConcreteCycles, ValueOf(applies.concreteLoad, "%8.0f", row(1311, s, u)));
         }
         c.Place("WDX_HGK76.PFM");
-        c.Field(kNs, ValueOf(applies.steel, "%8.0f", ns));
-        c.Field(kNc, ValueOf(applies.concrete, "%8.0f", nc));
+        c.Field(kNs, ValueOf(applies.steelLoad, "%8.0f", ns));
+        c.Field(kNc, ValueOf(applies.concreteLoad, "%8.0f", nc));
       }
-      BendingCheck(c, k, srd, crd, at(1331, s), at(1335, s), at(kCaseFatigueSteelRatio, s),
+      BendingCheck(c, k, applies, srd, crd, at(1331, s), at(1335, s), at(kCaseFatigueSteelRatio, s),
                    at(kCaseFatigueConcreteRatio, s));
       const double vpd = at(1363, s), vrd = at(1367, s), vcd = at(1371, s), shearNc = at(1375, s);
       ConcreteShearCapacity(c, k, sec, s, vpd, vrd, vcd);
@@ -519,7 +522,7 @@ void ReportGenerator::WriteBeamFatigueDataByCase(printdata::ChapterFile& c) {
           c.Place("WDX_HGK85.PFM");
           c.Field(kStirrupNs, Real("%8.0f", stirrupNs));
         }
-        StirrupCheck(c, k, swrd, at(1423, s), at(kCaseFatigueShearBarRatio, s), true);
+        StirrupCheck(c, k, applies.shear, swrd, at(1423, s), at(kCaseFatigueShearBarRatio, s), true);
       } else {
         c.Place("WDX_HGK89.PFM");
         bool finite = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/cp932_text.h"
+#include "common/fatigue_check_rule.h"
 #include "common/shear_cracking_rule.h"
 #include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
@@ -319,6 +320,14 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         for (int d = 0; d < 2; ++d) {
           for (int q = 0; q < 2; ++q) {
             const int F = SlabColumn(d, q);
+            const bool steel = table == &p.FatigueSteelRatio;
+            // A column without cycles had no check: no ratio, and no O.K.
+            if (!section::SlabFatigueChecked(steel ? p.FatigueLifeSteel[d][q] : p.FatigueLifeConcrete[d][q],
+                                             steel ? p.FatigueSteelStrength[d][q] : p.FatigueConcreteStrength[d][q],
+                                             (*table)[d][q])) {
+              c.Field(F + kLimitValue, Sj("───"));
+              continue;
+            }
             c.Field(F + kLimitValue, Real("%6.3f", (*table)[d][q]));
             c.Field(F + kLimitCheck, RatioSign((*table)[d][q]));
           }

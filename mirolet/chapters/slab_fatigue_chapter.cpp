@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/cp932_text.h"
+#include "common/fatigue_check_rule.h"
 #include "mirolet/chapters/slab_tables.h"
 #include "mirolet/report_generator.h"
 #include "mirolet/report_text.h"
@@ -44,6 +45,9 @@ HandlingKind HandlingKindOf(int kind) {
 
 std::string FatigueRatioSign(double ratio) { return LimitSign(RatioPasses(ratio), true); }
 std::string_view FatigueRatioVerdict(double ratio) { return Verdict(RatioPasses(ratio), "O.K.", "N.G."); }
+
+// The mark of a value of a check that did not run.
+std::string NotChecked() { return Sj("───"); }
 
 }  // namespace
 
@@ -386,23 +390,31 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
         c.PageHeader("");
         c.Place("WDX_GKH99.PFM");
         c.Place("WDX_GKH20.PFM");
+        // A column without cycles had no check (common/fatigue_check_rule.h):
+        // its strength of 0 and its ratio of 0 are no result, and no O.K.
+        const bool steelRan = section::SlabFatigueChecked(p.FatigueLifeSteel[d][q], p.FatigueSteelStrength[d][q],
+                                                          p.FatigueSteelRatio[d][q]);
+        const bool concreteRan = section::SlabFatigueChecked(
+            p.FatigueLifeConcrete[d][q], p.FatigueConcreteStrength[d][q], p.FatigueConcreteRatio[d][q]);
         c.Place("WDX_GKH18.PFM");
-        c.Field(kFsrd, Real("%7.3f", p.FatigueSteelStrength[d][q]));
-        c.Field(kFcrd, Real("%7.3f", p.FatigueConcreteStrength[d][q]));
+        c.Field(kFsrd, steelRan ? Real("%7.3f", p.FatigueSteelStrength[d][q]) : NotChecked());
+        c.Field(kFcrd, concreteRan ? Real("%7.3f", p.FatigueConcreteStrength[d][q]) : NotChecked());
         c.Place("WDX_GKH19.PFM");
-        // γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict from field `first` on.
-        auto checkLine = [&](int first, double stress, double strength, double ratio) {
+        // γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict from field `first` on;
+        // a check that did not run keeps its form with its values marked.
+        auto checkLine = [&](int first, bool ran, double stress, double strength, double ratio) {
+          const auto value = [&](const char* format, double v) { return ran ? Real(format, v) : NotChecked(); };
           c.Field(first + kCheckGi, Real("%4.2f", k.StructureFactor[5]));
-          c.Field(first + kCheckStress, Real("%7.3f", stress));
-          c.Field(first + kCheckStrength, Real("%7.3f", strength));
+          c.Field(first + kCheckStress, value("%7.3f", stress));
+          c.Field(first + kCheckStrength, value("%7.3f", strength));
           c.Field(first + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
-          c.Field(first + kCheckRatio, Real("%6.3f", ratio));
-          c.Field(first + kCheckSign, FatigueRatioSign(ratio));
-          c.Field(first + kCheckVerdict, FatigueRatioVerdict(ratio));
+          c.Field(first + kCheckRatio, value("%6.3f", ratio));
+          c.Field(first + kCheckSign, ran ? FatigueRatioSign(ratio) : Sj(" ≦"));
+          c.Field(first + kCheckVerdict, ran ? std::string(FatigueRatioVerdict(ratio)) : NotChecked());
         };
-        checkLine(kSteelCheckLine, p.FatigueSteelStress[d][q][1], p.FatigueSteelStrength[d][q],
+        checkLine(kSteelCheckLine, steelRan, p.FatigueSteelStress[d][q][1], p.FatigueSteelStrength[d][q],
                   p.FatigueSteelRatio[d][q]);
-        checkLine(kConcreteCheckLine, p.FatigueConcreteStress[d][q][1], p.FatigueConcreteStrength[d][q],
+        checkLine(kConcreteCheckLine, concreteRan, p.FatigueConcreteStress[d][q][1], p.FatigueConcreteStrength[d][q],
                   p.FatigueConcreteRatio[d][q]);
         if (q == 1 && d == punchDirection) {
           const double vrd = p.PunchWheelLoad * k.CheckHeadB[1][3];

@@ -15,6 +15,7 @@
 #include "common/cp932_text.h"
 #include "mirolet/chapters/beam_fatigue_rows.h"
 #include "mirolet/report_text.h"
+#include "fatigue_side_cases.h"
 #include "slab_chapter_test_support.h"
 
 namespace dravik::mirolet {
@@ -446,6 +447,10 @@ class FatigueChapterTest : public BeamChapterTest {
       m.MemberValues[940 + s] = 50;    // Vpd
       m.MemberValues[942 + s] = 40;    // Vrd
       m.MemberValues[944 + s] = 150;   // Vcd
+      m.MemberValues[864 + s] = 120;   // Mrd
+      m.MemberValues[928 + s] = 2.0e6;  // Ns, Nc
+      m.MemberValues[930 + s] = 2.0e6;
+      m.MemberValues[972 + s] = 1.0e6;  // Ns of the stirrups
     }
     m.MemberValues[kMemberFatigueSteelRatio] = 1.0;
     m.MemberValues[kMemberFatigueSteelRatio + 1] = 1.0001;
@@ -485,18 +490,19 @@ TEST_F(FatigueChapterTest, RowsStirrupStressesAndVerdicts) {
   EXPECT_TRUE(Has(lines, "$0  WDX_HGK64.PFM   WDX_HGK64.PZK"));
 }
 
-// A side without stress under variable load stores its fatigue stress,
-// strength and ratio as 0: its check lines show that no check applies
-// instead of 0.000/(0.000/1.00) = 0.000 and a verdict, keep their "≦", and
-// the values the check would compute (σsrd, σcrd, B, Ns, Nc, fsrd, fcrd and
-// the rows' stresses and cycles) read the same way.
+// A side without a variable load stores its fatigue stress, strength and
+// ratio as 0: its check lines show that no check ran instead of
+// 0.000/(0.000/1.00) = 0.000 and a verdict, keep their "≦", and the values
+// the check would compute (σsrd, σcrd, B, Ns, Nc, fsrd, fcrd and the rows'
+// stresses and cycles) read the same way. Stirrups without cycles had no
+// check either.
 TEST_F(FatigueChapterTest, ASideWithoutVariableStressShowsNoCheck) {
   BeamMemberResult& m = members[0][0];
-  m.MemberValues[884 + 1] = 0.0;  // σsrd of the lower side
-  m.MemberValues[878 + 1] = 0.0;  // σcrd
+  for (int f : {864, 856, 860, 884, 878, 928, 930}) m.MemberValues[f + 1] = 0.0;  // Mrd, Pe, Pm, σ, N of the lower side
   m.MemberValues[kMemberFatigueSteelRatio + 1] = 0.0;
   m.MemberValues[kMemberFatigueConcreteRatio + 1] = 0.0;
-  m.MemberValues[kMemberFatigueShearBarRatio] = 0.0;  // and no stirrup stress either
+  m.MemberValues[972] = 0.0;  // no stirrup cycles on the upper side
+  m.MemberValues[kMemberFatigueShearBarRatio] = 0.0;
   ASSERT_TRUE(report.WriteBeamFatigueChapter());
   const auto lines = Chapter("WDX_083GK.PDT");
   const auto upper = FieldsAfter(lines, "$0  WDX_HGK79.PFM", 0);
@@ -517,7 +523,48 @@ TEST_F(FatigueChapterTest, ASideWithoutVariableStressShowsNoCheck) {
   const auto stirrups = FieldsAfter(lines, "$0  WDX_HGK88.PFM", 0);
   EXPECT_EQ(FieldOf(stirrups, 4), "04  " + Sj("───"));
   EXPECT_EQ(FieldOf(stirrups, 6), "06  " + Sj("───"));
+  EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK87.PFM", 0), (std::vector<std::string>{"00  " + dash}));
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HGK88.PFM", 1), 6), "06  O.K.");
 }
+
+// The lower side of the check point as each case of the table has it: the
+// strengths fsrd and fcrd, the ratios and the verdicts are shown only for a
+// check that ran; a side with a stress but no cycles keeps its stress and
+// its Ns of 0, which say why. The upper side, checked, is untouched.
+class FatigueSideTest : public FatigueChapterTest, public ::testing::WithParamInterface<testing::FatigueSideCase> {};
+
+TEST_P(FatigueSideTest, StrengthRatioAndVerdictOnlyForACheckThatRan) {
+  const testing::FatigueSideCase& c = GetParam();
+  testing::FillFatigueSide(members[0][0], 1, c);
+  ASSERT_TRUE(report.WriteBeamFatigueChapter());
+  const auto lines = Chapter("WDX_083GK.PDT");
+  const std::string dash = Sj("───");
+  const auto strengths = FieldsAfter(lines, "$0  WDX_HGK78.PFM", 1);
+  const auto check = FieldsAfter(lines, "$0  WDX_HGK79.PFM", 1);
+  if (c.checked) {
+    EXPECT_EQ(strengths, (std::vector<std::string>{"00   150.000", "01    15.000"})) << c.what;
+    for (int f : {4, 14}) EXPECT_EQ(FieldOf(check, f), printdata::Format("%02d  ", f) + c.ratioText) << c.what;
+    for (int f : {6, 16}) EXPECT_EQ(FieldOf(check, f), printdata::Format("%02d  ", f) + c.verdictText) << c.what;
+  } else {
+    EXPECT_EQ(strengths, (std::vector<std::string>{"00  " + dash, "01  " + dash})) << c.what;
+    for (int f : {1, 2, 4, 6, 11, 12, 14, 16}) EXPECT_EQ(FieldOf(check, f), printdata::Format("%02d  ", f) + dash) << c.what;
+    for (int f : {5, 15}) EXPECT_EQ(FieldOf(check, f), printdata::Format("%02d  ", f) + Sj(" ≦")) << c.what;
+  }
+  // A stress is shown whenever there is one, and with it its cycles.
+  const auto stress = FieldsAfter(lines, "$0  WDX_HGK73.PFM", 1);
+  const auto cycles = FieldsAfter(lines, "$0  WDX_HGK76.PFM", 1);
+  if (c.sigmaSrd != 0.0) {
+    EXPECT_EQ(FieldOf(stress, 0), "00    50.000") << c.what;
+    EXPECT_EQ(FieldOf(cycles, 0), c.checked ? "00   2000000" : "00         0") << c.what;
+  } else if (!c.checked) {
+    EXPECT_EQ(FieldOf(stress, 0), "00  " + dash) << c.what;
+    EXPECT_EQ(FieldOf(cycles, 0), "00  " + dash) << c.what;
+  }
+  // The upper side keeps its check.
+  EXPECT_EQ(FieldOf(FieldsAfter(lines, "$0  WDX_HGK79.PFM", 0), 6), "06  O.K.") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FatigueSideTest, ::testing::ValuesIn(testing::kFatigueSideCases));
 
 TEST_F(FatigueChapterTest, StirrupAreaZeroPrintsAsterisksAndFails) {
   report.Conditions.ShearBar[0][3] = 0.0;

@@ -17,6 +17,7 @@
 
 #include "chain_report_harness.h"
 #include "common/cp932_text.h"
+#include "common/fatigue_check_rule.h"
 #include "common/print_data_checker.h"
 #include "mirolet/beam_chapter_driver.h"
 #include "mirolet/report_generator.h"
@@ -106,10 +107,10 @@ void ExpectCheckPointValues(const fs::path& runFolder, ReportGenerator& report) 
           const double rs = points[i]->Value(kMemberFatigueSteelRatio, s);
           const double rc = points[i]->Value(kMemberFatigueConcreteRatio, s);
           const auto& v = points[i]->MemberValues;
-          // A side without stress under variable load (stress, strength and
-          // ratio all 0) shows that no check applies.
-          const bool steel = v[884 + s] != 0.0 || v[932 + s] != 0.0 || rs != 0.0;
-          const bool concrete = v[878 + s] != 0.0 || v[934 + s] != 0.0 || rc != 0.0;
+          // A side without a variable load (Mrd, Pe, Pm) or without cycles
+          // (Ns, Nc) shows that no check ran.
+          const bool steel = section::BeamBendingFatigueChecked(v[864 + s], v[856 + s], v[860 + s], v[928 + s]);
+          const bool concrete = section::BeamBendingFatigueChecked(v[864 + s], v[856 + s], v[860 + s], v[930 + s]);
           const std::string none = batch::Sj("───");
           EXPECT_EQ(FieldOf(check, 4), Line(4, steel ? Real("%6.3f", rs) : none)) << i;
           EXPECT_EQ(FieldOf(check, 6), Line(6, !steel ? none : RatioPasses(rs) ? "O.K." : "N.G.")) << i;

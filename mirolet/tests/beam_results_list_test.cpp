@@ -14,6 +14,7 @@
 
 #include "common/cp932_text.h"
 #include "mirolet/report_text.h"
+#include "fatigue_side_cases.h"
 #include "printed_relations.h"
 #include "slab_chapter_test_support.h"
 
@@ -187,26 +188,42 @@ TEST_F(BeamLimitListTest, ByCheckPointRatiosCracksShearAndChloride) {
   EXPECT_EQ(Count(lines, "$0  WDX_HBR99.PFM"), 1);
 }
 
-// A side whose variable load causes no stress has no fatigue check: the
-// list shows the dash rule of a check that does not apply, as the fatigue
-// page does, not "0.000 ≦1.00"; a side with stress, or a ratio of 0 whose
-// strength was computed, shows its check.
-TEST_F(BeamLimitListTest, FatigueOfASideWithoutStressIsShownAsNotApplying) {
+// A fatigue check that did not run (no variable load, or no cycles) shows
+// the dash rule in the list, as on the fatigue page and in the results
+// window, not "0.000 ≦1.00"; one that ran shows its ratio, 0 included. The
+// lower side of the check point as each case of the table has it; the upper
+// side's checks ran.
+class BeamFatigueListTest : public BeamLimitListTest,
+                            public ::testing::WithParamInterface<testing::FatigueSideCase> {};
+
+TEST_P(BeamFatigueListTest, ByCheckPointRatioOnlyForACheckThatRan) {
+  const testing::FatigueSideCase& c = GetParam();
   BeamMemberResult& m = Member(0);
-  m.MemberValues[884] = 50.0;  // σsrd, upper side
-  m.MemberValues[932] = 150.0;  // fsrd
-  m.MemberValues[kMemberFatigueSteelRatio] = 0.4;
-  m.MemberValues[934] = 20.0;  // fcrd of the upper side: computed, ratio 0
+  testing::FillFatigueSide(m, 0, testing::kFatigueSideCases[3]);
+  testing::FillFatigueSide(m, 1, c);
+  m.MemberValues[kMemberFatigueShearRatio] = 0.2;
   m.MemberValues[kMemberFatigueShearRatio + 1] = 0.3;
   const auto fatigue = FieldsAfter(List(), "$0  WDX_HBR04.PFM");
-  EXPECT_EQ(fatigue, (std::vector<std::string>{F("10   0.400 ≦1.00"), F("13   0.000 ≦1.00"), F("16  ────── "),
-                                               F("50  ────── "), F("53  ────── "), F("56   0.300 ≦1.00")}));
+  const std::string lower = c.checked ? c.ratioText + Sj(c.ratio <= 1.0 ? " ≦1.00" : " > 1.00") : F("────── ");
+  EXPECT_EQ(fatigue, (std::vector<std::string>{F("10   0.400 ≦1.00"), F("13   0.400 ≦1.00"), F("16   0.200 ≦1.00"),
+                                               "50  " + lower, "53  " + lower, F("56   0.300 ≦1.00")}))
+      << c.what;
+}
 
+INSTANTIATE_TEST_SUITE_P(Sides, BeamFatigueListTest, ::testing::ValuesIn(testing::kFatigueSideCases));
+
+// By case the cycles decide: a crane case's side without them had no check
+// whatever stress it shows (here σsrd 12 with Ns 0); a side with them shows
+// its ratio.
+TEST_F(BeamLimitListTest, ByCaseFatigueWithoutCyclesIsShownAsNotChecked) {
   report.PrintFlag = 0;
   report.BzhData = std::make_unique<BzhDataRecord>();
   BzhDataRecord& b = *report.BzhData;
   b.CasePresent = {0, 0, 1, 0, 0, 0};
+  b.CaseValues[1291 + 2 * 0 + 0] = 12.0;  // σsrd, crane case, upper side; Ns 0
+  b.CaseValues[kCaseFatigueSteelRatio + 2 * 0 + 0] = 0.2;
   b.CaseValues[1291 + 2 * 0 + 1] = 12.0;  // σsrd, crane case, lower side
+  b.CaseValues[1307 + 2 * 0 + 1] = 2.0e6;  // Ns
   b.CaseValues[kCaseFatigueSteelRatio + 2 * 0 + 1] = 0.1;
   EXPECT_EQ(FieldsAfter(List(), "$0  WDX_HBR04.PFM"),
             (std::vector<std::string>{F("10  ────── "), F("13  ────── "), F("16  ────── "), F("50   0.100 ≦1.00"),
@@ -219,6 +236,7 @@ TEST_F(BeamLimitListTest, StirrupsSwitchToTheBarStressAndTheBarFatigue) {
   m.MemberValues[kMemberShearBarStress] = 121.0;
   m.MemberValues[kMemberShearBarStress + 1] = 120.0;
   m.MemberValues[kMemberFatigueShearBarRatio] = 0.7;
+  m.MemberValues[972] = 1.0e6;  // Ns of the stirrups: their check ran
   m.MemberValues[kMemberChlorideApplies] = 1;
   m.MemberValues[kMemberChlorideRatio] = kListNaN;
   const auto lines = List();
@@ -290,6 +308,7 @@ TEST_F(BeamLimitListTest, ByCaseEveryCaseOnANewPageFatigueForTheCraneCases) {
   b.CaseValues[kCaseSvcShearForce + 2 * 2 + 0] = 80.0;
   b.CaseValues[kCaseSvcShearCapacity + 2 * 2 + 0] = 100.0;
   b.CaseValues[kCaseFatigueSteelRatio + 2 * 1 + 1] = 1.2;  // crane + seismic, lower
+  b.CaseValues[1307 + 2 * 1 + 1] = 2.0e6;                   // with its cycles Ns
   b.CaseValues[kCaseChlorideApplies] = 1;
   b.CaseValues[kCaseChlorideRatio + 2 * 5 + 1] = 1.01;
   const auto lines = List();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "mirolet/chapters/slab_tables.h"
 #include "printed_relations.h"
 #include "slab_chapter_test_support.h"
 
@@ -349,6 +350,70 @@ TEST_F(FatigueTest, RatioVerdictsAndSigns) {
   EXPECT_EQ(FieldOf(punch, 4), Sj("04   ≦"));
   EXPECT_EQ(FieldOf(punch, 5), "05  O.K.");
   ExpectNoNonNumbers();
+}
+
+// A column's fatigue check ran unless it had no cycles and stored a
+// strength and a ratio of 0: the check page and the results list then show
+// no strength, ratio or verdict, as the results window does; a column with
+// cycles is judged, a ratio of 0 included. Steel and concrete alike.
+struct SlabFatigueColumn {
+  const char* what;
+  double cycles, strength, ratio;
+  bool checked;
+  const char* ratioText;
+  const char* verdictText;
+};
+
+constexpr SlabFatigueColumn kSlabFatigueColumns[4] = {
+    {"no cycles: strength and ratio 0", 0, 0, 0, false, "", ""},
+    {"an ordinary column", 2.0e6, 150, 0.4, true, " 0.400", "O.K."},
+    {"cycles and a ratio of 0", 1000, 150, 0, true, " 0.000", "O.K."},
+    {"cycles, just beyond the limit", 2.0e6, 150, 1.0001, true, " 1.000", "N.G."},
+};
+
+TEST_F(FatigueTest, AColumnWithoutCyclesShowsNoCheckOnItsPageAndInTheList) {
+  SlabPanelRecord& p = AddPanel(6, 4);
+  for (int c = 0; c < 4; ++c) {
+    const SlabFatigueColumn& k = kSlabFatigueColumns[c];
+    const int d = c / 2, q = c % 2;
+    p.FatigueSteelStress[d][q][1] = 50.0;  // every column is stressed
+    p.FatigueConcreteStress[d][q][1] = 5.0;
+    p.FatigueLifeSteel[d][q] = p.FatigueLifeConcrete[d][q] = k.cycles;
+    p.FatigueSteelStrength[d][q] = k.strength;
+    p.FatigueConcreteStrength[d][q] = k.strength / 10.0;
+    p.FatigueSteelRatio[d][q] = p.FatigueConcreteRatio[d][q] = k.ratio;
+  }
+  const auto lines = Write();
+  report.Conditions.SlabCheckOn = 1;
+  ASSERT_TRUE(report.WriteResultsSummaryLists());
+  ExpectSound("WDX_90RLT.PDT");
+  const auto list = File("WDX_90RLT.PDT");
+  const std::string dash = Sj("───");
+  for (int c = 0; c < 4; ++c) {
+    const SlabFatigueColumn& k = kSlabFatigueColumns[c];
+    const auto strengths = FieldsAfter(lines, "$0  WDX_GKH18.PFM", c);
+    const auto check = FieldsAfter(lines, "$0  WDX_GKH19.PFM", c);
+    if (k.checked) {
+      EXPECT_EQ(strengths, (std::vector<std::string>{"00  150.000", "01   15.000"})) << k.what;
+      for (int f : {4, 14}) EXPECT_EQ(FieldOf(check, f), printdata::Format("%02d  ", f) + k.ratioText) << k.what;
+      for (int f : {6, 16}) EXPECT_EQ(FieldOf(check, f), printdata::Format("%02d  ", f) + k.verdictText) << k.what;
+    } else {
+      EXPECT_EQ(strengths, (std::vector<std::string>{"00  " + dash, "01  " + dash})) << k.what;
+      for (int f : {1, 2, 4, 6, 11, 12, 14, 16}) EXPECT_EQ(FieldOf(check, f), printdata::Format("%02d  ", f) + dash) << k.what;
+      for (int f : {5, 15}) EXPECT_EQ(FieldOf(check, f), Sj(printdata::Format("%02d   ≦", f))) << k.what;
+    }
+    for (const char* table : {"$0  WDX_FBR05.PFM", "$0  WDX_FBR06.PFM"}) {
+      const auto cells = FieldsAfter(list, table);
+      const int field = SlabColumn(c / 2, c % 2);
+      if (k.checked) {
+        EXPECT_EQ(FieldOf(cells, field), printdata::Format("%02d  ", field) + k.ratioText) << k.what;
+        EXPECT_NE(FieldOf(cells, field + 1), "<none>") << k.what;
+      } else {
+        EXPECT_EQ(FieldOf(cells, field), printdata::Format("%02d  ", field) + dash) << k.what;
+        EXPECT_EQ(FieldOf(cells, field + 1), "<none>") << k.what;  // no relation, no verdict
+      }
+    }
+  }
 }
 
 struct CountCase {

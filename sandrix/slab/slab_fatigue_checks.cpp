@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "common/fatigue_check_rule.h"
 #include "common/punching_shear_capacity.h"
 
 namespace dravik::sandrix {
@@ -88,7 +89,7 @@ Result<std::vector<Level>> StressLevels(const SlabCheckContext& ctx, const CInpu
 
 }  // namespace
 
-bool NoFatigueCycles(double equivalentCycles) { return equivalentCycles == 0.0; }
+bool NoFatigueCycles(double equivalentCycles) { return section::NoFatigueCycles(equivalentCycles); }
 
 Result<int> CheckSlabFatigue(const SlabCheckContext& ctx, const CSlabPanel& panel,
                              SlabPanelChecks& c, int f, int i, int j, int k) {
