@@ -483,7 +483,9 @@ TEST_F(CheckListTest, CombinationFlagOutsideTheMarksEndsTheRunWithExitCode1) {
   const int code = sandrix::Run(folder_.path());
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
-  EXPECT_NE(err.find("a load-combination flag of the slab is 2"), std::string::npos) << err;
+  // Refused where the control file is read, naming its line and field.
+  EXPECT_NE(err.find("QDM_WIN.CAL line 495 field 2: the combination flag 2 is outside 0 to 1"), std::string::npos)
+      << err;
   EXPECT_FALSE(fs::exists(File("WDX_00CHK.PDT")));
 }
 

@@ -545,7 +545,7 @@ TEST(CheckRatedLoad, TrucksAndForkliftsMustWeighLessThanTheirPatchLoads) {
       // The page, the vehicle and both loads, worked out from the case.
       double sum = 0.0;
       for (double load : c.patches) sum += load;
-      char loads[96];
+      char loads[256];
       std::snprintf(loads, sizeof loads, "の定格荷重（%.3f kN）が床版での作用荷重の合計値（%.3f kN）以上です", c.rated,
                     sum);
       EXPECT_EQ(p.ui.messages.back().text, std::string("［他外力－移動荷重データ］移動荷重［フォークリフト２５ｔ］") +
@@ -566,7 +566,7 @@ TEST(CheckInputData, TheFirstHeavyLoadEndsTheCheck) {
   p.data.MovingLoads[3].RatedLoad = 200;
   EXPECT_EQ(p.Check(), InputCheck::Failed);
   ASSERT_EQ(p.ui.messages.size(), 1u);
-  EXPECT_EQ(p.ui.messages[0].text.rfind("二台目の定格荷重", 0), 0u);
+  EXPECT_NE(p.ui.messages[0].text.find("移動荷重［二台目］の定格荷重"), std::string::npos) << p.ui.messages[0].text;
 }
 
 // The calculation programs read a line of at most 255 bytes with its line

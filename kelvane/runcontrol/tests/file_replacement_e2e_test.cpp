@@ -68,6 +68,30 @@ void MakeStale(const std::map<std::string, FileState>& before, const std::map<st
   }
 }
 
+// Holds a link to each file of a snapshot while a program runs, so that an
+// inode the program frees (a file it deletes, or one it renames a new file
+// over) cannot be given to a file it makes next: a file under its old inode
+// is then one the program never replaced.
+class KeptInodes {
+ public:
+  KeptInodes(const std::map<std::string, FileState>& files, const fs::path& programFolder)
+      : folder_(fs::path(programFolder).concat(".kept-inodes")) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    int n = 0;
+    for (const auto& entry : files) fs::create_hard_link(programFolder / entry.first, folder_ / std::to_string(n++));
+  }
+  ~KeptInodes() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  KeptInodes(const KeptInodes&) = delete;
+  KeptInodes& operator=(const KeptInodes&) = delete;
+
+ private:
+  fs::path folder_;
+};
+
 // The files of `before` still under their inode hold their bytes; returns
 // how many files the program replaced.
 int ExpectNoneWrittenInPlace(const std::map<std::string, FileState>& before, const fs::path& programFolder,
@@ -100,6 +124,7 @@ TEST_P(FileReplacementTest, EveryProgramReplacesTheFilesItWritesByRenaming) {
     if (!first || !first->Succeeded()) return first;
     MakeStale(untouched, Snapshot(workingFolder), workingFolder);
     const auto before = Snapshot(workingFolder);
+    const KeptInodes kept(before, workingFolder);
     auto again = platform::RunProgramAndWait(program, arguments, workingFolder, pump, pause, stop);
     const std::string name = program.filename().string();
     replacedBy[name] += ExpectNoneWrittenInPlace(before, workingFolder, name);
@@ -126,6 +151,7 @@ TEST_P(FileReplacementTest, EveryProgramReplacesTheFilesItWritesByRenaming) {
     for (int pass = 0; pass < 2; ++pass) {
       if (pass == 1) MakeStale(untouched, Snapshot(run->programFolder), run->programFolder);
       const auto before = Snapshot(run->programFolder);
+      const KeptInodes kept(before, run->programFolder);
       auto outcome = platform::RunProgramAndWait(run->programFolder / step.program, step.arguments,
                                                  run->programFolder, {}, std::chrono::milliseconds(10), {});
       ASSERT_TRUE(outcome) << outcome.error();

@@ -155,7 +155,11 @@ SlabCheckData LimitSlab(bool chloride, bool fatigueOff) {
     for (int j = 0; j < 2; ++j) {
       for (int k = 0; k < 2; ++k) {
         p.BendingRatio[i][j][k] = 0.5;
+        // pw = As / (1000 d) = 2000 / (1000 · 400) = 0.005, on which the
+        // range of the bending formula is judged.
         p.SteelRatio[i][j][k] = 0.005;
+        p.SteelArea[i][j][k] = 2000.0;
+        p.EffectiveDepth[i][j][k] = 400.0;
         p.MomentCapacity[i][j][k] = 100.0;
       }
       p.CrackWidth[i][j] = 0.1;
@@ -186,7 +190,11 @@ TEST(LimitMarks, Slab) {
       {"one ratio above 1 on the side not shown", false, false,
        [](SlabCheckPointLimit& p) { p.BendingRatio[1][0][1] = 1.01; }, {X, O, O, O, O, O}},
       {"a steel ratio beyond the capacity formula, its ratio 0.5", false, false,
-       [](SlabCheckPointLimit& p) { p.SteelRatio[1][0][1] = 0.0184; }, {X, O, O, O, O, O}},
+       [](SlabCheckPointLimit& p) {
+         p.SteelRatio[1][0][1] = 0.0184;
+         p.SteelArea[1][0][1] = 7360.0;  // 7360 / (1000 · 400) = 0.0184
+       },
+       {X, O, O, O, O, O}},
       {"a negative capacity, its ratio 0.5", false, false,
        [](SlabCheckPointLimit& p) { p.MomentCapacity[0][1][0] = -100.0; }, {X, O, O, O, O, O}},
       {"punching capacity equal to the force", false, false, [](SlabCheckPointLimit& p) { p.PunchCapacity = 100; },
