@@ -41,6 +41,15 @@ struct Recorded {
   int Reversed;
 };
 
+// A start that may hold a copy of a set printing as the best: its grid
+// index from the search's first start, the gains of either load line there,
+// and the first such start a gap after it.
+struct Candidate {
+  std::int64_t t;
+  double g[2];
+  std::size_t next;
+};
+
 // The starts of the search go in chunks of this many: two blocks of the
 // tables' bounds. Finer chunks or blocks leave out a few more starts, but
 // the starts cost little on the straight pieces, while every chunk and
@@ -132,6 +141,8 @@ struct MovingLoadSearch::Impl {
   PieceLine pieceLine;
   EffectSweep sweeps[2];
   std::vector<Recorded> recorded;
+  std::vector<Candidate> candidates;
+  std::vector<std::vector<double>> fewest;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its slot among the chunks
@@ -479,8 +490,12 @@ class SearchRun {
   // The copies recorded, kept in `store`, and the sum of their effects.
   PlacementList Placements(const std::vector<Recorded>& recorded, double& value,
                            std::pmr::memory_resource* store) const;
+  // The sum of their effects alone, the same double.
+  double ValueOf(const std::vector<Recorded>& recorded) const;
 
  private:
+  // One copy recorded, its axles' positions, ordinates and products.
+  void Place(const Recorded& rec, CLoadPlacement& placement) const;
   // Effect of the load line with its start at x0, axle by axle.
   double EffectAt(const CLoadPlacement& line, double x0) const {
     double sum = 0.0;
@@ -541,29 +556,40 @@ std::int64_t SearchRun::Gap() const {
   return std::max<std::int64_t>(static_cast<std::int64_t>(gap), 1);
 }
 
+void SearchRun::Place(const Recorded& rec, CLoadPlacement& placement) const {
+  const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
+  placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
+  placement.StartPosition = rec.Start;
+  placement.Reversed = rec.Reversed;
+  std::size_t cursor = 0;
+  for (int j = 0; j < placement.AxleCount; ++j) {
+    const double ordinate = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
+    placement.Positions[j] = rec.Start + line.Ordinates[j];
+    placement.Ordinates[j] = ordinate;
+    placement.Products[j] = ordinate * line.Products[j];
+  }
+}
+
 PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value,
                                     std::pmr::memory_resource* store) const {
   PlacementList list(store);
   list.reserve(recorded.size());
+  for (const Recorded& rec : recorded) Place(rec, list.emplace_back());
   value = 0.0;
-  for (const Recorded& rec : recorded) {
-    const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
-    CLoadPlacement& placement = list.emplace_back();
-    placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
-    placement.StartPosition = rec.Start;
-    placement.Reversed = rec.Reversed;
-    std::size_t cursor = 0;
-    for (int j = 0; j < placement.AxleCount; ++j) {
-      const double ordinate = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
-      placement.Positions[j] = rec.Start + line.Ordinates[j];
-      placement.Ordinates[j] = ordinate;
-      placement.Products[j] = ordinate * line.Products[j];
-    }
-  }
   for (const CLoadPlacement& placement : list) {
     for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
   }
   return list;
+}
+
+double SearchRun::ValueOf(const std::vector<Recorded>& recorded) const {
+  double value = 0.0;
+  CLoadPlacement placement;
+  for (const Recorded& rec : recorded) {
+    Place(rec, placement);
+    for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
+  }
+  return value;
 }
 
 }  // namespace
@@ -975,109 +1001,198 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
   }
 
-  if (byTrial) ++impl.literalScans;
-
+  if (impl.handEveryDecision && fromPieces) {
+    // Every total that the choice reads is the sums'.
+    toSums();
+    walkDown(0);
+  }
   const double best = from(0);
-  // Sets tie with the best when their totals print alike: from half a unit
-  // of the last printed digit below the best as printed (gains are 0 or
-  // more, and print as the effects negated for sign 1).
-  const double printedBest = PrintedTotal(best);
-  const double unsure = slack(best);
-  const double alike = printedBest - 0.0005;
+  // Totals print as the result files print them (%.3f; gains print as the
+  // effects negated for sign 1). Sums of the same products in another order
+  // differ by no more than this.
+  const double noise = kSumMargin * (1.0 + best);
   std::vector<Recorded>& recorded = impl.recorded;
-  // The copies from the line start on; with `printed` false only the sets
-  // of the best total itself are taken: the fall-back where the copies
-  // chosen, summed afresh, would print below the best (their sum in another
-  // order on the half of the last digit).
-  auto choose = [&](bool printed) {
-    recorded.clear();
-    double taken = 0.0;
-    std::int64_t gainsOf = -1;
+
+  // The starts that may hold a copy of a set whose total lies within a
+  // thousandth (and a little) of the best: a set through a copy at t has no
+  // more than the best total before t (the best less the best from t on),
+  // the copy's gain and the best total a gap later, so the copy comes within
+  // that much of the best total from t on. Their gains are summed axle by
+  // axle; the other starts are passed over a look at a time where the walk
+  // back's largest total with a copy there falls short.
+  std::vector<Candidate>& candidates = impl.candidates;
+  candidates.clear();
+  {
+    const double within = 0.0011 + noise + 2.0 * slack(best) + (fromPieces ? delta() : 0.0);
     double g0[kLook];
     double g1[kLook];
-    // What a gain of the walk back may be off by.
-    const double sweptSlack = fromPieces ? delta() : 0.0;
-    for (std::int64_t pos = 0;;) {
-      if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
+    for (std::int64_t a = 0; a < size; a += kLook) {
+      const std::size_t x = static_cast<std::size_t>(a / kChunk);
+      if (slot[x] < 0) {
+        a = static_cast<std::int64_t>(x + 1) * kChunk - kLook;
+        continue;
+      }
+      const std::int64_t b = std::min(a + kLook, size) - 1;
+      if (gap >= kChunk) {
+        const double top =
+            impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(a % kChunk)) / kLook];
+        if (top + within < from(b)) continue;
+      }
+      gainsOver(first + a, first + b, kLook, chunkLines[x], g0, g1, true, false);
+      for (std::int64_t t = a; t <= b; ++t) {
+        const std::size_t n = static_cast<std::size_t>(t - a);
+        const double g = std::max(g0[n], g1[n]);
+        if (!(g > 0.0) || g + from(t + gap) + within < from(t)) continue;
+        candidates.push_back(Candidate{t, {g0[n], run.LineCount() > 1 ? g1[n] : 0.0}, 0});
+      }
+    }
+    // The first candidate a gap after each.
+    std::size_t after = 0;
+    for (Candidate& c : candidates) {
+      while (after < candidates.size() && candidates[after].t < c.t + gap) ++after;
+      c.next = after;
+    }
+  }
+  // most[c][n]: the best total of at most c copies from candidate n on,
+  // built up from the last; made level by level as far as asked.
+  std::vector<std::vector<double>>& most = impl.fewest;
+  std::size_t levels = 0;
+  auto level = [&](std::size_t c) -> const std::vector<double>& {
+    while (levels <= c) {
+      if (most.size() <= levels) most.emplace_back();
+      std::vector<double>& m = most[levels];
+      m.assign(candidates.size() + 1, 0.0);
+      if (levels > 0) {
+        const std::vector<double>& fewer = most[levels - 1];
+        for (std::size_t n = candidates.size(); n-- > 0;) {
+          const Candidate& k = candidates[n];
+          const double with = std::max(k.g[0], k.g[1]) + fewer[k.next];
+          m[n] = with > m[n + 1] ? with : m[n + 1];
+        }
+      }
+      ++levels;
+    }
+    return most[c];
+  };
+  // What the file prints of the copies recorded, summed as the file sums
+  // them, in gains.
+  auto printed = [&] {
+    const double value = run.ValueOf(recorded);
+    return PrintedTotal(sign == 0 ? value : -value);
+  };
+  // Of the sets whose totals reach `asked`, in the order of the fewest
+  // copies, then of the earliest read from the line start (line k before its
+  // turned line at one start), the first that the file prints as `digit` or
+  // above, into `recorded`; false when none is found. Sets on the half of
+  // the digit print one way or the other by the order of their sums: a few
+  // hundred are tried, and the counts of copies a few above the fewest.
+  auto firstPrinting = [&](double asked, double digit) {
+    recorded.clear();
+    std::size_t copies = 0;
+    for (;;) {
+      const double reach = level(copies)[0];
+      if (reach >= asked) break;
+      // A copy more that adds nothing: no number of copies reaches it.
+      if ((copies > 0 && reach == level(copies - 1)[0]) || copies >= candidates.size()) return false;
+      ++copies;
+    }
+    int sets = 256;
+    std::int64_t steps = 100000;
+    // Sets of `rest` more copies from candidate n0 on, after those taken.
+    auto extend = [&](auto& self, std::size_t n0, std::size_t rest, double taken) -> bool {
+      if (rest == 0) return taken >= asked && (--sets, printed() >= digit);
+      const std::vector<double>& fewer = level(rest - 1);
+      const std::vector<double>& upTo = level(rest);
+      for (std::size_t n = n0; n < candidates.size() && sets > 0 && --steps > 0; ++n) {
+        if (taken + upTo[n] < asked) return false;
+        const Candidate& k = candidates[n];
+        for (int c = 0; c < run.LineCount(); ++c) {
+          if (!(k.g[c] > 0.0) || taken + k.g[c] + fewer[k.next] < asked) continue;
+          recorded.push_back(Recorded{GridValue(first + k.t), run.LoadLine(c) >= 2 ? 1 : 0});
+          if (self(self, k.next, rest - 1, taken + k.g[c])) return true;
+          recorded.pop_back();
+        }
+      }
+      return false;
+    };
+    for (const std::size_t fewest = copies; copies <= fewest + 2 && level(copies)[0] >= asked; ++copies) {
+      if (extend(extend, 0, copies, 0.0)) return true;
+      if (sets <= 0 || steps <= 0) return false;
+    }
+    return false;
+  };
+  // The copies of the best total's own set, from the line start on: the
+  // fall-back where no set found otherwise prints as asked.
+  auto ownSet = [&] {
+    // It reads the best totals everywhere: the walk back is made with the
+    // sums where it was not yet.
+    if (fromPieces) {
+      toSums();
+      walkDown(0);
+    }
+    recorded.clear();
+    double g0[kLook];
+    double g1[kLook];
+    std::int64_t gainsOf = -1;
+    for (std::int64_t pos = 0; from(pos) > 0.0;) {
       const double rest = from(pos);
       bool found = false;
       for (std::int64_t t = pos; t < size && !found; ++t) {
         const std::size_t x = static_cast<std::size_t>(t / kChunk);
-        // A chunk none of whose totals with a copy reaches what is asked
-        // is passed over whole (the totals are summed in another order
-        // here: the margin covers that).
-        const bool passOver = slot[x] < 0 ||
-                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < alike
-                                       : chunkTop[x] < rest);
-        if (passOver) {
+        if (slot[x] < 0 || chunkTop[x] < rest) {
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
           continue;
         }
-        if (printed && fromPieces && gap >= kChunk) {
-          // The gains the walk back took here from the straight pieces,
-          // and the best totals after, lie within the margin of the sums':
-          // starts whose totals all fall short of what is asked by more
-          // are passed over without summing their gains.
-          const double top = impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk +
-                                           static_cast<std::size_t>(t % kChunk)) / kLook];
-          const double total = taken + top;
-          if (total + kSumMargin * (1.0 + total) + unsure + sweptSlack < alike) {
-            t = (t / kLook + 1) * kLook - 1;
-            continue;
-          }
-        }
-        double later = from(t + gap);
         if (gainsOf != t / kLook) {
           gainsOf = t / kLook;
           const std::int64_t a0 = first + gainsOf * kLook;
           gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
         }
         const std::size_t n = static_cast<std::size_t>(t % kLook);
+        const double later = from(t + gap);
         for (int c = 0; c < run.LineCount() && !found; ++c) {
           const double g = c == 0 ? g0[n] : g1[n];
-          if (!(g > 0.0)) continue;
-          if (printed) {
-            double total = taken + g + later;
-            if (fromPieces && (impl.handEveryDecision || std::fabs(total - alike) <= unsure)) {
-              // With the straight pieces' totals a set this close to a
-              // tie is left to the sums: the walk back is made again with
-              // them from the last chunk down to the one of t + gap, as
-              // far as this and every later decision reads the best
-              // totals. The decisions before were those of the sums.
-              toSums();
-              walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
-              gainsOf = -1;
-              later = from(t + gap);
-              total = taken + g + later;
-            }
-            found = total >= alike;
-          } else {
-            // The copy of the best total's own set: line k on equal gain.
-            found = std::max(g0[n], g1[n]) == g && g + later == rest;
-          }
+          // Line k on equal gain.
+          found = g > 0.0 && std::max(g0[n], g1[n]) == g && g + later == rest;
           if (found) {
             recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
-            taken = taken + g;
             pos = t + gap;
           }
         }
       }
-      if (!found) return false;
+      if (!found) break;
     }
   };
-  if (choose(true)) {
-    outcome.Placements = run.Placements(recorded, outcome.Value, store);
-    if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return outcome;
+  // The best as the file prints it: the best total's printed value, or the
+  // digit above it where the best lies within the rounding of a sum under
+  // its half, or the digit below where it lies as close above the half of
+  // its own, as some set summed as the file sums it may print. Of the sets
+  // that print so, the fewest copies, then the earliest: first of those
+  // whose totals reach the half of the digit, then of those within the
+  // rounding of a sum under it, which the file's sum may carry over (for the
+  // digit above, only those); failing both, the best total's own set.
+  const double printedBest = PrintedTotal(best);
+  double tried[3];
+  int levelsTried = 0;
+  const bool above = PrintedTotal(best + noise) > printedBest;
+  if (above) tried[levelsTried++] = PrintedTotal(best + noise);
+  tried[levelsTried++] = printedBest;
+  if (PrintedTotal(best - noise) < printedBest) tried[levelsTried++] = PrintedTotal(best - noise);
+  bool chosen = false;
+  for (int n = 0; n < levelsTried && !chosen; ++n) {
+    const double half = tried[n] - 0.0005;
+    chosen = (!(above && n == 0) && firstPrinting(half, tried[n])) || firstPrinting(half - noise, tried[n]);
+    if (!chosen && n + 1 < levelsTried) {
+      ownSet();
+      chosen = printed() >= tried[n];
+    }
   }
-  // The fall-back reads the best totals everywhere: the walk back is made
-  // with the sums where it was not yet (every decision so far was the
-  // sums' own, so they would have come to it too).
-  if (fromPieces) toSums();
-  walkDown(0);
-  choose(false);
+  if (!chosen) ownSet();
+  if (byTrial) ++impl.literalScans;
   outcome.Placements = run.Placements(recorded, outcome.Value, store);
   return outcome;
 }
+
 int EffectSearchThreads() {
   // The processors this process may run on, which a machine shared out by
   // affinity has fewer of than it has in all.
