@@ -143,6 +143,10 @@ struct MovingLoadSearch::Impl {
   std::vector<Recorded> recorded;
   std::vector<Candidate> candidates;
   std::vector<std::vector<double>> fewest;
+  std::vector<double> fewerBound;
+  std::vector<double> lookMost;
+  std::vector<double> penalized;
+  std::vector<double> fewerBoundBefore;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its slot among the chunks
@@ -168,6 +172,7 @@ struct MovingLoadSearch::Impl {
   // to the next.
   std::unique_ptr<double[]> bestFrom;
   std::unique_ptr<double[]> lookTop;
+  std::unique_ptr<double[]> lookGain;
   std::size_t bestRoom = 0;
 
   bool oneTableAtATime = false;
@@ -334,7 +339,8 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // best[t], the largest of the totals with a copy from t to the chunk's end
 // and the best total after the chunk, `onward`, and for each kLook starts
 // from the chunk's first the largest gain plus best total a gap later into
-// look[]. Returns the largest total with a copy in the chunk. A copy that
+// look[], and their largest gain into lookGain[]. Returns the largest total
+// with a copy in the chunk. A copy that
 // gains nothing is never better than leaving it out: its total counts as 0.
 //
 // A largest value is one of the values compared, whatever the order they are
@@ -347,7 +353,8 @@ static_assert(kLook % kRun == 0);
 [[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
                                                               const double* __restrict g1,
                                                               const double* __restrict with, double onward,
-                                                              double* __restrict best, double* __restrict look) {
+                                                              double* __restrict best, double* __restrict look,
+                                                              double* __restrict lookGain) {
   // Loads and stores of four doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
@@ -356,9 +363,11 @@ static_assert(kLook % kRun == 0);
   constexpr int kRuns = kChunk / kRun;
   double runTop[kRuns];
   double runMost[kRuns];  // the largest gain plus best total a gap later
+  double runGain[kRuns];  // the largest gain
   for (int r = 0; r < kRuns; ++r) {
     double after = 0.0;  // the largest after the vector, within the run
     Lanes most = zero;
+    Lanes gains = zero;
     for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
       Lanes a, b, later;
       std::memcpy(&a, g0 + i, sizeof a);
@@ -367,6 +376,7 @@ static_assert(kLook % kRun == 0);
       const Lanes g = a < b ? b : a;
       const Lanes sum = g + later;
       most = most < sum ? sum : most;
+      gains = gains < g ? g : gains;
       // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
       Lanes v = g > zero ? sum : zero;
       Lanes shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
@@ -380,11 +390,17 @@ static_assert(kLook % kRun == 0);
     }
     runTop[r] = after;
     runMost[r] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+    runGain[r] = std::max(std::max(gains[0], gains[1]), std::max(gains[2], gains[3]));
   }
   for (int w = 0; w < kChunk / kLook; ++w) {
     double top = runMost[w * (kLook / kRun)];
-    for (int r = 1; r < kLook / kRun; ++r) top = std::max(top, runMost[w * (kLook / kRun) + r]);
+    double gain = runGain[w * (kLook / kRun)];
+    for (int r = 1; r < kLook / kRun; ++r) {
+      top = std::max(top, runMost[w * (kLook / kRun) + r]);
+      gain = std::max(gain, runGain[w * (kLook / kRun) + r]);
+    }
     look[w] = top;
+    lookGain[w] = gain;
   }
   double top = 0.0;
   for (int r = kRuns; r-- > 0;) {
@@ -817,9 +833,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   if (impl.bestRoom < room) {
     impl.bestFrom.reset();
     impl.lookTop.reset();
+    impl.lookGain.reset();
     impl.bestRoom = std::max(chunks * kChunk, 2 * impl.bestRoom);
     impl.bestFrom = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
     impl.lookTop = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
+    impl.lookGain = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
   }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
@@ -967,7 +985,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
         chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
-                                    impl.lookTop.get() + base / kLook);
+                                    impl.lookTop.get() + base / kLook, impl.lookGain.get() + base / kLook);
         continue;
       }
       gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
@@ -1001,17 +1019,190 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
   }
 
-  if (impl.handEveryDecision && fromPieces) {
-    // Every total that the choice reads is the sums'.
-    toSums();
-    walkDown(0);
-  }
   const double best = from(0);
   // Totals print as the result files print them (%.3f; gains print as the
   // effects negated for sign 1). Sums of the same products in another order
   // differ by no more than this.
   const double noise = kSumMargin * (1.0 + best);
   std::vector<Recorded>& recorded = impl.recorded;
+
+  const double printedBest = PrintedTotal(best);
+  // What the file prints of the copies recorded, summed as the file sums
+  // them, in gains.
+  auto printed = [&] {
+    const double value = run.ValueOf(recorded);
+    return PrintedTotal(sign == 0 ? value : -value);
+  };
+  // Most searches are settled at little cost: where the best total lies
+  // clear of the half of its printed digit, so that no set prints above it,
+  // the set whose copies come first from the line start among those that
+  // print as the best (the first copy the earliest from which some set of the
+  // rest still prints so, and so on, no copy once the copies taken print so)
+  // is the one asked for, as long as no set of fewer copies prints as the
+  // best: it is then the earliest of the fewest. That no set of fewer copies
+  // reaches the half of the digit is known from the largest gains of the
+  // walk back, kLook starts at a time: the best total of so many copies,
+  // each taking the largest gain of its kLook starts and the next kLook
+  // starts no nearer than its gap allows, falls short of it.
+  const double alike = printedBest - 0.0005;
+  const double unsure = slack(best);
+  // The smallest gain of a copy of that set.
+  double smallest = std::numeric_limits<double>::infinity();
+  auto earliest = [&] {
+    constexpr bool printed = true;
+    recorded.clear();
+    double taken = 0.0;
+    std::int64_t gainsOf = -1;
+    double g0[kLook];
+    double g1[kLook];
+    // What a gain of the walk back may be off by.
+    const double sweptSlack = fromPieces ? delta() : 0.0;
+    for (std::int64_t pos = 0;;) {
+      if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
+      const double rest = from(pos);
+      bool found = false;
+      for (std::int64_t t = pos; t < size && !found; ++t) {
+        const std::size_t x = static_cast<std::size_t>(t / kChunk);
+        // A chunk none of whose totals with a copy reaches what is asked
+        // is passed over whole (the totals are summed in another order
+        // here: the margin covers that).
+        const bool passOver = slot[x] < 0 ||
+                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < alike
+                                       : chunkTop[x] < rest);
+        if (passOver) {
+          t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
+          continue;
+        }
+        if (printed && fromPieces && gap >= kChunk) {
+          // The gains the walk back took here from the straight pieces,
+          // and the best totals after, lie within the margin of the sums':
+          // starts whose totals all fall short of what is asked by more
+          // are passed over without summing their gains.
+          const double top = impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk +
+                                           static_cast<std::size_t>(t % kChunk)) / kLook];
+          const double total = taken + top;
+          if (total + kSumMargin * (1.0 + total) + unsure + sweptSlack < alike) {
+            t = (t / kLook + 1) * kLook - 1;
+            continue;
+          }
+        }
+        double later = from(t + gap);
+        if (gainsOf != t / kLook) {
+          gainsOf = t / kLook;
+          const std::int64_t a0 = first + gainsOf * kLook;
+          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
+        }
+        const std::size_t n = static_cast<std::size_t>(t % kLook);
+        for (int c = 0; c < run.LineCount() && !found; ++c) {
+          const double g = c == 0 ? g0[n] : g1[n];
+          if (!(g > 0.0)) continue;
+          if (printed) {
+            double total = taken + g + later;
+            if (fromPieces && (impl.handEveryDecision || std::fabs(total - alike) <= unsure)) {
+              // With the straight pieces' totals a set this close to a
+              // tie is left to the sums: the walk back is made again with
+              // them from the last chunk down to the one of t + gap, as
+              // far as this and every later decision reads the best
+              // totals. The decisions before were those of the sums.
+              toSums();
+              walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
+              gainsOf = -1;
+              later = from(t + gap);
+              total = taken + g + later;
+            }
+            found = total >= alike;
+          } else {
+            // The copy of the best total's own set: line k on equal gain.
+            found = std::max(g0[n], g1[n]) == g && g + later == rest;
+          }
+          if (found) {
+            recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
+            taken = taken + g;
+            smallest = std::min(smallest, g);
+            pos = t + gap;
+          }
+        }
+      }
+      if (!found) return false;
+    }
+  };
+  auto noFewerReach = [&](std::size_t copies) {
+    if (copies <= 1) return true;
+    if (gap < kChunk) return false;
+    // What a gain of the walk back may be off by.
+    const double off = fromPieces ? delta() : 0.0;
+    // First from the largest gains of the walk back, kLook starts at a time
+    // (none in the chunks not summed, which hold no copy of a set that
+    // prints as the best): the best total of so many copies, each taking
+    // the largest gain of its kLook starts and the next kLook starts no
+    // nearer than its gap allows.
+    const std::size_t looks = static_cast<std::size_t>((size + kLook - 1) / kLook);
+    const std::size_t apart = static_cast<std::size_t>(gap / kLook);
+    std::vector<double>& lookMost = impl.lookMost;
+    lookMost.resize(looks);
+    for (std::size_t w = 0; w < looks; ++w) {
+      const std::size_t x = w * kLook / kChunk;
+      lookMost[w] = slot[x] < 0 ? 0.0
+                                : impl.lookGain[(static_cast<std::size_t>(slot[x]) * kChunk + w * kLook % kChunk) / kLook] +
+                                      off;
+    }
+    std::vector<double>& upTo = impl.fewerBound;
+    std::vector<double>& fewer = impl.fewerBoundBefore;
+    fewer.assign(looks + 1, 0.0);
+    upTo.assign(looks + 1, 0.0);
+    for (std::size_t c = 1; c < copies; ++c) {
+      for (std::size_t w = looks; w-- > 0;) {
+        upTo[w] = std::max(upTo[w + 1], lookMost[w] + fewer[std::min(w + apart, looks)]);
+      }
+      std::swap(upTo, fewer);
+    }
+    if (fewer[0] + kSumMargin * (1.0 + fewer[0]) < alike) return true;
+    // Then start by start: a set of no more than copies − 1 copies totals
+    // no more than the best total of the gains less λ each, plus λ times
+    // that many copies, for any λ; with λ the smallest gain of the set
+    // found, this is the best total of fewer copies itself wherever the
+    // copies of the set found gain more than what shifting the others could
+    // make up.
+    const double lambda = smallest;
+    if (fromPieces) {
+      // The walk over the straight pieces made again from the last chunk.
+      for (int c = 0; c < run.LineCount(); ++c) {
+        if (!swept[c]) continue;
+        const int L = run.LoadLine(c);
+        if (!impl.sweeps[c].Begin(plans[L], vehicle.LoadLines[L], layout.pieces,
+                                  layout.crossings[static_cast<std::size_t>(vehicleIndex)][L], impl.pieceLine, lo[c],
+                                  hi[c]))
+          return false;
+      }
+    }
+    std::vector<double>& less = impl.penalized;
+    less.assign(static_cast<std::size_t>(size) + 1, 0.0);
+    double g0[kChunk];
+    double g1[kChunk];
+    for (std::size_t x = chunks; x-- > 0;) {
+      const std::int64_t t0 = chunkFirst(x) - first;
+      const std::int64_t t1 = chunkLast(x) - first;
+      if (slot[x] < 0) {
+        std::fill(less.begin() + t0, less.begin() + t1 + 1, less[static_cast<std::size_t>(t1) + 1]);
+        continue;
+      }
+      gainsOver(chunkFirst(x), chunkLast(x), kChunk, chunkLines[x], g0, g1, !fromPieces, false);
+      for (std::int64_t t = t1; t >= t0; --t) {
+        const double g = std::max(g0[t - t0], g1[t - t0]) + off - lambda;
+        const double later = less[static_cast<std::size_t>(std::min(t + gap, size))];
+        const double without = less[static_cast<std::size_t>(t) + 1];
+        less[static_cast<std::size_t>(t)] = g > 0.0 && g + later > without ? g + later : without;
+      }
+    }
+    const double bound = less[0] + lambda * static_cast<double>(copies - 1);
+    return bound + kSumMargin * (1.0 + bound) < alike;
+  };
+  if (PrintedTotal(best + noise) == printedBest && PrintedTotal(best - noise) == printedBest && earliest() &&
+      printed() == printedBest && noFewerReach(recorded.size())) {
+    if (byTrial) ++impl.literalScans;
+    outcome.Placements = run.Placements(recorded, outcome.Value, store);
+    return outcome;
+  }
 
   // The starts that may hold a copy of a set whose total lies within a
   // thousandth (and a little) of the best: a set through a copy at t has no
@@ -1073,12 +1264,6 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       ++levels;
     }
     return most[c];
-  };
-  // What the file prints of the copies recorded, summed as the file sums
-  // them, in gains.
-  auto printed = [&] {
-    const double value = run.ValueOf(recorded);
-    return PrintedTotal(sign == 0 ? value : -value);
   };
   // Of the sets whose totals reach `asked`, in the order of the fewest
   // copies, then of the earliest read from the line start (line k before its
@@ -1171,7 +1356,6 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // whose totals reach the half of the digit, then of those within the
   // rounding of a sum under it, which the file's sum may carry over (for the
   // digit above, only those); failing both, the best total's own set.
-  const double printedBest = PrintedTotal(best);
   double tried[3];
   int levelsTried = 0;
   const bool above = PrintedTotal(best + noise) > printedBest;
