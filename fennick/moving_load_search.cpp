@@ -1175,14 +1175,17 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           return false;
       }
     }
+    // Every total is written from the last start back before it is read.
     std::vector<double>& less = impl.penalized;
-    less.assign(static_cast<std::size_t>(size) + 1, 0.0);
+    less.resize(static_cast<std::size_t>(size) + 1);
+    less[static_cast<std::size_t>(size)] = 0.0;
     double g0[kChunk];
     double g1[kChunk];
     for (std::size_t x = chunks; x-- > 0;) {
       const std::int64_t t0 = chunkFirst(x) - first;
       const std::int64_t t1 = chunkLast(x) - first;
-      if (slot[x] < 0) {
+      // A chunk none of whose gains passes λ adds nothing.
+      if (slot[x] < 0 || bound[x] + off <= lambda) {
         std::fill(less.begin() + t0, less.begin() + t1 + 1, less[static_cast<std::size_t>(t1) + 1]);
         continue;
       }
