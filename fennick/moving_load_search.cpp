@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "fennick/effect_sweep.h"
-#include "fennick/huge_page_store.h"
 #include "fennick/influence_ordinates.h"
+#include "fennick/lanes.h"
 #include "fennick/search_grid.h"
 #include "fennick/start_effects.h"
 
@@ -350,7 +350,7 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // the vectors after them, and each run the best after the run.
 constexpr int kRun = 4 * kLanes;
 static_assert(kLook % kRun == 0);
-[[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
+FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g0,
                                                               const double* __restrict g1,
                                                               const double* __restrict with, double onward,
                                                               double* __restrict best, double* __restrict look,
@@ -419,7 +419,7 @@ static_assert(kLook % kRun == 0);
 
 // The gains of n effects in place: the effect for sign 0, its negation for
 // sign 1, where that is above 0, and 0 elsewhere (a NaN gains nothing).
-[[gnu::target_clones("avx2", "default")]] void ToGains(double* __restrict v, int n, int sign) {
+FENNICK_LANES("avx2", "default") void ToGains(double* __restrict v, int n, int sign) {
   if (sign == 0) {
     for (int i = 0; i < n; ++i) v[i] = v[i] > 0.0 ? v[i] : 0.0;
   } else {
@@ -623,10 +623,7 @@ void MovingLoadSearch::UseTheSumsOnly() { impl_->sumsOnly = true; }
 SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int k, int sign, ForceKind kind) {
   Impl& impl = *impl_;
   const SearchLayout& layout = *impl.layout;
-  // The lists are made in the run's store where it has one, so that the
-  // outcome takes them over rather than copying them.
-  std::pmr::memory_resource* store =
-      impl.doc.PlacementStorage ? impl.doc.PlacementStorage.get() : std::pmr::get_default_resource();
+  std::pmr::memory_resource* store = std::pmr::get_default_resource();
   SearchOutcome outcome{0.0, PlacementList(store)};
   const CEffectVehicle& vehicle = impl.doc.Vehicles[static_cast<std::size_t>(vehicleIndex)];
   // A line without two load points has no segment to load; a load line
@@ -1401,15 +1398,8 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   const int points = std::max(doc.CheckingPointCount, 0);
   const std::size_t vehicles = doc.Vehicles.size();
   constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
-  if (!doc.PlacementStorage) doc.PlacementStorage = std::make_shared<HugePageStore>();
-  // Each outcome's list in the store from the start: a list assigned from
-  // another store would be copied.
   const std::size_t searches = static_cast<std::size_t>(points) * vehicles * kPerVehicle;
-  std::vector<SearchOutcome> outcomes;
-  outcomes.reserve(searches);
-  for (std::size_t n = 0; n < searches; ++n) {
-    outcomes.push_back(SearchOutcome{0.0, PlacementList(doc.PlacementStorage.get())});
-  }
+  std::vector<SearchOutcome> outcomes(searches);
   struct TableGroup {
     ForceKind Kind;
     int FirstSign;
