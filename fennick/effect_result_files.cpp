@@ -76,8 +76,8 @@ class CsvLine {
   bool usable_ = true;
 };
 
-// The bytes of WriteResultPoint for one checking point, formatted apart from
-// its file so that the points can be formatted side by side. A number the
+// The bytes of WriteResultPoint for one checking point, formatted field by
+// field with no format to read (most of the bytes of a run). A number the
 // run files may not hold leaves the text unusable (the table is then written
 // line by line, and refused naming the line).
 class PointText {
