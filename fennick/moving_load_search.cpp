@@ -146,6 +146,7 @@ struct MovingLoadSearch::Impl {
   std::vector<double> fewerBound;
   std::vector<double> lookMost;
   std::vector<double> penalized;
+  std::vector<double> penalizedCarry;
   std::vector<double> fewerBoundBefore;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
@@ -173,6 +174,7 @@ struct MovingLoadSearch::Impl {
   std::unique_ptr<double[]> bestFrom;
   std::unique_ptr<double[]> lookTop;
   std::unique_ptr<double[]> lookGain;
+  std::unique_ptr<double[]> gainAt;
   std::size_t bestRoom = 0;
 
   bool oneTableAtATime = false;
@@ -339,7 +341,8 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // best[t], the largest of the totals with a copy from t to the chunk's end
 // and the best total after the chunk, `onward`, and for each kLook starts
 // from the chunk's first the largest gain plus best total a gap later into
-// look[], and their largest gain into lookGain[]. Returns the largest total
+// look[], and their largest gain into lookGain[], each start's gain (the
+// larger of the two) into gain[]. Returns the largest total
 // with a copy in the chunk. A copy that
 // gains nothing is never better than leaving it out: its total counts as 0.
 //
@@ -354,7 +357,8 @@ FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g
                                                               const double* __restrict g1,
                                                               const double* __restrict with, double onward,
                                                               double* __restrict best, double* __restrict look,
-                                                              double* __restrict lookGain) {
+                                                              double* __restrict lookGain,
+                                                              double* __restrict gain) {
   // Loads and stores of four doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
@@ -374,6 +378,7 @@ FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g
       std::memcpy(&b, g1 + i, sizeof b);
       std::memcpy(&later, with + i, sizeof later);
       const Lanes g = a < b ? b : a;
+      std::memcpy(gain + i, &g, sizeof g);
       const Lanes sum = g + later;
       most = most < sum ? sum : most;
       gains = gains < g ? g : gains;
@@ -831,10 +836,12 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     impl.bestFrom.reset();
     impl.lookTop.reset();
     impl.lookGain.reset();
+    impl.gainAt.reset();
     impl.bestRoom = std::max(chunks * kChunk, 2 * impl.bestRoom);
     impl.bestFrom = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
     impl.lookTop = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
     impl.lookGain = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
+    impl.gainAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
   }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
@@ -982,7 +989,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
         chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
-                                    impl.lookTop.get() + base / kLook, impl.lookGain.get() + base / kLook);
+                                    impl.lookTop.get() + base / kLook, impl.lookGain.get() + base / kLook,
+                                    impl.gainAt.get() + base);
         continue;
       }
       gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
@@ -1161,41 +1169,39 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // copies of the set found gain more than what shifting the others could
     // make up.
     const double lambda = smallest;
-    if (fromPieces) {
-      // The walk over the straight pieces made again from the last chunk.
-      for (int c = 0; c < run.LineCount(); ++c) {
-        if (!swept[c]) continue;
-        const int L = run.LoadLine(c);
-        if (!impl.sweeps[c].Begin(plans[L], vehicle.LoadLines[L], layout.pieces,
-                                  layout.crossings[static_cast<std::size_t>(vehicleIndex)][L], impl.pieceLine, lo[c],
-                                  hi[c]))
-          return false;
-      }
-    }
-    // Every total is written from the last start back before it is read.
+    // From the last start back, over the gains the walk back took (off by
+    // its margin at most); a chunk none of whose gains passes λ, or not
+    // summed, holds the total after it throughout.
     std::vector<double>& less = impl.penalized;
-    less.resize(static_cast<std::size_t>(size) + 1);
-    less[static_cast<std::size_t>(size)] = 0.0;
-    double g0[kChunk];
-    double g1[kChunk];
+    std::vector<double>& carried = impl.penalizedCarry;
+    less.resize(static_cast<std::size_t>(size));
+    carried.assign(chunks, -1.0);
+    auto lessFrom = [&](std::int64_t t) {
+      if (t >= size) return 0.0;
+      const std::size_t x = static_cast<std::size_t>(t / kChunk);
+      return carried[x] >= 0.0 ? carried[x] : less[static_cast<std::size_t>(t)];
+    };
     for (std::size_t x = chunks; x-- > 0;) {
       const std::int64_t t0 = chunkFirst(x) - first;
       const std::int64_t t1 = chunkLast(x) - first;
-      // A chunk none of whose gains passes λ adds nothing.
       if (slot[x] < 0 || bound[x] + off <= lambda) {
-        std::fill(less.begin() + t0, less.begin() + t1 + 1, less[static_cast<std::size_t>(t1) + 1]);
+        carried[x] = lessFrom(t1 + 1);
         continue;
       }
-      gainsOver(chunkFirst(x), chunkLast(x), kChunk, chunkLines[x], g0, g1, !fromPieces, false);
+      const double* gains = impl.gainAt.get() + static_cast<std::size_t>(slot[x]) * kChunk;
+      double without = lessFrom(t1 + 1);
       for (std::int64_t t = t1; t >= t0; --t) {
-        const double g = std::max(g0[t - t0], g1[t - t0]) + off - lambda;
-        const double later = less[static_cast<std::size_t>(std::min(t + gap, size))];
-        const double without = less[static_cast<std::size_t>(t) + 1];
-        less[static_cast<std::size_t>(t)] = g > 0.0 && g + later > without ? g + later : without;
+        const double g = gains[t - t0] + off - lambda;
+        if (g > 0.0) {
+          const double with = g + lessFrom(t + gap);
+          if (with > without) without = with;
+        }
+        less[static_cast<std::size_t>(t)] = without;
       }
     }
-    const double bound = less[0] + lambda * static_cast<double>(copies - 1);
-    return bound + kSumMargin * (1.0 + bound) < alike;
+    const double most = lessFrom(0);
+    const double fewerBound = most + lambda * static_cast<double>(copies - 1);
+    return fewerBound + kSumMargin * (1.0 + fewerBound) < alike;
   };
   if (PrintedTotal(best + noise) == printedBest && PrintedTotal(best - noise) == printedBest && earliest() &&
       printed() == printedBest && noFewerReach(recorded.size())) {
