@@ -145,6 +145,8 @@ struct MovingLoadSearch::Impl {
   std::vector<std::vector<double>> fewest;
   std::vector<double> fewerBound;
   std::vector<double> lookMost;
+  std::vector<std::size_t> lookAt;
+  std::vector<std::size_t> lookNext;
   std::vector<double> penalized;
   std::vector<double> penalizedCarry;
   std::vector<double> fewerBoundBefore;
@@ -1141,25 +1143,42 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // prints as the best): the best total of so many copies, each taking
     // the largest gain of its kLook starts and the next kLook starts no
     // nearer than its gap allows.
+    // Only the kLook starts with a gain count, each with the first of them
+    // no nearer than the gap allows.
     const std::size_t looks = static_cast<std::size_t>((size + kLook - 1) / kLook);
     const std::size_t apart = static_cast<std::size_t>(gap / kLook);
     std::vector<double>& lookMost = impl.lookMost;
-    lookMost.resize(looks);
+    std::vector<std::size_t>& lookAt = impl.lookAt;
+    std::vector<std::size_t>& lookNext = impl.lookNext;
+    lookMost.clear();
+    lookAt.clear();
     for (std::size_t w = 0; w < looks; ++w) {
       const std::size_t x = w * kLook / kChunk;
-      lookMost[w] = slot[x] < 0 ? 0.0
-                                : impl.lookGain[(static_cast<std::size_t>(slot[x]) * kChunk + w * kLook % kChunk) / kLook] +
-                                      off;
+      if (slot[x] < 0) {
+        w = (x + 1) * (kChunk / kLook) - 1;
+        continue;
+      }
+      const double most =
+          impl.lookGain[(static_cast<std::size_t>(slot[x]) * kChunk + w * kLook % kChunk) / kLook] + off;
+      if (!(most > 0.0)) continue;
+      lookMost.push_back(most);
+      lookAt.push_back(w);
+    }
+    const std::size_t counted = lookAt.size();
+    lookNext.resize(counted);
+    for (std::size_t j = 0, k = 0; j < counted; ++j) {
+      while (k < counted && lookAt[k] < lookAt[j] + apart) ++k;
+      lookNext[j] = k;
     }
     std::vector<double>& upTo = impl.fewerBound;
     std::vector<double>& fewer = impl.fewerBoundBefore;
-    fewer.assign(looks + 1, 0.0);
-    upTo.assign(looks + 1, 0.0);
+    fewer.assign(counted + 1, 0.0);
+    upTo.assign(counted + 1, 0.0);
     for (std::size_t c = 1; c < copies; ++c) {
-      for (std::size_t w = looks; w-- > 0;) {
-        upTo[w] = std::max(upTo[w + 1], lookMost[w] + fewer[std::min(w + apart, looks)]);
-      }
+      for (std::size_t j = counted; j-- > 0;) upTo[j] = std::max(upTo[j + 1], lookMost[j] + fewer[lookNext[j]]);
       std::swap(upTo, fewer);
+      // A copy more that adds nothing: no more copies add anything.
+      if (fewer[0] == upTo[0]) break;
     }
     if (fewer[0] + kSumMargin * (1.0 + fewer[0]) < alike) return true;
     // Then start by start: a set of no more than copies − 1 copies totals
@@ -1189,14 +1208,34 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         continue;
       }
       const double* gains = impl.gainAt.get() + static_cast<std::size_t>(slot[x]) * kChunk;
-      double without = lessFrom(t1 + 1);
-      for (std::int64_t t = t1; t >= t0; --t) {
-        const double g = gains[t - t0] + off - lambda;
-        if (g > 0.0) {
-          const double with = g + lessFrom(t + gap);
-          if (with > without) without = with;
+      // With a copy at t: its gain less λ and the total a gap later, in
+      // chunks already done (the gap is no shorter than a chunk).
+      const int n = static_cast<int>(t1 - t0 + 1);
+      double with[kChunk];
+      for (int i = 0; i < n;) {
+        const std::int64_t at = t0 + i + gap;
+        const std::size_t y = static_cast<std::size_t>(at / kChunk);
+        const int run = static_cast<int>(std::min<std::int64_t>(n - i, kChunk - at % kChunk));
+        if (at >= size) {
+          std::fill(with + i, with + n, 0.0);
+          break;
         }
-        less[static_cast<std::size_t>(t)] = without;
+        const int inLine = static_cast<int>(std::min<std::int64_t>(run, size - at));
+        if (carried[y] >= 0.0) {
+          std::fill(with + i, with + i + inLine, carried[y]);
+        } else {
+          std::copy_n(less.data() + at, inLine, with + i);
+        }
+        i += inLine;
+      }
+      for (int i = 0; i < n; ++i) {
+        const double g = gains[i] + off - lambda;
+        with[i] = g > 0.0 ? g + with[i] : 0.0;
+      }
+      double without = lessFrom(t1 + 1);
+      for (int i = n; i-- > 0;) {
+        without = with[i] > without ? with[i] : without;
+        less[static_cast<std::size_t>(t0 + i)] = without;
       }
     }
     const double most = lessFrom(0);
