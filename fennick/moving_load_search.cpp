@@ -147,7 +147,6 @@ struct MovingLoadSearch::Impl {
   std::vector<double> lookMost;
   std::vector<std::size_t> lookAt;
   std::vector<std::size_t> lookNext;
-  std::vector<double> penalized;
   std::vector<double> penalizedCarry;
   std::vector<double> fewerBoundBefore;
   // Per chunk of starts: the bound of its gains, no more than the gain of
@@ -177,6 +176,7 @@ struct MovingLoadSearch::Impl {
   std::unique_ptr<double[]> lookTop;
   std::unique_ptr<double[]> lookGain;
   std::unique_ptr<double[]> gainAt;
+  std::unique_ptr<double[]> penalizedAt;
   std::size_t bestRoom = 0;
 
   bool oneTableAtATime = false;
@@ -839,11 +839,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     impl.lookTop.reset();
     impl.lookGain.reset();
     impl.gainAt.reset();
+    impl.penalizedAt.reset();
     impl.bestRoom = std::max(chunks * kChunk, 2 * impl.bestRoom);
     impl.bestFrom = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
     impl.lookTop = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
     impl.lookGain = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
     impl.gainAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
+    impl.penalizedAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
   }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
@@ -1191,14 +1193,18 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // From the last start back, over the gains the walk back took (off by
     // its margin at most); a chunk none of whose gains passes λ, or not
     // summed, holds the total after it throughout.
-    std::vector<double>& less = impl.penalized;
+    // The totals of a chunk go where its best totals go, slot by slot.
+    double* less = impl.penalizedAt.get();
     std::vector<double>& carried = impl.penalizedCarry;
-    less.resize(static_cast<std::size_t>(size));
     carried.assign(chunks, -1.0);
+    auto at = [&](std::int64_t t) {
+      return static_cast<std::size_t>(slot[static_cast<std::size_t>(t / kChunk)]) * kChunk +
+             static_cast<std::size_t>(t % kChunk);
+    };
     auto lessFrom = [&](std::int64_t t) {
       if (t >= size) return 0.0;
       const std::size_t x = static_cast<std::size_t>(t / kChunk);
-      return carried[x] >= 0.0 ? carried[x] : less[static_cast<std::size_t>(t)];
+      return carried[x] >= 0.0 ? carried[x] : less[at(t)];
     };
     for (std::size_t x = chunks; x-- > 0;) {
       const std::int64_t t0 = chunkFirst(x) - first;
@@ -1213,18 +1219,18 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       const int n = static_cast<int>(t1 - t0 + 1);
       double with[kChunk];
       for (int i = 0; i < n;) {
-        const std::int64_t at = t0 + i + gap;
-        const std::size_t y = static_cast<std::size_t>(at / kChunk);
-        const int run = static_cast<int>(std::min<std::int64_t>(n - i, kChunk - at % kChunk));
-        if (at >= size) {
+        const std::int64_t later = t0 + i + gap;
+        const std::size_t y = static_cast<std::size_t>(later / kChunk);
+        const int run = static_cast<int>(std::min<std::int64_t>(n - i, kChunk - later % kChunk));
+        if (later >= size) {
           std::fill(with + i, with + n, 0.0);
           break;
         }
-        const int inLine = static_cast<int>(std::min<std::int64_t>(run, size - at));
+        const int inLine = static_cast<int>(std::min<std::int64_t>(run, size - later));
         if (carried[y] >= 0.0) {
           std::fill(with + i, with + i + inLine, carried[y]);
         } else {
-          std::copy_n(less.data() + at, inLine, with + i);
+          std::copy_n(less + at(later), inLine, with + i);
         }
         i += inLine;
       }
@@ -1233,9 +1239,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         with[i] = g > 0.0 ? g + with[i] : 0.0;
       }
       double without = lessFrom(t1 + 1);
+      double* totals = less + static_cast<std::size_t>(slot[x]) * kChunk;
       for (int i = n; i-- > 0;) {
         without = with[i] > without ? with[i] : without;
-        less[static_cast<std::size_t>(t0 + i)] = without;
+        totals[i] = without;
       }
     }
     const double most = lessFrom(0);
