@@ -61,9 +61,7 @@ struct CLoadPlacement {
   std::array<double, kMaxAxles> Positions{};
 };
 
-// The searches of a run keep their lists in the run's store (see
-// CEffectDoc::PlacementStorage); a copy, and a list made without one, is
-// kept on the heap.
+// The placements of one search, on the heap.
 using PlacementList = std::pmr::vector<CLoadPlacement>;
 
 // A stretch of the influence line still free for loading (m).
@@ -106,9 +104,6 @@ struct CEffectVehicle {
 void BuildReversedLoadLines(CEffectVehicle& vehicle);
 
 struct CEffectDoc {
-  // Where the searches of the run keep their placement lists: declared
-  // first, so that it goes after the lists. Copies of the document share it.
-  std::shared_ptr<std::pmr::memory_resource> PlacementStorage;
   std::string DataName;  // CP932 bytes, at most 143
   int InfluenceLinePattern = 0;
   int InfluenceSettlement = 0;

@@ -24,8 +24,9 @@ inline constexpr const char* kDirectionLabels[2] = {"\x91\x53\x95\x9d",         
 inline constexpr const char* kSignLabels[2] = {"\x90\xb3",                                    // 正
                                                "\x95\x89"};                                   // 負
 
-// Writes the three tables into `folder`; each replaces its file only when
-// completely written.
+// Writes the three tables into `folder`; they replace their files only when
+// all three are completely written (a failure leaves the old files as they
+// were).
 Status WriteEffectFiles(const std::filesystem::path& folder, const CEffectDoc& doc);
 
 }  // namespace dravik::fennick

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fennick/lanes.h"
 #include "fennick/search_grid.h"
 
 namespace dravik::fennick {
@@ -309,7 +310,7 @@ namespace {
 // The gains value + slope·i for i < n: the effect (sign 0) or its negation
 // (sign 1) where that is above 0, and 0 elsewhere; in whatever lanes the
 // processor has (the same operations, so the same values, in each).
-[[gnu::target_clones("avx512f", "avx2", "default")]] void StretchGains(double* __restrict row, int n,
+FENNICK_LANES("avx512f", "avx2", "default") void StretchGains(double* __restrict row, int n,
                                                                        double value, double slope, int sign) {
   if (sign == 0) {
     for (int i = 0; i < n; ++i) {

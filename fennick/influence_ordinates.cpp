@@ -1,5 +1,6 @@
 #include "fennick/influence_ordinates.h"
 
+#include "fennick/lanes.h"
 #include "fennick/search_grid.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ namespace {
 // to the conversion of m0 + i, and the loop takes wider vectors where the
 // processor has them (every lane doing the same operations in the same
 // order).
-[[gnu::target_clones("avx2", "default")]] void OrdinatesOnSegment(double ax, double bx, double ay, double by,
+FENNICK_LANES("avx2", "default") void OrdinatesOnSegment(double ax, double bx, double ay, double by,
                                                                  std::int64_t m0, std::size_t count,
                                                                  double* __restrict out) {
   const double first = static_cast<double>(m0);

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "fennick/effect_sweep.h"
-#include "fennick/huge_page_store.h"
 #include "fennick/influence_ordinates.h"
+#include "fennick/lanes.h"
 #include "fennick/search_grid.h"
 #include "fennick/start_effects.h"
 
@@ -39,6 +39,15 @@ double LastAxle(const CLoadPlacement& line) { return line.Ordinates[line.AxleCou
 struct Recorded {
   double Start;
   int Reversed;
+};
+
+// A start that may hold a copy of a set printing as the best: its grid
+// index from the search's first start, the gains of either load line there,
+// and the first such start a gap after it.
+struct Candidate {
+  std::int64_t t;
+  double g[2];
+  std::size_t next;
 };
 
 // The starts of the search go in chunks of this many: two blocks of the
@@ -132,6 +141,14 @@ struct MovingLoadSearch::Impl {
   PieceLine pieceLine;
   EffectSweep sweeps[2];
   std::vector<Recorded> recorded;
+  std::vector<Candidate> candidates;
+  std::vector<std::vector<double>> fewest;
+  std::vector<double> fewerBound;
+  std::vector<double> lookMost;
+  std::vector<std::size_t> lookAt;
+  std::vector<std::size_t> lookNext;
+  std::vector<double> penalizedCarry;
+  std::vector<double> fewerBoundBefore;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its slot among the chunks
@@ -157,6 +174,9 @@ struct MovingLoadSearch::Impl {
   // to the next.
   std::unique_ptr<double[]> bestFrom;
   std::unique_ptr<double[]> lookTop;
+  std::unique_ptr<double[]> lookGain;
+  std::unique_ptr<double[]> gainAt;
+  std::unique_ptr<double[]> penalizedAt;
   std::size_t bestRoom = 0;
 
   bool oneTableAtATime = false;
@@ -323,7 +343,9 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // best[t], the largest of the totals with a copy from t to the chunk's end
 // and the best total after the chunk, `onward`, and for each kLook starts
 // from the chunk's first the largest gain plus best total a gap later into
-// look[]. Returns the largest total with a copy in the chunk. A copy that
+// look[], and their largest gain into lookGain[], each start's gain (the
+// larger of the two) into gain[]. Returns the largest total
+// with a copy in the chunk. A copy that
 // gains nothing is never better than leaving it out: its total counts as 0.
 //
 // A largest value is one of the values compared, whatever the order they are
@@ -333,10 +355,12 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // the vectors after them, and each run the best after the run.
 constexpr int kRun = 4 * kLanes;
 static_assert(kLook % kRun == 0);
-[[gnu::target_clones("avx2", "default")]] double BestFromChunk(const double* __restrict g0,
+FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g0,
                                                               const double* __restrict g1,
                                                               const double* __restrict with, double onward,
-                                                              double* __restrict best, double* __restrict look) {
+                                                              double* __restrict best, double* __restrict look,
+                                                              double* __restrict lookGain,
+                                                              double* __restrict gain) {
   // Loads and stores of four doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
@@ -345,17 +369,21 @@ static_assert(kLook % kRun == 0);
   constexpr int kRuns = kChunk / kRun;
   double runTop[kRuns];
   double runMost[kRuns];  // the largest gain plus best total a gap later
+  double runGain[kRuns];  // the largest gain
   for (int r = 0; r < kRuns; ++r) {
     double after = 0.0;  // the largest after the vector, within the run
     Lanes most = zero;
+    Lanes gains = zero;
     for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
       Lanes a, b, later;
       std::memcpy(&a, g0 + i, sizeof a);
       std::memcpy(&b, g1 + i, sizeof b);
       std::memcpy(&later, with + i, sizeof later);
       const Lanes g = a < b ? b : a;
+      std::memcpy(gain + i, &g, sizeof g);
       const Lanes sum = g + later;
       most = most < sum ? sum : most;
+      gains = gains < g ? g : gains;
       // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
       Lanes v = g > zero ? sum : zero;
       Lanes shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
@@ -369,11 +397,17 @@ static_assert(kLook % kRun == 0);
     }
     runTop[r] = after;
     runMost[r] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+    runGain[r] = std::max(std::max(gains[0], gains[1]), std::max(gains[2], gains[3]));
   }
   for (int w = 0; w < kChunk / kLook; ++w) {
     double top = runMost[w * (kLook / kRun)];
-    for (int r = 1; r < kLook / kRun; ++r) top = std::max(top, runMost[w * (kLook / kRun) + r]);
+    double gain = runGain[w * (kLook / kRun)];
+    for (int r = 1; r < kLook / kRun; ++r) {
+      top = std::max(top, runMost[w * (kLook / kRun) + r]);
+      gain = std::max(gain, runGain[w * (kLook / kRun) + r]);
+    }
     look[w] = top;
+    lookGain[w] = gain;
   }
   double top = 0.0;
   for (int r = kRuns; r-- > 0;) {
@@ -392,7 +426,7 @@ static_assert(kLook % kRun == 0);
 
 // The gains of n effects in place: the effect for sign 0, its negation for
 // sign 1, where that is above 0, and 0 elsewhere (a NaN gains nothing).
-[[gnu::target_clones("avx2", "default")]] void ToGains(double* __restrict v, int n, int sign) {
+FENNICK_LANES("avx2", "default") void ToGains(double* __restrict v, int n, int sign) {
   if (sign == 0) {
     for (int i = 0; i < n; ++i) v[i] = v[i] > 0.0 ? v[i] : 0.0;
   } else {
@@ -479,8 +513,12 @@ class SearchRun {
   // The copies recorded, kept in `store`, and the sum of their effects.
   PlacementList Placements(const std::vector<Recorded>& recorded, double& value,
                            std::pmr::memory_resource* store) const;
+  // The sum of their effects alone, the same double.
+  double ValueOf(const std::vector<Recorded>& recorded) const;
 
  private:
+  // One copy recorded, its axles' positions, ordinates and products.
+  void Place(const Recorded& rec, CLoadPlacement& placement) const;
   // Effect of the load line with its start at x0, axle by axle.
   double EffectAt(const CLoadPlacement& line, double x0) const {
     double sum = 0.0;
@@ -541,29 +579,40 @@ std::int64_t SearchRun::Gap() const {
   return std::max<std::int64_t>(static_cast<std::int64_t>(gap), 1);
 }
 
+void SearchRun::Place(const Recorded& rec, CLoadPlacement& placement) const {
+  const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
+  placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
+  placement.StartPosition = rec.Start;
+  placement.Reversed = rec.Reversed;
+  std::size_t cursor = 0;
+  for (int j = 0; j < placement.AxleCount; ++j) {
+    const double ordinate = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
+    placement.Positions[j] = rec.Start + line.Ordinates[j];
+    placement.Ordinates[j] = ordinate;
+    placement.Products[j] = ordinate * line.Products[j];
+  }
+}
+
 PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value,
                                     std::pmr::memory_resource* store) const {
   PlacementList list(store);
   list.reserve(recorded.size());
+  for (const Recorded& rec : recorded) Place(rec, list.emplace_back());
   value = 0.0;
-  for (const Recorded& rec : recorded) {
-    const CLoadPlacement& line = vehicle_.LoadLines[rec.Reversed ? k_ + 2 : k_];
-    CLoadPlacement& placement = list.emplace_back();
-    placement.AxleCount = vehicle_.LoadLines[k_].AxleCount;
-    placement.StartPosition = rec.Start;
-    placement.Reversed = rec.Reversed;
-    std::size_t cursor = 0;
-    for (int j = 0; j < placement.AxleCount; ++j) {
-      const double ordinate = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
-      placement.Positions[j] = rec.Start + line.Ordinates[j];
-      placement.Ordinates[j] = ordinate;
-      placement.Products[j] = ordinate * line.Products[j];
-    }
-  }
   for (const CLoadPlacement& placement : list) {
     for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
   }
   return list;
+}
+
+double SearchRun::ValueOf(const std::vector<Recorded>& recorded) const {
+  double value = 0.0;
+  CLoadPlacement placement;
+  for (const Recorded& rec : recorded) {
+    Place(rec, placement);
+    for (int j = 0; j < placement.AxleCount; ++j) value = value + placement.Products[j];
+  }
+  return value;
 }
 
 }  // namespace
@@ -581,10 +630,7 @@ void MovingLoadSearch::UseTheSumsOnly() { impl_->sumsOnly = true; }
 SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int k, int sign, ForceKind kind) {
   Impl& impl = *impl_;
   const SearchLayout& layout = *impl.layout;
-  // The lists are made in the run's store where it has one, so that the
-  // outcome takes them over rather than copying them.
-  std::pmr::memory_resource* store =
-      impl.doc.PlacementStorage ? impl.doc.PlacementStorage.get() : std::pmr::get_default_resource();
+  std::pmr::memory_resource* store = std::pmr::get_default_resource();
   SearchOutcome outcome{0.0, PlacementList(store)};
   const CEffectVehicle& vehicle = impl.doc.Vehicles[static_cast<std::size_t>(vehicleIndex)];
   // A line without two load points has no segment to load; a load line
@@ -791,9 +837,15 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   if (impl.bestRoom < room) {
     impl.bestFrom.reset();
     impl.lookTop.reset();
+    impl.lookGain.reset();
+    impl.gainAt.reset();
+    impl.penalizedAt.reset();
     impl.bestRoom = std::max(chunks * kChunk, 2 * impl.bestRoom);
     impl.bestFrom = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
     impl.lookTop = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
+    impl.lookGain = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
+    impl.gainAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
+    impl.penalizedAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
   }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
@@ -941,7 +993,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
         chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
-                                    impl.lookTop.get() + base / kLook);
+                                    impl.lookTop.get() + base / kLook, impl.lookGain.get() + base / kLook,
+                                    impl.gainAt.get() + base);
         continue;
       }
       gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
@@ -975,21 +1028,37 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
   }
 
-  if (byTrial) ++impl.literalScans;
-
   const double best = from(0);
-  // Sets tie with the best when their totals print alike: from half a unit
-  // of the last printed digit below the best as printed (gains are 0 or
-  // more, and print as the effects negated for sign 1).
-  const double printedBest = PrintedTotal(best);
-  const double unsure = slack(best);
-  const double alike = printedBest - 0.0005;
+  // Totals print as the result files print them (%.3f; gains print as the
+  // effects negated for sign 1). Sums of the same products in another order
+  // differ by no more than this.
+  const double noise = kSumMargin * (1.0 + best);
   std::vector<Recorded>& recorded = impl.recorded;
-  // The copies from the line start on; with `printed` false only the sets
-  // of the best total itself are taken: the fall-back where the copies
-  // chosen, summed afresh, would print below the best (their sum in another
-  // order on the half of the last digit).
-  auto choose = [&](bool printed) {
+
+  const double printedBest = PrintedTotal(best);
+  // What the file prints of the copies recorded, summed as the file sums
+  // them, in gains.
+  auto printed = [&] {
+    const double value = run.ValueOf(recorded);
+    return PrintedTotal(sign == 0 ? value : -value);
+  };
+  // Most searches are settled at little cost: where the best total lies
+  // clear of the half of its printed digit, so that no set prints above it,
+  // the set whose copies come first from the line start among those that
+  // print as the best (the first copy the earliest from which some set of the
+  // rest still prints so, and so on, no copy once the copies taken print so)
+  // is the one asked for, as long as no set of fewer copies prints as the
+  // best: it is then the earliest of the fewest. That no set of fewer copies
+  // reaches the half of the digit is known from the largest gains of the
+  // walk back, kLook starts at a time: the best total of so many copies,
+  // each taking the largest gain of its kLook starts and the next kLook
+  // starts no nearer than its gap allows, falls short of it.
+  const double alike = printedBest - 0.0005;
+  const double unsure = slack(best);
+  // The smallest gain of a copy of that set.
+  double smallest = std::numeric_limits<double>::infinity();
+  auto earliest = [&] {
+    constexpr bool printed = true;
     recorded.clear();
     double taken = 0.0;
     std::int64_t gainsOf = -1;
@@ -1058,6 +1127,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           if (found) {
             recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
             taken = taken + g;
+            smallest = std::min(smallest, g);
             pos = t + gap;
           }
         }
@@ -1065,19 +1135,300 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (!found) return false;
     }
   };
-  if (choose(true)) {
+  auto noFewerReach = [&](std::size_t copies) {
+    if (copies <= 1) return true;
+    if (gap < kChunk) return false;
+    // What a gain of the walk back may be off by.
+    const double off = fromPieces ? delta() : 0.0;
+    // First from the largest gains of the walk back, kLook starts at a time
+    // (none in the chunks not summed, which hold no copy of a set that
+    // prints as the best): the best total of so many copies, each taking
+    // the largest gain of its kLook starts and the next kLook starts no
+    // nearer than its gap allows.
+    // Only the kLook starts with a gain count, each with the first of them
+    // no nearer than the gap allows.
+    const std::size_t looks = static_cast<std::size_t>((size + kLook - 1) / kLook);
+    const std::size_t apart = static_cast<std::size_t>(gap / kLook);
+    std::vector<double>& lookMost = impl.lookMost;
+    std::vector<std::size_t>& lookAt = impl.lookAt;
+    std::vector<std::size_t>& lookNext = impl.lookNext;
+    lookMost.clear();
+    lookAt.clear();
+    for (std::size_t w = 0; w < looks; ++w) {
+      const std::size_t x = w * kLook / kChunk;
+      if (slot[x] < 0) {
+        w = (x + 1) * (kChunk / kLook) - 1;
+        continue;
+      }
+      const double most =
+          impl.lookGain[(static_cast<std::size_t>(slot[x]) * kChunk + w * kLook % kChunk) / kLook] + off;
+      if (!(most > 0.0)) continue;
+      lookMost.push_back(most);
+      lookAt.push_back(w);
+    }
+    const std::size_t counted = lookAt.size();
+    lookNext.resize(counted);
+    for (std::size_t j = 0, k = 0; j < counted; ++j) {
+      while (k < counted && lookAt[k] < lookAt[j] + apart) ++k;
+      lookNext[j] = k;
+    }
+    std::vector<double>& upTo = impl.fewerBound;
+    std::vector<double>& fewer = impl.fewerBoundBefore;
+    fewer.assign(counted + 1, 0.0);
+    upTo.assign(counted + 1, 0.0);
+    for (std::size_t c = 1; c < copies; ++c) {
+      for (std::size_t j = counted; j-- > 0;) upTo[j] = std::max(upTo[j + 1], lookMost[j] + fewer[lookNext[j]]);
+      std::swap(upTo, fewer);
+      // A copy more that adds nothing: no more copies add anything.
+      if (fewer[0] == upTo[0]) break;
+    }
+    if (fewer[0] + kSumMargin * (1.0 + fewer[0]) < alike) return true;
+    // Then start by start: a set of no more than copies − 1 copies totals
+    // no more than the best total of the gains less λ each, plus λ times
+    // that many copies, for any λ; with λ the smallest gain of the set
+    // found, this is the best total of fewer copies itself wherever the
+    // copies of the set found gain more than what shifting the others could
+    // make up.
+    const double lambda = smallest;
+    // From the last start back, over the gains the walk back took (off by
+    // its margin at most); a chunk none of whose gains passes λ, or not
+    // summed, holds the total after it throughout.
+    // The totals of a chunk go where its best totals go, slot by slot.
+    double* less = impl.penalizedAt.get();
+    std::vector<double>& carried = impl.penalizedCarry;
+    carried.assign(chunks, -1.0);
+    auto at = [&](std::int64_t t) {
+      return static_cast<std::size_t>(slot[static_cast<std::size_t>(t / kChunk)]) * kChunk +
+             static_cast<std::size_t>(t % kChunk);
+    };
+    auto lessFrom = [&](std::int64_t t) {
+      if (t >= size) return 0.0;
+      const std::size_t x = static_cast<std::size_t>(t / kChunk);
+      return carried[x] >= 0.0 ? carried[x] : less[at(t)];
+    };
+    for (std::size_t x = chunks; x-- > 0;) {
+      const std::int64_t t0 = chunkFirst(x) - first;
+      const std::int64_t t1 = chunkLast(x) - first;
+      if (slot[x] < 0 || bound[x] + off <= lambda) {
+        carried[x] = lessFrom(t1 + 1);
+        continue;
+      }
+      const double* gains = impl.gainAt.get() + static_cast<std::size_t>(slot[x]) * kChunk;
+      // With a copy at t: its gain less λ and the total a gap later, in
+      // chunks already done (the gap is no shorter than a chunk).
+      const int n = static_cast<int>(t1 - t0 + 1);
+      double with[kChunk];
+      for (int i = 0; i < n;) {
+        const std::int64_t later = t0 + i + gap;
+        const std::size_t y = static_cast<std::size_t>(later / kChunk);
+        const int run = static_cast<int>(std::min<std::int64_t>(n - i, kChunk - later % kChunk));
+        if (later >= size) {
+          std::fill(with + i, with + n, 0.0);
+          break;
+        }
+        const int inLine = static_cast<int>(std::min<std::int64_t>(run, size - later));
+        if (carried[y] >= 0.0) {
+          std::fill(with + i, with + i + inLine, carried[y]);
+        } else {
+          std::copy_n(less + at(later), inLine, with + i);
+        }
+        i += inLine;
+      }
+      for (int i = 0; i < n; ++i) {
+        const double g = gains[i] + off - lambda;
+        with[i] = g > 0.0 ? g + with[i] : 0.0;
+      }
+      double without = lessFrom(t1 + 1);
+      double* totals = less + static_cast<std::size_t>(slot[x]) * kChunk;
+      for (int i = n; i-- > 0;) {
+        without = with[i] > without ? with[i] : without;
+        totals[i] = without;
+      }
+    }
+    const double most = lessFrom(0);
+    const double fewerBound = most + lambda * static_cast<double>(copies - 1);
+    return fewerBound + kSumMargin * (1.0 + fewerBound) < alike;
+  };
+  if (PrintedTotal(best + noise) == printedBest && PrintedTotal(best - noise) == printedBest && earliest() &&
+      printed() == printedBest && noFewerReach(recorded.size())) {
+    if (byTrial) ++impl.literalScans;
     outcome.Placements = run.Placements(recorded, outcome.Value, store);
-    if (PrintedTotal(sign == 0 ? outcome.Value : -outcome.Value) == printedBest) return outcome;
+    return outcome;
   }
-  // The fall-back reads the best totals everywhere: the walk back is made
-  // with the sums where it was not yet (every decision so far was the
-  // sums' own, so they would have come to it too).
-  if (fromPieces) toSums();
-  walkDown(0);
-  choose(false);
+
+  // The starts that may hold a copy of a set whose total lies within a
+  // thousandth (and a little) of the best: a set through a copy at t has no
+  // more than the best total before t (the best less the best from t on),
+  // the copy's gain and the best total a gap later, so the copy comes within
+  // that much of the best total from t on. Their gains are summed axle by
+  // axle; the other starts are passed over a look at a time where the walk
+  // back's largest total with a copy there falls short.
+  std::vector<Candidate>& candidates = impl.candidates;
+  candidates.clear();
+  {
+    const double within = 0.0011 + noise + 2.0 * slack(best) + (fromPieces ? delta() : 0.0);
+    double g0[kLook];
+    double g1[kLook];
+    for (std::int64_t a = 0; a < size; a += kLook) {
+      const std::size_t x = static_cast<std::size_t>(a / kChunk);
+      if (slot[x] < 0) {
+        a = static_cast<std::int64_t>(x + 1) * kChunk - kLook;
+        continue;
+      }
+      const std::int64_t b = std::min(a + kLook, size) - 1;
+      if (gap >= kChunk) {
+        const double top =
+            impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(a % kChunk)) / kLook];
+        if (top + within < from(b)) continue;
+      }
+      gainsOver(first + a, first + b, kLook, chunkLines[x], g0, g1, true, false);
+      for (std::int64_t t = a; t <= b; ++t) {
+        const std::size_t n = static_cast<std::size_t>(t - a);
+        const double g = std::max(g0[n], g1[n]);
+        if (!(g > 0.0) || g + from(t + gap) + within < from(t)) continue;
+        candidates.push_back(Candidate{t, {g0[n], run.LineCount() > 1 ? g1[n] : 0.0}, 0});
+      }
+    }
+    // The first candidate a gap after each.
+    std::size_t after = 0;
+    for (Candidate& c : candidates) {
+      while (after < candidates.size() && candidates[after].t < c.t + gap) ++after;
+      c.next = after;
+    }
+  }
+  // most[c][n]: the best total of at most c copies from candidate n on,
+  // built up from the last; made level by level as far as asked.
+  std::vector<std::vector<double>>& most = impl.fewest;
+  std::size_t levels = 0;
+  auto level = [&](std::size_t c) -> const std::vector<double>& {
+    while (levels <= c) {
+      if (most.size() <= levels) most.emplace_back();
+      std::vector<double>& m = most[levels];
+      m.assign(candidates.size() + 1, 0.0);
+      if (levels > 0) {
+        const std::vector<double>& fewer = most[levels - 1];
+        for (std::size_t n = candidates.size(); n-- > 0;) {
+          const Candidate& k = candidates[n];
+          const double with = std::max(k.g[0], k.g[1]) + fewer[k.next];
+          m[n] = with > m[n + 1] ? with : m[n + 1];
+        }
+      }
+      ++levels;
+    }
+    return most[c];
+  };
+  // Of the sets whose totals reach `asked`, in the order of the fewest
+  // copies, then of the earliest read from the line start (line k before its
+  // turned line at one start), the first that the file prints as `digit` or
+  // above, into `recorded`; false when none is found. Sets on the half of
+  // the digit print one way or the other by the order of their sums: a few
+  // hundred are tried, and the counts of copies a few above the fewest.
+  auto firstPrinting = [&](double asked, double digit) {
+    recorded.clear();
+    std::size_t copies = 0;
+    for (;;) {
+      const double reach = level(copies)[0];
+      if (reach >= asked) break;
+      // A copy more that adds nothing: no number of copies reaches it.
+      if ((copies > 0 && reach == level(copies - 1)[0]) || copies >= candidates.size()) return false;
+      ++copies;
+    }
+    int sets = 256;
+    std::int64_t steps = 100000;
+    // Sets of `rest` more copies from candidate n0 on, after those taken.
+    auto extend = [&](auto& self, std::size_t n0, std::size_t rest, double taken) -> bool {
+      if (rest == 0) return taken >= asked && (--sets, printed() >= digit);
+      const std::vector<double>& fewer = level(rest - 1);
+      const std::vector<double>& upTo = level(rest);
+      for (std::size_t n = n0; n < candidates.size() && sets > 0 && --steps > 0; ++n) {
+        if (taken + upTo[n] < asked) return false;
+        const Candidate& k = candidates[n];
+        for (int c = 0; c < run.LineCount(); ++c) {
+          if (!(k.g[c] > 0.0) || taken + k.g[c] + fewer[k.next] < asked) continue;
+          recorded.push_back(Recorded{GridValue(first + k.t), run.LoadLine(c) >= 2 ? 1 : 0});
+          if (self(self, k.next, rest - 1, taken + k.g[c])) return true;
+          recorded.pop_back();
+        }
+      }
+      return false;
+    };
+    for (const std::size_t fewest = copies; copies <= fewest + 2 && level(copies)[0] >= asked; ++copies) {
+      if (extend(extend, 0, copies, 0.0)) return true;
+      if (sets <= 0 || steps <= 0) return false;
+    }
+    return false;
+  };
+  // The copies of the best total's own set, from the line start on: the
+  // fall-back where no set found otherwise prints as asked.
+  auto ownSet = [&] {
+    // It reads the best totals everywhere: the walk back is made with the
+    // sums where it was not yet.
+    if (fromPieces) {
+      toSums();
+      walkDown(0);
+    }
+    recorded.clear();
+    double g0[kLook];
+    double g1[kLook];
+    std::int64_t gainsOf = -1;
+    for (std::int64_t pos = 0; from(pos) > 0.0;) {
+      const double rest = from(pos);
+      bool found = false;
+      for (std::int64_t t = pos; t < size && !found; ++t) {
+        const std::size_t x = static_cast<std::size_t>(t / kChunk);
+        if (slot[x] < 0 || chunkTop[x] < rest) {
+          t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
+          continue;
+        }
+        if (gainsOf != t / kLook) {
+          gainsOf = t / kLook;
+          const std::int64_t a0 = first + gainsOf * kLook;
+          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
+        }
+        const std::size_t n = static_cast<std::size_t>(t % kLook);
+        const double later = from(t + gap);
+        for (int c = 0; c < run.LineCount() && !found; ++c) {
+          const double g = c == 0 ? g0[n] : g1[n];
+          // Line k on equal gain.
+          found = g > 0.0 && std::max(g0[n], g1[n]) == g && g + later == rest;
+          if (found) {
+            recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
+            pos = t + gap;
+          }
+        }
+      }
+      if (!found) break;
+    }
+  };
+  // The best as the file prints it: the best total's printed value, or the
+  // digit above it where the best lies within the rounding of a sum under
+  // its half, or the digit below where it lies as close above the half of
+  // its own, as some set summed as the file sums it may print. Of the sets
+  // that print so, the fewest copies, then the earliest: first of those
+  // whose totals reach the half of the digit, then of those within the
+  // rounding of a sum under it, which the file's sum may carry over (for the
+  // digit above, only those); failing both, the best total's own set.
+  double tried[3];
+  int levelsTried = 0;
+  const bool above = PrintedTotal(best + noise) > printedBest;
+  if (above) tried[levelsTried++] = PrintedTotal(best + noise);
+  tried[levelsTried++] = printedBest;
+  if (PrintedTotal(best - noise) < printedBest) tried[levelsTried++] = PrintedTotal(best - noise);
+  bool chosen = false;
+  for (int n = 0; n < levelsTried && !chosen; ++n) {
+    const double half = tried[n] - 0.0005;
+    chosen = (!(above && n == 0) && firstPrinting(half, tried[n])) || firstPrinting(half - noise, tried[n]);
+    if (!chosen && n + 1 < levelsTried) {
+      ownSet();
+      chosen = printed() >= tried[n];
+    }
+  }
+  if (!chosen) ownSet();
+  if (byTrial) ++impl.literalScans;
   outcome.Placements = run.Placements(recorded, outcome.Value, store);
   return outcome;
 }
+
 int EffectSearchThreads() {
   // The processors this process may run on, which a machine shared out by
   // affinity has fewer of than it has in all.
@@ -1099,15 +1450,8 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   const int points = std::max(doc.CheckingPointCount, 0);
   const std::size_t vehicles = doc.Vehicles.size();
   constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
-  if (!doc.PlacementStorage) doc.PlacementStorage = std::make_shared<HugePageStore>();
-  // Each outcome's list in the store from the start: a list assigned from
-  // another store would be copied.
   const std::size_t searches = static_cast<std::size_t>(points) * vehicles * kPerVehicle;
-  std::vector<SearchOutcome> outcomes;
-  outcomes.reserve(searches);
-  for (std::size_t n = 0; n < searches; ++n) {
-    outcomes.push_back(SearchOutcome{0.0, PlacementList(doc.PlacementStorage.get())});
-  }
+  std::vector<SearchOutcome> outcomes(searches);
   struct TableGroup {
     ForceKind Kind;
     int FirstSign;

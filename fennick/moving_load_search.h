@@ -74,8 +74,7 @@ int EffectSearchThreads();
 // Every checking point × vehicle × direction: moment sign 0 and 1, then shear
 // sign 0 and 1, each appended to the vehicle's containers. The checking
 // points are shared out among `threads` threads; the containers are the
-// same whatever their number. The lists are kept in the document's
-// PlacementStorage, made here when it has none.
+// same whatever their number.
 void DispatchEffectSearch(CEffectDoc& doc, int threads = EffectSearchThreads());
 
 }  // namespace dravik::fennick

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "fennick/lanes.h"
 #include "fennick/search_grid.h"
 
 namespace dravik::fennick {
@@ -212,7 +213,7 @@ namespace {
 // carried through all the axles side by side (wider vectors where the
 // processor has them), so that the running sums stay in registers: every
 // lane still rounds each product and each sum on its own, in axle order.
-[[gnu::target_clones("avx512f", "avx2", "default")]] void SumAxles(const LoadLinePlan& plan,
+FENNICK_LANES("avx512f", "avx2", "default") void SumAxles(const LoadLinePlan& plan,
                                                                    const CLoadPlacement& line,
                                                                    const OrdinateTable& ordinates,
                                                                    double* __restrict sum, std::size_t from,
@@ -256,7 +257,7 @@ struct AxleShare {
 // The bounds of the blocks, each summed from 0.0 in axle order. Eight blocks
 // at a time are carried through all the axles side by side, so that the
 // running sums stay in registers.
-[[gnu::target_clones("avx512f", "avx2", "default")]] void SumAxleBounds(double* __restrict hi,
+FENNICK_LANES("avx512f", "avx2", "default") void SumAxleBounds(double* __restrict hi,
                                                                         double* __restrict lo,
                                                                         const AxleShare* axles, int axleCount,
                                                                         std::size_t blocks) {

@@ -186,38 +186,106 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
     from[t] = from[t + 1];
     if (g > 0.0 && g + fromAt(t + step) > from[t]) from[t] = g + fromAt(t + step);
   }
-  // Of the sets whose total prints as the best (three decimals), the one
-  // whose copies, read from the line start, come first: a set ends as soon
-  // as it prints so. Should that set, summed afresh, print otherwise (a sum
-  // on the half of the last digit), the first set of the best total itself.
-  const double printedBest = Printed(from[0]);
+  // level[c][t]: the best total of at most c copies from first + t on.
+  std::vector<std::vector<double>> level{std::vector<double>(size + 1, 0.0)};
+  auto levelAt = [&](std::size_t c, std::size_t t) {
+    while (level.size() <= c) {
+      const std::vector<double>& fewer = level.back();
+      std::vector<double> more(size + 1, 0.0);
+      for (std::size_t u = size; u-- > 0;) {
+        const double g = std::max(gain[0][u], gain[1][u]);
+        more[u] = more[u + 1];
+        if (g > 0.0 && g + fewer[std::min(u + step, size)] > more[u]) more[u] = g + fewer[std::min(u + step, size)];
+      }
+      level.push_back(std::move(more));
+    }
+    return level[c][std::min(t, size)];
+  };
   std::vector<std::pair<double, int>> recorded;
-  auto choose = [&](bool printed) {
+  auto printed = [&] {
+    const PlainOutcome o = Place(st, vehicle, k, recorded);
+    return Printed(sign == 0 ? o.Value : -o.Value);
+  };
+  // Of the sets whose totals reach `asked`, in the order of the fewest
+  // copies, then of the earliest read from the line start (line k before
+  // its turned line), the first that prints as `digit` or above summed as
+  // the file sums it; a few hundred sets and counts of copies a few above
+  // the fewest are tried.
+  auto firstPrinting = [&](double asked, double digit) {
     recorded.clear();
-    double taken = 0.0;
-    for (std::size_t pos = 0; printed ? taken < printedBest - 0.0005 : fromAt(pos) > 0.0;) {
+    std::size_t copies = 0;
+    while (levelAt(copies, 0) < asked) {
+      if ((copies > 0 && levelAt(copies, 0) == levelAt(copies - 1, 0)) || copies > size) return false;
+      ++copies;
+    }
+    int sets = 256;
+    long long steps = 100000;
+    auto extend = [&](auto& self, std::size_t pos, std::size_t rest, double taken) -> bool {
+      if (rest == 0) return taken >= asked && (--sets, printed() >= digit);
+      for (std::size_t t = pos; t < size && sets > 0 && --steps > 0; ++t) {
+        if (taken + levelAt(rest, t) < asked) return false;
+        for (int c = 0; c < rules.Lines; ++c) {
+          const double g = gain[c][t];
+          if (g <= 0.0 || taken + g + levelAt(rest - 1, t + step) < asked) continue;
+          recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
+          if (self(self, t + step, rest - 1, taken + g)) return true;
+          recorded.pop_back();
+        }
+      }
+      return false;
+    };
+    for (const std::size_t fewest = copies; copies <= fewest + 2 && levelAt(copies, 0) >= asked; ++copies) {
+      if (extend(extend, 0, copies, 0.0)) return true;
+      if (sets <= 0 || steps <= 0) return false;
+    }
+    return false;
+  };
+  // The first set of the best total itself.
+  auto ownSet = [&] {
+    recorded.clear();
+    for (std::size_t pos = 0; fromAt(pos) > 0.0;) {
       bool found = false;
       for (std::size_t t = pos; t < size && !found; ++t) {
         for (int c = 0; c < rules.Lines && !found; ++c) {
           const double g = gain[c][t];
-          if (g <= 0.0) continue;
-          if (printed ? taken + g + fromAt(t + step) < printedBest - 0.0005
-                      : g != std::max(gain[0][t], gain[1][t]) || g + fromAt(t + step) != fromAt(pos))
-            continue;
+          if (g <= 0.0 || g != std::max(gain[0][t], gain[1][t]) || g + fromAt(t + step) != fromAt(pos)) continue;
           found = true;
           recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
-          taken = taken + g;
           pos = t + step;
         }
       }
       if (!found) break;
     }
   };
-  choose(true);
-  PlainOutcome tied = Place(st, vehicle, k, recorded);
-  if (Printed(sign == 0 ? tied.Value : -tied.Value) == printedBest) return tied;
-  choose(false);
+  // The best as the file prints it (three decimals), which a best total
+  // within the rounding of a sum of the half of a digit may print either
+  // way; of the sets that print so, the fewest copies, then the earliest:
+  // first of those that reach the half, then of those within the rounding
+  // of a sum under it (for the digit above the best's own, only those),
+  // failing both the best total's own set.
+  const double best = from[0];
+  const double noise = 1e-9 * (1.0 + best);
+  std::vector<double> levels;
+  const bool above = Printed(best + noise) > Printed(best);
+  if (above) levels.push_back(Printed(best + noise));
+  levels.push_back(Printed(best));
+  if (Printed(best - noise) < Printed(best)) levels.push_back(Printed(best - noise));
+  for (std::size_t n = 0; n < levels.size(); ++n) {
+    const double half = levels[n] - 0.0005;
+    if ((!(above && n == 0) && firstPrinting(half, levels[n])) || firstPrinting(half - noise, levels[n]))
+      return Place(st, vehicle, k, recorded);
+    if (n + 1 < levels.size()) {
+      ownSet();
+      if (printed() >= levels[n]) return Place(st, vehicle, k, recorded);
+    }
+  }
+  ownSet();
   return Place(st, vehicle, k, recorded);
+}
+
+PlainOutcome PlaceCopies(const CEffectDoc& doc, int checkingPoint, int vehicle, int k, int sign, ForceKind kind,
+                         const std::vector<std::pair<double, int>>& copies) {
+  return Place(MakeSetup(doc, checkingPoint, vehicle, sign, kind), doc.Vehicles[vehicle], k, copies);
 }
 
 void PlainDispatch(CEffectDoc& doc) {

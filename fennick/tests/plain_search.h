@@ -5,6 +5,9 @@
 // every start evaluates every axle, finds its segment by walking the segment
 // list from the start and interpolates the ordinate afresh.
 
+#include <utility>
+#include <vector>
+
 #include "fennick/effect_records.h"
 
 namespace dravik::fennick::plain {
@@ -30,6 +33,11 @@ double StartEffect(const CEffectDoc& doc, int checkingPoint, int vehicle, int lo
                    double x0);
 
 PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicle, int k, int sign, ForceKind kind);
+
+// The copies (start, 1 when turned) placed as a search records them: each
+// axle's ordinate and product, and their sum as the result files hold it.
+PlainOutcome PlaceCopies(const CEffectDoc& doc, int checkingPoint, int vehicle, int k, int sign, ForceKind kind,
+                         const std::vector<std::pair<double, int>>& copies);
 
 // Every search of the run, in the order of the library's dispatch, into the
 // vehicles' containers.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 #include "fennick/effect_control_files.h"
@@ -15,6 +17,7 @@ namespace dravik::fennick {
 namespace {
 
 using testing::ReadBytes;
+using testing::WriteBytes;
 using testing::TempFolder;
 
 TEST(ResultLabels, AreTheCp932BytesOfTheJapaneseLabels) {
@@ -122,10 +125,10 @@ TEST(EffectFiles, ShearTableHasNoVehicleLines) {
   EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 }
 
-// Many checking points, far more than are formatted ahead of the writers,
-// so that the pieces of one table run far ahead of those of the other:
-// whichever table ends first, or is refused at its first checking point,
-// half way or at its last block, the other is written whole.
+// Many checking points, the two large tables written side by side: both
+// are written whole, and whichever is refused, at its first checking point,
+// half way or at its last block, no table of the run is left (the tables of
+// a run are one result).
 TEST(EffectFiles, ManyCheckingPointsAreWrittenWhicheverTableEndsFirst) {
   constexpr int kPoints = 1500;
   struct Case {
@@ -181,12 +184,59 @@ TEST(EffectFiles, ManyCheckingPointsAreWrittenWhicheverTableEndsFirst) {
     TempFolder dir;
     const Status status = WriteEffectFiles(dir.path(), doc);
     EXPECT_EQ(static_cast<bool>(status), !refused);
-    if (!refused || c.refused == ForceKind::Moment) {
+    if (!refused) {
       EXPECT_EQ(ReadBytes(dir.path() / "cj_s_ek.csv"), table(true));
-    }
-    if (!refused || c.refused == ForceKind::Shear) {
       EXPECT_EQ(ReadBytes(dir.path() / "cj_m_ek.csv"), table(false));
+    } else {
+      EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     }
+  }
+}
+
+// A run whose tables cannot all be written leaves no table of its own
+// beside those of the run before it: whether the moment table, the shear
+// table or jtp_data.csv fails, by a number the files may not hold or a file
+// that cannot be replaced, each table is the old one or none.
+TEST(EffectFiles, ATableThatCannotBeWrittenLeavesTheOldTablesAsTheyWere) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(CEffectDoc&, const std::filesystem::path&)> spoil;
+  } const cases[] = {
+      {"moment value", [&](CEffectDoc& d, const auto&) { d.Vehicles[0].MomentValues[3][2] = inf; }},
+      {"shear value", [&](CEffectDoc& d, const auto&) { d.Vehicles[0].ShearValues[0][0] = inf; }},
+      {"vehicle line", [&](CEffectDoc& d, const auto&) { d.Vehicles[0].ExtraValue = inf; }},
+      {"moment table not made",
+       [](CEffectDoc&, const std::filesystem::path& dir) {
+         std::filesystem::remove(dir / "cj_m_ek.csv");
+         std::filesystem::create_directory(dir / "cj_m_ek.csv");
+       }},
+      {"load positions not made",
+       [](CEffectDoc&, const std::filesystem::path& dir) {
+         std::filesystem::remove(dir / "jtp_data.csv");
+         std::filesystem::create_directory(dir / "jtp_data.csv");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    for (const char* name : {"cj_m_ek.csv", "cj_s_ek.csv", "jtp_data.csv"}) {
+      WriteBytes(dir.path() / name, std::string("old ") + name + "\r\n");
+    }
+    CEffectDoc doc = ResultDoc();
+    c.spoil(doc, dir.path());
+    ASSERT_FALSE(WriteEffectFiles(dir.path(), doc));
+    int left = 0;
+    for (const char* name : {"cj_m_ek.csv", "cj_s_ek.csv", "jtp_data.csv"}) {
+      const std::filesystem::path file = dir.path() / name;
+      if (!std::filesystem::exists(file)) continue;
+      ++left;
+      if (std::filesystem::is_directory(file)) continue;
+      EXPECT_EQ(ReadBytes(file), std::string("old ") + name + "\r\n") << name;
+    }
+    // Nothing else is left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+              left);
   }
 }
 

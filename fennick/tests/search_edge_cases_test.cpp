@@ -274,6 +274,26 @@ const std::vector<TieCase>& TieCases() {
          return TieDoc({0.0, 1.0, 1.5, 3.0, 4.0}, {1.0, 1.0, 0.0, 0.0, 0.00002}, 2.0, {{0.0, 10.0}});
        },
        0, 10.0, "10.000", {0.0}},
+      // Ordinate 0.00003 from 0 to 1, 0.000006 from 3 to 4, 0.6 from 6 to
+      // 7 and from 9 to 10 (0 between, 0.5 m ramps), one axle of 10 kN,
+      // extent 2: copies at 0, 3, 6 and 9 give 0.0003 + 0.00006 + 6 + 6 =
+      // 12.00036, printed 12.000, as do the two copies at 6 and 9 alone
+      // (12.000): the fewest copies win, the earliest of them, where 6 ×
+      // (t − 5.5) / 0.5 reaches 5.9995 at 5.99996 and 6 again at 8.99996.
+      {"FewerCopiesThatPrintAlikeWin",
+       [] {
+         return TieDoc({0.0, 1.0, 1.5, 2.5, 3.0, 4.0, 4.5, 5.5, 6.0, 7.0, 7.5, 8.5, 9.0, 10.0},
+                       {0.00003, 0.00003, 0.0, 0.0, 0.000006, 0.000006, 0.0, 0.0, 0.6, 0.6, 0.0, 0.0, 0.6, 0.6}, 2.0,
+                       {{0.0, 10.0}});
+       },
+       0, 12.0, "12.000", {6.0, 9.0}},
+      {"NegativeFewerCopiesThatPrintAlikeWin",
+       [] {
+         return TieDoc({0.0, 1.0, 1.5, 2.5, 3.0, 4.0, 4.5, 5.5, 6.0, 7.0, 7.5, 8.5, 9.0, 10.0},
+                       {-0.00003, -0.00003, 0.0, 0.0, -0.000006, -0.000006, 0.0, 0.0, -0.6, -0.6, 0.0, 0.0, -0.6, -0.6},
+                       2.0, {{0.0, 10.0}});
+       },
+       1, -12.0, "-12.000", {6.0, 9.0}},
       // −0.00001 on a line of 1 m, room for one copy: the best, −0.0001,
       // prints as nothing placed.
       {"NegativeBelowThePrintedDigitPlacesNothing",

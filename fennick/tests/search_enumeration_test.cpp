@@ -116,31 +116,34 @@ bool PrintAlike(double a, double b) {
   return AsPrinted(a) == AsPrinted(b) || (std::fabs(a - b) < 0.001 + Noise(a) && (onHalf(a) || onHalf(b)));
 }
 
-// Totals that print alike are equal for the search; of the sets whose
-// total prints as the best does, it takes the first with its copies read
-// from the line start: the earlier start, at one start the line as read
-// before the turned one, and a set before the longer sets it begins. The
-// sets are visited in that order, each before those that extend it. A set
-// whose total lies on the half of the last digit, to the rounding of its
-// sum, prints either way by the last bit of the sum: `onHalf` is set when
-// one is met before the set found, whose choice the last bit then decides.
-bool FirstPrintedAlike(const Grid& g, const std::vector<double>& bound, int sign, std::size_t from, double total,
-                       double best, std::vector<std::pair<long long, int>>& set, bool& onHalf) {
-  const double edge = sign == 0 ? AsPrinted(best) - 0.0005 : AsPrinted(best) + 0.0005;
-  if (std::fabs(total - edge) < Noise(best)) onHalf = true;
-  if (sign == 0 ? total >= edge : total <= edge) return true;
+// A set of copies (grid start, 1 for the turned line), read from the line
+// start, and its total as the enumeration sums it.
+struct NearSet {
+  std::vector<std::pair<long long, int>> copies;
+  double total = 0.0;
+};
+
+// Every set whose total reaches `floor` (no less for sign 0, no more for
+// sign 1), each visited before the sets that extend it; false when there
+// are more than `cap` of them.
+bool NearSets(const Grid& g, const std::vector<double>& bound, int sign, std::size_t from, double total, double floor,
+              std::vector<std::pair<long long, int>>& set, std::vector<NearSet>& out, std::size_t cap) {
+  if (!Better(floor, total, sign)) {
+    out.push_back({set, total});
+    if (out.size() > cap) return false;
+  }
   for (std::size_t t = from; t < g.effect[0].size(); ++t) {
-    if (Better(edge, total + bound[t], sign)) return false;
+    if (Better(floor, total + bound[t], sign)) return true;
     for (int c = 0; c < g.lines; ++c) {
       if (!g.allowed[c][t] || !Better(g.effect[c][t], 0.0, sign)) continue;
       set.push_back({g.first + static_cast<long long>(t), c});
-      if (FirstPrintedAlike(g, bound, sign, t + static_cast<std::size_t>(g.gap), total + g.effect[c][t], best, set,
-                            onHalf))
-        return true;
+      const bool whole = NearSets(g, bound, sign, t + static_cast<std::size_t>(g.gap), total + g.effect[c][t], floor,
+                                  set, out, cap);
       set.pop_back();
+      if (!whole) return false;
     }
   }
-  return false;
+  return true;
 }
 
 std::vector<double> Bounds(const Grid& g, int sign) {
@@ -235,6 +238,10 @@ Axles RandomAxles(std::mt19937_64& rng, long long extent) {
 
 struct EnumerationTally {
   long long searches = 0, sets = 0, placements = 0, reversed = 0, multiple = 0, onHalf = 0;
+  // Searches where the first set read from the line start has more copies
+  // than the fewest that print as the best; searches with too many sets
+  // near the best to list.
+  long long fewerThanEarliest = 0, tooMany = 0;
 };
 
 void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std::string& label) {
@@ -256,18 +263,55 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
           // less than the printed precision at most.
           EXPECT_TRUE(PrintAlike(out.Value, best)) << where.str() << ": " << out.Value << " vs " << best;
           ASSERT_NEAR(out.Value, best, 0.001) << where.str();
-          // The copies are those of the first set that prints so.
-          std::vector<std::pair<long long, int>> first;
-          bool onHalf = std::fabs(AsPrinted(best) - best) > 0.0005 - Noise(best);
-          ASSERT_TRUE(FirstPrintedAlike(g, Bounds(g, s), s, 0, 0.0, best, first, onHalf)) << where.str();
+          // Every set within a digit and a half of the best, each summed as
+          // the result file sums it (axle by axle, copy after copy, from
+          // the line start): the value printed is the best that any of them
+          // prints, never below it.
+          const double floor = s == 0 ? best - 0.0015 : best + 0.0015;
+          std::vector<NearSet> near;
+          std::vector<std::pair<long long, int>> set;
+          if (!NearSets(g, Bounds(g, s), s, 0, 0.0, floor, set, near, 100000)) {
+            ++tally.tooMany;
+            continue;
+          }
+          auto gain = [&](double v) { return AsPrinted(s == 0 ? v : -v); };
+          std::vector<double> printed(near.size());
+          double printedBest = -1.0;
+          for (std::size_t n = 0; n < near.size(); ++n) {
+            std::vector<std::pair<double, int>> copies;
+            for (const auto& [m, c] : near[n].copies) copies.push_back({m / 1000.0, c});
+            printed[n] = gain(plain::PlaceCopies(doc, i, 0, k, s, kind, copies).Value);
+            printedBest = std::max(printedBest, printed[n]);
+          }
+          ASSERT_EQ(gain(out.Value), printedBest) << where.str() << ": " << out.Value;
+          // Of the sets that print so, the fewest copies, then the first read
+          // from the line start; unless some set lies on the half of a digit
+          // next to it, to the rounding of its sum, where the order of the
+          // sum decides which sets print so.
+          const NearSet* fewest = nullptr;
+          const NearSet* earliest = nullptr;
+          bool onHalf = false;
+          for (std::size_t n = 0; n < near.size(); ++n) {
+            const double t = s == 0 ? near[n].total : -near[n].total;
+            for (double half : {printedBest - 0.0005, printedBest + 0.0005})
+              if (std::fabs(t - half) < Noise(best)) onHalf = true;
+            if (printed[n] != printedBest) continue;
+            const NearSet& c = near[n];
+            if (!fewest || c.copies.size() < fewest->copies.size() ||
+                (c.copies.size() == fewest->copies.size() && c.copies < fewest->copies))
+              fewest = &c;
+            if (!earliest || c.copies < earliest->copies) earliest = &c;
+          }
+          ASSERT_TRUE(fewest) << where.str();
           if (onHalf) {
             ++tally.onHalf;
           } else {
-            ASSERT_EQ(out.Placements.size(), first.size()) << where.str();
-            for (std::size_t n = 0; n < first.size(); ++n) {
-              EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), first[n].first)
+            if (earliest->copies.size() > fewest->copies.size()) ++tally.fewerThanEarliest;
+            ASSERT_EQ(out.Placements.size(), fewest->copies.size()) << where.str();
+            for (std::size_t n = 0; n < fewest->copies.size(); ++n) {
+              EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), fewest->copies[n].first)
                   << where.str() << " copy " << n;
-              EXPECT_EQ(out.Placements[n].Reversed, first[n].second) << where.str() << " copy " << n;
+              EXPECT_EQ(out.Placements[n].Reversed, fewest->copies[n].second) << where.str() << " copy " << n;
             }
           }
           ASSERT_FALSE(::testing::Test::HasFailure()) << where.str();
@@ -296,7 +340,11 @@ TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
   std::mt19937_64 rng(1215);
   EnumerationTally tally;
   int cases = 0;
-  // Cantilevers holding one, two and three vehicles at either end.
+  // Cantilevers holding one, two and three vehicles at either end, in
+  // twelve rounds of random beams and vehicles: some ten thousand searches,
+  // enough to meet sets with fewer copies than the first set that prints as
+  // the best, and best totals on the half of the last digit.
+  for (int round = 0; round < 12; ++round)
   for (int leftHolds = 1; leftHolds <= 3; ++leftHolds)
     for (int rightHolds = 1; rightHolds <= 3; ++rightHolds)
       for (int pattern = 0; pattern < 3; ++pattern)
@@ -318,14 +366,19 @@ TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
         }
   RecordProperty("sets", std::to_string(tally.sets));
   std::printf("%lld searches, %lld sets, %lld placements (%lld turned), %lld with more than one copy, %lld on the half "
-              "of the last digit\n",
-              tally.searches, tally.sets, tally.placements, tally.reversed, tally.multiple, tally.onHalf);
+              "of the last digit, %lld where fewer copies than the first set's print as the best, %lld with too many "
+              "sets near the best\n",
+              tally.searches, tally.sets, tally.placements, tally.reversed, tally.multiple, tally.onHalf,
+              tally.fewerThanEarliest, tally.tooMany);
   // The cases must reach what they are meant to check.
   EXPECT_GT(tally.multiple, tally.searches / 4);
   EXPECT_GT(tally.reversed, 20);
   // Totals on the half of the last digit, whose copies the last bits
-  // decide, stay few.
+  // decide, stay few, and so do searches not checked; some searches have a
+  // set with fewer copies than the first one that prints as the best.
   EXPECT_LT(tally.onHalf, tally.searches / 10);
+  EXPECT_LT(tally.tooMany, tally.searches / 100);
+  EXPECT_GT(tally.fewerThanEarliest, 0);
 }
 
 // The beam line seen from its other end: point x at end − x, the moments
