@@ -31,13 +31,13 @@ namespace {
 // The three decimals the project file keeps of a length or a load.
 double ThreeDecimals(double v) { return std::round(v * 1000.0) / 1000.0; }
 
-// The same numbers for a seed on every platform and library (the standard
-// distributions are not), from SplitMix64. The seed is mixed before it
-// starts the sequence: the sequences of neighbouring seeds would otherwise
-// be one another's, a step apart.
+// The same numbers for a pier's number on every platform and library (the
+// standard distributions are not), from SplitMix64. The number is mixed
+// before it starts the sequence: the sequences of neighbouring numbers would
+// otherwise be one another's, a step apart.
 class PierDice {
  public:
-  explicit PierDice(int seed) : state_(Mix(static_cast<std::uint64_t>(seed))) {}
+  explicit PierDice(int number) : state_(Mix(static_cast<std::uint64_t>(number))) {}
   std::uint64_t Next() { return Mix(state_ += kStep); }
   // low..high, both included.
   int Whole(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
