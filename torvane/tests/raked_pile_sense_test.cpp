@@ -36,7 +36,7 @@
 #include "torvane/analysis/frame_analysis_doc.h"
 #include "torvane/tests/frame_model_builder.h"
 
-namespace dravik::torvane {
+namespace dravik::torvane::raked_pile_sense {
 namespace {
 
 using testing::FrameModelBuilder;
@@ -208,4 +208,4 @@ TEST(RakedPileMirrorSense, MirrorMeetsTheOtherSlot) {
 }
 
 }  // namespace
-}  // namespace dravik::torvane
+}  // namespace dravik::torvane::raked_pile_sense

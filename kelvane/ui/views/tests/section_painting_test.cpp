@@ -1106,8 +1106,9 @@ TEST_P(SectionLevels, EachLevelAtItsOwnHeightAndAZoomShowsMore) {
       windows.emplace_back("band " + std::to_string(b) + " step " + std::to_string(step), w);
     }
   }
-  for (const auto& [name, w] : windows) {
+  for (const auto& [name, window] : windows) {
     SCOPED_TRACE(name);
+    const ViewWindow& w = window;  // a plain reference, which a lambda may capture
     std::vector<DrawRecord> lines;
     const std::vector<DrawRecord> zoomed = PaintedIn({fit.p.Input(), &g, &w, 12}, &lines);
     check(w, zoomed, lines);
