@@ -173,7 +173,8 @@ TEST(SlabBendingHolds, JudgesTheRangeOnAsAndDepthNotTheFilesRoundedRatio) {
     p.MomentCapacity[0][1][1] = 500.0;
     p.BendingRatio[0][1][1] = 0.5;
     EXPECT_EQ(SlabBendingHolds(p, LimitHeader(), 0, 1, 1), c.holds) << c.steelArea;
-    BendingNotes notes(LimitHeader());
+    const SlabCheckHeader header = LimitHeader();  // the notes keep a reference to it
+    BendingNotes notes(header);
     notes.Add(SlabJudgedSteelRatio(p, 0, 1, 1), p.MomentCapacity[0][1][1]);
     EXPECT_EQ(notes.Text().empty(), c.holds) << c.steelArea;
   }
