@@ -65,6 +65,12 @@ static_assert(kChunk % kLook == 0);
 // their magnitudes.
 constexpr double kSumMargin = 1e-9;
 
+// What each copy gives up in the best total of the gains that bounds the
+// sets of fewer copies (see MovingLoadSearch::Search): twice the printed
+// digit, so that where every copy of the best sets adds more, no set of one
+// copy fewer comes within the digit.
+constexpr double kFewerToll = 0.002;
+
 // A total as the result files print it (%.3f), read back: "-0.000" is 0.
 double PrintedTotal(double v) {
   char text[64];
@@ -143,12 +149,6 @@ struct MovingLoadSearch::Impl {
   std::vector<Recorded> recorded;
   std::vector<Candidate> candidates;
   std::vector<std::vector<double>> fewest;
-  std::vector<double> fewerBound;
-  std::vector<double> lookMost;
-  std::vector<std::size_t> lookAt;
-  std::vector<std::size_t> lookNext;
-  std::vector<double> penalizedCarry;
-  std::vector<double> fewerBoundBefore;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its slot among the chunks
@@ -160,6 +160,8 @@ struct MovingLoadSearch::Impl {
   std::vector<double> boundBefore;
   std::vector<double> boundAfter;
   std::vector<std::int32_t> chunkSlot;
+  // Per chunk: the slot of its storage once summed (−1: none yet).
+  std::vector<std::int32_t> chunkStorage;
   std::vector<double> chunkCarry;
   std::vector<double> chunkTop;
   // Per chunk summed: the load lines summed in it (bit c for line c); their
@@ -174,9 +176,10 @@ struct MovingLoadSearch::Impl {
   // to the next.
   std::unique_ptr<double[]> bestFrom;
   std::unique_ptr<double[]> lookTop;
-  std::unique_ptr<double[]> lookGain;
-  std::unique_ptr<double[]> gainAt;
-  std::unique_ptr<double[]> penalizedAt;
+  std::unique_ptr<double[]> fewerAt;
+  // Per chunk not summed: the best total of the gains less kFewerToll from
+  // it on.
+  std::vector<double> fewerCarry;
   std::size_t bestRoom = 0;
 
   bool oneTableAtATime = false;
@@ -343,10 +346,12 @@ static_assert(kChunk % (4 * kLanes) == 0);
 // best[t], the largest of the totals with a copy from t to the chunk's end
 // and the best total after the chunk, `onward`, and for each kLook starts
 // from the chunk's first the largest gain plus best total a gap later into
-// look[], and their largest gain into lookGain[], each start's gain (the
-// larger of the two) into gain[]. Returns the largest total
-// with a copy in the chunk. A copy that
+// look[]. Returns the largest total with a copy in the chunk. A copy that
 // gains nothing is never better than leaving it out: its total counts as 0.
+// The same for the gains less kFewerToll (each gain raised first by `off`,
+// what it may be off by), with their best totals a gap later in
+// tolledWith[t] (−∞ past the chunk's last start) and after the chunk in
+// `tolledOnward`, into tolled[t]: the two walks go side by side.
 //
 // A largest value is one of the values compared, whatever the order they are
 // compared in, so every result is the same double as a start-by-start walk
@@ -359,31 +364,42 @@ FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g
                                                               const double* __restrict g1,
                                                               const double* __restrict with, double onward,
                                                               double* __restrict best, double* __restrict look,
-                                                              double* __restrict lookGain,
-                                                              double* __restrict gain) {
+                                                              double off, const double* __restrict tolledWith,
+                                                              double tolledOnward, double* __restrict tolled) {
   // Loads and stores of four doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
   // lanes.
   const Lanes zero{0.0, 0.0, 0.0, 0.0};
+  const Lanes raise{off, off, off, off};
+  const Lanes toll{kFewerToll, kFewerToll, kFewerToll, kFewerToll};
   constexpr int kRuns = kChunk / kRun;
   double runTop[kRuns];
   double runMost[kRuns];  // the largest gain plus best total a gap later
-  double runGain[kRuns];  // the largest gain
+  double tolledTop[kRuns];
   for (int r = 0; r < kRuns; ++r) {
     double after = 0.0;  // the largest after the vector, within the run
+    double tolledAfter = 0.0;
     Lanes most = zero;
-    Lanes gains = zero;
     for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
-      Lanes a, b, later;
+      Lanes a, b, later, tolledLater;
       std::memcpy(&a, g0 + i, sizeof a);
       std::memcpy(&b, g1 + i, sizeof b);
       std::memcpy(&later, with + i, sizeof later);
+      std::memcpy(&tolledLater, tolledWith + i, sizeof tolledLater);
       const Lanes g = a < b ? b : a;
-      std::memcpy(gain + i, &g, sizeof g);
+      const Lanes less = g + raise - toll;
+      Lanes u = less > zero ? less + tolledLater : zero;
+      Lanes tolledShifted = __builtin_shufflevector(u, zero, 1, 2, 3, 4);
+      u = u < tolledShifted ? tolledShifted : u;
+      tolledShifted = __builtin_shufflevector(u, zero, 2, 3, 4, 4);
+      u = u < tolledShifted ? tolledShifted : u;
+      const Lanes tolledRest{tolledAfter, tolledAfter, tolledAfter, tolledAfter};
+      u = u < tolledRest ? tolledRest : u;
+      std::memcpy(tolled + i, &u, sizeof u);
+      tolledAfter = u[0];
       const Lanes sum = g + later;
       most = most < sum ? sum : most;
-      gains = gains < g ? g : gains;
       // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
       Lanes v = g > zero ? sum : zero;
       Lanes shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
@@ -396,29 +412,29 @@ FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g
       after = v[0];
     }
     runTop[r] = after;
+    tolledTop[r] = tolledAfter;
     runMost[r] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
-    runGain[r] = std::max(std::max(gains[0], gains[1]), std::max(gains[2], gains[3]));
   }
   for (int w = 0; w < kChunk / kLook; ++w) {
     double top = runMost[w * (kLook / kRun)];
-    double gain = runGain[w * (kLook / kRun)];
-    for (int r = 1; r < kLook / kRun; ++r) {
-      top = std::max(top, runMost[w * (kLook / kRun) + r]);
-      gain = std::max(gain, runGain[w * (kLook / kRun) + r]);
-    }
+    for (int r = 1; r < kLook / kRun; ++r) top = std::max(top, runMost[w * (kLook / kRun) + r]);
     look[w] = top;
-    lookGain[w] = gain;
   }
   double top = 0.0;
   for (int r = kRuns; r-- > 0;) {
     const Lanes rest{onward, onward, onward, onward};
+    const Lanes tolledRest{tolledOnward, tolledOnward, tolledOnward, tolledOnward};
     for (int i = r * kRun; i < r * kRun + kRun; i += kLanes) {
-      Lanes v;
+      Lanes v, u;
       std::memcpy(&v, best + i, sizeof v);
+      std::memcpy(&u, tolled + i, sizeof u);
       v = v < rest ? rest : v;
+      u = u < tolledRest ? tolledRest : u;
       std::memcpy(best + i, &v, sizeof v);
+      std::memcpy(tolled + i, &u, sizeof u);
     }
     onward = std::max(onward, runTop[r]);
+    tolledOnward = std::max(tolledOnward, tolledTop[r]);
     top = std::max(top, runTop[r]);
   }
   return top;
@@ -738,6 +754,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // Whether the walk back takes its gains from the straight pieces.
   bool fromPieces = sweepable;
   auto slack = [&](double total) { return fromPieces ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
+  // What a gain or a best total of the walk back, as read after it, may be
+  // off by: once made again with the sums, its earlier chunks may still
+  // hold what the straight pieces gave.
+  auto walkOff = [&] { return sweepable ? delta() : 0.0; };
+  auto walkSlack = [&](double total) { return sweepable ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
   const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
   auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
   auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
@@ -837,15 +858,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   if (impl.bestRoom < room) {
     impl.bestFrom.reset();
     impl.lookTop.reset();
-    impl.lookGain.reset();
-    impl.gainAt.reset();
-    impl.penalizedAt.reset();
+    impl.fewerAt.reset();
     impl.bestRoom = std::max(chunks * kChunk, 2 * impl.bestRoom);
     impl.bestFrom = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
     impl.lookTop = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
-    impl.lookGain = std::make_unique_for_overwrite<double[]>(impl.bestRoom / kLook);
-    impl.gainAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
-    impl.penalizedAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
+    impl.fewerAt = std::make_unique_for_overwrite<double[]>(impl.bestRoom);
   }
   std::vector<double>& chunkTop = impl.chunkTop;
   chunkTop.resize(chunks);
@@ -891,7 +908,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   };
   // The best totals from first + t … first + t + n − 1 on (n ≤ kChunk), a
   // run of a chunk or a carried total at a time.
-  auto fromRun = [&](std::int64_t t, int n, double* out) {
+  // (Of the totals kept as the best totals are, per chunk not summed in
+  // `carried` and per start of the chunks summed in `stored`.)
+  auto runOf = [&](std::int64_t t, int n, double* out, const std::vector<double>& carried, const double* stored) {
     for (int i = 0; i < n;) {
       const std::int64_t at = t + i;
       if (at >= size) {
@@ -902,16 +921,31 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       const int offset = static_cast<int>(at % kChunk);
       const int count = static_cast<int>(std::min<std::int64_t>({n - i, kChunk - offset, size - at}));
       if (slot[x] < 0) {
-        std::fill(out + i, out + i + count, carry[x]);
+        std::fill(out + i, out + i + count, carried[x]);
       } else {
-        const double* run = bestFrom + static_cast<std::size_t>(slot[x]) * kChunk + offset;
+        const double* run = stored + static_cast<std::size_t>(slot[x]) * kChunk + offset;
         std::copy(run, run + count, out + i);
       }
       i += count;
     }
   };
+  auto fromRun = [&](std::int64_t t, int n, double* out) { runOf(t, n, out, carry, bestFrom); };
+  // The best total of the gains less kFewerToll each (as the walk back took
+  // them, raised by what they may be off by) from start first + t on.
+  std::vector<double>& fewerCarry = impl.fewerCarry;
+  fewerCarry.resize(chunks);
+  double* fewerAt = impl.fewerAt.get();
+  auto fewerFrom = [&](std::int64_t t) -> double {
+    if (t >= size) return 0.0;
+    const std::size_t x = static_cast<std::size_t>(t / kChunk);
+    if (slot[x] < 0) return fewerCarry[x];
+    return fewerAt[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
+  };
   // The walk back over the chunks from the last not yet walked down to
-  // chunk `stop`.
+  // chunk `stop`. A chunk keeps the storage it was first given when the
+  // walk is made again: the chunks not yet walked again are still read.
+  std::vector<std::int32_t>& storage = impl.chunkStorage;
+  storage.assign(chunks, -1);
   std::int32_t slots = 0;
   std::size_t walked = chunks;
   auto walkDown = [&](std::size_t stop) {
@@ -921,6 +955,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (!keep[x]) {
         slot[x] = -1;
         carry[x] = from(t0 + kChunk);
+        fewerCarry[x] = fewerFrom(t0 + kChunk);
         continue;
       }
       if (leaveOut) {
@@ -968,9 +1003,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         // No copy here: the best total after the chunk holds throughout.
         slot[x] = -1;
         carry[x] = from(t0 + n);
+        fewerCarry[x] = fewerFrom(t0 + n);
         continue;
       }
-      slot[x] = slots++;
+      if (storage[x] < 0) storage[x] = slots++;
+      slot[x] = storage[x];
       const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
       // The gains of either line over the whole chunk (0 where the line
       // takes no start or is not summed).
@@ -990,11 +1027,14 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         const double* gainsA = summed[0] ? g0 : g1;
         const double* gainsB = summed[1] ? g1 : g0;
         double with[kChunk];
+        double tolledWith[kChunk];
         fromRun(t0 + gap, n, with);
         std::fill(with + n, with + kChunk, 0.0);
+        runOf(t0 + gap, n, tolledWith, fewerCarry, fewerAt);
+        std::fill(tolledWith + n, tolledWith + kChunk, -std::numeric_limits<double>::infinity());
         chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
-                                    impl.lookTop.get() + base / kLook, impl.lookGain.get() + base / kLook,
-                                    impl.gainAt.get() + base);
+                                    impl.lookTop.get() + base / kLook, walkOff(), tolledWith,
+                                    fewerFrom(t0 + n), fewerAt + base);
         continue;
       }
       gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
@@ -1014,7 +1054,6 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // The walk back made again with the sums from the last chunk on.
   auto toSums = [&] {
     fromPieces = false;
-    slots = 0;
     walked = chunks;
   };
   walkDown(0);
@@ -1055,9 +1094,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // starts no nearer than its gap allows, falls short of it.
   const double alike = printedBest - 0.0005;
   const double unsure = slack(best);
-  // The smallest gain of a copy of that set.
-  double smallest = std::numeric_limits<double>::infinity();
-  auto earliest = [&] {
+  auto earliest = [&](double asked) {
     constexpr bool printed = true;
     recorded.clear();
     double taken = 0.0;
@@ -1067,7 +1104,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // What a gain of the walk back may be off by.
     const double sweptSlack = fromPieces ? delta() : 0.0;
     for (std::int64_t pos = 0;;) {
-      if (printed ? taken >= alike : !(from(pos) > 0.0)) return true;
+      if (printed ? taken >= asked : !(from(pos) > 0.0)) return true;
       const double rest = from(pos);
       bool found = false;
       for (std::int64_t t = pos; t < size && !found; ++t) {
@@ -1076,7 +1113,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         // is passed over whole (the totals are summed in another order
         // here: the margin covers that).
         const bool passOver = slot[x] < 0 ||
-                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < alike
+                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < asked
                                        : chunkTop[x] < rest);
         if (passOver) {
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
@@ -1090,7 +1127,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           const double top = impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk +
                                            static_cast<std::size_t>(t % kChunk)) / kLook];
           const double total = taken + top;
-          if (total + kSumMargin * (1.0 + total) + unsure + sweptSlack < alike) {
+          if (total + kSumMargin * (1.0 + total) + unsure + sweptSlack < asked) {
             t = (t / kLook + 1) * kLook - 1;
             continue;
           }
@@ -1107,7 +1144,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           if (!(g > 0.0)) continue;
           if (printed) {
             double total = taken + g + later;
-            if (fromPieces && (impl.handEveryDecision || std::fabs(total - alike) <= unsure)) {
+            if (fromPieces && (impl.handEveryDecision || std::fabs(total - asked) <= unsure)) {
               // With the straight pieces' totals a set this close to a
               // tie is left to the sums: the walk back is made again with
               // them from the last chunk down to the one of t + gap, as
@@ -1119,7 +1156,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
               later = from(t + gap);
               total = taken + g + later;
             }
-            found = total >= alike;
+            found = total >= asked;
           } else {
             // The copy of the best total's own set: line k on equal gain.
             found = std::max(g0[n], g1[n]) == g && g + later == rest;
@@ -1127,7 +1164,6 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
           if (found) {
             recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
             taken = taken + g;
-            smallest = std::min(smallest, g);
             pos = t + gap;
           }
         }
@@ -1135,122 +1171,14 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (!found) return false;
     }
   };
-  auto noFewerReach = [&](std::size_t copies) {
+  auto noFewerReach = [&](std::size_t copies, double asked) {
     if (copies <= 1) return true;
     if (gap < kChunk) return false;
-    // What a gain of the walk back may be off by.
-    const double off = fromPieces ? delta() : 0.0;
-    // First from the largest gains of the walk back, kLook starts at a time
-    // (none in the chunks not summed, which hold no copy of a set that
-    // prints as the best): the best total of so many copies, each taking
-    // the largest gain of its kLook starts and the next kLook starts no
-    // nearer than its gap allows.
-    // Only the kLook starts with a gain count, each with the first of them
-    // no nearer than the gap allows.
-    const std::size_t looks = static_cast<std::size_t>((size + kLook - 1) / kLook);
-    const std::size_t apart = static_cast<std::size_t>(gap / kLook);
-    std::vector<double>& lookMost = impl.lookMost;
-    std::vector<std::size_t>& lookAt = impl.lookAt;
-    std::vector<std::size_t>& lookNext = impl.lookNext;
-    lookMost.clear();
-    lookAt.clear();
-    for (std::size_t w = 0; w < looks; ++w) {
-      const std::size_t x = w * kLook / kChunk;
-      if (slot[x] < 0) {
-        w = (x + 1) * (kChunk / kLook) - 1;
-        continue;
-      }
-      const double most =
-          impl.lookGain[(static_cast<std::size_t>(slot[x]) * kChunk + w * kLook % kChunk) / kLook] + off;
-      if (!(most > 0.0)) continue;
-      lookMost.push_back(most);
-      lookAt.push_back(w);
-    }
-    const std::size_t counted = lookAt.size();
-    lookNext.resize(counted);
-    for (std::size_t j = 0, k = 0; j < counted; ++j) {
-      while (k < counted && lookAt[k] < lookAt[j] + apart) ++k;
-      lookNext[j] = k;
-    }
-    std::vector<double>& upTo = impl.fewerBound;
-    std::vector<double>& fewer = impl.fewerBoundBefore;
-    fewer.assign(counted + 1, 0.0);
-    upTo.assign(counted + 1, 0.0);
-    for (std::size_t c = 1; c < copies; ++c) {
-      for (std::size_t j = counted; j-- > 0;) upTo[j] = std::max(upTo[j + 1], lookMost[j] + fewer[lookNext[j]]);
-      std::swap(upTo, fewer);
-      // A copy more that adds nothing: no more copies add anything.
-      if (fewer[0] == upTo[0]) break;
-    }
-    if (fewer[0] + kSumMargin * (1.0 + fewer[0]) < alike) return true;
-    // Then start by start: a set of no more than copies − 1 copies totals
-    // no more than the best total of the gains less λ each, plus λ times
-    // that many copies, for any λ; with λ the smallest gain of the set
-    // found, this is the best total of fewer copies itself wherever the
-    // copies of the set found gain more than what shifting the others could
-    // make up.
-    const double lambda = smallest;
-    // From the last start back, over the gains the walk back took (off by
-    // its margin at most); a chunk none of whose gains passes λ, or not
-    // summed, holds the total after it throughout.
-    // The totals of a chunk go where its best totals go, slot by slot.
-    double* less = impl.penalizedAt.get();
-    std::vector<double>& carried = impl.penalizedCarry;
-    carried.assign(chunks, -1.0);
-    auto at = [&](std::int64_t t) {
-      return static_cast<std::size_t>(slot[static_cast<std::size_t>(t / kChunk)]) * kChunk +
-             static_cast<std::size_t>(t % kChunk);
-    };
-    auto lessFrom = [&](std::int64_t t) {
-      if (t >= size) return 0.0;
-      const std::size_t x = static_cast<std::size_t>(t / kChunk);
-      return carried[x] >= 0.0 ? carried[x] : less[at(t)];
-    };
-    for (std::size_t x = chunks; x-- > 0;) {
-      const std::int64_t t0 = chunkFirst(x) - first;
-      const std::int64_t t1 = chunkLast(x) - first;
-      if (slot[x] < 0 || bound[x] + off <= lambda) {
-        carried[x] = lessFrom(t1 + 1);
-        continue;
-      }
-      const double* gains = impl.gainAt.get() + static_cast<std::size_t>(slot[x]) * kChunk;
-      // With a copy at t: its gain less λ and the total a gap later, in
-      // chunks already done (the gap is no shorter than a chunk).
-      const int n = static_cast<int>(t1 - t0 + 1);
-      double with[kChunk];
-      for (int i = 0; i < n;) {
-        const std::int64_t later = t0 + i + gap;
-        const std::size_t y = static_cast<std::size_t>(later / kChunk);
-        const int run = static_cast<int>(std::min<std::int64_t>(n - i, kChunk - later % kChunk));
-        if (later >= size) {
-          std::fill(with + i, with + n, 0.0);
-          break;
-        }
-        const int inLine = static_cast<int>(std::min<std::int64_t>(run, size - later));
-        if (carried[y] >= 0.0) {
-          std::fill(with + i, with + i + inLine, carried[y]);
-        } else {
-          std::copy_n(less + at(later), inLine, with + i);
-        }
-        i += inLine;
-      }
-      for (int i = 0; i < n; ++i) {
-        const double g = gains[i] + off - lambda;
-        with[i] = g > 0.0 ? g + with[i] : 0.0;
-      }
-      double without = lessFrom(t1 + 1);
-      double* totals = less + static_cast<std::size_t>(slot[x]) * kChunk;
-      for (int i = n; i-- > 0;) {
-        without = with[i] > without ? with[i] : without;
-        totals[i] = without;
-      }
-    }
-    const double most = lessFrom(0);
-    const double fewerBound = most + lambda * static_cast<double>(copies - 1);
-    return fewerBound + kSumMargin * (1.0 + fewerBound) < alike;
+    const double tolled = fewerFrom(0) + kFewerToll * static_cast<double>(copies - 1);
+    return tolled + kSumMargin * (1.0 + tolled) < asked;
   };
-  if (PrintedTotal(best + noise) == printedBest && PrintedTotal(best - noise) == printedBest && earliest() &&
-      printed() == printedBest && noFewerReach(recorded.size())) {
+  if (PrintedTotal(best + noise) == printedBest && PrintedTotal(best - noise) == printedBest && earliest(alike) &&
+      printed() == printedBest && noFewerReach(recorded.size(), alike)) {
     if (byTrial) ++impl.literalScans;
     outcome.Placements = run.Placements(recorded, outcome.Value, store);
     return outcome;
@@ -1266,7 +1194,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   std::vector<Candidate>& candidates = impl.candidates;
   candidates.clear();
   {
-    const double within = 0.0011 + noise + 2.0 * slack(best) + (fromPieces ? delta() : 0.0);
+    const double within = 0.0011 + noise + 2.0 * walkSlack(best) + walkOff();
     double g0[kLook];
     double g1[kLook];
     for (std::int64_t a = 0; a < size; a += kLook) {
@@ -1304,7 +1232,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     while (levels <= c) {
       if (most.size() <= levels) most.emplace_back();
       std::vector<double>& m = most[levels];
-      m.assign(candidates.size() + 1, 0.0);
+      // Every entry but the last is written below (level 0: every one 0).
+      m.resize(candidates.size() + 1);
+      m[candidates.size()] = 0.0;
+      if (levels == 0) std::fill(m.begin(), m.end(), 0.0);
       if (levels > 0) {
         const std::vector<double>& fewer = most[levels - 1];
         for (std::size_t n = candidates.size(); n-- > 0;) {
@@ -1324,6 +1255,10 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // the digit print one way or the other by the order of their sums: a few
   // hundred are tried, and the counts of copies a few above the fewest.
   auto firstPrinting = [&](double asked, double digit) {
+    // The earliest set whose total reaches `asked`, where no set of fewer
+    // copies reaches it, is the first of the fewest copies that the levels
+    // below try: it is tried first without them.
+    if (earliest(asked) && noFewerReach(recorded.size(), asked) && printed() >= digit) return true;
     recorded.clear();
     std::size_t copies = 0;
     for (;;) {
@@ -1363,10 +1298,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   auto ownSet = [&] {
     // It reads the best totals everywhere: the walk back is made with the
     // sums where it was not yet.
-    if (fromPieces) {
-      toSums();
-      walkDown(0);
-    }
+    if (fromPieces) toSums();
+    walkDown(0);
     recorded.clear();
     double g0[kLook];
     double g1[kLook];
