@@ -148,7 +148,12 @@ struct MovingLoadSearch::Impl {
   EffectSweep sweeps[2];
   std::vector<Recorded> recorded;
   std::vector<Candidate> candidates;
-  std::vector<std::vector<double>> fewest;
+  // The fall-back's levels of best totals, each kept from lo to hi, one
+  // after the other.
+  std::vector<double> levelStore;
+  std::vector<std::size_t> levelLo;
+  std::vector<std::size_t> levelHi;
+  std::vector<std::size_t> levelAt;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its slot among the chunks
@@ -1224,29 +1229,76 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       c.next = after;
     }
   }
-  // most[c][n]: the best total of at most c copies from candidate n on,
-  // built up from the last; made level by level as far as asked.
-  std::vector<std::vector<double>>& most = impl.fewest;
-  std::size_t levels = 0;
-  auto level = [&](std::size_t c) -> const std::vector<double>& {
-    while (levels <= c) {
-      if (most.size() <= levels) most.emplace_back();
-      std::vector<double>& m = most[levels];
-      // Every entry but the last is written below (level 0: every one 0).
-      m.resize(candidates.size() + 1);
-      m[candidates.size()] = 0.0;
-      if (levels == 0) std::fill(m.begin(), m.end(), 0.0);
-      if (levels > 0) {
-        const std::vector<double>& fewer = most[levels - 1];
-        for (std::size_t n = candidates.size(); n-- > 0;) {
-          const Candidate& k = candidates[n];
-          const double with = std::max(k.g[0], k.g[1]) + fewer[k.next];
-          m[n] = with > m[n + 1] ? with : m[n + 1];
-        }
-      }
-      ++levels;
+  // Level r: the best total of at most r copies from each candidate on,
+  // built from level r − 1, the last candidate first. A set of C copies
+  // reads level r only from the candidate at least C − r gaps from the line
+  // start on, and no set of fewer than `levelsFrom` copies reaches what is
+  // asked (so C ≥ levelsFrom): level r is kept from lo[r], that many gaps
+  // less one from the line start (to spare). From a candidate after which
+  // no r copies fit (from hi[r] on) the best total of at most r copies is
+  // that of at most r − 1, the same double, which the lower level holds.
+  std::vector<double>& levelStore = impl.levelStore;
+  std::vector<std::size_t>& levelLo = impl.levelLo;
+  std::vector<std::size_t>& levelHi = impl.levelHi;
+  std::vector<std::size_t>& levelAt = impl.levelAt;
+  std::size_t levelsFrom = 0;
+  std::size_t levelsMade = 0;
+  bool levelsBegun = false;
+  // Level r at candidate n (+∞, which decides nothing, where a set read
+  // from `levelsFrom` copies on never reads it).
+  auto levelOf = [&](std::size_t r, std::size_t n) {
+    if (n >= candidates.size()) return 0.0;
+    while (r > 0 && n >= levelHi[r]) --r;
+    if (r == 0) return 0.0;
+    if (n < levelLo[r]) return std::numeric_limits<double>::infinity();
+    return levelStore[levelAt[r] + (n - levelLo[r])];
+  };
+  auto firstFrom = [&](std::int64_t t) {
+    return static_cast<std::size_t>(
+        std::partition_point(candidates.begin(), candidates.end(), [&](const Candidate& k) { return k.t < t; }) -
+        candidates.begin());
+  };
+  // Levels 1 … R, for sets of `from` copies or more.
+  auto levelsTo = [&](std::size_t R, std::size_t from) {
+    if (!levelsBegun || from < levelsFrom) {
+      levelsBegun = true;
+      levelsFrom = from;
+      levelsMade = 0;
+      levelStore.clear();
+      levelLo.assign(1, 0);
+      levelHi.assign(1, 0);
+      levelAt.assign(1, 0);
     }
-    return most[c];
+    const std::int64_t last = candidates.empty() ? 0 : candidates.back().t;
+    while (levelsMade < R) {
+      const std::size_t r = levelsMade + 1;
+      const std::size_t lo = firstFrom((static_cast<std::int64_t>(levelsFrom) - static_cast<std::int64_t>(r) - 1) * gap);
+      const std::size_t hi = std::max(lo, firstFrom(last - static_cast<std::int64_t>(r - 1) * gap + 1));
+      levelLo.push_back(lo);
+      levelHi.push_back(hi);
+      levelAt.push_back(levelStore.size());
+      levelStore.resize(levelStore.size() + (hi - lo));
+      levelsMade = r;
+      for (std::size_t n = hi; n-- > lo;) {
+        const Candidate& k = candidates[n];
+        const double with = std::max(k.g[0], k.g[1]) + levelOf(r - 1, k.next);
+        const double on = levelOf(r, n + 1);
+        levelStore[levelAt[r] + (n - lo)] = with > on ? with : on;
+      }
+    }
+  };
+  // No set of fewer copies than this reaches `asked`: each totals no more
+  // than the best total of the gains less kFewerToll each, plus the toll
+  // times its copies.
+  auto fewestBelow = [&](double asked) {
+    std::size_t c = 0;
+    if (gap < kChunk || candidates.empty()) return c;
+    const double tolled = fewerFrom(0);
+    for (; c < candidates.size(); ++c) {
+      const double most = tolled + kFewerToll * static_cast<double>(c);
+      if (!(most + kSumMargin * (1.0 + most) < asked)) break;
+    }
+    return c;
   };
   // Of the sets whose totals reach `asked`, in the order of the fewest
   // copies, then of the earliest read from the line start (line k before its
@@ -1260,12 +1312,17 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // below try: it is tried first without them.
     if (earliest(asked) && noFewerReach(recorded.size(), asked) && printed() >= digit) return true;
     recorded.clear();
-    std::size_t copies = 0;
+    std::size_t copies = fewestBelow(asked);
+    // No set of that many copies fits between the line start and the last
+    // candidate: none of fewer reaches what is asked.
+    if (copies > 1 && static_cast<std::int64_t>(copies - 1) > candidates.back().t / gap) return false;
+    const std::size_t from = copies;
     for (;;) {
-      const double reach = level(copies)[0];
+      levelsTo(copies, from);
+      const double reach = levelOf(copies, 0);
       if (reach >= asked) break;
       // A copy more that adds nothing: no number of copies reaches it.
-      if ((copies > 0 && reach == level(copies - 1)[0]) || copies >= candidates.size()) return false;
+      if ((copies > 0 && reach == levelOf(copies - 1, 0)) || copies >= candidates.size()) return false;
       ++copies;
     }
     int sets = 256;
@@ -1273,13 +1330,12 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // Sets of `rest` more copies from candidate n0 on, after those taken.
     auto extend = [&](auto& self, std::size_t n0, std::size_t rest, double taken) -> bool {
       if (rest == 0) return taken >= asked && (--sets, printed() >= digit);
-      const std::vector<double>& fewer = level(rest - 1);
-      const std::vector<double>& upTo = level(rest);
       for (std::size_t n = n0; n < candidates.size() && sets > 0 && --steps > 0; ++n) {
-        if (taken + upTo[n] < asked) return false;
+        if (taken + levelOf(rest, n) < asked) return false;
         const Candidate& k = candidates[n];
+        const double fewer = levelOf(rest - 1, k.next);
         for (int c = 0; c < run.LineCount(); ++c) {
-          if (!(k.g[c] > 0.0) || taken + k.g[c] + fewer[k.next] < asked) continue;
+          if (!(k.g[c] > 0.0) || taken + k.g[c] + fewer < asked) continue;
           recorded.push_back(Recorded{GridValue(first + k.t), run.LoadLine(c) >= 2 ? 1 : 0});
           if (self(self, k.next, rest - 1, taken + k.g[c])) return true;
           recorded.pop_back();
@@ -1287,7 +1343,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       }
       return false;
     };
-    for (const std::size_t fewest = copies; copies <= fewest + 2 && level(copies)[0] >= asked; ++copies) {
+    for (const std::size_t fewest = copies; copies <= fewest + 2 && (levelsTo(copies, from), levelOf(copies, 0) >= asked);
+         ++copies) {
       if (extend(extend, 0, copies, 0.0)) return true;
       if (sets <= 0 || steps <= 0) return false;
     }
