@@ -711,11 +711,14 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    a chunk stand in for the bounds after it, and the sampled copies
   //    before a chunk walked, with the best total from it on, are a set
   //    there is: what a set must reach only grows.
+  //    Beside it goes the same walk over the gains less kFewerToll each,
+  //    which bounds the totals of sets of a given number of copies.
   // 3. Among the sets whose total prints as the best total (%.3f, as the
-  //    result files print it), the one with the earliest copies is taken:
-  //    copy by copy from the line start, the earliest start at which some
-  //    set of the rest still prints so, line k before its turned line at
-  //    one start, and no further copy once the copies taken print so.
+  //    result files print it), those of the fewest copies, and of them the
+  //    one with the earliest copies is taken: copy by copy from the line
+  //    start, the earliest start at which some set of the rest still prints
+  //    so, line k before its turned line at one start, and no further copy
+  //    once the copies taken print so.
   //
   // The copies chosen are those the effects summed axle by axle choose. The
   // walk back first takes its gains from the straight pieces of the line
@@ -1092,11 +1095,12 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // print as the best (the first copy the earliest from which some set of the
   // rest still prints so, and so on, no copy once the copies taken print so)
   // is the one asked for, as long as no set of fewer copies prints as the
-  // best: it is then the earliest of the fewest. That no set of fewer copies
-  // reaches the half of the digit is known from the largest gains of the
-  // walk back, kLook starts at a time: the best total of so many copies,
-  // each taking the largest gain of its kLook starts and the next kLook
-  // starts no nearer than its gap allows, falls short of it.
+  // best: it is then the earliest of the fewest. A set of no more than c
+  // copies totals no more than the best total of the gains less a toll each
+  // (for any toll of 0 or more) plus c tolls; with kFewerToll, whose best
+  // totals the walk back made beside its own, this falls short of the half
+  // of the digit for one copy fewer wherever each copy of the best sets
+  // adds more than the toll, so that none can be left out.
   const double alike = printedBest - 0.0005;
   const double unsure = slack(best);
   auto earliest = [&](double asked) {
@@ -1176,6 +1180,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (!found) return false;
     }
   };
+  // Whether no set of fewer than `copies` copies reaches `asked`, as far as
+  // the tolled totals show.
   auto noFewerReach = [&](std::size_t copies, double asked) {
     if (copies <= 1) return true;
     if (gap < kChunk) return false;
@@ -1316,13 +1322,17 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // No set of that many copies fits between the line start and the last
     // candidate: none of fewer reaches what is asked.
     if (copies > 1 && static_cast<std::int64_t>(copies - 1) > candidates.back().t / gap) return false;
+    // The best total of at most c copies.
     const std::size_t from = copies;
+    auto reachOf = [&](std::size_t c) {
+      levelsTo(c, from);
+      return levelOf(c, 0);
+    };
     for (;;) {
-      levelsTo(copies, from);
-      const double reach = levelOf(copies, 0);
+      const double reach = reachOf(copies);
       if (reach >= asked) break;
       // A copy more that adds nothing: no number of copies reaches it.
-      if ((copies > 0 && reach == levelOf(copies - 1, 0)) || copies >= candidates.size()) return false;
+      if ((copies > 0 && reach == reachOf(copies - 1)) || copies >= candidates.size()) return false;
       ++copies;
     }
     int sets = 256;
@@ -1343,8 +1353,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       }
       return false;
     };
-    for (const std::size_t fewest = copies; copies <= fewest + 2 && (levelsTo(copies, from), levelOf(copies, 0) >= asked);
-         ++copies) {
+    for (const std::size_t fewest = copies; copies <= fewest + 2 && reachOf(copies) >= asked; ++copies) {
       if (extend(extend, 0, copies, 0.0)) return true;
       if (sets <= 0 || steps <= 0) return false;
     }
