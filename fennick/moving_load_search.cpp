@@ -156,17 +156,16 @@ struct MovingLoadSearch::Impl {
   std::vector<std::size_t> levelAt;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
-  // best totals of bounds before and after it, its slot among the chunks
-  // summed (−1: none), for a chunk not summed the best total of the starts
-  // after it, and for a chunk summed the largest total with a copy in it.
+  // best totals of bounds before and after it, its own index where the walk
+  // back summed it (−1: not summed), for a chunk not summed the best total
+  // of the starts after it, and for a chunk summed the largest total with a
+  // copy in it.
   std::vector<double> chunkBound;
   std::vector<double> chunkSample;
   std::vector<double> sampleTotal;
   std::vector<double> boundBefore;
   std::vector<double> boundAfter;
   std::vector<std::int32_t> chunkSlot;
-  // Per chunk: the slot of its storage once summed (−1: none yet).
-  std::vector<std::int32_t> chunkStorage;
   std::vector<double> chunkCarry;
   std::vector<double> chunkTop;
   // Per chunk summed: the load lines summed in it (bit c for line c); their
@@ -174,9 +173,10 @@ struct MovingLoadSearch::Impl {
   std::vector<std::uint8_t> chunkLines;
   // Per chunk: 1 where the bounds keep it for the walk back.
   std::vector<std::uint8_t> chunkKept;
-  // Per start of the chunks summed (kChunk a slot): the best total of the
-  // copies from that start on; and per kLook of those starts, the largest
-  // gain plus best total a gap later as the walk back took them.
+  // Per start, at its grid index from the search's first start, written in
+  // the chunks summed only: the best total of the copies from that start
+  // on, and of the gains less kFewerToll; and per kLook of those starts, the
+  // largest gain plus best total a gap later as the walk back took them.
   // Left unfilled, with room for bestRoom starts, and kept from one search
   // to the next.
   std::unique_ptr<double[]> bestFrom;
@@ -852,12 +852,12 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     for (std::size_t x = 0; x < chunks; ++x) keep[x] = bound[x] > 0.0 ? 1 : 0;
   }
 
-  // The chunks kept are given their storage as the walk back sums them:
-  // a chunk in which no load line can gain enough holds the best total
-  // after it throughout and keeps no storage.
-  std::size_t kept = 0;
-  for (std::size_t x = 0; x < chunks; ++x) kept += keep[x];
-  const std::size_t room = kept * kChunk;
+  // Each start has its place in the storage, though only those of the
+  // chunks summed are written: a chunk in which no load line can gain
+  // enough holds the best total after it throughout. So the totals a gap
+  // after a chunk stand one after another wherever the chunks that hold
+  // them were summed.
+  const std::size_t room = chunks * kChunk;
   // Grown only: the storage is kept from one search to the next. It is
   // made with room for every chunk of the search, so that it is seldom made
   // again: each time, the pages written before are handed back and new ones
@@ -950,11 +950,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     return fewerAt[static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(t % kChunk)];
   };
   // The walk back over the chunks from the last not yet walked down to
-  // chunk `stop`. A chunk keeps the storage it was first given when the
-  // walk is made again: the chunks not yet walked again are still read.
-  std::vector<std::int32_t>& storage = impl.chunkStorage;
-  storage.assign(chunks, -1);
-  std::int32_t slots = 0;
+  // chunk `stop`.
   std::size_t walked = chunks;
   auto walkDown = [&](std::size_t stop) {
     for (std::size_t x = walked; x-- > stop;) {
@@ -1014,8 +1010,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         fewerCarry[x] = fewerFrom(t0 + n);
         continue;
       }
-      if (storage[x] < 0) storage[x] = slots++;
-      slot[x] = storage[x];
+      slot[x] = static_cast<std::int32_t>(x);
       const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
       // The gains of either line over the whole chunk (0 where the line
       // takes no start or is not summed).
@@ -1034,12 +1029,23 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, true);
         const double* gainsA = summed[0] ? g0 : g1;
         const double* gainsB = summed[1] ? g1 : g0;
-        double with[kChunk];
-        double tolledWith[kChunk];
-        fromRun(t0 + gap, n, with);
-        std::fill(with + n, with + kChunk, 0.0);
-        runOf(t0 + gap, n, tolledWith, fewerCarry, fewerAt);
-        std::fill(tolledWith + n, tolledWith + kChunk, -std::numeric_limits<double>::infinity());
+        // The totals a gap later: where they stand, when a whole chunk of
+        // them was summed; else gathered, and past the chunk's last start
+        // none (0, and −∞ for the tolled ones).
+        const std::int64_t later = t0 + gap;
+        const double* with = bestFrom + later;
+        const double* tolledWith = fewerAt + later;
+        double withRun[kChunk];
+        double tolledRun[kChunk];
+        if (!(n == kChunk && later + kChunk <= size && slot[static_cast<std::size_t>(later / kChunk)] >= 0 &&
+              slot[static_cast<std::size_t>((later + kChunk - 1) / kChunk)] >= 0)) {
+          fromRun(later, n, withRun);
+          std::fill(withRun + n, withRun + kChunk, 0.0);
+          runOf(later, n, tolledRun, fewerCarry, fewerAt);
+          std::fill(tolledRun + n, tolledRun + kChunk, -std::numeric_limits<double>::infinity());
+          with = withRun;
+          tolledWith = tolledRun;
+        }
         chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
                                     impl.lookTop.get() + base / kLook, walkOff(), tolledWith,
                                     fewerFrom(t0 + n), fewerAt + base);
