@@ -160,14 +160,11 @@ TEST(SearchEquivalence, TheSumsTakingOverAtAnyDecisionAgree) {
   EXPECT_GT(tally.placements, 300);
 }
 
-TEST(SearchEquivalence, AGeneratedPierWhoseTotalsTieOftenGivesWhatTheSumsAloneGive) {
-  // The influence tables and vehicles of a generated 10 x 10 pier: ordinates
-  // of the frame analysis and loads of few decimals, whose sets of copies
-  // total the half of the last printed digit below the best again and again
-  // (over a hundred of its searches hand a decision to the sums, some fifty
-  // are made again with them throughout).
+// Every search of the fixture's pier made with the straight pieces and with
+// the sums alone gives the same value and the same copies.
+void ExpectThePiecesGiveWhatTheSumsGive(const std::string& fixture, int leastSearches, int leastPlacements) {
   testing::TempFolder dir;
-  testing::CopyFixture("generated_10x10", dir.path());
+  testing::CopyFixture(fixture, dir.path());
   CEffectDoc doc;
   ASSERT_TRUE(ReadEffectCalcFlags(dir.path(), doc));
   ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
@@ -187,7 +184,8 @@ TEST(SearchEquivalence, AGeneratedPierWhoseTotalsTieOftenGivesWhatTheSumsAloneGi
             const SearchOutcome b = sums.Search(i, v, k, s, kind);
             ++searches;
             placements += static_cast<int>(a.Placements.size());
-            ASSERT_EQ(Bits(a.Value), Bits(b.Value)) << i << " " << v << " " << k << " " << s;
+            ASSERT_EQ(Bits(a.Value), Bits(b.Value)) << i << " " << v << " " << k << " " << s << ": " << a.Value
+                                                    << " vs " << b.Value;
             ASSERT_EQ(a.Placements.size(), b.Placements.size()) << i << " " << v << " " << k << " " << s;
             for (std::size_t n = 0; n < a.Placements.size(); ++n) {
               ASSERT_EQ(Bits(a.Placements[n].StartPosition), Bits(b.Placements[n].StartPosition)) << i << " " << n;
@@ -198,8 +196,26 @@ TEST(SearchEquivalence, AGeneratedPierWhoseTotalsTieOftenGivesWhatTheSumsAloneGi
       }
     }
   }
-  EXPECT_GT(searches, 4000);
-  EXPECT_GT(placements, 10000);
+  EXPECT_GT(searches, leastSearches);
+  EXPECT_GT(placements, leastPlacements);
+}
+
+TEST(SearchEquivalence, AGeneratedPierWhoseTotalsTieOftenGivesWhatTheSumsAloneGive) {
+  // The influence tables and vehicles of a generated 10 x 10 pier: ordinates
+  // of the frame analysis and loads of few decimals, whose sets of copies
+  // total the half of the last printed digit below the best again and again
+  // (over a hundred of its searches hand a decision to the sums, some fifty
+  // are made again with them throughout).
+  ExpectThePiecesGiveWhatTheSumsGive("generated_10x10", 4000, 10000);
+}
+
+TEST(SearchEquivalence, AFallBackAfterAWalkMadeAgainPartWayGivesWhatTheSumsAloneGive) {
+  // A pier of the population with a quay crane: one of its searches hands a
+  // decision to the sums, which walk back again only as far as it reads,
+  // and then falls back on the best total's own set. That set must read
+  // best totals of the sums throughout: read from the rest of the walk, it
+  // stopped short (no copy and 0.000 where sixteen copies give -169.573).
+  ExpectThePiecesGiveWhatTheSumsGive("population_227", 900, 6000);
 }
 
 // The run goes influence table by influence table within a checking point
