@@ -761,12 +761,13 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   const double copies = static_cast<double>(size / gap + 2);
   // Whether the walk back takes its gains from the straight pieces.
   bool fromPieces = sweepable;
-  auto slack = [&](double total) { return fromPieces ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
+  auto piecesSlack = [&](double total) { return copies * (delta() + 1e-15 * total) + 1e-300; };
+  auto slack = [&](double total) { return fromPieces ? piecesSlack(total) : 0.0; };
   // What a gain or a best total of the walk back, as read after it, may be
   // off by: once made again with the sums, its earlier chunks may still
   // hold what the straight pieces gave.
   auto walkOff = [&] { return sweepable ? delta() : 0.0; };
-  auto walkSlack = [&](double total) { return sweepable ? copies * (delta() + 1e-15 * total) + 1e-300 : 0.0; };
+  auto walkSlack = [&](double total) { return sweepable ? piecesSlack(total) : 0.0; };
   const std::size_t chunks = static_cast<std::size_t>((size + kChunk - 1) / kChunk);
   auto chunkFirst = [&](std::size_t x) { return first + static_cast<std::int64_t>(x) * kChunk; };
   auto chunkLast = [&](std::size_t x) { return std::min(chunkFirst(x) + kChunk - 1, last); };
@@ -1188,11 +1189,15 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   };
   // Whether no set of fewer than `copies` copies reaches `asked`, as far as
   // the tolled totals show.
+  // No set of `copies` copies totals more than this (the walk of the tolled
+  // gains is made only where the gap is no shorter than a chunk).
+  auto tolledMost = [&](std::size_t copies) {
+    const double most = fewerFrom(0) + kFewerToll * static_cast<double>(copies);
+    return most + kSumMargin * (1.0 + most);
+  };
   auto noFewerReach = [&](std::size_t copies, double asked) {
     if (copies <= 1) return true;
-    if (gap < kChunk) return false;
-    const double tolled = fewerFrom(0) + kFewerToll * static_cast<double>(copies - 1);
-    return tolled + kSumMargin * (1.0 + tolled) < asked;
+    return gap >= kChunk && tolledMost(copies - 1) < asked;
   };
   if (PrintedTotal(best + noise) == printedBest && PrintedTotal(best - noise) == printedBest && earliest(alike) &&
       printed() == printedBest && noFewerReach(recorded.size(), alike)) {
@@ -1304,12 +1309,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // times its copies.
   auto fewestBelow = [&](double asked) {
     std::size_t c = 0;
-    if (gap < kChunk || candidates.empty()) return c;
-    const double tolled = fewerFrom(0);
-    for (; c < candidates.size(); ++c) {
-      const double most = tolled + kFewerToll * static_cast<double>(c);
-      if (!(most + kSumMargin * (1.0 + most) < asked)) break;
-    }
+    if (gap < kChunk) return c;
+    while (c < candidates.size() && tolledMost(c) < asked) ++c;
     return c;
   };
   // Of the sets whose totals reach `asked`, in the order of the fewest
