@@ -65,6 +65,10 @@ std::string SlabShearCrackingDecision(const ReportConditions& conditions, const 
 // capacity Mud, and the largest ratio it holds for, 0.75·pb.
 section::BendingRange BendingRangeOf(const ReportConditions& conditions, double steelRatio, double capacity);
 double LargestSteelRatio(const ReportConditions& conditions);
+// The decimals, `least` or more, with which `above` prints above `below`
+// (both printed with them), for a value that stands above its limit; 9 at
+// most, where two values closer than that print alike.
+int DecimalsApart(double above, double below, int least);
 
 // A bending cell of the limit-state results lists: γi·Md/Mud against 1.00
 // where the section lies within the range of the capacity formula, or where
@@ -75,10 +79,6 @@ double LargestSteelRatio(const ReportConditions& conditions);
 // (BendingRangeNote). The value, and the relation with its limit spaced as
 // the list prints it: the beam list's sign (LimitSign) with the limit close
 // after it, the slab list's with a blank before the limit.
-// The decimals, `least` or more, with which `above` prints above `below`
-// (both printed with them), for a value that stands above its limit; 9 at
-// most, where two values closer than that print alike.
-int DecimalsApart(double above, double below, int least);
 struct BendingListText {
   std::string Value, Relation;
 };

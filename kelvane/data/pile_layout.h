@@ -50,9 +50,7 @@ namespace dravik::kelvane {
 // The count box and the store take at most this many rows a direction.
 inline constexpr int kMaxPileRows = 20;
 
-inline constexpr const char* kPileCountMessage = "適切な値を入力して下さい";
 inline constexpr const char* kPileCountTooLargeMessage = "杭の最大本数は２０本までです";
-inline constexpr const char* kEditorEmptyMessage = "値を入力して下さい";
 inline constexpr const char* kSamePositionMessage = "同じ位置に配置することはできません";
 inline constexpr const char* kThreeRowsMessage = "３つ以上杭の配置を重複させることは出来ません";
 

@@ -6,10 +6,6 @@ namespace dravik::torvane {
 
 namespace {
 
-// The solves of the normal analysis (its 32 load cases and the ordinary
-// situation's permanent load).
-constexpr int kNormalCases = kSolvedCases;
-
 // Load moments ∫q, ∫q x, ∫q x², ∫q x³ over the length of a trapezoid from s
 // (end I) to e (end J), and of a uniform intensity u.
 std::array<double, 4> TrapezoidMoments(double s, double e, double L) {
@@ -212,7 +208,7 @@ void TurnLoadsToLocal(CFrameMember& member, int h) {
 }
 
 void CalcEquivalentLoads(CFrameMember& member, const MemberLoadSettings& settings) {
-  EquivalentLoads(member, 0, kNormalCases, settings);
+  EquivalentLoads(member, 0, kSolvedCases, settings);
 }
 
 void CalcInfluenceEquivalentLoads(CFrameMember& member, const MemberLoadSettings& settings) {

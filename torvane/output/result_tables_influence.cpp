@@ -140,9 +140,10 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
     const PilePlane plane = FramePlane(doc, top);
     const auto& f = top.EndForces[c];
     const double N = RoundToThree(f[6]), Q = RoundToThree(plane.sense * f[plane.across + 6]);
-    const HeadForces vh = PileHeadForces(top, plane, N, RoundToThree(f[7]), RoundToThree(f[8]));
+    const double QLean = RoundToThree(f[7]);
+    const HeadForces vh = PileHeadForces(top, plane, N, QLean, RoundToThree(f[8]));
     // A vertical pile's angle is written 0, not -0.
-    rows.push_back({i + 1, -top.InclinationAngle + 0.0, LeanDirection(top), N, Q, RoundToThree(f[7]),
+    rows.push_back({i + 1, -top.InclinationAngle + 0.0, LeanDirection(top), N, Q, QLean,
                     RoundToThree(plane.momentSign * f[plane.moment + 6]), vh.Vertical, vh.Horizontal});
   });
   return rows;

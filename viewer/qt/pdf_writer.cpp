@@ -519,13 +519,7 @@ void PdfFile::AddOutlineEntry(const OutlineEntry& entry) {
   openEntries_.push_back(std::move(e));
 }
 
-bool PdfFile::Finish(const std::vector<OutlineEntry>& outline, const std::string& title) {
-  for (const OutlineEntry& e : outline) AddOutlineEntry(e);
-  return Finish(title);
-}
-
 bool PdfFile::Finish(const std::string& title) {
-  auto write = [&](int object, const std::string& body) { WriteObject(object, body); };
   while (!openEntries_.empty()) {
     const OpenEntry closed = std::move(openEntries_.back());
     openEntries_.pop_back();
@@ -571,7 +565,7 @@ bool PdfFile::Finish(const std::string& title) {
     metrics += "/CapHeight ";
     Put(metrics, std::round((1.0 - kPdfDescent) * unitsPerEm_));
     metrics += "/StemV 80 >>";
-    write(descriptor, metrics);
+    WriteObject(descriptor, metrics);
     std::string body = "<< /Type /Font /Subtype /Type3 /FontBBox [";
     for (double v : {font.left, font.bottom, font.right, font.top}) Put(body, std::round(v));
     body += "] /FontMatrix [";
@@ -582,27 +576,26 @@ bool PdfFile::Finish(const std::string& title) {
             "] >> /FirstChar 0 /LastChar " + std::to_string(font.procs.size() - 1) + " /Widths [" + widths +
             "] /Resources << >> /FontDescriptor " + std::to_string(descriptor) + " 0 R /ToUnicode " +
             std::to_string(toUnicode) + " 0 R >>";
-    write(font.object, body);
+    WriteObject(font.object, body);
   }
 
   std::string kids;
   for (int p : pages_) kids += std::to_string(p) + " 0 R ";
-  write(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
+  WriteObject(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
 
-  // The outline: the entries nested by level, each opening its page; the
-  // top level shows, the levels below it open on demand.
-  const int outlineRoot = outlineRoot_;
-  if (outlineRoot) {
+  // The outline's root (its entries are written as they close): the top
+  // level shows, the levels below it open on demand.
+  if (outlineRoot_) {
     auto ref = [](int object) { return std::to_string(object) + " 0 R"; };
-    write(outlineRoot, "<< /Type /Outlines /First " + ref(rootFirst_) + " /Last " + ref(rootLast_) + " /Count " +
+    WriteObject(outlineRoot_, "<< /Type /Outlines /First " + ref(rootFirst_) + " /Last " + ref(rootLast_) + " /Count " +
                            std::to_string(rootCount_) + " >>");
   }
   const int catalog = NewObject();
-  write(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree_) + " 0 R" +
-                     (outlineRoot ? " /Outlines " + std::to_string(outlineRoot) + " 0 R /PageMode /UseOutlines" : "") +
+  WriteObject(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree_) + " 0 R" +
+                           (outlineRoot_ ? " /Outlines " + std::to_string(outlineRoot_) + " 0 R /PageMode /UseOutlines" : "") +
                      " >>");
   const int info = NewObject();
-  write(info, "<< /Creator (dravik-viewer) /Title <FEFF" + Hex(Utf16(title)) + "> >>");
+  WriteObject(info, "<< /Creator (dravik-viewer) /Title <FEFF" + Hex(Utf16(title)) + "> >>");
 
   const long long xref = offset_;
   std::string table = "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";

@@ -51,8 +51,6 @@ class PdfFile {
   // The fonts, the page tree, the rest of the outline, the catalogue and
   // the cross reference; false when a write failed.
   bool Finish(const std::string& title);
-  // The same with the whole outline at once.
-  bool Finish(const std::vector<OutlineEntry>& outline, const std::string& title);
 
  private:
   struct Code {

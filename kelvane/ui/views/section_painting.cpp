@@ -549,7 +549,6 @@ void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode) {
       soilPlaces(i, k, soilText.at);
       for (int j = i - 1; j >= 1 && sameSoil(j, j + 1, k); --j) soilPlaces(j, k, soilText.at);
       if (!soilText.at.empty()) soilTexts.push_back(std::move(soilText));
-      soilTexts.push_back(std::move(soilText));
     }
   }
   canvas.SetForeColor(kWhite);

@@ -63,13 +63,6 @@ void ConditionsPage::RedrawPilePlanAfterEdit() {
   }
 }
 
-void ConditionsPage::HighlightSelectedPile(int direction) {
-  if (PictureBox* picture = Pic_bm1[2]) {
-    const PlanFigureView view = PlanView();
-    PilePlanOverlay(*picture, blockPlanFrame_, view, PileMarkerColour).HighlightSelectedPile(direction);
-  }
-}
-
 void ConditionsPage::ShowSelectedPileRow(int index, int row) {
   PictureBox* picture = Pic_bm1[2];
   if (!picture) return;
@@ -79,20 +72,8 @@ void ConditionsPage::ShowSelectedPileRow(int index, int row) {
   blockPlanFrame_ = ui::DrawBlockPlan(*picture, view);
   PilePlanOverlay overlay(*picture, blockPlanFrame_, view, PileMarkerColour);
   overlay.DrawPileMarkers();
-  if (index == 0) {
-    overlay.DrawPilePlanDimensions(row, 0);
-  } else {
-    overlay.DrawPilePlanDimensions(0, row);
-  }
+  overlay.DrawPilePlanDimensions(index == 0 ? row : 0, index == 0 ? 0 : row);
   overlay.HighlightSelectedPile(index);
-}
-
-void ConditionsPage::DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp) {
-  if (PictureBox* picture = Pic_bm1[2]) {
-    const PlanFigureView view = PlanView();
-    PilePlanOverlay(*picture, blockPlanFrame_, view, PileMarkerColour)
-        .DrawPilePlanDimensions(selectedRowPar, selectedRowPerp);
-  }
 }
 
 }  // namespace dravik::kelvane::ui

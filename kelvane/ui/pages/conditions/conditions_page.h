@@ -181,8 +181,6 @@ class ConditionsPage {
   void SlabPatternGotFocus(int index);      // Op_gm02
   void RedrawPilePlan();
   void RedrawPilePlanAfterEdit();
-  void HighlightSelectedPile(int direction);
-  void DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp);
   // The plan drawn afresh with row `row` of direction `index` selected: its
   // piles in cyan and its spacing on its chain, shown however the rows
   // crowd.
