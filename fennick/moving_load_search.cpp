@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,9 @@ struct MovingLoadSearch::Impl {
   EffectSweep sweeps[2];
   std::vector<Recorded> recorded;
   std::vector<Candidate> candidates;
+  // Per candidate: the largest best total of the candidates' copies up to
+  // and through it.
+  std::vector<double> candidateReach;
   // The fall-back's levels of best totals, each kept from lo to hi, one
   // after the other.
   std::vector<double> levelStore;
@@ -339,11 +343,39 @@ StartEffects& MovingLoadSearch::Impl::Effects(const EffectKey& key, const StartE
 
 namespace {
 
-// Four starts of a chunk side by side: the same operation on each, lane by
-// lane, in whatever lanes the processor has.
-using Lanes = double __attribute__((vector_size(32)));
-constexpr int kLanes = 4;
-static_assert(kChunk % (4 * kLanes) == 0);
+// Starts of a chunk side by side, four or eight as the processor's lanes
+// hold them: the same operation on each, lane by lane.
+using Lanes4 = double __attribute__((vector_size(32)));
+using Lanes8 = double __attribute__((vector_size(64)));
+template <int W>
+using Lanes = std::conditional_t<W == 8, Lanes8, Lanes4>;
+static_assert(kChunk % (4 * 8) == 0);
+
+// Every lane x.
+template <int W>
+[[gnu::always_inline]] inline void Spread(Lanes<W>& v, double x) {
+  for (int j = 0; j < W; ++j) v[j] = x;
+}
+
+// Each lane the largest of itself and the lanes after it (0 or more each).
+template <int W>
+[[gnu::always_inline]] inline void TakeLargestAfter(Lanes<W>& v) {
+  const Lanes<W> zero{};
+  Lanes<W> shifted;
+  if constexpr (W == 4) {
+    shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
+    v = v < shifted ? shifted : v;
+    shifted = __builtin_shufflevector(v, zero, 2, 3, 4, 4);
+    v = v < shifted ? shifted : v;
+  } else {
+    shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4, 5, 6, 7, 8);
+    v = v < shifted ? shifted : v;
+    shifted = __builtin_shufflevector(v, zero, 2, 3, 4, 5, 6, 7, 8, 8);
+    v = v < shifted ? shifted : v;
+    shifted = __builtin_shufflevector(v, zero, 4, 5, 6, 7, 8, 8, 8, 8);
+    v = v < shifted ? shifted : v;
+  }
+}
 
 // Over one chunk whose starts t gain g0[t] and g1[t] (0 or more, never NaN)
 // with a copy of either load line, and with the best totals a gap later in
@@ -360,24 +392,26 @@ static_assert(kChunk % (4 * kLanes) == 0);
 //
 // A largest value is one of the values compared, whatever the order they are
 // compared in, so every result is the same double as a start-by-start walk
-// from the chunk's end gives: the starts go four a vector, each vector takes
-// the largest after each of its lanes, runs of four vectors the largest of
-// the vectors after them, and each run the best after the run.
-constexpr int kRun = 4 * kLanes;
-static_assert(kLook % kRun == 0);
-FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g0,
-                                                              const double* __restrict g1,
-                                                              const double* __restrict with, double onward,
-                                                              double* __restrict best, double* __restrict look,
-                                                              double off, const double* __restrict tolledWith,
-                                                              double tolledOnward, double* __restrict tolled) {
-  // Loads and stores of four doubles at any alignment, and std::max lane by
+// from the chunk's end gives: the starts go four or eight a vector, each
+// vector takes the largest after each of its lanes, runs of four vectors the
+// largest of the vectors after them, and each run the best after the run.
+template <int W>
+[[gnu::always_inline]] inline double BestFromChunkIn(const double* __restrict g0, const double* __restrict g1,
+                                                     const double* __restrict with, double onward,
+                                                     double* __restrict best, double* __restrict look, double off,
+                                                     const double* __restrict tolledWith, double tolledOnward,
+                                                     double* __restrict tolled) {
+  using V = Lanes<W>;
+  constexpr int kRun = 4 * W;
+  static_assert(kLook % kRun == 0);
+  // Loads and stores of W doubles at any alignment, and std::max lane by
   // lane (the first unless it is less than the second), written out in
   // place: a function taking vectors would not take them in the processor's
   // lanes.
-  const Lanes zero{0.0, 0.0, 0.0, 0.0};
-  const Lanes raise{off, off, off, off};
-  const Lanes toll{kFewerToll, kFewerToll, kFewerToll, kFewerToll};
+  const V zero{};
+  V raise, toll;
+  Spread<W>(raise, off);
+  Spread<W>(toll, kFewerToll);
   constexpr int kRuns = kChunk / kRun;
   double runTop[kRuns];
   double runMost[kRuns];  // the largest gain plus best total a gap later
@@ -385,40 +419,35 @@ FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g
   for (int r = 0; r < kRuns; ++r) {
     double after = 0.0;  // the largest after the vector, within the run
     double tolledAfter = 0.0;
-    Lanes most = zero;
-    for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
-      Lanes a, b, later, tolledLater;
+    V most = zero;
+    for (int i = r * kRun + kRun - W; i >= r * kRun; i -= W) {
+      V a, b, later, tolledLater, rest;
       std::memcpy(&a, g0 + i, sizeof a);
       std::memcpy(&b, g1 + i, sizeof b);
       std::memcpy(&later, with + i, sizeof later);
       std::memcpy(&tolledLater, tolledWith + i, sizeof tolledLater);
-      const Lanes g = a < b ? b : a;
-      const Lanes less = g + raise - toll;
-      Lanes u = less > zero ? less + tolledLater : zero;
-      Lanes tolledShifted = __builtin_shufflevector(u, zero, 1, 2, 3, 4);
-      u = u < tolledShifted ? tolledShifted : u;
-      tolledShifted = __builtin_shufflevector(u, zero, 2, 3, 4, 4);
-      u = u < tolledShifted ? tolledShifted : u;
-      const Lanes tolledRest{tolledAfter, tolledAfter, tolledAfter, tolledAfter};
-      u = u < tolledRest ? tolledRest : u;
+      const V g = a < b ? b : a;
+      const V less = g + raise - toll;
+      V u = less > zero ? less + tolledLater : zero;
+      TakeLargestAfter<W>(u);
+      Spread<W>(rest, tolledAfter);
+      u = u < rest ? rest : u;
       std::memcpy(tolled + i, &u, sizeof u);
       tolledAfter = u[0];
-      const Lanes sum = g + later;
+      const V sum = g + later;
       most = most < sum ? sum : most;
       // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
-      Lanes v = g > zero ? sum : zero;
-      Lanes shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
-      v = v < shifted ? shifted : v;
-      shifted = __builtin_shufflevector(v, zero, 2, 3, 4, 4);
-      v = v < shifted ? shifted : v;
-      const Lanes rest{after, after, after, after};
+      V v = g > zero ? sum : zero;
+      TakeLargestAfter<W>(v);
+      Spread<W>(rest, after);
       v = v < rest ? rest : v;
       std::memcpy(best + i, &v, sizeof v);
       after = v[0];
     }
     runTop[r] = after;
     tolledTop[r] = tolledAfter;
-    runMost[r] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+    runMost[r] = most[0];
+    for (int j = 1; j < W; ++j) runMost[r] = std::max(runMost[r], most[j]);
   }
   for (int w = 0; w < kChunk / kLook; ++w) {
     double top = runMost[w * (kLook / kRun)];
@@ -427,10 +456,11 @@ FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g
   }
   double top = 0.0;
   for (int r = kRuns; r-- > 0;) {
-    const Lanes rest{onward, onward, onward, onward};
-    const Lanes tolledRest{tolledOnward, tolledOnward, tolledOnward, tolledOnward};
-    for (int i = r * kRun; i < r * kRun + kRun; i += kLanes) {
-      Lanes v, u;
+    V rest, tolledRest;
+    Spread<W>(rest, onward);
+    Spread<W>(tolledRest, tolledOnward);
+    for (int i = r * kRun; i < r * kRun + kRun; i += W) {
+      V v, u;
       std::memcpy(&v, best + i, sizeof v);
       std::memcpy(&u, tolled + i, sizeof u);
       v = v < rest ? rest : v;
@@ -444,6 +474,36 @@ FENNICK_LANES("avx2", "default") double BestFromChunk(const double* __restrict g
   }
   return top;
 }
+
+// Eight lanes where the processor has them, else four: the same doubles.
+#ifdef DRAVIK_FENNICK_ONE_INSTRUCTION_SET
+#ifdef __AVX512F__
+constexpr int kBestLanes = 8;
+#else
+constexpr int kBestLanes = 4;
+#endif
+double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
+                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled) {
+  return BestFromChunkIn<kBestLanes>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+}
+#else
+[[gnu::target("avx512f")]] double BestFromChunkWide(const double* g0, const double* g1, const double* with,
+                                                    double onward, double* best, double* look, double off,
+                                                    const double* tolledWith, double tolledOnward, double* tolled) {
+  return BestFromChunkIn<8>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+}
+FENNICK_LANES("avx2", "default")
+double BestFromChunkNarrow(const double* g0, const double* g1, const double* with, double onward, double* best,
+                           double* look, double off, const double* tolledWith, double tolledOnward, double* tolled) {
+  return BestFromChunkIn<4>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+}
+double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
+                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled) {
+  static const bool wide = __builtin_cpu_supports("avx512f");
+  return (wide ? BestFromChunkWide : BestFromChunkNarrow)(g0, g1, with, onward, best, look, off, tolledWith,
+                                                          tolledOnward, tolled);
+}
+#endif
 
 // The gains of n effects in place: the effect for sign 0, its negation for
 // sign 1, where that is above 0, and 0 elsewhere (a NaN gains nothing).
@@ -1207,16 +1267,32 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   }
 
   // The starts that may hold a copy of a set whose total lies within a
-  // thousandth (and a little) of the best: a set through a copy at t has no
-  // more than the best total before t (the best less the best from t on),
-  // the copy's gain and the best total a gap later, so the copy comes within
-  // that much of the best total from t on. Their gains are summed axle by
-  // axle; the other starts are passed over a look at a time where the walk
-  // back's largest total with a copy there falls short.
+  // thousandth (and a little) of the best, from the line start on: a set
+  // through a copy at t has no more than the best total of the copies before
+  // it, the copy's gain and the best total a gap later. The copies before it
+  // are of a set as near the best, so they are among these starts: the best
+  // total of these starts' copies up to a gap before t stands for theirs
+  // (summed in another order, off by no more than the noise). A start is
+  // passed over where that falls short of the best by more, or where its
+  // copy falls short of the best total from t on by more (which may leave
+  // no more than that before t). Their gains are summed axle by axle; the
+  // other starts are passed over a look at a time where the walk back's
+  // largest total with a copy there falls short.
   std::vector<Candidate>& candidates = impl.candidates;
   candidates.clear();
   {
     const double within = 0.0011 + noise + 2.0 * walkSlack(best) + walkOff();
+    // Per candidate, the largest best total of the candidates' copies up to
+    // and through it.
+    std::vector<double>& reach = impl.candidateReach;
+    reach.clear();
+    // The best total of the candidates' copies up to a gap before t, the
+    // candidates before `upTo` counted already (t never less than before).
+    auto reachBefore = [&](std::int64_t t, std::size_t& upTo) {
+      while (upTo < candidates.size() && candidates[upTo].t <= t - gap) ++upTo;
+      return upTo > 0 ? reach[upTo - 1] : 0.0;
+    };
+    std::size_t counted = 0;
     double g0[kLook];
     double g1[kLook];
     for (std::int64_t a = 0; a < size; a += kLook) {
@@ -1229,14 +1305,18 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (gap >= kChunk) {
         const double top =
             impl.lookTop[(static_cast<std::size_t>(slot[x]) * kChunk + static_cast<std::size_t>(a % kChunk)) / kLook];
-        if (top + within < from(b)) continue;
+        std::size_t lookCounted = counted;
+        if (top + within < from(b) || reachBefore(b, lookCounted) + top + within + 2.0 * noise < best) continue;
       }
       gainsOver(first + a, first + b, kLook, chunkLines[x], g0, g1, true, false);
       for (std::int64_t t = a; t <= b; ++t) {
         const std::size_t n = static_cast<std::size_t>(t - a);
         const double g = std::max(g0[n], g1[n]);
         if (!(g > 0.0) || g + from(t + gap) + within < from(t)) continue;
+        const double before = reachBefore(t, counted);
+        if (before + g + from(t + gap) + within + 2.0 * noise < best) continue;
         candidates.push_back(Candidate{t, {g0[n], run.LineCount() > 1 ? g1[n] : 0.0}, 0});
+        reach.push_back(std::max(reach.empty() ? 0.0 : reach.back(), before + g));
       }
     }
     // The first candidate a gap after each.
