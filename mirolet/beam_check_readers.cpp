@@ -162,7 +162,13 @@ void LimitStatePasses(ReportLineReader& in, ReportRecords& r, std::size_t f, boo
   ForMembers(r, f, [&](int, BeamMemberResult& m) {
     for (int s = 0; s < 2; ++s) {
       CaseCodes(in, m, s);
-      Values(in.Next(), m, {202 + s, 810 + s, 812 + s, 814 + s});
+      {
+        ReportLine line = in.Next();
+        m.MemberValues[202 + s] = line.Real();
+        m.MemberValues[kMemberSteelRequired + s] = line.RequiredArea();
+        m.MemberValues[812 + s] = line.Real();
+        m.MemberValues[814 + s] = line.Real();
+      }
       Values(in.Next(), m, {204 + s, 816 + s, 818 + s, 820 + s, 822 + s});
       Values(in.Next(), m, {824 + s, 826 + s});
     }
@@ -367,7 +373,13 @@ void ReadBeamCsvLimitState(ReportLineReader& in, ReportConditions& c, BzhDataRec
   for (int k = 0; k < 6; ++k)
     for (int s = 0; s < 2; ++s) {
       const int o = 2 * k + s;
-      Values(in.Next(), b, {kCaseDesignMoment + o, kCaseSteelRequired + o, kCaseBendCapacity + o, kCaseBendCheckRatio + o});
+      {
+        ReportLine line = in.Next();
+        b.CaseValues[kCaseDesignMoment + o] = line.Real();
+        b.CaseValues[kCaseSteelRequired + o] = line.RequiredArea();
+        b.CaseValues[kCaseBendCapacity + o] = line.Real();
+        b.CaseValues[kCaseBendCheckRatio + o] = line.Real();
+      }
       Values(in.Next(), b,
              {kCaseDesignShear + o, kCaseConcreteShearCapacity + o, kCaseShearCapacity + o, kCaseShearCheckRatio + o});
       Values(in.Next(), b, {kCaseWebCrushingCapacity + o, kCaseWebCheckRatio + o});

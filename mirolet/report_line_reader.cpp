@@ -1,6 +1,7 @@
 #include "mirolet/report_line_reader.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "common/batch_helpers.h"
@@ -64,6 +65,16 @@ std::optional<double> ReportLine::Number(bool integer) {
 }
 
 double ReportLine::Real() { return Number(false).value_or(0.0); }
+
+double ReportLine::RequiredArea() {
+  const std::size_t taken = taken_;
+  const int item = item_;
+  if (platform::IsNoRootItem(NextItem()) && !emptyBefore_) return std::numeric_limits<double>::quiet_NaN();
+  // Any other item is read again as a number, and refused as Real refuses it.
+  taken_ = taken;
+  item_ = item;
+  return Real();
+}
 
 int ReportLine::Int() { return static_cast<int>(Number(true).value_or(0.0)); }
 

@@ -51,6 +51,10 @@ class ReportLine {
   // ReadFileInteger) is a failure, and reads 0.
   double Real();
   int Int();
+  // The next item as a required tension area: a number as Real takes it, or
+  // platform::kNoRootItem, the area without a root of a section that cannot
+  // carry its moment, which reads as a value that is not a number (NaN).
+  double RequiredArea();
   // The next item as NextCsvToken returns it (the last item of a line keeps
   // the line end).
   std::string Token();

@@ -150,6 +150,8 @@ std::optional<double> ReadFileNumber(std::string_view text) {
   return value;
 }
 
+bool IsNoRootItem(std::string_view text) { return TrimmedField(text) == kNoRootItem; }
+
 bool HasOneNumberForm(std::string_view text) { return IsOneDecimalNumber(TrimmedField(text)); }
 
 std::optional<int> ReadFileInteger(std::string_view text) {

@@ -40,6 +40,18 @@ std::string UnwritableNumberText(double value);
 // "-0.000" reads as a negative zero, as the C library reads it.
 std::optional<double> ReadFileNumber(std::string_view text);
 
+// The item of a field declared to hold no number where its quantity has
+// none: the required tension area of a section whose design moment is beyond
+// what any bars can give it, so that the area has no root (the bending ratio,
+// above 1, then gives the verdict). Only the readers and writers of such a
+// field take it, as a value that is not a number; every other field refuses
+// it as it refuses any text that is not a number.
+inline constexpr std::string_view kNoRootItem = "nan";
+
+// True when a field holds kNoRootItem, blanks, tabs and the line end around
+// it aside.
+bool IsNoRootItem(std::string_view text);
+
 // True when a field has the form of one number of ReadFileNumber, whatever
 // its size: "1e308" has, "12x" has not.
 bool HasOneNumberForm(std::string_view text);

@@ -71,7 +71,10 @@ void LimitBody(Io& io, BeamCaseResults& r, bool chlorideCheckOn) {
 
   for (int c = 0; c < 6; ++c) {
     for (int s = 0; s < 2; ++s) {
-      CaseLine(io, c, s, r.UltMoment, r.UltRequiredSteel, r.UltMomentCapacity, r.UltMomentRatio);
+      // The required area alone may hold no number (no root: RequiredAreaItem).
+      RequiredAreaItem required{r.UltRequiredSteel[c][s]};
+      io.Line(r.UltMoment[c][s], required, r.UltMomentCapacity[c][s], r.UltMomentRatio[c][s]);
+      r.UltRequiredSteel[c][s] = required.value;
       CaseLine(io, c, s, r.UltShear, r.UltConcreteShear, r.UltShearCapacity, r.UltShearRatio);
       CaseLine(io, c, s, r.UltWebCrushing, r.UltWebRatio);
     }

@@ -94,7 +94,10 @@ void AllowableResults(Io& io, BeamCheckPoint& p, int s) {
 template <class Io>
 void UltimateResults(Io& io, BeamCheckPoint& p, int s) {
   io.Line(p.GoverningCaseCode[s], p.ShearCaseCode[s]);
-  io.Line(p.DesignMoment[s], p.RequiredSteelArea[s], p.MomentCapacity[s], p.BendingRatio[s]);
+  // The required area alone may hold no number (no root: RequiredAreaItem).
+  RequiredAreaItem required{p.RequiredSteelArea[s]};
+  io.Line(p.DesignMoment[s], required, p.MomentCapacity[s], p.BendingRatio[s]);
+  p.RequiredSteelArea[s] = required.value;
   io.Line(p.DesignShear[s], p.ConcreteShearCapacity[s], p.StirrupShearCapacity[s],
           p.TotalShearCapacity[s], p.ShearRatio[s]);
   io.Line(p.WebCrushingCapacity[s], p.WebCrushingRatio[s]);

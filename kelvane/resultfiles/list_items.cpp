@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/basic_numbers.h"
 #include "platform/file_numbers.h"
@@ -230,6 +231,14 @@ bool ListLineReader::Take(const ListItemView& item, std::string& value) {
   return true;
 }
 
+bool ListLineReader::Take(const ListItemView& item, RequiredAreaItem& value) {
+  if (!item.quoted && platform::IsNoRootItem(item.text)) {
+    value.value = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
+  return Take(item, value.value);
+}
+
 // ---------------------------------------------------------------- writer
 
 void ListLineWriter::LineBeyondRecord(std::string_view what) { NoteError(std::string(what)); }
@@ -247,6 +256,15 @@ void ListLineWriter::Append(std::string& line, double value, bool first) {
     return;
   }
   line += *text;
+}
+
+void ListLineWriter::Append(std::string& line, RequiredAreaItem value, bool first) {
+  if (!std::isnan(value.value)) {
+    Append(line, value.value, first);
+    return;
+  }
+  if (!first) line += ',';
+  line += platform::kNoRootItem;
 }
 
 void ListLineWriter::Append(std::string& line, std::int16_t value, bool first) {

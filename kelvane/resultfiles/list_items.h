@@ -45,6 +45,15 @@ struct ListItem {
   bool quoted = false;
 };
 
+// The item of a required tension area (mm²): a real, or platform::kNoRootItem
+// where the design moment is beyond what any bars can give the section and
+// the area has no root; it then holds a value that is not a number (NaN).
+// The one item of the check files that may hold no number: the field is
+// declared with this type, every other real refuses "nan".
+struct RequiredAreaItem {
+  double value = 0.0;
+};
+
 // Splits a line into its items. Nothing when a quoted item has no closing
 // quote or is followed by more than blanks before the next comma.
 std::optional<std::vector<ListItem>> SplitListItems(std::string_view line);
@@ -173,6 +182,7 @@ class ListLineReader {
   static bool Take(const ListItemView& item, double& value);
   static bool Take(const ListItemView& item, std::int16_t& value);
   static bool Take(const ListItemView& item, std::string& value);
+  static bool Take(const ListItemView& item, RequiredAreaItem& value);
   // 1-based index of the first item that cannot be taken, 0 when all can.
   template <class Tuple, std::size_t... I>
   static std::size_t TakeAll(const std::vector<ListItemView>& items, Tuple& values,
@@ -188,6 +198,7 @@ class ListLineReader {
   static const char* KindName(double) { return "a number"; }
   static const char* KindName(std::int16_t) { return "a 16-bit integer"; }
   static const char* KindName(const std::string&) { return "a text"; }
+  static const char* KindName(RequiredAreaItem) { return "a number or nan"; }
 
   std::vector<std::string_view> views_;  // the lines, unless taken from a text
   std::string_view rest_;                 // of the text, after the lines taken
@@ -231,6 +242,7 @@ class ListLineWriter {
   void Append(std::string& line, double value, bool first);
   void Append(std::string& line, std::int16_t value, bool first);
   void Append(std::string& line, const std::string& value, bool first);
+  void Append(std::string& line, RequiredAreaItem value, bool first);
 
   std::vector<std::string> lines_;
   std::vector<std::string> errors_;

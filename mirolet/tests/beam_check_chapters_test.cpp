@@ -114,6 +114,28 @@ TEST_F(BeamChapterTest, UltimateRatioVerdictsFollowTheStoredValue) {
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HGK05.PFM", 1)[0], Sj("00  支点部 2"));
 }
 
+// A side whose moment is beyond what any bars give its section has no
+// required area: the field shows asterisks in its width (8), never a figure,
+// and the ratio above 1 gives the N.G.
+TEST_F(BeamChapterTest, RequiredAreaWithoutARootPrintsAsterisksBesideTheNG) {
+  BeamMemberResult& m = members[0][1];
+  m.MemberValues[kMemberDesignMoment + 1] = 18291.033;
+  m.MemberValues[kMemberSteelRequired] = 1234.5;
+  m.MemberValues[kMemberSteelRequired + 1] = kNaN;
+  m.MemberValues[kMemberBendCapacity + 1] = 8557.058;
+  m.MemberValues[kMemberBendCheckRatio + 1] = 2.138;
+  ASSERT_TRUE(report.WriteBeamUltimateChapter());
+  const auto lines = Chapter("WDX_081GK.PDT");
+  const auto head = FieldsAfter(lines, "$1  WDX_HGK02.PFM", 1);
+  EXPECT_EQ(FieldOf(head, 13), "13    1234.5");
+  EXPECT_EQ(FieldOf(head, 32), "32  18291.033");
+  EXPECT_EQ(FieldOf(head, 33), "33  ********");
+  const auto bend = FieldsAfter(lines, "$0  WDX_HGK04.PFM", 1);
+  EXPECT_EQ(FieldOf(bend, 34), "34   8557.058");
+  EXPECT_EQ(FieldOf(bend, 35), "35   2.138");
+  EXPECT_EQ(FieldOf(bend, 36), "36  N.G.");
+}
+
 // A side whose steel ratio lies beyond the range of the capacity formula
 // (pw ≦ 0.75·pb = 0.023765 for f'cd 24, fyd 345, Es 200) is N.G. whatever its
 // ratio, and the reason stands below the table.

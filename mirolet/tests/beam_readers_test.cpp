@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "kelvane/runcontrol/tests/run_test_folder.h"
@@ -316,6 +317,46 @@ TEST(ExtendedLayoutTest, LimitStateStoresTheThirdPassShearInTheFirstLoadColumn) 
   }
   EXPECT_EQ(m.StateCounts[4], 1);
   EXPECT_EQ(m.MemberValues[908], 5.0);
+}
+
+// The required area of a side whose moment is beyond what the section can
+// take has no root, and the file says "nan" there: it reads as no number
+// (the chapter prints asterisks beside the ratio's N.G.). In any other item
+// "nan" is refused as any text that is not a number.
+TEST(ExtendedLayoutTest, ARequiredAreaWithoutARootReadsAsNoNumber) {
+  const struct {
+    const char* line;  // Md, Asreq, Mud, ratioM of the upper side
+    const char* message;
+  } cases[] = {
+      {"18291.033,nan,8557.058,2.138", ""},
+      {"18291.033, nan ,8557.058,2.138", ""},
+      {"18291.033,nan,nan,2.138", "DATA/X.HTg line 197: item 3: \"nan\" is not one number"},
+      {"nan,1,8557.058,2.138", "DATA/X.HTg line 197: item 1: \"nan\" is not one number"},
+      {"18291.033,-nan,8557.058,2.138", "DATA/X.HTg line 197: item 2: \"-nan\" is not one number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    auto lines = ExtendedFile(true, "22,19,0", "10,7.5,20,30");
+    const auto at = std::find(lines.begin(), lines.end(), "1,2,3,0.45");
+    ASSERT_NE(at, lines.end());
+    ASSERT_EQ(at - lines.begin(), 196);
+    *at = c.line;
+    testing::WriteLines(folder / "DATA" / "X.HTg", lines);
+    ReportRecords r;
+    const Status read = ReadExtended(folder.path(), true, r);
+    if (*c.message != '\0') {
+      ASSERT_FALSE(read);
+      EXPECT_EQ(read.error(), c.message);
+      continue;
+    }
+    ASSERT_TRUE(read) << read.error();
+    const BeamMemberResult& m = r.FrameMembersByPosition[0][0][0];
+    EXPECT_TRUE(std::isnan(m.Value(kMemberSteelRequired, 0)));
+    EXPECT_EQ(m.Value(kMemberBendCheckRatio, 0), 2.138);
+    EXPECT_EQ(m.Value(kMemberSteelRequired, 1), 2.0);  // the lower side as written
+  }
 }
 
 // A value of the beam check file that is not one number is refused naming

@@ -88,5 +88,19 @@ TEST(WhyNotFileNumber, SaysWhatTheFieldHolds) {
   EXPECT_FALSE(HasOneNumberForm("12x"));
 }
 
+// The item of a required area without a root is "nan" as printf writes it,
+// blanks and the line end around it aside; it is still no number.
+TEST(IsNoRootItem, IsLowerCaseNanAlone) {
+  const struct {
+    const char* text;
+    bool item;
+  } cases[] = {{"nan", true},   {" nan\r\n", true}, {"\tnan ", true}, {"NaN", false}, {"-nan", false},
+               {"+nan", false}, {"nan1", false},     {"na n", false}, {"", false},     {"inf", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsNoRootItem(c.text), c.item) << c.text;
+    EXPECT_FALSE(ReadFileNumber(c.text)) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace dravik::platform

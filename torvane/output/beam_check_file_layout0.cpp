@@ -42,7 +42,8 @@ void LimitStateBody(CheckFileLines& f, const CDesignData& d, const CLimitCheckRe
 
   for (int j = 0; j < 6; ++j) {
     for (int s = 0; s < 2; ++s) {
-      f.Line("%.3f,%.3f,%.3f,%.3f\n", r.Md[j][s], r.RequiredArea[j][s], r.Mud[j][s], r.RatioM[j][s]);
+      f.Line("%.3f,%s,%.3f,%.3f\n", r.Md[j][s], RequiredAreaItem(r.RequiredArea[j][s]), r.Mud[j][s],
+             r.RatioM[j][s]);
       f.Line("%.3f,%.3f,%.3f,%.3f\n", r.Vd[j][s], r.Vcd[j][s], r.Vyd[j][s], r.RatioV[j][s]);
       f.Line("%.3f,%.3f\n", r.Vwcd[j][s], r.RatioW[j][s]);
     }
@@ -118,21 +119,6 @@ Status WriteBeamCheckLayout0(const std::filesystem::path& file, const CDesignDat
   const bool limitState = design.LimitStateDesign != 0;
   if (limitState ? limit == nullptr : allowable == nullptr) {
     return Fail(name + " cannot be written: the beam has not been checked");
-  }
-  if (limitState) {
-    // The one value the checks leave undefined by design: no bar area can
-    // carry a moment beyond the section's compression capacity.
-    static const char* const kSide[2] = {"upper", "lower"};
-    for (int j = 0; j < 6; ++j) {
-      for (int s = 0; s < 2; ++s) {
-        if (std::isnan(limit->RequiredArea[j][s])) {
-          return Fail(name + " cannot be written: the design moment " + std::to_string(limit->Md[j][s]) +
-                      " kN m of load situation " + std::to_string(j) + " on the " + kSide[s] +
-                      " side exceeds what the beam section can carry with any bars (no required steel area "
-                      "exists); the beam section has to be enlarged");
-        }
-      }
-    }
   }
   platform::TextOutFile out;
   if (!out.Open(file))

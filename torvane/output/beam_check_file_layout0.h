@@ -10,7 +10,7 @@
 //     k, j, c, wa; k1, k2, k3
 //   N, crane travel, the two fatigue switches
 //   per situation and side: Md, Asreq, Mud, ratioM; Vd, Vcd, Vyd, ratioV;
-//     Vwcd, ratioW
+//     Vwcd, ratioW (Asreq "nan" where it has no root: RequiredAreaItem)
 //   per situation and side: Ms, σse, w; Vs, Vpd, Vcds, σwpd; (chloride check,
 //     lower side only) c, εcr, Dd, Cd, ratioCl
 //   per side: pT, pC, d'/d, kf, jf, κ
@@ -21,8 +21,8 @@
 //   φw, Aw, sw
 //   per situation and side: M, Asreq, σc, σs; S, τ, Awreq
 //
-// Every line is written with fixed decimals; a value that is not a finite
-// number cannot be read back by either program, so the file is then not
+// Every line is written with fixed decimals; any other value that is not a
+// finite number cannot be read back by either program, so the file is then not
 // written and the run stops with the line that would hold it.
 
 #include <filesystem>

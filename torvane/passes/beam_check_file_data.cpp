@@ -61,7 +61,7 @@ void LimitStateLine(CheckFileLines& f, const BeamLineHolder& h, const CDesignDat
   ForPoints(h, [&](const CPlacedCheckPoint& p) {
     for (int s = 0; s < 2; ++s) {
       f.Line("%d,%d\n", p.MomentCode[s], p.ShearCode[s]);
-      f.Line("%.3f,%.3f,%.3f,%.3f\n", p.Md[s], p.RequiredArea[s], p.Mud[s], p.RatioM[s]);
+      f.Line("%.3f,%s,%.3f,%.3f\n", p.Md[s], RequiredAreaItem(p.RequiredArea[s]), p.Mud[s], p.RatioM[s]);
       f.Line("%.3f,%.3f,%.3f,%.3f,%.3f\n", p.Vd[s], p.Vcd[s], p.Vsd[s], p.Vyd[s], p.RatioV[s]);
       f.Line("%.3f,%.3f\n", p.Vwcd[s], p.RatioW[s]);
     }

@@ -17,8 +17,10 @@
 //   D (fatigue spectra); allowable stress: Block B (stresses).
 //
 // The studied position holds the points and results of the run, every other
-// position the empty points of its study position. A value that is not a
-// finite number stops the writing: the earlier file stays as it was.
+// position the empty points of its study position. A required area without
+// a root (the moment beyond what any bars give the section) is written as
+// "nan" (RequiredAreaItem); any other value that is not a finite number stops
+// the writing: the earlier file stays as it was.
 
 #include <filesystem>
 

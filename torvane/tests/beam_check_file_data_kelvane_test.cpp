@@ -109,5 +109,66 @@ TEST_P(DataBeamFileAcross, StudiedLineCarriesThePointsOfTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Methods, DataBeamFileAcross, ::testing::Values(1, 0));
 
+// Population pier 1144 (fixture pier_1144_moving_load, see its README): the
+// lower side of one support point carries a moment beyond what any bars can
+// give its section. The run completes; that side alone has a required area
+// without a root, which the desktop program reads as no number beside the
+// ratio 18 291.033/8557.058 = 2.138, and writes back as it read it.
+TEST(DataBeamFileAcrossPier1144, AMomentBeyondTheSectionLeavesTheAreaWithoutARoot) {
+  TestFolder folder;
+  folder.CopyFixture("pier_1144_moving_load");
+  fs::rename(folder.path() / "pier-1144.cmb", folder.path() / "DATA" / "pier-1144.cmb");
+  CFrameAnalysisDoc doc{folder.path()};
+  const Status run = doc.RunFrameAnalysis();
+  ASSERT_TRUE(run) << run.error();
+
+  kelvane::BeamFileContext context;
+  context.ProgramFolder = folder.path();
+  context.CalFlagDataName = "pier-1144";
+  context.CalFlagDirection = 1;
+  context.CalFlagDesignMethod = 1;
+  context.SelectedBeamLine = 2;
+  context.DesignMethod = 1;
+  context.ChlorideCheckOn = static_cast<std::int16_t>(doc.Design->ChlorideCheck);
+  kelvane::BeamCheckData data;
+  Status read = kelvane::ReadBeamCheckFile(data, context, false);
+  ASSERT_TRUE(read) << read.error();
+
+  const CDesignData& d = *doc.Design;
+  const kelvane::BeamLineRecord& line = data.CurrentBeamLine;
+  ASSERT_GT(line.SupportPointCount, 1);
+  int withoutRoot = 0;
+  for (int k = 0; k < line.CheckPointCount; ++k) {
+    for (int s = 0; s < 2; ++s) {
+      if (std::isnan(line.CheckPoints.at(k).RequiredSteelArea[s])) ++withoutRoot;
+    }
+  }
+  EXPECT_EQ(withoutRoot, 1);
+  const kelvane::BeamCheckPoint& p = line.CheckPoints.at(1);
+  ASSERT_TRUE(std::isnan(p.RequiredSteelArea[1]));
+  EXPECT_EQ(p.DesignMoment[1], 18291.033);
+  EXPECT_EQ(p.MomentCapacity[1], 8557.058);
+  EXPECT_EQ(p.BendingRatio[1], 2.138);
+  // A seismic combination governs (code 5 or 6): γi of 地震時 and the seismic
+  // γb. The largest moment any bars give the section, C·d²/4/(γi·γb) with
+  // C = 1.7·f'cd·b: 1.7·23.077·1200·1300²/4/(1.0·1.1) = 18 081.9 kN·m.
+  EXPECT_TRUE(p.GoverningCaseCode[1] == 5 || p.GoverningCaseCode[1] == 6) << p.GoverningCaseCode[1];
+  EXPECT_EQ(d.BeamWidth, 1200);
+  EXPECT_EQ(p.EffectiveDepth[1], 1300);
+  EXPECT_DOUBLE_EQ(d.DesignCompressive[0], 23.077);
+  EXPECT_DOUBLE_EQ(d.StructureFactor[1], 1.0);
+  EXPECT_DOUBLE_EQ(d.MemberFactorBending[1], 1.1);
+  EXPECT_GT(p.DesignMoment[1], 18081.9);
+
+  // Written back by the desktop program and read again: still no number.
+  const Status written = kelvane::WriteBeamCheckFile(data, context, false);
+  ASSERT_TRUE(written) << written.error();
+  kelvane::BeamCheckData again;
+  read = kelvane::ReadBeamCheckFile(again, context, false);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_TRUE(std::isnan(again.CurrentBeamLine.CheckPoints.at(1).RequiredSteelArea[1]));
+  EXPECT_EQ(again.CurrentBeamLine.CheckPoints.at(1).BendingRatio[1], 2.138);
+}
+
 }  // namespace
 }  // namespace dravik::torvane

@@ -194,6 +194,61 @@ TEST(BeamUltimateCheckTest, OverReinforcedCandidateFailsWhateverItsRatio) {
   EXPECT_EQ(r.UltimateCode[0][kLower], kBendingOutOfRangeCode);
 }
 
+// The largest moment the hand section can balance with any bars: the
+// compression block alone, C·d²/4 = 34 000·1000²/4 N·mm, over γi·γb = 1.1
+// (situation 0), is 7727.2727 kN·m. Below it the required area has a root,
+// 34 000·(1000 − √(1000² − 4·7727.272e6·1.1/34 000))/600 = 34 000·(1000 −
+// √0.094118)/600 = 56 649.282 mm²; above it none, and the bending ratio,
+// 7727.273/1303.476 = 5.928, gives the N.G. (code 2). The hbz_data.csv line
+// of that side says the area has none, and the file is written.
+struct RequiredAreaLimitCase {
+  const char* name;
+  double md;
+  bool hasRoot;
+  double required;  // mm², where there is a root
+  double ratio;     // γi·Md/Mud, Mud = 1303.476
+  const char* line;  // Md, Asreq, Mud, ratioM of situation 0, lower side
+};
+
+class RequiredAreaLimitTest : public ::testing::TestWithParam<RequiredAreaLimitCase> {};
+
+TEST_P(RequiredAreaLimitTest, BeyondTheSectionTheRatioDecides) {
+  const RequiredAreaLimitCase& c = GetParam();
+  CDesignData d = HandSection();
+  SetUltimate(d, 0, c.md, 0);
+  CLimitCheckResults r;
+  CheckUltimate(d, r, kLower, 0);
+  if (c.hasRoot) {
+    EXPECT_DOUBLE_EQ(r.RequiredArea[0][kLower], c.required);
+  } else {
+    EXPECT_TRUE(std::isnan(r.RequiredArea[0][kLower])) << r.RequiredArea[0][kLower];
+  }
+  EXPECT_DOUBLE_EQ(r.Mud[0][kLower], 1303.476);
+  EXPECT_DOUBLE_EQ(r.RatioM[0][kLower], c.ratio);
+  EXPECT_EQ(r.UltimateCode[0][kLower], 2);
+
+  testing::TestFolder folder;
+  const auto file = folder.path() / "hbz_data.csv";
+  const Status written = WriteBeamCheckLayout0(file, d, &r, nullptr);
+  ASSERT_TRUE(written) << written.error();
+  const auto lines = platform::ReadTextLinesBytes(file);
+  ASSERT_TRUE(lines);
+  // Line 1, six header lines, 8 lines per side (with the stirrups of group 0),
+  // the fatigue line; then situation 0, upper side (3 lines), lower side.
+  const std::size_t at = 1 + 6 + 2 * 8 + 1 + 3;
+  ASSERT_GT(lines->size(), at);
+  EXPECT_EQ((*lines)[at], c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RequiredAreaLimitTest,
+    ::testing::Values(
+        RequiredAreaLimitCase{"JustWithin", 7727.272, true, 56649.282, 5.928, "7727.272,56649.282,1303.476,5.928"},
+        RequiredAreaLimitCase{"JustBeyond", 7727.273, false, 0, 5.928, "7727.273,nan,1303.476,5.928"},
+        // 20 000/1303.476 = 15.344
+        RequiredAreaLimitCase{"FarBeyond", 20000, false, 0, 15.344, "20000.000,nan,1303.476,15.344"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Md = 5000 kN·m: pw = 0.02 (As 20 000) gives Mud = 6000·(1 − 0.02·300/34)/1.1
 // = 4491.979 < 5000, N.G.; pw = 0.025 carries it by the ratio but lies beyond
 // the range. The search keeps pw = 0.02, N.G., not the last candidate.

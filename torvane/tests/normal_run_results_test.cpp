@@ -287,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, BeamFilesTest,
                                            FileCase{"symmetric_frame", "0", "0", "0", "0", 38}));
 
 // Neither reader could take "nan" or "inf": the file is not written, and the
-// message says why.
+// message says why. A required area is the one exception: where the moment
+// is beyond what the section can take it has no root, and the file says so
+// with "nan"; an infinite one is still refused.
 TEST(BeamCheckFileTest, ValuesThatAreNotNumbersAreNotWritten) {
   TestFolder folder;
   CDesignData d;
@@ -304,14 +306,22 @@ TEST(BeamCheckFileTest, ValuesThatAreNotNumbersAreNotWritten) {
   ASSERT_FALSE(written);
   EXPECT_NE(written.error().find("line 153 "), std::string::npos) << written.error();
   EXPECT_FALSE(std::filesystem::exists(file));
+  r.Frds[1][1] = 0;
 
-  // A moment beyond the section: its required area has no value.
+  // A moment beyond the section: its required area has no root. Lines 1 to
+  // 22 are the head, the two sides and the fatigue line; situation 2, lower
+  // side, begins at line 23 + 3·(2·2 + 1) = 38.
   r.RequiredArea[2][1] = std::numeric_limits<double>::quiet_NaN();
   r.Md[2][1] = 9000;
   written = WriteBeamCheckLayout0(file, d, &r, nullptr);
+  ASSERT_TRUE(written) << written.error();
+  EXPECT_EQ(FileLines(file).at(37), "9000.000,nan,0.000,0.000");
+  std::filesystem::remove(file);
+
+  r.RequiredArea[2][1] = std::numeric_limits<double>::infinity();
+  written = WriteBeamCheckLayout0(file, d, &r, nullptr);
   ASSERT_FALSE(written);
-  EXPECT_NE(written.error().find("9000.000000 kN m of load situation 2 on the lower side"), std::string::npos)
-      << written.error();
+  EXPECT_NE(written.error().find("line 38 "), std::string::npos) << written.error();
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 

@@ -239,6 +239,33 @@ TEST(BeamUltimateCheck, NegativeCapacityGivesNoNegativeRatio) {
   EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower).Bending);
 }
 
+// The worked point (code 3: γi 1.1, γb 1.1; C = 16320, d = 600) balances at
+// most C·d²/4/(γi·γb) = 16320 · 360 000 / 4 / 1.21 = 1213.884 kN·m with any
+// bars. Just below, Asn = (600 − √1.2745) × 16320 / 690 = 14 164.602; just
+// above, the term under the root is negative and Asn is no number. Either
+// way 1.1 · Md / 312.882 = 4.268 and the bending is N.G.
+TEST(BeamUltimateCheck, MomentBeyondTheSectionLeavesNoRequiredArea) {
+  const struct {
+    double moment;
+    bool hasRoot;
+    double required;
+  } cases[] = {{1213.88, true, 14164.602}, {1213.89, false, 0.0}, {-1213.89, false, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment);
+    UltimateFixture f;
+    f.point.DesignMoment[kUltimateLower] = c.moment;
+    BeamUltimateCheck(f.point, f.Inputs(), kUltimateLower, kUltimateSpanPoint);
+    if (c.hasRoot) {
+      EXPECT_DOUBLE_EQ(f.point.RequiredSteelArea[kUltimateLower], c.required);
+    } else {
+      EXPECT_TRUE(std::isnan(f.point.RequiredSteelArea[kUltimateLower]));
+    }
+    EXPECT_DOUBLE_EQ(f.point.MomentCapacity[kUltimateLower], 312.882);
+    EXPECT_DOUBLE_EQ(std::fabs(f.point.BendingRatio[kUltimateLower]), 4.268);
+    EXPECT_FALSE(JudgeBeamLimitSide(f.point, f.conditions, f.header, kUltimateLower).Bending);
+  }
+}
+
 // ---------------------------------------------------------------- bar layout
 
 TEST(BarLayoutOf, GroupsWithoutBarsTakeNoPartAndEmptySidesKeepTheMarkers) {

@@ -281,5 +281,41 @@ TEST(ListLineWriter, WritesIntegersRealsAndQuotedTexts) {
   EXPECT_EQ(out.Errors()[0], "line 3: a value that is not a number the check files hold (finite, below 1E+15) cannot be written");
 }
 
+// A required area has no root where the moment is beyond what the section
+// can take: its item alone may then say "nan", read as no number and written
+// back as it was read. Any other real refuses "nan", and an infinite area is
+// refused as ever.
+TEST(RequiredAreaItem, TakesNanWhereItsAreaHasNoRoot) {
+  const std::vector<std::string> lines = {"18291.033,nan,8557.058", "1,\"nan\",2", "nan,1,2", "1,-nan,2",
+                                          "1, 56649.282 ,2"};
+  ListLineReader in(lines);
+  double md = -1, mud = -1;
+  RequiredAreaItem required{-1};
+  EXPECT_TRUE(in.Line(md, required, mud));
+  EXPECT_TRUE(std::isnan(required.value));
+  EXPECT_EQ(md, 18291.033);
+  EXPECT_EQ(mud, 8557.058);
+  required.value = -1;
+  EXPECT_FALSE(in.Line(md, required, mud));  // a text, not the item
+  EXPECT_FALSE(in.Line(md, required, mud));  // "nan" where Md stands
+  EXPECT_FALSE(in.Line(md, required, mud));
+  EXPECT_EQ(required.value, -1);
+  EXPECT_TRUE(in.Line(md, required, mud));
+  EXPECT_EQ(required.value, 56649.282);
+  ASSERT_EQ(in.Errors().size(), 3u);
+  EXPECT_EQ(in.Errors()[1], "line 3: item 1 \"nan\" cannot be read as a number");
+  EXPECT_EQ(in.Errors()[2], "line 4: item 2 \"-nan\" cannot be read as a number or nan");
+
+  ListLineWriter out;
+  out.Line(18291.033, RequiredAreaItem{NAN}, 8557.058);
+  out.Line(1.0, RequiredAreaItem{0.5});
+  EXPECT_TRUE(out.Errors().empty());
+  ASSERT_EQ(out.Lines().size(), 2u);
+  EXPECT_EQ(out.Lines()[0], "18291.033,nan,8557.058");
+  EXPECT_EQ(out.Lines()[1], "1,.5");
+  out.Line(1.0, RequiredAreaItem{INFINITY});
+  EXPECT_EQ(out.Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane
