@@ -3,8 +3,9 @@
 // design methods and directions, trucks, forklifts, truck cranes and gantry
 // cranes) through the whole chain of this build, the report program and the
 // viewer. Every pier of the population is one an engineer could enter: it
-// computes, with no number that is not finite in any result file, and its
-// report prints whole, without a warning of the viewer. A pier refused
+// computes, with no number that is not finite in any result file (but for
+// the required area of a beam side beyond its section, which has none), and
+// its report prints whole, without a warning of the viewer. A pier refused
 // instead fails here with the message it was given.
 
 #include <gtest/gtest.h>
@@ -35,12 +36,31 @@ std::string FileBytes(const fs::path& path) {
 }
 
 // The first piers of the population; fewer under the sanitizers, where a
-// chain run takes many times longer.
+// chain run takes many times longer. And pier 1144, a beam side of which
+// has a design moment beyond what any bars give its section.
 std::vector<int> Sample() {
   const int count = kelvane::testing::kSanitizedBuild ? 8 : 40;
   std::vector<int> sample;
   for (int index = 1; index <= count; ++index) sample.push_back(index);
+  sample.push_back(1144);
   return sample;
+}
+
+// The text of a result file without its lines of a beam side whose required
+// area has no root ("Md,nan,Mud,ratio"), each of whose bending ratios must
+// give the N.G.: the one place a result file may say nan.
+std::string WithoutSidesBeyondTheirSection(const std::string& text, const std::string& file) {
+  static const std::regex side(
+      "(^|\n)[-+]?[0-9]+\\.[0-9]{3},nan,[-+]?[0-9]+\\.[0-9]{3},([-+]?[0-9]+\\.[0-9]{3})\r?(?=\n|$)");
+  std::string rest;
+  auto from = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), side), end; it != end; ++it) {
+    EXPECT_GT(std::stod((*it)[2].str()), 1.0) << file << ": " << it->str();
+    rest.append(from, (*it)[0].first);
+    from = (*it)[0].second;
+  }
+  rest.append(from, text.cend());
+  return rest;
 }
 
 class PopulationPier : public ::testing::TestWithParam<int> {};
@@ -58,8 +78,10 @@ TEST_P(PopulationPier, ComputesAndItsReportPrintsWhole) {
                                 << (run->messages.empty() ? progress.str() : run->messages.front());
   EXPECT_TRUE(run->messages.empty()) << run->messages.front();
   const std::regex notFinite("(^|[ ,])[-+]?(nan|inf)", std::regex::icase);
-  for (const std::string& file : kelvane::ResultFilesOf(run->programFolder))
-    EXPECT_FALSE(std::regex_search(FileBytes(run->programFolder / file), notFinite)) << file;
+  for (const std::string& file : kelvane::ResultFilesOf(run->programFolder)) {
+    const std::string text = WithoutSidesBeyondTheirSection(FileBytes(run->programFolder / file), file);
+    EXPECT_FALSE(std::regex_search(text, notFinite)) << file;
+  }
 
   std::string errors;
   ASSERT_EQ(testing::RunReportProgram(run->programFolder, errors), 0) << errors;
