@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "kelvane/ui/results/beam_edit_method.h"
 #include "kelvane/ui/results/result_cells.h"
@@ -313,6 +315,42 @@ TEST(ResultCells, ValuesVerdictsAndMarks) {
   BlankCell(g, 2, 2);
   EXPECT_EQ(g.BackColorAt(2, 2), std::nullopt);
   EXPECT_EQ(g.Row(), 2);
+}
+
+// A ratio's note says the relation that fails, in the grid's three places
+// unless those would show it as its limit: a ratio of exactly 1 holds, a
+// negative one holds where its sign counts and is judged on its magnitude
+// where it does not (shear), and a ratio or capacity that is no number is
+// named so.
+TEST(ResultCells, RatioNotesStateTheRelationThatFails) {
+  const double nan = std::nan("");
+  struct Case {
+    double ratio;
+    bool magnitude;
+    std::string_view capacitySymbol;
+    double capacity;
+    std::string note;
+  };
+  const Case cases[] = {
+      {0.95, false, {}, 1.0, ""},
+      {1.0, false, {}, 1.0, ""},
+      {1.25, false, {}, 1.0, "下側：γi・V/Vy = 1.250 > 1.00"},
+      {1.0004, false, {}, 1.0, "下側：γi・V/Vy = 1.000400 > 1.00"},
+      {-1.25, false, {}, 1.0, ""},
+      {-1.25, true, {}, 1.0, "下側：|γi・V/Vy| = 1.250 > 1.00"},
+      {-0.75, true, {}, 1.0, ""},
+      {1.25, true, {}, 1.0, "下側：γi・V/Vy = 1.250 > 1.00"},
+      {nan, true, {}, 1.0, "下側：γi・V/Vy が数値になりません"},
+      {0.5, true, "Vy", 0.0, "下側：Vy = 0.000 ≦ 0"},
+      {0.5, true, "Vy", -12.5, "下側：Vy = -12.500 ≦ 0"},
+      {0.5, true, "Vy", nan, "下側：Vy が数値になりません"},
+      {0.5, true, "Vy", 300.0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ratio << (c.magnitude ? " magnitude" : "") << " " << c.capacity);
+    EXPECT_EQ(RatioNote("下側", "γi・V/Vy", c.ratio, c.magnitude, c.capacitySymbol, c.capacity), c.note);
+  }
+  EXPECT_EQ(BendingRatioNote("上側", 9.717), "上側：γi・Md/Mud = 9.717 > 1.00");
 }
 
 // ---------------------------------------------------------------- edit method
