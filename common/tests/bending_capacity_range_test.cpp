@@ -62,6 +62,25 @@ TEST(BendingCapacityRange, TheLimitItselfHolds) {
   EXPECT_EQ(BendingCapacityRange(limit, 1.0, kStrengths), BendingRange::Holds);
 }
 
+// A slab strip of 1000 mm is judged on As / (1000·d) of the area and depth
+// its check file holds, never on the four-place pw that is printed. SD345
+// bars in f'cd 24 concrete:
+//   0.75·pb = 0.75 · 0.68·24/345 · 0.0035/(0.0035 + 0.001725)
+//           = 0.75 · 0.0473043 · 0.6698565 = 0.0237653,
+// on d = 250 mm an area of 0.0237653 · 250 000 = 5941.3 mm² per metre:
+// 5941.3 mm² (pw 0.0237652) holds and 5941.4 mm² (pw 0.0237656) does not,
+// though both print as pw 0.0238.
+TEST(BendingCapacityRange, ASlabIsJudgedOnItsAreaAndDepthNotOnThePrintedRatio) {
+  constexpr BendingStrengths kSd345{24.0, 345.0, 200.0};
+  EXPECT_NEAR(LargestSteelRatio(24.0, 345.0, 200.0), 0.0237653, 5e-8);
+  EXPECT_NEAR(SlabSteelRatio(5941.3, 250.0), 0.0237652, 1e-12);
+  EXPECT_NEAR(SlabSteelRatio(5941.4, 250.0), 0.0237656, 1e-12);
+  EXPECT_EQ(BendingCapacityRange(SlabSteelRatio(5941.3, 250.0), 100.0, kSd345), BendingRange::Holds);
+  EXPECT_EQ(BendingCapacityRange(SlabSteelRatio(5941.4, 250.0), 100.0, kSd345), BendingRange::OverReinforced);
+  // D19 @ 150 (286.5 mm² · 1000/150 = 1910 mm²) on d = 320: pw = 1910 / 320 000.
+  EXPECT_NEAR(SlabSteelRatio(1910.0, 320.0), 0.00596875, 1e-12);
+}
+
 TEST(BendingCapacityRange, RatioIsNeverTakenAgainstANegativeCapacity) {
   // −x / −y would read 0.03 and pass.
   EXPECT_EQ(BendingCheckRatio(13.2, -440.438), kBendingRatioWithoutCapacity);
