@@ -24,6 +24,21 @@ using testing::TestFolder;
 // The value as printed with "%.3f" and read back.
 double Printed3(double x) { return std::stod(std::to_string(std::round(x * 1000) / 1000)); }
 
+// What the desktop program knows when it reads the check file of beam line 2
+// of a run: its program folder, data name, direction and design method.
+kelvane::BeamFileContext BeamLine2Context(const fs::path& programFolder, const char* dataName, int direction,
+                                          int method, int chlorideCheck) {
+  kelvane::BeamFileContext context;
+  context.ProgramFolder = programFolder;
+  context.CalFlagDataName = dataName;
+  context.CalFlagDirection = static_cast<std::int16_t>(direction);
+  context.CalFlagDesignMethod = static_cast<std::int16_t>(method);
+  context.SelectedBeamLine = 2;
+  context.DesignMethod = static_cast<std::int16_t>(method);
+  context.ChlorideCheckOn = static_cast<std::int16_t>(chlorideCheck);
+  return context;
+}
+
 class DataBeamFileAcross : public ::testing::TestWithParam<int> {
  protected:
   void Run() {
@@ -36,14 +51,8 @@ class DataBeamFileAcross : public ::testing::TestWithParam<int> {
     const Status run = doc_.RunFrameAnalysis();
     ASSERT_TRUE(run) << run.error();
 
-    kelvane::BeamFileContext context;
-    context.ProgramFolder = folder_.path();
-    context.CalFlagDataName = "PIER-A1";
-    context.CalFlagDirection = 0;
-    context.CalFlagDesignMethod = static_cast<std::int16_t>(method);
-    context.SelectedBeamLine = 2;
-    context.DesignMethod = static_cast<std::int16_t>(method);
-    context.ChlorideCheckOn = static_cast<std::int16_t>(doc_.Design->ChlorideCheck);
+    const kelvane::BeamFileContext context =
+        BeamLine2Context(folder_.path(), "PIER-A1", 0, method, doc_.Design->ChlorideCheck);
     const Status read = kelvane::ReadBeamCheckFile(data_, context, false);
     ASSERT_TRUE(read) << read.error();
   }
@@ -122,14 +131,8 @@ TEST(DataBeamFileAcrossPier1144, AMomentBeyondTheSectionLeavesTheAreaWithoutARoo
   const Status run = doc.RunFrameAnalysis();
   ASSERT_TRUE(run) << run.error();
 
-  kelvane::BeamFileContext context;
-  context.ProgramFolder = folder.path();
-  context.CalFlagDataName = "pier-1144";
-  context.CalFlagDirection = 1;
-  context.CalFlagDesignMethod = 1;
-  context.SelectedBeamLine = 2;
-  context.DesignMethod = 1;
-  context.ChlorideCheckOn = static_cast<std::int16_t>(doc.Design->ChlorideCheck);
+  const kelvane::BeamFileContext context =
+      BeamLine2Context(folder.path(), "pier-1144", 1, 1, doc.Design->ChlorideCheck);
   kelvane::BeamCheckData data;
   Status read = kelvane::ReadBeamCheckFile(data, context, false);
   ASSERT_TRUE(read) << read.error();
