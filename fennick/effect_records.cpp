@@ -1,23 +1,76 @@
 #include "fennick/effect_records.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dravik::fennick {
 
-void CEffectVehicle::AddPlacementList(int k, int s, ForceKind kind, PlacementList list, double value) {
+CPlacedCopies PlacedCopiesOf(const PlacementList& list) {
+  CPlacedCopies kept;
+  kept.Copies.reserve(list.size());
+  std::size_t axles = 0;
+  for (const CLoadPlacement& placement : list) {
+    axles += static_cast<std::size_t>(std::clamp(placement.AxleCount, 0, kMaxAxles));
+  }
+  kept.Ordinates.reserve(axles);
+  for (const CLoadPlacement& placement : list) {
+    const int n = std::clamp(placement.AxleCount, 0, kMaxAxles);
+    kept.Copies.push_back({placement.StartPosition, placement.Reversed, n, kept.Ordinates.size()});
+    kept.Ordinates.insert(kept.Ordinates.end(), placement.Ordinates.begin(), placement.Ordinates.begin() + n);
+  }
+  return kept;
+}
+
+void CEffectVehicle::AddPlacementList(int k, int s, ForceKind kind, const PlacementList& list, double value) {
+  AddPlacedCopies(k, s, kind, PlacedCopiesOf(list), value);
+}
+
+void CEffectVehicle::AddPlacedCopies(int k, int s, ForceKind kind, CPlacedCopies copies, double value) {
   const int slot = 2 * k + s;
   if (kind == ForceKind::Moment) {
-    MomentLists[slot].push_back(std::move(list));
+    MomentLists[slot].push_back(std::move(copies));
     MomentValues[slot].push_back(value);
   } else {
-    ShearLists[slot].push_back(std::move(list));
+    ShearLists[slot].push_back(std::move(copies));
     ShearValues[slot].push_back(value);
   }
 }
 
-const PlacementList& CEffectVehicle::SelectPlacementList(int k, int s, ForceKind kind, int i) const {
+namespace {
+
+const CPlacedCopies& SelectCopies(const CEffectVehicle& vehicle, int k, int s, ForceKind kind, int i) {
   const int slot = 2 * k + s;
-  return kind == ForceKind::Moment ? MomentLists[slot].at(i) : ShearLists[slot].at(i);
+  return kind == ForceKind::Moment ? vehicle.MomentLists[slot].at(i) : vehicle.ShearLists[slot].at(i);
+}
+
+}  // namespace
+
+std::size_t CEffectVehicle::PlacementCount(int k, int s, ForceKind kind, int i) const {
+  return SelectCopies(*this, k, s, kind, i).Copies.size();
+}
+
+void CEffectVehicle::SelectPlacement(int k, int s, ForceKind kind, int i, std::size_t n,
+                                     CLoadPlacement& placement) const {
+  const CPlacedCopies& kept = SelectCopies(*this, k, s, kind, i);
+  const CPlacedCopies::Copy& copy = kept.Copies.at(n);
+  const CLoadPlacement& line = LoadLines[copy.Reversed ? k + 2 : k];
+  placement.AxleCount = copy.AxleCount;
+  placement.StartPosition = copy.StartPosition;
+  placement.Reversed = copy.Reversed;
+  for (int j = 0; j < copy.AxleCount; ++j) {
+    const double ordinate = kept.Ordinates[copy.FirstOrdinate + static_cast<std::size_t>(j)];
+    placement.Positions[j] = copy.StartPosition + line.Ordinates[j];
+    placement.Ordinates[j] = ordinate;
+    placement.Products[j] = ordinate * line.Products[j];
+  }
+}
+
+PlacementList CEffectVehicle::SelectPlacementList(int k, int s, ForceKind kind, int i) const {
+  PlacementList list;
+  const std::size_t count = PlacementCount(k, s, kind, i);
+  list.resize(count);
+  for (std::size_t n = 0; n < count; ++n) SelectPlacement(k, s, kind, i, n, list[n]);
+  return list;
 }
 
 double CEffectVehicle::SelectValue(int k, int s, ForceKind kind, int i) const {

@@ -64,6 +64,26 @@ struct CLoadPlacement {
 // The placements of one search, on the heap.
 using PlacementList = std::pmr::vector<CLoadPlacement>;
 
+// The placements of one search as a vehicle keeps them for the result files:
+// per copy its start, whether it is turned end for end, and the ordinate under
+// each axle. The axles' positions and products follow from the vehicle's load
+// line (the start plus the line's axle positions, the ordinates times the
+// line's loads: the doubles the search summed) and are not kept, since a run
+// holds the copies of every search at once.
+struct CPlacedCopies {
+  struct Copy {
+    double StartPosition = 0.0;
+    int Reversed = 0;
+    int AxleCount = 0;
+    std::size_t FirstOrdinate = 0;  // index into Ordinates
+  };
+  std::vector<Copy> Copies;
+  std::vector<double> Ordinates;
+};
+
+// What a vehicle keeps of `list`.
+CPlacedCopies PlacedCopiesOf(const PlacementList& list);
+
 // A stretch of the influence line still free for loading (m).
 struct CLoadInterval {
   int Closed = 0;
@@ -83,8 +103,8 @@ struct CEffectVehicle {
   // end.
   std::array<CLoadPlacement, 4> LoadLines{};
   // Indexed 2·k + s; entry i of each belongs to checking point i.
-  std::array<std::vector<PlacementList>, 4> MomentLists;
-  std::array<std::vector<PlacementList>, 4> ShearLists;
+  std::array<std::vector<CPlacedCopies>, 4> MomentLists;
+  std::array<std::vector<CPlacedCopies>, 4> ShearLists;
   std::array<std::vector<double>, 4> MomentValues;
   std::array<std::vector<double>, 4> ShearValues;
 
@@ -92,10 +112,15 @@ struct CEffectVehicle {
   // line k + 2).
   double Extent(int loadLine) const { return loadLine % 2 == 0 ? WidthExtent : LengthExtent; }
 
-  // Appends the outcome of one search to the containers of (k, s, kind).
-  void AddPlacementList(int k, int s, ForceKind kind, PlacementList list, double value);
-  // The placement list of checking point i in the container of (k, s, kind).
-  const PlacementList& SelectPlacementList(int k, int s, ForceKind kind, int i) const;
+  // Appends the outcome of one search to the containers of (k, s, kind):
+  // copies of this vehicle's load line k (turned: k + 2).
+  void AddPlacementList(int k, int s, ForceKind kind, const PlacementList& list, double value);
+  void AddPlacedCopies(int k, int s, ForceKind kind, CPlacedCopies copies, double value);
+  // The placements of checking point i in the container of (k, s, kind):
+  // how many, placement n into `placement`, or all of them.
+  std::size_t PlacementCount(int k, int s, ForceKind kind, int i) const;
+  void SelectPlacement(int k, int s, ForceKind kind, int i, std::size_t n, CLoadPlacement& placement) const;
+  PlacementList SelectPlacementList(int k, int s, ForceKind kind, int i) const;
   double SelectValue(int k, int s, ForceKind kind, int i) const;
 };
 

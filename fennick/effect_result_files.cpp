@@ -21,7 +21,7 @@ namespace {
 // same lines.
 void WriteResultPoint(platform::TextOutFile& out, const CEffectVehicle& vehicle, int k, int s, ForceKind kind,
                       int i) {
-  const PlacementList& list = vehicle.SelectPlacementList(k, s, kind, i);
+  const PlacementList list = vehicle.SelectPlacementList(k, s, kind, i);
   out.Printf("%d,%s,%.3f\n", static_cast<int>(list.size()), kActingCountLabel, vehicle.SelectValue(k, s, kind, i));
   for (const CLoadPlacement& placement : list) {
     out.Printf("%d,%.3f,%d\n", placement.AxleCount, placement.StartPosition, placement.Reversed);
@@ -90,22 +90,23 @@ class PointText {
  private:
   std::string text_;
   bool usable_ = false;
+  CLoadPlacement placement_;
 };
 
 void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind kind, int i) {
-  const PlacementList& list = vehicle.SelectPlacementList(k, s, kind, i);
+  const std::size_t count = vehicle.PlacementCount(k, s, kind, i);
   // A line of the run files' numbers rarely passes 32 bytes.
-  std::size_t lines = 1;
-  for (const CLoadPlacement& placement : list) lines += 1 + static_cast<std::size_t>(std::max(placement.AxleCount, 0));
   text_.clear();
-  text_.reserve(lines * 32);
+  text_.reserve((1 + count * (1 + static_cast<std::size_t>(std::max(vehicle.LoadLines[k].AxleCount, 0)))) * 32);
   usable_ = CsvLine()
-                .Int(static_cast<int>(list.size()))
+                .Int(static_cast<int>(count))
                 .Text(kActingCountLabel)
                 .Real(vehicle.SelectValue(k, s, kind, i), 3)
                 .AppendTo(text_);
-  for (const CLoadPlacement& placement : list) {
+  for (std::size_t n = 0; n < count; ++n) {
     if (!usable_) return;
+    CLoadPlacement& placement = placement_;
+    vehicle.SelectPlacement(k, s, kind, i, n, placement);
     usable_ =
         CsvLine().Int(placement.AxleCount).Real(placement.StartPosition, 3).Int(placement.Reversed).AppendTo(text_);
     for (int j = 0; j < placement.AxleCount && usable_; ++j) {

@@ -51,11 +51,11 @@ struct Candidate {
   std::size_t next;
 };
 
-// The starts of the search go in chunks of this many: two blocks of the
+// The starts of the search go in chunks of this many: four blocks of the
 // tables' bounds. Finer chunks or blocks leave out a few more starts, but
 // the starts cost little on the straight pieces, while every chunk and
 // block costs its bounds and steps.
-constexpr std::int64_t kChunk = 2 * kBoundBlock;
+constexpr std::int64_t kChunk = 4 * kBoundBlock;
 
 // The placing pass sums the gains of this many starts at a time from the
 // first start, where it looks: it looks at a few here and there.
@@ -395,7 +395,10 @@ template <int W>
 // from the chunk's end gives: the starts go four or eight a vector, each
 // vector takes the largest after each of its lanes, runs of four vectors the
 // largest of the vectors after them, and each run the best after the run.
-template <int W>
+//
+// With `Level`, the best totals a gap later are one value throughout the
+// chunk, with[0] and tolledWith[0] (where no copy was summed a gap later).
+template <int W, bool Level>
 [[gnu::always_inline]] inline double BestFromChunkIn(const double* __restrict g0, const double* __restrict g1,
                                                      const double* __restrict with, double onward,
                                                      double* __restrict best, double* __restrict look, double off,
@@ -409,9 +412,13 @@ template <int W>
   // place: a function taking vectors would not take them in the processor's
   // lanes.
   const V zero{};
-  V raise, toll;
+  V raise, toll, levelLater, levelTolled;
   Spread<W>(raise, off);
   Spread<W>(toll, kFewerToll);
+  if constexpr (Level) {
+    Spread<W>(levelLater, with[0]);
+    Spread<W>(levelTolled, tolledWith[0]);
+  }
   constexpr int kRuns = kChunk / kRun;
   double runTop[kRuns];
   double runMost[kRuns];  // the largest gain plus best total a gap later
@@ -424,8 +431,13 @@ template <int W>
       V a, b, later, tolledLater, rest;
       std::memcpy(&a, g0 + i, sizeof a);
       std::memcpy(&b, g1 + i, sizeof b);
-      std::memcpy(&later, with + i, sizeof later);
-      std::memcpy(&tolledLater, tolledWith + i, sizeof tolledLater);
+      if constexpr (Level) {
+        later = levelLater;
+        tolledLater = levelTolled;
+      } else {
+        std::memcpy(&later, with + i, sizeof later);
+        std::memcpy(&tolledLater, tolledWith + i, sizeof tolledLater);
+      }
       const V g = a < b ? b : a;
       const V less = g + raise - toll;
       V u = less > zero ? less + tolledLater : zero;
@@ -483,25 +495,34 @@ constexpr int kBestLanes = 8;
 constexpr int kBestLanes = 4;
 #endif
 double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
-                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled) {
-  return BestFromChunkIn<kBestLanes>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
+                     bool level) {
+  return level ? BestFromChunkIn<kBestLanes, true>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward,
+                                                   tolled)
+               : BestFromChunkIn<kBestLanes, false>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward,
+                                                    tolled);
 }
 #else
 [[gnu::target("avx512f")]] double BestFromChunkWide(const double* g0, const double* g1, const double* with,
                                                     double onward, double* best, double* look, double off,
-                                                    const double* tolledWith, double tolledOnward, double* tolled) {
-  return BestFromChunkIn<8>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+                                                    const double* tolledWith, double tolledOnward, double* tolled,
+                                                    bool level) {
+  return level ? BestFromChunkIn<8, true>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled)
+               : BestFromChunkIn<8, false>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
 }
 FENNICK_LANES("avx2", "default")
 double BestFromChunkNarrow(const double* g0, const double* g1, const double* with, double onward, double* best,
-                           double* look, double off, const double* tolledWith, double tolledOnward, double* tolled) {
-  return BestFromChunkIn<4>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+                           double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
+                           bool level) {
+  return level ? BestFromChunkIn<4, true>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled)
+               : BestFromChunkIn<4, false>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
 }
 double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
-                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled) {
+                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
+                     bool level) {
   static const bool wide = __builtin_cpu_supports("avx512f");
   return (wide ? BestFromChunkWide : BestFromChunkNarrow)(g0, g1, with, onward, best, look, off, tolledWith,
-                                                          tolledOnward, tolled);
+                                                          tolledOnward, tolled, level);
 }
 #endif
 
@@ -1098,8 +1119,31 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         const double* tolledWith = fewerAt + later;
         double withRun[kChunk];
         double tolledRun[kChunk];
-        if (!(n == kChunk && later + kChunk <= size && slot[static_cast<std::size_t>(later / kChunk)] >= 0 &&
-              slot[static_cast<std::size_t>((later + kChunk - 1) / kChunk)] >= 0)) {
+        // Where no copy was summed a gap later, the best totals there are
+        // those carried over the chunks, or 0 past the last start: mostly
+        // one value throughout.
+        bool level = n == kChunk;
+        bool valued = false;
+        auto levelWith = [&](double total, double tolledTotal) {
+          if (valued) return total == withRun[0] && tolledTotal == tolledRun[0];
+          withRun[0] = total;
+          tolledRun[0] = tolledTotal;
+          valued = true;
+          return true;
+        };
+        for (std::int64_t at = later; level && at < later + kChunk; at = (at / kChunk + 1) * kChunk) {
+          if (at >= size) {
+            level = levelWith(0.0, 0.0);
+            break;
+          }
+          const std::size_t y = static_cast<std::size_t>(at / kChunk);
+          level = slot[y] < 0 && levelWith(carry[y], fewerCarry[y]);
+        }
+        if (level) {
+          with = withRun;
+          tolledWith = tolledRun;
+        } else if (!(n == kChunk && later + kChunk <= size && slot[static_cast<std::size_t>(later / kChunk)] >= 0 &&
+                     slot[static_cast<std::size_t>((later + kChunk - 1) / kChunk)] >= 0)) {
           fromRun(later, n, withRun);
           std::fill(withRun + n, withRun + kChunk, 0.0);
           runOf(later, n, tolledRun, fewerCarry, fewerAt);
@@ -1109,7 +1153,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         }
         chunkTop[x] = BestFromChunk(gainsA, gainsB, with, from(t0 + n), bestFrom + base,
                                     impl.lookTop.get() + base / kLook, walkOff(), tolledWith,
-                                    fewerFrom(t0 + n), fewerAt + base);
+                                    fewerFrom(t0 + n), fewerAt + base, level);
         continue;
       }
       gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
@@ -1537,7 +1581,13 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
   const std::size_t vehicles = doc.Vehicles.size();
   constexpr std::size_t kPerVehicle = 8;  // k × force kind × sign
   const std::size_t searches = static_cast<std::size_t>(points) * vehicles * kPerVehicle;
-  std::vector<SearchOutcome> outcomes(searches);
+  // What the vehicles keep of each search's placements, made as each search
+  // ends, so that one search's placements take the storage of the last.
+  struct Kept {
+    CPlacedCopies Copies;
+    double Value = 0.0;
+  };
+  std::vector<Kept> outcomes(searches);
   struct TableGroup {
     ForceKind Kind;
     int FirstSign;
@@ -1560,7 +1610,8 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
                 // The slot of the order of a single thread: k, force kind, sign.
                 const int slot = 4 * k + (group.Kind == ForceKind::Shear ? 2 : 0) + s;
                 const std::size_t n = first + v * kPerVehicle + static_cast<std::size_t>(slot);
-                outcomes[n] = search.Search(i, static_cast<int>(v), k, s, group.Kind);
+                const SearchOutcome outcome = search.Search(i, static_cast<int>(v), k, s, group.Kind);
+                outcomes[n] = {PlacedCopiesOf(outcome.Placements), outcome.Value};
               }
             }
           }
@@ -1581,7 +1632,7 @@ void DispatchEffectSearch(CEffectDoc& doc, int threads) {
       for (int k = 0; k < 2; ++k) {
         for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
           for (int s = 0; s < 2; ++s, ++n) {
-            doc.Vehicles[v].AddPlacementList(k, s, kind, std::move(outcomes[n].Placements), outcomes[n].Value);
+            doc.Vehicles[v].AddPlacedCopies(k, s, kind, std::move(outcomes[n].Copies), outcomes[n].Value);
           }
         }
       }

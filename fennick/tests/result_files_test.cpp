@@ -65,6 +65,8 @@ CEffectDoc ResultDoc() {
   v.LoadLines[1].AxleCount = 1;
   v.LoadLines[1].Ordinates[0] = 1.5;
   v.LoadLines[1].Products[0] = 20.0;
+  // Turned end for end, its axle stands 2.5 from the start.
+  BuildReversedLoadLines(v);
   for (int k = 0; k < 2; ++k) {
     for (int s = 0; s < 2; ++s) {
       for (int i = 0; i < 4; ++i) {
@@ -74,7 +76,7 @@ CEffectDoc ResultDoc() {
           if (k == 1 && s == 0 && i == 0 && kind == ForceKind::Moment) {
             CLoadPlacement p;
             p.AxleCount = 1;
-            p.StartPosition = 2.0;
+            p.StartPosition = 1.0;
             p.Reversed = 1;
             p.Positions[0] = 3.5;
             p.Ordinates[0] = 0.1234567;
@@ -106,7 +108,7 @@ TEST(EffectFiles, MomentTable) {
   for (int i = 0; i < 4; ++i) expected += "0," + count + ",-" + std::to_string(10 + i) + ".000\r\n";
   expected += "1\r\n1.500,20.000\r\n";
   expected += "4," + name + " - " + d1 + " - " + s0 + "\r\n";
-  expected += "1," + count + ",2.469\r\n1,2.000,1\r\n3.500,0.123457,2.469\r\n";
+  expected += "1," + count + ",2.469\r\n1,1.000,1\r\n3.500,0.123457,2.469\r\n";
   for (int i = 1; i < 4; ++i) expected += "0," + count + ",-" + std::to_string(100 + i) + ".000\r\n";
   expected += "4," + name + " - " + d1 + " - " + s1 + "\r\n";
   for (int i = 0; i < 4; ++i) expected += "0," + count + ",-" + std::to_string(110 + i) + ".000\r\n";
@@ -281,7 +283,7 @@ TEST(EffectFiles, NumberTheFilesMayNotHoldRefusesItsTableNamingTheLine) {
     CEffectVehicle& v = doc.Vehicles[0];
     const int slot = 2 * c.k + c.s;
     if (c.axleOrdinate) {
-      v.MomentLists[slot][c.i][0].Ordinates[0] = c.value;
+      v.MomentLists[slot][c.i].Ordinates[0] = c.value;
     } else if (c.kind == ForceKind::Moment) {
       v.MomentValues[slot][c.i] = c.value;
     } else {
