@@ -392,9 +392,9 @@ template <int W>
 //
 // A largest value is one of the values compared, whatever the order they are
 // compared in, so every result is the same double as a start-by-start walk
-// from the chunk's end gives: the starts go four or eight a vector, each
-// vector takes the largest after each of its lanes, runs of four vectors the
-// largest of the vectors after them, and each run the best after the run.
+// from the chunk's end gives: the starts go four or eight a vector, from the
+// chunk's last vector back, and each vector takes the largest after each of
+// its lanes, then the best total after the vector.
 //
 // With `Level`, the best totals a gap later are one value throughout the
 // chunk, with[0] and tolledWith[0] (where no copy was summed a gap later).
@@ -420,12 +420,14 @@ template <int W, bool Level>
     Spread<W>(levelTolled, tolledWith[0]);
   }
   constexpr int kRuns = kChunk / kRun;
-  double runTop[kRuns];
   double runMost[kRuns];  // the largest gain plus best total a gap later
-  double tolledTop[kRuns];
-  for (int r = 0; r < kRuns; ++r) {
-    double after = 0.0;  // the largest after the vector, within the run
-    double tolledAfter = 0.0;
+  // The best totals after the vector: from the chunk's later starts on, and
+  // after the chunk.
+  double after = onward;
+  double tolledAfter = tolledOnward;
+  // Lane by lane, the largest total with a copy in the chunk so far.
+  V largest = zero;
+  for (int r = kRuns; r-- > 0;) {
     V most = zero;
     for (int i = r * kRun + kRun - W; i >= r * kRun; i -= W) {
       V a, b, later, tolledLater, rest;
@@ -451,13 +453,12 @@ template <int W, bool Level>
       // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
       V v = g > zero ? sum : zero;
       TakeLargestAfter<W>(v);
+      largest = largest < v ? v : largest;
       Spread<W>(rest, after);
       v = v < rest ? rest : v;
       std::memcpy(best + i, &v, sizeof v);
       after = v[0];
     }
-    runTop[r] = after;
-    tolledTop[r] = tolledAfter;
     runMost[r] = most[0];
     for (int j = 1; j < W; ++j) runMost[r] = std::max(runMost[r], most[j]);
   }
@@ -466,24 +467,8 @@ template <int W, bool Level>
     for (int r = 1; r < kLook / kRun; ++r) top = std::max(top, runMost[w * (kLook / kRun) + r]);
     look[w] = top;
   }
-  double top = 0.0;
-  for (int r = kRuns; r-- > 0;) {
-    V rest, tolledRest;
-    Spread<W>(rest, onward);
-    Spread<W>(tolledRest, tolledOnward);
-    for (int i = r * kRun; i < r * kRun + kRun; i += W) {
-      V v, u;
-      std::memcpy(&v, best + i, sizeof v);
-      std::memcpy(&u, tolled + i, sizeof u);
-      v = v < rest ? rest : v;
-      u = u < tolledRest ? tolledRest : u;
-      std::memcpy(best + i, &v, sizeof v);
-      std::memcpy(tolled + i, &u, sizeof u);
-    }
-    onward = std::max(onward, runTop[r]);
-    tolledOnward = std::max(tolledOnward, tolledTop[r]);
-    top = std::max(top, runTop[r]);
-  }
+  double top = largest[0];
+  for (int j = 1; j < W; ++j) top = std::max(top, largest[j]);
   return top;
 }
 
