@@ -309,18 +309,28 @@ namespace {
 
 // The gains value + slope·i for i < n: the effect (sign 0) or its negation
 // (sign 1) where that is above 0, and 0 elsewhere; in whatever lanes the
-// processor has (the same operations, so the same values, in each).
+// processor has (the same operations, so the same values, in each). Eight
+// at a time, up to kGainsOverrun past n: a stretch is some forty starts, and
+// its last few one by one would cost as much as the rest.
 FENNICK_LANES("avx512f", "avx2", "default") void StretchGains(double* __restrict row, int n,
                                                                        double value, double slope, int sign) {
+  static_assert(kGainsOverrun == 7);
   if (sign == 0) {
-    for (int i = 0; i < n; ++i) {
-      const double v = value + slope * static_cast<double>(i);
-      row[i] = v > 0.0 ? v : 0.0;
+    for (int i0 = 0; i0 < n; i0 += 8) {
+      // i0 + j, exactly, as a double (i0 below 2^31).
+      const double at = static_cast<double>(i0);
+      for (int j = 0; j < 8; ++j) {
+        const double v = value + slope * (at + static_cast<double>(j));
+        row[i0 + j] = v > 0.0 ? v : 0.0;
+      }
     }
   } else {
-    for (int i = 0; i < n; ++i) {
-      const double v = -(value + slope * static_cast<double>(i));
-      row[i] = v > 0.0 ? v : 0.0;
+    for (int i0 = 0; i0 < n; i0 += 8) {
+      const double at = static_cast<double>(i0);
+      for (int j = 0; j < 8; ++j) {
+        const double v = -(value + slope * (at + static_cast<double>(j)));
+        row[i0 + j] = v > 0.0 ? v : 0.0;
+      }
     }
   }
 }

@@ -83,6 +83,9 @@ struct PieceLine {
 
 void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double reach, PieceLine& out);
 
+// How many values past the last start the gains may be written over.
+inline constexpr int kGainsOverrun = 7;
+
 // The effects of one load line on one influence line, chunk by chunk from
 // the last chunk of starts to the first.
 class EffectSweep {
@@ -98,9 +101,12 @@ class EffectSweep {
   void Effects(std::int64_t a, std::int64_t b, double* out);
   // The gains of the starts a … b as Effects gives them: the effect (sign
   // 0) or its negation (sign 1) where that is above 0, and 0 elsewhere.
+  // The gains go eight at a time: out[b − a + 1 …] may be written over, up
+  // to kGainsOverrun values.
   void Gains(std::int64_t a, std::int64_t b, int sign, double* out);
   // The gains of this load line and of `other` in one walk over the
-  // crossings, each as its own Gains gives them; both then stand at a.
+  // crossings, each as its own Gains gives them (and as far past b); both
+  // then stand at a.
   // `other` began on the same pieces and line with a load line whose axles
   // stand where this one's do (the same plan offsets and crossings; the
   // loads may differ).

@@ -1082,8 +1082,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       // The gains of either line over the whole chunk (0 where the line
       // takes no start or is not summed).
       chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
-      double g0[kChunk];
-      double g1[kChunk];
+      double g0[kChunk + kGainsOverrun];
+      double g1[kChunk + kGainsOverrun];
       // With a copy at t: its gain and the best total a gap later, which lies
       // in chunks already done when the gap is no shorter than a chunk (0
       // where the copy gains nothing: never better than leaving it out).

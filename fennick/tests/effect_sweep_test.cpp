@@ -74,7 +74,7 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
                   gainSweep.Begin(plan, loadLine, pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
               ++checked.lines;
               std::vector<double> out(static_cast<std::size_t>(chunk));
-              std::vector<double> gains(static_cast<std::size_t>(chunk));
+              std::vector<double> gains(static_cast<std::size_t>(chunk + kGainsOverrun));
               for (std::int64_t b = plan.StartHi, i = 0; b >= plan.StartLo; b -= chunk, ++i) {
                 const std::int64_t a = std::max(plan.StartLo, b - chunk + 1);
                 sweep.Effects(a, b, out.data());
@@ -193,8 +193,8 @@ TEST(EffectSweep, TwoLoadLinesWhoseAxlesStandAlikeGainInOneWalkAsEachAlone) {
               sweep->Begin(*which, vehicle.LoadLines[L], pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
         }
         constexpr std::int64_t kChunk = 97;
-        double both[2][kChunk];
-        double each[2][kChunk];
+        double both[2][kChunk + kGainsOverrun];
+        double each[2][kChunk + kGainsOverrun];
         for (std::int64_t b = plan.StartHi, i = 0; b >= plan.StartLo; b -= kChunk, ++i) {
           // Chunks here and there, as the search leaves chunks out.
           if (!(i % 23 < 4 || i % 23 == 15)) continue;
