@@ -146,9 +146,9 @@ Status Open(platform::TextOutFile& out, const std::filesystem::path& folder, con
 
 // The result blocks of the two large tables, in the order both hold them:
 // vehicle, direction k, sign s. The moment table has the vehicle's line and
-// its load line k ahead of the blocks of k.
-void WriteTableLines(platform::TextOutFile& out, const CEffectDoc& doc, ForceKind kind, PointText* fast,
-                     bool& refused) {
+// its load line k ahead of the blocks of k. False when `fast` refused a
+// checking point's lines (the table is then not whole).
+bool WriteTableLines(platform::TextOutFile& out, const CEffectDoc& doc, ForceKind kind, PointText* fast) {
   const bool moment = kind == ForceKind::Moment;
   if (moment) {
     out.Printf("%d,%d,%d\n", static_cast<int>(doc.Vehicles.size()), doc.InfluenceSettlement,
@@ -168,13 +168,11 @@ void WriteTableLines(platform::TextOutFile& out, const CEffectDoc& doc, ForceKin
         for (int j = 0; j < line.AxleCount; ++j) out.Printf("%.3f,%.3f\n", line.Ordinates[j], line.Products[j]);
       }
       for (int s = 0; s < 2; ++s) {
-        if (!WriteResultBlock(out, vehicle, doc.CheckingPointCount, k, s, kind, fast)) {
-          refused = true;
-          return;
-        }
+        if (!WriteResultBlock(out, vehicle, doc.CheckingPointCount, k, s, kind, fast)) return false;
       }
     }
   }
+  return true;
 }
 
 // cj_m_ek.csv or cj_s_ek.csv, written whole into `out` (opened, not yet
@@ -187,12 +185,10 @@ Status WriteEffectTable(platform::TextOutFile& out, const std::filesystem::path&
   const char* name = kind == ForceKind::Moment ? kMomentEffectFile : kShearEffectFile;
   if (auto s = Open(out, folder, name); !s) return s;
   PointText fast;
-  bool refused = false;
-  WriteTableLines(out, doc, kind, &fast, refused);
-  if (!refused && out.Good()) return {};
+  if (WriteTableLines(out, doc, kind, &fast) && out.Good()) return {};
   out.Abandon();
   if (auto s = Open(out, folder, name); !s) return s;
-  WriteTableLines(out, doc, kind, nullptr, refused);
+  WriteTableLines(out, doc, kind, nullptr);
   if (out.Good()) return {};
   // A file that is not good refuses itself, naming the line or the failure.
   return out.Commit();
