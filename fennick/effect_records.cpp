@@ -1,6 +1,7 @@
 #include "fennick/effect_records.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace dravik::fennick {
@@ -57,11 +58,15 @@ void CEffectVehicle::SelectPlacement(int k, int s, ForceKind kind, int i, std::s
   placement.AxleCount = copy.AxleCount;
   placement.StartPosition = copy.StartPosition;
   placement.Reversed = copy.Reversed;
-  for (int j = 0; j < copy.AxleCount; ++j) {
-    const double ordinate = kept.Ordinates[copy.FirstOrdinate + static_cast<std::size_t>(j)];
-    placement.Positions[j] = copy.StartPosition + line.Ordinates[j];
-    placement.Ordinates[j] = ordinate;
-    placement.Products[j] = ordinate * line.Products[j];
+  const auto ordinates = kept.Ordinates.begin() + static_cast<std::ptrdiff_t>(copy.FirstOrdinate);
+  std::copy(ordinates, ordinates + copy.AxleCount, placement.Ordinates.begin());
+  PlaceAxles(line, placement);
+}
+
+void PlaceAxles(const CLoadPlacement& line, CLoadPlacement& placement) {
+  for (int j = 0; j < placement.AxleCount; ++j) {
+    placement.Positions[j] = placement.StartPosition + line.Ordinates[j];
+    placement.Products[j] = placement.Ordinates[j] * line.Products[j];
   }
 }
 

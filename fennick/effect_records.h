@@ -84,6 +84,11 @@ struct CPlacedCopies {
 // What a vehicle keeps of `list`.
 CPlacedCopies PlacedCopiesOf(const PlacementList& list);
 
+// The axles' positions and products of `placement`, a copy of load line
+// `line` whose start, axle count and ordinates are set: the start plus the
+// line's axle positions, the ordinates times the line's loads.
+void PlaceAxles(const CLoadPlacement& line, CLoadPlacement& placement);
+
 // A stretch of the influence line still free for loading (m).
 struct CLoadInterval {
   int Closed = 0;

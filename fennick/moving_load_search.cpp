@@ -673,11 +673,9 @@ void SearchRun::Place(const Recorded& rec, CLoadPlacement& placement) const {
   placement.Reversed = rec.Reversed;
   std::size_t cursor = 0;
   for (int j = 0; j < placement.AxleCount; ++j) {
-    const double ordinate = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
-    placement.Positions[j] = rec.Start + line.Ordinates[j];
-    placement.Ordinates[j] = ordinate;
-    placement.Products[j] = ordinate * line.Products[j];
+    placement.Ordinates[j] = line_.AtAscending(RoundTo3(rec.Start + line.Ordinates[j]), cursor);
   }
+  PlaceAxles(line, placement);
 }
 
 PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, double& value,
