@@ -39,16 +39,6 @@ chmod +x "$program/torvane"
 start_xvfb
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 
-# Opens the File menu by a click on its title, then chooses an item by its key.
-file_menu() {
-  local id="$1" key="$2" x y
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
-  xdotool mousemove $((X + 30)) $((Y + 10)) click 1
-  sleep 1
-  xdotool key "$key"
-}
-
 # Types a path into the file dialog the File menu item of `key` opens.
 file_dialog() {
   local main="$1" key="$2" title="$3" path="$4" dialog="" attempt
@@ -146,19 +136,7 @@ slab="$(ls "$program"/DATA/P1.sb? 2>/dev/null | head -n1)"
 [ -n "$slab" ] || fail "no slab check file of P1"
 [ "$slab" -nt "$work/P1.saved" ] || fail "the slab check file of P1 is older than the run"
 [ -d "$program/.kelvane-run" ] && fail "the run left its kept files"
-python3 "$(dirname "$0")/close_window.py" "$results" || fail "cannot ask the results window to close"
-deadline=$((SECONDS + 15))
-while [ -n "$(xdotool search --onlyvisible --name '^計算結果$' 2>/dev/null)" ]; do
-  [ $SECONDS -ge $deadline ] && fail "the results window did not close"
-  sleep 0.2
-done
-sleep 1
-ended=0
-for attempt in 1 2 3; do
-  file_menu "$main" x
-  if wait_exit "$second_pid" 20; then ended=1; break; fi
-  xdotool key Escape
-done
-[ "$ended" = 1 ] || fail "終了 did not end the program (a question?)"
+close_results_window "$results"
+end_by_menu "$main" "$second_pid"
 second_pid=""
 echo "passed"
