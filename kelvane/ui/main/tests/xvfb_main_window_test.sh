@@ -64,17 +64,7 @@ second_pid=""
 
 # 計算 - 実行 by keyboard: the message window (caption "Dravik") shows over
 # the disabled main window while the influence-line pass runs.
-message=""
-for attempt in 1 2 3; do
-  timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null || true
-  sleep 0.3
-  xdotool key alt+c
-  sleep 1
-  xdotool key s
-  message="$(wait_window "Dravik" 10)" && break
-  xdotool key Escape
-done
-[ -n "$message" ] || fail "no message window during the calculation"
+calculate_by_keyboard "$main"
 sleep 0.5
 "$grab" "$figshots/xvfb-run-window.png" || fail "no picture of the screen during the run"
 # The chain has ended when the slab and beam check files of the project are

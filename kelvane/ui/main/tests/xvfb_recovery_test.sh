@@ -55,21 +55,6 @@ file_dialog() {
   xdotool key Return
 }
 
-# 計算 - 実行 by keyboard; waits for the message window.
-calculate() {
-  local main="$1" message="" attempt
-  for attempt in 1 2 3; do
-    timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null || true
-    sleep 0.3
-    xdotool key alt+c
-    sleep 1
-    xdotool key s
-    message="$(wait_window "Dravik" 10)" && break
-    xdotool key Escape
-  done
-  [ -n "$message" ] || fail "no message window for the calculation"
-}
-
 # The first copy: P1 opened, the calculation cut in its frame analysis.
 (cd "$program" && exec ./kelvane) > "$work/first.log" 2>&1 &
 first_pid=$!
@@ -77,7 +62,7 @@ main="$(wait_window "Dravik - 無題" 60)" || fail "the main window did not appe
 file_dialog "$main" o "ファイルを開く" "$program/DATA/P1.qdm"
 wait_window "Dravik - P1" 30 > /dev/null || fail "P1 did not open"
 touch "$work/hang"
-calculate "$main"
+calculate_by_keyboard "$main"
 deadline=$((SECONDS + 120))
 until [ -s "$work/hanging" ]; do
   [ $SECONDS -ge $deadline ] && fail "the frame analysis of the calculation pass did not start"
@@ -125,7 +110,7 @@ wait_window "Dravik - P1" 30 > /dev/null || fail "P1 was not saved over"
 cp "$program/DATA/P1.qdm" "$work/P1.saved"
 cmp -s "$work/P1.saved" "$work/P2.saved" && fail "P1 saved over holds the bytes of P2"
 
-calculate "$main"
+calculate_by_keyboard "$main"
 results="$(wait_window "計算結果" 180)" || fail "no results window after the calculation"
 sleep 1
 "$grab" "$figshots/xvfb-recovery-results.png" || fail "no picture of the results window"

@@ -132,3 +132,19 @@ end_by_menu() {
   [ "$ended" = 1 ] || fail "終了 did not end the program (a question?)"
   [ "$exit_code" = 0 ] || fail "exit code $exit_code"
 }
+
+# 計算 - 実行 of the main window `main` by keyboard; waits for the message
+# window (caption "Dravik") that shows over it while the run lasts.
+calculate_by_keyboard() {
+  local main="$1" message="" attempt
+  for attempt in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+c
+    sleep 1
+    xdotool key s
+    message="$(wait_window "Dravik" 10)" && break
+    xdotool key Escape
+  done
+  [ -n "$message" ] || fail "no message window for the calculation"
+}
