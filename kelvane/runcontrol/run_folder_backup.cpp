@@ -340,7 +340,27 @@ Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder, con
     fs::remove_all(partial, ignored);
     return Fail(gathered.error());
   }
+  // Some file systems (FAT through FUSE) have been seen to rename a full
+  // folder into an empty one: a run must not begin on a backup that could
+  // not be put back. Nothing has changed yet, so the backup simply goes.
+  if (auto held = HoldsWhatWasTaken(programFolder); !held) {
+    RemoveBackup(programFolder);
+    return Fail(held.error());
+  }
   return RunFolderBackup(programFolder);
+}
+
+Status RunFolderBackup::HoldsWhatWasTaken(const fs::path& programFolder) {
+  const fs::path backup = programFolder / kRunBackupFolderName;
+  auto manifest = ReadManifest(backup);
+  if (!manifest) return Fail(manifest.error());
+  std::vector<std::string> lacking;
+  for (const KeptFile& file : manifest->files) {
+    const FileFacts held = FactsOf(backup / file.relative);
+    if (!held.regular || held.size != file.size) lacking.push_back(file.relative);
+  }
+  if (!lacking.empty()) return Fail(backup.string() + ": does not hold as taken " + SomeOf(lacking));
+  return {};
 }
 
 bool RunFolderBackup::Interrupted(const fs::path& programFolder) {

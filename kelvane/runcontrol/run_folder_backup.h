@@ -81,6 +81,11 @@ class RunFolderBackup {
   static Result<RunFolderBackup> Take(const std::filesystem::path& programFolder, const std::string& dataName,
                                       FileKeeping keeping = FileKeeping::LinkWherePossible);
 
+  // The backup in `programFolder` holds every file its record names, at the
+  // size it was taken; an error naming those it lacks, or a missing or
+  // damaged record. Take asks it before a run may begin.
+  static Status HoldsWhatWasTaken(const std::filesystem::path& programFolder);
+
   // True when a run that never ended left its backup in `programFolder`.
   static bool Interrupted(const std::filesystem::path& programFolder);
 

@@ -217,8 +217,11 @@ TEST_P(RunFolderBackupTest, ABackupThatDoesNotHoldWhatWasTakenIsRefusedAndRemove
     {
       auto backup = RunFolderBackup::Take(folder.path(), "P1", GetParam());
       ASSERT_TRUE(backup) << backup.error();
+      EXPECT_TRUE(RunFolderBackup::HoldsWhatWasTaken(folder.path())) << damage.what;
       Run();
       damage.apply(folder / kRunBackupFolderName);
+      // The same check keeps a run from beginning on such a backup.
+      EXPECT_FALSE(RunFolderBackup::HoldsWhatWasTaken(folder.path())) << damage.what;
       const Files cut = Everything(folder.path());
       // A cancel now, and the next start.
       const RestoreReport cancelled = backup->Restore();
