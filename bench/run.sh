@@ -60,6 +60,7 @@ run calculation_chain "^(sandrix|torvane|fennick) |whole request|processor time"
   "$bench/calculation_chain/calculation_chain_bench" "$pier"
 run beam_figures "beam figures" "" "$bench/report/beam_figures_bench" "$pier" 3
 run report "report runs" "" "$bench/report/report_bench" "$pier" 3
+run run_backup "files" "goal: a cancel's restore well under 1 s without hard links" "$bench/run_backup/run_backup_bench"
 echo "goals: section view repaint and zoom step, pages 1 and 6 shown under 15 ms; other pages under 100 ms;"
 echo "       results window open under 1 s, a member or panel change under 100 ms; a result command under 1 s;"
 echo "       the request's own processor time below the smallest program's (calculation_chain)"

@@ -1,7 +1,5 @@
 #include "kelvane/runcontrol/calculation_runs.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <system_error>
 
@@ -27,24 +25,6 @@ constexpr std::chrono::milliseconds kPollPause{10};
 constexpr const char* kNotCurrentQuestion = "データは更新されていますが、計算が実行されていません。";
 constexpr const char* kEffectsStaleQuestion = "選択された梁は断面力、設計部材力等の計算が実行されていません。";
 constexpr const char* kPrintQuestion = "\r\r帳票印刷しますか？";
-
-std::string Lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool IsRunOutput(const std::string& fileName) {
-  const std::string name = Lowercase(fileName);
-  if (name == "pnt_flg") return true;
-  for (const char* tail : {".csv", ".pfm", ".pdt", ".pzk"})
-    if (EndsWith(name, tail)) return true;
-  return false;
-}
 
 // The windows as a writer of the input data file meets them, its boxes
 // held back: the caller decides what the engineer is told, or whether
@@ -99,7 +79,7 @@ Status DeleteRunOutputs(const fs::path& programFolder) {
   std::vector<fs::path> doomed;
   for (fs::directory_iterator it(programFolder, error), end; !error && it != end; it.increment(error)) {
     std::error_code kindError;
-    if (it->is_regular_file(kindError) && IsRunOutput(it->path().filename().string())) doomed.push_back(it->path());
+    if (it->is_regular_file(kindError) && IsDeletedBeforeARun(it->path().filename().string())) doomed.push_back(it->path());
   }
   if (error) return Fail(programFolder.string() + ": " + error.message());
   for (const fs::path& path : doomed) {
@@ -225,18 +205,20 @@ bool CalculationRuns::RequestCancel() {
   return cancelRequested_;
 }
 
-bool CalculationRuns::RecoverInterruptedRun() {
-  auto recovered = RunFolderBackup::RecoverInterrupted(folder());
-  if (recovered) return true;
-  const RunMessage message = RestoreFailureMessage(recovered.error(), folder());
-  ui_.ShowMessage(message.text, message.title, message.icon);
-  return false;
+bool RecoverRunCutShort(const fs::path& programFolder, UserInterface& ui) {
+  if (!RunFolderBackup::Interrupted(programFolder)) return true;
+  const RestoreReport report = RunFolderBackup::RecoverInterrupted(programFolder);
+  if (auto message = RestoreMessage(report, programFolder, true))
+    ui.ShowMessage(message->text, message->title, message->icon);
+  return report.end == RestoreReport::End::Restored;
 }
 
 std::optional<RunFolderBackup> CalculationRuns::BeginRun() {
-  // A run that never ended (the desktop program ended abruptly) is undone
-  // first, from the files it kept: nothing else may touch them before.
-  if (!RecoverInterruptedRun()) return std::nullopt;
+  // Put back at start-up; here again only for kept files that could not
+  // be put back then or by a cancel since (a restore touches none of the
+  // engineer's files, so trying again does no harm), and no run may begin
+  // while they stand.
+  if (!RecoverRunCutShort(folder(), ui_)) return std::nullopt;
   if (auto missing = DataFolderMessage(folder(), "計算")) {
     ui_.ShowMessage(missing->text, missing->title, missing->icon);
     return std::nullopt;
@@ -252,7 +234,7 @@ std::optional<RunFolderBackup> CalculationRuns::BeginRun() {
       return std::nullopt;
     }
   }
-  auto backup = RunFolderBackup::Take(folder());
+  auto backup = RunFolderBackup::Take(folder(), state_.ProjectName);
   if (!backup) {
     ReportFileFailure(backup.error());
     return std::nullopt;
@@ -275,14 +257,15 @@ void CalculationRuns::EndRun(std::optional<RunFolderBackup>& backup, const Progr
   cancelled_ = true;
   state_ = before;
   controlFileInput_.reset();
-  if (auto restored = backup->Restore(); !restored) {
+  const RestoreReport restored = backup->Restore();
+  if (restored.end != RestoreReport::End::Restored) {
     // What could not be put back is not current: no results are shown
     // until the next run has put it back. The kept files stay for it.
     (void)RemoveCalcDone(folder());
     state_.CalcNeeded = -1;
-    const RunMessage message = RestoreFailureMessage(restored.error(), folder());
-    ui_.ShowMessage(message.text, message.title, message.icon);
   }
+  if (auto message = RestoreMessage(restored, folder(), false))
+    ui_.ShowMessage(message->text, message->title, message->icon);
   backup.reset();
   window_.RefillExternalForcePage();
 }
@@ -307,7 +290,6 @@ bool CalculationRuns::ShowResults() {
   if (running_) return false;
   Guard guard(running_);
   cancelled_ = false;
-  if (!RecoverInterruptedRun()) return false;
   return ReadAndShowResults(true);
 }
 
@@ -334,7 +316,6 @@ bool CalculationRuns::ResultsAreCurrent() {
 bool CalculationRuns::PrintRun() {
   if (running_) return false;
   Guard guard(running_);
-  if (!RecoverInterruptedRun()) return false;
   // A value typed and not yet left belongs to the project the report shows:
   // committed first, it makes the question below ask when it differs.
   window_.CommitCurrentPage();

@@ -46,6 +46,14 @@ const std::vector<std::string>& ChapterPrintFiles();
 // ".PZK"). A file that cannot be deleted is an error, named.
 Status DeleteRunOutputs(const std::filesystem::path& programFolder);
 
+// A run cut short by a crash of the desktop program left its kept files in
+// `programFolder`: they are put back, and the box of RestoreMessage says
+// what was put back or why nothing was. At start-up, before the engineer
+// can open or save anything, in the run without a window before it runs,
+// and before each run. True when there was nothing to put back or all of
+// it is back.
+bool RecoverRunCutShort(const std::filesystem::path& programFolder, UserInterface& ui);
+
 // Starts a program and waits for it: the signature of RunProgramAndWait.
 using ProgramStarter = std::function<Result<platform::ProcessOutcome>(
     const std::filesystem::path& program, const std::vector<std::string>& arguments,
@@ -167,10 +175,6 @@ class CalculationRuns {
   // folder kept for a cancel, the record of current results removed.
   // Nothing, after its message, when the run cannot go on.
   std::optional<RunFolderBackup> BeginRun();
-  // What every command that reads or writes the program folder does first:
-  // the files a run that never ended kept are put back. False, after its
-  // message, when they cannot be.
-  bool RecoverInterruptedRun();
   // After the chain: a cancelled run is undone (the folder and the project
   // as `before`); any other end keeps what the run wrote.
   void EndRun(std::optional<RunFolderBackup>& backup, const ProgramState& before);

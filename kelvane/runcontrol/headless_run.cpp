@@ -173,6 +173,9 @@ Result<HeadlessRun> RunCalculationHeadless(const fs::path& builtProgramFolder, c
   state.pileCatalogue = std::move(*catalogue);
 
   ConsoleUserInterface ui(state.data, run.messages);
+  // A program folder whose run was cut short is put back first, as the
+  // desktop program does when it starts.
+  RecoverRunCutShort(state.ProgramFolder, ui);
   fs::path input = state.ProgramFolder / "NEWFILE.QDM";
   state.ProjectFileName = kUntitledFileName;
   if (project) {

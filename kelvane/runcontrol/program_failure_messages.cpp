@@ -256,10 +256,46 @@ RunMessage ResultFileMessage(const std::string& reason) {
 RunMessage RestoreFailureMessage(const std::string& reason, const fs::path& programFolder) {
   const fs::path kept = programFolder / kRunBackupFolderName;
   return {"計算を始める前のファイルを元に戻せないため、前回の計算結果はプログラムフォルダーに戻っていません。\r"
-          "元のファイルは " + kept.string() + " に残してあり、次に計算を実行するときにもう一度戻します。"
+          "元のファイルは " + kept.string() + " に残してあり、次に Dravik を起動するときか計算を実行するときにもう一度戻します。"
           "戻せないときは、そのフォルダーから必要なファイルを取り出してからフォルダーを削除して下さい。"
           "\r\r詳細：\r" + reason,
           kProgramFailedTitle, MessageIcon::Critical};
+}
+
+std::optional<RunMessage> RestoreMessage(const RestoreReport& report, const fs::path& programFolder,
+                                         bool afterCrash) {
+  const fs::path kept = programFolder / kRunBackupFolderName;
+  switch (report.end) {
+    case RestoreReport::End::Refused:
+      return RunMessage{"計算を始める前のファイルを保存したフォルダー " + kept.string() +
+                            " に、保存したときのファイルがそろっていないため、元に戻しませんでした。"
+                            "どのファイルも削除していません。\r"
+                            "そのフォルダーから必要なファイルを取り出してから、フォルダーを削除して下さい。"
+                            "フォルダーがある間は計算を実行できません。"
+                            "\r\r詳細：\r" + report.reason,
+                        kProgramFailedTitle, MessageIcon::Critical};
+    case RestoreReport::End::Failed:
+      return RestoreFailureMessage(report.reason, programFolder);
+    case RestoreReport::End::Restored:
+      break;
+  }
+  if (!afterCrash && report.leftChanged.empty()) return std::nullopt;
+  std::string text = afterCrash ? "前回の計算が途中で終わっていたため、計算を始める前のファイルに戻しました。\r"
+                                  "プログラムフォルダー：" + programFolder.string()
+                                : std::string("計算を中止し、計算を始める前のファイルに戻しました。");
+  auto line = [&text](const char* what, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    constexpr std::size_t kNamed = 10;
+    text += "\r" + std::string(what) + "（" + std::to_string(names.size()) + " 個）：";
+    for (std::size_t k = 0; k < names.size() && k < kNamed; ++k) text += (k ? "、" : "") + fs::path(names[k]).string();
+    if (names.size() > kNamed) text += " ほか " + std::to_string(names.size() - kNamed) + " 個";
+  };
+  line("元に戻したファイル", report.putBack);
+  line("削除した計算途中のファイル", report.removed);
+  line("計算を始めた後に変更されていたため、そのままにしたファイル", report.leftChanged);
+  if (report.putBack.empty() && report.removed.empty() && report.leftChanged.empty())
+    text += "\r計算で変わったファイルはありませんでした。";
+  return RunMessage{text, "確認", MessageIcon::Information};
 }
 
 std::optional<RunMessage> ViewerEndMessage(const platform::ProcessOutcome& outcome, const fs::path& programFolder) {

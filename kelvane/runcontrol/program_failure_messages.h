@@ -118,8 +118,18 @@ RunMessage ResultFileMessage(const std::string& reason);
 
 // The box when the files kept for a run could not be put back (`reason`:
 // the file and why): the earlier results are not in place, and stay kept in
-// the program folder for the next run to put back.
+// the program folder for the next start or the next run to put back.
 RunMessage RestoreFailureMessage(const std::string& reason, const std::filesystem::path& programFolder);
+
+// The box after a restore of the files a run kept (`afterCrash`: the
+// recovery of a run cut short, else the cancel of this run): when it was
+// refused (the backup does not hold what was taken; nothing done, the
+// backup kept) or failed, the 計算エラー box that says so; when it put
+// back what the run changed, a 確認 box saying what it put back, removed
+// and left as it found it, after a crash always and after a cancel only
+// when it left a file; none otherwise.
+std::optional<RunMessage> RestoreMessage(const RestoreReport& report, const std::filesystem::path& programFolder,
+                                         bool afterCrash);
 
 // The box after the viewer ended: none after its own codes 0 (shown), 1
 // (nothing to show, said in its window) and 2 (shown with warnings); an

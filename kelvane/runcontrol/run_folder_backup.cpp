@@ -1,16 +1,19 @@
 #include "kelvane/runcontrol/run_folder_backup.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include "platform/stale_temporary_files.h"
 
 namespace dravik::kelvane {
 
@@ -18,70 +21,249 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The names of the regular files of `folder`; none for a folder that is not.
-Result<std::set<std::string>> RegularFilesOf(const fs::path& folder) {
-  std::set<std::string> names;
+constexpr const char* kManifestHeading = "dravik run backup 1";
+
+// What a file is as far as a restore asks: there, a regular file, its size,
+// inode and modification time (in nanoseconds).
+struct FileFacts {
+  bool exists = false;
+  bool regular = false;
+  std::uintmax_t size = 0;
+  std::uint64_t inode = 0;
+  std::int64_t modified = 0;
+};
+
+FileFacts FactsOf(const fs::path& path) {
+  FileFacts facts;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return facts;
+  facts.exists = true;
+  facts.regular = S_ISREG(st.st_mode);
+  facts.size = static_cast<std::uintmax_t>(st.st_size);
+  facts.inode = static_cast<std::uint64_t>(st.st_ino);
+  facts.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return facts;
+}
+
+// One kept file: its path from the program folder (and from the backup
+// folder), the file as taken and its kept link or copy as made.
+struct KeptFile {
+  std::string relative;
+  std::uintmax_t size = 0;
+  std::uint64_t inode = 0;
+  std::int64_t modified = 0;
+  std::uint64_t keptInode = 0;
+  std::int64_t keptModified = 0;
+};
+
+struct Manifest {
+  std::string dataName;
+  std::vector<KeptFile> files;
+};
+
+// The record, one item a line (a file's path last, so that it may hold
+// blanks), its count at the end: a record cut short is no record.
+std::string ManifestText(const Manifest& manifest) {
+  std::ostringstream out;
+  out << kManifestHeading << "\n" << "data\t" << manifest.dataName << "\n";
+  for (const KeptFile& file : manifest.files)
+    out << "file\t" << file.size << "\t" << file.inode << "\t" << file.modified << "\t" << file.keptInode << "\t"
+        << file.keptModified << "\t" << file.relative << "\n";
+  out << "files\t" << manifest.files.size() << "\n";
+  return out.str();
+}
+
+Result<Manifest> ReadManifest(const fs::path& backup) {
+  const fs::path path = backup / kRunBackupManifestName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail(path.string() + ": the record of the kept files is missing");
+  auto damaged = [&path](const std::string& what) { return Fail(path.string() + ": " + what); };
+  Manifest manifest;
+  std::string line;
+  if (!std::getline(in, line) || line != kManifestHeading) return damaged("not a record of kept files");
+  if (!std::getline(in, line) || line.rfind("data\t", 0) != 0) return damaged("no data name");
+  manifest.dataName = line.substr(5);
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string kind;
+    std::getline(fields, kind, '\t');
+    if (kind == "files") {
+      std::size_t count = 0;
+      if (!(fields >> count) || count != manifest.files.size()) return damaged("the count does not match");
+      if (std::getline(in, line)) return damaged("lines after the count");
+      return manifest;
+    }
+    KeptFile file;
+    if (kind != "file" || !(fields >> file.size >> file.inode >> file.modified >> file.keptInode >> file.keptModified) ||
+        fields.get() != '\t' || !std::getline(fields, file.relative) || file.relative.empty())
+      return damaged("a damaged line: " + line);
+    manifest.files.push_back(std::move(file));
+  }
+  return damaged("cut short");
+}
+
+// Written and flushed to the disk before the backup is renamed whole.
+Status WriteManifest(const fs::path& path, const Manifest& manifest) {
+  const std::string text = ManifestText(manifest);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail(path.string() + ": " + std::strerror(errno));
+  int error = 0;
+  for (std::size_t done = 0; done < text.size() && error == 0;) {
+    const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+    if (w > 0) done += static_cast<std::size_t>(w);
+    else if (w < 0 && errno != EINTR) error = errno;
+    else if (w == 0) error = ENOSPC;
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return Fail(path.string() + ": " + std::strerror(error));
+  return {};
+}
+
+// The regular files of `folder` (symbolic links not followed); none for a
+// folder that is not there.
+Result<std::vector<std::string>> RegularFilesOf(const fs::path& folder) {
+  std::vector<std::string> names;
   std::error_code error;
   if (!fs::is_directory(folder, error)) return names;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code kind;
-    if (it->is_regular_file(kind)) names.insert(it->path().filename().string());
+    if (it->symlink_status(kind).type() == fs::file_type::regular) names.push_back(it->path().filename().string());
   }
   if (error) return Fail(folder.string() + ": " + error.message());
+  // In one order whatever the file system's, so that a report reads alike.
+  std::sort(names.begin(), names.end());
   return names;
 }
 
-Status KeepFile(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::create_hard_link(from, to, error);
-  if (!error) return {};
+Status KeepFile(const fs::path& from, const fs::path& to, FileKeeping keeping) {
+  if (keeping == FileKeeping::LinkWherePossible) {
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    if (!error) return {};
+  }
   return CopyFileContents(from, to);
 }
 
-// Puts the kept file `from` in the place of `to` without giving it up: a
-// link to it (or a copy) renamed over `to`, so that a restore cut short
-// can be made again from the same kept files.
-Status PutFileBack(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  // Untouched by the run: the very file is still there.
-  if (fs::equivalent(from, to, error)) return {};
-  fs::path temp;
-  const int fd = platform::CreateTemporaryFileFor(to, temp);
-  if (fd < 0) return Fail(to.string() + ": " + std::strerror(errno));
-  ::close(fd);
-  fs::remove(temp, error);
-  fs::create_hard_link(from, temp, error);
-  if (error) {
-    if (auto copied = CopyFileContents(from, temp); !copied) return copied;
+bool SameContent(const fs::path& a, const fs::path& b) {
+  std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+  if (!first || !second) return false;
+  char x[64 * 1024], y[64 * 1024];
+  for (;;) {
+    first.read(x, sizeof x);
+    second.read(y, sizeof y);
+    if (first.gcount() != second.gcount()) return false;
+    if (first.gcount() == 0) return true;
+    if (std::memcmp(x, y, static_cast<std::size_t>(first.gcount())) != 0) return false;
   }
-  fs::rename(temp, to, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return Fail(to.string() + ": " + error.message());
-  }
-  return {};
 }
 
-// The program folder as the kept files of `programFolder`'s backup say,
-// the kept files left as they are.
-Status PutBack(const fs::path& programFolder) {
-  const fs::path kept = programFolder / kRunBackupFolderName;
-  for (const fs::path& sub : RunWrittenFolders()) {
-    const fs::path folder = programFolder / sub;
-    auto before = RegularFilesOf(kept / sub);
-    if (!before) return Fail(before.error());
-    auto now = RegularFilesOf(folder);
-    if (!now) return Fail(now.error());
-    std::error_code error;
-    for (const std::string& name : *now) {
-      if (before->count(name)) continue;
-      if (!fs::remove(folder / name, error) && error) return Fail((folder / name).string() + ": " + error.message());
+// The names, at most a few, for a reason that names files.
+std::string SomeOf(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamed = 5;
+  std::string text;
+  for (std::size_t k = 0; k < names.size() && k < kNamed; ++k) text += (k ? ", " : "") + names[k];
+  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  return text;
+}
+
+// What the restore will do, decided whole before it touches anything.
+struct RestorePlan {
+  std::vector<std::string> putBack;
+  std::vector<std::string> remove;
+  std::vector<std::string> leftChanged;
+  std::vector<std::string> lacking;  // needed but not held as taken
+};
+
+Result<RestorePlan> PlanRestore(const fs::path& programFolder, const fs::path& backup, const Manifest& manifest) {
+  RestorePlan plan;
+  std::set<std::string> taken;
+  for (const KeptFile& file : manifest.files) {
+    taken.insert(file.relative);
+    const FileFacts now = FactsOf(programFolder / file.relative);
+    const bool sizeAsTaken = now.regular && now.size == file.size;
+    // The very file as taken, or its kept copy renamed back by a restore
+    // that was cut short.
+    if (sizeAsTaken && ((now.inode == file.inode && now.modified == file.modified) ||
+                        (now.inode == file.keptInode && now.modified == file.keptModified)))
+      continue;
+    const fs::path kept = backup / file.relative;
+    const FileFacts held = FactsOf(kept);
+    // A kept link whose file was written in place no longer holds what was
+    // taken.
+    const bool holds = held.regular && held.size == file.size &&
+                       !(held.inode == file.inode && held.modified != file.modified);
+    // The folder copied whole (inodes and times new), the content the same.
+    if (sizeAsTaken && holds && SameContent(programFolder / file.relative, kept)) continue;
+    if (now.exists && !IsWrittenByARun(file.relative, manifest.dataName)) {
+      plan.leftChanged.push_back(file.relative);
+      continue;
     }
-    for (const std::string& name : *before)
-      if (auto put = PutFileBack(kept / sub / name, folder / name); !put) return put;
+    if (!holds) {
+      plan.lacking.push_back(file.relative);
+      continue;
+    }
+    plan.putBack.push_back(file.relative);
   }
-  return {};
+  for (const fs::path& sub : RunWrittenFolders()) {
+    auto names = RegularFilesOf(programFolder / sub);
+    if (!names) return Fail(names.error());
+    for (const std::string& name : *names) {
+      const std::string relative = (sub / name).generic_string();
+      if (!taken.count(relative) && IsWrittenByARun(relative, manifest.dataName)) plan.remove.push_back(relative);
+    }
+  }
+  return plan;
+}
+
+RestoreReport Refusal(std::string reason) {
+  RestoreReport report;
+  report.end = RestoreReport::End::Refused;
+  report.reason = std::move(reason);
+  return report;
+}
+
+// The program folder as the backup `backup` of it says, by the plan; the
+// backup itself stays, less the kept files renamed back.
+RestoreReport PutBack(const fs::path& programFolder, const fs::path& backup) {
+  auto manifest = ReadManifest(backup);
+  if (!manifest) return Refusal(manifest.error());
+  auto plan = PlanRestore(programFolder, backup, *manifest);
+  if (!plan) return Refusal(plan.error());
+  if (!plan->lacking.empty())
+    return Refusal(backup.string() + ": does not hold as taken " + SomeOf(plan->lacking));
+  RestoreReport report;
+  report.leftChanged = plan->leftChanged;
+  auto failed = [&report](const fs::path& path, const std::error_code& error) {
+    report.end = RestoreReport::End::Failed;
+    report.reason = path.string() + ": " + error.message();
+    return report;
+  };
+  std::error_code error;
+  for (const std::string& relative : plan->remove) {
+    const fs::path path = programFolder / relative;
+    if (!fs::remove(path, error) && error) return failed(path, error);
+    report.removed.push_back(relative);
+  }
+  for (const std::string& relative : plan->putBack) {
+    const fs::path path = programFolder / relative;
+    fs::rename(backup / relative, path, error);
+    if (error) return failed(path, error);
+    report.putBack.push_back(relative);
+  }
+  return report;
+}
+
+// Out of the way in one step, then removed: whatever of it stays is no
+// backup any more. Only links and copies go with it.
+void RemoveBackup(const fs::path& programFolder) {
+  const fs::path kept = programFolder / kRunBackupFolderName;
+  const fs::path partial = programFolder / kPartialRunBackupFolderName;
+  std::error_code ignored;
+  fs::remove_all(partial, ignored);
+  fs::rename(kept, partial, ignored);
+  fs::remove_all(partial, ignored);
+  fs::remove_all(kept, ignored);
 }
 
 }  // namespace
@@ -117,12 +299,8 @@ Status CopyFileContents(const fs::path& from, const fs::path& to) {
   return Fail(from.string() + ": " + std::strerror(error));
 }
 
-const std::vector<fs::path>& RunWrittenFolders() {
-  static const std::vector<fs::path> folders = {fs::path(), fs::path("DATA")};
-  return folders;
-}
-
-Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder) {
+Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder, const std::string& dataName,
+                                              FileKeeping keeping) {
   const fs::path kept = programFolder / kRunBackupFolderName;
   const fs::path partial = programFolder / kPartialRunBackupFolderName;
   std::error_code error;
@@ -131,16 +309,27 @@ Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder) {
   fs::remove_all(partial, error);
   if (error) return Fail(partial.string() + ": " + error.message());
   auto gather = [&]() -> Status {
+    Manifest manifest;
+    manifest.dataName = dataName;
     for (const fs::path& sub : RunWrittenFolders()) {
       const fs::path folder = programFolder / sub;
       auto names = RegularFilesOf(folder);
       if (!names) return Fail(names.error());
-      if (!fs::is_directory(folder, error)) continue;
       fs::create_directories(partial / sub, error);
       if (error) return Fail((partial / sub).string() + ": " + error.message());
-      for (const std::string& name : *names)
-        if (auto ok = KeepFile(folder / name, partial / sub / name); !ok) return ok;
+      for (const std::string& name : *names) {
+        const std::string relative = (sub / name).generic_string();
+        if (!IsTouchedByARun(relative, dataName)) continue;
+        // A line of the record holds one path.
+        if (relative.find('\n') != std::string::npos) return Fail((folder / name).string() + ": a line break in the name");
+        const FileFacts taken = FactsOf(folder / name);
+        if (auto ok = KeepFile(folder / name, partial / relative, keeping); !ok) return ok;
+        const FileFacts copy = FactsOf(partial / relative);
+        manifest.files.push_back(
+            {relative, taken.size, taken.inode, taken.modified, copy.inode, copy.modified});
+      }
     }
+    if (auto written = WriteManifest(partial / kRunBackupManifestName, manifest); !written) return written;
     // Whole only now: one cut short before is no backup to put back.
     fs::rename(partial, kept, error);
     if (error) return Fail(kept.string() + ": " + error.message());
@@ -151,26 +340,41 @@ Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder) {
     fs::remove_all(partial, ignored);
     return Fail(gathered.error());
   }
+  // Some file systems (FAT through FUSE) have been seen to rename a full
+  // folder into an empty one: a run must not begin on a backup that could
+  // not be put back. Nothing has changed yet, so the backup simply goes.
+  if (auto held = HoldsWhatWasTaken(programFolder); !held) {
+    RemoveBackup(programFolder);
+    return Fail(held.error());
+  }
   return RunFolderBackup(programFolder);
 }
 
-Result<bool> RunFolderBackup::RecoverInterrupted(const fs::path& programFolder) {
-  const fs::path kept = programFolder / kRunBackupFolderName;
-  const fs::path partial = programFolder / kPartialRunBackupFolderName;
-  std::error_code error;
-  fs::remove_all(partial, error);
-  if (error) return Fail(partial.string() + ": " + error.message());
-  if (!fs::exists(kept, error)) {
-    if (error) return Fail(kept.string() + ": " + error.message());
-    return false;
+Status RunFolderBackup::HoldsWhatWasTaken(const fs::path& programFolder) {
+  const fs::path backup = programFolder / kRunBackupFolderName;
+  auto manifest = ReadManifest(backup);
+  if (!manifest) return Fail(manifest.error());
+  std::vector<std::string> lacking;
+  for (const KeptFile& file : manifest->files) {
+    const FileFacts held = FactsOf(backup / file.relative);
+    if (!held.regular || held.size != file.size) lacking.push_back(file.relative);
   }
-  if (auto put = PutBack(programFolder); !put) return Fail(put.error());
-  // Out of the way in one step, then removed: whatever of it stays is no
-  // backup any more.
-  fs::rename(kept, partial, error);
-  if (error) return Fail(kept.string() + ": " + error.message());
-  fs::remove_all(partial, error);
-  return true;
+  if (!lacking.empty()) return Fail(backup.string() + ": does not hold as taken " + SomeOf(lacking));
+  return {};
+}
+
+bool RunFolderBackup::Interrupted(const fs::path& programFolder) {
+  std::error_code error;
+  return fs::exists(programFolder / kRunBackupFolderName, error) || error;
+}
+
+RestoreReport RunFolderBackup::RecoverInterrupted(const fs::path& programFolder) {
+  std::error_code error;
+  fs::remove_all(programFolder / kPartialRunBackupFolderName, error);
+  if (error) return Refusal((programFolder / kPartialRunBackupFolderName).string() + ": " + error.message());
+  RestoreReport report = PutBack(programFolder, programFolder / kRunBackupFolderName);
+  if (report.end == RestoreReport::End::Restored) RemoveBackup(programFolder);
+  return report;
 }
 
 RunFolderBackup::RunFolderBackup(RunFolderBackup&& other) noexcept
@@ -191,28 +395,21 @@ RunFolderBackup::~RunFolderBackup() { Discard(); }
 
 void RunFolderBackup::Discard() {
   if (programFolder_.empty()) return;
-  // Renamed first, in one step: kept files that could not all be removed
-  // must not be put back over a later run's files as an interrupted run's.
-  const fs::path kept = programFolder_ / kRunBackupFolderName;
-  const fs::path partial = programFolder_ / kPartialRunBackupFolderName;
-  std::error_code ignored;
-  fs::remove_all(partial, ignored);
-  fs::rename(kept, partial, ignored);
-  fs::remove_all(partial, ignored);
-  fs::remove_all(kept, ignored);
+  RemoveBackup(programFolder_);
   programFolder_.clear();
 }
 
-Status RunFolderBackup::Restore() {
-  if (programFolder_.empty()) return Fail("no run backup to restore");
+RestoreReport RunFolderBackup::Restore() {
+  if (programFolder_.empty()) return Refusal("no run backup to restore");
   const fs::path programFolder = programFolder_;
-  if (auto put = PutBack(programFolder); !put) {
-    // Every kept file stays for the next run to put back.
+  RestoreReport report = PutBack(programFolder, programFolder / kRunBackupFolderName);
+  if (report.end == RestoreReport::End::Restored) {
+    Discard();
+  } else {
+    // Every kept file left stays for the next start to put back.
     programFolder_.clear();
-    return put;
   }
-  Discard();
-  return {};
+  return report;
 }
 
 }  // namespace dravik::kelvane

@@ -595,12 +595,12 @@ TEST(CalculationRequest, ACancelEndsTheHangingProgramAndLeavesEverythingAsItWas)
   for (const CancelCase& c : cases) {
     Desk d;
     // Filling the external-force page takes values from the influence
-    // results in the folder: here, from the length of infl.txt, which the
+    // results in the folder: here, from the length of cj_mmm.csv, which the
     // influence pass writes.
     d.window.onRefill = [&] {
-      d.state.data.conditions.PileValue200 = 100.0 + static_cast<double>(ReadBytes(d.folder / "infl.txt").size());
+      d.state.data.conditions.PileValue200 = 100.0 + static_cast<double>(ReadBytes(d.folder / "cj_mmm.csv").size());
     };
-    d.Programs({}, {}, {"printf A > .infl.txt.Aa11Bb; mv .infl.txt.Aa11Bb infl.txt"});
+    d.Programs({}, {}, {"printf A > .cj_mmm.csv.Aa11Bb; mv .cj_mmm.csv.Aa11Bb cj_mmm.csv"});
     ASSERT_TRUE(d.runs->CalculationRequest()) << c.what;
     d.window.resultsOpen = false;
     const ProgramState stateBefore = d.state;
@@ -609,7 +609,8 @@ TEST(CalculationRequest, ACancelEndsTheHangingProgramAndLeavesEverythingAsItWas)
     // (a new file renamed over the old one), and the chosen one then hangs.
     const std::string damage =
         "printf 'damaged' > DATA/.abc.sbk.Zz12Yy; mv DATA/.abc.sbk.Zz12Yy DATA/abc.sbk; "
-        "printf 'x' > .B_RSLT.Ab12Cd; rm -f PNT_FLG; printf 'damaged' > .infl.txt.Cc22Dd; mv .infl.txt.Cc22Dd infl.txt";
+        "printf 'x' > .B_RSLT.dravik-tmp.Ab12Cd; rm -f PNT_FLG; printf 'damaged' > .cj_mmm.csv.Cc22Dd; "
+        "mv .cj_mmm.csv.Cc22Dd cj_mmm.csv";
     // "hanging" tells the test that the shell has done its work: killed
     // earlier, a command it had started would go on after the restore, as
     // no batch program's own work does.
@@ -656,6 +657,7 @@ TEST(CalculationRequest, ACancelEndsTheHangingProgramAndLeavesEverythingAsItWas)
     EXPECT_TRUE(d.ui.messages.empty()) << c.what << ": " << d.ui.messages[0].text;
     std::map<std::string, std::string> after = FolderContents(d.folder.path());
     after.erase("run.log");
+    after.erase("hanging");
     for (const auto& [name, bytes] : before) {
       auto found = after.find(name);
       EXPECT_TRUE(found != after.end() && found->second == bytes) << c.what << ": " << name;
@@ -690,10 +692,13 @@ TEST(CalculationRequest, TemporaryFilesAKilledProgramLeftAreRemovedWhenARunStart
 
 // The desktop program ends abruptly (here killed by the program it waits
 // for) after a run has kept the program folder's files and begun to change
-// them. Whatever command comes next puts the earlier files back before it
-// does anything else: the earlier results are shown as current, and a new
-// calculation starts from them.
-TEST(CalculationRequest, ARunCutShortByACrashIsUndoneWhenTheNextCommandStarts) {
+// them; then, before it is started again, the engineer saves a new project
+// into DATA, saves another over the project and leaves a note in the
+// program folder. At its start the desktop program puts back what the run
+// changed, and only that, and says so: the earlier results are shown as
+// current, a new calculation starts from them, and the engineer's three
+// files are as he saved them.
+TEST(CalculationRequest, ARunCutShortByACrashIsUndoneAtTheNextStartAndNothingOfTheEngineersIsTouched) {
   struct CrashCase {
     const char* what;
     int killingProgram;  // in the order of the chain's starts
@@ -706,7 +711,8 @@ TEST(CalculationRequest, ARunCutShortByACrashIsUndoneWhenTheNextCommandStarts) {
   };
   for (const CrashCase& c : cases) {
     Desk d;
-    d.Programs({}, {}, {"printf A > .infl.txt.dravik-tmp.Aa11Bb; mv .infl.txt.dravik-tmp.Aa11Bb infl.txt"});
+    d.Programs({}, {}, {"printf A > .cj_mmm.csv.dravik-tmp.Aa11Bb; mv .cj_mmm.csv.dravik-tmp.Aa11Bb cj_mmm.csv"});
+    WriteBytes(d.folder / "DATA" / "abc.qdm", "abc as saved before the run\r\n");
     ASSERT_TRUE(d.runs->CalculationRequest()) << c.what;
 
     // Every program damages what it can, as the programs write (a new file
@@ -714,7 +720,7 @@ TEST(CalculationRequest, ARunCutShortByACrashIsUndoneWhenTheNextCommandStarts) {
     // program that started it.
     const std::string damage =
         "printf 'damaged' > DATA/.abc.sbk.dravik-tmp.Zz12Yy; mv DATA/.abc.sbk.dravik-tmp.Zz12Yy DATA/abc.sbk; "
-        "printf 'x' > hbz.new; mv hbz.new hbz_data.csv; rm -f PNT_FLG; printf 'new' > DATA/new.sbk; "
+        "printf 'x' > hbz.new; mv hbz.new hbz_data.csv; rm -f PNT_FLG; printf 'new' > DATA/abc.sgp; "
         "printf 'half' > .hbz_data.csv.dravik-tmp.Qq33Rr";
     auto pass = [&](int start) {
       return StandInPass{damage, start == c.killingProgram ? "kill -KILL $PPID; exit 0" : "exit 0"};
@@ -741,9 +747,35 @@ TEST(CalculationRequest, ARunCutShortByACrashIsUndoneWhenTheNextCommandStarts) {
     ASSERT_TRUE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
     EXPECT_EQ(ReadBytes(d.folder / "DATA" / "abc.sbk"), "damaged") << c.what;
 
+    // The engineer's files, written as the program's writer writes them.
+    const std::map<std::string, std::string> engineers = {
+        {"DATA/abc.qdm", "abc saved over after the crash\r\n"},
+        {"DATA/P2.qdm", "a new project\r\n"},
+        {"memo.txt", "a note\r\n"}};
+    for (const auto& [name, bytes] : engineers) {
+      WriteBytes(d.folder / (name + ".new"), bytes);
+      fs::rename(d.folder / (name + ".new"), d.folder / name);
+      before[name] = bytes;
+    }
+
     // The desktop program started again on the same folder and project.
     FakeUserInterface ui;
     ui.boxes = d.ui.boxes;
+    EXPECT_TRUE(RecoverRunCutShort(d.folder.path(), ui)) << c.what;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.what;
+    EXPECT_EQ(ui.messages[0].title, "確認") << c.what;
+    const std::string& box = ui.messages[0].text;
+    EXPECT_EQ(box.rfind("前回の計算が途中で終わっていたため、計算を始める前のファイルに戻しました。\r"
+                        "プログラムフォルダー：" + d.folder.path().string() + "\r元に戻したファイル（", 0), 0u)
+        << box;
+    EXPECT_NE(box.find("DATA/abc.sbk"), std::string::npos) << box;
+    EXPECT_NE(box.find("削除した計算途中のファイル（"), std::string::npos) << box;
+    EXPECT_NE(box.find("DATA/abc.sgp"), std::string::npos) << box;
+    for (const auto& [name, bytes] : engineers) EXPECT_EQ(box.find(name), std::string::npos) << box;
+    EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
+    for (const auto& [name, bytes] : engineers) EXPECT_EQ(ReadBytes(d.folder / name), bytes) << c.what << name;
+    ui.messages.clear();
+
     FakeRunWindow window;
     window.controls = d.window.controls;
     ProgramState state = d.state;
@@ -753,10 +785,11 @@ TEST(CalculationRequest, ARunCutShortByACrashIsUndoneWhenTheNextCommandStarts) {
     if (c.nextIsCalculation) {
       // The first program the new run starts sees the earlier files.
       d.Programs({"cmp -s DATA/abc.sbk '" + (RunFixtures() / "abc.sbk").string() +
-                  "' || exit 9; test ! -e DATA/new.sbk || exit 9"});
+                  "' || exit 9; test ! -e DATA/abc.sgp || exit 9"});
       EXPECT_TRUE(runs.CalculationRequest()) << c.what;
       EXPECT_TRUE(ui.messages.empty()) << c.what << ": " << ui.messages[0].text;
       EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
+      for (const auto& [name, bytes] : engineers) EXPECT_EQ(ReadBytes(d.folder / name), bytes) << c.what << name;
       continue;
     }
     EXPECT_TRUE(runs.ShowResults()) << c.what;
@@ -767,55 +800,66 @@ TEST(CalculationRequest, ARunCutShortByACrashIsUndoneWhenTheNextCommandStarts) {
     after.erase("CAL_FLG");
     before.erase("CAL_FLG");
     EXPECT_EQ(after, before) << c.what;
-    EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << c.what;
   }
 }
 
 // Kept files that cannot be put back (here a folder stands where a kept file
-// belongs) are told, and every one of them stays: none is lost with the
-// failed restore. Once the obstacle is gone, the next command puts them all
+// belongs) are told, and none of them is lost: each is in its place or
+// still kept, and no run starts while they stand. Once the obstacle is gone,
+// the next start of the desktop program, or the next run, puts them all
 // back.
-TEST(CalculationRequest, AFailedRestoreKeepsEveryKeptFileForTheNextRun) {
+TEST(CalculationRequest, AFailedRestoreKeepsEveryKeptFileForTheNextStart) {
   Desk d;
   ASSERT_TRUE(d.runs->CalculationRequest());
   d.window.resultsOpen = false;
   std::map<std::string, std::string> before = FolderContents(d.folder.path());
-  before.erase("CAL_FLG");
+  before.erase("run.log");
 
-  auto taken = RunFolderBackup::Take(d.folder.path());
+  auto taken = RunFolderBackup::Take(d.folder.path(), "abc");
   ASSERT_TRUE(taken) << taken.error();
   std::optional<RunFolderBackup> backup(std::move(*taken));
+  ASSERT_TRUE(DeleteRunOutputs(d.folder.path()));
   fs::remove(d.folder / "B_RSLT");
   fs::create_directory(d.folder / "B_RSLT");
   WriteBytes(d.folder / "DATA" / "abc.sbk.new", "damaged");
   fs::rename(d.folder / "DATA" / "abc.sbk.new", d.folder / "DATA" / "abc.sbk");
-  auto restored = backup->Restore();
-  ASSERT_FALSE(restored);
-  EXPECT_NE(restored.error().find("B_RSLT"), std::string::npos) << restored.error();
-  std::map<std::string, std::string> kept = FolderContents(d.folder / kRunBackupFolderName);
-  EXPECT_EQ(kept.size(), before.size() + 1);  // and the flag
-  for (const auto& [name, bytes] : before) EXPECT_EQ(kept[name], bytes) << name;
+  const RestoreReport restored = backup->Restore();
+  ASSERT_EQ(restored.end, RestoreReport::End::Failed);
+  EXPECT_NE(restored.reason.find("B_RSLT"), std::string::npos) << restored.reason;
   backup.reset();  // the object ends: nothing kept may go with it
-  EXPECT_EQ(FolderContents(d.folder / kRunBackupFolderName), kept);
+  ASSERT_TRUE(fs::exists(d.folder / kRunBackupFolderName / kRunBackupManifestName));
+  // Every file is in its place or kept.
+  const std::map<std::string, std::string> now = FolderContents(d.folder.path());
+  const std::map<std::string, std::string> kept = FolderContents(d.folder / kRunBackupFolderName);
+  for (const auto& [name, bytes] : before) {
+    if (name == "B_RSLT") continue;
+    auto in = now.find(name);
+    auto held = kept.find(name);
+    EXPECT_TRUE((in != now.end() && in->second == bytes) || (held != kept.end() && held->second == bytes)) << name;
+  }
+  ASSERT_TRUE(kept.count("B_RSLT"));
+  EXPECT_EQ(kept.at("B_RSLT"), before.at("B_RSLT"));
 
-  // The next command cannot put them back either while the folder stands.
+  // No run starts while the folder stands in the way.
   d.ui.messages.clear();
-  EXPECT_FALSE(d.runs->ShowResults());
+  d.Programs({"exit 9"});
+  EXPECT_FALSE(d.runs->CalculationRequest());
   ASSERT_EQ(d.ui.messages.size(), 1u);
   EXPECT_EQ(d.ui.messages[0].title, "計算エラー");
   EXPECT_EQ(d.ui.messages[0].text.rfind("計算を始める前のファイルを元に戻せないため、", 0), 0u) << d.ui.messages[0].text;
   EXPECT_NE(d.ui.messages[0].text.find((d.folder / kRunBackupFolderName).string()), std::string::npos);
-  EXPECT_FALSE(d.window.resultsOpen);
-  EXPECT_EQ(FolderContents(d.folder / kRunBackupFolderName), kept);
+  EXPECT_TRUE(fs::exists(d.folder / kRunBackupFolderName / kRunBackupManifestName));
+  d.Programs();
 
   fs::remove(d.folder / "B_RSLT");
-  d.ui.messages.clear();
-  EXPECT_TRUE(d.runs->ShowResults());
-  EXPECT_TRUE(d.ui.messages.empty()) << d.ui.messages[0].text;
+  FakeUserInterface ui;
+  EXPECT_TRUE(RecoverRunCutShort(d.folder.path(), ui));
   std::map<std::string, std::string> after = FolderContents(d.folder.path());
-  after.erase("CAL_FLG");
+  after.erase("run.log");
   EXPECT_EQ(after, before);
   EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName));
+  d.ui.messages.clear();
+  EXPECT_TRUE(d.runs->ShowResults());
 }
 
 // Where the file system has no hard links, the files are kept as copies:

@@ -1,5 +1,5 @@
-// The cancel of a run, and the recovery after a crash, keep the program
-// folder's files as hard links and rely on every program replacing a file
+// The cancel of a run, and the recovery after a crash, keep the files a run
+// writes or deletes as hard links and rely on every program replacing a file
 // it writes by a new file renamed over it: a file written in place would
 // change the kept copy with it, and the undo would put back the new
 // content. Each program of this build is run here a second time at once,
@@ -109,6 +109,32 @@ int ExpectNoneWrittenInPlace(const std::map<std::string, FileState>& before, con
   return replaced;
 }
 
+// The data name of the run, line 2 of CAL_FLG.
+std::string DataNameOf(const fs::path& programFolder) {
+  std::istringstream flag(ReadBytes(programFolder / "CAL_FLG"));
+  std::string line;
+  std::getline(flag, line);
+  std::getline(flag, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// Every file the program made, replaced or changed is one a cancel or a
+// recovery takes back, and every file it removed one it puts back: the
+// lists of a run's files hold what the programs write.
+void ExpectOnlyRunFilesChanged(const std::map<std::string, FileState>& before,
+                               const std::map<std::string, FileState>& after, const std::string& dataName,
+                               const std::string& what) {
+  for (const auto& [name, state] : after) {
+    auto was = before.find(name);
+    if (was != before.end() && was->second.inode == state.inode && was->second.bytes == state.bytes) continue;
+    EXPECT_TRUE(IsWrittenByARun(name, dataName)) << what << " wrote " << name << ", which no cancel takes back";
+  }
+  for (const auto& [name, state] : before)
+    if (!after.count(name))
+      EXPECT_TRUE(IsTouchedByARun(name, dataName)) << what << " removed " << name << ", which no cancel puts back";
+}
+
 class FileReplacementTest : public ::testing::TestWithParam<ShippedProject> {};
 
 TEST_P(FileReplacementTest, EveryProgramReplacesTheFilesItWritesByRenaming) {
@@ -122,6 +148,8 @@ TEST_P(FileReplacementTest, EveryProgramReplacesTheFilesItWritesByRenaming) {
     const auto untouched = Snapshot(workingFolder);
     auto first = platform::RunProgramAndWait(program, arguments, workingFolder, pump, pause, stop);
     if (!first || !first->Succeeded()) return first;
+    ExpectOnlyRunFilesChanged(untouched, Snapshot(workingFolder), DataNameOf(workingFolder),
+                              program.filename().string());
     MakeStale(untouched, Snapshot(workingFolder), workingFolder);
     const auto before = Snapshot(workingFolder);
     const KeptInodes kept(before, workingFolder);

@@ -304,6 +304,10 @@ bool MainWindow::Load() {
     exitCode_ = 0;
     return false;
   }
+  // A run this copy's predecessor left cut short (it crashed, or the
+  // machine stopped) is put back before the engineer can open or save
+  // anything; the box says what was put back.
+  RecoverRunCutShort(folder, *this);
   // 2. Work flags of the page binding and the moving-load copy.
   state_.PileLayoutLoaded = 0;
   RunSetUp(SetUpProcedure::ClearMovingLoadCopy);

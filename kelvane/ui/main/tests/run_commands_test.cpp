@@ -352,7 +352,9 @@ TEST_F(Runs, TheCancelEndsAHangingRunAndLeavesProjectAndResultsAsTheyWere) {
     std::map<std::string, std::string> now;
     for (const fs::path& sub : {fs::path(), fs::path("DATA")})
       for (const auto& entry : fs::directory_iterator(program / sub))
-        if (entry.is_regular_file() && entry.path().filename() != "run.log")
+        // The stand-ins' log and the mark of their hang are written by no
+        // run, so no cancel takes them back.
+        if (entry.is_regular_file() && entry.path().filename() != "run.log" && entry.path().filename() != "hanging")
           now[(sub / entry.path().filename()).generic_string()] = ReadBytes(entry.path());
     return now;
   };

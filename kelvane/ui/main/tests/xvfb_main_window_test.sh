@@ -32,16 +32,6 @@ cp "$examples/two_vehicles_influence.qdm" "$work/jobs/"
 start_xvfb
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 
-# Opens the File menu by a click on its title, then chooses an item by its key.
-file_menu() {
-  local id="$1" key="$2" x y
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
-  xdotool mousemove $((X + 30)) $((Y + 10)) click 1
-  sleep 1
-  xdotool key "$key"
-}
-
 (cd "$work/program" && exec ./kelvane) > "$work/first.log" 2>&1 &
 first_pid=$!
 main="$(wait_window "Dravik - 無題" 60)" || fail "the main window did not appear"
@@ -74,17 +64,7 @@ second_pid=""
 
 # 計算 - 実行 by keyboard: the message window (caption "Dravik") shows over
 # the disabled main window while the influence-line pass runs.
-message=""
-for attempt in 1 2 3; do
-  timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null || true
-  sleep 0.3
-  xdotool key alt+c
-  sleep 1
-  xdotool key s
-  message="$(wait_window "Dravik" 10)" && break
-  xdotool key Escape
-done
-[ -n "$message" ] || fail "no message window during the calculation"
+calculate_by_keyboard "$main"
 sleep 0.5
 "$grab" "$figshots/xvfb-run-window.png" || fail "no picture of the screen during the run"
 # The chain has ended when the slab and beam check files of the project are
@@ -105,21 +85,7 @@ done
 results="$(wait_window "計算結果" 30)" || { cat "$work/first.log"; fail "no results window after the calculation"; }
 sleep 1
 "$grab" "$figshots/xvfb-results-window.png" || fail "no picture of the results window"
-python3 "$(dirname "$0")/close_window.py" "$results" || fail "cannot ask the results window to close"
-deadline=$((SECONDS + 15))
-while [ -n "$(xdotool search --onlyvisible --name '^計算結果$' 2>/dev/null)" ]; do
-  [ $SECONDS -ge $deadline ] && fail "the results window did not close"
-  sleep 0.2
-done
-sleep 1
-
-ended=0
-for attempt in 1 2 3; do
-  file_menu "$main" x
-  if wait_exit "$first_pid" 20; then ended=1; break; fi
-  xdotool key Escape
-done
-[ "$ended" = 1 ] || fail "終了 did not end the program (a question?)"
+close_results_window "$results"
+end_by_menu "$main" "$first_pid"
 first_pid=""
-[ "$exit_code" = 0 ] || { cat "$work/first.log"; fail "exit code $exit_code"; }
 echo "passed"

@@ -97,3 +97,54 @@ wait_exit() {
   done
   return 1
 }
+
+# Opens the File menu of the window `id` by a click on its title, then
+# chooses an item by its key.
+file_menu() {
+  local id="$1" key="$2" X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool mousemove $((X + 30)) $((Y + 10)) click 1
+  sleep 1
+  xdotool key "$key"
+}
+
+# Closes the results window `id` by its close box and waits until it is gone.
+close_results_window() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1" || fail "cannot ask the results window to close"
+  local deadline=$((SECONDS + 15))
+  while [ -n "$(xdotool search --onlyvisible --name '^計算結果$' 2>/dev/null)" ]; do
+    [ $SECONDS -ge $deadline ] && fail "the results window did not close"
+    sleep 0.2
+  done
+  sleep 1
+}
+
+# Ends the copy of process `pid` by 終了 of its main window `main`: with no
+# question, exit code 0.
+end_by_menu() {
+  local main="$1" pid="$2" ended=0 attempt
+  for attempt in 1 2 3; do
+    file_menu "$main" x
+    if wait_exit "$pid" 20; then ended=1; break; fi
+    xdotool key Escape
+  done
+  [ "$ended" = 1 ] || fail "終了 did not end the program (a question?)"
+  [ "$exit_code" = 0 ] || fail "exit code $exit_code"
+}
+
+# 計算 - 実行 of the main window `main` by keyboard; waits for the message
+# window (caption "Dravik") that shows over it while the run lasts.
+calculate_by_keyboard() {
+  local main="$1" message="" attempt
+  for attempt in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+c
+    sleep 1
+    xdotool key s
+    message="$(wait_window "Dravik" 10)" && break
+    xdotool key Escape
+  done
+  [ -n "$message" ] || fail "no message window for the calculation"
+}
