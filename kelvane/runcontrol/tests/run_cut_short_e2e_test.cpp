@@ -66,11 +66,14 @@ TEST(RunCutShort, TheNextRunPutsItBackFirstAndTheEngineersFilesSurvive) {
                                 const fs::path& workingFolder, const std::function<void()>&,
                                 std::chrono::milliseconds pause, const std::function<bool()>& stop) {
       const bool killHere = starts++ == 4;
-      int polls = 0;
       auto poll = [&] {
-        if (killHere && ++polls == 3) ::kill(0, SIGKILL);
+        if (killHere) ::kill(0, SIGKILL);
       };
-      return platform::RunProgramAndWait(program, arguments, workingFolder, poll, pause, stop);
+      auto ended = platform::RunProgramAndWait(program, arguments, workingFolder, poll, pause, stop);
+      // A frame analysis quicker than the first poll is cut as it ends,
+      // before the run has read what it wrote.
+      if (killHere) ::kill(0, SIGKILL);
+      return ended;
     };
     std::ostringstream progress;
     (void)RunCalculationHeadless(installed, cut, installed / "DATA" / "P1.qdm", progress, services);
