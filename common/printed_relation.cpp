@@ -118,7 +118,8 @@ bool RelationHoldsAsPrinted(std::string_view a, Relation relation, std::string_v
 RelationNumbers PrintRelation(double value, NumberFormat valueFormat, Relation relation, double limit,
                               NumberFormat limitFormat) {
   int valueDecimals = valueFormat.Decimals, limitDecimals = limitFormat.Decimals;
-  RelationNumbers printed{Side(value, valueFormat, valueDecimals), Side(limit, limitFormat, limitDecimals)};
+  RelationNumbers printed{Side(value, valueFormat, valueDecimals), Side(limit, limitFormat, limitDecimals),
+                          valueDecimals, limitDecimals};
   if (!std::isfinite(value) || !std::isfinite(limit) || !ValuesStand(value, relation, limit) ||
       RelationHoldsAsPrinted(printed.Value, relation, printed.Limit))
     return printed;
@@ -129,7 +130,8 @@ RelationNumbers PrintRelation(double value, NumberFormat valueFormat, Relation r
   for (int n = std::max(valueDecimals, limitDecimals); n <= kMostRelationDecimals; ++n) {
     if (!valueExact) valueDecimals = std::max(valueDecimals, n);
     if (!limitExact) limitDecimals = std::max(limitDecimals, n);
-    printed = {Printed(value, valueFormat.Width, valueDecimals), Printed(limit, limitFormat.Width, limitDecimals)};
+    printed = {Printed(value, valueFormat.Width, valueDecimals), Printed(limit, limitFormat.Width, limitDecimals),
+               valueDecimals, limitDecimals};
     if (RelationHoldsAsPrinted(printed.Value, relation, printed.Limit)) return printed;
   }
   return printed;

@@ -39,9 +39,11 @@ struct NumberFormat {
 
 // The two numbers of a relation as printed: each padded with blanks on the
 // left to its width, a value that rounds to zero without its sign, and a
-// value that is not finite as asterisks in its width (at least one).
+// value that is not finite as asterisks in its width (at least one); and
+// the decimals each was given.
 struct RelationNumbers {
   std::string Value, Limit;
+  int ValueDecimals = 0, LimitDecimals = 0;
 };
 
 // The largest count of decimals a side is given: two values closer than
