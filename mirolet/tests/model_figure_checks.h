@@ -137,6 +137,22 @@ inline ModelFigureCheck ExpectModelFigureLegible(const ReportGenerator& r, const
           << " on \"" << p.text << "\"";
   }
 
+  // Two node numbers on one line keep a blank (half their height) between
+  // them: "14" and "16" closer than that read as one "14 16".
+  auto nodeNumber = [](const FigureText& t) {
+    return !t.text.empty() && t.text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    if (!nodeNumber(texts[a])) continue;
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      const FigureText &p = texts[a], &q = texts[b];
+      if (!nodeNumber(q) || !(p.top < q.bottom && q.top < p.bottom)) continue;
+      const double gap = std::max(q.left - p.right, p.left - q.right);
+      EXPECT_GE(gap, (p.bottom - p.top) / 2) << name << ": \"" << p.text << "\" and \"" << q.text << "\" "
+                                             << gap << " apart on one line";
+    }
+  }
+
   // The items, in figure units by the model-to-figure mapping.
   struct Point {
     double x, y;
