@@ -157,8 +157,12 @@ inline ModelFigureCheck ExpectModelFigureLegible(const ReportGenerator& r, const
   struct Point {
     double x, y;
   };
+  // The frame-model figure stands its model higher than the load figures
+  // (FigFrameModelShiftY); the mapping holds the load figures' place.
+  const int shift = name.find("ZM_FRM") != std::string::npos ? r.FigFrameModelShiftY : 0;
+  auto figureY = [&r, shift](double y) { return r.ModelFigureY(y) + shift; };
   std::vector<Point> node(static_cast<std::size_t>(r.ModelNodeCount));
-  for (int i = 0; i < r.ModelNodeCount; ++i) node[i] = {double(r.ModelFigureX(r.ModelNodeX[i])), double(r.ModelFigureY(r.ModelNodeY[i]))};
+  for (int i = 0; i < r.ModelNodeCount; ++i) node[i] = {double(r.ModelFigureX(r.ModelNodeX[i])), double(figureY(r.ModelNodeY[i]))};
   std::vector<Point> middle;
   std::vector<int> middleOf(static_cast<std::size_t>(r.ModelMemberCount), -1);
   std::vector<bool> nodeDrawn(node.size(), false);
@@ -168,7 +172,7 @@ inline ModelFigureCheck ExpectModelFigureLegible(const ReportGenerator& r, const
     nodeDrawn[i] = nodeDrawn[j] = true;
     middleOf[m] = static_cast<int>(middle.size());
     middle.push_back({double((r.ModelFigureX(r.ModelNodeX[i]) + r.ModelFigureX(r.ModelNodeX[j])) / 2),
-                      double((r.ModelFigureY(r.ModelNodeY[i]) + r.ModelFigureY(r.ModelNodeY[j])) / 2)});
+                      double((figureY(r.ModelNodeY[i]) + figureY(r.ModelNodeY[j])) / 2)});
   }
   out.membersDrawn = static_cast<int>(middle.size());
 
