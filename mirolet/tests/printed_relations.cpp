@@ -213,7 +213,10 @@ std::vector<PrintedRelation> PrintedRelations(const fs::path& pdt) {
       }
       continue;
     }
-    for (const auto& [field, text] : p.fields) {
+    for (const auto& entry : p.fields) {
+      // Named, not bound: a lambda below refers to them.
+      const int field = entry.first;
+      const std::string& text = entry.second;
       const auto previous = p.fields.find(field - 1);
       RelationsIn(text, previous != p.fields.end() ? &previous->second : nullptr,
                   [&](const std::string& a, const std::string& sign, const std::string& b) {
