@@ -425,6 +425,12 @@ class ReportGenerator : public ReportRecords {
   // The vertical scale of the frame-model and load figures (FigScale across
   // them): larger where a long, shallow frame would otherwise be a strip.
   double FigModelScaleY = 0;
+  // How far up the frame-model figure draws the model (figure units, added
+  // to every y): that figure shows no loads, so its model stands in the
+  // middle of the frame, where the load figures keep room above it for
+  // their arrows. FigModelShiftY is the shift ModelFigureY applies now,
+  // FigFrameModelShiftY the frame-model figure's, kept once it is written.
+  int FigModelShiftY = 0, FigFrameModelShiftY = 0;
   // The radius of the free nodes' circles: 15, drawn with pen 2, unless the
   // nodes stand too close for it; then smaller, with the fine pen 1.
   int FigNodeRadius = 15;

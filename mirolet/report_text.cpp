@@ -170,15 +170,16 @@ std::string SlabShearCrackingDecision(const ReportConditions& conditions, const 
   if (state == section::ShearCracking::ConcreteCarries) return {};
   if (state == section::ShearCracking::NoRatio)
     return "V$Sd$Z/V$Scd$Z が数値になりません（せん断耐力 V$Scd$Z がありません）";
-  // Above 0.7 the ratio prints with three decimals: 0.7004 reads 0.700 and
-  // still stands above the 0.70 it is printed against.
-  const std::string ratio = "V$Sd$Z/V$Scd$Z = " + Real("%.3f", panel.ShearRatio[d]) + " > " +
-                            section::kShearCrackingLimitText;
+  // Above 0.7 the ratio prints with three decimals, or as many more as show
+  // it above the 0.70 it is printed against (0.7004, not 0.700).
+  const RelationTexts share =
+      LimitTexts("%.3f", panel.ShearRatio[d], false, "%.2f", section::kShearCrackingConcreteShare);
+  const std::string ratio = "V$Sd$Z/V$Scd$Z = " + share.Value + " > " + share.Limit;
   if (state == section::ShearCracking::NoStirrups) return ratio + "、せん断補強鉄筋がありません";
-  const double limit = conditions.ShearCrackParams[4];
   const bool holds = state == section::ShearCracking::StirrupsCarry;
-  return ratio + "、せん断補強鉄筋の増加応力度 σ$Swd$Z = " + Real("%.3f", panel.ShearExtra[d]) +
-         (holds ? " ≦ " : " > ") + Real("%.1f", limit) + " (N/mm$U2$Z)";
+  const RelationTexts stress = LimitTexts("%.3f", panel.ShearExtra[d], holds, "%.1f", conditions.ShearCrackParams[4]);
+  return ratio + "、せん断補強鉄筋の増加応力度 σ$Swd$Z = " + stress.Value + (holds ? " ≦ " : " > ") + stress.Limit +
+         " (N/mm$U2$Z)";
 }
 
 namespace {
@@ -259,31 +260,18 @@ double LargestSteelRatio(const ReportConditions& conditions) {
   return section::LargestSteelRatio(s.Fcd, s.Fyd, s.RebarModulus);
 }
 
-int DecimalsApart(double above, double below, int least) {
-  constexpr int kMost = 9;
-  for (int n = least; n < kMost; ++n) {
-    char a[64], b[64];
-    std::snprintf(a, sizeof a, "%.*f", n, above);
-    std::snprintf(b, sizeof b, "%.*f", n, below);
-    if (std::strtod(a, nullptr) > std::strtod(b, nullptr)) return n;
-  }
-  return kMost;
-}
-
 BendingListText BendingListCell(const ReportConditions& conditions, double steelRatio, double capacity, double ratio,
                                 bool beamList) {
   const std::string beforeLimit = beamList ? "" : " ";
   const section::BendingRange range = BendingRangeOf(conditions, steelRatio, capacity);
   // Within the range, or failing anyway, the ratio alone decides.
   if (range == section::BendingRange::Holds || !RatioPasses(ratio))
-    return {Real("%6.3f", ratio), LimitSign(RatioPasses(ratio), beamList) + beforeLimit + "1.00"};
+    return {RatioText("%6.3f", ratio), LimitSign(RatioPasses(ratio), beamList) + beforeLimit + "1.00"};
   if (range == section::BendingRange::OverReinforced) {
     // Four decimals, or as many more as it takes for pw to print above the
     // limit it stands above.
-    const double largest = LargestSteelRatio(conditions);
-    const std::string digits = "%6." + std::to_string(DecimalsApart(steelRatio, largest, 4)) + "f";
-    return {Real(("pw " + digits).c_str(), steelRatio),
-            LimitSign(false, beamList) + beforeLimit + Real(digits.c_str(), largest)};
+    const RelationTexts pw = LimitTexts("%6.4f", steelRatio, false, "%6.4f", LargestSteelRatio(conditions));
+    return {"pw " + pw.Value, LimitSign(false, beamList) + beforeLimit + pw.Limit};
   }
   return {Real("M$Sud$Z %.3f", capacity), beforeLimit + " N.G."};
 }
@@ -298,6 +286,64 @@ std::string LimitSign(bool holds, bool beamList) {
 }
 
 std::string CapacitySign(bool holds) { return holds ? Sj(" ≧") : std::string("  <"); }
+
+namespace {
+
+// The width and decimals of a format's one conversion.
+section::NumberFormat FormatOf(const char* format) {
+  const std::string_view f(format);
+  const Conversion c = FindConversion(f);
+  section::NumberFormat n{c.width, 6};
+  if (c.begin == std::string::npos) return n;
+  const std::size_t point = f.find('.', c.begin);
+  if (point != std::string::npos && point < c.end) n.Decimals = std::atoi(std::string(f.substr(point + 1)).c_str());
+  return n;
+}
+
+// `format` with its conversion's precision set to `decimals`.
+std::string WithDecimals(const char* format, int decimals) {
+  const std::string f(format);
+  const Conversion c = FindConversion(f);
+  if (c.begin == std::string::npos) return f;
+  std::size_t point = f.find('.', c.begin);
+  const std::string precision = "." + std::to_string(decimals);
+  if (point == std::string::npos || point >= c.end) return f.substr(0, c.end - 1) + precision + f.substr(c.end - 1);
+  std::size_t digits = point + 1;
+  while (digits < c.end && std::isdigit(static_cast<unsigned char>(f[digits]))) ++digits;
+  return f.substr(0, point) + precision + f.substr(digits);
+}
+
+}  // namespace
+
+RelationTexts RelationTextsOf(const char* valueFormat, double value, section::Relation relation,
+                              const char* limitFormat, double limit) {
+  const section::NumberFormat vf = FormatOf(valueFormat), lf = FormatOf(limitFormat);
+  const section::RelationNumbers n = section::PrintRelation(value, vf, relation, limit, lf);
+  return {n.ValueDecimals == vf.Decimals ? Real(valueFormat, value)
+                                         : Real(WithDecimals(valueFormat, n.ValueDecimals).c_str(), value),
+          n.LimitDecimals == lf.Decimals ? Real(limitFormat, limit)
+                                         : Real(WithDecimals(limitFormat, n.LimitDecimals).c_str(), limit)};
+}
+
+RelationTexts LimitTexts(const char* valueFormat, double value, bool holds, const char* limitFormat, double limit) {
+  return RelationTextsOf(valueFormat, value, section::LimitRelation(holds), limitFormat, limit);
+}
+
+RelationTexts CapacityTexts(const char* capacityFormat, double capacity, const char* demandFormat, double demand) {
+  return RelationTextsOf(capacityFormat, capacity, section::CapacityRelation(CapacityPasses(capacity, demand)),
+                         demandFormat, demand);
+}
+
+std::string RatioText(const char* format, double ratio) {
+  return LimitTexts(format, ratio, RatioPasses(ratio), "%.2f", 1.0).Value;
+}
+
+void LimitFields(printdata::ChapterFile& c, int valueField, const char* valueFormat, double value, int limitField,
+                 const char* limitFormat, double limit) {
+  const RelationTexts t = LimitTexts(valueFormat, value, WithinLimit(value, limit), limitFormat, limit);
+  c.Field(valueField, t.Value);
+  c.Field(limitField, t.Limit);
+}
 
 std::string BarText(double diameter1, double diameter2) {
   if (diameter2 != 0.0) return Real("D%.0f", diameter1) + "," + Real("D%.0f", diameter2);

@@ -17,6 +17,7 @@
 
 #include "common/bending_capacity_range.h"
 #include "common/print_data.h"
+#include "common/printed_relation.h"
 #include "common/shear_cracking_rule.h"
 #include "platform/result.h"
 
@@ -65,10 +66,6 @@ std::string SlabShearCrackingDecision(const ReportConditions& conditions, const 
 // capacity Mud, and the largest ratio it holds for, 0.75·pb.
 section::BendingRange BendingRangeOf(const ReportConditions& conditions, double steelRatio, double capacity);
 double LargestSteelRatio(const ReportConditions& conditions);
-// The decimals, `least` or more, with which `above` prints above `below`
-// (both printed with them), for a value that stands above its limit; 9 at
-// most, where two values closer than that print alike.
-int DecimalsApart(double above, double below, int least);
 
 // A bending cell of the limit-state results lists: γi·Md/Mud against 1.00
 // where the section lies within the range of the capacity formula, or where
@@ -96,6 +93,30 @@ inline std::string_view Verdict(bool passes, std::string_view ok, std::string_vi
 // not; " ≧" / "  <" for a capacity against its action.
 std::string LimitSign(bool holds, bool beamList = false);
 std::string CapacitySign(bool holds);
+
+// A value and its limit in the relation a verdict states, as the report
+// prints them: each through its printf format (one conversion "%W.Df",
+// any text around it, asterisks for a value that is not finite), the
+// conversion given the decimals that make the relation true as printed
+// where the two would read alike against the verdict (120.046 > 120.0
+// printed "120.05 > 120.0"; common/printed_relation.h). The one rule of
+// every relation, and of every value printed beside its limit and verdict.
+struct RelationTexts {
+  std::string Value, Limit;
+};
+RelationTexts RelationTextsOf(const char* valueFormat, double value, section::Relation relation,
+                              const char* limitFormat, double limit);
+// A value against its limit, ≦ where `holds`, > where not.
+RelationTexts LimitTexts(const char* valueFormat, double value, bool holds, const char* limitFormat, double limit);
+// A capacity against its demand, ≧ where it holds (CapacityPasses), <
+// where not.
+RelationTexts CapacityTexts(const char* capacityFormat, double capacity, const char* demandFormat, double demand);
+// A check ratio against 1.0 (RatioPasses): the ratio's text.
+std::string RatioText(const char* format, double ratio);
+// A value and its limit in two fields of a check table, beside the verdict
+// WithinLimit gives them.
+void LimitFields(printdata::ChapterFile& c, int valueField, const char* valueFormat, double value, int limitField,
+                 const char* limitFormat, double limit);
 
 // Bar text of a cell: "D%.0f,D%.0f" of both diameters when the second is
 // not 0, else "  D%.0f  " of the first (two blanks before and after).

@@ -1,7 +1,9 @@
 #include "viewer/report_layout.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -604,7 +606,26 @@ Page Report::DrawPage(int index) {
   return page;
 }
 
-ContentsFile::ContentsFile() : file_(std::tmpfile()) {}
+namespace {
+
+std::FILE* TemporaryContentsFile() { return std::tmpfile(); }
+
+ContentsFile::Opener& ContentsOpener() {
+  static ContentsFile::Opener opener = TemporaryContentsFile;
+  return opener;
+}
+
+std::string ErrorText(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
+
+}  // namespace
+
+ContentsFile::Opener ContentsFile::SetOpener(Opener opener) {
+  const Opener before = ContentsOpener();
+  ContentsOpener() = opener != nullptr ? opener : TemporaryContentsFile;
+  return before;
+}
+
+ContentsFile::ContentsFile() : file_(ContentsOpener()()) {}
 
 ContentsFile::~ContentsFile() {
   if (file_) std::fclose(file_);
@@ -615,35 +636,62 @@ void ContentsFile::Add(const HeadingInfo& entry) {
     kept_.push_back(entry);
     return;
   }
+  if (!failure_.empty()) return;
   const std::int32_t head[4] = {entry.level, entry.page, entry.numbered ? 1 : 0,
                                 static_cast<std::int32_t>(entry.title.size())};
-  std::fwrite(head, sizeof head, 1, file_);
-  std::fwrite(entry.title.data(), 1, entry.title.size(), file_);
-}
-
-void ContentsFile::ForEach(const std::function<void(const HeadingInfo&)>& each) const {
-  if (!file_) {
-    for (const HeadingInfo& entry : kept_) each(entry);
+  errno = 0;
+  if (std::fwrite(head, sizeof head, 1, file_) != 1 ||
+      std::fwrite(entry.title.data(), 1, entry.title.size(), file_) != entry.title.size()) {
+    failure_ = "entry " + std::to_string(added_ + 1) + " cannot be written to its temporary file: " + ErrorText(errno);
     return;
   }
-  std::fflush(file_);
+  ++added_;
+  bytes_ += static_cast<long long>(sizeof head + entry.title.size());
+}
+
+Status ContentsFile::ForEach(const std::function<void(const HeadingInfo&)>& each) const {
+  if (!file_) {
+    for (const HeadingInfo& entry : kept_) each(entry);
+    return {};
+  }
+  const auto fail = [](const std::string& why) { return Fail("the table of contents: " + why); };
+  if (!failure_.empty()) return fail(failure_);
+  errno = 0;
+  if (std::fflush(file_) != 0) {
+    // What the buffer held is lost: no later reading may pass.
+    failure_ = "its temporary file cannot be written: " + ErrorText(errno);
+    return fail(failure_);
+  }
   std::rewind(file_);
   HeadingInfo entry;
-  for (std::int32_t head[4]; std::fread(head, sizeof head, 1, file_) == 1;) {
+  long long read = 0, bytes = 0;
+  for (; read < added_; ++read) {
+    std::int32_t head[4];
+    if (std::fread(head, sizeof head, 1, file_) != 1) break;
     entry.level = head[0];
     entry.page = head[1];
     entry.numbered = head[2] != 0;
     entry.title.resize(static_cast<std::size_t>(std::max(head[3], 0)));
     if (!entry.title.empty() && std::fread(entry.title.data(), 1, entry.title.size(), file_) != entry.title.size())
       break;
+    bytes += static_cast<long long>(sizeof head + entry.title.size());
     each(entry);
   }
+  const bool damaged = std::ferror(file_) != 0;
   // Entries added later follow the last one.
   std::fseek(file_, 0, SEEK_END);
+  if (read < added_)
+    return fail("its temporary file gave back " + std::to_string(read) + " of its " + std::to_string(added_) +
+                " entries" + (damaged ? " (a read failed)" : ""));
+  if (bytes != bytes_)
+    return fail("its temporary file gave back " + std::to_string(bytes) + " bytes of the " + std::to_string(bytes_) +
+                " written");
+  return {};
 }
 
-void Report::ForEachContentsEntry(const std::function<void(const HeadingInfo&)>& each) const {
-  if (contents_) contents_->ForEach(each);
+Status Report::ForEachContentsEntry(const std::function<void(const HeadingInfo&)>& each) const {
+  if (contents_) return contents_->ForEach(each);
+  return {};
 }
 
 Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles) {
@@ -686,7 +734,8 @@ Report LayOutFolder(const std::filesystem::path& folder) {
 
 std::vector<HeadingInfo> Contents(const Report& report) {
   std::vector<HeadingInfo> contents;
-  report.ForEachContentsEntry([&contents](const HeadingInfo& entry) { contents.push_back(entry); });
+  if (!report.ForEachContentsEntry([&contents](const HeadingInfo& entry) { contents.push_back(entry); }))
+    contents.clear();
   return contents;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
 #include "viewer/page.h"
 
 namespace dravik::viewer {
@@ -43,7 +44,9 @@ struct PagePlan;
 // The report's table of contents as it is laid out, kept in a temporary
 // file rather than in memory: a long report heads every moving-load figure
 // and list, and its outline must not grow the viewer's memory page by page.
-// Where no temporary file can be made it is kept in memory.
+// Where no temporary file can be made it is kept in memory. An entry the
+// file does not take (a full temporary folder) or does not give back whole
+// is an error of the table of contents, never an outline cut short.
 class ContentsFile {
  public:
   ContentsFile();
@@ -51,12 +54,22 @@ class ContentsFile {
   ContentsFile& operator=(const ContentsFile&) = delete;
   ~ContentsFile();
   void Add(const HeadingInfo& entry);
-  // Every entry in the order added.
-  void ForEach(const std::function<void(const HeadingInfo&)>& each) const;
+  // Every entry in the order added; the first entry that could not be
+  // written or read back whole, named, instead of those after it.
+  Status ForEach(const std::function<void(const HeadingInfo&)>& each) const;
+
+  // Where the file comes from: std::tmpfile, unless a test sets another
+  // (one on a full file system); the opener set before. nullptr puts
+  // std::tmpfile back.
+  using Opener = std::FILE* (*)();
+  static Opener SetOpener(Opener opener);
 
  private:
   std::FILE* file_ = nullptr;
   std::vector<HeadingInfo> kept_;  // without a file
+  long long added_ = 0;
+  long long bytes_ = 0;           // written for the entries added
+  mutable std::string failure_;  // the first write that failed: every later reading fails too
 };
 
 // The report of a folder, laid out into a page index: where each page's
@@ -81,8 +94,9 @@ class Report {
   // Page `index` with its margins: the job title and the run date above the
   // body, the page number below it.
   Page DrawPage(int index);
-  // The table of contents entry by entry (Contents), without holding it.
-  void ForEachContentsEntry(const std::function<void(const HeadingInfo&)>& each) const;
+  // The table of contents entry by entry (Contents), without holding it;
+  // an error where its file did not keep it whole.
+  Status ForEachContentsEntry(const std::function<void(const HeadingInfo&)>& each) const;
 
  private:
   friend Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapterFiles);
@@ -117,7 +131,8 @@ Report LayOutChapters(PrintFolder& folder, const std::vector<std::string>& chapt
 // The report's table of contents: its numbered headings and figure-page
 // headings at their pages, and for a chapter file that prints no numbered
 // heading (the input-data check list) its title, at the first level, at its
-// first page, any figure-page heading of it below it.
+// first page, any figure-page heading of it below it. Empty where its
+// temporary file did not keep it whole (ForEachContentsEntry says why).
 std::vector<HeadingInfo> Contents(const Report& report);
 
 // Draws a page on a painter.

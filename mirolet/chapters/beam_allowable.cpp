@@ -98,11 +98,9 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
     c.Field(kFieldSteelUsed + f, Real("%8.1f", sec.SteelArea[s]));
     c.Field(kFieldSteelRatio + f, Real("%6.4f", sec.SteelRatio[s]));
     c.Field(kFieldNeutralAxis + f, Real("%6.4f", sec.NeutralAxis[s]));
-    c.Field(kFieldConcreteStress + f, Real(stress, v.SigmaC));
-    c.Field(kFieldConcreteAllowable + f, Real(stress, ca));
+    LimitFields(c, kFieldConcreteStress + f, stress, v.SigmaC, kFieldConcreteAllowable + f, stress, ca);
     c.Field(kFieldConcreteVerdict + f, StressVerdict(v.SigmaC, ca));
-    c.Field(kFieldSteelStress + f, Real(stress, v.SigmaS));
-    c.Field(kFieldSteelAllowable + f, Real(stress, sa));
+    LimitFields(c, kFieldSteelStress + f, stress, v.SigmaS, kFieldSteelAllowable + f, stress, sa);
     c.Field(kFieldSteelVerdict + f, StressVerdict(v.SigmaS, sa));
   }
   if (!byCase) c.Place("WDX_HKY99.PFM");
@@ -121,16 +119,15 @@ void WritePage(ReportGenerator& r, printdata::ChapterFile& c, const AllowablePag
     SectionHeadSide(c, k, s, v.S, sec.SteelArea[s]);
     c.Field(kFieldShearSteelRatio + f, Real("%6.4f", sec.SteelRatio[s]));
     c.Field(kFieldLeverArm + f, Real("%6.4f", sec.LeverArm[s]));
-    c.Field(kFieldTau + f, Real(stress, v.Tau));
-    c.Field(kFieldTauAllowable + f, Real(stress, tauA));
+    LimitFields(c, kFieldTau + f, stress, v.Tau, kFieldTauAllowable + f, stress, tauA);
     c.Field(kFieldTauVerdict + f, Verdict(WithinLimit(v.Tau, tauA), ok, ng));
   }
   if (stirrups) {
     c.Place("WDX_HKY06.PFM");
     for (int s = 0; s < 2; ++s) {
       const int f = kLowerSide * s;
-      c.Field(kFieldStirrupUsed + f, Real("%8.1f", sec.StirrupArea));
-      c.Field(kFieldStirrupRequired + f, Real("%8.1f", pg.Side[s].StirrupRequired));
+      LimitFields(c, kFieldStirrupRequired + f, "%8.1f", pg.Side[s].StirrupRequired, kFieldStirrupUsed + f, "%8.1f",
+                  sec.StirrupArea);
       c.Field(kFieldStirrupVerdict + f, Verdict(WithinLimit(pg.Side[s].StirrupRequired, sec.StirrupArea), ok, ng));
     }
   }

@@ -100,6 +100,11 @@ template <class Value>
 void BothSides(printdata::ChapterFile& c, int field, const char* format, Value value) {
   for (int s = 0; s < 2; ++s) c.Field(field + kLowerSide * s, Real(format, value(s)));
 }
+// The same for a check ratio against 1.0 (RatioText).
+template <class Value>
+void BothRatios(printdata::ChapterFile& c, int field, const char* format, Value value) {
+  for (int s = 0; s < 2; ++s) c.Field(field + kLowerSide * s, RatioText(format, value(s)));
+}
 
 // The bar rows of a section: template `name` placed once per arrangement (at
 // most three). A load-case page numbers a row "%3d" and gives each side the

@@ -64,10 +64,15 @@ double ShearRowExponent(double vrdi, double vcd, double vpd) {
 
 namespace {
 
-// " ≦" and "O.K." when the ratio holds; a ratio that is not a number, or a
-// computed value of the check that is not, fails.
-void RatioFields(printdata::ChapterFile& c, int signField, int verdictField, double ratio, bool computedOk = true) {
+// The ratio of a check line against the template's 1.0, its sign and its
+// verdict: " ≦" and "O.K." when the ratio holds, the ratio with the
+// decimals that show it above 1 where it is. A computed value of the check
+// that is not a number fails it, and leaves the ratio no number either:
+// asterisks, never a ratio within 1 printed "> 1.0".
+void RatioFields(printdata::ChapterFile& c, int ratioField, const char* ratioFormat, int signField,
+                 int verdictField, double ratio, bool computedOk = true) {
   const bool holds = RatioPasses(ratio) && computedOk;
+  c.Field(ratioField, computedOk ? RatioText(ratioFormat, ratio) : Real(ratioFormat, NAN));
   c.Field(signField, holds ? Sj(" ≦") : std::string(" >"));
   c.Field(verdictField, holds ? "O.K." : "N.G.");
 }
@@ -94,8 +99,7 @@ void ShearRatioFields(printdata::ChapterFile& c, bool applies, double ratio, boo
     c.Field(kShearSign, Sj(" ≦"));
     return;
   }
-  c.Field(kShearRatio, Real("%6.3f", ratio));
-  RatioFields(c, kShearSign, kShearVerdict, ratio, computedOk);
+  RatioFields(c, kShearRatio, "%6.3f", kShearSign, kShearVerdict, ratio, computedOk);
 }
 
 // One safety check line: γi・σ / (f / γb) = ratio ≦ 1.0 ・・・verdict, from
@@ -114,8 +118,7 @@ void CheckLineFields(printdata::ChapterFile& c, int first, bool ran, double gi, 
   }
   c.Field(first + kCheckStress, Real(stressFormat, stress));
   c.Field(first + kCheckStrength, Real(stressFormat, strength));
-  c.Field(first + kCheckRatio, Real(ratioFormat, ratio));
-  RatioFields(c, first + kCheckSign, first + kCheckVerdict, ratio, computedOk);
+  RatioFields(c, first + kCheckRatio, ratioFormat, first + kCheckSign, first + kCheckVerdict, ratio, computedOk);
 }
 
 // The fatigue values of one side of a check point.

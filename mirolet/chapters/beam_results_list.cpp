@@ -80,7 +80,7 @@ constexpr const char* kListLimitWidths = "4,16,26,26";
 std::string Sign(bool holds) { return LimitSign(holds, true); }
 
 // A ratio against 1.0: "%6.3f", the sign, "1.00" (no blank before it).
-std::string RatioCell(double ratio) { return Real("%6.3f", ratio) + Sign(RatioPasses(ratio)) + "1.00"; }
+std::string RatioCell(double ratio) { return RatioText("%6.3f", ratio) + Sign(RatioPasses(ratio)) + "1.00"; }
 
 // The bending ratio of a side (pw and Mu of the side) in one cell, the
 // value and its relation side by side.
@@ -105,13 +105,15 @@ void PlaceBendingNotes(printdata::ChapterFile& c, const ReportConditions& k, con
 
 // A value against its limit in one conversion for both.
 std::string LimitCell(const char* format, double value, double limit) {
-  return Real(format, value) + Sign(WithinLimit(value, limit)) + Real(format, limit);
+  const bool holds = WithinLimit(value, limit);
+  const RelationTexts t = LimitTexts(format, value, holds, format, limit);
+  return t.Value + Sign(holds) + t.Limit;
 }
 
 // The chloride cell: a dash rule where the side has no chloride check.
 std::string ChlorideCell(double applies, double ratio) {
   if (applies == 0.0) return Sj("────── ");
-  return Real(Sj(RatioPasses(ratio) ? "%6.3f ≦1.00" : "%6.3f > 1.00").c_str(), ratio);
+  return RatioText("%6.3f", ratio) + (RatioPasses(ratio) ? Sj(" ≦1.00") : std::string(" > 1.00"));
 }
 
 // A fatigue cell: the ratio check, or the dash rule where the side has no

@@ -325,7 +325,7 @@ void ChlorideFields(printdata::ChapterFile& c, const ReportConditions& k, const 
   c.Field(kC0 + f, Real("  %6.3f  ", k.ChlorideValues[1]));
   c.Field(kCd + f, Real("  %6.3f  ", v.Cd));
   c.Field(kClim + f, Real("  %6.3f  ", k.ChlorideValues[0]));
-  c.Field(kChlorideRatio + f, Real("  %6.3f  ", v.ChlorideRatio));
+  c.Field(kChlorideRatio + f, RatioText("  %6.3f  ", v.ChlorideRatio));
   c.Field(kChlorideVerdict + f, Verdict(RatioPasses(v.ChlorideRatio), "   O.K.   ", "   N.G.   "));
 }
 
@@ -347,8 +347,7 @@ void ShearCrackFields(printdata::ChapterFile& c, const ReportConditions& k, cons
     c.Field(kSigmaWdLimit + f, rule);
     c.Field(kShearVerdict + f, "N.G.");
   } else {
-    c.Field(kSigmaWd + f, Real("%8.3f", v.SigmaWd));
-    c.Field(kSigmaWdLimit + f, Real("%8.3f", limit));
+    LimitFields(c, kSigmaWd + f, "%8.3f", v.SigmaWd, kSigmaWdLimit + f, "%8.3f", limit);
     c.Field(kShearVerdict + f, Verdict(WithinLimit(v.SigmaWd, limit), "O.K.", "N.G."));
   }
 }
@@ -606,8 +605,7 @@ void ServiceabilityByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, S
       c.Field(kNeutralAxis + f, Real("%6.3f", sec.NeutralAxis[s]));
       c.Field(kLeverArm + f, Real("%6.3f", sec.LeverArm[s]));
       c.Field(kSigmaSe + f, Real("%8.3f", v[s].SigmaSe));
-      c.Field(kCrackWidth + f, Real("%6.3f", v[s].W));
-      c.Field(kCrackLimit + f, Real("%6.3f", sec.CrackLimit[s]));
+      LimitFields(c, kCrackWidth + f, "%6.3f", v[s].W, kCrackLimit + f, "%6.3f", sec.CrackLimit[s]);
       c.Field(kCrackVerdict + f, CrackVerdict(v[s].W, sec.CrackLimit[s]));
     }
     c.Place("WDX_HGK99.PFM");
@@ -672,8 +670,9 @@ void ReportGenerator::WriteBeamServiceabilityDataByCase(printdata::ChapterFile& 
     BothSides(c, kNeutralAxis, "%6.3f", [&](int s) { return sec.NeutralAxis[s]; });
     BothSides(c, kLeverArm, "%6.3f", [&](int s) { return sec.LeverArm[s]; });
     BothSides(c, kSigmaSe, "%8.3f", [&](int s) { return v[s].SigmaSe; });
-    BothSides(c, kCrackWidth, "%6.3f", [&](int s) { return v[s].W; });
-    BothSides(c, kCrackLimit, "%6.3f", [&](int s) { return sec.CrackLimit[s]; });
+    for (int s = 0; s < 2; ++s)
+      LimitFields(c, kCrackWidth + kLowerSide * s, "%6.3f", v[s].W, kCrackLimit + kLowerSide * s, "%6.3f",
+                  sec.CrackLimit[s]);
     for (int s = 0; s < 2; ++s) c.Field(kCrackVerdict + kLowerSide * s, CrackVerdict(v[s].W, sec.CrackLimit[s]));
 
     c.PlaceOnNewPage("WDX_HGK36.PFM");

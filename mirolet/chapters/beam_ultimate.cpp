@@ -487,7 +487,7 @@ void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Section
       c.Field(ultimate::kFcd + f, Real("%4.1f", fcd));
       c.Field(ultimate::kFyd + f, Real("%4.1f", fyd));
       c.Field(ultimate::kMud + f, Real("%9.3f", u[s].Mud));
-      c.Field(ultimate::kBendRatio + f, Real("%6.3f", u[s].BendRatio));
+      c.Field(ultimate::kBendRatio + f, RatioText("%6.3f", u[s].BendRatio));
     }
     BendingVerdicts(c, k, sec.SteelRatio, u, ultimate::kBendVerdict, kLowerSide);
     PlaceBendingRangeNotes(c, k, sec.SteelRatio, u);
@@ -517,10 +517,10 @@ void UltimateByCheckPoint(ReportGenerator& r, printdata::ChapterFile& c, Section
       const int f = kLowerSide * s;
       c.Field(ultimate::kVcd + f, Real("%9.3f", u[s].Vcd));
       c.Field(ultimate::kVyd + f, Real("%9.3f", u[s].Vyd));
-      c.Field(ultimate::kShearRatio + f, Real("%6.3f", u[s].ShearRatio));
+      c.Field(ultimate::kShearRatio + f, RatioText("%6.3f", u[s].ShearRatio));
       c.Field(ultimate::kShearVerdict + f, RatioVerdict(u[s].ShearRatio));
       c.Field(ultimate::kVwcd + f, Real("%9.3f", u[s].Vwcd));
-      c.Field(ultimate::kWebRatio + f, Real("%6.3f", u[s].WebRatio));
+      c.Field(ultimate::kWebRatio + f, RatioText("%6.3f", u[s].WebRatio));
       c.Field(ultimate::kWebVerdict + f, RatioVerdict(u[s].WebRatio));
     }
   });
@@ -566,7 +566,7 @@ void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
     BothSides(c, ultimate::kFcd, "%4.1f", [&](int) { return fcd; });
     BothSides(c, ultimate::kFyd, "%4.1f", [&](int) { return fyd; });
     BothSides(c, ultimate::kMud, "%9.3f", [&](int s) { return u[s].Mud; });
-    BothSides(c, ultimate::kBendRatio, "%6.3f", [&](int s) { return u[s].BendRatio; });
+    BothRatios(c, ultimate::kBendRatio, "%6.3f", [&](int s) { return u[s].BendRatio; });
     BendingVerdicts(c, k, sec.SteelRatio, u, ultimate::kBendVerdict, kLowerSide);
     PlaceBendingRangeNotes(c, k, sec.SteelRatio, u);
 
@@ -585,10 +585,10 @@ void ReportGenerator::WriteBeamUltimateDataByCase(printdata::ChapterFile& c) {
     c.Place("WDX_HGK07.PFM");
     BothSides(c, ultimate::kVcd, "%9.3f", [&](int s) { return u[s].Vcd; });
     BothSides(c, ultimate::kVyd, "%9.3f", [&](int s) { return u[s].Vyd; });
-    BothSides(c, ultimate::kShearRatio, "%6.3f", [&](int s) { return u[s].ShearRatio; });
+    BothRatios(c, ultimate::kShearRatio, "%6.3f", [&](int s) { return u[s].ShearRatio; });
     for (int s = 0; s < 2; ++s) c.Field(ultimate::kShearVerdict + kLowerSide * s, RatioVerdict(u[s].ShearRatio));
     BothSides(c, ultimate::kVwcd, "%9.3f", [&](int s) { return u[s].Vwcd; });
-    BothSides(c, ultimate::kWebRatio, "%6.3f", [&](int s) { return u[s].WebRatio; });
+    BothRatios(c, ultimate::kWebRatio, "%6.3f", [&](int s) { return u[s].WebRatio; });
     for (int s = 0; s < 2; ++s) c.Field(ultimate::kWebVerdict + kLowerSide * s, RatioVerdict(u[s].WebRatio));
   }
 }

@@ -74,8 +74,22 @@ namespace {
 
 std::string PanelName(int n) { return SlabLabel(n) + Sj(" 床版"); }
 
-// "%s 1.00": the sign of a check ratio against 1.0.
-std::string RatioSign(double ratio) { return LimitSign(RatioPasses(ratio)) + " 1.00"; }
+// A check ratio against 1.0 in two rows: "%6.3f" of the ratio (with the
+// decimals that show it above 1 where it is) in `valueField`, "%s 1.00"
+// with its sign in `checkField`.
+void RatioRows(printdata::ChapterFile& c, int valueField, int checkField, double ratio) {
+  c.Field(valueField, RatioText("%6.3f", ratio));
+  c.Field(checkField, LimitSign(RatioPasses(ratio)) + " 1.00");
+}
+
+// A value against its limit in two rows: the value (after `label`) in
+// `valueField`, the sign and the limit in `checkField`.
+void LimitRows(printdata::ChapterFile& c, int valueField, int checkField, const std::string& label,
+               const char* valueFormat, double value, bool holds, const char* limitFormat, double limit) {
+  const RelationTexts t = LimitTexts(valueFormat, value, holds, limitFormat, limit);
+  c.Field(valueField, label + t.Value);
+  c.Field(checkField, LimitSign(holds) + " " + t.Limit);
+}
 
 constexpr const char* kLimitWidths = "4,10,4,14,14,14,14";
 
@@ -142,8 +156,12 @@ void ReportGenerator::WriteSlabListAllowableRows(printdata::ChapterFile& c) {
   using namespace results_summary;
   const double sigmaCa = Conditions.AllowableConcreteStress, sigmaSa = Conditions.AllowableSteelStress;
   const double tauA = Conditions.AllowableShearStress;
-  auto against = [](double value, double limit) {
-    return LimitSign(WithinLimit(value, limit)) + Real("%6.2f", limit);
+  // The value in its row, the sign and the limit below it.
+  auto check = [&c](int valueField, int checkField, const char* symbol, double value, double limit) {
+    const bool holds = WithinLimit(value, limit);
+    const RelationTexts t = LimitTexts("%6.2f", value, holds, "%6.2f", limit);
+    c.Field(valueField, Sj(symbol) + t.Value);
+    c.Field(checkField, LimitSign(holds) + t.Limit);
   };
   int n = 0;
   for (SlabPanelRecord& p : SlabPanels) {
@@ -154,14 +172,11 @@ void ReportGenerator::WriteSlabListAllowableRows(printdata::ChapterFile& c) {
       for (int d = 0; d < 2; ++d) {
         for (int q = 0; q < 2; ++q) {
           const int N = SlabColumn(d, q) + kAllowSideStep * s;
-          c.Field(N + kAllowConcrete, Real(Sj("σ$Sc$Z = %6.2f").c_str(), p.ConcreteStress[d][q][s]));
-          c.Field(N + kAllowConcreteCheck, against(p.ConcreteStress[d][q][s], sigmaCa));
-          c.Field(N + kAllowSteel, Real(Sj("σ$Ss$Z = %6.2f").c_str(), p.SteelStress[d][q][s]));
-          c.Field(N + kAllowSteelCheck, against(p.SteelStress[d][q][s], sigmaSa));
+          check(N + kAllowConcrete, N + kAllowConcreteCheck, "σ$Sc$Z = ", p.ConcreteStress[d][q][s], sigmaCa);
+          check(N + kAllowSteel, N + kAllowSteelCheck, "σ$Ss$Z = ", p.SteelStress[d][q][s], sigmaSa);
         }
         const int T = SlabColumn(d, 0) + kAllowSideStep * s;
-        c.Field(T + kAllowShear, Real(Sj("τ = %6.2f").c_str(), p.ShearStressTau[d][s]));
-        c.Field(T + kAllowShearCheck, against(p.ShearStressTau[d][s], tauA));
+        check(T + kAllowShear, T + kAllowShearCheck, "τ = ", p.ShearStressTau[d][s], tauA);
       }
     }
     c.Place("WDX_FBR00.PFM");
@@ -269,9 +284,10 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
         }
       }
     }
-    c.Field(kPunchCapacity, Real("V$Spcd$Z = %8.1f", p.PunchCapacity));
-    c.Field(kPunchCheck, "        " + CapacitySign(CapacityPasses(p.PunchCapacity, p.PunchShear)) + " " +
-                   Real("%8.1f", p.PunchShear));
+    const RelationTexts punch = CapacityTexts("%8.1f", p.PunchCapacity, "%8.1f", p.PunchShear);
+    c.Field(kPunchCapacity, "V$Spcd$Z = " + punch.Value);
+    c.Field(kPunchCheck,
+            "        " + CapacitySign(CapacityPasses(p.PunchCapacity, p.PunchShear)) + " " + punch.Limit);
 
     // The panel's last table and the notes below it on one page.
     const bool chloride = Conditions.ChlorideCheck != 0, fatigue = Conditions.FatigueCheckOff == 0;
@@ -280,9 +296,8 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
     for (int d = 0; d < 2; ++d) {
       for (int q = 0; q < 2; ++q) {
         const int W = SlabColumn(d, q);
-        c.Field(W + kLimitValue, Real("%6.3f", p.CrackWidth[d][q]));
-        c.Field(W + kLimitCheck, LimitSign(WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q])) + " " +
-                           Real("%6.3f", p.CrackWidthLimit[d][q]));
+        LimitRows(c, W + kLimitValue, W + kLimitCheck, "", "%6.3f", p.CrackWidth[d][q],
+                  WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q]), "%6.3f", p.CrackWidthLimit[d][q]);
       }
       // The shear-cracking ratio stands against 0.70, the share of Vcd the
       // concrete carries alone; above it with shear reinforcement the
@@ -290,14 +305,13 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
       // the cell shows that comparison, the note the ratio.
       const int V = SlabColumn(d, 0) + kLimitShear;
       const section::ShearCracking state = SlabShearCrackingState(Conditions, p, d);
+      const bool holds = section::ShearCrackingHolds(state);
       if (state == section::ShearCracking::StirrupsCarry || state == section::ShearCracking::StirrupsOverstressed) {
-        c.Field(V + kLimitValue, Sj("σ$Swd$Z ") + Real("%7.3f", p.ShearExtra[d]));
-        c.Field(V + kLimitCheck, LimitSign(section::ShearCrackingHolds(state)) + " " +
-                                     Real("%5.1f", Conditions.ShearCrackParams[4]));
+        LimitRows(c, V + kLimitValue, V + kLimitCheck, Sj("σ$Swd$Z "), "%7.3f", p.ShearExtra[d], holds, "%5.1f",
+                  Conditions.ShearCrackParams[4]);
       } else {
-        c.Field(V + kLimitValue, Real("%6.3f", p.ShearRatio[d]));
-        c.Field(V + kLimitCheck, LimitSign(section::ShearCrackingHolds(state)) + " " +
-                                     section::kShearCrackingLimitText);
+        LimitRows(c, V + kLimitValue, V + kLimitCheck, "", "%6.3f", p.ShearRatio[d], holds, "%.2f",
+                  section::kShearCrackingConcreteShare);
       }
       const std::string decision = SlabShearCrackingDecision(Conditions, p, d, state);
       if (!decision.empty()) note((d == 0 ? "法線平行方向：" : "法線直角方向：") + decision);
@@ -309,8 +323,7 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
       for (int d = 0; d < 2; ++d) {
         // The list shows the span's ratio; the support's cell is ruled through.
         c.Field(SlabColumn(d, 0) + kLimitValue, "__________");
-        c.Field(SlabColumn(d, 1) + kLimitValue, Real("%6.3f", p.ChlorideRatio[d][1]));
-        c.Field(SlabColumn(d, 1) + kLimitCheck, RatioSign(p.ChlorideRatio[d][1]));
+        RatioRows(c, SlabColumn(d, 1) + kLimitValue, SlabColumn(d, 1) + kLimitCheck, p.ChlorideRatio[d][1]);
       }
     }
 
@@ -328,15 +341,13 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
               c.Field(F + kLimitValue, Sj("───"));
               continue;
             }
-            c.Field(F + kLimitValue, Real("%6.3f", (*table)[d][q]));
-            c.Field(F + kLimitCheck, RatioSign((*table)[d][q]));
+            RatioRows(c, F + kLimitValue, F + kLimitCheck, (*table)[d][q]);
           }
         }
       }
       c.GroupBegin();
       c.Place("WDX_FBR07.PFM");
-      c.Field(kFatiguePunch + kLimitValue, Real("%6.3f", p.FatiguePunchRatio[0][0]));
-      c.Field(kFatiguePunch + kLimitCheck, RatioSign(p.FatiguePunchRatio[0][0]));
+      RatioRows(c, kFatiguePunch + kLimitValue, kFatiguePunch + kLimitCheck, p.FatiguePunchRatio[0][0]);
     }
     for (const std::string& text : notes) PlaceNote(c, "WDX_FBR08.PFM", "WDX_FBR09.PFM", kListNote, text);
     c.GroupEnd();

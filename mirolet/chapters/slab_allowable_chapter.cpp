@@ -122,11 +122,9 @@ void ReportGenerator::WriteSlabAllowableData(printdata::ChapterFile& c) {
           const int f = SlabColumn(s, q);
           SlabBendingHeadFields(c, p, s, q, r, "%3.0f mm");
           c.Field(f + kNeutralAxis, Real("%6.4f", p.NeutralAxisRatio[s][q][r]));
-          c.Field(f + kSigmaC, Real("%6.1f", p.ConcreteStress[s][q][r]));
-          c.Field(f + kSigmaCa, Real("%6.1f", sigmaCa));
+          LimitFields(c, f + kSigmaC, "%6.1f", p.ConcreteStress[s][q][r], f + kSigmaCa, "%6.1f", sigmaCa);
           c.Field(f + kConcreteVerdict, AllowableVerdict(p.ConcreteStress[s][q][r], sigmaCa));
-          c.Field(f + kSigmaS, Real("%6.1f", p.SteelStress[s][q][r]));
-          c.Field(f + kSigmaSa, Real("%6.1f", sigmaSa));
+          LimitFields(c, f + kSigmaS, "%6.1f", p.SteelStress[s][q][r], f + kSigmaSa, "%6.1f", sigmaSa);
           c.Field(f + kSteelVerdict, AllowableVerdict(p.SteelStress[s][q][r], sigmaSa));
         }
       }
@@ -150,8 +148,7 @@ void ReportGenerator::WriteSlabAllowableData(printdata::ChapterFile& c) {
         c.Field(f + kShearSteel, Real("%6.1f", p.BendSteel[s][0][r]));
         c.Field(f + kShearSteelRatio, Real("%6.4f", p.BendSteelRatio[s][0][r]));
         c.Field(f + kLeverArm, Real("%6.4f", p.LeverArmRatio[s][0][r]));
-        c.Field(f + kTau, Real("%6.1f", p.ShearStressTau[s][r]));
-        c.Field(f + kTauA, Real("%6.1f", tauA));
+        LimitFields(c, f + kTau, "%6.1f", p.ShearStressTau[s][r], f + kTauA, "%6.1f", tauA);
         c.Field(f + kShearVerdict, AllowableVerdict(p.ShearStressTau[s][r], tauA));
       }
       c.Place("WDX_KYF00.PFM");

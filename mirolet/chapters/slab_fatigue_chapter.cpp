@@ -408,7 +408,7 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
           c.Field(first + kCheckStress, value("%7.3f", stress));
           c.Field(first + kCheckStrength, value("%7.3f", strength));
           c.Field(first + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
-          c.Field(first + kCheckRatio, value("%6.3f", ratio));
+          c.Field(first + kCheckRatio, ran ? RatioText("%6.3f", ratio) : NotChecked());
           c.Field(first + kCheckSign, ran ? FatigueRatioSign(ratio) : Sj(" ≦"));
           c.Field(first + kCheckVerdict, ran ? std::string(FatigueRatioVerdict(ratio)) : NotChecked());
         };
@@ -431,7 +431,7 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
           c.Field(kPunchGi, Real("%5.3f", k.StructureFactor[5]));
           c.Field(kPunchVrd, Real("%8.3f", vrd));
           c.Field(kPunchVrpd, Real("%8.3f", p.FatiguePunchStrength[d][q]));
-          c.Field(kPunchRatio, Real("%6.3f", p.FatiguePunchRatio[d][q]));
+          c.Field(kPunchRatio, RatioText("%6.3f", p.FatiguePunchRatio[d][q]));
           c.Field(kPunchSign, FatigueRatioSign(p.FatiguePunchRatio[d][q]));
           c.Field(kPunchVerdict, FatigueRatioVerdict(p.FatiguePunchRatio[d][q]));
         }

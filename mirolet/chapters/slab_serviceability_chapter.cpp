@@ -253,8 +253,7 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
         c.Field(b + kSteelRatio, Real("%6.4f", p.CrackSteelRatio[d][q]));
         c.Field(b + kNeutralAxis, Real("%5.3f", p.CrackNeutralAxisRatio[d][q]));
         c.Field(b + kSigmaSe, Real("%6.2f", p.CrackSteelStress[d][q]));
-        c.Field(b + kCrackWidth, Real("%6.3f", p.CrackWidth[d][q]));
-        c.Field(b + kCrackLimit, Real("%6.3f", p.CrackWidthLimit[d][q]));
+        LimitFields(c, b + kCrackWidth, "%6.3f", p.CrackWidth[d][q], b + kCrackLimit, "%6.3f", p.CrackWidthLimit[d][q]);
         c.Field(b + kCrackVerdict, Verdict(WithinLimit(p.CrackWidth[d][q], p.CrackWidthLimit[d][q]), "O.K.", "N.G."));
       }
     }
@@ -287,7 +286,12 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
       c.Field(b + kShearSteelRatio, Real("%6.4f", p.ShearSteelRatio[d]));
       c.Field(b + kFvcd, Real("%6.3f", k.DesignStrength[4][1]));
       c.Field(b + kVcd, Real("%8.3f", p.ShearCapacity[d]));
-      c.Field(b + kShearRatio, Real("%6.3f", p.ShearRatio[d]));
+      // Against 0.70 where the ratio alone decides; above it the note says
+      // what did, and the ratio shows it above.
+      c.Field(b + kShearRatio,
+              LimitTexts("%6.3f", p.ShearRatio[d], state[d] == section::ShearCracking::ConcreteCarries, "%.2f",
+                         section::kShearCrackingConcreteShare)
+                  .Value);
       c.Field(b + kShearVerdict, Verdict(section::ShearCrackingHolds(state[d]), "O.K.", "N.G."));
     }
     for (int d = 0; d < 2; ++d) {
@@ -322,7 +326,7 @@ void ReportGenerator::WriteSlabServiceabilityData(printdata::ChapterFile& c) {
       c.Field(b + kC0, Real("%6.3f", k.ChlorideValues[1]));
       c.Field(b + kCd, Real("%6.3f", p.ChlorideConcentration[d][1]));
       c.Field(b + kClim, Real("%6.3f", k.ChlorideValues[0]));
-      c.Field(b + kChlorideRatio, Real("%5.3f", p.ChlorideRatio[d][1]));
+      c.Field(b + kChlorideRatio, RatioText("%5.3f", p.ChlorideRatio[d][1]));
       c.Field(b + kChlorideVerdict, Verdict(RatioPasses(p.ChlorideRatio[d][1]), "O.K.", "N.G."));
     }
     c.Place("WDX_GKS99.PFM");

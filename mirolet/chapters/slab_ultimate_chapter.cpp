@@ -197,7 +197,7 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
           c.Field(b + kFcd, Real("%4.1f", k.DesignStrength[0][0]));
           c.Field(b + kFyd, Real("%6.1f", k.DesignStrength[1][0]));
           c.Field(b + kMu, Real("%8.3f", mu));
-          c.Field(b + kRatio, Real("%6.3f", p.BendCheckRatio[d][q][s]));
+          c.Field(b + kRatio, RatioText("%6.3f", p.BendCheckRatio[d][q][s]));
           c.Field(b + kVerdict, Verdict(BendingPasses(k, pw, mu, p.BendCheckRatio[d][q][s]), "O.K.", "N.G."));
           const std::string note = BendingRangeNote(k, pw, mu);
           if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
@@ -235,9 +235,12 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
     c.Field(kLoadFactor, Real("%4.2f", k.CheckHeadB[1][0]));
     c.Field(kFactoredWheelLoad, Real("%.1f", p.PunchWheelLoad));
     c.Field(kVd, Real("%.1f", p.PunchShear));
-    c.Field(kVpcd, Real("%.1f", p.PunchCapacity));
+    // Vpcd against Vd with the decimals that tell them apart where both
+    // would read alike.
+    const RelationTexts punch = CapacityTexts("%.1f", p.PunchCapacity, "%.1f", p.PunchShear);
+    c.Field(kVpcd, punch.Value);
     c.Field(kSign, holds ? Sj("≧") : std::string("< "));
-    c.Field(kVdAgain, Real("%.1f", p.PunchShear));
+    c.Field(kVdAgain, punch.Limit);
     c.Field(kPunchVerdict, Verdict(holds, "O.K.", "N.G."));
     c.Field(kGb, Real("%4.2f", k.MemberFactor[4]));
   }

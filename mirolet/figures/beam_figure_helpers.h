@@ -63,6 +63,8 @@ class FigureTextRoom {
   // Takes `box` for a text when it lies inside the room and clear of every
   // text and ink before it; otherwise takes nothing.
   bool TryTake(const Box& box);
+  // Whether `box` lies inside the room and clear of everything taken.
+  bool Free(const Box& box) const;
   // Ink of the drawing that no later text may cover (a support symbol, an
   // arrowhead), though it is no text itself and may lie outside the room.
   void Block(const Box& box);
@@ -72,7 +74,6 @@ class FigureTextRoom {
   void BlockLine(int x1, int y1, int x2, int y2, int margin = 0);
 
  private:
-  bool Free(const Box& box) const;
   void Take(const Box& box);
   static constexpr int kCell = 200;  // figure units of a bucket of the lookup grid
   Box bounds_;

@@ -42,6 +42,8 @@ namespace {
 // pier: its pile nodes, a metre or less apart, fall closer than their
 // circles) is stretched upwards to half of it, and the figure says so.
 constexpr double kStripHeight = 1125.0, kStretchedHeight = 2250.0, kFrameBoxHeight = 4500.0;
+// The middle of the frame below its title band (y 500 to 6200).
+constexpr int kDrawingMiddle = 3350;
 }  // namespace
 
 void ReportGenerator::FitModelHeight(double bottom) {
@@ -57,7 +59,9 @@ int ReportGenerator::ModelFigureX(double x) const {
   return 1900 - TruncToInt((FigXMax - FigXMin) / 2 * FigScale) + TruncToInt((x - FigXMin) * FigScale);
 }
 
-int ReportGenerator::ModelFigureY(double y) const { return 6000 - TruncToInt((y - FigYMin) * FigModelScaleY); }
+int ReportGenerator::ModelFigureY(double y) const {
+  return 6000 - TruncToInt((y - FigYMin) * FigModelScaleY) + FigModelShiftY;
+}
 
 void DrawSupportSymbol(printdata::FigureFile& f, int x, int y, int code, int rollerDirection, int endFlag) {
   auto line = [&f](int x1, int y1, int x2, int y2) { f.Line(x1, y1, x2, y2, 0, 2); };
@@ -318,6 +322,14 @@ Status ReportGenerator::WriteFrameModelFigure() {
   const double bottom = FigYMin;
   FitFigureScale(false);
   FitModelHeight(bottom);
+  // The box of the common rule keeps 1000 units above the model for the
+  // load figures' arrows and stands it low in the frame; this figure has no
+  // arrows, and its model is centred between the title band's rule and the
+  // frame's foot (the model's height middle at 3350, not 3750).
+  FigModelShiftY = 0;
+  if (ModelMemberCount > 0 && std::isfinite(bottom) && std::isfinite(FigYMax) && FigYMax >= bottom)
+    FigModelShiftY = kDrawingMiddle - (ModelFigureY(bottom) + ModelFigureY(FigYMax)) / 2;
+  FigFrameModelShiftY = FigModelShiftY;
   SizeModelNodeMarks();
 
   // 6. Members and supports, the topmost member end; then the numbers,
@@ -334,11 +346,14 @@ Status ReportGenerator::WriteFrameModelFigure() {
   WriteModelNumbers(f, room);
 
   // 7. The load-arrow scale, once a run: the longest load reaches from the
-  // topmost member end to about y = 600. Without any load it is 0.
+  // topmost member end, where the load figures draw it, to about y = 600.
+  // Without any load it is 0.
   if (FigLoadRoom < 0) {
-    FigLoadRoom = top - 600;
+    FigLoadRoom = top - FigModelShiftY - 600;
     FigLoadScale = FigMaxLoad > 0 ? FigLoadRoom / FigMaxLoad : 0.0;
   }
+  // The load figures draw the model where the common rule stands it.
+  FigModelShiftY = 0;
   return f.Commit();
 }
 

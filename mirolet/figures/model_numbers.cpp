@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -284,6 +285,12 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
   std::vector<bool> nodeDrawn(at.size());
   for (std::size_t i = 0; i < at.size(); ++i) nodeDrawn[i] = !at[i].empty();
   const AnchorGrid nodeGrid(nodeAt, nodeDrawn), memberGrid(middle, drawn);
+  // The node numbers placed so far, each widened by a blank on either side:
+  // two node numbers on one line keep at least that much paper between them,
+  // so that "14" beside node 14 and "16" left of node 16 never run together
+  // as one "14 16". A member's number stands apart by its parentheses.
+  FigureTextRoom spacing(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+                         std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
   int unplaced = 0;
   for (const Label& label : labels) {
     const AnchorGrid& grid = label.node ? nodeGrid : memberGrid;
@@ -294,8 +301,11 @@ void ReportGenerator::WriteModelNumbers(printdata::FigureFile& f, FigureTextRoom
       const int gap = kFirstGap + s * (T / 4);
       for (int k = 0; k < 8 && !placed; ++k) {
         const Box box = BesideBox(a, label.sides[k], gap, width, T);
-        if (!grid.NearestIs(static_cast<std::size_t>(label.item), box) || !room.TryTake(box)) continue;
+        if (!grid.NearestIs(static_cast<std::size_t>(label.item), box) || (label.node && !spacing.Free(box)) ||
+            !room.TryTake(box))
+          continue;
         f.Text(box.left, box.bottom, T, T, 0, 2, label.text);
+        if (label.node) spacing.Block({box.left - T / 2, box.top, box.right + T / 2, box.bottom});
         placed = true;
       }
     }

@@ -98,7 +98,8 @@ TEST_F(BeamChapterTest, UltimateRatioVerdictsFollowTheStoredValue) {
   const auto bend = FieldsAfter(lines, "$0  WDX_HGK04.PFM", 0);
   EXPECT_EQ(FieldOf(bend, 15), "15   1.000");
   EXPECT_EQ(FieldOf(bend, 16), "16  O.K.");
-  EXPECT_EQ(FieldOf(bend, 35), "35   1.000");
+  // 1.0004 prints with the decimal that shows it above 1.0.
+  EXPECT_EQ(FieldOf(bend, 35), "35  1.0004");
   EXPECT_EQ(FieldOf(bend, 36), "36  N.G.");
   const auto shear = FieldsAfter(lines, "$0  WDX_HGK07.PFM", 0);
   EXPECT_EQ(FieldOf(shear, 12), "12  ******");
@@ -328,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"────", "────", "N.G."}},
         ShearCrackCase{"σwd at the limit", 80, 100, 100, true, {" 100.000", " 100.000", "O.K."},
                        {" 100.000", " 100.000", "O.K."}},
-        ShearCrackCase{"σwd above the limit", 80, 100, 100.0001, true, {" 100.000", " 100.000", "N.G."},
-                       {" 100.000", " 100.000", "N.G."}},
+        ShearCrackCase{"σwd above the limit", 80, 100, 100.0001, true, {"100.0001", " 100.000", "N.G."},
+                       {"100.0001", " 100.000", "N.G."}},
         ShearCrackCase{"Vcd not a number", 80, kNaN, 50, true, {"  50.000", " 100.000", "O.K."},
                        {"  50.000", " 100.000", "O.K."}}));
 

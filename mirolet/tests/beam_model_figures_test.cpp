@@ -162,7 +162,10 @@ class FrameModelFigureTest : public ChapterTest {
 
 // Window 10 x 10 m: scale min(2500 / 10, 4500 / 10) = 250, centred in the
 // 4500 height: FigYMin = -4. fx(0) = 1900 - 1250 = 650, fx(10) = 3150;
-// fy(0) = 6000 - 1000 = 5000, fy(10) = 2500.
+// fy(0) = 6000 - 1000 = 5000, fy(10) = 2500, where the load figures draw
+// the model. The frame-model figure, without loads, stands it in the
+// middle of its frame: its middle (5000 + 2500) / 2 = 3750 raised to 3350,
+// every y 400 smaller: 4600 and 2100.
 TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelledAsFlat) {
   const int a = Node(0, 0, 0), b = Node(10, 10, 1), c = Node(10, 0, 2), d = Node(0, 10, 3);
   Member(a, b);  // 45 degrees
@@ -174,20 +177,21 @@ TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelle
   EXPECT_EQ(lines[0], Sj("zm_frm.pzk    フレームモデル図"));
   EXPECT_EQ(lines[1], "46 64");
   EXPECT_TRUE(HasModelText(lines, "K  300  460  120  120    0 2", Sj("《 解 析 モ デ ル 図 》")));
-  EXPECT_TRUE(Has(lines, "L  650 5000 3150 2500 0 2"));
+  EXPECT_EQ(report.FigFrameModelShiftY, -400);
+  EXPECT_TRUE(Has(lines, "L  650 4600 3150 2100 0 2"));
   // Node 1 (fixed): up-right of it member 1 rises through the box, so the
   // number goes 20 right of it and 6 below its level, clear of the fixed
-  // symbol (x 625 to 670): baseline 5006 + 70. Node 2 (pin, member 1 comes
-  // from below left): up-right, 20 right and 6 above, baseline 2494.
-  EXPECT_TRUE(HasModelText(lines, "K  670 5076   70   70    0 2", "1"));
-  EXPECT_TRUE(HasModelText(lines, "K 3170 2494   70   70    0 2", "2"));
+  // symbol (x 625 to 670): baseline 4606 + 70. Node 2 (pin, member 1 comes
+  // from below left): up-right, 20 right and 6 above, baseline 2094.
+  EXPECT_TRUE(HasModelText(lines, "K  670 4676   70   70    0 2", "1"));
+  EXPECT_TRUE(HasModelText(lines, "K 3170 2094   70   70    0 2", "2"));
   // Members 1 (45 degrees) and 2 (135) cross at their common middle (1900,
-  // 3750), lines y = 5650 - x and y = x + 1850: below, above and on the
+  // 3350), lines y = 5250 - x and y = x + 1450: below, above and on the
   // diagonals the crossing lines run through every box; a flat number tries
   // the right before the left, and clears both lines 37 off the middle
   // (a gap of 20 + 70 / 4) or further, as the pieces of ink along each line
   // allow: "(1)" from x 1937 on, "(2)" left of 1863, both centred on the
-  // middle's level (baseline 3750 + 35).
+  // middle's level (baseline 3350 + 35).
   const auto texts = TextsOf(lines);
   auto box = [&texts](const std::string& text) {
     for (const PlacedText& t : texts)
@@ -195,19 +199,19 @@ TEST_F(FrameModelFigureTest, MembersAtFortyFiveAndOneThirtyFiveDegreesAreLabelle
     ADD_FAILURE() << text << " not printed";
     return FigureTextRoom::Box{};
   };
-  EXPECT_EQ(box("(1)").bottom, 3785);
+  EXPECT_EQ(box("(1)").bottom, 3385);
   EXPECT_GE(box("(1)").left, 1937);
-  EXPECT_EQ(box("(2)").bottom, 3785);
+  EXPECT_EQ(box("(2)").bottom, 3385);
   EXPECT_LE(box("(2)").right, 1863);
   testing::ExpectModelFigureLegible(report, lines, "ZM_FRM.PZK");
   ExpectNoTextsOverlap(lines);
-  // Steep, member 3: left of its middle (650, 3750) by 20, three half
-  // characters wide: x 650 - 20 - 105, baseline 3750 + 35.
-  EXPECT_TRUE(HasModelText(lines, "K  525 3785   70   70    0 2", "(3)"));
+  // Steep, member 3: left of its middle (650, 3350) by 20, three half
+  // characters wide: x 650 - 20 - 105, baseline 3350 + 35.
+  EXPECT_TRUE(HasModelText(lines, "K  525 3385   70   70    0 2", "(3)"));
   // Supports: fixed at the start of member 1 and of member 3, pin and
   // roller at their ends, free as a circle.
-  EXPECT_EQ(Count(lines, "L  630 5000  670 5000 0 2"), 2);
-  EXPECT_TRUE(Has(lines, "A  650 2500 15 2"));
+  EXPECT_EQ(Count(lines, "L  630 4600  670 4600 0 2"), 2);
+  EXPECT_TRUE(Has(lines, "A  650 2100 15 2"));
   ExpectModelFigureSound(folder / "ZM_FRM.PZK");
 }
 
@@ -399,7 +403,9 @@ TEST_F(FrameModelFigureTest, ALongShallowFrameIsStretchedUpwardsAndSaysSo) {
   // high, under a quarter of 4500: stretched to 2250 high, 225 a metre,
   // 9 times the horizontal scale; centred in 4500: FigYMin = 0 - (4500 -
   // 2250) / 2 / 225 = -5, so fy(0) = 6000 - 5 x 225 = 4875 and fy(10) =
-  // 6000 - 15 x 225 = 2625; fx(0) = 1900 - 1250 = 650, fx(100) = 3150.
+  // 6000 - 15 x 225 = 2625 in the load figures; fx(0) = 1900 - 1250 = 650,
+  // fx(100) = 3150. The frame-model figure raises its middle 3750 to 3350:
+  // 4475 and 2225.
   const int a = Node(0, 0), b = Node(0, 10), c = Node(100, 10), d = Node(100, 0);
   Member(a, b);
   Member(b, c);
@@ -408,8 +414,12 @@ TEST_F(FrameModelFigureTest, ALongShallowFrameIsStretchedUpwardsAndSaysSo) {
   EXPECT_DOUBLE_EQ(report.FigScale, 25.0);
   EXPECT_DOUBLE_EQ(report.FigModelScaleY, 225.0);
   const auto lines = File("ZM_FRM.PZK");
-  EXPECT_TRUE(Has(lines, "L  650 4875  650 2625 0 2"));
-  EXPECT_TRUE(Has(lines, "L  650 2625 3150 2625 0 2"));
+  EXPECT_TRUE(Has(lines, "L  650 4475  650 2225 0 2"));
+  EXPECT_TRUE(Has(lines, "L  650 2225 3150 2225 0 2"));
+  // Its load figures draw it where the common rule stands it, and their
+  // arrows' room is reckoned from there: the top 2625 less 600.
+  EXPECT_EQ(report.FigLoadRoom, 2625 - 600);
+  EXPECT_EQ(report.ModelFigureY(10), 2625);
   EXPECT_TRUE(HasModelText(lines, "K  200  590   60   60    0 2", Sj("※ 鉛直方向の縮尺は水平方向の9.0倍")));
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -178,7 +179,7 @@ TEST_F(BeamLimitListTest, ByCheckPointRatiosCracksShearAndChloride) {
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR01.PFM"),
             (std::vector<std::string>{F("00  支点部 1"), F("10   0.950 ≦1.00"), F("13  ****** > 1.00"),
                                       F("16   0.000 ≦1.00"), F("50   1.000 ≦1.00"), F("53   0.000 ≦1.00"),
-                                      F("56   1.000 > 1.00")}));
+                                      F("56  1.0000001 > 1.00")}));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR02.PFM"),
             (std::vector<std::string>{F("10   0.250 >  0.200"), F("13    70.0 ≦  70.0"), F("50   0.300 ≦ 0.300"),
                                       F("53    71.0 >   70.0")}));
@@ -186,6 +187,50 @@ TEST_F(BeamLimitListTest, ByCheckPointRatiosCracksShearAndChloride) {
             (std::vector<std::string>{F("10  ────── "), F("50   0.500 ≦1.00")}));
   EXPECT_EQ(FieldsAfter(lines, "$0  WDX_HBR04.PFM")[2], F("16   0.400 ≦1.00"));
   EXPECT_EQ(Count(lines, "$0  WDX_HBR99.PFM"), 1);
+}
+
+// Pier 5 of the population printed "120.0 > 120.0" for a σwd of 120.046
+// over its limit of 120.0, beside its N.G.: a relation false as printed.
+// Where the two sides of a relation print alike against the verdict, the
+// side its number does not show exactly takes the decimals that tell them
+// apart; a limit printed exactly (120.0, 1.00) keeps its own.
+TEST_F(BeamLimitListTest, ASideThatPrintsAsItsLimitShowsTheDecimalsThatTellThemApart) {
+  report.Conditions.ShearBar[0][0] = 13;  // σwd against its limit of 120.0
+  BeamMemberResult& m = Member(0);
+  struct Cell {
+    int field;        // the upper side's field; the lower side's is 40 on
+    int item;         // the check value of the upper side; the lower's is the next
+    double upper, lower;
+    const char* upperText;
+    const char* lowerText;
+  };
+  const Cell cells[] = {
+      {13, kMemberShearBarStress, 120.046, 119.96, "13  120.05 >  120.0", "53   120.0 ≦ 120.0"},
+      // Crack widths against 0.2 and 0.3.
+      {10, kMemberCrackWidth, 0.20004, 0.3, "10  0.20004 >  0.200", "50   0.300 ≦ 0.300"},
+      {13, kMemberShearCheckRatio, 1.0004, 0.9996, "13  1.0004 > 1.00", "53   1.000 ≦1.00"},
+  };
+  for (const Cell& c : cells) {
+    m.MemberValues[c.item] = c.upper;
+    m.MemberValues[c.item + 1] = c.lower;
+  }
+  const auto lines = List();
+  const auto limitRows = FieldsAfter(lines, "$0  WDX_HBR01.PFM");
+  const auto serviceRows = FieldsAfter(lines, "$0  WDX_HBR02.PFM");
+  auto has = [](const std::vector<std::string>& rows, const std::string& row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+  };
+  for (const Cell& c : cells) {
+    const auto& rows = c.item == kMemberShearCheckRatio ? limitRows : serviceRows;
+    EXPECT_TRUE(has(rows, F(c.upperText))) << c.upperText;
+    EXPECT_TRUE(has(rows, F(c.lowerText))) << c.lowerText;
+  }
+  int read = 0;
+  for (const testing::PrintedRelation& r : testing::PrintedRelations(folder / "WDX_91RLT.PDT")) {
+    EXPECT_TRUE(r.holds) << r.relation << ": " << r.cell;
+    ++read;
+  }
+  EXPECT_GE(read, 10);
 }
 
 // A fatigue check that did not run (no variable load, or no cycles) shows

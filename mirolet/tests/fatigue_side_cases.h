@@ -17,7 +17,7 @@ struct FatigueSideCase {
   double fsrd;         // as the check stored it; fcrd is a tenth of it
   double ratio;        // both ratios
   bool checked;
-  const char* ratioText;    // the ratio as "%6.3f" prints it
+  const char* ratioText;    // the ratio as printed: "%6.3f", more decimals above 1.0 where it prints alike
   const char* verdictText;  // the page's verdict
 };
 
@@ -27,7 +27,7 @@ inline constexpr FatigueSideCase kFatigueSideCases[] = {
     {"no cycles, no variable moment, a stress left", 0, 0, 0, 50, 0, 0, 0, false, "", ""},
     {"an ordinary checked side", 120, 0.4, 1.0, 50, 2.0e6, 150, 0.4, true, " 0.400", "O.K."},
     {"wheel loads alone, a ratio of 0", 0, 0.4, 1.0, 0, 1000, 150, 0, true, " 0.000", "O.K."},
-    {"a checked side just beyond its limit", 120, 0.4, 1.0, 50, 2.0e6, 150, 1.0001, true, " 1.000", "N.G."},
+    {"a checked side just beyond its limit", 120, 0.4, 1.0, 50, 2.0e6, 150, 1.0001, true, "1.0001", "N.G."},
 };
 
 // Side s of check point m as the case has it, steel and concrete alike.

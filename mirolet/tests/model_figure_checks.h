@@ -137,12 +137,32 @@ inline ModelFigureCheck ExpectModelFigureLegible(const ReportGenerator& r, const
           << " on \"" << p.text << "\"";
   }
 
+  // Two node numbers on one line keep a blank (half their height) between
+  // them: "14" and "16" closer than that read as one "14 16".
+  auto nodeNumber = [](const FigureText& t) {
+    return !t.text.empty() && t.text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    if (!nodeNumber(texts[a])) continue;
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      const FigureText &p = texts[a], &q = texts[b];
+      if (!nodeNumber(q) || !(p.top < q.bottom && q.top < p.bottom)) continue;
+      const double gap = std::max(q.left - p.right, p.left - q.right);
+      EXPECT_GE(gap, (p.bottom - p.top) / 2) << name << ": \"" << p.text << "\" and \"" << q.text << "\" "
+                                             << gap << " apart on one line";
+    }
+  }
+
   // The items, in figure units by the model-to-figure mapping.
   struct Point {
     double x, y;
   };
+  // The frame-model figure stands its model higher than the load figures
+  // (FigFrameModelShiftY); the mapping holds the load figures' place.
+  const int shift = name.find("ZM_FRM") != std::string::npos ? r.FigFrameModelShiftY : 0;
+  auto figureY = [&r, shift](double y) { return r.ModelFigureY(y) + shift; };
   std::vector<Point> node(static_cast<std::size_t>(r.ModelNodeCount));
-  for (int i = 0; i < r.ModelNodeCount; ++i) node[i] = {double(r.ModelFigureX(r.ModelNodeX[i])), double(r.ModelFigureY(r.ModelNodeY[i]))};
+  for (int i = 0; i < r.ModelNodeCount; ++i) node[i] = {double(r.ModelFigureX(r.ModelNodeX[i])), double(figureY(r.ModelNodeY[i]))};
   std::vector<Point> middle;
   std::vector<int> middleOf(static_cast<std::size_t>(r.ModelMemberCount), -1);
   std::vector<bool> nodeDrawn(node.size(), false);
@@ -152,7 +172,7 @@ inline ModelFigureCheck ExpectModelFigureLegible(const ReportGenerator& r, const
     nodeDrawn[i] = nodeDrawn[j] = true;
     middleOf[m] = static_cast<int>(middle.size());
     middle.push_back({double((r.ModelFigureX(r.ModelNodeX[i]) + r.ModelFigureX(r.ModelNodeX[j])) / 2),
-                      double((r.ModelFigureY(r.ModelNodeY[i]) + r.ModelFigureY(r.ModelNodeY[j])) / 2)});
+                      double((figureY(r.ModelNodeY[i]) + figureY(r.ModelNodeY[j])) / 2)});
   }
   out.membersDrawn = static_cast<int>(middle.size());
 

@@ -5,8 +5,10 @@
 // viewer. Every pier of the population is one an engineer could enter: it
 // computes, with no number that is not finite in any result file (but for
 // the required area of a beam side beyond its section, which has none), and
-// its report prints whole, without a warning of the viewer. A pier refused
-// instead fails here with the message it was given.
+// its report prints whole, without a warning of the viewer, every relation
+// it prints true of the numbers printed (pier 5's σwd of 120.046 against
+// 120.0 once printed "120.0 > 120.0"). A pier refused instead fails here
+// with the message it was given.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "chain_report_harness.h"
+#include "printed_relations.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/project_chain_run.h"
 #include "kelvane/runcontrol/tests/run_test_folder.h"
@@ -85,6 +88,9 @@ TEST_P(PopulationPier, ComputesAndItsReportPrintsWhole) {
 
   std::string errors;
   ASSERT_EQ(testing::RunReportProgram(run->programFolder, errors), 0) << errors;
+  for (const testing::PrintedRelation& r : testing::PrintedRelationsOfFolder(run->programFolder))
+    EXPECT_TRUE(r.holds) << "pier " << index << ", " << r.file << ", " << r.pfm << " field " << r.field << ": "
+                         << r.relation << " in \"" << r.cell << "\"";
   testing::RenderPages(run->programFolder, folder / "report.pdf");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -60,15 +61,6 @@ std::optional<PrintedNumber> LastPrintedNumber(const std::string& t) {
   return std::nullopt;
 }
 
-// Half a unit of the last decimal printed.
-double HalfPrintedUnit(const std::string& number) {
-  const std::size_t point = number.find('.');
-  double h = 0.5;
-  if (point != std::string::npos)
-    for (std::size_t k = point + 1; k < number.size(); ++k) h /= 10.0;
-  return h;
-}
-
 std::string PrintedUtf8(const std::string& cp932) {
   auto text = platform::Cp932ToUtf8(cp932);
   return text ? *text : cp932;
@@ -109,55 +101,144 @@ std::vector<Placement> PlacementsOf(const fs::path& pdt) {
 
 bool HoldsAsPrinted(const std::string& a, const std::string& sign, const std::string& b) {
   const double x = std::atof(a.c_str()), y = std::atof(b.c_str());
-  const double hx = HalfPrintedUnit(a), hy = HalfPrintedUnit(b);
-  if (sign == "≦") return x - hx <= y + hy;
-  if (sign == "≧") return x + hx >= y - hy;
-  if (sign == "<") return x - hx < y + hy;
-  if (sign == ">") return x + hx > y - hy;
+  if (sign == "≦") return x <= y;
+  if (sign == "≧") return x >= y;
+  if (sign == "<") return x < y;
+  if (sign == ">") return x > y;
   return false;
 }
 
+namespace {
+
+// A page template as the chapter's placements fill it: a text template's
+// lines, or nothing for a table, whose fields are read one by one.
+struct TemplateText {
+  bool table = false;
+  std::vector<std::string> lines;
+};
+
+// The templates of one chapter file, each read once.
+using TemplatesRead = std::map<fs::path, TemplateText>;
+
+const TemplateText& TemplateOf(TemplatesRead& read, const fs::path& folder, const std::string& name) {
+  const fs::path file = folder / (name + ".PFM");
+  auto found = read.find(file);
+  if (found != read.end()) return found->second;
+  TemplateText t;
+  const std::vector<std::string> lines = PrintDataFileLines(file);
+  if (lines.size() >= 2) {
+    t.table = lines[1].find(',') != std::string::npos;
+    if (!t.table) t.lines.assign(lines.begin() + 2, lines.end());
+  }
+  return read.emplace(file, std::move(t)).first->second;
+}
+
+// A template line with its fields filled as the viewer fills them: "$NN"
+// and the carets after it give way to the field's text, padded with blanks
+// to the mark's width (a longer text pushes the rest of the line right).
+std::string Filled(const std::string& line, const std::map<int, std::string>& fields) {
+  std::string out;
+  for (std::size_t k = 0; k < line.size();) {
+    const unsigned char lead = static_cast<unsigned char>(line[k]);
+    if ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) {
+      out.append(line, k, 2);
+      k += 2;
+      continue;
+    }
+    if (line[k] == '$' && k + 2 < line.size() && RelationDigit(line[k + 1]) && RelationDigit(line[k + 2])) {
+      const int number = (line[k + 1] - '0') * 10 + (line[k + 2] - '0');
+      std::size_t end = k + 3;
+      while (end < line.size() && line[end] == '^') ++end;
+      const auto value = fields.find(number);
+      const std::string text = value != fields.end() ? value->second : std::string();
+      out += text;
+      if (text.size() < end - k) out.append(end - k - text.size(), ' ');
+      k = end;
+      continue;
+    }
+    out += line[k++];
+  }
+  return out;
+}
+
+// The relations of one text: each sign with a number right after it and,
+// right before it, a number of the same text or, where the text opens with
+// the sign, `before` (the last number of the field before it).
+template <class Found>
+void RelationsIn(const std::string& text, const std::string* before, Found found) {
+  static const std::map<std::string, std::string> signs = {{platform::Utf8ToCp932("≦").value(), "≦"},
+                                                           {platform::Utf8ToCp932("≧").value(), "≧"},
+                                                           {"<", "<"},
+                                                           {">", ">"}};
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    // A double-byte character is passed whole: its second byte may look
+    // like a sign.
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+    std::string sign;
+    std::size_t width = 1;
+    for (const auto& [bytes, name] : signs)
+      if (text.compare(at, bytes.size(), bytes) == 0) sign = name, width = bytes.size();
+    if (sign.empty()) {
+      if (doubleByte) ++at;
+      continue;
+    }
+    const std::optional<PrintedNumber> right = PrintedNumberAfter(text, at + width);
+    std::string leftText;
+    if (const std::optional<PrintedNumber> left = PrintedNumberBefore(text, at)) {
+      leftText = text.substr(left->begin, left->end - left->begin);
+    } else if (before != nullptr && text.find_first_not_of(' ') == at) {
+      if (const auto last = LastPrintedNumber(*before)) leftText = before->substr(last->begin, last->end - last->begin);
+    }
+    if (right && !leftText.empty()) found(leftText, sign, text.substr(right->begin, right->end - right->begin));
+    at += width - 1;
+  }
+}
+
+}  // namespace
+
 std::vector<PrintedRelation> PrintedRelations(const fs::path& pdt) {
   std::vector<PrintedRelation> relations;
-  const std::map<std::string, std::string> signs = {{platform::Utf8ToCp932("≦").value(), "≦"},
-                                                    {platform::Utf8ToCp932("≧").value(), "≧"},
-                                                    {"<", "<"},
-                                                    {">", ">"}};
+  const std::string file = pdt.filename().string();
+  TemplatesRead templates;
   for (const Placement& p : PlacementsOf(pdt)) {
-    for (const auto& [field, text] : p.fields) {
-      for (std::size_t at = 0; at < text.size(); ++at) {
-        // A double-byte character is passed whole: its second byte may
-        // look like a sign.
-        const unsigned char lead = static_cast<unsigned char>(text[at]);
-        const bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-        std::string sign;
-        std::size_t width = 1;
-        for (const auto& [bytes, name] : signs)
-          if (text.compare(at, bytes.size(), bytes) == 0) sign = name, width = bytes.size();
-        if (sign.empty()) {
-          if (doubleByte) ++at;
-          continue;
-        }
-        const std::optional<PrintedNumber> right = PrintedNumberAfter(text, at + width);
-        std::optional<PrintedNumber> left = PrintedNumberBefore(text, at);
-        std::string leftText;
-        if (left) {
-          leftText = text.substr(left->begin, left->end - left->begin);
-        } else if (text.find_first_not_of(' ') == at) {
-          // The check under its value: the field before holds the number.
-          const auto value = p.fields.find(field - 1);
-          if (value != p.fields.end())
-            if (const auto last = LastPrintedNumber(value->second))
-              leftText = value->second.substr(last->begin, last->end - last->begin);
-        }
-        if (right && !leftText.empty()) {
-          const std::string rightText = text.substr(right->begin, right->end - right->begin);
-          relations.push_back({pdt.filename().string(), p.pfm, field, PrintedUtf8(text),
-                               leftText + " " + sign + " " + rightText, HoldsAsPrinted(leftText, sign, rightText)});
-        }
-        at += width - 1;
+    const TemplateText& t = TemplateOf(templates, pdt.parent_path(), p.pfm);
+    if (!t.table) {
+      for (const std::string& line : t.lines) {
+        if (line.find('$') == std::string::npos) continue;
+        const std::string filled = Filled(line, p.fields);
+        RelationsIn(filled, nullptr, [&](const std::string& a, const std::string& sign, const std::string& b) {
+          relations.push_back({file, p.pfm, -1, PrintedUtf8(filled), a + " " + sign + " " + b, HoldsAsPrinted(a, sign, b)});
+        });
       }
+      continue;
     }
+    for (const auto& entry : p.fields) {
+      // Named, not bound: a lambda below refers to them.
+      const int field = entry.first;
+      const std::string& text = entry.second;
+      const auto previous = p.fields.find(field - 1);
+      RelationsIn(text, previous != p.fields.end() ? &previous->second : nullptr,
+                  [&](const std::string& a, const std::string& sign, const std::string& b) {
+                    relations.push_back(
+                        {file, p.pfm, field, PrintedUtf8(text), a + " " + sign + " " + b, HoldsAsPrinted(a, sign, b)});
+                  });
+    }
+  }
+  return relations;
+}
+
+std::vector<PrintedRelation> PrintedRelationsOfFolder(const fs::path& folder) {
+  std::vector<fs::path> chapters;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("WDX_", 0) == 0 && entry.path().extension() == ".PDT") chapters.push_back(entry.path());
+  }
+  std::sort(chapters.begin(), chapters.end());
+  std::vector<PrintedRelation> relations;
+  for (const fs::path& pdt : chapters) {
+    std::vector<PrintedRelation> more = PrintedRelations(pdt);
+    relations.insert(relations.end(), more.begin(), more.end());
   }
   return relations;
 }

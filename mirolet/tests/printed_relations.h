@@ -1,11 +1,9 @@
 #pragma once
 // The relations a report prints with their numbers: "0.744 ≦ 0.70",
-// "σwd 62.429" over " ≦ 120.0", "pw 0.0250 > 0.0183", read back from its
-// print data and judged on the numbers as printed. A printed number stands
-// for every value that rounds to it (0.744 for 0.7435 to 0.7445), so a
-// relation holds as printed when some values the two numbers stand for
-// satisfy it; "0.700 > 0.70" of a stored 0.7004 holds, "0.744 ≦ 0.70" does
-// not.
+// "σwd 62.429" over " ≦ 120.0", "pw 0.0250 > 0.0183", "0.154 ≦ 1.0" of a
+// check line, read back from its print data and judged on the numbers as
+// printed, as the reader of the page reads them: "120.0 > 120.0" of a
+// stored 120.046 is false, however close the values it stands for.
 
 #include <filesystem>
 #include <map>
@@ -31,15 +29,21 @@ struct PrintedRelation {
   bool holds = false;
 };
 
-// Every relation in the fields of a chapter file (.PDT): a sign ≦, ≧, <, >
-// with a number right after it, and right before it either a number in the
-// same field or, where the field opens with the sign, the last number of
-// the field before it (the list cells' value above its check). A sign
-// between words ("pw ≦ 0.75pb") states a rule, not a comparison, and is
-// not read.
+// Every relation a chapter file (.PDT) prints: a sign ≦, ≧, <, > with a
+// number right after it and a number right before it. In a text template
+// the line as filled is read, the template's own text with its fields
+// (a ratio's field, a sign's field, the template's "1.0"); in a table
+// template each field, and where a field opens with the sign, the last
+// number of the field before it (the list cells' value above its check).
+// A sign between words ("pw ≦ 0.75pb") states a rule, not a comparison, and
+// is not read. `field` is the field that holds the sign, -1 where the
+// template's text does.
 std::vector<PrintedRelation> PrintedRelations(const std::filesystem::path& pdt);
 
-// True when `a sign b` holds for values that round to a and b as printed.
+// The relations of every chapter file (WDX_*.PDT) of a folder.
+std::vector<PrintedRelation> PrintedRelationsOfFolder(const std::filesystem::path& folder);
+
+// True when `a sign b` holds of the numbers a and b as printed.
 bool HoldsAsPrinted(const std::string& a, const std::string& sign, const std::string& b);
 
 }  // namespace dravik::mirolet::testing

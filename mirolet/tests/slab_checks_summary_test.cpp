@@ -207,7 +207,7 @@ TEST_F(SummaryTest, LimitStateFormRatiosAndSigns) {
   AddPanel(6, 4).PunchShear = 1.0;  // capacity 0 below it
   const auto lines = Write();
   const auto first = FieldsAfter(lines, "$0  WDX_FBR01.PFM", 0);
-  EXPECT_EQ(FieldOf(first, 10), "10   1.000");
+  EXPECT_EQ(FieldOf(first, 10), "10  1.0004");
   EXPECT_EQ(FieldOf(first, 11), "11    > 1.00");
   EXPECT_EQ(FieldOf(first, 31), Sj("31   ≦ 1.00"));
   EXPECT_EQ(FieldOf(first, 50), "50  ******");
@@ -324,29 +324,20 @@ TEST_F(SummaryTest, TheRangeIsJudgedOnTheFilesAsAndDepthAndPrintedApart) {
     EXPECT_TRUE(r.holds) << r.relation << " in " << r.pfm << " field " << r.field << ": " << r.cell;
 }
 
-// The digits with which a value prints above the limit it stands above.
-TEST(DecimalsApartTest, AsFewAsShowTheValueAbove) {
-  struct Case {
-    double above, below;
-    int decimals;
-  };
-  const Case cases[] = {{0.0250, 0.0183191, 4}, {0.02377, 0.0237653, 6}, {0.028068, 0.028067, 6},
-                        {0.0290, 0.0280, 4},    {0.028061, 0.028052, 5}};
-  for (const Case& c : cases) EXPECT_EQ(DecimalsApart(c.above, c.below, 4), c.decimals) << c.above << " " << c.below;
-}
-
-// The scanner judges a relation on the values its printed numbers stand
-// for: 0.7004 printed as 0.700 is above 0.70; 0.744 is not within 0.70.
-TEST(PrintedRelationsTest, ARelationHoldsForTheValuesItsNumbersRoundFrom) {
+// The scanner judges a relation on its numbers as the page prints them:
+// "0.700 > 0.70" of a stored 0.7004 is false, and so is "120.0 > 120.0".
+TEST(PrintedRelationsTest, ARelationIsJudgedOnItsNumbersAsPrinted) {
   struct Case {
     const char* a;
     const char* sign;
     const char* b;
     bool holds;
   };
-  const Case cases[] = {{"0.744", "≦", "0.70", false}, {"0.700", ">", "0.70", true},  {"0.020", ">", "1.00", false},
-                        {"1.000", "≦", "1.00", true},  {"120.0", "≧", "120.04", true}, {"119.8", "≧", "120.0", false},
-                        {"-0.357", "<", "0", true},    {"2.139", "≦", "0.70", false}, {"498.169", "≧", "498.191", false}};
+  const Case cases[] = {{"0.744", "≦", "0.70", false},   {"0.700", ">", "0.70", false},  {"0.7004", ">", "0.70", true},
+                        {"120.0", ">", "120.0", false},  {"120.05", ">", "120.0", true}, {"0.020", ">", "1.00", false},
+                        {"1.000", "≦", "1.00", true},    {"120.0", "≧", "120.04", false}, {"119.8", "≧", "120.0", false},
+                        {"-0.357", "<", "0", true},      {"2.139", "≦", "0.70", false}, {"498.169", "≧", "498.191", false},
+                        {"0.000", "≦", "-0.001", false}, {"-1.25", "≦", "-1.2", true}};
   for (const Case& c : cases)
     EXPECT_EQ(testing::HoldsAsPrinted(c.a, c.sign, c.b), c.holds) << c.a << " " << c.sign << " " << c.b;
 }

@@ -46,7 +46,7 @@ TEST_F(LimitStateTest, UltimateBendingVerdictsAtTheLimit) {
   EXPECT_EQ(upper[0], Sj("00  S$S1$Z床版 - 上側"));
   EXPECT_EQ(FieldOf(upper, 21), "21   1.000");
   EXPECT_EQ(FieldOf(upper, 22), "22  O.K.");
-  EXPECT_EQ(FieldOf(upper, 41), "41   1.000");
+  EXPECT_EQ(FieldOf(upper, 41), "41  1.0001");
   EXPECT_EQ(FieldOf(upper, 42), "42  N.G.");
   EXPECT_EQ(FieldOf(upper, 61), "61  ******");
   EXPECT_EQ(FieldOf(upper, 62), "62  N.G.");
@@ -368,7 +368,7 @@ constexpr SlabFatigueColumn kSlabFatigueColumns[4] = {
     {"no cycles: strength and ratio 0", 0, 0, 0, false, "", ""},
     {"an ordinary column", 2.0e6, 150, 0.4, true, " 0.400", "O.K."},
     {"cycles and a ratio of 0", 1000, 150, 0, true, " 0.000", "O.K."},
-    {"cycles, just beyond the limit", 2.0e6, 150, 1.0001, true, " 1.000", "N.G."},
+    {"cycles, just beyond the limit", 2.0e6, 150, 1.0001, true, "1.0001", "N.G."},
 };
 
 TEST_F(FatigueTest, AColumnWithoutCyclesShowsNoCheckOnItsPageAndInTheList) {

@@ -185,15 +185,13 @@ TEST_P(VerdictAgreement, ReportWindowAndListShowOneVerdictForEachCheck) {
     EXPECT_FALSE(tables.empty());
   }
 
-  // Every relation the lists and the serviceability tables print holds for
-  // the numbers printed beside it, and where the shear-cracking ratio stands
-  // above 0.70 the tables print what decided instead.
-  for (const char* file : {"WDX_90RLT.PDT", "WDX_91RLT.PDT", "WDX_042GK.PDT"}) {
-    if (!fs::exists(runFolder / file)) continue;
-    for (const testing::PrintedRelation& r : testing::PrintedRelations(runFolder / file))
-      EXPECT_TRUE(r.holds) << file << ", " << r.pfm << " field " << r.field << ": " << r.relation << " in \""
-                           << r.cell << "\"";
-  }
+  // Every relation the report prints, in the lists, the check tables and
+  // the check lines, holds of the numbers printed, and where the
+  // shear-cracking ratio stands above 0.70 the tables print what decided
+  // instead.
+  for (const testing::PrintedRelation& r : testing::PrintedRelationsOfFolder(runFolder))
+    EXPECT_TRUE(r.holds) << r.file << ", " << r.pfm << " field " << r.field << ": " << r.relation << " in \""
+                         << r.cell << "\"";
   if (fs::exists(runFolder / "WDX_042GK.PDT")) ExpectShearCrackingDecisionsPrinted(runFolder / "WDX_042GK.PDT");
 
   // The slab's shear-cracking check is column 4 of the limit-state list.

@@ -35,11 +35,20 @@ Status WriteBasicConditions1to3(const CDataBuilderDoc& doc, CheckListText& t) {
   t.Put(c.InfluenceLinePattern == 0   ? "パターン1\n"
         : c.InfluenceLinePattern == 1 ? "パターン2\n"
                                       : "パターン3\n");
-  t.Put(" ◎ 検討条件    　　　　　　　　　\n");
+  // The situations checked besides the four every pier has, in the value
+  // column of the lines above: the first on the heading's line, the next
+  // under it.
+  t.Put(" ◎ 検討条件　　　　　　　　　　　");
+  bool listed = false;
   if (c.CheckDirection == 0) {
-    if (doc.SituationCase[4] >= 0) t.Put("　　　　　　　　　　　牽引時\n");
-    if (doc.SituationCase[5] >= 0) t.Put("　　　　　　　　　　　接岸時\n");
+    for (const auto& [situation, name] : {std::pair{4, "牽引時\n"}, std::pair{5, "接岸時\n"}}) {
+      if (doc.SituationCase[situation] < 0) continue;
+      if (listed) t.Put("　　　　　　　　　　　　　　　　　");
+      t.Put(name);
+      listed = true;
+    }
   }
+  if (!listed) t.Put("\n");
   t.Put(" ◎ 影響線の計算方法　　　　　　　");
   t.Put(c.InfluenceSettlement ? "沈下を考慮する\n" : "沈下を考慮しない\n");
   t.Put(" ◎ 丸め方法　　　　　　　　　　　");
@@ -59,7 +68,7 @@ Status WriteBasicConditions1to3(const CDataBuilderDoc& doc, CheckListText& t) {
   t.Put("　　◇ 上部工の結合条件            ");
   PutConnection(t, c.JointSlabSeaSide);
   t.Put("\n");
-  t.Put(" ◎連接版形状\n");
+  t.Put(" ◎ 連接版形状\n");
   t.Put("　　◇ 連接版幅　　　　　　　　　　");
   t.Printf("%7.3f　(m)\n", c.JointSlabWidth);
   if (c.JointSlabWidth != 0.0) {
@@ -108,7 +117,7 @@ Status WriteBasicConditions1to3(const CDataBuilderDoc& doc, CheckListText& t) {
   }
   if (doc.UseInputLoadingWidth) {
     t.Put("\n");
-    t.Put(" ◎計算載荷幅　　　　　　　　  　　");
+    t.Put(" ◎ 計算載荷幅　　　　　　　　 　　");
     t.Printf("%7.3f  (m)\n", doc.LoadingWidth);
   }
   t.Put("\n");

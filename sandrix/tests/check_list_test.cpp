@@ -144,6 +144,55 @@ TEST_F(CheckListTest, TextLinesShowTheInputValues) {
   EXPECT_FALSE(Contains(text, Cp932(" ◎ クレーン設置時＋地震時")));
 }
 
+// The situations checked besides the ordinary four stand in the value
+// column of the lines around them (column 34, as 垂直方向 and 設計法 do): the
+// first on the heading's line, the next right under it; with none, or along
+// the face line (which has neither), the heading stands alone. Every ◎
+// heading has its blank after the mark.
+TEST_F(CheckListTest, CheckedSituationsStandInTheValueColumn) {
+  struct Case {
+    const char* what;
+    const char* traction;
+    const char* berthing;
+    const char* direction;
+    std::vector<std::string> lines;  // the heading's line and the line after it
+  };
+  const std::string heading = " ◎ 検討条件　　　　　　　　　　　", under = "　　　　　　　　　　　　　　　　　";
+  const std::string next = " ◎ 影響線の計算方法　　　　　　　沈下を考慮しない";
+  const Case cases[] = {
+      {"both", "          1", "          1", "          0", {heading + "牽引時", under + "接岸時"}},
+      {"traction", "          1", "          0", "          0", {heading + "牽引時", next}},
+      {"berthing", "          0", "          1", "          0", {heading + "接岸時", next}},
+      {"neither", "          0", "          0", "          0", {heading, next}},
+      {"along the face line", "          1", "          1", "          1", {heading, next}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder_.EditControlLine("$検討条件", 5, c.traction);
+    folder_.EditControlLine("$検討条件", 6, c.berthing);
+    folder_.EditControlLine(kPierTypeLine, 4, c.direction);
+    auto doc = ReadDoc();
+    ASSERT_TRUE(WriteCheckList(*doc));
+    const std::vector<std::string> text = Lines(File("CHKLIST.TMP"));
+    const auto at = std::find_if(text.begin(), text.end(),
+                                 [&](const std::string& l) { return l.rfind(Cp932(" ◎ 検討条件"), 0) == 0; });
+    ASSERT_NE(at, text.end());
+    ASSERT_NE(at + 1, text.end());
+    EXPECT_EQ(*at, Cp932(c.lines[0].c_str()));
+    EXPECT_EQ(*(at + 1), Cp932(c.lines[1].c_str()));
+    // The value column of the line before it.
+    EXPECT_EQ((at - 1)->find(Cp932("パターン")), Cp932(heading).size());
+    for (const std::string& line : text) {
+      const std::string mark = Cp932("◎");
+      const std::size_t m = line.find(mark);
+      if (m != std::string::npos) {
+        EXPECT_EQ(line.substr(m + mark.size(), 1), " ") << line;
+      }
+    }
+    EXPECT_TRUE(Contains(text, Cp932(" ◎ 連接版形状")));
+  }
+}
+
 // A zone up to the underside of the superstructure lists that elevation
 // (1.500 in the fixture) like a zone given by its elevation, not as one
 // from the ground surface.

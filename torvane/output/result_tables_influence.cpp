@@ -125,7 +125,10 @@ std::string LeanDirection(const CFrameMember& pile) {
 // One row of the frame check tables: the pile-head forces of one pile. Q is
 // the shear in the frame plane, QLean the shear in the plane the pile leans
 // in (the same for a pile leaning in the frame plane): the vertical force is
-// N cos a − QLean sin a with a the angle listed.
+// N cos a − QLean sin a with a the angle listed, the lean of the top member
+// as the frame has it (ModelledInclination), which its forces are split
+// with: a raked pile's angle entered as 10° may stand at 9.98° in the frame,
+// and 10° would rebuild its V and H a few tenths of a kilonewton off.
 struct PileHeadRow {
   int Number;
   double Angle;
@@ -143,7 +146,7 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
     const double QLean = RoundToThree(f[7]);
     const HeadForces vh = PileHeadForces(top, plane, N, QLean, RoundToThree(f[8]));
     // A vertical pile's angle is written 0, not -0.
-    rows.push_back({i + 1, -top.InclinationAngle + 0.0, LeanDirection(top), N, Q, QLean,
+    rows.push_back({i + 1, -ModelledInclination(top) + 0.0, LeanDirection(top), N, Q, QLean,
                     RoundToThree(plane.momentSign * f[plane.moment + 6]), vh.Vertical, vh.Horizontal});
   });
   return rows;
@@ -225,13 +228,16 @@ void WriteCheckTableTxt(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
     out.Printf("%14.3f%14.3f\n", doc.LoadTotals[0][c], HorizontalTotal(doc, c));
     out.Write("\n");
     out.WriteLine(
-        Cp932("  杭  傾斜角傾斜方向            軸力        せん断力  傾斜面せん断力  曲げモーメント          鉛直力"
+        Cp932("  杭        傾斜角傾斜方向            軸力        せん断力  傾斜面せん断力  曲げモーメント          鉛直力"
               "          水平力"));
     double sumV = 0, sumH = 0;
     const std::string pileLabel = Cp932("杭");
     for (const PileHeadRow& r : PileHeadRows(doc, c)) {
       out.Write(pileLabel);
-      out.Printf("%2d%6.0f  %-8s%16.3f%16.3f%16.3f%16.3f%16.3f%16.3f\n", r.Number, r.Angle, r.Direction.c_str(), r.N,
+      // The angle with the six decimals of the CSV table: with them its
+      // columns rebuild V and H to the printed thousandth (a whole degree
+      // left a 7.5° pile's H 5 kN off).
+      out.Printf("%2d%12.6f  %-8s%16.3f%16.3f%16.3f%16.3f%16.3f%16.3f\n", r.Number, r.Angle, r.Direction.c_str(), r.N,
                  r.Q, r.QLean, r.M, r.V, r.H);
       sumV += r.V;
       sumH += r.H;

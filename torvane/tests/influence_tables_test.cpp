@@ -214,9 +214,10 @@ TEST_F(TwoSpanTablesTest, FrameCheckTableBalancesTheAppliedLoads) {
   ASSERT_EQ(txt.size(), lines.size());
   EXPECT_EQ(txt[1], Cp932("    鉛直力(kN)    水平力(kN)"));
   EXPECT_EQ(txt[2].size(), 28u);
-  EXPECT_EQ(txt[5].size(), 2u + 2u + 6u + 10u + 6u * 16u);  // 杭 is two bytes, the lean direction ten
+  EXPECT_EQ(txt[5].size(), 2u + 2u + 12u + 10u + 6u * 16u);  // 杭 is two bytes, the lean direction ten
   // The header's columns end where the numbers end.
-  EXPECT_EQ(txt[4].size(), 2u + 10u + 8u + 6u * 16u);
+  EXPECT_EQ(txt[4].size(), 2u + 16u + 8u + 6u * 16u);
+  EXPECT_EQ(txt[5].substr(4, 12), "    0.000000");
   EXPECT_EQ(txt[5].substr(0, 4), Cp932("杭") + " 1");
   EXPECT_EQ(txt[9], Cp932("  杭鉛直力の合計値  杭水平力の合計値"));
   EXPECT_NEAR(Numbers(txt[10].substr(0, 18))[0], -200.0, 0.002);
@@ -325,7 +326,9 @@ TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
     const std::size_t b = c * block;
     EXPECT_NEAR(Numbers((*check)[b + 2])[0], applied[c], 1e-6);
     EXPECT_EQ((*check)[b + 5].substr(0, 3), Cp932("杭") + "1");
-    EXPECT_NEAR(Numbers((*check)[b + 5].substr(2))[1], -10.0, 1e-9);  // the angle column
+    // The angle column: the top member as the frame has it, its nodes
+    // written to the micrometre, within a millionth of a degree of 10°.
+    EXPECT_NEAR(Numbers((*check)[b + 5].substr(2))[1], -10.0, 2e-6);
     // Beside the angle the plane the pile leans in, the frame plane here;
     // then N, Q, the shear in the lean plane (Q again), M, V and H, and V
     // and H are N and that shear turned by the angle listed.
@@ -340,6 +343,66 @@ TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
     EXPECT_NEAR(sums[0], -applied[c], 0.003);
     EXPECT_NEAR(sums[1], 0.0, 0.003);
   }
+}
+
+// A pile raked along the face line, in the frame of a beam line along Z,
+// whose nodes the input places to the millimetre: the head at 1.5 m and the
+// soil surface 5 m below it at 1.5 + 5 tan 10° = 2.3816 m, written 2.382.
+// The frame leans the top member by atan(0.882 / 5.000) = 10.004057°, not
+// the 10° entered, and splits the head forces with that axis; the table
+// lists that angle, to six decimals in both forms, so that its own columns
+// give V = N cos a − Q sin a and H = Q cos a + N sin a to the printed
+// thousandth; split with 10° the same columns miss by several thousandths
+// (0.05 kN in H under 100 kN/m on the line).
+TEST(InfluenceTablesTest, TheAngleListedIsTheOneTheColumnsAreSplitWith) {
+  TestFolder folder;
+  testing::BeamLineLayout layout;
+  layout.CheckDirection = 1;
+  layout.PileAt = {1.5, 11.5};
+  layout.End = 13;
+  layout.PileAngle = 10;
+  layout.BeamLoads = {{0, 100.0}};
+  layout.HorizontalLoads = {{0.0, 8, 200.0}};  // 地震力 (→)
+  folder.WriteLines("CAL_FLG", testing::RunFlagLines());
+  const std::vector<std::string> input = testing::BeamLineInput(layout);
+  ASSERT_NE(std::find(input.begin(), input.end(), "0.000,-5.000,2.382,3,0,3,0"), input.end());
+  folder.WriteLines("WIN_QDM2.CAL", input);
+  ASSERT_EQ(torvane::Run(folder.path()), 0);
+  const double modelled = std::atan(0.882 / 5.0) * 180 / std::acos(-1.0);
+  ASSERT_NEAR(modelled, 10.004057, 5e-7);
+  const double a = -modelled * std::acos(-1.0) / 180;
+
+  auto csv = platform::ReadTextLinesBytes(folder.path() / "フレーム計算の確認.csv");
+  auto txt = platform::ReadTextLinesBytes(folder.path() / "フレーム計算の確認.txt");
+  ASSERT_TRUE(csv && txt);
+  ASSERT_EQ(csv->size(), txt->size());
+  const std::size_t block = 1 + 3 + 1 + 2 + 1 + 3;
+  int rebuilt = 0;
+  for (int c : {0, 8}) {
+    for (int p = 0; p < 2; ++p) {
+      const std::size_t line = c * block + 5 + p;
+      const CheckTablePile row = CheckTablePileRow((*csv)[line].substr(2));  // after 杭
+      EXPECT_EQ(row.lean, Cp932("法線方向")) << "along the face line, the frame plane here";
+      const auto& v = row.values;  // number, angle, N, Q, Q in the lean plane, M, V, H
+      ASSERT_EQ(v.size(), 8u);
+      EXPECT_EQ((*csv)[line].substr(2, 12), std::to_string(p + 1) + ",-10.004057");
+      const double rebuiltV = v[2] * std::cos(a) - v[4] * std::sin(a);
+      const double rebuiltH = v[4] * std::cos(a) + v[2] * std::sin(a);
+      EXPECT_NEAR(v[6], rebuiltV, 0.0006) << "case " << c << " pile " << p + 1;
+      EXPECT_NEAR(v[7], rebuiltH, 0.0006) << "case " << c << " pile " << p + 1;
+      // Split with the 10° entered, the same columns miss.
+      const double ten = -10 * std::acos(-1.0) / 180;
+      EXPECT_GT(std::max(std::fabs(v[6] - (v[2] * std::cos(ten) - v[4] * std::sin(ten))),
+                         std::fabs(v[7] - (v[4] * std::cos(ten) + v[2] * std::sin(ten)))),
+                0.004)
+          << "case " << c;
+      // The text table: the same angle, in a column of twelve.
+      const std::string& t = (*txt)[line];
+      EXPECT_EQ(t.substr(2, 14), (p == 0 ? " 1" : " 2") + std::string("  -10.004057")) << t;
+      ++rebuilt;
+    }
+  }
+  EXPECT_EQ(rebuilt, 4);
 }
 
 // A horizontal load along the line in the parallel direction: the frame lies

@@ -171,13 +171,16 @@ Status WritePdf(Report& report, const QString& file) {
     return Fail(target.string() + ": " + std::strerror(error));
   }
   bool written = false;
+  Status outline;
   {
     PdfFile pdf(out);
     for (int k = 0; k < report.PageCount(); ++k) pdf.AddPage(report.DrawPage(k));
-    // The outline entry by entry, never held whole.
-    report.ForEachContentsEntry(
+    // The outline entry by entry, never held whole; a table of contents
+    // its file did not keep whole writes no PDF at all, never one with its
+    // outline cut short.
+    outline = report.ForEachContentsEntry(
         [&pdf](const HeadingInfo& heading) { pdf.AddOutlineEntry({heading.title, heading.page, heading.level}); });
-    written = pdf.Finish(report.chapters.empty() ? std::string() : report.chapters.front().jobTitle);
+    written = outline && pdf.Finish(report.chapters.empty() ? std::string() : report.chapters.front().jobTitle);
   }
   written = std::fflush(out) == 0 && written;
   written = std::fclose(out) == 0 && written;
@@ -185,6 +188,7 @@ Status WritePdf(Report& report, const QString& file) {
   if (written) std::filesystem::rename(temp, target, error);
   if (!written || error) {
     std::filesystem::remove(temp, error);
+    if (!outline) return Fail(target.string() + ": the PDF cannot be written: " + outline.error());
     return Fail(target.string() + ": the PDF cannot be written");
   }
   return {};

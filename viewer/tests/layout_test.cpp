@@ -3,10 +3,12 @@
 // the grid (a column 50 wide, a line 100 high, the body 92 × 65).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,79 @@ using testing::WarningsText;
 const std::string kSpacer = "$0  SP.PFM";
 
 void WriteSpacer(const PrintDataFolder& f) { f.Write("SP.PFM", {"SP.PFM", "1", ""}); }
+
+// ---------------------------------------------------------------- table of contents
+
+// Stand-ins for the temporary file the table of contents waits in: one on
+// a full file system (/dev/full takes nothing), and an ordinary one kept so
+// that the test can cut it short before it is read back.
+std::FILE* FullTemporaryFile() { return std::fopen("/dev/full", "w+b"); }
+std::FILE* keptFile = nullptr;
+std::FILE* KeptTemporaryFile() { return keptFile = std::tmpfile(); }
+std::FILE* NoTemporaryFile() { return nullptr; }
+
+// A table of contents its temporary file does not keep whole (a full
+// temporary folder, a file that gives back less than was written) is an
+// error that names what happened, never an outline quietly cut short;
+// without a temporary file it is kept in memory.
+TEST(ContentsFileTest, AFullOrShortTemporaryFileIsAnErrorNeverACutOutline) {
+  struct Case {
+    const char* what;
+    ContentsFile::Opener opener;
+    int entries;
+    long cutTo;    // bytes the kept file is cut to before it is read (-1: not cut)
+    bool zeroed;   // the kept file's bytes turned to zeros before it is read
+    const char* said;  // the error, empty for none
+  };
+  // Each entry is a head of 16 bytes and its title, "4-1. 見出し" and its
+  // number (14 bytes of UTF-8 and the digits).
+  const Case cases[] = {
+      {"an ordinary temporary file", KeptTemporaryFile, 5, -1, false, ""},
+      {"no temporary file: kept in memory", NoTemporaryFile, 5, -1, false, ""},
+      {"a full file system, the entries still in the buffer", FullTemporaryFile, 3, -1, false,
+       "the table of contents: its temporary file cannot be written: No space left on device"},
+      {"a full file system, the buffer written as it fills", FullTemporaryFile, 2000, -1, false,
+       "cannot be written to its temporary file: No space left on device"},
+      {"cut inside the third entry's head", KeptTemporaryFile, 5, 2 * (16 + 15) + 5, false,
+       "the table of contents: its temporary file gave back 2 of its 5 entries"},
+      {"cut inside the last entry's title", KeptTemporaryFile, 5, 5 * (16 + 15) - 3, false,
+       "the table of contents: its temporary file gave back 4 of its 5 entries"},
+      {"as long as written, but zeros", KeptTemporaryFile, 5, -1, true,
+       "the table of contents: its temporary file gave back 80 bytes of the 155 written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ContentsFile::Opener before = ContentsFile::SetOpener(c.opener);
+    {
+      keptFile = nullptr;
+      ContentsFile contents;
+      for (int k = 0; k < c.entries; ++k) contents.Add({1, "4-1. 見出し" + std::to_string(k % 10), k / 3, true});
+      if (c.cutTo >= 0 || c.zeroed) {
+        ASSERT_NE(keptFile, nullptr);
+        ASSERT_EQ(std::fflush(keptFile), 0);
+        const long size = std::ftell(keptFile);
+        ASSERT_EQ(::ftruncate(::fileno(keptFile), c.zeroed ? 0 : c.cutTo), 0);
+        if (c.zeroed) {
+          ASSERT_EQ(::ftruncate(::fileno(keptFile), size), 0);
+        }
+      }
+      std::vector<HeadingInfo> read;
+      const Status status = contents.ForEach([&read](const HeadingInfo& h) { read.push_back(h); });
+      // Read again, the same: a failure is never forgotten.
+      EXPECT_EQ(bool(contents.ForEach([](const HeadingInfo&) {})), bool(status));
+      if (std::string(c.said).empty()) {
+        EXPECT_TRUE(status) << status.error();
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(c.entries));
+        EXPECT_EQ(read.back().title, "4-1. 見出し" + std::to_string((c.entries - 1) % 10));
+        EXPECT_EQ(read.back().page, (c.entries - 1) / 3);
+      } else {
+        ASSERT_FALSE(status);
+        EXPECT_NE(status.error().find(c.said), std::string::npos) << status.error();
+      }
+    }
+    ContentsFile::SetOpener(before);
+  }
+}
 
 // ---------------------------------------------------------------- figures
 

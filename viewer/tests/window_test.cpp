@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -389,6 +390,38 @@ TEST(ViewerWindow, PdfSaveWritesTheChosenFileOrShowsWhyNot) {
   error.clear();
   window.SavePdf();
   EXPECT_EQ(error, QString());
+}
+
+// A table of contents its temporary file does not take (a full temporary
+// folder, /dev/full standing in for it) writes no PDF: PDF保存 says why, the
+// file chosen is not made, and an earlier PDF of that name stays as it was.
+std::FILE* FullTemporaryFile() { return std::fopen("/dev/full", "w+b"); }
+
+TEST(ViewerWindow, PdfSaveSaysSoWhenTheTableOfContentsIsNotKeptWhole) {
+  App();
+  PrintDataFolder f;
+  testing::WriteSampleReport(f);
+  const fs::path earlier = f.path() / "earlier.pdf";
+  std::ofstream(earlier) << "an earlier PDF";
+  const ContentsFile::Opener before = ContentsFile::SetOpener(FullTemporaryFile);
+  ViewerWindow window(LayOutFolder(f.path()));
+  ContentsFile::SetOpener(before);
+  QString error;
+  window.showError = [&](const QString& text) { error = text; };
+  for (const fs::path& pdf : {f.path() / "saved.pdf", earlier}) {
+    error.clear();
+    window.askPdfFile = [&] { return QString::fromStdString(pdf.string()); };
+    window.SavePdf();
+    EXPECT_TRUE(error.contains(QStringLiteral("the table of contents"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+    EXPECT_EQ(window.statusText(), QString());
+  }
+  EXPECT_FALSE(fs::exists(f.path() / "saved.pdf"));
+  std::ifstream in(earlier);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier PDF");
+  // No temporary file is left beside the target.
+  for (const auto& entry : fs::directory_iterator(f.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".dravik-tmp."), std::string::npos) << entry.path();
 }
 
 // ---------------------------------------------------------------- PDF text

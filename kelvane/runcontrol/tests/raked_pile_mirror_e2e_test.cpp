@@ -310,8 +310,9 @@ std::array<CheckCase, 12> FrameCheckTable(const fs::path& path) {
 
 // The allowable-stress example along the face line (four pile rows, the
 // beam line on the second row across it) with one pile of that beam line
-// raked 10° along the line: the table lists that pile at −10° (the angle as
-// the frame counts it) and every other pile vertical, and in every load case
+// raked 10° along the line: the table lists that pile at about −10° (the
+// angle of its top member as the frame has it and counts it, which its V
+// and H are split with) and every other pile vertical, and in every load case
 // the vertical and horizontal forces of the pile heads add up to the load
 // totals of the beam line.
 TEST(RakedPileAlongTheLine, TheFrameLeansOnlyThePileThatIsRaked) {
@@ -336,7 +337,19 @@ TEST(RakedPileAlongTheLine, TheFrameLeansOnlyThePileThatIsRaked) {
       ASSERT_EQ(static_cast<int>(k.piles.size()), rows) << kCaseTitles[c];
       double sumV = 0, sumH = 0;
       for (int p = 0; p < rows; ++p) {
-        EXPECT_EQ(k.piles[p][1], p + 1 == raked ? -10.0 : 0.0) << kCaseTitles[c] << " pile " << p + 1;
+        // The angle the frame leans the pile by, its nodes placed to the
+        // millimetre: within a few hundredths of a degree of the 10°
+        // entered, and the one its V and H are split with, so that its own
+        // columns rebuild them to the printed thousandth.
+        const std::vector<double>& v = k.piles[p];
+        if (p + 1 == raked) {
+          EXPECT_NEAR(v[1], -10.0, 0.05) << kCaseTitles[c] << " pile " << p + 1;
+          const double a = v[1] * std::acos(-1.0) / 180;
+          EXPECT_NEAR(v[6], v[2] * std::cos(a) - v[4] * std::sin(a), 0.0006) << kCaseTitles[c];
+          EXPECT_NEAR(v[7], v[4] * std::cos(a) + v[2] * std::sin(a), 0.0006) << kCaseTitles[c];
+        } else {
+          EXPECT_EQ(v[1], 0.0) << kCaseTitles[c] << " pile " << p + 1;
+        }
         EXPECT_EQ(k.leans[p], p + 1 == raked ? "法線方向" : "") << kCaseTitles[c] << " pile " << p + 1;
         sumV += k.piles[p][6];
         sumH += k.piles[p][7];

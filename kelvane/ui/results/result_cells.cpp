@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/printed_relation.h"
 #include "platform/basic_numbers.h"
 
 namespace dravik::kelvane::ui {
@@ -45,12 +46,10 @@ std::string BendingRatioNote(std::string_view place, double ratio) {
 
 namespace {
 
-// A value as the grid shows it, with more places where those would show a
-// value beyond its limit as the limit itself (1.0004 against 1.00).
-std::string ShownBeyond(double value, double limit, std::string_view pattern) {
-  const std::string shown = ValueText(value, pattern);
-  if (platform::Val(shown) > limit) return shown;
-  return ValueText(value, "0.000000");
+// The places after the point of a display pattern ("##0.000": 3).
+int PatternDecimals(std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  return point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
 }
 
 }  // namespace
@@ -62,12 +61,17 @@ std::string RatioNote(std::string_view place, std::string_view ratioSymbol, doub
   if (!std::isfinite(ratio)) return at + std::string(ratioSymbol) + " が数値になりません";
   if (!capacitySymbol.empty()) {
     if (!std::isfinite(capacity)) return at + std::string(capacitySymbol) + " が数値になりません";
-    if (!(capacity > 0.0)) return at + std::string(capacitySymbol) + " = " + ValueText(capacity, "0.000") + " ≦ 0";
+    if (!(capacity > 0.0)) {
+      const section::RelationNumbers n = section::PrintRelation(capacity, {0, 3}, section::Relation::AtMost, 0.0, {0, 0});
+      return at + std::string(capacitySymbol) + " = " + n.Value + " ≦ " + n.Limit;
+    }
   }
   const double judged = magnitude ? std::fabs(ratio) : ratio;
   if (judged <= 1.0) return {};
   const std::string symbol = magnitude && ratio < 0.0 ? "|" + std::string(ratioSymbol) + "|" : std::string(ratioSymbol);
-  return at + symbol + " = " + ShownBeyond(judged, 1.0, "0.000") + " > 1.00";
+  // The ratio with the places that show it above 1.00 (1.0004, not 1.000).
+  const section::RelationNumbers n = section::PrintRelation(judged, {0, 3}, section::Relation::Above, 1.0, {0, 2});
+  return at + symbol + " = " + n.Value + " > " + n.Limit;
 }
 
 std::string LimitNote(std::string_view place, std::string_view symbol, double value, std::string_view limitSymbol,
@@ -76,8 +80,10 @@ std::string LimitNote(std::string_view place, std::string_view symbol, double va
   if (!std::isfinite(value)) return at + std::string(symbol) + " が数値になりません";
   if (!std::isfinite(limit)) return at + std::string(limitSymbol) + " が数値になりません";
   if (value <= limit) return {};
-  return at + std::string(symbol) + " = " + ShownBeyond(value, platform::Val(ValueText(limit, pattern)), pattern) +
-         " > " + std::string(limitSymbol) + " = " + ValueText(limit, pattern);
+  const int places = PatternDecimals(pattern);
+  const section::RelationNumbers n =
+      section::PrintRelation(value, {0, places}, section::Relation::Above, limit, {0, places});
+  return at + std::string(symbol) + " = " + n.Value + " > " + std::string(limitSymbol) + " = " + n.Limit;
 }
 
 void AddNote(std::string& line, const std::string& note) {

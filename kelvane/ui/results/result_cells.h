@@ -45,17 +45,21 @@ std::string BendingRatioNote(std::string_view place, double ratio);
 
 // The note beside an N.G. that a demand-to-capacity ratio decides, for
 // every check a page judges by one: the ratio with its relation and its
-// limit, "下側：γi・Vd/Vyd = 1.694 > 1.00" (a negative ratio judged on its
-// magnitude as |γi・Vd/Vyd|); a ratio that is no number says so; a ratio
-// taken against a capacity that is not positive and finite names that
-// capacity ("下側：Vyd = 0.0 ≦ 0"). Empty while the ratio holds.
+// limit, "下側：γi・Vd/Vyd = 1.694 > 1.00", one that would read 1.000 with
+// the places that show it above ("1.0004 > 1.00"), a negative ratio judged
+// on its magnitude as |γi・Vd/Vyd|; a ratio that is no number says so; a
+// ratio taken against a capacity that is not positive and finite names
+// that capacity ("下側：Vyd = 0.000 ≦ 0"). Empty while the ratio holds.
 // `capacitySymbol` empty: the ratio has no capacity to name.
 std::string RatioNote(std::string_view place, std::string_view ratioSymbol, double ratio, bool magnitude = true,
                       std::string_view capacitySymbol = {}, double capacity = 1.0);
 
 // The note beside an N.G. that a value against its limit decides:
-// "下側：W = 0.250 > Wa = 0.200", both in `pattern`. Empty while the value
-// does not exceed the limit.
+// "下側：W = 0.250 > Wa = 0.200", both with the places of `pattern`, or as
+// many more as show the value above its limit where the two would read
+// alike ("W = 0.2004 > Wa = 0.200"; common/printed_relation.h, the rule of
+// the report's relations too). Empty while the value does not exceed the
+// limit.
 std::string LimitNote(std::string_view place, std::string_view symbol, double value, std::string_view limitSymbol,
                       double limit, std::string_view pattern);
 

@@ -630,7 +630,7 @@ TEST(BeamLimitVerdicts, EveryRatioPassesAtOneAndFailsJustAbove) {
       const std::string& note = v.view.BeamNotes[static_cast<std::size_t>(c.grid)];
       const std::string said = step.ok                    ? std::string()
                                : std::isnan(step.ratio) ? std::string("下側：") + c.symbol + " が数値になりません"
-                                                        : std::string("下側：") + c.symbol + " = 1.000400 > 1.00";
+                                                        : std::string("下側：") + c.symbol + " = 1.0004 > 1.00";
       if (said.empty()) {
         EXPECT_EQ(note.find("下側"), std::string::npos) << note;
       } else {

@@ -318,7 +318,7 @@ TEST(ResultCells, ValuesVerdictsAndMarks) {
 }
 
 // A ratio's note says the relation that fails, in the grid's three places
-// unless those would show it as its limit: a ratio of exactly 1 holds, a
+// or as many more as show it above its limit: a ratio of exactly 1 holds, a
 // negative one holds where its sign counts and is judged on its magnitude
 // where it does not (shear), and a ratio or capacity that is no number is
 // named so.
@@ -335,7 +335,9 @@ TEST(ResultCells, RatioNotesStateTheRelationThatFails) {
       {0.95, false, {}, 1.0, ""},
       {1.0, false, {}, 1.0, ""},
       {1.25, false, {}, 1.0, "下側：γi・V/Vy = 1.250 > 1.00"},
-      {1.0004, false, {}, 1.0, "下側：γi・V/Vy = 1.000400 > 1.00"},
+      {1.0004, false, {}, 1.0, "下側：γi・V/Vy = 1.0004 > 1.00"},
+      {1.0000001, false, {}, 1.0, "下側：γi・V/Vy = 1.0000001 > 1.00"},
+      {-1.0004, true, {}, 1.0, "下側：|γi・V/Vy| = 1.0004 > 1.00"},
       {-1.25, false, {}, 1.0, ""},
       {-1.25, true, {}, 1.0, "下側：|γi・V/Vy| = 1.250 > 1.00"},
       {-0.75, true, {}, 1.0, ""},

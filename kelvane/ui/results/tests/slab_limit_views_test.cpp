@@ -691,9 +691,9 @@ TEST(SlabLimitFatigue, EveryNotOkSaysWhy) {
   LimitView v(Results(1));
   v.view.Load();
   EXPECT_EQ(v.view.SlabNotes[1],
-            "法線平行方向 支間部：W = 0.200400 > 許容ひび割れ幅 = 0.200　法線直角方向 支間部：W が数値になりません");
+            "法線平行方向 支間部：W = 0.2004 > 許容ひび割れ幅 = 0.200　法線直角方向 支間部：W が数値になりません");
   EXPECT_EQ(v.view.SlabNotes[5],
-            "法線平行方向 支間部：γi・σrd/(fsrd/γb) = 1.000400 > 1.00　法線直角方向 支点部：γi・σrd/(fsrd/γb) "
+            "法線平行方向 支間部：γi・σrd/(fsrd/γb) = 1.0004 > 1.00　法線直角方向 支点部：γi・σrd/(fsrd/γb) "
             "が数値になりません　法線直角方向 支間部：γi・σrd/(fcrd/γb) = 1.100 > 1.00");
   // Punching: Vd equal to Vpcd holds.
   EXPECT_EQ(v.view.SlabNotes[3], "");
@@ -743,7 +743,7 @@ TEST(SlabLimitUltimate, BeyondTheFormulasRangeIsNotOkAndSaysWhy) {
   // against 1.00 (1.0004 shows as 1.000, as its grid cell does).
   EXPECT_EQ(v.view.SlabNotes[0],
             "鉄筋比が曲げ耐力式の適用範囲（pw ≦ 0.75pb = 0.0208）を超えています"
-            "　法線平行方向 支間部：γi・Md/Mud = 1.000400 > 1.00"
+            "　法線平行方向 支間部：γi・Md/Mud = 1.0004 > 1.00"
             "　法線直角方向 支間部：γi・Md/Mud が数値になりません");
   // The lower side lies within the range throughout: only its failing
   // ratio to give.
