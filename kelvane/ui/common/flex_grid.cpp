@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/twips.h"
@@ -305,7 +306,18 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  const int row = currentRow(), col = currentColumn();
   QTableWidget::keyPressEvent(event);
+  if (currentRow() != row || currentColumn() != col) emit RowColChange();
+}
+
+// A key, as a click, never makes a fixed cell current: Page Up stops at
+// the first data row, Home at the first data column.
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+  if (!next.isValid() || !IsFixed(next.row(), next.column())) return next;
+  if (rowCount() <= fixedRows_ || columnCount() <= fixedCols_) return currentIndex();
+  return model()->index(std::max(next.row(), fixedRows_), std::max(next.column(), fixedCols_));
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* event) {

@@ -78,6 +78,9 @@ class FlexGrid : public QTableWidget {
   void Click();
   void DblClick();
   void KeyPress(int& keyAscii);
+  // The current cell moved by a key the grid handles itself (the arrows,
+  // Page Up and Down, Home, End, Tab); a click that moves it raises Click.
+  void RowColChange();
   // Button (Qt::MouseButton), and the place in twips inside the grid.
   void MouseDown(int button, int xTwips, int yTwips);
   void GotFocus();
@@ -88,6 +91,7 @@ class FlexGrid : public QTableWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

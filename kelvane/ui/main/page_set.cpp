@@ -111,7 +111,8 @@ class PageSet::ResultsWindowConnection : public ResultsWindowHost {
   explicit ResultsWindowConnection(MainWindow& window) : window_(window) {}
 
   void Open() {
-    OpenResultsWindow(window_.Runs().Core(), window_.State(), state_, *this, limitState_, window_.Messages());
+    OpenResultsWindow(window_.Runs().Core(), window_.State(), state_, *this, limitState_, window_.Messages(),
+                      &window_);
   }
 
   void SetDialogOpenFlag(int index, bool open) override {

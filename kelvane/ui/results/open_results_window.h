@@ -1,8 +1,11 @@
 #pragma once
 // Opens the results window on the results the show-results command just
 // read: a parentless top-level window, modeless, that deletes itself when it
-// closes. The main window supplies the host (DialogOpenFlags and the
-// rounding option) and keeps the view state across openings.
+// closes, centred over `over` (the main window) inside the screen. The main
+// window supplies the host (DialogOpenFlags and the rounding option) and
+// keeps the view state across openings.
+
+#include <QWidget>
 
 #include "kelvane/runcontrol/calculation_runs.h"
 #include "kelvane/ui/common/message_service.h"
@@ -16,6 +19,6 @@ class ResultsWindow;
 
 ResultsWindow* OpenResultsWindow(CalculationRuns& runs, const ProgramState& program, ResultWindowState& state,
                                  ResultsWindowHost& host, LimitStateResults& limitState,
-                                 MessageService& messages);
+                                 MessageService& messages, const QWidget* over);
 
 }  // namespace dravik::kelvane::ui

@@ -165,16 +165,59 @@ void InfluenceView::SetupLoadPositionGrid() {
 
 // ---------------------------------------------------------------- the page
 
+namespace {
+
+// The files ShowCurrent reads. A run writes each of them anew, to a
+// temporary file renamed over the old one: a file it wrote has a time of
+// its own.
+constexpr const char* kTableFiles[] = {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv",
+                                       "fb_sss.csv", "cj_m_ek.csv", "cj_s_ek.csv"};
+
+}  // namespace
+
+std::optional<InfluenceView::TablesRead> InfluenceView::TablesOf(const std::filesystem::path& folder) {
+  TablesRead tables;
+  tables.folder = folder;
+  for (const char* name : kTableFiles) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(folder / name, error);
+    if (error) return std::nullopt;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(folder / name, error);
+    if (error) return std::nullopt;
+    tables.files.emplace_back(size, time);
+  }
+  return tables;
+}
+
 bool InfluenceView::ShowCurrent() {
   const std::filesystem::path folder = host_.programFolder ? host_.programFolder() : std::filesystem::path();
-  // Every reader runs, so that each keeps what it could read; a table read
-  // in part would show lines that belong to no run.
-  bool read = ReadInfluenceLinesCJ(folder, Results.tables) == 0;
-  read = ReadInfluenceLinesFB(folder, Results.tables) == 0 && read;
-  if (host_.conditions) read = ReadMovingLoadEffects(folder, Results.effects, host_.conditions()) == 0 && read;
-  if (!read) {
-    ShowStale();
-    return false;
+  // The tables of the largest pier's run hold some 20 MB: read at every
+  // show of page 5 they took half a second. Tables unchanged since they
+  // were read in full give what was read, and set in the design conditions
+  // what their reading set.
+  std::optional<TablesRead> tables = TablesOf(folder);
+  if (tables && read_ && *tables == *read_) {
+    if (host_.conditions) {
+      host_.conditions().InfluenceSettlement = read_->settlement;
+      host_.conditions().CraneInfluenceOption = read_->crane;
+    }
+  } else {
+    read_.reset();
+    // Every reader runs, so that each keeps what it could read; a table
+    // read in part would show lines that belong to no run.
+    bool read = ReadInfluenceLinesCJ(folder, Results.tables) == 0;
+    read = ReadInfluenceLinesFB(folder, Results.tables) == 0 && read;
+    if (host_.conditions) read = ReadMovingLoadEffects(folder, Results.effects, host_.conditions()) == 0 && read;
+    if (!read) {
+      ShowStale();
+      return false;
+    }
+    // Files changed while they were read are read again next time.
+    if (tables && host_.conditions && tables == TablesOf(folder)) {
+      tables->settlement = host_.conditions().InfluenceSettlement;
+      tables->crane = host_.conditions().CraneInfluenceOption;
+      read_ = std::move(tables);
+    }
   }
   EnableInfluenceView(true);
   FillSectionForceList();
@@ -191,6 +234,7 @@ bool InfluenceView::ShowCurrent() {
 void InfluenceView::ShowStale() {
   ClosePlacementWindow();
   Results = InfluenceResults{};
+  read_.reset();
   Selection = InfluenceSelection{};
   Selection.SelectedPlacementRow = -1;
   for (ComboBox* combo : Cmb_gm52) FillCombo(combo, {});

@@ -20,6 +20,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "kelvane/data/design_conditions.h"
 #include "kelvane/ui/common/controls.h"
@@ -129,7 +132,19 @@ class InfluenceView : public QObject {
   void Select(int selector, int index);
   bool Loaded() const { return host_.resultsLoaded && *host_.resultsLoaded == -1; }
 
+  // The folder and the size and time of each table file, as last read in
+  // full.
+  struct TablesRead {
+    std::filesystem::path folder;
+    std::vector<std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+    // What the moving-load effects table set in the design conditions.
+    std::int16_t settlement = 0, crane = 0;
+    bool operator==(const TablesRead& o) const { return folder == o.folder && files == o.files; }
+  };
+  static std::optional<TablesRead> TablesOf(const std::filesystem::path& folder);
+
   Host host_;
+  std::optional<TablesRead> read_;
   ViewWindow window_;
   ViewNavigator navigator_;
   OptionGroup zoomGroup_;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -65,6 +66,42 @@ TEST(FlexGrid, FixedCellsShareTheIndexSpace) {
   grid.MergeCells(0, 1, 1, 2);
   EXPECT_EQ(grid.columnSpan(0, 1), 2);
   testkit::Figshot(&grid, "flex-grid");
+}
+
+// The keys move the current cell among the data cells only, as a click
+// does, and each move raises RowColChange once (a key that moves nothing,
+// none): a grid of a header row, a row-label column and four data rows of
+// two columns, the current cell at (2, 1).
+TEST(FlexGrid, KeysMoveAmongTheDataCellsAndSaySo) {
+  struct Case {
+    int key;
+    int row, col;  // the current cell after the key
+    int changes;
+  };
+  const Case cases[] = {
+      {Qt::Key_Up, 1, 1, 1},       {Qt::Key_Up, 1, 1, 0},   {Qt::Key_Left, 1, 1, 0}, {Qt::Key_PageDown, 4, 1, 1},
+      {Qt::Key_Down, 4, 1, 0},     {Qt::Key_Right, 4, 2, 1}, {Qt::Key_Home, 4, 1, 1}, {Qt::Key_PageUp, 1, 1, 1},
+      {Qt::Key_End, 1, 2, 1},
+  };
+  FlexGrid grid;
+  grid.SetCols(3);
+  grid.SetRows(5);
+  grid.resize(300, 200);
+  grid.show();
+  QApplication::processEvents();
+  grid.SetRow(2);
+  grid.SetCol(1);
+  int changes = 0;
+  QObject::connect(&grid, &FlexGrid::RowColChange, &grid, [&] { ++changes; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE("key " + std::to_string(c.key));
+    changes = 0;
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &press);
+    EXPECT_EQ(grid.Row(), c.row);
+    EXPECT_EQ(grid.Col(), c.col);
+    EXPECT_EQ(changes, c.changes);
+  }
 }
 
 // A run disables the window: the captions in the fixed cells stay dark on

@@ -4,6 +4,10 @@
 // a stand-in viewer; and a print without a calculation, which the report
 // program refuses in its own words.
 
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,6 +16,7 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/main/tests/run_test_kit.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
+#include "kelvane/ui/results/results_window.h"
 
 namespace dravik::kelvane::ui::testing {
 namespace {
@@ -69,6 +74,74 @@ TEST_F(RealPrograms, AnExampleCalculatedAndPrintedFromTheMenus) {
   EXPECT_FALSE(starts[1].mainEnabled);
   EXPECT_EQ(LogLines(program / "run.log"), (std::vector<std::string>{"dravik-viewer 0", "viewer /NotEdit /PDTOPEN"}));
   EXPECT_TRUE(w.isEnabled());
+}
+
+// The results window shown, none when it is closed.
+ResultsWindow* ShownResultsWindow() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* results = qobject_cast<ResultsWindow*>(top); results && results->isVisible()) return results;
+  return nullptr;
+}
+
+// Along one axis: `own` from `from` with `size`, over `over` (its middle)
+// inside `room` (from, size). Centred on it where the room allows, else
+// against the room's edge on the side the centred window would leave.
+void ExpectOver(const char* axis, int from, int size, double over, int roomFrom, int roomSize) {
+  const double centred = over - size / 2.0;
+  if (centred >= roomFrom && centred + size <= roomFrom + roomSize) {
+    EXPECT_NEAR(from + size / 2.0, over, 1.0) << axis << ": centred";
+  } else if (centred < roomFrom) {
+    EXPECT_EQ(from, roomFrom) << axis << ": against the screen's first edge";
+  } else {
+    EXPECT_EQ(from + size, roomFrom + roomSize) << axis << ": against the screen's far edge";
+  }
+}
+
+// 計算結果 opens over the main window wherever that stands, centred on it as
+// far as the screen allows, and always whole on the screen, never where the
+// window system would put a window of its own. The main window stands where
+// both can be centred, then beyond the screen's far edges and beyond its
+// first edges (the offscreen screen is 800 × 800 pixels: 計算結果 fits it
+// with 4 and 223 to spare); 計算 - 実行 opens it first, 結果表示 again.
+TEST_F(RealPrograms, TheResultsWindowOpensOverTheMainWindowInsideTheScreen) {
+  MainWindow& w = StartRecording(PageParts::Program());
+  ASSERT_TRUE(loaded);
+  dialogs.results = {CopyExample("allowable_stress_parallel.qdm").string()};
+  w.FileOpen();
+  const QPoint places[] = {{2, 102}, {302, 402}, {-300, -250}};
+  for (std::size_t k = 0; k < std::size(places); ++k) {
+    SCOPED_TRACE("the main window at " + std::to_string(places[k].x()) + ", " + std::to_string(places[k].y()));
+    w.move(places[k]);
+    QApplication::processEvents();
+    w.MenuItem(k == 0 ? "Menu_RunCal" : "Menu_RunDisp")->trigger();
+    QApplication::processEvents();
+    for (const auto& m : messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+    ResultsWindow* results = ShownResultsWindow();
+    ASSERT_NE(results, nullptr);
+    const QRect own = results->frameGeometry();
+    const QRect main = w.frameGeometry();
+    const QRect room = w.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(own)) << own.x() << ", " << own.y() << " " << own.width() << " × " << own.height();
+    ExpectOver("across", own.x(), own.width(), main.x() + main.width() / 2.0, room.x(), room.width());
+    ExpectOver("down", own.y(), own.height(), main.y() + main.height() / 2.0, room.y(), room.height());
+    ASSERT_NE(results->windowHandle(), nullptr);
+    EXPECT_EQ(results->windowHandle()->transientParent(), w.windowHandle());
+    {
+      // The screen as the engineer sees it: the main window, 計算結果 over it.
+      QImage screen(room.size(), QImage::Format_RGB32);
+      screen.fill(QColor(0, 96, 128));
+      QPainter painter(&screen);
+      for (QWidget* shown : {static_cast<QWidget*>(&w), static_cast<QWidget*>(results)}) {
+        painter.drawPixmap(shown->geometry().topLeft() - room.topLeft(), shown->grab());
+        painter.setPen(Qt::red);
+        painter.drawRect(shown->frameGeometry().translated(-room.topLeft()).adjusted(0, 0, -1, -1));
+      }
+      testkit::Figshot(screen, QString("results-window-over-the-main-window-%1").arg(k + 1));
+    }
+    results->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isEnabled());
+  }
 }
 
 // 結果表示 after the block's length or width was changed on page 1: the

@@ -85,26 +85,36 @@ std::size_t ChosenLabel(const std::vector<ChainLabel>& labels, int selected, int
   return labels.size();
 }
 
+// Whether two labels stand nearer each other than a value's spacing, on
+// both axes. A label moved to exactly a spacing from another is clear of it:
+// the sums that place it may round a hair below the spacing, and a hair
+// (far under a pixel) does not count.
+bool TooNear(const QRectF& a, const QRectF& b) {
+  constexpr double kHair = 1e-6;
+  const double apart = kValueSpacing - kHair;
+  return a.left() - b.right() < apart && b.left() - a.right() < apart && a.top() - b.bottom() < apart &&
+         b.top() - a.bottom() < apart;
+}
+
 // The labels a chain has printed so far, to keep the next one apart from.
 class ChainLabelRoom {
  public:
   bool Clear(const QRectF& label) const {
-    const QRectF apart = label.adjusted(-kValueSpacing, -kValueSpacing, kValueSpacing, kValueSpacing);
-    return std::none_of(placed_.begin(), placed_.end(), [&](const QRectF& r) { return apart.intersects(r); });
+    return std::none_of(placed_.begin(), placed_.end(), [&](const QRectF& r) { return TooNear(label, r); });
   }
   void Take(const QRectF& label) { placed_.push_back(label); }
   // The left of `label` moved right until it stands a value's spacing
-  // clear of every label printed so far.
+  // clear of every label printed so far. It only moves right, so once past
+  // a label it stays past it: each label printed moves it at most once, and
+  // it moves at most as often as there are labels, whatever the rounding.
   double ClearLeft(QRectF label) const {
-    for (bool moved = true; moved;) {
-      moved = false;
-      const QRectF apart = label.adjusted(-kValueSpacing, -kValueSpacing, kValueSpacing, kValueSpacing);
-      for (const QRectF& r : placed_) {
-        if (!apart.intersects(r)) continue;
-        label.moveLeft(r.right() + kValueSpacing);
-        moved = true;
-        break;
-      }
+    std::vector<bool> passed(placed_.size(), false);
+    for (std::size_t moves = 0; moves < placed_.size(); ++moves) {
+      std::size_t near = 0;
+      while (near < placed_.size() && (passed[near] || !TooNear(label, placed_[near]))) ++near;
+      if (near == placed_.size()) break;
+      passed[near] = true;
+      label.moveLeft(std::max(label.left(), placed_[near].right() + kValueSpacing));
     }
     return label.left();
   }
@@ -407,10 +417,18 @@ void PilePlanOverlay::VerticalChain(int selected) {
     if (!beside) {
       // Down, clear of the label above, while it still reaches the middle
       // of its segment.
+      // The steps are counted before the first: however the sums round,
+      // the label tries no more places than fit between its place and the
+      // middle.
+      constexpr double kStep = kLabelGap / 2;
       const double reach = (from + to) / 2;
+      const double steps = std::floor((reach - top) / kStep);
+      if (!(steps >= 0.0)) return;
+      const int most = static_cast<int>(std::min(steps, kFigurePictureHeight / kStep));
       double y = top;
-      while (y <= reach && !room.Clear(QRectF(left, y, width, height))) y += kLabelGap / 2;
-      if (y > reach) return;
+      int step = 0;
+      for (; step <= most && !room.Clear(QRectF(left, y, width, height)); ++step) y += kStep;
+      if (step > most) return;
       top = y;
     }
     const QRectF at(left, top, width, height);

@@ -18,6 +18,9 @@ void ConditionsPage::ConnectPileRows() {
   Txt_gm02.On(&TextBox::GotFocus, [this](int index) { PileCountGotFocus(index); });
   Txt_gm02.On(&TextBox::DblClick, [this](int index) { Txt_gm02[index]->SelectAllText(); });
   GridofPile.On(&FlexGrid::Click, [this](int index) { PileGridClick(index); });
+  // The plan shows the row the engineer stands on, reached by a click or
+  // moved to with the keys.
+  GridofPile.On(&FlexGrid::RowColChange, [this](int index) { PileGridClick(index); });
   GridofPile.On(&FlexGrid::DblClick, [this](int index) { PileGridDblClick(index); });
   GridofPile.On(&FlexGrid::KeyPress, [this](int index, int& key) { PileGridKeyPress(index, key); });
   GridofPile.On(&FlexGrid::GotFocus, [this](int index) { PileGridGotFocus(index); });

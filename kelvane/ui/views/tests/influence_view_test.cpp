@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -450,6 +452,46 @@ TEST(InfluenceView, UnreadableResultsShowNothing) {
   View whole(TwoVehicles());
   EXPECT_TRUE(whole.view->ShowCurrent());
   EXPECT_TRUE(whole.view->Bt_gm50->isEnabled());
+}
+
+// Page 5 shown again on tables that no run has written since they were read
+// shows what was read, without reading them again: the moving-load table
+// made the same size and time as it was, its bytes spoiled, still shows;
+// and the design conditions get back what the table's reading set in them
+// (the settlement and crane options), as a reading would. Any table written
+// since (a time of its own) is read again: the spoiled one then shows
+// nothing.
+TEST(InfluenceView, TablesUnchangedSinceTheyWereReadAreNotReadAgain) {
+  const fs::path copy = fs::temp_directory_path() / ("influence_view_unchanged_" + std::to_string(::getpid()));
+  fs::remove_all(copy);
+  fs::copy(TwoVehicles(), copy, fs::copy_options::recursive);
+  {
+    View v(copy);
+    InfluenceView& iv = *v.view;
+    ASSERT_TRUE(iv.Bt_gm50->isEnabled());
+    const QStringList vehicles = v.Items(2);
+    const std::int16_t settlement = v.conditions.InfluenceSettlement;
+    const std::int16_t crane = v.conditions.CraneInfluenceOption;
+    v.conditions.InfluenceSettlement = static_cast<std::int16_t>(settlement + 7);
+    v.conditions.CraneInfluenceOption = static_cast<std::int16_t>(crane + 7);
+    const fs::path table = copy / "cj_m_ek.csv";
+    const auto time = fs::last_write_time(table);
+    const auto size = fs::file_size(table);
+    {
+      std::ofstream spoil(table, std::ios::binary | std::ios::trunc);
+      spoil << std::string(static_cast<std::size_t>(size), 'x');
+    }
+    fs::last_write_time(table, time);
+    EXPECT_TRUE(iv.ShowCurrent());
+    EXPECT_EQ(v.Items(2), vehicles);
+    EXPECT_EQ(v.conditions.InfluenceSettlement, settlement);
+    EXPECT_EQ(v.conditions.CraneInfluenceOption, crane);
+    fs::last_write_time(table, time + std::chrono::seconds(1));
+    EXPECT_FALSE(iv.ShowCurrent());
+    EXPECT_FALSE(iv.Bt_gm50->isEnabled());
+    EXPECT_TRUE(v.Items(2).isEmpty());
+  }
+  fs::remove_all(copy);
 }
 
 TEST(InfluenceView, TemplateRun) {

@@ -507,6 +507,71 @@ TEST_F(PileRowsTest, KeysThroughTheGridAndTheEditor) {
   EXPECT_EQ(editor->Text(), "5.666");
 }
 
+// A row clicked, then the arrow keys through the grid: the plan follows the
+// current row, its spacing the one cyan value and its piles the cyan
+// markers (case B: parallel rows at v 0.5, 6.833, 13.166, 19.499 m, drawn
+// at y = 1250 + 175·v; perpendicular rows at u 0.5, 8.0, 15.5 m, at
+// x = 1450 + 175·u), as a click on the row shows it. A key that finds no
+// row beyond the last leaves the plan as it was.
+TEST_F(PileRowsTest, TheArrowKeysMoveThePlansCyanWithTheCurrentRow) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  CaseB();
+  struct Case {
+    int grid;
+    int clicked;
+    std::vector<std::pair<int, int>> keysAndRows;  // the key, the row it leads to
+  };
+  const Case cases[] = {
+      {0, 1, {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_PageDown, 4}, {Qt::Key_Down, 4}}},
+      {1, 3, {{Qt::Key_Up, 2}, {Qt::Key_Up, 1}, {Qt::Key_Down, 2}, {Qt::Key_PageUp, 1}}},
+  };
+  const std::vector<double> par = {0.0, 0.5, 6.833, 13.166, 19.499};
+  const std::vector<double> perp = {0.0, 0.5, 8.0, 15.5};
+  for (const Case& c : cases) {
+    FlexGrid* grid = page->GridofPile[c.grid];
+    grid->SetRow(c.clicked);
+    page->PileGridClick(c.grid);
+    grid->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    int before = c.clicked;
+    for (auto [code, row] : c.keysAndRows) {
+      SCOPED_TRACE("grid " + std::to_string(c.grid) + ", key " + std::to_string(code) + " to row " +
+                   std::to_string(row));
+      RecordingCanvas rec(kFigurePictureWidth, kFigurePictureHeight);
+      page->Pic_bm1[2]->SetRecorder(&rec);
+      QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+      QApplication::sendEvent(grid, &press);
+      QApplication::processEvents();
+      page->Pic_bm1[2]->SetRecorder(nullptr);
+      EXPECT_EQ(grid->Row(), row);
+      EXPECT_EQ(SelectedPileRow(page->Layout(), c.grid), row);
+      const bool moved = row != before;
+      before = row;
+      if (!moved) {
+        EXPECT_TRUE(rec.Records().empty());
+        continue;
+      }
+      std::vector<QString> cyan;
+      for (const DrawRecord& r : rec.Of(Kind::Text))
+        if (r.color == figure_colour::kCyan) cyan.push_back(r.text);
+      ASSERT_EQ(cyan.size(), 1u);
+      EXPECT_DOUBLE_EQ(cyan[0].toDouble(), std::stod(Cell(c.grid, row, 1)));
+      std::vector<QPointF> markers;
+      for (const DrawRecord& r : rec.Of(Kind::Ellipse))
+        if (r.color == figure_colour::kCyan) markers.push_back(r.a);
+      ASSERT_EQ(markers.size(), c.grid == 0 ? 3u : 4u);
+      for (QPointF m : markers) {
+        if (c.grid == 0) EXPECT_NEAR(m.y(), 1250 + 175 * par[static_cast<std::size_t>(row)], 1e-6);
+        else EXPECT_NEAR(m.x(), 1450 + 175 * perp[static_cast<std::size_t>(row)], 1e-6);
+      }
+    }
+  }
+}
+
 TEST_F(PileRowsTest, LeavingOutOfRangeWithTheFocus) {
   window->show();
   window->activateWindow();

@@ -9,9 +9,12 @@
 
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/common/testkit/watchdog.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "kelvane/ui/common/application_setup.h"
 #include "kelvane/ui/common/recording_canvas.h"
@@ -547,86 +550,115 @@ TEST(PilePlan, NoChainLabelIsCrossedByALineOrAMarker) {
   }
 }
 
-// The rows of a crowded pier, 113.6 m long and 107.8 m wide with 20 rows
-// each way 0.6 to 7.7 m apart: at 3500 / 113.6 twips a metre no segment
-// holds its 10-point label. Each chain label that is printed reads whole
-// and alone: inside the picture, a blank (60 twips) clear of every other
-// chain label, on no pile marker, on no line that is not broken behind it
-// by a black box drawn after the line, and beside the middle of its own
-// segment (across: under it; along: level with it), except the end labels
-// set beside the block. The labels with no such place are left out: some
-// are, and most of them still read.
-TEST(PilePlan, ACrowdedChainPrintsOnlyTheLabelsThatRead) {
+// Crowded plans, where no segment holds its 10-point label:
+// - a pier 113.6 m long and 107.8 m wide with 20 rows each way 0.6 to 7.7 m
+//   apart (3500 / 113.6 twips a metre);
+// - population pier 5, 4.0 m long and 100.5 m wide on 1 × 14 rows, 2.000
+//   from both edges and 6.5 to 8.5 m apart across (3500 / 100.5 twips a
+//   metre): its labels below the lines crowd so that one moved right past
+//   the one before it stood exactly a blank from it, was found touching by
+//   a rounding and moved to the same place again, and the window froze.
+// The least and most chain labels that read beside the block's sides: of
+// the largest, most but not all of the 21 segments each way.
+struct CrowdedPlan {
+  const char* name;
+  PlanCase plan;
+  int leastAcross, mostAcross, leastAlong, mostAlong;
+};
+
+std::vector<CrowdedPlan> CrowdedPlans() {
   const std::vector<double> along = {0.0,  1.9,  9.1,  14.8, 19.0, 23.1, 29.4,  36.3,  42.3,  48.7,  55.4,
                                      62.7, 67.7, 75.2, 80.3, 85.8, 91.2, 95.3, 100.4, 106.4, 111.5, 113.6};
   const std::vector<double> across = {0.0,  0.6,  4.1,  7.6,  12.9, 16.9, 24.6, 31.8,  36.7,  41.3, 48.1,
                                       52.4, 59.2, 62.4, 69.1, 76.4, 80.4, 86.1, 93.1, 98.6, 106.2, 107.8};
-  Overlay o;
-  o.plan = {113.6, 107.8, 0.0, along, across};
-  o.Refresh();
-  o.frame = DrawBlockPlan(o.pic, o.view);
-  o.pic.Log().Reset();
-  o.Draw().RedrawPilePlan();
-  const PlanFigureFrame& f = *o.frame;
-  const std::vector<DrawRecord>& records = o.pic.Records();
-  std::vector<QRectF> labels;
-  int shownAcross = 0, shownAlong = 0;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const DrawRecord& text = records[i];
-    if (text.kind != Kind::Text || text.text.isEmpty()) continue;
-    const QRectF cell(text.a, QSizeF(o.pic.TextWidth(text.text), o.pic.TextHeight(text.text)));
-    EXPECT_TRUE(QRectF(0, 0, kFigurePictureWidth, kFigurePictureHeight).contains(cell)) << text.ToString();
-    for (const QRectF& other : labels)
-      EXPECT_FALSE(cell.adjusted(-59, -59, 59, 59).intersects(other)) << text.ToString() << " stands near another";
-    labels.push_back(cell);
-    for (const DrawRecord& marker : o.pic.Of(Kind::Ellipse))
-      EXPECT_FALSE(cell.intersects(QRectF(marker.a - QPointF(60, 60), QSizeF(120, 120)))) << text.ToString();
-    const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
-    for (std::size_t l = 0; l < i; ++l) {
-      const DrawRecord& line = records[l];
-      if (line.kind != Kind::Line) continue;
-      // The dimension line across carries its labels' lower edges.
-      if (line.a.y() == f.bottom + 700 && line.b.y() == f.bottom + 700) continue;
-      bool broken = false;
-      for (std::size_t b = l + 1; b < i && !broken; ++b)
-        broken = records[b].kind == Kind::Box && records[b].fill == kBlack &&
-                 QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5).contains(cell);
-      if (broken) continue;
-      for (int k = 0; k <= 200; ++k)
-        if (inside.contains(line.a + (line.b - line.a) * (k / 200.0))) {
-          ADD_FAILURE() << text.ToString() << " crossed by " << line.ToString();
-          break;
+  const std::vector<double> pier5 = {0.0,  2.0,  9.0,  16.0, 23.5, 30.5, 39.0,  46.5,
+                                     54.5, 61.5, 68.0, 76.5, 84.0, 91.0, 98.5, 100.5};
+  return {{"largest", {113.6, 107.8, 0.0, along, across}, 6, 20, 10, 20},
+          {"pier5", {4.0, 100.5, 0.0, {0.0, 2.0, 4.0}, pier5}, 7, 15, 0, 0}};
+}
+
+// Each chain label that is printed reads whole and alone: inside the
+// picture, a blank (60 twips) clear of every other chain label, on no pile
+// marker, on no line that is not broken behind it by a black box drawn
+// after the line, and beside the middle of its own segment (across: under
+// it; along: level with it), except the end labels set beside the block.
+// The labels with no such place are left out: some are, and most of them
+// still read.
+TEST(PilePlan, ACrowdedChainPrintsOnlyTheLabelsThatRead) {
+  // Ends the test program, naming the plan, where a chain never finishes.
+  testkit::Watchdog dog(std::chrono::seconds(20));
+  for (const CrowdedPlan& crowded : CrowdedPlans()) {
+    SCOPED_TRACE(crowded.name);
+    dog.Step(std::string("the pile plan of ") + crowded.name);
+    const std::vector<double>& along = crowded.plan.par;
+    const std::vector<double>& across = crowded.plan.perp;
+    Overlay o;
+    o.plan = crowded.plan;
+    o.Refresh();
+    o.frame = DrawBlockPlan(o.pic, o.view);
+    o.pic.Log().Reset();
+    o.Draw().RedrawPilePlan();
+    const PlanFigureFrame& f = *o.frame;
+    const std::vector<DrawRecord>& records = o.pic.Records();
+    std::vector<QRectF> labels;
+    int shownAcross = 0, shownAlong = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const DrawRecord& text = records[i];
+      if (text.kind != Kind::Text || text.text.isEmpty()) continue;
+      const QRectF cell(text.a, QSizeF(o.pic.TextWidth(text.text), o.pic.TextHeight(text.text)));
+      EXPECT_TRUE(QRectF(0, 0, kFigurePictureWidth, kFigurePictureHeight).contains(cell)) << text.ToString();
+      for (const QRectF& other : labels)
+        EXPECT_FALSE(cell.adjusted(-59, -59, 59, 59).intersects(other)) << text.ToString() << " stands near another";
+      labels.push_back(cell);
+      for (const DrawRecord& marker : o.pic.Of(Kind::Ellipse))
+        EXPECT_FALSE(cell.intersects(QRectF(marker.a - QPointF(60, 60), QSizeF(120, 120)))) << text.ToString();
+      const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
+      for (std::size_t l = 0; l < i; ++l) {
+        const DrawRecord& line = records[l];
+        if (line.kind != Kind::Line) continue;
+        // The dimension line across carries its labels' lower edges.
+        if (line.a.y() == f.bottom + 700 && line.b.y() == f.bottom + 700) continue;
+        bool broken = false;
+        for (std::size_t b = l + 1; b < i && !broken; ++b)
+          broken = records[b].kind == Kind::Box && records[b].fill == kBlack &&
+                   QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5).contains(cell);
+        if (broken) continue;
+        for (int k = 0; k <= 200; ++k)
+          if (inside.contains(line.a + (line.b - line.a) * (k / 200.0))) {
+            ADD_FAILURE() << text.ToString() << " crossed by " << line.ToString();
+            break;
+          }
+      }
+      // Beside its own segment.
+      const double value = text.text.toDouble();
+      const bool isAcross = cell.top() > f.bottom + 400;
+      const bool isAlong = cell.right() <= f.left && cell.top() >= f.top && cell.bottom() <= f.bottom;
+      if (isAcross) {
+        ++shownAcross;
+        if (cell.right() <= f.left || cell.left() >= f.jointX) continue;  // an end label beside the block
+        bool own = false;
+        for (std::size_t k = 1; k < across.size(); ++k) {
+          const double middle = f.X((across[k - 1] + across[k]) / 2);
+          own = own || (std::fabs(across[k] - across[k - 1] - value) < 1e-9 && cell.left() <= middle &&
+                        cell.right() >= middle);
         }
-    }
-    // Beside its own segment.
-    const double value = text.text.toDouble();
-    const bool isAcross = cell.top() > f.bottom + 400;
-    const bool isAlong = cell.right() <= f.left && cell.top() >= f.top && cell.bottom() <= f.bottom;
-    if (isAcross) {
-      ++shownAcross;
-      if (cell.right() <= f.left || cell.left() >= f.jointX) continue;  // an end label beside the block
-      bool own = false;
-      for (std::size_t k = 1; k < across.size(); ++k) {
-        const double middle = f.X((across[k - 1] + across[k]) / 2);
-        own = own || (std::fabs(across[k] - across[k - 1] - value) < 1e-9 && cell.left() <= middle &&
-                      cell.right() >= middle);
+        EXPECT_TRUE(own) << text.ToString() << " stands under no segment of its length";
+      } else if (isAlong) {
+        ++shownAlong;
+        bool own = false;
+        for (std::size_t k = 1; k < along.size(); ++k) {
+          const double middle = f.Y((along[k - 1] + along[k]) / 2);
+          own = own || (std::fabs(along[k] - along[k - 1] - value) < 1e-9 && cell.top() <= middle &&
+                        cell.bottom() >= middle);
+        }
+        EXPECT_TRUE(own) << text.ToString() << " stands beside no segment of its length";
       }
-      EXPECT_TRUE(own) << text.ToString() << " stands under no segment of its length";
-    } else if (isAlong) {
-      ++shownAlong;
-      bool own = false;
-      for (std::size_t k = 1; k < along.size(); ++k) {
-        const double middle = f.Y((along[k - 1] + along[k]) / 2);
-        own = own || (std::fabs(along[k] - along[k - 1] - value) < 1e-9 && cell.top() <= middle &&
-                      cell.bottom() >= middle);
-      }
-      EXPECT_TRUE(own) << text.ToString() << " stands beside no segment of its length";
     }
+    EXPECT_GE(shownAcross, crowded.leastAcross);
+    EXPECT_LE(shownAcross, crowded.mostAcross);
+    EXPECT_GE(shownAlong, crowded.leastAlong);
+    EXPECT_LE(shownAlong, crowded.mostAlong);
   }
-  EXPECT_GE(shownAcross, 6);
-  EXPECT_LT(shownAcross, 21);
-  EXPECT_GE(shownAlong, 10);
-  EXPECT_LT(shownAlong, 21);
 }
 
 // Rows 1.5 m inside the block's edges and a spacing apart, as the large
@@ -722,8 +754,7 @@ TEST(PilePlan, AValueBelowTheLinesHangsFromItsSegmentsMiddle) {
   EXPECT_EQ(leaders, hanging);
 }
 
-// The crowded rows of the largest pier, whose chains leave values out:
-// each row selected in turn (as a click on its row of the position grid or
+// The crowded plans, whose chains leave values out: each row selected in turn (as a click on its row of the position grid or
 // the editor opened on it draws the plan) shows its spacing on its chain in
 // the highlight colour, whatever the crowding: the one value of that
 // length, read whole inside the picture, near no other value (a blank
@@ -733,82 +764,87 @@ TEST(PilePlan, AValueBelowTheLinesHangsFromItsSegmentsMiddle) {
 // middle; a first or last segment too short for its value may have it
 // beside the block's edge instead.
 TEST(PilePlan, EverySpacingOfACrowdedPlanShowsWhenItsRowIsSelected) {
-  const std::vector<double> along = {0.0,  1.9,  9.1,  14.8, 19.0, 23.1, 29.4,  36.3,  42.3,  48.7,  55.4,
-                                     62.7, 67.7, 75.2, 80.3, 85.8, 91.2, 95.3, 100.4, 106.4, 111.5, 113.6};
-  const std::vector<double> across = {0.0,  0.6,  4.1,  7.6,  12.9, 16.9, 24.6, 31.8,  36.7,  41.3, 48.1,
-                                      52.4, 59.2, 62.4, 69.1, 76.4, 80.4, 86.1, 93.1, 98.6, 106.2, 107.8};
-  for (int direction : {0, 1}) {
-    const std::vector<double>& rows = direction == 0 ? along : across;
-    for (int r = 1; r <= 20; ++r) {
-      SCOPED_TRACE((direction == 0 ? "along, row " : "across, row ") + std::to_string(r));
-      Overlay o;
-      o.plan = {113.6, 107.8, 0.0, along, across};
-      o.Refresh();
-      o.view.selectedRows[static_cast<std::size_t>(direction)] = r;
-      QImage image(360, 387, QImage::Format_RGB32);
-      image.fill(Qt::black);
-      {
-        ImageDevice device(image);
-        o.pic.AddDevice(&device);
-        o.frame = DrawBlockPlan(o.pic, o.view);
-        o.pic.Log().Reset();
-        PilePlanOverlay overlay = o.Draw();
-        overlay.DrawPileMarkers();
-        overlay.DrawPilePlanDimensions(direction == 0 ? r : 0, direction == 1 ? r : 0);
-        overlay.HighlightSelectedPile(direction);
-        o.pic.RemoveDevice(&device);
-      }
-      const PlanFigureFrame& f = *o.frame;
-      const std::vector<DrawRecord>& records = o.pic.Records();
-      const double spacing = rows[static_cast<std::size_t>(r)] - rows[static_cast<std::size_t>(r) - 1];
-      const QString value = QString::fromStdString(PlanLengthText(spacing));
-      std::vector<std::size_t> cyan;
-      for (std::size_t i = 0; i < records.size(); ++i)
-        if (records[i].kind == Kind::Text && records[i].color == kCyan) cyan.push_back(i);
-      ASSERT_EQ(cyan.size(), 1u) << o.pic.Dump();
-      const DrawRecord& text = records[cyan[0]];
-      EXPECT_EQ(text.text, value);
-      const QRectF cell(text.a, QSizeF(o.pic.TextWidth(text.text), o.pic.TextHeight(text.text)));
-      EXPECT_TRUE(QRectF(0, 0, kFigurePictureWidth, kFigurePictureHeight).contains(cell)) << text.ToString();
-      for (const DrawRecord& other : o.pic.Of(Kind::Text)) {
-        if (other.text.isEmpty() || other.a == text.a) continue;
-        const QRectF near(other.a, QSizeF(o.pic.TextWidth(other.text), o.pic.TextHeight(other.text)));
-        EXPECT_FALSE(cell.adjusted(-59, -59, 59, 59).intersects(near)) << other.ToString() << " near " << text.ToString();
-      }
-      const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
-      for (std::size_t l = 0; l < records.size(); ++l) {
-        const DrawRecord& line = records[l];
-        if (line.kind != Kind::Line || line.color == kCyan) continue;
-        if (line.a.y() == f.bottom + 700 && line.b.y() == f.bottom + 700) continue;  // carries its labels
-        bool broken = false;
-        for (std::size_t b = l + 1; b < records.size() && !broken; ++b)
-          broken = records[b].kind == Kind::Box && records[b].fill == kBlack &&
-                   QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5).contains(cell);
-        if (broken) continue;
-        for (int k = 0; k <= 200; ++k)
-          if (inside.contains(line.a + (line.b - line.a) * (k / 200.0))) {
-            ADD_FAILURE() << text.ToString() << " crossed by " << line.ToString();
-            break;
-          }
-      }
-      const bool end = r == 1;  // the segment from the block's edge
-      if (direction == 1) {
-        const double m = f.X((rows[static_cast<std::size_t>(r) - 1] + rows[static_cast<std::size_t>(r)]) / 2);
-        const bool over = cell.left() <= m && m <= cell.right();
-        const bool leader = o.pic.HasLine(m, f.bottom + 700, m, cell.top());
-        const bool beside = end && cell.right() <= f.left;
-        EXPECT_TRUE((over && (cell.bottom() <= f.bottom + 700 + 1 || leader)) || beside) << text.ToString();
-      } else {
-        const double m = f.Y((rows[static_cast<std::size_t>(r) - 1] + rows[static_cast<std::size_t>(r)]) / 2);
-        const bool level = cell.top() <= m && m <= cell.bottom() && cell.right() <= f.left;
-        const bool beside = end && cell.bottom() <= f.top;
-        EXPECT_TRUE(level || beside) << text.ToString();
-      }
-      if (r == 2 || r == 11) {
-        EXPECT_FALSE(testkit::Figshot(image, QString("page1_pile_plan_largest_%1_row_%2")
-                                                         .arg(direction == 0 ? "along" : "across")
-                                                         .arg(r))
-                         .isEmpty());
+  // Ends the test program, naming the plan and the row, where a chain never
+  // finishes.
+  testkit::Watchdog dog(std::chrono::seconds(20));
+  for (const CrowdedPlan& crowded : CrowdedPlans()) {
+    for (int direction : {0, 1}) {
+      const std::vector<double>& rows = direction == 0 ? crowded.plan.par : crowded.plan.perp;
+      for (int r = 1; r + 1 < static_cast<int>(rows.size()); ++r) {
+        const std::string where =
+            std::string(crowded.name) + (direction == 0 ? ", along, row " : ", across, row ") + std::to_string(r);
+        SCOPED_TRACE(where);
+        dog.Step("the pile plan of " + where + " selected");
+        Overlay o;
+        o.plan = crowded.plan;
+        o.Refresh();
+        o.view.selectedRows[static_cast<std::size_t>(direction)] = r;
+        QImage image(360, 387, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+          ImageDevice device(image);
+          o.pic.AddDevice(&device);
+          o.frame = DrawBlockPlan(o.pic, o.view);
+          o.pic.Log().Reset();
+          PilePlanOverlay overlay = o.Draw();
+          overlay.DrawPileMarkers();
+          overlay.DrawPilePlanDimensions(direction == 0 ? r : 0, direction == 1 ? r : 0);
+          overlay.HighlightSelectedPile(direction);
+          o.pic.RemoveDevice(&device);
+        }
+        const PlanFigureFrame& f = *o.frame;
+        const std::vector<DrawRecord>& records = o.pic.Records();
+        const double spacing = rows[static_cast<std::size_t>(r)] - rows[static_cast<std::size_t>(r) - 1];
+        const QString value = QString::fromStdString(PlanLengthText(spacing));
+        std::vector<std::size_t> cyan;
+        for (std::size_t i = 0; i < records.size(); ++i)
+          if (records[i].kind == Kind::Text && records[i].color == kCyan) cyan.push_back(i);
+        ASSERT_EQ(cyan.size(), 1u) << o.pic.Dump();
+        const DrawRecord& text = records[cyan[0]];
+        EXPECT_EQ(text.text, value);
+        const QRectF cell(text.a, QSizeF(o.pic.TextWidth(text.text), o.pic.TextHeight(text.text)));
+        EXPECT_TRUE(QRectF(0, 0, kFigurePictureWidth, kFigurePictureHeight).contains(cell)) << text.ToString();
+        for (const DrawRecord& other : o.pic.Of(Kind::Text)) {
+          if (other.text.isEmpty() || other.a == text.a) continue;
+          const QRectF near(other.a, QSizeF(o.pic.TextWidth(other.text), o.pic.TextHeight(other.text)));
+          EXPECT_FALSE(cell.adjusted(-59, -59, 59, 59).intersects(near)) << other.ToString() << " near " << text.ToString();
+        }
+        const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
+        for (std::size_t l = 0; l < records.size(); ++l) {
+          const DrawRecord& line = records[l];
+          if (line.kind != Kind::Line || line.color == kCyan) continue;
+          if (line.a.y() == f.bottom + 700 && line.b.y() == f.bottom + 700) continue;  // carries its labels
+          bool broken = false;
+          for (std::size_t b = l + 1; b < records.size() && !broken; ++b)
+            broken = records[b].kind == Kind::Box && records[b].fill == kBlack &&
+                     QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5).contains(cell);
+          if (broken) continue;
+          for (int k = 0; k <= 200; ++k)
+            if (inside.contains(line.a + (line.b - line.a) * (k / 200.0))) {
+              ADD_FAILURE() << text.ToString() << " crossed by " << line.ToString();
+              break;
+            }
+        }
+        const bool end = r == 1;  // the segment from the block's edge
+        if (direction == 1) {
+          const double m = f.X((rows[static_cast<std::size_t>(r) - 1] + rows[static_cast<std::size_t>(r)]) / 2);
+          const bool over = cell.left() <= m && m <= cell.right();
+          const bool leader = o.pic.HasLine(m, f.bottom + 700, m, cell.top());
+          const bool beside = end && cell.right() <= f.left;
+          EXPECT_TRUE((over && (cell.bottom() <= f.bottom + 700 + 1 || leader)) || beside) << text.ToString();
+        } else {
+          const double m = f.Y((rows[static_cast<std::size_t>(r) - 1] + rows[static_cast<std::size_t>(r)]) / 2);
+          const bool level = cell.top() <= m && m <= cell.bottom() && cell.right() <= f.left;
+          const bool beside = end && cell.bottom() <= f.top;
+          EXPECT_TRUE(level || beside) << text.ToString();
+        }
+        if (r == 1 || r == 2 || r == 11) {
+          EXPECT_FALSE(testkit::Figshot(image, QString("page1_pile_plan_%1_%2_row_%3")
+                                                           .arg(crowded.name)
+                                                           .arg(direction == 0 ? "along" : "across")
+                                                           .arg(r))
+                           .isEmpty());
+        }
       }
     }
   }
