@@ -370,6 +370,9 @@ TEST_F(Runs, TheCancelEndsAHangingRunAndLeavesProjectAndResultsAsTheyWere) {
   int requests = 1;
   for (const Gesture gesture : {Gesture::Button, Gesture::Escape, Gesture::Close}) {
     SCOPED_TRACE(static_cast<int>(gesture));
+    // The mark the last run's stand-in left would let the gesture come
+    // before this one has done its work.
+    fs::remove(program / "hanging");
     RunMessageWindow* m = w.Runs().MessageWindow();
     // The gesture once the stand-in has done its work and hangs ("hanging"):
     // a command of its shell killed half-way would go on after the restore,
