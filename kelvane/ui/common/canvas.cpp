@@ -251,7 +251,6 @@ void Canvas::PrintNote(double x, double y, const QString& text, const QColor& ba
   // A pixel of the back colour around the glyphs, so that no line runs up
   // to them.
   const QRectF area = ink.adjusted(-kTwipsPerPixel, -kTwipsPerPixel, kTwipsPerPixel, kTwipsPerPixel);
-  texts_.Erase(area);
   const StrokeStyle pen{back, 1, 0};
   const QFont font = CurrentFont();
   for (CanvasDevice* d : devices_) {

@@ -49,6 +49,8 @@ constexpr int kAcrossShifts = 4;
 // Pixels either side of a line that a text keeps clear: the line's own
 // half pixel and the pixel every text keeps.
 constexpr double kLineTaken = 1.5;
+// The boundaries are looked up by columns of the picture this wide (pixels).
+constexpr double kColumn = 16.0;
 // Places tied by a leader over or under a tip's height, this far apart.
 constexpr double kTiedStep = 3.0;
 constexpr int kTiedSteps = 10;
@@ -99,6 +101,9 @@ double DistanceToSegment(const QRectF& box, QPointF a, QPointF b) {
 // True when the segment passes through the inside of `box` (its edges a
 // hair in): a leader ending on its text's edge does not.
 bool Through(QPointF a, QPointF b, const QRectF& box) {
+  if (std::max(a.x(), b.x()) <= box.left() || std::min(a.x(), b.x()) >= box.right() ||
+      std::max(a.y(), b.y()) <= box.top() || std::min(a.y(), b.y()) >= box.bottom())
+    return false;
   double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
   const QRectF inside = box.adjusted(0.1, 0.1, -0.1, -0.1);
   return ClipSegmentToRect(x1, y1, x2, y2, inside.left(), inside.top(), inside.right(), inside.bottom()) == 0;
@@ -141,6 +146,18 @@ struct Place {
   // Named heights are looked for from here down, not only across the text:
   // a tip's level under the tip, with nothing named between.
   double ownFrom = std::numeric_limits<double>::quiet_NaN();
+  // Soil values: the layer they must stand in, looked at only when the
+  // place is tried (most values take their first place).
+  struct Layer {
+    int top = 0;
+    double bottom = 0.0;
+    double axis = 0.0;
+  };
+  std::optional<Layer> layer;
+  // Moved up or down as far as this (pixels) into the nearest band
+  // between the boundaries (BetweenLines), worked out only when the place
+  // is tried; 0: not moved.
+  double between = 0.0;
 };
 
 Place Beside(QPointF at, int pile) {
@@ -167,6 +184,8 @@ struct Label {
   // It has a place in the picture: left out, the figure says so.
   bool inView = false;
   std::vector<Place> places;
+  // Its width, and that of its leading blanks, which take no room.
+  double width = 0.0, leading = 0.0;
 };
 
 // A height the figure names beside a pile: a layer top, a tip, a change of
@@ -205,6 +224,14 @@ class SectionTextLayout {
       if (b.fromPile >= 1 && b.fromPile <= n_) pilesOfLines_[static_cast<std::size_t>(b.fromPile)].push_back({i, true});
       if (b.toPile >= 1 && b.toPile <= n_) pilesOfLines_[static_cast<std::size_t>(b.toPile)].push_back({i, false});
     }
+    // The boundaries by the columns of the picture they run over.
+    columns_.resize(static_cast<std::size_t>(Column(w_.PicWidth)) + 1);
+    seen_.assign(drawn.boundaries.size(), 0);
+    for (std::size_t i = 0; i < drawn.boundaries.size(); ++i) {
+      const PictureLine& l = drawn.boundaries[i].line;
+      for (int c = Column(std::min(l.from.x, l.to.x)); c <= Column(std::max(l.from.x, l.to.x)); ++c)
+        columns_[static_cast<std::size_t>(c)].push_back(i);
+    }
     labels_.resize(static_cast<std::size_t>(n_) + 1);
     for (int i = 1; i <= n_; ++i) {
       const PileRecord* pile = SectionPile(data_, g_, i);
@@ -221,14 +248,15 @@ class SectionTextLayout {
     // Every level stands on its line and every soil value in its layer:
     // moved clear of another text only along it.
     canvas_.KeepTextsOnTheirLine(true);
-    Name(DeckTop());
-    for (const Label& l : Levels(true)) Name(l);
-    for (const Label& l : Tips()) Name(l);
-    for (const Label& l : Joints()) Name(l);
-    for (const Label& l : Levels(false)) Name(l);
+    Label deck = DeckTop();
+    Name(deck);
+    for (Label& l : Levels(true)) Name(l);
+    for (Label& l : Tips()) Name(l);
+    for (Label& l : Joints()) Name(l);
+    for (Label& l : Levels(false)) Name(l);
     // The soil values last: a value that finds no room between two piles
     // is the one to give way, not a level.
-    for (const Label& l : SoilValues()) Name(l);
+    for (Label& l : SoilValues()) Name(l);
     canvas_.KeepTextsOnTheirLine(false);
     if (leftOut_ > 0) {
       canvas_.SetForeColor(kYellow);
@@ -246,6 +274,11 @@ class SectionTextLayout {
     QString soil;
   };
 
+  // The column of the picture (kColumn pixels wide) x lies in, those
+  // beyond its edges counted to the first or the last.
+  int Column(double x) const {
+    return static_cast<int>(std::clamp(x, 0.0, static_cast<double>(std::max(0, w_.PicWidth))) / kColumn);
+  }
   int px(double x) const { return PictureX(w_, x); }
   int py(double y) const { return PictureY(w_, y); }
   int TipOf(int i) const { return g_.PileTipPoint[static_cast<std::size_t>(i - 1)]; }
@@ -430,8 +463,14 @@ class SectionTextLayout {
       if (std::max(y1, y2) < want - reach - kLineTaken || std::min(y1, y2) > want + height_ + reach + kLineTaken) return;
       taken.emplace_back(std::min(y1, y2) - kLineTaken, std::max(y1, y2) + kLineTaken);
     };
-    for (const BoundaryLine& b : drawn_.boundaries)
-      take(QPointF(b.line.from.x, b.line.from.y), QPointF(b.line.to.x, b.line.to.y));
+    ++stamp_;
+    for (int c = Column(left); c <= Column(right); ++c)
+      for (std::size_t index : columns_[static_cast<std::size_t>(c)]) {
+        if (seen_[index] == stamp_) continue;
+        seen_[index] = stamp_;
+        const PictureLine& l = drawn_.boundaries[index].line;
+        take(QPointF(l.from.x, l.from.y), QPointF(l.to.x, l.to.y));
+      }
     for (std::size_t s = 0; s + 1 < drawn_.seaBed.size(); ++s) take(drawn_.seaBed[s], drawn_.seaBed[s + 1]);
     auto clear = [&](double top) {
       return std::none_of(taken.begin(), taken.end(),
@@ -480,25 +519,43 @@ class SectionTextLayout {
   // Prints the label at its first place with room: first a blank apart
   // from every text, then touching, on its line; then tied by a leader.
   // Where none has room it is left out.
-  void Name(const Label& label) {
+  void Name(Label& label) {
+    label.width = canvas_.TextWidth(label.text);
+    label.leading = label.width - Ink(QPointF(), label.text).width();
     const bool level = !std::isnan(label.own);
-    const QString blank = QStringLiteral(" ");
+    const double blank = canvas_.TextWidth(QStringLiteral(" "));
+    // What a place's lines decide, worked out once for both passes that
+    // try it: 0 not yet, 1 the place stands, -1 it does not.
+    std::vector<signed char> standing(label.places.size(), 0);
     for (int pass = 0; pass < 3; ++pass) {
-      for (const Place& p : label.places) {
-        if ((pass < 2) == p.leader) continue;
-        const QRectF box = Box(p.at, label.text);
+      for (std::size_t i = 0; i < label.places.size(); ++i) {
+        Place& p = label.places[i];
+        if ((pass < 2) == p.leader || standing[i] < 0) continue;
+        if (standing[i] == 0 && p.between > 0.0) {
+          const double top = BetweenLines(p.at.x(), p.at.x() + label.width, p.at.y(), p.between);
+          if (std::isnan(top) || (top == p.at.y() && !p.leader)) {
+            standing[i] = -1;
+            continue;
+          }
+          p.at.setY(top);
+        }
+        const QRectF box(p.at, QSizeF(label.width, height_));
         if (!Inside(box)) continue;
         if (level && !OwnHeight(box, label.own, label.priority, p.pile, p.ownFrom, label.seaBed)) continue;
         if (label.tip) {
           // Two tips' levels a blank apart at least, so that they never
           // read as one number.
-          const double b = canvas_.TextWidth(blank);
-          const QRectF apart = box.adjusted(-b, 0.0, b, 0.0);
+          const QRectF apart = box.adjusted(-blank, 0.0, blank, 0.0);
           if (std::any_of(tipBoxes_.begin(), tipBoxes_.end(), [&](const QRectF& r) { return apart.intersects(r); }))
             continue;
         }
         if (pass == 0 ? !Apart(p.at, label.text, level) : !canvas_.TextFitsAt(p.at.x(), p.at.y(), label.text)) continue;
-        const QRectF ink = Ink(p.at, label.text);
+        if (standing[i] == 0 && p.layer && !InLayer(box, p.pile, p.layer->top, p.layer->bottom, p.layer->axis)) {
+          standing[i] = -1;
+          continue;
+        }
+        standing[i] = 1;
+        const QRectF ink = box.adjusted(label.leading, 0.0, 0.0, 0.0);
         const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
                           std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
         if (p.leader && !LeaderClear(p.anchor, end, p.pile)) continue;
@@ -673,12 +730,13 @@ class SectionTextLayout {
         // Across the tip's height: centred on it, then a little higher or
         // lower, into the band between two boundaries that pass by.
         for (double x : {right, left - width}) {
-          std::vector<double> tops{y - half_, BetweenLines(x, x + width, y - half_, half_)};
+          if (besideAnotherPile(QRectF(QPointF(x, y - half_), QSizeF(width, height_)), l)) continue;
+          tip.places.push_back(Beside(QPointF(x, y - half_), l));
+          tip.places.push_back(Beside(QPointF(x, y - half_), l));
+          tip.places.back().between = half_;
           for (int k = 1; k <= 2 * kAcrossShifts; ++k)
-            tops.push_back(y - half_ + (k % 2 == 0 ? 1.0 : -1.0) * ((k + 1) / 2) * kShiftStep);
-          for (double top : tops)
-            if (!std::isnan(top) && !besideAnotherPile(QRectF(QPointF(x, top), QSizeF(width, height_)), l))
-              tip.places.push_back(Beside(QPointF(x, top), l));
+            tip.places.push_back(
+                Beside(QPointF(x, y - half_ + (k % 2 == 0 ? 1.0 : -1.0) * ((k + 1) / 2) * kShiftStep), l));
         }
         const QPointF under(at.x() - width / 2.0, y + half_);
         if (!besideAnotherPile(QRectF(under, QSizeF(width, height_)), l)) {
@@ -689,8 +747,8 @@ class SectionTextLayout {
         // Over or under the tip's height, nearest first, tied to the tip.
         for (double x : {right, left - width})
           for (double want : {y - height_ - 1.0, y + 1.0}) {
-            const double top = BetweenLines(x, x + width, want, kTiedSteps * kTiedStep);
-            if (!std::isnan(top)) tied.push_back(Tied(QPointF(x, top), l, at));
+            tied.push_back(Tied(QPointF(x, want), l, at));
+            tied.back().between = kTiedSteps * kTiedStep;
           }
         for (int step = 1; step <= kTiedSteps; ++step) {
           const double d = step * kTiedStep;
@@ -742,8 +800,8 @@ class SectionTextLayout {
           joint.places.push_back(Beside(QPointF(left, heightAt(left) - half_), pile));
         for (double left : {right, leftOfPile}) {
           const double at = heightAt(left);
-          const double between = BetweenLines(left, left + width, at - half_, half_);
-          if (!std::isnan(between)) standing.push_back(Beside(QPointF(left, between), pile));
+          standing.push_back(Beside(QPointF(left, at - half_), pile));
+          standing.back().between = half_;
           for (int k = 1; k <= 2 * kAcrossShifts; ++k)
             standing.push_back(
                 Beside(QPointF(left, at - half_ + (k % 2 == 0 ? 1.0 : -1.0) * ((k + 1) / 2) * kShiftStep), pile));
@@ -753,8 +811,8 @@ class SectionTextLayout {
         for (double left : {right, leftOfPile}) {
           const QPointF end = left == right ? carrier.to : carrier.from;
           for (double want : {end.y() - height_ - 1.0, end.y() + 1.0}) {
-            const double top = BetweenLines(left, left + width, want, kTiedSteps * kTiedStep);
-            if (!std::isnan(top)) tied.push_back(Tied(QPointF(left, top), pile, end));
+            tied.push_back(Tied(QPointF(left, want), pile, end));
+            tied.back().between = kTiedSteps * kTiedStep;
           }
           for (int step = 1; step <= kTiedSteps; ++step) {
             const double d = step * kTiedStep;
@@ -854,7 +912,8 @@ class SectionTextLayout {
       for (double xx : xs) {
         const QRectF box(QPointF(xx, y), QSizeF(width, height_));
         if (Inside(box)) soilText.inView = true;
-        if (InLayer(box, i, label.y, yb, px(x1))) soilText.places.push_back(Beside(QPointF(xx, y), i));
+        soilText.places.push_back(Beside(QPointF(xx, y), i));
+        soilText.places.back().layer = Place::Layer{label.y, yb, static_cast<double>(px(x1))};
       }
     }
   }
@@ -899,6 +958,10 @@ class SectionTextLayout {
   // whole of the rest of the picture.
   std::vector<std::vector<SoilLabel>> labels_;
   std::vector<NamedHeight> heights_;
+  std::vector<std::vector<std::size_t>> columns_;
+  // Which boundaries a search has looked at already.
+  mutable std::vector<unsigned> seen_;
+  mutable unsigned stamp_ = 0;
   std::vector<QRectF> placed_;
   std::vector<QRectF> tipBoxes_;
   std::vector<std::pair<QPointF, QPointF>> leaders_;

@@ -420,7 +420,6 @@ TEST_P(SectionLevels, EachTextReadsAsWhatItNamesAtEveryZoom) {
   }
   Figshot({fit.p.Input(), &g, &fit.w, 12}, (std::string("page6_levels_fitted_") + c.name).c_str());
   Figshot({fit.p.Input(), &g, &windows[1].second, 12}, (std::string("page6_levels_zoomed_") + c.name).c_str());
-  Figshot({fit.p.Input(), &g, &windows[2].second, 12}, (std::string("page6_levels_zoomed_twice_") + c.name).c_str());
 }
 
 LoadedProject Population(int index) { return GeneratedProject(tools::PopulationPier(index)); }
