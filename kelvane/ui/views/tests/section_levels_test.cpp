@@ -40,8 +40,10 @@ bool SegmentThrough(QPointF a, QPointF b, const QRectF& box) {
       continue;
     }
     const double r = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
+    if (p[i] < 0.0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
   }
   return t0 < t1;
 }
@@ -105,7 +107,8 @@ std::vector<NamedHeight> NamedHeights(const SectionGeometry& g, const InputData&
 // One picture of a pier painted in a window, and what its texts name.
 class Reading {
  public:
-  Reading(const LoadedProject& p, const SectionGeometry& g, const ViewWindow& w, const std::vector<NamedHeight>& heights)
+  Reading(const LoadedProject& p, const SectionGeometry& g, const ViewWindow& w,
+          const std::vector<NamedHeight>& heights)
       : p_(p), g_(g), w_(w), heights_(heights) {
     Picture painted;
     PaintSectionView(painted.canvas, {p.Input(), &g, &w, 12}, 0);
@@ -198,8 +201,8 @@ class Reading {
         for (QPointF end : {a, b}) {
           const double y = end.y();
           const double across = std::max({ink.left() - end.x(), 0.0, end.x() - ink.right()});
-          const bool level = (ink.top() <= y + kPx && ink.bottom() >= y - kPx) ||
-                             (ink.bottom() <= y && ink.bottom() >= y - 2 * kPx);
+          const bool level =
+              (ink.top() <= y + kPx && ink.bottom() >= y - kPx) || (ink.bottom() <= y && ink.bottom() >= y - 2 * kPx);
           if (level && across <= kNear) return kBeside;
         }
         if (Leader(ink, a, 2 * kPx) || Leader(ink, b, 2 * kPx)) return kTied;
@@ -271,12 +274,14 @@ class Reading {
       EXPECT_FALSE(own.empty()) << r.ToString() << " stands beside none of its heights and is tied to none";
       for (const NamedHeight& h : heights_) {
         if (h.text == r.text || own.empty()) continue;
-        const int rank = (*std::min_element(own.begin(), own.end(), [](auto a, auto b) { return a->Rank() < b->Rank(); }))->Rank();
+        const int rank =
+            (*std::min_element(own.begin(), own.end(), [](auto a, auto b) { return a->Rank() < b->Rank(); }))->Rank();
         if (h.Rank() > rank) continue;
         const double y = PictureY(w_, h.y) * kPx;
         if (y < ink.top() || y > ink.bottom() + 4 * kPx) continue;
         const double axis = PictureX(w_, AxisX(g_, h.pile, h.y, true)) * kPx;
-        const bool ownPile = std::any_of(own.begin(), own.end(), [&](const NamedHeight* o) { return o->pile == h.pile; });
+        const bool ownPile =
+            std::any_of(own.begin(), own.end(), [&](const NamedHeight* o) { return o->pile == h.pile; });
         EXPECT_FALSE(ownPile || (axis >= ink.left() - 6 * kPx && axis <= ink.right() + 6 * kPx))
             << r.ToString() << " reads as " << h.text.toStdString() << " of pile " << h.pile;
       }
@@ -290,8 +295,10 @@ class Reading {
     }
     for (const NamedHeight& h : heights_) {
       if (!InPicture(h) || Names(h.text)) continue;
-      if (strictPriority && h.Rank() == 1) ADD_FAILURE() << h.text.toStdString() << " of pile " << h.pile << " is not named";
-      EXPECT_TRUE(note_) << h.text.toStdString() << " of pile " << h.pile << " is left out and the figure does not say so";
+      if (strictPriority && h.Rank() == 1)
+        ADD_FAILURE() << h.text.toStdString() << " of pile " << h.pile << " is not named";
+      EXPECT_TRUE(note_) << h.text.toStdString() << " of pile " << h.pile
+                         << " is left out and the figure does not say so";
     }
   }
 
@@ -309,16 +316,14 @@ class Reading {
       for (int k = 1; k <= soil.SoilLayerCount; ++k) {
         if (QString::fromStdString(SoilText(soil, k, p_.Input().pileDataMode)) != text) continue;
         const double top = PictureY(w_, soil.LayerTopElevation[static_cast<std::size_t>(k)]) * kPx;
-        const double bottom = k < soil.SoilLayerCount
-                                  ? PictureY(w_, soil.LayerTopElevation[static_cast<std::size_t>(k) + 1]) * kPx
-                                  : 1e9;
+        const double bottom =
+            k < soil.SoilLayerCount ? PictureY(w_, soil.LayerTopElevation[static_cast<std::size_t>(k) + 1]) * kPx : 1e9;
         if (yc < top || yc > bottom) continue;
         const double model = w_.Ymax - yc / kPx / w_.Scale;
         const QPointF axis(PictureX(w_, AxisX(g_, l, model, !g_.perpendicular)) * kPx, yc);
         const QPointF near(std::clamp(axis.x(), ink.left(), ink.right()), yc);
-        if (std::none_of(lines_.begin(), lines_.end(), [&](const DrawRecord& b) {
-              return b.color == kRed && SegmentsCross(axis, near, b.a, b.b);
-            }))
+        if (std::none_of(lines_.begin(), lines_.end(),
+                         [&](const DrawRecord& b) { return b.color == kRed && SegmentsCross(axis, near, b.a, b.b); }))
           return true;
       }
     }
@@ -408,7 +413,8 @@ TEST_P(SectionLevels, EachTextReadsAsWhatItNamesAtEveryZoom) {
     tried.push_back(h.text);
     ViewWindow near = fit.w;
     const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
-    const double yc = std::clamp(h.y, std::min(pts.YAt(tip), pts.YAt(tip - 1)), std::max(pts.YAt(tip), pts.YAt(tip - 1)));
+    const double yc =
+        std::clamp(h.y, std::min(pts.YAt(tip), pts.YAt(tip - 1)), std::max(pts.YAt(tip), pts.YAt(tip - 1)));
     const double x = AxisX(g, h.pile, yc, true);
     near.Xmin = x - 3.0;
     near.Xmax = x + 3.0;
