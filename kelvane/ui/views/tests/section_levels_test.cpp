@@ -430,6 +430,43 @@ TEST_P(SectionLevels, EachTextReadsAsWhatItNamesAtEveryZoom) {
 
 LoadedProject Population(int index) { return GeneratedProject(tools::PopulationPier(index)); }
 
+// Population pier 11: its sea bed, the front design depth and the top of
+// every pile's first layer, lies at -13.000; its piles change section
+// 1.25 m higher, at -11.750, 9 pixels over the sea bed when fitted. Fitted
+// and zoomed once on the middle, across and along the face line, the sea
+// bed is named -13.000 standing on its line (the text's foot 0 to 4 pixels
+// over it) beside a pile, and no other text stands with its foot within 5
+// pixels over the sea bed: -11.750 read there is the sea bed named 1.25 m
+// too high.
+TEST(SectionLevels, TheSeaBedOfPier11IsNamedOnItsLineAndNothingElseIs) {
+  for (bool perpendicular : {true, false}) {
+    SCOPED_TRACE(perpendicular ? "across" : "along");
+    Painted fit(Population(11), perpendicular, 0);
+    const InputData& data = *fit.p.Input().data;
+    ASSERT_DOUBLE_EQ(data.pier.DesignDepthFront, -13.0);
+    ASSERT_DOUBLE_EQ(SectionPile(data, fit.g, 1)->soil.LayerTopElevation[1], -13.0);
+    ViewWindow zoomed = fit.w;
+    ASSERT_EQ(ZoomViewIn(zoomed, kBands[0][0], kBands[0][1], kBands[0][2], kBands[0][3]), ZoomOutcome::Zoomed);
+    for (const ViewWindow* w : {&fit.w, &zoomed}) {
+      Picture painted;
+      PaintSectionView(painted.canvas, {fit.p.Input(), &fit.g, w, 12}, 0);
+      const double bed = PictureY(*w, -13.0) * kPx;
+      int named = 0;
+      for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Text)) {
+        const QRectF ink = InkOf(r);
+        const bool onTheBed = ink.bottom() <= bed && ink.bottom() >= bed - 5 * kPx;
+        if (r.text == "-13.000") {
+          EXPECT_TRUE(ink.bottom() <= bed && ink.bottom() >= bed - 4 * kPx) << r.ToString();
+          ++named;
+        } else {
+          EXPECT_FALSE(onTheBed) << r.ToString() << " stands on the sea bed";
+        }
+      }
+      EXPECT_EQ(named, 1);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PiersAndZooms, SectionLevels,
     ::testing::Values(

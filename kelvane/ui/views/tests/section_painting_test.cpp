@@ -68,6 +68,8 @@ TEST(PaintSectionView, TemplateAcrossTheFaceLine) {
   // Deck top: the mark from 8 to 8 + 9 × 12 / 2 = 62, the text above it.
   ASSERT_EQ(t.Texts(" +4.000").size(), 1u);
   EXPECT_EQ(t.Texts(" +4.000")[0].a, Twips(14, 20));
+  // Every level and soil value named: no note of values left out.
+  EXPECT_TRUE(t.Texts(kLeftOutNote).empty());
   // The soil boundary: the two −18 m tops joined, then on to ±999.
   const auto red = t.Lines(kRed, 2);
   ASSERT_EQ(red.size(), 3u);
