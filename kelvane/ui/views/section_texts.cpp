@@ -283,6 +283,7 @@ void SectionTextLayout::Name(Label& label) {
           continue;
         }
         p.at.setY(top);
+        p.between = 0.0;
       }
       const QRectF box(p.at, QSizeF(label.width, height_));
       if (!Inside(box)) continue;
