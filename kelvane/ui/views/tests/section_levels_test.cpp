@@ -398,9 +398,10 @@ TEST_P(SectionLevels, EachTextReadsAsWhatItNamesAtEveryZoom) {
                                         static_cast<int>(std::ceil(ink.bottom() / kPx)));
       if (!InViewWindow(w, a.x, a.y) || !InViewWindow(w, b.x, b.y)) continue;
       // A level is named beside a pile seen: one of the piles it names
-      // stands in the window at its height.
+      // stands in the window at its height (at its end nearer a level
+      // beyond it: a boundary below the tips is named only with a tip seen).
       if (r.color == kWhite && std::none_of(heights.begin(), heights.end(), [&](const NamedHeight& h) {
-            return h.text == r.text && InViewWindow(w, AxisX(g, h.pile, h.y, true), h.y);
+            return h.text == r.text && zoomed.Shown(h);
           }))
         continue;
       EXPECT_TRUE(zoomed.Names(r.text)) << r.ToString() << " of the fitted picture is missing from the zoomed one";
@@ -488,6 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomedPier{"Pier3Along", [] { return Population(3); }, false},
         ZoomedPier{"Pier5Across", [] { return Population(5); }, true},
         ZoomedPier{"Pier7Across", [] { return Population(7); }, true, false},
+        ZoomedPier{"Pier26Across", [] { return Population(26); }, true},
+        ZoomedPier{"Pier37Along", [] { return Population(37); }, false, false},
         ZoomedPier{"Generated10Across", [] { return GeneratedProject(tools::LargePier(10, 1)); }, true},
         ZoomedPier{"Generated10Along", [] { return GeneratedProject(tools::LargePier(10, 1)); }, false},
         ZoomedPier{"Generated20Across", [] { return GeneratedProject(tools::LargePier(20, 1)); }, true, false},

@@ -110,7 +110,7 @@ struct ZoomedPier {
   bool perpendicular;
   // Every picture has room beside or near the deck top, the sea bed and
   // the tips for their levels. Not so where piles stand closer than a
-  // level's text is wide (20 piles fitted), nor where a tip is wedged
+  // level's text is wide (18 or 20 piles fitted), nor where a tip is wedged
   // between two raked piles that cross below it: any leader from it would
   // cross a pile. There the figure says what it left out.
   bool roomForKeyLevels = true;
