@@ -244,6 +244,22 @@ void Canvas::PrintAt(double x, double y, const QString& text) {
   Print(text);
 }
 
+void Canvas::PrintNote(double x, double y, const QString& text, const QColor& back) {
+  const QPointF at = ToTwips(x, y);
+  const QRectF ink = InkAt(at, text);
+  if (ink.isEmpty()) return;
+  // A pixel of the back colour around the glyphs, so that no line runs up
+  // to them.
+  const QRectF area = ink.adjusted(-kTwipsPerPixel, -kTwipsPerPixel, kTwipsPerPixel, kTwipsPerPixel);
+  const StrokeStyle pen{back, 1, 0};
+  const QFont font = CurrentFont();
+  for (CanvasDevice* d : devices_) {
+    d->Box(area, pen, back);
+    d->Text(at, text, font, fore_);
+  }
+  texts_.AddObstacle(HeldClear(ink));
+}
+
 void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double clearance) {
   // The line as a chain of small boxes, so that a raked line keeps only
   // the texts near it away, not all those within its bounding box; a level

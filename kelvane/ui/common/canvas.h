@@ -135,6 +135,11 @@ class Canvas {
   void Print(const QString& text);
   // Print at (x, y).
   void PrintAt(double x, double y, const QString& text);
+  // A note at (x, y) on a box of colour `back` (the picture's background)
+  // that hides the lines drawn under it: printed where asked, never moved
+  // or left out as a label is; texts printed later keep off it. The caller
+  // keeps its labels off the place: a text under the box would be hidden.
+  void PrintNote(double x, double y, const QString& text, const QColor& back);
   // Texts printed from now on stand on a line of the figure (a level's
   // elevation on the level, a soil's values in its layer): moved clear only
   // along it, never up or down onto another.

@@ -3,8 +3,9 @@
 // picture box Pic_bm6, or a RecordingCanvas standing in for it): the section
 // lines with the elevations of the changes of section, the sea bed, the soil
 // boundaries, per pile and layer the elevation of the layer top and the soil
-// values, the deck top and the pile tips. White on black; soil texts light
-// green, soil boundaries dotted light red.
+// values, the deck top and the pile tips (placed by section_texts.h, with a
+// note where some find no room). White on black; soil texts light green,
+// soil boundaries dotted light red.
 
 #include "kelvane/ui/common/canvas.h"
 #include "kelvane/ui/views/section_geometry.h"
@@ -23,8 +24,5 @@ struct SectionPaint {
 // depth. Draws nothing before a section has been built. The canvas's scale
 // must be its pixels; nothing is cleared first.
 void PaintSectionView(Canvas& canvas, const SectionPaint& paint, int mode = 0);
-
-// The soil boundary lines, dotted light red (part of PaintSectionView).
-void DrawSoilBoundaries(Canvas& canvas, const SectionPaint& paint);
 
 }  // namespace dravik::kelvane::ui

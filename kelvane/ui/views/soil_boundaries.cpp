@@ -75,7 +75,7 @@ class BoundaryDrawer {
     }
   }
 
-  std::vector<PictureLine> Lines() {
+  std::vector<BoundaryLine> Lines() {
     if (n_ < 1) return {};
     if (n_ == 1) {
       SoilProfile& only = Profile(1);
@@ -91,8 +91,8 @@ class BoundaryDrawer {
  private:
   SoilProfile& Profile(int i) { return profiles_[static_cast<std::size_t>(i)]; }
 
-  void Draw(const Segment& s) {
-    lines_.push_back({ModelToPixel(w_, s.xa, s.ya), ModelToPixel(w_, s.xb, s.yb)});
+  void Draw(const Segment& s, int left, int right) {
+    lines_.push_back({{ModelToPixel(w_, s.xa, s.ya), ModelToPixel(w_, s.xb, s.yb)}, left, right});
   }
 
   void JoinPair(int left, int right) {
@@ -139,7 +139,7 @@ class BoundaryDrawer {
       R.BoundaryX[ClampedSlot(m)] = xb;
       R.LinkedFrom[ClampedSlot(m)] = static_cast<std::int16_t>(j);
       saved = Segment{xa, ya, xb, yb};
-      Draw(*saved);
+      Draw(*saved, left, right);
       m = m + 1;
       if (m > R.LayerCount) m = R.LayerCount + 2;
     }
@@ -173,7 +173,7 @@ class BoundaryDrawer {
           xa = AxisX(g_, left, ya);
         }
       }
-      Draw({xa, ya, xb, yb});
+      Draw({xa, ya, xb, yb}, left, right);
     }
   }
 
@@ -194,7 +194,7 @@ class BoundaryDrawer {
       if (x == 0.0) x = pr.BoundaryX[ClampedSlot(pr.Carry())];
       if (x == 0.0) continue;
       const PicturePoint a = ModelToPixel(w_, x, y);
-      lines_.push_back({a, {toX, a.y}});
+      lines_.push_back({{a, {toX, a.y}}, p, 0});
     }
   }
 
@@ -202,13 +202,19 @@ class BoundaryDrawer {
   const ViewWindow& w_;
   int n_;
   std::vector<SoilProfile> profiles_;
-  std::vector<PictureLine> lines_;
+  std::vector<BoundaryLine> lines_;
 };
 
 }  // namespace
 
-std::vector<PictureLine> SoilBoundaryLines(const InputData& data, const SectionGeometry& g, const ViewWindow& w) {
+std::vector<BoundaryLine> SoilBoundaryLinesByPile(const InputData& data, const SectionGeometry& g, const ViewWindow& w) {
   return BoundaryDrawer(data, g, w).Lines();
+}
+
+std::vector<PictureLine> SoilBoundaryLines(const InputData& data, const SectionGeometry& g, const ViewWindow& w) {
+  std::vector<PictureLine> lines;
+  for (const BoundaryLine& b : SoilBoundaryLinesByPile(data, g, w)) lines.push_back(b.line);
+  return lines;
 }
 
 }  // namespace dravik::kelvane::ui

@@ -29,6 +29,18 @@ struct PictureLine {
 // beyond the last pile and −999 beyond the first.
 std::vector<PictureLine> SoilBoundaryLines(const InputData& data, const SectionGeometry& g, const ViewWindow& w);
 
+// A boundary line with the piles whose axes its two ends stand on (1..n;
+// 0 for the far end of a continuation beyond the outer piles). The texts of
+// a layer are read against the lines that leave their pile.
+struct BoundaryLine {
+  PictureLine line;
+  int fromPile = 0;
+  int toPile = 0;
+};
+
+// The lines of SoilBoundaryLines, in the same order, with their piles.
+std::vector<BoundaryLine> SoilBoundaryLinesByPile(const InputData& data, const SectionGeometry& g, const ViewWindow& w);
+
 // The far ends of the continuations.
 inline constexpr int kContinuationEnd = 999;
 

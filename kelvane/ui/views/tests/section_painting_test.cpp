@@ -19,47 +19,20 @@
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/views/plane_geometry.h"
 #include "kelvane/ui/views/section_labels.h"
+#include "kelvane/ui/views/section_texts.h"
 #include "kelvane/ui/views/tests/section_fixtures.h"
+#include "kelvane/ui/views/tests/section_pictures.h"
 #include "platform/basic_numbers.h"
 #include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
 
+using namespace testing;
+
 using testing::LoadProject;
 
-// The picture of page 6, 473 × 385 pixels, drawn in pixels and recorded in
-// twips (15 a pixel).
-struct Picture {
-  RecordingCanvas canvas{7095, 5775};
-  Picture() { canvas.Scale(0, 0, 473, 385); }
-};
 
-struct Painted {
-  testing::LoadedProject p;
-  SectionGeometry g;
-  ViewWindow w;
-  Picture picture;
-
-  explicit Painted(testing::LoadedProject project, bool perpendicular = true, int entry = 0, int mode = 0)
-      : p(std::move(project)) {
-    DrawSectionView(p.Input(), p.Choice(perpendicular, entry), g, w, 473, 385);
-    PaintSectionView(picture.canvas, {p.Input(), &g, &w, 12}, mode);
-  }
-  std::vector<DrawRecord> Texts(const char* text) const { return picture.canvas.TextsEqual(QString::fromUtf8(text)); }
-  std::vector<DrawRecord> Lines(QColor color, int style) const {
-    std::vector<DrawRecord> found;
-    for (const DrawRecord& r : picture.canvas.Of(DrawRecord::Kind::Line))
-      if (r.color == color && r.style == style) found.push_back(r);
-    return found;
-  }
-};
-
-QPointF Twips(double x, double y) { return {x * 15.0, y * 15.0}; }
-
-const QColor kWhite(255, 255, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kRed(255, 0, 0);
 
 // The template across the face line: Scale 385 / 42.9, x from
 // 5 − 473 / Scale / 2 = −21.352857; in pixels the pile axes lie at 205 and
@@ -77,11 +50,12 @@ TEST(PaintSectionView, TemplateAcrossTheFaceLine) {
   // The mark runs from 263 to 271 at 173; its text stands off its right end.
   ASSERT_EQ(t.Texts("-11.750").size(), 1u);
   EXPECT_EQ(t.Texts("-11.750")[0].a, Twips(271 + 6, 173 - 6));
-  // Layer tops: the 12-pixel text's foot 2 pixels above its level.
+  // Layer tops: the 12-pixel text's foot a pixel and a half above its
+  // level.
   ASSERT_EQ(t.Texts("-10.000").size(), 1u);
-  EXPECT_EQ(t.Texts("-10.000")[0].a, Twips(267 + 12, 157 - 12 - 2));
+  EXPECT_EQ(t.Texts("-10.000")[0].a, Twips(267 + 12, 157 - 12 - 1.5));
   ASSERT_EQ(t.Texts("-18.000").size(), 1u);
-  EXPECT_EQ(t.Texts("-18.000")[0].a, Twips(267 + 12, 229 - 12 - 2));
+  EXPECT_EQ(t.Texts("-18.000")[0].a, Twips(267 + 12, 229 - 12 - 1.5));
   // Soil values, light green, beyond the last pile midway from its tip (267)
   // to the margin (465): 366; midway down the layer (157 + 229) / 2 = 193,
   // or 10 below the last top, less half the label offset.
@@ -94,6 +68,8 @@ TEST(PaintSectionView, TemplateAcrossTheFaceLine) {
   // Deck top: the mark from 8 to 8 + 9 × 12 / 2 = 62, the text above it.
   ASSERT_EQ(t.Texts(" +4.000").size(), 1u);
   EXPECT_EQ(t.Texts(" +4.000")[0].a, Twips(14, 20));
+  // Every level and soil value named: no note of values left out.
+  EXPECT_TRUE(t.Texts(kLeftOutNote).empty());
   // The soil boundary: the two −18 m tops joined, then on to ±999.
   const auto red = t.Lines(kRed, 2);
   ASSERT_EQ(red.size(), 3u);
@@ -188,15 +164,6 @@ TEST(PaintSectionView, TwentyPilesWithChangesOfSectionAreAllDrawn) {
   EXPECT_EQ(t.Lines(kRed, 2).size(), 19u + 2u);  // 19 joins, 2 continuations
 }
 
-// The glyphs of a recorded text, as the canvas measures them.
-QRectF InkOf(const DrawRecord& r) {
-  QFont font = JapaneseFont(r.fontSize);
-  font.setBold(r.bold);
-  const QString trimmed = r.text.trimmed();
-  const qsizetype lead = trimmed.isEmpty() ? 0 : r.text.indexOf(trimmed);
-  return TextInk(r.a, r.text, TextHeightTwips(font), TextWidthTwips(font, r.text),
-                 TextWidthTwips(font, r.text.left(lead)), TextWidthTwips(font, r.text.mid(lead + trimmed.size())));
-}
 
 // True when the segment passes through the inside of the rectangle.
 bool Crosses(const DrawRecord& line, const QRectF& ink) {
@@ -263,28 +230,8 @@ TEST(SectionLabels, SoilTexts) {
 namespace dravik::kelvane::ui {
 namespace {
 
-// Three soil profiles along row 1 of the template: a layer only the middle
-// pile has, clay with its N value, and thin layers near the sea bed.
-void LayeredSoil(testing::LoadedProject& p) {
-  auto soil = [](PileRecord& pile, std::vector<std::array<double, 4>> layers) {
-    pile.soil = PileSoilGroup{};
-    pile.soil.SoilLayerCount = static_cast<std::int16_t>(layers.size());
-    for (std::size_t s = 0; s < layers.size(); ++s) {
-      pile.soil.LayerTopElevation[s + 1] = layers[s][0];
-      pile.soil.NValue[s + 1] = layers[s][1];
-      pile.soil.Cohesion[s + 1] = layers[s][2];
-      pile.soil.CohesionGradient[s + 1] = layers[s][3];
-    }
-  };
-  auto& grid = p.state.data.PileGrid;
-  p.state.data.pier.DesignDepthBack = -6.0;
-  p.state.data.pier.SlopePosition = {3.0, 7.0};
-  p.state.QnbPileGroupForm = 2;
-  soil(grid[1].Piles[1], {{-10, 8, 0, 0}, {-14, 3, 30, 1.5}, {-22, 30, 0, 0}});
-  soil(grid[1].Piles[2], {{-8, 8, 0, 0}, {-13, 3, 30, 1.5}, {-17, 12, 0, 0}, {-24, 30, 0, 0}});
-  for (std::size_t r = 1; r < grid.size(); ++r)
-    if (grid[r].Piles.size() > 3) soil(grid[r].Piles[3], {{-10, 8, 0, 0}, {-13, 3, 30, 1.5}, {-24, 30, 0, 0}});
-}
+using namespace testing;
+
 
 struct FigureCase {
   const char* name;
@@ -380,26 +327,13 @@ TEST_P(SectionFigure, EveryLabelReadsBesideItsOwnPileAndLevel) {
   }
 }
 
-// The figure painted as the page shows it, written as a figshot.
-void Figshot(const SectionPaint& paint, const char* name) {
-  QImage image(473, 385, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  {
-    Picture shown;
-    ImageDevice device(image);
-    shown.canvas.AddDevice(&device);
-    PaintSectionView(shown.canvas, paint, 0);
-    shown.canvas.RemoveDevice(&device);
-  }
-  EXPECT_FALSE(testkit::Figshot(image, name).isEmpty());
-}
 
 // The largest pier the input allows across the face line: twenty piles,
 // each in twenty layers 1.2 m apart, far more levels than the picture holds
 // room for beside the last pile, where they are named. Each level printed
 // stands on its own line beside that pile and reads whole; no text covers
 // another or is cut at the picture's edge; the levels with no room are left
-// out, not stacked above the deck or below the tips.
+// out, not stacked above the deck or below the tips, and the figure says so.
 TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
   auto p = LoadProject("support/NEWFILE.QDM");
   p.state.data = tools::LargestPier();
@@ -429,11 +363,11 @@ TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
           << texts[i].ToString() << " stands off the pile it is named beside";
     }
   }
-  // Levels 8 pixels apart between lines that 12-pixel texts keep off, two
-  // pixels clear of each other: every other one at most is named, the rest
-  // find no room.
-  EXPECT_GE(levels, 1);
+  // Levels 4 pixels apart between lines that 12-pixel texts keep off, and
+  // piles 20 pixels apart, narrower than a level's text: no level beside the
+  // piles finds room, and the note says that values were left out.
   EXPECT_LT(levels, 20);
+  EXPECT_EQ(t.Texts(kLeftOutNote).size(), 1u);
   Figshot({t.p.Input(), &t.g, &t.w, 12}, "page6_largest_pier_levels");
 }
 
@@ -597,11 +531,12 @@ TEST(PaintSectionView, ATipsLevelStandsBesideItsOwnPileOnly) {
 // across the face line: all tips at one level, 20 layers 1.2 m apart, the
 // top of the 19th 0.15 m above the tips and of the 20th 1.05 m below them.
 // Fitted, a text's height spans those layer tops wherever the tips' level
-// would stand beside or under a tip: it is left out rather than read as
-// theirs, and zoomed in on the last tip (6 m square) it is named once. The
-// values of the last layer, which reaches down without end, stand below the
-// tips; no text covers another, none is cut at the picture's edge, and
-// every text keeps a gap (two pixels) from every other.
+// would stand beside or under a tip: it stands under the tips, clear of the
+// boundaries, tied to a tip by a leader (a white line from the tip to the
+// text's edge), once; zoomed in on the last tip (6 m square) it is named
+// once. The values of the last layer, which reaches down without end, stand
+// below the tips; no text covers another, none is cut at the picture's edge,
+// and every text keeps a gap (two pixels) from every other.
 TEST(PaintSectionView, AFittedLargePierNamesItsTipsLevel) {
   for (int rows : {10, 20}) {
     SCOPED_TRACE(rows);
@@ -616,7 +551,19 @@ TEST(PaintSectionView, AFittedLargePierNamesItsTipsLevel) {
     const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
     const auto texts = t.picture.canvas.Of(DrawRecord::Kind::Text);
     const QString tipText = QString::fromStdString(platform::FormatNumber(tip, "0.000"));
-    EXPECT_TRUE(t.picture.canvas.TextsEqual(tipText).empty());
+    const auto named = t.picture.canvas.TextsEqual(tipText);
+    ASSERT_EQ(named.size(), 1u);
+    const QRectF tipInk = InkOf(named[0]);
+    bool tied = false;
+    for (const DrawRecord& line : t.Lines(kWhite, 0))
+      for (const auto& [onText, atTip] : {std::pair(line.a, line.b), std::pair(line.b, line.a)})
+        for (int l = 0; l < n && !tied; ++l) {
+          const int at = t.g.PileTipPoint[static_cast<std::size_t>(l)];
+          const QPointF tipAt = Twips(PictureX(t.w, t.g.SectionPoints.XAt(at)), PictureY(t.w, t.g.SectionPoints.YAt(at)));
+          tied = tipInk.adjusted(-15, -15, 15, 15).contains(onText) && !tipInk.adjusted(15, 15, -15, -15).contains(onText) &&
+                 std::hypot(atTip.x() - tipAt.x(), atTip.y() - tipAt.y()) <= 30.0 && tipInk.top() > tipAt.y();
+        }
+    EXPECT_TRUE(tied) << named[0].ToString() << " is tied to no tip";
     {
       const int last = t.g.PileTipPoint.back();
       ViewWindow near = t.w;
@@ -662,6 +609,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace dravik::kelvane::ui {
 namespace {
+
+using namespace testing;
 
 // `w` zoomed `factor` times about the model point (x, y), which stays
 // where it is in the picture.
@@ -761,422 +710,3 @@ TEST(PaintSectionView, ASectionDrawnAfterOtherPicturesIsTheSectionDrawnAlone) {
 }  // namespace
 }  // namespace dravik::kelvane::ui
 
-namespace dravik::kelvane::ui {
-namespace {
-
-// A pier of the table of zooms: the project and the section shown.
-struct ZoomedPier {
-  const char* name;
-  testing::LoadedProject (*load)();
-  bool perpendicular;
-};
-
-testing::LoadedProject GeneratedProject(kelvane::InputData data) {
-  auto p = LoadProject("support/NEWFILE.QDM");
-  p.state.data = std::move(data);
-  p.rowCounts = {p.state.data.pier.PileRowsPar, p.state.data.pier.PileRowsPerp};
-  FillStudyPositionLists(p.state.data, p.rowCounts, p.rows);
-  return p;
-}
-
-// The shared largest pier of the team's benches where it lies beside the
-// tree, else the largest the generator writes. A working tree checked out beside the main one (in a folder of trees)
-// finds it one level further up.
-testing::LoadedProject SharedLargestPierProject() {
-  for (const char* up : {"../", "../../"}) {
-    const std::string relative = std::string(up) + "shared/cases/performance/largest-pier.qdm";
-    if (std::filesystem::exists(std::filesystem::path(DRAVIK_SOURCE_DIR) / relative)) return LoadProject(relative);
-  }
-  return GeneratedProject(tools::LargestPier());
-}
-
-// Bands dragged on the fitted picture (pixels, first and last corner), each
-// zoomed in once and then once more with the same band: the middle (the
-// bench's band), the sea bed and the joints at the left, the tips at the
-// right, the deck and the pile heads.
-constexpr std::array<std::array<int, 4>, 4> kBands = {{
-    {100, 80, 300, 250},
-    {0, 120, 170, 300},
-    {300, 220, 473, 385},
-    {150, 0, 330, 150},
-}};
-
-// Every level printed on a zoomed or fitted section stands beside a pile of
-// the picture that has that level, and no two texts touch: the fitted
-// window, two zoom steps on each band, and a zoomed window moved until the
-// first or the last pile lies just beyond its edge, on the template, the examples, the
-// shared largest pier and the generated 10 × 10 and 20 × 20 piers, across
-// and along the face line. A level stands
-// - of a change of section: within 30 pixels of a mark drawn at that level;
-// - of a tip: within 30 pixels of a tip in the picture that ends there;
-// - of a layer top: on its line (its foot 0 to 4 pixels above), within 30
-//   pixels across of the axis of a pile that has that layer top and that is
-//   seen at that level (its axis there, or the end of the pile nearer a
-//   level beyond it, lies in the picture).
-// Every two texts keep 28 twips (two pixels, less the canvas's tolerance of
-// a hair) apart, and none is cut at the picture's edge.
-class SectionZooms : public ::testing::TestWithParam<ZoomedPier> {};
-
-TEST_P(SectionZooms, EveryLevelStandsBesideAPileSeenAndNoTwoTextsTouch) {
-  const ZoomedPier& c = GetParam();
-  testing::LoadedProject project = c.load();
-  ASSERT_GT(project.rowCounts[0], 0);
-  Painted fit(std::move(project), c.perpendicular, 0);
-  const SectionGeometry& g = fit.g;
-  const PointList& pts = g.SectionPoints;
-  const InputData& data = *fit.p.Input().data;
-  const int n = static_cast<int>(g.PileTipPoint.size());
-  ASSERT_GE(n, 1);
-  std::vector<std::pair<std::string, ViewWindow>> windows{{"fitted", fit.w}};
-  for (std::size_t b = 0; b < kBands.size(); ++b) {
-    ViewWindow w = fit.w;
-    for (int step = 1; step <= 2; ++step) {
-      ASSERT_EQ(ZoomViewIn(w, kBands[b][0], kBands[b][1], kBands[b][2], kBands[b][3]), ZoomOutcome::Zoomed);
-      windows.emplace_back("band " + std::to_string(b) + " step " + std::to_string(step), w);
-    }
-  }
-  // Zoomed on the middle, then moved until the first pile's head stands 8
-  // pixels beyond the left edge, or the last pile's beyond the right edge:
-  // its levels would stand in the picture beside no pile.
-  for (const int edge : {1, n}) {
-    ViewWindow w = fit.w;
-    ASSERT_EQ(ZoomViewIn(w, kBands[0][0], kBands[0][1], kBands[0][2], kBands[0][3]), ZoomOutcome::Zoomed);
-    const int head = g.PileTipPoint[static_cast<std::size_t>(edge - 1)] - 1;
-    const double beyond = edge == 1 ? -8.0 : w.PicWidth + 8.0;
-    const double shift = (PictureX(w, pts.XAt(head)) - beyond) / w.Scale;
-    w.Xmin += shift;
-    w.Xmax += shift;
-    windows.emplace_back(edge == 1 ? "first pile beyond the left edge" : "last pile beyond the right edge", w);
-  }
-  constexpr double kBeside = 30 * 15.0;
-  auto distance = [](const QRectF& box, QPointF a, QPointF b) {
-    double d = 1e18;
-    for (int k = 0; k <= 200; ++k) {
-      const QPointF q = a + (b - a) * (k / 200.0);
-      const double dx = std::max({box.left() - q.x(), 0.0, q.x() - box.right()});
-      const double dy = std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()});
-      d = std::min(d, std::hypot(dx, dy));
-    }
-    return d;
-  };
-  const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
-  int levelsSeen = 0;
-  for (const auto& named : windows) {
-    SCOPED_TRACE(named.first);
-    const auto& w = named.second;
-    Picture painted;
-    PaintSectionView(painted.canvas, {fit.p.Input(), &g, &w, 12}, 0);
-    auto at = [&](double x, double y) { return QPointF(PictureX(w, x) * 15.0, PictureY(w, y) * 15.0); };
-    auto seen = [&](double x, double y) { return x >= w.Xmin && x <= w.Xmax && y >= w.Ymin && y <= w.Ymax; };
-    auto number = [](double v) { return QString::fromStdString(platform::FormatNumber(v, "0.000")); };
-    const auto texts = painted.canvas.Of(DrawRecord::Kind::Text);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const QRectF ink = InkOf(texts[i]);
-      // A text wholly beyond the picture is not seen (the deck top's above
-      // a window zoomed on the soil).
-      if (!picture.intersects(ink)) continue;
-      EXPECT_TRUE(picture.contains(ink)) << texts[i].ToString() << " is cut at the edge";
-      for (std::size_t j = 0; j < i; ++j)
-        EXPECT_FALSE(TextsCover(ink.adjusted(-28, -28, 28, 28), InkOf(texts[j])))
-            << texts[i].ToString() << " touches " << texts[j].ToString();
-      const DrawRecord& r = texts[i];
-      if (r.color != kWhite) continue;
-      // The deck top's mark stands at the left edge whatever is shown.
-      if (r.text == QString::fromStdString(ElevationText(data.pier.TopElevation)) && r.a.x() == 14 * 15.0) continue;
-      ++levelsSeen;
-      bool beside = false;
-      for (int s = 0; s < g.SectionLines.Count && !beside; ++s) {
-        const auto k = static_cast<std::size_t>(s);
-        if (g.SectionLines.Kind[k] != kSectionChangeKind) continue;
-        const int from = g.SectionLines.From[k], to = g.SectionLines.To[k];
-        double x1 = pts.XAt(from), y1 = pts.YAt(from), x2 = pts.XAt(to), y2 = pts.YAt(to);
-        if (r.text != number(pts.YAt(from - 1))) continue;
-        if (ClipSegmentToRect(x1, y1, x2, y2, w.Xmin, w.Ymin, w.Xmax, w.Ymax) == 1) continue;
-        beside = distance(ink, at(x1, y1), at(x2, y2)) <= kBeside;
-      }
-      for (int l = 1; l <= n && !beside; ++l) {
-        const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
-        const QPointF head(pts.XAt(tip - 1), pts.YAt(tip - 1)), end(pts.XAt(tip), pts.YAt(tip));
-        const QPointF tipAt = at(end.x(), end.y());
-        if (r.text == number(end.y()) && seen(end.x(), end.y()) && distance(ink, tipAt, tipAt) <= kBeside) beside = true;
-        const PileRecord* pile = SectionPile(data, g, l);
-        for (int k = 1; pile && k <= pile->soil.SoilLayerCount && !beside; ++k) {
-          const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
-          if (r.text != QString::fromStdString(ElevationText(top))) continue;
-          const double y = PictureY(w, top) * 15.0;
-          if (ink.bottom() > y || ink.bottom() < y - 4 * 15.0) continue;
-          const double yc = std::clamp(top, std::min(head.y(), end.y()), std::max(head.y(), end.y()));
-          if (!seen(AxisX(g, l, yc, true), yc)) continue;
-          const double axis = PictureX(w, AxisX(g, l, top, true)) * 15.0;
-          beside = std::max({ink.left() - axis, 0.0, axis - ink.right()}) <= kBeside;
-        }
-      }
-      EXPECT_TRUE(beside) << r.ToString() << " stands beside no pile of the picture at its level";
-    }
-    if (named.first == "band 0 step 1")
-      Figshot({fit.p.Input(), &g, &w, 12}, (std::string("page6_zoomed_") + c.name).c_str());
-  }
-  EXPECT_GT(levelsSeen, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PiersAndZooms, SectionZooms,
-    ::testing::Values(
-        ZoomedPier{"TemplateAcross", [] { return LoadProject("support/NEWFILE.QDM"); }, true},
-        ZoomedPier{"TemplateAlong", [] { return LoadProject("support/NEWFILE.QDM"); }, false},
-        ZoomedPier{"RakedPilesAcross", [] { return LoadProject("examples/inclined_piles_crane.qdm"); }, true},
-        ZoomedPier{"RakedPilesAlong", [] { return LoadProject("examples/inclined_piles_crane.qdm"); }, false},
-        ZoomedPier{"TwoVehiclesAcross", [] { return LoadProject("examples/two_vehicles_influence.qdm"); }, true},
-        ZoomedPier{"ParallelAlong", [] { return LoadProject("examples/allowable_stress_parallel.qdm"); }, false},
-        ZoomedPier{"LayeredSoilAcross",
-                   [] {
-                     auto p = LoadProject("support/NEWFILE.QDM");
-                     LayeredSoil(p);
-                     return p;
-                   },
-                   true},
-        ZoomedPier{"SharedLargestAcross", SharedLargestPierProject, true},
-        ZoomedPier{"SharedLargestAlong", SharedLargestPierProject, false},
-        ZoomedPier{"Generated10Across", [] { return GeneratedProject(tools::LargePier(10, 1)); }, true},
-        ZoomedPier{"Generated20Across", [] { return GeneratedProject(tools::LargePier(20, 1)); }, true},
-        ZoomedPier{"Generated20Along", [] { return GeneratedProject(tools::LargePier(20, 1)); }, false}),
-    [](const ::testing::TestParamInfo<ZoomedPier>& info) { return std::string(info.param.name); });
-
-
-// True when the segment from a to b passes through the inside of `box`
-// (its edges a hair in): clipped to the box, something of it remains.
-bool SegmentThrough(QPointF a, QPointF b, const QRectF& box) {
-  const QRectF inside = box.adjusted(1.5, 1.5, -1.5, -1.5);
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x() - inside.left(), inside.right() - a.x(), a.y() - inside.top(), inside.bottom() - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] <= 0.0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-  }
-  return t0 < t1;
-}
-
-// The heights a section names beside its piles, in m: every layer top, tip
-// and change of section, each with the pile it belongs to.
-struct NamedHeight {
-  double y;
-  int pile;
-  QString text;  // as the figure writes it
-  bool tip = false;
-};
-
-std::vector<NamedHeight> NamedHeights(const SectionGeometry& g, const InputData& data) {
-  std::vector<NamedHeight> heights;
-  const PointList& pts = g.SectionPoints;
-  auto number = [](double v) { return QString::fromStdString(platform::FormatNumber(v, "0.000")); };
-  const int n = static_cast<int>(g.PileTipPoint.size());
-  for (int l = 1; l <= n; ++l) {
-    const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
-    heights.push_back({pts.YAt(tip), l, number(pts.YAt(tip)), true});
-    if (const PileRecord* pile = SectionPile(data, g, l))
-      for (int k = 1; k <= pile->soil.SoilLayerCount; ++k) {
-        const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
-        heights.push_back({top, l, QString::fromStdString(ElevationText(top))});
-      }
-  }
-  for (int s = 0; s < g.SectionLines.Count; ++s) {
-    const auto k = static_cast<std::size_t>(s);
-    if (g.SectionLines.Kind[k] != kSectionChangeKind) continue;
-    const int from = g.SectionLines.From[k];
-    // The pile whose axis passes nearest the mark.
-    int nearest = 1;
-    double best = 1e18;
-    for (int l = 1; l <= n; ++l) {
-      const double d = std::fabs(AxisX(g, l, pts.YAt(from - 1), true) - pts.XAt(from - 1));
-      if (d < best) {
-        best = d;
-        nearest = l;
-      }
-    }
-    heights.push_back({pts.YAt(from - 1), nearest, number(pts.YAt(from - 1))});
-  }
-  return heights;
-}
-
-// The texts of the section painted in window `w` on a canvas of its own.
-std::vector<DrawRecord> PaintedIn(const SectionPaint& paint, std::vector<DrawRecord>* lines = nullptr) {
-  Picture painted;
-  PaintSectionView(painted.canvas, paint, 0);
-  if (lines) *lines = painted.canvas.Of(DrawRecord::Kind::Line);
-  return painted.canvas.Of(DrawRecord::Kind::Text);
-}
-
-class SectionLevels : public ::testing::TestWithParam<ZoomedPier> {};
-
-// The section fitted and zoomed (each band of the table, two steps): no
-// line of the figure runs through a text; every elevation stands at its own
-// height beside its level (a layer top's foot 0 to 4 pixels above its
-// line, a tip's or a joint's text across its height) and spans no other
-// height of the pile it names nor of a pile under or over it, so that none
-// reads as another's; and a zoom shows more, never
-// less: every text of the fitted picture that lies wholly inside a zoomed
-// window is printed in the zoomed picture too. Zoomed on each level that
-// the fitted picture leaves out, the level is printed (where its boundaries
-// run level, as on the generated piers).
-TEST_P(SectionLevels, EachLevelAtItsOwnHeightAndAZoomShowsMore) {
-  const ZoomedPier& c = GetParam();
-  testing::LoadedProject project = c.load();
-  ASSERT_GT(project.rowCounts[0], 0);
-  Painted fit(std::move(project), c.perpendicular, 0);
-  const SectionGeometry& g = fit.g;
-  const InputData& data = *fit.p.Input().data;
-  const std::vector<NamedHeight> heights = NamedHeights(g, data);
-  const QString deckTop = QString::fromStdString(ElevationText(data.pier.TopElevation));
-  const QRectF picture(0, 0, 473 * 15.0, 385 * 15.0);
-  // The shared largest pier, whose soil boundaries leave a pile's axis at
-  // one point in many directions, is held to the first two rules only:
-  // beside such a point every place at its height is crossed by one of
-  // them, at any zoom, and its level is left out.
-  const bool levelSoil = std::string(c.name).rfind("SharedLargest", 0) != 0;
-
-  auto check = [&](const ViewWindow& w, const std::vector<DrawRecord>& texts, const std::vector<DrawRecord>& lines) {
-    auto axisAt = [&](int l, double y) { return PictureX(w, AxisX(g, l, y, true)) * 15.0; };
-    for (const DrawRecord& r : texts) {
-      const QRectF ink = InkOf(r);
-      if (!picture.intersects(ink)) continue;
-      for (const DrawRecord& line : lines)
-        EXPECT_FALSE(SegmentThrough(line.a, line.b, ink)) << line.ToString() << " runs through " << r.ToString();
-      if (r.color != kWhite || r.text == deckTop) continue;
-      // Its own heights: those it names, beside a pile near it.
-      bool own = false;
-      std::vector<int> ownPiles;
-      for (const NamedHeight& h : heights) {
-        if (h.text != r.text) continue;
-        const double y = PictureY(w, h.y) * 15.0;
-        const double axis = axisAt(h.pile, h.y);
-        // Within 30 pixels of the pile's outline, which a zoom makes wide.
-        const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
-        const double halfWidth =
-            std::fabs(PictureX(w, g.SectionPoints.XAt(tip + 4)) - PictureX(w, g.SectionPoints.XAt(tip))) * 15.0;
-        if (std::max({ink.left() - axis, 0.0, axis - ink.right()}) > 30 * 15.0 + halfWidth) continue;
-        const bool layerTop = h.text == QString::fromStdString(ElevationText(h.y)) && r.text.size() == 7 &&
-                              ink.bottom() <= y && ink.bottom() >= y - 4 * 15.0;
-        const bool across = ink.top() <= y + 15.0 && ink.bottom() >= y - 15.0;
-        // A tip's level may stand right under the tip, no other height of
-        // its pile between the two.
-        const double tipX = PictureX(w, AxisX(g, h.pile, h.y, true)) * 15.0;
-        bool under = h.tip && ink.top() >= y && ink.top() <= y + 8 * 15.0 && tipX >= ink.left() && tipX <= ink.right();
-        for (const NamedHeight& o : heights)
-          if (under && o.pile == h.pile && o.text != h.text && PictureY(w, o.y) * 15.0 > y &&
-              PictureY(w, o.y) * 15.0 < ink.top())
-            under = false;
-        if (layerTop || across || under) {
-          own = true;
-          ownPiles.push_back(h.pile);
-        }
-      }
-      EXPECT_TRUE(own) << r.ToString() << " stands at none of its heights";
-      // No other height of the piles it names, nor of a pile under or over
-      // it, lies within its height.
-      for (const NamedHeight& h : heights) {
-        if (h.text == r.text) continue;
-        const double y = PictureY(w, h.y) * 15.0;
-        if (y < ink.top() || y > ink.bottom()) continue;
-        const double axis = axisAt(h.pile, h.y);
-        const bool ownPile = std::find(ownPiles.begin(), ownPiles.end(), h.pile) != ownPiles.end();
-        EXPECT_FALSE(ownPile || (axis >= ink.left() && axis <= ink.right()))
-            << r.ToString() << " spans the height of " << h.text.toStdString() << " of pile " << h.pile;
-      }
-    }
-  };
-
-  std::vector<DrawRecord> fitLines;
-  const std::vector<DrawRecord> fitted = PaintedIn({fit.p.Input(), &g, &fit.w, 12}, &fitLines);
-  {
-    SCOPED_TRACE("fitted");
-    check(fit.w, fitted, fitLines);
-  }
-  std::vector<std::pair<std::string, ViewWindow>> windows;
-  for (std::size_t b = 0; b < kBands.size(); ++b) {
-    ViewWindow w = fit.w;
-    for (int step = 1; step <= 2; ++step) {
-      ASSERT_EQ(ZoomViewIn(w, kBands[b][0], kBands[b][1], kBands[b][2], kBands[b][3]), ZoomOutcome::Zoomed);
-      windows.emplace_back("band " + std::to_string(b) + " step " + std::to_string(step), w);
-    }
-  }
-  for (const auto& [name, window] : windows) {
-    SCOPED_TRACE(name);
-    const ViewWindow& w = window;  // a plain reference, which a lambda may capture
-    std::vector<DrawRecord> lines;
-    const std::vector<DrawRecord> zoomed = PaintedIn({fit.p.Input(), &g, &w, 12}, &lines);
-    check(w, zoomed, lines);
-    if (!levelSoil) continue;
-    for (const DrawRecord& r : fitted) {
-      const QRectF ink = InkOf(r);
-      const ModelPoint a = PixelToModel(fit.w, static_cast<int>(std::floor(ink.left() / 15.0)),
-                                        static_cast<int>(std::floor(ink.top() / 15.0)));
-      const ModelPoint b = PixelToModel(fit.w, static_cast<int>(std::ceil(ink.right() / 15.0)),
-                                        static_cast<int>(std::ceil(ink.bottom() / 15.0)));
-      if (!InViewWindow(w, a.x, a.y) || !InViewWindow(w, b.x, b.y)) continue;
-      // A level is named beside a pile seen: one of the piles it names
-      // stands in the window at its height.
-      if (r.color == kWhite && r.text != deckTop &&
-          std::none_of(heights.begin(), heights.end(), [&](const NamedHeight& h) {
-            return h.text == r.text && InViewWindow(w, AxisX(g, h.pile, h.y, true), h.y);
-          }))
-        continue;
-      EXPECT_TRUE(std::any_of(zoomed.begin(), zoomed.end(), [&](const DrawRecord& z) { return z.text == r.text; }))
-          << r.ToString() << " of the fitted picture is missing from the zoomed one";
-    }
-  }
-  // Each layer top, tip and joint left out of the fitted picture is printed
-  // zoomed in on it (a window 6 m square about its pile's axis there, taller
-// where the level lies beyond the pile's end, so that the pile is seen).
-  std::vector<QString> tried;
-  for (const NamedHeight& h : heights) {
-    if (!levelSoil) break;
-    if (std::any_of(fitted.begin(), fitted.end(), [&](const DrawRecord& r) { return r.text == h.text; })) continue;
-    if (std::find(tried.begin(), tried.end(), h.text) != tried.end()) continue;
-    tried.push_back(h.text);
-    // The pile is seen too where the level lies beyond its ends.
-    ViewWindow near = fit.w;
-    const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
-    const double yc = std::clamp(h.y, std::min(g.SectionPoints.YAt(tip), g.SectionPoints.YAt(tip - 1)),
-                                 std::max(g.SectionPoints.YAt(tip), g.SectionPoints.YAt(tip - 1)));
-    const double x = AxisX(g, h.pile, yc, true);
-    near.Xmin = x - 3.0;
-    near.Xmax = x + 3.0;
-    near.Ymin = std::min(h.y, yc) - 3.0;
-    near.Ymax = std::max(h.y, yc) + 3.0;
-    SetViewScale(near);
-    const std::vector<DrawRecord> zoomed = PaintedIn({fit.p.Input(), &g, &near, 12});
-    EXPECT_TRUE(std::any_of(zoomed.begin(), zoomed.end(), [&](const DrawRecord& r) { return r.text == h.text; }))
-        << h.text.toStdString() << " of pile " << h.pile << " is left out zoomed in on it";
-  }
-  Figshot({fit.p.Input(), &g, &fit.w, 12}, (std::string("page6_levels_fitted_") + c.name).c_str());
-  Figshot({fit.p.Input(), &g, &windows[1].second, 12}, (std::string("page6_levels_zoomed_") + c.name).c_str());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    GeneratedAndLargestPiers, SectionLevels,
-    ::testing::Values(
-        ZoomedPier{"TemplateAcross", [] { return LoadProject("support/NEWFILE.QDM"); }, true},
-        ZoomedPier{"TemplateAlong", [] { return LoadProject("support/NEWFILE.QDM"); }, false},
-        ZoomedPier{"LayeredSoilAcross",
-                   [] {
-                     auto p = LoadProject("support/NEWFILE.QDM");
-                     LayeredSoil(p);
-                     return p;
-                   },
-                   true},
-        ZoomedPier{"SharedLargestAcross", SharedLargestPierProject, true},
-        ZoomedPier{"SharedLargestAlong", SharedLargestPierProject, false},
-        ZoomedPier{"Generated10Across", [] { return GeneratedProject(tools::LargePier(10, 1)); }, true},
-        ZoomedPier{"Generated20Across", [] { return GeneratedProject(tools::LargePier(20, 1)); }, true},
-        ZoomedPier{"Generated20Along", [] { return GeneratedProject(tools::LargePier(20, 1)); }, false}),
-    [](const ::testing::TestParamInfo<ZoomedPier>& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace dravik::kelvane::ui

@@ -1,0 +1,330 @@
+#include "kelvane/ui/views/section_text_layout.h"
+
+#include "platform/basic_numbers.h"
+
+namespace dravik::kelvane::ui {
+namespace section_text {
+
+SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, const SectionLinesDrawn& drawn)
+    : canvas_(canvas),
+      paint_(paint),
+      g_(*paint.geometry),
+      w_(*paint.window),
+      data_(*paint.input.data),
+      pts_(g_.SectionPoints),
+      drawn_(drawn),
+      n_(static_cast<int>(g_.PileTipPoint.size())),
+      offset_(paint.labelOffset),
+      half_(paint.labelOffset / 2.0),
+      height_(canvas.TextHeight(QString())),
+      right_(w_.PicWidth - kEdge) {
+  const QString note = QString::fromUtf8(kLeftOutNote);
+  noteAt_ = QPointF(kInsideAcross + 1.0, w_.PicHeight - 2.0 - height_);
+  // The note's place, with the blank every text keeps from another.
+  noteArea_ = QRectF(noteAt_, QSizeF(canvas.TextWidth(note), height_)).adjusted(-3.0, -3.0, 3.0, 3.0);
+  pilesOfLines_.resize(static_cast<std::size_t>(n_) + 1);
+  for (std::size_t i = 0; i < drawn.boundaries.size(); ++i) {
+    const BoundaryLine& b = drawn.boundaries[i];
+    if (b.fromPile >= 1 && b.fromPile <= n_) pilesOfLines_[static_cast<std::size_t>(b.fromPile)].push_back({i, true});
+    if (b.toPile >= 1 && b.toPile <= n_) pilesOfLines_[static_cast<std::size_t>(b.toPile)].push_back({i, false});
+  }
+  // The boundaries by the columns of the picture they run over.
+  columns_.resize(static_cast<std::size_t>(Column(w_.PicWidth)) + 1);
+  seen_.assign(drawn.boundaries.size(), 0);
+  for (std::size_t i = 0; i < drawn.boundaries.size(); ++i) {
+    const PictureLine& l = drawn.boundaries[i].line;
+    for (int c = Column(std::min(l.from.x, l.to.x)); c <= Column(std::max(l.from.x, l.to.x)); ++c)
+      columns_[static_cast<std::size_t>(c)].push_back(i);
+  }
+  labels_.resize(static_cast<std::size_t>(n_) + 1);
+  for (int i = 1; i <= n_; ++i) {
+    const PileRecord* pile = SectionPile(data_, g_, i);
+    if (!pile) continue;
+    std::vector<SoilLabel>& its = labels_[static_cast<std::size_t>(i)];
+    its.resize(static_cast<std::size_t>(LayerCount(pile->soil)) + 1);
+    for (int k = 1; k <= LayerCount(pile->soil); ++k) its[static_cast<std::size_t>(k)] = LabelOf(pile, k);
+  }
+  NameHeights();
+}
+
+int SectionTextLayout::Print() {
+  canvas_.SetDrawStyle(kSolid);
+  // Every level stands on its line and every soil value in its layer:
+  // moved clear of another text only along it.
+  canvas_.KeepTextsOnTheirLine(true);
+  Label deck = DeckTop();
+  Name(deck);
+  for (Label& l : Levels(true)) Name(l);
+  for (Label& l : Tips()) Name(l);
+  for (Label& l : Joints()) Name(l);
+  for (Label& l : Levels(false)) Name(l);
+  // The soil values last: a value that finds no room between two piles
+  // is the one to give way, not a level.
+  for (Label& l : SoilValues()) Name(l);
+  canvas_.KeepTextsOnTheirLine(false);
+  if (leftOut_ > 0) {
+    canvas_.SetForeColor(kYellow);
+    canvas_.PrintNote(noteAt_.x(), noteAt_.y(), QString::fromUtf8(kLeftOutNote), kBlack);
+  }
+  canvas_.SetForeColor(kWhite);
+  return leftOut_;
+}
+
+SectionTextLayout::SoilLabel SectionTextLayout::LabelOf(const PileRecord* pile, int k) const {
+  SoilLabel label;
+  const PileSoilGroup& soil = pile->soil;
+  const auto kk = static_cast<std::size_t>(k);
+  label.y = py(soil.LayerTopElevation[kk]);
+  label.level = QText(ElevationText(soil.LayerTopElevation[kk]));
+  label.bottom = k < LayerCount(soil) ? py(soil.LayerTopElevation[kk + 1]) : label.y;
+  label.soil = QText(SoilText(soil, k, paint_.input.pileDataMode));
+  return label;
+}
+
+// The heights the figure names beside its piles, by height, and where the
+// sea bed passes each pile.
+void SectionTextLayout::NameHeights() {
+  for (int i = 1; i <= n_; ++i) {
+    if (!HasAxis(i)) continue;
+    const int t = TipOf(i);
+    heights_.push_back({static_cast<double>(py(pts_.YAt(t))), static_cast<double>(px(pts_.XAt(t))), i, kTip});
+    const PileRecord* pile = SectionPile(data_, g_, i);
+    if (pile) {
+      for (int k = 1; k <= LayerCount(pile->soil); ++k) {
+        const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
+        heights_.push_back({static_cast<double>(py(top)), static_cast<double>(px(AxisX(g_, i, top, !g_.perpendicular))),
+                            i, k == 1 ? kSeaBed : kLayerTop});
+      }
+    }
+    const double x = px(AxisX(g_, i, data_.pier.DesignDepthFront, true));
+    for (std::size_t s = 0; s + 1 < drawn_.seaBed.size(); ++s) {
+      const QPointF a = drawn_.seaBed[s], b = drawn_.seaBed[s + 1];
+      if (x >= std::min(a.x(), b.x()) && x <= std::max(a.x(), b.x())) {
+        heights_.push_back({std::round(LineYAt(a, b, x)), x, i, kSeaBed, true});
+        break;
+      }
+    }
+  }
+  for (const SectionLinesDrawn::Joint& joint : drawn_.joints)
+    heights_.push_back({joint.to.y(), joint.from.x(), JointPile(joint), kJoint});
+  std::sort(heights_.begin(), heights_.end(), [](const NamedHeight& a, const NamedHeight& b) { return a.y < b.y; });
+}
+
+// The pile whose axis passes nearest the mark's start is the mark's.
+int SectionTextLayout::JointPile(const SectionLinesDrawn::Joint& joint) const {
+  double best = std::numeric_limits<double>::max();
+  int pile = 0;
+  for (int i = 1; i <= n_; ++i) {
+    if (!HasAxis(i)) continue;
+    const double d = std::fabs(px(AxisX(g_, i, joint.elevation, true)) - joint.from.x());
+    if (d < best) {
+      best = d;
+      pile = i;
+    }
+  }
+  return pile;
+}
+
+// A level's text at `box` spans, or stands with its foot on, no other
+// height named beside the pile it names, nor beside a pile under or over
+// it or a label offset off its ends ("-32.800" level with the tip at
+// -31.750 beside it, "-11.750" just over the sea bed at -13.000), of its
+// priority or above.
+bool SectionTextLayout::OwnHeight(const QRectF& box, double own, int priority, int pile, double from,
+                                  bool seaBed) const {
+  const double top = std::min(box.top(), std::isnan(from) ? box.top() : from) - 1.0;
+  const double bottom = box.bottom() + kReadBelow;
+  // Between a tip and its level under it nothing named at all may lie.
+  if (!std::isnan(from)) priority = kSoilValues;
+  auto first =
+      std::lower_bound(heights_.begin(), heights_.end(), top, [](const NamedHeight& m, double y) { return m.y < y; });
+  for (auto m = first; m != heights_.end() && m->y <= bottom; ++m) {
+    if (std::fabs(m->y - own) < 0.5 || m->priority > priority || (m->seaBedLine && seaBed)) continue;
+    if (m->pile == pile || (m->x >= box.left() - offset_ && m->x <= box.right() + offset_)) return false;
+  }
+  return true;
+}
+
+// A line of the level `ay` of pile j runs under the text at `box`, level
+// under the whole of it where it spans it: the text stands on the line it
+// names. The sea bed is the line of the first layer's top.
+bool SectionTextLayout::OnItsLine(const QRectF& box, int j, int ay, bool seaBed) const {
+  auto under = [&](QPointF a, QPointF b) {
+    const auto [lo, hi] = Overlap(a, b, box.left(), box.right());
+    if (lo > hi) return false;
+    return std::fabs(LineYAt(a, b, lo) - ay) <= kOnItsLevel && std::fabs(LineYAt(a, b, hi) - ay) <= kOnItsLevel;
+  };
+  if (seaBed) {
+    for (std::size_t s = 0; s + 1 < drawn_.seaBed.size(); ++s)
+      if (under(drawn_.seaBed[s], drawn_.seaBed[s + 1])) return true;
+    return false;
+  }
+  for (const auto& [index, fromEnd] : pilesOfLines_[static_cast<std::size_t>(j)]) {
+    const PictureLine& l = drawn_.boundaries[index].line;
+    const PicturePoint at = fromEnd ? l.from : l.to;
+    if (at.y != ay) continue;
+    if (under(QPointF(l.from.x, l.from.y), QPointF(l.to.x, l.to.y))) return true;
+  }
+  return false;
+}
+
+// The soil values at `box` stand in layer [yt, yb] of pile i: every
+// boundary that leaves the pile at or above the layer's top passes over
+// them, every one that leaves it at or below its bottom passes under
+// them, where it spans them. Between fanning boundaries a value standing
+// midway to the next pile may lie in another layer's wedge.
+bool SectionTextLayout::InLayer(const QRectF& box, int i, int yt, double yb, double axis) const {
+  // And from the pile's axis the value is seen across no boundary that
+  // leaves the pile inside the layer (those ending below a tip).
+  const QPointF eye(axis, box.center().y()), seen(std::clamp(axis, box.left(), box.right()), box.center().y());
+  for (const auto& [index, fromEnd] : pilesOfLines_[static_cast<std::size_t>(i)]) {
+    const PictureLine& l = drawn_.boundaries[index].line;
+    const int ay = fromEnd ? l.from.y : l.to.y;
+    const QPointF a(l.from.x, l.from.y), b(l.to.x, l.to.y);
+    if (ay > yt && ay < yb) {
+      if (CrossInside(eye, seen, a, b)) return false;
+      continue;
+    }
+    const auto [lo, hi] = Overlap(a, b, box.left(), box.right());
+    if (lo > hi) continue;
+    const double y1 = LineYAt(a, b, lo), y2 = LineYAt(a, b, hi);
+    if (ay <= yt ? std::max(y1, y2) > box.top() : std::min(y1, y2) < box.bottom()) return false;
+  }
+  return true;
+}
+
+// The top nearest `want`, no farther than `reach` up or down, at which a
+// text spanning [left, right] across passes between the soil boundaries
+// and the sea bed that run over that stretch, a pixel clear of each; NaN
+// where there is none. Between boundaries a text's height apart only one
+// place is clear, which a search by steps would miss.
+double SectionTextLayout::BetweenLines(double left, double right, double want, double reach) const {
+  std::vector<std::pair<double, double>> taken;
+  auto take = [&](QPointF a, QPointF b) {
+    const auto [lo, hi] = Overlap(a, b, left, right);
+    if (lo > hi) return;
+    const double y1 = LineYAt(a, b, lo), y2 = LineYAt(a, b, hi);
+    if (std::max(y1, y2) < want - reach - kLineTaken || std::min(y1, y2) > want + height_ + reach + kLineTaken) return;
+    taken.emplace_back(std::min(y1, y2) - kLineTaken, std::max(y1, y2) + kLineTaken);
+  };
+  ++stamp_;
+  for (int c = Column(left); c <= Column(right); ++c)
+    for (std::size_t index : columns_[static_cast<std::size_t>(c)]) {
+      if (seen_[index] == stamp_) continue;
+      seen_[index] = stamp_;
+      const PictureLine& l = drawn_.boundaries[index].line;
+      take(QPointF(l.from.x, l.from.y), QPointF(l.to.x, l.to.y));
+    }
+  for (std::size_t s = 0; s + 1 < drawn_.seaBed.size(); ++s) take(drawn_.seaBed[s], drawn_.seaBed[s + 1]);
+  auto clear = [&](double top) {
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const auto& t) { return top < t.second && top + height_ > t.first; });
+  };
+  double best = std::numeric_limits<double>::quiet_NaN();
+  auto consider = [&](double top) {
+    if (std::fabs(top - want) <= reach && clear(top) &&
+        (std::isnan(best) || std::fabs(top - want) < std::fabs(best - want)))
+      best = top;
+  };
+  consider(want);
+  for (const auto& [from, to] : taken) {
+    consider(to);
+    consider(from - height_);
+  }
+  return best;
+}
+
+// A leader from `a` to `b` crosses no text, no other leader, and no
+// other pile than its own.
+bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile) const {
+  if (Through(a, b, noteArea_)) return false;
+  for (const QRectF& box : placed_)
+    if (Through(a, b, box)) return false;
+  for (const auto& [c, d] : leaders_)
+    if (Cross(a, b, c, d)) return false;
+  for (int j = 1; j <= n_; ++j) {
+    if (j == pile) continue;
+    if (const auto axis = AxisOf(j); axis && Cross(a, b, axis->first, axis->second)) return false;
+  }
+  return true;
+}
+
+// A blank apart from every text, and a level on its line only sideways
+// and above: no two values touch and read as one.
+bool SectionTextLayout::Apart(QPointF p, const QString& text, bool level) {
+  for (QPointF d : {QPointF(0, 0), QPointF(-kApart, 0), QPointF(kApart, 0), QPointF(0, -kApart), QPointF(0, kApart)}) {
+    // A soil value's layer bounds it above and below: up or down it is
+    // kept off the boundaries, not a blank from them.
+    if ((level && d.y() > 0) || (!level && d.y() != 0)) continue;
+    if (!canvas_.TextFitsAt(p.x() + d.x(), p.y() + d.y(), text)) return false;
+  }
+  return true;
+}
+
+// Prints the label at its first place with room: first a blank apart
+// from every text, then touching, on its line; then tied by a leader.
+// Where none has room it is left out.
+void SectionTextLayout::Name(Label& label) {
+  label.width = canvas_.TextWidth(label.text);
+  label.leading = label.width - Ink(QPointF(), label.text).width();
+  const bool level = !std::isnan(label.own);
+  const double blank = canvas_.TextWidth(QStringLiteral(" "));
+  // What a place's lines decide, worked out once for both passes that
+  // try it: 0 not yet, 1 the place stands, -1 it does not.
+  std::vector<signed char> standing(label.places.size(), 0);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (std::size_t i = 0; i < label.places.size(); ++i) {
+      Place& p = label.places[i];
+      if ((pass < 2) == p.leader || standing[i] < 0) continue;
+      if (standing[i] == 0 && p.between > 0.0) {
+        const double top = BetweenLines(p.at.x(), p.at.x() + label.width, p.at.y(), p.between);
+        if (std::isnan(top) || (top == p.at.y() && !p.leader)) {
+          standing[i] = -1;
+          continue;
+        }
+        p.at.setY(top);
+        p.between = 0.0;
+      }
+      const QRectF box(p.at, QSizeF(label.width, height_));
+      if (!Inside(box)) continue;
+      if (level && !OwnHeight(box, label.own, label.priority, p.pile, p.ownFrom, label.seaBed)) continue;
+      if (label.tip) {
+        // Two tips' levels a blank apart at least, so that they never
+        // read as one number.
+        const QRectF apart = box.adjusted(-blank, 0.0, blank, 0.0);
+        if (std::any_of(tipBoxes_.begin(), tipBoxes_.end(), [&](const QRectF& r) { return apart.intersects(r); }))
+          continue;
+      }
+      if (pass == 0 ? !Apart(p.at, label.text, level) : !canvas_.TextFitsAt(p.at.x(), p.at.y(), label.text)) continue;
+      if (standing[i] == 0 && p.layer && !InLayer(box, p.pile, p.layer->top, p.layer->bottom, p.layer->axis)) {
+        standing[i] = -1;
+        continue;
+      }
+      standing[i] = 1;
+      const QRectF ink = box.adjusted(label.leading, 0.0, 0.0, 0.0);
+      const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
+                        std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
+      if (p.leader && !LeaderClear(p.anchor, end, p.pile)) continue;
+      canvas_.SetForeColor(label.color);
+      canvas_.PrintAt(p.at.x(), p.at.y(), label.text);
+      placed_.push_back(ink);
+      if (label.tip) tipBoxes_.push_back(box);
+      if (p.leader) {
+        canvas_.SetForeColor(kWhite);
+        canvas_.Line(p.anchor.x(), p.anchor.y(), end.x(), end.y());
+        canvas_.KeepTextsOffLine(p.anchor.x(), p.anchor.y(), end.x(), end.y(), kLeaderClearance);
+        leaders_.emplace_back(p.anchor, end);
+      }
+      return;
+    }
+  }
+  if (label.inView) ++leftOut_;
+}
+
+}  // namespace section_text
+
+int PrintSectionTexts(Canvas& canvas, const SectionPaint& paint, const SectionLinesDrawn& drawn) {
+  return section_text::SectionTextLayout(canvas, paint, drawn).Print();
+}
+
+}  // namespace dravik::kelvane::ui

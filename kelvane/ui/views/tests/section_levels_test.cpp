@@ -1,0 +1,502 @@
+// The texts of the cross-section read as what they name, fitted and at each
+// zoom step, on a table of piers: every text inside the picture, none
+// touching another or crossed by a line; every level beside its own line or
+// tied to it by a leader, standing on no other named height; the deck top,
+// the sea bed and the tips named wherever they are seen; and where a level
+// is left out for want of room, the note that says so.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kelvane/ui/views/plane_geometry.h"
+#include "kelvane/ui/views/section_labels.h"
+#include "kelvane/ui/views/section_texts.h"
+#include "kelvane/ui/views/tests/section_pictures.h"
+#include "platform/basic_numbers.h"
+
+namespace dravik::kelvane::ui {
+namespace {
+
+using namespace testing;
+
+constexpr double kPx = 15.0;  // twips a pixel
+const QColor kYellowNote(255, 255, 0);
+
+// True when the segment from a to b passes through the inside of `box`
+// (its edges a hair in): clipped to the box, something of it remains.
+bool SegmentThrough(QPointF a, QPointF b, const QRectF& box) {
+  const QRectF inside = box.adjusted(1.5, 1.5, -1.5, -1.5);
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x() - inside.left(), inside.right() - a.x(), a.y() - inside.top(), inside.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] <= 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+  }
+  return t0 < t1;
+}
+
+bool SegmentsCross(QPointF a, QPointF b, QPointF c, QPointF d) {
+  auto side = [](QPointF p, QPointF q, QPointF r) {
+    return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+  };
+  const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+// The heights a section names beside its piles, in m: every layer top (the
+// first being the sea bed at that pile), tip and change of section, each
+// with the pile it belongs to.
+struct NamedHeight {
+  enum Kind { kSeaBed, kLayerTop, kTip, kJoint };
+  double y;
+  int pile;
+  QString text;  // as the figure writes it
+  Kind kind;
+  // Who gives way to whom: the deck top, the sea bed and the tips before a
+  // change of section, that before the other layer tops.
+  int Rank() const { return kind == kSeaBed || kind == kTip ? 1 : (kind == kJoint ? 2 : 3); }
+};
+
+std::vector<NamedHeight> NamedHeights(const SectionGeometry& g, const InputData& data) {
+  std::vector<NamedHeight> heights;
+  const PointList& pts = g.SectionPoints;
+  auto number = [](double v) { return QString::fromStdString(platform::FormatNumber(v, "0.000")); };
+  const int n = static_cast<int>(g.PileTipPoint.size());
+  for (int l = 1; l <= n; ++l) {
+    const int tip = g.PileTipPoint[static_cast<std::size_t>(l - 1)];
+    heights.push_back({pts.YAt(tip), l, number(pts.YAt(tip)), NamedHeight::kTip});
+    if (const PileRecord* pile = SectionPile(data, g, l))
+      for (int k = 1; k <= pile->soil.SoilLayerCount; ++k) {
+        const double top = pile->soil.LayerTopElevation[static_cast<std::size_t>(k)];
+        heights.push_back({top, l, QString::fromStdString(ElevationText(top)),
+                           k == 1 ? NamedHeight::kSeaBed : NamedHeight::kLayerTop});
+      }
+  }
+  for (int s = 0; s < g.SectionLines.Count; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    if (g.SectionLines.Kind[k] != kSectionChangeKind) continue;
+    const int from = g.SectionLines.From[k];
+    // The pile whose axis passes nearest the mark.
+    int nearest = 1;
+    double best = 1e18;
+    for (int l = 1; l <= n; ++l) {
+      const double d = std::fabs(AxisX(g, l, pts.YAt(from - 1), true) - pts.XAt(from - 1));
+      if (d < best) {
+        best = d;
+        nearest = l;
+      }
+    }
+    heights.push_back({pts.YAt(from - 1), nearest, number(pts.YAt(from - 1)), NamedHeight::kJoint});
+  }
+  return heights;
+}
+
+// One picture of a pier painted in a window, and what its texts name.
+class Reading {
+ public:
+  Reading(const LoadedProject& p, const SectionGeometry& g, const ViewWindow& w,
+          const std::vector<NamedHeight>& heights)
+      : p_(p), g_(g), w_(w), heights_(heights) {
+    Picture painted;
+    PaintSectionView(painted.canvas, {p.Input(), &g, &w, 12}, 0);
+    for (const DrawRecord& r : painted.canvas.Records()) {
+      if (r.kind == DrawRecord::Kind::Text) texts_.push_back(r);
+      if (r.kind == DrawRecord::Kind::Line) lines_.push_back(r);
+      if (r.kind == DrawRecord::Kind::Box) boxes_.push_back(r);
+    }
+    for (const DrawRecord& r : texts_) note_ = note_ || r.text == QString::fromUtf8(kLeftOutNote);
+  }
+
+  const std::vector<DrawRecord>& Texts() const { return texts_; }
+  bool Note() const { return note_; }
+  bool Names(const QString& text) const {
+    return std::any_of(texts_.begin(), texts_.end(), [&](const DrawRecord& r) { return r.text == text; });
+  }
+
+  // In twips of the picture.
+  QPointF At(double x, double y) const { return {PictureX(w_, x) * kPx, PictureY(w_, y) * kPx}; }
+  // The point of pile l where the level y is named: its axis there, as the
+  // boundaries are drawn (off the pile's ends, where it meets the deck's
+  // underside), or its tip.
+  QPointF Anchor(const NamedHeight& h) const {
+    if (h.kind == NamedHeight::kTip) {
+      const int t = g_.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
+      return At(g_.SectionPoints.XAt(t), g_.SectionPoints.YAt(t));
+    }
+    return At(AxisX(g_, h.pile, h.y, !g_.perpendicular), h.y);
+  }
+  // Half the width of pile l's outline in the picture.
+  double HalfWidth(int l) const {
+    const int t = g_.PileTipPoint[static_cast<std::size_t>(l - 1)];
+    return std::fabs(PictureX(w_, g_.SectionPoints.XAt(t + 4)) - PictureX(w_, g_.SectionPoints.XAt(t))) * kPx;
+  }
+  // Pile l is seen at the level y: its axis there, or the end nearer a
+  // level beyond it, lies in the window.
+  bool Shown(const NamedHeight& h) const {
+    const int t = g_.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
+    const PointList& pts = g_.SectionPoints;
+    const double yc = std::clamp(h.y, std::min(pts.YAt(t), pts.YAt(t - 1)), std::max(pts.YAt(t), pts.YAt(t - 1)));
+    return InViewWindow(w_, AxisX(g_, h.pile, yc, true), yc);
+  }
+  // The named height has its place in the picture: its point on the pile
+  // lies inside, and the pile is seen there.
+  bool InPicture(const NamedHeight& h) const {
+    const QPointF a = Anchor(h);
+    return Shown(h) && a.x() >= 0 && a.x() <= 473 * kPx && a.y() >= 0 && a.y() <= 385 * kPx;
+  }
+  // The marks of the changes of section drawn, as their two ends.
+  std::vector<std::pair<QPointF, QPointF>> Marks(const NamedHeight& h) const {
+    std::vector<std::pair<QPointF, QPointF>> marks;
+    const PointList& pts = g_.SectionPoints;
+    for (int s = 0; s < g_.SectionLines.Count; ++s) {
+      const auto k = static_cast<std::size_t>(s);
+      if (g_.SectionLines.Kind[k] != kSectionChangeKind) continue;
+      const int from = g_.SectionLines.From[k], to = g_.SectionLines.To[k];
+      if (std::fabs(pts.YAt(from - 1) - h.y) > 1e-9) continue;
+      double x1 = pts.XAt(from), y1 = pts.YAt(from), x2 = pts.XAt(to), y2 = pts.YAt(to);
+      if (ClipSegmentToRect(x1, y1, x2, y2, w_.Xmin, w_.Ymin, w_.Xmax, w_.Ymax) == 1) continue;
+      marks.emplace_back(At(x1, y1), At(x2, y2));
+    }
+    return marks;
+  }
+
+  // A white solid line with one end on the text's edge and the other at
+  // `anchor` (within `reach` twips across, a pixel up or down).
+  bool Leader(const QRectF& ink, QPointF anchor, double reach) const {
+    const QRectF grown = ink.adjusted(-kPx, -kPx, kPx, kPx);
+    const QRectF shrunk = ink.adjusted(kPx, kPx, -kPx, -kPx);
+    for (const DrawRecord& l : lines_) {
+      if (l.color != kWhite || l.style != 0) continue;
+      for (const auto& [onText, atPile] : {std::pair(l.a, l.b), std::pair(l.b, l.a)}) {
+        if (!grown.contains(onText) || shrunk.contains(onText)) continue;
+        if (std::fabs(atPile.x() - anchor.x()) <= reach && std::fabs(atPile.y() - anchor.y()) <= kPx + 0.5) return true;
+      }
+    }
+    return false;
+  }
+
+  // How the text at `ink` stands by the named height h: beside it on its
+  // line, or tied to its point by a leader (0 when neither).
+  enum Tie { kNone, kBeside, kTied };
+  Tie TieTo(const QRectF& ink, const NamedHeight& h) const {
+    const double reach = HalfWidth(h.pile) + 2 * kPx;
+    constexpr double kNear = 30 * kPx;
+    if (h.kind == NamedHeight::kJoint) {
+      for (const auto& [a, b] : Marks(h)) {
+        // Off either end, across the height of that end (a raked pile's
+        // mark runs aslant), or standing on it.
+        for (QPointF end : {a, b}) {
+          const double y = end.y();
+          const double across = std::max({ink.left() - end.x(), 0.0, end.x() - ink.right()});
+          const bool level =
+              (ink.top() <= y + kPx && ink.bottom() >= y - kPx) || (ink.bottom() <= y && ink.bottom() >= y - 2 * kPx);
+          if (level && across <= kNear) return kBeside;
+        }
+        if (Leader(ink, a, 2 * kPx) || Leader(ink, b, 2 * kPx)) return kTied;
+      }
+      return kNone;
+    }
+    const QPointF at = Anchor(h);
+    if (!Shown(h)) return kNone;
+    if (h.kind == NamedHeight::kTip) {
+      const double across = std::max({ink.left() - at.x(), 0.0, at.x() - ink.right()});
+      if (ink.top() <= at.y() && ink.bottom() >= at.y() && across <= kNear + reach) return kBeside;
+      // Right under the tip.
+      if (ink.top() >= at.y() && ink.top() <= at.y() + 8 * kPx && at.x() >= ink.left() && at.x() <= ink.right())
+        return kBeside;
+      return Leader(ink, at, 2 * kPx) ? kTied : kNone;
+    }
+    // A layer top: its foot 0 to 4 pixels over its level, near its pile,
+    // and a line of the figure running level under it there.
+    const double across = std::max({ink.left() - at.x(), 0.0, at.x() - ink.right()});
+    if (ink.bottom() <= at.y() && ink.bottom() >= at.y() - 4 * kPx && across <= kNear + reach) {
+      for (const DrawRecord& l : lines_) {
+        const double lo = std::max(ink.left(), std::min(l.a.x(), l.b.x()));
+        const double hi = std::min(ink.right(), std::max(l.a.x(), l.b.x()));
+        if (lo > hi || l.a.x() == l.b.x()) continue;
+        auto y = [&](double x) { return l.a.y() + (l.b.y() - l.a.y()) * (x - l.a.x()) / (l.b.x() - l.a.x()); };
+        if (std::fabs(y(lo) - at.y()) <= 1.5 * kPx && std::fabs(y(hi) - at.y()) <= 1.5 * kPx) return kBeside;
+      }
+    }
+    return Leader(ink, QPointF(at.x() + (ink.center().x() > at.x() ? 1 : -1) * (reach - 2 * kPx), at.y()), 2 * kPx)
+               ? kTied
+               : kNone;
+  }
+
+  // The rules every picture keeps.
+  void CheckTexts(bool strictPriority) const {
+    const InputData& data = *p_.Input().data;
+    const QString deckTop = QString::fromStdString(ElevationText(data.pier.TopElevation));
+    const QRectF picture(0, 0, 473 * kPx, 385 * kPx);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      const DrawRecord& r = texts_[i];
+      const QRectF ink = InkOf(r);
+      // Inside the picture, a pixel off its sides, where no glyph is cut.
+      EXPECT_TRUE(picture.adjusted(kPx, 0, -kPx, 0).contains(ink)) << r.ToString() << " is cut at the edge";
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(TextsCover(ink.adjusted(-28, -28, 28, 28), InkOf(texts_[j])))
+            << r.ToString() << " touches " << texts_[j].ToString();
+      if (r.text == QString::fromUtf8(kLeftOutNote)) {
+        // On a box of the background that hides the lines under it.
+        EXPECT_EQ(r.color, kYellowNote);
+        EXPECT_TRUE(std::any_of(boxes_.begin(), boxes_.end(), [&](const DrawRecord& b) {
+          return b.fill == QColor(0, 0, 0) && QRectF(b.a, b.b).normalized().contains(ink);
+        })) << "the note stands on no box of the background";
+        continue;
+      }
+      for (const DrawRecord& line : lines_)
+        EXPECT_FALSE(SegmentThrough(line.a, line.b, ink)) << line.ToString() << " runs through " << r.ToString();
+      if (r.color == kGreen) {
+        EXPECT_TRUE(InItsLayer(ink, r.text)) << r.ToString() << " stands in none of its layers";
+        continue;
+      }
+      if (r.text == deckTop && ink.left() < 20 * kPx) continue;
+
+      // Tied to one of its heights; spanning, or standing on, no other of
+      // the piles it names, or of a pile under or over it or half a label
+      // offset off its ends, of its rank or above.
+      std::vector<const NamedHeight*> own;
+      for (const NamedHeight& h : heights_)
+        if (h.text == r.text && TieTo(ink, h) != kNone) own.push_back(&h);
+      EXPECT_FALSE(own.empty()) << r.ToString() << " stands beside none of its heights and is tied to none";
+      for (const NamedHeight& h : heights_) {
+        if (h.text == r.text || own.empty()) continue;
+        const int rank =
+            (*std::min_element(own.begin(), own.end(), [](auto a, auto b) { return a->Rank() < b->Rank(); }))->Rank();
+        if (h.Rank() > rank) continue;
+        const double y = PictureY(w_, h.y) * kPx;
+        if (y < ink.top() || y > ink.bottom() + 4 * kPx) continue;
+        const double axis = PictureX(w_, AxisX(g_, h.pile, h.y, true)) * kPx;
+        const bool ownPile =
+            std::any_of(own.begin(), own.end(), [&](const NamedHeight* o) { return o->pile == h.pile; });
+        EXPECT_FALSE(ownPile || (axis >= ink.left() - 6 * kPx && axis <= ink.right() + 6 * kPx))
+            << r.ToString() << " reads as " << h.text.toStdString() << " of pile " << h.pile;
+      }
+    }
+    // The deck top, the sea bed and the tips are named wherever they are
+    // seen; a level that has its place in the picture and is not named
+    // makes the note.
+    const int deckY = PictureY(w_, data.pier.TopElevation);
+    if (deckY >= 0 && deckY <= 385) {
+      EXPECT_TRUE(Names(deckTop) || (!strictPriority && note_)) << "the deck top";
+    }
+    for (const NamedHeight& h : heights_) {
+      if (!InPicture(h) || Names(h.text)) continue;
+      if (strictPriority && h.Rank() == 1)
+        ADD_FAILURE() << h.text.toStdString() << " of pile " << h.pile << " is not named";
+      EXPECT_TRUE(note_) << h.text.toStdString() << " of pile " << h.pile
+                         << " is left out and the figure does not say so";
+    }
+  }
+
+  // A soil value stands in a layer that has it: beside a pile whose layer
+  // it is, at a height within the layer there, seeing the pile's axis
+  // across no soil boundary.
+  bool InItsLayer(const QRectF& ink, const QString& text) const {
+    const InputData& data = *p_.Input().data;
+    const int n = static_cast<int>(g_.PileTipPoint.size());
+    const double yc = ink.center().y();
+    for (int l = 1; l <= n; ++l) {
+      const PileRecord* pile = SectionPile(data, g_, l);
+      if (!pile) continue;
+      const PileSoilGroup& soil = pile->soil;
+      for (int k = 1; k <= soil.SoilLayerCount; ++k) {
+        if (QString::fromStdString(SoilText(soil, k, p_.Input().pileDataMode)) != text) continue;
+        const double top = PictureY(w_, soil.LayerTopElevation[static_cast<std::size_t>(k)]) * kPx;
+        const double bottom =
+            k < soil.SoilLayerCount ? PictureY(w_, soil.LayerTopElevation[static_cast<std::size_t>(k) + 1]) * kPx : 1e9;
+        if (yc < top || yc > bottom) continue;
+        const double model = w_.Ymax - yc / kPx / w_.Scale;
+        const QPointF axis(PictureX(w_, AxisX(g_, l, model, !g_.perpendicular)) * kPx, yc);
+        const QPointF near(std::clamp(axis.x(), ink.left(), ink.right()), yc);
+        if (std::none_of(lines_.begin(), lines_.end(),
+                         [&](const DrawRecord& b) { return b.color == kRed && SegmentsCross(axis, near, b.a, b.b); }))
+          return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const LoadedProject& p_;
+  const SectionGeometry& g_;
+  const ViewWindow& w_;
+  const std::vector<NamedHeight>& heights_;
+  std::vector<DrawRecord> texts_, lines_, boxes_;
+  bool note_ = false;
+};
+
+class SectionLevels : public ::testing::TestWithParam<ZoomedPier> {};
+
+// The section fitted, zoomed in twice on each band of the table, and
+// zoomed on the middle and moved until the first or the last pile stands
+// just beyond the picture's edge: every picture keeps the rules of
+// Reading::CheckTexts. The deck top, the sea bed and the tips are named
+// wherever they are seen (the shared largest pier, whose twenty piles each
+// have their own sea bed and tip among fanning boundaries, names them or
+// says that it left some out). A zoom shows more, never less: every text
+// of the fitted picture that lies wholly inside a zoomed window, and every
+// level the fitted picture leaves out, zoomed on (a window 6 m square about
+// its point), is printed.
+TEST_P(SectionLevels, EachTextReadsAsWhatItNamesAtEveryZoom) {
+  const ZoomedPier& c = GetParam();
+  LoadedProject project = c.load();
+  ASSERT_GT(project.rowCounts[0], 0);
+  Painted fit(std::move(project), c.perpendicular, 0);
+  const SectionGeometry& g = fit.g;
+  const PointList& pts = g.SectionPoints;
+  const int n = static_cast<int>(g.PileTipPoint.size());
+  ASSERT_GE(n, 1);
+  const std::vector<NamedHeight> heights = NamedHeights(g, *fit.p.Input().data);
+  const bool shared = std::string(c.name).rfind("SharedLargest", 0) == 0;
+
+  std::vector<std::pair<std::string, ViewWindow>> windows{{"fitted", fit.w}};
+  for (std::size_t b = 0; b < kBands.size(); ++b) {
+    ViewWindow w = fit.w;
+    for (int step = 1; step <= 2; ++step) {
+      ASSERT_EQ(ZoomViewIn(w, kBands[b][0], kBands[b][1], kBands[b][2], kBands[b][3]), ZoomOutcome::Zoomed);
+      windows.emplace_back("band " + std::to_string(b) + " step " + std::to_string(step), w);
+    }
+  }
+  for (const int edge : {1, n}) {
+    ViewWindow w = fit.w;
+    ASSERT_EQ(ZoomViewIn(w, kBands[0][0], kBands[0][1], kBands[0][2], kBands[0][3]), ZoomOutcome::Zoomed);
+    const int head = g.PileTipPoint[static_cast<std::size_t>(edge - 1)] - 1;
+    const double beyond = edge == 1 ? -8.0 : w.PicWidth + 8.0;
+    const double shift = (PictureX(w, pts.XAt(head)) - beyond) / w.Scale;
+    w.Xmin += shift;
+    w.Xmax += shift;
+    windows.emplace_back(edge == 1 ? "first pile beyond the left edge" : "last pile beyond the right edge", w);
+  }
+
+  const Reading fitted(fit.p, g, fit.w, heights);
+  for (const auto& [name, window] : windows) {
+    SCOPED_TRACE(name);
+    const ViewWindow& w = window;
+    const Reading zoomed(fit.p, g, w, heights);
+    zoomed.CheckTexts(c.roomForKeyLevels);
+    if (shared || name == "fitted") continue;
+    for (const DrawRecord& r : fitted.Texts()) {
+      if (r.text == QString::fromUtf8(kLeftOutNote)) continue;
+      const QRectF ink = InkOf(r);
+      const ModelPoint a = PixelToModel(fit.w, static_cast<int>(std::floor(ink.left() / kPx)),
+                                        static_cast<int>(std::floor(ink.top() / kPx)));
+      const ModelPoint b = PixelToModel(fit.w, static_cast<int>(std::ceil(ink.right() / kPx)),
+                                        static_cast<int>(std::ceil(ink.bottom() / kPx)));
+      if (!InViewWindow(w, a.x, a.y) || !InViewWindow(w, b.x, b.y)) continue;
+      // A level is named beside a pile seen: one of the piles it names
+      // stands in the window at its height (at its end nearer a level
+      // beyond it: a boundary below the tips is named only with a tip seen).
+      if (r.color == kWhite && std::none_of(heights.begin(), heights.end(), [&](const NamedHeight& h) {
+            return h.text == r.text && zoomed.Shown(h);
+          }))
+        continue;
+      EXPECT_TRUE(zoomed.Names(r.text)) << r.ToString() << " of the fitted picture is missing from the zoomed one";
+    }
+  }
+  std::vector<QString> tried;
+  for (const NamedHeight& h : heights) {
+    if (!c.roomForKeyLevels || fitted.Names(h.text)) continue;
+    if (std::find(tried.begin(), tried.end(), h.text) != tried.end()) continue;
+    tried.push_back(h.text);
+    ViewWindow near = fit.w;
+    const int tip = g.PileTipPoint[static_cast<std::size_t>(h.pile - 1)];
+    const double yc =
+        std::clamp(h.y, std::min(pts.YAt(tip), pts.YAt(tip - 1)), std::max(pts.YAt(tip), pts.YAt(tip - 1)));
+    const double x = AxisX(g, h.pile, yc, true);
+    near.Xmin = x - 3.0;
+    near.Xmax = x + 3.0;
+    near.Ymin = std::min(h.y, yc) - 3.0;
+    near.Ymax = std::max(h.y, yc) + 3.0;
+    SetViewScale(near);
+    EXPECT_TRUE(Reading(fit.p, g, near, heights).Names(h.text))
+        << h.text.toStdString() << " of pile " << h.pile << " is left out zoomed in on it";
+  }
+  Figshot({fit.p.Input(), &g, &fit.w, 12}, (std::string("page6_levels_fitted_") + c.name).c_str());
+  Figshot({fit.p.Input(), &g, &windows[1].second, 12}, (std::string("page6_levels_zoomed_") + c.name).c_str());
+}
+
+LoadedProject Population(int index) { return GeneratedProject(tools::PopulationPier(index)); }
+
+// Population pier 11: its sea bed, the front design depth and the top of
+// every pile's first layer, lies at -13.000; its piles change section
+// 1.25 m higher, at -11.750, 9 pixels over the sea bed when fitted. Fitted
+// and zoomed once on the middle, across and along the face line, the sea
+// bed is named -13.000 standing on its line (the text's foot 0 to 4 pixels
+// over it) beside a pile, and no other text stands with its foot within 5
+// pixels over the sea bed: -11.750 read there is the sea bed named 1.25 m
+// too high.
+TEST(SectionLevels, TheSeaBedOfPier11IsNamedOnItsLineAndNothingElseIs) {
+  for (bool perpendicular : {true, false}) {
+    SCOPED_TRACE(perpendicular ? "across" : "along");
+    Painted fit(Population(11), perpendicular, 0);
+    const InputData& data = *fit.p.Input().data;
+    ASSERT_DOUBLE_EQ(data.pier.DesignDepthFront, -13.0);
+    ASSERT_DOUBLE_EQ(SectionPile(data, fit.g, 1)->soil.LayerTopElevation[1], -13.0);
+    ViewWindow zoomed = fit.w;
+    ASSERT_EQ(ZoomViewIn(zoomed, kBands[0][0], kBands[0][1], kBands[0][2], kBands[0][3]), ZoomOutcome::Zoomed);
+    for (const ViewWindow* w : {&fit.w, &zoomed}) {
+      Picture painted;
+      PaintSectionView(painted.canvas, {fit.p.Input(), &fit.g, w, 12}, 0);
+      const double bed = PictureY(*w, -13.0) * kPx;
+      int named = 0;
+      for (const DrawRecord& r : painted.canvas.Of(DrawRecord::Kind::Text)) {
+        const QRectF ink = InkOf(r);
+        const bool onTheBed = ink.bottom() <= bed && ink.bottom() >= bed - 5 * kPx;
+        if (r.text == "-13.000") {
+          EXPECT_TRUE(ink.bottom() <= bed && ink.bottom() >= bed - 4 * kPx) << r.ToString();
+          ++named;
+        } else {
+          EXPECT_FALSE(onTheBed) << r.ToString() << " stands on the sea bed";
+        }
+      }
+      EXPECT_EQ(named, 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PiersAndZooms, SectionLevels,
+    ::testing::Values(
+        ZoomedPier{"TemplateAcross", [] { return LoadProject("support/NEWFILE.QDM"); }, true},
+        ZoomedPier{"TemplateAlong", [] { return LoadProject("support/NEWFILE.QDM"); }, false},
+        ZoomedPier{"RakedPilesAcross", [] { return LoadProject("examples/inclined_piles_crane.qdm"); }, true},
+        ZoomedPier{"RakedPilesAlong", [] { return LoadProject("examples/inclined_piles_crane.qdm"); }, false},
+        ZoomedPier{"TwoVehiclesAcross", [] { return LoadProject("examples/two_vehicles_influence.qdm"); }, true},
+        ZoomedPier{"ParallelAlong", [] { return LoadProject("examples/allowable_stress_parallel.qdm"); }, false},
+        ZoomedPier{"LayeredSoilAcross",
+                   [] {
+                     auto p = LoadProject("support/NEWFILE.QDM");
+                     LayeredSoil(p);
+                     return p;
+                   },
+                   true},
+        ZoomedPier{"Pier11Across", [] { return Population(11); }, true},
+        ZoomedPier{"Pier11Along", [] { return Population(11); }, false},
+        ZoomedPier{"Pier3Along", [] { return Population(3); }, false},
+        ZoomedPier{"Pier5Across", [] { return Population(5); }, true},
+        ZoomedPier{"Pier7Across", [] { return Population(7); }, true, false},
+        ZoomedPier{"Pier26Across", [] { return Population(26); }, true},
+        ZoomedPier{"Pier37Along", [] { return Population(37); }, false, false},
+        ZoomedPier{"Generated10Across", [] { return GeneratedProject(tools::LargePier(10, 1)); }, true},
+        ZoomedPier{"Generated10Along", [] { return GeneratedProject(tools::LargePier(10, 1)); }, false},
+        ZoomedPier{"Generated20Across", [] { return GeneratedProject(tools::LargePier(20, 1)); }, true, false},
+        ZoomedPier{"SharedLargestAcross", SharedLargestPierProject, true, false},
+        ZoomedPier{"SharedLargestAlong", SharedLargestPierProject, false, false}),
+    [](const ::testing::TestParamInfo<ZoomedPier>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
