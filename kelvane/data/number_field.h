@@ -98,9 +98,9 @@ inline NumberField IntegerField(std::string pattern, int width = 11) {
 // The message that refuses `text` for `field`, or nothing when the field
 // takes it. Refused: letters, full-width digits and exponents (see
 // IsNumericText); an empty text where the field needs a value; a number whose
-// text in the field's pattern is wider than the field, or an integer outside
-// −32768..32767; a number outside the field's range. A named field answers
-// each with FieldRefusalText.
+// text in the field's pattern is wider than the field; for an integer field
+// a number outside −32768..32767 or with a fraction; a number outside the
+// field's range. A named field answers each with FieldRefusalText.
 std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text);
 
 // What every refusal of a text for `field` says: the field, its range and

@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/data/program_state.h"
 #include "kelvane/data/user_interface.h"
 
@@ -84,6 +85,9 @@ std::int16_t& StoredPileRows(PierDimensions& pier, int direction);
 
 // "#0" of a stored count, as ShowPage writes it into a count box.
 std::string StoredCountText(std::int16_t count);
+
+// The field of count box `direction`: a whole number of rows, 1 to 20.
+NumberField PileCountField(int direction);
 
 // ---- Position grids -------------------------------------------------------
 
