@@ -111,6 +111,7 @@ void SuperstructurePage::ShowRebarCountGrid(int d) {
 
 void SuperstructurePage::CloseEditors() {
   for (TextBox* editor : {Txt_gm111[0], Txt_gm111[1], Txt_gm110[0], Txt_gm110[1], Txt_gm100}) HideAndDisable(editor);
+  openEditor_ = nullptr;
   EnterCommitted = 0;
 }
 
