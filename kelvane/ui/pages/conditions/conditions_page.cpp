@@ -287,7 +287,8 @@ void ConditionsPage::Bind() {
                  if (now.CorrosionSegmentCount != then.CorrosionSegmentCount) return true;
                  for (int n = 1; n <= std::min<int>(now.CorrosionSegmentCount, 8); ++n) {
                    const auto z = static_cast<std::size_t>(n);
-                   if (now.CorrosionProtection[z] != then.CorrosionProtection[z] ||
+                   if (now.CorrosionMissing[z] != then.CorrosionMissing[z] ||
+                       now.CorrosionProtection[z] != then.CorrosionProtection[z] ||
                        now.CorrosionUpperLimit[z] != then.CorrosionUpperLimit[z] ||
                        now.CorrosionRate[z] != then.CorrosionRate[z] ||
                        now.CorrosionUpperLimitMethod[z] != then.CorrosionUpperLimitMethod[z])
