@@ -374,8 +374,12 @@ void EditGrid::Written(int row, int col, const QString& typed) {
   if (blank && valueCol && CellText(row, col).trimmed().isEmpty()) return;
   // A value is never emptied: the rows of a grid end at the first row left
   // unfilled, so an emptied cell would drop every row below it from the
-  // project while the grid still shows them.
-  const std::optional<QString> accepted = blank && valueCol ? std::nullopt : Accepted(col, typed);
+  // project while the grid still shows them. A list with an empty entry (a
+  // mark and no mark) takes a blank text as that entry.
+  const QStringList entries = ColList(col);
+  const bool blankEntry =
+      std::any_of(entries.begin(), entries.end(), [](const QString& entry) { return entry.trimmed().isEmpty(); });
+  const std::optional<QString> accepted = blank && valueCol && !blankEntry ? std::nullopt : Accepted(col, typed);
   if (!accepted) {
     emit Refused(row, col);
     // Said once the editor has closed: a box taking the focus from an open
