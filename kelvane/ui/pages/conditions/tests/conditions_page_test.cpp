@@ -511,6 +511,8 @@ TEST_F(ConditionsPageTest, AZoneBegunInTheGridIsHeldAsTypedAndRefusedUntilWholeA
   type(5, 3, "0.05");
   EXPECT_EQ(grid->RowText(5), "5\t直接入力\t\t0.050\t防食なし");
   EXPECT_TRUE(grid->IsOwed(5, 2));
+  // The owed cells drawn pale red.
+  EXPECT_FALSE(testkit::Figshot(grid, "corrosion_zones_begun").isEmpty());
   page->StoreCorrosionGrid();
   const PileCorrosionGroup& row1 = Data().PileGrid[0].Piles[1].corrosion;
   EXPECT_EQ(row1.CorrosionSegmentCount, 5);
