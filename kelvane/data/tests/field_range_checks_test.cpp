@@ -140,6 +140,7 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
       {fields::BarCount.ShownInteger("#0"), "2.6", "主鉄筋の本数は 0 を超え 200 本 以下の範囲で入力して下さい"},
       {fields::ShearBarSets.ShownInteger("#0"), "1.5", "せん断補強筋の組数は 0 を超え 100 組 以下の範囲で入力して下さい"},
       {fields::PileCount.ShownInteger("#0"), "0.5", "杭本数は 0〜100 本 の範囲で入力して下さい"},
+      {fields::ContainerCount.Shown("####0"), "100000.5", "総取扱コンテナ数は 0〜100000000 の範囲で入力して下さい"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumberRefusal(c.field, c.typed).value_or("taken"), c.message) << c.typed;
@@ -152,6 +153,7 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
   for (const char* whole : {"20", "3.0", "1"})
     EXPECT_FALSE(NumberRefusal(fields::PileRowsParCount.ShownInteger("#0"), whole)) << whole;
   EXPECT_FALSE(NumberRefusal(fields::SlabThicknessInner.Shown("#0.000"), "0.45"));
+  EXPECT_FALSE(NumberRefusal(fields::ContainerCount.Shown("####0"), "100000"));
 }
 
 // Slips of the keyboard are refused; the values an engineer enters for a
