@@ -18,8 +18,17 @@ constexpr int kMaxCorrosionSegments = 8;
 constexpr double kVirtualGroundSurfaceLimit = 99909.0;
 
 void SegmentLine(SectionIo& io, PileCorrosionGroup& c, std::size_t j) {
+  // A zone begun and not finished has no value to write in its place: the
+  // file never holds one the engineer did not type.
+  if (io.Writing() && c.CorrosionMissing[j] != 0) {
+    const char* what = (c.CorrosionMissing[j] & kCorrosionLevelMissing) != 0 ? "範囲上限" : "腐食速度";
+    io.Fail(CannotWriteMessage(io.NextLineNumber(), "杭の腐食区間 " + std::to_string(j) + " の" + what +
+                                                        "が入力されていません"));
+    return;
+  }
   io.Fields({Real(c.CorrosionUpperLimit[j], "#0.000"), Real(c.CorrosionRate[j], "#0.000"),
              Int(c.CorrosionProtection[j], "0"), Int(c.CorrosionUpperLimitMethod[j], "0")});
+  if (io.Reading()) c.CorrosionMissing[j] = 0;
   if (io.Reading() && io.ok() && c.CorrosionUpperLimit[j] == kVirtualGroundSurfaceLimit) {
     c.CorrosionUpperLimitMethod[j] = 1;
     c.CorrosionUpperLimit[j] = 0.0;

@@ -66,10 +66,13 @@ void VisitConditions(const InputData& data, Walk& v) {
     if (static_cast<std::size_t>(k) >= data.PileGrid[0].Piles.size()) break;
     const PileCorrosionGroup& zones = data.PileGrid[0].Piles[static_cast<std::size_t>(k)].corrosion;
     for (int s = 1; s <= std::min<int>(zones.CorrosionSegmentCount, 8); ++s) {
+      const auto z = static_cast<std::size_t>(s);
       const std::string place = "法線直角方向 " + std::to_string(k) + " 列目の杭の腐食区間 " + std::to_string(s) + " の";
-      if (zones.CorrosionUpperLimitMethod[static_cast<std::size_t>(s)] == 0)
-        v(fields::CorrosionUpperLimit, zones.CorrosionUpperLimit[static_cast<std::size_t>(s)], place);
-      v(fields::CorrosionRate, zones.CorrosionRate[static_cast<std::size_t>(s)], place);
+      // A value not yet typed has nothing to hold against the range.
+      const std::uint8_t missing = zones.CorrosionMissing[z];
+      if (zones.CorrosionUpperLimitMethod[z] == 0 && (missing & kCorrosionLevelMissing) == 0)
+        v(fields::CorrosionUpperLimit, zones.CorrosionUpperLimit[z], place);
+      if ((missing & kCorrosionRateMissing) == 0) v(fields::CorrosionRate, zones.CorrosionRate[z], place);
     }
   }
 

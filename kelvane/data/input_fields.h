@@ -75,6 +75,11 @@ inline InputField AboveZero(const char* page, std::string label, std::string uni
   field.range.lowestExcluded = true;
   return field;
 }
+// A count: a whole number, a fraction refused.
+inline InputField Whole(InputField field) {
+  field.range.whole = true;
+  return field;
+}
 // An angle from the vertical or the horizontal, short of a right angle
 // either way.
 inline InputField Inclination(const char* page, std::string label) {
@@ -152,7 +157,7 @@ inline const InputField SurfaceChloride = Within(kFactorPage, "C0", "kg/m3", 0.0
 inline const InputField ChlorideDiffusion = Within(kFactorPage, "Dk", "cm2/年", 0.0, 100.0);
 inline const InputField CrackChlorideEffect = Within(kFactorPage, "D0", "cm2/年", 0.0, 1000.0);
 inline const InputField CargoVolume = Within(kFactorPage, "取扱総貨物量", "kN", 0.0, 1.0e8);
-inline const InputField ContainerCount = Within(kFactorPage, "総取扱コンテナ数", "", 0.0, 1.0e8);
+inline const InputField ContainerCount = Whole(Within(kFactorPage, "総取扱コンテナ数", "", 0.0, 1.0e8));
 inline const InputField FatigueFrequencyFactor =
     Within(kFactorPage, "変動荷重の頻度の影響を考慮する係数", "", 0.0, 1.0);
 inline const InputField StressIncreaseLimit = Within(kFactorPage, "鉄筋応力度増加量の制限値", "N/mm2", 0.0, 1000.0);
@@ -184,7 +189,7 @@ inline const InputField ConnectingSlabGradient = Within(kShapePage, "連接版�
 inline const InputField SlabWeightPosition = Within(kShapePage, "床版自重の位置", "m", 0.0, 1000.0);
 inline const InputField SlabWeightLoad = Within(kShapePage, "床版自重", "kN/m2", 0.0, 1000.0);
 // A layer of the beam holds at least one bar.
-inline const InputField BarCount = AboveZero(kSlabBeamPage, "主鉄筋の本数", "本", 200.0);
+inline const InputField BarCount = Whole(AboveZero(kSlabBeamPage, "主鉄筋の本数", "本", 200.0));
 
 // Covers, pitches and spacings in mm.
 inline const InputField SlabCover = AboveZero(kSlabBeamPage, "有効かぶり", "mm", 500.0);
@@ -193,7 +198,7 @@ inline const InputField BeamCover = AboveZero(kSlabBeamPage, "梁の有効かぶ
 inline const InputField CoverReduction = Within(kSlabBeamPage, "有効かぶりの低減厚", "mm", 0.0, 100.0);
 // Held only where a shear bar is chosen (0 stands in the file otherwise).
 inline const InputField ShearBarSpacing = AboveZero(kSlabBeamPage, "せん断補強筋の間隔", "mm", 1000.0);
-inline const InputField ShearBarSets = AboveZero(kSlabBeamPage, "せん断補強筋の組数", "組", 100.0);
+inline const InputField ShearBarSets = Whole(AboveZero(kSlabBeamPage, "せん断補強筋の組数", "組", 100.0));
 inline const InputField ShearBarAngle = Within(kSlabBeamPage, "せん断補強筋の角度", "度", 0.0, 180.0);
 inline const InputField SlabBeamFactor = Within(kSlabBeamPage, "梁の考慮", "", 0.0, 10.0);
 inline const InputField SlabCorrectionFactor = Within(kSlabBeamPage, "補正係数η", "", 0.0, 10.0);
@@ -240,12 +245,12 @@ inline const InputField InfluenceSurchargeNormal = Within(kLoadPage, "上載荷�
 inline const InputField InfluenceSurchargeSeismic = Within(kLoadPage, "上載荷重　地震時", "kN/m2", 0.0, 1000.0);
 inline const InputField UpliftCoefficient = Within("［他外力－揚圧力係数kの設定］", "係数 k", "", 0.0, 10.0);
 // The page cuts a count above 20 to 20 with its own message.
-inline const InputField PileCount = Within(kPileRowPage, "杭本数", "本", 0.0, 100.0);
+inline const InputField PileCount = Whole(Within(kPileRowPage, "杭本数", "本", 0.0, 100.0));
 // The pile rows of each direction, as their boxes are captioned, and the
 // distance of a row from the one before it (from the block edge for the
 // first), whose upper end is the room up to the next row.
-inline const InputField PileRowsParCount = Within(kPileRowPage, "法線平行方向の杭の本数", "本", 1.0, 20.0);
-inline const InputField PileRowsPerpCount = Within(kPileRowPage, "法線直角方向の杭の本数", "本", 1.0, 20.0);
+inline const InputField PileRowsParCount = Whole(Within(kPileRowPage, "法線平行方向の杭の本数", "本", 1.0, 20.0));
+inline const InputField PileRowsPerpCount = Whole(Within(kPileRowPage, "法線直角方向の杭の本数", "本", 1.0, 20.0));
 inline const InputField PileRowSpacing = Within(kPileRowPage, "列間隔", "m", 0.0, 1000.0);
 
 // ---- 移動荷重データ ----------------------------------------------------------

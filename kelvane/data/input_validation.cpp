@@ -152,6 +152,66 @@ double ZoneUpperLimit(const InputData& data, const PileCorrosionGroup& zones, co
   }
 }
 
+// A zone's upper limit as the engineer finds it: the level typed, or the
+// level its method takes.
+std::string ZoneLimitText(const PileCorrosionGroup& zones, int s, double level) {
+  const std::string metres = platform::FormatNumber(level, "#0.000") + " m";
+  switch (zones.CorrosionUpperLimitMethod[static_cast<std::size_t>(s)]) {
+    case 1: return "仮想地表面 " + metres;
+    case 2: return "上部工下端 " + metres;
+    default: return metres;
+  }
+}
+
+// The corrosion zones of each perpendicular pile row as typed: a zone begun
+// in the grid without its upper limit or its rate is held as it is and
+// refused here, never written with a value nobody typed; and the zones
+// stand from the top down (the frame divides each pile from its head
+// downwards at their limits), each limit at or below the one before, as
+// the pile's own ground and the superstructure's underside place those of
+// 仮想地表面 and 上部工下端.
+InputCheck CheckCorrosionZones(const InputData& data, UserInterface& ui) {
+  const PierDimensions& pier = data.pier;
+  for (int k = 1; k <= pier.PileRowsPerp; ++k) {
+    if (data.PileGrid.empty() || static_cast<std::size_t>(k) >= data.PileGrid[0].Piles.size()) break;
+    const PileCorrosionGroup& zones = data.PileGrid[0].Piles[static_cast<std::size_t>(k)].corrosion;
+    const int count = std::min<int>(zones.CorrosionSegmentCount, 8);
+    const std::string row = std::string(fields::kMaterialPage) + "法線直角方向 " + std::to_string(k) + " 列目の杭の";
+    for (int s = 1; s <= count; ++s) {
+      const std::uint8_t missing = zones.CorrosionMissing[static_cast<std::size_t>(s)];
+      const std::string zone = row + "腐食区間 " + std::to_string(s) + " の";
+      if ((missing & kCorrosionLevelMissing) != 0)
+        return Refuse(ui, zone + fields::CorrosionUpperLimit.label + "が入力されていません", kInputErrorTitle);
+      if ((missing & kCorrosionRateMissing) != 0)
+        return Refuse(ui, zone + fields::CorrosionRate.label + "が入力されていません", kInputErrorTitle);
+    }
+    for (int i = 1; i <= pier.PileRowsPar && static_cast<std::size_t>(i) < data.PileGrid.size(); ++i) {
+      const auto& piles = data.PileGrid[static_cast<std::size_t>(i)].Piles;
+      if (static_cast<std::size_t>(k) >= piles.size()) continue;
+      const PileSoilGroup& soil = piles[static_cast<std::size_t>(k)].soil;
+      for (int s = 2; s <= count; ++s) {
+        const double above = ZoneUpperLimit(data, zones, soil, s - 1);
+        const double top = ZoneUpperLimit(data, zones, soil, s);
+        // A pile without soil has no ground to place 仮想地表面 at: its own
+        // check names it.
+        if (!std::isfinite(above) || !std::isfinite(top) || top <= above + kMargin) continue;
+        const bool ground = zones.CorrosionUpperLimitMethod[static_cast<std::size_t>(s)] == 1 ||
+                            zones.CorrosionUpperLimitMethod[static_cast<std::size_t>(s - 1)] == 1;
+        const std::string where =
+            ground ? std::string(fields::kMaterialPage) + "杭（法線平行方向 " + std::to_string(i) + " 列目・法線直角方向 " +
+                         std::to_string(k) + " 列目）の"
+                   : row;
+        return Refuse(ui,
+                      where + "腐食区間 " + std::to_string(s) + " の範囲上限（" + ZoneLimitText(zones, s, top) +
+                          "）が腐食区間 " + std::to_string(s - 1) + " の範囲上限（" +
+                          ZoneLimitText(zones, s - 1, above) + "）を超えています（腐食区間は上から順に入力して下さい）",
+                      kInputErrorTitle);
+      }
+    }
+  }
+  return InputCheck::Passed;
+}
+
 // A steel pipe pile whose corrosion loss reaches its wall leaves no section
 // in that zone: the frame would stand on members of no area and no stiffness.
 // Zone s reaches from its upper limit down to the limit of zone s + 1 (the
@@ -278,6 +338,7 @@ InputCheck CheckInputData(const InputData& data, UserInterface& ui) {
   if (CheckMovingLoadSelection(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckTextLines(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileDimensions(data, ui) == InputCheck::Failed) return InputCheck::Failed;
+  if (CheckCorrosionZones(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileWallsAgainstCorrosion(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckBeamCombinationCounts(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   if (CheckPileLengthsAndSoil(data, ui) == InputCheck::Failed) return InputCheck::Failed;

@@ -18,6 +18,9 @@ std::optional<std::string> RefusalOfText(const NumberField& field, std::string_v
   const double value = platform::Val(text);
   if (!std::isfinite(value)) return std::string(kBadNumberMessage);
   if (field.integer && (value < -32768.5 || value >= 32767.5)) return std::string(kBadNumberMessage);
+  // A count or a code is a whole number: 2.4 piles or 0.4 bars would be
+  // rounded into a value nobody typed.
+  if ((field.integer || field.whole) && value != std::floor(value)) return std::string(kBadNumberMessage);
   if (field.width > 0) {
     const std::size_t shown = field.pattern.empty() ? platform::GeneralNumberText(value).size()
                                                     : platform::FormatNumber(value, field.pattern).size();

@@ -28,6 +28,10 @@ struct NumberField {
   bool needsValue = false;
   double lowest = -std::numeric_limits<double>::infinity();
   double highest = std::numeric_limits<double>::infinity();
+  // True for a count (piles, bars, containers): a number with a fraction is
+  // refused rather than rounded into one nobody typed. An integer field is
+  // always one.
+  bool whole = false;
   // True where the bound itself lies outside: a length above 0, an angle
   // short of 90 degrees.
   bool lowestExcluded = false;
@@ -65,6 +69,7 @@ struct NumberField {
   // this field's kind, pattern and width.
   NumberField& RangeOf(const NumberField& range) {
     needsValue = range.needsValue;
+    whole = whole || range.whole;
     lowest = range.lowest;
     highest = range.highest;
     lowestExcluded = range.lowestExcluded;
@@ -98,9 +103,9 @@ inline NumberField IntegerField(std::string pattern, int width = 11) {
 // The message that refuses `text` for `field`, or nothing when the field
 // takes it. Refused: letters, full-width digits and exponents (see
 // IsNumericText); an empty text where the field needs a value; a number whose
-// text in the field's pattern is wider than the field, or an integer outside
-// −32768..32767; a number outside the field's range. A named field answers
-// each with FieldRefusalText.
+// text in the field's pattern is wider than the field; for an integer field
+// a number outside −32768..32767; for an integer field or a count a number
+// with a fraction; a number outside the field's range. A named field answers each with FieldRefusalText.
 std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text);
 
 // What every refusal of a text for `field` says: the field, its range and

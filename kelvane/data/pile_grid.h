@@ -51,9 +51,16 @@ struct PileCorrosionGroup {
   std::array<std::int16_t, 9> CorrosionUpperLimitMethod{};  // 0 direct, 1 virtual ground surface, 2 superstructure bottom
   std::array<double, 9> CorrosionRate{};           // mm per year
   std::array<std::int16_t, 9> CorrosionProtection{};  // 0 none, 1 cathodic protection
+  // Not in the file: the values of a zone the engineer has begun in the
+  // grid and not yet given (kCorrosionLevelMissing, kCorrosionRateMissing).
+  // Such a zone is held as typed, neither completed with a value nobody
+  // typed nor dropped; the input check refuses it, so no file holds it.
+  std::array<std::uint8_t, 9> CorrosionMissing{};
 
   bool operator==(const PileCorrosionGroup&) const = default;
 };
+inline constexpr std::uint8_t kCorrosionLevelMissing = 1;  // 範囲上限 (direct input only)
+inline constexpr std::uint8_t kCorrosionRateMissing = 2;   // 腐食速度
 
 // The soil at one pile. Layers are 1..SoilLayerCount; element 0 is never used.
 struct PileSoilGroup {

@@ -17,11 +17,17 @@ constexpr std::int16_t kEnterCommitted = 10;
 // Every refusal of the sub-tab is an input error, as on the other pages.
 void Tell(UserInterface& ui, const std::string& text) { ui.ShowMessage(text, kInputErrorTitle, MessageIcon::Critical); }
 
+}  // namespace
+
+NumberField PileCountField(int direction) {
+  return (direction == 0 ? fields::PileRowsParCount : fields::PileRowsPerpCount).ShownInteger("#0");
+}
+
+namespace {
+
 // What a refused count of direction `direction` is answered with: the box,
 // its range and unit.
-std::string CountRefusal(int direction) {
-  return FieldRefusalText((direction == 0 ? fields::PileRowsParCount : fields::PileRowsPerpCount).ShownInteger("#0"));
-}
+std::string CountRefusal(int direction) { return FieldRefusalText(PileCountField(direction)); }
 
 // What a refused spacing is answered with: up to `room` m, the distance to
 // the next row (or the far block edge).
@@ -210,40 +216,30 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   std::string& box = countBoxes[static_cast<std::size_t>(direction)];
   std::int16_t& inForce = page.PlanRowCounts[static_cast<std::size_t>(direction)];
 
-  if (box.empty()) {
-    Tell(ui, CountRefusal(direction));
-    if (inForce >= 1) box = StoredCountText(inForce);
-    return outcome;
-  }
-  double value = platform::Val(box);
-  if (!IsNumericText(box) || value < 0.0) {
-    // The box shows the count in force again, as a refused box does.
+  // A typed count outside 1 to 20, or with a fraction, is refused as every
+  // box refuses: the box shows the count in force again and nothing else
+  // changes (no rows are laid out anew, no spacing is lost).
+  if (!loading && NumberRefusal(PileCountField(direction), box)) {
     box = inForce >= 1 ? StoredCountText(inForce) : std::string();
     Tell(ui, CountRefusal(direction));
     return outcome;
   }
+  if (box.empty()) return outcome;
+  double value = platform::Val(box);
+  if (!IsNumericText(box) || value < 0.0) {
+    box = inForce >= 1 ? StoredCountText(inForce) : std::string();
+    return outcome;
+  }
   if (value > kMaxPileRows) {
+    // A file read with more rows is cut, which the engineer is told.
     box = std::to_string(kMaxPileRows);
-    // A file read with more rows is cut, which the engineer is told; a
-    // typed count is refused to the box's end.
-    if (loading)
-      ui.ShowMessage(kPileCountTooLargeMessage, "", MessageIcon::None);
-    else
-      Tell(ui, CountRefusal(direction));
+    ui.ShowMessage(kPileCountTooLargeMessage, "", MessageIcon::None);
     value = kMaxPileRows;
   }
-  // A fraction below a half rounds to no rows at all and is taken like 0:
-  // laying out 0 rows would drop every pile record of the direction while the
-  // grid still showed the rows.
+  // A file read with no rows in a direction leaves that direction as it was.
   const std::string rounded = platform::FormatNumber(value, "#0");
   if (value == 0.0 || platform::Val(rounded) == 0.0) {
     if (value != 0.0) box = rounded;
-    // Typed, a count of no rows is refused as any count outside 1 to 20 is;
-    // a file read with none says nothing here.
-    if (!loading) {
-      Tell(ui, CountRefusal(direction));
-      if (inForce >= 1) box = StoredCountText(inForce);
-    }
     return outcome;
   }
   box = rounded;

@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/data/number_field.h"
 #include "kelvane/data/program_state.h"
 #include "kelvane/data/user_interface.h"
 
@@ -84,6 +85,9 @@ std::int16_t& StoredPileRows(PierDimensions& pier, int direction);
 
 // "#0" of a stored count, as ShowPage writes it into a count box.
 std::string StoredCountText(std::int16_t count);
+
+// The field of count box `direction`: a whole number of rows, 1 to 20.
+NumberField PileCountField(int direction);
 
 // ---- Position grids -------------------------------------------------------
 
@@ -139,10 +143,12 @@ struct EnteredBlock {
 
 // The LostFocus procedure of count box `direction`. `countBoxes` are the
 // texts of both boxes; the one of `direction` is rewritten as the box must
-// show it. Messages go to `ui` as modal boxes without a title of their own.
-// While state.PileLayoutLoaded is −1 it is the loading pass: the count and
-// the positions come from the input data (a stored count above 20 is laid
-// out as 20), and no pile record is touched.
+// show it. A typed count PileCountField refuses is refused with its field's
+// words (titled 入力値エラー): the box shows the count in force again and
+// nothing else changes. While state.PileLayoutLoaded is −1 it is the loading
+// pass: the count and the positions come from the input data (a stored
+// count above 20 is laid out as 20, with its own message), and no pile
+// record is touched.
 PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& countBoxes,
                                    const EnteredBlock& entered, ProgramState& state, PileLayoutPage& page,
                                    UserInterface& ui);

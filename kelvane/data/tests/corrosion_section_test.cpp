@@ -129,5 +129,30 @@ TEST(CorrosionSection, EightSegmentsTravelMoreAreRefused) {
   EXPECT_NE(written.error().find("杭の腐食設定数 9 は 8 までです"), std::string::npos);
 }
 
+// A zone begun in the grid and not finished is never written with a value
+// in place of the one it lacks; a zone read from a file is whole.
+TEST(CorrosionSection, AZoneWithoutItsLevelOrRateIsNotWritten) {
+  for (std::uint8_t missing : {kCorrosionLevelMissing, kCorrosionRateMissing}) {
+    InputData data = PileSampleInput();
+    PileCorrosionGroup& zones = data.PileGrid[0].Piles[1].corrosion;
+    ASSERT_EQ(zones.CorrosionSegmentCount, 2);
+    zones.CorrosionMissing[2] = missing;
+    LineWriter out;
+    FileContext context;
+    Status written = WriteCorrosionSection(out, data, context);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find(missing == kCorrosionLevelMissing ? "杭の腐食区間 2 の範囲上限が入力されていません"
+                                                                     : "杭の腐食区間 2 の腐食速度が入力されていません"),
+              std::string::npos)
+        << written.error();
+  }
+  InputData data = PileSampleInput();
+  const std::vector<std::string> lines = WriteCorrosion(data);
+  InputData back = PileSampleInput();
+  back.PileGrid[0].Piles[1].corrosion.CorrosionMissing[1] = kCorrosionRateMissing;
+  ASSERT_TRUE(Read(lines, back));
+  EXPECT_EQ(back.PileGrid[0].Piles[1].corrosion.CorrosionMissing[1], 0);
+}
+
 }  // namespace
 }  // namespace dravik::kelvane

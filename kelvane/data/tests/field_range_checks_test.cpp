@@ -130,6 +130,17 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
       {fields::InclinationAngle.Shown("#0.0"), "90", "傾斜角は -90.0 を超え 90.0 度 未満の範囲で入力して下さい"},
       {fields::MaterialFactor.Shown("#0.00"), "0", "材料係数は 0.00 を超え 3.00 以下の範囲で入力して下さい"},
       {fields::NValue.Shown("#0.0"), "-1", "N値は 0.0〜300.0 回 の範囲で入力して下さい"},
+      // A count is a whole number within its range, however it is mistyped.
+      {fields::PileRowsParCount.ShownInteger("#0"), "25", "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+      {fields::PileRowsParCount.ShownInteger("#0"), "50000", "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+      {fields::PileRowsParCount.ShownInteger("#0"), "0", "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+      {fields::PileRowsParCount.ShownInteger("#0"), "-5", "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+      {fields::PileRowsParCount.ShownInteger("#0"), "", "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+      {fields::PileRowsPerpCount.ShownInteger("#0"), "2.4", "法線直角方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+      {fields::BarCount.ShownInteger("#0"), "2.6", "主鉄筋の本数は 0 を超え 200 本 以下の範囲で入力して下さい"},
+      {fields::ShearBarSets.ShownInteger("#0"), "1.5", "せん断補強筋の組数は 0 を超え 100 組 以下の範囲で入力して下さい"},
+      {fields::PileCount.ShownInteger("#0"), "0.5", "杭本数は 0〜100 本 の範囲で入力して下さい"},
+      {fields::ContainerCount.Shown("####0"), "100000.5", "総取扱コンテナ数は 0〜100000000 の範囲で入力して下さい"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumberRefusal(c.field, c.typed).value_or("taken"), c.message) << c.typed;
@@ -137,6 +148,12 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
   }
   // A field declared without its name keeps the general words.
   EXPECT_EQ(NumberRefusal(RealField("#0.000"), "abc").value_or(""), "適切な値を入力して下さい");
+  // Whole numbers are counts, however they are written; a fraction is not
+  // a real field's concern.
+  for (const char* whole : {"20", "3.0", "1"})
+    EXPECT_FALSE(NumberRefusal(fields::PileRowsParCount.ShownInteger("#0"), whole)) << whole;
+  EXPECT_FALSE(NumberRefusal(fields::SlabThicknessInner.Shown("#0.000"), "0.45"));
+  EXPECT_FALSE(NumberRefusal(fields::ContainerCount.Shown("####0"), "100000"));
 }
 
 // Slips of the keyboard are refused; the values an engineer enters for a

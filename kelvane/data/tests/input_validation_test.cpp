@@ -400,6 +400,66 @@ TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
   }
 }
 
+// The zones of a pile row as typed. On the 2 × 1 grid of SetPileCorrosion
+// (both piles in sand from −10.000 m, their ground) under a superstructure
+// whose underside is at 2.000 m: a zone begun without its level or its rate
+// is named by the zone and the field; a limit above the one of the zone
+// before is refused, whether typed or taken from 上部工下端 (2.000 m) or
+// from 仮想地表面 (the pile's ground, −10.000 m); a limit equal to the one
+// before (a zone of no extent) passes.
+TEST(CheckInputData, CorrosionZonesMustBeWholeAndStandFromTheTopDown) {
+  struct Zone {
+    std::int16_t method;
+    double level;
+    std::uint8_t missing;
+  };
+  const std::string row = "［基本条件－条件その４］法線直角方向 1 列目の杭の";
+  const std::string pile = "［基本条件－条件その４］杭（法線平行方向 1 列目・法線直角方向 1 列目）の";
+  const std::string order = "（腐食区間は上から順に入力して下さい）";
+  const struct Case {
+    const char* label;
+    std::vector<Zone> zones;
+    std::string message;  // empty: passes
+  } cases[] = {
+      {"whole, from the top down", {{2, 0.0, 0}, {0, -1.0, 0}, {1, 0.0, 0}}, ""},
+      {"level not typed", {{2, 0.0, 0}, {0, 0.0, kCorrosionLevelMissing}}, row + "腐食区間 2 の範囲上限が入力されていません"},
+      {"rate not typed", {{0, -1.0, kCorrosionRateMissing}}, row + "腐食区間 1 の腐食速度が入力されていません"},
+      {"neither typed: the level first", {{0, 0.0, kCorrosionLevelMissing | kCorrosionRateMissing}},
+       row + "腐食区間 1 の範囲上限が入力されていません"},
+      {"typed levels rising", {{0, -1.0, 0}, {0, -0.5, 0}},
+       row + "腐食区間 2 の範囲上限（-0.500 m）が腐食区間 1 の範囲上限（-1.000 m）を超えています" + order},
+      {"equal levels", {{0, -1.0, 0}, {0, -1.0, 0}}, ""},
+      {"above the superstructure's underside", {{2, 0.0, 0}, {0, 3.0, 0}},
+       row + "腐食区間 2 の範囲上限（3.000 m）が腐食区間 1 の範囲上限（上部工下端 2.000 m）を超えています" + order},
+      {"above the pile's ground", {{1, 0.0, 0}, {0, -5.0, 0}},
+       pile + "腐食区間 2 の範囲上限（-5.000 m）が腐食区間 1 の範囲上限（仮想地表面 -10.000 m）を超えています" + order},
+      {"the ground above a typed level", {{0, -12.0, 0}, {1, 0.0, 0}},
+       pile + "腐食区間 2 の範囲上限（仮想地表面 -10.000 m）が腐食区間 1 の範囲上限（-12.000 m）を超えています" + order},
+  };
+  for (const Case& c : cases) {
+    Project p;
+    SetPileCorrosion(p.data, 20, 0, 0.01, false);
+    p.data.pier.BottomElevation = 2.0;
+    PileCorrosionGroup& z = p.data.PileGrid[0].Piles[1].corrosion;
+    z.CorrosionSegmentCount = static_cast<std::int16_t>(c.zones.size());
+    for (std::size_t s = 1; s <= c.zones.size(); ++s) {
+      z.CorrosionUpperLimitMethod[s] = c.zones[s - 1].method;
+      z.CorrosionUpperLimit[s] = c.zones[s - 1].level;
+      z.CorrosionRate[s] = 0.01;
+      z.CorrosionMissing[s] = c.zones[s - 1].missing;
+    }
+    const InputCheck result = p.Check();
+    EXPECT_EQ(result, c.message.empty() ? InputCheck::Passed : InputCheck::Failed) << c.label;
+    if (c.message.empty()) {
+      EXPECT_TRUE(p.ui.messages.empty()) << c.label << ": " << p.ui.messages[0].text;
+    } else {
+      ASSERT_EQ(p.ui.messages.size(), 1u) << c.label;
+      EXPECT_EQ(p.ui.messages[0].text, c.message) << c.label;
+      EXPECT_EQ(p.ui.messages[0].title, "入力値エラー") << c.label;
+    }
+  }
+}
+
 // Every pile of the grid needs its diameter and its wall; the wall below
 // the joint only where there is a joint. The message names the first pile
 // found without, parallel rows outermost. A grid of 2 × 3 piles 700 × 12 mm.

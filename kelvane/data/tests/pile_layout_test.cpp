@@ -100,7 +100,9 @@ void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class CountBox : public PileLayout, public ::testing::WithParamInterface<CountCase> {};
 
-TEST_P(CountBox, TakesRefusesOrCapsTheTypedCount) {
+// A refused count changes nothing: the rows in force, their positions and
+// the grid stay as they were.
+TEST_P(CountBox, TakesOrRefusesTheTypedCount) {
   Apply(0, "4");
   const std::vector<double> before = Par();
   PileCountOutcome out = Apply(0, GetParam().typed);
@@ -121,8 +123,13 @@ TEST_P(CountBox, TakesRefusesOrCapsTheTypedCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountBox,
-    ::testing::Values(CountCase{"AboveTwenty", "25", "20", {kParCountRange}, 20, true},
-                      CountCase{"FractionRounds", "2.6", "3", {}, 3, true},
+    ::testing::Values(CountCase{"Three", "3", "3", {}, 3, true},
+                      CountCase{"Twenty", "20", "20", {}, 20, true},
+                      CountCase{"AboveTwenty", "25", "4", {kParCountRange}, 4, false},
+                      CountCase{"FarAboveTwenty", "50000", "4", {kParCountRange}, 4, false},
+                      CountCase{"Fraction", "2.6", "4", {kParCountRange}, 4, false},
+                      CountCase{"FractionBelowAHalf", "2.4", "4", {kParCountRange}, 4, false},
+                      CountCase{"WholeWithDecimals", "3.0", "3", {}, 3, true},
                       CountCase{"Zero", "0", "4", {kParCountRange}, 4, false},
                       CountCase{"FractionBelowAHalfIsNone", "0.4", "4", {kParCountRange}, 4, false},
                       CountCase{"EmptyIsRefilled", "", "4", {kParCountRange}, 4, false},

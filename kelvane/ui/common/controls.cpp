@@ -92,11 +92,13 @@ void TextBox::DeclareNumber(NumberField field, UserInterface* messages) {
 }
 
 bool TextBox::RefuseTypedNumber() {
+  refused_ = false;
   if (!field_) return false;
   const QString typed = text();
   if (typed == accepted_) return false;
   if (std::optional<std::string> refusal = NumberRefusal(*field_, typed.toStdString())) {
     SetText(accepted_);
+    refused_ = true;
     if (messages_) messages_->ShowMessage(*refusal, kInputErrorTitle, MessageIcon::Critical);
     return true;
   }

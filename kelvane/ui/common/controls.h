@@ -72,6 +72,9 @@ class TextBox : public QLineEdit {
   const std::optional<NumberField>& Field() const { return field_; }
   // The refusal above, now; true when the typed text was refused.
   bool RefuseTypedNumber();
+  // Whether the last refusal check refused the typed text: read by a
+  // LostFocus handler, it tells a text just refused from one taken.
+  bool RefusedOnLeaving() const { return refused_; }
   // Selects the whole text, or puts the caret after the last character.
   void SelectAllText() { selectAll(); }
   void CaretToEnd() { deselect(); setCursorPosition(static_cast<int>(text().size())); }
@@ -93,6 +96,7 @@ class TextBox : public QLineEdit {
 
  private:
   QString accepted_;
+  bool refused_ = false;
   std::optional<NumberField> field_;
   UserInterface* messages_ = nullptr;
 };

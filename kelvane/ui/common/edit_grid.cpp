@@ -26,6 +26,8 @@ constexpr int kTypedRole = Qt::UserRole + 1;
 // A cell a lock rule holds: the grey of a disabled box, its text dimmed.
 const QColor kLockedCellBack(0xE0, 0xE0, 0xE0);
 const QColor kLockedCellText(0x80, 0x80, 0x80);
+// A cell a begun row still owes: a pale red, as a field left to fill.
+const QColor kOwedCellBack(0xFF, 0xD8, 0xD8);
 
 // Opens a choice list in list columns and a text box elsewhere, and hands
 // what was typed to the grid, which formats and writes it.
@@ -67,6 +69,7 @@ class EditGridDelegate : public QStyledItemDelegate {
 
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (grid_->IsOwed(index.row(), index.column())) option->backgroundBrush = QBrush(kOwedCellBack);
     if (!grid_->IsLocked(index.row(), index.column())) return;
     option->backgroundBrush = QBrush(kLockedCellBack);
     option->palette.setColor(QPalette::Text, kLockedCellText);
@@ -308,8 +311,20 @@ std::string EditGrid::RefusalText(int col) const {
 
 bool EditGrid::IsRowFilled(int row) const {
   for (int c : filledInOrder_)
-    if (CellText(row, c).trimmed().isEmpty()) return false;
+    if (CellText(row, c).trimmed().isEmpty() && !IsLocked(row, c)) return false;
   return true;
+}
+
+bool EditGrid::IsRowStarted(int row) const {
+  for (int c : filledInOrder_)
+    if (!CellText(row, c).trimmed().isEmpty()) return true;
+  return false;
+}
+
+bool EditGrid::IsOwed(int row, int col) const {
+  if (rowCompletion_.empty() || row < fixedRows_ || row >= rowCount()) return false;
+  if (std::find(filledInOrder_.begin(), filledInOrder_.end(), col) == filledInOrder_.end()) return false;
+  return IsRowStarted(row) && CellText(row, col).trimmed().isEmpty() && !IsLocked(row, col);
 }
 
 void EditGrid::RemoveRow(int row) {
@@ -335,8 +350,7 @@ void EditGrid::RemoveRow(int row) {
 
 bool EditGrid::FollowsUnfilledRow(int row) const {
   for (int r = fixedRows_; r < row; ++r)
-    for (int c : filledInOrder_)
-      if (CellText(r, c).trimmed().isEmpty()) return true;
+    if (rowCompletion_.empty() ? !IsRowFilled(r) : !IsRowStarted(r)) return true;
   return false;
 }
 
@@ -360,8 +374,12 @@ void EditGrid::Written(int row, int col, const QString& typed) {
   if (blank && valueCol && CellText(row, col).trimmed().isEmpty()) return;
   // A value is never emptied: the rows of a grid end at the first row left
   // unfilled, so an emptied cell would drop every row below it from the
-  // project while the grid still shows them.
-  const std::optional<QString> accepted = blank && valueCol ? std::nullopt : Accepted(col, typed);
+  // project while the grid still shows them. A list with an empty entry (a
+  // mark and no mark) takes a blank text as that entry.
+  const QStringList entries = ColList(col);
+  const bool blankEntry =
+      std::any_of(entries.begin(), entries.end(), [](const QString& entry) { return entry.trimmed().isEmpty(); });
+  const std::optional<QString> accepted = blank && valueCol && !blankEntry ? std::nullopt : Accepted(col, typed);
   if (!accepted) {
     emit Refused(row, col);
     // Said once the editor has closed: a box taking the focus from an open
@@ -372,6 +390,7 @@ void EditGrid::Written(int row, int col, const QString& typed) {
           Qt::QueuedConnection);
     return;
   }
+  const bool begins = !rowCompletion_.empty() && !IsRowStarted(row);
   auto shown = shownFormats_.find(col);
   const QString trimmed = accepted->trimmed();
   bool isNumber = false;
@@ -383,7 +402,7 @@ void EditGrid::Written(int row, int col, const QString& typed) {
   } else {
     SetTextMatrix(row, col, *accepted);
   }
-  if (!rowCompletion_.empty() && !IsRowFilled(row)) {
+  if (begins) {
     for (const auto& [c, text] : rowCompletion_)
       if (CellText(row, c).trimmed().isEmpty()) SetTextMatrix(row, c, text);
     if (fixedCols_ > 0 && CellText(row, 0).trimmed().isEmpty()) SetTextMatrix(row, 0, QString::number(row));

@@ -117,19 +117,27 @@ class EditGrid : public QTableWidget {
   void AddLockRule(int lockedCol, int sourceCol, const QString& text);
   void ClearLockRules() { lockRules_.clear(); }
   // The rows are filled from the top: a row counts while columns `cols` of
-  // it hold a value, and the first that does not ends the rows the page
-  // stores. A row below an unfilled one cannot be edited, so that nothing
-  // typed is shown that the project would not hold.
+  // it hold a value (or are held by a lock rule, which needs none), and the
+  // first that does not ends the rows the page stores. A row below an
+  // unfilled one cannot be edited, so that nothing typed is shown that the
+  // project would not hold.
   void SetFilledInOrder(std::vector<int> cols) { filledInOrder_ = std::move(cols); }
   bool FollowsUnfilledRow(int row) const;
   // Whether the columns that make a row count all hold a value.
   bool IsRowFilled(int row) const;
-  // The texts that complete a row when an entry starts it: the first value
-  // typed into a row that does not yet count fills its empty cells of these
-  // columns, and column 0 with the row's number, so that the row the grid
-  // shows is the row the project holds. Without them, only the columns that
-  // make a row count can be edited in a row that does not count yet.
+  // Whether any of those columns holds a value.
+  bool IsRowStarted(int row) const;
+  // The texts a row begins with (choices at their first entry): the first
+  // value typed into an empty row fills its empty cells of these columns,
+  // and column 0 with the row's number. In a grid with them the rows are
+  // begun from the top and a row begun is one the page holds whole or not:
+  // a row below a begun one may be edited, and a cell of a begun row that
+  // makes the row count and has no value yet is drawn as owed. Without them,
+  // only the columns that make a row count can be edited in a row that does
+  // not count yet.
   void SetRowCompletion(std::map<int, QString> texts) { rowCompletion_ = std::move(texts); }
+  // A cell a begun row still owes a value (see SetRowCompletion).
+  bool IsOwed(int row, int col) const;
   // Takes row `row` out: the rows below move up a row, renumbered in
   // column 0 where it holds a number, and the last row is left empty.
   // Raises Change.

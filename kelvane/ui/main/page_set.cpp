@@ -492,6 +492,9 @@ void PageSet::OpenCombinationWindow() {
   auto* combination =
       new LoadCombinationWindow(window_.State(), [this] { return ShownCombinationChoices(); }, window_.Messages());
   combination->setAttribute(Qt::WA_DeleteOnClose);
+  // A text typed into a cell that is no mark is refused with the box every
+  // grid shows.
+  for (int g : combination->GridofCombi.Indexes()) combination->GridofCombi[g]->SetMessages(&window_);
   combination->Set_Frm_Data();
   combination_ = combination;
   OpenOver(combination, &window_);

@@ -8,6 +8,12 @@
 # - on 土質条件 clicks the N値 cell of layer 1, types "abc" and Return, and
 #   checks that the system's box appears and that the cell shows what it
 #   showed before;
+# - on 上部工 - 床版・梁 empties layer 1 of the upper bar counts (two layers of
+#   8) with a double click, Ctrl+A, BackSpace and Return, answers はい to the
+#   question, saves the project with 名前を付けて保存 and checks that the file
+#   lost that one layer and nothing else (the question box takes the
+#   activation from the main window while the key handler runs, which the
+#   offscreen platform does not do);
 # then ends the program with 終了 after answering いいえ to any save question.
 # Skipped (77) without Xvfb or xdotool.
 set -uo pipefail
@@ -74,6 +80,11 @@ tab3_x=212; tab3_y=113
 grids_x=20; grids_y=195; grids_w=330; grids_h=135
 ncell_x=370; ncell_y=183
 other_x=490; other_y=199  # 変形係数 of layer 2
+# The sub-tab 床版・梁 of 上部工 and the upper bar count of layer 1 on it; the
+# line of the example that counts the layers of the beams checked.
+slabtab_x=123; slabtab_y=114
+layer1_x=543; layer1_y=208
+layers_line=114
 
 # 条件その３: the grids keep their pixels over a cancelled ファイル - 開く.
 click_at "$main" "$tab3_x" "$tab3_y"
@@ -113,6 +124,36 @@ sleep 1
 click_at "$main" "$other_x" "$other_y"
 grab_part "$main" "$((ncell_x - 25))" "$((ncell_y - 6))" 50 12 "$work/n-after.png" || fail "no picture of the N cell"
 cmp -s "$work/n-before.png" "$work/n-after.png" || fail "the N cell changed after the refused letters"
+
+# 上部工 - 床版・梁: layer 1 of the upper bars emptied and taken out.
+menu_key "$main" alt+i b
+sleep 1
+click_at "$main" "$slabtab_x" "$slabtab_y"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + layer1_x)) $((Y + layer1_y)) click --repeat 2 --delay 80 1
+sleep 0.5
+xdotool key ctrl+a BackSpace Return
+box="$(wait_window "データの削除" 10)" || fail "no question before the layer was taken out"
+sleep 0.5
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key alt+y
+sleep 1
+"$grab" "$figshots/xvfb-bar-layer-removed.png" || fail "no picture of the screen"
+menu_key "$main" alt+f a
+dialog="$(wait_window "名前を付けて保存" 20)" || fail "the save dialog did not appear"
+timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 5 "$work/jobs/one-layer-less.qdm"
+xdotool key Return
+wait_window "Dravik - one-layer-less" 30 > /dev/null || fail "the project was not saved"
+# The example's upper layers "2 2 0" of the beams checked become "1 2 0", and
+# one of the four lines of 8 bars goes; every other line stays.
+LC_ALL=C awk -v line="$layers_line" 'NR == line { print "          1          2          0\r"; next } NR == line + 1 { next } { print }' \
+  "$examples/inclined_piles_crane.qdm" > "$work/expected.qdm"
+cmp -s "$work/expected.qdm" "$work/jobs/one-layer-less.qdm" ||
+  fail "the saved file does not hold exactly one upper layer less: $(diff <(tr -d '\r' < "$work/expected.qdm") <(tr -d '\r' < "$work/jobs/one-layer-less.qdm") | head -n 8)"
 
 ended=0
 for attempt in 1 2 3; do

@@ -71,6 +71,9 @@ void ConditionsPage::Connect() {
   Txt_gm03.On(&TextBox::LostFocus, [this](int index) { Txt03LostFocus(index); });
   Txt_gm03.On(&TextBox::DblClick, [this](int index) { Txt_gm03[index]->SelectAllText(); });
   Txt_gm02.On(&TextBox::LostFocus, [this](int index) {
+    // A count the box refused as it was left changes nothing: the box shows
+    // the count in force again, and the rows stay as they are.
+    if (Txt_gm02[index]->RefusedOnLeaving()) return;
     if (hooks.PileCountLostFocus) hooks.PileCountLostFocus(index);
   });
   Cmb_gm010.On(&ComboBox::GotFocus, [this](int) { StudyListGotFocus(); });
@@ -218,11 +221,9 @@ void ConditionsPage::Bind() {
   choice(Cmb_gm001[1], [p]() -> std::int16_t& { return p().JointCondition[1]; });
 
   // 3 to 6. Pile rows, the loaded layout, the study positions.
-  // A pier has at least one pile row each way; a count above 20 is cut to 20
-  // where it is typed, so it is not refused.
-  const NumberField rowCount = IntegerField("#0").NeedsValue().Within(1.0, 32767.0);
-  s.Integer(Txt_gm02[0], [p]() -> std::int16_t& { return p().PileRowsPar; }, rowCount);
-  s.Integer(Txt_gm02[1], [p]() -> std::int16_t& { return p().PileRowsPerp; }, rowCount);
+  // A pier has 1 to 20 pile rows each way, a whole number.
+  s.Integer(Txt_gm02[0], [p]() -> std::int16_t& { return p().PileRowsPar; }, PileCountField(0));
+  s.Integer(Txt_gm02[1], [p]() -> std::int16_t& { return p().PileRowsPerp; }, PileCountField(1));
   showOnly([this] { ShowPileLayout(); });
   showOnly([this] {
     if (state_.data.pier.PileRowsPar > 0 && state_.data.pier.PileRowsPerp > 0) FillStudyLists();
@@ -286,7 +287,8 @@ void ConditionsPage::Bind() {
                  if (now.CorrosionSegmentCount != then.CorrosionSegmentCount) return true;
                  for (int n = 1; n <= std::min<int>(now.CorrosionSegmentCount, 8); ++n) {
                    const auto z = static_cast<std::size_t>(n);
-                   if (now.CorrosionProtection[z] != then.CorrosionProtection[z] ||
+                   if (now.CorrosionMissing[z] != then.CorrosionMissing[z] ||
+                       now.CorrosionProtection[z] != then.CorrosionProtection[z] ||
                        now.CorrosionUpperLimit[z] != then.CorrosionUpperLimit[z] ||
                        now.CorrosionRate[z] != then.CorrosionRate[z] ||
                        now.CorrosionUpperLimitMethod[z] != then.CorrosionUpperLimitMethod[z])

@@ -110,12 +110,15 @@ std::vector<CorrosionRowCells> CorrosionGridRows(const PileCorrosionGroup& group
   for (int z = 1; z <= stored; ++z) {
     const auto k = static_cast<std::size_t>(z);
     const std::int16_t method = group.CorrosionUpperLimitMethod[k];
+    const std::uint8_t missing = group.CorrosionMissing[k];
     rows[k - 1] = {std::to_string(z),
                    method == 1   ? kCorrosionVirtualGround
                    : method == 2 ? kCorrosionUnderside
                                  : kCorrosionDirect,
-                   platform::FormatNumber(group.CorrosionUpperLimit[k], "#0.000"),
-                   platform::FormatNumber(group.CorrosionRate[k], "#0.000"),
+                   (missing & kCorrosionLevelMissing) != 0 ? std::string()
+                                                           : platform::FormatNumber(group.CorrosionUpperLimit[k], "#0.000"),
+                   (missing & kCorrosionRateMissing) != 0 ? std::string()
+                                                          : platform::FormatNumber(group.CorrosionRate[k], "#0.000"),
                    group.CorrosionProtection[k] != 0 ? kCorrosionCathodic : kCorrosionNone};
   }
   return rows;
@@ -127,10 +130,12 @@ void StoreCorrosionRows(const std::vector<CorrosionRowCells>& rows, PileCorrosio
   int count = 0;
   while (count < limit) {
     const CorrosionRowCells& cells = rows[static_cast<std::size_t>(count)];
-    if (cells[1].empty() || cells[2].empty() || cells[3].empty() || cells[4].empty()) break;
+    if (cells[1].empty() && cells[2].empty() && cells[3].empty() && cells[4].empty()) break;
     ++count;
   }
   group.CorrosionSegmentCount = static_cast<std::int16_t>(count);
+  for (std::size_t k = static_cast<std::size_t>(count) + 1; k < group.CorrosionMissing.size(); ++k)
+    group.CorrosionMissing[k] = 0;
   // A cell that still shows what CorrosionGridRows wrote keeps the stored value.
   auto kept = [](double& stored, const std::string& text) {
     if (text != platform::FormatNumber(stored, "#0.000")) stored = ValueOf(text);
@@ -139,18 +144,29 @@ void StoreCorrosionRows(const std::vector<CorrosionRowCells>& rows, PileCorrosio
     const CorrosionRowCells& cells = rows[static_cast<std::size_t>(z - 1)];
     const auto k = static_cast<std::size_t>(z);
     const std::string& method = cells[1];
+    // A value the zone has not been given stays missing: neither 0 nor the
+    // value it held before stands for it.
+    std::uint8_t missing = 0;
     if (method == kCorrosionUnderside) {
       group.CorrosionUpperLimitMethod[k] = 2;
     } else if (method == kCorrosionVirtualGround) {
       group.CorrosionUpperLimitMethod[k] = 1;
     } else {
       group.CorrosionUpperLimitMethod[k] = 0;
-      kept(group.CorrosionUpperLimit[k], cells[2]);
+      if (cells[2].empty())
+        missing |= kCorrosionLevelMissing;
+      else
+        kept(group.CorrosionUpperLimit[k], cells[2]);
     }
     // The method says what the list texts say; only a text of its own is kept.
-    if (method != kCorrosionUnderside && method != kCorrosionVirtualGround && method != kCorrosionDirect)
+    if (!method.empty() && method != kCorrosionUnderside && method != kCorrosionVirtualGround &&
+        method != kCorrosionDirect)
       group.CorrosionMethodText[k] = method;
-    kept(group.CorrosionRate[k], cells[3]);
+    if (cells[3].empty())
+      missing |= kCorrosionRateMissing;
+    else
+      kept(group.CorrosionRate[k], cells[3]);
+    group.CorrosionMissing[k] = missing;
     if (cells[4] == kCorrosionNone) group.CorrosionProtection[k] = 0;
     if (cells[4] == kCorrosionCathodic) group.CorrosionProtection[k] = 1;
   }
@@ -188,6 +204,7 @@ void CopyCorrosionToAll(std::vector<PileGridRow>& grid, int source, int rowCount
       to.CorrosionRate[k] = from.CorrosionRate[k];
       to.CorrosionUpperLimitMethod[k] = from.CorrosionUpperLimitMethod[k];
       to.CorrosionProtection[k] = from.CorrosionProtection[k];
+      to.CorrosionMissing[k] = from.CorrosionMissing[k];
     }
   }
 }

@@ -100,9 +100,10 @@ using CorrosionRowCells = std::array<std::string, 5>;
 // zones empty.
 std::vector<CorrosionRowCells> CorrosionGridRows(const PileCorrosionGroup& group);
 
-// Stores the rows: the zones up to the first row with an empty cell in
-// columns 1..4; a 仮想地表面 or 上部工下端 zone keeps its level; an unknown
-// protection text keeps the protection.
+// Stores the rows: the zones up to the first row with no text in columns
+// 1..4; a 仮想地表面 or 上部工下端 zone keeps its level; an unknown
+// protection text keeps the protection. A zone without its level (direct
+// input) or its rate is kept with that value marked missing.
 void StoreCorrosionRows(const std::vector<CorrosionRowCells>& rows, PileCorrosionGroup& group);
 
 // " 杭" + the row number right-aligned in 4 characters + " 列目".

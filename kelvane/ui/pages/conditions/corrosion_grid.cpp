@@ -51,16 +51,14 @@ void ConditionsPage::SetupCorrosionGrid() {
   // superstructure underside is not entered.
   g.AddLockRule(2, 1, kCorrosionVirtualGround);
   g.AddLockRule(2, 1, kCorrosionUnderside);
-  // A zone counts while its four cells are filled; the first that is not
-  // ends the zones stored.
+  // A zone needs its four cells (a level only where it is entered); the
+  // zones are begun from the top.
   g.SetFilledInOrder({1, 2, 3, 4});
-  // The first value typed into a new zone completes it where it is typed
-  // (the level entered, no corrosion, no protection, each to be typed
-  // over), so that the grid never shows a zone the file leaves out.
-  g.SetRowCompletion({{1, QString::fromUtf8("直接入力")},
-                      {2, QStringLiteral("0.000")},
-                      {3, QStringLiteral("0.000")},
-                      {4, QString::fromUtf8("防食なし")}});
+  // The first value typed into a new zone begins it: its choices show the
+  // first entry of their list (the level entered, no protection), while a
+  // level or a rate nobody typed stays empty, marked as owed, and the
+  // project holds the zone as begun until both are typed.
+  g.SetRowCompletion({{1, QString::fromUtf8("直接入力")}, {4, QString::fromUtf8("防食なし")}});
   // The headers are two lines in columns narrower than their text.
   g.setWordWrap(true);
   g.setTextElideMode(Qt::ElideNone);

@@ -104,13 +104,17 @@ void SuperstructurePage::SetupRebarCountGrid(int d) {
 
 void SuperstructurePage::ShowRebarCountGrid(int d) {
   FlexGrid& g = *GridofTkNum[d];
-  const CellTable table = ShowRebarCountRows(state_.data.superstructure.Beams[static_cast<std::size_t>(CheckDirection())], d);
-  // Column 0 keeps what the last edit numbered.
-  for (int r = 1; r <= kBarLayers; ++r) g.SetTextMatrix(r, 1, table[static_cast<std::size_t>(r)][1]);
+  CellTable table = ShowRebarCountRows(state_.data.superstructure.Beams[static_cast<std::size_t>(CheckDirection())], d);
+  // The layers shown are numbered as an edit numbers them: a number left
+  // from the project shown before would name a layer this one lacks.
+  CompactRebarCountGrid(table);
+  for (int r = 1; r <= kBarLayers; ++r)
+    for (int c = 0; c < 2; ++c) g.SetTextMatrix(r, c, table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
 }
 
 void SuperstructurePage::CloseEditors() {
   for (TextBox* editor : {Txt_gm111[0], Txt_gm111[1], Txt_gm110[0], Txt_gm110[1], Txt_gm100}) HideAndDisable(editor);
+  openEditor_ = nullptr;
   EnterCommitted = 0;
 }
 

@@ -3,6 +3,14 @@
 // (which moves the cursor and hands the focus back to the grid) or by the
 // loss of focus. No key cancels an edit; a refusal keeps the editor open
 // with its text and leaves the cell as it was.
+//
+// An Enter commit closes its editor itself, the grid drawn as the project
+// now holds it: the loss of focus that follows it may never come. A box
+// asked from the key handler (the question before a layer goes) takes the
+// activation from the main window, and the window system may give it back
+// only after the handler has moved the focus to the grid, so the editor
+// never sees the focus leave. A loss of focus of an editor that is no longer
+// open does nothing.
 
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/shown_enabled.h"
@@ -28,6 +36,10 @@ QString StartingText(int key, const QString& cell) {
 }  // namespace
 
 void SuperstructurePage::OpenEditor(FlexGrid* grid, TextBox* editor, QWidget*) {
+  openEditor_ = editor;
+  // An Enter of an earlier edit whose loss of focus never came says
+  // nothing of this one.
+  EnterCommitted = 0;
   const TwipsRect g = GeometryTwips(grid);
   PlaceTwips(editor, g.left + grid->CellLeft(), g.top + grid->CellTop(), grid->CellWidth(), grid->CellHeight());
   editor->SetText(grid->CellText(grid->Row(), grid->Col()));
@@ -35,6 +47,13 @@ void SuperstructurePage::OpenEditor(FlexGrid* grid, TextBox* editor, QWidget*) {
   editor->setEnabled(true);
   editor->raise();
   editor->setFocus();
+}
+
+bool SuperstructurePage::EditorOpen(const TextBox* editor) const { return editor && openEditor_ == editor; }
+
+void SuperstructurePage::CloseEditor(TextBox* editor) {
+  if (openEditor_ == editor) openEditor_ = nullptr;
+  HideAndDisable(editor);
 }
 
 bool SuperstructurePage::StartFromKey(TextBox* editor, int key) {
@@ -91,11 +110,16 @@ void SuperstructurePage::ShapeEditorKeyPress(int i, int& key) {
   grid->setCurrentCell(shapeCursor_.row, shapeCursor_.col);
   EnterCommitted = kEnterCommitted;
   grid->setFocus();
+  CloseEditor(editor);
 }
 
 void SuperstructurePage::ShapeEditorLostFocus(int i) {
   FlexGrid* grid = GridofJbkSun[i];
   TextBox* editor = Txt_gm111[i];
+  if (!EditorOpen(editor)) {
+    EnterCommitted = 0;
+    return;
+  }
   if (EnterCommitted != kEnterCommitted) {
     const std::string text = editor->Text();
     // An editor left empty over an empty cell changes nothing.
@@ -106,14 +130,14 @@ void SuperstructurePage::ShapeEditorLostFocus(int i) {
       // is shown that the project does not hold.
       editor->SetText(grid->CellText(shapeOpen_.row, shapeOpen_.col));
       EnterCommitted = 0;
-      HideAndDisable(editor);
+      CloseEditor(editor);
       Refuse(*refusal);
       return;
     }
     grid->SetTextMatrix(shapeOpen_.row, shapeOpen_.col, ShapeCellText(text));
   }
   EnterCommitted = 0;
-  HideAndDisable(editor);
+  CloseEditor(editor);
 }
 
 // ---- Slab self-weight grid -------------------------------------------------------------------------
@@ -144,9 +168,9 @@ void SuperstructurePage::SlabWeightEditorKeyPress(int& key) {
     Txt_gm100->SelectAllText();
     if (edit.hideEditor) {
       // The loss of focus that follows adds nothing to the message.
-      Txt_gm100->hide();
       EnterCommitted = kEnterCommitted;
       grid->setFocus();
+      CloseSlabWeightEditor();
     }
     return;
   }
@@ -162,10 +186,21 @@ void SuperstructurePage::SlabWeightEditorKeyPress(int& key) {
   grid->setCurrentCell(weightCursor_.row, weightCursor_.col);
   EnterCommitted = kEnterCommitted;
   grid->setFocus();
+  CloseSlabWeightEditor();
+}
+
+void SuperstructurePage::CloseSlabWeightEditor() {
+  CloseEditor(Txt_gm100);
+  DrawSuperstructureSectionFigure(-1);
+  DrawSlabWeightFigure();
 }
 
 void SuperstructurePage::SlabWeightEditorLostFocus() {
   FlexGrid* grid = GridofJijyu;
+  if (!EditorOpen(Txt_gm100)) {
+    EnterCommitted = 0;
+    return;
+  }
   if (EnterCommitted != kEnterCommitted) {
     CellTable table = TableOf(*grid);
     const SlabWeightEdit edit =
@@ -174,8 +209,8 @@ void SuperstructurePage::SlabWeightEditorLostFocus() {
       Refuse(*edit.message);
       Txt_gm100->SelectAllText();
       if (edit.hideEditor) {
-        Txt_gm100->hide();
         grid->setFocus();
+        CloseSlabWeightEditor();
       }
       return;
     }
@@ -184,9 +219,7 @@ void SuperstructurePage::SlabWeightEditorLostFocus() {
     WriteTable(*grid, table);
   }
   EnterCommitted = 0;
-  HideAndDisable(Txt_gm100);
-  DrawSuperstructureSectionFigure(-1);
-  DrawSlabWeightFigure();
+  CloseSlabWeightEditor();
 }
 
 // ---- Bar-count grids ---------------------------------------------------------------------------------
@@ -228,6 +261,7 @@ void SuperstructurePage::RebarEditorKeyPress(int i, int& key) {
   grid->setCurrentCell(rebarCursor_, 1);
   EnterCommitted = kEnterCommitted;
   grid->setFocus();
+  CloseRebarEditor(i);
 }
 
 bool SuperstructurePage::RebarLayerRemovalAgreed(int i, int row) {
@@ -242,6 +276,10 @@ bool SuperstructurePage::RebarLayerRemovalAgreed(int i, int row) {
 void SuperstructurePage::RebarEditorLostFocus(int i) {
   FlexGrid* grid = GridofTkNum[i];
   TextBox* editor = Txt_gm110[i];
+  if (!EditorOpen(editor)) {
+    EnterCommitted = 0;
+    return;
+  }
   const int o = rebarOpen_;
   grid->SetTextMatrix(o, 0, grid->CellText(o, 1).isEmpty() ? QString() : QString::number(o));
   if (EnterCommitted != kEnterCommitted) {
@@ -249,20 +287,27 @@ void SuperstructurePage::RebarEditorLostFocus(int i) {
     if (std::optional<std::string> refusal = RebarEntryRefusal(text)) {
       editor->SetText(grid->CellText(o, 1));
       EnterCommitted = 0;
-      HideAndDisable(editor);
+      CloseEditor(editor);
       Refuse(*refusal);
       return;
     }
     if (text.empty() && !RebarLayerRemovalAgreed(i, o)) {
       editor->SetText(grid->CellText(o, 1));
       EnterCommitted = 0;
-      HideAndDisable(editor);
+      CloseEditor(editor);
       return;
     }
     grid->SetTextMatrix(o, 1, RebarCellText(text));
   }
   EnterCommitted = 0;
-  HideAndDisable(editor);
+  CloseRebarEditor(i);
+}
+
+// The editor closes over the grid as the page stores it: the emptied layers
+// taken out, the layers numbered, the cover figure drawn with their count.
+void SuperstructurePage::CloseRebarEditor(int i) {
+  FlexGrid* grid = GridofTkNum[i];
+  CloseEditor(Txt_gm110[i]);
   CellTable table = TableOf(*grid);
   CompactRebarCountGrid(table);
   WriteTable(*grid, table);

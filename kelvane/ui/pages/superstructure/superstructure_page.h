@@ -158,6 +158,11 @@ class SuperstructurePage {
   // starts with the key's text and the caret at its end (true); by a double
   // click (key 0) its text is left to the caller (false).
   bool StartFromKey(TextBox* editor, int key);
+  // Whether `editor` is the one open; closing it hides and disables it.
+  bool EditorOpen(const TextBox* editor) const;
+  void CloseEditor(TextBox* editor);
+  void CloseSlabWeightEditor();
+  void CloseRebarEditor(int i);
   std::string BoundText() const;
   std::optional<double> SlabWeightBlockEnd() const;
 
@@ -168,6 +173,7 @@ class SuperstructurePage {
   GridCell shapeOpen_, shapeCursor_;
   GridCell weightOpen_, weightCursor_;
   int rebarOpen_ = 1, rebarCursor_ = 1;
+  TextBox* openEditor_ = nullptr;  // the in-cell editor open, if any
   bool weightGridVisible_ = false;
   bool shownOnce_ = false;
 };

@@ -23,6 +23,7 @@ namespace dravik::kelvane::ui {
 namespace {
 
 using testing::MainWindowFixture;
+namespace fs = std::filesystem;
 
 const char* const kExamples[] = {"allowable_stress_parallel.qdm", "inclined_piles_crane.qdm",
                                  "two_vehicles_influence.qdm"};
@@ -465,10 +466,13 @@ TEST_F(ConditionsPageTest, CorrosionGridEdgeCases) {
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid->RowText(r), "\t\t\t\t") << r;
 }
 
-// A value typed into the empty row after the last zone completes the zone
-// where it is typed, so that what the grid shows is what the file holds:
-// −5 in 範囲上限 of row 4 is a fourth zone, saved with the rest.
-TEST_F(ConditionsPageTest, AValueTypedIntoANewZoneCompletesIt) {
+// A zone begun in the grid holds what was typed and nothing else: −5 in
+// 範囲上限 of row 4 and 0.05 in 腐食速度 of row 5 begin two zones whose
+// other values stay empty and owed (no 0.000 nobody typed); the project
+// holds them as begun, and a save (as a calculation) is refused naming the
+// page, the row, the zone and the field until each is whole and the zones
+// stand from the top down. Then the file holds the five zones typed.
+TEST_F(ConditionsPageTest, AZoneBegunInTheGridIsHeldAsTypedAndRefusedUntilWholeAndInOrder) {
   window->show();
   window->Container(1)->SetTabEnabled(3, true);
   window->Container(1)->SetTab(3);
@@ -483,23 +487,64 @@ TEST_F(ConditionsPageTest, AValueTypedIntoANewZoneCompletesIt) {
     grid->EndEdit();
     QApplication::processEvents();
   };
+  const fs::path saved = root / "zones.qdm";
+  // Save As: the message of the refusal, or "" when the file was written.
+  auto save = [&]() -> std::string {
+    messages.shown.clear();
+    fs::remove(saved);
+    dialogs.results.push_back(saved.string());
+    window->FileSaveAs();
+    QApplication::processEvents();
+    dialogs.results.clear();
+    if (messages.shown.empty()) return fs::exists(saved) ? "" : "not written";
+    EXPECT_EQ(messages.shown.back().title, "入力値エラー");
+    EXPECT_FALSE(fs::exists(saved));
+    return messages.shown.back().text;
+  };
   ASSERT_EQ(grid->RowText(4), "\t\t\t\t");
   type(4, 2, "-5");
-  EXPECT_EQ(grid->RowText(4), "4\t直接入力\t-5.000\t0.000\t防食なし");
+  EXPECT_EQ(grid->RowText(4), "4\t直接入力\t-5.000\t\t防食なし");
+  EXPECT_TRUE(grid->IsOwed(4, 3));
+  EXPECT_FALSE(grid->IsOwed(4, 2));
   EXPECT_TRUE(messages.shown.empty());
-  // Row 5 follows a counted row and is edited in turn: the protection first.
-  type(5, 4, "電気防食");
-  EXPECT_EQ(grid->RowText(5), "5\t直接入力\t0.000\t0.000\t電気防食");
+  // Row 5 follows a zone begun and may be begun in turn.
+  type(5, 3, "0.05");
+  EXPECT_EQ(grid->RowText(5), "5\t直接入力\t\t0.050\t防食なし");
+  EXPECT_TRUE(grid->IsOwed(5, 2));
+  // The owed cells drawn pale red.
+  EXPECT_FALSE(testkit::Figshot(grid, "corrosion_zones_begun").isEmpty());
   page->StoreCorrosionGrid();
   const PileCorrosionGroup& row1 = Data().PileGrid[0].Piles[1].corrosion;
   EXPECT_EQ(row1.CorrosionSegmentCount, 5);
-  EXPECT_EQ(row1.CorrosionUpperLimitMethod[4], 0);
-  EXPECT_EQ(row1.CorrosionUpperLimit[4], -5.0);
-  EXPECT_EQ(row1.CorrosionRate[4], 0.0);
-  EXPECT_EQ(row1.CorrosionProtection[5], 1);
-  // Shown again from the record, the grid reads as it did.
-  page->ShowCorrosionGrid();
-  EXPECT_EQ(grid->RowText(4), "4\t直接入力\t-5.000\t0.000\t防食なし");
+  EXPECT_EQ(row1.CorrosionMissing[4], kCorrosionRateMissing);
+  EXPECT_EQ(row1.CorrosionMissing[5], kCorrosionLevelMissing);
+  // Another pile row shown and this one again: the zones as typed.
+  Selector(page->Cmb_gm1, page->Cmb_gm1->itemText(1));
+  Selector(page->Cmb_gm1, page->Cmb_gm1->itemText(0));
+  EXPECT_EQ(grid->RowText(4), "4\t直接入力\t-5.000\t\t防食なし");
+  EXPECT_EQ(grid->RowText(5), "5\t直接入力\t\t0.050\t防食なし");
+
+  const std::string row = "［基本条件－条件その４］法線直角方向 1 列目の杭の";
+  EXPECT_EQ(save(), row + "腐食区間 4 の腐食速度が入力されていません");
+  type(4, 3, "0.1");
+  EXPECT_EQ(save(), row + "腐食区間 5 の範囲上限が入力されていません");
+  type(5, 2, "-20");
+  // Zone 3 starts at each pile's own ground, the template's sea bed at
+  // −10.000 m: zone 4 at −5.000 m would stand above it.
+  EXPECT_EQ(save(),
+            "［基本条件－条件その４］杭（法線平行方向 1 列目・法線直角方向 1 列目）の腐食区間 4 の範囲上限（-5.000 m）が"
+            "腐食区間 3 の範囲上限（仮想地表面 -10.000 m）を超えています（腐食区間は上から順に入力して下さい）");
+  type(4, 2, "-12");
+  EXPECT_EQ(save(), "");
+  // Read back from the file.
+  (void)window->Files().OpenInputFile(true, saved.string());
+  const PileCorrosionGroup& written = Data().PileGrid[0].Piles[1].corrosion;
+  EXPECT_EQ(written.CorrosionSegmentCount, 5);
+  for (int z = 1; z <= 5; ++z) EXPECT_EQ(written.CorrosionMissing[static_cast<std::size_t>(z)], 0) << z;
+  EXPECT_EQ(written.CorrosionUpperLimit[4], -12.0);
+  EXPECT_EQ(written.CorrosionRate[4], 0.1);
+  EXPECT_EQ(written.CorrosionUpperLimit[5], -20.0);
+  EXPECT_EQ(written.CorrosionRate[5], 0.05);
 }
 
 TEST_F(ConditionsPageTest, CorrosionSelectorNavigation) {

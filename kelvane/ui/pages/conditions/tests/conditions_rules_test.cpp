@@ -101,24 +101,52 @@ CorrosionRowCells Cells(std::string a, std::string b, std::string c, std::string
   return {"", std::move(a), std::move(b), std::move(c), std::move(d)};
 }
 
-TEST(ConditionsRules, CorrosionStoreCountsUpToTheFirstGap) {
+// The zones are the rows begun from the top, up to the first row with no
+// text; a zone without its level (entered directly) or its rate is held as
+// begun, the value it lacks marked missing rather than taken as 0.
+TEST(ConditionsRules, CorrosionStoreHoldsEveryZoneBegunUpToTheFirstEmptyRow) {
   struct Case {
     const char* name;
     std::vector<CorrosionRowCells> rows;
     int count;
+    std::uint8_t lastMissing;  // of the last zone stored
   };
+  const std::uint8_t level = kCorrosionLevelMissing, rate = kCorrosionRateMissing;
   const Case cases[] = {
       {"gap", {Cells("直接入力", "1", "0.1", "防食なし"), Cells("直接入力", "0", "0.1", "防食なし"), Cells("", "", "", ""),
-               Cells("直接入力", "-2", "0.1", "防食なし")}, 2},
-      {"rate empty", {Cells("直接入力", "1", "0.1", "防食なし"), Cells("直接入力", "0", "", "防食なし")}, 1},
-      {"all empty", {Cells("", "", "", ""), Cells("", "", "", "")}, 0},
-      {"new 仮想地表面 without level", {Cells("仮想地表面", "", "0.1", "防食なし")}, 0},
+               Cells("直接入力", "-2", "0.1", "防食なし")}, 2, 0},
+      {"rate empty", {Cells("直接入力", "1", "0.1", "防食なし"), Cells("直接入力", "0", "", "防食なし")}, 2, rate},
+      {"level empty", {Cells("直接入力", "", "0.05", "防食なし")}, 1, level},
+      {"both empty", {Cells("直接入力", "", "", "電気防食")}, 1, level | rate},
+      {"all empty", {Cells("", "", "", ""), Cells("", "", "", "")}, 0, 0},
+      {"仮想地表面 needs no level", {Cells("仮想地表面", "", "0.1", "防食なし")}, 1, 0},
+      {"上部工下端 needs no level", {Cells("上部工下端", "", "", "防食なし")}, 1, rate},
   };
   for (const Case& c : cases) {
     PileCorrosionGroup g;
     StoreCorrosionRows(c.rows, g);
     EXPECT_EQ(g.CorrosionSegmentCount, c.count) << c.name;
+    if (c.count > 0) {
+      EXPECT_EQ(g.CorrosionMissing[static_cast<std::size_t>(c.count)], c.lastMissing) << c.name;
+    }
+    // Shown again, the zones read as they were typed: no value stands in a
+    // cell nobody typed.
+    const std::vector<CorrosionRowCells> shown = CorrosionGridRows(g);
+    for (int z = 1; z <= c.count; ++z) {
+      const CorrosionRowCells& typed = c.rows[static_cast<std::size_t>(z - 1)];
+      const CorrosionRowCells& again = shown[static_cast<std::size_t>(z - 1)];
+      EXPECT_EQ(again[2].empty(), (g.CorrosionMissing[static_cast<std::size_t>(z)] & level) != 0) << c.name;
+      EXPECT_EQ(again[3].empty(), typed[3].empty()) << c.name;
+    }
   }
+  // Typed later, the value is taken and the zone is whole.
+  PileCorrosionGroup g;
+  StoreCorrosionRows({Cells("直接入力", "-5", "", "防食なし")}, g);
+  EXPECT_EQ(g.CorrosionMissing[1], rate);
+  StoreCorrosionRows({Cells("直接入力", "-5", "0.05", "防食なし")}, g);
+  EXPECT_EQ(g.CorrosionMissing[1], 0);
+  EXPECT_EQ(g.CorrosionRate[1], 0.05);
+  EXPECT_EQ(g.CorrosionUpperLimit[1], -5.0);
 }
 
 TEST(ConditionsRules, CorrosionStoreKeepsLevelsNotEntered) {

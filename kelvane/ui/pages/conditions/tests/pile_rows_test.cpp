@@ -108,11 +108,14 @@ TEST_F(PileRowsTest, CountLaysOutTheGridAndKeepsTheBoxAsShown) {
     std::vector<std::string> messages;
   };
   // Every refusal names the box, its range and unit, titled as an input
-  // error, and the box shows the count in force again.
+  // error, and the box shows the count in force again: the rows and their
+  // spacings stay as they are.
   const std::string range = "法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい";
   const Case cases[] = {
-      {"25", "20", 21, {range}},
-      {"2.6", "3", 4, {}},
+      {"25", "4", 5, {range}},
+      {"2.6", "4", 5, {range}},
+      {"50000", "4", 5, {range}},
+      {"3", "3", 4, {}},
       {"0", "3", 4, {range}},  // nothing changes
       {"", "3", 4, {range}},
       {"abc", "3", 4, {range}},

@@ -200,7 +200,8 @@ TEST(RebarCountGrid, EntriesAndEnter) {
     std::optional<std::string> refusal;
     const char* written;
   } cases[] = {{"0", kCountRange, ""},      {"-3", kCountRange, ""},    {"a", kCountRange, ""},
-               {"2.6", std::nullopt, "3"},  {"12", std::nullopt, "12"}, {"", std::nullopt, ""},
+               {"2.6", kCountRange, ""},    {"12", std::nullopt, "12"}, {"", std::nullopt, ""},
+               {"3.0", std::nullopt, "3"},
                {"201", kCountRange, ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(RebarEntryRefusal(c.text), c.refusal) << c.text;

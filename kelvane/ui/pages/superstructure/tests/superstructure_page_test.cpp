@@ -554,10 +554,10 @@ TEST_F(SuperstructurePageTest, BarCountEditor) {
   EXPECT_EQ(grid->TextMatrix(1, 1), before);
   enter(1, "-3");
   enter(1, "201");
+  enter(1, "2.6");  // a layer holds whole bars
   EXPECT_EQ(grid->TextMatrix(1, 1), before);
-  EXPECT_EQ(Messages(), (std::vector<std::string>(3, "主鉄筋の本数は 0 を超え 200 本 以下の範囲で入力して下さい")));
-  editor->SetText("2.6");
-  page->RebarEditorLostFocus(0);
+  EXPECT_EQ(Messages(), (std::vector<std::string>(4, "主鉄筋の本数は 0 を超え 200 本 以下の範囲で入力して下さい")));
+  enter(1, "3");
   EXPECT_EQ(grid->TextMatrix(1, 1), "3");
   enter(2, "5");
   enter(3, "4");
