@@ -7,6 +7,7 @@
 
 #include "common/cp932_text.h"
 #include "common/data_line_reader.h"
+#include "common/print_flag_file.h"
 #include "common/run_flag_file.h"
 #include "mirolet/report_generator.h"
 #include "platform/file_names.h"
@@ -77,16 +78,8 @@ void ReportGenerator::CheckEffectResultsCurrent() {
 
 Status ReportGenerator::ReadPrintFlag() {
   DataLineReader in;
-  if (auto s = in.Open(ProgramFolder(), "PNT_FLG"); !s) return s;
-  if (auto s = in.Next(); !s) return s;
-  // The frame analysis writes its mode: 0 after the normal run, 2 after the
-  // moving-load pass; the influence-line pass (1) writes none.
-  PrintFlag = in.IntToken();
-  if (auto s = in.Finish(); !s) return s;
-  if (PrintFlag != 0 && PrintFlag != 2) {
-    return Fail("PNT_FLG line 1 field 1: the run mode " + std::to_string(PrintFlag) + " is not 0 or 2");
-  }
-  return {};
+  if (auto s = in.Open(ProgramFolder(), batch::kPrintFlagFileName); !s) return s;
+  return batch::ReadPrintFlagLine(in, PrintFlag);
 }
 
 Status ReportGenerator::ReadDirectionFlags() {
