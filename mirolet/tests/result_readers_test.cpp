@@ -164,9 +164,12 @@ TEST(MovingLoadTest, ReversesTheAxlesOfAnArrangement) {
 // The six files of one section and one vehicle with one placement group.
 void WriteMovingLoadFiles(const RunTestFolder& folder, int axles = 1) {
   for (const char* name : {"cj_mmm.csv", "fb_mmm.csv"})
-    testing::WriteLines(folder / name, {"1", "1.500,3,1", "0.000,-1.500", "1.500,0.000", "3.000,0.000", "0"});
+    testing::WriteLines(folder / name, {"2", "1.500,3,1", "0.000,-1.500", "1.500,0.000", "3.000,0.000", "1.500,3,1",
+                                        "0.000,0.000", "1.500,0.000", "3.000,-1.500", "0"});
+  // Left of the support the jump from -1 to 0, right of it from 0 to 1.
   for (const char* name : {"cj_sss.csv", "fb_sss.csv"})
-    testing::WriteLines(folder / name, {"1", "1.500,3,1", "0.000,-1.000", "1.500,-1.000", "1.500,0.000", "0"});
+    testing::WriteLines(folder / name, {"2", "1.500,4,1", "0.000,-1.000", "1.500,-1.000", "1.500,0.000", "3.000,0.000",
+                                        "1.500,4,1", "0.000,0.000", "1.500,0.000", "1.500,1.000", "3.000,1.000", "0"});
   std::vector<std::string> moment{"1,0,0", batch::Sj("5.000,5.000,2,トラック 20t, 前輪"), "1", "0.5,20.0"};
   moment.push_back("1,label");
   moment.push_back(batch::Sj("3,荷重作用数,12.5"));
@@ -188,9 +191,13 @@ TEST(MovingLoadTest, ReadsTheGroupsAndTheSectionRowOfTheJump) {
   ASSERT_TRUE(read) << read.error();
   ASSERT_EQ(r.FileEnds.size(), 6u);
   for (const FileEnd& end : r.FileEnds) EXPECT_EQ(end.unreadLines, 0) << end.name;
-  ASSERT_EQ(r.InfluenceTables[0].size(), 1u);
+  ASSERT_EQ(r.InfluenceTables[0].size(), 2u);
   EXPECT_EQ(r.InfluenceTables[0][0].SectionRow, 2);  // the second of the two rows at 1.5
+  EXPECT_EQ(r.InfluenceTables[0][1].SectionRow, 2);
   EXPECT_EQ(r.InfluenceTables[1][0].ShearValue[2], 0.0);
+  EXPECT_EQ(r.InfluenceTables[1][1].ShearValue[2], 1.0);
+  EXPECT_EQ(r.InfluenceTables[1][1].ShearPosition, (std::vector<double>{0.0, 1.5, 1.5, 3.0}));
+  EXPECT_EQ(r.InfluenceTables[1][1].MomentPosition, (std::vector<double>{0.0, 1.5, 3.0}));
   ASSERT_EQ(r.EffectRecords.size(), 1u);
   MovingLoadEffectRecord& e = r.EffectRecords[0];
   EXPECT_EQ(e.Label, batch::Sj("トラック 20t, 前輪"));
