@@ -6,11 +6,16 @@
 namespace dravik::batch {
 
 Status DataLineReader::Open(const std::filesystem::path& folder, const std::string& name) {
+  return OpenFile(folder / name, name);
+}
+
+Status DataLineReader::OpenFile(const std::filesystem::path& file, const std::string& name) {
   name_ = name;
   line_.clear();
   fault_.clear();
   lineNumber_ = 0;
-  if (!in_.Open(folder / name)) return Fail(name + ": cannot be opened");
+  field_ = 0;
+  if (!in_.Open(file)) return Fail(name + ": cannot be opened");
   return {};
 }
 
@@ -53,11 +58,22 @@ int DataLineReader::IntToken() {
 
 int DataLineReader::IntTokenWithin(int lo, int hi, const char* what) {
   const int value = IntToken();
-  if (fault_.empty() && (value < lo || value > hi)) {
-    fault_ = name_ + " line " + std::to_string(in_.LineNumber()) + " field " + std::to_string(field_) + ": " + what +
-             " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi);
+  if (value < lo || value > hi) {
+    FieldFault(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
+               std::to_string(hi));
   }
   return value;
+}
+
+void DataLineReader::FieldFault(const std::string& why, int field) {
+  static_cast<void>(FieldFaultAt(in_.LineNumber(), field > 0 ? field : field_, why));
+}
+
+Status DataLineReader::FieldFaultAt(int line, int field, const std::string& why) {
+  if (fault_.empty()) {
+    fault_ = name_ + " line " + std::to_string(line) + " field " + std::to_string(field) + ": " + why;
+  }
+  return status();
 }
 
 double DataLineReader::RealToken() {

@@ -19,6 +19,9 @@ class DataLineReader {
   // Opens `folder`/`name`; fails when the file cannot be opened. `name` is
   // how the messages call the file.
   Status Open(const std::filesystem::path& folder, const std::string& name);
+  // Opens `file`, which the messages call `name` (its path, or its place
+  // in the program folder: "DATA/X.cmb").
+  Status OpenFile(const std::filesystem::path& file, const std::string& name);
 
   // Moves to the next data line; fails at the end of the file.
   Status Next();
@@ -44,6 +47,16 @@ class DataLineReader {
   // A code or flag held to lo..hi: a value outside (a status of 7, a
   // direction of -3) is the reader's fault as above, naming `what`.
   int IntTokenWithin(int lo, int hi, const char* what);
+  // Records `why` as the reader's fault at the field just taken (or at
+  // field `field` of the current line), naming its line and field, as above
+  // (the first fault sticks).
+  void FieldFault(const std::string& why, int field = 0);
+  // The same at field `field` of line `line` of the file (FileLine()), a
+  // line read before; returns the reader's status.
+  Status FieldFaultAt(int line, int field, const std::string& why);
+  // The line of the file (from 1, comment lines counted) that the current
+  // data line stands on.
+  int FileLine() const { return in_.LineNumber(); }
   Status status() const;
   // The reader's last word on the file: status(), and nothing after the last
   // field it took of its last line.

@@ -4,6 +4,7 @@
 
 #include "common/batch_helpers.h"
 #include "common/data_line_reader.h"
+#include "common/run_flag_file.h"
 #include "platform/text_file.h"
 
 namespace dravik::fennick {
@@ -13,24 +14,16 @@ using batch::DataLineReader;
 Status ReadEffectCalcFlags(const std::filesystem::path& folder, CEffectDoc& doc) {
   DataLineReader in;
   if (auto s = in.Open(folder, kCalcFlagFile); !s) return s;
-  // Line 1, the run status, is not needed here; it is still 0 (the
-  // calculation) or 1 (the influence-line pass).
-  if (auto s = in.Next(); !s) return s;
-  in.IntTokenWithin(0, 1, "the run status");
-
-  // The data name is the whole line: blanks inside it belong to it.
-  if (auto s = in.Next(); !s) return s;
-  doc.DataName = in.line();
+  batch::RunFlagFile flags;
+  if (auto s = batch::ReadRunFlagLines(in, flags); !s) return s;
+  // Line 1, the run status, is not needed here. The data name is the whole
+  // line: blanks inside it belong to it.
+  doc.DataName = std::move(flags.DataName);
   batch::TrimNewline(doc.DataName, kMaxDataNameBytes + 1);
-  in.line().clear();  // the name is text, whatever its words look like
-
-  if (auto s = in.Next(); !s) return s;
-  doc.CalFlagDirection = in.IntTokenWithin(0, 1, "the direction flag");
-  doc.CalFlagDesignMethod = in.IntTokenWithin(0, 1, "the design-method flag");
-
-  if (auto s = in.Next(); !s) return s;
-  doc.SelectedBeamLine = in.IntTokenWithin(0, 0x7FFF, "the selected beam line");
-  return in.Finish();
+  doc.CalFlagDirection = flags.Direction;
+  doc.CalFlagDesignMethod = flags.DesignMethod;
+  doc.SelectedBeamLine = flags.BeamLine;
+  return {};
 }
 
 Status RemoveEffectFlag(const std::filesystem::path& folder) {

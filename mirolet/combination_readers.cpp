@@ -4,30 +4,22 @@
 
 #include "mirolet/report_readers.h"
 
+#include "common/combination_file.h"
+#include "common/data_line_reader.h"
+
 namespace dravik::mirolet {
 namespace {
-
-// One beam combination per study position of its direction (pier_limits.h).
-constexpr int kMaxCombinationRecords = kStudyPositions;
 
 // Code of each load column in the beam lists; -1: a column rows 7-10 ignore.
 constexpr std::array<int, 15> kUltimateCodes{0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 7, 8, 12, 13, 14};
 constexpr std::array<int, 15> kServiceCodes{0, 1, -1, -1, 4, 5, -1, 9, 10, -1, 7, -1, 12, 13, 14};
 
-// The flags of one line, each 0 (the load stays out of the combination) or
-// 1 (it takes part), as the writers put them.
-template <std::size_t N>
-void ReadFlags(ReportLineReader& in, std::array<int, N>& row) {
-  ReportLine line = in.Next();
-  for (std::size_t k = 0; k < N; ++k) {
-    row[k] = line.Int();
-    if (in.ok() && row[k] != 0 && row[k] != 1)
-      in.Fail("item " + std::to_string(k + 1) + ": the flag " + std::to_string(row[k]) + " is outside 0 to 1");
-  }
-}
-
-void ReadRecord(ReportLineReader& in, CombinationRecord& record) {
-  for (auto& row : record.Flags) ReadFlags(in, row);
+// The rows of a record of the file as the report keeps them.
+CombinationRecord RecordOf(const batch::CombinationFile::Record& values) {
+  CombinationRecord record;
+  for (int row = 0; row < 11; ++row)
+    for (int k = 0; k < 15; ++k) record.Flags[row][k] = values[static_cast<std::size_t>(row * 15 + k)];
+  return record;
 }
 
 void SetDefaults(ReportRecords& r, int direction) {
@@ -65,47 +57,37 @@ Status ReadCombinations(const std::filesystem::path& folder, const ReportRunKeys
     SetDefaults(r, run.CalDirection);
     return {};
   }
-  ReportLineReader in(file->first, file->second);
-  // Line 1, the slab-designed and beams-designed flags, is not used here but
-  // is held to its layout as every other line.
-  std::array<int, 2> designed{};
-  ReadFlags(in, designed);
-  for (auto& row : r.UltimateCombinationTable) ReadFlags(in, row);
-  for (auto& row : r.ServiceCombinationTable) ReadFlags(in, row);
-  std::array<int, 2> counts{};
-  int controlLine = 0;
-  {
-    ReportLine line = in.Next();
-    controlLine = line.number();
-    const int direction = line.Int();
-    if (in.ok() && direction != 0 && direction != 1)
-      in.Fail("item 1: the check direction " + std::to_string(direction) + " is outside 0 to 1");
-    r.CombinationSelect[0] = line.Int();
-    r.CombinationSelect[1] = line.Int();
-    counts[0] = in.Count(line.Int(), kMaxCombinationRecords, "the record count of list 1");
-    counts[1] = in.Count(line.Int(), kMaxCombinationRecords, "the record count of list 2");
-  }
-  for (int list = 0; list < 2; ++list)
-    for (int k = 0; k < counts[list] && in.ok(); ++k) ReadRecord(in, r.CombinationRecords[list].emplace_back());
+  // The file as every program reads it; the record of the direction of the
+  // report's run is held to its list too.
+  batch::DataLineReader in;
+  if (auto opened = in.OpenFile(file->first, file->second); !opened) return opened;
+  batch::CombinationFile cmb;
+  if (auto read = batch::ReadCombinationLines(in, cmb, run.CalDirection); !read) return read;
+  for (int i = 0; i < 4; ++i)
+    for (int k = 0; k < 5; ++k) r.UltimateCombinationTable[i][k] = cmb.SlabRows5[i][k];
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 4; ++k) r.ServiceCombinationTable[i][k] = cmb.SlabRows4[i][k];
+  r.CombinationSelect = {cmb.StudyPar, cmb.StudyPerp};
+  for (const auto& values : cmb.Parallel) r.CombinationRecords[0].push_back(RecordOf(values));
+  for (const auto& values : cmb.Perpendicular) r.CombinationRecords[1].push_back(RecordOf(values));
   // List 0 belongs to the parallel direction, list 1 to the perpendicular.
   const int list = run.CalDirection != 0 ? 0 : 1;
   const int select = r.CombinationSelect[list];
-  if (in.ok() && (select < 0 || select >= static_cast<int>(r.CombinationRecords[list].size())))
-    in.FailAtLine(controlLine, "the selected combination " + std::to_string(select) + " is not one of the " +
-            std::to_string(r.CombinationRecords[list].size()) + " of its list");
-  if (in.ok()) {
-    const CombinationRecord& current = r.CombinationRecords[list][select];
-    for (int row = 0; row < 11; ++row) {
-      int marked = 0;
-      for (int flag : current.Flags[row])
-        if (flag != 0) ++marked;
-      if (marked > 7)
-        in.FailAtLine(controlLine, "the selected combination's row " + std::to_string(row + 1) + " marks " + std::to_string(marked) +
-                " load columns, more than 7");
-    }
-    if (in.ok()) r.CurrentCombination = current;
+  const CombinationRecord& current = r.CombinationRecords[list][static_cast<std::size_t>(select)];
+  // The member-force chapters print at most seven loads of a combination.
+  // The records follow line 9, 11 lines each, the parallel ones first.
+  const int firstLine = 10 + 11 * (list == 0 ? select : static_cast<int>(cmb.Parallel.size()) + select);
+  for (int row = 0; row < 11; ++row) {
+    int marked = 0;
+    for (int flag : current.Flags[row])
+      if (flag != 0) ++marked;
+    if (marked > 7)
+      return Fail(file->second + " line " + std::to_string(firstLine + row) + ": the selected combination's row " +
+                  std::to_string(row + 1) + " marks " + std::to_string(marked) + " load columns, more than 7");
   }
-  return in.FinishAtEnd(&r.FileEnds);
+  r.CurrentCombination = current;
+  r.FileEnds.push_back({file->second, 0});
+  return {};
 }
 
 void BuildActiveLoadCaseLists(ReportRecords& r) {

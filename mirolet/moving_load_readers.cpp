@@ -8,82 +8,65 @@
 #include <algorithm>
 
 #include "common/cp932_text.h"
+#include "common/data_line_reader.h"
+#include "common/influence_table_file.h"
 
 namespace dravik::mirolet {
 namespace {
 
 // One governing-load record per vehicle of the input (pier_limits.h). The
-// influence tables (two per support, one per span point), their rows (the
-// unit-load positions, about ten per span), the checking points and the
-// placements grow with the beam line and are stored line by line: they have
-// no limit, and a file shorter than its counts ends the read.
+// checking points and the placements grow with the beam line and are
+// stored line by line: they have no limit, and a file shorter than its
+// counts ends the read.
 constexpr int kMaxRecords = kMaxVehicles;
 constexpr int kMovingNoCountLimit = 2147483647;
-constexpr int kMaxTables = kMovingNoCountLimit;
 constexpr int kMaxRows = kMovingNoCountLimit;
 constexpr int kMaxGroups = kMovingNoCountLimit;
 
-// Returns the size of the first group.
-std::size_t ReadMomentTables(ReportLineReader& in, std::vector<InfluenceTable>& tables) {
-  std::size_t firstGroup = 0;
-  for (int group = 0; group < 2 && in.ok(); ++group) {
-    if (group == 1) firstGroup = tables.size();
-    const int count = in.Count(in.Next().Int(), kMaxTables, "the table count");
-    for (int q = 0; q < count && in.ok(); ++q) {
-      InfluenceTable& t = tables.emplace_back();
-      ReportLine head = in.Next();
-      head.Skip(1);
-      const int rows = in.Count(head.Int(), kMaxRows, "the row count");
-      head.Skip(1);  // the pile-head mark
-      for (int k = 0; k < rows && in.ok(); ++k) {
-        ReportLine line = in.Next();
-        t.MomentPosition.push_back(line.Real());
-        t.MomentValue.push_back(line.Real());
-      }
-    }
-  }
-  return in.ok() ? firstGroup : 0;
-}
-
-void ReadShearTable(ReportLineReader& in, InfluenceTable& t) {
-  ReportLine head = in.Next();
-  const double section = head.Real();
-  const int rows = in.Count(head.Int(), kMaxRows, "the row count");
-  head.Skip(1);  // the pile-head mark
-  for (int k = 0; k < rows && in.ok(); ++k) {
-    ReportLine line = in.Next();
-    const double position = line.Real();
-    t.ShearPosition.push_back(position);
-    t.ShearValue.push_back(line.Real());
-    // The shear jumps at the section: the row after the jump is the last
-    // with the section's position.
-    if (position == section) t.SectionRow = k;
-  }
-}
-
-// The shear file's groups pair with the moment file's: its first group holds
-// as many tables as the moment file's first group.
-void ReadShearTables(ReportLineReader& in, std::vector<InfluenceTable>& tables, std::size_t firstGroup) {
-  in.SkipLines(1);
-  for (std::size_t q = 0; q < firstGroup && in.ok(); ++q) ReadShearTable(in, tables[q]);
-  in.SkipLines(1);
-  for (std::size_t q = firstGroup; q < tables.size() && in.ok(); ++q) ReadShearTable(in, tables[q]);
+// One table file by the one reader of the four (common/influence_table_file.h).
+Status ReadTableFile(const std::filesystem::path& folder, const char* name, batch::InfluenceForce force,
+                     const batch::InfluenceTableFile* like, batch::InfluenceTableFile& table) {
+  batch::DataLineReader in;
+  if (auto s = in.Open(folder, name); !s) return s;
+  return batch::ReadInfluenceTableLines(in, force, like, table);
 }
 
 Status ReadInfluenceTables(const std::filesystem::path& folder, ReportRecords& r) {
   static const char* const kFiles[2][2] = {{"cj_mmm.csv", "cj_sss.csv"}, {"fb_mmm.csv", "fb_sss.csv"}};
+  // The four tables list the load points and lines of cj_mmm.csv.
+  batch::InfluenceTableFile first;
   for (int f = 0; f < 2; ++f) {
     std::vector<InfluenceTable>& tables = r.InfluenceTables[f];
     tables.clear();
-    std::size_t firstGroup = 0;
-    {
-      ReportLineReader in(folder / kFiles[f][0], kFiles[f][0]);
-      firstGroup = ReadMomentTables(in, tables);
-      if (Status read = in.FinishAtEnd(&r.FileEnds); !read) return read;
-    }
-    ReportLineReader in(folder / kFiles[f][1], kFiles[f][1]);
-    ReadShearTables(in, tables, firstGroup);
-    if (Status read = in.FinishAtEnd(&r.FileEnds); !read) return read;
+    batch::InfluenceTableFile moments, shears;
+    if (auto s = ReadTableFile(folder, kFiles[f][0], batch::InfluenceForce::Moment, f == 0 ? nullptr : &first,
+                               moments);
+        !s)
+      return s;
+    const batch::InfluenceTableFile& like = f == 0 ? moments : first;
+    if (auto s = ReadTableFile(folder, kFiles[f][1], batch::InfluenceForce::Shear, &like, shears); !s) return s;
+    // One table per section, support-side lines first.
+    auto take = [&](const std::vector<batch::InfluenceLine>& momentLines,
+                    const std::vector<batch::InfluenceLine>& shearLines) {
+      for (std::size_t q = 0; q < momentLines.size(); ++q) {
+        InfluenceTable& t = tables.emplace_back();
+        for (const batch::InfluenceRow& row : momentLines[q].Rows) {
+          t.MomentPosition.push_back(row.Position);
+          t.MomentValue.push_back(row.Ordinate);
+        }
+        for (const batch::InfluenceRow& row : shearLines[q].Rows) {
+          t.ShearPosition.push_back(row.Position);
+          t.ShearValue.push_back(row.Ordinate);
+        }
+        // The shear jumps at the section: the row after the jump is the
+        // last with the section's position.
+        t.SectionRow = shearLines[q].JumpRow;
+      }
+    };
+    take(moments.SupportLines, shears.SupportLines);
+    take(moments.SpanLines, shears.SpanLines);
+    for (const char* name : kFiles[f]) r.FileEnds.push_back({name, 0});
+    if (f == 0) first = std::move(moments);
   }
   return {};
 }

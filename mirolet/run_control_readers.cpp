@@ -7,6 +7,8 @@
 
 #include "common/cp932_text.h"
 #include "common/data_line_reader.h"
+#include "common/print_flag_file.h"
+#include "common/run_flag_file.h"
 #include "mirolet/report_generator.h"
 #include "platform/file_names.h"
 
@@ -15,33 +17,12 @@ namespace {
 
 using batch::DataLineReader;
 
-struct RunFlagLines {
-  std::string DataName;
-  int Direction = 0;
-  int DesignMethod = 0;
-  int Frame = 0;
-};
-
-// CAL_FLG and CEK_FLG have one layout: line 1 the status (not used here),
-// line 2 the data name (the whole line, blanks included), line 3 the
-// direction and design-method flags, line 4 the frame index.
-Status ReadRunFlagFile(DataLineReader& in, RunFlagLines& flags) {
-  if (auto s = in.Next(); !s) return s;
-  // The status: 0 the calculation, 1 the influence-line pass (CEK_FLG
-  // always 0).
-  in.IntTokenWithin(0, 1, "the run status");
-  if (auto s = in.Next(); !s) return s;
-  in.DropRestOfLine();
-  flags.DataName = in.line();
+// CAL_FLG and CEK_FLG have one layout (common/run_flag_file.h); the status
+// is not used here. The data name is cut as the report keeps it.
+Status ReadRunFlagFile(DataLineReader& in, batch::RunFlagFile& flags) {
+  if (auto s = batch::ReadRunFlagLines(in, flags); !s) return s;
   batch::CutCp932(flags.DataName, kDataNameBytes);
-  in.line().clear();  // the name is text, whatever its words look like
-  if (auto s = in.Next(); !s) return s;
-  flags.Direction = in.IntTokenWithin(0, 1, "the direction flag");
-  flags.DesignMethod = in.IntTokenWithin(0, 1, "the design-method flag");
-  if (auto s = in.Next(); !s) return s;
-  flags.Frame = in.IntTokenWithin(0, 0x7FFF, "the selected beam line");
-  // The writers write the four lines and no more.
-  return in.FinishAtEnd();
+  return {};
 }
 
 }  // namespace
@@ -49,7 +30,7 @@ Status ReadRunFlagFile(DataLineReader& in, RunFlagLines& flags) {
 Status ReportGenerator::ReadRunFlags() {
   DataLineReader in;
   if (auto s = in.Open(ProgramFolder(), "CAL_FLG"); !s) return s;
-  RunFlagLines flags;
+  batch::RunFlagFile flags;
   if (auto s = ReadRunFlagFile(in, flags); !s) return s;
   // Every file of the job is named after the data name: one that could
   // leave the DATA folder is refused here, before anything is read by it.
@@ -59,7 +40,7 @@ Status ReportGenerator::ReadRunFlags() {
   DataName = flags.DataName;
   CalDirection = flags.Direction;
   CalDesignMethod = flags.DesignMethod;
-  CalFrame = flags.Frame;
+  CalFrame = flags.BeamLine;
   return {};
 }
 
@@ -75,12 +56,12 @@ Status ReportGenerator::ReadEffectRunFlags() {
   if (!std::filesystem::exists(ProgramFile("CEK_FLG"))) return {};
   DataLineReader in;
   if (auto s = in.Open(ProgramFolder(), "CEK_FLG"); !s) return s;
-  RunFlagLines flags;
+  batch::RunFlagFile flags;
   if (auto s = ReadRunFlagFile(in, flags); !s) return s;
   EffectDataName = flags.DataName;
   EffectDirection = flags.Direction;
   EffectDesignMethod = flags.DesignMethod;
-  EffectFrame = flags.Frame;
+  EffectFrame = flags.BeamLine;
   EffectPresent = 1;
   return {};
 }
@@ -97,16 +78,8 @@ void ReportGenerator::CheckEffectResultsCurrent() {
 
 Status ReportGenerator::ReadPrintFlag() {
   DataLineReader in;
-  if (auto s = in.Open(ProgramFolder(), "PNT_FLG"); !s) return s;
-  if (auto s = in.Next(); !s) return s;
-  // The frame analysis writes its mode: 0 after the normal run, 2 after the
-  // moving-load pass; the influence-line pass (1) writes none.
-  PrintFlag = in.IntToken();
-  if (auto s = in.Finish(); !s) return s;
-  if (PrintFlag != 0 && PrintFlag != 2) {
-    return Fail("PNT_FLG line 1 field 1: the run mode " + std::to_string(PrintFlag) + " is not 0 or 2");
-  }
-  return {};
+  if (auto s = in.Open(ProgramFolder(), batch::kPrintFlagFileName); !s) return s;
+  return batch::ReadPrintFlagLine(in, PrintFlag);
 }
 
 Status ReportGenerator::ReadDirectionFlags() {

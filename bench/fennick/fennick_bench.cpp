@@ -84,9 +84,11 @@ void WriteTables(const fs::path& folder, const char* momentName, const char* she
       m.Printf("%d\n", kSpanLines);
       s.Printf("%d\n", kSpanLines);
     }
-    m.Printf("%d,%d,0\n", i + 1, PointCount());
-    s.Printf("%d,%d,0\n", i + 1, PointCount());
+    // The head as the frame analysis writes it: the line's point, its rows
+    // (a shear line's with the second row of its jump), a pile-head mark.
     const double c = CheckingPosition(i);
+    m.Printf("%.3f,%d,0\n", c, PointCount());
+    s.Printf("%.3f,%d,0\n", c, PointCount() + 1);
     for (int p = 0; p < PointCount(); ++p) {
       const double x = p * kPointSpacing;
       m.Printf("%.3f,%.6f\n", x, Moment(i, x, settlement));

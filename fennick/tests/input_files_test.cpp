@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "fennick/effect_control_files.h"
 #include "fennick/influence_ordinates.h"
@@ -142,22 +145,11 @@ TEST(InfluenceTables, ReadsPointsJumpsAndPairs) {
   EXPECT_EQ(doc.Points[1].JumpMarkCJ[0], 1);
   EXPECT_EQ(doc.Points[1].JumpMarkFB[0], 1);
   EXPECT_EQ(doc.Points[0].JumpMarkCJ[0], 0);
-  EXPECT_EQ(doc.Points[1].JumpMarkCJ[1], 0);
+  // Line 1 jumps at its point too, by 0: marked with 2.
+  EXPECT_EQ(doc.Points[1].JumpMarkCJ[1], 2);
+  EXPECT_EQ(doc.Points[0].JumpMarkCJ[1], 0);
+  EXPECT_EQ(doc.Points[2].JumpMarkCJ[1], 0);
   EXPECT_EQ(doc.Points[2].ShearCJ[0], 0.0);
-}
-
-TEST(InfluenceTables, PositionsFromFbLineEndFromCj) {
-  TempFolder dir;
-  CopyFixture("single_axle", dir.path());
-  WriteBytes(dir.path() / "fb_mmm.csv",
-             "2\r\n1,3,0\r\n0,1\r\n4,1\r\n9,1\r\n2,3,0\r\n0,1\r\n4,1\r\n9,1\r\n1\r\n3,3,0\r\n0,1\r\n4,1\r\n9,1\r\n");
-  WriteBytes(dir.path() / "fb_sss.csv",
-             "2\r\n1,3,0\r\n0,0\r\n4,0\r\n9,0\r\n2,3,0\r\n0,0\r\n4,0\r\n9,0\r\n1\r\n3,3,0\r\n0,0\r\n4,0\r\n9,0\r\n");
-  CEffectDoc doc;
-  ASSERT_TRUE(ReadInfluenceLines(dir.path(), doc));
-  EXPECT_EQ(doc.Points[1].X, 4.0);
-  EXPECT_EQ(doc.Points[2].X, 9.0);
-  EXPECT_EQ(doc.WholeLine.End, 10.0);
 }
 
 TEST(InfluenceTables, JumpValueFollowsTheSign) {
@@ -190,6 +182,11 @@ TEST(InfluenceTables, JumpValueFollowsTheSign) {
 TEST(InfluenceTables, JumpAtTheLastLoadPointClosesTheBlock) {
   TempFolder dir;
   CopyFixture("single_axle", dir.path());
+  for (const char* name : {"cj_mmm.csv", "fb_mmm.csv"}) {
+    std::string moments = ReadBytes(dir.path() / name);
+    for (int k = 0; k < 2; ++k) moments.replace(moments.find("5.000,3,1"), 9, "10.000,3,1");
+    WriteBytes(dir.path() / name, moments);
+  }
   const char* shear =
       "2\r\n10.000,4,1\r\n0.000,0.000\r\n5.000,0.000\r\n10.000,-1.000\r\n10.000,0.000\r\n"
       "10.000,4,1\r\n0.000,0.100\r\n5.000,0.200\r\n10.000,0.300\r\n10.000,1.300\r\n"
@@ -242,56 +239,107 @@ TEST(InfluenceTables, TablePairRule) {
   EXPECT_TRUE(UsesSettlementTables(doc, truck));
 }
 
-// Each damaged table makes the reader fail instead of reading past its points.
+// Each damaged copy of a table is refused naming the file, the line and the
+// field, instead of reading another line's rows or another position's
+// ordinate: the tables of the single-axle pier with one line added, left
+// out, repeated or changed.
 struct DamagedTable {
   const char* name;
   const char* file;
-  const char* bytes;
+  std::function<void(std::vector<std::string>&)> edit;
+  const char* message;
 };
+
+std::function<void(std::vector<std::string>&)> SetLine(std::size_t line, std::string text) {
+  return [line, text](std::vector<std::string>& l) { l.at(line - 1) = text; };
+}
+std::function<void(std::vector<std::string>&)> InsertLine(std::size_t line, std::string text) {
+  return [line, text](std::vector<std::string>& l) { l.insert(l.begin() + static_cast<long>(line) - 1, text); };
+}
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+std::string BytesOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
 
 class DamagedInfluenceTable : public ::testing::TestWithParam<DamagedTable> {};
 
-TEST_P(DamagedInfluenceTable, Fails) {
+TEST_P(DamagedInfluenceTable, IsRefusedNamingLineAndField) {
   TempFolder dir;
   CopyFixture("single_axle", dir.path());
-  WriteBytes(dir.path() / GetParam().file, GetParam().bytes);
+  std::vector<std::string> lines = LinesOf(ReadBytes(dir.path() / GetParam().file));
+  GetParam().edit(lines);
+  WriteBytes(dir.path() / GetParam().file, BytesOf(lines));
   CEffectDoc doc;
-  EXPECT_FALSE(ReadInfluenceLines(dir.path(), doc));
+  const Status read = ReadInfluenceLines(dir.path(), doc);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), GetParam().message);
+  EXPECT_TRUE(doc.Points.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedInfluenceTable,
     ::testing::Values(
-        DamagedTable{"CutShort", "cj_mmm.csv", "2\r\n1,3,0\r\n0.000,1.000\r\n5.000,1.000\r\n"},
-        DamagedTable{"NoSupportLine", "cj_mmm.csv", "0\r\n1,2,0\r\n0.000,1.000\r\n10.000,1.000\r\n0\r\n"},
-        DamagedTable{"MoreFbPoints", "fb_mmm.csv",
-                     "2\r\n1,4,0\r\n0,1\r\n5,1\r\n10,1\r\n12,1\r\n2,4,0\r\n0,1\r\n5,1\r\n10,1\r\n12,1\r\n1\r\n3,4,0\r\n"
-                     "0,1\r\n5,1\r\n10,1\r\n12,1\r\n"},
-        DamagedTable{"OtherSpanCount", "fb_sss.csv",
-                     "2\r\n1,3,0\r\n0,0\r\n5,0\r\n10,0\r\n2,3,0\r\n0,0\r\n5,0\r\n10,0\r\n2\r\n3,3,0\r\n0,0\r\n5,0\r\n"
-                     "10,0\r\n"},
-        DamagedTable{"JumpBeforeFirstPoint", "cj_sss.csv",
-                     "2\r\n1,3,0\r\n7,0\r\n0,0\r\n5,0\r\n10,0\r\n2,3,0\r\n0,0\r\n5,0\r\n10,0\r\n1\r\n3,3,0\r\n0,0\r\n"
-                     "5,0\r\n10,0\r\n"},
-        DamagedTable{"PositionNotANumber", "cj_mmm.csv",
-                     "2\r\n1,3,0\r\n0,1\r\ninf,1\r\n10,1\r\n2,3,0\r\n0,1\r\n5,1\r\n10,1\r\n1\r\n3,3,0\r\n0,1\r\n5,1\r\n"
-                     "10,1\r\n"}),
+        // A row added after the jump, its count left: read by the jump
+        // alone it gave another ordinate at 10 m.
+        DamagedTable{"ARowAddedAfterTheJump", "cj_sss.csv", InsertLine(6, "5.000,9.999"),
+                     "cj_sss.csv line 6 field 1: the load position 5 where load point 3 lies at 10"},
+        DamagedTable{"ARowRepeated", "fb_sss.csv", InsertLine(4, "0.000,0.000"),
+                     "fb_sss.csv line 4 field 1: the load position 0 where load point 2 lies at 5"},
+        DamagedTable{"APositionMoved", "cj_sss.csv", SetLine(9, "5.300,0.000"),
+                     "cj_sss.csv line 9 field 1: the load position 5.3 where load point 2 lies at 5"},
+        DamagedTable{"TheJumpLeftOut", "cj_sss.csv", [](std::vector<std::string>& l) { l.erase(l.begin() + 4); },
+                     "cj_sss.csv line 5 field 1: the load position 10 where the jump at load point 2 repeats 5"},
+        DamagedTable{"AShearCountWithoutTheJump", "cj_sss.csv", SetLine(2, "5.000,3,1"),
+                     "cj_sss.csv line 2 field 2: the row count 3 where the 3 load points and the jump take 4"},
+        DamagedTable{"AShearLineAtAnotherPoint", "fb_sss.csv", SetLine(13, "0.000,4,0"),
+                     "fb_sss.csv line 13 field 1: the point 0 of the line where cj_mmm.csv has its line at 5"},
+        DamagedTable{"AMomentLineAtNoLoadPoint", "cj_mmm.csv", SetLine(6, "7.000,3,1"),
+                     "cj_mmm.csv line 6 field 1: the point 7 of the line is none of the load points"},
+        DamagedTable{"AMomentPositionMoved", "fb_mmm.csv", SetLine(4, "4.000,1.000"),
+                     "fb_mmm.csv line 4 field 1: the load position 4 where load point 2 lies at 5"},
+        DamagedTable{"ARowOfALoadPointMore", "cj_mmm.csv", InsertLine(9, "12.000,0.500"),
+                     "cj_mmm.csv line 9 field 1: the load position 12 where load point 3 lies at 10"},
+        // Read a row a load point, its last row would head the next line.
+        DamagedTable{"ALineWithALoadPointMore", "cj_mmm.csv",
+                     [](std::vector<std::string>& l) {
+                       l.at(5) = "5.000,4,1";
+                       l.insert(l.begin() + 9, "12.000,0.500");
+                     },
+                     "cj_mmm.csv line 6 field 2: the row count 4 where the 3 load points take 3"},
+        DamagedTable{"ALineCountedWithALoadPointMore", "cj_mmm.csv", SetLine(6, "5.000,4,1"),
+                     "cj_mmm.csv line 6 field 2: the row count 4 where the 3 load points take 3"},
+        DamagedTable{"OtherSpanCount", "fb_sss.csv", SetLine(12, "2"),
+                     "fb_sss.csv line 12 field 1: the number of span lines 2 where cj_mmm.csv has 1"},
+        DamagedTable{"OddSupportCount", "cj_mmm.csv", SetLine(1, "3"),
+                     "cj_mmm.csv line 1 field 1: the number of support-side lines 3 is not two for each support"},
+        DamagedTable{"NoSupportLine", "cj_mmm.csv", SetLine(1, "0"),
+                     "cj_mmm.csv line 1 field 1: the number of support-side lines 0 is not two for each support"},
+        DamagedTable{"OneLoadPoint", "cj_mmm.csv",
+                     [](std::vector<std::string>& l) {
+                       l = {"2", "0.000,1,1", "0.000,1.000", "0.000,1,1", "0.000,1.000", "0"};
+                     },
+                     "cj_mmm.csv line 2 field 2: the row count 1 where a line has at least 2 load points"},
+        DamagedTable{"ALoadPointBeyondAnyBeamLine", "cj_mmm.csv", SetLine(5, "2e6,1.000"),
+                     "cj_mmm.csv line 5 field 1: the load position 2e+06 is beyond any beam line"},
+        DamagedTable{"PileHeadMarkTwo", "cj_sss.csv", SetLine(7, "5.000,4,2"),
+                     "cj_sss.csv line 7 field 3: the pile-head mark 2 is outside 0 to 1"},
+        DamagedTable{"CutShort", "cj_mmm.csv", [](std::vector<std::string>& l) { l.resize(4); },
+                     "cj_mmm.csv: ends before data line 5"},
+        DamagedTable{"PositionNotANumber", "cj_mmm.csv", SetLine(4, "inf,1"),
+                     "cj_mmm.csv line 4 field 1: \"inf\" is not one number"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The second support line has a load point more than the first: read one
-// line a point, its last line would be taken for the header of the next.
-TEST(InfluenceTables, LineWithAnotherNumberOfPointsIsNamed) {
-  TempFolder dir;
-  CopyFixture("single_axle", dir.path());
-  WriteBytes(dir.path() / "cj_mmm.csv",
-             "2\r\n1,3,0\r\n0,1\r\n5,1\r\n10,1\r\n2,4,0\r\n0,1\r\n5,1\r\n10,1\r\n12,1\r\n1\r\n3,3,0\r\n"
-             "0,1\r\n5,1\r\n10,1\r\n");
-  CEffectDoc doc;
-  const Status read = ReadInfluenceLines(dir.path(), doc);
-  ASSERT_FALSE(read);
-  EXPECT_EQ(read.error(),
-            "cj_mmm.csv is damaged at data line 6: an influence line with another number of load points than the first");
-}
 
 TEST(InfluenceTables, MissingTableFails) {
   TempFolder dir;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/data_line_reader.h"
+#include "common/print_flag_file.h"
 #include "kelvane/resultfiles/beam_check_format10.h"
 #include "kelvane/resultfiles/beam_check_items.h"
 #include "kelvane/resultfiles/beam_check_layout0.h"
@@ -20,29 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kRunModeFileName = "PNT_FLG";
-
-// The run mode the frame analysis left: the first item of PNT_FLG, a whole
-// number; the line holds nothing else.
+// The run mode the frame analysis left in PNT_FLG: 0 after the normal run,
+// 2 after the moving-load pass; read as every program reads it.
 Result<std::int16_t> ReadRunMode(const fs::path& programFolder) {
-  const fs::path path = programFolder / kRunModeFileName;
-  auto lines = platform::ReadTextLinesUtf8(path);
-  if (!lines) return Fail(lines.error());
-  if (lines->empty()) return Fail(path.string() + " is empty: no calculation has written it");
-  auto items = SplitListItems(lines->front());
-  const std::string first = items && !items->empty() ? items->front().text : std::string();
-  if (items && items->size() > 1)
-    return Fail(path.string() + " line 1: \"" + (*items)[1].text + "\" follows the run mode");
-  const std::optional<int> number = platform::ReadFileInteger(first);
-  if (!number) return Fail(path.string() + " line 1: run mode: " + platform::WhyNotFileNumber(first, true));
-  auto mode = platform::CInt(*number);
-  if (!mode) return Fail(path.string() + ": run mode \"" + first + "\" out of range");
-  // The frame analysis writes its mode: 0 after the normal run, 2 after the
-  // moving-load pass; the influence-line pass (1) writes none.
-  if (*mode != 0 && *mode != 2) {
-    return Fail(path.string() + " line 1 field 1: run mode " + std::to_string(*mode) + " is not 0 or 2");
-  }
-  return *mode;
+  batch::DataLineReader in;
+  const fs::path path = programFolder / batch::kPrintFlagFileName;
+  if (auto opened = in.OpenFile(path, path.string()); !opened) return Fail(opened.error());
+  int mode = 0;
+  if (auto read = batch::ReadPrintFlagLine(in, mode); !read) return Fail(read.error());
+  return static_cast<std::int16_t>(mode);
 }
 
 BeamLayoutSwitches SwitchesOf(const BeamFileContext& context) {

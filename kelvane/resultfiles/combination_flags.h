@@ -22,14 +22,15 @@ struct CombinationFlags {
 };
 
 // Reads the two flags. The file must have the layout its writers give it,
-// as the frame analysis and the report program read it: line 1 the two
-// flags, four lines of five and three lines of four slab flags, line 9 the
-// check direction, the two studied positions and the two record counts,
-// then 11 lines of 15 flags per record, and nothing after; every flag 0 or
-// 1, every item a whole number. All or nothing: a missing file, or one of
-// another layout (a line cut, left out or repeated, "2.5", 99), leaves both
-// flags as they were and returns why, naming the file, the line and the
-// item.
+// held by the reader the frame analysis and the report program read it with
+// (common/combination_file.h): line 1 the two flags, four lines of five and
+// three lines of four slab flags, line 9 the check direction, the two
+// studied positions (that of the check direction one of its list) and the
+// two record counts, then 11 lines of 15 flags per record, and nothing
+// after; every flag 0 or 1, every item a whole number. All or nothing: a
+// missing file, or one of another layout (a line cut, left out or repeated,
+// "2.5", 99), leaves both flags as they were and returns why, naming the
+// file, the line and the field.
 Status ReadCombinationFlags(CombinationFlags& flags, const std::filesystem::path& programFolder,
                             std::string_view calFlagDataName);
 

@@ -6,7 +6,10 @@
 #include <system_error>
 #include <string_view>
 
+#include "common/data_line_reader.h"
+#include "common/run_flag_file.h"
 #include "kelvane/common/str_tool.h"
+#include "platform/cp932.h"
 #include "platform/basic_numbers.h"
 #include "platform/file_numbers.h"
 #include "platform/text_file.h"
@@ -17,30 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every number of CAL_FLG and CEK_FLG sits right-aligned in 11 characters;
-// the readers in the desktop program take them by these columns.
+// Every number of CAL_FLG and CEK_FLG sits right-aligned in 11 characters,
+// as the desktop program has always written them.
 constexpr int kFieldWidth = 11;
 
 Result<std::string> PatternField(std::int16_t value, std::string_view pattern) {
   return FormatRight(value, pattern, kFieldWidth);
-}
-
-// The whole number of characters [first, first + count) of line `lineNumber`
-// (from 1), a 16-bit flag or index; `last`: nothing but blanks may follow.
-Result<std::int16_t> NumberAt(const std::string& line, int lineNumber, std::size_t first, std::size_t count,
-                              bool last) {
-  std::string_view piece;
-  if (first < line.size()) piece = std::string_view(line).substr(first, count);
-  const std::string place = "line " + std::to_string(lineNumber) + " field " + std::to_string(first / count + 1) + ": ";
-  const std::optional<int> value = platform::ReadFileInteger(piece);
-  if (!value) return Fail(place + platform::WhyNotFileNumber(piece, true));
-  // A number wider than its field runs on into the next one.
-  const std::string_view after = first + count < line.size() ? std::string_view(line).substr(first + count) : "";
-  if (!piece.empty() && piece.back() != ' ' && !after.empty() && after.front() != ' ')
-    return Fail(place + "the number runs on past its " + std::to_string(count) + " columns");
-  if (last && after.find_first_not_of(" \t") != std::string_view::npos)
-    return Fail(place + "\"" + std::string(after) + "\" follows the last field of the line");
-  return platform::CInt(*value);
 }
 
 }  // namespace
@@ -65,31 +50,18 @@ Result<std::vector<std::string>> CalcFlagLines(RunStatus status, const CalcFlagV
   return std::vector<std::string>{*statusField, values.DataName, *direction + *method, *beamLine};
 }
 
-Result<CalcFlagValues> ParseCalcFlagLines(const std::vector<std::string>& lines) {
-  if (lines.size() < 4) return Fail("only " + std::to_string(lines.size()) + " of 4 lines");
-  // The writers write the four lines and no more: a line repeated is damage.
-  for (std::size_t n = 4; n < lines.size(); ++n) {
-    if (lines[n].find_first_not_of(" \t") != std::string::npos)
-      return Fail("line " + std::to_string(n + 1) + ": a line after the four of the file");
-  }
-  auto direction = NumberAt(lines[2], 3, 0, kFieldWidth, false);
-  auto method = NumberAt(lines[2], 3, kFieldWidth, kFieldWidth, true);
-  auto beamLine = NumberAt(lines[3], 4, 0, kFieldWidth, true);
-  for (const auto* number : {&direction, &method, &beamLine})
-    if (!*number) return Fail(number->error());
-  // The direction (0 perpendicular, 1 parallel) and the design method (0
-  // allowable stress, 1 limit states) name the result files and the layout
-  // read; the beam line is a position in a list.
-  auto within = [](std::int16_t value, int lo, int hi, const char* place, const char* what) -> Status {
-    if (value >= lo && value <= hi) return {};
-    return Fail(std::string(place) + what + " " + std::to_string(value) + " is outside " + std::to_string(lo) +
-                " to " + std::to_string(hi));
-  };
-  if (auto ok = within(*direction, 0, 1, "line 3 field 1: ", "the direction flag"); !ok) return Error{ok.error()};
-  if (auto ok = within(*method, 0, 1, "line 3 field 2: ", "the design-method flag"); !ok) return Error{ok.error()};
-  if (auto ok = within(*beamLine, 0, 0x7FFF, "line 4 field 1: ", "the selected beam line"); !ok)
-    return Error{ok.error()};
-  return CalcFlagValues{lines[1], *direction, *method, *beamLine};
+Result<CalcFlagValues> ReadCalcFlagFile(const fs::path& file) {
+  // The batch programs' one reader of the layout, naming the file by its
+  // path: a file one program refuses no other takes.
+  batch::DataLineReader in;
+  if (auto opened = in.OpenFile(file, file.string()); !opened) return Fail(opened.error());
+  batch::RunFlagFile flags;
+  if (auto read = batch::ReadRunFlagLines(in, flags); !read) return Fail(read.error());
+  auto name = platform::Cp932ToUtf8(flags.DataName);
+  if (!name) return Fail(file.string() + ": the data name holds a character outside CP932");
+  // Each value is within its list, so within 16 bits.
+  return CalcFlagValues{*name, static_cast<std::int16_t>(flags.Direction),
+                        static_cast<std::int16_t>(flags.DesignMethod), static_cast<std::int16_t>(flags.BeamLine)};
 }
 
 Status WriteCalcFlag(const fs::path& programFolder, RunStatus status, const std::string& projectName,
@@ -108,19 +80,14 @@ Status WriteCalcFlag(const fs::path& programFolder, RunStatus status, const std:
 }
 
 Status ReadCalcFlag(const fs::path& programFolder, RunFlagState& flags) {
-  const fs::path path = programFolder / kCalcFlagFileName;
-  auto lines = platform::ReadTextLinesUtf8(path);
-  if (!lines) return Fail(lines.error());
-  auto values = ParseCalcFlagLines(*lines);
-  if (!values) return Fail(path.string() + ": " + values.error());
+  auto values = ReadCalcFlagFile(programFolder / kCalcFlagFileName);
+  if (!values) return Fail(values.error());
   flags.calFlag = *values;
   return {};
 }
 
 int ReadEffectFlag(const fs::path& programFolder, RunFlagState& flags) {
-  auto lines = platform::ReadTextLinesUtf8(programFolder / kEffectFlagFileName);
-  if (!lines) return 1;
-  auto values = ParseCalcFlagLines(*lines);
+  auto values = ReadCalcFlagFile(programFolder / kEffectFlagFileName);
   if (!values) return 1;
   flags.effectFlag = *values;
   return 0;
@@ -130,10 +97,8 @@ Result<bool> ReadEffectFlagIfPresent(const fs::path& programFolder, RunFlagState
   const fs::path path = programFolder / kEffectFlagFileName;
   std::error_code error;
   if (!fs::exists(path, error) && !error) return false;
-  auto lines = platform::ReadTextLinesUtf8(path);
-  if (!lines) return Fail(lines.error());
-  auto values = ParseCalcFlagLines(*lines);
-  if (!values) return Fail(path.string() + ": " + values.error());
+  auto values = ReadCalcFlagFile(path);
+  if (!values) return Fail(values.error());
   flags.effectFlag = *values;
   return true;
 }

@@ -90,12 +90,11 @@ const StudyPositionList& StudyPositionListOf(const CalcFlagControls& controls, s
 // right-aligned in 11 characters. A number that does not fit is an error.
 Result<std::vector<std::string>> CalcFlagLines(RunStatus status, const CalcFlagValues& values);
 
-// Lines 2 to 4 of such a file by column: the name whole, the direction from
-// characters 1 to 11 and the design method from 12 to 22 of line 3, the index
-// from characters 1 to 11 of line 4, each as the leading number of its piece
-// (blanks skipped, no number 0) taken to the nearest 16-bit integer. Fewer
-// than four lines, or a number beyond 16 bits, is an error.
-Result<CalcFlagValues> ParseCalcFlagLines(const std::vector<std::string>& lines);
+// Lines 2 to 4 of such a file, read by the batch programs' reader of the
+// layout (common/run_flag_file.h) and the data name made UTF-8. Every line
+// is held to its layout and every code to its list; why not names the file
+// by its path, the line and the field.
+Result<CalcFlagValues> ReadCalcFlagFile(const std::filesystem::path& file);
 
 // Takes the direction, design method and study position from the controls,
 // the data name from `projectName`, and writes CAL_FLG into `programFolder`.

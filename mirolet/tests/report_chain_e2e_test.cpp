@@ -72,11 +72,8 @@ std::set<std::string> DeviatingTemplates(const std::vector<std::string>& deviati
 }
 
 kelvane::CalcFlagValues FlagsOf(const fs::path& file) {
-  auto lines = platform::ReadTextLinesUtf8(file);
-  EXPECT_TRUE(lines) << file;
-  if (!lines) return {};
-  auto values = kelvane::ParseCalcFlagLines(*lines);
-  EXPECT_TRUE(values) << file;
+  auto values = kelvane::ReadCalcFlagFile(file);
+  EXPECT_TRUE(values) << file << ": " << (values ? "" : values.error());
   return values ? *values : kelvane::CalcFlagValues{};
 }
 

@@ -60,8 +60,11 @@ TEST(CombinationsTest, RefusesASelectionOutsideItsListAndARowOfEightColumns) {
     const char* row;
     const char* expected;
   } cases[] = {
-      {"selected 1 of 1", "0,0,1,1,1", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "the selected combination 1 is not one of the 1"},
-      {"eight columns", "0,0,0,1,1", "1,1,1,1,1,1,1,1,0,0,0,0,0,0,0", "marks 8 load columns"},
+      {"selected 1 of 1", "0,0,1,1,1", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+       "DATA/X.cmb line 9 field 3: the selected combination 1 is not one of the 1 of its list"},
+      // The perpendicular record is the second: lines 21 to 31.
+      {"eight columns", "0,0,0,1,1", "1,1,1,1,1,1,1,1,0,0,0,0,0,0,0",
+       "DATA/X.cmb line 21: the selected combination's row 1 marks 8 load columns, more than 7"},
   };
   for (const auto& c : cases) {
     RunTestFolder folder;
@@ -76,8 +79,7 @@ TEST(CombinationsTest, RefusesASelectionOutsideItsListAndARowOfEightColumns) {
     keys.DataName = "X";
     const Status read = ReadCombinations(folder.path(), keys, r);
     ASSERT_FALSE(read) << c.name;
-    EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
-    EXPECT_NE(read.error().find("DATA/X.cmb line 9"), std::string::npos) << read.error();
+    EXPECT_EQ(read.error(), c.expected);
   }
 }
 
@@ -99,23 +101,23 @@ TEST(CombinationsTest, RefusesADamagedCombinationFile) {
     const char* expected;
   } cases[] = {
       {"empty", [](std::vector<std::string>& l) { l.clear(); },
-       "DATA/X.cmb line 1: the file ends before a line its layout calls for"},
+       "DATA/X.cmb: ends before data line 1"},
       {"cut in a record", [](std::vector<std::string>& l) { l.resize(15); },
-       "DATA/X.cmb line 16: the file ends before a line its layout calls for"},
-      {"designed flag 2.5", set(0, "1,2.5"), "DATA/X.cmb line 1: item 2: \"2.5\" is not a whole number"},
-      {"designed flag 99", set(0, "1,99"), "DATA/X.cmb line 1: item 2: the flag 99 is outside 0 to 1"},
-      {"slab flag nan", set(2, "1,0,nan,0,0"), "DATA/X.cmb line 3: item 3: \"nan\" is not one number"},
-      {"slab flag -3", set(6, "1,-3,1,0"), "DATA/X.cmb line 7: item 2: the flag -3 is outside 0 to 1"},
-      {"check direction 7", set(8, "7,0,0,1,1"), "DATA/X.cmb line 9: item 1: the check direction 7 is outside 0 to 1"},
+       "DATA/X.cmb: ends before data line 16"},
+      {"designed flag 2.5", set(0, "1,2.5"), "DATA/X.cmb line 1 field 2: \"2.5\" is not a whole number"},
+      {"designed flag 99", set(0, "1,99"), "DATA/X.cmb line 1 field 2: the flag 99 is outside 0 to 1"},
+      {"slab flag nan", set(2, "1,0,nan,0,0"), "DATA/X.cmb line 3 field 3: \"nan\" is not one number"},
+      {"slab flag -3", set(6, "1,-3,1,0"), "DATA/X.cmb line 7 field 2: the flag -3 is outside 0 to 1"},
+      {"check direction 7", set(8, "7,0,0,1,1"), "DATA/X.cmb line 9 field 1: the check direction 7 is outside 0 to 1"},
       {"record flag 99", set(9, "99,0,0,0,0,0,0,1,0,0,1,0,0,0,0"),
-       "DATA/X.cmb line 10: item 1: the flag 99 is outside 0 to 1"},
-      {"record count 2.5", set(8, "0,0,0,1,2.5"), "DATA/X.cmb line 9: item 5: \"2.5\" is not a whole number"},
+       "DATA/X.cmb line 10 field 1: the flag 99 is outside 0 to 1"},
+      {"record count 2.5", set(8, "0,0,0,1,2.5"), "DATA/X.cmb line 9 field 5: \"2.5\" is not a whole number"},
       {"a slab line left out", [](std::vector<std::string>& l) { l.erase(l.begin() + 2); },
-       "DATA/X.cmb line 5: item 5: the field is empty where a number belongs"},
+       "DATA/X.cmb line 5 field 5: the field is empty where a number belongs"},
       {"a record line repeated", [](std::vector<std::string>& l) { l.push_back(l.back()); },
        "DATA/X.cmb line 32: \"1,0,0,0,0,0,0,1,0,0,1,0,0,0,0\" follows the last record the file's counts hold"},
       {"a value too many", set(20, "1,0,0,0,0,0,0,1,0,0,1,0,0,0,0,0"),
-       "DATA/X.cmb line 21: item 16: \"0\" follows the last item of the line"},
+       "DATA/X.cmb line 21 field 16: \"0\" follows the last field of the line"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,9 +164,12 @@ TEST(MovingLoadTest, ReversesTheAxlesOfAnArrangement) {
 // The six files of one section and one vehicle with one placement group.
 void WriteMovingLoadFiles(const RunTestFolder& folder, int axles = 1) {
   for (const char* name : {"cj_mmm.csv", "fb_mmm.csv"})
-    testing::WriteLines(folder / name, {"1", "1.500,3,1", "0.000,-1.500", "1.500,0.000", "3.000,0.000", "0"});
+    testing::WriteLines(folder / name, {"2", "1.500,3,1", "0.000,-1.500", "1.500,0.000", "3.000,0.000", "1.500,3,1",
+                                        "0.000,0.000", "1.500,0.000", "3.000,-1.500", "0"});
+  // Left of the support the jump from -1 to 0, right of it from 0 to 1.
   for (const char* name : {"cj_sss.csv", "fb_sss.csv"})
-    testing::WriteLines(folder / name, {"1", "1.500,3,1", "0.000,-1.000", "1.500,-1.000", "1.500,0.000", "0"});
+    testing::WriteLines(folder / name, {"2", "1.500,4,1", "0.000,-1.000", "1.500,-1.000", "1.500,0.000", "3.000,0.000",
+                                        "1.500,4,1", "0.000,0.000", "1.500,0.000", "1.500,1.000", "3.000,1.000", "0"});
   std::vector<std::string> moment{"1,0,0", batch::Sj("5.000,5.000,2,トラック 20t, 前輪"), "1", "0.5,20.0"};
   moment.push_back("1,label");
   moment.push_back(batch::Sj("3,荷重作用数,12.5"));
@@ -186,9 +191,13 @@ TEST(MovingLoadTest, ReadsTheGroupsAndTheSectionRowOfTheJump) {
   ASSERT_TRUE(read) << read.error();
   ASSERT_EQ(r.FileEnds.size(), 6u);
   for (const FileEnd& end : r.FileEnds) EXPECT_EQ(end.unreadLines, 0) << end.name;
-  ASSERT_EQ(r.InfluenceTables[0].size(), 1u);
+  ASSERT_EQ(r.InfluenceTables[0].size(), 2u);
   EXPECT_EQ(r.InfluenceTables[0][0].SectionRow, 2);  // the second of the two rows at 1.5
+  EXPECT_EQ(r.InfluenceTables[0][1].SectionRow, 2);
   EXPECT_EQ(r.InfluenceTables[1][0].ShearValue[2], 0.0);
+  EXPECT_EQ(r.InfluenceTables[1][1].ShearValue[2], 1.0);
+  EXPECT_EQ(r.InfluenceTables[1][1].ShearPosition, (std::vector<double>{0.0, 1.5, 1.5, 3.0}));
+  EXPECT_EQ(r.InfluenceTables[1][1].MomentPosition, (std::vector<double>{0.0, 1.5, 3.0}));
   ASSERT_EQ(r.EffectRecords.size(), 1u);
   MovingLoadEffectRecord& e = r.EffectRecords[0];
   EXPECT_EQ(e.Label, batch::Sj("トラック 20t, 前輪"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/batch_helpers.h"
+#include "common/run_flag_file.h"
 #include "platform/file_numbers.h"
 #include "platform/text_file.h"
 #include "sandrix/records/builder_doc.h"
@@ -31,26 +32,13 @@ Status ReadTimeDateLine(platform::TextInFile& in, int lineNumber, char separator
 }  // namespace
 
 Status CDataBuilderDoc::ReadBuilderCalcFlags() {
-  platform::TextInFile in(FolderFile("CAL_FLG"));
-  if (!in.IsOpen()) return Fail("CAL_FLGファイルが見つかりません");
-  std::string line;
-  batch::ReadDataLine(line, in);
-  std::string token;
-  batch::NextCsvToken(line, token);
-  const std::optional<int> runFlag = platform::ReadFileInteger(token);
-  if (!runFlag) return Fail(batch::NotOneFileNumber("CAL_FLG", in.LineNumber(), 1, token, true));
-  if (auto fault = batch::TextAfterLastField(line, 1)) {
-    return Fail(batch::TextAfterLastFieldMessage("CAL_FLG", in.LineNumber(), fault->Field, fault->Token));
-  }
-  // 0: the calculation, 1: the influence-line pass; another status would
-  // run one of the two under a name it does not have.
-  if (*runFlag != 0 && *runFlag != 1) {
-    return Fail("CAL_FLG line " + std::to_string(in.LineNumber()) + " field 1: the run status " +
-                std::to_string(*runFlag) + " is outside 0 to 1");
-  }
-  RunFlag = *runFlag;
-  // The data name is the whole line as written, whatever it begins with.
-  ReadTextLine(in, DataName, 127);
+  batch::DataLineReader in;
+  if (!in.Open(Folder(), batch::kRunFlagFileName)) return Fail("CAL_FLGファイルが見つかりません");
+  batch::RunFlagFile flags;
+  if (auto s = batch::ReadRunFlagLines(in, flags); !s) return s;
+  RunFlag = flags.RunStatus;
+  DataName = std::move(flags.DataName);
+  CutCp932(DataName, 127);
   return {};
 }
 

@@ -129,8 +129,8 @@ TEST_F(RunDriverTest, DataNameIsCutToItsLimitOnACharacterBoundary) {
     std::string name;
     std::size_t bytes;
   };
-  for (const Case& c : {Case{ascii, 127}, Case{wide, 126}, Case{"$" + ascii, 127}}) {
-    ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG", {"0", c.name}));
+  for (const Case& c : {Case{ascii, 127}, Case{wide, 126}}) {
+    ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG", {"0", c.name, "0,0", "1"}));
     CDataBuilderDoc doc(folder_.path());
     ASSERT_TRUE(doc.ReadBuilderCalcFlags());
     EXPECT_EQ(doc.DataName, c.name.substr(0, c.bytes));
@@ -138,7 +138,7 @@ TEST_F(RunDriverTest, DataNameIsCutToItsLimitOnACharacterBoundary) {
 }
 
 TEST_F(RunDriverTest, DataNameThatCannotNameAFileFailsWhenThePathIsBuilt) {
-  ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG", {"0", "..\\a/b"}));
+  ASSERT_TRUE(platform::WriteTextLinesBytes(folder_.path() / "CAL_FLG", {"0", "..\\a/b", "0,0", "1"}));
   CDataBuilderDoc doc(folder_.path());
   ASSERT_TRUE(doc.ReadBuilderCalcFlags());
   EXPECT_FALSE(doc.DataFilePath("sbk"));

@@ -481,57 +481,16 @@ void CombinePoint(CPlacedCheckPoint& pt, bool support, const CombinationTables& 
 
 }  // namespace
 
-Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb) {
-  ValueLines lines(file);
-  if (auto ok = lines.Opened(file); !ok) return ok;
-  std::vector<int> v;
+Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb, int checkDirection) {
   // Every line holds exactly the numbers of its layout, every flag 0 or 1:
   // a line left out, repeated or cut would move the flags of every later
   // line into other combinations.
-  auto flags = [&](std::size_t count, std::string_view what) -> Status {
-    if (auto ok = lines.NextExactInts(v, count, what); !ok) return ok;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (v[i] != 0 && v[i] != 1) return lines.Outside(static_cast<int>(i) + 1, "the flag", v[i], "0 or 1");
-    }
-    return {};
-  };
-  if (auto ok = flags(2, "its first line"); !ok) return ok;
-  cmb.SlabDesigned = v[0];
-  cmb.BeamsDesigned = v[1];
-  for (auto& row : cmb.SlabRows5) {
-    if (auto ok = flags(5, "the slab combination flags"); !ok) return ok;
-    for (int i = 0; i < 5; ++i) row[i] = v[i];
+  batch::DataLineReader in;
+  if (!in.OpenFile(file, file.filename().string())) {
+    return Fail(file.filename().string() + " cannot be opened in " + file.parent_path().string() +
+                "; the moving-load pass needs the files of the influence-line chain");
   }
-  for (auto& row : cmb.SlabRows4) {
-    if (auto ok = flags(4, "the slab combination flags"); !ok) return ok;
-    for (int i = 0; i < 4; ++i) row[i] = v[i];
-  }
-  if (auto ok = lines.NextExactInts(v, 5, "the study positions and record counts"); !ok) return ok;
-  if (v[0] != 0 && v[0] != 1) return lines.Outside(1, "the check direction", v[0], "0 or 1");
-  cmb.StudyPar = v[1];
-  cmb.StudyPerp = v[2];
-  const int counts[2] = {v[3], v[4]};
-  for (int dir = 0; dir < 2; ++dir) {
-    if (counts[dir] < 0 || counts[dir] > kCountLimit) {
-      return Fail(file.filename().string() + " line 9 field " + std::to_string(dir + 4) + ": the record count " +
-                  std::to_string(counts[dir]) + " is out of range");
-    }
-  }
-  for (int dir = 0; dir < 2; ++dir) {
-    auto& list = dir == 0 ? cmb.Parallel : cmb.Perpendicular;
-    // Records are made as their lines come: a count the file does not hold
-    // is refused where the file ends.
-    list.clear();
-    for (int k = 0; k < counts[dir]; ++k) {
-      auto& record = list.emplace_back();
-      for (int line = 0; line < 11; ++line) {
-        if (auto ok = flags(kFlagColumns, "the beam combination records"); !ok) return ok;
-        for (int c = 0; c < kFlagColumns; ++c) record[line * kFlagColumns + c] = v[c];
-      }
-    }
-  }
-  lines.SetMismatchNote(": the file holds more than the records its line 9 counts");
-  return lines.End();
+  return batch::ReadCombinationLines(in, cmb, checkDirection);
 }
 
 Status WriteCombinationFile(const std::filesystem::path& file, const CombinationFile& cmb, int checkDirection,

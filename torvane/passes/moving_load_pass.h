@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/combination_file.h"
 #include "platform/result.h"
 #include "torvane/checks/beam_check_results.h"
 #include "torvane/checks/design_data.h"
@@ -193,17 +194,7 @@ struct CombinationTables {
 };
 
 // The combination file as read, to be written back.
-struct CombinationFile {
-  int SlabDesigned = 0;
-  int BeamsDesigned = 0;
-  std::array<std::array<int, 5>, 4> SlabRows5{};
-  std::array<std::array<int, 4>, 3> SlabRows4{};
-  int StudyPar = 0;
-  int StudyPerp = 0;
-  using Record = std::array<int, 165>;
-  std::vector<Record> Parallel;
-  std::vector<Record> Perpendicular;
-};
+using CombinationFile = batch::CombinationFile;
 
 // The check points and result records of one study position.
 struct BeamLineHolder {
@@ -224,7 +215,9 @@ struct MovingLoadState {
 };
 
 // The steps, each on the state of the pass; the folder is the program folder.
-Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb);
+// The combination file, its selected record of `checkDirection` one of its
+// list.
+Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb, int checkDirection);
 Status WriteCombinationFile(const std::filesystem::path& file, const CombinationFile& cmb, int checkDirection,
                             const CombinationTables& tables);
 // Per study position of the check direction: empty records, m support

@@ -17,13 +17,8 @@ Status CFrameAnalysisDoc::RunMovingLoadPass() {
 
   auto cmb = DataFilePath("cmb");
   if (!cmb) return Fail(cmb.error());
-  if (auto ok = ReadCombinationFile(*cmb, state.Cmb); !ok) return ok;
-  const int current = CheckDirection != 0 ? state.Cmb.StudyPar : state.Cmb.StudyPerp;
+  if (auto ok = ReadCombinationFile(*cmb, state.Cmb, CheckDirection); !ok) return ok;
   const auto records = (CheckDirection != 0 ? state.Cmb.Parallel : state.Cmb.Perpendicular).size();
-  if (current < 0 || static_cast<std::size_t>(current) >= records) {
-    return Fail(cmb->filename().string() + ": the studied position " + std::to_string(current) +
-                " has no combination record");
-  }
 
   auto beamFile = DataFilePath(MovingLoadBeamFileExtension(CheckDirection, design.LimitStateDesign));
   if (!beamFile) return Fail(beamFile.error());

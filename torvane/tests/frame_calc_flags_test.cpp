@@ -40,7 +40,7 @@ TEST(FrameCalcFlagsTest, ShortFileIsRefused) {
   CFrameAnalysisDoc doc(folder.path());
   auto read = doc.ReadFrameCalcFlags();
   ASSERT_FALSE(read);
-  EXPECT_NE(read.error().find("3 of its 4 lines"), std::string::npos);
+  EXPECT_EQ(read.error(), "CAL_FLG: ends before data line 4");
 }
 
 // The name becomes a UTF-8 file name only when a path is built: "桟橋"

@@ -106,14 +106,16 @@ TEST(BeamCheckFile, ARunModeThatIsNotOneWholeNumberIsRefused) {
     const char* mode;
     const char* why;
   } cases[] = {
-      {"x", "PNT_FLG line 1: run mode: \"x\" is not one number"},
-      {"0.4", "PNT_FLG line 1: run mode: \"0.4\" is not a whole number"},
-      {"", "PNT_FLG line 1: run mode: the field is empty where a number belongs"},
-      {"0,1", "PNT_FLG line 1: \"1\" follows the run mode"},
+      {"x", "PNT_FLG line 1 field 1: \"x\" is not one number"},
+      {"0.4", "PNT_FLG line 1 field 1: \"0.4\" is not a whole number"},
+      {"", "PNT_FLG line 1 field 1: the field is empty where a number belongs"},
+      {"0,1", "PNT_FLG line 1 field 2: \"1\" follows the last field of the line"},
       // The frame analysis writes 0 (normal run) or 2 (moving-load pass).
-      {"7", "PNT_FLG line 1 field 1: run mode 7 is not 0 or 2"},
-      {"-3", "PNT_FLG line 1 field 1: run mode -3 is not 0 or 2"},
-      {"1", "PNT_FLG line 1 field 1: run mode 1 is not 0 or 2"},
+      {"7", "PNT_FLG line 1 field 1: the run mode 7 is not 0 or 2"},
+      {"-3", "PNT_FLG line 1 field 1: the run mode -3 is not 0 or 2"},
+      {"1", "PNT_FLG line 1 field 1: the run mode 1 is not 0 or 2"},
+      // One line: a second is no part of the file the frame analysis wrote.
+      {"0\n0", "PNT_FLG line 2: \"0\" follows the last record the file's counts hold"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);

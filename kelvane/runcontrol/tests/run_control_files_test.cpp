@@ -111,10 +111,9 @@ TEST(CalcFlag, AFailedWriteKeepsTheLastValues) {
   EXPECT_EQ(flags.calFlag, (CalcFlagValues{"old", 1, 0, 5}));
 }
 
-TEST(CalcFlag, ReadingTakesNumbersByColumnAndRefusesAShortFile) {
+TEST(CalcFlag, ReadingTakesTheNumbersAndRefusesAShortFile) {
   RunTestFolder folder;
   RunFlagState flags;
-  // Columns, not tokens: "  1" in characters 12 to 22 is the design method.
   WriteBytes(folder / "CAL_FLG", "          0\r\nx y\r\n          1          1\r\n  3\r\n");
   ASSERT_TRUE(ReadCalcFlag(folder.path(), flags));
   EXPECT_EQ(flags.calFlag, (CalcFlagValues{"x y", 1, 1, 3}));
@@ -209,18 +208,18 @@ TEST(EffectFlag, DamagedIsRefusedForThePrintRunAndMissingIsStale) {
     const char* bytes;
     const char* message;
   } cases[] = {
-      {"          0\r\nabc\r\n          0          0\r\n", ": only 3 of 4 lines"},
-      {"", ": only 0 of 4 lines"},
+      {"          0\r\nabc\r\n          0          0\r\n", ": ends before data line 4"},
+      {"", ": ends before data line 1"},
       {"          0\r\nabc\r\n        2.5          0\r\n          0\r\n",
-       ": line 3 field 1: \"2.5\" is not a whole number"},
+       " line 3 field 1: \"2.5\" is not a whole number"},
       {"          0\r\nabc\r\n          7          0\r\n          0\r\n",
-       ": line 3 field 1: the direction flag 7 is outside 0 to 1"},
+       " line 3 field 1: the direction flag 7 is outside 0 to 1"},
       {"          0\r\nabc\r\n          0         -3\r\n          0\r\n",
-       ": line 3 field 2: the design-method flag -3 is outside 0 to 1"},
+       " line 3 field 2: the design-method flag -3 is outside 0 to 1"},
       {"          0\r\nabc\r\n          0          0\r\n         -1\r\n",
-       ": line 4 field 1: the selected beam line -1 is outside 0 to 32767"},
+       " line 4 field 1: the selected beam line -1 is outside 0 to 32767"},
       {"          0\r\nabc\r\n          0          0\r\n          0\r\n          0\r\n",
-       ": line 5: a line after the four of the file"},
+       " line 5: \"          0\" follows the last record the file's counts hold"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -245,11 +244,11 @@ TEST(CalcFlag, CodesOutsideTheirListsAreRefused) {
     const char* message;
   } cases[] = {
       {"          0\r\nx\r\n          2          0\r\n          0\r\n",
-       ": line 3 field 1: the direction flag 2 is outside 0 to 1"},
+       " line 3 field 1: the direction flag 2 is outside 0 to 1"},
       {"          0\r\nx\r\n          0          7\r\n          0\r\n",
-       ": line 3 field 2: the design-method flag 7 is outside 0 to 1"},
+       " line 3 field 2: the design-method flag 7 is outside 0 to 1"},
       {"          0\r\nx\r\n          0          0\r\n         -4\r\n",
-       ": line 4 field 1: the selected beam line -4 is outside 0 to 32767"},
+       " line 4 field 1: the selected beam line -4 is outside 0 to 32767"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

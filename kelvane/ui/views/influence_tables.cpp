@@ -1,8 +1,10 @@
 #include "kelvane/ui/views/influence_tables.h"
 
 #include <cmath>
+#include <optional>
 
-#include "kelvane/ui/views/influence_items.h"
+#include "common/data_line_reader.h"
+#include "common/influence_table_file.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -17,57 +19,54 @@ void Resize(std::vector<T>& list, int count) {
   list.resize(TableIndex(count + 1));
 }
 
-// One group (support side or span) of one table file.
-bool ReadGroup(InfluenceItemReader& in, std::int16_t& count, std::int16_t& segmentCount, std::vector<double>* xs,
-               std::vector<PointList>& lines, std::vector<SegmentList>& segments) {
-  bool ok = true;
-  // Each point's block holds at least three items.
-  if (std::optional<std::int16_t> c = in.Count(); c && static_cast<std::size_t>(*c) * 3 <= in.Remaining()) {
-    count = *c;
-  } else {
-    ok = false;
-  }
+// One table file by the one reader of the four tables
+// (common/influence_table_file.h); nothing when it cannot be read whole.
+std::optional<batch::InfluenceTableFile> ReadTableFile(const fs::path& path, batch::InfluenceForce force,
+                                                       const batch::InfluenceTableFile* like) {
+  batch::DataLineReader in;
+  if (!in.OpenFile(path, path.filename().string())) return std::nullopt;
+  batch::InfluenceTableFile table;
+  if (!batch::ReadInfluenceTableLines(in, force, like, table)) return std::nullopt;
+  return table;
+}
+
+// One group (support side or span) of a table read; false when a line has
+// more ordinates than a list holds (its first ones are kept) or the group
+// more lines than a count holds.
+bool TakeGroup(const std::vector<batch::InfluenceLine>& from, std::int16_t& count, std::int16_t& segmentCount,
+               std::vector<double>* xs, std::vector<PointList>& lines, std::vector<SegmentList>& segments) {
+  if (from.size() > 32766) return false;
+  count = static_cast<std::int16_t>(from.size());
   segmentCount = count;
   Resize(lines, count);
   Resize(segments, count);
   if (xs) Resize(*xs, count);
+  bool ok = true;
   for (int i = 0; i < count; ++i) {
+    const batch::InfluenceLine& read = from[TableIndex(i)];
     PointList& line = lines[TableIndex(i)];
-    std::optional<double> x = in.Real();
-    if (x && xs) (*xs)[TableIndex(i)] = *x;
-    ok = ok && x.has_value();
-    int n = line.Count;
-    if (std::optional<std::int16_t> c = in.Count()) {
-      n = *c;
-    } else {
-      ok = false;
-    }
-    if (!in.Text()) ok = false;  // the node flag
-    // Room for 256 ordinates: the rest is read and dropped.
-    line.Count = static_cast<std::int16_t>(n < line.Room() ? n : line.Room());
-    if (n > line.Room()) ok = false;
-    for (int k = 0; k < n; ++k) {
-      std::optional<double> ux = in.Real();
-      std::optional<double> e = in.Real();
-      if (k >= line.Room()) continue;
-      if (ux) line.X[TableIndex(k)] = *ux;
-      if (e) line.Y[TableIndex(k)] = *e;
-      ok = ok && ux && e;
+    if (xs) (*xs)[TableIndex(i)] = read.Position;
+    const std::size_t n = read.Rows.size();
+    // Room for 256 ordinates: the rest is dropped.
+    const std::size_t room = static_cast<std::size_t>(line.Room());
+    if (n > room) ok = false;
+    line.Count = static_cast<std::int16_t>(n < room ? n : room);
+    for (int k = 0; k < line.Count; ++k) {
+      line.X[TableIndex(k)] = read.Rows[TableIndex(k)].Position;
+      line.Y[TableIndex(k)] = read.Rows[TableIndex(k)].Ordinate;
     }
   }
   return ok;
 }
 
-// One table file into one section force of a family; false when any step
-// failed.
-bool ReadTable(const fs::path& path, InfluenceLineSet& lines, InfluenceSegmentSet& segments, bool positions) {
-  InfluenceItemReader in(path);
-  bool ok = in.Opened();
-  ok = ReadGroup(in, lines.SupportCount, segments.SupportCount, positions ? &lines.SupportX : nullptr,
-                 lines.SupportLines, segments.SupportSegments) &&
-       ok;
-  ok = ReadGroup(in, lines.SpanCount, segments.SpanCount, positions ? &lines.SpanX : nullptr, lines.SpanLines,
-                 segments.SpanSegments) &&
+// A table read into one section force of a family; false when a group did
+// not fit.
+bool TakeTable(const batch::InfluenceTableFile& table, InfluenceLineSet& lines, InfluenceSegmentSet& segments,
+               bool positions) {
+  bool ok = TakeGroup(table.SupportLines, lines.SupportCount, segments.SupportCount,
+                      positions ? &lines.SupportX : nullptr, lines.SupportLines, segments.SupportSegments);
+  ok = TakeGroup(table.SpanLines, lines.SpanCount, segments.SpanCount, positions ? &lines.SpanX : nullptr,
+                 lines.SpanLines, segments.SpanSegments) &&
        ok;
   return ok;
 }
@@ -89,9 +88,14 @@ void BuildSegments(const std::vector<PointList>& lines, std::vector<SegmentList>
 int ReadFamily(const fs::path& folder, const char* moment, const char* shear, std::array<InfluenceLineSet, 2>& lines,
                std::array<InfluenceSegmentSet, 2>& segments, std::vector<std::int16_t>* order) {
   int result = 0;
-  if (!ReadTable(folder / moment, lines[0], segments[0], true)) result = 1;
+  // The shear table is held to the load points and lines of the moment
+  // table; a table that cannot be read leaves its section force as it was.
+  const auto moments = ReadTableFile(folder / moment, batch::InfluenceForce::Moment, nullptr);
+  if (!moments || !TakeTable(*moments, lines[0], segments[0], true)) result = 1;
   if (order) *order = BuildInfluencePointOrder(lines[0].SupportCount, lines[0].SpanCount);
-  if (!ReadTable(folder / shear, lines[1], segments[1], false)) result = 1;
+  const auto shears =
+      moments ? ReadTableFile(folder / shear, batch::InfluenceForce::Shear, &*moments) : std::nullopt;
+  if (!shears || !TakeTable(*shears, lines[1], segments[1], false)) result = 1;
   for (std::size_t s = 0; s < 2; ++s) {
     BuildSegments(lines[s].SupportLines, segments[s].SupportSegments);
     BuildSegments(lines[s].SpanLines, segments[s].SpanSegments);

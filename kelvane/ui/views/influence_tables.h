@@ -8,7 +8,9 @@
 //
 // Each table file: the support-side point count; per point its position, its
 // ordinate count n, a node flag (dropped) and n pairs (unit-load position,
-// ordinate); then the span point count and the span blocks alike.
+// ordinate); then the span point count and the span blocks alike. The
+// tables are read by the one reader every program reads them with
+// (common/influence_table_file.h): a table read is whole and in its layout.
 
 #include <array>
 #include <cstdint>
@@ -56,10 +58,10 @@ struct InfluenceTables {
 };
 
 // cj_mmm.csv and cj_sss.csv of the folder into the cj family, then the point
-// order. 1 when any step failed, else 0. A failed step is skipped: a table
-// that is missing keeps what its section force held, a count that cannot be
-// read keeps the count held; a block of more than 256 ordinates keeps the
-// first 256 and reads past the rest.
+// order. 1 when any step failed, else 0. A table that is missing or out of
+// its layout (the shear table held to the moment table's load points and
+// lines) keeps what its section force held; a line of more than 256
+// ordinates keeps the first 256.
 int ReadInfluenceLinesCJ(const std::filesystem::path& programFolder, InfluenceTables& tables);
 // fb_mmm.csv and fb_sss.csv into the fb family.
 int ReadInfluenceLinesFB(const std::filesystem::path& programFolder, InfluenceTables& tables);

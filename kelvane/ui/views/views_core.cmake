@@ -15,4 +15,4 @@ add_library(kelvane_views_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/influence_extents.cpp
 )
 target_include_directories(kelvane_views_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kelvane_views_core PUBLIC kelvane_data kelvane_common)
+target_link_libraries(kelvane_views_core PUBLIC kelvane_data kelvane_common dravik_batch_common)

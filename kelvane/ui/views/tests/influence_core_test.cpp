@@ -157,12 +157,14 @@ const char* const kMoments =
     "0.000,3,1\n0.000,0.000\n5.000,-2.000\n10.000,0.000\n"
     "1\n"
     "5.000,3,0\n0.000,0.000\n5.000,2.500\n10.000,0.000\n";
+// Each shear line jumps by 1 where the load stands on its own point: two
+// rows there, counted by its head.
 const char* const kShears =
     "2\n"
-    "0.000,2,1\n0.000,-1.000\n10.000,0.000\n"
-    "0.000,2,1\n0.000,1.000\n10.000,0.000\n"
+    "0.000,4,1\n0.000,-1.000\n0.000,0.000\n5.000,0.000\n10.000,0.000\n"
+    "0.000,4,1\n0.000,0.000\n0.000,1.000\n5.000,0.500\n10.000,0.000\n"
     "1\n"
-    "5.000,2,0\n0.000,0.500\n10.000,-0.500\n";
+    "5.000,4,0\n0.000,0.000\n5.000,0.500\n5.000,-0.500\n10.000,0.000\n";
 
 // Codes and counts are whole numbers of 16 bits, a count never negative and
 // below 32767 (the tables keep one spare entry past it): "2.5" is neither,
@@ -212,7 +214,9 @@ TEST(InfluenceTableReader, ReadsLinesSegmentsAndOrder) {
   EXPECT_EQ(t.SegmentsCJ[0].SupportSegments[1].Count, 2);
   EXPECT_EQ(t.SegmentsCJ[0].SupportSegments[1].From[1], 1);
   EXPECT_EQ(t.SegmentsCJ[0].SupportSegments[1].To[1], 2);
-  EXPECT_EQ(t.SegmentsCJ[1].SpanSegments[0].Count, 1);
+  EXPECT_EQ(t.SegmentsCJ[1].SpanSegments[0].Count, 3);
+  EXPECT_EQ(t.LinesCJ[1].SpanLines[0].Count, 4);
+  EXPECT_EQ(t.LinesCJ[1].SpanLines[0].YAt(2), -0.5);
   EXPECT_EQ(t.InfluencePointOrder, (std::vector<std::int16_t>{0, 1, 0, 0}));
   // The shear set's positions stay empty.
   EXPECT_TRUE(t.LinesCJ[1].SupportX.empty());
@@ -239,25 +243,59 @@ TEST(InfluenceTableReader, MissingShearTableKeepsTheShearSet) {
   EXPECT_EQ(t.LinesCJ[0].SupportLines[1].YAt(1), 3.0);
   // The shear set as before.
   EXPECT_EQ(t.LinesCJ[1].SpanCount, 1);
-  EXPECT_EQ(t.LinesCJ[1].SpanLines[0].YAt(1), -0.5);
+  EXPECT_EQ(t.LinesCJ[1].SpanLines[0].YAt(2), -0.5);
 }
 
-TEST(InfluenceTableReader, ABlockOfMoreThan256OrdinatesKeepsTheFirstAndStaysInStep) {
+TEST(InfluenceTableReader, ALineOfMoreThan256OrdinatesKeepsTheFirst) {
   Folder f;
   std::ostringstream text;
-  text << "2\n0.000,300,1\n";
-  for (int k = 0; k < 300; ++k) text << k << ".000," << (k % 7) << ".000\n";
-  text << "0.000,2,1\n0.000,0.000\n10.000,4.000\n0\n";
+  text << "2\n";
+  for (int line = 0; line < 2; ++line) {
+    text << "0.000,300,1\n";
+    for (int k = 0; k < 300; ++k) text << k << ".000," << (k % (7 - line)) << ".000\n";
+  }
+  text << "0\n";
   f.Write("cj_mmm.csv", text.str());
-  f.Write("cj_sss.csv", kShears);
   InfluenceTables t;
   EXPECT_EQ(ReadInfluenceLinesCJ(f.path, t), 1);
   EXPECT_EQ(t.LinesCJ[0].SupportLines[0].Count, 256);
   EXPECT_EQ(t.LinesCJ[0].SupportLines[0].XAt(255), 255.0);
   EXPECT_EQ(t.SegmentsCJ[0].SupportSegments[0].Count, 255);
-  // The next block reads where it begins.
-  EXPECT_EQ(t.LinesCJ[0].SupportLines[1].YAt(1), 4.0);
+  EXPECT_EQ(t.LinesCJ[0].SupportLines[1].YAt(6), 0.0);  // 6 mod 6
   EXPECT_EQ(t.LinesCJ[0].SpanCount, 0);
+}
+
+// A table out of the layout the frame analysis writes is not read at all,
+// its section force kept as it was: a shear row added after the jump, a row
+// repeated, a position moved, a count without the jump, a moment line with a
+// row more.
+TEST(InfluenceTableReader, ATableOutOfItsLayoutIsNotRead) {
+  const std::string moments = kMoments;
+  const std::string shears = kShears;
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const struct {
+    const char* what;
+    std::string moments;
+    std::string shears;
+  } cases[] = {
+      {"a shear row after the jump", moments, replaced(shears, "0.000,1.000\n", "0.000,1.000\n0.000,9.999\n")},
+      {"a shear row repeated", moments, replaced(shears, "5.000,0.500\n", "5.000,0.500\n5.000,0.500\n")},
+      {"a shear position moved", moments, replaced(shears, "5.000,0.500\n", "5.300,0.500\n")},
+      {"a shear count without the jump", moments, replaced(shears, "5.000,4,0", "5.000,3,0")},
+      {"a moment row more", replaced(moments, "10.000,0.000\n1\n", "10.000,0.000\n12.000,0.000\n1\n"), shears},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder f;
+    f.Write("cj_mmm.csv", c.moments);
+    f.Write("cj_sss.csv", c.shears);
+    InfluenceTables t;
+    EXPECT_EQ(ReadInfluenceLinesCJ(f.path, t), 1);
+    EXPECT_EQ(t.LinesCJ[1].SupportCount, 0);
+    EXPECT_EQ(t.LinesCJ[1].SpanCount, 0);
+  }
 }
 
 TEST(InfluenceTableReader, ANegativeOrFractionalCountFailsItsStep) {
