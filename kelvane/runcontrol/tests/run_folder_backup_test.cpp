@@ -26,7 +26,7 @@ using testing::FakeUserInterface;
 using testing::RunTestFolder;
 using Files = std::map<std::string, std::string>;
 
-std::string ReadBytes(const fs::path& path) {
+std::string BackupFileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -44,7 +44,7 @@ void Replace(const fs::path& path, const std::string& bytes) {
 Files Everything(const fs::path& folder) {
   Files files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).generic_string()] = ReadBytes(entry.path());
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).generic_string()] = BackupFileBytes(entry.path());
   return files;
 }
 
@@ -200,7 +200,7 @@ TEST_P(RunFolderBackupTest, ABackupThatDoesNotHoldWhatWasTakenIsRefusedAndRemove
       {"the record gone", [](const fs::path& backup) { fs::remove(backup / kRunBackupManifestName); }},
       {"the record cut short",
        [](const fs::path& backup) {
-         std::string text = ReadBytes(backup / kRunBackupManifestName);
+         std::string text = BackupFileBytes(backup / kRunBackupManifestName);
          text.erase(text.rfind("files\t"));
          std::ofstream(backup / kRunBackupManifestName, std::ios::binary | std::ios::trunc) << text;
        }},
@@ -244,7 +244,7 @@ TEST_P(RunFolderBackupTest, ABackupThatDoesNotHoldWhatWasTakenIsRefusedAndRemove
     EXPECT_TRUE(fs::is_directory(folder / kRunBackupFolderName)) << damage.what;
     // The engineer's files were never at stake.
     for (const char* name : {"memo.txt", "NEWFILE.QDM", "DATA/P1.qdm", "DATA/P1.sbkB", "DATA/P2.sbk"})
-      EXPECT_EQ(ReadBytes(folder / name), before[name]) << damage.what << ": " << name;
+      EXPECT_EQ(BackupFileBytes(folder / name), before[name]) << damage.what << ": " << name;
   }
 }
 
