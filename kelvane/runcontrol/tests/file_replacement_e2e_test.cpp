@@ -130,9 +130,11 @@ void ExpectOnlyRunFilesChanged(const std::map<std::string, FileState>& before,
     if (was != before.end() && was->second.inode == state.inode && was->second.bytes == state.bytes) continue;
     EXPECT_TRUE(IsWrittenByARun(name, dataName)) << what << " wrote " << name << ", which no cancel takes back";
   }
-  for (const auto& [name, state] : before)
-    if (!after.count(name))
+  for (const auto& [name, state] : before) {
+    if (!after.count(name)) {
       EXPECT_TRUE(IsTouchedByARun(name, dataName)) << what << " removed " << name << ", which no cancel puts back";
+    }
+  }
 }
 
 class FileReplacementTest : public ::testing::TestWithParam<ShippedProject> {};

@@ -438,6 +438,17 @@ GridCase SoilLayers() {
   return c;
 }
 
+GridCase CorrosionZones() {
+  GridCase c = OnPage("腐食", "inclined_piles_crane.qdm", 1, [](PageSet& p) { return p.Conditions()->GridofFsk; }, 2, 3,
+                      "0.200", "abc");
+  // The pop-up of the zone's row, 削除, and Yes to its question.
+  c.deleteRow = [](GridGestures& t, QTableWidget& grid, int row) {
+    t.boxes.answers.push_back(MessageAnswer::Yes);
+    t.PopUpCommand(grid, row, "削除");
+  };
+  return c;
+}
+
 // A grid of a modal dialog that `open` shows from page `page`; O.K. closes it.
 GridCase InDialog(const char* name, const char* project, int page, std::function<void(PageSet&)> open,
                   std::function<QTableWidget*(QWidget&)> grid, std::function<QWidget*(QWidget&)> ok, int row, int col,
@@ -549,8 +560,7 @@ std::vector<GridCase> Cases() {
              [](PageSet& p) { return p.Conditions()->GridofPile[0]; }, 1, 1, "1.000", "abc"),
       OnPage("杭配置位置 法線直角方向", "inclined_piles_crane.qdm", 1,
              [](PageSet& p) { return p.Conditions()->GridofPile[1]; }, 1, 1, "1.000", "abc"),
-      OnPage("腐食", "inclined_piles_crane.qdm", 1, [](PageSet& p) { return p.Conditions()->GridofFsk; }, 2, 3, "0.200",
-             "abc"),
+      CorrosionZones(),
       OnPage("上部工形状 法線平行方向", "inclined_piles_crane.qdm", 2,
              [](PageSet& p) { return p.Superstructure()->GridofJbkSun[0]; }, 1, 1, "1.300", "abc"),
       OnPage("上部工形状 法線直角方向", "inclined_piles_crane.qdm", 2,

@@ -275,6 +275,18 @@ void ConditionsPage::BuildConditions4(QWidget* f) {
   Bt_gm1 = PlaceNamed(new CommandButton("一括コピー", corrosion), "Bt_gm1", 4200, 1310, 1400, 330);
   GridofFsk = PlaceNamed(new EditGrid(corrosion), "GridofFsk", 150, 1740, 4110, 2300);
   GridofFsk->SetMessages(host_.ui);
+  // A zone is taken out through the pop-up of its row, as a soil layer is:
+  // a value is never emptied, since the zones end at the first one left
+  // unfilled.
+  Menu_Fsk = new QMenu(GridofFsk);
+  Menu_Fsk->setObjectName("Menu_Fsk");
+  Menu_Fsk_Del = Menu_Fsk->addAction(QString::fromUtf8("削除"));
+  Menu_Fsk_Del->setObjectName("Menu_Fsk_Del");
+  QObject::connect(Menu_Fsk_Del, &QAction::triggered, GridofFsk, [this] { DeleteCorrosionZone(corrosionMenuRow_); });
+  GridofFsk->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(GridofFsk, &QWidget::customContextMenuRequested, GridofFsk, [this](const QPoint& at) {
+    CorrosionZoneMenuAt(GridofFsk->rowAt(at.y()), GridofFsk->viewport()->mapToGlobal(at));
+  });
 
   Bt_Combi = PlaceNamed(new CommandButton("荷重の組み合わせ", f), "Bt_Combi", 7800, 5880, 2300, 375);
 }

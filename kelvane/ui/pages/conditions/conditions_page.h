@@ -11,6 +11,7 @@
 // other pages are hooks the page set connects. An empty hook does nothing.
 
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -148,6 +149,10 @@ class ConditionsPage {
   void StudyListGotFocus();           // Cmb_gm010
   void StoreCorrosionGrid();
   void ShowCorrosionGrid();
+  // The pop-up of a zone row of the corrosion grid, and its 削除: after Yes
+  // to the question the zone is taken out and the zones below move up.
+  void CorrosionZoneMenuAt(int row, const QPoint& globalPos);
+  void DeleteCorrosionZone(int row);
 
   // ---- Pile rows of 条件その３ (pile_rows.cpp) ----
   void SetupPileGrids();
@@ -209,6 +214,8 @@ class ConditionsPage {
   ControlArray<QLabel> Lbl_gm1;
   ControlArray<PictureBox> Pic_bm1;
   EditGrid* GridofFsk = nullptr;
+  QMenu* Menu_Fsk = nullptr;  // pop-up of a zone row
+  QAction* Menu_Fsk_Del = nullptr;
   ControlArray<FlexGrid> GridofPile;
   ControlArray<TextBox> Txt_gm021;  // the in-cell editors of GridofPile
   QLabel* Lbl_gm01 = nullptr;       // names the edited row on Pic_bm1(2)
@@ -241,6 +248,7 @@ class ConditionsPage {
 
   ProgramState& state_;
   Host host_;
+  int corrosionMenuRow_ = 0;  // the zone row the pop-up was opened on
   BoundSection section_;
   PileLayoutPage layout_;
   DesignChoiceState choices_;

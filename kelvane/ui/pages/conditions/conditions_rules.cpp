@@ -1,6 +1,7 @@
 #include "kelvane/ui/pages/conditions/conditions_rules.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 
 #include "kelvane/common/str_tool.h"
@@ -184,6 +185,23 @@ int CorrosionPileRowOf(const std::string& item) {
   std::string digits = Trimmed(item.substr(4, 4));
   if (!IsNumericText(digits)) return 0;
   return static_cast<int>(ValueOf(digits));
+}
+
+void RemoveCorrosionZone(PileCorrosionGroup& group, int zone) {
+  const int count = group.CorrosionSegmentCount;
+  if (zone < 1 || zone > count) return;
+  auto shift = [zone](auto& values) {
+    using Value = typename std::decay_t<decltype(values)>::value_type;
+    std::move(values.begin() + zone + 1, values.end(), values.begin() + zone);
+    values.back() = Value{};
+  };
+  shift(group.CorrosionMethodText);
+  shift(group.CorrosionUpperLimit);
+  shift(group.CorrosionUpperLimitMethod);
+  shift(group.CorrosionRate);
+  shift(group.CorrosionProtection);
+  shift(group.CorrosionMissing);
+  group.CorrosionSegmentCount = static_cast<std::int16_t>(count - 1);
 }
 
 void CopyCorrosionToAll(std::vector<PileGridRow>& grid, int source, int rowCount) {

@@ -111,6 +111,11 @@ std::string CorrosionPileItem(int row);
 // The row number of an item (characters 3 to 6, trimmed); 0 when none.
 int CorrosionPileRowOf(const std::string& item);
 
+// Takes zone `zone` (1-based) out of the group: the zones below move up
+// with every value they hold, shown or not (the level a zone starting at
+// the virtual ground keeps, digits beyond those shown).
+void RemoveCorrosionZone(PileCorrosionGroup& group, int zone);
+
 // 一括コピー: the zones of `source` to every other perpendicular row
 // 1..rowCount that exists in the pile grid; zones beyond the count keep
 // their values. Nothing when the count is negative or there are fewer than

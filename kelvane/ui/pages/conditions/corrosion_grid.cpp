@@ -100,6 +100,32 @@ void ConditionsPage::ShowCorrosionGrid() {
   g.SetRedraw(true);
 }
 
+void ConditionsPage::CorrosionZoneMenuAt(int row, const QPoint& globalPos) {
+  // Only a zone: a row with a value in it, of a pile row shown.
+  if (row < 1 || row >= GridofFsk->Rows() || !GridofFsk->IsRowStarted(row)) return;
+  if (CorrosionPileRow < 1) return;
+  corrosionMenuRow_ = row;
+  Menu_Fsk->popup(globalPos);
+}
+
+void ConditionsPage::DeleteCorrosionZone(int row) {
+  if (row < 1 || row >= GridofFsk->Rows() || !GridofFsk->IsRowStarted(row)) return;
+  if (!host_.ui) return;
+  GridofFsk->EndEdit();
+  const std::string question = std::to_string(row) + "番目の腐食データを削除します。\rよろしいですか？";
+  if (host_.ui->Ask(question, "データの削除", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No) !=
+      MessageAnswer::Yes)
+    return;
+  // The zone leaves the project, not only the grid: the zones below move up
+  // with the values the grid does not show.
+  StoreCorrosionGrid();
+  PileCorrosionGroup* group = CorrosionOf(state_.data, CorrosionPileRow);
+  if (!group) return;
+  RemoveCorrosionZone(*group, row);
+  ShowCorrosionGrid();
+  emit GridofFsk->Change();
+}
+
 void ConditionsPage::FillCorrosionPileList() {
   QStringList items;
   for (int n = 1; n <= layout_.PlanRowCounts[1]; ++n) items << QString::fromStdString(CorrosionPileItem(n));

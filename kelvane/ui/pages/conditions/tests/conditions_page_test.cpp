@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include "kelvane/checks/rounding.h"
 #include "kelvane/data/input_snapshot.h"
@@ -18,6 +20,7 @@
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
+#include "platform/cp932.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -545,6 +548,66 @@ TEST_F(ConditionsPageTest, AZoneBegunInTheGridIsHeldAsTypedAndRefusedUntilWholeA
   EXPECT_EQ(written.CorrosionRate[4], 0.1);
   EXPECT_EQ(written.CorrosionUpperLimit[5], -20.0);
   EXPECT_EQ(written.CorrosionRate[5], 0.05);
+}
+
+// A zone taken out through its row's pop-up, 削除: the crane example's pile
+// row 1 has three zones (上部工下端 0.300 電気防食; −1.000 0.100 電気防食;
+// 仮想地表面 0.030 防食なし). No to the question leaves it; Yes to the
+// question on zone 2 leaves zones 1 and 3, the third moved up, and the file
+// saved then is the file saved before with zone 2 of pile row 1 gone and
+// its count 2: nothing else of any pile row changed. An empty row has no
+// pop-up.
+TEST_F(ConditionsPageTest, AZoneDeletedThroughItsPopUpIsTakenOutAndTheZonesBelowMoveUp) {
+  window->show();
+  Open("inclined_piles_crane.qdm");
+  window->Container(1)->SetTabEnabled(3, true);
+  window->Container(1)->SetTab(3);
+  QApplication::processEvents();
+  EditGrid* grid = page->GridofFsk;
+  auto saveAs = [&](const char* name) {
+    const fs::path path = root / name;
+    dialogs.results.push_back(path.string());
+    window->FileSaveAs();
+    QApplication::processEvents();
+    dialogs.results.clear();
+    std::ifstream in(path, std::ios::binary);
+    return platform::Cp932ToUtf8(std::string(std::istreambuf_iterator<char>(in), {})).value_or("");
+  };
+  const std::string before = saveAs("before.qdm");
+  const QString zone1 = grid->RowText(1);
+  const QString zone3 = grid->RowText(3);
+  ASSERT_EQ(zone1, "1\t上部工下端\t0.000\t0.300\t電気防食");
+  ASSERT_EQ(grid->RowText(2), "2\t直接入力\t-1.000\t0.100\t電気防食");
+  ASSERT_EQ(zone3, "3\t仮想地表面\t0.000\t0.030\t防食なし");
+
+  page->CorrosionZoneMenuAt(4, grid->mapToGlobal(QPoint(10, 10)));
+  EXPECT_FALSE(page->Menu_Fsk->isVisible()) << "a pop-up on a row with no zone";
+
+  messages.answers.push_back(MessageAnswer::No);
+  page->DeleteCorrosionZone(2);
+  ASSERT_EQ(messages.Questions().size(), 1u);
+  EXPECT_EQ(messages.Questions()[0].text, "2番目の腐食データを削除します。\rよろしいですか？");
+  EXPECT_EQ(messages.Questions()[0].title, "データの削除");
+  EXPECT_EQ(grid->RowText(2), "2\t直接入力\t-1.000\t0.100\t電気防食");
+
+  messages.answers.push_back(MessageAnswer::Yes);
+  page->DeleteCorrosionZone(2);
+  EXPECT_EQ(grid->RowText(1), zone1);
+  EXPECT_EQ(grid->RowText(2), "2\t仮想地表面\t0.000\t0.030\t防食なし");
+  EXPECT_EQ(grid->RowText(3), "\t\t\t\t");
+  EXPECT_TRUE(messages.answers.empty());
+  EXPECT_FALSE(testkit::Figshot(grid, "corrosion_zone_deleted").isEmpty());
+
+  std::string expected = before;
+  const std::string pile1 = "$杭  1\r\n          3     $杭の腐食設定数\r\n";
+  const std::string zone2 = "     -1.000      0.100          1          0\r\n";
+  const auto at = expected.find(pile1);
+  ASSERT_NE(at, std::string::npos);
+  expected.replace(at, pile1.size(), "$杭  1\r\n          2     $杭の腐食設定数\r\n");
+  const auto zoneAt = expected.find(zone2, at);
+  ASSERT_NE(zoneAt, std::string::npos);
+  expected.erase(zoneAt, zone2.size());
+  EXPECT_TRUE(saveAs("after.qdm") == expected) << "the file holds more or less than zone 2 taken out";
 }
 
 TEST_F(ConditionsPageTest, CorrosionSelectorNavigation) {
