@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -18,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "fennick/effect_precision.h"
 #include "fennick/effect_sweep.h"
 #include "fennick/influence_ordinates.h"
 #include "fennick/lanes.h"
@@ -70,14 +70,7 @@ constexpr double kSumMargin = 1e-9;
 // sets of fewer copies (see MovingLoadSearch::Search): twice the printed
 // digit, so that where every copy of the best sets adds more, no set of one
 // copy fewer comes within the digit.
-constexpr double kFewerToll = 0.002;
-
-// A total as the result files print it (%.3f), read back: "-0.000" is 0.
-double PrintedTotal(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return std::strtod(text, nullptr);
-}
+constexpr double kFewerToll = 2.0 * kPrintedDigit;
 
 // What sets the twelve variants apart, besides the force kind. Not file-local:
 // the search layout, which the header names, holds one.
@@ -777,8 +770,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   //    there is: what a set must reach only grows.
   //    Beside it goes the same walk over the gains less kFewerToll each,
   //    which bounds the totals of sets of a given number of copies.
-  // 3. Among the sets whose total prints as the best total (%.3f, as the
-  //    result files print it), those of the fewest copies, and of them the
+  // 3. Among the sets whose total prints as the best total (PrintedTotal,
+  //    as the result files print it), those of the fewest copies, and of them the
   //    one with the earliest copies is taken: copy by copy from the line
   //    start, the earliest start at which some set of the rest still prints
   //    so, line k before its turned line at one start, and no further copy
@@ -909,7 +902,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     }
     // Totals that print as the best lie within a thousandth of it, less
     // the rounding of its sum, which the best bound total bounds.
-    needed = sampled - 0.0011 - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
+    needed = sampled - kPrintedWindow - kSumMargin * (2.0 + sampled + (chunks > 0 ? after[0] : 0.0));
     for (std::size_t x = 0; x < chunks; ++x) {
       keep[x] = bound[x] > 0.0 && through(x, bound[x], afterBound(x)) >= needed ? 1 : 0;
     }
@@ -1035,7 +1028,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         const double prior = t < 0 ? 0.0 : impl.sampleTotal[static_cast<std::size_t>(t / kChunk)];
         const double onward = from(t0 + n);
         const double total = prior + onward - slack(onward);
-        needed = std::max(needed, total - 0.0011 - kSumMargin * (2.0 + total + after[0]));
+        needed = std::max(needed, total - kPrintedWindow - kSumMargin * (2.0 + total + after[0]));
       }
       // The gains of the chunk, summed where they may count. With a gap no
       // shorter than the chunk, a copy at t ends in a set that prints as the
@@ -1046,7 +1039,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       if (gap >= kChunk) {
         const double onward = from(t0 + n);
         const double beyond = from(t0 + gap);
-        asked = onward - beyond - 0.0011 - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
+        asked = onward - beyond - kPrintedWindow - kSumMargin * (1.0 + onward + beyond) - 2.0 * slack(onward);
       }
       // A set through the chunk has after it no more than the best total
       // from chunk LaterChunk(x) on, as walked (off by its slack at most).
@@ -1170,9 +1163,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   }
 
   const double best = from(0);
-  // Totals print as the result files print them (%.3f; gains print as the
-  // effects negated for sign 1). Sums of the same products in another order
-  // differ by no more than this.
+  // Totals print as the result files print them (PrintedTotal; gains print
+  // as the effects negated for sign 1). Sums of the same products in another
+  // order differ by no more than this.
   const double noise = kSumMargin * (1.0 + best);
   std::vector<Recorded>& recorded = impl.recorded;
 
@@ -1195,7 +1188,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   // totals the walk back made beside its own, this falls short of the half
   // of the digit for one copy fewer wherever each copy of the best sets
   // adds more than the toll, so that none can be left out.
-  const double alike = printedBest - 0.0005;
+  const double alike = printedBest - kHalfDigit;
   const double unsure = slack(best);
   auto earliest = [&](double asked) {
     constexpr bool printed = true;
@@ -1308,7 +1301,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   std::vector<Candidate>& candidates = impl.candidates;
   candidates.clear();
   {
-    const double within = 0.0011 + noise + 2.0 * walkSlack(best) + walkOff();
+    const double within = kPrintedWindow + noise + 2.0 * walkSlack(best) + walkOff();
     // Per candidate, the largest best total of the candidates' copies up to
     // and through it.
     std::vector<double>& reach = impl.candidateReach;
@@ -1529,7 +1522,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   if (PrintedTotal(best - noise) < printedBest) tried[levelsTried++] = PrintedTotal(best - noise);
   bool chosen = false;
   for (int n = 0; n < levelsTried && !chosen; ++n) {
-    const double half = tried[n] - 0.0005;
+    const double half = tried[n] - kHalfDigit;
     chosen = (!(above && n == 0) && firstPrinting(half, tried[n])) || firstPrinting(half - noise, tried[n]);
     if (!chosen && n + 1 < levelsTried) {
       ownSet();
