@@ -936,21 +936,23 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   chunkLines.resize(chunks);
   bool byTrial = false;
   double* bestFrom = impl.bestFrom.get();
-  // The gains of either load line over the starts a0 … b0 of one chunk
-  // (g0, g1: `width` each, from a0), of the lines of `lines` (bit c for
-  // line c); 0 for every other start, and for every other line unless
-  // `othersUntouched`. Summed axle by axle (the same every time they are
-  // asked: the tables keep what they have summed), or else from the
+  // The gains of either load line over the starts a0 … b0 of one chunk or
+  // look (no more than the rows hold, from a0), of the lines of `lines` (bit
+  // c for line c); 0 for every other start of the rows, and for every other
+  // line unless `othersUntouched`. Summed axle by axle (the same every time
+  // they are asked: the tables keep what they have summed), or else from the
   // straight pieces, chunk by chunk from the last back.
-  auto gainsOver = [&](std::int64_t a0, std::int64_t b0, int width, std::uint8_t lines, double* g0, double* g1,
-                       bool summedAxleByAxle, bool othersUntouched) {
+  auto gainsOver = [&]<std::int64_t Starts>(std::int64_t a0, std::int64_t b0, std::uint8_t lines,
+                                            GainsRow<Starts>& g0, GainsRow<Starts>& g1, bool summedAxleByAxle,
+                                            bool othersUntouched) {
     // Both lines in one walk where their axles stand alike.
     const bool together = !summedAxleByAxle && alongside && lines == 3;
     for (int c = 0; c < 2; ++c) {
-      double* g = c == 0 ? g0 : g1;
+      GainsRow<Starts>& row = c == 0 ? g0 : g1;
+      double* g = row.At;
       const std::int64_t a = std::max(a0, lo[c]), b = std::min(b0, hi[c]);
       if (!(lines & (1u << c)) || a > b) {
-        if (!othersUntouched) std::fill_n(g, width, 0.0);
+        if (!othersUntouched) std::fill_n(g, Starts, 0.0);
         continue;
       }
       std::fill(g, g + (a - a0), 0.0);
@@ -958,11 +960,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         run.Effects(c, a, b, g + (a - a0), byTrial);
         ToGains(g + (a - a0), static_cast<int>(b - a + 1), sign);
       } else if (!together) {
-        impl.sweeps[c].Gains(a, b, sign, g + (a - a0));
+        impl.sweeps[c].Gains(a, b, sign, row, a0);
       } else if (c == 0) {
-        impl.sweeps[0].GainsAlongside(impl.sweeps[1], a, b, sign, g0 + (a - a0), g1 + (a - a0));
+        impl.sweeps[0].GainsAlongside(impl.sweeps[1], a, b, sign, g0, g1, a0);
       }
-      std::fill(g + (b - a0 + 1), g + width, 0.0);
+      std::fill(g + (b - a0 + 1), g + Starts, 0.0);
     }
   };
   // The best total from start first + t on.
@@ -1073,8 +1075,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       // The gains of either line over the whole chunk (0 where the line
       // takes no start or is not summed).
       chunkLines[x] = static_cast<std::uint8_t>((summed[0] ? 1 : 0) | (summed[1] ? 2 : 0));
-      double g0[kChunk + kGainsOverrun];
-      double g1[kChunk + kGainsOverrun];
+      GainsRow<kChunk> g0;
+      GainsRow<kChunk> g1;
       // With a copy at t: its gain and the best total a gap later, which lies
       // in chunks already done when the gap is no shorter than a chunk (0
       // where the copy gains nothing: never better than leaving it out).
@@ -1084,9 +1086,9 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         // are the totals with a copy, which leave every best as it is. A
         // line summed alone stands for both: gains are 0 or more, and the
         // larger of a gain and itself is the gain, as of the gain and 0.
-        gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, true);
-        const double* gainsA = summed[0] ? g0 : g1;
-        const double* gainsB = summed[1] ? g1 : g0;
+        gainsOver(a0, b0, chunkLines[x], g0, g1, !fromPieces, true);
+        const double* gainsA = summed[0] ? g0.At : g1.At;
+        const double* gainsB = summed[1] ? g1.At : g0.At;
         // The totals a gap later: where they stand, when a whole chunk of
         // them was summed; else gathered, and past the chunk's last start
         // none (0, and −∞ for the tolled ones).
@@ -1132,11 +1134,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
                                     fewerFrom(t0 + n), fewerAt + base, level);
         continue;
       }
-      gainsOver(a0, b0, kChunk, chunkLines[x], g0, g1, !fromPieces, false);
+      gainsOver(a0, b0, chunkLines[x], g0, g1, !fromPieces, false);
       double top = 0.0;
       for (std::int64_t t = chunkLast(x) - first; t >= t0; --t) {
         const std::size_t m = base + static_cast<std::size_t>(t - t0);
-        const double g = std::max(g0[t - t0], g1[t - t0]);
+        const double g = std::max(g0.At[t - t0], g1.At[t - t0]);
         const double without = from(t + 1);
         const double withCopy = g > 0.0 ? g + from(t + gap) : without;
         bestFrom[m] = withCopy > without ? withCopy : without;
@@ -1195,8 +1197,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     recorded.clear();
     double taken = 0.0;
     std::int64_t gainsOf = -1;
-    double g0[kLook];
-    double g1[kLook];
+    GainsRow<kLook> g0;
+    GainsRow<kLook> g1;
     // What a gain of the walk back may be off by.
     const double sweptSlack = fromPieces ? delta() : 0.0;
     for (std::int64_t pos = 0;;) {
@@ -1232,11 +1234,11 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         if (gainsOf != t / kLook) {
           gainsOf = t / kLook;
           const std::int64_t a0 = first + gainsOf * kLook;
-          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
+          gainsOver(a0, std::min(a0 + kLook - 1, last), chunkLines[x], g0, g1, true, false);
         }
         const std::size_t n = static_cast<std::size_t>(t % kLook);
         for (int c = 0; c < run.LineCount() && !found; ++c) {
-          const double g = c == 0 ? g0[n] : g1[n];
+          const double g = c == 0 ? g0.At[n] : g1.At[n];
           if (!(g > 0.0)) continue;
           if (printed) {
             double total = taken + g + later;
@@ -1255,7 +1257,7 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
             found = total >= asked;
           } else {
             // The copy of the best total's own set: line k on equal gain.
-            found = std::max(g0[n], g1[n]) == g && g + later == rest;
+            found = std::max(g0.At[n], g1.At[n]) == g && g + later == rest;
           }
           if (found) {
             recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
@@ -1313,8 +1315,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
       return upTo > 0 ? reach[upTo - 1] : 0.0;
     };
     std::size_t counted = 0;
-    double g0[kLook];
-    double g1[kLook];
+    GainsRow<kLook> g0;
+    GainsRow<kLook> g1;
     for (std::int64_t a = 0; a < size; a += kLook) {
       const std::size_t x = static_cast<std::size_t>(a / kChunk);
       if (slot[x] < 0) {
@@ -1328,14 +1330,14 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         std::size_t lookCounted = counted;
         if (top + within < from(b) || reachBefore(b, lookCounted) + top + within + 2.0 * noise < best) continue;
       }
-      gainsOver(first + a, first + b, kLook, chunkLines[x], g0, g1, true, false);
+      gainsOver(first + a, first + b, chunkLines[x], g0, g1, true, false);
       for (std::int64_t t = a; t <= b; ++t) {
         const std::size_t n = static_cast<std::size_t>(t - a);
-        const double g = std::max(g0[n], g1[n]);
+        const double g = std::max(g0.At[n], g1.At[n]);
         if (!(g > 0.0) || g + from(t + gap) + within < from(t)) continue;
         const double before = reachBefore(t, counted);
         if (before + g + from(t + gap) + within + 2.0 * noise < best) continue;
-        candidates.push_back(Candidate{t, {g0[n], run.LineCount() > 1 ? g1[n] : 0.0}, 0});
+        candidates.push_back(Candidate{t, {g0.At[n], run.LineCount() > 1 ? g1.At[n] : 0.0}, 0});
         reach.push_back(std::max(reach.empty() ? 0.0 : reach.back(), before + g));
       }
     }
@@ -1474,8 +1476,8 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     if (fromPieces) toSums();
     walkDown(0);
     recorded.clear();
-    double g0[kLook];
-    double g1[kLook];
+    GainsRow<kLook> g0;
+    GainsRow<kLook> g1;
     std::int64_t gainsOf = -1;
     for (std::int64_t pos = 0; from(pos) > 0.0;) {
       const double rest = from(pos);
@@ -1489,14 +1491,14 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         if (gainsOf != t / kLook) {
           gainsOf = t / kLook;
           const std::int64_t a0 = first + gainsOf * kLook;
-          gainsOver(a0, std::min(a0 + kLook - 1, last), kLook, chunkLines[x], g0, g1, true, false);
+          gainsOver(a0, std::min(a0 + kLook - 1, last), chunkLines[x], g0, g1, true, false);
         }
         const std::size_t n = static_cast<std::size_t>(t % kLook);
         const double later = from(t + gap);
         for (int c = 0; c < run.LineCount() && !found; ++c) {
-          const double g = c == 0 ? g0[n] : g1[n];
+          const double g = c == 0 ? g0.At[n] : g1.At[n];
           // Line k on equal gain.
-          found = g > 0.0 && std::max(g0[n], g1[n]) == g && g + later == rest;
+          found = g > 0.0 && std::max(g0.At[n], g1.At[n]) == g && g + later == rest;
           if (found) {
             recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
             pos = t + gap;
