@@ -1193,7 +1193,6 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
   const double alike = printedBest - kHalfDigit;
   const double unsure = slack(best);
   auto earliest = [&](double asked) {
-    constexpr bool printed = true;
     recorded.clear();
     double taken = 0.0;
     std::int64_t gainsOf = -1;
@@ -1202,22 +1201,20 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
     // What a gain of the walk back may be off by.
     const double sweptSlack = fromPieces ? delta() : 0.0;
     for (std::int64_t pos = 0;;) {
-      if (printed ? taken >= asked : !(from(pos) > 0.0)) return true;
-      const double rest = from(pos);
+      if (taken >= asked) return true;
       bool found = false;
       for (std::int64_t t = pos; t < size && !found; ++t) {
         const std::size_t x = static_cast<std::size_t>(t / kChunk);
         // A chunk none of whose totals with a copy reaches what is asked
         // is passed over whole (the totals are summed in another order
         // here: the margin covers that).
-        const bool passOver = slot[x] < 0 ||
-                              (printed ? taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < asked
-                                       : chunkTop[x] < rest);
+        const bool passOver =
+            slot[x] < 0 || taken + chunkTop[x] + kSumMargin * (1.0 + taken + chunkTop[x]) + unsure < asked;
         if (passOver) {
           t = static_cast<std::int64_t>(x + 1) * kChunk - 1;
           continue;
         }
-        if (printed && fromPieces && gap >= kChunk) {
+        if (fromPieces && gap >= kChunk) {
           // The gains the walk back took here from the straight pieces,
           // and the best totals after, lie within the margin of the sums':
           // starts whose totals all fall short of what is asked by more
@@ -1240,25 +1237,20 @@ SearchOutcome MovingLoadSearch::Search(int checkingPoint, int vehicleIndex, int 
         for (int c = 0; c < run.LineCount() && !found; ++c) {
           const double g = c == 0 ? g0.At[n] : g1.At[n];
           if (!(g > 0.0)) continue;
-          if (printed) {
-            double total = taken + g + later;
-            if (fromPieces && (impl.handEveryDecision || std::fabs(total - asked) <= unsure)) {
-              // With the straight pieces' totals a set this close to a
-              // tie is left to the sums: the walk back is made again with
-              // them from the last chunk down to the one of t + gap, as
-              // far as this and every later decision reads the best
-              // totals. The decisions before were those of the sums.
-              toSums();
-              walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
-              gainsOf = -1;
-              later = from(t + gap);
-              total = taken + g + later;
-            }
-            found = total >= asked;
-          } else {
-            // The copy of the best total's own set: line k on equal gain.
-            found = std::max(g0.At[n], g1.At[n]) == g && g + later == rest;
+          double total = taken + g + later;
+          if (fromPieces && (impl.handEveryDecision || std::fabs(total - asked) <= unsure)) {
+            // With the straight pieces' totals a set this close to a tie
+            // is left to the sums: the walk back is made again with them
+            // from the last chunk down to the one of t + gap, as far as
+            // this and every later decision reads the best totals. The
+            // decisions before were those of the sums.
+            toSums();
+            walkDown(std::min(static_cast<std::size_t>((t + gap) / kChunk), chunks));
+            gainsOf = -1;
+            later = from(t + gap);
+            total = taken + g + later;
           }
+          found = total >= asked;
           if (found) {
             recorded.push_back(Recorded{GridValue(first + t), run.LoadLine(c) >= 2 ? 1 : 0});
             taken = taken + g;
