@@ -43,8 +43,8 @@ bool SearchPass::Earliest(double asked) {
     for (std::int64_t t = pos; t < size_ && !found; ++t) {
       const std::size_t x = static_cast<std::size_t>(t / kChunk);
       // A chunk none of whose totals with a copy reaches what is asked is
-      // passed over whole (the totals are summed in another order here: the
-      // margin covers that).
+      // passed over whole, its gains not summed again (the totals are
+      // summed in another order here: the margin covers that).
       const double top = store_.chunkTop[x];
       if (slot[x] < 0 || taken + top + kSumMargin * (1.0 + taken + top) + unsure_ < asked) {
         t = static_cast<std::int64_t>(x + 1) * kChunk - 1;

@@ -379,7 +379,9 @@ void SearchPass::WalkWideChunk(std::size_t x, std::int64_t t0, int n, std::size_
   double tolledRun[kChunk];
   // Where no copy was summed a gap later, the best totals there are those
   // carried over the chunks, or 0 past the last start: mostly one value
-  // throughout.
+  // throughout, which the walk then spreads over its lanes instead of
+  // reading a gathered run (a twentieth of a run's instructions on the
+  // largest piers).
   bool level = n == kChunk;
   bool valued = false;
   auto levelWith = [&](double total, double tolledTotal) {
