@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "fennick/effect_precision.h"
+#include "fennick/printing_sets.h"
 #include "fennick/search_grid.h"
 #include "fennick/search_pass.h"
 
@@ -261,12 +262,34 @@ std::size_t SearchPass::FewestBelow(double asked) const {
   return c;
 }
 
+// The candidates, as the enumeration of the sets that print alike reads
+// them, for sets of `fewest` copies or more.
+struct SearchPass::PrintingCandidates {
+  SearchPass& pass;
+  std::size_t fewest;
+  double digit;
+  const std::vector<Candidate>& candidates = pass.store_.candidates;
+  std::size_t Count() const { return candidates.size(); }
+  std::size_t Next(std::size_t n) const { return candidates[n].next; }
+  int Lines() const { return pass.run_.LineCount(); }
+  double Gain(std::size_t n, int c) const { return candidates[n].g[c]; }
+  double Level(std::size_t r, std::size_t n) const { return pass.LevelOf(r, n); }
+  double Reach(std::size_t r) {
+    pass.BuildLevels(r, fewest);
+    return pass.LevelOf(r, 0);
+  }
+  void Take(std::size_t n, int c) {
+    pass.store_.recorded.push_back(
+        Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0});
+  }
+  void Drop() { pass.store_.recorded.pop_back(); }
+  bool Prints() const { return pass.Printed() >= digit; }
+};
+
 // Of the sets whose totals reach `asked`, in the order of the fewest
 // copies, then of the earliest read from the line start (line k before its
 // turned line at one start), the first that the file prints as `digit` or
-// above, into `recorded`; false when none is found. Sets on the half of the
-// digit print one way or the other by the order of their sums: a few
-// hundred are tried, and the counts of copies a few above the fewest.
+// above, into `recorded`; false when none is found.
 bool SearchPass::FirstPrinting(double asked, double digit) {
   const std::vector<Candidate>& candidates = store_.candidates;
   std::vector<Recorded>& recorded = store_.recorded;
@@ -275,46 +298,12 @@ bool SearchPass::FirstPrinting(double asked, double digit) {
   // below try: it is tried first without them.
   if (Earliest(asked) && NoFewerReach(recorded.size(), asked) && Printed() >= digit) return true;
   recorded.clear();
-  std::size_t copies = FewestBelow(asked);
+  const std::size_t fewest = FewestBelow(asked);
   // No set of that many copies fits between the line start and the last
   // candidate: none of fewer reaches what is asked.
-  if (copies > 1 && static_cast<std::int64_t>(copies - 1) > candidates.back().t / gap_) return false;
-  // The best total of at most c copies.
-  const std::size_t fewestFrom = copies;
-  auto reachOf = [&](std::size_t c) {
-    BuildLevels(c, fewestFrom);
-    return LevelOf(c, 0);
-  };
-  for (;;) {
-    const double reach = reachOf(copies);
-    if (reach >= asked) break;
-    // A copy more that adds nothing: no number of copies reaches it.
-    if ((copies > 0 && reach == reachOf(copies - 1)) || copies >= candidates.size()) return false;
-    ++copies;
-  }
-  int sets = 256;
-  std::int64_t steps = 100000;
-  // Sets of `rest` more copies from candidate n0 on, after those taken.
-  auto extend = [&](auto& self, std::size_t n0, std::size_t rest, double taken) -> bool {
-    if (rest == 0) return taken >= asked && (--sets, Printed() >= digit);
-    for (std::size_t n = n0; n < candidates.size() && sets > 0 && --steps > 0; ++n) {
-      if (taken + LevelOf(rest, n) < asked) return false;
-      const Candidate& k = candidates[n];
-      const double fewer = LevelOf(rest - 1, k.next);
-      for (int c = 0; c < run_.LineCount(); ++c) {
-        if (!(k.g[c] > 0.0) || taken + k.g[c] + fewer < asked) continue;
-        recorded.push_back(Recorded{GridValue(first_ + k.t), run_.LoadLine(c) >= 2 ? 1 : 0});
-        if (self(self, k.next, rest - 1, taken + k.g[c])) return true;
-        recorded.pop_back();
-      }
-    }
-    return false;
-  };
-  for (const std::size_t fewest = copies; copies <= fewest + 2 && reachOf(copies) >= asked; ++copies) {
-    if (extend(extend, 0, copies, 0.0)) return true;
-    if (sets <= 0 || steps <= 0) return false;
-  }
-  return false;
+  if (fewest > 1 && static_cast<std::int64_t>(fewest - 1) > candidates.back().t / gap_) return false;
+  PrintingCandidates starts{*this, fewest, digit};
+  return FirstSetPrinting(starts, fewest, asked);
 }
 
 // The copies of the best total's own set, from the line start on: the

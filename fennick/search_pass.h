@@ -178,6 +178,7 @@ class SearchPass {
   std::size_t FirstFrom(std::int64_t t) const;
   void BuildLevels(std::size_t R, std::size_t from);
   std::size_t FewestBelow(double asked) const;
+  struct PrintingCandidates;
   bool FirstPrinting(double asked, double digit);
   void OwnSet();
 

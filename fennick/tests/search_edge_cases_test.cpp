@@ -1,5 +1,5 @@
 // The governing-position search on small cases worked out by hand: each case
-// is run through the tabulated search and the plain one, and both must give
+// is run through the tabulated search and the reference one, and both must give
 // the expected placements and value.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fennick/moving_load_search.h"
-#include "plain_search.h"
+#include "fennick/reference_search.h"
 #include "test_cases.h"
 
 namespace dravik::fennick {
@@ -200,7 +200,7 @@ TEST_P(SearchEdgeCase, TabulatedAndPlainGiveTheWorkedResult) {
   MovingLoadSearch search(doc);
   const SearchOutcome fast = search.Search(0, 0, c.k, c.sign, c.kind);
   ExpectOutcome(c, fast.Value, fast.Placements);
-  const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, c.k, c.sign, c.kind);
+  const SearchOutcome slow = reference::Search(doc, 0, 0, c.k, c.sign, c.kind);
   ExpectOutcome(c, slow.Value, slow.Placements);
 }
 
@@ -327,7 +327,7 @@ TEST_P(SearchTie, PlacementsThatPrintAlikeGoToTheEarlierStarts) {
     MovingLoadSearch search(doc);
     const SearchOutcome fast = search.Search(0, 0, 0, c.sign, ForceKind::Moment);
     ExpectTieOutcome(c, fast.Value, fast.Placements);
-    const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, c.sign, ForceKind::Moment);
+    const SearchOutcome slow = reference::Search(doc, 0, 0, 0, c.sign, ForceKind::Moment);
     ExpectTieOutcome(c, slow.Value, slow.Placements);
   }
 }
@@ -418,7 +418,7 @@ TEST(SearchShear, BesideTheJumpALoadTakesTheLineOfItsOwnSide) {
     AddVehicle(doc, 20.0, 20.0, {{0.0, 10.0}, {2.0, 10.0}}, {{0.0, 10.0}});
     MovingLoadSearch search(doc);
     const SearchOutcome fast = search.Search(0, 0, 0, side.sign, ForceKind::Shear);
-    const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, side.sign, ForceKind::Shear);
+    const SearchOutcome slow = reference::Search(doc, 0, 0, 0, side.sign, ForceKind::Shear);
     for (const PlacementList* list : {&fast.Placements, &slow.Placements}) {
       ASSERT_EQ(list->size(), 1u);
       const CLoadPlacement& p = (*list)[0];
@@ -439,7 +439,7 @@ TEST(SearchArithmetic, ExtentOnTheGridIsItsGridDistance) {
   AddVehicle(doc, 0.4, 0.4, {{0.0, 10.0}}, {{0.0, 10.0}});
   MovingLoadSearch search(doc);
   const SearchOutcome out = search.Search(0, 0, 0, 0, ForceKind::Moment);
-  const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, 0, ForceKind::Moment);
+  const SearchOutcome slow = reference::Search(doc, 0, 0, 0, 0, ForceKind::Moment);
   for (const PlacementList* list : {&out.Placements, &slow.Placements}) {
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].StartPosition, 1.3);

@@ -8,7 +8,7 @@
 // one, two or three vehicles, shear lines jumping at the first or the last
 // support; vehicles of one to three axles, every end pattern, with and
 // without the turned load line. The end rules are written here again in
-// whole grid steps; the effects are the plain reference's.
+// whole grid steps; the effects are the reference search's.
 //
 // And a beam line against its mirror image: on longer beams of the same
 // outline, with the vehicles running both ways, every governing value of a
@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "fennick/moving_load_search.h"
-#include "plain_search.h"
+#include "fennick/reference_search.h"
 #include "test_cases.h"
 
 namespace dravik::fennick {
@@ -71,7 +71,7 @@ Grid Lay(const CEffectDoc& doc, int i, int v, int k, int sign, ForceKind kind) {
       const bool startOk = pattern == 1 ? m >= -farthest : m + p0 >= 0;
       const bool endOk = pattern == 0 ? m + pn <= end : m + p0 <= end;
       g.allowed[c].push_back(startOk && endOk);
-      g.effect[c].push_back(startOk && endOk ? plain::StartEffect(doc, i, v, k + 2 * c, sign, kind, m / 1000.0)
+      g.effect[c].push_back(startOk && endOk ? reference::StartEffect(doc, i, v, k + 2 * c, sign, kind, m / 1000.0)
                                              : 0.0);
     }
   }
@@ -280,7 +280,7 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
           for (std::size_t n = 0; n < near.size(); ++n) {
             std::vector<std::pair<double, int>> copies;
             for (const auto& [m, c] : near[n].copies) copies.push_back({m / 1000.0, c});
-            printed[n] = gain(plain::PlaceCopies(doc, i, 0, k, s, kind, copies).Value);
+            printed[n] = gain(reference::PlaceCopies(doc, i, 0, k, s, kind, copies).Value);
             printedBest = std::max(printedBest, printed[n]);
           }
           ASSERT_EQ(gain(out.Value), printedBest) << where.str() << ": " << out.Value;
