@@ -33,19 +33,23 @@ namespace dravik::fennick {
 inline constexpr int kPrintingSetsTried = 256;
 inline constexpr std::int64_t kPrintingSetSteps = 100000;
 
+// What the enumeration found: a set that prints (left recorded), none among
+// the sets it tried, or none before it tried as many sets as it may.
+enum class Printing { Found, NoneFound, GaveUp };
+
 // Of the sets whose totals, as the levels sum them, reach `asked` (the half
 // of the digit, less what the order of a sum may take from it), with no
 // fewer copies than `fewest`, the first in the order above that Prints(),
-// left recorded; false when none is found among the fewest copies that
-// reach `asked` and the two counts above.
+// left recorded; NoneFound when none is among the fewest copies that reach
+// `asked` and the two counts above.
 template <class Starts>
-bool FirstSetPrinting(Starts& starts, std::size_t fewest, double asked) {
+Printing FirstSetPrinting(Starts& starts, std::size_t fewest, double asked) {
   std::size_t copies = fewest;
   for (;;) {
     const double reach = starts.Reach(copies);
     if (reach >= asked) break;
     // A copy more that adds nothing: no number of copies reaches it.
-    if ((copies > 0 && reach == starts.Reach(copies - 1)) || copies >= starts.Count()) return false;
+    if ((copies > 0 && reach == starts.Reach(copies - 1)) || copies >= starts.Count()) return Printing::NoneFound;
     ++copies;
   }
   int sets = kPrintingSetsTried;
@@ -68,10 +72,10 @@ bool FirstSetPrinting(Starts& starts, std::size_t fewest, double asked) {
     return false;
   };
   for (const std::size_t least = copies; copies <= least + 2 && starts.Reach(copies) >= asked; ++copies) {
-    if (extend(extend, 0, copies, 0.0)) return true;
-    if (sets <= 0 || steps <= 0) return false;
+    if (extend(extend, 0, copies, 0.0)) return Printing::Found;
+    if (sets <= 0 || steps <= 0) return Printing::GaveUp;
   }
-  return false;
+  return Printing::NoneFound;
 }
 
 }  // namespace dravik::fennick

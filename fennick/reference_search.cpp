@@ -247,10 +247,11 @@ SearchOutcome Search(const CEffectDoc& doc, int checkingPoint, int vehicleIndex,
   };
   // The best as the file prints it (three decimals), which a best total
   // within the rounding of a sum of the half of a digit may print either
-  // way; of the sets that print so, the fewest copies, then the earliest:
-  // first of those that reach the half, then of those within the rounding
-  // of a sum under it (for the digit above the best's own, only those),
-  // failing both the best total's own set.
+  // way; of the sets that print so, summed as the file sums them, the
+  // fewest copies, then the earliest: those tried reach the half less the
+  // rounding of a sum, and the file's sum decides which of them print so;
+  // where those are too many to try, those that reach the half (for the
+  // digit above, none more); failing all, the best total's own set.
   const double best = from[0];
   const double noise = 1e-9 * (1.0 + best);
   std::vector<double> levels;
@@ -260,8 +261,9 @@ SearchOutcome Search(const CEffectDoc& doc, int checkingPoint, int vehicleIndex,
   if (PrintedTotal(best - noise) < PrintedTotal(best)) levels.push_back(PrintedTotal(best - noise));
   for (std::size_t n = 0; n < levels.size(); ++n) {
     const double half = levels[n] - kHalfDigit;
-    if ((!(above && n == 0) && firstPrinting(half, levels[n])) || firstPrinting(half - noise, levels[n]))
-      return Place(st, vehicle, k, recorded);
+    Printing found = firstPrinting(half - noise, levels[n]);
+    if (found == Printing::GaveUp && !(above && n == 0)) found = firstPrinting(half, levels[n]);
+    if (found == Printing::Found) return Place(st, vehicle, k, recorded);
     if (n + 1 < levels.size()) {
       ownSet();
       if (printed() >= levels[n]) return Place(st, vehicle, k, recorded);

@@ -117,8 +117,10 @@ bool SearchPass::NoFewerReach(std::size_t copies, double asked) const {
 bool SearchPass::SettleEarliest() {
   // Most searches are settled at little cost: where the best total lies
   // clear of the half of its printed digit, so that no set prints above it,
-  // the set whose copies come first from the line start among those that
-  // print as the best is the one asked for, as long as no set of fewer
+  // the set whose copies come first from the line start among those whose
+  // totals may print as the best (those within the rounding of a sum under
+  // the half, which the file's sum may carry over) is the one asked for
+  // where the file's own sum prints it so, as long as no set of fewer
   // copies prints as the best: it is then the earliest of the fewest. A set
   // of no more than c copies totals no more than the best total of the
   // gains less a toll each (for any toll of 0 or more) plus c tolls; with
@@ -126,7 +128,7 @@ bool SearchPass::SettleEarliest() {
   // falls short of the half of the digit for one copy fewer wherever each
   // copy of the best sets adds more than the toll, so that none can be left
   // out.
-  const double alike = printedBest_ - kHalfDigit;
+  const double alike = printedBest_ - kHalfDigit - noise_;
   return PrintedTotal(best_ + noise_) == printedBest_ && PrintedTotal(best_ - noise_) == printedBest_ &&
          Earliest(alike) && Printed() == printedBest_ && NoFewerReach(store_.recorded.size(), alike);
 }
@@ -289,19 +291,19 @@ struct SearchPass::PrintingCandidates {
 // Of the sets whose totals reach `asked`, in the order of the fewest
 // copies, then of the earliest read from the line start (line k before its
 // turned line at one start), the first that the file prints as `digit` or
-// above, into `recorded`; false when none is found.
-bool SearchPass::FirstPrinting(double asked, double digit) {
+// above, into `recorded`.
+Printing SearchPass::FirstPrinting(double asked, double digit) {
   const std::vector<Candidate>& candidates = store_.candidates;
   std::vector<Recorded>& recorded = store_.recorded;
   // The earliest set whose total reaches `asked`, where no set of fewer
   // copies reaches it, is the first of the fewest copies that the levels
   // below try: it is tried first without them.
-  if (Earliest(asked) && NoFewerReach(recorded.size(), asked) && Printed() >= digit) return true;
+  if (Earliest(asked) && NoFewerReach(recorded.size(), asked) && Printed() >= digit) return Printing::Found;
   recorded.clear();
   const std::size_t fewest = FewestBelow(asked);
   // No set of that many copies fits between the line start and the last
   // candidate: none of fewer reaches what is asked.
-  if (fewest > 1 && static_cast<std::int64_t>(fewest - 1) > candidates.back().t / gap_) return false;
+  if (fewest > 1 && static_cast<std::int64_t>(fewest - 1) > candidates.back().t / gap_) return Printing::NoneFound;
   PrintingCandidates starts{*this, fewest, digit};
   return FirstSetPrinting(starts, fewest, asked);
 }
@@ -353,10 +355,13 @@ void SearchPass::OwnSet() {
 // digit above it where the best lies within the rounding of a sum under its
 // half, or the digit below where it lies as close above the half of its
 // own, as some set summed as the file sums it may print. Of the sets that
-// print so, the fewest copies, then the earliest: first of those whose
-// totals reach the half of the digit, then of those within the rounding of
-// a sum under it, which the file's sum may carry over (for the digit above,
-// only those); failing both, the best total's own set.
+// print so, summed as the file sums them, the fewest copies, then the
+// earliest: the sets tried are those whose totals reach the half of the
+// digit less the rounding of a sum, which the file's sum may carry over,
+// and the file's own sum decides which of them print so. Where those are
+// too many to try, as where many sets total the half to the rounding of a
+// sum, those that reach the half are tried (for the digit above, none
+// more); failing all, the best total's own set.
 void SearchPass::ChooseFirstPrinting() {
   GatherCandidates();
   double tried[3];
@@ -368,7 +373,9 @@ void SearchPass::ChooseFirstPrinting() {
   bool chosen = false;
   for (int n = 0; n < levelsTried && !chosen; ++n) {
     const double half = tried[n] - kHalfDigit;
-    chosen = (!(above && n == 0) && FirstPrinting(half, tried[n])) || FirstPrinting(half - noise_, tried[n]);
+    Printing found = FirstPrinting(half - noise_, tried[n]);
+    if (found == Printing::GaveUp && !(above && n == 0)) found = FirstPrinting(half, tried[n]);
+    chosen = found == Printing::Found;
     if (!chosen && n + 1 < levelsTried) {
       OwnSet();
       chosen = Printed() >= tried[n];

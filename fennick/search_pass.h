@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "fennick/effect_sweep.h"
+#include "fennick/printing_sets.h"
 #include "fennick/search_layout.h"
 #include "fennick/search_run.h"
 #include "fennick/walk_back.h"
@@ -179,7 +180,7 @@ class SearchPass {
   void BuildLevels(std::size_t R, std::size_t from);
   std::size_t FewestBelow(double asked) const;
   struct PrintingCandidates;
-  bool FirstPrinting(double asked, double digit);
+  Printing FirstPrinting(double asked, double digit);
   void OwnSet();
 
   SearchStore& store_;

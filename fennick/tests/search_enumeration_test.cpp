@@ -284,10 +284,10 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
             printedBest = std::max(printedBest, printed[n]);
           }
           ASSERT_EQ(gain(out.Value), printedBest) << where.str() << ": " << out.Value;
-          // Of the sets that print so, the fewest copies, then the first read
-          // from the line start; unless some set lies on the half of a digit
-          // next to it, to the rounding of its sum, where the order of the
-          // sum decides which sets print so.
+          // Of the sets that print so, each summed as the file sums it, the
+          // fewest copies, then the first read from the line start: also
+          // where some set lies on the half of a digit, to the rounding of
+          // its sum, and the order of the sum decides which sets print so.
           const NearSet* fewest = nullptr;
           const NearSet* earliest = nullptr;
           bool onHalf = false;
@@ -303,16 +303,13 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
             if (!earliest || c.copies < earliest->copies) earliest = &c;
           }
           ASSERT_TRUE(fewest) << where.str();
-          if (onHalf) {
-            ++tally.onHalf;
-          } else {
-            if (earliest->copies.size() > fewest->copies.size()) ++tally.fewerThanEarliest;
-            ASSERT_EQ(out.Placements.size(), fewest->copies.size()) << where.str();
-            for (std::size_t n = 0; n < fewest->copies.size(); ++n) {
-              EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), fewest->copies[n].first)
-                  << where.str() << " copy " << n;
-              EXPECT_EQ(out.Placements[n].Reversed, fewest->copies[n].second) << where.str() << " copy " << n;
-            }
+          if (onHalf) ++tally.onHalf;
+          if (earliest->copies.size() > fewest->copies.size()) ++tally.fewerThanEarliest;
+          ASSERT_EQ(out.Placements.size(), fewest->copies.size()) << where.str();
+          for (std::size_t n = 0; n < fewest->copies.size(); ++n) {
+            EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), fewest->copies[n].first)
+                << where.str() << " copy " << n;
+            EXPECT_EQ(out.Placements[n].Reversed, fewest->copies[n].second) << where.str() << " copy " << n;
           }
           ASSERT_FALSE(::testing::Test::HasFailure()) << where.str();
           // The copies found: allowed, apart, and their effects the value.
@@ -373,9 +370,11 @@ TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
   // The cases must reach what they are meant to check.
   EXPECT_GT(tally.multiple, tally.searches / 4);
   EXPECT_GT(tally.reversed, 20);
-  // Totals on the half of the last digit, whose copies the last bits
-  // decide, stay few, and so do searches not checked; some searches have a
-  // set with fewer copies than the first one that prints as the best.
+  // Totals on the half of the last digit, whose copies the file's own sums
+  // decide, are met and stay few, and so do searches not checked; some
+  // searches have a set with fewer copies than the first one that prints as
+  // the best.
+  EXPECT_GT(tally.onHalf, 0);
   EXPECT_LT(tally.onHalf, tally.searches / 10);
   EXPECT_LT(tally.tooMany, tally.searches / 100);
   EXPECT_GT(tally.fewerThanEarliest, 0);
