@@ -205,7 +205,7 @@ TEST_P(SearchEdgeCase, TabulatedAndPlainGiveTheWorkedResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchEdgeCase, ::testing::Range<std::size_t>(0, Cases().size()),
-                         [](const auto& info) { return Cases()[info.param].name; });
+                         [](const auto& test) { return Cases()[test.param].name; });
 
 // Ties: totals that print alike (three decimals, as the result files
 // print them) are equal, and the copies that come first from the line start
@@ -378,7 +378,7 @@ TEST_P(SearchTie, PlacementsThatPrintAlikeGoToTheEarlierStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ties, SearchTie, ::testing::Range<std::size_t>(0, TieCases().size()),
-                         [](const auto& info) { return TieCases()[info.param].name; });
+                         [](const auto& test) { return TieCases()[test.param].name; });
 
 TEST(SearchPlacement, SingleAxleRecordsOrdinateAndProductPerAxle) {
   CEffectDoc doc = SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0);

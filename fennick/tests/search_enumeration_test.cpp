@@ -54,7 +54,7 @@ Grid Lay(const CEffectDoc& doc, int i, int v, int k, int sign, ForceKind kind) {
   g.lines = doc.MovingLoadPattern != 0 ? 2 : 1;
   g.gap = std::max(1LL, std::llround(vehicle.Extent(k) * 1000.0));
   const long long end = std::llround(doc.WholeLine.End * 1000.0);
-  auto step = [](double v) { return std::llround(v * 1000.0); };
+  auto step = [](double metres) { return std::llround(metres * 1000.0); };
   const int n = vehicle.LoadLines[k].AxleCount;
   long long farthest = 0;
   for (int c = 0; c < g.lines; ++c) farthest = std::max(farthest, step(vehicle.LoadLines[k + 2 * c].Ordinates[n - 1]));
