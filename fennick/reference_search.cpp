@@ -261,7 +261,7 @@ SearchOutcome Search(const CEffectDoc& doc, int checkingPoint, int vehicleIndex,
   if (PrintedTotal(best - noise) < PrintedTotal(best)) levels.push_back(PrintedTotal(best - noise));
   for (std::size_t n = 0; n < levels.size(); ++n) {
     const double half = levels[n] - kHalfDigit;
-    Printing found = firstPrinting(half - noise, levels[n]);
+    Printing found = firstPrinting(half - kSumRounding * (1.0 + best), levels[n]);
     if (found == Printing::GaveUp && !(above && n == 0)) found = firstPrinting(half, levels[n]);
     if (found == Printing::Found) return Place(st, vehicle, k, recorded);
     if (n + 1 < levels.size()) {

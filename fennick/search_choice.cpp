@@ -128,7 +128,7 @@ bool SearchPass::SettleEarliest() {
   // falls short of the half of the digit for one copy fewer wherever each
   // copy of the best sets adds more than the toll, so that none can be left
   // out.
-  const double alike = printedBest_ - kHalfDigit - noise_;
+  const double alike = printedBest_ - kHalfDigit - kSumRounding * (1.0 + best_);
   return PrintedTotal(best_ + noise_) == printedBest_ && PrintedTotal(best_ - noise_) == printedBest_ &&
          Earliest(alike) && Printed() == printedBest_ && NoFewerReach(store_.recorded.size(), alike);
 }
@@ -373,7 +373,7 @@ void SearchPass::ChooseFirstPrinting() {
   bool chosen = false;
   for (int n = 0; n < levelsTried && !chosen; ++n) {
     const double half = tried[n] - kHalfDigit;
-    Printing found = FirstPrinting(half - noise_, tried[n]);
+    Printing found = FirstPrinting(half - kSumRounding * (1.0 + best_), tried[n]);
     if (found == Printing::GaveUp && !(above && n == 0)) found = FirstPrinting(half, tried[n]);
     chosen = found == Printing::Found;
     if (!chosen && n + 1 < levelsTried) {
