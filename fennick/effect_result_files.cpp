@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "fennick/effect_precision.h"
 #include "platform/file_numbers.h"
 #include "platform/simple_format.h"
 #include "platform/text_file.h"
@@ -22,11 +23,13 @@ namespace {
 void WriteResultPoint(platform::TextOutFile& out, const CEffectVehicle& vehicle, int k, int s, ForceKind kind,
                       int i) {
   const PlacementList list = vehicle.SelectPlacementList(k, s, kind, i);
-  out.Printf("%d,%s,%.3f\n", static_cast<int>(list.size()), kActingCountLabel, vehicle.SelectValue(k, s, kind, i));
+  out.Printf("%d,%s," FENNICK_EFFECT_CONVERSION "\n", static_cast<int>(list.size()), kActingCountLabel,
+             vehicle.SelectValue(k, s, kind, i));
   for (const CLoadPlacement& placement : list) {
     out.Printf("%d,%.3f,%d\n", placement.AxleCount, placement.StartPosition, placement.Reversed);
     for (int j = 0; j < placement.AxleCount; ++j) {
-      out.Printf("%.3f,%.6f,%.3f\n", placement.Positions[j], placement.Ordinates[j], placement.Products[j]);
+      out.Printf("%.3f,%.6f," FENNICK_EFFECT_CONVERSION "\n", placement.Positions[j], placement.Ordinates[j],
+                 placement.Products[j]);
     }
   }
 }
@@ -101,7 +104,7 @@ void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind ki
   usable_ = CsvLine()
                 .Int(static_cast<int>(count))
                 .Text(kActingCountLabel)
-                .Real(vehicle.SelectValue(k, s, kind, i), 3)
+                .Real(vehicle.SelectValue(k, s, kind, i), kEffectDecimals)
                 .AppendTo(text_);
   for (std::size_t n = 0; n < count; ++n) {
     if (!usable_) return;
@@ -113,7 +116,7 @@ void PointText::Format(const CEffectVehicle& vehicle, int k, int s, ForceKind ki
       usable_ = CsvLine()
                     .Real(placement.Positions[j], 3)
                     .Real(placement.Ordinates[j], 6)
-                    .Real(placement.Products[j], 3)
+                    .Real(placement.Products[j], kEffectDecimals)
                     .AppendTo(text_);
     }
   }
@@ -206,7 +209,9 @@ Status WriteLoadPositions(platform::TextOutFile& out, const std::filesystem::pat
       for (int s = 0; s < 2; ++s) {
         out.Printf("%d\n", supports);
         for (int m = 0; m < supports; ++m) {
-          out.Printf("%.3f,%.3f,%.3f,%.3f\n", vehicle.SelectValue(k, s, ForceKind::Shear, 2 * m),
+          out.Printf(FENNICK_EFFECT_CONVERSION "," FENNICK_EFFECT_CONVERSION "," FENNICK_EFFECT_CONVERSION
+                                               "," FENNICK_EFFECT_CONVERSION "\n",
+                     vehicle.SelectValue(k, s, ForceKind::Shear, 2 * m),
                      vehicle.SelectValue(k, s, ForceKind::Moment, 2 * m),
                      vehicle.SelectValue(k, s, ForceKind::Shear, 2 * m + 1),
                      vehicle.SelectValue(k, s, ForceKind::Moment, 2 * m + 1));
@@ -217,8 +222,8 @@ Status WriteLoadPositions(platform::TextOutFile& out, const std::filesystem::pat
       for (int s = 0; s < 2; ++s) {
         out.Printf("%d\n", doc.SpanLineCount);
         for (int i = doc.SupportLineCount; i < doc.CheckingPointCount; ++i) {
-          out.Printf("%.3f,%.3f\n", vehicle.SelectValue(k, s, ForceKind::Shear, i),
-                     vehicle.SelectValue(k, s, ForceKind::Moment, i));
+          out.Printf(FENNICK_EFFECT_CONVERSION "," FENNICK_EFFECT_CONVERSION "\n",
+                     vehicle.SelectValue(k, s, ForceKind::Shear, i), vehicle.SelectValue(k, s, ForceKind::Moment, i));
         }
       }
     }

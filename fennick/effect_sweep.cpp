@@ -369,14 +369,14 @@ void EffectSweep::GainsOf(EffectSweep* const (&sweeps)[N], std::int64_t a, std::
   }
 }
 
-void EffectSweep::Gains(std::int64_t a, std::int64_t b, int sign, double* out) {
+void EffectSweep::GainsInto(std::int64_t a, std::int64_t b, int sign, double* out) {
   EffectSweep* const self[1] = {this};
   double* const outs[1] = {out};
   GainsOf(self, a, b, sign, outs);
 }
 
-void EffectSweep::GainsAlongside(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, double* out,
-                                 double* otherOut) {
+void EffectSweep::GainsAlongsideInto(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, double* out,
+                                     double* otherOut) {
   EffectSweep* const both[2] = {this, &other};
   double* const outs[2] = {out, otherOut};
   GainsOf(both, a, b, sign, outs);

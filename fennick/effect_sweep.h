@@ -83,8 +83,19 @@ struct PieceLine {
 
 void SetPieceLine(const InfluenceLine& line, const GridPieces& pieces, double reach, PieceLine& out);
 
-// How many values past the last start the gains may be written over.
+// How many values past the last start a sweep writes gains over: it
+// writes them eight at a time.
 inline constexpr int kGainsOverrun = 7;
+
+// Room for the gains of a row of up to `Starts` starts, from the row's
+// first start on, and past its last start for the kGainsOverrun values a
+// sweep writes over. The sweeps write gains into rows of this type only, so
+// that no caller can leave too little room.
+template <std::int64_t Starts>
+struct GainsRow {
+  static constexpr std::int64_t kStarts = Starts;
+  double At[Starts + kGainsOverrun];
+};
 
 // The effects of one load line on one influence line, chunk by chunk from
 // the last chunk of starts to the first.
@@ -100,23 +111,34 @@ class EffectSweep {
   // the call before.
   void Effects(std::int64_t a, std::int64_t b, double* out);
   // The gains of the starts a … b as Effects gives them: the effect (sign
-  // 0) or its negation (sign 1) where that is above 0, and 0 elsewhere.
-  // The gains go eight at a time: out[b − a + 1 …] may be written over, up
-  // to kGainsOverrun values.
-  void Gains(std::int64_t a, std::int64_t b, int sign, double* out);
+  // 0) or its negation (sign 1) where that is above 0, and 0 elsewhere,
+  // into row.At[a − first …]. The starts lie in the row: first ≤ a and
+  // b < first + Starts.
+  template <std::int64_t Starts>
+  void Gains(std::int64_t a, std::int64_t b, int sign, GainsRow<Starts>& row, std::int64_t first) {
+    GainsInto(a, b, sign, row.At + (a - first));
+  }
   // The gains of this load line and of `other` in one walk over the
-  // crossings, each as its own Gains gives them (and as far past b); both
-  // then stand at a.
+  // crossings, each as its own Gains gives them; both then stand at a.
   // `other` began on the same pieces and line with a load line whose axles
   // stand where this one's do (the same plan offsets and crossings; the
   // loads may differ).
-  void GainsAlongside(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, double* out, double* otherOut);
+  template <std::int64_t Starts>
+  void GainsAlongside(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, GainsRow<Starts>& row,
+                      GainsRow<Starts>& otherRow, std::int64_t first) {
+    GainsAlongsideInto(other, a, b, sign, row.At + (a - first), otherRow.At + (a - first));
+  }
   // No effect given differs from the sum axle by axle, in axle order from
   // 0.0, of the ordinates the search works out, by more than this: for
   // every effect given so far since Begin.
   double Margin() const { return margin_; }
 
  private:
+  // Gains and GainsAlongside into out[0 …], which has room for kGainsOverrun
+  // values past out[b − a].
+  void GainsInto(std::int64_t a, std::int64_t b, int sign, double* out);
+  void GainsAlongsideInto(EffectSweep& other, std::int64_t a, std::int64_t b, int sign, double* out,
+                          double* otherOut);
   // Goes from start a to b stretch by stretch between crossings, handing
   // each stretch s … s + n − 1 to `stretch` as (s, n, value, slope) for
   // each load line l of `sweeps` (this one first, the others with its

@@ -5,11 +5,11 @@
 // give the largest positive (sign 0) or negative (sign 1) effect. The search
 // is exact over the grid: it does not depend on the end of the line the
 // starts are taken from, so a pier and its mirror image give mirrored
-// effects. Totals that print alike (%.3f, as the result files print them)
-// are equal: of the sets of copies that print as the best, those of the
-// fewest copies, and of them the one whose copies come first from the line
-// start, is taken, so that the last bits of the sums decide nothing. Copies
-// are listed from the line start on.
+// effects. Totals that print alike (to kEffectDecimals, as the result
+// files print them) are equal: of the sets of copies that print as the
+// best, those of the fewest copies, and of them the one whose copies come
+// first from the line start, is taken, so that the last bits of the sums
+// decide nothing. Copies are listed from the line start on.
 //
 // The end rules follow InfluenceLinePattern (0 "パターン１": every axle on
 // the line, 1 "パターン２": the vehicle may enter and leave partly, any other

@@ -24,8 +24,8 @@
 #include "fennick/fennick_run.h"
 #include "fennick/influence_tables.h"
 #include "fennick/moving_load_search.h"
+#include "fennick/reference_search.h"
 #include "fennick/vehicle_file.h"
-#include "plain_search.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
       for (int k = 0; k < 2; ++k)
         for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear})
           for (int s = 0; s < 2; ++s) {
-            const plain::PlainOutcome slow = plain::PlainSearch(doc, i, v, k, s, kind);
+            const SearchOutcome slow = reference::Search(doc, i, v, k, s, kind);
             const SearchOutcome& f = fast[n++];
             placements += static_cast<int>(slow.Placements.size());
             bool same = f.Value == slow.Value && f.Placements.size() == slow.Placements.size();

@@ -33,8 +33,9 @@ struct Checked {
 };
 
 // Sweeps every load line of every vehicle of `doc` over every influence line,
-// chunk by chunk from the last start back (chunks of `chunk` starts), and
-// compares each start with the tables' sum.
+// chunk by chunk from the last start back (chunks of `chunk` starts, no more
+// than kLongestChunk), and compares each start with the tables' sum.
+constexpr std::int64_t kLongestChunk = 128;
 void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
   double reach = 0.0;
   for (const CInfluencePoint& p : doc.Points) reach = std::max(reach, std::fabs(p.X));
@@ -74,7 +75,7 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
                   gainSweep.Begin(plan, loadLine, pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
               ++checked.lines;
               std::vector<double> out(static_cast<std::size_t>(chunk));
-              std::vector<double> gains(static_cast<std::size_t>(chunk + kGainsOverrun));
+              GainsRow<kLongestChunk> gains;
               for (std::int64_t b = plan.StartHi, i = 0; b >= plan.StartLo; b -= chunk, ++i) {
                 const std::int64_t a = std::max(plan.StartLo, b - chunk + 1);
                 sweep.Effects(a, b, out.data());
@@ -82,7 +83,7 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
                 // leaves chunks out: far back, the sweep finds its place
                 // afresh.
                 const bool gained = i % 61 < 3 || i % 61 == 40;
-                if (gained) gainSweep.Gains(a, b, sign, gains.data());
+                if (gained) gainSweep.Gains(a, b, sign, gains, a);
                 for (std::int64_t m = a; m <= b; ++m) {
                   std::int64_t count = 0;
                   const double sum = *sums.Run(m, count);
@@ -93,7 +94,7 @@ void CheckDoc(const CEffectDoc& doc, std::int64_t chunk, Checked& checked) {
                   const double signedEffect = sign == 0 ? effect : -effect;
                   const double gain = signedEffect > 0.0 ? signedEffect : 0.0;
                   if (gained) {
-                    ASSERT_EQ(std::bit_cast<std::uint64_t>(gains[static_cast<std::size_t>(m - a)]),
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(gains.At[m - a]),
                               std::bit_cast<std::uint64_t>(gain))
                         << "start " << m << " line " << line;
                   }
@@ -193,8 +194,8 @@ TEST(EffectSweep, TwoLoadLinesWhoseAxlesStandAlikeGainInOneWalkAsEachAlone) {
               sweep->Begin(*which, vehicle.LoadLines[L], pieces, crossings, pieceLine, plan.StartLo, plan.StartHi));
         }
         constexpr std::int64_t kChunk = 97;
-        double both[2][kChunk + kGainsOverrun];
-        double each[2][kChunk + kGainsOverrun];
+        GainsRow<kChunk> both[2];
+        GainsRow<kChunk> each[2];
         for (std::int64_t b = plan.StartHi, i = 0; b >= plan.StartLo; b -= kChunk, ++i) {
           // Chunks here and there, as the search leaves chunks out.
           if (!(i % 23 < 4 || i % 23 == 15)) continue;
@@ -202,16 +203,16 @@ TEST(EffectSweep, TwoLoadLinesWhoseAxlesStandAlikeGainInOneWalkAsEachAlone) {
           // Mostly together, now and then each alone, as the search sums
           // one line or both in a chunk.
           if (i % 23 == 15) {
-            line.Gains(a, b, sign, both[0]);
-            turned.Gains(a, b, sign, both[1]);
+            line.Gains(a, b, sign, both[0], a);
+            turned.Gains(a, b, sign, both[1], a);
           } else {
-            line.GainsAlongside(turned, a, b, sign, both[0], both[1]);
+            line.GainsAlongside(turned, a, b, sign, both[0], both[1], a);
           }
-          alone.Gains(a, b, sign, each[0]);
-          turnedAlone.Gains(a, b, sign, each[1]);
+          alone.Gains(a, b, sign, each[0], a);
+          turnedAlone.Gains(a, b, sign, each[1], a);
           for (int l = 0; l < 2; ++l) {
             for (std::int64_t m = 0; m <= b - a; ++m) {
-              ASSERT_EQ(std::bit_cast<std::uint64_t>(both[l][m]), std::bit_cast<std::uint64_t>(each[l][m]))
+              ASSERT_EQ(std::bit_cast<std::uint64_t>(both[l].At[m]), std::bit_cast<std::uint64_t>(each[l].At[m]))
                   << "case " << n << " line " << l << " start " << a + m;
               ++compared;
             }

@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "cj_mmm.csv: ends before data line 5"},
         DamagedTable{"PositionNotANumber", "cj_mmm.csv", SetLine(4, "inf,1"),
                      "cj_mmm.csv line 4 field 1: \"inf\" is not one number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InfluenceTables, MissingTableFails) {
   TempFolder dir;

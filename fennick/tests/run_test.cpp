@@ -92,8 +92,8 @@ TEST_P(FailingRun, MissingInputExitsWithOneAndLeavesNoFlag) {
 INSTANTIATE_TEST_SUITE_P(Inputs, FailingRun,
                          ::testing::Values("CAL_FLG", "cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv", "fb_sss.csv",
                                            "TK_data.csv"),
-                         [](const auto& info) {
-                           std::string n = info.param;
+                         [](const auto& test) {
+                           std::string n = test.param;
                            for (char& c : n) {
                              if (c == '.') c = '_';
                            }

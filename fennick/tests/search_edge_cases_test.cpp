@@ -1,5 +1,5 @@
 // The governing-position search on small cases worked out by hand: each case
-// is run through the tabulated search and the plain one, and both must give
+// is run through the tabulated search and the reference one, and both must give
 // the expected placements and value.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fennick/moving_load_search.h"
-#include "plain_search.h"
+#include "fennick/reference_search.h"
 #include "test_cases.h"
 
 namespace dravik::fennick {
@@ -200,12 +200,12 @@ TEST_P(SearchEdgeCase, TabulatedAndPlainGiveTheWorkedResult) {
   MovingLoadSearch search(doc);
   const SearchOutcome fast = search.Search(0, 0, c.k, c.sign, c.kind);
   ExpectOutcome(c, fast.Value, fast.Placements);
-  const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, c.k, c.sign, c.kind);
+  const SearchOutcome slow = reference::Search(doc, 0, 0, c.k, c.sign, c.kind);
   ExpectOutcome(c, slow.Value, slow.Placements);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchEdgeCase, ::testing::Range<std::size_t>(0, Cases().size()),
-                         [](const auto& info) { return Cases()[info.param].name; });
+                         [](const auto& test) { return Cases()[test.param].name; });
 
 // Ties: totals that print alike (three decimals, as the result files
 // print them) are equal, and the copies that come first from the line start
@@ -228,6 +228,20 @@ CEffectDoc TieDoc(std::vector<double> xs, std::vector<double> ys, double extent,
   SetMoment(doc, 0, ys);
   AddVehicle(doc, extent, extent, axles, axles);
   return doc;
+}
+
+// Load points every millimetre from 0 to n mm.
+std::vector<double> Millimetres(int n) {
+  std::vector<double> xs;
+  for (int j = 0; j <= n; ++j) xs.push_back(j / 1000.0);
+  return xs;
+}
+
+// The ordinates step·(j + 1) at point j = 0 … n.
+std::vector<double> Rising(int n, double step) {
+  std::vector<double> ys;
+  for (int j = 0; j <= n; ++j) ys.push_back(step * (j + 1));
+  return ys;
 }
 
 // A zigzag 0, 1, 0, … at every metre up to `end`, times `scale`.
@@ -294,6 +308,37 @@ const std::vector<TieCase>& TieCases() {
                        2.0, {{0.0, 10.0}});
        },
        1, -12.0, "-12.000", {6.0, 9.0}},
+      // On the half of the digit the file's own sum of the copies decides.
+      // Load points every millimetre up to 0.007 m, ordinate 0.00005·(j + 1)
+      // at point j, one axle of 3 kN, extent 0.001: a copy at j adds
+      // 0.00015·(j + 1); all eight 0.0054, printed 0.005; the four largest
+      // 0.0039; the five largest (j = 3 … 7) 0.00015·30 = 0.0045, whose
+      // products summed from 0.0 in doubles give 0.0045000000000000005,
+      // printed 0.005: five copies, not six.
+      {"AtTheHalfOfTheDigitTheFewestCopiesThatPrintAlikeWin",
+       [] { return TieDoc(Millimetres(7), Rising(7, 0.00005), 0.001, {{0.0, 3.0}}); }, 0, 0.0045, "0.005",
+       {0.003, 0.004, 0.005, 0.006, 0.007}},
+      // Up to 0.006 m, ordinate 0.0001·(j + 1), 3 kN, extent 0.002: copies
+      // at 0, 2, 4 and 6 mm give 0.0003·16 = 0.0048, printed 0.005; three
+      // copies at most 0.0003·(3 + 5 + 7) = 0.0045, whose products 0.0009,
+      // 0.0015 and 0.0021 summed from 0.0 give 0.0045000000000000005,
+      // printed 0.005: three copies, not four.
+      {"AtTheHalfOfTheDigitOneCopyFewerPrintsAlike",
+       [] { return TieDoc(Millimetres(6), Rising(6, 0.0001), 0.002, {{0.0, 3.0}}); }, 0, 0.0045, "0.005",
+       {0.002, 0.004, 0.006}},
+      {"NegativeAtTheHalfOfTheDigitOneCopyFewerPrintsAlike",
+       [] { return TieDoc(Millimetres(6), Rising(6, -0.0001), 0.002, {{0.0, 3.0}}); }, 1, -0.0045, "-0.005",
+       {0.002, 0.004, 0.006}},
+      // Up to 0.009 m, ordinate 0.00018·(j + 1), 1 kN, extent 0.002: the
+      // best, 0.00018·30 = 0.0054 (copies at 1, 3, 5, 7, 9 mm), prints
+      // 0.005; three copies reach 0.00018·24 = 0.00432 at most, so four
+      // print as the best only with 25 units, 0.0045, on the half: copies
+      // at 0, 5, 7 and 9 mm (1 + 6 + 8 + 10) and at 1, 4, 7 and 9 mm
+      // (2 + 5 + 8 + 10) both sum in the file to 0.0045000000000000005,
+      // printed 0.005, and the earlier set is taken.
+      {"AtTheHalfOfTheDigitTheEarliestSetThatPrintsAlikeWins",
+       [] { return TieDoc(Millimetres(9), Rising(9, 0.00018), 0.002, {{0.0, 1.0}}); }, 0, 0.0045, "0.005",
+       {0.0, 0.005, 0.007, 0.009}},
       // −0.00001 on a line of 1 m, room for one copy: the best, −0.0001,
       // prints as nothing placed.
       {"NegativeBelowThePrintedDigitPlacesNothing",
@@ -327,13 +372,13 @@ TEST_P(SearchTie, PlacementsThatPrintAlikeGoToTheEarlierStarts) {
     MovingLoadSearch search(doc);
     const SearchOutcome fast = search.Search(0, 0, 0, c.sign, ForceKind::Moment);
     ExpectTieOutcome(c, fast.Value, fast.Placements);
-    const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, c.sign, ForceKind::Moment);
+    const SearchOutcome slow = reference::Search(doc, 0, 0, 0, c.sign, ForceKind::Moment);
     ExpectTieOutcome(c, slow.Value, slow.Placements);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ties, SearchTie, ::testing::Range<std::size_t>(0, TieCases().size()),
-                         [](const auto& info) { return TieCases()[info.param].name; });
+                         [](const auto& test) { return TieCases()[test.param].name; });
 
 TEST(SearchPlacement, SingleAxleRecordsOrdinateAndProductPerAxle) {
   CEffectDoc doc = SingleAxleDoc({0.0, 10.0}, {1.0, 1.0}, 0);
@@ -418,7 +463,7 @@ TEST(SearchShear, BesideTheJumpALoadTakesTheLineOfItsOwnSide) {
     AddVehicle(doc, 20.0, 20.0, {{0.0, 10.0}, {2.0, 10.0}}, {{0.0, 10.0}});
     MovingLoadSearch search(doc);
     const SearchOutcome fast = search.Search(0, 0, 0, side.sign, ForceKind::Shear);
-    const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, side.sign, ForceKind::Shear);
+    const SearchOutcome slow = reference::Search(doc, 0, 0, 0, side.sign, ForceKind::Shear);
     for (const PlacementList* list : {&fast.Placements, &slow.Placements}) {
       ASSERT_EQ(list->size(), 1u);
       const CLoadPlacement& p = (*list)[0];
@@ -439,7 +484,7 @@ TEST(SearchArithmetic, ExtentOnTheGridIsItsGridDistance) {
   AddVehicle(doc, 0.4, 0.4, {{0.0, 10.0}}, {{0.0, 10.0}});
   MovingLoadSearch search(doc);
   const SearchOutcome out = search.Search(0, 0, 0, 0, ForceKind::Moment);
-  const plain::PlainOutcome slow = plain::PlainSearch(doc, 0, 0, 0, 0, ForceKind::Moment);
+  const SearchOutcome slow = reference::Search(doc, 0, 0, 0, 0, ForceKind::Moment);
   for (const PlacementList* list : {&out.Placements, &slow.Placements}) {
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].StartPosition, 1.3);

@@ -8,7 +8,7 @@
 // one, two or three vehicles, shear lines jumping at the first or the last
 // support; vehicles of one to three axles, every end pattern, with and
 // without the turned load line. The end rules are written here again in
-// whole grid steps; the effects are the plain reference's.
+// whole grid steps; the effects are the reference search's.
 //
 // And a beam line against its mirror image: on longer beams of the same
 // outline, with the vehicles running both ways, every governing value of a
@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "fennick/moving_load_search.h"
-#include "plain_search.h"
+#include "fennick/reference_search.h"
 #include "test_cases.h"
 
 namespace dravik::fennick {
@@ -54,7 +54,7 @@ Grid Lay(const CEffectDoc& doc, int i, int v, int k, int sign, ForceKind kind) {
   g.lines = doc.MovingLoadPattern != 0 ? 2 : 1;
   g.gap = std::max(1LL, std::llround(vehicle.Extent(k) * 1000.0));
   const long long end = std::llround(doc.WholeLine.End * 1000.0);
-  auto step = [](double v) { return std::llround(v * 1000.0); };
+  auto step = [](double metres) { return std::llround(metres * 1000.0); };
   const int n = vehicle.LoadLines[k].AxleCount;
   long long farthest = 0;
   for (int c = 0; c < g.lines; ++c) farthest = std::max(farthest, step(vehicle.LoadLines[k + 2 * c].Ordinates[n - 1]));
@@ -71,7 +71,7 @@ Grid Lay(const CEffectDoc& doc, int i, int v, int k, int sign, ForceKind kind) {
       const bool startOk = pattern == 1 ? m >= -farthest : m + p0 >= 0;
       const bool endOk = pattern == 0 ? m + pn <= end : m + p0 <= end;
       g.allowed[c].push_back(startOk && endOk);
-      g.effect[c].push_back(startOk && endOk ? plain::StartEffect(doc, i, v, k + 2 * c, sign, kind, m / 1000.0)
+      g.effect[c].push_back(startOk && endOk ? reference::StartEffect(doc, i, v, k + 2 * c, sign, kind, m / 1000.0)
                                              : 0.0);
     }
   }
@@ -280,14 +280,14 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
           for (std::size_t n = 0; n < near.size(); ++n) {
             std::vector<std::pair<double, int>> copies;
             for (const auto& [m, c] : near[n].copies) copies.push_back({m / 1000.0, c});
-            printed[n] = gain(plain::PlaceCopies(doc, i, 0, k, s, kind, copies).Value);
+            printed[n] = gain(reference::PlaceCopies(doc, i, 0, k, s, kind, copies).Value);
             printedBest = std::max(printedBest, printed[n]);
           }
           ASSERT_EQ(gain(out.Value), printedBest) << where.str() << ": " << out.Value;
-          // Of the sets that print so, the fewest copies, then the first read
-          // from the line start; unless some set lies on the half of a digit
-          // next to it, to the rounding of its sum, where the order of the
-          // sum decides which sets print so.
+          // Of the sets that print so, each summed as the file sums it, the
+          // fewest copies, then the first read from the line start: also
+          // where some set lies on the half of a digit, to the rounding of
+          // its sum, and the order of the sum decides which sets print so.
           const NearSet* fewest = nullptr;
           const NearSet* earliest = nullptr;
           bool onHalf = false;
@@ -303,16 +303,13 @@ void CheckEverySearch(const CEffectDoc& doc, EnumerationTally& tally, const std:
             if (!earliest || c.copies < earliest->copies) earliest = &c;
           }
           ASSERT_TRUE(fewest) << where.str();
-          if (onHalf) {
-            ++tally.onHalf;
-          } else {
-            if (earliest->copies.size() > fewest->copies.size()) ++tally.fewerThanEarliest;
-            ASSERT_EQ(out.Placements.size(), fewest->copies.size()) << where.str();
-            for (std::size_t n = 0; n < fewest->copies.size(); ++n) {
-              EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), fewest->copies[n].first)
-                  << where.str() << " copy " << n;
-              EXPECT_EQ(out.Placements[n].Reversed, fewest->copies[n].second) << where.str() << " copy " << n;
-            }
+          if (onHalf) ++tally.onHalf;
+          if (earliest->copies.size() > fewest->copies.size()) ++tally.fewerThanEarliest;
+          ASSERT_EQ(out.Placements.size(), fewest->copies.size()) << where.str();
+          for (std::size_t n = 0; n < fewest->copies.size(); ++n) {
+            EXPECT_EQ(std::llround(out.Placements[n].StartPosition * 1000.0), fewest->copies[n].first)
+                << where.str() << " copy " << n;
+            EXPECT_EQ(out.Placements[n].Reversed, fewest->copies[n].second) << where.str() << " copy " << n;
           }
           ASSERT_FALSE(::testing::Test::HasFailure()) << where.str();
           // The copies found: allowed, apart, and their effects the value.
@@ -373,9 +370,11 @@ TEST(SearchEnumeration, TheBestOfEveryPlacementOnSmallBeams) {
   // The cases must reach what they are meant to check.
   EXPECT_GT(tally.multiple, tally.searches / 4);
   EXPECT_GT(tally.reversed, 20);
-  // Totals on the half of the last digit, whose copies the last bits
-  // decide, stay few, and so do searches not checked; some searches have a
-  // set with fewer copies than the first one that prints as the best.
+  // Totals on the half of the last digit, whose copies the file's own sums
+  // decide, are met and stay few, and so do searches not checked; some
+  // searches have a set with fewer copies than the first one that prints as
+  // the best.
+  EXPECT_GT(tally.onHalf, 0);
   EXPECT_LT(tally.onHalf, tally.searches / 10);
   EXPECT_LT(tally.tooMany, tally.searches / 100);
   EXPECT_GT(tally.fewerThanEarliest, 0);

@@ -1,4 +1,4 @@
-// The tabulated search against the plain trial-by-trial search on generated
+// The tabulated search against the reference trial-by-trial search on generated
 // cases: random load points (some ending off the grid), ordinates of both
 // signs, flat stretches, jumps, random vehicles (zero-axle lines, axles on one
 // spot, zero extents), all end patterns, both moving-load patterns, both
@@ -16,8 +16,8 @@
 #include "fennick/influence_ordinates.h"
 #include "fennick/influence_tables.h"
 #include "fennick/moving_load_search.h"
+#include "fennick/reference_search.h"
 #include "fennick/vehicle_file.h"
-#include "plain_search.h"
 #include "test_cases.h"
 
 namespace dravik::fennick {
@@ -33,7 +33,7 @@ struct Tally {
 };
 
 // Compares one search; returns a description of the first difference.
-std::string Difference(const SearchOutcome& fast, const plain::PlainOutcome& slow, Tally& tally) {
+std::string Difference(const SearchOutcome& fast, const SearchOutcome& slow, Tally& tally) {
   std::ostringstream why;
   ++tally.searches;
   if (Bits(fast.Value) != Bits(slow.Value)) {
@@ -76,7 +76,7 @@ void CompareAllSearches(const CEffectDoc& doc, Tally& tally, const std::string& 
         for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
           for (int s = 0; s < 2; ++s) {
             const SearchOutcome fast = search.Search(i, v, k, s, kind);
-            const plain::PlainOutcome slow = plain::PlainSearch(doc, i, v, k, s, kind);
+            const SearchOutcome slow = reference::Search(doc, i, v, k, s, kind);
             const std::string diff = Difference(fast, slow, tally);
             ASSERT_TRUE(diff.empty()) << label << " line " << i << " vehicle " << v << " k " << k << " kind "
                                       << static_cast<int>(kind) << " sign " << s << ": " << diff;
@@ -221,7 +221,7 @@ TEST(SearchEquivalence, AFallBackAfterAWalkMadeAgainPartWayGivesWhatTheSumsAlone
 // The run goes influence table by influence table within a checking point
 // (settlement, moment, shear of either sign) and keeps one ordinate table
 // and two effect tables per thread: every container must still hold what
-// the plain search gives for that search alone, with vehicles of both table
+// the reference search gives for that search alone, with vehicles of both table
 // pairs in one run.
 TEST(SearchThreads, TheRunFillsWhatThePlainSearchGives) {
   std::mt19937_64 rng(91);
@@ -250,7 +250,7 @@ TEST(SearchThreads, TheRunFillsWhatThePlainSearchGives) {
             for (int i = 0; i < doc.CheckingPointCount; ++i) {
               const SearchOutcome fast{run.Vehicles[v].SelectValue(k, s, kind, i),
                                        run.Vehicles[v].SelectPlacementList(k, s, kind, i)};
-              const plain::PlainOutcome slow = plain::PlainSearch(doc, i, static_cast<int>(v), k, s, kind);
+              const SearchOutcome slow = reference::Search(doc, i, static_cast<int>(v), k, s, kind);
               const std::string diff = Difference(fast, slow, tally);
               ASSERT_TRUE(diff.empty()) << "case " << c << " vehicle " << v << " k " << k << " sign " << s
                                         << " line " << i << ": " << diff;
@@ -282,7 +282,7 @@ TEST(SearchThreads, AnyNumberOfThreadsFillsTheSameContainers) {
               for (int i = 0; i < doc.CheckingPointCount; ++i) {
                 const SearchOutcome a{one.Vehicles[v].SelectValue(k, s, kind, i),
                                       one.Vehicles[v].SelectPlacementList(k, s, kind, i)};
-                plain::PlainOutcome b;
+                SearchOutcome b;
                 b.Value = many.Vehicles[v].SelectValue(k, s, kind, i);
                 b.Placements = many.Vehicles[v].SelectPlacementList(k, s, kind, i);
                 Tally tally;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/batch_helpers.h"
+#include "torvane/frame/load_case_states.h"
 
 namespace dravik::torvane {
 
@@ -136,11 +137,13 @@ void CFrameMember::CalcSegmentSprings(int checkDirection, double cohesiveDivisor
   auto beta = [&](double spring) { return std::pow(Section->OuterDiameter * spring / stiffness, 0.25); };
   // The batter correction belongs to the plane the pile leans in, its v-θz
   // plane. Leaning in the frame plane, the pile is pushed by the horizontal
-  // loads of the frame towards its batter or away from it: states 0 and 2
-  // count the angle one way, 1 and 3 the other, and a pier and its mirror
-  // image (angle and load both turned) meet the same correction. The loads
-  // without a horizontal sense (kNeutralState) take kH as for a vertical
-  // pile, so that they too give a pier and its mirror image alike. Leaning
+  // loads of the frame towards its batter or away from it: the states of
+  // the → sense (SenseOfState) count the angle one way, those of ← the
+  // other, and a pier and its mirror image (angle and load both turned)
+  // meet the same correction. The loads without a horizontal sense (the
+  // neutral state) take kH as for a vertical pile, so that they too give a
+  // pier and its mirror image alike. The seismic states take the second
+  // modulus. Leaning
   // across the frame plane, the pile meets no load of the frame in its lean
   // plane: every state takes its angle in that plane as it stands.
   const bool inFramePlane = InFramePlane(checkDirection);
@@ -150,10 +153,13 @@ void CFrameMember::CalcSegmentSprings(int checkDirection, double cohesiveDivisor
   // its tip.
   const double square = PlaneYZ != 0 ? 0.0 : AngleYZ;
   for (int state = 0; state < kStiffnessStates; ++state) {
-    const double kH = (state == 2 || state == 3) ? Soil->SpringModulus2 : Soil->SpringModulus;
+    const StateSense of = SenseOfState(state);
+    const double kH = of.Modulus == SoilModulus::Seismic ? Soil->SpringModulus2 : Soil->SpringModulus;
     double h = leanAcross;
     if (inFramePlane) {
-      h = state == kNeutralState ? 0.0 : (state % 2 == 0) ? InclinationAngle : -InclinationAngle;
+      h = of.Sense == LoadSense::None      ? 0.0
+          : of.Sense == LoadSense::Forward ? InclinationAngle
+                                           : -InclinationAngle;
     }
     if (auto f = BatterPileFactor(h)) SpringByState[state] = (h == 0) ? kH : kH * *f;
     BetaByState[state] = beta(SpringByState[state]);

@@ -95,6 +95,12 @@ int StateOfSense(LoadSense sense, SoilModulus modulus) {
   return seismic + (sense == LoadSense::Forward ? 0 : 1);
 }
 
+StateSense SenseOfState(int state) {
+  if (state == kNeutralState) return {LoadSense::None, SoilModulus::Ordinary};
+  return {state % 2 == 0 ? LoadSense::Forward : LoadSense::Backward,
+          state >= 2 ? SoilModulus::Seismic : SoilModulus::Ordinary};
+}
+
 Result<LoadCaseSense> CaseSense(int mode, int h) {
   const std::span<const LoadCaseSense> table =
       mode == 0 ? std::span<const LoadCaseSense>(kNormalCaseSenses) : std::span<const LoadCaseSense>(kInfluenceCaseSenses);

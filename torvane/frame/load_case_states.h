@@ -32,6 +32,15 @@ struct LoadCaseSense {
 // without a sense takes the neutral state (member_stiffness.h).
 int StateOfSense(LoadSense sense, SoilModulus modulus);
 
+// What a stiffness state stands for, as StateOfSense numbers it: the sense
+// the springs are made for and the modulus they take. The neutral state is
+// made with the ordinary modulus, as for a vertical pile.
+struct StateSense {
+  LoadSense Sense;
+  SoilModulus Modulus;
+};
+StateSense SenseOfState(int state);
+
 // The entry of case h of the normal analysis (mode 0: the 32 load cases and
 // the ordinary situation's permanent load) or of the influence-line model
 // (any other mode: its 12 cases). A case outside the table is refused: no

@@ -287,5 +287,20 @@ TEST(CaseStateTest, StateFollowsFromSense) {
   EXPECT_EQ(StateOfSense(LoadSense::Backward, SoilModulus::Seismic), 3);
 }
 
+// Every state reads back as the sense and modulus it was numbered from; the
+// neutral state as no sense on the ordinary modulus.
+TEST(CaseStateTest, EveryStateReadsBackAsItsSense) {
+  for (LoadSense sense : {LoadSense::Forward, LoadSense::Backward}) {
+    for (SoilModulus modulus : {SoilModulus::Ordinary, SoilModulus::Seismic}) {
+      const StateSense of = SenseOfState(StateOfSense(sense, modulus));
+      EXPECT_EQ(of.Sense, sense);
+      EXPECT_EQ(of.Modulus, modulus);
+    }
+  }
+  const StateSense neutral = SenseOfState(kNeutralState);
+  EXPECT_EQ(neutral.Sense, LoadSense::None);
+  EXPECT_EQ(neutral.Modulus, SoilModulus::Ordinary);
+}
+
 }  // namespace
 }  // namespace dravik::torvane

@@ -1,14 +1,14 @@
-#include "plain_search.h"
+#include "fennick/reference_search.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "common/batch_helpers.h"
+#include "fennick/effect_precision.h"
+#include "fennick/printing_sets.h"
 
-namespace dravik::fennick::plain {
+namespace dravik::fennick::reference {
 namespace {
 
 double R3(double v) { return batch::RoundTo(v, 3); }
@@ -81,18 +81,11 @@ double EffectOf(const Setup& st, const CLoadPlacement& line, double x0) {
 
 bool Better(double a, double b, int sign) { return sign == 0 ? a > b : a < b; }
 
-// A total as the result files print it, read back ("-0.000" is 0).
-double Printed(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return std::atof(text);
-}
-
 // The copies recorded as placements, their value the sum of all products
 // in order from 0.0.
-PlainOutcome Place(const Setup& st, const CEffectVehicle& vehicle, int k,
+SearchOutcome Place(const Setup& st, const CEffectVehicle& vehicle, int k,
                    const std::vector<std::pair<double, int>>& recorded) {
-  PlainOutcome out;
+  SearchOutcome out;
   const int n = vehicle.LoadLines[k].AxleCount;
   for (const auto& [P, R] : recorded) {
     const CLoadPlacement& line = vehicle.LoadLines[R ? k + 2 : k];
@@ -151,9 +144,9 @@ double StartEffect(const CEffectDoc& doc, int checkingPoint, int vehicleIndex, i
   return EffectOf(st, doc.Vehicles[vehicleIndex].LoadLines[loadLine], x0);
 }
 
-PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIndex, int k, int sign,
+SearchOutcome Search(const CEffectDoc& doc, int checkingPoint, int vehicleIndex, int k, int sign,
                          ForceKind kind) {
-  PlainOutcome out;
+  SearchOutcome out;
   const CEffectVehicle& vehicle = doc.Vehicles[vehicleIndex];
   const CLoadPlacement& lineK = vehicle.LoadLines[k];
   if (lineK.AxleCount == 0 || doc.Points.size() < 2) return out;
@@ -203,42 +196,37 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
   };
   std::vector<std::pair<double, int>> recorded;
   auto printed = [&] {
-    const PlainOutcome o = Place(st, vehicle, k, recorded);
-    return Printed(sign == 0 ? o.Value : -o.Value);
+    const SearchOutcome o = Place(st, vehicle, k, recorded);
+    return PrintedTotal(sign == 0 ? o.Value : -o.Value);
   };
-  // Of the sets whose totals reach `asked`, in the order of the fewest
-  // copies, then of the earliest read from the line start (line k before
-  // its turned line), the first that prints as `digit` or above summed as
-  // the file sums it; a few hundred sets and counts of copies a few above
-  // the fewest are tried.
+  // Every start, as the enumeration of the sets that print alike reads
+  // them.
+  struct Starts {
+    std::size_t size;
+    std::size_t step;
+    int lines;
+    const std::vector<double> (&gain)[2];
+    decltype(levelAt)& levelOf;
+    decltype(printed)& printedOf;
+    std::vector<std::pair<double, int>>& recorded;
+    long long first;
+    double digit;
+    std::size_t Count() const { return size; }
+    std::size_t Next(std::size_t n) const { return n + step; }
+    int Lines() const { return lines; }
+    double Gain(std::size_t n, int c) const { return gain[c][n]; }
+    double Level(std::size_t r, std::size_t n) { return levelOf(r, n); }
+    double Reach(std::size_t r) { return levelOf(r, 0); }
+    void Take(std::size_t n, int c) { recorded.push_back({(first + static_cast<long long>(n)) / 1000.0, c}); }
+    void Drop() { recorded.pop_back(); }
+    bool Prints() { return printedOf() >= digit; }
+  };
+  // Of the sets whose totals reach `asked`, the first that prints as
+  // `digit` or above summed as the file sums it.
   auto firstPrinting = [&](double asked, double digit) {
     recorded.clear();
-    std::size_t copies = 0;
-    while (levelAt(copies, 0) < asked) {
-      if ((copies > 0 && levelAt(copies, 0) == levelAt(copies - 1, 0)) || copies > size) return false;
-      ++copies;
-    }
-    int sets = 256;
-    long long steps = 100000;
-    auto extend = [&](auto& self, std::size_t pos, std::size_t rest, double taken) -> bool {
-      if (rest == 0) return taken >= asked && (--sets, printed() >= digit);
-      for (std::size_t t = pos; t < size && sets > 0 && --steps > 0; ++t) {
-        if (taken + levelAt(rest, t) < asked) return false;
-        for (int c = 0; c < rules.Lines; ++c) {
-          const double g = gain[c][t];
-          if (g <= 0.0 || taken + g + levelAt(rest - 1, t + step) < asked) continue;
-          recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
-          if (self(self, t + step, rest - 1, taken + g)) return true;
-          recorded.pop_back();
-        }
-      }
-      return false;
-    };
-    for (const std::size_t fewest = copies; copies <= fewest + 2 && levelAt(copies, 0) >= asked; ++copies) {
-      if (extend(extend, 0, copies, 0.0)) return true;
-      if (sets <= 0 || steps <= 0) return false;
-    }
-    return false;
+    Starts starts{size, step, rules.Lines, gain, levelAt, printed, recorded, first, digit};
+    return FirstSetPrinting(starts, 0, asked);
   };
   // The first set of the best total itself.
   auto ownSet = [&] {
@@ -259,21 +247,23 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
   };
   // The best as the file prints it (three decimals), which a best total
   // within the rounding of a sum of the half of a digit may print either
-  // way; of the sets that print so, the fewest copies, then the earliest:
-  // first of those that reach the half, then of those within the rounding
-  // of a sum under it (for the digit above the best's own, only those),
-  // failing both the best total's own set.
+  // way; of the sets that print so, summed as the file sums them, the
+  // fewest copies, then the earliest: those tried reach the half less the
+  // rounding of a sum, and the file's sum decides which of them print so;
+  // where those are too many to try, those that reach the half (for the
+  // digit above, none more); failing all, the best total's own set.
   const double best = from[0];
   const double noise = 1e-9 * (1.0 + best);
   std::vector<double> levels;
-  const bool above = Printed(best + noise) > Printed(best);
-  if (above) levels.push_back(Printed(best + noise));
-  levels.push_back(Printed(best));
-  if (Printed(best - noise) < Printed(best)) levels.push_back(Printed(best - noise));
+  const bool above = PrintedTotal(best + noise) > PrintedTotal(best);
+  if (above) levels.push_back(PrintedTotal(best + noise));
+  levels.push_back(PrintedTotal(best));
+  if (PrintedTotal(best - noise) < PrintedTotal(best)) levels.push_back(PrintedTotal(best - noise));
   for (std::size_t n = 0; n < levels.size(); ++n) {
-    const double half = levels[n] - 0.0005;
-    if ((!(above && n == 0) && firstPrinting(half, levels[n])) || firstPrinting(half - noise, levels[n]))
-      return Place(st, vehicle, k, recorded);
+    const double half = levels[n] - kHalfDigit;
+    Printing found = firstPrinting(half - kSumRounding * (1.0 + best), levels[n]);
+    if (found == Printing::GaveUp && !(above && n == 0)) found = firstPrinting(half, levels[n]);
+    if (found == Printing::Found) return Place(st, vehicle, k, recorded);
     if (n + 1 < levels.size()) {
       ownSet();
       if (printed() >= levels[n]) return Place(st, vehicle, k, recorded);
@@ -283,18 +273,18 @@ PlainOutcome PlainSearch(const CEffectDoc& doc, int checkingPoint, int vehicleIn
   return Place(st, vehicle, k, recorded);
 }
 
-PlainOutcome PlaceCopies(const CEffectDoc& doc, int checkingPoint, int vehicle, int k, int sign, ForceKind kind,
+SearchOutcome PlaceCopies(const CEffectDoc& doc, int checkingPoint, int vehicle, int k, int sign, ForceKind kind,
                          const std::vector<std::pair<double, int>>& copies) {
   return Place(MakeSetup(doc, checkingPoint, vehicle, sign, kind), doc.Vehicles[vehicle], k, copies);
 }
 
-void PlainDispatch(CEffectDoc& doc) {
+void Dispatch(CEffectDoc& doc) {
   for (int i = 0; i < doc.CheckingPointCount; ++i) {
     for (std::size_t v = 0; v < doc.Vehicles.size(); ++v) {
       for (int k = 0; k < 2; ++k) {
         for (ForceKind kind : {ForceKind::Moment, ForceKind::Shear}) {
           for (int s = 0; s < 2; ++s) {
-            PlainOutcome o = PlainSearch(doc, i, static_cast<int>(v), k, s, kind);
+            SearchOutcome o = Search(doc, i, static_cast<int>(v), k, s, kind);
             doc.Vehicles[v].AddPlacementList(k, s, kind, std::move(o.Placements), o.Value);
           }
         }
@@ -303,4 +293,4 @@ void PlainDispatch(CEffectDoc& doc) {
   }
 }
 
-}  // namespace dravik::fennick::plain
+}  // namespace dravik::fennick::reference

@@ -1,0 +1,134 @@
+#include "fennick/walk_back.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "fennick/lanes.h"
+
+namespace dravik::fennick {
+namespace {
+
+// Four starts of a chunk side by side, as the processor's lanes hold them:
+// the same operation on each, lane by lane. Eight lanes, where the
+// processor has them, took no less time.
+using Lanes = double __attribute__((vector_size(32)));
+constexpr int kLanes = 4;
+static_assert(kChunk % (4 * kLanes) == 0);
+
+// Every lane x.
+[[gnu::always_inline]] inline void Spread(Lanes& v, double x) {
+  for (int j = 0; j < kLanes; ++j) v[j] = x;
+}
+
+// Each lane the largest of itself and the lanes after it (0 or more each).
+[[gnu::always_inline]] inline void TakeLargestAfter(Lanes& v) {
+  const Lanes zero{};
+  Lanes shifted = __builtin_shufflevector(v, zero, 1, 2, 3, 4);
+  v = v < shifted ? shifted : v;
+  shifted = __builtin_shufflevector(v, zero, 2, 3, 4, 4);
+  v = v < shifted ? shifted : v;
+}
+
+// BestFromChunk, with `level` made a constant.
+//
+// A largest value is one of the values compared, whatever the order they are
+// compared in, so every result is the same double as a start-by-start walk
+// from the chunk's end gives: the starts go four a vector, from the
+// chunk's last vector back, and each vector takes the largest after each of
+// its lanes, then the best total after the vector.
+//
+// With `Level`, the best totals a gap later are one value throughout the
+// chunk, with[0] and tolledWith[0] (where no copy was summed a gap later).
+template <bool Level>
+[[gnu::always_inline]] inline double BestFromChunkIn(const double* __restrict g0, const double* __restrict g1,
+                                                     const double* __restrict with, double onward,
+                                                     double* __restrict best, double* __restrict look, double off,
+                                                     const double* __restrict tolledWith, double tolledOnward,
+                                                     double* __restrict tolled) {
+  using V = Lanes;
+  constexpr int kRun = 4 * kLanes;
+  static_assert(kLook % kRun == 0);
+  // Loads and stores of four doubles at any alignment, and std::max lane by
+  // lane (the first unless it is less than the second), written out in
+  // place: a function taking vectors would not take them in the processor's
+  // lanes.
+  const V zero{};
+  V raise, toll, levelLater, levelTolled;
+  Spread(raise, off);
+  Spread(toll, kFewerToll);
+  if constexpr (Level) {
+    Spread(levelLater, with[0]);
+    Spread(levelTolled, tolledWith[0]);
+  }
+  constexpr int kRuns = kChunk / kRun;
+  double runMost[kRuns];  // the largest gain plus best total a gap later
+  // The best totals after the vector: from the chunk's later starts on, and
+  // after the chunk.
+  double after = onward;
+  double tolledAfter = tolledOnward;
+  // Lane by lane, the largest total with a copy in the chunk so far.
+  V largest = zero;
+  for (int r = kRuns; r-- > 0;) {
+    V most = zero;
+    for (int i = r * kRun + kRun - kLanes; i >= r * kRun; i -= kLanes) {
+      V a, b, later, tolledLater, rest;
+      std::memcpy(&a, g0 + i, sizeof a);
+      std::memcpy(&b, g1 + i, sizeof b);
+      if constexpr (Level) {
+        later = levelLater;
+        tolledLater = levelTolled;
+      } else {
+        std::memcpy(&later, with + i, sizeof later);
+        std::memcpy(&tolledLater, tolledWith + i, sizeof tolledLater);
+      }
+      const V g = a < b ? b : a;
+      const V less = g + raise - toll;
+      V u = less > zero ? less + tolledLater : zero;
+      TakeLargestAfter(u);
+      Spread(rest, tolledAfter);
+      u = u < rest ? rest : u;
+      std::memcpy(tolled + i, &u, sizeof u);
+      tolledAfter = u[0];
+      const V sum = g + later;
+      most = most < sum ? sum : most;
+      // Totals are 0 or more: a 0 shifted in leaves every largest as it is.
+      V v = g > zero ? sum : zero;
+      TakeLargestAfter(v);
+      largest = largest < v ? v : largest;
+      Spread(rest, after);
+      v = v < rest ? rest : v;
+      std::memcpy(best + i, &v, sizeof v);
+      after = v[0];
+    }
+    runMost[r] = most[0];
+    for (int j = 1; j < kLanes; ++j) runMost[r] = std::max(runMost[r], most[j]);
+  }
+  for (int w = 0; w < kChunk / kLook; ++w) {
+    double top = runMost[w * (kLook / kRun)];
+    for (int r = 1; r < kLook / kRun; ++r) top = std::max(top, runMost[w * (kLook / kRun) + r]);
+    look[w] = top;
+  }
+  double top = largest[0];
+  for (int j = 1; j < kLanes; ++j) top = std::max(top, largest[j]);
+  return top;
+}
+
+}  // namespace
+
+FENNICK_LANES("avx2", "default")
+double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
+                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
+                     bool level) {
+  return level ? BestFromChunkIn<true>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled)
+               : BestFromChunkIn<false>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+}
+
+FENNICK_LANES("avx2", "default") void ToGains(double* __restrict v, int n, int sign) {
+  if (sign == 0) {
+    for (int i = 0; i < n; ++i) v[i] = v[i] > 0.0 ? v[i] : 0.0;
+  } else {
+    for (int i = 0; i < n; ++i) v[i] = -v[i] > 0.0 ? -v[i] : 0.0;
+  }
+}
+
+}  // namespace dravik::fennick
