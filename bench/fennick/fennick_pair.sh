@@ -8,7 +8,8 @@
 # of the folder, on the cores named (taskset; fennick takes one thread per
 # core it may run on, at most 8), under /usr/bin/time -v. It prints, per
 # build, the medians of processor time (user + system), wall time, peak
-# resident memory and minor page faults, then the ratios A/B of processor
+# resident memory and minor page faults (the copies live in /dev/shm, or in
+# $TMPDIR when set), then the ratios A/B of processor
 # time and peak memory taken within each round (min, median, max), which a
 # machine whose speed drifts from round to round changes less than the
 # times themselves; and whether the two builds wrote the same result files.
@@ -50,7 +51,11 @@ done
 [[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "fennick_pair: rounds must be a whole number from 1" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "fennick_pair: /usr/bin/time is needed (Debian package time)" >&2; exit 1; }
 
-work="$(mktemp -d)"
+# In memory where the machine has /dev/shm: fennick makes its tables durable
+# before its flag, and waiting on a shared disk drowns the figures.
+scratch="${TMPDIR:-/dev/shm}"
+[ -d "$scratch" ] && [ -w "$scratch" ] || scratch=/tmp
+work="$(mktemp -d -p "$scratch")"
 trap '[ -n "${FENNICK_PAIR_KEEP:-}" ] || rm -rf "$work"' EXIT
 results=(cj_m_ek.csv cj_s_ek.csv jtp_data.csv CEK_FLG)
 
