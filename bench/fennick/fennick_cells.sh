@@ -32,7 +32,7 @@ other="$2"
 shift 2
 [ -x "$refuser" ] || { echo "fennick_cells: no $refuser: build fennick_thp_refused" >&2; exit 1; }
 echo "A $program, B $other, $rounds rounds a cell, huge pages $(cat /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null)"
-printf '%-14s %-6s %-8s %-10s %-9s %-15s %s\n' folder cores pages "time A/B" "peak A/B" "faults A/B" "results alike"
+printf '%-14s %-6s %-8s %-10s %-9s %-12s %-15s %s\n' folder cores pages "time A/B" "peak A/B" "MiB A/B" "faults A/B" "results alike"
 for folder in "$@"; do
   for cores in $coreLists; do
     for pages in offered refused; do
@@ -42,8 +42,9 @@ for folder in "$@"; do
       time="$(sed -n 's/^A\/B processor time: [^ ]* \([^ ]*\) .*/\1/p' <<<"$out")"
       peak="$(sed -n 's/^A\/B peak memory: *[^ ]* \([^ ]*\) .*/\1/p' <<<"$out")"
       faults="$(grep -o 'minor faults [0-9]*' <<<"$out" | awk '{ printf "%s%s", sep, $3; sep = "/" }')"
+      mib="$(grep -o 'peak [0-9.]* MiB' <<<"$out" | awk '{ printf "%s%s", sep, $2; sep = "/" }')"
       alike="$(sed -n 's/^result files alike: //p' <<<"$out")"
-      printf '%-14s %-6s %-8s %-10s %-9s %-15s %s\n' "$(basename "$folder")" "$cores" "$pages" "$time" "$peak" "$faults" "$alike"
+      printf '%-14s %-6s %-8s %-10s %-9s %-12s %-15s %s\n' "$(basename "$folder")" "$cores" "$pages" "$time" "$peak" "$mib" "$faults" "$alike"
     done
   done
 done
