@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "fennick/effect_control_files.h"
 #include "fennick/effect_records.h"
@@ -44,9 +45,14 @@ void TakeHugePagesForTheHeaps(char** argv) {
   const bool refused = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1;
   const std::optional<std::string> with = TunablesForHugeHeaps(given, offered, refused);
   if (!with) return;
+  // Started again by its own name, so that the process is still listed as
+  // fennick rather than as the link it was found through.
+  std::error_code unreadable;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unreadable);
+  if (unreadable) return;
   const std::optional<std::string> before = given ? std::optional<std::string>(given) : std::nullopt;
   if (setenv(kTunables, with->c_str(), 1) != 0) return;
-  execv("/proc/self/exe", argv);
+  execv(self.c_str(), argv);
   // Not started again: the run goes on as it is, its environment as given.
   if (before) {
     setenv(kTunables, before->c_str(), 1);
