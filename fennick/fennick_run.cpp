@@ -1,8 +1,14 @@
 #include "fennick/fennick_run.h"
 
 #include <malloc.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 #include "fennick/effect_control_files.h"
 #include "fennick/effect_records.h"
@@ -15,8 +21,44 @@
 namespace dravik::fennick {
 
 void KeepFreedBlocksForTheRun() {
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
+  mallopt(M_ARENA_MAX, 1);
+}
+
+std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_view offered, bool refused) {
+  const std::string tunables = given ? given : "";
+  // A setting of the allocator's huge pages given by whoever started the
+  // program holds, and a restart gains nothing where the system gives huge
+  // pages to every heap anyway, to none, or to none of this process.
+  if (tunables.find("glibc.malloc.hugetlb") != std::string::npos) return std::nullopt;
+  if (refused || offered.find("[madvise]") == std::string_view::npos) return std::nullopt;
+  constexpr std::string_view kHugeHeaps = "glibc.malloc.hugetlb=1";
+  return tunables.empty() ? std::string(kHugeHeaps) : tunables + ":" + std::string(kHugeHeaps);
+}
+
+void TakeHugePagesForTheHeaps(char** argv) {
+  constexpr const char* kTunables = "GLIBC_TUNABLES";
+  const char* given = std::getenv(kTunables);
+  std::string offered;
+  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), offered);
+  const bool refused = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1;
+  const std::optional<std::string> with = TunablesForHugeHeaps(given, offered, refused);
+  if (!with) return;
+  // Started again by its own name, so that the process is still listed as
+  // fennick rather than as the link it was found through.
+  std::error_code unreadable;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unreadable);
+  if (unreadable) return;
+  const std::optional<std::string> before = given ? std::optional<std::string>(given) : std::nullopt;
+  if (setenv(kTunables, with->c_str(), 1) != 0) return;
+  execv(self.c_str(), argv);
+  // Not started again: the run goes on as it is, its environment as given.
+  if (before) {
+    setenv(kTunables, before->c_str(), 1);
+  } else {
+    unsetenv(kTunables);
+  }
 }
 
 Status RunEffectCalc(const std::filesystem::path& folder) {

@@ -1,18 +1,44 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/result.h"
 
 namespace dravik::fennick {
 
-// Blocks of a run (the searches' tables, the texts of the result files) are
-// freed by one thread and made again by the next: from this call on they
-// stay with the process's heaps to be used again, rather than each being
+// The allocator's settings for a run. Blocks under 512 KiB (the copies kept,
+// the texts of the result files) are freed by one thread and made again by
+// the next: they stay with the heap to be used again, rather than each being
 // handed back to the system and its pages touched anew, which costs far more
-// than holding them (some ten microseconds a page on some machines). Called
-// once, before the first pass, by the program (and by what times it).
+// than holding them (some ten microseconds a page on some machines). The few
+// larger ones (each thread's ordinate, effect and walk-back tables, kept from
+// one search to the next) are mapped on their own and handed back whole when
+// freed, so that no thread's heap keeps the room of tables it has outgrown.
+// Every thread shares one heap, so that the huge pages the heap is given
+// (TakeHugePagesForTheHeaps) serve them all and no thread holds a heap's
+// slack of its own. Called once, before the first pass, by the program (and
+// by what times it).
 void KeepFreedBlocksForTheRun();
+
+// The heaps of the run on huge pages where the system backs memory with them
+// only on request (transparent_hugepage "madvise"): a run touches tens of
+// megabytes once, and a fault per 4 KiB page cost it more than a tenth of its
+// time on such machines. The C library's allocator asks for them itself with
+// its setting glibc.malloc.hugetlb=1, which it reads only as a program
+// starts, so the program starts itself again once with the setting added to
+// GLIBC_TUNABLES (`argv` as main received it). Returns, with nothing changed,
+// where the setting is already given, huge pages are always or never given or
+// refused to this process, or the program cannot be started again.
+void TakeHugePagesForTheHeaps(char** argv);
+
+// What GLIBC_TUNABLES becomes for the restart, from its value as given (null:
+// not set), the system's offer (the line of
+// /sys/kernel/mm/transparent_hugepage/enabled, the mode in brackets) and
+// whether huge pages are refused to this process; nullopt: no restart.
+std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_view offered, bool refused);
 
 // One pass of the program in `folder` (the program folder). Returns the
 // process exit code: 0 success, 1 failure (the reason printed on standard

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "fennick/effect_result_files.h"
 #include "fennick/fennick_run.h"
 #include "test_cases.h"
@@ -155,6 +158,38 @@ TEST(EffectRun, ValuesThatAreNotNumbersStopThePass) {
     }
   }
 }
+
+// The restart with the allocator's huge pages: only where the system gives
+// them on request and nobody has set the allocator's choice or refused them
+// to the process; other settings given are kept before it.
+struct HugeHeapsCase {
+  const char* name;
+  const char* given;
+  const char* offered;
+  bool refused;
+  std::optional<std::string> expected;
+};
+
+class HugeHeaps : public ::testing::TestWithParam<HugeHeapsCase> {};
+
+TEST_P(HugeHeaps, RestartsOnlyWhereTheSystemGivesHugePagesOnRequest) {
+  const HugeHeapsCase& c = GetParam();
+  EXPECT_EQ(TunablesForHugeHeaps(c.given, c.offered, c.refused), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, HugeHeaps,
+    ::testing::Values(
+        HugeHeapsCase{"OnRequest", nullptr, "always [madvise] never", false, "glibc.malloc.hugetlb=1"},
+        HugeHeapsCase{"OtherSettingsKept", "glibc.malloc.arena_max=2", "always [madvise] never", false,
+                      "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
+        HugeHeapsCase{"EmptySetting", "", "always [madvise] never", false, "glibc.malloc.hugetlb=1"},
+        HugeHeapsCase{"ChoiceGivenHolds", "glibc.malloc.hugetlb=0", "always [madvise] never", false, std::nullopt},
+        HugeHeapsCase{"RefusedToTheProcess", nullptr, "always [madvise] never", true, std::nullopt},
+        HugeHeapsCase{"AlwaysGiven", nullptr, "[always] madvise never", false, std::nullopt},
+        HugeHeapsCase{"NeverGiven", nullptr, "always madvise [never]", false, std::nullopt},
+        HugeHeapsCase{"NoHugePagesAtAll", nullptr, "", false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dravik::fennick
