@@ -73,12 +73,13 @@ struct SearchStore {
   // Per candidate: the largest best total of the candidates' copies up to
   // and through it.
   std::vector<double> candidateReach;
-  // The fall-back's levels of best totals, each kept from lo to hi, one
-  // after the other.
-  std::vector<double> levelStore;
+  // The fall-back's levels of best totals, each kept from lo to hi in a
+  // block of its own, made to the size it asks and handed back when a search
+  // begins its levels afresh. One store grown by doubling would keep, per
+  // thread, the largest it ever grew to and more, resident to the end.
+  std::vector<std::vector<double>> levels;
   std::vector<std::size_t> levelLo;
   std::vector<std::size_t> levelHi;
-  std::vector<std::size_t> levelAt;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its place in the storage
