@@ -211,7 +211,7 @@ double SearchPass::LevelOf(std::size_t r, std::size_t n) const {
   while (r > 0 && n >= store_.levelHi[r]) --r;
   if (r == 0) return 0.0;
   if (n < store_.levelLo[r]) return std::numeric_limits<double>::infinity();
-  return store_.levelStore[store_.levelAt[r] + (n - store_.levelLo[r])];
+  return store_.levels[r][n - store_.levelLo[r]];
 }
 
 // The first candidate at or after t.
@@ -229,10 +229,10 @@ void SearchPass::BuildLevels(std::size_t R, std::size_t from) {
     levelsBegun_ = true;
     levelsFrom_ = from;
     levelsMade_ = 0;
-    s.levelStore.clear();
+    s.levels.clear();
+    s.levels.emplace_back();
     s.levelLo.assign(1, 0);
     s.levelHi.assign(1, 0);
-    s.levelAt.assign(1, 0);
   }
   const std::int64_t lastCandidate = s.candidates.empty() ? 0 : s.candidates.back().t;
   while (levelsMade_ < R) {
@@ -242,14 +242,13 @@ void SearchPass::BuildLevels(std::size_t R, std::size_t from) {
     const std::size_t hi = std::max(lo, FirstFrom(lastCandidate - static_cast<std::int64_t>(r - 1) * gap_ + 1));
     s.levelLo.push_back(lo);
     s.levelHi.push_back(hi);
-    s.levelAt.push_back(s.levelStore.size());
-    s.levelStore.resize(s.levelStore.size() + (hi - lo));
+    s.levels.emplace_back(hi - lo);
     levelsMade_ = r;
     for (std::size_t n = hi; n-- > lo;) {
       const Candidate& k = s.candidates[n];
       const double with = std::max(k.g[0], k.g[1]) + LevelOf(r - 1, k.next);
       const double on = LevelOf(r, n + 1);
-      s.levelStore[s.levelAt[r] + (n - lo)] = with > on ? with : on;
+      s.levels[r][n - lo] = with > on ? with : on;
     }
   }
 }

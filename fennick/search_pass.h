@@ -73,18 +73,19 @@ struct SearchStore {
   // Per candidate: the largest best total of the candidates' copies up to
   // and through it.
   std::vector<double> candidateReach;
-  // The fall-back's levels of best totals, each kept from lo to hi, one
-  // after the other.
-  std::vector<double> levelStore;
+  // The fall-back's levels of best totals, each kept from lo to hi in a
+  // block of its own, made to the size it asks and handed back when a search
+  // begins its levels afresh. One store grown by doubling would keep, per
+  // thread, the largest it ever grew to and more, resident to the end.
+  std::vector<std::vector<double>> levels;
   std::vector<std::size_t> levelLo;
   std::vector<std::size_t> levelHi;
-  std::vector<std::size_t> levelAt;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
-  // best totals of bounds before and after it, its own index where the walk
-  // back summed it (−1: not summed), for a chunk not summed the best total
-  // of the starts after it, and for a chunk summed the largest total with a
-  // copy in it.
+  // best totals of bounds before and after it, its place in the storage
+  // where the walk back summed it (−1: not summed), for a chunk not summed
+  // the best total of the starts after it, and for a chunk summed the
+  // largest total with a copy in it.
   std::vector<double> chunkBound;
   std::vector<double> chunkSample;
   std::vector<double> sampleTotal;
@@ -98,9 +99,9 @@ struct SearchStore {
   std::vector<std::uint8_t> chunkLines;
   // Per chunk: 1 where the bounds keep it for the walk back.
   std::vector<std::uint8_t> chunkKept;
-  // Per start, at its grid index from the search's first start, written in
-  // the chunks summed only: the best total of the copies from that start
-  // on, and of the gains less kFewerToll; and per kLook of those starts, the
+  // Per start of the chunks summed, at its chunk's place and its index
+  // within the chunk: the best total of the copies from that start on, and
+  // of the gains less kFewerToll; and per kLook of those starts, the
   // largest gain plus best total a gap later as the walk back took them.
   // Left unfilled, with room for bestRoom starts, and kept from one search
   // to the next.
@@ -210,6 +211,10 @@ class SearchPass {
   // x. With a gap shorter than a chunk, two copies may share one: nothing is
   // left out then.
   bool leaveOut_ = false;
+  // The chunks the bounds keep, and those of them below `walked_`: the
+  // place in the storage of the next kept chunk the walk reaches.
+  std::size_t keptChunks_ = 0;
+  std::size_t keptBelow_ = 0;
   // What a set through a chunk must reach to print as the best.
   double needed_ = 0.0;
   // The chunks from `walked_` on are walked.

@@ -154,26 +154,30 @@ void SearchPass::BoundChunks() {
   } else {
     for (std::size_t x = 0; x < chunks_; ++x) keep[x] = bound[x] > 0.0 ? 1 : 0;
   }
+  keptChunks_ = static_cast<std::size_t>(std::count(keep.begin(), keep.end(), std::uint8_t{1}));
+  keptBelow_ = keptChunks_;
   MakeRoom();
 }
 
 void SearchPass::MakeRoom() {
-  // Each start has its place in the storage, though only those of the
-  // chunks summed are written: a chunk in which no load line can gain
-  // enough holds the best total after it throughout. So the totals a gap
-  // after a chunk stand one after another wherever the chunks that hold
-  // them were summed.
-  const std::size_t room = chunks_ * kChunk;
-  // Grown only: the storage is kept from one search to the next. It is
-  // made with room for every chunk of the search, so that it is seldom made
-  // again: each time, the pages written before are handed back and new ones
-  // touched. Never copied: no search reads the totals of another, and pages
-  // of room not written are never touched.
+  // Only the chunks the bounds keep can be summed: each has its place, in
+  // chunk order, the first kept chunk at 0, so that the totals a gap after
+  // a chunk stand one after another wherever the chunks that hold them were
+  // both summed, and a chunk walked again writes where it wrote before.
+  // Places by chunk index would spread a thread's searches over every
+  // chunk's pages, all of which then stay resident.
+  const std::size_t room = keptChunks_ * static_cast<std::size_t>(kChunk);
+  // Grown only, by doubling: each time the storage is made again, the pages
+  // written before are handed back and new ones touched, which grown to
+  // each search's room alone costs a fault per page again and again. The
+  // places fill the room from its start, so pages past the most kept
+  // chunks of a search are never touched. Never copied: no search reads
+  // the totals of another.
   if (store_.bestRoom < room) {
     store_.bestFrom.reset();
     store_.lookTop.reset();
     store_.fewerAt.reset();
-    store_.bestRoom = std::max(chunks_ * kChunk, 2 * store_.bestRoom);
+    store_.bestRoom = std::max(room, 2 * store_.bestRoom);
     store_.bestFrom = std::make_unique_for_overwrite<double[]>(store_.bestRoom);
     store_.lookTop = std::make_unique_for_overwrite<double[]>(store_.bestRoom / kLook);
     store_.fewerAt = std::make_unique_for_overwrite<double[]>(store_.bestRoom);
@@ -273,6 +277,7 @@ void SearchPass::WalkChunk(std::size_t x) {
   std::vector<std::int32_t>& slot = store_.chunkSlot;
   const std::int64_t t0 = ChunkFirst(x) - first_;
   const int n = static_cast<int>(ChunkLast(x) - ChunkFirst(x) + 1);
+  if (store_.chunkKept[x]) --keptBelow_;
   if (!store_.chunkKept[x]) {
     slot[x] = -1;
     store_.chunkCarry[x] = From(t0 + kChunk);
@@ -325,7 +330,7 @@ void SearchPass::WalkChunk(std::size_t x) {
     store_.fewerCarry[x] = FewerFrom(t0 + n);
     return;
   }
-  slot[x] = static_cast<std::int32_t>(x);
+  slot[x] = static_cast<std::int32_t>(keptBelow_);
   const std::size_t base = static_cast<std::size_t>(slot[x]) * kChunk;
   // The gains of either line over the whole chunk (0 where the line takes
   // no start or is not summed).
@@ -373,10 +378,10 @@ void SearchPass::WalkWideChunk(std::size_t x, std::int64_t t0, int n, std::size_
   // was summed; else gathered, and past the chunk's last start none (0, and
   // −∞ for the tolled ones).
   const std::int64_t later = t0 + gap_;
-  const double* with = bestFrom + later;
-  const double* tolledWith = fewerAt + later;
   double withRun[kChunk];
   double tolledRun[kChunk];
+  const double* with = withRun;
+  const double* tolledWith = tolledRun;
   // Where no copy was summed a gap later, the best totals there are those
   // carried over the chunks, or 0 past the last start: mostly one value
   // throughout, which the walk then spreads over its lanes instead of
@@ -400,16 +405,19 @@ void SearchPass::WalkWideChunk(std::size_t x, std::int64_t t0, int n, std::size_
     level = slot[y] < 0 && levelWith(store_.chunkCarry[y], store_.fewerCarry[y]);
   }
   if (level) {
-    with = withRun;
-    tolledWith = tolledRun;
-  } else if (!(n == kChunk && later + kChunk <= size_ && slot[static_cast<std::size_t>(later / kChunk)] >= 0 &&
-               slot[static_cast<std::size_t>((later + kChunk - 1) / kChunk)] >= 0)) {
+    // withRun[0] and tolledRun[0] hold the one value.
+  } else if (n == kChunk && later + kChunk <= size_ && slot[static_cast<std::size_t>(later / kChunk)] >= 0 &&
+             slot[static_cast<std::size_t>((later + kChunk - 1) / kChunk)] >= 0) {
+    // Two kept chunks side by side have their places side by side.
+    const std::size_t at = static_cast<std::size_t>(slot[static_cast<std::size_t>(later / kChunk)]) * kChunk +
+                           static_cast<std::size_t>(later % kChunk);
+    with = bestFrom + at;
+    tolledWith = fewerAt + at;
+  } else {
     RunOf(later, n, withRun, store_.chunkCarry, bestFrom);
     std::fill(withRun + n, withRun + kChunk, 0.0);
     RunOf(later, n, tolledRun, store_.fewerCarry, fewerAt);
     std::fill(tolledRun + n, tolledRun + kChunk, -std::numeric_limits<double>::infinity());
-    with = withRun;
-    tolledWith = tolledRun;
   }
   store_.chunkTop[x] = BestFromChunk(gainsA, gainsB, with, From(t0 + n), bestFrom + base,
                                      store_.lookTop.get() + base / kLook, WalkOff(), tolledWith, FewerFrom(t0 + n),
@@ -420,6 +428,7 @@ void SearchPass::WalkWideChunk(std::size_t x, std::int64_t t0, int n, std::size_
 void SearchPass::ToSums() {
   fromPieces_ = false;
   walked_ = chunks_;
+  keptBelow_ = keptChunks_;
 }
 
 void SearchPass::SettleTheBest() {
