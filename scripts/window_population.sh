@@ -82,8 +82,13 @@ driver_of() {
 import json, os, shlex, subprocess, sys
 build, out, tree = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
 entries = json.load(open(os.path.join(build, "compile_commands.json")))
-bench = next(e for e in entries if e["file"].endswith("bench/kelvane_startup/kelvane_startup_bench.cpp"))
-source = os.path.dirname(os.path.dirname(os.path.dirname(bench["file"])))
+# The start-up benchmark's own file, or the one file a unity build compiles
+# its sources in.
+bench = next(e for e in entries if e["file"].endswith("bench/kelvane_startup/kelvane_startup_bench.cpp")
+             or "/kelvane_startup_bench.dir/Unity/" in e["file"])
+with open(os.path.join(build, "CMakeCache.txt")) as cache:
+    source = next(line.split("=", 1)[1].strip() for line in cache
+                  if line.startswith("CMAKE_HOME_DIRECTORY:"))
 
 def compiled(cpp, obj):
     words = shlex.split(bench["command"])
@@ -99,8 +104,17 @@ link = subprocess.run(["ninja", "-C", build, "-t", "commands", "kelvane_startup_
                       capture_output=True, text=True).stdout.strip().splitlines()[-1]
 link = link.removeprefix(": && ").removesuffix(" && :")
 words = shlex.split(link)
-words = [walk if w.endswith("kelvane_startup_bench.cpp.o") else kept if w.endswith("sanitizer_suppressions.cpp.o")
-         else w for w in words]
+def relinked(word):
+    if word.endswith("kelvane_startup_bench.cpp.o"):
+        return [walk]
+    if word.endswith("sanitizer_suppressions.cpp.o"):
+        return [kept]
+    # A unity build's objects of the benchmark hold both files.
+    if "/kelvane_startup_bench.dir/Unity/" in word and word.endswith(".o"):
+        return [walk, kept] if word.endswith("unity_0_cxx.cxx.o") else []
+    return [word]
+
+words = [r for w in words for r in relinked(w)]
 words[words.index("-o") + 1] = os.path.join(out, "window_population")
 subprocess.run(words, cwd=build, check=True)
 PY
