@@ -9,15 +9,34 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Prints how long each stage took, so a slow stage shows in the CI log.
+# Prints how long each stage took, in wall time and in processor time (user
+# and system time of the processes the stage ran, counted once they ended),
+# so a slow stage shows in the CI log, and so does one that costs a
+# machine with fewer cores more than its wall time here suggests.
+ticks_per_second=$(getconf CLK_TCK)
+# The user and system clock ticks of this shell's ended children: fields 16
+# and 17 of its stat line, counted from the field after the command name.
+children_ticks() {
+  local line fields
+  read -r line </proc/$$/stat
+  read -r -a fields <<<"${line##*) }"
+  echo "${fields[13]} ${fields[14]}"
+}
 stage_start=$SECONDS
+read -r stage_user stage_system < <(children_ticks)
 stage() {
-  local now=$SECONDS
+  local now=$SECONDS user system
+  read -r user system < <(children_ticks)
   if [ -n "${stage_name:-}" ]; then
-    printf '== %s: %d min %02d s\n' "$stage_name" $(((now - stage_start) / 60)) $(((now - stage_start) % 60))
+    local used=$(((user - stage_user + system - stage_system) / ticks_per_second))
+    printf '== %s: %d min %02d s wall, %d processor-s (user %d, system %d)\n' "$stage_name" \
+      $(((now - stage_start) / 60)) $(((now - stage_start) % 60)) "$used" \
+      $(((user - stage_user) / ticks_per_second)) $(((system - stage_system) / ticks_per_second))
   fi
   stage_name="$1"
   stage_start=$now
+  stage_user=$user
+  stage_system=$system
 }
 trap 'stage ""' EXIT
 

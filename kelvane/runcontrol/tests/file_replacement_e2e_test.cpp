@@ -12,9 +12,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "kelvane/runcontrol/headless_run.h"
 #include "platform/process.h"
@@ -35,9 +35,13 @@ struct FileState {
   std::string bytes;
 };
 
+// Read through the stream buffer at once: the folders hold the programs
+// themselves, and a snapshot is taken several times per program run.
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 // The regular files of the folders a run writes, by path from the program
