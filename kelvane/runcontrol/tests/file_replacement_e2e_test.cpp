@@ -10,11 +10,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "kelvane/runcontrol/headless_run.h"
 #include "platform/process.h"
@@ -30,30 +33,42 @@ using testing::RunTestFolder;
 using testing::ShippedProject;
 using testing::ShippedProjects;
 
+// A file's bytes are held as their count and a 64-bit digest: the folders
+// hold the programs themselves, tens of megabytes, and a snapshot is taken
+// several times per program run. Two different contents give the same
+// digest with a chance of one in 2^64.
 struct FileState {
   ino_t inode = 0;
-  std::string bytes;
+  std::uintmax_t size = 0;
+  std::size_t digest = 0;
+
+  bool SameBytes(const FileState& other) const { return size == other.size && digest == other.digest; }
 };
 
-// Read through the stream buffer at once: the folders hold the programs
-// themselves, and a snapshot is taken several times per program run.
-std::string ReadBytes(const fs::path& path) {
+// The digest of a file's bytes, read a block at a time into `block`.
+std::size_t Digest(const fs::path& path, std::vector<char>& block) {
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  std::size_t digest = 0;
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const std::string_view read(block.data(), static_cast<std::size_t>(in.gcount()));
+    digest = digest * 1099511628211u ^ std::hash<std::string_view>{}(read);
+  }
+  return digest;
 }
 
 // The regular files of the folders a run writes, by path from the program
 // folder.
 std::map<std::string, FileState> Snapshot(const fs::path& programFolder) {
   std::map<std::string, FileState> files;
+  std::vector<char> block(1 << 20);
   for (const fs::path& sub : RunWrittenFolders()) {
     for (const auto& entry : fs::directory_iterator(programFolder / sub)) {
       if (!entry.is_regular_file()) continue;
       struct stat st {};
       if (::stat(entry.path().c_str(), &st) != 0) continue;
-      files[(sub / entry.path().filename()).generic_string()] = {st.st_ino, ReadBytes(entry.path())};
+      files[(sub / entry.path().filename()).generic_string()] = {
+          st.st_ino, static_cast<std::uintmax_t>(st.st_size), Digest(entry.path(), block)};
     }
   }
   return files;
@@ -108,14 +123,14 @@ int ExpectNoneWrittenInPlace(const std::map<std::string, FileState>& before, con
       ++replaced;
       continue;
     }
-    EXPECT_TRUE(state.bytes == was->second.bytes) << what << " wrote " << name << " in place";
+    EXPECT_TRUE(state.SameBytes(was->second)) << what << " wrote " << name << " in place";
   }
   return replaced;
 }
 
 // The data name of the run, line 2 of CAL_FLG.
 std::string DataNameOf(const fs::path& programFolder) {
-  std::istringstream flag(ReadBytes(programFolder / "CAL_FLG"));
+  std::ifstream flag(programFolder / "CAL_FLG", std::ios::binary);
   std::string line;
   std::getline(flag, line);
   std::getline(flag, line);
@@ -131,7 +146,7 @@ void ExpectOnlyRunFilesChanged(const std::map<std::string, FileState>& before,
                                const std::string& what) {
   for (const auto& [name, state] : after) {
     auto was = before.find(name);
-    if (was != before.end() && was->second.inode == state.inode && was->second.bytes == state.bytes) continue;
+    if (was != before.end() && was->second.inode == state.inode && was->second.SameBytes(state)) continue;
     EXPECT_TRUE(IsWrittenByARun(name, dataName)) << what << " wrote " << name << ", which no cancel takes back";
   }
   for (const auto& [name, state] : before) {
@@ -154,9 +169,9 @@ TEST_P(FileReplacementTest, EveryProgramReplacesTheFilesItWritesByRenaming) {
     const auto untouched = Snapshot(workingFolder);
     auto first = platform::RunProgramAndWait(program, arguments, workingFolder, pump, pause, stop);
     if (!first || !first->Succeeded()) return first;
-    ExpectOnlyRunFilesChanged(untouched, Snapshot(workingFolder), DataNameOf(workingFolder),
-                              program.filename().string());
-    MakeStale(untouched, Snapshot(workingFolder), workingFolder);
+    const auto afterFirst = Snapshot(workingFolder);
+    ExpectOnlyRunFilesChanged(untouched, afterFirst, DataNameOf(workingFolder), program.filename().string());
+    MakeStale(untouched, afterFirst, workingFolder);
     const auto before = Snapshot(workingFolder);
     const KeptInodes kept(before, workingFolder);
     auto again = platform::RunProgramAndWait(program, arguments, workingFolder, pump, pause, stop);
