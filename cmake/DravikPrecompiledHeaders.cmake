@@ -106,10 +106,12 @@ function(dravik_precompile_headers)
     endif()
     # Only the test executables' own sources are compiled with the tests'
     # flags; a precompiled set must be used with the flags it was made with
-    # (GCC may even crash on one made with another optimisation level).
+    # (GCC may even crash on one made with another optimisation level), so
+    # an optimised test takes the windows' set.
     get_target_property(test_program ${target} DRAVIK_TEST_PROGRAM)
+    get_target_property(optimised ${target} DRAVIK_TEST_OPTIMISED)
     set(set qt)
-    if(test_program)
+    if(test_program AND NOT optimised)
       set(set qt_test)
     endif()
     target_precompile_headers(${target} REUSE_FROM dravik_pch_${set})
