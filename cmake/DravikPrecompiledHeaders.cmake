@@ -125,6 +125,18 @@ function(dravik_precompile_headers)
     endif()
     if(set)
       target_precompile_headers(${target} REUSE_FROM dravik_pch_${set})
+      # The file of the target's moc output is compiled on its own, and for
+      # most targets it holds nothing (their moc output is included by their
+      # sources, or they have none): loading a set of precompiled headers
+      # for it took GCC two seconds, compiling it without them a twentieth.
+      # Clang reads a set only as far as a file needs it, and the few files
+      # that do hold moc output compile faster with it.
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
     endif()
   endforeach()
 endfunction()
