@@ -110,6 +110,12 @@ function(dravik_precompile_headers)
     # flags; a precompiled set must be used with the flags it was made with
     # (GCC may even crash on one made with another optimisation level), so
     # an optimised test takes the windows' set or none.
+    # A target the fuzzers' coverage instruments compiles from the headers:
+    # the sets are made without it, and clang takes no set made otherwise.
+    get_target_property(fuzz_covered ${target} DRAVIK_FUZZ_COVERED)
+    if(fuzz_covered)
+      continue()
+    endif()
     get_target_property(test_program ${target} DRAVIK_TEST_PROGRAM)
     get_target_property(optimised ${target} DRAVIK_TEST_OPTIMISED)
     set(set "")
