@@ -9,20 +9,36 @@ function(dravik_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DRAVIK_PROGRAM_DIR})
 endfunction()
 
-# dravik_test(<name> SOURCES ... LIBS ...): a GoogleTest executable registered
-# with CTest. Tests find their fixtures through DRAVIK_FIXTURES and the built
-# program folder through DRAVIK_PROGRAM_DIR.
+# dravik_test(<name> [OPTIMISED] SOURCES ... LIBS ...): a GoogleTest
+# executable registered with CTest. Tests find their fixtures through
+# DRAVIK_FIXTURES and the built program folder through DRAVIK_PROGRAM_DIR.
 function(dravik_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OPTIMISED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${DRAVIK_TEST_WARNING_FLAGS} ${DRAVIK_TEST_SOURCE_FLAGS})
-  set_property(TARGET ${name} PROPERTY DRAVIK_TEST_PROGRAM ON)
+  dravik_test_source_options(${name} ${T_OPTIMISED})
   target_compile_definitions(${name} PRIVATE
     DRAVIK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     DRAVIK_PROGRAM_DIR="${DRAVIK_PROGRAM_DIR}"
     DRAVIK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   dravik_register_test_program(${name} "LC_ALL=C.UTF-8")
+endfunction()
+
+# dravik_test_source_options(<name> <optimised>): the compile options of a
+# test executable's own sources. They take DRAVIK_TEST_SOURCE_FLAGS (the
+# CI's -O0: most test code runs for moments and compiles faster
+# unoptimised) unless the test is OPTIMISED: one whose own code does much of
+# its work (a brute-force search, a check of thousands of figure texts)
+# keeps the build's optimisation, which costs less than running it
+# unoptimised.
+function(dravik_test_source_options name optimised)
+  target_compile_options(${name} PRIVATE ${DRAVIK_TEST_WARNING_FLAGS})
+  if(optimised)
+    set_property(TARGET ${name} PROPERTY DRAVIK_TEST_OPTIMISED ON)
+  else()
+    target_compile_options(${name} PRIVATE ${DRAVIK_TEST_SOURCE_FLAGS})
+  endif()
+  set_property(TARGET ${name} PROPERTY DRAVIK_TEST_PROGRAM ON)
 endfunction()
 
 # dravik_register_test_program(<name> <environment>): the CTest tests of one

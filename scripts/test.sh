@@ -65,7 +65,8 @@ fi
 # The tests need no debug information, which would only make compiling and
 # linking slower. Their own sources, half of what the build compiles, are
 # unoptimised: they compile in two thirds of their time at -O1 and take
-# little of the tests' time.
+# little of the tests' time (the few tests whose own code runs long are
+# declared OPTIMISED and keep the build's flags).
 stage "ordinary build"
 bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
   "${fast_ci[@]}" -DDRAVIK_TEST_SOURCE_FLAGS=-O0
@@ -78,10 +79,11 @@ stage "ordinary tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16:max_malloc_fill_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -O1 with line tables (-g1): the sanitizers' reports keep their file and
-# line, and the tests run several times faster than unoptimised (the tests'
-# own sources too).
+# line, and the code under test runs several times faster than unoptimised.
+# The tests' own sources are unoptimised here too: instrumented, they
+# compile in half their time at -O1, and the OPTIMISED tests keep -O1.
 # The benchmarks are compiled by the ordinary build; no test runs them.
-sanitized=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" "${fast_ci[@]}" -DDRAVIK_TEST_SOURCE_FLAGS=-O1 -DDRAVIK_BUILD_BENCHMARKS=OFF)
+sanitized=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" "${fast_ci[@]}" -DDRAVIK_TEST_SOURCE_FLAGS=-O0 -DDRAVIK_BUILD_BENCHMARKS=OFF)
 if command -v clang++ >/dev/null 2>&1; then
   # One build in place of a sanitizer build and a fuzz build: each
   # compiled the whole code once more.

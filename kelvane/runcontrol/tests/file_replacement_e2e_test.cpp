@@ -156,7 +156,23 @@ void ExpectOnlyRunFilesChanged(const std::map<std::string, FileState>& before,
   }
 }
 
-class FileReplacementTest : public ::testing::TestWithParam<ShippedProject> {};
+// Under the sanitizers every program run takes many times longer, and this
+// test runs each program twice and the report and its PDF twice more: there
+// the template stands for the shipped projects. The chain test still runs
+// every shipped project once under the sanitizers, and the builds without
+// them check the replacing of every project's files.
+#if defined(DRAVIK_SANITIZED)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
+class FileReplacementTest : public ::testing::TestWithParam<ShippedProject> {
+ protected:
+  void SetUp() override {
+    if (kSanitizedBuild && GetParam().name != "NEWFILE") GTEST_SKIP() << "left to the builds without sanitizers";
+  }
+};
 
 TEST_P(FileReplacementTest, EveryProgramReplacesTheFilesItWritesByRenaming) {
   RunTestFolder folder;

@@ -181,7 +181,23 @@ struct Shipped {
   bool largest = false;  // the largest pier the input allows, from the generator
 };
 
-class NothingEditedNothingToSave : public OpenVisitSave, public ::testing::WithParamInterface<Shipped> {};
+// Under the sanitizers the windows run many times slower, and the largest
+// pier's four page orders took three times the other projects' together:
+// there it is opened, visited and saved in one order by the test above,
+// and its other orders are left to the builds without sanitizers.
+#if defined(DRAVIK_SANITIZED)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
+class NothingEditedNothingToSave : public OpenVisitSave, public ::testing::WithParamInterface<Shipped> {
+ protected:
+  void SetUp() override {
+    if (kSanitizedBuild && GetParam().largest) GTEST_SKIP() << "left to the builds without sanitizers";
+    OpenVisitSave::SetUp();
+  }
+};
 
 TEST_P(NothingEditedNothingToSave, InEveryPageOrder) {
   const Shipped project = GetParam();
