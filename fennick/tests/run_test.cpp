@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         HugeHeapsCase{"AlwaysGiven", nullptr, "[always] madvise never", false, std::nullopt},
         HugeHeapsCase{"NeverGiven", nullptr, "always madvise [never]", false, std::nullopt},
         HugeHeapsCase{"NoHugePagesAtAll", nullptr, "", false, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace dravik::fennick
