@@ -39,8 +39,8 @@ void TakeHugePagesForTheHeaps(char** argv);
 // keeps blocks of its own about the shared heap, and a huge page is resident
 // whole once any of it is touched: at eight threads the heap held some
 // 4 MiB more than on small pages (a tenth of the run's peak, more than the
-// previous release's) and the run was no faster, as its faults are spread
-// over the threads.
+// previous release's), for a tenth less processor time: at that many
+// threads the peak is what counts.
 inline constexpr int kHugeHeapThreads = 2;
 
 // What GLIBC_TUNABLES becomes for the restart, from its value as given (null:

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         HugeHeapsCase{"TwoThreads", nullptr, "always [madvise] never", false, 2, "glibc.malloc.hugetlb=1"},
         HugeHeapsCase{"ThreeThreads", nullptr, "always [madvise] never", false, 3, std::nullopt},
         HugeHeapsCase{"EightThreads", nullptr, "always [madvise] never", false, 8, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace dravik::fennick
