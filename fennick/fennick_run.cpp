@@ -26,13 +26,15 @@ void KeepFreedBlocksForTheRun() {
   mallopt(M_ARENA_MAX, 1);
 }
 
-std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_view offered, bool refused) {
+std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_view offered, bool refused,
+                                                int threads) {
   const std::string tunables = given ? given : "";
   // A setting of the allocator's huge pages given by whoever started the
   // program holds, and a restart gains nothing where the system gives huge
   // pages to every heap anyway, to none, or to none of this process.
   if (tunables.find("glibc.malloc.hugetlb") != std::string::npos) return std::nullopt;
   if (refused || offered.find("[madvise]") == std::string_view::npos) return std::nullopt;
+  if (threads > kHugeHeapThreads) return std::nullopt;
   constexpr std::string_view kHugeHeaps = "glibc.malloc.hugetlb=1";
   return tunables.empty() ? std::string(kHugeHeaps) : tunables + ":" + std::string(kHugeHeaps);
 }
@@ -43,7 +45,7 @@ void TakeHugePagesForTheHeaps(char** argv) {
   std::string offered;
   std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), offered);
   const bool refused = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1;
-  const std::optional<std::string> with = TunablesForHugeHeaps(given, offered, refused);
+  const std::optional<std::string> with = TunablesForHugeHeaps(given, offered, refused, EffectSearchThreads());
   if (!with) return;
   // Started again by its own name, so that the process is still listed as
   // fennick rather than as the link it was found through.

@@ -31,14 +31,25 @@ void KeepFreedBlocksForTheRun();
 // starts, so the program starts itself again once with the setting added to
 // GLIBC_TUNABLES (`argv` as main received it). Returns, with nothing changed,
 // where the setting is already given, huge pages are always or never given or
-// refused to this process, or the program cannot be started again.
+// refused to this process, the search runs on more threads than
+// kHugeHeapThreads, or the program cannot be started again.
 void TakeHugePagesForTheHeaps(char** argv);
+
+// The most search threads the heaps are put on huge pages for. Every thread
+// keeps blocks of its own about the shared heap, and a huge page is resident
+// whole once any of it is touched: at eight threads the heap held some
+// 4 MiB more than on small pages (a tenth of the run's peak, more than the
+// previous release's), for a tenth less processor time: at that many
+// threads the peak is what counts.
+inline constexpr int kHugeHeapThreads = 2;
 
 // What GLIBC_TUNABLES becomes for the restart, from its value as given (null:
 // not set), the system's offer (the line of
 // /sys/kernel/mm/transparent_hugepage/enabled, the mode in brackets) and
-// whether huge pages are refused to this process; nullopt: no restart.
-std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_view offered, bool refused);
+// whether huge pages are refused to this process, and the number of search
+// threads; nullopt: no restart.
+std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_view offered, bool refused,
+                                                int threads);
 
 // One pass of the program in `folder` (the program folder). Returns the
 // process exit code: 0 success, 1 failure (the reason printed on standard

@@ -160,13 +160,15 @@ TEST(EffectRun, ValuesThatAreNotNumbersStopThePass) {
 }
 
 // The restart with the allocator's huge pages: only where the system gives
-// them on request and nobody has set the allocator's choice or refused them
-// to the process; other settings given are kept before it.
+// them on request, nobody has set the allocator's choice or refused them to
+// the process, and the search runs on at most two threads; other settings
+// given are kept before it.
 struct HugeHeapsCase {
   const char* name;
   const char* given;
   const char* offered;
   bool refused;
+  int threads;
   std::optional<std::string> expected;
 };
 
@@ -174,22 +176,25 @@ class HugeHeaps : public ::testing::TestWithParam<HugeHeapsCase> {};
 
 TEST_P(HugeHeaps, RestartsOnlyWhereTheSystemGivesHugePagesOnRequest) {
   const HugeHeapsCase& c = GetParam();
-  EXPECT_EQ(TunablesForHugeHeaps(c.given, c.offered, c.refused), c.expected);
+  EXPECT_EQ(TunablesForHugeHeaps(c.given, c.offered, c.refused, c.threads), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, HugeHeaps,
     ::testing::Values(
-        HugeHeapsCase{"OnRequest", nullptr, "always [madvise] never", false, "glibc.malloc.hugetlb=1"},
-        HugeHeapsCase{"OtherSettingsKept", "glibc.malloc.arena_max=2", "always [madvise] never", false,
+        HugeHeapsCase{"OnRequest", nullptr, "always [madvise] never", false, 1, "glibc.malloc.hugetlb=1"},
+        HugeHeapsCase{"OtherSettingsKept", "glibc.malloc.arena_max=2", "always [madvise] never", false, 1,
                       "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
-        HugeHeapsCase{"EmptySetting", "", "always [madvise] never", false, "glibc.malloc.hugetlb=1"},
-        HugeHeapsCase{"ChoiceGivenHolds", "glibc.malloc.hugetlb=0", "always [madvise] never", false, std::nullopt},
-        HugeHeapsCase{"RefusedToTheProcess", nullptr, "always [madvise] never", true, std::nullopt},
-        HugeHeapsCase{"AlwaysGiven", nullptr, "[always] madvise never", false, std::nullopt},
-        HugeHeapsCase{"NeverGiven", nullptr, "always madvise [never]", false, std::nullopt},
-        HugeHeapsCase{"NoHugePagesAtAll", nullptr, "", false, std::nullopt}),
-    [](const auto& test) { return std::string(test.param.name); });
+        HugeHeapsCase{"EmptySetting", "", "always [madvise] never", false, 1, "glibc.malloc.hugetlb=1"},
+        HugeHeapsCase{"ChoiceGivenHolds", "glibc.malloc.hugetlb=0", "always [madvise] never", false, 1, std::nullopt},
+        HugeHeapsCase{"RefusedToTheProcess", nullptr, "always [madvise] never", true, 1, std::nullopt},
+        HugeHeapsCase{"AlwaysGiven", nullptr, "[always] madvise never", false, 1, std::nullopt},
+        HugeHeapsCase{"NeverGiven", nullptr, "always madvise [never]", false, 1, std::nullopt},
+        HugeHeapsCase{"NoHugePagesAtAll", nullptr, "", false, 1, std::nullopt},
+        HugeHeapsCase{"TwoThreads", nullptr, "always [madvise] never", false, 2, "glibc.malloc.hugetlb=1"},
+        HugeHeapsCase{"ThreeThreads", nullptr, "always [madvise] never", false, 3, std::nullopt},
+        HugeHeapsCase{"EightThreads", nullptr, "always [madvise] never", false, 8, std::nullopt}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace dravik::fennick
