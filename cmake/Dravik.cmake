@@ -55,3 +55,26 @@ function(dravik_register_test_program name environment)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
   endif()
 endfunction()
+
+# dravik_linked_targets(<target> <out>): the names a target of this build
+# links, privately and through its interface, with generator expressions
+# other than $<LINK_ONLY:...> and names not found left out. An imported
+# target gives none.
+function(dravik_linked_targets target out)
+  set(linked "")
+  get_target_property(imported ${target} IMPORTED)
+  if(NOT imported)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    get_target_property(ilibs ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS libs ilibs)
+      if(lib MATCHES "^\\$<LINK_ONLY:(.*)>$")
+        set(lib ${CMAKE_MATCH_1})
+      endif()
+      if(NOT lib OR lib MATCHES "NOTFOUND$" OR lib MATCHES "^\\$<")
+        continue()
+      endif()
+      list(APPEND linked ${lib})
+    endforeach()
+  endif()
+  set(${out} "${linked}" PARENT_SCOPE)
+endfunction()
