@@ -21,6 +21,7 @@
 
 #include "kelvane/runcontrol/headless_run.h"
 #include "platform/process.h"
+#include "platform/sanitized_build.h"
 #include "run_test_folder.h"
 #include "shipped_projects.h"
 
@@ -161,11 +162,7 @@ void ExpectOnlyRunFilesChanged(const std::map<std::string, FileState>& before,
 // the template stands for the shipped projects. The chain test still runs
 // every shipped project once under the sanitizers, and the builds without
 // them check the replacing of every project's files.
-#if defined(DRAVIK_SANITIZED)
-constexpr bool kSanitizedBuild = true;
-#else
-constexpr bool kSanitizedBuild = false;
-#endif
+using platform::kSanitizedBuild;
 
 class FileReplacementTest : public ::testing::TestWithParam<ShippedProject> {
  protected:

@@ -11,17 +11,14 @@
 #include "kelvane/data/pile_catalogue.h"
 #include "kelvane/runcontrol/headless_run.h"
 #include "kelvane/runcontrol/tests/shipped_projects.h"
+#include "platform/sanitized_build.h"
 #include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::testing {
 
 // A chain run takes many times longer under the sanitizers: the larger
 // projects are left to the ordinary builds there.
-#if defined(DRAVIK_SANITIZED)
-inline constexpr bool kSanitizedBuild = true;
-#else
-inline constexpr bool kSanitizedBuild = false;
-#endif
+using platform::kSanitizedBuild;
 
 // `data` written as the project file `project`, with the pile catalogue
 // shipped in support/.

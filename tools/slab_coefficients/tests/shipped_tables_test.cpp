@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sanitized_build.h"
 #include "tools/slab_coefficients/coefficient_files.h"
 
 namespace dravik::slabtables {
@@ -93,11 +94,7 @@ void ExpectWithinCoarseGrid(const std::string& made, const std::string& shipped,
 bool MomentRowOfReactions(const std::vector<std::string>& fields) { return fields[2] == "6"; }
 bool AllReactions(const std::vector<std::string>&) { return true; }
 
-#if defined(DRAVIK_SANITIZED)
-constexpr bool kSanitizedBuild = true;
-#else
-constexpr bool kSanitizedBuild = false;
-#endif
+using platform::kSanitizedBuild;
 
 TEST(ShippedTables, AreWhatTheGeneratorMakes) {
   if (kSanitizedBuild) GTEST_SKIP() << "the coarser grid's test stands for it under the sanitizers";

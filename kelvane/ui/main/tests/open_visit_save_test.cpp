@@ -14,6 +14,7 @@
 
 #include "kelvane/data/pile_catalogue.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
+#include "platform/sanitized_build.h"
 #include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui::testing {
@@ -185,11 +186,7 @@ struct Shipped {
 // pier's four page orders took three times the other projects' together:
 // there it is opened, visited and saved in one order by the test above,
 // and its other orders are left to the builds without sanitizers.
-#if defined(DRAVIK_SANITIZED)
-constexpr bool kSanitizedBuild = true;
-#else
-constexpr bool kSanitizedBuild = false;
-#endif
+using platform::kSanitizedBuild;
 
 class NothingEditedNothingToSave : public OpenVisitSave, public ::testing::WithParamInterface<Shipped> {
  protected:
