@@ -33,6 +33,9 @@ stage() {
       $(((now - stage_start) / 60)) $(((now - stage_start) % 60)) "$used" \
       $(((user - stage_user) / ticks_per_second)) $(((system - stage_system) / ticks_per_second))
   fi
+  # The builds and the tests' run folders take several gigabytes: a disk
+  # that fills shows here rather than only as copies failing in the tests.
+  df -Pm . | awk 'NR == 2 { printf "== %.1f GB free on the disk of the build\n", $4 / 1024 }' || true
   stage_name="$1"
   stage_start=$now
   stage_user=$user

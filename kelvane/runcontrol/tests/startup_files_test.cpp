@@ -3,28 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <unistd.h>
+
+#include "kelvane/runcontrol/tests/run_test_folder.h"
 
 namespace dravik::kelvane {
 namespace {
 
+// A fresh folder per test (the shared one names it so that a parameterised
+// test's "/N" makes no subfolder that would be left behind).
 class Folder {
  public:
-  Folder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("kelvane_runcontrol_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
 
  private:
-  std::filesystem::path path_;
+  testing::RunTestFolder folder_;
 };
 
 struct VersionCase {
