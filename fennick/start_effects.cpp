@@ -182,7 +182,7 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
   for (const double m : table.PairMagnitude) table.Largest = m > table.Largest || std::isnan(m) ? m : table.Largest;
 }
 
-void OrdinateTable::FillBlocks(std::size_t first, std::size_t last) {
+void OrdinateTable::FillMissingBlocks(std::size_t first, std::size_t last) {
   if (Filled.empty()) return;
   last = std::min(last, Filled.size() - 1);
   for (std::size_t q = first; q <= last; ++q) {
@@ -374,10 +374,12 @@ void StartEffects::Evaluate(std::int64_t block) {
   // Axle j of these starts stands on the ordinates from first_j + from to
   // first_j + to (first_j = StartLo + AxleOffset[j] − Lo): at most two blocks
   // of them.
-  for (int j = 0; j < plan_->Axles; ++j) {
-    const std::int64_t first = plan_->StartLo + plan_->AxleOffset[j] - ordinates_->Lo;
-    ordinates_->FillBlocks(static_cast<std::size_t>((first + from) / kBoundBlock),
-                           static_cast<std::size_t>((first + to) / kBoundBlock));
+  const LoadLinePlan& plan = *plan_;
+  OrdinateTable& ordinates = *ordinates_;
+  for (int j = 0; j < plan.Axles; ++j) {
+    const std::int64_t first = plan.StartLo + plan.AxleOffset[j] - ordinates.Lo;
+    ordinates.FillBlocks(static_cast<std::size_t>(first + from) / kBoundBlock,
+                         static_cast<std::size_t>(first + to) / kBoundBlock);
   }
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   evaluated_[b] = 1;
