@@ -72,16 +72,16 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
     pieces = PiecesOfRuns(gridRuns);
     crossings.resize(plans.size());
     for (std::size_t v = 0; v < plans.size(); ++v) {
-      for (int L = 0; L < 4; ++L) crossings[v][L] = CrossingsOf(plans[v][L], pieces);
       for (int k = 0; k < 2; ++k) {
         const LoadLinePlan& line = plans[v][k];
         const LoadLinePlan& turned = plans[v][k + 2];
-        const CrossingList& x = crossings[v][k];
-        const CrossingList& y = crossings[v][k + 2];
         turnedAlongside[v][k] = line.Tabulated && turned.Tabulated && line.Axles == turned.Axles &&
                                 line.StartLo == turned.StartLo && line.StartHi == turned.StartHi &&
-                                std::equal(line.AxleOffset, line.AxleOffset + line.Axles, turned.AxleOffset) &&
-                                x.Steps == y.Steps;
+                                std::equal(line.AxleOffset, line.AxleOffset + line.Axles, turned.AxleOffset);
+        crossings[v][k] = CrossingsOf(line, pieces);
+        // The crossings follow from the starts and the axle offsets alone:
+        // those of a turned line alongside are the line's, not kept twice.
+        if (!turnedAlongside[v][k]) crossings[v][k + 2] = CrossingsOf(turned, pieces);
       }
     }
     for (const CInfluencePoint& point : doc.Points) reach = std::max(reach, std::fabs(point.X));

@@ -47,11 +47,16 @@ struct SearchLayout {
   // The straight pieces of the grid, where the axles of each load line
   // cross from one to the next, and the farthest load point from the origin.
   GridPieces pieces;
-  std::vector<std::array<CrossingList, 4>> crossings;
   // Per vehicle and load direction k: the axles of the turned load line
   // k + 2 stand where those of line k do, start for start (the same plan
   // offsets and crossings), whatever their loads.
   std::vector<std::array<bool, 2>> turnedAlongside;
+  // The crossings of load line L of vehicle v; a turned line alongside its
+  // line takes the line's.
+  const CrossingList& Crossings(std::size_t v, int L) const {
+    return L >= 2 && turnedAlongside[v][L - 2] ? crossings[v][L - 2] : crossings[v][L];
+  }
+  std::vector<std::array<CrossingList, 4>> crossings;
   double reach = 0.0;
 
   explicit SearchLayout(const CEffectDoc& d);

@@ -53,7 +53,7 @@ SearchPass::SearchPass(SearchStore& store, const SearchRun& run, const SearchLay
     if (hi_[c] < lo_[c]) continue;
     const int L = run.LoadLine(c);
     sweepable_ = store.sweeps[c].Begin(layout.plans[v][L], layout.doc.Vehicles[v].LoadLines[L], layout.pieces,
-                                       layout.crossings[v][L], pieceLine, lo_[c], hi_[c]);
+                                       layout.Crossings(v, L), pieceLine, lo_[c], hi_[c]);
     swept_[c] = sweepable_;
   }
   // The turned load line's axles stand where the line's do: the two are

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "fennick/lanes.h"
@@ -182,7 +183,7 @@ void TabulateOrdinates(const InfluenceLine& line, const std::vector<SegmentRun>&
   for (const double m : table.PairMagnitude) table.Largest = m > table.Largest || std::isnan(m) ? m : table.Largest;
 }
 
-void OrdinateTable::FillBlocks(std::size_t first, std::size_t last) {
+void OrdinateTable::FillMissingBlocks(std::size_t first, std::size_t last) {
   if (Filled.empty()) return;
   last = std::min(last, Filled.size() - 1);
   for (std::size_t q = first; q <= last; ++q) {
@@ -254,43 +255,71 @@ struct AxleShare {
   double Load;
 };
 
-// The bounds of the blocks, each summed from 0.0 in axle order. Eight blocks
-// at a time are carried through all the axles side by side, so that the
-// running sums stay in registers.
-FENNICK_LANES("avx512f", "avx2", "default") void SumAxleBounds(double* __restrict hi,
-                                                                        double* __restrict lo,
-                                                                        const AxleShare* axles, int axleCount,
-                                                                        std::size_t blocks) {
-  constexpr std::size_t kLanes = 8;
+// Four blocks side by side, the same operation on each, lane by lane: the
+// width of the lanes of the processors that have any.
+using BoundLanes = double __attribute__((vector_size(32)));
+
+// The bounds of blocks from the sums of their axles' shares, h and l (from
+// the tops and the bottoms), and of their ordinates' magnitudes, size: one
+// block (double) or four (BoundLanes), into hi and lo. A block whose axles
+// all stand on ordinates 0 (their magnitudes, 0 or more or NaN, sum to 0
+// only then) has every effect +0.0 (0 × a finite load is ±0, and 0.0 + ±0
+// is +0.0) and is bounded by its sums of zeros; every other bound gets its
+// margin, and one that is not a number (infinite ordinates or loads) bounds
+// nothing, so that the block is always evaluated. Without a branch, so that
+// the lanes take the bounds side by side.
+template <class V>
+[[gnu::always_inline]] inline void FinishBounds(V& hi, V& lo, V h, V l, V size, double margin, bool finiteLoads) {
+  const V none = V{} + std::numeric_limits<double>::infinity();
+  const V up = h + margin;
+  const V down = l - margin;
+  hi = up == up ? up : none;
+  lo = down == down ? down : -none;
+  if (finiteLoads) {
+    const auto zero = (h == 0.0) & (l == 0.0) & (size == 0.0);
+    hi = zero ? h : hi;
+    lo = zero ? l : lo;
+  }
+}
+
+// The bounds of the blocks, each summed from 0.0 in axle order, with their
+// margin. Four blocks at a time are carried through all the axles side by
+// side, so that the running sums stay in registers, and finished in the
+// lanes: a block at a time, the look at the magnitudes of a bound of zeros
+// cost more than the sums where the lines are 0 over long stretches.
+FENNICK_LANES("avx512f", "avx2", "default") void SumAxleBounds(double* __restrict hi, double* __restrict lo,
+                                                               const AxleShare* axles, int axleCount,
+                                                               std::size_t blocks, double margin,
+                                                               bool finiteLoads) {
+  constexpr std::size_t kLanes = sizeof(BoundLanes) / sizeof(double);
   std::size_t b = 0;
   for (; b + kLanes <= blocks; b += kLanes) {
-    double h[kLanes];
-    double l[kLanes];
-    for (std::size_t k = 0; k < kLanes; ++k) {
-      h[k] = 0.0;
-      l[k] = 0.0;
-    }
+    BoundLanes h{}, l{}, size{};
     for (int j = 0; j < axleCount; ++j) {
       const AxleShare& a = axles[j];
-      for (std::size_t k = 0; k < kLanes; ++k) {
-        h[k] = h[k] + a.Top[b + k] * a.Load;
-        l[k] = l[k] + a.Bottom[b + k] * a.Load;
-      }
+      BoundLanes top, bottom, magnitude;
+      std::memcpy(&top, a.Top + b, sizeof top);
+      std::memcpy(&bottom, a.Bottom + b, sizeof bottom);
+      std::memcpy(&magnitude, a.Size + b, sizeof magnitude);
+      h = h + top * a.Load;
+      l = l + bottom * a.Load;
+      size = size + magnitude;
     }
-    for (std::size_t k = 0; k < kLanes; ++k) {
-      hi[b + k] = h[k];
-      lo[b + k] = l[k];
-    }
+    BoundLanes up, down;
+    FinishBounds(up, down, h, l, size, margin, finiteLoads);
+    std::memcpy(hi + b, &up, sizeof up);
+    std::memcpy(lo + b, &down, sizeof down);
   }
   for (; b < blocks; ++b) {
     double h = 0.0;
     double l = 0.0;
+    double size = 0.0;
     for (int j = 0; j < axleCount; ++j) {
       h = h + axles[j].Top[b] * axles[j].Load;
       l = l + axles[j].Bottom[b] * axles[j].Load;
+      size = size + axles[j].Size[b];
     }
-    hi[b] = h;
-    lo[b] = l;
+    FinishBounds(hi[b], lo[b], h, l, size, margin, finiteLoads);
   }
 }
 
@@ -317,7 +346,6 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
   blockSlot_.resize(sumBlocks);
   evaluated_.assign(sumBlocks, 0);
   const std::size_t blocks = static_cast<std::size_t>((count_ + kBoundBlock - 1) / kBoundBlock);
-  const double inf = std::numeric_limits<double>::infinity();
   upper_.resize(blocks);
   lower_.resize(blocks);
 
@@ -341,26 +369,10 @@ void StartEffects::Tabulate(const LoadLinePlan& plan, const CLoadPlacement& line
     shares[j].Load = load;
     weight += std::fabs(load);
   }
-  SumAxleBounds(hi, lo, shares, plan.Axles, blocks);
   // The loads' magnitudes times the largest ordinate magnitude of the line
   // bound the magnitudes of the products of every start.
   const double margin = weight * ordinates.Largest * kRelativeMargin + kAbsoluteMargin;
-  for (std::size_t b = 0; b < blocks; ++b) {
-    // A block whose axles all stand on ordinates 0 has every effect +0.0
-    // (0 × a finite load is ±0, and 0.0 + ±0 is +0.0) and is bounded by
-    // 0.0 itself; its bounds are sums of zeros.
-    if (finiteLoads && hi[b] == 0.0 && lo[b] == 0.0) {
-      bool zero = true;
-      for (int j = 0; j < plan.Axles && zero; ++j) zero = shares[j].Size[b] == 0.0;
-      if (zero) continue;
-    }
-    // Every other bound gets its margin; one that is not a number (infinite
-    // ordinates or loads) bounds nothing, and the block is always evaluated.
-    const double h = hi[b] + margin;
-    const double l = lo[b] - margin;
-    hi[b] = std::isnan(h) ? inf : h;
-    lo[b] = std::isnan(l) ? -inf : l;
-  }
+  SumAxleBounds(hi, lo, shares, plan.Axles, blocks, margin, finiteLoads);
 }
 
 void StartEffects::Evaluate(std::int64_t block) {
@@ -374,10 +386,12 @@ void StartEffects::Evaluate(std::int64_t block) {
   // Axle j of these starts stands on the ordinates from first_j + from to
   // first_j + to (first_j = StartLo + AxleOffset[j] − Lo): at most two blocks
   // of them.
-  for (int j = 0; j < plan_->Axles; ++j) {
-    const std::int64_t first = plan_->StartLo + plan_->AxleOffset[j] - ordinates_->Lo;
-    ordinates_->FillBlocks(static_cast<std::size_t>((first + from) / kBoundBlock),
-                           static_cast<std::size_t>((first + to) / kBoundBlock));
+  const LoadLinePlan& plan = *plan_;
+  OrdinateTable& ordinates = *ordinates_;
+  for (int j = 0; j < plan.Axles; ++j) {
+    const std::int64_t first = plan.StartLo + plan.AxleOffset[j] - ordinates.Lo;
+    ordinates.FillBlocks(static_cast<std::size_t>(first + from) / kBoundBlock,
+                         static_cast<std::size_t>(first + to) / kBoundBlock);
   }
   SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   evaluated_[b] = 1;

@@ -75,13 +75,24 @@ struct OrdinateTable {
   std::vector<double> PairMagnitude;  // max(|PairMax|, |PairMin|)
   double Largest = 0.0;  // the largest of PairMagnitude
 
-  // Makes Values hold the ordinates of blocks first … last.
-  void FillBlocks(std::size_t first, std::size_t last);
+  // Makes Values hold the ordinates of blocks first … last. The effects
+  // ask for the one or two blocks under each axle of every block of starts
+  // they sum, and an earlier block of starts has mostly filled them: that is
+  // seen here, in the caller, at the cost of a look at their marks.
+  void FillBlocks(std::size_t first, std::size_t last) {
+    if (last <= first + 1 && BlockFilled(first) && BlockFilled(last)) return;
+    FillMissingBlocks(first, last);
+  }
 
   // Where the ordinates come from; set by TabulateOrdinates.
   const InfluenceLine* Line = nullptr;
   const std::vector<SegmentRun>* Runs = nullptr;
   std::vector<unsigned char> Filled;  // per block
+
+ private:
+  // Past the last block there is nothing to fill.
+  bool BlockFilled(std::size_t q) const { return q >= Filled.size() || Filled[q] != 0; }
+  void FillMissingBlocks(std::size_t first, std::size_t last);
 };
 
 // The runs of the grid indexes lo … hi, in order, the same for every

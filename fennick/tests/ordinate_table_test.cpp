@@ -118,6 +118,80 @@ TEST(OrdinateTable, ANaNOrdinateLeavesItsBlocksUnbounded) {
   }
 }
 
+// The bounds of the effects, block by block, against every effect of the
+// block: each case a line and a load line, with blocks whose axles all
+// stand on ordinates 0 and blocks where they stand on ordinates that are
+// not 0 but whose shares cancel.
+struct BoundsCase {
+  const char* name;
+  std::vector<double> xs;
+  std::vector<double> ordinates;
+  testing::Axles axles;  // position, load
+};
+
+TEST(EffectBounds, HoldEveryEffectAndAreZeroOnlyWhereEveryAxleStandsOnZeros) {
+  const BoundsCase cases[] = {
+      // 0 between 0.25 and 0.6 m and off the line: whole blocks of zeros
+      // under every axle, and blocks with one axle on them only.
+      {"ZeroStretch", {0.0, 0.1, 0.25, 0.6, 0.75}, {0.0, 2.0, 0.0, 0.0, -1.0}, {{0.0, 10.0}, {0.05, 5.0}, {0.3, 3.0}}},
+      // 1 throughout the line: where both axles stand on it, their shares
+      // cancel (1 × 2 − 1 × 2) but the ordinates are not 0.
+      {"SharesCancel", {0.0, 1.0}, {1.0, 1.0}, {{0.0, 2.0}, {0.3, -2.0}}},
+  };
+  for (const BoundsCase& c : cases) {
+    CEffectDoc doc = testing::MakeDoc(c.xs, 1);
+    testing::SetMoment(doc, 0, c.ordinates);
+    CLoadPlacement loadLine;
+    loadLine.AxleCount = static_cast<int>(c.axles.size());
+    for (std::size_t j = 0; j < c.axles.size(); ++j) {
+      loadLine.Ordinates[j] = c.axles[j].first;
+      loadLine.Products[j] = c.axles[j].second;
+    }
+    const LoadLinePlan plan = PlanLoadLine(loadLine, -700, 1700, 1700, 10'000'000);
+    ASSERT_TRUE(plan.Tabulated) << c.name;
+    const std::int64_t lo = plan.StartLo + plan.AxleOffset[0];
+    const std::int64_t hi = plan.StartHi + plan.AxleOffset[plan.Axles - 1];
+    const InfluenceLine line(doc, false, ForceKind::Moment, 0, 0, true);
+    const std::vector<SegmentRun> runs = SegmentRunsOnGrid(line, lo, hi);
+    OrdinateTable table;
+    TabulateOrdinates(line, runs, lo, table);
+    StartEffects effects;
+    effects.Tabulate(plan, loadLine, table);
+    table.FillBlocks(0, table.Filled.size() - 1);
+    int zeroBlocks = 0, otherBlocks = 0;
+    for (std::int64_t first = plan.StartLo; first <= plan.StartHi; first += kBoundBlock) {
+      const double upper = effects.Bound(first, 0);
+      const double lower = effects.Bound(first, 1);
+      const std::int64_t last = std::min(first + kBoundBlock - 1, plan.StartHi);
+      for (std::int64_t m = first; m <= last; ++m) {
+        std::int64_t count = 0;
+        const double effect = *effects.Run(m, count);
+        ASSERT_LE(effect, upper) << c.name << " start " << m;
+        ASSERT_GE(effect, lower) << c.name << " start " << m;
+      }
+      // The starts of a block put an axle on two blocks of ordinates.
+      bool zeros = true;
+      for (int j = 0; j < plan.Axles; ++j) {
+        const std::int64_t q = (first + plan.AxleOffset[j] - lo) / kBoundBlock;
+        const std::int64_t end = std::min<std::int64_t>((q + 2) * kBoundBlock, static_cast<std::int64_t>(table.Count));
+        for (std::int64_t t = q * kBoundBlock; t < end; ++t) {
+          zeros = zeros && table.Values[static_cast<std::size_t>(t)] == 0.0;
+        }
+      }
+      if (zeros) {
+        EXPECT_EQ(upper, 0.0) << c.name << " block at " << first;
+        EXPECT_EQ(lower, 0.0) << c.name << " block at " << first;
+        ++zeroBlocks;
+      } else {
+        EXPECT_TRUE(upper > 0.0 || lower < 0.0) << c.name << " block at " << first;
+        ++otherBlocks;
+      }
+    }
+    EXPECT_GE(zeroBlocks, 2) << c.name;
+    EXPECT_GE(otherBlocks, 4) << c.name;
+  }
+}
+
 TEST(InfluenceLineAscending, AxlesTakenInOrderGetTheOrdinatesOfTheirPositions) {
   // Random lines (jumps, flat stretches, lines carried on or 0 off them),
   // positions ascending from before the first point to past the last, on
