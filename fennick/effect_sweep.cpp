@@ -19,9 +19,14 @@ GridPieces PiecesOfRuns(const std::vector<SegmentRun>& runs) {
   return pieces;
 }
 
+bool CrossingsFit(const LoadLinePlan& plan, std::size_t pieceCount) {
+  return plan.StartHi < plan.StartLo ||
+         (static_cast<std::uint64_t>(plan.StartHi - plan.StartLo) < kCrossingStarts && pieceCount <= kCrossingPieces);
+}
+
 CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces) {
   CrossingList list;
-  if (!plan.Tabulated) return list;
+  if (!plan.Tabulated || !CrossingsFit(plan, pieces.Starts.size())) return list;
   std::vector<Crossing>& steps = list.Steps;
   // Axle j crosses onto piece i (from the second on) at Starts[i] −
   // AxleOffset[j]: onto the pieces lowest[j] … beyond[j] − 1 between the
@@ -42,17 +47,19 @@ CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces) {
   steps.reserve(count);
   for (int j = 0; j < plan.Axles; ++j) {
     for (std::size_t i = lowest[j]; i < beyond[j]; ++i) {
-      steps.push_back({starts[i] - plan.AxleOffset[j], static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(j)});
+      steps.push_back({static_cast<std::uint32_t>(starts[i] - plan.AxleOffset[j] - plan.StartLo),
+                       static_cast<std::uint32_t>(j) << kCrossingPieceBits | static_cast<std::uint32_t>(i)});
     }
   }
-  std::sort(steps.begin(), steps.end(),
-            [](const Crossing& a, const Crossing& b) { return a.At != b.At ? a.At < b.At : a.Axle < b.Axle; });
+  std::sort(steps.begin(), steps.end(), [](const Crossing& a, const Crossing& b) {
+    return a.After != b.After ? a.After < b.After : a.AxleAndPiece < b.AxleAndPiece;
+  });
   list.Base = plan.StartLo;
   const std::int64_t blocks = (plan.StartHi - plan.StartLo) / kCrossingStep + 2;
   list.Before.resize(static_cast<std::size_t>(blocks));
   std::size_t k = 0;
   for (std::int64_t i = 0; i < blocks; ++i) {
-    while (k < steps.size() && steps[k].At < plan.StartLo + i * kCrossingStep) ++k;
+    while (k < steps.size() && steps[k].After < i * kCrossingStep) ++k;
     list.Before[static_cast<std::size_t>(i)] = k;
   }
   return list;
@@ -135,8 +142,8 @@ bool EffectSweep::Begin(const LoadLinePlan& plan, const CLoadPlacement& loadLine
     piece_[j] = static_cast<std::uint32_t>(std::upper_bound(starts.begin(), starts.end(), m) - starts.begin() - 1);
   }
   passed_ = static_cast<std::size_t>(
-      std::upper_bound(crossings.Steps.begin(), crossings.Steps.end(), hi,
-                       [](std::int64_t t, const Crossing& c) { return t < c.At; }) -
+      std::upper_bound(crossings.Steps.begin(), crossings.Steps.end(), hi - crossings.Base,
+                       [](std::int64_t t, const Crossing& c) { return t < c.After; }) -
       crossings.Steps.begin());
   at_ = hi;
   points_.clear();
@@ -179,6 +186,9 @@ template <int N, class Stretch>
 void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&sweeps)[N], double (&worst)[N],
                        Stretch&& stretch) {
   const Crossing* steps = crossings_->Steps.data();
+  // The starts of the crossings are counted from the plan's first, which no
+  // start of a walk is below.
+  const std::int64_t base = crossings_->Base;
   const std::int64_t* starts = pieces_->Starts.data();
   const std::size_t pieceCount = pieces_->Starts.size();
   // Back to start a: an axle that entered a piece after a stands on the
@@ -189,8 +199,8 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
   if (at_ - a > 2 * kCrossingStep) {
     const std::size_t i = static_cast<std::size_t>((a - crossings_->Base) / kCrossingStep);
     const std::size_t* before = crossings_->Before.data();
-    passed_ = static_cast<std::size_t>(std::upper_bound(steps + before[i], steps + before[i + 1], a,
-                                                        [](std::int64_t t, const Crossing& c) { return t < c.At; }) -
+    passed_ = static_cast<std::size_t>(std::upper_bound(steps + before[i], steps + before[i + 1], a - base,
+                                                        [](std::int64_t t, const Crossing& c) { return t < c.After; }) -
                                        steps);
     std::size_t p = 0;
     for (int j = 0; j < plan_->Axles; ++j) {
@@ -202,9 +212,9 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
       piece_[j] = static_cast<std::uint32_t>(p);
     }
   }
-  while (passed_ > 0 && steps[passed_ - 1].At > a) {
+  while (passed_ > 0 && base + steps[passed_ - 1].After > a) {
     --passed_;
-    piece_[steps[passed_].Axle] = steps[passed_].Piece - 1;
+    piece_[steps[passed_].Axle()] = steps[passed_].Piece() - 1;
   }
   at_ = a;
   const double* first = line_->First.data();
@@ -241,7 +251,7 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
   std::size_t k = passed_;
   const std::size_t count = crossings_->Steps.size();
   for (std::int64_t s = a;;) {
-    const std::int64_t end = k < count && steps[k].At <= b ? steps[k].At : b + 1;
+    const std::int64_t end = k < count && base + steps[k].After <= b ? base + steps[k].After : b + 1;
     const std::int64_t n = end - s;
     stretch(s, n, value, slope);
     if (end > b) break;
@@ -250,10 +260,10 @@ void EffectSweep::Walk(std::int64_t a, std::int64_t b, EffectSweep* const (&swee
     // new piece's first ordinate and the old piece's line carried on to it,
     // and the rise by its load times the change of rise.
     for (int l = 0; l < N; ++l) value[l] = value[l] + slope[l] * static_cast<double>(n);
-    for (; k < count && steps[k].At == end; ++k) {
-      const std::uint32_t q = steps[k].Piece;
+    for (; k < count && base + steps[k].After == end; ++k) {
+      const std::uint32_t q = steps[k].Piece();
       for (int l = 0; l < N; ++l) {
-        const double w = load[l][steps[k].Axle];
+        const double w = load[l][steps[k].Axle()];
         value[l] = value[l] + w * enter[q];
         slope[l] = slope[l] + w * turn[q];
       }

@@ -33,16 +33,29 @@ struct GridPieces {
 GridPieces PiecesOfRuns(const std::vector<SegmentRun>& runs);
 
 // The starts at which an axle of a load line steps onto the next piece, in
-// order (by start, then axle): axle Axle stands on piece Piece from start At
-// on. Before[i] counts the crossings before start Base + i·kCrossingStep
-// (Base: the plan's first start), so that the crossings up to a start are
-// found among a few.
+// order (by start, then axle): axle Axle() stands on piece Piece() from start
+// Base + After on (Base: the plan's first start). Before[i] counts the
+// crossings before start Base + i·kCrossingStep, so that the crossings up to
+// a start are found among a few.
+//
+// Eight bytes a crossing: on a long pier the lists run to a hundred thousand
+// crossings and more, read by every thread. A plan's starts past 2^32 after
+// its first, or pieces past 2^24, do not fit (CrossingsFit): such a line is
+// not tabulated.
+inline constexpr int kCrossingPieceBits = 24;
+inline constexpr std::uint64_t kCrossingPieces = std::uint64_t{1} << kCrossingPieceBits;
+inline constexpr std::uint64_t kCrossingStarts = std::uint64_t{1} << 32;
+static_assert(kMaxAxles <= (1 << (32 - kCrossingPieceBits)), "an axle's index fits beside its piece");
 struct Crossing {
-  std::int64_t At;
-  std::uint32_t Piece;
-  std::uint8_t Axle;
+  std::uint32_t After;
+  // Axle · 2^24 + Piece: ordered as the axles are among crossings at one
+  // start, where no axle crosses twice.
+  std::uint32_t AxleAndPiece;
+  std::uint32_t Piece() const { return AxleAndPiece & static_cast<std::uint32_t>(kCrossingPieces - 1); }
+  int Axle() const { return static_cast<int>(AxleAndPiece >> kCrossingPieceBits); }
   bool operator==(const Crossing&) const = default;
 };
+static_assert(sizeof(Crossing) == 8);
 inline constexpr std::int64_t kCrossingStep = 256;
 struct CrossingList {
   std::vector<Crossing> Steps;
@@ -50,8 +63,12 @@ struct CrossingList {
   std::vector<std::size_t> Before;
 };
 
+// Whether the crossings of `plan` over `pieceCount` pieces fit a Crossing:
+// its starts fewer than 2^32 after its first, no more than 2^24 pieces.
+bool CrossingsFit(const LoadLinePlan& plan, std::size_t pieceCount);
+
 // The crossings of the axles of `plan` over `pieces`, for the starts the
-// plan tabulates (empty when it tabulates none).
+// plan tabulates (empty when it tabulates none, or when they do not fit).
 CrossingList CrossingsOf(const LoadLinePlan& plan, const GridPieces& pieces);
 
 // One influence line on the pieces: each piece's first ordinate and its rise

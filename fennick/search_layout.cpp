@@ -70,6 +70,13 @@ SearchLayout::SearchLayout(const CEffectDoc& d) : doc(d) {
     const InfluenceLine positions(doc, true, ForceKind::Moment, 0, 0, variant.ZeroOffLine());
     gridRuns = SegmentRunsOnGrid(positions, lo, hi);
     pieces = PiecesOfRuns(gridRuns);
+    // A line whose crossings would not fit their eight bytes is searched
+    // start by start, as one too long to tabulate.
+    for (auto& vehiclePlans : plans) {
+      for (LoadLinePlan& plan : vehiclePlans) {
+        if (!CrossingsFit(plan, pieces.Starts.size())) plan.Tabulated = false;
+      }
+    }
     crossings.resize(plans.size());
     for (std::size_t v = 0; v < plans.size(); ++v) {
       for (int k = 0; k < 2; ++k) {

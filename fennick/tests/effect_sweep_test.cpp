@@ -226,5 +226,71 @@ TEST(EffectSweep, TwoLoadLinesWhoseAxlesStandAlikeGainInOneWalkAsEachAlone) {
   EXPECT_GT(compared, 100'000);
 }
 
+// Every crossing of a plan over pieces, counted one by one: axle j steps onto
+// piece i (from the second) at start Starts[i] − AxleOffset[j], those after
+// the plan's first start up to its last; the list holds them all, by start
+// and then axle, with the piece and the axle of each, also for the last axle
+// a vehicle may have.
+TEST(EffectSweep, CrossingsHoldEveryStepOfEveryAxleOntoItsPiece) {
+  LoadLinePlan plan;
+  plan.Tabulated = true;
+  plan.Axles = kMaxAxles;
+  for (int j = 0; j < kMaxAxles; ++j) plan.AxleOffset[j] = 350 * j - (j % 3) * 130;
+  plan.StartLo = -2000;
+  plan.StartHi = 6000;
+  GridPieces pieces;
+  pieces.Starts = {-5000, -1200, 700, 701, 2000, 4700, 9000, 11000};
+  pieces.Hi = 20000;
+  struct Step {
+    std::int64_t At;
+    int Axle;
+    std::uint32_t Piece;
+  };
+  std::vector<Step> expected;
+  for (int j = 0; j < plan.Axles; ++j) {
+    for (std::size_t i = 1; i < pieces.Starts.size(); ++i) {
+      const std::int64_t at = pieces.Starts[i] - plan.AxleOffset[j];
+      if (at > plan.StartLo && at <= plan.StartHi) expected.push_back({at, j, static_cast<std::uint32_t>(i)});
+    }
+  }
+  std::sort(expected.begin(), expected.end(),
+            [](const Step& a, const Step& b) { return a.At != b.At ? a.At < b.At : a.Axle < b.Axle; });
+  const CrossingList list = CrossingsOf(plan, pieces);
+  ASSERT_EQ(list.Steps.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(list.Base + list.Steps[k].After, expected[k].At) << k;
+    EXPECT_EQ(list.Steps[k].Axle(), expected[k].Axle) << k;
+    EXPECT_EQ(list.Steps[k].Piece(), expected[k].Piece) << k;
+  }
+  // The index counts the crossings before each step of starts.
+  for (std::size_t i = 0; i < list.Before.size(); ++i) {
+    const std::int64_t step = plan.StartLo + static_cast<std::int64_t>(i) * kCrossingStep;
+    const auto before = std::count_if(expected.begin(), expected.end(), [&](const Step& e) { return e.At < step; });
+    EXPECT_EQ(list.Before[i], static_cast<std::size_t>(before)) << i;
+  }
+}
+
+// A crossing holds a start up to 2^32 − 1 after the plan's first and a piece
+// index below 2^24: a plan past either is not tabulated, never wrapped.
+TEST(EffectSweep, CrossingsFitOnlyWhereTheirStartsAndPiecesDo) {
+  struct Case {
+    std::int64_t StartLo;
+    std::int64_t StartHi;
+    std::size_t Pieces;
+    bool Fit;
+  };
+  constexpr std::int64_t kStarts = std::int64_t{1} << 32;
+  constexpr std::size_t kPieces = std::size_t{1} << 24;
+  for (const Case& c : {Case{0, 100, 10, true}, Case{-7, kStarts - 8, 10, true}, Case{-7, kStarts - 7, 10, false},
+                        Case{5, 5 + kStarts, 10, false}, Case{0, 100, kPieces, true},
+                        Case{0, 100, kPieces + 1, false}, Case{0, -1, kPieces + 1, true}}) {
+    LoadLinePlan plan;
+    plan.Tabulated = true;
+    plan.StartLo = c.StartLo;
+    plan.StartHi = c.StartHi;
+    EXPECT_EQ(CrossingsFit(plan, c.Pieces), c.Fit) << c.StartLo << " " << c.StartHi << " " << c.Pieces;
+  }
+}
+
 }  // namespace
 }  // namespace dravik::fennick
