@@ -269,7 +269,8 @@ using BoundLanes = double __attribute__((vector_size(32)));
 // nothing, so that the block is always evaluated. Without a branch, so that
 // the lanes take the bounds side by side.
 template <class V>
-[[gnu::always_inline]] inline void FinishBounds(V& hi, V& lo, V h, V l, V size, double margin, bool finiteLoads) {
+[[gnu::always_inline]] inline void FinishBounds(V& hi, V& lo, const V& h, const V& l, const V& size, double margin,
+                                                bool finiteLoads) {
   const V none = V{} + std::numeric_limits<double>::infinity();
   const V up = h + margin;
   const V down = l - margin;
