@@ -394,7 +394,7 @@ void StartEffects::Evaluate(std::int64_t block) {
     ordinates.FillBlocks(static_cast<std::size_t>(first + from) / kBoundBlock,
                          static_cast<std::size_t>(first + to) / kBoundBlock);
   }
-  SumAxles(*plan_, *line_, *ordinates_, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  SumAxles(plan, *line_, ordinates, values, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   evaluated_[b] = 1;
 }
 
