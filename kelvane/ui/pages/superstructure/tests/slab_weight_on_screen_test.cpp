@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTest>
@@ -249,6 +250,59 @@ TEST_F(SlabWeightOnScreen, TypedRowsAreDrawnMarkTheProjectAndSurviveSaveAndOpen)
   EXPECT_EQ(Cell(3, 1), "");
   window->PageSelector(1);
   EXPECT_EQ(State().DataChanged, 0);
+}
+
+// Each study direction has its own record: the grid shows the one of the
+// direction chosen on page 1, bounded by the block's width (across the face
+// line, 17 m) or its length (along it, 15 m), and both are saved.
+TEST_F(SlabWeightOnScreen, EachStudyDirectionKeepsItsOwnRows) {
+  ClickCell(1, 1);
+  TypeAndReturn("1");
+  TypeAndReturn("10");
+  window->PageSelector(1);
+  pages->Conditions()->Op_gm0[2]->SetValue(true);  // 法線平行方向
+  window->PageSelector(2);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(1, 1), "");
+  ClickCell(1, 1);
+  TypeAndReturn("2");
+  TypeAndReturn("30");
+  TypeAndReturn("16");  // beyond the block's length: refused below row 1
+  EXPECT_EQ(Messages(), std::vector<std::string>{"ブロック延長以上の値は入力しないで下さい"});
+  Key(Qt::Key_A, Qt::ControlModifier);
+  TypeAndReturn("14.5");
+  TypeAndReturn("35");
+  window->PageSelector(1);
+  EXPECT_NE(State().DataChanged, 0);
+  const SlabWeightProfile& across = Data().SlabSelfWeight[1];
+  const SlabWeightProfile& along = Data().SlabSelfWeight[2];
+  EXPECT_EQ(across.PointCount, 1);
+  EXPECT_EQ(across.Position[1], 1.0);
+  EXPECT_EQ(across.Load[1], 10.0);
+  EXPECT_EQ(across.Position[2], 17.0);
+  EXPECT_EQ(along.PointCount, 2);
+  EXPECT_EQ(along.Position[2], 14.5);
+  EXPECT_EQ(along.Load[2], 35.0);
+  EXPECT_EQ(along.Position[3], 15.0);
+  EXPECT_EQ(along.Load[3], 35.0);
+
+  const std::vector<std::string> lines = Lines(SaveAs("both.qdm"));
+  const auto at = std::find(lines.begin(), lines.end(), "$ＲＣ床版自重（法線直角方向）");
+  ASSERT_NE(at, lines.end());
+  ASSERT_GE(lines.end() - at, 8);
+  const std::vector<std::string> section(at, at + 8);
+  EXPECT_EQ(section, (std::vector<std::string>{"$ＲＣ床版自重（法線直角方向）", "          1     $等分布荷重変化点",
+                                               "      1.000     10.000", "$ＲＣ床版自重（法線平行方向）",
+                                               "          2     $等分布荷重変化点", "      2.000     30.000",
+                                               "     14.500     35.000", "$揚圧力の係数の設定"}));
+
+  // Back across the face line: the first record again.
+  pages->Conditions()->Op_gm0[3]->SetValue(true);
+  window->PageSelector(2);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(1, 1), "1.00");
+  EXPECT_EQ(Cell(1, 2), "10.00");
+  EXPECT_EQ(Cell(2, 1), "");
 }
 
 // A weight below 0 is refused on Enter before it reaches the cell, and a
