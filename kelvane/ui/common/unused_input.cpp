@@ -27,12 +27,17 @@ class UnusedInputHelp : public QObject {
 
 }  // namespace
 
-void ShowAsUnusedInput(QWidget* control, const QString& why, StatusLabel* status) {
+void NoteUnusedInput(QWidget* control, const QString& why, StatusLabel* status) {
   if (!control) return;
   const bool installed = control->property(kSentenceProperty).isValid();
   control->setProperty(kSentenceProperty, why);
-  control->setEnabled(false);
   if (!installed) control->installEventFilter(new UnusedInputHelp(control, status));
+}
+
+void ShowAsUnusedInput(QWidget* control, const QString& why, StatusLabel* status) {
+  if (!control) return;
+  NoteUnusedInput(control, why, status);
+  control->setEnabled(false);
 }
 
 QString UnusedInputSentence(const QWidget* control) {

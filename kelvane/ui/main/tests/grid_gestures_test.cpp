@@ -11,10 +11,11 @@
 // window system does, and gives it back only after the handler that asked
 // has returned: the focus moves a handler makes meanwhile reach no control.
 //
-// Two grids take no typing and are not here: the concentrated loads of
-// 他外力１ show only for a pier computed as a frame, which no project opens
-// as, and the change points of the slab's own weight are shown disabled,
-// since no calculation reads them.
+// Two grids are not here: the concentrated loads of 他外力１ show only for a
+// pier computed as a frame, which no project opens as, and the change points
+// of the slab's own weight show only where the imported loads are taken into
+// account, which no example does (page 2's tests type into that grid on
+// screen and save and open its rows).
 
 #include <gtest/gtest.h>
 

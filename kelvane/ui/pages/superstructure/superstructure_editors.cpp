@@ -165,12 +165,13 @@ void SuperstructurePage::SlabWeightEditorKeyPress(int& key) {
       EditSlabWeight(table, weightCursor_, Txt_gm100->Text(), {SlabWeightDirection, BoundText()}, true);
   if (edit.message) {
     Refuse(*edit.message);
-    Txt_gm100->SelectAllText();
+    if (edit.selectText) Txt_gm100->SelectAllText();
     if (edit.hideEditor) {
-      // The loss of focus that follows adds nothing to the message.
+      // The loss of focus that follows adds nothing to the message; the
+      // cell is unchanged, so the figures stand.
       EnterCommitted = kEnterCommitted;
       grid->setFocus();
-      CloseSlabWeightEditor();
+      CloseEditor(Txt_gm100);
     }
     return;
   }
@@ -207,10 +208,10 @@ void SuperstructurePage::SlabWeightEditorLostFocus() {
         EditSlabWeight(table, weightOpen_, Txt_gm100->Text(), {SlabWeightDirection, BoundText()}, false);
     if (edit.message) {
       Refuse(*edit.message);
-      Txt_gm100->SelectAllText();
+      if (edit.selectText) Txt_gm100->SelectAllText();
       if (edit.hideEditor) {
         grid->setFocus();
-        CloseSlabWeightEditor();
+        CloseEditor(Txt_gm100);
       }
       return;
     }

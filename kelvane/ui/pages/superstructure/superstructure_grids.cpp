@@ -162,11 +162,17 @@ SlabWeightEdit EditSlabWeight(const CellTable& table, GridCell at, const std::st
   const double value = empty ? 0.0 : NumberBoxValue(text);
   const NumberField column = (at.col == 1 ? fields::SlabWeightPosition : fields::SlabWeightLoad).Shown("##0.000");
   // An emptied row takes the point out (the rows below move up). A text
-  // that is no number, or a number above the column's range, is refused
-  // naming the field; on Enter a value below it meets the rules below,
-  // leaving the editor refuses it as not fitting.
-  if (NumberRefusal(RealField("##0.000"), text) || (!empty && value > column.highest) ||
-      (!enter && !empty && !column.InRange(value))) {
+  // that is no number does not fit; leaving the editor refuses a negative
+  // number the same way, where on Enter the rules below answer it (a weight)
+  // or let it stand (the first position).
+  if (NumberRefusal(RealField("##0.000"), text) || (!enter && !empty && value < 0.0)) {
+    edit.message = kBadNumberMessage;
+    return edit;
+  }
+  // A number above the column's range would only be refused by the check
+  // before save and run: it is refused here already, naming the field.
+  edit.selectText = true;
+  if (!empty && value > column.highest) {
     edit.message = FieldRefusalText(column);
     return edit;
   }
@@ -185,11 +191,13 @@ SlabWeightEdit EditSlabWeight(const CellTable& table, GridCell at, const std::st
       return edit;
     }
   }
-  // A negative weight is refused before it reaches the cell.
+  // A negative weight is refused before it reaches the cell: a refused
+  // value left in the cell would be stored with the page.
   if (at.col == 2 && !empty && value < 0.0) {
     edit.message = kNegativeWeightMessage;
     return edit;
   }
+  edit.selectText = false;
   edit.write = true;
   edit.cellText = empty ? std::string() : platform::FormatNumber(value, enter ? "0.00" : "#0.00");
   return edit;

@@ -97,6 +97,9 @@ void CommitSlabWeightCell(CellTable& table);
 // What an edit of the self-weight editor does.
 struct SlabWeightEdit {
   std::optional<std::string> message;  // a refusal; the cell keeps its text
+  // The refusals of a rule leave the editor's whole text selected, ready to
+  // be typed over; a text that is no number is left as it was typed.
+  bool selectText = false;
   bool hideEditor = false;             // after "上から詰めて入力して下さい"
   bool write = false;
   std::string cellText;                // the text written into the cell

@@ -38,11 +38,13 @@ SuperstructurePage::SuperstructurePage(ProgramState& state, Host host) : state_(
   Bind();
   // Values the file carries and no calculation reads: every stirrup is taken
   // at 90 degrees, and the slab's self weight comes from its unit weight and
-  // thickness.
+  // thickness. The change points of the self weight are still entered,
+  // checked, drawn and saved with the project (the frame shows them only for
+  // a design that takes the imported loads into account); the angle is not.
   ShowAsUnusedInput(Txt_gm11[31], "せん断補強筋の角度は計算に用いません（90度として計算します）", host_.status);
-  ShowAsUnusedInput(GridofJijyu,
-                    "RC床版自重の変化点は計算に用いません（床版自重は単位体積重量と版厚から計算します）",
-                    host_.status);
+  NoteUnusedInput(GridofJijyu,
+                  "RC床版自重の変化点は計算に用いません（床版自重は単位体積重量と版厚から計算します）",
+                  host_.status);
 }
 
 SuperstructurePage::~SuperstructurePage() = default;

@@ -367,6 +367,35 @@ TEST(SlabWeightFigure, ALevelProfileOverTheWholeBlock) {
   EXPECT_EQ(areas[0].fill, kYellow);
 }
 
+// Block 8 m wide: 500 units per metre; the largest weight 40 kN/m² gives
+// 10 units per kN/m². Rows (2, 10), (4, 30), (4, 40): the profile rises from
+// the start edge to (−1000, −400), slopes to (0, −600), steps straight up at
+// the repeated position to (0, −700), stays level to the block end and drops
+// there. Each segment of some width is filled down to the base line; the
+// step and the first rise enclose nothing of their own.
+TEST(SlabWeightFigure, ASlopeAStepAndTheLevelEnd) {
+  Figure f(kShapeW);
+  DrawSlabWeightFigure(f.canvas, {{"2", "10"}, {"4.00", "30"}, {"4", "40.00"}}, 8.0);
+  EXPECT_TRUE(f.HasLine(-2000, -300, -1000, -400, kYellow));
+  EXPECT_TRUE(f.HasLine(-1000, -400, 0, -600, kYellow));
+  EXPECT_TRUE(f.HasLine(0, -600, 0, -700, kYellow));
+  EXPECT_TRUE(f.HasLine(0, -700, 2000, -700, kYellow));
+  EXPECT_TRUE(f.HasLine(2000, -700, 2000, -300, kYellow));
+  EXPECT_TRUE(f.HasLine(-2000, -300, 2000, -300, kWhite));
+  int yellow = 0;
+  for (const DrawRecord& r : f.Last(Kind::Line)) yellow += r.color == kYellow ? 1 : 0;
+  EXPECT_EQ(yellow, 5);
+  auto at = [&f](double x, double y) { return QPointF(f.cx + x, f.cy + y); };
+  std::vector<DrawRecord> areas = f.Last(Kind::Polygon);
+  ASSERT_EQ(areas.size(), 3u);
+  EXPECT_EQ(areas[0].points, (std::vector<QPointF>{at(-2000, -300), at(-2000, -300), at(-1000, -400), at(-1000, -300)}));
+  EXPECT_EQ(areas[1].points, (std::vector<QPointF>{at(-1000, -300), at(-1000, -400), at(0, -600), at(0, -300)}));
+  EXPECT_EQ(areas[2].points, (std::vector<QPointF>{at(0, -300), at(0, -700), at(2000, -700), at(2000, -300)}));
+  for (const DrawRecord& area : areas) EXPECT_EQ(area.fill, kYellow);
+  // Nothing is cleared: the profile stands over the section figure.
+  EXPECT_TRUE(f.canvas.Of(Kind::Clear).empty());
+}
+
 TEST(SlabWeightFigure, EmptyGridOrNoLayoutDrawsTheBaseLineOnly) {
   for (std::optional<double> dimension : {std::optional<double>(10.0), std::optional<double>()}) {
     Figure f(kShapeW);
@@ -412,6 +441,10 @@ TEST(Figures, Figshots) {
       DrawSuperstructureSectionFigure(c, item);
       if (item == -1) DrawSlabWeightFigure(c, {{"0", "12"}, {"5", "12"}, {"9", "14"}}, 15.0);
     });
+  Shot(kShapeW, "page2_slab_weight_profile", [](Canvas& c) {
+    DrawSuperstructureSectionFigure(c, -1);
+    DrawSlabWeightFigure(c, {{"2", "10"}, {"4", "30"}, {"4", "40"}}, 8.0);
+  });
   for (int item : {-1, 1, 2, 3, 4})
     Shot(kShapeW, QString("page2_joint_slab_item%1").arg(item),
          [&](Canvas& c) { DrawJointSlabFigure(c, item, "0.050"); });

@@ -75,11 +75,16 @@ TEST(ShapeGrid, ShowAndStoreTheCountedRows) {
 
 // ---- Slab self-weight grid ------------------------------------------------------------
 
+// Each rule of the editor with its message, on Enter and on leaving the
+// editor. A rule's refusal selects the text to be typed over; a text that is
+// no number is left as typed.
 TEST(SlabWeightGrid, EditRules) {
   const CellTable filled = WeightTable({{"5.00", "10.00"}, {"8.00", "12.00"}});
   const CellTable gap = WeightTable({{"", ""}, {"", "3.00"}});
   const SlabWeightContext width{1, "15.000"};
   const SlabWeightContext length{2, "30.000"};
+  const std::string fieldPosition = "床版自重の位置は 0.000〜1000.000 m の範囲で入力して下さい";
+  const std::string fieldWeight = "床版自重は 0.000〜1000.000 kN/m2 の範囲で入力して下さい";
   struct Case {
     const char* name;
     const CellTable& table;
@@ -92,26 +97,36 @@ TEST(SlabWeightGrid, EditRules) {
   } cases[] = {
       {"below an empty row", gap, {3, 1}, "3", width, true, kFillFromTopMessage, ""},
       {"below an empty row, weight", gap, {2, 2}, "3", width, true, kFillFromTopMessage, ""},
+      {"below an empty row, leaving", gap, {3, 1}, "3", width, false, kFillFromTopMessage, ""},
       {"position below the one above", filled, {3, 1}, "7", width, true, kAscendingMessage, ""},
+      {"position below the one above, leaving", filled, {3, 1}, "7.99", width, false, kAscendingMessage, ""},
       {"an equal position", filled, {3, 1}, "8", width, true, std::nullopt, "8.00"},
       {"the block width", filled, {3, 1}, "15", width, true, kBlockWidthMessage, ""},
+      {"beyond the block width, leaving", filled, {3, 1}, "16", width, false, kBlockWidthMessage, ""},
       {"the block length", filled, {3, 1}, "30", length, true, kBlockLengthMessage, ""},
       {"inside the block", filled, {3, 1}, "29.5", length, true, std::nullopt, "29.50"},
+      {"inside the block, leaving", filled, {3, 1}, "14.5", width, false, std::nullopt, "14.50"},
       {"row 1 takes the width", filled, {1, 1}, "15", width, true, std::nullopt, "15.00"},
       {"row 1 takes the length", filled, {1, 1}, "30", length, true, std::nullopt, "30.00"},
+      {"row 1 takes a negative position on Enter", filled, {1, 1}, "-2", width, true, std::nullopt, "-2.00"},
       {"a negative weight", filled, {2, 2}, "-1", width, true, kNegativeWeightMessage, ""},
-      {"not a number", filled, {1, 2}, "1a", width, true, "床版自重は 0.000〜1000.000 kN/m2 の範囲で入力して下さい", ""},
-      {"leaving with a negative position", filled, {1, 1}, "-2", width, false,
-       "床版自重の位置は 0.000〜1000.000 m の範囲で入力して下さい", ""},
-      {"a load of 5 000 kN/m2", filled, {1, 2}, "5000", width, true, "床版自重は 0.000〜1000.000 kN/m2 の範囲で入力して下さい", ""},
+      {"not a number", filled, {1, 2}, "1a", width, true, kBadNumberMessage, ""},
+      {"not a number, leaving", filled, {2, 1}, "x", width, false, kBadNumberMessage, ""},
+      {"leaving with a negative position", filled, {1, 1}, "-2", width, false, kBadNumberMessage, ""},
+      {"leaving with a negative weight", filled, {2, 2}, "-0.5", width, false, kBadNumberMessage, ""},
+      {"a load of 5 000 kN/m2", filled, {1, 2}, "5000", width, true, fieldWeight, ""},
+      {"a position of 1 500 m in row 1, leaving", filled, {1, 1}, "1500", width, false, fieldPosition, ""},
       {"leaving with a weight", filled, {2, 2}, "7", width, false, std::nullopt, "7.00"},
+      {"a weight of 0", filled, {2, 2}, "0", width, true, std::nullopt, "0.00"},
       {"an empty weight", filled, {2, 2}, "", width, true, std::nullopt, ""},
+      {"an empty position below the first", filled, {2, 1}, "", width, false, std::nullopt, ""},
   };
   for (const Case& c : cases) {
     SlabWeightEdit edit = EditSlabWeight(c.table, c.at, c.text, c.context, c.enter);
     EXPECT_EQ(edit.message, c.message) << c.name;
     EXPECT_EQ(edit.write, !c.message) << c.name;
     EXPECT_EQ(edit.hideEditor, c.message == std::optional<std::string>(kFillFromTopMessage)) << c.name;
+    EXPECT_EQ(edit.selectText, c.message.has_value() && *c.message != kBadNumberMessage) << c.name;
     if (!c.message) {
       EXPECT_EQ(edit.cellText, c.written) << c.name;
     }

@@ -285,26 +285,41 @@ TEST_F(SuperstructurePageTest, HelpSentences) {
 }
 
 // The slab's stirrup angle and the slab self-weight profile reach no
-// calculation: shown with their values, disabled, and the status bar says
-// why when the pointer enters them.
-TEST_F(SuperstructurePageTest, InputsNoCalculationReadsAreDisabledWithTheirReason) {
+// calculation, and the status bar says why when the pointer enters them. The
+// angle is shown with its value, disabled; the profile's grid is edited as
+// any other wherever its frame shows (a design that takes the imported loads
+// into account), its rows kept in the project.
+TEST_F(SuperstructurePageTest, InputsNoCalculationReadsSayWhy) {
   StatusLabel* status = window->Status();
+  window->PageSelector(1);
+  conditions->Op_gm0[11]->SetValue(true);
+  window->PageSelector(2);
   struct Case {
     QWidget* control;
     const char* sentence;
+    bool usable;
   };
-  for (const Case& c : {Case{Box(31), "せん断補強筋の角度は計算に用いません（90度として計算します）"},
+  for (const Case& c : {Case{Box(31), "せん断補強筋の角度は計算に用いません（90度として計算します）", false},
                         Case{page->GridofJijyu,
-                             "RC床版自重の変化点は計算に用いません（床版自重は単位体積重量と版厚から計算します）"}}) {
-    EXPECT_FALSE(c.control->isEnabled());
+                             "RC床版自重の変化点は計算に用いません（床版自重は単位体積重量と版厚から計算します）",
+                             true}}) {
+    EXPECT_EQ(c.control->isEnabledTo(c.control->window()), c.usable) << c.sentence;
     status->SetText("");
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(c.control, &enter);
     EXPECT_EQ(status->Text(), c.sentence);
   }
+  EXPECT_TRUE(page->Frm_gm2[15]->isEnabledTo(page->Frm_gm2[15]->window()));
   // The angle is still shown and stored as the file holds it.
   EXPECT_EQ(Box(31)->Text(), "90.0");
   EXPECT_FALSE(Commit());
+  // Without the imported loads the frame, and with it the grid, is hidden
+  // and disabled.
+  window->PageSelector(1);
+  conditions->Op_gm0[10]->SetValue(true);
+  window->PageSelector(2);
+  EXPECT_FALSE(page->Frm_gm2[15]->isEnabledTo(page->Frm_gm2[15]->window()));
+  EXPECT_TRUE(page->Frm_gm2[15]->isHidden());
 }
 
 TEST_F(SuperstructurePageTest, TheFiguresReadTheBoxes) {
