@@ -211,8 +211,9 @@ bool CalculationRuns::RequestCancel() {
 
 bool RecoverRunCutShort(const fs::path& programFolder, UserInterface& ui) {
   if (!RunFolderBackup::Interrupted(programFolder)) {
-    // A gathering one that could not be removed now is removed, or named,
-    // by the next run before it keeps anything.
+    // A gathering cut short holds nothing the folder lacks. One that cannot
+    // be removed now is removed, or named, by the next run before it keeps
+    // anything.
     (void)RunFolderBackup::DropGatheringCutShort(programFolder);
     return true;
   }
