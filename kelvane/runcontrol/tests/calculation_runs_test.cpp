@@ -819,7 +819,12 @@ TEST(CalculationRequest, TheEngineersFilesOfEveryKindOutliveACancelACrashAndTheN
     Desk d;
     ASSERT_TRUE(d.runs->CalculationRequest()) << what;
     d.window.resultsOpen = false;
-    const fs::path elsewhere = d.folder.path().string() + "-elsewhere";
+    // Out of the program folder, gone with the test whatever it finds.
+    struct Elsewhere {
+      fs::path path;
+      ~Elsewhere() { fs::remove_all(path); }
+    } outside{d.folder.path().string() + "-elsewhere"};
+    const fs::path& elsewhere = outside.path;
     fs::create_directories(elsewhere);
     WriteBytes(elsewhere / "survey.csv", "the engineer's survey\r\n");
     WriteBytes(d.folder / "DATA" / "abc.qdm", "abc as saved\r\n");
@@ -905,7 +910,6 @@ TEST(CalculationRequest, TheEngineersFilesOfEveryKindOutliveACancelACrashAndTheN
     EXPECT_EQ(ReadBytes(d.folder / "DATA" / "old.qdm"), "an old project, read-only\r\n") << what;
     EXPECT_EQ(ReadBytes(d.folder / "memo.txt"), "a note\r\n") << what;
     EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << what;
-    fs::remove_all(elsewhere);
   }
 }
 
