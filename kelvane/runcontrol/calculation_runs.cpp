@@ -78,8 +78,12 @@ Status DeleteRunOutputs(const fs::path& programFolder) {
   std::error_code error;
   std::vector<fs::path> doomed;
   for (fs::directory_iterator it(programFolder, error), end; !error && it != end; it.increment(error)) {
+    // The entries the backup keeps, a symbolic link as itself: fs::remove
+    // takes the link away and never what it points to.
     std::error_code kindError;
-    if (it->is_regular_file(kindError) && IsDeletedBeforeARun(it->path().filename().string())) doomed.push_back(it->path());
+    const fs::file_type type = it->symlink_status(kindError).type();
+    if (kindError || (type != fs::file_type::regular && type != fs::file_type::symlink)) continue;
+    if (IsDeletedBeforeARun(it->path().filename().string())) doomed.push_back(it->path());
   }
   if (error) return Fail(programFolder.string() + ": " + error.message());
   for (const fs::path& path : doomed) {
@@ -206,7 +210,13 @@ bool CalculationRuns::RequestCancel() {
 }
 
 bool RecoverRunCutShort(const fs::path& programFolder, UserInterface& ui) {
-  if (!RunFolderBackup::Interrupted(programFolder)) return true;
+  if (!RunFolderBackup::Interrupted(programFolder)) {
+    // A gathering cut short holds nothing the folder lacks. One that cannot
+    // be removed now is removed, or named, by the next run before it keeps
+    // anything.
+    (void)RunFolderBackup::DropGatheringCutShort(programFolder);
+    return true;
+  }
   const RestoreReport report = RunFolderBackup::RecoverInterrupted(programFolder);
   if (auto message = RestoreMessage(report, programFolder, true))
     ui.ShowMessage(message->text, message->title, message->icon);

@@ -43,12 +43,15 @@ const std::vector<std::string>& ChapterPrintFiles();
 // Deletes the previous run's tables and print files from the program folder:
 // every file whose name ends in ".csv", ".pfm", ".pdt" or ".pzk", and
 // PNT_FLG, whatever the letter case (the programs write ".PDT", ".PFM",
-// ".PZK"). A file that cannot be deleted is an error, named.
+// ".PZK"). The entries are those the run's backup keeps: regular files,
+// and symbolic links, which are deleted as links and never followed. A file
+// that cannot be deleted is an error, named.
 Status DeleteRunOutputs(const std::filesystem::path& programFolder);
 
 // A run cut short by a crash of the desktop program left its kept files in
 // `programFolder`: they are put back, and the box of RestoreMessage says
-// what was put back or why nothing was. At start-up, before the engineer
+// what was put back or why nothing was. A backup whose gathering was cut
+// short is removed without a word: nothing had changed yet. At start-up, before the engineer
 // can open or save anything, in the run without a window before it runs,
 // and before each run. True when there was nothing to put back or all of
 // it is back.

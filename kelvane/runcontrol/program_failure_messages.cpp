@@ -232,6 +232,13 @@ std::optional<RunMessage> DataFolderMessage(const fs::path& programFolder, const
 
 RunMessage RunFileMessage(const std::string& reason, const fs::path& programFolder, const std::string& stopped) {
   const std::string detail = reason.empty() ? std::string() : "\r\r詳細：\r" + reason;
+  // Running again cannot help: the same file system loses the backup again.
+  if (BackupNotKeptByFileSystem(reason))
+    return {"プログラムフォルダーのあるファイルシステムでは計算を始める前のファイルを保存しておけないため、" + stopped +
+                "を中止しました。\r保存しておけないと、計算を中止したときや異常終了したときに元のファイルに戻せません。"
+                "プログラムフォルダー " + programFolder.string() +
+                " を、ファイルを保存しておけるドライブ（ローカルディスクなど）に置いて下さい。" + detail,
+            kProgramFailedTitle, MessageIcon::Critical};
   if (auto trouble = WriteTroubleMessage(stopped, reason, detail, programFolder)) return *trouble;
   if (auto missing = DataFolderMessage(programFolder, stopped)) {
     missing->text += detail;

@@ -97,7 +97,8 @@ std::optional<RunMessage> DataFolderMessage(const std::filesystem::path& program
 // The box when the desktop program's own file work for a run (deleting the
 // last run's outputs, writing the control files) fails for `reason` (a path
 // and the system's words), ending the command `stopped`: headed with the cause, a full disk, a program
-// folder that may not be written or a missing DATA folder, and what to do;
+// folder that may not be written, a missing DATA folder or a file system
+// that cannot keep the run's backup (BackupNotKeptByFileSystem), and what to do;
 // otherwise the file that could not be handled. The system's words stay as
 // the detail.
 RunMessage RunFileMessage(const std::string& reason, const std::filesystem::path& programFolder,

@@ -8,7 +8,8 @@
 //
 // In the program folder's top level a run
 //   - deletes, before its programs start, every "*.csv", "*.pfm", "*.pdt"
-//     and "*.pzk" and PNT_FLG, whatever the letter case;
+//     and "*.pzk" and PNT_FLG, whatever the letter case (regular files and
+//     symbolic links, a link as itself);
 //   - writes the control files QDM_WIN.CAL, CAL_FLG, CAL_DATA, TIMEDATE,
 //     removes and writes CAL_DONE;
 //   - has its programs write WIN_QDM2.CAL, B_RSLT, PNT_FLG, CEK_FLG, the

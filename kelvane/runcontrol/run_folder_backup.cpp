@@ -23,11 +23,19 @@ namespace {
 
 constexpr const char* kManifestHeading = "dravik run backup 1";
 
-// What a file is as far as a restore asks: there, a regular file, its size,
-// inode and modification time (in nanoseconds).
+// The lead of the reason Take gives when the backup, whole before its
+// rename, no longer holds its files after it.
+constexpr const char* kBackupNotKeptByFileSystem =
+    "the file system did not keep the backup's files when its folder was renamed: ";
+
+// What a file is as far as a restore asks: there, a regular file or a
+// symbolic link (the link itself, never what it points to), its size (for a
+// link the length of the path it holds), inode and modification time (in
+// nanoseconds).
 struct FileFacts {
   bool exists = false;
   bool regular = false;
+  bool link = false;
   std::uintmax_t size = 0;
   std::uint64_t inode = 0;
   std::int64_t modified = 0;
@@ -39,6 +47,7 @@ FileFacts FactsOf(const fs::path& path) {
   if (::lstat(path.c_str(), &st) != 0) return facts;
   facts.exists = true;
   facts.regular = S_ISREG(st.st_mode);
+  facts.link = S_ISLNK(st.st_mode);
   facts.size = static_cast<std::uintmax_t>(st.st_size);
   facts.inode = static_cast<std::uint64_t>(st.st_ino);
   facts.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -46,9 +55,11 @@ FileFacts FactsOf(const fs::path& path) {
 }
 
 // One kept file: its path from the program folder (and from the backup
-// folder), the file as taken and its kept link or copy as made.
+// folder), whether it is a symbolic link, the file as taken and its kept
+// link or copy as made.
 struct KeptFile {
   std::string relative;
+  bool link = false;
   std::uintmax_t size = 0;
   std::uint64_t inode = 0;
   std::int64_t modified = 0;
@@ -62,13 +73,15 @@ struct Manifest {
 };
 
 // The record, one item a line (a file's path last, so that it may hold
-// blanks), its count at the end: a record cut short is no record.
+// blanks), its count at the end: a record cut short is no record. A
+// symbolic link has a line of its own kind, so that a record of regular
+// files alone reads as it always has.
 std::string ManifestText(const Manifest& manifest) {
   std::ostringstream out;
   out << kManifestHeading << "\n" << "data\t" << manifest.dataName << "\n";
   for (const KeptFile& file : manifest.files)
-    out << "file\t" << file.size << "\t" << file.inode << "\t" << file.modified << "\t" << file.keptInode << "\t"
-        << file.keptModified << "\t" << file.relative << "\n";
+    out << (file.link ? "link\t" : "file\t") << file.size << "\t" << file.inode << "\t" << file.modified << "\t"
+        << file.keptInode << "\t" << file.keptModified << "\t" << file.relative << "\n";
   out << "files\t" << manifest.files.size() << "\n";
   return out.str();
 }
@@ -94,7 +107,9 @@ Result<Manifest> ReadManifest(const fs::path& backup) {
       return manifest;
     }
     KeptFile file;
-    if (kind != "file" || !(fields >> file.size >> file.inode >> file.modified >> file.keptInode >> file.keptModified) ||
+    file.link = kind == "link";
+    if ((kind != "file" && !file.link) ||
+        !(fields >> file.size >> file.inode >> file.modified >> file.keptInode >> file.keptModified) ||
         fields.get() != '\t' || !std::getline(fields, file.relative) || file.relative.empty())
       return damaged("a damaged line: " + line);
     manifest.files.push_back(std::move(file));
@@ -120,15 +135,20 @@ Status WriteManifest(const fs::path& path, const Manifest& manifest) {
   return {};
 }
 
-// The regular files of `folder` (symbolic links not followed); none for a
-// folder that is not there.
-Result<std::vector<std::string>> RegularFilesOf(const fs::path& folder) {
+// The entries of `folder` that a run may delete or write (run_files.h):
+// its regular files, and its symbolic links as links (never followed, so
+// that a link is kept and put back as the link it is); with `linksToo`
+// false the regular files alone. None for a folder that is not there.
+Result<std::vector<std::string>> RunFileEntriesOf(const fs::path& folder, bool linksToo) {
   std::vector<std::string> names;
   std::error_code error;
   if (!fs::is_directory(folder, error)) return names;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code kind;
-    if (it->symlink_status(kind).type() == fs::file_type::regular) names.push_back(it->path().filename().string());
+    const fs::file_type type = it->symlink_status(kind).type();
+    if (kind) continue;
+    if (type == fs::file_type::regular || (linksToo && type == fs::file_type::symlink))
+      names.push_back(it->path().filename().string());
   }
   if (error) return Fail(folder.string() + ": " + error.message());
   // In one order whatever the file system's, so that a report reads alike.
@@ -136,13 +156,42 @@ Result<std::vector<std::string>> RegularFilesOf(const fs::path& folder) {
   return names;
 }
 
+// The mode and the times of `from` given to its copy `to`, so that a file
+// put back from a copy is as the engineer left it (read-only, say, and of
+// its own date). A file system that keeps no modes (FAT through FUSE) may
+// refuse them: it gives every file the same mode, the original's too.
+void CopyModeAndTimes(const fs::path& from, const fs::path& to) {
+  struct stat st {};
+  if (::stat(from.c_str(), &st) != 0) return;
+  const struct timespec times[2] = {st.st_atim, st.st_mtim};
+  (void)::utimensat(AT_FDCWD, to.c_str(), times, 0);
+  (void)::chmod(to.c_str(), st.st_mode & 07777);
+}
+
+// A symbolic link is kept as a new link holding the same path, whatever
+// the file system does with hard links: it is never followed, so neither
+// what it points to is copied nor its target touched.
 Status KeepFile(const fs::path& from, const fs::path& to, FileKeeping keeping) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(from, error))) {
+    fs::copy_symlink(from, to, error);
+    if (error) return Fail(from.string() + ": " + error.message());
+    return {};
+  }
   if (keeping == FileKeeping::LinkWherePossible) {
-    std::error_code error;
     fs::create_hard_link(from, to, error);
     if (!error) return {};
   }
-  return CopyFileContents(from, to);
+  if (auto copied = CopyFileContents(from, to); !copied) return copied;
+  CopyModeAndTimes(from, to);
+  return {};
+}
+
+// Two symbolic links hold the same path.
+bool SameLink(const fs::path& a, const fs::path& b) {
+  std::error_code first, second;
+  const fs::path x = fs::read_symlink(a, first), y = fs::read_symlink(b, second);
+  return !first && !second && x == y;
 }
 
 bool SameContent(const fs::path& a, const fs::path& b) {
@@ -181,7 +230,9 @@ Result<RestorePlan> PlanRestore(const fs::path& programFolder, const fs::path& b
   for (const KeptFile& file : manifest.files) {
     taken.insert(file.relative);
     const FileFacts now = FactsOf(programFolder / file.relative);
-    const bool sizeAsTaken = now.regular && now.size == file.size;
+    // Of the kind taken: a regular file for a file, a link for a link.
+    auto sameKind = [&file](const FileFacts& facts) { return file.link ? facts.link : facts.regular; };
+    const bool sizeAsTaken = sameKind(now) && now.size == file.size;
     // The very file as taken, or its kept copy renamed back by a restore
     // that was cut short.
     if (sizeAsTaken && ((now.inode == file.inode && now.modified == file.modified) ||
@@ -191,10 +242,11 @@ Result<RestorePlan> PlanRestore(const fs::path& programFolder, const fs::path& b
     const FileFacts held = FactsOf(kept);
     // A kept link whose file was written in place no longer holds what was
     // taken.
-    const bool holds = held.regular && held.size == file.size &&
+    const bool holds = sameKind(held) && held.size == file.size &&
                        !(held.inode == file.inode && held.modified != file.modified);
     // The folder copied whole (inodes and times new), the content the same.
-    if (sizeAsTaken && holds && SameContent(programFolder / file.relative, kept)) continue;
+    const fs::path path = programFolder / file.relative;
+    if (sizeAsTaken && holds && (file.link ? SameLink(path, kept) : SameContent(path, kept))) continue;
     if (now.exists && !IsWrittenByARun(file.relative, manifest.dataName)) {
       plan.leftChanged.push_back(file.relative);
       continue;
@@ -205,8 +257,10 @@ Result<RestorePlan> PlanRestore(const fs::path& programFolder, const fs::path& b
     }
     plan.putBack.push_back(file.relative);
   }
+  // The programs write regular files only: a symbolic link not taken was
+  // put there by the engineer after the run began, and stays.
   for (const fs::path& sub : RunWrittenFolders()) {
-    auto names = RegularFilesOf(programFolder / sub);
+    auto names = RunFileEntriesOf(programFolder / sub, false);
     if (!names) return Fail(names.error());
     for (const std::string& name : *names) {
       const std::string relative = (sub / name).generic_string();
@@ -313,7 +367,7 @@ Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder, con
     manifest.dataName = dataName;
     for (const fs::path& sub : RunWrittenFolders()) {
       const fs::path folder = programFolder / sub;
-      auto names = RegularFilesOf(folder);
+      auto names = RunFileEntriesOf(folder, true);
       if (!names) return Fail(names.error());
       fs::create_directories(partial / sub, error);
       if (error) return Fail((partial / sub).string() + ": " + error.message());
@@ -326,7 +380,7 @@ Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder, con
         if (auto ok = KeepFile(folder / name, partial / relative, keeping); !ok) return ok;
         const FileFacts copy = FactsOf(partial / relative);
         manifest.files.push_back(
-            {relative, taken.size, taken.inode, taken.modified, copy.inode, copy.modified});
+            {relative, taken.link, taken.size, taken.inode, taken.modified, copy.inode, copy.modified});
       }
     }
     if (auto written = WriteManifest(partial / kRunBackupManifestName, manifest); !written) return written;
@@ -345,7 +399,7 @@ Result<RunFolderBackup> RunFolderBackup::Take(const fs::path& programFolder, con
   // not be put back. Nothing has changed yet, so the backup simply goes.
   if (auto held = HoldsWhatWasTaken(programFolder); !held) {
     RemoveBackup(programFolder);
-    return Fail(held.error());
+    return Fail(BackupNotKeptReason(held.error()));
   }
   return RunFolderBackup(programFolder);
 }
@@ -357,7 +411,7 @@ Status RunFolderBackup::HoldsWhatWasTaken(const fs::path& programFolder) {
   std::vector<std::string> lacking;
   for (const KeptFile& file : manifest->files) {
     const FileFacts held = FactsOf(backup / file.relative);
-    if (!held.regular || held.size != file.size) lacking.push_back(file.relative);
+    if (!(file.link ? held.link : held.regular) || held.size != file.size) lacking.push_back(file.relative);
   }
   if (!lacking.empty()) return Fail(backup.string() + ": does not hold as taken " + SomeOf(lacking));
   return {};
@@ -368,10 +422,22 @@ bool RunFolderBackup::Interrupted(const fs::path& programFolder) {
   return fs::exists(programFolder / kRunBackupFolderName, error) || error;
 }
 
-RestoreReport RunFolderBackup::RecoverInterrupted(const fs::path& programFolder) {
+std::string BackupNotKeptReason(const std::string& detail) { return kBackupNotKeptByFileSystem + detail; }
+
+bool BackupNotKeptByFileSystem(const std::string& reason) {
+  return reason.rfind(kBackupNotKeptByFileSystem, 0) == 0;
+}
+
+Status RunFolderBackup::DropGatheringCutShort(const fs::path& programFolder) {
+  const fs::path partial = programFolder / kPartialRunBackupFolderName;
   std::error_code error;
-  fs::remove_all(programFolder / kPartialRunBackupFolderName, error);
-  if (error) return Refusal((programFolder / kPartialRunBackupFolderName).string() + ": " + error.message());
+  fs::remove_all(partial, error);
+  if (error) return Fail(partial.string() + ": " + error.message());
+  return {};
+}
+
+RestoreReport RunFolderBackup::RecoverInterrupted(const fs::path& programFolder) {
+  if (auto dropped = DropGatheringCutShort(programFolder); !dropped) return Refusal(dropped.error());
   RestoreReport report = PutBack(programFolder, programFolder / kRunBackupFolderName);
   if (report.end == RestoreReport::End::Restored) RemoveBackup(programFolder);
   return report;

@@ -12,6 +12,11 @@
 // back when the desktop program starts again, before the engineer can open
 // or save anything.
 //
+// A symbolic link named like a run's file is kept as a link holding the
+// same path and put back as such; it is never followed, so what it points
+// to is neither kept nor touched. A kept copy has the mode and the times of
+// the file it keeps.
+//
 // What a backup holds is recorded as it is taken (each file's name, size,
 // inode and modification time, and those of its kept link or copy) in the
 // file ".manifest" of the backup folder, and a restore first checks the
@@ -51,6 +56,14 @@ inline constexpr const char* kRunBackupManifestName = ".manifest";
 // (FAT through FUSE), and setting them fails there.
 Status CopyFileContents(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// The reason Take gives when the file system lost the kept files as the
+// backup's folder was renamed whole (FAT through FUSE has been seen to):
+// no backup can be kept on it, so no run could be undone there. `detail`
+// names what the backup lacked.
+std::string BackupNotKeptReason(const std::string& detail);
+// Whether `reason` is such a reason.
+bool BackupNotKeptByFileSystem(const std::string& reason);
+
 // How the files are kept: by hard link where the file system allows it,
 // else by copy; or by copy alone (the file systems without hard links, as
 // the tests and the benchmark make them).
@@ -88,6 +101,12 @@ class RunFolderBackup {
 
   // True when a run that never ended left its backup in `programFolder`.
   static bool Interrupted(const std::filesystem::path& programFolder);
+
+  // A gathering cut short (the desktop program ended while it kept the
+  // files, before the run began) removed: it holds only second names or
+  // copies of files still in their places. An error names the folder that
+  // could not be removed.
+  static Status DropGatheringCutShort(const std::filesystem::path& programFolder);
 
   // A backup that a run which never ended left in `programFolder`, put
   // back (a gathering cut short is dropped first). Call only when

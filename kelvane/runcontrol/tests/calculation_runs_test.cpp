@@ -5,6 +5,7 @@
 
 #include "kelvane/runcontrol/calculation_runs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -800,6 +801,115 @@ TEST(CalculationRequest, ARunCutShortByACrashIsUndoneAtTheNextStartAndNothingOfT
     after.erase("CAL_FLG");
     before.erase("CAL_FLG");
     EXPECT_EQ(after, before) << c.what;
+  }
+}
+
+// The engineer's own files of every kind beside a run: a project, a
+// read-only project, a note, a symbolic link named like a table a run
+// deletes (pointing out of the program folder) and a read-only table of a
+// day long past under such a name. A cancel, and the start after a crash,
+// leave each as it was: the link a link to the same file, the read-only
+// table read-only and of its date. The next run deletes the two tables by
+// their names, as every run does (the link itself, never what it points
+// to), and the projects and the note stay.
+TEST(CalculationRequest, TheEngineersFilesOfEveryKindOutliveACancelACrashAndTheNextRun) {
+  enum class Ending { Cancel, Crash };
+  for (Ending ending : {Ending::Cancel, Ending::Crash}) {
+    const char* what = ending == Ending::Cancel ? "cancel" : "crash";
+    Desk d;
+    ASSERT_TRUE(d.runs->CalculationRequest()) << what;
+    d.window.resultsOpen = false;
+    // Out of the program folder, gone with the test whatever it finds.
+    struct Elsewhere {
+      fs::path path;
+      ~Elsewhere() { fs::remove_all(path); }
+    } outside{d.folder.path().string() + "-elsewhere"};
+    const fs::path& elsewhere = outside.path;
+    fs::create_directories(elsewhere);
+    WriteBytes(elsewhere / "survey.csv", "the engineer's survey\r\n");
+    WriteBytes(d.folder / "DATA" / "abc.qdm", "abc as saved\r\n");
+    WriteBytes(d.folder / "DATA" / "old.qdm", "an old project, read-only\r\n");
+    WriteBytes(d.folder / "memo.txt", "a note\r\n");
+    fs::create_symlink(elsewhere / "survey.csv", d.folder / "survey.csv");
+    WriteBytes(d.folder / "MEASURED.CSV", "his table, read-only\r\n");
+    const struct timespec times[2] = {{1577934245, 0}, {1577934245, 500000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (d.folder / "MEASURED.CSV").c_str(), times, 0), 0);
+    for (const char* name : {"MEASURED.CSV", "DATA/old.qdm"}) ASSERT_EQ(::chmod((d.folder / name).c_str(), 0444), 0);
+    struct stat measured {};
+    ASSERT_EQ(::stat((d.folder / "MEASURED.CSV").c_str(), &measured), 0);
+    // Every program damages what it can, as the programs write; the second
+    // is where the run ends.
+    const std::string damage =
+        "printf 'damaged' > DATA/.abc.sbk.dravik-tmp.Zz12Yy; mv DATA/.abc.sbk.dravik-tmp.Zz12Yy DATA/abc.sbk; "
+        "printf 'x' > hbz.new; mv hbz.new hbz_data.csv; printf 'new' > DATA/abc.sgp";
+    const std::string end = ending == Ending::Crash ? "kill -KILL $PPID; exit 0" : "exit 0";
+    d.Programs({damage}, {damage, end}, {damage}, {damage}, {damage});
+    std::map<std::string, std::string> before = FolderContents(d.folder.path());
+    before.erase("run.log");
+    if (ending == Ending::Cancel) {
+      int starts = 0;
+      CalculationRuns* self = nullptr;
+      RunServices services;
+      services.clock = [] { return CalendarTime{2024, 4, 3, 9, 5, 7}; };
+      // The engineer presses 中止 as the second program ends.
+      services.startProgram = [&](const fs::path& program, const std::vector<std::string>& arguments,
+                                  const fs::path& folder, const std::function<void()>& pump,
+                                  std::chrono::milliseconds pause, const std::function<bool()>& stop) {
+        auto outcome = platform::RunProgramAndWait(program, arguments, folder, pump, pause, stop);
+        if (starts++ == 1) self->RequestCancel();
+        return outcome;
+      };
+      CalculationRuns runs(d.state, d.ui, d.window, services);
+      self = &runs;
+      d.ui.messages.clear();
+      EXPECT_FALSE(runs.CalculationRequest()) << what;
+      EXPECT_TRUE(runs.Cancelled()) << what;
+      EXPECT_TRUE(d.ui.messages.empty()) << what << ": " << d.ui.messages[0].text;
+    } else {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        FakeUserInterface ui;
+        ui.boxes = d.ui.boxes;
+        FakeRunWindow window;
+        window.controls = d.window.controls;
+        ProgramState state = d.state;
+        CalculationRuns runs(state, ui, window);
+        runs.CalculationRequest();
+        ::_exit(3);  // not killed: the test fails below
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << what << ": status " << status;
+      ASSERT_FALSE(fs::exists(fs::symlink_status(d.folder / "survey.csv"))) << what;
+      FakeUserInterface ui;
+      EXPECT_TRUE(RecoverRunCutShort(d.folder.path(), ui)) << what;
+      EXPECT_EQ(ui.messages.size(), 1u) << what;
+    }
+    EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << what;
+    std::map<std::string, std::string> after = FolderContents(d.folder.path());
+    after.erase("run.log");
+    EXPECT_EQ(after, before) << what;
+    ASSERT_TRUE(fs::is_symlink(d.folder / "survey.csv")) << what;
+    EXPECT_EQ(fs::read_symlink(d.folder / "survey.csv"), elsewhere / "survey.csv") << what;
+    struct stat back {};
+    ASSERT_EQ(::stat((d.folder / "MEASURED.CSV").c_str(), &back), 0);
+    EXPECT_EQ(back.st_mode & 07777, 0444u) << what;
+    EXPECT_EQ(back.st_mtim.tv_sec, measured.st_mtim.tv_sec) << what;
+    EXPECT_EQ(back.st_mtim.tv_nsec, measured.st_mtim.tv_nsec) << what;
+
+    // The next run, to its end.
+    d.Programs();
+    d.ui.messages.clear();
+    EXPECT_TRUE(d.runs->CalculationRequest()) << what;
+    EXPECT_TRUE(d.ui.messages.empty()) << what << ": " << d.ui.messages[0].text;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(d.folder / "survey.csv"))) << what;
+    EXPECT_FALSE(fs::exists(d.folder / "MEASURED.CSV")) << what;
+    EXPECT_EQ(ReadBytes(elsewhere / "survey.csv"), "the engineer's survey\r\n") << what;
+    EXPECT_EQ(ReadBytes(d.folder / "DATA" / "abc.qdm"), "abc as saved\r\n") << what;
+    EXPECT_EQ(ReadBytes(d.folder / "DATA" / "old.qdm"), "an old project, read-only\r\n") << what;
+    EXPECT_EQ(ReadBytes(d.folder / "memo.txt"), "a note\r\n") << what;
+    EXPECT_FALSE(fs::exists(d.folder / kRunBackupFolderName)) << what;
   }
 }
 

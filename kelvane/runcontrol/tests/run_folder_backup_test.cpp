@@ -5,8 +5,13 @@
 
 #include "kelvane/runcontrol/run_folder_backup.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -290,6 +295,148 @@ TEST_P(RunFolderBackupTest, KeepsOnlyTheRunsFilesAndPutsBackNothingUnchanged) {
   EXPECT_TRUE(report.removed.empty());
   EXPECT_EQ(Everything(folder.path()), taken);
 }
+
+// How a run ends before its changes are undone: the engineer's cancel (the
+// backup restored by the run), or a crash of the desktop program (a child
+// takes the backup and runs, then ends without a word) and the next start.
+enum class Ending { Cancel, Crash };
+
+class EngineersFilesTest : public RunFolderBackupTest {
+ protected:
+  // What the restore of the run that ended so did.
+  RestoreReport RunAndUndo(Ending ending) {
+    if (ending == Ending::Cancel) {
+      auto backup = RunFolderBackup::Take(folder.path(), "P1", GetParam());
+      EXPECT_TRUE(backup) << backup.error();
+      if (!backup) return {};
+      Run();
+      return backup->Restore();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      auto backup = RunFolderBackup::Take(folder.path(), "P1", GetParam());
+      if (!backup) ::_exit(2);
+      Run();
+      ::_exit(::testing::Test::HasFailure() ? 3 : 0);
+    }
+    int status = -1;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(RunFolderBackup::Interrupted(folder.path()));
+    FakeUserInterface ui;
+    EXPECT_TRUE(RecoverRunCutShort(folder.path(), ui));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    return RestoreReport{};
+  }
+};
+
+struct Mode {
+  mode_t mode;
+  std::int64_t modified;  // ns
+};
+
+Mode ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return {st.st_mode & 07777, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The engineer's symbolic links named like a run's files, one a run only
+// deletes and one a run writes, and his read-only files of the same kind
+// with a date of their own: the run takes the links away, never what they
+// point to; a cancel, and the start after a crash, put each back as it was,
+// a link as the link, a read-only file read-only and of its own date, kept
+// as a link or as a copy alike.
+TEST_P(EngineersFilesTest, LinksAndReadOnlyFilesComeBackAsTheyWere) {
+  for (Ending ending : {Ending::Cancel, Ending::Crash}) {
+    const char* what = ending == Ending::Cancel ? "cancel" : "crash";
+    Lay();
+    fs::create_directories(folder / "elsewhere");
+    std::ofstream(folder / "elsewhere" / "survey.csv", std::ios::binary) << "the engineer's survey\r\n";
+    std::ofstream(folder / "elsewhere" / "print.sgp", std::ios::binary) << "a print of his own\r\n";
+    fs::create_symlink("elsewhere/survey.csv", folder / "survey.csv");
+    fs::create_symlink("../elsewhere/print.sgp", folder / "DATA" / "P1.sgp");
+    // Read-only, and of a day long past.
+    const struct timespec times[2] = {{1577934245, 0}, {1577934245, 123456789}};
+    for (const char* name : {"notes.csv", "hbz_data.csv"}) {
+      ASSERT_EQ(::utimensat(AT_FDCWD, (folder / name).c_str(), times, 0), 0);
+      ASSERT_EQ(::chmod((folder / name).c_str(), 0444), 0);
+    }
+    const Mode notes = ModeOf(folder / "notes.csv"), hbz = ModeOf(folder / "hbz_data.csv");
+    taken = Everything(folder.path());
+
+    const RestoreReport report = RunAndUndo(ending);
+    if (ending == Ending::Cancel) {
+      ASSERT_EQ(report.end, RestoreReport::End::Restored) << report.reason;
+      EXPECT_EQ(report.putBack, (std::vector<std::string>{"CAL_FLG", "WDX_00CHK.PDT", "hbz_data.csv", "notes.csv",
+                                                         "survey.csv", "DATA/P1.sbk", "DATA/P1.sgp"}));
+      EXPECT_EQ(report.removed, std::vector<std::string>{".cj_mmm.csv.dravik-tmp.Qq33Rr"});
+    }
+    EXPECT_FALSE(fs::exists(folder / kRunBackupFolderName)) << what;
+    ASSERT_TRUE(fs::is_symlink(folder / "survey.csv")) << what;
+    EXPECT_EQ(fs::read_symlink(folder / "survey.csv"), "elsewhere/survey.csv") << what;
+    ASSERT_TRUE(fs::is_symlink(folder / "DATA" / "P1.sgp")) << what;
+    EXPECT_EQ(fs::read_symlink(folder / "DATA" / "P1.sgp"), "../elsewhere/print.sgp") << what;
+    // What the links point to was never written, and all is as taken.
+    EXPECT_EQ(Everything(folder.path()), taken) << what;
+    for (const auto& [name, before] : {std::pair{"notes.csv", notes}, std::pair{"hbz_data.csv", hbz}}) {
+      const Mode after = ModeOf(folder / name);
+      EXPECT_EQ(after.mode, 0444u) << what << ": " << name;
+      EXPECT_EQ(after.modified, before.modified) << what << ": " << name;
+    }
+    for (const char* name : {"notes.csv", "hbz_data.csv"}) ::chmod((folder / name).c_str(), 0644);
+  }
+}
+
+// A gathering cut short (the desktop program killed while it kept the
+// files) is gone after the next start, without a box, and nothing of the
+// program folder with it: the kept names are second names of files that
+// are all in their places.
+TEST_P(EngineersFilesTest, AGatheringCutShortIsRemovedAtTheNextStart) {
+  const fs::path partial = folder / kPartialRunBackupFolderName;
+  fs::create_directories(partial / "DATA");
+  fs::create_hard_link(folder / "notes.csv", partial / "notes.csv");
+  fs::create_hard_link(folder / "DATA" / "P1.sbk", partial / "DATA" / "P1.sbk");
+  std::ofstream(partial / kRunBackupManifestName, std::ios::binary) << "dravik run backup 1\ndata\tP1\n";
+  ASSERT_FALSE(RunFolderBackup::Interrupted(folder.path()));
+  FakeUserInterface ui;
+  EXPECT_TRUE(RecoverRunCutShort(folder.path(), ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_FALSE(fs::exists(partial));
+  EXPECT_EQ(Everything(folder.path()), taken);
+}
+
+// The backup that lost its files when its folder was renamed whole (as
+// FAT through FUSE does): the run is refused with a box that says the
+// backup cannot be kept on that file system, not to try again.
+TEST_P(EngineersFilesTest, ABackupTheFileSystemCannotKeepIsToldAsSuch) {
+  {
+    auto backup = RunFolderBackup::Take(folder.path(), "P1", GetParam());
+    ASSERT_TRUE(backup) << backup.error();
+    for (const auto& entry : fs::directory_iterator(folder / kRunBackupFolderName)) fs::remove_all(entry.path());
+    const Status held = RunFolderBackup::HoldsWhatWasTaken(folder.path());
+    ASSERT_FALSE(held);
+    const std::string reason = BackupNotKeptReason(held.error());
+    EXPECT_TRUE(BackupNotKeptByFileSystem(reason));
+    EXPECT_FALSE(BackupNotKeptByFileSystem(held.error()));
+    const RunMessage box = RunFileMessage(reason, folder.path(), "計算");
+    EXPECT_EQ(box.title, "計算エラー");
+    EXPECT_EQ(box.text, "プログラムフォルダーのあるファイルシステムでは計算を始める前のファイルを保存しておけないため、"
+                        "計算を中止しました。\r保存しておけないと、計算を中止したときや異常終了したときに元のファイルに戻せません。"
+                        "プログラムフォルダー " + folder.path().string() +
+                        " を、ファイルを保存しておけるドライブ（ローカルディスクなど）に置いて下さい。\r\r詳細：\r" + reason);
+    EXPECT_EQ(box.text.find("もう一度実行"), std::string::npos);
+  }
+  // Any other failure of the run's own file work keeps its words.
+  EXPECT_NE(RunFileMessage("QDM_WIN.CAL: Is a directory", folder.path(), "計算").text.find("もう一度実行して下さい"),
+            std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keeping, EngineersFilesTest,
+                         ::testing::Values(FileKeeping::LinkWherePossible, FileKeeping::CopyOnly),
+                         [](const ::testing::TestParamInfo<FileKeeping>& info) {
+                           return info.param == FileKeeping::CopyOnly ? "Copies" : "Links";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Keeping, RunFolderBackupTest,
                          ::testing::Values(FileKeeping::LinkWherePossible, FileKeeping::CopyOnly),

@@ -5,7 +5,9 @@
 // in memory: the engineer's edits are never lost behind a closed window or
 // replaced by a half-read file.
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "kelvane/checks/beam_check_dispatch.h"
 #include "kelvane/checks/slab_check_dispatch.h"
@@ -94,6 +96,22 @@ bool ResultsView::ReadSavedCopies(const ResultFileContext& files, int index) {
   if (!beamRead) {
     if (ShowMessage) ShowMessage(std::string(kReadFailedMessage) + "\r" + beamRead.error());
     return false;
+  }
+  // A copy in an older layout gives the check points their bars alone: the
+  // areas and stresses beside them are still those of the bars held before.
+  // Its format value is raised as a save raises it, so that every point is
+  // rechecked with the bars read; one whose raised value still lets no
+  // point be rechecked is refused, or bars and stresses would not belong
+  // together.
+  if (beamCopy.BeamFileFormat != 0 && !BeamFormatRechecks(beamCopy.BeamFileFormat)) {
+    const std::int16_t raised = RaisedBeamFileFormat(beamCopy.BeamFileFormat);
+    if (!BeamFormatRechecks(raised)) {
+      if (ShowMessage)
+        ShowMessage(std::string(kReadFailedMessage) + "\r" + copies.beam.string() + ": format " +
+                    std::to_string(beamCopy.BeamFileFormat) + " cannot be rechecked");
+      return false;
+    }
+    beamCopy.BeamFileFormat = raised;
   }
   results_.slab = std::move(slab);
   results_.beam = std::move(beamCopy);

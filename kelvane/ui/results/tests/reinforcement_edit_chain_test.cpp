@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "kelvane/checks/bar_table.h"
@@ -18,6 +23,7 @@
 #include "kelvane/runcontrol/tests/shipped_projects.h"
 #include "kelvane/ui/results/limit_state_views.h"
 #include "kelvane/ui/results/result_list_marks.h"
+#include "platform/cp932.h"
 #include "chain_runs.h"
 #include "results_fakes.h"
 
@@ -500,6 +506,150 @@ TEST_F(AllowableEdits, ReadWithoutSavedCopies) {
   EXPECT_EQ(view.PressedKey, "FB");
   EXPECT_EQ(view.Cmb_Kyok0.ListIndex(), 1);
   EXPECT_EQ(view.GridofKyok[0].Text(6, 1), "16");
+  fs::remove_all(own.folder);
+}
+
+// The lines of a text file, without their ends.
+std::vector<std::string> TextLines(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The saved copy of the beam check file as an older release wrote it
+// (format 5, or `format`): the head lines of the frame program's working file, with the
+// line's own bar counts (12 bars in one layer above, 8 + 4 in two layers
+// below) and the stirrup line without its legs; then per beam line its flag
+// and, for the upper and the lower side, the bar sizes of groups 1 to 3.
+void WriteOlderSavedBeamCopy(const ResultFileContext& files, const BeamCheckData& beam,
+                             const std::string& format = "5") {
+  const fs::path data = files.ProgramFolder / "DATA";
+  const std::vector<std::string> working = TextLines(data / beam.BeamFileName);
+  ASSERT_GE(working.size(), 10u);
+  ASSERT_EQ(working[0], "12");
+  std::string copy = format + "\r\n";
+  for (int line = 1; line <= 9; ++line) {
+    std::string text = working[static_cast<std::size_t>(line)];
+    if (line == 4) text = "1,12,0,0";
+    if (line == 5) text = "2,8,4,0";
+    if (line == 6)  // the legs of the two stirrup groups are not in a saved copy
+      for (int item = 0; item < 2; ++item) text.erase(text.rfind(','));
+    copy += text + "\r\n";
+  }
+  ASSERT_EQ(std::stoi(working[9]), beam.BeamLineCount);
+  for (int i = 0; i < beam.BeamLineCount; ++i)
+    copy += std::to_string(beam.BeamLines[static_cast<std::size_t>(i)].LineFlag) + "\r\n29,0,0\r\n22,22,0\r\n";
+  std::ofstream(data / beam.SavedBeamFileName, std::ios::binary | std::ios::trunc) << copy;
+}
+
+// The lines of the report's beam check chapter from the first check point's
+// heading to the end of its stresses (the chapter is CP932).
+std::vector<std::string> FirstPointOfBeamChapter(const fs::path& programFolder) {
+  std::ifstream in(programFolder / "WDX_080HK.PDT", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::optional<std::string> text = platform::Cp932ToUtf8(bytes);
+  if (!text) return {};
+  std::vector<std::string> lines;
+  bool inPoint = false;
+  std::istringstream all(*text);
+  for (std::string line; std::getline(all, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line == "00  支点部 1") inPoint = true;
+    if (!inPoint) continue;
+    if (line == "$0  WDX_HKY99.PFM") break;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// A saved copy an older release wrote gives the beam its bars alone: after
+// 計算結果読込 every check point is rechecked with them, and the report
+// printed after O.K. shows the bars beside their own area and stresses, not
+// those of the bars held before. The shipped example, whose first support
+// point has 12 D35 above and 8 + 4 D25 below.
+TEST(OlderSavedCopy, IsRecheckedWithItsBarsAndPrintedSo) {
+  ChainRun own = RunProject(fs::path(DRAVIK_SOURCE_DIR) / "examples" / "allowable_stress_parallel.qdm",
+                            "kelvane_edit_older_copy");
+  EditView v(own.run.results);
+  ResultsView& view = v.view;
+  const ResultGrid& b = view.GridofKyk_h[0];
+  const ResultGrid& s = view.GridofKyk_h[1];
+  view.Cmb_Kyok1.Select(0);
+  ASSERT_EQ(Column(b, 1, {1, 2, 3, 4, 5, 15}),
+            (std::vector<std::string>{"1200", "1330", "1743.899", "35", "12", "126.28"}));
+  ASSERT_EQ(Column(b, 2, {1, 2, 3, 4, 5, 6, 7}),
+            (std::vector<std::string>{"1200", "1300", "766.403", "25", "8", "25", "4"}));
+  // The slab's copy as 計算結果保存 writes it; the beam's replaced by the older one.
+  ASSERT_TRUE(view.WriteSavedCopies(own.files));
+  // A negative format value is read in the older layout too, but raised it
+  // still lets no point be rechecked: the copy is refused, by its name, and
+  // nothing held changes.
+  ASSERT_NO_FATAL_FAILURE(WriteOlderSavedBeamCopy(own.files, v.results.beam, "-3"));
+  const ResultsData held = v.results;
+  EXPECT_FALSE(view.ReadSavedCopies(own.files, 7));
+  ASSERT_EQ(v.messages.size(), 1u);
+  const fs::path copy = own.files.ProgramFolder / "DATA" / "allowable_stress_parallel.HHkB";
+  EXPECT_EQ(v.messages[0], "計算結果を読み込めませんでした\r" + copy.string() + ": format -3 cannot be rechecked");
+  EXPECT_EQ(v.results.beam, held.beam);
+  EXPECT_EQ(v.results.slab, held.slab);
+  v.messages.clear();
+
+  ASSERT_NO_FATAL_FAILURE(WriteOlderSavedBeamCopy(own.files, v.results.beam));
+  ASSERT_TRUE(view.ReadSavedCopies(own.files, 7));
+  EXPECT_TRUE(v.messages.empty()) << v.messages[0];
+  // Raised as a save raises it: the set is handled as written since.
+  EXPECT_EQ(v.results.beam.BeamFileFormat, 15);
+
+  // Worked by hand for the first support point, cracked section, n = 8,
+  // b = 1200, d = h − effective cover = 1450 − 120 = 1330 above and
+  // 1450 − 150 = 1300 below, M = 1743.899 and 766.403 kN·m as analysed:
+  // above 12 D29 (28.6 mm): As = 12 × π/4 × 28.6² = 7709.09,
+  //   np = 8 × 7709.09 / (1200 × 1330) = 0.038642, k = √(np² + 2np) − np =
+  //   0.242031, j = 1 − k/3 = 0.919323, σc = 2M / (k j b d²) = 7.385,
+  //   σs = M / (As j d) = 185.011;
+  // below 8 + 4 D22 (22.2 mm): As = 12 × π/4 × 22.2² = 4644.91,
+  //   np = 0.023820, k = 0.195742, j = 0.934753, σc = 4.131, σs = 135.781.
+  view.Cmb_Kyok1.Select(0);
+  EXPECT_EQ(Column(b, 1, {2, 3, 4, 5, 11, 12, 15}),
+            (std::vector<std::string>{"1330", "1743.899", "29", "12", "0.242", "7.38", "185.01"}));
+  EXPECT_EQ(s.Text(2, 1), "7709.1");
+  EXPECT_EQ(Column(b, 2, {2, 3, 4, 5, 6, 7, 11, 12, 15}),
+            (std::vector<std::string>{"1300", "766.403", "22", "8", "22", "4", "0.196", "4.13", "135.78"}));
+  EXPECT_EQ(s.Text(2, 2), "4644.9");
+  // Every other point too: its own M and d with the bars read, as above.
+  const double n = 8, w = 1200, pi = 3.14159265358979;
+  const double area[2] = {12 * pi / 4 * 28.6 * 28.6, 12 * pi / 4 * 22.2 * 22.2};
+  for (int m = 0; m < view.Cmb_Kyok1.ListCount(); ++m) {
+    view.Cmb_Kyok1.Select(m);
+    for (int side = 0; side < 2; ++side) {
+      const double d = std::stod(b.Text(2, side + 1)), M = std::stod(b.Text(3, side + 1)) * 1e6;
+      const double np = n * area[side] / (w * d), k = std::sqrt(np * np + 2 * np) - np, j = 1 - k / 3;
+      EXPECT_NEAR(std::stod(s.Text(2, side + 1)), area[side], 0.06) << m << " " << side;
+      EXPECT_NEAR(std::stod(b.Text(12, side + 1)), 2 * M / (k * j * w * d * d), 0.006) << m << " " << side;
+      EXPECT_NEAR(std::stod(b.Text(15, side + 1)), M / (area[side] * j * d), 0.006) << m << " " << side;
+    }
+  }
+
+  // O.K., then the report from the working files.
+  ASSERT_TRUE(view.WriteWorkingFiles(own.files));
+  std::string errors;
+  const fs::path err = own.folder / "mirolet.stderr";
+  const int status = std::system(("cd '" + own.files.ProgramFolder.string() + "' && ./mirolet > /dev/null 2> '" +
+                                  err.string() + "'").c_str());
+  ASSERT_EQ(status, 0) << std::ifstream(err).rdbuf();
+  const std::vector<std::string> printed = FirstPointOfBeamChapter(own.files.ProgramFolder);
+  const std::vector<std::string> expected = {"10  D29     12 本 ", "30  D22      8 本 ", "30  D22      4 本 ",
+                                             "10    7709.1",       "13    7.38",         "16  185.01",
+                                             "30    4644.9",       "33    4.13",         "36  135.78"};
+  auto at = printed.begin();
+  for (const std::string& line : expected) {
+    at = std::find(at, printed.end(), line);
+    EXPECT_TRUE(at != printed.end()) << "not printed in order: " << line;
+  }
   fs::remove_all(own.folder);
 }
 
