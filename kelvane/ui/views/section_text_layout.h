@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QSet>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "kelvane/ui/common/canvas.h"
+#include "kelvane/ui/common/figure_rules.h"
 #include "kelvane/ui/views/plane_geometry.h"
 #include "kelvane/ui/views/section_labels.h"
 #include "kelvane/ui/views/section_texts.h"
@@ -190,6 +192,9 @@ struct Label {
   // It has a place in the picture: left out, the figure says so.
   bool inView = false;
   std::vector<Place> places;
+  // Soil values: the points of its layer (a pile's axis at the layer's
+  // middle) that put it in view.
+  std::vector<QPointF> anchors;
   // Its width, and that of its leading blanks, which take no room.
   double width = 0.0, leading = 0.0;
 };
@@ -203,6 +208,15 @@ struct NamedHeight {
   // The sea bed as drawn, which the top of a pile's first layer names
   // where the two differ by a little.
   bool seaBedLine = false;
+};
+
+// A level the figure names, where its line (or its point, a = b) lies in
+// the picture: the text it is named by, as printed.
+struct LevelLine {
+  QString text;
+  QPointF a, b;
+  int priority;
+  bool seaBed;
 };
 
 class SectionTextLayout {
@@ -323,6 +337,20 @@ class SectionTextLayout {
   // Where none has room it is left out.
   void Name(Label& label);
 
+  // The levels the figure names (levelLines_), and told to the canvas.
+  void FindLevelLines();
+  void TagLevels() const;
+  std::optional<std::pair<QPointF, QPointF>> Seen(QPointF a, QPointF b) const;
+  // The levels in view that found no place beside a pile, with places on
+  // their line wherever it runs in view.
+  std::vector<Label> Unnamed() const;
+  // The levels and values in view that no text names or shows.
+  int LeftOut() const;
+  // A level's text at `ink` for the level `own` stands in the order of the
+  // levels' texts printed so far: over those of lower levels it spans, and
+  // under those of higher ones.
+  bool InOrder(const QRectF& ink, double own) const;
+
   // The deck top on its mark at the left edge, or under it where a zoom
   // has put the mark at the picture's top.
   Label DeckTop() const;
@@ -393,6 +421,13 @@ class SectionTextLayout {
   std::vector<QRectF> placed_;
   std::vector<QRectF> tipBoxes_;
   std::vector<std::pair<QPointF, QPointF>> leaders_;
+  std::vector<LevelLine> levelLines_;
+  // Every text printed with its glyphs; the levels named, by their text
+  // trimmed, and the glyphs of each with its level's height.
+  std::vector<std::pair<QString, QRectF>> printed_;
+  QSet<QString> named_;
+  std::vector<std::pair<QRectF, double>> placedLevels_;
+  std::vector<FigureTag> valueTags_;
   int leftOut_ = 0;
 };
 

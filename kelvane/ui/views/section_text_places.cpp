@@ -288,6 +288,7 @@ void SectionTextLayout::SoilPlaces(int i, int k, Label& soilText) const {
   if (next && i < n_ && HasAxis(i + 1)) x2 = AxisX(g_, i + 1, next->soil.LayerTopElevation[kk], true);
   const SoilLabel& label = LabelAt(i, k);
   const double yb = k < layers ? label.bottom : std::numeric_limits<double>::infinity();
+  if (ShownAt(i, yk)) soilText.anchors.emplace_back(px(x1), k < layers ? (label.y + label.bottom) / 2.0 : label.y + 10.0);
   // A layer thinner than a line of text has no room for its values
   // between its boundaries: a zoom gives it.
   if (k < layers && label.bottom - label.y < height_ + 2.0 * kLevelTextLift) {

@@ -45,6 +45,7 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
     for (int k = 1; k <= LayerCount(pile->soil); ++k) its[static_cast<std::size_t>(k)] = LabelOf(pile, k);
   }
   NameHeights();
+  FindLevelLines();
 }
 
 int SectionTextLayout::Print() {
@@ -52,6 +53,7 @@ int SectionTextLayout::Print() {
   // Every level stands on its line and every soil value in its layer:
   // moved clear of another text only along it.
   canvas_.KeepTextsOnTheirLine(true);
+  TagLevels();
   Label deck = DeckTop();
   Name(deck);
   for (Label& l : Levels(true)) Name(l);
@@ -60,7 +62,21 @@ int SectionTextLayout::Print() {
   for (Label& l : Levels(false)) Name(l);
   // The soil values last: a value that finds no room between two piles
   // is the one to give way, not a level.
-  for (Label& l : SoilValues()) Name(l);
+  for (Label& l : SoilValues()) {
+    Name(l);
+    QRectF area;
+    for (const Place& p : l.places) area |= QRectF(p.at, QSizeF(l.width, height_));
+    for (QPointF anchor : l.anchors) {
+      canvas_.TagValue(l.text, anchor.x(), anchor.y(), area);
+      FigureTag tag;
+      tag.kind = FigureTag::Kind::Value;
+      tag.text = l.text.trimmed().toStdString();
+      tag.a = {anchor.x(), anchor.y()};
+      tag.area = {area.left(), area.top(), area.right(), area.bottom()};
+      valueTags_.push_back(std::move(tag));
+    }
+  }
+  canvas_.TagNote(QString::fromUtf8(kLeftOutNote));
   canvas_.KeepTextsOnTheirLine(false);
   if (leftOut_ > 0) {
     canvas_.SetForeColor(kYellow);
@@ -308,6 +324,11 @@ void SectionTextLayout::Name(Label& label) {
       canvas_.SetForeColor(label.color);
       canvas_.PrintAt(p.at.x(), p.at.y(), label.text);
       placed_.push_back(ink);
+      printed_.emplace_back(label.text, ink);
+      if (level) {
+        named_.insert(label.text.trimmed());
+        placedLevels_.emplace_back(ink, label.own);
+      }
       if (label.tip) tipBoxes_.push_back(box);
       if (p.leader) {
         canvas_.SetForeColor(kWhite);
@@ -319,6 +340,16 @@ void SectionTextLayout::Name(Label& label) {
     }
   }
   if (label.inView) ++leftOut_;
+}
+
+bool SectionTextLayout::InOrder(const QRectF& ink, double own) const {
+  const double middle = ink.center().y();
+  for (const auto& [other, level] : placedLevels_) {
+    if (std::min(ink.right(), other.right()) - std::max(ink.left(), other.left()) <= 1.0) continue;
+    if (own < level - 1.0 && middle > other.center().y()) return false;
+    if (own > level + 1.0 && middle < other.center().y()) return false;
+  }
+  return true;
 }
 
 }  // namespace section_text
