@@ -168,7 +168,7 @@ class Checker {
       for (std::size_t j = 0; j < naming.size(); ++j) {
         const Naming& up = naming[i];
         const Naming& down = naming[j];
-        if (up.value == down.value || up.lineY >= down.lineY - px_) continue;
+        if (up.value == down.value || up.lineY >= down.lineY - px_ / 2.0) continue;
         const FigureBox& a = r_.texts[up.text].ink;
         const FigureBox& b = r_.texts[down.text].ink;
         if (std::min(a.right, b.right) - std::max(a.left, b.left) <= px_) continue;

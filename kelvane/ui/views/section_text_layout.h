@@ -62,6 +62,11 @@ inline constexpr double kColumn = 16.0;
 // Places tied by a leader over or under a tip's height, this far apart.
 inline constexpr double kTiedStep = 3.0;
 inline constexpr int kTiedSteps = 10;
+// Pixels between the places a level tries along its line.
+inline constexpr double kAlongStep = 2.0;
+// How many of those steps the deck top and the sea bed may go off their
+// line to find room, as a last resort: a third of the picture's height.
+inline constexpr int kFarSteps = 40;
 // The carriers of a level (the piles of a run with the same level) that
 // also offer places tied by a leader: the last two shown.
 inline constexpr int kLeaderCarriers = 2;
@@ -217,6 +222,7 @@ struct LevelLine {
   QPointF a, b;
   int priority;
   bool seaBed;
+  int pile = 0;  // the pile whose point it is; 0 for a line
 };
 
 class SectionTextLayout {
@@ -341,9 +347,12 @@ class SectionTextLayout {
   void FindLevelLines();
   void TagLevels() const;
   std::optional<std::pair<QPointF, QPointF>> Seen(QPointF a, QPointF b) const;
-  // The levels in view that found no place beside a pile, with places on
-  // their line wherever it runs in view.
-  std::vector<Label> Unnamed() const;
+  // The levels in view that found no place beside a pile (only the deck
+  // top and the sea bed with `deckAndSeaBed`), with places on their line
+  // wherever it runs in view.
+  std::vector<Label> Unnamed(bool deckAndSeaBed) const;
+  // A line of the deck or a pile inside it runs through the box.
+  bool AcrossTheDeck(const QRectF& box) const;
   // The levels and values in view that no text names or shows.
   int LeftOut() const;
   // A level's text at `ink` for the level `own` stands in the order of the
@@ -427,7 +436,11 @@ class SectionTextLayout {
   std::vector<std::pair<QString, QRectF>> printed_;
   QSet<QString> named_;
   std::vector<std::pair<QRectF, double>> placedLevels_;
+  // The placed levels by the columns of the picture their texts span.
+  std::vector<std::vector<std::size_t>> levelColumns_;
   std::vector<FigureTag> valueTags_;
+  // Where the deck's lines run, a pixel wider.
+  QRectF deckBounds_;
   int leftOut_ = 0;
 };
 

@@ -12,8 +12,17 @@ namespace dravik::kelvane::ui::section_text {
 // outer piles, at the level both name; the tips; the marks of the changes
 // of section.
 void SectionTextLayout::FindLevelLines() {
-  auto add = [&](const QString& text, QPointF a, QPointF b, int priority, bool seaBed) {
-    levelLines_.push_back({text, a, b, priority, seaBed});
+  auto add = [&](const QString& text, QPointF a, QPointF b, int priority, bool seaBed, int pile = 0) {
+    levelLines_.push_back({text, a, b, priority, seaBed, pile});
+  };
+  // A level line is seen as one where it runs across the picture at least
+  // two label offsets long: a stub at the margin (a piece of the sea bed
+  // drawn backwards from the margin, its level beyond the window) reads as
+  // no level, and a text beside it would be read as the next one's.
+  auto addLine = [&](const QString& text, QPointF a, QPointF b, int priority, bool seaBed) {
+    const auto seen = Seen(a, b);
+    if (seen && b.x() > a.x() && seen->second.x() - seen->first.x() >= 2.0 * offset_)
+      add(text, a, b, priority, seaBed);
   };
   const PierDimensions& pier = data_.pier;
   const int deck = py(pier.TopElevation);
@@ -23,13 +32,13 @@ void SectionTextLayout::FindLevelLines() {
   if (g_.perpendicular && bed.size() == 4) {
     const QString front = QText(ElevationText(pier.DesignDepthFront));
     const QString mean = QText(ElevationText((pier.DesignDepthFront + pier.DesignDepthBack) / 2.0));
-    add(front, bed[0], bed[1], kSeaBed, true);
-    add(front, bed[1], bed[1], kSeaBed, true);
-    add(mean, bed[2], bed[2], kSeaBed, true);
-    add(mean, bed[2], bed[3], kSeaBed, true);
+    // The slope is named where it passes the piles, by their first
+    // layers' tops.
+    addLine(front, bed[0], bed[1], kSeaBed, true);
+    addLine(mean, bed[2], bed[3], kSeaBed, true);
   } else if (bed.size() == 2) {
     const PileRecord* first = SectionPile(data_, g_, 1);
-    if (first && LayerCount(first->soil) >= 1) add(LabelAt(1, 1).level, bed[0], bed[1], kSeaBed, true);
+    if (first && LayerCount(first->soil) >= 1) addLine(LabelAt(1, 1).level, bed[0], bed[1], kSeaBed, true);
   }
   // The level of layer top `y` (pixels) of pile i, if it has one there.
   auto levelAt = [&](int i, int y) -> QString {
@@ -54,7 +63,8 @@ void SectionTextLayout::FindLevelLines() {
       if (!ShownAt(i, top)) continue;
       const double x = px(AxisX(g_, i, top, !g_.perpendicular));
       const SoilLabel& label = LabelAt(i, k);
-      add(label.level, QPointF(x - half, label.y), QPointF(x + half, label.y), k == 1 ? kSeaBed : kLayerTop, k == 1);
+      add(label.level, QPointF(x - half, label.y), QPointF(x + half, label.y), k == 1 ? kSeaBed : kLayerTop, k == 1,
+          i);
     }
   }
   for (const BoundaryLine& b : drawn_.boundaries) {
@@ -63,16 +73,17 @@ void SectionTextLayout::FindLevelLines() {
     const QString from = levelAt(b.fromPile, l.from.y);
     if (from.isEmpty()) continue;
     if (b.toPile != 0 && levelAt(b.toPile, l.to.y) != from) continue;
-    add(from, QPointF(l.from.x, l.from.y), QPointF(l.to.x, l.to.y), kLayerTop, false);
+    addLine(from, QPointF(std::min(l.from.x, l.to.x), l.from.y), QPointF(std::max(l.from.x, l.to.x), l.to.y), kLayerTop,
+            false);
   }
   for (int i = 1; i <= n_; ++i) {
     const int t = TipOf(i);
     if (!AxisOf(i) || !InViewWindow(w_, pts_.XAt(t), pts_.YAt(t))) continue;
     const QPointF at = AxisOf(i)->second;
-    add(QText(platform::FormatNumber(pts_.YAt(t), "0.000")), at, at, kTip, false);
+    add(QText(platform::FormatNumber(pts_.YAt(t), "0.000")), at, at, kTip, false, i);
   }
   for (const SectionLinesDrawn::Joint& joint : drawn_.joints)
-    add(QText(platform::FormatNumber(joint.elevation, "0.000")), joint.from, joint.to, kJoint, false);
+    add(QText(platform::FormatNumber(joint.elevation, "0.000")), joint.from, joint.to, kJoint, false, JointPile(joint));
 }
 
 void SectionTextLayout::TagLevels() const {
@@ -89,8 +100,9 @@ std::optional<std::pair<QPointF, QPointF>> SectionTextLayout::Seen(QPointF a, QP
 
 // The levels in view that found no place beside a pile: a place on their
 // line anywhere it runs in view, over it or under it, or beside the point
-// they name, then tied to it by a leader from a line or two over or under.
-std::vector<Label> SectionTextLayout::Unnamed() const {
+// they name; the sea bed then tied to it by a leader from a line or two
+// over or under, and as a last resort farther.
+std::vector<Label> SectionTextLayout::Unnamed(bool deckAndSeaBed) const {
   std::map<QString, std::vector<const LevelLine*>> byText;
   for (const LevelLine& l : levelLines_) byText[l.text].push_back(&l);
   std::vector<Label> unnamed;
@@ -111,32 +123,59 @@ std::vector<Label> SectionTextLayout::Unnamed() const {
       if (std::isnan(label.own)) label.own = y;
       if (l->a.y() != l->b.y()) continue;  // a slope is named at its ends
       const double lo = std::min(seen->first.x(), seen->second.x()), hi = std::max(seen->first.x(), seen->second.x());
-      if (hi - lo > 2.0 * offset_) {
-        // Along the line, every half text's width.
-        const double step = std::max(width / 2.0, half_);
-        for (double x = lo; x <= hi; x += step) {
-          along.push_back(Beside(QPointF(IntoPicture(x, width), y - height_ - kLevelTextLift), 0));
-          below.push_back(Beside(QPointF(IntoPicture(x, width), y + kLevelTextLift), 0));
+      if (hi - lo > width + 2.0 * kInsideAcross) {
+        // Along the line, over the whole of it, two pixels at a time:
+        // between piles a little wider apart than the text only a few
+        // places are clear.
+        for (double x = std::max(lo, kInsideAcross); x + width <= std::min(hi, w_.PicWidth - kInsideAcross);
+             x += kAlongStep) {
+          along.push_back(Beside(QPointF(x, y - height_ - kLevelTextLift), 0));
+          below.push_back(Beside(QPointF(x, y + kLevelTextLift), 0));
         }
         continue;
       }
       // Beside the point: across its height right and left, over and
       // under it; then tied to it.
       const double right = hi + half_, left = lo - half_ - width;
+      // A layer top beside its pile stands on its boundary, as the others.
       for (double x : {right, left}) {
-        along.push_back(Beside(QPointF(x, y - half_), 0));
-        along.push_back(Beside(QPointF(x, y - height_ - kLevelTextLift), 0));
-        below.push_back(Beside(QPointF(x, y + kLevelTextLift), 0));
+        along.push_back(Beside(QPointF(x, y - half_), l->pile));
+        along.push_back(Beside(QPointF(x, y - height_ - kLevelTextLift), l->pile));
+        if (l->priority != kLayerTop) below.push_back(Beside(QPointF(x, y + kLevelTextLift), l->pile));
       }
-      below.push_back(Beside(QPointF((lo + hi) / 2.0 - width / 2.0, y + kLevelTextLift), 0));
+      // Under a tip, across it, as a tip's level reads.
+      if (l->priority == kTip) below.push_back(Beside(QPointF((lo + hi) / 2.0 - width / 2.0, y + kLevelTextLift), l->pile));
+      // Tied off its place only the sea bed: the many levels of a crowded
+      // section stacked over the deck or under the tips, each on a leader
+      // through the others, would read as none.
+      if (!l->seaBed) continue;
       for (int step = 1; step <= kTiedSteps; ++step) {
         const double d = step * kTiedStep;
         for (double x : {right, left})
           for (double top : {y - height_ - 1.0 - d, y + 1.0 + d})
-            tied.push_back(Tied(QPointF(x, top), 0, QPointF(x == right ? hi : lo, y)));
+            tied.push_back(Tied(QPointF(x, top), l->pile, QPointF(x == right ? hi : lo, y)));
       }
     }
-    if (!label.inView) continue;
+    if (!label.inView || (deckAndSeaBed && !label.seaBed && label.priority != kDeckTop)) continue;
+    // The deck top and the sea bed, with no room anywhere near their line
+    // (piles closer than the text is wide, the soil's boundaries a few
+    // pixels apart under it), stand farther over or under it, tied to it
+    // by an upright leader: nearest first.
+    if (label.priority <= kSeaBed) {
+      for (int step = 1; step <= kFarSteps; ++step) {
+        const double d = step * kTiedStep;
+        for (const LevelLine* l : lines) {
+          const auto seen = Seen(l->a, l->b);
+          if (!seen || l->a.y() != l->b.y()) continue;
+          const double y = seen->first.y();
+          const double lo = std::min(seen->first.x(), seen->second.x());
+          const double hi = std::max(seen->first.x(), seen->second.x());
+          for (double x = lo + half_; x <= hi - half_; x += offset_)
+            for (double top : {y + 1.0 + d, y - height_ - 1.0 - d})
+              tied.push_back(Tied(QPointF(IntoPicture(x - width / 2.0, width), top), 0, QPointF(x, y)));
+        }
+      }
+    }
     label.places = std::move(along);
     label.places.insert(label.places.end(), below.begin(), below.end());
     label.places.insert(label.places.end(), tied.begin(), tied.end());
