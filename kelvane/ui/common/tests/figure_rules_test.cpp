@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -96,6 +97,18 @@ TEST(FigureRules, ATextFarOffALevelsEndDoesNotNameIt) {
   EXPECT_EQ(Rules(r), Rules_{FigureRule::LevelUnnamed});
   r.texts.back().ink.left -= 1.5 * kPx;  // 47.5 pixels off: beside it
   EXPECT_EQ(Rules(r), Rules_{});
+}
+
+TEST(FigureRules, ATextCentredUnderAPointNamesIt) {
+  // A tip at (40, 30): a text across it starting 6 pixels under it names
+  // it; 8 pixels under, or beside it but not across, it does not.
+  for (const auto& [left, top, named] : {std::tuple(25.0, 36.0, true), std::tuple(25.0, 38.0, false),
+                                          std::tuple(45.0, 36.0, false)}) {
+    FigureRecords r = Picture();
+    Level(r, "-28.250", 40, 30, 40, 30);
+    Text(r, "-28.250", left, top);
+    EXPECT_EQ(Rules(r), named ? Rules_{} : Rules_{FigureRule::LevelUnnamed}) << left << ", " << top;
+  }
 }
 
 TEST(FigureRules, ALevelBeyondThePictureNeedsNoName) {
