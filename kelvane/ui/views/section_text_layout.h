@@ -167,6 +167,10 @@ struct Place {
     double axis = 0.0;
   };
   std::optional<Layer> layer;
+  // The aslant line of the level it names (a raked pile's mark at its
+  // change of section), whose height under the text orders it among the
+  // other levels' texts; none: the label's own height.
+  std::optional<std::pair<QPointF, QPointF>> line;
   // Moved up or down as far as this (pixels) into the nearest band
   // between the boundaries (BetweenLines), worked out only when the place
   // is tried; 0: not moved.

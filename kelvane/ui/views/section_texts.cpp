@@ -318,7 +318,14 @@ void SectionTextLayout::Name(Label& label) {
       }
       const QRectF box(p.at, QSizeF(label.width, height_));
       if (!Inside(box) || AcrossTheDeck(box)) continue;
-      if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), label.own)) continue;
+      // The height of the level where the text stands, as it is read.
+      double orderY = label.own;
+      if (p.line) {
+        const auto& [a, b] = *p.line;
+        const double x = std::clamp(box.center().x(), std::min(a.x(), b.x()), std::max(a.x(), b.x()));
+        orderY = LineYAt(a, b, x);
+      }
+      if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY)) continue;
       if (level && !OwnHeight(box, label.own, label.priority, p.pile, p.ownFrom, label.seaBed)) continue;
       if (label.tip) {
         // Two tips' levels a blank apart at least, so that they never
@@ -345,7 +352,7 @@ void SectionTextLayout::Name(Label& label) {
         named_.insert(label.text.trimmed());
         for (int c = Column(ink.left()); c <= Column(ink.right()); ++c)
           levelColumns_[static_cast<std::size_t>(c)].push_back(placedLevels_.size());
-        placedLevels_.emplace_back(ink, label.own);
+        placedLevels_.emplace_back(ink, orderY);
       }
       if (label.tip) tipBoxes_.push_back(box);
       if (p.leader) {
