@@ -136,6 +136,7 @@ class Checker {
       std::size_t text;
       double lineY;
       std::string value;
+      double distance;  // from the text's middle to the line it is read on
     };
     std::vector<Naming> naming;
     for (const auto& [value, tags] : levels) {
@@ -151,9 +152,18 @@ class Checker {
           const bool beside = Beside(ink, seen->first, seen->second);
           if (!beside && !Tied(ink, tag->a, tag->b)) continue;
           named = true;
+          // A text beside several lines of its value (the marks of piles
+          // raked alike) is read on the nearest.
           const double y = YAt(seen->first, seen->second, (ink.left + ink.right) / 2.0);
-          if (std::none_of(naming.begin(), naming.end(), [&](const Naming& n) { return n.text == t; }))
-            naming.push_back({t, y, value});
+          const double distance = PointToSegment(Centre(ink), seen->first, seen->second);
+          const auto known =
+              std::find_if(naming.begin(), naming.end(), [&](const Naming& n) { return n.text == t; });
+          if (known == naming.end()) {
+            naming.push_back({t, y, value, distance});
+          } else if (distance < known->distance) {
+            known->lineY = y;
+            known->distance = distance;
+          }
         }
       }
       if (!inView) continue;
