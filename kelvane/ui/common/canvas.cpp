@@ -287,6 +287,56 @@ void Canvas::KeepTextsOffLine(double x1, double y1, double x2, double y2, double
   }
 }
 
+void Canvas::Tag(FigureTag tag, const QString& text) {
+  tag.text = text.trimmed().toStdString();
+  for (CanvasDevice* d : devices_) d->Tag(tag);
+}
+
+void Canvas::TagLevel(const QString& text, double x1, double y1, double x2, double y2) {
+  FigureTag tag;
+  tag.kind = FigureTag::Kind::Level;
+  const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
+  tag.a = {a.x(), a.y()};
+  tag.b = {b.x(), b.y()};
+  Tag(std::move(tag), text);
+}
+
+void Canvas::TagValue(const QString& text, double x, double y, const QRectF& area) {
+  FigureTag tag;
+  tag.kind = FigureTag::Kind::Value;
+  const QPointF a = ToTwips(x, y);
+  const QRectF box = QRectF(ToTwips(area.left(), area.top()), ToTwips(area.right(), area.bottom())).normalized();
+  tag.a = {a.x(), a.y()};
+  tag.area = {box.left(), box.top(), box.right(), box.bottom()};
+  Tag(std::move(tag), text);
+}
+
+void Canvas::TagChainValue(int chain, const QString& text, double x1, double y1, double x2, double y2) {
+  FigureTag tag;
+  tag.kind = FigureTag::Kind::ChainValue;
+  tag.group = chain;
+  const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
+  tag.a = {a.x(), a.y()};
+  tag.b = {b.x(), b.y()};
+  Tag(std::move(tag), text);
+}
+
+void Canvas::TagChainLeftOut(int chain, double x1, double y1, double x2, double y2) {
+  FigureTag tag;
+  tag.kind = FigureTag::Kind::ChainLeftOut;
+  tag.group = chain;
+  const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
+  tag.a = {a.x(), a.y()};
+  tag.b = {b.x(), b.y()};
+  Tag(std::move(tag), QString());
+}
+
+void Canvas::TagNote(const QString& text) {
+  FigureTag tag;
+  tag.kind = FigureTag::Kind::Note;
+  Tag(std::move(tag), text);
+}
+
 double Canvas::TextWidth(const QString& text) const {
   double twips = WidthsOf(text).full;
   return areaWidth_ == 0.0 ? 0.0 : std::fabs(twips * width_ / areaWidth_);

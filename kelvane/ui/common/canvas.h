@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "kelvane/ui/common/figure_rules.h"
 #include "kelvane/ui/common/text_placement.h"
 
 namespace dravik::kelvane::ui {
@@ -47,6 +48,9 @@ class CanvasDevice {
     (void)fill;
     for (std::size_t i = 0; i < points.size(); ++i) Line(points[i], points[(i + 1) % points.size()], pen);
   }
+  // What the figure says it draws (figure_rules.h), in twips; only a
+  // recorder keeps it.
+  virtual void Tag(const FigureTag& tag) { (void)tag; }
 };
 
 enum class FillStyle { Solid = 0, Transparent = 1 };
@@ -153,6 +157,18 @@ class Canvas {
   // text's height apart) read as one block of figures. The clearance of a
   // line kept off from now on stays as given. 0 lets texts touch again.
   void KeepTextsApart(double gap) { textGap_ = gap > 0.0 ? gap : 0.0; }
+  // What the figure draws, for the rules checked on its records
+  // (figure_rules.h); points in units of the scale, texts as printed. A
+  // level it names, from (x1, y1) to (x2, y2), or a point.
+  void TagLevel(const QString& text, double x1, double y1, double x2, double y2);
+  // A value shown in `area`, in view while (x, y) is.
+  void TagValue(const QString& text, double x, double y, const QRectF& area);
+  // A value of dimension chain `chain` measuring from (x1, y1) to (x2, y2),
+  // and a mark of the chain saying that its values there are left out.
+  void TagChainValue(int chain, const QString& text, double x1, double y1, double x2, double y2);
+  void TagChainLeftOut(int chain, double x1, double y1, double x2, double y2);
+  // The figure's note on values left out, whether printed or not.
+  void TagNote(const QString& text);
   // The size of a text in the current font, in units of the scale.
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
@@ -169,6 +185,7 @@ class Canvas {
 
  private:
   StrokeStyle Pen(const std::optional<QColor>& color) const;
+  void Tag(FigureTag tag, const QString& text);
   // What the current font gives `text`: its width and the widths of its
   // leading and trailing blanks, in twips.
   struct TextWidths {

@@ -45,12 +45,19 @@ class DrawingLog : public CanvasDevice {
   void Text(QPointF topLeft, const QString& text, const QFont& font, const QColor& color) override;
   void Point(QPointF at, const QColor& color) override;
   void Polygon(const std::vector<QPointF>& points, const StrokeStyle& pen, const QColor& fill) override;
+  void Tag(const FigureTag& tag) override { tags_.emplace_back(tag, records_.size()); }
 
   const std::vector<DrawRecord>& Records() const { return records_; }
-  void Reset() { records_.clear(); }
+  // The tags with the number of records logged before each.
+  const std::vector<std::pair<FigureTag, std::size_t>>& Tags() const { return tags_; }
+  void Reset() {
+    records_.clear();
+    tags_.clear();
+  }
 
  private:
   std::vector<DrawRecord> records_;
+  std::vector<std::pair<FigureTag, std::size_t>> tags_;
 };
 
 class RecordingCanvas : public Canvas {
@@ -67,6 +74,10 @@ class RecordingCanvas : public Canvas {
   std::vector<DrawRecord> TextsEqual(const QString& text) const;
   // Every record on its own line, for a failing test's message.
   std::string Dump() const;
+  // What the picture shows since it was last cleared, for the rules of
+  // figure_rules.h: the texts with their glyphs as the canvas measures
+  // them, the lines seen, the boxes filled, the tags.
+  FigureRecords ForRules() const;
 
  private:
   DrawingLog log_;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QSet>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "kelvane/ui/common/canvas.h"
+#include "kelvane/ui/common/figure_rules.h"
 #include "kelvane/ui/views/plane_geometry.h"
 #include "kelvane/ui/views/section_labels.h"
 #include "kelvane/ui/views/section_texts.h"
@@ -60,6 +62,11 @@ inline constexpr double kColumn = 16.0;
 // Places tied by a leader over or under a tip's height, this far apart.
 inline constexpr double kTiedStep = 3.0;
 inline constexpr int kTiedSteps = 10;
+// Pixels between the places a level tries along its line.
+inline constexpr double kAlongStep = 2.0;
+// How many of those steps the deck top and the sea bed may go off their
+// line to find room, as a last resort: a third of the picture's height.
+inline constexpr int kFarSteps = 40;
 // The carriers of a level (the piles of a run with the same level) that
 // also offer places tied by a leader: the last two shown.
 inline constexpr int kLeaderCarriers = 2;
@@ -160,6 +167,10 @@ struct Place {
     double axis = 0.0;
   };
   std::optional<Layer> layer;
+  // The aslant line of the level it names (a raked pile's mark at its
+  // change of section), whose height under the text orders it among the
+  // other levels' texts; none: the label's own height.
+  std::optional<std::pair<QPointF, QPointF>> line;
   // Moved up or down as far as this (pixels) into the nearest band
   // between the boundaries (BetweenLines), worked out only when the place
   // is tried; 0: not moved.
@@ -190,6 +201,9 @@ struct Label {
   // It has a place in the picture: left out, the figure says so.
   bool inView = false;
   std::vector<Place> places;
+  // Soil values: the points of its layer (a pile's axis at the layer's
+  // middle) that put it in view.
+  std::vector<QPointF> anchors;
   // Its width, and that of its leading blanks, which take no room.
   double width = 0.0, leading = 0.0;
 };
@@ -203,6 +217,16 @@ struct NamedHeight {
   // The sea bed as drawn, which the top of a pile's first layer names
   // where the two differ by a little.
   bool seaBedLine = false;
+};
+
+// A level the figure names, where its line (or its point, a = b) lies in
+// the picture: the text it is named by, as printed.
+struct LevelLine {
+  QString text;
+  QPointF a, b;
+  int priority;
+  bool seaBed;
+  int pile = 0;  // the pile whose point it is; 0 for a line
 };
 
 class SectionTextLayout {
@@ -323,6 +347,23 @@ class SectionTextLayout {
   // Where none has room it is left out.
   void Name(Label& label);
 
+  // The levels the figure names (levelLines_), and told to the canvas.
+  void FindLevelLines();
+  void TagLevels() const;
+  std::optional<std::pair<QPointF, QPointF>> Seen(QPointF a, QPointF b) const;
+  // The levels in view that found no place beside a pile (only the deck
+  // top and the sea bed with `deckAndSeaBed`), with places on their line
+  // wherever it runs in view.
+  std::vector<Label> Unnamed(bool deckAndSeaBed) const;
+  // A line of the deck or a pile inside it runs through the box.
+  bool AcrossTheDeck(const QRectF& box) const;
+  // The levels and values in view that no text names or shows.
+  int LeftOut() const;
+  // A level's text at `ink` for the level `own` stands in the order of the
+  // levels' texts printed so far: over those of lower levels it spans, and
+  // under those of higher ones.
+  bool InOrder(const QRectF& ink, double own) const;
+
   // The deck top on its mark at the left edge, or under it where a zoom
   // has put the mark at the picture's top.
   Label DeckTop() const;
@@ -393,6 +434,17 @@ class SectionTextLayout {
   std::vector<QRectF> placed_;
   std::vector<QRectF> tipBoxes_;
   std::vector<std::pair<QPointF, QPointF>> leaders_;
+  std::vector<LevelLine> levelLines_;
+  // Every text printed with its glyphs; the levels named, by their text
+  // trimmed, and the glyphs of each with its level's height.
+  std::vector<std::pair<QString, QRectF>> printed_;
+  QSet<QString> named_;
+  std::vector<std::pair<QRectF, double>> placedLevels_;
+  // The placed levels by the columns of the picture their texts span.
+  std::vector<std::vector<std::size_t>> levelColumns_;
+  std::vector<FigureTag> valueTags_;
+  // Where the deck's lines run, a pixel wider.
+  QRectF deckBounds_;
   int leftOut_ = 0;
 };
 

@@ -225,6 +225,7 @@ std::vector<Label> SectionTextLayout::Joints() const {
       if (InPicture(carrier.to) || InPicture(carrier.from)) joint.inView = true;
       const double right = carrier.to.x() + half_, leftOfPile = carrier.from.x() - half_ - width;
       auto heightAt = [&](double left) { return left < carrier.from.x() ? yl : y; };
+      const std::size_t firstPlace = joint.places.size(), firstStanding = standing.size(), firstTied = tied.size();
       // A little farther off where a raked pile's outline, wide when
       // zoomed, runs across the place beside the mark's end.
       for (double left : {right, leftOfPile, right + half_, leftOfPile - half_, right + half_ + half_,
@@ -240,6 +241,13 @@ std::vector<Label> SectionTextLayout::Joints() const {
       }
       for (double left : {right, leftOfPile})
         standing.push_back(Beside(QPointF(left, heightAt(left) - height_ - 1.0), pile));
+      // The texts of the aslant mark stand in order with the others by its
+      // height where they stand.
+      auto onTheMark = [&](std::vector<Place>& places, std::size_t from) {
+        for (std::size_t k = from; k < places.size(); ++k) places[k].line = std::make_pair(carrier.from, carrier.to);
+      };
+      onTheMark(joint.places, firstPlace);
+      onTheMark(standing, firstStanding);
       if (carriers++ >= kLeaderCarriers) continue;
       for (double left : {right, leftOfPile}) {
         const QPointF end = left == right ? carrier.to : carrier.from;
@@ -253,6 +261,7 @@ std::vector<Label> SectionTextLayout::Joints() const {
             tied.push_back(Tied(QPointF(left, textTop), pile, end));
         }
       }
+      onTheMark(tied, firstTied);
     }
     joint.places.insert(joint.places.end(), standing.begin(), standing.end());
     joint.places.insert(joint.places.end(), tied.begin(), tied.end());
@@ -288,6 +297,7 @@ void SectionTextLayout::SoilPlaces(int i, int k, Label& soilText) const {
   if (next && i < n_ && HasAxis(i + 1)) x2 = AxisX(g_, i + 1, next->soil.LayerTopElevation[kk], true);
   const SoilLabel& label = LabelAt(i, k);
   const double yb = k < layers ? label.bottom : std::numeric_limits<double>::infinity();
+  if (ShownAt(i, yk)) soilText.anchors.emplace_back(px(x1), k < layers ? (label.y + label.bottom) / 2.0 : label.y + 10.0);
   // A layer thinner than a line of text has no room for its values
   // between its boundaries: a zoom gives it.
   if (k < layers && label.bottom - label.y < height_ + 2.0 * kLevelTextLift) {

@@ -30,6 +30,7 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
   }
   // The boundaries by the columns of the picture they run over.
   columns_.resize(static_cast<std::size_t>(Column(w_.PicWidth)) + 1);
+  levelColumns_.resize(columns_.size());
   seen_.assign(drawn.boundaries.size(), 0);
   for (std::size_t i = 0; i < drawn.boundaries.size(); ++i) {
     const PictureLine& l = drawn.boundaries[i].line;
@@ -45,6 +46,8 @@ SectionTextLayout::SectionTextLayout(Canvas& canvas, const SectionPaint& paint, 
     for (int k = 1; k <= LayerCount(pile->soil); ++k) its[static_cast<std::size_t>(k)] = LabelOf(pile, k);
   }
   NameHeights();
+  FindLevelLines();
+  for (const auto& [a, b] : drawn.deck) deckBounds_ |= QRectF(a, b).normalized().adjusted(-1.0, -1.0, 1.0, 1.0);
 }
 
 int SectionTextLayout::Print() {
@@ -52,16 +55,37 @@ int SectionTextLayout::Print() {
   // Every level stands on its line and every soil value in its layer:
   // moved clear of another text only along it.
   canvas_.KeepTextsOnTheirLine(true);
+  TagLevels();
   Label deck = DeckTop();
   Name(deck);
   for (Label& l : Levels(true)) Name(l);
+  // A level in view with no room beside its piles, or none of them in
+  // view, on its line wherever it runs: the deck top and the sea bed
+  // before the others.
+  for (Label& l : Unnamed(true)) Name(l);
   for (Label& l : Tips()) Name(l);
   for (Label& l : Joints()) Name(l);
   for (Label& l : Levels(false)) Name(l);
+  for (Label& l : Unnamed(false)) Name(l);
   // The soil values last: a value that finds no room between two piles
   // is the one to give way, not a level.
-  for (Label& l : SoilValues()) Name(l);
+  for (Label& l : SoilValues()) {
+    Name(l);
+    QRectF area;
+    for (const Place& p : l.places) area |= QRectF(p.at, QSizeF(l.width, height_));
+    for (QPointF anchor : l.anchors) {
+      canvas_.TagValue(l.text, anchor.x(), anchor.y(), area);
+      FigureTag tag;
+      tag.kind = FigureTag::Kind::Value;
+      tag.text = l.text.trimmed().toStdString();
+      tag.a = {anchor.x(), anchor.y()};
+      tag.area = {area.left(), area.top(), area.right(), area.bottom()};
+      valueTags_.push_back(std::move(tag));
+    }
+  }
+  canvas_.TagNote(QString::fromUtf8(kLeftOutNote));
   canvas_.KeepTextsOnTheirLine(false);
+  leftOut_ = LeftOut();
   if (leftOut_ > 0) {
     canvas_.SetForeColor(kYellow);
     canvas_.PrintNote(noteAt_.x(), noteAt_.y(), QString::fromUtf8(kLeftOutNote), kBlack);
@@ -138,9 +162,12 @@ bool SectionTextLayout::OwnHeight(const QRectF& box, double own, int priority, i
   if (!std::isnan(from)) priority = kSoilValues;
   auto first =
       std::lower_bound(heights_.begin(), heights_.end(), top, [](const NamedHeight& m, double y) { return m.y < y; });
+  // A text on its level's line away from its piles (pile 0) reads as the
+  // pile's it stands near, up to a few labels' offset off.
+  const double near = pile == 0 ? 4.0 * offset_ : offset_;
   for (auto m = first; m != heights_.end() && m->y <= bottom; ++m) {
     if (std::fabs(m->y - own) < 0.5 || m->priority > priority || (m->seaBedLine && seaBed)) continue;
-    if (m->pile == pile || (m->x >= box.left() - offset_ && m->x <= box.right() + offset_)) return false;
+    if (m->pile == pile || (m->x >= box.left() - near && m->x <= box.right() + near)) return false;
   }
   return true;
 }
@@ -234,13 +261,17 @@ double SectionTextLayout::BetweenLines(double left, double right, double want, d
   return best;
 }
 
-// A leader from `a` to `b` crosses no text, no other leader, and no
-// other pile than its own.
+// A leader from `a` to `b` crosses no text, no other leader, no other
+// pile than its own, and no line of the deck.
 bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile) const {
   if (Through(a, b, noteArea_)) return false;
   for (const QRectF& box : placed_)
     if (Through(a, b, box)) return false;
   for (const auto& [c, d] : leaders_)
+    if (Cross(a, b, c, d)) return false;
+  // Nor the deck: a level of the soil tied to a text over the deck reads
+  // as one of the deck's.
+  for (const auto& [c, d] : drawn_.deck)
     if (Cross(a, b, c, d)) return false;
   for (int j = 1; j <= n_; ++j) {
     if (j == pile) continue;
@@ -286,7 +317,15 @@ void SectionTextLayout::Name(Label& label) {
         p.between = 0.0;
       }
       const QRectF box(p.at, QSizeF(label.width, height_));
-      if (!Inside(box)) continue;
+      if (!Inside(box) || AcrossTheDeck(box)) continue;
+      // The height of the level where the text stands, as it is read.
+      double orderY = label.own;
+      if (p.line) {
+        const auto& [a, b] = *p.line;
+        const double x = std::clamp(box.center().x(), std::min(a.x(), b.x()), std::max(a.x(), b.x()));
+        orderY = LineYAt(a, b, x);
+      }
+      if (level && !InOrder(box.adjusted(label.leading, 0.0, 0.0, 0.0), orderY)) continue;
       if (level && !OwnHeight(box, label.own, label.priority, p.pile, p.ownFrom, label.seaBed)) continue;
       if (label.tip) {
         // Two tips' levels a blank apart at least, so that they never
@@ -308,6 +347,13 @@ void SectionTextLayout::Name(Label& label) {
       canvas_.SetForeColor(label.color);
       canvas_.PrintAt(p.at.x(), p.at.y(), label.text);
       placed_.push_back(ink);
+      printed_.emplace_back(label.text, ink);
+      if (level) {
+        named_.insert(label.text.trimmed());
+        for (int c = Column(ink.left()); c <= Column(ink.right()); ++c)
+          levelColumns_[static_cast<std::size_t>(c)].push_back(placedLevels_.size());
+        placedLevels_.emplace_back(ink, orderY);
+      }
       if (label.tip) tipBoxes_.push_back(box);
       if (p.leader) {
         canvas_.SetForeColor(kWhite);
@@ -318,7 +364,27 @@ void SectionTextLayout::Name(Label& label) {
       return;
     }
   }
-  if (label.inView) ++leftOut_;
+}
+
+bool SectionTextLayout::AcrossTheDeck(const QRectF& box) const {
+  // Most texts stand under the deck: passed over by its bounds alone.
+  if (!box.intersects(deckBounds_)) return false;
+  return std::any_of(drawn_.deck.begin(), drawn_.deck.end(),
+                     [&](const auto& line) { return Through(line.first, line.second, box); });
+}
+
+bool SectionTextLayout::InOrder(const QRectF& ink, double own) const {
+  const double middle = ink.center().y();
+  // Only the texts over the same columns of the picture can stand one
+  // over the other; each is filed under every column it spans.
+  for (int c = Column(ink.left()); c <= Column(ink.right()); ++c)
+    for (std::size_t index : levelColumns_[static_cast<std::size_t>(c)]) {
+      const auto& [other, level] = placedLevels_[index];
+      if (std::min(ink.right(), other.right()) - std::max(ink.left(), other.left()) <= 1.0) continue;
+      if (own < level - 0.5 && middle > other.center().y()) return false;
+      if (own > level + 0.5 && middle < other.center().y()) return false;
+    }
+  return true;
 }
 
 }  // namespace section_text

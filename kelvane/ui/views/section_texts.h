@@ -13,9 +13,15 @@
 // The deck top, the sea bed and the tips are what the figure is for: they
 // are placed first, and the other levels give way to them.
 //
-// Each text tries a fixed list of places and is left out where none has
-// room; the figure then says so with a note in its bottom-left corner, so
-// that the engineer knows to zoom. No text stands past the picture's edge.
+// Every level whose line is in view is named: a level with no room beside
+// its piles, or none of them in view, stands on its line wherever the line
+// runs in view, over it or under it; the deck top and the sea bed, last of
+// all, farther off tied to their line by a leader. Of two level texts one
+// over the other, the higher names the higher line. Each text tries a fixed
+// list of places and is left out where none has room; the figure then says
+// so with a note in its bottom-left corner, so that the engineer knows to
+// zoom: exactly when a level or a soil value in view is named by no text
+// printed (figure_rules.h reads it). No text stands past the picture's edge.
 
 #include <vector>
 
@@ -40,6 +46,9 @@ struct SectionLinesDrawn {
   std::vector<QPointF> seaBed;
   // The soil boundaries with the piles their ends stand on.
   std::vector<BoundaryLine> boundaries;
+  // The deck's outline and the piles' lines inside it, as drawn: no text
+  // may be printed across them.
+  std::vector<std::pair<QPointF, QPointF>> deck;
 };
 
 // Printed, in yellow, where a level or a soil value with a place in the

@@ -236,6 +236,51 @@ class Reading {
                : kNone;
   }
 
+  // The text at `ink` stands on a line of the sea bed or a layer top of
+  // its value where the line runs in the picture, away from the piles: its
+  // foot 0 to 4 pixels over the line, or its top as far under it, and the
+  // line running level over the whole of its width; or a leader ties it to
+  // such a line. The rank of that level; 0 when it stands on none.
+  int AlongItsLevel(const QRectF& ink, const QString& text) const {
+    int rank = 0;
+    // The levels named beside the piles, and the sea bed's level pieces as
+    // drawn across the face line: at the front depth and at the mean of
+    // the two depths.
+    std::vector<NamedHeight> levels = heights_;
+    if (g_.perpendicular) {
+      const PierDimensions& pier = p_.Input().data->pier;
+      for (double y : {pier.DesignDepthFront, (pier.DesignDepthFront + pier.DesignDepthBack) / 2.0})
+        levels.push_back({y, 0, QString::fromStdString(ElevationText(y)), NamedHeight::kSeaBed});
+    }
+    for (const NamedHeight& h : levels) {
+      if (h.text != text || (h.kind != NamedHeight::kSeaBed && h.kind != NamedHeight::kLayerTop)) continue;
+      const double y = PictureY(w_, h.y) * kPx;
+      const bool over = ink.bottom() <= y && ink.bottom() >= y - 4 * kPx;
+      const bool under = ink.top() >= y && ink.top() <= y + 4 * kPx;
+      // Or tied to its line by a leader from the text's edge.
+      const QRectF grown = ink.adjusted(-kPx, -kPx, kPx, kPx);
+      const QRectF shrunk = ink.adjusted(kPx, kPx, -kPx, -kPx);
+      for (const DrawRecord& l : lines_) {
+        if (l.color != kWhite || l.style != 0) continue;
+        for (const auto& [onText, onLine] : {std::pair(l.a, l.b), std::pair(l.b, l.a)})
+          if (grown.contains(onText) && !shrunk.contains(onText) && std::fabs(onLine.y() - y) <= 0.5 &&
+              std::any_of(lines_.begin(), lines_.end(), [&](const DrawRecord& m) {
+                return std::fabs(m.a.y() - y) <= 0.5 && std::fabs(m.b.y() - y) <= 0.5 &&
+                       onLine.x() >= std::min(m.a.x(), m.b.x()) && onLine.x() <= std::max(m.a.x(), m.b.x());
+              }) &&
+              (rank == 0 || h.Rank() < rank))
+            rank = h.Rank();
+      }
+      if (!over && !under) continue;
+      for (const DrawRecord& l : lines_) {
+        if (std::min(l.a.x(), l.b.x()) > ink.left() || std::max(l.a.x(), l.b.x()) < ink.right()) continue;
+        if (std::fabs(l.a.y() - y) > 1.5 * kPx || std::fabs(l.b.y() - y) > 1.5 * kPx) continue;
+        if (rank == 0 || h.Rank() < rank) rank = h.Rank();
+      }
+    }
+    return rank;
+  }
+
   // The rules every picture keeps.
   void CheckTexts(bool strictPriority) const {
     const InputData& data = *p_.Input().data;
@@ -271,11 +316,16 @@ class Reading {
       std::vector<const NamedHeight*> own;
       for (const NamedHeight& h : heights_)
         if (h.text == r.text && TieTo(ink, h) != kNone) own.push_back(&h);
-      EXPECT_FALSE(own.empty()) << r.ToString() << " stands beside none of its heights and is tied to none";
+      // Or on its level's line where no pile of it is near.
+      const int along = own.empty() ? AlongItsLevel(ink, r.text) : 0;
+      EXPECT_FALSE(own.empty() && along == 0)
+          << r.ToString() << " stands beside none of its heights, on none of its lines and is tied to none";
       for (const NamedHeight& h : heights_) {
-        if (h.text == r.text || own.empty()) continue;
+        if (h.text == r.text || (own.empty() && along == 0)) continue;
         const int rank =
-            (*std::min_element(own.begin(), own.end(), [](auto a, auto b) { return a->Rank() < b->Rank(); }))->Rank();
+            own.empty() ? along
+                        : (*std::min_element(own.begin(), own.end(), [](auto a, auto b) { return a->Rank() < b->Rank(); }))
+                              ->Rank();
         if (h.Rank() > rank) continue;
         const double y = PictureY(w_, h.y) * kPx;
         if (y < ink.top() || y > ink.bottom() + 4 * kPx) continue;

@@ -334,6 +334,8 @@ TEST_P(SectionFigure, EveryLabelReadsBesideItsOwnPileAndLevel) {
 // stands on its own line beside that pile and reads whole; no text covers
 // another or is cut at the picture's edge; the levels with no room are left
 // out, not stacked above the deck or below the tips, and the figure says so.
+// The sea bed alone, which the figure names wherever it is seen, stands off
+// its line where nothing near it has room, tied to it by an upright leader.
 TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
   auto p = LoadProject("support/NEWFILE.QDM");
   p.state.data = tools::LargestPier();
@@ -357,6 +359,17 @@ TEST(PaintSectionView, TheLevelsOfACrowdedPierReadOnTheirLinesOrAreLeftOut) {
       ++levels;
       const double y = PictureY(t.w, top) * 15.0;
       const double axis = PictureX(t.w, AxisX(t.g, n, top)) * 15.0;
+      if (k == 1) {
+        const auto lines = t.picture.canvas.Of(DrawRecord::Kind::Line);
+        const bool tied = std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& l) {
+          return l.color == kWhite && l.a.x() == l.b.x() && l.a.x() >= ink.left() && l.a.x() <= ink.right() &&
+                 ((l.a.y() == y && std::fabs(l.b.y() - ink.bottom()) < 1.0) ||
+                  (l.b.y() == y && std::fabs(l.a.y() - ink.bottom()) < 1.0) ||
+                  (l.a.y() == y && std::fabs(l.b.y() - ink.top()) < 1.0) ||
+                  (l.b.y() == y && std::fabs(l.a.y() - ink.top()) < 1.0));
+        });
+        if (tied) continue;
+      }
       EXPECT_TRUE(ink.bottom() <= y && ink.bottom() >= y - 4 * 15.0) << texts[i].ToString() << " stands off its level";
       EXPECT_TRUE((ink.left() >= axis && ink.left() <= axis + 30 * 15.0) ||
                   (ink.right() <= axis && ink.right() >= axis - 30 * 15.0))

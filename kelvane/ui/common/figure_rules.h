@@ -1,0 +1,127 @@
+#pragma once
+// The rules every figure keeps, checked on what a recording canvas logged
+// while the figure was drawn: the lines, the texts with the boxes of their
+// glyphs, the picture's edges, and what the figure said it draws (the levels
+// it must name, the values it shows, the dimension chains with their values).
+// A figure says so through tags (Canvas::TagLevel and the others), never
+// through its pixels: a level and a text of the same value are matched by
+// their text, and whether the text names the level is decided here from
+// where both stand.
+//
+// The rules:
+// - every level line in view carries its value in view, beside it (the line
+//   passes through or just under or over the text's height, a few labels'
+//   width off its end at most) or tied to it by a leader (a line from the
+//   text's edge to the level line);
+// - the texts of levels stand in the order of their lines: of two texts one
+//   over the other, the higher names the higher line;
+// - no text is crossed by a line, covers another text or stands past the
+//   picture's edge;
+// - every value of a dimension chain in view is shown near its span, or a
+//   mark of its chain says it is left out;
+// - the figure's note on values left out stands exactly when a value in view
+//   is left out.
+//
+// No Qt: lengths are twips of the drawing area, texts UTF-8.
+
+#include <string>
+#include <vector>
+
+namespace dravik::kelvane::ui {
+
+struct FigurePoint {
+  double x = 0.0, y = 0.0;
+};
+
+struct FigureBox {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  double Width() const { return right - left; }
+  double Height() const { return bottom - top; }
+};
+
+// What a figure says it draws, in twips of its drawing area.
+struct FigureTag {
+  enum class Kind {
+    // A level the figure names: `text` its value as printed, the line from
+    // `a` to `b` (a level line, or a point where a = b: a tip, a joint's end).
+    Level,
+    // A value shown somewhere in `area` (a soil layer's values between two
+    // piles): `a` the point whose being in view puts the value in view.
+    Value,
+    // A value of the dimension chain `group` measuring from `a` to `b`.
+    ChainValue,
+    // A mark of the chain `group` saying its values from `a` to `b` are left
+    // out (too short a span to hold them).
+    ChainLeftOut,
+    // The text `text` is the figure's note on values left out.
+    Note,
+  };
+  Kind kind = Kind::Level;
+  std::string text;
+  FigurePoint a, b;
+  FigureBox area;
+  int group = 0;
+};
+
+struct FigureText {
+  std::string text;  // trimmed of blanks
+  FigureBox ink;     // the glyphs
+  int order = 0;     // in drawing order among all records
+};
+
+struct FigureLine {
+  FigurePoint a, b;
+  int order = 0;
+};
+
+// The records of one picture.
+struct FigureRecords {
+  double width = 0.0, height = 0.0;  // the drawing area
+  std::vector<FigureText> texts;
+  std::vector<FigureLine> lines;
+  // Boxes filled with the background, which hide the lines drawn before.
+  std::vector<std::pair<FigureBox, int>> covers;
+  std::vector<FigureTag> tags;
+};
+
+enum class FigureRule {
+  LevelUnnamed,
+  LevelsOutOfOrder,
+  TextCrossed,
+  TextsOverlap,
+  TextPastEdge,
+  ChainValueMissing,
+  NoteMissing,
+  NoteNeedless,
+};
+inline constexpr int kFigureRuleCount = 8;
+const char* FigureRuleName(FigureRule rule);
+
+struct BrokenRule {
+  FigureRule rule;
+  std::string what;  // the text or the value
+  FigurePoint at;    // where, twips
+};
+
+struct FigureRuleLimits {
+  double pixel = 15.0;  // twips a pixel of the picture
+  // How far off a level line's end a text beside it may stand (pixels).
+  double besideReach = 48.0;
+  // How far above or below a text's box its level line may pass (pixels).
+  double besideHeight = 3.0;
+  // How far under a point level (a tip) a text standing across it may
+  // start (pixels): a value centred under the point it names.
+  double underPoint = 7.0;
+  // How near a leader's ends come to the text and to the line (pixels).
+  double leaderTouch = 1.5;
+  // How near a chain value's text stands to its span's middle (pixels).
+  double chainReach = 60.0;
+};
+
+std::vector<BrokenRule> CheckFigure(const FigureRecords& records, const FigureRuleLimits& limits = {});
+
+// How many levels and values in view the records leave out (unnamed, not
+// shown, or marked left out of their chain): what the figure's note is for.
+int ValuesLeftOut(const FigureRecords& records, const FigureRuleLimits& limits = {});
+
+}  // namespace dravik::kelvane::ui

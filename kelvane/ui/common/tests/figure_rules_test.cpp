@@ -1,0 +1,242 @@
+// The rules of every figure on hand-made records: a picture 100 × 80 pixels
+// (1500 × 1200 twips), texts 12 pixels high, every position worked out by
+// hand in pixels and written in twips.
+
+#include "kelvane/ui/common/figure_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace dravik::kelvane::ui {
+namespace {
+
+constexpr double kPx = 15.0;
+
+FigureRecords Picture() {
+  FigureRecords r;
+  r.width = 100 * kPx;
+  r.height = 80 * kPx;
+  return r;
+}
+
+// A text whose glyphs take [left, left + width] × [top, top + 12] pixels.
+void Text(FigureRecords& r, const std::string& text, double left, double top, double width = 30.0) {
+  r.texts.push_back({text, {left * kPx, top * kPx, (left + width) * kPx, (top + 12.0) * kPx},
+                     static_cast<int>(r.texts.size() + r.lines.size())});
+}
+void Line(FigureRecords& r, double x1, double y1, double x2, double y2) {
+  r.lines.push_back({{x1 * kPx, y1 * kPx}, {x2 * kPx, y2 * kPx}, static_cast<int>(r.texts.size() + r.lines.size())});
+}
+void Level(FigureRecords& r, const std::string& text, double x1, double y1, double x2, double y2) {
+  FigureTag tag;
+  tag.kind = FigureTag::Kind::Level;
+  tag.text = text;
+  tag.a = {x1 * kPx, y1 * kPx};
+  tag.b = {x2 * kPx, y2 * kPx};
+  r.tags.push_back(tag);
+}
+void Note(FigureRecords& r) {
+  FigureTag tag;
+  tag.kind = FigureTag::Kind::Note;
+  tag.text = "note";
+  r.tags.push_back(tag);
+}
+
+std::vector<FigureRule> Rules(const FigureRecords& r) {
+  std::vector<FigureRule> rules;
+  for (const BrokenRule& b : CheckFigure(r)) rules.push_back(b.rule);
+  std::sort(rules.begin(), rules.end());
+  return rules;
+}
+
+using Rules_ = std::vector<FigureRule>;
+
+// A level line at y = 40 from x = 10 to 50, its value "-12.000".
+struct LevelCase {
+  const char* name;
+  double textLeft, textTop;  // pixels
+  bool leader;               // a line from (textLeft, textTop + 6) to (50, 40)
+  Rules_ broken;
+};
+
+class LevelNamed : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelNamed, IsNamedBesideItOrByALeaderOnly) {
+  const LevelCase& c = GetParam();
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 10, 40, 50, 40);
+  Text(r, "-12.000", c.textLeft, c.textTop);
+  if (c.leader) Line(r, c.textLeft, c.textTop + 6, 50, 40);
+  EXPECT_EQ(Rules(r), c.broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LevelNamed,
+    ::testing::Values(
+        // Foot 1.5 pixels over the line.
+        LevelCase{"OnItsLine", 20, 26.5, false, {}},
+        // Centred on the line's height right of its end.
+        LevelCase{"RightOfItsEnd", 52, 34, false, {}},
+        // The line passes 3 pixels under the foot: still its height.
+        LevelCase{"ThreePixelsOver", 20, 25, false, {}},
+        // 4 pixels: another line could pass between.
+        LevelCase{"FourPixelsOver", 20, 24, false, {FigureRule::LevelUnnamed}},
+        // 19 pixels off its end, at its height.
+        LevelCase{"OffItsEnd", 69, 34, false, {}},
+        LevelCase{"TwoLinesHigher", 20, 4, false, {FigureRule::LevelUnnamed}},
+        LevelCase{"TwoLinesHigherWithALeader", 60, 4, true, {}}),
+    [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+
+TEST(FigureRules, ATextFarOffALevelsEndDoesNotNameIt) {
+  // The line ends at x 10; the text starts 49 pixels right of it.
+  FigureRecords r = Picture();
+  Level(r, "-12.000", 0, 40, 10, 40);
+  Text(r, "-12.000", 59, 34);
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::LevelUnnamed});
+  r.texts.back().ink.left -= 1.5 * kPx;  // 47.5 pixels off: beside it
+  EXPECT_EQ(Rules(r), Rules_{});
+}
+
+TEST(FigureRules, ATextCentredUnderAPointNamesIt) {
+  // A tip at (40, 30): a text across it starting 6 pixels under it names
+  // it; 8 pixels under, or beside it but not across, it does not.
+  for (const auto& [left, top, named] : {std::tuple(25.0, 36.0, true), std::tuple(25.0, 38.0, false),
+                                          std::tuple(45.0, 36.0, false)}) {
+    FigureRecords r = Picture();
+    Level(r, "-28.250", 40, 30, 40, 30);
+    Text(r, "-28.250", left, top);
+    EXPECT_EQ(Rules(r), named ? Rules_{} : Rules_{FigureRule::LevelUnnamed}) << left << ", " << top;
+  }
+}
+
+TEST(FigureRules, ALevelBeyondThePictureNeedsNoName) {
+  FigureRecords r = Picture();
+  Level(r, "-30.000", 10, 90, 50, 90);
+  Level(r, "-31.000", 120, 10, 120, 10);
+  EXPECT_EQ(Rules(r), Rules_{});
+}
+
+TEST(FigureRules, TextsStandInTheOrderOfTheirLines) {
+  // A tip at y 40 and a layer top at y 43 below it: their texts one over
+  // the other, the higher line's above; swapped they read the wrong way.
+  for (bool swapped : {false, true}) {
+    FigureRecords r = Picture();
+    Level(r, "-28.250", 20, 40, 20, 40);
+    Level(r, "-28.500", 10, 43, 60, 43);
+    Text(r, "-28.250", 25, swapped ? 42 : 27);
+    Text(r, "-28.500", 25, swapped ? 29 : 42.5);
+    // Swapped: -28.250 stands 2 pixels under its line (its top 42), named;
+    // -28.500 with its foot 2 over its line (41), named: only the order breaks.
+    EXPECT_EQ(Rules(r), swapped ? Rules_{FigureRule::LevelsOutOfOrder} : Rules_{}) << swapped;
+  }
+}
+
+TEST(FigureRules, TextsSideBySideHaveNoOrder) {
+  FigureRecords r = Picture();
+  Level(r, "-28.250", 20, 40, 20, 40);
+  Level(r, "-28.500", 10, 43, 90, 43);
+  Text(r, "-28.250", 22, 36);
+  Text(r, "-28.500", 60, 30);
+  EXPECT_EQ(Rules(r), Rules_{});
+}
+
+TEST(FigureRules, ALineThroughATextCrossesIt) {
+  FigureRecords r = Picture();
+  Text(r, "N=12", 20, 20);
+  Line(r, 0, 26, 100, 26);  // through the middle of the glyphs
+  Line(r, 0, 32.2, 100, 32.2);  // 0.2 pixels under the foot: a hair
+  Line(r, 19, 0, 19, 80);   // a pixel left of it
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::TextCrossed});
+}
+
+TEST(FigureRules, ALineHiddenByABoxFilledLaterDoesNotCross) {
+  FigureRecords r = Picture();
+  Line(r, 0, 26, 100, 26);
+  r.covers.push_back({{19 * kPx, 19 * kPx, 51 * kPx, 33 * kPx}, 5});
+  Text(r, "note", 20, 20);
+  r.texts.back().order = 6;
+  EXPECT_EQ(Rules(r), Rules_{});
+  // A line drawn after the box crosses it again.
+  Line(r, 30, 0, 30, 80);
+  r.lines.back().order = 7;
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::TextCrossed});
+}
+
+TEST(FigureRules, TextsThatCoverEachOtherOverlapAndTouchingOnesDoNot) {
+  FigureRecords r = Picture();
+  Text(r, "A", 10, 10);
+  Text(r, "B", 40, 10);  // touches A's right side
+  Text(r, "C", 10, 22);  // touches A's foot
+  EXPECT_EQ(Rules(r), Rules_{});
+  Text(r, "D", 41, 15);  // a pixel into B, clear of A and C
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::TextsOverlap});
+}
+
+TEST(FigureRules, ATextPastTheEdgeIsCut) {
+  FigureRecords r = Picture();
+  Text(r, "+4.000", 71, 0);   // ends at 101: a pixel past
+  Text(r, "+5.000", 0, 68);   // ends at the foot exactly
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::TextPastEdge});
+}
+
+TEST(FigureRules, TheNoteStandsExactlyWhenAValueInViewIsLeftOut) {
+  for (bool named : {false, true})
+    for (bool noted : {false, true}) {
+      FigureRecords r = Picture();
+      Note(r);
+      Level(r, "-12.000", 10, 40, 50, 40);
+      if (named) Text(r, "-12.000", 20, 26.5);
+      if (noted) Text(r, "note", 2, 66);
+      Rules_ expected;
+      if (!named) expected.push_back(FigureRule::LevelUnnamed);
+      if (!named && !noted) expected.push_back(FigureRule::NoteMissing);
+      if (named && noted) expected.push_back(FigureRule::NoteNeedless);
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(Rules(r), expected) << named << noted;
+    }
+}
+
+TEST(FigureRules, ASoilValueLeftOutCallsForTheNote) {
+  FigureRecords r = Picture();
+  Note(r);
+  FigureTag value;
+  value.kind = FigureTag::Kind::Value;
+  value.text = "N=12";
+  value.a = {20 * kPx, 50 * kPx};
+  value.area = {30 * kPx, 44 * kPx, 70 * kPx, 56 * kPx};
+  r.tags.push_back(value);
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::NoteMissing});
+  Text(r, "N=12", 35, 44);
+  EXPECT_EQ(Rules(r), Rules_{});
+  // Out of view it asks nothing.
+  r.texts.clear();
+  r.tags.back().a = {20 * kPx, 90 * kPx};
+  EXPECT_EQ(Rules(r), Rules_{});
+}
+
+TEST(FigureRules, AChainShowsEveryValueOrMarksThoseLeftOut) {
+  FigureRecords r = Picture();
+  auto chain = [&](FigureTag::Kind kind, const std::string& text, double x1, double x2) {
+    FigureTag tag;
+    tag.kind = kind;
+    tag.group = 1;
+    tag.text = text;
+    tag.a = {x1 * kPx, 10 * kPx};
+    tag.b = {x2 * kPx, 10 * kPx};
+    r.tags.push_back(tag);
+  };
+  chain(FigureTag::Kind::ChainValue, "6000", 0, 60);
+  chain(FigureTag::Kind::ChainValue, "500", 60, 64);
+  Text(r, "6000", 20, 12);
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::ChainValueMissing});
+  chain(FigureTag::Kind::ChainLeftOut, "", 58, 66);
+  EXPECT_EQ(Rules(r), Rules_{});
+  // A mark of another chain says nothing of this one.
+  r.tags.back().group = 2;
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::ChainValueMissing});
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui

@@ -1,0 +1,253 @@
+// The 模式図 of the window population's sample in every view an engineer
+// reaches keeps the rules of every figure (section_figure_views.h): piers 5,
+// 10, 320, 340 and 470 of the population, the generated 20 × 20 pier and the
+// shared largest pier. And the cases found by looking at the pictures, each
+// level's text checked as numbers against its line worked out from the
+// window: y = floor((Ymax − elevation) · Scale) pixels.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "kelvane/runcontrol/study_positions.h"
+#include "kelvane/ui/common/picture_box.h"
+#include "kelvane/ui/common/recording_canvas.h"
+#include "kelvane/ui/common/testkit/figshot.h"
+#include "kelvane/ui/views/section_labels.h"
+#include "kelvane/ui/views/section_painting.h"
+#include "kelvane/ui/views/section_texts.h"
+#include "tools/figure_rules/section_figure_views.h"
+#include "tools/project_files/project_files.h"
+
+namespace dravik::tools {
+namespace {
+
+using namespace kelvane::ui;
+
+kelvane::InputData SharedLargestPier() {
+  for (const char* up : {"../", "../../"}) {
+    const std::filesystem::path path =
+        std::filesystem::path(DRAVIK_SOURCE_DIR) / up / "shared/cases/performance/largest-pier.qdm";
+    kelvane::InputData data;
+    if (std::filesystem::exists(path) && ReadPier(path.string(), data)) return data;
+  }
+  return LargestPier();
+}
+
+struct SamplePier {
+  const char* name;
+  std::function<kelvane::InputData()> data;
+  // Levels in view left unnamed, in all its views together, that no place
+  // can hold without crossing a line or reading as another's; the figure
+  // says so with its note, and a zoom on them names them.
+  long unnamedAccepted = 0;
+};
+
+class SectionFigureRules : public ::testing::TestWithParam<SamplePier> {};
+
+TEST_P(SectionFigureRules, EveryViewKeepsTheRules) {
+  FigureRuleCounts counts;
+  CheckSectionViews(GetParam().data(), GetParam().name, counts, 10);
+  EXPECT_GT(counts.views, 0);
+  for (int r = 0; r < kFigureRuleCount; ++r) {
+    const auto rule = static_cast<std::size_t>(r);
+    std::string cases;
+    for (const std::string& c : counts.cases[rule]) cases += "\n  " + c;
+    const long accepted = static_cast<FigureRule>(r) == FigureRule::LevelUnnamed ? GetParam().unnamedAccepted : 0;
+    EXPECT_LE(counts.broken[rule], accepted) << FigureRuleName(static_cast<FigureRule>(r)) << cases;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, SectionFigureRules,
+    ::testing::Values(
+        // Fitted across, the layer top -8.000 runs 7 pixels under the sea
+        // bed, piles 28 pixels apart: its only room, left of the first
+        // pile, lies between the sea bed's text and that pile's joint.
+        SamplePier{"Pier5", [] { return PopulationPier(5); }, 1},
+        SamplePier{"Pier10", [] { return PopulationPier(10); }},
+        SamplePier{"Pier320", [] { return PopulationPier(320); }},
+        SamplePier{"Pier340", [] { return PopulationPier(340); }},
+        SamplePier{"Pier470", [] { return PopulationPier(470); }},
+        // Twenty layers 1.2 m apart, a boundary every 3 to 8 pixels, under
+        // piles 20 to 45 pixels apart, narrower than a level's text with
+        // its clearance: fitted and zoomed once only the sea bed (fitted)
+        // and the levels at the outer piles find room.
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 346},
+        // Every pile with its own twenty layer tops, their boundaries
+        // fanning across every place beside the piles.
+        SamplePier{"SharedLargest", SharedLargestPier, 3790}),
+    [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
+
+// ---- The cases looked at ----
+
+constexpr double kPx = 15.0;
+
+struct Shown {
+  kelvane::InputData data;
+  kelvane::StudyRowTables rows;
+  SectionGeometry g;
+  ViewWindow w;
+  RecordingCanvas canvas{473 * kPx, 385 * kPx};
+
+  // Row 1 of a direction, fitted, then zoomed in by the bands of the walk.
+  Shown(kelvane::InputData pier, bool perpendicular, int zooms) : data(std::move(pier)) {
+    const std::array<std::int16_t, 2> counts{data.pier.PileRowsPar, data.pier.PileRowsPerp};
+    kelvane::FillStudyPositionLists(data, counts, rows);
+    SectionChoice c;
+    c.perpendicular = perpendicular;
+    c.entry = 0;
+    c.entryCount = perpendicular ? counts[0] : counts[1];
+    c.parRows = &rows.Perp;
+    c.perpRows = &rows.Par;
+    EXPECT_TRUE(DrawSectionView({&data, 0.0, 0}, c, g, w, 473, 385));
+    if (zooms >= 1) {
+      EXPECT_EQ(ZoomViewIn(w, 100, 80, 300, 250), ZoomOutcome::Zoomed);
+    }
+    if (zooms >= 2) {
+      EXPECT_EQ(ZoomViewIn(w, 150, 120, 250, 220), ZoomOutcome::Zoomed);
+    }
+    canvas.Scale(0, 0, 473, 385);
+    canvas.SetBackColor(Qt::black);
+    canvas.Cls();
+    PaintSectionView(canvas, {{&data, 0.0, 0}, &g, &w, 12}, 0);
+  }
+  // The line of an elevation, in pixels from the picture's top.
+  double LineY(double elevation) const { return std::floor((w.Ymax - elevation) * w.Scale); }
+  // The glyphs of the texts `value`, in pixels.
+  std::vector<FigureBox> Texts(const std::string& value) const {
+    std::vector<FigureBox> found;
+    for (const FigureText& t : canvas.ForRules().texts)
+      if (t.text == value) found.push_back({t.ink.left / kPx, t.ink.top / kPx, t.ink.right / kPx, t.ink.bottom / kPx});
+    return found;
+  }
+  bool NoteShown() const { return !canvas.TextsEqual(QString::fromUtf8(kLeftOutNote)).empty(); }
+  // The picture as the page shows it, written as a figshot.
+  void Figshot(const char* name) const {
+    QImage image(473, 385, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    RecordingCanvas shown(473 * kPx, 385 * kPx);
+    shown.Scale(0, 0, 473, 385);
+    ImageDevice device(image);
+    shown.AddDevice(&device);
+    PaintSectionView(shown, {{&data, 0.0, 0}, &g, &w, 12}, 0);
+    shown.RemoveDevice(&device);
+    EXPECT_FALSE(testkit::Figshot(image, name).isEmpty());
+  }
+};
+
+// A text of `value` stands inside the picture at its line (the line passes
+// no more than 3 pixels over its top or under its foot), or tied to it by a
+// leader from its edge to the line.
+::testing::AssertionResult NamedAtItsLine(const Shown& s, const std::string& value, double elevation) {
+  const double y = s.LineY(elevation);
+  if (y < 0 || y > 385) return ::testing::AssertionFailure() << value << " is not in view (y " << y << ")";
+  const FigureRecords r = s.canvas.ForRules();
+  for (const FigureBox& b : s.Texts(value)) {
+    if (b.left < 0 || b.right > 473) continue;
+    if (y >= b.top - 3.0 && y <= b.bottom + 3.0) return ::testing::AssertionSuccess();
+    for (const FigureLine& l : r.lines) {
+      const FigurePoint p = l.a.y / kPx == y ? l.a : l.b, q = l.a.y / kPx == y ? l.b : l.a;
+      const double qx = q.x / kPx, qy = q.y / kPx;
+      if (p.y / kPx == y && qx >= b.left - 1.0 && qx <= b.right + 1.0 && qy >= b.top - 1.0 && qy <= b.bottom + 1.0)
+        return ::testing::AssertionSuccess();
+    }
+  }
+  auto failure = ::testing::AssertionFailure() << value << " at y " << y << " is not named at its line:";
+  for (const FigureBox& b : s.Texts(value)) failure << " text at (" << b.left << ", " << b.top << ")";
+  return failure;
+}
+
+// Of two levels close together, the text of the higher stands over the
+// other's where they stand one over the other.
+void ExpectInOrder(const Shown& s, const std::string& higher, double higherAt, const std::string& lower,
+                   double lowerAt) {
+  ASSERT_TRUE(NamedAtItsLine(s, higher, higherAt));
+  ASSERT_TRUE(NamedAtItsLine(s, lower, lowerAt));
+  for (const FigureBox& a : s.Texts(higher))
+    for (const FigureBox& b : s.Texts(lower)) {
+      if (std::min(a.right, b.right) - std::max(a.left, b.left) <= 1.0) continue;
+      EXPECT_LT(a.top + a.bottom, b.top + b.bottom) << higher << " stands under " << lower;
+    }
+}
+
+TEST(SectionFigureCases, Pier10NamesItsTipOverTheLayerJustBelow) {
+  for (bool perpendicular : {true, false}) {
+    SCOPED_TRACE(perpendicular ? "across" : "along");
+    const Shown s(PopulationPier(10), perpendicular, 0);
+    ExpectInOrder(s, "-28.250", -28.25, "-28.500", -28.5);
+    s.Figshot(perpendicular ? "section_rules_pier10_across_fitted" : "section_rules_pier10_along_fitted");
+  }
+}
+
+TEST(SectionFigureCases, Pier470AlongNamesItsTipOverTheLayerBelow) {
+  const Shown s(PopulationPier(470), false, 0);
+  ExpectInOrder(s, "-32.250", -32.25, "-33.000", -33.0);
+  s.Figshot("section_rules_pier470_along_fitted");
+}
+
+TEST(SectionFigureCases, Pier320NamesItsJointOverTheSeaBedFittedAndZoomedTheLayerInView) {
+  // The joint at -11.750 stands 0.25 m over the sea bed at -12.000.
+  for (int zooms : {0, 1}) {
+    SCOPED_TRACE(zooms);
+    const Shown s(PopulationPier(320), true, zooms);
+    ASSERT_EQ(s.data.pier.DesignDepthFront, -12.0);
+    ExpectInOrder(s, "-11.750", -11.75, "-12.000", -12.0);
+    if (zooms == 1) {
+      EXPECT_TRUE(NamedAtItsLine(s, "-15.500", -15.5));
+    }
+    s.Figshot(zooms == 0 ? "section_rules_pier320_across_fitted" : "section_rules_pier320_across_zoomed_once");
+  }
+}
+
+TEST(SectionFigureCases, Pier340ZoomedTwiceNamesTheSeaBedAndTheLayerWithNoPileInView) {
+  const Shown s(PopulationPier(340), true, 2);
+  ASSERT_EQ(s.data.pier.DesignDepthFront, -8.0);
+  EXPECT_TRUE(NamedAtItsLine(s, "-8.000", -8.0));
+  EXPECT_TRUE(NamedAtItsLine(s, "-10.500", -10.5));
+  s.Figshot("section_rules_pier340_across_zoomed_twice");
+}
+
+// Fitted, piles 20 pixels apart leave no room beside the sea bed: its text
+// stands over the water beyond the deck, tied to the sea bed by a leader.
+// Zoomed once, piles 45 pixels apart still hold no text of 41 pixels with
+// its clearance, and a boundary runs every 3 pixels under the sea bed: it
+// is left out, and the note says so.
+TEST(SectionFigureCases, Generated20NamesItsSeaBedFittedAndSaysZoomedOnceThatItLeftItOut) {
+  const Shown fitted(LargePier(20, kMaxVehicles), true, 0);
+  ASSERT_EQ(fitted.data.pier.DesignDepthFront, -10.0);
+  EXPECT_TRUE(NamedAtItsLine(fitted, "-10.000", -10.0));
+  fitted.Figshot("section_rules_generated20_across_fitted");
+  const Shown zoomed(LargePier(20, kMaxVehicles), true, 1);
+  EXPECT_TRUE(zoomed.Texts("-10.000").empty() ? zoomed.NoteShown() : NamedAtItsLine(zoomed, "-10.000", -10.0));
+  zoomed.Figshot("section_rules_generated20_across_zoomed_once");
+}
+
+TEST(SectionFigureCases, TheLargestPierZoomedOnceNamesItsSlopingSeaBed) {
+  // Across the face line the sea bed slopes down to the front; zoomed on
+  // the middle, the first layer's top is named at piles it passes, and
+  // where the fanning boundaries leave no room the note says so.
+  const Shown s(SharedLargestPier(), true, 1);
+  int inView = 0, named = 0;
+  for (int i = 1; i <= static_cast<int>(s.g.PileTipPoint.size()); ++i) {
+    const kelvane::PileRecord* pile = SectionPile(s.data, s.g, i);
+    if (!pile || pile->soil.SoilLayerCount < 1) continue;
+    const double bed = pile->soil.LayerTopElevation[1];
+    const double y = s.LineY(bed);
+    const double x = std::floor((AxisX(s.g, i, bed) - s.w.Xmin) * s.w.Scale);
+    if (x < 0 || x > 473 || y < 0 || y > 385) continue;
+    ++inView;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", bed);
+    if (NamedAtItsLine(s, text, bed)) ++named;
+  }
+  EXPECT_GE(inView, 1);
+  EXPECT_GE(named, 1);
+  EXPECT_TRUE(named == inView || s.NoteShown());
+  s.Figshot("section_rules_largest_across_zoomed_once");
+}
+
+}  // namespace
+}  // namespace dravik::tools
