@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_user_interface.h"
+#include "kelvane/data/calculation_input_checks.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/pier_value_checks.h"
 #include "kelvane/data/pile_levels.h"
@@ -40,7 +41,7 @@ double TemplateTip21() {
 
 InputCheck RangeCheck(const InputData& data, FakeUserInterface& ui) {
   ui.boxes = InputBoxTextsOf(data);
-  return CheckInputData(data, ui);
+  return CheckInputBeforeCalculation(data, ui);
 }
 
 void ExpectPasses(const InputData& data, const std::string& name) {
@@ -124,8 +125,8 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
     const char* message;
   } cases[] = {
       {fields::SlabThicknessInner.Shown("#0.000"), "50000", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
-      {fields::SlabThicknessInner.Shown("#0.000"), "abc", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
       {fields::SlabThicknessInner.Shown("#0.000"), "", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
+      {fields::SlabThicknessInner.Shown("#0.000"), "abc", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
       {fields::PileLength.Shown("#0.000"), "10000", "杭長は 0.000 を超え 150.000 m 以下の範囲で入力して下さい"},
       {fields::InclinationAngle.Shown("#0.0"), "90", "傾斜角は -90.0 を超え 90.0 度 未満の範囲で入力して下さい"},
       {fields::MaterialFactor.Shown("#0.00"), "0", "材料係数は 0.00 を超え 3.00 以下の範囲で入力して下さい"},
@@ -253,7 +254,14 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
        "［基本条件－条件その３］床版厚　内部が正しくありません（3 を超えています）"},
       {"pile of 10 km", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.PileLength = v; }, 10000.0, 95.0,
        "［杭寸法］" + pile21 + "杭長が正しくありません（150 を超えています）"},
-      {"vehicle of 50 000 kN", [](InputData& d, double v) { d.MovingLoads[1].RatedLoad = v; }, 50000.0, 0.0,
+      // Under allowable stresses, where the rated load is not held against
+      // the patch loads (a save check that would name it first).
+      {"vehicle of 50 000 kN",
+       [](InputData& d, double v) {
+         d.MovingLoads[1].RatedLoad = v;
+         d.conditions.LimitStateDesign = 0;
+       },
+       50000.0, 0.0,
        "［他外力－移動荷重データ］移動荷重［" + RangeTemplate().MovingLoads[1].Name + "］の定格荷重が正しくありません（10000 を超えています）"},
       {"joint position", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.SectionChangePosition = v; }, -5.0,
        0.0, "［杭寸法］" + pile21 + "断面変化位置が正しくありません（0 未満です）"},
