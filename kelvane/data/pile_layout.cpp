@@ -124,9 +124,10 @@ bool IsEvenLayout(const std::vector<double>& positions, int n, double d) {
   return true;
 }
 
-std::string RelaidMessage(int direction) {
-  return direction == 0 ? "上部工の延長が変わったため、法線平行方向の杭の配置位置（列間隔）を等間隔に配置し直しました"
-                        : "上部工の幅が変わったため、法線直角方向の杭の配置位置（列間隔）を等間隔に配置し直しました";
+std::string RelaidMessage(int direction, bool countChanged) {
+  const char* cause = countChanged ? "杭の本数" : direction == 0 ? "上部工の延長" : "上部工の幅";
+  const char* rows = direction == 0 ? "法線平行方向" : "法線直角方向";
+  return std::string(cause) + "が変わったため、" + rows + "の杭の配置位置（列間隔）を等間隔に配置し直しました";
 }
 
 // Step 9: the positions of direction i for n rows in the plan dimension D.
@@ -251,10 +252,12 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   // dimension changes: the other dimension moves none of them.
   const bool ownDimensionChanged = EnteredDimension(entered, direction) != PlanDimension(page, direction);
   const bool regenerate = c != inForce || ownDimensionChanged;
-  // The rows the engineer placed, which a new dimension lays out evenly
-  // again: the engineer is told, so that no spacing is lost unseen.
+  // The rows the engineer placed, which a new count or a new dimension lays
+  // out evenly again: the engineer is told, so that no spacing is lost
+  // unseen. Rows that stood evenly lose nothing typed.
+  const bool countChanged = c != inForce;
   std::optional<std::vector<double>> placed;
-  if (!loading && c == inForce && ownDimensionChanged &&
+  if (!loading && inForce >= 1 && regenerate &&
       !IsEvenLayout(PilePositions(state.data.pier, direction), inForce, PlanDimension(page, direction)))
     placed = PilePositions(state.data.pier, direction);
   if (loading) {
@@ -271,7 +274,7 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
       EnteredDimension(entered, direction) != PlanDimension(page, direction)) {
     LayOut(direction, n, regenerate, loading, entered, state, page, outcome);
     if (placed && *placed != PilePositions(state.data.pier, direction))
-      ui.ShowMessage(RelaidMessage(direction), "", MessageIcon::Information);
+      ui.ShowMessage(RelaidMessage(direction, countChanged), "", MessageIcon::Information);
   }
   std::int16_t& selected = SelectedPileRow(page, direction);
   if (selected > n || selected < 1) selected = 1;
