@@ -126,7 +126,6 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
   } cases[] = {
       {fields::SlabThicknessInner.Shown("#0.000"), "50000", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
       {fields::SlabThicknessInner.Shown("#0.000"), "", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
-      {fields::SlabThicknessInner.Shown("#0.000"), "abc", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
       {fields::PileLength.Shown("#0.000"), "10000", "杭長は 0.000 を超え 150.000 m 以下の範囲で入力して下さい"},
       {fields::InclinationAngle.Shown("#0.0"), "90", "傾斜角は -90.0 を超え 90.0 度 未満の範囲で入力して下さい"},
       {fields::MaterialFactor.Shown("#0.00"), "0", "材料係数は 0.00 を超え 3.00 以下の範囲で入力して下さい"},
@@ -147,6 +146,25 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
     EXPECT_EQ(NumberRefusal(c.field, c.typed).value_or("taken"), c.message) << c.typed;
     EXPECT_EQ(FieldRefusalText(c.field), c.message);
   }
+  // A text that is no number is told so, with what the field takes; a
+  // number ahead of the letters ("36abc" within the range of 杭長) counts
+  // for nothing, as the file readers refuse text after a number.
+  const struct {
+    NumberField field;
+    const char* typed;
+    const char* message;
+  } notNumbers[] = {
+      {fields::PileLength.Shown("#0.000"), "36abc",
+       "「36abc」は数値ではありません。杭長は 0.000 を超え 150.000 m 以下の範囲で入力して下さい"},
+      {fields::InclinationAngle.Shown("#0.0"), " 2abc ",
+       "「2abc」は数値ではありません。傾斜角は -90.0 を超え 90.0 度 未満の範囲で入力して下さい"},
+      {fields::SlabThicknessInner.Shown("#0.000"), "abc",
+       "「abc」は数値ではありません。床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
+      {fields::NValue.Shown("#0.0"), "1e3", "「1e3」は数値ではありません。N値は 0.0〜300.0 回 の範囲で入力して下さい"},
+      {fields::PileRowsParCount.ShownInteger("#0"), "１０",
+       "「１０」は数値ではありません。法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+  };
+  for (const auto& c : notNumbers) EXPECT_EQ(NumberRefusal(c.field, c.typed).value_or("taken"), c.message) << c.typed;
   // A field declared without its name keeps the general words.
   EXPECT_EQ(NumberRefusal(RealField("#0.000"), "abc").value_or(""), "適切な値を入力して下さい");
   // Whole numbers are counts, however they are written; a fraction is not
