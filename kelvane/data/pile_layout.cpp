@@ -25,10 +25,6 @@ NumberField PileCountField(int direction) {
 
 namespace {
 
-// What a refused count of direction `direction` is answered with: the box,
-// its range and unit.
-std::string CountRefusal(int direction) { return FieldRefusalText(PileCountField(direction)); }
-
 // What a refused spacing is answered with: up to `room` m, the distance to
 // the next row (or the far block edge).
 std::string SpacingRefusal(double room) {
@@ -220,9 +216,9 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   // A typed count outside 1 to 20, or with a fraction, is refused as every
   // box refuses: the box shows the count in force again and nothing else
   // changes (no rows are laid out anew, no spacing is lost).
-  if (!loading && NumberRefusal(PileCountField(direction), box)) {
+  if (std::optional<std::string> refusal = loading ? std::nullopt : NumberRefusal(PileCountField(direction), box)) {
     box = inForce >= 1 ? StoredCountText(inForce) : std::string();
-    Tell(ui, CountRefusal(direction));
+    Tell(ui, *refusal);
     return outcome;
   }
   if (box.empty()) return outcome;

@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"Zero", "0", "4", {kParCountRange}, 4, false},
                       CountCase{"FractionBelowAHalfIsNone", "0.4", "4", {kParCountRange}, 4, false},
                       CountCase{"EmptyIsRefilled", "", "4", {kParCountRange}, 4, false},
-                      CountCase{"NotANumber", "abc", "4", {kParCountRange}, 4, false},
+                      CountCase{"NotANumber", "abc", "4", {"「abc」は数値ではありません。" + kParCountRange}, 4, false},
                       CountCase{"Negative", "-1", "4", {kParCountRange}, 4, false},
-                      CountCase{"ExponentIsNotANumber", "1e1", "4", {kParCountRange}, 4, false}),
+                      CountCase{"ExponentIsNotANumber", "1e1", "4", {"「1e1」は数値ではありません。" + kParCountRange}, 4, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PileLayout, AnEmptyBoxWithoutACountInForceStaysEmpty) {

@@ -167,7 +167,7 @@ SlabWeightEdit EditSlabWeight(const CellTable& table, GridCell at, const std::st
   // leaving the editor refuses it as not fitting.
   if (NumberRefusal(RealField("##0.000"), text) || (!empty && value > column.highest) ||
       (!enter && !empty && !column.InRange(value))) {
-    edit.message = FieldRefusalText(column);
+    edit.message = IsNotANumber(text) ? NotANumberText(column, text) : FieldRefusalText(column);
     return edit;
   }
   if (at.row > 1) {

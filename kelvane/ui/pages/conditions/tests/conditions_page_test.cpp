@@ -346,7 +346,8 @@ TEST_F(ConditionsPageTest, Txt01Editing) {
     ASSERT_EQ(shown.size(), c.message ? 1u : 0u) << c.typed;
     if (c.message) {
       // The field, its range and its unit, titled as every input message.
-      EXPECT_EQ(shown[0].text, FieldRefusalText(*page->Txt_gm01[c.index]->Field()));
+      const NumberField& field = *page->Txt_gm01[c.index]->Field();
+      EXPECT_EQ(shown[0].text, IsNotANumber(c.typed) ? NotANumberText(field, c.typed) : FieldRefusalText(field));
       EXPECT_EQ(shown[0].title, "入力値エラー");
       EXPECT_FALSE(shown[0].buttons.has_value());
     }

@@ -118,7 +118,7 @@ TEST_F(PileRowsTest, CountLaysOutTheGridAndKeepsTheBoxAsShown) {
       {"3", "3", 4, {}},
       {"0", "3", 4, {range}},  // nothing changes
       {"", "3", 4, {range}},
-      {"abc", "3", 4, {range}},
+      {"abc", "3", 4, {"「abc」は数値ではありません。" + range}},
       {"-1", "3", 4, {range}},
   };
   for (const Case& c : cases) {
