@@ -114,20 +114,13 @@ std::string ZoneLimitText(const PileCorrosionGroup& zones, int s, double level) 
 // the pile's own ground and the superstructure's underside place those of
 // 仮想地表面 and 上部工下端.
 InputCheck CheckCorrosionZones(const InputData& data, UserInterface& ui) {
+  if (CheckCorrosionZonesTyped(data, ui) == InputCheck::Failed) return InputCheck::Failed;
   const PierDimensions& pier = data.pier;
   for (int k = 1; k <= pier.PileRowsPerp; ++k) {
     if (data.PileGrid.empty() || static_cast<std::size_t>(k) >= data.PileGrid[0].Piles.size()) break;
     const PileCorrosionGroup& zones = data.PileGrid[0].Piles[static_cast<std::size_t>(k)].corrosion;
     const int count = std::min<int>(zones.CorrosionSegmentCount, 8);
     const std::string row = std::string(fields::kMaterialPage) + "法線直角方向 " + std::to_string(k) + " 列目の杭の";
-    for (int s = 1; s <= count; ++s) {
-      const std::uint8_t missing = zones.CorrosionMissing[static_cast<std::size_t>(s)];
-      const std::string zone = row + "腐食区間 " + std::to_string(s) + " の";
-      if ((missing & kCorrosionLevelMissing) != 0)
-        return Refuse(ui, zone + fields::CorrosionUpperLimit.label + "が入力されていません", kInputErrorTitle);
-      if ((missing & kCorrosionRateMissing) != 0)
-        return Refuse(ui, zone + fields::CorrosionRate.label + "が入力されていません", kInputErrorTitle);
-    }
     for (int i = 1; i <= pier.PileRowsPar && static_cast<std::size_t>(i) < data.PileGrid.size(); ++i) {
       const auto& piles = data.PileGrid[static_cast<std::size_t>(i)].Piles;
       if (static_cast<std::size_t>(k) >= piles.size()) continue;
@@ -253,6 +246,27 @@ std::string BeamCombinationCountMessage(int caseNumber, int most) {
   const int refused = most + 1;
   const std::string count = refused >= 0 && refused <= 9 ? kDigits[refused] : std::to_string(refused);
   return "梁－荷重のCase-" + std::to_string(caseNumber) + "の組み合わせ数が" + count + "以上です";
+}
+
+InputCheck CheckCorrosionZonesTyped(const InputData& data, UserInterface& ui) {
+  const PierDimensions& pier = data.pier;
+  for (int k = 1; k <= pier.PileRowsPerp; ++k) {
+    if (data.PileGrid.empty() || static_cast<std::size_t>(k) >= data.PileGrid[0].Piles.size()) break;
+    const PileCorrosionGroup& zones = data.PileGrid[0].Piles[static_cast<std::size_t>(k)].corrosion;
+    const int count = std::min<int>(zones.CorrosionSegmentCount, 8);
+    const std::string row = std::string(fields::kMaterialPage) + "法線直角方向 " + std::to_string(k) + " 列目の杭の";
+    for (int s = 1; s <= count; ++s) {
+      const std::uint8_t missing = zones.CorrosionMissing[static_cast<std::size_t>(s)];
+      const std::string zone = row + "腐食区間 " + std::to_string(s) + " の";
+      if ((missing & kCorrosionLevelMissing) != 0)
+        return calculation_checks::Refuse(ui, zone + fields::CorrosionUpperLimit.label + "が入力されていません",
+                                          kInputErrorTitle);
+      if ((missing & kCorrosionRateMissing) != 0)
+        return calculation_checks::Refuse(ui, zone + fields::CorrosionRate.label + "が入力されていません",
+                                          kInputErrorTitle);
+    }
+  }
+  return InputCheck::Passed;
 }
 
 InputCheck CheckCalculationInput(const InputData& data, UserInterface& ui) {

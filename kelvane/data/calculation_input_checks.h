@@ -12,6 +12,11 @@
 
 namespace dravik::kelvane {
 
+// A corrosion zone begun in the grid without its upper limit or its rate:
+// the input data file holds no empty value, so a save refuses it as the
+// calculation does, naming the page, the pile row, the zone and the field.
+InputCheck CheckCorrosionZonesTyped(const InputData& data, UserInterface& ui);
+
 // The checks above in their order; the first that fails shows its message.
 InputCheck CheckCalculationInput(const InputData& data, UserInterface& ui);
 
