@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "kelvane/data/calculation_input_checks.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/input_validation.h"
 #include "kelvane/data/pile_catalogue.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!kelvane::ReadQnbFile(state, ui, path.string())) return 0;
   // The check reads the main window's boxes first: they show the import.
   ui.boxes = kelvane::InputBoxTextsOf(state.data);
-  (void)kelvane::CheckInputData(state.data, ui);
+  (void)kelvane::CheckInputBeforeCalculation(state.data, ui);
   const auto saved = fuzz::Folder() / "pier.qdm";
   if (!kelvane::WriteInputFile(state, ui, saved, kelvane::InputFileMode::Project)) return 0;
   state.ProjectFileName = "pier.qdm";

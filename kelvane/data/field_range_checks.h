@@ -1,6 +1,6 @@
 #pragma once
 // Every stored value of a number field held against the range its field
-// declares (input_fields.h), before a save or a calculation: a file opened
+// declares (input_fields.h), before a calculation: a file opened
 // from disk may carry what the box would have refused. The message names the
 // page, the place (pile, layer, beam direction) and the field.
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kelvane/data/calculation_input_checks.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/input_validation.h"
 
@@ -98,6 +99,13 @@ std::string FileCommands::NamedProjectPath() const {
   return (state_.DataFolder / (state_.ProjectName + ext)).string();
 }
 
+// The save checks, then what the file cannot hold: work in progress is kept
+// otherwise, whatever the calculation will still ask of it.
+bool FileCommands::SaveRefused() {
+  if (CheckInputData(state_.data, ui_) == InputCheck::Failed) return true;
+  return CheckCorrosionZonesTyped(state_.data, ui_) == InputCheck::Failed;
+}
+
 bool FileCommands::WriteProject(const std::string& path) {
   SplitName split = SplitPath(path);
   if (auto refusal = DataNameRefusal(ProjectNameOf(split.name).value_or(split.name))) {
@@ -112,7 +120,7 @@ bool FileCommands::WriteProject(const std::string& path) {
 }
 
 bool FileCommands::SaveInputFile() {
-  if (CheckInputData(state_.data, ui_) == InputCheck::Failed) return false;
+  if (SaveRefused()) return false;
   std::string path;
   if (named_) {
     path = NamedProjectPath();
@@ -125,7 +133,7 @@ bool FileCommands::SaveInputFile() {
 }
 
 bool FileCommands::SaveInputFileAs() {
-  if (CheckInputData(state_.data, ui_) == InputCheck::Failed) return false;
+  if (SaveRefused()) return false;
   std::string name = named_ ? state_.ProjectName : kUntitledProposal;
   std::string path;
   for (;;) {

@@ -84,6 +84,9 @@ class FileCommands {
   OpenOutcome ReadProject(bool fromList, const std::string& path, const FileDialogRequest& dialog,
                           const Reader& read, bool addRecent);
   bool WriteProject(const std::string& path);
+  // Whether the save checks or what the file cannot hold refuse the save
+  // (after their message).
+  bool SaveRefused();
   std::string NamedProjectPath() const;
 
   ProgramState& state_;

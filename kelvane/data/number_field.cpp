@@ -37,10 +37,25 @@ std::string BoundText(const NumberField& field, double bound) {
 
 }  // namespace
 
+bool IsNotANumber(std::string_view text) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return false;
+  return !IsNumericText(text) || !std::isfinite(platform::Val(text));
+}
+
 std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text) {
   std::optional<std::string> refusal = RefusalOfText(field, text);
-  if (refusal && !field.name.empty()) return FieldRefusalText(field);
-  return refusal;
+  if (!refusal || field.name.empty()) return refusal;
+  // "36abc" is no number at all, not 36 outside a range: said so, with what
+  // the field takes.
+  if (IsNotANumber(text)) return NotANumberText(field, text);
+  return FieldRefusalText(field);
+}
+
+std::string NotANumberText(const NumberField& field, std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  const std::size_t last = text.find_last_not_of(" \t");
+  const std::string_view typed = first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
+  return "「" + std::string(typed) + "」は数値ではありません。" + FieldRefusalText(field);
 }
 
 std::string FieldRefusalText(const NumberField& field) {

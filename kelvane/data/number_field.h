@@ -105,8 +105,18 @@ inline NumberField IntegerField(std::string pattern, int width = 11) {
 // IsNumericText); an empty text where the field needs a value; a number whose
 // text in the field's pattern is wider than the field; for an integer field
 // a number outside −32768..32767; for an integer field or a count a number
-// with a fraction; a number outside the field's range. A named field answers each with FieldRefusalText.
+// with a fraction; a number outside the field's range. A named field answers
+// a text that is no number with NotANumberText, each other refusal with
+// FieldRefusalText.
 std::optional<std::string> NumberRefusal(const NumberField& field, std::string_view text);
+
+// True for a text that holds something and is no number: "36abc", "1e3".
+bool IsNotANumber(std::string_view text);
+
+// What a named field answers a text that is no number with: the text, that
+// it is no number, and what the field takes: "「36abc」は数値ではありません。
+// 杭長は 0 を超え 150 m 以下の範囲で入力して下さい".
+std::string NotANumberText(const NumberField& field, std::string_view text);
 
 // What every refusal of a text for `field` says: the field, its range and
 // its unit, "床版厚は 0.100〜3.000 m の範囲で入力して下さい", one wording for

@@ -1,5 +1,5 @@
 #pragma once
-// Values no pier can have, refused before a save or a calculation: the
+// Values no pier can have, refused before a calculation: the
 // calculation programs would take them and either end in a value that is
 // not a number or compute a pier that does not stand (a pile in no soil,
 // a pile tip above the sea bed, a vehicle wider than the deck). Each

@@ -25,10 +25,6 @@ NumberField PileCountField(int direction) {
 
 namespace {
 
-// What a refused count of direction `direction` is answered with: the box,
-// its range and unit.
-std::string CountRefusal(int direction) { return FieldRefusalText(PileCountField(direction)); }
-
 // What a refused spacing is answered with: up to `room` m, the distance to
 // the next row (or the far block edge).
 std::string SpacingRefusal(double room) {
@@ -124,9 +120,10 @@ bool IsEvenLayout(const std::vector<double>& positions, int n, double d) {
   return true;
 }
 
-std::string RelaidMessage(int direction) {
-  return direction == 0 ? "上部工の延長が変わったため、法線平行方向の杭の配置位置（列間隔）を等間隔に配置し直しました"
-                        : "上部工の幅が変わったため、法線直角方向の杭の配置位置（列間隔）を等間隔に配置し直しました";
+std::string RelaidMessage(int direction, bool countChanged) {
+  const char* cause = countChanged ? "杭の本数" : direction == 0 ? "上部工の延長" : "上部工の幅";
+  const char* rows = direction == 0 ? "法線平行方向" : "法線直角方向";
+  return std::string(cause) + "が変わったため、" + rows + "の杭の配置位置（列間隔）を等間隔に配置し直しました";
 }
 
 // Step 9: the positions of direction i for n rows in the plan dimension D.
@@ -219,9 +216,9 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   // A typed count outside 1 to 20, or with a fraction, is refused as every
   // box refuses: the box shows the count in force again and nothing else
   // changes (no rows are laid out anew, no spacing is lost).
-  if (!loading && NumberRefusal(PileCountField(direction), box)) {
+  if (std::optional<std::string> refusal = loading ? std::nullopt : NumberRefusal(PileCountField(direction), box)) {
     box = inForce >= 1 ? StoredCountText(inForce) : std::string();
-    Tell(ui, CountRefusal(direction));
+    Tell(ui, *refusal);
     return outcome;
   }
   if (box.empty()) return outcome;
@@ -251,10 +248,12 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
   // dimension changes: the other dimension moves none of them.
   const bool ownDimensionChanged = EnteredDimension(entered, direction) != PlanDimension(page, direction);
   const bool regenerate = c != inForce || ownDimensionChanged;
-  // The rows the engineer placed, which a new dimension lays out evenly
-  // again: the engineer is told, so that no spacing is lost unseen.
+  // The rows the engineer placed, which a new count or a new dimension lays
+  // out evenly again: the engineer is told, so that no spacing is lost
+  // unseen. Rows that stood evenly lose nothing typed.
+  const bool countChanged = c != inForce;
   std::optional<std::vector<double>> placed;
-  if (!loading && c == inForce && ownDimensionChanged &&
+  if (!loading && inForce >= 1 && regenerate &&
       !IsEvenLayout(PilePositions(state.data.pier, direction), inForce, PlanDimension(page, direction)))
     placed = PilePositions(state.data.pier, direction);
   if (loading) {
@@ -271,7 +270,7 @@ PileCountOutcome ApplyPileRowCount(int direction, std::array<std::string, 2>& co
       EnteredDimension(entered, direction) != PlanDimension(page, direction)) {
     LayOut(direction, n, regenerate, loading, entered, state, page, outcome);
     if (placed && *placed != PilePositions(state.data.pier, direction))
-      ui.ShowMessage(RelaidMessage(direction), "", MessageIcon::Information);
+      ui.ShowMessage(RelaidMessage(direction, countChanged), "", MessageIcon::Information);
   }
   std::int16_t& selected = SelectedPileRow(page, direction);
   if (selected > n || selected < 1) selected = 1;

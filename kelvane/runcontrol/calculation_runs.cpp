@@ -94,7 +94,7 @@ Status DeleteRunOutputs(const fs::path& programFolder) {
 
 CalculationRuns::CalculationRuns(ProgramState& state, UserInterface& ui, RunWindow& window, RunServices services)
     : state_(state), ui_(ui), window_(window), services_(std::move(services)) {
-  if (!services_.checkInput) services_.checkInput = [this] { return CheckInputData(state_.data, ui_); };
+  if (!services_.checkInput) services_.checkInput = [this] { return CheckInputBeforeCalculation(state_.data, ui_); };
   if (!services_.confirmSave) services_.confirmSave = [] { return SaveAnswer::SavedOrUnchanged; };
   if (!services_.startProgram) services_.startProgram = platform::RunProgramAndWait;
   if (!services_.launchViewer) services_.launchViewer = ProgramFolderViewer(services_.startProgram);

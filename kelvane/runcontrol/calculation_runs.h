@@ -17,6 +17,7 @@
 
 #include "kelvane/checks/bar_table.h"
 #include "kelvane/data/file_commands.h"
+#include "kelvane/data/calculation_input_checks.h"
 #include "kelvane/data/input_validation.h"
 #include "kelvane/data/program_state.h"
 #include "kelvane/data/user_interface.h"
@@ -75,7 +76,7 @@ ViewerLauncher ProgramFolderViewer(ProgramStarter starter);
 
 // What the runs call outside themselves; each has the program's own default.
 struct RunServices {
-  // The input checks before a run (default: CheckInputData).
+  // The input checks before a run (default: CheckInputBeforeCalculation).
   std::function<InputCheck()> checkInput;
   // The save question before a run (default: none to ask, go on).
   std::function<SaveAnswer()> confirmSave;

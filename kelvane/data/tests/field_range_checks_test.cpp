@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_user_interface.h"
+#include "kelvane/data/calculation_input_checks.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/pier_value_checks.h"
 #include "kelvane/data/pile_levels.h"
@@ -40,7 +41,7 @@ double TemplateTip21() {
 
 InputCheck RangeCheck(const InputData& data, FakeUserInterface& ui) {
   ui.boxes = InputBoxTextsOf(data);
-  return CheckInputData(data, ui);
+  return CheckInputBeforeCalculation(data, ui);
 }
 
 void ExpectPasses(const InputData& data, const std::string& name) {
@@ -124,7 +125,6 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
     const char* message;
   } cases[] = {
       {fields::SlabThicknessInner.Shown("#0.000"), "50000", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
-      {fields::SlabThicknessInner.Shown("#0.000"), "abc", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
       {fields::SlabThicknessInner.Shown("#0.000"), "", "床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
       {fields::PileLength.Shown("#0.000"), "10000", "杭長は 0.000 を超え 150.000 m 以下の範囲で入力して下さい"},
       {fields::InclinationAngle.Shown("#0.0"), "90", "傾斜角は -90.0 を超え 90.0 度 未満の範囲で入力して下さい"},
@@ -146,6 +146,25 @@ TEST(FieldRangeChecks, ARefusalNamesTheFieldItsRangeAndItsUnit) {
     EXPECT_EQ(NumberRefusal(c.field, c.typed).value_or("taken"), c.message) << c.typed;
     EXPECT_EQ(FieldRefusalText(c.field), c.message);
   }
+  // A text that is no number is told so, with what the field takes; a
+  // number ahead of the letters ("36abc" within the range of 杭長) counts
+  // for nothing, as the file readers refuse text after a number.
+  const struct {
+    NumberField field;
+    const char* typed;
+    const char* message;
+  } notNumbers[] = {
+      {fields::PileLength.Shown("#0.000"), "36abc",
+       "「36abc」は数値ではありません。杭長は 0.000 を超え 150.000 m 以下の範囲で入力して下さい"},
+      {fields::InclinationAngle.Shown("#0.0"), " 2abc ",
+       "「2abc」は数値ではありません。傾斜角は -90.0 を超え 90.0 度 未満の範囲で入力して下さい"},
+      {fields::SlabThicknessInner.Shown("#0.000"), "abc",
+       "「abc」は数値ではありません。床版厚　内部は 0.100〜3.000 m の範囲で入力して下さい"},
+      {fields::NValue.Shown("#0.0"), "1e3", "「1e3」は数値ではありません。N値は 0.0〜300.0 回 の範囲で入力して下さい"},
+      {fields::PileRowsParCount.ShownInteger("#0"), "１０",
+       "「１０」は数値ではありません。法線平行方向の杭の本数は 1〜20 本 の範囲で入力して下さい"},
+  };
+  for (const auto& c : notNumbers) EXPECT_EQ(NumberRefusal(c.field, c.typed).value_or("taken"), c.message) << c.typed;
   // A field declared without its name keeps the general words.
   EXPECT_EQ(NumberRefusal(RealField("#0.000"), "abc").value_or(""), "適切な値を入力して下さい");
   // Whole numbers are counts, however they are written; a fraction is not
@@ -253,7 +272,14 @@ TEST(FieldRangeChecks, EachClassIsRefusedJustOutsideAndTakenJustInside) {
        "［基本条件－条件その３］床版厚　内部が正しくありません（3 を超えています）"},
       {"pile of 10 km", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.PileLength = v; }, 10000.0, 95.0,
        "［杭寸法］" + pile21 + "杭長が正しくありません（150 を超えています）"},
-      {"vehicle of 50 000 kN", [](InputData& d, double v) { d.MovingLoads[1].RatedLoad = v; }, 50000.0, 0.0,
+      // Under allowable stresses, where the rated load is not held against
+      // the patch loads (a save check that would name it first).
+      {"vehicle of 50 000 kN",
+       [](InputData& d, double v) {
+         d.MovingLoads[1].RatedLoad = v;
+         d.conditions.LimitStateDesign = 0;
+       },
+       50000.0, 0.0,
        "［他外力－移動荷重データ］移動荷重［" + RangeTemplate().MovingLoads[1].Name + "］の定格荷重が正しくありません（10000 を超えています）"},
       {"joint position", [](InputData& d, double v) { RangePileAt(d, 2, 1).dimensions.SectionChangePosition = v; }, -5.0,
        0.0, "［杭寸法］" + pile21 + "断面変化位置が正しくありません（0 未満です）"},

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_user_interface.h"
+#include "kelvane/data/calculation_input_checks.h"
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/input_validation.h"
 #include "platform/cp932.h"
@@ -569,6 +570,52 @@ TEST(ConfirmSaveChanges, AnswersForEachChoice) {
     EXPECT_EQ(d.state.DataChanged, 0);
     EXPECT_TRUE(fs::exists(d.jobs + "S.qdm"));
   }
+}
+
+// A sister file whose piles after the first have no soil layers (the
+// fixture's pile order is parallel row outer: the second pile is parallel
+// row 1, perpendicular row 2) is work in progress: Save As keeps it, and
+// only the calculation refuses it, naming the page and the pile.
+TEST(SaveInputFileAs, WorkInProgressIsSavedAndOnlyTheCalculationRefusesIt) {
+  Desk d;
+  const std::string sister = (fs::path(DRAVIK_FIXTURES) / "qnb_v11302_row_blocks.qnb").string();
+  ASSERT_EQ(d.commands.ImportQnbData(true, sister), OpenOutcome::Opened);
+  ASSERT_EQ(d.state.data.PileGrid[1].Piles[2].soil.SoilLayerCount, 0);
+  // The beam lines as page 1 lists them for two rows a direction, the first
+  // of each chosen (the window does this; here there is none).
+  PierDimensions& pier = d.state.data.pier;
+  ASSERT_EQ(pier.PileRowsPar, 2);
+  ASSERT_EQ(pier.PileRowsPerp, 2);
+  pier.CheckPositionRowsPar = pier.CheckPositionRowsPerp = {{}, {1, 0}, {2, 0}};
+  pier.SelectedCheckPositionPar = pier.SelectedCheckPositionPerp = 0;
+  // The fixture's catalogue pile (1000 × 12 mm) is in no catalogue of this
+  // desk: its section is taken as entered.
+  for (PileGridRow& row : d.state.data.PileGrid)
+    for (PileRecord& pile : row.Piles) pile.dimensions.UseCatalogue = 0;
+  d.ui.boxes = InputBoxTextsOf(d.state.data);
+  d.ui.messages.clear();
+  d.ui.dialogResults = {d.jobs + "work.qdm"};
+  const bool saved = d.commands.SaveInputFileAs();
+  EXPECT_TRUE(d.ui.messages.empty()) << d.ui.messages.at(0).text;
+  ASSERT_TRUE(saved);
+  ASSERT_TRUE(fs::exists(d.jobs + "work.qdm"));
+  EXPECT_EQ(d.ui.caption, "Dravik - work");
+
+  ProgramState reread = d.state;
+  FakeUserInterface quiet;
+  ASSERT_TRUE(ReadInputFile(reread, quiet, d.jobs + "work.qdm"));
+  // The file holds the work as it stands: the first pile in its layer, the
+  // others without.
+  EXPECT_EQ(reread.data.conditions.JobTitle, d.state.data.conditions.JobTitle);
+  EXPECT_EQ(reread.data.PileGrid[1].Piles[1].soil.SoilLayerCount, 1);
+  EXPECT_EQ(reread.data.PileGrid[1].Piles[2].soil.SoilLayerCount, 0);
+  EXPECT_EQ(reread.data.PileGrid[2].Piles[2].soil.SoilLayerCount, 0);
+
+  EXPECT_EQ(CheckInputBeforeCalculation(d.state.data, d.ui), InputCheck::Failed);
+  ASSERT_EQ(d.ui.messages.size(), 1u);
+  EXPECT_EQ(d.ui.messages[0].text,
+            "［土質条件］杭（法線平行方向 1 列目・法線直角方向 2 列目）の土層が入力されていません");
+  EXPECT_EQ(d.ui.messages[0].title, "入力値エラー");
 }
 
 TEST(ImportQnbData, AFileThatCannotBeOpenedChangesNothing) {

@@ -3,6 +3,7 @@
 // the comparisons worked out by hand, and the checks changing nothing.
 
 #include "kelvane/data/input_validation.h"
+#include "kelvane/data/calculation_input_checks.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -75,6 +76,7 @@ struct Project {
 
   MovingLoad& truck() { return data.MovingLoads[1]; }
   InputCheck Check() { return CheckInputData(data, ui); }
+  InputCheck CheckForCalculation() { return CheckInputBeforeCalculation(data, ui); }
 };
 
 // A pile 30 m long in one sand layer (Kh = 1500·N, N = 10): what the checks
@@ -153,9 +155,37 @@ const std::vector<CheckCase>& CheckTable() {
        "入力値エラー", MessageIcon::Critical},
       {"11 moving load chosen in no list", [](Project& p) { p.truck().ListSelected = {0, 0}; },
        "移動荷重が選択されていません", "", MessageIcon::None},
+      {"13 no cargo volume", [](Project& p) { p.data.conditions.CargoVolume = 0; },
+       "取扱総貨物量が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"14 no container count", [](Project& p) { p.data.conditions.ContainerCount = 0; },
+       "総取扱コンテナ数が入力されていません", "入力値エラー", MessageIcon::Critical},
+      {"15 rated load equal to the patch loads", [](Project& p) { p.truck().RatedLoad = 120; },
+       "［他外力－移動荷重データ］移動荷重［トラック］の定格荷重（120.000 kN）が床版での作用荷重の合計値（120.000 "
+       "kN）以上です（定格荷重は作用荷重の合計値未満で入力して下さい）",
+       "入力値エラー",
+       MessageIcon::Critical},
+  };
+  return table;
+}
+
+// What the calculation needs beyond a save: refused before a run, never
+// before a save, so that work in progress can be kept.
+const std::vector<CheckCase>& CalculationCheckTable() {
+  static const std::vector<CheckCase> table = {
       {"title beginning with $", [](Project& p) { p.data.conditions.JobTitle = "$桟橋"; },
        "業務名称の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
-      {"moving-load name beginning with $", [](Project& p) { p.truck().Name = "$トラック"; },
+      // A second record, used nowhere and light, so that the checks of the
+      // first record still name it.
+      {"moving-load name beginning with $",
+       [](Project& p) {
+         p.data.MovingLoads.push_back(p.truck());
+         p.data.MovingLoadCount = 2;
+         MovingLoad& second = p.data.MovingLoads[2];
+         second.Name = "$トラック";
+         second.SlabUse = second.BeamUse = 0;
+         second.ListSelected = {0, 0};
+         second.RatedLoad = 10;
+       },
        "移動荷重の名称［$トラック］の先頭に｢$｣は使用できません", "入力値エラー", MessageIcon::Critical},
       {"pile with no diameter", [](Project& p) { SetPileCorrosion(p.data, 9, 0, 0.0, false);
                                                 p.data.PileGrid[2].Piles[1].dimensions.Diameter = 0; },
@@ -170,17 +200,15 @@ const std::vector<CheckCase>& CheckTable() {
          for (int c = 0; c < 7; ++c) p.data.loadCombinations.BeamCombinationsPerp[1].Ultimate[2][c] = 1;
        },
        "梁－荷重のCase-3の組み合わせ数が７以上です", "入力値エラー", MessageIcon::Critical},
-      {"13 no cargo volume", [](Project& p) { p.data.conditions.CargoVolume = 0; },
-       "取扱総貨物量が入力されていません", "入力値エラー", MessageIcon::Critical},
-      {"14 no container count", [](Project& p) { p.data.conditions.ContainerCount = 0; },
-       "総取扱コンテナ数が入力されていません", "入力値エラー", MessageIcon::Critical},
-      {"15 rated load equal to the patch loads", [](Project& p) { p.truck().RatedLoad = 120; },
-       "［他外力－移動荷重データ］移動荷重［トラック］の定格荷重（120.000 kN）が床版での作用荷重の合計値（120.000 "
-       "kN）以上です（定格荷重は作用荷重の合計値未満で入力して下さい）",
-       "入力値エラー",
-       MessageIcon::Critical},
   };
   return table;
+}
+
+// Every check in the order the calculation runs them.
+std::vector<CheckCase> AllChecks() {
+  std::vector<CheckCase> all = CheckTable();
+  all.insert(all.end(), CalculationCheckTable().begin(), CalculationCheckTable().end());
+  return all;
 }
 
 void ExpectOneMessage(const FakeUserInterface& ui, const CheckCase& c) {
@@ -202,17 +230,36 @@ TEST(CheckInputData, EachCheckShowsItsOwnMessageAndTitle) {
     c.breakIt(p);
     EXPECT_EQ(p.Check(), InputCheck::Failed) << c.label;
     ExpectOneMessage(p.ui, c);
+    Project run;
+    c.breakIt(run);
+    EXPECT_EQ(run.CheckForCalculation(), InputCheck::Failed) << c.label;
+    ExpectOneMessage(run.ui, c);
+  }
+}
+
+// Work in progress is saved as it is: what only the calculation needs stops
+// the calculation, with its own message, and never a save.
+TEST(CheckInputBeforeCalculation, RefusesWhatASaveKeeps) {
+  for (const CheckCase& c : CalculationCheckTable()) {
+    Project save;
+    c.breakIt(save);
+    EXPECT_EQ(save.Check(), InputCheck::Passed) << c.label;
+    EXPECT_TRUE(save.ui.messages.empty()) << c.label << ": " << save.ui.messages.at(0).text;
+    Project run;
+    c.breakIt(run);
+    EXPECT_EQ(run.CheckForCalculation(), InputCheck::Failed) << c.label;
+    ExpectOneMessage(run.ui, c);
   }
 }
 
 // Each case broken together with every case after it: its own message is
 // the one shown, so no later check runs ahead of it.
-TEST(CheckInputData, TheFirstFailingCheckWins) {
-  const auto& table = CheckTable();
+TEST(CheckInputBeforeCalculation, TheFirstFailingCheckWins) {
+  const std::vector<CheckCase> table = AllChecks();
   for (std::size_t i = 0; i < table.size(); ++i) {
     Project p;
     for (std::size_t j = table.size(); j-- > i;) table[j].breakIt(p);
-    EXPECT_EQ(p.Check(), InputCheck::Failed) << table[i].label;
+    EXPECT_EQ(p.CheckForCalculation(), InputCheck::Failed) << table[i].label;
     ExpectOneMessage(p.ui, table[i]);
   }
 }
@@ -374,7 +421,7 @@ TEST(CheckMovingLoadSelection, BothListsMustHoldALoadUsedThere) {
 // it at −10.0) a zone is held against the wall of every part it reaches: the
 // zone from 3.0 down to the tip reaches both, the zone from 3.0 to −5.0 only
 // the part above the joint.
-TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
+TEST(CheckInputBeforeCalculation, CorrosionMustLeaveTheWallOfEveryPile) {
   struct Case {
     const char* label;
     double above, below, rate;
@@ -395,7 +442,7 @@ TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
   for (const Case& c : cases) {
     Project p;
     SetPileCorrosion(p.data, c.above, c.below, c.rate, c.protectedZone, c.zoneEnd);
-    EXPECT_EQ(p.Check(), c.passes ? InputCheck::Passed : InputCheck::Failed) << c.label;
+    EXPECT_EQ(p.CheckForCalculation(), c.passes ? InputCheck::Passed : InputCheck::Failed) << c.label;
     EXPECT_EQ(p.ui.messages.size(), c.passes ? 0u : 1u) << c.label;
   }
 }
@@ -407,7 +454,7 @@ TEST(CheckInputData, CorrosionMustLeaveTheWallOfEveryPile) {
 // before is refused, whether typed or taken from 上部工下端 (2.000 m) or
 // from 仮想地表面 (the pile's ground, −10.000 m); a limit equal to the one
 // before (a zone of no extent) passes.
-TEST(CheckInputData, CorrosionZonesMustBeWholeAndStandFromTheTopDown) {
+TEST(CheckInputBeforeCalculation, CorrosionZonesMustBeWholeAndStandFromTheTopDown) {
   struct Zone {
     std::int16_t method;
     double level;
@@ -448,7 +495,7 @@ TEST(CheckInputData, CorrosionZonesMustBeWholeAndStandFromTheTopDown) {
       z.CorrosionRate[s] = 0.01;
       z.CorrosionMissing[s] = c.zones[s - 1].missing;
     }
-    const InputCheck result = p.Check();
+    const InputCheck result = p.CheckForCalculation();
     EXPECT_EQ(result, c.message.empty() ? InputCheck::Passed : InputCheck::Failed) << c.label;
     if (c.message.empty()) {
       EXPECT_TRUE(p.ui.messages.empty()) << c.label << ": " << p.ui.messages[0].text;
@@ -463,7 +510,7 @@ TEST(CheckInputData, CorrosionZonesMustBeWholeAndStandFromTheTopDown) {
 // Every pile of the grid needs its diameter and its wall; the wall below
 // the joint only where there is a joint. The message names the first pile
 // found without, parallel rows outermost. A grid of 2 × 3 piles 700 × 12 mm.
-TEST(CheckInputData, EveryPileNeedsItsDiameterAndWall) {
+TEST(CheckInputBeforeCalculation, EveryPileNeedsItsDiameterAndWall) {
   struct Case {
     const char* label;
     int row, column;  // the pile that is changed
@@ -495,7 +542,7 @@ TEST(CheckInputData, EveryPileNeedsItsDiameterAndWall) {
     d.Diameter = c.diameter;
     d.WallThickness = {c.above, c.below};
     d.SectionChangePosition = c.joint;
-    EXPECT_EQ(p.Check(), c.named ? InputCheck::Failed : InputCheck::Passed) << c.label;
+    EXPECT_EQ(p.CheckForCalculation(), c.named ? InputCheck::Failed : InputCheck::Passed) << c.label;
     if (!c.named) {
       EXPECT_TRUE(p.ui.messages.empty()) << c.label;
       continue;
@@ -511,7 +558,7 @@ TEST(CheckInputData, EveryPileNeedsItsDiameterAndWall) {
 // rows and load columns of the check direction; the case is numbered as the
 // combination window shows it (the parallel direction shows rows 0, 1, 4, 5,
 // 6 as Case-1 to Case-5). Other beam lines are not the calculation's.
-TEST(CheckInputData, BeamCombinationsHoldWhatTheCalculationHasRoomFor) {
+TEST(CheckInputBeforeCalculation, BeamCombinationsHoldWhatTheCalculationHasRoomFor) {
   struct Case {
     const char* label;
     int direction;    // CheckDirection
@@ -551,7 +598,7 @@ TEST(CheckInputData, BeamCombinationsHoldWhatTheCalculationHasRoomFor) {
                                    : set.Ultimate[static_cast<std::size_t>(c.row)];
       row[static_cast<std::size_t>(column)] = 1;
     }
-    EXPECT_EQ(p.Check(), c.message ? InputCheck::Failed : InputCheck::Passed) << c.label;
+    EXPECT_EQ(p.CheckForCalculation(), c.message ? InputCheck::Failed : InputCheck::Passed) << c.label;
     if (c.message) {
       ASSERT_EQ(p.ui.messages.size(), 1u) << c.label;
       EXPECT_EQ(p.ui.messages[0].text, c.message) << c.label;
@@ -631,7 +678,7 @@ TEST(CheckInputData, TheFirstHeavyLoadEndsTheCheck) {
 
 // The calculation programs read a line of at most 255 bytes with its line
 // end: a text of 254 bytes is one line, one of 255 bytes becomes two.
-TEST(CheckInputData, TextsLongerThanTheCalculationLineAreRefused) {
+TEST(CheckInputBeforeCalculation, TextsLongerThanTheCalculationLineAreRefused) {
   struct LengthCase {
     std::string text;
     bool passes;
@@ -648,7 +695,7 @@ TEST(CheckInputData, TextsLongerThanTheCalculationLineAreRefused) {
   for (const LengthCase& c : cases) {
     Project title;
     title.data.conditions.JobTitle = c.text;
-    EXPECT_EQ(title.Check() == InputCheck::Passed, c.passes) << c.text.size();
+    EXPECT_EQ(title.CheckForCalculation() == InputCheck::Passed, c.passes) << c.text.size();
     if (!c.passes) {
       EXPECT_EQ(title.ui.messages.at(0).text, "業務名称が長すぎます（半角254文字、全角127文字まで）");
     }
@@ -656,7 +703,7 @@ TEST(CheckInputData, TextsLongerThanTheCalculationLineAreRefused) {
     Project name;
     name.truck().Name = c.text;
     name.truck().RatedLoad = 10;  // check 15 names the load: keep it quiet
-    EXPECT_EQ(name.Check() == InputCheck::Passed, c.passes) << c.text.size();
+    EXPECT_EQ(name.CheckForCalculation() == InputCheck::Passed, c.passes) << c.text.size();
     if (!c.passes) {
       EXPECT_EQ(name.ui.messages.at(0).text,
                 "移動荷重の名称［" + c.text + "］が長すぎます（半角254文字、全角127文字まで）");
@@ -679,11 +726,11 @@ TEST(CheckInputData, TheLimitIsWhatTheCalculationProgramsReadAsOneLine) {
 }
 
 TEST(CheckInputData, ChangesNothing) {
-  for (const CheckCase& c : CheckTable()) {
+  for (const CheckCase& c : AllChecks()) {
     Project p;
     c.breakIt(p);
     InputData before = p.data;
-    (void)p.Check();
+    (void)p.CheckForCalculation();
     EXPECT_EQ(p.data, before) << c.label;
   }
 }

@@ -3,7 +3,7 @@
 // runs, with a message that names the page, the field and, for a pile, its
 // two rows; values an engineer may well enter pass.
 
-#include "kelvane/data/input_validation.h"
+#include "kelvane/data/calculation_input_checks.h"
 
 #include <functional>
 #include <string>
@@ -29,7 +29,7 @@ PileRecord& PileAt(InputData& data, int i, int k) {
 
 InputCheck Check(const InputData& data, FakeUserInterface& ui) {
   ui.boxes = InputBoxTextsOf(data);
-  return CheckInputData(data, ui);
+  return CheckInputBeforeCalculation(data, ui);
 }
 
 TEST(PierValueChecks, TheTemplatePasses) {

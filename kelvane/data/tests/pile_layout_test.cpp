@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"Zero", "0", "4", {kParCountRange}, 4, false},
                       CountCase{"FractionBelowAHalfIsNone", "0.4", "4", {kParCountRange}, 4, false},
                       CountCase{"EmptyIsRefilled", "", "4", {kParCountRange}, 4, false},
-                      CountCase{"NotANumber", "abc", "4", {kParCountRange}, 4, false},
+                      CountCase{"NotANumber", "abc", "4", {"「abc」は数値ではありません。" + kParCountRange}, 4, false},
                       CountCase{"Negative", "-1", "4", {kParCountRange}, 4, false},
-                      CountCase{"ExponentIsNotANumber", "1e1", "4", {kParCountRange}, 4, false}),
+                      CountCase{"ExponentIsNotANumber", "1e1", "4", {"「1e1」は数値ではありません。" + kParCountRange}, 4, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PileLayout, AnEmptyBoxWithoutACountInForceStaysEmpty) {
@@ -181,6 +181,52 @@ TEST_F(PileLayout, ANewBlockLengthLaysTheRowsOutAgain) {
   Apply(0, "2");
   EXPECT_EQ(Par(), (std::vector<double>{0.0, 0.5, 29.5, 30.0}));
   EXPECT_DOUBLE_EQ(page.PlanBlockLength, 30.0);
+}
+
+// A new count lays the rows of its direction out evenly again: where the
+// engineer had placed them, the box says so as a new length or width does.
+// Three rows placed at 1.5, 8.5 and 15.5 m in a 17 m block, then four: from
+// 0.5 m by (17 − 1) / 3 = 5.333, ending 0.501 short of the edge.
+TEST_F(PileLayout, ANewCountOverPlacedRowsSaysTheyWereLaidOutAgain) {
+  struct Case {
+    int direction;
+    bool placed;
+    const char* message;  // nullptr: none
+  } const cases[] = {
+      {0, true, "杭の本数が変わったため、法線平行方向の杭の配置位置（列間隔）を等間隔に配置し直しました"},
+      {1, true, "杭の本数が変わったため、法線直角方向の杭の配置位置（列間隔）を等間隔に配置し直しました"},
+      {0, false, nullptr},
+      {1, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    state = ProgramState{};
+    page = PileLayoutPage{};
+    ui.messages.clear();
+    entered = {17.0, 17.0};
+    Apply(0, "3");
+    Apply(1, "3");
+    std::vector<double>& rows = c.direction == 0 ? Par() : Perp();
+    if (c.placed) rows = {0.0, 1.5, 8.5, 15.5, 17.0};
+    ASSERT_TRUE(ui.messages.empty());
+    PileCountOutcome out = Apply(c.direction, "4");
+    ASSERT_TRUE(out.laidOut);
+    const std::vector<double> expected = {0.0, 0.5, 5.833, 11.166, 16.499, 17.0};
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(rows[k], expected[k], 1e-9) << c.direction << " " << k;
+    ASSERT_EQ(out.gridRows.size(), 4u);
+    EXPECT_EQ(out.gridRows[0].spacing, "0.500");
+    EXPECT_EQ(out.gridRows[3].spacing, "5.333");
+    if (!c.message) {
+      EXPECT_TRUE(ui.messages.empty()) << c.direction;
+      continue;
+    }
+    ASSERT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+    // The same count again lays nothing out and says nothing.
+    ui.messages.clear();
+    Apply(c.direction, "4");
+    EXPECT_TRUE(ui.messages.empty());
+  }
 }
 
 TEST_F(PileLayout, LoweringACountDropsPositionsGridRowsAndRecords) {

@@ -220,6 +220,28 @@ TEST(CalculationRequest, TheCalculationPassReadsTheInputAsItStandsAfterTheInflue
   }
 }
 
+// A pile without soil is work in progress a save keeps: the calculation and
+// the influence-line run refuse it before any program starts, naming the
+// page and the pile.
+TEST(CalculationRequest, APileWithoutSoilStopsTheRunsBeforeAnyProgram) {
+  const std::string message = "［土質条件］杭（法線平行方向 2 列目・法線直角方向 1 列目）の土層が入力されていません";
+  for (bool influence : {false, true}) {
+    Desk d;
+    ASSERT_GE(d.state.data.pier.PileRowsPar, 2);
+    d.state.data.PileGrid[2].Piles[1].soil.SoilLayerCount = 0;
+    if (influence) {
+      EXPECT_EQ(d.runs->InfluenceLineButton(), InfluenceOutcome::Stopped);
+    } else {
+      EXPECT_FALSE(d.runs->CalculationRequest());
+    }
+    EXPECT_TRUE(d.Log().empty()) << influence;
+    ASSERT_EQ(d.ui.messages.size(), 1u) << influence;
+    EXPECT_EQ(d.ui.messages[0].text, message);
+    EXPECT_EQ(d.ui.messages[0].title, "入力値エラー");
+    EXPECT_EQ(d.state.CalcNeeded, -1);
+  }
+}
+
 TEST(CalculationRequest, ASlabTooThinStopsBeforeTheFrameAnalysis) {
   Desk d;
   d.Programs({}, {}, {}, {SlabVerdict(1, "abc")});

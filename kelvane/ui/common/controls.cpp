@@ -16,6 +16,7 @@
 
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/data/user_interface.h"
+#include "kelvane/ui/common/message_service.h"
 #include "kelvane/ui/common/option_group.h"
 
 namespace dravik::kelvane::ui {
@@ -99,7 +100,11 @@ bool TextBox::RefuseTypedNumber() {
   if (std::optional<std::string> refusal = NumberRefusal(*field_, typed.toStdString())) {
     SetText(accepted_);
     refused_ = true;
-    if (messages_) messages_->ShowMessage(*refusal, kInputErrorTitle, MessageIcon::Critical);
+    if (messages_) {
+      // The box belongs to the box's window, a dialog's as the main one's.
+      MessageOwner owner(window());
+      messages_->ShowMessage(*refusal, kInputErrorTitle, MessageIcon::Critical);
+    }
     return true;
   }
   accepted_ = typed;

@@ -15,6 +15,7 @@
 #include "kelvane/data/numeric_text.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/header_band.h"
+#include "kelvane/ui/common/message_service.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/twips.h"
 #include "platform/basic_numbers.h"
@@ -309,6 +310,75 @@ std::string EditGrid::RefusalText(int col) const {
   return FieldRefusalText(ColField(col));
 }
 
+namespace {
+
+// A header as it reads in a sentence: one line, without the blanks that
+// only spread its characters over the cell ("上 載 荷 重").
+QString CaptionText(const QString& header) {
+  const QString line = header.simplified();
+  QString text;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const bool spread = line.at(i) == ' ' && i > 0 && i + 1 < line.size() && line.at(i - 1).unicode() >= 0x80 &&
+                        line.at(i + 1).unicode() >= 0x80;
+    if (!spread) text += line.at(i);
+  }
+  return text;
+}
+
+}  // namespace
+
+QString EditGrid::ColCaption(int col) const {
+  QStringList captions;
+  for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+    const QString text = CaptionText(CellText(r, col));
+    if (!text.isEmpty() && !captions.contains(text)) captions << text;
+  }
+  return captions.join(QString::fromUtf8(" "));
+}
+
+std::string EditGrid::CellName(int row, int col) const {
+  QStringList rowCaptions;
+  for (int c = 0; c < fixedCols_ && c < columnCount(); ++c) {
+    const QString text = CaptionText(CellText(row, c));
+    if (!text.isEmpty()) rowCaptions << text;
+  }
+  QString name = caption_;
+  name += rowCaptions.isEmpty() ? QString::number(row - fixedRows_ + 1) + QString::fromUtf8(" 行目")
+                                : rowCaptions.join(QString::fromUtf8(" "));
+  const QString column = ColCaption(col);
+  if (!column.isEmpty()) name += QString::fromUtf8("・") + column;
+  return name.toStdString();
+}
+
+std::string EditGrid::CellRefusalText(int row, int col, const QString& typed) const {
+  const std::string cell = CellName(row, col) + "：";
+  const QStringList entries = ColList(col);
+  if (!entries.isEmpty() && !IsNumberCol(col)) {
+    // A choice list takes its entries only: they are named, a blank one as
+    // 空欄.
+    QStringList choices;
+    for (const QString& entry : entries)
+      choices << (entry.trimmed().isEmpty() ? QString::fromUtf8("空欄")
+                                            : QString::fromUtf8("「") + entry.trimmed() + QString::fromUtf8("」"));
+    const QString what = choices.size() == 1
+                             ? choices[0] + QString::fromUtf8("を選んで下さい")
+                             : choices.join(QString::fromUtf8("、")) + QString::fromUtf8("のいずれかを選んで下さい");
+    return cell + "「" + typed.trimmed().toStdString() + "」は選択肢にありません。" + what.toStdString();
+  }
+  if (!IsNumberCol(col)) return cell + kBadNumberMessage;
+  // A column declared without a name is named by its caption.
+  NumberField field = ColField(col);
+  if (field.name.empty()) field.name = ColCaption(col).toStdString();
+  if (std::optional<std::string> refusal = NumberRefusal(field, typed.toStdString())) return cell + *refusal;
+  return cell + FieldRefusalText(field);
+}
+
+void EditGrid::CloseRefusedEditor(int row, int col) {
+  if (row >= rowCount() || col >= columnCount()) return;
+  if (QWidget* editor = indexWidget(model()->index(row, col)))
+    closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
 bool EditGrid::IsRowFilled(int row) const {
   for (int c : filledInOrder_)
     if (CellText(row, c).trimmed().isEmpty() && !IsLocked(row, c)) return false;
@@ -383,11 +453,19 @@ void EditGrid::Written(int row, int col, const QString& typed) {
   if (!accepted) {
     emit Refused(row, col);
     // Said once the editor has closed: a box taking the focus from an open
-    // editor would make it commit a second time.
-    if (messages_)
-      QMetaObject::invokeMethod(
-          this, [ui = messages_, text = RefusalText(col)] { ui->ShowMessage(text, kInputErrorTitle, MessageIcon::Critical); },
-          Qt::QueuedConnection);
+    // editor would make it commit a second time. An editor still open over
+    // the refused text is closed first, so that what is typed after the box
+    // goes to the grid and not into a stale editor. The box belongs to the
+    // grid's window.
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, col, text = CellRefusalText(row, col, typed)] {
+          CloseRefusedEditor(row, col);
+          if (!messages_) return;
+          MessageOwner owner(window());
+          messages_->ShowMessage(text, kInputErrorTitle, MessageIcon::Critical);
+        },
+        Qt::QueuedConnection);
     return;
   }
   const bool begins = !rowCompletion_.empty() && !IsRowStarted(row);

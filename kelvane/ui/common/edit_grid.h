@@ -9,10 +9,10 @@
 //   number typed into it is shown in the format; an empty cell left empty is
 //   no edit; an emptied cell that held a value, any other text, a number
 //   wider than the field or outside the column's range, is refused: the cell
-//   keeps what it held, nothing is written, no Change is raised, and the grid
-//   names the field and its range through its message service, as a number
-//   box does (SetColNumber makes a number column that writes what was
-//   typed);
+//   keeps what it held, its editor closes, nothing is written, no Change is
+//   raised, and the grid names the cell and what it takes through its
+//   message service, the box belonging to the grid's window (SetColNumber
+//   makes a number column that writes what was typed);
 // - choice-list columns, their entries given as one text "a|b|c": the list
 //   takes typed text, and a text of no entry is refused as above; a cell
 //   left as it showed (an entry or not) is no edit;
@@ -173,6 +173,16 @@ class EditGrid : public QTableWidget {
   NumberField ColField(int col) const;
   // What a refused text of column `col` is answered with.
   std::string RefusalText(int col) const;
+  // The caption the cells are named after, as the engineer finds the grid
+  // ("［荷重の組み合わせ－床版］"); empty: the cells alone.
+  void SetCaption(const QString& caption) { caption_ = caption; }
+  // The cell as the engineer finds it: the grid's caption, the row's
+  // caption (its fixed columns, else "n 行目") and the column's (its fixed
+  // rows): "［荷重の組み合わせ－床版］Case-3・上載荷重".
+  std::string CellName(int row, int col) const;
+  // What the text `typed` refused in the cell is answered with: the cell,
+  // what was wrong and what the column takes.
+  std::string CellRefusalText(int row, int col, const QString& typed) const;
 
  signals:
   void CellChange(int row, int col);
@@ -198,6 +208,10 @@ class EditGrid : public QTableWidget {
   void Written(int row, int col, const QString& typed);
   void StyleAll();
   void ShowHelp(int col);
+  // Closes the editor of cell (row, col) left open over a refused text
+  // without writing.
+  void CloseRefusedEditor(int row, int col);
+  QString ColCaption(int col) const;
 
   struct LockRule {
     int lockedCol;
@@ -216,6 +230,7 @@ class EditGrid : public QTableWidget {
   std::map<int, std::string> shownFormats_;
   std::map<int, NumberField> fields_;
   UserInterface* messages_ = nullptr;
+  QString caption_;
   std::map<int, QStringList> lists_;
   std::map<int, QString> help_;
   std::vector<LockRule> lockRules_;

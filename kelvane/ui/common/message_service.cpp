@@ -92,7 +92,33 @@ QStringList CutWide(const QString& unit, const QFontMetrics& metrics, int width)
   return cuts;
 }
 
+QPointer<QWidget>& CurrentOwner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
+// Shows the box modally; a box whose owner goes while it is open goes with
+// it, and is not deleted twice.
+void ExecOwned(std::unique_ptr<QMessageBox>& box) {
+  QPointer<QMessageBox> alive(box.get());
+  box->exec();
+  if (!alive) (void)box.release();
+}
+
 }  // namespace
+
+MessageOwner::MessageOwner(QWidget* window) : previous_(CurrentOwner()) {
+  CurrentOwner() = window ? window->window() : nullptr;
+}
+
+MessageOwner::~MessageOwner() { CurrentOwner() = previous_; }
+
+QWidget* MessageOwnerWindow(QWidget* fallback) {
+  if (QWidget* owner = CurrentOwner()) return owner;
+  if (QApplication::instance())
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return fallback;
+}
 
 QString WrapMessageText(const QString& text, const QFontMetrics& metrics, int width) {
   QStringList out;
@@ -162,14 +188,16 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
 }
 
 void QtMessageService::Show(const std::string& text, const std::string& title, MessageIcon icon) {
-  auto box = BuildMessageBox(text, title, icon, MessageButtons::Ok, MessageAnswer::Ok, parent_);
-  box->exec();
+  auto box = BuildMessageBox(text, title, icon, MessageButtons::Ok, MessageAnswer::Ok, MessageOwnerWindow(parent_));
+  ExecOwned(box);
 }
 
 MessageAnswer QtMessageService::Ask(const std::string& text, const std::string& title, MessageIcon icon,
                                     MessageButtons buttons, MessageAnswer defaultButton) {
-  auto box = BuildMessageBox(text, title, icon, buttons, defaultButton, parent_);
-  box->exec();
+  auto box = BuildMessageBox(text, title, icon, buttons, defaultButton, MessageOwnerWindow(parent_));
+  QPointer<QMessageBox> alive(box.get());
+  ExecOwned(box);
+  if (!alive) return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
   QAbstractButton* clicked = box->clickedButton();
   switch (box->standardButton(clicked)) {
     case QMessageBox::Yes:

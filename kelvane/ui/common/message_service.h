@@ -5,7 +5,9 @@
 
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -26,6 +28,26 @@ class MessageService {
   // The hourglass pointer over every window while set.
   virtual void SetBusy(bool busy) = 0;
 };
+
+// The window the boxes shown while it lives belong to: a box is said over
+// the window whose control or command it answers (the combination window,
+// a dialog), never over the main window behind it, which the window system
+// would then raise in front of that window. Scopes nest; the innermost
+// holds.
+class MessageOwner {
+ public:
+  explicit MessageOwner(QWidget* window);
+  ~MessageOwner();
+  MessageOwner(const MessageOwner&) = delete;
+  MessageOwner& operator=(const MessageOwner&) = delete;
+
+ private:
+  QPointer<QWidget> previous_;
+};
+
+// The window a box shown now belongs to: the innermost MessageOwner's, else
+// the modal dialog in front, else `fallback`.
+QWidget* MessageOwnerWindow(QWidget* fallback);
 
 // The box as it will be shown, without showing it: tests look at its text,
 // title, icon, buttons and default button.

@@ -36,6 +36,20 @@ QLabel* HeaderBox(QWidget* parent, const QString& name, bool multiLine) {
 
 }  // namespace
 
+namespace {
+
+const char* const kCombinationTabs[] = {"床版", "梁"};
+const char* const kCombinationGridLabels[] = {"終局限界状態", "使用限界状態", "終局限界状態", "使用限界状態"};
+
+}  // namespace
+
+QString CombinationGridCaption(int grid, bool labelsShown) {
+  QString caption = QString::fromUtf8("［荷重の組み合わせ－") + QString::fromUtf8(kCombinationTabs[grid / 2]) +
+                    QString::fromUtf8("］");
+  if (labelsShown) caption += QString::fromUtf8(kCombinationGridLabels[grid]) + QString::fromUtf8(" ");
+  return caption;
+}
+
 LoadCombinationWindow::LoadCombinationWindow(ProgramState& state, std::function<CombinationChoices()> choices,
                                              MessageService& messages)
     : QWidget(nullptr, Qt::Window), state_(state), readChoices_(std::move(choices)), messages_(messages) {
@@ -47,9 +61,8 @@ LoadCombinationWindow::LoadCombinationWindow(ProgramState& state, std::function<
 void LoadCombinationWindow::Build() {
   Tab_gm = new TabControl(this);
   Tab_gm->setObjectName("Tab_gm");
-  const char* const tabs[] = {"床版", "梁"};
   for (int t = 0; t < 2; ++t) {
-    QWidget* page = Tab_gm->AddTab(QString::fromUtf8(tabs[t]));
+    QWidget* page = Tab_gm->AddTab(QString::fromUtf8(kCombinationTabs[t]));
     auto* frame = new Frame(QString(), page);
     frame->SetBorderless(true);
     frame->setObjectName(QString("Frm_gm(%1)").arg(t));
@@ -64,7 +77,6 @@ void LoadCombinationWindow::Build() {
     Bt_OK.Add(t, ok);
     Bt_Cancel.Add(t, cancel);
   }
-  const char* const labels[] = {"終局限界状態", "使用限界状態", "終局限界状態", "使用限界状態"};
   for (int g = 0; g < kCombinationGridCount; ++g) {
     Frame* frame = Frm_gm[g / 2];
     auto* grid = new EditGrid(frame);
@@ -73,7 +85,7 @@ void LoadCombinationWindow::Build() {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridofCombi.Add(g, grid);
-    auto* label = new QLabel(QString::fromUtf8(labels[g]), frame);
+    auto* label = new QLabel(QString::fromUtf8(kCombinationGridLabels[g]), frame);
     label->setObjectName(QString("Txt_gm(%1)").arg(g));
     Txt_gm.Add(g, label);
   }
@@ -173,6 +185,7 @@ void LoadCombinationWindow::ApplyLayout() {
     if (w.gridShown[i]) Place(GridofCombi[g], w.grids[i]);
     Place(Txt_gm[g], w.labels[i]);
     ShowAndEnable(Txt_gm[g], w.labelsShown);
+    GridofCombi[g]->SetCaption(CombinationGridCaption(g, w.labelsShown));
   }
   for (int g = 2; g <= 3; ++g) {
     if (!w.gridShown[static_cast<std::size_t>(g)]) continue;
@@ -208,6 +221,7 @@ CombinationCells LoadCombinationWindow::Cells(int g) const {
 void LoadCombinationWindow::OkClick() {
   for (int g = 0; g < kCombinationGridCount; ++g) {
     if (std::optional<std::string> error = CombinationGridError(g, Cells(g), choices_)) {
+      MessageOwner owner(this);
       messages_.Show(*error, "入力値エラー", MessageIcon::Critical);
       return;
     }

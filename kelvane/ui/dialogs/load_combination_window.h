@@ -25,6 +25,10 @@ namespace dravik::kelvane::ui {
 
 inline constexpr const char* kCombinationWindowCaption = "荷重の組み合わせ";
 
+// What the cells of combination grid `grid` (0..3) are named after in a
+// refusal: the window, its tab and, where the grids are labelled, the label.
+QString CombinationGridCaption(int grid, bool labelsShown);
+
 class LoadCombinationWindow : public QWidget {
   Q_OBJECT
  public:

@@ -1,6 +1,7 @@
 #include "kelvane/ui/dialogs/moving_load_window.h"
 
 #include "kelvane/data/input_fields.h"
+#include "kelvane/ui/common/message_service.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -102,6 +103,7 @@ void MovingLoadWindow::BuildTab(int t) {
   auto* grid = new EditGrid(frame);
   grid->setObjectName(QString("GridofTKList(%1)").arg(t));
   grid->SetMessages(context_.ui);
+  grid->SetCaption(QString::fromUtf8(fields::kVehicleWindow) + (t == 0 ? Q("接地面 ") : Q("荷重列 ")));
   QFont small = grid->font();
   small.setPointSizeF(8);
   grid->setFont(small);
@@ -450,6 +452,7 @@ void MovingLoadWindow::ReadFile() {
   const std::optional<std::string> chosen = context_.ui->ShowOpenDialog(Request(""));
   if (!chosen || chosen->empty()) return;
   const Status read = LoadMovingLoadFile(*context_.buffer, std::filesystem::path(*chosen));
+  MessageOwner owner(this);
   if (!read) {
     // The vehicle and the window stay as they were.
     context_.ui->ShowMessage(read.error(), "", MessageIcon::Exclamation);
@@ -463,6 +466,7 @@ void MovingLoadWindow::ReadFile() {
 
 void MovingLoadWindow::SaveFile() {
   if (!context_.ui || !context_.buffer) return;
+  MessageOwner owner(this);
   StoreTKForm();
   context_.buffer->record = Record();
   std::string proposed = Record().Name;
@@ -491,6 +495,8 @@ void MovingLoadWindow::SaveFile() {
 }
 
 void MovingLoadWindow::Ok() {
+  // Its boxes belong to this window, in front of the one that opened it.
+  MessageOwner owner(this);
   StoreTKForm();
   const MovingLoad& load = Record();
   if (load.Name.empty()) {

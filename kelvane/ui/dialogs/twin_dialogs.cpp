@@ -84,6 +84,7 @@ UpliftCoefficientDialog::UpliftCoefficientDialog(ProgramState& state, DirectionR
   setFixedSize(ToPixels(2835), ToPixels(5625));
   GridofPYat = grid_;
   GridofPYat->setObjectName("GridofPYat");
+  GridofPYat->SetCaption(QString::fromUtf8("［") + QString::fromUtf8(kUpliftDialogCaption) + QString::fromUtf8("］"));
 }
 
 void UpliftCoefficientDialog::SetupUpliftCoefficientGrid(EditGrid* grid) {
@@ -118,6 +119,7 @@ PileCountDialog::PileCountDialog(ProgramState& state, DirectionReader direction,
   resize(ToPixels(2850), ToPixels(5640));
   GridofKSel = grid_;
   GridofKSel->setObjectName("GridofKSel");
+  GridofKSel->SetCaption(QString::fromUtf8("［") + QString::fromUtf8(kPileCountDialogCaption) + QString::fromUtf8("］"));
 }
 
 int PileCountDialog::Rows() const {

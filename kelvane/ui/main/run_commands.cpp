@@ -16,7 +16,7 @@ RunCommands::RunCommands(MainWindow& window, RunServices services)
   printMenu_->setEnabled(false);
   printButton_->setEnabled(false);
 
-  services.checkInput = nullptr;  // CheckInputData with the main window's boxes and messages
+  services.checkInput = nullptr;  // CheckInputBeforeCalculation with the main window's boxes and messages
   services.confirmSave = [&window] { return window.Files().ConfirmSaveChanges(); };
   core_ = std::make_unique<CalculationRuns>(window_.State(), window_, *this, std::move(services));
   // A stop the run takes is shown at once; the print run takes none.

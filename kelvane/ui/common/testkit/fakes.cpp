@@ -5,12 +5,12 @@
 namespace dravik::kelvane::ui::testkit {
 
 void FakeMessages::Show(const std::string& text, const std::string& title, MessageIcon icon) {
-  shown.push_back({text, title, icon, std::nullopt, MessageAnswer::Ok});
+  shown.push_back({text, title, icon, std::nullopt, MessageAnswer::Ok, MessageOwnerWindow(nullptr)});
 }
 
 MessageAnswer FakeMessages::Ask(const std::string& text, const std::string& title, MessageIcon icon,
                                 MessageButtons buttons, MessageAnswer defaultButton) {
-  shown.push_back({text, title, icon, buttons, defaultButton});
+  shown.push_back({text, title, icon, buttons, defaultButton, MessageOwnerWindow(nullptr)});
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted question: " << text << " (" << title << ")";
     return MessageAnswer::Cancel;

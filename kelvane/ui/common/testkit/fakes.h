@@ -24,6 +24,8 @@ struct ShownMessage {
   // Set for questions only.
   std::optional<MessageButtons> buttons;
   MessageAnswer defaultButton = MessageAnswer::Ok;
+  // The window the box belonged to (MessageOwnerWindow with no fallback).
+  QPointer<QWidget> owner;
 };
 
 class FakeMessages : public MessageService {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "kelvane/ui/common/edit_grid.h"
 #include "kelvane/ui/common/flex_grid.h"
+#include "kelvane/ui/common/message_service.h"
 #include "kelvane/ui/common/status_label.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/common/twips.h"
@@ -300,7 +302,70 @@ TEST_F(EditGridFixture, ARefusedEditKeepsTheCellWritesNothingAndSaysSo) {
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(refusals, 1);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "適切な値を入力して下さい");
+  // The cell (no row caption: the row's place), that the text is no number,
+  // and what the column takes (named by its caption).
+  EXPECT_EQ(ui.messages[0].text, "2 行目・上限：「abc」は数値ではありません。上限に数値を入力して下さい");
+}
+
+// A box remembering the window it belonged to.
+struct OwnerRecordingUi : kelvane::testing::FakeUserInterface {
+  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
+    owners.push_back(MessageOwnerWindow(nullptr));
+    FakeUserInterface::ShowMessage(text, title, icon);
+  }
+  std::vector<QWidget*> owners;
+};
+
+// A refusal committed while the editor stays open (the window lost the
+// focus to another one): the editor closes over the cell's old text, so the
+// keys typed next go to the grid, and the box belongs to the grid's own
+// window, named with the grid's caption, the row's and the column's, and
+// what a choice column takes.
+TEST_F(EditGridFixture, ARefusalClosesTheEditorAndIsSaidOverTheGridsWindow) {
+  QWidget dialog(nullptr, Qt::Window);
+  grid.setParent(&dialog);
+  // The fixture owns the grid: it leaves the window before the window goes.
+  struct Leave {
+    EditGrid& grid;
+    ~Leave() { grid.setParent(nullptr); }
+  } leave{grid};
+  grid.SetTextMatrix(1, 0, "Case-1");
+  grid.SetTextMatrix(1, 1, "直接入力");
+  grid.SetCaption(QString::fromUtf8("［腐食］"));
+  OwnerRecordingUi ui;
+  grid.SetMessages(&ui);
+  dialog.show();
+  QApplication::processEvents();
+  struct Case {
+    int col;
+    const char* typed;
+    const char* message;
+  } const cases[] = {
+      {1, "直接", "［腐食］Case-1・方法：「直接」は選択肢にありません。「直接入力」、「仮想地表面」、「上部工下端」のいずれかを選んで下さい"},
+      {2, "36abc", "［腐食］Case-1・上限：「36abc」は数値ではありません。上限に数値を入力して下さい"},
+  };
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    ui.owners.clear();
+    const std::string before = grid.TextMatrix(1, c.col);
+    grid.setCurrentCell(1, c.col);
+    ASSERT_TRUE(grid.BeginEdit()) << c.typed;
+    QWidget* editor = grid.indexWidget(grid.currentIndex());
+    ASSERT_NE(editor, nullptr);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(QString::fromUtf8(c.typed));
+    if (auto* list = qobject_cast<QComboBox*>(editor)) list->setEditText(QString::fromUtf8(c.typed));
+    QMetaObject::invokeMethod(&grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.IsEditing()) << c.typed;
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(1, c.col)), nullptr) << c.typed;
+    EXPECT_EQ(grid.TextMatrix(1, c.col), before) << c.typed;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(ui.messages[0].title, "入力値エラー");
+    EXPECT_EQ(ui.owners[0], &dialog) << c.typed;
+  }
+  // Outside a refusal, boxes belong to no window of their own.
+  EXPECT_EQ(MessageOwnerWindow(nullptr), nullptr);
 }
 
 // A cell that holds a value is never emptied: the emptied text is refused
@@ -340,7 +405,7 @@ TEST_F(EditGridFixture, AValueIsNeverEmptiedAndRowsAreFilledFromTheTop) {
   type(1, "  ");
   EXPECT_EQ(grid.TextMatrix(1, 3), "0.030");
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, "腐食速度は 0.000〜10.000 mm/年 の範囲で入力して下さい");
+  EXPECT_EQ(ui.messages[0].text, "1 行目・速度：腐食速度は 0.000〜10.000 mm/年 の範囲で入力して下さい");
   EXPECT_EQ(ui.messages[0].title, "入力値エラー");
   type(3, "");
   EXPECT_EQ(ui.messages.size(), 2u);

@@ -170,6 +170,9 @@ TEST_F(CombinationWindowTest, TooManyLoadsStoreNothingAndKeepTheWindowOpen) {
   EXPECT_EQ(messages.shown[0].text, "床版－荷重のCase-2の組み合わせ数が４以上です");
   EXPECT_EQ(messages.shown[0].title, "入力値エラー");
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+  // The box is the combination window's, in front of it, not the main
+  // window's behind it.
+  EXPECT_EQ(messages.shown[0].owner, w);
   EXPECT_FALSE(Closed());
   EXPECT_EQ(Data().loadCombinations, before);
   EXPECT_EQ(slab->TextMatrix(2, 5), "○");  // the cells stay
@@ -196,6 +199,40 @@ TEST_F(CombinationWindowTest, TooManyLoadsStoreNothingAndKeepTheWindowOpen) {
   EXPECT_EQ(Perp(2).Ultimate[2], (std::array<std::int16_t, 15>{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(State().DataChanged, -1);
   EXPECT_EQ(State().CalcNeeded, -1);
+}
+
+// A text that is no mark, typed into 床版 Case-3 上載荷重 and committed by
+// the window losing the focus (the editor is left open by such a commit):
+// the cell keeps its mark, the editor closes, so that the keys typed next go
+// to the grid, and the box belongs to the combination window and names the
+// cell and what it takes.
+TEST_F(CombinationWindowTest, ARefusedTextIsSaidOverTheWindowNamingTheCell) {
+  window->show();
+  LoadCombinationWindow* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  EditGrid* slab = w->GridofCombi[0];
+  int col = -1;
+  for (int c = 1; c < slab->Cols(); ++c)
+    if (slab->TextMatrix(0, c) == "上 載 荷 重") col = c;
+  ASSERT_GT(col, 0);
+  ASSERT_EQ(slab->TextMatrix(3, 0), "Case-3");
+  const std::string before = slab->TextMatrix(3, col);
+  slab->setCurrentCell(3, col);
+  ASSERT_TRUE(slab->BeginEdit());
+  auto* list = slab->findChild<QComboBox*>();
+  ASSERT_NE(list, nullptr);
+  list->setEditText("x");
+  QMetaObject::invokeMethod(slab, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, list));
+  QApplication::processEvents();
+  EXPECT_FALSE(slab->IsEditing());
+  EXPECT_EQ(slab->TextMatrix(3, col), before);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "［荷重の組み合わせ－床版］終局限界状態 Case-3・上載荷重：「x」は選択肢にありません。"
+            "空欄、「○」のいずれかを選んで下さい");
+  EXPECT_EQ(messages.shown[0].title, "入力値エラー");
+  EXPECT_EQ(messages.shown[0].owner, w);
 }
 
 TEST_F(CombinationWindowTest, LockedLoadsRefuseTheMark) {

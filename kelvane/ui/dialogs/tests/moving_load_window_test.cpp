@@ -206,7 +206,7 @@ TEST_F(MovingLoadFixture, NumberBoxesAndCellsRefuseLetters) {
       b->setText("abc");
       emit b->LostFocus();
       EXPECT_EQ(b->Text(), before) << box;
-      expected.push_back(FieldRefusalText(*b->Field()));
+      expected.push_back(NotANumberText(*b->Field(), "abc"));
     }
     EditGrid* grid = w.GridofTKList[0];
     w.show();
@@ -225,7 +225,7 @@ TEST_F(MovingLoadFixture, NumberBoxesAndCellsRefuseLetters) {
           grid->EndEdit();
           QApplication::processEvents();
           EXPECT_EQ(grid->TextMatrix(row, c), before) << row << " " << c << " [" << typed << "]";
-          expected.push_back(grid->RefusalText(c));
+          expected.push_back(grid->CellRefusalText(row, c, typed));
         }
       }
     }

@@ -654,19 +654,23 @@ TEST_F(GridGestures, ARefusedPileRowCountChangesNothing) {
     Key(Qt::Key_Tab);
     QApplication::processEvents();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, range);
+    EXPECT_EQ(boxes.shown[0].text, std::string(typed) == "abc" ? "「abc」は数値ではありません。" + range : range);
     EXPECT_EQ(boxes.shown[0].title, "入力値エラー");
     EXPECT_EQ(box.Text(), count);
     EXPECT_EQ(Describe(ShownOf(grid)), Describe(rows));
     EXPECT_EQ(Data().pier.PileSpacingPar, positions);
   }
-  // A count within the range is taken and the rows are laid out for it.
+  // A count within the range is taken and the rows are laid out for it;
+  // the example's rows, placed by hand, are laid out evenly again, which
+  // the engineer is told.
   boxes.shown.clear();
   QTest::mouseClick(&box, Qt::LeftButton);
   Key(Qt::Key_A, Qt::ControlModifier);
   Keys("4");
   Key(Qt::Key_Tab);
-  EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "杭の本数が変わったため、法線平行方向の杭の配置位置（列間隔）を等間隔に配置し直しました");
+  EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(box.Text(), "4");
   EXPECT_EQ(grid.Rows(), 5);
 }

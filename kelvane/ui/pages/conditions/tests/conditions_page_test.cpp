@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "kelvane/checks/rounding.h"
+#include "kelvane/data/calculation_input_checks.h"
 #include "kelvane/data/input_snapshot.h"
 #include "kelvane/runcontrol/study_positions.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -346,7 +347,8 @@ TEST_F(ConditionsPageTest, Txt01Editing) {
     ASSERT_EQ(shown.size(), c.message ? 1u : 0u) << c.typed;
     if (c.message) {
       // The field, its range and its unit, titled as every input message.
-      EXPECT_EQ(shown[0].text, FieldRefusalText(*page->Txt_gm01[c.index]->Field()));
+      const NumberField& field = *page->Txt_gm01[c.index]->Field();
+      EXPECT_EQ(shown[0].text, IsNotANumber(c.typed) ? NotANumberText(field, c.typed) : FieldRefusalText(field));
       EXPECT_EQ(shown[0].title, "入力値エラー");
       EXPECT_FALSE(shown[0].buttons.has_value());
     }
@@ -472,9 +474,10 @@ TEST_F(ConditionsPageTest, CorrosionGridEdgeCases) {
 // A zone begun in the grid holds what was typed and nothing else: −5 in
 // 範囲上限 of row 4 and 0.05 in 腐食速度 of row 5 begin two zones whose
 // other values stay empty and owed (no 0.000 nobody typed); the project
-// holds them as begun, and a save (as a calculation) is refused naming the
-// page, the row, the zone and the field until each is whole and the zones
-// stand from the top down. Then the file holds the five zones typed.
+// holds them as begun, and a save (as a calculation: the file holds no
+// empty value) is refused naming the page, the row, the zone and the field
+// until each is whole; zones that do not stand from the top down are saved
+// and refused by the calculation. Then the file holds the five zones typed.
 TEST_F(ConditionsPageTest, AZoneBegunInTheGridIsHeldAsTypedAndRefusedUntilWholeAndInOrder) {
   window->show();
   window->Container(1)->SetTabEnabled(3, true);
@@ -533,8 +536,13 @@ TEST_F(ConditionsPageTest, AZoneBegunInTheGridIsHeldAsTypedAndRefusedUntilWholeA
   EXPECT_EQ(save(), row + "腐食区間 5 の範囲上限が入力されていません");
   type(5, 2, "-20");
   // Zone 3 starts at each pile's own ground, the template's sea bed at
-  // −10.000 m: zone 4 at −5.000 m would stand above it.
-  EXPECT_EQ(save(),
+  // −10.000 m: zone 4 at −5.000 m would stand above it. The zones out of
+  // order are work in progress the file holds; the calculation refuses them.
+  EXPECT_EQ(save(), "");
+  messages.shown.clear();
+  EXPECT_EQ(CheckInputBeforeCalculation(Data(), *window), InputCheck::Failed);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
             "［基本条件－条件その４］杭（法線平行方向 1 列目・法線直角方向 1 列目）の腐食区間 4 の範囲上限（-5.000 m）が"
             "腐食区間 3 の範囲上限（仮想地表面 -10.000 m）を超えています（腐食区間は上から順に入力して下さい）");
   type(4, 2, "-12");

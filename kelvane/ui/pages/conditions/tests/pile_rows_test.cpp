@@ -99,7 +99,10 @@ TEST_F(PileRowsTest, CountLaysOutTheGridAndKeepsTheBoxAsShown) {
     EXPECT_EQ(Cell(0, k, 1), spacings[k - 1]);
   }
   ExpectPositions(0, {0.0, 0.5, 6.833, 13.166, 19.499, 20.0});
-  EXPECT_TRUE(Messages().empty());
+  // The template's rows were not evenly spaced: the engineer is told they
+  // were laid out again.
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "杭の本数が変わったため、法線平行方向の杭の配置位置（列間隔）を等間隔に配置し直しました"});
 
   struct Case {
     const char* typed;
@@ -118,7 +121,7 @@ TEST_F(PileRowsTest, CountLaysOutTheGridAndKeepsTheBoxAsShown) {
       {"3", "3", 4, {}},
       {"0", "3", 4, {range}},  // nothing changes
       {"", "3", 4, {range}},
-      {"abc", "3", 4, {range}},
+      {"abc", "3", 4, {"「abc」は数値ではありません。" + range}},
       {"-1", "3", 4, {range}},
   };
   for (const Case& c : cases) {

@@ -148,7 +148,7 @@ std::map<int, std::size_t> ProbeNumberColumns(EditGrid* grid, std::vector<std::s
       QApplication::processEvents();
       EXPECT_EQ(grid->TextMatrix(row, c), before)
           << grid->objectName().toStdString() << " column " << c << " [" << typed << "]";
-      if (said) said->push_back(grid->RefusalText(c));
+      if (said) said->push_back(grid->CellRefusalText(row, c, QString::fromStdString(typed)));
       ++probed[c];
     }
   }
@@ -187,7 +187,10 @@ struct EveryPage : testing::ProgramWindowFixture {
       const std::string where = box->objectName().toStdString() + " [" + typed + "]";
       EXPECT_EQ(box->Text(), before) << where;
       ASSERT_EQ(messages.shown.size(), 1u) << where;
-      EXPECT_EQ(messages.shown[0].text, FieldRefusalText(*box->Field())) << where;
+      // A text that is no number is told so, with what the field takes.
+      const std::string expected =
+          IsNotANumber(typed) ? NotANumberText(*box->Field(), typed) : FieldRefusalText(*box->Field());
+      EXPECT_EQ(messages.shown[0].text, expected) << where;
       EXPECT_EQ(messages.shown[0].title, "入力値エラー") << where;
     }
     probedBoxes.insert(box->objectName().toStdString());

@@ -146,6 +146,30 @@ TEST_F(PileSoilPagesTest, FieldEditorsAndGrades) {
   EXPECT_EQ(Pile(1, 1).dimensions.PileLength, 25.5);
 }
 
+// A number followed by letters, within the range as a number (36 m, 2
+// degrees), is no number: the box says so, with what the field takes, and
+// keeps what it showed.
+TEST_F(PileSoilPagesTest, LettersAfterANumberAreToldToBeNoNumber) {
+  window->PageSelector(3);
+  const struct {
+    int box;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {0, "36abc", "「36abc」は数値ではありません。杭長は 0.000 を超え 150.000 m 以下の範囲で入力して下さい"},
+      {2, "2abc", "「2abc」は数値ではありません。傾斜角は -90.000 を超え 90.000 度 未満の範囲で入力して下さい"},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = Text(c.box);
+    messages.shown.clear();
+    Type(c.box, c.typed);
+    EXPECT_EQ(Text(c.box), shown) << c.typed;
+    ASSERT_EQ(messages.shown.size(), 1u) << c.typed;
+    EXPECT_EQ(messages.shown[0].text, c.message);
+    EXPECT_EQ(messages.shown[0].title, "入力値エラー");
+  }
+}
+
 TEST_F(PileSoilPagesTest, RealFocusFormatsTheBoxes) {
   window->PageSelector(3);
   p3->Chk_gm03->SetValue(0);

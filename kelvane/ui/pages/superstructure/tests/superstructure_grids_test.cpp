@@ -29,8 +29,9 @@ TEST(ShapeGrid, EntriesAndWhatTheyWrite) {
     std::optional<std::string> refusal;
     const char* written;
   } cases[] = {{"5", std::nullopt, "5.000"},   {"", kDepthRange, ""},      {"0", std::nullopt, "0.000"},
-               {"9.3456", std::nullopt, "9.346"}, {"-1", kDepthRange, ""},    {"1a", kDepthRange, ""},
-               {"abc", kDepthRange, ""},         {"1e3", kDepthRange, ""},   {"50000", kDepthRange, ""}};
+               {"9.3456", std::nullopt, "9.346"}, {"-1", kDepthRange, ""},    {"1a", "「1a」は数値ではありません。" + kDepthRange, ""},
+               {"abc", "「abc」は数値ではありません。" + kDepthRange, ""},
+               {"1e3", "「1e3」は数値ではありません。" + kDepthRange, ""},   {"50000", kDepthRange, ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(ShapeEntryRefusal(c.text, ShapeField(1, 2)), c.refusal) << c.text;
     if (!c.refusal) {
@@ -214,7 +215,7 @@ TEST(RebarCountGrid, EntriesAndEnter) {
     const char* text;
     std::optional<std::string> refusal;
     const char* written;
-  } cases[] = {{"0", kCountRange, ""},      {"-3", kCountRange, ""},    {"a", kCountRange, ""},
+  } cases[] = {{"0", kCountRange, ""},      {"-3", kCountRange, ""},    {"a", "「a」は数値ではありません。" + kCountRange, ""},
                {"2.6", kCountRange, ""},    {"12", std::nullopt, "12"}, {"", std::nullopt, ""},
                {"3.0", std::nullopt, "3"},
                {"201", kCountRange, ""}};

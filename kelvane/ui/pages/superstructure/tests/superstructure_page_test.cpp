@@ -374,9 +374,11 @@ TEST_F(SuperstructurePageTest, ShapeGridEditor) {
   // cell's value again, on leaving it closes over the cell, which keeps
   // its value; an emptied cell is refused, as it would be stored as a depth
   // of 0. One message names the field and its range.
-  const std::string refusal = FieldRefusalText(fields::DimB.Shown("###0.000"));
   for (const char* typed : {"-5", "1a", "50000", ""}) {
     SCOPED_TRACE(typed);
+    const std::string refusal = std::string(typed) == "1a"
+                                    ? "「1a」は数値ではありません。" + FieldRefusalText(fields::DimB.Shown("###0.000"))
+                                    : FieldRefusalText(fields::DimB.Shown("###0.000"));
     grid->setCurrentCell(1, 2);
     const std::string before = grid->TextMatrix(1, 2);
     ASSERT_FALSE(before.empty());
