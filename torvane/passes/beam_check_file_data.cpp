@@ -125,8 +125,8 @@ const char* MovingLoadBeamFileExtension(int checkDirection, int limitStateDesign
   return limitStateDesign != 0 ? "HTg" : "HTk";
 }
 
-Status WriteMovingLoadBeamFile(const std::filesystem::path& file, const CDesignData& d, MovingLoadState& state,
-                               int beamLineIndex, const CLimitCheckResults* limit,
+Status WriteMovingLoadBeamFile(const std::filesystem::path& file, int mode, const CDesignData& d,
+                               MovingLoadState& state, int beamLineIndex, const CLimitCheckResults* limit,
                                const CAllowableCheckResults* allowable) {
   const std::string name = file.filename().string();
   const bool limitState = d.LimitStateDesign != 0;
@@ -151,7 +151,7 @@ Status WriteMovingLoadBeamFile(const std::filesystem::path& file, const CDesignD
   if (!out.Open(file))
     return Fail(name + " cannot be written in " + file.parent_path().string() + ": " + out.OpenFailureReason());
   CheckFileLines f(out);
-  f.Line("%d\n", 12);
+  f.Line("%d\n", mode + 10);
   f.Line("%.3f,%.3f,%.3f,%d,%d\n", d.BeamWidth, d.BeamDepth, d.ShearReduction, d.PileRowsPar, d.PileRowsPerp);
   f.Line("%.3f,%.3f,%.3f,%.3f,%.3f\n", d.SideCover[0], d.SideCover[1], d.ReinforcementDepth0, d.ReinforcementDepth1,
          d.ReinforcementOffset);

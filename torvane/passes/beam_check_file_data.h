@@ -35,9 +35,10 @@ class CFrameAnalysisDoc;
 const char* MovingLoadBeamFileExtension(int checkDirection, int limitStateDesign);
 
 // Places the run's points and result record at study position
-// `beamLineIndex` and writes the file through a temporary file.
-Status WriteMovingLoadBeamFile(const std::filesystem::path& file, const CDesignData& design, MovingLoadState& state,
-                               int beamLineIndex, const CLimitCheckResults* limit,
+// `beamLineIndex` and writes the file through a temporary file; its first
+// line is the run mode plus 10.
+Status WriteMovingLoadBeamFile(const std::filesystem::path& file, int mode, const CDesignData& design,
+                               MovingLoadState& state, int beamLineIndex, const CLimitCheckResults* limit,
                                const CAllowableCheckResults* allowable);
 
 // The file of a run whose moving-load pass has run.

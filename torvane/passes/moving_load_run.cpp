@@ -56,7 +56,7 @@ Status CFrameAnalysisDoc::RunMovingLoadPass() {
 
 Status WriteMovingLoadBeamResults(CFrameAnalysisDoc& doc) {
   if (!doc.MovingLoad) return Fail("the DATA beam check file cannot be written: the moving-load pass has not run");
-  return WriteMovingLoadBeamFile(doc.MovingLoad->BeamFile, *doc.Design, *doc.MovingLoad, doc.BeamLineIndex,
+  return WriteMovingLoadBeamFile(doc.MovingLoad->BeamFile, doc.Mode, *doc.Design, *doc.MovingLoad, doc.BeamLineIndex,
                                  doc.LimitResults.get(), doc.AllowableResults.get());
 }
 

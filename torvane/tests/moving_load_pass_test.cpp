@@ -260,6 +260,20 @@ TEST_F(MovingLoadRun, WritesOneBlockPerStudyPosition) {
   EXPECT_GT(lines.size() - studied, kEmptyBlock);
 }
 
+// A mode beyond 2 takes the moving-load pass, and its file says the mode it
+// was written in (mode + 10), as PNT_FLG does; the desktop program and the
+// report read any value from 10 on as this layout.
+TEST_F(MovingLoadRun, ModeBeyondTwoWritesItsOwnModeInTheFile) {
+  auto analysis = FixtureLines("moving_load_pass", "WIN_QDM2.CAL");
+  ASSERT_EQ(analysis.at(0), "1110,2");
+  Replace("WIN_QDM2.CAL", 0, "1110,3");
+  ASSERT_EQ(torvane::Run(folder_.path()), 0);
+  EXPECT_EQ(ReadLines(folder_.path() / "PNT_FLG").at(0), "3");
+  const auto lines = ReadLines(Data("PIER-A1.HTg"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "13");
+}
+
 TEST_F(MovingLoadRun, CombinationFileKeepsTheCraneOfItsCondition) {
   const auto before = ReadLines(Data("PIER-A1.cmb"));
   ASSERT_EQ(torvane::Run(folder_.path()), 0);
