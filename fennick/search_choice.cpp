@@ -5,6 +5,8 @@
 // negated for sign 1), summed as the file sums them.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -138,8 +140,8 @@ bool SearchPass::SettleEarliest() {
          Earliest(alike) && Printed() == printedBest_ && NoFewerReach(store_.recorded.size(), alike);
 }
 
-// The starts that may hold a copy of a set whose total lies within a
-// thousandth (and a little) of the best, from the line start on: a set
+// The starts that may hold a copy of a set whose total lies within `window`
+// (and a little) of the best, from the line start on: a set
 // through a copy at t has no more than the best total of the copies before
 // it, the copy's gain and the best total a gap later. The copies before it
 // are of a set as near the best, so they are among these starts: the best
@@ -150,11 +152,11 @@ bool SearchPass::SettleEarliest() {
 // than that before t). Their gains are summed axle by axle; the other
 // starts are passed over a look at a time where the walk back's largest
 // total with a copy there falls short.
-void SearchPass::GatherCandidates() {
+void SearchPass::GatherCandidates(double window) {
   std::vector<Candidate>& candidates = store_.candidates;
   const std::vector<std::int32_t>& slot = store_.chunkSlot;
   candidates.clear();
-  const double within = kPrintedWindow + noise_ + 2.0 * WalkSlack(best_) + WalkOff();
+  const double within = window + noise_ + 2.0 * WalkSlack(best_) + WalkOff();
   // Per candidate, the largest best total of the candidates' copies up to
   // and through it.
   std::vector<double>& reach = store_.candidateReach;
@@ -201,24 +203,50 @@ void SearchPass::GatherCandidates() {
 }
 
 // The candidates, as the choice of the set the file shows reads them: the
-// products of each copy there, summed onto the file's running sum.
+// products of each copy there, summed onto the file's running sum, made
+// where a copy is first folded.
 struct SearchPass::PrintingCandidates {
   SearchPass& pass;
   const std::vector<Candidate>& candidates = pass.store_.candidates;
-  const std::vector<double>& products = pass.store_.candidateProducts;
-  const int axles = pass.run_.AxleCount();
+  std::vector<double>& products = pass.store_.candidateProducts;
+  std::vector<std::uint8_t>& made = pass.store_.productsMade;
+  const std::size_t axles = static_cast<std::size_t>(pass.run_.AxleCount());
   const int lines = pass.run_.LineCount();
   std::size_t Count() const { return candidates.size(); }
   std::size_t Next(std::size_t n) const { return candidates[n].next; }
   int Lines() const { return lines; }
-  bool Gains(std::size_t n, int c) const { return candidates[n].g[c] > 0.0; }
-  double Fold(double s, std::size_t n, int c) const {
-    const double* p = products.data() + (n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c)) *
-                                            static_cast<std::size_t>(axles);
-    for (int j = 0; j < axles; ++j) s = s + p[j];
+  double Gain(std::size_t n, int c) const { return candidates[n].g[c]; }
+  double Fold(double s, std::size_t n, int c) {
+    const std::size_t at = n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c);
+    double* p = products.data() + at * axles;
+    if (!made[at]) {
+      // In gains: negated for sign 1 (the rounding of a sum of negated
+      // terms is the negated rounding).
+      pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0},
+                           p);
+      if (pass.sign_ != 0) {
+        for (std::size_t j = 0; j < axles; ++j) p[j] = -p[j];
+      }
+      made[at] = 1;
+    }
+    for (std::size_t j = 0; j < axles; ++j) s = s + p[j];
     return s;
   }
   double Printed(double v) const { return PrintedTotal(v); }
+  std::size_t FewestReaching(double asked) const {
+    std::size_t c = 0;
+    if (pass.gap_ < kChunk) return c;
+    while (c < candidates.size() && pass.TolledMost(c) < asked) ++c;
+    return c;
+  }
+  std::size_t FirstAtGaps(std::size_t g) const {
+    const std::int64_t t = static_cast<std::int64_t>(g) * pass.gap_;
+    return static_cast<std::size_t>(
+        std::partition_point(candidates.begin(), candidates.end(), [&](const Candidate& k) { return k.t < t; }) -
+        candidates.begin());
+  }
+  bool NoFewerReach(std::size_t c, double asked) const { return pass.NoFewerReach(c, asked); }
+  void Clear() { pass.store_.recorded.clear(); }
   void Take(std::size_t n, int c) {
     pass.store_.recorded.push_back(
         Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0});
@@ -228,28 +256,27 @@ struct SearchPass::PrintingCandidates {
 // Of the sets of the candidates' copies, the best as printed, then the
 // fewest copies, then the earliest, into `recorded`. Every set whose total
 // comes within a digit of the best has all its copies among the candidates,
-// and so has every set that prints as the best.
+// and so has every set that prints as the best. Where the best total lies
+// clear of the half of its digit, the best as printed is its own.
 void SearchPass::ChooseFirstPrinting() {
-  GatherCandidates();
-  const std::vector<Candidate>& candidates = store_.candidates;
-  std::vector<double>& products = store_.candidateProducts;
-  const int lines = run_.LineCount();
-  const std::size_t axles = static_cast<std::size_t>(run_.AxleCount());
-  products.resize(candidates.size() * static_cast<std::size_t>(lines) * axles);
-  // The products as the file holds them, in gains (negated for sign 1: the
-  // rounding of a sum of negated terms is the negated rounding).
-  double* at = products.data();
-  for (const Candidate& k : candidates) {
-    for (int c = 0; c < lines; ++c, at += axles) {
-      run_.ProductsOf(Recorded{GridValue(first_ + k.t), run_.LoadLine(c) >= 2 ? 1 : 0}, at);
-      if (sign_ != 0) {
-        for (std::size_t j = 0; j < axles; ++j) at[j] = -at[j];
-      }
-    }
-  }
+  // Where the best total lies clear of the half of its digit, the sets that
+  // may print as the best total no less than the least sum that prints so,
+  // less the noise: the candidates are the starts of those. Else those of
+  // every set within a digit of the best, which the sets printing as the
+  // best, whichever digit it is, are among.
+  const bool clear = PrintedTotal(best_ + noise_) == printedBest_ && PrintedTotal(best_ - noise_) == printedBest_;
+  const double digit = printedBest_;
+  const double window =
+      clear ? best_ - printing_sets::LeastReaching(digit - kHalfDigit, [&](double v) { return PrintedTotal(v) >= digit; }) +
+                  noise_
+            : kPrintedWindow;
+  GatherCandidates(window);
+  const std::size_t folds = store_.candidates.size() * static_cast<std::size_t>(run_.LineCount());
+  store_.candidateProducts.resize(folds * static_cast<std::size_t>(run_.AxleCount()));
+  store_.productsMade.assign(folds, 0);
   store_.recorded.clear();
   PrintingCandidates starts{*this};
-  ChooseAsPrinted(starts, store_.levels);
+  ChooseAsPrinted(starts, clear ? printedBest_ : std::numeric_limits<double>::quiet_NaN(), noise_, store_.printing);
 }
 
 }  // namespace dravik::fennick

@@ -73,11 +73,12 @@ struct SearchStore {
   // Per candidate: the largest best total of the candidates' copies up to
   // and through it.
   std::vector<double> candidateReach;
-  // Per candidate and load line, the products of a copy there in gains.
+  // Per candidate and load line, the products of a copy there in gains,
+  // and whether they are made.
   std::vector<double> candidateProducts;
-  // The fall-back's levels: per number of copies, per candidate, the least
-  // running sum from which the rest reach what prints as the best.
-  std::vector<std::vector<double>> levels;
+  std::vector<std::uint8_t> productsMade;
+  // The fall-back's levels (fennick/printing_sets.h).
+  PrintingLevels printing;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its place in the storage
@@ -173,7 +174,7 @@ class SearchPass {
   bool Earliest(double asked);
   double TolledMost(std::size_t copies) const;
   bool NoFewerReach(std::size_t copies, double asked) const;
-  void GatherCandidates();
+  void GatherCandidates(double window);
   struct PrintingCandidates;
 
   SearchStore& store_;
