@@ -45,7 +45,13 @@
 // start and number of copies kept; a bisection (a few folds: a copy's step
 // lies within a few roundings of s plus its own sum, where it begins) only
 // where a decision lies within the noise of its tie. Bounded by the starts
-// times the fewest copies, with no limit and no give-up.
+// times the fewest copies, with no limit and no give-up: on the piers the
+// programs lay out (copies metres apart on lines of some hundred metres), a
+// few thousand starts by some tens of copies; a vehicle of a few
+// millimetres on a long line makes it the starts times the thousands of
+// copies that fit, as the best totals of the walk back already are. The
+// least running sums are worked out one copy deeper per call: no deeper
+// than the copies of a set.
 //
 // `Starts` lays out the starts a copy may take, in order from the line
 // start:
@@ -77,6 +83,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace dravik::fennick {
@@ -158,7 +165,9 @@ struct PrintingChoice {
 // the best.
 struct PrintingLevels {
   std::vector<std::vector<double>> totals;
-  std::vector<std::vector<double>> needs;
+  // The least running sums worked out, by number of copies and start
+  // (few: only where a decision lies near its tie).
+  std::unordered_map<std::uint64_t, double> needs;
   std::vector<std::size_t> lo;
   std::vector<double> largest;
   std::vector<double> any;
@@ -280,13 +289,12 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
   // kept from the start fewest − r − 1 gaps on (one to spare), lo[r].
   const std::size_t fewest = starts.FewestReaching(least - noise);
   std::vector<std::vector<double>>& totals = store.totals;
-  std::vector<std::vector<double>>& needs = store.needs;
+  std::unordered_map<std::uint64_t, double>& needs = store.needs;
+  needs.clear();
   std::vector<std::size_t>& lo = store.lo;
   totals.resize(1);
-  needs.resize(1);
   lo.assign(1, 0);
   totals[0].assign(count + 1, 0.0);
-  needs[0].assign(count + 1, least);
   auto totalOf = [&](std::size_t r, std::size_t n) { return totals[r][n - lo[r]]; };
   // needs[r][m], worked out where first asked for: the least of `least`
   // (no copy more) and, for each copy from m on, the least running sum
@@ -298,8 +306,8 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
   // far (one fold shows it).
   auto need = [&](auto& self, std::size_t r, std::size_t m) -> double {
     if (r == 0 || m >= count) return least;
-    double& memo = needs[r][m - lo[r]];
-    if (memo == memo) return memo;
+    const std::uint64_t key = static_cast<std::uint64_t>(r) * (count + 1) + m;
+    if (const auto known = needs.find(key); known != needs.end()) return known->second;
     const double floor = totalOf(r, m) - 2.0 * noise;
     double lowest = least;
     for (std::size_t n = m; n < count && totalOf(r, n) >= floor; ++n) {
@@ -313,7 +321,7 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
         lowest = LeastReaching(after - g, [&](double s) { return starts.Fold(s, n, c) >= after; });
       }
     }
-    memo = lowest;
+    needs.emplace(key, lowest);
     return lowest;
   };
   // The fewest copies: the least r for which 0.0 reaches needs[r][0].
@@ -330,13 +338,10 @@ PrintingChoice ChooseAsPrinted(Starts& starts, double printed, double noise, Pri
     if (r == count) return choice;
     ++r;
     if (totals.size() <= r) totals.emplace_back();
-    if (needs.size() <= r) needs.emplace_back();
     const std::size_t from = fewest > r + 1 ? starts.FirstAtGaps(fewest - r - 1) : 0;
     lo.push_back(from);
     std::vector<double>& total = totals[r];
     total.assign(count + 1 - from, 0.0);
-    needs[r].assign(count + 1 - from, std::numeric_limits<double>::quiet_NaN());
-    needs[r].back() = least;
     for (std::size_t n = count; n-- > from;) {
       const std::size_t next = starts.Next(n);
       double best = total[n + 1 - from];

@@ -209,7 +209,7 @@ struct SearchPass::PrintingCandidates {
   SearchPass& pass;
   const std::vector<Candidate>& candidates = pass.store_.candidates;
   std::vector<double>& products = pass.store_.candidateProducts;
-  std::vector<std::uint8_t>& made = pass.store_.productsMade;
+  std::vector<std::uint32_t>& slot = pass.store_.productsSlot;
   const std::size_t axles = static_cast<std::size_t>(pass.run_.AxleCount());
   const int lines = pass.run_.LineCount();
   std::size_t Count() const { return candidates.size(); }
@@ -217,18 +217,22 @@ struct SearchPass::PrintingCandidates {
   int Lines() const { return lines; }
   double Gain(std::size_t n, int c) const { return candidates[n].g[c]; }
   double Fold(double s, std::size_t n, int c) {
-    const std::size_t at = n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c);
-    double* p = products.data() + at * axles;
-    if (!made[at]) {
+    if (axles == 0) return s;
+    std::uint32_t& at = slot[n * static_cast<std::size_t>(lines) + static_cast<std::size_t>(c)];
+    if (at == 0) {
       // In gains: negated for sign 1 (the rounding of a sum of negated
       // terms is the negated rounding).
+      const std::size_t made = products.size();
+      products.resize(made + axles);
+      double* p = products.data() + made;
       pass.run_.ProductsOf(Recorded{GridValue(pass.first_ + candidates[n].t), pass.run_.LoadLine(c) >= 2 ? 1 : 0},
                            p);
       if (pass.sign_ != 0) {
         for (std::size_t j = 0; j < axles; ++j) p[j] = -p[j];
       }
-      made[at] = 1;
+      at = static_cast<std::uint32_t>(made / axles + 1);
     }
+    const double* p = products.data() + (at - 1) * axles;
     for (std::size_t j = 0; j < axles; ++j) s = s + p[j];
     return s;
   }
@@ -271,9 +275,8 @@ void SearchPass::ChooseFirstPrinting() {
                   noise_
             : kPrintedWindow;
   GatherCandidates(window);
-  const std::size_t folds = store_.candidates.size() * static_cast<std::size_t>(run_.LineCount());
-  store_.candidateProducts.resize(folds * static_cast<std::size_t>(run_.AxleCount()));
-  store_.productsMade.assign(folds, 0);
+  store_.candidateProducts.clear();
+  store_.productsSlot.assign(store_.candidates.size() * static_cast<std::size_t>(run_.LineCount()), 0);
   store_.recorded.clear();
   PrintingCandidates starts{*this};
   ChooseAsPrinted(starts, clear ? printedBest_ : std::numeric_limits<double>::quiet_NaN(), noise_, store_.printing);

@@ -73,10 +73,11 @@ struct SearchStore {
   // Per candidate: the largest best total of the candidates' copies up to
   // and through it.
   std::vector<double> candidateReach;
-  // Per candidate and load line, the products of a copy there in gains,
-  // and whether they are made.
+  // The products of the candidates' copies folded so far, in gains, and
+  // per candidate and load line where its products stand (from 1; 0: not
+  // made yet).
   std::vector<double> candidateProducts;
-  std::vector<std::uint8_t> productsMade;
+  std::vector<std::uint32_t> productsSlot;
   // The fall-back's levels (fennick/printing_sets.h).
   PrintingLevels printing;
   // Per chunk of starts: the bound of its gains, no more than the gain of
