@@ -264,6 +264,9 @@ SearchOutcome Search(const CEffectDoc& doc, int checkingPoint, int vehicleIndex,
     for (std::size_t copies = 0; copies <= mostCopies; ++copies) {
       recorded.clear();
       if (extend(extend, 0, copies, 0.0, asked, digit)) return Place(st, vehicle, k, recorded);
+      // Best totals of more copies equal to those of fewer everywhere stay
+      // so for every number of copies more: none reaches what is asked.
+      if (copies > 0 && levelAt(copies, 0) < asked && level[copies] == level[copies - 1]) break;
     }
   }
   recorded.clear();

@@ -5,8 +5,6 @@
 // negated for sign 1), summed as the file sums them.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <limits>
 

@@ -96,6 +96,14 @@ TEST(SearchPrinting, HandWorkedSetsAtTheHalfOfTheDigit) {
       // total is as near the half) nor 1, 4, 7.
       {"the earliest of as many copies, by the file's sum", {{0, 0, e / 4.0}, {1, 1, e}, {3, 3, e / 4.0}, {4, 4, e},
         {7, 7, T}}, 9, 3, 0, 0.063, {0, 4, 7}},
+      // The first case with copies 600 mm long, on stretches 100 mm long:
+      // the earliest three, a gap apart.
+      {"copies a long gap apart", {{0, 100, e}, {600, 700, e}, {1200, 1300, T}}, 1400, 600, 0, 0.063,
+       {0, 600, 1200}},
+      // And T + 2^-56 from 1300 to 1350, too close to every T to stand
+      // beside one: one copy at 1300.
+      {"one copy a long gap apart", {{0, 100, e}, {600, 700, e}, {1200, 1300, T}, {1300, 1350, T + 2.0 * e}}, 1400,
+       600, 0, 0.063, {1300}},
   };
   for (const HandCase& c : cases) {
     std::vector<double> values(static_cast<std::size_t>(c.length) + 1, 0.0);
@@ -189,8 +197,9 @@ void Population(int docs, std::uint64_t seed, PopulationTally& tally) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const double loadChoices[] = {1.0, 2.0, 1.5, 0.5, 2.5, 3.0};
   for (int d = 0; d < docs; ++d) {
-    // One to three axles of decimal loads on whole millimetres; extents of
-    // two to nine millimetres, the vehicle among them.
+    // One to three axles of decimal loads on whole millimetres, extents of
+    // two to nine millimetres; every seventh vehicle 9 mm wide with 1.0,
+    // 2.0 and 1.5 kN at 0, 4 and 9 mm across.
     testing::Axles axles[2];
     double extents[2];
     double loadSum = 0.0;
