@@ -35,13 +35,6 @@ inline constexpr double kHalfDigit = kPrintedDigit / 2.0;
 // covers the roundings of the sums a bound is formed from.
 inline constexpr double kPrintedWindow = kPrintedDigit + kPrintedDigit / 10.0;
 
-// What the sums of the same few hundred products of a search differ by at
-// most, taken in another order, relative to the magnitude of their total
-// (some thousand roundings of a double): the sets a search tries at the half
-// of a digit lie within this under it, where the file's own sum may carry
-// them over.
-inline constexpr double kSumRounding = 1e-12;
-
 // A total as the tables print it, read back: "-0.000" reads as 0.
 inline double PrintedTotal(double v) {
   char text[64];

@@ -6,10 +6,17 @@
 // is exact over the grid: it does not depend on the end of the line the
 // starts are taken from, so a pier and its mirror image give mirrored
 // effects. Totals that print alike (to kEffectDecimals, as the result
-// files print them) are equal: of the sets of copies that print as the
-// best, those of the fewest copies, and of them the one whose copies come
-// first from the line start, is taken, so that the last bits of the sums
-// decide nothing. Copies are listed from the line start on.
+// files print them) are equal. The set taken is, of all sets of copies that
+// gain, summed as the result files sum them (every product, copy after copy
+// from the line start, axle by axle, from 0.0) and printed as they print
+// them: the one that prints highest; of those, the fewest copies; of those,
+// the earliest, read copy by copy from the line start (the first copy at
+// the smaller start, at one start line k before its turned line, then the
+// second copy, and so on). Sets summing to the half of the printed digit
+// print as their own sums print, whatever the order of sums elsewhere
+// gives. The rule holds without a limit on the sets looked at
+// (fennick/printing_sets.h bounds the cost). Copies are listed from the
+// line start on.
 //
 // The end rules follow InfluenceLinePattern (0 "パターン１": every axle on
 // the line, 1 "パターン２": the vehicle may enter and leave partly, any other

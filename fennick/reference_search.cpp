@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "common/batch_helpers.h"
-#include "fennick/effect_precision.h"
-#include "fennick/printing_sets.h"
 
 namespace dravik::fennick::reference {
 namespace {
@@ -194,82 +194,82 @@ SearchOutcome Search(const CEffectDoc& doc, int checkingPoint, int vehicleIndex,
     }
     return level[c][std::min(t, size)];
   };
-  std::vector<std::pair<double, int>> recorded;
-  auto printed = [&] {
-    const SearchOutcome o = Place(st, vehicle, k, recorded);
-    return PrintedTotal(sign == 0 ? o.Value : -o.Value);
-  };
-  // Every start, as the enumeration of the sets that print alike reads
-  // them.
-  struct Starts {
-    std::size_t size;
-    std::size_t step;
-    int lines;
-    const std::vector<double> (&gain)[2];
-    decltype(levelAt)& levelOf;
-    decltype(printed)& printedOf;
-    std::vector<std::pair<double, int>>& recorded;
-    long long first;
-    double digit;
-    std::size_t Count() const { return size; }
-    std::size_t Next(std::size_t n) const { return n + step; }
-    int Lines() const { return lines; }
-    double Gain(std::size_t n, int c) const { return gain[c][n]; }
-    double Level(std::size_t r, std::size_t n) { return levelOf(r, n); }
-    double Reach(std::size_t r) { return levelOf(r, 0); }
-    void Take(std::size_t n, int c) { recorded.push_back({(first + static_cast<long long>(n)) / 1000.0, c}); }
-    void Drop() { recorded.pop_back(); }
-    bool Prints() { return printedOf() >= digit; }
-  };
-  // Of the sets whose totals reach `asked`, the first that prints as
-  // `digit` or above summed as the file sums it.
-  auto firstPrinting = [&](double asked, double digit) {
-    recorded.clear();
-    Starts starts{size, step, rules.Lines, gain, levelAt, printed, recorded, first, digit};
-    return FirstSetPrinting(starts, 0, asked);
-  };
-  // The first set of the best total itself.
-  auto ownSet = [&] {
-    recorded.clear();
-    for (std::size_t pos = 0; fromAt(pos) > 0.0;) {
-      bool found = false;
-      for (std::size_t t = pos; t < size && !found; ++t) {
-        for (int c = 0; c < rules.Lines && !found; ++c) {
-          const double g = gain[c][t];
-          if (g <= 0.0 || g != std::max(gain[0][t], gain[1][t]) || g + fromAt(t + step) != fromAt(pos)) continue;
-          found = true;
-          recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
-          pos = t + step;
-        }
-      }
-      if (!found) break;
-    }
-  };
-  // The best as the file prints it (three decimals), which a best total
-  // within the rounding of a sum of the half of a digit may print either
-  // way; of the sets that print so, summed as the file sums them, the
-  // fewest copies, then the earliest: those tried reach the half less the
-  // rounding of a sum, and the file's sum decides which of them print so;
-  // where those are too many to try, those that reach the half (for the
-  // digit above, none more); failing all, the best total's own set.
-  const double best = from[0];
-  const double noise = 1e-9 * (1.0 + best);
-  std::vector<double> levels;
-  const bool above = PrintedTotal(best + noise) > PrintedTotal(best);
-  if (above) levels.push_back(PrintedTotal(best + noise));
-  levels.push_back(PrintedTotal(best));
-  if (PrintedTotal(best - noise) < PrintedTotal(best)) levels.push_back(PrintedTotal(best - noise));
-  for (std::size_t n = 0; n < levels.size(); ++n) {
-    const double half = levels[n] - kHalfDigit;
-    Printing found = firstPrinting(half - kSumRounding * (1.0 + best), levels[n]);
-    if (found == Printing::GaveUp && !(above && n == 0)) found = firstPrinting(half, levels[n]);
-    if (found == Printing::Found) return Place(st, vehicle, k, recorded);
-    if (n + 1 < levels.size()) {
-      ownSet();
-      if (printed() >= levels[n]) return Place(st, vehicle, k, recorded);
+  // The rule, read plainly: of all sets of copies that gain, those whose
+  // sum, as the result file sums and prints it, prints highest; of them the
+  // fewest copies; of them the first read copy by copy from the line start
+  // (the smaller start first, at one start the line as read first). The
+  // sets are enumerated in that order, fewest copies first and each number
+  // of copies from the line start on, and each is summed and printed as the
+  // file does; the best totals above only pass over the sets that cannot
+  // come near the digit asked for.
+  //
+  // How far the totals above (each copy summed, then the copies) may lie
+  // from the file's sums of the same products: two orders of summing m
+  // terms differ by no more than 2·γ(m)·Σ|terms|, γ(m) = m·u / (1 − m·u),
+  // u the unit roundoff.
+  std::size_t mostCopies = size == 0 ? 0 : (size - 1) / step + 1;
+  double largestCopy = 0.0;
+  for (std::size_t t = 0; t < size; ++t) {
+    for (int c = 0; c < rules.Lines; ++c) {
+      if (!(gain[c][t] > 0.0)) continue;
+      const CLoadPlacement& line = vehicle.LoadLines[k + 2 * c];
+      double magnitude = 0.0;
+      for (int j = 0; j < line.AxleCount; ++j)
+        magnitude += std::fabs(Ordinate(st, R3((first + static_cast<long long>(t)) / 1000.0 + line.Ordinates[j])) *
+                               line.Products[j]);
+      largestCopy = std::max(largestCopy, magnitude);
     }
   }
-  ownSet();
+  const double terms = static_cast<double>(mostCopies) * lineK.AxleCount + 1.0;
+  const double u = std::ldexp(1.0, -53);
+  const double margin = 2.0 * (terms * u / (1.0 - terms * u)) * (static_cast<double>(mostCopies) * largestCopy * 1.01) +
+                        1e-300;
+  auto asPrinted = [](double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", v);
+    return std::strtod(text, nullptr);
+  };
+  std::vector<std::pair<double, int>> recorded;
+  auto printedGain = [&] {
+    const SearchOutcome o = Place(st, vehicle, k, recorded);
+    return asPrinted(sign == 0 ? o.Value : -o.Value);
+  };
+  // Sets of `rest` more copies from start t on, after those recorded, whose
+  // totals reach `asked`: the first, in order, that prints as `digit` or
+  // above, left recorded.
+  auto extend = [&](auto& self, std::size_t t0, std::size_t rest, double taken, double asked, double digit) -> bool {
+    if (rest == 0) return taken >= asked && printedGain() >= digit;
+    for (std::size_t t = t0; t < size; ++t) {
+      if (taken + levelAt(rest, t) < asked) return false;
+      for (int c = 0; c < rules.Lines; ++c) {
+        const double g = gain[c][t];
+        if (!(g > 0.0) || taken + g + levelAt(rest - 1, t + step) < asked) continue;
+        recorded.push_back({(first + static_cast<long long>(t)) / 1000.0, c});
+        if (self(self, t + step, rest - 1, taken + g, asked, digit)) return true;
+        recorded.pop_back();
+      }
+    }
+    return false;
+  };
+  // The digits a set may print: from that of the best total and the margin
+  // above down to that of the best total less it (the best set prints no
+  // lower); the highest that some set prints.
+  const double best = from[0];
+  for (double digit = asPrinted(best + margin); digit >= asPrinted(best - margin) - 0.0001; digit -= 0.001) {
+    digit = asPrinted(digit);
+    // A set printing as `digit` sums to its half at least; its total lies
+    // within the margin of its sum (and the half within a rounding of the
+    // decimal).
+    const double asked = digit - 0.0005 - 3.0 * margin - 1e-15 * (1.0 + std::fabs(digit));
+    for (std::size_t copies = 0; copies <= mostCopies; ++copies) {
+      recorded.clear();
+      if (extend(extend, 0, copies, 0.0, asked, digit)) return Place(st, vehicle, k, recorded);
+      // Best totals of more copies equal to those of fewer everywhere stay
+      // so for every number of copies more: none reaches what is asked.
+      if (copies > 0 && levelAt(copies, 0) < asked && level[copies] == level[copies - 1]) break;
+    }
+  }
+  recorded.clear();
   return Place(st, vehicle, k, recorded);
 }
 

@@ -4,9 +4,10 @@
 // best total of non-overlapping copies over every start of the 0.001 m grid,
 // built up start by start, where every start evaluates every axle, finds
 // its segment by walking the segment list from the start and interpolates
-// the ordinate afresh. Of the sets that print as the best, the fewest
-// copies, then the earliest from the line start (fennick/printing_sets.h);
-// never below the best as printed. Slow: for tests and benchmarks.
+// the ordinate afresh. Of all sets, the one that prints highest as the file
+// sums and prints it, then the fewest copies, then the earliest from the
+// line start, found by trying the sets in that order, each summed and
+// printed as the file does. Slow: for tests and benchmarks.
 
 #include <utility>
 #include <vector>

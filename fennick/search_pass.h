@@ -21,8 +21,8 @@
 //    the result files print it), those of the fewest copies, and of them
 //    the one with the earliest copies is taken (fennick/search_choice.cpp):
 //    SettleEarliest where the walk back's totals show that the earliest set
-//    is one of the fewest, else GatherCandidates, BuildLevels and
-//    FirstPrinting over the starts near the best.
+//    is one of the fewest, else GatherCandidates and the exact choice over
+//    the starts near the best (fennick/printing_sets.h).
 //
 // The copies chosen are those the effects summed axle by axle choose. The
 // walk back first takes its gains from the straight pieces of the line
@@ -73,13 +73,13 @@ struct SearchStore {
   // Per candidate: the largest best total of the candidates' copies up to
   // and through it.
   std::vector<double> candidateReach;
-  // The fall-back's levels of best totals, each kept from lo to hi in a
-  // block of its own, made to the size it asks and handed back when a search
-  // begins its levels afresh. One store grown by doubling would keep, per
-  // thread, the largest it ever grew to and more, resident to the end.
-  std::vector<std::vector<double>> levels;
-  std::vector<std::size_t> levelLo;
-  std::vector<std::size_t> levelHi;
+  // The products of the candidates' copies folded so far, in gains, and
+  // per candidate and load line where its products stand (from 1; 0: not
+  // made yet).
+  std::vector<double> candidateProducts;
+  std::vector<std::uint32_t> productsSlot;
+  // The fall-back's levels (fennick/printing_sets.h).
+  PrintingLevels printing;
   // Per chunk of starts: the bound of its gains, no more than the gain of
   // its first start, the best total of those first starts up to it, the
   // best totals of bounds before and after it, its place in the storage
@@ -175,14 +175,8 @@ class SearchPass {
   bool Earliest(double asked);
   double TolledMost(std::size_t copies) const;
   bool NoFewerReach(std::size_t copies, double asked) const;
-  void GatherCandidates();
-  double LevelOf(std::size_t r, std::size_t n) const;
-  std::size_t FirstFrom(std::int64_t t) const;
-  void BuildLevels(std::size_t R, std::size_t from);
-  std::size_t FewestBelow(double asked) const;
+  void GatherCandidates(double window);
   struct PrintingCandidates;
-  Printing FirstPrinting(double asked, double digit);
-  void OwnSet();
 
   SearchStore& store_;
   const SearchRun& run_;
@@ -226,10 +220,6 @@ class SearchPass {
   double noise_ = 0.0;
   double printedBest_ = 0.0;
   double unsure_ = 0.0;
-  // The levels made for sets of `levelsFrom_` copies or more.
-  std::size_t levelsFrom_ = 0;
-  std::size_t levelsMade_ = 0;
-  bool levelsBegun_ = false;
 };
 
 }  // namespace dravik::fennick

@@ -72,6 +72,12 @@ PlacementList SearchRun::Placements(const std::vector<Recorded>& recorded, doubl
   return list;
 }
 
+void SearchRun::ProductsOf(const Recorded& rec, double* out) const {
+  CLoadPlacement placement;
+  Place(rec, placement);
+  for (int j = 0; j < placement.AxleCount; ++j) out[j] = placement.Products[j];
+}
+
 double SearchRun::ValueOf(const std::vector<Recorded>& recorded) const {
   double value = 0.0;
   CLoadPlacement placement;

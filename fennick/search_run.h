@@ -105,6 +105,10 @@ class SearchRun {
                            std::pmr::memory_resource* store) const;
   // The sum of their effects alone, the same double.
   double ValueOf(const std::vector<Recorded>& recorded) const;
+  // The products of one copy's axles into out[0 … AxleCount() − 1], as
+  // the result files hold them.
+  void ProductsOf(const Recorded& rec, double* out) const;
+  int AxleCount() const { return vehicle_.LoadLines[k_].AxleCount; }
 
  private:
   // One copy recorded, its axles' positions, ordinates and products.

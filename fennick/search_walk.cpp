@@ -419,9 +419,19 @@ void SearchPass::WalkWideChunk(std::size_t x, std::int64_t t0, int n, std::size_
     RunOf(later, n, tolledRun, store_.fewerCarry, fewerAt);
     std::fill(tolledRun + n, tolledRun + kChunk, -std::numeric_limits<double>::infinity());
   }
-  store_.chunkTop[x] = BestFromChunk(gainsA, gainsB, with, From(t0 + n), bestFrom + base,
-                                     store_.lookTop.get() + base / kLook, WalkOff(), tolledWith, FewerFrom(t0 + n),
-                                     fewerAt + base, level);
+  using Run = std::span<const double, kChunk>;
+  store_.chunkTop[x] = BestFromChunk({.gains0 = Run(gainsA, kChunk),
+                                      .gains1 = Run(gainsB, kChunk),
+                                      .later = Run(with, kChunk),
+                                      .onward = From(t0 + n),
+                                      .tolledLater = Run(tolledWith, kChunk),
+                                      .tolledOnward = FewerFrom(t0 + n),
+                                      .off = WalkOff(),
+                                      .level = level,
+                                      .best = std::span<double, kChunk>(bestFrom + base, kChunk),
+                                      .tolled = std::span<double, kChunk>(fewerAt + base, kChunk),
+                                      .look = std::span<double, kChunk / kLook>(store_.lookTop.get() + base / kLook,
+                                                                                 kChunk / kLook)});
 }
 
 // The walk back made again with the sums from the last chunk on.

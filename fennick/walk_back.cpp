@@ -54,13 +54,19 @@ template <int W>
 // its lanes, then the best total after the vector.
 //
 // With `Level`, the best totals a gap later are one value throughout the
-// chunk, with[0] and tolledWith[0] (where no copy was summed a gap later).
+// chunk, later[0] and tolledLater[0] (where no copy was summed a gap later).
 template <int W, bool Level>
-[[gnu::always_inline]] inline double BestFromChunkIn(const double* __restrict g0, const double* __restrict g1,
-                                                     const double* __restrict with, double onward,
-                                                     double* __restrict best, double* __restrict look, double off,
-                                                     const double* __restrict tolledWith, double tolledOnward,
-                                                     double* __restrict tolled) {
+[[gnu::always_inline]] inline double BestFromChunkIn(const ChunkWalk& walk) {
+  const double* __restrict g0 = walk.gains0.data();
+  const double* __restrict g1 = walk.gains1.data();
+  const double* __restrict with = walk.later.data();
+  const double* __restrict tolledWith = walk.tolledLater.data();
+  double* __restrict best = walk.best.data();
+  double* __restrict tolled = walk.tolled.data();
+  double* __restrict look = walk.look.data();
+  const double onward = walk.onward;
+  const double tolledOnward = walk.tolledOnward;
+  const double off = walk.off;
   using V = Lanes<W>;
   constexpr int kRun = 4 * W;
   static_assert(kLook % kRun == 0);
@@ -138,13 +144,8 @@ constexpr int kBestLanes = 8;
 #else
 constexpr int kBestLanes = 4;
 #endif
-double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
-                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
-                     bool level) {
-  return level ? BestFromChunkIn<kBestLanes, true>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward,
-                                                   tolled)
-               : BestFromChunkIn<kBestLanes, false>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward,
-                                                    tolled);
+double BestFromChunk(const ChunkWalk& w) {
+  return w.level ? BestFromChunkIn<kBestLanes, true>(w) : BestFromChunkIn<kBestLanes, false>(w);
 }
 #else
 namespace {
@@ -152,36 +153,20 @@ namespace {
 // The walk W lanes wide, in the instruction sets named: one function a lane
 // count, chosen below once the processor is known.
 template <int W>
-[[gnu::always_inline]] inline double BestFromChunkOf(const double* g0, const double* g1, const double* with,
-                                                     double onward, double* best, double* look, double off,
-                                                     const double* tolledWith, double tolledOnward, double* tolled,
-                                                     bool level) {
-  return level ? BestFromChunkIn<W, true>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled)
-               : BestFromChunkIn<W, false>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled);
+[[gnu::always_inline]] inline double BestFromChunkOf(const ChunkWalk& w) {
+  return w.level ? BestFromChunkIn<W, true>(w) : BestFromChunkIn<W, false>(w);
 }
 
-[[gnu::target("avx512f")]] double BestFromChunkWide(const double* g0, const double* g1, const double* with,
-                                                    double onward, double* best, double* look, double off,
-                                                    const double* tolledWith, double tolledOnward, double* tolled,
-                                                    bool level) {
-  return BestFromChunkOf<8>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled, level);
-}
+[[gnu::target("avx512f")]] double BestFromChunkWide(const ChunkWalk& w) { return BestFromChunkOf<8>(w); }
 
 FENNICK_LANES("avx2", "default")
-double BestFromChunkNarrow(const double* g0, const double* g1, const double* with, double onward, double* best,
-                           double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
-                           bool level) {
-  return BestFromChunkOf<4>(g0, g1, with, onward, best, look, off, tolledWith, tolledOnward, tolled, level);
-}
+double BestFromChunkNarrow(const ChunkWalk& w) { return BestFromChunkOf<4>(w); }
 
 }  // namespace
 
-double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
-                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
-                     bool level) {
+double BestFromChunk(const ChunkWalk& w) {
   static const bool wide = __builtin_cpu_supports("avx512f");
-  return (wide ? BestFromChunkWide : BestFromChunkNarrow)(g0, g1, with, onward, best, look, off, tolledWith,
-                                                          tolledOnward, tolled, level);
+  return (wide ? BestFromChunkWide : BestFromChunkNarrow)(w);
 }
 #endif
 

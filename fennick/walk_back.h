@@ -5,6 +5,7 @@
 // recurrences), and the gains a search takes from the effects.
 
 #include <cstdint>
+#include <span>
 
 #include "fennick/effect_precision.h"
 #include "fennick/start_effects.h"
@@ -28,23 +29,40 @@ static_assert(kChunk % kLook == 0);
 // digit.
 inline constexpr double kFewerToll = 2.0 * kPrintedDigit;
 
-// Over one chunk of kChunk starts whose starts t gain g0[t] and g1[t] (0 or
-// more, never NaN) with a copy of either load line, and with the best totals
-// a gap later in with[t] (0 or more, never NaN): the best total from each
-// start on into best[t], the largest of the totals with a copy from t to the
-// chunk's end and the best total after the chunk, `onward`, and for each
-// kLook starts from the chunk's first the largest gain plus best total a gap
-// later into look[]. Returns the largest total with a copy in the chunk. A
-// copy that gains nothing is never better than leaving it out: its total
-// counts as 0. The same for the gains less kFewerToll (each gain raised
-// first by `off`, what it may be off by), with their best totals a gap later
-// in tolledWith[t] (−∞ past the chunk's last start) and after the chunk in
-// `tolledOnward`, into tolled[t]: the two walks go side by side. With
-// `level`, the best totals a gap later are one value throughout the chunk,
-// with[0] and tolledWith[0] (where no copy was summed a gap later).
-double BestFromChunk(const double* g0, const double* g1, const double* with, double onward, double* best,
-                     double* look, double off, const double* tolledWith, double tolledOnward, double* tolled,
-                     bool level);
+// One chunk's walk back: what it reads and where it writes, each run of
+// starts by its name and length, so that two runs cannot change places
+// unnoticed at the call.
+struct ChunkWalk {
+  // The gains of the chunk's starts with a copy of either load line (0 or
+  // more, never NaN).
+  std::span<const double, kChunk> gains0;
+  std::span<const double, kChunk> gains1;
+  // The best totals a gap after each start (0 or more, never NaN), and the
+  // best total after the chunk.
+  std::span<const double, kChunk> later;
+  double onward = 0.0;
+  // The same for the gains less kFewerToll (−∞ past the chunk's last
+  // start), and what each gain is raised by first: what it may be off by.
+  std::span<const double, kChunk> tolledLater;
+  double tolledOnward = 0.0;
+  double off = 0.0;
+  // The best totals a gap later are one value throughout the chunk,
+  // later[0] and tolledLater[0] (where no copy was summed a gap later).
+  bool level = false;
+  // Written: the best total from each start on, of the gains and of the
+  // tolled gains, and per kLook starts the largest gain plus best total a
+  // gap later.
+  std::span<double, kChunk> best;
+  std::span<double, kChunk> tolled;
+  std::span<double, kChunk / kLook> look;
+};
+
+// The walk back over one chunk of kChunk starts: the best total from each
+// start on, the largest of the totals with a copy from t to the chunk's end
+// and the best total after the chunk; the tolled walk beside it. Returns
+// the largest total with a copy in the chunk. A copy that gains nothing is
+// never better than leaving it out: its total counts as 0.
+double BestFromChunk(const ChunkWalk& walk);
 
 // The gains of n effects in place: the effect for sign 0, its negation for
 // sign 1, where that is above 0, and 0 elsewhere (a NaN gains nothing).
