@@ -85,6 +85,7 @@ class AllowableEdits : public AllowableExampleSuite {
 
 
 const std::vector<int> kBendingRows{6, 7, 8, 9, 10, 11, 12, 15, 17};
+const std::vector<int> kBeamBendingRows{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 
 TEST_F(AllowableEdits, SlabBarRechecksTheEditedCellOnly) {
   EditView v(chain_->run.results);
@@ -324,6 +325,68 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   EXPECT_NEAR(std::stod(s.Text(9, 1)), S / (1.5 * 176.0 * j * d) * 1000, 3635.9 * 0.002);
   view.Cmb_Kyok1.Select(0);
   EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "82.73");
+}
+
+// A working file written by an older release (formats 1 to 9) is shown as
+// read; a bar changed on it is checked again with the new bar, as after a
+// save, and every point and side the edit does not reach keeps what was
+// read. A set whose format no save makes recheckable (negative, 10) refuses
+// the edit and shows the cell as held.
+TEST_F(AllowableEdits, BeamBarOnAnOlderWorkingFileIsRechecked) {
+  ResultsData older = chain_->run.results;
+  older.beam.BeamFileFormat = 5;
+  older.beam.CurrentBeamLine.EditMethod = 2;  // the edited point alone
+  EditView v(older);
+  ResultsView& view = v.view;
+  const BeamLineRecord& line = v.results.beam.CurrentBeamLine;
+  const ResultGrid& b = view.GridofKyk_h[0];
+  const ResultGrid& s = view.GridofKyk_h[1];
+  std::vector<std::vector<std::string>> shown;
+  for (int m = 0; m < line.CheckPointCount; ++m) {
+    view.Cmb_Kyok1.Select(m);
+    for (int side = 1; side <= 2; ++side) shown.push_back(Column(b, side, kBeamBendingRows));
+  }
+  view.Cmb_Kyok1.Select(1);  // 支点部 2
+  Open(view, EditFamily::BeamAllow, 0, 4, 1);
+  ASSERT_TRUE(view.Cmb_Klist1.Visible());
+  EXPECT_EQ(view.Cmb_Klist1.Text(), "  35");
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  EXPECT_TRUE(v.messages.empty());
+  EXPECT_EQ(v.results.beam.BeamFileFormat, 15);
+  // 12 D41 (41.3 mm) in one layer on b = 1200, d = 1350, M = 2240.530 kN·m,
+  // n = 8: As = 16075.7, np = 0.079387, k = 0.326908, j = 0.891031,
+  // σc = 2M / (k j b d²) = 7.034, σs = M / (As j d) = 115.865.
+  ASSERT_EQ(Column(b, 1, {1, 2, 3, 4, 5}), (std::vector<std::string>{"1200", "1350", "2240.530", "41", "12"}));
+  const double n = 8, w = 1200, d = 1350, M = 2240.530e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+  const double np = n * As / (w * d), k = std::sqrt(2 * np + np * np) - np, j = 1 - k / 3;
+  EXPECT_NEAR(std::stod(s.Text(2, 1)), As, 0.06);
+  EXPECT_NEAR(std::stod(b.Text(11, 1)), k, 0.0006);
+  EXPECT_NEAR(std::stod(b.Text(12, 1)), 2 * M / (k * j * w * d * d), 0.006);
+  EXPECT_NEAR(std::stod(b.Text(15, 1)), M / (As * j * d), 0.006);
+  EXPECT_EQ(b.Text(17, 1), "O.K.");
+  for (int m = 0; m < line.CheckPointCount; ++m) {
+    view.Cmb_Kyok1.Select(m);
+    for (int side = 1; side <= 2; ++side) {
+      if (m == 1 && side == 1) continue;
+      EXPECT_EQ(Column(b, side, kBeamBendingRows), shown[static_cast<std::size_t>(2 * m + side - 1)]) << m << " " << side;
+    }
+  }
+
+  for (const std::int16_t format : {std::int16_t{-3}, std::int16_t{10}}) {
+    ResultsData held = chain_->run.results;
+    held.beam.BeamFileFormat = format;
+    EditView r(held);
+    r.view.Cmb_Kyok1.Select(1);
+    const BeamCheckData shownBeam = r.results.beam;
+    const std::vector<std::string> before = Column(r.view.GridofKyk_h[0], 1, kBeamBendingRows);
+    Open(r.view, EditFamily::BeamAllow, 0, 4, 1);
+    Pick(r.view, r.view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+    ASSERT_EQ(r.messages.size(), 1u) << format;
+    EXPECT_EQ(r.messages[0], "この計算結果の形式では照査をやり直せないため、鉄筋を変更できません\r形式 " +
+                                 std::to_string(format));
+    EXPECT_EQ(r.results.beam, shownBeam) << format;
+    EXPECT_EQ(Column(r.view.GridofKyk_h[0], 1, kBeamBendingRows), before) << format;
+  }
 }
 
 TEST_F(AllowableEdits, BeamEditMethodScopes) {
