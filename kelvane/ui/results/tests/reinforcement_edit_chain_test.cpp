@@ -629,6 +629,59 @@ std::vector<std::string> FirstPointOfBeamChapter(const fs::path& programFolder) 
   return lines;
 }
 
+// The same on a file: the example's beam check file written in the older
+// layout (first line 5, as the layouts 1 to 9 are written back) and read as
+// the show-results command reads it. A bar changed at the second support
+// point is checked with the depth and moment the file gives the point.
+TEST(OlderWorkingFile, ABarChangedIsCheckedWithItsDepthAndMoment) {
+  ChainRun own = RunProject(AllowableExampleProject(), "kelvane_edit_older_working");
+  const BeamFileContext context = BeamFileContextOf(own.files, 0, 0);
+  BeamCheckData written = own.run.results.beam;
+  written.BeamFileFormat = -5;
+  // The older layout holds the section values once per line: those of the
+  // second support point.
+  BeamLineRecord& line = written.CurrentBeamLine;
+  const BeamCheckPoint& second = line.CheckPoints.at(1);
+  for (std::size_t side = 0; side < 2; ++side) {
+    line.LineValues[6][side] = second.EffectiveDepth[side];
+    line.LineValues[7][side] = second.SteelArea[side];
+    line.LineValues[8][side] = second.SteelRatio[side];
+    line.LineValues[9][side] = second.NeutralAxisRatio[side];
+    line.LineValues[10][side] = second.LeverArmRatio[side];
+  }
+  ASSERT_TRUE(WriteBeamCheckFile(written, context, false));
+  ASSERT_EQ(TextLines(own.files.ProgramFolder / "DATA" / written.BeamFileName).at(0), "5");
+  ResultsData older = own.run.results;
+  ASSERT_TRUE(ReadBeamCheckFile(older.beam, context, false));
+  ASSERT_EQ(older.beam.BeamFileFormat, 5);
+  older.beam.CurrentBeamLine.EditMethod = 2;
+  EditView v(older);
+  ResultsView& view = v.view;
+  const ResultGrid& b = view.GridofKyk_h[0];
+  const ResultGrid& s = view.GridofKyk_h[1];
+  view.Cmb_Kyok1.Select(1);  // 支点部 2
+  const std::vector<std::string> lowerAsRead = Column(b, 2, kBeamBendingRows);
+  Open(view, EditFamily::BeamAllow, 0, 4, 1);
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  EXPECT_TRUE(v.messages.empty());
+  EXPECT_EQ(v.results.beam.BeamFileFormat, 15);
+  // 12 D41 (41.3 mm), n = 8, from the shown b, d and M:
+  // As = 12 × π/4 × 41.3², np = n As / (b d), k = √(np² + 2np) − np,
+  // j = 1 − k/3, σc = 2M / (k j b d²), σs = M / (As j d).
+  const double w = std::stod(b.Text(1, 1)), d = std::stod(b.Text(2, 1)), M = std::stod(b.Text(3, 1)) * 1e6;
+  ASSERT_EQ(Column(b, 1, {1, 2, 3, 4, 5}), (std::vector<std::string>{"1200", "1350", "2240.530", "41", "12"}));
+  // As 16075.7, k 0.326908, j 0.891031: σc 7.034, σs 115.865 (as above).
+  EXPECT_EQ(Column(b, 1, {11, 12, 15, 17}), (std::vector<std::string>{"0.327", "7.03", "115.87", "O.K."}));
+  const double As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+  const double np = 8 * As / (w * d), k = std::sqrt(np * np + 2 * np) - np, j = 1 - k / 3;
+  EXPECT_NEAR(std::stod(s.Text(2, 1)), As, 0.06);
+  EXPECT_NEAR(std::stod(b.Text(11, 1)), k, 0.0006);
+  EXPECT_NEAR(std::stod(b.Text(12, 1)), 2 * M / (k * j * w * d * d), 0.006);
+  EXPECT_NEAR(std::stod(b.Text(15, 1)), M / (As * j * d), 0.006);
+  EXPECT_EQ(Column(b, 2, kBeamBendingRows), lowerAsRead);
+  fs::remove_all(own.folder);
+}
+
 // A saved copy an older release wrote gives the beam its bars alone: after
 // 計算結果読込 every check point is rechecked with them, and the report
 // printed after O.K. shows the bars beside their own area and stresses, not
