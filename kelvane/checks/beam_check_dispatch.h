@@ -13,7 +13,8 @@ namespace dravik::kelvane {
 
 // Whether the beam check records in memory may be recomputed: only a format
 // value above 10. Results by load case (0) are never rechecked, nor a set
-// read in an older layout (1 to 9) before a save has raised its format value.
+// read in an older layout (1 to 9) before a save, or a bar edit in the results
+// window, has raised its format value.
 bool BeamFormatRechecks(std::int16_t beamFileFormat);
 
 // Rechecks `side` (0 upper, 1 lower) of check point `point` of the current

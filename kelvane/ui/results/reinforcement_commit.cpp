@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "kelvane/checks/beam_check_dispatch.h"
 #include "kelvane/checks/slab_check_dispatch.h"
 #include "kelvane/data/numeric_text.h"
+#include "kelvane/resultfiles/beam_check_file.h"
 #include "kelvane/ui/results/result_list_marks.h"
 #include "kelvane/ui/results/results_view.h"
 #include "platform/basic_numbers.h"
@@ -203,6 +205,7 @@ void ResultsView::CommitBeamBar(EditorKind kind, int index, const EditedCell& ce
   } else {
     const int point = BeamMemberOf(page, state_.BeamPageMember[static_cast<std::size_t>(page)]);
     if (point < 0 || point >= BeamCheckPointCount()) return;
+    if (!BeamEditRechecks(family, index)) return;
     BeamLineRecord& line = results_.beam.CurrentBeamLine;
     if (family == EditFamily::BeamAllow) line.LineValues[static_cast<std::size_t>(group)][side] = v;
     BarSizeOf(line.CheckPoints[static_cast<std::size_t>(point)], group)[side] = v;
@@ -220,6 +223,11 @@ void ResultsView::CommitBeamBar(EditorKind kind, int index, const EditedCell& ce
       }
     }
   }
+  RefreshBeamPages(family);
+  FinishCommit(family, index);
+}
+
+void ResultsView::RefreshBeamPages(EditFamily family) {
   if (family == EditFamily::BeamLimit) {
     limitState_.RefreshBeamLimitPages(*this);
   } else {
@@ -229,7 +237,25 @@ void ResultsView::CommitBeamBar(EditorKind kind, int index, const EditedCell& ce
       ShowBeamAllowResults(1, member);
     }
   }
+}
+
+bool ResultsView::BeamEditRechecks(EditFamily family, int index) {
+  BeamCheckData& beam = results_.beam;
+  if (BeamFormatRechecks(beam.BeamFileFormat)) return true;
+  // A working file of an older release (1 to 9) holds every result as that
+  // release computed it; only the points an edit reaches are checked
+  // again, so the others keep what was read. The format value the next
+  // save would write is taken now, so that from here on the set is handled
+  // as that save leaves it.
+  const std::int16_t raised = RaisedBeamFileFormat(beam.BeamFileFormat);
+  if (BeamFormatRechecks(raised)) {
+    beam.BeamFileFormat = raised;
+    return true;
+  }
+  if (ShowMessage) ShowMessage(std::string(kBeamNotRecheckedMessage) + "\r形式 " + std::to_string(beam.BeamFileFormat));
+  RefreshBeamPages(family);
   FinishCommit(family, index);
+  return false;
 }
 
 void ResultsView::CommitBeamStirrups(int index, double v) {
@@ -240,6 +266,7 @@ void ResultsView::CommitBeamStirrups(int index, double v) {
   if (point < 0 || point >= BeamCheckPointCount()) return;
   auto designation = platform::CInt(v);
   if (!designation) return;
+  if (!BeamEditRechecks(EditFamily::BeamLimit, index)) return;
   BeamLineRecord& line = results_.beam.CurrentBeamLine;
   line.CheckPoints[static_cast<std::size_t>(point)].StirrupSize = *designation;
   const SectionCheckRules rules = CheckRules();

@@ -25,6 +25,10 @@ inline constexpr int kEnterKey = 13;
 inline constexpr int kGridCellOffset = 50;
 
 inline constexpr const char* kBadSpacingMessage = "適切な数値を入力して下さい";
+// A beam set whose checks cannot be recomputed: a changed bar would stand
+// beside the stresses of the bars it replaced.
+inline constexpr const char* kBeamNotRecheckedMessage =
+    "この計算結果の形式では照査をやり直せないため、鉄筋を変更できません";
 
 struct EditedCell {
   int row = 0;

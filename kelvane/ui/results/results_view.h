@@ -259,6 +259,13 @@ class ResultsView {
   void RecheckSlabEdit(EditFamily family, int index, const SlabEditTarget& target);
   void CommitBeamBar(EditorKind kind, int index, const EditedCell& cell, double v);
   void CommitBeamStirrups(int index, double v);
+  // Whether a bar or stirrup edit of results by check point may go ahead:
+  // the set in memory must be one the beam checks recompute. A set read in
+  // an older layout (1 to 9) is raised as a save raises it; one that still
+  // cannot be rechecked refuses the edit with a message and its page shown
+  // again as held.
+  bool BeamEditRechecks(EditFamily family, int index);
+  void RefreshBeamPages(EditFamily family);
   void FinishCommit(EditFamily family, int index);
   std::vector<int> BeamEditScope(int point) const;
   SectionCheckRules CheckRules() const;

@@ -85,6 +85,7 @@ class AllowableEdits : public AllowableExampleSuite {
 
 
 const std::vector<int> kBendingRows{6, 7, 8, 9, 10, 11, 12, 15, 17};
+const std::vector<int> kBeamBendingRows{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 
 TEST_F(AllowableEdits, SlabBarRechecksTheEditedCellOnly) {
   EditView v(chain_->run.results);
@@ -326,6 +327,68 @@ TEST_F(AllowableEdits, BeamBarAlongTheWholeBeam) {
   EXPECT_EQ(view.GridofKyk_h[0].Text(15, 1), "82.73");
 }
 
+// A working file written by an older release (formats 1 to 9) is shown as
+// read; a bar changed on it is checked again with the new bar, as after a
+// save, and every point and side the edit does not reach keeps what was
+// read. A set whose format no save makes recheckable (negative, 10) refuses
+// the edit and shows the cell as held.
+TEST_F(AllowableEdits, BeamBarOnAnOlderWorkingFileIsRechecked) {
+  ResultsData older = chain_->run.results;
+  older.beam.BeamFileFormat = 5;
+  older.beam.CurrentBeamLine.EditMethod = 2;  // the edited point alone
+  EditView v(older);
+  ResultsView& view = v.view;
+  const BeamLineRecord& line = v.results.beam.CurrentBeamLine;
+  const ResultGrid& b = view.GridofKyk_h[0];
+  const ResultGrid& s = view.GridofKyk_h[1];
+  std::vector<std::vector<std::string>> shown;
+  for (int m = 0; m < line.CheckPointCount; ++m) {
+    view.Cmb_Kyok1.Select(m);
+    for (int side = 1; side <= 2; ++side) shown.push_back(Column(b, side, kBeamBendingRows));
+  }
+  view.Cmb_Kyok1.Select(1);  // 支点部 2
+  Open(view, EditFamily::BeamAllow, 0, 4, 1);
+  ASSERT_TRUE(view.Cmb_Klist1.Visible());
+  EXPECT_EQ(view.Cmb_Klist1.Text(), "  35");
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  EXPECT_TRUE(v.messages.empty());
+  EXPECT_EQ(v.results.beam.BeamFileFormat, 15);
+  // 12 D41 (41.3 mm) in one layer on b = 1200, d = 1350, M = 2240.530 kN·m,
+  // n = 8: As = 16075.7, np = 0.079387, k = 0.326908, j = 0.891031,
+  // σc = 2M / (k j b d²) = 7.034, σs = M / (As j d) = 115.865.
+  ASSERT_EQ(Column(b, 1, {1, 2, 3, 4, 5}), (std::vector<std::string>{"1200", "1350", "2240.530", "41", "12"}));
+  const double n = 8, w = 1200, d = 1350, M = 2240.530e6, As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+  const double np = n * As / (w * d), k = std::sqrt(2 * np + np * np) - np, j = 1 - k / 3;
+  EXPECT_NEAR(std::stod(s.Text(2, 1)), As, 0.06);
+  EXPECT_NEAR(std::stod(b.Text(11, 1)), k, 0.0006);
+  EXPECT_NEAR(std::stod(b.Text(12, 1)), 2 * M / (k * j * w * d * d), 0.006);
+  EXPECT_NEAR(std::stod(b.Text(15, 1)), M / (As * j * d), 0.006);
+  EXPECT_EQ(b.Text(17, 1), "O.K.");
+  for (int m = 0; m < line.CheckPointCount; ++m) {
+    view.Cmb_Kyok1.Select(m);
+    for (int side = 1; side <= 2; ++side) {
+      if (m == 1 && side == 1) continue;
+      EXPECT_EQ(Column(b, side, kBeamBendingRows), shown[static_cast<std::size_t>(2 * m + side - 1)]) << m << " " << side;
+    }
+  }
+
+  for (const std::int16_t format : {std::int16_t{-3}, std::int16_t{10}}) {
+    ResultsData held = chain_->run.results;
+    held.beam.BeamFileFormat = format;
+    EditView r(held);
+    r.view.Cmb_Kyok1.Select(1);
+    const BeamCheckData shownBeam = r.results.beam;
+    const std::vector<std::string> before = Column(r.view.GridofKyk_h[0], 1, kBeamBendingRows);
+    Open(r.view, EditFamily::BeamAllow, 0, 4, 1);
+    Pick(r.view, r.view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+    ASSERT_EQ(r.messages.size(), 1u) << format;
+    EXPECT_EQ(r.messages[0], "この計算結果の形式では照査をやり直せないため、鉄筋を変更できません\r形式 " +
+                                 std::to_string(format));
+    EXPECT_EQ(r.results.beam, shownBeam) << format;
+    EXPECT_EQ(Column(r.view.GridofKyk_h[0], 1, kBeamBendingRows), before) << format;
+  }
+}
+
 TEST_F(AllowableEdits, BeamEditMethodScopes) {
   EditView v(chain_->run.results);
   ResultsView& view = v.view;
@@ -564,6 +627,59 @@ std::vector<std::string> FirstPointOfBeamChapter(const fs::path& programFolder) 
     lines.push_back(line);
   }
   return lines;
+}
+
+// The same on a file: the example's beam check file written in the older
+// layout (first line 5, as the layouts 1 to 9 are written back) and read as
+// the show-results command reads it. A bar changed at the second support
+// point is checked with the depth and moment the file gives the point.
+TEST(OlderWorkingFile, ABarChangedIsCheckedWithItsDepthAndMoment) {
+  ChainRun own = RunProject(AllowableExampleProject(), "kelvane_edit_older_working");
+  const BeamFileContext context = BeamFileContextOf(own.files, 0, 0);
+  BeamCheckData written = own.run.results.beam;
+  written.BeamFileFormat = -5;
+  // The older layout holds the section values once per line: those of the
+  // second support point.
+  BeamLineRecord& line = written.CurrentBeamLine;
+  const BeamCheckPoint& second = line.CheckPoints.at(1);
+  for (std::size_t side = 0; side < 2; ++side) {
+    line.LineValues[6][side] = second.EffectiveDepth[side];
+    line.LineValues[7][side] = second.SteelArea[side];
+    line.LineValues[8][side] = second.SteelRatio[side];
+    line.LineValues[9][side] = second.NeutralAxisRatio[side];
+    line.LineValues[10][side] = second.LeverArmRatio[side];
+  }
+  ASSERT_TRUE(WriteBeamCheckFile(written, context, false));
+  ASSERT_EQ(TextLines(own.files.ProgramFolder / "DATA" / written.BeamFileName).at(0), "5");
+  ResultsData older = own.run.results;
+  ASSERT_TRUE(ReadBeamCheckFile(older.beam, context, false));
+  ASSERT_EQ(older.beam.BeamFileFormat, 5);
+  older.beam.CurrentBeamLine.EditMethod = 2;
+  EditView v(older);
+  ResultsView& view = v.view;
+  const ResultGrid& b = view.GridofKyk_h[0];
+  const ResultGrid& s = view.GridofKyk_h[1];
+  view.Cmb_Kyok1.Select(1);  // 支点部 2
+  const std::vector<std::string> lowerAsRead = Column(b, 2, kBeamBendingRows);
+  Open(view, EditFamily::BeamAllow, 0, 4, 1);
+  Pick(view, view.Cmb_Klist1, EditorKind::Cmb_Klist1, "  41");
+  EXPECT_TRUE(v.messages.empty());
+  EXPECT_EQ(v.results.beam.BeamFileFormat, 15);
+  // 12 D41 (41.3 mm), n = 8, from the shown b, d and M:
+  // As = 12 × π/4 × 41.3², np = n As / (b d), k = √(np² + 2np) − np,
+  // j = 1 − k/3, σc = 2M / (k j b d²), σs = M / (As j d).
+  const double w = std::stod(b.Text(1, 1)), d = std::stod(b.Text(2, 1)), M = std::stod(b.Text(3, 1)) * 1e6;
+  ASSERT_EQ(Column(b, 1, {1, 2, 3, 4, 5}), (std::vector<std::string>{"1200", "1350", "2240.530", "41", "12"}));
+  // As 16075.7, k 0.326908, j 0.891031: σc 7.034, σs 115.865 (as above).
+  EXPECT_EQ(Column(b, 1, {11, 12, 15, 17}), (std::vector<std::string>{"0.327", "7.03", "115.87", "O.K."}));
+  const double As = 12 * 3.14159265358979 / 4 * 41.3 * 41.3;
+  const double np = 8 * As / (w * d), k = std::sqrt(np * np + 2 * np) - np, j = 1 - k / 3;
+  EXPECT_NEAR(std::stod(s.Text(2, 1)), As, 0.06);
+  EXPECT_NEAR(std::stod(b.Text(11, 1)), k, 0.0006);
+  EXPECT_NEAR(std::stod(b.Text(12, 1)), 2 * M / (k * j * w * d * d), 0.006);
+  EXPECT_NEAR(std::stod(b.Text(15, 1)), M / (As * j * d), 0.006);
+  EXPECT_EQ(Column(b, 2, kBeamBendingRows), lowerAsRead);
+  fs::remove_all(own.folder);
 }
 
 // A saved copy an older release wrote gives the beam its bars alone: after

@@ -189,6 +189,34 @@ TEST(LimitStateEdits, FatiguePageChecksBothSides) {
   }
 }
 
+// Beam results read from an older working file (format 3): a stirrup edit
+// checks again both sides of the point it reaches, as after a save (13);
+// a negative format, which no save makes checkable, refuses it.
+TEST(LimitStateEdits, StirrupsOnAnOlderWorkingFile) {
+  for (const std::int16_t format : {std::int16_t{3}, std::int16_t{-1}}) {
+    LimitView v;
+    std::vector<std::string> messages;
+    v.view.ShowMessage = [&messages](const std::string& text) { messages.push_back(text); };
+    v.results.beam.BeamFileFormat = format;
+    BeamLineRecord& line = v.results.beam.CurrentBeamLine;
+    line.EditMethod = 2;
+    v.view.Cmb_Genk1[0].Select(2);
+    Open(v.view, EditFamily::BeamLimit, 3, 6, 1);
+    ASSERT_TRUE(v.view.Cmb_Glist1[3].Visible());
+    Pick(v.view, EditorKind::Cmb_Glist1, 3, "  16");
+    const bool rechecked = format == 3;
+    EXPECT_EQ(v.results.beam.BeamFileFormat, rechecked ? 13 : format);
+    EXPECT_EQ(messages.size(), rechecked ? 0u : 1u) << format;
+    for (int n = 0; n < 9; ++n) {
+      const BeamCheckPoint& p = line.CheckPoints[static_cast<std::size_t>(n)];
+      const bool reached = rechecked && n == 2;
+      EXPECT_EQ(p.StirrupSize == 16, reached) << format << " " << n;
+      EXPECT_EQ(p.MomentCapacity[0] != kSentinel, reached) << format << " " << n;
+      EXPECT_EQ(p.MomentCapacity[1] != kSentinel, reached) << format << " " << n;
+    }
+  }
+}
+
 TEST(LimitStateEdits, OpenListIsRefilledAfterEachCommit) {
   LimitView v;
   EXPECT_TRUE(v.view.ShowResultList());
