@@ -111,6 +111,22 @@ TEST(EffectRun, DamagedVehicleFileExitsWithOneAndLeavesNoFlag) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
 }
 
+// A vehicle whose axles are not in ascending position stops the pass with
+// the file, line and field on stderr, and the tables of an earlier run are
+// not declared current.
+TEST(EffectRun, AxlesOutOfOrderExitWithOneAndLeaveNoFlag) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  WriteBytes(dir.path() / "CEK_FLG", "          0\r\nSAMPLE DATA\r\n          0          1\r\n          7\r\n");
+  WriteBytes(dir.path() / "TK_data.csv",
+             "1,0,0,0,1\r\n0,0,TWO_SHORT\r\n0.010,0.010,8.000,8.000\r\n2\r\n0.006,3.0\r\n0.001,5.0\r\n0\r\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(fennick::Run(dir.path()), 1);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("fennick: TK_data.csv line 6 field 1: the axle position 0.001 lies before", 0), 0u) << err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
+}
+
 // A value that is not a finite number of the size the run files hold, in a
 // number field of an input, stops the pass at that file, line and field; a
 // wheel load that is finite but so large that the effects overflow stops it
