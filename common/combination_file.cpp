@@ -15,7 +15,7 @@ Status ReadFlagLine(DataLineReader& in, int* flags, int count) {
 
 }  // namespace
 
-Status ReadCombinationLines(DataLineReader& in, CombinationFile& cmb, std::optional<int> direction) {
+Status ReadCombinationLines(DataLineReader& in, CombinationFile& cmb) {
   CombinationFile read;
   int designed[2] = {};
   if (auto s = ReadFlagLine(in, designed, 2); !s) return s;
@@ -35,10 +35,12 @@ Status ReadCombinationLines(DataLineReader& in, CombinationFile& cmb, std::optio
   const int counts[2] = {in.IntTokenWithin(0, kMaxCombinationRecords, "the record count"),
                          in.IntTokenWithin(0, kMaxCombinationRecords, "the record count")};
   if (auto s = in.status(); !s) return s;
-  // The record of the study position checked: the readers take their
-  // combinations from it. List 0 is the parallel direction's (field 2).
-  for (const int d : {read.CheckDirection, direction.value_or(read.CheckDirection)}) {
-    const int list = d != 0 ? 0 : 1;
+  // Line 9 holds the selected study position of both directions, and the
+  // builder writes each from its own list whichever direction is checked:
+  // an index outside its list is damage, and a later run in the other
+  // direction, or a reader of the other list, would take a record that is
+  // not there. List 0 is the parallel direction's (field 2).
+  for (const int list : {0, 1}) {
     const int select = list == 0 ? read.StudyPar : read.StudyPerp;
     if (select < 0 || select >= counts[list]) {
       in.FieldFault("the selected combination " + std::to_string(select) + " is not one of the " +

@@ -18,7 +18,6 @@
 // Every flag is 0 (the load stays out of the combination) or 1.
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "common/data_line_reader.h"
@@ -48,12 +47,10 @@ struct CombinationFile {
 
 // The whole file from a reader just opened on it. A line cut, left out or
 // repeated, a value that is not one whole number, a flag outside 0 and 1, a
-// record count beyond the study positions, a selected record that is not
-// one of its list (that of the check direction of line 9, and that of
-// `direction`, the direction whose record the caller takes, when given) and
-// a line after the records line 9 counts are refused naming the file, the
-// line and the field; `cmb` is then left as it was.
-Status ReadCombinationLines(DataLineReader& in, CombinationFile& cmb,
-                            std::optional<int> direction = std::nullopt);
+// record count beyond the study positions, a selected record of either
+// direction that is not one of its list and a line after the records line 9
+// counts are refused naming the file, the line and the field; `cmb` is then
+// left as it was.
+Status ReadCombinationLines(DataLineReader& in, CombinationFile& cmb);
 
 }  // namespace dravik::batch

@@ -110,6 +110,13 @@ std::string_view RelationSign(Relation relation) {
   return "";
 }
 
+std::string ColumnSign(Relation relation, SignBlank blank) {
+  const std::string sign(RelationSign(relation));
+  // ≦ and ≧ are full-width: two columns on the page, as the blank and >.
+  if (relation == Relation::AtMost || relation == Relation::AtLeast) return sign;
+  return blank == SignBlank::Before ? " " + sign : sign + " ";
+}
+
 bool RelationHoldsAsPrinted(std::string_view a, Relation relation, std::string_view b) {
   const std::optional<Decimal> x = ReadDecimal(a), y = ReadDecimal(b);
   return x && y && Stands(Compare(*x, *y), relation);
@@ -119,7 +126,7 @@ RelationNumbers PrintRelation(double value, NumberFormat valueFormat, Relation r
                               NumberFormat limitFormat) {
   int valueDecimals = valueFormat.Decimals, limitDecimals = limitFormat.Decimals;
   RelationNumbers printed{Side(value, valueFormat, valueDecimals), Side(limit, limitFormat, limitDecimals),
-                          valueDecimals, limitDecimals};
+                          valueDecimals, limitDecimals, relation};
   if (!std::isfinite(value) || !std::isfinite(limit) || !ValuesStand(value, relation, limit) ||
       RelationHoldsAsPrinted(printed.Value, relation, printed.Limit))
     return printed;
@@ -131,7 +138,7 @@ RelationNumbers PrintRelation(double value, NumberFormat valueFormat, Relation r
     if (!valueExact) valueDecimals = std::max(valueDecimals, n);
     if (!limitExact) limitDecimals = std::max(limitDecimals, n);
     printed = {Printed(value, valueFormat.Width, valueDecimals), Printed(limit, limitFormat.Width, limitDecimals),
-               valueDecimals, limitDecimals};
+               valueDecimals, limitDecimals, relation};
     if (RelationHoldsAsPrinted(printed.Value, relation, printed.Limit)) return printed;
   }
   return printed;

@@ -25,6 +25,10 @@ enum class Relation {
 
 // The sign of a relation as printed (UTF-8), without blanks.
 std::string_view RelationSign(Relation relation);
+// The sign in the two columns a table gives it: ≦ and ≧ fill both, > and <
+// take one, with the blank before or after it.
+enum class SignBlank { Before, After };
+std::string ColumnSign(Relation relation, SignBlank blank);
 // The relation a verdict prints: ≦ when the value holds against its limit,
 // > when it does not; for a capacity against its demand ≧ and <.
 inline Relation LimitRelation(bool holds) { return holds ? Relation::AtMost : Relation::Above; }
@@ -37,13 +41,19 @@ struct NumberFormat {
   int Decimals = 0;
 };
 
-// The two numbers of a relation as printed: each padded with blanks on the
+// A relation as printed: the two numbers, each padded with blanks on the
 // left to its width, a value that rounds to zero without its sign, and a
-// value that is not finite as asterisks in its width (at least one); and
-// the decimals each was given.
+// value that is not finite as asterisks in its width (at least one); the
+// decimals each was given; and the relation they were printed for, whose
+// sign is the one to print between them.
 struct RelationNumbers {
   std::string Value, Limit;
   int ValueDecimals = 0, LimitDecimals = 0;
+  Relation Stated = Relation::AtMost;
+
+  std::string_view Sign() const { return RelationSign(Stated); }
+  // "value sign limit", a blank either side of the sign (UTF-8).
+  std::string Text() const { return Value + " " + std::string(Sign()) + " " + Limit; }
 };
 
 // The largest count of decimals a side is given: two values closer than

@@ -26,8 +26,19 @@ void KeepFreedBlocksForTheRun() {
   mallopt(M_ARENA_MAX, 1);
 }
 
+std::uintmax_t InfluenceTableBytes(const std::filesystem::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const char* name : {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv", "fb_sss.csv"}) {
+    std::error_code unsized;
+    const std::uintmax_t size = std::filesystem::file_size(folder / name, unsized);
+    if (unsized) return 0;
+    bytes += size;
+  }
+  return bytes;
+}
+
 std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_view offered, bool refused,
-                                                int threads) {
+                                                int threads, std::uintmax_t tableBytes) {
   const std::string tunables = given ? given : "";
   // A setting of the allocator's huge pages given by whoever started the
   // program holds, and a restart gains nothing where the system gives huge
@@ -35,17 +46,19 @@ std::optional<std::string> TunablesForHugeHeaps(const char* given, std::string_v
   if (tunables.find("glibc.malloc.hugetlb") != std::string::npos) return std::nullopt;
   if (refused || offered.find("[madvise]") == std::string_view::npos) return std::nullopt;
   if (threads > kHugeHeapThreads) return std::nullopt;
+  if (tableBytes < kHugeHeapTableBytes) return std::nullopt;
   constexpr std::string_view kHugeHeaps = "glibc.malloc.hugetlb=1";
   return tunables.empty() ? std::string(kHugeHeaps) : tunables + ":" + std::string(kHugeHeaps);
 }
 
-void TakeHugePagesForTheHeaps(char** argv) {
+void TakeHugePagesForTheHeaps(char** argv, const std::filesystem::path& folder) {
   constexpr const char* kTunables = "GLIBC_TUNABLES";
   const char* given = std::getenv(kTunables);
   std::string offered;
   std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), offered);
   const bool refused = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1;
-  const std::optional<std::string> with = TunablesForHugeHeaps(given, offered, refused, EffectSearchThreads());
+  const std::optional<std::string> with =
+      TunablesForHugeHeaps(given, offered, refused, EffectSearchThreads(), InfluenceTableBytes(folder));
   if (!with) return;
   // Started again by its own name, so that the process is still listed as
   // fennick rather than as the link it was found through.

@@ -3,7 +3,8 @@
 #include "fennick/fennick_run.h"
 
 int main(int, char** argv) {
-  dravik::fennick::TakeHugePagesForTheHeaps(argv);
+  const std::filesystem::path folder = std::filesystem::current_path();
+  dravik::fennick::TakeHugePagesForTheHeaps(argv, folder);
   dravik::fennick::KeepFreedBlocksForTheRun();
-  return dravik::fennick::Run(std::filesystem::current_path());
+  return dravik::fennick::Run(folder);
 }

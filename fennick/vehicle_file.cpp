@@ -1,5 +1,7 @@
 #include "fennick/vehicle_file.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "common/batch_helpers.h"
@@ -18,6 +20,15 @@ Status VehicleFileDamaged(const DataLineReader& in, const std::string& what) {
   return Fail(in.name() + " is damaged at data line " + std::to_string(in.lineNumber()) + ": " + what);
 }
 
+// A position as the builder writes it (three decimals), or with the digits
+// it needs when it has more.
+std::string Shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  if (std::strtod(text, nullptr) != value) std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
 // A count or code outside the values the analysis-data builder writes: a
 // vehicle series of 7 or a pattern of -3 would run as another one.
 bool Outside(int value, int lo, int hi) { return value < lo || value > hi; }
@@ -34,6 +45,16 @@ Status ReadLoadLine(DataLineReader& in, CLoadPlacement& line) {
     line.Ordinates[j] = in.RealToken();
     line.Products[j] = in.RealToken();
     if (!IsUsableLength(line.Ordinates[j])) return VehicleFileDamaged(in, "axle position is not a usable length");
+    // The builder writes a load line's axles in ascending position, and the
+    // search takes axle 0 as the one nearest the vehicle start: an axle
+    // before its predecessor would place loads where the vehicle has none.
+    if (j > 0 && line.Ordinates[j] < line.Ordinates[j - 1]) {
+      in.FieldFault("the axle position " + Shown(line.Ordinates[j]) + " lies before the " +
+                        Shown(line.Ordinates[j - 1]) + " of the axle above it: the axles of a load line "
+                        "stand in ascending position",
+                    1);
+      return in.status();
+    }
   }
   return {};
 }

@@ -57,12 +57,12 @@ Status ReadCombinations(const std::filesystem::path& folder, const ReportRunKeys
     SetDefaults(r, run.CalDirection);
     return {};
   }
-  // The file as every program reads it; the record of the direction of the
-  // report's run is held to its list too.
+  // The file as every program reads it: the selected record of each
+  // direction is one of its list, so the run's direction finds its own.
   batch::DataLineReader in;
   if (auto opened = in.OpenFile(file->first, file->second); !opened) return opened;
   batch::CombinationFile cmb;
-  if (auto read = batch::ReadCombinationLines(in, cmb, run.CalDirection); !read) return read;
+  if (auto read = batch::ReadCombinationLines(in, cmb); !read) return read;
   for (int i = 0; i < 4; ++i)
     for (int k = 0; k < 5; ++k) r.UltimateCombinationTable[i][k] = cmb.SlabRows5[i][k];
   for (int i = 0; i < 3; ++i)

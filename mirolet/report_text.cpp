@@ -174,12 +174,11 @@ std::string SlabShearCrackingDecision(const ReportConditions& conditions, const 
   // it above the 0.70 it is printed against (0.7004, not 0.700).
   const RelationTexts share =
       LimitTexts("%.3f", panel.ShearRatio[d], false, "%.2f", section::kShearCrackingConcreteShare);
-  const std::string ratio = "V$Sd$Z/V$Scd$Z = " + share.Value + " > " + share.Limit;
+  const std::string ratio = "V$Sd$Z/V$Scd$Z = " + RelationLine(share);
   if (state == section::ShearCracking::NoStirrups) return ratio + "、せん断補強鉄筋がありません";
   const bool holds = state == section::ShearCracking::StirrupsCarry;
   const RelationTexts stress = LimitTexts("%.3f", panel.ShearExtra[d], holds, "%.1f", conditions.ShearCrackParams[4]);
-  return ratio + "、せん断補強鉄筋の増加応力度 σ$Swd$Z = " + stress.Value + (holds ? " ≦ " : " > ") + stress.Limit +
-         " (N/mm$U2$Z)";
+  return ratio + "、せん断補強鉄筋の増加応力度 σ$Swd$Z = " + RelationLine(stress) + " (N/mm$U2$Z)";
 }
 
 namespace {
@@ -265,13 +264,15 @@ BendingListText BendingListCell(const ReportConditions& conditions, double steel
   const std::string beforeLimit = beamList ? "" : " ";
   const section::BendingRange range = BendingRangeOf(conditions, steelRatio, capacity);
   // Within the range, or failing anyway, the ratio alone decides.
-  if (range == section::BendingRange::Holds || !RatioPasses(ratio))
-    return {RatioText("%6.3f", ratio), LimitSign(RatioPasses(ratio), beamList) + beforeLimit + "1.00"};
+  if (range == section::BendingRange::Holds || !RatioPasses(ratio)) {
+    const RelationTexts t = RatioTexts("%6.3f", ratio);
+    return {t.Value, ListSign(t, beamList) + beforeLimit + t.Limit};
+  }
   if (range == section::BendingRange::OverReinforced) {
     // Four decimals, or as many more as it takes for pw to print above the
     // limit it stands above.
     const RelationTexts pw = LimitTexts("%6.4f", steelRatio, false, "%6.4f", LargestSteelRatio(conditions));
-    return {"pw " + pw.Value, LimitSign(false, beamList) + beforeLimit + pw.Limit};
+    return {"pw " + pw.Value, ListSign(pw, beamList) + beforeLimit + pw.Limit};
   }
   return {Real("M$Sud$Z %.3f", capacity), beforeLimit + " N.G."};
 }
@@ -280,12 +281,17 @@ bool CapacityPasses(double capacity, double demand) {
   return std::isfinite(capacity) && std::isfinite(demand) && capacity >= demand;
 }
 
-std::string LimitSign(bool holds, bool beamList) {
-  if (holds) return Sj(" ≦");
-  return beamList ? " > " : "  >";
+std::string ListSign(const RelationTexts& t, bool beamList) {
+  return Sj(" " + section::ColumnSign(t.Stated, beamList ? section::SignBlank::After : section::SignBlank::Before));
 }
 
-std::string CapacitySign(bool holds) { return holds ? Sj(" ≧") : std::string("  <"); }
+std::string LineSign(const RelationTexts& t) { return Sj(section::ColumnSign(t.Stated, section::SignBlank::After)); }
+
+std::string BlankAndSign(const RelationTexts& t) { return " " + std::string(section::RelationSign(t.Stated)); }
+
+std::string RelationLine(const RelationTexts& t) {
+  return t.Value + " " + std::string(section::RelationSign(t.Stated)) + " " + t.Limit;
+}
 
 namespace {
 
@@ -322,7 +328,8 @@ RelationTexts RelationTextsOf(const char* valueFormat, double value, section::Re
   return {n.ValueDecimals == vf.Decimals ? Real(valueFormat, value)
                                          : Real(WithDecimals(valueFormat, n.ValueDecimals).c_str(), value),
           n.LimitDecimals == lf.Decimals ? Real(limitFormat, limit)
-                                         : Real(WithDecimals(limitFormat, n.LimitDecimals).c_str(), limit)};
+                                         : Real(WithDecimals(limitFormat, n.LimitDecimals).c_str(), limit),
+          n.Stated};
 }
 
 RelationTexts LimitTexts(const char* valueFormat, double value, bool holds, const char* limitFormat, double limit) {
@@ -334,9 +341,11 @@ RelationTexts CapacityTexts(const char* capacityFormat, double capacity, const c
                          demandFormat, demand);
 }
 
-std::string RatioText(const char* format, double ratio) {
-  return LimitTexts(format, ratio, RatioPasses(ratio), "%.2f", 1.0).Value;
+RelationTexts RatioTexts(const char* format, double ratio) {
+  return LimitTexts(format, ratio, RatioPasses(ratio), "%.2f", 1.0);
 }
+
+std::string RatioText(const char* format, double ratio) { return RatioTexts(format, ratio).Value; }
 
 void LimitFields(printdata::ChapterFile& c, int valueField, const char* valueFormat, double value, int limitField,
                  const char* limitFormat, double limit) {

@@ -74,7 +74,7 @@ double LargestSteelRatio(const ReportConditions& conditions);
 // where it is not positive, so that the relation printed holds for the
 // numbers printed beside it; the note below the table gives the reason
 // (BendingRangeNote). The value, and the relation with its limit spaced as
-// the list prints it: the beam list's sign (LimitSign) with the limit close
+// the list prints it: the beam list's sign (ListSign) with the limit close
 // after it, the slab list's with a blank before the limit.
 struct BendingListText {
   std::string Value, Relation;
@@ -88,12 +88,6 @@ inline std::string_view Verdict(bool passes, std::string_view ok, std::string_vi
   return passes ? ok : ng;
 }
 
-// The relation signs of the results lists (CP932): " ≦" when a value holds
-// against its limit, "  >" (slab list) or " > " (beam list) when it does
-// not; " ≧" / "  <" for a capacity against its action.
-std::string LimitSign(bool holds, bool beamList = false);
-std::string CapacitySign(bool holds);
-
 // A value and its limit in the relation a verdict states, as the report
 // prints them: each through its printf format (one conversion "%W.Df",
 // any text around it, asterisks for a value that is not finite), the
@@ -103,6 +97,7 @@ std::string CapacitySign(bool holds);
 // every relation, and of every value printed beside its limit and verdict.
 struct RelationTexts {
   std::string Value, Limit;
+  section::Relation Stated = section::Relation::AtMost;  // the relation they are printed for
 };
 RelationTexts RelationTextsOf(const char* valueFormat, double value, section::Relation relation,
                               const char* limitFormat, double limit);
@@ -111,8 +106,22 @@ RelationTexts LimitTexts(const char* valueFormat, double value, bool holds, cons
 // A capacity against its demand, ≧ where it holds (CapacityPasses), <
 // where not.
 RelationTexts CapacityTexts(const char* capacityFormat, double capacity, const char* demandFormat, double demand);
-// A check ratio against 1.0 (RatioPasses): the ratio's text.
+// A check ratio against 1.0 (RatioPasses), the limit printed "1.00".
+RelationTexts RatioTexts(const char* format, double ratio);
+// The ratio's text alone, where the page prints its limit and sign itself.
 std::string RatioText(const char* format, double ratio);
+// The sign of a relation as the results lists print it (CP932), in three
+// columns: a blank, then ≦ or ≧, or > or < with a blank before it (slab
+// list: "  >", "  <") or after it (beam list: " > ").
+std::string ListSign(const RelationTexts& t, bool beamList = false);
+// The sign in the two columns of a check line, a blank after > and <
+// ("≧", "< "), CP932.
+std::string LineSign(const RelationTexts& t);
+// The sign (UTF-8) with a blank before it: " ≦", " >".
+std::string BlankAndSign(const RelationTexts& t);
+// "value sign limit" (UTF-8), a blank either side of the sign, as a note
+// prints it.
+std::string RelationLine(const RelationTexts& t);
 // A value and its limit in two fields of a check table, beside the verdict
 // WithinLimit gives them.
 void LimitFields(printdata::ChapterFile& c, int valueField, const char* valueFormat, double value, int limitField,

@@ -93,6 +93,67 @@ TEST(PrintedRelationTest, NothingIsWidenedForARelationTheValuesDoNotHold) {
   EXPECT_EQ(close.Value, "1.000000000000");
 }
 
+// The relation's text as the rule gives it, sign included, read as the
+// reader of the page reads it: the sign found between the two numbers says
+// what is claimed, and the numbers as printed must bear it out. Values on
+// both sides of the limit and about the rounding boundary of one decimal
+// (120.05 between 120.0 and 120.1), each stated by the verdict the stored
+// values give (≦ / > for a value against its limit, ≧ / < for a capacity
+// against its demand).
+TEST(PrintedRelationTest, TheTextIsTrueAsPrinted) {
+  const double limit = 120.0;
+  const double values[] = {119.9,  119.94, 119.949999, 119.95,  119.950001, 120.0,  120.0000001, 120.04,
+                           120.049999, 120.05, 120.050001, 120.06, 120.1,     120.15, 200.0,       -0.04};
+  struct Sign {
+    const char* text;
+    bool (*holds)(double, double);
+  };
+  const Sign signs[] = {{"≦", [](double a, double b) { return a <= b; }},
+                        {">", [](double a, double b) { return a > b; }},
+                        {"≧", [](double a, double b) { return a >= b; }},
+                        {"<", [](double a, double b) { return a < b; }}};
+  for (const double value : values) {
+    for (const bool capacity : {false, true}) {
+      const bool holds = capacity ? value >= limit : value <= limit;
+      const Relation r = capacity ? CapacityRelation(holds) : LimitRelation(holds);
+      const RelationNumbers n = PrintRelation(value, {0, 1}, r, limit, {0, 1});
+      const std::string text = n.Text();
+      SCOPED_TRACE(text);
+      // The sign printed is the verdict's: ≦ where a value holds, ≧ where a
+      // capacity does.
+      const char* expected = capacity ? (holds ? "≧" : "<") : (holds ? "≦" : ">");
+      int found = 0;
+      for (const Sign& sign : signs) {
+        const std::string between = std::string(" ") + sign.text + " ";
+        const std::size_t at = text.find(between);
+        if (at == std::string::npos) continue;
+        ++found;
+        EXPECT_STREQ(sign.text, expected);
+        const std::string a = text.substr(0, at), b = text.substr(at + between.size());
+        EXPECT_EQ(a, n.Value);
+        EXPECT_EQ(b, n.Limit);
+        EXPECT_TRUE(sign.holds(std::strtod(a.c_str(), nullptr), std::strtod(b.c_str(), nullptr)));
+      }
+      EXPECT_EQ(found, 1);
+    }
+  }
+  // At the boundary itself the printed value tells the sides apart.
+  EXPECT_EQ(PrintRelation(120.049999, {0, 1}, Relation::Above, 120.0, {0, 1}).Text(), "120.05 > 120.0");
+  EXPECT_EQ(PrintRelation(119.950001, {0, 1}, Relation::AtMost, 120.0, {0, 1}).Text(), "120.0 ≦ 120.0");
+  EXPECT_EQ(PrintRelation(119.950001, {0, 1}, Relation::Below, 120.0, {0, 1}).Text(), "119.95 < 120.0");
+}
+
+// The sign in a table's two columns: the full-width signs fill them, > and
+// < take one and a blank the other, on the side asked.
+TEST(PrintedRelationTest, AColumnSignTakesTwoColumns) {
+  EXPECT_EQ(ColumnSign(Relation::AtMost, SignBlank::Before), "≦");
+  EXPECT_EQ(ColumnSign(Relation::AtLeast, SignBlank::After), "≧");
+  EXPECT_EQ(ColumnSign(Relation::Above, SignBlank::Before), " >");
+  EXPECT_EQ(ColumnSign(Relation::Above, SignBlank::After), "> ");
+  EXPECT_EQ(ColumnSign(Relation::Below, SignBlank::Before), " <");
+  EXPECT_EQ(ColumnSign(Relation::Below, SignBlank::After), "< ");
+}
+
 // Printed numbers compared as the decimals they are.
 TEST(PrintedRelationTest, PrintedNumbersCompareAsDecimals) {
   struct Reading {

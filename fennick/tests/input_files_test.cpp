@@ -482,6 +482,43 @@ TEST(VehicleFile, RefusesWhatTheBuilderNeverWrites) {
   EXPECT_EQ(doc.Vehicles.at(0).LoadLines[0].Products[0], 10.0);
 }
 
+// The builder writes a load line's axles in ascending position; a line
+// whose axles go back (TWO_SHORT: 0.006 then 0.001) would be searched as a
+// vehicle that does not exist, so it is refused at the axle that goes back,
+// in either load line. Axles that share a position are in order.
+TEST(VehicleFile, RefusesAxlesOutOfAscendingPosition) {
+  const std::string head = "1,0,0,0,1\r\n0,0,TWO_SHORT\r\n0.010,0.010,8.000,8.000\r\n";
+  const struct {
+    const char* what;
+    std::string lines;
+    const char* message;  // empty: the file reads
+  } cases[] = {
+      {"line 0 goes back", "2\r\n0.006,3.0\r\n0.001,5.0\r\n0\r\n",
+       "TK_data.csv line 6 field 1: the axle position 0.001 lies before the 0.006 of the axle above it: the "
+       "axles of a load line stand in ascending position"},
+      {"line 1 goes back at its third axle", "0\r\n3\r\n0.000,1.0\r\n0.008,2.0\r\n0.007,5.0\r\n",
+       "TK_data.csv line 8 field 1: the axle position 0.007 lies before the 0.008 of the axle above it"},
+      {"a position with more digits", "2\r\n0.0065,3.0\r\n0.0064,5.0\r\n0\r\n",
+       "TK_data.csv line 6 field 1: the axle position 0.0064000000000000003 lies before the "
+       "0.0064999999999999997 of the axle above it"},
+      {"ascending", "2\r\n0.001,5.0\r\n0.006,3.0\r\n0\r\n", ""},
+      {"two axles at one position", "0\r\n2\r\n0.004,5.0\r\n0.004,3.0\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    WriteBytes(dir.path() / "TK_data.csv", head + c.lines);
+    CEffectDoc doc;
+    const Status read = ReadVehicleFile(dir.path(), doc);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(read) << read.error();
+      continue;
+    }
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().rfind(c.message, 0), 0u) << read.error();
+  }
+}
+
 // The header of a block holds the position, the count and the pile-head
 // mark; the reader takes all three, so a fourth value is damage.
 TEST(InfluenceTables, TextAfterTheLastFieldIsNamed) {

@@ -111,6 +111,22 @@ TEST(EffectRun, DamagedVehicleFileExitsWithOneAndLeavesNoFlag) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
 }
 
+// A vehicle whose axles are not in ascending position stops the pass with
+// the file, line and field on stderr, and the tables of an earlier run are
+// not declared current.
+TEST(EffectRun, AxlesOutOfOrderExitWithOneAndLeaveNoFlag) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  WriteBytes(dir.path() / "CEK_FLG", "          0\r\nSAMPLE DATA\r\n          0          1\r\n          7\r\n");
+  WriteBytes(dir.path() / "TK_data.csv",
+             "1,0,0,0,1\r\n0,0,TWO_SHORT\r\n0.010,0.010,8.000,8.000\r\n2\r\n0.006,3.0\r\n0.001,5.0\r\n0\r\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(fennick::Run(dir.path()), 1);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("fennick: TK_data.csv line 6 field 1: the axle position 0.001 lies before", 0), 0u) << err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "CEK_FLG"));
+}
+
 // A value that is not a finite number of the size the run files hold, in a
 // number field of an input, stops the pass at that file, line and field; a
 // wheel load that is finite but so large that the effects overflow stops it
@@ -161,8 +177,9 @@ TEST(EffectRun, ValuesThatAreNotNumbersStopThePass) {
 
 // The restart with the allocator's huge pages: only where the system gives
 // them on request, nobody has set the allocator's choice or refused them to
-// the process, and the search runs on at most two threads; other settings
-// given are kept before it.
+// the process, the search runs on at most two threads and its influence
+// tables hold 64 KiB or more (a search smaller than that pays more for the
+// restart than it saves); other settings given are kept before it.
 struct HugeHeapsCase {
   const char* name;
   const char* given;
@@ -170,13 +187,14 @@ struct HugeHeapsCase {
   bool refused;
   int threads;
   std::optional<std::string> expected;
+  std::uintmax_t tableBytes = 200 << 10;
 };
 
 class HugeHeaps : public ::testing::TestWithParam<HugeHeapsCase> {};
 
 TEST_P(HugeHeaps, RestartsOnlyWhereTheSystemGivesHugePagesOnRequest) {
   const HugeHeapsCase& c = GetParam();
-  EXPECT_EQ(TunablesForHugeHeaps(c.given, c.offered, c.refused, c.threads), c.expected);
+  EXPECT_EQ(TunablesForHugeHeaps(c.given, c.offered, c.refused, c.threads, c.tableBytes), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,8 +211,27 @@ INSTANTIATE_TEST_SUITE_P(
         HugeHeapsCase{"NoHugePagesAtAll", nullptr, "", false, 1, std::nullopt},
         HugeHeapsCase{"TwoThreads", nullptr, "always [madvise] never", false, 2, "glibc.malloc.hugetlb=1"},
         HugeHeapsCase{"ThreeThreads", nullptr, "always [madvise] never", false, 3, std::nullopt},
-        HugeHeapsCase{"EightThreads", nullptr, "always [madvise] never", false, 8, std::nullopt}),
+        HugeHeapsCase{"EightThreads", nullptr, "always [madvise] never", false, 8, std::nullopt},
+        HugeHeapsCase{"TemplateSizedSearch", nullptr, "always [madvise] never", false, 1, std::nullopt, 4072},
+        HugeHeapsCase{"JustBelowTheSize", nullptr, "always [madvise] never", false, 1, std::nullopt, 65535},
+        HugeHeapsCase{"AtTheSize", nullptr, "always [madvise] never", false, 1, "glibc.malloc.hugetlb=1", 65536},
+        HugeHeapsCase{"TablesUnsized", nullptr, "always [madvise] never", false, 2, std::nullopt, 0}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// The size the restart is judged on: the four tables' bytes together, and
+// none where a table is missing (the run stops at it anyway).
+TEST(HugeHeaps, TheTablesAreSizedTogether) {
+  TempFolder dir;
+  CopyFixture("single_axle", dir.path());
+  std::uintmax_t bytes = 0;
+  for (const char* name : {"cj_mmm.csv", "cj_sss.csv", "fb_mmm.csv", "fb_sss.csv"})
+    bytes += ReadBytes(dir.path() / name).size();
+  EXPECT_EQ(InfluenceTableBytes(dir.path()), bytes);
+  WriteBytes(dir.path() / "TK_data.csv", std::string(100 << 10, ' '));  // not a table
+  EXPECT_EQ(InfluenceTableBytes(dir.path()), bytes);
+  std::filesystem::remove(dir.path() / "fb_sss.csv");
+  EXPECT_EQ(InfluenceTableBytes(dir.path()), 0u);
+}
 
 }  // namespace
 }  // namespace dravik::fennick

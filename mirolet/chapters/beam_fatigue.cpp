@@ -72,8 +72,9 @@ namespace {
 void RatioFields(printdata::ChapterFile& c, int ratioField, const char* ratioFormat, int signField,
                  int verdictField, double ratio, bool computedOk = true) {
   const bool holds = RatioPasses(ratio) && computedOk;
-  c.Field(ratioField, computedOk ? RatioText(ratioFormat, ratio) : Real(ratioFormat, NAN));
-  c.Field(signField, holds ? Sj(" ≦") : std::string(" >"));
+  const RelationTexts t = LimitTexts(ratioFormat, ratio, holds, "%.2f", 1.0);
+  c.Field(ratioField, computedOk ? t.Value : Real(ratioFormat, NAN));
+  c.Field(signField, Sj(BlankAndSign(t)));
   c.Field(verdictField, holds ? "O.K." : "N.G.");
 }
 

@@ -77,10 +77,14 @@ double CaseCodeFactor(int code) { return code == 5 || code == 6 ? kSeismicFactor
 
 constexpr const char* kListLimitWidths = "4,16,26,26";
 
-std::string Sign(bool holds) { return LimitSign(holds, true); }
+// The sign as the beam list prints it.
+std::string Sign(const RelationTexts& t) { return ListSign(t, true); }
 
 // A ratio against 1.0: "%6.3f", the sign, "1.00" (no blank before it).
-std::string RatioCell(double ratio) { return RatioText("%6.3f", ratio) + Sign(RatioPasses(ratio)) + "1.00"; }
+std::string RatioCell(double ratio) {
+  const RelationTexts t = RatioTexts("%6.3f", ratio);
+  return t.Value + Sign(t) + t.Limit;
+}
 
 // The bending ratio of a side (pw and Mu of the side) in one cell, the
 // value and its relation side by side.
@@ -107,13 +111,13 @@ void PlaceBendingNotes(printdata::ChapterFile& c, const ReportConditions& k, con
 std::string LimitCell(const char* format, double value, double limit) {
   const bool holds = WithinLimit(value, limit);
   const RelationTexts t = LimitTexts(format, value, holds, format, limit);
-  return t.Value + Sign(holds) + t.Limit;
+  return t.Value + Sign(t) + t.Limit;
 }
 
 // The chloride cell: a dash rule where the side has no chloride check.
 std::string ChlorideCell(double applies, double ratio) {
   if (applies == 0.0) return Sj("────── ");
-  return RatioText("%6.3f", ratio) + (RatioPasses(ratio) ? Sj(" ≦1.00") : std::string(" > 1.00"));
+  return RatioCell(ratio);
 }
 
 // A fatigue cell: the ratio check, or the dash rule where the side has no

@@ -78,8 +78,9 @@ std::string PanelName(int n) { return SlabLabel(n) + Sj(" 床版"); }
 // decimals that show it above 1 where it is) in `valueField`, "%s 1.00"
 // with its sign in `checkField`.
 void RatioRows(printdata::ChapterFile& c, int valueField, int checkField, double ratio) {
-  c.Field(valueField, RatioText("%6.3f", ratio));
-  c.Field(checkField, LimitSign(RatioPasses(ratio)) + " 1.00");
+  const RelationTexts t = RatioTexts("%6.3f", ratio);
+  c.Field(valueField, t.Value);
+  c.Field(checkField, ListSign(t) + " " + t.Limit);
 }
 
 // A value against its limit in two rows: the value (after `label`) in
@@ -88,7 +89,7 @@ void LimitRows(printdata::ChapterFile& c, int valueField, int checkField, const 
                const char* valueFormat, double value, bool holds, const char* limitFormat, double limit) {
   const RelationTexts t = LimitTexts(valueFormat, value, holds, limitFormat, limit);
   c.Field(valueField, label + t.Value);
-  c.Field(checkField, LimitSign(holds) + " " + t.Limit);
+  c.Field(checkField, ListSign(t) + " " + t.Limit);
 }
 
 constexpr const char* kLimitWidths = "4,10,4,14,14,14,14";
@@ -161,7 +162,7 @@ void ReportGenerator::WriteSlabListAllowableRows(printdata::ChapterFile& c) {
     const bool holds = WithinLimit(value, limit);
     const RelationTexts t = LimitTexts("%6.2f", value, holds, "%6.2f", limit);
     c.Field(valueField, Sj(symbol) + t.Value);
-    c.Field(checkField, LimitSign(holds) + t.Limit);
+    c.Field(checkField, ListSign(t) + t.Limit);
   };
   int n = 0;
   for (SlabPanelRecord& p : SlabPanels) {
@@ -287,7 +288,7 @@ void ReportGenerator::WriteSlabListLimitRows(printdata::ChapterFile& c) {
     const RelationTexts punch = CapacityTexts("%8.1f", p.PunchCapacity, "%8.1f", p.PunchShear);
     c.Field(kPunchCapacity, "V$Spcd$Z = " + punch.Value);
     c.Field(kPunchCheck,
-            "        " + CapacitySign(CapacityPasses(p.PunchCapacity, p.PunchShear)) + " " + punch.Limit);
+            "        " + ListSign(punch) + " " + punch.Limit);
 
     // The panel's last table and the notes below it on one page.
     const bool chloride = Conditions.ChlorideCheck != 0, fatigue = Conditions.FatigueCheckOff == 0;

@@ -43,7 +43,6 @@ HandlingKind HandlingKindOf(int kind) {
   }
 }
 
-std::string FatigueRatioSign(double ratio) { return LimitSign(RatioPasses(ratio), true); }
 std::string_view FatigueRatioVerdict(double ratio) { return Verdict(RatioPasses(ratio), "O.K.", "N.G."); }
 
 // The mark of a value of a check that did not run.
@@ -408,8 +407,9 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
           c.Field(first + kCheckStress, value("%7.3f", stress));
           c.Field(first + kCheckStrength, value("%7.3f", strength));
           c.Field(first + kCheckGb, Real("%4.2f", k.MemberFactor[3]));
-          c.Field(first + kCheckRatio, ran ? RatioText("%6.3f", ratio) : NotChecked());
-          c.Field(first + kCheckSign, ran ? FatigueRatioSign(ratio) : Sj(" ≦"));
+          const RelationTexts t = RatioTexts("%6.3f", ratio);
+          c.Field(first + kCheckRatio, ran ? t.Value : NotChecked());
+          c.Field(first + kCheckSign, ran ? ListSign(t, true) : Sj(" ≦"));
           c.Field(first + kCheckVerdict, ran ? std::string(FatigueRatioVerdict(ratio)) : NotChecked());
         };
         checkLine(kSteelCheckLine, steelRan, p.FatigueSteelStress[d][q][1], p.FatigueSteelStrength[d][q],
@@ -431,8 +431,9 @@ void ReportGenerator::WriteSlabFatigueData(printdata::ChapterFile& c) {
           c.Field(kPunchGi, Real("%5.3f", k.StructureFactor[5]));
           c.Field(kPunchVrd, Real("%8.3f", vrd));
           c.Field(kPunchVrpd, Real("%8.3f", p.FatiguePunchStrength[d][q]));
-          c.Field(kPunchRatio, RatioText("%6.3f", p.FatiguePunchRatio[d][q]));
-          c.Field(kPunchSign, FatigueRatioSign(p.FatiguePunchRatio[d][q]));
+          const RelationTexts punch = RatioTexts("%6.3f", p.FatiguePunchRatio[d][q]);
+          c.Field(kPunchRatio, punch.Value);
+          c.Field(kPunchSign, ListSign(punch, true));
           c.Field(kPunchVerdict, FatigueRatioVerdict(p.FatiguePunchRatio[d][q]));
         }
       }

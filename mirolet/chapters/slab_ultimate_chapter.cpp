@@ -239,7 +239,7 @@ void ReportGenerator::WriteSlabUltimateData(printdata::ChapterFile& c) {
     // would read alike.
     const RelationTexts punch = CapacityTexts("%.1f", p.PunchCapacity, "%.1f", p.PunchShear);
     c.Field(kVpcd, punch.Value);
-    c.Field(kSign, holds ? Sj("≧") : std::string("< "));
+    c.Field(kSign, LineSign(punch));
     c.Field(kVdAgain, punch.Limit);
     c.Field(kPunchVerdict, Verdict(holds, "O.K.", "N.G."));
     c.Field(kGb, Real("%4.2f", k.MemberFactor[4]));

@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"BeamFileLines4", "DATA/UNTITLED.HTg", Damage::CountAbove, 9, "4"},
         BadInputCase{"CombinationsCut", "DATA/UNTITLED.cmb", Damage::Cut},
         BadInputCase{"CombinationsSelectOutside", "DATA/UNTITLED.cmb", Damage::CountAbove, 8, "0,1,9,1,1"},
+        BadInputCase{"CombinationsOtherSelectOutside", "DATA/UNTITLED.cmb", Damage::CountAbove, 8, "0,9,0,1,1"},
         BadInputCase{"ModelMissing", "datalist.csv", Damage::Missing},
         BadInputCase{"ModelCut", "datalist.csv", Damage::Cut},
         BadInputCase{"ModelNotFinite", "datalist.csv", Damage::NotFinite, 2, "1,1e999,-18.000,7.500000,3,0,3"},

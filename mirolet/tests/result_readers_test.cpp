@@ -83,6 +83,46 @@ TEST(CombinationsTest, RefusesASelectionOutsideItsListAndARowOfEightColumns) {
   }
 }
 
+// Line 9 holds the selected record of both directions; the one of the
+// direction not checked is held to its list (here of two) as the other is,
+// whichever direction the report's run takes.
+TEST(CombinationsTest, RefusesTheOtherDirectionsSelectionOutsideItsList) {
+  const struct {
+    const char* control;
+    int runDirection;
+    const char* expected;  // empty: the file reads
+  } cases[] = {
+      {"0,3,1,2,2", 0, "DATA/X.cmb line 9 field 2: the selected combination 3 is not one of the 2 of its list"},
+      {"0,99,1,2,2", 0, "DATA/X.cmb line 9 field 2: the selected combination 99 is not one of the 2 of its list"},
+      {"0,-1,1,2,2", 0, "DATA/X.cmb line 9 field 2: the selected combination -1 is not one of the 2 of its list"},
+      {"1,1,3,2,2", 1, "DATA/X.cmb line 9 field 3: the selected combination 3 is not one of the 2 of its list"},
+      {"1,1,-1,2,2", 0, "DATA/X.cmb line 9 field 3: the selected combination -1 is not one of the 2 of its list"},
+      {"0,1,1,2,2", 0, ""},
+      {"1,1,1,2,2", 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    RunTestFolder folder;
+    fs::create_directories(folder / "DATA");
+    std::vector<std::string> lines{"1,1", "1,1,0,0,0", "1,0,1,0,0", "1,0,0,1,0", "1,0,0,0,1",
+                                   "1,1,0,0",   "1,0,1,0",   "1,0,0,1",   c.control};
+    for (int record = 0; record < 4; ++record)
+      for (int row = 0; row < 11; ++row) lines.push_back("1,0,0,0,0,0,0,1,0,0,1,0,0,0,0");
+    testing::WriteLines(folder / "DATA" / "X.cmb", lines);
+    ReportRecords r;
+    ReportRunKeys keys;
+    keys.DataName = "X";
+    keys.CalDirection = c.runDirection;
+    const Status read = ReadCombinations(folder.path(), keys, r);
+    if (*c.expected == '\0') {
+      EXPECT_TRUE(read) << read.error();
+      continue;
+    }
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), c.expected);
+  }
+}
+
 // The combination file as its writers give it: every line holds the numbers
 // of its layout, every flag 0 or 1, and the file holds the records line 9
 // counts and no more. A damaged file (cut, a line left out or repeated, a

@@ -342,6 +342,34 @@ TEST(PrintedRelationsTest, ARelationIsJudgedOnItsNumbersAsPrinted) {
     EXPECT_EQ(testing::HoldsAsPrinted(c.a, c.sign, c.b), c.holds) << c.a << " " << c.sign << " " << c.b;
 }
 
+// Every sign a page prints beside two numbers comes with the numbers from
+// the one rule, so it is the sign of the relation they were printed for: a
+// ratio of 1.0004 prints "> 1.00" in every list and line, 1.000 "≦ 1.00", in
+// the columns each list gives its sign; the capacity and the note forms
+// likewise.
+TEST(PrintedRelationsTest, TheSignPrintedIsTheOneOfTheRelation) {
+  const RelationTexts above = RatioTexts("%6.3f", 1.0004), within = RatioTexts("%6.3f", 1.0);
+  EXPECT_EQ(above.Value + ListSign(above) + " " + above.Limit, "1.0004  > 1.00");
+  EXPECT_EQ(within.Value + ListSign(within) + " " + within.Limit, Sj(" 1.000 ≦ 1.00"));
+  EXPECT_EQ(above.Value + ListSign(above, true) + above.Limit, "1.0004 > 1.00");
+  EXPECT_EQ(within.Value + ListSign(within, true) + within.Limit, Sj(" 1.000 ≦1.00"));
+  EXPECT_EQ(BlankAndSign(above), " >");
+  EXPECT_EQ(BlankAndSign(within), " ≦");
+  EXPECT_EQ(RelationLine(above), "1.0004 > 1.00");
+  EXPECT_EQ(RelationLine(within), " 1.000 ≦ 1.00");
+  // A capacity of 100.04 short of a demand of 100.041, and one that reaches.
+  const RelationTexts shortOf = CapacityTexts("%.1f", 100.04, "%.1f", 100.041);
+  const RelationTexts reaches = CapacityTexts("%.1f", 100.06, "%.1f", 100.04);
+  EXPECT_EQ(shortOf.Value + " " + LineSign(shortOf) + shortOf.Limit, "100.040 < 100.041");
+  EXPECT_EQ(reaches.Value + " " + LineSign(reaches) + reaches.Limit, Sj("100.1 ≧100.0"));
+  EXPECT_EQ(ListSign(shortOf), "  <");
+  EXPECT_EQ(ListSign(reaches), Sj(" ≧"));
+  for (const RelationTexts* t : {&above, &within, &shortOf, &reaches}) {
+    const std::string line = RelationLine(*t);
+    EXPECT_TRUE(testing::HoldsAsPrinted(t->Value, std::string(section::RelationSign(t->Stated)), t->Limit)) << line;
+  }
+}
+
 TEST_F(SummaryTest, SwitchesLeaveOutChlorideAndFatigue) {
   report.Conditions.LimitStateDesign = 1;
   report.Conditions.FatigueCheckOff = 1;

@@ -481,7 +481,7 @@ void CombinePoint(CPlacedCheckPoint& pt, bool support, const CombinationTables& 
 
 }  // namespace
 
-Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb, int checkDirection) {
+Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb) {
   // Every line holds exactly the numbers of its layout, every flag 0 or 1:
   // a line left out, repeated or cut would move the flags of every later
   // line into other combinations.
@@ -490,7 +490,7 @@ Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& c
     return Fail(file.filename().string() + " cannot be opened in " + file.parent_path().string() +
                 "; the moving-load pass needs the files of the influence-line chain");
   }
-  return batch::ReadCombinationLines(in, cmb, checkDirection);
+  return batch::ReadCombinationLines(in, cmb);
 }
 
 Status WriteCombinationFile(const std::filesystem::path& file, const CombinationFile& cmb, int checkDirection,

@@ -215,9 +215,9 @@ struct MovingLoadState {
 };
 
 // The steps, each on the state of the pass; the folder is the program folder.
-// The combination file, its selected record of `checkDirection` one of its
+// The combination file, the selected record of each direction one of its
 // list.
-Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb, int checkDirection);
+Status ReadCombinationFile(const std::filesystem::path& file, CombinationFile& cmb);
 Status WriteCombinationFile(const std::filesystem::path& file, const CombinationFile& cmb, int checkDirection,
                             const CombinationTables& tables);
 // Per study position of the check direction: empty records, m support

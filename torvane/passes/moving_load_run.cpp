@@ -17,7 +17,7 @@ Status CFrameAnalysisDoc::RunMovingLoadPass() {
 
   auto cmb = DataFilePath("cmb");
   if (!cmb) return Fail(cmb.error());
-  if (auto ok = ReadCombinationFile(*cmb, state.Cmb, CheckDirection); !ok) return ok;
+  if (auto ok = ReadCombinationFile(*cmb, state.Cmb); !ok) return ok;
   const auto records = (CheckDirection != 0 ? state.Cmb.Parallel : state.Cmb.Perpendicular).size();
 
   auto beamFile = DataFilePath(MovingLoadBeamFileExtension(CheckDirection, design.LimitStateDesign));

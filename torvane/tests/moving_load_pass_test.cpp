@@ -626,6 +626,16 @@ std::function<void(std::vector<std::string>&)> SetLine(std::size_t index, std::s
   return [index, text](std::vector<std::string>& l) { l.at(index) = text; };
 }
 
+// The parallel record repeated, so that the parallel list holds two, and
+// line 9 set to `control`.
+std::function<void(std::vector<std::string>&)> WithTwoParallelRecords(std::string control) {
+  return [control](std::vector<std::string>& l) {
+    const std::vector<std::string> record(l.begin() + 9, l.begin() + 20);
+    l.insert(l.begin() + 9, record.begin(), record.end());
+    l.at(8) = control;
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MovingLoadRecordDamage,
     ::testing::Values(
@@ -657,6 +667,15 @@ INSTANTIATE_TEST_SUITE_P(
                          "PIER-A1.cmb line 9 field 3: the selected combination 3 is not one of the 3 of its list"},
         RecordDamageCase{"selected record negative", "DATA/PIER-A1.cmb", SetLine(8, "0,0,-1,1,3"),
                          "PIER-A1.cmb line 9 field 3: the selected combination -1 is not one of the 3 of its list"},
+        // The check direction is perpendicular: the parallel list, here of
+        // two records, is not used by this run, and its index is held to it
+        // all the same.
+        RecordDamageCase{"unused direction's record 3 of 2", "DATA/PIER-A1.cmb", WithTwoParallelRecords("0,3,2,2,3"),
+                         "PIER-A1.cmb line 9 field 2: the selected combination 3 is not one of the 2 of its list"},
+        RecordDamageCase{"unused direction's record 99 of 2", "DATA/PIER-A1.cmb", WithTwoParallelRecords("0,99,2,2,3"),
+                         "PIER-A1.cmb line 9 field 2: the selected combination 99 is not one of the 2 of its list"},
+        RecordDamageCase{"unused direction's record -1 of 2", "DATA/PIER-A1.cmb", WithTwoParallelRecords("0,-1,2,2,3"),
+                         "PIER-A1.cmb line 9 field 2: the selected combination -1 is not one of the 2 of its list"},
         RecordDamageCase{"a flag line cut short", "DATA/PIER-A1.cmb", SetLine(12, "1,1,1,1,1,1,1"),
                          "PIER-A1.cmb line 13 field 8: the field is empty where a number belongs"},
         RecordDamageCase{"ktp flag 2.5", "ktp_data.csv", SetLine(6, "2.5,1,0,0,0,0,0,1,0,0,0,0,0,0,0"),

@@ -111,7 +111,7 @@ std::vector<Reader> CombinationFileReaders() {
       {"torvane",
        [](const fs::path& f) {
          torvane::CombinationFile cmb;
-         return WordsOf(torvane::ReadCombinationFile(f / "DATA" / "UNTITLED.cmb", cmb, 0));
+         return WordsOf(torvane::ReadCombinationFile(f / "DATA" / "UNTITLED.cmb", cmb));
        },
        Named("UNTITLED.cmb")},
       {"mirolet",
@@ -235,6 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                    " line 4 field 1: the load position 0 where load point 2 lies at 1.5"},
         DamageCase{"a selected record outside its list", "DATA/UNTITLED.cmb", SetLine(9, "0,0,3,2,3"),
                    " line 9 field 3: the selected combination 3 is not one of the 3 of its list"},
+        // The check direction is perpendicular; the parallel list of two is
+        // not this run's, and its selected record is held to it all the same.
+        DamageCase{"the other direction's record 3 of 2", "DATA/UNTITLED.cmb", SetLine(9, "0,3,0,2,3"),
+                   " line 9 field 2: the selected combination 3 is not one of the 2 of its list"},
+        DamageCase{"the other direction's record 99 of 2", "DATA/UNTITLED.cmb", SetLine(9, "0,99,0,2,3"),
+                   " line 9 field 2: the selected combination 99 is not one of the 2 of its list"},
+        DamageCase{"the other direction's record -1 of 2", "DATA/UNTITLED.cmb", SetLine(9, "0,-1,0,2,3"),
+                   " line 9 field 2: the selected combination -1 is not one of the 2 of its list"},
         DamageCase{"a record line repeated", "DATA/UNTITLED.cmb", RepeatLine(64),
                    " line 65: \"1,1,0,0,0,1,0,0,0,0,0,0,0,1,0\" follows the last record the file's counts hold"},
         DamageCase{"a designed flag of 2", "DATA/UNTITLED.cmb", SetLine(1, "1,2"),

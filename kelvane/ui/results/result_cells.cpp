@@ -63,7 +63,7 @@ std::string RatioNote(std::string_view place, std::string_view ratioSymbol, doub
     if (!std::isfinite(capacity)) return at + std::string(capacitySymbol) + " が数値になりません";
     if (!(capacity > 0.0)) {
       const section::RelationNumbers n = section::PrintRelation(capacity, {0, 3}, section::Relation::AtMost, 0.0, {0, 0});
-      return at + std::string(capacitySymbol) + " = " + n.Value + " ≦ " + n.Limit;
+      return at + std::string(capacitySymbol) + " = " + n.Text();
     }
   }
   const double judged = magnitude ? std::fabs(ratio) : ratio;
@@ -71,7 +71,7 @@ std::string RatioNote(std::string_view place, std::string_view ratioSymbol, doub
   const std::string symbol = magnitude && ratio < 0.0 ? "|" + std::string(ratioSymbol) + "|" : std::string(ratioSymbol);
   // The ratio with the places that show it above 1.00 (1.0004, not 1.000).
   const section::RelationNumbers n = section::PrintRelation(judged, {0, 3}, section::Relation::Above, 1.0, {0, 2});
-  return at + symbol + " = " + n.Value + " > " + n.Limit;
+  return at + symbol + " = " + n.Text();
 }
 
 std::string LimitNote(std::string_view place, std::string_view symbol, double value, std::string_view limitSymbol,
@@ -83,7 +83,8 @@ std::string LimitNote(std::string_view place, std::string_view symbol, double va
   const int places = PatternDecimals(pattern);
   const section::RelationNumbers n =
       section::PrintRelation(value, {0, places}, section::Relation::Above, limit, {0, places});
-  return at + std::string(symbol) + " = " + n.Value + " > " + std::string(limitSymbol) + " = " + n.Limit;
+  return at + std::string(symbol) + " = " + n.Value + " " + std::string(n.Sign()) + " " + std::string(limitSymbol) +
+         " = " + n.Limit;
 }
 
 void AddNote(std::string& line, const std::string& note) {
