@@ -41,6 +41,13 @@ void SnapshotInputData(const InputData& data, InputSnapshot& snapshot) {
                                static_cast<double>(data.pier.PileRowsPerp)};
   snapshot.SnapshotExternalLoads = data.externalLoads;
   snapshot.SnapshotPileHeadForces = data.pileHeadForces;
+  SettleInput(data, snapshot);
+}
+
+void SettleInput(const InputData& data, InputSnapshot& snapshot) { snapshot.SettledInput = data; }
+
+bool ChangedSinceSettled(const InputData& data, const InputSnapshot& snapshot) {
+  return snapshot.SettledInput && !(*snapshot.SettledInput == data);
 }
 
 namespace {

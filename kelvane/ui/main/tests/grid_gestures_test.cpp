@@ -399,6 +399,29 @@ struct GridGestures : MainWindowFixture {
     QApplication::processEvents();
   }
 
+  // Leaves the page shown for another, which commits it, and shows it again.
+  void LeaveAndComeBack() {
+    const int page = window->Binding().CurrentPage;
+    window->PageSelector(page == 6 ? 1 : 6);
+    QApplication::processEvents();
+    window->PageSelector(page);
+    QApplication::processEvents();
+  }
+  // What 終了 asks: the save questions of one QueryUnload, each answered
+  // ｷｬﾝｾﾙ so that the window stays; the window may close only when none was.
+  int SaveQuestionsAtClose() {
+    boxes.shown.clear();
+    boxes.answers = {MessageAnswer::Cancel};
+    const bool closes = window->QueryUnload();
+    int asked = 0;
+    for (const auto& box : boxes.Questions())
+      if (box.text == "データは更新されています。保存しますか？") ++asked;
+    EXPECT_EQ(closes, asked == 0);
+    boxes.answers.clear();
+    boxes.shown.clear();
+    return asked;
+  }
+
   ActivationTakingMessages boxes;
   int saves = 0;
 };
@@ -627,6 +650,32 @@ TEST_F(GridGestures, EachGestureLeavesTheGridAndTheSavedFileAlike) {
       c.with(*this, [&](QTableWidget& grid) { reopened = ShownOf(grid); });
       EXPECT_EQ(Describe(reopened), Describe(after));
     }
+  }
+}
+
+// A value typed into any grid, or a row deleted from the list of vehicles,
+// marks the project changed however the grid writes the input (in-cell
+// editors, dialogs, the definition window): with the page left and shown
+// again, 終了 asks the save question; once saved, it asks nothing.
+TEST_F(GridGestures, AnEditOfEveryGridAsksTheSaveQuestionAtClose) {
+  for (const GridCase& c : Cases()) {
+    const Gesture gesture = c.typedInto ? Gesture::Type : Gesture::DeleteRow;
+    SCOPED_TRACE(std::string(c.name) + ": " + GestureName(gesture));
+    ASSERT_NO_FATAL_FAILURE(Open(CopyExample(c.project)));
+    ASSERT_EQ(SaveQuestionsAtClose(), 0) << "a question before any edit";
+    Shown before, after;
+    c.with(*this, [&](QTableWidget& grid) {
+      before = ShownOf(grid);
+      Make(c, gesture, grid);
+      after = ShownOf(grid);
+    });
+    ASSERT_NE(Describe(after), Describe(before)) << "the gesture changed nothing";
+    boxes.answers.clear();
+    LeaveAndComeBack();
+    EXPECT_EQ(SaveQuestionsAtClose(), 1) << "the edit would be lost without the save question";
+    window->FileSave();
+    QApplication::processEvents();
+    EXPECT_EQ(SaveQuestionsAtClose(), 0) << "a question after the save";
   }
 }
 
