@@ -51,8 +51,9 @@ void SnapshotInputData(const InputData& data, InputSnapshot& snapshot);
 
 // Keeps `data` whole as the input settled now.
 void SettleInput(const InputData& data, InputSnapshot& snapshot);
-// Whether `data` differs in any value from the input last settled; false
-// while none was.
+// Whether `data` differs from the input last settled in any value a file
+// holds or a page edits (the texts shown for a pile grade or a corrosion
+// method alone are no difference); false while none was settled.
 bool ChangedSinceSettled(const InputData& data, const InputSnapshot& snapshot);
 
 // Whether a pile [i][k] (i, k ≥ 1: the piles the input file writes) differs

@@ -45,6 +45,7 @@ void PageBinding::CommitCurrentPage() {
   CheckPageChanged(CurrentPage);
   StorePage(CurrentPage);
   UpdateSpanCounts();
+  // The counts follow from the input stored; they are no edit.
   SettleInput(state_.data, state_.snapshot);
 }
 
@@ -71,6 +72,8 @@ void PageBinding::CheckPageChanged(int page) {
 void PageBinding::StorePage(int page) {
   if (PageSection* section = Section(page)) section->Store(*this);
   gridStoredByCheck_ = false;
+  // The page's controls are the input now.
+  SettleInput(state_.data, state_.snapshot);
 }
 
 void PageBinding::ShowPage(int page) {

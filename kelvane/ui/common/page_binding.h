@@ -76,7 +76,8 @@ class PageBinding {
   // meanwhile); never clears them. Nothing for a negative page, a page
   // outside 1..5 or a page without a section.
   void CheckPageChanged(int page);
-  // A store not preceded by the page's check stores every grid.
+  // A store not preceded by the page's check stores every grid. The input
+  // is then settled as the store left it.
   void StorePage(int page);
   // Fills the page, then settles the input as the fill left it.
   void ShowPage(int page);

@@ -679,6 +679,48 @@ TEST_F(GridGestures, AnEditOfEveryGridAsksTheSaveQuestionAtClose) {
   }
 }
 
+// The template opened as a project, 7 typed over the 6.000 of row 2 of the
+// 法線平行方向 spacings on 条件その３ (row 3 becomes 5.000): without the page
+// being left, ファイル - 開く, a recent file and 新規 each ask the save
+// question first, and ｷｬﾝｾﾙ keeps the project with the edit.
+TEST_F(GridGestures, ATypedSpacingIsAskedAboutBeforeAnotherProjectReplacesIt) {
+  fs::create_directories(root / "jobs");
+  const fs::path file = root / "jobs" / "template.qdm";
+  fs::copy_file(program / "NEWFILE.QDM", file);
+  ASSERT_NO_FATAL_FAILURE(Open(file));
+  ConditionsPage& page = *pages->Conditions();
+  FlexGrid& grid = *page.GridofPile[0];
+  ASSERT_NO_FATAL_FAILURE(Reveal(1, &grid));
+  ASSERT_EQ(grid.TextMatrix(2, 1), "6.000");
+  ASSERT_EQ(grid.TextMatrix(3, 1), "6.000");
+  OpenCell(grid, 2, 1);
+  Empty();
+  Keys("7");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
+  EXPECT_EQ(grid.TextMatrix(3, 1), "5.000");
+  EXPECT_EQ(Data().pier.PileSpacingPar[2], 8.5);  // 1.500 + 7
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"ファイル - 開く", [this] { window->FileOpen(); }},
+      {"a recent file", [this] { window->OpenRecentFile(1); }},
+      {"ファイル - 新規", [this] { window->FileNew(); }},
+  };
+  for (const auto& [what, command] : commands) {
+    SCOPED_TRACE(what);
+    boxes.shown.clear();
+    boxes.answers = {MessageAnswer::Cancel};
+    dialogs.results = {file.string()};
+    command();
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.Questions().size(), 1u) << "the edit would be lost without the save question";
+    EXPECT_EQ(boxes.Questions()[0].text, "データは更新されています。保存しますか？");
+    EXPECT_EQ(Data().pier.PileSpacingPar[2], 8.5);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Dravik - template");
+    dialogs.results.clear();
+    boxes.answers.clear();
+  }
+}
+
 // A pile-row count the box refuses, typed and left with Tab, is refused with
 // the box's field and range and changes nothing: the count in force shows
 // again, the rows keep the engineer's spacings, nothing is laid out anew.
