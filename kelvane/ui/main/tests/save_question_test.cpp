@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -28,6 +30,8 @@
 #include "kelvane/ui/common/bound_section.h"
 #include "kelvane/ui/common/controls.h"
 #include "kelvane/ui/common/tab_control.h"
+#include "kelvane/ui/dialogs/moving_load_table.h"
+#include "kelvane/ui/dialogs/moving_load_window.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "platform/basic_numbers.h"
 
@@ -69,6 +73,29 @@ std::optional<std::string> OtherText(const TextBox& box) {
     return text;
   }
   return std::nullopt;
+}
+
+// The controls under `root` the engineer can change now: boxes, check
+// boxes, options not selected, choice lists and use lists with entries to
+// choose; not the selectors, and not the in-cell editors of the grids.
+std::vector<QWidget*> EditableControls(QWidget* root) {
+  std::vector<QWidget*> found;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (kSelectors.count(w->objectName().toStdString()) || !w->isVisible() || !w->isEnabled()) continue;
+    auto* box = qobject_cast<TextBox*>(w);
+    auto* option = qobject_cast<OptionButton*>(w);
+    const bool control = (box && !box->isReadOnly()) || qobject_cast<CheckBox*>(w) || (option && !option->Value()) ||
+                         (qobject_cast<ComboBox*>(w) && qobject_cast<ComboBox*>(w)->count() > 1) ||
+                         (qobject_cast<ListBox*>(w) && qobject_cast<ListBox*>(w)->count() > 0);
+    // An editable choice list's own line is the list; a grid's editor is
+    // the grid's.
+    if (box && qobject_cast<ComboBox*>(w->parentWidget())) continue;
+    bool inGrid = false;
+    for (QWidget* up = w->parentWidget(); up && up != root; up = up->parentWidget())
+      inGrid = inGrid || qobject_cast<QTableWidget*>(up);
+    if (control && !inGrid) found.push_back(w);
+  }
+  return found;
 }
 
 struct SaveQuestion : ProgramWindowFixture {
@@ -129,18 +156,7 @@ struct SaveQuestion : ProgramWindowFixture {
         if (!Reveal(page, subTab)) continue;
         QWidget* frame = window->SubTabFrame(page, subTab);
         if (!frame) continue;
-        for (QWidget* w : frame->findChildren<QWidget*>()) {
-          const std::string name = w->objectName().toStdString();
-          if (kSelectors.count(name) || !w->isVisible() || !w->isEnabled()) continue;
-          auto* box = qobject_cast<TextBox*>(w);
-          auto* option = qobject_cast<OptionButton*>(w);
-          const bool control = (box && !box->isReadOnly()) || qobject_cast<CheckBox*>(w) || (option && !option->Value()) ||
-                               (qobject_cast<ComboBox*>(w) && qobject_cast<ComboBox*>(w)->count() > 1) ||
-                               (qobject_cast<ListBox*>(w) && qobject_cast<ListBox*>(w)->count() > 0);
-          // An editable choice list's own line is the list.
-          if (box && qobject_cast<ComboBox*>(w->parentWidget())) continue;
-          if (control) cases.push_back({project, page, subTab, w, name});
-        }
+        for (QWidget* w : EditableControls(frame)) cases.push_back({project, page, subTab, w, w->objectName().toStdString()});
       }
     }
     return cases;
@@ -229,6 +245,80 @@ TEST_F(SaveQuestion, AChangeOfEveryControlAsksTheSaveQuestionAtCloseUntilSaved) 
     for (const std::string& name : names) std::printf(" %s", name.c_str());
     std::printf("\n");
   }
+}
+
+// The definition window of a vehicle, opened with a double click on its row
+// of the moving-load table: each of its boxes, lists and options changed and
+// O.K. clicked asks the save question at 終了 until the project is saved.
+TEST_F(SaveQuestion, AChangeInTheDefinitionWindowOfAVehicleAsksTheSaveQuestionAtClose) {
+  Activate();
+  const char* project = "two_vehicles_influence.qdm";
+  int edited = 0;
+  std::string names;
+  for (int tab = 0; tab < 2; ++tab) {
+    for (int k = 0;; ++k) {
+      SCOPED_TRACE("tab " + std::to_string(tab) + " control " + std::to_string(k));
+      ASSERT_NO_FATAL_FAILURE(Open(CopyExample(project)));
+      const InputData before = Data();
+      MovingLoadTable* table = pages->MovingLoads();
+      ASSERT_TRUE(Reveal(5, 1));
+      bool ran = false;
+      bool more = false;
+      std::string name;
+      QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<MovingLoadWindow*>(QApplication::activeModalWidget());
+        if (!w) return;
+        ran = true;
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        w->Tab_gm->SetTab(tab);
+        QApplication::processEvents();
+        std::vector<QWidget*> controls;
+        for (QWidget* c : EditableControls(w))
+          // The controls outside the tabs go with the first.
+          if (w->Tab_gm->Page(tab)->isAncestorOf(c) || (tab == 0 && !w->Tab_gm->isAncestorOf(c))) controls.push_back(c);
+        more = k < static_cast<int>(controls.size());
+        if (more) {
+          name = controls[static_cast<std::size_t>(k)]->objectName().toStdString();
+          messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+          more = Edit(controls[static_cast<std::size_t>(k)]);
+          messages.answers.clear();
+        }
+        QTest::mouseClick(more ? w->C_Exit[static_cast<std::size_t>(tab)] : w->C_Cancel[static_cast<std::size_t>(tab)],
+                          Qt::LeftButton);
+        if (w->isVisible()) {
+          ADD_FAILURE() << name << ": the definition window stayed open";
+          w->reject();
+        }
+      });
+      QTableWidget* list = table->GridofTKList;
+      const QPoint at = list->visualItemRect(list->item(1, 0)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      QApplication::processEvents();
+      Activate();
+      ASSERT_TRUE(ran) << "the definition window did not open";
+      if (!more) break;
+      SCOPED_TRACE(name);
+      for (const auto& box : messages.shown)
+        EXPECT_NE(box.title, "入力値エラー") << "the value typed was refused: " << box.text;
+      messages.shown.clear();
+      LeaveAndComeBack();
+      if (Data() == before) {
+        ADD_FAILURE() << "the edit changed no input";
+        continue;
+      }
+      ++edited;
+      names += " " + name;
+      EXPECT_EQ(SaveQuestionsAtClose(), 1) << "the edit would be lost without the save question";
+      window->FileSave();
+      QApplication::processEvents();
+      if (State().DataChanged != 0) continue;
+      EXPECT_EQ(SaveQuestionsAtClose(), 0) << "a question after the save";
+    }
+  }
+  EXPECT_GE(edited, 8);
+  std::printf("definition window controls edited: %d:%s\n", edited, names.c_str());
 }
 
 }  // namespace
