@@ -41,6 +41,34 @@ void SnapshotInputData(const InputData& data, InputSnapshot& snapshot) {
                                static_cast<double>(data.pier.PileRowsPerp)};
   snapshot.SnapshotExternalLoads = data.externalLoads;
   snapshot.SnapshotPileHeadForces = data.pileHeadForces;
+  SettleInput(data, snapshot);
+}
+
+void SettleInput(const InputData& data, InputSnapshot& snapshot) { snapshot.SettledInput = data; }
+
+namespace {
+
+// The texts the pages show for a code they keep beside it (a pile grade's
+// name, a corrosion limit's method): no file holds them, and a page that
+// fills them in changes nothing the engineer gave.
+void ForgetShownTexts(InputData& data) {
+  for (PileGridRow& row : data.PileGrid)
+    for (PileRecord& pile : row.Piles) {
+      pile.dimensions.PileTypeName = {};
+      pile.corrosion.CorrosionMethodText = {};
+    }
+}
+
+}  // namespace
+
+bool ChangedSinceSettled(const InputData& data, const InputSnapshot& snapshot) {
+  if (!snapshot.SettledInput || *snapshot.SettledInput == data) return false;
+  // Only where something differs are the two taken apart further.
+  InputData now = data;
+  InputData then = *snapshot.SettledInput;
+  ForgetShownTexts(now);
+  ForgetShownTexts(then);
+  return !(now == then);
 }
 
 namespace {

@@ -1,20 +1,21 @@
 #pragma once
 // Copies of the input taken after every save, load and import, against which
 // the pages decide whether the engineer changed the pile data, the external
-// loads or the moving loads.
+// loads or the moving loads; and the whole input as it last settled, against
+// which a commit finds what changed it outside the page's own controls.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "kelvane/data/external_loads.h"
+#include "kelvane/data/input_data.h"
 #include "kelvane/data/moving_loads.h"
 #include "kelvane/data/pile_grid.h"
 #include "kelvane/data/pile_head_forces.h"
 
 namespace dravik::kelvane {
-
-struct InputData;
 
 struct InputSnapshot {
   std::array<double, 2> SnapshotGridSize{};  // [0] PileRowsPar, [1] PileRowsPerp
@@ -25,6 +26,13 @@ struct InputSnapshot {
   std::vector<std::vector<PileRecord>> SnapshotGrid;
   // The pile-head forces, compared as the input data file writes them.
   PileHeadForces SnapshotPileHeadForces;
+  // The whole input as the last input-file write, read or import, page
+  // commit or page fill left it; nothing until one of them ran. In-cell
+  // editors, dialogs, copy buttons and the moving-load editor write the input
+  // between a fill and the next commit, each through its own procedure: the
+  // commit finds such a change against this copy, so that no edit of a grid
+  // or a dialog is lost without the save question.
+  std::optional<InputData> SettledInput;
 
   bool operator==(const InputSnapshot&) const = default;
 };
@@ -37,9 +45,16 @@ struct MovingLoadsSnapshot {
   bool operator==(const MovingLoadsSnapshot&) const = default;
 };
 
-// Takes the pile-grid, external-load and pile-head force copy. The grid
-// must be dimensioned [0..PileRowsPar][0..PileRowsPerp].
+// Takes the pile-grid, external-load and pile-head force copy, and settles
+// the whole input. The grid must be dimensioned [0..PileRowsPar][0..PileRowsPerp].
 void SnapshotInputData(const InputData& data, InputSnapshot& snapshot);
+
+// Keeps `data` whole as the input settled now.
+void SettleInput(const InputData& data, InputSnapshot& snapshot);
+// Whether `data` differs from the input last settled in any value a file
+// holds or a page edits (the texts shown for a pile grade or a corrosion
+// method alone are no difference); false while none was settled.
+bool ChangedSinceSettled(const InputData& data, const InputSnapshot& snapshot);
 
 // Whether a pile [i][k] (i, k ≥ 1: the piles the input file writes) differs
 // from the copy in a dimension the pile page edits: the two grades, the two

@@ -45,13 +45,24 @@ void PageBinding::CommitCurrentPage() {
   CheckPageChanged(CurrentPage);
   StorePage(CurrentPage);
   UpdateSpanCounts();
+  // The counts follow from the input stored; they are no edit.
+  SettleInput(state_.data, state_.snapshot);
 }
 
 void PageBinding::CheckPageChanged(int page) {
   gridStoredByCheck_ = false;
   if (page < 0) return;
+  // What an in-cell editor, a dialog, a copy button or the moving-load
+  // editor of the page wrote since it was filled or last committed: the
+  // page's own comparisons below see only its controls and the file-time
+  // copies. It comes first, before a grid step stores its grid. Page 6
+  // holds no input; the one window usable beside it that edits input, the
+  // load-combination window, marks its O.K. itself.
   bool changed = false;
-  if (PageSection* section = Section(page)) changed = section->Check(*this);
+  if (PageSection* section = Section(page)) {
+    changed = ChangedSinceSettled(state_.data, state_.snapshot);
+    changed = section->Check(*this) || changed;
+  }
   if (changed) {
     state_.DataChanged = -1;
     state_.CalcNeeded = -1;
@@ -61,10 +72,15 @@ void PageBinding::CheckPageChanged(int page) {
 void PageBinding::StorePage(int page) {
   if (PageSection* section = Section(page)) section->Store(*this);
   gridStoredByCheck_ = false;
+  // The page's controls are the input now.
+  SettleInput(state_.data, state_.snapshot);
 }
 
 void PageBinding::ShowPage(int page) {
   if (PageSection* section = Section(page)) section->Show(*this);
+  // What the fill itself set in the input (defaults of empty tables, a
+  // layout rebuilt from a file) is no edit of the engineer's.
+  SettleInput(state_.data, state_.snapshot);
 }
 
 std::int16_t InclinedPilesOf(const InputData& data, int importedRowFlag) {

@@ -68,13 +68,18 @@ class PageBinding {
 
   // CheckPageChanged, StorePage and UpdateSpanCounts of CurrentPage, always
   // all three and in this order: the comparison sees the data as they were
-  // before this commit.
+  // before this commit. The input is then settled as the commit left it.
   void CommitCurrentPage();
-  // Sets DataChanged and CalcNeeded to −1 when the page differs; never
-  // clears them. Nothing for a negative page or a page outside 1..5.
+  // Sets DataChanged and CalcNeeded to −1 when the page differs, or when
+  // the input differs from the input last settled (by a commit, a fill or a
+  // file write, read or import: what the page's grids and dialogs wrote
+  // meanwhile); never clears them. Nothing for a negative page, a page
+  // outside 1..5 or a page without a section.
   void CheckPageChanged(int page);
-  // A store not preceded by the page's check stores every grid.
+  // A store not preceded by the page's check stores every grid. The input
+  // is then settled as the store left it.
   void StorePage(int page);
+  // Fills the page, then settles the input as the fill left it.
   void ShowPage(int page);
   // HasInclinedPiles and the uplift span counts and coefficients. While no
   // page is shown (CurrentPage −1) page 1's lists are not asked, since they

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
+#include <vector>
 
 #include "kelvane/data/input_file.h"
 #include "kelvane/ui/common/controls.h"
@@ -52,6 +54,85 @@ TEST_F(Binding, ACommitNeverClearsAFlagAndChecksBeforeItStores) {
   EXPECT_EQ(state.CalcNeeded, -1);
   EXPECT_EQ(section.checks, 3);
   EXPECT_EQ(section.stores, 3);
+}
+
+// In-cell editors and dialogs write the input themselves, between the fill
+// and the commit: the commit finds what they wrote against the input as the
+// fill, the last commit or the last file write or read left it.
+TEST_F(Binding, ACommitFindsWhatEditorsAndDialogsWroteSinceTheFill) {
+  struct Case {
+    const char* what;
+    std::function<void(InputData&)> write;
+    bool changed;
+  };
+  const std::vector<Case> cases = {
+      {"a spacing typed into the pile grid", [](InputData& d) { d.pier.PileSpacingPar = {0.0, 1.5, 8.5, 13.5, 15.0}; },
+       true},
+      {"a combination marked", [](InputData& d) { d.loadCombinations.SlabUltimate[1][2] = 1; }, true},
+      {"an uplift coefficient", [](InputData& d) { d.externalLoads.CoefficientsPar = {0.0, 1.2}; }, true},
+      {"a vehicle's name", [](InputData& d) { d.MovingLoads[1].Name = "T-25"; }, true},
+      {"a spacing typed and typed back",
+       [](InputData& d) {
+         const std::vector<double> was = d.pier.PileSpacingPar;
+         d.pier.PileSpacingPar = {0.0, 1.5, 8.5, 13.5, 15.0};
+         d.pier.PileSpacingPar = was;
+       },
+       false},
+      {"nothing", [](InputData&) {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState fresh;
+    fresh.data.pier.PileSpacingPar = {0.0, 1.5, 7.5, 13.5, 15.0};
+    fresh.data.MovingLoadCount = 1;
+    fresh.data.MovingLoads.resize(2);
+    PageBinding b(fresh);
+    CountingSection page;
+    b.Register(1, &page);
+    b.CurrentPage = 1;
+    b.ShowPage(1);
+    c.write(fresh.data);
+    b.CommitCurrentPage();
+    EXPECT_EQ(fresh.DataChanged, c.changed ? -1 : 0);
+    EXPECT_EQ(fresh.CalcNeeded, c.changed ? -1 : 0);
+    // The commit settled what it found: a save clears the flag, and the
+    // next commit finds nothing more.
+    fresh.DataChanged = 0;
+    fresh.CalcNeeded = 0;
+    b.CommitCurrentPage();
+    EXPECT_EQ(fresh.DataChanged, 0);
+    EXPECT_EQ(fresh.CalcNeeded, 0);
+  }
+}
+
+// What a fill sets in the input (the defaults of empty tables, a layout
+// rebuilt from a file) and what a file write or read leaves are no edit.
+TEST_F(Binding, TheFillAndTheFilesSettleTheInput) {
+  BoundSection page;
+  page.AddStep({nullptr, nullptr, [this](PageBinding&) { state.data.loadCombinations.SlabUltimate[1][1] = 1; }});
+  binding.Register(1, &page);
+  binding.CurrentPage = 1;
+  binding.ShowPage(1);
+  binding.CommitCurrentPage();
+  EXPECT_EQ(state.DataChanged, 0);
+  // A write of the input file takes its copies from the input it wrote.
+  state.data.pier.PileSpacingPar = {0.0, 2.0, 4.0};
+  SnapshotInputData(state.data, state.snapshot);
+  binding.CommitCurrentPage();
+  EXPECT_EQ(state.DataChanged, 0);
+  EXPECT_EQ(state.CalcNeeded, 0);
+}
+
+// Page 6 holds no input: its commit compares nothing, the input written
+// meanwhile included (the one window that can write it there marks its own
+// O.K.).
+TEST_F(Binding, PageSixComparesNoWrittenInput) {
+  binding.Register(6, &section);
+  binding.CurrentPage = 6;
+  binding.ShowPage(6);
+  state.data.pier.PileSpacingPar = {0.0, 2.0, 4.0};
+  binding.CommitCurrentPage();
+  EXPECT_EQ(state.DataChanged, 0);
 }
 
 TEST_F(Binding, AGridStoredByTheCheckIsNotStoredAgain) {

@@ -400,6 +400,29 @@ struct GridGestures : MainWindowFixture {
     QApplication::processEvents();
   }
 
+  // Leaves the page shown for another, which commits it, and shows it again.
+  void LeaveAndComeBack() {
+    const int page = window->Binding().CurrentPage;
+    window->PageSelector(page == 6 ? 1 : 6);
+    QApplication::processEvents();
+    window->PageSelector(page);
+    QApplication::processEvents();
+  }
+  // What 終了 asks: the save questions of one QueryUnload, each answered
+  // ｷｬﾝｾﾙ so that the window stays; the window may close only when none was.
+  int SaveQuestionsAtClose() {
+    boxes.shown.clear();
+    boxes.answers = {MessageAnswer::Cancel};
+    const bool closes = window->QueryUnload();
+    int asked = 0;
+    for (const auto& box : boxes.Questions())
+      if (box.text == "データは更新されています。保存しますか？") ++asked;
+    EXPECT_EQ(closes, asked == 0);
+    boxes.answers.clear();
+    boxes.shown.clear();
+    return asked;
+  }
+
   ActivationTakingMessages boxes;
   int saves = 0;
 };
@@ -628,6 +651,74 @@ TEST_F(GridGestures, EachGestureLeavesTheGridAndTheSavedFileAlike) {
       c.with(*this, [&](QTableWidget& grid) { reopened = ShownOf(grid); });
       EXPECT_EQ(Describe(reopened), Describe(after));
     }
+  }
+}
+
+// A value typed into any grid, or a row deleted from the list of vehicles,
+// marks the project changed however the grid writes the input (in-cell
+// editors, dialogs, the definition window): with the page left and shown
+// again, 終了 asks the save question; once saved, it asks nothing.
+TEST_F(GridGestures, AnEditOfEveryGridAsksTheSaveQuestionAtClose) {
+  for (const GridCase& c : Cases()) {
+    const Gesture gesture = c.typedInto ? Gesture::Type : Gesture::DeleteRow;
+    SCOPED_TRACE(std::string(c.name) + ": " + GestureName(gesture));
+    ASSERT_NO_FATAL_FAILURE(Open(CopyExample(c.project)));
+    ASSERT_EQ(SaveQuestionsAtClose(), 0) << "a question before any edit";
+    Shown before, after;
+    c.with(*this, [&](QTableWidget& grid) {
+      before = ShownOf(grid);
+      Make(c, gesture, grid);
+      after = ShownOf(grid);
+    });
+    ASSERT_NE(Describe(after), Describe(before)) << "the gesture changed nothing";
+    boxes.answers.clear();
+    LeaveAndComeBack();
+    EXPECT_EQ(SaveQuestionsAtClose(), 1) << "the edit would be lost without the save question";
+    window->FileSave();
+    QApplication::processEvents();
+    EXPECT_EQ(SaveQuestionsAtClose(), 0) << "a question after the save";
+  }
+}
+
+// The template opened as a project, 7 typed over the 6.000 of row 2 of the
+// 法線平行方向 spacings on 条件その３ (row 3 becomes 5.000): without the page
+// being left, ファイル - 開く, a recent file and 新規 each ask the save
+// question first, and ｷｬﾝｾﾙ keeps the project with the edit.
+TEST_F(GridGestures, ATypedSpacingIsAskedAboutBeforeAnotherProjectReplacesIt) {
+  fs::create_directories(root / "jobs");
+  const fs::path file = root / "jobs" / "template.qdm";
+  fs::copy_file(program / "NEWFILE.QDM", file);
+  ASSERT_NO_FATAL_FAILURE(Open(file));
+  ConditionsPage& page = *pages->Conditions();
+  FlexGrid& grid = *page.GridofPile[0];
+  ASSERT_NO_FATAL_FAILURE(Reveal(1, &grid));
+  ASSERT_EQ(grid.TextMatrix(2, 1), "6.000");
+  ASSERT_EQ(grid.TextMatrix(3, 1), "6.000");
+  OpenCell(grid, 2, 1);
+  Empty();
+  Keys("7");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(grid.TextMatrix(2, 1), "7.000");
+  EXPECT_EQ(grid.TextMatrix(3, 1), "5.000");
+  EXPECT_EQ(Data().pier.PileSpacingPar[2], 8.5);  // 1.500 + 7
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"ファイル - 開く", [this] { window->FileOpen(); }},
+      {"a recent file", [this] { window->OpenRecentFile(1); }},
+      {"ファイル - 新規", [this] { window->FileNew(); }},
+  };
+  for (const auto& [what, command] : commands) {
+    SCOPED_TRACE(what);
+    boxes.shown.clear();
+    boxes.answers = {MessageAnswer::Cancel};
+    dialogs.results = {file.string()};
+    command();
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.Questions().size(), 1u) << "the edit would be lost without the save question";
+    EXPECT_EQ(boxes.Questions()[0].text, "データは更新されています。保存しますか？");
+    EXPECT_EQ(Data().pier.PileSpacingPar[2], 8.5);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Dravik - template");
+    dialogs.results.clear();
+    boxes.answers.clear();
   }
 }
 

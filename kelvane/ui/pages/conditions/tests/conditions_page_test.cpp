@@ -241,9 +241,11 @@ TEST_F(ConditionsPageTest, BindingEdgeCases) {
   EXPECT_TRUE(Commit());
   EXPECT_EQ(Data().pier.PlanLength, 12.347);
 
+  // (The stored 0 is set before the fill: the input written between a fill
+  // and the commit counts as an edit of its own.)
+  Data().pier.PlanLength = 0.0;
   ShowAgain();
   page->Txt_gm01[0]->SetText(std::string());
-  Data().pier.PlanLength = 0.0;
   EXPECT_FALSE(Commit());  // an empty box equals a stored 0
 
   Data().pier.PileRowsPar = 2;

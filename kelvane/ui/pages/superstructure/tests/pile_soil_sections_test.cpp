@@ -59,6 +59,8 @@ TEST_F(PileSoilSections, CountsThatDifferFromTheCopyReportNothing) {
   state.data.pier.PileRowsPar = 1;
   state.data.PileGrid[1].Piles[1].dimensions.PileLength = 9;
   state.data.PileGrid[1].Piles[1].soil.SoilLayerCount = 2;
+  // As the page fill left them: the sections alone are asked.
+  SettleInput(state.data, state.snapshot);
   EXPECT_FALSE(Commit(3));
   EXPECT_FALSE(Commit(4));
 }
