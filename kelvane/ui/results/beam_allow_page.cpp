@@ -22,7 +22,7 @@ constexpr int kAllowGridTop = 1200;
 const char* const kAllowBendingLabels[] = {
     "",
     "部材幅   b(mm)",
-    "有効高さ d(mm)",
+    "有効高さ h(mm)",
     "モーメント M(kN･m)",
     "鉄筋径１(mm)",
     "使用本数１(本)",

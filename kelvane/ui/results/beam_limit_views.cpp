@@ -29,19 +29,19 @@ const char* const kWidthCaption = "部材幅   b(mm)";
 // shear reinforcement decides (written by the layout afterwards).
 const std::vector<const char*>& CaptionsOf(int grid) {
   static const std::vector<const char*> slot0 = {
-      kWidthCaption,      "有効高さ d(mm)", "設計用値 Md(kN･m)", "必要鉄筋量 Asn", "鉄筋径１(mm)", "使用本数１(本)",
+      kWidthCaption,      "有効高さ h(mm)", "設計用値 Md(kN･m)", "必要鉄筋量 Asn", "鉄筋径１(mm)", "使用本数１(本)",
       "鉄筋径２(mm)",     "使用本数２(本)", "鉄筋径３(mm)",      "使用本数３(本)", "使用鉄筋量 As", "鉄筋比 Pw",
       "f'cd",             "fyd",            "曲げ耐力 Mu(kN･m)", "γi･Md/Mu",       "検討結果の照査"};
   static const std::vector<const char*> slot1 = {
-      kWidthCaption, "有効高さ d(mm)", "設計用値 Md(kN･m)", "鉄筋径１(mm)", "使用本数１(本)", "鉄筋径２(mm)",
-      "使用本数２(本)", "鉄筋径３(mm)", "使用本数３(本)",     "使用鉄筋量 As", "鉄筋比 Pw",     "中立軸比 k",
+      kWidthCaption, "有効高さ d(mm)", "設計用値 Md",    "鉄筋径１",     "使用本数１",     "鉄筋径２",
+      "使用本数２",  "鉄筋径３",       "使用本数３",     "使用鉄筋量 As", "鉄筋比 Pw",     "中立軸比 k",
       "j=1-k/3",     "増加引張応力度", "ひび割れ幅 W",   "許容ひび割れ幅", "検討結果の照査"};
   static const std::vector<const char*> slot2 = {
-      kWidthCaption, "有効高さ d(mm)", "鉄筋径１(mm)", "使用本数１(本)", "鉄筋径２(mm)", "使用本数２(本)",
-      "鉄筋径３(mm)", "使用本数３(本)",     "(永久荷重) Md", "",         "",              "(変動荷重) Md",
+      kWidthCaption, "有効高さ d(mm)", "鉄筋径１", "使用本数１",    "鉄筋径２",      "使用本数２",
+      "鉄筋径３",    "使用本数３",     "(永久荷重) Md", "",         "",              "(変動荷重) Md",
       "",            "",               "Ns－曲げ (回)", "Nc－曲げ (回)", ""};
   static const std::vector<const char*> slot3 = {
-      "設計用値 Vd", "Bd", "Bp",  "Bn",  "f'vcd",     "補強鉄筋径(mm)", "配置間隔 (mm)", "Aw",      "Z(mm)",
+      "設計用値 Vd", "Bd", "Bp",  "Bn",  "f'vcd",     "補強鉄筋径",     "配置間隔", "Aw",         "Z",
       "Vcd",         "Vsd", "Vyd", "γi･Vd/Vyd", "検討結果の照査", "Vwcd", "γi･Vd/Vwcd", "検討結果の照査"};
   static const std::vector<const char*> slot4 = {
       "設計用値 Vd", "Bd",  "Bp",      "Bn",  "f'vcd", "補強鉄筋径(mm)", "配置間隔 (mm)", "Aw", "Z(mm)",

@@ -140,14 +140,14 @@ const std::vector<int> kFiveColumns{1800, 900, 900, 900, 900};
 const std::array<SlotLayout, 9>& Layouts() {
   static const std::array<SlotLayout, 9> layouts = {
       SlotLayout{240, 1200, 16, 2, kFiveColumns, 2,
-                 {"部材幅   b(mm)", "有効高さ d(mm)", "設計用値 Md(kN･m)", "必要鉄筋量 Asn", "鉄筋径１(mm)",
-                  "鉄筋径２(mm)", "配筋間隔 (mm)", "使用鉄筋量 As", "鉄筋比 Pw", "f'cd", "fyd",
+                 {"部材幅   b(mm)", "有効高さ d(mm)", "設計用値 Md(kN･m)", "必要鉄筋量 Asn", "鉄筋径１ (mm)",
+                  "鉄筋径２ (mm)", "配筋間隔 (mm)", "使用鉄筋量 As", "鉄筋比 Pw", "f'cd", "fyd",
                   "曲げ耐力 Mu(kN･m)", "γi･Md/Mu", "検討結果の照査"},
                  {6, 7, 8}, 0, 0},
       SlotLayout{240, 1200, 14, 2, kFiveColumns, 2,
                  {"有効高さ d(mm)", "設計用値 Md(kN･m)", "使用鉄筋量 As", "鉄筋径１(mm)", "鉄筋径２(mm)",
                   "配筋間隔 (mm)", "鉄筋比 Pw", "中立軸比 k", "σse", "ひび割れ幅 W", "許容ひび割れ幅 Wlim",
-                  "検討結果の照査"},
+                  "検査結果の照査"},
                  {5, 6, 7}, 3, 2},
       SlotLayout{240, 1200, 16, 2, kFiveColumns, 2,
                  {"部材幅   b(mm)", "有効高さ d(mm)", "鉄筋径１(mm)", "鉄筋径２(mm)", "配筋間隔 (mm)",

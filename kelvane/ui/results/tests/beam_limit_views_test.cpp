@@ -290,12 +290,12 @@ struct CaptionCase {
 };
 
 const CaptionCase kCaptions[] = {
-    {"slot 0 depth", true, true, 0, 2, "有効高さ d(mm)"},
+    {"slot 0 depth", true, true, 0, 2, "有効高さ h(mm)"},
     {"slot 0 count", true, true, 0, 6, "使用本数１(本)"},
     {"slot 1 depth", true, true, 1, 2, "有効高さ d(mm)"},
-    {"slot 1 count", false, true, 1, 5, "使用本数１(本)"},
+    {"slot 1 count", false, true, 1, 5, "使用本数１"},
     {"slot 2 depth", true, true, 2, 2, "有効高さ d(mm)"},
-    {"slot 2 count", true, true, 2, 4, "使用本数１(本)"},
+    {"slot 2 count", true, true, 2, 4, "使用本数１"},
     {"slot 2 row 10 by case", true, true, 2, 10, "(永久荷重) σpc"},
     {"slot 2 row 11 by case", true, true, 2, 11, "(永久荷重) σps"},
     {"slot 2 row 13 by case", true, true, 2, 13, "(変動荷重) σpc"},

@@ -250,15 +250,15 @@ TEST(SlabLimitLayout, Captions) {
   LimitView v(Results(1));
   for (int slot : {0, 1, 2, 3, 4, 5, 7, 8}) SetupSlabLimitGrid(v.view, slot);
   EXPECT_EQ(Column(v.grid(0), 0),
-            (Texts{"", "", "部材幅   b(mm)", "有効高さ d(mm)", "設計用値 Md(kN･m)", "必要鉄筋量 Asn", "鉄筋径１(mm)",
-                   "鉄筋径２(mm)", "配筋間隔 (mm)", "使用鉄筋量 As", "鉄筋比 Pw", "f'cd", "fyd",
+            (Texts{"", "", "部材幅   b(mm)", "有効高さ d(mm)", "設計用値 Md(kN･m)", "必要鉄筋量 Asn", "鉄筋径１ (mm)",
+                   "鉄筋径２ (mm)", "配筋間隔 (mm)", "使用鉄筋量 As", "鉄筋比 Pw", "f'cd", "fyd",
                    "曲げ耐力 Mu(kN･m)", "γi･Md/Mu", "検討結果の照査"}));
   EXPECT_EQ(Column(v.grid(3), 0), (Texts{"Bd", "Bp", "Br", "u", "up", "有効高さ d(mm)", "鉄筋比 Pw", "fpcd",
                                          "押抜きせん断 Vd", "設計用値 Vpcd", "検討結果の照査"}));
   EXPECT_EQ(Column(v.grid(1), 0),
             (Texts{"", "", "有効高さ d(mm)", "設計用値 Md(kN･m)", "使用鉄筋量 As", "鉄筋径１(mm)", "鉄筋径２(mm)",
                    "配筋間隔 (mm)", "鉄筋比 Pw", "中立軸比 k", "σse", "ひび割れ幅 W", "許容ひび割れ幅 Wlim",
-                   "検討結果の照査"}));
+                   "検査結果の照査"}));
   EXPECT_EQ(Column(v.grid(4), 0),
             (Texts{"", "部材幅   b(mm)", "有効高さ d(mm)", "設計せん断力 Vd", "βd", "βp", "βn", "使用鉄筋量 As",
                    "鉄筋比 Pw", "fvcd", "せん断耐力 Vcd", "Vd/Vcd", "検討結果の照査"}));
