@@ -448,6 +448,12 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
       // inside the picture.
       if ((at.x() > wanted && at.x() > m) || at.x() + width > rightEdge) return std::nullopt;
     }
+    // On the line between its extension lines, a label that reaches over
+    // the arrowheads at its segment's ends (they rise 30 over the line, 80
+    // in from the ends) stands raised clear of them.
+    if (at.y() == onLine && k1 == k2 && at.x() >= from && at.x() + width <= to &&
+        (at.x() < from + kHeadLength + kArrowClearance || at.x() + width > to - kHeadLength - kArrowClearance))
+      at.setY(onLine - kHeadHalfWidth - kArrowClearance);
     const QRectF label(at, QSizeF(width, height));
     if (!room.Clear(label)) return std::nullopt;
     room.Take(label);
@@ -619,6 +625,12 @@ bool PilePlanOverlay::VerticalChain(int selected) {
   const double lengthRight = f.left - 950 - HalfWidth(lengthText.toStdString(), F) + c_.TextWidth(lengthText);
   const double middle = (f.top + f.bottom) / 2;
   ChainLabelRoom room;
+  // The block length's value (a narrow block brings the values along
+  // near it): no value or mark stands on it, nor nearer its right end than
+  // the gap a label keeps from a line (it stands on a line of its own, and
+  // the values beside it at mid-height, the block's length at its widest,
+  // stood that far from it before).
+  room.Take(BlockLengthValueCell(c_, f, view_).adjusted(0, 0, kLabelGap - kValueSpacing, 0));
   // A label's place and the box that breaks the lines behind it.
   struct Along {
     QRectF label;
@@ -654,7 +666,10 @@ bool PilePlanOverlay::VerticalChain(int selected) {
       top = (from + (from + to) / 2) / 2 - height / 2;
     bool beside = false;  // above or below the block, clear of the dimension line
     if (!text.isEmpty() && to - from < height + 2 * kLabelGap && (k1 == 1 || k2 == n + 1)) {
-      top = k1 == 1 ? f.top - kLabelGap - height : f.bottom + kLabelGap;
+      // Clear of the arrowheads of a row so near the edge that they reach
+      // past it.
+      top = k1 == 1 ? std::min(f.top - kLabelGap, n >= 1 ? f.Y(Q(1)) - kHeadLength - kArrowClearance : f.top) - height
+                    : std::max(f.bottom + kLabelGap, n >= 1 ? f.Y(Q(n)) + kHeadLength + kArrowClearance : f.bottom);
       beside = true;
     }
     const double left = std::min(labelLeft, rightEnd - width);
@@ -716,7 +731,6 @@ bool PilePlanOverlay::VerticalChain(int selected) {
   // A second column for the marks, between the block length's dimension
   // line and the start of the extension lines, where no value stands.
   const double outerMarkLeft = f.left - 600 - kLabelGap - markWidth;
-  room.Take(BlockLengthValueCell(c_, f, view_));
   auto alongSpan = [&](std::size_t i1, std::size_t i2) {
     return std::make_pair(labels[i1].first == 1 ? f.top : f.Y(Q(labels[i1].first - 1)),
                           labels[i2].last == n + 1 ? f.bottom : f.Y(Q(labels[i2].last)));

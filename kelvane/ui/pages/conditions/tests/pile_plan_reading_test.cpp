@@ -10,7 +10,10 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kelvane/ui/common/picture_box.h"
@@ -19,6 +22,7 @@
 #include "kelvane/ui/pages/conditions/block_plan_figure.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 #include "kelvane/ui/pages/conditions/pile_plan_figure.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -36,12 +40,12 @@ QRectF CellOf(Canvas& measure, const DrawRecord& text) {
 
 bool Blank(const DrawRecord& r) { return r.text.trimmed().isEmpty(); }
 
-// Whether the segment from a to b passes through the inside of `cell` (a
-// twip and a half in from its edges: a line along a text's edge, as the
-// dimension line under the values it carries, does not cross it).
-bool Crosses(const QPointF& a, const QPointF& b, const QRectF& cell) {
+// The part of the segment from a to b inside `cell` (a twip and a half in
+// from its edges: a line along a text's edge, as the dimension line under
+// the values it carries, does not cross it); none where it passes outside.
+std::optional<std::pair<QPointF, QPointF>> Inside(const QPointF& a, const QPointF& b, const QRectF& cell) {
   const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
-  if (inside.isEmpty()) return false;
+  if (inside.isEmpty()) return std::nullopt;
   // Liang–Barsky clipping of the segment against the rectangle.
   double t0 = 0.0, t1 = 1.0;
   const double dx = b.x() - a.x(), dy = b.y() - a.y();
@@ -49,20 +53,21 @@ bool Crosses(const QPointF& a, const QPointF& b, const QRectF& cell) {
   const double q[] = {a.x() - inside.left(), inside.right() - a.x(), a.y() - inside.top(), inside.bottom() - a.y()};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
+      if (q[i] < 0.0) return std::nullopt;
       continue;
     }
     const double t = q[i] / p[i];
     if (p[i] < 0.0) t0 = std::max(t0, t);
     else t1 = std::min(t1, t);
   }
-  return t0 <= t1;
+  if (t0 > t1) return std::nullopt;
+  return std::make_pair(a + (b - a) * t0, a + (b - a) * t1);
 }
 
 // Every fault of the texts of a picture: a text cut by the picture's edge, a
 // text crossed by a line (unless the line was drawn before it and a black
-// box drawn after the line and before the text breaks the line behind it),
-// a text over a pile marker, two texts that overlap.
+// box drawn after the line and before the text covers the part of the line
+// that crosses it), a text over a pile marker, two texts that overlap.
 std::vector<std::string> TextFaults(Canvas& measure, const std::vector<DrawRecord>& records, double width,
                                     double height) {
   std::vector<std::string> faults;
@@ -80,11 +85,15 @@ std::vector<std::string> TextFaults(Canvas& measure, const std::vector<DrawRecor
           faults.push_back(text.ToString() + " stands on " + line.ToString());
         continue;
       }
-      if (line.kind != Kind::Line || !Crosses(line.a, line.b, cell)) continue;
+      if (line.kind != Kind::Line) continue;
+      const auto crossing = Inside(line.a, line.b, cell);
+      if (!crossing) continue;
       bool broken = false;
-      for (std::size_t b = l + 1; b < i && !broken; ++b)
-        broken = records[b].kind == Kind::Box && records[b].fill == kBlack &&
-                 QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5).contains(cell);
+      for (std::size_t b = l + 1; b < i && !broken; ++b) {
+        const QRectF box = QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5);
+        broken = records[b].kind == Kind::Box && records[b].fill == kBlack && box.contains(crossing->first) &&
+                 box.contains(crossing->second);
+      }
       if (l > i || !broken) faults.push_back(text.ToString() + " crossed by " + line.ToString());
     }
     for (const auto& [other, o] : cells)
@@ -164,11 +173,21 @@ std::vector<std::string> ChainFaults(Canvas& measure, const std::vector<DrawReco
       const bool own = chain.across ? values[v].left() <= middle && middle <= values[v].right()
                                     : values[v].top() <= middle && middle <= values[v].bottom();
       if (valueTexts[v] == value && (own || edge)) shown[k] = true;
-      // A run of equal spacings labelled once, "count@spacing".
-      if (valueTexts[v].contains('@')) {
-        const double spacing = valueTexts[v].section('@', 1).toDouble();
-        if (std::fabs(spacing - length) <= 0.0015 && Beside(chain, values[v], at(k - 1), at(k))) shown[k] = true;
-      }
+    }
+  }
+  // A run of equal spacings labelled once, "count@spacing", beside one of
+  // its segments: the label shows the spacings of the run it stands by,
+  // which runs on from that segment both ways while the spacing holds.
+  for (std::size_t v = 0; v < values.size(); ++v) {
+    if (!valueTexts[v].contains('@')) continue;
+    const double spacing = valueTexts[v].section('@', 1).toDouble();
+    auto same = [&](std::size_t k) {
+      return k >= 1 && k <= n + 1 && std::fabs(chain.positions[k] - chain.positions[k - 1] - spacing) <= 0.0015;
+    };
+    for (std::size_t k = 1; k <= n + 1; ++k) {
+      if (!same(k) || !Beside(chain, values[v], at(k - 1), at(k))) continue;
+      for (std::size_t j = k; same(j); ++j) shown[j] = true;
+      for (std::size_t j = k; same(j); --j) shown[j] = true;
     }
   }
   // The segments left out, in runs; each run needs a mark beside it.
@@ -431,6 +450,45 @@ TEST(PilePlanReading, LargestPierMarksStandInTheirColumns) {
   // At least as many values as before the marks: 6 across and 10 along
   // beside the block, and the length and width.
   EXPECT_GE(values, 6 + 10 + 2);
+}
+
+// Piers of the generated population, as the window walk opens them: every
+// view reads and every chain shows or marks its values. DRAVIK_PLAN_PIERS
+// sets how many (the first 40 by default).
+TEST(PilePlanReading, PopulationPiersRead) {
+  int count = 40;
+  if (const char* n = std::getenv("DRAVIK_PLAN_PIERS")) count = std::atoi(n);
+  int faults = 0;
+  for (int index = 1; index <= count; ++index) {
+    const InputData in = tools::PopulationPier(index);
+    const PierDimensions& d = in.pier;
+    if (d.PlanLength <= 0 || d.PlanWidth <= 0 || d.PileRowsPar < 1 || d.PileRowsPerp < 1) continue;
+    PlanPier pier{"population", d.PlanLength, d.PlanWidth, d.ConnectingSlabWidth, d.PileSpacingPar, d.PileSpacingPerp};
+    pier.par.resize(static_cast<std::size_t>(d.PileRowsPar) + 2);
+    pier.perp.resize(static_cast<std::size_t>(d.PileRowsPerp) + 2);
+    pier.par.back() = d.PlanLength;
+    pier.perp.back() = d.PlanWidth;
+    for (int direction : {-1, 0, 1}) {
+      const std::vector<double>& rows = direction == 0 ? pier.par : pier.perp;
+      const int last = direction < 0 ? 0 : static_cast<int>(rows.size()) - 2;
+      for (int row = direction < 0 ? 0 : 1; row <= last; ++row) {
+        SCOPED_TRACE("population pier " + std::to_string(index) + (direction < 0 ? std::string(", nothing selected")
+                                                                   : (direction == 0 ? ", along row " : ", across row ") +
+                                                                         std::to_string(row)));
+        PlanView v(pier, direction, row);
+        if (!v.frame) continue;
+        std::vector<std::string> found = TextFaults(v.pic, v.pic.Records(), kFigurePictureWidth, kFigurePictureHeight);
+        for (bool across : {true, false})
+          for (const std::string& fault : ChainFaults(v.pic, v.pic.Records(), Chain{across, across ? pier.perp : pier.par}, *v.frame))
+            found.push_back(fault);
+        for (const std::string& fault : found) ADD_FAILURE() << fault;
+        faults += static_cast<int>(found.size());
+        if (!found.empty() && direction < 0)
+          testkit::Figshot(v.image, QString("page1_pile_plan_reading_population_%1").arg(index));
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
 }
 
 }  // namespace
