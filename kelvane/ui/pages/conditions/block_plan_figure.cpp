@@ -43,10 +43,13 @@ constexpr double kClear = 30.0;
 // line is too short for it, beside the line's right end (or its left end
 // where the picture ends first), as a drafter writes the value of a short
 // dimension outside its extension lines.
-double LeftOverShortLine(double centredLeft, double width, double x1, double x2) {
+// `lo` and `hi` bound the room beside the line (the side labels at the
+// picture's top corners).
+double LeftOverShortLine(double centredLeft, double width, double x1, double x2, double lo = kClear,
+                         double hi = kFigurePictureWidth - kClear) {
   if (centredLeft >= x1 + A + kClear && centredLeft + width <= x2 - A - kClear) return centredLeft;
-  if (x2 + kClear + width <= kFigurePictureWidth - kClear) return x2 + kClear;
-  if (x1 - kClear - width >= kClear) return x1 - kClear - width;
+  if (x2 + kClear + width <= hi) return x2 + kClear;
+  if (x1 - kClear - width >= lo) return x1 - kClear - width;
   return centredLeft;
 }
 
@@ -97,9 +100,16 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
   White(c, xL, yT - 770, xR, yT - 770);
   // 3.
   c.SetForeColor(kWhite);
+  // Beside a short line it keeps clear of the side labels where it comes
+  // level with them (their estimated widths, 20 twips a point a character,
+  // 12 points).
   const QString acrossName = "法線直角方向";
-  c.PrintAt(LeftOverShortLine((xL + xR) / 2 - 10 * F * 6, c.TextWidth(acrossName), xL, xR), yT - 770 - 20 * F,
-            acrossName);
+  const double nameTop = yT - 770 - 20 * F;
+  const bool levelWithSides = nameTop < 50 + 20 * 12 + kClear;
+  c.PrintAt(LeftOverShortLine((xL + xR) / 2 - 10 * F * 6, c.TextWidth(acrossName), xL, xR,
+                              levelWithSides ? 50 + 20 * 12 + 2 * 20 * 12 + kClear : kClear,
+                              levelWithSides ? sw - 50 - 2 * 20 * 12 - kClear : sw - kClear),
+            nameTop, acrossName);
   // 4.
   c.SetForeColor(kMagenta);
   const std::string overall = PlanLengthText(view.blockWidth + view.jointSlabWidth);
