@@ -46,6 +46,9 @@ namespace {
 constexpr double kStripHeight = 2250.0, kStretchedHeight = 4500.0, kFrameBoxHeight = 4500.0;
 // The middle of the frame below its title band (y 500 to 6200).
 constexpr int kDrawingMiddle = 3350;
+// What the load arrows of a stretched model give up at their top for the
+// note of the stretch: the note's height.
+constexpr int kStretchNoteClearance = 60;
 }  // namespace
 
 void ReportGenerator::FitModelHeight(double bottom) {
@@ -352,6 +355,10 @@ Status ReportGenerator::WriteFrameModelFigure() {
   // Without any load it is 0.
   if (FigLoadRoom < 0) {
     FigLoadRoom = top - FigModelShiftY - 600;
+    // A stretched model's load figures carry the note of the stretch under
+    // the title band (down to 590): the longest arrow stops a text's height
+    // short of it.
+    if (FigModelScaleY > FigScale * 1.05) FigLoadRoom -= kStretchNoteClearance;
     FigLoadScale = FigMaxLoad > 0 ? FigLoadRoom / FigMaxLoad : 0.0;
   }
   // The load figures draw the model where the common rule stands it.

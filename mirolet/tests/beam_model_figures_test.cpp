@@ -416,8 +416,9 @@ TEST_F(FrameModelFigureTest, ALongShallowFrameIsStretchedUpwardsAndSaysSo) {
   EXPECT_TRUE(Has(lines, "L  650 5600  650 1100 0 2"));
   EXPECT_TRUE(Has(lines, "L  650 1100 3150 1100 0 2"));
   // Its load figures draw it where the common rule stands it, and their
-  // arrows' room is reckoned from there: the top 1500 less 600.
-  EXPECT_EQ(report.FigLoadRoom, 1500 - 600);
+  // arrows' room is reckoned from there: the top 1500 less 600, less the
+  // note's height (60), so that the longest arrow stops short of the note.
+  EXPECT_EQ(report.FigLoadRoom, 1500 - 600 - 60);
   EXPECT_EQ(report.ModelFigureY(10), 1500);
   EXPECT_TRUE(HasModelText(lines, "K  200  590   60   60    0 2", Sj("※ 鉛直方向の縮尺は水平方向の18.0倍")));
 }
