@@ -130,16 +130,17 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
   const char* along[] = {"法", "線", "方", "向"};
   // The characters stand left of the direction line, beside its middle. A
   // block shorter than they are tall leaves the line's end marks and
-  // arrowheads level with them: they then move left, clear of the marks.
-  double alongLeft = xR + 300 - 20 * F - 10;
+  // arrowheads level with them, and its piles by the edge beside them:
+  // they then stand above the line's upper end, 30 clear of its mark.
+  double alongTop = yC - 40 * F;
   {
-    double width = 0.0;
-    for (const char* ch : along) width = std::max(width, c.TextWidth(ch));
-    const double top = yC - 40 * F, bottom = yC + 20 * F + c.TextHeight(along[3]);
-    const bool endsBeside = (yT + A > top - kClear && yT < bottom + kClear) || (yB > top - kClear && yB - A < bottom + kClear);
-    if (endsBeside && alongLeft + width > xR + 250 - kClear) alongLeft = std::max(xR + kClear, xR + 250 - kClear - width);
+    const double height = c.TextHeight(along[3]);
+    const double top = yC - 40 * F, bottom = yC + 20 * F + height;
+    const bool endsBeside =
+        (yT + A > top - kClear && yT < bottom + kClear) || (yB > top - kClear && yB - A < bottom + kClear);
+    if (endsBeside) alongTop = yT - kClear - 3 * 20 * F - height;
   }
-  for (int i = 0; i < 4; ++i) c.PrintAt(alongLeft, yC - 40 * F + 20 * F * i, along[i]);
+  for (int i = 0; i < 4; ++i) c.PrintAt(xR + 300 - 20 * F - 10, alongTop + 20 * F * i, along[i]);
   HeadOnVertical(c, xR + 300, yT, A);
   HeadOnVertical(c, xR + 300, yB, -A);
   // 7. The block length left of the block.

@@ -170,8 +170,17 @@ std::vector<std::string> ChainFaults(Canvas& measure, const std::vector<DrawReco
       const bool edge = (k == 1 && (chain.across ? values[v].right() <= at(1) : values[v].bottom() <= at(1))) ||
                         (k == n + 1 && (chain.across ? values[v].left() >= at(n) : values[v].top() >= at(n)));
       const double middle = (at(k - 1) + at(k)) / 2;
-      const bool own = chain.across ? values[v].left() <= middle && middle <= values[v].right()
-                                    : values[v].top() <= middle && middle <= values[v].bottom();
+      // Across, a value under the lines' ends is its segment's only where a
+      // leader ties it to the segment's middle: one of the same length that
+      // merely stands under that middle hangs from its own.
+      const bool hung = !chain.across || values[v].top() < f.bottom + 800 ||
+                        std::any_of(records.begin(), records.end(), [&](const DrawRecord& l) {
+                          return l.kind == Kind::Line && std::fabs(l.a.x() - middle) < 1e-6 &&
+                                 std::fabs(l.b.x() - middle) < 1e-6 && std::fabs(l.a.y() - (f.bottom + 700)) < 1e-6 &&
+                                 std::fabs(l.b.y() - values[v].top()) < 1e-6;
+                        });
+      const bool own = hung && (chain.across ? values[v].left() <= middle && middle <= values[v].right()
+                                             : values[v].top() <= middle && middle <= values[v].bottom());
       if (valueTexts[v] == value && (own || edge)) shown[k] = true;
     }
   }
@@ -342,8 +351,9 @@ TEST(PilePlanReading, EveryViewReadsAndEveryChainShowsOrMarksItsValues) {
 //   two arrowheads: under the lower extension line (3069.652 + 30), centred
 //   on the line at 1450 − 950 = 500, no box breaking the line behind it.
 // - 法線方向, 800 twips tall beside a block 139 twips long, would stand on
-//   the end marks of its direction line (from 4950 + 250): it moves to 30
-//   right of the outline, its right end clear of the marks.
+//   the end marks of its direction line (from 4950 + 250, at the block's
+//   top and foot): it stands above the line's upper end instead, at its
+//   own x 4950 + 300 − 200 − 10, the last character's foot 30 above it.
 // - The chain along sets its last 2.000 under the block: the first value
 //   across (2.000, segment 0 to 2 m, middle 1484.826) does not stand left
 //   of the block's edge under it but below the lines' ends (3069.652 + 830),
@@ -362,11 +372,15 @@ TEST(PilePlanReading, ShortSidesOfPier5) {
   EXPECT_NEAR(length.a.x(), 500 - v.pic.TextWidth("4.000") / 2, 1e-9);
   EXPECT_NEAR(length.a.y(), bottom + 30, 1e-9);
   for (const DrawRecord& box : v.pic.Of(Kind::Box)) EXPECT_FALSE(box.fill.isValid() && box.a.x() < 1450) << box.ToString();
+  const double height = v.pic.TextHeight("向");
+  double y = top - 30 - 600 - height;
   for (const char* ch : {"法", "線", "方", "向"}) {
     const DrawRecord r = OneText(v.pic, ch);
-    EXPECT_NEAR(r.a.x(), 4950 + 30, 1e-9) << ch;
-    EXPECT_LE(r.a.x() + v.pic.TextWidth(ch), 4950 + 250 - 1.5) << ch;
+    EXPECT_NEAR(r.a.x(), 4950 + 90, 1e-9) << ch;
+    EXPECT_NEAR(r.a.y(), y, 1e-9) << ch;
+    y += 200;
   }
+  EXPECT_NEAR(OneText(v.pic, "向").a.y() + height, top - 30, 1e-9);
   const double m = 1450 + s;
   bool first = false;
   for (const DrawRecord& r : v.pic.TextsEqual("2.000"))
