@@ -37,13 +37,18 @@ bool Drawable(const ReportGenerator& r, int m) {
 }  // namespace
 
 namespace {
-// The box the common scale rule fits the model to is 4500 high. A frame
-// whose common fit leaves it less than a quarter of that (a long, shallow
-// pier: its pile nodes, a metre or less apart, fall closer than their
-// circles) is stretched upwards to half of it, and the figure says so.
-constexpr double kStripHeight = 1125.0, kStretchedHeight = 2250.0, kFrameBoxHeight = 4500.0;
+// The box the common scale rule fits the model to is 2500 wide and 4500
+// high. A frame whose common fit, set by its width, leaves it less than half
+// that high (a long, shallow pier: its pile nodes, a metre or less apart,
+// fall closer than their numbers are high; the 10 × 10 pier took 30 % of
+// the height) is fitted to the box both ways: its height is stretched to
+// the box's, and the figure says by how much.
+constexpr double kStripHeight = 2250.0, kStretchedHeight = 4500.0, kFrameBoxHeight = 4500.0;
 // The middle of the frame below its title band (y 500 to 6200).
 constexpr int kDrawingMiddle = 3350;
+// What the load arrows of a stretched model give up at their top for the
+// note of the stretch: the note's height.
+constexpr int kStretchNoteClearance = 60;
 }  // namespace
 
 void ReportGenerator::FitModelHeight(double bottom) {
@@ -350,6 +355,10 @@ Status ReportGenerator::WriteFrameModelFigure() {
   // Without any load it is 0.
   if (FigLoadRoom < 0) {
     FigLoadRoom = top - FigModelShiftY - 600;
+    // A stretched model's load figures carry the note of the stretch under
+    // the title band (down to 590): the longest arrow stops a text's height
+    // short of it.
+    if (FigModelScaleY > FigScale * 1.05) FigLoadRoom -= kStretchNoteClearance;
     FigLoadScale = FigMaxLoad > 0 ? FigLoadRoom / FigMaxLoad : 0.0;
   }
   // The load figures draw the model where the common rule stands it.

@@ -400,33 +400,49 @@ TEST_F(FrameModelFigureTest, NoLoadGivesScaleZeroAndAMemberWithoutANodeIsLeftOut
 
 TEST_F(FrameModelFigureTest, ALongShallowFrameIsStretchedUpwardsAndSaysSo) {
   // 100 m long, 10 m deep: the common scale 2500 / 100 = 25 leaves it 250
-  // high, under a quarter of 4500: stretched to 2250 high, 225 a metre,
-  // 9 times the horizontal scale; centred in 4500: FigYMin = 0 - (4500 -
-  // 2250) / 2 / 225 = -5, so fy(0) = 6000 - 5 x 225 = 4875 and fy(10) =
-  // 6000 - 15 x 225 = 2625 in the load figures; fx(0) = 1900 - 1250 = 650,
-  // fx(100) = 3150. The frame-model figure raises its middle 3750 to 3350:
-  // 4475 and 2225.
+  // high, under half of 4500: fitted to the box's height too, 4500 high,
+  // 450 a metre, 18 times the horizontal scale; FigYMin stays 0, so fy(0) =
+  // 6000 and fy(10) = 6000 - 10 x 450 = 1500 in the load figures; fx(0) =
+  // 1900 - 1250 = 650, fx(100) = 3150. The frame-model figure raises its
+  // middle 3750 to 3350: 5600 and 1100.
   const int a = Node(0, 0), b = Node(0, 10), c = Node(100, 10), d = Node(100, 0);
   Member(a, b);
   Member(b, c);
   Member(c, d);
   ASSERT_TRUE(report.WriteFrameModelFigure());
   EXPECT_DOUBLE_EQ(report.FigScale, 25.0);
-  EXPECT_DOUBLE_EQ(report.FigModelScaleY, 225.0);
+  EXPECT_DOUBLE_EQ(report.FigModelScaleY, 450.0);
   const auto lines = File("ZM_FRM.PZK");
-  EXPECT_TRUE(Has(lines, "L  650 4475  650 2225 0 2"));
-  EXPECT_TRUE(Has(lines, "L  650 2225 3150 2225 0 2"));
+  EXPECT_TRUE(Has(lines, "L  650 5600  650 1100 0 2"));
+  EXPECT_TRUE(Has(lines, "L  650 1100 3150 1100 0 2"));
   // Its load figures draw it where the common rule stands it, and their
-  // arrows' room is reckoned from there: the top 2625 less 600.
-  EXPECT_EQ(report.FigLoadRoom, 2625 - 600);
-  EXPECT_EQ(report.ModelFigureY(10), 2625);
-  EXPECT_TRUE(HasModelText(lines, "K  200  590   60   60    0 2", Sj("※ 鉛直方向の縮尺は水平方向の9.0倍")));
+  // arrows' room is reckoned from there: the top 1500 less 600, less the
+  // note's height (60), so that the longest arrow stops short of the note.
+  EXPECT_EQ(report.FigLoadRoom, 1500 - 600 - 60);
+  EXPECT_EQ(report.ModelFigureY(10), 1500);
+  EXPECT_TRUE(HasModelText(lines, "K  200  590   60   60    0 2", Sj("※ 鉛直方向の縮尺は水平方向の18.0倍")));
 }
 
-TEST_F(FrameModelFigureTest, AFrameAQuarterOfTheBoxHighKeepsOneScale) {
-  // 10 m long, 4.5 m deep: scale min(2500 / 10, 4500 / 4.5) = 250, 1125
-  // high: a quarter of 4500, not under it, so one scale and no note.
-  const int a = Node(0, 0), b = Node(10, 4.5);
+TEST_F(FrameModelFigureTest, AFrameAThirdOfTheBoxHighFillsItsHeight) {
+  // 10 m long, 5 m deep: scale min(2500 / 10, 4500 / 5) = 250 leaves it
+  // 1250 high, 28 % of 4500 (the 10 × 10 pier took 30 %): its height is
+  // fitted to the box, 900 a metre, 3.6 times the horizontal scale; the
+  // frame-model figure stands it from 5600 up to 1100, its width 650 to
+  // 3150 as before.
+  const int a = Node(0, 0), b = Node(10, 5);
+  Member(a, b);
+  ASSERT_TRUE(report.WriteFrameModelFigure());
+  EXPECT_DOUBLE_EQ(report.FigScale, 250.0);
+  EXPECT_DOUBLE_EQ(report.FigModelScaleY, 900.0);
+  const auto lines = File("ZM_FRM.PZK");
+  EXPECT_TRUE(Has(lines, "L  650 5600 3150 1100 0 2"));
+  EXPECT_TRUE(HasModelText(lines, "K  200  590   60   60    0 2", Sj("※ 鉛直方向の縮尺は水平方向の3.6倍")));
+}
+
+TEST_F(FrameModelFigureTest, AFrameHalfTheBoxHighKeepsOneScale) {
+  // 10 m long, 9 m deep: scale min(2500 / 10, 4500 / 9) = 250, 2250 high:
+  // half of 4500, not under it, so one scale and no note.
+  const int a = Node(0, 0), b = Node(10, 9);
   Member(a, b);
   ASSERT_TRUE(report.WriteFrameModelFigure());
   EXPECT_DOUBLE_EQ(report.FigModelScaleY, report.FigScale);

@@ -93,15 +93,16 @@ TEST(LargePierFiguresTest, FrameModelAndLoadFiguresCanBeRead) {
     EXPECT_EQ(std::count(frameLines.begin(), frameLines.end(), std::to_string(i + 1)), 1) << "node " << i + 1;
   }
   EXPECT_GE(ends, 10);  // ten piles
-  // The free nodes of the piles stand closer than the full circles (38
-  // units between centres with pen 2): every circle is smaller, of one
-  // size, and no two touch (checked above with every node marked).
+  // The frame, under half its box high at the common scale, is fitted to
+  // the box's height too: the free nodes of the piles, which at the common
+  // scale stood closer than the full circles (38 units between centres
+  // with pen 2) and had smaller ones, now stand far enough apart for full
+  // circles, all of one size, no two touching (checked above with every
+  // node marked).
+  EXPECT_GT(report.FigModelScaleY, 2 * report.FigScale);
   const auto circles = testing::CirclesOf(frameLines);
   ASSERT_FALSE(circles.empty());
-  for (const testing::FigureCircle& c : circles) {
-    EXPECT_LT(c.r, 15);
-    EXPECT_EQ(c.r, circles.front().r);
-  }
+  for (const testing::FigureCircle& c : circles) EXPECT_EQ(c.r, 15);
   std::vector<std::string> figures = {"ZM_FRM.PZK"};
   for (int c = 0; c < printdata::kSavedResultCases; ++c) {
     if (report.ModelCaseCounts[0][c] + report.ModelCaseCounts[1][c] == 0) continue;

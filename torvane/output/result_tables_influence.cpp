@@ -1,6 +1,9 @@
 #include "torvane/output/result_tables_influence.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/batch_helpers.h"
 #include "platform/cp932.h"
@@ -132,6 +135,7 @@ std::string LeanDirection(const CFrameMember& pile) {
 struct PileHeadRow {
   int Number;
   double Angle;
+  double Entered;  // the angle entered for the pile, degrees; 0 for a vertical pile
   std::string Direction;
   double N, Q, QLean, M, V, H;
 };
@@ -146,10 +150,32 @@ std::vector<PileHeadRow> PileHeadRows(const CFrameAnalysisDoc& doc, int c) {
     const double QLean = RoundToThree(f[7]);
     const HeadForces vh = PileHeadForces(top, plane, N, QLean, RoundToThree(f[8]));
     // A vertical pile's angle is written 0, not -0.
-    rows.push_back({i + 1, -ModelledInclination(top) + 0.0, LeanDirection(top), N, Q, QLean,
+    rows.push_back({i + 1, -ModelledInclination(top) + 0.0, top.InclinationAngle, LeanDirection(top), N, Q, QLean,
                     RoundToThree(plane.momentSign * f[plane.moment + 6]), vh.Vertical, vh.Horizontal});
   });
   return rows;
+}
+
+// The line under the pile rows of a load case with raked piles. The angle
+// listed is the lean of the top member as the frame has it, of the opposite
+// sign to the angle entered and off it by the rounding of the node
+// coordinates (12.480266 for 12.5°); an engineer comparing it with his
+// input is told why, and which angle he entered for each raked pile. The
+// line holds no comma, so that the CSV table keeps one field on it. Empty
+// where every pile is vertical: those tables read as before.
+std::string RakedAngleNote(const std::vector<PileHeadRow>& rows) {
+  std::string entered;
+  for (const PileHeadRow& r : rows) {
+    if (r.Direction.empty()) continue;
+    char value[64];
+    std::snprintf(value, sizeof value, "%s杭%d %.3f", entered.empty() ? "" : "、", r.Number, r.Entered);
+    entered += value;
+  }
+  if (entered.empty()) return std::string();
+  return Cp932(
+             "※傾斜角は解析モデルの杭頭部材の角度（度）で、入力の傾斜角と符号が逆、節点座標の丸めの分だけ値も異なる。"
+             "鉛直力・水平力はこの角度で分解している。入力の傾斜角：") +
+         Cp932(entered.c_str());
 }
 
 void WritePileTable(platform::TextOutFile& out, const CFrameAnalysisDoc& doc) {
@@ -207,13 +233,15 @@ void WriteCheckTableCsv(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
     out.WriteLine(Cp932("杭,傾斜角,傾斜方向,軸力,せん断力,傾斜面せん断力,曲げモーメント,鉛直力,水平力"));
     double sumV = 0, sumH = 0;
     const std::string pileLabel = Cp932("杭");
-    for (const PileHeadRow& r : PileHeadRows(doc, c)) {
+    const std::vector<PileHeadRow> rows = PileHeadRows(doc, c);
+    for (const PileHeadRow& r : rows) {
       out.Write(pileLabel);
       out.Printf("%d,%f,%s,%f,%f,%f,%f,%f,%f\n", r.Number, r.Angle, r.Direction.c_str(), r.N, r.Q, r.QLean, r.M, r.V,
                  r.H);
       sumV += r.V;
       sumH += r.H;
     }
+    if (const std::string note = RakedAngleNote(rows); !note.empty()) out.WriteLine(note);
     out.Write("\n");
     out.WriteLine(Cp932("杭鉛直力の合計値,杭水平力の合計値"));
     out.Printf("%f,%f\n", sumV, sumH);
@@ -232,7 +260,8 @@ void WriteCheckTableTxt(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
               "          水平力"));
     double sumV = 0, sumH = 0;
     const std::string pileLabel = Cp932("杭");
-    for (const PileHeadRow& r : PileHeadRows(doc, c)) {
+    const std::vector<PileHeadRow> rows = PileHeadRows(doc, c);
+    for (const PileHeadRow& r : rows) {
       out.Write(pileLabel);
       // The angle with the six decimals of the CSV table: with them its
       // columns rebuild V and H to the printed thousandth (a whole degree
@@ -242,6 +271,7 @@ void WriteCheckTableTxt(platform::TextOutFile& out, const CFrameAnalysisDoc& doc
       sumV += r.V;
       sumH += r.H;
     }
+    if (const std::string note = RakedAngleNote(rows); !note.empty()) out.WriteLine(note);
     out.Write("\n");
     out.WriteLine(Cp932("  杭鉛直力の合計値  杭水平力の合計値"));
     out.Printf("%18.3f%18.3f\n", sumV, sumH);

@@ -319,7 +319,8 @@ TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
 
   auto check = platform::ReadTextLinesBytes(folder.path() / "フレーム計算の確認.csv");
   ASSERT_TRUE(check);
-  const std::size_t block = 1 + 3 + 1 + 2 + 1 + 3;
+  // Title, totals, header, two piles and the line on their angle, sums.
+  const std::size_t block = 1 + 3 + 1 + 2 + 1 + 1 + 3;
   // Case 0: 10 kN/m on 13 m; case 1: 30 kN at the cantilever tip.
   const double applied[] = {130.0, 30.0};
   for (int c = 0; c < 2; ++c) {
@@ -339,7 +340,7 @@ TEST(InfluenceTablesTest, BatteredPilesResolveTheirHeadForces) {
     EXPECT_EQ(v[4], v[3]);
     EXPECT_NEAR(v[6], v[2] * std::cos(phi) - v[4] * std::sin(phi), 0.002);
     EXPECT_NEAR(v[7], v[3] * std::cos(phi) + v[2] * std::sin(phi), 0.002);
-    const auto sums = Numbers((*check)[b + 9]);
+    const auto sums = Numbers((*check)[b + 10]);
     EXPECT_NEAR(sums[0], -applied[c], 0.003);
     EXPECT_NEAR(sums[1], 0.0, 0.003);
   }
@@ -376,7 +377,7 @@ TEST(InfluenceTablesTest, TheAngleListedIsTheOneTheColumnsAreSplitWith) {
   auto txt = platform::ReadTextLinesBytes(folder.path() / "フレーム計算の確認.txt");
   ASSERT_TRUE(csv && txt);
   ASSERT_EQ(csv->size(), txt->size());
-  const std::size_t block = 1 + 3 + 1 + 2 + 1 + 3;
+  const std::size_t block = 1 + 3 + 1 + 2 + 1 + 1 + 3;
   int rebuilt = 0;
   for (int c : {0, 8}) {
     for (int p = 0; p < 2; ++p) {
@@ -400,6 +401,19 @@ TEST(InfluenceTablesTest, TheAngleListedIsTheOneTheColumnsAreSplitWith) {
       const std::string& t = (*txt)[line];
       EXPECT_EQ(t.substr(2, 14), (p == 0 ? " 1" : " 2") + std::string("  -10.004057")) << t;
       ++rebuilt;
+    }
+    // Under the piles, in both tables, the line that says which angle is
+    // listed and why it is not the 10° entered, with the angle entered for
+    // each raked pile; one field of the CSV table.
+    for (const auto* table : {&*csv, &*txt}) {
+      const std::string& note = (*table)[c * block + 7];
+      EXPECT_EQ(note.rfind(Cp932("※傾斜角は解析モデルの杭頭部材の角度"), 0), 0u) << note;
+      EXPECT_NE(note.find(Cp932("入力の傾斜角と符号が逆")), std::string::npos) << note;
+      EXPECT_NE(note.find(Cp932("節点座標の丸め")), std::string::npos) << note;
+      EXPECT_EQ(note.substr(note.size() - Cp932("入力の傾斜角：杭1 10.000、杭2 10.000").size()),
+                Cp932("入力の傾斜角：杭1 10.000、杭2 10.000"));
+      EXPECT_EQ(note.find(','), std::string::npos) << note;
+      EXPECT_EQ((*table)[c * block + 8], "");
     }
   }
   EXPECT_EQ(rebuilt, 4);

@@ -1,5 +1,7 @@
 #include "kelvane/ui/pages/conditions/block_plan_figure.h"
 
+#include <algorithm>
+
 #include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 #include "kelvane/ui/pages/conditions/slab_plan.h"
@@ -31,6 +33,25 @@ void Print(Canvas& c, double x, double y, const std::string& text) { c.PrintAt(x
 
 // A number written centred on x: half-width characters, 10·F each.
 double CentredLeft(double x, const std::string& text, double f) { return x - 5.0 * f * CharacterCount(text); }
+
+// Twips a text keeps from a line beside it that it would otherwise touch.
+constexpr double kClear = 30.0;
+
+// The left of a text of `width` written above a dimension or direction
+// line from x1 to x2, centred at `centredLeft` where it fits between the
+// ends of the line clear of their arrowheads and extension lines; where the
+// line is too short for it, beside the line's right end (or its left end
+// where the picture ends first), as a drafter writes the value of a short
+// dimension outside its extension lines.
+// `lo` and `hi` bound the room beside the line (the side labels at the
+// picture's top corners).
+double LeftOverShortLine(double centredLeft, double width, double x1, double x2, double lo = kClear,
+                         double hi = kFigurePictureWidth - kClear) {
+  if (centredLeft >= x1 + A + kClear && centredLeft + width <= x2 - A - kClear) return centredLeft;
+  if (x2 + kClear + width <= hi) return x2 + kClear;
+  if (x1 - kClear - width >= lo) return x1 - kClear - width;
+  return centredLeft;
+}
 
 }  // namespace
 
@@ -79,11 +100,23 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
   White(c, xL, yT - 770, xR, yT - 770);
   // 3.
   c.SetForeColor(kWhite);
-  c.PrintAt((xL + xR) / 2 - 10 * F * 6, yT - 770 - 20 * F, "法線直角方向");
+  // Beside a short line it keeps clear of the side labels where it comes
+  // level with them (their estimated widths, 20 twips a point a character,
+  // 12 points).
+  const QString acrossName = "法線直角方向";
+  const double nameTop = yT - 770 - 20 * F;
+  const bool levelWithSides = nameTop < 50 + 20 * 12 + kClear;
+  c.PrintAt(LeftOverShortLine((xL + xR) / 2 - 10 * F * 6, c.TextWidth(acrossName), xL, xR,
+                              levelWithSides ? 50 + 20 * 12 + 2 * 20 * 12 + kClear : kClear,
+                              levelWithSides ? sw - 50 - 2 * 20 * 12 - kClear : sw - kClear),
+            nameTop, acrossName);
   // 4.
   c.SetForeColor(kMagenta);
   const std::string overall = PlanLengthText(view.blockWidth + view.jointSlabWidth);
-  Print(c, CentredLeft((xL + xR) / 2, overall, F), yT - 550 - 20 * F, overall);
+  Print(c,
+        LeftOverShortLine(CentredLeft((xL + xR) / 2, overall, F), c.TextWidth(QString::fromStdString(overall)), xL,
+                          xR),
+        yT - 550 - 20 * F, overall);
   // 5.
   c.SetForeColor(kWhite);
   HeadOnHorizontal(c, xL, yT - 550, A);
@@ -95,7 +128,19 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
   White(c, xR + 250, yB, xR + 350, yB);
   White(c, xR + 300, yT, xR + 300, yB);
   const char* along[] = {"法", "線", "方", "向"};
-  for (int i = 0; i < 4; ++i) c.PrintAt(xR + 300 - 20 * F - 10, yC - 40 * F + 20 * F * i, along[i]);
+  // The characters stand left of the direction line, beside its middle. A
+  // block shorter than they are tall leaves the line's end marks and
+  // arrowheads level with them, and its piles by the edge beside them:
+  // they then stand above the line's upper end, 30 clear of its mark.
+  double alongTop = yC - 40 * F;
+  {
+    const double height = c.TextHeight(along[3]);
+    const double top = yC - 40 * F, bottom = yC + 20 * F + height;
+    const bool endsBeside =
+        (yT + A > top - kClear && yT < bottom + kClear) || (yB > top - kClear && yB - A < bottom + kClear);
+    if (endsBeside) alongTop = yT - kClear - 3 * 20 * F - height;
+  }
+  for (int i = 0; i < 4; ++i) c.PrintAt(xR + 300 - 20 * F - 10, alongTop + 20 * F * i, along[i]);
   HeadOnVertical(c, xR + 300, yT, A);
   HeadOnVertical(c, xR + 300, yB, -A);
   // 7. The block length left of the block.
@@ -104,12 +149,12 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
   White(c, xL - 1100, yB, xL - 100, yB);
   White(c, xL - 950, yT, xL - 950, yB);
   const std::string length = PlanLengthText(view.blockLength);
-  // The text stands on its dimension line, which breaks behind it.
-  const QString lengthText = QString::fromStdString(length);
-  const double lengthLeft = CentredLeft(xL - 950, length, F);
-  c.Box(lengthLeft, (yT + yB) / 2 - 10 * F, lengthLeft + c.TextWidth(lengthText),
-        (yT + yB) / 2 - 10 * F + c.TextHeight(lengthText), kBlack, true);
-  Print(c, lengthLeft, (yT + yB) / 2 - 10 * F, length);
+  // The text stands on its dimension line, which breaks behind it. A line
+  // too short to hold it clear of both arrowheads keeps whole, and the text
+  // stands under the lower extension line, centred on the line.
+  const QRectF lengthCell = BlockLengthValueCell(c, f, view);
+  if (lengthCell.bottom() <= yB) c.Box(lengthCell.left(), lengthCell.top(), lengthCell.right(), lengthCell.bottom(), kBlack, true);
+  Print(c, lengthCell.left(), lengthCell.top(), length);
   HeadOnVertical(c, xL - 950, yT, A);
   HeadOnVertical(c, xL - 950, yB, -A);
   // 8. The block and connecting-slab widths.
@@ -118,8 +163,16 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
     White(c, xL, yT - 330, xR, yT - 330);
     const std::string block = PlanLengthText(view.blockWidth);
     const std::string joint = PlanLengthText(view.jointSlabWidth);
-    Print(c, CentredLeft((xL + xJ) / 2, block, F), yT - 330 - 20 * F, block);
-    Print(c, CentredLeft((xJ + xR) / 2, joint, F), yT - 330 - 20 * F, joint);
+    // A width too wide for its part of the line stands beside it: the
+    // block's left of the block, the slab's right of the slab.
+    const double blockWidth = c.TextWidth(QString::fromStdString(block));
+    double blockLeft = CentredLeft((xL + xJ) / 2, block, F);
+    if (blockLeft < xL + A + kClear || blockLeft + blockWidth > xJ - A - kClear) blockLeft = xL - kClear - blockWidth;
+    const double jointWidth = c.TextWidth(QString::fromStdString(joint));
+    double jointLeft = CentredLeft((xJ + xR) / 2, joint, F);
+    if (jointLeft < xJ + A + kClear || jointLeft + jointWidth > xR - A - kClear) jointLeft = xR + kClear;
+    Print(c, blockLeft, yT - 330 - 20 * F, block);
+    Print(c, jointLeft, yT - 330 - 20 * F, joint);
     HeadOnHorizontal(c, xL, yT - 330, A);
     HeadOnHorizontal(c, xJ, yT - 330, -A);
     HeadOnHorizontal(c, xJ, yT - 330, A);
@@ -132,6 +185,16 @@ void DrawBlockPlanAnnotations(Canvas& c, const PlanFigureFrame& f, const PlanFig
     c.PrintAt(x, yC - 0.5 * ch, "接");
     c.PrintAt(x, yC + 0.5 * ch + 25, "版");
   }
+}
+
+QRectF BlockLengthValueCell(const Canvas& c, const PlanFigureFrame& f, const PlanFigureView& view) {
+  const double F = 10.0;
+  const std::string length = PlanLengthText(view.blockLength);
+  const QString text = QString::fromStdString(length);
+  const double width = c.TextWidth(text), height = c.TextHeight(text);
+  if (f.bottom - f.top >= height + 2 * (A + kClear))
+    return {CentredLeft(f.left - 950, length, F), (f.top + f.bottom) / 2 - 10 * F, width, height};
+  return {f.left - 950 - width / 2, f.bottom + kClear, width, height};
 }
 
 void DrawSlabThicknessPlan(Canvas& c, const PlanFigureView& view, int zone) {

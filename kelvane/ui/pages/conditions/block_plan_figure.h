@@ -4,6 +4,7 @@
 // The pile markers and chains are drawn over the block plan afterwards
 // (pile_plan_figure.h).
 
+#include <QRectF>
 #include <optional>
 
 #include "kelvane/ui/common/canvas.h"
@@ -20,6 +21,12 @@ std::optional<PlanFigureFrame> DrawBlockPlan(Canvas& canvas, const PlanFigureVie
 // The side labels (PlanOrientation), the direction lines and the overall,
 // length, block and connecting-slab dimensions. Leaves font size 10.
 void DrawBlockPlanAnnotations(Canvas& canvas, const PlanFigureFrame& frame, const PlanFigureView& view);
+
+// The cell of the block length's value left of the block, in the canvas's
+// current font (10 points where the plan writes it): on its dimension line
+// at the block's mid-height, or under the line's lower extension line where
+// the line is too short to hold it clear of its arrowheads.
+QRectF BlockLengthValueCell(const Canvas& canvas, const PlanFigureFrame& frame, const PlanFigureView& view);
 
 // Zone 0 marks in green the panels inside the outermost pile rows (the
 // interior thickness), zone 1 the band between them and the block edge (the

@@ -5,9 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kelvane/ui/common/twips.h"
+#include "kelvane/ui/pages/conditions/block_plan_figure.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
 
 namespace dravik::kelvane::ui {
@@ -103,6 +106,11 @@ class ChainLabelRoom {
     return std::none_of(placed_.begin(), placed_.end(), [&](const QRectF& r) { return TooNear(label, r); });
   }
   void Take(const QRectF& label) { placed_.push_back(label); }
+  // Gives up the place of a label taken before.
+  void Drop(const QRectF& label) {
+    const auto found = std::find(placed_.begin(), placed_.end(), label);
+    if (found != placed_.end()) placed_.erase(found);
+  }
   // The left of `label` moved right until it stands a value's spacing
   // clear of every label printed so far. It only moves right, so once past
   // a label it stays past it: each label printed moves it at most once, and
@@ -122,6 +130,127 @@ class ChainLabelRoom {
  private:
   std::vector<QRectF> placed_;
 };
+
+// What a chain sets where it leaves values out, and what the plan says it
+// means. A chain too crowded for all its values leaves some out; without a
+// mark the values printed would read as consecutive spacings whose sum
+// falls short of the block.
+const QString kLeftOutMark = "*";
+const QString kLeftOutLegend = QString::fromUtf8("* 寸法値を省略（杭の位置の表を参照）");
+
+// The labels of a chain left out (a text, but no place), in runs of
+// neighbours: first and last label of each run. Blank labels (rows sharing
+// a place) between them belong to the run.
+std::vector<std::pair<std::size_t, std::size_t>> LeftOutRuns(const std::vector<ChainLabel>& labels,
+                                                            const std::vector<std::optional<QRectF>>& placed) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  auto out = [&](std::size_t i) { return !labels[i].text.empty() && !placed[i]; };
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (!out(i)) continue;
+    std::size_t last = i;
+    for (std::size_t j = i + 1; j < labels.size() && (out(j) || labels[j].text.empty()); ++j)
+      if (out(j)) last = j;
+    runs.push_back({i, last});
+    i = last;
+  }
+  return runs;
+}
+
+// Marks every run of left-out labels with `place`(first, last), which
+// gives the marks' places beside the run and whether they mark all of it
+// (a run whose values are marked one by one may find room for some only).
+// Where a run has no room for its marks, the value printed next to it
+// (after it, else before it; never the selected row's, `keep`) is left out
+// as well and the run, now longer, tried again: every gap in the values is
+// marked, unless the selected row's value alone borders it, where the marks
+// that found room serve. Of two neighbours the one nearer the run's span
+// (`span`(first, last), along the chain) goes. Returns the marks' places.
+// The marks found for a run, and whether they mark all of it.
+using MarksOfRun = std::pair<std::vector<QRectF>, bool>;
+
+template <typename PlaceMarks, typename Span>
+std::vector<QRectF> MarkLeftOut(const std::vector<ChainLabel>& labels, std::vector<std::optional<QRectF>>& placed,
+                                ChainLabelRoom& room, std::size_t keep, bool across, Span span, PlaceMarks place) {
+  // How far a label stands from a run's span [a, b] along the chain.
+  auto apart = [across](const QRectF& r, std::pair<double, double> ab) {
+    const double low = across ? r.left() : r.top(), high = across ? r.right() : r.bottom();
+    return std::max({0.0, low - ab.second, ab.first - high});
+  };
+  std::vector<QRectF> marks;
+  auto droppable = [&](std::size_t j) {
+    return j < labels.size() && placed[j] && !labels[j].text.empty() && j != keep;
+  };
+  for (std::size_t start = 0;;) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs = LeftOutRuns(labels, placed);
+    auto run = std::find_if(runs.begin(), runs.end(), [&](const auto& r) { return r.first >= start; });
+    if (run == runs.end()) break;
+    std::size_t first = run->first, last = run->second;
+    auto [got, whole] = place(first, last);
+    while (!whole) {
+      // The next value that is printed, past any blank labels.
+      std::size_t after = last + 1;
+      while (after < labels.size() && labels[after].text.empty()) ++after;
+      std::size_t before = first;
+      while (before > 0 && labels[before - 1].text.empty()) --before;
+      // Of the two neighbours, the one that stands nearer the run: it is
+      // the one that keeps the mark out.
+      std::size_t drop = labels.size();
+      const bool next = droppable(after), previous = before > 0 && droppable(before - 1);
+      if (next && previous)
+        drop = apart(*placed[before - 1], span(first, last)) < apart(*placed[after], span(first, last)) ? before - 1
+                                                                                                        : after;
+      else if (next)
+        drop = after;
+      else if (previous)
+        drop = before - 1;
+      if (drop == labels.size()) break;
+      room.Drop(*placed[drop]);
+      placed[drop].reset();
+      // The run takes the value dropped, and any run beyond it.
+      for (const auto& r : LeftOutRuns(labels, placed))
+        if (r.first <= drop && drop <= r.second) first = r.first, last = r.second;
+      std::tie(got, whole) = place(first, last);
+    }
+    for (const QRectF& mark : got) {
+      room.Take(mark);
+      marks.push_back(mark);
+    }
+    start = last + 1;
+  }
+  return marks;
+}
+
+// The labels of the chain along the length (rows of PileSpacingPar).
+std::vector<ChainLabel> AlongLabels(const Canvas& c, const PlanFigureFrame& f, const PlanFigureView& view) {
+  const int n = view.Count(0);
+  auto Q = [&view](int k) { return view.Position(0, k); };
+  return ChainLabels(n, Q, [&](int k1, int k2, const std::string& text) {
+    const double from = k1 == 1 ? f.top : f.Y(Q(k1 - 1));
+    const double to = k2 == n + 1 ? f.bottom : f.Y(Q(k2));
+    return c.TextHeight(QString::fromStdString(text)) + 2 * kLabelGap <= to - from;
+  });
+}
+
+// Whether the chain along the length sets its last value under the block,
+// its segment too short for it.
+bool AlongValueUnderTheBlock(const Canvas& c, const PlanFigureFrame& f, const PlanFigureView& view) {
+  const std::vector<ChainLabel> labels = AlongLabels(c, f, view);
+  if (labels.empty() || labels.back().first != view.Count(0) + 1 || labels.back().text.empty()) return false;
+  const QString text = QString::fromStdString(labels.back().text);
+  return f.bottom - f.Y(view.Position(0, view.Count(0))) < c.TextHeight(text) + 2 * kLabelGap;
+}
+
+// The places a mark may take along a span [lo, hi] of its axis, nearest
+// the wanted one first, a step apart.
+std::vector<double> PlacesNearest(double wanted, double lo, double hi, double step) {
+  std::vector<double> places;
+  if (!(lo <= hi)) return places;
+  for (double v = lo; v <= hi; v += step) places.push_back(v);
+  places.push_back(std::clamp(wanted, lo, hi));
+  std::stable_sort(places.begin(), places.end(),
+                   [wanted](double a, double b) { return std::fabs(a - wanted) < std::fabs(b - wanted); });
+  return places;
+}
 
 }  // namespace
 
@@ -211,8 +340,13 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
   if (!Drawable()) return;
   c_.SetFontSize(kChainFontSize);
   c_.SetForeColor(kMagenta);
-  HorizontalChain(selectedRowPerp);
-  VerticalChain(selectedRowPar);
+  const bool acrossMarked = HorizontalChain(selectedRowPerp);
+  const bool alongMarked = VerticalChain(selectedRowPar);
+  // The marks of values left out are explained once, in the band above
+  // the plan that the annotations leave free (the direction line across
+  // stands at least 770 twips above the block, which starts 1250 down).
+  if (acrossMarked || alongMarked)
+    c_.PrintAt(kFigurePictureWidth / 2 - c_.TextWidth(kLeftOutLegend) / 2, 50, kLeftOutLegend);
 }
 
 // Across the width, below the block: rows of PileSpacingPerp. A label
@@ -224,13 +358,18 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
 // one, the last segment's right of the right one (below the extension lines
 // where the picture's edge would cut it), any other's below the ends of the
 // extension lines, as does a label that would reach the label before it.
+// Where the chain along the length sets its last value under the block,
+// left of the block is that chain's column: the first segment's label then
+// goes below the extension lines, ending just past its segment's middle
+// (as far right as it may, so that the next value finds room), not under
+// the values along, where it would read as one of them.
 // Below the lines a label moves right, clear of the one before it by a
 // blank, as long as it still stands under the middle of its segment, and
 // hangs from a leader down from that middle;
 // where rows crowd so that it cannot, it is left out (the position grid
 // beside the plan lists every row), rather than printed against another
-// value or over the piles.
-void PilePlanOverlay::HorizontalChain(int selected) {
+// value or over the piles, and a mark stands in its place (MarkLeftOut).
+bool PilePlanOverlay::HorizontalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
   const int n = view_.Count(1);
@@ -239,6 +378,7 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   const double onLine = yd - 20 * F;
   const double belowLines = f.bottom + 800 + kLabelGap;
   const double leftEdge = c_.ScaleLeft() + kLabelGap, rightEdge = c_.ScaleLeft() + c_.ScaleWidth() - kLabelGap;
+  const bool alongColumnBelow = AlongValueUnderTheBlock(c_, f, view_);
   auto white = [this](double x1, double y1, double x2, double y2) { c_.Line(x1, y1, x2, y2, kWhite); };
   white(f.left, yd, f.jointX, yd);
   white(f.left, f.bottom + 100, f.left, f.bottom + 800);
@@ -251,7 +391,10 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   // Where the label of segments k1..k2 (from P(k1 − 1) to P(k2); the last
   // ends at the joint) is printed, given the right end of the label before
   // it on the line; none where it finds no room.
-  auto place = [&](int k1, int k2, const std::string& text, double& end) -> std::optional<QPointF> {
+  // Whether the label placed last breaks the lines behind it.
+  bool breaking = false;
+  auto place = [&](int k1, int k2, const std::string& text, double& end) -> std::optional<QRectF> {
+    breaking = false;
     const double from = k1 == 1 ? f.left : f.X(P(k1 - 1));
     const double to = k2 == n + 1 ? f.jointX : f.X(P(k2));
     const double m = f.X((P(k1 - 1) + P(k2)) / 2);
@@ -273,20 +416,31 @@ void PilePlanOverlay::HorizontalChain(int selected) {
     if (k2 > k1) {
       at = QPointF(std::clamp(m - width / 2, leftEdge, rightEdge - width), belowLines);
     } else {
-      if (!fits && k1 == 1) at.setX(outerLeft - width);
+      const bool underBlock = !fits && k1 == 1 && k2 != n + 1 && alongColumnBelow;
+      if (underBlock) at = QPointF(std::max(leftEdge, m - width + 10), belowLines);
+      else if (!fits && k1 == 1) at.setX(outerLeft - width);
       else if (!fits && k2 == n + 1) at.setX(outerRight);
       if (at.x() <= end || (!fits && k1 != 1 && k2 != n + 1)) at.setY(belowLines);
       // An end label beside its extension line that would run past the
       // picture's edge, and be cut there, goes under the extension lines
       // instead, its end at the edge.
       if (!fits && k1 == 1 && at.x() < leftEdge) at = QPointF(leftEdge, belowLines);
-      if (!fits && k2 == n + 1 && at.x() + width > rightEdge) at = QPointF(rightEdge - width, belowLines);
+      // The last label, too wide for the room right of the edge's
+      // extension line, stays on its line with its end at the picture's
+      // edge, raised clear of the edge's arrowheads; the extension lines it
+      // stands across break behind it, as lines break under a dimension's
+      // text.
+      if (!fits && k2 == n + 1 && at.x() + width > rightEdge) {
+        at = QPointF(rightEdge - width, onLine - kHeadHalfWidth - kArrowClearance);
+        breaking = !(at.x() <= end) && room.Clear(QRectF(at, QSizeF(width, height)));
+        if (!breaking) at = QPointF(rightEdge - width, belowLines);
+      }
       end = k1 == 1 && !fits ? at.x() + width + kLabelGap : m + w + 30;
     }
-    if (text.empty()) return at;
+    if (text.empty()) return QRectF(at, QSizeF(0.0, 0.0));
     // On the line a label that would come near another goes below the
     // lines; there it moves right past the one before it.
-    if (at.y() == onLine && !room.Clear(QRectF(at, QSizeF(width, height)))) at.setY(belowLines);
+    if (at.y() <= onLine && !room.Clear(QRectF(at, QSizeF(width, height)))) at.setY(belowLines);
     if (at.y() == belowLines) {
       const double wanted = at.x();
       at.setX(room.ClearLeft(QRectF(at, QSizeF(width, height))));
@@ -294,11 +448,17 @@ void PilePlanOverlay::HorizontalChain(int selected) {
       // inside the picture.
       if ((at.x() > wanted && at.x() > m) || at.x() + width > rightEdge) return std::nullopt;
     }
+    // On the line between its extension lines, a label that reaches over
+    // the arrowheads at its segment's ends (they rise 30 over the line, 80
+    // in from the ends) stands raised clear of them.
+    if (at.y() == onLine && k1 == k2 && at.x() >= from && at.x() + width <= to &&
+        (at.x() < from + kHeadLength + kArrowClearance || at.x() + width > to - kHeadLength - kArrowClearance))
+      at.setY(onLine - kHeadHalfWidth - kArrowClearance);
     const QRectF label(at, QSizeF(width, height));
     if (!room.Clear(label)) return std::nullopt;
     room.Take(label);
     if (k2 > k1) end = at.x() + width + kLabelGap;
-    return at;
+    return label;
   };
   const std::vector<ChainLabel> labels = ChainLabels(n, P, [&](int k1, int k2, const std::string& text) {
     const double from = k1 == 1 ? f.left : f.X(P(k1 - 1));
@@ -309,33 +469,98 @@ void PilePlanOverlay::HorizontalChain(int selected) {
   // others: where the rows crowd so that some values are left out, the one
   // the engineer works on is always shown, beside its own segment.
   const std::size_t chosen = ChosenLabel(labels, selected, n);
-  std::size_t next = 0;  // the first label not printed yet
-  auto printLabel = [&](const ChainLabel& label, int selectedRow, double& end) {
-    {
-      const std::optional<QPointF> at = place(label.first, label.last, label.text, end);
-      if (!at) return;
-      // A value under the ends of the extension lines would read as the next
-      // of a row of values: a leader from the middle of its segment on the
-      // dimension line down to the value ties it to its segment. A run's
-      // value stands between the extension lines at its ends and needs none.
-      const double m = f.X((P(label.first - 1) + P(label.last)) / 2);
-      if (label.first == label.last && !label.text.empty() && at->y() == belowLines && at->x() <= m &&
-          m <= at->x() + c_.TextWidth(QString::fromStdString(label.text)))
-        white(m, yd, m, at->y());
-      if (selectedRow >= label.first && selectedRow <= std::min(label.last, n)) c_.SetForeColor(kCyan);
-      c_.PrintAt(at->x(), at->y(), QString::fromStdString(label.text));
-      c_.SetForeColor(kMagenta);
-    }
-  };
-  auto printUpTo = [&](int k, int selectedRow, double& end) {
-    for (; next < labels.size() && labels[next].last <= k; ++next)
-      if (next != chosen) printLabel(labels[next], selectedRow, end);
-  };
+  std::vector<std::optional<QRectF>> placed(labels.size());
+  std::vector<bool> breaks(labels.size(), false);
   if (chosen < labels.size()) {
     double alone = 0.0;
-    printLabel(labels[chosen], selected, alone);
+    placed[chosen] = place(labels[chosen].first, labels[chosen].last, labels[chosen].text, alone);
+    breaks[chosen] = breaking;
   }
-  double end = 0.0;
+  {
+    double end = 0.0;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      if (i != chosen) {
+        placed[i] = place(labels[i].first, labels[i].last, labels[i].text, end);
+        breaks[i] = breaking && placed[i];
+      }
+  }
+  // Each value left out is marked over the line in its segment where the
+  // mark fits between the segment's extension lines (raised clear of the
+  // arrowheads, which a segment too short for its value brings near its
+  // middle). A run whose every segment cannot take one is marked once under
+  // the lines' ends, anywhere under the run, or, from or to the block's
+  // edge, beside the edge's extension line over the line; failing that the
+  // marks that found room serve.
+  const QString markText = kLeftOutMark;
+  const double markWidth = c_.TextWidth(markText), markHeight = c_.TextHeight(markText);
+  const double raisedTop = yd - kHeadHalfWidth - kArrowClearance - markHeight;
+  auto acrossSpan = [&](std::size_t i1, std::size_t i2) {
+    return std::make_pair(labels[i1].first == 1 ? f.left : f.X(P(labels[i1].first - 1)),
+                          labels[i2].last == n + 1 ? f.jointX : f.X(P(labels[i2].last)));
+  };
+  const std::vector<QRectF> marks =
+      MarkLeftOut(labels, placed, room, chosen, true, acrossSpan, [&](std::size_t i1, std::size_t i2) -> MarksOfRun {
+        std::vector<QRectF> got;
+        bool every = true;
+        for (std::size_t i = i1; i <= i2; ++i) {
+          if (labels[i].text.empty() || placed[i]) continue;
+          const double from = labels[i].first == 1 ? f.left : f.X(P(labels[i].first - 1));
+          const double to = labels[i].last == n + 1 ? f.jointX : f.X(P(labels[i].last));
+          const QRectF r((from + to) / 2 - markWidth / 2, raisedTop, markWidth, markHeight);
+          const bool fits = labels[i].first == labels[i].last && r.left() >= from + kLabelGap &&
+                            r.right() <= to - kLabelGap && room.Clear(r);
+          if (fits) got.push_back(r);
+          every = every && fits;
+        }
+        if (every && !got.empty()) return {got, true};
+        const double from = labels[i1].first == 1 ? f.left : f.X(P(labels[i1].first - 1));
+        const double to = labels[i2].last == n + 1 ? f.jointX : f.X(P(labels[i2].last));
+        // Over the line within the run, where the extension lines it stands
+        // across break behind it.
+        for (double x : PlacesNearest((from + to) / 2 - markWidth / 2, std::max(leftEdge, from + kLabelGap),
+                                      std::min(rightEdge, to - kLabelGap) - markWidth, kLabelGap / 2)) {
+          const QRectF r(x, raisedTop, markWidth, markHeight);
+          if (room.Clear(r)) return {{r}, true};
+        }
+        const double lo = std::max(leftEdge, from - markWidth + 1.0);
+        const double hi = std::min(rightEdge - markWidth, to - 1.0);
+        for (double x : PlacesNearest((from + to) / 2 - markWidth / 2, lo, hi, kLabelGap / 2)) {
+          const QRectF r(x, belowLines, markWidth, markHeight);
+          if (room.Clear(r)) return {{r}, true};
+        }
+        if (labels[i1].first == 1) {
+          const QRectF r(f.left - kLabelGap - markWidth, raisedTop, markWidth, markHeight);
+          if (r.left() >= leftEdge && room.Clear(r)) return {{r}, true};
+        }
+        if (labels[i2].last == n + 1) {
+          const QRectF r(f.jointX + kLabelGap, raisedTop, markWidth, markHeight);
+          if (r.right() <= rightEdge && room.Clear(r)) return {{r}, true};
+        }
+        return {got, false};
+      });
+  std::size_t next = 0;  // the first label not printed yet
+  auto printLabel = [&](std::size_t i, int selectedRow) {
+    const ChainLabel& label = labels[i];
+    if (!placed[i]) return;
+    const QPointF at = placed[i]->topLeft();
+    // A value under the ends of the extension lines would read as the next
+    // of a row of values: a leader from the middle of its segment on the
+    // dimension line down to the value ties it to its segment. A run's
+    // value stands between the extension lines at its ends and needs none.
+    const double m = f.X((P(label.first - 1) + P(label.last)) / 2);
+    if (label.first == label.last && !label.text.empty() && at.y() == belowLines && at.x() <= m &&
+        m <= at.x() + c_.TextWidth(QString::fromStdString(label.text)))
+      white(m, yd, m, at.y());
+    if (breaks[i]) c_.Box(placed[i]->left(), placed[i]->top(), placed[i]->right(), placed[i]->bottom(), kBlack, true);
+    if (selectedRow >= label.first && selectedRow <= std::min(label.last, n)) c_.SetForeColor(kCyan);
+    c_.PrintAt(at.x(), at.y(), QString::fromStdString(label.text));
+    c_.SetForeColor(kMagenta);
+  };
+  auto printUpTo = [&](int k, int selectedRow) {
+    for (; next < labels.size() && labels[next].last <= k; ++next)
+      if (next != chosen) printLabel(next, selectedRow);
+  };
+  if (chosen < labels.size()) printLabel(chosen, selected);
   for (int k = 1; k <= n; ++k) {
     const double x = f.X(P(k));
     white(x, f.bottom + 100, x, f.bottom + 800);
@@ -347,9 +572,16 @@ void PilePlanOverlay::HorizontalChain(int selected) {
       white(x, yd, x + kHeadLength, yd - kHeadHalfWidth);
       white(x, yd, x + kHeadLength, yd + kHeadHalfWidth);
     }
-    printUpTo(k, selected, end);
+    printUpTo(k, selected);
   }
-  printUpTo(n + 1, selected, end);
+  printUpTo(n + 1, selected);
+  for (const QRectF& mark : marks) {
+    bool across = false;
+    for (int k = 1; k <= n && !across; ++k) across = f.X(P(k)) > mark.left() - kLabelGap && f.X(P(k)) < mark.right() + kLabelGap;
+    if (across && mark.bottom() < yd) c_.Box(mark.left() - kLabelGap, mark.top(), mark.right() + kLabelGap, mark.bottom(), kBlack, true);
+    c_.PrintAt(mark.left(), mark.top(), markText);
+  }
+  return !marks.empty();
 }
 
 // Along the length, left of the block: rows of PileSpacingPar. A label
@@ -366,8 +598,9 @@ void PilePlanOverlay::HorizontalChain(int selected) {
 // it moves down, as long as it still stands beside the middle of its
 // segment; where rows crowd so that it cannot, it is left out (the
 // position grid beside the plan lists every row), rather than printed
-// against another value, across a line or over the piles.
-void PilePlanOverlay::VerticalChain(int selected) {
+// against another value, across a line or over the piles, and a mark
+// stands beside the values left out (MarkLeftOut).
+bool PilePlanOverlay::VerticalChain(int selected) {
   const PlanFigureFrame& f = *frame_;
   const double F = c_.FontSize();
   const int n = view_.Count(0);
@@ -390,8 +623,36 @@ void PilePlanOverlay::VerticalChain(int selected) {
   // lines behind a label stops short of it.
   const QString lengthText = QString::fromStdString(PlanLengthText(view_.blockLength));
   const double lengthRight = f.left - 950 - HalfWidth(lengthText.toStdString(), F) + c_.TextWidth(lengthText);
+  const double middle = (f.top + f.bottom) / 2;
   ChainLabelRoom room;
-  auto print = [&](int k1, int k2, const std::string& label) {
+  // The block length's value (a narrow block brings the values along
+  // near it): no value or mark stands on it, nor nearer its right end than
+  // the gap a label keeps from a line (it stands on a line of its own, and
+  // the values beside it at mid-height, the block's length at its widest,
+  // stood that far from it before).
+  room.Take(BlockLengthValueCell(c_, f, view_).adjusted(0, 0, kLabelGap - kValueSpacing, 0));
+  // A label's place and the box that breaks the lines behind it.
+  struct Along {
+    QRectF label;
+    std::optional<QRectF> box;
+  };
+  // The black box behind a label at `at` where it stands across a line:
+  // the dimension line where the label reaches over it, the extension lines
+  // of the rows beside it, those inside a run (`run`).
+  auto breakBehind = [&](const QRectF& at, bool run) -> std::optional<QRectF> {
+    bool crossed = at.left() < xd + kLabelGap || run;
+    for (int k = 1; k <= n && !crossed; ++k) {
+      const double y = f.Y(Q(k));
+      crossed = y > at.top() - kLabelGap && y < at.bottom() + kLabelGap;
+    }
+    if (!crossed) return std::nullopt;
+    const double boxLeft = at.top() < middle + at.height() && at.bottom() > middle - at.height()
+                               ? std::max(at.left() - kLabelGap, lengthRight + kLabelGap)
+                               : at.left() - kLabelGap;
+    return QRectF(QPointF(boxLeft, at.top()), at.bottomRight());
+  };
+  std::vector<std::optional<Along>> along;
+  auto place = [&](int k1, int k2, const std::string& label) -> std::optional<QRectF> {
     const QString text = QString::fromStdString(label);
     const double width = c_.TextWidth(text);
     const double height = c_.TextHeight(text);
@@ -401,19 +662,18 @@ void PilePlanOverlay::VerticalChain(int selected) {
     // The block length's text stands on its own line further left, at the
     // block's mid-height; a run's label wide enough to reach it moves up
     // into the upper half of the run.
-    const double middle = (f.top + f.bottom) / 2;
     if (k2 > k1 && top < middle + height && top + height > middle - height && to - from >= 4 * height)
       top = (from + (from + to) / 2) / 2 - height / 2;
     bool beside = false;  // above or below the block, clear of the dimension line
     if (!text.isEmpty() && to - from < height + 2 * kLabelGap && (k1 == 1 || k2 == n + 1)) {
-      top = k1 == 1 ? f.top - kLabelGap - height : f.bottom + kLabelGap;
+      // Clear of the arrowheads of a row so near the edge that they reach
+      // past it.
+      top = k1 == 1 ? std::min(f.top - kLabelGap, n >= 1 ? f.Y(Q(1)) - kHeadLength - kArrowClearance : f.top) - height
+                    : std::max(f.bottom + kLabelGap, n >= 1 ? f.Y(Q(n)) + kHeadLength + kArrowClearance : f.bottom);
       beside = true;
     }
     const double left = std::min(labelLeft, rightEnd - width);
-    if (text.isEmpty()) {
-      c_.PrintAt(left, top, text);
-      return;
-    }
+    if (text.isEmpty()) return QRectF(left, top, 0.0, 0.0);
     if (!beside) {
       // Down, clear of the label above, while it still reaches the middle
       // of its segment.
@@ -423,42 +683,31 @@ void PilePlanOverlay::VerticalChain(int selected) {
       constexpr double kStep = kLabelGap / 2;
       const double reach = (from + to) / 2;
       const double steps = std::floor((reach - top) / kStep);
-      if (!(steps >= 0.0)) return;
+      if (!(steps >= 0.0)) return std::nullopt;
       const int most = static_cast<int>(std::min(steps, kFigurePictureHeight / kStep));
       double y = top;
       int step = 0;
       for (; step <= most && !room.Clear(QRectF(left, y, width, height)); ++step) y += kStep;
-      if (step > most) return;
+      if (step > most) return std::nullopt;
       top = y;
     }
     const QRectF at(left, top, width, height);
-    if (!room.Clear(at)) return;
-    // The lines the label would stand across break behind it: the
-    // dimension line where the label reaches over it, the extension lines
-    // of the rows beside it, those inside a run.
-    bool crossed = left < xd + kLabelGap || k2 > k1;
-    for (int k = 1; k <= n && !crossed; ++k) {
-      const double y = f.Y(Q(k));
-      crossed = y > top - kLabelGap && y < top + height + kLabelGap;
-    }
-    if (!beside && crossed) {
-      const double boxLeft = top < middle + height && top + height > middle - height
-                                 ? std::max(left - kLabelGap, lengthRight + kLabelGap)
-                                 : left - kLabelGap;
-      c_.Box(boxLeft, top, left + width, top + height, kBlack, true);
-    }
+    if (!room.Clear(at)) return std::nullopt;
     room.Take(at);
-    c_.PrintAt(left, top, text);
+    return at;
   };
-  const std::vector<ChainLabel> labels = ChainLabels(n, Q, [&](int k1, int k2, const std::string& text) {
-    const double from = k1 == 1 ? f.top : f.Y(Q(k1 - 1));
-    const double to = k2 == n + 1 ? f.bottom : f.Y(Q(k2));
-    return c_.TextHeight(QString::fromStdString(text)) + 2 * kLabelGap <= to - from;
-  });
-  // The lines first: a label breaks those it stands across.
+  const std::vector<ChainLabel> labels = AlongLabels(c_, f, view_);
+  auto beside = [&](std::size_t i, const QRectF& at) {
+    return at.bottom() <= f.top || at.top() >= f.bottom || labels[i].text.empty();
+  };
+  // The lines first: a label breaks those it stands across. An extension
+  // line level with the block length's text (at the block's mid-height, on
+  // its own line further left) starts clear of it.
+  const double lengthHeight = c_.TextHeight(lengthText);
   for (int k = 1; k <= n; ++k) {
     const double y = f.Y(Q(k));
-    white(f.left - 600, y, f.left - 100, y);
+    const bool besideLength = y > middle - 10 * F - kLabelGap && y < middle - 10 * F + lengthHeight + kLabelGap;
+    white(besideLength ? std::max(f.left - 600, lengthRight + kLabelGap) : f.left - 600, y, f.left - 100, y);
     if (Q(k - 1) != Q(k)) {
       white(xd, y, xd + kHeadHalfWidth, y - kHeadLength);
       white(xd, y, xd - kHeadHalfWidth, y - kHeadLength);
@@ -470,13 +719,63 @@ void PilePlanOverlay::VerticalChain(int selected) {
   }
   // The selected row's label first, as across.
   const std::size_t chosen = ChosenLabel(labels, selected, n);
+  std::vector<std::optional<QRectF>> placed(labels.size());
+  if (chosen < labels.size()) placed[chosen] = place(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (i != chosen) placed[i] = place(labels[i].first, labels[i].last, labels[i].text);
+  // A run of values left out is marked level with it, in the column of the
+  // values.
+  const QString markText = kLeftOutMark;
+  const double markWidth = c_.TextWidth(markText), markHeight = c_.TextHeight(markText);
+  const double markLeft = std::min(labelLeft, rightEnd - markWidth);
+  // A second column for the marks, between the block length's dimension
+  // line and the start of the extension lines, where no value stands.
+  const double outerMarkLeft = f.left - 600 - kLabelGap - markWidth;
+  auto alongSpan = [&](std::size_t i1, std::size_t i2) {
+    return std::make_pair(labels[i1].first == 1 ? f.top : f.Y(Q(labels[i1].first - 1)),
+                          labels[i2].last == n + 1 ? f.bottom : f.Y(Q(labels[i2].last)));
+  };
+  const std::vector<QRectF> marks =
+      MarkLeftOut(labels, placed, room, chosen, false, alongSpan, [&](std::size_t i1, std::size_t i2) -> MarksOfRun {
+        const double from = labels[i1].first == 1 ? f.top : f.Y(Q(labels[i1].first - 1));
+        const double to = labels[i2].last == n + 1 ? f.bottom : f.Y(Q(labels[i2].last));
+        const double lo = std::max(kLabelGap, from - markHeight + 1.0);
+        const double hi = std::min(kFigurePictureHeight - kLabelGap - markHeight, to - 1.0);
+        for (double y : PlacesNearest((from + to) / 2 - markHeight / 2, lo, hi, kLabelGap / 2)) {
+          const QRectF r(markLeft, y, markWidth, markHeight);
+          if (room.Clear(r)) return {{r}, true};
+        }
+        // Left of where the extension lines start, level with the run, clear
+        // of the block length's lines and value.
+        for (double y : PlacesNearest((from + to) / 2 - markHeight / 2, lo, hi, kLabelGap / 2)) {
+          const QRectF r(outerMarkLeft, y, markWidth, markHeight);
+          const bool onEdgeLine = (r.top() < f.top + kLabelGap && r.bottom() > f.top - kLabelGap) ||
+                                  (r.top() < f.bottom + kLabelGap && r.bottom() > f.bottom - kLabelGap);
+          if (!onEdgeLine && room.Clear(r)) return {{r}, true};
+        }
+        return {{}, false};
+      });
+  auto print = [&](const QRectF& at, const QString& text, bool run, bool besideBlock) {
+    if (!besideBlock)
+      if (const std::optional<QRectF> box = breakBehind(at, run))
+        c_.Box(box->left(), box->top(), box->right(), box->bottom(), kBlack, true);
+    c_.PrintAt(at.left(), at.top(), text);
+  };
+  auto printLabel = [&](std::size_t i) {
+    if (!placed[i]) return;
+    print(*placed[i], QString::fromStdString(labels[i].text), labels[i].last > labels[i].first, beside(i, *placed[i]));
+  };
   if (chosen < labels.size()) {
     c_.SetForeColor(kCyan);
-    print(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+    printLabel(chosen);
     c_.SetForeColor(kMagenta);
   }
   for (std::size_t i = 0; i < labels.size(); ++i)
-    if (i != chosen) print(labels[i].first, labels[i].last, labels[i].text);
+    if (i != chosen) printLabel(i);
+  // A mark in the outer column stands across no line.
+  for (const QRectF& mark : marks)
+    print(mark, markText, false, mark.bottom() <= f.top || mark.top() >= f.bottom || mark.right() < xd - kLabelGap);
+  return !marks.empty();
 }
 
 }  // namespace dravik::kelvane::ui

@@ -45,8 +45,10 @@ class PilePlanOverlay {
  private:
   bool Drawable() const;
   void AllPiles();
-  void HorizontalChain(int selected);
-  void VerticalChain(int selected);
+  // Each chain returns whether it marked values it left out.
+  bool HorizontalChain(int selected);
+  bool VerticalChain(int selected);
+
 
   Canvas& c_;
   const std::optional<PlanFigureFrame>& frame_;

@@ -182,7 +182,10 @@ TEST(BlockPlan, OutlinesAndAnnotationsOfCaseA) {
       {"25.000", 2900, 500, 10, kMagenta},
       {"30.000", 491.6666666666667, 2900, 10, kMagenta},
       {"20.000", 2608.3333333333335, 720, 10, kMagenta},
-      {"5.000", 4116.666666666667, 720, 10, kMagenta},
+      // The slab's width is 583 twips on screen, its arrowheads reach 80
+      // in from both ends: the value (wider than the room they leave) stands
+      // right of the slab's extension line, 30 clear of it.
+      {"5.000", 4658.333333333333 + 30, 720, 10, kMagenta},
       {"連", 4266.666666666667, 2680, 10, kWhite},
       {"接", 4266.666666666667, 2900, 10, kWhite},
       {"版", 4266.666666666667, 3125, 10, kWhite},
@@ -405,8 +408,13 @@ TEST(PilePlan, NothingWithoutRowsPositionsOrFrame) {
 // on it at 5450 − 20·10 = 5250, their estimated half width 5·10 per
 // character. The 7.500 segments are 1312.5 wide: their labels keep their
 // places at m − 250 + 10. The 0.500 segments are 87.5 wide, too narrow for
-// their labels: the first ends 30 left of the left edge's extension line
-// (1450 − 30 − width), the last starts 30 right of the right one (4280).
+// their labels: the last starts 30 right of the right edge's extension line
+// (4280). Left of the block's edge stands the chain along, whose last value
+// (its 0.501 segment too short for it) stands under the block: the first
+// value across, which would stand 275 twips under that one, the right ends
+// of both 30 short of the edge, as the next value of that column, goes
+// under the lines' ends instead (4750 + 800 + 30 = 5580), ending 10 past its
+// segment's middle 1493.75, which a leader joins to the dimension line.
 TEST(PilePlan, HorizontalChainLabelsAndHeads) {
   Overlay o;
   o.Draw().DrawPilePlanDimensions(0, 0);
@@ -414,11 +422,14 @@ TEST(PilePlan, HorizontalChainLabelsAndHeads) {
   ASSERT_EQ(texts.size(), 9u);  // 4 across, then 5 along
   const double width = o.pic.TextWidth("0.500");
   const char* labels[] = {"0.500", "7.500", "7.500", "0.500"};
-  const double lefts[] = {1450 - 30 - width, 2193.75 - 250 + 10, 3506.25 - 250 + 10, 4250 + 30};
+  const double lefts[] = {1493.75 + 10 - width, 2193.75 - 250 + 10, 3506.25 - 250 + 10, 4250 + 30};
+  const double tops[] = {5580, 5250, 5250, 5250};
+  EXPECT_TRUE(o.pic.HasLine(1493.75, 5450, 1493.75, 5580));
+  EXPECT_GE(o.pic.Text("0.501").a.y(), 4750);  // the value along under the block
   for (int k = 0; k < 4; ++k) {
     const DrawRecord& r = texts[static_cast<std::size_t>(k)];
     EXPECT_EQ(r.text.toStdString(), labels[k]);
-    EXPECT_TRUE(Near(r.a, lefts[k], 5250)) << r.ToString();
+    EXPECT_TRUE(Near(r.a, lefts[k], tops[k])) << r.ToString();
     EXPECT_EQ(r.color, kMagenta);
     EXPECT_EQ(r.fontSize, 10.0);
   }
@@ -490,19 +501,24 @@ TEST(PilePlan, LabelsAlongKeepOffTheMarkersOfAnEdgeRow) {
 }
 
 // Crowded across: 0.5 and 1.0 put rows at 1537.5 and 1625. Label 1 does not
-// fit: it ends 30 left of the edge (1420 − width). Label 2's segment is
-// 87.5 wide and not at an end: it goes below the ends of the extension
-// lines, 4750 + 800 + 30 = 5580, at its own left m − 250 + 10 = 1341.25.
-// Label 3 (14.000, half width 300) fits 1625..4075 at 2850 − 300 + 10; the
-// last segment (175 wide) is too narrow: its label starts at 4250 + 30.
+// fit, and left of the edge stands the chain along, its last value under
+// the block: it goes below the ends of the extension lines, 4750 + 800 + 30
+// = 5580, ending 10 past its segment's middle 1493.75. Label 2's segment is
+// 87.5 wide and not at an end: it goes below the lines too, at its own left
+// m − 250 + 10 = 1341.25 moved right to a blank (60) past label 1, which
+// still holds its middle 1581.25. Label 3 (14.000, half width 300) fits
+// 1625..4075 at 2850 − 300 + 10; the last segment (175 wide) is too narrow:
+// its label starts at 4250 + 30.
 TEST(PilePlan, CrowdedLabelsGoBelowTheLines) {
   Overlay o;
   o.plan.perp = {0.0, 0.5, 1.0, 15.0, 16.0};
   o.Refresh();
   o.Draw().DrawPilePlanDimensions(0, 0);
   const std::vector<DrawRecord> texts = o.pic.Of(Kind::Text);
-  EXPECT_TRUE(Near(texts[0].a, 1420 - o.pic.TextWidth("0.500"), 5250)) << texts[0].ToString();
-  EXPECT_TRUE(Near(texts[1].a, 1341.25, 5580)) << texts[1].ToString();
+  const double width = o.pic.TextWidth("0.500");
+  EXPECT_TRUE(Near(texts[0].a, 1493.75 + 10 - width, 5580)) << texts[0].ToString();
+  EXPECT_TRUE(Near(texts[1].a, 1493.75 + 10 + 60, 5580)) << texts[1].ToString();
+  EXPECT_LE(texts[1].a.x(), 1581.25);
   EXPECT_EQ(texts[2].text.toStdString(), "14.000");
   EXPECT_TRUE(Near(texts[2].a, 2560, 5250));
   EXPECT_TRUE(Near(texts[3].a, 4280, 5250)) << texts[3].ToString();
@@ -629,7 +645,8 @@ TEST(PilePlan, ACrowdedChainPrintsOnlyTheLabelsThatRead) {
             break;
           }
       }
-      // Beside its own segment.
+      // Beside its own segment; a mark of values left out is no value.
+      if (text.text == "*") continue;
       const double value = text.text.toDouble();
       const bool isAcross = cell.top() > f.bottom + 400;
       const bool isAlong = cell.right() <= f.left && cell.top() >= f.top && cell.bottom() <= f.bottom;
@@ -734,7 +751,8 @@ TEST(PilePlan, AValueBelowTheLinesHangsFromItsSegmentsMiddle) {
   const double yd = f.bottom + 700;
   int hanging = 0;
   for (const DrawRecord& text : o.pic.Of(Kind::Text)) {
-    if (text.text.isEmpty() || text.text.contains('@')) continue;
+    // Marks of values left out hang from no segment.
+    if (text.text.isEmpty() || text.text.contains('@') || text.text == "*") continue;
     if (text.a.y() <= f.bottom + 800) continue;  // on the line, or along
     const double right = text.a.x() + o.pic.TextWidth(text.text);
     if (right <= f.left || text.a.x() >= f.jointX) continue;  // an end value beside the block
