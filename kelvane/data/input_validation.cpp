@@ -152,12 +152,14 @@ InputCheck CheckRatedLoad(const InputData& data, int index, UserInterface& ui) {
   for (int j = 1; j <= m->PatchCount && static_cast<std::size_t>(j) < m->PatchLoad.size(); ++j)
     sum += m->PatchLoad[static_cast<std::size_t>(j)];
   if (m->RatedLoad < sum - kMargin) return InputCheck::Passed;
-  // Named as the other relations are: where the engineer finds the value,
-  // what it is, and what it stands against.
+  // The refusal begins with the vehicle's name and the words the engineer
+  // knows from every version; behind them, where the value is found and
+  // both loads it stands against.
   return Refuse(ui,
-                std::string(fields::kVehicleWindow) + "移動荷重［" + m->Name + "］の定格荷重（" +
-                    platform::FormatNumber(m->RatedLoad, "#0.000") + " kN）が床版での作用荷重の合計値（" +
-                    platform::FormatNumber(sum, "#0.000") + " kN）以上です（定格荷重は作用荷重の合計値未満で入力して下さい）",
+                m->Name + "の定格荷重に床版での作用荷重の合計値以上の値が設定されています（" +
+                    fields::kVehicleWindow + "定格荷重 " + platform::FormatNumber(m->RatedLoad, "#0.000") +
+                    " kN ≧ 床版での作用荷重の合計値 " + platform::FormatNumber(sum, "#0.000") +
+                    " kN。定格荷重は作用荷重の合計値未満で入力して下さい）",
                 kInputErrorTitle);
 }
 

@@ -160,8 +160,8 @@ const std::vector<CheckCase>& CheckTable() {
       {"14 no container count", [](Project& p) { p.data.conditions.ContainerCount = 0; },
        "総取扱コンテナ数が入力されていません", "入力値エラー", MessageIcon::Critical},
       {"15 rated load equal to the patch loads", [](Project& p) { p.truck().RatedLoad = 120; },
-       "［他外力－移動荷重データ］移動荷重［トラック］の定格荷重（120.000 kN）が床版での作用荷重の合計値（120.000 "
-       "kN）以上です（定格荷重は作用荷重の合計値未満で入力して下さい）",
+       "トラックの定格荷重に床版での作用荷重の合計値以上の値が設定されています（［他外力－移動荷重データ］定格荷重 "
+       "120.000 kN ≧ 床版での作用荷重の合計値 120.000 kN。定格荷重は作用荷重の合計値未満で入力して下さい）",
        "入力値エラー",
        MessageIcon::Critical},
   };
@@ -653,10 +653,11 @@ TEST(CheckRatedLoad, TrucksAndForkliftsMustWeighLessThanTheirPatchLoads) {
       double sum = 0.0;
       for (double load : c.patches) sum += load;
       char loads[256];
-      std::snprintf(loads, sizeof loads, "の定格荷重（%.3f kN）が床版での作用荷重の合計値（%.3f kN）以上です", c.rated,
-                    sum);
-      EXPECT_EQ(p.ui.messages.back().text, std::string("［他外力－移動荷重データ］移動荷重［フォークリフト２５ｔ］") +
-                                               loads + "（定格荷重は作用荷重の合計値未満で入力して下さい）")
+      std::snprintf(loads, sizeof loads, "定格荷重 %.3f kN ≧ 床版での作用荷重の合計値 %.3f kN", c.rated, sum);
+      EXPECT_EQ(p.ui.messages.back().text,
+                std::string("フォークリフト２５ｔの定格荷重に床版での作用荷重の合計値以上の値が設定されています（"
+                            "［他外力－移動荷重データ］") +
+                    loads + "。定格荷重は作用荷重の合計値未満で入力して下さい）")
           << c.label;
       EXPECT_EQ(p.ui.messages.back().title, "入力値エラー");
     }
@@ -673,7 +674,8 @@ TEST(CheckInputData, TheFirstHeavyLoadEndsTheCheck) {
   p.data.MovingLoads[3].RatedLoad = 200;
   EXPECT_EQ(p.Check(), InputCheck::Failed);
   ASSERT_EQ(p.ui.messages.size(), 1u);
-  EXPECT_NE(p.ui.messages[0].text.find("移動荷重［二台目］の定格荷重"), std::string::npos) << p.ui.messages[0].text;
+  EXPECT_EQ(p.ui.messages[0].text.rfind("二台目の定格荷重に床版での作用荷重の合計値以上の値が設定されています", 0), 0u)
+      << p.ui.messages[0].text;
 }
 
 // The calculation programs read a line of at most 255 bytes with its line
