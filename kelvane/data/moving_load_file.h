@@ -21,11 +21,11 @@ struct MovingLoadFileBuffer {
 
 // Reads the file into the buffer: the fields the file holds are replaced,
 // the rest (the list-selection flags, the array entries beyond the counts)
-// keep what the buffer held. Patch lines beyond the 12th and load lines
-// beyond the 20th of a load line are read and dropped, and the counts are
-// held at those limits. A file that cannot be opened or ends before its
-// counts are satisfied is refused with the reason and leaves the buffer, and
-// so the vehicle being edited, as it was.
+// keep what the buffer held. A file that cannot be opened, ends before its
+// counts are satisfied, holds a field that is no number, a count or code
+// outside what the writer writes (more than 12 patches or 20 loads on a load
+// line included) is refused with the reason and leaves the buffer, and so
+// the vehicle being edited, as it was.
 Status LoadMovingLoadFile(MovingLoadFileBuffer& buffer, const std::filesystem::path& path);
 
 // Writes the buffer to the file, replacing a file of that name only when the
