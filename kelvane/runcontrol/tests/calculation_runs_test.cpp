@@ -571,8 +571,9 @@ TEST(ShowResults, ADamagedCombinationFileShowsNoResults) {
   Desk d;
   ASSERT_TRUE(d.runs->CalculationRequest());
   std::vector<std::string> cmb{"1,1", "1,1,0,0,0", "1,0,1,0,0", "1,0,0,1,0", "1,0,0,0,1",
-                               "1,1,0,0", "1,0,1,0", "1,0,0,1", "0,0,0,0,1"};
-  for (int row = 0; row < 11; ++row) cmb.push_back("1,1,0,0,0,0,0,1,0,0,1,0,0,0,0");
+                               "1,1,0,0", "1,0,1,0", "1,0,0,1", "0,0,0,1,1"};
+  // One record each way, the first of each list selected.
+  for (int row = 0; row < 22; ++row) cmb.push_back("1,1,0,0,0,0,0,1,0,0,1,0,0,0,0");
   const fs::path file = d.folder / "DATA" / "abc.cmb";
   ASSERT_TRUE(platform::WriteTextLinesUtf8(file, cmb));
   d.window.resultsOpen = false;
