@@ -72,7 +72,18 @@ ViewerLauncher ProgramFolderViewer(ProgramStarter starter) {
   };
 }
 
-const std::vector<std::string>& ChapterPrintFiles() { return printdata::AllChapterFileNames(); }
+// Every chapter the report program writes, and the section-force chapter of
+// a tenth case, which no run here writes: the viewer shows every chapter file
+// of the folder, so one left there from elsewhere would be printed as part of
+// this project's report.
+const std::vector<std::string>& ChapterPrintFiles() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = printdata::AllChapterFileNames();
+    all.push_back(printdata::SectionForceChapterName(printdata::kNormalRunCases, false));
+    return all;
+  }();
+  return names;
+}
 
 Status DeleteRunOutputs(const fs::path& programFolder) {
   std::error_code error;

@@ -571,8 +571,9 @@ TEST(ShowResults, ADamagedCombinationFileShowsNoResults) {
   Desk d;
   ASSERT_TRUE(d.runs->CalculationRequest());
   std::vector<std::string> cmb{"1,1", "1,1,0,0,0", "1,0,1,0,0", "1,0,0,1,0", "1,0,0,0,1",
-                               "1,1,0,0", "1,0,1,0", "1,0,0,1", "0,0,0,0,1"};
-  for (int row = 0; row < 11; ++row) cmb.push_back("1,1,0,0,0,0,0,1,0,0,1,0,0,0,0");
+                               "1,1,0,0", "1,0,1,0", "1,0,0,1", "0,0,0,1,1"};
+  // One record each way, the first of each list selected.
+  for (int row = 0; row < 22; ++row) cmb.push_back("1,1,0,0,0,0,0,1,0,0,1,0,0,0,0");
   const fs::path file = d.folder / "DATA" / "abc.cmb";
   ASSERT_TRUE(platform::WriteTextLinesUtf8(file, cmb));
   d.window.resultsOpen = false;
@@ -1043,8 +1044,8 @@ TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
   d.ui.answers = {MessageAnswer::No};
   EXPECT_FALSE(d.runs->PrintRun());
   // The fixed chapters and the section-force chapters of both kinds:
-  // WDX_06JB0-8 of a normal run, WDX_06JB00-11 of the saved results.
-  EXPECT_EQ(ChapterPrintFiles().size(), 18u + 9u + 12u);
+  // WDX_06JB0-9 of a normal run, WDX_06JB00-11 of the saved results.
+  EXPECT_EQ(ChapterPrintFiles().size(), 18u + 10u + 12u);
   for (const auto& name : ChapterPrintFiles()) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
   EXPECT_TRUE(fs::exists(d.folder / "WDX_00CHK.PDT"));
   ASSERT_EQ(d.ui.questions.size(), 1u);
@@ -1053,6 +1054,25 @@ TEST(PrintRun, NoToTheFirstQuestionHasDeletedTheChaptersAndStartsNothing) {
   EXPECT_EQ(d.ui.questions[0].defaultButton, MessageAnswer::No);
   EXPECT_FALSE(fs::exists(d.folder / "run.log"));
   EXPECT_EQ(d.window.disabledCount, 0);
+}
+
+// The chapter files the viewer would show, named here one by one: each one
+// left from an earlier report is gone once the print run has begun, also
+// the tenth section-force chapter, which no run of this system writes.
+TEST(PrintRun, DeletesEveryChapterFileTheViewerWouldShow) {
+  Desk d;
+  PrintPrograms(d.folder.path(), "exit 0");
+  std::vector<std::string> chapters = {"WDX_02FBP.PDT", "WDX_03FBD.PDT", "WDX_04KYK.PDT", "WDX_041GK.PDT",
+                                       "WDX_042GK.PDT", "WDX_043GK.PDT", "WDX_05JBK.PDT", "WDX_05SGN.PDT",
+                                       "WDX_06TKM.PDT", "WDX_06TKS.PDT", "WDX_07HRD.PDT", "WDX_081GK.PDT",
+                                       "WDX_082GK.PDT", "WDX_083GK.PDT", "WDX_080HK.PDT", "WDX_90RLT.PDT",
+                                       "WDX_91RLT.PDT"};
+  for (int c = 0; c <= 9; ++c) chapters.push_back("WDX_06JB" + std::to_string(c) + ".PDT");
+  ASSERT_EQ(chapters.size(), 27u);
+  for (const auto& name : chapters) WriteBytes(d.folder / name, "x\r\n");
+  d.ui.answers = {MessageAnswer::No};
+  EXPECT_FALSE(d.runs->PrintRun());
+  for (const auto& name : chapters) EXPECT_FALSE(fs::exists(d.folder / name)) << name;
 }
 
 // An edit still open when the print starts is committed before the print
