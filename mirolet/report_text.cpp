@@ -159,9 +159,10 @@ bool WithinLimit(double value, double limit) {
 
 section::ShearCracking SlabShearCrackingState(const ReportConditions& conditions, const SlabPanelRecord& panel,
                                               int d) {
-  // The slab's one shear reinforcement is named on every direction's line;
-  // σwd follows only where it was worked.
-  return section::SlabShearCracking(panel.ShearRatio[d], panel.ShearFileValue, panel.ShearExtra[d],
+  // Each direction is judged by the reinforcement its own line names: a
+  // direction whose σwd was not worked for its bars names none, whatever the
+  // other direction's line says.
+  return section::SlabShearCracking(panel.ShearRatio[d], panel.ShearFileValue[d], panel.ShearExtra[d],
                                     conditions.ShearCrackParams[4]);
 }
 

@@ -304,8 +304,8 @@ void ReadSlabLimitStateResults(ReportLineReader& in, const ReportConditions& c,
       p.ShearForce[dir] = b.Real();
       p.ShearCapacity[dir] = b.Real();
       p.ShearRatio[dir] = b.Real();
-      p.ShearFileValue = b.Real();
-      if (p.ShearRatio[dir] > 0.7 && p.ShearFileValue != 0.0) p.ShearExtra[dir] = in.Next().Real();
+      p.ShearFileValue[dir] = b.Real();
+      if (p.ShearRatio[dir] > 0.7 && p.ShearFileValue[dir] != 0.0) p.ShearExtra[dir] = in.Next().Real();
     }
     if (c.ChlorideCheck != 0)
       for (DirPart* values : {&p.ChlorideCover, &p.ChlorideCrackRatio, &p.ChlorideDiffusion, &p.ChlorideConcentration,

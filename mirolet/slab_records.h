@@ -182,7 +182,10 @@ struct SlabPanelRecord {
       CrackSteelRatio{}, CrackNeutralAxisRatio{}, CrackSteelStress{}, CrackWidth{}, CrackWidthLimit{};
   std::array<double, 2> ShearBetaD{}, ShearBetaP{}, ShearBetaN{}, ShearDepth{}, ShearSteelRatio{}, ShearSteel{},
       ShearForce{}, ShearCapacity{}, ShearRatio{};
-  double ShearFileValue = 0.0;
+  // The fourth value of each direction's second shear line: the shear
+  // reinforcement σwd of that direction was worked for (0: none, or none
+  // worked for the bars the line shows).
+  std::array<double, 2> ShearFileValue{};
   std::array<double, 2> ShearExtra{};
   DirPart ChlorideCover{}, ChlorideCrackRatio{}, ChlorideDiffusion{}, ChlorideConcentration{}, ChlorideRatio{};
   DirPart FatigueExtraA{}, FatigueExtraB{}, FatigueBarDia1{}, FatigueBarDia2{}, FatigueBarPitch{}, FatigueSteel{},

@@ -1,6 +1,8 @@
 #include "kelvane/checks/slab_serviceability_check.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "kelvane/checks/error_function.h"
@@ -19,6 +21,18 @@ double NominalDiameterOf(const BarTable& table, double designation) {
   return table.NominalDiameter[index];
 }
 
+// Whether two values print alike with three decimals ("%.3f"), as the
+// analysis-data builder writes the shear lines; a value that is no number
+// never does.
+bool SameAsPrinted(double a, double b) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return false;
+  char left[64];
+  char right[64];
+  std::snprintf(left, sizeof left, "%.3f", a);
+  std::snprintf(right, sizeof right, "%.3f", b);
+  return std::strcmp(left, right) == 0;
+}
+
 void ShearCrackCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                      const SectionCheckRules& rules, int i) {
   constexpr int kSupport = 0;
@@ -28,7 +42,6 @@ void ShearCrackCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
       SteelAreaPerMetre(rules.Bars, point.BarSize1[i][kSupport][kUpper],
                         point.BarSize2[i][kSupport][kUpper], point.BarSpacing[i][kSupport][kUpper],
                         rules.RoundHalfUp);
-  point.ShearSteelArea[i] = av;
   const double pv = av / (dv * 1000.0);
   point.ShearSteelRatio[i] = pv;
   point.ShearBetaP[i] = SteelRatioFactor(pv, rules.RoundHalfUp);
@@ -36,7 +49,19 @@ void ShearCrackCheck(SlabCheckPointLimit& point, const SlabCheckHeader& header,
                           header.ShearDesignStrength[1] * 1000.0 * dv / header.MemberFactor[1][2] /
                           1000.0;
   point.ShearCapacity[i] = capacity;
-  point.ShearRatio[i] = point.ShearForce[i] / capacity;
+  const double ratio = point.ShearForce[i] / capacity;
+  // The stirrup stress σwd is the analysis-data builder's, worked for the
+  // steel area and the ratio it printed; the results window cannot work it
+  // again. Once the check no longer gives them (to the three decimals of
+  // that file), the stress belongs to other bars: the direction is then
+  // judged, shown and written without it, as without shear reinforcement,
+  // so that no stress nobody computed for these bars is ever taken as O.K.
+  if (!SameAsPrinted(av, point.ShearSteelArea[i]) || !SameAsPrinted(ratio, point.ShearRatio[i])) {
+    point.SlabStirrupBar[i] = 0.0;
+    point.StirrupStress[i] = 0.0;
+  }
+  point.ShearSteelArea[i] = av;
+  point.ShearRatio[i] = ratio;
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(SummaryTest, LimitStateFormPrintsTheQuantityThatDecides) {
   p.BendSteelRatio[1][1][1] = 0.0250;
   p.BendSteel[1][1][1] = 10000.0;
   p.ShearRatio = {0.744, 2.139};
-  p.ShearFileValue = 13.0;  // D13 stirrups
+  p.ShearFileValue = {13.0, 13.0};  // D13 stirrups
   p.ShearExtra = {62.429, 130.0};
   AddPanel(6, 4).ShearRatio = {0.65, 0.721};  // no stirrups
   const auto lines = Write();

@@ -204,7 +204,7 @@ TEST_F(LimitStateTest, ShearCrackingAboveSevenTenthsNeedsItsReinforcement) {
     SlabPanelRecord& p = AddPanel(6, 4);
     report.Conditions.ShearCrackParams[4] = 120.0;
     p.ShearRatio = {c.ratio, 0.5};
-    p.ShearFileValue = c.stirrupBar;
+    p.ShearFileValue = {c.stirrupBar, c.stirrupBar};
     p.ShearExtra = {c.stirrupStress, 0.0};
     ASSERT_TRUE(report.WriteSlabServiceabilityChapter());
     const auto lines = Chapter("WDX_042GK.PDT");
