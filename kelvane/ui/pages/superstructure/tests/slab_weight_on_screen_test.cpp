@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
@@ -330,6 +331,136 @@ TEST_F(SlabWeightOnScreen, ANegativeWeightNeverReachesTheCell) {
   EXPECT_EQ(Data().SlabSelfWeight[1].PointCount, 1);
   EXPECT_EQ(Data().SlabSelfWeight[1].Load[1], 4.0);
 }
+
+// A row typed below an empty one is refused once, on Enter and on leaving
+// the editor alike: the editor closes, the grid has the focus, nothing is
+// written.
+TEST_F(SlabWeightOnScreen, FillFromTop) {
+  ClickCell(1, 1);
+  TypeAndReturn("1");
+  TypeAndReturn("5");
+  ClickCell(3, 1);
+  TypeAndReturn("4");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"上から詰めて入力して下さい"});
+  EXPECT_TRUE(page->Txt_gm100->isHidden());
+  EXPECT_EQ(Cell(3, 1), "");
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  // On loss of focus (weight of row 3 opened, then the grid clicked)
+  ClickCell(3, 2);
+  Keys("7");
+  ClickCell(1, 1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"上から詰めて入力して下さい"});
+  EXPECT_TRUE(page->Txt_gm100->isHidden());
+  EXPECT_EQ(Cell(3, 2), "");
+}
+
+// Row 1 is held neither against the block nor a row above; an equal
+// position below is a vertical step of the profile (17 m over 4000 units,
+// 4.25 m at 1000, 10 units per kN/m²); leaving the editor writes the cell,
+// and a text that is no number keeps the editor open.
+TEST_F(SlabWeightOnScreen, RowOneAtWidthEqualPositionsAndLossOfFocus) {
+  ClickCell(1, 1);
+  TypeAndReturn("17");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Cell(1, 1), "17.00");
+  ClickCell(1, 1);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  TypeAndReturn("4.25");
+  TypeAndReturn("10");
+  TypeAndReturn("4.25");
+  TypeAndReturn("30");
+  EXPECT_TRUE(Messages().empty());
+  const std::vector<std::pair<QPointF, QPointF>> expected = {
+      {{-2000, -300}, {-1000, -400}}, {{-1000, -400}, {-1000, -600}}, {{-1000, -600}, {2000, -600}},
+      {{2000, -600}, {2000, -300}}};
+  EXPECT_EQ(LinesDrawn(kYellow), expected);
+  ClickCell(3, 1);
+  Keys("9");
+  ClickCell(1, 2);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Cell(3, 1), "9.00");
+  EXPECT_TRUE(page->Txt_gm100->isHidden());
+  ClickCell(3, 2);
+  Keys("x");
+  Keys("y");
+  ClickCell(1, 2);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"適切な値を入力して下さい"});
+  EXPECT_TRUE(page->Txt_gm100->isVisible());
+}
+
+// Emptying both cells of a middle row closes the gap; the closing point
+// carries the last weight to the block width.
+TEST_F(SlabWeightOnScreen, GapCloses) {
+  ClickCell(1, 1);
+  for (const char* t : {"1", "10", "2", "20", "3", "30"}) TypeAndReturn(t);
+  ClickCell(2, 1);
+  Keys("a");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Cell(2, 1), "");
+  ClickCell(2, 2);
+  Keys("a");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Cell(2, 1), "3.00");
+  EXPECT_EQ(Cell(2, 2), "30.00");
+  EXPECT_EQ(Cell(3, 1), "");
+  window->PageSelector(1);
+  EXPECT_EQ(Data().SlabSelfWeight[1].PointCount, 2);
+  EXPECT_EQ(Data().SlabSelfWeight[1].Position[3], 17.0);
+  EXPECT_EQ(Data().SlabSelfWeight[1].Load[3], 30.0);
+}
+
+// Enter after the last row adds one and widens the grid for its scroll bar,
+// up to 31 rows; from the last of those the cursor goes back to row 1. The
+// 30 points are stored and shown again.
+TEST_F(SlabWeightOnScreen, Growth) {
+  EXPECT_EQ(grid->Rows(), 16);
+  EXPECT_NEAR(GeometryTwips(grid).width, 2306, 15);
+  ClickCell(1, 1);
+  for (int r = 1; r <= 15; ++r) {
+    TypeAndReturn(std::to_string(r * 0.5).substr(0, 4));
+    TypeAndReturn("1");
+  }
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(grid->Rows(), 17);
+  EXPECT_NEAR(GeometryTwips(grid).width, 2576, 15);
+  EXPECT_EQ(grid->Row(), 16);
+  EXPECT_EQ(grid->Col(), 1);
+  for (int r = 16; r <= 30; ++r) {
+    TypeAndReturn(std::to_string(r * 0.5).substr(0, 4));
+    TypeAndReturn("1");
+  }
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(grid->Rows(), 31);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Col(), 1);
+  window->PageSelector(1);
+  EXPECT_EQ(Data().SlabSelfWeight[1].PointCount, 30);
+  EXPECT_EQ(Data().SlabSelfWeight[1].Position[31], 17.0);
+  window->PageSelector(2);
+  QApplication::processEvents();
+  EXPECT_EQ(grid->Rows(), 31);
+  EXPECT_NEAR(GeometryTwips(grid).width, 2576, 15);
+  EXPECT_EQ(Cell(30, 1), "15.00");
+}
+
+// The frame RC床板自重 follows the hidden option of page 1.
+TEST_F(SlabWeightOnScreen, FrameFollowsImportOption) {
+  window->PageSelector(1);
+  pages->Conditions()->Op_gm0[10]->SetValue(true);
+  window->PageSelector(2);
+  QApplication::processEvents();
+  EXPECT_FALSE(page->Frm_gm2[15]->isVisible());
+  EXPECT_FALSE(page->Frm_gm2[15]->isEnabled());
+  window->PageSelector(1);
+  pages->Conditions()->Op_gm0[11]->SetValue(true);
+  window->PageSelector(2);
+  QApplication::processEvents();
+  EXPECT_TRUE(page->Frm_gm2[15]->isVisible());
+  EXPECT_TRUE(page->Frm_gm2[15]->isEnabled());
+}
+
 
 }  // namespace
 }  // namespace dravik::kelvane::ui
