@@ -192,8 +192,8 @@ CEffectDoc HalfLine(std::mt19937_64& rng, double loadSum) {
   return doc;
 }
 
-void Population(int docs, std::uint64_t seed, PopulationTally& tally) {
-  std::mt19937_64 rng(seed);
+void Population(int docs, std::uint64_t stream, PopulationTally& tally) {
+  std::mt19937_64 rng(stream);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const double loadChoices[] = {1.0, 2.0, 1.5, 0.5, 2.5, 3.0};
   for (int d = 0; d < docs; ++d) {
