@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "kelvane/runcontrol/study_positions.h"
 #include "kelvane/ui/common/picture_box.h"
@@ -26,15 +27,18 @@ namespace {
 
 using namespace kelvane::ui;
 
-kelvane::InputData SharedLargestPier() {
+// The largest pier kept beside the repository, when it is there.
+std::optional<kelvane::InputData> SharedLargestPierIfThere() {
   for (const char* up : {"../", "../../"}) {
     const std::filesystem::path path =
         std::filesystem::path(DRAVIK_SOURCE_DIR) / up / "shared/cases/performance/largest-pier.qdm";
     kelvane::InputData data;
     if (std::filesystem::exists(path) && ReadPier(path.string(), data)) return data;
   }
-  return LargestPier();
+  return std::nullopt;
 }
+
+kelvane::InputData SharedLargestPier() { return SharedLargestPierIfThere().value_or(LargestPier()); }
 
 struct SamplePier {
   const char* name;
@@ -229,7 +233,11 @@ TEST(SectionFigureCases, TheLargestPierZoomedOnceNamesItsSlopingSeaBed) {
   // Across the face line the sea bed slopes down to the front; zoomed on
   // the middle, the first layer's top is named at piles it passes, and
   // where the fanning boundaries leave no room the note says so.
-  const Shown s(SharedLargestPier(), true, 1);
+  // The case is that pier's own sloping sea bed: without it there is
+  // nothing to look at.
+  const std::optional<kelvane::InputData> largest = SharedLargestPierIfThere();
+  if (!largest) GTEST_SKIP() << "the largest pier is not beside the repository";
+  const Shown s(*largest, true, 1);
   int inView = 0, named = 0;
   for (int i = 1; i <= static_cast<int>(s.g.PileTipPoint.size()); ++i) {
     const kelvane::PileRecord* pile = SectionPile(s.data, s.g, i);
