@@ -264,9 +264,9 @@ class Reading {
         if (l.color != kWhite || l.style != 0) continue;
         for (const auto& [onText, onLine] : {std::pair(l.a, l.b), std::pair(l.b, l.a)})
           if (grown.contains(onText) && !shrunk.contains(onText) && std::fabs(onLine.y() - y) <= 0.5 &&
-              std::any_of(lines_.begin(), lines_.end(), [&](const DrawRecord& m) {
+              std::any_of(lines_.begin(), lines_.end(), [&, x = onLine.x()](const DrawRecord& m) {
                 return std::fabs(m.a.y() - y) <= 0.5 && std::fabs(m.b.y() - y) <= 0.5 &&
-                       onLine.x() >= std::min(m.a.x(), m.b.x()) && onLine.x() <= std::max(m.a.x(), m.b.x());
+                       x >= std::min(m.a.x(), m.b.x()) && x <= std::max(m.a.x(), m.b.x());
               }) &&
               (rank == 0 || h.Rank() < rank))
             rank = h.Rank();
