@@ -321,14 +321,14 @@ void Canvas::TagChainValue(int chain, const QString& text, double x1, double y1,
   Tag(std::move(tag), text);
 }
 
-void Canvas::TagChainLeftOut(int chain, double x1, double y1, double x2, double y2) {
+void Canvas::TagChainLeftOut(int chain, double x1, double y1, double x2, double y2, const QString& mark) {
   FigureTag tag;
   tag.kind = FigureTag::Kind::ChainLeftOut;
   tag.group = chain;
   const QPointF a = ToTwips(x1, y1), b = ToTwips(x2, y2);
   tag.a = {a.x(), a.y()};
   tag.b = {b.x(), b.y()};
-  Tag(std::move(tag), QString());
+  Tag(std::move(tag), mark);
 }
 
 void Canvas::TagNote(const QString& text) {

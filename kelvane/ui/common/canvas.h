@@ -163,10 +163,11 @@ class Canvas {
   void TagLevel(const QString& text, double x1, double y1, double x2, double y2);
   // A value shown in `area`, in view while (x, y) is.
   void TagValue(const QString& text, double x, double y, const QRectF& area);
-  // A value of dimension chain `chain` measuring from (x1, y1) to (x2, y2),
-  // and a mark of the chain saying that its values there are left out.
+  // A value of dimension chain `chain` measuring from (x1, y1) to (x2, y2)
+  // (no text for a span of length 0), and a mark of the chain saying that
+  // its values there are left out, `mark` the text it prints beside them.
   void TagChainValue(int chain, const QString& text, double x1, double y1, double x2, double y2);
-  void TagChainLeftOut(int chain, double x1, double y1, double x2, double y2);
+  void TagChainLeftOut(int chain, double x1, double y1, double x2, double y2, const QString& mark = QString());
   // The figure's note on values left out, whether printed or not.
   void TagNote(const QString& text);
   // The size of a text in the current font, in units of the scale.

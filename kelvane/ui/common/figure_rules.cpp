@@ -1,6 +1,7 @@
 #include "kelvane/ui/common/figure_rules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -188,13 +189,31 @@ class Checker {
     }
   }
 
-  // The line is hidden under the text by a box filled later (the note's).
-  bool Hidden(const FigureLine& line, const FigureText& text) const {
-    for (const auto& [box, order] : r_.covers)
-      if (order > line.order && box.left <= text.ink.left && box.right >= text.ink.right &&
-          box.top <= text.ink.top && box.bottom >= text.ink.bottom)
+  // The part `piece` of something drawn in order `order` is hidden under
+  // the text by a box filled after it and before the text (a note's box, a
+  // dimension's value breaking the lines behind it).
+  bool Hidden(const FigureBox& piece, int order, const FigureText& text) const {
+    for (const auto& [box, coverOrder] : r_.covers)
+      if (coverOrder > order && coverOrder < text.order && box.left <= piece.left && box.right >= piece.right &&
+          box.top <= piece.top && box.bottom >= piece.bottom)
         return true;
     return false;
+  }
+
+  // The ring's outline passes through the box, or the box stands on its
+  // disc.
+  static bool OnRing(const FigureRing& ring, const FigureBox& box) {
+    if (!(ring.radiusX > 0.0) || !(ring.radiusY > 0.0)) return false;
+    auto inside = [&](double x, double y) {
+      const double u = (x - ring.centre.x) / ring.radiusX, v = (y - ring.centre.y) / ring.radiusY;
+      return u * u + v * v;
+    };
+    const double nearest = inside(Clamp(ring.centre.x, box.left, box.right), Clamp(ring.centre.y, box.top, box.bottom));
+    if (nearest >= 1.0) return false;
+    if (ring.filled) return true;
+    const double farthest = std::max({inside(box.left, box.top), inside(box.right, box.top),
+                                      inside(box.left, box.bottom), inside(box.right, box.bottom)});
+    return farthest > 1.0;
   }
 
   void Texts() {
@@ -205,14 +224,29 @@ class Checker {
         Broken(FigureRule::TextPastEdge, t.text, {ink.left, ink.top});
       const FigureBox inside = Shrunk(ink, hair);
       if (inside.right <= inside.left || inside.bottom <= inside.top) continue;
+      bool crossed = false;
       for (const FigureLine& l : r_.lines) {
         if (std::max(l.a.x, l.b.x) <= inside.left || std::min(l.a.x, l.b.x) >= inside.right ||
             std::max(l.a.y, l.b.y) <= inside.top || std::min(l.a.y, l.b.y) >= inside.bottom)
           continue;
-        if (!Clipped(l.a, l.b, inside) || Hidden(l, t)) continue;
-        Broken(FigureRule::TextCrossed, t.text, {ink.left, ink.top});
+        const auto piece = Clipped(l.a, l.b, inside);
+        if (!piece) continue;
+        const FigureBox part{std::min(piece->first.x, piece->second.x), std::min(piece->first.y, piece->second.y),
+                             std::max(piece->first.x, piece->second.x), std::max(piece->first.y, piece->second.y)};
+        if (Hidden(part, l.order, t)) continue;
+        crossed = true;
         break;
       }
+      for (std::size_t k = 0; k < r_.rings.size() && !crossed; ++k) {
+        const FigureRing& ring = r_.rings[k];
+        if (!OnRing(ring, inside)) continue;
+        const FigureBox part{std::max(inside.left, ring.centre.x - ring.radiusX),
+                             std::max(inside.top, ring.centre.y - ring.radiusY),
+                             std::min(inside.right, ring.centre.x + ring.radiusX),
+                             std::min(inside.bottom, ring.centre.y + ring.radiusY)};
+        crossed = !Hidden(part, ring.order, t);
+      }
+      if (crossed) Broken(FigureRule::TextCrossed, t.text, {ink.left, ink.top});
     }
     // Texts by their left sides: each against those that start before its
     // right side only.
@@ -232,24 +266,180 @@ class Checker {
     }
   }
 
+  // The axis of a chain: positions along it, distances off it.
+  struct Axis {
+    FigurePoint origin, d;  // d a unit vector
+    double Along(FigurePoint p) const { return (p.x - origin.x) * d.x + (p.y - origin.y) * d.y; }
+    double Off(FigurePoint p) const { return (p.y - origin.y) * d.x - (p.x - origin.x) * d.y; }
+    // The extent of a box along the axis and off it.
+    std::pair<double, double> AlongOf(const FigureBox& b) const { return Extent(b, true); }
+    std::pair<double, double> OffOf(const FigureBox& b) const { return Extent(b, false); }
+    // How far a box stands off the chain's line, 0 across it.
+    double Gap(const FigureBox& b) const {
+      const auto [lo, hi] = OffOf(b);
+      return std::max({lo, 0.0, -hi});
+    }
+
+   private:
+    std::pair<double, double> Extent(const FigureBox& b, bool along) const {
+      const FigurePoint corners[4] = {{b.left, b.top}, {b.right, b.top}, {b.left, b.bottom}, {b.right, b.bottom}};
+      double lo = 1e300, hi = -1e300;
+      for (const FigurePoint& c : corners) {
+        const double v = along ? Along(c) : Off(c);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+      return {lo, hi};
+    }
+  };
+
+  // A value of a chain: its tag and its span along the axis.
+  struct Span {
+    const FigureTag* tag;
+    double lo, hi;
+    bool shown = false;
+  };
+
+  // "count@spacing": the spacing, none for any other text.
+  static std::optional<double> RunSpacing(const std::string& text) {
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    double spacing = 0.0;
+    const char* first = text.data() + at + 1;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, spacing);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return spacing;
+  }
+
+  static std::optional<double> Number(const std::string& text) {
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+  }
+
+  // The values of one chain shown, marked or neither.
+  void Chain(const std::vector<const FigureTag*>& values, const std::vector<const FigureTag*>& marks) {
+    Axis axis;
+    for (const FigureTag* t : values) {
+      const double length = std::hypot(t->b.x - t->a.x, t->b.y - t->a.y);
+      if (length <= 0.0) continue;
+      axis.origin = t->a;
+      axis.d = {(t->b.x - t->a.x) / length, (t->b.y - t->a.y) / length};
+      if (axis.d.x < 0.0 || (axis.d.x == 0.0 && axis.d.y < 0.0)) axis.d = {-axis.d.x, -axis.d.y};
+      break;
+    }
+    std::vector<Span> spans;
+    for (const FigureTag* t : values) {
+      const double a = axis.Along(t->a), b = axis.Along(t->b);
+      spans.push_back({t, std::min(a, b), std::max(a, b)});
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.lo < y.lo; });
+    if (spans.empty()) return;
+    const double start = spans.front().lo, end = spans.back().hi;
+    const double beside = limits_.chainBeside * px_, reach = limits_.chainReach * px_;
+    // The value of a span at the chain's end past its inner end (the row
+    // it starts from), on the line, reaching no farther than a reach past
+    // the chain's end: nothing else of the chain stands there.
+    auto past = [&](const FigureBox& ink, const Span& s) {
+      const auto [lo, hi] = axis.AlongOf(ink);
+      return axis.Gap(ink) <= beside && ((s.lo <= start && hi <= s.hi && start - lo <= reach) ||
+                                         (s.hi >= end && lo >= s.lo && hi - end <= reach));
+    };
+    // A leader from the span's middle on the chain's line off the line to
+    // the text's edge (a stroke along the line, an arrowhead's, is none).
+    auto hung = [&](const FigureBox& ink, FigurePoint m) {
+      const double touch = limits_.leaderTouch * px_;
+      const double line = axis.Off(m);
+      for (const FigureLine& l : r_.lines) {
+        for (const auto& [tip, other] : {std::pair(l.a, l.b), std::pair(l.b, l.a)})
+          if (std::hypot(tip.x - m.x, tip.y - m.y) <= touch && PointToBox(other, ink) <= touch &&
+              std::fabs(axis.Off(other) - line) > beside)
+            return true;
+      }
+      return false;
+    };
+    for (Span& s : spans) {
+      if (s.tag->text.empty()) continue;
+      const double middle = (s.lo + s.hi) / 2.0;
+      const FigurePoint m{(s.tag->a.x + s.tag->b.x) / 2.0, (s.tag->a.y + s.tag->b.y) / 2.0};
+      for (std::size_t t : TextsOf(s.tag->text)) {
+        const FigureBox& ink = r_.texts[t].ink;
+        const auto [lo, hi] = axis.AlongOf(ink);
+        const bool across = lo <= middle && middle <= hi;
+        if ((across && axis.Gap(ink) <= beside) || hung(ink, m) || past(ink, s)) {
+          s.shown = true;
+          break;
+        }
+      }
+    }
+    // A run of equal spans carries one value beside one of them; the run
+    // goes on from there both ways while the spacing holds (its spans, in
+    // metres with three decimals, may differ by a unit of the last).
+    constexpr double kSameSpacing = 0.0015;
+    for (const FigureText& text : r_.texts) {
+      const std::optional<double> spacing = RunSpacing(text.text);
+      if (!spacing || axis.Gap(text.ink) > reach) continue;
+      const auto [lo, hi] = axis.AlongOf(text.ink);
+      auto same = [&](std::size_t i) {
+        const std::optional<double> v = Number(spans[i].tag->text);
+        return v && std::fabs(*v - *spacing) <= kSameSpacing;
+      };
+      auto next = [&](std::size_t i, std::size_t j) { return std::fabs(spans[j].lo - spans[i].hi) <= px_; };
+      for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (!same(i) || spans[i].hi <= lo || spans[i].lo >= hi) continue;
+        for (std::size_t j = i; j < spans.size() && same(j) && (j == i || next(j - 1, j)); ++j) spans[j].shown = true;
+        for (std::size_t j = i; j-- > 0 && same(j) && next(j, j + 1);) spans[j].shown = true;
+      }
+    }
+    // The values left out, in runs of neighbours (a span of length 0 between
+    // them belongs to the run); each value is marked by a mark of its chain
+    // over it that stands, where the chain names it, beside the run.
+    for (std::size_t i = 0; i < spans.size();) {
+      if (spans[i].shown || spans[i].tag->text.empty()) {
+        ++i;
+        continue;
+      }
+      std::size_t last = i;
+      for (std::size_t j = i + 1; j < spans.size() && !spans[j].shown; ++j)
+        if (!spans[j].tag->text.empty()) last = j;
+      const double from = spans[i].lo, to = spans[last].hi;
+      auto printed = [&](const std::string& mark) {
+        for (std::size_t t : TextsOf(mark)) {
+          const FigureBox& ink = r_.texts[t].ink;
+          if (axis.Gap(ink) > reach) continue;
+          const auto [lo, hi] = axis.AlongOf(ink);
+          if ((lo < std::max(to, from + 1.0) && hi > std::min(from, to - 1.0)) ||
+              (from <= start && hi <= from && from - hi <= reach) || (to >= end && lo >= to && lo - to <= reach))
+            return true;
+        }
+        return false;
+      };
+      for (std::size_t j = i; j <= last; ++j) {
+        const FigureTag& tag = *spans[j].tag;
+        if (tag.text.empty()) continue;
+        ++leftOut_;
+        const FigurePoint middle{(tag.a.x + tag.b.x) / 2.0, (tag.a.y + tag.b.y) / 2.0};
+        const bool marked = std::any_of(marks.begin(), marks.end(), [&](const FigureTag* m) {
+          return PointToSegment(middle, m->a, m->b) <= limits_.leaderTouch * px_ &&
+                 (m->text.empty() || printed(m->text));
+        });
+        if (!marked) Broken(FigureRule::ChainValueMissing, tag.text, middle);
+      }
+      i = last + 1;
+    }
+  }
+
   void Chains() {
-    std::vector<const FigureTag*> marks;
-    for (const FigureTag& tag : r_.tags)
-      if (tag.kind == FigureTag::Kind::ChainLeftOut) marks.push_back(&tag);
+    std::map<int, std::vector<const FigureTag*>> values, marks;
     for (const FigureTag& tag : r_.tags) {
-      if (tag.kind != FigureTag::Kind::ChainValue || !Clipped(tag.a, tag.b, area_)) continue;
-      ++valuesInView_;
-      const FigurePoint middle{(tag.a.x + tag.b.x) / 2.0, (tag.a.y + tag.b.y) / 2.0};
-      const bool shown = std::any_of(TextsOf(tag.text).begin(), TextsOf(tag.text).end(), [&](std::size_t t) {
-        return PointToBox(middle, r_.texts[t].ink) <= limits_.chainReach * px_;
-      });
-      if (shown) continue;
-      ++leftOut_;
-      // A mark of its chain over its span says it is left out.
-      const bool marked = std::any_of(marks.begin(), marks.end(), [&](const FigureTag* m) {
-        return m->group == tag.group && PointToSegment(middle, m->a, m->b) <= limits_.leaderTouch * px_;
-      });
-      if (!marked) Broken(FigureRule::ChainValueMissing, tag.text, middle);
+      if (tag.kind == FigureTag::Kind::ChainLeftOut) marks[tag.group].push_back(&tag);
+      if (tag.kind == FigureTag::Kind::ChainValue && Clipped(tag.a, tag.b, area_)) values[tag.group].push_back(&tag);
+    }
+    for (const auto& [group, chain] : values) {
+      valuesInView_ += static_cast<int>(chain.size());
+      Chain(chain, marks[group]);
     }
   }
 

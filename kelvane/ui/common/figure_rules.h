@@ -15,12 +15,17 @@
 //   text's edge to the level line);
 // - the texts of levels stand in the order of their lines: of two texts one
 //   over the other, the higher names the higher line;
-// - no text is crossed by a line, covers another text or stands past the
-//   picture's edge;
-// - every value of a dimension chain in view is shown near its span, or a
-//   mark of its chain says it is left out;
-// - the figure's note on values left out stands exactly when a value in view
-//   is left out.
+// - no text is crossed by a line (a pile's ring or disc included), covers
+//   another text or stands past the picture's edge;
+// - every value of a dimension chain in view is shown beside its own span:
+//   across the span's middle on its line, tied to that middle by a leader,
+//   or, for a span at either end of the chain, on the line past the span's
+//   inner end, out to or past the chain's end; a run of equal spans may carry one value, "count@spacing", beside
+//   it. A value not shown is marked: its chain says so over its span and,
+//   where the chain names its mark, the mark stands beside the run of values
+//   left out (or past the chain's end the run reaches);
+// - the figure's note on values left out (the 模式図's note, the pile plan's
+//   legend of its marks) stands exactly when a value in view is left out.
 //
 // No Qt: lengths are twips of the drawing area, texts UTF-8.
 
@@ -48,10 +53,13 @@ struct FigureTag {
     // A value shown somewhere in `area` (a soil layer's values between two
     // piles): `a` the point whose being in view puts the value in view.
     Value,
-    // A value of the dimension chain `group` measuring from `a` to `b`.
+    // A value of the dimension chain `group` measuring from `a` to `b`; no
+    // text for a span of length 0 (two rows at one place), which shows
+    // nothing and ends a run of equal spans.
     ChainValue,
     // A mark of the chain `group` saying its values from `a` to `b` are left
-    // out (too short a span to hold them).
+    // out (too short a span to hold them); `text` the mark printed beside
+    // them, none where the figure prints no mark of its own.
     ChainLeftOut,
     // The text `text` is the figure's note on values left out.
     Note,
@@ -74,11 +82,21 @@ struct FigureLine {
   int order = 0;
 };
 
+// A circle or ellipse (a pile's marker): its outline crosses a text as a
+// line does; filled, no text stands on it.
+struct FigureRing {
+  FigurePoint centre;
+  double radiusX = 0.0, radiusY = 0.0;
+  bool filled = false;
+  int order = 0;
+};
+
 // The records of one picture.
 struct FigureRecords {
   double width = 0.0, height = 0.0;  // the drawing area
   std::vector<FigureText> texts;
   std::vector<FigureLine> lines;
+  std::vector<FigureRing> rings;
   // Boxes filled with the background, which hide the lines drawn before.
   std::vector<std::pair<FigureBox, int>> covers;
   std::vector<FigureTag> tags;
@@ -114,8 +132,13 @@ struct FigureRuleLimits {
   double underPoint = 7.0;
   // How near a leader's ends come to the text and to the line (pixels).
   double leaderTouch = 1.5;
-  // How near a chain value's text stands to its span's middle (pixels).
+  // How far off its chain's line a value or mark may stand (pixels), and
+  // how far past the chain's end the value of its end span.
   double chainReach = 60.0;
+  // How far off its chain's line a value stands on it (pixels): farther,
+  // under the ends of the extension lines, it reads as its span's only
+  // where a leader ties it to the span's middle.
+  double chainBeside = 6.0;
 };
 
 std::vector<BrokenRule> CheckFigure(const FigureRecords& records, const FigureRuleLimits& limits = {});

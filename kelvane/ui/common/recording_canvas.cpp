@@ -176,6 +176,11 @@ FigureRecords RecordingCanvas::ForRules() const {
         for (int k = 0; k < 4; ++k) out.lines.push_back({Point(c[k]), Point(c[(k + 1) % 4]), order});
         break;
       }
+      case DrawRecord::Kind::Ellipse: {
+        const bool filled = r.fill.isValid() && seen(r.fill);
+        if (seen(r.color) || filled) out.rings.push_back({Point(r.a), r.b.x(), r.b.y(), filled, order});
+        break;
+      }
       case DrawRecord::Kind::Polygon:
         if (!seen(r.color)) break;
         for (std::size_t k = 0; k < r.points.size(); ++k)

@@ -238,5 +238,151 @@ TEST(FigureRules, AChainShowsEveryValueOrMarksThoseLeftOut) {
   EXPECT_EQ(Rules(r), Rules_{FigureRule::ChainValueMissing});
 }
 
+// A chain along x at y = 40 in pixels: spans 0–20, 20–26, 26–32, 32–60,
+// 60–66 with values "2.000", "0.600", "0.600", "2.800", "0.600".
+struct ChainPicture {
+  FigureRecords r = Picture();
+  ChainPicture() {
+    const std::pair<double, double> spans[] = {{0, 20}, {20, 26}, {26, 32}, {32, 60}, {60, 66}};
+    const char* values[] = {"2.000", "0.600", "0.600", "2.800", "0.600"};
+    for (int k = 0; k < 5; ++k) Value(values[k], spans[k].first, spans[k].second);
+  }
+  void Value(const std::string& text, double x1, double x2) {
+    FigureTag tag;
+    tag.kind = FigureTag::Kind::ChainValue;
+    tag.group = 3;
+    tag.text = text;
+    tag.a = {x1 * kPx, 40 * kPx};
+    tag.b = {x2 * kPx, 40 * kPx};
+    r.tags.push_back(tag);
+  }
+  void Mark(double x1, double x2, const std::string& mark) {
+    FigureTag tag;
+    tag.kind = FigureTag::Kind::ChainLeftOut;
+    tag.group = 3;
+    tag.text = mark;
+    tag.a = {x1 * kPx, 40 * kPx};
+    tag.b = {x2 * kPx, 40 * kPx};
+    r.tags.push_back(tag);
+  }
+  // The values of the spans 0–20 and 32–60 on the line over their middles.
+  void TheLongOnes() {
+    Text(r, "2.000", 2, 28, 16);
+    Text(r, "2.800", 38, 28, 16);
+  }
+};
+
+TEST(FigureRules, AChainValueStandsAcrossItsSpansMiddleOnTheLineOrHungFromIt) {
+  // 0.600 of 20–26 (middle 23) is its own across 23 on the line (its foot
+  // 1 pixel over it), or anywhere under it tied by a leader from (23, 40)
+  // to its nearest corner or edge; standing across 29, the middle of the
+  // next 0.600, it is that one's.
+  struct Case {
+    double left, top;
+    bool leader;
+    int missing;  // of the three 0.600
+  };
+  for (const Case& c : {Case{17, 27, false, 2}, Case{17, 49, false, 3}, Case{17, 49, true, 2},
+                        Case{24, 27, false, 2}, Case{40, 27, false, 3}, Case{40, 49, true, 2}}) {
+    ChainPicture p;
+    p.TheLongOnes();
+    Text(p.r, "0.600", c.left, c.top, 10);
+    if (c.leader) Line(p.r, 23, 40, std::clamp(23.0, c.left, c.left + 10), c.top);
+    const std::vector<FigureRule> rules = Rules(p.r);
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), FigureRule::ChainValueMissing), c.missing)
+        << c.left << ", " << c.top << ", " << c.leader;
+  }
+}
+
+TEST(FigureRules, AnEndSpansValueMayStandPastTheChainsEnd) {
+  // 60–66 ends the chain: its 0.600 on the line right of 66, or from 64
+  // (past its row at 60, not across its middle 63) reaching past 66, shows
+  // it; 8 pixels under the line, or past the chain's other end, it does
+  // not.
+  for (const auto& [left, top, shown] : {std::tuple(68.0, 28.0, true), std::tuple(64.0, 28.0, true),
+                                         std::tuple(68.0, 48.0, false), std::tuple(-12.0, 28.0, false)}) {
+    ChainPicture p;
+    p.TheLongOnes();
+    Text(p.r, "0.600", 18, 27, 10);  // 20–26's, across 23
+    Text(p.r, "0.600", 27, 49, 10);  // 26–32's, under 29,
+    Line(p.r, 29, 40, 29, 49);       // hung from it
+    Text(p.r, "0.600", left, top, 10);
+    const std::vector<FigureRule> rules = Rules(p.r);
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), FigureRule::ChainValueMissing), shown ? 0 : 1) << top;
+  }
+}
+
+TEST(FigureRules, ARunOfEqualSpansCarriesOneValue) {
+  // "2@0.600" under the run 20–32 shows its two spans, but not 60–66,
+  // which a longer span parts from them.
+  ChainPicture p;
+  p.TheLongOnes();
+  Text(p.r, "2@0.600", 20, 49, 14);
+  EXPECT_EQ(Rules(p.r), Rules_{FigureRule::ChainValueMissing});
+}
+
+TEST(FigureRules, AValueLeftOutIsMarkedByItsChainsMarkBesideItsRun) {
+  // The three 0.600 left out, in two runs (20–32 and 60–66): each run needs
+  // its chain's mark over it and the mark printed beside the run.
+  ChainPicture p;
+  p.TheLongOnes();
+  p.Mark(20, 32, "*");
+  p.Mark(60, 66, "*");
+  EXPECT_EQ(Rules(p.r), (Rules_{FigureRule::ChainValueMissing, FigureRule::ChainValueMissing,
+                                FigureRule::ChainValueMissing}));
+  Text(p.r, "*", 25, 28, 2);  // beside 20–32
+  EXPECT_EQ(Rules(p.r), Rules_{FigureRule::ChainValueMissing});
+  Text(p.r, "*", 68, 28, 2);  // past the chain's end, which 60–66 reaches
+  EXPECT_EQ(Rules(p.r), Rules_{});
+  // The legend says what the marks mean: it stands exactly when a value is
+  // left out.
+  Note(p.r);
+  EXPECT_EQ(Rules(p.r), Rules_{FigureRule::NoteMissing});
+  Text(p.r, "note", 2, 2);
+  EXPECT_EQ(Rules(p.r), Rules_{});
+}
+
+TEST(FigureRules, AMarkBesideAnotherRunDoesNotMarkThisOne) {
+  ChainPicture p;
+  p.TheLongOnes();
+  Text(p.r, "0.600", 18, 27, 10);
+  p.Mark(26, 32, "*");
+  p.Mark(60, 66, "*");
+  Text(p.r, "*", 62, 28, 2);  // beside 60–66 only
+  EXPECT_EQ(Rules(p.r), Rules_{FigureRule::ChainValueMissing});
+}
+
+TEST(FigureRules, ARingThroughATextCrossesItAndADiscUnderItToo) {
+  // A ring of radius 4 about (50, 26): its outline through the text's right
+  // part crosses it; a ring wholly inside the glyphs' box too; one 5 pixels
+  // clear of it does not; a disc under the corner does.
+  struct Case {
+    double x, y, radius;
+    bool filled, crossed;
+  };
+  for (const Case& c : {Case{50, 26, 4, false, true}, Case{35, 26, 3, false, true}, Case{60, 26, 4, false, false},
+                        Case{51, 34, 3, true, true}, Case{53, 37, 3, true, false}}) {
+    FigureRecords r = Picture();
+    Text(r, "N=12", 20, 20);
+    r.rings.push_back({{c.x * kPx, c.y * kPx}, c.radius * kPx, c.radius * kPx, c.filled, 5});
+    EXPECT_EQ(Rules(r), c.crossed ? Rules_{FigureRule::TextCrossed} : Rules_{}) << c.x << ", " << c.y;
+  }
+}
+
+TEST(FigureRules, ABoxHidesOnlyWhatItCoversOfALineAndOnlyUnderALaterText) {
+  // The line through the text is covered where it crosses the glyphs by a
+  // box narrower than the text (a dimension's value breaking the lines
+  // behind it stops short of another text): hidden. A box drawn after the
+  // text hides nothing under it.
+  FigureRecords r = Picture();
+  Line(r, 35, 0, 35, 80);
+  r.covers.push_back({{33 * kPx, 19 * kPx, 37 * kPx, 33 * kPx}, 5});
+  Text(r, "note", 20, 20);
+  r.texts.back().order = 6;
+  EXPECT_EQ(Rules(r), Rules_{});
+  r.covers.back().second = 7;
+  EXPECT_EQ(Rules(r), Rules_{FigureRule::TextCrossed});
+}
+
 }  // namespace
 }  // namespace dravik::kelvane::ui
