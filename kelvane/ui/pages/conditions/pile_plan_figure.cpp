@@ -28,6 +28,9 @@ constexpr double kLabelGap = 30.0;
 // Twips a label beside the block keeps from the tail of an arrowhead that
 // reaches past the block's edge: half a pixel, so that the two do not touch.
 constexpr double kArrowClearance = 7.5;
+// How far past the block's edge a mark of the values left out next to it
+// may stand: 40 steps of 15 twips, 40 pixels, well within a value's reach.
+constexpr int kPastEdgeSteps = 40;
 // Twips between two values of a chain: at least a blank's width, so that
 // neighbouring values never read as one number ("4.3004.300").
 constexpr double kValueSpacing = 60.0;
@@ -137,6 +140,10 @@ class ChainLabelRoom {
 // falls short of the block.
 const QString kLeftOutMark = "*";
 const QString kLeftOutLegend = QString::fromUtf8("* 寸法値を省略（杭の位置の表を参照）");
+
+// The chains as the rules of every figure know them (figure_rules.h).
+constexpr int kAcrossChain = 1;
+constexpr int kAlongChain = 2;
 
 // The labels of a chain left out (a text, but no place), in runs of
 // neighbours: first and last label of each run. Blank labels (rows sharing
@@ -340,6 +347,7 @@ void PilePlanOverlay::DrawPilePlanDimensions(int selectedRowPar, int selectedRow
   if (!Drawable()) return;
   c_.SetFontSize(kChainFontSize);
   c_.SetForeColor(kMagenta);
+  c_.TagNote(kLeftOutLegend);
   const bool acrossMarked = HorizontalChain(selectedRowPerp);
   const bool alongMarked = VerticalChain(selectedRowPar);
   // The marks of values left out are explained once, in the band above
@@ -538,6 +546,14 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
         }
         return {got, false};
       });
+  // What the chain shows and what it marks, for the rules of every figure.
+  for (int k = 1; k <= n + 1; ++k)
+    c_.TagChainValue(kAcrossChain, QString::fromStdString(SegmentText(P(k) - P(k - 1))), f.X(P(k - 1)), yd,
+                     f.X(P(k)), yd);
+  for (const auto& [i1, i2] : LeftOutRuns(labels, placed)) {
+    const auto [from, to] = acrossSpan(i1, i2);
+    c_.TagChainLeftOut(kAcrossChain, from, yd, to, yd, markText);
+  }
   std::size_t next = 0;  // the first label not printed yet
   auto printLabel = [&](std::size_t i, int selectedRow) {
     const ChainLabel& label = labels[i];
@@ -545,12 +561,13 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
     const QPointF at = placed[i]->topLeft();
     // A value under the ends of the extension lines would read as the next
     // of a row of values: a leader from the middle of its segment on the
-    // dimension line down to the value ties it to its segment. A run's
-    // value stands between the extension lines at its ends and needs none.
+    // dimension line down to the value ties it to its segment (slanting to
+    // its nearer corner where it stands off that middle: the last value
+    // ends at the picture's edge). A run's value stands between the
+    // extension lines at its ends and needs none.
     const double m = f.X((P(label.first - 1) + P(label.last)) / 2);
-    if (label.first == label.last && !label.text.empty() && at.y() == belowLines && at.x() <= m &&
-        m <= at.x() + c_.TextWidth(QString::fromStdString(label.text)))
-      white(m, yd, m, at.y());
+    if (label.first == label.last && !label.text.empty() && at.y() == belowLines)
+      white(m, yd, std::clamp(m, at.x(), at.x() + c_.TextWidth(QString::fromStdString(label.text))), at.y());
     if (breaks[i]) c_.Box(placed[i]->left(), placed[i]->top(), placed[i]->right(), placed[i]->bottom(), kBlack, true);
     if (selectedRow >= label.first && selectedRow <= std::min(label.last, n)) c_.SetForeColor(kCyan);
     c_.PrintAt(at.x(), at.y(), QString::fromStdString(label.text));
@@ -646,7 +663,12 @@ bool PilePlanOverlay::VerticalChain(int selected) {
       crossed = y > at.top() - kLabelGap && y < at.bottom() + kLabelGap;
     }
     if (!crossed) return std::nullopt;
-    const double boxLeft = at.top() < middle + at.height() && at.bottom() > middle - at.height()
+    // Level with the block length's text (within the gap kept from it,
+    // where the extension lines start clear of it) the box stops short of
+    // it; above or below it the box reaches as far left as the label, over
+    // the extension lines it stands across.
+    const double lengthTop = middle - 10 * F, lengthBottom = lengthTop + c_.TextHeight(lengthText);
+    const double boxLeft = at.top() < lengthBottom + kLabelGap && at.bottom() > lengthTop - kLabelGap
                                ? std::max(at.left() - kLabelGap, lengthRight + kLabelGap)
                                : at.left() - kLabelGap;
     return QRectF(QPointF(boxLeft, at.top()), at.bottomRight());
@@ -753,8 +775,32 @@ bool PilePlanOverlay::VerticalChain(int selected) {
                                   (r.top() < f.bottom + kLabelGap && r.bottom() > f.bottom - kLabelGap);
           if (!onEdgeLine && room.Clear(r)) return {{r}, true};
         }
+        // A run from the block's top edge (to its foot) past that edge, in
+        // the values' column, where the first (last) value stands when its
+        // segment is too short for it: nearest the edge, clear of the
+        // arrowheads of a row near it, and of the value beside it.
+        for (const bool above : {true, false}) {
+          if (above ? labels[i1].first != 1 : labels[i2].last != n + 1) continue;
+          const double nearest =
+              above ? std::min(f.top - kLabelGap, n >= 1 ? f.Y(Q(1)) - kHeadLength - kArrowClearance : f.top) -
+                          markHeight
+                    : std::max(f.bottom + kLabelGap, n >= 1 ? f.Y(Q(n)) + kHeadLength + kArrowClearance : f.bottom);
+          for (int step = 0; step <= kPastEdgeSteps; ++step) {
+            const double y = above ? nearest - step * kLabelGap / 2 : nearest + step * kLabelGap / 2;
+            if (y < kLabelGap || y + markHeight > kFigurePictureHeight - kLabelGap) break;
+            const QRectF r(markLeft, y, markWidth, markHeight);
+            if (room.Clear(r)) return {{r}, true};
+          }
+        }
         return {{}, false};
       });
+  for (int k = 1; k <= n + 1; ++k)
+    c_.TagChainValue(kAlongChain, QString::fromStdString(SegmentText(Q(k) - Q(k - 1))), xd, f.Y(Q(k - 1)), xd,
+                     f.Y(Q(k)));
+  for (const auto& [i1, i2] : LeftOutRuns(labels, placed)) {
+    const auto [from, to] = alongSpan(i1, i2);
+    c_.TagChainLeftOut(kAlongChain, xd, from, xd, to, markText);
+  }
   auto print = [&](const QRectF& at, const QString& text, bool run, bool besideBlock) {
     if (!besideBlock)
       if (const std::optional<QRectF> box = breakBehind(at, run))

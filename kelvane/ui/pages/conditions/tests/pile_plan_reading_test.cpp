@@ -2,20 +2,23 @@
 // text whole inside the picture, crossed by no line and clear of every other
 // text, and every spacing of each chain either printed beside its own
 // segment or marked as left out, with nothing selected and with each row of
-// either grid selected. The rules are functions over what the recording
-// canvas records, so that any figure can be held to them.
+// either grid selected. The rules are those of every figure (figure_rules.h),
+// checked on what the recording canvas records; the spacings the figure says
+// its chains hold are checked here against the positions.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kelvane/ui/common/figure_rules.h"
 #include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
@@ -32,76 +35,20 @@ using namespace figure_colour;
 
 // ---- Rules over the records -----------------------------------------------------
 
-// The cell a text record takes, measured in the font it was printed in.
-QRectF CellOf(Canvas& measure, const DrawRecord& text) {
-  measure.SetFontSize(text.fontSize);
-  return {text.a, QSizeF(measure.TextWidth(text.text), measure.TextHeight(text.text))};
-}
-
 bool Blank(const DrawRecord& r) { return r.text.trimmed().isEmpty(); }
 
-// The part of the segment from a to b inside `cell` (a twip and a half in
-// from its edges: a line along a text's edge, as the dimension line under
-// the values it carries, does not cross it); none where it passes outside.
-std::optional<std::pair<QPointF, QPointF>> Inside(const QPointF& a, const QPointF& b, const QRectF& cell) {
-  const QRectF inside = cell.adjusted(1.5, 1.5, -1.5, -1.5);
-  if (inside.isEmpty()) return std::nullopt;
-  // Liang–Barsky clipping of the segment against the rectangle.
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x() - inside.left(), inside.right() - a.x(), a.y() - inside.top(), inside.bottom() - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return std::nullopt;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-  }
-  if (t0 > t1) return std::nullopt;
-  return std::make_pair(a + (b - a) * t0, a + (b - a) * t1);
-}
-
-// Every fault of the texts of a picture: a text cut by the picture's edge, a
-// text crossed by a line (unless the line was drawn before it and a black
-// box drawn after the line and before the text covers the part of the line
-// that crosses it), a text over a pile marker, two texts that overlap.
-std::vector<std::string> TextFaults(Canvas& measure, const std::vector<DrawRecord>& records, double width,
-                                    double height) {
+// Every rule of every figure the view breaks (figure_rules.h): a text cut by
+// the picture's edge, crossed by a line or a pile's ring (unless a box
+// filled after the line and before the text hides the line there), over
+// another text; a spacing neither printed beside its own segment (across its
+// middle, on the line or hung from a leader there; the first and last
+// segment's also past the block's edge) nor marked by a "*" beside its run
+// of values left out; the legend without a mark or a mark without it.
+std::vector<std::string> RuleFaults(const RecordingCanvas& pic) {
   std::vector<std::string> faults;
-  std::vector<std::pair<QRectF, std::size_t>> cells;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const DrawRecord& text = records[i];
-    if (text.kind != Kind::Text || Blank(text)) continue;
-    const QRectF cell = CellOf(measure, text);
-    if (!QRectF(0, 0, width, height).contains(cell)) faults.push_back(text.ToString() + " is cut by the edge");
-    for (std::size_t l = 0; l < records.size(); ++l) {
-      const DrawRecord& line = records[l];
-      if (line.kind == Kind::Ellipse) {
-        const QRectF disc(line.a - line.b, QSizeF(2 * line.b.x(), 2 * line.b.y()));
-        if (disc.intersects(cell.adjusted(1.5, 1.5, -1.5, -1.5)))
-          faults.push_back(text.ToString() + " stands on " + line.ToString());
-        continue;
-      }
-      if (line.kind != Kind::Line) continue;
-      const auto crossing = Inside(line.a, line.b, cell);
-      if (!crossing) continue;
-      bool broken = false;
-      for (std::size_t b = l + 1; b < i && !broken; ++b) {
-        const QRectF box = QRectF(records[b].a, records[b].b).normalized().adjusted(-1.5, -1.5, 1.5, 1.5);
-        broken = records[b].kind == Kind::Box && records[b].fill == kBlack && box.contains(crossing->first) &&
-                 box.contains(crossing->second);
-      }
-      if (l > i || !broken) faults.push_back(text.ToString() + " crossed by " + line.ToString());
-    }
-    for (const auto& [other, o] : cells)
-      if (other.adjusted(1.5, 1.5, -1.5, -1.5).intersects(cell.adjusted(1.5, 1.5, -1.5, -1.5)) &&
-          !(records[o].text == text.text && records[o].a == text.a))
-        faults.push_back(text.ToString() + " overlaps " + records[o].ToString());
-    cells.push_back({cell, i});
-  }
+  for (const BrokenRule& b : CheckFigure(pic.ForRules()))
+    faults.push_back(std::string(FigureRuleName(b.rule)) + ": " + b.what + " at (" + std::to_string(b.at.x) + ", " +
+                     std::to_string(b.at.y) + ")");
   return faults;
 }
 
@@ -109,118 +56,41 @@ std::vector<std::string> TextFaults(Canvas& measure, const std::vector<DrawRecor
 // says what it means.
 const QString kLeftOutMark = "*";
 
-// A chain across (below the block) or along (left of it): its edges in
-// twips on its own axis and the values it must show.
+// A chain across (below the block) or along (left of it) and its positions.
 struct Chain {
   bool across = true;
   std::vector<double> positions;  // 0 .. n + 1, m
 };
 
-// Whether the text cell stands beside the span [from, to] of the chain:
-// across, over or under it; along, level with it.
-bool Beside(const Chain& chain, const QRectF& cell, double from, double to) {
-  if (chain.across) return cell.left() < to && cell.right() > from;
-  return cell.top() < to && cell.bottom() > from;
-}
-
-// Every fault of a chain: a segment whose value is neither printed beside
-// it (or, for the first and last segment, beside the block's edge) nor
-// covered by a left-out mark beside a run of such segments; a mark without
-// the legend; a value beside a segment of another length counted as its.
-std::vector<std::string> ChainFaults(Canvas& measure, const std::vector<DrawRecord>& records, const Chain& chain,
-                                     const PlanFigureFrame& f) {
+// The spacings the figure says its chain holds, for the rules to check, are
+// the chain's own, worked out here from the positions: segment k from row
+// k − 1 to row k on the dimension line (across 700 under the block, along
+// 500 left of it), its length in "0.000", no text where two rows share a
+// place.
+std::vector<std::string> ChainTagFaults(const RecordingCanvas& pic, const Chain& chain, const PlanFigureFrame& f) {
   std::vector<std::string> faults;
-  const std::size_t n = chain.positions.size() - 2;
-  auto at = [&](std::size_t k) {
-    return chain.across ? f.X(chain.positions[k]) : f.Y(chain.positions[k]);
-  };
-  // The texts of this chain: across, below the block's foot; along, left
-  // of its edge and right of the block length's line.
-  std::vector<QRectF> values, marks;
-  std::vector<QString> valueTexts;
-  bool legend = false;
-  for (const DrawRecord& r : records) {
-    if (r.kind != Kind::Text || Blank(r)) continue;
-    if (r.text.startsWith(kLeftOutMark) && r.text.size() > 1) {
-      legend = true;
-      continue;
-    }
-    const QRectF cell = CellOf(measure, r);
-    const bool mine = chain.across ? cell.top() > f.bottom + 300
-                                   : cell.right() <= f.left && cell.left() > f.left - 900 && cell.top() < f.bottom + 300;
-    if (!mine) continue;
-    if (r.text == kLeftOutMark) {
-      marks.push_back(cell);
-    } else {
-      values.push_back(cell);
-      valueTexts.push_back(r.text);
-    }
+  std::vector<FigureTag> tags;
+  for (const FigureTag& tag : pic.ForRules().tags) {
+    if (tag.kind != FigureTag::Kind::ChainValue) continue;
+    const bool across = tag.a.y == tag.b.y && std::fabs(tag.a.y - (f.bottom + 700)) < 1e-6;
+    const bool along = tag.a.x == tag.b.x && std::fabs(tag.a.x - (f.left - 500)) < 1e-6;
+    if (chain.across ? across : along) tags.push_back(tag);
   }
-  std::vector<bool> shown(n + 2, false);
-  for (std::size_t k = 1; k <= n + 1; ++k) {
+  const std::size_t segments = chain.positions.size() - 1;
+  if (tags.size() != segments)
+    faults.push_back(std::to_string(tags.size()) + " values tagged of " + std::to_string(segments));
+  for (std::size_t k = 1; k <= std::min(segments, tags.size()); ++k) {
     const double length = chain.positions[k] - chain.positions[k - 1];
-    if (length == 0.0) {
-      shown[k] = true;
-      continue;
-    }
-    const QString value = QString::fromStdString(PlanLengthText(length));
-    for (std::size_t v = 0; v < values.size() && !shown[k]; ++v) {
-      // The first and last segment's value may stand beyond its row, by
-      // the block's edge.
-      const bool edge = (k == 1 && (chain.across ? values[v].right() <= at(1) : values[v].bottom() <= at(1))) ||
-                        (k == n + 1 && (chain.across ? values[v].left() >= at(n) : values[v].top() >= at(n)));
-      const double middle = (at(k - 1) + at(k)) / 2;
-      // Across, a value under the lines' ends is its segment's only where a
-      // leader ties it to the segment's middle: one of the same length that
-      // merely stands under that middle hangs from its own.
-      const bool hung = !chain.across || values[v].top() < f.bottom + 800 ||
-                        std::any_of(records.begin(), records.end(), [&](const DrawRecord& l) {
-                          return l.kind == Kind::Line && std::fabs(l.a.x() - middle) < 1e-6 &&
-                                 std::fabs(l.b.x() - middle) < 1e-6 && std::fabs(l.a.y() - (f.bottom + 700)) < 1e-6 &&
-                                 std::fabs(l.b.y() - values[v].top()) < 1e-6;
-                        });
-      const bool own = hung && (chain.across ? values[v].left() <= middle && middle <= values[v].right()
-                                             : values[v].top() <= middle && middle <= values[v].bottom());
-      if (valueTexts[v] == value && (own || edge)) shown[k] = true;
-    }
+    char expected[32] = "";
+    if (length != 0.0) std::snprintf(expected, sizeof expected, "%.3f", length);
+    const FigureTag& tag = tags[k - 1];
+    const double from = chain.across ? f.X(chain.positions[k - 1]) : f.Y(chain.positions[k - 1]);
+    const double to = chain.across ? f.X(chain.positions[k]) : f.Y(chain.positions[k]);
+    const double a = chain.across ? tag.a.x : tag.a.y, b = chain.across ? tag.b.x : tag.b.y;
+    if (tag.text != expected || std::fabs(a - from) > 1e-6 || std::fabs(b - to) > 1e-6)
+      faults.push_back("segment " + std::to_string(k) + " tagged " + tag.text + " from " + std::to_string(a) + " to " +
+                       std::to_string(b) + ", not " + expected);
   }
-  // A run of equal spacings labelled once, "count@spacing", beside one of
-  // its segments: the label shows the spacings of the run it stands by,
-  // which runs on from that segment both ways while the spacing holds.
-  for (std::size_t v = 0; v < values.size(); ++v) {
-    if (!valueTexts[v].contains('@')) continue;
-    const double spacing = valueTexts[v].section('@', 1).toDouble();
-    auto same = [&](std::size_t k) {
-      return k >= 1 && k <= n + 1 && std::fabs(chain.positions[k] - chain.positions[k - 1] - spacing) <= 0.0015;
-    };
-    for (std::size_t k = 1; k <= n + 1; ++k) {
-      if (!same(k) || !Beside(chain, values[v], at(k - 1), at(k))) continue;
-      for (std::size_t j = k; same(j); ++j) shown[j] = true;
-      for (std::size_t j = k; same(j); --j) shown[j] = true;
-    }
-  }
-  // The segments left out, in runs; each run needs a mark beside it.
-  for (std::size_t k = 1; k <= n + 1;) {
-    if (shown[k]) {
-      ++k;
-      continue;
-    }
-    std::size_t last = k;
-    while (last + 1 <= n + 1 && !shown[last + 1]) ++last;
-    const double from = at(k - 1), to = at(last);
-    // A mark beside the run, or beyond the block's edge for a run from the
-    // first or to the last segment.
-    const bool marked = std::any_of(marks.begin(), marks.end(), [&](const QRectF& m) {
-      const double low = chain.across ? m.left() : m.top(), high = chain.across ? m.right() : m.bottom();
-      return Beside(chain, m, std::min(from, to - 1.0), std::max(to, from + 1.0)) || (k == 1 && high <= from) ||
-             (last == n + 1 && low >= to);
-    });
-    if (!marked)
-      faults.push_back(std::string(chain.across ? "across" : "along") + ": segments " + std::to_string(k) + " to " +
-                       std::to_string(last) + " neither shown nor marked");
-    k = last + 1;
-  }
-  if (!marks.empty() && !legend) faults.push_back("left-out marks without the legend");
   return faults;
 }
 
@@ -327,11 +197,10 @@ TEST(PilePlanReading, EveryViewReadsAndEveryChainShowsOrMarksItsValues) {
         SCOPED_TRACE(where);
         PlanView v(pier, direction, row);
         ASSERT_TRUE(v.frame);
-        for (const std::string& fault : TextFaults(v.pic, v.pic.Records(), kFigurePictureWidth, kFigurePictureHeight))
-          ADD_FAILURE() << fault;
+        for (const std::string& fault : RuleFaults(v.pic)) ADD_FAILURE() << fault;
         for (bool across : {true, false}) {
           const Chain chain{across, across ? pier.perp : pier.par};
-          for (const std::string& fault : ChainFaults(v.pic, v.pic.Records(), chain, *v.frame)) ADD_FAILURE() << fault;
+          for (const std::string& fault : ChainTagFaults(v.pic, chain, *v.frame)) ADD_FAILURE() << fault;
         }
         if (direction < 0 || row == 1 || row == 2) {
           const std::string name = std::string("page1_pile_plan_reading_") + pier.name +
@@ -466,6 +335,50 @@ TEST(PilePlanReading, LargestPierMarksStandInTheirColumns) {
   EXPECT_GE(values, 6 + 10 + 2);
 }
 
+// Population pier 178 with row 2 along its length selected: 22.5 m long and
+// 121.5 m wide (3500 / 121.5 twips a metre), its first row 1 m from the top
+// edge, so that the first spacing (1.000, 28.8 twips) is too short for its
+// value, which would stand above the block, and the selected 5.000 (rows 1
+// to 2) stands over the place, centred on its segment. The 1.000 is left
+// out, and its mark, which finds no room level with the segment, stands
+// past the top edge in the values' column (1450 − 425), its foot clear of
+// the arrowheads of row 1 (80 + 7.5 above it) and the top edge (30 above
+// it), moved up by steps of 15 until it stands 60 clear of the 5.000.
+TEST(PilePlanReading, Pier178MarksItsFirstSpacingAboveTheBlockBesideTheSelectedRow) {
+  const InputData in = tools::PopulationPier(178);
+  const PierDimensions& d = in.pier;
+  ASSERT_EQ(d.PlanWidth, 121.5);
+  ASSERT_EQ(d.PlanLength, 22.5);
+  ASSERT_GE(d.PileRowsPar, 2);
+  ASSERT_EQ(d.PileSpacingPar[1], 1.0);
+  ASSERT_EQ(d.PileSpacingPar[2], 6.0);
+  PlanPier pier{"pier178", d.PlanLength, d.PlanWidth, d.ConnectingSlabWidth, d.PileSpacingPar, d.PileSpacingPerp};
+  pier.par.resize(static_cast<std::size_t>(d.PileRowsPar) + 2);
+  pier.perp.resize(static_cast<std::size_t>(d.PileRowsPerp) + 2);
+  pier.par.back() = d.PlanLength;
+  pier.perp.back() = d.PlanWidth;
+  PlanView v(pier, 0, 2);
+  ASSERT_TRUE(v.frame);
+  const PlanFigureFrame& f = *v.frame;
+  EXPECT_NEAR(f.top, 3000 - 11.25 * 3500 / 121.5, 1e-9);
+  v.pic.SetFontSize(10);
+  const DrawRecord selected = OneText(v.pic, "5.000");
+  EXPECT_EQ(selected.color, kCyan);
+  EXPECT_NEAR(selected.a.y(), f.Y(3.5) - 100, 1e-9);
+  for (const DrawRecord& r : v.pic.TextsEqual("1.000")) EXPECT_GT(r.a.y(), f.top) << r.ToString();
+  const double h = v.pic.TextHeight(kLeftOutMark);
+  double top = std::min(f.top - 30, f.Y(1.0) - 80 - 7.5) - h;
+  while (selected.a.y() - (top + h) < 60) top -= 15;
+  std::vector<DrawRecord> above;
+  for (const DrawRecord& r : v.pic.TextsEqual(kLeftOutMark))
+    if (r.a.y() + h <= f.top) above.push_back(r);
+  ASSERT_EQ(above.size(), 1u) << v.pic.Dump();
+  EXPECT_NEAR(above[0].a.x(), 1450 - 425, 1e-9);
+  EXPECT_NEAR(above[0].a.y(), top, 1e-9);
+  EXPECT_EQ(OneText(v.pic, QString::fromUtf8("* 寸法値を省略（杭の位置の表を参照）")).a.y(), 50);
+  EXPECT_TRUE(RuleFaults(v.pic).empty());
+}
+
 // Piers of the generated population, as the window walk opens them: every
 // view reads and every chain shows or marks its values. DRAVIK_PLAN_PIERS
 // sets how many (the first 40 by default).
@@ -491,9 +404,9 @@ TEST(PilePlanReading, PopulationPiersRead) {
                                                                          std::to_string(row)));
         PlanView v(pier, direction, row);
         if (!v.frame) continue;
-        std::vector<std::string> found = TextFaults(v.pic, v.pic.Records(), kFigurePictureWidth, kFigurePictureHeight);
+        std::vector<std::string> found = RuleFaults(v.pic);
         for (bool across : {true, false})
-          for (const std::string& fault : ChainFaults(v.pic, v.pic.Records(), Chain{across, across ? pier.perp : pier.par}, *v.frame))
+          for (const std::string& fault : ChainTagFaults(v.pic, Chain{across, across ? pier.perp : pier.par}, *v.frame))
             found.push_back(fault);
         for (const std::string& fault : found) ADD_FAILURE() << fault;
         faults += static_cast<int>(found.size());
