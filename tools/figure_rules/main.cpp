@@ -1,8 +1,11 @@
 // Checks the rules of every figure on the 模式図 of many piers, in every view
-// an engineer reaches (section_figure_views.h), and prints how many times
-// each rule is broken, with the first cases of each.
+// an engineer reaches (section_figure_views.h), and on their pile plans
+// (pile_plan_views.h), and prints how many times each rule is broken, with
+// the first cases of each. --plan-only leaves the 模式図 out, --no-plan the
+// pile plan.
 //
-//   figure_rules [--population <first> <count>] [--large <pile rows>]... [--cases <n>] [pier.qdm]...
+//   figure_rules [--population <first> <count>] [--large <pile rows>]... [--cases <n>] [--plan-only | --no-plan]
+//                [pier.qdm]...
 
 #include <QApplication>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "kelvane/ui/common/application_setup.h"
+#include "tools/figure_rules/pile_plan_views.h"
 #include "tools/figure_rules/section_figure_views.h"
 #include "tools/project_files/project_files.h"
 
@@ -22,33 +26,50 @@ int main(int argc, char** argv) {
   tools::FigureRuleCounts counts;
   std::size_t kept = 5;
   int piers = 0;
+  // The pile plan's counts, beside the 模式図's.
+  tools::FigureRuleCounts planCounts;
+  bool sections = true, plans = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--plan-only") == 0) sections = false;
+    if (std::strcmp(argv[i], "--no-plan") == 0) plans = false;
+  }
+  auto checkPlan = [&](const kelvane::InputData& data, const std::string& name) {
+    if (plans) tools::CheckPilePlanViews(data, name, planCounts, kept);
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--population" && i + 2 < argc) {
       const int first = std::atoi(argv[i + 1]), count = std::atoi(argv[i + 2]);
       i += 2;
-      for (int index = first; index < first + count; ++index, ++piers)
-        tools::CheckSectionViews(tools::PopulationPier(index), "population pier " + std::to_string(index), counts,
-                                 kept);
+      for (int index = first; index < first + count; ++index, ++piers) {
+        const kelvane::InputData data = tools::PopulationPier(index);
+        if (sections) tools::CheckSectionViews(data, "population pier " + std::to_string(index), counts, kept);
+        checkPlan(data, "population pier " + std::to_string(index));
+      }
     } else if (a == "--large" && i + 1 < argc) {
       const int rows = std::atoi(argv[++i]);
-      tools::CheckSectionViews(tools::LargePier(rows, tools::kMaxVehicles),
-                               "generated " + std::to_string(rows) + " x " + std::to_string(rows), counts, kept);
+      const kelvane::InputData data = tools::LargePier(rows, tools::kMaxVehicles);
+      const std::string name = "generated " + std::to_string(rows) + " x " + std::to_string(rows);
+      if (sections) tools::CheckSectionViews(data, name, counts, kept);
+      checkPlan(data, name);
       ++piers;
     } else if (a == "--cases" && i + 1 < argc) {
       kept = static_cast<std::size_t>(std::atoi(argv[++i]));
+    } else if (a == "--plan-only" || a == "--no-plan") {
+      continue;
     } else if (!a.empty() && a[0] != '-') {
       kelvane::InputData data;
       if (!tools::ReadPier(a, data)) {
         std::fprintf(stderr, "cannot read %s\n", a.c_str());
         return 1;
       }
-      tools::CheckSectionViews(data, a, counts, kept);
+      if (sections) tools::CheckSectionViews(data, a, counts, kept);
+      checkPlan(data, a);
       ++piers;
     } else {
       std::fprintf(stderr,
                    "usage: figure_rules [--population <first> <count>] [--large <pile rows>]... [--cases <n>] "
-                   "[pier.qdm]...\n");
+                   "[--plan-only | --no-plan] [pier.qdm]...\n");
       return 1;
     }
   }
@@ -61,5 +82,16 @@ int main(int argc, char** argv) {
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
       std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
+  if (plans) {
+    std::printf("%d piers, %ld views of the pile plan\n", piers, planCounts.views);
+    for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r) {
+      const auto rule = static_cast<kelvane::ui::FigureRule>(r);
+      std::printf("  %-34s %ld\n", kelvane::ui::FigureRuleName(rule), planCounts.broken[static_cast<std::size_t>(r)]);
+    }
+    std::printf("  %-34s %ld\n", "broken in all", planCounts.Total());
+    for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
+      for (const std::string& c : planCounts.cases[static_cast<std::size_t>(r)])
+        std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
+  }
   return 0;
 }
