@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   kelvane::ui::SetUpApplication();
   tools::FigureRuleCounts counts;
   std::size_t kept = 5;
+  std::string shots;
   int piers = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -29,12 +30,14 @@ int main(int argc, char** argv) {
       i += 2;
       for (int index = first; index < first + count; ++index, ++piers)
         tools::CheckSectionViews(tools::PopulationPier(index), "population pier " + std::to_string(index), counts,
-                                 kept);
+                                 kept, shots);
     } else if (a == "--large" && i + 1 < argc) {
       const int rows = std::atoi(argv[++i]);
       tools::CheckSectionViews(tools::LargePier(rows, tools::kMaxVehicles),
-                               "generated " + std::to_string(rows) + " x " + std::to_string(rows), counts, kept);
+                               "generated " + std::to_string(rows) + " x " + std::to_string(rows), counts, kept, shots);
       ++piers;
+    } else if (a == "--shots" && i + 1 < argc) {
+      shots = argv[++i];
     } else if (a == "--cases" && i + 1 < argc) {
       kept = static_cast<std::size_t>(std::atoi(argv[++i]));
     } else if (!a.empty() && a[0] != '-') {
@@ -43,12 +46,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", a.c_str());
         return 1;
       }
-      tools::CheckSectionViews(data, a, counts, kept);
+      tools::CheckSectionViews(data, a, counts, kept, shots);
       ++piers;
     } else {
       std::fprintf(stderr,
                    "usage: figure_rules [--population <first> <count>] [--large <pile rows>]... [--cases <n>] "
-                   "[pier.qdm]...\n");
+                   "[--shots <folder>] [pier.qdm]...\n");
       return 1;
     }
   }
@@ -58,8 +61,11 @@ int main(int argc, char** argv) {
     std::printf("  %-34s %ld\n", kelvane::ui::FigureRuleName(rule), counts.broken[static_cast<std::size_t>(r)]);
   }
   std::printf("  %-34s %ld\n", "broken in all", counts.Total());
+  for (const auto& [view, n] : counts.unnamedByView) std::printf("    unnamed, %-30s %ld\n", view.c_str(), n);
+  std::printf("  %-34s %ld\n", "left out, named on zooming in", counts.leftOutNamedOnZoom);
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
       std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
+  for (const std::string& c : counts.leftOutCases) std::printf("left out, named on zooming in: %s\n", c.c_str());
   return 0;
 }
