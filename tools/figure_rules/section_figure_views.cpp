@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <filesystem>
 
@@ -23,6 +24,9 @@ using namespace kelvane::ui;
 constexpr int kWidth = 473;
 constexpr int kHeight = 385;
 constexpr double kTwipsPerPixel = 15.0;
+// A zoom on a level left out is centred on its point to the nearest this
+// many pixels: well inside the band of the zoom, 200 by 170 pixels.
+constexpr double kZoomGrid = 8.0;
 
 struct View {
   std::string name;
@@ -151,6 +155,10 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
       if (!DrawSectionView(input, choice, g, fitted, kWidth, kHeight)) continue;
       for (const View& view : Views(fitted)) {
         const FigureRecords shown = Painted(input, g, view.window);
+        // The view zoomed in at a point, painted once for the points a few
+        // pixels apart: the levels of a crowded fitted view left out by the
+        // hundred lie at a few piles.
+        std::map<std::pair<long, long>, FigureRecords> zooms;
         ++counts.views;
         const std::string where = pier + ", " + (perpendicular ? "across" : "along") + " row " +
                                   std::to_string(entry + 1) + ", " + view.name;
@@ -162,11 +170,13 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
           if (view.whole && NamedOnZoomingIn(
                                 shown, b,
                                 [&](double x, double y) {
+                                  const std::pair<long, long> at(std::lround(x / kZoomGrid), std::lround(y / kZoomGrid));
+                                  if (const auto known = zooms.find(at); known != zooms.end()) return known->second;
                                   ViewWindow zoomed = view.window;
-                                  const int left = static_cast<int>(std::lround(x)) - kZoomBandWidth / 2;
-                                  const int top = static_cast<int>(std::lround(y)) - kZoomBandHeight / 2;
+                                  const int left = static_cast<int>(at.first * kZoomGrid) - kZoomBandWidth / 2;
+                                  const int top = static_cast<int>(at.second * kZoomGrid) - kZoomBandHeight / 2;
                                   ZoomViewIn(zoomed, left, top, left + kZoomBandWidth, top + kZoomBandHeight);
-                                  return Painted(input, g, zoomed);
+                                  return zooms[at] = Painted(input, g, zoomed);
                                 },
                                 kTwipsPerPixel)) {
             ++counts.leftOutNamedOnZoom;

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 314, 32},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles.
-        SamplePier{"SharedLargest", SharedLargestPier, 3463, 327}),
+        SamplePier{"SharedLargest", SharedLargestPier, 3456, 330}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
 
 // ---- A level left out of a whole view, for the engineer to zoom in on ----
@@ -264,6 +264,17 @@ TEST(SectionFigureCases, Pier320NamesItsJointOverTheSeaBedFittedAndZoomedTheLaye
     }
     s.Figshot(zooms == 0 ? "section_rules_pier320_across_fitted" : "section_rules_pier320_across_zoomed_once");
   }
+}
+
+// Zoomed once across, the first layers' tops under the raked piles stand in
+// wedges between piles narrower than their texts; those with room in the
+// wedge a little up the pile are tied to it by a leader.
+TEST(SectionFigureCases, Pier7ZoomedOnceTiesTheLevelsBetweenItsRakedPiles) {
+  const Shown s(PopulationPier(7), true, 1);
+  EXPECT_TRUE(NamedAtItsLine(s, "-11.239", -11.239));
+  EXPECT_TRUE(NamedAtItsLine(s, "-10.845", -10.845));
+  EXPECT_TRUE(s.NoteShown());
+  s.Figshot("section_rules_pier7_across_zoomed_once");
 }
 
 TEST(SectionFigureCases, Pier340ZoomedTwiceNamesTheSeaBedAndTheLayerWithNoPileInView) {
