@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   kelvane::ui::SetUpApplication();
   tools::FigureRuleCounts counts;
   std::size_t kept = 5;
+  std::string shots;
   int piers = 0;
   // The pile plan's counts, beside the 模式図's.
   tools::FigureRuleCounts planCounts;
@@ -43,16 +44,18 @@ int main(int argc, char** argv) {
       i += 2;
       for (int index = first; index < first + count; ++index, ++piers) {
         const kelvane::InputData data = tools::PopulationPier(index);
-        if (sections) tools::CheckSectionViews(data, "population pier " + std::to_string(index), counts, kept);
+        if (sections) tools::CheckSectionViews(data, "population pier " + std::to_string(index), counts, kept, shots);
         checkPlan(data, "population pier " + std::to_string(index));
       }
     } else if (a == "--large" && i + 1 < argc) {
       const int rows = std::atoi(argv[++i]);
       const kelvane::InputData data = tools::LargePier(rows, tools::kMaxVehicles);
       const std::string name = "generated " + std::to_string(rows) + " x " + std::to_string(rows);
-      if (sections) tools::CheckSectionViews(data, name, counts, kept);
+      if (sections) tools::CheckSectionViews(data, name, counts, kept, shots);
       checkPlan(data, name);
       ++piers;
+    } else if (a == "--shots" && i + 1 < argc) {
+      shots = argv[++i];
     } else if (a == "--cases" && i + 1 < argc) {
       kept = static_cast<std::size_t>(std::atoi(argv[++i]));
     } else if (a == "--plan-only" || a == "--no-plan") {
@@ -63,13 +66,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", a.c_str());
         return 1;
       }
-      if (sections) tools::CheckSectionViews(data, a, counts, kept);
+      if (sections) tools::CheckSectionViews(data, a, counts, kept, shots);
       checkPlan(data, a);
       ++piers;
     } else {
       std::fprintf(stderr,
                    "usage: figure_rules [--population <first> <count>] [--large <pile rows>]... [--cases <n>] "
-                   "[--plan-only | --no-plan] [pier.qdm]...\n");
+                   "[--shots <folder>] [--plan-only | --no-plan] [pier.qdm]...\n");
       return 1;
     }
   }
@@ -79,9 +82,12 @@ int main(int argc, char** argv) {
     std::printf("  %-34s %ld\n", kelvane::ui::FigureRuleName(rule), counts.broken[static_cast<std::size_t>(r)]);
   }
   std::printf("  %-34s %ld\n", "broken in all", counts.Total());
+  for (const auto& [view, n] : counts.unnamedByView) std::printf("    unnamed, %-30s %ld\n", view.c_str(), n);
+  std::printf("  %-34s %ld\n", "left out, named on zooming in", counts.leftOutNamedOnZoom);
   for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r)
     for (const std::string& c : counts.cases[static_cast<std::size_t>(r)])
       std::printf("%s: %s\n", kelvane::ui::FigureRuleName(static_cast<kelvane::ui::FigureRule>(r)), c.c_str());
+  for (const std::string& c : counts.leftOutCases) std::printf("left out, named on zooming in: %s\n", c.c_str());
   if (plans) {
     std::printf("%d piers, %ld views of the pile plan\n", piers, planCounts.views);
     for (int r = 0; r < kelvane::ui::kFigureRuleCount; ++r) {

@@ -1,12 +1,17 @@
 #include "tools/figure_rules/section_figure_views.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <filesystem>
 
 #include "kelvane/data/input_file.h"
 #include "kelvane/data/program_state.h"
 #include "kelvane/data/tests/fake_user_interface.h"
 #include "kelvane/runcontrol/study_positions.h"
+#include "kelvane/ui/common/picture_box.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/views/section_painting.h"
 
@@ -19,10 +24,16 @@ using namespace kelvane::ui;
 constexpr int kWidth = 473;
 constexpr int kHeight = 385;
 constexpr double kTwipsPerPixel = 15.0;
+// A zoom on a level left out is centred on its point to the nearest this
+// many pixels: well inside the band of the zoom, 200 by 170 pixels.
+constexpr double kZoomGrid = 8.0;
 
 struct View {
   std::string name;
   ViewWindow window;
+  // Shows the whole section or more: a level left out there may be left
+  // for a zoom.
+  bool whole = false;
 };
 
 // The window shifted across so that its left (or right) edge stands at the
@@ -36,15 +47,15 @@ ViewWindow Panned(const ViewWindow& w, const ViewWindow& fitted, bool toLeft) {
 }
 
 std::vector<View> Views(const ViewWindow& fitted) {
-  std::vector<View> views{{"fitted", fitted}};
+  std::vector<View> views{{"fitted", fitted, true}};
   ViewWindow once = fitted;
-  if (ZoomViewIn(once, 100, 80, 300, 250) != ZoomOutcome::Zoomed) return views;
+  if (ZoomViewIn(once, 100, 80, 100 + kZoomBandWidth, 80 + kZoomBandHeight) != ZoomOutcome::Zoomed) return views;
   views.push_back({"zoomed in once", once});
   ViewWindow twice = once;
   if (ZoomViewIn(twice, 150, 120, 250, 220) == ZoomOutcome::Zoomed) {
     views.push_back({"zoomed in twice", twice});
     ViewWindow out = twice;
-    if (ZoomViewOut(out, 50, 50, 250, 300) == ZoomOutcome::Zoomed) views.push_back({"zoomed out once", out});
+    if (ZoomViewOut(out, 50, 50, 250, 300) == ZoomOutcome::Zoomed) views.push_back({"zoomed out once", out, true});
     views.push_back({"zoomed in twice, panned left", Panned(twice, fitted, true)});
     views.push_back({"zoomed in twice, panned right", Panned(twice, fitted, false)});
   }
@@ -63,6 +74,9 @@ long FigureRuleCounts::Total() const {
 
 void FigureRuleCounts::Add(const FigureRuleCounts& other) {
   views += other.views;
+  for (const auto& [view, n] : other.unnamedByView) unnamedByView[view] += n;
+  leftOutNamedOnZoom += other.leftOutNamedOnZoom;
+  leftOutCases.insert(leftOutCases.end(), other.leftOutCases.begin(), other.leftOutCases.end());
   for (std::size_t r = 0; r < broken.size(); ++r) {
     broken[r] += other.broken[r];
     cases[r].insert(cases[r].end(), other.cases[r].begin(), other.cases[r].end());
@@ -79,8 +93,45 @@ bool ReadPier(const std::string& path, kelvane::InputData& data) {
   return true;
 }
 
+bool NamedOnZoomingIn(const FigureRecords& shown, const BrokenRule& unnamed,
+                      const std::function<FigureRecords(double x, double y)>& zoomedInAt, double twipsPerPixel) {
+  if (unnamed.rule != FigureRule::LevelUnnamed || !ShowsNote(shown)) return false;
+  FigureRuleLimits limits;
+  limits.pixel = twipsPerPixel;
+  return NamesLevelInView(zoomedInAt(unnamed.at.x / twipsPerPixel, unnamed.at.y / twipsPerPixel), unnamed.what,
+                          limits);
+}
+
+namespace {
+
+FigureRecords Painted(const SectionInput& input, const SectionGeometry& g, const ViewWindow& w,
+                      const std::string& shot = {}) {
+  RecordingCanvas canvas(kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
+  canvas.Scale(0, 0, kWidth, kHeight);
+  canvas.SetBackColor(Qt::black);
+  canvas.SetFontSize(9.0);
+  canvas.Cls();
+  QImage image;
+  std::optional<ImageDevice> device;
+  if (!shot.empty()) {
+    image = QImage(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    device.emplace(image);
+    canvas.AddDevice(&*device);
+  }
+  PaintSectionView(canvas, {input, &g, &w, 12}, 0);
+  if (device) {
+    canvas.RemoveDevice(&*device);
+    device->Finish();
+    image.save(QString::fromStdString(shot));
+  }
+  return canvas.ForRules();
+}
+
+}  // namespace
+
 void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pier, FigureRuleCounts& counts,
-                       std::size_t casesKept) {
+                       std::size_t casesKept, const std::string& shots) {
   kelvane::InputData data = pierData;
   const std::array<std::int16_t, 2> rowCounts{data.pier.PileRowsPar, data.pier.PileRowsPerp};
   kelvane::StudyRowTables rows;
@@ -103,21 +154,47 @@ void CheckSectionViews(const kelvane::InputData& pierData, const std::string& pi
       ViewWindow fitted;
       if (!DrawSectionView(input, choice, g, fitted, kWidth, kHeight)) continue;
       for (const View& view : Views(fitted)) {
-        RecordingCanvas canvas(kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
-        canvas.Scale(0, 0, kWidth, kHeight);
-        canvas.SetBackColor(Qt::black);
-        canvas.SetFontSize(9.0);
-        canvas.Cls();
-        PaintSectionView(canvas, {input, &g, &view.window, 12}, 0);
+        const FigureRecords shown = Painted(input, g, view.window);
+        // The view zoomed in at a point, painted once for the points a few
+        // pixels apart: the levels of a crowded fitted view left out by the
+        // hundred lie at a few piles.
+        std::map<std::pair<long, long>, FigureRecords> zooms;
         ++counts.views;
-        for (const BrokenRule& b : CheckFigure(canvas.ForRules())) {
+        const std::string where = pier + ", " + (perpendicular ? "across" : "along") + " row " +
+                                  std::to_string(entry + 1) + ", " + view.name;
+        bool broke = false;
+        for (const BrokenRule& b : CheckFigure(shown)) {
           const auto r = static_cast<std::size_t>(b.rule);
+          char at[64];
+          std::snprintf(at, sizeof at, " at (%.0f, %.0f)", b.at.x / kTwipsPerPixel, b.at.y / kTwipsPerPixel);
+          if (view.whole && NamedOnZoomingIn(
+                                shown, b,
+                                [&](double x, double y) {
+                                  const std::pair<long, long> at(std::lround(x / kZoomGrid), std::lround(y / kZoomGrid));
+                                  if (const auto known = zooms.find(at); known != zooms.end()) return known->second;
+                                  ViewWindow zoomed = view.window;
+                                  const int left = static_cast<int>(at.first * kZoomGrid) - kZoomBandWidth / 2;
+                                  const int top = static_cast<int>(at.second * kZoomGrid) - kZoomBandHeight / 2;
+                                  ZoomViewIn(zoomed, left, top, left + kZoomBandWidth, top + kZoomBandHeight);
+                                  return zooms[at] = Painted(input, g, zoomed);
+                                },
+                                kTwipsPerPixel)) {
+            ++counts.leftOutNamedOnZoom;
+            if (counts.leftOutCases.size() < casesKept) counts.leftOutCases.push_back(where + ": " + b.what + at);
+            continue;
+          }
+          broke = true;
           ++counts.broken[r];
+          if (b.rule == FigureRule::LevelUnnamed) ++counts.unnamedByView[view.name];
           if (counts.cases[r].size() >= casesKept) continue;
-          char where[64];
-          std::snprintf(where, sizeof where, " at (%.0f, %.0f)", b.at.x / kTwipsPerPixel, b.at.y / kTwipsPerPixel);
-          counts.cases[r].push_back(pier + ", " + (perpendicular ? "across" : "along") + " row " +
-                                    std::to_string(entry + 1) + ", " + view.name + ": " + b.what + where);
+          counts.cases[r].push_back(where + ": " + b.what + at);
+        }
+        if (broke && !shots.empty() && counts.shotsWritten < static_cast<long>(casesKept)) {
+          std::string name = where;
+          for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+          Painted(input, g, view.window, shots + "/" + name + ".png");
+          ++counts.shotsWritten;
         }
       }
     }

@@ -7,6 +7,8 @@
 // hundreds of piers; the CI over a sample.
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,14 +23,37 @@ struct FigureRuleCounts {
   std::array<long, kelvane::ui::kFigureRuleCount> broken{};
   // The first cases of each rule, "pier, view: what at (x, y) pixels".
   std::array<std::vector<std::string>, kelvane::ui::kFigureRuleCount> cases;
+  // Levels in view unnamed by the kind of view ("fitted", "zoomed in once",
+  // ...): those counted as broken above.
+  std::map<std::string, long> unnamedByView;
+  // Levels unnamed in a fitted or zoomed-out view that the figure says it
+  // left out (its note shown) and that zooming in on them names
+  // (NamedOnZoomingIn): not counted as broken; and their first cases.
+  long leftOutNamedOnZoom = 0;
+  std::vector<std::string> leftOutCases;
+  long shotsWritten = 0;
   long Total() const;
   void Add(const FigureRuleCounts& other);
 };
 
 // Checks every view of the 模式図 of `data`, named `pier` in the cases kept;
-// keeps up to `casesKept` cases of each rule.
+// keeps up to `casesKept` cases of each rule. With `shots` a folder, writes
+// the pictures of the first views that break a rule there as PNG files.
 void CheckSectionViews(const kelvane::InputData& data, const std::string& pier, FigureRuleCounts& counts,
-                       std::size_t casesKept = 5);
+                       std::size_t casesKept = 5, const std::string& shots = {});
+
+// The band of one zoom step of the window walk, in pixels of the picture.
+inline constexpr int kZoomBandWidth = 200;
+inline constexpr int kZoomBandHeight = 170;
+
+// A level left unnamed in a view that shows the whole section or more (fitted
+// or zoomed out) is left out for the engineer to zoom in on, not a fault,
+// when both hold: the view prints the note on values left out, and the view
+// zoomed in by one step centred at the level's point (`zoomedInAt`, given
+// that point in pixels, paints it and returns its records) names it.
+bool NamedOnZoomingIn(const kelvane::ui::FigureRecords& shown, const kelvane::ui::BrokenRule& unnamed,
+                      const std::function<kelvane::ui::FigureRecords(double x, double y)>& zoomedInAt,
+                      double twipsPerPixel);
 
 // The pier read from a project file; false when it cannot be read.
 bool ReadPier(const std::string& path, kelvane::InputData& data);

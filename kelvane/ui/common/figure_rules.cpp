@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -82,6 +83,12 @@ class Checker {
     return leftOut_;
   }
 
+  bool Names(const std::string& value) {
+    ordering_ = false;
+    Levels();
+    return namedInView_.count(value) > 0;
+  }
+
   std::vector<BrokenRule> Run() {
     Levels();
     Texts();
@@ -146,7 +153,8 @@ class Checker {
       for (const FigureTag* tag : tags) {
         const auto seen = Clipped(tag->a, tag->b, area_);
         if (!seen) continue;
-        if (!inView) where = seen->first;
+        // Where the engineer looks for it: the middle of its part in view.
+        if (!inView) where = {(seen->first.x + seen->second.x) / 2.0, (seen->first.y + seen->second.y) / 2.0};
         inView = true;
         for (std::size_t t : TextsOf(value)) {
           const FigureBox& ink = r_.texts[t].ink;
@@ -172,6 +180,8 @@ class Checker {
       if (!named) {
         ++leftOut_;
         Broken(FigureRule::LevelUnnamed, value, where);
+      } else {
+        namedInView_.insert(value);
       }
     }
     // Of two texts one over the other, the higher names the higher line.
@@ -466,6 +476,7 @@ class Checker {
   const FigureRuleLimits limits_;
   const FigureBox area_;
   std::map<std::string, std::vector<std::size_t>> byText_;
+  std::set<std::string> namedInView_;
   std::string note_;
   int valuesInView_ = 0;
   bool ordering_ = true;
@@ -495,6 +506,18 @@ std::vector<BrokenRule> CheckFigure(const FigureRecords& records, const FigureRu
 
 int ValuesLeftOut(const FigureRecords& records, const FigureRuleLimits& limits) {
   return Checker(records, limits).LeftOut();
+}
+
+bool NamesLevelInView(const FigureRecords& records, const std::string& value, const FigureRuleLimits& limits) {
+  return Checker(records, limits).Names(value);
+}
+
+bool ShowsNote(const FigureRecords& records) {
+  for (const FigureTag& tag : records.tags)
+    if (tag.kind == FigureTag::Kind::Note)
+      return std::any_of(records.texts.begin(), records.texts.end(),
+                         [&](const FigureText& t) { return t.text == tag.text; });
+  return false;
 }
 
 }  // namespace dravik::kelvane::ui

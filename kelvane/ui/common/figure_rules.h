@@ -147,4 +147,10 @@ std::vector<BrokenRule> CheckFigure(const FigureRecords& records, const FigureRu
 // shown, or marked left out of their chain): what the figure's note is for.
 int ValuesLeftOut(const FigureRecords& records, const FigureRuleLimits& limits = {});
 
+// A level of the value `value` lies in view and a text names it.
+bool NamesLevelInView(const FigureRecords& records, const std::string& value, const FigureRuleLimits& limits = {});
+
+// The figure's note on values left out is printed.
+bool ShowsNote(const FigureRecords& records);
+
 }  // namespace dravik::kelvane::ui

@@ -67,6 +67,16 @@ inline constexpr double kAlongStep = 2.0;
 // How many of those steps the deck top and the sea bed may go off their
 // line to find room, as a last resort: a third of the picture's height.
 inline constexpr int kFarSteps = 40;
+// The last resort of a level in view left unnamed: places tied by a leader
+// from points of its line this many pixels apart along it, over and under
+// it kFarSteps steps of kTiedStep; tried for so many places in all in one
+// picture, which bounds what a crowded fitted view (hundreds of levels with
+// no room, named on zooming in) costs.
+inline constexpr double kFarAlong = 24.0;
+inline constexpr int kFarPoints = 12;
+inline constexpr int kFarAside = 10;
+inline constexpr int kFarPerLevel = 1500;
+inline constexpr long kFarTries = 2500;
 // The carriers of a level (the piles of a run with the same level) that
 // also offer places tied by a leader: the last two shown.
 inline constexpr int kLeaderCarriers = 2;
@@ -171,6 +181,11 @@ struct Place {
   // change of section), whose height under the text orders it among the
   // other levels' texts; none: the label's own height.
   std::optional<std::pair<QPointF, QPointF>> line;
+  // A last resort of a level left with no place near its line: tied by a
+  // leader that may cross no line of another level (`throughDeck`: the sea
+  // bed's, which may pass through the deck where nothing else is free).
+  bool far = false;
+  bool throughDeck = false;
   // Moved up or down as far as this (pixels) into the nearest band
   // between the boundaries (BetweenLines), worked out only when the place
   // is tried; 0: not moved.
@@ -190,6 +205,8 @@ inline Place Tied(QPointF at, int pile, QPointF anchor) {
   return p;
 }
 
+struct LevelLine;
+
 struct Label {
   QString text;
   QColor color = kWhite;
@@ -206,6 +223,9 @@ struct Label {
   std::vector<QPointF> anchors;
   // Its width, and that of its leading blanks, which take no room.
   double width = 0.0, leading = 0.0;
+  // A level's lines in view, whose points offer the last places
+  // (FarPlaces), worked out only when it is named.
+  std::vector<const LevelLine*> lines;
 };
 
 // A height the figure names beside a pile: a layer top, a tip, a change of
@@ -336,7 +356,15 @@ class SectionTextLayout {
 
   // A leader from `a` to `b` crosses no text, no other leader, and no
   // other pile than its own.
-  bool LeaderClear(QPointF a, QPointF b, int pile) const;
+  bool LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck = false) const;
+
+  // A leader from `a` to the level `ownY` at `b` crosses no soil boundary,
+  // nor the sea bed, away from its own level: it ends on the first line it
+  // meets, which is its own.
+  bool LeaderMeetsItsLineFirst(QPointF a, QPointF b, double ownY, bool seaBed) const;
+  // The last resort of a level in view: places tied to its points by a
+  // leader, nearest first.
+  void FarPlaces(Label& label) const;
 
   // A blank apart from every text, and a level on its line only sideways
   // and above: no two values touch and read as one.
@@ -446,6 +474,7 @@ class SectionTextLayout {
   // Where the deck's lines run, a pixel wider.
   QRectF deckBounds_;
   int leftOut_ = 0;
+  long farTries_ = kFarTries;
 };
 
 }  // namespace dravik::kelvane::ui::section_text

@@ -179,9 +179,105 @@ std::vector<Label> SectionTextLayout::Unnamed(bool deckAndSeaBed) const {
     label.places = std::move(along);
     label.places.insert(label.places.end(), below.begin(), below.end());
     label.places.insert(label.places.end(), tied.begin(), tied.end());
+    label.width = width;
+    label.lines = lines;
     if (!label.places.empty()) unnamed.push_back(std::move(label));
   }
   return unnamed;
+}
+
+// The points of the level in view, a few along each line, and around each
+// the places over and under it and beside it, nearest first; each tied to
+// its point by a leader. A zoom on a crowded section leaves a level no room
+// at its line, and the engineer who zoomed to see it must find it named.
+void SectionTextLayout::FarPlaces(Label& label) const {
+  if (farTries_ <= 0) return;
+  const std::vector<const LevelLine*>& lines = label.lines;
+  std::vector<Place>& at = label.places;
+  struct Point {
+    QPointF at;
+    int pile;
+    double side = 0.0;
+  };
+  std::vector<Point> points;
+  for (const LevelLine* l : lines) {
+    const auto seen = Seen(l->a, l->b);
+    if (!seen) continue;
+    const QPointF a = seen->first, b = seen->second;
+    if (std::fabs(a.x() - b.x()) < 2.0 * kFarAlong) {
+      // A layer top across its pile's outline at the axis; a mark at a
+      // change of section at its end.
+      Point p{l->priority == kJoint ? b : QPointF((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0), l->pile};
+      // A layer top's leader starts at the side of its pile's outline
+      // that faces the text, as the leaders beside the pile do.
+      if (l->pile != 0 && l->priority != kJoint && l->a != l->b) p.side = OutlineHalf(l->pile) - 1.0;
+      points.push_back(p);
+      continue;
+    }
+    const double lo = std::min(a.x(), b.x()), hi = std::max(a.x(), b.x());
+    const int count = std::min(kFarPoints, static_cast<int>((hi - lo) / kFarAlong));
+    for (int k = 0; k < count; ++k) {
+      const double x = lo + (hi - lo) * (k + 0.5) / count;
+      points.push_back({QPointF(x, LineYAt(a, b, x)), l->pile, 0.0});
+    }
+  }
+  if (points.empty()) return;
+  // The points nearest the picture's middle first: where the engineer looks.
+  const QPointF middle(w_.PicWidth / 2.0, w_.PicHeight / 2.0);
+  auto fromMiddle = [&](const Point& p) { return std::hypot(p.at.x() - middle.x(), p.at.y() - middle.y()); };
+  std::stable_sort(points.begin(), points.end(),
+                   [&](const Point& p, const Point& q) { return fromMiddle(p) < fromMiddle(q); });
+  if (points.size() > static_cast<std::size_t>(kFarPoints)) points.resize(static_cast<std::size_t>(kFarPoints));
+  const double width = label.width;
+  // The places as numbers first: most levels take one of the nearest, and
+  // a crowded view asks for thousands.
+  struct Far {
+    double d;  // squared, from its point
+    double left, top;
+    std::size_t point;
+    bool throughDeck;
+  };
+  std::vector<Far> far;
+  far.reserve(points.size() * static_cast<std::size_t>(kFarSteps + 1) * (4 * kFarAside + 6));
+  for (bool throughDeck : {false, true}) {
+    if (throughDeck && !label.seaBed) break;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Point& p = points[i];
+      // Through the deck only to the sea bed as drawn, away from the piles.
+      if (throughDeck && p.pile != 0) continue;
+      const double x = p.at.x(), y = p.at.y();
+      for (int step = 0; step <= kFarSteps; ++step) {
+        const double d = step * kTiedStep;
+        // Over and under it, centred on its point or moved aside by half a
+        // label offset at a time: beside a raked pile a text a little up
+        // the pile stands over the point.
+        for (double top : {y - height_ - 1.0 - d, y + 1.0 + d})
+          for (int k = -kFarAside; k <= kFarAside; ++k) {
+            const double aside = k * half_;
+            far.push_back({d * d + aside * aside, x - width / 2.0 + aside, top, i, throughDeck});
+          }
+        // Beside it, higher or lower.
+        for (double left : {x + offset_, x - offset_ - width})
+          for (double top : {y - half_ - d, y - half_ + d})
+            far.push_back({d * d + offset_ * offset_, left, top, i, throughDeck});
+      }
+    }
+  }
+  // The nearest of those under the deck, then the nearest of those over it.
+  const auto deck = std::stable_partition(far.begin(), far.end(), [](const Far& f) { return !f.throughDeck; });
+  for (auto [from, to] : {std::pair(far.begin(), deck), std::pair(deck, far.end())}) {
+    const auto keep = std::min<std::ptrdiff_t>(to - from, kFarPerLevel);
+    std::partial_sort(from, from + keep, to, [](const Far& a, const Far& b) { return a.d < b.d; });
+    for (auto f = from; f != from + keep; ++f) {
+      const Point& p = points[f->point];
+      const double into = IntoPicture(f->left, width);
+      const QPointF anchor(p.at.x() + (into + width / 2.0 > p.at.x() ? p.side : -p.side), p.at.y());
+      Place place = Tied(QPointF(into, f->top), p.pile, anchor);
+      place.far = true;
+      place.throughDeck = f->throughDeck;
+      at.push_back(place);
+    }
+  }
 }
 
 // What the texts placed leave out of view, as the rules of every figure

@@ -62,11 +62,17 @@ int SectionTextLayout::Print() {
   // A level in view with no room beside its piles, or none of them in
   // view, on its line wherever it runs: the deck top and the sea bed
   // before the others.
-  for (Label& l : Unnamed(true)) Name(l);
+  for (Label& l : Unnamed(true)) {
+    FarPlaces(l);
+    Name(l);
+  }
   for (Label& l : Tips()) Name(l);
   for (Label& l : Joints()) Name(l);
   for (Label& l : Levels(false)) Name(l);
-  for (Label& l : Unnamed(false)) Name(l);
+  for (Label& l : Unnamed(false)) {
+    FarPlaces(l);
+    Name(l);
+  }
   // The soil values last: a value that finds no room between two piles
   // is the one to give way, not a level.
   for (Label& l : SoilValues()) {
@@ -263,7 +269,7 @@ double SectionTextLayout::BetweenLines(double left, double right, double want, d
 
 // A leader from `a` to `b` crosses no text, no other leader, no other
 // pile than its own, and no line of the deck.
-bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile) const {
+bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile, bool throughDeck) const {
   if (Through(a, b, noteArea_)) return false;
   for (const QRectF& box : placed_)
     if (Through(a, b, box)) return false;
@@ -272,11 +278,30 @@ bool SectionTextLayout::LeaderClear(QPointF a, QPointF b, int pile) const {
   // Nor the deck: a level of the soil tied to a text over the deck reads
   // as one of the deck's.
   for (const auto& [c, d] : drawn_.deck)
-    if (Cross(a, b, c, d)) return false;
+    if (!throughDeck && Cross(a, b, c, d)) return false;
   for (int j = 1; j <= n_; ++j) {
     if (j == pile) continue;
     if (const auto axis = AxisOf(j); axis && Cross(a, b, axis->first, axis->second)) return false;
   }
+  return true;
+}
+
+bool SectionTextLayout::LeaderMeetsItsLineFirst(QPointF a, QPointF b, double ownY, bool seaBed) const {
+  auto meets = [&](QPointF c, QPointF d, bool itsOwn) {
+    double x = 0.0, y = 0.0;
+    if (IntersectSegments(a.x(), a.y(), b.x(), b.y(), c.x(), c.y(), d.x(), d.y(), x, y) != 0) return false;
+    return !(itsOwn || std::fabs(y - ownY) <= kOnItsLevel);
+  };
+  for (std::size_t s = 0; s + 1 < drawn_.seaBed.size(); ++s)
+    if (meets(drawn_.seaBed[s], drawn_.seaBed[s + 1], seaBed)) return false;
+  ++stamp_;
+  for (int c = Column(std::min(a.x(), b.x())); c <= Column(std::max(a.x(), b.x())); ++c)
+    for (std::size_t index : columns_[static_cast<std::size_t>(c)]) {
+      if (seen_[index] == stamp_) continue;
+      seen_[index] = stamp_;
+      const PictureLine& l = drawn_.boundaries[index].line;
+      if (meets(QPointF(l.from.x, l.from.y), QPointF(l.to.x, l.to.y), false)) return false;
+    }
   return true;
 }
 
@@ -307,6 +332,7 @@ void SectionTextLayout::Name(Label& label) {
     for (std::size_t i = 0; i < label.places.size(); ++i) {
       Place& p = label.places[i];
       if ((pass < 2) == p.leader || standing[i] < 0) continue;
+      if (p.far && farTries_-- <= 0) continue;
       if (standing[i] == 0 && p.between > 0.0) {
         const double top = BetweenLines(p.at.x(), p.at.x() + label.width, p.at.y(), p.between);
         if (std::isnan(top) || (top == p.at.y() && !p.leader)) {
@@ -343,7 +369,8 @@ void SectionTextLayout::Name(Label& label) {
       const QRectF ink = box.adjusted(label.leading, 0.0, 0.0, 0.0);
       const QPointF end(std::clamp(p.anchor.x(), ink.left(), ink.right()),
                         std::clamp(p.anchor.y(), ink.top(), ink.bottom()));
-      if (p.leader && !LeaderClear(p.anchor, end, p.pile)) continue;
+      if (p.leader && !LeaderClear(p.anchor, end, p.pile, p.throughDeck)) continue;
+      if (p.far && !LeaderMeetsItsLineFirst(end, p.anchor, p.anchor.y(), label.seaBed)) continue;
       canvas_.SetForeColor(label.color);
       canvas_.PrintAt(p.at.x(), p.at.y(), label.text);
       placed_.push_back(ink);

@@ -27,6 +27,8 @@ namespace {
 
 using namespace kelvane::ui;
 
+constexpr double kTwips = 15.0;
+
 // The largest pier kept beside the repository, when it is there.
 std::optional<kelvane::InputData> SharedLargestPierIfThere() {
   for (const char* up : {"../", "../../"}) {
@@ -44,9 +46,12 @@ struct SamplePier {
   const char* name;
   std::function<kelvane::InputData()> data;
   // Levels in view left unnamed, in all its views together, that no place
-  // can hold without crossing a line or reading as another's; the figure
-  // says so with its note, and a zoom on them names them.
+  // can hold without crossing a line or reading as another's, and that are
+  // not left out for a zoom as below.
   long unnamedAccepted = 0;
+  // Levels left out of a fitted or zoomed-out view, under the note, that a
+  // zoom on them names.
+  long leftOutForAZoom = 0;
 };
 
 class SectionFigureRules : public ::testing::TestWithParam<SamplePier> {};
@@ -60,8 +65,9 @@ TEST_P(SectionFigureRules, EveryViewKeepsTheRules) {
     std::string cases;
     for (const std::string& c : counts.cases[rule]) cases += "\n  " + c;
     const long accepted = static_cast<FigureRule>(r) == FigureRule::LevelUnnamed ? GetParam().unnamedAccepted : 0;
-    EXPECT_LE(counts.broken[rule], accepted) << FigureRuleName(static_cast<FigureRule>(r)) << cases;
+    EXPECT_EQ(counts.broken[rule], accepted) << FigureRuleName(static_cast<FigureRule>(r)) << cases;
   }
+  EXPECT_EQ(counts.leftOutNamedOnZoom, GetParam().leftOutForAZoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Fitted across, the layer top -8.000 runs 7 pixels under the sea
         // bed, piles 28 pixels apart: its only room, left of the first
-        // pile, lies between the sea bed's text and that pile's joint.
-        SamplePier{"Pier5", [] { return PopulationPier(5); }, 1},
+        // pile, lies between the sea bed's text and that pile's joint. The
+        // note says it is left out, and a zoom on it names it.
+        SamplePier{"Pier5", [] { return PopulationPier(5); }, 0, 1},
         SamplePier{"Pier10", [] { return PopulationPier(10); }},
         SamplePier{"Pier320", [] { return PopulationPier(320); }},
         SamplePier{"Pier340", [] { return PopulationPier(340); }},
@@ -79,11 +86,64 @@ INSTANTIATE_TEST_SUITE_P(
         // piles 20 to 45 pixels apart, narrower than a level's text with
         // its clearance: fitted and zoomed once only the sea bed (fitted)
         // and the levels at the outer piles find room.
-        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 346},
+        SamplePier{"Generated20", [] { return LargePier(20, kMaxVehicles); }, 314, 32},
         // Every pile with its own twenty layer tops, their boundaries
         // fanning across every place beside the piles.
-        SamplePier{"SharedLargest", SharedLargestPier, 3790}),
+        SamplePier{"SharedLargest", SharedLargestPier, 3456, 330}),
     [](const ::testing::TestParamInfo<SamplePier>& info) { return std::string(info.param.name); });
+
+// ---- A level left out of a whole view, for the engineer to zoom in on ----
+
+// Records of a 100 × 80 pixel picture with the level -10.000 running across
+// it at y 40; `named` prints its text standing on the line, `note` the note.
+FigureRecords LevelPicture(bool named, bool note) {
+  FigureRecords r;
+  r.width = 100 * kTwips;
+  r.height = 80 * kTwips;
+  FigureTag level;
+  level.text = "-10.000";
+  level.a = {10 * kTwips, 40 * kTwips};
+  level.b = {90 * kTwips, 40 * kTwips};
+  r.tags.push_back(level);
+  FigureTag noteTag;
+  noteTag.kind = FigureTag::Kind::Note;
+  noteTag.text = "note";
+  r.tags.push_back(noteTag);
+  if (named) r.texts.push_back({"-10.000", {20 * kTwips, 27 * kTwips, 60 * kTwips, 39 * kTwips}, 0});
+  if (note) r.texts.push_back({"note", {2 * kTwips, 66 * kTwips, 40 * kTwips, 78 * kTwips}, 0});
+  return r;
+}
+
+TEST(LeftOutForAZoom, OnlyWhereTheNoteSaysSoAndAZoomAtTheLevelNamesIt) {
+  const FigureRecords whole = LevelPicture(false, true);
+  const std::vector<BrokenRule> broken = CheckFigure(whole, {kTwips});
+  ASSERT_EQ(broken.size(), 1u);
+  ASSERT_EQ(broken[0].rule, FigureRule::LevelUnnamed);
+  // Zoomed in at the middle of the level's part in view.
+  std::vector<std::pair<double, double>> asked;
+  auto zoomNaming = [&](bool names) {
+    return [&asked, names](double x, double y) {
+      asked.emplace_back(x, y);
+      return LevelPicture(names, false);
+    };
+  };
+  EXPECT_TRUE(NamedOnZoomingIn(whole, broken[0], zoomNaming(true), kTwips));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], std::make_pair(50.0, 40.0));
+  // A zoom that names it no more is no excuse; neither is a view without
+  // the note, whatever the zoom shows.
+  EXPECT_FALSE(NamedOnZoomingIn(whole, broken[0], zoomNaming(false), kTwips));
+  EXPECT_FALSE(NamedOnZoomingIn(LevelPicture(false, false), broken[0], zoomNaming(true), kTwips));
+  // A zoom that moves the level out of view names it nowhere.
+  EXPECT_FALSE(NamedOnZoomingIn(
+      whole, broken[0],
+      [](double, double) {
+        FigureRecords r = LevelPicture(true, false);
+        for (FigureTag& t : r.tags) t.a.y = t.b.y = -10 * kTwips;
+        return r;
+      },
+      kTwips));
+}
 
 // ---- The cases looked at ----
 
@@ -204,6 +264,17 @@ TEST(SectionFigureCases, Pier320NamesItsJointOverTheSeaBedFittedAndZoomedTheLaye
     }
     s.Figshot(zooms == 0 ? "section_rules_pier320_across_fitted" : "section_rules_pier320_across_zoomed_once");
   }
+}
+
+// Zoomed once across, the first layers' tops under the raked piles stand in
+// wedges between piles narrower than their texts; those with room in the
+// wedge a little up the pile are tied to it by a leader.
+TEST(SectionFigureCases, Pier7ZoomedOnceTiesTheLevelsBetweenItsRakedPiles) {
+  const Shown s(PopulationPier(7), true, 1);
+  EXPECT_TRUE(NamedAtItsLine(s, "-11.239", -11.239));
+  EXPECT_TRUE(NamedAtItsLine(s, "-10.845", -10.845));
+  EXPECT_TRUE(s.NoteShown());
+  s.Figshot("section_rules_pier7_across_zoomed_once");
 }
 
 TEST(SectionFigureCases, Pier340ZoomedTwiceNamesTheSeaBedAndTheLayerWithNoPileInView) {
