@@ -91,6 +91,16 @@ std::size_t ChosenLabel(const std::vector<ChainLabel>& labels, int selected, int
   return labels.size();
 }
 
+// Label `i`, a run's count@spacing, replaced by the labels of its segments
+// one by one.
+void SplitRun(std::vector<ChainLabel>& labels, std::size_t i, const std::function<double(int)>& position) {
+  const ChainLabel run = labels[i];
+  std::vector<ChainLabel> single;
+  for (int k = run.first; k <= run.last; ++k) single.push_back({k, k, SegmentText(position(k) - position(k - 1))});
+  labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(i));
+  labels.insert(labels.begin() + static_cast<std::ptrdiff_t>(i), single.begin(), single.end());
+}
+
 // Whether two labels stand nearer each other than a value's spacing, on
 // both axes. A label moved to exactly a spacing from another is clear of it:
 // the sums that place it may round a hair below the spacing, and a hair
@@ -468,21 +478,35 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
     if (k2 > k1) end = at.x() + width + kLabelGap;
     return label;
   };
-  const std::vector<ChainLabel> labels = ChainLabels(n, P, [&](int k1, int k2, const std::string& text) {
+  std::vector<ChainLabel> labels = ChainLabels(n, P, [&](int k1, int k2, const std::string& text) {
     const double from = k1 == 1 ? f.left : f.X(P(k1 - 1));
     const double to = k2 == n + 1 ? f.jointX : f.X(P(k2));
     return c_.TextWidth(QString::fromStdString(text)) + 2 * kLabelGap <= to - from;
   });
   // The label of the row selected (being edited) is placed before the
   // others: where the rows crowd so that some values are left out, the one
-  // the engineer works on is always shown, beside its own segment.
-  const std::size_t chosen = ChosenLabel(labels, selected, n);
+  // the engineer works on is always shown, beside its own segment. Where
+  // its run's count@spacing finds no room, its own spacing stands instead,
+  // and the run's other segments show or mark their values one by one.
+  std::size_t chosen = ChosenLabel(labels, selected, n);
+  std::optional<QRectF> chosenPlace;
+  bool chosenBreaks = false;
+  if (chosen < labels.size()) {
+    double alone = 0.0;
+    chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text, alone);
+    if (!chosenPlace && labels[chosen].last > labels[chosen].first) {
+      SplitRun(labels, chosen, P);
+      chosen = ChosenLabel(labels, selected, n);
+      alone = 0.0;
+      chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text, alone);
+    }
+    chosenBreaks = breaking;
+  }
   std::vector<std::optional<QRectF>> placed(labels.size());
   std::vector<bool> breaks(labels.size(), false);
   if (chosen < labels.size()) {
-    double alone = 0.0;
-    placed[chosen] = place(labels[chosen].first, labels[chosen].last, labels[chosen].text, alone);
-    breaks[chosen] = breaking;
+    placed[chosen] = chosenPlace;
+    breaks[chosen] = chosenBreaks;
   }
   {
     double end = 0.0;
@@ -718,7 +742,7 @@ bool PilePlanOverlay::VerticalChain(int selected) {
     room.Take(at);
     return at;
   };
-  const std::vector<ChainLabel> labels = AlongLabels(c_, f, view_);
+  std::vector<ChainLabel> labels = AlongLabels(c_, f, view_);
   auto beside = [&](std::size_t i, const QRectF& at) {
     return at.bottom() <= f.top || at.top() >= f.bottom || labels[i].text.empty();
   };
@@ -739,10 +763,20 @@ bool PilePlanOverlay::VerticalChain(int selected) {
       white(xd, y, xd - kHeadHalfWidth, y + kHeadLength);
     }
   }
-  // The selected row's label first, as across.
-  const std::size_t chosen = ChosenLabel(labels, selected, n);
+  // The selected row's label first, as across, its own spacing where its
+  // run's count@spacing finds no room.
+  std::size_t chosen = ChosenLabel(labels, selected, n);
+  std::optional<QRectF> chosenPlace;
+  if (chosen < labels.size()) {
+    chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+    if (!chosenPlace && labels[chosen].last > labels[chosen].first) {
+      SplitRun(labels, chosen, Q);
+      chosen = ChosenLabel(labels, selected, n);
+      chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+    }
+  }
   std::vector<std::optional<QRectF>> placed(labels.size());
-  if (chosen < labels.size()) placed[chosen] = place(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+  if (chosen < labels.size()) placed[chosen] = chosenPlace;
   for (std::size_t i = 0; i < labels.size(); ++i)
     if (i != chosen) placed[i] = place(labels[i].first, labels[i].last, labels[i].text);
   // A run of values left out is marked level with it, in the column of the
