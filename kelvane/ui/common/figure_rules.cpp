@@ -367,7 +367,12 @@ class Checker {
       for (std::size_t t : TextsOf(s.tag->text)) {
         const FigureBox& ink = r_.texts[t].ink;
         const auto [lo, hi] = axis.AlongOf(ink);
-        const bool across = lo <= middle && middle <= hi;
+        // Across the middle, and centred over its own span (or past the
+        // chain's end next to it): centred over the next span it reads as
+        // that one's value.
+        const double centre = (lo + hi) / 2.0;
+        const bool own = (centre >= s.lo || s.lo <= start) && (centre <= s.hi || s.hi >= end);
+        const bool across = lo <= middle && middle <= hi && own;
         if ((across && axis.Gap(ink) <= beside) || hung(ink, m) || past(ink, s)) {
           s.shown = true;
           break;

@@ -722,12 +722,14 @@ bool PilePlanOverlay::VerticalChain(int selected) {
     if (text.isEmpty()) return QRectF(left, top, 0.0, 0.0);
     if (!beside) {
       // Down, clear of the label above, while it still reaches the middle
-      // of its segment.
+      // of its segment and its own middle stays a step above the row that
+      // ends the segment: lower, a label taller than its segment would
+      // stand centred beside the next segment and read as its value.
       // The steps are counted before the first: however the sums round,
       // the label tries no more places than fit between its place and the
       // middle.
       constexpr double kStep = kLabelGap / 2;
-      const double reach = (from + to) / 2;
+      const double reach = std::min((from + to) / 2, std::max(top, to - height / 2 - kStep));
       const double steps = std::floor((reach - top) / kStep);
       if (!(steps >= 0.0)) return std::nullopt;
       const int most = static_cast<int>(std::min(steps, kFigurePictureHeight / kStep));
