@@ -415,7 +415,10 @@ class Checker {
           const FigureBox& ink = r_.texts[t].ink;
           if (axis.Gap(ink) > reach) continue;
           const auto [lo, hi] = axis.AlongOf(ink);
-          if ((lo < std::max(to, from + 1.0) && hi > std::min(from, to - 1.0)) ||
+          // Centred beside the run: a mark only touching it stands beside
+          // the value next to it.
+          const double centre = (lo + hi) / 2.0;
+          if ((centre >= from && centre <= to) ||
               (from <= start && hi <= from && from - hi <= reach) || (to >= end && lo >= to && lo - to <= reach))
             return true;
         }

@@ -352,6 +352,12 @@ TEST(FigureRules, AMarkBesideAnotherRunDoesNotMarkThisOne) {
   p.Mark(60, 66, "*");
   Text(p.r, "*", 62, 28, 2);  // beside 60–66 only
   EXPECT_EQ(Rules(p.r), Rules_{FigureRule::ChainValueMissing});
+  // Touching 26–32 by half a pixel, centred beside 32–60 (2.800 shown): it
+  // reads as that span's.
+  Text(p.r, "*", 31.5, 28, 2);
+  EXPECT_EQ(Rules(p.r), Rules_{FigureRule::ChainValueMissing});
+  Text(p.r, "*", 28, 28, 2);  // centred beside 26–32
+  EXPECT_EQ(Rules(p.r), Rules_{});
 }
 
 TEST(FigureRules, ARingThroughATextCrossesItAndADiscUnderItToo) {

@@ -554,8 +554,10 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
           const QRectF r(x, raisedTop, markWidth, markHeight);
           if (room.Clear(r)) return {{r}, true};
         }
-        const double lo = std::max(leftEdge, from - markWidth + 1.0);
-        const double hi = std::min(rightEdge - markWidth, to - 1.0);
+        // Centred over the run: a mark only touching it stands beside the
+        // value next to it and reads as that one's.
+        const double lo = std::max(leftEdge, from - markWidth / 2);
+        const double hi = std::min(rightEdge - markWidth, to - markWidth / 2);
         for (double x : PlacesNearest((from + to) / 2 - markWidth / 2, lo, hi, kLabelGap / 2)) {
           const QRectF r(x, belowLines, markWidth, markHeight);
           if (room.Clear(r)) return {{r}, true};
@@ -797,8 +799,10 @@ bool PilePlanOverlay::VerticalChain(int selected) {
       MarkLeftOut(labels, placed, room, chosen, false, alongSpan, [&](std::size_t i1, std::size_t i2) -> MarksOfRun {
         const double from = labels[i1].first == 1 ? f.top : f.Y(Q(labels[i1].first - 1));
         const double to = labels[i2].last == n + 1 ? f.bottom : f.Y(Q(labels[i2].last));
-        const double lo = std::max(kLabelGap, from - markHeight + 1.0);
-        const double hi = std::min(kFigurePictureHeight - kLabelGap - markHeight, to - 1.0);
+        // Level with the run, its middle beside it: a mark only touching it
+        // stands level with the value next to it and reads as that one's.
+        const double lo = std::max(kLabelGap, from - markHeight / 2);
+        const double hi = std::min(kFigurePictureHeight - kLabelGap - markHeight, to - markHeight / 2);
         for (double y : PlacesNearest((from + to) / 2 - markHeight / 2, lo, hi, kLabelGap / 2)) {
           const QRectF r(markLeft, y, markWidth, markHeight);
           if (room.Clear(r)) return {{r}, true};
