@@ -508,6 +508,7 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
     placed[chosen] = chosenPlace;
     breaks[chosen] = chosenBreaks;
   }
+  if (clearOf_) room.Take(*clearOf_);
   {
     double end = 0.0;
     for (std::size_t i = 0; i < labels.size(); ++i)
@@ -781,6 +782,7 @@ bool PilePlanOverlay::VerticalChain(int selected) {
   }
   std::vector<std::optional<QRectF>> placed(labels.size());
   if (chosen < labels.size()) placed[chosen] = chosenPlace;
+  if (clearOf_) room.Take(*clearOf_);
   for (std::size_t i = 0; i < labels.size(); ++i)
     if (i != chosen) placed[i] = place(labels[i].first, labels[i].last, labels[i].text);
   // A run of values left out is marked level with it, in the column of the

@@ -11,12 +11,14 @@
 #include <fstream>
 #include <optional>
 
+#include "kelvane/data/pile_catalogue.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -651,6 +653,64 @@ TEST_F(PileRowsTest, ARefusedSpacingGivesBackTheCellsSpacingInTheEditor) {
     page->PileEditorLostFocus(0);
   }
   EXPECT_EQ(Positions(0), positions);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// Population pier 178 (22.5 × 121.5 m, 5 rows along, the first 1 m from the
+// edge, 18 across): the caption of a row along being edited stands left of
+// the first row across, over the chain along the length, and of a row across
+// under the block, over the extension lines of the chain across. The
+// chains' values and marks keep clear of it, the selected row's value
+// included, whichever row is edited.
+struct PileRowCaptionTest : MainWindowFixture {};
+
+TEST_F(PileRowCaptionTest, ChainValuesAndMarksKeepClearOfIt) {
+  PileRowCaptionTest& f = *this;
+  ASSERT_NO_FATAL_FAILURE(f.StartProgramWindow());
+  const fs::path project = f.root / "jobs" / "pier-178.qdm";
+  fs::create_directories(project.parent_path());
+  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+  ASSERT_TRUE(catalogue) << catalogue.error();
+  ASSERT_TRUE(tools::WriteProjectFile(tools::PopulationPier(178), *catalogue, project));
+  f.dialogs.results = {project.string()};
+  f.window->FileOpen();
+  ASSERT_TRUE(f.messages.shown.empty()) << f.messages.shown.front().text;
+  f.window->PageSelector(1);
+  f.window->Container(1)->SetTab(2);
+  QApplication::processEvents();
+  ConditionsPage* page = f.pages->Conditions();
+  ASSERT_EQ(page->Layout().PlanRowCounts[0], 5);
+  ASSERT_EQ(page->Layout().PlanRowCounts[1], 18);
+  RecordingCanvas recorder(kFigurePictureWidth, kFigurePictureHeight);
+  page->Pic_bm1[2]->SetRecorder(&recorder);
+  int cyan = 0;
+  for (int direction : {0, 1}) {
+    for (int row = 1; row <= page->Layout().PlanRowCounts[static_cast<std::size_t>(direction)]; ++row) {
+      SCOPED_TRACE((direction == 0 ? "along, row " : "across, row ") + std::to_string(row));
+      page->GridofPile[direction]->SetRow(row);
+      page->PileGridDblClick(direction);
+      QApplication::processEvents();
+      ASSERT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+      const TwipsRect at = GeometryTwips(page->Lbl_gm01);
+      const QRectF caption(at.left, at.top, at.width, at.height);
+      for (const FigureText& text : recorder.ForRules().texts) {
+        const QRectF ink(text.ink.left, text.ink.top, text.ink.Width(), text.ink.Height());
+        if (text.text.empty() || text.text.find_first_not_of("0123456789.@*") != std::string::npos) continue;
+        EXPECT_FALSE(ink.intersects(caption)) << text.text << " at " << text.ink.left << ", " << text.ink.top;
+      }
+      for (const DrawRecord& r : recorder.Of(Kind::Text)) cyan += r.color == figure_colour::kCyan ? 1 : 0;
+      page->DropPileEditor(direction);
+      recorder.Log().Reset();
+    }
+  }
+  // Every row edited shows its own spacing in cyan.
+  EXPECT_EQ(cyan, 5 + 18);
+  page->Pic_bm1[2]->SetRecorder(nullptr);
 }
 
 }  // namespace
