@@ -116,7 +116,18 @@ bool TooNear(const QRectF& a, const QRectF& b) {
 class ChainLabelRoom {
  public:
   bool Clear(const QRectF& label) const {
+    if (over_ && !overYields_ && TooNear(label, *over_)) return false;
     return std::none_of(placed_.begin(), placed_.end(), [&](const QRectF& r) { return TooNear(label, r); });
+  }
+  // A place that a label laid over the picture takes (the caption of the
+  // row edited): kept clear like a label printed, except by a mark that
+  // finds no other place (Yield), which stands under it rather than not at
+  // all.
+  void KeepClearOf(const QRectF& area) { over_ = area; }
+  bool Yield(bool yield) {
+    const bool could = over_ && !overYields_;
+    overYields_ = yield;
+    return could;
   }
   void Take(const QRectF& label) { placed_.push_back(label); }
   // Gives up the place of a label taken before.
@@ -142,6 +153,8 @@ class ChainLabelRoom {
 
  private:
   std::vector<QRectF> placed_;
+  std::optional<QRectF> over_;
+  bool overYields_ = false;
 };
 
 // What a chain sets where it leaves values out, and what the plan says it
@@ -179,8 +192,9 @@ std::vector<std::pair<std::size_t, std::size_t>> LeftOutRuns(const std::vector<C
 // Where a run has no room for its marks, the value printed next to it
 // (after it, else before it; never the selected row's, `keep`) is left out
 // as well and the run, now longer, tried again: every gap in the values is
-// marked, unless the selected row's value alone borders it, where the marks
-// that found room serve. Of two neighbours the one nearer the run's span
+// marked, unless the selected row's value alone borders it, where a mark
+// under a label laid over the picture (ChainLabelRoom::KeepClearOf), or the
+// marks that found room, serve. Of two neighbours the one nearer the run's span
 // (`span`(first, last), along the chain) goes. Returns the marks' places.
 // The marks found for a run, and whether they mark all of it.
 using MarksOfRun = std::pair<std::vector<QRectF>, bool>;
@@ -220,7 +234,13 @@ std::vector<QRectF> MarkLeftOut(const std::vector<ChainLabel>& labels, std::vect
         drop = after;
       else if (previous)
         drop = before - 1;
-      if (drop == labels.size()) break;
+      if (drop == labels.size()) {
+        // Nothing left to leave out beside the run: the mark stands under a
+        // label laid over the picture, where that is its only room.
+        if (room.Yield(true)) std::tie(got, whole) = place(first, last);
+        room.Yield(false);
+        break;
+      }
       room.Drop(*placed[drop]);
       placed[drop].reset();
       // The run takes the value dropped, and any run beyond it.
@@ -508,7 +528,7 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
     placed[chosen] = chosenPlace;
     breaks[chosen] = chosenBreaks;
   }
-  if (clearOf_) room.Take(*clearOf_);
+  if (clearOf_) room.KeepClearOf(*clearOf_);
   {
     double end = 0.0;
     for (std::size_t i = 0; i < labels.size(); ++i)
@@ -570,6 +590,19 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
         if (labels[i2].last == n + 1) {
           const QRectF r(f.jointX + kLabelGap, raisedTop, markWidth, markHeight);
           if (r.right() <= rightEdge && room.Clear(r)) return {{r}, true};
+        }
+        // A run from or to the block's edge, under the lines' ends past
+        // that edge, nearest it first: the values of the segments beside the
+        // edge may take the places above.
+        for (int step = 0; step <= kPastEdgeSteps; ++step) {
+          if (labels[i1].first == 1) {
+            const QRectF r(f.left - kLabelGap - markWidth - step * kLabelGap / 2, belowLines, markWidth, markHeight);
+            if (r.left() >= leftEdge && room.Clear(r)) return {{r}, true};
+          }
+          if (labels[i2].last == n + 1) {
+            const QRectF r(f.jointX + kLabelGap + step * kLabelGap / 2, belowLines, markWidth, markHeight);
+            if (r.right() <= rightEdge && room.Clear(r)) return {{r}, true};
+          }
         }
         return {got, false};
       });
@@ -782,7 +815,7 @@ bool PilePlanOverlay::VerticalChain(int selected) {
   }
   std::vector<std::optional<QRectF>> placed(labels.size());
   if (chosen < labels.size()) placed[chosen] = chosenPlace;
-  if (clearOf_) room.Take(*clearOf_);
+  if (clearOf_) room.KeepClearOf(*clearOf_);
   for (std::size_t i = 0; i < labels.size(); ++i)
     if (i != chosen) placed[i] = place(labels[i].first, labels[i].last, labels[i].text);
   // A run of values left out is marked level with it, in the column of the
@@ -805,17 +838,21 @@ bool PilePlanOverlay::VerticalChain(int selected) {
         // stands level with the value next to it and reads as that one's.
         const double lo = std::max(kLabelGap, from - markHeight / 2);
         const double hi = std::min(kFigurePictureHeight - kLabelGap - markHeight, to - markHeight / 2);
+        // The block length's extension lines at the block's top and foot
+        // run through both columns and break behind no mark.
+        auto onEdgeLine = [&](const QRectF& r) {
+          return (r.top() < f.top + kLabelGap && r.bottom() > f.top - kLabelGap) ||
+                 (r.top() < f.bottom + kLabelGap && r.bottom() > f.bottom - kLabelGap);
+        };
         for (double y : PlacesNearest((from + to) / 2 - markHeight / 2, lo, hi, kLabelGap / 2)) {
           const QRectF r(markLeft, y, markWidth, markHeight);
-          if (room.Clear(r)) return {{r}, true};
+          if (!onEdgeLine(r) && room.Clear(r)) return {{r}, true};
         }
         // Left of where the extension lines start, level with the run, clear
         // of the block length's lines and value.
         for (double y : PlacesNearest((from + to) / 2 - markHeight / 2, lo, hi, kLabelGap / 2)) {
           const QRectF r(outerMarkLeft, y, markWidth, markHeight);
-          const bool onEdgeLine = (r.top() < f.top + kLabelGap && r.bottom() > f.top - kLabelGap) ||
-                                  (r.top() < f.bottom + kLabelGap && r.bottom() > f.bottom - kLabelGap);
-          if (!onEdgeLine && room.Clear(r)) return {{r}, true};
+          if (!onEdgeLine(r) && room.Clear(r)) return {{r}, true};
         }
         // A run from the block's top edge (to its foot) past that edge, in
         // the values' column, where the first (last) value stands when its
