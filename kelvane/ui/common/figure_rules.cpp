@@ -377,7 +377,12 @@ class Checker {
       for (std::size_t t : TextsOf(s.tag->text)) {
         const FigureBox& ink = r_.texts[t].ink;
         const auto [lo, hi] = axis.AlongOf(ink);
-        const bool across = lo <= middle && middle <= hi;
+        // Across the middle, and centred over its own span (or past the
+        // chain's end next to it): centred over the next span it reads as
+        // that one's value.
+        const double centre = (lo + hi) / 2.0;
+        const bool own = (centre >= s.lo || s.lo <= start) && (centre <= s.hi || s.hi >= end);
+        const bool across = lo <= middle && middle <= hi && own;
         if ((across && axis.Gap(ink) <= beside) || hung(ink, m) || past(ink, s)) {
           s.shown = true;
           break;
@@ -420,7 +425,10 @@ class Checker {
           const FigureBox& ink = r_.texts[t].ink;
           if (axis.Gap(ink) > reach) continue;
           const auto [lo, hi] = axis.AlongOf(ink);
-          if ((lo < std::max(to, from + 1.0) && hi > std::min(from, to - 1.0)) ||
+          // Centred beside the run: a mark only touching it stands beside
+          // the value next to it.
+          const double centre = (lo + hi) / 2.0;
+          if ((centre >= from && centre <= to) ||
               (from <= start && hi <= from && from - hi <= reach) || (to >= end && lo >= to && lo - to <= reach))
             return true;
         }

@@ -18,7 +18,8 @@
 // - no text is crossed by a line (a pile's ring or disc included), covers
 //   another text or stands past the picture's edge;
 // - every value of a dimension chain in view is shown beside its own span:
-//   across the span's middle on its line, tied to that middle by a leader,
+//   across the span's middle on its line (centred within the span, or past
+//   the chain's end beside it), tied to that middle by a leader,
 //   or, for a span at either end of the chain, on the line past the span's
 //   inner end, out to or past the chain's end; a run of equal spans may carry one value, "count@spacing", beside
 //   it. A value not shown is marked: its chain says so over its span and,

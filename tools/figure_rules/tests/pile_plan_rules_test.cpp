@@ -1,6 +1,7 @@
 // The pile plan of the window population's sample, with nothing selected and
 // with each row of either grid selected, keeps the rules of every figure
-// (pile_plan_views.h): piers 5, 10, 320, 340 and 470 of the population, the
+// (pile_plan_views.h): piers 5, 10, 66, 178, 320, 340 and 470 of the
+// population (66: a long narrow block whose values along crowd), the
 // generated 20 × 20 pier, the shared largest pier where it is beside the
 // repository, and the crane example.
 
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sample, PilePlanRules,
     ::testing::Values(SamplePier{"Pier5", [] { return std::optional(PopulationPier(5)); }},
                       SamplePier{"Pier10", [] { return std::optional(PopulationPier(10)); }},
+                      SamplePier{"Pier66", [] { return std::optional(PopulationPier(66)); }},
                       SamplePier{"Pier178", [] { return std::optional(PopulationPier(178)); }},
                       SamplePier{"Pier320", [] { return std::optional(PopulationPier(320)); }},
                       SamplePier{"Pier340", [] { return std::optional(PopulationPier(340)); }},

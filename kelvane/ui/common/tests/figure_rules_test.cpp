@@ -276,14 +276,16 @@ TEST(FigureRules, AChainValueStandsAcrossItsSpansMiddleOnTheLineOrHungFromIt) {
   // 0.600 of 20–26 (middle 23) is its own across 23 on the line (its foot
   // 1 pixel over it), or anywhere under it tied by a leader from (23, 40)
   // to its nearest corner or edge; standing across 29, the middle of the
-  // next 0.600, it is that one's.
+  // next 0.600, it is that one's. That one's across 29 but centred over
+  // 32–60 (2.800) reads as 2.800's and shows neither.
   struct Case {
     double left, top;
     bool leader;
     int missing;  // of the three 0.600
   };
   for (const Case& c : {Case{17, 27, false, 2}, Case{17, 49, false, 3}, Case{17, 49, true, 2},
-                        Case{24, 27, false, 2}, Case{40, 27, false, 3}, Case{40, 49, true, 2}}) {
+                        Case{24, 27, false, 2}, Case{40, 27, false, 3}, Case{40, 49, true, 2},
+                        Case{28, 27, false, 3}}) {
     ChainPicture p;
     p.TheLongOnes();
     Text(p.r, "0.600", c.left, c.top, 10);
@@ -350,6 +352,12 @@ TEST(FigureRules, AMarkBesideAnotherRunDoesNotMarkThisOne) {
   p.Mark(60, 66, "*");
   Text(p.r, "*", 62, 28, 2);  // beside 60–66 only
   EXPECT_EQ(Rules(p.r), Rules_{FigureRule::ChainValueMissing});
+  // Touching 26–32 by half a pixel, centred beside 32–60 (2.800 shown): it
+  // reads as that span's.
+  Text(p.r, "*", 31.5, 28, 2);
+  EXPECT_EQ(Rules(p.r), Rules_{FigureRule::ChainValueMissing});
+  Text(p.r, "*", 28, 28, 2);  // centred beside 26–32
+  EXPECT_EQ(Rules(p.r), Rules_{});
 }
 
 TEST(FigureRules, ARingThroughATextCrossesItAndADiscUnderItToo) {

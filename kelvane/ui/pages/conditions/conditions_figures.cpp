@@ -4,7 +4,10 @@
 // which share its place. Each figure draws whether its picture is shown or
 // not; the picture keeps what was drawn last.
 
+#include <QLabel>
+
 #include "kelvane/ui/common/shown_enabled.h"
+#include "kelvane/ui/common/twips.h"
 #include "kelvane/ui/pages/conditions/block_plan_figure.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/elevation_figure.h"
@@ -71,6 +74,12 @@ void ConditionsPage::ShowSelectedPileRow(int index, int row) {
   // the place of a value shown before, which would stay under it.
   blockPlanFrame_ = ui::DrawBlockPlan(*picture, view);
   PilePlanOverlay overlay(*picture, blockPlanFrame_, view, PileMarkerColour);
+  // The caption of the row being edited lies over the picture: the values
+  // and marks of the chains keep clear of it rather than stand under it.
+  if (Lbl_gm01 && Lbl_gm01->isVisibleTo(picture)) {
+    const QRect at = Lbl_gm01->geometry();
+    overlay.KeepClearOf(QRectF(ToTwips(at.x()), ToTwips(at.y()), ToTwips(at.width()), ToTwips(at.height())));
+  }
   overlay.DrawPileMarkers();
   overlay.DrawPilePlanDimensions(index == 0 ? row : 0, index == 0 ? 0 : row);
   overlay.HighlightSelectedPile(index);

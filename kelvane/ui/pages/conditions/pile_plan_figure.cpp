@@ -91,6 +91,16 @@ std::size_t ChosenLabel(const std::vector<ChainLabel>& labels, int selected, int
   return labels.size();
 }
 
+// Label `i`, a run's count@spacing, replaced by the labels of its segments
+// one by one.
+void SplitRun(std::vector<ChainLabel>& labels, std::size_t i, const std::function<double(int)>& position) {
+  const ChainLabel run = labels[i];
+  std::vector<ChainLabel> single;
+  for (int k = run.first; k <= run.last; ++k) single.push_back({k, k, SegmentText(position(k) - position(k - 1))});
+  labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(i));
+  labels.insert(labels.begin() + static_cast<std::ptrdiff_t>(i), single.begin(), single.end());
+}
+
 // Whether two labels stand nearer each other than a value's spacing, on
 // both axes. A label moved to exactly a spacing from another is clear of it:
 // the sums that place it may round a hair below the spacing, and a hair
@@ -106,7 +116,18 @@ bool TooNear(const QRectF& a, const QRectF& b) {
 class ChainLabelRoom {
  public:
   bool Clear(const QRectF& label) const {
+    if (over_ && !overYields_ && TooNear(label, *over_)) return false;
     return std::none_of(placed_.begin(), placed_.end(), [&](const QRectF& r) { return TooNear(label, r); });
+  }
+  // A place that a label laid over the picture takes (the caption of the
+  // row edited): kept clear like a label printed, except by a mark that
+  // finds no other place (Yield), which stands under it rather than not at
+  // all.
+  void KeepClearOf(const QRectF& area) { over_ = area; }
+  bool Yield(bool yield) {
+    const bool could = over_ && !overYields_;
+    overYields_ = yield;
+    return could;
   }
   void Take(const QRectF& label) { placed_.push_back(label); }
   // Gives up the place of a label taken before.
@@ -132,6 +153,8 @@ class ChainLabelRoom {
 
  private:
   std::vector<QRectF> placed_;
+  std::optional<QRectF> over_;
+  bool overYields_ = false;
 };
 
 // What a chain sets where it leaves values out, and what the plan says it
@@ -169,8 +192,9 @@ std::vector<std::pair<std::size_t, std::size_t>> LeftOutRuns(const std::vector<C
 // Where a run has no room for its marks, the value printed next to it
 // (after it, else before it; never the selected row's, `keep`) is left out
 // as well and the run, now longer, tried again: every gap in the values is
-// marked, unless the selected row's value alone borders it, where the marks
-// that found room serve. Of two neighbours the one nearer the run's span
+// marked, unless the selected row's value alone borders it, where a mark
+// under a label laid over the picture (ChainLabelRoom::KeepClearOf), or the
+// marks that found room, serve. Of two neighbours the one nearer the run's span
 // (`span`(first, last), along the chain) goes. Returns the marks' places.
 // The marks found for a run, and whether they mark all of it.
 using MarksOfRun = std::pair<std::vector<QRectF>, bool>;
@@ -210,7 +234,13 @@ std::vector<QRectF> MarkLeftOut(const std::vector<ChainLabel>& labels, std::vect
         drop = after;
       else if (previous)
         drop = before - 1;
-      if (drop == labels.size()) break;
+      if (drop == labels.size()) {
+        // Nothing left to leave out beside the run: the mark stands under a
+        // label laid over the picture, where that is its only room.
+        if (room.Yield(true)) std::tie(got, whole) = place(first, last);
+        room.Yield(false);
+        break;
+      }
       room.Drop(*placed[drop]);
       placed[drop].reset();
       // The run takes the value dropped, and any run beyond it.
@@ -468,22 +498,37 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
     if (k2 > k1) end = at.x() + width + kLabelGap;
     return label;
   };
-  const std::vector<ChainLabel> labels = ChainLabels(n, P, [&](int k1, int k2, const std::string& text) {
+  std::vector<ChainLabel> labels = ChainLabels(n, P, [&](int k1, int k2, const std::string& text) {
     const double from = k1 == 1 ? f.left : f.X(P(k1 - 1));
     const double to = k2 == n + 1 ? f.jointX : f.X(P(k2));
     return c_.TextWidth(QString::fromStdString(text)) + 2 * kLabelGap <= to - from;
   });
   // The label of the row selected (being edited) is placed before the
   // others: where the rows crowd so that some values are left out, the one
-  // the engineer works on is always shown, beside its own segment.
-  const std::size_t chosen = ChosenLabel(labels, selected, n);
+  // the engineer works on is always shown, beside its own segment. Where
+  // its run's count@spacing finds no room, its own spacing stands instead,
+  // and the run's other segments show or mark their values one by one.
+  std::size_t chosen = ChosenLabel(labels, selected, n);
+  std::optional<QRectF> chosenPlace;
+  bool chosenBreaks = false;
+  if (chosen < labels.size()) {
+    double alone = 0.0;
+    chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text, alone);
+    if (!chosenPlace && labels[chosen].last > labels[chosen].first) {
+      SplitRun(labels, chosen, P);
+      chosen = ChosenLabel(labels, selected, n);
+      alone = 0.0;
+      chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text, alone);
+    }
+    chosenBreaks = breaking;
+  }
   std::vector<std::optional<QRectF>> placed(labels.size());
   std::vector<bool> breaks(labels.size(), false);
   if (chosen < labels.size()) {
-    double alone = 0.0;
-    placed[chosen] = place(labels[chosen].first, labels[chosen].last, labels[chosen].text, alone);
-    breaks[chosen] = breaking;
+    placed[chosen] = chosenPlace;
+    breaks[chosen] = chosenBreaks;
   }
+  if (clearOf_) room.KeepClearOf(*clearOf_);
   {
     double end = 0.0;
     for (std::size_t i = 0; i < labels.size(); ++i)
@@ -530,8 +575,10 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
           const QRectF r(x, raisedTop, markWidth, markHeight);
           if (room.Clear(r)) return {{r}, true};
         }
-        const double lo = std::max(leftEdge, from - markWidth + 1.0);
-        const double hi = std::min(rightEdge - markWidth, to - 1.0);
+        // Centred over the run: a mark only touching it stands beside the
+        // value next to it and reads as that one's.
+        const double lo = std::max(leftEdge, from - markWidth / 2);
+        const double hi = std::min(rightEdge - markWidth, to - markWidth / 2);
         for (double x : PlacesNearest((from + to) / 2 - markWidth / 2, lo, hi, kLabelGap / 2)) {
           const QRectF r(x, belowLines, markWidth, markHeight);
           if (room.Clear(r)) return {{r}, true};
@@ -543,6 +590,19 @@ bool PilePlanOverlay::HorizontalChain(int selected) {
         if (labels[i2].last == n + 1) {
           const QRectF r(f.jointX + kLabelGap, raisedTop, markWidth, markHeight);
           if (r.right() <= rightEdge && room.Clear(r)) return {{r}, true};
+        }
+        // A run from or to the block's edge, under the lines' ends past
+        // that edge, nearest it first: the values of the segments beside the
+        // edge may take the places above.
+        for (int step = 0; step <= kPastEdgeSteps; ++step) {
+          if (labels[i1].first == 1) {
+            const QRectF r(f.left - kLabelGap - markWidth - step * kLabelGap / 2, belowLines, markWidth, markHeight);
+            if (r.left() >= leftEdge && room.Clear(r)) return {{r}, true};
+          }
+          if (labels[i2].last == n + 1) {
+            const QRectF r(f.jointX + kLabelGap + step * kLabelGap / 2, belowLines, markWidth, markHeight);
+            if (r.right() <= rightEdge && room.Clear(r)) return {{r}, true};
+          }
         }
         return {got, false};
       });
@@ -698,12 +758,14 @@ bool PilePlanOverlay::VerticalChain(int selected) {
     if (text.isEmpty()) return QRectF(left, top, 0.0, 0.0);
     if (!beside) {
       // Down, clear of the label above, while it still reaches the middle
-      // of its segment.
+      // of its segment and its own middle stays a step above the row that
+      // ends the segment: lower, a label taller than its segment would
+      // stand centred beside the next segment and read as its value.
       // The steps are counted before the first: however the sums round,
       // the label tries no more places than fit between its place and the
       // middle.
       constexpr double kStep = kLabelGap / 2;
-      const double reach = (from + to) / 2;
+      const double reach = std::min((from + to) / 2, std::max(top, to - height / 2 - kStep));
       const double steps = std::floor((reach - top) / kStep);
       if (!(steps >= 0.0)) return std::nullopt;
       const int most = static_cast<int>(std::min(steps, kFigurePictureHeight / kStep));
@@ -718,7 +780,7 @@ bool PilePlanOverlay::VerticalChain(int selected) {
     room.Take(at);
     return at;
   };
-  const std::vector<ChainLabel> labels = AlongLabels(c_, f, view_);
+  std::vector<ChainLabel> labels = AlongLabels(c_, f, view_);
   auto beside = [&](std::size_t i, const QRectF& at) {
     return at.bottom() <= f.top || at.top() >= f.bottom || labels[i].text.empty();
   };
@@ -739,10 +801,21 @@ bool PilePlanOverlay::VerticalChain(int selected) {
       white(xd, y, xd - kHeadHalfWidth, y + kHeadLength);
     }
   }
-  // The selected row's label first, as across.
-  const std::size_t chosen = ChosenLabel(labels, selected, n);
+  // The selected row's label first, as across, its own spacing where its
+  // run's count@spacing finds no room.
+  std::size_t chosen = ChosenLabel(labels, selected, n);
+  std::optional<QRectF> chosenPlace;
+  if (chosen < labels.size()) {
+    chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+    if (!chosenPlace && labels[chosen].last > labels[chosen].first) {
+      SplitRun(labels, chosen, Q);
+      chosen = ChosenLabel(labels, selected, n);
+      chosenPlace = place(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+    }
+  }
   std::vector<std::optional<QRectF>> placed(labels.size());
-  if (chosen < labels.size()) placed[chosen] = place(labels[chosen].first, labels[chosen].last, labels[chosen].text);
+  if (chosen < labels.size()) placed[chosen] = chosenPlace;
+  if (clearOf_) room.KeepClearOf(*clearOf_);
   for (std::size_t i = 0; i < labels.size(); ++i)
     if (i != chosen) placed[i] = place(labels[i].first, labels[i].last, labels[i].text);
   // A run of values left out is marked level with it, in the column of the
@@ -761,19 +834,25 @@ bool PilePlanOverlay::VerticalChain(int selected) {
       MarkLeftOut(labels, placed, room, chosen, false, alongSpan, [&](std::size_t i1, std::size_t i2) -> MarksOfRun {
         const double from = labels[i1].first == 1 ? f.top : f.Y(Q(labels[i1].first - 1));
         const double to = labels[i2].last == n + 1 ? f.bottom : f.Y(Q(labels[i2].last));
-        const double lo = std::max(kLabelGap, from - markHeight + 1.0);
-        const double hi = std::min(kFigurePictureHeight - kLabelGap - markHeight, to - 1.0);
+        // Level with the run, its middle beside it: a mark only touching it
+        // stands level with the value next to it and reads as that one's.
+        const double lo = std::max(kLabelGap, from - markHeight / 2);
+        const double hi = std::min(kFigurePictureHeight - kLabelGap - markHeight, to - markHeight / 2);
+        // The block length's extension lines at the block's top and foot
+        // run through both columns and break behind no mark.
+        auto onEdgeLine = [&](const QRectF& r) {
+          return (r.top() < f.top + kLabelGap && r.bottom() > f.top - kLabelGap) ||
+                 (r.top() < f.bottom + kLabelGap && r.bottom() > f.bottom - kLabelGap);
+        };
         for (double y : PlacesNearest((from + to) / 2 - markHeight / 2, lo, hi, kLabelGap / 2)) {
           const QRectF r(markLeft, y, markWidth, markHeight);
-          if (room.Clear(r)) return {{r}, true};
+          if (!onEdgeLine(r) && room.Clear(r)) return {{r}, true};
         }
         // Left of where the extension lines start, level with the run, clear
         // of the block length's lines and value.
         for (double y : PlacesNearest((from + to) / 2 - markHeight / 2, lo, hi, kLabelGap / 2)) {
           const QRectF r(outerMarkLeft, y, markWidth, markHeight);
-          const bool onEdgeLine = (r.top() < f.top + kLabelGap && r.bottom() > f.top - kLabelGap) ||
-                                  (r.top() < f.bottom + kLabelGap && r.bottom() > f.bottom - kLabelGap);
-          if (!onEdgeLine && room.Clear(r)) return {{r}, true};
+          if (!onEdgeLine(r) && room.Clear(r)) return {{r}, true};
         }
         // A run from the block's top edge (to its foot) past that edge, in
         // the values' column, where the first (last) value stands when its

@@ -10,6 +10,7 @@
 // direction's positions do not hold its rows.
 
 #include <QColor>
+#include <QRectF>
 #include <optional>
 
 #include "kelvane/ui/common/canvas.h"
@@ -41,6 +42,11 @@ class PilePlanOverlay {
   // Both chains; the label of row selectedRowPar (vertical chain) and
   // selectedRowPerp (horizontal chain) in cyan, 0 for none.
   void DrawPilePlanDimensions(int selectedRowPar, int selectedRowPerp);
+  // A place on the picture, in twips, that the chains' values and marks
+  // keep clear of from now on: the caption of the row being edited, a label
+  // laid over the picture, which would hide what stands under it. The
+  // selected row's value is placed before it is kept clear of.
+  void KeepClearOf(const QRectF& area) { clearOf_ = area; }
 
  private:
   bool Drawable() const;
@@ -54,6 +60,7 @@ class PilePlanOverlay {
   const std::optional<PlanFigureFrame>& frame_;
   const PlanFigureView& view_;
   QColor& colour_;
+  std::optional<QRectF> clearOf_;
 };
 
 }  // namespace dravik::kelvane::ui

@@ -11,12 +11,14 @@
 #include <fstream>
 #include <optional>
 
+#include "kelvane/data/pile_catalogue.h"
 #include "kelvane/ui/common/placement.h"
 #include "kelvane/ui/common/recording_canvas.h"
 #include "kelvane/ui/common/testkit/figshot.h"
 #include "kelvane/ui/main/tests/main_window_fixture.h"
 #include "kelvane/ui/pages/conditions/conditions_page.h"
 #include "kelvane/ui/pages/conditions/figure_colours.h"
+#include "tools/project_files/project_files.h"
 
 namespace dravik::kelvane::ui {
 namespace {
@@ -651,6 +653,71 @@ TEST_F(PileRowsTest, ARefusedSpacingGivesBackTheCellsSpacingInTheEditor) {
     page->PileEditorLostFocus(0);
   }
   EXPECT_EQ(Positions(0), positions);
+}
+
+}  // namespace
+}  // namespace dravik::kelvane::ui
+
+namespace dravik::kelvane::ui {
+namespace {
+
+// Population pier 178 (22.5 × 121.5 m, 5 rows along, the first 1 m from the
+// edge, 18 across): the caption of a row along being edited stands left of
+// the first row across, over the chain along the length, and of a row across
+// under the block, over the extension lines of the chain across. Pier 5
+// (4.0 × 100.5 m, 1 × 14 rows): the caption of the last row across takes
+// the places beside the block's far edge where the last spacing's mark
+// stood. The chains' values and marks keep clear of the caption, every
+// value left out is still marked and nothing is crossed, whichever row is
+// edited, and the selected row shows its spacing.
+struct PileRowCaptionTest : MainWindowFixture {};
+
+TEST_F(PileRowCaptionTest, ChainValuesAndMarksKeepClearOfIt) {
+  ASSERT_NO_FATAL_FAILURE(StartProgramWindow());
+  auto catalogue = ReadPileCatalogue(fs::path(DRAVIK_SOURCE_DIR) / "support" / "Kt_s_jpn.kui");
+  ASSERT_TRUE(catalogue) << catalogue.error();
+  for (const int pier : {178, 5}) {
+    const fs::path project = root / "jobs" / ("pier-" + std::to_string(pier) + ".qdm");
+    fs::create_directories(project.parent_path());
+    ASSERT_TRUE(tools::WriteProjectFile(tools::PopulationPier(pier), *catalogue, project));
+    messages.answers.push_back(MessageAnswer::No);  // 保存しますか？
+    dialogs.results = {project.string()};
+    window->FileOpen();
+    window->PageSelector(1);
+    window->Container(1)->SetTab(2);
+    QApplication::processEvents();
+    ConditionsPage* page = pages->Conditions();
+    RecordingCanvas recorder(kFigurePictureWidth, kFigurePictureHeight);
+    page->Pic_bm1[2]->SetRecorder(&recorder);
+    int cyan = 0;
+    for (int direction : {0, 1}) {
+      for (int row = 1; row <= page->Layout().PlanRowCounts[static_cast<std::size_t>(direction)]; ++row) {
+        SCOPED_TRACE("pier " + std::to_string(pier) + (direction == 0 ? ", along, row " : ", across, row ") +
+                     std::to_string(row));
+        recorder.Log().Reset();
+        page->GridofPile[direction]->SetRow(row);
+        page->PileGridDblClick(direction);
+        QApplication::processEvents();
+        ASSERT_TRUE(page->Lbl_gm01->isVisibleTo(page->Pic_bm1[2]));
+        const TwipsRect at = GeometryTwips(page->Lbl_gm01);
+        const QRectF caption(at.left, at.top, at.width, at.height);
+        const FigureRecords shown = recorder.ForRules();
+        for (const FigureText& text : shown.texts) {
+          const QRectF ink(text.ink.left, text.ink.top, text.ink.Width(), text.ink.Height());
+          if (text.text.empty() || text.text.find_first_not_of("0123456789.@*") != std::string::npos) continue;
+          EXPECT_FALSE(ink.intersects(caption)) << text.text << " at " << text.ink.left << ", " << text.ink.top;
+        }
+        for (const BrokenRule& broken : CheckFigure(shown))
+          if (broken.rule == FigureRule::ChainValueMissing || broken.rule == FigureRule::TextCrossed)
+            ADD_FAILURE() << FigureRuleName(broken.rule) << ": " << broken.what;
+        for (const DrawRecord& r : recorder.Of(Kind::Text)) cyan += r.color == figure_colour::kCyan ? 1 : 0;
+        page->DropPileEditor(direction);
+      }
+    }
+    // Every row edited shows its own spacing in cyan.
+    EXPECT_EQ(cyan, page->Layout().PlanRowCounts[0] + page->Layout().PlanRowCounts[1]) << pier;
+    page->Pic_bm1[2]->SetRecorder(nullptr);
+  }
 }
 
 }  // namespace

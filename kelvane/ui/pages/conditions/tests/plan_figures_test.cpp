@@ -589,8 +589,14 @@ std::vector<CrowdedPlan> CrowdedPlans() {
                                       52.4, 59.2, 62.4, 69.1, 76.4, 80.4, 86.1, 93.1, 98.6, 106.2, 107.8};
   const std::vector<double> pier5 = {0.0,  2.0,  9.0,  16.0, 23.5, 30.5, 39.0,  46.5,
                                      54.5, 61.5, 68.0, 76.5, 84.0, 91.0, 98.5, 100.5};
+  // Rows 3 and 4 along, 4.5 m apart each, too close for their values and
+  // taken as one run: selected, either shows its own spacing.
+  const std::vector<double> pier60Along = {0.0, 1.0, 6.5, 11.0, 15.5, 19.5, 24.0, 25.0};
+  const std::vector<double> pier60Across = {0.0,  1.0,  6.5,  13.5, 19.0, 24.0, 29.5,
+                                            36.0, 42.0, 48.5, 53.5, 59.0, 64.0, 65.0};
   return {{"largest", {113.6, 107.8, 0.0, along, across}, 6, 20, 10, 20},
-          {"pier5", {4.0, 100.5, 0.0, {0.0, 2.0, 4.0}, pier5}, 7, 15, 0, 0}};
+          {"pier5", {4.0, 100.5, 0.0, {0.0, 2.0, 4.0}, pier5}, 7, 15, 0, 0},
+          {"pier60", {25.0, 65.0, 0.0, pier60Along, pier60Across}, 1, 13, 1, 7}};
 }
 
 // Each chain label that is printed reads whole and alone: inside the
