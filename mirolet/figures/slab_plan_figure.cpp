@@ -3,6 +3,7 @@
 // slab panel. The plan's first direction (X) runs along the figure's y axis.
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,12 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
   line(550, yB, 540, yB - 40);
   line(550, yT, 560, yT + 40);
   line(550, yT, 540, yT + 40);
+  // A span's value stands centred in its span. One longer than its span
+  // would run across the extension lines of its ends and into its
+  // neighbour's value: the first and the last span's value then stands
+  // beyond the chain's end, any other's past the extension lines' ends.
+  const int gap = T / 4;
+  auto fits = [&](const std::string& text, int span) { return TextLength(text) * T / 2 + gap <= std::abs(span); };
   line(750, yB, 750, yT);
   int y1 = yB;
   for (std::size_t i = 1; i < A.size(); ++i) {
@@ -92,8 +99,21 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     line(750, y2, 740, y2 + 40);
     const double d = A[i] - A[i - 1];
     if (d != 0.0) {
+      // Turned by 90 degrees the value reads upwards from its foot, its
+      // glyphs left of x.
       const std::string text = Format("%.3f", d);
-      f.Text(750 - t, (from + y2) / 2 + TextLength(text) * T / 4, T, T, 90, 2, text);
+      const int length = TextLength(text) * T / 2;
+      int x = 750 - t, foot = (from + y2) / 2 + TextLength(text) * T / 4;
+      if (!fits(text, from - y2)) {
+        if (i == 1) {
+          foot = yB + gap + length;
+        } else if (i + 1 == A.size()) {
+          foot = yT - gap;
+        } else {
+          x = 700 - gap;
+        }
+      }
+      f.Text(x, foot, T, T, 90, 2, text);
     }
     y1 = y2;
   }
@@ -121,8 +141,21 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
     line(x2, 5250, x2 - 40, 5240);
     const double d = B[j] - B[j - 1];
     if (d != 0.0) {
+      // Turned by 180 degrees the value's glyphs stand left of x and below
+      // its baseline.
       const std::string text = Format("%.3f", d);
-      f.Text((x1 + x2) / 2 + TextLength(text) * T / 4, 5250 + t, T, T, 180, 2, text);
+      const int length = TextLength(text) * T / 2;
+      int x = (x1 + x2) / 2 + TextLength(text) * T / 4, y = 5250 + t;
+      if (!fits(text, x2 - x1)) {
+        if (j == 1) {
+          x = xL - gap;
+        } else if (j + 1 == B.size()) {
+          x = xR + gap + length;
+        } else {
+          y = 5300 + gap;
+        }
+      }
+      f.Text(x, y, T, T, 180, 2, text);
     }
     x1 = x2;
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 #include <limits>
 
@@ -111,6 +113,49 @@ TEST_F(SlabPlanTest, DimensionsAndLabelsOfTwoPanels) {
   EXPECT_TRUE(Has(figure, "L 1000 5000 1000 3500 0 2"));
   EXPECT_TRUE(Has(figure, "L 2000 5000 2000 3500 0 2"));
   EXPECT_EQ(Sj("〔床版形状図〕"), Texts().front().second);
+}
+
+// Short spans at both ends and inside both chains: 1 m at a scale that
+// makes them narrower than "1.000". Each span's value stands clear of every
+// line of the plan and of every other value: the end spans' beyond the
+// chain's ends, the inner one's past the extension lines.
+TEST_F(SlabPlanTest, ShortSpansValuesStandClearOfTheLinesAndOfEachOther) {
+  AddPanel(6, 4);
+  Plan({0, 1, 7, 8, 14, 15}, {0, 1, 9, 10, 18, 19});
+  const int T = report.FigTextSize;
+  ASSERT_LT(report.FigScale * 1.0, 5 * T / 2) << "the short spans must be narrower than their values";
+  struct Box {
+    double left, top, right, bottom;
+    std::string text;
+  };
+  std::vector<Box> values;
+  for (const auto& [k, text] : Texts()) {
+    int x, y, w, h, angle, pen;
+    if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+    if (text.find('.') == std::string::npos) continue;
+    const double length = text.size() * w / 2.0;
+    // The glyphs less a tenth of their height at each side: turned by 90
+    // they stand left of x and above the foot y, by 180 left of x and below y.
+    const double in = h / 10.0;
+    if (angle == 90) values.push_back({x - h + in, y - length + in, x - in, y - in, text});
+    if (angle == 180) values.push_back({x - length + in, y + in, x - in, y + h - in, text});
+  }
+  ASSERT_EQ(values.size(), 12u);  // 5 + 5 spans and the 2 overall values
+  for (const std::string& l : figure) {
+    int x1, y1, x2, y2, kind, pen;
+    if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
+    for (const Box& b : values) {
+      // Lines of the plan are level or plumb, but for the arrow heads.
+      const bool through = std::max(x1, x2) > b.left && std::min(x1, x2) < b.right && std::max(y1, y2) > b.top &&
+                           std::min(y1, y2) < b.bottom && (x1 == x2 || y1 == y2);
+      EXPECT_FALSE(through) << l << " through " << b.text;
+    }
+  }
+  for (std::size_t a = 0; a < values.size(); ++a)
+    for (std::size_t b = a + 1; b < values.size(); ++b)
+      EXPECT_FALSE(values[a].left < values[b].right && values[b].left < values[a].right &&
+                   values[a].top < values[b].bottom && values[b].top < values[a].bottom)
+          << values[a].text << " over " << values[b].text;
 }
 
 TEST_F(SlabPlanTest, EqualSpansTakeTheFirstPanel) {
