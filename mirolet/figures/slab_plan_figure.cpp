@@ -2,6 +2,7 @@
 // dimension lines of both directions and a label in every grid cell that is a
 // slab panel. The plan's first direction (X) runs along the figure's y axis.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -179,14 +180,28 @@ void ReportGenerator::DrawSlabPlan(printdata::FigureFile& f, bool cellLabels) co
         }
       }
       if (panel < 0) continue;
-      const int cx = map.X((B[j] + B[j - 1]) / 2) + T / 2;
+      // The label is set in the text size, or smaller in a cell too small
+      // for it (the narrow edge cells of a large deck), so that the cell's
+      // lines do not run through it; a third of the text size at the least.
+      // Turned by 90 degrees it takes its height across the cell's width
+      // and its length along the cell's height, a tenth of T clear of the
+      // lines.
+      const std::string number = Format("%d", panel + 1);
+      const std::string text = Format("[%d]", panel + 1);
+      const double across = std::abs(map.X(B[j]) - map.X(B[j - 1])) - T / 5;
+      const double along = std::abs(map.Y(A[i]) - map.Y(A[i - 1])) - T / 5;
+      // "S " with the number in its blank half as large: "S" and the longer
+      // of the blank and the number; "[n]" its characters.
+      const double lengthPerSize =
+          everyCell ? 0.5 + std::max(0.5, TextLength(number) / 4.0) : TextLength(text) / 2.0;
+      const int size = std::clamp(static_cast<int>(std::min(across, along / lengthPerSize)), T / 3, T);
+      const int cx = map.X((B[j] + B[j - 1]) / 2) + size / 2;
       const int cy = map.Y((A[i] + A[i - 1]) / 2);
       if (everyCell) {
-        f.Text(cx, cy, T / 2, T / 2, 90, 2, Format("%d", panel + 1));
-        f.Text(cx, cy + T / 2, T, T, 90, 2, "S ");
+        f.Text(cx, cy, size / 2, size / 2, 90, 2, number);
+        f.Text(cx, cy + size / 2, size, size, 90, 2, "S ");
       } else {
-        const std::string text = Format("[%d]", panel + 1);
-        f.Text(cx, cy + TextLength(text) * T / 4, T, T, 90, 2, text);
+        f.Text(cx, cy + TextLength(text) * size / 4, size, size, 90, 2, text);
       }
     }
   }

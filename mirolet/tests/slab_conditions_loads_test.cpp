@@ -115,23 +115,31 @@ TEST_F(SlabPlanTest, DimensionsAndLabelsOfTwoPanels) {
   EXPECT_EQ(Sj("〔床版形状図〕"), Texts().front().second);
 }
 
-// Short spans at both ends and inside both chains: 1 m at a scale that
-// makes them narrower than "1.000". Each span's value stands clear of every
+// Short spans at both ends and inside both chains: 0.4 m at a scale that
+// makes them narrower than "0.400" and than a cell label in the text size. Each span's value stands clear of every
 // line of the plan and of every other value: the end spans' beyond the
 // chain's ends, the inner one's past the extension lines.
 TEST_F(SlabPlanTest, ShortSpansValuesStandClearOfTheLinesAndOfEachOther) {
-  AddPanel(6, 4);
-  Plan({0, 1, 7, 8, 14, 15}, {0, 1, 9, 10, 18, 19});
+  // Every cell a panel: its label set small enough for the narrow cells.
+  for (double a : {0.4, 6.6})
+    for (double b : {0.4, 8.6}) AddPanel(a, b);
+  Plan({0, 0.4, 7, 7.4, 14, 14.4}, {0, 0.4, 9, 9.4, 18, 18.4});
   const int T = report.FigTextSize;
-  ASSERT_LT(report.FigScale * 1.0, 5 * T / 2) << "the short spans must be narrower than their values";
+  ASSERT_LT(report.FigScale * 0.4, T - T / 5) << "the short spans must be narrower than their values and labels";
   struct Box {
     double left, top, right, bottom;
     std::string text;
   };
-  std::vector<Box> values;
+  std::vector<Box> values, labels;
   for (const auto& [k, text] : Texts()) {
     int x, y, w, h, angle, pen;
     if (std::sscanf(k.c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &pen) != 6) continue;
+    if (text == "S " || (text.find_first_not_of("0123456789") == std::string::npos)) {
+      // A cell label: "S" and its number, turned by 90.
+      const double length = (text == "S " ? 1 : text.size()) * w / 2.0, in = h / 10.0;
+      labels.push_back({x - h + in, y - length + in, x - in, y - in, text});
+      continue;
+    }
     if (text.find('.') == std::string::npos) continue;
     const double length = text.size() * w / 2.0;
     // The glyphs less a tenth of their height at each side: turned by 90
@@ -141,10 +149,13 @@ TEST_F(SlabPlanTest, ShortSpansValuesStandClearOfTheLinesAndOfEachOther) {
     if (angle == 180) values.push_back({x - length + in, y + in, x - in, y + h - in, text});
   }
   ASSERT_EQ(values.size(), 12u);  // 5 + 5 spans and the 2 overall values
+  ASSERT_EQ(labels.size(), 2u * 25);
+  std::vector<Box> all = values;
+  all.insert(all.end(), labels.begin(), labels.end());
   for (const std::string& l : figure) {
     int x1, y1, x2, y2, kind, pen;
     if (std::sscanf(l.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &kind, &pen) != 6) continue;
-    for (const Box& b : values) {
+    for (const Box& b : all) {
       // Lines of the plan are level or plumb, but for the arrow heads.
       const bool through = std::max(x1, x2) > b.left && std::min(x1, x2) < b.right && std::max(y1, y2) > b.top &&
                            std::min(y1, y2) < b.bottom && (x1 == x2 || y1 == y2);
