@@ -196,26 +196,35 @@ Status ReportGenerator::WriteSectionForceFigure(int n) {
   }
 
   // 5. Length labels every 10 m beside the zero line, without ticks: a
-  // quarter of their height off it, not across it, on its right unless a
-  // curve runs through the label there and not on the left.
+  // quarter of their height off it, not across it, starting at their
+  // position on its right, else on its left, else ending there on the
+  // right or the left: the first of these places no curve runs through (the
+  // first where every one is crossed).
   const int T = FigTextSize;
   for (int v = 0; v <= FigYMax; v += 10) {
     const std::string t = Format("%1.0f", static_cast<double>(v));
-    const int foot = 5050 - TruncToInt(v * FigLengthScale);
-    const int top = foot - static_cast<int>(t.size()) * T / 2;
+    const int at = 5050 - TruncToInt(v * FigLengthScale);
+    const int length = static_cast<int>(t.size()) * T / 2;
     // The glyphs keep a tenth of the text height clear inside their box: a
     // line along its edge (a join of two members' curves at the label's
     // foot) touches none of them.
     const int blank = T / 10;
-    auto clear = [&](int left) {
+    auto clear = [&](int left, int foot) {
       for (const CurveCommand& c : curves)
-        if (c.comment.empty() && Crosses(c.a, c.b, left + blank, top + blank, left + T - blank, foot - blank))
+        if (c.comment.empty() &&
+            Crosses(c.a, c.b, left + blank, foot - length + blank, left + T - blank, foot - blank))
           return false;
       return true;
     };
     const int right = 2200 + T / 4, left = 2200 - T / 4 - T;
-    const int x = clear(right) || !clear(left) ? right : left;
-    f.Text(x + T, foot, T, T, 90, 2, t);
+    const int places[4][2] = {{right, at}, {left, at}, {right, at + length}, {left, at + length}};
+    const int* place = places[0];
+    for (const int* p : places)
+      if (clear(p[0], p[1])) {
+        place = p;
+        break;
+      }
+    f.Text(place[0] + T, place[1], T, T, 90, 2, t);
   }
   for (const CurveCommand& c : curves) {
     if (c.comment.empty()) {

@@ -219,6 +219,24 @@ TEST_F(SectionForceFigureTest, TheZeroLineLeavesTheMomentScalesZeroClear) {
   }
 }
 
+// Where curves run through both places above a length label's position it
+// ends there instead. Beam 20 m: FigYMax 21, 4700 / 21 = 223.8 per m; 10 m
+// at 5050 - 2238 = 2812. Above 10 m the moment of the second member rises
+// to the right (0.06 kN·m at 10.1 m, x = 2240) through the right place
+// (2217 to 2287) and its shear, -0.05 kN at 1360 per kN, stands at x = 2132
+// in the left place (2113 to 2183); below 10 m the first member's moment is
+// 0 (on the zero line) and its shear 1 (x = 3560): the label ends at 2812
+// on the right, its foot 70 lower.
+TEST_F(SectionForceFigureTest, ALengthLabelCrossedAboveOnBothSidesEndsAtItsPosition) {
+  Add(0, {0, 5, 10}, {1, 1, 1}, {0, 0, 0});
+  Add(0, {0, 5, 10}, {-0.05, -0.05, -0.05}, {0, 2, 0});
+  ASSERT_TRUE(report.WriteSectionForceFigure(0));
+  const auto lines = File("ZM_JB0.PZK");
+  EXPECT_TRUE(HasText(lines, "K 2287 5050   70   70   90 2", "0"));
+  EXPECT_TRUE(HasText(lines, "K 2287 2882   70   70   90 2", "10"));
+  EXPECT_TRUE(HasText(lines, "K 2287  574   70   70   90 2", "20"));
+}
+
 TEST_F(SectionForceFigureTest, EmptyCaseGivesTheFrameAndTheLabelZero) {
   ASSERT_TRUE(report.WriteSectionForceFigure(10));
   EXPECT_EQ(report.FigureFileName(), "ZM_JB10.PZK");
